@@ -1,0 +1,24 @@
+# Adds every source below the calling folder to tavorlin_core.
+function(tavorlin_add_folder)
+  file(GLOB_RECURSE _src CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  list(FILTER _src EXCLUDE REGEX "/main\\.cpp$")
+  target_sources(tavorlin_core PRIVATE ${_src})
+endfunction()
+
+# One GoogleTest executable per test folder, linked with the shared harness.
+function(tavorlin_add_test_folder name)
+  file(GLOB_RECURSE _src CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(NOT _src)
+    return()
+  endif()
+  add_executable(test_${name} ${_src})
+  target_link_libraries(test_${name} PRIVATE tavorlin_test_harness tavorlin_core GTest::gtest GTest::gmock ${ARGN})
+  target_compile_definitions(test_${name} PRIVATE
+    TAVORLIN_TESTDATA_DIR="${CMAKE_SOURCE_DIR}/../shared/testdata"
+    TAVORLIN_FIXTURE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
+  gtest_discover_tests(test_${name}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

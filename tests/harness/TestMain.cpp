@@ -1,0 +1,51 @@
+#include "TestMain.h"
+
+#include "platform/Clock.h"
+#include "platform/ProgramGlobals.h"
+#include "platform/TimerHost.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+
+namespace testing_support {
+
+platform::ScriptedResponder &Messages()
+{
+    static platform::ScriptedResponder responder;
+    return responder;
+}
+
+namespace {
+class HarnessListener : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo &) override
+    {
+        Messages().Clear();
+        platform::MessageService::SetResponder(&Messages());
+        platform::Clock::Install(nullptr);
+        platform::TimerHost::Main().KillAllTimers();
+        ResetProgramGlobalsForTest();
+    }
+    void OnTestEnd(const ::testing::TestInfo &) override
+    {
+        platform::TimerHost::Main().KillAllTimers();
+        platform::Clock::Install(nullptr);
+    }
+};
+} // namespace
+
+} // namespace testing_support
+
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new testing_support::HarnessListener);
+    return RUN_ALL_TESTS();
+}

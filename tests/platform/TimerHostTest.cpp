@@ -1,0 +1,91 @@
+#include "platform/Clock.h"
+#include "platform/EventPump.h"
+#include "platform/TimerHost.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+TEST(TimerHost, SetTimerRestartsAndKillOfUnknownIdIsNoOp)
+{
+    TimerHost host;
+    host.SetTimer(7, 100);
+    host.SetTimer(7, 250);
+    EXPECT_TRUE(host.IsTimerActive(7));
+    EXPECT_EQ(host.TimerInterval(7), 250);
+    EXPECT_EQ(host.ActiveTimers().size(), 1);
+    EXPECT_FALSE(host.KillTimer(99));
+    EXPECT_TRUE(host.KillTimer(7));
+    EXPECT_FALSE(host.IsTimerActive(7));
+}
+
+TEST(TimerHost, FireUsesProcedureElseOnTimer)
+{
+    TimerHost host;
+    QList<unsigned> viaProc, viaSignal;
+    QObject::connect(&host, &TimerHost::timeout, [&](unsigned id) { viaSignal.append(id); });
+    host.SetTimer(1, 1000, [&](unsigned id) { viaProc.append(id); });
+    host.SetTimer(2, 1000);
+    host.Fire(1);
+    host.Fire(2);
+    host.Fire(3); // not running: still reaches OnTimer, as a direct call does
+    EXPECT_EQ(viaProc, QList<unsigned>({1}));
+    EXPECT_EQ(viaSignal, QList<unsigned>({2, 3}));
+}
+
+TEST(TimerHost, ProcedureMayKillItsOwnTimer)
+{
+    TimerHost host;
+    int fired = 0;
+    host.SetTimer(5, 0, [&](unsigned id) {
+        ++fired;
+        host.KillTimer(id);
+    });
+    PumpUntil([&] { return fired > 0; }, 1000);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(fired, 1);
+    EXPECT_FALSE(host.IsTimerActive(5));
+}
+
+TEST(EventPump, SatisfiedByQueuedCallAndTimesOutOnFakeClock)
+{
+    bool flag = false;
+    QObject target;
+    PostCall(&target, [&] { flag = true; });
+    EXPECT_EQ(PumpUntil([&] { return flag; }, 2000), PumpResult::Satisfied);
+
+    FakeClock clock(0xFFFFFFF0u); // the wait must survive the tick counter's wrap
+    Clock::Install(&clock);
+    EXPECT_EQ(PumpUntil([] { return false; }, 2000), PumpResult::TimedOut);
+    EXPECT_GE(uint32_t(clock.tickMs() - 0xFFFFFFF0u), 2000u);
+    Clock::Install(nullptr);
+}
+
+TEST(EventPump, PollRunsEveryPassAndNestingCanBeRefused)
+{
+    FakeClock clock;
+    Clock::Install(&clock);
+    int polls = 0;
+    PumpOptions opts;
+    opts.poll = [&] { ++polls; };
+    EXPECT_EQ(PumpUntil([&] { return polls >= 3; }, 100, opts), PumpResult::Satisfied);
+    EXPECT_EQ(polls, 3);
+
+    PumpResult inner = PumpResult::Satisfied;
+    PumpOptions refuse;
+    refuse.allowNested = false;
+    EXPECT_EQ(PumpUntil(
+                  [&] {
+                      inner = PumpUntil([] { return true; }, 100, refuse);
+                      return true;
+                  },
+                  100),
+              PumpResult::Satisfied);
+    EXPECT_EQ(inner, PumpResult::Busy);
+    EXPECT_EQ(PumpDepth(), 0);
+    Clock::Install(nullptr);
+}
