@@ -16,7 +16,7 @@ function(tavorlin_add_test_folder name)
   add_executable(test_${name} ${_src})
   target_link_libraries(test_${name} PRIVATE tavorlin_test_harness tavorlin_core GTest::gtest GTest::gmock ${ARGN})
   target_compile_definitions(test_${name} PRIVATE
-    TAVORLIN_TESTDATA_DIR="${CMAKE_SOURCE_DIR}/../shared/testdata"
+    TAVORLIN_TESTDATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
     TAVORLIN_FIXTURE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
   gtest_discover_tests(test_${name}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0"
