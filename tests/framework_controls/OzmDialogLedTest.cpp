@@ -1,0 +1,167 @@
+#include "TestMain.h"
+
+#include "framework/OzmGlobalsMgr.h"
+#include "framework/controls/OzmDialog.h"
+#include "framework/controls/OzmLedBtn.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QStringList>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+TEST(OzmDialog, ConversionsWithBaseUnits6And13)
+{
+    COzmDialog::OverrideBaseUnits(6, 13);
+    COzmDialog dlg(123);
+    EXPECT_EQ(dlg.m_nTemplateId, 123u);
+    EXPECT_EQ(dlg.m_nBaseUnitX, 0);
+    dlg.show(); // the initialisation measures the units
+    EXPECT_EQ(dlg.m_nBaseUnitX, 6);
+    EXPECT_EQ(dlg.m_nBaseUnitY, 13);
+    EXPECT_EQ(dlg.DluToPixelX(10), 15);
+    EXPECT_EQ(dlg.DluToPixelY(10), 16);
+    EXPECT_EQ(dlg.DluToPixelX(-3), -4);
+    QRect r;
+    dlg.DluRectToPixels(&r, 10, 10, 20, 16);
+    EXPECT_EQ(r.left(), 15);
+    EXPECT_EQ(r.top(), 16);
+    EXPECT_EQ(r.right(), 30);
+    EXPECT_EQ(r.bottom(), 26);
+    QRect p;
+    p.setCoords(15, 16, 30, 33);
+    dlg.PixelRectToDlusInPlace(&p);
+    EXPECT_EQ(p, QRect(QPoint(10, 9), QPoint(20, 20)));
+}
+
+TEST(OzmDialog, BaseUnitsFromTheFont)
+{
+    COzmDialog dlg(1);
+    dlg.OnInitDialog();
+    const QSize units = framework::DialogBaseUnitsOfFont(dlg.font());
+    EXPECT_EQ(dlg.m_nBaseUnitX, units.width());
+    EXPECT_EQ(dlg.m_nBaseUnitY, units.height());
+    EXPECT_GT(units.width(), 0);
+    EXPECT_GT(units.height(), units.width());
+}
+
+namespace {
+// A dialog that holds bit buttons and records what they ask of it.
+class FakeBitsDialog : public QWidget, public IFindFrameBits, public IFilterConfigBits, public ITrigOnFrmBits {
+public:
+    QStringList calls;
+    bool hex = true;
+    bool decimal = false;
+    void ShowIdFromBitsHex() override { calls << "IdHex"; }
+    void ShowDataNibbleFromBitsHex(int bit) override { calls << QString("Nibble%1").arg(bit); }
+    bool IsHexMode() const override { return hex; }
+    void ShowIdFromBitsDec() override { calls << "IdDec"; }
+    QString ShowDataByteFromBitsDec(int bit) override
+    {
+        calls << QString("ByteDec%1").arg(bit);
+        return "Z";
+    }
+    void SetDlgItemText(int id, const QString &text) override { calls << QString("Set%1=%2").arg(id).arg(text); }
+    bool IsDecimalMode() const override { return decimal; }
+    void ShowIdFromBits(bool dec) override { calls << (dec ? "TrigIdDec" : "TrigIdHex"); }
+    QString DataByteTextFromBits(int bit) override
+    {
+        calls << QString("TrigByte%1").arg(bit);
+        return "12";
+    }
+    void SetDataByteField(int field, const QString &text) override
+    {
+        calls << QString("Field%1=%2").arg(field).arg(text);
+    }
+};
+} // namespace
+
+TEST(OzmLedBtn, ThreeClicksCycleBackToYellow)
+{
+    FakeBitsDialog dlg;
+    auto *led = new COzmFindLedBtn(&dlg);
+    led->resize(10, 10);
+    dlg.show();
+    const int want[] = {1, 2, 0};
+    for (int w : want) {
+        QTest::mouseClick(led, Qt::LeftButton);
+        EXPECT_EQ(led->m_nState, w);
+    }
+    EXPECT_TRUE(dlg.calls.isEmpty()); // neither dialog flag is set
+}
+
+TEST(OzmLedBtn, DisabledBitKeepsStateAndTellsNobody)
+{
+    COzmGlobalsMgr::GetInstance()->m_bFindFrameActive = 1;
+    FakeBitsDialog dlg;
+    auto *led = new COzmFindLedBtn(&dlg);
+    led->resize(10, 10);
+    led->m_bEnabled = 0;
+    led->m_nState = 2;
+    dlg.show();
+    QTest::mouseClick(led, Qt::LeftButton);
+    EXPECT_EQ(led->m_nState, 2);
+    EXPECT_TRUE(dlg.calls.isEmpty());
+}
+
+TEST(OzmLedBtn, FindFrameThenFilterConfigByStoreFlags)
+{
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    FakeBitsDialog dlg;
+    auto *led = new COzmFindLedBtn(&dlg);
+    led->m_nBitIndex = 17;
+    store->m_bFindFrameActive = 1;
+    store->m_bFilterConfigActive = 1;
+    led->OnClicked();
+    EXPECT_EQ(dlg.calls, (QStringList{"Nibble17", "Nibble17"}));
+    dlg.calls.clear();
+    dlg.hex = false;
+    led->OnClicked();
+    // Data bits are numbered from 1: bit 17 lies in byte 2, field 2347 + 2.
+    EXPECT_EQ(dlg.calls, (QStringList{"Nibble17", "ByteDec17", "Set2349=Z"}));
+    dlg.calls.clear();
+    led->m_bIdBit = 1;
+    store->m_bFindFrameActive = 0;
+    led->OnClicked();
+    EXPECT_EQ(dlg.calls, QStringList{"IdDec"});
+}
+
+TEST(OzmLedBtn, TriggerDialogByItsModeFlag)
+{
+    FakeBitsDialog dlg;
+    auto *led = new COzmLedBtn(&dlg);
+    led->m_nBitIndex = 17;
+    led->OnClicked();
+    EXPECT_EQ(dlg.calls, QStringList{"Nibble17"});
+    dlg.calls.clear();
+    dlg.decimal = true;
+    led->OnClicked();
+    EXPECT_EQ(dlg.calls, (QStringList{"TrigByte17", "Field2=12"})); // fields counted from 0
+    dlg.calls.clear();
+    led->m_bIdBit = 1;
+    led->OnClicked();
+    EXPECT_EQ(dlg.calls, QStringList{"TrigIdDec"});
+}
+
+TEST(OzmLedBtn, DrawsOnlyForTheWholeItem)
+{
+    COzmLedBtn led;
+    QImage img(4, 4, QImage::Format_RGB32);
+    struct Case {
+        int state;
+        unsigned action;
+        QRgb want;
+    } cases[] = {
+        {0, kDrawEntire, qRgb(255, 255, 0)}, {1, kDrawEntire, qRgb(255, 0, 0)}, {2, kDrawEntire, qRgb(0, 255, 0)},
+        {7, kDrawEntire, qRgb(255, 0, 0)},   {0, kDrawSelect | kDrawFocus, qRgb(1, 2, 3)},
+    };
+    for (const Case &c : cases) {
+        img.fill(qRgb(1, 2, 3));
+        led.m_nState = c.state;
+        QPainter p(&img);
+        led.DrawItem(p, img.rect(), c.action);
+        p.end();
+        EXPECT_EQ(img.pixel(2, 2), c.want) << c.state << " " << c.action;
+    }
+}
