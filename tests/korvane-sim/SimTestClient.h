@@ -1,0 +1,212 @@
+// A small raw Korvane client for the simulator's tests. It lays out its
+// messages byte by byte on its own (it does not use the simulator's codec),
+// so a misreading of the wire format on either side fails a test.
+#pragma once
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace simtest {
+
+using Bytes = std::vector<uint8_t>;
+
+struct Msg {
+  uint8_t src = 0, srcCh = 0, dst = 0, dstCh = 0, type = 0, reserved = 0;
+  uint16_t length = 0;
+  Bytes body;  // `length` bytes
+  Bytes raw;   // as read, with padding
+  uint8_t code() const { return body.empty() ? 0 : body[0]; }
+  uint8_t ctx() const { return body.size() > 1 ? body[1] : 0; }
+  uint32_t status() const {
+    return body.size() >= 8 ? (uint32_t(body[4]) << 24 | uint32_t(body[5]) << 16 | uint32_t(body[6]) << 8 | body[7])
+                            : 0xFFFFFFFF;
+  }
+  Bytes result() const { return body.size() > 8 ? Bytes(body.begin() + 8, body.end()) : Bytes{}; }
+  // data frames
+  uint32_t id() const {
+    uint32_t v = 0;
+    for (size_t i = 0; i < body[0]; ++i) v = (v << 8) | body[16 + i];
+    return v;
+  }
+  uint8_t mode() const { return body[5]; }
+  uint8_t frameStatus() const { return body[7]; }
+  uint32_t timestamp() const {
+    return uint32_t(body[8]) << 24 | uint32_t(body[9]) << 16 | uint32_t(body[10]) << 8 | body[11];
+  }
+  Bytes data() const {
+    size_t dl = size_t(body[2]) << 8 | body[3];
+    return Bytes(body.begin() + 16 + body[0], body.begin() + 16 + body[0] + dl);
+  }
+  Bytes eventData() const { return body.size() > 8 ? Bytes(body.begin() + 8, body.end()) : Bytes{}; }
+};
+
+inline void Be16(Bytes& b, uint16_t v) {
+  b.push_back(uint8_t(v >> 8));
+  b.push_back(uint8_t(v));
+}
+inline void Be32(Bytes& b, uint32_t v) {
+  for (int s = 24; s >= 0; s -= 8) b.push_back(uint8_t(v >> s));
+}
+inline uint32_t RdBe32(const Bytes& b, size_t o) {
+  return uint32_t(b[o]) << 24 | uint32_t(b[o + 1]) << 16 | uint32_t(b[o + 2]) << 8 | b[o + 3];
+}
+
+class RawClient {
+ public:
+  ~RawClient() { close(); }
+  bool connect(uint16_t port, const char* addr = "127.0.0.1") {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_port = htons(port);
+    inet_pton(AF_INET, addr, &sa.sin_addr);
+    if (::connect(fd_, reinterpret_cast<sockaddr*>(&sa), sizeof sa) != 0) return false;
+    int one = 1;
+    setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    return true;
+  }
+  void close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+  int fd() const { return fd_; }
+
+  void sendBytes(const Bytes& b) {
+    size_t off = 0;
+    while (off < b.size()) {
+      ssize_t n = ::send(fd_, b.data() + off, b.size() - off, MSG_NOSIGNAL);
+      if (n <= 0) return;
+      off += size_t(n);
+    }
+  }
+  // A message padded to four bytes (pad=false: exactly header + body).
+  static Bytes Build(uint8_t srcCh, uint8_t dst, uint8_t dstCh, uint8_t type, const Bytes& body, bool pad = true) {
+    Bytes b{3, srcCh, dst, dstCh};
+    Be16(b, uint16_t(body.size()));
+    b.push_back(type);
+    b.push_back(0);
+    b.insert(b.end(), body.begin(), body.end());
+    if (pad)
+      while (b.size() % 4) b.push_back(0);
+    return b;
+  }
+  void command(uint8_t dst, uint8_t dstCh, uint8_t code, uint8_t ctx, const Bytes& params, bool pad = true) {
+    Bytes body{code, ctx, 0, 0};
+    body.insert(body.end(), params.begin(), params.end());
+    sendBytes(Build(cid, dst, dstCh, 1, body, pad));
+  }
+  void ioctl(uint8_t ch, uint32_t code, const Bytes& data, uint8_t ctx = 0) {
+    Bytes p;
+    Be32(p, code);
+    p.insert(p.end(), data.begin(), data.end());
+    command(1, ch, 0x47, ctx, p);
+  }
+  // Data frame: CAN 11-bit (idLen 2) unless idLen says otherwise.
+  void frame(uint8_t dst, uint8_t ch, uint32_t id, const Bytes& data, uint8_t idLen = 2, uint8_t idBits = 11,
+             uint8_t mode = 0x80, uint8_t status = 0) {
+    Bytes body{idLen, idBits};
+    Be16(body, uint16_t(data.size()));
+    body.insert(body.end(), {0, mode, 0, status, 0, 0, 0, 0, 0, 0, 0, 0});
+    for (int i = idLen - 1; i >= 0; --i) body.push_back(uint8_t(id >> (8 * i)));
+    body.insert(body.end(), data.begin(), data.end());
+    sendBytes(Build(cid, dst, ch, 3, body));
+  }
+  void event(uint8_t ch, uint8_t code, const Bytes& data) {
+    Bytes body{code, 0, 0, 0, 0, 0, 0, 0};
+    body.insert(body.end(), data.begin(), data.end());
+    sendBytes(Build(cid, 3, ch, 4, body));
+  }
+
+  // Reads one whole message; nullopt on time-out or close.
+  std::optional<Msg> read(int timeoutMs = 2000) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+      if (buf_.size() >= 8) {
+        size_t len = size_t(buf_[4]) << 8 | buf_[5];
+        size_t need = 8 + ((len + 3) & ~size_t(3));
+        if (buf_.size() >= need) {
+          Msg m;
+          m.src = buf_[0];
+          m.srcCh = buf_[1];
+          m.dst = buf_[2];
+          m.dstCh = buf_[3];
+          m.length = uint16_t(len);
+          m.type = buf_[6];
+          m.reserved = buf_[7];
+          m.body.assign(buf_.begin() + 8, buf_.begin() + 8 + len);
+          m.raw.assign(buf_.begin(), buf_.begin() + need);
+          buf_.erase(buf_.begin(), buf_.begin() + need);
+          return m;
+        }
+      }
+      if (!fill(deadline)) return std::nullopt;
+    }
+  }
+  // Next message of a type (skipping others); nullopt on time-out.
+  std::optional<Msg> readType(uint8_t type, int timeoutMs = 2000) {
+    for (;;) {
+      auto m = read(timeoutMs);
+      if (!m || m->type == type) return m;
+    }
+  }
+  // True when nothing arrives within the wait (used to show that no message was sent).
+  bool quiet(int waitMs = 100) {
+    if (buf_.size() >= 8) return false;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    return !fill(deadline) && !closed_;
+  }
+  // True when the peer closed the connection within the wait.
+  bool peerClosed(int waitMs = 2000) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    while (!closed_ && fill(deadline)) {
+    }
+    return closed_;
+  }
+  size_t buffered() const { return buf_.size(); }
+
+  uint8_t login() {
+    command(2, 0, 0x50, 0, Bytes(48, 0));
+    auto m = read();
+    if (!m || m->type != 2 || m->length != 12) return 0;
+    cid = m->body[8];
+    return cid;
+  }
+  std::optional<Msg> configure() {
+    command(2, 0, 0x03, 0, {});
+    return read();
+  }
+  bool open(uint16_t port) { return connect(port) && login() != 0 && configure().has_value(); }
+
+  uint8_t cid = 0;
+
+ private:
+  bool fill(std::chrono::steady_clock::time_point deadline) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() < 0) return false;
+    pollfd p{fd_, POLLIN, 0};
+    if (::poll(&p, 1, int(left.count())) <= 0) return false;
+    uint8_t tmp[65536];
+    ssize_t n = ::recv(fd_, tmp, sizeof tmp, 0);
+    if (n <= 0) {
+      closed_ = true;
+      return false;
+    }
+    buf_.insert(buf_.end(), tmp, tmp + n);
+    return true;
+  }
+  int fd_ = -1;
+  Bytes buf_;
+  bool closed_ = false;
+};
+
+}  // namespace simtest

@@ -1,0 +1,542 @@
+#include "Ecu.h"
+
+#include "Engine.h"
+
+namespace ksim {
+namespace {
+
+constexpr uint64_t kMs = 1000;
+
+bool NoSuppress(uint8_t sid) {
+  return !(sid == 0x10 || sid == 0x11 || sid == 0x28 || sid == 0x3E || sid == 0x85 || sid == 0x31 || sid == 0x19 ||
+           sid == 0x27 || sid == 0x2C || sid == 0x87 || sid == 0x83 || sid == 0x84 || sid == 0x86);
+}
+
+Bytes Neg(uint8_t sid, uint8_t nrc) { return {0x7F, sid, nrc}; }
+
+Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+size_t PidLength(uint8_t pid) {
+  switch (pid) {
+    case 0x00: case 0x20: case 0x40: case 0x01: return 4;
+    case 0x03: case 0x0C: case 0x10: case 0x15: case 0x1F: case 0x21: case 0x42: return 2;
+    default: return 1;
+  }
+}
+
+}  // namespace
+
+Ecu::Ecu(Engine& e, std::string name, uint8_t ch) : e_(e), name_(std::move(name)), ch_(ch) {
+  dtcs = {{0x030100, 0x2F}, {0x042000, 0x08}};
+  pids = {{0x00, {0xBE, 0x1F, 0xA8, 0x13}}, {0x20, {0x80, 0x00, 0x00, 0x01}}, {0x40, {0x40, 0x00, 0x00, 0x00}},
+          {0x01, {0x82, 0x07, 0x65, 0x04}}, {0x03, {0x02, 0x00}}, {0x04, {0x3F}}, {0x05, {0x7B}},
+          {0x06, {0x80}}, {0x07, {0x81}}, {0x0C, {0x1A, 0xF8}}, {0x0D, {0x32}}, {0x0E, {0x8C}},
+          {0x0F, {0x46}}, {0x10, {0x01, 0xF4}}, {0x11, {0x26}}, {0x13, {0x03}}, {0x15, {0x5A, 0x80}},
+          {0x1C, {0x01}}, {0x1F, {0x02, 0x58}}, {0x21, {0x00, 0x00}}, {0x42, {0x36, 0xB0}}};
+  dids[0xF18C] = Text("KSIM0001");
+  dids[0xF187] = Text("KSIM-PART-01");
+}
+
+void Ecu::sendFrame(uint32_t id, Bytes data, bool pad) {
+  if (pad && !j1850) data.resize(8, e_.cfg_.ecuPadding);
+  DataFrame f;
+  if (j1850) {
+    f.idLen = 3;
+    f.idBits = 24;
+  } else {
+    f.idLen = ext29_ ? 4 : 2;
+    f.idBits = ext29_ ? 29 : 11;
+  }
+  f.id = id;
+  f.mode = 0x00;
+  f.data = std::move(data);
+  Chan* c = e_.chan(ch_);
+  if (c) e_.nodeTransmit(c->spec.segment, f, this);
+}
+
+void Ecu::onFrame(const DataFrame& f) {
+  if (silent || f.data.empty()) return;
+  if (j1850) {
+    if (f.idLen == 3 && f.id == j1850Req) {
+      auto answers = j1850Answers(f.data);
+      uint64_t at = p2Ms;
+      for (auto& a : answers) {
+        e_.addTimer(at * kMs, [this, a] { sendFrame(j1850Resp, a, false); });
+        at += 5;
+      }
+    }
+    return;
+  }
+  if ((f.idLen == 4) != ext29_) return;
+  uint8_t pci = f.data[0] >> 4;
+  if (pci == 3 && tx_.active && tx_.waitingFc && f.id == tx_.tester) {
+    if (f.data.size() < 3) return;
+    uint8_t fs = f.data[0] & 0x0F;
+    e_.cancelTimer(tx_.timer);
+    if (fs == 0) {
+      tx_.waitingFc = false;
+      tx_.bsLeft = f.data[1];
+      tx_.stmin = f.data[2] <= 0x7F ? f.data[2] : 1;
+      e_.defer([this] { txStep(); });
+    } else if (fs == 1) {
+      tx_.timer = e_.addTimer(1000 * kMs, [this] { tx_ = Tx{}; });
+    } else {
+      tx_ = Tx{};
+    }
+    return;
+  }
+  uint32_t resp = 0, tester = 0;
+  bool functionalReq = false;
+  Bytes d = f.data;
+  for (auto& a : physical)
+    if (a.req == f.id) resp = a.resp, tester = a.req;
+  if (!resp) {
+    for (auto& [fid, idx] : functional) {
+      if (fid != f.id || idx >= physical.size()) continue;
+      if (fid == 0x101) {
+        if (d[0] != functionalExtAddr) return;  // extended addressing: the first byte is the address
+        d.erase(d.begin());
+        if (d.empty()) return;
+      }
+      functionalReq = true;
+      resp = physical[idx].resp;
+      tester = physical[idx].req;
+      break;
+    }
+  }
+  if (!resp) return;
+  pci = d[0] >> 4;
+  if (pci == 0) {
+    size_t len = d[0] & 0x0F;
+    if (len == 0 || len + 1 > d.size()) return;
+    request(Bytes(d.begin() + 1, d.begin() + 1 + len), resp, functionalReq, tester);
+  } else if (pci == 1 && !functionalReq && d.size() >= 2) {
+    rx_ = Rx{};
+    rx_.active = true;
+    rx_.reqId = f.id;
+    rx_.respId = resp;
+    rx_.len = (size_t(d[0] & 0x0F) << 8) | d[1];
+    rx_.buf.assign(d.begin() + 2, d.end());
+    e_.defer([this, resp] { sendFrame(resp, {0x30, 0x00, 0x00}); });
+  } else if (pci == 2 && rx_.active && f.id == rx_.reqId) {
+    if ((d[0] & 0x0F) != rx_.sn) {
+      rx_ = Rx{};
+      return;
+    }
+    rx_.sn = uint8_t((rx_.sn + 1) & 0x0F);
+    rx_.buf.insert(rx_.buf.end(), d.begin() + 1, d.end());
+    if (rx_.buf.size() >= rx_.len) {
+      rx_.buf.resize(rx_.len);
+      Bytes req = rx_.buf;
+      rx_ = Rx{};
+      request(req, resp, false, tester);
+    }
+  }
+}
+
+void Ecu::request(const Bytes& req, uint32_t respId, bool functionalReq, uint32_t testerId) {
+  int pending = 0;
+  std::optional<Bytes> a = answer(req, functionalReq, pending);
+  if (!a) return;
+  uint64_t at = p2Ms + (functionalReq ? uint64_t(functionalIndex) * 10 : 0);
+  uint32_t pendingMs = 100;
+  for (auto& r : rules)
+    if (r.pending) pendingMs = r.pendingMs;
+  for (int i = 0; i < pending; ++i) {
+    Bytes nr = Neg(req[0], 0x78);
+    e_.addTimer(at * kMs, [this, nr, respId, testerId] { sendAnswer(nr, respId, testerId); });
+    at += pendingMs;
+  }
+  Bytes ans = *a;
+  e_.addTimer(at * kMs, [this, ans, respId, testerId] { sendAnswer(ans, respId, testerId); });
+}
+
+void Ecu::sendAnswer(const Bytes& a, uint32_t respId, uint32_t testerId) {
+  if (silent) return;
+  if (tx_.active) {
+    if (queued_.size() < 16) queued_.push_back({a, {respId, testerId}});
+    return;
+  }
+  if (a.size() <= 7) {
+    Bytes fr{uint8_t(a.size())};
+    fr.insert(fr.end(), a.begin(), a.end());
+    sendFrame(respId, fr);
+    return;
+  }
+  size_t n = std::min<size_t>(a.size(), 4095);
+  tx_ = Tx{};
+  tx_.active = true;
+  tx_.id = respId;
+  tx_.tester = testerId;
+  tx_.payload.assign(a.begin(), a.begin() + n);
+  Bytes fr{uint8_t(0x10 | (n >> 8)), uint8_t(n)};
+  fr.insert(fr.end(), a.begin(), a.begin() + 6);
+  tx_.off = 6;
+  tx_.waitingFc = true;
+  sendFrame(respId, fr);
+  tx_.timer = e_.addTimer(1000 * kMs, [this] {
+    tx_ = Tx{};
+    e_.log("ECU " + name_ + ": no flow control, answer abandoned");
+  });
+}
+
+void Ecu::txStep() {
+  if (!tx_.active || tx_.waitingFc) return;
+  size_t k = std::min<size_t>(7, tx_.payload.size() - tx_.off);
+  Bytes fr{uint8_t(0x20 | tx_.sn)};
+  fr.insert(fr.end(), tx_.payload.begin() + tx_.off, tx_.payload.begin() + tx_.off + k);
+  tx_.off += k;
+  tx_.sn = uint8_t((tx_.sn + 1) & 0x0F);
+  sendFrame(tx_.id, fr);
+  if (tx_.off >= tx_.payload.size()) {
+    tx_ = Tx{};
+    if (!queued_.empty()) {
+      auto q = queued_.front();
+      queued_.erase(queued_.begin());
+      e_.defer([this, q] { sendAnswer(q.first, q.second.first, q.second.second); });
+    }
+    return;
+  }
+  if (tx_.bsLeft && --tx_.bsLeft == 0) {
+    tx_.waitingFc = true;
+    tx_.timer = e_.addTimer(1000 * kMs, [this] { tx_ = Tx{}; });
+    return;
+  }
+  if (tx_.stmin == 0) e_.defer([this] { txStep(); });
+  else tx_.timer = e_.addTimer(uint64_t(tx_.stmin) * kMs, [this] {
+      tx_.timer = 0;
+      txStep();
+    });
+}
+
+std::optional<Bytes> Ecu::obdAnswer(const Bytes& req) {
+  uint8_t mode = req[0];
+  switch (mode) {
+    case 0x01: {
+      if (req.size() < 2 || req.size() > 7) return Neg(mode, 0x13);
+      Bytes a{0x41};
+      for (size_t i = 1; i < req.size(); ++i) {
+        auto it = pids.find(req[i]);
+        if (it == pids.end()) continue;
+        a.push_back(req[i]);
+        Bytes v = it->second;
+        v.resize(PidLength(req[i]), 0);
+        a.insert(a.end(), v.begin(), v.end());
+      }
+      if (a.size() == 1) return std::nullopt;
+      return a;
+    }
+    case 0x03: case 0x07: case 0x0A: {
+      Bytes a{uint8_t(mode + 0x40)};
+      if (mode != 0x03) {
+        a.push_back(0);
+        return a;
+      }
+      a.push_back(uint8_t(dtcs.size()));
+      for (auto& [d, st] : dtcs) {
+        a.push_back(uint8_t(d >> 16));
+        a.push_back(uint8_t(d >> 8));
+      }
+      return a;
+    }
+    case 0x04:
+      dtcs.clear();
+      return Bytes{0x44};
+    case 0x09: {
+      if (req.size() != 2) return Neg(mode, 0x13);
+      switch (req[1]) {
+        case 0x00: return Bytes{0x49, 0x00, 0x50, 0x40, 0x00, 0x00};
+        case 0x02: {
+          Bytes a{0x49, 0x02, 0x01};
+          Bytes v = Text(vin);
+          v.resize(17, 0);
+          a.insert(a.end(), v.begin(), v.end());
+          return a;
+        }
+        case 0x04: {
+          Bytes a{0x49, 0x04, 0x01};
+          Bytes v = Text("KSIMCAL000000001");
+          a.insert(a.end(), v.begin(), v.end());
+          return a;
+        }
+        case 0x0A: {
+          Bytes a{0x49, 0x0A, 0x01};
+          Bytes v = Text(name_ + "-EngineControl");
+          v.resize(20, 0);
+          a.insert(a.end(), v.begin(), v.end());
+          return a;
+        }
+        default: return std::nullopt;
+      }
+    }
+    default: return std::nullopt;
+  }
+}
+
+std::vector<Bytes> Ecu::j1850Answers(const Bytes& req) {
+  std::vector<Bytes> out;
+  uint8_t mode = req[0];
+  if (mode == 0x01 && req.size() >= 2) {
+    auto it = pids.find(req[1]);
+    if (it != pids.end()) {
+      Bytes a{0x41, req[1]};
+      Bytes v = it->second;
+      v.resize(PidLength(req[1]), 0);
+      a.insert(a.end(), v.begin(), v.end());
+      out.push_back(a);
+    }
+  } else if (mode == 0x03) {
+    size_t n = dtcs.size();
+    size_t frames = std::max<size_t>(1, (n + 2) / 3);
+    for (size_t fr = 0; fr < frames; ++fr) {
+      Bytes a{0x43};
+      for (size_t k = 0; k < 3; ++k) {
+        size_t i = fr * 3 + k;
+        uint32_t d = i < n ? dtcs[i].first : 0;
+        a.push_back(uint8_t(d >> 16));
+        a.push_back(uint8_t(d >> 8));
+      }
+      out.push_back(a);
+    }
+  } else if (mode == 0x04) {
+    dtcs.clear();
+    out.push_back({0x44});
+  } else if (mode == 0x09 && req.size() >= 2 && req[1] == 0x02) {
+    Bytes v(3, 0);
+    Bytes t = Text(vin);
+    t.resize(17, 0);
+    v.insert(v.end(), t.begin(), t.end());
+    for (uint8_t i = 0; i < 5; ++i) {
+      Bytes a{0x49, 0x02, uint8_t(i + 1)};
+      a.insert(a.end(), v.begin() + i * 4, v.begin() + i * 4 + 4);
+      out.push_back(a);
+    }
+  }
+  return out;
+}
+
+std::optional<Bytes> Ecu::answer(const Bytes& req, bool functionalReq, int& pending) {
+  pending = 0;
+  if (req.empty()) return std::nullopt;
+  for (const EcuRule& r : rules) {
+    if (r.pattern.size() != req.size()) continue;
+    bool match = true;
+    for (size_t i = 0; i < req.size() && match; ++i) match = r.wild[i] || r.pattern[i] == req[i];
+    if (!match) continue;
+    if (r.silent) return std::nullopt;
+    Bytes a = r.answer;
+    for (auto [pos, idx] : r.refs)
+      if (pos < a.size() && idx < req.size()) a[pos] = req[idx];
+    pending = r.pending;
+    return a;
+  }
+  uint8_t sid = req[0];
+  bool suppress = req.size() >= 2 && (req[1] & 0x80) && !NoSuppress(sid);
+  std::optional<Bytes> a;
+  auto positive = [&](Bytes b) -> std::optional<Bytes> {
+    if (suppress) return std::nullopt;
+    return b;
+  };
+  if (obd && (sid == 0x01 || sid == 0x03 || sid == 0x07 || sid == 0x0A || sid == 0x09 ||
+              (sid == 0x04 && req.size() == 1))) {
+    return obdAnswer(req);
+  }
+  switch (sid) {
+    case 0x10:
+      if (req.size() == 2) {
+        session = req[1] & 0x7F;
+        a = positive({0x50, req[1], 0x00, 0x32, 0x01, 0xF4});
+      } else if (req.size() == 1) a = Bytes{0x50};
+      else a = Neg(sid, 0x13);
+      break;
+    case 0x11:
+      a = req.size() == 2 ? positive({0x51, req[1]}) : Neg(sid, 0x13);
+      break;
+    case 0x14:
+      if (req.size() != 4) a = Neg(sid, 0x13);
+      else {
+        dtcs.clear();
+        a = Bytes{0x54};
+      }
+      break;
+    case 0x19: {
+      if (req.size() < 2) {
+        a = Neg(sid, 0x13);
+        break;
+      }
+      uint8_t rt = req[1] & 0x7F;
+      if ((rt == 0x01 || rt == 0x02) && req.size() != 3) {
+        a = Neg(sid, 0x13);
+        break;
+      }
+      uint8_t mask = req.size() > 2 ? req[2] : 0xFF;
+      if (rt == 0x01) {
+        uint16_t n = 0;
+        for (auto& [d, st] : dtcs) n += (st & mask) ? 1 : 0;
+        a = positive({0x59, req[1], 0xFF, 0x01, uint8_t(n >> 8), uint8_t(n)});
+      } else if (rt == 0x02) {
+        Bytes b{0x59, req[1], 0xFF};
+        for (auto& [d, st] : dtcs)
+          if (st & mask) b.insert(b.end(), {uint8_t(d >> 16), uint8_t(d >> 8), uint8_t(d), st});
+        a = positive(b);
+      } else a = Neg(sid, 0x12);
+      break;
+    }
+    case 0x1A: {
+      if (req.size() != 2) {
+        a = Neg(sid, 0x13);
+        break;
+      }
+      if (req[1] == 0x90) {
+        Bytes b{0x5A, 0x90};
+        Bytes v = Text(vin);
+        b.insert(b.end(), v.begin(), v.end());
+        a = b;
+      } else if (auto it = dids.find(req[1]); it != dids.end()) {
+        Bytes b{0x5A, req[1]};
+        b.insert(b.end(), it->second.begin(), it->second.end());
+        a = b;
+      } else a = Neg(sid, 0x31);
+      break;
+    }
+    case 0x20: a = Bytes{0x60}; break;
+    case 0x22: {
+      if (req.size() < 3 || (req.size() - 1) % 2) {
+        a = Neg(sid, 0x13);
+        break;
+      }
+      Bytes b{0x62};
+      bool any = false;
+      for (size_t i = 1; i + 1 < req.size(); i += 2) {
+        uint16_t did = uint16_t((req[i] << 8) | req[i + 1]);
+        Bytes v;
+        if (did == 0xF190) v = Text(vin);
+        else if (did == 0xF186) v = {session};
+        else if (auto it = dids.find(did); it != dids.end()) v = it->second;
+        else continue;
+        any = true;
+        b.push_back(req[i]);
+        b.push_back(req[i + 1]);
+        b.insert(b.end(), v.begin(), v.end());
+      }
+      a = any ? b : Neg(sid, 0x31);
+      break;
+    }
+    case 0x27: {
+      if (req.size() < 2) {
+        a = Neg(sid, 0x13);
+        break;
+      }
+      uint8_t lvl = req[1] & 0x7F;
+      if (lvl & 1) {
+        seedLevel = lvl;
+        if (unlocked) a = Bytes{0x67, req[1], 0x00, 0x00};
+        else a = Bytes{0x67, req[1], uint8_t(seed >> 8), uint8_t(seed)};
+      } else {
+        if (req.size() != 4) a = Neg(sid, 0x13);
+        else if (seedLevel + 1 != lvl) a = Neg(sid, 0x24);
+        else {
+          uint16_t key = uint16_t((req[2] << 8) | req[3]);
+          if (key == uint16_t(seed ^ 0xFFFF)) {
+            unlocked = true;
+            a = Bytes{0x67, req[1]};
+          } else a = Neg(sid, 0x35);
+          seedLevel = 0;
+        }
+      }
+      break;
+    }
+    case 0x28:
+      if (req.size() == 1) a = Bytes{0x68};
+      else a = req.size() >= 3 ? positive({0x68, req[1]}) : Neg(sid, 0x13);
+      break;
+    case 0x2E: {
+      if (req.size() < 4) {
+        a = Neg(sid, 0x13);
+        break;
+      }
+      uint16_t did = uint16_t((req[1] << 8) | req[2]);
+      dids[did] = Bytes(req.begin() + 3, req.end());
+      a = Bytes{0x6E, req[1], req[2]};
+      break;
+    }
+    case 0x31:
+      if (req.size() < 4) a = Neg(sid, 0x13);
+      else a = positive({0x71, req[1], req[2], req[3], 0x00});
+      break;
+    case 0x3E:
+      if (req.size() == 1) a = Bytes{0x7E};
+      else a = req.size() == 2 ? positive({0x7E, req[1]}) : Neg(sid, 0x13);
+      break;
+    case 0x85:
+      a = req.size() >= 2 ? positive({0xC5, req[1]}) : Neg(sid, 0x13);
+      break;
+    case 0x04: a = Bytes{0x44}; break;
+    case 0xA2: a = Bytes{0xE2, 0x00}; break;
+    case 0xA5:
+      if (req.size() != 2) a = Neg(sid, 0x13);
+      else if (req[1] == 0x03) a = std::nullopt;
+      else a = Bytes{0xE5};
+      break;
+    default: a = Neg(sid, 0x11);
+  }
+  if (a && functionalReq && a->size() == 3 && (*a)[0] == 0x7F &&
+      ((*a)[2] == 0x11 || (*a)[2] == 0x12 || (*a)[2] == 0x31))
+    return std::nullopt;  // no negative answers of these kinds to functional requests
+  return a;
+}
+
+void CreateDefaultEcus(Engine& e, std::vector<std::unique_ptr<Ecu>>& out) {
+  auto isBus = [&](uint8_t ch, uint8_t bus) {
+    Chan* c = e.chan(ch);
+    return c && c->spec.bus == bus;
+  };
+  // 11-bit ECUs on the diagnostic channel's bus.
+  uint8_t diag = 0;
+  for (auto& [n, c] : e.chans_)
+    if (c.isCan() && !diag) diag = n;
+  if (diag) {
+    auto ecm = std::make_unique<Ecu>(e, "ECM", diag);
+    ecm->physical = {{0x243, 0x643}, {0x7E0, 0x7E8}};
+    ecm->functional = {{0x101, 0}, {0x7DF, 1}};
+    ecm->uudt = 0x543;
+    auto tcm = std::make_unique<Ecu>(e, "TCM", diag);
+    tcm->physical = {{0x244, 0x644}, {0x7E1, 0x7E9}};
+    tcm->functional = {{0x101, 0}, {0x7DF, 1}};
+    tcm->uudt = 0x544;
+    tcm->functionalIndex = 1;
+    tcm->vin = "1KSIM000000000002";
+    tcm->dtcs = {{0x070000, 0x08}};
+    out.push_back(std::move(ecm));
+    out.push_back(std::move(tcm));
+  }
+  if (isBus(3, 2)) {
+    auto ecm = std::make_unique<Ecu>(e, "ECM29", 3);
+    ecm->setExt29(true);
+    ecm->physical = {{0x18DA10F1, 0x18DAF110}};
+    ecm->functional = {{0x18DB33F1, 0}};
+    auto tcm = std::make_unique<Ecu>(e, "TCM29", 3);
+    tcm->setExt29(true);
+    tcm->physical = {{0x18DA18F1, 0x18DAF118}};
+    tcm->functional = {{0x18DB33F1, 0}};
+    tcm->functionalIndex = 1;
+    out.push_back(std::move(ecm));
+    out.push_back(std::move(tcm));
+  }
+  if (isBus(8, 3)) {
+    auto v = std::make_unique<Ecu>(e, "ECMV", 8);
+    v->j1850 = true;
+    v->j1850Req = 0x686AF1;
+    v->j1850Resp = 0x486B10;
+    out.push_back(std::move(v));
+  }
+  if (isBus(9, 3)) {
+    auto p = std::make_unique<Ecu>(e, "ECMP", 9);
+    p->j1850 = true;
+    p->j1850Req = 0x616AF1;
+    p->j1850Resp = 0x416B10;
+    out.push_back(std::move(p));
+  }
+}
+
+}  // namespace ksim

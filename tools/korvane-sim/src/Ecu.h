@@ -1,0 +1,104 @@
+// A simulated ECU on a virtual bus: its own ISO-TP peer on CAN (or plain
+// frames on J1850) and service answers computed from its state.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "korvane_sim/Wire.h"
+
+namespace ksim {
+
+class Engine;
+
+struct EcuRule {
+  Bytes pattern;          // request bytes; wildcard positions in `wild`
+  std::vector<bool> wild;
+  Bytes answer;           // may hold $n references (see refs)
+  std::vector<std::pair<size_t, size_t>> refs;  // (answer position, request byte index) replaced at run time
+  int pending = 0;        // 0x78 answers before the final one
+  uint32_t pendingMs = 100;
+  bool silent = false;
+};
+
+class Ecu {
+ public:
+  Ecu(Engine& e, std::string name, uint8_t ch);
+  const std::string& name() const { return name_; }
+  uint8_t channel() const { return ch_; }
+  void onFrame(const DataFrame& f);
+
+  // Addressing.
+  struct Address {
+    uint32_t req = 0;
+    uint32_t resp = 0;
+  };
+  std::vector<Address> physical;   // request -> response id
+  std::vector<std::pair<uint32_t, size_t>> functional;  // functional id -> index of the physical address answering it
+  uint8_t functionalExtAddr = 0xFE;  // extended address byte used with functional id 0x101
+  uint32_t uudt = 0;
+  bool j1850 = false;
+  uint32_t j1850Req = 0, j1850Resp = 0;
+  bool obd = true;
+  int functionalIndex = 0;  // answers to functional requests are spread 10 ms apart by this index
+
+  // State.
+  bool silent = false;
+  uint8_t session = 1;
+  bool unlocked = false;
+  uint8_t seedLevel = 0;
+  uint16_t seed = 0x1234;
+  std::vector<std::pair<uint32_t, uint8_t>> dtcs;  // 3-byte DTC, status
+  std::map<uint16_t, Bytes> dids;
+  std::map<uint8_t, Bytes> pids;
+  std::string vin = "1KSIM000000000001";
+  std::vector<EcuRule> rules;
+  uint32_t p2Ms = 5;
+
+  std::optional<Bytes> answer(const Bytes& req, bool functionalReq, int& pending);
+
+ private:
+  void request(const Bytes& req, uint32_t respId, bool functionalReq, uint32_t testerId);
+  void sendAnswer(const Bytes& a, uint32_t respId, uint32_t testerId);
+  void sendFrame(uint32_t id, Bytes data, bool pad = true);
+  void txStep();
+  std::optional<Bytes> obdAnswer(const Bytes& req);
+  std::vector<Bytes> j1850Answers(const Bytes& req);
+
+  Engine& e_;
+  std::string name_;
+  uint8_t ch_;
+  bool ext29_ = false;
+
+  struct Rx {
+    uint32_t reqId = 0;
+    uint32_t respId = 0;
+    Bytes buf;
+    size_t len = 0;
+    uint8_t sn = 1;
+    bool active = false;
+  } rx_;
+  struct Tx {
+    uint32_t id = 0;
+    uint32_t tester = 0;
+    Bytes payload;
+    size_t off = 0;
+    uint8_t sn = 1;
+    bool waitingFc = false;
+    uint8_t bsLeft = 0;
+    uint8_t stmin = 0;
+    uint64_t timer = 0;
+    bool active = false;
+  } tx_;
+  std::vector<std::pair<Bytes, std::pair<uint32_t, uint32_t>>> queued_;
+
+ public:
+  void setExt29(bool v) { ext29_ = v; }
+};
+
+void CreateDefaultEcus(Engine& e, std::vector<std::unique_ptr<Ecu>>& out);
+
+}  // namespace ksim
