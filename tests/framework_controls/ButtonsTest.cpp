@@ -1,0 +1,181 @@
+#include "TestMain.h"
+
+#include "framework/controls/ColorButton.h"
+#include "framework/controls/ControlId.h"
+#include "framework/controls/LedButton.h"
+#include "framework/controls/OzmLedBtn.h"
+
+#include <QColorDialog>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using platform::ColorRef;
+
+TEST(LEDButton, CycleTable)
+{
+    struct Case {
+        bool three;
+        int before;
+        int after;
+        ColorRef shown;
+    } cases[] = {
+        {false, 0, 0, 0x0000FF}, // unchanged: still the second colour of SetColors(yellow, red)
+        {false, 1, 2, framework::kLedGreen}, {false, 2, 1, framework::kLedRed},
+        {true, 0, 1, framework::kLedRed},   {true, 1, 2, framework::kLedGreen}, {true, 2, 0, framework::kLedYellow},
+    };
+    for (const Case &c : cases) {
+        CLEDButton led;
+        led.SetColors(framework::kLedYellow, framework::kLedRed);
+        led.m_bThreeState = c.three;
+        led.m_nState = int16_t(c.before);
+        EXPECT_EQ(led.CycleState(), c.after) << c.three << " " << c.before;
+        EXPECT_EQ(led.m_crShown, c.shown) << c.three << " " << c.before;
+    }
+}
+
+TEST(LEDButton, SetColorsShowsTheSecondAndDrawsOnlyWholeItems)
+{
+    CLEDButton led;
+    led.m_nState = 2;
+    led.SetColors(framework::kLedGreen, framework::kLedRed);
+    EXPECT_EQ(led.m_nState, 0);
+    EXPECT_EQ(led.m_crShown, framework::kLedRed);
+    QImage img(4, 4, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    led.DrawItem(p, img.rect(), kDrawFocus);
+    EXPECT_EQ(img.pixel(1, 1), qRgb(255, 255, 255));
+    led.DrawItem(p, img.rect(), kDrawEntire);
+    p.end();
+    EXPECT_EQ(img.pixel(1, 1), qRgb(255, 0, 0));
+}
+
+TEST(ToggleButton, OddTextBecomesTAndIsSunkenBefore)
+{
+    QWidget parent;
+    auto *t = new CToggleButton(&parent);
+    t->setText("Q");
+    t->resize(20, 20);
+    parent.show();
+    EXPECT_EQ(CToggleButton::StateFromText(t->text()), 1); // drawn sunken
+    QTest::mouseClick(t, Qt::LeftButton);
+    EXPECT_EQ(t->text(), "T");
+    EXPECT_EQ(t->m_nState, 0);
+    QTest::mouseClick(t, Qt::LeftButton);
+    EXPECT_EQ(t->text(), "D");
+    EXPECT_EQ(t->m_nState, 1);
+}
+
+namespace {
+struct Note {
+    unsigned msg;
+    ColorRef colour;
+    int id;
+    bool operator==(const Note &o) const { return msg == o.msg && colour == o.colour && id == o.id; }
+};
+std::ostream &operator<<(std::ostream &os, const Note &n)
+{
+    return os << n.msg << "/" << std::hex << n.colour << std::dec << "/" << n.id;
+}
+
+struct ColourFixture {
+    QWidget dialog;
+    CColorButton *button = new CColorButton(&dialog);
+    std::vector<Note> notes;
+    ColourFixture()
+    {
+        framework::SetControlId(button, 1234);
+        button->resize(60, 24);
+        QObject::connect(button, &CColorButton::colourNotify,
+                         [this](unsigned m, ColorRef c, int id) { notes.push_back({m, c, id}); });
+        dialog.show();
+    }
+};
+} // namespace
+
+TEST(ColorButton, ChoosingFromThePopupSetsTheColourAndTellsTheDialog)
+{
+    ColourFixture f;
+    f.button->SetColor(0x112233);
+    QTest::mouseClick(f.button, Qt::LeftButton);
+    ASSERT_TRUE(f.button->Popup());
+    EXPECT_TRUE(f.button->m_bPopupActive);
+    CColourPopup *popup = f.button->Popup();
+    popup->Track(popup->PaletteColour(3));
+    EXPECT_EQ(f.button->GetColor(), 0x112233u); // tracking does not change the button
+    popup->Choose(popup->PaletteColour(3));
+    const ColorRef chosen = popup->PaletteColour(3);
+    EXPECT_FALSE(f.button->m_bPopupActive);
+    EXPECT_EQ(f.button->GetColor(), chosen);
+    const std::vector<Note> want = {{WM_COLOUR_OPENED, 0x112233, 1234}, {WM_COLOUR_TRACK, chosen, 1234},
+                                    {WM_COLOUR_CLOSED, chosen, 1234},   {WM_COLOUR_CHOSEN, chosen, 1234},
+                                    {WM_COLOUR_TRACK, chosen, 1234}};
+    EXPECT_EQ(f.notes, want);
+    EXPECT_EQ(WM_COLOUR_TRACK, 2025u);
+    EXPECT_EQ(WM_COLOUR_CANCELLED, 2029u);
+}
+
+TEST(ColorButton, AutomaticStaysAutomaticAndCancelRestores)
+{
+    ColourFixture f;
+    EXPECT_EQ(f.button->GetColor(), framework::kColourAutomatic);
+    EXPECT_EQ(f.button->ShownColour(), f.button->m_crDefault);
+    QTest::mouseClick(f.button, Qt::LeftButton);
+    QTest::mouseClick(f.button->Popup()->AutomaticButton(), Qt::LeftButton);
+    EXPECT_EQ(f.button->GetColor(), framework::kColourAutomatic);
+    // Same colour as before: no closing track.
+    EXPECT_EQ(f.notes.back().msg, WM_COLOUR_CHOSEN);
+
+    f.button->SetColor(0x00AA00);
+    QTest::mouseClick(f.button, Qt::LeftButton);
+    f.notes.clear();
+    QTest::keyClick(f.button->Popup(), Qt::Key_Escape);
+    EXPECT_EQ(f.button->GetColor(), 0x00AA00u);
+    const std::vector<Note> want = {{WM_COLOUR_CLOSED, 0x00AA00, 1234}, {WM_COLOUR_CANCELLED, 0x00AA00, 1234}};
+    EXPECT_EQ(f.notes, want);
+}
+
+TEST(ColorButton, MoreColorsOpensTheColourDialog)
+{
+    ColourFixture f;
+    f.button->SetColor(0x0000FF);
+    QTest::mouseClick(f.button, Qt::LeftButton);
+    CColourPopup *popup = f.button->Popup();
+    EXPECT_EQ(popup->CustomButton()->text(), "More Colors...");
+    EXPECT_EQ(popup->AutomaticButton()->text(), "Automatic");
+    QColorDialog *dialog = popup->OpenMoreColors();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->currentColor(), QColor(255, 0, 0));
+    dialog->setCurrentColor(QColor(0, 0, 255));
+    dialog->accept();
+    EXPECT_EQ(f.button->GetColor(), platform::Rgb(0, 0, 255));
+    EXPECT_FALSE(f.button->m_bPopupActive);
+}
+
+TEST(ColorButton, NoParentNoNotifications)
+{
+    CColorButton lone;
+    int count = 0;
+    QObject::connect(&lone, &CColorButton::colourNotify, [&](unsigned, ColorRef, int) { ++count; });
+    lone.OnColourChosen(0x123456);
+    EXPECT_EQ(lone.GetColor(), 0x123456u);
+    EXPECT_EQ(count, 0);
+}
+
+TEST(ColorButton, SwatchShowsDefaultWhenAutomaticAndNothingWhenDisabled)
+{
+    CColorButton b;
+    b.resize(60, 24);
+    b.m_crDefault = platform::Rgb(10, 200, 30);
+    const QPoint swatch(15, 12);
+    EXPECT_EQ(b.grab().toImage().pixelColor(swatch), QColor(10, 200, 30));
+    b.SetColor(platform::Rgb(200, 0, 0));
+    EXPECT_EQ(b.grab().toImage().pixelColor(swatch), QColor(200, 0, 0));
+    b.setEnabled(false);
+    EXPECT_NE(b.grab().toImage().pixelColor(swatch), QColor(200, 0, 0));
+}
