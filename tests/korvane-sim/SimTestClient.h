@@ -210,3 +210,51 @@ class RawClient {
 };
 
 }  // namespace simtest
+
+#include "korvane_sim/Simulator.h"
+
+namespace simtest {
+
+// A started simulator (manual clock) with one logged-in, configured client.
+struct Bench {
+  explicit Bench(ksim::SimConfig cfg = {}) : sim(std::move(cfg)) {
+    started = sim.start();
+    if (started) ready = c.open(sim.port());
+  }
+  // Opens forwarding (0x4D 5) on the channels and consumes the answers.
+  void pass(std::initializer_list<uint8_t> chans) {
+    for (uint8_t ch : chans) {
+      c.command(1, ch, 0x4D, 0, {5});
+      c.readType(2);
+    }
+  }
+  // Next data frame (skipping other messages).
+  std::optional<Msg> frame(int timeoutMs = 2000) { return c.readType(3, timeoutMs); }
+  ksim::Simulator sim;
+  RawClient c;
+  bool started = false;
+  bool ready = false;
+};
+
+// Body of one scheduler message: header + record.
+inline Bytes SchedMessage(uint32_t delay, uint32_t count, uint32_t period, uint16_t flags, uint8_t ch, uint32_t id,
+                          const Bytes& data) {
+  Bytes b;
+  Be32(b, delay);
+  Be32(b, count);
+  Be32(b, period);
+  Be16(b, flags);
+  b.push_back(ch);
+  b.push_back(0);
+  Bytes rec{2, 11};
+  Be16(rec, uint16_t(data.size()));
+  rec.insert(rec.end(), {0, 0x80, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  rec.push_back(uint8_t(id >> 8));
+  rec.push_back(uint8_t(id));
+  rec.insert(rec.end(), data.begin(), data.end());
+  while (rec.size() % 4) rec.push_back(0);
+  b.insert(b.end(), rec.begin(), rec.end());
+  return b;
+}
+
+}  // namespace simtest

@@ -157,7 +157,10 @@ void Engine::handleClientData(Conn& c, const FrameHeader& h, const DataFrame& f,
       m.violations.push_back("data frame for a channel that carries no frames");
       return;
   }
-  if (!layoutOk) m.violations.push_back("identifier layout does not match the channel's bus type");
+  if (!layoutOk) {
+    m.violations.push_back("identifier layout does not match the channel's bus type: not sent");
+    return;
+  }
   if (f.mode != 0x80 && f.mode != 0x10) m.violations.push_back("mode byte " + Hex(&f.mode, 1));
   if (f.data.size() > limit) {
     m.violations.push_back("data length " + std::to_string(f.data.size()) + " above the bus limit " +

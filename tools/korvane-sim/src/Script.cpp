@@ -137,6 +137,31 @@ std::vector<std::string> Engine::runScript(const std::string& text) {
         continue;
       }
       nodeTransmit(chan(ch)->spec.segment, f, nullptr);
+    } else if (cmd == "flood") {
+      // flood ch=<n> id=<hex> count=<n> [len=<n>]: a burst of received frames in no time
+      uint8_t ch = 0;
+      uint32_t id = 0x7FF, count = 0;
+      size_t len = 8;
+      for (size_t i = 1; i < t.size(); ++i) {
+        if (t[i].rfind("ch=", 0) == 0) ch = uint8_t(std::strtoul(t[i].c_str() + 3, nullptr, 10));
+        else if (t[i].rfind("id=", 0) == 0) id = uint32_t(std::strtoul(t[i].c_str() + 3, nullptr, 16));
+        else if (t[i].rfind("count=", 0) == 0) count = uint32_t(std::strtoul(t[i].c_str() + 6, nullptr, 10));
+        else if (t[i].rfind("len=", 0) == 0) len = std::min<size_t>(64, std::strtoul(t[i].c_str() + 4, nullptr, 10));
+      }
+      Chan* c = chan(ch);
+      if (!c || count == 0 || count > 10000000) {
+        err("flood needs ch=<existing channel> and count=<1..10000000>");
+        continue;
+      }
+      DataFrame f;
+      std::vector<std::string> spec{"frame", "ch=" + std::to_string(ch), "id=" + Hex(Bytes{uint8_t(id >> 24), uint8_t(id >> 16), uint8_t(id >> 8), uint8_t(id)}, "")};
+      uint8_t dummy = 0;
+      parseFrameSpec(spec, 1, dummy, f, nullptr);
+      f.data.assign(len, 0);
+      for (uint32_t i = 0; i < count; ++i) {
+        f.data[0] = uint8_t(i);
+        nodeTransmit(c->spec.segment, f, nullptr);
+      }
     } else if (cmd == "event") {
       uint8_t ch = 0, code = 0;
       Bytes d;

@@ -1,0 +1,223 @@
+// USDT segmentation and flow control against the ECU emulator.
+#include <gtest/gtest.h>
+
+#include "SimTestClient.h"
+
+using namespace simtest;
+
+namespace {
+
+Bytes Register(uint8_t action, uint8_t opt1, uint8_t opt2, std::vector<uint32_t> ids, bool ex = false,
+               uint32_t req = 0, uint32_t resp = 0) {
+  Bytes p{action, opt1, opt2, uint8_t(ids.size())};
+  for (uint32_t id : ids) Be32(p, id);
+  if (ex) {
+    Be32(p, 0x178);
+    Be32(p, req);
+    Be32(p, resp);
+    Be32(p, 0x5E8);
+  }
+  return p;
+}
+
+Bytes Pad8(Bytes b, uint8_t v = 0xAA) {
+  b.resize(8, v);
+  return b;
+}
+
+}  // namespace
+
+TEST(Usdt, RegistrationChecksItsLengthAndEchoesTheContext) {
+  Bench b;
+  ASSERT_TRUE(b.ready);
+  b.c.command(0x22, 1, 0xB0, 0x22, Register(1, 4, 2, {0x101, 0x7DF, 0x102}));
+  auto r = b.c.readType(2);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->src, 0x22);
+  EXPECT_EQ(r->ctx(), 0x22);
+  EXPECT_EQ(r->status(), 0u);
+  EXPECT_TRUE(b.sim.channel(1)->usdtRegistered);
+  Bytes bad = Register(1, 4, 2, {0x101});
+  bad.push_back(0);
+  b.c.command(0x22, 1, 0xB0, 0x22, bad);
+  EXPECT_EQ(b.c.readType(2)->status(), 4u);
+  b.c.command(0x22, 1, 0xB0, 0xF7, Register(0, 4, 2, {}));
+  auto u = b.c.readType(2);
+  EXPECT_EQ(u->ctx(), 0xF7);
+  EXPECT_FALSE(b.sim.channel(1)->usdtRegistered);
+}
+
+TEST(Usdt, TwentyByteRequestGoesAsFirstFrameThenConsecutiveFramesAfterTheEcuFlowControl) {
+  Bench b;
+  ASSERT_TRUE(b.ready);
+  b.pass({1});
+  b.c.command(0x22, 1, 0xB0, 0x22, Register(1, 4, 0, {}, true, 0x7E0, 0x7E8));
+  b.c.readType(2);
+  Bytes req{0x2E, 0xF1, 0x90};
+  std::string vin = "1G1TESTVIN0000001";
+  req.insert(req.end(), vin.begin(), vin.end());
+  ASSERT_EQ(req.size(), 20u);
+  b.c.frame(0x22, 1, 0x7E0, req);
+  struct Exp {
+    uint32_t id;
+    uint8_t mode;
+    Bytes data;
+  } expect[] = {
+      {0x7E0, 0x80, {0x10, 0x14, 0x2E, 0xF1, 0x90, '1', 'G', '1'}},
+      {0x7E8, 0x00, Pad8({0x30, 0x00, 0x00})},
+      {0x7E0, 0x80, {0x21, 'T', 'E', 'S', 'T', 'V', 'I', 'N'}},
+      {0x7E0, 0x80, {0x22, '0', '0', '0', '0', '0', '0', '1'}},
+  };
+  for (auto& e : expect) {
+    auto f = b.frame();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->id(), e.id);
+    EXPECT_EQ(f->mode(), e.mode);
+    EXPECT_EQ(f->data(), e.data);
+  }
+  EXPECT_TRUE(b.c.quiet(50)) << "the answer comes after P2";
+  b.sim.advance(5);
+  auto a = b.frame();
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->id(), 0x7E8u);
+  EXPECT_EQ(a->data(), Pad8({0x03, 0x6E, 0xF1, 0x90}));
+}
+
+TEST(Usdt, ExtendedAddressingForRegisteredIdsAndTooLongFunctionalMessages) {
+  Bench b;
+  ASSERT_TRUE(b.ready);
+  b.pass({1});
+  b.c.command(0x22, 1, 0xB0, 0x22, Register(1, 4, 0, {0x101}));
+  b.c.readType(2);
+  b.c.frame(0x22, 1, 0x101, {0xFE, 0x10, 0x01});
+  auto f = b.frame();
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->data(), (Bytes{0xFE, 0x02, 0x10, 0x01}));
+  b.sim.advance(50);
+  // Both GMLAN ECUs answer a functional session request, 10 ms apart, with normal addressing.
+  auto e1 = b.frame();
+  auto e2 = b.frame();
+  ASSERT_TRUE(e1 && e2);
+  EXPECT_EQ(e1->id(), 0x643u);
+  EXPECT_EQ(e2->id(), 0x644u);
+  EXPECT_EQ(e1->data()[1], 0x50);
+  EXPECT_EQ(e2->timestamp() - e1->timestamp(), 1000u);
+  b.c.frame(0x22, 1, 0x7DF, Bytes(8, 0x01));
+  auto ev = b.c.readType(4);
+  ASSERT_TRUE(ev);
+  EXPECT_EQ(ev->src, 0x22);
+  EXPECT_EQ(ev->code(), 0x40);
+  EXPECT_EQ(ev->length, 16);
+  EXPECT_EQ(ev->eventData(), (Bytes{3, 0, 0, 0, 0, 0, 0x07, 0xDF}));
+}
+
+TEST(Usdt, EcuMultiFrameAnswerWithDeviceFlowControl) {
+  ksim::SimConfig cfg;
+  Bench b(cfg);
+  ASSERT_TRUE(b.ready);
+  std::string dtcs = "dtc ECM";
+  for (int i = 0; i < 72; ++i) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, " P%04X:08", i + 1);
+    dtcs += buf;
+  }
+  ASSERT_TRUE(b.sim.runScript(dtcs).empty());
+  b.pass({1});
+  b.c.command(0x22, 1, 0xB0, 0x22, Register(1, 4, 0, {}));
+  b.c.readType(2);
+  b.c.frame(0x22, 1, 0x7E0, {0x19, 0x02, 0xFF});
+  ASSERT_TRUE(b.frame());  // echo of the request
+  b.sim.advance(5);
+  auto ff = b.frame();
+  ASSERT_TRUE(ff);
+  EXPECT_EQ(ff->id(), 0x7E8u);
+  EXPECT_EQ(ff->data()[0], 0x11);
+  EXPECT_EQ(ff->data()[1], 0x23) << "3 + 72 x 4 = 0x123 bytes";
+  auto fc = b.frame();
+  ASSERT_TRUE(fc);
+  EXPECT_EQ(fc->id(), 0x7E0u);
+  EXPECT_EQ(fc->mode(), 0x80) << "the device's flow control is echoed";
+  EXPECT_EQ(fc->data()[0], 0x30);
+  int ecuFrames = 1;
+  uint8_t sn = 1;
+  while (auto f = b.frame(300)) {
+    ASSERT_EQ(f->id(), 0x7E8u);
+    EXPECT_EQ(f->data()[0], 0x20 | sn);
+    sn = (sn + 1) & 0x0F;
+    ++ecuFrames;
+  }
+  EXPECT_EQ(ecuFrames, 42);
+}
+
+TEST(Ecu, DiagnosticServicesAnswerFromState) {
+  Bench b;
+  ASSERT_TRUE(b.ready);
+  b.pass({1});
+  struct Case {
+    Bytes req;
+    Bytes answer;
+  } cases[] = {
+      {{0x10, 0x03}, {0x50, 0x03, 0x00, 0x32, 0x01, 0xF4}},
+      {{0x3E, 0x00}, {0x7E, 0x00}},
+      {{0x27, 0x01}, {0x67, 0x01, 0x12, 0x34}},
+      {{0x27, 0x02, 0x00, 0x00}, {0x7F, 0x27, 0x35}},
+      {{0x27, 0x01}, {0x67, 0x01, 0x12, 0x34}},
+      {{0x27, 0x02, 0xED, 0xCB}, {0x67, 0x02}},
+      {{0x22, 0x12, 0x34}, {0x7F, 0x22, 0x31}},
+      {{0x22, 0xF1}, {0x7F, 0x22, 0x13}},
+      {{0x99}, {0x7F, 0x99, 0x11}},
+      {{0x01, 0x0C}, {0x41, 0x0C, 0x1A, 0xF8}},
+  };
+  for (auto& k : cases) {
+    Bytes sf{uint8_t(k.req.size())};
+    sf.insert(sf.end(), k.req.begin(), k.req.end());
+    b.sim.sendFrame(1, 0x7E0, Pad8(sf, 0));
+    ASSERT_TRUE(b.frame());  // the tester frame itself
+    b.sim.advance(5);
+    auto a = b.frame();
+    ASSERT_TRUE(a);
+    Bytes expect{uint8_t(k.answer.size())};
+    expect.insert(expect.end(), k.answer.begin(), k.answer.end());
+    EXPECT_EQ(a->data(), Pad8(expect)) << "request " << int(k.req[0]);
+  }
+  b.sim.sendFrame(1, 0x7E0, Pad8({0x02, 0x3E, 0x80}, 0));
+  ASSERT_TRUE(b.frame());
+  b.sim.advance(20);
+  EXPECT_TRUE(b.c.quiet(50)) << "suppressed positive answer";
+}
+
+TEST(Ecu, ObdVinComesSegmentedAndJ1850AnswersPlainFrames) {
+  Bench b;
+  ASSERT_TRUE(b.ready);
+  b.pass({1, 8});
+  ASSERT_TRUE(b.sim.runScript("vin ECM \"1G1TESTVIN0000001\"").empty());
+  b.c.command(0x22, 1, 0xB0, 0x22, Register(1, 4, 0, {}));
+  b.c.readType(2);
+  b.c.frame(0x22, 1, 0x7E0, {0x09, 0x02});
+  ASSERT_TRUE(b.frame());
+  b.sim.advance(5);
+  Bytes got;
+  auto ff = b.frame();
+  ASSERT_TRUE(ff);
+  ASSERT_EQ(ff->data()[0], 0x10);
+  ASSERT_EQ(ff->data()[1], 20);
+  Bytes fd = ff->data();
+  got.insert(got.end(), fd.begin() + 2, fd.end());
+  ASSERT_TRUE(b.frame());  // device flow control
+  for (int i = 0; i < 2; ++i) {
+    auto cf = b.frame();
+    ASSERT_TRUE(cf);
+    Bytes cd = cf->data();
+    got.insert(got.end(), cd.begin() + 1, cd.end());
+  }
+  got.resize(20);
+  EXPECT_EQ(std::string(got.begin() + 3, got.end()), "1G1TESTVIN0000001");
+
+  b.c.frame(1, 8, 0x686AF1, {0x01, 0x0C}, 3, 24);
+  ASSERT_TRUE(b.frame());
+  b.sim.advance(5);
+  auto j = b.frame();
+  ASSERT_TRUE(j);
+  EXPECT_EQ(j->id(), 0x486B10u);
+  EXPECT_EQ(j->data(), (Bytes{0x41, 0x0C, 0x1A, 0xF8}));
+}
