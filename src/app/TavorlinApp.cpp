@@ -1,0 +1,75 @@
+#include "app/TavorlinApp.h"
+
+#include "database/StringListNode.h"
+#include "platform/ProgramGlobals.h"
+
+namespace {
+void ResetTheApp()
+{
+    TheApp().ResetState();
+}
+const bool s_reg = platform::RegisterGlobalsReset(&ResetTheApp);
+} // namespace
+
+QString DefaultManualAddress()
+{
+    return QStringLiteral("https://www.tavorlin.example/manual/TavorlinManual.pdf");
+}
+
+CTavorlinApp &TheApp()
+{
+    static CTavorlinApp app;
+    return app;
+}
+
+CTavorlinApp::CTavorlinApp()
+{
+    ResetState();
+}
+
+CTavorlinApp::~CTavorlinApp()
+{
+    FreeInfoLines();
+}
+
+void CTavorlinApp::FreeInfoLines()
+{
+    StringListNode *n = m_pInfoLineHead;
+    while (n != nullptr) {
+        StringListNode *next = n->pNext;
+        delete n;
+        n = next;
+    }
+    m_pInfoLineHead = m_pInfoLineTail = nullptr;
+    m_nInfoLineCount = 0;
+}
+
+void CTavorlinApp::ResetState()
+{
+    m_bDeviceReachable = 0;
+    m_bConnectOutsideMonitoring = 0;
+    m_bBufferFillClear = 0;
+    m_bStartForDownload = 0;
+    m_wStateBits = 0;
+    m_nChannelCount = 12;
+    m_dwChannelMask = 0;
+    for (QString &s : m_astrCardTypeName)
+        s.clear();
+    m_bLin2xCard = 0;
+    m_abDigitalIoConfig[0] = 1;
+    m_abDigitalIoConfig[1] = 0;
+    m_strEditChannelName.clear();
+    for (LinEmulationEntry &e : m_aLinEmulation)
+        e = LinEmulationEntry();
+    m_bFilterBlockUnmatched = 0;
+    m_bFilterHexEntry = 0;
+    m_wLastDigitalPinsRx = 0xFFFF;
+    m_wLastDigitalPins = 0xFFFF;
+    m_bDigPin1Reported = 0;
+    m_bDigPin2Reported = 0;
+    m_bResetBusStatistics = 0;
+    m_strIniPath.clear();
+    m_strManualAddress = DefaultManualAddress();
+    FreeInfoLines();
+    m_pInfoLineHead = m_pInfoLineTail = new StringListNode;
+}

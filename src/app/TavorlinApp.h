@@ -1,0 +1,78 @@
+#pragma once
+// The application object: the settings and state of the whole program that other subsystems read. This holds
+// the members as plain data; start-up, the document templates and the commands grow here.
+#include <QString>
+
+#include <cstdint>
+
+struct StringListNode;
+
+// The LIN emulation of one logical channel.
+struct LinEmulationEntry {
+    uint32_t MasterChannel = 0;       // the logical channel whose LIN emulation the entry describes
+    QString LDFFile;                  // path of the LIN description file
+    uint32_t EmulationConfigured = 0; // non-zero while a LIN emulation is configured for the channel
+    QString SelectedSchedule;         // name of the schedule table to run
+    QString BusRate;
+};
+
+class CTavorlinApp {
+public:
+    CTavorlinApp();
+    ~CTavorlinApp();
+    CTavorlinApp(const CTavorlinApp &) = delete;
+    CTavorlinApp &operator=(const CTavorlinApp &) = delete;
+
+    // Puts every member back to its start value (the Information line list back to its empty first node).
+    void ResetState();
+
+    // Tester-present timers 2122 to 2133: in ISO 14229 mode, timer 2121 + n sends the TesterPresent request
+    // of channel n through the diagnostic globals; in any other mode it does nothing.
+    static void OnTesterPresentTimer(unsigned timerId);
+
+    // ---- The connection
+    uint32_t m_bDeviceReachable = 0;          // the check-communication connect succeeded
+    uint32_t m_bConnectOutsideMonitoring = 0; // set by the connect routines, cleared by Monitoring Start
+    uint32_t m_bBufferFillClear = 0;          // buffer fill mode: 1 "Clear", 0 "Append"
+    uint32_t m_bStartForDownload = 0;
+    uint16_t m_wStateBits = 0;
+
+    // ---- Channels and cards
+    int16_t m_nChannelCount = 12;   // entries of g_astrChannelNames
+    uint32_t m_dwChannelMask = 0;   // bit i: logical channel i+1 is in use
+    QString m_astrCardTypeName[12]; // card type name of logical channel n at index n-1
+    uint32_t m_bLin2xCard = 0;
+    uint8_t m_abDigitalIoConfig[2] = {1, 0};
+    QString m_strEditChannelName;
+    LinEmulationEntry m_aLinEmulation[12]; // entry n-1 for logical channel n
+
+    // ---- Receive filter, digital pins and bus statistics
+    uint32_t m_bFilterBlockUnmatched = 0;
+    uint32_t m_bFilterHexEntry = 0;
+    uint16_t m_wLastDigitalPinsRx = 0xFFFF;
+
+    uint16_t m_wLastDigitalPins = 0xFFFF; // last reported state of the two digital input pins; 0xFFFF none yet
+    uint32_t m_bDigPin1Reported = 0;
+    uint32_t m_bDigPin2Reported = 0;
+    uint32_t m_bResetBusStatistics = 0;
+
+    // ---- Settings
+    QString m_strIniPath; // full path of "VXTavorlin.ini"
+
+    // Address of the manual that the help key opens (a web address or a local file).
+    QString m_strManualAddress;
+
+    // The Information lines: a list that starts with an empty node and only grows.
+    StringListNode *m_pInfoLineHead = nullptr;
+    StringListNode *m_pInfoLineTail = nullptr;
+    uint32_t m_nInfoLineCount = 0;
+
+private:
+    void FreeInfoLines();
+};
+
+// The one application object.
+CTavorlinApp &TheApp();
+
+// The manual address used until start-up sets another.
+QString DefaultManualAddress();

@@ -1,0 +1,16 @@
+#pragma once
+// A node of the per-channel frame-name lists that the scrolling monitors build. The list ends with a spare node
+// whose next pointer is null and which carries no frame.
+#include <QString>
+
+#include <cstdint>
+
+struct CFrameNameNode {
+    uint32_t nIdentifier = 0;
+    uint32_t nReserved1 = 0;
+    uint32_t nProtocol = 0;
+    QString strName;
+    uint32_t nReserved2 = 0;
+    uint32_t nMatch = 0; // compared with bit 6 of the frame flags of J1939 frames
+    CFrameNameNode *pNext = nullptr;
+};

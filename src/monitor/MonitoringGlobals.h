@@ -1,0 +1,27 @@
+#pragma once
+// The flags of monitoring control and of the buffer configuration that the frame store, the device link and the
+// views share. Plain u32 words holding 0 or 1 (counts where said).
+#include <cstdint>
+
+extern uint32_t g_bOffline;                 // 1 while monitoring is not online
+extern uint32_t g_bMonitoringRunning;       // 1 from Monitoring Start to Monitoring Stop
+extern uint32_t g_bPlaybackActive;          // stored frames are being played back through device schedulers
+extern uint32_t g_bSchedulerSequenceRunning;
+extern uint32_t g_nKeptRecordCount;         // records of the receive store kept for the next run
+extern uint32_t g_bStoreRenewed;            // the configuration stage replaced the frame store node
+extern uint32_t g_bStoreFilteredOnly;       // storage mode 1 "Filtered", 0 "All"
+extern uint32_t g_bFillOnce;                // storage mode "Fill Once" (on by default)
+extern uint32_t g_bContinuous;              // storage mode "Continuous"
+extern uint32_t g_bFrameTriggerOn;          // trigger kinds of a triggered capture
+extern uint32_t g_bTimeoutTriggerOn;
+extern uint32_t g_bEventTriggerOn;
+extern uint32_t g_bBufferUnsaved;           // the store holds frames that were not saved
+extern uint32_t g_bManualTriggerTaken;      // a key or program-block trigger was taken in this run
+extern uint32_t g_bDeferredStopPending;     // a stop waits until the scrolling monitor has read up to a position
+extern uint32_t g_bMultiFrameMonitorOpen;   // the multiple-frame scrolling monitor is open
+
+// True when the store wraps round at its end: Continuous or any trigger kind.
+inline bool IsWrapModeOn()
+{
+    return g_bContinuous != 0 || g_bFrameTriggerOn != 0 || g_bTimeoutTriggerOn != 0 || g_bEventTriggerOn != 0;
+}

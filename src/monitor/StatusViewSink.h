@@ -1,0 +1,13 @@
+#pragma once
+// What the framework and the device link write into the open status view. The status view implements it and
+// registers itself with the view manager (CViewMgr::m_pStatusView); no widget type is needed to reach it.
+#include <QString>
+
+class IStatusViewSink {
+public:
+    virtual ~IStatusViewSink() = default;
+    // Adds one Information line at the end of the message list and keeps the newest line visible.
+    virtual void AppendInfoLine(const QString &text) = 0;
+    // Sets the texts of the transmit count and receive count fields.
+    virtual void SetChannelCounts(const QString &transmitCount, const QString &receiveCount) = 0;
+};

@@ -1,0 +1,234 @@
+#include "framework/OzmGlobalsMgr.h"
+
+#include "monitor/FrameNameNode.h"
+#include "platform/ProgramGlobals.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+TEST(OzmGlobalsMgr, GetInstanceReturnsOneObject)
+{
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance(), COzmGlobalsMgr::GetInstance());
+}
+
+TEST(OzmGlobalsMgr, StartValuesOfSeveralGroups)
+{
+    const COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    EXPECT_EQ(g->m_DataViewSettings.nMedium, 500u);
+    EXPECT_EQ(g->m_DataViewSettings.crFast, 0xEE687Bu);
+    EXPECT_EQ(g->m_TriggerSettings.nPostTriggerVal, 50u);
+    EXPECT_EQ(g->m_FrameBufferSettings.nCapacity, 65000u);
+    EXPECT_EQ(g->m_DeviceAddress.nIp1, 192u);
+    EXPECT_EQ(g->m_DeviceAddress.nIp4, 1u);
+    EXPECT_EQ(g->m_DeviceAddress.nPort, 7000u);
+    EXPECT_EQ(g->m_nGraphPointLimit, 10000u);
+    EXPECT_EQ(g->m_bAdapterOptionA, 1u);
+    EXPECT_EQ(g->m_bErrorReporting, 1u);
+    EXPECT_EQ(g->m_nBlmChannel, 1u);
+    EXPECT_EQ(g->m_nUpdateInterval, 1u);
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(g->m_anVpwmHeaderMode[i], 3u);
+        EXPECT_EQ(g->m_anDcxHeaderMode[i], 1u);
+        EXPECT_EQ(g->m_ChannelHwConfig.abBtrHexBase[i], 1u);
+        EXPECT_DOUBLE_EQ(g->m_ChannelHwConfig.adBitRateSw[i], 33.333);
+        EXPECT_EQ(g->m_ChannelHwConfig.abSjaOpCtrlReg[i], 0xDA);
+    }
+    EXPECT_EQ(g->m_SavedFramePlacements.wpStatisticsGraph.nLength, 44u);
+    EXPECT_EQ(g->m_SavedFramePlacements.wpDiagnosticView.nRight, 769);
+    EXPECT_EQ(g->m_SavedFramePlacements.wpStatisticsGraph.nMaxX, -1);
+    EXPECT_EQ(g->m_StatisticsGraphSettings.acrColor[11], 0x005000u);
+    EXPECT_EQ(g->m_SignalGraphSettings.acrColor[3][4], 0xFFFF00u);
+    EXPECT_DOUBLE_EQ(g->m_SignalGraphSettings.adYMin[2], -8.0);
+    EXPECT_STREQ(g->m_aszCompareOps[1], "<>");
+    EXPECT_STREQ(g->m_aszCompareOps[5], ">=");
+    EXPECT_FALSE(g->m_ConfigModified.IsAnySet());
+    EXPECT_TRUE(g->DtcName(0x1234).isEmpty());
+    EXPECT_EQ(g->m_aContextMenus[0], 227u);
+    EXPECT_EQ(g->m_aContextMenus[10], 128u);
+}
+
+TEST(OzmGlobalsMgr, ResetForTestRestoresStartValues)
+{
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    g->m_FrameBufferSettings.nCapacity = 5;
+    g->m_ChannelHwConfig.abCardType[3] = 0x21;
+    g->m_strDefaultFolder = QStringLiteral("/tmp");
+    ResetProgramGlobalsForTest();
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance(), g);
+    EXPECT_EQ(g->m_FrameBufferSettings.nCapacity, 65000u);
+    EXPECT_EQ(g->m_ChannelHwConfig.abCardType[3], 0);
+    EXPECT_TRUE(g->m_strDefaultFolder.isEmpty());
+}
+
+TEST(OzmGlobalsMgr, BusEventTables)
+{
+    const COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    struct Row {
+        int table;
+        int count;
+        const char *first;
+        const char *last;
+    };
+    const Row rows[] = {{0, 12, "Bus Off", "ANY"},  {1, 14, "Bus Off", "ANY"},   {2, 15, "Bus Off", "ANY"},
+                        {3, 9, "Rx error", "ANY"},  {4, 10, "Rx Overflow", "ANY"}, {5, 6, "Break", "ANY"},
+                        {6, 8, "Reset", "ANY"}};
+    for (const Row &r : rows) {
+        int n = 0;
+        while (n < 15 && g->m_aszBusErrorNames[r.table][n][0] != '\0')
+            ++n;
+        EXPECT_EQ(n, r.count) << r.table;
+        EXPECT_STREQ(g->m_aszBusErrorNames[r.table][0], r.first);
+        EXPECT_STREQ(g->m_aszBusErrorNames[r.table][r.count - 1], r.last);
+    }
+    // The fault-tolerant SJA1000 list has "OTHER" at positions 10 and 14 (1-based).
+    EXPECT_STREQ(g->m_aszBusErrorNames[2][9], "OTHER");
+    EXPECT_STREQ(g->m_aszBusErrorNames[2][13], "OTHER");
+    EXPECT_EQ(g->m_aszBusErrorNames[7][0][0], '\0');
+}
+
+TEST(OzmGlobalsMgr, EmbeddedIdTemplateNamesAreRefused)
+{
+    const COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    for (const char *n : {"VXembid_GM.mdb", "VXembid_Int.mdb", "VXembid_Mot.mdb", "/data/db/VXembid_GM.mdb"})
+        EXPECT_TRUE(g->IsEmbIdTemplateDbName(QString::fromLatin1(n))) << n;
+    for (const char *n : {"vxembid_gm.mdb", "Mine.mdb", "VXembid_GM.mdb.bak"})
+        EXPECT_FALSE(g->IsEmbIdTemplateDbName(QString::fromLatin1(n))) << n;
+}
+
+TEST(OzmGlobalsMgr, ElapsedMs)
+{
+    struct Case {
+        uint32_t now, then, expected;
+    };
+    const Case cases[] = {{150, 86399950, 200}, {20000, 0, 10001}, {5, 5, 0}, {10000, 0, 10000}, {10001, 0, 10001},
+                          {0, 86399999, 1}};
+    for (const Case &c : cases)
+        EXPECT_EQ(COzmGlobalsMgr::GetElapsedMs(c.now, c.then), c.expected) << c.now << " " << c.then;
+}
+
+TEST(OzmGlobalsMgr, TimeOfDayIsWithinOneDay)
+{
+    EXPECT_LT(COzmGlobalsMgr::GetTimeOfDayMs(), 86400000u);
+}
+
+TEST(OzmGlobalsMgr, J1939Pgn)
+{
+    EXPECT_EQ(COzmGlobalsMgr::GetJ1939Pgn(0x18FEF100), 0xFEF1u);
+    EXPECT_EQ(COzmGlobalsMgr::GetJ1939Pgn(0x18EA00F9), 0xEA00u);
+    EXPECT_EQ(COzmGlobalsMgr::GetJ1939Pgn(0x18EAFFF9), 0xEA00u);
+    EXPECT_EQ(COzmGlobalsMgr::GetJ1939Pgn(0x0CF00400), 0xF004u);
+}
+
+// Builds a frame-name list ending in the spare node.
+struct NameList {
+    std::vector<std::unique_ptr<CFrameNameNode>> nodes;
+    void Add(uint32_t id, const char *name, uint32_t protocol = 6, uint32_t match = 0)
+    {
+        auto n = std::make_unique<CFrameNameNode>();
+        n->nIdentifier = id;
+        n->nProtocol = protocol;
+        n->nMatch = match;
+        n->strName = QString::fromLatin1(name);
+        nodes.push_back(std::move(n));
+    }
+    const CFrameNameNode *Finish()
+    {
+        nodes.push_back(std::make_unique<CFrameNameNode>());
+        for (size_t i = 0; i + 1 < nodes.size(); ++i)
+            nodes[i]->pNext = nodes[i + 1].get();
+        return nodes.front().get();
+    }
+};
+
+TEST(OzmGlobalsMgr, LookupFrameNameSpareOnly)
+{
+    NameList l;
+    const CFrameNameNode *first = l.Finish();
+    QString out = QStringLiteral("unchanged");
+    COzmGlobalsMgr::LookupFrameName(first, 0x18FEF100, 6, 0, out);
+    EXPECT_EQ(out, QStringLiteral("unchanged"));
+    COzmGlobalsMgr::LookupFrameName(nullptr, 0x18FEF100, 6, 0, out);
+    EXPECT_EQ(out, QStringLiteral("unchanged"));
+}
+
+TEST(OzmGlobalsMgr, LookupFrameNameExactAndByGroup)
+{
+    for (int order = 0; order < 2; ++order) {
+        NameList l;
+        if (order == 0) {
+            l.Add(0x18FEF1F1, "HighSource");
+            l.Add(0x18FEF110, "LowSource");
+        } else {
+            l.Add(0x18FEF110, "LowSource");
+            l.Add(0x18FEF1F1, "HighSource");
+        }
+        const CFrameNameNode *first = l.Finish();
+        QString out;
+        COzmGlobalsMgr::LookupFrameName(first, 0x18FEF155, 6, 0, out);
+        EXPECT_EQ(out, QStringLiteral("LowSource")) << order;
+        COzmGlobalsMgr::LookupFrameName(first, 0x18FEF1F1, 6, 0, out);
+        EXPECT_EQ(out, QStringLiteral("HighSource")) << order;
+        out.clear();
+        COzmGlobalsMgr::LookupFrameName(first, 0x18FEF155, 6, 1, out); // other match word
+        EXPECT_TRUE(out.isEmpty());
+    }
+    NameList tie;
+    tie.Add(0x18FEF110, "Earlier");
+    tie.Add(0x14FEF110, "Later");
+    QString out;
+    COzmGlobalsMgr::LookupFrameName(tie.Finish(), 0x0CFEF110, 6, 0, out);
+    EXPECT_EQ(out, QStringLiteral("Later"));
+}
+
+TEST(OzmGlobalsMgr, ResetChannelDefaultsKeepsCardTypesAndMaps)
+{
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    ChannelHwConfig &c = g->m_ChannelHwConfig;
+    c.abBtr0_82527[4] = 0x11;
+    c.abBtr1_82527[4] = 0x22;
+    c.anLinBaud[4] = 19200;
+    c.aabIfrData[4][9] = 7;
+    c.abCardType[4] = 0x21;
+    c.abChannelMap[4] = 3;
+    c.adBitRate[4] = 250.0;
+    g->m_abJ1939Channel[4] = 1;
+    g->m_anDcxHeaderMode[4] = 3;
+    g->ResetChannelDefaults();
+    EXPECT_EQ(c.abBtr0_82527[4], 0x80u);
+    EXPECT_EQ(c.abBtr1_82527[4], 0x2Bu);
+    EXPECT_EQ(c.anLinBaud[4], 10417u);
+    EXPECT_EQ(c.aabIfrData[4][9], 0);
+    EXPECT_EQ(g->m_anDcxHeaderMode[4], 1u);
+    EXPECT_EQ(c.abCardType[4], 0x21);
+    EXPECT_EQ(c.abChannelMap[4], 3);
+    EXPECT_DOUBLE_EQ(c.adBitRate[4], 250.0);
+    EXPECT_EQ(g->m_abJ1939Channel[4], 1u);
+}
+
+TEST(OzmGlobalsMgr, ClearInPlaceRowsZeroesEverything)
+{
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    g->m_aInPlaceRows[49].aabData[1][71] = 9;
+    g->m_aInPlaceRows[0].anWord[4] = 10001;
+    g->ClearInPlaceRows();
+    EXPECT_EQ(g->m_aInPlaceRows[49].aabData[1][71], 0);
+    EXPECT_EQ(g->m_aInPlaceRows[0].anWord[4], 0u);
+}
+
+TEST(OzmGlobalsMgr, SixWordBlock)
+{
+    CSixWordBlock b;
+    EXPECT_FALSE(b.IsAnySet());
+    b.bSpare = 1;
+    EXPECT_TRUE(b.IsAnySet());
+    b.bGlobalOptions = 1;
+    b.Clear();
+    EXPECT_FALSE(b.IsAnySet());
+}
+
+} // namespace
