@@ -28,32 +28,9 @@ KorFrameHeader KorFrameHeader::Decode(const uint8_t *in)
     return h;
 }
 
-void KorChannelDescriptor::Decode(const uint8_t *in)
-{
-    std::memcpy(abInfo, in, sizeof abInfo);
-    nBusType = in[72];
-    nSubType = in[73];
-    nDeviceChannel = in[74];
-    std::memcpy(abTail, in + 75, sizeof abTail);
-}
-
-void KorChannelDescriptor::Encode(uint8_t *out) const
-{
-    std::memcpy(out, abInfo, sizeof abInfo);
-    out[72] = nBusType;
-    out[73] = nSubType;
-    out[74] = nDeviceChannel;
-    std::memcpy(out + 75, abTail, sizeof abTail);
-}
-
 bool IsMessageBusType(uint8_t busType)
 {
     return busType == BusCan || busType == BusJ1850 || busType == BusOneByteId || busType == BusLin;
-}
-
-bool KorChannelDescriptor::IsMessageChannel() const
-{
-    return IsMessageBusType(nBusType);
 }
 
 bool ParseResponse(const uint8_t *message, uint32_t available, KorResponseView *out)

@@ -3,6 +3,8 @@
 // the builders and parsers of every message the device client sends or reads. Every multi-byte field is
 // big-endian unless a builder says otherwise; every message except the program download block is padded to a
 // multiple of four bytes. Records are encoded field by field; nothing is cast over a buffer.
+#include "device/KorChannelDescriptor.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -143,20 +145,6 @@ struct KorFrameHeader {
 
     void Encode(uint8_t *out) const;
     static KorFrameHeader Decode(const uint8_t *in);
-};
-
-// KorChannelDescriptor: one device channel of the configuration response, 80 bytes kept as received.
-struct KorChannelDescriptor {
-    uint8_t abInfo[72] = {};  // not interpreted
-    uint8_t nBusType = 0;     // byte 72
-    uint8_t nSubType = 0;     // byte 73
-    uint8_t nDeviceChannel = 0; // byte 74
-    uint8_t abTail[5] = {};   // bytes 75 to 79, not interpreted
-
-    void Decode(const uint8_t *in);
-    void Encode(uint8_t *out) const;
-    // Bus types 2, 3, 7 and 11 carry frames.
-    bool IsMessageChannel() const;
 };
 
 bool IsMessageBusType(uint8_t busType);

@@ -303,14 +303,12 @@ TEST(KorProtocol, ChannelDescriptorFields)
         raw[i] = uint8_t(i);
     raw[72] = BusJ1850;
     KorChannelDescriptor d;
-    d.Decode(raw);
-    EXPECT_EQ(d.nBusType, BusJ1850);
-    EXPECT_EQ(d.nSubType, 73);
-    EXPECT_EQ(d.nDeviceChannel, 74);
+    d.Assign(raw);
+    EXPECT_EQ(d.BusType(), BusJ1850);
+    EXPECT_EQ(d.SubType(), 73);
+    EXPECT_EQ(d.DeviceChannelNumber(), 74);
     EXPECT_TRUE(d.IsMessageChannel());
-    uint8_t back[80];
-    d.Encode(back);
-    EXPECT_EQ(0, std::memcmp(raw, back, 80));
+    EXPECT_EQ(0, std::memcmp(raw, d.abRaw, 80));
     for (uint8_t bus : {0, 1, 4, 5, 6, 8, 12, 0x73})
         EXPECT_FALSE(IsMessageBusType(bus)) << int(bus);
 }

@@ -1,0 +1,162 @@
+#include "device/KorSock.h"
+
+#include "device/KorReceiveRing.h"
+#include "device/VXDevice.h"
+
+#include <QTcpSocket>
+
+CKorSock::CKorSock() : m_pRing(std::make_unique<CKorReceiveRing>())
+{
+}
+
+CKorSock::~CKorSock()
+{
+    if (m_pSocket) {
+        m_pSocket->disconnect(this);
+        m_pSocket->abort();
+    }
+}
+
+bool CKorSock::Create()
+{
+    if (!m_pSocket) {
+        m_pSocket = new QTcpSocket(this);
+        // Outgoing messages are small and must leave at once.
+        m_pSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    }
+    return m_pSocket != nullptr;
+}
+
+bool CKorSock::ConnectTo(const QString &host, uint16_t port, int timeoutMs)
+{
+    if (!m_pSocket)
+        return false;
+    if (m_pSocket->state() != QAbstractSocket::UnconnectedState)
+        m_pSocket->abort();
+    m_pSocket->connectToHost(host, port);
+    if (!m_pSocket->waitForConnected(timeoutMs)) {
+        m_pSocket->abort();
+        return false;
+    }
+    m_pSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    return true;
+}
+
+bool CKorSock::EnableReadNotifications()
+{
+    if (!m_pSocket)
+        return false;
+    if (!m_bNotify) {
+        connect(m_pSocket, &QTcpSocket::readyRead, this, [this] { OnReceive(0); });
+        m_bNotify = true;
+    }
+    return true;
+}
+
+void CKorSock::Close()
+{
+    if (m_pSocket)
+        m_pSocket->abort();
+}
+
+bool CKorSock::IsOpen() const
+{
+    return m_pSocket && m_pSocket->state() == QAbstractSocket::ConnectedState;
+}
+
+int64_t CKorSock::Write(const uint8_t *bytes, int64_t length)
+{
+    if (!m_pSocket || m_pSocket->state() != QAbstractSocket::ConnectedState)
+        return -1;
+    int64_t take = length;
+    if (m_writeLimiter) {
+        take = m_writeLimiter(bytes, length);
+        if (take <= 0)
+            return take;
+        if (take > length)
+            take = length;
+    }
+    const qint64 n = m_pSocket->write(reinterpret_cast<const char *>(bytes), take);
+    if (n > 0)
+        m_pSocket->flush();
+    return n;
+}
+
+void CKorSock::OnConnect(int)
+{
+    m_bConnected = 1;
+    EnsureRing();
+}
+
+void CKorSock::OnClose(int)
+{
+    if (!m_bConnected)
+        return;
+    m_bConnected = 0;
+    if (m_pClient)
+        m_pClient->OnSocketError();
+}
+
+void CKorSock::EnsureRing()
+{
+    if (!m_pRing)
+        m_pRing = std::make_unique<CKorReceiveRing>();
+}
+
+void CKorSock::ReleaseRing()
+{
+    if (m_nDepth > 0)
+        m_pRetiredRing = std::move(m_pRing); // still in use up the stack
+    else
+        m_pRing.reset();
+    m_nPending = 0;
+    m_bRingFull = 0;
+}
+
+void CKorSock::ReleaseRetired()
+{
+    if (m_nDepth == 0)
+        m_pRetiredRing.reset();
+}
+
+void CKorSock::PollInput()
+{
+    if (m_pSocket && m_pSocket->bytesAvailable() > 0)
+        OnReceive(0);
+}
+
+void CKorSock::OnReceive(int)
+{
+    ++m_nDepth;
+    for (;;) {
+        CKorReceiveRing *ring = m_pRing.get();
+        if (!ring || m_bStopped || !m_pSocket)
+            break;
+        if (m_nPending == 0) {
+            if (m_pSocket->bytesAvailable() <= 0)
+                break;
+            const qint64 n = m_pSocket->read(reinterpret_cast<char *>(m_abReceive), kReceiveBufferSize);
+            if (n <= 0)
+                break;
+            m_nPending = uint32_t(n);
+            m_bRingFull = 0;
+        }
+        const uint32_t r = ring->Put(m_abReceive, m_nPending);
+        if (r == 1) {
+            m_nPending = 0;
+            if (m_pClient)
+                m_pClient->OnReceiveData(ring);
+            continue; // Qt does not announce bytes that arrived while the client ran
+        }
+        if (r == 2) {
+            m_bRingFull = 1; // the bytes wait here until the ring has room
+            break;
+        }
+        m_bStopped = 1;
+        if (m_pClient)
+            m_pClient->OnSocketError();
+        break;
+    }
+    --m_nDepth;
+    ReleaseRetired();
+}

@@ -1,0 +1,129 @@
+#pragma once
+// The device interface. Every part of the program reaches the Korvane only through CVXDevice and the one object
+// held in g_pVXDevice; callers get a device status code back and read results through out-parameters. The order of
+// the operations is the order the callers rely on; CVXKorvane keeps it.
+#include <QString>
+
+#include <cstdint>
+
+class CKorReceiveRing;
+struct ChannelInitParams;
+
+// Device status codes shared by every operation that reports a status.
+enum VXStatus : uint32_t {
+    VX_OK = 0,
+    VX_GENERAL_FAILURE = 1,  // no frame store, a store read that found nothing; scheduler failures
+    VX_NULL_POINTER = 3,     // a required pointer is null, a table is too small, or the channel has no device channel
+    VX_BAD_ARGUMENT = 4,     // length too long, address kind out of range, bad listener kind, repeat count, count
+    VX_NO_SUCH_CHANNEL = 5,  // the device channel is not in the table, exceeds 255, or no program block channel
+    VX_TIMEOUT = 10,         // no response within the time-out
+    VX_NOT_CONNECTED = 11,   // not connected, not configured, or no configuration answer yet
+    VX_CHANNEL_NOT_MAPPED = 13, // the device channel is not a mapped channel, or the channel table is not valid
+    VX_SCHEDULER_STATE_17 = 17, // EndScheduler/DestroyScheduler where the called operation returned 34
+    VX_STORE_EMPTY = 19,     // the frame store is empty
+    VX_BUFFER_TOO_SMALL = 21,
+    VX_COMMAND_WAITING = 23, // another command is waiting for its response
+    VX_NOT_SUPPORTED = 26,
+    VX_SOCKET_ERROR = 29,    // creating, connecting or writing the socket failed
+    VX_ALREADY = 32,         // already configured, or USDT already registered on the channel
+    VX_LOGIN_FAILED = 33,
+    VX_SCHEDULER_STATE = 34, // the scheduler is in the wrong state
+    VX_NO_CHANNELS = 35,     // the device reported no channels
+    VX_USDT_NOT_REGISTERED = 36,
+};
+
+// Counts return this instead of a status when there is nothing to count.
+constexpr uint32_t VX_NO_COUNT = 0xFFFFFFFFu;
+
+// The callback of a listener registration: seven u32 {device channel, bus type, sub type, destination, code,
+// value, context value} and the count 7.
+using KorListenerCallback = void (*)(uint32_t *values, uint32_t count);
+
+class CVXDevice {
+public:
+    virtual ~CVXDevice() = default;
+
+    virtual uint32_t CreateSocket(uint32_t a, uint32_t b) = 0;
+    virtual uint32_t GetChannelList(uint32_t *table, uint32_t tableSizeBytes) = 0;
+    virtual uint32_t Connect(uint32_t *address, uint32_t addressKind) = 0;
+    virtual uint32_t Disconnect() = 0;
+    virtual uint32_t GetConfiguration(uint8_t *image, uint32_t imageSize) = 0;
+    virtual uint32_t InitChannel(uint32_t kind, uint32_t notUsed, ChannelInitParams *params, uint32_t count,
+                                 uint32_t *deviceChannel) = 0;
+    virtual uint32_t Reserved07(uint32_t, uint32_t, uint32_t) = 0;
+    virtual uint32_t SetChannelFilterMode(uint32_t deviceChannel, uint32_t pass) = 0;
+    virtual uint32_t Reserved09(uint32_t) = 0;
+    virtual uint32_t ReadMessage(uint32_t *channel, uint32_t *timeStamp, uint32_t *identifier, uint8_t *data,
+                                 uint32_t dataSize, uint32_t *frameFlags, uint32_t *dataLength) = 0;
+    virtual uint32_t TransmitMessage(uint32_t logicalChannel, uint32_t identifier, uint8_t *data, uint32_t length,
+                                     uint32_t flags) = 0;
+    virtual uint32_t NewPeriodicScheduler(uint32_t logicalChannel, int32_t repeatCount, uint32_t startDelayMs,
+                                          uint32_t creationFlags, uint32_t *schedulerId) = 0;
+    virtual uint32_t StartLinEmulationOnDevice(uint32_t emulationIndex) = 0;
+    virtual uint32_t StopLinEmulationOnDevice(uint32_t logicalChannel, uint32_t notUsed) = 0;
+    virtual uint32_t AddSchedulerMessage(uint32_t schedulerId, uint32_t identifier, uint8_t *data, uint32_t length,
+                                         uint32_t flags, uint32_t logicalChannel) = 0;
+    virtual uint32_t BeginScheduler(uint32_t schedulerId) = 0;
+    virtual uint32_t EndScheduler(uint32_t schedulerId) = 0;
+    virtual uint32_t DestroyScheduler(uint32_t schedulerId) = 0;
+    virtual uint32_t GetMessageCount(uint32_t, uint32_t) = 0;
+    virtual uint32_t NewScheduler(uint32_t logicalChannel, int32_t repeatCount, uint32_t startDelayMs,
+                                  uint32_t creationFlags, uint32_t *schedulerId) = 0;
+    virtual uint32_t AddSchedulerMessagesEx(uint32_t schedulerId, uint32_t count, uint32_t delays[],
+                                            uint32_t frameIds[], uint32_t lengths[], uint8_t *data[],
+                                            uint32_t flags[], uint8_t deviceChannels[], uint32_t transmitCounts[],
+                                            uint32_t transmitPeriods[]) = 0;
+    virtual uint32_t AddSchedulerMessages(uint32_t schedulerId, uint32_t count, uint32_t delays[],
+                                          uint32_t frameIds[], uint32_t lengths[], uint8_t *data[],
+                                          uint32_t flags[], uint8_t deviceChannels[]) = 0;
+    virtual uint32_t StartScheduler(uint32_t schedulerId) = 0;
+    virtual uint32_t StopScheduler(uint32_t schedulerId) = 0;
+    virtual uint32_t RemoveScheduler(uint32_t schedulerId) = 0;
+    virtual uint32_t SetLoginStrings(const char *first, const char *second, uint32_t notUsed) = 0;
+    virtual uint32_t RegisterListener(KorListenerCallback callback, uint32_t *context, int32_t kind,
+                                      uint32_t deviceChannel, uint32_t destination) = 0;
+    virtual uint32_t UnregisterListener(uint32_t deviceChannel, uint32_t destination) = 0;
+    virtual uint32_t RunProgram(const char *programName, uint32_t notUsed) = 0;
+    virtual uint32_t StopProgram(uint8_t handle) = 0;
+    virtual uint32_t DownloadProgram(const QString &filePath, uint32_t fileSize) = 0;
+    virtual uint32_t SendClientEvent(uint32_t kind, uint8_t value) = 0;
+    virtual uint32_t UsdtRegister(uint8_t action, uint8_t option1, uint8_t option2, uint8_t identifierCount,
+                                  uint32_t *identifiers, uint8_t deviceChannel) = 0;
+    virtual uint32_t UsdtRegisterEx(uint8_t action, uint8_t option1, uint8_t option2, uint8_t identifierCount,
+                                    uint32_t *identifiers, uint32_t *responseIdentifiers,
+                                    uint8_t deviceChannel) = 0;
+    virtual uint32_t TransmitUsdtMessage(uint32_t logicalChannel, uint32_t identifier, uint8_t *data,
+                                         uint32_t length, uint32_t extended) = 0;
+    virtual uint32_t ReadStoredMessage(uint32_t *channel, uint32_t *timeStamp, uint32_t *identifier, uint8_t *data,
+                                       uint32_t dataSize, uint32_t *frameFlags, uint32_t *dataLength) = 0;
+    virtual uint32_t ResetTimerSlots() = 0;
+    virtual uint32_t GetStoredMessageCount(uint32_t, uint32_t) = 0;
+    virtual uint8_t *BuildHotKeyFrameData() = 0;
+    virtual void TransmitCurrentEntry() = 0;
+    virtual uint32_t StartBlm(uint8_t deviceChannel) = 0;
+    virtual void OnReceiveData(CKorReceiveRing *ring) = 0;
+    virtual void OnSocketError() = 0;
+    virtual uint32_t RequestBlmReport(int32_t logicalChannel) = 0;
+    virtual uint32_t SendCommand04(uint8_t deviceChannel) = 0;
+    virtual void ClearLinkFlags() = 0;
+    virtual void SetLinkFlags() = 0;
+    virtual bool IsMessageChannel(uint32_t position) = 0;
+    virtual uint8_t GetChannelSubType(uint32_t position) = 0;
+    virtual uint32_t CardIoctl11220002(uint8_t deviceChannel, uint8_t value) = 0;
+    virtual uint32_t CardIoctl11220001(uint8_t deviceChannel) = 0;
+    virtual uint32_t CardCommand06(uint8_t deviceChannel) = 0;
+    virtual uint32_t CardIoctl11200005(uint8_t deviceChannel) = 0;
+    virtual uint32_t CardIoctl11200003(uint8_t deviceChannel) = 0;
+    virtual uint32_t CardIoctl11200009(uint8_t deviceChannel) = 0;
+    virtual uint32_t CardIoctl11100016(uint8_t deviceChannel) = 0;
+    virtual uint32_t CardIoctl11250010(uint8_t deviceChannel) = 0;
+    virtual uint32_t CardIoctl11100017(uint8_t deviceChannel, uint8_t value) = 0;
+    virtual uint32_t CardIoctl11200002(uint8_t deviceChannel, uint8_t btr0, uint8_t btr1) = 0;
+    virtual uint32_t CardIoctl11100020(uint8_t deviceChannel, int32_t bitRate, uint32_t value) = 0;
+    virtual uint32_t CardIoctl11800009(uint8_t deviceChannel) = 0;
+    virtual uint32_t CardIoctl11900005Set(uint8_t deviceChannel, uint8_t a, uint8_t b) = 0;
+    virtual uint32_t CardIoctl11900005Clear(uint8_t deviceChannel) = 0;
+    virtual void ReportTriggerOccurred(const QString &triggerName, bool stopAtOnce, bool keyTrigger) = 0;
+    virtual void StartPeriodicByHotKey() = 0;
+    virtual uint32_t CardIoctl11400002(uint8_t deviceChannel) = 0;
+};

@@ -1,0 +1,81 @@
+// CVXKorvane: the send routine, the command sender and the response wait.
+#include "device/VXKorvane.h"
+
+#include "device/KorSock.h"
+#include "monitor/MonitoringGlobals.h"
+#include "platform/EventPump.h"
+
+#include <QCoreApplication>
+
+uint32_t CVXKorvane::SendBytes(const uint8_t *bytes, uint32_t length)
+{
+    if (!bytes)
+        return VX_NULL_POINTER;
+    if (!m_pSocket)
+        return VX_NOT_CONNECTED;
+    uint32_t sent = 0;
+    uint32_t remaining = length;
+    while (remaining > 0) {
+        const int64_t n = m_pSocket->Write(bytes + sent, remaining);
+        if (n <= 0)
+            return VX_SOCKET_ERROR;
+        if (uint64_t(n) >= remaining)
+            return VX_OK;
+        // Each further write starts after all the bytes written so far.
+        sent += uint32_t(n);
+        remaining -= uint32_t(n);
+    }
+    return VX_OK;
+}
+
+uint32_t CVXKorvane::SendCommand(const uint8_t *message, uint32_t length, uint32_t *responseFlag)
+{
+    if (m_bCommandWaiting)
+        return VX_COMMAND_WAITING;
+    m_bCommandWaiting = 1;
+    if (SendBytes(message, length) != VX_OK) {
+        m_bCommandWaiting = 0;
+        g_bOffline = 1;
+        return VX_SOCKET_ERROR;
+    }
+    const uint32_t ms = responseFlag == &m_bConfigured ? m_nConfigTimeoutMs : m_nCommandTimeoutMs;
+    const uint32_t answered = WaitForFlag(responseFlag, ms);
+    m_bCommandWaiting = 0;
+    if (!answered) {
+        g_bOffline = 1;
+        return VX_TIMEOUT;
+    }
+    return VX_OK;
+}
+
+uint32_t CVXKorvane::WaitForFlag(uint32_t *flag, uint32_t milliseconds)
+{
+    if (!flag || milliseconds == 0)
+        return 0;
+    if (*flag)
+        return 1;
+    platform::PumpOptions options;
+    // Qt does not announce new bytes to a readyRead slot that is still running (a wait started from the receive
+    // road), so the wait reads the socket itself.
+    options.poll = [this] {
+        if (m_pSocket)
+            m_pSocket->PollInput();
+    };
+    const platform::PumpResult r = platform::PumpUntil([flag] { return *flag != 0; }, milliseconds, options);
+    return r == platform::PumpResult::Satisfied ? 1 : 0;
+}
+
+void CVXKorvane::PumpMessages()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (m_pSocket)
+        m_pSocket->PollInput();
+}
+
+uint32_t CVXKorvane::SendCommand04(uint8_t deviceChannel)
+{
+    const uint32_t n = kor::BuildCommand04(m_abTransmit, ClientId(), deviceChannel);
+    m_bResponseFlag = 1; // does not wait
+    return SendCommand(m_abTransmit, n, &m_bResponseFlag);
+}

@@ -1,0 +1,172 @@
+// CVXKorvane: the receive stages (login, configuration, then the dispatcher) and the link shut-down.
+// Nothing here allocates or formats text per message: messages are read in place in the packet buffer.
+#include "device/VXKorvane.h"
+
+#include "app/TavorlinApp.h"
+#include "device/FrameStoreNode.h"
+#include "device/KorPacketBuffer.h"
+#include "device/KorReceiveRing.h"
+#include "device/KorSock.h"
+#include "framework/FrameRingBuffer.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "monitor/MonitoringGlobals.h"
+#include "platform/MessageService.h"
+
+#include <cstring>
+#include <new>
+
+namespace {
+constexpr unsigned kIdsConnectionTerminated = 63278;
+} // namespace
+
+const uint8_t *CVXKorvane::ReceivedMessage() const
+{
+    return m_pPacket->Data();
+}
+
+uint32_t CVXKorvane::ReceivedLength() const
+{
+    return m_pPacket->StoredLength();
+}
+
+bool CVXKorvane::ReceiveRingIsCurrent(CKorReceiveRing *ring) const
+{
+    // The socket or its ring may have been replaced by code that ran inside a stage (a nested pump).
+    return !m_pSocket || m_pSocket->Ring() == ring;
+}
+
+void CVXKorvane::OnReceiveData(CKorReceiveRing *ring)
+{
+    if (m_bReceiveGuard || !ring)
+        return; // the running call takes the bytes that wait in the ring
+    m_bReceiveGuard = 1;
+    uint32_t taken = CKorReceiveRing::TakeIncomplete;
+    for (;;) {
+        // Messages that arrive while the client does not accept them stay in the ring.
+        if (!m_bReady || !m_bConnected)
+            break;
+        taken = ring->TakeFrame(m_pPacket.get());
+        if (taken != CKorReceiveRing::TakeDone)
+            break; // no whole message yet: the rest waits for the next notification
+        if (!m_bLoggedIn)
+            m_bLoggedIn = LoginStage();
+        else if (!m_bConfigured)
+            m_bConfigured = ConfigurationStage();
+        else
+            DispatchReceived();
+        m_pPacket->Reset();
+        if (!ReceiveRingIsCurrent(ring))
+            break;
+    }
+    m_bReceiveGuard = 0;
+    if (taken == CKorReceiveRing::TakeTooLong && ReceiveRingIsCurrent(ring)) {
+        // A length beyond the protocol's limit: the stream cannot be read further.
+        ring->Clear();
+        ProtocolError();
+    }
+}
+
+void CVXKorvane::ProtocolError()
+{
+    OnSocketError();
+}
+
+uint32_t CVXKorvane::LoginStage()
+{
+    kor::KorResponseView r;
+    if (!kor::ParseResponse(m_pPacket->Data(), m_pPacket->StoredLength(), &r))
+        return 0;
+    const kor::KorFrameHeader &h = m_pPacket->Header();
+    if (h.nSource != kor::AddrServer || h.nLength != 12 || r.nStatus != 0)
+        return 0;
+    COzmGlobalsMgr::GetInstance()->m_LoginState.nClientId = r.pResult[0];
+    return 1;
+}
+
+void CVXKorvane::RenewFrameStoreIfMonitoring(bool renew)
+{
+    if (!renew)
+        return;
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    CFrameStoreNode *old = g->m_FrameStoreList.GetHead();
+    g->m_FrameStoreList.Clear();
+    delete old;
+    g_bStoreRenewed = 1;
+}
+
+uint32_t CVXKorvane::ConfigurationStage()
+{
+    CTavorlinApp &app = TheApp();
+    const bool renew = app.m_bConnectOutsideMonitoring == 0 && g_bPlaybackActive == 0 &&
+                       (app.m_bBufferFillClear == 1 || g_nKeptRecordCount == 0);
+    RenewFrameStoreIfMonitoring(renew);
+
+    kor::KorResponseView r;
+    if (!kor::ParseResponse(m_pPacket->Data(), m_pPacket->StoredLength(), &r))
+        return 0;
+    // Only the server's answer to the configuration request configures the client.
+    if (m_pPacket->Header().nSource != kor::AddrServer || r.nCommand != kor::CMD_CONFIGURATION || r.nStatus != 0)
+        return 0;
+    kor::KorConfigResult c;
+    if (!kor::ParseConfigResult(r.pResult, r.nResultLength, &c))
+        return 0;
+
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    const uint32_t imageBytes =
+        r.nResultLength < kor::kConfigImageSize ? r.nResultLength : kor::kConfigImageSize;
+    std::memcpy(g->m_abConfigResponse, r.pResult, imageBytes);
+    std::memcpy(g->m_ConfigHeader, c.pDeviceInfo, kor::kDeviceInfoSize);
+    g->m_ConfigHeader[kor::kChannelCountOffset] = uint8_t(c.nChannelCount);
+    g->m_LoginState.bConfigured = 1;
+    g->m_LoginState.bChannelTableValid = 1;
+    if (c.nChannelCount == 0)
+        return 1;
+    for (uint32_t i = 0; i < c.nChannelCount; ++i)
+        g->m_aChannelTable[i].Assign(c.pDescriptors + i * kor::kChannelDescriptorSize);
+
+    if (renew) {
+        const KorChannelDescriptor &first = g->m_aChannelTable[0];
+        CFrameStoreNode *node = nullptr;
+        try {
+            node = new CFrameStoreNode(first.BusType(), first.SubType(), first.DeviceChannelNumber());
+        } catch (const std::bad_alloc &) {
+            // The node could not be made at all: the same as a store that could not take its records.
+            g_bFrameStoreAllocated = 0;
+        }
+        if (node)
+            g->m_FrameStoreList.SetHead(node);
+    }
+    if (g_bFrameStoreAllocated == 0) {
+        CFrameStoreNode *node = g->m_FrameStoreList.GetHead();
+        g->m_FrameStoreList.Clear();
+        delete node;
+    }
+    return 1;
+}
+
+void CVXKorvane::DispatchReceived()
+{
+    // Responses release the command that waits for them; the status is kept for the caller that needs it.
+    const kor::KorFrameHeader &h = m_pPacket->Header();
+    if (h.nFrameType == kor::FrameResponse) {
+        kor::KorResponseView r;
+        if (kor::ParseResponse(m_pPacket->Data(), m_pPacket->StoredLength(), &r)) {
+            m_nLastResponseCommand = r.nCommand;
+            m_nLastResponseContext = r.nContext;
+            m_nLastResponseStatus = r.nStatus;
+        }
+        m_bResponseFlag = 1;
+    }
+}
+
+void CVXKorvane::OnSocketError()
+{
+    platform::MessageService::ShowId(kIdsConnectionTerminated);
+    if (m_pSocket)
+        m_pSocket->Close();
+    NotifyListeners(0, 0, 5, 1);
+    m_bConfigured = 0;
+    m_bLoggedIn = 0;
+    m_bReady = 0;
+    m_bConnected = 0;
+}
