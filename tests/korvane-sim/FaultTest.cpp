@@ -1,0 +1,146 @@
+// Fault injection and the bounded output of a client that does not read.
+#include <gtest/gtest.h>
+
+#include "SimTestClient.h"
+
+using namespace simtest;
+using ksim::DropWhen;
+using ksim::Fault;
+using ksim::FaultKind;
+
+TEST(Faults, ResponseFaultsPerCommandCode) {
+  Bench b;
+  ASSERT_TRUE(b.ready);
+  {
+    Fault f;
+    f.kind = FaultKind::NoResponse;
+    f.code = 0x01;
+    b.sim.inject(f);
+    b.c.command(1, 1, 0x01, 0, {});
+    EXPECT_TRUE(b.c.quiet());
+    b.c.command(1, 1, 0x01, 0, {});  // one shot: answered again
+    EXPECT_EQ(b.c.readType(2)->status(), 0u);
+  }
+  {
+    Fault f;
+    f.kind = FaultKind::ResponseStatus;
+    f.code = 0x01;
+    f.value = 1;
+    f.persistent = true;
+    b.sim.inject(f);
+    for (int i = 0; i < 2; ++i) {
+      b.c.command(1, 1, 0x01, 0, {});
+      EXPECT_EQ(b.c.readType(2)->status(), 1u);
+    }
+    b.sim.clearFaults();
+  }
+  {
+    Fault f;
+    f.kind = FaultKind::DelayResponse;
+    f.code = 0x47;
+    f.ioctl = 0x11100020;
+    f.ms = 2500;
+    b.sim.inject(f);
+    b.c.ioctl(1, 0x11100020, {0x20, 0xA1, 0x07, 0x00, 0, 0, 0, 0});
+    b.sim.advance(2499);
+    EXPECT_TRUE(b.c.quiet());
+    b.sim.advance(1);
+    auto r = b.c.readType(2);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->code(), 0x47);
+  }
+  {
+    Fault f;
+    f.kind = FaultKind::ShortResult;
+    f.code = 0x06;
+    f.value = 2;
+    b.sim.inject(f);
+    b.c.command(1, 1, 0x06, 0, {});
+    EXPECT_EQ(b.c.readType(2)->length, 10);
+  }
+}
+
+TEST(Faults, LoginFaults) {
+  struct Case {
+    Fault f;
+    bool closes;
+    int length;  // login response length seen, -1 = none
+  };
+  auto drop = [](DropWhen w) {
+    Fault f;
+    f.kind = FaultKind::DropConnection;
+    f.when = w;
+    return f;
+  };
+  Fault len;
+  len.kind = FaultKind::LoginLength;
+  len.value = 16;
+  Case cases[] = {
+      {drop(DropWhen::AtAccept), true, -1},
+      {drop(DropWhen::AfterLoginRequest), true, -1},
+      {drop(DropWhen::AfterLoginResponse), true, 12},
+      {len, false, 16},
+  };
+  for (auto& k : cases) {
+    ksim::Simulator sim;
+    ASSERT_TRUE(sim.start());
+    sim.inject(k.f);
+    RawClient c;
+    ASSERT_TRUE(c.connect(sim.port()));
+    c.command(2, 0, 0x50, 0, Bytes(48, 0));
+    auto m = c.read(500);
+    EXPECT_EQ(m ? int(m->length) : -1, k.length);
+    EXPECT_EQ(c.peerClosed(k.closes ? 2000 : 100), k.closes);
+  }
+}
+
+TEST(Faults, SplitWritesStillDeliverWholeMessages) {
+  Bench b;
+  ASSERT_TRUE(b.ready);
+  Fault f;
+  f.kind = FaultKind::SplitWrites;
+  f.value = 1;
+  f.persistent = true;
+  b.sim.inject(f);
+  b.c.command(2, 0, 0x03, 0, {});
+  auto m = b.c.read();
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->raw.size(), 1040u);
+}
+
+TEST(Faults, RawGarbageAndStateChangeEvents) {
+  Bench b;
+  ASSERT_TRUE(b.ready);
+  b.sim.sendRaw({0x01, 0x01, 0x03, b.c.cid, 0x00, 0x01, 0x06, 0x00, 0xFF, 0, 0, 0});
+  auto g = b.c.read();
+  ASSERT_TRUE(g);
+  EXPECT_EQ(g->type, 6);
+  // Error level 1 passes state events and holds back error codes unless bypassed.
+  b.sim.sendEvent(1, 1, 0x42, {}, false);
+  auto e = b.c.readType(4);
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->code(), 0x42);
+  EXPECT_EQ(e->length, 11) << "card events carry at least 3 data bytes";
+  b.sim.sendEvent(1, 1, 0x4A, {}, false);
+  EXPECT_TRUE(b.c.quiet());
+  b.c.ioctl(1, 0x11100017, {2});
+  b.c.readType(2);
+  b.sim.sendEvent(1, 1, 0x4A, {}, false);
+  EXPECT_EQ(b.c.readType(4)->code(), 0x4A);
+}
+
+TEST(Faults, ANonReadingClientIsBoundedAndStillGetsItsResponses) {
+  ksim::SimConfig cfg;
+  cfg.outputLimit = 64 * 1024;
+  Bench b(cfg);
+  ASSERT_TRUE(b.ready);
+  b.pass({1});
+  ASSERT_TRUE(b.sim.runScript("flood ch=1 id=100 count=300000 len=8").empty());
+  auto info = b.sim.connections();
+  ASSERT_FALSE(info.empty());
+  EXPECT_GT(info.back().droppedOutput, 0u);
+  b.c.command(1, 1, 0x04, 0, {0});
+  auto r = b.c.readType(2, 20000);
+  ASSERT_TRUE(r) << "responses are never dropped";
+  EXPECT_EQ(r->code(), 0x04);
+}
