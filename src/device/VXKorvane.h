@@ -132,6 +132,9 @@ public:
     // Refuses with 23 while another command waits; sends, then waits for *responseFlag (2,000,000 ms when it is
     // the configured flag, else 2000 ms): 0, 10 (time-out, offline) or 29 (send failed, offline).
     uint32_t SendCommand(const uint8_t *message, uint32_t length, uint32_t *responseFlag);
+    // A command that does not wait: the response flag is set to 1 and the message goes through the command
+    // sender (23 while another command waits, leaving that command's flag alone).
+    uint32_t SendCommandNoWait(const uint8_t *message, uint32_t length);
     // 1 when *flag is or becomes non-zero in time; 0 when the time ran out or an argument is null or 0.
     uint32_t WaitForFlag(uint32_t *flag, uint32_t milliseconds);
     // Handles every event waiting in the user-interface thread's queue, and reads the socket.

@@ -76,6 +76,14 @@ void CVXKorvane::PumpMessages()
 uint32_t CVXKorvane::SendCommand04(uint8_t deviceChannel)
 {
     const uint32_t n = kor::BuildCommand04(m_abTransmit, ClientId(), deviceChannel);
-    m_bResponseFlag = 1; // does not wait
-    return SendCommand(m_abTransmit, n, &m_bResponseFlag);
+    return SendCommandNoWait(m_abTransmit, n);
+}
+
+uint32_t CVXKorvane::SendCommandNoWait(const uint8_t *message, uint32_t length)
+{
+    // A command refused because another one waits must not touch the flag that the other one waits for.
+    if (m_bCommandWaiting)
+        return VX_COMMAND_WAITING;
+    m_bResponseFlag = 1;
+    return SendCommand(message, length, &m_bResponseFlag);
 }

@@ -14,8 +14,8 @@ uint32_t CVXKorvane::DownloadProgram(const QString &filePath, uint32_t fileSize)
     m_strProgramFilePath = filePath;
     m_nDownloadSize = fileSize;
     const uint32_t n = kor::BuildDownloadStart(m_abTransmit, ClientId(), fileSize, kProgramDescription);
-    m_bResponseFlag = 1; // does not wait; the blocks go out when the answer arrives
-    return SendCommand(m_abTransmit, n, &m_bResponseFlag);
+    // Does not wait: the blocks go out when the answer arrives.
+    return SendCommandNoWait(m_abTransmit, n);
 }
 
 int32_t CVXKorvane::SendProgramFile(uint8_t handle)

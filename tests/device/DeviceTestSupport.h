@@ -1,0 +1,40 @@
+#pragma once
+// A device client connected to the simulator on 127.0.0.1 with an ephemeral port.
+#include "device/VXKorvane.h"
+
+#include "korvane_sim/Simulator.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace device_test {
+
+// Handles Qt events (real time) until pred holds or timeoutMs pass; true when it held.
+bool PumpFor(const std::function<bool()> &pred, int timeoutMs = 3000);
+
+class LinkTest : public ::testing::Test {
+protected:
+    void TearDown() override;
+
+    // Starts the simulator with a built-in profile (or profile text when it contains "ch=").
+    void StartSim(const std::string &profile = "default12",
+                  const std::function<void(ksim::SimConfig &)> &tweak = {});
+    // CreateSocket and Connect (address kind 5, 127.0.0.1 and the simulator's port); the status of Connect.
+    uint32_t ConnectDevice();
+    // Logical channel n on device channel n for the channels of the channel table, as the application does.
+    void MapIdentity();
+    // The messages the simulator has read from the client so far.
+    std::vector<ksim::ReceivedMessage> Received() const;
+    // Waits until the simulator has read at least n messages.
+    bool WaitReceived(size_t n);
+    // The messages of one command code (frame type 1).
+    std::vector<ksim::ReceivedMessage> Commands(uint8_t code) const;
+
+    std::unique_ptr<ksim::Simulator> sim;
+    std::unique_ptr<CVXKorvane> dev = std::make_unique<CVXKorvane>();
+};
+
+} // namespace device_test

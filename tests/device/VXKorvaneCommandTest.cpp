@@ -1,0 +1,206 @@
+// The send routine, the command sender and the response wait.
+#include "DeviceTestSupport.h"
+
+#include "device/KorSock.h"
+#include "monitor/MonitoringGlobals.h"
+#include "platform/Clock.h"
+
+#include <QTcpSocket>
+#include <QTimer>
+
+using namespace device_test;
+
+namespace {
+ksim::Fault NoAnswerTo(uint8_t code)
+{
+    ksim::Fault f;
+    f.kind = ksim::FaultKind::NoResponse;
+    f.code = code;
+    f.persistent = true;
+    return f;
+}
+} // namespace
+
+TEST_F(LinkTest, PartialWritesContinueAfterTheBytesWritten)
+{
+    StartSim();
+    ASSERT_EQ(ConnectDevice(), VX_OK);
+    MapIdentity();
+    std::vector<std::pair<const uint8_t *, int64_t>> writes;
+    int call = 0;
+    dev->Socket()->SetWriteLimiterForTest([&](const uint8_t *bytes, int64_t length) -> int64_t {
+        writes.emplace_back(bytes, length);
+        const int64_t takes[] = {100, 50};
+        return call < 2 ? takes[call++] : length;
+    });
+    uint8_t data[256];
+    for (int i = 0; i < 256; ++i)
+        data[i] = uint8_t(i);
+    sim->clearReceived();
+    ASSERT_EQ(dev->TransmitMessage(1, 0x123, data, 256, 0), VX_OK); // 8 + 16 + 2 + 256 = 282, 284 sent
+    ASSERT_EQ(writes.size(), 3u);
+    EXPECT_EQ(writes[0].second, 284);
+    EXPECT_EQ(writes[1].first - writes[0].first, 100);
+    EXPECT_EQ(writes[1].second, 184);
+    EXPECT_EQ(writes[2].first - writes[0].first, 150);
+    EXPECT_EQ(writes[2].second, 134);
+    ASSERT_TRUE(WaitReceived(1));
+    const auto m = Received();
+    ASSERT_TRUE(m[0].frame.has_value());
+    EXPECT_EQ(m[0].frame->id, 0x123u);
+    EXPECT_EQ(m[0].frame->data, ksim::Bytes(data, data + 256));
+}
+
+TEST_F(LinkTest, FailedWritesGiveTwentyNineAndOnlyCommandsGoOffline)
+{
+    StartSim();
+    ASSERT_EQ(ConnectDevice(), VX_OK);
+    MapIdentity();
+    for (int64_t refusal : {int64_t(0), int64_t(-1)}) {
+        dev->Socket()->SetWriteLimiterForTest([refusal](const uint8_t *, int64_t) { return refusal; });
+        g_bOffline = 0;
+        EXPECT_EQ(dev->TransmitMessage(1, 0x10, nullptr, 0, 0), VX_SOCKET_ERROR);
+        EXPECT_EQ(g_bOffline, 0u);
+        EXPECT_EQ(dev->SendCommand04(1), VX_SOCKET_ERROR);
+        EXPECT_EQ(g_bOffline, 1u);
+        EXPECT_EQ(dev->m_bCommandWaiting, 0u);
+    }
+    CVXKorvane noSocket;
+    const uint8_t b[4] = {};
+    EXPECT_EQ(noSocket.SendBytes(b, 4), VX_NOT_CONNECTED);
+    EXPECT_EQ(dev->SendBytes(nullptr, 4), VX_NULL_POINTER);
+}
+
+TEST_F(LinkTest, CommandThatDoesNotWaitReturnsAtOnce)
+{
+    StartSim();
+    ASSERT_EQ(ConnectDevice(), VX_OK);
+    sim->clearReceived();
+    bool pumped = false;
+    QTimer::singleShot(0, [&] { pumped = true; });
+    ASSERT_EQ(dev->SendCommand04(3), VX_OK);
+    EXPECT_FALSE(pumped); // no wait, no pump
+    ASSERT_TRUE(WaitReceived(1));
+    const auto m = Received()[0];
+    EXPECT_TRUE(m.isCommand(0x04));
+    EXPECT_EQ(m.raw.size(), 16u);
+    EXPECT_EQ(m.header.dst, 1);
+    EXPECT_EQ(m.header.dstCh, 3);
+    EXPECT_EQ(m.header.length, 5);
+    EXPECT_EQ(m.params, ksim::Bytes{0});
+    PumpFor([] { return false; }, 20);
+}
+
+TEST_F(LinkTest, WaitedCommandReturnsWhenItsAnswerArrives)
+{
+    StartSim();
+    ASSERT_EQ(ConnectDevice(), VX_OK);
+    uint32_t ids[1] = {0x7E0};
+    dev->m_bResponseFlag = 0; // as after a command that went unanswered: the registration waits
+    EXPECT_EQ(dev->UsdtRegister(1, 0, 0, 1, ids, 1), VX_OK);
+    EXPECT_EQ(dev->m_bResponseFlag, 1u);
+    EXPECT_EQ(dev->m_nLastResponseCommand, 0xB0);
+    EXPECT_EQ(dev->m_nLastResponseContext, 0x22);
+}
+
+TEST_F(LinkTest, SecondCommandDuringAWaitIsRefusedAndTheFirstTimesOut)
+{
+    StartSim();
+    ASSERT_EQ(ConnectDevice(), VX_OK);
+    sim->inject(NoAnswerTo(0xB0));
+    platform::FakeClock clock;
+    platform::Clock::Install(&clock);
+    uint32_t nested = 0xFFFF;
+    QTimer::singleShot(0, [&] { nested = dev->SendCommand04(2); });
+    uint32_t ids[1] = {0x7E0};
+    dev->m_bResponseFlag = 0;
+    g_bOffline = 0;
+    const size_t before = Received().size();
+    EXPECT_EQ(dev->UsdtRegister(1, 0, 0, 1, ids, 1), VX_TIMEOUT);
+    EXPECT_EQ(nested, uint32_t(VX_COMMAND_WAITING));
+    EXPECT_EQ(g_bOffline, 1u);
+    EXPECT_EQ(dev->m_bCommandWaiting, 0u);
+    // The refused command sent nothing; the next command goes out at once.
+    ASSERT_TRUE(WaitReceived(before + 1));
+    EXPECT_EQ(Commands(0x04).size(), 0u);
+    EXPECT_EQ(dev->SendCommand04(2), VX_OK);
+    ASSERT_TRUE(WaitReceived(before + 2));
+    EXPECT_EQ(Commands(0x04).size(), 1u);
+}
+
+TEST_F(LinkTest, AlreadySetFlagReturnsWithoutPumping)
+{
+    uint32_t flag = 1;
+    bool pumped = false;
+    QTimer::singleShot(0, [&] { pumped = true; });
+    EXPECT_EQ(dev->WaitForFlag(&flag, 2000), 1u);
+    EXPECT_EQ(dev->WaitForFlag(nullptr, 2000), 0u);
+    flag = 0;
+    EXPECT_EQ(dev->WaitForFlag(&flag, 0), 0u);
+    EXPECT_FALSE(pumped);
+    // A flag set by a timer during the wait ends it.
+    QTimer::singleShot(0, [&] { flag = 1; });
+    EXPECT_EQ(dev->WaitForFlag(&flag, 2000), 1u);
+}
+
+TEST_F(LinkTest, ConfigurationWaitKeepsTheEventQueueRunning)
+{
+    StartSim();
+    sim->inject(NoAnswerTo(0x03));
+    dev->SetResponseTimeouts(2000, 20000);
+    platform::FakeClock clock;
+    platform::Clock::Install(&clock);
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(0);
+    EXPECT_EQ(ConnectDevice(), VX_TIMEOUT);
+    EXPECT_GT(ticks, 1000); // the user interface stayed responsive throughout the wait
+    EXPECT_EQ(dev->ConfigTimeoutMs(), 20000u);
+    EXPECT_EQ(CVXKorvane::kConfigTimeoutMs, 2000000u);
+    EXPECT_EQ(CVXKorvane::kCommandTimeoutMs, 2000u);
+}
+
+TEST_F(LinkTest, LateAnswerSetsItsFlagWhenItArrives)
+{
+    StartSim();
+    ASSERT_EQ(ConnectDevice(), VX_OK);
+    ksim::Fault f;
+    f.kind = ksim::FaultKind::DelayResponse;
+    f.code = 0xB0;
+    f.ms = 5000; // simulator clock (manual): the answer comes when the test advances it
+    sim->inject(f);
+    platform::FakeClock clock;
+    platform::Clock::Install(&clock);
+    uint32_t ids[1] = {0x7E0};
+    dev->m_bResponseFlag = 0;
+    EXPECT_EQ(dev->UsdtRegister(1, 0, 0, 1, ids, 1), VX_TIMEOUT);
+    EXPECT_EQ(dev->m_bResponseFlag, 0u);
+    platform::Clock::Install(nullptr);
+    sim->advance(5000);
+    EXPECT_TRUE(PumpFor([&] { return dev->m_bResponseFlag == 1; }));
+}
+
+// A wait started inside the socket's own readyRead handling never sees another readyRead: it must read the
+// socket itself, or its answer would only come with its time-out.
+TEST_F(LinkTest, WaitInsideTheReadNotificationPollsTheSocket)
+{
+    StartSim();
+    ASSERT_EQ(ConnectDevice(), VX_OK);
+    QTcpSocket *tcp = dev->Socket()->findChild<QTcpSocket *>();
+    ASSERT_NE(tcp, nullptr);
+    uint32_t nestedResult = 0xFFFF;
+    bool ran = false;
+    QObject::connect(tcp, &QTcpSocket::readyRead, [&] {
+        if (ran)
+            return;
+        ran = true;
+        uint32_t ids[1] = {0x7E8};
+        dev->m_bResponseFlag = 0;
+        nestedResult = dev->UsdtRegister(1, 0, 0, 1, ids, 2);
+    });
+    dev->SendCommand04(1); // its answer triggers the readyRead above
+    ASSERT_TRUE(PumpFor([&] { return ran; }));
+    EXPECT_EQ(nestedResult, uint32_t(VX_OK));
+    EXPECT_EQ(dev->m_nLastResponseCommand, 0xB0);
+}

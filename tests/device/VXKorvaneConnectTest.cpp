@@ -1,0 +1,415 @@
+// Connection, login, configuration and the link shut-down, end to end against the simulator.
+#include "DeviceTestSupport.h"
+#include "TestMain.h"
+
+#include "app/TavorlinApp.h"
+#include "device/FrameStoreNode.h"
+#include "device/KorReceiveRing.h"
+#include "device/KorSock.h"
+#include "framework/FrameRingBuffer.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "monitor/MonitoringGlobals.h"
+#include "platform/Clock.h"
+
+#include <cstring>
+
+using namespace device_test;
+
+namespace {
+COzmGlobalsMgr *G()
+{
+    return COzmGlobalsMgr::GetInstance();
+}
+} // namespace
+
+TEST_F(LinkTest, ConnectLogsInAndStoresTheChannelTable)
+{
+    StartSim();
+    ASSERT_EQ(ConnectDevice(), VX_OK);
+    EXPECT_EQ(dev->m_bConnected, 1u);
+    EXPECT_EQ(dev->m_bLoggedIn, 1u);
+    EXPECT_EQ(dev->m_bConfigured, 1u);
+    EXPECT_EQ(G()->m_LoginState.bConfigured, 1);
+    EXPECT_EQ(G()->m_LoginState.bChannelTableValid, 1);
+    ASSERT_EQ(G()->GetDeviceChannelCount(), 12);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(G()->m_aChannelTable[i].DeviceChannelNumber(), i + 1);
+    EXPECT_EQ(G()->m_aChannelTable[7].BusType(), 3);  // VX-DLC
+    EXPECT_EQ(G()->m_aChannelTable[9].BusType(), 11); // VX-LIN-02
+    const auto conns = sim->connections();
+    ASSERT_EQ(conns.size(), 1u);
+    EXPECT_EQ(G()->m_LoginState.nClientId, conns[0].clientId);
+
+    // The login went out as 60 bytes with 48 zero parameter bytes and source channel 0; the configuration
+    // request carries the client id.
+    const auto msgs = Received();
+    ASSERT_GE(msgs.size(), 2u);
+    EXPECT_TRUE(msgs[0].isCommand(0x50));
+    EXPECT_EQ(msgs[0].raw.size(), 60u);
+    EXPECT_EQ(msgs[0].header.srcCh, 0);
+    EXPECT_EQ(ksim::Bytes(msgs[0].raw.begin() + 12, msgs[0].raw.end()), ksim::Bytes(48, 0));
+    EXPECT_TRUE(msgs[1].isCommand(0x03));
+    EXPECT_EQ(msgs[1].raw.size(), 12u);
+    EXPECT_EQ(msgs[1].header.srcCh, conns[0].clientId);
+    for (const auto &m : msgs)
+        EXPECT_TRUE(m.violations.empty()) << m.summary;
+
+    // A monitoring connection gets a new frame store node from the first descriptor.
+    CFrameStoreNode *node = G()->m_FrameStoreList.GetHead();
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->m_nBusType, 2u);
+    EXPECT_EQ(node->m_nSubType, 0x20u);
+    EXPECT_EQ(node->m_nDeviceChannel, 1u);
+    EXPECT_EQ(g_bStoreRenewed, 1u);
+    // The configuration image holds the result data: device information, then the descriptors.
+    uint8_t image[9999];
+    ASSERT_EQ(dev->GetConfiguration(image, sizeof image), VX_OK);
+    EXPECT_EQ(image[48], 12);
+    EXPECT_EQ(image[64 + 74], 1);
+    EXPECT_EQ(image[64 + 11 * 80 + 74], 12);
+}
+
+TEST_F(LinkTest, FourteenChannelsAreCutToTwelve)
+{
+    StartSim("over12");
+    ASSERT_EQ(ConnectDevice(), VX_OK);
+    EXPECT_EQ(G()->GetDeviceChannelCount(), 12);
+    EXPECT_EQ(G()->m_aChannelTable[11].DeviceChannelNumber(), 12);
+    EXPECT_EQ(G()->m_aChannelTable[12].DeviceChannelNumber(), 0); // slots beyond 12 stay untouched
+    EXPECT_TRUE(dev->IsMessageChannel(12));
+    EXPECT_FALSE(dev->IsMessageChannel(13));
+}
+
+TEST_F(LinkTest, NoChannelsConfiguresWithoutAStoreNode)
+{
+    StartSim("empty");
+    G()->m_aChannelTable[0].abRaw[74] = 9; // left as it was
+    ASSERT_EQ(ConnectDevice(), VX_OK);
+    EXPECT_EQ(dev->m_bConfigured, 1u);
+    EXPECT_EQ(G()->m_LoginState.bConfigured, 1);
+    EXPECT_EQ(G()->m_LoginState.bChannelTableValid, 1);
+    EXPECT_EQ(G()->GetDeviceChannelCount(), 0);
+    EXPECT_EQ(G()->m_aChannelTable[0].DeviceChannelNumber(), 9);
+    EXPECT_EQ(G()->m_FrameStoreList.GetHead(), nullptr);
+    uint32_t table[36];
+    EXPECT_EQ(dev->GetChannelList(table, sizeof table), VX_NO_CHANNELS);
+}
+
+TEST_F(LinkTest, ConnectionOutsideMonitoringKeepsTheStore)
+{
+    StartSim();
+    auto *node = new CFrameStoreNode(7, 7, 7);
+    const uint8_t data[2] = {1, 2};
+    node->m_BufferA.Write(100, 0x123, data, 2, 0, 0, 1);
+    G()->m_FrameStoreList.SetHead(node);
+    TheApp().m_bConnectOutsideMonitoring = 1;
+    ASSERT_EQ(ConnectDevice(), VX_OK);
+    EXPECT_EQ(G()->m_FrameStoreList.GetHead(), node);
+    EXPECT_EQ(node->m_BufferA.GetCount(), 1u);
+    G()->m_FrameStoreList.Clear();
+    delete node;
+}
+
+TEST_F(LinkTest, KeptRecordsInAppendModeKeepTheStore)
+{
+    StartSim();
+    auto *node = new CFrameStoreNode(7, 7, 7);
+    G()->m_FrameStoreList.SetHead(node);
+    g_nKeptRecordCount = 5;
+    TheApp().m_bBufferFillClear = 0;
+    ASSERT_EQ(ConnectDevice(), VX_OK);
+    EXPECT_EQ(G()->m_FrameStoreList.GetHead(), node);
+    G()->m_FrameStoreList.Clear();
+    delete node;
+}
+
+TEST_F(LinkTest, SecondConnectOnAConfiguredClientSendsNothing)
+{
+    StartSim();
+    ASSERT_EQ(ConnectDevice(), VX_OK);
+    const size_t before = Received().size();
+    uint32_t address[5] = {127, 0, 0, 1, sim->port()};
+    EXPECT_EQ(dev->Connect(address, 5), VX_ALREADY);
+    PumpFor([] { return false; }, 50);
+    EXPECT_EQ(Received().size(), before);
+}
+
+TEST_F(LinkTest, ConnectArgumentChecks)
+{
+    EXPECT_EQ(dev->Connect(nullptr, 4), VX_NULL_POINTER);
+    uint32_t address[5] = {127, 0, 0, 1, 7000};
+    for (uint32_t kind : {0u, 3u, 6u})
+        EXPECT_EQ(dev->Connect(address, kind), VX_BAD_ARGUMENT) << kind;
+    EXPECT_EQ(dev->CreateSocket(1, 0), VX_BAD_ARGUMENT);
+    EXPECT_EQ(dev->CreateSocket(0, 2), VX_BAD_ARGUMENT);
+}
+
+TEST_F(LinkTest, ConnectByHostText)
+{
+    StartSim();
+    ASSERT_EQ(dev->CreateSocket(0, 0), VX_OK);
+    // Kind 2: a pointer to the host text in the first entries, then the port.
+    uint32_t address[4] = {};
+    const char *host = "127.0.0.1";
+    std::memcpy(address, &host, sizeof host);
+    address[sizeof host / sizeof(uint32_t)] = sim->port();
+    EXPECT_EQ(dev->Connect(address, 2), VX_OK);
+}
+
+TEST_F(LinkTest, RefusedConnectFailsWithinItsTimeout)
+{
+    StartSim();
+    const uint16_t port = sim->port();
+    sim->stop(); // nothing listens there any more
+    ASSERT_EQ(dev->CreateSocket(0, 0), VX_OK);
+    uint32_t address[5] = {127, 0, 0, 1, port};
+    EXPECT_EQ(dev->Connect(address, 5), VX_SOCKET_ERROR);
+    EXPECT_EQ(dev->m_bConnected, 0u);
+}
+
+TEST_F(LinkTest, UnansweredLoginFailsAndGoesOffline)
+{
+    StartSim();
+    ksim::Fault f;
+    f.kind = ksim::FaultKind::NoResponse;
+    f.code = 0x50;
+    sim->inject(f);
+    platform::FakeClock clock;
+    platform::Clock::Install(&clock);
+    g_bOffline = 0;
+    EXPECT_EQ(ConnectDevice(), VX_LOGIN_FAILED);
+    EXPECT_EQ(dev->m_bConnected, 0u);
+    EXPECT_EQ(dev->m_bLoggedIn, 0u);
+    EXPECT_EQ(dev->m_bConfigured, 0u);
+    EXPECT_EQ(dev->m_bCommandWaiting, 0u);
+    EXPECT_EQ(g_bOffline, 1u);
+}
+
+TEST_F(LinkTest, LoginResponseOfTheWrongLengthIsRefused)
+{
+    StartSim();
+    ksim::Fault f;
+    f.kind = ksim::FaultKind::LoginLength;
+    f.code = 0x50;
+    f.value = 16;
+    sim->inject(f);
+    platform::FakeClock clock;
+    platform::Clock::Install(&clock);
+    EXPECT_EQ(ConnectDevice(), VX_LOGIN_FAILED);
+    EXPECT_EQ(dev->m_bLoggedIn, 0u);
+}
+
+TEST_F(LinkTest, UnansweredConfigurationTimesOutAndALaterConnectSendsOnlyTheRequest)
+{
+    StartSim();
+    ksim::Fault f;
+    f.kind = ksim::FaultKind::NoResponse;
+    f.code = 0x03;
+    sim->inject(f);
+    dev->SetResponseTimeouts(2000, 3000); // the configuration wait is injectable; fake time runs it out
+    platform::FakeClock clock;
+    platform::Clock::Install(&clock);
+    EXPECT_EQ(ConnectDevice(), VX_TIMEOUT);
+    EXPECT_EQ(dev->m_bLoggedIn, 1u);
+    EXPECT_EQ(dev->m_bConfigured, 0u);
+    EXPECT_EQ(g_bOffline, 1u);
+    platform::Clock::Install(nullptr);
+
+    sim->clearFaults();
+    uint32_t address[5] = {127, 0, 0, 1, sim->port()};
+    ASSERT_EQ(dev->Connect(address, 5), VX_OK);
+    EXPECT_EQ(dev->m_bConfigured, 1u);
+    EXPECT_EQ(Commands(0x50).size(), 1u);
+    EXPECT_EQ(Commands(0x03).size(), 2u);
+}
+
+TEST_F(LinkTest, ConfigurationStageTakesOnlyAGoodConfigurationResponse)
+{
+    struct Case {
+        ksim::FaultKind kind;
+        uint32_t value;
+    };
+    // A failed status, and a result too short for the device information block.
+    const Case cases[] = {{ksim::FaultKind::ResponseStatus, 5}, {ksim::FaultKind::ShortResult, 30}};
+    for (const Case &c : cases) {
+        StartSim();
+        ksim::Fault f;
+        f.kind = c.kind;
+        f.code = 0x03;
+        f.value = c.value;
+        sim->inject(f);
+        dev = std::make_unique<CVXKorvane>();
+        dev->SetResponseTimeouts(2000, 3000);
+        platform::FakeClock clock;
+        platform::Clock::Install(&clock);
+        EXPECT_EQ(ConnectDevice(), VX_TIMEOUT);
+        EXPECT_EQ(dev->m_bConfigured, 0u);
+        EXPECT_EQ(G()->m_LoginState.bConfigured, 0);
+        platform::Clock::Install(nullptr);
+        dev.reset();
+        sim->stop();
+    }
+}
+
+TEST_F(LinkTest, TruncatedDescriptorsAreNotRead)
+{
+    StartSim();
+    ksim::Fault f;
+    f.kind = ksim::FaultKind::ShortResult;
+    f.code = 0x03;
+    f.value = 64 + 2 * 80 + 40; // the block reports 12 channels; two whole descriptors arrive
+    sim->inject(f);
+    ASSERT_EQ(ConnectDevice(), VX_OK);
+    EXPECT_EQ(G()->GetDeviceChannelCount(), 2);
+    EXPECT_EQ(G()->m_aChannelTable[1].DeviceChannelNumber(), 2);
+    EXPECT_EQ(G()->m_aChannelTable[2].DeviceChannelNumber(), 0);
+}
+
+TEST_F(LinkTest, FailedStoreAllocationEmptiesTheListAndAnswersElevenOnce)
+{
+    StartSim();
+    CFrameRingBuffer::SetRecordAllocator([](size_t) -> CFrameRecord * { return nullptr; });
+    const uint32_t status = ConnectDevice();
+    CFrameRingBuffer::SetRecordAllocator(nullptr);
+    ASSERT_EQ(status, VX_OK);
+    EXPECT_EQ(G()->m_FrameStoreList.GetHead(), nullptr);
+    EXPECT_EQ(g_bFrameStoreAllocated, 0u);
+    uint8_t image[9999];
+    EXPECT_EQ(dev->GetConfiguration(image, sizeof image), VX_NOT_CONNECTED);
+    EXPECT_EQ(dev->GetConfiguration(image, sizeof image), VX_OK);
+    EXPECT_EQ(dev->GetConfiguration(image, 9998), VX_BUFFER_TOO_SMALL);
+    EXPECT_EQ(dev->GetConfiguration(nullptr, 9999), VX_NULL_POINTER);
+    // Store reads find no node.
+    uint32_t ch, ts, id, flags, len;
+    uint8_t data[80];
+    EXPECT_EQ(dev->ReadMessage(&ch, &ts, &id, data, 72, &flags, &len), VX_GENERAL_FAILURE);
+    EXPECT_EQ(dev->GetMessageCount(0, 0), VX_NO_COUNT);
+    EXPECT_EQ(dev->GetStoredMessageCount(0, 0), VX_NO_COUNT);
+}
+
+TEST_F(LinkTest, OverlongMessageShutsTheLinkDown)
+{
+    StartSim();
+    ASSERT_EQ(ConnectDevice(), VX_OK);
+    dev->m_bResponseFlag = 0;
+    // A good response, then a header whose length exceeds the 4096-byte body, then more bytes.
+    ksim::FrameHeader h;
+    h.src = 2;
+    h.dst = 3;
+    h.type = 2;
+    ksim::Bytes bytes = ksim::BuildMessage(h, ksim::ResponseBody(0x04, 0, 7, {}));
+    ksim::Bytes bad = ksim::BuildMessage(h, ksim::Bytes(8, 0), uint16_t(5000));
+    bytes.insert(bytes.end(), bad.begin(), bad.end());
+    bytes.insert(bytes.end(), 64, 0xEE);
+    sim->sendRaw(bytes);
+    ASSERT_TRUE(PumpFor([&] { return testing_support::Messages().Count() > 0; }));
+    EXPECT_EQ(dev->m_bResponseFlag, 1u); // the message before it was handled
+    EXPECT_EQ(dev->m_nLastResponseStatus, 7u);
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63278});
+    EXPECT_EQ(testing_support::Messages().LastText(), "Connection terminated! VXQOMDLL shutting down.");
+    EXPECT_EQ(dev->m_bReady, 0u);
+    EXPECT_EQ(dev->m_bConnected, 0u);
+    EXPECT_EQ(dev->m_bLoggedIn, 0u);
+    EXPECT_EQ(dev->m_bConfigured, 0u);
+    EXPECT_TRUE(PumpFor([&] {
+        const auto c = sim->connections();
+        return !c.empty() && !c[0].open;
+    }));
+    // What survives: the channel table and the data store's configuration flags.
+    EXPECT_EQ(G()->GetDeviceChannelCount(), 12);
+    EXPECT_EQ(G()->m_LoginState.bConfigured, 1);
+}
+
+TEST_F(LinkTest, ListenerHearsTheShutDown)
+{
+    StartSim();
+    ASSERT_EQ(ConnectDevice(), VX_OK);
+    static std::vector<uint32_t> heard;
+    heard.clear();
+    uint32_t context = 0x55;
+    ASSERT_EQ(dev->RegisterListener([](uint32_t *v, uint32_t n) { heard.assign(v, v + n); }, &context, 1, 3, 5),
+              VX_OK);
+    dev->OnSocketError();
+    EXPECT_EQ(heard, (std::vector<uint32_t>{0, 0, 0, 5, 1, 0, 0x55}));
+}
+
+TEST_F(LinkTest, BytesAfterShutDownWaitForTheNextConnect)
+{
+    StartSim();
+    ASSERT_EQ(ConnectDevice(), VX_OK);
+    dev->m_bReady = 0; // as after the shut-down, with the connection still up
+    dev->m_bResponseFlag = 0;
+    ksim::FrameHeader h;
+    h.src = 2;
+    h.dst = 3;
+    h.type = 2;
+    sim->sendRaw(ksim::BuildMessage(h, ksim::ResponseBody(0x04, 0, 0, {})));
+    ASSERT_TRUE(PumpFor([&] { return dev->Socket()->Ring()->GetCount() > 0; }));
+    EXPECT_EQ(dev->m_bResponseFlag, 0u); // not read out of the ring
+}
+
+TEST_F(LinkTest, PartialMessageWaitsWithoutSpinning)
+{
+    StartSim();
+    ASSERT_EQ(ConnectDevice(), VX_OK);
+    dev->m_bResponseFlag = 0;
+    ksim::FrameHeader h;
+    h.src = 1;
+    h.srcCh = 1;
+    h.dst = 3;
+    h.type = 2;
+    const ksim::Bytes m = ksim::BuildMessage(h, ksim::ResponseBody(0x04, 0, 9, {1, 2, 3}));
+    sim->sendRaw(ksim::Bytes(m.begin(), m.begin() + 11));
+    // The handler returns with the part in the ring (a spinning handler would never return here).
+    ASSERT_TRUE(PumpFor([&] { return dev->Socket()->Ring()->GetCount() == 11; }));
+    EXPECT_EQ(dev->m_bReceiveGuard, 0u);
+    EXPECT_EQ(dev->m_bResponseFlag, 0u);
+    sim->sendRaw(ksim::Bytes(m.begin() + 11, m.end()));
+    ASSERT_TRUE(PumpFor([&] { return dev->m_bResponseFlag == 1; }));
+    EXPECT_EQ(dev->m_nLastResponseStatus, 9u);
+}
+
+TEST_F(LinkTest, ManyMessagesInOneBurstAreAllHandled)
+{
+    StartSim();
+    ASSERT_EQ(ConnectDevice(), VX_OK);
+    ksim::FrameHeader h;
+    h.src = 1;
+    h.srcCh = 1;
+    h.dst = 3;
+    h.type = 2;
+    ksim::Bytes burst;
+    const int n = 2000; // about 40 KB: more than the ring holds at once
+    for (int i = 0; i < n; ++i) {
+        const ksim::Bytes m = ksim::BuildMessage(h, ksim::ResponseBody(0x04, 0, uint32_t(i), {}));
+        burst.insert(burst.end(), m.begin(), m.end());
+    }
+    sim->sendRaw(burst);
+    ASSERT_TRUE(PumpFor([&] { return dev->m_nLastResponseStatus == uint32_t(n - 1); }, 10000));
+}
+
+TEST_F(LinkTest, DeletingThroughTheInterfaceClosesTheConnection)
+{
+    StartSim();
+    ASSERT_EQ(ConnectDevice(), VX_OK);
+    CVXDevice *base = dev.release();
+    delete base;
+    EXPECT_TRUE(PumpFor([&] {
+        const auto c = sim->connections();
+        return !c.empty() && !c[0].open;
+    }));
+}
+
+TEST_F(LinkTest, DisconnectStopsReadingAndClearsTheLinkFlags)
+{
+    StartSim();
+    ASSERT_EQ(ConnectDevice(), VX_OK);
+    EXPECT_EQ(dev->Disconnect(), VX_OK);
+    EXPECT_EQ(dev->Socket()->Ring(), nullptr);
+    EXPECT_EQ(dev->m_bConnected + dev->m_bLoggedIn + dev->m_bConfigured, 0u);
+    CVXKorvane fresh;
+    EXPECT_EQ(fresh.Disconnect(), VX_SOCKET_ERROR);
+    // The next connect runs the whole sequence again on a new socket.
+    ASSERT_EQ(ConnectDevice(), VX_OK);
+    EXPECT_EQ(Commands(0x50).size(), 2u);
+}

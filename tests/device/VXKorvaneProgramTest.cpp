@@ -1,0 +1,177 @@
+// Program block download, run and stop, and client events.
+#include "DeviceTestSupport.h"
+
+#include "automation/ProgramBlocksSink.h"
+#include "device/KorSock.h"
+#include "platform/Clock.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <thread>
+
+using namespace device_test;
+
+namespace {
+
+class CountingBlocksSink : public IProgramBlocksSink {
+public:
+    void AdvanceDownloadBlock() override { ++blocks; }
+    int blocks = 0;
+};
+
+class ProgramTest : public LinkTest {
+protected:
+    void SetUp() override
+    {
+        StartSim();
+        ASSERT_EQ(ConnectDevice(), VX_OK);
+        sim->clearReceived();
+        ASSERT_TRUE(dir.isValid());
+    }
+    QString WriteFile(const QString &name, int size)
+    {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        QByteArray bytes(size, 0);
+        for (int i = 0; i < size; ++i)
+            bytes[i] = char(i * 13 + 1);
+        f.write(bytes);
+        return path;
+    }
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(ProgramTest, DownloadStartCarriesTheDeviceFileNameAndKeepsTheWholePath)
+{
+    const QString path = WriteFile("a-program-block-file-with-a-long-name-beyond-31.out", 10);
+    ASSERT_GT(path.size(), 31);
+    ASSERT_EQ(dev->DownloadProgram(path, 10000), VX_OK);
+    EXPECT_EQ(dev->ProgramFilePath(), path);
+    EXPECT_EQ(dev->DownloadSize(), 10000u);
+    ASSERT_TRUE(WaitReceived(1));
+    const auto m = Received()[0];
+    EXPECT_TRUE(m.isCommand(0x90));
+    EXPECT_EQ(m.raw.size(), 128u);
+    EXPECT_EQ(m.header.dst, 0x21);
+    ASSERT_EQ(m.params.size(), 116u);
+    EXPECT_EQ(ksim::Get32(m.params, 0), 10000u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char *>(m.params.data() + 4)), "current.out");
+    EXPECT_EQ(std::string(reinterpret_cast<const char *>(m.params.data() + 36)), CVXKorvane::kProgramDescription);
+}
+
+TEST_F(ProgramTest, FileGoesOutInBlocksOf4089WithoutPadding)
+{
+    const QString path = WriteFile("p.out", 10000);
+    ASSERT_EQ(dev->DownloadProgram(path, 10000), VX_OK);
+    CountingBlocksSink progress;
+    SetProgramBlocksSink(&progress);
+    platform::FakeClock clock;
+    platform::Clock::Install(&clock);
+    EXPECT_EQ(dev->SendProgramFile(0x42), 10000);
+    EXPECT_EQ(clock.tickMs(), 3000u); // one pause after every block
+    SetProgramBlocksSink(nullptr);
+    EXPECT_EQ(progress.blocks, 3);
+    ASSERT_TRUE(WaitReceived(4));
+    const auto blocks = Commands(0x91);
+    ASSERT_EQ(blocks.size(), 3u);
+    const uint32_t sizes[3] = {4089, 4089, 1822};
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray file = f.readAll();
+    uint32_t offset = 0;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(blocks[i].raw.size(), 15u + sizes[i]);
+        EXPECT_EQ(blocks[i].header.length, 7u + sizes[i]);
+        EXPECT_EQ(ksim::Get16(blocks[i].params, 0), uint16_t(i));
+        EXPECT_EQ(blocks[i].params[2], 0x42);
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(blocks[i].params.data() + 3), int(sizes[i])),
+                  file.mid(int(offset), int(sizes[i])));
+        offset += sizes[i];
+    }
+}
+
+TEST_F(ProgramTest, EmptyAndMissingFiles)
+{
+    platform::FakeClock clock;
+    platform::Clock::Install(&clock);
+    ASSERT_EQ(dev->DownloadProgram(WriteFile("empty.out", 0), 0), VX_OK);
+    EXPECT_EQ(dev->SendProgramFile(1), 0);
+    ASSERT_EQ(dev->DownloadProgram(dir.filePath("missing.out"), 5), VX_OK);
+    EXPECT_EQ(dev->SendProgramFile(1), -1);
+    PumpFor([] { return false; }, 30);
+    EXPECT_TRUE(Commands(0x91).empty());
+}
+
+TEST_F(ProgramTest, FailedBlockWriteEndsTheDownload)
+{
+    ASSERT_EQ(dev->DownloadProgram(WriteFile("p.out", 9000), 9000), VX_OK);
+    platform::FakeClock clock;
+    platform::Clock::Install(&clock);
+    int writes = 0;
+    dev->Socket()->SetWriteLimiterForTest([&](const uint8_t *, int64_t n) -> int64_t { return ++writes == 2 ? -1 : n; });
+    EXPECT_EQ(dev->SendProgramFile(1), -1);
+}
+
+TEST_F(ProgramTest, RunAndStopProgram)
+{
+    ASSERT_EQ(dev->RunProgram("current.out", 0), VX_OK);
+    ASSERT_TRUE(WaitReceived(1));
+    auto m = Received()[0];
+    EXPECT_TRUE(m.isCommand(0x94));
+    EXPECT_EQ(m.raw.size(), 44u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char *>(m.params.data())), "current.out");
+
+    platform::FakeClock clock;
+    platform::Clock::Install(&clock);
+    dev->m_nProgramChannel = 9; // the run response gave the program block its channel
+    sim->clearReceived();
+    ASSERT_EQ(dev->StopProgram(0), VX_OK);
+    EXPECT_EQ(clock.tickMs(), 1000u);
+    ASSERT_TRUE(WaitReceived(2));
+    const auto msgs = Received();
+    EXPECT_EQ(msgs[0].header.type, 4); // the stop event first
+    EXPECT_EQ(msgs[0].code, 0xF1);
+    EXPECT_EQ(msgs[0].header.dstCh, 9);
+    EXPECT_TRUE(msgs[1].isCommand(0x95));
+    EXPECT_EQ(msgs[1].raw.size(), 16u);
+    EXPECT_EQ(msgs[1].params, (ksim::Bytes{0x00, 0x00}));
+}
+
+TEST_F(ProgramTest, ClientEvents)
+{
+    EXPECT_EQ(dev->SendClientEvent(1, 0x41), VX_NO_SUCH_CHANNEL); // no run response yet
+    dev->m_nProgramChannel = 5;
+    ASSERT_EQ(dev->SendClientEvent(1, 0x41), VX_OK);
+    ASSERT_EQ(dev->SendClientEvent(2, 0), VX_OK);
+    ASSERT_EQ(dev->SendClientEvent(6, 0x7F), VX_OK);
+    ASSERT_TRUE(WaitReceived(3));
+    const auto m = Received();
+    EXPECT_EQ(m[0].raw.size(), 20u);
+    EXPECT_EQ(m[0].code, 0xF2);
+    EXPECT_EQ(m[0].header.dst, 3);
+    EXPECT_EQ(m[0].header.dstCh, 5);
+    EXPECT_EQ(m[0].raw[16], 0x41);
+    EXPECT_EQ(m[1].raw.size(), 32u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char *>(m[1].raw.data() + 16)), "Tavorlin Client");
+    EXPECT_EQ(m[2].code, 0xF5);
+    EXPECT_EQ(m[2].raw[16], 0x7F);
+}
+
+TEST_F(ProgramTest, ClientEventFromAnotherThreadIsBuiltOnTheUserInterfaceThread)
+{
+    dev->m_nProgramChannel = 5;
+    const uint8_t *area = dev->TransmitArea();
+    const uint8_t before = area[8];
+    uint32_t result = 0xFFFF;
+    std::thread worker([&] { result = dev->SendClientEvent(3, 0); });
+    worker.join();
+    EXPECT_EQ(result, uint32_t(VX_OK));
+    EXPECT_EQ(area[8], before); // nothing was built on the worker
+    PumpFor([] { return false; }, 30);
+    ASSERT_TRUE(WaitReceived(1));
+    EXPECT_EQ(Received()[0].code, 0xF4);
+}
