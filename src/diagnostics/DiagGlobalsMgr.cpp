@@ -22,4 +22,26 @@ void CDiagGlobalsMgr::ResetState()
         f = 0;
     m_bUnregistering = 0;
     m_nDiagChannel = 0;
+    m_nProtocolMode = 0;
+    for (uint32_t &on : m_abTesterPresentOn)
+        on = 0;
+    m_nTstrPrstTime = 3000;
+    m_nTstrPrstPadding = 4;
+    m_pTstrPrst = nullptr;
+    m_pIsoTesterPresent = nullptr;
+    FreeAllTesterPresentEntries();
+    m_nTpSchedulerId = 0;
+    m_bTpSchedulerOn = 0;
+}
+
+void CDiagGlobalsMgr::FreeAllTesterPresentEntries()
+{
+    TesterPresentEntry *e = m_pTesterPresentList;
+    while (e != nullptr) {
+        TesterPresentEntry *next = e->pNext;
+        delete e;
+        e = next;
+    }
+    m_pTesterPresentList = nullptr;
+    m_pTesterPresentCursor = nullptr;
 }

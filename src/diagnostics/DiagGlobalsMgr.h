@@ -3,6 +3,24 @@
 // singleton reached through GetInstance; members are plain data.
 #include <cstdint>
 
+class CTstrPrst;
+
+// A pending GMLAN tester-present entry: one per channel started.
+struct TesterPresentEntry {
+    uint32_t nMessageId = 0;
+    uint32_t nInterval = 0;      // ms
+    uint32_t nDeviceChannel = 0; // device channel number of the logical channel
+    TesterPresentEntry *pNext = nullptr;
+};
+
+// Sends the ISO 14229 TesterPresent request of a logical channel; the ISO 14229 TesterPresent service
+// implements it.
+class IIsoTesterPresent {
+public:
+    virtual ~IIsoTesterPresent() = default;
+    virtual void SendTesterPresent(uint32_t logicalChannel) = 0;
+};
+
 class CDiagGlobalsMgr {
 public:
     // Slots of the USDT-registered flags: one per device channel number 0 to 16.
@@ -20,4 +38,18 @@ public:
     uint32_t m_bUnregistering = 0;
     // Logical diagnostic channel 1 to 12.
     uint8_t m_nDiagChannel = 0;
+
+    // ---- Tester present
+    uint8_t m_nProtocolMode = 0;           // 0 GMLAN, 1 ISO 14229 and OBD
+    uint32_t m_abTesterPresentOn[12] = {}; // entry n-1 for logical channel n
+    uint32_t m_nTstrPrstTime = 3000;       // ms
+    uint8_t m_nTstrPrstPadding = 4;        // 4, 2 or 0: form of the functional TesterPresent message
+    CTstrPrst *m_pTstrPrst = nullptr;      // the GMLAN TesterPresent service
+    IIsoTesterPresent *m_pIsoTesterPresent = nullptr; // the ISO 14229 TesterPresent service
+    TesterPresentEntry *m_pTesterPresentList = nullptr;
+    TesterPresentEntry *m_pTesterPresentCursor = nullptr;
+    uint32_t m_nTpSchedulerId = 0;
+    uint32_t m_bTpSchedulerOn = 0;
+    // Deletes every pending tester-present entry.
+    void FreeAllTesterPresentEntries();
 };

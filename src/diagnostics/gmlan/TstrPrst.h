@@ -1,0 +1,26 @@
+#pragma once
+// The GMLAN TesterPresent service's periodic part: one device-side scheduler that sends the functional
+// TesterPresent message on every channel with tester present on. The scheduler is rebuilt whenever the set of
+// channels changes.
+#include <QString>
+
+#include <cstdint>
+
+class CTstrPrst {
+public:
+    // The CAN identifier of the GMLAN functional request messages.
+    static constexpr uint32_t kFunctionalRequestId = 0x101;
+
+    CTstrPrst() = default;
+    virtual ~CTstrPrst() = default;
+
+    // Ends and destroys a running tester-present scheduler, adds a pending entry for the logical channel
+    // (1 to 12), rebuilds the scheduler from every pending entry and begins it. Returns 1.
+    virtual int StartPeriodic(uint32_t logicalChannel);
+    // Makes a new endless device scheduler (its id into the diagnostic globals) with one message per pending
+    // entry, built from text (hexadecimal bytes) and length. Does not begin it. Returns 1.
+    virtual int StopPeriodic(const QString &text, int length);
+    // The functional TesterPresent message by the padding setting (4, 2 or 0); another setting leaves text and
+    // length unchanged. Returns 1.
+    virtual int GetFunctionalRequestText(QString &text, int *length);
+};
