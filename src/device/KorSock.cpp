@@ -149,7 +149,13 @@ void CKorSock::OnReceive(int)
             continue; // Qt does not announce bytes that arrived while the client ran
         }
         if (r == 2) {
-            m_bRingFull = 1; // the bytes wait here until the ring has room
+            // Let the client take whole messages out first; when that frees no room, the bytes wait here.
+            const uint32_t before = ring->GetCount();
+            if (m_pClient)
+                m_pClient->OnReceiveData(ring);
+            if (m_pRing.get() == ring && ring->GetCount() < before)
+                continue;
+            m_bRingFull = 1;
             break;
         }
         m_bStopped = 1;

@@ -84,12 +84,11 @@ uint32_t CVXKorvane::CreateSocket(uint32_t a, uint32_t b)
     return VX_OK;
 }
 
-uint32_t CVXKorvane::Connect(uint32_t *address, uint32_t kind)
+uint32_t CVXKorvane::ResolveAddress(const uint32_t *address, uint32_t kind, QString *host, uint32_t *port)
 {
-    if (!address)
+    if (!address || !host || !port)
         return VX_NULL_POINTER;
-    QString host;
-    uint32_t port = kor::kDefaultPort;
+    *port = kor::kDefaultPort;
     switch (kind) {
     case 1:
     case 2: {
@@ -98,23 +97,33 @@ uint32_t CVXKorvane::Connect(uint32_t *address, uint32_t kind)
         std::memcpy(&text, address, sizeof text);
         if (!text)
             return VX_NULL_POINTER;
-        host = QString::fromLatin1(text);
+        *host = QString::fromLatin1(text);
         if (kind == 2)
-            port = address[sizeof(const char *) / sizeof(uint32_t)];
+            *port = address[sizeof(const char *) / sizeof(uint32_t)];
         break;
     }
     case 4:
     case 5:
-        host = QString::asprintf("%ld.%ld.%ld.%ld", long(address[0]), long(address[1]), long(address[2]),
-                                 long(address[3]));
+        *host = QString::asprintf("%ld.%ld.%ld.%ld", long(address[0]), long(address[1]), long(address[2]),
+                                  long(address[3]));
         if (kind == 5)
-            port = address[4];
+            *port = address[4];
         break;
     default:
         return VX_BAD_ARGUMENT;
     }
-    if (port == 0 || port > 0xFFFF)
+    if (*port == 0 || *port > 0xFFFF)
         return VX_BAD_ARGUMENT;
+    return VX_OK;
+}
+
+uint32_t CVXKorvane::Connect(uint32_t *address, uint32_t kind)
+{
+    QString host;
+    uint32_t port = 0;
+    const uint32_t resolved = ResolveAddress(address, kind, &host, &port);
+    if (resolved != VX_OK)
+        return resolved;
 
     m_bReady = 1;
     if (!m_bConnected) {

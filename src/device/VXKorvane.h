@@ -148,6 +148,10 @@ public:
     // Calls the listener registered for (device channel, destination), when there is one.
     void NotifyListeners(uint32_t deviceChannel, uint32_t value, uint32_t destination, uint32_t code);
 
+    // The host text and port of a Connect address: address kinds 1 (host text, port 7000), 2 (host text, port),
+    // 4 (four numbers, port 7000) and 5 (four numbers, port); 3 for a null pointer, 4 for another kind.
+    static uint32_t ResolveAddress(const uint32_t *address, uint32_t kind, QString *host, uint32_t *port);
+
     // ---- Settings
     // The waits of the command sender (tests shorten them).
     void SetResponseTimeouts(uint32_t commandMs, uint32_t configMs);

@@ -11,6 +11,8 @@
 #include "monitor/MonitoringGlobals.h"
 #include "platform/Clock.h"
 
+#include <QTimer>
+
 #include <cstring>
 
 using namespace device_test;
@@ -412,4 +414,83 @@ TEST_F(LinkTest, DisconnectStopsReadingAndClearsTheLinkFlags)
     // The next connect runs the whole sequence again on a new socket.
     ASSERT_EQ(ConnectDevice(), VX_OK);
     EXPECT_EQ(Commands(0x50).size(), 2u);
+}
+
+TEST(ConnectAddress, KindsGiveHostAndPort)
+{
+    QString host;
+    uint32_t port = 0;
+    uint32_t four[5] = {192, 168, 1, 1, 7123};
+    ASSERT_EQ(CVXKorvane::ResolveAddress(four, 4, &host, &port), VX_OK);
+    EXPECT_EQ(host, "192.168.1.1");
+    EXPECT_EQ(port, 7000u);
+    ASSERT_EQ(CVXKorvane::ResolveAddress(four, 5, &host, &port), VX_OK);
+    EXPECT_EQ(port, 7123u);
+    uint32_t text[4] = {};
+    const char *name = "korvane.local";
+    std::memcpy(text, &name, sizeof name);
+    text[sizeof name / sizeof(uint32_t)] = 7001;
+    ASSERT_EQ(CVXKorvane::ResolveAddress(text, 1, &host, &port), VX_OK);
+    EXPECT_EQ(host, "korvane.local");
+    EXPECT_EQ(port, 7000u);
+    ASSERT_EQ(CVXKorvane::ResolveAddress(text, 2, &host, &port), VX_OK);
+    EXPECT_EQ(port, 7001u);
+    EXPECT_EQ(CVXKorvane::ResolveAddress(four, 3, &host, &port), VX_BAD_ARGUMENT);
+    EXPECT_EQ(CVXKorvane::ResolveAddress(nullptr, 4, &host, &port), VX_NULL_POINTER);
+    four[4] = 70000;
+    EXPECT_EQ(CVXKorvane::ResolveAddress(four, 5, &host, &port), VX_BAD_ARGUMENT);
+}
+
+TEST_F(LinkTest, ServerResponseOfAnotherCommandDoesNotConfigure)
+{
+    StartSim();
+    ksim::Fault f;
+    f.kind = ksim::FaultKind::NoResponse;
+    f.code = 0x03;
+    sim->inject(f);
+    dev->SetResponseTimeouts(2000, 2000);
+    // While the configuration request waits, the server answers something else with a body that would pass as
+    // a configuration result.
+    QTimer::singleShot(0, [&] {
+        ksim::FrameHeader h;
+        h.src = 2;
+        h.dst = 3;
+        h.type = 2;
+        ksim::Bytes result(64 + 80, 0);
+        result[48] = 1;
+        result[64 + 72] = 2;
+        result[64 + 74] = 1;
+        sim->sendRaw(ksim::BuildMessage(h, ksim::ResponseBody(0x04, 0, 0, result)));
+    });
+    platform::FakeClock clock;
+    platform::Clock::Install(&clock);
+    EXPECT_EQ(ConnectDevice(), VX_TIMEOUT);
+    EXPECT_EQ(dev->m_bConfigured, 0u);
+    EXPECT_EQ(G()->m_LoginState.bConfigured, 0);
+}
+
+TEST_F(LinkTest, BytesThatFindTheRingFullAreKeptAndTakenLater)
+{
+    StartSim();
+    ASSERT_EQ(ConnectDevice(), VX_OK);
+    dev->m_bReady = 0; // nothing is taken out of the ring: it fills up
+    ksim::FrameHeader h;
+    h.src = 1;
+    h.srcCh = 1;
+    h.dst = 3;
+    h.type = 2;
+    ksim::Bytes burst;
+    const int n = 3000; // 48 KB
+    for (int i = 0; i < n; ++i) {
+        const ksim::Bytes m = ksim::BuildMessage(h, ksim::ResponseBody(0x04, 0, uint32_t(i), {}));
+        burst.insert(burst.end(), m.begin(), m.end());
+    }
+    sim->sendRaw(burst);
+    ASSERT_TRUE(PumpFor([&] { return dev->Socket()->m_bRingFull == 1; }));
+    EXPECT_GT(dev->Socket()->m_nPending, 0u);
+    dev->m_bReady = 1;
+    ASSERT_NE(G()->m_FrameStoreList.GetHead(), nullptr);
+    EXPECT_EQ(dev->GetMessageCount(0, 0), 0u); // and the waiting bytes are taken now
+    EXPECT_TRUE(PumpFor([&] { return dev->m_nLastResponseStatus == uint32_t(n - 1); }, 10000));
+    EXPECT_EQ(dev->Socket()->m_bRingFull, 0u);
 }
