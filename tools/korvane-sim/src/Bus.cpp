@@ -47,6 +47,12 @@ void Engine::deliverFrame(uint8_t ch, const DataFrame& f0, uint32_t onlyConn) {
   if (!c || !c->pass || !c->acceptAll) return;
   DataFrame f = f0;
   f.timestamp = timestamp();
+  // A VPWM channel in one-byte header mode reports only the first header byte.
+  if (c->isJ1850() && c->spec.sub != 0x01 && c->vpwmHeader == 1 && f.idLen == 3) {
+    f.idLen = 1;
+    f.idBits = 8;
+    f.id = (f.id >> 16) & 0xFF;
+  }
   FrameHeader h{kAddrCard, ch, kAddrClient, 0, 0, kTypeData, 0};
   for (auto& [s, cn] : conns_) {
     if (!cn->open || !cn->configured) continue;
@@ -58,7 +64,23 @@ void Engine::deliverFrame(uint8_t ch, const DataFrame& f0, uint32_t onlyConn) {
 
 void Engine::transmit(uint8_t ch, DataFrame f, uint32_t echoTo, bool echo) {
   Chan* c = chan(ch);
-  if (!c || c->listenOnly) return;
+  if (!c || c->listenOnly || c->busOff) return;
+  if (c->isCan() && c->noAck) {
+    // Unacknowledged: the frame is not delivered; error counters climb to warning and bus off.
+    ++c->txErr;
+    ++c->ackFails;
+    cardEvent(ch, 0x4A, {0, 0, 0}, false);
+    if (c->ackFails == 96) cardEvent(ch, 0x42, {0, 0, 0}, false);
+    if (c->ackFails == 256) {
+      cardEvent(ch, 0x41, {0, 0, 0}, false);
+      c->busOff = true;
+    }
+    return;
+  }
+  if (c->ackFails) {
+    if (c->ackFails >= 96) cardEvent(ch, 0x43, {0, 0, 0}, false);
+    c->ackFails = 0;
+  }
   ++c->tx;
   double bits = frameBits(*c, f);
   bool remote = c->isCan() && f.mode == 0x10 && f.status != 4;
@@ -74,7 +96,14 @@ void Engine::transmit(uint8_t ch, DataFrame f, uint32_t echoTo, bool echo) {
   if (c->selfTest) return;
   for (auto& [n, o] : chans_) {
     if (n == ch || o.spec.segment != c->spec.segment) continue;
-    if (o.rate != c->rate || o.spec.bus != c->spec.bus) continue;  // a receiver at another rate sees nothing
+    if (o.spec.bus != c->spec.bus) continue;
+    if (o.rate != c->rate) {  // a receiver at another rate sees no frame
+      if (cfg_.strictBitrate) {
+        ++o.rxErr;
+        cardEvent(n, 0x44, {0, 0, 0}, false);
+      }
+      continue;
+    }
     ++o.rx;
     DataFrame r = f;
     r.mode = 0x00;

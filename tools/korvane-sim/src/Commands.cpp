@@ -219,6 +219,15 @@ void Engine::handleCommand(Conn& c, const FrameHeader& h, const Bytes& body, Rec
       if (code == 0x70) {
         uint32_t number = 0xFFFFFFFF;
         uint32_t st = startScheduler(c, h, ctx, p, number);
+        // A refused start (injected status) must not leave the scheduler running.
+        const Fault* refused = matchFault(FaultKind::ResponseStatus, code, ctx, h.dstCh, 0, false, false);
+        if (st == kOk && refused && refused->value != 0) {
+          scheds_.erase(number);
+          Bytes r;
+          Put32(r, 0xFFFFFFFF);
+          respond(c, h, code, ctx, kOk, r);
+          return;
+        }
         Bytes r;
         Put32(r, st == kOk ? number : 0xFFFFFFFF);
         respond(c, h, code, ctx, st, r);

@@ -57,6 +57,14 @@ class Ecu {
   std::string vin = "1KSIM000000000001";
   std::vector<EcuRule> rules;
   uint32_t p2Ms = 5;
+  uint8_t periodicFormat = 2;  // periodic answers of 0x2A: 1 = "6A PID data", 2 = "PID data"
+
+  // Transport faults of this ECU.
+  bool noFlowControl = false;   // never answers a first frame
+  int flowControlWaits = 0;     // FC WAIT frames before the CTS
+  bool flowControlOverflow = false;
+  bool wrongSequence = false;   // second consecutive frame of each answer carries a wrong number
+  uint32_t cfGapMs = 0;         // extra gap between consecutive frames
 
   std::optional<Bytes> answer(const Bytes& req, bool functionalReq, int& pending);
 
@@ -67,6 +75,15 @@ class Ecu {
   void txStep();
   std::optional<Bytes> obdAnswer(const Bytes& req);
   std::vector<Bytes> j1850Answers(const Bytes& req);
+  std::optional<Bytes> gmlanOrExtra(const Bytes& req, bool functionalReq, uint32_t respId, uint32_t testerId,
+                                    bool& handled);
+  void sendUudt(const Bytes& data);
+  void sendFlowControl(uint32_t respId, int waitsLeft);
+  std::map<uint8_t, uint64_t> periodic2A_;
+  std::map<uint8_t, uint64_t> periodicAA_;
+  uint64_t roeTimer_ = 0;
+  uint32_t curResp_ = 0, curTester_ = 0;
+  bool sentWrongSn_ = false;
 
   Engine& e_;
   std::string name_;

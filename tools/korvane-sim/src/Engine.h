@@ -56,6 +56,9 @@ struct Chan {
   uint8_t pwmNode = 0;
   uint8_t linMode = 0, linV1 = 0, linV2 = 0;
   uint8_t ioA = 0, ioB = 0;
+  bool noAck = false;      // nobody acknowledges on this bus
+  uint32_t ackFails = 0;
+  bool busOff = false;
   uint32_t pendingRate = 0;  // set by rate IOCTLs, applied by 0x11100001 / CMD_INIT
   uint32_t rx = 0, tx = 0, rxLost = 0, txLost = 0, rxErr = 0, txErr = 0;
   // bus load

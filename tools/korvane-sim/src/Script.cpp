@@ -162,6 +162,20 @@ std::vector<std::string> Engine::runScript(const std::string& text) {
         f.data[0] = uint8_t(i);
         nodeTransmit(c->spec.segment, f, nullptr);
       }
+    } else if (cmd == "noack") {
+      // noack ch=<n> on|off: nobody acknowledges frames of that CAN channel
+      Chan* c = t.size() >= 3 && t[1].rfind("ch=", 0) == 0 ? chan(uint8_t(std::strtoul(t[1].c_str() + 3, nullptr, 10)))
+                                                          : nullptr;
+      if (!c || !c->isCan() || (t[2] != "on" && t[2] != "off")) {
+        err("expected: noack ch=<CAN channel> on|off");
+        continue;
+      }
+      c->noAck = t[2] == "on";
+      if (!c->noAck && c->busOff) {
+        c->busOff = false;
+        c->ackFails = 0;
+        cardEvent(c->spec.number, 0x43, {0, 0, 0}, false);
+      }
     } else if (cmd == "event") {
       uint8_t ch = 0, code = 0;
       Bytes d;
@@ -206,6 +220,116 @@ std::vector<std::string> Engine::runScript(const std::string& text) {
       auto list = ecusNamed(t[1]);
       if (list.empty()) err("no ECU named \"" + t[1] + "\"");
       for (Ecu* e : list) e->rules.push_back(r);
+    } else if (cmd == "ecu") {
+      // ecu NAME ch=<n> phys=243,7E0 resp=643,7E8 [uudt=543] [func=101:FE,7DF]
+      // ecu NAME ch=<n> addr29=10 tester=F1
+      if (t.size() < 3) {
+        err("expected: ecu <name> ch=<n> phys=... resp=... | addr29=.. tester=..");
+        continue;
+      }
+      Ecu* e = nullptr;
+      for (auto& x : ecus_)
+        if (x->name() == t[1]) e = x.get();
+      uint8_t ch = 0;
+      std::vector<uint32_t> phys, resp;
+      std::vector<std::pair<uint32_t, int>> func;  // id, extended address or -1
+      long addr29 = -1, tester = 0xF1;
+      uint32_t uudt = 0;
+      auto list = [](const std::string& v) {
+        std::vector<std::string> out;
+        std::string cur;
+        for (char c : v) {
+          if (c == ',') out.push_back(cur), cur.clear();
+          else cur += c;
+        }
+        if (!cur.empty()) out.push_back(cur);
+        return out;
+      };
+      bool ok = true;
+      for (size_t i = 2; i < t.size() && ok; ++i) {
+        auto eq = t[i].find('=');
+        if (eq == std::string::npos) {
+          ok = false;
+          break;
+        }
+        std::string k = t[i].substr(0, eq), v = t[i].substr(eq + 1);
+        if (k == "ch") ch = uint8_t(std::strtoul(v.c_str(), nullptr, 10));
+        else if (k == "phys") for (auto& x : list(v)) phys.push_back(uint32_t(std::strtoul(x.c_str(), nullptr, 16)));
+        else if (k == "resp") for (auto& x : list(v)) resp.push_back(uint32_t(std::strtoul(x.c_str(), nullptr, 16)));
+        else if (k == "uudt") uudt = uint32_t(std::strtoul(list(v).at(0).c_str(), nullptr, 16));
+        else if (k == "func")
+          for (auto& x : list(v)) {
+            auto colon = x.find(':');
+            func.push_back({uint32_t(std::strtoul(x.substr(0, colon).c_str(), nullptr, 16)),
+                            colon == std::string::npos ? -1 : int(std::strtoul(x.c_str() + colon + 1, nullptr, 16))});
+          }
+        else if (k == "addr29") addr29 = std::strtol(v.c_str(), nullptr, 16);
+        else if (k == "tester") tester = std::strtol(v.c_str(), nullptr, 16);
+        else ok = false;
+      }
+      Chan* c = chan(ch);
+      if (!ok || !c || !c->isCan() || (addr29 < 0 && (phys.empty() || phys.size() != resp.size()))) {
+        err("bad ecu definition (needs an existing CAN ch= and phys/resp pairs or addr29)");
+        continue;
+      }
+      if (!e) {
+        ecus_.push_back(std::make_unique<Ecu>(*this, t[1], ch));
+        e = ecus_.back().get();
+      }
+      // A redefinition keeps the ECU's data and state but replaces its addresses.
+      e->physical.clear();
+      e->functional.clear();
+      if (addr29 >= 0) {
+        e->setExt29(true);
+        e->physical.push_back({0x18DA0000u | uint32_t(addr29 & 0xFF) << 8 | uint32_t(tester & 0xFF),
+                               0x18DA0000u | uint32_t(tester & 0xFF) << 8 | uint32_t(addr29 & 0xFF)});
+        e->functional.push_back({0x18DB3300u | uint32_t(tester & 0xFF), 0});
+      } else {
+        e->setExt29(false);
+        for (size_t i = 0; i < phys.size(); ++i) e->physical.push_back({phys[i], resp[i]});
+        for (auto [id, ext] : func) {
+          size_t idx = 0;
+          for (size_t i = 0; i < phys.size(); ++i) {
+            bool iso = phys[i] >= 0x7E0 && phys[i] <= 0x7E7;
+            if ((id == 0x7DF) == iso) {
+              idx = i;
+              break;
+            }
+          }
+          e->functional.push_back({id, idx});
+          if (ext >= 0) e->functionalExtAddr = uint8_t(ext);
+        }
+      }
+      if (uudt) e->uudt = uudt;
+    } else if (cmd == "ecu-fault") {
+      // ecu-fault <ECU|*> nofc | fcwait <n> | overflow | wrongsn | cfgap <ms> | clear
+      if (t.size() < 3) {
+        err("expected: ecu-fault <ECU> nofc|fcwait <n>|overflow|wrongsn|cfgap <ms>|clear");
+        continue;
+      }
+      auto list = ecusNamed(t[1]);
+      if (list.empty()) err("no ECU named \"" + t[1] + "\"");
+      for (Ecu* e : list) {
+        if (t[2] == "nofc") e->noFlowControl = true;
+        else if (t[2] == "fcwait" && t.size() > 3) e->flowControlWaits = int(std::strtol(t[3].c_str(), nullptr, 10));
+        else if (t[2] == "overflow") e->flowControlOverflow = true;
+        else if (t[2] == "wrongsn") e->wrongSequence = true;
+        else if (t[2] == "cfgap" && t.size() > 3) e->cfGapMs = uint32_t(std::strtoul(t[3].c_str(), nullptr, 10));
+        else if (t[2] == "clear") {
+          e->noFlowControl = e->flowControlOverflow = e->wrongSequence = false;
+          e->flowControlWaits = 0;
+          e->cfGapMs = 0;
+        } else {
+          err("unknown ECU fault \"" + t[2] + "\"");
+          break;
+        }
+      }
+    } else if (cmd == "periodic-format") {
+      if (t.size() < 3 || (t[2] != "1" && t[2] != "2")) {
+        err("expected: periodic-format <ECU> 1|2");
+        continue;
+      }
+      for (Ecu* e : ecusNamed(t[1])) e->periodicFormat = uint8_t(t[2][0] - '0');
     } else if (cmd == "silent" || cmd == "answer") {
       if (t.size() < 2) {
         err(cmd + " needs an ECU name");
