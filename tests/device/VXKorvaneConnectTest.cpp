@@ -494,3 +494,23 @@ TEST_F(LinkTest, BytesThatFindTheRingFullAreKeptAndTakenLater)
     EXPECT_TRUE(PumpFor([&] { return dev->m_nLastResponseStatus == uint32_t(n - 1); }, 10000));
     EXPECT_EQ(dev->Socket()->m_bRingFull, 0u);
 }
+
+TEST_F(LinkTest, ConnectionClosedByTheDeviceIsNoticedWhenASendFails)
+{
+    StartSim();
+    ASSERT_EQ(ConnectDevice(), VX_OK);
+    MapIdentity();
+    ksim::Fault f;
+    f.kind = ksim::FaultKind::DropConnection;
+    f.when = ksim::DropWhen::OnCode;
+    f.code = 0x04;
+    sim->inject(f);
+    ASSERT_EQ(dev->SendCommand04(1), VX_OK);
+    ASSERT_TRUE(PumpFor([&] { return !dev->Socket()->IsOpen(); }));
+    g_bOffline = 0;
+    EXPECT_EQ(dev->TransmitMessage(1, 0x100, nullptr, 0, 0), VX_SOCKET_ERROR);
+    EXPECT_EQ(g_bOffline, 0u); // frames do not set the program offline
+    EXPECT_EQ(dev->SendCommand04(1), VX_SOCKET_ERROR);
+    EXPECT_EQ(g_bOffline, 1u);
+    EXPECT_EQ(testing_support::Messages().Count(), 0); // no shut-down message: the client does not reconnect
+}
