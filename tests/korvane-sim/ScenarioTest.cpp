@@ -300,3 +300,46 @@ TEST(Scenario, DeviceTimeStampsWrap) {
   b.sim.sendFrame(1, 0x10, {});
   EXPECT_EQ(b.frame()->timestamp(), 0x54u);
 }
+
+TEST(Scenario, FunctionalRequestWithTwoMultiFrameAnswersGetsAFlowControlForEach) {
+  Bench b;
+  ASSERT_TRUE(b.ready);
+  b.pass({1});
+  b.c.frame(0x22, 1, 0x7DF, {0x09, 0x02});
+  ASSERT_TRUE(b.frame());
+  b.sim.advance(30);
+  std::map<uint32_t, int> frames;
+  std::vector<uint32_t> flowControlIds;
+  while (auto f = b.frame(200)) {
+    if (f->mode() == 0x80 && f->data()[0] == 0x30) flowControlIds.push_back(f->id());
+    else ++frames[f->id()];
+  }
+  EXPECT_EQ(flowControlIds, (std::vector<uint32_t>{0x7E0, 0x7E1}));
+  EXPECT_EQ(frames[0x7E8], 3);
+  EXPECT_EQ(frames[0x7E9], 3);
+}
+
+TEST(Scenario, GmlanFunctionalTesterPresentIsNotAnswered) {
+  Bench b;
+  ASSERT_TRUE(b.ready);
+  b.pass({1});
+  b.sim.sendFrame(1, 0x101, {0xFE, 0x01, 0x3E, 0, 0, 0, 0, 0});
+  ASSERT_TRUE(b.frame());
+  b.sim.advance(50);
+  EXPECT_TRUE(b.c.quiet(50));
+}
+
+TEST(Scenario, SecurityKeyRuleFromTheScript) {
+  Bench b;
+  ASSERT_TRUE(b.ready);
+  b.pass({1});
+  ASSERT_TRUE(b.sim.runScript("security ECM seed BEEF").empty());
+  b.sim.sendFrame(1, 0x7E0, {0x02, 0x27, 0x01, 0, 0, 0, 0, 0});
+  ASSERT_TRUE(b.frame());
+  b.sim.advance(5);
+  EXPECT_EQ(b.frame()->data(), (Bytes{0x04, 0x67, 0x01, 0xBE, 0xEF, 0xAA, 0xAA, 0xAA}));
+  b.sim.sendFrame(1, 0x7E0, {0x04, 0x27, 0x02, 0x41, 0x10, 0, 0, 0});
+  ASSERT_TRUE(b.frame());
+  b.sim.advance(5);
+  EXPECT_EQ(b.frame()->data(), (Bytes{0x02, 0x67, 0x02, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA}));
+}

@@ -482,7 +482,7 @@ std::optional<Bytes> Ecu::answer(const Bytes& req, bool functionalReq, int& pend
         else if (seedLevel + 1 != lvl) a = Neg(sid, 0x24);
         else {
           uint16_t key = uint16_t((req[2] << 8) | req[3]);
-          if (key == uint16_t(seed ^ 0xFFFF)) {
+          if (acceptAnyKey || key == uint16_t(seed ^ 0xFFFF)) {
             unlocked = true;
             a = Bytes{0x67, req[1]};
           } else a = Neg(sid, 0x35);
@@ -510,7 +510,7 @@ std::optional<Bytes> Ecu::answer(const Bytes& req, bool functionalReq, int& pend
       else a = positive({0x71, req[1], req[2], req[3], 0x00});
       break;
     case 0x3E:
-      if (req.size() == 1) a = Bytes{0x7E};
+      if (req.size() == 1) a = functionalReq ? std::nullopt : std::optional<Bytes>(Bytes{0x7E});  // GMLAN form
       else a = req.size() == 2 ? positive({0x7E, req[1]}) : Neg(sid, 0x13);
       break;
     case 0x85:

@@ -51,6 +51,7 @@ class Ecu {
   bool unlocked = false;
   uint8_t seedLevel = 0;
   uint16_t seed = 0x1234;
+  bool acceptAnyKey = false;  // security access: any key unlocks (default rule: key = seed XOR 0xFFFF)
   std::vector<std::pair<uint32_t, uint8_t>> dtcs;  // 3-byte DTC, status
   std::map<uint16_t, Bytes> dids;
   std::map<uint8_t, Bytes> pids;

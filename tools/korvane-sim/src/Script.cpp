@@ -324,6 +324,20 @@ std::vector<std::string> Engine::runScript(const std::string& text) {
           break;
         }
       }
+    } else if (cmd == "security") {
+      // security <ECU> seed <hex4> | accept-any | strict
+      auto list = ecusNamed(t.size() > 1 ? t[1] : "");
+      bool ok = !list.empty() && t.size() >= 3 &&
+                ((t[2] == "seed" && t.size() == 4) || t[2] == "accept-any" || t[2] == "strict");
+      if (!ok) {
+        err("expected: security <ECU> seed <hex> | accept-any | strict");
+        continue;
+      }
+      for (Ecu* e : list) {
+        if (t[2] == "seed") e->seed = uint16_t(std::strtoul(t[3].c_str(), nullptr, 16));
+        else e->acceptAnyKey = t[2] == "accept-any";
+        e->unlocked = false;
+      }
     } else if (cmd == "periodic-format") {
       if (t.size() < 3 || (t[2] != "1" && t[2] != "2")) {
         err("expected: periodic-format <ECU> 1|2");
