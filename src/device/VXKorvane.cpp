@@ -139,7 +139,7 @@ uint32_t CVXKorvane::Connect(uint32_t *address, uint32_t kind)
     }
     if (!m_bLoggedIn) {
         const uint32_t n = kor::BuildLogin(m_abTransmit);
-        if (!m_pSocket->EnableReadNotifications())
+        if (!m_pSocket || !m_pSocket->EnableReadNotifications())
             return VX_SOCKET_ERROR;
         if (SendCommand(m_abTransmit, n, &m_bLoggedIn) != VX_OK || !m_bLoggedIn) {
             if (m_pSocket)

@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QThread>
 
+#include <algorithm>
+#include <iterator>
+
 uint32_t CVXKorvane::DownloadProgram(const QString &filePath, uint32_t fileSize)
 {
     // The path is kept whole; the device only ever sees its own file name "current.out".

@@ -22,6 +22,15 @@ bool PumpFor(const std::function<bool()> &pred, int timeoutMs)
     return true;
 }
 
+void GatedClock::sleepMs(uint32_t ms)
+{
+    // A gate that never opens (a broken test) still lets time move after some real seconds.
+    if (m_gate() || ++m_nClosedPolls > 50000)
+        advance(ms);
+    else
+        QThread::usleep(100);
+}
+
 void LinkTest::TearDown()
 {
     dev.reset();

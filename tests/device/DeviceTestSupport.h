@@ -1,6 +1,7 @@
 #pragma once
 // A device client connected to the simulator on 127.0.0.1 with an ephemeral port.
 #include "device/VXKorvane.h"
+#include "platform/Clock.h"
 
 #include "korvane_sim/Simulator.h"
 
@@ -14,6 +15,18 @@ namespace device_test {
 
 // Handles Qt events (real time) until pred holds or timeoutMs pass; true when it held.
 bool PumpFor(const std::function<bool()> &pred, int timeoutMs = 3000);
+
+// A fake clock whose time moves only while gate() holds: waits that must see an answer first are not raced by
+// fake time; once the gate opens, a wait that will never be answered runs out at once.
+class GatedClock : public platform::FakeClock {
+public:
+    explicit GatedClock(std::function<bool()> gate) : m_gate(std::move(gate)) {}
+    void sleepMs(uint32_t ms) override;
+
+private:
+    std::function<bool()> m_gate;
+    int m_nClosedPolls = 0;
+};
 
 class LinkTest : public ::testing::Test {
 protected:

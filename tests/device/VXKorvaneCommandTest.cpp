@@ -148,7 +148,7 @@ TEST_F(LinkTest, ConfigurationWaitKeepsTheEventQueueRunning)
     StartSim();
     sim->inject(NoAnswerTo(0x03));
     dev->SetResponseTimeouts(2000, 20000);
-    platform::FakeClock clock;
+    GatedClock clock([&] { return dev->m_bLoggedIn == 1; });
     platform::Clock::Install(&clock);
     int ticks = 0;
     QTimer timer;

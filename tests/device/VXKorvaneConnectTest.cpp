@@ -209,7 +209,7 @@ TEST_F(LinkTest, UnansweredConfigurationTimesOutAndALaterConnectSendsOnlyTheRequ
     f.code = 0x03;
     sim->inject(f);
     dev->SetResponseTimeouts(2000, 3000); // the configuration wait is injectable; fake time runs it out
-    platform::FakeClock clock;
+    GatedClock clock([&] { return dev->m_bLoggedIn == 1; });
     platform::Clock::Install(&clock);
     EXPECT_EQ(ConnectDevice(), VX_TIMEOUT);
     EXPECT_EQ(dev->m_bLoggedIn, 1u);
@@ -242,7 +242,7 @@ TEST_F(LinkTest, ConfigurationStageTakesOnlyAGoodConfigurationResponse)
         sim->inject(f);
         dev = std::make_unique<CVXKorvane>();
         dev->SetResponseTimeouts(2000, 3000);
-        platform::FakeClock clock;
+        GatedClock clock([&] { return dev->m_bLoggedIn == 1; });
         platform::Clock::Install(&clock);
         EXPECT_EQ(ConnectDevice(), VX_TIMEOUT);
         EXPECT_EQ(dev->m_bConfigured, 0u);
@@ -462,7 +462,10 @@ TEST_F(LinkTest, ServerResponseOfAnotherCommandDoesNotConfigure)
         result[64 + 74] = 1;
         sim->sendRaw(ksim::BuildMessage(h, ksim::ResponseBody(0x04, 0, 0, result)));
     });
-    platform::FakeClock clock;
+    // Time moves once the login answer (20 bytes) and the other answer have been taken out of the ring.
+    GatedClock clock([&] {
+        return dev->m_bLoggedIn == 1 && dev->Socket()->Ring() && dev->Socket()->Ring()->ReadIndex() > 20;
+    });
     platform::Clock::Install(&clock);
     EXPECT_EQ(ConnectDevice(), VX_TIMEOUT);
     EXPECT_EQ(dev->m_bConfigured, 0u);

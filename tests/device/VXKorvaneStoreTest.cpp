@@ -211,3 +211,15 @@ TEST(DeviceInterface, LinkFlags)
     dev.ClearLinkFlags();
     EXPECT_EQ(dev.m_bConnected + dev.m_bLoggedIn + dev.m_bConfigured, 0u);
 }
+
+TEST(DeviceInterface, ConnectWithoutASocketFails)
+{
+    CVXKorvane dev;
+    uint32_t address[5] = {127, 0, 0, 1, 7000};
+    EXPECT_EQ(dev.Connect(address, 5), VX_SOCKET_ERROR);
+    dev.SetLinkFlags();
+    dev.m_bLoggedIn = 0; // "connected" without a socket object
+    EXPECT_EQ(dev.Connect(address, 5), VX_SOCKET_ERROR);
+    EXPECT_EQ(dev.SendCommand04(1), VX_SOCKET_ERROR);
+    EXPECT_EQ(dev.SendClientEvent(1, 0), VX_NO_SUCH_CHANNEL);
+}
