@@ -144,3 +144,60 @@ TEST(Faults, ANonReadingClientIsBoundedAndStillGetsItsResponses) {
   ASSERT_TRUE(r) << "responses are never dropped";
   EXPECT_EQ(r->code(), 0x04);
 }
+
+TEST(Faults, DropAfterMessagesAndMidMessage) {
+  {
+    ksim::Simulator sim;
+    ASSERT_TRUE(sim.start());
+    Fault f;
+    f.kind = FaultKind::DropConnection;
+    f.when = DropWhen::AfterMessages;
+    f.count = 1;
+    sim.inject(f);
+    RawClient c;
+    ASSERT_TRUE(c.connect(sim.port()));
+    EXPECT_NE(c.login(), 0);
+    c.command(2, 0, 0x03, 0, {});
+    EXPECT_TRUE(c.peerClosed());
+  }
+  {
+    ksim::Simulator sim;
+    ASSERT_TRUE(sim.start());
+    Fault f;
+    f.kind = FaultKind::DropConnection;
+    f.when = DropWhen::MidMessage;
+    f.count = 5;
+    sim.inject(f);
+    RawClient c;
+    ASSERT_TRUE(c.connect(sim.port()));
+    c.command(2, 0, 0x50, 0, Bytes(48, 0));
+    EXPECT_TRUE(c.peerClosed());
+    EXPECT_EQ(c.buffered(), 5u);
+  }
+}
+
+TEST(Faults, SlowReaderAndHeldOutput) {
+  Bench b;
+  ASSERT_TRUE(b.ready);
+  Fault stop;
+  stop.kind = FaultKind::StopReading;
+  stop.value = 0;
+  b.sim.inject(stop);
+  b.c.command(1, 1, 0x04, 0, {0});
+  EXPECT_TRUE(b.c.quiet(100));
+  stop.value = 1;
+  b.sim.inject(stop);
+  EXPECT_EQ(b.c.readType(2)->code(), 0x04);
+
+  Fault hold;
+  hold.kind = FaultKind::Coalesce;
+  hold.value = 0;
+  b.sim.inject(hold);
+  b.c.command(1, 1, 0x04, 0, {0});
+  b.c.command(1, 1, 0x45, 0, {});
+  ASSERT_TRUE(b.sim.waitForCount(5));
+  EXPECT_TRUE(b.c.quiet(50));
+  b.sim.advance(0);
+  EXPECT_EQ(b.c.readType(2)->code(), 0x04);
+  EXPECT_EQ(b.c.readType(2)->code(), 0x45);
+}
