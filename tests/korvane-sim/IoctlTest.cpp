@@ -138,3 +138,15 @@ TEST(Ioctl, IoConfigSecondByteFromThePadding) {
   EXPECT_EQ(r->ctx(), 0x82);
   EXPECT_EQ(r->status(), 0u);
 }
+
+TEST(Ioctl, SingleWireRateByBitRateIoctlReportsTheMatchingBtrPair) {
+  Bench b;
+  ASSERT_TRUE(b.ready);
+  Bytes rate;
+  for (uint32_t v = 83333, i = 0; i < 4; ++i) rate.push_back(uint8_t(v >> (8 * i)));
+  rate.insert(rate.end(), {0, 0, 0, 0});
+  b.c.ioctl(6, 0x11100020, rate);
+  auto ev = b.c.readType(4);
+  ASSERT_TRUE(ev);
+  EXPECT_EQ(ev->eventData(), (Bytes{0x00, 0x47, 0x18}));
+}

@@ -39,6 +39,22 @@ uint32_t RateFromBtr(uint8_t btr0, uint8_t btr1) {
   return 16000000u / (2 * brp * (1 + tseg1 + tseg2));
 }
 
+// Timing register pair for a bit rate on the same 16 MHz clock (the pair the single-wire speed
+// events report); the usual pairs of 33.3 and 83.3 kbit/s first, else the first exact fit.
+bool BtrFromRate(uint32_t bps, uint8_t& btr0, uint8_t& btr1) {
+  if (bps >= 33200 && bps <= 33400) return btr0 = 0x4F, btr1 = 0x1B, true;
+  if (bps >= 83200 && bps <= 83400) return btr0 = 0x47, btr1 = 0x18, true;
+  for (uint32_t tq = 16; tq >= 8; --tq)
+    for (uint32_t brp = 1; brp <= 64; ++brp)
+      if (2 * brp * tq * bps == 16000000u) {
+        uint32_t tseg2 = tq / 4, tseg1 = tq - 1 - tseg2;
+        btr0 = uint8_t(brp - 1);
+        btr1 = uint8_t(((tseg2 - 1) << 4) | (tseg1 - 1));
+        return true;
+      }
+  return false;
+}
+
 }  // namespace
 
 Bytes Engine::configResult() const {
@@ -68,6 +84,7 @@ void Engine::applyRate(Chan& ch, uint32_t bps) {
   if (!bps || bps == ch.rate) return;
   uint32_t old = ch.rate;
   ch.rate = bps;
+  if (ch.isCan() && RateFromBtr(ch.btr0, ch.btr1) != bps) BtrFromRate(bps, ch.btr0, ch.btr1);
   char line[96];
   std::snprintf(line, sizeof line, "ch %u rate %u -> %u bit/s", ch.spec.number, old, bps);
   log(line);

@@ -321,11 +321,11 @@ std::vector<Bytes> Ecu::j1850Answers(const Bytes& req) {
       a.insert(a.end(), v.begin(), v.end());
       out.push_back(a);
     }
-  } else if (mode == 0x03) {
-    size_t n = dtcs.size();
+  } else if (mode == 0x03 || mode == 0x07 || mode == 0x0A) {
+    size_t n = mode == 0x03 ? dtcs.size() : 0;
     size_t frames = std::max<size_t>(1, (n + 2) / 3);
     for (size_t fr = 0; fr < frames; ++fr) {
-      Bytes a{0x43};
+      Bytes a{uint8_t(mode + 0x40)};
       for (size_t k = 0; k < 3; ++k) {
         size_t i = fr * 3 + k;
         uint32_t d = i < n ? dtcs[i].first : 0;

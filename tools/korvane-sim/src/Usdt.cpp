@@ -83,6 +83,11 @@ void Engine::usdtTransmit(Conn& c, const FrameHeader& h, const DataFrame& f) {
   t.id = f.id;
   t.ext29 = f.idLen == 4;
   auto reg = usdt_.find(ch);
+  if (reg == usdt_.end() && cfg_.strictUsdt) {
+    log("USDT: data on a channel without registration, dropped");
+    usdtError(ch, c.serial, 3, f.id);
+    return;
+  }
   if (reg != usdt_.end() && !t.ext29 && reg->second.action != 5) {
     for (uint32_t x : reg->second.ids)
       if (x == f.id) t.extAddr = true;

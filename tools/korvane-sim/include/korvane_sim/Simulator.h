@@ -46,6 +46,7 @@ struct SimConfig {
   size_t maxRecorded = 200000;      // recorder keeps at most this many messages
   uint8_t ecuPadding = 0xAA;        // pad byte of ECU answers
   bool strictBitrate = false;       // receivers at another bit rate get error-frame events
+  bool strictUsdt = false;          // USDT data on a channel without registration: dropped, error event
   std::string script;               // script text run at start (faults, ECU rules, frames)
   std::function<void(const std::string&)> log;  // human log, one line per message; null = silent
 };
