@@ -1,0 +1,35 @@
+#include "database/DataSourceRegistry.h"
+
+#include "platform/ProgramGlobals.h"
+
+namespace {
+void ResetDataSources()
+{
+    CDataSourceRegistry::Instance().Clear();
+}
+const bool s_reg = platform::RegisterGlobalsReset(&ResetDataSources);
+} // namespace
+
+CDataSourceRegistry &CDataSourceRegistry::Instance()
+{
+    static CDataSourceRegistry registry;
+    return registry;
+}
+
+bool CDataSourceRegistry::Register(const QString &name, const QString &filePath)
+{
+    if (name.isEmpty() || filePath.isEmpty())
+        return false;
+    m_files.insert(name.toUpper(), filePath);
+    return true;
+}
+
+void CDataSourceRegistry::Remove(const QString &name)
+{
+    m_files.remove(name.toUpper());
+}
+
+QString CDataSourceRegistry::FilePath(const QString &name) const
+{
+    return m_files.value(name.toUpper());
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The program's one file dialog (always Qt's own, not the desktop's), in two modes. File mode: the open and save
+// dialog that completes the typed name with the extension of the chosen file type, lower-cases the extension,
+// refuses names with characters the program does not allow, refuses a missing file on opening and asks before
+// overwriting on saving. Folder mode: a folder chooser; OK ("Select") returns the folder the dialog shows.
+#include "framework/controls/FileNameRules.h"
+
+#include <QFileDialog>
+
+// Flags of the callers, as the file dialog takes them (only their meaning for this dialog is kept).
+enum FolderDialogFlags : unsigned {
+    OFN_OVERWRITEPROMPT = 0x2,
+    OFN_HIDEREADONLY = 0x4,
+    OFN_PATHMUSTEXIST = 0x800,
+    OFN_FILEMUSTEXIST = 0x1000,
+};
+
+class QLineEdit;
+
+class CFolderDialog : public QFileDialog {
+    Q_OBJECT
+public:
+    // File mode.
+    CFolderDialog(bool open, const QString &defaultExtension, const QString &fileName, unsigned flags,
+                  const QString &filter, QWidget *parent = nullptr);
+    // Folder mode: on OK the chosen folder goes into *result.
+    explicit CFolderDialog(QString *result, QWidget *parent = nullptr);
+    ~CFolderDialog() override;
+
+    // The chosen file after OK.
+    QString GetPathName() const { return m_strPathName; }
+    QString GetFileName() const { return m_strFileTitle; }
+
+    // OK pressed (the button, Enter in the name field).
+    void accept() override;
+    // The file-name validation: true keeps the dialog open.
+    bool OnFileNameOK();
+
+    // The name field and the display text of the selected file type.
+    QLineEdit *FileNameEdit() const;
+    QString SelectedFileTypeText() const;
+    void SelectFileType(int index);
+
+    int m_nMode = 1;     // 0 folder mode, 1 file mode
+    bool m_bOpen = true; // open or save (false in folder mode)
+    bool m_bFolderPicked = false;
+
+    // The dialog whose initialisation ran last.
+    static CFolderDialog *Current();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+
+private:
+    void InitDone();
+    void SelectionCheck();
+    QString FullPathOf(const QString &name) const;
+
+    QString *m_pResult = nullptr;
+    QString m_strDefExt;
+    QList<framework::FileTypeEntry> m_fileTypes;
+    QString m_strPathName;
+    QString m_strFileTitle;
+};

@@ -1,0 +1,201 @@
+#include "TestMain.h"
+
+#include "framework/controls/FileNameRules.h"
+#include "framework/controls/FolderDialog.h"
+
+#include <QAbstractItemView>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace framework;
+
+namespace {
+const QString kFilter = QStringLiteral("Text or ASCII Files (*.TXT)|*.TXT|Data Files (*.CSV)|*.CSV||");
+}
+
+TEST(FileNameRules, SaveCompletionTable)
+{
+    struct Case {
+        const char *typed;
+        const char *type;
+        const char *want;
+    } cases[] = {
+        {"log", "Data Files (*.CSV)", "log.csv"},
+        {"log.TXT", "Data Files (*.CSV)", "log.txt.csv"},
+        {"log.CSV", "Data Files (*.CSV)", "log.csv"},
+        {"a.b.Csv", "Data Files (*.CSV)", "a.b.csv"},
+        {"log.Text", "Text or ASCII Files (*.TXT)", "log.tex.txt"}, // the extension part keeps four characters
+        {"x", "All Files (*.*)", "x"},       // an all-files entry adds no extension
+        {"x.DAT", "All Files (*.*)", "x.dat"},
+        {"x", "Logs (*.lo)", "x.lo"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(CompleteSaveName(QString::fromLatin1(c.typed), QString::fromLatin1(c.type)),
+                  QString::fromLatin1(c.want))
+            << c.typed;
+    EXPECT_EQ(FileTypeExtension("Data Files (*.CSV)"), "csv");
+    EXPECT_EQ(ReportedExtension("dir.d/name"), "");
+    EXPECT_EQ(ReportedExtension("name.TxT"), "TxT");
+    EXPECT_EQ(LowerCaseExtensionPart("Log.CSV"), "Log.csv");
+    EXPECT_EQ(LowerCaseExtensionPart("Log"), "Log");
+}
+
+TEST(FileNameRules, RefusedCharactersTable)
+{
+    const char *refused[] = {"a*b", "a:b", "a\"b", "a?b", "a<b", "a>b", "a[b", "a]b", "a|b", "x\\y|z"};
+    for (const char *n : refused)
+        EXPECT_TRUE(IsRefusedFileName(QString::fromLatin1(n))) << n;
+    const char *passed[] = {"a b.txt", "a-b_c.csv", "(1).txt", "dir[1]/name.txt", "x\\ok.txt"};
+    for (const char *n : passed)
+        EXPECT_FALSE(IsRefusedFileName(QString::fromLatin1(n))) << n;
+    EXPECT_TRUE(IsOnlyExtension(".CSV", "CSV", "txt"));
+    EXPECT_TRUE(IsOnlyExtension(".txt", "", "TXT"));
+    EXPECT_FALSE(IsOnlyExtension("a.csv", "csv", "txt"));
+}
+
+TEST(FileNameRules, FilterParsing)
+{
+    const QList<FileTypeEntry> e = ParseFileTypeFilter(kFilter);
+    ASSERT_EQ(e.size(), 2);
+    EXPECT_EQ(e[1].display, "Data Files (*.CSV)");
+    EXPECT_EQ(e[1].pattern, "*.CSV");
+    EXPECT_TRUE(ParseFileTypeFilter("").isEmpty());
+}
+
+namespace {
+struct DialogFixture {
+    QTemporaryDir dir;
+    void Touch(const QString &name)
+    {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+};
+} // namespace
+
+TEST(FolderDialog, SaveCompletesTheNameWithTheSelectedType)
+{
+    DialogFixture fx;
+    CFolderDialog dlg(false, "txt", "", OFN_OVERWRITEPROMPT, kFilter);
+    dlg.setDirectory(fx.dir.path());
+    dlg.show();
+    dlg.SelectFileType(1);
+    EXPECT_EQ(dlg.SelectedFileTypeText(), "Data Files (*.CSV)");
+    dlg.FileNameEdit()->setText("log.TXT");
+    dlg.accept();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.FileNameEdit()->text(), "log.txt.csv");
+    EXPECT_EQ(dlg.GetPathName(), fx.dir.filePath("log.txt.csv"));
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
+}
+
+TEST(FolderDialog, SaveRefusesBracketsAndBareExtensionsSilently)
+{
+    DialogFixture fx;
+    CFolderDialog dlg(false, "txt", "", OFN_OVERWRITEPROMPT, kFilter);
+    dlg.setDirectory(fx.dir.path());
+    dlg.show();
+    dlg.SelectFileType(1);
+    dlg.FileNameEdit()->setText("log[1]");
+    dlg.accept();
+    EXPECT_TRUE(dlg.isVisible());
+    dlg.FileNameEdit()->setText(".csv");
+    dlg.accept();
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
+}
+
+TEST(FolderDialog, SaveAsksBeforeOverwriting)
+{
+    DialogFixture fx;
+    fx.Touch("log.csv");
+    CFolderDialog dlg(false, "txt", "", OFN_OVERWRITEPROMPT, kFilter);
+    dlg.setDirectory(fx.dir.path());
+    dlg.show();
+    dlg.SelectFileType(1);
+    testing_support::Messages().QueueAnswer(platform::AnswerNo);
+    dlg.FileNameEdit()->setText("log");
+    dlg.accept();
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(testing_support::Messages().LastText(),
+              "File with this name already exists. Do you want to overwrite existing file?");
+    EXPECT_EQ(testing_support::Messages().Requests().last().flags & platform::MsgButtonMask,
+              unsigned(platform::MsgYesNo));
+    testing_support::Messages().QueueAnswer(platform::AnswerYes);
+    dlg.accept();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.GetFileName(), "log.csv");
+}
+
+TEST(FolderDialog, OpenRefusesAMissingFileAndKeepsTheTypedExtension)
+{
+    DialogFixture fx;
+    fx.Touch("data.CSV");
+    CFolderDialog dlg(true, "csv", "", OFN_HIDEREADONLY, kFilter);
+    dlg.setDirectory(fx.dir.path());
+    dlg.show();
+    dlg.FileNameEdit()->setText("nothing.csv");
+    dlg.accept();
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(testing_support::Messages().LastText(), "File Could not be found");
+    dlg.FileNameEdit()->setText("data.CSV");
+    dlg.accept();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.GetPathName(), fx.dir.filePath("data.CSV"));
+}
+
+TEST(FolderDialog, EmptyFieldWithAFolderSelectedOpensTheFolder)
+{
+    DialogFixture fx;
+    ASSERT_TRUE(QDir(fx.dir.path()).mkdir("sub"));
+    CFolderDialog dlg(true, "csv", "", OFN_HIDEREADONLY, kFilter);
+    dlg.setDirectory(fx.dir.path());
+    dlg.show();
+    auto *list = dlg.findChild<QAbstractItemView *>("listView");
+    ASSERT_TRUE(list);
+    auto *model = qobject_cast<QFileSystemModel *>(list->model());
+    ASSERT_TRUE(model);
+    QTRY_VERIFY_WITH_TIMEOUT(model->index(fx.dir.filePath("sub")).isValid(), 5000);
+    list->selectionModel()->select(model->index(fx.dir.filePath("sub")), QItemSelectionModel::ClearAndSelect);
+    dlg.FileNameEdit()->clear();
+    dlg.accept();
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_TRUE(dlg.m_bFolderPicked);
+    EXPECT_EQ(QDir(dlg.directory()).absolutePath(), QDir(fx.dir.filePath("sub")).absolutePath());
+}
+
+TEST(FolderDialog, FolderModeReturnsTheShownFolderAndCancelLeavesTheString)
+{
+    DialogFixture fx;
+    QString chosen = "unchanged";
+    {
+        CFolderDialog dlg(&chosen);
+        dlg.setDirectory(fx.dir.path());
+        dlg.show();
+        EXPECT_EQ(dlg.windowTitle(), "Choose folder");
+        EXPECT_EQ(dlg.labelText(QFileDialog::Accept), "Select");
+        EXPECT_FALSE(dlg.FileNameEdit()->isVisible());
+        dlg.reject();
+        EXPECT_EQ(chosen, "unchanged");
+    }
+    CFolderDialog dlg(&chosen);
+    dlg.setDirectory(fx.dir.path());
+    dlg.show();
+    auto *box = dlg.findChild<QDialogButtonBox *>("buttonBox");
+    ASSERT_TRUE(box);
+    QPushButton *ok = box->button(QDialogButtonBox::Open);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->text(), "Select");
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(chosen, QDir(fx.dir.path()).absolutePath());
+    EXPECT_EQ(CFolderDialog::Current(), &dlg);
+}

@@ -1,0 +1,302 @@
+#include "TestMain.h"
+
+#include "app/AppGlobals.h"
+#include "app/TavorlinApp.h"
+#include "database/DataSourceRegistry.h"
+#include "database/DbMgr.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "framework/ViewMgr.h"
+#include "framework/controls/ControlId.h"
+#include "framework/controls/InPlaceEdit.h"
+#include "framework/controls/LinInPlaceEditors.h"
+#include "framework/controls/ListCombo.h"
+#include "framework/controls/ListNotify.h"
+#include "monitor/MonitoringGlobals.h"
+#include "transmit/EditListGlobals.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+// A dialog with one list that records the notifications it receives.
+class ListDialog : public QWidget, public IListNotifyReceiver {
+public:
+    QTableWidget *list = new QTableWidget(5, 12, this);
+    QList<NmLvDispInfo> records;
+    QList<int> listIds;
+    ListDialog()
+    {
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(list);
+        framework::SetControlId(list, 1001);
+        resize(600, 300);
+        show();
+        activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(this));
+        list->setFocus();
+    }
+    long OnListNotify(int listId, const NmLvDispInfo &info) override
+    {
+        listIds << listId;
+        records << info;
+        return 0;
+    }
+    QRect Cell(int r, int c) const { return list->visualRect(list->model()->index(r, c)); }
+};
+
+void Settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+} // namespace
+
+TEST(InPlaceEdit, EnterReportsTheTextAndEscapeANullText)
+{
+    ListDialog dlg;
+    auto *edit = new CInPlaceEdit(2, 3, "old");
+    ASSERT_TRUE(edit->Create(dlg.Cell(2, 3), dlg.list, 20));
+    QPointer<CInPlaceEdit> guard = edit;
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(edit->selectedText(), "old");
+    QTest::keyClicks(edit, "new");
+    QTest::keyClick(edit, Qt::Key_Return);
+    Settle();
+    ASSERT_EQ(dlg.records.size(), 1);
+    EXPECT_EQ(dlg.listIds[0], 1001);
+    const NmLvDispInfo &r = dlg.records[0];
+    EXPECT_EQ(r.hwndFrom, dlg.list);
+    EXPECT_EQ(r.idFrom, 20);
+    EXPECT_EQ(r.code, LVN_ENDLABELEDIT);
+    EXPECT_EQ(r.iItem, 2);
+    EXPECT_EQ(r.iSubItem, 3);
+    EXPECT_TRUE(r.hasText);
+    EXPECT_EQ(r.text, "new");
+    EXPECT_TRUE(guard.isNull()); // deleted itself
+
+    auto *second = new CInPlaceEdit(1, 1, "keep");
+    second->Create(dlg.Cell(1, 1), dlg.list, 20);
+    QTest::keyClicks(second, "zz");
+    QTest::keyClick(second, Qt::Key_Escape);
+    Settle();
+    ASSERT_EQ(dlg.records.size(), 2);
+    EXPECT_FALSE(dlg.records[1].hasText);
+}
+
+TEST(InPlaceEdit, WideningStopsAtTheClientEdge)
+{
+    EXPECT_EQ(framework::WidenedRight(10, 50, 30, 400), 60);   // fits: unchanged
+    EXPECT_EQ(framework::WidenedRight(10, 50, 60, 400), 75);   // extent + 5
+    EXPECT_EQ(framework::WidenedRight(10, 50, 500, 400), 400); // stops at the edge
+    ListDialog dlg;
+    auto *edit = new CInPlaceEdit(0, 0, "");
+    edit->Create(QRect(10, 0, 20, 20), dlg.list, 20);
+    QTest::keyClicks(edit, QString(200, QLatin1Char('W')));
+    EXPECT_EQ(edit->x() + edit->width(), dlg.list->viewport()->width());
+}
+
+TEST(ListEdit, IntervalLimitsAndReceivers)
+{
+    struct Case {
+        const char *typed;
+        uint32_t listId;
+        bool transmitOpen;
+        int records;
+        const char *text;
+        int messages;
+    } cases[] = {
+        {"30000", 1001, false, 1, "30000", 0},
+        {"30001", 1001, false, 0, "", 1},
+        {"0", 1112, false, 1, "0", 0},
+        {"", 1001, true, 1, "1", 0},
+        {"250", 1500, false, 0, "", 0}, // the receive filter table's list hears nothing
+    };
+    for (const Case &c : cases) {
+        ListDialog dlg;
+        testing_support::Messages().Clear();
+        g_nActiveEditListId = c.listId;
+        CViewMgr::GetInstance()->m_bTransmitViewOpen = c.transmitOpen;
+        auto *edit = new CListEdit(1, 9, "500");
+        edit->Create(dlg.Cell(1, 9), dlg.list, 1011);
+        edit->clear();
+        QTest::keyClicks(edit, c.typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        Settle();
+        ASSERT_EQ(dlg.records.size(), c.records) << c.typed;
+        if (c.records) {
+            EXPECT_EQ(dlg.records[0].text, QString::fromLatin1(c.text)) << c.typed;
+            EXPECT_EQ(dlg.records[0].idFrom, int(c.listId));
+        }
+        EXPECT_EQ(testing_support::Messages().Count(), c.messages) << c.typed;
+        if (c.messages)
+            EXPECT_EQ(testing_support::Messages().Ids().first(), 63652u);
+    }
+}
+
+TEST(ListCombo, ReportsTheChoiceAndCancelsOnF5)
+{
+    ListDialog dlg;
+    const QStringList entries = {"One Shot", "Periodic"};
+    auto *combo = new CListCombo(3, 8, &entries, 0);
+    ASSERT_TRUE(combo->Create(dlg.Cell(3, 8), dlg.list, 1012));
+    EXPECT_TRUE(combo->hasFocus());
+    combo->setCurrentIndex(1);
+    QTest::keyClick(combo, Qt::Key_Return);
+    Settle();
+    ASSERT_EQ(dlg.records.size(), 1);
+    EXPECT_EQ(dlg.records[0].text, "Periodic");
+    EXPECT_EQ(dlg.records[0].iSubItem, 8);
+    EXPECT_FALSE(combo->isVisible());
+    delete combo; // the owner deletes it
+
+    auto *second = new CListCombo(3, 8, &entries, 1);
+    second->Create(dlg.Cell(3, 8), dlg.list, 1012);
+    QTest::keyClick(second, Qt::Key_F5);
+    Settle();
+    ASSERT_EQ(dlg.records.size(), 2);
+    EXPECT_FALSE(dlg.records[1].hasText);
+    delete second;
+}
+
+namespace {
+QString MakeChannelDb(const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath("ch2.db");
+    SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    db.exec("CREATE TABLE CommandId (MsgId INTEGER, ProtocolId INTEGER, MsgName TEXT, Acronym TEXT, "
+            "EmbeddedIDFlag INTEGER, DiagFlag INTEGER, RTR_bit INTEGER, RepetationRate INTEGER, Comment TEXT, "
+            "PrmMapID INTEGER, DataCount INTEGER)");
+    db.exec("INSERT INTO CommandId VALUES (256, 1, 'Engine', 'ENG1', 0, 0, 1, 100, '', 3, 8)");
+    return path;
+}
+} // namespace
+
+TEST(ListCombo, ChannelChangeLooksTheAcronymUpInTheChannelDatabase)
+{
+    QTemporaryDir dir;
+    CDataSourceRegistry::Instance().Register("DatabaseOnChanTwo", MakeChannelDb(dir));
+    CDbMgr::GetInstance()->InitSlotNames(12);
+    COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[1] = 1;
+    CViewMgr::GetInstance()->m_bTransmitViewOpen = 1;
+    g_bOffline = 1;
+
+    ListDialog dlg; // stands for the transmit frame table list
+    auto set = [&](int r, int c, const QString &t) { dlg.list->setItem(r, c, new QTableWidgetItem(t)); };
+    set(0, 1, "1");
+    set(0, 2, "100");
+    set(0, 4, "CAN - STD");
+    set(0, 7, g_astrChannelNames[1]);
+    set(0, 11, "64");
+    uint32_t ready[12] = {};
+    int rebuilt = 0;
+    TransmitTableLink link;
+    link.hasActiveChildView = [] { return true; };
+    link.cellText = [&](int r, int c) { return dlg.list->item(r, c) ? dlg.list->item(r, c)->text() : QString(); };
+    link.setCellText = [&](int r, int c, const QString &t) { set(r, c, t); };
+    link.recordSetsReady = ready;
+    link.rebuildHotKeyFrameList = [&] { ++rebuilt; };
+    CListCombo::SetTransmitTableLink(link);
+
+    const QStringList channels = {g_astrChannelNames[0], g_astrChannelNames[1]};
+    auto *combo = new CListCombo(0, 7, &channels, 1);
+    combo->Create(dlg.Cell(0, 7), dlg.list, 1012);
+    QTest::keyClick(combo, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(dlg.list->item(0, 5)->text(), "ENG1");
+    EXPECT_EQ(ready[1], 1u);
+    EXPECT_EQ(ready[0], 0u);
+    EXPECT_EQ(TheApp().m_strEditChannelName, g_astrChannelNames[1]);
+    EXPECT_EQ(rebuilt, 1);
+    delete combo;
+
+    set(0, 11, "0"); // not a remote frame: no such frame, the identifier text is shown
+    auto *again = new CListCombo(0, 7, &channels, 1);
+    again->Create(dlg.Cell(0, 7), dlg.list, 1012);
+    QTest::keyClick(again, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(dlg.list->item(0, 5)->text(), "100");
+    delete again;
+}
+
+namespace {
+class LinList : public QTableWidget, public IListNotifyReceiver {
+public:
+    using QTableWidget::QTableWidget;
+    QList<NmLvDispInfo> records;
+    long OnListNotify(int, const NmLvDispInfo &info) override
+    {
+        records << info;
+        return 0;
+    }
+};
+class LinDialog : public QWidget, public ILinListParent {
+public:
+    LinList *list = new LinList(4, 3, this);
+    QList<int> edited;
+    LinDialog()
+    {
+        list->resize(400, 200);
+        resize(420, 220);
+        show();
+        activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(this));
+    }
+    void OnLinListGetItems(int, QStringList *items) override { *items = {"Off", "On"}; }
+    void OnLinListCellEdited(int row) override { edited << row; }
+};
+} // namespace
+
+TEST(LinInPlaceEdit, ReportsEveryChangeAndRefusesInvalidCharacters)
+{
+    LinDialog dlg;
+    CLinInPlaceEdit *edit = CLinInPlaceEdit::GetInstance();
+    EXPECT_EQ(CLinInPlaceEdit::GetInstance(), edit);
+    ASSERT_TRUE(edit->ShowEditCtrl(0x1C0, QRect(0, 0, 80, 20), dlg.list, 0, 2, 2, "-0123456789.", "1"));
+    QTest::keyClicks(edit, "-a5");
+    EXPECT_EQ(edit->text(), "-5");
+    ASSERT_EQ(dlg.list->records.size(), 2);
+    EXPECT_EQ(dlg.list->records.last().code, LINLIST_TEXT_CHANGED);
+    EXPECT_EQ(dlg.list->records.last().text, "-5");
+    EXPECT_EQ(dlg.edited, (QList<int>{2, 2}));
+    QApplication::clipboard()->setText("12x");
+    edit->PasteChecked();
+    EXPECT_EQ(edit->text(), "-5");
+    QApplication::clipboard()->setText("12");
+    edit->PasteChecked();
+    EXPECT_EQ(edit->text(), "-512");
+
+    // Any character with an empty set, but no paste at all.
+    edit->ShowEditCtrl(0x1C0, QRect(0, 0, 80, 20), dlg.list, 0, 1, 2, "", "");
+    QTest::keyClicks(edit, "a!");
+    EXPECT_EQ(edit->text(), "a!");
+    edit->PasteChecked();
+    EXPECT_EQ(edit->text(), "a!");
+    CLinInPlaceEdit::DeleteInstance();
+}
+
+TEST(LinInPlaceCombo, SelectionChangesReportAndEscapeKeepsTheStoredText)
+{
+    LinDialog dlg;
+    CLinInPlaceCombo *combo = CLinInPlaceCombo::GetInstance();
+    const QStringList entries = {"Off", "On", "Error"};
+    combo->ShowComboCtrl(0x508008C3, QRect(0, 0, 80, 200), dlg.list, 0, 1, 2, &entries, "", 0);
+    EXPECT_EQ(combo->m_strWindowText, "Off");
+    EXPECT_TRUE(dlg.list->records.isEmpty());
+    combo->setCurrentIndex(1);
+    ASSERT_EQ(dlg.list->records.size(), 1);
+    EXPECT_EQ(dlg.list->records[0].code, LVN_ENDLABELEDIT);
+    EXPECT_EQ(dlg.list->records[0].text, "On");
+    QTest::keyClick(combo, Qt::Key_Escape);
+    combo->setCurrentIndex(2);
+    EXPECT_EQ(dlg.list->records.last().text, "Off"); // after Escape: the stored window text
+    EXPECT_EQ(dlg.edited, (QList<int>{1, 1}));
+    CLinInPlaceCombo::DeleteInstance();
+}
