@@ -67,10 +67,13 @@ const bool s_reg = platform::RegisterGlobalsReset(&ResetGlobalsMgr);
 
 COzmGlobalsMgr *COzmGlobalsMgr::GetInstance()
 {
-    if (s_instance == nullptr) {
+    // Built once, also when the first call comes from a worker thread.
+    static const bool s_built = [] {
         s_instance = new (s_storage) COzmGlobalsMgr();
         std::atexit(&DestroyInstance);
-    }
+        return true;
+    }();
+    (void)s_built;
     return s_instance;
 }
 
@@ -103,6 +106,45 @@ bool COzmGlobalsMgr::IsEmbIdTemplateDbName(const QString &fileName) const
             return true;
     }
     return false;
+}
+
+int COzmGlobalsMgr::BusEventTableOfCard(const QString &card, int *count)
+{
+    struct Family {
+        const char *cards[5];
+        int entries;
+    };
+    static const Family kFamilies[7] = {
+        {{"VX-CAN-82527", "VX-CAN-82527SW"}, 12},
+        {{"VX-CAN-SJA1000", "VX-CAN-SJA1000SW", "Dual Wire CAN", "CAN-FD", "Single Wire CAN"}, 14},
+        {{"VX-CAN-SJA1000FT", "Fault Tolerant CAN"}, 15},
+        {{"VX-HBCC"}, 9},
+        {{"VX-DLC", "VN-BDLC"}, 10},
+        {{"VX-DCX"}, 6},
+        {{"VX-LIN-08", "VX-LIN-02", "LIN"}, 8},
+    };
+    for (int t = 0; t < 7; ++t) {
+        for (const char *c : kFamilies[t].cards) {
+            if (c != nullptr && card == QLatin1String(c)) {
+                if (count != nullptr)
+                    *count = kFamilies[t].entries;
+                return t;
+            }
+        }
+    }
+    if (count != nullptr)
+        *count = 0;
+    return -1;
+}
+
+QStringList COzmGlobalsMgr::BusEventNamesOfCard(const QString &card) const
+{
+    int count = 0;
+    const int table = BusEventTableOfCard(card, &count);
+    QStringList names;
+    for (int e = 0; table >= 0 && e < count; ++e)
+        names << QString::fromLatin1(m_aszBusErrorNames[table][e]);
+    return names;
 }
 
 void COzmGlobalsMgr::ClearInPlaceRows()

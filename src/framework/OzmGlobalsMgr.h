@@ -69,6 +69,10 @@ public:
     QString m_astrEmbIdDbNames[3];   // "VXembid_GM.mdb", "VXembid_Int.mdb", "VXembid_Mot.mdb"
     char m_aszCompareOps[6][50] = {}; // "=", "<>", "<", ">", "<=", ">="
     char m_aszBusErrorNames[8][15][50] = {}; // bus-event names per controller family
+    // The bus-event table (0 to 6) of a card type name and its number of entries; -1 for a card without one.
+    static int BusEventTableOfCard(const QString &cardTypeName, int *count);
+    // The event names that the event trigger dialog offers for a card, in list order.
+    QStringList BusEventNamesOfCard(const QString &cardTypeName) const;
     // True when fileName (a bare name or a path) names one of the three embedded-identifier template databases.
     bool IsEmbIdTemplateDbName(const QString &fileName) const;
 

@@ -44,7 +44,7 @@ QString COzmSFPMgr::FormatElapsedTime(uint32_t timeStamp) const
 {
     const uint32_t d = timeStamp - g_dwTimeReference;
     const uint32_t seconds = d / 100000;
-    return QString::asprintf("%002d%c%002d%c%002d%c%0003d%c%0003d", int(seconds / 3600), ':', int(seconds / 60 % 60),
+    return QString::asprintf("%02d%c%02d%c%02d%c%03d%c%03d", int(seconds / 3600), ':', int(seconds / 60 % 60),
                              ':', int(seconds % 60), ':', int(d / 100 % 1000), ':', int((d % 100) * 10));
 }
 

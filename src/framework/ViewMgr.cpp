@@ -35,10 +35,13 @@ const bool s_reg = platform::RegisterGlobalsReset(&ResetViewMgr);
 
 CViewMgr *CViewMgr::GetInstance()
 {
-    if (s_instance == nullptr) {
+    // Built once, also when the first call comes from a worker thread.
+    static const bool s_built = [] {
         s_instance = new (s_storage) CViewMgr();
         std::atexit(&DestroyViewMgr);
-    }
+        return true;
+    }();
+    (void)s_built;
     return s_instance;
 }
 

@@ -149,8 +149,7 @@ bool ScanHexX(const QString &text, uint32_t *value)
         ++i;
     }
     // "0x" counts as a prefix only when a hexadecimal digit follows it.
-    if (i + 2 < n + 1 && i + 1 < n && text[i] == u'0' && (text[i + 1] == u'x' || text[i + 1] == u'X')
-        && i + 2 < n && HexDigit(text[i + 2]) >= 0)
+    if (i + 2 < n && text[i] == u'0' && (text[i + 1] == u'x' || text[i + 1] == u'X') && HexDigit(text[i + 2]) >= 0)
         i += 2;
     bool any = false;
     uint32_t v = 0;

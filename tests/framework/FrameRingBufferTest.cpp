@@ -232,8 +232,9 @@ TEST_F(FrameRingBufferTest, RecordNeverOverrunsItsDataArea)
         EXPECT_EQ(r->nLength, c.storedLength) << c.length << "+" << int(c.trailing);
         EXPECT_EQ(r->TrailingCount(), c.storedTrailing) << c.length << "+" << int(c.trailing);
         EXPECT_LE(r->UsedBytes(), 72u);
-        if (c.storedTrailing > 0)
+        if (c.storedTrailing > 0) {
             EXPECT_EQ(r->abData[c.storedLength + 1], uint8_t(c.length + 1)); // first trailing byte
+        }
     }
 }
 

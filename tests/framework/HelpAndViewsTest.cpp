@@ -74,8 +74,9 @@ TEST(ViewMgr, RowColours)
     for (const Case &c : cases) {
         platform::ColorRef colour = 0xDEAD;
         EXPECT_EQ(v->RowColour(c.kind, QString::fromLatin1(c.protocol), &colour), c.coloured) << c.kind;
-        if (c.coloured)
+        if (c.coloured) {
             EXPECT_EQ(colour, c.colour) << c.kind;
+        }
     }
     v->m_aFrameColors[1] = 0x123456; // the colour dialog's OK
     platform::ColorRef colour = 0;

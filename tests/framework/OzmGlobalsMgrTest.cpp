@@ -91,6 +91,29 @@ TEST(OzmGlobalsMgr, BusEventTables)
     EXPECT_EQ(g->m_aszBusErrorNames[7][0][0], '\0');
 }
 
+TEST(OzmGlobalsMgr, BusEventNamesByCard)
+{
+    const COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    struct Row {
+        const char *card;
+        int table;
+        int count;
+    };
+    const Row rows[] = {{"VX-CAN-82527SW", 0, 12}, {"CAN-FD", 1, 14},  {"Fault Tolerant CAN", 2, 15},
+                        {"VX-HBCC", 3, 9},         {"VN-BDLC", 4, 10}, {"VX-DCX", 5, 6},
+                        {"LIN", 6, 8},             {"VX_IO_DIG-PIC", -1, 0}};
+    for (const Row &r : rows) {
+        int count = -5;
+        EXPECT_EQ(COzmGlobalsMgr::BusEventTableOfCard(QString::fromLatin1(r.card), &count), r.table) << r.card;
+        EXPECT_EQ(count, r.count) << r.card;
+        EXPECT_EQ(g->BusEventNamesOfCard(QString::fromLatin1(r.card)).size(), r.count) << r.card;
+    }
+    const QStringList ft = g->BusEventNamesOfCard(QStringLiteral("VX-CAN-SJA1000FT"));
+    EXPECT_EQ(ft.indexOf(QStringLiteral("OTHER")), 9);
+    EXPECT_EQ(ft.lastIndexOf(QStringLiteral("OTHER")), 13);
+    EXPECT_EQ(ft.last(), QStringLiteral("ANY"));
+}
+
 TEST(OzmGlobalsMgr, EmbeddedIdTemplateNamesAreRefused)
 {
     const COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
