@@ -33,6 +33,9 @@ void GatedClock::sleepMs(uint32_t ms)
 
 void LinkTest::TearDown()
 {
+    // The simulator goes first: it never writes to a connection the client has already closed.
+    if (sim)
+        sim->stop();
     dev.reset();
     // The application frees the store node at exit; here each test does.
     COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();

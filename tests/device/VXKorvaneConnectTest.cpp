@@ -248,8 +248,8 @@ TEST_F(LinkTest, ConfigurationStageTakesOnlyAGoodConfigurationResponse)
         EXPECT_EQ(dev->m_bConfigured, 0u);
         EXPECT_EQ(G()->m_LoginState.bConfigured, 0);
         platform::Clock::Install(nullptr);
-        dev.reset();
         sim->stop();
+        dev.reset();
     }
 }
 
