@@ -203,3 +203,21 @@ TEST(Connection, CommunicationCheckConnectAndCloseLeavesOthersAlone) {
   EXPECT_EQ(m->code(), 0x04);
   EXPECT_EQ(m->status(), 0u);
 }
+
+TEST(Connection, FixedPortOnOwnLoopbackAddresses) {
+  SimConfig a = Cfg(), b = Cfg();
+  a.bind = "127.0.0.201";
+  b.bind = "127.0.0.202";
+  a.port = b.port = 7000;
+  Simulator sa(a), sb(b);
+  std::string err;
+  if (!sa.start(&err)) GTEST_SKIP() << "port 7000 on 127.0.0.201 not free: " << err;
+  ASSERT_TRUE(sb.start(&err)) << err;
+  EXPECT_EQ(sa.port(), 7000);
+  EXPECT_EQ(sb.port(), 7000);
+  RawClient c;
+  ASSERT_TRUE(c.connect(7000, "127.0.0.202"));
+  EXPECT_NE(c.login(), 0);
+  EXPECT_TRUE(sa.received().empty());
+  EXPECT_EQ(sb.received().size(), 1u);
+}

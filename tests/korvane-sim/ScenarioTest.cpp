@@ -343,3 +343,40 @@ TEST(Scenario, SecurityKeyRuleFromTheScript) {
   b.sim.advance(5);
   EXPECT_EQ(b.frame()->data(), (Bytes{0x02, 0x67, 0x02, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA}));
 }
+
+TEST(Scenario, ScriptedEcuRulesAndPeriodicUudt) {
+  Bench b;
+  ASSERT_TRUE(b.ready);
+  b.pass({1});
+  auto errs = b.sim.runScript(
+      "on ECM 31 01 XX XX -> pending 2 100ms; 71 01 $2 $3 00\n"
+      "periodic ECM uudt 5E8 every 100ms -> 01 00 11 22 33 44 55 66\n"
+      "on TCM 3E 00 -> silent\n"
+      "bogus line\n");
+  ASSERT_EQ(errs.size(), 1u);
+  EXPECT_NE(errs[0].find("line 4"), std::string::npos);
+  b.sim.sendFrame(1, 0x7E0, {0x04, 0x31, 0x01, 0xAB, 0xCD, 0, 0, 0});
+  ASSERT_TRUE(b.frame());
+  Bytes pending{0x03, 0x7F, 0x31, 0x78, 0xAA, 0xAA, 0xAA, 0xAA};
+  Bytes uudt{0x01, 0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66};
+  b.sim.advance(5);
+  EXPECT_EQ(b.frame()->data(), pending);
+  b.sim.advance(95);
+  auto u = b.frame();
+  ASSERT_TRUE(u);
+  EXPECT_EQ(u->id(), 0x5E8u);
+  EXPECT_EQ(u->data(), uudt);
+  b.sim.advance(5);
+  EXPECT_EQ(b.frame()->data(), pending);
+  b.sim.advance(100);
+  EXPECT_EQ(b.frame()->data(), uudt);
+  EXPECT_EQ(b.frame()->data(), (Bytes{0x05, 0x71, 0x01, 0xAB, 0xCD, 0x00, 0xAA, 0xAA}));
+  // The TCM rule silences its tester present answer.
+  b.sim.sendFrame(1, 0x7E1, {0x02, 0x3E, 0x00, 0, 0, 0, 0, 0});
+  ASSERT_TRUE(b.frame());
+  b.sim.advance(95);  // to 300 ms: the next periodic frame is due, a TCM answer would have come at 210 ms
+  auto last = b.frame();
+  ASSERT_TRUE(last);
+  EXPECT_EQ(last->data(), uudt) << "only the periodic frame, no TCM answer";
+  EXPECT_TRUE(b.c.quiet(50));
+}

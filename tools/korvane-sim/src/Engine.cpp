@@ -212,8 +212,17 @@ void Engine::advanceLoop(uint32_t ms) {
   }
   bool hold = coalesce_;
   coalesce_ = false;
-  for (auto& [s, c] : conns_)
-    if (c->open) writeConn(*c);
+  for (auto& [s, c] : conns_) {
+    if (!c->open) continue;
+    if (hold && c->outOff == 0 && c->out.size() > 1) {
+      // Held output leaves in a single write, many messages joined.
+      OutMsg joined;
+      for (auto& o : c->out) joined.bytes.insert(joined.bytes.end(), o.bytes.begin(), o.bytes.end());
+      c->out.clear();
+      c->out.push_back(std::move(joined));
+    }
+    writeConn(*c);
+  }
   coalesce_ = hold;
   reapClosed();
 }

@@ -1,4 +1,6 @@
 // Script lines: faults, frames, events and ECU rules, one command per line.
+#include <functional>
+#include <memory>
 #include <sstream>
 
 #include "Ecu.h"
@@ -338,6 +340,40 @@ std::vector<std::string> Engine::runScript(const std::string& text) {
         else e->acceptAnyKey = t[2] == "accept-any";
         e->unlocked = false;
       }
+    } else if (cmd == "periodic") {
+      // periodic <ECU> uudt <hex id> every <ms>ms -> <bytes>
+      size_t arrow = 0;
+      for (size_t i = 0; i < t.size(); ++i)
+        if (t[i] == "->") arrow = i;
+      auto list = ecusNamed(t.size() > 1 ? t[1] : "");
+      if (list.size() != 1 || arrow != 6 || t[2] != "uudt" || t[4] != "every") {
+        err("expected: periodic <ECU> uudt <id> every <ms>ms -> <bytes>");
+        continue;
+      }
+      Bytes data;
+      uint32_t id = uint32_t(std::strtoul(t[3].c_str(), nullptr, 16));
+      uint32_t ms = uint32_t(std::strtoul(t[5].c_str(), nullptr, 10));
+      if (!ms || !ParseBytes(t, arrow + 1, t.size(), data, nullptr, nullptr)) {
+        err("bad period or bytes");
+        continue;
+      }
+      Chan* c = chan(list[0]->channel());
+      if (!c) continue;
+      DataFrame f;
+      f.idLen = id > 0x7FF ? 4 : 2;
+      f.idBits = id > 0x7FF ? 29 : 11;
+      f.id = id;
+      f.data = data;
+      int seg = c->spec.segment;
+      const Ecu* from = list[0];
+      auto tick = std::make_shared<std::function<void()>>();
+      std::weak_ptr<std::function<void()>> wt = tick;
+      *tick = [this, f, seg, from, ms, wt] {
+        if (!from->silent) nodeTransmit(seg, f, from);
+        if (auto t2 = wt.lock()) generatorTimers_.push_back(addTimer(uint64_t(ms) * 1000, [t2] { (*t2)(); }));
+        if (generatorTimers_.size() > 256) generatorTimers_.erase(generatorTimers_.begin(), generatorTimers_.begin() + 128);
+      };
+      generatorTimers_.push_back(addTimer(uint64_t(ms) * 1000, [tick] { (*tick)(); }));
     } else if (cmd == "periodic-format") {
       if (t.size() < 3 || (t[2] != "1" && t[2] != "2")) {
         err("expected: periodic-format <ECU> 1|2");
