@@ -52,7 +52,7 @@ void CTavorlinApp::ResetState()
     m_bStartForDownload = 0;
     m_wStateBits = 0;
     m_nChannelCount = 12;
-    m_dwChannelMask = 0;
+    m_nChannelMask = 0;
     for (QString &s : m_astrCardTypeName)
         s.clear();
     m_bLin2xCard = 0;

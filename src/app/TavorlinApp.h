@@ -1,6 +1,8 @@
 #pragma once
 // The application object: the settings and state of the whole program that other subsystems read. This holds
 // the members as plain data; start-up, the document templates and the commands grow here.
+#include "app/TavorlinAppCore.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -16,7 +18,7 @@ struct LinEmulationEntry {
     QString BusRate;
 };
 
-class CTavorlinApp {
+class CTavorlinApp : public CTavorlinAppCore {
 public:
     CTavorlinApp();
     ~CTavorlinApp();
@@ -39,7 +41,7 @@ public:
 
     // ---- Channels and cards
     int16_t m_nChannelCount = 12;   // entries of g_astrChannelNames
-    uint32_t m_dwChannelMask = 0;   // bit i: logical channel i+1 is in use
+    uint32_t &m_dwChannelMask = m_nChannelMask; // bit i: logical channel i+1 is in use (the same word)
     QString m_astrCardTypeName[12]; // card type name of logical channel n at index n-1
     uint32_t m_bLin2xCard = 0;
     uint8_t m_abDigitalIoConfig[2] = {1, 0};

@@ -1,5 +1,7 @@
+#include "app/TavorlinApp.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QWidget>
 
 #include <clocale>
 
@@ -9,9 +11,11 @@ int main(int argc, char **argv)
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setOrganizationName(QStringLiteral("VX"));
     QApplication::setApplicationName(QStringLiteral("Tavorlin"));
-    QLabel window(QStringLiteral("Tavorlin"));
-    window.setWindowTitle(QStringLiteral("Tavorlin"));
-    window.resize(640, 400);
-    window.show();
-    return app.exec();
+    if (!TheApp().InitInstance(QApplication::arguments()))
+        return 0;
+    const int result = app.exec();
+    TheApp().ExitInstance();
+    delete TheApp().m_pMainWnd;
+    TheApp().m_pMainWnd = nullptr;
+    return result;
 }

@@ -1,0 +1,65 @@
+#include "app/AppSettings.h"
+
+#include "platform/ProgramGlobals.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+#include <cstdio>
+#include <cstdlib>
+
+QString g_strAppIniFile = QStringLiteral("VXTavorlin.ini");
+
+namespace {
+QString s_iniPathOverride;
+
+void ResetAppSettingsGlobals()
+{
+    g_strAppIniFile = QStringLiteral("VXTavorlin.ini");
+}
+const bool s_reg = platform::RegisterGlobalsReset(&ResetAppSettingsGlobals);
+} // namespace
+
+QString AppIniFilePath()
+{
+    if (!s_iniPathOverride.isEmpty())
+        return s_iniPathOverride;
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QDir(base).filePath(QStringLiteral("VX/") + g_strAppIniFile);
+}
+
+void SetAppIniFilePath(const QString &path)
+{
+    s_iniPathOverride = path;
+}
+
+platform::PrivateProfile AppIni()
+{
+    return platform::PrivateProfile(AppIniFilePath());
+}
+
+uint32_t ReadIniHex(const platform::PrivateProfile &ini, const QString &section, const QString &key,
+                    const QString &defaultText)
+{
+    const QByteArray text = ini.GetString(section, key, defaultText, 255).toLatin1();
+    unsigned value = 0;
+    if (std::sscanf(text.constData(), "%x", &value) != 1)
+        return 0;
+    return value;
+}
+
+int DecimalPrefix(const QString &text)
+{
+    const QByteArray bytes = text.toLatin1();
+    return int(std::strtol(bytes.constData(), nullptr, 10));
+}
+
+uint32_t ReadMaxSchedulers(const platform::PrivateProfile &ini, QString *text)
+{
+    const QString value = ini.GetString(QStringLiteral("NOOFSCHEDULERS"), QStringLiteral("MAX_SCHEDULERS"),
+                                        QStringLiteral("32"), 5);
+    if (text != nullptr)
+        *text = value;
+    const int n = DecimalPrefix(value);
+    return n < 0 ? 0u : uint32_t(n);
+}

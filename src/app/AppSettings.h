@@ -1,0 +1,30 @@
+#pragma once
+// The application settings file "VXTavorlin.ini": where it lives and how its keys are read. The file is read and
+// written one key at a time through the private-profile layer; a missing file, section or key gives the default.
+#include "platform/PrivateProfile.h"
+
+#include <QString>
+
+#include <cstdint>
+
+// The settings file's name, without a folder.
+extern QString g_strAppIniFile;
+
+// Full path of the settings file: the user's configuration folder ($XDG_CONFIG_HOME, else ~/.config) + "/VX/"
+// + g_strAppIniFile, unless a test set another path.
+QString AppIniFilePath();
+// Replaces the path (tests); an empty path goes back to the user's configuration folder.
+void SetAppIniFilePath(const QString &path);
+
+// The settings file as a private profile.
+platform::PrivateProfile AppIni();
+
+// A key read as text through a buffer of 255 characters and scanned as hexadecimal: "128" gives 0x128; a text
+// that does not scan gives 0.
+uint32_t ReadIniHex(const platform::PrivateProfile &ini, const QString &section, const QString &key,
+                    const QString &defaultText);
+// The leading decimal number of a text the way the C library's conversion reads it ("12abc" 12, "abc" 0, "-3" -3).
+int DecimalPrefix(const QString &text);
+// [NOOFSCHEDULERS] MAX_SCHEDULERS, default "32", read through a buffer of 5 (at most four characters); the most
+// device schedulers periodic hot-key frames may hold. A negative number or a text without digits gives 0.
+uint32_t ReadMaxSchedulers(const platform::PrivateProfile &ini, QString *text = nullptr);

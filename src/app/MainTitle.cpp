@@ -1,0 +1,30 @@
+#include "app/MainTitle.h"
+
+#include "app/TavorlinAppCore.h"
+#include "app/TavorlinDoc.h"
+#include "mainframe/ConfigFilePath.h"
+#include "platform/ResString.h"
+
+#include <QWidget>
+
+using platform::ResString;
+
+QString ComposeMainTitle(const QString &current, const QString &configPath)
+{
+    QString t = current;
+    const int bracket = t.indexOf(QLatin1Char('['));
+    if (bracket >= 0)
+        t = t.left(std::max(0, bracket - 3));
+    if (t.contains(QLatin1String(".xml")) || t.contains(QLatin1String(".tvl")) || t.contains(QLatin1String("None")))
+        t = ResString(63577) + QLatin1Char(' ');
+    t += QStringLiteral("= ");
+    t += configPath.isEmpty() ? ResString(64100) : FilePartOfPath(configPath);
+    return t;
+}
+
+void CTavorlinAppCore::SetConfigurationFileName()
+{
+    if (m_pMainWnd == nullptr)
+        return;
+    m_pMainWnd->setWindowTitle(ComposeMainTitle(m_pMainWnd->windowTitle(), g_pszConfigFilePath));
+}

@@ -1,0 +1,119 @@
+// Timer procedures of the application core that run while monitoring is on: the start guard, the first bus-load
+// request, the buffer fill level, the delayed start of the User Configured Scheduler and the time-out triggers.
+#include "app/AppCoreGlobals.h"
+#include "app/MonitoringTimers.h"
+#include "app/TavorlinApp.h"
+#include "device/VXDevice.h"
+#include "device/FrameStoreNode.h"
+#include "framework/FrameRingBuffer.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "framework/OzmSFPMgr.h"
+#include "mainframe/MainFrame.h"
+#include "platform/TimerHost.h"
+
+using platform::TimerHost;
+
+QString FormatBufferLevel(uint32_t index, uint32_t capacity, float *percentOut)
+{
+    const float percent = capacity == 0 ? 0.0f : float(index) / float(capacity) * 100.0f;
+    if (percentOut != nullptr)
+        *percentOut = percent;
+    return QString::asprintf("%4.1f %c", double(percent), '%');
+}
+
+void CTavorlinAppCore::OnStartupGuardTimer(unsigned)
+{
+    g_bMonitoringStartBusy = 0;
+    TimerHost::Main().KillTimer(TIMER_START_GUARD);
+}
+
+void CTavorlinAppCore::OnBlmRequestTimer(unsigned)
+{
+    CTavorlinApp &app = TheApp();
+    app.m_bBlmReportPending = 1;
+    app.m_nBlmReportsOutstanding = app.m_nBlmReportsExpected;
+    for (int channel = 1; channel <= 12; ++channel) {
+        if ((app.m_nChannelMask & (1u << (channel - 1))) != 0 && g_pVXDevice != nullptr)
+            g_pVXDevice->RequestBlmReport(channel);
+    }
+    TimerHost::Main().KillTimer(TIMER_BLM_REQUEST);
+}
+
+void CTavorlinAppCore::OnBufferLevelTimer(unsigned)
+{
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    if (CFrameStoreNode *node = store->m_FrameStoreList.GetHead()) {
+        const uint32_t capacity = store->m_FrameBufferSettings.nCapacity;
+        const bool wrapped = g_bScrollingViewOpen != 0 ? g_bBufferWrapped != 0
+                                                       : store->m_FrameBufferSettings.bBufferWrapped != 0;
+        const uint32_t index = wrapped ? capacity : node->m_BufferA.GetWriteIndex();
+        float percent = 0;
+        const QString text = FormatBufferLevel(index, capacity, &percent);
+        if (CMainFrame *frame = GetMainFrame()) {
+            frame->SetPaneText(6, text);
+            if (!frame->HasProgressBar())
+                frame->CreateProgressBar(capacity);
+            else
+                frame->SetProgressPos(int(percent));
+        }
+    }
+    if (g_bOffline == 1)
+        TimerHost::Main().KillTimer(TIMER_BUFFER_LEVEL);
+}
+
+void CTavorlinAppCore::OnUcsStartTimer(unsigned)
+{
+    TimerHost::Main().KillTimer(TIMER_UCS_START);
+    TheApp().StartUcsSchedules();
+}
+
+void CTavorlinAppCore::OnTriggerOccurredTimer(unsigned id)
+{
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    TriggerSettings &ts = store->m_TriggerSettings;
+    const uint32_t count = std::min<uint32_t>(ts.nConfiguredTriggerCount, 10);
+    auto matches = [id](const TriggerRecord &r) {
+        return r.TriggerType == 2 && r.FrameCondition.TimeOutTimerId == id && r.Occurred == 0;
+    };
+    auto name = [](const TriggerRecord &r) { return QString::fromLatin1(r.TriggerName); };
+    switch (ts.nTriggerSequence) {
+    case 0:
+    case 1: {
+        TriggerRecord *hit = nullptr;
+        if (ts.nTriggerSequence == 0) {
+            if (ts.nTriggerState < 10 && matches(store->m_aTriggers[ts.nTriggerState]))
+                hit = &store->m_aTriggers[ts.nTriggerState];
+        } else {
+            for (uint32_t i = 0; i < count && hit == nullptr; ++i) {
+                if (matches(store->m_aTriggers[i]))
+                    hit = &store->m_aTriggers[i];
+            }
+        }
+        if (hit == nullptr)
+            return;
+        hit->Occurred = 1;
+        COzmSFPMgr::GetInstance()->AppendStatusMessage(name(*hit) + QStringLiteral(" occured"));
+        ++ts.nTriggerState;
+        TimerHost::Main().KillTimer(id);
+        if (ts.nTriggerState == ts.nConfiguredTriggerCount && g_pVXDevice != nullptr)
+            g_pVXDevice->ReportTriggerOccurred(QString(), true, false);
+        break;
+    }
+    case 2:
+        for (uint32_t i = 0; i < count; ++i) {
+            TriggerRecord &r = store->m_aTriggers[i];
+            if (!matches(r))
+                continue;
+            r.Occurred = 1;
+            TimerHost::Main().KillTimer(id);
+            COzmSFPMgr::GetInstance()->AppendStatusMessage(QStringLiteral("Trigger \"") + name(r)
+                                                           + QStringLiteral("\" occurred"));
+            if (g_pVXDevice != nullptr)
+                g_pVXDevice->ReportTriggerOccurred(name(r), true, false);
+            break;
+        }
+        break;
+    default:
+        break;
+    }
+}

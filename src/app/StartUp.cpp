@@ -1,0 +1,280 @@
+// The program's initialisation and its orderly end.
+#include "app/AppCoreGlobals.h"
+#include "app/AppDialogs.h"
+#include "app/AppSettings.h"
+#include "app/DocTemplate.h"
+#include "app/SingleInstance.h"
+#include "app/SplashWnd.h"
+#include "app/StartupSettings.h"
+#include "app/TavorlinApp.h"
+#include "device/FrameStoreNode.h"
+#include "diagnostics/DiagGlobalsMgr.h"
+#include "device/VXKorvane.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "framework/OzmSFPMgr.h"
+#include "framework/ViewMgr.h"
+#include "mainframe/ConfigFilePath.h"
+#include "mainframe/MainFrame.h"
+#include "platform/MessageService.h"
+#include "platform/ProgramGlobals.h"
+#include "platform/ResString.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+
+using platform::ResString;
+
+namespace {
+const QString S(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+void ResetCore()
+{
+    TheApp().ResetCoreState();
+}
+const bool s_reg = platform::RegisterGlobalsReset(&ResetCore);
+} // namespace
+
+CTavorlinAppCore::CTavorlinAppCore() = default;
+
+CTavorlinAppCore::~CTavorlinAppCore() = default;
+
+void CTavorlinAppCore::ResetCoreState()
+{
+    if (m_pInstanceGuard)
+        m_pInstanceGuard->Release();
+    m_pInstanceGuard.reset();
+    m_DocTemplates.clear();
+    m_pMainWnd = nullptr;
+    m_SchedulerSequence = UcsSchedulerSequence();
+    m_strConfigName.clear();
+    m_nDeviceKind = 3;
+    m_strDeviceAddress.clear();
+    m_nChannelMask = 0;
+    m_bConfigSaved = 0;
+    m_bConfigVersionKnown = 1;
+    m_bConfigDatabaseReady = 0;
+    m_strLastFolder.clear();
+    m_bUcsFileSet = 0;
+    m_bDiagConfigChanged = 0;
+    m_bApplyFilterTableSilently = m_bApplyResponderSilently = 0;
+    m_abIoCardBytes[0] = m_abIoCardBytes[1] = 0;
+    m_strIoCardBytes.clear();
+    m_nHotKeyResult = 0;
+    m_strActiveViewName.clear();
+    for (int c = 0; c < 12; ++c) {
+        m_bBlockRadio[c] = m_bPassRadio[c] = m_bFilterBlock[c] = m_bFilterPass[c] = 0;
+        for (QStringList &col : m_arrFilterColumns[c])
+            col.clear();
+        m_anDbByteOrder[c] = 0;
+        m_abLinEmulationConfigured[c] = 0;
+        m_anChannelConfig[c] = 0;
+    }
+    m_bEnableFiltering = m_bProgramBlocksEnabled = m_bResponderEnabled = 0;
+    m_bResponderAvailable = m_bProgramBlocksAvailable = 0;
+    m_bConnectRequested = m_bGlobalOptionsChanged = 0;
+    m_bUcsSettingChanged = m_bUcsEnabled = m_bLoadingConfiguration = 0;
+    m_strUcsFilePath.clear();
+    m_nPendingConfigParts = 0;
+    m_wChangeMask = 0;
+    m_strTftFilePath = S(" ");
+    m_strRftFilePath = S(" ");
+    m_strDataFilePath.clear();
+    m_strConfigPath.clear();
+    for (uint32_t &w : m_DeviceConnectAddress)
+        w = 0;
+    for (int g = 0; g < 4; ++g)
+        m_abSignalGraphKept[g] = m_abSignalGraphOpen[g] = 0;
+    m_strTitleConfigFile.clear();
+    m_bScrollGridLines = 0;
+    m_bQuietConnect = 0;
+    m_bIoCard = m_bIoCombination = 0;
+    m_nDbByteOrder = 0;
+    m_bBlmReportPending = m_nBlmReportsOutstanding = m_nBlmReportsExpected = 0;
+    m_bUcsScriptHasLines = 0;
+    m_StatisticsLayout = StatisticsLayout();
+    m_BitTimingDefaults = BitTimingDefaults();
+    m_astrSelectedBitNumbers.clear();
+    m_strManualPath.clear();
+    m_strReservedConfigPath.clear();
+    m_bGmModeNextStart = 0;
+    m_bConfigReadFailed = 0;
+    m_pSplashWnd = nullptr;
+    m_pGlobalOptionsDlg = nullptr;
+}
+
+bool CTavorlinAppCore::LoadStartupConfiguration()
+{
+    // The configuration readers are not part of this build: a configuration named in the settings file cannot
+    // be read, which is reported as a read failure; the settings file then names none, so the next start does
+    // not try again.
+    m_bConfigReadFailed = 0;
+    platform::MessageService::ShowId(63296, platform::MsgOk);
+    m_bConfigReadFailed = 1;
+    AppIni().WriteString(S("CONFIGFILENAME"), S("CFILENAME"), QString());
+    return false;
+}
+
+bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
+{
+    CTavorlinApp &app = TheApp();
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    CViewMgr::GetInstance();
+    if (g_pVXDevice == nullptr)
+        g_pVXDevice = new CVXKorvane;
+    const platform::PrivateProfile ini = AppIni();
+
+    // 1. Start-up flags.
+    g_nChannelMaskCopy = m_nChannelMask;
+    g_bQuietConnect = 1;
+    g_bRequestAllChannelBtr = 1;
+    m_bQuietConnect = 1;
+
+    // 2.-4. Install folder, manual, last and default folder.
+    const QString installDir = QCoreApplication::applicationDirPath();
+    m_strManualPath = QLatin1Char('"') + installDir + S("/Manuals/Tavorlin.pdf") + QLatin1Char('"');
+    ReadStartupFolders(ini, *this, installDir);
+
+    // 5. One copy per user: a second start brings the first copy's window forward and ends.
+    m_pInstanceGuard = std::make_unique<CSingleInstance>();
+    if (m_pInstanceGuard->Acquire(CSingleInstance::InstanceName()) != CSingleInstance::First) {
+        m_pInstanceGuard.reset();
+        return false;
+    }
+
+    // 6. No digital pin state reported yet.
+    app.m_wLastDigitalPinsRx = 0xFFFF;
+    app.m_wLastDigitalPins = 0xFFFF;
+
+    // 7. Main frame.
+    auto *frame = new CMainFrame;
+    m_pMainWnd = frame;
+    QObject::connect(m_pInstanceGuard.get(), &CSingleInstance::raiseRequested, frame, &CMainFrame::BringToFront);
+
+    // 8. Splash screen.
+    CSplashWnd::EnableSplashScreen(true);
+    CSplashWnd::ShowSplashScreen(frame);
+
+    // 9.-15. Settings of the device, the channels and the identifier layouts.
+    ReadDeviceAddress(ini);
+    for (int i = 0; i < 12; ++i)
+        g_astrChannelNames[i] = S("CH#") + QChar(u'A' + i);
+    ReadBitTimingDefaults(ini, *this);
+    ReadIdLayouts(ini);
+    ReadModes(ini, *this);
+
+    // 16.
+    m_wChangeMask &= uint16_t(~2u);
+    m_bConfigSaved = 1;
+
+    // 19. Document templates.
+    m_DocTemplates = CreateDocTemplates();
+
+    // 20. Command line: an optional file; without one no document is made.
+    QCommandLineParser parser;
+    parser.addPositionalArgument(S("file"), S("File to open."), S("[file]"));
+    parser.parse(arguments);
+    const QStringList files = parser.positionalArguments();
+    if (!files.isEmpty()) {
+        if (!QFileInfo(files.first()).isFile()) {
+            platform::MessageService::Show(files.first() + S("\nCannot find this file.\nPlease verify that the "
+                                                             "correct path and file name are given."),
+                                           platform::MsgOk | platform::MsgIconWarning);
+            return false;
+        }
+        if (!m_DocTemplates.empty())
+            m_DocTemplates.front()->OpenDocumentFile();
+    }
+
+    // 21.-22. Show the main frame.
+    frame->show();
+    frame->setWindowTitle(ResString(63577) + S(" = ") + ResString(64100));
+
+    // 23.-24. Serial port, the last configuration, the diagnostic protocol.
+    ReadSerialSettings(ini);
+    g_pszConfigFilePath = ini.GetString(S("CONFIGFILENAME"), S("CFILENAME"), QString(), 255);
+    CDiagGlobalsMgr::GetInstance()->m_nProtocolMode = uint8_t(ini.GetInt(S("DIAGNOSTICS"), S("GMLAN"), 0));
+
+    // 25. Load the last configuration. A read that fails is reported by the loader; start-up goes on with the
+    // remaining steps so that the hot keys, the connection and the diagnostic defaults are still set up.
+    if (!g_pszConfigFilePath.isEmpty()) {
+        m_bLoadingConfiguration = 1;
+        LoadStartupConfiguration();
+        m_bDiagConfigChanged = 0;
+        if (m_bConfigReadFailed != 0) {
+            g_pszConfigFilePath.clear();
+            m_bLoadingConfiguration = 0;
+        }
+    }
+
+    // 27.-28. IO card settings.
+    if (m_bLoadingConfiguration == 0) {
+        m_abIoCardBytes[0] = 1;
+        m_abIoCardBytes[1] = 0;
+    } else {
+        const uint16_t v = uint16_t(DecimalPrefix(m_strIoCardBytes));
+        m_abIoCardBytes[0] = uint8_t(v & 0xFF);
+        m_abIoCardBytes[1] = uint8_t(v >> 8);
+    }
+    m_wChangeMask &= uint16_t(~2u);
+    m_bConfigSaved = 1;
+
+    // 30. Title.
+    SetConfigurationFileName();
+    m_bLoadingConfiguration = 0;
+
+    // 31. Hot keys: no outside hot-key library is installed in this build.
+    m_nHotKeyResult = 0;
+
+    // 32. Connection (quiet: an unreachable device only leaves the program offline).
+    ConnectDevice();
+    ResetChannelConfigFlags();
+    g_bQuietConnect = 0;
+    m_bQuietConnect = 0;
+
+    // 34. Frame responder settings applied without showing the dialog.
+    m_bApplyResponderSilently = 1;
+    RunAppDialog(AppDialog::FrameResponder);
+    m_bApplyResponderSilently = 0;
+
+    // 35.
+    m_nPendingConfigParts &= ~0x20u;
+
+    // 36. Bit-timing warning after a configuration was loaded.
+    if (!g_pszConfigFilePath.isEmpty() && ini.GetInt(S("WARNING BTR"), S("WARNING"), 1) != 0)
+        RunAppDialog(AppDialog::WarnUserBtr);
+
+    // 37.
+    if (m_nChannelMask == 0)
+        platform::MessageService::ShowId(63159, platform::MsgOk);
+
+    // 38.
+    m_strLastFolder = store->m_strDefaultFolder;
+    m_wChangeMask &= uint16_t(~2u);
+    m_bConfigSaved = 1;
+
+    // 39. The LIN frame information view that the configuration left open.
+    if (CViewMgr::GetInstance()->m_bLinInfoViewOpen != 0) {
+        if (CDocTemplate *t = FindDocTemplate(S("LinFrmInfoView")))
+            t->OpenDocumentFile();
+    }
+    return true;
+}
+
+int CTavorlinAppCore::ExitInstance()
+{
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    if (m_pInstanceGuard)
+        m_pInstanceGuard->Release();
+    if (CFrameStoreNode *node = store->m_FrameStoreList.GetHead()) {
+        store->m_FrameStoreList.Clear();
+        delete node;
+    }
+    COzmSFPMgr::GetInstance()->EndDdeConversation();
+    if (g_bOffline != 0 && g_pVXDevice != nullptr)
+        g_pVXDevice->Disconnect();
+    return 0;
+}

@@ -1,0 +1,179 @@
+#include "app/StartupSettings.h"
+
+#include "app/AppCoreGlobals.h"
+#include "app/AppSettings.h"
+#include "app/TavorlinApp.h"
+#include "device/SerialSettings.h"
+#include "framework/OzmGlobalsMgr.h"
+
+#include <QDir>
+
+#include <cstdio>
+
+namespace {
+const QString S(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+int LastSeparator(const QString &path)
+{
+    return std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
+}
+} // namespace
+
+uint32_t LowBitsMask(uint32_t length)
+{
+    if (length == 0)
+        return 0;
+    if (length >= 32)
+        return 0xFFFFFFFFu;
+    return (1u << length) - 1u;
+}
+
+void ReadStartupFolders(const platform::PrivateProfile &ini, CTavorlinAppCore &app, const QString &installDir)
+{
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    QString last = ini.GetString(S("CONFIGFILENAME"), S("CFILENAME"), S("C:\\ "), 255).trimmed();
+    const int cut = LastSeparator(last);
+    if (cut >= 0)
+        last = last.left(cut);
+    if (last.isEmpty())
+        last = installDir;
+    app.m_strLastFolder = last;
+    store->m_strDefaultFolder = last;
+
+    const QString folder = ini.GetString(S("DefaultDirectory"), S("PresentPath"), S(" "), 255).trimmed();
+    store->m_strDefaultFolder = folder;
+    if (!folder.isEmpty())
+        app.m_strReservedConfigPath = QDir::cleanPath(folder + S("/new.tvl")).toUpper();
+}
+
+void ReadDeviceAddress(const platform::PrivateProfile &ini)
+{
+    DeviceAddress &a = COzmGlobalsMgr::GetInstance()->m_DeviceAddress;
+    a.nIp1 = uint32_t(ini.GetInt(S("TCP_IP"), S("IP1"), 192));
+    a.nIp2 = uint32_t(ini.GetInt(S("TCP_IP"), S("IP2"), 168));
+    a.nIp3 = uint32_t(ini.GetInt(S("TCP_IP"), S("IP3"), 1));
+    a.nIp4 = uint32_t(ini.GetInt(S("TCP_IP"), S("IP4"), 1));
+    a.nPort = uint32_t(ini.GetInt(S("TCP_IP"), S("PORT"), 7000));
+    g_anDeviceAddress[0] = a.nIp1;
+    g_anDeviceAddress[1] = a.nIp2;
+    g_anDeviceAddress[2] = a.nIp3;
+    g_anDeviceAddress[3] = a.nIp4;
+    g_nDevicePort = a.nPort;
+}
+
+void ReadBitTimingDefaults(const platform::PrivateProfile &ini, CTavorlinAppCore &app)
+{
+    BitTimingDefaults &d = app.m_BitTimingDefaults;
+    d.nCanDwBtr0 = ReadIniHex(ini, S("PROTO_CAN_DW"), S("BTR0"), S("80"));
+    d.nCanDwBtr1 = ReadIniHex(ini, S("PROTO_CAN_DW"), S("BTR1"), S("2B"));
+    d.nNewCanDwBtr0 = ReadIniHex(ini, S("PROTO_NEW_CAN_DW"), S("BTR0"), S("03"));
+    d.nNewCanDwBtr1 = ReadIniHex(ini, S("PROTO_NEW_CAN_DW"), S("BTR1"), S("18"));
+    d.nCanSwBtr0 = ReadIniHex(ini, S("PROTO_CAN_SW"), S("BTR0"), S("4F"));
+    d.nCanSwBtr1 = ReadIniHex(ini, S("PROTO_CAN_SW"), S("BTR1"), S("1B"));
+    d.nNewCanSwBtr0 = ReadIniHex(ini, S("PROTO_NEW_CAN_SW"), S("BTR0"), S("11"));
+    d.nNewCanSwBtr1 = ReadIniHex(ini, S("PROTO_NEW_CAN_SW"), S("BTR1"), S("2F"));
+    d.nCanFtBtr0 = ReadIniHex(ini, S("PROTO_CAN_SJAFT"), S("BTR0"), S("03"));
+    d.nCanFtBtr1 = ReadIniHex(ini, S("PROTO_CAN_SJAFT"), S("BTR1"), S("1C"));
+    d.nNewCanFtBtr0 = ReadIniHex(ini, S("PROTO_NEW_CAN_SJAFT"), S("BTR0"), S("0F"));
+    d.nNewCanFtBtr1 = ReadIniHex(ini, S("PROTO_NEW_CAN_SJAFT"), S("BTR1"), S("18"));
+    d.nHbccRate = ReadIniHex(ini, S("PROTO_J1850_HBCC"), S("BAUDRATE"), S("3"));
+    d.nDlcRate = ReadIniHex(ini, S("PROTO_J1850_DLC"), S("BAUDRATE"), S("3"));
+    d.nDcxRate = ReadIniHex(ini, S("PROTO_J1850_DCX"), S("BAUDRATE"), S("3"));
+    d.nLinBtr0 = ReadIniHex(ini, S("PROTO_LIN"), S("BTR0"), S("b1"));
+    d.nLinBtr1 = ReadIniHex(ini, S("PROTO_LIN"), S("BTR1"), S("28"));
+
+    ChannelHwConfig &hw = COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig;
+    const int channels = std::clamp<int>(TheApp().m_nChannelCount, 0, kChannelCount);
+    for (int c = 0; c < channels; ++c) {
+        hw.abBtr0_82527[c] = d.nCanDwBtr0;
+        hw.abBtr1_82527[c] = d.nCanDwBtr1;
+        hw.abBtr0_82527Sw[c] = d.nCanSwBtr0;
+        hw.abBtr1_82527Sw[c] = d.nCanSwBtr1;
+        hw.abBtr0_Sja[c] = d.nCanDwBtr0;
+        hw.abBtr1_Sja[c] = d.nCanDwBtr1;
+        hw.abBtr0_SjaSw[c] = d.nCanSwBtr0;
+        hw.abBtr1_SjaSw[c] = d.nCanSwBtr1;
+        hw.abBtr0_SjaFt[c] = d.nCanFtBtr0;
+        hw.abBtr1_SjaFt[c] = d.nCanFtBtr1;
+        hw.abBtr0_NewDw[c] = d.nNewCanDwBtr0;
+        hw.abBtr1_NewDw[c] = d.nNewCanDwBtr1;
+        hw.abBtr0_NewSw[c] = d.nNewCanSwBtr0;
+        hw.abBtr1_NewSw[c] = d.nNewCanSwBtr1;
+        hw.abBtr0_NewFt[c] = d.nNewCanFtBtr0;
+        hw.abBtr1_NewFt[c] = d.nNewCanFtBtr1;
+        hw.abHbccBusRateIndex[c] = d.nHbccRate;
+        hw.abDlcBusRateIndex[c] = d.nDlcRate;
+        hw.abDcxBusRateIndex[c] = d.nDcxRate;
+        hw.abBtr0_Lin[c] = d.nLinBtr0;
+        hw.abBtr1_Lin[c] = d.nLinBtr1;
+    }
+}
+
+namespace {
+void ReadLayout(const platform::PrivateProfile &ini, const QString &section, int defaultCount, IdFieldLayout &l)
+{
+    const int count = ini.GetInt(section, S("TotSubSection"), defaultCount);
+    l.nFieldCount = uint32_t(std::clamp(count, 0, 4));
+    l.nType = uint32_t(ini.GetInt(section, S("Type"), 1));
+    for (uint32_t i = 0; i < l.nFieldCount; ++i) {
+        l.anStartBit[i] = uint32_t(ini.GetInt(section, S("StartBit%1").arg(i), 0));
+        l.anLength[i] = uint32_t(ini.GetInt(section, S("Length%1").arg(i), 0));
+        l.astrName[i] = ini.GetString(section, S("Name%1").arg(i), S("3"), 255);
+    }
+}
+} // namespace
+
+void ReadIdLayouts(const platform::PrivateProfile &ini)
+{
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    ReadLayout(ini, S("PROTOCOL_J1939"), 4, store->m_J1939IdLayout);
+    IdFieldLayout &gm = store->m_GmlanIdLayout;
+    ReadLayout(ini, S("PROTOCOL_GMLAN"), 0, gm);
+    if (gm.nFieldCount >= 1 && gm.nFieldCount <= 4) {
+        for (uint32_t i = 0; i < gm.nFieldCount; ++i)
+            gm.anMask[i] = LowBitsMask(gm.anLength[i]);
+    }
+    J1850IdLayout &j = store->m_J1850IdLayout;
+    j.nType = uint32_t(ini.GetInt(S("PROTOCOL_J1850_3H"), S("Type"), 1));
+    j.nFieldCount = uint32_t(ini.GetInt(S("PROTOCOL_J1850_3H"), S("TotSubSection"), 3));
+    j.astrName[0] = ini.GetString(S("PROTOCOL_J1850_3H"), S("Priority"), S("P / T "), 255);
+    j.astrName[1] = ini.GetString(S("PROTOCOL_J1850_3H"), S("Target"), S("Trg"), 255);
+    j.astrName[2] = ini.GetString(S("PROTOCOL_J1850_3H"), S("Source"), S("Src"), 255);
+    BdlcCardCodes &b = store->m_BdlcCardCodes;
+    b.nType = uint32_t(ini.GetInt(S("PROTOCOL_FO_BDLC"), S("Type"), 3));
+    b.nSubType1 = uint32_t(ini.GetInt(S("PROTOCOL_FO_BDLC"), S("SubType1"), 3));
+    b.nSubType2 = uint32_t(ini.GetInt(S("PROTOCOL_FO_BDLC"), S("SubType2"), 5));
+    b.nCardCode1 = (b.nType << 4) | b.nSubType1;
+    b.nCardCode2 = (b.nType << 4) | b.nSubType2;
+}
+
+void ReadModes(const platform::PrivateProfile &ini, CTavorlinAppCore &app)
+{
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    store->m_bGmMode = uint32_t(ini.GetInt(S("GMNONGM"), S("GM"), 1));
+    app.m_bGmModeNextStart = store->m_bGmMode;
+    IdFieldLayout &j = store->m_J1939IdLayout;
+    for (int i = 0; i < 4; ++i)
+        j.anMask[i] = LowBitsMask(j.anLength[i]);
+    g_bSchedulerCriticalTft = uint32_t(ini.GetInt(S("SCHEDULETFT"), S("CRITICAL"), 1));
+    g_bSchedulerCriticalUcs = uint32_t(ini.GetInt(S("SCHEDULEUCS"), S("CRITICAL"), 0));
+}
+
+void ReadSerialSettings(const platform::PrivateProfile &ini)
+{
+    SerialSettings &s = g_SerialSettings;
+    const QString port = ini.GetString(S("SERIALCONFIG"), S("PORT"), S("COM1"), 20);
+    s.nPort = port == S("COM1") ? 1 : port == S("COM2") ? 2 : port == S("COM3") ? 3 : 4;
+    s.nBaudRate = uint32_t(DecimalPrefix(ini.GetString(S("SERIALCONFIG"), S("BAUDRATE"), S("9600"), 20)));
+    s.nDataBits = uint32_t(DecimalPrefix(ini.GetString(S("SERIALCONFIG"), S("DATABITS"), S("8"), 20)));
+    float stop = 0.0f;
+    const QByteArray stopText = ini.GetString(S("SERIALCONFIG"), S("STOPBITS"), S("1"), 20).toLatin1();
+    if (std::sscanf(stopText.constData(), "%f", &stop) == 1)
+        s.fStopBits = stop;
+    const QString parity = ini.GetString(S("SERIALCONFIG"), S("PARITY"), S("None"), 20);
+    s.cParity = parity.isEmpty() ? '\0' : char(parity.at(0).toLatin1());
+    s.strFlowControl = ini.GetString(S("SERIALCONFIG"), S("FLOW"), S("Hardware"), 20);
+}

@@ -1,0 +1,54 @@
+#include "automation/UcsCommandNode.h"
+
+#include "platform/ProgramGlobals.h"
+
+namespace {
+UcsRunSequences s_sequences;
+
+void ResetUcsSequences()
+{
+    s_sequences = UcsRunSequences();
+}
+const bool s_reg = platform::RegisterGlobalsReset(&ResetUcsSequences);
+
+int HexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
+}
+} // namespace
+
+UcsRunSequences &UcsSequences()
+{
+    return s_sequences;
+}
+
+QByteArray ParseHexDataText(const QString &dataText)
+{
+    QByteArray bytes;
+    int high = -1;
+    for (QChar c : dataText) {
+        const int d = HexDigit(c);
+        if (d < 0) {
+            if (high >= 0)
+                bytes.append(char(high));
+            high = -1;
+            continue;
+        }
+        if (high < 0) {
+            high = d;
+        } else {
+            bytes.append(char(high * 16 + d));
+            high = -1;
+        }
+    }
+    if (high >= 0)
+        bytes.append(char(high));
+    return bytes;
+}

@@ -1,0 +1,100 @@
+// The connection to the device: a reachability check of its TCP port, then the device link's socket, login and
+// configuration. At start-up a device that does not answer is met quietly and the program runs offline.
+#include "app/AppCoreGlobals.h"
+#include "app/TavorlinApp.h"
+#include "device/VXDevice.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "platform/EventPump.h"
+#include "platform/MessageService.h"
+
+#include <QTcpSocket>
+
+namespace {
+
+// Waits at most this long for the device's port to accept a connection.
+constexpr uint32_t kCheckCommTimeoutMs = 3000;
+
+bool DeviceAnswers(const QString &host, uint16_t port)
+{
+    QTcpSocket probe;
+    bool done = false;
+    bool connected = false;
+    QObject::connect(&probe, &QTcpSocket::connected, [&] { done = connected = true; });
+    QObject::connect(&probe, &QTcpSocket::errorOccurred, [&] { done = true; });
+    probe.connectToHost(host, port);
+    platform::PumpUntil([&] { return done; }, kCheckCommTimeoutMs);
+    probe.abort();
+    return connected;
+}
+
+} // namespace
+
+void CTavorlinAppCore::ConnectDevice()
+{
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    m_bConnectRequested = 1;
+    store->m_LoginState.bConfigured = 0;
+    store->m_LoginState.bChannelTableValid = 0;
+
+    if (g_bSettingsChanged == 0) {
+        g_anDeviceAddress[0] = store->m_DeviceAddress.nIp1;
+        g_anDeviceAddress[1] = store->m_DeviceAddress.nIp2;
+        g_anDeviceAddress[2] = store->m_DeviceAddress.nIp3;
+        g_anDeviceAddress[3] = store->m_DeviceAddress.nIp4;
+        g_nDevicePort = store->m_DeviceAddress.nPort;
+    }
+    const QString host = QString::asprintf("%d.%d.%d.%d", int(g_anDeviceAddress[0]), int(g_anDeviceAddress[1]),
+                                           int(g_anDeviceAddress[2]), int(g_anDeviceAddress[3]));
+    if (g_nDevicePort == 0 || g_nDevicePort > 0xFFFF || !DeviceAnswers(host, uint16_t(g_nDevicePort))) {
+        if (g_bQuietConnect == 0 && m_bQuietConnect == 0)
+            platform::MessageService::ShowId(63295, platform::MsgOk);
+        m_nChannelMask = 0;
+        store->m_ChannelHwConfig.nChannelPresentMask = 0;
+        return;
+    }
+    if (g_pVXDevice == nullptr)
+        return;
+    g_pVXDevice->Disconnect();
+    for (int i = 0; i < 4; ++i)
+        m_DeviceConnectAddress[i] = g_anDeviceAddress[i];
+    m_DeviceConnectAddress[4] = g_nDevicePort;
+    m_strDeviceAddress = host;
+    g_pVXDevice->CreateSocket(0, 0);
+    // Address kind 5 carries the port, so a device on another port than 7000 is reached as configured.
+    const uint32_t status = g_pVXDevice->Connect(m_DeviceConnectAddress, 5);
+    if (status != VX_OK && status != VX_ALREADY) {
+        if (g_bQuietConnect == 0 && m_bQuietConnect == 0)
+            platform::MessageService::ShowId(63295, platform::MsgOk);
+        return;
+    }
+    // The device's channel table: each message channel is present, and a logical channel without a device
+    // channel of its own takes the table position of the same number.
+    ChannelHwConfig &hw = store->m_ChannelHwConfig;
+    hw.nChannelPresentMask = 0;
+    const uint32_t count = std::min<uint32_t>(store->GetDeviceChannelCount(), kChannelCount);
+    for (uint32_t p = 1; p <= count; ++p) {
+        if (hw.abChannelMap[p - 1] == 0)
+            hw.abChannelMap[p - 1] = uint8_t(p);
+        if (g_pVXDevice->IsMessageChannel(hw.abChannelMap[p - 1]))
+            hw.nChannelPresentMask |= 1u << (p - 1);
+    }
+}
+
+void CTavorlinAppCore::ResetChannelConfigFlags()
+{
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    ChannelHwConfig &hw = store->m_ChannelHwConfig;
+    m_nChannelMask = 0;
+    for (int c = 0; c < kChannelCount; ++c) {
+        const bool present = (hw.nChannelPresentMask & (1u << c)) != 0;
+        const bool selected = m_anChannelConfig[c] != 0;
+        const bool messages = g_pVXDevice != nullptr && g_pVXDevice->IsMessageChannel(hw.abChannelMap[c]);
+        if (present && selected && messages)
+            m_nChannelMask |= 1u << c;
+        if ((hw.abCardType[c] >> 4) != 0xB) {
+            m_abLinEmulationConfigured[c] = 0;
+            TheApp().m_aLinEmulation[c].EmulationConfigured = 0;
+        }
+    }
+    g_nChannelMaskCopy = m_nChannelMask;
+}

@@ -1,0 +1,90 @@
+#pragma once
+// What the frame decoder of the application core needs of the signal monitor: its rows (at most 50) with their
+// cells, the rows' staleness counters, the cell writers of each data type, the per-channel lists of signals added
+// without the database and the decoders' type caches. The signal view implements the row interface and installs
+// itself while it is open.
+#include <QString>
+
+#include <cstdint>
+
+struct SignalDefNode;
+
+// A signal added without the database.
+struct AddedSignalEntry {
+    QString strKey1, strKey2; // joined by "<>" they form the Signal column text
+    uint32_t nFrameId = 0;
+    uint32_t nProtocol = 0;
+    uint32_t nDataType = 0;
+    uint32_t nByteOrder = 0; // 1 Motorola forward, 2 Intel, 3 Motorola backward
+    uint32_t nStartByte = 0;
+    uint32_t nStartBit = 0;
+    uint32_t nLength = 0;
+    uint32_t nEmbeddedId = 0;
+    AddedSignalEntry *pNext = nullptr;
+};
+
+// One bit of a bit-mapped parameter (the bit-mapped bit cache).
+struct BitMappedBitEntry {
+    QString strName;
+    uint32_t nParamId = 0;
+    uint32_t nBitNumber = 0;
+    uint32_t nBitLength = 0;
+    uint32_t nBitOffset = 0;
+    BitMappedBitEntry *pNext = nullptr;
+};
+
+// The interpretation list of a bit of a bit-mapped parameter (the bit-mapped state-encoding cache).
+struct BitMappedEncodingEntry {
+    uint32_t nParamId = 0;
+    uint32_t nBitNumber = 0;
+    uint32_t nInterpListId = 0;
+    BitMappedEncodingEntry *pNext = nullptr;
+};
+
+// One value of an interpretation list (the interpretation cache).
+struct InterpretationEntry {
+    uint32_t nListId = 0;
+    uint32_t nValue = 0;
+    QString strText;
+    InterpretationEntry *pNext = nullptr;
+};
+
+// Per-channel heads (index = logical channel - 1) of the lists above.
+struct SignalDecodeCaches {
+    AddedSignalEntry *apAdded[12] = {};
+    BitMappedBitEntry *apBits[12] = {};
+    BitMappedEncodingEntry *apBitEncodings[12] = {};
+    InterpretationEntry *apInterpretations[12] = {};
+};
+SignalDecodeCaches &DecodeCaches();
+
+class ISignalMonitorRows {
+public:
+    enum Column { Signal = 0, Channel = 1, Protocol = 2, Data = 3, LivingSign = 4, DF = 5, Valid = 6, Manual = 7 };
+    virtual ~ISignalMonitorRows() = default;
+
+    virtual int RowCount() const = 0; // at most 50
+    virtual QString Cell(int row, int column) const = 0;
+    virtual void SetCell(int row, int column, const QString &text) = 0;
+    virtual void ResetStaleness(int row) = 0;
+
+    // The cell writers by data type (database signals).
+    virtual void FormatHex(int format, const QString &window, int row) = 0;
+    virtual void FormatDecimal(int format, const QString &window, int row, const SignalDefNode &def,
+                               uint64_t value) = 0;
+    virtual void FormatEngineering(int format, int row, const SignalDefNode &def, uint64_t value) = 0;
+    virtual void FormatBinary(int format, const QString &window, int row, const SignalDefNode &def, uint64_t value,
+                              uint32_t counter) = 0;
+    virtual void FormatBits(int format, const QString &window, int row) = 0;
+    // The cell writers of signals added without the database (number = the DF cell's number after ':').
+    virtual void FormatScaled(int format, uint64_t value, int row, const AddedSignalEntry &e, int number) = 0;
+    virtual void FormatFloat(int format, uint64_t value, int row, const AddedSignalEntry &e, int number) = 0;
+    virtual void FormatFlag(int format, uint64_t value, int row, const AddedSignalEntry &e, int number) = 0;
+    virtual void FormatAddedHex(int format, const QString &window, int row, const AddedSignalEntry &e, int number) = 0;
+    virtual void FormatAddedBits(int format, const QString &window, int row, const AddedSignalEntry &e,
+                                 int number) = 0;
+};
+
+// The open signal monitor (not owned), or null.
+void SetSignalMonitorRows(ISignalMonitorRows *rows);
+ISignalMonitorRows *GetSignalMonitorRows();

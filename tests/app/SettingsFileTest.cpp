@@ -1,0 +1,183 @@
+// The application settings file as start-up reads it: defaults of a missing file, hexadecimal register texts,
+// identifier layouts, serial settings and the MAX_SCHEDULERS text.
+#include "AppTestSupport.h"
+
+#include "app/AppCoreGlobals.h"
+#include "app/StartupSettings.h"
+#include "app/TavorlinApp.h"
+#include "device/SerialSettings.h"
+#include "framework/OzmGlobalsMgr.h"
+
+namespace {
+
+class SettingsFileTest : public IniFixture {};
+
+TEST_F(SettingsFileTest, MissingFileGivesEveryDefault)
+{
+    const platform::PrivateProfile ini = AppIni();
+    CTavorlinApp &app = TheApp();
+    ReadStartupFolders(ini, app, QStringLiteral("/opt/tavorlin"));
+    ReadDeviceAddress(ini);
+    ReadBitTimingDefaults(ini, app);
+    ReadIdLayouts(ini);
+    ReadModes(ini, app);
+    ReadSerialSettings(ini);
+
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    EXPECT_EQ(store->m_DeviceAddress.nIp1, 192u);
+    EXPECT_EQ(store->m_DeviceAddress.nIp2, 168u);
+    EXPECT_EQ(store->m_DeviceAddress.nIp3, 1u);
+    EXPECT_EQ(store->m_DeviceAddress.nIp4, 1u);
+    EXPECT_EQ(store->m_DeviceAddress.nPort, 7000u);
+    EXPECT_EQ(g_nDevicePort, 7000u);
+    EXPECT_EQ(store->m_bGmMode, 1u);
+    EXPECT_EQ(app.m_bGmModeNextStart, 1u);
+    // The CFILENAME default "C:\ " cuts to "C:"; the PresentPath default " " then empties the default folder.
+    EXPECT_EQ(app.m_strLastFolder, QStringLiteral("C:"));
+    EXPECT_TRUE(store->m_strDefaultFolder.isEmpty());
+    EXPECT_TRUE(app.m_strReservedConfigPath.isEmpty());
+
+    const BitTimingDefaults &d = app.m_BitTimingDefaults;
+    EXPECT_EQ(d.nCanDwBtr0, 0x80u);
+    EXPECT_EQ(d.nCanDwBtr1, 0x2Bu);
+    EXPECT_EQ(d.nNewCanDwBtr0, 0x03u);
+    EXPECT_EQ(d.nCanSwBtr0, 0x4Fu);
+    EXPECT_EQ(d.nCanFtBtr1, 0x1Cu);
+    EXPECT_EQ(d.nNewCanFtBtr0, 0x0Fu);
+    EXPECT_EQ(d.nHbccRate, 3u);
+    EXPECT_EQ(d.nLinBtr0, 0xB1u);
+    EXPECT_EQ(d.nLinBtr1, 0x28u);
+    for (int c = 0; c < 12; ++c) {
+        EXPECT_EQ(store->m_ChannelHwConfig.abBtr0_82527[c], 0x80u);
+        EXPECT_EQ(store->m_ChannelHwConfig.abBtr1_Sja[c], 0x2Bu);
+        EXPECT_EQ(store->m_ChannelHwConfig.abBtr1_Lin[c], 0x28u);
+    }
+
+    const IdFieldLayout &j = store->m_J1939IdLayout;
+    EXPECT_EQ(j.nFieldCount, 4u);
+    EXPECT_EQ(j.nType, 1u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(j.anLength[i], 0u);
+        EXPECT_EQ(j.astrName[i], QStringLiteral("3"));
+        EXPECT_EQ(j.anMask[i], 0u);
+    }
+    EXPECT_EQ(store->m_GmlanIdLayout.nFieldCount, 0u);
+    EXPECT_EQ(store->m_J1850IdLayout.astrName[0], QStringLiteral("P / T "));
+    EXPECT_EQ(store->m_BdlcCardCodes.nCardCode1, 0x33u);
+    EXPECT_EQ(store->m_BdlcCardCodes.nCardCode2, 0x35u);
+    EXPECT_EQ(g_bSchedulerCriticalTft, 1u);
+    EXPECT_EQ(g_bSchedulerCriticalUcs, 0u);
+
+    EXPECT_EQ(g_SerialSettings.nPort, 1u);
+    EXPECT_EQ(g_SerialSettings.nBaudRate, 9600u);
+    EXPECT_EQ(g_SerialSettings.nDataBits, 8u);
+    EXPECT_FLOAT_EQ(g_SerialSettings.fStopBits, 1.0f);
+    EXPECT_EQ(g_SerialSettings.cParity, 'N');
+    EXPECT_EQ(g_SerialSettings.strFlowControl, QStringLiteral("Hardware"));
+}
+
+TEST_F(SettingsFileTest, RegisterTextsAreHexadecimal)
+{
+    struct Case {
+        const char *text;
+        uint32_t value;
+    } cases[] = {{"128", 0x128}, {"2b", 0x2B}, {"0x1F", 0x1F}, {"zz", 0}, {"", 0}, {"  7f", 0x7F}};
+    for (const Case &c : cases) {
+        WriteIni(QStringLiteral("[PROTO_CAN_DW]\nBTR0=%1\n").arg(QLatin1String(c.text)));
+        ReadBitTimingDefaults(AppIni(), TheApp());
+        EXPECT_EQ(TheApp().m_BitTimingDefaults.nCanDwBtr0, c.value) << c.text;
+    }
+}
+
+TEST_F(SettingsFileTest, MaxSchedulersText)
+{
+    struct Case {
+        const char *line;
+        uint32_t value;
+        const char *text;
+    } cases[] = {{"", 32, "32"},           {"MAX_SCHEDULERS=12345", 1234, "1234"}, {"MAX_SCHEDULERS=-3", 0, "-3"},
+                 {"MAX_SCHEDULERS=abc", 0, "abc"}, {"MAX_SCHEDULERS=16", 16, "16"}, {"MAX_SCHEDULERS=0", 0, "0"}};
+    for (const Case &c : cases) {
+        WriteIni(QStringLiteral("[NOOFSCHEDULERS]\n%1\n").arg(QLatin1String(c.line)));
+        QString text;
+        EXPECT_EQ(ReadMaxSchedulers(AppIni(), &text), c.value) << c.line;
+        EXPECT_EQ(text, QLatin1String(c.text)) << c.line;
+    }
+}
+
+TEST_F(SettingsFileTest, SerialPortNamesAreCaseSensitive)
+{
+    struct Case {
+        const char *port;
+        uint32_t number;
+    } cases[] = {{"COM1", 1}, {"COM2", 2}, {"COM3", 3}, {"com2", 4}, {"COM4", 4}, {"/dev/ttyS0", 4}};
+    for (const Case &c : cases) {
+        WriteIni(QStringLiteral("[SERIALCONFIG]\nPORT=%1\nSTOPBITS=1.5\nPARITY=Even\nBAUDRATE=19200x\n")
+                     .arg(QLatin1String(c.port)));
+        ReadSerialSettings(AppIni());
+        EXPECT_EQ(g_SerialSettings.nPort, c.number) << c.port;
+        EXPECT_FLOAT_EQ(g_SerialSettings.fStopBits, 1.5f);
+        EXPECT_EQ(g_SerialSettings.cParity, 'E');
+        EXPECT_EQ(g_SerialSettings.nBaudRate, 19200u);
+    }
+}
+
+TEST_F(SettingsFileTest, GmlanMasksFollowFieldLengths)
+{
+    WriteIni(QStringLiteral("[PROTOCOL_GMLAN]\nTotSubSection=2\nLength0=11\nLength1=18\nName0=Id\n"
+                            "[PROTOCOL_J1939]\nTotSubSection=9\nLength0=8\nLength1=40\n"));
+    ReadIdLayouts(AppIni());
+    ReadModes(AppIni(), TheApp());
+    const COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    EXPECT_EQ(store->m_GmlanIdLayout.nFieldCount, 2u);
+    EXPECT_EQ(store->m_GmlanIdLayout.anMask[0], 0x7FFu);
+    EXPECT_EQ(store->m_GmlanIdLayout.anMask[1], 0x3FFFFu);
+    EXPECT_EQ(store->m_GmlanIdLayout.astrName[0], QStringLiteral("Id"));
+    EXPECT_EQ(store->m_GmlanIdLayout.astrName[1], QStringLiteral("3"));
+    // A count above the four fields a layout holds is taken as four.
+    EXPECT_EQ(store->m_J1939IdLayout.nFieldCount, 4u);
+    EXPECT_EQ(store->m_J1939IdLayout.anMask[0], 0xFFu);
+    EXPECT_EQ(store->m_J1939IdLayout.anMask[1], 0xFFFFFFFFu);
+}
+
+TEST_F(SettingsFileTest, FoldersFromLastConfigurationAndPresentPath)
+{
+    struct Case {
+        const char *ini;
+        const char *last, *defaultFolder, *reserved;
+    } cases[] = {
+        {"[CONFIGFILENAME]\nCFILENAME= /home/u/cfg/run.xml \n", "/home/u/cfg", "", ""},
+        {"[CONFIGFILENAME]\nCFILENAME=c:\\cfg\\a.xml\n[DefaultDirectory]\nPresentPath= /data/cfg \n", "c:\\cfg",
+         "/data/cfg", "/DATA/CFG/NEW.TVL"},
+        {"[CONFIGFILENAME]\nCFILENAME=run.xml\n", "run.xml", "", ""},
+        {"[CONFIGFILENAME]\nCFILENAME=\n", "/opt/tavorlin", "", ""},
+    };
+    for (const Case &c : cases) {
+        TheApp().m_strReservedConfigPath.clear();
+        WriteIni(QString::fromLatin1(c.ini));
+        ReadStartupFolders(AppIni(), TheApp(), QStringLiteral("/opt/tavorlin"));
+        EXPECT_EQ(TheApp().m_strLastFolder, QLatin1String(c.last)) << c.ini;
+        EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_strDefaultFolder, QLatin1String(c.defaultFolder)) << c.ini;
+        EXPECT_EQ(TheApp().m_strReservedConfigPath, QLatin1String(c.reserved)) << c.ini;
+    }
+}
+
+TEST_F(SettingsFileTest, DeviceAddressFromFile)
+{
+    WriteIni(QStringLiteral("[TCP_IP]\nIP1=127\nIP2=0\nIP3=0\nIP4=1\nPORT=7001\n"));
+    ReadDeviceAddress(AppIni());
+    EXPECT_EQ(g_anDeviceAddress[0], 127u);
+    EXPECT_EQ(g_anDeviceAddress[3], 1u);
+    EXPECT_EQ(g_nDevicePort, 7001u);
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_DeviceAddress.nPort, 7001u);
+}
+
+TEST_F(SettingsFileTest, PathIsUnderTheUserConfigurationFolder)
+{
+    SetAppIniFilePath(QString());
+    qputenv("XDG_CONFIG_HOME", m_dir.path().toUtf8());
+    EXPECT_EQ(AppIniFilePath(), m_dir.filePath(QStringLiteral("VX/VXTavorlin.ini")));
+    qunsetenv("XDG_CONFIG_HOME");
+}
+
+} // namespace
