@@ -1,0 +1,297 @@
+#include "TestMain.h"
+
+#include "app/AppGlobals.h"
+#include "app/TavorlinApp.h"
+#include "framework/controls/CoolListCtrl.h"
+#include "framework/controls/DontResize.h"
+#include "framework/controls/LinComboListCtrl.h"
+#include "framework/controls/LinInPlaceEditors.h"
+#include "framework/controls/ListRules.h"
+#include "framework/controls/SimpleLists.h"
+
+#include <QHeaderView>
+#include <QImage>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+using namespace framework;
+
+TEST(ListRules, ColumnByWidthsWithBoundaryToTheLeft)
+{
+    const QList<int> widths = {50, 60, 70};
+    struct Case {
+        int x;
+        int want;
+    } cases[] = {{-1, -1}, {0, 0}, {50, 0}, {51, 1}, {110, 1}, {111, 2}, {180, 2}, {181, -1}};
+    for (const Case &c : cases)
+        EXPECT_EQ(ColumnAtOffset(widths, c.x), c.want) << c.x;
+}
+
+TEST(ListRules, DropDownRectAndValidCharacters)
+{
+    const QRect cell(10, 40, 80, 20);
+    EXPECT_EQ(LinDropDownRect(cell, 3).bottom(), cell.bottom() + 13 * 20);
+    EXPECT_EQ(LinDropDownRect(cell, 9).bottom(), cell.bottom() + 19 * 20);
+    EXPECT_EQ(LinDropDownRect(cell, 10).bottom(), cell.bottom() + 11 * 20);
+    EXPECT_EQ(LinValidChars("UNM"), "0123456789.");
+    EXPECT_EQ(LinValidChars("SNM"), "-0123456789.");
+    EXPECT_EQ(LinValidChars("BCD"), "0123456789");
+    EXPECT_EQ(LinValidChars("ASC"), "");
+}
+
+TEST(ListRules, LaunchRowServicesTable)
+{
+    using F = DiagFamily;
+    struct Case {
+        uint8_t mode;
+        const char *protocol;
+        int row;
+        QList<DiagServiceRef> want;
+    } cases[] = {
+        {0, "CAN - STD", 0, {{F::Obd, 0x01}}},
+        {0, "CAN - STD", 3, {{F::Obd, 0x04}, {F::Gmlan, 0x04}}},
+        {0, "CAN - STD", 4, {{F::Obd, 0x06}}},
+        {0, "CAN - STD", 9, {{F::Gmlan, 0x10}}},
+        {0, "CAN - STD", 26, {{F::Gmlan, 0xAE}}},
+        {0, "CAN - STD", 27, {}},
+        {1, "CAN - EXT", 9, {{F::Iso, 0x10}}},
+        {1, "CAN - STD", 33, {{F::Iso, 0x87}}},
+        {1, "CAN - STD", 34, {}},
+        {1, "J1850 - 3H (VPWM)", 4, {{F::J1850Obd, 0x05}}},
+        {1, "J1850 - 3H (PWM)", 9, {{F::Obd, 0x0A}}},
+        {1, "J1850 - 3H (PWM)", 10, {}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(LaunchRowServices(c.mode, c.protocol, c.row), c.want) << int(c.mode) << c.protocol << c.row;
+}
+
+TEST(ListRules, AddressingClicks)
+{
+    AddressingClick c = LaunchAddressingClick(4, "X", "");
+    EXPECT_EQ(c.value, 0);
+    EXPECT_EQ(c.column3, "");
+    EXPECT_EQ(c.column4, "X");
+    c = LaunchAddressingClick(3, "", "X");
+    EXPECT_EQ(c.value, 1);
+    EXPECT_EQ(c.column3, "X");
+    EXPECT_EQ(c.column4, "");
+    EXPECT_EQ(LaunchAddressingClick(1, "X", "").value, 1);
+    EXPECT_EQ(LaunchAddressingClick(2, "", "X").value, 0);
+    EXPECT_EQ(LaunchAddressingClick(5, "", "X").value, -1);
+}
+
+namespace {
+class LinFrameDialog : public QWidget, public ILinListParent {
+public:
+    CLinComboListCtrl *list = new CLinComboListCtrl(this);
+    QList<int> edited;
+    LinFrameDialog()
+    {
+        list->setColumnCount(3);
+        list->setRowCount(3);
+        const char *types[] = {"SNM", "ASC", "ENM"};
+        for (int r = 0; r < 3; ++r) {
+            list->SetCellText(r, 0, QString("sig%1").arg(r));
+            list->SetCellText(r, 1, types[r]);
+            list->SetCellText(r, 2, r == 2 ? "On" : "1");
+        }
+        list->SetEditLabels(true);
+        list->resize(360, 200);
+        resize(380, 220);
+        show();
+        activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(this));
+    }
+    void OnLinListGetItems(int, QStringList *items) override { *items = {"Off", "On", "Error"}; }
+    void OnLinListCellEdited(int row) override { edited << row; }
+    QPoint CellCentre(int r, int c) const
+    {
+        return list->visualRect(list->model()->index(r, c)).center();
+    }
+};
+} // namespace
+
+TEST(LinComboListCtrl, SnmRowOpensAnEditThatBeepsAtLetters)
+{
+    LinFrameDialog dlg;
+    QTest::mouseClick(dlg.list->viewport(), Qt::LeftButton, {}, dlg.CellCentre(0, 2));
+    CLinInPlaceEdit *edit = CLinInPlaceEdit::GetInstance();
+    ASSERT_TRUE(edit->isVisible());
+    EXPECT_EQ(edit->m_strValidChars, "-0123456789.");
+    QTest::keyClicks(edit, "-x1.5");
+    EXPECT_EQ(dlg.list->CellText(0, 2), "-1.5");
+    EXPECT_FALSE(dlg.edited.isEmpty());
+}
+
+TEST(LinComboListCtrl, UnmTypingWritesTheFloatText)
+{
+    LinFrameDialog dlg;
+    dlg.list->SetCellText(1, 1, "UNM");
+    QTest::mouseClick(dlg.list->viewport(), Qt::LeftButton, {}, dlg.CellCentre(1, 2));
+    CLinInPlaceEdit *edit = CLinInPlaceEdit::GetInstance();
+    edit->clear();
+    QTest::keyClicks(edit, "5");
+    EXPECT_EQ(dlg.list->CellText(1, 2), "5.000000");
+}
+
+TEST(LinComboListCtrl, ColumnOneCtrlClickAndBelowLastRowOpenNothing)
+{
+    LinFrameDialog dlg;
+    CLinInPlaceEdit::DeleteInstance();
+    CLinInPlaceCombo::DeleteInstance();
+    QTest::mouseClick(dlg.list->viewport(), Qt::LeftButton, {}, dlg.CellCentre(0, 1));
+    dlg.list->clearSelection();
+    QTest::mouseClick(dlg.list->viewport(), Qt::LeftButton, Qt::ControlModifier, dlg.CellCentre(1, 2));
+    EXPECT_FALSE(CLinInPlaceEdit::GetInstance()->isVisible());
+    dlg.list->selectRow(1);
+    const QPoint below(dlg.CellCentre(2, 2).x(), dlg.list->viewport()->height() - 2);
+    ASSERT_EQ(dlg.list->rowAt(below.y()), -1);
+    QTest::mouseClick(dlg.list->viewport(), Qt::LeftButton, {}, below);
+    EXPECT_EQ(dlg.list->currentRow(), 1); // not even the selection changed
+    EXPECT_FALSE(dlg.list->selectionModel()->selectedRows().isEmpty());
+}
+
+TEST(LinComboListCtrl, EnmRowGetsTheParentsDropDownAndReadOnlyColumnRefusesEdits)
+{
+    LinFrameDialog dlg;
+    QTest::mouseClick(dlg.list->viewport(), Qt::LeftButton, {}, dlg.CellCentre(2, 2));
+    CLinInPlaceCombo *combo = CLinInPlaceCombo::GetInstance();
+    ASSERT_TRUE(combo->isVisible());
+    EXPECT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->currentText(), "On");
+    const QRect cell = dlg.list->visualRect(dlg.list->model()->index(2, 2));
+    EXPECT_EQ(combo->m_rcRequested.bottom(), cell.bottom() + 13 * cell.height());
+    combo->setCurrentIndex(2);
+    EXPECT_EQ(dlg.list->CellText(2, 2), "Error");
+    EXPECT_EQ(dlg.edited.last(), 2);
+
+    NmLvDispInfo begin;
+    begin.code = LVN_BEGINLABELEDIT;
+    begin.iSubItem = 2;
+    EXPECT_EQ(dlg.list->OnListNotify(0, begin), 0);
+    dlg.list->SetColumnReadOnly(2, true);
+    dlg.list->SetColumnReadOnly(2, true);
+    EXPECT_EQ(dlg.list->OnListNotify(0, begin), 1);
+    combo->hide();
+    CLinInPlaceEdit::DeleteInstance();
+    QTest::mouseClick(dlg.list->viewport(), Qt::LeftButton, {}, dlg.CellCentre(0, 2));
+    EXPECT_FALSE(CLinInPlaceEdit::GetInstance()->isVisible());
+    dlg.list->SetColumnReadOnly(2, false);
+    EXPECT_FALSE(dlg.list->IsColumnReadOnly(2));
+}
+
+TEST(CoolListCtrl, ChannelColumnOffersTheChannelsOfTheProtocol)
+{
+    CTavorlinApp &app = TheApp();
+    app.m_astrCardTypeName[0] = "VX-CAN-SJA1000";
+    app.m_astrCardTypeName[1] = "VX-LIN-08";
+    app.m_astrCardTypeName[2] = "VX-CAN-82527";
+    app.m_dwChannelMask = 0x7;
+    QWidget dlg;
+    auto *list = new CCoolListCtrl(&dlg);
+    list->setColumnCount(3);
+    list->setRowCount(1);
+    list->SetCellText(0, 1, "CAN - STD");
+    list->SetCellText(0, 2, g_astrChannelNames[2]);
+    list->resize(360, 120);
+    dlg.resize(380, 140);
+    dlg.show();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 2)).center());
+    CCoolCombo *combo = list->Combo();
+    ASSERT_TRUE(combo);
+    QStringList offered;
+    for (int i = 0; i < combo->count(); ++i)
+        offered << combo->itemText(i);
+    EXPECT_TRUE(offered.contains(g_astrChannelNames[0])) << offered.join(",").toStdString();
+    EXPECT_FALSE(offered.contains(g_astrChannelNames[1]));
+    EXPECT_EQ(combo->currentText(), g_astrChannelNames[2]);
+    combo->hidePopup();
+    combo->setCurrentIndex(0);
+    EXPECT_EQ(list->CellText(0, 2), offered[0]);
+    EXPECT_FALSE(combo->isVisible());
+    // A click on another column frees the combo and opens none.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 1)).center());
+    EXPECT_EQ(list->Combo(), nullptr);
+}
+
+TEST(DontResize, HeaderProtectionAndAddressingClicks)
+{
+    QWidget view;
+    auto *list = new CDontResize(&view);
+    list->setColumnCount(9);
+    list->setRowCount(12);
+    for (int c = 0; c < 9; ++c)
+        list->setColumnWidth(c, 40);
+    for (int r = 0; r < 12; ++r)
+        list->setItem(r, 3, new QTableWidgetItem("X"));
+    list->resize(420, 300);
+    view.resize(440, 320);
+    view.show();
+    QHeaderView *h = list->horizontalHeader();
+    EXPECT_EQ(h->sectionResizeMode(5), QHeaderView::Fixed);
+    EXPECT_EQ(h->sectionResizeMode(2), QHeaderView::Interactive);
+    const int y = h->height() / 2;
+    EXPECT_FALSE(list->HeaderTakesPress(QPoint(h->sectionViewportPosition(7) + 20, y)));
+    EXPECT_FALSE(list->HeaderTakesPress(QPoint(h->sectionViewportPosition(6), y))); // divider of column 5
+    EXPECT_TRUE(list->HeaderTakesPress(QPoint(h->sectionViewportPosition(2) + 20, y)));
+
+    uint32_t current = 9;
+    QList<QPair<DiagServiceRef, uint32_t>> set;
+    DiagAddressingLink link;
+    link.protocolMode = [] { return uint8_t(1); };
+    link.diagProtocol = [] { return QString("CAN - STD"); };
+    link.setCurrentAddressing = [&](uint32_t v) { current = v; };
+    link.setServicePhysical = [&](DiagServiceRef s, uint32_t v) { set.append({s, v}); };
+    CDontResize::SetDiagAddressingLink(link);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(10, 4)).center());
+    EXPECT_EQ(list->item(10, 4)->text(), "X");
+    EXPECT_EQ(list->item(10, 3)->text(), "");
+    EXPECT_EQ(current, 0u);
+    ASSERT_EQ(set.size(), 1);
+    EXPECT_EQ(set[0].first, (DiagServiceRef{DiagFamily::Iso, 0x11}));
+    EXPECT_EQ(set[0].second, 0u);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(10, 6)).center());
+    EXPECT_EQ(set.size(), 1); // columns beyond 4 set nothing
+}
+
+TEST(MouseWheelListCntrl, OneLinePerWheelMessage)
+{
+    CMouseWheelListCntrl list;
+    list.setColumnCount(1);
+    list.setRowCount(100);
+    list.resize(200, 100);
+    list.show();
+    const int before = list.verticalScrollBar()->value();
+    QWheelEvent fast(QPointF(10, 10), list.mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -480), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(list.viewport(), &fast);
+    EXPECT_EQ(list.verticalScrollBar()->value(), before + 1);
+    QWheelEvent up(QPointF(10, 10), list.mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                   Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(list.viewport(), &up);
+    EXPECT_EQ(list.verticalScrollBar()->value(), before);
+}
+
+TEST(MultiLineListBox, ItemsOfSeveralLinesOnTheirColourNotSelectable)
+{
+    CMultiLineListBox box;
+    EXPECT_EQ(box.InsertItem("one line", platform::Rgb(255, 0, 0), -1), 0);
+    EXPECT_EQ(box.InsertItem("a\nb\nc", platform::Rgb(0, 0, 255), 0), 0);
+    EXPECT_EQ(box.InsertItem("bad", 0, 7), -1);
+    ASSERT_EQ(box.count(), 2);
+    EXPECT_EQ(box.item(0)->text(), "a\nb\nc");
+    box.resize(200, 200);
+    box.show();
+    const QRect three = box.visualItemRect(box.item(0));
+    const QRect one = box.visualItemRect(box.item(1));
+    EXPECT_GE(three.height(), 3 * one.height() - 2);
+    EXPECT_LE(three.height(), 3 * one.height() + 2);
+    QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, one.center());
+    EXPECT_TRUE(box.selectedItems().isEmpty());
+    const QImage img = box.viewport()->grab().toImage();
+    EXPECT_EQ(img.pixelColor(one.right() - 2, one.center().y()), QColor(255, 0, 0));
+}
