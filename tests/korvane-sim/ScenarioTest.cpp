@@ -380,3 +380,21 @@ TEST(Scenario, ScriptedEcuRulesAndPeriodicUudt) {
   EXPECT_EQ(last->data(), uudt) << "only the periodic frame, no TCM answer";
   EXPECT_TRUE(b.c.quiet(50));
 }
+
+TEST(Scenario, TwentyNineBitFlowControlOnTheExchangedFieldsIdWhenAsked) {
+  ksim::SimConfig cfg;
+  cfg.fc29Swap11 = true;
+  Bench b(cfg);
+  ASSERT_TRUE(b.ready);
+  b.pass({3});
+  b.c.frame(0x22, 3, 0x18DA10F1, {0x22, 0xF1, 0x90}, 4, 29);
+  ASSERT_TRUE(b.frame());
+  b.sim.advance(5);
+  ASSERT_EQ(b.frame()->id(), 0x18DAF110u);
+  auto fc = b.frame();
+  ASSERT_TRUE(fc);
+  EXPECT_EQ(fc->id(), ksim::Swap11BitFields(0x18DAF110u));
+  int cfs = 0;
+  while (auto cf = b.frame(200)) ++cfs;
+  EXPECT_EQ(cfs, 2) << "the ECU took the flow control on that id";
+}

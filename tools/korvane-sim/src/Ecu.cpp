@@ -71,7 +71,8 @@ void Ecu::onFrame(const DataFrame& f) {
   }
   if ((f.idLen == 4) != ext29_) return;
   uint8_t pci = f.data[0] >> 4;
-  if (pci == 3 && tx_.active && tx_.waitingFc && f.id == tx_.tester) {
+  bool fcForUs = f.id == tx_.tester || (ext29_ && e_.cfg_.fc29Swap11 && f.id == Swap11BitFields(tx_.id));
+  if (pci == 3 && tx_.active && tx_.waitingFc && fcForUs) {
     if (f.data.size() < 3) return;
     uint8_t fs = f.data[0] & 0x0F;
     e_.cancelTimer(tx_.timer);

@@ -265,6 +265,7 @@ void Engine::usdtOnRx(uint8_t ch, const DataFrame& f) {
   if (pciType == 1 && f.data.size() >= 2 && usdtIsResponse(ch, last->second, f.id)) {
     uint32_t tester = IsFunctional(last->second) ? usdtTesterId(ch, f.id) : last->second;
     if (!tester) tester = last->second;
+    if (ext29 && cfg_.fc29Swap11) tester = Swap11BitFields(f.id);
     uint8_t pad = 4, st = 0;
     if (auto r = usdt_.find(ch); r != usdt_.end()) pad = r->second.opt1, st = r->second.opt2;
     size_t len = (size_t(f.data[0] & 0x0F) << 8) | f.data[1];

@@ -46,6 +46,8 @@ struct SimConfig {
   size_t maxRecorded = 200000;      // recorder keeps at most this many messages
   uint8_t ecuPadding = 0xAA;        // pad byte of ECU answers
   bool strictBitrate = false;       // receivers at another bit rate get error-frame events
+  bool fc29Swap11 = false;          // 29-bit: the device's flow control goes to the id with the two 11-bit
+                                    // fields of the answer's id exchanged (what the client expects), not TA/SA swapped
   bool strictUsdt = false;          // USDT data on a channel without registration: dropped, error event
   std::string script;               // script text run at start (faults, ECU rules, frames)
   std::function<void(const std::string&)> log;  // human log, one line per message; null = silent
@@ -123,6 +125,11 @@ struct ChannelState {
 };
 
 class Engine;
+
+// The identifier with its two 11-bit fields (bits 0-10 and 11-21) exchanged, bits 22-28 kept.
+inline uint32_t Swap11BitFields(uint32_t id) {
+  return (id & 0x1FC00000u) | ((id & 0x7FFu) << 11) | ((id & 0x3FF800u) >> 11);
+}
 
 class Simulator {
  public:
