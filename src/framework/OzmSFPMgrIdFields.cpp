@@ -70,7 +70,8 @@ QString COzmSFPMgr::FormatJ1850IdFields(uint32_t id) const
 QString COzmSFPMgr::FormatGmlanIdFields(uint32_t id) const
 {
     const IdFieldLayout &l = COzmGlobalsMgr::GetInstance()->m_GmlanIdLayout;
-    const uint32_t count = l.nFieldCount > 4 ? 4 : l.nFieldCount;
+    // Fields below the count; the fourth field only with a count of exactly 4.
+    const uint32_t count = l.nFieldCount < 4 ? l.nFieldCount : (l.nFieldCount == 4 ? 4 : 3);
     QString line;
     for (uint32_t k = 0; k < count; ++k) {
         const uint32_t digits = l.anLength[k] / 4 + (l.anLength[k] % 4 != 0 ? 1 : 0);

@@ -85,6 +85,9 @@ TEST(IdFields, Gmlan)
     EXPECT_EQ(U()->FormatGmlanIdFields(id), QStringLiteral("Pri = 5 : Arb = 0ABC"));
     l.nFieldCount = 4;
     EXPECT_EQ(U()->FormatGmlanIdFields(id), QStringLiteral("Pri = 5 : Arb = 0ABC : Mid = 1F : Src = FF"));
+    l.nFieldCount = 5; // the fourth field only with a count of exactly 4
+    EXPECT_EQ(U()->FormatGmlanIdFields(id), QStringLiteral("Pri = 5 : Arb = 0ABC : Mid = 1F"));
+    l.nFieldCount = 4;
     l.nType = 0;
     EXPECT_EQ(U()->FormatGmlanIdFields(id), QStringLiteral("Pri = 5 : Arb = 2748 : Mid = 31 : Src = 255"));
     l.nType = 1;
