@@ -199,3 +199,22 @@ TEST(FolderDialog, FolderModeReturnsTheShownFolderAndCancelLeavesTheString)
     EXPECT_EQ(chosen, QDir(fx.dir.path()).absolutePath());
     EXPECT_EQ(CFolderDialog::Current(), &dlg);
 }
+
+TEST(FolderDialog, EmptyFieldWithAFileSelectedDoesNothingElse)
+{
+    DialogFixture fx;
+    fx.Touch("data.csv");
+    CFolderDialog dlg(true, "csv", "", OFN_HIDEREADONLY, kFilter);
+    dlg.setDirectory(fx.dir.path());
+    dlg.show();
+    auto *list = dlg.findChild<QAbstractItemView *>("listView");
+    auto *model = qobject_cast<QFileSystemModel *>(list->model());
+    QTRY_VERIFY_WITH_TIMEOUT(model->index(fx.dir.filePath("data.csv")).isValid(), 5000);
+    list->selectionModel()->select(model->index(fx.dir.filePath("data.csv")), QItemSelectionModel::ClearAndSelect);
+    dlg.FileNameEdit()->clear();
+    dlg.accept();
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_FALSE(dlg.m_bFolderPicked);
+    EXPECT_EQ(QDir(dlg.directory()).absolutePath(), QDir(fx.dir.path()).absolutePath());
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
+}

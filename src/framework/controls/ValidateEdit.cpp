@@ -49,6 +49,15 @@ void CValidateEdit::changeEvent(QEvent *e)
         setMaxLength(2);
 }
 
+void CValidateEdit::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::RightButton) { // the right button does nothing in the byte fields
+        e->accept();
+        return;
+    }
+    QLineEdit::mousePressEvent(e);
+}
+
 void CSignalDataEdit::contextMenuEvent(QContextMenuEvent *e)
 {
     e->accept();

@@ -13,6 +13,7 @@ public:
 
 protected:
     void changeEvent(QEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
 
 private:
     void Validate();
