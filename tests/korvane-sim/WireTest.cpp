@@ -60,7 +60,7 @@ TEST(Wire, HexParsing) {
 }
 
 TEST(Profile, BuiltInAndFileProfiles) {
-  std::vector<ChannelSpec> v;
+  std::vector<ChannelConfig> v;
   ASSERT_TRUE(LoadProfile("default12", v, nullptr));
   ASSERT_EQ(v.size(), 12u);
   EXPECT_EQ(v[0].segment, v[1].segment) << "channels 1 and 2 share a bus";

@@ -48,7 +48,7 @@ void Engine::deliverFrame(uint8_t ch, const DataFrame& f0, uint32_t onlyConn) {
   DataFrame f = f0;
   f.timestamp = timestamp();
   // A VPWM channel in one-byte header mode reports only the first header byte.
-  if (c->isJ1850() && c->spec.sub != 0x01 && c->vpwmHeader == 1 && f.idLen == 3) {
+  if (c->isJ1850() && c->def.sub != 0x01 && c->vpwmHeader == 1 && f.idLen == 3) {
     f.idLen = 1;
     f.idBits = 8;
     f.id = (f.id >> 16) & 0xFF;
@@ -84,7 +84,7 @@ void Engine::transmit(uint8_t ch, DataFrame f, uint32_t echoTo, bool echo) {
   ++c->tx;
   double bits = frameBits(*c, f);
   bool remote = c->isCan() && f.mode == 0x10 && f.status != 4;
-  bool wake = c->isCan() && f.status == 4 && SingleWireSub(c->spec.sub);
+  bool wake = c->isCan() && f.status == 4 && SingleWireSub(c->def.sub);
   if (echo) {
     DataFrame e = f;
     e.mode = uint8_t(0x80 | (wake ? 0x10 : 0));
@@ -92,11 +92,11 @@ void Engine::transmit(uint8_t ch, DataFrame f, uint32_t echoTo, bool echo) {
     deliverFrame(ch, e, echoTo);
   }
   for (auto& [n, o] : chans_)
-    if (o.spec.segment == c->spec.segment) accountLoad(o, bits);
+    if (o.def.segment == c->def.segment) accountLoad(o, bits);
   if (c->selfTest) return;
   for (auto& [n, o] : chans_) {
-    if (n == ch || o.spec.segment != c->spec.segment) continue;
-    if (o.spec.bus != c->spec.bus) continue;
+    if (n == ch || o.def.segment != c->def.segment) continue;
+    if (o.def.bus != c->def.bus) continue;
     if (o.rate != c->rate) {  // a receiver at another rate sees no frame
       if (cfg_.strictBitrate) {
         ++o.rxErr;
@@ -108,8 +108,8 @@ void Engine::transmit(uint8_t ch, DataFrame f, uint32_t echoTo, bool echo) {
     DataFrame r = f;
     r.mode = 0x00;
     r.status = 0;
-    if (remote) r.mode = Family82527(o.spec.sub) ? 0x00 : 0x50;
-    if (wake && SingleWireSub(o.spec.sub)) {
+    if (remote) r.mode = Family82527(o.def.sub) ? 0x00 : 0x50;
+    if (wake && SingleWireSub(o.def.sub)) {
       r.mode = 0x10;
       r.status = 4;
     }
@@ -118,17 +118,17 @@ void Engine::transmit(uint8_t ch, DataFrame f, uint32_t echoTo, bool echo) {
     blockOnFrame(n, r);
   }
   for (auto& e : ecus_)
-    if (chan(e->channel()) && chan(e->channel())->spec.segment == c->spec.segment) e->onFrame(f);
+    if (chan(e->channel()) && chan(e->channel())->def.segment == c->def.segment) e->onFrame(f);
 }
 
 void Engine::nodeTransmit(int segment, DataFrame f, const Ecu* from) {
   bool first = true;
   for (auto& [n, o] : chans_) {
-    if (o.spec.segment != segment) continue;
+    if (o.def.segment != segment) continue;
     if (first) {
       double bits = frameBits(o, f);
       for (auto& [m, p] : chans_)
-        if (p.spec.segment == segment) accountLoad(p, bits);
+        if (p.def.segment == segment) accountLoad(p, bits);
       first = false;
     }
     ++o.rx;
@@ -137,7 +137,7 @@ void Engine::nodeTransmit(int segment, DataFrame f, const Ecu* from) {
     blockOnFrame(n, f);
   }
   for (auto& e : ecus_)
-    if (e.get() != from && chan(e->channel()) && chan(e->channel())->spec.segment == segment) e->onFrame(f);
+    if (e.get() != from && chan(e->channel()) && chan(e->channel())->def.segment == segment) e->onFrame(f);
 }
 
 void Engine::handleClientData(Conn& c, const FrameHeader& h, const DataFrame& f, ReceivedMessage& m) {
@@ -166,10 +166,10 @@ void Engine::handleClientData(Conn& c, const FrameHeader& h, const DataFrame& f,
   if (f.timestamp) m.violations.push_back("client data frame with a time stamp");
   bool layoutOk = true;
   size_t limit = 8;
-  switch (ch->spec.bus) {
+  switch (ch->def.bus) {
     case 2:
       layoutOk = (f.idLen == 2 && f.idBits == 11) || (f.idLen == 4 && f.idBits == 29);
-      if (ch->spec.sub == 0x1A || ch->spec.sub == 0x19 || ch->spec.sub == 0x30) limit = 64;
+      if (ch->def.sub == 0x1A || ch->def.sub == 0x19 || ch->def.sub == 0x30) limit = 64;
       if (f.idLen == 2 && f.id > 0x7FF) m.violations.push_back("11-bit identifier above 0x7FF");
       break;
     case 3:

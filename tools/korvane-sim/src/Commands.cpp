@@ -28,7 +28,7 @@ void Put32LE(Bytes& b, uint32_t v) {
 uint32_t Get32LE(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
 
 bool SingleWire(const Chan& c) {
-  uint8_t s = c.spec.sub;
+  uint8_t s = c.def.sub;
   return c.isCan() && (s == 0x22 || s == 0x1B || s == 0x13 || s == 0x15 || s == 0x03 || s == 0x06);
 }
 
@@ -69,7 +69,7 @@ Bytes Engine::configResult() const {
   // A message body holds at most 4096 bytes: 8 response bytes + 64 + 80 per channel.
   size_t maxCh = (kMaxBody - kResponseHeaderSize - kInfoBlockSize) / kDescriptorSize;
   for (size_t i = 0; i < profile_.size() && i < maxCh; ++i) {
-    const ChannelSpec& s = profile_[i];
+    const ChannelConfig& s = profile_[i];
     Bytes d(kDescriptorSize, 0);
     for (size_t k = 0; k < s.name.size() && k < 71; ++k) d[k] = uint8_t(s.name[k]);
     d[72] = s.bus;
@@ -86,10 +86,10 @@ void Engine::applyRate(Chan& ch, uint32_t bps) {
   ch.rate = bps;
   if (ch.isCan() && RateFromBtr(ch.btr0, ch.btr1) != bps) BtrFromRate(bps, ch.btr0, ch.btr1);
   char line[96];
-  std::snprintf(line, sizeof line, "ch %u rate %u -> %u bit/s", ch.spec.number, old, bps);
+  std::snprintf(line, sizeof line, "ch %u rate %u -> %u bit/s", ch.def.number, old, bps);
   log(line);
-  if (SingleWire(ch) || ch.isJ1850()) cardEvent(ch.spec.number, 0x02, {0, ch.btr0, ch.btr1}, false);
-  if (ch.isLin()) cardEvent(ch.spec.number, 0x47, {0, 0, 0}, false);
+  if (SingleWire(ch) || ch.isJ1850()) cardEvent(ch.def.number, 0x02, {0, ch.btr0, ch.btr1}, false);
+  if (ch.isLin()) cardEvent(ch.def.number, 0x47, {0, 0, 0}, false);
 }
 
 void Engine::handleCommand(Conn& c, const FrameHeader& h, const Bytes& body, ReceivedMessage& m) {
@@ -433,7 +433,7 @@ void Engine::handleIoctl(Conn& c, const FrameHeader& h, uint8_t ctx, uint32_t co
     case 0x1120: case 0x1122: case 0x1125: valid = ch.isCan(); break;
     case 0x1130: case 0x1140: case 0x1141: valid = ch.isJ1850(); break;
     case 0x1180: case 0x11C0: valid = ch.isLin(); break;
-    case 0x1190: valid = !ch.isMessage() || ch.spec.bus == 7; break;
+    case 0x1190: valid = !ch.isMessage() || ch.def.bus == 7; break;
     default: break;
   }
   if (!valid) {
@@ -478,7 +478,7 @@ void Engine::handleIoctl(Conn& c, const FrameHeader& h, uint8_t ctx, uint32_t co
       ok();
       return;
     case 0x11200005: {
-      uint8_t s = ch.spec.sub;
+      uint8_t s = ch.def.sub;
       ok({uint8_t(s == 0x1A || s == 0x19 || s == 0x30 ? 1 : 0)});
       return;
     }
@@ -573,7 +573,7 @@ void Engine::handleIoctl(Conn& c, const FrameHeader& h, uint8_t ctx, uint32_t co
       if (p[0] != ch.linV1 || p[1] != ch.linV2) {
         ch.linV1 = p[0];
         ch.linV2 = p[1];
-        cardEvent(ch.spec.number, 0x47, {0, 0, 0}, false);
+        cardEvent(ch.def.number, 0x47, {0, 0, 0}, false);
       }
       ok();
       return;

@@ -53,7 +53,7 @@ void Ecu::sendFrame(uint32_t id, Bytes data, bool pad) {
   f.mode = 0x00;
   f.data = std::move(data);
   Chan* c = e_.chan(ch_);
-  if (c) e_.nodeTransmit(c->spec.segment, f, this);
+  if (c) e_.nodeTransmit(c->def.segment, f, this);
 }
 
 void Ecu::onFrame(const DataFrame& f) {
@@ -741,7 +741,7 @@ std::optional<Bytes> Ecu::gmlanOrExtra(const Bytes& req, bool functionalReq, uin
 void CreateDefaultEcus(Engine& e, std::vector<std::unique_ptr<Ecu>>& out) {
   auto isBus = [&](uint8_t ch, uint8_t bus) {
     Chan* c = e.chan(ch);
-    return c && c->spec.bus == bus;
+    return c && c->def.bus == bus;
   };
   // 11-bit ECUs on the diagnostic channel's bus.
   uint8_t diag = 0;

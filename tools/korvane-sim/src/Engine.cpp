@@ -80,9 +80,9 @@ bool Engine::start(std::string* err) {
   if (pipe2(wakeFd_, O_NONBLOCK | O_CLOEXEC) != 0) return fail(std::string("pipe: ") + std::strerror(errno));
 
   startUs_ = SteadyUs();
-  for (const ChannelSpec& s : profile_) {
+  for (const ChannelConfig& s : profile_) {
     Chan c;
-    c.spec = s;
+    c.def = s;
     c.rate = s.rateBps;
     chans_[s.number] = c;
   }
@@ -517,13 +517,13 @@ void Engine::sendRawTo(uint32_t serial, const Bytes& b) {
 
 void Engine::writeConn(Conn& c) {
   if (coalesce_ || holdWrites_) return;
-  size_t piece = 0;
+  size_t chunk = 0;
   for (const Fault& f : faults_)
-    if (f.kind == FaultKind::SplitWrites) piece = std::max<uint32_t>(1, f.value);
+    if (f.kind == FaultKind::SplitWrites) chunk = std::max<uint32_t>(1, f.value);
   while (c.open && !c.out.empty()) {
     OutMsg& o = c.out.front();
     size_t left = o.bytes.size() - c.outOff;
-    size_t n = piece ? std::min(piece, left) : left;
+    size_t n = chunk ? std::min(chunk, left) : left;
     ssize_t w = ::send(c.fd, o.bytes.data() + c.outOff, n, MSG_NOSIGNAL | MSG_DONTWAIT);
     if (w < 0) {
       if (errno == EINTR) continue;
@@ -813,7 +813,7 @@ void Simulator::sendFrame(uint8_t ch, uint32_t id, const Bytes& data, uint8_t mo
     f.data = data;
     f.mode = mode;
     f.status = status;
-    engine_->nodeTransmit(c->spec.segment, f, nullptr);
+    engine_->nodeTransmit(c->def.segment, f, nullptr);
   });
 }
 

@@ -42,7 +42,7 @@ struct Conn {
 };
 
 struct Chan {
-  ChannelSpec spec;
+  ChannelConfig def;
   uint32_t rate = 0;
   bool pass = false;
   bool acceptAll = true;
@@ -85,10 +85,10 @@ struct Chan {
   std::string linRunning;
   size_t linPos = 0;
   uint64_t linTimer = 0;
-  bool isCan() const { return spec.bus == 2; }
-  bool isLin() const { return spec.bus == 11; }
-  bool isJ1850() const { return spec.bus == 3; }
-  bool isMessage() const { return spec.bus == 2 || spec.bus == 3 || spec.bus == 7 || spec.bus == 11; }
+  bool isCan() const { return def.bus == 2; }
+  bool isLin() const { return def.bus == 11; }
+  bool isJ1850() const { return def.bus == 3; }
+  bool isMessage() const { return def.bus == 2 || def.bus == 3 || def.bus == 7 || def.bus == 11; }
 };
 
 struct SchedMsg {
@@ -224,7 +224,7 @@ class Engine {
   std::optional<Bytes> storedProgram(const std::string& name) const;
 
   SimConfig cfg_;
-  std::vector<ChannelSpec> profile_;
+  std::vector<ChannelConfig> profile_;
 
  private:
   void loop();
@@ -283,7 +283,7 @@ class Engine {
   // generator and replay (Generator.cpp)
   void startGenerator();
   bool startReplay(const std::string& text, bool loop, std::string* error);
-  bool parseFrameSpec(const std::vector<std::string>& toks, size_t from, uint8_t& ch, DataFrame& f, std::string* error);
+  bool parseFrameFields(const std::vector<std::string>& toks, size_t from, uint8_t& ch, DataFrame& f, std::string* error);
   std::vector<uint64_t> generatorTimers_;
 
   // ---- loop-thread state ----

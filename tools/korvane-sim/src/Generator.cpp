@@ -72,11 +72,11 @@ void Engine::startGenerator() {
   };
   for (const Gen& g : gens) {
     Chan* c = chan(g.ch);
-    if (!c || c->spec.bus != g.bus) continue;
+    if (!c || c->def.bus != g.bus) continue;
     auto n = std::make_shared<uint32_t>(0);
     auto tick = std::make_shared<std::function<void()>>();
     std::weak_ptr<std::function<void()>> wtick = tick;
-    int seg = c->spec.segment;
+    int seg = c->def.segment;
     Chan snapshot = *c;
     *tick = [this, g, n, wtick, seg, snapshot] {
       DataFrame f = MakeFrame(snapshot, g.id, g.ext, g.data((*n)++));
@@ -101,14 +101,14 @@ void Engine::startGenerator() {
       c->linSlave[id][1] = uint8_t(*n);
       ++*n;
       DataFrame f = MakeFrame(*c, id, false, c->linSlave[id]);
-      nodeTransmit(c->spec.segment, f, nullptr);
+      nodeTransmit(c->def.segment, f, nullptr);
       generatorTimers_.push_back(addTimer(50000 / 4, [t = wtick.lock()] { (*t)(); }));
     };
     generatorTimers_.push_back(addTimer(50000 / 4, [tick] { (*tick)(); }));
   }
 }
 
-bool Engine::parseFrameSpec(const std::vector<std::string>& t, size_t from, uint8_t& ch, DataFrame& f,
+bool Engine::parseFrameFields(const std::vector<std::string>& t, size_t from, uint8_t& ch, DataFrame& f,
                             std::string* error) {
   bool haveCh = false, haveId = false, ext = false;
   uint32_t id = 0;
@@ -184,14 +184,14 @@ bool Engine::startReplay(const std::string& text, bool loopAll, std::string* err
       uint8_t ch = 0;
       DataFrame f;
       uint32_t ms = uint32_t(std::strtoul(t[1].c_str(), nullptr, 10));
-      if (!ms || !parseFrameSpec(t, 2, ch, f, &err)) {
+      if (!ms || !parseFrameFields(t, 2, ch, f, &err)) {
         if (error) *error = "replay line " + std::to_string(no) + ": " + (err.empty() ? "bad period" : err);
         return false;
       }
       auto tick = std::make_shared<std::function<void()>>();
     std::weak_ptr<std::function<void()>> wtick = tick;
       *tick = [this, ch, f, ms, wtick] {
-        if (Chan* c = chan(ch)) nodeTransmit(c->spec.segment, f, nullptr);
+        if (Chan* c = chan(ch)) nodeTransmit(c->def.segment, f, nullptr);
         generatorTimers_.push_back(addTimer(uint64_t(ms) * 1000, [t = wtick.lock()] { (*t)(); }));
       };
       generatorTimers_.push_back(addTimer(uint64_t(ms) * 1000, [tick] { (*tick)(); }));
@@ -221,7 +221,7 @@ bool Engine::startReplay(const std::string& text, bool loopAll, std::string* err
       return false;
     }
     Item it{at, 0, {}, false, 0};
-    if (!parseFrameSpec(t, 1, it.ch, it.f, &err)) {
+    if (!parseFrameFields(t, 1, it.ch, it.f, &err)) {
       if (error) *error = "replay line " + std::to_string(no) + ": " + err;
       return false;
     }
@@ -237,7 +237,7 @@ bool Engine::startReplay(const std::string& text, bool loopAll, std::string* err
       Item copy = i;
       generatorTimers_.push_back(addTimer(i.atMs * 1000, [this, copy] {
         if (copy.event) cardEvent(copy.ch, copy.code, copy.f.data, true);
-        else if (Chan* c = chan(copy.ch)) nodeTransmit(c->spec.segment, copy.f, nullptr);
+        else if (Chan* c = chan(copy.ch)) nodeTransmit(c->def.segment, copy.f, nullptr);
       }));
     }
     if (loop) generatorTimers_.push_back(addTimer((span + 1) * 1000, [r = wrun.lock()] { (*r)(); }));

@@ -8,7 +8,7 @@ void Engine::linStart(Chan& c, const std::string& name) {
   linStop(c);
   c.linRunning = name;
   c.linPos = 0;
-  uint8_t ch = c.spec.number;
+  uint8_t ch = c.def.number;
   c.linTimer = addTimer(1000, [this, ch] { linStep(ch); });
   log("LIN schedule \"" + name + "\" started on ch " + std::to_string(ch));
 }
@@ -34,9 +34,9 @@ void Engine::linHeader(Chan& c, uint8_t id, bool fromSchedule) {
   ++c.tx;
   accountLoad(c, frameBits(c, f));
   c.linLastSent[f.id] = f.data;
-  deliverFrame(c.spec.number, f, 0);
+  deliverFrame(c.def.number, f, 0);
   for (auto& [n, o] : chans_)
-    if (n != c.spec.number && o.spec.segment == c.spec.segment && o.isLin()) {
+    if (n != c.def.number && o.def.segment == c.def.segment && o.isLin()) {
       ++o.rx;
       DataFrame r = f;
       r.mode = 0x00;

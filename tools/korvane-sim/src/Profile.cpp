@@ -8,8 +8,8 @@
 namespace ksim {
 namespace {
 
-ChannelSpec Ch(uint8_t n, uint8_t bus, uint8_t sub, double kbit, const char* name, int segment = 0) {
-  ChannelSpec c;
+ChannelConfig Ch(uint8_t n, uint8_t bus, uint8_t sub, double kbit, const char* name, int segment = 0) {
+  ChannelConfig c;
   c.number = n;
   c.bus = bus;
   c.sub = sub;
@@ -20,7 +20,7 @@ ChannelSpec Ch(uint8_t n, uint8_t bus, uint8_t sub, double kbit, const char* nam
   return c;
 }
 
-std::vector<ChannelSpec> Default12() {
+std::vector<ChannelConfig> Default12() {
   return {
       Ch(1, 2, 0x20, 500, "Dual Wire CAN", 1),
       Ch(2, 2, 0x20, 500, "Dual Wire CAN", 1),
@@ -37,7 +37,7 @@ std::vector<ChannelSpec> Default12() {
   };
 }
 
-std::vector<ChannelSpec> Legacy() {
+std::vector<ChannelConfig> Legacy() {
   return {
       Ch(1, 2, 0x10, 500, "VX-CAN-SJA1000FT", 1),
       Ch(2, 2, 0x13, 33.3, "VX-CAN-SJA1000SW"),
@@ -48,18 +48,18 @@ std::vector<ChannelSpec> Legacy() {
   };
 }
 
-std::vector<ChannelSpec> Can12() {
-  std::vector<ChannelSpec> v;
+std::vector<ChannelConfig> Can12() {
+  std::vector<ChannelConfig> v;
   for (uint8_t n = 1; n <= 12; ++n) v.push_back(Ch(n, 2, 0x20, 500, "Dual Wire CAN", n <= 2 ? 1 : 0));
   return v;
 }
 
-std::vector<ChannelSpec> Shifted() {
-  std::vector<ChannelSpec> v;
+std::vector<ChannelConfig> Shifted() {
+  std::vector<ChannelConfig> v;
   v.push_back(Ch(1, 5, 0x00, 0, "Analog IO"));
   auto d = Default12();
   for (size_t i = 0; i + 1 < d.size(); ++i) {
-    ChannelSpec c = d[i];
+    ChannelConfig c = d[i];
     c.number = uint8_t(i + 2);
     c.segment = (i < 2) ? 2 : c.number;
     v.push_back(c);
@@ -67,7 +67,7 @@ std::vector<ChannelSpec> Shifted() {
   return v;
 }
 
-std::vector<ChannelSpec> Over12() {
+std::vector<ChannelConfig> Over12() {
   auto v = Default12();
   v.push_back(Ch(13, 2, 0x20, 500, "Dual Wire CAN"));
   v.push_back(Ch(14, 2, 0x20, 500, "Dual Wire CAN"));
@@ -88,7 +88,7 @@ bool ParseNum(const std::string& s, long& out) {
 
 }  // namespace
 
-bool ParseProfileText(const std::string& text, std::vector<ChannelSpec>& out, std::string* error) {
+bool ParseProfileText(const std::string& text, std::vector<ChannelConfig>& out, std::string* error) {
   out.clear();
   std::istringstream in(text);
   std::string line;
@@ -103,7 +103,7 @@ bool ParseProfileText(const std::string& text, std::vector<ChannelSpec>& out, st
     if (hash != std::string::npos) line.erase(hash);
     std::istringstream ls(line);
     std::string tok;
-    ChannelSpec c;
+    ChannelConfig c;
     bool any = false, haveCh = false;
     double kbit = 500;
     while (ls >> tok) {
@@ -156,7 +156,7 @@ bool ParseProfileText(const std::string& text, std::vector<ChannelSpec>& out, st
   return true;
 }
 
-bool LoadProfile(const std::string& nameOrPath, std::vector<ChannelSpec>& out, std::string* error) {
+bool LoadProfile(const std::string& nameOrPath, std::vector<ChannelConfig>& out, std::string* error) {
   if (nameOrPath == "default12" || nameOrPath.empty()) out = Default12();
   else if (nameOrPath == "legacy") out = Legacy();
   else if (nameOrPath == "can12") out = Can12();

@@ -134,11 +134,11 @@ std::vector<std::string> Engine::runScript(const std::string& text) {
       uint8_t ch = 0;
       DataFrame f;
       std::string e;
-      if (!parseFrameSpec(t, 1, ch, f, &e)) {
+      if (!parseFrameFields(t, 1, ch, f, &e)) {
         err(e);
         continue;
       }
-      nodeTransmit(chan(ch)->spec.segment, f, nullptr);
+      nodeTransmit(chan(ch)->def.segment, f, nullptr);
     } else if (cmd == "flood") {
       // flood ch=<n> id=<hex> count=<n> [len=<n>]: a burst of received frames in no time
       uint8_t ch = 0;
@@ -156,13 +156,13 @@ std::vector<std::string> Engine::runScript(const std::string& text) {
         continue;
       }
       DataFrame f;
-      std::vector<std::string> spec{"frame", "ch=" + std::to_string(ch), "id=" + Hex(Bytes{uint8_t(id >> 24), uint8_t(id >> 16), uint8_t(id >> 8), uint8_t(id)}, "")};
+      std::vector<std::string> fields{"frame", "ch=" + std::to_string(ch), "id=" + Hex(Bytes{uint8_t(id >> 24), uint8_t(id >> 16), uint8_t(id >> 8), uint8_t(id)}, "")};
       uint8_t dummy = 0;
-      parseFrameSpec(spec, 1, dummy, f, nullptr);
+      parseFrameFields(fields, 1, dummy, f, nullptr);
       f.data.assign(len, 0);
       for (uint32_t i = 0; i < count; ++i) {
         f.data[0] = uint8_t(i);
-        nodeTransmit(c->spec.segment, f, nullptr);
+        nodeTransmit(c->def.segment, f, nullptr);
       }
     } else if (cmd == "noack") {
       // noack ch=<n> on|off: nobody acknowledges frames of that CAN channel
@@ -176,7 +176,7 @@ std::vector<std::string> Engine::runScript(const std::string& text) {
       if (!c->noAck && c->busOff) {
         c->busOff = false;
         c->ackFails = 0;
-        cardEvent(c->spec.number, 0x43, {0, 0, 0}, false);
+        cardEvent(c->def.number, 0x43, {0, 0, 0}, false);
       }
     } else if (cmd == "event") {
       uint8_t ch = 0, code = 0;
@@ -364,7 +364,7 @@ std::vector<std::string> Engine::runScript(const std::string& text) {
       f.idBits = id > 0x7FF ? 29 : 11;
       f.id = id;
       f.data = data;
-      int seg = c->spec.segment;
+      int seg = c->def.segment;
       const Ecu* from = list[0];
       auto tick = std::make_shared<std::function<void()>>();
       std::weak_ptr<std::function<void()>> wt = tick;

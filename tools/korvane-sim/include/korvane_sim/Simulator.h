@@ -19,7 +19,7 @@ namespace ksim {
 
 enum class ClockMode { Real, Manual };
 
-struct ChannelSpec {
+struct ChannelConfig {
   uint8_t number = 0;      // device channel number (1-based position)
   uint8_t bus = 2;         // descriptor byte 72
   uint8_t sub = 0;         // descriptor byte 73
@@ -91,7 +91,7 @@ enum class FaultKind {
   LoginLength,      // login response body length `value` instead of 12
   ShortResult,      // cut the result data of the matching response to `value` bytes
   DuplicateResponse,// send the matching response twice
-  SplitWrites,      // write every outgoing message in pieces of `value` bytes (1 = byte by byte)
+  SplitWrites,      // write every outgoing message in chunks of `value` bytes (1 = byte by byte)
   Coalesce,         // hold output and write it in one send at the next advance/drain
   StopReading,      // stop reading from the client (slow reader)
   SchedulerNoEnd,   // schedulers end without the ended event
@@ -187,7 +187,7 @@ class Simulator {
 };
 
 // Profiles.
-bool LoadProfile(const std::string& nameOrPath, std::vector<ChannelSpec>& out, std::string* error);
-bool ParseProfileText(const std::string& text, std::vector<ChannelSpec>& out, std::string* error);
+bool LoadProfile(const std::string& nameOrPath, std::vector<ChannelConfig>& out, std::string* error);
+bool ParseProfileText(const std::string& text, std::vector<ChannelConfig>& out, std::string* error);
 
 }  // namespace ksim
