@@ -301,6 +301,41 @@ TEST_F(FrameRingBufferTest, BusyReentryFromMonitoringStop)
     EXPECT_EQ(g_bFrameStoreBusy, 0u);
 }
 
+// A nested event pump inside a write (here: the main frame's trigger hook) finds the store busy: its read,
+// write and reset are refused and the record being written stays whole.
+TEST_F(FrameRingBufferTest, BusyReentryInsideAWrite)
+{
+    struct Nested : IMainFrameSink {
+        CFrameRingBuffer *b = nullptr;
+        uint32_t read = 99, write = 99, reset = 99;
+        void SetTriggerRecordIndex(uint32_t) override
+        {
+            uint8_t out[72];
+            uint32_t len = 0;
+            read = b->ReadNext(nullptr, nullptr, out, 72, nullptr, &len, nullptr);
+            const uint8_t d[1] = {0x55};
+            write = b->Write(1000, 0x55, d, 1, 0, 0, 1);
+            reset = b->Reset();
+        }
+        void ClearPlaybackWrapMark() override {}
+        void SetTesterPresentPane(bool, const QString &) override {}
+    } nested;
+    g_bFillOnce = 0;
+    auto b = Make(4);
+    nested.b = b.get();
+    SetMainFrameSink(&nested);
+    WriteTs(*b, 1);
+    WriteTs(*b, 2, 0x8);
+    EXPECT_EQ(nested.read, 0u);
+    EXPECT_EQ(nested.write, 0u);
+    EXPECT_EQ(nested.reset, 0u);
+    EXPECT_EQ(b->GetWriteIndex(), 2u);
+    EXPECT_EQ(b->GetReadIndex(), 0u);
+    EXPECT_EQ(b->RecordAt(1)->nTimeStamp, 2u);
+    EXPECT_EQ(b->RecordAt(1)->nLength, 8u);
+    EXPECT_EQ(g_bFrameStoreBusy, 0u);
+}
+
 TEST_F(FrameRingBufferTest, TriggeredCaptureEndsAtStopIndex)
 {
     COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
