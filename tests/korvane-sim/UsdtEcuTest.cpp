@@ -221,3 +221,46 @@ TEST(Ecu, ObdVinComesSegmentedAndJ1850AnswersPlainFrames) {
   EXPECT_EQ(j->id(), 0x486B10u);
   EXPECT_EQ(j->data(), (Bytes{0x41, 0x0C, 0x1A, 0xF8}));
 }
+
+TEST(Usdt, PaddingFollowsTheRegistrationOption) {
+  struct Case {
+    uint8_t opt1;
+    Bytes frame;
+  } cases[] = {
+      {4, {0x02, 0x3E, 0x00}},
+      {2, {0x02, 0x3E, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
+      {0, {0x02, 0x3E, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}},
+  };
+  for (auto& k : cases) {
+    Bench b;
+    ASSERT_TRUE(b.ready);
+    b.pass({1});
+    b.c.command(0x22, 1, 0xB0, 0x22, Register(1, k.opt1, 0, {}));
+    b.c.readType(2);
+    b.c.frame(0x22, 1, 0x7E0, {0x3E, 0x00});
+    auto f = b.frame();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->data(), k.frame) << int(k.opt1);
+  }
+}
+
+TEST(Usdt, DeviceFlowControlCarriesTheRegisteredSeparationTime) {
+  Bench b;
+  ASSERT_TRUE(b.ready);
+  b.pass({1});
+  b.c.command(0x22, 1, 0xB0, 0x22, Register(1, 4, 2, {}));
+  b.c.readType(2);
+  b.c.frame(0x22, 1, 0x7E0, {0x09, 0x02});
+  ASSERT_TRUE(b.frame());
+  b.sim.advance(5);
+  ASSERT_EQ(b.frame()->data()[0], 0x10);
+  auto fc = b.frame();
+  ASSERT_TRUE(fc);
+  EXPECT_EQ(fc->data(), (Bytes{0x30, 0x00, 0x02}));
+  EXPECT_EQ(b.frame()->data()[0], 0x21) << "the first consecutive frame follows the flow control";
+  EXPECT_TRUE(b.c.quiet(50)) << "the next one waits the separation time";
+  b.sim.advance(2);
+  auto cf2 = b.frame();
+  ASSERT_TRUE(cf2);
+  EXPECT_EQ(cf2->data()[0], 0x22);
+}
