@@ -1,5 +1,7 @@
 #include "app/AppDialogs.h"
 
+#include "platform/ProgramGlobals.h"
+
 #include <array>
 
 namespace {
@@ -8,6 +10,11 @@ std::array<DialogRunner, size_t(AppDialog::Count)> &Runners()
     static std::array<DialogRunner, size_t(AppDialog::Count)> r;
     return r;
 }
+void ResetRunners()
+{
+    Runners().fill(DialogRunner());
+}
+const bool s_reg = platform::RegisterGlobalsReset(&ResetRunners);
 } // namespace
 
 void SetDialogRunner(AppDialog dialog, DialogRunner runner)

@@ -1,11 +1,18 @@
 #include "filters/FilterTableBank.h"
 
+#include "platform/ProgramGlobals.h"
+
 namespace {
 FilterTableDialogFactory &Factory()
 {
     static FilterTableDialogFactory f;
     return f;
 }
+void ResetFactory()
+{
+    Factory() = nullptr;
+}
+const bool s_reg = platform::RegisterGlobalsReset(&ResetFactory);
 } // namespace
 
 void SetFilterTableDialogFactory(FilterTableDialogFactory factory)

@@ -1,0 +1,164 @@
+// The software filter switch, its menu states and the filter check of playback.
+#include "app/AppCoreGlobals.h"
+#include "app/TavorlinApp.h"
+#include "filters/RxFilterNode.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool Enabled(void (CTavorlinAppCore::*update)(CCmdUI *) const)
+{
+    CCmdUI cmd;
+    (TheApp().*update)(&cmd);
+    return cmd.enabled.value_or(false);
+}
+
+void ExpectState(uint32_t on)
+{
+    const CTavorlinApp &app = TheApp();
+    EXPECT_EQ(g_bSoftwareFilterOn, on);
+    EXPECT_EQ(g_bFilterOff, 1 - on);
+    EXPECT_EQ(g_bCapturedModeFiltered, on);
+    EXPECT_EQ(app.m_bEnableFiltering, on);
+    EXPECT_EQ(app.m_wChangeMask & 2, 2);
+    EXPECT_EQ(app.m_bConfigSaved, 0);
+    EXPECT_EQ(Enabled(&CTavorlinAppCore::OnUpdateFilterOn), on == 0);
+    EXPECT_EQ(Enabled(&CTavorlinAppCore::OnUpdateFilterOff), on == 1);
+}
+
+TEST(FilterMode, StartsOffWithFilterOnOffered)
+{
+    EXPECT_EQ(g_bSoftwareFilterOn, 0u);
+    EXPECT_EQ(g_bFilterOff, 1u);
+    EXPECT_TRUE(Enabled(&CTavorlinAppCore::OnUpdateFilterOn));
+    EXPECT_FALSE(Enabled(&CTavorlinAppCore::OnUpdateFilterOff));
+}
+
+TEST(FilterMode, EveryCallMarksTheConfigurationChanged)
+{
+    CTavorlinApp &app = TheApp();
+    const struct Step {
+        void (CTavorlinAppCore::*op)();
+        uint32_t on;
+    } steps[] = {{&CTavorlinAppCore::OnFilterOn, 1}, {&CTavorlinAppCore::OnFilterOn, 1},
+                 {&CTavorlinAppCore::OnFilterOff, 0}, {&CTavorlinAppCore::OnFilterOff, 0},
+                 {&CTavorlinAppCore::OnToggleFilter, 1}, {&CTavorlinAppCore::OnToggleFilter, 0}};
+    for (const Step &s : steps) {
+        app.m_wChangeMask = 0;
+        app.m_bConfigSaved = 1;
+        (app.*s.op)();
+        ExpectState(s.on);
+    }
+}
+
+TEST(FilterMode, StoreFilteredOnlyIsSetOnlyByFilterOn)
+{
+    CTavorlinApp &app = TheApp();
+    // Buffer configuration OK with "All": the captured mode goes to 0 and the filter is switched off.
+    g_bStoreFilteredOnly = 0;
+    app.OnFilterOff();
+    EXPECT_EQ(g_bStoreFilteredOnly, 0u);
+    app.OnFilterOn();
+    EXPECT_EQ(g_bStoreFilteredOnly, 1u);
+    app.OnFilterOff();
+    EXPECT_EQ(g_bStoreFilteredOnly, 1u);
+}
+
+// ---- Playback filter check
+
+class PlaybackFilter : public ::testing::Test {
+protected:
+    void TearDown() override { FreeRxFilterList(); }
+
+    RxFilterNode *Add(const char *type, const char *protocol, const char *id, const char *idMask, const char *data,
+                      const char *dataMask, int channel)
+    {
+        auto *n = new RxFilterNode;
+        n->Type = QString::fromLatin1(type);
+        n->Protocol = QString::fromLatin1(protocol);
+        n->FrameData = QString::fromLatin1(id);
+        n->MsgMsk = QString::fromLatin1(idMask);
+        n->DataStr = QString::fromLatin1(data);
+        n->DataMsk = QString::fromLatin1(dataMask);
+        n->channel = channel;
+        // Keep the list ending in an empty spare node.
+        if (g_pRxFilterHead == nullptr) {
+            g_pRxFilterHead = n;
+            n->pNext = new RxFilterNode;
+        } else {
+            RxFilterNode *last = g_pRxFilterHead;
+            while (last->pNext->pNext != nullptr)
+                last = last->pNext;
+            n->pNext = last->pNext;
+            last->pNext = n;
+        }
+        return n;
+    }
+
+    uint32_t Check(uint32_t id, std::initializer_list<uint8_t> bytes, uint32_t channel)
+    {
+        uint8_t data[72] = {};
+        uint32_t len = 0;
+        for (uint8_t b : bytes)
+            data[len++] = b;
+        return TheApp().PassesSoftwareFilter(&id, &len, data, &channel);
+    }
+};
+
+constexpr const char *kAnyData = "00 00 00 00 00 00 00 00";
+
+TEST_F(PlaybackFilter, OffOrKeepingAllPassesEverything)
+{
+    Add("Block", "0", "100", "7FF", kAnyData, kAnyData, 0);
+    g_bSoftwareFilterOn = 0;
+    g_bStoreFilteredOnly = 1;
+    EXPECT_EQ(Check(0x100, {1}, 1), 1u);
+    g_bSoftwareFilterOn = 1;
+    g_bStoreFilteredOnly = 0;
+    EXPECT_EQ(Check(0x100, {1}, 1), 1u);
+}
+
+TEST_F(PlaybackFilter, DecisionTable)
+{
+    g_bSoftwareFilterOn = 1;
+    g_bStoreFilteredOnly = 1;
+    Add("Pass", "0", "100", "7FF", kAnyData, kAnyData, 0);                              // channel 1
+    Add("Block", "0", "0", "0", "12 00 00 00 00 00 00 00", "FF 00 00 00 00 00 00 00", 1); // channel 2
+    Add("Block", "1", "1ABCDEF0", "1FFFFFFF", kAnyData, kAnyData, 2);                   // channel 3, 29 bits
+    Add("Pass", "0", "0", "0", "00 00 00 00", "00 00 00 FF", 3);                       // channel 4: short texts
+    TheApp().m_bFilterBlock[0] = 1; // channel 1 blocks what no entry passed
+    struct Case {
+        uint32_t id;
+        std::initializer_list<uint8_t> data;
+        uint32_t channel;
+        uint32_t result;
+    } cases[] = {
+        {0x100, {1, 2}, 1, 1},          // the Pass entry matches
+        {0x200, {1, 2}, 1, 0},          // data passed, identifier failed: the channel's Block action
+        {0x555, {0x12}, 2, 0},          // the Block entry matches
+        {0x555, {0x13}, 2, 0},          // every entry failed on the data: dropped
+        {0x1ABCDEF0, {}, 3, 0},         // 29-bit identifier test
+        {0x0ABCDEF0, {}, 3, 0},         // failed identifier, no action set on channel 3: dropped
+        {0x7FF, {9}, 5, 1},             // no entry for the channel
+        {0x1, {1, 2}, 4, 1},            // 2 bytes tested against byte 3 = 00: missing bytes read as 00
+        {0x1, {1, 2, 3, 4}, 4, 0},      // byte 3 = 04 fails
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Check(c.id, c.data, c.channel), c.result) << std::hex << c.id << " ch " << c.channel;
+    TheApp().m_bFilterBlock[0] = 0;
+    TheApp().m_bFilterPass[0] = 1;
+    EXPECT_EQ(Check(0x200, {1, 2}, 1), 1u);
+}
+
+TEST_F(PlaybackFilter, ShortDataTextsDoNotCare)
+{
+    g_bSoftwareFilterOn = 1;
+    g_bStoreFilteredOnly = 1;
+    // Mask given for byte 0 only; the pattern text stops after byte 0.
+    Add("Pass", "0", "10", "7FF", "AB", "FF 00", 0);
+    EXPECT_EQ(Check(0x10, {0xAB, 0x55, 0x66}, 1), 1u);
+    EXPECT_EQ(Check(0x10, {0xAC}, 1), 0u);
+}
+
+} // namespace
