@@ -47,6 +47,7 @@ void CTavorlinAppCore::ResetCoreState()
     if (m_pInstanceGuard)
         m_pInstanceGuard->Release();
     m_pInstanceGuard.reset();
+    m_strInstanceName.clear();
     m_DocTemplates.clear();
     m_pMainWnd = nullptr;
     m_SchedulerSequence = UcsSchedulerSequence();
@@ -140,7 +141,8 @@ bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
 
     // 5. One copy per user: a second start brings the first copy's window forward and ends.
     m_pInstanceGuard = std::make_unique<CSingleInstance>();
-    if (m_pInstanceGuard->Acquire(CSingleInstance::InstanceName()) != CSingleInstance::First) {
+    const QString instanceName = m_strInstanceName.isEmpty() ? CSingleInstance::InstanceName() : m_strInstanceName;
+    if (m_pInstanceGuard->Acquire(instanceName) != CSingleInstance::First) {
         m_pInstanceGuard.reset();
         return false;
     }

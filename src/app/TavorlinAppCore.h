@@ -232,6 +232,7 @@ public:
     uint32_t m_bGmModeNextStart = 0;  // the GM mode for the next start
     uint32_t m_bConfigReadFailed = 0; // the last configuration read failed
 
+    QString m_strInstanceName; // the single-instance name; empty: CSingleInstance::InstanceName()
     std::unique_ptr<CSingleInstance> m_pInstanceGuard; // the single-instance guard (null when none is held)
     CSplashWnd *m_pSplashWnd = nullptr;
     QWidget *m_pGlobalOptionsDlg = nullptr;
