@@ -201,3 +201,16 @@ TEST(Faults, SlowReaderAndHeldOutput) {
   EXPECT_EQ(b.c.readType(2)->code(), 0x04);
   EXPECT_EQ(b.c.readType(2)->code(), 0x45);
 }
+
+TEST(Faults, ScriptRawBytesAndDropNow) {
+  Bench b;
+  ASSERT_TRUE(b.ready);
+  ASSERT_TRUE(b.sim.runScript("raw 02 00 03 01 00 00 07 00").empty());
+  auto m = b.c.read();
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->type, 7);
+  EXPECT_FALSE(b.sim.runScript("raw zz").empty());
+  ASSERT_TRUE(b.sim.runScript("fault drop rst").empty());
+  EXPECT_TRUE(b.c.peerClosed());
+  EXPECT_FALSE(b.sim.connections().back().open);
+}

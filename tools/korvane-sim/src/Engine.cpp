@@ -604,6 +604,24 @@ void Engine::reapClosed() {
   }
 }
 
+void Engine::addFault(const Fault& f) {
+  if (f.kind == FaultKind::StopReading) {
+    // value 0 stops reading from every connection, any other value resumes
+    for (auto& [s, c] : conns_) c->stopReading = f.value == 0;
+    return;
+  }
+  if (f.kind == FaultKind::Coalesce) {
+    coalesce_ = f.value == 0;
+    return;
+  }
+  if (f.kind == FaultKind::DropConnection && f.when == DropWhen::OnCode && f.code < 0) {
+    for (auto& [s, c] : conns_)
+      if (c->open) closeConn(*c, f.rst, "fault: drop now");
+    return;
+  }
+  faults_.push_back(f);
+}
+
 const Fault* Engine::matchFault(FaultKind k, uint8_t code, uint8_t ctx, uint8_t ch, uint32_t ioctl, bool isIoctl,
                                 bool consume) {
   static thread_local Fault copy;
@@ -759,25 +777,7 @@ bool Simulator::waitForCount(size_t n, int timeoutMs) {
 }
 
 void Simulator::inject(const Fault& f) {
-  engine_->call([&] {
-    Engine& e = *engine_;
-    if (f.kind == FaultKind::StopReading) {
-      // value 0 stops reading from every connection, any other value resumes
-      for (auto& [s, c] : e.conns_) c->stopReading = f.value == 0;
-      return;
-    }
-    if (f.kind == FaultKind::Coalesce) {
-      e.coalesce_ = f.value == 0;
-      return;
-    }
-    if (f.kind == FaultKind::DropConnection && f.when == DropWhen::OnCode && f.code < 0) {
-      // drop every open connection now
-      for (auto& [s, c] : e.conns_)
-        if (c->open) e.closeConn(*c, f.rst, "fault: drop now");
-      return;
-    }
-    e.faults_.push_back(f);
-  });
+  engine_->call([&] { engine_->addFault(f); });
 }
 
 void Simulator::clearFaults() {

@@ -212,6 +212,7 @@ class Engine {
 
   // faults
   std::vector<Fault> faults_;
+  void addFault(const Fault& f);
   const Fault* matchFault(FaultKind k, uint8_t code, uint8_t ctx, uint8_t ch, uint32_t ioctl, bool isIoctl,
                           bool consume);
 

@@ -32,6 +32,7 @@ bool FaultKindFrom(const std::string& s, FaultKind& k) {
       {"loginlength", FaultKind::LoginLength},  {"short", FaultKind::ShortResult},
       {"duplicate", FaultKind::DuplicateResponse}, {"split", FaultKind::SplitWrites},
       {"stopreading", FaultKind::StopReading},  {"schedulernoend", FaultKind::SchedulerNoEnd},
+      {"coalesce", FaultKind::Coalesce},
   };
   for (auto& [n, v] : names)
     if (s == n) {
@@ -125,11 +126,7 @@ std::vector<std::string> Engine::runScript(const std::string& text) {
         err("bad fault field");
         continue;
       }
-      if (f.kind == FaultKind::StopReading) {
-        for (auto& [s, c] : conns_) c->stopReading = f.value == 0;
-        continue;
-      }
-      faults_.push_back(f);
+      addFault(f);
     } else if (cmd == "frame") {
       uint8_t ch = 0;
       DataFrame f;
@@ -139,6 +136,20 @@ std::vector<std::string> Engine::runScript(const std::string& text) {
         continue;
       }
       nodeTransmit(chan(ch)->def.segment, f, nullptr);
+    } else if (cmd == "raw") {
+      // raw [conn=<serial>] <hex bytes>: unframed bytes to one or every connection
+      uint32_t to = 0;
+      size_t from = 1;
+      if (t.size() > 1 && t[1].rfind("conn=", 0) == 0) {
+        to = uint32_t(std::strtoul(t[1].c_str() + 5, nullptr, 10));
+        from = 2;
+      }
+      Bytes b;
+      if (!ParseBytes(t, from, t.size(), b, nullptr, nullptr) || b.empty()) {
+        err("expected: raw [conn=<n>] <hex bytes>");
+        continue;
+      }
+      sendRawTo(to, b);
     } else if (cmd == "flood") {
       // flood ch=<n> id=<hex> count=<n> [len=<n>]: a burst of received frames in no time
       uint8_t ch = 0;
