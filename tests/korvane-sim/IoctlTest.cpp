@@ -150,3 +150,29 @@ TEST(Ioctl, SingleWireRateByBitRateIoctlReportsTheMatchingBtrPair) {
   ASSERT_TRUE(ev);
   EXPECT_EQ(ev->eventData(), (Bytes{0x00, 0x47, 0x18}));
 }
+
+TEST(Ioctl, SporadicLinEntrySendsOnlyChangedResponses) {
+  Bench b;
+  ASSERT_TRUE(b.ready);
+  b.pass({10});
+  Bytes p{1, 0, 0, 0};
+  Bytes n(32, 0);
+  std::memcpy(n.data(), "Spor", 4);
+  p.insert(p.end(), n.begin(), n.end());
+  p.insert(p.end(), {0x64, 0, 0, 0, 1, 0x40, 0x20});  // every 10 ms, sporadic, id 0x20
+  p.insert(p.end(), {0, 0, 0, 0});
+  b.c.ioctl(10, 0x11C00018, p);
+  b.c.readType(2);
+  b.c.ioctl(10, 0x11C0001C, n);
+  b.c.readType(2);
+  b.sim.advance(50);
+  EXPECT_TRUE(b.c.quiet(50)) << "nothing changed yet";
+  b.c.frame(1, 10, 0x20, {0x5A}, 1, 6, 0x10);
+  ASSERT_TRUE(b.sim.waitForCount(6));
+  b.sim.advance(50);
+  auto f = b.frame();
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->id(), 0x20u);
+  EXPECT_EQ(f->data(), Bytes{0x5A});
+  EXPECT_TRUE(b.c.quiet(50)) << "sent once per change";
+}

@@ -207,3 +207,28 @@ TEST(Program, ScriptedBlockReactsDeclaratively) {
   ASSERT_TRUE(trig);
   EXPECT_EQ(trig->code(), 0xF4);
 }
+
+TEST(Program, BlockRuleOnAReceivedFrame) {
+  Bench b;
+  ASSERT_TRUE(b.ready);
+  std::string file = "#KSIM-BLOCK\non frame ch=2 id=123 -> serial 01 02\n";
+  Bytes start;
+  Be32(start, uint32_t(file.size()));
+  Bytes name(32, 0);
+  std::memcpy(name.data(), "current.out", 11);
+  start.insert(start.end(), name.begin(), name.end());
+  start.resize(116, 0);
+  b.c.command(0x21, 0, 0x90, 0, start);
+  uint8_t handle = b.c.readType(2)->result().at(1);
+  Bytes p{0, 0, handle};
+  p.insert(p.end(), file.begin(), file.end());
+  b.c.command(0x21, 0, 0x91, 0, p, false);
+  b.c.readType(2);
+  b.c.command(0x21, 0, 0x94, 0, name);
+  ASSERT_EQ(b.c.readType(2)->status(), 0u);
+  b.c.frame(1, 1, 0x123, {0x00});  // sent on channel 1, received on channel 2
+  auto ev = b.c.readType(4);
+  ASSERT_TRUE(ev);
+  EXPECT_EQ(ev->code(), 0xF5);
+  EXPECT_EQ(ev->eventData(), (Bytes{0x01, 0x02}));
+}
