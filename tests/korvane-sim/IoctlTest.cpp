@@ -176,3 +176,31 @@ TEST(Ioctl, SporadicLinEntrySendsOnlyChangedResponses) {
   EXPECT_EQ(f->data(), Bytes{0x5A});
   EXPECT_TRUE(b.c.quiet(50)) << "sent once per change";
 }
+
+TEST(Ioctl, EventTriggeredLinEntryFollowsTheFrameTableChain) {
+  Bench b;
+  ASSERT_TRUE(b.ready);
+  b.pass({10});
+  Bytes ft{0, 60};
+  Bytes flags(60, 0);
+  flags[0x21] = 0xC0 | 0x22;  // 0x21 links 0x22
+  ft.insert(ft.end(), flags.begin(), flags.end());
+  b.c.ioctl(10, 0x11C00021, ft);
+  b.c.readType(2);
+  Bytes p{1, 0, 0, 0};
+  Bytes n(32, 0);
+  std::memcpy(n.data(), "Evt", 3);
+  p.insert(p.end(), n.begin(), n.end());
+  p.insert(p.end(), {0x64, 0, 0, 0, 1, 0x80, 0x21});
+  p.insert(p.end(), {0, 0, 0, 0});
+  b.c.ioctl(10, 0x11C00018, p);
+  b.c.readType(2);
+  b.c.frame(1, 10, 0x22, {0x77}, 1, 6, 0x10);
+  b.c.ioctl(10, 0x11C0001C, n);
+  b.c.readType(2);
+  b.sim.advance(5);
+  auto f = b.frame();
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->id(), 0x22u) << "the changed frame of the chain answers";
+  EXPECT_EQ(f->data(), Bytes{0x77});
+}

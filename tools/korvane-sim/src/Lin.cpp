@@ -1,5 +1,7 @@
 // LIN schedules on the card: headers in table order, answered from the
 // card's response table, a simulated slave or nobody.
+#include <algorithm>
+
 #include "Engine.h"
 
 namespace ksim {
@@ -64,7 +66,19 @@ void Engine::linStep(uint8_t ch) {
     return l == c->linLastSent.end() || l->second != r->second;
   };
   if (e.kind & 0x80) {
-    for (uint8_t id : e.ids)
+    // The entry's ids, each followed by the ids its frame-table entry links (0xC0 | next).
+    std::vector<uint8_t> chain;
+    for (uint8_t id : e.ids) {
+      uint8_t cur = id;
+      for (int guard = 0; guard < 60; ++guard) {
+        if (std::find(chain.begin(), chain.end(), cur) != chain.end()) break;
+        chain.push_back(cur);
+        uint8_t fl = cur < 60 ? c->linFrameFlags[cur] : 0;
+        if ((fl & 0xC0) != 0xC0) break;
+        cur = fl & 0x3F;
+      }
+    }
+    for (uint8_t id : chain)
       if (changed(id)) {
         linHeader(*c, id, true);
         break;

@@ -136,6 +136,15 @@ std::vector<std::string> Engine::runScript(const std::string& text) {
         continue;
       }
       nodeTransmit(chan(ch)->def.segment, f, nullptr);
+    } else if (cmd == "lin") {
+      // lin ch=<n> wake|sleep: the LIN bus wakes up (event 0x44) or goes to sleep (0x45)
+      Chan* c = t.size() >= 3 && t[1].rfind("ch=", 0) == 0 ? chan(uint8_t(std::strtoul(t[1].c_str() + 3, nullptr, 10)))
+                                                          : nullptr;
+      if (!c || !c->isLin() || (t[2] != "wake" && t[2] != "sleep")) {
+        err("expected: lin ch=<LIN channel> wake|sleep");
+        continue;
+      }
+      cardEvent(c->def.number, t[2] == "wake" ? 0x44 : 0x45, {0, 0, 0}, false);
     } else if (cmd == "raw") {
       // raw [conn=<serial>] <hex bytes>: unframed bytes to one or every connection
       uint32_t to = 0;
