@@ -5,8 +5,12 @@
 
 #include <cstdint>
 
+// A serial number that no other row of this run carries (never 0); copies of a row keep it.
+uint32_t NextTftFrameSerial();
+
 class TftFrameNode {
 public:
+    uint32_t nSerial = NextTftFrameSerial();
     int32_t nLineNo = 0;
     QString strFrameId;       // identifier text (hex)
     QString strHeaderDetails;
