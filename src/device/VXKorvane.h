@@ -4,7 +4,9 @@
 // message at a time (login, configuration, then the dispatcher), and every outgoing message is built in the one
 // transmit area and written before the operation returns. Commands that wait for their answer pump the event
 // queue, polling the socket themselves.
+#include "device/DelayedTxTimerTable.h"
 #include "device/KorProtocol.h"
+#include "device/SchedulerTable.h"
 #include "device/VXDevice.h"
 
 #include <QString>
@@ -14,6 +16,7 @@
 
 class CKorSock;
 class CKorPacketBuffer;
+struct EngValCondition;
 
 // One listener registration.
 struct KorListener {
@@ -26,6 +29,48 @@ struct KorListener {
 
 // A one-shot permission that lets one LIN frame through on a channel with a configured LIN emulation.
 extern uint8_t g_bLinEditTransmit;
+// 1 while the bit-timing requests run (set at start-up and by the channel configuration, cleared by Monitoring
+// Start): IOCTL answers then go to the bit-timing response handler.
+extern uint32_t g_bBtrRequestActive;
+
+struct EngValCondition;
+class TftFrameNode;
+
+// The parameter block of a channel initialisation, owned by the caller.
+struct ChannelInitParams {
+    uint32_t dwParam0 = 0;
+    uint32_t dwParam1 = 0;
+    uint32_t dwParam2 = 0;
+    uint32_t dwDeviceChannel = 0; // 1-based device channel number
+};
+
+// Protocol kinds of CVXDevice::InitChannel.
+enum ChannelInitKind : uint32_t {
+    INIT_CAN_82527 = 0,
+    INIT_CAN_SJA1000 = 1,
+    INIT_J1850_PWM = 2,
+    INIT_J1850_VPWM = 3,
+    INIT_J1850_DCX = 4,
+    INIT_LIN = 5,
+    INIT_DIGITAL_IO = 6,
+    INIT_CAN_BITRATE = 7,
+};
+
+// Frame flags of received frames.
+constexpr uint32_t FRAME_FLAG_EXTENDED = 0x1;
+constexpr uint32_t FRAME_FLAG_TRANSMITTED = 0x2;
+constexpr uint32_t FRAME_FLAG_HV_WAKEUP = 0x4;
+constexpr uint32_t TRIGGER_FRAME_MARK = 0x8;
+constexpr uint32_t FRAME_FLAG_LIN = 0x40;
+constexpr uint32_t FRAME_FLAG_J1850_HDR3 = 0x80;
+constexpr uint32_t FRAME_CLASS_MASK = 0x700;
+constexpr uint32_t FRAME_CLASS_J1850 = 0x100;
+constexpr uint32_t FRAME_CLASS_LIN = 0x200;
+constexpr uint32_t FRAME_CLASS_DIGITAL = 0x300;
+constexpr uint32_t FRAME_FLAG_J1850_PWM = 0x40000;
+
+// Window timer of the J1850 4X watch on the main window.
+constexpr unsigned TIMER_DEVICE_IOCTL = 7077;
 
 class CVXKorvane : public CVXDevice {
 public:
@@ -152,6 +197,54 @@ public:
     // 4 (four numbers, port 7000) and 5 (four numbers, port); 3 for a null pointer, 4 for another kind.
     static uint32_t ResolveAddress(const uint32_t *address, uint32_t kind, QString *host, uint32_t *port);
 
+    // ---- Receive dispatcher (the message in the packet buffer; 1 handled, 0 failed or nothing to take)
+    uint32_t DispatchReceivedMessage(CKorPacketBuffer *packet);
+    // The 0-based logical index of a device channel through the data store's maps; false when the device channel
+    // is outside the map or no logical channel maps back to it.
+    static bool LogicalIndexOfDeviceChannel(uint32_t deviceChannel, uint32_t *logicalIndex);
+    // Bit-timing response handler (IOCTL answers while g_bBtrRequestActive is set).
+    uint32_t OnBtrResponse(uint32_t logicalIndex);
+    // Bus load report handlers (logical channel 1 to 12).
+    uint32_t OnBlmReport(uint32_t logicalChannel);
+    void OnBlmLoadReport(uint32_t logicalChannel);
+    // Software receive filter: 0 mask bit clear, 1 mask set and pattern clear, 2 both set.
+    static uint32_t ClassifyPatternBit(uint32_t pattern, uint32_t mask, uint32_t bit);
+    // Diagnostic identifiers of the GMLAN request list.
+    static bool IsDiagnosticId(uint32_t id);
+    // Signal graph frame table update for a received frame (data holds 72 bytes).
+    void UpdateSignalGraphFrames(uint32_t logicalChannel, uint8_t *data, uint32_t identifier, uint32_t length,
+                                 uint32_t flags);
+    // Identifiers seen on the network, per logical channel 1 to 12.
+    void AddNetworkFrameId(uint32_t logicalChannel, uint32_t frameFlags, uint32_t frameId);
+    // 6 ("J1939") when the channel's bit of the J1939 mask is set, else 2 ("CAN - EXT").
+    uint32_t GetExtendedCanProtocolCode(uint32_t logicalChannel);
+
+    // ---- Card command builders used by the channel initialisation and the dispatcher
+    uint32_t SetCanOutputControl(uint8_t deviceChannel, uint8_t value);
+    uint32_t SetCanTransceiver(uint8_t deviceChannel, uint8_t value);
+    uint32_t SetCanTermination(uint8_t deviceChannel, uint8_t value);
+    uint32_t SetSjaMode(uint8_t deviceChannel, uint8_t mode);
+    uint32_t SetPwmNodeAddress(uint8_t deviceChannel, uint8_t id);
+    uint32_t ClearPwmFunctionalIds(uint8_t deviceChannel);
+    uint32_t AddPwmFunctionalId(uint8_t deviceChannel, uint8_t id);
+    uint32_t ClearPwmFunctionalReads(uint8_t deviceChannel);
+    uint32_t AddPwmFunctionalReadId(uint8_t deviceChannel, uint8_t id);
+    uint32_t AddPwmFunctionalReadData(uint8_t deviceChannel, uint8_t data);
+    uint32_t SetVpwmHeaderMode(uint8_t deviceChannel, uint8_t mode);
+    uint32_t ClearDcxIfr(uint8_t deviceChannel);
+    uint32_t SetDcxIfr(uint8_t deviceChannel, uint16_t filterLength, uint16_t ifrDataLength, uint16_t normalisationBit,
+                       uint16_t messageLength, const uint8_t *filterData, const uint8_t *filterMask,
+                       const uint8_t *ifrData);
+    uint32_t SetLinMode(uint8_t deviceChannel, uint8_t mode);
+    uint32_t SetDefaultFilterPass(uint8_t deviceChannel);
+    uint32_t SendInit(uint8_t deviceChannel);
+    uint32_t EnterJ1850HighSpeed(uint8_t deviceChannel);
+    uint32_t SendRawCommand(uint8_t deviceChannel, uint8_t command, uint32_t length, const uint8_t *parameters,
+                            uint8_t context);
+    uint32_t SendLinFrameUpdate(uint32_t frameId, uint32_t length, uint32_t logicalChannel, uint8_t *data);
+    uint32_t SendLinFrameId(uint32_t frameId, uint32_t notUsed, uint32_t logicalChannel, uint8_t *data);
+
+
     // ---- Settings
     // The waits of the command sender (tests shorten them).
     void SetResponseTimeouts(uint32_t commandMs, uint32_t configMs);
@@ -186,6 +279,53 @@ public:
     uint8_t m_nLastResponseContext = 0;
     // Program blocks.
     uint8_t m_nProgramChannel = 0; // the channel of the running program block; never cleared
+    // Dispatcher state: the time reference word of the latest 0x06 answer, the LIN schedule table count.
+    uint32_t m_dwTimeReferenceWord = 0;
+    int16_t m_nLinScheduleCount = 0;
+
+    // ---- Frame triggers (while the capture is triggered; the dispatcher picks one by the sequence mode)
+    // The checks may set the trigger-frame mark (0x08) in *frameFlags.
+    void CheckFrameTriggersStrict(uint8_t deviceChannel, uint8_t idBits, uint32_t identifier, const uint8_t *data,
+                                  uint8_t length, uint32_t *frameFlags, const QString &protocol);
+    void CheckFrameTriggersAnyOrder(uint8_t deviceChannel, uint8_t idBits, uint32_t identifier, const uint8_t *data,
+                                    uint8_t length, uint32_t *frameFlags, const QString &protocol);
+    void CheckFrameTriggersAnyTrigger(uint8_t deviceChannel, uint8_t idBits, uint32_t identifier,
+                                      const uint8_t *data, uint8_t length, uint32_t *frameFlags,
+                                      const QString &protocol);
+    // ---- Event triggers (for every card event while the capture is triggered) and the trigger command
+    void CheckEventTriggersStrict(uint8_t deviceChannel, uint8_t eventCode);
+    void CheckEventTriggersAnyOrder(uint8_t deviceChannel, uint8_t eventCode);
+    void CheckEventTriggersAnyTrigger(uint8_t deviceChannel, uint8_t eventCode);
+    void SendTriggerCommand();
+    // ---- Signal value decoding: 1 when the frame carries the condition's signal and its value satisfies it.
+    int MatchEngValCondition(EngValCondition condition, uint8_t deviceChannel, uint8_t idBits, uint32_t identifier,
+                             uint8_t length, const uint8_t *data, const QString &protocol);
+
+    // ---- Device-side schedulers
+    uint32_t NewSched(uint32_t deviceChannel, int32_t repeatCount, uint32_t startDelayMs, uint32_t creationFlags,
+                      uint32_t periodic, uint32_t *schedulerId);
+    // Deletes every scheduler without any device command (Monitoring Stop, after ending those in use).
+    void FreeSchedulerTable();
+    CSchedulerTable &Schedulers() { return m_SchedulerTable; }
+
+    // ---- Transmit-table entries sent by the device link (responder, associated frames, delayed answers)
+    uint8_t *BuildAssociatedFrameData(); // a new 100-byte buffer (delete[]) with the associated entry's data
+    void TransmitAssociatedEntry(uint32_t length);
+    // The timer procedure of the delayed transmissions (timer ids 22102 to 22151 on the main window).
+    void OnDelayedTxTimer(unsigned timerId);
+    // 64 characters '0'/'1' (no terminator) from the first 16 characters of a hexadecimal text.
+    static void HexTextToBitText(const char *hexText, char *bits);
+    DelayedTxTimerTable &DelayedTxTimers() { return m_DelayedTxTimers; }
+
+    // ---- LIN emulation upload (CMD_CARD_IOCTL to the card of a device channel)
+    uint32_t UploadLinFrameTable(uint8_t deviceChannel, uint32_t index);
+    uint32_t UploadLinScheduleTable(const char *scheduleName, uint32_t deviceChannel, uint32_t index);
+    uint32_t AddLINScheduler(const char *scheduleName, uint8_t deviceChannel, uint32_t index);
+    uint32_t SendLinScheduleCommand(const char *scheduleName, uint8_t deviceChannel, uint32_t index);
+    uint32_t StopLinSchedule(uint8_t deviceChannel);
+    uint32_t QueryLinScheduleCount(uint8_t deviceChannel);
+    uint32_t QueryLinScheduleNames(uint8_t deviceChannel, uint16_t count);
+    uint32_t RemoveLinSchedule(const char *scheduleName, uint8_t deviceChannel);
 
 private:
     uint32_t LoginStage();
@@ -199,6 +339,25 @@ private:
     uint32_t UsdtRegistration(uint8_t action, uint8_t option1, uint8_t option2, uint8_t count, uint32_t *ids,
                               const uint32_t *responseIds, uint8_t deviceChannel, bool extended);
     uint32_t SendClientEventNow(uint32_t kind, uint8_t value);
+    // Receive dispatcher branches and stages.
+    uint32_t DispatchResponse(const uint8_t *message, uint32_t length);
+    uint32_t DispatchDataFrame(const uint8_t *message, uint32_t length);
+    uint32_t DispatchEvent(const uint8_t *message, uint32_t length);
+    void DispatchCardEvent(uint8_t deviceChannel, uint8_t code, const uint8_t *eventData, uint32_t eventLength);
+    void DispatchUsdtError(const uint8_t *eventData, uint32_t eventLength);
+    bool RunFilterStage(uint32_t logicalIndex, uint8_t deviceChannel, uint8_t idBits, uint32_t identifier,
+                        uint8_t length, uint8_t *data, const QString &protocol, const char *paddedText,
+                        const char *unpaddedText);
+    void RunResponderStage(uint32_t logicalIndex, const QString &protocol, uint32_t identifier,
+                           const char *idBitText, const char *compactText);
+    // Card command helpers: one IOCTL or card command built in the transmit area and sent without waiting.
+    uint32_t SendCardIoctl(uint8_t deviceChannel, uint32_t code, uint8_t context, const uint8_t *params,
+                           uint32_t paramLength);
+    uint32_t SendCardCommand(uint8_t deviceChannel, uint8_t command, uint8_t context, const uint8_t *params,
+                             uint32_t paramLength);
+    uint32_t SendIoctlWithFollowUp(uint8_t deviceChannel, uint32_t code, uint8_t context, const uint8_t *params,
+                                   uint32_t paramLength, bool pauseAndRepeat, uint8_t followUpLength);
+    uint32_t SendLinNote(const char *text, uint32_t length);
 
     CKorSock *m_pSocket = nullptr;
     std::unique_ptr<CKorPacketBuffer> m_pPacket;
@@ -213,4 +372,7 @@ private:
     uint32_t m_nCommandTimeoutMs = kCommandTimeoutMs;
     uint32_t m_nConfigTimeoutMs = kConfigTimeoutMs;
     uint32_t m_nConnectTimeoutMs = kDefaultConnectTimeoutMs;
+
+    CSchedulerTable m_SchedulerTable;
+    DelayedTxTimerTable m_DelayedTxTimers;
 };

@@ -8,33 +8,8 @@ uint32_t CVXKorvane::InitChannel(uint32_t, uint32_t, ChannelInitParams *, uint32
     return VX_NOT_SUPPORTED;
 }
 uint32_t CVXKorvane::SetChannelFilterMode(uint32_t, uint32_t) { return VX_NOT_SUPPORTED; }
-uint32_t CVXKorvane::NewPeriodicScheduler(uint32_t, int32_t, uint32_t, uint32_t, uint32_t *)
-{
-    return VX_NOT_SUPPORTED;
-}
 uint32_t CVXKorvane::StartLinEmulationOnDevice(uint32_t) { return VX_NOT_SUPPORTED; }
 uint32_t CVXKorvane::StopLinEmulationOnDevice(uint32_t, uint32_t) { return VX_NOT_SUPPORTED; }
-uint32_t CVXKorvane::AddSchedulerMessage(uint32_t, uint32_t, uint8_t *, uint32_t, uint32_t, uint32_t)
-{
-    return VX_NOT_SUPPORTED;
-}
-uint32_t CVXKorvane::BeginScheduler(uint32_t) { return VX_NOT_SUPPORTED; }
-uint32_t CVXKorvane::EndScheduler(uint32_t) { return VX_NOT_SUPPORTED; }
-uint32_t CVXKorvane::DestroyScheduler(uint32_t) { return VX_NOT_SUPPORTED; }
-uint32_t CVXKorvane::NewScheduler(uint32_t, int32_t, uint32_t, uint32_t, uint32_t *) { return VX_NOT_SUPPORTED; }
-uint32_t CVXKorvane::AddSchedulerMessagesEx(uint32_t, uint32_t, uint32_t[], uint32_t[], uint32_t[], uint8_t *[],
-                                            uint32_t[], uint8_t[], uint32_t[], uint32_t[])
-{
-    return VX_NOT_SUPPORTED;
-}
-uint32_t CVXKorvane::AddSchedulerMessages(uint32_t, uint32_t, uint32_t[], uint32_t[], uint32_t[], uint8_t *[],
-                                          uint32_t[], uint8_t[])
-{
-    return VX_NOT_SUPPORTED;
-}
-uint32_t CVXKorvane::StartScheduler(uint32_t) { return VX_NOT_SUPPORTED; }
-uint32_t CVXKorvane::StopScheduler(uint32_t) { return VX_NOT_SUPPORTED; }
-uint32_t CVXKorvane::RemoveScheduler(uint32_t) { return VX_NOT_SUPPORTED; }
 uint32_t CVXKorvane::ResetTimerSlots() { return VX_NOT_SUPPORTED; }
 uint8_t *CVXKorvane::BuildHotKeyFrameData() { return nullptr; }
 void CVXKorvane::TransmitCurrentEntry() {}
