@@ -411,21 +411,92 @@ std::optional<Bytes> Ecu::answer(const Bytes& req, bool functionalReq, int& pend
         break;
       }
       uint8_t rt = req[1] & 0x7F;
-      if ((rt == 0x01 || rt == 0x02) && req.size() != 3) {
+      // parameter bytes each report type carries
+      static const int params[0x14] = {-1, 1, 1, 0, 4, 1, 4, 2, 2, 3, 0, 0, 0, 0, 0, 1, 4, 1, 1, 1};
+      if (rt >= 0x14 || params[rt] < 0) {
+        a = Neg(sid, 0x12);
+        break;
+      }
+      if (req.size() != size_t(2 + params[rt])) {
         a = Neg(sid, 0x13);
         break;
       }
-      uint8_t mask = req.size() > 2 ? req[2] : 0xFF;
-      if (rt == 0x01) {
-        uint16_t n = 0;
-        for (auto& [d, st] : dtcs) n += (st & mask) ? 1 : 0;
-        a = positive({0x59, req[1], 0xFF, 0x01, uint8_t(n >> 8), uint8_t(n)});
-      } else if (rt == 0x02) {
-        Bytes b{0x59, req[1], 0xFF};
-        for (auto& [d, st] : dtcs)
-          if (st & mask) b.insert(b.end(), {uint8_t(d >> 16), uint8_t(d >> 8), uint8_t(d), st});
-        a = positive(b);
-      } else a = Neg(sid, 0x12);
+      auto dtcBytes = [](uint32_t d) { return Bytes{uint8_t(d >> 16), uint8_t(d >> 8), uint8_t(d)}; };
+      Bytes b{0x59, req[1]};
+      switch (rt) {
+        case 0x01: case 0x07: case 0x11: case 0x12: {  // number of DTCs
+          uint8_t mask = req.back();
+          uint16_t cnt = 0;
+          for (auto& [d, st] : dtcs) cnt += (st & mask) ? 1 : 0;
+          b.insert(b.end(), {0xFF, 0x01, uint8_t(cnt >> 8), uint8_t(cnt)});
+          break;
+        }
+        case 0x02: case 0x0A: case 0x0B: case 0x0C: case 0x0D: case 0x0E: case 0x0F: case 0x13: {  // DTC lists
+          uint8_t mask = params[rt] == 1 ? req[2] : 0xFF;
+          b.push_back(0xFF);
+          bool onlyOne = rt >= 0x0B && rt <= 0x0E;
+          for (auto& [d, st] : dtcs) {
+            if (!(st & mask)) continue;
+            Bytes x = dtcBytes(d);
+            b.insert(b.end(), x.begin(), x.end());
+            b.push_back(st);
+            if (onlyOne) break;
+          }
+          break;
+        }
+        case 0x03:  // snapshot identification
+          for (auto& [d, st] : dtcs) {
+            Bytes x = dtcBytes(d);
+            b.insert(b.end(), x.begin(), x.end());
+            b.push_back(0x01);
+          }
+          break;
+        case 0x04: case 0x06: case 0x10: {  // snapshot / extended data of one DTC
+          uint32_t want = uint32_t(req[2]) << 16 | uint32_t(req[3]) << 8 | req[4];
+          uint8_t status = 0;
+          bool found = false;
+          for (auto& [d, st] : dtcs)
+            if (d == want) found = true, status = st;
+          if (!found) {
+            a = Neg(sid, 0x31);
+            break;
+          }
+          b.insert(b.end(), {req[2], req[3], req[4], status, req[5]});
+          if (rt == 0x04) b.insert(b.end(), {0x01, 0xF1, 0x86, session});
+          break;
+        }
+        case 0x05: {
+          if (dtcs.empty()) break;
+          Bytes x = dtcBytes(dtcs.front().first);
+          b.push_back(req[2]);
+          b.insert(b.end(), x.begin(), x.end());
+          b.insert(b.end(), {dtcs.front().second, 0x01, 0xF1, 0x86, session});
+          break;
+        }
+        case 0x08: {  // by severity
+          uint8_t mask = req[3];
+          b.push_back(0xFF);
+          for (auto& [d, st] : dtcs) {
+            if (!(st & mask)) continue;
+            Bytes x = dtcBytes(d);
+            b.insert(b.end(), {0x20, 0x01});
+            b.insert(b.end(), x.begin(), x.end());
+            b.push_back(st);
+          }
+          break;
+        }
+        case 0x09: {
+          uint32_t want = uint32_t(req[2]) << 16 | uint32_t(req[3]) << 8 | req[4];
+          b.push_back(0xFF);
+          for (auto& [d, st] : dtcs)
+            if (d == want) {
+              b.insert(b.end(), {0x20, 0x01, req[2], req[3], req[4], st});
+            }
+          break;
+        }
+        default: break;
+      }
+      if (!a) a = positive(b);
       break;
     }
     case 0x1A: {
