@@ -221,3 +221,15 @@ TEST(Connection, FixedPortOnOwnLoopbackAddresses) {
   EXPECT_TRUE(sa.received().empty());
   EXPECT_EQ(sb.received().size(), 1u);
 }
+
+TEST(Connection, AStoppedSimulatorRefusesToStartAgain) {
+  Simulator sim(Cfg());
+  ASSERT_TRUE(sim.start());
+  uint16_t port = sim.port();
+  sim.stop();
+  RawClient c;
+  EXPECT_FALSE(c.connect(port));
+  std::string err;
+  EXPECT_FALSE(sim.start(&err));
+  EXPECT_FALSE(err.empty());
+}

@@ -56,6 +56,7 @@ bool Engine::start(std::string* err) {
     return false;
   };
   if (running_) return true;
+  if (stopped_) return fail("a stopped simulator cannot be started again; make a new one");
   std::string perr;
   if (!LoadProfile(cfg_.profile, profile_, &perr)) return fail(perr);
   if (!IsLoopback(cfg_.bind) && !cfg_.allowRemote)
@@ -109,6 +110,7 @@ void Engine::stop() {
   wake();
   if (thread_.joinable()) thread_.join();
   running_ = false;
+  stopped_ = true;
   if (listenFd_ >= 0) ::close(listenFd_);
   listenFd_ = -1;
   for (int& fd : wakeFd_) {

@@ -315,6 +315,7 @@ class Engine {
   int wakeFd_[2] = {-1, -1};
   std::thread thread_;
   std::atomic<bool> quit_{false};
+  bool stopped_ = false;
 
   std::mutex taskMu_;
   std::deque<std::function<void()>> tasks_;
