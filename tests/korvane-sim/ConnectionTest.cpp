@@ -233,3 +233,24 @@ TEST(Connection, AStoppedSimulatorRefusesToStartAgain) {
   EXPECT_FALSE(sim.start(&err));
   EXPECT_FALSE(err.empty());
 }
+
+TEST(Connection, AClientThatResetsWhileOutputIsPendingIsClosedAndOthersGoOn) {
+  Simulator sim(Cfg());
+  ASSERT_TRUE(sim.start());
+  {
+    RawClient gone;
+    ASSERT_TRUE(gone.open(sim.port()));
+    gone.command(1, 1, 0x4D, 0, {5});
+    ASSERT_TRUE(gone.read());
+    // Reset instead of a normal close: the simulator's next send fails.
+    linger lg{1, 0};
+    setsockopt(gone.fd(), SOL_SOCKET, SO_LINGER, &lg, sizeof lg);
+  }
+  for (int i = 0; i < 20; ++i) sim.sendFrame(1, 0x100 + i, {1, 2, 3, 4, 5, 6, 7, 8});
+  RawClient next;
+  ASSERT_TRUE(next.open(sim.port()));
+  next.command(1, 1, 0x04, 0, {0});
+  auto m = next.read();
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->code(), 0x04);
+}

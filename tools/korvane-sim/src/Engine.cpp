@@ -530,7 +530,8 @@ void Engine::writeConn(Conn& c) {
     if (w < 0) {
       if (errno == EINTR) continue;
       if (errno == EAGAIN || errno == EWOULDBLOCK) return;
-      closeConn(c, false, std::string("send: ") + std::strerror(errno));
+      // The peer is gone. During the final flush of closeConn the close is already under way: just stop.
+      if (!c.closing) closeConn(c, true, std::string("send: ") + std::strerror(errno));
       return;
     }
     c.outOff += size_t(w);
@@ -544,7 +545,8 @@ void Engine::writeConn(Conn& c) {
 }
 
 void Engine::closeConn(Conn& c, bool rst, const std::string& why) {
-  if (!c.open) return;
+  if (!c.open || c.closing) return;
+  c.closing = true;
   bool held = holdWrites_;
   holdWrites_ = false;
   if (!rst) writeConn(c);  // whatever fits still goes out before the FIN

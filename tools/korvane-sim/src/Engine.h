@@ -33,6 +33,7 @@ struct Conn {
   bool loggedIn = false;
   bool configured = false;
   bool open = true;
+  bool closing = false;  // closeConn is flushing the last output
   bool everLoggedIn = false;
   uint32_t msgCount = 0;
   bool skipPad = false;  // after an unpadded download block up to 3 zero bytes may follow

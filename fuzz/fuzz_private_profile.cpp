@@ -1,0 +1,71 @@
+// Any bytes as an INI file: every read and one write of each section must work without a fault, and a write must
+// leave every other section readable as before.
+#include "FuzzSupport.h"
+
+#include "platform/PrivateProfile.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+QString FilePath()
+{
+    static const QString path = [] {
+        const QString dir = QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+        return dir + QStringLiteral("/tavorlin-fuzz-%1.ini").arg(QCoreApplication::applicationPid());
+    }();
+    return path;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    fuzz_support::QuietStart();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    {
+        QFile f(FilePath());
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 0;
+        f.write(reinterpret_cast<const char *>(data), qint64(size));
+        // An old time stamp lets the parsed-file cache trust the file, as it does for any settled file.
+        f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+    }
+    platform::PrivateProfile::ClearCache();
+    platform::PrivateProfile ini(FilePath());
+    const QStringList sections = ini.GetSectionNames();
+    for (const QString &s : sections) {
+        for (const QString &k : ini.GetSectionKeys(s)) {
+            (void)ini.GetString(s, k, QStringLiteral(" "), 7);
+            (void)ini.GetInt(s, k, -1);
+        }
+        (void)ini.GetSection(s);
+    }
+    if (!sections.isEmpty()) {
+        // Writing one key must not change what the other sections say.
+        QList<QList<platform::ProfileEntry>> before;
+        for (const QString &s : sections)
+            before.append(ini.GetSection(s));
+        if (ini.WriteString(sections.first(), QStringLiteral("FuzzKey"), QStringLiteral("1"))) {
+            for (int i = 1; i < sections.size(); ++i) {
+                if (sections[i].compare(sections.first(), Qt::CaseInsensitive) == 0)
+                    continue;
+                const QList<platform::ProfileEntry> after = ini.GetSection(sections[i]);
+                if (after.size() != before[i].size())
+                    std::abort();
+            }
+            if (ini.GetString(sections.first(), QStringLiteral("FuzzKey"), QStringLiteral("x")) != QStringLiteral("1"))
+                std::abort();
+        }
+    }
+    (void)ini.GetString(QStringLiteral("TCP_IP"), QStringLiteral("IP1"), QStringLiteral("192"));
+    return 0;
+}
