@@ -1,6 +1,7 @@
 // Small routines of the application object that other parts call.
 #include "app/AppSettings.h"
-#include "app/TavorlinAppCore.h"
+#include "app/TavorlinApp.h"
+#include "signals/SignalMonitorRows.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/Archive.h"
 #include "platform/MessageService.h"
@@ -12,6 +13,11 @@ QString CTavorlinAppCore::GetFolderOfPath(const QString &path)
 {
     const int cut = path.lastIndexOf(QLatin1Char('\\'));
     return cut < 0 ? QString() : path.left(cut);
+}
+
+void CTavorlinAppCore::FreeDatabaseCaches()
+{
+    FreeDecodeCaches(TheApp().m_nChannelCount);
 }
 
 namespace {

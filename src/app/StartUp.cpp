@@ -5,14 +5,18 @@
 #include "app/DocTemplate.h"
 #include "app/SingleInstance.h"
 #include "app/SplashWnd.h"
+#include "app/SignalDefinitions.h"
 #include "app/StartupSettings.h"
 #include "app/TavorlinApp.h"
+#include "database/DbMgr.h"
 #include "device/FrameStoreNode.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "device/VXKorvane.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
+#include "filters/RxFilterNode.h"
 #include "framework/ViewMgr.h"
+#include "transmit/TftFrameNode.h"
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrame.h"
 #include "platform/MessageService.h"
@@ -40,10 +44,28 @@ const bool s_reg = platform::RegisterGlobalsReset(&ResetCore);
 
 CTavorlinAppCore::CTavorlinAppCore() = default;
 
-CTavorlinAppCore::~CTavorlinAppCore() = default;
+CTavorlinAppCore::~CTavorlinAppCore()
+{
+    FreeOwnedLists();
+}
+
+void CTavorlinAppCore::FreeOwnedLists()
+{
+    // The transmit frame list of the data store and the software receive filter list go with the application.
+    // At the end of the process the data store may already be gone.
+    if (COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance()) {
+        TransmitState &ts = store->m_TransmitState;
+        FreeTftFrameList(ts.pTftHead);
+        ts.pTftHead = ts.pTftCurrent = nullptr;
+    }
+    FreeRxFilterList();
+    for (int c = 0; c < 12; ++c)
+        FreeSignalDefinitions(c);
+}
 
 void CTavorlinAppCore::ResetCoreState()
 {
+    FreeOwnedLists();
     if (m_pInstanceGuard)
         m_pInstanceGuard->Release();
     m_pInstanceGuard.reset();
@@ -103,6 +125,7 @@ void CTavorlinAppCore::ResetCoreState()
     m_strReservedConfigPath.clear();
     m_bGmModeNextStart = 0;
     m_bConfigReadFailed = 0;
+    m_strDiagConfigPath.clear();
     m_pSplashWnd = nullptr;
     m_pGlobalOptionsDlg = nullptr;
 }
@@ -191,7 +214,8 @@ bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
             m_DocTemplates.front()->OpenDocumentFile();
     }
 
-    // 21.-22. Show the main frame.
+    // 21.-22. Name the database slots and show the main frame.
+    CDbMgr::GetInstance()->InitSlotNames(app.m_nChannelCount);
     frame->show();
     frame->setWindowTitle(ResString(63577) + S(" = ") + ResString(64100));
 
@@ -278,5 +302,7 @@ int CTavorlinAppCore::ExitInstance()
     COzmSFPMgr::GetInstance()->EndDdeConversation();
     if (g_bOffline != 0 && g_pVXDevice != nullptr)
         g_pVXDevice->Disconnect();
+    for (int slot = 0; slot < TheApp().m_nChannelCount && slot < CDbMgr::kSlotCount; ++slot)
+        CDbMgr::GetInstance()->DeleteRecordsets(slot);
     return 0;
 }

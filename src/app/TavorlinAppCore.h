@@ -54,6 +54,9 @@ public:
 
     // Puts every member of the core back to its start value.
     void ResetCoreState();
+    // Frees the lists that the application releases at its end (transmit frames, receive filter, signal
+    // definitions).
+    void FreeOwnedLists();
 
     // ---- Start-up and shutdown
     // The whole initialisation; false ends the program at once (a second copy, no main window).
@@ -89,11 +92,15 @@ public:
     void OnUpdateScrollingNoGrid(CCmdUI *cmd) const;
     void OnDiagnosticView();
     bool RestoreViewZOrder();
+    void OnSaveDiagnosticConfiguration();
+    void OnLoadDiagnosticConfiguration();
     // Registered document templates, in registration order (not owned here: the registry owns them).
     std::vector<CDocTemplate *> m_DocTemplates;
 
     // ---- Utility routines
     static QString GetFolderOfPath(const QString &path);
+    // Frees the database caches of the decoders of every channel slot before they are rebuilt.
+    void FreeDatabaseCaches();
     // Empties the transmit frame list and refills it from a transmit frame table block of a loading archive.
     void ReadTftRows(platform::ArchiveReader &ar);
 
@@ -231,6 +238,7 @@ public:
     QString m_strReservedConfigPath;  // upper case: the working template configuration (saving to it is refused)
     uint32_t m_bGmModeNextStart = 0;  // the GM mode for the next start
     uint32_t m_bConfigReadFailed = 0; // the last configuration read failed
+    QString m_strDiagConfigPath;      // the current diagnostic configuration (.cfg) file; empty when none
 
     QString m_strInstanceName; // the single-instance name; empty: CSingleInstance::InstanceName()
     std::unique_ptr<CSingleInstance> m_pInstanceGuard; // the single-instance guard (null when none is held)

@@ -311,9 +311,9 @@ void CMainFrame::BuildMenus()
     AddCommand(diag, 32792, tr("Setup &Diagnostic Configuration"),
                cmd(&CTavorlinAppCore::OnSetupDiagnosticConfiguration),
                upd(&CTavorlinAppCore::OnUpdateSetupDiagnosticConfiguration));
-    AddCommand(diag, 32793, tr("Load Diagnostic Configuration"), Handler(),
+    AddCommand(diag, 32793, tr("Load Diagnostic Configuration"), cmd(&CTavorlinAppCore::OnLoadDiagnosticConfiguration),
                upd(&CTavorlinAppCore::OnUpdateLoadDiagnosticConfiguration));
-    AddCommand(diag, 32794, tr("Save Diagnostic Configuration"), Handler(),
+    AddCommand(diag, 32794, tr("Save Diagnostic Configuration"), cmd(&CTavorlinAppCore::OnSaveDiagnosticConfiguration),
                upd(&CTavorlinAppCore::OnUpdateSaveDiagnosticConfiguration));
 
     QMenu *playback = menuBar()->addMenu(tr("&Playback"));

@@ -34,6 +34,15 @@ SignalDecodeCaches &DecodeCaches()
     return s_caches;
 }
 
+void FreeDecodeCaches(int slotCount)
+{
+    for (int c = 0; c < slotCount && c < 12; ++c) {
+        FreeList(s_caches.apBits[c]);
+        FreeList(s_caches.apBitEncodings[c]);
+        FreeList(s_caches.apInterpretations[c]);
+    }
+}
+
 void SetSignalMonitorRows(ISignalMonitorRows *rows)
 {
     s_rows = rows;

@@ -57,6 +57,9 @@ struct SignalDecodeCaches {
     InterpretationEntry *apInterpretations[12] = {};
 };
 SignalDecodeCaches &DecodeCaches();
+// Frees the database caches (bits, bit encodings, interpretations) of slots 0 .. slotCount - 1; the lists of
+// signals added without the database stay.
+void FreeDecodeCaches(int slotCount);
 
 class ISignalMonitorRows {
 public:

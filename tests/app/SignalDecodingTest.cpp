@@ -241,3 +241,23 @@ TEST_F(DecodeTest, SignalsAddedWithoutTheDatabase)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DatabaseCaches, FreedPerSlotUpToTheChannelCount)
+{
+    SignalDecodeCaches &c = DecodeCaches();
+    c.apBits[0] = new BitMappedBitEntry;
+    c.apInterpretations[11] = new InterpretationEntry;
+    c.apAdded[0] = new AddedSignalEntry;
+    TheApp().m_nChannelCount = 0;
+    TheApp().FreeDatabaseCaches();
+    EXPECT_NE(c.apBits[0], nullptr);
+    TheApp().m_nChannelCount = 12;
+    TheApp().FreeDatabaseCaches();
+    EXPECT_EQ(c.apBits[0], nullptr);
+    EXPECT_EQ(c.apInterpretations[11], nullptr);
+    EXPECT_NE(c.apAdded[0], nullptr); // not a database cache
+}
+
+} // namespace

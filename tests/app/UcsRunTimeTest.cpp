@@ -135,10 +135,22 @@ TEST_F(UcsRunTime, MessagesCarryTheEntrysFieldsAndTheRowsFrame)
 {
     TheApp().m_nChannelMask = 0x3;
     g_bSchedulerCriticalUcs = 1;
-    TransmitRows({TftFrameNode{1, QStringLiteral("6AF110"), {}, QStringLiteral("J1850 - 3H (VPWM)"), {},
-                               QStringLiteral("AA BB"), 2, {}, {}, 0, 0, 2},
-                  TftFrameNode{2, QStringLiteral("3C"), {}, QStringLiteral("LIN_2x"), {}, QStringLiteral("01"), 1,
-                               {}, {}, 0, 0x200, 1}});
+    TftFrameNode j1850;
+    j1850.nLineNo = 1;
+    j1850.strFrameId = QStringLiteral("6AF110");
+    j1850.strProtocol = QStringLiteral("J1850 - 3H (VPWM)");
+    j1850.strData = QStringLiteral("AA BB");
+    j1850.nChannel = 2;
+    j1850.nDataCount = 2;
+    TftFrameNode lin;
+    lin.nLineNo = 2;
+    lin.strFrameId = QStringLiteral("3C");
+    lin.strProtocol = QStringLiteral("LIN_2x");
+    lin.strData = QStringLiteral("01");
+    lin.nChannel = 1;
+    lin.nFlag = 0x200;
+    lin.nDataCount = 1;
+    TransmitRows({j1850, lin});
     UcsCommandNode *lead = Sequence(3, 1);
     lead->pNext->nTftLine = 2;
     lead->pNext->pNext->nTftLine = 9; // beyond the table: keeps its frame

@@ -1,0 +1,122 @@
+// Diagnostics > Save and Load Diagnostic Configuration.
+#include "app/DiagConfigCommands.h"
+
+#include "app/AppCoreGlobals.h"
+#include "app/AppSettings.h"
+#include "app/FileChooser.h"
+#include "app/TavorlinAppCore.h"
+#include "framework/controls/FolderDialog.h"
+#include "platform/MessageService.h"
+#include "platform/ProgramGlobals.h"
+#include "platform/ResString.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <vector>
+
+namespace {
+std::vector<DiagConfigWriter> &Writers()
+{
+    static std::vector<DiagConfigWriter> w;
+    return w;
+}
+DiagConfigWriter s_loader;
+
+void ResetDiagHooks()
+{
+    Writers().clear();
+    s_loader = nullptr;
+}
+const bool s_reg = platform::RegisterGlobalsReset(&ResetDiagHooks);
+
+QString Filter()
+{
+    return platform::ResString(63812) + QStringLiteral(" (*.cfg)|*.cfg||");
+}
+
+// Replaces path by a copy of source and makes it writable; false when the source cannot be read or the copy
+// not written.
+bool CopyBaseFile(const QString &source, const QString &path)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = in.readAll();
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        return false;
+    return QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
+}
+} // namespace
+
+QString DiagConfigBaseFilePath()
+{
+    return QFileInfo(AppIniFilePath()).dir().filePath(QStringLiteral("VXDiagConfig.ini"));
+}
+
+void AddDiagConfigWriter(DiagConfigWriter writer)
+{
+    Writers().push_back(std::move(writer));
+}
+
+void SetDiagConfigLoader(DiagConfigWriter loader)
+{
+    s_loader = std::move(loader);
+}
+
+void CTavorlinAppCore::OnSaveDiagnosticConfiguration()
+{
+    FileRequest req;
+    req.bOpen = false;
+    req.strDefaultExtension = QStringLiteral("cfg");
+    req.strFileName = m_strConfigName.isEmpty() ? QString() : m_strConfigName + QStringLiteral(".cfg");
+    req.nFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+    req.strFilter = Filter();
+    req.strTitle = platform::ResString(63813);
+    req.strStartFolder = m_strLastFolder;
+    FileAnswer answer;
+    if (ChooseFile(req, &answer)) {
+        m_strDiagConfigPath = answer.strPathName;
+        m_strLastFolder = QFileInfo(answer.strPathName).absolutePath();
+        if (m_strConfigName.isEmpty()) {
+            QString name = answer.strFileName.toUpper();
+            if (name.endsWith(QLatin1String(".CFG")))
+                name.chop(4);
+            m_strConfigName = name;
+        }
+    } else {
+        m_strDiagConfigPath.clear();
+    }
+    if (m_strDiagConfigPath.isEmpty())
+        return;
+    if (m_strDiagConfigPath.right(4).compare(QLatin1String(".CFG"), Qt::CaseInsensitive) != 0)
+        m_strDiagConfigPath += QStringLiteral(".CFG");
+    if (!CopyBaseFile(DiagConfigBaseFilePath(), m_strDiagConfigPath))
+        platform::MessageService::ShowId(63814, platform::MsgOk);
+    m_bDiagConfigChanged = 0;
+    for (const DiagConfigWriter &w : Writers())
+        w(m_strDiagConfigPath);
+}
+
+void CTavorlinAppCore::OnLoadDiagnosticConfiguration()
+{
+    FileRequest req;
+    req.bOpen = true;
+    req.strFileName = QStringLiteral("*.cfg");
+    req.nFlags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+    req.strFilter = Filter();
+    req.strTitle = platform::ResString(63783);
+    req.strStartFolder = m_strLastFolder;
+    FileAnswer answer;
+    if (ChooseFile(req, &answer)) {
+        m_strDiagConfigPath = answer.strPathName;
+        m_strLastFolder = QFileInfo(answer.strPathName).absolutePath();
+    } else {
+        m_strDiagConfigPath.clear();
+    }
+    if (!m_strDiagConfigPath.isEmpty() && s_loader)
+        s_loader(m_strDiagConfigPath);
+}

@@ -1,0 +1,103 @@
+// Diagnostics > Save and Load Diagnostic Configuration.
+#include "AppTestSupport.h"
+#include "TestMain.h"
+
+#include "app/DiagConfigCommands.h"
+#include "app/FileChooser.h"
+#include "app/TavorlinApp.h"
+
+#include <QFile>
+
+namespace {
+
+class DiagConfigTest : public IniFixture {
+protected:
+    void SetUp() override
+    {
+        IniFixture::SetUp();
+        SetFileChooser([this](const FileRequest &r, FileAnswer *a) {
+            requests.append(r);
+            if (answer.isEmpty())
+                return false;
+            a->strPathName = answer;
+            a->strFileName = answer.section(QLatin1Char('/'), -1);
+            return true;
+        });
+        AddDiagConfigWriter([this](const QString &p) { written << QStringLiteral("global ") + p; });
+        AddDiagConfigWriter([this](const QString &p) { written << QStringLiteral("service ") + p; });
+    }
+    void WriteBase()
+    {
+        QFile f(DiagConfigBaseFilePath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[BASE]\r\nKEY=1\r\n");
+    }
+    QList<FileRequest> requests;
+    QString answer;
+    QStringList written;
+};
+
+TEST_F(DiagConfigTest, SaveProposesTheConfigurationNameAndAddsTheExtension)
+{
+    WriteBase();
+    CTavorlinApp &app = TheApp();
+    app.m_strConfigName = QStringLiteral("BENCH");
+    app.m_bDiagConfigChanged = 1;
+    answer = TempPath(QStringLiteral("diag"));
+    app.OnSaveDiagnosticConfiguration();
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0].strFileName, QStringLiteral("BENCH.cfg"));
+    EXPECT_FALSE(requests[0].bOpen);
+    EXPECT_EQ(requests[0].strTitle, QStringLiteral("Save Diagnostic changes to *.cfg file"));
+    EXPECT_EQ(requests[0].strFilter, QStringLiteral("Diagnostic Configuration Files (*.cfg)|*.cfg||"));
+    const QString saved = TempPath(QStringLiteral("diag.CFG"));
+    EXPECT_EQ(app.m_strDiagConfigPath, saved);
+    EXPECT_EQ(written, (QStringList{QStringLiteral("global ") + saved, QStringLiteral("service ") + saved}));
+    EXPECT_EQ(app.m_bDiagConfigChanged, 0u);
+    QFile copy(saved);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), QByteArray("[BASE]\r\nKEY=1\r\n"));
+    EXPECT_EQ(app.m_strLastFolder, m_dir.path());
+    EXPECT_TRUE(testing_support::Messages().Ids().isEmpty());
+}
+
+TEST_F(DiagConfigTest, ChosenCfgNameIsKeptAndNamesTheConfiguration)
+{
+    WriteBase();
+    answer = TempPath(QStringLiteral("abc.cfg"));
+    TheApp().OnSaveDiagnosticConfiguration();
+    EXPECT_EQ(requests[0].strFileName, QString());
+    EXPECT_EQ(TheApp().m_strDiagConfigPath, TempPath(QStringLiteral("abc.cfg")));
+    EXPECT_EQ(TheApp().m_strConfigName, QStringLiteral("ABC"));
+}
+
+TEST_F(DiagConfigTest, MissingBaseFileIsReportedAndTheServicesStillWrite)
+{
+    answer = TempPath(QStringLiteral("Run.cfg"));
+    TheApp().OnSaveDiagnosticConfiguration();
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63814});
+    EXPECT_EQ(written.size(), 2);
+}
+
+TEST_F(DiagConfigTest, CancelClearsThePathAndWritesNothing)
+{
+    TheApp().m_strDiagConfigPath = QStringLiteral("/old.cfg");
+    TheApp().OnSaveDiagnosticConfiguration();
+    EXPECT_TRUE(TheApp().m_strDiagConfigPath.isEmpty());
+    EXPECT_TRUE(written.isEmpty());
+    QStringList loaded;
+    SetDiagConfigLoader([&](const QString &p) { loaded << p; });
+    TheApp().m_strDiagConfigPath = QStringLiteral("/old.cfg");
+    TheApp().OnLoadDiagnosticConfiguration();
+    EXPECT_TRUE(TheApp().m_strDiagConfigPath.isEmpty());
+    EXPECT_TRUE(loaded.isEmpty());
+    answer = TempPath(QStringLiteral("x.cfg"));
+    TheApp().m_bDiagConfigChanged = 1;
+    TheApp().OnLoadDiagnosticConfiguration();
+    EXPECT_EQ(loaded, QStringList{TempPath(QStringLiteral("x.cfg"))});
+    EXPECT_EQ(requests.last().strFileName, QStringLiteral("*.cfg"));
+    EXPECT_TRUE(requests.last().bOpen);
+    EXPECT_EQ(TheApp().m_bDiagConfigChanged, 1u);
+}
+
+} // namespace

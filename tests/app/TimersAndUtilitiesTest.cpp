@@ -1,0 +1,288 @@
+// The monitoring timer procedures, the folder of a path, the transmit rows of a configuration archive, the About
+// box's firmware line and the splash screen.
+#include "AppTestSupport.h"
+#include "TestMain.h"
+
+#include "app/AboutDlg.h"
+#include "app/AppCoreGlobals.h"
+#include "app/MonitoringTimers.h"
+#include "app/SplashWnd.h"
+#include "app/TavorlinApp.h"
+#include "database/StringListNode.h"
+#include "device/FrameStoreNode.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "mainframe/MainFrame.h"
+#include "platform/Archive.h"
+#include "platform/TimerHost.h"
+#include "transmit/TftFrameNode.h"
+
+#include <cstring>
+
+namespace {
+
+using platform::TimerHost;
+
+TEST(MonitoringTimers, StartGuardEndsTheBusyState)
+{
+    g_bMonitoringStartBusy = 1;
+    TimerHost::Main().SetTimer(TIMER_START_GUARD, 500, &CTavorlinAppCore::OnStartupGuardTimer);
+    TimerHost::Main().Fire(TIMER_START_GUARD);
+    EXPECT_EQ(g_bMonitoringStartBusy, 0u);
+    EXPECT_FALSE(TimerHost::Main().IsTimerActive(TIMER_START_GUARD));
+}
+
+TEST(MonitoringTimers, BusLoadRequestsGoToEnabledChannelsOnce)
+{
+    RecordingDevice device;
+    g_pVXDevice = &device;
+    TheApp().m_nChannelMask = (1u << 1) | (1u << 6);
+    TheApp().m_nBlmReportsExpected = 2;
+    TimerHost::Main().SetTimer(TIMER_BLM_REQUEST, 1000, &CTavorlinAppCore::OnBlmRequestTimer);
+    TimerHost::Main().Fire(TIMER_BLM_REQUEST);
+    TimerHost::Main().Fire(TIMER_BLM_REQUEST); // killed: no second round
+    EXPECT_EQ(device.blmRequests, (std::vector<int32_t>{2, 7}));
+    EXPECT_EQ(TheApp().m_bBlmReportPending, 1u);
+    EXPECT_EQ(TheApp().m_nBlmReportsOutstanding, 2u);
+    g_pVXDevice = nullptr;
+}
+
+TEST(MonitoringTimers, BufferLevelText)
+{
+    struct Case {
+        uint32_t index, capacity;
+        const char *text;
+    } cases[] = {{13000, 65000, "20.0 %"}, {1625, 65000, " 2.5 %"}, {65000, 65000, "100.0 %"}, {0, 65000, " 0.0 %"},
+                 {8125, 65000, "12.5 %"}};
+    for (const Case &c : cases)
+        EXPECT_EQ(FormatBufferLevel(c.index, c.capacity), QLatin1String(c.text)) << c.index;
+}
+
+TEST(MonitoringTimers, BufferLevelShowsInTheStatusBarAndEndsOffline)
+{
+    CMainFrame frame;
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    store->m_FrameBufferSettings.nCapacity = 1000;
+    auto *node = new CFrameStoreNode;
+    store->m_FrameStoreList.SetHead(node);
+    g_bScrollingViewOpen = 1;
+    g_bBufferWrapped = 1;
+    g_bOffline = 0;
+    TimerHost::Main().SetTimer(TIMER_BUFFER_LEVEL, 5, &CTavorlinAppCore::OnBufferLevelTimer);
+    TimerHost::Main().Fire(TIMER_BUFFER_LEVEL);
+    EXPECT_EQ(frame.PaneText(6), QStringLiteral("100.0 %"));
+    EXPECT_TRUE(frame.HasProgressBar());
+    TimerHost::Main().Fire(TIMER_BUFFER_LEVEL);
+    EXPECT_EQ(frame.ProgressPos(), 100);
+    EXPECT_TRUE(TimerHost::Main().IsTimerActive(TIMER_BUFFER_LEVEL));
+    g_bOffline = 1;
+    TimerHost::Main().Fire(TIMER_BUFFER_LEVEL);
+    EXPECT_FALSE(TimerHost::Main().IsTimerActive(TIMER_BUFFER_LEVEL));
+    store->m_FrameStoreList.Clear();
+    delete node;
+}
+
+class TriggerTimers : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_pVXDevice = &device;
+        COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+        store->m_TriggerSettings.nConfiguredTriggerCount = 3;
+        for (uint32_t i = 0; i < 3; ++i) {
+            TriggerRecord &r = store->m_aTriggers[i];
+            r.TriggerType = 2;
+            r.Occurred = 0;
+            r.FrameCondition.TimeOutTimerId = 135 + i;
+            std::snprintf(r.TriggerName, sizeof r.TriggerName, "T%u", i + 1);
+            TimerHost::Main().SetTimer(135 + i, 100, &CTavorlinAppCore::OnTriggerOccurredTimer);
+        }
+    }
+    void TearDown() override { g_pVXDevice = nullptr; }
+
+    class ReportingDevice : public RecordingDevice {
+    public:
+        QStringList reports;
+        void ReportTriggerOccurred(const QString &name, bool, bool) override { reports << name; }
+    } device;
+};
+
+TEST_F(TriggerTimers, StrictOrderReportsAfterTheLast)
+{
+    COzmGlobalsMgr::GetInstance()->m_TriggerSettings.nTriggerSequence = 0;
+    TimerHost::Main().Fire(136); // the second before the first: nothing
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_aTriggers[1].Occurred, 0u);
+    TimerHost::Main().Fire(135);
+    TimerHost::Main().Fire(136);
+    EXPECT_TRUE(device.reports.isEmpty());
+    TimerHost::Main().Fire(137);
+    EXPECT_EQ(device.reports, QStringList{QString()});
+    EXPECT_FALSE(TimerHost::Main().IsTimerActive(135));
+    EXPECT_EQ(TheApp().m_pInfoLineTail->strText, QStringLiteral("T3 occured"));
+}
+
+TEST_F(TriggerTimers, AnyTriggerReportsEachAtOnce)
+{
+    COzmGlobalsMgr::GetInstance()->m_TriggerSettings.nTriggerSequence = 2;
+    TimerHost::Main().Fire(136);
+    EXPECT_EQ(device.reports, QStringList{QStringLiteral("T2")});
+    EXPECT_EQ(TheApp().m_pInfoLineTail->strText, QStringLiteral("Trigger \"T2\" occurred"));
+    TimerHost::Main().Fire(135);
+    EXPECT_EQ(device.reports, (QStringList{QStringLiteral("T2"), QStringLiteral("T1")}));
+}
+
+TEST(FolderOfPath, CutsBeforeTheLastBackslash)
+{
+    struct Case {
+        const char *path, *folder;
+    } cases[] = {{"C:\\Data\\cfg\\run.xml", "C:\\Data\\cfg"}, {"C:\\run.xml", "C:"}, {"run.xml", ""},
+                 {"C:\\Data\\", "C:\\Data"}, {"", ""}};
+    for (const Case &c : cases)
+        EXPECT_EQ(CTavorlinAppCore::GetFolderOfPath(QLatin1String(c.path)), QLatin1String(c.folder)) << c.path;
+}
+
+// ---- Transmit rows of a configuration archive
+
+QByteArray Block15(int count, int rows, const QString &data = QStringLiteral("  01 02  "))
+{
+    platform::ArchiveWriter w;
+    w.WriteString(QStringLiteral("ver3.01"));
+    w.WriteI32(count);
+    for (int r = 0; r < rows; ++r) {
+        w.WriteString(QStringLiteral("%1").arg(r + 1)); // first column
+        w.WriteString(QStringLiteral("%1").arg(r + 1));
+        for (const char *t : {"7E0", "hdr", "CAN - STD", "ACR"})
+            w.WriteString(QString::fromLatin1(t));
+        w.WriteString(data);
+        for (const char *t : {"3", "F1", "Periodic", "100", "0", "2", "1", "0"})
+            w.WriteString(QString::fromLatin1(t));
+    }
+    return w.Data();
+}
+
+// The transmit list belongs to the application, which frees it at its end; each test frees its own.
+class TransmitRows : public ::testing::Test {
+protected:
+    void TearDown() override { TheApp().FreeOwnedLists(); }
+};
+
+int ListRows(TftFrameNode **last = nullptr)
+{
+    int n = 0;
+    TftFrameNode *node = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead;
+    while (node != nullptr && node->pNext != nullptr) {
+        ++n;
+        node = node->pNext;
+    }
+    if (last)
+        *last = node;
+    return n;
+}
+
+TEST_F(TransmitRows, FifteenTextForm)
+{
+    platform::ArchiveReader r(Block15(2, 2));
+    TheApp().ReadTftRows(r);
+    TftFrameNode *spare = nullptr;
+    EXPECT_EQ(ListRows(&spare), 2);
+    ASSERT_NE(spare, nullptr);
+    EXPECT_TRUE(spare->strFrameId.isEmpty());
+    const TftFrameNode *first = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead;
+    EXPECT_EQ(first->nLineNo, 1);
+    EXPECT_EQ(first->strFrameId, QStringLiteral("7E0"));
+    EXPECT_EQ(first->strHeaderDetails, QStringLiteral("hdr"));
+    EXPECT_EQ(first->strData, QStringLiteral("01 02"));
+    EXPECT_EQ(first->nChannel, 3);
+    EXPECT_EQ(first->strType, QStringLiteral("Periodic"));
+    EXPECT_EQ(first->nInterval, 100);
+    EXPECT_EQ(first->nDataCount, 2);
+    EXPECT_EQ(first->bEditedManually, 1);
+    EXPECT_EQ(first->nSchedulerId, -1);
+    EXPECT_TRUE(r.AtEnd());
+}
+
+TEST_F(TransmitRows, MoreThanFourHundredIsRefused)
+{
+    platform::ArchiveReader r(Block15(401, 0));
+    TheApp().ReadTftRows(r);
+    EXPECT_EQ(ListRows(), 0);
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63303});
+    platform::ArchiveReader zero(Block15(0, 0));
+    TheApp().ReadTftRows(zero);
+    EXPECT_EQ(ListRows(), 0);
+    EXPECT_EQ(testing_support::Messages().Count(), 1);
+}
+
+TEST_F(TransmitRows, ElevenTextForm)
+{
+    platform::ArchiveWriter w;
+    w.WriteString(QStringLiteral("ver2.1.1"));
+    w.WriteI32(1);
+    for (const char *t : {"5", "18FEF100", "EEC1", " AA ", "2", "", "One Shot", "0", "0", "1", "x"})
+        w.WriteString(QString::fromLatin1(t));
+    platform::ArchiveReader r(w.Data());
+    TheApp().ReadTftRows(r);
+    ASSERT_EQ(ListRows(), 1);
+    const TftFrameNode *n = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead;
+    EXPECT_EQ(n->nLineNo, 5);
+    EXPECT_EQ(n->strFrameAcronym, QStringLiteral("EEC1"));
+    EXPECT_EQ(n->strData, QStringLiteral("AA"));
+    EXPECT_TRUE(n->strHeaderDetails.isEmpty());
+    EXPECT_EQ(n->nSchedulerId, 0);
+    EXPECT_TRUE(r.AtEnd());
+}
+
+TEST_F(TransmitRows, ATruncatedBlockThrowsAndKeepsAListEndingInItsSpare)
+{
+    QByteArray block = Block15(3, 3);
+    block.chop(5);
+    platform::ArchiveReader r(block);
+    EXPECT_THROW(TheApp().ReadTftRows(r), platform::ArchiveException);
+    TftFrameNode *last = nullptr;
+    ListRows(&last);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->pNext, nullptr);
+}
+
+TEST(AboutBox, FirmwareLine)
+{
+    QString none[4];
+    EXPECT_EQ(CAboutDlg::FirmwareLine(none), QStringLiteral("Firmware Version     :  Not Found"));
+    QString texts[4] = {QStringLiteral("1234"), QString(), QStringLiteral("R1"), QStringLiteral("V2")};
+    EXPECT_EQ(CAboutDlg::FirmwareLine(texts), QStringLiteral("Firmware Version     :  V2 R1_1234"));
+}
+
+TEST(AboutBox, ASecondCommandReplacesTheBox)
+{
+    QWidget main;
+    TheApp().m_pMainWnd = &main;
+    TheApp().OnAppAbout();
+    CAboutDlg *first = g_pAboutDlg;
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(main.isEnabled());
+    EXPECT_EQ(first->FirmwareText(), QStringLiteral("Firmware Version     :  Not Found"));
+    TheApp().OnAppAbout();
+    EXPECT_NE(g_pAboutDlg, nullptr);
+    EXPECT_FALSE(main.isEnabled());
+    g_pAboutDlg->accept();
+    EXPECT_TRUE(main.isEnabled());
+    delete g_pAboutDlg;
+    TheApp().m_pMainWnd = nullptr;
+}
+
+TEST(Splash, ShownOnceAtItsSizeAndGoneAfterItsTimer)
+{
+    CSplashWnd::ShowSplashScreen(nullptr); // not enabled: nothing
+    EXPECT_EQ(CSplashWnd::c_pSplashWnd, nullptr);
+    CSplashWnd::EnableSplashScreen(true);
+    CSplashWnd::ShowSplashScreen(nullptr);
+    CSplashWnd *w = CSplashWnd::c_pSplashWnd;
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->size(), QSize(640, 390));
+    CSplashWnd::ShowSplashScreen(nullptr);
+    EXPECT_EQ(CSplashWnd::c_pSplashWnd, w);
+    EXPECT_EQ(w->Timers().TimerInterval(CSplashWnd::kTimerId), 2000);
+    w->Timers().Fire(CSplashWnd::kTimerId);
+    EXPECT_EQ(CSplashWnd::c_pSplashWnd, nullptr);
+}
+
+} // namespace

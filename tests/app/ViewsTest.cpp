@@ -1,0 +1,183 @@
+// Opening and activating views through the view registry, the statistics layout and the stacking-order restore.
+#include "AppTestSupport.h"
+
+#include "app/AppCoreGlobals.h"
+#include "app/DocTemplate.h"
+#include "app/TavorlinApp.h"
+#include "framework/OzmSFPMgr.h"
+#include "framework/ViewMgr.h"
+#include "mainframe/MainFrame.h"
+#include "monitor/MonitorViewHooks.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+class ViewsTest : public IniFixture {
+protected:
+    void SetUp() override
+    {
+        IniFixture::SetUp();
+        frame = new CMainFrame;
+        TheApp().m_pMainWnd = frame;
+        TheApp().m_DocTemplates = CreateDocTemplates();
+    }
+    void TearDown() override
+    {
+        delete frame;
+        TheApp().m_pMainWnd = nullptr;
+        IniFixture::TearDown();
+    }
+    int Frames() const { return int(frame->MdiArea()->subWindowList().size()); }
+    CMainFrame *frame = nullptr;
+};
+
+TEST_F(ViewsTest, ASecondCommandActivatesTheOpenView)
+{
+    CTavorlinApp &app = TheApp();
+    app.OnSignalMonitor();
+    EXPECT_EQ(Frames(), 1);
+    EXPECT_EQ(g_bSignalViewClosed, 0u);
+    ASSERT_NE(g_pSignalFrame, nullptr);
+    app.OnInformationView();
+    EXPECT_EQ(Frames(), 2);
+    EXPECT_EQ(g_bInfoViewActive, 1u);
+    app.OnSignalMonitor();
+    EXPECT_EQ(Frames(), 2);
+    EXPECT_EQ(frame->MdiArea()->activeSubWindow(), g_pSignalFrame);
+    EXPECT_TRUE(g_pSignalFrame->windowTitle().startsWith(QStringLiteral("Signal Monitor  - Configuration = None")));
+    // Closing the frame marks the view closed: the next command makes a new one.
+    delete g_pSignalFrame;
+    EXPECT_EQ(g_bSignalViewClosed, 1u);
+    EXPECT_EQ(Frames(), 1);
+    app.OnSignalMonitor();
+    EXPECT_EQ(Frames(), 2);
+}
+
+TEST_F(ViewsTest, EveryMenuCommandOpensItsKind)
+{
+    CTavorlinApp &app = TheApp();
+    struct Case {
+        void (CTavorlinAppCore::*command)();
+        uint32_t kind;
+    } cases[] = {{&CTavorlinAppCore::OnScrollingMonitor, 1}, {&CTavorlinAppCore::OnOfflineBufferView, 3},
+                 {&CTavorlinAppCore::OnStatisticsView, 6},   {&CTavorlinAppCore::OnTransmitFrameTable, 7},
+                 {&CTavorlinAppCore::OnStartPlayback, 9},    {&CTavorlinAppCore::OnDiagnosticView, 10}};
+    for (const Case &c : cases) {
+        const int before = Frames();
+        (app.*c.command)();
+        (app.*c.command)();
+        EXPECT_EQ(Frames(), before + 1) << c.kind;
+        auto *active = qobject_cast<CPersistentFrame *>(frame->MdiArea()->activeSubWindow());
+        ASSERT_NE(active, nullptr);
+        EXPECT_EQ(active->ViewKind(), c.kind);
+    }
+}
+
+TEST_F(ViewsTest, UnknownNameMarksTheReopenedViewClosed)
+{
+    g_nActiveViewKind = 4;
+    g_bStatusViewClosed = 0;
+    g_bInfoViewActive = g_bInfoViewOpen = 1;
+    EXPECT_FALSE(TheApp().OpenMonitorView(QStringLiteral("NoSuchView")));
+    EXPECT_EQ(g_bStatusViewClosed, 1u);
+    EXPECT_EQ(g_bInfoViewActive, 0u);
+    EXPECT_FALSE(TheApp().OpenMonitorView(QString()));
+    EXPECT_EQ(Frames(), 0);
+}
+
+class FakeInPlace : public QWidget, public IInPlaceMonitorView {
+public:
+    QStringList calls;
+    void KillRefreshTimers() override { calls << QStringLiteral("kill"); }
+    void StartRefreshTimer(int ms) override { calls << QStringLiteral("start %1").arg(ms); }
+    void RefreshList() override { calls << QStringLiteral("refresh"); }
+};
+
+TEST_F(ViewsTest, InPlaceMonitorTimerFollowsTheMonitoringState)
+{
+    FakeInPlace *view = nullptr;
+    RegisterViewFactory(QStringLiteral("InPlaceView"), [&view](CTavorlinDoc *) {
+        view = new FakeInPlace;
+        g_pInPlaceView = view;
+        g_bInPlaceViewActive = 1;
+        return view;
+    });
+    g_bOffline = 0;
+    TheApp().OnInPlaceMonitor();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->calls, (QStringList{QStringLiteral("kill"), QStringLiteral("start 30")}));
+    // While it is open the command does nothing at all.
+    TheApp().OnInPlaceMonitor();
+    EXPECT_EQ(view->calls.size(), 2);
+    EXPECT_EQ(Frames(), 1);
+    delete g_pInPlaceFrame;
+    EXPECT_EQ(g_pInPlaceView, nullptr);
+    g_bOffline = 1;
+    TheApp().OnInPlaceMonitor();
+    EXPECT_EQ(view->calls, (QStringList{QStringLiteral("kill"), QStringLiteral("refresh")}));
+    RegisterViewFactory(QStringLiteral("InPlaceView"), nullptr);
+}
+
+TEST_F(ViewsTest, GridCommandsOpenAndSwap)
+{
+    CTavorlinApp &app = TheApp();
+    app.OnScrollingWithGrid();
+    EXPECT_EQ(Frames(), 1);
+    EXPECT_EQ(g_bScrollingViewOpen, 1u);
+    EXPECT_EQ(app.m_bScrollGridLines, 1u);
+    CCmdUI with, without;
+    app.OnUpdateScrollingWithGrid(&with);
+    app.OnUpdateScrollingNoGrid(&without);
+    EXPECT_EQ(with.enabled, std::optional<bool>(false));
+    EXPECT_EQ(without.enabled, std::optional<bool>(true));
+    app.OnScrollingNoGrid();
+    EXPECT_EQ(Frames(), 1);
+    EXPECT_EQ(app.m_bScrollGridLines, 0u);
+    delete g_pScrollingFrame;
+    app.OnScrollingNoGrid();
+    EXPECT_EQ(app.m_bScrollGridLines, 0u); // opened without grid lines
+}
+
+TEST_F(ViewsTest, StatisticsLayoutRows)
+{
+    CTavorlinApp &app = TheApp();
+    app.m_nChannelMask = 0x15; // channels 1, 3, 5
+    app.m_astrCardTypeName[2] = QStringLiteral("LIN");
+    app.LayoutStatisticsRows();
+    const StatisticsLayout &l = app.m_StatisticsLayout;
+    EXPECT_EQ(l.nRowCount, 2u);
+    EXPECT_EQ(l.nHeight, 363u);
+    const bool japanese = COzmSFPMgr::GetInstance()->GetSystemLanguageName() == QStringLiteral("Japanese");
+    EXPECT_EQ(l.nWidth, japanese ? 320u : 280u);
+    EXPECT_EQ(l.aanRowIds[0][0], 1118u);
+    EXPECT_EQ(l.aanRowIds[0][8], 1492u);
+    EXPECT_EQ(l.aanRowIds[1][3], 1128u);
+    EXPECT_EQ(l.aanRowIds[1][8], 1493u);
+    app.m_nChannelMask = 0;
+    app.LayoutStatisticsRows();
+    EXPECT_EQ(app.m_StatisticsLayout.nRowCount, 0u);
+    EXPECT_EQ(app.m_StatisticsLayout.nWidth, 120u);
+}
+
+TEST_F(ViewsTest, StackingOrderRestore)
+{
+    CTavorlinApp &app = TheApp();
+    app.OnSignalMonitor();
+    app.OnScrollingMonitor();
+    app.OnInformationView(); // on top now
+    WriteIni(QStringLiteral("[ZORDERFORVIEWS]\nScrollingViewZOrder=2\nSignalMonitorZOrder=1\nTxFrameTableZOrder=3\n"
+                            "StatusViewZOrder=0\n"));
+    EXPECT_TRUE(app.RestoreViewZOrder());
+    EXPECT_EQ(frame->MdiArea()->activeSubWindow(), g_pSignalFrame);
+    EXPECT_EQ(g_bTransmitViewClosed, 1u); // a closed view is not created
+    EXPECT_EQ(Frames(), 3);
+    WriteIni(QStringLiteral("[ZORDERFORVIEWS]\nScrollingViewZOrder=0\n"));
+    EXPECT_FALSE(app.RestoreViewZOrder());
+    WriteIni(QStringLiteral("[ZORDERFORVIEWS]\nScrollingViewZOrder=12\nSignalMonitorZOrder=11\n"));
+    EXPECT_TRUE(app.RestoreViewZOrder());
+    EXPECT_EQ(frame->MdiArea()->activeSubWindow(), g_pSignalFrame);
+}
+
+} // namespace
