@@ -1,9 +1,22 @@
+#include "app/AppGlobals.h"
 #include "app/TavorlinApp.h"
+#include "device/VXDevice.h"
 
 #include <QApplication>
 #include <QWidget>
 
 #include <clocale>
+
+namespace {
+// The main window and the device object go while the event system still exists.
+void ReleaseWindowsAndDevice()
+{
+    delete TheApp().m_pMainWnd;
+    TheApp().m_pMainWnd = nullptr;
+    delete g_pVXDevice;
+    g_pVXDevice = nullptr;
+}
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -11,11 +24,12 @@ int main(int argc, char **argv)
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setOrganizationName(QStringLiteral("VX"));
     QApplication::setApplicationName(QStringLiteral("Tavorlin"));
-    if (!TheApp().InitInstance(QApplication::arguments()))
+    if (!TheApp().InitInstance(QApplication::arguments())) {
+        ReleaseWindowsAndDevice();
         return 0;
+    }
     const int result = app.exec();
     TheApp().ExitInstance();
-    delete TheApp().m_pMainWnd;
-    TheApp().m_pMainWnd = nullptr;
+    ReleaseWindowsAndDevice();
     return result;
 }
