@@ -116,6 +116,8 @@ public:
     void OnUpdateFilterTable(CCmdUI *cmd) const;
 
     // ---- Signal decoding
+    // Rebuilds the per-channel signal definition lists from the channels' databases and the selected signals.
+    void LoadDatabaseCaches();
     void DecodeFrameSignals(uint32_t reserved, const uint8_t *data, const uint32_t *frameId,
                             const uint32_t *dataLength, const uint32_t *protocolCode, uint32_t counter,
                             uint32_t logicalChannel);

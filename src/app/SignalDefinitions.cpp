@@ -1,0 +1,199 @@
+// The per-channel signal definition lists of the decoder, built from each channel's signal database.
+#include "app/SignalDefinitions.h"
+
+#include "app/AppCoreGlobals.h"
+#include "app/TavorlinApp.h"
+#include "database/DbMgr.h"
+#include "database/Recordset.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "platform/MessageService.h"
+#include "signals/SignalSelection.h"
+
+#include <SQLiteCpp/Column.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <vector>
+
+namespace {
+
+// Reads every row of one table of a slot's database: the named columns as unsigned numbers or texts.
+class TableRows : public CRecordset {
+public:
+    TableRows(const QString &source, const QString &table, const QStringList &columns)
+        : m_strSource(source), m_strTable(table), m_columns(columns)
+    {
+    }
+    std::vector<QVariantList> rows;
+
+    void ReadAll()
+    {
+        Open();
+        while (!IsEOF())
+            MoveNext();
+        Close();
+    }
+
+protected:
+    QString GetDefaultConnect() const override { return m_strSource; }
+    QString GetDefaultSQL() const override { return QLatin1Char('[') + m_strTable + QLatin1Char(']'); }
+    QStringList BoundColumns() const override
+    {
+        QStringList out;
+        for (const QString &c : m_columns)
+            out << QLatin1Char('[') + c + QLatin1Char(']');
+        return out;
+    }
+    void ReadFields(SQLite::Statement &row) override
+    {
+        QVariantList values;
+        for (int i = 0; i < m_columns.size(); ++i) {
+            const SQLite::Column col = row.getColumn(i);
+            if (col.isText())
+                values << QString::fromUtf8(col.getText());
+            else
+                values << qlonglong(col.getInt64());
+        }
+        rows.push_back(values);
+    }
+
+private:
+    QString m_strSource;
+    QString m_strTable;
+    QStringList m_columns;
+};
+
+uint32_t U(const QVariant &v)
+{
+    return uint32_t(v.toLongLong());
+}
+
+std::vector<QVariantList> Read(const QString &source, const char *table, std::initializer_list<const char *> cols)
+{
+    QStringList columns;
+    for (const char *c : cols)
+        columns << QString::fromLatin1(c);
+    TableRows t(source, QString::fromLatin1(table), columns);
+    t.ReadAll();
+    return std::move(t.rows);
+}
+
+// Appends an empty node after the channel's last node and makes it the cursor and the spare.
+SignalDefNode *AppendEmpty(int c)
+{
+    auto *n = new SignalDefNode;
+    if (g_apSignalDefSpare[c] != nullptr)
+        g_apSignalDefSpare[c]->pNext = n;
+    else
+        g_apSignalDefHead[c] = n;
+    g_apSignalDefCursor[c] = g_apSignalDefSpare[c] = n;
+    return n;
+}
+
+void BuildFromDatabase(int c)
+{
+    CDbMgr *db = CDbMgr::GetInstance();
+    db->DeleteRecordsets(c);
+    db->CreateRecordsets(c);
+    AppendEmpty(c);
+    const QString source = QString::fromLatin1(CDbMgr::kSlotDsnNames[c]);
+    const auto cmd = Read(source, "CommandId", {"MsgId", "ProtocolId", "Acronym", "PrmMapID"});
+    const auto emb = Read(source, "EmbeddedId", {"MsgId", "ProtocolId", "EmbeddedId", "PrmMapId"});
+    const auto map = Read(source, "ParameterMapDetails", {"PrmMapId", "StartByte", "StartBit", "ParamId"});
+    const auto params = Read(source, "Parameters",
+                             {"ParamId", "ParameterName", "ParameterAcronym", "LengthInBits", "DataTypeId"});
+    const auto scaled = Read(source, "TypeScaled", {"ParamId", "UnitId"});
+    const auto bitmap = Read(source, "TypeBitMapped", {"ParamId", "StartBitNumber", "ParamIdStateEncoded"});
+    const auto stateEnc = Read(source, "TypeStateEncoded", {"ParamID", "InterpListId"});
+    const auto sfp = Read(source, "TypeSFP", {"ParamId", "UnitId"});
+
+    for (const QVariantList &p : params) {
+        const uint32_t paramId = U(p[0]);
+        bool selected = false;
+        for (const SelectedSignalNode *s = g_apSelectedSignals[c]; s != nullptr; s = s->pNext) {
+            if (s->nParamId == paramId) {
+                selected = true;
+                break;
+            }
+        }
+        if (!selected)
+            continue;
+        SignalDefNode *n = g_apSignalDefCursor[c];
+        n->strName = p[1].toString();
+        n->nParamId = paramId;
+        n->strAcronym = p[2].toString();
+        n->nLength = U(p[3]);
+        n->nDataType = int32_t(p[4].toLongLong());
+        if (n->nDataType == 3 || n->nDataType == 4) {
+            for (const QVariantList &r : n->nDataType == 3 ? scaled : sfp) {
+                if (U(r[0]) == paramId)
+                    n->nUnitId = U(r[1]);
+            }
+        } else if (n->nDataType == 6 || n->nDataType == 9) {
+            for (const QVariantList &r : stateEnc) {
+                if (U(r[0]) == paramId)
+                    n->nInterpListId = U(r[1]);
+            }
+            // A state-encoded bit of a bit-mapped parameter is decoded with the bit-mapped parameter.
+            for (const QVariantList &r : bitmap) {
+                if (U(r[2]) == paramId)
+                    n->nParamId = U(r[0]);
+            }
+        }
+        bool mapped = false;
+        for (const QVariantList &r : map) {
+            if (U(r[3]) == paramId) {
+                n->nParamMapId = U(r[0]);
+                n->nStartByte = U(r[1]);
+                n->nStartBit = U(r[2]);
+                mapped = true;
+            }
+        }
+        bool framed = false;
+        for (const QVariantList &r : cmd) {
+            if (mapped && U(r[3]) == n->nParamMapId) {
+                n->strKey = n->strAcronym + QStringLiteral("<>") + r[2].toString();
+                n->nFrameId = U(r[0]);
+                n->nProtocol = U(r[1]);
+                n->nEmbeddedId = 0;
+                n->strChannelName = g_astrChannelNames[c];
+                framed = true;
+            }
+        }
+        if (!framed && mapped) {
+            for (const QVariantList &r : emb) {
+                if (U(r[3]) != n->nParamMapId)
+                    continue;
+                n->nFrameId = U(r[0]);
+                n->nProtocol = U(r[1]);
+                n->nEmbeddedId = U(r[2]);
+                n->strChannelName = g_astrChannelNames[c];
+                for (const QVariantList &k : cmd) {
+                    if (U(k[0]) == n->nFrameId)
+                        n->strKey = n->strAcronym + QStringLiteral("<>") + k[2].toString();
+                }
+            }
+        }
+        AppendEmpty(c);
+    }
+}
+
+} // namespace
+
+void CTavorlinAppCore::LoadDatabaseCaches()
+{
+    FreeDatabaseCaches();
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    const int channels = std::min<int>(TheApp().m_nChannelCount, 12);
+    for (int c = 0; c < channels; ++c) {
+        // A rebuild replaces every list; a channel left without a database keeps no stale definitions.
+        FreeSignalDefinitions(c);
+        if (store->m_abChannelDbAssociated[c] == 0)
+            continue; // channels that only run LIN emulation are built by the LIN description reader
+        try {
+            BuildFromDatabase(c);
+        } catch (const CDBException &e) {
+            FreeSignalDefinitions(c);
+            platform::MessageService::Show(e.m_strError, platform::MsgOk | platform::MsgIconError);
+        }
+    }
+}
