@@ -16,6 +16,7 @@
 #include "framework/OzmSFPMgr.h"
 #include "filters/RxFilterNode.h"
 #include "framework/ViewMgr.h"
+#include "transmit/AssocFrameList.h"
 #include "transmit/TftFrameNode.h"
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrame.h"
@@ -57,6 +58,10 @@ void CTavorlinAppCore::FreeOwnedLists()
         TransmitState &ts = store->m_TransmitState;
         FreeTftFrameList(ts.pTftHead);
         ts.pTftHead = ts.pTftCurrent = nullptr;
+        for (int c = 0; c < kChannelCount; ++c) {
+            FreeAssocFrameList(ts.apAssocFrameHead[c]);
+            ts.apAssocFrameHead[c] = ts.apAssocFrameCursor[c] = nullptr;
+        }
     }
     FreeRxFilterList();
     for (int c = 0; c < 12; ++c)
@@ -190,6 +195,12 @@ bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
     ReadBitTimingDefaults(ini, *this);
     ReadIdLayouts(ini);
     ReadModes(ini, *this);
+    // 15. The associated-frame list skeleton of every channel.
+    for (int c = 0; c < kChannelCount; ++c) {
+        FreeAssocFrameList(store->m_TransmitState.apAssocFrameHead[c]);
+        store->m_TransmitState.apAssocFrameHead[c] = store->m_TransmitState.apAssocFrameCursor[c] =
+            BuildAssocFrameSkeleton(c + 1);
+    }
 
     // 16.
     m_wChangeMask &= uint16_t(~2u);

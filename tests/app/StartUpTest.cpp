@@ -9,6 +9,7 @@
 #include "device/VXKorvane.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/ConfigFilePath.h"
+#include "transmit/AssocFrameList.h"
 #include "mainframe/MainFrame.h"
 #include "korvane_sim/Simulator.h"
 
@@ -35,6 +36,7 @@ protected:
         TheApp().m_pMainWnd = nullptr;
         delete g_pVXDevice;
         g_pVXDevice = nullptr;
+        TheApp().FreeOwnedLists();
         IniFixture::TearDown();
     }
     // A local port that nothing listens on.
@@ -73,6 +75,22 @@ TEST_F(StartUpTest, WithoutAReachableDeviceTheProgramRunsOffline)
     // No file on the command line: no document window.
     EXPECT_TRUE(GetMainFrame()->MdiArea()->subWindowList().isEmpty());
     EXPECT_EQ(g_astrChannelNames[11], QStringLiteral("CH#L"));
+    // Each channel's associated-frame list: its head, then one empty entry per protocol name.
+    for (int c = 0; c < 12; ++c) {
+        const AssocFrameList *head = COzmGlobalsMgr::GetInstance()->m_TransmitState.apAssocFrameHead[c];
+        ASSERT_NE(head, nullptr);
+        EXPECT_EQ(head->nChannel, c + 1);
+        EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_TransmitState.apAssocFrameCursor[c], head);
+        QStringList names;
+        for (const AssocFrameList *e = head->pNext; e != nullptr; e = e->pNext) {
+            names << e->strProtocol;
+            EXPECT_EQ(e->pFrames, nullptr);
+        }
+        EXPECT_EQ(names, (QStringList{QStringLiteral("CAN - STD"), QStringLiteral("CAN - EXT"), QStringLiteral("J1939"),
+                                      QStringLiteral("J1850 - 3H (VPWM)"), QStringLiteral("J1850 - 1H (VPWM)"),
+                                      QStringLiteral("J1850 - 3H (PWM)"), QStringLiteral("LIN_1x"),
+                                      QStringLiteral("LIN_2x")}));
+    }
     EXPECT_EQ(app.m_abIoCardBytes[0], 1);
     EXPECT_EQ(app.m_abIoCardBytes[1], 0);
     EXPECT_EQ(app.m_bConfigSaved, 1);
