@@ -282,6 +282,9 @@ public:
     // Dispatcher state: the time reference word of the latest 0x06 answer, the LIN schedule table count.
     uint32_t m_dwTimeReferenceWord = 0;
     int16_t m_nLinScheduleCount = 0;
+    // The message the dispatcher is handling (null outside it); the report handlers read their fields here.
+    const uint8_t *m_pDispatchMessage = nullptr;
+    uint32_t m_nDispatchLength = 0;
 
     // ---- Frame triggers (while the capture is triggered; the dispatcher picks one by the sequence mode)
     // The checks may set the trigger-frame mark (0x08) in *frameFlags.

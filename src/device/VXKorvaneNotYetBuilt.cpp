@@ -8,11 +8,7 @@ uint32_t CVXKorvane::InitChannel(uint32_t, uint32_t, ChannelInitParams *, uint32
     return VX_NOT_SUPPORTED;
 }
 uint32_t CVXKorvane::SetChannelFilterMode(uint32_t, uint32_t) { return VX_NOT_SUPPORTED; }
-uint32_t CVXKorvane::StartLinEmulationOnDevice(uint32_t) { return VX_NOT_SUPPORTED; }
-uint32_t CVXKorvane::StopLinEmulationOnDevice(uint32_t, uint32_t) { return VX_NOT_SUPPORTED; }
 uint32_t CVXKorvane::ResetTimerSlots() { return VX_NOT_SUPPORTED; }
-uint8_t *CVXKorvane::BuildHotKeyFrameData() { return nullptr; }
-void CVXKorvane::TransmitCurrentEntry() {}
 uint32_t CVXKorvane::StartBlm(uint8_t) { return VX_NOT_SUPPORTED; }
 uint32_t CVXKorvane::RequestBlmReport(int32_t) { return VX_NOT_SUPPORTED; }
 uint32_t CVXKorvane::CardIoctl11220002(uint8_t, uint8_t) { return VX_NOT_SUPPORTED; }
@@ -29,6 +25,6 @@ uint32_t CVXKorvane::CardIoctl11100020(uint8_t, int32_t, uint32_t) { return VX_N
 uint32_t CVXKorvane::CardIoctl11800009(uint8_t) { return VX_NOT_SUPPORTED; }
 uint32_t CVXKorvane::CardIoctl11900005Set(uint8_t, uint8_t, uint8_t) { return VX_NOT_SUPPORTED; }
 uint32_t CVXKorvane::CardIoctl11900005Clear(uint8_t) { return VX_NOT_SUPPORTED; }
-void CVXKorvane::ReportTriggerOccurred(const QString &, bool, bool) {}
-void CVXKorvane::StartPeriodicByHotKey() {}
 uint32_t CVXKorvane::CardIoctl11400002(uint8_t) { return VX_NOT_SUPPORTED; }
+uint32_t CVXKorvane::SendRawCommand(uint8_t, uint8_t, uint32_t, const uint8_t *, uint8_t) { return VX_NOT_SUPPORTED; }
+uint32_t CVXKorvane::SendLinFrameUpdate(uint32_t, uint32_t, uint32_t, uint8_t *) { return VX_NOT_SUPPORTED; }

@@ -84,6 +84,7 @@ public:
     QString m_strDefaultFolder;
     QString m_strConfigFileName;
     DeviceAddress m_DeviceAddress;
+    QString m_strDeviceAddressText; // the four address parts joined with dots (TCP/IP configuration dialog)
     uint32_t m_nJ1939ChannelMask = 0;
     uint32_t m_abJ1939Channel[kChannelCount] = {}; // 1: 29-bit identifiers are J1939
     uint32_t m_anVpwmHeaderMode[kChannelCount] = {}; // DLC/BDLC: 1 one-byte, 3 three-byte header

@@ -10,4 +10,8 @@ public:
     virtual void AppendInfoLine(const QString &text) = 0;
     // Sets the texts of the transmit count and receive count fields.
     virtual void SetChannelCounts(const QString &transmitCount, const QString &receiveCount) = 0;
+    // Sets the text of the trigger status field ("Trigger Occurred" after a trigger report).
+    virtual void SetTriggerStatus(const QString &text) { (void)text; }
+    // Sets the text of the device address field.
+    virtual void SetDeviceAddressText(const QString &text) { (void)text; }
 };

@@ -1,0 +1,301 @@
+// CVXKorvane: transmit-table entries that the device link sends by itself: once (the frame responder, associated
+// frames, delayed answers) or periodically on a device-side scheduler (delayed answers and hot keys).
+#include "device/VXKorvane.h"
+
+#include "app/AppCoreGlobals.h"
+#include "app/AppGlobals.h"
+#include "app/AppSettings.h"
+#include "app/TavorlinApp.h"
+#include "device/HotKeyFramesHook.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "framework/OzmSFPMgr.h"
+#include "framework/ViewMgr.h"
+#include "monitor/MonitoringGlobals.h"
+#include "monitor/StatusViewSink.h"
+#include "platform/TimerHost.h"
+#include "transmit/TftFrameNode.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr uint32_t kDataBufferSize = 100;
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// A new buffer with the bytes of a data text ("01 02 A0"): pairs of the text's non-blank characters read as
+// hexadecimal, a short last pair filled with '0'. It holds at least 100 bytes and at least minBytes, all of them
+// zero beyond the text, so a data count above 100 never reads past it.
+uint8_t *DataTextToBytes(const QString &dataText, int32_t minBytes)
+{
+    const uint32_t size = minBytes > int32_t(kDataBufferSize) ? uint32_t(minBytes) : kDataBufferSize;
+    auto *buffer = new uint8_t[size]();
+    const QByteArray text = dataText.trimmed().toLatin1();
+    const int L = int(text.size());
+    if (L == 0)
+        return buffer;
+    QByteArray work(2 * (L / 3 + 1), '0');
+    int w = 0;
+    for (int i = 0; i < L && w < work.size(); ++i) {
+        const char c = text[i];
+        if (c != ' ' && c != '\t')
+            work[w++] = c;
+    }
+    for (int pair = 0; 2 * pair + 1 < work.size() && uint32_t(pair) < size; ++pair) {
+        // Each pair is read as a hexadecimal number up to its first character that is no digit.
+        uint32_t value = 0;
+        for (int k = 0; k < 2; ++k) {
+            const int d = HexDigit(work[2 * pair + k]);
+            if (d < 0)
+                break;
+            value = value * 16 + uint32_t(d);
+        }
+        buffer[pair] = uint8_t(value);
+    }
+    return buffer;
+}
+
+bool IsThreeByteJ1850(const QString &protocol)
+{
+    return protocol == QLatin1String("J1850 - 3H (VPWM)") || protocol == QLatin1String("J1850 - 3H (PWM)");
+}
+
+// The data-frame builder writes the three J1850 header bytes lowest byte first: reverse them here.
+uint32_t SwapJ1850Header(uint32_t id)
+{
+    const uint32_t swapped = ((id & 0xFF) << 24) | ((id & 0xFF00) << 8) | ((id >> 8) & 0xFF00) | (id >> 24);
+    return swapped >> 8;
+}
+
+// The identifier text read digit by digit (the once-only sends).
+uint32_t IdentifierOfText(const QString &idText, const QString &protocol)
+{
+    const QByteArray text = idText.trimmed().toLower().toLatin1();
+    uint32_t id = 0;
+    for (char c : text) {
+        const int d = HexDigit(c);
+        if (d >= 0)
+            id = id * 16 + uint32_t(d);
+    }
+    return IsThreeByteJ1850(protocol) ? SwapJ1850Header(id) : id;
+}
+
+// The identifier text read as one base-16 number (the periodic start): at most 49 characters, up to the first
+// character that is no digit.
+uint32_t IdentifierAsNumber(const QString &idText, const QString &protocol)
+{
+    QByteArray text = idText.trimmed().toLatin1().left(49);
+    int i = 0;
+    if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+        i = 2;
+    uint32_t id = 0;
+    for (; i < text.size(); ++i) {
+        const int d = HexDigit(text[i]);
+        if (d < 0)
+            break;
+        id = id * 16 + uint32_t(d);
+    }
+    return IsThreeByteJ1850(protocol) ? SwapJ1850Header(id) : id;
+}
+
+void ShowTransmitting()
+{
+    CViewMgr *views = CViewMgr::GetInstance();
+    if (views->m_bStatusViewOpen && views->m_pStatusView)
+        views->m_pStatusView->AppendInfoLine(QStringLiteral("Transmitting Frames"));
+}
+
+// The card kind a protocol needs: 2 CAN, 3 J1850, 0xB LIN; -1 for any other protocol.
+int CardKindOfProtocol(const QString &p)
+{
+    if (p == QLatin1String("CAN - STD") || p == QLatin1String("CAN - EXT") || p == QLatin1String("J1939"))
+        return 2;
+    if (p == QLatin1String("J1850 - 3H (VPWM)") || p == QLatin1String("J1850 - 3H (PWM)") ||
+        p == QLatin1String("J1850 - 1H (VPWM)"))
+        return 3;
+    if (p == QLatin1String("LIN_1x") || p == QLatin1String("LIN_2x"))
+        return 0xB;
+    return -1;
+}
+
+} // namespace
+
+uint8_t *CVXKorvane::BuildHotKeyFrameData()
+{
+    const TftFrameNode *entry = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftCurrent;
+    return entry ? DataTextToBytes(entry->strData, entry->nDataCount) : DataTextToBytes(QString(), 0);
+}
+
+uint8_t *CVXKorvane::BuildAssociatedFrameData()
+{
+    const TftFrameNode *entry = COzmGlobalsMgr::GetInstance()->m_TransmitState.pAssocEntry;
+    return entry ? DataTextToBytes(entry->strData, entry->nDataCount) : DataTextToBytes(QString(), 0);
+}
+
+namespace {
+// Sends one entry once on its channel, or on every enabled channel for channel 0, while monitoring runs.
+void SendEntryOnce(CVXKorvane *device, const TftFrameNode &entry, uint8_t *data, uint32_t length)
+{
+    if (!g_bMonitoringRunning)
+        return;
+    const uint32_t id = IdentifierOfText(entry.strFrameId, entry.strProtocol);
+    const uint32_t flags = uint32_t(entry.nFlag);
+    if (entry.nChannel == 0) {
+        const uint32_t mask = TheApp().m_dwChannelMask;
+        for (uint32_t ch = 1; ch <= kor::kMaxChannels; ++ch)
+            if (mask & (1u << (ch - 1)))
+                device->TransmitMessage(ch, id, data, length, flags);
+    } else {
+        device->TransmitMessage(uint32_t(entry.nChannel), id, data, length, flags);
+    }
+    ShowTransmitting();
+}
+} // namespace
+
+void CVXKorvane::TransmitCurrentEntry()
+{
+    const TftFrameNode *entry = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftCurrent;
+    if (!entry)
+        return;
+    uint8_t *data = BuildHotKeyFrameData();
+    SendEntryOnce(this, *entry, data, entry->nDataCount > 0 ? uint32_t(entry->nDataCount) : 0);
+    delete[] data;
+}
+
+void CVXKorvane::TransmitAssociatedEntry(uint32_t length)
+{
+    const TftFrameNode *entry = COzmGlobalsMgr::GetInstance()->m_TransmitState.pAssocEntry;
+    if (!entry)
+        return;
+    // The buffer holds at least the given length, zero beyond the entry's data.
+    const QString text = entry->strData;
+    uint8_t *data = DataTextToBytes(text, int32_t(length > 0x7FFFFFFFu ? 0x7FFFFFFFu : length));
+    SendEntryOnce(this, *entry, data, length);
+    delete[] data;
+}
+
+void CVXKorvane::StartPeriodicByHotKey()
+{
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    TftFrameNode *entry = g->m_TransmitState.pTftCurrent;
+    if (!entry)
+        return;
+    QString limitText;
+    const uint32_t limit = ReadMaxSchedulers(AppIni(), &limitText);
+
+    const uint32_t id = IdentifierAsNumber(entry->strFrameId, entry->strProtocol);
+    uint8_t *data = BuildHotKeyFrameData();
+    const uint32_t length = entry->nDataCount > 0 ? uint32_t(entry->nDataCount) : 0;
+    uint32_t flags = uint32_t(entry->nFlag);
+    const int32_t interval = entry->nInterval;
+    const int32_t channel = entry->nChannel;
+
+    const int expected = CardKindOfProtocol(entry->strProtocol);
+    const bool channelValid = channel >= 1 && channel <= int32_t(kor::kMaxChannels);
+    const int cardKind = channelValid ? (g->m_ChannelHwConfig.abCardType[channel - 1] >> 4) : -2;
+    if (g_bSchedulerCriticalTft && interval < 40)
+        flags |= 0x2;
+
+    entry->bPeriodicRunning = 1;
+    bool started = false;
+    if (expected >= 0 && cardKind == expected) {
+        if (g->m_nSchedulersInUse < limit) {
+            const bool linEmulation =
+                cardKind == 0xB && TheApp().m_aLinEmulation[channel - 1].EmulationConfigured != 0;
+            uint32_t sid = 0;
+            // On a LIN emulation channel the periodic scheduler refuses with its own line.
+            const uint32_t made = NewPeriodicScheduler(uint32_t(channel), -1, uint32_t(interval < 0 ? 0 : interval),
+                                                       flags, &sid);
+            if (!linEmulation && made == VX_OK) {
+                entry->nSchedulerId = int32_t(sid);
+                const uint32_t added = AddSchedulerMessage(sid, id, data, length, flags, uint32_t(channel));
+                const uint32_t begun = added == VX_OK ? BeginScheduler(sid) : added;
+                if (begun == VX_OK) {
+                    ++g->m_nSchedulersInUse;
+                    started = true;
+                    COzmSFPMgr::GetInstance()->AppendStatusMessage(QStringLiteral("Start : Periodic Transmission"));
+                } else {
+                    // Not running: the scheduler is freed again, so nothing is left to stop or count.
+                    DestroyScheduler(sid);
+                    entry->nSchedulerId = -1;
+                }
+            }
+        } else if (limit == 0) {
+            COzmSFPMgr::GetInstance()->AppendStatusMessage(
+                QStringLiteral("Unable to start periodic transmission using hotkey, Currently there are no periodic "
+                               "frames are getting transmitted"));
+        } else {
+            COzmSFPMgr::GetInstance()->AppendStatusMessage(
+                QStringLiteral("Unable to start periodic transmission using hotkey, Currently ") + limitText +
+                QStringLiteral(" no of periodic frames are getting transmitted"));
+        }
+    }
+    if (!started) {
+        // A refused start leaves nothing to stop: the entry is not marked transmitting.
+        entry->bPeriodicRunning = 0;
+    }
+    delete[] data;
+}
+
+void CVXKorvane::OnDelayedTxTimer(unsigned timerId)
+{
+    platform::TimerHost::Main().KillTimer(timerId); // it fires once
+    if (timerId < DelayedTxTimerTable::kFirstTimerId || timerId > DelayedTxTimerTable::kFirstTimerId + 50)
+        return;
+    const int slot = m_DelayedTxTimers.SlotOfTimer(timerId);
+    if (slot < 0)
+        return;
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    TransmitState &ts = g->m_TransmitState;
+    // The row is looked up in the current list: a row deleted meanwhile is not found and nothing is sent.
+    TftFrameNode *entry = m_DelayedTxTimers.FindEntry(uint32_t(slot), ts.pTftHead);
+    if (!entry)
+        return;
+    ts.pTftCurrent = entry;
+    if (entry->strType == QLatin1String("One Shot")) {
+        if (entry->bAssociate)
+            SendHotKeyFrames(entry);
+        else
+            TransmitCurrentEntry();
+        m_DelayedTxTimers.abBusy[slot] = 0;
+    } else if (entry->strType == QLatin1String("Periodic") && entry->nSchedulerId == -1) {
+        if (entry->bAssociate)
+            SendHotKeyFrames(entry);
+        else if (entry->nInterval == 0)
+            TransmitCurrentEntry();
+        else
+            StartPeriodicByHotKey();
+        m_DelayedTxTimers.abBusy[slot] = 0;
+    }
+}
+
+void CVXKorvane::HexTextToBitText(const char *hexText, char *bits)
+{
+    if (!bits)
+        return;
+    std::memset(bits, 0, 64);
+    bool ended = hexText == nullptr;
+    for (int i = 0; i < 16; ++i) {
+        const char c = ended ? '\0' : hexText[i];
+        if (c == '\0')
+            ended = true; // a shorter text counts its missing characters as code 0
+        int v;
+        if (c >= 'A' && c <= 'F')
+            v = c - 'A' + 10;
+        else if (c >= 'a' && c <= 'f')
+            v = c - 'a' + 10;
+        else
+            v = static_cast<unsigned char>(c) & 0xF;
+        for (int b = 0; b < 4; ++b)
+            bits[4 * i + b] = (v & (8 >> b)) ? '1' : '0';
+    }
+}

@@ -1,0 +1,132 @@
+#include "lin/LdfParser.h"
+
+#include "lin/LinNodeEmulation.h"
+#include "platform/ProgramGlobals.h"
+
+namespace {
+
+LDFParser *Parsers()
+{
+    static LDFParser s_parsers[12];
+    return s_parsers;
+}
+
+QVector<LinNodeEmulation> *NodeLists()
+{
+    static QVector<LinNodeEmulation> s_lists[12];
+    return s_lists;
+}
+
+void ResetLinData()
+{
+    for (int i = 0; i < 12; ++i) {
+        Parsers()[i].Clear();
+        NodeLists()[i].clear();
+    }
+}
+const bool s_reg = platform::RegisterGlobalsReset(&ResetLinData);
+
+} // namespace
+
+void LDFParser::ClearFrameFlags()
+{
+    for (LdfFrame &f : frames)
+        f.uploaded = 0;
+}
+
+void LDFParser::Clear()
+{
+    *this = LDFParser();
+}
+
+LdfFrame *LDFParser::FrameByName(const QString &name)
+{
+    for (LdfFrame &f : frames)
+        if (f.name == name)
+            return &f;
+    return nullptr;
+}
+
+const LdfEventTriggeredFrame *LDFParser::EventTriggeredByName(const QString &name) const
+{
+    for (const LdfEventTriggeredFrame &f : eventTriggeredFrames)
+        if (f.name == name)
+            return &f;
+    return nullptr;
+}
+
+const LdfSporadicFrame *LDFParser::SporadicByName(const QString &name) const
+{
+    for (const LdfSporadicFrame &f : sporadicFrames)
+        if (f.name == name)
+            return &f;
+    return nullptr;
+}
+
+LdfDiagnosticFrame *LDFParser::DiagnosticByName(const QString &name)
+{
+    for (LdfDiagnosticFrame &f : diagnosticFrames)
+        if (f.name == name)
+            return &f;
+    return nullptr;
+}
+
+const LdfScheduleTable *LDFParser::ScheduleTableByName(const QString &name) const
+{
+    for (const LdfScheduleTable &t : scheduleTables)
+        if (t.name == name)
+            return &t;
+    return nullptr;
+}
+
+LDFParser &LdfParserOfChannel(uint32_t index)
+{
+    return Parsers()[index < 12 ? index : 11];
+}
+
+QVector<LinNodeEmulation> &LinNodeEmulationList(uint32_t index)
+{
+    return NodeLists()[index < 12 ? index : 11];
+}
+
+QString LinNodeEmulation::BareName() const
+{
+    int end = 0;
+    while (end < NodeName.size() && NodeName[end] != u' ' && NodeName[end] != u'(')
+        ++end;
+    return NodeName.left(end);
+}
+
+uint32_t HexTextToValue(const char *text)
+{
+    if (!text)
+        return 0;
+    while (*text == ' ' || *text == '\t')
+        ++text;
+    if (text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+        text += 2;
+    uint32_t v = 0;
+    for (; *text; ++text) {
+        const char c = *text;
+        int d;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
+        else
+            break;
+        v = v * 16 + uint32_t(d);
+    }
+    return v;
+}
+
+uint8_t ComputeLinProtectedId(uint8_t identifier)
+{
+    const uint8_t id = identifier & 0x3F;
+    auto bit = [id](int n) { return (id >> n) & 1; };
+    const uint8_t p0 = uint8_t(bit(0) ^ bit(1) ^ bit(2) ^ bit(4));
+    const uint8_t p1 = uint8_t(~(bit(1) ^ bit(3) ^ bit(4) ^ bit(5)) & 1);
+    return uint8_t(id | (p0 << 6) | (p1 << 7));
+}

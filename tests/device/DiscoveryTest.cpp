@@ -1,0 +1,336 @@
+// Device discovery: the query's bytes, the response parser on byte fixtures, a loopback exchange, and the TCP/IP
+// configuration dialog's device list.
+#include "app/AppGlobals.h"
+#include "app/TavorlinApp.h"
+#include "device/DeviceDiscovery.h"
+#include "device/TcpIpConfigDialog.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "framework/controls/NotifyEdit.h"
+#include "TestMain.h"
+
+#include <QListWidget>
+#include <QUdpSocket>
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+void Name(Bytes &b, std::initializer_list<const char *> labels, int pointer = -1)
+{
+    for (const char *l : labels) {
+        b.push_back(uint8_t(std::strlen(l)));
+        b.insert(b.end(), l, l + std::strlen(l));
+    }
+    if (pointer >= 0) {
+        b.push_back(uint8_t(0xC0 | (pointer >> 8)));
+        b.push_back(uint8_t(pointer));
+    } else {
+        b.push_back(0);
+    }
+}
+
+void U16(Bytes &b, uint16_t v)
+{
+    b.push_back(uint8_t(v >> 8));
+    b.push_back(uint8_t(v));
+}
+
+Bytes Header(uint16_t flags, uint16_t qd, uint16_t an, uint16_t ar = 0)
+{
+    Bytes b;
+    U16(b, 0);
+    U16(b, flags);
+    U16(b, qd);
+    U16(b, an);
+    U16(b, 0);
+    U16(b, ar);
+    return b;
+}
+
+void RecordHead(Bytes &b, uint16_t type, uint16_t rdLength)
+{
+    U16(b, type);
+    U16(b, 1);
+    b.insert(b.end(), {0, 0, 0, 120});
+    U16(b, rdLength);
+}
+
+// A typical answer: the PTR of the service (its owner written out at offset 12), the target "<instance>" plus a
+// pointer back to the service name, then an A record.
+Bytes Answer(const char *instance, std::array<uint8_t, 4> ip, const char *service = "_korvane")
+{
+    Bytes b = Header(0x8400, 0, 1, 1);
+    const int owner = int(b.size());
+    Name(b, {service, "_tcp", "local"});
+    const size_t len = std::strlen(instance);
+    RecordHead(b, 12, uint16_t(1 + len + 2));
+    Name(b, {instance}, owner);
+    Name(b, {"host", "local"});
+    RecordHead(b, 1, 4);
+    b.insert(b.end(), ip.begin(), ip.end());
+    return b;
+}
+
+discovery::ResponseInfo Parse(const Bytes &b)
+{
+    return discovery::ParseResponse(b.data(), int(b.size()), QStringLiteral("korvane"));
+}
+
+uint32_t Ip(uint8_t a, uint8_t b, uint8_t c, uint8_t d)
+{
+    uint32_t v;
+    const uint8_t bytes[4] = {a, b, c, d};
+    std::memcpy(&v, bytes, 4);
+    return v;
+}
+
+TEST(Discovery, QueryBytes)
+{
+    const QByteArray q = discovery::BuildQuery(QStringLiteral("korvane"));
+    const QByteArray golden = QByteArray::fromHex("123400000001000000000000"
+                                                  "085f6b6f7276616e65045f746370056c6f63616c00"
+                                                  "000c0001");
+    EXPECT_EQ(q.toHex(), golden.toHex());
+}
+
+TEST(Discovery, PtrWithAddress)
+{
+    const auto info = Parse(Answer("Korvane-7", {10, 0, 0, 5}));
+    EXPECT_TRUE(info.bResponse);
+    EXPECT_EQ(info.strInstance, QStringLiteral("Korvane-7"));
+    ASSERT_TRUE(info.bHasAddress);
+    EXPECT_EQ(info.nAddress, Ip(10, 0, 0, 5));
+}
+
+TEST(Discovery, MalformedAndForeignDatagrams)
+{
+    struct Case {
+        const char *what;
+        Bytes bytes;
+        bool instance;
+        bool address;
+    };
+    std::vector<Case> cases;
+    {
+        Bytes q = Answer("K", {1, 2, 3, 4});
+        q[2] = 0; // a query, not a response
+        cases.push_back({"no response bit", q, false, false});
+    }
+    cases.push_back({"another service's PTR", Answer("Printer", {1, 2, 3, 4}, "_ipp"), false, true});
+    {
+        Bytes full = Answer("Korvane-7", {10, 0, 0, 5});
+        for (size_t cut : {size_t(5), size_t(13), size_t(40), full.size() - 2}) {
+            Bytes t(full.begin(), full.begin() + long(cut));
+            cases.push_back({"truncated", t, cut > 40, false});
+        }
+    }
+    {
+        // The PTR's owner name is a pointer to itself.
+        Bytes b = Header(0x8400, 0, 1);
+        const int at = int(b.size());
+        b.push_back(uint8_t(0xC0));
+        b.push_back(uint8_t(at));
+        RecordHead(b, 12, 2);
+        b.push_back(0xC0);
+        b.push_back(uint8_t(at));
+        cases.push_back({"pointer loop", b, false, false});
+    }
+    {
+        // Two pointers that point at each other.
+        Bytes b = Header(0x8400, 0, 1);
+        const int owner = int(b.size());
+        Name(b, {"_korvane", "_tcp", "local"});
+        RecordHead(b, 12, 4);
+        const int t = int(b.size());
+        b.push_back(0xC0);
+        b.push_back(uint8_t(t + 2));
+        b.push_back(0xC0);
+        b.push_back(uint8_t(t));
+        (void)owner;
+        cases.push_back({"forward pointer", b, false, false});
+    }
+    {
+        Bytes b = Header(0x8400, 0, 1);
+        Name(b, {"_korvane", "_tcp", "local"});
+        RecordHead(b, 12, 200); // claims more data than the datagram holds
+        Name(b, {"X"});
+        cases.push_back({"record longer than the datagram", b, false, false});
+    }
+    {
+        Bytes b = Header(0x8400, 0, 1);
+        Name(b, {"host"});
+        RecordHead(b, 1, 3); // an A record of 3 bytes
+        b.insert(b.end(), {1, 2, 3});
+        cases.push_back({"short A record", b, false, false});
+    }
+    {
+        // A question first (skipped), compressed owner, an instance label of 63 characters.
+        Bytes b = Header(0x8400, 1, 1, 1);
+        const int q = int(b.size());
+        Name(b, {"_korvane", "_tcp", "local"});
+        U16(b, 12);
+        U16(b, 1);
+        b.push_back(0xC0);
+        b.push_back(uint8_t(q));
+        const std::string longLabel(63, 'n');
+        RecordHead(b, 12, uint16_t(1 + 63 + 2));
+        Name(b, {longLabel.c_str()}, q);
+        Name(b, {"h"});
+        RecordHead(b, 1, 4);
+        b.insert(b.end(), {192, 168, 1, 9});
+        cases.push_back({"question and compressed owner", b, true, true});
+    }
+    for (const Case &c : cases) {
+        const auto info = Parse(c.bytes);
+        EXPECT_EQ(!info.strInstance.isEmpty(), c.instance) << c.what;
+        EXPECT_EQ(info.bHasAddress, c.address) << c.what;
+    }
+}
+
+TEST(Discovery, DuplicatesAndAddressesOnlyFromTheSameDatagram)
+{
+    KorDiscoveredDevice *head = nullptr;
+    const auto a = Parse(Answer("Korvane-7", {10, 0, 0, 5}));
+    EXPECT_NE(discovery::AddResponse(&head, a), nullptr);
+    EXPECT_EQ(discovery::AddResponse(&head, a), nullptr); // the same device twice: one entry
+    // A name that only starts like a listed one is another device.
+    EXPECT_NE(discovery::AddResponse(&head, Parse(Answer("Korvane-70", {10, 0, 0, 5}))), nullptr);
+    // A PTR without an A record does not borrow the previous datagram's address.
+    Bytes noA = Header(0x8400, 0, 1);
+    const int owner = int(noA.size());
+    Name(noA, {"_korvane", "_tcp", "local"});
+    RecordHead(noA, 12, 4);
+    Name(noA, {"N"}, owner);
+    EXPECT_EQ(discovery::AddResponse(&head, Parse(noA)), nullptr);
+    ASSERT_NE(head, nullptr);
+    ASSERT_NE(head->pNext, nullptr);
+    EXPECT_EQ(head->pNext->pPrev, head);
+    EXPECT_STREQ(head->pNext->szName, "Korvane-70");
+    EXPECT_EQ(head->pNext->pNext, nullptr);
+    EXPECT_EQ(head->AddressText(), QStringLiteral("10.0.0.5"));
+    discovery::FreeList(head);
+}
+
+TEST(Discovery, LoopbackExchangeEndsAtTheDeadline)
+{
+    // A responder on the loopback interface answers every query twice with the same device.
+    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr), 0);
+    socklen_t len = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr *>(&addr), &len);
+    timeval tv{3, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    std::atomic<int> queries{0};
+    std::thread responder([&] {
+        uint8_t buf[512];
+        sockaddr_in from{};
+        socklen_t fl = sizeof from;
+        const ssize_t n = ::recvfrom(fd, buf, sizeof buf, 0, reinterpret_cast<sockaddr *>(&from), &fl);
+        if (n <= 0)
+            return;
+        ++queries;
+        const Bytes answer = Answer("Korvane-Loop", {127, 0, 0, 1});
+        for (int i = 0; i < 2; ++i)
+            ::sendto(fd, answer.data(), answer.size(), 0, reinterpret_cast<sockaddr *>(&from), fl);
+    });
+    discovery::Options options;
+    options.bindAddress = QHostAddress::LocalHost;
+    options.bindPort = 0;
+    options.target = QHostAddress::LocalHost;
+    options.targetPort = ntohs(addr.sin_port);
+    options.bMulticast = false;
+    KorDiscoveredDevice *found = discovery::DiscoverDevices("korvane", 1, options);
+    responder.join();
+    ::close(fd);
+    EXPECT_EQ(queries.load(), 1);
+    ASSERT_NE(found, nullptr);
+    EXPECT_STREQ(found->szName, "Korvane-Loop");
+    EXPECT_EQ(found->pNext, nullptr);
+    discovery::FreeList(found);
+}
+
+KorDiscoveredDevice *TwoDevices(const char *, uint32_t)
+{
+    KorDiscoveredDevice *head = nullptr;
+    discovery::AddResponse(&head, Parse(Answer("Alpha <=> 9.9.9.9", {10, 0, 0, 5})));
+    discovery::AddResponse(&head, Parse(Answer("Beta", {192, 168, 1, 20})));
+    return head;
+}
+
+TEST(TcpIpConfigDialog, ListSelectionAndEdits)
+{
+    CHardware dlg(nullptr, &TwoDevices);
+    dlg.m_nAddress[0] = 192;
+    dlg.m_nAddress[1] = 168;
+    dlg.m_nAddress[2] = 1;
+    dlg.m_nAddress[3] = 20;
+    dlg.m_nPort = 7000;
+    dlg.OnInitDialog();
+    ASSERT_EQ(dlg.m_pDeviceList->count(), 2);
+    EXPECT_EQ(dlg.m_pDeviceList->item(0)->text(), QStringLiteral("Alpha <=> 9.9.9.9 <=> 10.0.0.5"));
+    EXPECT_EQ(dlg.m_pDeviceList->currentRow(), 1); // the line of the typed address
+    // Choosing a line fills the edits from the address it keeps, whatever its name says.
+    dlg.m_pDeviceList->setCurrentRow(0);
+    EXPECT_EQ(dlg.m_apAddressEdit[0]->text(), QStringLiteral("10"));
+    EXPECT_EQ(dlg.m_apAddressEdit[3]->text(), QStringLiteral("5"));
+    EXPECT_EQ(dlg.m_nLastSelection, 0);
+    // Changing one digit removes the selection.
+    dlg.m_apAddressEdit[3]->setText(QStringLiteral("6"));
+    EXPECT_EQ(dlg.m_pDeviceList->selectedItems().size(), 0);
+    EXPECT_EQ(g_bConfigModified, 1u);
+}
+
+TEST(TcpIpConfigDialog, OkStoresTheAddress)
+{
+    CHardware dlg(nullptr, [](const char *, uint32_t) { return static_cast<KorDiscoveredDevice *>(nullptr); });
+    dlg.OnInitDialog();
+    const char *parts[4] = {"192", "168", "1", "20"};
+    for (int i = 0; i < 4; ++i)
+        dlg.m_apAddressEdit[i]->setText(QString::fromLatin1(parts[i]));
+    dlg.m_pPortEdit->setText(QStringLiteral("7000"));
+    dlg.OnOK();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(g_anDeviceAddress[0], 192u);
+    EXPECT_EQ(g_anDeviceAddress[3], 20u);
+    EXPECT_EQ(g_nDevicePort, 7000u);
+    EXPECT_EQ(g_bAddressFromDialog, 1u);
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_strDeviceAddressText, QStringLiteral("192.168.1.20"));
+    EXPECT_TRUE(TheApp().m_wStateBits & 0x10);
+}
+
+TEST(TcpIpConfigDialog, CloseBoxRules)
+{
+    CHardware dlg(nullptr, [](const char *, uint32_t) { return static_cast<KorDiscoveredDevice *>(nullptr); });
+    dlg.OnInitDialog();
+    dlg.show();
+    dlg.m_apAddressEdit[0]->clear();
+    EXPECT_FALSE(dlg.close()); // an empty address part: nothing happens
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
+    dlg.m_apAddressEdit[0]->setText(QStringLiteral("10"));
+    dlg.m_pPortEdit->clear();
+    EXPECT_FALSE(dlg.close());
+    EXPECT_EQ(testing_support::Messages().LastText(), QStringLiteral("Please enter an integer."));
+    dlg.m_pPortEdit->setText(QStringLiteral("7000"));
+    g_bAddressFromDialog = 1;
+    EXPECT_TRUE(dlg.close());
+    EXPECT_EQ(g_bAddressFromDialog, 0u);
+    EXPECT_EQ(g_bConfigModified, 0u);
+}
+
+} // namespace

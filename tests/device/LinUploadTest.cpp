@@ -1,0 +1,240 @@
+// The LIN emulation upload: the frame table, the schedule tables, start and stop of a schedule, and the clean-up
+// after the emulation stops, checked byte by byte on what the simulator read.
+#include "DeviceTestSupport.h"
+
+#include "app/TavorlinApp.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "lin/LdfParser.h"
+#include "lin/LinNodeEmulation.h"
+#include "platform/Clock.h"
+
+#include <cstring>
+
+using namespace device_test;
+
+namespace {
+
+constexpr uint32_t kLinChannel = 10; // a LIN 2.x card in the default profile
+constexpr uint32_t kIndex = kLinChannel - 1;
+
+std::vector<ksim::ReceivedMessage> Ioctls(const std::vector<ksim::ReceivedMessage> &all, uint32_t code)
+{
+    std::vector<ksim::ReceivedMessage> out;
+    for (const auto &m : all)
+        if (m.isIoctl && m.ioctl == code)
+            out.push_back(m);
+    return out;
+}
+
+// The parameters after the IOCTL code.
+ksim::Bytes Tail(const ksim::ReceivedMessage &m)
+{
+    return m.params.size() >= 4 ? ksim::Bytes(m.params.begin() + 4, m.params.end()) : ksim::Bytes();
+}
+
+uint32_t Le32(const ksim::Bytes &b, size_t at)
+{
+    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (uint32_t(b[at + 3]) << 24);
+}
+
+class LinUploadTest : public LinkTest {
+protected:
+    void SetUp() override
+    {
+        platform::Clock::Install(&clock);
+        StartSim();
+        ASSERT_EQ(ConnectDevice(), VX_OK);
+        MapIdentity();
+        sim->clearReceived();
+        LDFParser &ldf = LdfParserOfChannel(kIndex);
+        ldf.masterNode = QStringLiteral("M");
+        auto frame = [&](const char *name, uint16_t id, const char *publisher, uint8_t first) {
+            LdfFrame f;
+            f.name = QString::fromLatin1(name);
+            f.id = id;
+            f.publisher = QString::fromLatin1(publisher);
+            f.length = 2;
+            f.data[0] = first;
+            ldf.frames.push_back(f);
+        };
+        frame("F1", 0x10, "M", 0xA1);
+        frame("F2", 0x11, "S1", 0xA2);
+        frame("F3", 0x12, "S2", 0xA3);
+        frame("F5", 0x21, "S2", 0xA5);
+        frame("F6", 0x22, "S2", 0xA6);
+        frame("Far", 62, "M", 0xAF); // beyond the 60-entry table
+        ldf.nodeAttributes[QStringLiteral("S1")].protocolVersion = QStringLiteral("2.0");
+        LdfNodeAttributes s2;
+        s2.protocolVersion = QStringLiteral("2.1");
+        s2.configuredNad = 0x05;
+        s2.supplierId = 0x1E12;
+        s2.messageIds[QStringLiteral("F3")] = 0x0102;
+        ldf.nodeAttributes[QStringLiteral("S2")] = s2;
+        ldf.eventTriggeredFrames.push_back({QStringLiteral("ET1"), 0x20, {QStringLiteral("F5"), QStringLiteral("F6")}});
+        ldf.eventTriggeredFrames.push_back({QStringLiteral("ETfar"), 61, {QStringLiteral("F5")}});
+        ldf.sporadicFrames.push_back({QStringLiteral("SP1"), {QStringLiteral("F2"), QStringLiteral("F3")}});
+        LdfDiagnosticFrame req;
+        req.name = QStringLiteral("MasterReq");
+        req.id = 0x3C;
+        ldf.diagnosticFrames.push_back(req);
+        LdfScheduleTable t;
+        t.name = QStringLiteral("T1");
+        t.entries = {{QStringLiteral("F1"), 10.0},
+                     {QStringLiteral("ET1"), 5.0},
+                     {QStringLiteral("SP1"), 2.55},
+                     {QStringLiteral("AssignNAD { 0x01, 0x07, 0x1E12, 0x0304 }"), 20.0},
+                     {QStringLiteral("AssignNAD { 0x02, 0x08, 0x1111, 0x2222 }"), 20.0},
+                     {QStringLiteral("MasterReq"), 10.0}};
+        ldf.scheduleTables.push_back(t);
+        LdfScheduleTable t2;
+        t2.name = QStringLiteral("T2");
+        t2.entries = {{QStringLiteral("F2"), 1.0}};
+        ldf.scheduleTables.push_back(t2);
+        TheApp().m_aLinEmulation[kIndex].MasterChannel = kLinChannel;
+        TheApp().m_aLinEmulation[kIndex].EmulationConfigured = 1;
+        TheApp().m_aLinEmulation[kIndex].SelectedSchedule = QStringLiteral("T1");
+    }
+    void TearDown() override
+    {
+        LinkTest::TearDown();
+        platform::Clock::Install(nullptr);
+    }
+    std::vector<ksim::ReceivedMessage> Settled()
+    {
+        PumpFor([] { return false; }, 30);
+        return Received();
+    }
+    platform::FakeClock clock;
+};
+
+TEST_F(LinUploadTest, FrameTable)
+{
+    ASSERT_EQ(dev->UploadLinFrameTable(uint8_t(kLinChannel), kIndex), 0u);
+    const auto m = Ioctls(Settled(), 0x11C00021);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].header.length, 70);
+    EXPECT_EQ(m[0].header.dst, 1);
+    EXPECT_EQ(m[0].header.dstCh, kLinChannel);
+    const ksim::Bytes p = Tail(m[0]);
+    ASSERT_EQ(p.size(), 62u);
+    EXPECT_EQ(p[0], 0);
+    EXPECT_EQ(p[1], 60);
+    const uint8_t *e = p.data() + 2;
+    EXPECT_EQ(e[0x10], 0x80);        // published by the master
+    EXPECT_EQ(e[0x11], 0x80);        // a LIN 2.0 slave
+    EXPECT_EQ(e[0x12], 0x00);        // a LIN 2.1 slave
+    EXPECT_EQ(e[0x20], 0xC0 | 0x21); // event-triggered chain: ET1 -> F5 -> F6
+    EXPECT_EQ(e[0x21], 0xC0 | 0x22);
+    EXPECT_EQ(e[0x22], 0x00);
+    EXPECT_TRUE(m[0].violations.empty());
+}
+
+TEST_F(LinUploadTest, ScheduleTableEntries)
+{
+    ASSERT_EQ(dev->AddLINScheduler("T1", uint8_t(kLinChannel), kIndex), VX_OK);
+    const auto m = Ioctls(Settled(), 0x11C00018);
+    ASSERT_EQ(m.size(), 1u);
+    const ksim::Bytes p = Tail(m[0]);
+    const ksim::Bytes expected = {
+        // name
+        'T', '1', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        100, 0, 0, 0, 1, 0x00, 0x10,             // F1, 10 ms
+        50, 0, 0, 0, 3, 0x80, 0x20, 0x21, 0x22,  // ET1 and its frames
+        25, 0, 0, 0, 2, 0x40, 0x11, 0x12,        // SP1, 2.55 ms truncated
+        200, 0, 0, 0, 1, 0x00, 0x3C,             // the first node-configuration command only
+        100, 0, 0, 0, 1, 0x00, 0x00,             // MasterReq names no frame
+    };
+    ASSERT_EQ(p.size(), 4 + expected.size() + 4);
+    EXPECT_EQ(Le32(p, 0), uint32_t(expected.size()));
+    EXPECT_EQ(ksim::Bytes(p.begin() + 4, p.begin() + 4 + long(expected.size())), expected);
+    EXPECT_EQ(ksim::Bytes(p.end() - 4, p.end()), ksim::Bytes(4, 0));
+    EXPECT_EQ(m[0].header.length, 16 + expected.size());
+    EXPECT_EQ(dev->AddLINScheduler("Unknown", uint8_t(kLinChannel), kIndex), VX_GENERAL_FAILURE);
+    LdfScheduleTable longName;
+    longName.name = QStringLiteral("A_schedule_table_name_of_32_chars");
+    LdfParserOfChannel(kIndex).scheduleTables.push_back(longName);
+    sim->clearReceived();
+    EXPECT_EQ(dev->AddLINScheduler("A_schedule_table_name_of_32_chars", uint8_t(kLinChannel), kIndex),
+              VX_BAD_ARGUMENT);
+    EXPECT_TRUE(Settled().empty());
+}
+
+TEST_F(LinUploadTest, StartWithoutEmulatedNodesSendsOnlyTheFrameTable)
+{
+    ASSERT_EQ(dev->StartLinEmulationOnDevice(kIndex), VX_OK);
+    const auto all = Settled();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].ioctl, 0x11C00021u);
+}
+
+TEST_F(LinUploadTest, StartUploadsTablesAndStartCommand)
+{
+    LinNodeEmulation master;
+    master.EmulateOnKorvane = 1;
+    master.NodeName = QStringLiteral("M   (Master)");
+    master.SelectedChannel = QStringLiteral("10");
+    LinNodeEmulation slave;
+    slave.EmulateOnKorvane = 1;
+    slave.NodeName = QStringLiteral("S2");
+    slave.SelectedChannel = QStringLiteral("10");
+    LinNodeEmulationList(kIndex) = {master, slave};
+    ASSERT_EQ(dev->StartLinEmulationOnDevice(kIndex), VX_OK);
+    const auto all = Settled();
+    EXPECT_EQ(Ioctls(all, 0x11C00021).size(), 1u);
+    EXPECT_EQ(Ioctls(all, 0x11C0001D).size(), 1u);
+    const auto tables = Ioctls(all, 0x11C00018);
+    ASSERT_EQ(tables.size(), 2u); // every table of the file, in file order
+    EXPECT_EQ(Tail(tables[0])[4], 'T');
+    EXPECT_EQ(Tail(tables[0])[5], '1');
+    EXPECT_EQ(Tail(tables[1])[5], '2');
+    // The node-configuration command's bytes went into MasterReq.
+    const LdfDiagnosticFrame *req = LdfParserOfChannel(kIndex).DiagnosticByName(QStringLiteral("MasterReq"));
+    ASSERT_NE(req, nullptr);
+    const uint8_t nad[8] = {0x01, 6, 0xB0, 0x12, 0x1E, 0x04, 0x03, 0x07};
+    EXPECT_EQ(std::memcmp(req->data, nad, 8), 0);
+    EXPECT_EQ(req->sent, 1);
+    EXPECT_EQ(LdfParserOfChannel(kIndex).FrameByName(QStringLiteral("F1"))->uploaded, 1);
+
+    sim->clearReceived();
+    ASSERT_EQ(dev->SendLinScheduleCommand("T1", uint8_t(kLinChannel), kIndex), VX_OK);
+    const auto start = Ioctls(Settled(), 0x11C0001C);
+    ASSERT_EQ(start.size(), 1u);
+    EXPECT_EQ(start[0].header.length, 40);
+    EXPECT_EQ(Tail(start[0])[0], 'T');
+    EXPECT_EQ(Tail(start[0])[2], 0);
+}
+
+TEST_F(LinUploadTest, StopAsksForTheTablesToRemove)
+{
+    ASSERT_EQ(dev->StopLinEmulationOnDevice(kLinChannel, 0), VX_OK);
+    const auto all = Settled();
+    const auto stop = Ioctls(all, 0x11C0001D);
+    ASSERT_EQ(stop.size(), 1u);
+    EXPECT_EQ(stop[0].header.length, 8);
+    const auto count = Ioctls(all, 0x11C0001F);
+    ASSERT_EQ(count.size(), 1u);
+    EXPECT_EQ(count[0].ctx, 0xF8);
+    EXPECT_EQ(count[0].header.length, 10);
+    sim->clearReceived();
+    ASSERT_EQ(dev->QueryLinScheduleNames(uint8_t(kLinChannel), 2), VX_OK);
+    ASSERT_EQ(dev->RemoveLinSchedule("T1", uint8_t(kLinChannel)), VX_OK);
+    const auto after = Settled();
+    const auto names = Ioctls(after, 0x11C00020);
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0].ctx, 0xF9);
+    EXPECT_EQ(names[0].header.length, 8 + 64);
+    const auto remove = Ioctls(after, 0x11C0001B);
+    ASSERT_EQ(remove.size(), 1u);
+    EXPECT_EQ(remove[0].header.length, 40);
+}
+
+TEST(LinProtectedId, ParityBits)
+{
+    EXPECT_EQ(ComputeLinProtectedId(0x3C), 0x3C);
+    EXPECT_EQ(ComputeLinProtectedId(0x00), 0x80);
+    EXPECT_EQ(ComputeLinProtectedId(0x01), 0xC1);
+    EXPECT_EQ(HexTextToValue("0x1E12"), 0x1E12u);
+    EXPECT_EQ(HexTextToValue("ff"), 0xFFu);
+}
+
+} // namespace

@@ -1,0 +1,188 @@
+// The serial port bridge over a pseudo-terminal pair: bytes in become client events 0xF5 to the device, bytes the
+// device program sends come out on the line in order.
+#include "DeviceTestSupport.h"
+
+#include "app/AppGlobals.h"
+#include "device/SerialConfigDlg.h"
+#include "device/SerialPortBridge.h"
+#include "TestMain.h"
+
+#include <QComboBox>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+using namespace device_test;
+
+namespace {
+
+class Pty {
+public:
+    Pty()
+    {
+        char name[256] = {};
+        termios raw{};
+        cfmakeraw(&raw);
+        if (openpty(&master, &slave, name, &raw, nullptr) == 0)
+            slaveName = QString::fromLatin1(name);
+    }
+    ~Pty()
+    {
+        if (master >= 0)
+            ::close(master);
+        if (slave >= 0)
+            ::close(slave);
+    }
+    bool Valid() const { return !slaveName.isEmpty(); }
+    void Write(const QByteArray &b) { ASSERT_EQ(::write(master, b.constData(), size_t(b.size())), b.size()); }
+    // Bytes from the port, read until n arrived or the time ran out (the Qt events keep the port writing).
+    QByteArray Read(int n, int timeoutMs = 3000)
+    {
+        QByteArray out;
+        PumpFor(
+            [&] {
+                pollfd p{master, POLLIN, 0};
+                while (::poll(&p, 1, 0) > 0 && (p.revents & POLLIN)) {
+                    char buf[256];
+                    const ssize_t k = ::read(master, buf, sizeof buf);
+                    if (k <= 0)
+                        break;
+                    out.append(buf, int(k));
+                }
+                return out.size() >= n;
+            },
+            timeoutMs);
+        return out;
+    }
+    int master = -1;
+    int slave = -1;
+    QString slaveName;
+};
+
+SerialSettings Settings(uint32_t port)
+{
+    SerialSettings s;
+    s.nPort = port;
+    s.nBaudRate = 19200;
+    return s;
+}
+
+class SerialBridgeTest : public LinkTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pty.Valid());
+        CSerialPort::SetDeviceNameOfPort(2, pty.slaveName);
+    }
+    void TearDown() override
+    {
+        port.Close();
+        CSerialPort::SetDeviceNameOfPort(2, QString());
+        g_pVXDevice = nullptr;
+        LinkTest::TearDown();
+    }
+    Pty pty;
+    CSerialPort port;
+};
+
+TEST(SerialLine, Description)
+{
+    SerialSettings s;
+    s.nBaudRate = 9600;
+    s.cParity = 'E';
+    s.nDataBits = 7;
+    s.fStopBits = 1.5f;
+    EXPECT_EQ(CSerialPort::LineDescription(s), QStringLiteral("baud=9600 parity=E data=7 stop=1.5"));
+    s.fStopBits = 2.0f;
+    EXPECT_EQ(CSerialPort::LineDescription(s), QStringLiteral("baud=9600 parity=E data=7 stop=2"));
+    s.fStopBits = 3.0f;
+    EXPECT_TRUE(CSerialPort::LineDescription(s).isEmpty());
+}
+
+TEST_F(SerialBridgeTest, AMissingPortGivesZeroAndNoMessage)
+{
+    CSerialPort::SetDeviceNameOfPort(3, QStringLiteral("/nonexistent/tty"));
+    EXPECT_EQ(port.OpenPort(Settings(3), 9, 512), 0u);
+    EXPECT_EQ(port.StartReader(), 0u);
+    EXPECT_TRUE(testing_support::Messages().Count() == 0);
+}
+
+TEST_F(SerialBridgeTest, ReceivedBytesBecomeClientEventsToTheDevice)
+{
+    StartSim();
+    ASSERT_EQ(ConnectDevice(), VX_OK);
+    MapIdentity();
+    // A running program block names the channel the client events go to.
+    dev->m_nProgramChannel = 0x40;
+    g_pVXDevice = dev.get();
+    ASSERT_EQ(port.OpenPort(Settings(2), 9, 512), 1u);
+    EXPECT_EQ(testing_support::Messages().Count(), 0) << testing_support::Messages().LastText().toStdString();
+    QObject::connect(&port, &CSerialPort::serialRxChar, &SendSerialByteToDevice);
+    ASSERT_EQ(port.StartReader(), 1u);
+    sim->clearReceived();
+    pty.Write(QByteArray("\x41\x00\xFF", 3));
+    ASSERT_TRUE(PumpFor([&] { return sim->received().size() >= 3; }));
+    const auto events = Received();
+    ASSERT_EQ(events.size(), 3u);
+    const uint8_t expected[3] = {0x41, 0x00, 0xFF};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(events[i].header.type, 4);
+        EXPECT_EQ(events[i].code, 0xF5);
+        ASSERT_GE(events[i].body.size(), 9u);
+        EXPECT_EQ(events[i].body[8], expected[i]) << i;
+    }
+}
+
+TEST_F(SerialBridgeTest, QueuedBytesGoOutInOrderAndReceivingGoesOn)
+{
+    CSerialPort &port = TheSerialPort(); // the main window queues into the program's port
+    ASSERT_EQ(port.OpenPort(Settings(2), 9, 4), 1u);
+    QByteArray got;
+    QObject::connect(&port, &CSerialPort::serialRxChar, [&](uint8_t b, uint32_t p) {
+        EXPECT_EQ(p, 2u);
+        got.append(char(b));
+    });
+    ASSERT_EQ(port.StartReader(), 1u);
+    // A byte waiting to be read when a write runs is not lost.
+    pty.Write("r");
+    const uint8_t first[6] = {1, 2, 3, 4, 5, 6}; // longer than the write buffer size: not cut
+    QueueSerialBytesFromDevice(first, 6);
+    port.QueueWrite("\x07\x08", 2);
+    port.QueueWrite("", 0);
+    EXPECT_EQ(pty.Read(8), QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08", 8));
+    EXPECT_TRUE(PumpFor([&] { return got == "r"; }));
+    port.disconnect();
+    port.Close();
+}
+
+TEST_F(SerialBridgeTest, ConfigDialogProbesAndTakesTheChoices)
+{
+    CSerialPort::SetDeviceNameOfPort(1, QStringLiteral("/nonexistent/tty1"));
+    CSerialPort::SetDeviceNameOfPort(3, QStringLiteral("/nonexistent/tty3"));
+    CSerialPort::SetDeviceNameOfPort(4, QStringLiteral("/nonexistent/tty4"));
+    g_SerialSettings.nPort = 2;
+    g_SerialSettings.fStopBits = 1.5f;
+    g_SerialSettings.cParity = 'S';
+    g_SerialSettings.nBaudRate = 38400;
+    CSerialConfigDlg dlg;
+    ASSERT_EQ(dlg.m_pComPort->count(), 1); // only the port that opened stays
+    EXPECT_EQ(dlg.m_pComPort->currentText(), QStringLiteral("COM2"));
+    EXPECT_EQ(dlg.m_pStopBits->currentText(), QStringLiteral("1.5"));
+    EXPECT_EQ(dlg.m_pParity->currentText(), QStringLiteral("Space"));
+    EXPECT_EQ(dlg.m_pBaudRate->currentText(), QStringLiteral("38400"));
+    dlg.m_pStopBits->setCurrentText(QStringLiteral("2"));
+    dlg.m_pParity->setCurrentText(QStringLiteral("Odd"));
+    dlg.m_pDataBits->setCurrentText(QStringLiteral("7"));
+    g_bConfigModified = 0;
+    dlg.OnOK();
+    EXPECT_EQ(g_SerialSettings.fStopBits, 2.0f);
+    EXPECT_EQ(g_SerialSettings.cParity, 'O');
+    EXPECT_EQ(g_SerialSettings.nDataBits, 7u);
+    EXPECT_EQ(g_bConfigModified, 1u);
+    TheSerialPort().Close();
+}
+
+} // namespace

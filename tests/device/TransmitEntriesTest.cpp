@@ -1,0 +1,197 @@
+// Transmit-table entries sent by the device link: data texts, identifiers, once-only sends on one or every enabled
+// channel, the delayed-transmission timers and the responder's bit text.
+#include "DeviceTestSupport.h"
+
+#include "app/TavorlinApp.h"
+#include "device/HotKeyFramesHook.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "monitor/MonitoringGlobals.h"
+#include "platform/TimerHost.h"
+#include "transmit/TftFrameNode.h"
+
+#include <cstring>
+
+using namespace device_test;
+
+namespace {
+
+TEST(TransmitEntryData, DataTextToBytes)
+{
+    struct Case {
+        const char *text;
+        int32_t count;
+        std::vector<uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"01 02 A0", 3, {0x01, 0x02, 0xA0}},
+        {"5", 1, {0x50}},
+        {"1 2", 2, {0x12, 0x00}},
+        {"  ff 7 ", 2, {0xFF, 0x70}},
+        {"", 0, {0x00}},
+    };
+    CVXKorvane dev;
+    TftFrameNode entry;
+    COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftCurrent = &entry;
+    for (const Case &c : cases) {
+        entry.strData = QString::fromLatin1(c.text);
+        entry.nDataCount = c.count;
+        uint8_t *data = dev.BuildHotKeyFrameData();
+        ASSERT_NE(data, nullptr);
+        for (size_t i = 0; i < c.bytes.size(); ++i)
+            EXPECT_EQ(data[i], c.bytes[i]) << c.text << " byte " << i;
+        EXPECT_EQ(data[99], 0) << c.text;
+        delete[] data;
+    }
+    // A data count above 100 bytes gets a buffer that holds all of it.
+    entry.strData = QString();
+    for (int i = 0; i < 120; ++i)
+        entry.strData += QStringLiteral("%1 ").arg(i, 2, 16, QLatin1Char('0'));
+    entry.nDataCount = 120;
+    uint8_t *data = dev.BuildHotKeyFrameData();
+    EXPECT_EQ(data[119], 119);
+    delete[] data;
+}
+
+TEST(TransmitEntryData, HexTextToBitText)
+{
+    char bits[64];
+    CVXKorvane::HexTextToBitText("A5f0", bits);
+    EXPECT_EQ(std::string(bits, 16), "1010010111110000");
+    EXPECT_EQ(std::string(bits + 16, 48), std::string(48, '0')); // missing characters count as code 0
+    CVXKorvane::HexTextToBitText("X", bits); // other characters give the low 4 bits of their code
+    EXPECT_EQ(std::string(bits, 4), "1000");
+    CVXKorvane::HexTextToBitText("0123456789ABCDEF9", bits); // the first 16 characters only
+    EXPECT_EQ(std::string(bits + 60, 4), "1111");
+}
+
+class EntrySendTest : public LinkTest {
+protected:
+    void SetUp() override
+    {
+        StartSim();
+        ASSERT_EQ(ConnectDevice(), VX_OK);
+        MapIdentity();
+        sim->clearReceived();
+        g_bMonitoringRunning = 1;
+        entry.strFrameId = QStringLiteral("123");
+        entry.strProtocol = QStringLiteral("CAN - STD");
+        entry.strData = QStringLiteral("11 22");
+        entry.nDataCount = 2;
+        entry.nChannel = 1;
+        entry.strType = QStringLiteral("One Shot");
+        entry.pNext = &spare;
+        COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead = &entry;
+        COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftCurrent = &entry;
+    }
+    void TearDown() override
+    {
+        platform::TimerHost::Main().KillAllTimers();
+        LinkTest::TearDown();
+    }
+    std::vector<ksim::ReceivedMessage> Frames()
+    {
+        PumpFor([] { return false; }, 30);
+        std::vector<ksim::ReceivedMessage> out;
+        for (const auto &m : Received())
+            if (m.header.type == 3)
+                out.push_back(m);
+        return out;
+    }
+    TftFrameNode entry;
+    TftFrameNode spare;
+};
+
+TEST_F(EntrySendTest, ChannelZeroGoesOnEveryEnabledChannelInOrder)
+{
+    TheApp().m_dwChannelMask = 0x1 | 0x4 | 0x20; // channels 1, 3, 6
+    entry.nChannel = 0;
+    dev->TransmitCurrentEntry();
+    ASSERT_TRUE(WaitReceived(3));
+    const auto f = Frames();
+    ASSERT_EQ(f.size(), 3u);
+    EXPECT_EQ(f[0].header.dstCh, 1);
+    EXPECT_EQ(f[1].header.dstCh, 3);
+    EXPECT_EQ(f[2].header.dstCh, 6);
+    EXPECT_EQ(ksim::Bytes(f[0].body.begin() + 16, f[0].body.end()), (ksim::Bytes{0x01, 0x23, 0x11, 0x22}));
+}
+
+TEST_F(EntrySendTest, NothingWhileMonitoringIsStopped)
+{
+    g_bMonitoringRunning = 0;
+    dev->TransmitCurrentEntry();
+    EXPECT_TRUE(Frames().empty());
+}
+
+TEST_F(EntrySendTest, ThreeByteJ1850HeaderGoesOutMostSignificantFirst)
+{
+    entry.strFrameId = QStringLiteral("6A6BF1");
+    entry.strProtocol = QStringLiteral("J1850 - 3H (PWM)");
+    entry.nChannel = 9;
+    entry.nFlag = 0x80;
+    dev->TransmitCurrentEntry();
+    ASSERT_TRUE(WaitReceived(1));
+    const auto f = Frames();
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(ksim::Bytes(f[0].body.begin() + 16, f[0].body.begin() + 19), (ksim::Bytes{0x6A, 0x6B, 0xF1}));
+}
+
+TEST_F(EntrySendTest, AssociatedEntryUsesTheFramesLength)
+{
+    COzmGlobalsMgr::GetInstance()->m_TransmitState.pAssocEntry = &entry;
+    dev->TransmitAssociatedEntry(4);
+    ASSERT_TRUE(WaitReceived(1));
+    const auto f = Frames();
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(ksim::Bytes(f[0].body.begin() + 18, f[0].body.begin() + 22), (ksim::Bytes{0x11, 0x22, 0, 0}));
+}
+
+TEST_F(EntrySendTest, DelayedTimerSendsItsRowOnce)
+{
+    DelayedTxTimerTable &t = dev->DelayedTxTimers();
+    const uint32_t slot = t.Claim(&entry);
+    const unsigned id = t.anTimerId[slot];
+    platform::TimerHost::Main().SetTimer(id, 100, [this](unsigned timer) { dev->OnDelayedTxTimer(timer); });
+    platform::TimerHost::Main().Fire(id);
+    EXPECT_FALSE(platform::TimerHost::Main().IsTimerActive(id)); // fires once
+    EXPECT_EQ(t.abBusy[slot], 0u);
+    ASSERT_TRUE(WaitReceived(1));
+    EXPECT_EQ(Frames().size(), 1u);
+}
+
+TEST_F(EntrySendTest, DelayedTimerOfADeletedRowSendsNothing)
+{
+    DelayedTxTimerTable &t = dev->DelayedTxTimers();
+    auto *gone = new TftFrameNode(entry);
+    gone->nSerial = NextTftFrameSerial();
+    const uint32_t slot = t.Claim(gone);
+    delete gone; // the row left the table before its timer fired
+    dev->OnDelayedTxTimer(t.anTimerId[slot]);
+    EXPECT_TRUE(Frames().empty());
+}
+
+TEST_F(EntrySendTest, DelayedRowsWithAssociatedFramesGoToTheMainWindow)
+{
+    TftFrameNode *handed = nullptr;
+    SetSendHotKeyFramesHook([&](TftFrameNode *e) { handed = e; });
+    entry.bAssociate = 1;
+    DelayedTxTimerTable &t = dev->DelayedTxTimers();
+    const uint32_t slot = t.Claim(&entry);
+    dev->OnDelayedTxTimer(t.anTimerId[slot]);
+    EXPECT_EQ(handed, &entry);
+    EXPECT_TRUE(Frames().empty());
+    SetSendHotKeyFramesHook({});
+}
+
+TEST_F(EntrySendTest, DelayedPeriodicRowWithIntervalZeroIsSentOnce)
+{
+    entry.strType = QStringLiteral("Periodic");
+    entry.nInterval = 0;
+    DelayedTxTimerTable &t = dev->DelayedTxTimers();
+    const uint32_t slot = t.Claim(&entry);
+    dev->OnDelayedTxTimer(t.anTimerId[slot]);
+    ASSERT_TRUE(WaitReceived(1));
+    EXPECT_EQ(Frames().size(), 1u);
+    EXPECT_TRUE(Commands(0x70).empty());
+}
+
+} // namespace

@@ -1,0 +1,423 @@
+// Frame triggers in the three sequence modes, time-out triggers on the main window's timers, event triggers and
+// the trigger report with its stop positions.
+#include "app/AppGlobals.h"
+#include "app/TavorlinApp.h"
+#include "automation/TriggerRecord.h"
+#include "database/StringListNode.h"
+#include "device/FrameStoreNode.h"
+#include "device/VXKorvane.h"
+#include "framework/FrameRingBuffer.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "monitor/MonitoringControl.h"
+#include "monitor/MonitoringGlobals.h"
+#include "platform/TimerHost.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+class CountingStop : public IMonitoringControl {
+public:
+    void OnMonitoringStop() override { ++stops; }
+    int stops = 0;
+};
+
+QStringList InfoLines()
+{
+    QStringList out;
+    for (const StringListNode *n = TheApp().m_pInfoLineHead; n; n = n->pNext)
+        if (!n->strText.isEmpty())
+            out << n->strText;
+    return out;
+}
+
+int CountStartingWith(const QStringList &lines, const QString &prefix)
+{
+    int n = 0;
+    for (const QString &l : lines)
+        n += l.startsWith(prefix) ? 1 : 0;
+    return n;
+}
+
+class TriggerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g = COzmGlobalsMgr::GetInstance();
+        for (int i = 0; i < 12; ++i)
+            g->m_ChannelHwConfig.abChannelMap[i] = uint8_t(i + 1);
+        SetMonitoringControl(&stop);
+        g_pVXDevice = &dev; // the time-out timer procedure reports through the device object
+    }
+    void TearDown() override
+    {
+        platform::TimerHost::Main().KillAllTimers();
+        SetMonitoringControl(nullptr);
+        g_pVXDevice = nullptr;
+        CFrameStoreNode *node = g->m_FrameStoreList.GetHead();
+        g->m_FrameStoreList.Clear();
+        delete node;
+    }
+    // A frame trigger on an 11-bit CAN identifier on a logical channel; data byte 0 must equal byte0 when given.
+    TriggerRecord &FrameTrigger(int index, const char *name, uint32_t id, uint8_t channel = 1, int byte0 = -1,
+                                uint8_t type = 0)
+    {
+        TriggerRecord &r = g->m_aTriggers[index];
+        r = TriggerRecord();
+        r.TriggerType = type;
+        std::strcpy(r.TriggerName, name);
+        r.FrameCondition.ProtocolId = 1; // CAN - STD
+        r.FrameCondition.ChannelId = channel;
+        for (int k = 0; k < 3; ++k) {
+            r.FrameCondition.FrameNibbles[k] = uint8_t((id >> (4 * k)) & 0xF);
+            r.FrameCondition.FrameNibblesMask[k] = 0xF;
+        }
+        if (byte0 >= 0) {
+            r.FrameCondition.DataNibbles[0] = uint8_t(byte0 >> 4);
+            r.FrameCondition.DataNibbles[1] = uint8_t(byte0 & 0xF);
+            r.FrameCondition.DataNibblesMask[0] = r.FrameCondition.DataNibblesMask[1] = 0xF;
+        }
+        return r;
+    }
+    TriggerRecord &EventTrigger(int index, const char *name, uint8_t code, uint8_t channel = 1)
+    {
+        TriggerRecord &r = g->m_aTriggers[index];
+        r = TriggerRecord();
+        r.TriggerType = 3;
+        std::strcpy(r.TriggerName, name);
+        r.EventId = code;
+        r.ChannelId = channel;
+        return r;
+    }
+    void Configure(uint32_t mode, uint32_t count)
+    {
+        g->m_TriggerSettings.nTriggerSequence = mode;
+        g->m_TriggerSettings.nConfiguredTriggerCount = count;
+        g->m_TriggerSettings.nTriggerState = 0;
+        g->m_TriggerSettings.nPreTriggerVal = 50;
+        g->m_TriggerSettings.nPostTriggerVal = 50;
+    }
+    // One received frame through the check of the configured mode; returns its flags.
+    uint32_t Frame(uint32_t id, uint8_t deviceChannel = 1, uint8_t byte0 = 0, const char *protocol = "CAN - STD",
+                   uint8_t idBits = 11, uint8_t length = 1)
+    {
+        uint32_t flags = 0;
+        const uint8_t data[1] = {byte0};
+        const QString p = QString::fromLatin1(protocol);
+        switch (g->m_TriggerSettings.nTriggerSequence) {
+        case 0: dev.CheckFrameTriggersStrict(deviceChannel, idBits, id, data, length, &flags, p); break;
+        case 1: dev.CheckFrameTriggersAnyOrder(deviceChannel, idBits, id, data, length, &flags, p); break;
+        default: dev.CheckFrameTriggersAnyTrigger(deviceChannel, idBits, id, data, length, &flags, p); break;
+        }
+        return flags;
+    }
+    void Event(uint8_t code, uint8_t deviceChannel = 1)
+    {
+        switch (g->m_TriggerSettings.nTriggerSequence) {
+        case 0: dev.CheckEventTriggersStrict(deviceChannel, code); break;
+        case 1: dev.CheckEventTriggersAnyOrder(deviceChannel, code); break;
+        default: dev.CheckEventTriggersAnyTrigger(deviceChannel, code); break;
+        }
+    }
+    int Reports() { return CountStartingWith(InfoLines(), QStringLiteral("Configured triggers occurred at ")); }
+
+    COzmGlobalsMgr *g = nullptr;
+    CountingStop stop;
+    CVXKorvane dev;
+};
+
+TEST_F(TriggerTest, StrictOrderOneStepPerFrame)
+{
+    Configure(0, 2);
+    FrameTrigger(0, "A", 0x100);
+    FrameTrigger(1, "B", 0x100);
+    EXPECT_EQ(Frame(0x100), TRIGGER_FRAME_MARK); // fulfils both, completes A only
+    EXPECT_EQ(g->m_TriggerSettings.nTriggerState, 1u);
+    EXPECT_EQ(Reports(), 0);
+    EXPECT_EQ(Frame(0x100), TRIGGER_FRAME_MARK);
+    EXPECT_EQ(g->m_TriggerSettings.nTriggerState, 2u);
+    EXPECT_EQ(Reports(), 1);
+    EXPECT_EQ(g->m_TriggerSettings.bTriggerOccurred, 1u);
+    // Complete: later frames test nothing.
+    EXPECT_EQ(Frame(0x100), 0u);
+    EXPECT_EQ(InfoLines().filter(QStringLiteral("Trigger \"A\" occurred")).size(), 1);
+    EXPECT_EQ(InfoLines().filter(QStringLiteral("Trigger \"B\" occurred")).size(), 1);
+}
+
+TEST_F(TriggerTest, StrictOrderWaitsForTheAwaitedTrigger)
+{
+    Configure(0, 2);
+    FrameTrigger(0, "A", 0x100);
+    FrameTrigger(1, "B", 0x200);
+    EXPECT_EQ(Frame(0x200), 0u); // B before A does nothing
+    EXPECT_EQ(Frame(0x100), TRIGGER_FRAME_MARK);
+    EXPECT_EQ(Frame(0x100), 0u); // A again changes nothing
+    EXPECT_EQ(g->m_TriggerSettings.nTriggerState, 1u);
+    EXPECT_EQ(Frame(0x200), TRIGGER_FRAME_MARK);
+    EXPECT_EQ(Reports(), 1);
+}
+
+TEST_F(TriggerTest, AnyOrderReportsWithTheCompletingFrame)
+{
+    Configure(1, 2);
+    FrameTrigger(0, "A", 0x100);
+    FrameTrigger(1, "B", 0x200);
+    EXPECT_EQ(Frame(0x200), TRIGGER_FRAME_MARK);
+    EXPECT_EQ(Frame(0x200), 0u); // B again adds nothing
+    EXPECT_EQ(Reports(), 0);
+    EXPECT_EQ(Frame(0x100), TRIGGER_FRAME_MARK);
+    EXPECT_EQ(Reports(), 1);
+    EXPECT_EQ(g->m_TriggerSettings.nTriggerState, 2u);
+}
+
+TEST_F(TriggerTest, AnyTriggerReportsEachOncePerRun)
+{
+    Configure(2, 2);
+    FrameTrigger(0, "A", 0x100);
+    FrameTrigger(1, "B", 0x200);
+    Frame(0x100);
+    Frame(0x100);
+    EXPECT_EQ(Reports(), 1);
+    Frame(0x200);
+    Frame(0x200);
+    EXPECT_EQ(Reports(), 2);
+}
+
+TEST_F(TriggerTest, EmptyNameEndsTheList)
+{
+    for (uint32_t mode = 0; mode < 3; ++mode) {
+        Configure(mode, 2);
+        FrameTrigger(0, "", 0x100);
+        FrameTrigger(1, "B", 0x200);
+        EXPECT_EQ(Frame(0x200), 0u) << mode;
+        EXPECT_EQ(Frame(0x100), 0u) << mode;
+    }
+    EXPECT_EQ(Reports(), 0);
+}
+
+TEST_F(TriggerTest, ChannelProtocolAndDataArePartOfTheTest)
+{
+    Configure(2, 1);
+    FrameTrigger(0, "A", 0x123, 3, 0x55);
+    EXPECT_EQ(Frame(0x123, 4, 0x55), 0u);                           // logical channel 4
+    EXPECT_EQ(Frame(0x123, 3, 0x55, "CAN - EXT", 29), 0u);          // another protocol
+    EXPECT_EQ(Frame(0x123, 3, 0x54), 0u);                           // data pattern
+    EXPECT_EQ(Frame(0x123, 3, 0x55), TRIGGER_FRAME_MARK);
+}
+
+TEST_F(TriggerTest, DataPatternSeesZeroBeyondTheFrame)
+{
+    Configure(2, 2);
+    // A pattern on data byte 3 = 0x00 over a one-byte frame: the missing bytes are zero, whatever the buffer held.
+    TriggerRecord &r = FrameTrigger(0, "A", 0x123);
+    r.FrameCondition.DataNibblesMask[6] = r.FrameCondition.DataNibblesMask[7] = 0xF;
+    TriggerRecord &b = FrameTrigger(1, "B", 0x124);
+    b.FrameCondition.DataNibbles[6] = 0xA;
+    b.FrameCondition.DataNibblesMask[6] = 0xF;
+    uint8_t buffer[10];
+    std::memset(buffer, 0xAA, sizeof buffer);
+    buffer[0] = 0x01;
+    uint32_t flags = 0;
+    dev.CheckFrameTriggersAnyTrigger(1, 11, 0x124, buffer, 1, &flags, QStringLiteral("CAN - STD"));
+    EXPECT_EQ(flags, 0u);
+    dev.CheckFrameTriggersAnyTrigger(1, 11, 0x123, buffer, 1, &flags, QStringLiteral("CAN - STD"));
+    EXPECT_EQ(flags, TRIGGER_FRAME_MARK);
+}
+
+TEST_F(TriggerTest, LinFramesAreTestedWithSixBitIdentifiers)
+{
+    Configure(2, 1);
+    TriggerRecord &r = FrameTrigger(0, "L", 0x21);
+    r.FrameCondition.ProtocolId = 8; // LIN_2x
+    EXPECT_EQ(Frame(0x21, 1, 0, "LIN_2x", 8), TRIGGER_FRAME_MARK);
+}
+
+TEST_F(TriggerTest, EngineeringValueTrigger)
+{
+    Configure(1, 2);
+    TriggerRecord &e = g->m_aTriggers[0];
+    e = TriggerRecord();
+    e.TriggerType = 1;
+    std::strcpy(e.TriggerName, "V");
+    e.EngVal.ProtocolId = 1;
+    e.EngVal.FrameId = 0x300;
+    e.EngVal.ChannelId = 1;
+    e.EngVal.EmbeddedIdUsed = 1;
+    e.EngVal.EmbeddedId = 0x07;
+    e.EngVal.DataType = 6; // ENM
+    e.EngVal.DataFormat = 1;
+    e.EngVal.StartByte = 0;
+    e.EngVal.StartBit = 7;
+    e.EngVal.Length = 8;
+    e.EngVal.TriggerSingleValue = 7.0f;
+    FrameTrigger(1, "F", 0x300);
+    // Embedded id differs: V fails, the frame trigger behind it is still tested.
+    EXPECT_EQ(Frame(0x300, 1, 0x08), TRIGGER_FRAME_MARK);
+    EXPECT_EQ(e.Occurred, 0u);
+    EXPECT_EQ(Frame(0x300, 1, 0x07), TRIGGER_FRAME_MARK);
+    EXPECT_EQ(e.Occurred, 1u);
+    EXPECT_TRUE(InfoLines().contains(QStringLiteral("Trigger V occurred"))); // Any Order: no quotes
+    EXPECT_EQ(Reports(), 1);
+}
+
+TEST_F(TriggerTest, TimeOutTriggerRunsOnTheMainWindowTimer)
+{
+    Configure(2, 1);
+    TriggerRecord &r = FrameTrigger(0, "T", 0x100, 1, -1, 2);
+    r.FrameCondition.TimeOutTriggerVal = 100;
+    r.FrameCondition.TimeOutTimerId = 135;
+    platform::TimerHost &timers = platform::TimerHost::Main();
+    EXPECT_FALSE(timers.IsTimerActive(135)); // no timer before the first matching frame
+    EXPECT_EQ(Frame(0x100), TRIGGER_FRAME_MARK); // only the first frame carries the mark
+    EXPECT_TRUE(timers.IsTimerActive(135));
+    EXPECT_EQ(timers.TimerInterval(135), 100);
+    EXPECT_EQ(Frame(0x100), 0u);
+    EXPECT_EQ(Reports(), 0);
+    timers.Fire(135);
+    EXPECT_FALSE(timers.IsTimerActive(135));
+    EXPECT_EQ(r.Occurred, 1u);
+    EXPECT_EQ(Reports(), 1);
+    timers.Fire(135);
+    EXPECT_EQ(Reports(), 1);
+}
+
+TEST_F(TriggerTest, TimeOutInStrictOrderCompletesTheSequence)
+{
+    Configure(0, 2);
+    FrameTrigger(0, "A", 0x100);
+    TriggerRecord &t = FrameTrigger(1, "T", 0x200, 1, -1, 2);
+    t.FrameCondition.TimeOutTriggerVal = 100;
+    t.FrameCondition.TimeOutTimerId = 136;
+    Frame(0x200); // not awaited yet: no timer
+    EXPECT_FALSE(platform::TimerHost::Main().IsTimerActive(136));
+    Frame(0x100);
+    Frame(0x200);
+    EXPECT_TRUE(platform::TimerHost::Main().IsTimerActive(136));
+    platform::TimerHost::Main().Fire(136);
+    EXPECT_TRUE(InfoLines().contains(QStringLiteral("T occured")));
+    EXPECT_EQ(g->m_TriggerSettings.nTriggerState, 2u);
+    EXPECT_EQ(Reports(), 1);
+}
+
+TEST_F(TriggerTest, EventTriggerRules)
+{
+    struct Case {
+        const char *what;
+        uint8_t eventId, otherEventId;
+        uint32_t otherEvent, anyEvent;
+        uint8_t code, deviceChannel;
+        bool fires;
+    };
+    const Case cases[] = {
+        {"code matches", 0x41, 0, 0, 0, 0x41, 1, true},
+        {"other code", 0x41, 0, 0, 0, 0x42, 1, false},
+        {"other channel", 0x41, 0, 0, 0, 0x41, 2, false},
+        {"any event", 0x41, 0, 0, 1, 0x99, 1, true},
+        {"any event with event id 0 needs code 0", 0, 0, 0, 1, 0x99, 1, false},
+        {"any event with event id 0 and code 0", 0, 0, 0, 1, 0, 1, true},
+        {"other event: the typed code", 0x41, 0x50, 1, 1, 0x50, 1, true},
+        {"other event: not the event id", 0x41, 0x50, 1, 1, 0x41, 1, false},
+    };
+    for (const Case &c : cases) {
+        Configure(2, 1);
+        TriggerRecord &r = EventTrigger(0, "E", c.eventId);
+        r.OtherEventId = c.otherEventId;
+        r.OtherEvent = c.otherEvent;
+        r.AnyEvent = c.anyEvent;
+        g->m_nEventTriggerState = 0;
+        const int before = Reports();
+        Event(c.code, c.deviceChannel);
+        EXPECT_EQ(Reports() - before, c.fires ? 1 : 0) << c.what;
+        EXPECT_EQ(g->m_nEventTriggerState, c.fires ? 1u : 0u) << c.what;
+    }
+}
+
+TEST_F(TriggerTest, AnyOrderEventTwiceDoesNotReplaceTheFrame)
+{
+    Configure(1, 2);
+    EventTrigger(0, "E", 0x41);
+    FrameTrigger(1, "F", 0x100);
+    Event(0x41);
+    Event(0x41);
+    EXPECT_EQ(Reports(), 0);
+    EXPECT_EQ(g->m_TriggerSettings.nTriggerState, 1u);
+    Frame(0x100);
+    EXPECT_EQ(Reports(), 1);
+}
+
+TEST_F(TriggerTest, AnyTriggerEventReportsEveryTime)
+{
+    Configure(2, 1);
+    EventTrigger(0, "E", 0x41);
+    Event(0x41);
+    Event(0x41);
+    EXPECT_EQ(Reports(), 2);
+}
+
+TEST_F(TriggerTest, StrictOrderEventHoldsTheSequence)
+{
+    Configure(0, 2);
+    EventTrigger(0, "E", 0x41);
+    FrameTrigger(1, "F", 0x100);
+    EXPECT_EQ(Frame(0x100), 0u);
+    Event(0x41);
+    EXPECT_EQ(Frame(0x100), TRIGGER_FRAME_MARK);
+    EXPECT_EQ(Reports(), 1);
+}
+
+TEST_F(TriggerTest, StopPositions)
+{
+    struct Case {
+        const char *what;
+        uint32_t pre, post, writeIndex, wraps;
+        uint32_t stopIndex, fillOnce;
+    };
+    const Case cases[] = {
+        {"pre 0, empty store: until full", 0, 100, 0, 0, 65000, 0},
+        {"trigger exactly at the pre share", 50, 50, 32500, 0, 64999, 1},
+        {"before the pre share", 50, 50, 10000, 0, 10000 + 32500 + 1, 0},
+        {"after a wrap", 50, 50, 50000, 1, 50000 + 32500 - 65000, 0},
+        {"after a wrap, within the end", 50, 50, 20000, 1, 20000 + 32500 - 1, 0},
+        {"pre 100: after the trigger frame", 100, 0, 777, 0, 778, 0},
+    };
+    for (const Case &c : cases) {
+        g->m_FrameBufferSettings.nCapacity = 65000;
+        CFrameStoreNode *node = g->m_FrameStoreList.GetHead();
+        if (!node) {
+            node = new CFrameStoreNode;
+            g->m_FrameStoreList.SetHead(node);
+        }
+        node->m_BufferA.SetWriteIndex(c.writeIndex);
+        g_nBufferWraps = c.wraps;
+        g->m_TriggerSettings.nPreTriggerVal = c.pre;
+        g->m_TriggerSettings.nPostTriggerVal = c.post;
+        g_bFillOnce = 7;
+        dev.ReportTriggerOccurred(QString(), false, false);
+        EXPECT_EQ(g->m_TriggerSettings.nTriggerStopIndex, c.stopIndex) << c.what;
+        EXPECT_EQ(g_bFillOnce, c.fillOnce) << c.what;
+    }
+    EXPECT_EQ(stop.stops, 0); // frame triggers never stop at once
+}
+
+TEST_F(TriggerTest, PreHundredStopsAtOnceForEventsAndKeys)
+{
+    g->m_TriggerSettings.nPreTriggerVal = 100;
+    g->m_TriggerSettings.nPostTriggerVal = 0;
+    g_bManualTriggerTaken = 1;
+    g_bDeferredStopPending = 1;
+    dev.ReportTriggerOccurred(QString(), true, false);
+    EXPECT_EQ(stop.stops, 1);
+    EXPECT_EQ(g_bTriggerStopDone, 1u);
+    EXPECT_EQ(g_bManualTriggerTaken, 0u);
+    EXPECT_EQ(g_bDeferredStopPending, 0u);
+    EXPECT_EQ(Reports(), 1);
+    // A key trigger writes its own line: none here, but it stops too.
+    dev.ReportTriggerOccurred(QString(), false, true);
+    EXPECT_EQ(stop.stops, 2);
+    EXPECT_EQ(Reports(), 1);
+    EXPECT_EQ(g_bTriggerStatusShown, 1u);
+}
+
+} // namespace
