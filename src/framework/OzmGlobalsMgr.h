@@ -190,4 +190,7 @@ public:
     InPlaceTxRow m_aInPlaceRows[50];
     uint32_t m_nInPlaceRowState = 0;
     uint32_t m_nInPlaceRowCount = 0;
+
+    // ---- Offline buffer view
+    uint32_t m_bMessageFramesShown = 0; // the page fill showed a CAN, J1850 or LIN record; the loaders clear it
 };

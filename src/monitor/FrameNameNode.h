@@ -13,4 +13,13 @@ struct CFrameNameNode {
     uint32_t nReserved2 = 0;
     uint32_t nMatch = 0; // compared with bit 6 of the frame flags of J1939 frames
     CFrameNameNode *pNext = nullptr;
+
+    // The offline buffer view's names for the same fields, and the two fields only its lists fill.
+    uint32_t &m_dwMsgId = nIdentifier;
+    uint32_t &m_dwProtocolId = nProtocol;
+    QString &m_strAcronym = strName;
+    uint32_t &m_bRtr = nMatch;
+    CFrameNameNode *&m_pNext = pNext;
+    QString m_strMsgName;
+    uint32_t m_nChannel = 0; // channel index 0 to 11
 };

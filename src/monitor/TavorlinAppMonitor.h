@@ -1,0 +1,65 @@
+#pragma once
+// The monitor views' part of the application object: the capture texts and buffer file state that the buffer
+// files and the offline view share, the signal monitor's selected signals as the signal log header needs them,
+// and the signal log file itself. CTavorlinApp derives from it, so every member is reached as a member of the
+// one application object (TheApp()).
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <ctime>
+
+// One signal selected for the signal monitor, in selection order.
+struct SelectedSignal {
+    QString strName;
+    uint32_t nProtocolCode = 0; // 1 to 8
+    uint32_t nChannel = 0;      // 1 to 12
+    uint32_t nReserved = 0;
+    double dLastValue = 0.0;
+};
+
+class CTavorlinAppMonitor {
+public:
+    static constexpr uint32_t kMaxSelectedSignals = 50;
+
+    CTavorlinAppMonitor() = default;
+    virtual ~CTavorlinAppMonitor() = default;
+    CTavorlinAppMonitor(const CTavorlinAppMonitor &) = delete;
+    CTavorlinAppMonitor &operator=(const CTavorlinAppMonitor &) = delete;
+
+    // Puts every member back to its start value (an open signal log is dropped unwritten).
+    void ResetMonitorState();
+
+    // ---- Signal log file (the file named in the data store's signal log settings)
+    // Monitoring Start: creates the file anew and writes its header, while logging is enabled and a name is set.
+    void OpenSignalLogFile();
+    // Writes the bytes of text (8-bit, unchanged) while the file is open; nothing otherwise.
+    void WriteSignalLogText(QString text);
+    // Header lines 5 to 8 of the text and of the CSV layout.
+    void WriteSignalLogTextHeader();
+    void WriteSignalLogCsvHeader();
+    // Monitoring Stop: closes the file (what was written stays on disk).
+    void CloseSignalLogFile();
+    // One value line of the log named fileName: the time text and the Data text of every signal row, aligned in
+    // columns for a ".txt" file (any case), comma-separated otherwise; CR LF at the end.
+    static QString FormatSignalLogLine(const QString &fileName, const QString &timeText,
+                                       const QStringList &dataTexts);
+
+    // ---- Capture and buffer file state
+    QString m_strBufferComment;    // comment of the last saved or read buffer file
+    QString m_strCaptureStartText; // ctime form without the newline; empty until a capture starts
+    QString m_strCaptureStopText;
+    time_t m_tCaptureStart = 0;
+    time_t m_tCaptureStop = 0;
+    uint32_t m_nBufferSizeK = 65;  // buffer size in thousands of records
+    QString m_strBufferFilePath;   // the buffer file last read into the offline view
+    uint32_t m_bBufferFileLoaded = 0;
+    uint32_t m_bBufferLoadedSinceStart = 0;
+    // Time mode of the scrolling monitor (its Save writes buffer files in this mode).
+    uint32_t m_bAbsoluteTime = 1;
+    uint32_t m_bRelativeTime = 0;
+
+    // ---- Signals selected for the signal monitor
+    uint32_t m_nSelectedSignals = 0; // at most 50
+    SelectedSignal m_aSelectedSignals[kMaxSelectedSignals];
+};

@@ -1,0 +1,121 @@
+#pragma once
+// The window-free part of the offline buffer view: the buffer file writers and readers (text, CSV and binary),
+// the foreign log readers, and the per-channel frame name lists. The main frame's buffer export and the
+// scrolling monitor's Save use an object of this class on its own; the offline buffer view derives from it and
+// overrides the view hooks, which do nothing on a headless object.
+//
+// All operations work on frame store A of the first frame store node of the data store and run on the
+// user-interface thread. A load that fails leaves the store, the capture texts and the view as they were.
+#include <QString>
+
+#include <cstdint>
+
+struct CFrameNameNode;
+class QSaveFile;
+namespace buffer_file {
+struct RecordRange;
+struct StoreTarget;
+} // namespace buffer_file
+
+class CTavorlinViewCore {
+public:
+    // What a foreign log reader made of a file.
+    enum class LogRead {
+        Read,     // the file was the reader's format and its frames are in the store
+        NotMine,  // not the reader's format; nothing was changed
+        Refused,  // the reader's format, but it could not be loaded (reported); nothing was changed
+    };
+
+    static constexpr uint32_t kTextHeaderLines = 10;
+    static constexpr uint32_t kBinaryHeaderSize = 304;
+    static constexpr uint32_t kBinaryRecordSize = 88;
+
+    CTavorlinViewCore();
+    virtual ~CTavorlinViewCore();
+    CTavorlinViewCore(const CTavorlinViewCore &) = delete;
+    CTavorlinViewCore &operator=(const CTavorlinViewCore &) = delete;
+
+    // ---- Frame name lists (one per channel with an associated signal database)
+    void BuildFrameNameLists();
+    void FreeFrameNameLists();
+
+    // ---- Buffer files. The writers take the path and the extension the file dialog reported; "txt" in any
+    // case gives the text flavour ('.' between fields), any other extension the CSV flavour (','). With
+    // commentGiven 0 the comment comes from the view's comment box. They return false (after a message) when
+    // the file could not be written; an existing file is then left as it was.
+    bool WriteTextBufferFile(const QString &path, const QString &extension, const QString &comment,
+                             int commentGiven);
+    bool WriteBinaryBufferFile(const QString &path, const QString &extension, const QString &comment,
+                               int commentGiven);
+    // The readers return true when the file's frames are in store A; a refusal or a damaged file is reported in a
+    // message box and changes nothing. The text reader hands files of other tools to the foreign log readers
+    // after asking the user.
+    bool ReadTextBufferFile(const QString &path);
+    bool ReadBinaryBufferFile(const QString &path);
+    // The Save and Open choice between the two formats by the file's extension: "bin" in any case is the binary
+    // file. On reading, a file whose extension is "bin" in another spelling than "bin" or "BIN" and that does not
+    // start with a binary banner is read as a text file, as such files were written before.
+    static bool IsBinaryExtension(const QString &extension);
+    bool WriteBufferFile(const QString &path, const QString &extension, const QString &comment, int commentGiven);
+    bool ReadBufferFile(const QString &path);
+    // Foreign logs: the comma-separated measurement log and the blank-separated trace log.
+    LogRead ReadMeasurementLog(const QString &path);
+    LogRead ReadTraceLog(const QString &path);
+
+    // ---- Text conversions of the file formats
+    // HH:MM:SS:mmm:uuu to 10 us ticks (missing pieces count 0, further pieces are ignored).
+    static uint32_t ParseTimeText(const QString &text);
+    // A ctime-form date ("Thu Dec 17 18:20:05 2026") as local time to seconds since 1970; 0xFFFFFFFF when it
+    // cannot be converted.
+    static uint32_t ParseDateText(const QString &text);
+    // ctime form without the newline of a calendar time, as local time; empty for 0xFFFFFFFF or a time the
+    // library cannot convert.
+    static QString CTimeText(int64_t t);
+    // "month/day/year hour:minute:second" and "day.month.year,hour:minute:second" to ctime form (local time,
+    // daylight saving off); empty when the text is not such a date.
+    static QString ParseMonthDayYear(const QString &text);
+    static QString ParseDayMonthYear(const QString &text);
+    // Seconds with a decimal fraction ("12.3456") to 10 us ticks; digits beyond the fifth decimal are dropped.
+    static uint32_t ParseSecondsText(const QString &text);
+
+    // Sets the active view kind to the offline buffer view and retitles its frame.
+    void ResetViewTitle();
+
+    // ---- State (see the offline buffer view)
+    uint32_t m_bUseScrollTimeMode = 0; // 1 on the scrolling monitor's object: the application's time mode counts
+    uint32_t m_bCarryOver = 0;         // kept for the view; the line-based reader needs no carried-over field
+    uint8_t m_abChannelProtocols[20][20] = {}; // [channel][protocol code]: 1 when the loaded file holds such frames
+    CFrameNameNode *m_apNameCursor[13] = {};   // by channel 1 to 12
+    CFrameNameNode *m_apNameTail[13] = {};
+    CFrameNameNode *m_apNameHead[13] = {};
+    uint32_t m_bAbsoluteTime = 1;
+    QString m_strComment; // the comment box of a headless object
+
+protected:
+    // ---- View hooks: the offline buffer view shows the loaded capture through these.
+    virtual QString CommentText() const { return m_strComment; }
+    virtual void SetCommentText(const QString &text) { m_strComment = text; }
+    virtual void SetStartTimeText(const QString &) {}
+    virtual void SetStopTimeText(const QString &) {}
+    // Puts the column header back in place and deletes every row of the frame list.
+    virtual void ClearFrameList() {}
+    virtual void ShowFirstPage() {}
+    virtual int FrameListRowCount() const { return 0; }
+    virtual void EnableMapChannels(bool) {}
+    virtual void RetitleFrame() {}
+
+private:
+    // The records a writer saves: the whole ring from its oldest record, or slot 0 up to the write index.
+    buffer_file::RecordRange ChooseRecords() const;
+    uint32_t TimeModeWord() const;
+    QString CommentToWrite(const QString &comment, int commentGiven) const;
+    bool CommitSaveFile(QSaveFile &file, const QString &path);
+    bool ReportLoadFailure(unsigned id) const;
+    // Makes store A ready for capacityNeeded records (growing the capacity when needed, and store B too with
+    // growBoth) and empties it; false (reported) when the records cannot be had, with the store unchanged.
+    bool PrepareStore(uint32_t capacityNeeded, bool growBoth, buffer_file::StoreTarget *target);
+    // Links a new node, sets the loaded-store state, and refills the view when viewRefill.
+    void FinishLoad(buffer_file::StoreTarget &target, uint32_t written, const QString &path, bool viewRefill);
+    void ApplyMapChannelsRule();
+    bool ReadForeignFile(const QString &path);
+};

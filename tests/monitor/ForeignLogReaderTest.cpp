@@ -1,0 +1,214 @@
+// Logs of other tools: the measurement and trace log readers, against a real trace log and its independent
+// reading, and the declines that must leave the store alone.
+#include "MonitorFilesTestSupport.h"
+
+#include "TestMain.h"
+#include "app/TavorlinApp.h"
+#include "monitor/BufferFileGlobals.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+#include <ctime>
+
+using monitor_test::Frame;
+using monitor_test::RecordingView;
+
+namespace {
+
+const QByteArray kMeasurementLog = "Session:,1\r\n"
+                                   "Start of Measurement:,12/17/2026 18:36:53\r\n"
+                                   "End of Measurement:,12/17/2026 18:40:00\r\n"
+                                   "Description:,bench run\r\n"
+                                   "Physical Layer:,HS CAN\r\n"
+                                   "No.,Delta [ms],Abs,ID,Type,Dir,DLC,D0,D1,Rx Error\r\n"
+                                   ",0.5,,1A3,STD,Tx,2,11,22\r\n"
+                                   "2,0.5,,18DAF110,EXT,Rx,3,01,zz,03\r\n"
+                                   "3,Error Frame\r\n"
+                                   "Physical Layer:,MS CAN\r\n"
+                                   "4,0.29,,7DF,STD,Rx,0\r\n";
+
+QString LocalCTime(int year, int month, int day, int h, int m, int s)
+{
+    std::tm tm = {};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_hour = h;
+    tm.tm_min = m;
+    tm.tm_sec = s;
+    tm.tm_isdst = 0;
+    return CTavorlinViewCore::CTimeText(int64_t(std::mktime(&tm)));
+}
+
+class ForeignLogTest : public monitor_test::StoreTest {
+protected:
+    void SetUp() override
+    {
+        TheApp().m_strIniPath = Path(QStringLiteral("VXTavorlin.ini"));
+        MakeStore(100, {{5, 0x55, 0, 3, {9}, {}}});
+        testing_support::Messages().Clear();
+    }
+
+    static QString Data(const char *name) { return QStringLiteral(TAVORLIN_TESTDATA_DIR "/") + QLatin1String(name); }
+};
+
+TEST_F(ForeignLogTest, MeasurementLogFramesTimesChannelsAndTexts)
+{
+    WriteAll(Path("m.csv"), kMeasurementLog);
+    RecordingView view;
+    ASSERT_EQ(view.ReadMeasurementLog(Path("m.csv")), CTavorlinViewCore::LogRead::Read);
+    const std::vector<Frame> held = Held();
+    ASSERT_EQ(held.size(), 3u);
+    EXPECT_EQ(held[0].nTime, 50u);
+    EXPECT_EQ(held[0].nId, 0x1A3u);
+    EXPECT_EQ(held[0].nFlags, 2u);
+    EXPECT_EQ(held[0].data, (std::vector<uint8_t>{0x11, 0x22}));
+    EXPECT_EQ(held[0].nChannel, 1u);
+    EXPECT_EQ(held[1].nTime, 100u);
+    EXPECT_EQ(held[1].nFlags, 1u);
+    EXPECT_EQ(held[1].data, (std::vector<uint8_t>{0x01, 0x01, 0x03})); // an unreadable byte repeats the one before
+    EXPECT_EQ(held[2].nTime, 128u); // 0.29 ms adds 28 ticks
+    EXPECT_EQ(held[2].nChannel, 2u);
+    EXPECT_TRUE(held[2].data.empty());
+    EXPECT_EQ(view.m_strComment, QStringLiteral("bench run"));
+    EXPECT_EQ(view.strStart, LocalCTime(2026, 12, 17, 18, 36, 53));
+    EXPECT_EQ(TheApp().m_strCaptureStopText, LocalCTime(2026, 12, 17, 18, 40, 0));
+    EXPECT_EQ(view.m_abChannelProtocols[1][1], 1);
+    EXPECT_EQ(view.m_abChannelProtocols[1][2], 1);
+    EXPECT_EQ(view.m_abChannelProtocols[2][1], 1);
+    EXPECT_EQ(g_nStoreStopIndex, 3u);
+}
+
+TEST_F(ForeignLogTest, RealTraceLogMatchesItsIndependentReading)
+{
+    testing_support::Messages().QueueAnswer(platform::AnswerYes);
+    RecordingView view;
+    ASSERT_TRUE(view.ReadTextBufferFile(Data("EngineDiagData.asc")));
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63316});
+    QFile ref(Data("EngineDiagData.asc.jsonl"));
+    ASSERT_TRUE(ref.open(QIODevice::ReadOnly));
+    const std::vector<Frame> held = Held();
+    size_t n = 0;
+    while (!ref.atEnd()) {
+        const QByteArray line = ref.readLine().trimmed();
+        if (line.isEmpty())
+            continue;
+        const QJsonObject o = QJsonDocument::fromJson(line).object();
+        ASSERT_LT(n, held.size());
+        const Frame &f = held[n];
+        EXPECT_EQ(f.nTime, uint32_t(std::floor(o["t"].toDouble() * 100000 + 1e-6))) << n;
+        EXPECT_EQ(f.nId, uint32_t(o["id"].toInt())) << n;
+        EXPECT_EQ(f.nFlags, (o["ext"].toBool() ? 1u : 0u) | (o["rx"].toBool() ? 0u : 2u)) << n;
+        EXPECT_EQ(f.data.size(), size_t(o["dlc"].toInt())) << n;
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(f.data.data()), qsizetype(f.data.size())).toHex().toUpper(),
+                  o["data"].toString().toLatin1().toUpper())
+            << n;
+        EXPECT_EQ(f.nChannel, 1u);
+        ++n;
+    }
+    EXPECT_EQ(n, 36u);
+    EXPECT_EQ(held.size(), 36u);
+    EXPECT_EQ(TheApp().m_strBufferFilePath, Data("EngineDiagData.asc"));
+    EXPECT_EQ(view.nFirstPages, 1);
+}
+
+TEST_F(ForeignLogTest, TraceLogFieldsAndDates)
+{
+    WriteAll(Path("t.asc"), "Description:, my trace\r\n"
+                            "date 17.12.2026\r\n"
+                            "time 18:36:53\r\n"
+                            "Statistic: all frames\r\n"
+                            "   1.2345 1 18FEF100x       Rx   d 8 01 02 03 04 05 06 07 08\r\n"
+                            "   2.5 1 123             Tx   d 8 01 02 03 04 05\r\n"
+                            "   3 1 7DF Rx D 11 22 33 44 55 66 77 88\r\n"
+                            "   4.0 1 7E0 Rx\r\n");
+    RecordingView view;
+    ASSERT_EQ(view.ReadTraceLog(Path("t.asc")), CTavorlinViewCore::LogRead::Read);
+    const std::vector<Frame> held = Held();
+    ASSERT_EQ(held.size(), 4u);
+    EXPECT_EQ(held[0].nTime, 123450u);
+    EXPECT_EQ(held[0].nId, 0x18FEF100u);
+    EXPECT_EQ(held[0].nFlags, 1u);
+    EXPECT_EQ(held[0].data.size(), 8u);
+    EXPECT_EQ(held[1].nFlags, 2u);
+    EXPECT_EQ(held[1].data, (std::vector<uint8_t>{1, 2, 3, 4, 5})); // the line ends after five bytes
+    EXPECT_EQ(held[2].nTime, 300000u);
+    EXPECT_EQ(held[2].data.size(), 8u);
+    EXPECT_TRUE(held[3].data.empty());
+    EXPECT_EQ(view.m_strComment, QStringLiteral("my trace"));
+    EXPECT_EQ(view.strStart, LocalCTime(2026, 12, 17, 18, 36, 53));
+    EXPECT_EQ(view.m_abChannelProtocols[1][2], 1);
+    EXPECT_EQ(view.m_abChannelProtocols[1][1], 1);
+}
+
+TEST_F(ForeignLogTest, FileOfNeitherLayoutIsDeclinedAndTheStoreKept)
+{
+    testing_support::Messages().QueueAnswer(platform::AnswerYes);
+    RecordingView view;
+    EXPECT_FALSE(view.ReadTextBufferFile(Data("candump-fast.txt")));
+    EXPECT_EQ(testing_support::Messages().Ids(), (QList<unsigned>{63316, 63803}));
+    ASSERT_EQ(Held().size(), 1u);
+    EXPECT_EQ(Held()[0].nId, 0x55u);
+    EXPECT_EQ(view.nClears, 0);
+}
+
+TEST_F(ForeignLogTest, MeasurementLogTooLargeIsRefusedWithoutFallingThroughToTheTraceReader)
+{
+    MakeStore(2, {{5, 0x55, 0, 3, {9}, {}}});
+    WriteAll(Path("big.csv"), kMeasurementLog + "5,1.0,,100,STD,Rx ,1,01\r\n6,1.0,,100,STD,Tx ,1,01\r\n");
+    testing_support::Messages().QueueAnswer(platform::AnswerYes);
+    RecordingView view;
+    EXPECT_FALSE(view.ReadTextBufferFile(Path("big.csv")));
+    EXPECT_EQ(testing_support::Messages().Ids(), (QList<unsigned>{63316, 63317}));
+    ASSERT_EQ(Held().size(), 1u);
+    EXPECT_EQ(Held()[0].nId, 0x55u);
+    EXPECT_EQ(view.nClears, 0);
+}
+
+TEST_F(ForeignLogTest, TraceLogTooLargeIsRefused)
+{
+    MakeStore(1, {{5, 0x55, 0, 3, {9}, {}}});
+    RecordingView view;
+    EXPECT_EQ(view.ReadTraceLog(Data("EngineDiagData.asc")), CTavorlinViewCore::LogRead::Refused);
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63317});
+    ASSERT_EQ(Held().size(), 1u);
+}
+
+TEST_F(ForeignLogTest, LongLinesAreReadInBoundedPieces)
+{
+    QByteArray file = "Session:,1\r\nNo.,Delta [ms],Abs,ID,Type,Dir,DLC,Rx Error\r\n";
+    file += ",1.0,,100,STD,Rx,20," + QByteArray("01,").repeated(20) + QByteArray(2000, 'x') + "\r\n";
+    WriteAll(Path("long.csv"), file);
+    RecordingView view;
+    ASSERT_EQ(view.ReadMeasurementLog(Path("long.csv")), CTavorlinViewCore::LogRead::Read);
+    const std::vector<Frame> held = Held();
+    ASSERT_GE(held.size(), 1u);
+    EXPECT_EQ(held[0].data.size(), 16u); // a frame line holds at most 16 data bytes
+}
+
+TEST_F(ForeignLogTest, SecondsTextTable)
+{
+    struct Case {
+        const char *text;
+        uint32_t ticks;
+    } cases[] = {
+        {"1.2345", 123450}, {"0.789091", 78909}, {"12.3", 1230000}, {"5", 500000},
+        {"5.", 500000},     {".5", 50000},       {"", 0},           {" 20.790127 ", 2079012},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(CTavorlinViewCore::ParseSecondsText(QString::fromLatin1(c.text)), c.ticks) << c.text;
+}
+
+TEST_F(ForeignLogTest, LogDates)
+{
+    EXPECT_EQ(CTavorlinViewCore::ParseMonthDayYear(QStringLiteral("12/17/2026 18:36:53")),
+              LocalCTime(2026, 12, 17, 18, 36, 53));
+    EXPECT_EQ(CTavorlinViewCore::ParseDayMonthYear(QStringLiteral("17.12.2026,18:36:53")),
+              LocalCTime(2026, 12, 17, 18, 36, 53));
+    EXPECT_EQ(CTavorlinViewCore::ParseDayMonthYear(QStringLiteral("Don Nov 24 15:30:43 2005,")), QString());
+    EXPECT_EQ(CTavorlinViewCore::ParseMonthDayYear(QString()), QString());
+}
+
+} // namespace

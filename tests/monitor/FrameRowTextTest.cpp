@@ -1,0 +1,183 @@
+// The eleven cells of a frame list row.
+#include "TestMain.h"
+#include "app/AppGlobals.h"
+#include "app/TavorlinApp.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "monitor/BufferFileGlobals.h"
+#include "monitor/FrameNameNode.h"
+#include "monitor/FrameRowText.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace frame_row;
+
+namespace {
+
+struct Rec {
+    uint32_t channel = 1, time = 0, id = 0, flags = 0, length = 0;
+    uint8_t data[72] = {};
+    FrameRowRecord Get() const { return FrameRowRecord{channel, time, id, data, flags, length}; }
+};
+
+// A frame name list with its spare last node.
+class NameList {
+public:
+    void Add(uint32_t id, uint32_t protocol, uint32_t rtr, const char *acronym)
+    {
+        auto n = std::make_unique<CFrameNameNode>();
+        n->m_dwMsgId = id;
+        n->m_dwProtocolId = protocol;
+        n->m_bRtr = rtr;
+        n->m_strAcronym = QString::fromLatin1(acronym);
+        m_nodes.push_back(std::move(n));
+    }
+    CFrameNameNode *Head()
+    {
+        m_nodes.push_back(std::make_unique<CFrameNameNode>());
+        for (size_t i = 0; i + 1 < m_nodes.size(); ++i)
+            m_nodes[i]->pNext = m_nodes[i + 1].get();
+        return m_nodes.front().get();
+    }
+
+private:
+    std::vector<std::unique_ptr<CFrameNameNode>> m_nodes;
+};
+
+TEST(FrameRowText, TimeTexts)
+{
+    EXPECT_EQ(TickTimeText(0), QStringLiteral("00:00:00:000:000"));
+    EXPECT_EQ(TickTimeText(12345678), QStringLiteral("00:02:03:456:780"));
+    EXPECT_EQ(TickTimeText(4294967295u), QStringLiteral("11:55:49:672:950"));
+    EXPECT_EQ(Distance(10, 30), 20u);
+    EXPECT_EQ(Distance(30, 10), 20u);
+    EXPECT_EQ(SignedDistance(5, 0xFFFFFFFBu), 10u); // across the 32-bit wrap
+    EXPECT_EQ(SignedDistance(0x80000000u, 0), 0x80000000u);
+}
+
+TEST(FrameRowText, AbsoluteAndRelativeTimes)
+{
+    g_dwFirstFrameTime = 1000;
+    Rec r;
+    r.time = 500; // before the time base: its distance
+    EXPECT_EQ(BuildFrameRow(r.Get(), true, nullptr, 1, nullptr).cells[kColTime], QStringLiteral("00:00:00:005:000"));
+    uint32_t previous = 400;
+    EXPECT_EQ(BuildFrameRow(r.Get(), false, &previous, 1, nullptr).cells[kColTime],
+              QStringLiteral("00:00:00:001:000"));
+    EXPECT_EQ(previous, 500u);
+    EXPECT_EQ(BuildFrameRow(r.Get(), false, &previous, 2, nullptr).cells[kColTime],
+              QStringLiteral("00:00:00:000:000"));
+}
+
+TEST(FrameRowText, ProtocolIdentifierAndDirectionByFlags)
+{
+    COzmGlobalsMgr::GetInstance()->m_nJ1939ChannelMask = 1u << 1;
+    TheApp().m_astrCardTypeName[0] = QStringLiteral("VX-LIN-08");
+    struct Case {
+        uint32_t channel, id, flags;
+        const char *protocol, *idText, *word;
+    } cases[] = {
+        {1, 0x7DF, 0x0, "CAN - STD", "7DF", "Rx"},
+        {1, 0x1234, 0x1, "CAN - EXT", "00001234", "Rx"},
+        {2, 0x18FEF100, 0x1 | 0xE, "J1939", "18FEF100", "Tx TF HVTx"},
+        {1, 0x6A6BF1, 0x180 | 0x40000 | 0x8 | 0x2, "J1850 - 3H (PWM)", "6A6BF1", "Tx TF"},
+        {1, 0x6A6BF1, 0x180 | 0x6, "J1850 - 3H (VPWM)", "6A6BF1", "Tx HVTx"},
+        {1, 0x21, 0x100 | 0x42, "J1850 - 1H (VPWM)", "21", "Tx Rm"},
+        {1, 0x3C, 0x200 | 0x2, "LIN_1x", "3C", "Tx"},
+        {3, 0x3C, 0x200 | 0xC, "LIN_2x", "3C", "Rx TF HVRx"},
+        {1, 0x05, 0x300 | 0x4, "I/O", "05", "Rx HVRx"},
+        {1, 0x05, 0x300 | 0x8, "I/O", "05", "Rx TF"},
+        {1, 0x05, 0x0 | 0x40, "CAN - STD", "005", "Rx Rm"},
+        {1, 0x05, 0x500 | 0x12, "", "", "Rx TF-KT"},
+    };
+    for (const Case &c : cases) {
+        Rec r;
+        r.channel = c.channel;
+        r.id = c.id;
+        r.flags = c.flags;
+        const FrameRow row = BuildFrameRow(r.Get(), true, nullptr, 7, nullptr);
+        EXPECT_EQ(row.cells[kColProtocol], QLatin1String(c.protocol)) << c.word;
+        EXPECT_EQ(row.cells[kColFrameId], QLatin1String(c.idText)) << c.word;
+        EXPECT_EQ(row.cells[kColAcronym], QLatin1String(c.idText)) << c.word; // no database: the identifier
+        EXPECT_EQ(row.cells[kColDirection], QLatin1String(c.word)) << c.word;
+        EXPECT_EQ(row.cells[kColLine], QStringLiteral("7"));
+        EXPECT_EQ(row.cells[kColChannel], g_astrChannelNames[c.channel - 1]);
+    }
+}
+
+TEST(FrameRowText, ColourKeyAndRawTime)
+{
+    Rec r;
+    r.flags = 0x48 | 0x1;
+    r.time = 4294967295u;
+    const FrameRow row = BuildFrameRow(r.Get(), true, nullptr, 1, nullptr);
+    EXPECT_EQ(row.cells[kColColor], QStringLiteral("72"));
+    EXPECT_EQ(row.cells[kColRawTime], QStringLiteral("4294967295"));
+}
+
+TEST(FrameRowText, DataWithInFrameResponseBytes)
+{
+    COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abCardType[0] = 0x31; // PWM card
+    COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abCardType[1] = 0x34; // VPWM card
+    Rec r;
+    r.length = 3;
+    r.data[0] = 1;
+    r.data[1] = 2;
+    r.data[2] = 3;
+    EXPECT_EQ(BuildFrameRow(r.Get(), true, nullptr, 1, nullptr).cells[kColData], QStringLiteral("01 02 03 "));
+    r.flags = 0x180 | 0x40000;
+    r.id = 0x016A6B;
+    r.data[3] = 1; // count 1: the data alone
+    EXPECT_EQ(BuildFrameRow(r.Get(), true, nullptr, 1, nullptr).cells[kColData], QStringLiteral("01 02 03 "));
+    r.data[3] = 3;
+    r.data[4] = 0xA1;
+    r.data[5] = 0xB2;
+    r.data[6] = 0xC3;
+    EXPECT_EQ(BuildFrameRow(r.Get(), true, nullptr, 1, nullptr).cells[kColData],
+              QStringLiteral("01 02 03  : IFR Type - 1  (  B2 C3   )  "));
+    r.channel = 2;
+    r.flags = 0x100;
+    EXPECT_EQ(BuildFrameRow(r.Get(), true, nullptr, 1, nullptr).cells[kColData],
+              QStringLiteral("01 02 03  : IFR Data   (  B2 C3   )  "));
+    r.channel = 3; // another card: the data alone
+    EXPECT_EQ(BuildFrameRow(r.Get(), true, nullptr, 1, nullptr).cells[kColData], QStringLiteral("01 02 03 "));
+    r.length = 0;
+    r.flags = 0;
+    EXPECT_EQ(BuildFrameRow(r.Get(), true, nullptr, 1, nullptr).cells[kColData], QString());
+}
+
+TEST(FrameRowText, FrameNamesFromTheChannelsList)
+{
+    COzmGlobalsMgr::GetInstance()->m_nJ1939ChannelMask = 1u << 1;
+    NameList can;
+    can.Add(0x7DF, 1, 0, "OBD_REQ");
+    can.Add(0x7DF, 1, 1, "OBD_REQ_RTR");
+    NameList j1939;
+    j1939.Add(0x18FEF120, 6, 0, "EEC_20");
+    j1939.Add(0x18FEF105, 6, 0, "EEC_05_A");
+    j1939.Add(0x18FEF105, 6, 0, "EEC_05_B");
+    NameList lin;
+    lin.Add(0x3C, 8, 0, "MasterReq");
+    CFrameNameNode *heads[13] = {};
+    heads[1] = can.Head();
+    heads[2] = j1939.Head();
+    heads[3] = lin.Head();
+    Rec r;
+    r.id = 0x7DF;
+    EXPECT_EQ(BuildFrameRow(r.Get(), true, nullptr, 1, heads).cells[kColAcronym], QStringLiteral("OBD_REQ"));
+    r.flags = 0x40;
+    EXPECT_EQ(BuildFrameRow(r.Get(), true, nullptr, 1, heads).cells[kColAcronym], QStringLiteral("OBD_REQ_RTR"));
+    r.channel = 2;
+    r.flags = 0x1;
+    r.id = 0x18FEF133; // named only under other source addresses: the lowest, the later of equals
+    EXPECT_EQ(BuildFrameRow(r.Get(), true, nullptr, 1, heads).cells[kColAcronym], QStringLiteral("EEC_05_B"));
+    EXPECT_EQ(LookupFrameName(heads[2], 0x18FEF133, 6, 0, false), QString()); // the files use exact matches only
+    r.channel = 3;
+    r.flags = 0x200 | 0x40;
+    r.id = 0x3C;
+    EXPECT_EQ(BuildFrameRow(r.Get(), true, nullptr, 1, heads).cells[kColAcronym], QStringLiteral("MasterReq"));
+}
+
+} // namespace
