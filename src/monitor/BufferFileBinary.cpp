@@ -175,9 +175,11 @@ bool CTavorlinViewCore::WriteBinaryBufferFile(const QString &path, const QString
         if (uint32_t(chunk.size()) >= kRecordSize * kRecordsPerChunk) {
             file.write(chunk);
             chunk.clear();
+            ReportProgress(k + 1, range.count);
         }
     }
     file.write(chunk);
+    ReportProgress(range.count, range.count);
     range.LeaveReadIndex();
     if (!CommitSaveFile(file, path))
         return false;
@@ -226,6 +228,7 @@ bool CTavorlinViewCore::ReadBinaryBufferFile(const QString &path)
                 return ReportLoadFailure(kMsgCorrupted);
         }
         done += n;
+        ReportProgress(done, uint64_t(count) * 2);
     }
 
     StoreTarget target;
@@ -269,6 +272,7 @@ bool CTavorlinViewCore::ReadBinaryBufferFile(const QString &path)
             ++written;
         }
         done += n;
+        ReportProgress(uint64_t(count) + done, uint64_t(count) * 2);
     }
 
     std::memcpy(m_abChannelProtocols, marks, sizeof marks);

@@ -376,9 +376,11 @@ bool CTavorlinViewCore::WriteTextBufferFile(const QString &path, const QString &
         if (out.size() >= kFlushBytes) {
             file.write(out);
             out.clear();
+            ReportProgress(k + 1, range.count);
         }
     }
     file.write(out);
+    ReportProgress(range.count, range.count);
     range.LeaveReadIndex();
     if (!CommitSaveFile(file, path))
         return false;
@@ -433,6 +435,8 @@ bool CTavorlinViewCore::ReadTextBufferFile(const QString &path)
             if (!ParseRecordLine(line, sep, state, &rec))
                 return ReportLoadFailure(kMsgCorrupted);
             ++k;
+            if (k % 4096 == 0)
+                ReportProgress(k, uint64_t(header.nCount) * 2);
         }
     }
 
@@ -468,8 +472,11 @@ bool CTavorlinViewCore::ReadTextBufferFile(const QString &path)
         target.a->Write(rec.nTime, rec.nIdentifier, rec.abData, rec.nLength, uint8_t(rec.nTrailing), rec.nFlags,
                         rec.nChannel);
         ++written;
+        if (written % 4096 == 0)
+            ReportProgress(uint64_t(header.nCount) + written, uint64_t(header.nCount) * 2);
     }
 
+    ReportProgress(uint64_t(header.nCount) * 2, uint64_t(header.nCount) * 2);
     std::memcpy(m_abChannelProtocols, marks, sizeof marks);
     CTavorlinApp &app = TheApp();
     app.m_strBufferComment = header.strComment;

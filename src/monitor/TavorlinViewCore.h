@@ -103,6 +103,9 @@ protected:
     virtual int FrameListRowCount() const { return 0; }
     virtual void EnableMapChannels(bool) {}
     virtual void RetitleFrame() {}
+    // Progress of a long save or load: step done of steps (a load counts its checking pass and its storing pass).
+    // The wait dialog shows it and keeps the window answering.
+    virtual void ReportProgress(uint64_t, uint64_t) {}
 
 private:
     // The records a writer saves: the whole ring from its oldest record, or slot 0 up to the write index.

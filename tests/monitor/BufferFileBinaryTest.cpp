@@ -5,6 +5,7 @@
 #include "app/TavorlinApp.h"
 #include "monitor/BufferFileGlobals.h"
 
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <ctime>
@@ -263,6 +264,35 @@ TEST_F(BufferFileChoiceTest, ExtensionChoosesTheFormatInAnyCaseAndOldTextFilesSt
     RecordingView reader;
     EXPECT_FALSE(reader.ReadBufferFile(Path("t.BIN")));
     EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63803});
+}
+
+} // namespace
+
+namespace {
+
+class BufferFileProgressTest : public monitor_test::StoreTest {
+protected:
+    void SetUp() override { TheApp().m_strIniPath = Path(QStringLiteral("VXTavorlin.ini")); }
+};
+
+TEST_F(BufferFileProgressTest, LongSavesAndLoadsReportTheirProgress)
+{
+    std::vector<Frame> frames(10000);
+    for (uint32_t i = 0; i < frames.size(); ++i)
+        frames[i] = Frame{i, i, 0, 1, {uint8_t(i)}, {}};
+    for (const char *name : {"p.bin", "p.csv"}) {
+        MakeStore(20000, frames);
+        RecordingView writer;
+        ASSERT_TRUE(writer.WriteBufferFile(Path(QString::fromLatin1(name)), QFileInfo(QString::fromLatin1(name)).suffix(),
+                                           QString(), 1));
+        EXPECT_GE(writer.nProgressCalls, 1) << name;
+        MakeStore(20000);
+        RecordingView reader;
+        ASSERT_TRUE(reader.ReadBufferFile(Path(QString::fromLatin1(name))));
+        EXPECT_GE(reader.nProgressCalls, 4) << name;
+        EXPECT_EQ(reader.nSteps, 20000u) << name;
+        EXPECT_EQ(StoreA()->GetWriteIndex(), 10000u) << name;
+    }
 }
 
 } // namespace

@@ -34,6 +34,8 @@ public:
     int nClears = 0, nFirstPages = 0, nRetitles = 0;
     int nRows = 0;
     int nMapEnabled = -1;
+    int nProgressCalls = 0;
+    uint64_t nLastStep = 0, nSteps = 0;
 
 protected:
     void SetStartTimeText(const QString &t) override { strStart = t; }
@@ -43,6 +45,14 @@ protected:
     int FrameListRowCount() const override { return nRows; }
     void EnableMapChannels(bool on) override { nMapEnabled = on ? 1 : 0; }
     void RetitleFrame() override { ++nRetitles; }
+    void ReportProgress(uint64_t step, uint64_t steps) override
+    {
+        ++nProgressCalls;
+        EXPECT_GE(step, nLastStep);
+        EXPECT_LE(step, steps);
+        nLastStep = step;
+        nSteps = steps;
+    }
 };
 
 class StoreTest : public ::testing::Test {
