@@ -16,7 +16,7 @@ class CDocTemplate;
 class CSingleInstance;
 class CSplashWnd;
 class QWidget;
-struct TftFrameNode;
+class TftFrameNode;
 struct UcsCommandNode;
 namespace platform {
 class ArchiveReader;
