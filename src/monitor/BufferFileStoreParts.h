@@ -1,5 +1,5 @@
 #pragma once
-// Internal pieces of the buffer file code shared by its source files (not for other users).
+// Internal parts of the buffer file code shared by its source files (not for other users).
 #include "framework/FrameRecord.h"
 
 #include <QByteArray>

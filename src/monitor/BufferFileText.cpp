@@ -274,11 +274,11 @@ QChar DetectSeparator(const QString &firstRecord, const QString &extension)
 
 uint32_t CTavorlinViewCore::ParseTimeText(const QString &text)
 {
-    const QStringList pieces = text.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    const QStringList fields = text.split(QLatin1Char(':'), Qt::SkipEmptyParts);
     static const uint32_t kScale[4] = {360000000u, 6000000u, 100000u, 100u};
     uint32_t total = 0;
-    for (int i = 0; i < 5 && i < pieces.size(); ++i) {
-        const int v = platform::AtoI(pieces[i].trimmed());
+    for (int i = 0; i < 5 && i < fields.size(); ++i) {
+        const int v = platform::AtoI(fields[i].trimmed());
         if (i < 4)
             total += uint32_t(v) * kScale[i];
         else

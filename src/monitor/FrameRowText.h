@@ -1,6 +1,6 @@
 #pragma once
 // The canonical text of one stored frame: the eleven cells of a frame list row (line number, time, channel,
-// identifier, header fields, frame name, protocol, data, direction, colour key, raw time stamp) and the pieces
+// identifier, header fields, frame name, protocol, data, direction, colour key, raw time stamp) and the parts
 // that the buffer files share with the lists. Channels are logical channels 1 to 12.
 #include <QString>
 

@@ -63,7 +63,7 @@ public:
     LogRead ReadTraceLog(const QString &path);
 
     // ---- Text conversions of the file formats
-    // HH:MM:SS:mmm:uuu to 10 us ticks (missing pieces count 0, further pieces are ignored).
+    // HH:MM:SS:mmm:uuu to 10 us ticks (missing fields count 0, further fields are ignored).
     static uint32_t ParseTimeText(const QString &text);
     // A ctime-form date ("Thu Dec 17 18:20:05 2026") as local time to seconds since 1970; 0xFFFFFFFF when it
     // cannot be converted.

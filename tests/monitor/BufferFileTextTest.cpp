@@ -319,7 +319,7 @@ TEST_F(TextBufferFileTest, ParseTimeTextTable)
     } cases[] = {
         {"00:00:00:000:000", 0},         {"00:00:00:000:010", 1},       {"11:55:49:672:950", 4294967295u},
         {"00:02:03:456:780", 12345678u}, {"01:00", 360000000u + 0},      {"\r\n00:00:01:000:000", 100000},
-        {"00::00:01", 100000} /* empty pieces are skipped */, {"1:2:3:4:5:6", 360000000u + 12000000u + 300000u + 400u + 0u},
+        {"00::00:01", 100000} /* empty fields are skipped */, {"1:2:3:4:5:6", 360000000u + 12000000u + 300000u + 400u + 0u},
     };
     for (const Case &c : cases)
         EXPECT_EQ(CTavorlinViewCore::ParseTimeText(QString::fromLatin1(c.text)), c.ticks) << c.text;

@@ -176,7 +176,7 @@ TEST_F(ForeignLogTest, TraceLogTooLargeIsRefused)
     ASSERT_EQ(Held().size(), 1u);
 }
 
-TEST_F(ForeignLogTest, LongLinesAreReadInBoundedPieces)
+TEST_F(ForeignLogTest, LongLinesAreReadInBoundedChunks)
 {
     QByteArray file = "Session:,1\r\nNo.,Delta [ms],Abs,ID,Type,Dir,DLC,Rx Error\r\n";
     file += ",1.0,,100,STD,Rx,20," + QByteArray("01,").repeated(20) + QByteArray(2000, 'x') + "\r\n";

@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the buffer file tests: a frame store node with chosen records, a view that records what the
+// Shared parts of the buffer file tests: a frame store node with chosen records, a view that records what the
 // loaders show, and file helpers.
 #include "device/FrameStoreNode.h"
 #include "framework/FrameRingBuffer.h"
