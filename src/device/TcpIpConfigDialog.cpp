@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -75,8 +76,17 @@ CHardware::CHardware(QWidget *parent, DiscoverFn discover) : QDialog(parent), m_
     layout->addWidget(buttons);
 }
 
+void CHardware::showEvent(QShowEvent *event)
+{
+    // The opener sets the address fields before showing the dialog.
+    if (!m_bInitialised)
+        OnInitDialog();
+    QDialog::showEvent(event);
+}
+
 void CHardware::OnInitDialog()
 {
+    m_bInitialised = true;
     m_bFilling = true;
     for (int i = 0; i < 4; ++i)
         m_apAddressEdit[i]->setText(QString::number(m_nAddress[i]));

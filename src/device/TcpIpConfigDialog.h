@@ -40,6 +40,7 @@ public:
     QPushButton *m_pRefresh = nullptr;
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void reject() override;
@@ -52,4 +53,5 @@ private:
 
     DiscoverFn m_discover;
     bool m_bFilling = false;
+    bool m_bInitialised = false;
 };
