@@ -21,6 +21,8 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cctype>
+#include <climits>
 #include <cstring>
 
 using namespace buffer_file;
@@ -29,6 +31,13 @@ namespace {
 
 const char kColumnLine[] = "Timestamp,Channel,Frame ID,Frame Acronym,Protocol,DataCount,Data,Tx/Rx";
 constexpr qsizetype kFlushBytes = 1 << 20;
+
+void AppendHexByte(QByteArray &out, uint8_t b)
+{
+    static const char kDigits[] = "0123456789ABCDEF";
+    out += kDigits[b >> 4];
+    out += kDigits[b & 0xF];
+}
 
 // One record line as read.
 struct TextRecord {
@@ -127,12 +136,42 @@ uint32_t ChannelOfField(const QString &field, uint32_t previous)
     return previous;
 }
 
+// "%X" from a position of a text: blanks, an optional "0x", hexadecimal digits; false when there is none.
+bool ScanHexAt(QStringView text, qsizetype pos, uint32_t *value)
+{
+    qsizetype i = pos;
+    while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
+        ++i;
+    if (i + 1 < text.size() && text[i] == QLatin1Char('0')
+        && (text[i + 1] == QLatin1Char('x') || text[i + 1] == QLatin1Char('X')) && i + 2 < text.size()
+        && isxdigit(text[i + 2].toLatin1()))
+        i += 2;
+    uint32_t v = 0;
+    bool any = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i].toLatin1();
+        int d = -1;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
+        if (d < 0)
+            break;
+        v = v * 16 + uint32_t(d);
+        any = true;
+    }
+    *value = any ? v : 0;
+    return any;
+}
+
 uint8_t HexByteAt(const QString &field, qsizetype pos, uint8_t fallback)
 {
     if (pos >= field.size())
         return fallback;
     uint32_t v = 0;
-    if (!platform::ScanHexX(field.mid(pos, 8), &v))
+    if (!ScanHexAt(field, pos, &v))
         return fallback;
     return uint8_t(v);
 }
@@ -181,11 +220,20 @@ bool ParseRecordLine(const QString &line, QChar sep, TextReadState &state, TextR
     for (long k = 0; k < count; ++k)
         rec->abData[k] = HexByteAt(dataField, qsizetype(3 * k), 0);
     rec->nTrailing = 0;
-    QString packed = dataField;
-    packed.remove(QLatin1Char(' '));
-    if (packed.size() > 2 * count) {
+    // The field without its blanks holds, behind the data bytes, the count of trailing bytes.
+    QChar countText[2];
+    qsizetype nonBlank = 0;
+    int countChars = 0;
+    for (QChar c : dataField) {
+        if (c == QLatin1Char(' '))
+            continue;
+        if (nonBlank >= 2 * count && countChars < 2)
+            countText[countChars++] = c;
+        ++nonBlank;
+    }
+    if (nonBlank > 2 * count) {
         uint32_t trailing = 0;
-        platform::ScanHexX(packed.mid(2 * count, 2), &trailing);
+        ScanHexAt(QStringView(countText, countChars), 0, &trailing);
         // The record keeps the count byte and the trailing bytes behind the data, within its 72 bytes.
         trailing = std::min<uint32_t>(trailing, CFrameRecord::kDataSize - 1 - uint32_t(count));
         for (uint32_t j = 0; j < trailing; ++j)
@@ -274,15 +322,42 @@ QChar DetectSeparator(const QString &firstRecord, const QString &extension)
 
 uint32_t CTavorlinViewCore::ParseTimeText(const QString &text)
 {
-    const QStringList fields = text.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    // The fields between ':' (empty ones skipped), each a signed decimal number after blanks and line ends.
     static const uint32_t kScale[4] = {360000000u, 6000000u, 100000u, 100u};
     uint32_t total = 0;
-    for (int i = 0; i < 5 && i < fields.size(); ++i) {
-        const int v = platform::AtoI(fields[i].trimmed());
-        if (i < 4)
-            total += uint32_t(v) * kScale[i];
+    int field = 0;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && field < 5) {
+        if (text[i] == QLatin1Char(':')) {
+            ++i;
+            continue;
+        }
+        const qsizetype end = [&] {
+            qsizetype e = i;
+            while (e < n && text[e] != QLatin1Char(':'))
+                ++e;
+            return e;
+        }();
+        qsizetype k = i;
+        while (k < end && text[k].isSpace())
+            ++k;
+        bool negative = false;
+        if (k < end && (text[k] == QLatin1Char('-') || text[k] == QLatin1Char('+'))) {
+            negative = text[k] == QLatin1Char('-');
+            ++k;
+        }
+        int64_t v = 0;
+        for (; k < end && text[k].isDigit() && v < INT32_MAX; ++k)
+            v = v * 10 + (text[k].unicode() - u'0');
+        v = std::min<int64_t>(v, INT32_MAX);
+        const int value = int(negative ? -v : v);
+        if (field < 4)
+            total += uint32_t(value) * kScale[field];
         else
-            total += uint32_t(v / 10);
+            total += uint32_t(value / 10);
+        ++field;
+        i = end;
     }
     return total;
 }
@@ -360,13 +435,13 @@ bool CTavorlinViewCore::WriteTextBufferFile(const QString &path, const QString &
         for (uint32_t i = 0; i < rec->nLength; ++i) {
             if (i > 0)
                 out += ' ';
-            out += QByteArray::number(rec->abData[i], 16).rightJustified(2, '0').toUpper();
+            AppendHexByte(out, rec->abData[i]);
         }
         const uint32_t trailing = KeptTrailingCount(*rec);
         if (trailing != 0) {
             for (uint32_t i = 0; i <= trailing && rec->nLength + i < CFrameRecord::kDataSize; ++i) {
                 out += ' ';
-                out += QByteArray::number(rec->abData[rec->nLength + i], 16).rightJustified(2, '0').toUpper();
+                AppendHexByte(out, rec->abData[rec->nLength + i]);
             }
         }
         out += sep;
