@@ -146,17 +146,7 @@ uint32_t CVXKorvane::ConfigurationStage()
 
 void CVXKorvane::DispatchReceived()
 {
-    // Responses release the command that waits for them; the status is kept for the caller that needs it.
-    const kor::KorFrameHeader &h = m_pPacket->Header();
-    if (h.nFrameType == kor::FrameResponse) {
-        kor::KorResponseView r;
-        if (kor::ParseResponse(m_pPacket->Data(), m_pPacket->StoredLength(), &r)) {
-            m_nLastResponseCommand = r.nCommand;
-            m_nLastResponseContext = r.nContext;
-            m_nLastResponseStatus = r.nStatus;
-        }
-        m_bResponseFlag = 1;
-    }
+    DispatchReceivedMessage(m_pPacket.get());
 }
 
 void CVXKorvane::OnSocketError()

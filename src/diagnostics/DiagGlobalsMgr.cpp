@@ -32,6 +32,12 @@ void CDiagGlobalsMgr::ResetState()
     FreeAllTesterPresentEntries();
     m_nTpSchedulerId = 0;
     m_bTpSchedulerOn = 0;
+    m_nActiveDiagChannel = 0;
+    for (uint32_t &id : m_anFunctionalIds)
+        id = 0;
+    m_nFunctionalIdCount = 0;
+    m_bDpidMonitorActive = 0;
+    m_pRequestList = nullptr;
 }
 
 void CDiagGlobalsMgr::FreeAllTesterPresentEntries()

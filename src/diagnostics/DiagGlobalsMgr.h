@@ -4,6 +4,7 @@
 #include <cstdint>
 
 class CTstrPrst;
+class CDiagRequestList;
 
 // A pending GMLAN tester-present entry: one per channel started.
 struct TesterPresentEntry {
@@ -50,6 +51,13 @@ public:
     TesterPresentEntry *m_pTesterPresentCursor = nullptr;
     uint32_t m_nTpSchedulerId = 0;
     uint32_t m_bTpSchedulerOn = 0;
+    // ---- Request list of the receive road
+    uint32_t m_nActiveDiagChannel = 0;      // logical channel 1 to 12 whose frames go to the request list
+    uint32_t m_anFunctionalIds[16] = {};    // functional diagnostic identifiers; the first two are tested
+    uint32_t m_nFunctionalIdCount = 0;
+    uint32_t m_bDpidMonitorActive = 0;      // a GMLAN read-by-packet-identifier request waits for its answers
+    CDiagRequestList *m_pRequestList = nullptr; // not owned
+
     // Deletes every pending tester-present entry.
     void FreeAllTesterPresentEntries();
 };

@@ -3,6 +3,8 @@
 #include "platform/ProgramGlobals.h"
 
 RxFilterNode *g_pRxFilterHead = nullptr;
+RxFilterNode *g_pRxFilterCursor = nullptr;
+uint32_t g_dwRxFilterDefaultPassMask = 0x3F;
 
 void FreeRxFilterList()
 {
@@ -13,8 +15,14 @@ void FreeRxFilterList()
         n = next;
     }
     g_pRxFilterHead = nullptr;
+    g_pRxFilterCursor = nullptr;
 }
 
 namespace {
-const bool s_reg = platform::RegisterGlobalsReset(&FreeRxFilterList);
+void ResetRxFilterGlobals()
+{
+    FreeRxFilterList();
+    g_dwRxFilterDefaultPassMask = 0x3F;
+}
+const bool s_reg = platform::RegisterGlobalsReset(&ResetRxFilterGlobals);
 } // namespace

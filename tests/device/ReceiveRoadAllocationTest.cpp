@@ -65,3 +65,93 @@ TEST(ReceiveRoad, NoAllocationPerMessage)
     EXPECT_EQ(dev.m_nLastResponseStatus, 499u);
     EXPECT_EQ(ring.GetCount(), 0u);
 }
+
+// Data frames down the whole road (filter, store, responder, in-place rows, signal graph frames, identifier list)
+// allocate and format nothing once their identifier is known.
+#include "app/AppGlobals.h"
+#include "automation/FrRespLine.h"
+#include "device/FrameStoreNode.h"
+#include "filters/RxFilterNode.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "monitor/InPlaceRxRows.h"
+#include "monitor/MonitoringGlobals.h"
+#include "signals/SignalGraphFrames.h"
+
+TEST(ReceiveRoad, NoAllocationPerDataFrame)
+{
+    CVXKorvane dev;
+    dev.SetLinkFlags();
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    g->m_ChannelHwConfig.abChannelMap[0] = 2;
+    g->m_ChannelHwConfig.abDeviceToLogical[2] = 0;
+    g->m_ChannelHwConfig.abCardType[0] = 0x25;
+    auto *node = new CFrameStoreNode;
+    g->m_FrameStoreList.SetHead(node);
+    g_bOffline = 0;
+    g_bFilterOn = 1;
+    g_bStoreFilteredOnly = 1;
+    g_pRxFilterHead = new RxFilterNode;
+    g_pRxFilterHead->Type = "Pass";
+    g_pRxFilterHead->Protocol = "CAN - STD";
+    g_pRxFilterHead->FrameData = "100";
+    g_pRxFilterHead->MsgMsk = "700";
+    g_pRxFilterHead->DataStr = "00 00 00 00 00 00 00 00";
+    g_pRxFilterHead->DataMsk = "00 00 00 00 00 00 00 00";
+    g_pRxFilterHead->pNext = new RxFilterNode;
+    g_bResponderEnabled = 1;
+    g_pFrRespHead = new FrRespLine;
+    g_pFrRespHead->strProtocol = "CAN - STD";
+    g_pFrRespHead->strDataText = "FFFFFFFFFFFFFFFF";
+    for (uint32_t &p : g_pFrRespHead->anIdPattern)
+        p = 2;
+    g_pFrRespHead->pNext = new FrRespLine;
+    g_bInPlaceRxRowsActive = 1;
+    g_aInPlaceRxRows[0].nIdentifier = 0x123;
+    g_aInPlaceRxRows[0].nChannel = 1;
+    g_aInPlaceRxRows[0].nProtocol = 1;
+    g_nSignalGraphFrameCount = 1;
+    g_aSignalGraphFrames[0].nIdentifier = 0x123;
+    g_aSignalGraphFrames[0].nChannel = 1;
+    g_aSignalGraphFrames[0].nProtocol = 1;
+
+    std::vector<uint8_t> stream;
+    auto frame = [&stream](uint32_t id, uint8_t n) {
+        uint8_t m[36] = {};
+        kor::KorFrameHeader h;
+        h.nSource = kor::AddrCard;
+        h.nSourceChannel = 2;
+        h.nDestination = kor::AddrClient;
+        h.nLength = uint16_t(16 + 2 + n);
+        h.nFrameType = kor::FrameData;
+        h.Encode(m);
+        m[8] = 2;
+        m[9] = 11;
+        m[11] = n;
+        m[24] = uint8_t(id >> 8);
+        m[25] = uint8_t(id);
+        for (uint8_t i = 0; i < n; ++i)
+            m[26 + i] = i;
+        stream.insert(stream.end(), m, m + kor::WireSize(h.nLength));
+    };
+    frame(0x123, 8); // the identifier is new once, before counting
+    CKorReceiveRing ring;
+    ASSERT_EQ(ring.Put(stream.data(), uint32_t(stream.size())), 1u);
+    dev.OnReceiveData(&ring);
+    stream.clear();
+    for (int i = 0; i < 300; ++i)
+        frame(0x123, uint8_t(i % 9));
+    g_allocations = 0;
+    g_counting = true;
+    for (size_t off = 0; off < stream.size(); off += 680) {
+        const size_t n = std::min<size_t>(680, stream.size() - off);
+        ASSERT_EQ(ring.Put(stream.data() + off, uint32_t(n)), 1u);
+        dev.OnReceiveData(&ring);
+    }
+    g_counting = false;
+    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_EQ(node->m_BufferA.GetCount(), 301u);
+    EXPECT_EQ(g_aInPlaceRxRows[0].bUpdated, 1u);
+    EXPECT_EQ(g_aSignalGraphFrames[0].bUpdated, 1u);
+    g->m_FrameStoreList.Clear();
+    delete node;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The signal graph frame table: the signal graph configuration fills identifier, channel, protocol code and the
+// first-byte test of up to 50 entries; the receive road copies matching frames in; the four graphs read the data,
+// clear the updated flag and are told of each updated entry while they are open.
+#include <cstdint>
+
+struct SignalGraphFrame {
+    uint32_t nIdentifier = 0;
+    uint32_t nFlags = 0;
+    uint32_t nSpare1 = 0;
+    uint8_t abData[72] = {};
+    uint32_t nChannel = 0; // logical 1 to 12
+    uint32_t nLength = 0;
+    uint32_t nProtocol = 0;
+    uint32_t bFirstByteTest = 0;
+    uint32_t nFirstByteValue = 0;
+    uint32_t nSpare2 = 0;
+    uint32_t bUpdated = 0;
+};
+
+class ISignalGraph {
+public:
+    virtual ~ISignalGraph() = default;
+    // Entry number of the frame table that was updated.
+    virtual void OnFrameReceived(uint32_t entry) = 0;
+};
+
+constexpr uint32_t kSignalGraphFrames = 50;
+extern uint32_t g_nSignalGraphFrameCount;
+extern SignalGraphFrame g_aSignalGraphFrames[kSignalGraphFrames];
+// The four graphs: open flags and the graph objects while open.
+extern uint32_t g_abSignalGraphOpen[4];
+extern ISignalGraph *g_apSignalGraphs[4];

@@ -1,0 +1,147 @@
+// Bus load measurement: the commands, the report handling by display position, the zero points and the graph
+// value, and a report cycle end to end with the simulator.
+#include "DispatchTestSupport.h"
+
+#include "app/TavorlinApp.h"
+#include "device/BlmBaseline.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "stats/StatisticsView.h"
+
+#include <map>
+
+using namespace device_test;
+
+namespace {
+
+class Cells : public CStatisticsView {
+public:
+    bool WindowExists() const override { return true; }
+    void SetCellText(StatisticsRow row, int column, const QString &text) override { cells[{row, column}] = text; }
+    QString At(StatisticsRow row, int column) const
+    {
+        auto it = cells.find({row, column});
+        return it == cells.end() ? QStringLiteral("<unset>") : it->second;
+    }
+    std::map<std::pair<int, int>, QString> cells;
+};
+
+Bytes Report(uint16_t average, uint16_t peak, uint32_t rx, uint32_t tx = 0, uint32_t rxLost = 0,
+             uint32_t txLost = 0, uint32_t rxErr = 0, uint32_t txErr = 0)
+{
+    Bytes r(36, 0);
+    kor::PutU16(r.data() + 4, average);
+    kor::PutU16(r.data() + 8, peak);
+    kor::PutU32(r.data() + 12, rx);
+    kor::PutU32(r.data() + 16, tx);
+    kor::PutU32(r.data() + 20, rxLost);
+    kor::PutU32(r.data() + 24, txLost);
+    kor::PutU32(r.data() + 28, rxErr);
+    kor::PutU32(r.data() + 32, txErr);
+    return r;
+}
+
+class BusLoadTest : public DispatchTest {
+protected:
+    void SetUp() override
+    {
+        SetUpLink("default12");
+        g_pStatisticsView = &cells;
+        TheApp().m_dwChannelMask = 0x5; // logical 1 and 3
+    }
+    void TearDown() override
+    {
+        g_pStatisticsView = nullptr;
+        DispatchTest::TearDown();
+    }
+    Cells cells;
+};
+
+} // namespace
+
+TEST(BusLoadPositions, EnabledChannelsSideBySide)
+{
+    EXPECT_EQ(BlmDisplayPosition(0x5, 1), 1u);
+    EXPECT_EQ(BlmDisplayPosition(0x5, 3), 2u);
+    EXPECT_EQ(BlmDisplayPosition(0x5, 2), 0u);
+    EXPECT_EQ(BlmDisplayPosition(0xFFF, 12), 12u);
+    EXPECT_EQ(BlmDisplayPosition(0xFFF, 13), 0u);
+}
+
+TEST_F(BusLoadTest, LoadFiguresAndCounters)
+{
+    g_aBlmBaseline[1].nRxFrames = 400;
+    Dispatch(Response(3, 0xA3, 0, 0, Report(2550, 10000, 1000, 5), 0x23));
+    EXPECT_EQ(cells.At(StatRowAverageLoad, 2), "25.50");
+    EXPECT_EQ(cells.At(StatRowPeakLoad, 2), "100.00");
+    EXPECT_EQ(cells.At(StatRowRxFrames, 2), "600");
+    EXPECT_EQ(cells.At(StatRowTxFrames, 2), "5");
+    EXPECT_FLOAT_EQ(COzmGlobalsMgr::GetInstance()->m_afBusLoad[2], 25.5f);
+    Dispatch(Response(3, 0xA3, 0, 0, Report(5, 5, 100), 0x23));
+    EXPECT_EQ(cells.At(StatRowAverageLoad, 2), "0.05");
+    EXPECT_EQ(cells.At(StatRowRxFrames, 2), "0"); // below its zero point
+    EXPECT_EQ(cells.At(StatRowRxLost, 2), "0");
+}
+
+TEST_F(BusLoadTest, ResetMakesTheReportTheZeroPoint)
+{
+    TheApp().m_bResetBusStatistics = 1;
+    Dispatch(Response(1, 0xA3, 0, 0, Report(100, 200, 10, 20, 30, 40, 50, 60), 0x23));
+    const BlmBaseline &z = g_aBlmBaseline[0];
+    EXPECT_EQ(z.nRxFrames, 10u);
+    EXPECT_EQ(z.nTxFrames, 20u);
+    EXPECT_EQ(z.nRxLost, 30u);
+    EXPECT_EQ(z.nTxLost, 40u);
+    EXPECT_EQ(z.nRxErrors, 50u);
+    EXPECT_EQ(z.nTxErrors, 60u);
+    EXPECT_EQ(cells.At(StatRowRxFrames, 1), "0");
+    EXPECT_EQ(cells.At(StatRowAverageLoad, 1), "0.00");
+    EXPECT_FLOAT_EQ(COzmGlobalsMgr::GetInstance()->m_afBusLoad[1], 1.0f);
+    TheApp().m_bResetBusStatistics = 0;
+    Dispatch(Response(1, 0xA3, 0, 0, Report(100, 200, 15, 20, 30, 41, 50, 60), 0x23));
+    EXPECT_EQ(cells.At(StatRowRxFrames, 1), "5");
+    EXPECT_EQ(cells.At(StatRowTxLost, 1), "1");
+}
+
+TEST_F(BusLoadTest, ZeroOnlyCardsAndIgnoredReports)
+{
+    TheApp().m_astrCardTypeName[2] = "VX-DCX";
+    COzmGlobalsMgr::GetInstance()->m_afBusLoad[2] = 7.0f;
+    Dispatch(Response(3, 0xA3, 0, 0, Report(2550, 3000, 900), 0x23));
+    EXPECT_EQ(cells.At(StatRowRxFrames, 2), "0");
+    EXPECT_EQ(cells.At(StatRowPeakLoad, 2), "0.00");
+    EXPECT_EQ(g_aBlmBaseline[1].nRxFrames, 900u);
+    EXPECT_FLOAT_EQ(COzmGlobalsMgr::GetInstance()->m_afBusLoad[2], 7.0f);
+    // Logical 2 is not enabled: its report has no column.
+    cells.cells.clear();
+    Dispatch(Response(2, 0xA3, 0, 0, Report(2550, 3000, 900), 0x23));
+    // A failed report, and a report too short for its fields, change nothing.
+    Dispatch(Response(1, 0xA3, 0, 1, Report(2550, 3000, 900), 0x23));
+    Dispatch(Response(1, 0xA3, 0, 0, Bytes(20, 0), 0x23));
+    EXPECT_TRUE(cells.cells.empty());
+}
+
+TEST_F(BusLoadTest, LoadOnlyReportUsesTheLogicalColumn)
+{
+    Dispatch(Response(3, 0xA2, 0, 0, Report(1234, 4321, 0), 0x23));
+    EXPECT_EQ(cells.At(StatRowAverageLoad, 3), "12.34");
+    EXPECT_EQ(cells.At(StatRowPeakLoad, 3), "43.21");
+    EXPECT_EQ(cells.cells.size(), 2u);
+}
+
+TEST_F(BusLoadTest, CommandsAndAReportCycleWithTheSimulator)
+{
+    EXPECT_EQ(dev->RequestBlmReport(0), VX_NO_SUCH_CHANNEL);
+    EXPECT_EQ(dev->RequestBlmReport(13), VX_NO_SUCH_CHANNEL);
+    ASSERT_EQ(dev->StartBlm(1), VX_OK);
+    ASSERT_EQ(dev->RequestBlmReport(1), VX_OK);
+    sim->waitForCount(2, 3000);
+    const auto m = Received();
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[0].header.dst, 0x23);
+    EXPECT_EQ(m[0].code, 0xA0);
+    EXPECT_EQ(m[0].params, (ksim::Bytes{0, 0, 0, 1, 0, 0, 0xEA, 0x60}));
+    EXPECT_EQ(m[1].code, 0xA3);
+    EXPECT_EQ(m[1].raw.size(), 48u);
+    ASSERT_TRUE(PumpFor([&] { return cells.At(StatRowAverageLoad, 1) != "<unset>"; }));
+    EXPECT_EQ(cells.At(StatRowRxFrames, 1), "0");
+}

@@ -1,0 +1,170 @@
+// The card commands: message layouts, the sequences with their follow-ups, the raw command log, the LIN notes and
+// the bit-timing response handler.
+#include "DispatchTestSupport.h"
+
+#include "app/TavorlinApp.h"
+#include "device/KorSock.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "monitor/MonitoringGlobals.h"
+
+using namespace device_test;
+
+namespace {
+class CardCommandsTest : public DispatchTest {
+protected:
+    void SetUp() override { SetUpLink("default12"); }
+    std::vector<ksim::ReceivedMessage> Sent(size_t n)
+    {
+        sim->waitForCount(n, 3000);
+        return Received();
+    }
+};
+} // namespace
+
+TEST_F(CardCommandsTest, SingleIoctlLayouts)
+{
+    struct Case {
+        std::function<uint32_t()> send;
+        uint32_t ioctl;
+        uint8_t ctx;
+        ksim::Bytes params;
+    } cases[] = {
+        {[&] { return dev->CardIoctl11220002(6, 1); }, 0x11220002, 0, {1}},
+        {[&] { return dev->CardIoctl11220001(7); }, 0x11220001, 0xF6, {0, 0}},
+        {[&] { return dev->CardIoctl11200005(3); }, 0x11200005, 0xFA, {0}},
+        {[&] { return dev->CardIoctl11200003(4); }, 0x11200003, 0xF1, {0}},
+        {[&] { return dev->CardIoctl11200009(4); }, 0x11200009, 0xF2, {0}},
+        {[&] { return dev->CardIoctl11100016(4); }, 0x11100016, 0xF3, {0}},
+        {[&] { return dev->CardIoctl11250010(4); }, 0x11250010, 0xF4, {0}},
+        {[&] { return dev->CardIoctl11900005Clear(12); }, 0x11900005, 0, {0}},
+        {[&] { return dev->SetSjaMode(4, 0); }, 0x11250002, 0, {0}},
+        {[&] { return dev->SetSjaMode(4, 1); }, 0x11250002, 0, {1}},
+        {[&] { return dev->SetSjaMode(4, 2); }, 0x11250004, 0, {1}},
+        {[&] { return dev->SetSjaMode(4, 3); }, 0x11250006, 0, {1}},
+    };
+    for (const Case &c : cases) {
+        sim->clearReceived();
+        ASSERT_EQ(c.send(), VX_OK);
+        const auto m = Sent(1);
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_EQ(m[0].ioctl, c.ioctl);
+        EXPECT_EQ(m[0].ctx, c.ctx);
+        EXPECT_EQ(Params(m[0]), c.params) << std::hex << c.ioctl;
+        EXPECT_EQ(m[0].header.src, 3);
+        EXPECT_EQ(m[0].header.dst, 1);
+        EXPECT_EQ(m[0].raw.size() % 4, 0u);
+    }
+    sim->clearReceived();
+    EXPECT_EQ(dev->SetSjaMode(4, 4), VX_BAD_ARGUMENT);
+    ASSERT_EQ(dev->CardCommand06(5), VX_OK);
+    const auto m = Sent(1);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].raw.size(), 12u);
+    EXPECT_EQ(m[0].header.length, 4);
+    sim->clearReceived();
+    ASSERT_EQ(dev->CardIoctl11900005Set(12, 0x12, 0x34), VX_OK);
+    const auto io = Sent(1);
+    ASSERT_EQ(io[0].raw.size(), 20u);
+    EXPECT_EQ(io[0].header.length, 9);
+    EXPECT_EQ(ksim::Bytes(io[0].raw.begin() + 16, io[0].raw.end()), (ksim::Bytes{0x12, 0x34, 0x01, 0x82}));
+}
+
+TEST_F(CardCommandsTest, SequencesWithFollowUps)
+{
+    ASSERT_EQ(dev->CardIoctl11100017(1, 2), VX_OK);
+    ASSERT_EQ(dev->CardIoctl11100020(1, 500000, 3), VX_OK);
+    ASSERT_EQ(dev->CardIoctl11400002(8), VX_OK);
+    const auto m = Sent(8);
+    ASSERT_EQ(m.size(), 8u);
+    EXPECT_EQ(m[0].ioctl, 0x11100017u);
+    EXPECT_EQ(Params(m[0]), ksim::Bytes{2});
+    for (int i : {1, 2}) {
+        EXPECT_EQ(m[i].ioctl, 0x11100001u);
+        EXPECT_EQ(Params(m[i]), ksim::Bytes{1});
+    }
+    EXPECT_EQ(m[3].ioctl, 0x11100020u);
+    EXPECT_EQ(m[3].ctx, 0xF1);
+    EXPECT_EQ(Params(m[3]), (ksim::Bytes{0x20, 0xA1, 0x07, 0x00, 30, 0, 0, 0}));
+    EXPECT_EQ(m[4].ctx, 0xF1); // the follow-ups keep the context
+    EXPECT_EQ(m[6].ioctl, 0x11400002u);
+    EXPECT_EQ(Params(m[6]), (ksim::Bytes{0, 0}));
+    EXPECT_EQ(m[7].ioctl, 0x11100001u);
+    EXPECT_EQ(Params(m[7]), (ksim::Bytes{1, 0}));
+    // A first send that fails returns its status and sends nothing more.
+    dev->Socket()->SetWriteLimiterForTest([](const uint8_t *, int64_t) { return int64_t(-1); });
+    EXPECT_EQ(dev->CardIoctl11100017(1, 2), VX_SOCKET_ERROR);
+    dev->Socket()->SetWriteLimiterForTest({});
+}
+
+TEST_F(CardCommandsTest, SendInitReportsTheCardsStatus)
+{
+    EXPECT_EQ(dev->SendInit(1), 0u);
+    ksim::Fault f;
+    f.kind = ksim::FaultKind::ResponseStatus;
+    f.code = 0x01;
+    f.value = 1;
+    sim->inject(f);
+    EXPECT_EQ(dev->SendInit(1), 1u);
+}
+
+TEST_F(CardCommandsTest, RawCommandLog)
+{
+    const uint8_t speed[4] = {0, 7, 0xA1, 0x20};
+    ASSERT_EQ(dev->SendRawCommand(1, 0x40, 4, speed, 0), VX_OK);
+    ASSERT_EQ(dev->SendRawCommand(2, 0x4B, 0, nullptr, 0), VX_OK);
+    ASSERT_EQ(dev->SendRawCommand(2, 0x01, 0, nullptr, 0), VX_OK);
+    EXPECT_EQ(InfoLines(), (QStringList{"Command  CMD_CARD_SET_SPEED  has been sent on CH#A channel Successfully",
+                                        "Command  4B  has been sent on CH#B channel Successfully",
+                                        "Command  CMD_INIT  has been sent on CH#B channel Successfully"}));
+    const auto m = Sent(3);
+    ASSERT_EQ(m.size(), 3u);
+    EXPECT_EQ(Params(m[0]), ksim::Bytes(speed, speed + 4));
+    ClearInfoLines();
+    dev->Socket()->SetWriteLimiterForTest([](const uint8_t *, int64_t) { return int64_t(-1); });
+    EXPECT_EQ(dev->SendRawCommand(1, 0x40, 4, speed, 0), VX_SOCKET_ERROR);
+    dev->Socket()->SetWriteLimiterForTest({});
+    EXPECT_TRUE(InfoLines().isEmpty());
+}
+
+TEST_F(CardCommandsTest, LinNotesThenTheFrame)
+{
+    COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abCardType[9] = 0xB2;
+    uint8_t data[2] = {0x11, 0x22};
+    ASSERT_EQ(dev->SendLinFrameUpdate(0x123, 2, 10, data), 0u);
+    ASSERT_EQ(dev->SendLinFrameId(7, 0, 10, data), 0u);
+    const auto m = Sent(4);
+    ASSERT_EQ(m.size(), 4u);
+    EXPECT_EQ(m[0].header.type, 5);
+    EXPECT_EQ(m[0].header.length, 47);
+    EXPECT_EQ(m[0].text.substr(0, 47), " 3 Data updated for Frame ID 29 via Edit window");
+    ASSERT_TRUE(m[1].frame.has_value());
+    EXPECT_EQ(m[1].frame->data, (ksim::Bytes{0x11, 0x22}));
+    EXPECT_EQ(m[2].header.length, 35);
+    EXPECT_EQ(m[2].text.substr(0, 35), " 3 Frame ID 07 sent via Edit window");
+    ASSERT_TRUE(m[3].frame.has_value());
+    EXPECT_TRUE(m[3].frame->data.empty());
+}
+
+TEST_F(CardCommandsTest, BitTimingAnswers)
+{
+    g_bBtrRequestActive = 1;
+    ChannelHwConfig &hw = COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig;
+    // Channel 3 of the default device is CAN-FD capable (bus type 2, sub type 26).
+    hw.abCardType[2] = 0x25;
+    Dispatch(Response(3, 0x47, 0xFA, 0, {1}));
+    EXPECT_EQ(hw.abCardType[2], 0x28);
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_LoginState.abCanFdFlag[2], 1);
+    Dispatch(Response(3, 0x47, 0xFA, 0, {0}));
+    EXPECT_EQ(hw.abCardType[2], 0x25);
+    Dispatch(Response(3, 0x47, 0xF4, 0, {1}));
+    EXPECT_EQ(hw.abSjaTrm[2], 1u);
+    // A failed answer, another card, or no bit-timing request: nothing changes.
+    Dispatch(Response(3, 0x47, 0xF4, 1, {0}));
+    EXPECT_EQ(hw.abSjaTrm[2], 1u);
+    hw.abCardType[4] = 0x21;
+    Dispatch(Response(5, 0x47, 0xFA, 0, {1}));
+    EXPECT_EQ(hw.abCardType[4], 0x21);
+    g_bBtrRequestActive = 0;
+    Dispatch(Response(3, 0x47, 0xF4, 0, {0}));
+    EXPECT_EQ(hw.abSjaTrm[2], 1u);
+}

@@ -1,0 +1,335 @@
+// The receive dispatcher's data road: frames on linked channels end to end, and each stage of the road with
+// messages handed to the dispatcher, on a device whose channel map is not the identity.
+#include "DispatchTestSupport.h"
+
+#include "app/AppGlobals.h"
+#include "app/TavorlinApp.h"
+#include "device/FrameStoreNode.h"
+#include "device/NetworkFrameIdList.h"
+#include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/DiagRequestList.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "framework/ViewMgr.h"
+#include "monitor/InPlaceRxRows.h"
+#include "monitor/MonitoringGlobals.h"
+#include "monitor/NetworkIdListSink.h"
+#include "platform/TimerHost.h"
+#include "signals/SignalGraphFrames.h"
+
+using namespace device_test;
+
+namespace {
+
+struct StoredFrame {
+    uint32_t channel = 0, timeStamp = 0, id = 0, flags = 0, length = 0;
+    Bytes data;
+};
+
+std::vector<StoredFrame> ReadAll(CVXDevice *dev)
+{
+    std::vector<StoredFrame> out;
+    for (;;) {
+        StoredFrame f;
+        uint8_t data[80] = {};
+        if (dev->ReadMessage(&f.channel, &f.timeStamp, &f.id, data, sizeof data, &f.flags, &f.length) != VX_OK)
+            break;
+        f.data.assign(data, data + std::min<uint32_t>(f.length, 72));
+        out.push_back(f);
+    }
+    return out;
+}
+
+class RecordingRequestList : public CDiagRequestList {
+public:
+    void OnDiagFrame(uint8_t channel, uint32_t, uint32_t id, uint8_t, uint8_t *, uint32_t) override
+    {
+        frames.emplace_back(channel, id);
+    }
+    DiagRequestNode *GetLast() override { return last; }
+    std::vector<std::pair<int, uint32_t>> frames;
+    DiagRequestNode *last = nullptr;
+};
+
+class RecordingIdList : public INetworkIdListSink {
+public:
+    void AppendNetworkFrameId(const QString &text) override { texts << text; }
+    QStringList texts;
+};
+
+} // namespace
+
+TEST_F(DispatchTest, FramesOnLinkedChannelsArriveOnTheirLogicalChannels)
+{
+    SetUpLink();
+    // Logical 1 and 2 are device channels 2 and 3, which share one bus.
+    ASSERT_EQ(dev->SetChannelFilterMode(2, 1), VX_OK);
+    ASSERT_EQ(dev->SetChannelFilterMode(3, 1), VX_OK);
+    WaitCommands(0x45, 2);
+    uint8_t data[3] = {0x11, 0x22, 0x33};
+    ASSERT_EQ(dev->TransmitMessage(1, 0x123, data, 3, 0), VX_OK);
+    ASSERT_TRUE(PumpFor([&] { return StoredCount() >= 2; }));
+    sim->sendFrame(3, 0x18FEF100, {1, 2, 3, 4}, 0, 0, true);
+    ASSERT_TRUE(PumpFor([&] { return StoredCount() >= 4; }));
+    g_bOffline = 1; // the store is read offline
+    const auto frames = ReadAll(dev.get());
+    ASSERT_EQ(frames.size(), 4u);
+    int echoes = 0;
+    for (const StoredFrame &f : frames) {
+        if (f.id == 0x123) {
+            EXPECT_EQ(f.data, (Bytes{0x11, 0x22, 0x33}));
+            if (f.flags & 0x2) {
+                ++echoes;
+                EXPECT_EQ(f.channel, 1u); // the echo on the sending channel
+            } else {
+                EXPECT_EQ(f.channel, 2u);
+            }
+        } else {
+            EXPECT_EQ(f.id, 0x18FEF100u);
+            EXPECT_EQ(f.flags & 0x3, 0x1u);
+        }
+    }
+    EXPECT_EQ(echoes, 1);
+    // Both channels list the identifier they saw.
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    ASSERT_NE(g->m_apNetworkIdHead[0], nullptr);
+    ASSERT_NE(g->m_apNetworkIdHead[1], nullptr);
+    EXPECT_EQ(g->m_apNetworkIdHead[0]->nFrameId, 0x123u);
+}
+
+TEST_F(DispatchTest, MalformedAndUnmappedDataMessagesAreDropped)
+{
+    SetUpLink();
+    const Bytes bad[] = {
+        DataMessage(2, 0, 11, 0x123, {1}),                 // no identifier byte
+        DataMessage(2, 5, 11, 0x123, {1}),                 // five identifier bytes
+        Message(1, 2, kor::FrameData, Bytes(10, 0)),       // shorter than its data header
+        DataMessage(1, 2, 11, 0x123, {1}),                 // device channel 1 maps to no logical channel
+        DataMessage(13, 2, 11, 0x123, {1}),                // beyond the map
+        DataMessage(200, 2, 11, 0x123, {1}),
+    };
+    for (const Bytes &m : bad)
+        EXPECT_EQ(Dispatch(m), 0u);
+    // A data length that claims more than the body holds.
+    Bytes claim = DataMessage(2, 2, 11, 0x123, {1, 2});
+    claim[8 + 3] = 40;
+    EXPECT_EQ(Dispatch(claim), 0u);
+    Bytes extra = DataMessage(2, 2, 11, 0x123, {1, 2});
+    extra[8 + 4] = 9;
+    EXPECT_EQ(Dispatch(extra), 0u);
+    EXPECT_EQ(StoredCount(), 0u);
+    for (NetworkFrameIdNode *head : COzmGlobalsMgr::GetInstance()->m_apNetworkIdHead)
+        EXPECT_EQ(head, nullptr);
+}
+
+TEST_F(DispatchTest, SixtyFourBytesAreStoredSixtyFiveAreNot)
+{
+    SetUpLink();
+    EXPECT_EQ(Dispatch(DataMessage(4, 2, 11, 0x100, Bytes(65, 0xAB))), 1u); // logical 3, CAN-FD
+    EXPECT_EQ(StoredCount(), 0u);
+    EXPECT_EQ(Dispatch(DataMessage(4, 2, 11, 0x100, Bytes(64, 0xAB))), 1u);
+    EXPECT_EQ(StoredCount(), 1u);
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_apNetworkIdHead[2]->nFrameId, 0x100u);
+}
+
+TEST_F(DispatchTest, OfflineFramesSkipOnlyTheStore)
+{
+    SetUpLink();
+    g_bOffline = 1;
+    g_bInPlaceRxRowsActive = 1;
+    g_aInPlaceRxRows[3].nIdentifier = 0x7E8;
+    g_aInPlaceRxRows[3].nChannel = 1;
+    g_aInPlaceRxRows[3].nProtocol = 1;
+    g_aInPlaceRxRows[3].nLastTimeStamp = 400;
+    RecordingRequestList list;
+    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+    diag->m_pRequestList = &list;
+    diag->m_nActiveDiagChannel = 1;
+    EXPECT_EQ(Dispatch(DataMessage(2, 2, 11, 0x7E8, {0x02, 0x50}, 0x80, 0, {}, 1000)), 1u);
+    EXPECT_EQ(StoredCount(), 0u);
+    const InPlaceRxRow &row = g_aInPlaceRxRows[3];
+    EXPECT_EQ(row.bUpdated, 1u);
+    EXPECT_EQ(row.nDelta, 600u);
+    EXPECT_EQ(row.nFlags, 0x2u); // a transmitted frame keeps its flags unmasked
+    EXPECT_EQ(row.nLength, 2u);
+    ASSERT_EQ(list.frames.size(), 1u);
+    EXPECT_EQ(list.frames[0], std::make_pair(1, 0x7E8u));
+    // In GMLAN mode only diagnostic identifiers of CAN frames go on; frames of another channel never do.
+    Dispatch(DataMessage(2, 2, 11, 0x123, {0}));
+    Dispatch(DataMessage(3, 2, 11, 0x7E0, {0}));
+    diag->m_anFunctionalIds[1] = 0x101;
+    Dispatch(DataMessage(2, 2, 11, 0x101, {0}));
+    ASSERT_EQ(list.frames.size(), 2u);
+    EXPECT_EQ(list.frames[1].second, 0x101u);
+    diag->m_nProtocolMode = 1;
+    Dispatch(DataMessage(2, 2, 11, 0x123, {0}));
+    EXPECT_EQ(list.frames.size(), 3u);
+    diag->m_pRequestList = nullptr;
+}
+
+TEST_F(DispatchTest, DiagnosticIdentifierRanges)
+{
+    struct Case {
+        uint32_t id;
+        bool diag;
+    } cases[] = {{0x7E0, true},  {0x7EF, true},  {0x7F0, false}, {0x240, true}, {0x25F, true}, {0x260, false},
+                 {0x640, true},  {0x65F, true},  {0x540, true},  {0x55F, true}, {0x5E8, true}, {0x5EF, true},
+                 {0x5E7, false}, {0x7DF, true},  {0x7DE, false}, {0x000, true}};
+    // 0 is the (empty) first functional identifier.
+    for (const Case &c : cases)
+        EXPECT_EQ(CVXKorvane::IsDiagnosticId(c.id), c.diag) << std::hex << c.id;
+}
+
+TEST_F(DispatchTest, J1939ChannelsAndProtocolCodes)
+{
+    SetUpLink();
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    g->m_nJ1939ChannelMask = 0x4; // logical channel 3
+    EXPECT_EQ(dev->GetExtendedCanProtocolCode(3), 6u);
+    EXPECT_EQ(dev->GetExtendedCanProtocolCode(4), 2u);
+    g_nSignalGraphFrameCount = 2;
+    g_aSignalGraphFrames[0].nIdentifier = 0x18FEF100;
+    g_aSignalGraphFrames[0].nChannel = 3;
+    g_aSignalGraphFrames[0].nProtocol = 6;
+    g_aSignalGraphFrames[1] = g_aSignalGraphFrames[0];
+    g_aSignalGraphFrames[1].nProtocol = 2; // the same frame as plain 29-bit CAN: not this channel's code
+    Dispatch(DataMessage(4, 4, 29, 0x18FEF100, {1, 2, 3, 4}));
+    EXPECT_EQ(g_aSignalGraphFrames[0].bUpdated, 1u);
+    EXPECT_EQ(g_aSignalGraphFrames[0].nLength, 4u);
+    EXPECT_EQ(g_aSignalGraphFrames[0].abData[3], 4);
+    EXPECT_EQ(g_aSignalGraphFrames[1].bUpdated, 0u);
+    EXPECT_EQ(g->m_SignalGraphSettings.aanFrameUpdated[2][0], 1u);
+}
+
+TEST_F(DispatchTest, SignalGraphFirstByteTest)
+{
+    SetUpLink();
+    g_nSignalGraphFrameCount = 1;
+    SignalGraphFrame &f = g_aSignalGraphFrames[0];
+    f.nIdentifier = 0x6CF110; // a three-byte J1850 header on the DLC card (logical 8, device 9)
+    f.nChannel = 8;
+    f.nProtocol = 4;
+    f.bFirstByteTest = 1;
+    f.nFirstByteValue = 0x01;
+    Dispatch(DataMessage(9, 3, 24, 0x6CF110, {0x81, 0x02})); // 0x81 & 0x3F = 0x01
+    EXPECT_EQ(f.bUpdated, 1u);
+    f.bUpdated = 0;
+    Dispatch(DataMessage(9, 3, 24, 0x6CF110, {0x02, 0x02}));
+    EXPECT_EQ(f.bUpdated, 0u);
+}
+
+TEST_F(DispatchTest, J1850HighSpeedWatch)
+{
+    SetUpLink();
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    g->m_bJ1850WatchEnabled = 1;
+    platform::TimerHost &timers = platform::TimerHost::Main();
+    timers.KillTimer(TIMER_DEVICE_IOCTL);
+    Dispatch(DataMessage(9, 3, 24, 0x6CF110, {0xA1})); // not armed yet
+    EXPECT_FALSE(timers.IsTimerActive(TIMER_DEVICE_IOCTL));
+    Dispatch(DataMessage(9, 3, 24, 0x6CF110, {0xA0}));
+    EXPECT_EQ(g->m_bJ1850HeaderSeen, 1u);
+    Dispatch(DataMessage(9, 3, 24, 0x6CF110, {0xA1}));
+    EXPECT_EQ(g->m_bJ1850HeaderSeen, 0u);
+    EXPECT_EQ(g->m_bJ1850WatchArmed, 1u);
+    EXPECT_EQ(g->m_nJ1850WatchChannel, 9u);
+    EXPECT_TRUE(timers.IsTimerActive(TIMER_DEVICE_IOCTL));
+    EXPECT_EQ(timers.TimerInterval(TIMER_DEVICE_IOCTL), 5000);
+    const auto ioctls = WaitCommands(0x47, 2);
+    ASSERT_EQ(ioctls.size(), 2u);
+    EXPECT_EQ(ioctls[0].ioctl, 0x11400002u);
+    EXPECT_EQ(ioctls[0].header.dstCh, 9);
+    EXPECT_EQ(Params(ioctls[0]), (ksim::Bytes{1, 0}));
+    EXPECT_EQ(ioctls[1].ioctl, 0x11100001u);
+    timers.KillTimer(TIMER_DEVICE_IOCTL);
+    Dispatch(DataMessage(9, 3, 24, 0x10FE00, {0x3F}));
+    EXPECT_TRUE(timers.IsTimerActive(TIMER_DEVICE_IOCTL));
+    timers.KillTimer(TIMER_DEVICE_IOCTL);
+    // Another card never watches.
+    g->m_bJ1850WatchArmed = 0;
+    Dispatch(DataMessage(2, 2, 11, 0x7FE, {0x3F}));
+    EXPECT_FALSE(timers.IsTimerActive(TIMER_DEVICE_IOCTL));
+}
+
+TEST_F(DispatchTest, WakeUpAndDigitalPinLines)
+{
+    SetUpLink();
+    // Single-wire CAN (logical 6, device 7): a non-zero status byte marks a high-voltage wake-up.
+    Dispatch(DataMessage(7, 2, 11, 0x100, {1}, 0x00, 4));
+    Dispatch(DataMessage(7, 2, 11, 0x100, {1}, 0x80, 4));
+    Dispatch(DataMessage(7, 2, 11, 0x100, {1}, 0x00, 0));
+    EXPECT_EQ(InfoLines(),
+              (QStringList{"Received high-voltage wakeup frame", "Transmitting high-voltage wakeup frame"}));
+
+    ClearInfoLines();
+    COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abCardType[11] = 0x73;
+    COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abChannelMap[11] = 13;
+    COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abDeviceToLogical[13] = 11;
+    CTavorlinApp &app = TheApp();
+    app.m_bDigPin1Reported = 1;
+    app.m_bDigPin2Reported = 1;
+    app.m_wLastDigitalPinsRx = 0xFFFF;
+    g_bOffline = 1;
+    for (uint8_t s : {uint8_t(0x0), uint8_t(0x1), uint8_t(0x3), uint8_t(0x2), uint8_t(0x0)})
+        Dispatch(DataMessage(13, 1, 8, 0x01, {s}));
+    EXPECT_EQ(InfoLines(), (QStringList{"DigPin#1 low to high", "DigPin#2 low to high", "DigPin#1 high to low",
+                                        "DigPin#2 high to low"}));
+    EXPECT_EQ(app.m_wLastDigitalPinsRx, 0u);
+}
+
+TEST_F(DispatchTest, NetworkIdentifierListPerChannelAndProtocol)
+{
+    SetUpLink();
+    RecordingIdList sink;
+    SetNetworkIdListSink(&sink);
+    CViewMgr::GetInstance()->m_bStatusViewOpen = 1;
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    g->m_nStatusViewChannel = 1; // logical channel 2: device channel 3
+    Dispatch(DataMessage(3, 2, 11, 0x123, {1}));
+    Dispatch(DataMessage(3, 2, 11, 0x123, {2}));
+    Dispatch(DataMessage(3, 4, 29, 0x123, {1}));
+    Dispatch(DataMessage(2, 2, 11, 0x456, {1})); // another channel: listed, not shown
+    EXPECT_EQ(sink.texts, (QStringList{"123 ", "00000123 "}));
+    ASSERT_NE(g->m_apNetworkIdHead[1], nullptr);
+    ASSERT_NE(g->m_apNetworkIdHead[1]->pNext, nullptr);
+    EXPECT_EQ(g->m_apNetworkIdHead[1]->nProtocolCode, 1u);
+    EXPECT_EQ(g->m_apNetworkIdHead[1]->pNext->nProtocolCode, 2u);
+    EXPECT_EQ(g->m_apNetworkIdHead[1]->pNext->pNext, nullptr);
+    EXPECT_EQ(g->m_apNetworkIdHead[0]->nFrameId, 0x456u);
+    // Texts by code, as the status view shows them.
+    EXPECT_EQ(NetworkFrameIdText(0x6CF110, 4), "6CF110 ");
+    EXPECT_EQ(NetworkFrameIdText(0x3C, 8), "3C ");
+    EXPECT_EQ(NetworkFrameIdText(0x18FEF100, 6), "18FEF100 ");
+    FreeNetworkFrameIdLists();
+    for (NetworkFrameIdNode *head : g->m_apNetworkIdHead)
+        EXPECT_EQ(head, nullptr);
+    SetNetworkIdListSink(nullptr);
+    CViewMgr::GetInstance()->m_bStatusViewOpen = 0;
+}
+
+TEST_F(DispatchTest, CaptureGatesEndTheRoadBeforeTheStore)
+{
+    SetUpLink();
+    g_bTriggerStopDone = 1;
+    Dispatch(DataMessage(2, 2, 11, 0x123, {1}));
+    EXPECT_EQ(StoredCount(), 0u);
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_apNetworkIdHead[0], nullptr);
+    g_bTriggerStopDone = 0;
+    COzmGlobalsMgr::GetInstance()->m_nEventTriggerState = 1;
+    Dispatch(DataMessage(2, 2, 11, 0x123, {1}));
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_nEventTriggerState, 0u);
+    g_bOffline = 1;
+    const auto frames = ReadAll(dev.get());
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].flags & TRIGGER_FRAME_MARK, TRIGGER_FRAME_MARK);
+}
+
+TEST_F(DispatchTest, NoFrameStoreNodeFailsTheFrame)
+{
+    SetUpLink();
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    CFrameStoreNode *node = g->m_FrameStoreList.GetHead();
+    g->m_FrameStoreList.Clear();
+    EXPECT_EQ(Dispatch(DataMessage(2, 2, 11, 0x123, {1})), 0u);
+    EXPECT_EQ(g->m_apNetworkIdHead[0], nullptr);
+    g->m_FrameStoreList.SetHead(node);
+}

@@ -1,0 +1,211 @@
+// The frame responder stage: lines agree by channel, protocol, identifier pattern and data (text or bit mode),
+// and answer with the transmit-table rows they name, at once or through a delayed-transmission slot.
+#include "DispatchTestSupport.h"
+
+#include "automation/FrRespLine.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "mainframe/MainFrameDeviceEvents.h"
+#include "monitor/MonitoringGlobals.h"
+#include "platform/TimerHost.h"
+#include "transmit/TftFrameNode.h"
+
+using namespace device_test;
+
+namespace {
+
+class HotKeys : public IMainFrameDeviceEvents {
+public:
+    void OnProgramBlockTrigger() override {}
+    void OnSchedulerSequenceStep() override {}
+    void OnSerialTxData(const uint8_t *, uint32_t) override {}
+    void SendHotKeyFrames(TftFrameNode *entry) override { sent.push_back(entry->nLineNo); }
+    std::vector<int> sent;
+};
+
+// An 11-bit identifier pattern for id (entries 28 to 18), the rest "any".
+void SetIdPattern(FrRespLine *line, uint32_t id, uint32_t width)
+{
+    for (int k = 0; k < 29; ++k)
+        line->anIdPattern[k] = 2;
+    for (uint32_t j = 0; j < width; ++j)
+        line->anIdPattern[28 - j] = (id >> j) & 1u;
+}
+
+class ResponderTest : public DispatchTest {
+protected:
+    void SetUp() override
+    {
+        SetUpLink();
+        SetMainFrameDeviceEvents(&hotKeys);
+        g_bResponderEnabled = 1;
+        g_bMonitoringRunning = 1;
+        // Transmit table: rows 1 to 3 with associated frames (they go to the main frame's hot-key sending).
+        TftFrameNode **link = &head;
+        for (int n = 1; n <= 3; ++n) {
+            auto *e = new TftFrameNode;
+            e->nLineNo = n;
+            e->strHotKey = n == 3 ? "F5" : (n == 2 ? "F5" : "F1");
+            e->strType = "One Shot";
+            e->bAssociate = 1;
+            *link = e;
+            link = &e->pNext;
+        }
+        *link = new TftFrameNode;
+        COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead = head;
+    }
+    void TearDown() override
+    {
+        FreeFrRespLines();
+        COzmGlobalsMgr::GetInstance()->m_TransmitState = TransmitState();
+        FreeTftFrameList(head);
+        SetMainFrameDeviceEvents(nullptr);
+        for (unsigned id = 22102; id < 22152; ++id)
+            platform::TimerHost::Main().KillTimer(id);
+        DispatchTest::TearDown();
+    }
+    FrRespLine *AddLine(const char *protocol, uint32_t channel, const char *refKind, const char *ref)
+    {
+        auto *line = new FrRespLine;
+        line->strProtocol = protocol;
+        line->nChannelIndex = channel;
+        line->strRefKind = refKind;
+        line->strReference = ref;
+        line->strDataText = "XXXXXXXXXXXXXXXX";
+        SetIdPattern(line, 0, 0); // any identifier unless the test sets one
+        // Before the spare line that ends the list (made with the first line).
+        if (!g_pFrRespHead)
+            g_pFrRespHead = new FrRespLine;
+        FrRespLine **link = &g_pFrRespHead;
+        while ((*link)->pNext)
+            link = &(*link)->pNext;
+        line->pNext = *link;
+        *link = line;
+        return line;
+    }
+    std::vector<int> Answers(const Bytes &message)
+    {
+        hotKeys.sent.clear();
+        Dispatch(message);
+        return hotKeys.sent;
+    }
+    HotKeys hotKeys;
+    TftFrameNode *head = nullptr;
+};
+
+} // namespace
+
+TEST_F(ResponderTest, TextModeAnyDataAnswersElevenBitFramesOnly)
+{
+    FrRespLine *l = AddLine("CAN - STD", 0, "Line#", "1");
+    SetIdPattern(l, 0x7E0, 11);
+    EXPECT_EQ(Answers(DataMessage(2, 2, 11, 0x7E0, {1, 2, 3})), std::vector<int>{1});
+    EXPECT_EQ(Answers(DataMessage(2, 2, 11, 0x7E1, {1})), std::vector<int>{});
+    EXPECT_EQ(Answers(DataMessage(2, 4, 29, 0x7E0, {1})), std::vector<int>{}); // "CAN - EXT"
+    EXPECT_EQ(Answers(DataMessage(3, 2, 11, 0x7E0, {1})), std::vector<int>{}); // another channel
+    // The device's own transmissions are never answered, nor anything while the responder is off.
+    EXPECT_EQ(Answers(DataMessage(2, 2, 11, 0x7E0, {1}, 0x80)), std::vector<int>{});
+    g_bResponderEnabled = 0;
+    EXPECT_EQ(Answers(DataMessage(2, 2, 11, 0x7E0, {1})), std::vector<int>{});
+}
+
+TEST_F(ResponderTest, TextModeDataCases)
+{
+    struct Case {
+        const char *text;
+        Bytes data;
+        bool agrees;
+    } cases[] = {
+        {"02XX000000000000", {0x02, 0x10}, true},  // missing bytes compare as 00
+        {"02XX000000000000", {0x02, 0x10, 0x01}, false},
+        {"0aXXXXXXXXXXXXXX", {0x0A}, true},        // lower case compared upper-cased
+        {"0AXXXXXXXXXXXXXX", {0x0B}, false},
+        {"xxxxxxxxxxxxxxxx", {0x55}, true},
+        {"XXXXXXXXXXXXXX01", {0, 0, 0, 0, 0, 0, 0, 1}, true},
+    };
+    for (const Case &c : cases) {
+        FreeFrRespLines();
+        FrRespLine *l = AddLine("CAN - STD", 0, "Line#", "2");
+        SetIdPattern(l, 0x100, 11);
+        l->strDataText = c.text;
+        EXPECT_EQ(Answers(DataMessage(2, 2, 11, 0x100, c.data)).size(), c.agrees ? 1u : 0u) << c.text;
+    }
+}
+
+TEST_F(ResponderTest, BitModeDataPattern)
+{
+    FrRespLine *l = AddLine("CAN - STD", 0, "Line#", "1");
+    SetIdPattern(l, 0x100, 11);
+    l->bBitMode = 1;
+    for (int k = 0; k < 64; ++k)
+        l->anDataPattern[k] = 2;
+    const uint32_t first[8] = {0, 0, 0, 0, 0, 0, 1, 2};
+    for (int k = 0; k < 8; ++k)
+        l->anDataPattern[k] = first[k];
+    for (int b = 0; b < 256; ++b) {
+        const bool agrees = b == 0x02 || b == 0x03;
+        EXPECT_EQ(Answers(DataMessage(2, 2, 11, 0x100, {uint8_t(b), 0xFF})).size(), agrees ? 1u : 0u) << b;
+    }
+    // A line whose identifier entries are all "any" answers every identifier.
+    SetIdPattern(l, 0, 0);
+    EXPECT_EQ(Answers(DataMessage(2, 2, 11, 0x555, {0x02})).size(), 1u);
+}
+
+TEST_F(ResponderTest, ReferencesSelectRowsByLineNumberOrHotKey)
+{
+    AddLine("CAN - STD", 0, "Line#", "3x"); // leading digits
+    AddLine("CAN - STD", 0, "HotKey", "F5");
+    AddLine("CAN - STD", 0, "Line#", "7"); // no such row
+    EXPECT_EQ(Answers(DataMessage(2, 2, 11, 0x1, {})), (std::vector<int>{3, 2, 3}));
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftCurrent->pNext, nullptr);
+    // With monitoring stopped the lines agree but nothing is sent.
+    g_bMonitoringRunning = 0;
+    EXPECT_EQ(Answers(DataMessage(2, 2, 11, 0x1, {})), std::vector<int>{});
+}
+
+TEST_F(ResponderTest, PeriodicRowsStartOnlyWithoutAScheduler)
+{
+    for (TftFrameNode *e = head; e->pNext; e = e->pNext)
+        e->strType = "Periodic";
+    head->nSchedulerId = 4; // row 1 already runs
+    AddLine("CAN - STD", 0, "Line#", "1");
+    AddLine("CAN - STD", 0, "Line#", "2");
+    EXPECT_EQ(Answers(DataMessage(2, 2, 11, 0x1, {})), std::vector<int>{2});
+}
+
+TEST_F(ResponderTest, DelayedAnswersUseTheSlotsInTurn)
+{
+    FrRespLine *l = AddLine("CAN - STD", 0, "Line#", "2");
+    l->nDelay = 100;
+    EXPECT_EQ(Answers(DataMessage(2, 2, 11, 0x1, {})), std::vector<int>{});
+    DelayedTxTimerTable &t = dev->DelayedTxTimers();
+    EXPECT_EQ(t.abBusy[0], 1u);
+    EXPECT_EQ(t.anEntrySerial[0], head->pNext->nSerial);
+    EXPECT_TRUE(platform::TimerHost::Main().IsTimerActive(22102));
+    EXPECT_EQ(platform::TimerHost::Main().TimerInterval(22102), 100);
+    for (int i = 1; i < 50; ++i)
+        Dispatch(DataMessage(2, 2, 11, 0x1, {}));
+    EXPECT_EQ(t.nNextSlot, 0u); // after slot 49 the table starts again
+    Dispatch(DataMessage(2, 2, 11, 0x1, {}));
+    EXPECT_EQ(t.nNextSlot, 1u);
+    EXPECT_EQ(t.abBusy[0], 1u);
+    EXPECT_EQ(dev->ResetTimerSlots(), 50u);
+    EXPECT_FALSE(platform::TimerHost::Main().IsTimerActive(22102));
+    EXPECT_EQ(t.abBusy[0], 0u);
+    EXPECT_EQ(t.anTimerId[49], 22151u);
+}
+
+TEST(DelayedTxSlots, AReplacedRowIsNotFoundByItsSlot)
+{
+    DelayedTxTimerTable t;
+    auto *row = new TftFrameNode;
+    row->pNext = new TftFrameNode;
+    const uint32_t s = t.Claim(row);
+    EXPECT_EQ(t.FindEntry(s, row), row);
+    // The row is deleted and another takes its place in the list: the slot no longer names a row.
+    TftFrameNode *spare = row->pNext;
+    delete row;
+    auto *other = new TftFrameNode;
+    other->pNext = spare;
+    EXPECT_EQ(t.FindEntry(s, other), nullptr);
+    FreeTftFrameList(other);
+}
