@@ -229,6 +229,7 @@ void CTavorlinAppCore::DecodeFrameSignals(uint32_t, const uint8_t *data, const u
     const uint8_t firstByte = length > 0 ? data[0] : 0;
     const uint32_t ch = logicalChannel - 1;
     const int rowCount = std::min(rows->RowCount(), 50);
+    rows->BeginFrame(counter);
 
     // Database signals.
     for (SignalDefNode *def = g_apSignalDefHead[ch]; def != nullptr && def->pNext != nullptr; def = def->pNext) {

@@ -18,6 +18,8 @@ uint32_t g_bBufferUnsaved = 0;
 uint32_t g_bManualTriggerTaken = 0;
 uint32_t g_bDeferredStopPending = 0;
 uint32_t g_bMultiFrameMonitorOpen = 0;
+uint32_t g_bMonitorPaused = 0;
+uint32_t g_nLineNumberOffset = 0;
 
 namespace {
 void ResetMonitoringGlobals()
@@ -38,6 +40,8 @@ void ResetMonitoringGlobals()
     g_bManualTriggerTaken = 0;
     g_bDeferredStopPending = 0;
     g_bMultiFrameMonitorOpen = 0;
+    g_bMonitorPaused = 0;
+    g_nLineNumberOffset = 0;
 }
 const bool s_reg = platform::RegisterGlobalsReset(&ResetMonitoringGlobals);
 } // namespace

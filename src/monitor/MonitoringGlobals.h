@@ -19,6 +19,8 @@ extern uint32_t g_bBufferUnsaved;           // the store holds frames that were 
 extern uint32_t g_bManualTriggerTaken;      // a key or program-block trigger was taken in this run
 extern uint32_t g_bDeferredStopPending;     // a stop waits until the scrolling monitor has read up to a position
 extern uint32_t g_bMultiFrameMonitorOpen;   // the multiple-frame scrolling monitor is open
+extern uint32_t g_bMonitorPaused;           // the scrolling monitor is paused: its refresh consumes records unshown
+extern uint32_t g_nLineNumberOffset;        // added to the scrolling monitor's line numbers once store A wrapped
 
 // True when the store wraps round at its end: Continuous or any trigger kind.
 inline bool IsWrapModeOn()

@@ -70,6 +70,9 @@ public:
     virtual QString Cell(int row, int column) const = 0;
     virtual void SetCell(int row, int column, const QString &text) = 0;
     virtual void ResetStaleness(int row) = 0;
+    // Called once per decoded frame before its cells are written, with the decoder's count (0 for a received
+    // frame, the running count when stored frames are decoded): the living signs follow it.
+    virtual void BeginFrame(uint32_t counter) { (void)counter; }
 
     // The cell writers by data type (database signals).
     virtual void FormatHex(int format, const QString &window, int row) = 0;

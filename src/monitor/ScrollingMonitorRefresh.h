@@ -1,0 +1,94 @@
+#pragma once
+// The live refresh of the scrolling monitor: on every 60 ms tick of the main window's timer 337 it takes at most
+// one new record of frame store A and appends it as one row of ten cells to the scrolling monitor's list; once
+// the list holds a page, each new row pushes the top row out. When it falls 10 or more records behind (and more
+// than 50 are stored) it jumps to the newest records. In Fill Once storage it ends monitoring on the tick that
+// shows the last stored record. Needs no window: the list is reached through IScrollingMonitorRows.
+//
+// A tick reads at most two records and formats one row, whatever the size of the store.
+#include <QString>
+
+#include <cstdint>
+
+class CFrameStoreNode;
+struct CFrameNameNode;
+
+namespace scroll_monitor {
+
+// The list's columns.
+enum Column {
+    kColLine = 0,
+    kColTime = 1,
+    kColChannel = 2,
+    kColFrameId = 3,
+    kColHeader = 4,
+    kColAcronym = 5,
+    kColProtocol = 6,
+    kColData = 7,
+    kColDirection = 8,
+    kColKind = 9,
+    kColumnCount = 10
+};
+
+struct Row {
+    QString cells[kColumnCount];
+    uint32_t nKindCode = 0; // flags AND 0x5E: selects the row colour
+};
+
+// The record the refresh turns into a row, as the store hands it out.
+struct Record {
+    uint32_t nChannel = 0;
+    uint32_t nTimeStamp = 0;
+    uint32_t nIdentifier = 0;
+    uint32_t nFlags = 0;
+    uint32_t nLength = 0;
+    uint8_t abData[72] = {};
+};
+
+// The ten cells of a record. listEmpty: the list holds no row (relative times then start from the time base).
+// Reads and updates g_dwPrevTimeStamp in relative mode.
+Row BuildRow(const Record &record, bool listEmpty, uint32_t lineNumber);
+
+// The data cell: "%02X " per byte (nothing for a remote frame outside LIN), and the in-frame response bytes of
+// J1850 frames on the cards that deliver them.
+QString DataText(const Record &record, int protocolCode);
+// "Tx TF HVTx" ... "Rx"; "Rx TF-KT" whenever bit 0x10 is set.
+QString DirectionText(uint32_t flags);
+
+} // namespace scroll_monitor
+
+// The scrolling monitor's list as the refresh sees it (implemented by the view's model).
+class IScrollingMonitorRows {
+public:
+    virtual ~IScrollingMonitorRows() = default;
+    virtual int RowsPerPage() const = 0;
+    virtual int RowCount() const = 0;
+    // Drops row 0; the new top row is neither selected nor focused.
+    virtual void RemoveFirstRow() = 0;
+    virtual void AppendRow(const scroll_monitor::Row &row) = 0;
+    // Brings the newest row into view.
+    virtual void ScrollToNewest() = 0;
+};
+
+// State kept between ticks, and the open scrolling monitor's list. The view sets g_pScrollingMonitorRows together
+// with g_bMultiFrameMonitorOpen (the monitor's open flag that the frame store writer also reads).
+extern CFrameStoreNode *g_pMonitorStoreNode;
+extern uint32_t g_nMonitorLineNumber; // running number of the record last read, 0-based
+extern uint32_t g_dwPrevTimeStamp;    // time stamp of the previous record (relative time)
+extern IScrollingMonitorRows *g_pScrollingMonitorRows;
+// Frame names per logical channel (index 1 to 12; entry 0 unused) from the channels' signal databases; a list
+// ends with a spare node. Built by the application when databases are opened and at Monitoring Start.
+extern CFrameNameNode *g_apFrameIdCache[13];
+
+class CScrollingMonitorRefresh {
+public:
+    static constexpr unsigned kTimerId = 337;
+    static constexpr int kPeriodMs = 60;
+
+    // One tick (the procedure of timer 337).
+    static void Tick();
+    // Monitoring Start: line number 0, the store node refreshed, timer 337 started on the main window's host.
+    static void Start();
+    // Monitoring Stop: timer 337 killed.
+    static void Stop();
+};

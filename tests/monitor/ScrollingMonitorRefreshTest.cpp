@@ -1,0 +1,288 @@
+// The 60 ms refresh of the scrolling monitor: which record a tick shows, line numbers, the catch-up jump, the
+// page, relative times and the Fill Once stop; the row cells of the refresh.
+#include "ViewsTestSupport.h"
+
+#include "app/AppGlobals.h"
+#include "app/TavorlinApp.h"
+#include "device/FrameStoreNode.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "monitor/BufferFileGlobals.h"
+#include "monitor/MonitoringGlobals.h"
+#include "monitor/ScrollingMonitorRefresh.h"
+#include "platform/TimerHost.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace mviews_test;
+using scroll_monitor::Row;
+
+namespace {
+
+class RefreshTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_pVXDevice = &dev;
+        dev.messageChannels = {1, 2, 3, 4};
+        for (int i = 0; i < 12; ++i)
+            COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abChannelMap[i] = uint8_t(i + 1);
+        g_pScrollingMonitorRows = &rows;
+        g_bMultiFrameMonitorOpen = 1;
+        TheApp().m_bAbsoluteTime = 1;
+        TheApp().m_bRelativeTime = 0;
+        g_dwFirstFrameTime = 0;
+    }
+    void TearDown() override
+    {
+        store.reset();
+        g_pVXDevice = nullptr;
+        g_pScrollingMonitorRows = nullptr;
+        SetMonitoringControl(nullptr);
+    }
+    // A store whose slots 0 .. count-1 hold records with time stamp 1000 x index and identifier index.
+    void MakeStore(uint32_t capacity, uint32_t written)
+    {
+        store.reset();
+        store = std::make_unique<StoreNode>(capacity);
+        for (uint32_t i = 0; i < written; ++i)
+            PutRecord(store->A(), i, 1000 * i, i & 0x7FF, 0, {uint8_t(i)});
+        store->A().SetWriteIndex(written);
+    }
+    TestDevice dev;
+    RecordingRows rows;
+    std::unique_ptr<StoreNode> store;
+};
+
+class RefreshSizes : public RefreshTest, public ::testing::WithParamInterface<uint32_t> {};
+
+} // namespace
+
+TEST_P(RefreshSizes, FarBehindJumpsToTheNewestRecordAndCloseBehindReadsOn)
+{
+    const uint32_t capacity = GetParam();
+    struct Case {
+        uint32_t read;
+        uint32_t shownIndex;
+    } cases[] = {{40, 50}, {41, 41}, {0, 50}, {50, 50}};
+    for (const Case &c : cases) {
+        MakeStore(capacity, 51);
+        rows.rows.clear();
+        store->A().SetReadIndex(c.read);
+        CScrollingMonitorRefresh::Tick();
+        ASSERT_EQ(rows.rows.size(), 1) << c.read;
+        EXPECT_EQ(rows.rows[0].cells[scroll_monitor::kColLine], QString::number(c.shownIndex + 1)) << c.read;
+        EXPECT_EQ(rows.rows[0].cells[scroll_monitor::kColFrameId], QString::asprintf("%03X", c.shownIndex));
+        EXPECT_EQ(store->A().GetReadIndex(), c.shownIndex + 1);
+        EXPECT_EQ(g_nMonitorLineNumber, c.shownIndex + 1);
+    }
+}
+
+TEST_P(RefreshSizes, AWrappedStoreShowsSlotZeroAndCountsTheWrap)
+{
+    const uint32_t capacity = GetParam();
+    MakeStore(capacity, 60);
+    g_bOffline = 0; // wraps are counted while online
+    g_bFillOnce = 0;
+    g_bContinuous = 1;
+    g_nLineNumberOffset = 7;
+    PutRecord(store->A(), capacity - 1, 99, 0x123, 0, {1});
+    store->A().SetReadIndex(capacity - 3);
+    CScrollingMonitorRefresh::Tick();
+    ASSERT_EQ(rows.rows.size(), 1);
+    EXPECT_EQ(g_nBufferWraps, 1u);
+    EXPECT_EQ(rows.rows[0].cells[scroll_monitor::kColFrameId], QStringLiteral("000"));
+    // 1 x capacity + read index 1 - 1, plus the offset, shown counting from 1.
+    EXPECT_EQ(rows.rows[0].cells[scroll_monitor::kColLine], QString::number(uint64_t(capacity) + 7 + 1));
+    EXPECT_EQ(store->A().GetReadIndex(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(StoreSizes, RefreshSizes, ::testing::Values(65000u, 10000000u));
+
+TEST_F(RefreshTest, AFullPageDropsTheTopRow)
+{
+    MakeStore(1000, 5);
+    rows.perPage = 3;
+    for (int i = 0; i < 5; ++i)
+        CScrollingMonitorRefresh::Tick();
+    ASSERT_EQ(rows.rows.size(), 3);
+    EXPECT_EQ(rows.removed, 2);
+    EXPECT_EQ(rows.scrolls, 5);
+    EXPECT_EQ(rows.rows[0].cells[0], QStringLiteral("3"));
+    EXPECT_EQ(rows.rows[2].cells[0], QStringLiteral("5"));
+    CScrollingMonitorRefresh::Tick(); // nothing unread: no row
+    EXPECT_EQ(rows.rows.size(), 3);
+    EXPECT_EQ(rows.scrolls, 5);
+}
+
+TEST_F(RefreshTest, PausedOrClosedMonitorConsumesWithoutShowing)
+{
+    MakeStore(1000, 3);
+    g_bMonitorPaused = 1;
+    CScrollingMonitorRefresh::Tick();
+    g_bMonitorPaused = 0;
+    g_bMultiFrameMonitorOpen = 0;
+    CScrollingMonitorRefresh::Tick();
+    EXPECT_TRUE(rows.rows.isEmpty());
+    EXPECT_EQ(store->A().GetReadIndex(), 2u);
+    g_bMultiFrameMonitorOpen = 1;
+    CScrollingMonitorRefresh::Tick();
+    ASSERT_EQ(rows.rows.size(), 1);
+    EXPECT_EQ(rows.rows[0].cells[0], QStringLiteral("3"));
+}
+
+TEST_F(RefreshTest, RelativeTimesStartAtTheBaseThenFollowTheRecordsRead)
+{
+    TheApp().m_bAbsoluteTime = 0;
+    TheApp().m_bRelativeTime = 1;
+    g_dwFirstFrameTime = 500;
+    MakeStore(1000, 3);
+    CScrollingMonitorRefresh::Tick(); // t 0, base 500: distance 500 ticks = 5 ms
+    CScrollingMonitorRefresh::Tick(); // t 1000 after 0
+    ASSERT_EQ(rows.rows.size(), 2);
+    EXPECT_EQ(rows.rows[0].cells[1], QStringLiteral("00:00:00:005:000"));
+    EXPECT_EQ(rows.rows[1].cells[1], QStringLiteral("00:00:00:010:000"));
+
+    // After a catch-up the skipped record is the reference.
+    MakeStore(1000, 60);
+    PutRecord(store->A(), 58, 200000, 1, 0, {});
+    PutRecord(store->A(), 59, 200123, 2, 0, {});
+    g_dwPrevTimeStamp = 0;
+    CScrollingMonitorRefresh::Tick();
+    ASSERT_EQ(rows.rows.size(), 3);
+    EXPECT_EQ(rows.rows[2].cells[1], QStringLiteral("00:00:00:001:230"));
+}
+
+TEST_F(RefreshTest, AbsoluteTimeAndNoTimeMode)
+{
+    g_dwFirstFrameTime = 1000;
+    MakeStore(1000, 0);
+    PutRecord(store->A(), 0, 1000 + 123456789, 1, 0, {});
+    PutRecord(store->A(), 1, 10, 1, 0, {}); // before the base: the distance, not a wrapped value
+    PutRecord(store->A(), 2, 10, 1, 0, {});
+    store->A().SetWriteIndex(3);
+    CScrollingMonitorRefresh::Tick();
+    CScrollingMonitorRefresh::Tick();
+    TheApp().m_bAbsoluteTime = 0;
+    CScrollingMonitorRefresh::Tick();
+    ASSERT_EQ(rows.rows.size(), 3);
+    EXPECT_EQ(rows.rows[0].cells[1], QStringLiteral("00:20:34:567:890"));
+    EXPECT_EQ(rows.rows[1].cells[1], QStringLiteral("00:00:00:009:900"));
+    EXPECT_EQ(rows.rows[2].cells[1], QString());
+}
+
+TEST_F(RefreshTest, FillOnceStopsOnTheTickThatShowsTheLastRecord)
+{
+    CountingStop control;
+    SetMonitoringControl(&control);
+    MakeStore(3, 3);
+    g_bOffline = 0;
+    g_bFillOnce = 1;
+    g_bFrameTriggerOn = 1;
+    g_bManualTriggerTaken = 1;
+    COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.bBufferEndReached = 1;
+    CScrollingMonitorRefresh::Tick();
+    CScrollingMonitorRefresh::Tick();
+    EXPECT_EQ(control.stops, 0);
+    EXPECT_EQ(g_bFillOnce, 1u);
+    CScrollingMonitorRefresh::Tick();
+    EXPECT_EQ(control.stops, 1);
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.bBufferEndReached, 0u);
+    EXPECT_EQ(g_bManualTriggerTaken, 0u);
+    EXPECT_EQ(g_bFillOnce, 0u);
+    EXPECT_EQ(rows.rows.size(), 3);
+
+    // Not filled: no stop when the reader catches up.
+    g_bFillOnce = 1;
+    g_bOffline = 0;
+    MakeStore(3, 2);
+    CScrollingMonitorRefresh::Tick();
+    CScrollingMonitorRefresh::Tick();
+    EXPECT_EQ(control.stops, 1);
+}
+
+TEST_F(RefreshTest, FillOnceDoesNotStopOnATickThatShowedNothing)
+{
+    CountingStop control;
+    SetMonitoringControl(&control);
+    MakeStore(3, 3);
+    g_bOffline = 0;
+    g_bMonitorPaused = 1;
+    COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.bBufferEndReached = 1;
+    for (int i = 0; i < 3; ++i)
+        CScrollingMonitorRefresh::Tick();
+    EXPECT_EQ(control.stops, 0);
+}
+
+TEST_F(RefreshTest, StartRunsTheTimerThatTicks)
+{
+    MakeStore(1000, 1);
+    g_nMonitorLineNumber = 55;
+    CScrollingMonitorRefresh::Start();
+    EXPECT_EQ(g_nMonitorLineNumber, 0u);
+    EXPECT_EQ(platform::TimerHost::Main().TimerInterval(337), 60);
+    platform::TimerHost::Main().Fire(337);
+    EXPECT_EQ(rows.rows.size(), 1);
+    CScrollingMonitorRefresh::Stop();
+    EXPECT_FALSE(platform::TimerHost::Main().IsTimerActive(337));
+}
+
+TEST_F(RefreshTest, RowCellsByKind)
+{
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    g->m_nJ1939ChannelMask = 0x2; // channel 2 carries J1939
+    g->m_ChannelHwConfig.abCardType[2] = 0x31;
+    TheApp().m_astrCardTypeName[3] = QStringLiteral("VX-LIN-08");
+    dev.messageChannels = {1, 2, 3, 4};
+    struct Case {
+        uint32_t flags, id, channel;
+        std::vector<uint8_t> data;
+        uint32_t length;
+        const char *protocol, *frameId, *dataText, *direction, *kind, *channelName;
+    } cases[] = {
+        {0x40, 0x12, 1, {1, 2}, 2, "CAN - STD", "012", "", "Rm Rx", "64", "CH#A"},
+        {0x42, 0x12, 1, {1, 2}, 2, "CAN - STD", "012", "", "Tx Rm", "66", "CH#A"},
+        {0x240, 0x12, 4, {1, 2}, 2, "LIN_1x", "12", "01 02 ", "Rm Rx", "64", "CH#D"},
+        {0x200, 0x12, 1, {1}, 1, "LIN_2x", "12", "01 ", "Rx", "0", "CH#A"},
+        {0x1, 0x18FEF100, 2, {}, 0, "J1939", "18FEF100", "", "Rx", "0", "CH#B"},
+        {0x1, 0x18FEF100, 1, {}, 0, "CAN - EXT", "18FEF100", "", "Rx", "0", "CH#A"},
+        {0x1, 0x18FEF100, 9, {}, 0, "", "18FEF100", "", "Rx", "0", ""},
+        {0x12, 0x1, 1, {}, 0, "CAN - STD", "001", "", "Rx TF-KT", "18", "CH#A"},
+        {0xE, 0x1, 1, {}, 0, "CAN - STD", "001", "", "Tx TF HVTx", "14", "CH#A"},
+        {0xC, 0x1, 1, {}, 0, "CAN - STD", "001", "", "Rx TF HVRx", "12", "CH#A"},
+        {0x300, 0x5, 1, {3}, 1, "I/O", "05", "03 ", "Rx", "0", "CH#A"},
+        {0x700, 0x5, 1, {3}, 1, "", "", "03 ", "Rx", "0", "CH#A"},
+        // J1850 PWM on the HBCC card (channel 3): data 11 22, count 3, response bytes every second byte of the
+        // three the record holds.
+        {0x40180, 0x610000, 3, {0x11, 0x22, 3, 0xA0, 0xA1, 0xA2, 0xA3}, 2, "J1850 - 3H (PWM)", "610000",
+         "11 22  : IFR Type - 1  (  A1   )  ", "Rx", "0", "CH#C"},
+        {0x40180, 0x620000, 3, {0x11, 3, 0, 0xB1, 0, 0xB3}, 1, "J1850 - 3H (PWM)", "620000",
+         "11  : IFR Type - 2  (  B1   )  ", "Rx", "0", "CH#C"},
+        {0x40180, 0x680000, 3, {0x11, 3, 0, 0xB1, 0, 0xB3}, 1, "J1850 - 3H (PWM)", "680000",
+         "11  :   (  B1   )  ", "Rx", "0", "CH#C"},
+        {0x40180, 0x630000, 3, {0x11, 1, 0xFF}, 1, "J1850 - 3H (PWM)", "630000", "11 ", "Rx", "0", "CH#C"},
+        {0x40180, 0x630000, 1, {0x11, 3, 0, 0xB1, 0, 0xB3}, 1, "J1850 - 3H (PWM)", "630000", "11 ", "Rx", "0",
+         "CH#A"},
+        {0x100, 0x6A, 1, {0x11}, 1, "J1850 - 1H (VPWM)", "6A", "11 ", "Rx", "0", "CH#A"},
+    };
+    MakeStore(1000, 0);
+    rows.perPage = 100;
+    uint32_t i = 0;
+    for (const Case &c : cases) {
+        PutRecord(store->A(), i, 0, c.id, c.flags, c.data, c.channel);
+        store->A().RecordAt(i)->nLength = c.length;
+        store->A().SetWriteIndex(++i);
+        CScrollingMonitorRefresh::Tick();
+        ASSERT_EQ(rows.rows.size(), int(i));
+        const Row &r = rows.rows.last();
+        EXPECT_EQ(r.cells[scroll_monitor::kColProtocol], QLatin1String(c.protocol)) << i;
+        EXPECT_EQ(r.cells[scroll_monitor::kColFrameId], QLatin1String(c.frameId)) << i;
+        EXPECT_EQ(r.cells[scroll_monitor::kColData], QLatin1String(c.dataText)) << i;
+        EXPECT_EQ(r.cells[scroll_monitor::kColDirection], QLatin1String(c.direction)) << i;
+        EXPECT_EQ(r.cells[scroll_monitor::kColKind], QLatin1String(c.kind)) << i;
+        EXPECT_EQ(r.cells[scroll_monitor::kColChannel], QLatin1String(c.channelName)) << i;
+        // No database: the acronym cell shows the identifier text.
+        EXPECT_EQ(r.cells[scroll_monitor::kColAcronym], QLatin1String(c.frameId)) << i;
+    }
+}
