@@ -2,6 +2,7 @@
 #include "MonitorFilesTestSupport.h"
 
 #include "TestMain.h"
+#include "app/AppCoreGlobals.h"
 #include "app/AppGlobals.h"
 #include "app/TavorlinApp.h"
 #include "monitor/BufferFileGlobals.h"
@@ -335,6 +336,90 @@ TEST_F(TextBufferFileTest, WriteFailureIsReportedAndLeavesTheOldFile)
     g_bBufferUnsaved = 1;
     EXPECT_TRUE(view.WriteTextBufferFile(Path("x.csv"), "csv", QString(), 1));
     EXPECT_EQ(g_bBufferUnsaved, 0u);
+}
+
+} // namespace
+
+namespace {
+
+class TextBufferFileMoreTest : public monitor_test::StoreTest {
+protected:
+    void SetUp() override
+    {
+        TheApp().m_strIniPath = Path(QStringLiteral("VXTavorlin.ini"));
+        MakeStore(100);
+    }
+};
+
+TEST_F(TextBufferFileMoreTest, FrameNameHoldingTheSeparatorDoesNotShiftTheFields)
+{
+    CTavorlinViewCore view;
+    auto *named = new CFrameNameNode;
+    named->m_dwMsgId = 0x7DF;
+    named->m_dwProtocolId = 1;
+    named->m_strAcronym = QStringLiteral("OBD.REQ,ALL");
+    named->pNext = new CFrameNameNode;
+    view.m_apNameHead[1] = named;
+    for (const char *name : {"n.txt", "n.csv"}) {
+        MakeStore(100, {Frame{10, 0x7DF, 0x2, 1, {1, 2}, {}}});
+        ASSERT_TRUE(view.WriteTextBufferFile(Path(QString::fromLatin1(name)), QFileInfo(QString::fromLatin1(name)).suffix(),
+                                             QString(), 1));
+        MakeStore(100);
+        RecordingView reader;
+        ASSERT_TRUE(reader.ReadTextBufferFile(Path(QString::fromLatin1(name)))) << name;
+        const std::vector<Frame> held = Held();
+        ASSERT_EQ(held.size(), 1u) << name;
+        EXPECT_EQ(held[0].nFlags, 0x2u) << name;
+        EXPECT_EQ(held[0].data, (std::vector<uint8_t>{1, 2})) << name;
+    }
+}
+
+TEST_F(TextBufferFileMoreTest, CommentLineBreaksDoNotBreakTheHeader)
+{
+    MakeStore(100, {Frame{10, 0x7DF, 0, 1, {}, {}}});
+    CTavorlinViewCore writer;
+    ASSERT_TRUE(writer.WriteTextBufferFile(Path("c.csv"), "csv", QStringLiteral("line one\r\nline two"), 1));
+    MakeStore(100);
+    RecordingView reader;
+    ASSERT_TRUE(reader.ReadTextBufferFile(Path("c.csv")));
+    EXPECT_EQ(reader.m_strComment, QStringLiteral("line one  line two"));
+    EXPECT_EQ(Held().size(), 1u);
+}
+
+TEST_F(TextBufferFileMoreTest, FileOfExactlyTheCapacityStaysWholeInAWrappingStore)
+{
+    std::vector<Frame> frames;
+    for (uint32_t i = 0; i < 50; ++i)
+        frames.push_back(Frame{i, i, 0, 1, {}, {}});
+    MakeStore(50, frames);
+    CTavorlinViewCore writer;
+    ASSERT_TRUE(writer.WriteTextBufferFile(Path("full.csv"), "csv", QString(), 1));
+    g_bContinuous = 1; // the store wraps at its end
+    MakeStore(50);
+    RecordingView reader;
+    ASSERT_TRUE(reader.ReadTextBufferFile(Path("full.csv")));
+    EXPECT_EQ(StoreA()->GetWriteIndex(), 50u);
+    EXPECT_EQ(g_nStoreStopIndex, 50u);
+    ASSERT_TRUE(writer.WriteTextBufferFile(Path("again.csv"), "csv", QString(), 1));
+    EXPECT_EQ(ReadAll(Path("again.csv")), ReadAll(Path("full.csv")));
+}
+
+TEST_F(TextBufferFileMoreTest, MapChannelsFollowsTheShownFramesAndTheDeviceKind)
+{
+    MakeStore(100, {Frame{10, 0x7DF, 0, 1, {}, {}}});
+    CTavorlinViewCore writer;
+    ASSERT_TRUE(writer.WriteTextBufferFile(Path("m.csv"), "csv", QString(), 1));
+    for (uint32_t kind : {3u, 1u}) {
+        TheApp().m_nDeviceKind = kind;
+        COzmGlobalsMgr::GetInstance()->m_bMessageFramesShown = 1;
+        RecordingView reader;
+        reader.nRows = 0;
+        ASSERT_TRUE(reader.ReadTextBufferFile(Path("m.csv")));
+        EXPECT_EQ(reader.nMapEnabled, 0) << kind; // an empty list: nothing to map
+        EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_bMessageFramesShown, kind == 1 ? 1u : 0u) << kind;
+        EXPECT_EQ(reader.nRetitles, 1) << kind;
+        EXPECT_EQ(g_nActiveViewKind, 3u);
+    }
 }
 
 } // namespace
