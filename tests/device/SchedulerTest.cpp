@@ -1,0 +1,156 @@
+// Device-side schedulers: the table limits, the checks of the add operations and the periodic starts that are
+// refused before anything reaches the device.
+#include "SchedulerFixture.h"
+
+using namespace device_test;
+using namespace scheduler_test;
+
+namespace {
+
+TEST_F(SchedulerTest, ThirtyTwoSlotsLowestFreeReused)
+{
+    uint32_t id = 0;
+    for (uint32_t i = 0; i < 32; ++i) {
+        ASSERT_EQ(dev->NewScheduler(1, 1, 0, 0, &id), VX_OK);
+        EXPECT_EQ(id, i);
+    }
+    EXPECT_EQ(dev->NewScheduler(1, 1, 0, 0, &id), VX_GENERAL_FAILURE);
+    EXPECT_EQ(dev->DestroyScheduler(7), VX_OK);
+    EXPECT_EQ(dev->DestroyScheduler(3), VX_OK);
+    ASSERT_EQ(dev->NewScheduler(1, 1, 0, 0, &id), VX_OK);
+    EXPECT_EQ(id, 3u);
+    EXPECT_EQ(dev->NewScheduler(1, 0, 0, 0, &id), VX_BAD_ARGUMENT);
+    EXPECT_EQ(dev->NewScheduler(1, 1, 0, 0, nullptr), VX_NULL_POINTER);
+    dev->FreeSchedulerTable();
+    ASSERT_EQ(dev->NewScheduler(1, 1, 0, 0, &id), VX_OK);
+    EXPECT_EQ(id, 0u);
+}
+
+
+TEST_F(SchedulerTest, MessageCountsAndImageSize)
+{
+    const uint32_t hundred = MakeScheduler(1, 100);
+    ASSERT_EQ(dev->StartScheduler(hundred), VX_OK); // 8 + 100 x 36 bytes fit the 4092-byte image
+    uint32_t id = 0;
+    ASSERT_EQ(dev->NewScheduler(1, 1, 0, 0, &id), VX_OK);
+    std::vector<uint32_t> v(101, 0);
+    std::vector<uint8_t> ch(101, 1);
+    uint8_t bytes[8] = {};
+    std::vector<uint8_t *> data(101, bytes);
+    EXPECT_EQ(dev->AddSchedulerMessages(id, 101, v.data(), v.data(), v.data(), data.data(), v.data(), ch.data()),
+              VX_BAD_ARGUMENT);
+    EXPECT_EQ(dev->AddSchedulerMessages(id, 0, v.data(), v.data(), v.data(), data.data(), v.data(), ch.data()),
+              VX_BAD_ARGUMENT);
+    EXPECT_EQ(dev->AddSchedulerMessages(id, 1, v.data(), v.data(), v.data(), data.data(), nullptr, ch.data()),
+              VX_GENERAL_FAILURE);
+    EXPECT_EQ(dev->AddSchedulerMessages(id, 1, nullptr, v.data(), v.data(), data.data(), v.data(), ch.data()),
+              VX_NULL_POINTER);
+    // A channel outside the channel table: refused, the scheduler keeps its list.
+    std::vector<uint8_t> bad(1, 40);
+    EXPECT_EQ(dev->AddSchedulerMessages(id, 1, v.data(), v.data(), v.data(), data.data(), v.data(), bad.data()),
+              VX_CHANNEL_NOT_MAPPED);
+    // 100 eight-byte frames do not fit one upload: refused before anything is copied, and the scheduler stays
+    // idle so it can be destroyed.
+    std::vector<uint32_t> eight(100, 8);
+    ASSERT_EQ(dev->AddSchedulerMessages(id, 100, v.data(), v.data(), eight.data(), data.data(), v.data(), ch.data()),
+              VX_OK);
+    EXPECT_EQ(dev->StartScheduler(id), VX_GENERAL_FAILURE);
+    EXPECT_FALSE(dev->Schedulers().At(id)->bStartPending);
+    EXPECT_EQ(dev->DestroyScheduler(id), VX_OK);
+    // A record beyond 264 bytes does not fit a scheduler message.
+    ASSERT_EQ(dev->NewScheduler(1, 1, 0, 0, &id), VX_OK);
+    uint8_t big[256] = {};
+    uint8_t *bigData[1] = {big};
+    uint32_t bigLength[1] = {250};
+    EXPECT_EQ(dev->AddSchedulerMessages(id, 1, v.data(), v.data(), bigLength, bigData, v.data(), ch.data()),
+              VX_BAD_ARGUMENT);
+}
+
+
+TEST_F(SchedulerTest, LinMessagesGoWithoutData)
+{
+    uint32_t id = 0;
+    ASSERT_EQ(dev->NewScheduler(10, 1, 0, 0, &id), VX_OK);
+    uint8_t d[2] = {1, 2};
+    ASSERT_EQ(dev->AddSchedulerMessage(id, 0x21, d, 2, 0, 10), VX_OK);
+    ASSERT_EQ(dev->StartScheduler(id), VX_OK);
+    ASSERT_TRUE(WaitReceived(1));
+    const auto start = Commands(0x70);
+    ASSERT_EQ(start.size(), 1u);
+    const ksim::Bytes &p = start[0].params;
+    ASSERT_GE(p.size(), 8u + 16 + 16);
+    EXPECT_EQ((p[24 + 2] << 8) | p[24 + 3], 0); // data length 0
+}
+
+
+TEST_F(PeriodicEntryTest, LimitRefusalsClearTheTransmittingMark)
+{
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    WriteIni("[NOOFSCHEDULERS]\nMAX_SCHEDULERS=0\n");
+    dev->StartPeriodicByHotKey();
+    EXPECT_TRUE(InfoLines().contains(QStringLiteral(
+        "Unable to start periodic transmission using hotkey, Currently there are no periodic frames are getting "
+        "transmitted")));
+    EXPECT_EQ(entry.bPeriodicRunning, 0);
+    EXPECT_EQ(entry.nSchedulerId, -1);
+    EXPECT_EQ(g->m_nSchedulersInUse, 0u);
+
+    WriteIni("[NOOFSCHEDULERS]\nMAX_SCHEDULERS=3\n");
+    g->m_nSchedulersInUse = 3;
+    dev->StartPeriodicByHotKey();
+    EXPECT_TRUE(InfoLines().contains(QStringLiteral(
+        "Unable to start periodic transmission using hotkey, Currently 3 no of periodic frames are getting "
+        "transmitted")));
+    EXPECT_EQ(entry.bPeriodicRunning, 0);
+    EXPECT_EQ(g->m_nSchedulersInUse, 3u);
+    EXPECT_TRUE(Commands(0x70).empty());
+}
+
+
+TEST_F(PeriodicEntryTest, WrongCardOrChannelZeroStartsNothing)
+{
+    const int before = InfoLines().size();
+    entry.strProtocol = QStringLiteral("J1850 - 1H (VPWM)"); // on a CAN channel
+    dev->StartPeriodicByHotKey();
+    entry.strProtocol = QStringLiteral("CAN - STD");
+    entry.nChannel = 0;
+    dev->StartPeriodicByHotKey();
+    EXPECT_EQ(InfoLines().size(), before);
+    EXPECT_EQ(entry.bPeriodicRunning, 0);
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_nSchedulersInUse, 0u);
+}
+
+
+class LineView : public IStatusViewSink {
+public:
+    void AppendInfoLine(const QString &text) override { lines << text; }
+    void SetChannelCounts(const QString &, const QString &) override {}
+    QStringList lines;
+};
+
+
+TEST_F(PeriodicEntryTest, LinEmulationChannelRefusesWithItsLine)
+{
+    LineView view;
+    CViewMgr::GetInstance()->m_bStatusViewOpen = 1;
+    CViewMgr::GetInstance()->m_pStatusView = &view;
+    entry.strProtocol = QStringLiteral("LIN_2x");
+    entry.nChannel = 10;
+    TheApp().m_aLinEmulation[9].EmulationConfigured = 1;
+    dev->StartPeriodicByHotKey();
+    EXPECT_EQ(entry.bPeriodicRunning, 0);
+    EXPECT_EQ(entry.nSchedulerId, -1);
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_nSchedulersInUse, 0u);
+    EXPECT_EQ(dev->Schedulers().FirstFree(), 0);
+    EXPECT_EQ(view.lines, QStringList{QStringLiteral("Emulation is configured on ") + g_astrChannelNames[9] +
+                                      QStringLiteral(", periodic transmission is blocked from TFT")});
+    // Not while playback runs.
+    g_bPlaybackActive = 1;
+    dev->StartPeriodicByHotKey();
+    EXPECT_EQ(view.lines.size(), 1);
+    CViewMgr::GetInstance()->m_bStatusViewOpen = 0;
+    CViewMgr::GetInstance()->m_pStatusView = nullptr;
+}
+
+
+} // namespace
