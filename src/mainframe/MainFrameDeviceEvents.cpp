@@ -1,5 +1,7 @@
 #include "mainframe/MainFrameDeviceEvents.h"
 
+#include "device/HotKeyFramesHook.h"
+
 #include "platform/EventPump.h"
 #include "platform/ProgramGlobals.h"
 
@@ -28,6 +30,12 @@ void Post(Fn fn)
 void SetMainFrameDeviceEvents(IMainFrameDeviceEvents *sink)
 {
     s_pSink = sink;
+    // The transmit-table code hands entries with associated frames through its own hook: it reaches the same
+    // main window.
+    if (sink)
+        SetSendHotKeyFramesHook([sink](TftFrameNode *entry) { sink->SendHotKeyFrames(entry); });
+    else
+        SetSendHotKeyFramesHook(SendHotKeyFramesFn());
 }
 
 IMainFrameDeviceEvents *GetMainFrameDeviceEvents()

@@ -15,6 +15,7 @@
 #include "monitor/NetworkIdListSink.h"
 #include "platform/TimerHost.h"
 #include "signals/SignalGraphFrames.h"
+#include "transmit/TftFrameNode.h"
 
 using namespace device_test;
 
@@ -332,4 +333,34 @@ TEST_F(DispatchTest, NoFrameStoreNodeFailsTheFrame)
     EXPECT_EQ(Dispatch(DataMessage(2, 2, 11, 0x123, {1})), 0u);
     EXPECT_EQ(g->m_apNetworkIdHead[0], nullptr);
     g->m_FrameStoreList.SetHead(node);
+}
+
+TEST_F(DispatchTest, AssociatedEntriesAnswerRemoteRequestsOfTheirChannel)
+{
+    SetUpLink();
+    g_bMonitoringRunning = 1;
+    TftFrameNode copy;
+    copy.strFrameId = "123";
+    copy.strProtocol = "CAN - STD";
+    copy.strData = "AA BB";
+    copy.nDataCount = 2;
+    copy.nChannel = 1;
+    TftFrameNode other = copy;
+    other.nChannel = 2; // another channel: not answered
+    copy.pNext = &other;
+    COzmGlobalsMgr::GetInstance()->m_TransmitState.pStartCopyHead = &copy;
+    EXPECT_EQ(Dispatch(DataMessage(2, 2, 11, 0x123, {}, 0x50)), 1u);
+    Dispatch(DataMessage(2, 2, 11, 0x124, {}, 0x50)); // another identifier
+    Dispatch(DataMessage(2, 2, 11, 0x123, {}, 0x10)); // not a request
+    dev->SendCommand04(2);
+    WaitCommands(0x04, 1);
+    int frames = 0;
+    for (const auto &m : Received())
+        if (m.frame) {
+            ++frames;
+            EXPECT_EQ(m.frame->id, 0x123u);
+            EXPECT_EQ(m.header.dstCh, 2);
+        }
+    EXPECT_EQ(frames, 1);
+    COzmGlobalsMgr::GetInstance()->m_TransmitState.pStartCopyHead = nullptr;
 }
