@@ -114,6 +114,12 @@ uint32_t CVXKorvane::DispatchResponse(const uint8_t *message, uint32_t length)
 
     uint32_t logicalIndex = 0;
     const bool mapped = LogicalIndexOfDeviceChannel(sourceChannel, &logicalIndex);
+    // A channel's answer (a card, the USDT service, the bus load service) from a device channel that no logical
+    // channel maps has done all it may: its status is kept and the waiting command released.
+    const bool fromChannel =
+        h.nSource == kor::AddrCard || h.nSource == kor::SD_USDT || h.nSource == kor::AddrBusLoad;
+    if (fromChannel && !mapped)
+        return result;
     CTavorlinApp &app = TheApp();
     COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
 

@@ -1,5 +1,4 @@
-// CVXKorvane: operations of the channel initialisation, card commands, bus load, device-side schedulers, periodic
-// transmission, trigger report and LIN emulation. Their behaviour is not built yet: until it is, each answers
-// 26 (not supported) and sends nothing, so a caller sees a refused operation rather than a false success.
+// CVXKorvane: the place for operations whose behaviour is not built yet (each answering 26, not supported, and
+// sending nothing, so a caller sees a refused operation rather than a false success). Every operation of the
+// device interface is built now; none is left here.
 #include "device/VXKorvane.h"
-

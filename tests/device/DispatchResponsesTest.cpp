@@ -47,6 +47,14 @@ TEST_F(DispatchTest, EveryResponseSetsStatusAndFlagEvenFromAnUnmappedChannel)
     EXPECT_EQ(dev->m_bResponseFlag, 1u);
     EXPECT_EQ(Dispatch(Response(2, 0x01, 0, 0)), 1u);
     EXPECT_EQ(dev->m_nLastResponseStatus, 0u);
+    // An unmapped channel's answers go no further: no read-back, no registration flag, no line.
+    EXPECT_EQ(Dispatch(Response(1, 0x47, 0xF6, 0, {0x03})), 1u);
+    EXPECT_EQ(Dispatch(Response(1, 0xB0, 0x22, 0, {}, kor::SD_USDT)), 1u);
+    EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_abUsdtRegistered[1], 0u);
+    dev->SendCommand04(2);
+    WaitCommands(0x04, 1);
+    EXPECT_TRUE(Commands(0x47).empty());
+    EXPECT_TRUE(InfoLines().isEmpty());
 }
 
 TEST_F(DispatchTest, Card06AnswerOpensTheEnabledChannelsThroughTheMap)
