@@ -1,6 +1,14 @@
 #pragma once
-// How code without windows reaches Monitoring Stop: the monitoring control registers itself here, and the frame
-// store ends a full or triggered capture through it.
+// Monitoring control: Monitoring Start takes the program online (reachability check, connection, channel
+// initialisation, run-time resets, per-channel start commands, monitoring timers), Monitoring Stop takes it
+// offline again (channels blocked, card commands, schedulers, device program, timers, buffer positions).
+//
+// Code without windows reaches Monitoring Stop through IMonitoringControl: the monitoring control registers
+// itself here, and the frame store ends a full or triggered capture through it.
+#include <QString>
+
+#include <cstdint>
+
 class IMonitoringControl {
 public:
     virtual ~IMonitoringControl() = default;
@@ -13,3 +21,53 @@ void SetMonitoringControl(IMonitoringControl *control);
 IMonitoringControl *GetMonitoringControl();
 // Runs Monitoring Stop when a monitoring control is installed.
 void RunMonitoringStop();
+
+// What the channel initialisation of one start leaves behind.
+struct ChannelInitOutcome {
+    uint32_t nFailures = 0;      // channels whose initialisation returned a non-zero status
+    uint32_t nLastStatus = 0;    // status of the last initialisation (the value given on entry when none ran)
+    QString strFailures;         // failed channel names joined by ",", or the unlisted-card message
+    bool bUnlistedCard = false;  // a card the initialisation does not know ended the loop
+};
+
+class CMonitoringControl : public IMonitoringControl {
+public:
+    // Timers of a monitoring run (on the main window's timer host).
+    static constexpr unsigned kTimerStartGuard = 250;
+    static constexpr unsigned kTimerMonitorRefresh = 337;
+    static constexpr unsigned kTimerBufferLevel = 5500;
+    static constexpr unsigned kTimerBlmRequest = 6666;
+    static constexpr unsigned kTimerTriggerReset = 9215;
+    static constexpr unsigned kTimerDiagMultiResponse = 2121;
+    static constexpr int kStartGuardMs = 500;
+
+    // Monitoring > Start; the outcome is read from g_bOffline (0: the start went online).
+    void OnMonitoringStart();
+    // Monitoring > Stop; afterwards g_bOffline is 1.
+    void OnMonitoringStop() override;
+
+    // The channel loop of a start: every present and selected channel initialised with its protocol kind and
+    // parameters, its bus-load measurement started and, on single-wire cards, its load resistance switched on.
+    // lastStatus is the status the start had before the loop.
+    static ChannelInitOutcome InitialiseChannels(uint32_t lastStatus);
+    // The protocol kind of a card-type code; -1 for a card the initialisation does not know.
+    static int ProtocolKindOfCard(uint8_t cardType);
+    // The channels the user selected (bit n-1 = channel n).
+    static uint32_t SelectedChannelMask();
+
+    // One object for the program; InstallMonitoringControl puts it in charge of Monitoring Start and Stop.
+    static CMonitoringControl &Instance();
+
+    // 1 while the User Configured Scheduler runs for this monitoring run.
+    uint32_t m_bUcsRunActive = 0;
+
+private:
+    void StartGuard();
+    void GoOnline(const ChannelInitOutcome &init, bool clearMode, uint32_t savedWrapped);
+    void KeepBufferPositions();
+    void StopPeriodicTransmissions();
+};
+
+// Makes the monitoring control the handler of Monitoring > Start and Stop (the main window, the playback start
+// and the program blocks dialog then reach it).
+void InstallMonitoringControl();

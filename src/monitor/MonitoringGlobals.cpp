@@ -20,6 +20,17 @@ uint32_t g_bDeferredStopPending = 0;
 uint32_t g_bMultiFrameMonitorOpen = 0;
 uint32_t g_bMonitorPaused = 0;
 uint32_t g_nLineNumberOffset = 0;
+uint32_t g_bStartConnectFailed = 0;
+uint32_t g_bMonitoringStopped = 1;
+uint32_t g_bBufferReadyOffline = 0;
+uint32_t g_bScrollRowClicked = 0;
+uint32_t g_bDig1Checked = 0;
+uint32_t g_bDig2Checked = 0;
+uint32_t g_bFunctionalIdsHave7DF = 0;
+QString g_strStartTime;
+QString g_strStopTime;
+AllActivePeriodicRecord *g_pAllActivePeriodicHead = nullptr;
+AllActivePeriodicRecord *g_pAllActivePeriodicTail = nullptr;
 
 namespace {
 void ResetMonitoringGlobals()
@@ -42,6 +53,21 @@ void ResetMonitoringGlobals()
     g_bMultiFrameMonitorOpen = 0;
     g_bMonitorPaused = 0;
     g_nLineNumberOffset = 0;
+    g_bStartConnectFailed = 0;
+    g_bMonitoringStopped = 1;
+    g_bBufferReadyOffline = 0;
+    g_bScrollRowClicked = 0;
+    g_bDig1Checked = 0;
+    g_bDig2Checked = 0;
+    g_bFunctionalIdsHave7DF = 0;
+    g_strStartTime.clear();
+    g_strStopTime.clear();
+    while (g_pAllActivePeriodicHead) {
+        AllActivePeriodicRecord *next = g_pAllActivePeriodicHead->pNext;
+        delete g_pAllActivePeriodicHead;
+        g_pAllActivePeriodicHead = next;
+    }
+    g_pAllActivePeriodicTail = nullptr;
 }
 const bool s_reg = platform::RegisterGlobalsReset(&ResetMonitoringGlobals);
 } // namespace

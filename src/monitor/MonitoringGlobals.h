@@ -1,6 +1,8 @@
 #pragma once
 // The flags of monitoring control and of the buffer configuration that the frame store, the device link and the
 // views share. Plain u32 words holding 0 or 1 (counts where said).
+#include <QString>
+
 #include <cstdint>
 
 extern uint32_t g_bOffline;                 // 1 while monitoring is not online
@@ -21,6 +23,27 @@ extern uint32_t g_bDeferredStopPending;     // a stop waits until the scrolling 
 extern uint32_t g_bMultiFrameMonitorOpen;   // the multiple-frame scrolling monitor is open
 extern uint32_t g_bMonitorPaused;           // the scrolling monitor is paused: its refresh consumes records unshown
 extern uint32_t g_nLineNumberOffset;        // added to the scrolling monitor's line numbers once store A wrapped
+
+// ---- Monitoring Start and Stop
+extern uint32_t g_bStartConnectFailed;   // the last start ended because the device could not be reached
+extern uint32_t g_bMonitoringStopped;    // 1 from Monitoring Stop (and program start) to the next start
+extern uint32_t g_bBufferReadyOffline;   // the stored frames were handed to the offline side by a stop
+extern uint32_t g_bScrollRowClicked;     // the scrolling monitor's record of a clicked row
+extern uint32_t g_bDig1Checked;          // the two digital inputs of the IO card are in use
+extern uint32_t g_bDig2Checked;
+extern uint32_t g_bFunctionalIdsHave7DF; // the functional diagnostic identifiers hold 0x7DF (set at start)
+extern QString g_strStartTime;           // local time of the last start, "%H: %M: %S  %A %B %d %Y"
+extern QString g_strStopTime;            // local time of the last stop, same form
+
+// The scheduler of each enabled channel that an "All Active" periodic row started (element n-1: channel n;
+// 0 where the start made no scheduler). One record per running row, oldest first.
+struct AllActivePeriodicRecord {
+    uint32_t aSchedulerId[12] = {};
+    uint32_t abStarted[12] = {}; // 1 where a scheduler was really started on the channel
+    AllActivePeriodicRecord *pNext = nullptr;
+};
+extern AllActivePeriodicRecord *g_pAllActivePeriodicHead;
+extern AllActivePeriodicRecord *g_pAllActivePeriodicTail;
 
 // True when the store wraps round at its end: Continuous or any trigger kind.
 inline bool IsWrapModeOn()

@@ -1,0 +1,470 @@
+// Monitoring Start: checks and resets, the busy guard and the connection, the channel loop, going online.
+#include "monitor/MonitoringControl.h"
+
+#include "app/AppCoreGlobals.h"
+#include "app/MonitoringTimers.h"
+#include "app/TavorlinApp.h"
+#include "device/FrameStoreNode.h"
+#include "device/NetworkFrameIdList.h"
+#include "device/SerialPortBridge.h"
+#include "device/SerialSettings.h"
+#include "device/VXDevice.h"
+#include "device/VXKorvane.h"
+#include "diagnostics/DiagGlobalsMgr.h"
+#include "framework/FrameRingBuffer.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "framework/OzmSFPMgr.h"
+#include "mainframe/MainFrame.h"
+#include "mainframe/MainFrameState.h"
+#include "monitor/BufferFileGlobals.h"
+#include "monitor/CommunicationCheck.h"
+#include "monitor/MonitoringCommands.h"
+#include "monitor/MonitoringFrameHooks.h"
+#include "monitor/MonitoringGlobals.h"
+#include "monitor/ScrollingMonitorRefresh.h"
+#include "platform/Clock.h"
+#include "platform/MessageService.h"
+#include "platform/PrivateProfile.h"
+#include "platform/ProgramGlobals.h"
+#include "platform/ResString.h"
+#include "platform/TimerHost.h"
+#include "transmit/TftFrameNode.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include <ctime>
+
+using platform::TimerHost;
+
+namespace {
+
+constexpr unsigned kMsgNoChannels = 63159;
+constexpr unsigned kMsgBufferFullAppend = 63293;
+constexpr unsigned kMsgBufferNotSaved = 63294;
+constexpr unsigned kMsgConnectionFailed = 63295;
+constexpr unsigned kMsgConnecting = 63808;
+constexpr unsigned kMsgChannelFaulty = 63810;
+constexpr unsigned kMsgHotKeyLibrary = 111;
+
+MonitoringFrameHooks s_hooks;
+bool s_connectWindowUp = false;
+
+void ResetMonitoringControlState()
+{
+    s_hooks = MonitoringFrameHooks();
+    s_connectWindowUp = false;
+}
+const bool s_reg = platform::RegisterGlobalsReset(&ResetMonitoringControlState);
+
+void Info(const QString &text)
+{
+    if (!text.isEmpty())
+        COzmSFPMgr::GetInstance()->AppendStatusMessage(text);
+}
+
+void ShowConnectWindow(const QString &text)
+{
+    s_connectWindowUp = true;
+    if (s_hooks.showConnectWindow)
+        s_hooks.showConnectWindow(text);
+}
+
+void CloseConnectWindow()
+{
+    if (!s_connectWindowUp)
+        return;
+    s_connectWindowUp = false;
+    if (s_hooks.showConnectWindow)
+        s_hooks.showConnectWindow(QString());
+}
+
+void SetMonitoringPane(const QString &text)
+{
+    if (s_hooks.setMonitoringPane)
+        s_hooks.setMonitoringPane(text);
+    else if (CMainFrame *frame = GetMainFrame())
+        frame->SetPaneText(1, text);
+}
+
+} // namespace
+
+MonitoringFrameHooks &TheMonitoringFrameHooks()
+{
+    return s_hooks;
+}
+
+// The buffer clear of the save prompt, as the main window does it when it has not installed its own.
+static void ClearBufferForStart()
+{
+    if (s_hooks.clearBuffer) {
+        s_hooks.clearBuffer();
+        return;
+    }
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    if (CFrameStoreNode *node = store->m_FrameStoreList.GetHead()) {
+        node->m_BufferA.Reset();
+        node->m_BufferB.Reset();
+    }
+    g_nKeptRecordCount = 0;
+    g_nStoreStopIndex = 0;
+    g_nBufferWraps = 0;
+    store->m_FrameBufferSettings.bBufferWrapped = 0;
+    g_bBufferUnsaved = 0;
+    g_bBufferEmpty = 1;
+}
+
+QString LocalTimeText(const QDateTime &t)
+{
+    // "%H: %M: %S  %A %B %d %Y" in the C locale's names.
+    const QLocale c = QLocale::c();
+    return c.toString(t, QStringLiteral("HH: mm: ss  dddd MMMM dd yyyy"));
+}
+
+QString CTimeTextOf(time_t t)
+{
+    char buf[64] = {};
+    struct tm parts {};
+    if (localtime_r(&t, &parts) == nullptr || strftime(buf, sizeof buf, "%a %b %d %H:%M:%S %Y", &parts) == 0)
+        return QString();
+    return QString::fromLatin1(buf);
+}
+
+void CMonitoringControl::StartGuard()
+{
+    TimerHost::Main().SetTimer(kTimerStartGuard, kStartGuardMs, &CTavorlinAppCore::OnStartupGuardTimer);
+}
+
+void CMonitoringControl::OnMonitoringStart()
+{
+    CTavorlinApp &app = TheApp();
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+    const bool clearMode = app.m_bBufferFillClear == 1;
+    const bool quiet = app.m_bStartForDownload != 0;
+
+    // ---- Phase A: checks and resets
+    g_bFunctionalIdsHave7DF = 0;
+    store->m_afBusLoad[1] = 0.0f;
+    const uint32_t savedWrapped = store->m_FrameBufferSettings.bBufferWrapped;
+    if (app.m_nChannelMask == 0) {
+        platform::MessageService::ShowId(kMsgNoChannels, platform::MsgOk);
+        return;
+    }
+    if (clearMode)
+        store->ClearInPlaceRows();
+    for (uint32_t k = 0; k < diag->m_nFunctionalIdCount && k < 16; ++k)
+        if (diag->m_anFunctionalIds[k] == 0x7DF) {
+            g_bFunctionalIdsHave7DF = 1;
+            break;
+        }
+    ResetHotKeySlots();
+    app.m_bConnectOutsideMonitoring = 0;
+    store->m_nSchedulersInUse = 0;
+    if (app.m_nHotKeyResult == 0)
+        Info(platform::ResString(kMsgHotKeyLibrary));
+    g_bQuietConnect = 0;
+    app.m_bQuietConnect = 0;
+    g_bBtrRequestActive = 0;
+
+    FrameBufferSettings &fb = store->m_FrameBufferSettings;
+    CFrameStoreNode *node = store->m_FrameStoreList.GetHead();
+    if (clearMode) {
+        g_nStoreStopIndex = 0;
+        g_nLineNumberOffset = 0;
+    } else {
+        g_nKeptRecordCount = g_nStoreStopIndex;
+        if (node != nullptr) {
+            if (fb.bBufferFull != 0 || fb.bBufferWrapped != 0 || g_nBufferWraps > 0) {
+                node->m_BufferA.SetWriteIndex(0);
+                g_nKeptRecordCount = fb.nCapacity;
+                node->m_BufferA.SetReadIndex(fb.bBufferWrapped != 0 ? fb.nCapacity : 0);
+            } else {
+                node->m_BufferA.SetWriteIndex(g_nKeptRecordCount);
+                node->m_BufferA.SetReadIndex(g_nKeptRecordCount);
+            }
+        }
+        if (g_bFillOnce != 0 && (g_nKeptRecordCount >= fb.nCapacity || g_nBufferWraps != 0)) {
+            platform::MessageService::ShowId(kMsgBufferFullAppend, platform::MsgOk);
+            return;
+        }
+    }
+    if (store->m_bPromptSaveBuffer == 1 && g_bBufferUnsaved == 1) {
+        const int answer =
+            platform::MessageService::ShowId(kMsgBufferNotSaved, platform::MsgYesNo | platform::MsgIconQuestion);
+        if (answer == platform::AnswerYes && s_hooks.saveBuffer)
+            s_hooks.saveBuffer();
+        ClearBufferForStart();
+    } else {
+        g_bBufferUnsaved = 0;
+    }
+
+    // ---- Phase B: busy check and connection
+    if (g_bMonitoringStartBusy == 1)
+        return;
+    g_bMonitoringStartBusy = 1;
+    if (!quiet)
+        ShowConnectWindow(QString());
+    g_pVXDevice->ClearLinkFlags();
+    if (CCommunicationCheck::OnCheckCommunication() == 0) {
+        StartGuard();
+        platform::MessageService::ShowId(kMsgConnectionFailed, platform::MsgOk);
+        g_bStartConnectFailed = 1;
+        CloseConnectWindow();
+        StartGuard();
+        return;
+    }
+    g_bStartConnectFailed = 0;
+    if (s_connectWindowUp)
+        ShowConnectWindow(platform::ResString(kMsgConnecting));
+    g_bMonitoringStopped = 0;
+
+    if (g_bSettingsChanged != 1) {
+        const DeviceAddress &a = store->m_DeviceAddress;
+        g_anDeviceAddress[0] = a.nIp1;
+        g_anDeviceAddress[1] = a.nIp2;
+        g_anDeviceAddress[2] = a.nIp3;
+        g_anDeviceAddress[3] = a.nIp4;
+        g_nDevicePort = a.nPort;
+    }
+    for (int k = 0; k < 4; ++k)
+        app.m_DeviceConnectAddress[k] = g_anDeviceAddress[k];
+    app.m_DeviceConnectAddress[4] = g_nDevicePort;
+
+    uint32_t status = g_pVXDevice->CreateSocket(0, 0);
+    const QDateTime now = QDateTime::currentDateTime();
+    g_strStartTime = LocalTimeText(now);
+    if (clearMode) {
+        app.m_tCaptureStart = time(nullptr);
+        app.m_strCaptureStartText = CTimeTextOf(app.m_tCaptureStart);
+    }
+    Info(QStringLiteral("Logging In ") + g_strStartTime);
+    if (status != 0 && s_connectWindowUp) {
+        CloseConnectWindow();
+        StartGuard();
+        return;
+    }
+    if (status == 0) {
+        // Address kind 4: four numbers, always port 7000.
+        status = g_pVXDevice->Connect(app.m_DeviceConnectAddress, 4);
+        bool softEnd = false;
+        switch (status) {
+        case 0:
+            break;
+        case 3:
+            Info(QStringLiteral("A Null pointer was encountered."));
+            softEnd = true;
+            break;
+        case 4:
+            Info(QStringLiteral("Parameters entered for initializing the device is incorrect."));
+            softEnd = true;
+            break;
+        case 29:
+        case 32:
+        case 33:
+            platform::MessageService::ShowId(kMsgConnectionFailed, platform::MsgOk);
+            CloseConnectWindow();
+            StartGuard();
+            return;
+        default:
+            softEnd = true;
+            break;
+        }
+        if (softEnd && s_connectWindowUp) {
+            CloseConnectWindow();
+            StartGuard();
+            return;
+        }
+    }
+    if (store->GetDeviceChannelCount() == 0 && status == 0)
+        status = 11;
+    if (status == 1)
+        Info(QStringLiteral("Device not initialised"));
+    else if (status == 3)
+        Info(QStringLiteral("A Null pointer was encountered"));
+    else if (status == 21)
+        Info(QStringLiteral("Buffer is full"));
+    if (status != 0 && s_connectWindowUp) {
+        CloseConnectWindow();
+        StartGuard();
+        return;
+    }
+
+    // ---- Phase C: the channel loop
+    const ChannelInitOutcome init = InitialiseChannels(status);
+    if (init.nFailures > 0 || init.bUnlistedCard)
+        CloseConnectWindow();
+
+    // ---- Phase D: going online
+    GoOnline(init, clearMode, savedWrapped);
+}
+
+void CMonitoringControl::GoOnline(const ChannelInitOutcome &init, bool clearMode, uint32_t savedWrapped)
+{
+    CTavorlinApp &app = TheApp();
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    FrameBufferSettings &fb = store->m_FrameBufferSettings;
+    const bool quiet = app.m_bStartForDownload != 0;
+    const uint32_t last = init.nLastStatus;
+
+    // D1, D2: what failed.
+    if (!init.strFailures.isEmpty()) {
+        QString text = init.strFailures;
+        if (init.nFailures >= 1)
+            text += QLatin1Char(' ') + platform::ResString(kMsgChannelFaulty);
+        platform::MessageService::Show(text, platform::MsgOk);
+    }
+    switch (last) {
+    case 3:
+        Info(QStringLiteral("A Null pointer was encountered"));
+        break;
+    case 4:
+        Info(QStringLiteral("Parameters entered for initializing the device is incorrect"));
+        break;
+    case 12:
+        Info(QStringLiteral("Selected protocol is not supported"));
+        break;
+    case 1:
+        Info(QStringLiteral("An unknown error has occurred"));
+        break;
+    default:
+        break;
+    }
+
+    // D3: triggers of the run.
+    TriggerSettings &ts = store->m_TriggerSettings;
+    ts.nTriggerState = 0;
+    if (store->m_bTriggeredCapture == 1) {
+        const uint32_t count = std::min<uint32_t>(ts.nConfiguredTriggerCount, 10);
+        for (uint32_t i = 0; i < count; ++i) {
+            TriggerRecord &r = store->m_aTriggers[i];
+            r.Occurred = 0;
+            if (r.TriggerType == 2) {
+                r.FrameCondition.TimeOutTimerId = TIMER_TRIGGER_TIMEOUT_FIRST + i;
+                r.FrameCondition.TimeOutArmed = 0;
+            }
+        }
+    }
+
+    // D4 to D9.
+    if (last == 0) {
+        SetMonitoringPane(QStringLiteral("Online"));
+        g_bMonitoringStarted = 1;
+        g_bMonitoringRunning = 1;
+        g_bOffline = 0;
+        g_bTriggerOccurred = 0;
+        FreeNetworkFrameIdLists();
+        Info(QStringLiteral("Hardware connected"));
+        app.m_bBufferFileLoaded = 0;
+        g_bBufferReadyOffline = 0;
+        g_bMonitorPaused = 0;
+        if (clearMode)
+            g_nKeptRecordCount = 0;
+    }
+
+    // D10 to D16.
+    app.LoadDatabaseCaches();
+    g_nMonitorLineNumber = 0;
+    g_pMonitorStoreNode = store->m_FrameStoreList.GetHead();
+    if (clearMode)
+        g_nBufferWraps = 0;
+    app.OpenSignalLogFile();
+
+    // D17: the card start command, the device program and the serial bridge.
+    if (g_bOffline == 0) {
+        CloseConnectWindow();
+        if (g_bPlaybackActive == 0) {
+            for (uint32_t c = 0; c < 12; ++c)
+                if ((app.m_nChannelMask & (1u << c)) != 0) {
+                    g_pVXDevice->CardCommand06(store->m_ChannelHwConfig.abChannelMap[c]);
+                    break;
+                }
+        }
+        if (g_bPlaybackActive == 0 && !quiet)
+            fb.bBufferFull = 0;
+        if (g_bProgramBlocksEnabled == 1) {
+            g_pVXDevice->RunProgram("current.out", 0);
+            if (TheSerialPort().OpenPort(g_SerialSettings, CSerialPort::kEventRxChar | CSerialPort::kEventCts, 512))
+                TheSerialPort().StartReader();
+        }
+    }
+
+    // D19: the remote-response copies of the transmit table.
+    if (g_bOffline == 0) {
+        TransmitState &tx = store->m_TransmitState;
+        for (TftFrameNode *row = tx.pTftHead; row != nullptr && row->pNext != nullptr; row = row->pNext) {
+            if ((row->nFlag & 0x40) == 0 || (row->nFlag & 0x8000) != 0)
+                continue;
+            auto *copy = new TftFrameNode(*row);
+            copy->pNext = nullptr;
+            TftFrameNode **tail = &tx.pStartCopyHead;
+            while (*tail != nullptr)
+                tail = &(*tail)->pNext;
+            *tail = copy;
+        }
+    }
+
+    // D21, D22: online whatever the channels reported.
+    StartGuard();
+    if (g_bOffline == 1)
+        g_bOffline = 0;
+
+    // D23: the first bus-load report after one second; the link settles meanwhile.
+    TimerHost::Main().SetTimer(kTimerBlmRequest, 1000, &CTavorlinAppCore::OnBlmRequestTimer);
+    platform::Clock::Current().sleepMs(500);
+
+    // D25: the fill level and the scrolling monitor.
+    TimerHost::Main().SetTimer(kTimerBufferLevel, 5, &CTavorlinAppCore::OnBufferLevelTimer);
+    if (g_bPlaybackActive == 0)
+        CScrollingMonitorRefresh::Start();
+
+    // D26: the User Configured Scheduler.
+    m_bUcsRunActive = app.m_bUcsEnabled == 1 ? 1 : 0;
+    if (app.m_bUcsEnabled == 1) {
+        if (g_bPlaybackActive == 0)
+            TimerHost::Main().SetTimer(kTimerTriggerReset, 250, &CTavorlinAppCore::OnUcsStartTimer);
+        platform::Clock::Current().sleepMs(1000);
+        if (g_bLinEmulationConfigured == 1)
+            Info(QStringLiteral("LIN Frames will not be transmitted on emulation configured channel through UCS"));
+    }
+
+    // D29, D30: per-channel start commands.
+    if (g_bPlaybackActive == 0)
+        app.m_strBufferFilePath.clear();
+    const uint32_t selected = SelectedChannelMask();
+    const ChannelHwConfig &hw = store->m_ChannelHwConfig;
+    for (uint32_t c = 0; c < 12; ++c) {
+        if ((selected & (1u << c)) == 0)
+            continue;
+        const uint8_t card = hw.abCardType[c];
+        if (card == 0x21 || card == 0x23)
+            g_pVXDevice->CardIoctl11100017(hw.abChannelMap[c], hw.abCanErrRepLev[c]);
+        else if (card == 0x22 || card == 0x2D || card == 0x25 || card == 0x28 || card == 0x26)
+            g_pVXDevice->CardIoctl11100017(hw.abChannelMap[c], hw.abSjaErrRepLev[c]);
+    }
+    for (uint32_t c = 0; c < 12; ++c)
+        if ((selected & (1u << c)) != 0)
+            g_pVXDevice->SendCommand04(hw.abChannelMap[c]);
+
+    // D31: LIN emulation.
+    if (g_bLinEmulationConfigured == 1) {
+        for (uint32_t c = 0; c < 12; ++c)
+            if (app.m_aLinEmulation[c].EmulationConfigured != 0)
+                g_pVXDevice->StartLinEmulationOnDevice(c);
+    }
+
+    // D32: the wrap mark.
+    fb.bBufferWrapped = clearMode ? 0 : savedWrapped;
+}
+
+CMonitoringControl &CMonitoringControl::Instance()
+{
+    static CMonitoringControl s_instance;
+    return s_instance;
+}
+
+void InstallMonitoringControl()
+{
+    SetMonitoringControl(&CMonitoringControl::Instance());
+    SetMonitoringStartCommand([] { CMonitoringControl::Instance().OnMonitoringStart(); });
+}

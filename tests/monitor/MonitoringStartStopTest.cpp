@@ -1,0 +1,393 @@
+// Monitoring Start and Stop end to end against the simulator: the device operations in their order per card
+// kind, the refusals and their messages, the start guard, the save prompt.
+#include "MonitoringTestSupport.h"
+
+#include "TestMain.h"
+#include "app/AppCoreGlobals.h"
+#include "app/AppGlobals.h"
+#include "app/TavorlinApp.h"
+#include "device/FrameStoreNode.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "mainframe/MainFrameState.h"
+#include "monitor/BufferFileGlobals.h"
+#include "monitor/MonitoringCommands.h"
+#include "monitor/MonitoringFrameHooks.h"
+#include "monitor/MonitoringGlobals.h"
+#include "platform/TimerHost.h"
+#include "transmit/TftFrameNode.h"
+
+#include <algorithm>
+#include <set>
+
+using namespace monitoring_test;
+using platform::TimerHost;
+using testing_support::Messages;
+
+namespace {
+
+// The operations the monitoring Parts call, by the message each one starts with; the device link's own
+// follow-up commands (further card settings, acceptance, the level IOCTL's companion) are left out.
+const std::set<std::string> kAnchors = {
+    "CMD 02/50", "CMD 02/03", "IOCTL 11200002", "IOCTL 11300002", "IOCTL 11400002", "IOCTL 11C00002",
+    "IOCTL 11900005", "IOCTL 11100020", "CMD 23/A0", "IOCTL 11220002", "IOCTL 11800009", "CMD 01/06",
+    "IOCTL 11100017", "CMD 01/04", "CMD 01/4D", "IOCTL 11220001", "CMD 10/70", "CMD 10/71", "CMD 10/72",
+};
+
+std::vector<std::string> Anchors(const std::vector<std::string> &ops)
+{
+    std::vector<std::string> out;
+    for (const std::string &op : ops) {
+        const std::string head = op.substr(0, op.rfind(' '));
+        if (kAnchors.count(head) != 0)
+            out.push_back(op);
+    }
+    return out;
+}
+
+class StartStopTest : public MonitoringTest {
+protected:
+    // Waits until the simulator has read n commands of the anchor set.
+    std::vector<std::string> WaitAnchors(size_t n)
+    {
+        std::vector<std::string> got;
+        for (int i = 0; i < 300; ++i) {
+            got = Anchors(Operations());
+            if (got.size() >= n)
+                break;
+            sim->waitForCount(sim->received().size() + 1, 10);
+        }
+        return got;
+    }
+    bool HasInfo(const std::string &prefix) const
+    {
+        for (const std::string &l : InfoLines())
+            if (l.rfind(prefix, 0) == 0)
+                return true;
+        return false;
+    }
+    int CountInfo(const std::string &text) const
+    {
+        const std::vector<std::string> lines = InfoLines();
+        return int(std::count(lines.begin(), lines.end(), text));
+    }
+};
+
+// Six card kinds: SJA1000, 82527 single wire (load resistance on), VX-DLC, VX-LIN-02, the IO card and Dual Wire
+// CAN at 125 kbit/s.
+const std::vector<TestChannel> kSixKinds = {
+    {"bus=2 sub=2 rate=500 name=SJA1000", 0x22},  {"bus=2 sub=3 rate=500 name=SW", 0x23},
+    {"bus=3 sub=2 rate=10.4 name=DLC", 0x32},     {"bus=11 sub=2 rate=19.2 name=LIN", 0xB2},
+    {"bus=7 sub=3 rate=0 name=IO", 0x73},         {"bus=2 sub=0x20 rate=125 name=DW", 0x25},
+};
+
+TEST_F(StartStopTest, StartSendsEachCardKindItsSequenceInChannelOrder)
+{
+    StartDevice(kSixKinds, 0x3F);
+    ChannelHwConfig &hw = COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig;
+    hw.abLoadResistance[1] = 1;
+    hw.adBitRate[5] = 125.0;
+    hw.abBtr0_Sja[0] = 0x80;
+    hw.abBtr1_Sja[0] = 0x2B;
+    g_bDig1Checked = 1;
+
+    RunMonitoringStart();
+
+    const std::vector<std::string> expected = {
+        "CMD 02/50 ch0",      "CMD 02/03 ch0",                                           // connect
+        "IOCTL 11200002 ch1", "CMD 23/A0 ch1",                                           // SJA1000
+        "IOCTL 11200002 ch2", "CMD 23/A0 ch2",      "IOCTL 11220002 ch2",                // 82527 SW
+        "IOCTL 11400002 ch3", "CMD 23/A0 ch3",                                           // VX-DLC
+        "IOCTL 11800009 ch4", "IOCTL 11C00002 ch4", "CMD 23/A0 ch4",                     // LIN
+        "IOCTL 11900005 ch5", "IOCTL 11900005 ch5", "CMD 23/A0 ch5",                     // IO card
+        "IOCTL 11100020 ch6", "CMD 23/A0 ch6",                                           // Dual Wire
+        "CMD 01/06 ch1",                                                                 // card start
+        "IOCTL 11100017 ch1", "IOCTL 11100017 ch2", "IOCTL 11100017 ch6",                // error levels
+        "CMD 01/04 ch1",      "CMD 01/04 ch2",      "CMD 01/04 ch3", "CMD 01/04 ch4", "CMD 01/04 ch5",
+        "CMD 01/04 ch6",
+    };
+    EXPECT_EQ(WaitAnchors(expected.size()), expected);
+
+    // The parameter bytes (behind the IOCTL code) of two kinds: register values, and the bit rate in bit/s.
+    for (const ksim::ReceivedMessage &m : sim->received()) {
+        if (m.isIoctl && m.ioctl == 0x11200002 && m.header.dstCh == 1) {
+            ASSERT_GE(m.params.size(), 6u);
+            EXPECT_EQ(m.params[4], 0x80);
+            EXPECT_EQ(m.params[5], 0x2B);
+        }
+        if (m.isIoctl && m.ioctl == 0x11100020) {
+            ASSERT_GE(m.params.size(), 8u);
+            EXPECT_EQ(uint32_t(m.params[4]) | uint32_t(m.params[5]) << 8 | uint32_t(m.params[6]) << 16 |
+                          uint32_t(m.params[7]) << 24,
+                      125000u);
+        }
+    }
+    EXPECT_EQ(g_bOffline, 0u);
+    EXPECT_EQ(g_bMonitoringStarted, 1u);
+    EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+    EXPECT_TRUE(HasInfo("Communication Successful"));
+    EXPECT_TRUE(HasInfo("Logging In "));
+    EXPECT_TRUE(HasInfo("Hardware connected"));
+    for (unsigned id : {250u, 337u, 5500u, 6666u})
+        EXPECT_TRUE(TimerHost::Main().IsTimerActive(id)) << id;
+    EXPECT_EQ(TimerHost::Main().TimerInterval(250), 500);
+    // The settling sleep after the bus-load timer went through the clock.
+    EXPECT_NE(std::find(clock.m_sleeps.begin(), clock.m_sleeps.end(), 500u), clock.m_sleeps.end());
+}
+
+TEST_F(StartStopTest, StopQuietsSelectedChannelsCanCardsAndEveryIoCard)
+{
+    // The IO card on channel 5 is not selected: it is not initialised, but the stop still clears it.
+    StartDevice(kSixKinds, 0x3F & ~0x10u);
+    RunMonitoringStart();
+    ASSERT_EQ(g_bOffline, 0u);
+    WaitAnchors(22);
+    sim->clearReceived();
+    Messages().Clear();
+
+    RunMonitoringStopCommand();
+
+    const std::vector<std::string> expected = {
+        "CMD 01/4D ch1",      "CMD 01/4D ch2",      "CMD 01/4D ch3", "CMD 01/4D ch4", "CMD 01/4D ch6",
+        "IOCTL 11220001 ch1", "IOCTL 11100017 ch1", "IOCTL 11220001 ch2", "IOCTL 11100017 ch2",
+        "IOCTL 11220001 ch6", "IOCTL 11100017 ch6", "IOCTL 11900005 ch5",
+    };
+    EXPECT_EQ(WaitAnchors(expected.size()), expected);
+    // The level IOCTL of the stop carries 0 (no card events).
+    for (const ksim::ReceivedMessage &m : sim->received())
+        if (m.isIoctl && m.ioctl == 0x11100017) {
+            ASSERT_GE(m.params.size(), 5u);
+            EXPECT_EQ(m.params[4], 0);
+        }
+    EXPECT_EQ(g_bOffline, 1u);
+    EXPECT_EQ(g_bMonitoringStarted, 0u);
+    EXPECT_EQ(g_bMonitoringStopped, 1u);
+    EXPECT_EQ(g_bBufferReadyOffline, 1u);
+    EXPECT_FALSE(TimerHost::Main().IsTimerActive(337));
+    EXPECT_TRUE(HasInfo("Logged Out "));
+    EXPECT_EQ(Messages().Count(), 0);
+}
+
+TEST_F(StartStopTest, NoEnabledChannelRefusesBeforeTheGuard)
+{
+    StartDevice(kSixKinds, 0);
+    RunMonitoringStart();
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63159});
+    EXPECT_EQ(g_bOffline, 1u);
+    EXPECT_EQ(g_bMonitoringStartBusy, 0u);
+    EXPECT_TRUE(TimerHost::Main().ActiveTimers().isEmpty());
+    EXPECT_TRUE(Operations().empty());
+}
+
+TEST_F(StartStopTest, UnreachableDeviceFailsOnceAndTheGuardHoldsOffTheNextStart)
+{
+    StartDevice(kSixKinds, 0x1);
+    sim->stop(); // nothing listens at the address any more: the connection is refused
+    RunMonitoringStart();
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63295});
+    EXPECT_EQ(CountInfo("Communication Failed"), 1);
+    EXPECT_EQ(g_bStartConnectFailed, 1u);
+    EXPECT_EQ(g_bOffline, 1u);
+    EXPECT_EQ(g_bMonitoringStartBusy, 1u);
+    EXPECT_TRUE(TimerHost::Main().IsTimerActive(250));
+
+    // Within the 500 ms: phase A runs again, then the start ends without a word.
+    RunMonitoringStart();
+    EXPECT_EQ(Messages().Count(), 1);
+    EXPECT_EQ(CountInfo("Communication Failed"), 1);
+
+    TimerHost::Main().Fire(250);
+    EXPECT_EQ(g_bMonitoringStartBusy, 0u);
+    EXPECT_FALSE(TimerHost::Main().IsTimerActive(250));
+    RunMonitoringStart();
+    EXPECT_EQ(Messages().Count(), 2);
+    EXPECT_EQ(CountInfo("Communication Failed"), 2);
+}
+
+TEST_F(StartStopTest, AppendFillOnceRefusesAFullBuffer)
+{
+    struct Case {
+        uint32_t kept;
+        uint32_t wraps;
+        bool refused;
+    };
+    const Case cases[] = {{100, 0, true}, {99, 0, false}, {10, 1, true}, {0, 0, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kept);
+        Messages().Clear();
+        UseUnreachableAddress();
+        TheApp().m_nChannelMask = 1;
+        TheApp().m_bBufferFillClear = 0;
+        g_bFillOnce = 1;
+        COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.nCapacity = 100;
+        g_nStoreStopIndex = c.kept;
+        g_nBufferWraps = c.wraps;
+        g_bMonitoringStartBusy = 0;
+        RunMonitoringStart();
+        if (c.refused) {
+            EXPECT_EQ(Messages().Ids(), QList<unsigned>{63293});
+            EXPECT_EQ(g_bMonitoringStartBusy, 0u);
+        } else {
+            // Accepted: the start goes on to the connection, which fails here.
+            EXPECT_EQ(Messages().Ids(), QList<unsigned>{63295});
+        }
+        EXPECT_EQ(g_bOffline, 1u);
+    }
+}
+
+TEST_F(StartStopTest, AppendKeepsTheStoredRecordsAndAppendsBehindThem)
+{
+    UseUnreachableAddress();
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    g->m_FrameBufferSettings.nCapacity = 100;
+    auto *node = new CFrameStoreNode;
+    g->m_FrameStoreList.SetHead(node);
+    TheApp().m_nChannelMask = 1;
+    TheApp().m_bBufferFillClear = 0;
+    g_bFillOnce = 1;
+    g_nStoreStopIndex = 40;
+    RunMonitoringStart();
+    EXPECT_EQ(g_nKeptRecordCount, 40u);
+    EXPECT_EQ(node->m_BufferA.GetWriteIndex(), 40u);
+    EXPECT_EQ(node->m_BufferA.GetReadIndex(), 40u);
+
+    // After a wrap in Continuous storage: writing starts at 0 and the whole capacity is kept.
+    g_bFillOnce = 0;
+    g_bContinuous = 1;
+    g->m_FrameBufferSettings.bBufferWrapped = 1;
+    g_bMonitoringStartBusy = 0;
+    RunMonitoringStart();
+    EXPECT_EQ(g_nKeptRecordCount, 100u);
+    EXPECT_EQ(node->m_BufferA.GetWriteIndex(), 0u);
+    EXPECT_EQ(node->m_BufferA.GetReadIndex(), 100u);
+}
+
+TEST_F(StartStopTest, SavePromptSavesOnYesClearsOnBothAndTheStartGoesOn)
+{
+    struct Case {
+        int answer;
+        int saves;
+    };
+    for (const Case c : {Case{platform::AnswerYes, 1}, Case{platform::AnswerNo, 0}}) {
+        Messages().Clear();
+        UseUnreachableAddress();
+        int saves = 0;
+        int clears = 0;
+        TheMonitoringFrameHooks().saveBuffer = [&] { ++saves; };
+        TheMonitoringFrameHooks().clearBuffer = [&] { ++clears; };
+        TheApp().m_nChannelMask = 1;
+        COzmGlobalsMgr::GetInstance()->m_bPromptSaveBuffer = 1;
+        g_bBufferUnsaved = 1;
+        g_bMonitoringStartBusy = 0;
+        Messages().QueueAnswer(c.answer);
+        RunMonitoringStart();
+        EXPECT_EQ(saves, c.saves);
+        EXPECT_EQ(clears, 1);
+        // The question, then the start went on to the connection.
+        EXPECT_EQ(Messages().Ids(), (QList<unsigned>{63294, 63295}));
+        EXPECT_EQ(Messages().Requests().first().flags & platform::MsgButtonMask, unsigned(platform::MsgYesNo));
+    }
+    // Prompt off: the unsaved mark is dropped and nothing is asked.
+    Messages().Clear();
+    COzmGlobalsMgr::GetInstance()->m_bPromptSaveBuffer = 0;
+    g_bBufferUnsaved = 1;
+    g_bMonitoringStartBusy = 0;
+    RunMonitoringStart();
+    EXPECT_EQ(g_bBufferUnsaved, 0u);
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63295});
+}
+
+TEST_F(StartStopTest, FailedChannelIsNamedAndTheOthersGoOnline)
+{
+    // Channel 1 claims a CAN card on a J1850 descriptor: the device link refuses its initialisation.
+    StartDevice({{"bus=3 sub=2 rate=10.4 name=J1850", 0x22}, {"bus=2 sub=2 rate=500 name=SJA", 0x22},
+                 {"bus=3 sub=2 rate=10.4 name=DLC", 0x22}},
+                0x7);
+    RunMonitoringStart();
+    EXPECT_EQ(Messages().Texts(), QStringList{"CH#A,CH#C Channel is not found or Module may be faulty"});
+    EXPECT_EQ(g_bOffline, 0u);
+    // The last channel failed too: no "Hardware connected", yet the timers run.
+    EXPECT_FALSE(HasInfo("Hardware connected"));
+    EXPECT_TRUE(TimerHost::Main().IsTimerActive(337));
+    // Only the channel that initialised gets the bus-load start.
+    const std::vector<std::string> ops = WaitAnchors(7);
+    EXPECT_EQ(std::count(ops.begin(), ops.end(), "CMD 23/A0 ch2"), 1);
+    EXPECT_EQ(std::count(ops.begin(), ops.end(), "CMD 23/A0 ch1"), 0);
+    EXPECT_EQ(std::count(ops.begin(), ops.end(), "CMD 23/A0 ch3"), 0);
+}
+
+TEST_F(StartStopTest, UnknownCardStopsTheChannelLoop)
+{
+    StartDevice({{"bus=2 sub=2 rate=500 name=A", 0x22}, {"bus=2 sub=2 rate=500 name=B", 0x2E},
+                 {"bus=2 sub=2 rate=500 name=C", 0x22}},
+                0x7);
+    RunMonitoringStart();
+    EXPECT_EQ(Messages().Texts(), (QStringList{"Hardware Access Denied.", "Hardware Access Denied."}));
+    EXPECT_TRUE(HasInfo("Hardware Access Denied."));
+    const std::vector<std::string> ops = WaitAnchors(6);
+    EXPECT_EQ(std::count(ops.begin(), ops.end(), "IOCTL 11200002 ch1"), 1);
+    EXPECT_EQ(std::count(ops.begin(), ops.end(), "IOCTL 11200002 ch2"), 0);
+    EXPECT_EQ(std::count(ops.begin(), ops.end(), "IOCTL 11200002 ch3"), 0);
+    EXPECT_EQ(g_bOffline, 0u);
+}
+
+TEST_F(StartStopTest, StopEndsAllActiveSchedulersOnlyWhereTheyWereStarted)
+{
+    StartDevice({{"bus=2 sub=2 rate=500 name=A", 0x22}, {"bus=2 sub=2 rate=500 name=B", 0x22}}, 0x3);
+    RunMonitoringStart();
+    ASSERT_EQ(g_bOffline, 0u);
+    // Another feature's scheduler on channel 2, and an "All Active" row whose start made a scheduler on
+    // channel 1 only; channel 2's slot of its record still holds the other scheduler's identifier.
+    uint32_t other = 0;
+    uint32_t own = 0;
+    ASSERT_EQ(dev->NewPeriodicScheduler(2, -1, 100, 0, &other), VX_OK);
+    ASSERT_EQ(dev->NewPeriodicScheduler(1, -1, 100, 0, &own), VX_OK);
+    auto *rec = new AllActivePeriodicRecord;
+    rec->aSchedulerId[0] = own;
+    rec->abStarted[0] = 1;
+    rec->aSchedulerId[1] = other;
+    g_pAllActivePeriodicHead = g_pAllActivePeriodicTail = rec;
+    TransmitState &tx = COzmGlobalsMgr::GetInstance()->m_TransmitState;
+    auto *row = new TftFrameNode;
+    row->nChannel = 0;
+    row->strType = QStringLiteral("Periodic");
+    row->bPeriodicRunning = 1;
+    row->pNext = new TftFrameNode; // the spare last node
+    tx.pTftHead = row;
+
+    RunMonitoringStopCommand();
+
+    EXPECT_EQ(CountInfo("End : Periodic Transmission"), 1);
+    EXPECT_EQ(row->bPeriodicRunning, 0);
+    EXPECT_EQ(row->nChannel, 0);
+    EXPECT_EQ(g_pAllActivePeriodicHead, nullptr);
+    tx.pTftHead = nullptr;
+    FreeTftFrameList(row);
+}
+
+TEST_F(StartStopTest, StartRebuildsAndStopFreesTheRemoteResponseCopies)
+{
+    StartDevice({{"bus=2 sub=2 rate=500 name=A", 0x22}}, 0x1);
+    TransmitState &tx = COzmGlobalsMgr::GetInstance()->m_TransmitState;
+    auto *a = new TftFrameNode;
+    a->nFlag = 0x40;
+    a->strFrameId = QStringLiteral("123");
+    auto *b = new TftFrameNode;
+    b->nFlag = 0x40 | 0x8000;
+    auto *c = new TftFrameNode;
+    c->nFlag = 0;
+    a->pNext = b;
+    b->pNext = c;
+    c->pNext = new TftFrameNode;
+    tx.pTftHead = a;
+    RunMonitoringStart();
+    ASSERT_NE(tx.pStartCopyHead, nullptr);
+    EXPECT_EQ(tx.pStartCopyHead->strFrameId, QStringLiteral("123"));
+    EXPECT_EQ(tx.pStartCopyHead->pNext, nullptr);
+    EXPECT_NE(tx.pStartCopyHead, a);
+    RunMonitoringStopCommand();
+    EXPECT_EQ(tx.pStartCopyHead, nullptr);
+    tx.pTftHead = nullptr;
+    FreeTftFrameList(a);
+}
+
+} // namespace
