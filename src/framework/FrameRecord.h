@@ -13,8 +13,15 @@ struct CFrameRecord {
     uint8_t abData[kDataSize] = {};
     uint32_t nChannel = 0;    // logical channel 1 to 12
 
-    // Trailing bytes stored behind the data (0 when the data fill the record).
-    uint32_t TrailingCount() const { return nLength < kDataSize ? abData[nLength] : 0; }
+    // Trailing bytes stored behind the data (0 when the data fill the record). A count byte that claims more
+    // than the record holds (a record filled by other code than Write) is read as what fits.
+    uint32_t TrailingCount() const
+    {
+        if (nLength >= kDataSize)
+            return 0;
+        const uint32_t room = kDataSize - 1 - nLength;
+        return abData[nLength] < room ? abData[nLength] : room;
+    }
     // Bytes of abData in use: data, count byte and trailing bytes.
     uint32_t UsedBytes() const { return nLength < kDataSize ? nLength + 1 + TrailingCount() : kDataSize; }
 };

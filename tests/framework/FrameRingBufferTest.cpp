@@ -238,6 +238,35 @@ TEST_F(FrameRingBufferTest, RecordNeverOverrunsItsDataArea)
     }
 }
 
+// A record whose count byte claims more trailing bytes than it holds (filled by other code than Write) is read
+// and copied only within its 72 bytes.
+TEST_F(FrameRingBufferTest, OverclaimingCountByteStaysInsideTheRecord)
+{
+    g_bFillOnce = 0;
+    auto b = Make(3);
+    const uint8_t frame[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    b->Write(1, 1, frame, 8, 0, 0, 4);
+    b->Write(2, 2, frame, 8, 0, 0, 5);
+    b->RecordAt(0)->abData[8] = 200;
+    EXPECT_EQ(b->RecordAt(0)->TrailingCount(), 63u);
+    EXPECT_EQ(b->RecordAt(0)->UsedBytes(), 72u);
+
+    auto dst = Make(3);
+    dst->CopyFrom(*b, 2);
+    EXPECT_EQ(dst->RecordAt(0)->nChannel, 4u);
+    EXPECT_EQ(dst->RecordAt(1)->nTimeStamp, 2u);
+    EXPECT_EQ(dst->RecordAt(1)->nChannel, 5u);
+
+    uint8_t out[100];
+    std::memset(out, 0xEE, sizeof out);
+    uint32_t len = 0, ch = 0;
+    ASSERT_EQ(b->ReadNext(nullptr, nullptr, out, sizeof out, nullptr, &len, &ch), 1u);
+    EXPECT_EQ(len, 8u);
+    EXPECT_EQ(ch, 4u);
+    EXPECT_EQ(out[8], 200);
+    EXPECT_EQ(out[72], 0xEE); // nothing beyond the record
+}
+
 TEST_F(FrameRingBufferTest, ReadNextCopiesAtMostTheCallersSize)
 {
     auto b = Make(4);

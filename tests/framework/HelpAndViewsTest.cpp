@@ -2,6 +2,7 @@
 
 #include "TestMain.h"
 #include "app/TavorlinApp.h"
+#include "framework/HelpReachability.h"
 #include "framework/ViewMgr.h"
 #include "platform/DesktopServices.h"
 
@@ -9,8 +10,16 @@
 
 namespace {
 
+help::NetworkReach s_reach = help::NetworkReach::Online;
+help::NetworkReach ScriptedReach()
+{
+    return s_reach;
+}
+
 TEST(Help, OpensTheManualAddressWhateverTheSection)
 {
+    s_reach = help::NetworkReach::Online;
+    help::SetNetworkReachSource(&ScriptedReach);
     QList<QUrl> opened;
     platform::SetUrlOpener([&](const QUrl &u) {
         opened << u;
@@ -31,6 +40,8 @@ TEST(Help, OpensTheManualAddressWhateverTheSection)
 
 TEST(Help, FailureToOpenIsReported)
 {
+    s_reach = help::NetworkReach::Unknown;
+    help::SetNetworkReachSource(&ScriptedReach);
     platform::SetUrlOpener([](const QUrl &) { return false; });
     TheApp().m_strManualAddress = QStringLiteral("https://manual.example/Tavorlin.pdf");
     COzmSFPMgr::GetInstance()->ShowHelpTopic(QStringLiteral("7"));
@@ -42,6 +53,50 @@ TEST(Help, FailureToOpenIsReported)
               QStringLiteral("Error launching pdf \"https://manual.example/Tavorlin.pdf.\n\nSystem Message=[]"));
     EXPECT_EQ(testing_support::Messages().Requests()[0].caption, QStringLiteral("Tavorlin"));
     EXPECT_TRUE(testing_support::Messages().Texts()[1].startsWith(QStringLiteral("Error launching pdf \".")));
+}
+
+// A manual on the web is not handed to the browser when the system reports that the web cannot be reached;
+// a local manual is opened whatever the network.
+TEST(Help, NetworkStateDecidesBeforeAWebManualIsOpened)
+{
+    struct Case {
+        help::NetworkReach reach;
+        const char *address;
+        bool opened;
+        const char *message; // nullptr: none
+    };
+    const Case cases[] = {
+        {help::NetworkReach::Disconnected, "https://manual.example/Tavorlin.pdf", false,
+         "Help Manual Error\nSorry, something went wrong. Please check your network connection and try again.\n"},
+        {help::NetworkReach::LocalOnly, "https://manual.example/Tavorlin.pdf", false,
+         "Help Manual Error\nSorry, something went wrong. No connection to manual.example website is available.\n"},
+        {help::NetworkReach::Online, "https://manual.example/Tavorlin.pdf", true, nullptr},
+        {help::NetworkReach::Unknown, "http://manual.example/Tavorlin.pdf", true, nullptr},
+        {help::NetworkReach::Disconnected, "file:///usr/share/doc/Tavorlin.pdf", true, nullptr},
+    };
+    help::SetNetworkReachSource(&ScriptedReach);
+    for (const Case &c : cases) {
+        testing_support::Messages().Clear();
+        s_reach = c.reach;
+        int opens = 0;
+        platform::SetUrlOpener([&](const QUrl &) {
+            ++opens;
+            return true;
+        });
+        TheApp().m_strManualAddress = QString::fromLatin1(c.address);
+        COzmSFPMgr::GetInstance()->ShowHelpTopic(QStringLiteral("41"));
+        platform::SetUrlOpener(nullptr);
+        EXPECT_EQ(opens, c.opened ? 1 : 0) << c.address << int(c.reach);
+        if (c.message == nullptr) {
+            EXPECT_EQ(testing_support::Messages().Count(), 0) << c.address << int(c.reach);
+            continue;
+        }
+        ASSERT_EQ(testing_support::Messages().Count(), 1) << int(c.reach);
+        const platform::MessageRequest &r = testing_support::Messages().Requests().last();
+        EXPECT_EQ(r.text, QString::fromLatin1(c.message));
+        EXPECT_EQ(r.caption, QStringLiteral("Tavorlin"));
+        EXPECT_EQ(r.flags, unsigned(platform::MsgOk | platform::MsgIconError));
+    }
 }
 
 TEST(ViewMgr, OneInstanceWithDefaultColours)

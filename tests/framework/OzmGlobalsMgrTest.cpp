@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -231,6 +232,63 @@ TEST(OzmGlobalsMgr, ResetChannelDefaultsKeepsCardTypesAndMaps)
     EXPECT_EQ(c.abChannelMap[4], 3);
     EXPECT_DOUBLE_EQ(c.adBitRate[4], 250.0);
     EXPECT_EQ(g->m_abJ1939Channel[4], 1u);
+}
+
+// Every per-channel hardware setting starts at its value on all twelve channels, and ResetChannelDefaults puts
+// each back after it was changed.
+TEST(OzmGlobalsMgr, PerChannelStartValuesAndTheirReset)
+{
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    ChannelHwConfig &c = g->m_ChannelHwConfig;
+    struct Field {
+        const char *name;
+        double expected;
+        std::function<double(int)> get;
+        std::function<void(int)> scribble;
+    };
+#define FIELD(expr, value)                                                                                           \
+    Field{#expr, double(value), [&](int i) { return double(expr[i]); }, [&](int i) { expr[i] = 0x55; }}
+    const Field fields[] = {
+        FIELD(c.abBtrHexBase, 1),         FIELD(c.abLoadResistance, 0),     FIELD(c.abBtr0_82527, 0x80),
+        FIELD(c.abBtr1_82527, 0x2B),      FIELD(c.abBtr0_82527Sw, 0x4F),    FIELD(c.abBtr1_82527Sw, 0x1B),
+        FIELD(c.adBitRateDw, 500.0),      FIELD(c.abCanOpCtrlReg, 0x4A),    FIELD(c.abCanIntTrsci, 0),
+        FIELD(c.abCanErrRepLev, 1),       FIELD(c.abBtr0_Sja, 0x80),        FIELD(c.abBtr1_Sja, 0x2B),
+        FIELD(c.abBtr0_SjaSw, 0x4F),      FIELD(c.abBtr1_SjaSw, 0x1B),      FIELD(c.abBtr0_NewDw, 0x03),
+        FIELD(c.abBtr1_NewDw, 0x18),      FIELD(c.abBtr0_NewSw, 0x11),      FIELD(c.abBtr1_NewSw, 0x2F),
+        FIELD(c.adBitRateNewDw, 500.0),   FIELD(c.adBitRateSw, 33.333),     FIELD(c.abSjaOpCtrlReg, 0xDA),
+        FIELD(c.abSjaErrRepLev, 1),       FIELD(c.abSjaMode, 0),            FIELD(c.abSjaIntTrsci, 0),
+        FIELD(c.abSjaTrm, 0),             FIELD(c.abBtr0_SjaFt, 0x03),      FIELD(c.abBtr1_SjaFt, 0x1C),
+        FIELD(c.abBtr0_NewFt, 0x0F),      FIELD(c.abBtr1_NewFt, 0x18),      FIELD(c.adBitRateFt, 125.0),
+        FIELD(c.adHbccBusRate, 41.6),     FIELD(c.abHbccBusRateIndex, 2),   FIELD(c.abHbccNodeId, 0),
+        FIELD(c.abHbccMode, 0),           FIELD(c.abHbccFuncIdCnt, 0),      FIELD(c.abHbccFuncReadIdCnt, 0),
+        FIELD(c.abDlcBusRateIndex, 0),    FIELD(c.adDlcBusRate, 10.4),      FIELD(g->m_anVpwmHeaderMode, 3),
+        FIELD(c.abDcxBusRateIndex, 0),    FIELD(c.adDcxBusRate, 10.4),      FIELD(g->m_anDcxHeaderMode, 1),
+        FIELD(c.abIfrConfigured, 0),      FIELD(c.awIfrFilterDataLength, 0), FIELD(c.awIfrFilterMaskLength, 0),
+        FIELD(c.awIfrDataLength, 0),      FIELD(c.awNormalisationBit, 0),   FIELD(c.awMessageLength, 0),
+        FIELD(c.abBtr0_Lin, 0xB1),        FIELD(c.abBtr1_Lin, 0x28),        FIELD(c.adLinBitRate, 10.42),
+        FIELD(c.anLinBaud, 10417),        FIELD(c.abLinMode, 0),
+    };
+#undef FIELD
+    for (const Field &f : fields) {
+        for (int i = 0; i < 12; ++i)
+            EXPECT_DOUBLE_EQ(f.get(i), f.expected) << f.name << " channel " << i + 1;
+    }
+    for (const Field &f : fields) {
+        for (int i = 0; i < 12; ++i)
+            f.scribble(i);
+    }
+    c.aanHbccFunctionalId[11][15] = 9;
+    c.aanHbccFunctionalReadData[0][0] = 9;
+    c.aabIfrFilterMask[6][9] = 9;
+    g->ResetChannelDefaults();
+    for (const Field &f : fields) {
+        for (int i = 0; i < 12; ++i)
+            EXPECT_DOUBLE_EQ(f.get(i), f.expected) << f.name << " channel " << i + 1 << " after the reset";
+    }
+    EXPECT_EQ(c.aanHbccFunctionalId[11][15], 0u);
+    EXPECT_EQ(c.aanHbccFunctionalReadData[0][0], 0u);
+    EXPECT_EQ(c.aabIfrFilterMask[6][9], 0);
+    EXPECT_EQ(c.bCanAdvancedOption, 1u);
 }
 
 TEST(OzmGlobalsMgr, ClearInPlaceRowsZeroesEverything)

@@ -63,6 +63,37 @@ TEST(OzmSFPMgrProtocols, IdFormatLayouts)
     EXPECT_EQ(idBits, 77u);
 }
 
+// Every row of the layout table, by name and by code, with the hexadecimal and the decimal digit counts.
+TEST(OzmSFPMgrProtocols, LayoutOfEveryProtocol)
+{
+    struct Row {
+        const char *name;
+        uint32_t idBits, dataBits, hexDigits, decDigits, dataDigits;
+        uint32_t dataBitsByCode, dataDigitsByCode;
+    };
+    const Row rows[] = {{"CAN - STD", 11, 64, 3, 4, 16, 64, 16},          {"CAN - EXT", 29, 64, 8, 9, 16, 64, 16},
+                        {"J1850 - 1H (VPWM)", 8, 80, 2, 3, 20, 64, 16},  {"J1850 - 3H (VPWM)", 24, 64, 6, 8, 16, 64, 16},
+                        {"J1850 - 3H (PWM)", 24, 64, 6, 8, 16, 64, 16},  {"J1939", 29, 64, 8, 9, 16, 64, 16},
+                        {"LIN_1x", 6, 64, 2, 3, 16, 64, 16},             {"LIN_2x", 6, 64, 2, 3, 16, 64, 16}};
+    for (const Row &r : rows) {
+        const QString name = QString::fromLatin1(r.name);
+        for (bool hex : {true, false}) {
+            uint32_t idBits = 0, dataBits = 0, idDigits = 0, dataDigits = 0;
+            U()->GetIdFormatByName(name, hex, &idBits, &dataBits, &idDigits, &dataDigits);
+            EXPECT_EQ(idBits, r.idBits) << r.name;
+            EXPECT_EQ(dataBits, r.dataBits) << r.name;
+            EXPECT_EQ(idDigits, hex ? r.hexDigits : r.decDigits) << r.name << hex;
+            EXPECT_EQ(dataDigits, r.dataDigits) << r.name;
+            idBits = dataBits = idDigits = dataDigits = 0;
+            U()->GetIdFormatByCode(U()->GetProtocolCode(name), hex, &idBits, &dataBits, &idDigits, &dataDigits);
+            EXPECT_EQ(idBits, r.idBits) << r.name;
+            EXPECT_EQ(dataBits, r.dataBitsByCode) << r.name;
+            EXPECT_EQ(idDigits, hex ? r.hexDigits : r.decDigits) << r.name << hex;
+            EXPECT_EQ(dataDigits, r.dataDigitsByCode) << r.name;
+        }
+    }
+}
+
 TEST(OzmSFPMgrProtocols, IdentifierTexts)
 {
     struct Case {
