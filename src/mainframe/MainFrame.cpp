@@ -5,43 +5,32 @@
 #include "app/CmdUI.h"
 #include "app/TavorlinApp.h"
 #include "app/TavorlinDoc.h"
+#include "device/HotKeyFramesHook.h"
+#include "device/SerialPortBridge.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "framework/ViewMgr.h"
+#include "framework/OzmSFPMgr.h"
+#include "mainframe/MainFrameState.h"
+#include "platform/ResString.h"
+#include "platform/TimerHost.h"
 
 #include <QAction>
-#include <QLabel>
-#include <QProgressBar>
-#include <QStatusBar>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
+#include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 
-#include <cstring>
+void InitTranslationResources();
 
 namespace {
 CMainFrame *s_mainFrame = nullptr;
-
-QWidget *&FramePointerOf(uint32_t kind)
-{
-    static QWidget *none = nullptr;
-    switch (kind) {
-    case 1: return g_pScrollingFrame;
-    case 2: return g_pInPlaceFrame;
-    case 3: return g_pOfflineFrame;
-    case 4: return g_pSignalFrame;
-    case 5: return g_pStatusFrame;
-    case 6: return g_pStatisticsFrame;
-    case 7: return g_pTransmitFrame;
-    case 9: return g_pPlaybackFrame;
-    case 10: return g_pDiagRespFrame;
-    case 13: return g_pStatGraphFrame;
-    case 19: return g_pLinInfoFrame;
-    default: none = nullptr; return none;
-    }
-}
 } // namespace
 
 CMainFrame *GetMainFrame()
@@ -49,75 +38,51 @@ CMainFrame *GetMainFrame()
     return s_mainFrame;
 }
 
-// ---- Child frames
-
-CPersistentFrame::CPersistentFrame(uint32_t viewKind, CTavorlinDoc *doc, QWidget *parent)
-    : QMdiSubWindow(parent), m_nViewKind(viewKind), m_pDoc(doc)
-{
-    setAttribute(Qt::WA_DeleteOnClose);
-    FramePointerOf(viewKind) = this;
-    CViewMgr *views = CViewMgr::GetInstance();
-    if (viewKind == 10)
-        views->m_bRespViewOpen = 1;
-    if (viewKind == 19)
-        views->m_bLinInfoViewOpen = 1;
-    if (viewKind >= 15 && viewKind <= 18) {
-        views->m_apSignalGraphFrames[viewKind - 15] = this;
-        TheApp().m_abSignalGraphOpen[viewKind - 15] = 1;
-    }
-    if (viewKind == 13)
-        COzmGlobalsMgr::GetInstance()->m_SavedFramePlacements.bStatisticsGraphOpened = 1;
-    if (viewKind == 1)
-        g_bScrollingViewOpen = 1;
-    if (viewKind == 4)
-        g_bSignalViewOpen = 1;
-}
-
-CPersistentFrame::~CPersistentFrame()
-{
-    // The frame goes: its view kind is closed again, so the next command creates the view anew.
-    CViewMgr *views = CViewMgr::GetInstance();
-    switch (m_nViewKind) {
-    case 1: g_bScrollingViewClosed = 1; g_bScrollingViewOpen = 0; g_pScrollingView = nullptr; break;
-    case 2: g_bInPlaceViewClosed = 1; g_bInPlaceViewOpen = 0; g_bInPlaceViewActive = 0; g_pInPlaceView = nullptr; break;
-    case 3: g_bOfflineViewClosed = 1; break;
-    case 4: g_bSignalViewClosed = 1; g_bSignalViewOpen = 0; break;
-    case 5: g_bStatusViewClosed = 1; g_bInfoViewActive = 0; g_bInfoViewOpen = 0; break;
-    case 6: g_bStatisticsViewClosed = 1; break;
-    case 7: g_bTransmitViewClosed = 1; break;
-    case 9: g_bPlaybackViewClosed = 1; break;
-    case 10: views->m_bRespViewOpen = 0; break;
-    case 13: COzmGlobalsMgr::GetInstance()->m_SavedFramePlacements.bStatisticsGraphOpened = 0; break;
-    case 19: views->m_bLinInfoViewOpen = 0; break;
-    default: break;
-    }
-    if (m_nViewKind >= 15 && m_nViewKind <= 18) {
-        views->m_apSignalGraphFrames[m_nViewKind - 15] = nullptr;
-        TheApp().m_abSignalGraphOpen[m_nViewKind - 15] = 0;
-    }
-    // The frame pointer stays set until a configuration load resets it; it must not name a deleted frame, so
-    // it is cleared when it names this one.
-    if (FramePointerOf(m_nViewKind) == this)
-        FramePointerOf(m_nViewKind) = nullptr;
-    delete m_pDoc;
-}
-
-// ---- Main frame
-
 CMainFrame::CMainFrame(QWidget *parent) : QMainWindow(parent)
 {
+    // 1.-2. The most periodic hot-key schedulers, from the settings file.
     m_nMaxSchedulers = ReadMaxSchedulers(AppIni(), &m_szMaxSchedulers);
+    // 3.-5.
+    TheAppFrame().m_nRunningHotKeySchedulers = 0;
+    g_bBufferUnsaved = 0;
+    m_bProgressCreated = 0;
+    m_bBufferSaveCancelled = 0;
+    ResetInPlaceRowState();
+
     s_mainFrame = this;
+    setObjectName(QStringLiteral("CMainFrame"));
+    InitTranslationResources();
+    setWindowIcon(QIcon(QStringLiteral(":/icons/tavorlin.png")));
     m_pMdi = new QMdiArea(this);
+    m_pMdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_pMdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_pMdi->setBackground(QColor(0x80, 0x80, 0x80));
     setCentralWidget(m_pMdi);
-    setWindowTitle(QStringLiteral("Tavorlin"));
+    // A frame that becomes the active one announces its kind and, during a save, records itself.
+    connect(m_pMdi, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow *w) {
+        if (auto *f = qobject_cast<CPersistentFrame *>(w))
+            f->OnSetFocus();
+    });
+    setWindowTitle(platform::ResString(128));
     BuildMenus();
-    for (int i = 0; i < 8; ++i) {
-        auto *pane = new QLabel(this);
-        m_panes.append(pane);
-        statusBar()->addPermanentWidget(pane);
+    BuildToolBar();
+    BuildStatusBar();
+
+    // The frame covers the screen's width and the height of its work area.
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect work = screen->availableGeometry();
+        setGeometry(QRect(0, 0, screen->geometry().width(), work.height()));
     }
+
     SetMdiHost(this);
+    SetMainFrameSink(this);
+    SetMainFrameDeviceEvents(this);
+    SetSendHotKeyFramesHook([this](TftFrameNode *row) { SendHotKeyFrames(row); });
+    // Timers of the main window that have no procedure of their own come here.
+    connect(&platform::TimerHost::Main(), &platform::TimerHost::timeout, this, &CMainFrame::OnTimer);
+    connect(&TheSerialPort(), &CSerialPort::serialRxChar, this,
+            [this](uint8_t byte, uint32_t port) { OnSerialRxChar(byte, port); });
+
     // The update handlers run when a menu opens and while the program is idle (the toolbar's states).
     m_pUpdateTimer = new QTimer(this);
     connect(m_pUpdateTimer, &QTimer::timeout, this, &CMainFrame::UpdateCommandStates);
@@ -126,12 +91,19 @@ CMainFrame::CMainFrame(QWidget *parent) : QMainWindow(parent)
 
 CMainFrame::~CMainFrame()
 {
+    disconnect(&platform::TimerHost::Main(), nullptr, this, nullptr);
     // The child frames go first, while the host is still known.
-    m_pMdi->closeAllSubWindows();
     for (QMdiSubWindow *w : m_pMdi->subWindowList())
         delete w;
     if (GetMdiHost() == this)
         SetMdiHost(nullptr);
+    if (GetMainFrameSink() == this)
+        SetMainFrameSink(nullptr);
+    if (GetMainFrameDeviceEvents() == this)
+        SetMainFrameDeviceEvents(nullptr);
+    SetSendHotKeyFramesHook(nullptr);
+    if (m_pTranslator)
+        QCoreApplication::removeTranslator(m_pTranslator.get());
     if (s_mainFrame == this)
         s_mainFrame = nullptr;
 }
@@ -143,14 +115,28 @@ QWidget *CMainFrame::OpenChildFrame(CDocTemplate &tmpl, CTavorlinDoc *doc, QWidg
     doc->onTitleChanged = [frame](const QString &title) { frame->setWindowTitle(title); };
     doc->SetTitle(QString());
     m_pMdi->addSubWindow(frame);
-    frame->show();
+    frame->ActivateFrame();
     return frame;
 }
 
 void CMainFrame::ActivateChildFrame(QWidget *frame)
 {
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(frame))
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(frame)) {
+        if (sub->isHidden())
+            sub->show();
         m_pMdi->setActiveSubWindow(sub);
+    }
+}
+
+QList<CPersistentFrame *> CMainFrame::FramesFrontToBack() const
+{
+    QList<CPersistentFrame *> out;
+    const QList<QMdiSubWindow *> order = m_pMdi->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = order.crbegin(); it != order.crend(); ++it) {
+        if (auto *f = qobject_cast<CPersistentFrame *>(*it))
+            out.append(f);
+    }
+    return out;
 }
 
 void CMainFrame::ResetInPlaceRowState()
@@ -161,11 +147,39 @@ void CMainFrame::ResetInPlaceRowState()
 
 void CMainFrame::BringToFront()
 {
-    if (isMinimized() || isMaximized())
+    if (isMinimized())
         showNormal();
     show();
     raise();
     activateWindow();
+}
+
+void CMainFrame::BuildStatusBar()
+{
+    // Pane 0 is the message pane; panes 1..7 follow it. The keyboard lock panes stay empty and hidden.
+    static const int kWidths[8] = {0, 60, 0, 0, 0, 40, 70, 260};
+    for (int i = 0; i < 8; ++i) {
+        auto *pane = new QLabel(this);
+        pane->setObjectName(QStringLiteral("pane%1").arg(i));
+        m_panes.append(pane);
+        if (i == 0) {
+            statusBar()->addWidget(pane, 1);
+            continue;
+        }
+        if (i >= 2 && i <= 4) {
+            pane->hide();
+            continue;
+        }
+        pane->setMinimumWidth(kWidths[i]);
+        pane->setAlignment(Qt::AlignCenter);
+        pane->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        statusBar()->addPermanentWidget(pane);
+    }
+    statusBar()->setSizeGripEnabled(true);
+    SetPaneText(0, platform::ResString(63715));
+    SetPaneText(1, platform::ResString(103));
+    SetPaneText(5, QStringLiteral("    "));
+    SetPaneText(6, platform::ResString(134).trimmed());
 }
 
 void CMainFrame::SetPaneText(int pane, const QString &text)
@@ -179,13 +193,29 @@ QString CMainFrame::PaneText(int pane) const
     return pane >= 0 && pane < m_panes.size() ? m_panes[pane]->text() : QString();
 }
 
+void CMainFrame::SetTesterPresentPane(bool popOut, const QString &text)
+{
+    if (m_panes.size() <= 5)
+        return;
+    m_panes[5]->setFrameStyle(QFrame::StyledPanel | (popOut ? QFrame::Raised : QFrame::Sunken));
+    m_panes[5]->setText(text);
+}
+
 void CMainFrame::CreateProgressBar(uint32_t)
 {
     if (m_pProgress != nullptr)
         return;
+    // The bar takes the place of pane 7.
     m_pProgress = new QProgressBar(this);
+    m_pProgress->setObjectName(QStringLiteral("bufferProgress"));
     m_pProgress->setRange(0, 100);
+    m_pProgress->setValue(0);
+    m_pProgress->setTextVisible(false);
+    m_pProgress->setMaximumHeight(14);
+    m_pProgress->setMinimumWidth(260);
+    m_panes[7]->hide();
     statusBar()->addPermanentWidget(m_pProgress);
+    m_bProgressCreated = 1;
 }
 
 void CMainFrame::SetProgressPos(int percent)
@@ -221,15 +251,17 @@ void CMainFrame::Trigger(uint32_t id)
         h();
 }
 
-QAction *CMainFrame::AddCommand(QMenu *menu, uint32_t id, const QString &text, Handler handler,
-                                UpdateHandler update, bool checkable)
+QAction *CMainFrame::AddCommand(QMenu *menu, uint32_t id, const char *text, Handler handler, UpdateHandler update,
+                                bool checkable)
 {
     QAction *a = m_actions.value(id);
     if (a == nullptr) {
-        a = new QAction(text, this);
+        a = new QAction(QCoreApplication::translate("CMainFrame", text), this);
         a->setData(id);
+        a->setObjectName(QStringLiteral("cmd%1").arg(id));
         a->setCheckable(checkable);
         m_actions.insert(id, a);
+        m_texts.insert(id, QByteArray(text));
         m_handlers.insert(id, handler);
         if (update)
             m_updates.insert(id, update);
@@ -244,101 +276,32 @@ QAction *CMainFrame::AddCommand(QMenu *menu, uint32_t id, const QString &text, H
     return a;
 }
 
-void CMainFrame::BuildMenus()
+void CMainFrame::closeEvent(QCloseEvent *e)
 {
-    CTavorlinApp &app = TheApp();
-    auto cmd = [&app](void (CTavorlinAppCore::*fn)()) { return Handler([&app, fn] { (app.*fn)(); }); };
-    auto upd = [&app](void (CTavorlinAppCore::*fn)(CCmdUI *) const) {
-        return UpdateHandler([&app, fn](CCmdUI *c) { (app.*fn)(c); });
-    };
-    auto offline = upd(&CTavorlinAppCore::OnUpdateOfflineOnly);
-    auto db = [&app](uint32_t id) { return Handler([&app, id] { app.OnDatabaseEditor(id); }); };
+    // The close itself comes one second after the close sequence agreed, through the close timer.
+    if (m_bClosing) {
+        e->accept();
+        return;
+    }
+    e->ignore();
+    OnCloseRequest();
+}
 
-    QMenu *file = menuBar()->addMenu(tr("&File"));
-    file->addAction(tr("E&xit"), this, &QWidget::close);
+void CMainFrame::contextMenuEvent(QContextMenuEvent *e)
+{
+    QMenu *menu = BuildContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(e->globalPos());
+}
 
-    QMenu *config = menuBar()->addMenu(tr("&Configuration"));
-    AddCommand(config, 32816, tr("&Transmit Frame Table"), cmd(&CTavorlinAppCore::OnTransmitFrameTable));
-    AddCommand(config, 32801, tr("F&ilter Table"), cmd(&CTavorlinAppCore::OnFilterTable),
-               upd(&CTavorlinAppCore::OnUpdateFilterTable));
-    AddCommand(config, 32788, tr("&Buffer Configuration"), Handler(),
-               upd(&CTavorlinAppCore::OnUpdateBufferConfiguration));
-    AddCommand(config, 32800, tr("&Hardware Configuration"), Handler(),
-               upd(&CTavorlinAppCore::OnUpdateHardwareConfiguration));
-    AddCommand(config, 32808, tr("&Trigger Configuration"), cmd(&CTavorlinAppCore::OnTriggerConfiguration),
-               upd(&CTavorlinAppCore::OnUpdateTriggerConfiguration));
-    AddCommand(config, 32855, tr("&Frame Responder"), cmd(&CTavorlinAppCore::OnFrameResponder),
-               upd(&CTavorlinAppCore::OnUpdateFrameResponder));
-    AddCommand(config, 32916, tr("User Configured Scheduler"), cmd(&CTavorlinAppCore::OnUserConfiguredScheduler),
-               upd(&CTavorlinAppCore::OnUpdateUserConfiguredScheduler));
-    AddCommand(config, 32938, tr("Program Blocks"), cmd(&CTavorlinAppCore::OnProgramBlocks),
-               upd(&CTavorlinAppCore::OnUpdateProgramBlocks));
-    AddCommand(config, 32955, tr("Global Options"), cmd(&CTavorlinAppCore::OnGlobalOptions));
-    QMenu *filterMode = config->addMenu(tr("Fi&lterMode"));
-    AddCommand(filterMode, 32818, tr("Filter &ON"), cmd(&CTavorlinAppCore::OnFilterOn),
-               upd(&CTavorlinAppCore::OnUpdateFilterOn));
-    AddCommand(filterMode, 32819, tr("Filter O&FF"), cmd(&CTavorlinAppCore::OnFilterOff),
-               upd(&CTavorlinAppCore::OnUpdateFilterOff));
+void CMainFrame::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QMainWindow::changeEvent(e);
+}
 
-    QMenu *display = menuBar()->addMenu(tr("&Display"));
-    QMenu *scrolling = display->addMenu(tr("Scrolling Monitor"));
-    AddCommand(scrolling, 32993, tr("With Grid"), cmd(&CTavorlinAppCore::OnScrollingWithGrid),
-               upd(&CTavorlinAppCore::OnUpdateScrollingWithGrid));
-    AddCommand(scrolling, 32994, tr("No Grid"), cmd(&CTavorlinAppCore::OnScrollingNoGrid),
-               upd(&CTavorlinAppCore::OnUpdateScrollingNoGrid));
-    AddCommand(display, 32784, tr("InPlace Monitor"), cmd(&CTavorlinAppCore::OnInPlaceMonitor));
-    AddCommand(display, 32786, tr("Offline Buffer View"), cmd(&CTavorlinAppCore::OnOfflineBufferView));
-    AddCommand(display, 32787, tr("Signal Monitor"), cmd(&CTavorlinAppCore::OnSignalMonitor));
-    AddCommand(display, 32790, tr("Information View"), cmd(&CTavorlinAppCore::OnInformationView));
-    AddCommand(display, 32791, tr("Statistics &View"), cmd(&CTavorlinAppCore::OnStatisticsView),
-               upd(&CTavorlinAppCore::OnUpdateStatisticsView));
-    AddCommand(display, 32882, tr("Diagnostic View"), cmd(&CTavorlinAppCore::OnDiagnosticView));
-
-    QMenu *database = menuBar()->addMenu(tr("Data&base"));
-    AddCommand(database, 32771, tr("Associate Database(s)"), db(32771), offline);
-    AddCommand(database, 32777, tr("Non-Diag. Frame Data"), db(32777), offline);
-    AddCommand(database, 32778, tr("Non-Diag. Signal Data"), db(32778), offline);
-    AddCommand(database, 32779, tr("Unit Description"), db(32779), offline);
-    QMenu *diagFrame = database->addMenu(tr("Diag. Frame"));
-    AddCommand(diagFrame, 32948, tr("Diag. Frame Physical Address"), db(32948), offline);
-    AddCommand(diagFrame, 32950, tr("Diag. Frame Functional Address"), db(32950), offline);
-    AddCommand(nullptr, 32949, tr("Diag. Signal Data"), db(32949), offline);
-    AddCommand(nullptr, 32772, tr("New Database"), Handler(), offline);
-    AddCommand(nullptr, 32773, tr("Import Database"), Handler(), upd(&CTavorlinAppCore::OnUpdateImportDatabase));
-    AddCommand(nullptr, 32775, tr("Transmit Frames"), Handler(), upd(&CTavorlinAppCore::OnUpdateAlwaysDisabled));
-
-    QMenu *diag = menuBar()->addMenu(tr("Dia&gnostics"));
-    AddCommand(diag, 32792, tr("Setup &Diagnostic Configuration"),
-               cmd(&CTavorlinAppCore::OnSetupDiagnosticConfiguration),
-               upd(&CTavorlinAppCore::OnUpdateSetupDiagnosticConfiguration));
-    AddCommand(diag, 32793, tr("Load Diagnostic Configuration"), cmd(&CTavorlinAppCore::OnLoadDiagnosticConfiguration),
-               upd(&CTavorlinAppCore::OnUpdateLoadDiagnosticConfiguration));
-    AddCommand(diag, 32794, tr("Save Diagnostic Configuration"), cmd(&CTavorlinAppCore::OnSaveDiagnosticConfiguration),
-               upd(&CTavorlinAppCore::OnUpdateSaveDiagnosticConfiguration));
-
-    QMenu *playback = menuBar()->addMenu(tr("&Playback"));
-    AddCommand(playback, 32952, tr("Start Playback"), cmd(&CTavorlinAppCore::OnStartPlayback),
-               upd(&CTavorlinAppCore::OnUpdateStartPlayback));
-    playback->addAction(m_actions.value(32786));
-
-    QMenu *help = menuBar()->addMenu(tr("&Help"));
-    AddCommand(help, 57664, tr("&About Tavorlin..."), cmd(&CTavorlinAppCore::OnAppAbout));
-
-    QToolBar *bar = addToolBar(tr("Toolbar"));
-    bar->addAction(AddCommand(nullptr, 32774, tr("Scrolling Monitor"), cmd(&CTavorlinAppCore::OnScrollingMonitor)));
-    bar->addAction(m_actions.value(32801));
-    bar->addAction(m_actions.value(32855));
-    bar->addAction(AddCommand(nullptr, 32985, tr("Enable/Disable Filter"), cmd(&CTavorlinAppCore::OnToggleFilter),
-                              upd(&CTavorlinAppCore::OnUpdateToggleFilter), true));
-    bar->addAction(AddCommand(nullptr, 32986, tr("Enable/Disable Frame Responder"),
-                              cmd(&CTavorlinAppCore::OnToggleResponder),
-                              upd(&CTavorlinAppCore::OnUpdateToggleResponder), true));
-    bar->addAction(AddCommand(nullptr, 32987, tr("Enable/Disable UCS"), cmd(&CTavorlinAppCore::OnToggleUcs),
-                              upd(&CTavorlinAppCore::OnUpdateToggleUcs), true));
-    bar->addAction(AddCommand(nullptr, 32988, tr("Enable/Disable Program Blocks"),
-                              cmd(&CTavorlinAppCore::OnToggleProgramBlocks),
-                              UpdateHandler([&app](CCmdUI *c) { app.OnUpdateToggleProgramBlocks(c); }), true));
-
-    for (QMenu *m : menuBar()->findChildren<QMenu *>())
-        connect(m, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+void CMainFrame::OnHelpInfo()
+{
+    COzmSFPMgr::GetInstance()->ShowHelpTopic(QString());
 }

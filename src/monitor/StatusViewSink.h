@@ -12,6 +12,8 @@ public:
     virtual void SetChannelCounts(const QString &transmitCount, const QString &receiveCount) = 0;
     // Sets the text of the trigger status field ("Trigger Occurred" after a trigger report).
     virtual void SetTriggerStatus(const QString &text) { (void)text; }
+    // Sets the text of the transmit status field ("Transmitting Frames" while hot-key frames go out).
+    virtual void SetTransmitStatus(const QString &text) { (void)text; }
     // Sets the text of the device address field.
     virtual void SetDeviceAddressText(const QString &text) { (void)text; }
 };

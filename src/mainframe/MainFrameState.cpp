@@ -1,0 +1,112 @@
+#include "mainframe/MainFrameState.h"
+
+#include "app/AppCoreGlobals.h"
+#include "app/TavorlinApp.h"
+#include "database/StringListNode.h"
+#include "framework/ViewMgr.h"
+#include "monitor/StatusViewSink.h"
+#include "platform/ProgramGlobals.h"
+
+uint32_t g_nHotKeySlot = 0;
+uint32_t g_anHotKeyTimerId[kHotKeySlots] = {};
+uint32_t g_anHotKeySlotRow[kHotKeySlots] = {};
+uint32_t g_bMonitoringStarted = 0;
+uint32_t g_bBufferEmpty = 1;
+uint32_t g_bClearBufferAsking = 0;
+uint32_t g_bStopWhenBufferFull = 1;
+uint32_t g_bPlaybackRestart = 1;
+uint32_t g_nPlaybackReadIndex = 0;
+uint32_t g_bPlaybackMorePending = 0;
+uint32_t g_nPlaybackStep = 1;
+uint32_t g_nPlaybackFramesSent = 0;
+uint32_t g_bPlaybackStopRequested = 0;
+IPlaybackView *g_pPlaybackView = nullptr;
+uint32_t g_bSavingViews = 0;
+QString g_strPendingPlacement;
+uint32_t g_bPendingMinimized = 0;
+uint32_t g_bPendingMaximized = 0;
+uint32_t g_bViewLayoutChanged = 0;
+uint32_t g_nViewLayoutCount = 0;
+uint32_t g_bNonEnglishUi = 0;
+uint32_t g_bMergeRunning = 0;
+
+namespace {
+CTavorlinAppFrame &Instance()
+{
+    static CTavorlinAppFrame s;
+    return s;
+}
+
+platform::WindowPlacement StatisticsGraphStart()
+{
+    platform::WindowPlacement wp;
+    wp.normal = QRect(QPoint(220, 248), QSize(800 - 220, 600 - 248));
+    return wp;
+}
+
+void ResetMainFrameState()
+{
+    Instance() = CTavorlinAppFrame();
+    Instance().m_wpStatisticsGraph = StatisticsGraphStart();
+    ResetHotKeySlots();
+    g_bMonitoringStarted = 0;
+    g_bBufferEmpty = 1;
+    g_bClearBufferAsking = 0;
+    g_bStopWhenBufferFull = 1;
+    g_bPlaybackRestart = 1;
+    g_nPlaybackReadIndex = 0;
+    g_bPlaybackMorePending = 0;
+    g_nPlaybackStep = 1;
+    g_nPlaybackFramesSent = 0;
+    g_bPlaybackStopRequested = 0;
+    g_pPlaybackView = nullptr;
+    g_bSavingViews = 0;
+    g_strPendingPlacement.clear();
+    g_bPendingMinimized = g_bPendingMaximized = 0;
+    g_bViewLayoutChanged = g_nViewLayoutCount = 0;
+    g_bNonEnglishUi = 0;
+    g_bMergeRunning = 0;
+}
+const bool s_reg = platform::RegisterGlobalsReset(&ResetMainFrameState);
+const bool s_slots = (ResetHotKeySlots(), true);
+} // namespace
+
+CTavorlinAppFrame &TheAppFrame()
+{
+    static const bool once = [] {
+        Instance().m_wpStatisticsGraph = StatisticsGraphStart();
+        ResetHotKeySlots();
+        return true;
+    }();
+    (void)once;
+    return Instance();
+}
+
+void ResetHotKeySlots()
+{
+    g_nHotKeySlot = 0;
+    for (int i = 0; i < kHotKeySlots; ++i) {
+        g_anHotKeyTimerId[i] = TIMER_HOTKEY_FIRST + unsigned(i);
+        g_anHotKeySlotRow[i] = 0;
+    }
+}
+
+void AppendMessageListLine(const QString &text)
+{
+    CTavorlinApp &app = TheApp();
+    auto *node = new StringListNode;
+    node->strText = text;
+    if (app.m_pInfoLineTail == nullptr)
+        app.m_pInfoLineHead = app.m_pInfoLineTail = new StringListNode;
+    app.m_pInfoLineTail->pNext = node;
+    app.m_pInfoLineTail = node;
+    ++app.m_nInfoLineCount;
+}
+
+void InfoLine(const QString &text)
+{
+    IStatusViewSink *status = CViewMgr::GetInstance()->m_pStatusView;
+    if (g_bInfoViewActive == 1 && status != nullptr)
+        status->AppendInfoLine(text);
+    AppendMessageListLine(text);
+}

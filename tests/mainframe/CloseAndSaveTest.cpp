@@ -1,0 +1,162 @@
+// The close sequence's decision table and the configuration save.
+#include "MainFrameTestSupport.h"
+
+#include "app/AppCoreGlobals.h"
+#include "app/TavorlinApp.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "mainframe/MainFrameState.h"
+#include "monitor/MonitoringGlobals.h"
+#include "platform/PrivateProfile.h"
+#include "platform/TimerHost.h"
+
+#include "TestMain.h"
+
+#include <QFile>
+
+namespace {
+
+using platform::AnswerCancel;
+using platform::AnswerNo;
+using platform::AnswerYes;
+
+class CloseTest : public MainFrameTest {
+protected:
+    bool CloseTimerRuns() const { return platform::TimerHost::Main().IsTimerActive(TIMER_CLOSE_FRAME); }
+    void MakeUnsaved()
+    {
+        TheApp().m_bConfigSaved = 0;
+        TheApp().m_wChangeMask = 0x01;
+        g_bConfigModified = 1;
+    }
+};
+
+TEST_F(CloseTest, SavedConfigurationClosesWithoutAQuestion)
+{
+    TheApp().m_bConfigSaved = 1;
+    TheApp().m_bGmModeNextStart = 1;
+    EXPECT_TRUE(frame->OnCloseRequest());
+    EXPECT_TRUE(CloseTimerRuns());
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
+    EXPECT_EQ(AppIni().GetString(QStringLiteral("GMNONGM"), QStringLiteral("GM"), QString()), QStringLiteral("1"));
+}
+
+TEST_F(CloseTest, DecisionTable)
+{
+    struct Case {
+        const char *name;
+        bool unsaved;
+        bool changedMarks;
+        int answer;
+        const char *file; // chosen in the file dialog; "" for Cancel
+        bool closes;
+        bool written;
+    } cases[] = {
+        {"nothing unsaved", false, true, 0, "", true, false},
+        {"No", true, true, AnswerNo, "", true, false},
+        {"Cancel", true, true, AnswerCancel, "", false, false},
+        {"Yes and a file", true, true, AnswerYes, "c.xml", true, true},
+        {"Yes then Cancel in the file dialog", true, true, AnswerYes, "", false, false},
+        {"unsaved without a changed mark still asks", true, false, AnswerNo, "", true, false},
+        {"Yes and a folder that does not exist", true, true, AnswerYes, "no/such/dir/c.xml", false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::TimerHost::Main().KillTimer(TIMER_CLOSE_FRAME);
+        testing_support::Messages().Clear();
+        TheApp().m_bConfigSaved = 0;
+        TheApp().m_wChangeMask = c.unsaved ? 0x01 : 0;
+        g_bConfigModified = c.changedMarks ? 1 : 0;
+        g_bSettingsChanged = 0;
+        if (c.answer != 0)
+            testing_support::Messages().QueueAnswer(c.answer);
+        const QString path = c.file[0] ? TempPath(QString::fromLatin1(c.file)) : QString();
+        QFile::remove(path);
+        QueueFile(path);
+        EXPECT_EQ(frame->OnCloseRequest(), c.closes);
+        EXPECT_EQ(CloseTimerRuns(), c.closes);
+        EXPECT_EQ(!path.isEmpty() && QFile::exists(path), c.written);
+        if (c.unsaved)
+            EXPECT_EQ(testing_support::Messages().Requests().first().stringId, 63297u);
+        m_files.clear();
+    }
+}
+
+TEST_F(CloseTest, FailedExitSaveIsReportedAndKeepsTheProgramOpen)
+{
+    MakeUnsaved();
+    testing_support::Messages().QueueAnswer(AnswerYes);
+    QueueFile(TempPath(QStringLiteral("missing/dir/x.xml")));
+    EXPECT_FALSE(frame->OnCloseRequest());
+    EXPECT_TRUE(testing_support::Messages().Ids().contains(64500u));
+}
+
+TEST_F(CloseTest, NoWhileMonitoringStopsAndDisconnects)
+{
+    MakeUnsaved();
+    g_bOffline = 0;
+    testing_support::Messages().QueueAnswer(AnswerNo);
+    EXPECT_TRUE(frame->OnCloseRequest());
+    EXPECT_EQ(g_bOffline, 1u);
+    EXPECT_EQ(device->disconnects, 1);
+}
+
+TEST_F(CloseTest, ReservedPathIsRefusedAndTheProgramStaysOpen)
+{
+    MakeUnsaved();
+    const QString path = TempPath(QStringLiteral("Template.xml"));
+    TheApp().m_strReservedConfigPath = path.toUpper();
+    testing_support::Messages().QueueAnswer(AnswerYes);
+    QueueFile(path);
+    EXPECT_FALSE(frame->OnCloseRequest());
+    EXPECT_EQ(testing_support::Messages().LastText(), QStringLiteral("Cannot save configuration. Reserved file name."));
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(CloseTest, SaveCommandMarksSavedAndAFailedSaveDoesNot)
+{
+    MakeUnsaved();
+    TheApp().m_strConfigName.clear();
+    QueueFile(TempPath(QStringLiteral("run.xml")));
+    frame->OnSaveConfiguration();
+    ASSERT_FALSE(m_requests.isEmpty());
+    EXPECT_EQ(m_requests.first().strFileName, QStringLiteral("*.xml"));
+    EXPECT_EQ(TheApp().m_bConfigSaved, 1);
+    EXPECT_EQ(TheApp().m_wChangeMask, 0);
+    EXPECT_EQ(TheApp().m_strConfigName, QStringLiteral("run"));
+    EXPECT_EQ(AppIni().GetString(QStringLiteral("CONFIGFILENAME"), QStringLiteral("CFILENAME"), QString()),
+              TempPath(QStringLiteral("run.xml")));
+    EXPECT_FALSE(frame->OnCloseRequest() && testing_support::Messages().Count() > 0);
+
+    MakeUnsaved();
+    m_requests.clear();
+    QueueFile(TempPath(QStringLiteral("nope/run2.xml")));
+    frame->OnSaveConfiguration();
+    EXPECT_EQ(m_requests.first().strFileName, QStringLiteral("run.xml"));
+    EXPECT_EQ(TheApp().m_bConfigSaved, 0);
+    EXPECT_TRUE(testing_support::Messages().Ids().contains(64500u));
+    EXPECT_NE(TheApp().m_wChangeMask, 0);
+}
+
+TEST_F(CloseTest, ReservedFileNameMessageJoinsItsParts)
+{
+    QueueFile(TempPath(QStringLiteral("vxdefault.TVL")));
+    frame->OnSaveConfiguration();
+    EXPECT_EQ(testing_support::Messages().LastText(),
+              QStringLiteral("Cannot Save to") + g_strReservedConfigFile + QStringLiteral("Reserved file name."));
+}
+
+TEST_F(CloseTest, LayoutCheckSeesAMovedView)
+{
+    TheApp().OnSignalMonitor();
+    frame->SaveViewPlacements();
+    TheApp().m_bConfigSaved = 1;
+    g_bConfigModified = 0;
+    frame->CheckViewLayoutChanged();
+    EXPECT_EQ(g_bViewLayoutChanged, 0u);
+    g_pSignalFrame->move(g_pSignalFrame->pos() + QPoint(1, 0));
+    frame->CheckViewLayoutChanged();
+    EXPECT_EQ(g_bViewLayoutChanged, 1u);
+    EXPECT_EQ(TheApp().m_bConfigSaved, 0);
+}
+
+} // namespace

@@ -1,0 +1,239 @@
+// The main window's timers and messages: the card command timer, the scheduler sequence, the program block's
+// trigger, the serial bridge, Clear Buffer and playback.
+#include "MainFrameTestSupport.h"
+
+#include "app/AppCoreGlobals.h"
+#include "app/TavorlinApp.h"
+#include "device/FrameStoreNode.h"
+#include "device/VXKorvane.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "mainframe/MainFrameState.h"
+#include "monitor/BuffComment.h"
+#include "monitor/MonitoringGlobals.h"
+#include "platform/TimerHost.h"
+
+#include "TestMain.h"
+
+#include <QFile>
+
+namespace {
+
+using MessagesTest = MainFrameTest;
+
+TEST_F(MessagesTest, CardCommandTimerSendsOnceAndMarksNoTrigger)
+{
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    store->m_nJ1850WatchChannel = 3;
+    store->m_bJ1850WatchArmed = 1;
+    platform::TimerHost::Main().SetTimer(TIMER_DEVICE_IOCTL, 5000);
+    platform::TimerHost::Main().Fire(TIMER_DEVICE_IOCTL);
+    ASSERT_EQ(device->ioctlChannels.size(), 1u);
+    EXPECT_EQ(device->ioctlChannels[0], 3);
+    EXPECT_EQ(store->m_bJ1850WatchArmed, 0u);
+    EXPECT_FALSE(platform::TimerHost::Main().IsTimerActive(TIMER_DEVICE_IOCTL));
+    EXPECT_EQ(g_bTriggerOccurred, 0u);
+}
+
+TEST_F(MessagesTest, SchedulerSequenceOncePartAndRepeatingPart)
+{
+    UcsSchedulerSequence &seq = TheApp().m_SchedulerSequence;
+    seq.anSchedulerIds = {10, 11, 12};
+    seq.nLeadInSchedulers = 3;
+    seq.nLoopSchedulers = 0;
+    seq.nCurrentIndex = 0;
+    g_bSchedulerSequenceRunning = 1;
+    for (int i = 0; i < 3; ++i)
+        frame->OnSchedulerSequenceStep(0, 0);
+    EXPECT_EQ(device->begun, (std::vector<uint32_t>{11, 12}));
+    EXPECT_EQ(device->ended, (std::vector<uint32_t>{10, 11, 12}));
+    EXPECT_EQ(g_bSchedulerSequenceRunning, 0u);
+
+    device->begun.clear();
+    seq.anSchedulerIds = {20, 21};
+    seq.nLeadInSchedulers = 0;
+    seq.nLoopSchedulers = 2;
+    seq.nCurrentIndex = 0;
+    g_bSchedulerSequenceRunning = 1;
+    for (int i = 0; i < 4; ++i)
+        frame->OnSchedulerSequenceStep(0, 0);
+    EXPECT_EQ(device->begun, (std::vector<uint32_t>{21, 20, 21, 20}));
+    EXPECT_EQ(g_bSchedulerSequenceRunning, 1u);
+}
+
+TEST_F(MessagesTest, ProgramBlockTriggerCountsOncePerRun)
+{
+    g_bOffline = 1;
+    frame->OnProgramBlockTrigger(0, 0);
+    EXPECT_EQ(g_bTriggerLatched, 0u);
+    g_bOffline = 0;
+    g_bStopWhenBufferFull = 0;
+    frame->OnProgramBlockTrigger(0, 0);
+    EXPECT_EQ(g_bTriggerLatched, 1u);
+    EXPECT_EQ(g_bTriggerOccurred, 1u);
+    EXPECT_EQ(g_bStopWhenBufferFull, 1u); // nothing recorded yet
+    const uint32_t lines = TheApp().m_nInfoLineCount;
+    frame->OnProgramBlockTrigger(0, 0);
+    EXPECT_EQ(TheApp().m_nInfoLineCount, lines);
+}
+
+TEST_F(MessagesTest, ProgramBlockTriggerAfterFramesKeepsRecording)
+{
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    CFrameStoreNode node;
+    store->m_FrameStoreList.SetHead(&node);
+    node.m_BufferA.SetWriteIndex(5);
+    g_bOffline = 0;
+    frame->OnProgramBlockTrigger(0, 0);
+    store->m_FrameStoreList.Clear();
+    EXPECT_EQ(g_bStopWhenBufferFull, 0u);
+}
+
+TEST_F(MessagesTest, SerialByteOfAPortOutsideOneToFourIsDropped)
+{
+    EXPECT_EQ(frame->OnSerialRxChar(0x41, 5), -1);
+    EXPECT_EQ(frame->OnSerialRxChar(0x41, 0), -1);
+    EXPECT_TRUE(device->clientEvents.empty());
+    EXPECT_EQ(frame->OnSerialRxChar(0x141, 2), 1);
+    ASSERT_EQ(device->clientEvents.size(), 1u);
+    EXPECT_EQ(device->clientEvents[0], 0x41);
+}
+
+TEST_F(MessagesTest, ClearBufferAsksAndKeepsTheBufferWhenTheSaveIsCancelled)
+{
+    g_bBufferUnsaved = 1;
+    g_bBufferEmpty = 0;
+    testing_support::Messages().QueueAnswer(platform::AnswerYes);
+    QueueFile(QString()); // cancel the save dialog
+    frame->OnClearBuffer();
+    EXPECT_EQ(frame->m_bBufferSaveCancelled, 1u);
+    EXPECT_EQ(TheAppFrame().m_bKeepBuffer, 1u);
+    EXPECT_EQ(g_bBufferUnsaved, 1u);
+    EXPECT_EQ(g_bBufferEmpty, 0u);
+
+    testing_support::Messages().QueueAnswer(platform::AnswerNo);
+    frame->OnClearBuffer();
+    EXPECT_EQ(g_bBufferUnsaved, 0u);
+    EXPECT_EQ(g_bBufferEmpty, 1u);
+    EXPECT_EQ(TheAppFrame().m_bKeepBuffer, 0u);
+    EXPECT_EQ(testing_support::Messages().Count(), 2);
+
+    // While the question is open a second Clear Buffer does nothing.
+    g_bBufferUnsaved = 1;
+    g_bClearBufferAsking = 1;
+    frame->OnClearBuffer();
+    EXPECT_EQ(testing_support::Messages().Count(), 2);
+    EXPECT_EQ(g_bBufferUnsaved, 1u);
+}
+
+TEST_F(MessagesTest, BufferSaveProposesTheConfigurationNameAndWritesTheChosenFile)
+{
+    TheApp().m_strConfigName = QStringLiteral("TEST");
+    SetBufferCommentAsker([](QString *c) {
+        *c = QStringLiteral("a comment");
+        return true;
+    });
+    const QString path = TempPath(QStringLiteral("run1.txt"));
+    QueueFile(path);
+    frame->SaveBuffer();
+    ASSERT_EQ(m_requests.size(), 1);
+    EXPECT_EQ(m_requests[0].strFileName, QStringLiteral("TEST.txt"));
+    EXPECT_EQ(frame->m_bBufferSaveCancelled, 0u);
+    EXPECT_EQ(TheApp().m_strLastFolder, m_dir.path());
+    QueueFile(QString());
+    frame->SaveBuffer();
+    EXPECT_EQ(frame->m_bBufferSaveCancelled, 1u);
+}
+
+// Playback against the recording device: 70 stored records, schedulers of 31 messages.
+class PlaybackTest : public MainFrameTest {
+protected:
+    struct View : IPlaybackView {
+        QStringList frames;
+        int stops = 0;
+        void SetStartStopText(const QString &) override {}
+        void EnableStartStop(bool) override {}
+        void SetFramesSent(const QString &t) override { frames << t; }
+        void StopPlayback() override { ++stops; }
+    } view;
+    void SetUp() override
+    {
+        MainFrameTest::SetUp();
+        g_pPlaybackView = &view;
+        g_bBufferEmpty = 0;
+        TheApp().m_nChannelMask = 1;
+        COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abCardType[0] = 0x21;
+        COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abChannelMap[0] = 1;
+    }
+    void Store(int n, uint32_t step = 1000)
+    {
+        for (int i = 0; i < n; ++i)
+            device->records.push_back({1, uint32_t(i) * step, 0x100u + uint32_t(i), 0, 8});
+    }
+};
+
+TEST_F(PlaybackTest, SeventyRecordsGoOutInThreeSchedulers)
+{
+    Store(70);
+    frame->StartPlayback();
+    EXPECT_EQ(g_bPlaybackActive, 1u);
+    EXPECT_EQ(g_bOffline, 0u);
+    ASSERT_EQ(device->created.size(), 3u);
+    EXPECT_EQ(device->created[0].ids.size(), 31u);
+    EXPECT_EQ(device->created[1].ids.size(), 31u);
+    EXPECT_EQ(device->created[2].ids.size(), 8u);
+    EXPECT_EQ(device->created[0].delays[0], 0u);
+    EXPECT_EQ(device->created[0].delays[1], 10u);
+    EXPECT_EQ(device->begun, (std::vector<uint32_t>{0}));
+    // The device reports each scheduler's end.
+    for (int i = 0; i < 3; ++i)
+        frame->OnSchedulerSequenceStep(0, 0);
+    EXPECT_EQ(view.frames, (QStringList{QStringLiteral("31"), QStringLiteral("62"), QStringLiteral("70")}));
+    EXPECT_EQ(view.stops, 1);
+    EXPECT_EQ(g_nPlaybackFramesSent, 0u);
+    EXPECT_EQ(g_bPlaybackRestart, 1u);
+}
+
+TEST_F(PlaybackTest, DelayRules)
+{
+    device->records.push_back({1, 1000, 1, 0, 1});
+    device->records.push_back({1, 1050, 2, 0, 1});
+    device->records.push_back({1, 1300, 3, 0, 1});
+    frame->StartPlayback();
+    ASSERT_EQ(device->created.size(), 1u);
+    EXPECT_EQ(device->created[0].delays, (std::vector<uint32_t>{0, 5, 2}));
+}
+
+TEST_F(PlaybackTest, MoreThanThirtyTwoSchedulersWaitForTheNextPass)
+{
+    Store(32 * 31 + 5);
+    frame->StartPlayback();
+    EXPECT_EQ(device->created.size(), 32u);
+    EXPECT_EQ(g_bPlaybackMorePending, 1u);
+    EXPECT_EQ(device->records.size(), 5u);
+    // The pass runs through; its last step starts the next pass.
+    for (int i = 0; i < 32; ++i)
+        frame->OnSchedulerSequenceStep(0, 0);
+    EXPECT_EQ(device->created.size(), 33u);
+    EXPECT_EQ(device->created.back().ids.size(), 5u);
+    EXPECT_EQ(g_bPlaybackMorePending, 0u);
+}
+
+TEST_F(PlaybackTest, EmptyBufferIsRefused)
+{
+    g_bBufferEmpty = 1;
+    frame->StartPlayback();
+    EXPECT_EQ(g_bPlaybackActive, 0u);
+    EXPECT_EQ(testing_support::Messages().Ids(), (QList<unsigned>{63398}));
+}
+
+TEST_F(PlaybackTest, InputOutputCardRecordsAreNotPlayed)
+{
+    COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abCardType[1] = 0x73;
+    device->records.push_back({2, 0, 1, 0, 1});
+    device->records.push_back({1, 0, 2, 0, 1});
+    frame->StartPlayback();
+    ASSERT_EQ(device->created.size(), 1u);
+    EXPECT_EQ(device->created[0].ids, (std::vector<uint32_t>{2}));
+}
+
+} // namespace
