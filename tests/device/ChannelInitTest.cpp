@@ -261,3 +261,9 @@ TEST_F(ChannelInitTest, FilterModeOpensAndBlocks)
     ASSERT_TRUE(sim->channel(3).has_value());
     EXPECT_FALSE(sim->channel(3)->pass);
 }
+
+TEST_F(ChannelInitTest, Kind0WithoutSubTypeOneSendsOnlyTheBitTiming)
+{
+    COzmGlobalsMgr::GetInstance()->m_aChannelTable[1].abRaw[KorChannelDescriptor::kSubTypeOffset] = 3;
+    EXPECT_EQ(Init(0, 2, 0x01, 0x1C), (std::vector<Sent>{{0x11200002, 0, {0x01, 0x1C}}, kDefaultFilter}));
+}

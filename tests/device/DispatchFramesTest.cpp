@@ -364,3 +364,26 @@ TEST_F(DispatchTest, AssociatedEntriesAnswerRemoteRequestsOfTheirChannel)
     EXPECT_EQ(frames, 1);
     COzmGlobalsMgr::GetInstance()->m_TransmitState.pStartCopyHead = nullptr;
 }
+
+namespace {
+std::vector<std::vector<uint32_t>> g_storeNotes;
+void StoreListener(uint32_t *values, uint32_t)
+{
+    g_storeNotes.emplace_back(values, values + 7);
+}
+} // namespace
+
+TEST_F(DispatchTest, FirstStoredFrameIsAnnouncedToTheListeners)
+{
+    SetUpLink();
+    uint32_t context = 0;
+    ASSERT_EQ(dev->RegisterListener(&StoreListener, &context, 0, 3, 3), VX_OK);
+    ASSERT_EQ(dev->RegisterListener(&StoreListener, &context, 0, 3, 4), VX_OK);
+    g_storeNotes.clear();
+    Dispatch(DataMessage(3, 4, 29, 0x18FEF100, {1})); // logical 2: the first record of an empty store
+    Dispatch(DataMessage(3, 4, 29, 0x18FEF100, {2}));
+    ASSERT_EQ(g_storeNotes.size(), 2u);
+    EXPECT_EQ(g_storeNotes[0][3], 3u); // destination
+    EXPECT_EQ(g_storeNotes[1][3], 4u);
+    EXPECT_EQ(g_storeNotes[0][5], 1u); // value: a 29-bit CAN frame
+}
