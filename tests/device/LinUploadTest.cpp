@@ -41,10 +41,11 @@ class LinUploadTest : public LinkTest {
 protected:
     void SetUp() override
     {
-        platform::Clock::Install(&clock);
         StartSim();
         ASSERT_EQ(ConnectDevice(), VX_OK);
         MapIdentity();
+        // The upload's pauses then take no real time (installed after the login, whose wait must see its answer).
+        platform::Clock::Install(&clock);
         sim->clearReceived();
         LDFParser &ldf = LdfParserOfChannel(kIndex);
         ldf.masterNode = QStringLiteral("M");

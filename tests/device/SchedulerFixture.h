@@ -7,6 +7,7 @@
 #include "app/AppSettings.h"
 #include "app/TavorlinApp.h"
 #include "database/StringListNode.h"
+#include "device/NetworkFrameIdList.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "monitor/MonitoringGlobals.h"
@@ -54,6 +55,7 @@ protected:
     {
         SetAppIniFilePath(QString());
         LinkTest::TearDown();
+        FreeNetworkFrameIdLists(); // the application frees them at exit
     }
     void WriteIni(const QByteArray &text)
     {

@@ -1,7 +1,13 @@
-// The card command a trigger report sends, checked on what the simulator read.
+// Triggers on the receive road and the card command a trigger report sends, checked against the simulator.
 #include "DeviceTestSupport.h"
 
+#include "app/TavorlinApp.h"
+#include "database/StringListNode.h"
+#include "device/NetworkFrameIdList.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "monitor/MonitoringGlobals.h"
+
+#include <cstring>
 
 using namespace device_test;
 
@@ -43,6 +49,79 @@ TEST_F(TriggerCommandTest, IoctlParametersAndTheFollowingInit)
     EXPECT_EQ(all[1].code, 0x01);
     EXPECT_EQ(all[1].ctx, 0xA5);
     EXPECT_EQ(all[1].header.dstCh, 4);
+}
+
+QStringList InfoLines()
+{
+    QStringList out;
+    for (const StringListNode *n = TheApp().m_pInfoLineHead; n; n = n->pNext)
+        if (!n->strText.isEmpty())
+            out << n->strText;
+    return out;
+}
+
+class TriggerRoadTest : public TriggerCommandTest {
+protected:
+    void SetUp() override
+    {
+        TriggerCommandTest::SetUp();
+        COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+        for (int i = 0; i < 7; ++i)
+            g->m_ChannelHwConfig.abCardType[i] = 0x22;
+        // The device forwards channel 1's frames once its filter passes them.
+        uint8_t msg[64];
+        const uint8_t pass = 5;
+        const uint32_t n = kor::BuildCommand(msg, g->m_LoginState.nClientId, kor::AddrCard, 1,
+                                             kor::CMD_CARD_SET_FILTER_MODE, 0, &pass, 1);
+        ASSERT_EQ(dev->SendCommandNoWait(msg, n), VX_OK);
+        ASSERT_TRUE(WaitReceived(1));
+        g_bOffline = 0;
+        g->m_bTriggeredCapture = 1;
+        g->m_TriggerSettings.nTriggerSequence = 2;
+        g->m_TriggerSettings.nConfiguredTriggerCount = 1;
+    }
+    void TearDown() override
+    {
+        TriggerCommandTest::TearDown();
+        FreeNetworkFrameIdLists(); // the application frees them at exit
+    }
+    bool HasLine(const QString &line)
+    {
+        return PumpFor([&] { return InfoLines().contains(line); });
+    }
+};
+
+TEST_F(TriggerRoadTest, ReceivedFrameFulfilsAFrameTrigger)
+{
+    TriggerRecord &r = COzmGlobalsMgr::GetInstance()->m_aTriggers[0];
+    r = TriggerRecord();
+    std::strcpy(r.TriggerName, "Frame123");
+    r.FrameCondition.ProtocolId = 1;
+    r.FrameCondition.ChannelId = 1;
+    for (int k = 0; k < 3; ++k) {
+        r.FrameCondition.FrameNibbles[k] = uint8_t((0x123 >> (4 * k)) & 0xF);
+        r.FrameCondition.FrameNibblesMask[k] = 0xF;
+    }
+    sim->sendFrame(1, 0x124, {0x01});
+    sim->sendFrame(1, 0x123, {0x02});
+    ASSERT_TRUE(HasLine(QStringLiteral("Trigger \"Frame123\" occurred")));
+    EXPECT_EQ(r.Occurred, 1u);
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_TriggerSettings.bTriggerOccurred, 1u);
+}
+
+TEST_F(TriggerRoadTest, CardEventFulfilsAnEventTrigger)
+{
+    TriggerRecord &r = COzmGlobalsMgr::GetInstance()->m_aTriggers[0];
+    r = TriggerRecord();
+    r.TriggerType = 3;
+    std::strcpy(r.TriggerName, "BusOff");
+    r.ChannelId = 4;
+    r.EventId = 0x43;
+    sim->sendEvent(1, 3, 0x43, {0, 0, 0}); // another channel
+    sim->sendEvent(1, 4, 0x43, {0, 0, 0});
+    ASSERT_TRUE(HasLine(QStringLiteral("Trigger \"BusOff\" occurred")));
+    EXPECT_EQ(InfoLines().filter(QStringLiteral("Trigger \"BusOff\" occurred")).size(), 1);
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_nEventTriggerState, 1u);
 }
 
 } // namespace
