@@ -290,14 +290,17 @@ uint32_t CFrameRingBuffer::Reset()
 void CFrameRingBuffer::CopyFrom(const CFrameRingBuffer &source, uint32_t count)
 {
     m_nWriteIndex = 0;
-    if (&source == this)
-        return;
     const FrameBufferSettings &s = Settings();
     const bool wrapped = s.bBufferFull != 0 || s.bBufferWrapped != 0 || g_nBufferWraps >= 1;
     // A wrapped source is copied whole from slot 0; an unwrapped one up to count. Neither store is read or
     // written beyond its own capacity.
     const uint32_t available = wrapped ? source.m_nCapacity : std::min(count, source.m_nCapacity);
     const uint32_t n = std::min(available, m_nCapacity);
+    if (&source == this) {
+        // Every slot would be copied onto itself: the records stay, the write index follows the copy.
+        m_nWriteIndex = n;
+        return;
+    }
     for (uint32_t slot = 0; slot < n; ++slot) {
         const CFrameRecord &src = *source.m_apRecords[slot];
         CFrameRecord &dst = *m_apRecords[slot];

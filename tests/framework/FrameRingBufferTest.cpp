@@ -485,6 +485,11 @@ TEST_F(FrameRingBufferTest, CopyFromUnwrappedAndWrapped)
     EXPECT_EQ(dst->RecordAt(1)->abData[6], 0xA2);
     EXPECT_EQ(dst->RecordAt(3)->nTimeStamp, 0u);
 
+    src->CopyFrom(*src, 2); // onto itself: the records stay, the write index follows the copy
+    EXPECT_EQ(src->GetWriteIndex(), 2u);
+    EXPECT_EQ(src->RecordAt(1)->nTimeStamp, 1u);
+    EXPECT_EQ(src->RecordAt(1)->TrailingCount(), 2u);
+
     auto small = Make(4); // building a store clears the wrap flags
     Settings().bBufferWrapped = 1;
     small->CopyFrom(*src, 1);
