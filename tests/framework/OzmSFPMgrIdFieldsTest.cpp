@@ -168,6 +168,13 @@ TEST(PatternMatch, Data)
         data[9] = k.value;
         EXPECT_EQ(U()->MatchDataPattern(data, c), k.match) << int(k.op) << " " << int(k.value);
     }
+
+    // Any other comparison mode tests nothing, whatever the masks say.
+    data[9] = 0x00;
+    c.ByteOperator[9] = 0;
+    EXPECT_EQ(U()->MatchDataPattern(data, c), 0);
+    c.TriggerValueType = 3;
+    EXPECT_EQ(U()->MatchDataPattern(data, c), 1);
 }
 
 } // namespace
