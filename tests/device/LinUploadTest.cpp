@@ -229,6 +229,26 @@ TEST_F(LinUploadTest, StopAsksForTheTablesToRemove)
     EXPECT_EQ(remove[0].header.length, 40);
 }
 
+TEST_F(LinUploadTest, UnknownSelectedScheduleLoadsEveryEmulatedFrame)
+{
+    TheApp().m_aLinEmulation[kIndex].SelectedSchedule = QStringLiteral("Nope");
+    LinNodeEmulation slave;
+    slave.EmulateOnKorvane = 1;
+    slave.NodeName = QStringLiteral("S2");
+    slave.SelectedChannel = QStringLiteral("10");
+    LinNodeEmulationList(kIndex) = {slave};
+    ASSERT_EQ(dev->StartLinEmulationOnDevice(kIndex), VX_OK);
+    const auto all = Settled();
+    std::vector<uint32_t> ids;
+    for (const auto &m : all)
+        if (m.header.type == 3 && m.frame)
+            ids.push_back(m.frame->id);
+    EXPECT_EQ(ids, (std::vector<uint32_t>{0x12, 0x21, 0x22})); // the frames S2 publishes, in file order
+    EXPECT_EQ(Ioctls(all, 0x11C00018).size(), 2u);            // every table is still added
+    // Nothing is marked: the next start loads them again.
+    EXPECT_EQ(LdfParserOfChannel(kIndex).FrameByName(QStringLiteral("F3"))->uploaded, 0);
+}
+
 TEST(LinProtectedId, ParityBits)
 {
     EXPECT_EQ(ComputeLinProtectedId(0x3C), 0x3C);

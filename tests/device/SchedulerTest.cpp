@@ -153,4 +153,21 @@ TEST_F(PeriodicEntryTest, LinEmulationChannelRefusesWithItsLine)
 }
 
 
+TEST_F(SchedulerTest, ASecondListReplacesTheFirst)
+{
+    uint32_t id = 0;
+    ASSERT_EQ(dev->NewScheduler(1, 1, 30, 0, &id), VX_OK);
+    uint32_t delays[2] = {5, 6}, ids[2] = {1, 2}, lengths[2] = {0, 0}, flags[2] = {0, 0};
+    uint8_t *data[2] = {nullptr, nullptr};
+    uint8_t channels[2] = {1, 1};
+    ASSERT_EQ(dev->AddSchedulerMessages(id, 2, delays, ids, lengths, data, flags, channels), VX_OK);
+    ASSERT_EQ(dev->AddSchedulerMessages(id, 1, delays + 1, ids, lengths, data, flags, channels), VX_OK);
+    const CDeviceScheduler *s = dev->Schedulers().At(id);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->MessageCount(), 1u);
+    EXPECT_EQ(s->apMessages[0]->header.nDelay, 36u); // 6 + the start delay, once
+    EXPECT_EQ(s->apMessages[0]->header.nTransmitCount, 1u);
+    EXPECT_EQ(s->apMessages[0]->header.wTransmitFlags, 0x2);
+}
+
 } // namespace

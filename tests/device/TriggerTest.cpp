@@ -367,6 +367,31 @@ TEST_F(TriggerTest, StrictOrderEventHoldsTheSequence)
     EXPECT_EQ(Reports(), 1);
 }
 
+TEST_F(TriggerTest, EngineeringValueFilterEntryNamesItsChannelByIndex)
+{
+    EngValCondition c;
+    c.ChannelId = 0; // logical channel 1
+    c.ProtocolId = 1;
+    c.FrameId = 0x300;
+    c.DataType = 6; // ENM
+    c.DataFormat = 1;
+    c.StartBit = 7;
+    c.Length = 8;
+    c.TriggerSingleValue = 9.0f;
+    const uint8_t data[1] = {9};
+    const QString std = QStringLiteral("CAN - STD");
+    EXPECT_EQ(dev.MatchEngValCondition(c, 1, 11, 0x300, 1, data, std), 1);
+    EXPECT_EQ(dev.MatchEngValCondition(c, 2, 11, 0x300, 1, data, std), 0);   // logical channel 2
+    EXPECT_EQ(dev.MatchEngValCondition(c, 1, 11, 0x301, 1, data, std), 0);   // another identifier
+    EXPECT_EQ(dev.MatchEngValCondition(c, 1, 29, 0x300, 1, data, std), 0);   // another identifier size
+    EXPECT_EQ(dev.MatchEngValCondition(c, 1, 11, 0x300, 1, data, QStringLiteral("J1939")), 0);
+    c.ChannelId = 12; // no such index
+    EXPECT_EQ(dev.MatchEngValCondition(c, 1, 11, 0x300, 1, data, std), 0);
+    c.ChannelId = 0;
+    c.ProtocolId = 99; // names no protocol
+    EXPECT_EQ(dev.MatchEngValCondition(c, 1, 11, 0x300, 1, data, QString()), 0);
+}
+
 TEST_F(TriggerTest, StopPositions)
 {
     struct Case {
