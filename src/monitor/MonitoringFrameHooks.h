@@ -16,6 +16,8 @@ struct MonitoringFrameHooks {
     // The modeless "connect" window: shown with a text while a start connects or a stop hands the buffer over,
     // closed with an empty text. Default: none is shown.
     std::function<void(const QString &)> showConnectWindow;
+    // The trigger configuration dialog of the buffer dialog's button. Default: nothing.
+    std::function<void()> runTriggerConfiguration;
 };
 
 MonitoringFrameHooks &TheMonitoringFrameHooks();

@@ -1,0 +1,72 @@
+#pragma once
+// The buffer configuration without its window: the check of the size text, the size lists of Clear and Append
+// mode, and the apply function that writes the confirmed settings into the data store, the storage-mode flags
+// and the application (shared by the dialog's OK and by applying a loaded configuration).
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+// The four "1"/"0" texts and the size of the buffer settings, as the configuration file keeps them.
+struct BufferSettingsImage {
+    QString strFiltered = QStringLiteral("0");
+    QString strFillOnce;
+    QString strContinuous = QStringLiteral("1");
+    QString strTriggered;
+    uint32_t nSizeK = 65;
+};
+
+// The trigger-kind texts ("1"/"0") of the trigger configuration: as the dialog holds them, and as the last
+// buffer OK applied them.
+struct TriggerKindTexts {
+    QString strFrameTrigger = QStringLiteral("0");
+    QString strTimeoutTrigger = QStringLiteral("0");
+    QString strEventTrigger = QStringLiteral("0");
+};
+
+extern BufferSettingsImage g_BufferSettings;      // the application's copy (written by OK)
+extern TriggerKindTexts g_TriggerDialogKinds;     // the trigger configuration dialog's current texts
+extern TriggerKindTexts g_AppliedTriggerKinds;    // the copy the buffer OK took
+extern uint32_t g_bBufferConfigured;              // an OK has been confirmed (the dialog then shows the copy)
+extern uint32_t g_bRestoreTriggerSettings;
+extern uint32_t g_bBufferConfirmedSinceLoad;      // 0 at start and after a configuration load
+extern uint32_t g_nTriggerTimeoutMs;              // the trigger configuration's time-out (55 to 15000 ms)
+extern uint32_t g_nTriggerDialogTimeoutMs;
+
+namespace buffer_config {
+
+constexpr uint32_t kMaxSizeK = 10000;
+constexpr uint32_t kMaxAppendSizeK = 65;
+
+enum class SizeCheck { Ok, Empty, AboveMax, AboveAppendMax, Zero, NotDigits };
+
+// The checks of OK in their order; value receives the number read (saturated, 0 when the text holds none).
+SizeCheck CheckSizeText(const QString &text, bool append, uint32_t *value = nullptr);
+// The message of a failed check (empty for Ok).
+QString SizeCheckMessage(SizeCheck check);
+
+// The size list: "1" to "1200" and "10000" in Clear mode, "1" to "65" in Append mode.
+QStringList SizeList(bool append);
+// The entry that switching to Clear (or Append) selects for the text in the size box; -1 for none.
+int ClearModeSelection(const QString &text);
+int AppendModeSelection(const QString &text);
+// Append is refused for a full Fill Once buffer.
+bool AppendRefused(bool fillOnceSelected);
+QString AppendRefusedMessage();
+
+// What the dialog's controls hold at OK.
+struct Choice {
+    QString strSize;
+    bool bClear = true;
+    bool bPrompt = false;
+    bool bFillOnce = false;
+    bool bContinuous = true;
+    bool bTriggered = false;
+    bool bFiltered = false;
+};
+
+// OK after the size check (steps from the clear decision on): false when the user cancelled the save prompt
+// (or the save) and nothing was stored.
+bool ApplyBufferConfiguration(const Choice &choice);
+
+} // namespace buffer_config
