@@ -1,0 +1,14 @@
+// Any bytes as a .txt file for one reader; see LoaderFuzzSupport.h for what must hold.
+#include "LoaderFuzzSupport.h"
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    fuzz_support::LoaderInitialize(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    fuzz_support::RunLoader(data, size, "txt", [](CTavorlinViewCore &view, const QString &path) { return view.ReadTextBufferFile(path); });
+    return 0;
+}
