@@ -1,6 +1,7 @@
 #include "device/SerialConfigDlg.h"
 
 #include "app/AppGlobals.h"
+#include "app/AppSettings.h"
 #include "device/SerialPortBridge.h"
 #include "framework/OzmSFPMgr.h"
 
@@ -10,6 +11,8 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QVBoxLayout>
+
+#include <cstdlib>
 
 namespace {
 QComboBox *MakeCombo(bool editable, const QStringList &items)
@@ -95,9 +98,10 @@ void CSerialConfigDlg::OnOK()
     SerialSettings &s = g_SerialSettings;
     const QString port = m_pComPort->currentText();
     s.nPort = port == QLatin1String("COM1") ? 1 : port == QLatin1String("COM2") ? 2 : port == QLatin1String("COM3") ? 3 : 4;
-    s.nBaudRate = uint32_t(m_pBaudRate->currentText().toLatin1().toInt());
-    s.nDataBits = uint32_t(m_pDataBits->currentText().toLatin1().toInt());
-    s.fStopBits = m_pStopBits->currentText().toFloat();
+    // Read as the C library reads them: the leading number of the text.
+    s.nBaudRate = uint32_t(DecimalPrefix(m_pBaudRate->currentText()));
+    s.nDataBits = uint32_t(DecimalPrefix(m_pDataBits->currentText()));
+    s.fStopBits = float(std::atof(m_pStopBits->currentText().toLatin1().constData()));
     const QString parity = m_pParity->currentText();
     if (!parity.isEmpty())
         s.cParity = parity.at(0).toLatin1();
