@@ -9,6 +9,8 @@
 #include "device/SerialPortBridge.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
+#include "app/AppDialogs.h"
+#include "mainframe/GlobalOptions.h"
 #include "mainframe/MainFrameState.h"
 #include "platform/ResString.h"
 #include "platform/TimerHost.h"
@@ -75,6 +77,7 @@ CMainFrame::CMainFrame(QWidget *parent) : QMainWindow(parent)
     }
 
     SetMdiHost(this);
+    SetDialogRunner(AppDialog::GlobalOptions, [] { return CGlobalOptions::Run(); });
     SetMainFrameSink(this);
     SetMainFrameDeviceEvents(this);
     SetSendHotKeyFramesHook([this](TftFrameNode *row) { SendHotKeyFrames(row); });

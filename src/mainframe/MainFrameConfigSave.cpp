@@ -17,6 +17,7 @@
 #include "platform/ResString.h"
 #include "platform/TimerHost.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -82,7 +83,7 @@ bool RefuseReserved(const QString &path, bool checkName)
     const QString upperPath = path.toUpper();
     const QString reserved = TheApp().m_strReservedConfigPath;
     if (!reserved.isEmpty() && reserved.toUpper() == upperPath) {
-        MessageService::Show(QStringLiteral("Cannot save configuration. Reserved file name."));
+        MessageService::Show(QCoreApplication::translate("CMainFrame", "Cannot save configuration. Reserved file name."));
         return true;
     }
     if (checkName && FileNameOf(upperPath) == g_strReservedConfigFile.toUpper()) {

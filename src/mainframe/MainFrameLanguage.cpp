@@ -10,6 +10,7 @@
 #include "platform/ResString.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QTranslator>
 
 namespace {
@@ -70,7 +71,9 @@ void CMainFrame::SetLanguage(uint32_t language)
         if (!tr->load(file)) {
             language = 0;
             platform::MessageService::Show(
-                QStringLiteral("The translation file %1 could not be loaded. The program stays in English.").arg(file),
+                QCoreApplication::translate("CMainFrame",
+                                            "The translation file %1 could not be loaded. The program stays in English.")
+                    .arg(file),
                 platform::MsgOk | platform::MsgIconWarning);
         } else {
             QCoreApplication::installTranslator(tr.get());
@@ -85,7 +88,8 @@ void CMainFrame::SetLanguage(uint32_t language)
         app.m_wChangeMask |= 0x10;
     else
         app.m_wChangeMask &= uint16_t(~0x10u);
-    // Every open window gets the LanguageChange event; the main frame retranslates itself at once.
+    // Every open window retranslates now, on the LanguageChange event the translator change posted.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     RetranslateUi();
     app.SetConfigurationFileName();
     UpdateCommandStates();

@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QIcon>
 #include <QMdiArea>
 #include <QScreen>
 #include <QTableView>
@@ -103,6 +104,7 @@ CPersistentFrame::CPersistentFrame(uint32_t viewKind, CTavorlinDoc *doc, QWidget
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("frameKind%1").arg(viewKind));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/tavorlin.png")));
     FramePointerOf(viewKind) = this;
     CViewMgr *views = CViewMgr::GetInstance();
     if (viewKind == 10)

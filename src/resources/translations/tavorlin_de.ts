@@ -1,807 +1,935 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
-<context>
-    <name>CBuffComment</name>
-    <message>
-        <location filename="../../monitor/BuffComment.cpp" line="20"/>
-        <source>Add Comment</source>
-        <translation>Kommentar hinzufügen</translation>
-    </message>
-</context>
-<context>
-    <name>CMainFrame</name>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="31"/>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="31"/>
-        <source>Switches to Online mode</source>
-        <translation>Schaltet in den Online-Modus</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="32"/>
-        <source>Stop</source>
-        <translation>Stopp</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="32"/>
-        <source>Switches to Offline mode</source>
-        <translation>Schaltet in den Offline-Modus</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="34"/>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="100"/>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="209"/>
-        <source>Scrolling Monitor</source>
-        <translation>Laufender Monitor</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="35"/>
-        <source>Display the Scrolling Monitor to view the incomming Frame in online mode</source>
-        <translation>Zeigt den laufenden Monitor mit den eingehenden Frames im Online-Modus</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="36"/>
-        <source> Enable Lines in Scrolling Monitor</source>
-        <translation> Linien im laufenden Monitor ein/aus</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="37"/>
-        <source>To enable or disable lines in scrolling monitor</source>
-        <translation>Schaltet die Linien im laufenden Monitor ein oder aus</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="38"/>
-        <source> InPlace Monitor</source>
-        <translation> Stehender Monitor</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="39"/>
-        <source>Display the InPlace Monitor to view the incomming Frame in online mode</source>
-        <translation>Zeigt den stehenden Monitor mit den eingehenden Frames im Online-Modus</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="40"/>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="107"/>
-        <source>Signal Monitor</source>
-        <translation>Signalmonitor</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="41"/>
-        <source>Displays the Signal Monitor to view the incomming Frames in online mode with corresponding Display Format</source>
-        <translation>Zeigt den Signalmonitor mit den eingehenden Frames im Online-Modus im gewählten Anzeigeformat</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="43"/>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="108"/>
-        <source>Information View</source>
-        <translation>Informationsansicht</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="43"/>
-        <source>Displays the current status</source>
-        <translation>Zeigt den aktuellen Status</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="45"/>
-        <source> Filter Table</source>
-        <translation> Filtertabelle</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="45"/>
-        <source>Sets the Filter Depending on the Frame ID or Frame Data</source>
-        <translation>Setzt den Filter nach Frame-ID oder Frame-Daten</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="46"/>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="211"/>
-        <source>Enable/Disable Filter</source>
-        <translation>Filter ein/aus</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="46"/>
-        <source>Enables or Disables Filter</source>
-        <translation>Schaltet den Filter ein oder aus</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="48"/>
-        <source> Save Configuration</source>
-        <translation> Konfiguration speichern</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="48"/>
-        <source>Save the Current Configuration into a file</source>
-        <translation>Speichert die aktuelle Konfiguration in eine Datei</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="49"/>
-        <source>Load Configuration</source>
-        <translation>Konfiguration laden</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="49"/>
-        <source>Loads the previously saved configuration</source>
-        <translation>Lädt eine gespeicherte Konfiguration</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="51"/>
-        <source>Playback</source>
-        <translation>Wiedergabe</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="51"/>
-        <source>Open playback window</source>
-        <translation>Öffnet das Wiedergabefenster</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="52"/>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="111"/>
-        <source>Diagnostic View</source>
-        <translation>Diagnoseansicht</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="52"/>
-        <source>Displays diagnostic View</source>
-        <translation>Zeigt die Diagnoseansicht</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="53"/>
-        <source> Check Communication</source>
-        <translation> Verbindung prüfen</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="53"/>
-        <source>Test Communication</source>
-        <translation>Prüft die Verbindung</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="54"/>
-        <source> Clear Buffer</source>
-        <translation> Puffer löschen</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="54"/>
-        <source>Clears the buffer </source>
-        <translation>Löscht den Puffer</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="56"/>
-        <source>Frame Responder</source>
-        <translation>Frame-Responder</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="56"/>
-        <source>Displays Frame Responder dialog</source>
-        <translation>Zeigt den Dialog Frame-Responder</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="57"/>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="213"/>
-        <source>Enable/Disable Frame Responder</source>
-        <translation>Frame-Responder ein/aus</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="57"/>
-        <source>Enables or disables frame responder</source>
-        <translation>Schaltet den Frame-Responder ein oder aus</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="59"/>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="215"/>
-        <source>Enable/Disable UCS</source>
-        <translation>UCS ein/aus</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="59"/>
-        <source>Enables or disables UCS</source>
-        <translation>Schaltet den UCS ein oder aus</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="60"/>
-        <source>Enable/Disable Program Blocks     </source>
-        <translation>Programmblöcke ein/aus</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="60"/>
-        <source>Enables or Disables Program Block</source>
-        <translation>Schaltet die Programmblöcke ein oder aus</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="64"/>
-        <source> Help Topics</source>
-        <translation> Hilfethemen</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="64"/>
-        <source>Lists Help Topics</source>
-        <translation>Zeigt die Hilfethemen</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="92"/>
-        <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="93"/>
-        <source>&amp;Save Configuration</source>
-        <translation>Konfiguration &amp;speichern</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="95"/>
-        <source>&amp;Load tvl Configuration</source>
-        <translation>tvl-Konfiguration &amp;laden</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="97"/>
-        <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="99"/>
-        <source>&amp;Display</source>
-        <translation>&amp;Anzeige</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="101"/>
-        <source>With Grid</source>
-        <translation>Mit Gitter</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="103"/>
-        <source>No Grid</source>
-        <translation>Ohne Gitter</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="105"/>
-        <source>InPlace Monitor</source>
-        <translation>Stehender Monitor</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="106"/>
-        <source>Offline Buffer View</source>
-        <translation>Offline-Pufferansicht</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="109"/>
-        <source>Statistics &amp;View</source>
-        <translation>&amp;Statistikansicht</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="112"/>
-        <source>LIN Emulation View</source>
-        <translation>LIN-Emulationsansicht</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="114"/>
-        <source>&amp;Configuration</source>
-        <translation>&amp;Konfiguration</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="115"/>
-        <source>&amp;Transmit Frame Table</source>
-        <translation>&amp;Sendetabelle</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="116"/>
-        <source>F&amp;ilter Table</source>
-        <translation>F&amp;iltertabelle</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="118"/>
-        <source>&amp;Buffer Configuration</source>
-        <translation>&amp;Pufferkonfiguration</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="120"/>
-        <source>&amp;Hardware Configuration</source>
-        <translation>&amp;Hardwarekonfiguration</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="122"/>
-        <source>&amp;Trigger Configuration</source>
-        <translation>&amp;Triggerkonfiguration</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="124"/>
-        <source>&amp;Frame Responder</source>
-        <translation>&amp;Frame-Responder</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="126"/>
-        <source>User Configured Scheduler</source>
-        <translation>Benutzerdefinierter Scheduler</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="128"/>
-        <source>Program Blocks</source>
-        <translation>Programmblöcke</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="130"/>
-        <source>Serial Port Configuration</source>
-        <translation>Konfiguration der seriellen Schnittstelle</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="133"/>
-        <source>Global Options</source>
-        <translation>Globale Optionen</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="134"/>
-        <source>Fi&amp;lterMode</source>
-        <translation>Fi&amp;ltermodus</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="135"/>
-        <source>Filter &amp;ON</source>
-        <translation>Filter &amp;EIN</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="137"/>
-        <source>Filter O&amp;FF</source>
-        <translation>Filter &amp;AUS</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="140"/>
-        <source>&amp;Monitoring</source>
-        <translation>&amp;Überwachung</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="141"/>
-        <source>&amp;Start</source>
-        <translation>&amp;Start</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="144"/>
-        <source>S&amp;top</source>
-        <translation>S&amp;topp</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="148"/>
-        <source>&amp;Check Communication</source>
-        <translation>Verbindung &amp;prüfen</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="149"/>
-        <source>C&amp;lear Buffer</source>
-        <translation>Puffer &amp;löschen</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="152"/>
-        <source>&amp;Playback</source>
-        <translation>&amp;Wiedergabe</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="153"/>
-        <source>Start Playback</source>
-        <translation>Wiedergabe starten</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="157"/>
-        <source>Dia&amp;gnostics</source>
-        <translation>Dia&amp;gnose</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="158"/>
-        <source>Setup &amp;Diagnostic Configuration</source>
-        <translation>&amp;Diagnosekonfiguration einrichten</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="161"/>
-        <source>Load Diagnostic Configuration</source>
-        <translation>Diagnosekonfiguration laden</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="164"/>
-        <source>Save Diagnostic Configuration</source>
-        <translation>Diagnosekonfiguration speichern</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="168"/>
-        <source>Data&amp;base</source>
-        <translation>Daten&amp;bank</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="169"/>
-        <source>Associate Database(s)</source>
-        <translation>Datenbank(en) zuordnen</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="170"/>
-        <source>Non-Diag. Frame Data</source>
-        <translation>Nicht-Diagnose-Framedaten</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="171"/>
-        <source>Non-Diag. Signal Data</source>
-        <translation>Nicht-Diagnose-Signaldaten</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="172"/>
-        <source>Unit Description</source>
-        <translation>Einheitenbeschreibung</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="173"/>
-        <source>Diag. Frame</source>
-        <translation>Diagnose-Frame</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="174"/>
-        <source>Diag. Frame Physical Address</source>
-        <translation>Diagnose-Frame physische Adresse</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="175"/>
-        <source>Diag. Frame Functional Address</source>
-        <translation>Diagnose-Frame funktionale Adresse</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="176"/>
-        <source>Diag. Signal Data</source>
-        <translation>Diagnose-Signaldaten</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="178"/>
-        <source>&amp;View</source>
-        <translation>&amp;Ansicht</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="179"/>
-        <source>&amp;Toolbar</source>
-        <translation>&amp;Symbolleiste</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="181"/>
-        <source>&amp;Status Bar</source>
-        <translation>&amp;Statusleiste</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="184"/>
-        <source>&amp;Language</source>
-        <translation>&amp;Sprache</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="192"/>
-        <source>&amp;English</source>
-        <translation>&amp;Englisch</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="193"/>
-        <source>&amp;German</source>
-        <translation>&amp;Deutsch</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="194"/>
-        <source>&amp;Japanese</source>
-        <translation>&amp;Japanisch</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="196"/>
-        <source>&amp;Window</source>
-        <translation>&amp;Fenster</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="198"/>
-        <source>&amp;Cascade</source>
-        <translation>Ü&amp;berlappend</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="199"/>
-        <source>&amp;Tile</source>
-        <translation>&amp;Nebeneinander</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="200"/>
-        <source>&amp;Arrange Icons</source>
-        <translation>&amp;Symbole anordnen</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="201"/>
-        <source>Tile &amp;Vertically</source>
-        <translation>&amp;Untereinander</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="203"/>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="204"/>
-        <source>&amp;Help Topics</source>
-        <translation>&amp;Hilfethemen</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="206"/>
-        <source>&amp;About Tavorlin...</source>
-        <translation>&amp;Info über Tavorlin...</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="210"/>
-        <source>Enable Lines in Scrolling Monitor</source>
-        <translation>Linien im laufenden Monitor ein/aus</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="217"/>
-        <source>Enable/Disable Program Blocks</source>
-        <translation>Programmblöcke ein/aus</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="219"/>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="221"/>
-        <source>Paste</source>
-        <translation>Einfügen</translation>
-    </message>
-    <message>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="235"/>
-        <location filename="../../mainframe/MainFrameMenus.cpp" line="275"/>
-        <source>Toolbar</source>
-        <translation>Symbolleiste</translation>
-    </message>
-</context>
-<context>
-    <name>ResString</name>
-    <message>
-        <location filename="../strings/mainframe.inc" line="1"/>
-        <source> TP </source>
-        <translation> TP </translation>
-    </message>
-    <message>
-        <location filename="../strings/mainframe.inc" line="2"/>
-        <source>Offline</source>
-        <translation>Offline</translation>
-    </message>
-    <message>
-        <location filename="../strings/mainframe.inc" line="3"/>
-        <source>0 %             </source>
-        <translation>0 %             </translation>
-    </message>
-    <message>
-        <location filename="../strings/mainframe.inc" line="4"/>
-        <source>Save Buffer</source>
-        <translation>Puffer speichern</translation>
-    </message>
-    <message>
-        <location filename="../strings/mainframe.inc" line="5"/>
-        <source>Save the changes made?</source>
-        <translation>Die Änderungen speichern?</translation>
-    </message>
-    <message>
-        <location filename="../strings/mainframe.inc" line="6"/>
-        <source>Version switch will happen once you restart Tavorlin</source>
-        <translation>Der Versionswechsel erfolgt beim nächsten Start von Tavorlin</translation>
-    </message>
-    <message>
-        <location filename="../strings/mainframe.inc" line="7"/>
-        <source>Buffer is not saved. Do you want to save it?</source>
-        <translation>Der Puffer ist nicht gespeichert. Möchten Sie ihn speichern?</translation>
-    </message>
-    <message>
-        <location filename="../strings/mainframe.inc" line="8"/>
-        <source>Do you want to save these changes to configuration file?</source>
-        <translation>Möchten Sie diese Änderungen in der Konfigurationsdatei speichern?</translation>
-    </message>
-    <message>
-        <location filename="../strings/mainframe.inc" line="9"/>
-        <source>Buffer is empty. Playback cannot be started.</source>
-        <translation>Der Puffer ist leer. Die Wiedergabe kann nicht gestartet werden.</translation>
-    </message>
-    <message>
-        <location filename="../strings/mainframe.inc" line="10"/>
-        <source>Cannot Save to</source>
-        <translation>Speichern nicht möglich unter </translation>
-    </message>
-    <message>
-        <location filename="../strings/mainframe.inc" line="11"/>
-        <source>Reserved file name.</source>
-        <translation> Reservierter Dateiname.</translation>
-    </message>
-    <message>
-        <location filename="../strings/mainframe.inc" line="12"/>
-        <source>&amp;Start Playback</source>
-        <translation>Wiedergabe &amp;starten</translation>
-    </message>
-    <message>
-        <location filename="../strings/mainframe.inc" line="13"/>
-        <source>For Help, press F1.</source>
-        <translation>Drücken Sie F1, um Hilfe zu erhalten.</translation>
-    </message>
-    <message>
-        <location filename="../strings/mainframe.inc" line="14"/>
-        <source>Save As</source>
-        <translation>Speichern unter</translation>
-    </message>
-    <message>
-        <location filename="../strings/mainframe.inc" line="15"/>
-        <source>Tavorlin - Configuration =</source>
-        <translation>Tavorlin - Konfiguration =</translation>
-    </message>
-    <message>
-        <location filename="../strings/mainframe.inc" line="16"/>
-        <source>Save changes To *.xml File</source>
-        <translation>Änderungen in *.xml-Datei speichern</translation>
-    </message>
-    <message>
-        <location filename="../strings/mainframe.inc" line="17"/>
-        <source>The configuration could not be saved to %1.</source>
-        <translation>Die Konfiguration konnte nicht unter %1 gespeichert werden.</translation>
-    </message>
-    <message>
-        <location filename="../strings/app.inc" line="1"/>
-        <source>Unable to load Hotkey DLL</source>
-        <translation>Die Tastenkürzel-Bibliothek kann nicht geladen werden</translation>
-    </message>
-    <message>
-        <location filename="../strings/app.inc" line="2"/>
-        <source>Tavorlin</source>
-        <translation>Tavorlin</translation>
-    </message>
-    <message>
-        <location filename="../strings/app.inc" line="3"/>
-        <source>No channels are configured.</source>
-        <translation>Es sind keine Kanäle konfiguriert.</translation>
-    </message>
-    <message>
-        <location filename="../strings/app.inc" line="4"/>
-        <source>Connection to hardware failed. Please check connections.</source>
-        <translation>Die Verbindung zur Hardware ist fehlgeschlagen. Bitte prüfen Sie die Verbindungen.</translation>
-    </message>
-    <message>
-        <location filename="../strings/app.inc" line="5"/>
-        <source>Invalid Configuration File! or Configuration File Not Found!</source>
-        <translation>Ungültige Konfigurationsdatei oder Konfigurationsdatei nicht gefunden!</translation>
-    </message>
-    <message>
-        <location filename="../strings/app.inc" line="6"/>
-        <source>Cannot load configuration; This file created on a newer version of this product and is not compatible.</source>
-        <translation>Die Konfiguration kann nicht geladen werden; die Datei wurde mit einer neueren, nicht kompatiblen Version dieses Produkts erstellt.</translation>
-    </message>
-    <message>
-        <location filename="../strings/app.inc" line="7"/>
-        <source>This TFT file contains more than 400 frames hence cannot be opened.</source>
-        <translation>Diese TFT-Datei enthält mehr als 400 Frames und kann daher nicht geöffnet werden.</translation>
-    </message>
-    <message>
-        <location filename="../strings/app.inc" line="8"/>
-        <source>Tavorlin - Configuration</source>
-        <translation>Tavorlin - Konfiguration</translation>
-    </message>
-    <message>
-        <location filename="../strings/app.inc" line="9"/>
-        <source>Statistics Graph for Average Bus Load %</source>
-        <translation>Statistikgrafik der mittleren Buslast %</translation>
-    </message>
-    <message>
-        <location filename="../strings/app.inc" line="10"/>
-        <source>Open</source>
-        <translation>Öffnen</translation>
-    </message>
-    <message>
-        <location filename="../strings/app.inc" line="11"/>
-        <source>Scrolling Monitor</source>
-        <translation>Laufender Monitor</translation>
-    </message>
-    <message>
-        <location filename="../strings/app.inc" line="12"/>
-        <source>InPlace Monitor</source>
-        <translation>Stehender Monitor</translation>
-    </message>
-    <message>
-        <location filename="../strings/app.inc" line="13"/>
-        <source>OfflineBuffer View</source>
-        <translation>Offline-Pufferansicht</translation>
-    </message>
-    <message>
-        <location filename="../strings/app.inc" line="14"/>
-        <source>Signal Monitor</source>
-        <translation>Signalmonitor</translation>
-    </message>
-    <message>
-        <location filename="../strings/app.inc" line="15"/>
-        <source>Information View</source>
-        <translation>Informationsansicht</translation>
-    </message>
-    <message>
-        <location filename="../strings/app.inc" line="16"/>
-        <source>Statistics View</source>
-        <translation>Statistikansicht</translation>
-    </message>
-    <message>
-        <location filename="../strings/app.inc" line="17"/>
-        <source>Transmit Frame Table</source>
-        <translation>Sendetabelle</translation>
-    </message>
-    <message>
-        <location filename="../strings/app.inc" line="18"/>
-        <source>Playback Log File</source>
-        <translation>Wiedergabe-Protokolldatei</translation>
-    </message>
-    <message>
-        <location filename="../strings/app.inc" line="19"/>
-        <source>Diagnostic View</source>
-        <translation>Diagnoseansicht</translation>
-    </message>
-    <message>
-        <location filename="../strings/app.inc" line="20"/>
-        <source>Launch Diagnostic Services</source>
-        <translation>Diagnosedienste starten</translation>
-    </message>
-    <message>
-        <location filename="../strings/app.inc" line="21"/>
-        <source>Advanced Display</source>
-        <translation>Erweiterte Anzeige</translation>
-    </message>
-    <message>
-        <location filename="../strings/app.inc" line="22"/>
-        <source>Signal Graph</source>
-        <translation>Signalgrafik</translation>
-    </message>
-    <message>
-        <location filename="../strings/app.inc" line="23"/>
-        <source> - Configuration =</source>
-        <translation> - Konfiguration =</translation>
-    </message>
-    <message>
-        <location filename="../strings/app.inc" line="24"/>
-        <source>- [Data Format = DU-Vavezar / Motorola (forward)]</source>
-        <translation>- [Datenformat = DU-Vavezar / Motorola (vorwärts)]</translation>
-    </message>
-    <message>
-        <location filename="../strings/app.inc" line="25"/>
-        <source>- [Data Format = Intel]</source>
-        <translation>- [Datenformat = Intel]</translation>
-    </message>
-    <message>
-        <location filename="../strings/app.inc" line="26"/>
-        <source>- [Data Format = Motorola (backward)]</source>
-        <translation>- [Datenformat = Motorola (rückwärts)]</translation>
-    </message>
-    <message>
-        <location filename="../strings/app.inc" line="27"/>
-        <source>Windows sockets initialization failed.</source>
-        <translation>Die Initialisierung der Netzwerkschnittstelle ist fehlgeschlagen.</translation>
-    </message>
-    <message>
-        <location filename="../strings/app.inc" line="28"/>
-        <source>Diagnostic Configuration Files</source>
-        <translation>Diagnose-Konfigurationsdateien</translation>
-    </message>
-    <message>
-        <location filename="../strings/app.inc" line="29"/>
-        <source>Save Diagnostic changes to *.cfg file</source>
-        <translation>Diagnoseänderungen in *.cfg-Datei speichern</translation>
-    </message>
-    <message>
-        <location filename="../strings/app.inc" line="30"/>
-        <source>File Not Found</source>
-        <translation>Datei nicht gefunden</translation>
-    </message>
-    <message>
-        <location filename="../strings/app.inc" line="31"/>
-        <source>Firmware Version     :  </source>
-        <translation>Firmware-Version     :  </translation>
-    </message>
-    <message>
-        <location filename="../strings/app.inc" line="32"/>
-        <source>Firmware Version     :  Not Found</source>
-        <translation>Firmware-Version     :  Nicht gefunden</translation>
-    </message>
-    <message>
-        <location filename="../strings/app.inc" line="33"/>
-        <source>None</source>
-        <translation>Keine</translation>
-    </message>
-    <message>
-        <location filename="../strings/app.inc" line="34"/>
-        <source>LIN Emulation View</source>
-        <translation>LIN-Emulationsansicht</translation>
-    </message>
-</context>
+    <context>
+        <name>CBuffComment</name>
+        <message>
+            <location filename="../../monitor/BuffComment.cpp" line="20" />
+            <source>Add Comment</source>
+            <translation>Kommentar hinzufügen</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGlobalOptions</name>
+        <message>
+            <location filename="../../mainframe/GlobalOptions.cpp" line="216" />
+            <source>Global Options</source>
+            <translation>Globale Optionen</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/GlobalOptions.cpp" line="217" />
+            <source>Enable &amp;Filtering</source>
+            <translation>&amp;Filter aktivieren</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/GlobalOptions.cpp" line="218" />
+            <source>Enable Frame &amp;Responder</source>
+            <translation>Frame-&amp;Responder aktivieren</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/GlobalOptions.cpp" line="219" />
+            <source>Enable &amp;UCS</source>
+            <translation>&amp;UCS aktivieren</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/GlobalOptions.cpp" line="220" />
+            <source>Enable &amp;Programming Block</source>
+            <translation>&amp;Programmblock aktivieren</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/GlobalOptions.cpp" line="221" />
+            <source>Err&amp;or Reporting</source>
+            <translation>&amp;Fehlermeldungen</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/GlobalOptions.cpp" line="222" />
+            <source>&amp;Header Detail</source>
+            <translation>&amp;Header-Details</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/GlobalOptions.cpp" line="223" />
+            <source>Enable Warning Message</source>
+            <translation>Warnmeldung aktivieren</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/GlobalOptions.cpp" line="224" />
+            <source>Statistics Update Interval  (Sec)</source>
+            <translation>Aktualisierungsintervall der Statistik  (s)</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/GlobalOptions.cpp" line="225" />
+            <source>Diagnostics </source>
+            <translation>Diagnose </translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/GlobalOptions.cpp" line="226" />
+            <source>GMLAN &amp;Diagnostics</source>
+            <translation>GMLAN-&amp;Diagnose</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/GlobalOptions.cpp" line="227" />
+            <source>UDS/Ford Diagnostics</source>
+            <translation>UDS/Ford-Diagnose</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/GlobalOptions.cpp" line="228" />
+            <source>Tester Present</source>
+            <translation>Tester Present</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/GlobalOptions.cpp" line="229" />
+            <source>Enable &amp;Tester Present</source>
+            <translation>&amp;Tester Present aktivieren</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/GlobalOptions.cpp" line="230" />
+            <source>Global Padding</source>
+            <translation>Globales Auffüllen</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/GlobalOptions.cpp" line="231" />
+            <source>Default path for configuration files</source>
+            <translation>Standardpfad für Konfigurationsdateien</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/GlobalOptions.cpp" line="232" />
+            <source>&amp;Configure Frame Color</source>
+            <translation>Frame-Farben &amp;konfigurieren</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/GlobalOptions.cpp" line="233" />
+            <source>Database</source>
+            <translation>Datenbank</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/GlobalOptions.cpp" line="234" />
+            <source>Auto jump to High Speed Mode</source>
+            <translation>Automatisch in den High-Speed-Modus</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/GlobalOptions.cpp" line="235" />
+            <source>Auto 4 X Mode </source>
+            <translation>Automatischer 4X-Modus </translation>
+        </message>
+    </context>
+    <context>
+        <name>CMainFrame</name>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="33" />
+            <source>Start</source>
+            <translation>Start</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="33" />
+            <source>Switches to Online mode</source>
+            <translation>Schaltet in den Online-Modus</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="34" />
+            <source>Stop</source>
+            <translation>Stopp</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="34" />
+            <source>Switches to Offline mode</source>
+            <translation>Schaltet in den Offline-Modus</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="36" />
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="106" />
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="213" />
+            <source>Scrolling Monitor</source>
+            <translation>Laufender Monitor</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="37" />
+            <source>Display the Scrolling Monitor to view the incomming Frame in online mode</source>
+            <translation>Zeigt den laufenden Monitor mit den eingehenden Frames im Online-Modus</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="38" />
+            <source> Enable Lines in Scrolling Monitor</source>
+            <translation> Linien im laufenden Monitor ein/aus</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="39" />
+            <source>To enable or disable lines in scrolling monitor</source>
+            <translation>Schaltet die Linien im laufenden Monitor ein oder aus</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="40" />
+            <source> InPlace Monitor</source>
+            <translation> Stehender Monitor</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="41" />
+            <source>Display the InPlace Monitor to view the incomming Frame in online mode</source>
+            <translation>Zeigt den stehenden Monitor mit den eingehenden Frames im Online-Modus</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="42" />
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="113" />
+            <source>Signal Monitor</source>
+            <translation>Signalmonitor</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="43" />
+            <source>Displays the Signal Monitor to view the incomming Frames in online mode with corresponding Display Format</source>
+            <translation>Zeigt den Signalmonitor mit den eingehenden Frames im Online-Modus im gewählten Anzeigeformat</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="44" />
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="114" />
+            <source>Information View</source>
+            <translation>Informationsansicht</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="44" />
+            <source>Displays the current status</source>
+            <translation>Zeigt den aktuellen Status</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="46" />
+            <source> Filter Table</source>
+            <translation> Filtertabelle</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="46" />
+            <source>Sets the Filter Depending on the Frame ID or Frame Data</source>
+            <translation>Setzt den Filter nach Frame-ID oder Frame-Daten</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="47" />
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="215" />
+            <source>Enable/Disable Filter</source>
+            <translation>Filter ein/aus</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="47" />
+            <source>Enables or Disables Filter</source>
+            <translation>Schaltet den Filter ein oder aus</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="49" />
+            <source> Save Configuration</source>
+            <translation> Konfiguration speichern</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="49" />
+            <source>Save the Current Configuration into a file</source>
+            <translation>Speichert die aktuelle Konfiguration in eine Datei</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="50" />
+            <source>Load Configuration</source>
+            <translation>Konfiguration laden</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="50" />
+            <source>Loads the previously saved configuration</source>
+            <translation>Lädt eine gespeicherte Konfiguration</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="52" />
+            <source>Playback</source>
+            <translation>Wiedergabe</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="52" />
+            <source>Open playback window</source>
+            <translation>Öffnet das Wiedergabefenster</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="53" />
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="117" />
+            <source>Diagnostic View</source>
+            <translation>Diagnoseansicht</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="53" />
+            <source>Displays diagnostic View</source>
+            <translation>Zeigt die Diagnoseansicht</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="54" />
+            <source> Check Communication</source>
+            <translation> Verbindung prüfen</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="54" />
+            <source>Test Communication</source>
+            <translation>Prüft die Verbindung</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="55" />
+            <source> Clear Buffer</source>
+            <translation> Puffer löschen</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="55" />
+            <source>Clears the buffer </source>
+            <translation>Löscht den Puffer</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="57" />
+            <source>Frame Responder</source>
+            <translation>Frame-Responder</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="57" />
+            <source>Displays Frame Responder dialog</source>
+            <translation>Zeigt den Dialog Frame-Responder</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="58" />
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="217" />
+            <source>Enable/Disable Frame Responder</source>
+            <translation>Frame-Responder ein/aus</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="58" />
+            <source>Enables or disables frame responder</source>
+            <translation>Schaltet den Frame-Responder ein oder aus</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="60" />
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="219" />
+            <source>Enable/Disable UCS</source>
+            <translation>UCS ein/aus</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="60" />
+            <source>Enables or disables UCS</source>
+            <translation>Schaltet den UCS ein oder aus</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="61" />
+            <source>Enable/Disable Program Blocks     </source>
+            <translation>Programmblöcke ein/aus</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="61" />
+            <source>Enables or Disables Program Block</source>
+            <translation>Schaltet die Programmblöcke ein oder aus</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="65" />
+            <source> Help Topics</source>
+            <translation> Hilfethemen</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="65" />
+            <source>Lists Help Topics</source>
+            <translation>Zeigt die Hilfethemen</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="98" />
+            <source>&amp;File</source>
+            <translation>&amp;Datei</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="99" />
+            <source>&amp;Save Configuration</source>
+            <translation>Konfiguration &amp;speichern</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="101" />
+            <source>&amp;Load tvl Configuration</source>
+            <translation>tvl-Konfiguration &amp;laden</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="103" />
+            <source>E&amp;xit</source>
+            <translation>&amp;Beenden</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="105" />
+            <source>&amp;Display</source>
+            <translation>&amp;Anzeige</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="107" />
+            <source>With Grid</source>
+            <translation>Mit Gitter</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="109" />
+            <source>No Grid</source>
+            <translation>Ohne Gitter</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="111" />
+            <source>InPlace Monitor</source>
+            <translation>Stehender Monitor</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="112" />
+            <source>Offline Buffer View</source>
+            <translation>Offline-Pufferansicht</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="115" />
+            <source>Statistics &amp;View</source>
+            <translation>&amp;Statistikansicht</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="118" />
+            <source>LIN Emulation View</source>
+            <translation>LIN-Emulationsansicht</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="120" />
+            <source>&amp;Configuration</source>
+            <translation>&amp;Konfiguration</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="121" />
+            <source>&amp;Transmit Frame Table</source>
+            <translation>&amp;Sendetabelle</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="122" />
+            <source>F&amp;ilter Table</source>
+            <translation>F&amp;iltertabelle</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="124" />
+            <source>&amp;Buffer Configuration</source>
+            <translation>&amp;Pufferkonfiguration</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="126" />
+            <source>&amp;Hardware Configuration</source>
+            <translation>&amp;Hardwarekonfiguration</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="128" />
+            <source>&amp;Trigger Configuration</source>
+            <translation>&amp;Triggerkonfiguration</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="130" />
+            <source>&amp;Frame Responder</source>
+            <translation>&amp;Frame-Responder</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="132" />
+            <source>User Configured Scheduler</source>
+            <translation>Benutzerdefinierter Scheduler</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="134" />
+            <source>Program Blocks</source>
+            <translation>Programmblöcke</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="136" />
+            <source>Serial Port Configuration</source>
+            <translation>Konfiguration der seriellen Schnittstelle</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="139" />
+            <source>Global Options</source>
+            <translation>Globale Optionen</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="140" />
+            <source>Fi&amp;lterMode</source>
+            <translation>Fi&amp;ltermodus</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="141" />
+            <source>Filter &amp;ON</source>
+            <translation>Filter &amp;EIN</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="143" />
+            <source>Filter O&amp;FF</source>
+            <translation>Filter &amp;AUS</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="146" />
+            <source>&amp;Monitoring</source>
+            <translation>&amp;Überwachung</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="147" />
+            <source>&amp;Start</source>
+            <translation>&amp;Start</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="150" />
+            <source>S&amp;top</source>
+            <translation>S&amp;topp</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="154" />
+            <source>&amp;Check Communication</source>
+            <translation>Verbindung &amp;prüfen</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="155" />
+            <source>C&amp;lear Buffer</source>
+            <translation>Puffer &amp;löschen</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="158" />
+            <source>&amp;Playback</source>
+            <translation>&amp;Wiedergabe</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="159" />
+            <source>Start Playback</source>
+            <translation>Wiedergabe starten</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="163" />
+            <source>Dia&amp;gnostics</source>
+            <translation>Dia&amp;gnose</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="164" />
+            <source>Setup &amp;Diagnostic Configuration</source>
+            <translation>&amp;Diagnosekonfiguration einrichten</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="167" />
+            <source>Load Diagnostic Configuration</source>
+            <translation>Diagnosekonfiguration laden</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="169" />
+            <source>Save Diagnostic Configuration</source>
+            <translation>Diagnosekonfiguration speichern</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="172" />
+            <source>Data&amp;base</source>
+            <translation>Daten&amp;bank</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="173" />
+            <source>Associate Database(s)</source>
+            <translation>Datenbank(en) zuordnen</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="174" />
+            <source>Non-Diag. Frame Data</source>
+            <translation>Nicht-Diagnose-Framedaten</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="175" />
+            <source>Non-Diag. Signal Data</source>
+            <translation>Nicht-Diagnose-Signaldaten</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="176" />
+            <source>Unit Description</source>
+            <translation>Einheitenbeschreibung</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="177" />
+            <source>Diag. Frame</source>
+            <translation>Diagnose-Frame</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="178" />
+            <source>Diag. Frame Physical Address</source>
+            <translation>Diagnose-Frame physische Adresse</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="179" />
+            <source>Diag. Frame Functional Address</source>
+            <translation>Diagnose-Frame funktionale Adresse</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="180" />
+            <source>Diag. Signal Data</source>
+            <translation>Diagnose-Signaldaten</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="182" />
+            <source>&amp;View</source>
+            <translation>&amp;Ansicht</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="183" />
+            <source>&amp;Toolbar</source>
+            <translation>&amp;Symbolleiste</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="185" />
+            <source>&amp;Status Bar</source>
+            <translation>&amp;Statusleiste</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="188" />
+            <source>&amp;Language</source>
+            <translation>&amp;Sprache</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="196" />
+            <source>&amp;English</source>
+            <translation>&amp;Englisch</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="197" />
+            <source>&amp;German</source>
+            <translation>&amp;Deutsch</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="198" />
+            <source>&amp;Japanese</source>
+            <translation>&amp;Japanisch</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="200" />
+            <source>&amp;Window</source>
+            <translation>&amp;Fenster</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="202" />
+            <source>&amp;Cascade</source>
+            <translation>Ü&amp;berlappend</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="203" />
+            <source>&amp;Tile</source>
+            <translation>&amp;Nebeneinander</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="204" />
+            <source>&amp;Arrange Icons</source>
+            <translation>&amp;Symbole anordnen</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="205" />
+            <source>Tile &amp;Vertically</source>
+            <translation>&amp;Untereinander</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="207" />
+            <source>&amp;Help</source>
+            <translation>&amp;Hilfe</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="208" />
+            <source>&amp;Help Topics</source>
+            <translation>&amp;Hilfethemen</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="210" />
+            <source>&amp;About Tavorlin...</source>
+            <translation>&amp;Info über Tavorlin...</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="214" />
+            <source>Enable Lines in Scrolling Monitor</source>
+            <translation>Linien im laufenden Monitor ein/aus</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="221" />
+            <source>Enable/Disable Program Blocks</source>
+            <translation>Programmblöcke ein/aus</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="223" />
+            <source>Copy</source>
+            <translation>Kopieren</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="225" />
+            <source>Paste</source>
+            <translation>Einfügen</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="239" />
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="272" />
+            <source>Toolbar</source>
+            <translation>Symbolleiste</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameConfigSave.cpp" line="86" />
+            <source>Cannot save configuration. Reserved file name.</source>
+            <translation>Die Konfiguration kann nicht gespeichert werden. Reservierter Dateiname.</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameLanguage.cpp" line="73" />
+            <source>The translation file %1 could not be loaded. The program stays in English.</source>
+            <translation>Die Übersetzungsdatei %1 konnte nicht geladen werden. Das Programm bleibt auf Englisch.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ResString</name>
+        <message>
+            <location filename="../strings/mainframe.inc" line="1" />
+            <source> TP </source>
+            <translation> TP </translation>
+        </message>
+        <message>
+            <location filename="../strings/mainframe.inc" line="2" />
+            <source>Offline</source>
+            <translation>Offline</translation>
+        </message>
+        <message>
+            <location filename="../strings/mainframe.inc" line="3" />
+            <source>0 %             </source>
+            <translation>0 %             </translation>
+        </message>
+        <message>
+            <location filename="../strings/mainframe.inc" line="4" />
+            <source>Save Buffer</source>
+            <translation>Puffer speichern</translation>
+        </message>
+        <message>
+            <location filename="../strings/mainframe.inc" line="5" />
+            <source>Save the changes made?</source>
+            <translation>Die Änderungen speichern?</translation>
+        </message>
+        <message>
+            <location filename="../strings/mainframe.inc" line="6" />
+            <source>Version switch will happen once you restart Tavorlin</source>
+            <translation>Der Versionswechsel erfolgt beim nächsten Start von Tavorlin</translation>
+        </message>
+        <message>
+            <location filename="../strings/mainframe.inc" line="7" />
+            <source>Buffer is not saved. Do you want to save it?</source>
+            <translation>Der Puffer ist nicht gespeichert. Möchten Sie ihn speichern?</translation>
+        </message>
+        <message>
+            <location filename="../strings/mainframe.inc" line="8" />
+            <source>Do you want to save these changes to configuration file?</source>
+            <translation>Möchten Sie diese Änderungen in der Konfigurationsdatei speichern?</translation>
+        </message>
+        <message>
+            <location filename="../strings/mainframe.inc" line="9" />
+            <source>Buffer is empty. Playback cannot be started.</source>
+            <translation>Der Puffer ist leer. Die Wiedergabe kann nicht gestartet werden.</translation>
+        </message>
+        <message>
+            <location filename="../strings/mainframe.inc" line="10" />
+            <source>Cannot Save to</source>
+            <translation>Speichern nicht möglich unter </translation>
+        </message>
+        <message>
+            <location filename="../strings/mainframe.inc" line="11" />
+            <source>Reserved file name.</source>
+            <translation> Reservierter Dateiname.</translation>
+        </message>
+        <message>
+            <location filename="../strings/mainframe.inc" line="12" />
+            <source>&amp;Start Playback</source>
+            <translation>Wiedergabe &amp;starten</translation>
+        </message>
+        <message>
+            <location filename="../strings/mainframe.inc" line="13" />
+            <source>For Help, press F1.</source>
+            <translation>Drücken Sie F1, um Hilfe zu erhalten.</translation>
+        </message>
+        <message>
+            <location filename="../strings/mainframe.inc" line="14" />
+            <source>Save As</source>
+            <translation>Speichern unter</translation>
+        </message>
+        <message>
+            <location filename="../strings/mainframe.inc" line="15" />
+            <source>Tavorlin - Configuration =</source>
+            <translation>Tavorlin - Konfiguration =</translation>
+        </message>
+        <message>
+            <location filename="../strings/mainframe.inc" line="16" />
+            <source>Save changes To *.xml File</source>
+            <translation>Änderungen in *.xml-Datei speichern</translation>
+        </message>
+        <message>
+            <location filename="../strings/mainframe.inc" line="17" />
+            <source>The configuration could not be saved to %1.</source>
+            <translation>Die Konfiguration konnte nicht unter %1 gespeichert werden.</translation>
+        </message>
+        <message>
+            <location filename="../strings/mainframe.inc" line="18" />
+            <source>Channel</source>
+            <translation>Kanal</translation>
+        </message>
+        <message>
+            <location filename="../strings/mainframe.inc" line="19" />
+            <source>Database</source>
+            <translation>Datenbank</translation>
+        </message>
+        <message>
+            <location filename="../strings/mainframe.inc" line="20" />
+            <source>Data Interpretation Format</source>
+            <translation>Dateninterpretationsformat</translation>
+        </message>
+        <message>
+            <location filename="../strings/app.inc" line="1" />
+            <source>Unable to load Hotkey DLL</source>
+            <translation>Die Tastenkürzel-Bibliothek kann nicht geladen werden</translation>
+        </message>
+        <message>
+            <location filename="../strings/app.inc" line="2" />
+            <source>Tavorlin</source>
+            <translation>Tavorlin</translation>
+        </message>
+        <message>
+            <location filename="../strings/app.inc" line="3" />
+            <source>No channels are configured.</source>
+            <translation>Es sind keine Kanäle konfiguriert.</translation>
+        </message>
+        <message>
+            <location filename="../strings/app.inc" line="4" />
+            <source>Connection to hardware failed. Please check connections.</source>
+            <translation>Die Verbindung zur Hardware ist fehlgeschlagen. Bitte prüfen Sie die Verbindungen.</translation>
+        </message>
+        <message>
+            <location filename="../strings/app.inc" line="5" />
+            <source>Invalid Configuration File! or Configuration File Not Found!</source>
+            <translation>Ungültige Konfigurationsdatei oder Konfigurationsdatei nicht gefunden!</translation>
+        </message>
+        <message>
+            <location filename="../strings/app.inc" line="6" />
+            <source>Cannot load configuration; This file created on a newer version of this product and is not compatible.</source>
+            <translation>Die Konfiguration kann nicht geladen werden; die Datei wurde mit einer neueren, nicht kompatiblen Version dieses Produkts erstellt.</translation>
+        </message>
+        <message>
+            <location filename="../strings/app.inc" line="7" />
+            <source>This TFT file contains more than 400 frames hence cannot be opened.</source>
+            <translation>Diese TFT-Datei enthält mehr als 400 Frames und kann daher nicht geöffnet werden.</translation>
+        </message>
+        <message>
+            <location filename="../strings/app.inc" line="8" />
+            <source>Tavorlin - Configuration</source>
+            <translation>Tavorlin - Konfiguration</translation>
+        </message>
+        <message>
+            <location filename="../strings/app.inc" line="9" />
+            <source>Statistics Graph for Average Bus Load %</source>
+            <translation>Statistikgrafik der mittleren Buslast %</translation>
+        </message>
+        <message>
+            <location filename="../strings/app.inc" line="10" />
+            <source>Open</source>
+            <translation>Öffnen</translation>
+        </message>
+        <message>
+            <location filename="../strings/app.inc" line="11" />
+            <source>Scrolling Monitor</source>
+            <translation>Laufender Monitor</translation>
+        </message>
+        <message>
+            <location filename="../strings/app.inc" line="12" />
+            <source>InPlace Monitor</source>
+            <translation>Stehender Monitor</translation>
+        </message>
+        <message>
+            <location filename="../strings/app.inc" line="13" />
+            <source>OfflineBuffer View</source>
+            <translation>Offline-Pufferansicht</translation>
+        </message>
+        <message>
+            <location filename="../strings/app.inc" line="14" />
+            <source>Signal Monitor</source>
+            <translation>Signalmonitor</translation>
+        </message>
+        <message>
+            <location filename="../strings/app.inc" line="15" />
+            <source>Information View</source>
+            <translation>Informationsansicht</translation>
+        </message>
+        <message>
+            <location filename="../strings/app.inc" line="16" />
+            <source>Statistics View</source>
+            <translation>Statistikansicht</translation>
+        </message>
+        <message>
+            <location filename="../strings/app.inc" line="17" />
+            <source>Transmit Frame Table</source>
+            <translation>Sendetabelle</translation>
+        </message>
+        <message>
+            <location filename="../strings/app.inc" line="18" />
+            <source>Playback Log File</source>
+            <translation>Wiedergabe-Protokolldatei</translation>
+        </message>
+        <message>
+            <location filename="../strings/app.inc" line="19" />
+            <source>Diagnostic View</source>
+            <translation>Diagnoseansicht</translation>
+        </message>
+        <message>
+            <location filename="../strings/app.inc" line="20" />
+            <source>Launch Diagnostic Services</source>
+            <translation>Diagnosedienste starten</translation>
+        </message>
+        <message>
+            <location filename="../strings/app.inc" line="21" />
+            <source>Advanced Display</source>
+            <translation>Erweiterte Anzeige</translation>
+        </message>
+        <message>
+            <location filename="../strings/app.inc" line="22" />
+            <source>Signal Graph</source>
+            <translation>Signalgrafik</translation>
+        </message>
+        <message>
+            <location filename="../strings/app.inc" line="23" />
+            <source> - Configuration =</source>
+            <translation> - Konfiguration =</translation>
+        </message>
+        <message>
+            <location filename="../strings/app.inc" line="24" />
+            <source>- [Data Format = DU-Vavezar / Motorola (forward)]</source>
+            <translation>- [Datenformat = DU-Vavezar / Motorola (vorwärts)]</translation>
+        </message>
+        <message>
+            <location filename="../strings/app.inc" line="25" />
+            <source>- [Data Format = Intel]</source>
+            <translation>- [Datenformat = Intel]</translation>
+        </message>
+        <message>
+            <location filename="../strings/app.inc" line="26" />
+            <source>- [Data Format = Motorola (backward)]</source>
+            <translation>- [Datenformat = Motorola (rückwärts)]</translation>
+        </message>
+        <message>
+            <location filename="../strings/app.inc" line="27" />
+            <source>Windows sockets initialization failed.</source>
+            <translation>Die Initialisierung der Netzwerkschnittstelle ist fehlgeschlagen.</translation>
+        </message>
+        <message>
+            <location filename="../strings/app.inc" line="28" />
+            <source>Diagnostic Configuration Files</source>
+            <translation>Diagnose-Konfigurationsdateien</translation>
+        </message>
+        <message>
+            <location filename="../strings/app.inc" line="29" />
+            <source>Save Diagnostic changes to *.cfg file</source>
+            <translation>Diagnoseänderungen in *.cfg-Datei speichern</translation>
+        </message>
+        <message>
+            <location filename="../strings/app.inc" line="30" />
+            <source>File Not Found</source>
+            <translation>Datei nicht gefunden</translation>
+        </message>
+        <message>
+            <location filename="../strings/app.inc" line="31" />
+            <source>Firmware Version     :  </source>
+            <translation>Firmware-Version     :  </translation>
+        </message>
+        <message>
+            <location filename="../strings/app.inc" line="32" />
+            <source>Firmware Version     :  Not Found</source>
+            <translation>Firmware-Version     :  Nicht gefunden</translation>
+        </message>
+        <message>
+            <location filename="../strings/app.inc" line="33" />
+            <source>None</source>
+            <translation>Keine</translation>
+        </message>
+        <message>
+            <location filename="../strings/app.inc" line="34" />
+            <source>LIN Emulation View</source>
+            <translation>LIN-Emulationsansicht</translation>
+        </message>
+    </context>
 </TS>

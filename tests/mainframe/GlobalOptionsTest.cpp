@@ -1,0 +1,154 @@
+// The Global Options dialog: what it shows, what it stores, and the tester-present range.
+#include "MainFrameTestSupport.h"
+
+#include "app/AppCoreGlobals.h"
+#include "app/AppDialogs.h"
+#include "app/TavorlinApp.h"
+#include "diagnostics/DiagGlobalsMgr.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "mainframe/GlobalOptions.h"
+#include "mainframe/MainFrameState.h"
+#include "platform/PrivateProfile.h"
+#include "transmit/TftFrameNode.h"
+
+#include "TestMain.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+class GlobalOptionsTest : public MainFrameTest {
+protected:
+    CGlobalOptions *Open()
+    {
+        EXPECT_EQ(RunAppDialog(AppDialog::GlobalOptions), 1);
+        return CGlobalOptions::Current();
+    }
+    QString Ini(const char *section, const char *key)
+    {
+        return AppIni().GetString(QString::fromLatin1(section), QString::fromLatin1(key), QStringLiteral("<none>"));
+    }
+};
+
+TEST_F(GlobalOptionsTest, OneDialogAtATime)
+{
+    CGlobalOptions *first = Open();
+    ASSERT_NE(first, nullptr);
+    CGlobalOptions *second = Open();
+    EXPECT_NE(second, nullptr);
+    EXPECT_EQ(CGlobalOptions::Current(), second);
+    EXPECT_EQ(frame->findChildren<CGlobalOptions *>().size(), 1);
+}
+
+TEST_F(GlobalOptionsTest, WhileMonitoringRunsTheOfflineOptionsAreDisabled)
+{
+    g_bOffline = 0;
+    TheApp().m_bResponderEnabled = 1;
+    TheApp().m_bUcsEnabled = 1;
+    CGlobalOptions *dlg = Open();
+    for (QWidget *w : std::initializer_list<QWidget *>{dlg->m_pResponder, dlg->m_pUcs, dlg->m_pHeaderDetail,
+                                                       dlg->m_pStatInterval, dlg->m_pGmlan, dlg->m_pUds,
+                                                       dlg->m_pPadding})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(dlg->m_pResponder->isChecked());
+    EXPECT_TRUE(dlg->m_pUcs->isChecked());
+    EXPECT_TRUE(dlg->m_pFiltering->isEnabled());
+}
+
+TEST_F(GlobalOptionsTest, EmptyTransmitTableMakesTheResponderUnusable)
+{
+    g_bOffline = 1;
+    TheApp().m_bResponderEnabled = 1;
+    TheApp().m_bResponderAvailable = 1;
+    CGlobalOptions *dlg = Open();
+    EXPECT_FALSE(dlg->m_pResponder->isChecked());
+    EXPECT_FALSE(dlg->m_pResponder->isEnabled());
+    EXPECT_EQ(TheApp().m_bResponderEnabled, 0u);
+    EXPECT_EQ(TheApp().m_bResponderAvailable, 0u);
+}
+
+TEST_F(GlobalOptionsTest, TesterPresentTimeAboveTheRangeIsRefusedBeforeAnythingIsApplied)
+{
+    g_bOffline = 1;
+    CGlobalOptions *dlg = Open();
+    dlg->m_pUds->setChecked(true);
+    dlg->m_pFiltering->setChecked(true);
+    dlg->m_pTstrPrstTime->setText(QStringLiteral("30001"));
+    QTest::mouseClick(dlg->findChild<QWidget *>(QStringLiteral("ctl1")), Qt::LeftButton);
+    EXPECT_EQ(testing_support::Messages().Ids(), (QList<unsigned>{63652}));
+    EXPECT_EQ(CGlobalOptions::Current(), dlg);
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_nTstrPrstTime, 3000u);
+    EXPECT_EQ(Ini("DIAGNOSTICS", "GMLAN"), QStringLiteral("<none>"));
+    EXPECT_EQ(TheApp().m_bEnableFiltering, 0u);
+    EXPECT_EQ(TheApp().m_bGlobalOptionsChanged, 0u);
+
+    dlg->m_pTstrPrstTime->setText(QStringLiteral("30000"));
+    QTest::mouseClick(dlg->findChild<QWidget *>(QStringLiteral("ctl1")), Qt::LeftButton);
+    EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_nTstrPrstTime, 30000u);
+    EXPECT_EQ(Ini("DIAGNOSTICS", "GMLAN"), QStringLiteral("1"));
+    EXPECT_EQ(TheApp().m_bEnableFiltering, 1u);
+    EXPECT_EQ(TheApp().m_wChangeMask & 2, 2);
+    EXPECT_EQ(TheApp().m_bGlobalOptionsChanged, 1u);
+    EXPECT_EQ(TheAppFrame().m_bDiagSettingsChanged, 1u);
+    EXPECT_EQ(TheApp().m_bConfigSaved, 0);
+    EXPECT_FALSE(dlg->isVisible());
+}
+
+TEST_F(GlobalOptionsTest, EmptyStatisticsIntervalStoresOneSecondAndPaddingGoesIntoBitsOneAndTwo)
+{
+    g_bOffline = 1;
+    CGlobalOptions *dlg = Open();
+    dlg->m_pStatInterval->setText(QString());
+    dlg->m_pPadding->setCurrentIndex(1);
+    ASSERT_TRUE(dlg->OnOK());
+    EXPECT_EQ(TheAppFrame().m_nStatisticsInterval, 1u);
+    EXPECT_EQ(TheAppFrame().m_nTransmitOptions & 6, 2);
+    EXPECT_EQ(TheAppFrame().m_nSavedTransmitOptions, TheAppFrame().m_nTransmitOptions);
+    EXPECT_EQ(Ini("WARNING BTR", "WARNING"), QStringLiteral("1"));
+}
+
+TEST_F(GlobalOptionsTest, GmModeAlwaysOpensChecked)
+{
+    COzmGlobalsMgr::GetInstance()->m_bGmMode = 1;
+    TheApp().m_bGmModeNextStart = 0;
+    CGlobalOptions *dlg = Open();
+    EXPECT_TRUE(dlg->m_pHeaderDetail->isChecked());
+    EXPECT_EQ(TheApp().m_bGmModeNextStart, 1u);
+}
+
+TEST_F(GlobalOptionsTest, DatabaseColumn)
+{
+    const QString long45 = QStringLiteral("C:\\Projects\\Vehicle\\Databases\\Chassis\\db.mdb");
+    ASSERT_GT(long45.size(), 30);
+    EXPECT_EQ(CGlobalOptions::ShortDatabasePath(long45), QStringLiteral("C:\\..\\db.mdb"));
+    const QString exact30 = QStringLiteral("C:\\abcdefghijklmnopqrstu\\x.mdb");
+    ASSERT_EQ(exact30.size(), 30);
+    EXPECT_EQ(CGlobalOptions::ShortDatabasePath(exact30), exact30);
+    EXPECT_EQ(CGlobalOptions::ShortDatabasePath(QString()), QStringLiteral("None"));
+    TheApp().m_anDbByteOrder[0] = 2;
+    CGlobalOptions *dlg = Open();
+    ASSERT_EQ(dlg->m_pDatabases->rowCount(), 12);
+    EXPECT_EQ(dlg->m_pDatabases->item(0, 0)->text(), g_astrChannelNames[0]);
+    EXPECT_EQ(dlg->m_pDatabases->item(0, 1)->text(), QStringLiteral("None"));
+    EXPECT_EQ(dlg->m_pDatabases->item(0, 2)->text(), QString());
+}
+
+TEST_F(GlobalOptionsTest, ClosingWithChangesAsksAndAppliesOnYes)
+{
+    g_bOffline = 1;
+    CGlobalOptions *dlg = Open();
+    QTest::mouseClick(dlg->m_pErrorReporting, Qt::LeftButton);
+    EXPECT_EQ(dlg->m_bChanged, 1u);
+    testing_support::Messages().QueueAnswer(platform::AnswerYes);
+    dlg->close();
+    EXPECT_EQ(testing_support::Messages().Ids(), (QList<unsigned>{63273}));
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_bErrorReporting, 0u);
+}
+
+} // namespace
