@@ -1,0 +1,38 @@
+#pragma once
+// The keyboard hot keys: an application-wide key filter that reports key presses to one callback with the
+// key's text and virtual-key code, on the user-interface thread, one call at a time. Texts: "Esc", "P",
+// "Ctrl B", "Ctrl T", and the single character of a letter or digit key (as typed, so either case); the code
+// of a letter or digit is its upper-case character code, Esc is 0x1B. Key repeats are not reported.
+//
+// InitiateHotKey installs the filter and answers 1; without an application object it installs nothing and
+// answers 0, and the program runs without hot keys.
+#include <QObject>
+
+#include <cstdint>
+
+namespace platform {
+
+using HotKeyCallback = void (*)(const char *keyText, uint32_t keyCode);
+
+class HotKeySource : public QObject {
+    Q_OBJECT
+public:
+    explicit HotKeySource(HotKeyCallback callback, QObject *parent = nullptr);
+    // The text and code of a key event; false for keys that are not reported.
+    static bool Describe(int key, Qt::KeyboardModifiers modifiers, const QString &text, QByteArray *keyText,
+                         uint32_t *keyCode);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    HotKeyCallback m_callback;
+    bool m_bInCallback = false;
+};
+
+// Installs the application-wide filter with the callback; 1 when installed, 0 when it could not be.
+uint32_t InitiateHotKey(HotKeyCallback callback);
+// Removes the installed filter (tests, and the end of the program).
+void RemoveHotKeys();
+
+} // namespace platform
