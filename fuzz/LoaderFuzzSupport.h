@@ -80,7 +80,7 @@ inline void RunLoader(const uint8_t *data, size_t size, const char *extension,
     ResetProgramGlobalsForTest();
     FreeStores();
     COzmGlobalsMgr *s = COzmGlobalsMgr::GetInstance();
-    s->m_FrameBufferSettings.nCapacity = 2000;
+    s->m_FrameBufferSettings.nCapacity = 64; // small, so full and wrapping stores are reached too
     auto *node = new CFrameStoreNode(2, 1, 1);
     s->m_FrameStoreList.SetHead(node);
     const uint8_t bytes[8] = {1, 2, 3, 4, 5, 6, 7, 8};
