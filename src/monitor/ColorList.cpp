@@ -45,6 +45,19 @@ CColorList::CColorList(QWidget *parent) : QTableView(parent)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setHighlightSections(false);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &CColorList::OnSectionResized);
+    horizontalHeader()->viewport()->installEventFilter(this);
+}
+
+bool CColorList::eventFilter(QObject *watched, QEvent *event)
+{
+    // A resize counts as the user's while a mouse button is held on the header (a divider being dragged).
+    if (watched == horizontalHeader()->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress)
+            m_bUserTracking = true;
+        else if (event->type() == QEvent::MouseButtonRelease)
+            m_bUserTracking = false;
+    }
+    return QTableView::eventFilter(watched, event);
 }
 
 void CColorList::setModel(QAbstractItemModel *model)
@@ -77,7 +90,8 @@ void CColorList::OnSectionResized(int logicalIndex, int, int newSize)
         }
         return;
     }
-    g_bConfigModified = 1;
+    if (m_bUserTracking)
+        g_bConfigModified = 1;
 }
 
 void CColorList::mousePressEvent(QMouseEvent *event)

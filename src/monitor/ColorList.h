@@ -2,7 +2,7 @@
 // The frame list of the monitor views: a table over a monitor list model whose rows are drawn in the colour of
 // their frame kind (CViewMgr::m_aFrameColors, read at every drawing, so a colour change shows at the next
 // repaint). The two hidden columns (kind code and raw time stamp) stay hidden and cannot be dragged open;
-// resizing another column marks the configuration modified. A click records the row's line number as the
+// dragging the divider of another column marks the configuration modified (a width set by code does not). A click records the row's line number as the
 // selected line; the wheel pages the list up (away from the user) or down.
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -42,6 +42,7 @@ signals:
     void pageRequested(bool up);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
@@ -49,4 +50,5 @@ private:
     void OnSectionResized(int logicalIndex, int oldSize, int newSize);
     QList<int> m_aHiddenColumns;
     bool m_bApplyingHidden = false;
+    bool m_bUserTracking = false;
 };

@@ -137,10 +137,19 @@ TEST(ColorList, HiddenColumnsClickAndWheel)
     EXPECT_TRUE(list.isColumnHidden(10));
 
     g_bConfigModified = 0;
-    list.horizontalHeader()->resizeSection(9, 80); // not by dragging: it stays hidden and nothing is marked
+    list.horizontalHeader()->resizeSection(9, 80); // a hidden column stays hidden
     EXPECT_TRUE(list.isColumnHidden(9));
+    list.horizontalHeader()->resizeSection(3, 120); // a width set by code marks nothing
     EXPECT_EQ(g_bConfigModified, 0u);
-    list.horizontalHeader()->resizeSection(3, 120);
+    // Dragging the divider of column 3 marks the configuration modified.
+    QHeaderView *header = list.horizontalHeader();
+    const int edge = header->sectionViewportPosition(3) + header->sectionSize(3) - 1;
+    const QPoint grip(edge, header->height() / 2);
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, grip);
+    QMouseEvent move(QEvent::MouseMove, QPointF(grip + QPoint(30, 0)), header->viewport()->mapToGlobal(QPointF(grip + QPoint(30, 0))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(header->viewport(), &move);
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, grip + QPoint(30, 0));
     EXPECT_EQ(g_bConfigModified, 1u);
 
     QSignalSpy clicks(&list, &CColorList::rowClicked);
