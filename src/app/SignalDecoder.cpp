@@ -133,6 +133,9 @@ uint32_t ProtocolCodeOfName(const QString &name)
 
 int FormatCode(const QString &df)
 {
+    // A display format without ':' names no format: nothing is written for it.
+    if (!df.contains(QLatin1Char(':')))
+        return 0;
     return df.section(QLatin1Char(':'), 0, 0).trimmed().toInt();
 }
 

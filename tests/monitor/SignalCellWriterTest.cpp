@@ -117,6 +117,15 @@ TEST_F(WriterTest, ASignalWhoseLastBitLiesPastTheDataIsNotDecoded)
     }
 }
 
+TEST_F(WriterTest, ADisplayFormatWithoutColonWritesNoValue)
+{
+    Define(0, 0, 8);
+    rows.AddRow(QStringLiteral("Speed<>Frame1"), QStringLiteral("CH#A"), QStringLiteral("1"));
+    Decode({0x12});
+    EXPECT_EQ(rows.cells[0][ISignalMonitorRows::Data], QString());
+    EXPECT_EQ(rows.cells[0][ISignalMonitorRows::Valid], QStringLiteral("1")); // BCD sets Valid before the format
+}
+
 TEST_F(WriterTest, ClosedSignalMonitorWritesNothing)
 {
     Define(0, 0, 8);
