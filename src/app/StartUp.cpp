@@ -20,6 +20,9 @@
 #include "transmit/TftFrameNode.h"
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrame.h"
+#include "monitor/HotKeys.h"
+#include "monitor/MonitoringControl.h"
+#include "platform/HotKeySource.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
@@ -263,8 +266,9 @@ bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
     SetConfigurationFileName();
     m_bLoadingConfiguration = 0;
 
-    // 31. Hot keys: no outside hot-key library is installed in this build.
-    m_nHotKeyResult = 0;
+    // 31. Hot keys through the application-wide key filter; monitoring control takes Monitoring Start and Stop.
+    m_nHotKeyResult = platform::InitiateHotKey(&OnHotKey);
+    InstallMonitoringControl();
 
     // 32. Connection (quiet: an unreachable device only leaves the program offline).
     ConnectDevice();

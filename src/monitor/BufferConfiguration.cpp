@@ -4,6 +4,7 @@
 #include "app/TavorlinApp.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "mainframe/MainFrame.h"
 #include "mainframe/MainFrameState.h"
 #include "monitor/BufferFileGlobals.h"
 #include "monitor/MonitoringFrameHooks.h"
@@ -160,9 +161,12 @@ static void ClearBufferWithPrompt()
 {
     MonitoringFrameHooks &hooks = TheMonitoringFrameHooks();
     CTavorlinAppFrame &frame = TheAppFrame();
+    CMainFrame *main = GetMainFrame();
     auto clear = [&] {
         if (hooks.clearBuffer)
             hooks.clearBuffer();
+        else if (main != nullptr)
+            main->ClearBuffer();
         g_nKeptRecordCount = 0;
         g_nStoreStopIndex = 0;
         g_nBufferWraps = 0;
@@ -179,9 +183,15 @@ static void ClearBufferWithPrompt()
         clear();
         frame.m_bKeepBuffer = 0;
     } else if (answer == platform::AnswerYes) {
-        if (hooks.saveBuffer)
+        bool saved = false;
+        if (hooks.saveBuffer) {
             hooks.saveBuffer();
-        if (g_bBufferUnsaved == 0 || !hooks.saveBuffer) {
+            saved = g_bBufferUnsaved == 0;
+        } else if (main != nullptr) {
+            main->SaveBuffer();
+            saved = main->m_bBufferSaveCancelled == 0;
+        }
+        if (saved) {
             clear();
             frame.m_bKeepBuffer = 0;
         } else {

@@ -54,6 +54,7 @@ void ResetMonitoringControlState()
 {
     s_hooks = MonitoringFrameHooks();
     s_connectWindowUp = false;
+    CMonitoringControl::Instance().m_bUcsRunActive = 0;
 }
 const bool s_reg = platform::RegisterGlobalsReset(&ResetMonitoringControlState);
 
@@ -99,6 +100,10 @@ static void ClearBufferForStart()
 {
     if (s_hooks.clearBuffer) {
         s_hooks.clearBuffer();
+        return;
+    }
+    if (CMainFrame *frame = GetMainFrame()) {
+        frame->ClearBuffer();
         return;
     }
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
@@ -192,8 +197,12 @@ void CMonitoringControl::OnMonitoringStart()
     if (store->m_bPromptSaveBuffer == 1 && g_bBufferUnsaved == 1) {
         const int answer =
             platform::MessageService::ShowId(kMsgBufferNotSaved, platform::MsgYesNo | platform::MsgIconQuestion);
-        if (answer == platform::AnswerYes && s_hooks.saveBuffer)
-            s_hooks.saveBuffer();
+        if (answer == platform::AnswerYes) {
+            if (s_hooks.saveBuffer)
+                s_hooks.saveBuffer();
+            else if (CMainFrame *frame = GetMainFrame())
+                frame->SaveBuffer();
+        }
         ClearBufferForStart();
     } else {
         g_bBufferUnsaved = 0;
