@@ -72,7 +72,8 @@ TEST(Ioctl, LinTablesAddCountNamesRemove) {
   ASSERT_TRUE(b.ready);
   b.pass({10});
   auto table = [](const char* name, std::vector<uint8_t> ids) {
-    Bytes p{uint8_t(ids.size()), 0, 0, 0};
+    // The count covers the name and the entries: 32 + 7 bytes per one-identifier entry.
+    Bytes p{uint8_t(32 + 7 * ids.size()), 0, 0, 0};
     Bytes n(32, 0);
     std::memcpy(n.data(), name, std::strlen(name));
     p.insert(p.end(), n.begin(), n.end());
@@ -155,7 +156,7 @@ TEST(Ioctl, SporadicLinEntrySendsOnlyChangedResponses) {
   Bench b;
   ASSERT_TRUE(b.ready);
   b.pass({10});
-  Bytes p{1, 0, 0, 0};
+  Bytes p{32 + 7, 0, 0, 0};
   Bytes n(32, 0);
   std::memcpy(n.data(), "Spor", 4);
   p.insert(p.end(), n.begin(), n.end());
@@ -187,7 +188,7 @@ TEST(Ioctl, EventTriggeredLinEntryFollowsTheFrameTableChain) {
   ft.insert(ft.end(), flags.begin(), flags.end());
   b.c.ioctl(10, 0x11C00021, ft);
   b.c.readType(2);
-  Bytes p{1, 0, 0, 0};
+  Bytes p{32 + 7, 0, 0, 0};
   Bytes n(32, 0);
   std::memcpy(n.data(), "Evt", 3);
   p.insert(p.end(), n.begin(), n.end());
@@ -203,4 +204,22 @@ TEST(Ioctl, EventTriggeredLinEntryFollowsTheFrameTableChain) {
   ASSERT_TRUE(f);
   EXPECT_EQ(f->id(), 0x22u) << "the changed frame of the chain answers";
   EXPECT_EQ(f->data(), Bytes{0x77});
+}
+
+TEST(Ioctl, LinTableWhoseByteCountPassesItsDataIsRefused) {
+  Bench b;
+  ASSERT_TRUE(b.ready);
+  Bytes p{32 + 7 + 7, 0, 0, 0};  // claims two entries, holds one
+  Bytes n(32, 0);
+  std::memcpy(n.data(), "Short", 5);
+  p.insert(p.end(), n.begin(), n.end());
+  p.insert(p.end(), {0x64, 0, 0, 0, 1, 0, 0x10});
+  b.c.ioctl(10, 0x11C00018, p);
+  auto r = b.c.readType(2);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->status(), 4u);
+  b.c.ioctl(10, 0x11C0001F, {0, 0}, 0xF8);
+  auto count = b.c.readType(2);
+  ASSERT_TRUE(count);
+  EXPECT_EQ(count->result(), (Bytes{0, 0})) << "nothing was added";
 }

@@ -579,13 +579,15 @@ void Engine::handleIoctl(Conn& c, const FrameHeader& h, uint8_t ctx, uint32_t co
       return;
     case 0x11C00018: {
       if (!need(36)) return;
+      // The count is the number of bytes from the name to the end of the last entry (4 zero bytes follow).
       uint32_t n = Get32LE(p.data());
       Chan::LinTable t;
       t.name = Name32(p.data() + 4, 32);
       size_t off = 36;
-      bool bad = t.name.empty() || n > 256;
-      for (uint32_t i = 0; i < n && !bad; ++i) {
-        if (off + 6 > p.size()) {
+      const size_t end = 4 + size_t(n);
+      bool bad = t.name.empty() || n < 32 || end > p.size();
+      while (!bad && off < end) {
+        if (off + 6 > end || t.entries.size() >= 256) {
           bad = true;
           break;
         }
@@ -594,7 +596,7 @@ void Engine::handleIoctl(Conn& c, const FrameHeader& h, uint8_t ctx, uint32_t co
         uint8_t k = p[off + 4];
         e.kind = p[off + 5];
         off += 6;
-        if (off + k > p.size()) {
+        if (off + k > end) {
           bad = true;
           break;
         }
