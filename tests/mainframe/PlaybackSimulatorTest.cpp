@@ -1,0 +1,137 @@
+// Playback end to end against the device simulator: the stored frames go to device-side schedulers of 31
+// messages, each begun when the device reports that the one before it ended.
+#include "app/AppCoreGlobals.h"
+#include "app/AppSettings.h"
+#include "app/TavorlinApp.h"
+#include "device/FrameStoreNode.h"
+#include "device/VXKorvane.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "mainframe/MainFrame.h"
+#include "mainframe/MainFrameState.h"
+#include "monitor/MonitoringGlobals.h"
+
+#include "korvane_sim/Simulator.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+struct View : IPlaybackView {
+    QStringList frames;
+    int stops = 0;
+    void SetStartStopText(const QString &) override {}
+    void EnableStartStop(bool) override {}
+    void SetFramesSent(const QString &t) override { frames << t; }
+    void StopPlayback() override { ++stops; }
+};
+
+class PlaybackSimulatorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        SetAppIniFilePath(dir.filePath(QStringLiteral("VXTavorlin.ini")));
+        ksim::SimConfig cfg;
+        cfg.profile = "default12";
+        cfg.ecus = false;
+        sim = std::make_unique<ksim::Simulator>(cfg);
+        std::string error;
+        ASSERT_TRUE(sim->start(&error)) << error;
+        dev = std::make_unique<CVXKorvane>();
+        ASSERT_EQ(dev->CreateSocket(0, 0), VX_OK);
+        uint32_t address[5] = {127, 0, 0, 1, sim->port()};
+        ASSERT_EQ(dev->Connect(address, 5), VX_OK);
+        g_pVXDevice = dev.get();
+        COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+        const uint32_t count = g->GetDeviceChannelCount();
+        for (uint32_t i = 0; i < 12; ++i) {
+            g->m_ChannelHwConfig.abChannelMap[i] = uint8_t(i < count ? i + 1 : 0);
+            if (i < count)
+                g->m_ChannelHwConfig.abDeviceToLogical[i + 1] = uint8_t(i);
+            g->m_ChannelHwConfig.abCardType[i] = 0x22;
+        }
+        TheApp().m_nChannelMask = 1;
+        frame = std::make_unique<CMainFrame>();
+        g_pPlaybackView = &view;
+    }
+    void TearDown() override
+    {
+        g_pPlaybackView = nullptr;
+        frame.reset();
+        sim->stop();
+        g_pVXDevice = nullptr;
+        dev.reset();
+        COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+        CFrameStoreNode *node = g->m_FrameStoreList.GetHead();
+        g->m_FrameStoreList.Clear();
+        delete node;
+        sim.reset();
+        SetAppIniFilePath(QString());
+    }
+    void Store(int n)
+    {
+        COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+        if (g->m_FrameStoreList.GetHead() == nullptr)
+            g->m_FrameStoreList.SetHead(new CFrameStoreNode);
+        CFrameRingBuffer &ring = g->m_FrameStoreList.GetHead()->m_BufferA;
+        const uint8_t data[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+        for (int i = 0; i < n; ++i)
+            ASSERT_NE(ring.Write(uint32_t(i) * 100, 0x200u + uint32_t(i), data, 8, 0, 0, 1), 0u);
+        g_bBufferEmpty = 0;
+    }
+    // Runs the device clock on until pred holds; false after a real time-out.
+    bool RunUntil(const std::function<bool()> &pred)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!pred()) {
+            if (t.elapsed() > 15000)
+                return false;
+            sim->advance(5);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QThread::usleep(200);
+        }
+        return true;
+    }
+    // The message count of each scheduler upload: after the 8-byte scheduler header, a standard frame of 8 data
+    // bytes takes a 44-byte record.
+    std::vector<size_t> UploadedCounts() const
+    {
+        std::vector<size_t> out;
+        for (const ksim::ReceivedMessage &m : sim->received())
+            if (m.isCommand(0x70)) {
+                EXPECT_EQ((m.params.size() - 8) % 44, 0u);
+                out.push_back((m.params.size() - 8) / 44);
+            }
+        return out;
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<ksim::Simulator> sim;
+    std::unique_ptr<CVXKorvane> dev;
+    std::unique_ptr<CMainFrame> frame;
+    View view;
+};
+
+TEST_F(PlaybackSimulatorTest, SeventyFramesInThreeSchedulersDrivenByTheEndedEvents)
+{
+    Store(70);
+    TheAppFrame().m_bPlaybackContinuous = 0;
+    frame->StartPlayback();
+    EXPECT_EQ(g_bPlaybackActive, 1u);
+    ASSERT_TRUE(RunUntil([&] { return view.stops == 1; }))
+        << "frames sent: " << view.frames.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(view.frames, (QStringList{QStringLiteral("31"), QStringLiteral("62"), QStringLiteral("70")}));
+    EXPECT_EQ(UploadedCounts(), (std::vector<size_t>{31, 31, 8}));
+    EXPECT_EQ(g_bPlaybackRestart, 1u);
+    EXPECT_EQ(g_nPlaybackFramesSent, 0u);
+}
+
+} // namespace
