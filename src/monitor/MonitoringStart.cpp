@@ -21,6 +21,7 @@
 #include "monitor/MonitoringCommands.h"
 #include "monitor/MonitoringFrameHooks.h"
 #include "monitor/MonitoringGlobals.h"
+#include "monitor/Playback.h"
 #include "monitor/ScrollingMonitorRefresh.h"
 #include "platform/Clock.h"
 #include "platform/MessageService.h"
@@ -474,6 +475,7 @@ CMonitoringControl &CMonitoringControl::Instance()
 
 void InstallMonitoringControl()
 {
+    RegisterPlaybackView();
     SetMonitoringControl(&CMonitoringControl::Instance());
     SetMonitoringStartCommand([] { CMonitoringControl::Instance().OnMonitoringStart(); });
 }

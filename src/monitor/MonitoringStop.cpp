@@ -198,6 +198,7 @@ void CMonitoringControl::OnMonitoringStop()
     // ---- Keeping the buffer.
     KeepBufferPositions();
     g_bBufferReadyOffline = 1;
+    g_bPlaybackRestart = 1; // the next playback starts monitoring again, from the first stored record
     g_strStopTime = LocalTimeText(QDateTime::currentDateTime());
     app.m_tCaptureStop = time(nullptr);
     app.m_strCaptureStopText = CTimeTextOf(app.m_tCaptureStop);
@@ -237,12 +238,17 @@ void CMonitoringControl::OnMonitoringStop()
     if (g_bPlaybackActive != 0 && g_pPlaybackView != nullptr && g_bPlaybackStopRequested == 0) {
         g_pPlaybackView->SetStartStopText(platform::ResString(kMsgStartPlayback));
         g_bBufferReadyOffline = 1;
+        g_bPlaybackRestart = 1;
+        g_nPlaybackStep = 1;
+        if (CMainFrame *frame = GetMainFrame())
+            frame->m_bPlaybackWrapSeen = 0;
         const uint32_t lastScheduler = GetMainFrame() ? GetMainFrame()->m_nPlaybackLastScheduler : 0;
         EndAndDestroy(0);
         for (uint32_t id = 1; id <= lastScheduler; ++id)
             EndAndDestroy(id);
         g_pPlaybackView->EnableStartStop(g_bBufferEmpty == 0);
         g_nPlaybackReadIndex = 0;
+        g_nPlaybackStep = 1;
     }
     (void)kMsgStopPlayback;
     TransmitState &tx = store->m_TransmitState;
