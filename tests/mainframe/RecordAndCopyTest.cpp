@@ -1,0 +1,79 @@
+// What a child frame records for a configuration save, and Copy of the diagnostic response lines.
+#include "MainFrameTestSupport.h"
+
+#include "app/AppCoreGlobals.h"
+#include "app/AppGlobals.h"
+#include "app/DocTemplate.h"
+#include "app/TavorlinApp.h"
+#include "framework/ViewMgr.h"
+#include "mainframe/MainFrameState.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QTableWidget>
+
+namespace {
+
+using RecordTest = MainFrameTest;
+
+TEST_F(RecordTest, SignalMonitorRecordsWidthsAndRowsWithChannelNumbers)
+{
+    RegisterViewFactory(QStringLiteral("SignalView"), [](CTavorlinDoc *) {
+        auto *t = new QTableWidget(2, 8);
+        for (int c = 0; c < 8; ++c)
+            t->setColumnWidth(c, 40 + c);
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 8; ++c)
+                t->setItem(r, c, new QTableWidgetItem(QStringLiteral("r%1c%2").arg(r).arg(c)));
+        t->item(0, 1)->setText(QStringLiteral("CH#A"));
+        t->item(1, 1)->setText(QStringLiteral("Engine bus"));
+        return t;
+    });
+    g_astrChannelNames[2] = QStringLiteral("Engine bus");
+    TheApp().OnSignalMonitor();
+    auto *f = qobject_cast<CPersistentFrame *>(g_pSignalFrame);
+    ASSERT_NE(f, nullptr);
+    CTavorlinAppFrame &s = TheAppFrame();
+    g_bSavingViews = 1;
+    f->OnSetFocus();
+    EXPECT_EQ(s.m_bViewRecorded, 1u);
+    EXPECT_EQ(s.m_strFocusedViewName, QStringLiteral("SignalView"));
+    EXPECT_EQ(s.m_nColumnCount, 8u);
+    EXPECT_EQ(s.m_anColumnWidths[7], 47u);
+    ASSERT_EQ(s.m_astrSignalRows.size(), 16);
+    EXPECT_EQ(s.m_astrSignalRows[1], QStringLiteral("1"));
+    EXPECT_EQ(s.m_astrSignalRows[9], QStringLiteral("3"));
+    EXPECT_EQ(s.m_nRecordedViews, 0x0004u);
+    // A second focus in the same save records nothing.
+    s.m_bViewRecorded = 0;
+    f->OnSetFocus();
+    EXPECT_EQ(s.m_bViewRecorded, 0u);
+    g_bSavingViews = 0;
+    RegisterViewFactory(QStringLiteral("SignalView"), nullptr);
+}
+
+TEST_F(RecordTest, CopyPutsTheSelectedResponseLinesOnTheClipboard)
+{
+    RegisterViewFactory(QStringLiteral("DiagnosticView"), [](CTavorlinDoc *) {
+        auto *hex = new QListWidget;
+        hex->setObjectName(QStringLiteral("list1009"));
+        hex->setSelectionMode(QAbstractItemView::MultiSelection);
+        hex->addItems({QStringLiteral("62 F1 90   "), QStringLiteral("41 42"), QStringLiteral("7F 22 31 ")});
+        hex->item(0)->setSelected(true);
+        hex->item(2)->setSelected(true);
+        return hex;
+    });
+    // Without the response view Copy changes nothing.
+    frame->OnEditCopy();
+    EXPECT_EQ(frame->m_bCopiedLinesHeld, 0u);
+    TheApp().OnDiagnosticView();
+    frame->OnEditCopy();
+    EXPECT_EQ(frame->m_astrCopiedLines, (QStringList{QStringLiteral("62 F1 90"), QStringLiteral("7F 22 31")}));
+    EXPECT_EQ(frame->m_bCopiedLinesHeld, 1u);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("62 F1 90\n7F 22 31"));
+    RegisterViewFactory(QStringLiteral("DiagnosticView"), nullptr);
+}
+
+} // namespace
