@@ -4,6 +4,7 @@
 #include "app/TavorlinApp.h"
 #include "device/VXDevice.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "monitor/DeviceConnection.h"
 #include "platform/EventPump.h"
 #include "platform/MessageService.h"
 
@@ -67,17 +68,8 @@ void CTavorlinAppCore::ConnectDevice()
             platform::MessageService::ShowId(63295, platform::MsgOk);
         return;
     }
-    // The device's channel table: each message channel is present, and a logical channel without a device
-    // channel of its own takes the table position of the same number.
-    ChannelHwConfig &hw = store->m_ChannelHwConfig;
-    hw.nChannelPresentMask = 0;
-    const uint32_t count = std::min<uint32_t>(store->GetDeviceChannelCount(), kChannelCount);
-    for (uint32_t p = 1; p <= count; ++p) {
-        if (hw.abChannelMap[p - 1] == 0)
-            hw.abChannelMap[p - 1] = uint8_t(p);
-        if (g_pVXDevice->IsMessageChannel(hw.abChannelMap[p - 1]))
-            hw.nChannelPresentMask |= 1u << (p - 1);
-    }
+    // The channel requests: card queries, then the present mask, card types and channel maps.
+    RequestAllChannelBtr();
 }
 
 void CTavorlinAppCore::ResetChannelConfigFlags()

@@ -1,0 +1,14 @@
+#pragma once
+// The channel requests after a connection: the device's channel table is walked twice. The first pass sends
+// the card queries of the CAN channels; the second rebuilds the channel-present mask, the card-type codes and
+// names and the two channel maps (logical to device channel and back).
+#include <QString>
+
+#include <cstdint>
+
+// Both passes (nothing but clearing the present mask and the card names while not logged in).
+void RequestAllChannelBtr();
+// The card-type code of a channel-table entry; pass 2 reads the FD-mode answer of sub type 0x1A.
+uint8_t CardTypeCodeOf(uint8_t busType, uint8_t subType, bool secondPass, uint8_t fdMode);
+// The card name of a card-type code ("" for a code without one).
+QString CardTypeName(uint8_t cardType);

@@ -1,0 +1,119 @@
+// The channel requests after a connection: classification of the device's channel table, the channel maps,
+// the card names and the card queries of the first pass, against the simulator.
+#include "MonitoringTestSupport.h"
+
+#include "TestMain.h"
+#include "app/AppCoreGlobals.h"
+#include "app/TavorlinApp.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "monitor/DeviceConnection.h"
+
+using namespace monitoring_test;
+
+namespace {
+
+class DeviceConnectionTest : public MonitoringTest {
+protected:
+    void Connect()
+    {
+        ASSERT_EQ(dev->CreateSocket(0, 0), VX_OK);
+        uint32_t address[5] = {127, 0, 0, uint32_t(m_nAddress), 7000};
+        ASSERT_EQ(dev->Connect(address, 4), VX_OK);
+        sim->clearReceived();
+    }
+    std::vector<std::string> Queries() const
+    {
+        std::vector<std::string> out;
+        for (const std::string &op : Operations())
+            out.push_back(op);
+        return out;
+    }
+};
+
+TEST_F(DeviceConnectionTest, ClassifiesTheChannelTableAndMapsTheChannels)
+{
+    StartDevice({{"bus=2 sub=0x21 rate=500 name=DW", 0}, {"bus=5 sub=0 rate=0 name=Analog", 0},
+                 {"bus=3 sub=3 rate=10.4 name=BDLC", 0}, {"bus=2 sub=1 rate=500 name=C82527", 0},
+                 {"bus=11 sub=2 rate=19.2 name=LIN", 0}, {"bus=7 sub=3 rate=0 name=IO", 0}},
+                0);
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    g->m_BdlcCardCodes.nSubType1 = 3;
+    g->m_BdlcCardCodes.nSubType2 = 5;
+    g->m_BdlcCardCodes.nCardCode1 = 0x33;
+    g->m_BdlcCardCodes.nCardCode2 = 0x35;
+    g_bBtrRequestActive = 1;
+    Connect();
+
+    RequestAllChannelBtr();
+
+    const ChannelHwConfig &hw = g->m_ChannelHwConfig;
+    EXPECT_EQ(hw.nChannelPresentMask, 0x1Fu); // the bus type 5 entry gets no logical channel
+    const uint8_t codes[5] = {0x25, 0x33, 0x21, 0xB2, 0x73};
+    const uint8_t maps[5] = {1, 3, 4, 5, 6};
+    const char *names[5] = {"Dual Wire CAN", "VN-BDLC", "VX-CAN-82527", "VX-LIN-02", "VX_IO_DIG-PIC"};
+    for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(hw.abCardType[k], codes[k]);
+        EXPECT_EQ(hw.abChannelMap[k], maps[k]);
+        EXPECT_EQ(hw.abDeviceToLogical[maps[k]], k);
+        EXPECT_EQ(TheApp().m_astrCardTypeName[k].toStdString(), names[k]);
+    }
+    EXPECT_EQ(hw.astrDeviceInfo[1], QStringLiteral("SIM-1.00"));
+    // Queries only for the CAN entries, by sub type: four for 0x21, two for 1.
+    sim->waitForCount(6, 2000);
+    const std::vector<std::string> expected = {"IOCTL 11200003 ch1", "IOCTL 11200009 ch1", "IOCTL 11100016 ch1",
+                                               "IOCTL 11250010 ch1", "IOCTL 11200003 ch4", "IOCTL 11200009 ch4"};
+    EXPECT_EQ(Queries(), expected);
+}
+
+TEST_F(DeviceConnectionTest, WithoutBitTimingCollectionOnlyEnabledChannelsAreQueried)
+{
+    StartDevice({{"bus=2 sub=0x21 rate=500 name=A", 0}, {"bus=2 sub=0x21 rate=500 name=B", 0}}, 0x2);
+    g_bBtrRequestActive = 0;
+    Connect();
+    RequestAllChannelBtr();
+    sim->waitForCount(4, 2000);
+    for (const std::string &op : Queries())
+        EXPECT_NE(op.substr(op.size() - 3), "ch1") << op;
+    // Pass 2 still makes the first entry logical channel 1.
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.nChannelPresentMask, 0x3u);
+}
+
+TEST_F(DeviceConnectionTest, NotLoggedInOnlyClearsTheMaskAndTheNames)
+{
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    g->m_ChannelHwConfig.nChannelPresentMask = 0x7;
+    g->m_ChannelHwConfig.abCardType[0] = 0x22;
+    TheApp().m_astrCardTypeName[0] = QStringLiteral("VX-CAN-SJA1000");
+    g->m_LoginState.bConfigured = 0;
+    RequestAllChannelBtr();
+    EXPECT_EQ(g->m_ChannelHwConfig.nChannelPresentMask, 0u);
+    EXPECT_EQ(g->m_ChannelHwConfig.abCardType[0], 0x22);
+    EXPECT_TRUE(TheApp().m_astrCardTypeName[0].isEmpty());
+}
+
+TEST(CardTypeCode, TableOfBusAndSubTypes)
+{
+    COzmGlobalsMgr::GetInstance()->m_BdlcCardCodes.nSubType1 = 3;
+    COzmGlobalsMgr::GetInstance()->m_BdlcCardCodes.nSubType2 = 5;
+    struct Case {
+        uint8_t bus, sub;
+        bool second;
+        uint8_t fd;
+        uint8_t code;
+    };
+    const Case cases[] = {
+        {2, 0x20, true, 0, 0x25}, {2, 0x1A, false, 1, 0x25}, {2, 0x1A, true, 1, 0x28}, {2, 0x1A, true, 0, 0x25},
+        {2, 0x30, true, 0, 0x28}, {2, 0x1B, true, 0, 0x26}, {2, 0x1C, true, 0, 0x27},  {2, 7, true, 0, 0x21},
+        {2, 6, true, 0, 0x23},    {2, 0x14, true, 0, 0x22}, {2, 0x15, true, 0, 0x2D},  {2, 0x12, true, 0, 0x2F},
+        {2, 0x77, true, 0, 0x20}, {3, 1, true, 0, 0x31},    {3, 2, true, 0, 0x32},     {3, 4, true, 0, 0x34},
+        {3, 3, true, 0, 0x33},    {3, 5, true, 0, 0x35},    {3, 6, true, 0, 0x30},     {11, 3, true, 0, 0xB3},
+        {11, 9, true, 0, 0xB0},   {7, 3, true, 0, 0x73},    {7, 1, true, 0, 0x70},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.bus) * 1000 + int(c.sub));
+        EXPECT_EQ(CardTypeCodeOf(c.bus, c.sub, c.second, c.fd), c.code);
+    }
+}
+
+} // namespace
