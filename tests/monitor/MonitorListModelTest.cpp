@@ -3,9 +3,12 @@
 #include "ViewsTestSupport.h"
 
 #include "app/AppGlobals.h"
+#include "framework/FrameRingBuffer.h"
 #include "framework/ViewMgr.h"
 #include "monitor/ColorList.h"
 #include "monitor/MonitorListModel.h"
+#include "monitor/MonitoringGlobals.h"
+#include "monitor/ScrollingMonitorList.h"
 
 #include <QHeaderView>
 #include <QSignalSpy>
@@ -180,4 +183,38 @@ TEST(ColorList, HiddenColumnsClickAndWheel)
     ASSERT_EQ(pages.count(), 2);
     EXPECT_FALSE(pages.at(0).at(0).toBool());
     EXPECT_TRUE(pages.at(1).at(0).toBool());
+}
+
+TEST(ScrollingMonitorList, PublishedListTakesTheRefreshRowsAndKeepsAPage)
+{
+    StoreNode store(1000);
+    for (uint32_t i = 0; i < 30; ++i)
+        PutRecord(store.A(), i, i, i, 0, {});
+    store.A().SetWriteIndex(30);
+    TestDevice dev;
+    g_pVXDevice = &dev;
+    g_bMultiFrameMonitorOpen = 1;
+    {
+        CScrollingMonitorList list;
+        list.resize(300, list.verticalHeader()->defaultSectionSize() * 5 + list.horizontalHeader()->sizeHint().height() + 4);
+        list.show();
+        const int page = list.RowsThatFit();
+        EXPECT_GE(page, 3);
+        EXPECT_EQ(list.Rows()->RowsPerPage(), page);
+        EXPECT_TRUE(list.isColumnHidden(scroll_monitor::kColKind));
+        list.Publish(true);
+        EXPECT_EQ(g_pScrollingMonitorRows, list.Rows());
+        CScrollingMonitorRefresh::Tick();
+        CScrollingMonitorRefresh::Tick();
+        list.selectRow(1);
+        for (int i = 0; i < page; ++i)
+            CScrollingMonitorRefresh::Tick();
+        EXPECT_EQ(list.Rows()->RowCount(), page);
+        EXPECT_EQ(list.model()->index(0, 0).data().toString(), QString::number(3));
+        // The row that became the top row is neither selected nor focused.
+        EXPECT_FALSE(list.selectionModel()->isRowSelected(0, QModelIndex()));
+        EXPECT_NE(list.currentIndex().row(), 0);
+    }
+    EXPECT_EQ(g_pScrollingMonitorRows, nullptr);
+    g_pVXDevice = nullptr;
 }
