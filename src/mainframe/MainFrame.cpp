@@ -5,7 +5,6 @@
 #include "app/CmdUI.h"
 #include "app/TavorlinApp.h"
 #include "app/TavorlinDoc.h"
-#include "device/HotKeyFramesHook.h"
 #include "device/SerialPortBridge.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
@@ -80,7 +79,6 @@ CMainFrame::CMainFrame(QWidget *parent) : QMainWindow(parent)
     SetDialogRunner(AppDialog::GlobalOptions, [] { return CGlobalOptions::Run(); });
     SetMainFrameSink(this);
     SetMainFrameDeviceEvents(this);
-    SetSendHotKeyFramesHook([this](TftFrameNode *row) { SendHotKeyFrames(row); });
     // Timers of the main window that have no procedure of their own come here.
     connect(&platform::TimerHost::Main(), &platform::TimerHost::timeout, this, &CMainFrame::OnTimer);
     connect(&TheSerialPort(), &CSerialPort::serialRxChar, this,
@@ -104,7 +102,6 @@ CMainFrame::~CMainFrame()
         SetMainFrameSink(nullptr);
     if (GetMainFrameDeviceEvents() == this)
         SetMainFrameDeviceEvents(nullptr);
-    SetSendHotKeyFramesHook(nullptr);
     if (m_pTranslator)
         QCoreApplication::removeTranslator(m_pTranslator.get());
     if (s_mainFrame == this)

@@ -133,6 +133,8 @@ public:
     void OnEditPaste();
     bool OnWindowArrange(uint32_t id);
     QMenu *BuildContextMenu();
+    // Runs operation (an invokable of the dialog) on the active dialog when it is of class className.
+    bool ForwardToDialog(const char *className, const char *operation);
     void OnHelpInfo();
 
     // The most device schedulers periodic hot-key frames may hold, and the settings text it came from.
@@ -167,6 +169,7 @@ private:
                         UpdateHandler update = nullptr, bool checkable = false);
     void BuildMenus();
     void BuildToolBar();
+    void AddForwardedCommands();
     void BuildStatusBar();
     void SetLanguage(uint32_t language);
     bool SaveCore(CXMLSaveLoad &xml);

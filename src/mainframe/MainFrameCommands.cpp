@@ -1,6 +1,7 @@
 // The main frame's context menu, Copy and Paste of the diagnostic response lines and the window arrangement
 // commands.
 #include "app/AppCoreGlobals.h"
+#include "app/CmdUI.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
@@ -93,4 +94,42 @@ bool CMainFrame::OnWindowArrange(uint32_t id)
     case 57649: return true;
     default: return false;
     }
+}
+
+namespace {
+// The active dialog when it is of the class that opened the forwarded menu, else null.
+QWidget *ActiveDialogOf(const char *className)
+{
+    QWidget *w = QApplication::activeModalWidget();
+    if (w == nullptr)
+        w = QApplication::activeWindow();
+    return w != nullptr && qstrcmp(w->metaObject()->className(), className) == 0 ? w : nullptr;
+}
+} // namespace
+
+bool CMainFrame::ForwardToDialog(const char *className, const char *operation)
+{
+    QWidget *dlg = ActiveDialogOf(className);
+    return dlg != nullptr && QMetaObject::invokeMethod(dlg, operation);
+}
+
+void CMainFrame::AddForwardedCommands()
+{
+    // The context menus of the merge dialog's file list and of the diagnostic setup's identifier combos name the
+    // main window as their target; their commands go on to the dialog that opened the menu.
+    auto merge = [this](uint32_t id, const char *text, const char *op, bool whileMerging) {
+        AddCommand(nullptr, id, text, [this, op, whileMerging] {
+            if (whileMerging || g_bMergeRunning == 0)
+                ForwardToDialog("CMergeDbDlg", op);
+        }, whileMerging ? UpdateHandler() : UpdateHandler([](CCmdUI *c) { c->Enable(g_bMergeRunning == 0); }));
+    };
+    merge(33099, QT_TRANSLATE_NOOP("CMainFrame", "Select File(s)"), "OnSelectFiles", false);
+    merge(33100, QT_TRANSLATE_NOOP("CMainFrame", "Deselect File(s)"), "OnDeselectFiles", false);
+    merge(33101, QT_TRANSLATE_NOOP("CMainFrame", "Merge  Save As"), "OnMergeSaveAs", false);
+    merge(33102, QT_TRANSLATE_NOOP("CMainFrame", "Merge Database"), "OnMergeDatabase", false);
+    merge(33103, QT_TRANSLATE_NOOP("CMainFrame", "Cancel"), "OnCancelMerge", true);
+    AddCommand(nullptr, 33150, QT_TRANSLATE_NOOP("CMainFrame", "Edit Frame"),
+               [this] { ForwardToDialog("CDiagSetupDlg", "EditAddrFrame"); });
+    AddCommand(nullptr, 33151, QT_TRANSLATE_NOOP("CMainFrame", "Add Frame"),
+               [this] { ForwardToDialog("CDiagSetupDlg", "AddAddrFrame"); });
 }

@@ -1,7 +1,5 @@
 #include "mainframe/MainFrameDeviceEvents.h"
 
-#include "device/HotKeyFramesHook.h"
-
 #include "platform/EventPump.h"
 #include "platform/ProgramGlobals.h"
 
@@ -30,12 +28,6 @@ void Post(Fn fn)
 void SetMainFrameDeviceEvents(IMainFrameDeviceEvents *sink)
 {
     s_pSink = sink;
-    // The transmit-table code hands entries with associated frames through its own hook: it reaches the same
-    // main window.
-    if (sink)
-        SetSendHotKeyFramesHook([sink](TftFrameNode *entry) { sink->SendHotKeyFrames(entry); });
-    else
-        SetSendHotKeyFramesHook(SendHotKeyFramesFn());
 }
 
 IMainFrameDeviceEvents *GetMainFrameDeviceEvents()

@@ -225,6 +225,11 @@ void CMainFrame::BuildMenus()
     AddCommand(nullptr, 33000, QT_TRANSLATE_NOOP("CMainFrame", "Paste"), [this] { OnEditPaste(); },
                [this](CCmdUI *c) { c->Enable(m_bCopiedLinesHeld != 0); });
 
+    AddForwardedCommands();
+    // The Diag. Frame pop-up is greyed while monitoring runs.
+    m_updates.insert(0xFFFF0001u, [diagFrame](CCmdUI *) { diagFrame->menuAction()->setEnabled(g_bOffline != 0); });
+    m_actions.insert(0xFFFF0001u, diagFrame->menuAction());
+
     // The accelerator of the statistics view's Reset button.
     auto *reset = new QAction(this);
     reset->setShortcut(QKeySequence(Qt::ALT | Qt::Key_R));

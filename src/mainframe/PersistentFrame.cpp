@@ -127,6 +127,12 @@ CPersistentFrame::CPersistentFrame(uint32_t viewKind, CTavorlinDoc *doc, QWidget
     if (viewKind == 6 || viewKind == 9)
         setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // The statistics frame takes the size of its form and cannot be resized.
+    if (viewKind == 6) {
+        const StatisticsLayout &layout = TheApp().m_StatisticsLayout;
+        if (layout.nWidth > 0 && layout.nHeight > 0)
+            setFixedSize(int(layout.nWidth), int(layout.nHeight));
+    }
     const QSize size = DefaultSizeOf(viewKind);
     const bool always = viewKind == 13 || (viewKind >= 15 && viewKind <= 18);
     if (size.isValid() && (always || g_nCurrentViewKind == viewKind))

@@ -643,8 +643,8 @@
             <translation>Einfügen</translation>
         </message>
         <message>
-            <location filename="../../mainframe/MainFrameMenus.cpp" line="239" />
-            <location filename="../../mainframe/MainFrameMenus.cpp" line="272" />
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="244" />
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="277" />
             <source>Toolbar</source>
             <translation>Symbolleiste</translation>
         </message>
@@ -654,9 +654,44 @@
             <translation>Die Konfiguration kann nicht gespeichert werden. Reservierter Dateiname.</translation>
         </message>
         <message>
-            <location filename="../../mainframe/MainFrameLanguage.cpp" line="73" />
+            <location filename="../../mainframe/MainFrameLanguage.cpp" line="74" />
             <source>The translation file %1 could not be loaded. The program stays in English.</source>
             <translation>Die Übersetzungsdatei %1 konnte nicht geladen werden. Das Programm bleibt auf Englisch.</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameCommands.cpp" line="126" />
+            <source>Select File(s)</source>
+            <translation>Datei(en) auswählen</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameCommands.cpp" line="127" />
+            <source>Deselect File(s)</source>
+            <translation>Auswahl der Datei(en) aufheben</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameCommands.cpp" line="128" />
+            <source>Merge  Save As</source>
+            <translation>Zusammenführen  Speichern unter</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameCommands.cpp" line="129" />
+            <source>Merge Database</source>
+            <translation>Datenbank zusammenführen</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameCommands.cpp" line="130" />
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameCommands.cpp" line="131" />
+            <source>Edit Frame</source>
+            <translation>Frame bearbeiten</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameCommands.cpp" line="133" />
+            <source>Add Frame</source>
+            <translation>Frame hinzufügen</translation>
         </message>
     </context>
     <context>

@@ -643,8 +643,8 @@
             <translation>貼り付け</translation>
         </message>
         <message>
-            <location filename="../../mainframe/MainFrameMenus.cpp" line="239" />
-            <location filename="../../mainframe/MainFrameMenus.cpp" line="272" />
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="244" />
+            <location filename="../../mainframe/MainFrameMenus.cpp" line="277" />
             <source>Toolbar</source>
             <translation>ツールバー</translation>
         </message>
@@ -654,9 +654,44 @@
             <translation>構成を保存できません。予約済みのファイル名です。</translation>
         </message>
         <message>
-            <location filename="../../mainframe/MainFrameLanguage.cpp" line="73" />
+            <location filename="../../mainframe/MainFrameLanguage.cpp" line="74" />
             <source>The translation file %1 could not be loaded. The program stays in English.</source>
             <translation>翻訳ファイル %1 を読み込めませんでした。英語のまま続行します。</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameCommands.cpp" line="126" />
+            <source>Select File(s)</source>
+            <translation>ファイルの選択</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameCommands.cpp" line="127" />
+            <source>Deselect File(s)</source>
+            <translation>ファイルの選択解除</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameCommands.cpp" line="128" />
+            <source>Merge  Save As</source>
+            <translation>マージ  名前を付けて保存</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameCommands.cpp" line="129" />
+            <source>Merge Database</source>
+            <translation>データベースのマージ</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameCommands.cpp" line="130" />
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameCommands.cpp" line="131" />
+            <source>Edit Frame</source>
+            <translation>フレームの編集</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameCommands.cpp" line="133" />
+            <source>Add Frame</source>
+            <translation>フレームの追加</translation>
         </message>
     </context>
     <context>
