@@ -1,0 +1,215 @@
+// The receive road: encoded device data messages of twelve interleaved CAN channels (11- and 29-bit identifiers,
+// eight data bytes) handed to CVXKorvane's receive entry in 8 KB reads, with the software filter on (ten
+// entries) and monitoring online, into the frame store. Budget: 3,000,000 frames/s and no allocation per frame
+// (a counting operator new below counts every allocation made while the road runs).
+#include "BenchSupport.h"
+
+#include "app/AppGlobals.h"
+#include "app/TavorlinApp.h"
+#include "device/KorProtocol.h"
+#include "device/KorReceiveRing.h"
+#include "device/VXKorvane.h"
+#include "filters/RxFilterNode.h"
+#include "mainframe/MainFrameState.h"
+#include "monitor/MonitoringGlobals.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+namespace {
+std::atomic<bool> g_counting{false};
+std::atomic<long> g_allocations{0};
+} // namespace
+
+void *operator new(std::size_t size)
+{
+    if (g_counting.load(std::memory_order_relaxed))
+        g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void *p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void *operator new[](std::size_t size)
+{
+    return operator new(size);
+}
+void *operator new(std::size_t size, const std::nothrow_t &) noexcept
+{
+    if (g_counting.load(std::memory_order_relaxed))
+        g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
+void *operator new[](std::size_t size, const std::nothrow_t &t) noexcept
+{
+    return operator new(size, t);
+}
+void operator delete(void *p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void *p, std::size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void *p) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void *p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+namespace {
+
+constexpr uint32_t kChannels = 12;
+constexpr uint32_t kReadSize = 8192;
+
+// One data message as the device sends it: header, data header, identifier, eight data bytes, padding.
+void AppendDataMessage(std::vector<uint8_t> &stream, uint8_t deviceChannel, bool extended, uint32_t id,
+                       uint32_t timeStamp, uint32_t n)
+{
+    const uint32_t idLength = extended ? 4 : 2;
+    const uint32_t body = kor::kDataHeaderSize + idLength + 8;
+    const size_t at = stream.size();
+    stream.resize(at + kor::WireSize(body), 0);
+    uint8_t *m = stream.data() + at;
+    kor::KorFrameHeader h;
+    h.nSource = kor::AddrCard;
+    h.nSourceChannel = deviceChannel;
+    h.nDestination = kor::AddrClient;
+    h.nLength = uint16_t(body);
+    h.nFrameType = kor::FrameData;
+    h.Encode(m);
+    uint8_t *dh = m + kor::kFrameHeaderSize;
+    dh[0] = uint8_t(idLength);
+    dh[1] = extended ? 29 : 11;
+    dh[3] = 8;
+    kor::PutU32(dh + 8, timeStamp);
+    for (uint32_t i = 0; i < idLength; ++i)
+        dh[kor::kDataHeaderSize + i] = uint8_t(id >> (8 * (idLength - 1 - i)));
+    for (uint32_t i = 0; i < 8; ++i)
+        dh[kor::kDataHeaderSize + idLength + i] = uint8_t(n >> (i % 4 * 8)) ^ uint8_t(i);
+}
+
+// Twelve channels interleaved; per channel eight 11-bit and eight 29-bit identifiers.
+std::vector<uint8_t> MakeStream(uint32_t frames)
+{
+    std::vector<uint8_t> stream;
+    stream.reserve(size_t(frames) * 36);
+    for (uint32_t i = 0; i < frames; ++i) {
+        const uint8_t channel = uint8_t(i % kChannels + 1);
+        const bool extended = (i / kChannels) % 2 != 0;
+        const uint32_t k = (i / (2 * kChannels)) % 8;
+        const uint32_t id = extended ? 0x18FEF000u + k * 0x100u + channel : 0x100u + k * 0x10u + channel;
+        AppendDataMessage(stream, channel, extended, id, i * 5, i);
+    }
+    return stream;
+}
+
+RxFilterNode *FilterEntry(int channel, const char *protocol, const char *id, const char *mask)
+{
+    auto *n = new RxFilterNode;
+    n->Type = QStringLiteral("Block");
+    n->Protocol = QString::fromLatin1(protocol);
+    n->FrameData = QString::fromLatin1(id);
+    n->MsgMsk = QString::fromLatin1(mask);
+    n->DataStr = QStringLiteral("AA 00 00 00 00 00 00 00");
+    n->DataMsk = QStringLiteral("FF 00 00 00 00 00 00 00");
+    n->channel = channel;
+    return n;
+}
+
+// Ten Block entries that the frames of channels 1 to 5 are tested against and that none of them matches, so
+// every frame goes on to its channel's default (pass) after walking the whole list.
+void InstallFilter()
+{
+    FreeRxFilterList();
+    RxFilterNode **tail = &g_pRxFilterHead;
+    for (int c = 0; c < 5; ++c) {
+        *tail = FilterEntry(c, "CAN - STD", "7FF", "7FF");
+        tail = &(*tail)->pNext;
+        *tail = FilterEntry(c, "CAN - EXT", "1FFFFFFF", "1FFFFFFF");
+        tail = &(*tail)->pNext;
+    }
+    *tail = new RxFilterNode; // the spare node that ends the list
+    g_dwRxFilterDefaultPassMask = 0xFFF;
+    g_bFilterOn = 1;
+    g_bStoreFilteredOnly = 1;
+}
+
+void MapChannels()
+{
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    ChannelHwConfig &hw = g->m_ChannelHwConfig;
+    hw.nChannelPresentMask = 0xFFF;
+    for (uint32_t l = 0; l < kChannels; ++l) {
+        hw.abChannelMap[l] = uint8_t(l + 1);
+        hw.abDeviceToLogical[l + 1] = uint8_t(l);
+        hw.abCardType[l] = 0x22;
+        TheApp().m_astrCardTypeName[l] = QStringLiteral("VX-CAN-SJA1000");
+    }
+}
+
+void BM_ReceiveRoad(benchmark::State &state)
+{
+    constexpr uint32_t kFrames = 12 * 16 * 256; // one pass over the stream
+    const std::vector<uint8_t> stream = MakeStream(kFrames);
+    MapChannels();
+    InstallFilter();
+    g_bContinuous = 1; // the store wraps, so it never stops taking frames
+    g_bFillOnce = 0;
+    CFrameStoreNode *node = bench_support::NewStoreNode(1000000);
+    g_bOffline = 0;
+    g_bMonitoringRunning = 1;
+    g_bMonitoringStarted = 1;
+
+    CVXKorvane dev;
+    dev.SetLinkFlags();
+    CKorReceiveRing ring;
+    auto pass = [&]() {
+        for (size_t off = 0; off < stream.size(); off += kReadSize) {
+            const uint32_t n = uint32_t(std::min<size_t>(kReadSize, stream.size() - off));
+            ring.Put(stream.data() + off, n);
+            dev.OnReceiveData(&ring);
+        }
+    };
+    pass(); // every identifier is known once; the store's first records are written
+    const uint32_t before = node->m_BufferA.GetWriteIndex();
+
+    long allocations = 0;
+    uint64_t frames = 0;
+    for (auto _ : state) {
+        g_allocations = 0;
+        g_counting = true;
+        pass();
+        g_counting = false;
+        allocations += g_allocations.load();
+        frames += kFrames;
+    }
+    const uint64_t stored = uint64_t(node->m_BufferA.GetWriteIndex()) + 1000000ull * g_nBufferWraps - before;
+    state.SetItemsProcessed(int64_t(frames));
+    state.counters["frames_per_s"] = benchmark::Counter(double(frames), benchmark::Counter::kIsRate);
+    state.counters["allocs_per_frame"] = frames ? double(allocations) / double(frames) : 0.0;
+    state.counters["allocations"] = double(allocations);
+    state.counters["ring_left"] = ring.GetCount();
+    (void)stored;
+
+    g_bOffline = 1;
+    g_bMonitoringRunning = 0;
+    g_bMonitoringStarted = 0;
+    g_bFilterOn = 0;
+    g_bStoreFilteredOnly = 0;
+    FreeRxFilterList();
+    bench_support::FreeStoreNode();
+}
+BENCHMARK(BM_ReceiveRoad)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return bench_support::RunBenchmarks<QCoreApplication>(argc, argv);
+}

@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""One line per figure of the performance budgets, read from the benchmark JSON files: measured, budget, met."""
+import json
+import pathlib
+import sys
+
+UNIT_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1000.0}
+
+
+def load(results):
+    runs = {}
+    for path in sorted(pathlib.Path(results).glob("*.json")):
+        try:
+            data = json.loads(path.read_text())
+        except (OSError, ValueError):
+            continue
+        for b in data.get("benchmarks", []):
+            runs[b["name"]] = b
+    return runs
+
+
+def ms(b):
+    return b["real_time"] * UNIT_MS.get(b.get("time_unit", "ns"), 1e-6)
+
+
+def find(runs, prefix):
+    return [b for name, b in runs.items() if name.startswith(prefix) and not b.get("error_occurred")]
+
+
+def main():
+    results = sys.argv[1] if len(sys.argv) > 1 else "build/bench/results"
+    runs = load(results)
+    lines = []
+    missed = 0
+
+    def figure(name, measured, budget, ok):
+        nonlocal missed
+        if measured is None:
+            lines.append(f"{name:<44} {'not measured':<22} budget {budget:<24} MISSING")
+            missed += 1
+            return
+        lines.append(f"{name:<44} {measured:<22} budget {budget:<24} {'met' if ok else 'MISSED'}")
+        if not ok:
+            missed += 1
+
+    def one(prefix):
+        found = find(runs, prefix)
+        return found[0] if found else None
+
+    b = one("BM_ReceiveRoad")
+    figure("receive road throughput", b and f"{b['frames_per_s'] / 1e6:.2f} M frames/s", ">= 3.00 M frames/s",
+           b is not None and b["frames_per_s"] >= 3e6)
+    figure("receive road allocations", b and f"{b['allocs_per_frame']:.4f} per frame", "0 per frame",
+           b is not None and b["allocs_per_frame"] == 0)
+
+    b = one("BM_EndToEnd")
+    figure("end to end: frames stored / sent",
+           b and f"{b['frames_stored']:.0f} / {b['frames_sent']:.0f}", "all stored",
+           b is not None and b["frames_stored"] >= b["frames_sent"] > 0)
+    figure("end to end: program CPU", b and f"{b['cpu_cores']:.2f} core", "< 0.5 core",
+           b is not None and b["cpu_cores"] < 0.5)
+    figure("end to end: 10 ms timer lateness p99", b and f"{b['timer_late_p99_ms']:.1f} ms", "< 50 ms",
+           b is not None and b["timer_late_p99_ms"] < 50)
+
+    for size, label in (("65000", "65k"), ("1000000", "1M"), ("10000000", "10M")):
+        ticks = find(runs, f"BM_MonitorTick/{size}/")
+        worst = max((ms(t) for t in ticks), default=None)
+        figure(f"scrolling monitor tick, {label} records", worst is not None and f"{worst * 1000:.1f} us",
+               "< 1 ms", worst is not None and worst < 1.0)
+
+    for what, prefix, budget in (
+        ("binary save 1M", "BM_BinarySave/1000000/", 500), ("binary load 1M", "BM_BinaryLoad/1000000/", 500),
+        ("binary save 10M", "BM_BinarySave/10000000/", 5000), ("binary load 10M", "BM_BinaryLoad/10000000/", 5000),
+        ("text save 1M", "BM_TextSave/1000000/", 2000), ("text load 1M", "BM_TextLoad/1000000/", 2000),
+        ("CSV save 1M", "BM_CsvSave/1000000/", 2000), ("CSV load 1M", "BM_CsvLoad/1000000/", 2000),
+    ):
+        b = one(prefix)
+        figure(f"buffer file: {what}", b and f"{ms(b):.0f} ms", f"<= {budget} ms", b is not None and ms(b) <= budget)
+
+    b = one("BM_StoreMemory10M")
+    figure("frame store memory, 10M records", b and f"{b['resident_bytes'] / 1e9:.3f} GB", "<= 1.05 GB per store",
+           b is not None and b["resident_bytes"] <= 1.05e9)
+
+    for arg, label in (("1", "store A"), ("0", "store B")):
+        b = one(f"BM_FindFrameNoMatch/{arg}")
+        figure(f"Find Frame, no match in 1M ({label})", b and f"{ms(b):.0f} ms", "<= 200 ms",
+               b is not None and ms(b) <= 200)
+
+    b = one("BM_StopTimeSort/1000000/1/")
+    if b:
+        lines.append(f"{'stop-time sort, 1M nearly sorted':<44} {f'{ms(b):.0f} ms':<22} budget {'(none)':<24} -")
+    b = one("BM_StopTimeSort/10000000/1/")
+    figure("stop-time sort, 10M nearly sorted", b and f"{ms(b):.0f} ms", "<= 2000 ms",
+           b is not None and ms(b) <= 2000)
+
+    print("== performance budgets")
+    for line in lines:
+        print(line)
+    print(f"== {missed} figure(s) missed" if missed else "== every budget met")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
