@@ -6,10 +6,10 @@
 #include "app/AppGlobals.h"
 #include "app/AppSettings.h"
 #include "app/TavorlinApp.h"
-#include "device/HotKeyFramesHook.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
+#include "mainframe/MainFrameDeviceEvents.h"
 #include "monitor/MonitoringGlobals.h"
 #include "monitor/StatusViewSink.h"
 #include "platform/TimerHost.h"
@@ -20,6 +20,14 @@
 namespace {
 
 constexpr uint32_t kDataBufferSize = 100;
+
+// An entry with associated frames is sent by the main window, as its hot key does; without a main window it is not
+// sent.
+void SendWithAssociatedFrames(TftFrameNode *entry)
+{
+    if (IMainFrameDeviceEvents *mf = GetMainFrameDeviceEvents())
+        mf->SendHotKeyFrames(entry);
+}
 
 int HexDigit(char c)
 {
@@ -111,7 +119,7 @@ void ShowTransmitting()
 {
     CViewMgr *views = CViewMgr::GetInstance();
     if (views->m_bStatusViewOpen && views->m_pStatusView)
-        views->m_pStatusView->AppendInfoLine(QStringLiteral("Transmitting Frames"));
+        views->m_pStatusView->SetTransmitStatus(QStringLiteral("Transmitting Frames"));
 }
 
 // The card kind a protocol needs: 2 CAN, 3 J1850, 0xB LIN; -1 for any other protocol.
@@ -263,13 +271,13 @@ void CVXKorvane::OnDelayedTxTimer(unsigned timerId)
     ts.pTftCurrent = entry;
     if (entry->strType == QLatin1String("One Shot")) {
         if (entry->bAssociate)
-            SendHotKeyFrames(entry);
+            SendWithAssociatedFrames(entry);
         else
             TransmitCurrentEntry();
         m_DelayedTxTimers.abBusy[slot] = 0;
     } else if (entry->strType == QLatin1String("Periodic") && entry->nSchedulerId == -1) {
         if (entry->bAssociate)
-            SendHotKeyFrames(entry);
+            SendWithAssociatedFrames(entry);
         else if (entry->nInterval == 0)
             TransmitCurrentEntry();
         else

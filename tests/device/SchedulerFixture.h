@@ -104,12 +104,8 @@ protected:
     {
         SchedulerTest::SetUp();
         // The device forwards a channel's frames (and the echoes of what it sends) once its filter passes them.
-        uint8_t msg[64];
-        const uint8_t pass = 5;
-        const uint32_t n = kor::BuildCommand(msg, COzmGlobalsMgr::GetInstance()->m_LoginState.nClientId,
-                                             kor::AddrCard, 1, kor::CMD_CARD_SET_FILTER_MODE, 0, &pass, 1);
-        ASSERT_EQ(dev->SendCommandNoWait(msg, n), VX_OK);
-        ASSERT_TRUE(WaitReceived(1));
+        ASSERT_EQ(dev->SetChannelFilterMode(1, 1), VX_OK);
+        ASSERT_TRUE(WaitReceived(2));
         sim->clearReceived();
         g_bOffline = 0;
         g_bMonitoringRunning = 1;
@@ -123,6 +119,13 @@ protected:
         entry.pNext = &spare;
         COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead = &entry;
         COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftCurrent = &entry;
+    }
+    void TearDown() override
+    {
+        // The rows belong to the test: the application must not free them at exit.
+        TransmitState &ts = COzmGlobalsMgr::GetInstance()->m_TransmitState;
+        ts.pTftHead = ts.pTftCurrent = nullptr;
+        SchedulerTest::TearDown();
     }
     TftFrameNode entry;
     TftFrameNode spare;

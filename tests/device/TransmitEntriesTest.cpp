@@ -3,9 +3,11 @@
 #include "DeviceTestSupport.h"
 
 #include "app/TavorlinApp.h"
-#include "device/HotKeyFramesHook.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/ViewMgr.h"
+#include "mainframe/MainFrameDeviceEvents.h"
 #include "monitor/MonitoringGlobals.h"
+#include "monitor/StatusViewSink.h"
 #include "platform/TimerHost.h"
 #include "transmit/TftFrameNode.h"
 
@@ -50,6 +52,7 @@ TEST(TransmitEntryData, DataTextToBytes)
     uint8_t *data = dev.BuildHotKeyFrameData();
     EXPECT_EQ(data[119], 119);
     delete[] data;
+    COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftCurrent = nullptr;
 }
 
 TEST(TransmitEntryData, HexTextToBitText)
@@ -86,6 +89,10 @@ protected:
     void TearDown() override
     {
         platform::TimerHost::Main().KillAllTimers();
+        // The rows belong to the test: the application must not free them at exit.
+        TransmitState &ts = COzmGlobalsMgr::GetInstance()->m_TransmitState;
+        ts.pTftHead = ts.pTftCurrent = ts.pAssocEntry = nullptr;
+        SetMainFrameDeviceEvents(nullptr);
         LinkTest::TearDown();
     }
     std::vector<ksim::ReceivedMessage> Frames()
@@ -115,11 +122,31 @@ TEST_F(EntrySendTest, ChannelZeroGoesOnEveryEnabledChannelInOrder)
     EXPECT_EQ(ksim::Bytes(f[0].body.begin() + 16, f[0].body.end()), (ksim::Bytes{0x01, 0x23, 0x11, 0x22}));
 }
 
+struct TransmitStatusView : IStatusViewSink {
+    void AppendInfoLine(const QString &text) override { lines << text; }
+    void SetChannelCounts(const QString &, const QString &) override {}
+    void SetTransmitStatus(const QString &text) override { status = text; }
+    QStringList lines;
+    QString status;
+};
+
 TEST_F(EntrySendTest, NothingWhileMonitoringIsStopped)
 {
+    TransmitStatusView view;
+    CViewMgr::GetInstance()->m_bStatusViewOpen = 1;
+    CViewMgr::GetInstance()->m_pStatusView = &view;
     g_bMonitoringRunning = 0;
     dev->TransmitCurrentEntry();
     EXPECT_TRUE(Frames().empty());
+    EXPECT_TRUE(view.status.isEmpty());
+    // While monitoring runs the Information view's transmit status tells so; no line is added for it.
+    g_bMonitoringRunning = 1;
+    dev->TransmitCurrentEntry();
+    EXPECT_EQ(Frames().size(), 1u);
+    EXPECT_EQ(view.status, QStringLiteral("Transmitting Frames"));
+    EXPECT_TRUE(view.lines.isEmpty());
+    CViewMgr::GetInstance()->m_bStatusViewOpen = 0;
+    CViewMgr::GetInstance()->m_pStatusView = nullptr;
 }
 
 TEST_F(EntrySendTest, ThreeByteJ1850HeaderGoesOutMostSignificantFirst)
@@ -169,17 +196,35 @@ TEST_F(EntrySendTest, DelayedTimerOfADeletedRowSendsNothing)
     EXPECT_TRUE(Frames().empty());
 }
 
+struct HandedEntries : IMainFrameDeviceEvents {
+    void OnProgramBlockTrigger() override {}
+    void OnSchedulerSequenceStep() override {}
+    void OnSerialTxData(const uint8_t *, uint32_t) override {}
+    void SendHotKeyFrames(TftFrameNode *entry) override { handed.push_back(entry); }
+    std::vector<TftFrameNode *> handed;
+};
+
 TEST_F(EntrySendTest, DelayedRowsWithAssociatedFramesGoToTheMainWindow)
 {
-    TftFrameNode *handed = nullptr;
-    SetSendHotKeyFramesHook([&](TftFrameNode *e) { handed = e; });
     entry.bAssociate = 1;
     DelayedTxTimerTable &t = dev->DelayedTxTimers();
-    const uint32_t slot = t.Claim(&entry);
+    // Without a main window such a row is not sent at all.
+    uint32_t slot = t.Claim(&entry);
     dev->OnDelayedTxTimer(t.anTimerId[slot]);
-    EXPECT_EQ(handed, &entry);
     EXPECT_TRUE(Frames().empty());
-    SetSendHotKeyFramesHook({});
+
+    HandedEntries mainWindow;
+    SetMainFrameDeviceEvents(&mainWindow);
+    for (const char *type : {"One Shot", "Periodic"}) {
+        entry.strType = QString::fromLatin1(type);
+        slot = t.Claim(&entry);
+        dev->OnDelayedTxTimer(t.anTimerId[slot]);
+        EXPECT_EQ(t.abBusy[slot], 0u) << type;
+    }
+    ASSERT_EQ(mainWindow.handed.size(), 2u);
+    EXPECT_EQ(mainWindow.handed[0], &entry);
+    EXPECT_EQ(mainWindow.handed[1], &entry);
+    EXPECT_TRUE(Frames().empty());
 }
 
 TEST_F(EntrySendTest, DelayedPeriodicRowWithIntervalZeroIsSentOnce)
