@@ -160,7 +160,8 @@ Doc Parse(const QByteArray &bytes)
         body = body.sliced(3);
     }
     {
-        QStringDecoder check(QStringDecoder::Utf8);
+        // Stateless: a sequence cut off at the end of the file is an error too, not bytes awaiting more input.
+        QStringDecoder check(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString decoded = check.decode(body);
         doc.utf8 = !check.hasError();
     }

@@ -274,6 +274,8 @@ TEST_F(PrivateProfileTest, EncodingFollowsTheFile)
         {"Windows-1252 new section", "[S]\r\nk=\xE4\r\n", "\xC3\x9C", "\xC3\x96", "", "\xC3\x84",
          "[S]\r\nk=\xE4\r\n[\xDC]\r\n\xD6=\xC4\r\n"},
         {"ASCII counts as UTF-8", "[S]\r\nk=v\r\n", "S", "k", "v", "ö", "[S]\r\nk=\xC3\xB6\r\n"},
+        // A UTF-8 sequence cut off at the end of the file makes it Windows-1252 from the first read on.
+        {"cut-off UTF-8 at the end", "[S]\r\nk=a\xC3", "S", "k", "a\xC3\x83", "\xC3\xA4", "[S]\r\nk=\xE4"},
     };
     int n = 0;
     for (const Case &c : cases) {
