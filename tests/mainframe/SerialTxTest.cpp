@@ -1,0 +1,81 @@
+// The device program's serial output: the main frame copies the bytes into the port's queue, so the sender's
+// buffer may change or go as soon as the call returns.
+#include "MainFrameTestSupport.h"
+
+#include "device/SerialPortBridge.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <cstring>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+class SerialTxTest : public MainFrameTest {
+protected:
+    void SetUp() override
+    {
+        MainFrameTest::SetUp();
+        char name[256] = {};
+        termios raw{};
+        cfmakeraw(&raw);
+        ASSERT_EQ(openpty(&master, &slave, name, &raw, nullptr), 0);
+        CSerialPort::SetDeviceNameOfPort(1, QString::fromLatin1(name));
+        SerialSettings s;
+        s.nPort = 1;
+        s.nBaudRate = 9600;
+        s.nDataBits = 8;
+        s.fStopBits = 1.0f;
+        s.cParity = 'N';
+        ASSERT_EQ(TheSerialPort().OpenPort(s, CSerialPort::kEventRxChar | CSerialPort::kEventCts, 512), 1u);
+    }
+    void TearDown() override
+    {
+        TheSerialPort().Close();
+        CSerialPort::SetDeviceNameOfPort(1, QString());
+        ::close(master);
+        ::close(slave);
+        MainFrameTest::TearDown();
+    }
+    QByteArray ReadLine(int n)
+    {
+        QByteArray out;
+        QElapsedTimer t;
+        t.start();
+        while (out.size() < n && t.elapsed() < 3000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            pollfd p{master, POLLIN, 0};
+            while (::poll(&p, 1, 0) > 0 && (p.revents & POLLIN)) {
+                char buf[256];
+                const ssize_t k = ::read(master, buf, sizeof buf);
+                if (k <= 0)
+                    break;
+                out.append(buf, int(k));
+            }
+            QThread::usleep(200);
+        }
+        return out;
+    }
+    int master = -1;
+    int slave = -1;
+};
+
+TEST_F(SerialTxTest, BytesAreCopiedBeforeTheCallReturns)
+{
+    uint8_t buffer[600];
+    for (int i = 0; i < 600; ++i)
+        buffer[i] = uint8_t('A' + i % 26);
+    frame->OnSerialTxData(buffer, 600); // longer than the 512-byte write buffer: nothing is cut
+    std::memset(buffer, 'x', sizeof buffer);
+    const QByteArray line = ReadLine(600);
+    ASSERT_EQ(line.size(), 600);
+    for (int i = 0; i < 600; ++i)
+        ASSERT_EQ(line[i], char('A' + i % 26)) << i;
+}
+
+} // namespace
