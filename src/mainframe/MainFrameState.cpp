@@ -37,17 +37,9 @@ CTavorlinAppFrame &Instance()
     return s;
 }
 
-platform::WindowPlacement StatisticsGraphStart()
-{
-    platform::WindowPlacement wp;
-    wp.normal = QRect(QPoint(220, 248), QSize(800 - 220, 600 - 248));
-    return wp;
-}
-
 void ResetMainFrameState()
 {
     Instance() = CTavorlinAppFrame();
-    Instance().m_wpStatisticsGraph = StatisticsGraphStart();
     ResetHotKeySlots();
     g_bMonitoringStarted = 0;
     g_bBufferEmpty = 1;
@@ -73,12 +65,6 @@ const bool s_slots = (ResetHotKeySlots(), true);
 
 CTavorlinAppFrame &TheAppFrame()
 {
-    static const bool once = [] {
-        Instance().m_wpStatisticsGraph = StatisticsGraphStart();
-        ResetHotKeySlots();
-        return true;
-    }();
-    (void)once;
     return Instance();
 }
 

@@ -49,7 +49,6 @@ struct CTavorlinAppFrame {
     KeptPlacement m_SignalGraphKept[4];
     KeptPlacement m_LaunchFrameKept;
     uint32_t m_bLaunchFrameOpen = 0;
-    platform::WindowPlacement m_wpStatisticsGraph; // applied on every activation of the statistics graph
 
     // ---- Data store words used by the buffer, hot-key and options code
     uint32_t m_bKeepBuffer = 0;
@@ -68,9 +67,6 @@ struct CTavorlinAppFrame {
     QString m_strDiagProtocol;
     uint32_t m_bRestoreLaunchList = 0;
     uint32_t m_bDiagSettingsChanged = 0;
-
-    // ---- Program blocks
-    uint32_t m_bProgramDownloaded = 0;
 };
 
 CTavorlinAppFrame &TheAppFrame();

@@ -272,16 +272,37 @@ void CPersistentFrame::ActivateFrame()
         g_nActiveViewKind = uint32_t(kind);
     if (m_nViewKind == 19)
         COzmGlobalsMgr::GetInstance()->m_SavedFramePlacements.bLinInfoViewOpened = 1;
-    // The statistics graph comes back where it was each time.
+    // The statistics graph comes back where the data store's record says, each time (unless another child is
+    // maximised).
     if (m_nViewKind == 13) {
         m_bFirstActivation = false;
-        SetPlacement(TheAppFrame().m_wpStatisticsGraph);
+        const SavedPlacement &sp = COzmGlobalsMgr::GetInstance()->m_SavedFramePlacements.wpStatisticsGraph;
+        CMainFrame *main = GetMainFrame();
+        QMdiSubWindow *active = main != nullptr ? main->MdiArea()->activeSubWindow() : nullptr;
+        if (active != nullptr && active != this && active->isMaximized()) {
+            show();
+            return;
+        }
+        platform::WindowPlacement wp;
+        wp.normal = QRect(QPoint(sp.nLeft, sp.nTop), QSize(sp.nRight - sp.nLeft, sp.nBottom - sp.nTop));
+        wp.show = sp.nShowCmd == 3 ? platform::ShowState::Maximized
+                  : sp.nShowCmd == 2 ? platform::ShowState::Minimized
+                                     : platform::ShowState::Normal;
+        SetPlacement(wp);
         return;
     }
     KeptPlacement *kept = KeptRecordOf(m_nViewKind);
     if (kept != nullptr && kept->bKept == 1 && m_bFirstActivation) {
         m_bFirstActivation = false;
         SetPlacement(kept->wp);
+        return;
+    }
+    // The LIN emulation view opens at its own rectangle when it has no kept placement.
+    if (m_nViewKind == 19 && m_bFirstActivation) {
+        m_bFirstActivation = false;
+        platform::WindowPlacement wp;
+        wp.normal = QRect(QPoint(10, 10), QSize(815 - 10, 545 - 10));
+        SetPlacement(wp);
         return;
     }
     if (g_bOpenViewFromMenu == 0 && m_bFirstActivation) {
@@ -355,7 +376,16 @@ void CPersistentFrame::RecordColumns()
 void CPersistentFrame::KeepPlacement()
 {
     if (m_nViewKind == 13) {
-        TheAppFrame().m_wpStatisticsGraph = Placement();
+        const platform::WindowPlacement wp = Placement();
+        SavedPlacement &sp = COzmGlobalsMgr::GetInstance()->m_SavedFramePlacements.wpStatisticsGraph;
+        sp.nLength = 44;
+        sp.nShowCmd = wp.show == platform::ShowState::Maximized   ? 3
+                      : wp.show == platform::ShowState::Minimized ? 2
+                                                                  : 1;
+        sp.nLeft = wp.normal.left();
+        sp.nTop = wp.normal.top();
+        sp.nRight = wp.normal.left() + wp.normal.width();
+        sp.nBottom = wp.normal.top() + wp.normal.height();
         return;
     }
     KeptPlacement *kept = KeptRecordOf(m_nViewKind);

@@ -5,6 +5,7 @@
 #include "app/AppGlobals.h"
 #include "app/DocTemplate.h"
 #include "app/TavorlinApp.h"
+#include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameState.h"
 
@@ -74,6 +75,27 @@ TEST_F(RecordTest, CopyPutsTheSelectedResponseLinesOnTheClipboard)
     EXPECT_EQ(frame->m_bCopiedLinesHeld, 1u);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("62 F1 90\n7F 22 31"));
     RegisterViewFactory(QStringLiteral("DiagnosticView"), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RecordTest, StatisticsGraphAndLinViewPlacements)
+{
+    if (CDocTemplate *t = FindDocTemplate(QStringLiteral("StatisticsGraph")))
+        t->OpenDocumentFile();
+    ASSERT_NE(g_pStatGraphFrame, nullptr);
+    EXPECT_EQ(g_pStatGraphFrame->geometry(), QRect(QPoint(220, 248), QSize(580, 352)));
+    g_pStatGraphFrame->setGeometry(QRect(40, 50, 300, 200));
+    delete g_pStatGraphFrame;
+    const SavedPlacement &sp = COzmGlobalsMgr::GetInstance()->m_SavedFramePlacements.wpStatisticsGraph;
+    EXPECT_EQ(sp.nLeft, 40);
+    EXPECT_EQ(sp.nBottom, 250);
+    if (CDocTemplate *t = FindDocTemplate(QStringLiteral("LinFrmInfoView")))
+        t->OpenDocumentFile();
+    ASSERT_NE(g_pLinInfoFrame, nullptr);
+    EXPECT_EQ(g_pLinInfoFrame->geometry(), QRect(QPoint(10, 10), QSize(805, 535)));
 }
 
 } // namespace
