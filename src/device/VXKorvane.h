@@ -378,4 +378,8 @@ private:
 
     CSchedulerTable m_SchedulerTable;
     DelayedTxTimerTable m_DelayedTxTimers;
+
+    // Client events queued from another thread hold a weak reference: a device deleted before the queue runs
+    // drops them instead of being used after its end.
+    std::shared_ptr<int> m_pAliveToken = std::make_shared<int>(0);
 };

@@ -106,6 +106,32 @@ TEST_F(ProgramTest, EmptyAndMissingFiles)
     EXPECT_TRUE(Commands(0x91).empty());
 }
 
+TEST_F(ProgramTest, FilesThatCannotBeSentWholeFailBeforeAnyBlock)
+{
+    platform::FakeClock clock;
+    platform::Clock::Install(&clock);
+    CountingBlocksSink progress;
+    SetProgramBlocksSink(&progress);
+    // One block more than 16-bit block numbers can count (a sparse file: nothing is really written).
+    const QString huge = dir.filePath("huge.out");
+    {
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(qint64(0x10000) * 4089 + 1));
+    }
+    // A file that opens but cannot be read: the read error is not taken for the end of the file.
+    const QString unreadable = QStringLiteral("/proc/self/mem");
+    for (const QString &path : {huge, unreadable}) {
+        ASSERT_EQ(dev->DownloadProgram(path, 100), VX_OK);
+        EXPECT_EQ(dev->SendProgramFile(1), -1) << path.toStdString();
+    }
+    SetProgramBlocksSink(nullptr);
+    EXPECT_EQ(progress.blocks, 0);
+    EXPECT_EQ(clock.tickMs(), 0u);
+    PumpFor([] { return false; }, 30);
+    EXPECT_TRUE(Commands(0x91).empty());
+}
+
 TEST_F(ProgramTest, FailedBlockWriteEndsTheDownload)
 {
     ASSERT_EQ(dev->DownloadProgram(WriteFile("p.out", 9000), 9000), VX_OK);
@@ -174,4 +200,17 @@ TEST_F(ProgramTest, ClientEventFromAnotherThreadIsBuiltOnTheUserInterfaceThread)
     PumpFor([] { return false; }, 30);
     ASSERT_TRUE(WaitReceived(1));
     EXPECT_EQ(Received()[0].code, 0xF4);
+}
+
+TEST_F(ProgramTest, QueuedClientEventOfADeletedDeviceIsDropped)
+{
+    dev->m_nProgramChannel = 5;
+    uint32_t result = 0xFFFF;
+    std::thread worker([&] { result = dev->SendClientEvent(1, 0x33); });
+    worker.join();
+    EXPECT_EQ(result, uint32_t(VX_OK));
+    dev.reset(); // before the queued event runs
+    PumpFor([] { return false; }, 30);
+    for (const auto &m : Received())
+        EXPECT_NE(m.header.type, 4) << m.summary;
 }
