@@ -63,9 +63,10 @@ void CTavorlinAppCore::ConnectDevice()
     g_pVXDevice->CreateSocket(0, 0);
     // Address kind 5 carries the port, so a device on another port than 7000 is reached as configured.
     const uint32_t status = g_pVXDevice->Connect(m_DeviceConnectAddress, 5);
-    if (status != VX_OK && status != VX_ALREADY) {
-        if (g_bQuietConnect == 0 && m_bQuietConnect == 0)
-            platform::MessageService::ShowId(63295, platform::MsgOk);
+    // A failed connection is reported with the text of its status; quietly at start-up, where the channel
+    // requests then find the link down and leave no channel present.
+    if (status != VX_OK && g_bQuietConnect == 0) {
+        platform::MessageService::Show(ConnectFailureText(status), platform::MsgOk);
         return;
     }
     // The channel requests: card queries, then the present mask, card types and channel maps.

@@ -5,10 +5,13 @@
 #include "device/VXDevice.h"
 #include "device/VXKorvane.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "platform/ResString.h"
 
 #include <algorithm>
 
 namespace {
+
+constexpr unsigned kMsgConnectionFailed = 63295;
 
 bool CarriesFrames(uint8_t bus)
 {
@@ -65,6 +68,23 @@ QString HeaderText(const uint8_t *header, int offset, int max)
 }
 
 } // namespace
+
+QString ConnectFailureText(uint32_t status)
+{
+    switch (status) {
+    case VX_NULL_POINTER:
+        return QStringLiteral("A Null pointer was encountered");
+    case VX_BAD_ARGUMENT:
+        return QStringLiteral("Parameters entered for initializing the device is incorrect");
+    case VX_SOCKET_ERROR:
+    case VX_LOGIN_FAILED:
+        return platform::ResString(kMsgConnectionFailed);
+    case VX_ALREADY:
+        return QStringLiteral("Already initialized");
+    default:
+        return platform::ResString(kMsgConnectionFailed) + QStringLiteral(" (status %1)").arg(status);
+    }
+}
 
 uint8_t CardTypeCodeOf(uint8_t bus, uint8_t sub, bool secondPass, uint8_t fdMode)
 {

@@ -117,3 +117,41 @@ TEST(CardTypeCode, TableOfBusAndSubTypes)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ConnectFailureText, EveryStatusHasAText)
+{
+    struct Case {
+        uint32_t status;
+        const char *text;
+    };
+    const Case cases[] = {
+        {3, "A Null pointer was encountered"},
+        {4, "Parameters entered for initializing the device is incorrect"},
+        {29, "Connection to hardware failed. Please check connections."},
+        {33, "Connection to hardware failed. Please check connections."},
+        {32, "Already initialized"},
+        {10, "Connection to hardware failed. Please check connections. (status 10)"},
+        {23, "Connection to hardware failed. Please check connections. (status 23)"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ConnectFailureText(c.status).toStdString(), c.text);
+}
+
+TEST_F(DeviceConnectionTest, RefusedLoginAfterStartUpShowsTheConnectionText)
+{
+    StartDevice({{"bus=2 sub=2 rate=500 name=A", 0}}, 1);
+    ksim::Fault f;
+    f.kind = ksim::FaultKind::DropConnection;
+    f.when = ksim::DropWhen::AfterLoginRequest;
+    sim->inject(f);
+    g_bQuietConnect = 0;
+    TheApp().m_bQuietConnect = 0;
+    COzmGlobalsMgr::GetInstance()->m_DeviceAddress.nPort = 7000;
+    TheApp().ConnectDevice();
+    ASSERT_EQ(testing_support::Messages().Count(), 1);
+    EXPECT_EQ(testing_support::Messages().LastText(), "Connection to hardware failed. Please check connections.");
+}
+
+} // namespace
