@@ -17,7 +17,8 @@ protected:
     void Connect()
     {
         ASSERT_EQ(dev->CreateSocket(0, 0), VX_OK);
-        uint32_t address[5] = {127, 0, 0, uint32_t(m_nAddress), 7000};
+        const DeviceAddress &a = COzmGlobalsMgr::GetInstance()->m_DeviceAddress;
+        uint32_t address[5] = {a.nIp1, a.nIp2, a.nIp3, a.nIp4, 7000};
         ASSERT_EQ(dev->Connect(address, 4), VX_OK);
         sim->clearReceived();
     }

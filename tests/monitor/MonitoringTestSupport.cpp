@@ -7,6 +7,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/TimerHost.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
 #include <cstdio>
@@ -24,13 +25,25 @@ void SkippingClock::sleepMs(uint32_t ms)
 }
 
 namespace {
-// Each test gets loopback addresses of its own (127.0.0.N), so the fixed port 7000 is never shared.
+// Each test gets a loopback address of its own (127.A.B.N, A and B from the process id, so that test programs
+// running at the same time do not meet), and the fixed port 7000 is never shared.
 int NextLoopbackHost()
 {
     static int s_next = 17;
     if (++s_next > 250)
         s_next = 18;
     return s_next;
+}
+std::string LoopbackAddress(int host)
+{
+    const int pid = int(QCoreApplication::applicationPid());
+    return "127." + std::to_string(100 + pid % 100) + "." + std::to_string((pid / 100) % 250 + 1) + "." +
+           std::to_string(host);
+}
+uint32_t LoopbackPart(int index)
+{
+    const int pid = int(QCoreApplication::applicationPid());
+    return index == 1 ? uint32_t(100 + pid % 100) : uint32_t((pid / 100) % 250 + 1);
 }
 } // namespace
 
@@ -62,12 +75,10 @@ void MonitoringTest::TearDown()
 
 void MonitoringTest::StartDevice(const std::vector<TestChannel> &channels, uint32_t enabledMask)
 {
-    m_nAddress = NextLoopbackHost();
     std::string profile;
     for (size_t k = 0; k < channels.size(); ++k)
         profile += "ch=" + std::to_string(k + 1) + " " + channels[k].profileLine + "\n";
     ksim::SimConfig cfg;
-    cfg.bind = "127.0.0." + std::to_string(m_nAddress);
     cfg.port = 7000;
     m_profileFile = std::make_unique<QTemporaryFile>();
     ASSERT_TRUE(m_profileFile->open());
@@ -75,14 +86,20 @@ void MonitoringTest::StartDevice(const std::vector<TestChannel> &channels, uint3
     m_profileFile->flush();
     cfg.profile = m_profileFile->fileName().toStdString();
     cfg.ecus = false;
-    sim = std::make_unique<ksim::Simulator>(cfg);
     std::string error;
-    ASSERT_TRUE(sim->start(&error)) << error;
+    bool started = false;
+    for (int attempt = 0; attempt < 5 && !started; ++attempt) {
+        m_nAddress = NextLoopbackHost();
+        cfg.bind = LoopbackAddress(m_nAddress);
+        sim = std::make_unique<ksim::Simulator>(cfg);
+        started = sim->start(&error);
+    }
+    ASSERT_TRUE(started) << error;
 
     COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
     g->m_DeviceAddress.nIp1 = 127;
-    g->m_DeviceAddress.nIp2 = 0;
-    g->m_DeviceAddress.nIp3 = 0;
+    g->m_DeviceAddress.nIp2 = LoopbackPart(1);
+    g->m_DeviceAddress.nIp3 = LoopbackPart(2);
     g->m_DeviceAddress.nIp4 = uint32_t(m_nAddress);
     ChannelHwConfig &hw = g->m_ChannelHwConfig;
     hw.nChannelPresentMask = 0;
@@ -103,8 +120,8 @@ void MonitoringTest::UseUnreachableAddress()
     m_nAddress = NextLoopbackHost();
     COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
     g->m_DeviceAddress.nIp1 = 127;
-    g->m_DeviceAddress.nIp2 = 0;
-    g->m_DeviceAddress.nIp3 = 0;
+    g->m_DeviceAddress.nIp2 = LoopbackPart(1);
+    g->m_DeviceAddress.nIp3 = LoopbackPart(2);
     g->m_DeviceAddress.nIp4 = uint32_t(m_nAddress);
 }
 
