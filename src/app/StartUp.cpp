@@ -24,6 +24,7 @@
 #include "monitor/MonitoringControl.h"
 #include "platform/HotKeySource.h"
 #include "platform/MessageService.h"
+#include "monitor/TavorlinView.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
 
@@ -269,6 +270,7 @@ bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
     // 31. Hot keys through the application-wide key filter; monitoring control takes Monitoring Start and Stop.
     m_nHotKeyResult = platform::InitiateHotKey(&OnHotKey);
     InstallMonitoringControl();
+    RegisterOfflineBufferView();
 
     // 32. Connection (quiet: an unreachable device only leaves the program offline).
     ConnectDevice();

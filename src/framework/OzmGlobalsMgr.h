@@ -193,4 +193,7 @@ public:
 
     // ---- Offline buffer view
     uint32_t m_bMessageFramesShown = 0; // the page fill showed a CAN, J1850 or LIN record; the loaders clear it
+    uint32_t m_bBufferSaveCancelled = 0; // the last Save of the buffer was cancelled
+    uint32_t m_bRestartStoreAtStart = 0; // the next Monitoring Start empties the store (set by Open after asking)
+    uint32_t m_nFindSource = 0;          // where Find Frame searches: 1 the offline buffer view
 };

@@ -1,0 +1,336 @@
+// The offline buffer view: which records it shows and how they are numbered (plain and wrapped stores, while
+// monitoring runs), the time mode, key T, Save and Open through the file chooser, Map Channels, Find Frame's
+// found record, and what the view leaves behind when it closes.
+#include "ViewsTestSupport.h"
+
+#include "app/AppCoreGlobals.h"
+#include "app/FileChooser.h"
+#include "app/TavorlinApp.h"
+#include "framework/FrameRingBuffer.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "framework/ViewMgr.h"
+#include "monitor/BufferFileGlobals.h"
+#include "monitor/ColorList.h"
+#include "monitor/FrameRowText.h"
+#include "monitor/MonitorListModel.h"
+#include "monitor/MonitoringGlobals.h"
+#include "monitor/TavorlinView.h"
+#include "platform/MessageService.h"
+#include "platform/TimerHost.h"
+#include "TestMain.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace mviews_test;
+
+namespace {
+
+constexpr uint32_t kCanStd = 0x000;
+constexpr uint32_t kTriggerRx = 0x008;
+
+QString Cell(CTavorlinView &v, int row, int col)
+{
+    return v.Model()->index(row, col).data().toString();
+}
+
+class OfflineViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_bOffline = 1;
+        g_bCaptureReady = 1;
+        g_bMonitoringStopped = 1;
+        g_dwFirstFrameTime = 0;
+    }
+    void TearDown() override { SetFileChooser(nullptr); }
+
+    // count records in slots 0.., time stamps 100 * (slot + 1), identifiers 0x100 + slot.
+    void Fill(StoreNode &s, uint32_t count, uint32_t flags = kCanStd, uint32_t channel = 1)
+    {
+        for (uint32_t i = 0; i < count; ++i)
+            PutRecord(s.A(), i, 100 * (i + 1), 0x100 + i, flags, {uint8_t(i), 2}, channel);
+        s.A().SetWriteIndex(count % s.A().GetCapacity());
+    }
+};
+
+TEST_F(OfflineViewTest, ShowsEveryStoredRecordNumberedFromOneAndRegistersItself)
+{
+    StoreNode s(100);
+    Fill(s, 5);
+    s.A().SetReadIndex(5); // read through once: the capture is still shown
+    auto view = std::make_unique<CTavorlinView>();
+    EXPECT_EQ(CViewMgr::GetInstance()->m_pOfflineView, view.get());
+    EXPECT_EQ(CViewMgr::GetInstance()->m_bOfflineViewOpen, 1u);
+    ASSERT_EQ(view->Model()->rowCount(), 5);
+    for (int r = 0; r < 5; ++r) {
+        EXPECT_EQ(Cell(*view, r, frame_row::kColLine), QString::number(r + 1));
+        EXPECT_EQ(Cell(*view, r, frame_row::kColFrameId), QString::asprintf("%03X", 0x100 + r));
+    }
+    EXPECT_TRUE(view->FindButton()->isEnabled());
+    EXPECT_FALSE(view->MapButton()->isEnabled());
+    EXPECT_TRUE(platform::TimerHost::Main().IsTimerActive(CTavorlinView::kFirstPageTimer));
+
+    // The one-shot timer shows the store as it is then, and runs once.
+    PutRecord(s.A(), 5, 600, 0x105, kCanStd, {5});
+    s.A().SetWriteIndex(6);
+    platform::TimerHost::Main().Fire(CTavorlinView::kFirstPageTimer);
+    EXPECT_EQ(view->Model()->rowCount(), 6);
+    EXPECT_FALSE(platform::TimerHost::Main().IsTimerActive(CTavorlinView::kFirstPageTimer));
+
+    view.reset();
+    EXPECT_EQ(CViewMgr::GetInstance()->m_pOfflineView, nullptr);
+    EXPECT_EQ(CViewMgr::GetInstance()->m_bOfflineViewOpen, 0u);
+    EXPECT_EQ(g_bOfflineViewClosed, 1u);
+    EXPECT_EQ(g_anOfflineColumnWidths[frame_row::kColData], 120);
+    EXPECT_EQ(g_anOfflineColumnWidths[frame_row::kColColor], 0);
+}
+
+TEST_F(OfflineViewTest, WrappedStoreRunsFromTheOldestRecord)
+{
+    StoreNode s(10);
+    Fill(s, 10);
+    s.A().SetWriteIndex(4);
+    COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.bBufferWrapped = 1;
+    CTavorlinView view;
+    // Opening forgets the stop index of an earlier capture (the stop sorted the store); a loader sets it again.
+    EXPECT_EQ(g_nStoreStopIndex, 0u);
+    g_nStoreStopIndex = 4;
+    view.ShowFirstPage();
+    ASSERT_EQ(view.Model()->rowCount(), 10);
+    EXPECT_EQ(Cell(view, 0, frame_row::kColLine), "1");
+    EXPECT_EQ(Cell(view, 0, frame_row::kColFrameId), "104"); // store index K = 4 is the oldest
+    EXPECT_EQ(Cell(view, 5, frame_row::kColFrameId), "109");
+    EXPECT_EQ(Cell(view, 6, frame_row::kColFrameId), "100"); // store index 0 is line C - K + 1 = 7
+    EXPECT_EQ(Cell(view, 6, frame_row::kColLine), "7");
+    EXPECT_EQ(Cell(view, 9, frame_row::kColFrameId), "103");
+}
+
+TEST_F(OfflineViewTest, NoRowsWhileMonitoringRunsOrWithoutCapture)
+{
+    struct Case {
+        uint32_t offline, captureReady, stopped, written;
+        int rows;
+    } cases[] = {
+        {1, 1, 1, 3, 3}, // a stopped capture
+        {0, 0, 0, 3, 0}, // monitoring runs
+        {1, 0, 1, 3, 0}, // offline without a capture
+        {1, 1, 1, 0, 0}, // nothing stored
+    };
+    for (const Case &c : cases) {
+        StoreNode s(50);
+        Fill(s, c.written);
+        g_bOffline = c.offline;
+        g_bCaptureReady = c.captureReady;
+        g_bMonitoringStopped = c.stopped;
+        CTavorlinView view;
+        EXPECT_EQ(view.Model()->rowCount(), c.rows) << c.offline << c.captureReady << c.stopped << c.written;
+    }
+    CTavorlinView noStore;
+    EXPECT_EQ(noStore.Model()->rowCount(), 0);
+    EXPECT_FALSE(noStore.FindButton()->isEnabled());
+}
+
+TEST_F(OfflineViewTest, TimeModeSwitchKeepsTheRowsAndIsKeptAfterClosing)
+{
+    StoreNode s(20);
+    Fill(s, 3);
+    {
+        CTavorlinView view;
+        EXPECT_TRUE(view.AbsoluteButton()->isChecked());
+        EXPECT_EQ(Cell(view, 1, frame_row::kColTime), frame_row::TickTimeText(200));
+        view.OnRelative();
+        EXPECT_TRUE(view.RelativeButton()->isChecked());
+        ASSERT_EQ(view.Model()->rowCount(), 3);
+        EXPECT_EQ(Cell(view, 1, frame_row::kColTime), frame_row::TickTimeText(100)); // 200 - 100
+        EXPECT_EQ(Cell(view, 1, frame_row::kColLine), "2");
+    }
+    EXPECT_EQ(g_bOfflineAbsoluteTime, 0u);
+    CTavorlinView again;
+    EXPECT_EQ(again.m_bAbsoluteTime, 0u);
+    EXPECT_TRUE(again.RelativeButton()->isChecked());
+}
+
+TEST_F(OfflineViewTest, KeyTSelectsTheFirstTriggerFrameElseTheLastRowInView)
+{
+    StoreNode s(20);
+    Fill(s, 6);
+    PutRecord(s.A(), 2, 300, 0x102, kTriggerRx, {1});
+    PutRecord(s.A(), 4, 500, 0x104, kTriggerRx, {1});
+    CTavorlinView view;
+    view.resize(900, 600);
+    view.show();
+    QTest::keyClick(view.List(), Qt::Key_T);
+    QModelIndexList sel = view.List()->selectionModel()->selectedRows();
+    ASSERT_EQ(sel.size(), 1);
+    EXPECT_EQ(sel.first().row(), 2);
+
+    PutRecord(s.A(), 2, 300, 0x102, kCanStd, {1});
+    PutRecord(s.A(), 4, 500, 0x104, kCanStd, {1});
+    view.ShowFirstPage();
+    view.SelectTriggerFrame();
+    sel = view.List()->selectionModel()->selectedRows();
+    ASSERT_EQ(sel.size(), 1);
+    EXPECT_EQ(sel.first().row(), 5);
+}
+
+TEST_F(OfflineViewTest, NavigationKeysMarkTheViewNavigated)
+{
+    StoreNode s(20);
+    Fill(s, 6);
+    CTavorlinView view;
+    view.show();
+    view.m_bDetailsShown = 1;
+    QTest::keyClick(view.List(), Qt::Key_Up);
+    EXPECT_EQ(view.m_bNavigated, 1u);
+    EXPECT_EQ(view.m_bDetailsShown, 0u);
+    EXPECT_EQ(view.m_bSelectedByKeyUp, 1u);
+    EXPECT_EQ(view.m_bListKeyDown, 1u);
+    QTest::keyClick(view.List(), Qt::Key_End);
+    EXPECT_EQ(view.m_bSelectedByKeyUp, 0u);
+}
+
+TEST_F(OfflineViewTest, SaveChoosesTheFormatByExtensionAndCancelKeepsOnlyTheFileName)
+{
+    StoreNode s(20);
+    Fill(s, 3);
+    QTemporaryDir dir;
+    const QString bin = dir.filePath("cap.bin");
+    FileRequest seen;
+    SetFileChooser([&](const FileRequest &req, FileAnswer *a) {
+        seen = req;
+        a->strPathName = bin;
+        a->strFileName = "cap.bin";
+        return true;
+    });
+    CTavorlinView view;
+    g_bBufferUnsaved = 1;
+    view.OnSave();
+    EXPECT_FALSE(seen.bOpen);
+    EXPECT_EQ(seen.strTitle, "Save Buffer");
+    EXPECT_EQ(seen.strDefaultExtension, "txt");
+    EXPECT_EQ(QFileInfo(bin).size(), 304 + 3 * 88);
+    EXPECT_EQ(g_bBufferUnsaved, 0u);
+    EXPECT_EQ(TheApp().m_strBufferFilePath, bin);
+    EXPECT_EQ(TheApp().m_strLastFolder, dir.path());
+
+    const QString txt = dir.filePath("cap.Txt");
+    SetFileChooser([&](const FileRequest &, FileAnswer *a) {
+        a->strPathName = txt;
+        return true;
+    });
+    view.OnSave();
+    QFile f(txt);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(f.readAll().startsWith(QByteArray(1, '\0')));
+
+    SetFileChooser([](const FileRequest &, FileAnswer *) { return false; });
+    view.OnSave();
+    EXPECT_EQ(g_bBufferUnsaved, 1u);
+    EXPECT_EQ(TheApp().m_strBufferFilePath, "cap.Txt");
+    EXPECT_EQ(TheApp().m_strLastFolder, "");
+}
+
+TEST_F(OfflineViewTest, OpenAsksOnceForAnUnsavedCaptureAndLoadsTheFile)
+{
+    StoreNode s(20);
+    Fill(s, 3);
+    QTemporaryDir dir;
+    const QString bin = dir.filePath("cap.BIN");
+    {
+        CTavorlinView writer;
+        SetFileChooser([&](const FileRequest &, FileAnswer *a) {
+            a->strPathName = bin;
+            return true;
+        });
+        writer.OnSave();
+    }
+    ASSERT_TRUE(QFileInfo::exists(bin));
+    Fill(s, 1);
+    CTavorlinView view;
+    ASSERT_EQ(view.Model()->rowCount(), 1);
+    g_bBufferUnsaved = 1;
+    int asks = 0;
+    FileRequest openReq;
+    SetFileChooser([&](const FileRequest &req, FileAnswer *a) {
+        if (!req.bOpen)
+            return false; // the Save that Yes starts is cancelled
+        openReq = req;
+        ++asks;
+        a->strPathName = bin;
+        return true;
+    });
+    testing_support::Messages().QueueAnswer(platform::AnswerYes);
+    view.OnOpen();
+    EXPECT_EQ(testing_support::Messages().Ids().count(63294u), 1);
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_bRestartStoreAtStart, 1u);
+    EXPECT_EQ(asks, 1);
+    EXPECT_EQ(openReq.strTitle, "Open");
+    EXPECT_EQ(view.Model()->rowCount(), 3);
+    EXPECT_EQ(g_bBufferUnsaved, 0u);
+    EXPECT_EQ(TheApp().m_bBufferLoadedSinceStart, 1u);
+    EXPECT_TRUE(view.FindButton()->isEnabled());
+}
+
+TEST_F(OfflineViewTest, MapChannelsMovesOnlyTheChosenChannelAndProtocol)
+{
+    StoreNode s(20);
+    Fill(s, 4, kCanStd, 2);
+    PutRecord(s.A(), 1, 200, 0x101, kCanStd, {1}, 3);
+    PutRecord(s.A(), 2, 300, 0x101, 0x001, {1}, 2); // 29-bit: another protocol
+    CTavorlinView view;
+    view.m_abChannelProtocols[2][1] = 1;
+    const uint8_t(*shown)[20] = nullptr;
+    uint8_t shownCopy[20][20] = {};
+    SetChannelMapperRunner([&](const uint8_t present[20][20], uint8_t mapping[20][20]) {
+        std::memcpy(shownCopy, present, sizeof shownCopy);
+        shown = shownCopy;
+        mapping[2][1] = uint8_t(1 | (5 << 1));
+        return true;
+    });
+    view.MapButton()->setEnabled(true);
+    view.OnMapChannels();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown[2][1], 1);
+    EXPECT_EQ(s.A().RecordAt(0)->nChannel, 5u);
+    EXPECT_EQ(s.A().RecordAt(1)->nChannel, 3u);
+    EXPECT_EQ(s.A().RecordAt(2)->nChannel, 2u);
+    EXPECT_EQ(s.A().RecordAt(3)->nChannel, 5u);
+    EXPECT_FALSE(view.MapButton()->isEnabled());
+
+    // A cancelled mapper changes nothing.
+    SetChannelMapperRunner([](const uint8_t[20][20], uint8_t mapping[20][20]) {
+        mapping[5][1] = 1 | (7 << 1);
+        return false;
+    });
+    view.OnMapChannels();
+    EXPECT_EQ(s.A().RecordAt(0)->nChannel, 5u);
+}
+
+TEST_F(OfflineViewTest, FoundRecordIsSelected)
+{
+    StoreNode s(10);
+    Fill(s, 10);
+    s.A().SetWriteIndex(3);
+    COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.bBufferWrapped = 1;
+    CTavorlinView view;
+    g_nStoreStopIndex = 3;
+    view.ShowFirstPage();
+    view.ShowFoundRecord(1);
+    const QModelIndexList sel = view.List()->selectionModel()->selectedRows();
+    ASSERT_EQ(sel.size(), 1);
+    EXPECT_EQ(Cell(view, sel.first().row(), frame_row::kColFrameId), "101");
+    EXPECT_EQ(Cell(view, sel.first().row(), frame_row::kColLine), "9");
+}
+
+} // namespace
