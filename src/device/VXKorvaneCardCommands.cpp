@@ -9,6 +9,7 @@
 #include "app/AppGlobals.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
+#include "monitor/MonitoringGlobals.h"
 #include "platform/Clock.h"
 #include "platform/TimerHost.h"
 
@@ -310,9 +311,22 @@ uint32_t CVXKorvane::SendInit(uint8_t ch)
         kor::BuildCommand(m_abTransmit, ClientId(), kor::AddrCard, ch, kor::CMD_INIT, 0, nullptr, 0);
     m_bResponseFlag = 0;
     platform::Clock::Current().sleepMs(1);
+    m_nLastResponseCommand = 0;
     const uint32_t status = SendCommand(m_abTransmit, n, &m_bResponseFlag);
     if (status != VX_OK)
         return status;
+    // The card answers in order, so the answers to the commands sent just before without waiting may release
+    // the wait first: the status that counts is the one of CMD_INIT's own answer.
+    while (m_nLastResponseCommand != kor::CMD_INIT) {
+        m_bResponseFlag = 0;
+        m_bCommandWaiting = 1;
+        const uint32_t answered = WaitForFlag(&m_bResponseFlag, m_nCommandTimeoutMs);
+        m_bCommandWaiting = 0;
+        if (!answered) {
+            g_bOffline = 1;
+            return VX_TIMEOUT;
+        }
+    }
     return m_nLastResponseStatus != 0 ? 1 : 0;
 }
 

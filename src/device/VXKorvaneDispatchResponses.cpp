@@ -139,8 +139,10 @@ uint32_t CVXKorvane::DispatchResponse(const uint8_t *message, uint32_t length)
         }
         break;
     case kor::CMD_CARD_06: // 5
-        if (status == 0 && resLength >= 8) {
-            m_dwTimeReferenceWord = kor::GetU32(res + 4);
+        if (status == 0) {
+            // An answer without its time reference keeps the last one; the channels open all the same.
+            if (resLength >= 8)
+                m_dwTimeReferenceWord = kor::GetU32(res + 4);
             for (uint32_t c = 1; c <= kor::kMaxChannels; ++c) {
                 const uint32_t m = app.m_dwChannelMask >> (c - 1);
                 if ((m & 1u) && g_bPlaybackActive == 0 && app.m_bStartForDownload == 0)

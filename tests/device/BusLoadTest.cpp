@@ -145,3 +145,31 @@ TEST_F(BusLoadTest, CommandsAndAReportCycleWithTheSimulator)
     ASSERT_TRUE(PumpFor([&] { return cells.At(StatRowAverageLoad, 1) != "<unset>"; }));
     EXPECT_EQ(cells.At(StatRowRxFrames, 1), "0");
 }
+
+TEST_F(DispatchTest, BusLoadRequestsAndReportsFollowTheChannelMap)
+{
+    SetUpLink(); // logical channel n on device channel n + 1
+    Cells cells;
+    g_pStatisticsView = &cells;
+    TheApp().m_dwChannelMask = 0x6; // logical 2 and 3: columns 1 and 2
+    ASSERT_EQ(dev->RequestBlmReport(3), VX_OK);
+    const auto requests = WaitCommands(0xA3, 1);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].header.dstCh, 4);
+    Dispatch(Response(4, 0xA3, 0, 0, Report(2550, 3000, 7), 0x23));
+    EXPECT_EQ(cells.At(StatRowAverageLoad, 2), "25.50");
+    EXPECT_EQ(cells.At(StatRowRxFrames, 2), "7");
+    EXPECT_FLOAT_EQ(COzmGlobalsMgr::GetInstance()->m_afBusLoad[2], 25.5f);
+    EXPECT_EQ(cells.At(StatRowAverageLoad, 1), "<unset>");
+    // The load-only report names the logical channel's own column; device channel 1 is on no logical channel.
+    // (logical 2 on device channel 3 fills column 2, not its display position 1).
+    Dispatch(Response(3, 0xA2, 0, 0, Report(1234, 4321, 0), 0x23));
+    EXPECT_EQ(cells.At(StatRowAverageLoad, 2), "12.34");
+    EXPECT_EQ(cells.At(StatRowPeakLoad, 2), "43.21");
+    EXPECT_EQ(cells.At(StatRowAverageLoad, 1), "<unset>");
+    cells.cells.clear();
+    Dispatch(Response(1, 0xA3, 0, 0, Report(2550, 3000, 7), 0x23));
+    Dispatch(Response(1, 0xA2, 0, 0, Report(2550, 3000, 7), 0x23));
+    EXPECT_TRUE(cells.cells.empty());
+    g_pStatisticsView = nullptr;
+}

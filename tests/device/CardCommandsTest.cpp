@@ -105,6 +105,22 @@ TEST_F(CardCommandsTest, SendInitReportsTheCardsStatus)
     f.value = 1;
     sim->inject(f);
     EXPECT_EQ(dev->SendInit(1), 1u);
+    // Answers to commands sent just before without waiting come first: only CMD_INIT's own answer counts.
+    sim->clearFaults();
+    ksim::Fault ioctl;
+    ioctl.kind = ksim::FaultKind::ResponseStatus;
+    ioctl.code = 0x47;
+    ioctl.value = 1;
+    ioctl.persistent = true;
+    sim->inject(ioctl);
+    ASSERT_EQ(dev->SetLinMode(1, 1), VX_OK);
+    ASSERT_EQ(dev->SetLinMode(1, 2), VX_OK);
+    EXPECT_EQ(dev->SendInit(1), 0u);
+    sim->clearFaults();
+    sim->inject(f);
+    ASSERT_EQ(dev->SetLinMode(1, 1), VX_OK);
+    EXPECT_EQ(dev->SendInit(1), 1u);
+    EXPECT_EQ(dev->m_nLastResponseCommand, 0x01);
 }
 
 TEST_F(CardCommandsTest, RawCommandLog)
@@ -167,4 +183,18 @@ TEST_F(CardCommandsTest, BitTimingAnswers)
     g_bBtrRequestActive = 0;
     Dispatch(Response(3, 0x47, 0xF4, 0, {0}));
     EXPECT_EQ(hw.abSjaTrm[2], 1u);
+}
+
+TEST_F(DispatchTest, RawCommandLogNamesTheLogicalChannelOfTheDeviceChannel)
+{
+    const uint8_t one = 1;
+    SetUpLink(); // logical channel n on device channel n + 1; device channel 1 on none
+    ASSERT_EQ(dev->SendRawCommand(2, 0x4B, 1, &one, 0), VX_OK);
+    ASSERT_EQ(dev->SendRawCommand(1, 0x4B, 1, &one, 0), VX_OK);
+    EXPECT_EQ(InfoLines(), (QStringList{"Command  4B  has been sent on CH#A channel Successfully",
+                                        "Command  4B  has been sent on  channel Successfully"}));
+    const auto m = WaitCommands(0x4B, 2);
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[0].header.dstCh, 2);
+    EXPECT_EQ(m[1].header.dstCh, 1);
 }

@@ -267,3 +267,48 @@ TEST_F(ChannelInitTest, Kind0WithoutSubTypeOneSendsOnlyTheBitTiming)
     COzmGlobalsMgr::GetInstance()->m_aChannelTable[1].abRaw[KorChannelDescriptor::kSubTypeOffset] = 3;
     EXPECT_EQ(Init(0, 2, 0x01, 0x1C), (std::vector<Sent>{{0x11200002, 0, {0x01, 0x1C}}, kDefaultFilter}));
 }
+
+TEST_F(ChannelInitTest, TerminationOnlyWithTheOptionAndOutsideTheExcludedSubTypes)
+{
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    ChannelHwConfig &hw = g->m_ChannelHwConfig;
+    hw.abSjaOpCtrlReg[1] = 0x1A;
+    hw.abSjaIntTrsci[1] = 3;
+    hw.abSjaTrm[1] = 1;
+    hw.abSjaMode[1] = 0;
+    hw.abSjaTrm[7] = 1;
+    hw.bCanAdvancedOption = 1;
+    const std::vector<Sent> sjaWithout = {{0x11200002, 0, {0x00, 0x1C}}, {0x11200004, 0xF1, {0x1A, 0}},
+                                          {0x1120000A, 0, {3}}, {0x11250002, 0, {0}}, kDefaultFilter};
+    for (uint8_t sub : {uint8_t(0x10), uint8_t(0x12)}) {
+        g->m_aChannelTable[2].abRaw[KorChannelDescriptor::kSubTypeOffset] = sub; // device channel 3
+        EXPECT_EQ(Init(1, 3, 0x00, 0x1C), sjaWithout) << int(sub);
+    }
+    const std::vector<Sent> rateWithout = {{0x11100020, 0, {0x20, 0xA1, 0x07, 0, 0, 0, 0, 0}}, kDefaultFilter};
+    for (uint8_t sub : {uint8_t(0x1C), uint8_t(0x23)}) {
+        g->m_aChannelTable[8].abRaw[KorChannelDescriptor::kSubTypeOffset] = sub; // device channel 9
+        EXPECT_EQ(Init(7, 9, 500000), rateWithout) << int(sub);
+    }
+    // Without the option no channel gets the termination.
+    g->m_aChannelTable[8].abRaw[KorChannelDescriptor::kSubTypeOffset] = 0x20;
+    hw.bCanAdvancedOption = 0;
+    EXPECT_EQ(Init(7, 9, 500000), rateWithout);
+}
+
+TEST_F(ChannelInitTest, AFailingOptionCommandEndsTheSequenceWithItsStatus)
+{
+    // The card reports a failure to CMD_INIT: the sequence stops there, without the default filter.
+    ksim::Fault f;
+    f.kind = ksim::FaultKind::ResponseStatus;
+    f.code = 0x01;
+    f.value = 1;
+    f.persistent = true;
+    sim->inject(f);
+    COzmGlobalsMgr::GetInstance()->m_anVpwmHeaderMode[3] = 1;
+    uint32_t status = 0;
+    EXPECT_EQ(Init(3, 5, 0, 0, 0, &status), (std::vector<Sent>{{0x11400002, 0, {0}}, {0x11400008, 0, {1}}, kInit}));
+    EXPECT_EQ(status, 1u);
+    // In J1850 PWM node mode CMD_INIT comes first: nothing after it is sent.
+    EXPECT_EQ(Init(2, 4, 0, 1, 0x10, &status), (std::vector<Sent>{{0x11300002, 0, {0}}, kInit}));
+    EXPECT_EQ(status, 1u);
+}

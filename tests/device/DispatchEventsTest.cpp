@@ -12,6 +12,8 @@
 
 #include <QCoreApplication>
 
+#include <map>
+
 using namespace device_test;
 
 namespace {
@@ -73,6 +75,76 @@ TEST(CardEventTexts, TablesByCardKind)
     for (const Case &c : cases)
         EXPECT_EQ(CardEventText(c.card, c.code, c.d0, c.d1, c.d2, 0x35, 0x36), QString::fromLatin1(c.text))
             << std::hex << c.card << " " << int(c.code);
+}
+
+// Every row of every card kind's table, and no text for any other code of that kind.
+TEST(CardEventTexts, EveryRowOfEveryCardKindAndNothingElse)
+{
+    using Table = std::map<uint8_t, QString>;
+    const Table can = {{0x41, "CAN Bus OFF"},         {0x42, "CAN Bus WARN"},         {0x43, "CAN Bus OK"},
+                       {0x44, "Error Frame"},         {0x45, "CAN Bus ARB lost Error"}, {0x47, "CRC Event"},
+                       {0x48, "Reception is over"},   {0x49, "CAN Bus Form Error"},   {0x4A, "CAN Bus ACK Error"},
+                       {0x4B, "CAN Bus Bit-1 Error"}, {0x4C, "CAN Bus Bit-0 Error"}};
+    Table sja = can;
+    sja[0x45] = "CAN Bus ARB lost in bit 4 of identifier"; // d0 = 3
+    sja[0x50] = "CAN Other Error";
+    sja[0x51] = "CAN Bit Error";
+    sja[0x52] = "CAN I/O Trigger Set";
+    sja[0x53] = "CAN I/O Trigger Reset";
+    sja[0x54] = "CAN Faulttolerant change of state";
+    const Table pwm = {{0x02, "J1850 PWM Speed change"},
+                       {0x41, "J1850 PWM Receiver Overflow"},
+                       {0x42, "J1850 PWM Receiver Error"},
+                       {0x43, "J1850 PWM Unacknowlegeable Error"},
+                       {0x44, "J1850 PWM Transmit error limit reached"},
+                       {0x45, "J1850 PWM Arbitration lost error limit reached"},
+                       {0x46, "J1850 PWM Network fault detected"},
+                       {0x47, "J1850 PWM Wake-up detected"}};
+    const Table vpwm = {{0x02, "J1850 VPWM Speed change"},
+                        {0x41, "J1850 VPWM Receiver overflow"},
+                        {0x42, "J1850 VPWM CRC error detected"},
+                        {0x43, "J1850 VPWM Incomplete byte detected"},
+                        {0x44, "J1850 VPWM Bit timing error detected"},
+                        {0x45, "J1850 VPWM Break received"},
+                        {0x46, "J1850 VPWM Net fault detected"},
+                        {0x47, "J1850 VPWM Transmit underrun"},
+                        {0x48, "J1850 VPWM Arbitration lost"},
+                        {0x71, "J1850 VPWM chip experienced an error"},
+                        {0x72, "J1850 VPWM chip has reset itself, due to a slow clock"}};
+    const Table lin = {{0x41, "LIN Processor reset"},
+                       {0x42, "LIN Invalid ID received"},
+                       {0x43, "LIN Received synch field is not 0x55"},
+                       {0x44, "LIN wakeup signal was received"},
+                       {0x45, "LIN sleep command was received or bus activity has timed out"},
+                       {0x46, "LIN master failed to respond to the wakeup sequence"},
+                       {0x47, "LIN New bus rate"}};
+    const Table none;
+    // Speed change (0x02) on the CAN cards: the single-wire cards name the transition (d1, d2 = 0x47, 0x18 here).
+    auto withSpeed = [](Table t, const char *text) {
+        t[0x02] = QString::fromLatin1(text);
+        return t;
+    };
+    struct Kind {
+        std::vector<uint32_t> cards;
+        Table table;
+    } kinds[] = {
+        {{0x21}, withSpeed(can, " Speed change")},
+        {{0x23}, withSpeed(can, "SW-CAN low to high speed transition")},
+        {{0x22, 0x2F, 0x25, 0x28, 0x27}, withSpeed(sja, " Speed change")},
+        {{0x2D, 0x26}, withSpeed(sja, "SW-CAN low to high speed transition")},
+        {{0x31}, pwm},
+        {{0x32, 0x34, 0x35, 0x36}, vpwm}, // 0x35 and 0x36: the BDLC codes of the store
+        {{0xB1, 0xB2, 0xB3}, lin},
+        {{0x73, 0x33, 0x00, 0x5A}, none},
+    };
+    for (const Kind &k : kinds)
+        for (uint32_t card : k.cards)
+            for (uint32_t code = 0; code < 0x100; ++code) {
+                const auto it = k.table.find(uint8_t(code));
+                const QString expected = it == k.table.end() ? QString() : it->second;
+                EXPECT_EQ(CardEventText(card, uint8_t(code), 3, 0x47, 0x18, 0x35, 0x36), expected)
+                    << std::hex << "card " << card << " code " << code;
+            }
 }
 
 TEST_F(DispatchTest, BusEventLinesNameTheLogicalChannel)

@@ -81,6 +81,25 @@ TEST_F(DispatchTest, Card06AnswerOpensTheEnabledChannelsThroughTheMap)
     }
 }
 
+TEST_F(DispatchTest, Card06AnswerWithoutItsTimeReferenceStillOpensTheChannels)
+{
+    SetUpLink();
+    TheApp().m_dwChannelMask = 0x002; // logical channel 2: device channel 3
+    dev->m_dwTimeReferenceWord = 0xCAFE;
+    EXPECT_EQ(Dispatch(Response(2, 0x06, 0, 0, {0, 0, 0, 1})), 1u);
+    EXPECT_EQ(dev->m_dwTimeReferenceWord, 0xCAFEu); // not read past the result
+    const auto modes = WaitCommands(0x4D, 1);
+    ASSERT_EQ(modes.size(), 1u);
+    EXPECT_EQ(modes[0].header.dstCh, 3);
+    EXPECT_EQ(Params(modes[0]), ksim::Bytes{5});
+    // A failed answer opens nothing.
+    sim->clearReceived();
+    EXPECT_EQ(Dispatch(Response(2, 0x06, 0, 3, Bytes(8, 0))), 0u);
+    dev->SendCommand04(2);
+    WaitCommands(0x04, 1);
+    EXPECT_TRUE(Commands(0x4D).empty());
+}
+
 TEST_F(DispatchTest, FaultTolerantReadBackAnswersWhateverTheStatus)
 {
     SetUpLink();

@@ -4,6 +4,7 @@
 #include "database/StringListNode.h"
 #include "device/FrameStoreNode.h"
 #include "device/KorPacketBuffer.h"
+#include "device/NetworkFrameIdList.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitor/MonitoringGlobals.h"
 
@@ -135,6 +136,12 @@ void DispatchTest::SetUpLink(const std::string &profile)
     g_bOffline = 0;
     sim->clearReceived();
     ClearInfoLines();
+}
+
+void DispatchTest::TearDown()
+{
+    FreeNetworkFrameIdLists();
+    LinkTest::TearDown();
 }
 
 uint32_t DispatchTest::Dispatch(const Bytes &message)

@@ -38,6 +38,8 @@ void MapShifted();
 
 class DispatchTest : public LinkTest {
 protected:
+    // Frees the identifier lists the frames made (the data store is rebuilt before each test without them).
+    void TearDown() override;
     // Starts the simulator ("shifted" unless given), connects, maps and makes the frame store node.
     void SetUpLink(const std::string &profile = "shifted");
     // Hands one message to the dispatcher as the receive stage does; the dispatcher's result.

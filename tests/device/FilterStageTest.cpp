@@ -4,7 +4,9 @@
 
 #include "app/AppGlobals.h"
 #include "app/TavorlinApp.h"
+#include "device/FrameStoreNode.h"
 #include "filters/RxFilterNode.h"
+#include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitor/MonitoringGlobals.h"
 
@@ -175,4 +177,55 @@ TEST_F(FilterStageTest, BlockedFramesGoNoFurther)
     EXPECT_EQ(Dispatch(DataMessage(2, 2, 11, 0x123, {1})), 1u);
     EXPECT_EQ(StoredCount(), 0u);
     EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_apNetworkIdHead[0], nullptr);
+}
+
+// The flags and the (refined) protocol name each card kind gives a frame: the frame reaches the store only through
+// a "Pass" entry of exactly that name, the channel's default blocking everything else.
+TEST_F(FilterStageTest, FlagsAndProtocolNameByCardKind)
+{
+    struct Case {
+        uint8_t card;
+        const char *cardName;
+        uint8_t idLength, idBits, mode, status;
+        Bytes extra;
+        uint32_t flags;
+        const char *protocol;
+    } cases[] = {
+        {0x21, "VX-CAN-82527", 2, 11, 0x00, 0, {}, 0x0, "CAN - STD"},
+        {0x22, "VX-CAN-SJA1000", 4, 29, 0x00, 0, {}, 0x1, "CAN - EXT"},
+        {0x22, "VX-CAN-SJA1000", 4, 29, 0x00, 0, {0x01}, 0x3, "CAN - EXT"}, // extra bytes: an echo
+        {0x25, "Dual Wire CAN", 2, 11, 0x80, 0, {}, 0x2, "CAN - STD"},
+        {0x23, "VX-CAN-82527SW", 2, 11, 0x00, 4, {}, 0x4, "CAN - STD"},
+        {0x2D, "VX-CAN-SJA1000SW", 2, 11, 0x00, 1, {}, 0x4, "CAN - STD"},
+        {0x26, "Single Wire CAN", 2, 11, 0x80, 4, {}, 0x6, "CAN - STD"},
+        {0x27, "Fault Tolerant CAN", 2, 11, 0x00, 4, {}, 0x0, "CAN - STD"}, // no wake-up on this card
+        {0x32, "VX-DLC", 3, 24, 0x00, 0, {}, 0x180, "J1850 - 3H (VPWM)"},
+        {0x32, "VX-DLC", 1, 8, 0x00, 0, {0x01}, 0x100, "J1850 - 1H (VPWM)"}, // extra bytes mark only CAN
+        {0x34, "VX-DCX", 3, 24, 0x80, 0, {}, 0x182, "J1850 - 3H (VPWM)"},
+        {0x31, "VX-HBCC", 3, 24, 0x00, 4, {}, 0x40180, "J1850 - 3H (PWM)"},
+        {0x31, "VX-HBCC", 1, 8, 0x00, 0, {}, 0x40100, "J1850 - 1H (VPWM)"},
+        {0xB1, "VX-LIN-08", 1, 6, 0x10, 0, {}, 0x240, "LIN_1x"},
+        {0xB2, "VX-LIN-02", 1, 6, 0x80, 0, {}, 0x202, "LIN_2x"},
+        {0xB3, "LIN", 1, 6, 0x00, 0, {}, 0x200, "LIN_2x"},
+        {0x73, "VX_IO_DIG-PIC", 1, 8, 0x00, 2, {}, 0x304, "VX_IO_DIG-PIC"},
+        {0x51, "Analog", 1, 8, 0x10, 0, {}, 0x0, ""},
+    };
+    g_dwRxFilterDefaultPassMask = 0;
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    CFrameRingBuffer &store = g->m_FrameStoreList.GetHead()->m_BufferA;
+    for (const Case &c : cases) {
+        // Logical channel 1 is device channel 2.
+        g->m_ChannelHwConfig.abCardType[0] = c.card;
+        TheApp().m_astrCardTypeName[0] = QString::fromLatin1(c.cardName);
+        const Bytes frame = DataMessage(2, c.idLength, c.idBits, 0x11, {0x5A}, c.mode, c.status, c.extra);
+        SetList({{"Pass", "J1939", "0", "0", kAnyData, kAnyData, 0}});
+        EXPECT_FALSE(Passes(frame)) << c.cardName << " " << c.protocol;
+        SetList({{"Pass", c.protocol, "0", "0", kAnyData, kAnyData, 0}});
+        store.Reset();
+        ASSERT_TRUE(Passes(frame)) << c.cardName << " " << c.protocol;
+        uint32_t channel = 0, flags = 0;
+        ASSERT_TRUE(store.GetRecordChannelAndKind(0, &channel, &flags));
+        EXPECT_EQ(channel, 1u);
+        EXPECT_EQ(flags, c.flags) << std::hex << c.cardName << " " << c.protocol;
+    }
 }

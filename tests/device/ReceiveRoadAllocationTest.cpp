@@ -71,6 +71,7 @@ TEST(ReceiveRoad, NoAllocationPerMessage)
 #include "app/AppGlobals.h"
 #include "automation/FrRespLine.h"
 #include "device/FrameStoreNode.h"
+#include "device/NetworkFrameIdList.h"
 #include "filters/RxFilterNode.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitor/InPlaceRxRows.h"
@@ -154,4 +155,5 @@ TEST(ReceiveRoad, NoAllocationPerDataFrame)
     EXPECT_EQ(g_aSignalGraphFrames[0].bUpdated, 1u);
     g->m_FrameStoreList.Clear();
     delete node;
+    FreeNetworkFrameIdLists();
 }
