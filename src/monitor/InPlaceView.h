@@ -1,0 +1,101 @@
+#pragma once
+// The in-place monitor view: one list row per monitored frame key (at most 50), overwritten in place whenever
+// that frame arrives again. The rows, their tables and their rules live in InPlaceRows.h; this widget shows them,
+// paints the data bytes by age or value through a delegate and runs the view's timer (5000), which moves the
+// frames the receive road left in g_aInPlaceRxRows into the list, and the list's age timer (1001).
+#include "monitor/InPlaceRows.h"
+#include "monitor/MonitorViewHooks.h"
+#include "platform/TimerHost.h"
+
+#include <QAbstractTableModel>
+#include <QStyledItemDelegate>
+#include <QWidget>
+
+class QTableView;
+
+class CInPlaceListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit CInPlaceListModel(inplace::CInPlaceRowList *rows, QObject *parent = nullptr);
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    void RowChanged(int row);
+    void Reset();
+
+private:
+    inplace::CInPlaceRowList *m_pRows;
+    QString m_astrTitles[inplace::kColumnCount];
+};
+
+// Paints the data cell: every byte as two hexadecimal digits on its marking colour, and the row's T/D button in
+// the right-most 20 pixels (a press switches the marking).
+class CInPlaceDataDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit CInPlaceDataDelegate(inplace::CInPlaceRowList *rows, QObject *parent = nullptr);
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                     const QModelIndex &index) override;
+    // The byte cells of a row as the current painter sees them (live while monitoring runs, else stored).
+    static std::vector<inplace::ByteCell> RowCells(int row, bool dMarking);
+    // Whether the row's button shows under the current painter.
+    static bool ButtonShown(int row);
+
+private:
+    inplace::CInPlaceRowList *m_pRows;
+};
+
+class CInPlaceView : public QWidget, public IInPlaceMonitorView {
+    Q_OBJECT
+public:
+    static constexpr unsigned kViewTimer = 5000;
+    static constexpr unsigned kAgeTimer = 1001;
+
+    explicit CInPlaceView(QWidget *parent = nullptr);
+    ~CInPlaceView() override;
+
+    // IInPlaceMonitorView
+    void KillRefreshTimers() override;
+    void StartRefreshTimer(int ms) override;
+    void RefreshList() override;
+
+    // Copies the rows into the saved form (g_astrInPlaceRows).
+    void SaveRowsToApp();
+    // Rewrites the keys of the receive and summary tables from the list.
+    void RekeyRowTables();
+    // Live tick of the view's timer.
+    void OnTimer(unsigned id);
+    // The list's age timer: ages of live rows grow by the elapsed time.
+    void OnAgeTimer();
+    // Monitoring Start in Append mode, Clear mode / Clear Buffer resets.
+    void PrepareRowsForStart();
+    void ResetRows();
+    void ResetToggleButtons();
+    void ClearRowCells();
+
+    inplace::CInPlaceRowList &Rows() { return m_rows; }
+    QTableView *List() const { return m_pList; }
+    platform::TimerHost &Timers() { return m_timers; }
+    uint32_t m_bHasSelection = 0;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void OnDestroy();
+    QString AcronymOf(uint32_t id, const QString &idText, uint32_t channel, int protocol) const;
+
+    inplace::CInPlaceRowList m_rows;
+    CInPlaceListModel *m_pModel = nullptr;
+    QTableView *m_pList = nullptr;
+    platform::TimerHost m_timers;
+    bool m_bDestroyed = false;
+};
+
+// Installs the view factory of the document "InPlaceView" (Display > InPlace Monitor opens it through it).
+void RegisterInPlaceView();

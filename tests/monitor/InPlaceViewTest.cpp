@@ -1,0 +1,142 @@
+// The in-place monitor view: opening from the saved rows, the view's timer, closing and reopening.
+#include "ViewsTestSupport.h"
+
+#include "app/AppCoreGlobals.h"
+#include "app/AppGlobals.h"
+#include "framework/FrameRingBuffer.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "monitor/InPlaceView.h"
+#include "monitor/MonitoringGlobals.h"
+
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace inplace;
+
+namespace {
+
+QStringList SavedRow(uint32_t id, int channel)
+{
+    return {QString::number(id), QString(), QString::number(channel), QString::number(id, 16).toUpper(),
+            QString(), QString(), QStringLiteral("CAN - STD"), QString(), QString(), QString(), QString()};
+}
+
+class InPlaceViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (int k = 0; k < 12; ++k)
+            g_astrChannelNames[k] = QStringLiteral("CH%1").arg(k + 1);
+        g_astrInPlaceRows = SavedRow(0x7E8, 1) + SavedRow(0x100, 9);
+    }
+    QString Text(CInPlaceView &v, int row, int col)
+    {
+        return v.List()->model()->index(row, col).data().toString();
+    }
+};
+
+TEST_F(InPlaceViewTest, OpensWhileMonitoringAndShowsReceivedFrameOnTheTimer)
+{
+    g_bOffline = 0;
+    g_bSignalViewOpen = 0;
+    auto view = std::make_unique<CInPlaceView>();
+    EXPECT_EQ(g_pInPlaceView, view.get());
+    EXPECT_EQ(g_bInPlaceViewOpen, 1u);
+    EXPECT_EQ(g_bInPlaceRxRowsActive, 1u);
+    ASSERT_EQ(view->List()->model()->rowCount(), 2);
+    EXPECT_EQ(Text(*view, 0, kColKey), QStringLiteral("2024"));
+    EXPECT_EQ(Text(*view, 1, kColChannel), QStringLiteral("CH9"));
+    EXPECT_EQ(Text(*view, 0, kColAcronym), QStringLiteral("7E8")); // no database: the identifier text
+    EXPECT_EQ(view->Timers().TimerInterval(CInPlaceView::kViewTimer), 10);
+    EXPECT_EQ(g_aInPlaceRxRows[1].nChannel, 9u);
+    EXPECT_EQ(g_aInPlaceRxRows[1].nIdentifier, 0x100u);
+
+    // What the receive road leaves in the row reaches the list on the next tick.
+    g_aInPlaceRxRows[1].bUpdated = 1;
+    g_aInPlaceRxRows[1].nLength = 1;
+    g_aInPlaceRxRows[1].abData[0] = 0xAB;
+    view->Timers().Fire(CInPlaceView::kViewTimer);
+    EXPECT_EQ(Text(*view, 1, kColTime), QStringLiteral("00:00:00:000:000"));
+    EXPECT_EQ(Text(*view, 1, kColLiving), QStringLiteral("\\"));
+    EXPECT_EQ(Text(*view, 1, kColDirection), QStringLiteral("Rx"));
+    EXPECT_TRUE(Text(*view, 0, kColTime).isEmpty());
+    EXPECT_EQ(TxData(COzmGlobalsMgr::GetInstance()->m_aInPlaceRows[1])[0], 0xAB);
+    EXPECT_EQ(g_bInPlaceTimerActive, 1u);
+
+    view->KillRefreshTimers();
+    EXPECT_FALSE(view->Timers().IsTimerActive(CInPlaceView::kViewTimer));
+    view->StartRefreshTimer(30);
+    EXPECT_EQ(view->Timers().TimerInterval(CInPlaceView::kViewTimer), 30);
+}
+
+TEST_F(InPlaceViewTest, WithTheSignalMonitorOpenTheViewLeavesItsTimerToMonitoringStart)
+{
+    g_bOffline = 0;
+    g_bSignalViewOpen = 1;
+    CInPlaceView view;
+    EXPECT_FALSE(view.Timers().IsTimerActive(CInPlaceView::kViewTimer));
+    g_bSignalViewOpen = 0;
+}
+
+TEST_F(InPlaceViewTest, ClosingSavesRowsAndWidthsAndTheDataColumnReopensAt200)
+{
+    g_bOffline = 1;
+    g_bOpenViewFromMenu = 1;
+    {
+        CInPlaceView view;
+        view.List()->setColumnWidth(kColHeader, 123);
+        view.List()->setColumnWidth(kColData, 321);
+    }
+    EXPECT_EQ(g_bInPlaceViewOpen, 0u);
+    EXPECT_EQ(g_bInPlaceRxRowsActive, 0u);
+    EXPECT_EQ(g_pInPlaceView, nullptr);
+    EXPECT_EQ(g_bInPlaceColWidthsSaved, 1u);
+    EXPECT_EQ(g_anInPlaceColWidths[kColHeader], 123);
+    EXPECT_EQ(g_anInPlaceColWidths[kColExtra], 0);
+    ASSERT_EQ(g_astrInPlaceRows.size(), 22);
+    EXPECT_EQ(g_astrInPlaceRows[13], QStringLiteral("9"));
+
+    CInPlaceView again;
+    EXPECT_EQ(again.List()->columnWidth(kColHeader), 123);
+    EXPECT_EQ(again.List()->columnWidth(kColData), 200);
+    EXPECT_EQ(again.List()->columnWidth(kColKey), 0);
+}
+
+TEST_F(InPlaceViewTest, ResizedLowTheListKeepsItsLeastHeight)
+{
+    g_bOffline = 1;
+    CInPlaceView view;
+    view.resize(400, 50);
+    view.show();
+    EXPECT_EQ(view.List()->height(), 130);
+    EXPECT_EQ(view.List()->width(), 400);
+}
+
+TEST_F(InPlaceViewTest, StoppedOpenReplaysTheStoreIntoTheRows)
+{
+    mviews_test::StoreNode node(8);
+    mviews_test::PutRecord(node.A(), 0, 100, 0x7E8, 0, {1}, 1);
+    mviews_test::PutRecord(node.A(), 1, 250, 0x7E8, 2, {2}, 1);
+    node.A().SetWriteIndex(2);
+    g_bOffline = 1;
+    g_bInPlaceDetailsShown = 1;
+    CInPlaceView view;
+    EXPECT_EQ(Text(view, 0, kColTime), TimeText(150));
+    EXPECT_EQ(Text(view, 0, kColLiving), QStringLiteral("\\"));
+    EXPECT_EQ(Text(view, 0, kColDirection), QStringLiteral("Tx"));
+    EXPECT_EQ(g_aInPlaceSummary[0].m_nCount, 2u);
+    EXPECT_TRUE(CInPlaceDataDelegate::ButtonShown(0));
+    EXPECT_FALSE(CInPlaceDataDelegate::ButtonShown(1));
+
+    // Append-mode start: stored data shown as old until the first live frame.
+    view.PrepareRowsForStart();
+    InPlaceTxRow &live = COzmGlobalsMgr::GetInstance()->m_aInPlaceRows[0];
+    EXPECT_EQ(TxFromBuffer(live), 1u);
+    EXPECT_EQ(TxAge(live), 10001u);
+    EXPECT_EQ(TxData(live)[0], 2);
+}
+
+} // namespace
