@@ -64,6 +64,11 @@ bool CKorSock::IsOpen() const
     return m_pSocket && m_pSocket->state() == QAbstractSocket::ConnectedState;
 }
 
+bool CKorSock::IsClosed() const
+{
+    return m_pSocket && m_pSocket->state() == QAbstractSocket::UnconnectedState;
+}
+
 int64_t CKorSock::Write(const uint8_t *bytes, int64_t length)
 {
     if (!m_pSocket || m_pSocket->state() != QAbstractSocket::ConnectedState)

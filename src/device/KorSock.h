@@ -40,6 +40,8 @@ public:
     bool ReadNotificationsEnabled() const { return m_bNotify; }
     void Close();
     bool IsOpen() const;
+    // True once a connection that was made is gone (closed here or by the peer): no answer can arrive any more.
+    bool IsClosed() const;
 
     // One write: the number of bytes the platform took, 0 or -1 on failure. The bytes are pushed towards the
     // peer before it returns.

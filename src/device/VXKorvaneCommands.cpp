@@ -61,8 +61,21 @@ uint32_t CVXKorvane::WaitForFlag(uint32_t *flag, uint32_t milliseconds)
         if (m_pSocket)
             m_pSocket->PollInput();
     };
-    const platform::PumpResult r = platform::PumpUntil([flag] { return *flag != 0; }, milliseconds, options);
-    return r == platform::PumpResult::Satisfied ? 1 : 0;
+    // A connection that is gone (the link shut-down, or the device closed it) can bring no answer: the wait
+    // ends at once, as a time-out, instead of running out its full time (up to 2,000 s for the configuration).
+    // Bytes that arrived before the close are read first.
+    const platform::PumpResult r = platform::PumpUntil(
+        [this, flag] {
+            if (*flag != 0)
+                return true;
+            if (m_pSocket && m_pSocket->IsClosed()) {
+                m_pSocket->PollInput();
+                return true;
+            }
+            return false;
+        },
+        milliseconds, options);
+    return r == platform::PumpResult::Satisfied && *flag != 0 ? 1 : 0;
 }
 
 void CVXKorvane::PumpMessages()

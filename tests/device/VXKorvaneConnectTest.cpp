@@ -517,3 +517,42 @@ TEST_F(LinkTest, ConnectionClosedByTheDeviceIsNoticedWhenASendFails)
     EXPECT_EQ(g_bOffline, 1u);
     EXPECT_EQ(testing_support::Messages().Count(), 0); // no shut-down message: the client does not reconnect
 }
+
+// A connection that the device closes while a command waits can bring no answer: the wait ends at once instead
+// of running out its time (up to 2,000 s for the configuration request).
+TEST_F(LinkTest, WaitEndsWhenTheDeviceClosesTheConnection)
+{
+    struct Case {
+        ksim::DropWhen when;
+        uint8_t code;
+        uint32_t status;
+        uint32_t loggedIn;
+    };
+    const Case cases[] = {
+        {ksim::DropWhen::AfterLoginRequest, 0x50, VX_LOGIN_FAILED, 0},
+        {ksim::DropWhen::OnCode, 0x03, VX_TIMEOUT, 1},
+    };
+    for (const Case &c : cases) {
+        StartSim();
+        ksim::Fault f;
+        f.kind = ksim::FaultKind::DropConnection;
+        f.when = c.when;
+        f.code = c.code;
+        sim->inject(f);
+        dev = std::make_unique<CVXKorvane>();
+        // Fake time moves only once the login has been answered: a wait that ran out its time would take
+        // 2,000,000 passes of the pump.
+        GatedClock clock([&] { return dev->m_bLoggedIn == 1; });
+        platform::Clock::Install(&clock);
+        g_bOffline = 0;
+        EXPECT_EQ(ConnectDevice(), c.status) << int(c.code);
+        EXPECT_LT(clock.tickMs(), 1000u) << int(c.code);
+        EXPECT_EQ(dev->m_bLoggedIn, c.loggedIn) << int(c.code);
+        EXPECT_EQ(dev->m_bConfigured, 0u);
+        EXPECT_EQ(dev->m_bCommandWaiting, 0u);
+        EXPECT_EQ(g_bOffline, 1u);
+        platform::Clock::Install(nullptr);
+        sim->stop();
+        dev.reset();
+    }
+}
