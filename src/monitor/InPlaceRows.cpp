@@ -229,6 +229,33 @@ bool CInPlaceRowList::SetInPlaceRow(uint32_t channel, uint32_t timeValue, uint32
     return false;
 }
 
+int CInPlaceRowList::DeleteRows(const std::vector<bool> &selected)
+{
+    auto isSelected = [&](int i) { return size_t(i) < selected.size() && selected[size_t(i)]; };
+    int passed = 0;
+    for (int i = 0; i < Count(); ++i) {
+        if (isSelected(i)) {
+            ++passed;
+            continue;
+        }
+        if (passed == 0 || i >= kMaxRows)
+            continue;
+        const RowButton &from = m_aButtons[i];
+        RowButton &to = m_aButtons[i - passed];
+        if (from.bExists && to.bExists && from.cMark != to.cMark)
+            to.cMark = from.cMark;
+        else if (!from.bExists && to.bExists && to.cMark != QLatin1Char('T'))
+            to.cMark = QLatin1Char('T');
+    }
+    int lowest = -1;
+    for (int i = Count() - 1; i >= 0; --i)
+        if (isSelected(i)) {
+            m_aRows.erase(m_aRows.begin() + i);
+            lowest = i;
+        }
+    return lowest;
+}
+
 void CInPlaceRowList::ClearRowCells()
 {
     for (int i = 0; i < std::min(Count(), kMaxRows); ++i)

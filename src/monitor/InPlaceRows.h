@@ -125,6 +125,10 @@ public:
     // time; odd counts "/", even a backslash). False when no row matches.
     bool SetInPlaceRow(uint32_t channel, uint32_t timeValue, uint32_t identifier, uint32_t flags, uint32_t count);
 
+    // Deletes the selected rows (selected[i] for row i; missing entries are unselected). The data-mode marks of
+    // the rows that stay move with them first. Returns the lowest deleted index, -1 when none was selected.
+    int DeleteRows(const std::vector<bool> &selected);
+
     // Columns 1, 8 and 9 of every row become empty.
     void ClearRowCells();
     // Summary times and lengths to 0 and every visible button hidden.

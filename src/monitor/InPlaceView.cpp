@@ -6,12 +6,15 @@
 #include "device/FrameStoreNode.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "monitor/DataViewConfigDlg.h"
 #include "monitor/MonitoringGlobals.h"
 #include "platform/ResString.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -205,6 +208,7 @@ CInPlaceView::CInPlaceView(QWidget *parent) : QWidget(parent)
     m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pList->verticalHeader()->hide();
+    m_pList->installEventFilter(this);
     m_pList->setWordWrap(false);
     m_pList->horizontalHeader()->setMinimumSectionSize(0);
     for (int c = 0; c < kColumnCount; ++c)
@@ -364,6 +368,56 @@ void CInPlaceView::contextMenuEvent(QContextMenuEvent *event)
     const QModelIndex hit = m_pList->indexAt(m_pList->viewport()->mapFrom(this, event->pos()));
     m_bHasSelection = hit.isValid() ? 1 : 0;
     QWidget::contextMenuEvent(event);
+}
+
+bool CInPlaceView::g_bOfflineView()
+{
+    return g_bOffline != 0;
+}
+
+void CInPlaceView::OnDeleteFrame()
+{
+    std::vector<bool> selected(size_t(m_rows.Count()), false);
+    if (QItemSelectionModel *sel = m_pList->selectionModel())
+        for (const QModelIndex &index : sel->selectedRows())
+            if (index.row() >= 0 && index.row() < m_rows.Count())
+                selected[size_t(index.row())] = true;
+    const int lowest = m_rows.DeleteRows(selected);
+    m_pModel->Reset(); // the rows are inserted again: no row stays selected
+    RekeyRowTables();
+    SaveRowsToApp();
+    const int count = m_rows.Count();
+    int select = -1;
+    if (lowest != -1 && lowest < count)
+        select = lowest;
+    else if (lowest != -1 && lowest - 1 >= 0)
+        select = lowest - 1;
+    if (select >= 0) {
+        m_pList->selectRow(select);
+        m_pList->setFocus();
+    }
+    if (!m_bOpening) {
+        ResetRows();
+        RefreshList();
+    }
+    g_bInPlaceRowsChanged = 1;
+}
+
+void CInPlaceView::OnConfigureDataView()
+{
+    CDataViewConfigDlg dlg(this);
+    dlg.exec();
+    m_pList->viewport()->update();
+}
+
+bool CInPlaceView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Delete && g_bOffline != 0)
+            OnDeleteFrame();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void RegisterInPlaceView()

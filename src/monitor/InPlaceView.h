@@ -75,12 +75,22 @@ public:
     void ResetToggleButtons();
     void ClearRowCells();
 
+    // Delete Frame: the selected rows go; the rows are rebuilt, re-keyed and saved, the row after the deleted
+    // ones (or the new last row) is selected, and the rows are replayed from the store.
+    void OnDeleteFrame();
+    // Configure Data View: the data view settings dialog; its settings colour the data cells.
+    void OnConfigureDataView();
+    // Whether Delete Frame is enabled: monitoring stopped and a row can be acted on.
+    bool CanDeleteFrame() const { return g_bOfflineView() && m_bHasSelection == 1; }
+
     inplace::CInPlaceRowList &Rows() { return m_rows; }
     QTableView *List() const { return m_pList; }
     platform::TimerHost &Timers() { return m_timers; }
     uint32_t m_bHasSelection = 0;
 
 protected:
+    static bool g_bOfflineView();
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
@@ -95,6 +105,7 @@ private:
     QTableView *m_pList = nullptr;
     platform::TimerHost m_timers;
     bool m_bDestroyed = false;
+    bool m_bOpening = false;
 };
 
 // Installs the view factory of the document "InPlaceView" (Display > InPlace Monitor opens it through it).

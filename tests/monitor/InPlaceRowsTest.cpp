@@ -307,3 +307,36 @@ TEST(InPlaceReplayProtocol, ByBusClassAndFlags)
         EXPECT_EQ(ReplayProtocolOf(c.flags, 1), c.id) << c.flags;
 }
 } // namespace
+
+namespace {
+CInPlaceRowList NumberedRows(int n)
+{
+    CInPlaceRowList rows;
+    for (int i = 0; i < n; ++i) {
+        ListRow r;
+        r.cells[kColKey] = QString::number(i);
+        rows.m_aRows.push_back(r);
+        rows.m_aButtons[i].bExists = true;
+    }
+    return rows;
+}
+
+TEST(InPlaceDelete, MarksMoveWithTheRowsThatStay)
+{
+    CInPlaceRowList rows = NumberedRows(5);
+    rows.m_aButtons[3].cMark = QLatin1Char('D'); // former fourth row
+    rows.m_aButtons[1].cMark = QLatin1Char('D');
+    rows.m_aButtons[4].bExists = false;          // former fifth row never painted
+    rows.m_aButtons[2].cMark = QLatin1Char('D');
+    EXPECT_EQ(rows.DeleteRows({false, true, true, false, false}), 1);
+    ASSERT_EQ(rows.Count(), 3);
+    EXPECT_EQ(rows.Cell(1, kColKey), QStringLiteral("3"));
+    EXPECT_EQ(rows.Cell(2, kColKey), QStringLiteral("4"));
+    EXPECT_EQ(rows.m_aButtons[1].cMark, QLatin1Char('D'));
+    EXPECT_EQ(rows.m_aButtons[2].cMark, QLatin1Char('T')); // a row without a button counts as T
+
+    CInPlaceRowList none = NumberedRows(2);
+    EXPECT_EQ(none.DeleteRows({}), -1);
+    EXPECT_EQ(none.Count(), 2);
+}
+} // namespace

@@ -140,3 +140,30 @@ TEST_F(InPlaceViewTest, StoppedOpenReplaysTheStoreIntoTheRows)
 }
 
 } // namespace
+
+namespace {
+TEST_F(InPlaceViewTest, DeleteSelectsTheNextRowOrTheNewLast)
+{
+    g_bOffline = 1;
+    g_astrInPlaceRows = SavedRow(1, 1) + SavedRow(2, 1) + SavedRow(3, 1);
+    CInPlaceView view;
+    view.List()->selectRow(2);
+    view.OnDeleteFrame();
+    ASSERT_EQ(view.Rows().Count(), 2);
+    EXPECT_EQ(view.List()->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(view.List()->selectionModel()->selectedRows().value(0).row(), 1);
+    EXPECT_EQ(g_astrInPlaceRows.size(), 22);
+    EXPECT_EQ(g_aInPlaceRxRows[2].nIdentifier, 0u);
+    EXPECT_EQ(g_bInPlaceRowsChanged, 1u);
+
+    view.List()->selectRow(0);
+    view.OnDeleteFrame();
+    EXPECT_EQ(view.List()->selectionModel()->selectedRows().value(0).row(), 0);
+    EXPECT_EQ(g_aInPlaceRxRows[0].nIdentifier, 2u);
+    view.List()->selectRow(0);
+    view.OnDeleteFrame();
+    EXPECT_EQ(view.Rows().Count(), 0);
+    EXPECT_TRUE(view.List()->selectionModel()->selectedRows().isEmpty());
+    EXPECT_TRUE(g_astrInPlaceRows.isEmpty());
+}
+} // namespace
