@@ -210,7 +210,7 @@ void CMonitoringControl::OnMonitoringStart()
     }
 
     // ---- Phase B: busy check and connection
-    if (g_bMonitoringStartBusy == 1)
+    if (g_bMonitoringStartBusy == 1 || g_pVXDevice == nullptr)
         return;
     g_bMonitoringStartBusy = 1;
     if (!quiet)

@@ -143,7 +143,14 @@ void CMonitoringControl::OnMonitoringStop()
     else if (CMainFrame *frame = GetMainFrame())
         frame->SetPaneText(1, QStringLiteral("Offline"));
 
-    // ---- Quieting the device.
+    // ---- Quieting the device (there is always a device object in the program; without one only the program's
+    // own state goes offline).
+    if (g_pVXDevice == nullptr) {
+        g_bMonitoringStopped = 1;
+        g_bMonitoringStarted = 0;
+        g_bPlaybackActive = 0;
+        return;
+    }
     if (g_bProgramBlocksEnabled == 1)
         g_pVXDevice->SendClientEvent(5, 0);
     for (uint32_t c = 0; c < 12; ++c)
