@@ -248,31 +248,42 @@ uint32_t CVXKorvane::DispatchDataFrame(const uint8_t *message, uint32_t length)
         flags |= FRAME_FLAG_HV_WAKEUP;
     if (card == 0x31)
         flags |= FRAME_FLAG_J1850_PWM;
+    // The texts of the data are made only for the stages that read them (the filtered storage and the
+    // responder), and only over the frame's own bytes: the rest of each text is the same for every frame.
     char padded[64 * 3 + 1];
     char unpadded[64 * 3 + 1];
     char compact[64 * 2 + 1];
-    std::memset(unpadded, 0, sizeof unpadded);
-    std::memset(compact, '0', sizeof compact - 1);
-    compact[sizeof compact - 1] = 0;
-    for (uint32_t i = 0; i < 64; ++i) {
-        const uint8_t b = i < dataLength ? data[i] : 0;
-        padded[3 * i] = kHexLower[b >> 4];
-        padded[3 * i + 1] = kHexLower[b & 0xF];
-        padded[3 * i + 2] = ' ';
-        if (i < dataLength) {
+    bool textsMade = false;
+    auto makeTexts = [&]() {
+        if (textsMade)
+            return;
+        textsMade = true;
+        static const char kZeroPadded[64 * 3 + 1] =
+            "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+            "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 ";
+        std::memcpy(padded, kZeroPadded, sizeof padded);
+        std::memset(unpadded, 0, sizeof unpadded);
+        std::memset(compact, '0', sizeof compact - 1);
+        compact[sizeof compact - 1] = 0;
+        const uint32_t n = dataLength < 64 ? dataLength : 64;
+        for (uint32_t i = 0; i < n; ++i) {
+            const uint8_t b = data[i];
+            padded[3 * i] = kHexLower[b >> 4];
+            padded[3 * i + 1] = kHexLower[b & 0xF];
             unpadded[3 * i] = padded[3 * i];
             unpadded[3 * i + 1] = padded[3 * i + 1];
-            if (i + 1 < dataLength)
+            if (i + 1 < n)
                 unpadded[3 * i + 2] = ' ';
             compact[2 * i] = kHexUpper[b >> 4];
             compact[2 * i + 1] = kHexUpper[b & 0xF];
         }
-    }
-    padded[64 * 3] = 0;
+    };
 
     // 9, 10: the software receive filter.
     if (g_bFilterOn) {
         proto = Refine(proto, logicalIndex, card, g);
+        if (g_bStoreFilteredOnly != 0)
+            makeTexts();
         if (!RunFilterStage(logicalIndex, deviceChannel, idBits, identifier, uint8_t(dataLength), data,
                             ProtocolName(proto), padded, unpadded))
             return 1;
@@ -333,6 +344,7 @@ uint32_t CVXKorvane::DispatchDataFrame(const uint8_t *message, uint32_t length)
         for (int i = 0; i < 32; ++i)
             idBitText[32 + i] = ((identifier >> (31 - i)) & 1u) ? '1' : '0';
         idBitText[64] = 0;
+        makeTexts();
         RunResponderStage(logicalIndex, ProtocolName(proto), identifier, idBitText, compact);
     }
 

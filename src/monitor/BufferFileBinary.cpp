@@ -44,7 +44,7 @@ const char kBanner12[] = "Valdmoor_Group_Binary_Format_12";
 
 uint8_t ProtocolCodeByte(const CFrameRecord &r)
 {
-    const int code = frame_row::ProtocolOf(r.nFrameFlags, r.nIdentifier, r.nChannel).nCode;
+    const int code = frame_row::ProtocolCodeOf(r.nFrameFlags, r.nChannel);
     return code == 0 ? 0x31 : uint8_t(code);
 }
 

@@ -32,15 +32,18 @@ buffer_file::LineStatus buffer_file::ReadTextLine(QIODevice &file, QString *line
 {
     if (file.atEnd())
         return LineStatus::End;
-    QByteArray bytes = file.readLine(qint64(kMaxTextLine) + 2);
-    if (bytes.isEmpty())
+    // One buffer for every line (a load reads millions of them): at most kMaxTextLine + 2 bytes of a line.
+    static char bytes[kMaxTextLine + 3];
+    const qint64 read = file.readLine(bytes, qint64(sizeof bytes));
+    if (read <= 0)
         return LineStatus::End;
-    const bool complete = bytes.endsWith('\n') || file.atEnd();
+    qsizetype n = qsizetype(read);
+    const bool complete = bytes[n - 1] == '\n' || file.atEnd();
     if (!complete)
         return LineStatus::TooLong;
-    while (bytes.endsWith('\n') || bytes.endsWith('\r'))
-        bytes.chop(1);
-    *line = platform::FromWindows1252(bytes);
+    while (n > 0 && (bytes[n - 1] == '\n' || bytes[n - 1] == '\r'))
+        --n;
+    *line = platform::FromWindows1252(QByteArrayView(bytes, n));
     return LineStatus::Ok;
 }
 

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cctype>
@@ -59,7 +60,7 @@ struct TextReadState {
 };
 
 // The flag bits of a direction and kind word: the words the writer writes and the older ones.
-uint32_t WordBits(const QString &word)
+uint32_t WordBits(QStringView word)
 {
     static const struct {
         const char *word;
@@ -78,9 +79,18 @@ uint32_t WordBits(const QString &word)
 }
 
 // The flags word and the protocol marks of a record from its Protocol, Frame ID and Tx/Rx fields.
-uint32_t RecordFlags(const QString &protocol, const QString &idText, const QString &word, int marks[2])
+uint32_t RecordFlags(QStringView protocol, QStringView idText, QStringView word, int marks[2])
 {
     const uint32_t bits = WordBits(word);
+    // The two names nearly every line carries, answered as the searches below would answer them.
+    if (protocol == QLatin1String("CAN - STD")) {
+        marks[0] = kProtoCanStd;
+        return bits;
+    }
+    if (protocol == QLatin1String("CAN - EXT")) {
+        marks[0] = kProtoCanExt;
+        return 0x01 | bits;
+    }
     if (protocol.contains(QLatin1String("J1939")) || protocol.contains(QLatin1String("STD"))
         || protocol.contains(QLatin1String("EXT"))) {
         uint32_t flags = 0;
@@ -121,9 +131,9 @@ uint32_t RecordFlags(const QString &protocol, const QString &idText, const QStri
 
 // The channel of a Channel field: a number 1 to 12 stands for that channel's name; the channel is the first one
 // in use whose name equals the text, else the previous record's.
-uint32_t ChannelOfField(const QString &field, uint32_t previous)
+uint32_t ChannelOfField(QStringView field, uint32_t previous)
 {
-    QString name = field.trimmed();
+    QStringView name = field.trimmed();
     bool isNumber = false;
     const int n = name.toInt(&isNumber);
     if (isNumber && n >= 1 && n <= 12)
@@ -166,7 +176,7 @@ bool ScanHexAt(QStringView text, qsizetype pos, uint32_t *value)
     return any;
 }
 
-uint8_t HexByteAt(const QString &field, qsizetype pos, uint8_t fallback)
+uint8_t HexByteAt(QStringView field, qsizetype pos, uint8_t fallback)
 {
     if (pos >= field.size())
         return fallback;
@@ -179,7 +189,18 @@ uint8_t HexByteAt(const QString &field, qsizetype pos, uint8_t fallback)
 // Parses one record line; false when the line is damaged.
 bool ParseRecordLine(const QString &line, QChar sep, TextReadState &state, TextRecord *rec)
 {
-    QStringList f = line.split(sep);
+    // The fields are read in place (a million lines are read twice on a load): views, no strings.
+    QVarLengthArray<QStringView, 16> f;
+    const QStringView whole(line);
+    for (qsizetype from = 0;;) {
+        const qsizetype at = whole.indexOf(sep, from);
+        if (at < 0) {
+            f.append(whole.mid(from));
+            break;
+        }
+        f.append(whole.mid(from, at - from));
+        from = at + 1;
+    }
     // A line ends with a separator; without it the last field runs to the line end.
     if (!f.isEmpty() && f.last().trimmed().isEmpty())
         f.removeLast();
@@ -187,15 +208,15 @@ bool ParseRecordLine(const QString &line, QChar sep, TextReadState &state, TextR
         return false;
     // A frame name that holds the separator splits into more fields: the last four fields stay in place.
     const qsizetype n = f.size();
-    const QString &timeField = f[0];
-    const QString &channelField = f[1];
-    const QString idText = f[2].trimmed();
-    const QString protocol = f[n - 4];
-    const QString countField = f[n - 3];
-    const QString dataField = f[n - 2];
-    const QString word = f[n - 1].trimmed();
+    const QStringView timeField = f[0];
+    const QStringView channelField = f[1];
+    const QStringView idText = f[2].trimmed();
+    const QStringView protocol = f[n - 4];
+    const QStringView countField = f[n - 3];
+    const QStringView dataField = f[n - 2];
+    const QStringView word = f[n - 1].trimmed();
 
-    const QString t = timeField.trimmed();
+    const QStringView t = timeField.trimmed();
     if (t.size() < 3 || !t.contains(QLatin1Char(':')) || t[0] == QLatin1Char(':') || t[1] == QLatin1Char(':')
         || t[2] != QLatin1Char(':'))
         return false;
@@ -320,7 +341,7 @@ QChar DetectSeparator(const QString &firstRecord, const QString &extension)
 
 } // namespace
 
-uint32_t CTavorlinViewCore::ParseTimeText(const QString &text)
+uint32_t CTavorlinViewCore::ParseTimeText(QStringView text)
 {
     // The fields between ':' (empty ones skipped), each a signed decimal number after blanks and line ends.
     static const uint32_t kScale[4] = {360000000u, 6000000u, 100000u, 100u};
@@ -412,13 +433,14 @@ bool CTavorlinViewCore::WriteTextBufferFile(const QString &path, const QString &
 
         const frame_row::ProtocolAndId p = frame_row::ProtocolOf(rec->nFrameFlags, rec->nIdentifier, rec->nChannel);
         QString acronym;
-        if (!p.strProtocol.isEmpty() && rec->nChannel >= 1 && rec->nChannel <= 12) {
+        // A channel without a frame name list names no frame: its records are written with their identifier.
+        if (!p.strProtocol.isEmpty() && rec->nChannel >= 1 && rec->nChannel <= 12
+            && m_apNameHead[rec->nChannel] != nullptr) {
             acronym = frame_row::LookupFrameName(m_apNameHead[rec->nChannel], rec->nIdentifier,
                                                  COzmSFPMgr::GetInstance()->GetProtocolCode(p.strProtocol),
                                                  (rec->nFrameFlags & 0x40) != 0 ? 1 : 0, false);
         }
-        if (acronym.isEmpty())
-            acronym = p.strId;
+        const bool named = !acronym.isEmpty();
 
         out += frame_row::TickTimeText(t).toLatin1();
         out += sep;
@@ -426,7 +448,7 @@ bool CTavorlinViewCore::WriteTextBufferFile(const QString &path, const QString &
         out += sep;
         out += p.strId.toLatin1();
         out += sep;
-        out += platform::ToWindows1252(acronym);
+        out += named ? platform::ToWindows1252(acronym) : p.strId.toLatin1();
         out += sep;
         out += p.strProtocol.toLatin1();
         out += sep;
@@ -503,7 +525,7 @@ bool CTavorlinViewCore::ReadTextBufferFile(const QString &path)
         for (uint32_t k = 0; k < header.nCount;) {
             if (ReadTextLine(file, &line) != LineStatus::Ok)
                 return ReportLoadFailure(kMsgCorrupted);
-            if (line.trimmed().isEmpty())
+            if (QStringView(line).trimmed().isEmpty())
                 continue;
             if (k == 0)
                 sep = DetectSeparator(line, extension);
@@ -533,7 +555,7 @@ bool CTavorlinViewCore::ReadTextBufferFile(const QString &path)
             damaged = true;
             break;
         }
-        if (line.trimmed().isEmpty())
+        if (QStringView(line).trimmed().isEmpty())
             continue;
         if (!ParseRecordLine(line, sep, state, &rec)) {
             damaged = true;

@@ -96,8 +96,28 @@ QString HeaderDetails(const FrameRowRecord &r, int code)
 
 QString TickTimeText(uint32_t t)
 {
-    return QString::asprintf("%02d:%02d:%02d:%03d:%03d", int(t / 100000 / 3600), int(t / 100000 / 60 % 60),
-                             int(t / 100000 % 60), int(t / 100 % 1000), int(t % 100 * 10));
+    // "%02d:%02d:%02d:%03d:%03d" without the formatter: the monitor and the text files make one per record.
+    const uint32_t fields[5] = {t / 100000 / 3600, t / 100000 / 60 % 60, t / 100000 % 60, t / 100 % 1000,
+                                t % 100 * 10};
+    const int widths[5] = {2, 2, 2, 3, 3};
+    char text[32];
+    int n = 0;
+    for (int f = 0; f < 5; ++f) {
+        if (f > 0)
+            text[n++] = ':';
+        char digits[12];
+        int d = 0;
+        uint32_t v = fields[f];
+        do {
+            digits[d++] = char('0' + v % 10);
+            v /= 10;
+        } while (v != 0);
+        for (int pad = d; pad < widths[f]; ++pad)
+            text[n++] = '0';
+        while (d > 0)
+            text[n++] = digits[--d];
+    }
+    return QString::fromLatin1(text, n);
 }
 
 uint32_t Distance(uint32_t a, uint32_t b)
@@ -119,6 +139,48 @@ bool IsJ1939Channel(uint32_t channel)
     return (store->m_nJ1939ChannelMask & (1u << (channel - 1))) != 0 || store->m_abJ1939Channel[channel - 1] == 1;
 }
 
+namespace {
+// "%0<width>X" without the formatter.
+QString HexIdText(uint32_t v, int width)
+{
+    static const char kDigits[] = "0123456789ABCDEF";
+    char text[8];
+    int n = 8;
+    do {
+        text[--n] = kDigits[v & 0xF];
+        v >>= 4;
+    } while (v != 0);
+    QString out;
+    out.reserve(8 > width ? 8 : width);
+    for (int pad = 8 - n; pad < width; ++pad)
+        out += QLatin1Char('0');
+    out += QLatin1String(text + n, 8 - n);
+    return out;
+}
+} // namespace
+
+int ProtocolCodeOf(uint32_t flags, uint32_t channel)
+{
+    switch ((flags & 0x700) >> 8) {
+    case 0:
+        if ((flags & 0x1) != 0)
+            return IsJ1939Channel(channel) ? kProtoJ1939 : kProtoCanExt;
+        return kProtoCanStd;
+    case 1:
+        if ((flags & 0x80) != 0)
+            return (flags & 0x40000) != 0 ? kProtoJ1850_3H_Pwm : kProtoJ1850_3H_Vpwm;
+        return kProtoJ1850_1H_Vpwm;
+    case 2:
+        return channel >= 1 && channel <= 12 && TheApp().m_astrCardTypeName[channel - 1] == QLatin1String("VX-LIN-08")
+                   ? kProtoLin1x
+                   : kProtoLin2x;
+    case 3:
+        return 9;
+    default:
+        return 0;
+    }
+}
+
 ProtocolAndId ProtocolOf(uint32_t flags, uint32_t id, uint32_t channel)
 {
     ProtocolAndId p;
@@ -128,11 +190,11 @@ ProtocolAndId ProtocolOf(uint32_t flags, uint32_t id, uint32_t channel)
             const bool j1939 = IsJ1939Channel(channel);
             p.strProtocol = j1939 ? QStringLiteral("J1939") : QStringLiteral("CAN - EXT");
             p.nCode = j1939 ? kProtoJ1939 : kProtoCanExt;
-            p.strId = QString::asprintf("%08X", id);
+            p.strId = HexIdText(id, 8);
         } else {
             p.strProtocol = QStringLiteral("CAN - STD");
             p.nCode = kProtoCanStd;
-            p.strId = QString::asprintf("%03X", id);
+            p.strId = HexIdText(id, 3);
         }
         break;
     case 1:
@@ -140,11 +202,11 @@ ProtocolAndId ProtocolOf(uint32_t flags, uint32_t id, uint32_t channel)
             const bool pwm = (flags & 0x40000) != 0;
             p.strProtocol = pwm ? QStringLiteral("J1850 - 3H (PWM)") : QStringLiteral("J1850 - 3H (VPWM)");
             p.nCode = pwm ? kProtoJ1850_3H_Pwm : kProtoJ1850_3H_Vpwm;
-            p.strId = QString::asprintf("%06X", id);
+            p.strId = HexIdText(id, 6);
         } else {
             p.strProtocol = QStringLiteral("J1850 - 1H (VPWM)");
             p.nCode = kProtoJ1850_1H_Vpwm;
-            p.strId = QString::asprintf("%02X", id);
+            p.strId = HexIdText(id, 2);
         }
         break;
     case 2: {
@@ -152,13 +214,13 @@ ProtocolAndId ProtocolOf(uint32_t flags, uint32_t id, uint32_t channel)
                            && TheApp().m_astrCardTypeName[channel - 1] == QLatin1String("VX-LIN-08");
         p.strProtocol = lin1x ? QStringLiteral("LIN_1x") : QStringLiteral("LIN_2x");
         p.nCode = lin1x ? kProtoLin1x : kProtoLin2x;
-        p.strId = QString::asprintf("%02X", id);
+        p.strId = HexIdText(id, 2);
         break;
     }
     case 3:
         p.strProtocol = QStringLiteral("I/O");
         p.nCode = 9;
-        p.strId = QString::asprintf("%02X", id);
+        p.strId = HexIdText(id, 2);
         break;
     default:
         break;

@@ -53,6 +53,8 @@ struct ProtocolAndId {
     int nCode = 0; // protocol code 1 to 8, 9 for I/O, 0 for classes 4 to 7
 };
 ProtocolAndId ProtocolOf(uint32_t flags, uint32_t identifier, uint32_t channel);
+// The protocol code of ProtocolOf alone, without making its texts.
+int ProtocolCodeOf(uint32_t flags, uint32_t channel);
 
 // The direction and kind word ("Tx TF HVTx" ... "Rx", "Rx TF-KT" whenever bit 0x10 is set).
 QString DirectionWord(uint32_t flags);

@@ -64,7 +64,7 @@ public:
 
     // ---- Text conversions of the file formats
     // HH:MM:SS:mmm:uuu to 10 us ticks (missing fields count 0, further fields are ignored).
-    static uint32_t ParseTimeText(const QString &text);
+    static uint32_t ParseTimeText(QStringView text);
     // A ctime-form date ("Thu Dec 17 18:20:05 2026") as local time to seconds since 1970; 0xFFFFFFFF when it
     // cannot be converted.
     static uint32_t ParseDateText(const QString &text);

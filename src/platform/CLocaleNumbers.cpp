@@ -136,7 +136,7 @@ double AtoF(const QString &text)
     return std::strtod(bytes.constData(), nullptr);
 }
 
-bool ScanHexX(const QString &text, uint32_t *value)
+bool ScanHexX(QStringView text, uint32_t *value)
 {
     *value = 0;
     qsizetype i = 0;

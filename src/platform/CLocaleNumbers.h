@@ -27,6 +27,6 @@ double AtoF(const QString &text);
 // "%X" scan: leading blanks, an optional sign, an optional "0x", then hexadecimal digits; the value wraps modulo
 // 2^32 ("123456789" gives 0x23456789) and a minus sign negates it modulo 2^32. Returns false (and *value 0) when
 // no hexadecimal digit is found.
-bool ScanHexX(const QString &text, uint32_t *value);
+bool ScanHexX(QStringView text, uint32_t *value);
 
 } // namespace platform
