@@ -25,6 +25,7 @@
 #include "platform/HotKeySource.h"
 #include "platform/MessageService.h"
 #include "monitor/TavorlinView.h"
+#include "device/NetworkFrameIdList.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
 
@@ -66,6 +67,8 @@ void CTavorlinAppCore::FreeOwnedLists()
             FreeAssocFrameList(ts.apAssocFrameHead[c]);
             ts.apAssocFrameHead[c] = ts.apAssocFrameCursor[c] = nullptr;
         }
+        // The twelve lists of identifiers seen on the network.
+        FreeNetworkFrameIdLists();
     }
     FreeRxFilterList();
     for (int c = 0; c < 12; ++c)

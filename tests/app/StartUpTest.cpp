@@ -6,6 +6,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/SplashWnd.h"
 #include "app/TavorlinApp.h"
+#include "device/NetworkFrameIdList.h"
 #include "device/VXKorvane.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/ConfigFilePath.h"
@@ -160,3 +161,15 @@ TEST_F(StartUpTest, ASecondStartInTheSameRunEndsAtOnce)
 }
 
 } // namespace
+
+TEST(AppOwnedLists, TheApplicationFreesTheNetworkIdentifierLists)
+{
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    auto *first = new NetworkFrameIdNode;
+    first->pNext = new NetworkFrameIdNode;
+    g->m_apNetworkIdHead[0] = first;
+    g->m_apNetworkIdHead[11] = new NetworkFrameIdNode;
+    TheApp().FreeOwnedLists();
+    for (NetworkFrameIdNode *head : g->m_apNetworkIdHead)
+        EXPECT_EQ(head, nullptr);
+}
