@@ -7,6 +7,7 @@
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitor/DataViewConfigDlg.h"
+#include "monitor/InPlaceAcronym.h"
 #include "monitor/MonitoringGlobals.h"
 #include "platform/ResString.h"
 
@@ -220,6 +221,7 @@ CInPlaceView::CInPlaceView(QWidget *parent) : QWidget(parent)
     connect(m_pList->horizontalHeader(), &QHeaderView::sectionResized, this,
             [](int, int, int) { g_bConfigModified = 1; });
 
+    RenewChannelRecordsets();
     m_rows.Restore(g_astrInPlaceRows, [this](uint32_t id, const QString &text, uint32_t ch, int proto) {
         return AcronymOf(id, text, ch, proto);
     });
@@ -263,10 +265,9 @@ void CInPlaceView::OnDestroy()
     SaveRowsToApp();
 }
 
-QString CInPlaceView::AcronymOf(uint32_t, const QString &idText, uint32_t, int) const
+QString CInPlaceView::AcronymOf(uint32_t id, const QString &idText, uint32_t channel, int protocol) const
 {
-    // Frame names come from the channel's signal database; without one the identifier text stands.
-    return idText;
+    return inplace::AcronymOf(id, idText, channel, protocol);
 }
 
 void CInPlaceView::KillRefreshTimers()

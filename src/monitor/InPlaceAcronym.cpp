@@ -1,0 +1,89 @@
+#include "monitor/InPlaceAcronym.h"
+
+#include "database/CmdIdGen.h"
+#include "database/DbMgr.h"
+#include "framework/OzmGlobalsMgr.h"
+
+namespace inplace {
+
+namespace {
+CCmdIdGen *FrameTableOf(uint32_t channel)
+{
+    if (channel < 1 || channel > 12 || COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[channel - 1] == 0)
+        return nullptr;
+    return CDbMgr::GetInstance()->m_apCmdIdGen[channel - 1];
+}
+
+void Reopen(CCmdIdGen *set)
+{
+    if (set->IsOpen())
+        set->Close();
+    set->Open();
+}
+} // namespace
+
+QString FindJ1939NameInDatabase(CCmdIdGen *set, uint32_t id, uint32_t protocol, uint32_t remote)
+{
+    if (set == nullptr)
+        return QString();
+    QString name;
+    try {
+        set->m_strFilter.clear();
+        set->m_filterParams.clear();
+        Reopen(set);
+        for (; !set->IsEOF(); set->MoveNext())
+            if (uint32_t(set->m_MsgId) == id && uint32_t(set->m_ProtocolId) == protocol &&
+                (set->m_RTR_bit ? 1u : 0u) == remote)
+                return set->m_Acronym;
+        const uint32_t pgn = COzmGlobalsMgr::GetJ1939Pgn(id);
+        uint32_t best = 256;
+        Reopen(set);
+        for (; !set->IsEOF(); set->MoveNext()) {
+            const uint32_t msgId = uint32_t(set->m_MsgId);
+            if (uint32_t(set->m_ProtocolId) != protocol || COzmGlobalsMgr::GetJ1939Pgn(msgId) != pgn)
+                continue;
+            if ((msgId & 0xFF) <= best) {
+                best = msgId & 0xFF;
+                name = set->m_Acronym;
+            }
+        }
+    } catch (const CDBException &) {
+        // A database that cannot be read names nothing; the row shows its identifier.
+    }
+    return name;
+}
+
+QString AcronymOf(uint32_t id, const QString &idText, uint32_t channel, int protocol)
+{
+    CCmdIdGen *set = FrameTableOf(channel);
+    if (set == nullptr)
+        return idText;
+    try {
+        if (set->IsOpen())
+            set->Close();
+        set->m_strFilter = QStringLiteral("[MsgId] = ? AND [ProtocolId] = ?");
+        set->m_filterParams = {QVariant(qint64(id)), QVariant(protocol)};
+        set->Open();
+        if (!set->IsEOF() && set->GetRecordCount() != 0)
+            return set->m_Acronym;
+    } catch (const CDBException &) {
+        return idText;
+    }
+    if (protocol == 6) {
+        const QString name = FindJ1939NameInDatabase(set, id, 6, 1);
+        return name.isEmpty() ? idText : name;
+    }
+    return idText;
+}
+
+void RenewChannelRecordsets()
+{
+    CDbMgr *db = CDbMgr::GetInstance();
+    for (int slot = 0; slot < 12; ++slot)
+        if (COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[slot] != 0) {
+            db->DeleteRecordsets(slot);
+            db->CreateRecordsets(slot);
+        }
+}
+
+} // namespace inplace

@@ -1,0 +1,25 @@
+#pragma once
+// The frame name of an in-place monitor row, read from its channel's signal database (the frame table record
+// set of the channel's database slot). Look-ups run when the view opens and on the row commands, never per frame.
+#include <QString>
+
+#include <cstdint>
+
+class CCmdIdGen;
+
+namespace inplace {
+
+// The acronym of the frame with identifier and protocol id on channel (1 to 12): the identifier text when the
+// channel has no database or nothing matches; for J1939 (6) without an exact record, the name of its parameter
+// group with the lowest source address.
+QString AcronymOf(uint32_t id, const QString &idText, uint32_t channel, int protocol);
+
+// The J1939 name of a frame table: first a record equal in identifier, protocol id and remote bit; else among the
+// records of the protocol id with the identifier's parameter group, the one with the lowest source address (ties
+// to the later record). Empty when none matches or the table cannot be read.
+QString FindJ1939NameInDatabase(CCmdIdGen *set, uint32_t id, uint32_t protocol, uint32_t remote);
+
+// Renews the record sets of every channel with an associated database (the view does so before it restores).
+void RenewChannelRecordsets();
+
+} // namespace inplace

@@ -1,0 +1,47 @@
+// Frame names of in-place rows from the channel's signal database.
+#include "database/DataSourceRegistry.h"
+#include "database/DbMgr.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "monitor/InPlaceAcronym.h"
+
+#include <QTemporaryDir>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString MakeDatabase(const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath("inplace.db");
+    SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    db.exec("CREATE TABLE CommandId (MsgId INTEGER, ProtocolId INTEGER, MsgName TEXT, Acronym TEXT, "
+            "EmbeddedIDFlag INTEGER, DiagFlag INTEGER, RTR_bit INTEGER, RepetationRate INTEGER, Comment TEXT, "
+            "PrmMapID INTEGER, DataCount INTEGER)");
+    db.exec("INSERT INTO CommandId VALUES (2024, 1, 'Diag', 'DIAG', 0, 0, 0, 0, '', 0, 8)");
+    db.exec("INSERT INTO CommandId VALUES (419361168, 6, 'From 90', 'SA90', 0, 0, 0, 0, '', 0, 8)"); // 18FEF190
+    db.exec("INSERT INTO CommandId VALUES (419361040, 6, 'From 10', 'SA10', 0, 0, 0, 0, '', 0, 8)"); // 18FEF110
+    db.exec("INSERT INTO CommandId VALUES (419361077, 6, 'Other PGN', 'OTH', 0, 0, 0, 0, '', 0, 8)");
+    return path;
+}
+
+TEST(InPlaceAcronym, FromTheChannelDatabaseWithJ1939ParameterGroupFallback)
+{
+    QTemporaryDir dir;
+    CDbMgr *db = CDbMgr::GetInstance();
+    db->InitSlotNames(12);
+    CDataSourceRegistry::Instance().Register(db->m_apCmdIdGen[2]->m_strDSN, MakeDatabase(dir));
+    COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[2] = 1;
+    inplace::RenewChannelRecordsets();
+
+    EXPECT_EQ(inplace::AcronymOf(0x7E8, "7E8", 3, 1), QStringLiteral("DIAG"));
+    EXPECT_EQ(inplace::AcronymOf(0x7E8, "7E8", 3, 2), QStringLiteral("7E8"));   // other protocol id
+    EXPECT_EQ(inplace::AcronymOf(0x7E8, "7E8", 4, 1), QStringLiteral("7E8"));   // channel without a database
+    EXPECT_EQ(inplace::AcronymOf(0x18FEF100, "18FEF100", 3, 6), QStringLiteral("SA10"));
+    EXPECT_EQ(inplace::AcronymOf(0x18FEF190, "18FEF190", 3, 6), QStringLiteral("SA90")); // exact record
+    EXPECT_EQ(inplace::AcronymOf(0x18FE0000, "18FE0000", 3, 6), QStringLiteral("18FE0000"));
+    COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[2] = 0;
+}
+
+} // namespace
