@@ -18,6 +18,7 @@
 #include "mainframe/MainFrameState.h"
 #include "monitor/BufferFileGlobals.h"
 #include "monitor/CommunicationCheck.h"
+#include "monitor/Connect.h"
 #include "monitor/MonitoringCommands.h"
 #include "monitor/MonitoringFrameHooks.h"
 #include "monitor/MonitoringGlobals.h"
@@ -65,11 +66,19 @@ void Info(const QString &text)
         COzmSFPMgr::GetInstance()->AppendStatusMessage(text);
 }
 
+// The connect notice over the main window (a blank text until the start says what it is doing).
+void ConnectNotice(const QString &text)
+{
+    if (s_hooks.showConnectWindow)
+        s_hooks.showConnectWindow(text);
+    else if (CMainFrame *frame = GetMainFrame())
+        ShowConnectNotice(text, frame);
+}
+
 void ShowConnectWindow(const QString &text)
 {
     s_connectWindowUp = true;
-    if (s_hooks.showConnectWindow)
-        s_hooks.showConnectWindow(text);
+    ConnectNotice(text.isEmpty() ? QStringLiteral(" ") : text);
 }
 
 void CloseConnectWindow()
@@ -77,8 +86,7 @@ void CloseConnectWindow()
     if (!s_connectWindowUp)
         return;
     s_connectWindowUp = false;
-    if (s_hooks.showConnectWindow)
-        s_hooks.showConnectWindow(QString());
+    ConnectNotice(QString());
 }
 
 void SetMonitoringPane(const QString &text)

@@ -15,6 +15,7 @@
 #include "mainframe/MainFrame.h"
 #include "mainframe/MainFrameState.h"
 #include "monitor/BufferFileGlobals.h"
+#include "monitor/Connect.h"
 #include "monitor/MonitoringFrameHooks.h"
 #include "monitor/MonitoringGlobals.h"
 #include "monitor/ScrollingMonitorRefresh.h"
@@ -233,9 +234,13 @@ void CMonitoringControl::OnMonitoringStop()
     app.CloseSignalLogFile();
     if (g_bScrollingViewOpen != 0 && g_bPlaybackActive == 0 && !quiet) {
         g_bMonitorPaused = 0;
+        // The "Uploading buffer" notice for the time of the hand-over.
         if (TheMonitoringFrameHooks().showConnectWindow) {
             TheMonitoringFrameHooks().showConnectWindow(platform::ResString(kMsgUploadingBuffer));
             TheMonitoringFrameHooks().showConnectWindow(QString());
+        } else if (CMainFrame *frame = GetMainFrame()) {
+            ShowConnectNotice(platform::ResString(kMsgUploadingBuffer), frame);
+            ShowConnectNotice(QString(), frame);
         }
     }
 

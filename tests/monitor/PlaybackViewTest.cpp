@@ -8,7 +8,9 @@
 #include "mainframe/MainFrameState.h"
 #include "monitor/MonitoringCommands.h"
 #include "monitor/MonitoringGlobals.h"
+#include "monitor/Connect.h"
 #include "monitor/Playback.h"
+#include "platform/TimerHost.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -99,6 +101,31 @@ TEST_F(PlaybackViewTest, ContinuousChoiceIsShownAgain)
     EXPECT_EQ(view->m_pFramesSent->text(), "0");
     view->SetFramesSent(QStringLiteral("31"));
     EXPECT_EQ(view->m_pFramesSent->text(), "31");
+}
+
+} // namespace
+
+namespace {
+
+class MonitoringConnectNoticeTest : public MonitoringTest {};
+
+TEST_F(MonitoringConnectNoticeTest, StartShowsTheNoticeAndLeavesTheMainWindowEnabled)
+{
+    auto frame = std::make_unique<CMainFrame>();
+    StartDevice({{"bus=2 sub=2 rate=500 name=A", 0x22}}, 1);
+    RunMonitoringStart();
+    EXPECT_EQ(g_bOffline, 0u);
+    EXPECT_EQ(g_pConnectDlg, nullptr);
+    EXPECT_TRUE(frame->isEnabled());
+    RunMonitoringStopCommand();
+    EXPECT_TRUE(frame->isEnabled());
+
+    // A start that fails closes the notice too.
+    sim->stop();
+    platform::TimerHost::Main().Fire(250);
+    RunMonitoringStart();
+    EXPECT_EQ(g_pConnectDlg, nullptr);
+    EXPECT_TRUE(frame->isEnabled());
 }
 
 } // namespace
