@@ -1,0 +1,53 @@
+#pragma once
+// Sampling of decoded signals for the signal graphs: the raw bits of a signal in a frame by byte order, the
+// engineering value of the database definitions of a received frame, and the per-signal history of the last 250
+// samples (a chain reused cyclically once full, so that sampling allocates no more after that).
+#include <QString>
+
+#include <cstdint>
+
+namespace signal_graph {
+
+enum ByteOrder { kOrderDuVavezar = 1, kOrderIntel = 2, kOrderMotorola = 3 };
+
+// The raw value of the signal at start byte, start bit and length (bits) in data of length bytes, most
+// significant bit first. False (and 0) when the signal lies beyond the data or the 80-bit rows of the first 10
+// bytes, is longer than 64 bits, or the byte order is unknown.
+bool RawSignalValue(const uint8_t *data, uint32_t length, int byteOrder, uint32_t startByte, uint32_t startBit,
+                    uint32_t bits, uint64_t *raw);
+
+// The byte order of a frame of protocol code on channel: the channel's database order for CAN, DU-Vavezar for
+// J1850, Intel for J1939 and LIN.
+int ByteOrderOf(uint32_t protocol, uint32_t channel);
+
+struct SignalSample {
+    double dValue = 0.0;
+    double dX = 0.0;
+    SignalSample *pNext = nullptr;
+};
+
+struct SignalSampleHistory {
+    QString strName;
+    uint32_t nProtocol = 0;
+    uint32_t nChannel = 0;
+    int32_t nCount = 0;
+    SignalSample *pFirst = nullptr;
+};
+
+constexpr int kHistoryLength = 250;
+constexpr int kHistories = 50;
+extern SignalSampleHistory g_aSampleHistories[kHistories];
+extern SignalSample *g_apSampleCursor[kHistories];
+
+// Appends (value, x) to history i: a new node until 250 are held, then the oldest node is overwritten.
+void AppendSample(int i, double value, double x);
+// Frees every history's chain and sets its count to 0.
+void FreeNodeListTable();
+
+// Decodes the database definitions of the frame's channel that the frame carries and, for every selected signal
+// of equal name, protocol code and channel, stores the value as its last value and appends it with x to its
+// history. Definitions of scaled data types (3, 8) are skipped: their scaling is not available here.
+void UpdateSignalGraphValues(const uint32_t *frameId, const uint8_t *data, const uint32_t *length,
+                             const uint32_t *protocol, const uint32_t *channel, double x);
+
+} // namespace signal_graph
