@@ -24,6 +24,7 @@
 #include "monitor/MonitoringControl.h"
 #include "platform/HotKeySource.h"
 #include "platform/MessageService.h"
+#include "monitor/StatusView.h"
 #include "monitor/TavorlinView.h"
 #include "device/NetworkFrameIdList.h"
 #include "platform/ProgramGlobals.h"
@@ -274,6 +275,7 @@ bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
     m_nHotKeyResult = platform::InitiateHotKey(&OnHotKey);
     InstallMonitoringControl();
     RegisterOfflineBufferView();
+    RegisterStatusView();
 
     // 32. Connection (quiet: an unreachable device only leaves the program offline).
     ConnectDevice();

@@ -1,0 +1,191 @@
+// The Information view: category colours of status lines, the error level texts by device kind and card, the
+// identifiers of the chosen channel, the replay of earlier messages, channel selection and the channel box
+// rebuild, the device layouts, and what the sinks write.
+#include "TestMain.h"
+
+#include "app/AppCoreGlobals.h"
+#include "app/AppGlobals.h"
+#include "app/TavorlinApp.h"
+#include "device/NetworkFrameIdList.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "framework/OzmSFPMgr.h"
+#include "framework/ViewMgr.h"
+#include "monitor/MonitoringGlobals.h"
+#include "monitor/NetworkIdListSink.h"
+#include "monitor/StatusView.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList Lines(const QListWidget *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+void AddId(int index, uint32_t id, uint32_t code)
+{
+    auto *n = new NetworkFrameIdNode;
+    n->nFrameId = id;
+    n->nProtocolCode = code;
+    NetworkFrameIdNode **p = &COzmGlobalsMgr::GetInstance()->m_apNetworkIdHead[index];
+    while (*p != nullptr)
+        p = &(*p)->pNext;
+    *p = n;
+}
+
+void NameChannels()
+{
+    for (int i = 0; i < 12; ++i)
+        g_astrChannelNames[i] = QString("Channel %1").arg(i + 1);
+}
+
+TEST(StatusListBoxTest, LinesTakeTheColourOfTheirCategoryWord)
+{
+    struct Case {
+        const char *text;
+        uint32_t colour;
+    } cases[] = {
+        {"Logging In 12:00:01", 0x007D00}, {"Key Trigger has occurred", 0x0000FF},
+        {"Pinging Successful", 0x0000FF},  {"Unknown Host !?", 0xFF0000},
+        {"", 0x0000FF},                    {"Trigger whatever", 0x7D0000},
+        {"Logging", 0x0000FF},             {"logging In", 0x0000FF},
+        {"Communication Failed", 0x0000FF}, {"Hardware connected", 0x007D00},
+        {"Transmitting Frames", 0x7D0000}, {"Bad IP address", 0xFF0000},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(CStatusListBox::LineColour(c.text), c.colour) << c.text;
+}
+
+TEST(StatusViewTest, ErrorLevelTextsByDeviceKindAndCard)
+{
+    ChannelHwConfig &hw = COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig;
+    hw.abCardType[0] = 0x22;
+    hw.abSjaErrRepLev[0] = 3;
+    hw.abCardType[1] = 0x21;
+    hw.abCanErrRepLev[1] = 1;
+    hw.abCardType[2] = 0x41;
+    EXPECT_EQ(CStatusView::LevelTextOfChannel(0), "03");
+    EXPECT_EQ(CStatusView::LevelTextOfChannel(1), "01");
+    EXPECT_EQ(CStatusView::LevelTextOfChannel(2), "");
+    EXPECT_EQ(CStatusView::ErrorLevelFieldText(3, "03"), "03 - Rep.. Data Over Run, Bus Warn & Error");
+    EXPECT_EQ(CStatusView::ErrorLevelFieldText(3, "00"), "00 - No Error");
+    EXPECT_EQ(CStatusView::ErrorLevelFieldText(3, "07"), "07 - Report All Error");
+    EXPECT_EQ(CStatusView::ErrorLevelFieldText(3, "09"), "09");
+    EXPECT_EQ(CStatusView::ErrorLevelFieldText(3, ""), "");
+    EXPECT_EQ(CStatusView::ErrorLevelFieldText(1, "01"), "On");
+    EXPECT_EQ(CStatusView::ErrorLevelFieldText(1, "02"), "Off");
+    EXPECT_EQ(CStatusView::ErrorLevelFieldText(1, ""), "Off");
+}
+
+TEST(StatusViewTest, OpeningFillsEveryFieldAndReplaysTheMessages)
+{
+    NameChannels();
+    TheApp().m_nDeviceKind = 3;
+    TheApp().m_nChannelMask = 0x6; // channels 2 and 3
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    g->m_DeviceAddress = DeviceAddress{10, 0, 0, 7, 7000};
+    g->m_ChannelHwConfig.abCardType[1] = 0x22;
+    g->m_ChannelHwConfig.abSjaErrRepLev[1] = 0;
+    AddId(1, 0x7DF, 1);
+    AddId(1, 0x12, 1);
+    AddId(1, 0x18DAF110, 2);
+    AddId(1, 0x3A, 3);
+    g_bOffline = 1;
+    g_bTriggerOccurred = 1;
+    COzmSFPMgr::GetInstance()->AppendStatusMessage("Logging In 10:00");
+    COzmSFPMgr::GetInstance()->AppendStatusMessage("Transmitting Frames");
+    COzmSFPMgr::GetInstance()->AppendStatusMessage("Hardware connected");
+
+    CStatusView view;
+    EXPECT_EQ(CViewMgr::GetInstance()->m_pStatusView, &view);
+    EXPECT_EQ(CViewMgr::GetInstance()->m_bStatusViewOpen, 1u);
+    EXPECT_EQ(view.CurrentStatusEdit()->text(), "Offline");
+    EXPECT_EQ(view.TriggerStatusEdit()->text(), "Trigger Occurred");
+    EXPECT_EQ(view.IpAddressEdit()->text(), "10.0.0.7");
+    EXPECT_EQ(view.ChannelBox()->count(), 2);
+    EXPECT_EQ(view.ChannelBox()->currentText(), "Channel 2");
+    EXPECT_EQ(g->m_nStatusViewChannel, 1u);
+    EXPECT_EQ(view.ErrorLevelEdit()->text(), "00 - No Error");
+    EXPECT_EQ(Lines(view.FrameIdList()), (QStringList{"012 ", "18DAF110 ", "3A ", "7DF "}));
+    EXPECT_EQ(Lines(view.StatusList()), (QStringList{"Logging In 10:00", "Hardware connected"}));
+    EXPECT_EQ(view.TransmissionStatusEdit()->text(), "Transmitting Frames");
+    EXPECT_TRUE(view.IpAddressEdit()->isVisibleTo(&view));
+    EXPECT_FALSE(view.TxCountEdit()->isVisibleTo(&view));
+    EXPECT_FALSE(view.ErrorReportLabel()->isVisibleTo(&view));
+
+    // Lines posted while open go to the end; the message list keeps them for the next opening.
+    COzmSFPMgr::GetInstance()->AppendStatusMessage("Unknown Host !?");
+    EXPECT_EQ(view.StatusList()->item(view.StatusList()->count() - 1)->text(), "Unknown Host !?");
+    QTest::keyClick(view.StatusList(), Qt::Key_Q);
+    EXPECT_EQ(view.StatusList()->count(), 3);
+    FreeNetworkFrameIdLists();
+}
+
+TEST(StatusViewTest, ChannelChoiceRefillsTheChannelFields)
+{
+    NameChannels();
+    g_astrChannelNames[4] = "Channel 2"; // a repeated name: the lowest channel wins
+    TheApp().m_nDeviceKind = 3;
+    TheApp().m_nChannelMask = 0x13; // channels 1, 2 and 5
+    AddId(0, 0x100, 1);
+    AddId(1, 0x200, 1);
+    CStatusView view;
+    EXPECT_EQ(Lines(view.FrameIdList()), QStringList{"100 "});
+    view.ChannelBox()->setCurrentIndex(2); // the entry of channel 5, named like channel 2
+    view.OnSelchangeChannel();
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_nStatusViewChannel, 1u);
+    EXPECT_EQ(Lines(view.FrameIdList()), QStringList{"200 "});
+
+    // A rebuild keeps the chosen name; without channels the box is disabled and the fields stay.
+    TheApp().m_nChannelMask = 0x3;
+    view.FillChannelCombo();
+    EXPECT_EQ(view.ChannelBox()->count(), 2);
+    EXPECT_EQ(view.ChannelBox()->currentText(), "Channel 2");
+    TheApp().m_nChannelMask = 0;
+    view.FillChannelCombo();
+    EXPECT_FALSE(view.ChannelBox()->isEnabled());
+    EXPECT_EQ(Lines(view.FrameIdList()), QStringList{"200 "});
+    FreeNetworkFrameIdLists();
+}
+
+TEST(StatusViewTest, ProtocolAdapterLayoutAndSinks)
+{
+    NameChannels();
+    TheApp().m_nDeviceKind = 1;
+    TheApp().m_nChannelMask = 0x1;
+    COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abCardType[0] = 0x21;
+    COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abCanErrRepLev[0] = 1;
+    CStatusView view;
+    EXPECT_TRUE(view.TxCountEdit()->isVisibleTo(&view));
+    EXPECT_FALSE(view.IpAddressEdit()->isVisibleTo(&view));
+    EXPECT_FALSE(view.ErrorReportLevelLabel()->isVisibleTo(&view));
+    EXPECT_EQ(view.ErrorLevelEdit()->text(), "On");
+    EXPECT_EQ(view.TxCountEdit()->text(), "0");
+    view.SetChannelCounts("5", "7");
+    EXPECT_EQ(view.RxCountEdit()->text(), "7");
+    EXPECT_EQ(GetNetworkIdListSink(), &view);
+    GetNetworkIdListSink()->AppendNetworkFrameId("1AB ");
+    EXPECT_EQ(Lines(view.FrameIdList()), QStringList{"1AB "});
+}
+
+TEST(StatusViewTest, ClosingWithdrawsTheView)
+{
+    {
+        CStatusView view;
+        view.close();
+        EXPECT_EQ(CViewMgr::GetInstance()->m_pStatusView, nullptr);
+        EXPECT_EQ(g_bInfoViewOpen, 0u);
+    }
+    EXPECT_EQ(GetNetworkIdListSink(), nullptr);
+}
+
+} // namespace
