@@ -1,8 +1,14 @@
 #include "monitor/InPlaceAcronym.h"
 
+#include "app/AppGlobals.h"
+#include "app/TavorlinApp.h"
 #include "database/CmdIdGen.h"
 #include "database/DbMgr.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/OzmSFPMgr.h"
+#include "monitor/InPlaceRows.h"
+
+#include <algorithm>
 
 namespace inplace {
 
@@ -74,6 +80,75 @@ QString AcronymOf(uint32_t id, const QString &idText, uint32_t channel, int prot
         return name.isEmpty() ? idText : name;
     }
     return idText;
+}
+
+bool RefreshRowsFromDatabases(CInPlaceRowList &rows)
+{
+    CTavorlinApp &app = TheApp();
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    const int channels = std::clamp<int>(app.m_nChannelCount, 0, 12);
+    bool searchable[13] = {};
+    for (int c = 1; c <= channels; ++c) {
+        if (g->m_abChannelDbAssociated[c - 1] == 0 || (app.m_nChannelMask & (1u << (c - 1))) == 0)
+            continue;
+        CCmdIdGen *set = CDbMgr::GetInstance()->m_apCmdIdGen[c - 1];
+        if (set == nullptr)
+            continue;
+        try {
+            set->m_strFilter.clear();
+            set->m_filterParams.clear();
+            if (set->IsOpen())
+                set->Close();
+            set->Open();
+            searchable[c] = true;
+        } catch (const CDBException &) {
+            // A database that cannot be read is not searched; its rows show their identifiers.
+        }
+    }
+    bool notFound = false;
+    const COzmSFPMgr *sfp = COzmSFPMgr::GetInstance();
+    for (int r = rows.Count() - 1; r >= 0; --r) {
+        const QString idText = rows.Cell(r, kColFrameId);
+        const uint32_t id = idText.toUInt(nullptr, 16);
+        const QString protocolName = rows.Cell(r, kColProtocol);
+        const int protocol = ProtocolIdOf(protocolName);
+        if (protocol == 2 && g->m_bGmMode != 0)
+            rows.SetCell(r, kColHeader, sfp->FormatGmlanIdFields(id));
+        else if (protocol == 6)
+            rows.SetCell(r, kColHeader, sfp->FormatJ1939IdFields(id));
+        else if (protocol == 4 || protocol == 5)
+            rows.SetCell(r, kColHeader, sfp->FormatJ1850IdFields(id));
+
+        uint32_t channel = 1;
+        for (int c = 1; c <= channels; ++c)
+            if (g_astrChannelNames[c - 1] == rows.Cell(r, kColChannel)) {
+                channel = uint32_t(c);
+                break;
+            }
+        if (!searchable[channel]) {
+            rows.SetCell(r, kColAcronym, idText);
+            notFound = true;
+            continue;
+        }
+        CCmdIdGen *set = CDbMgr::GetInstance()->m_apCmdIdGen[channel - 1];
+        try {
+            if (set->IsOpen())
+                set->Close();
+            set->m_strFilter = QStringLiteral("[MsgId] = ? AND [ProtocolId] = ?");
+            set->m_filterParams = {QVariant(qint64(id)), QVariant(protocol)};
+            set->Open();
+            if (!set->IsEOF() && set->GetRecordCount() != 0) {
+                rows.SetCell(r, kColAcronym, set->m_Acronym);
+                continue;
+            }
+        } catch (const CDBException &) {
+        }
+        if (protocol == 6) {
+            const QString name = FindJ1939NameInDatabase(set, id, 6, 1);
+            rows.SetCell(r, kColAcronym, name.isEmpty() ? idText : name);
+        }
+    }
+    return notFound;
 }
 
 void RenewChannelRecordsets()

@@ -19,6 +19,16 @@ QString AcronymOf(uint32_t id, const QString &idText, uint32_t channel, int prot
 // to the later record). Empty when none matches or the table cannot be read.
 QString FindJ1939NameInDatabase(CCmdIdGen *set, uint32_t id, uint32_t protocol, uint32_t remote);
 
+class CInPlaceRowList;
+
+// Refresh of the rows against the channel databases, from the last row to the first: header details written
+// again from the identifier (GMLAN fields for "CAN - EXT" in GM mode, J1939 and three-byte J1850 fields), and the
+// acronym from the database of the row's channel (the first channel of that name, else channel 1) when that
+// channel has a database and is enabled; otherwise the identifier text. A record that is not found keeps the
+// acronym (J1939: the parameter group's name, else the identifier text). Returns true when some row was not
+// found in a usable database.
+bool RefreshRowsFromDatabases(CInPlaceRowList &rows);
+
 // Renews the record sets of every channel with an associated database (the view does so before it restores).
 void RenewChannelRecordsets();
 

@@ -3,6 +3,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/AppGlobals.h"
 #include "app/DocTemplate.h"
+#include "app/TavorlinApp.h"
 #include "device/FrameStoreNode.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -238,6 +239,9 @@ CInPlaceView::CInPlaceView(QWidget *parent) : QWidget(parent)
     if (g_bOffline == 0 && g_bSignalViewOpen == 0)
         StartRefreshTimer(10);
     SaveRowsToApp();
+    m_bOpening = true;
+    OnRefresh();
+    m_bOpening = false;
     RekeyRowTables();
     if (g_bOffline != 0)
         RefreshList();
@@ -404,6 +408,31 @@ void CInPlaceView::OnDeleteFrame()
     g_bInPlaceRowsChanged = 1;
 }
 
+void CInPlaceView::OnRefresh()
+{
+    if (RefreshRowsFromDatabases(m_rows)) {
+        RekeyRowTables();
+        SaveRowsToApp();
+    }
+}
+
+bool CInPlaceView::CanSelectFromDatabase() const
+{
+    if (!g_bOfflineView() || m_rows.Count() >= kMaxRows)
+        return false;
+    const CTavorlinApp &app = TheApp();
+    for (int c = 0; c < 12; ++c)
+        if (COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[c] != 0 && (app.m_nChannelMask & (1u << c)) != 0 &&
+            app.m_astrCardTypeName[c] != QLatin1String("VX_IO_DIG-PIC"))
+            return true;
+    return false;
+}
+
+bool CInPlaceView::CanSelectFromTransmitTable() const
+{
+    return g_bOfflineView() && m_rows.Count() < kMaxRows && (TheApp().m_nChannelMask & 0xFFF) != 0;
+}
+
 void CInPlaceView::OnConfigureDataView()
 {
     CDataViewConfigDlg dlg(this);
@@ -417,6 +446,10 @@ bool CInPlaceView::eventFilter(QObject *watched, QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Delete && g_bOffline != 0)
             OnDeleteFrame();
+        if (key->key() == Qt::Key_F5 && g_bOffline != 0) {
+            OnRefresh();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

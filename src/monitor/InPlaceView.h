@@ -78,6 +78,13 @@ public:
     // Delete Frame: the selected rows go; the rows are rebuilt, re-keyed and saved, the row after the deleted
     // ones (or the new last row) is selected, and the rows are replayed from the store.
     void OnDeleteFrame();
+    // Refresh (F5): header details and acronyms again from the channel databases; rows re-keyed and saved when
+    // one was not found. The rows the transmit frame table alone backs are not checked here.
+    void OnRefresh();
+    // Enabling of the pop-up's commands (monitoring stopped in every case).
+    bool CanSelectFromDatabase() const;
+    bool CanRefresh() const { return g_bOfflineView() && m_rows.Count() > 0; }
+    bool CanSelectFromTransmitTable() const;
     // Configure Data View: the data view settings dialog; its settings colour the data cells.
     void OnConfigureDataView();
     // Whether Delete Frame is enabled: monitoring stopped and a row can be acted on.

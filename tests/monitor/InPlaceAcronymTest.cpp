@@ -45,3 +45,49 @@ TEST(InPlaceAcronym, FromTheChannelDatabaseWithJ1939ParameterGroupFallback)
 }
 
 } // namespace
+
+#include "app/AppGlobals.h"
+#include "app/TavorlinApp.h"
+#include "monitor/InPlaceRows.h"
+
+namespace {
+TEST(InPlaceRefresh, AcronymsFromUsableDatabasesOnlyAndJ1939Headers)
+{
+    QTemporaryDir dir;
+    CDbMgr *db = CDbMgr::GetInstance();
+    db->InitSlotNames(12);
+    CDataSourceRegistry::Instance().Register(db->m_apCmdIdGen[2]->m_strDSN, MakeDatabase(dir));
+    COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[2] = 1;
+    inplace::RenewChannelRecordsets();
+    for (int k = 0; k < 12; ++k)
+        g_astrChannelNames[k] = QStringLiteral("C%1").arg(k + 1);
+    TheApp().m_nChannelMask = 1u << 2;
+
+    inplace::CInPlaceRowList rows;
+    auto add = [&](const char *channel, const char *hex, const char *protocol, const char *acronym) {
+        inplace::ListRow r;
+        r.cells[inplace::kColChannel] = channel;
+        r.cells[inplace::kColFrameId] = hex;
+        r.cells[inplace::kColProtocol] = protocol;
+        r.cells[inplace::kColAcronym] = acronym;
+        r.cells[inplace::kColHeader] = "old";
+        rows.m_aRows.push_back(r);
+    };
+    add("C3", "7E8", "CAN - STD", "x");
+    add("C3", "123", "CAN - STD", "kept");     // not in the database: keeps its text
+    add("C3", "18FEF100", "J1939", "x");
+    add("C4", "7E8", "CAN - STD", "x");        // channel without a database
+    EXPECT_TRUE(inplace::RefreshRowsFromDatabases(rows));
+    EXPECT_EQ(rows.Cell(0, inplace::kColAcronym), QStringLiteral("DIAG"));
+    EXPECT_EQ(rows.Cell(0, inplace::kColHeader), QStringLiteral("old"));
+    EXPECT_EQ(rows.Cell(1, inplace::kColAcronym), QStringLiteral("kept"));
+    EXPECT_EQ(rows.Cell(2, inplace::kColAcronym), QStringLiteral("SA10"));
+    EXPECT_NE(rows.Cell(2, inplace::kColHeader), QStringLiteral("old"));
+    EXPECT_EQ(rows.Cell(3, inplace::kColAcronym), QStringLiteral("7E8"));
+
+    TheApp().m_nChannelMask = 0; // not enabled: not searchable
+    EXPECT_TRUE(inplace::RefreshRowsFromDatabases(rows));
+    EXPECT_EQ(rows.Cell(0, inplace::kColAcronym), QStringLiteral("7E8"));
+    COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[2] = 0;
+}
+} // namespace

@@ -167,3 +167,26 @@ TEST_F(InPlaceViewTest, DeleteSelectsTheNextRowOrTheNewLast)
     EXPECT_TRUE(g_astrInPlaceRows.isEmpty());
 }
 } // namespace
+
+#include "app/TavorlinApp.h"
+
+namespace {
+TEST_F(InPlaceViewTest, CommandsAreEnabledOnlyWhileStopped)
+{
+    g_bOffline = 1;
+    TheApp().m_nChannelMask = 1;
+    CInPlaceView view;
+    EXPECT_TRUE(view.CanRefresh());
+    EXPECT_TRUE(view.CanSelectFromTransmitTable());
+    EXPECT_FALSE(view.CanSelectFromDatabase()); // no channel has a database
+    EXPECT_TRUE(view.CanDeleteFrame());
+    view.m_bHasSelection = 0;
+    EXPECT_FALSE(view.CanDeleteFrame());
+    TheApp().m_nChannelMask = 0;
+    EXPECT_FALSE(view.CanSelectFromTransmitTable());
+    g_bOffline = 0;
+    view.m_bHasSelection = 1;
+    EXPECT_FALSE(view.CanRefresh());
+    EXPECT_FALSE(view.CanDeleteFrame());
+}
+} // namespace
