@@ -24,6 +24,8 @@
 #include "monitor/MonitoringControl.h"
 #include "platform/HotKeySource.h"
 #include "platform/MessageService.h"
+#include "monitor/InPlaceView.h"
+#include "monitor/Scrollist.h"
 #include "monitor/StatusView.h"
 #include "monitor/TavorlinView.h"
 #include "device/NetworkFrameIdList.h"
@@ -276,6 +278,8 @@ bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
     InstallMonitoringControl();
     RegisterOfflineBufferView();
     RegisterStatusView();
+    RegisterScrollingMonitorView();
+    RegisterInPlaceView();
 
     // 32. Connection (quiet: an unreachable device only leaves the program offline).
     ConnectDevice();

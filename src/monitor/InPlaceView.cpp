@@ -199,6 +199,7 @@ CInPlaceView::CInPlaceView(QWidget *parent) : QWidget(parent)
 {
     g_pInPlaceView = this;
     g_bInPlaceViewOpen = 1;
+    g_bInPlaceViewActive = 1;
     g_bInPlaceRxRowsActive = 1;
 
     m_pModel = new CInPlaceListModel(&m_rows, this);
