@@ -57,7 +57,8 @@ bool RunUntil(const std::function<bool()> &pred, int timeoutMs)
     while (!pred()) {
         if (t.elapsed() > timeoutMs)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        // Sleeps until something happens, as the program's own event loop does (the 10 ms timer wakes it).
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
@@ -186,6 +187,7 @@ void BM_EndToEnd(benchmark::State &state)
             state.SkipWithError("Monitoring Start did not go online");
             break;
         }
+        platform::TimerHost::Main().SetTimer(kLatenessTimerId, 10, [](unsigned) {});
         RunUntil([] { return false; }, 300); // the start's own follow-up messages
         const uint32_t storedBefore = StoredCount();
 
@@ -210,12 +212,12 @@ void BM_EndToEnd(benchmark::State &state)
         traffic.Stop();
         // The frames on their way are read in.
         uint32_t seen = StoredCount();
+        qint64 quietSince = wall.elapsed();
         RunUntil(
             [&] {
                 const uint32_t now = StoredCount();
                 if (now - storedBefore >= traffic.Sent())
                     return true;
-                static qint64 quietSince = 0;
                 if (now != seen) {
                     seen = now;
                     quietSince = wall.elapsed();
