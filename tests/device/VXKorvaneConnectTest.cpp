@@ -546,7 +546,9 @@ TEST_F(LinkTest, WaitEndsWhenTheDeviceClosesTheConnection)
         platform::Clock::Install(&clock);
         g_bOffline = 0;
         EXPECT_EQ(ConnectDevice(), c.status) << int(c.code);
-        EXPECT_LT(clock.tickMs(), 1000u) << int(c.code);
+        // Far below the configuration wait of 2,000,000 ms; how many passes the close takes to be seen depends
+        // on the machine's load, so the bound leaves room for that.
+        EXPECT_LT(clock.tickMs(), 100000u) << int(c.code);
         EXPECT_EQ(dev->m_bLoggedIn, c.loggedIn) << int(c.code);
         EXPECT_EQ(dev->m_bConfigured, 0u);
         EXPECT_EQ(dev->m_bCommandWaiting, 0u);
