@@ -26,6 +26,7 @@
 #include "platform/MessageService.h"
 #include "monitor/InPlaceView.h"
 #include "monitor/Scrollist.h"
+#include "monitor/Scrollist.h"
 #include "monitor/StatusView.h"
 #include "monitor/TavorlinView.h"
 #include "device/NetworkFrameIdList.h"
@@ -278,6 +279,7 @@ bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
     InstallMonitoringControl();
     RegisterOfflineBufferView();
     RegisterStatusView();
+    RegisterScrollingMonitorView();
     RegisterScrollingMonitorView();
     RegisterInPlaceView();
 

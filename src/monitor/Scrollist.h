@@ -1,0 +1,79 @@
+#pragma once
+// The multiple frame scrolling monitor. Live (monitoring runs, not paused) it shows the rows the 60 ms refresh
+// appends, the newest in view. Paused (its Pause command, or Monitoring Stop) it copies the receive store into
+// the node's second store and shows that copy, one virtual row per record numbered from 1, opening at its last
+// page; time modes, Find Frame and Save work while paused or stopped.
+#include "monitor/FindFrameSearch.h"
+#include "monitor/MonitorViewHooks.h"
+
+#include <QWidget>
+
+#include <cstdint>
+
+class CColorList;
+class CMonitorListModel;
+class CScrollingMonitorList;
+class QStackedLayout;
+
+extern uint32_t g_nScrollCopiedCount;  // records the last pause took from the receive store
+extern uint32_t g_nScrollRecordTotal;  // records of the copy
+extern uint32_t g_nScrollTopRecord;    // copy index of the record in the top row
+extern uint32_t g_bScrollCopyStore;    // 0 while Absolute or Relative re-run the pause with the existing copy
+extern uint32_t g_bScrollAbsoluteEnabled;
+extern uint32_t g_bScrollRelativeEnabled;
+extern uint32_t g_bScrollPauseEnabled;
+extern uint32_t g_bScrollColumnWidthsSaved;
+extern int g_anScrollColumnWidths[10];  // widths saved by a closing view (0: default)
+
+class CScrollist : public QWidget, public IScrollingMonitorView, public IFindFrameView {
+    Q_OBJECT
+public:
+    explicit CScrollist(QWidget *parent = nullptr);
+    ~CScrollist() override;
+
+    // Pause when live, resume when paused.
+    void OnPause();
+    void OnAbsolute();
+    void OnRelative();
+    void SaveBuffer();
+    void OnFindFrame();
+    void OnHelp();
+    // Monitoring Start: the live list, emptied when clearRows.
+    void StartMonitoring(bool clearRows);
+    // Monitoring Stop: a pause of the stored frames.
+    void StopMonitoring();
+    // IScrollingMonitorView: command 32990.
+    void OnEnableLines() override;
+    // IFindFrameView
+    void ShowFoundRecord(uint32_t storeIndex) override;
+
+    bool IsLive() const;
+    CScrollingMonitorList *LiveList() const { return m_pLive; }
+    CColorList *PausedList() const { return m_pPaused; }
+    CMonitorListModel *PausedModel() const { return m_pModel; }
+    QWidget *CurrentList() const;
+
+    uint32_t m_bNavigated = 0;
+    uint32_t m_bDetailsShown = 0;
+    uint32_t m_bListKeyDown = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void ApplyGridLines();
+    void ShowLive();
+    void Pause();
+    void Deregister();
+
+    QStackedLayout *m_pStack = nullptr;
+    CScrollingMonitorList *m_pLive = nullptr;
+    CColorList *m_pPaused = nullptr;
+    CMonitorListModel *m_pModel = nullptr;
+    bool m_bRegistered = false;
+};
+
+// Installs the view factory of the scrolling monitor's document template.
+void RegisterScrollingMonitorView();

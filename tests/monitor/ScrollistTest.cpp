@@ -1,0 +1,219 @@
+// The scrolling monitor view: which records a pause shows and how they are numbered, live and paused states,
+// time modes redrawn from the same copy, an empty or wrapped store, Save of the whole store, found frames and
+// the published state of an open view.
+#include "TestMain.h"
+#include "ViewsTestSupport.h"
+
+#include "app/AppCoreGlobals.h"
+#include "app/FileChooser.h"
+#include "app/TavorlinApp.h"
+#include "framework/FrameRingBuffer.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "monitor/BuffComment.h"
+#include "monitor/BufferFileGlobals.h"
+#include "monitor/ColorList.h"
+#include "monitor/FrameRowText.h"
+#include "monitor/MonitorListModel.h"
+#include "monitor/MonitoringGlobals.h"
+#include "monitor/ScrollingMonitorList.h"
+#include "monitor/ScrollingMonitorRefresh.h"
+#include "monitor/Scrollist.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace mviews_test;
+
+namespace {
+
+QString Cell(const CScrollist &v, int row, int col)
+{
+    return v.PausedModel()->index(row, col).data().toString();
+}
+
+void Fill(StoreNode &s, uint32_t count)
+{
+    for (uint32_t i = 0; i < count; ++i)
+        PutRecord(s.A(), i, 100 * (i + 1), 0x100 + i, 0, {uint8_t(i)});
+    s.A().SetWriteIndex(count % s.A().GetCapacity());
+}
+
+class ScrollistTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_bOffline = 1;
+        g_bMonitoringStopped = 1;
+        g_dwFirstFrameTime = 0;
+    }
+    void TearDown() override
+    {
+        SetFileChooser(nullptr);
+        SetBufferCommentAsker(nullptr);
+    }
+};
+
+TEST_F(ScrollistTest, OpeningAfterAStopShowsTheCopyNumberedFromOne)
+{
+    StoreNode s(50);
+    Fill(s, 5);
+    g_nStoreStopIndex = 5;
+    {
+        CScrollist view;
+        EXPECT_EQ(g_pScrollingView, &view);
+        EXPECT_EQ(g_bScrollingViewOpen, 1u);
+        EXPECT_EQ(view.CurrentList(), view.PausedList());
+        EXPECT_EQ(g_bMonitorPaused, 1u);
+        EXPECT_EQ(g_nScrollRecordTotal, 5u);
+        ASSERT_EQ(view.PausedModel()->rowCount(), 5);
+        for (int r = 0; r < 5; ++r) {
+            EXPECT_EQ(Cell(view, r, frame_row::kColLine), QString::number(r + 1));
+            EXPECT_EQ(Cell(view, r, frame_row::kColFrameId), QString::asprintf("%03X", 0x100 + r));
+        }
+        // The rows come from the copy: later writes into the receive store do not show.
+        PutRecord(s.A(), 0, 1, 0x7FF, 0, {1});
+        EXPECT_EQ(Cell(view, 0, frame_row::kColFrameId), "100");
+        EXPECT_EQ(g_bScrollPauseEnabled, 0u);
+        EXPECT_EQ(g_bScrollAbsoluteEnabled, 1u);
+    }
+    EXPECT_EQ(g_pScrollingView, nullptr);
+    EXPECT_EQ(g_bScrollingViewOpen, 0u);
+    EXPECT_EQ(g_bScrollColumnWidthsSaved, 1u);
+}
+
+TEST_F(ScrollistTest, NothingShownAfterABufferLoadOrWithAnEmptyStore)
+{
+    {
+        StoreNode s(50);
+        Fill(s, 5);
+        g_nStoreStopIndex = 5;
+        TheApp().m_bBufferLoadedSinceStart = 1;
+        CScrollist view;
+        EXPECT_EQ(view.PausedModel()->rowCount(), 0);
+        TheApp().m_bBufferLoadedSinceStart = 0;
+    }
+    StoreNode s(50);
+    CScrollist view;
+    EXPECT_EQ(view.PausedModel()->rowCount(), 0);
+    EXPECT_EQ(g_nScrollRecordTotal, 0u);
+}
+
+TEST_F(ScrollistTest, WrappedStoreShowsTheWholeCapacity)
+{
+    StoreNode s(10);
+    Fill(s, 10);
+    s.A().SetWriteIndex(3);
+    COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.bBufferWrapped = 1;
+    g_nStoreStopIndex = 0;
+    CScrollist view;
+    EXPECT_EQ(g_nScrollRecordTotal, 10u);
+    EXPECT_EQ(view.PausedModel()->rowCount(), 10);
+}
+
+TEST_F(ScrollistTest, PauseWhileLiveCopiesWhatTheRefreshReadAndResumeGoesLive)
+{
+    StoreNode s(50);
+    Fill(s, 8);
+    g_bOffline = 0;
+    g_bMonitoringStopped = 0;
+    g_bMonitorPaused = 0;
+    CScrollist view;
+    EXPECT_TRUE(view.IsLive());
+    EXPECT_EQ(view.CurrentList(), view.LiveList());
+    EXPECT_EQ(g_pScrollingMonitorRows, view.LiveList()->Rows());
+    EXPECT_EQ(g_bScrollAbsoluteEnabled, 0u);
+
+    s.A().SetReadIndex(3); // the refresh took three records
+    view.OnPause();
+    EXPECT_EQ(g_bMonitorPaused, 1u);
+    EXPECT_EQ(view.CurrentList(), view.PausedList());
+    EXPECT_EQ(g_pScrollingMonitorRows, nullptr);
+    EXPECT_EQ(view.PausedModel()->rowCount(), 3);
+    EXPECT_EQ(g_bScrollAbsoluteEnabled, 1u);
+
+    view.OnPause();
+    EXPECT_EQ(g_bMonitorPaused, 0u);
+    EXPECT_EQ(view.CurrentList(), view.LiveList());
+    EXPECT_EQ(g_pScrollingMonitorRows, view.LiveList()->Rows());
+    g_bOffline = 1;
+}
+
+TEST_F(ScrollistTest, TimeModesRedrawTheSameCopy)
+{
+    StoreNode s(50);
+    Fill(s, 4);
+    g_nStoreStopIndex = 4;
+    CScrollist view;
+    EXPECT_EQ(Cell(view, 2, frame_row::kColTime), frame_row::TickTimeText(300));
+    PutRecord(s.A(), 2, 999, 0x555, 0, {1});
+    g_nStoreStopIndex = 2;
+    view.OnRelative();
+    EXPECT_EQ(TheApp().m_bRelativeTime, 1u);
+    ASSERT_EQ(view.PausedModel()->rowCount(), 4);
+    EXPECT_EQ(Cell(view, 2, frame_row::kColFrameId), "102");
+    EXPECT_EQ(Cell(view, 2, frame_row::kColTime), frame_row::TickTimeText(100));
+    EXPECT_EQ(g_bScrollCopyStore, 1u);
+    view.OnAbsolute();
+    EXPECT_EQ(Cell(view, 2, frame_row::kColTime), frame_row::TickTimeText(300));
+    TheApp().m_bAbsoluteTime = 1;
+    TheApp().m_bRelativeTime = 0;
+}
+
+TEST_F(ScrollistTest, SaveWritesTheWholeReceiveStoreEvenWhenTheCommentIsCancelled)
+{
+    StoreNode s(50);
+    Fill(s, 3);
+    g_nStoreStopIndex = 3;
+    QTemporaryDir dir;
+    const QString bin = dir.filePath("scroll.BIN");
+    SetFileChooser([&](const FileRequest &req, FileAnswer *a) {
+        EXPECT_EQ(req.strTitle, "Save Buffer");
+        a->strPathName = bin;
+        return true;
+    });
+    int asked = 0;
+    SetBufferCommentAsker([&](QString *c) {
+        ++asked;
+        *c = "ignored";
+        return false;
+    });
+    CScrollist view;
+    g_bBufferUnsaved = 1;
+    view.SaveBuffer();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(QFileInfo(bin).size(), 304 + 3 * 88);
+    EXPECT_EQ(g_bBufferUnsaved, 0u);
+    EXPECT_EQ(TheApp().m_strLastFolder, dir.path());
+
+    // Cancel in the file dialog writes nothing and keeps the unsaved flag.
+    QFile::remove(bin);
+    g_bBufferUnsaved = 1;
+    SetFileChooser([](const FileRequest &, FileAnswer *) { return false; });
+    view.SaveBuffer();
+    EXPECT_FALSE(QFileInfo::exists(bin));
+    EXPECT_EQ(g_bBufferUnsaved, 1u);
+}
+
+TEST_F(ScrollistTest, FoundRecordAndGridLines)
+{
+    StoreNode s(50);
+    Fill(s, 6);
+    g_nStoreStopIndex = 6;
+    CScrollist view;
+    view.ShowFoundRecord(4);
+    const QModelIndexList sel = view.PausedList()->selectionModel()->selectedRows();
+    ASSERT_EQ(sel.size(), 1);
+    EXPECT_EQ(Cell(view, sel.first().row(), frame_row::kColLine), "5");
+    EXPECT_FALSE(view.PausedList()->showGrid());
+    view.OnEnableLines();
+    EXPECT_EQ(TheApp().m_bScrollGridLines, 1u);
+    EXPECT_TRUE(view.PausedList()->showGrid());
+    view.OnEnableLines();
+    EXPECT_EQ(TheApp().m_bScrollGridLines, 0u);
+}
+
+} // namespace
