@@ -26,7 +26,6 @@
 #include "platform/MessageService.h"
 #include "monitor/InPlaceView.h"
 #include "monitor/Scrollist.h"
-#include "monitor/Scrollist.h"
 #include "monitor/StatusView.h"
 #include "monitor/TavorlinView.h"
 #include "device/NetworkFrameIdList.h"
@@ -279,7 +278,6 @@ bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
     InstallMonitoringControl();
     RegisterOfflineBufferView();
     RegisterStatusView();
-    RegisterScrollingMonitorView();
     RegisterScrollingMonitorView();
     RegisterInPlaceView();
 
