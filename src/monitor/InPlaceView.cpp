@@ -7,6 +7,7 @@
 #include "device/FrameStoreNode.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/OzmSFPMgr.h"
 #include "monitor/DataViewConfigDlg.h"
 #include "monitor/InPlaceAcronym.h"
 #include "monitor/MonitoringGlobals.h"
@@ -212,6 +213,7 @@ CInPlaceView::CInPlaceView(QWidget *parent) : QWidget(parent)
     m_pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pList->verticalHeader()->hide();
     m_pList->installEventFilter(this);
+    m_pList->viewport()->installEventFilter(this);
     m_pList->setWordWrap(false);
     m_pList->horizontalHeader()->setMinimumSectionSize(0);
     for (int c = 0; c < kColumnCount; ++c)
@@ -220,6 +222,7 @@ CInPlaceView::CInPlaceView(QWidget *parent) : QWidget(parent)
     m_pList->horizontalHeader()->setSectionResizeMode(kColKey, QHeaderView::Fixed);
     m_pList->horizontalHeader()->setSectionResizeMode(kColData, QHeaderView::Fixed);
     m_pList->horizontalHeader()->setSectionResizeMode(kColDirection, QHeaderView::Fixed);
+    connect(m_pList, &QTableView::doubleClicked, this, [this](const QModelIndex &index) { OnDblclkList(index.row()); });
     connect(m_pList->horizontalHeader(), &QHeaderView::sectionResized, this,
             [](int, int, int) { g_bConfigModified = 1; });
 
@@ -443,10 +446,19 @@ void CInPlaceView::OnConfigureDataView()
 
 bool CInPlaceView::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_pList->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (!m_pList->indexAt(mouse->position().toPoint()).isValid())
+            OnDblclkList(-1);
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Delete && g_bOffline != 0)
             OnDeleteFrame();
+        if (key->key() == Qt::Key_F1) {
+            COzmSFPMgr::GetInstance()->ShowHelpTopic(QStringLiteral("4"));
+            return true;
+        }
         if (key->key() == Qt::Key_F5 && g_bOffline != 0) {
             OnRefresh();
             return true;

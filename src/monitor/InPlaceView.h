@@ -11,6 +11,8 @@
 #include <QStyledItemDelegate>
 #include <QWidget>
 
+#include <functional>
+
 class QTableView;
 
 class CInPlaceListModel : public QAbstractTableModel {
@@ -78,6 +80,16 @@ public:
     // Delete Frame: the selected rows go; the rows are rebuilt, re-keyed and saved, the row after the deleted
     // ones (or the new last row) is selected, and the rows are replayed from the store.
     void OnDeleteFrame();
+    // Select Frame From Database / From Transmit Frame Table: run the installed picker, which appends the chosen
+    // frames through AppendPickedRow; on OK the rows are re-keyed, saved and refreshed and marked changed.
+    void OnSelectFrameFromDatabase();
+    void OnSelectFrameFromTft();
+    // Appends a row chosen by a picker; false at 50 rows or when a row has the same decimal identifier, channel
+    // name and protocol.
+    bool AppendPickedRow(const inplace::ListRow &row);
+    // Double click on row (-1: on no row): a message for a channel that is not initialised or has no database,
+    // else Select Frame From Database.
+    void OnDblclkList(int row);
     // Refresh (F5): header details and acronyms again from the channel databases; rows re-keyed and saved when
     // one was not found. The rows the transmit frame table alone backs are not checked here.
     void OnRefresh();
@@ -97,6 +109,7 @@ public:
 
 protected:
     static bool g_bOfflineView();
+    void AfterPicked();
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -114,6 +127,13 @@ private:
     bool m_bDestroyed = false;
     bool m_bOpening = false;
 };
+
+// The frame pickers of the signal database and of the transmit frame table, installed by their subsystems: they
+// append the chosen rows through CInPlaceView::AppendPickedRow and return true on OK. Without one, the command
+// does nothing, as a cancelled picker.
+using InPlacePicker = std::function<bool(CInPlaceView &view)>;
+void SetInPlaceDatabasePicker(InPlacePicker picker);
+void SetInPlaceTransmitPicker(InPlacePicker picker);
 
 // Installs the view factory of the document "InPlaceView" (Display > InPlace Monitor opens it through it).
 void RegisterInPlaceView();

@@ -190,3 +190,47 @@ TEST_F(InPlaceViewTest, CommandsAreEnabledOnlyWhileStopped)
     EXPECT_FALSE(view.CanDeleteFrame());
 }
 } // namespace
+
+#include "TestMain.h"
+#include "framework/OzmGlobalsMgr.h"
+
+namespace {
+TEST_F(InPlaceViewTest, DoubleClickExplainsAnUnusableChannelAndElseRunsThePicker)
+{
+    g_bOffline = 1;
+    CInPlaceView view;
+    int picks = 0;
+    SetInPlaceDatabasePicker([&](CInPlaceView &v) {
+        ++picks;
+        ListRow r;
+        r.cells[kColKey] = "300";
+        r.cells[kColChannel] = "CH1";
+        r.cells[kColFrameId] = "12C";
+        r.cells[kColProtocol] = "CAN - STD";
+        EXPECT_TRUE(v.AppendPickedRow(r));
+        EXPECT_FALSE(v.AppendPickedRow(r)); // same key: refused
+        return true;
+    });
+    TheApp().m_nChannelMask = 0;
+    view.OnDblclkList(0);
+    EXPECT_EQ(testing_support::Messages().LastText(), QStringLiteral("CH1-channel is not initialized"));
+    TheApp().m_nChannelMask = 1;
+    view.OnDblclkList(0);
+    EXPECT_EQ(testing_support::Messages().Ids().value(1), 63650u);
+    EXPECT_EQ(picks, 0);
+
+    COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[0] = 1;
+    view.OnDblclkList(-1);
+    EXPECT_EQ(picks, 1);
+    ASSERT_EQ(view.Rows().Count(), 3);
+    EXPECT_EQ(g_aInPlaceRxRows[2].nIdentifier, 300u);
+    EXPECT_EQ(g_astrInPlaceRows.size(), 33);
+    EXPECT_EQ(g_bInPlaceRowsChanged, 1u);
+
+    g_bOffline = 0; // monitoring runs: nothing
+    view.OnDblclkList(-1);
+    EXPECT_EQ(picks, 1);
+    COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[0] = 0;
+    SetInPlaceDatabasePicker(nullptr);
+}
+} // namespace
