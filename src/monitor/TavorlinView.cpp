@@ -442,7 +442,12 @@ void CTavorlinView::SelectTriggerFrame()
 
 void CTavorlinView::OnCloseButton()
 {
-    close();
+    g_bConfigModified = 1;
+    // The child frame closes, and the view with it.
+    if (QWidget *frame = parentWidget())
+        frame->close();
+    else
+        close();
 }
 
 void CTavorlinView::OnHelp()
@@ -516,10 +521,6 @@ void CTavorlinView::closeEvent(QCloseEvent *event)
     g_bConfigModified = 1;
     Deregister();
     QWidget::closeEvent(event);
-    if (parentWidget() != nullptr && parentWidget()->parentWidget() != nullptr && !parentWidget()->isWindow())
-        return;
-    if (parentWidget() != nullptr && parentWidget() != window())
-        parentWidget()->close();
 }
 
 void CTavorlinView::Deregister()

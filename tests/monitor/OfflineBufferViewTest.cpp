@@ -26,7 +26,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QTest>
+#include "app/AppGlobals.h"
 
 #include <gtest/gtest.h>
 
@@ -331,6 +333,25 @@ TEST_F(OfflineViewTest, FoundRecordIsSelected)
     ASSERT_EQ(sel.size(), 1);
     EXPECT_EQ(Cell(view, sel.first().row(), frame_row::kColFrameId), "101");
     EXPECT_EQ(Cell(view, sel.first().row(), frame_row::kColLine), "9");
+}
+
+} // namespace
+
+namespace {
+
+TEST(OfflineViewCloseTest, CloseButtonClosesTheFrameAndWithdrawsTheView)
+{
+    auto *frame = new QWidget;
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    auto *view = new CTavorlinView(frame);
+    QPointer<QWidget> watch(frame);
+    frame->show();
+    ASSERT_EQ(CViewMgr::GetInstance()->m_pOfflineView, view);
+    view->OnCloseButton();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watch.isNull());
+    EXPECT_EQ(CViewMgr::GetInstance()->m_pOfflineView, nullptr);
+    EXPECT_EQ(g_bConfigModified, 1u);
 }
 
 } // namespace
