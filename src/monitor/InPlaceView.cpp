@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -376,7 +377,27 @@ void CInPlaceView::contextMenuEvent(QContextMenuEvent *event)
 {
     const QModelIndex hit = m_pList->indexAt(m_pList->viewport()->mapFrom(this, event->pos()));
     m_bHasSelection = hit.isValid() ? 1 : 0;
-    QWidget::contextMenuEvent(event);
+    QMenu *menu = BuildContextMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+QMenu *CInPlaceView::BuildContextMenu(QWidget *parent)
+{
+    auto *menu = new QMenu(platform::ResString(9), parent);
+    auto add = [&](const QString &text, bool enabled, void (CInPlaceView::*handler)()) {
+        QAction *a = menu->addAction(text, this, handler);
+        a->setEnabled(enabled);
+    };
+    add(QStringLiteral("Select Frame From Database"), CanSelectFromDatabase(), &CInPlaceView::OnSelectFrameFromDatabase);
+    add(QStringLiteral("Delete Frame"), CanDeleteFrame(), &CInPlaceView::OnDeleteFrame);
+    add(QStringLiteral("Refresh       (F5)"), CanRefresh(), &CInPlaceView::OnRefresh);
+    menu->addSeparator();
+    add(QStringLiteral("Configure Data View"), true, &CInPlaceView::OnConfigureDataView);
+    menu->addSeparator();
+    add(QStringLiteral("Select Frame From Transmit Frame Table"), CanSelectFromTransmitTable(),
+        &CInPlaceView::OnSelectFrameFromTft);
+    return menu;
 }
 
 bool CInPlaceView::g_bOfflineView()

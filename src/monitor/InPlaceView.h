@@ -13,6 +13,7 @@
 
 #include <functional>
 
+class QMenu;
 class QTableView;
 
 class CInPlaceListModel : public QAbstractTableModel {
@@ -90,6 +91,8 @@ public:
     // Double click on row (-1: on no row): a message for a channel that is not initialised or has no database,
     // else Select Frame From Database.
     void OnDblclkList(int row);
+    // The pop-up "InPlaceView" with its commands, enabled as the update rules say (Cut and Paste absent).
+    QMenu *BuildContextMenu(QWidget *parent);
     // Refresh (F5): header details and acronyms again from the channel databases; rows re-keyed and saved when
     // one was not found. The rows the transmit frame table alone backs are not checked here.
     void OnRefresh();

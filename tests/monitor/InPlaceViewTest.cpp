@@ -234,3 +234,27 @@ TEST_F(InPlaceViewTest, DoubleClickExplainsAnUnusableChannelAndElseRunsThePicker
     SetInPlaceDatabasePicker(nullptr);
 }
 } // namespace
+
+#include <QMenu>
+
+namespace {
+TEST_F(InPlaceViewTest, ContextMenuCarriesTheCommandsWithTheirEnabling)
+{
+    g_bOffline = 1;
+    TheApp().m_nChannelMask = 1;
+    CInPlaceView view;
+    view.m_bHasSelection = 0;
+    std::unique_ptr<QMenu> menu(view.BuildContextMenu(nullptr));
+    QStringList enabled;
+    for (QAction *a : menu->actions())
+        if (!a->isSeparator() && a->isEnabled())
+            enabled << a->text();
+    EXPECT_EQ(enabled, (QStringList{"Refresh       (F5)", "Configure Data View", "Select Frame From Transmit Frame Table"}));
+    g_bOffline = 0;
+    std::unique_ptr<QMenu> running(view.BuildContextMenu(nullptr));
+    int on = 0;
+    for (QAction *a : running->actions())
+        on += !a->isSeparator() && a->isEnabled() ? 1 : 0;
+    EXPECT_EQ(on, 1); // Configure Data View only
+}
+} // namespace
