@@ -22,6 +22,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QTableView>
 
 using namespace inplace;
@@ -471,6 +473,13 @@ bool CInPlaceView::eventFilter(QObject *watched, QEvent *event)
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (!m_pList->indexAt(mouse->position().toPoint()).isValid())
             OnDblclkList(-1);
+    }
+    if (watched == m_pList->viewport() && event->type() == QEvent::Wheel) {
+        // One line per notch: away from the user up, toward the user (or no rotation) down.
+        const auto *wheel = static_cast<QWheelEvent *>(event);
+        QScrollBar *bar = m_pList->verticalScrollBar();
+        bar->setValue(bar->value() + (wheel->angleDelta().y() > 0 ? -1 : 1));
+        return true;
     }
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);

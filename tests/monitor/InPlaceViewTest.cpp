@@ -258,3 +258,32 @@ TEST_F(InPlaceViewTest, ContextMenuCarriesTheCommandsWithTheirEnabling)
     EXPECT_EQ(on, 1); // Configure Data View only
 }
 } // namespace
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+namespace {
+TEST_F(InPlaceViewTest, OneWheelNotchMovesTheListOneLine)
+{
+    g_bOffline = 1;
+    g_astrInPlaceRows.clear();
+    for (int i = 1; i <= 40; ++i)
+        g_astrInPlaceRows += SavedRow(uint32_t(i), 1);
+    CInPlaceView view;
+    view.resize(500, 200);
+    view.show();
+    QScrollBar *bar = view.List()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 2);
+    auto notch = [&](int dy) {
+        QWheelEvent e(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, dy), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view.List()->viewport(), &e);
+    };
+    notch(-120);
+    EXPECT_EQ(bar->value(), 1);
+    notch(-120);
+    notch(120);
+    EXPECT_EQ(bar->value(), 1);
+}
+} // namespace
