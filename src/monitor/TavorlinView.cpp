@@ -472,6 +472,8 @@ void CTavorlinView::OnListKey(int key)
     default:
         break;
     }
+    if (g_bInPlaceViewOpen != 0 || g_bSignalViewOpen != 0)
+        ShowSelectedDetails();
 }
 
 void CTavorlinView::OnListClicked(int row)
@@ -481,6 +483,7 @@ void CTavorlinView::OnListClicked(int row)
     m_bSelectedByClick = 1;
     m_bNavigated = 1;
     m_bDetailsShown = 0;
+    ShowSelectedDetails();
 }
 
 bool CTavorlinView::eventFilter(QObject *watched, QEvent *event)

@@ -57,6 +57,10 @@ public:
     // Changes the channel of every record of store A whose channel and protocol code the mapping selects.
     void ApplyChannelMapping(const uint8_t mapping[20][20]);
 
+    // Brings the open in-place monitor to the moment of the selected frame, once per navigation.
+    void ShowSelectedDetails();
+    void UpdateInPlaceDetails(int row);
+
     // IFindFrameView
     void ShowFoundRecord(uint32_t storeIndex) override;
 

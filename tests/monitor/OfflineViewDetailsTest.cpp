@@ -1,0 +1,128 @@
+// The selected frame's moment in the in-place monitor: the replay up to the selection, the period and living
+// sign of each row, the key and click adjustments, and the store left as it was.
+#include "TestMain.h"
+#include "ViewsTestSupport.h"
+
+#include "app/AppCoreGlobals.h"
+#include "app/AppGlobals.h"
+#include "framework/FrameRingBuffer.h"
+#include "monitor/BufferFileGlobals.h"
+#include "monitor/ColorList.h"
+#include "monitor/FrameRowText.h"
+#include "monitor/InPlaceRows.h"
+#include "monitor/InPlaceView.h"
+#include "monitor/MonitoringGlobals.h"
+#include "monitor/TavorlinView.h"
+
+#include <gtest/gtest.h>
+
+using namespace mviews_test;
+using namespace inplace;
+
+namespace {
+
+class OfflineDetailsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_bOffline = 1;
+        g_bCaptureReady = 1;
+        g_bMonitoringStopped = 1;
+        g_astrChannelNames[0] = "CAN1";
+        // Records: 0x100 at 100, 0x200 at 150, 0x100 at 300 (transmitted), 0x100 at 700.
+        PutRecord(store.A(), 0, 100, 0x100, 0, {1});
+        PutRecord(store.A(), 1, 150, 0x200, 0, {2});
+        PutRecord(store.A(), 2, 300, 0x100, 0x2, {3});
+        PutRecord(store.A(), 3, 700, 0x100, 0, {4});
+        store.A().SetWriteIndex(4);
+        store.A().SetReadIndex(4);
+        inPlace = std::make_unique<CInPlaceView>();
+        for (uint32_t id : {0x100u, 0x200u}) {
+            ListRow r;
+            r.cells[kColChannel] = "CAN1";
+            r.cells[kColFrameId] = QString::number(id, 16).toUpper();
+            inPlace->Rows().m_aRows.push_back(r);
+        }
+        g_aInPlaceSummary[0].m_dwId = 0x100;
+        g_aInPlaceSummary[1].m_dwId = 0x200;
+        for (int i = 0; i < 2; ++i) {
+            g_aInPlaceSummary[i].m_nChannel = 1;
+            g_aInPlaceSummary[i].m_wProtocol = 1;
+        }
+        view = std::make_unique<CTavorlinView>();
+    }
+    void TearDown() override
+    {
+        view.reset();
+        inPlace.reset();
+    }
+    // Selects row (0-based) by a click as the list reports it.
+    void Click(int row)
+    {
+        view->List()->selectRow(row);
+        view->m_bSelectedByClick = 1;
+        view->m_bNavigated = 1;
+        view->m_bDetailsShown = 0;
+        view->ShowSelectedDetails();
+    }
+    QString Cell(int row, int col) { return inPlace->Rows().Cell(row, col); }
+
+    StoreNode store{20};
+    std::unique_ptr<CInPlaceView> inPlace;
+    std::unique_ptr<CTavorlinView> view;
+};
+
+TEST_F(OfflineDetailsTest, ClickOnTheFirstLineShowsOneOccurrence)
+{
+    Click(0);
+    EXPECT_EQ(Cell(0, kColTime), "00:00:00:000:000");
+    EXPECT_EQ(Cell(0, kColLiving), "/");
+    EXPECT_EQ(Cell(0, kColDirection), "Rx");
+    EXPECT_EQ(Cell(1, kColTime), " "); // not seen yet
+    EXPECT_EQ(Cell(1, kColLiving), " ");
+    EXPECT_EQ(view->m_bDetailsShown, 1u);
+    EXPECT_EQ(view->m_bSelectedByClick, 0u);
+    EXPECT_EQ(store.A().GetReadIndex(), 4u);
+    EXPECT_EQ(store.A().GetWriteIndex(), 4u);
+}
+
+TEST_F(OfflineDetailsTest, SecondOccurrenceShowsThePeriodAndTheOtherSign)
+{
+    Click(2);
+    EXPECT_EQ(Cell(0, kColTime), frame_row::TickTimeText(200));
+    EXPECT_EQ(Cell(0, kColLiving), "\\");
+    EXPECT_EQ(Cell(0, kColDirection), "Tx");
+    EXPECT_EQ(Cell(1, kColLiving), "/");
+    // Once per navigation.
+    view->List()->selectRow(3);
+    view->ShowSelectedDetails();
+    EXPECT_EQ(Cell(0, kColDirection), "Tx");
+}
+
+TEST_F(OfflineDetailsTest, KeysStandOnTheRowTheSelectionMovesTo)
+{
+    // Down on line 2: the replay runs to line 3.
+    view->List()->selectRow(1);
+    view->m_bNavigated = 1;
+    view->m_bSelectedByKeyUp = 0;
+    view->UpdateInPlaceDetails(1);
+    EXPECT_EQ(Cell(0, kColLiving), "\\");
+    // Up on line 1 stays on line 1.
+    view->m_bSelectedByKeyUp = 1;
+    view->UpdateInPlaceDetails(0);
+    EXPECT_EQ(Cell(0, kColLiving), "/");
+    // Down on the last line stays there.
+    view->m_bSelectedByKeyUp = 0;
+    view->UpdateInPlaceDetails(3);
+    EXPECT_EQ(Cell(0, kColTime), frame_row::TickTimeText(400));
+    EXPECT_EQ(Cell(0, kColLiving), "/"); // third occurrence
+}
+
+TEST_F(OfflineDetailsTest, NothingWithoutTheInPlaceMonitor)
+{
+    inPlace.reset();
+    Click(2);
+    EXPECT_EQ(view->m_bDetailsShown, 0u); // neither monitor open: the step does not run
+}
+
+} // namespace
