@@ -7,6 +7,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -509,7 +510,15 @@ void Engine::send(Conn& c, Bytes msg, bool droppable) {
   }
   c.outBytes += msg.size();
   c.out.push_back({std::move(msg), droppable});
+  // In a burst the frames wait for the burst's end (or for 64 KiB of them) and leave joined.
+  if (batching_ && droppable && c.outBytes < (64u << 10)) return;
   writeConn(c);
+}
+
+void Engine::endBatch() {
+  batching_ = false;
+  for (auto& [s, c] : conns_)
+    if (c->open && !c->out.empty()) writeConn(*c);
 }
 
 void Engine::sendRawTo(uint32_t serial, const Bytes& b) {
@@ -523,6 +532,41 @@ void Engine::writeConn(Conn& c) {
   for (const Fault& f : faults_)
     if (f.kind == FaultKind::SplitWrites) chunk = std::max<uint32_t>(1, f.value);
   while (c.open && !c.out.empty()) {
+    if (chunk == 0 && c.out.size() > 1) {
+      // Several queued messages leave in one write, in order.
+      iovec iov[64];
+      int k = 0;
+      for (auto it = c.out.begin(); it != c.out.end() && k < 64; ++it, ++k) {
+        const size_t off = k == 0 ? c.outOff : 0;
+        iov[k].iov_base = it->bytes.data() + off;
+        iov[k].iov_len = it->bytes.size() - off;
+      }
+      msghdr mh{};
+      mh.msg_iov = iov;
+      mh.msg_iovlen = size_t(k);
+      ssize_t w = ::sendmsg(c.fd, &mh, MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (w < 0) {
+        if (errno == EINTR) continue;
+        if (errno == EAGAIN || errno == EWOULDBLOCK) return;
+        if (!c.closing) closeConn(c, true, std::string("send: ") + std::strerror(errno));
+        return;
+      }
+      c.bytesWritten += size_t(w);
+      size_t left = size_t(w);
+      while (left > 0 && !c.out.empty()) {
+        OutMsg& o = c.out.front();
+        const size_t rest = o.bytes.size() - c.outOff;
+        if (left < rest) {
+          c.outOff += left;
+          break;
+        }
+        left -= rest;
+        c.outBytes -= o.bytes.size();
+        c.out.pop_front();
+        c.outOff = 0;
+      }
+      continue;
+    }
     OutMsg& o = c.out.front();
     size_t left = o.bytes.size() - c.outOff;
     size_t n = chunk ? std::min(chunk, left) : left;

@@ -306,7 +306,10 @@ class Engine {
   uint8_t nextCid_ = 1;
   uint32_t nextSerial_ = 1;
   uint64_t startUs_ = 0;
+  void beginBatch() { batching_ = true; }
+  void endBatch();
   bool coalesce_ = false;
+  bool batching_ = false;    // a burst of frames is queued and leaves in joined writes at its end
   bool holdWrites_ = false;  // while a client message is handled: it is recorded before any answer leaves
 
  private:

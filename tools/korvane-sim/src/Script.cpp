@@ -180,10 +180,12 @@ std::vector<std::string> Engine::runScript(const std::string& text) {
       uint8_t dummy = 0;
       parseFrameFields(fields, 1, dummy, f, nullptr);
       f.data.assign(len, 0);
+      beginBatch();
       for (uint32_t i = 0; i < count; ++i) {
         f.data[0] = uint8_t(i);
         nodeTransmit(c->def.segment, f, nullptr);
       }
+      endBatch();
     } else if (cmd == "noack") {
       // noack ch=<n> on|off: nobody acknowledges frames of that CAN channel
       Chan* c = t.size() >= 3 && t[1].rfind("ch=", 0) == 0 ? chan(uint8_t(std::strtoul(t[1].c_str() + 3, nullptr, 10)))
