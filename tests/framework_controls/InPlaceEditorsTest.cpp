@@ -136,8 +136,9 @@ TEST(ListEdit, IntervalLimitsAndReceivers)
             EXPECT_EQ(dlg.records[0].idFrom, int(c.listId));
         }
         EXPECT_EQ(testing_support::Messages().Count(), c.messages) << c.typed;
-        if (c.messages)
+        if (c.messages) {
             EXPECT_EQ(testing_support::Messages().Ids().first(), 63652u);
+        }
     }
 }
 

@@ -95,7 +95,9 @@ TEST(Sequence, MonitoringStartAndStopAreAnsweredInOrder) {
     const auto& m = rec[i + 2];
     EXPECT_EQ(m.code, steps[i].code);
     EXPECT_EQ(m.isIoctl, steps[i].ioctl != 0);
-    if (m.isIoctl) EXPECT_EQ(m.ioctl, steps[i].ioctl);
+    if (m.isIoctl) {
+      EXPECT_EQ(m.ioctl, steps[i].ioctl);
+    }
     EXPECT_TRUE(m.violations.empty()) << m.summary << " " << (m.violations.empty() ? "" : m.violations[0]);
   }
   EXPECT_EQ(b.sim.channel(4)->rateBps, 500000u);

@@ -75,8 +75,9 @@ TEST_F(CloseTest, DecisionTable)
         EXPECT_EQ(frame->OnCloseRequest(), c.closes);
         EXPECT_EQ(CloseTimerRuns(), c.closes);
         EXPECT_EQ(!path.isEmpty() && QFile::exists(path), c.written);
-        if (c.unsaved)
+        if (c.unsaved) {
             EXPECT_EQ(testing_support::Messages().Requests().first().stringId, 63297u);
+        }
         m_files.clear();
     }
 }
