@@ -116,3 +116,17 @@ void CColorList::wheelEvent(QWheelEvent *event)
     emit pageRequested(up);
     event->accept();
 }
+
+bool CColorList::ShowStoreRecordAtTop(uint32_t storeIndex)
+{
+    const auto *listModel = qobject_cast<const CMonitorListModel *>(model());
+    const int row = listModel ? listModel->RowOfStoreIndex(storeIndex) : -1;
+    if (row < 0)
+        return false;
+    const QModelIndex index = listModel->index(row, 0);
+    setCurrentIndex(index);
+    selectRow(row);
+    scrollTo(index, QAbstractItemView::PositionAtTop);
+    setFocus();
+    return true;
+}

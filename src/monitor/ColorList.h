@@ -31,6 +31,8 @@ public:
     void setModel(QAbstractItemModel *model) override;
     // Hides the given columns (the kind code and raw time columns of the list's model).
     void SetHiddenColumns(QList<int> columns);
+    // Selects the row of a store record and brings it to the top; false when the model shows no such record.
+    bool ShowStoreRecordAtTop(uint32_t storeIndex);
 
     uint32_t m_nTopRecord = 0; // store index of the record in the top row (kept by the view)
     uint32_t m_nClickedRow = 0; // 1-based row last clicked; 0 before any click

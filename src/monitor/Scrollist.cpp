@@ -304,15 +304,8 @@ void CScrollist::OnFindFrame()
 
 void CScrollist::ShowFoundRecord(uint32_t storeIndex)
 {
-    const int row = m_pModel->RowOfStoreIndex(storeIndex);
-    if (row < 0)
-        return;
-    const QModelIndex index = m_pModel->index(row, 0);
-    m_pPaused->setCurrentIndex(index);
-    m_pPaused->selectRow(row);
-    m_pPaused->scrollTo(index, QAbstractItemView::PositionAtTop);
-    g_nScrollTopRecord = storeIndex;
-    m_pPaused->setFocus();
+    if (m_pPaused->ShowStoreRecordAtTop(storeIndex))
+        g_nScrollTopRecord = storeIndex;
 }
 
 void CScrollist::OnEnableLines()

@@ -362,14 +362,7 @@ void CTavorlinView::OnFindFrame()
 
 void CTavorlinView::ShowFoundRecord(uint32_t storeIndex)
 {
-    const int row = m_pModel->RowOfStoreIndex(storeIndex);
-    if (row < 0)
-        return;
-    const QModelIndex index = m_pModel->index(row, 0);
-    m_pList->setCurrentIndex(index);
-    m_pList->selectRow(row);
-    m_pList->scrollTo(index, QAbstractItemView::PositionAtTop);
-    m_pList->setFocus();
+    m_pList->ShowStoreRecordAtTop(storeIndex);
 }
 
 void CTavorlinView::OnMapChannels()
