@@ -190,11 +190,8 @@ bool CTavorlinViewCore::WriteBinaryBufferFile(const QString &path, const QString
 bool CTavorlinViewCore::ReadBinaryBufferFile(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        platform::MessageService::Show(platform::ResString(kMsgCannotOpen).arg(path),
-                                       platform::MsgOk | platform::MsgIconError);
+    if (!OpenForLoad(file))
         return false;
-    }
     uint8_t header[kHeaderSize] = {};
     if (file.read(reinterpret_cast<char *>(header), kHeaderSize) != qint64(kHeaderSize))
         return ReportLoadFailure(kMsgDifferentFormat);

@@ -28,6 +28,15 @@ QString buffer_file::IniBanner(const QString &key, int bufferLength)
                                              bufferLength, TheApp().m_strIniPath);
 }
 
+bool buffer_file::OpenForLoad(QFile &file)
+{
+    if (file.open(QIODevice::ReadOnly))
+        return true;
+    platform::MessageService::Show(platform::ResString(kMsgCannotOpen).arg(file.fileName()),
+                                   platform::MsgOk | platform::MsgIconError);
+    return false;
+}
+
 buffer_file::LineStatus buffer_file::ReadTextLine(QIODevice &file, QString *line)
 {
     if (file.atEnd())

@@ -3,6 +3,7 @@
 #include "framework/FrameRecord.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 #include <cstdint>
@@ -59,6 +60,9 @@ inline uint32_t KeptTrailingCount(const CFrameRecord &r)
 // kMaxTextLine characters is not taken.
 enum class LineStatus { Ok, End, TooLong };
 LineStatus ReadTextLine(QIODevice &file, QString *line);
+
+// Opens a file to load; when it cannot be opened, says so in a message box and returns false.
+bool OpenForLoad(QFile &file);
 
 // The banners of the INI file's OFFLINEHEADERFORMAT section ("  " when the key is missing).
 QString IniBanner(const QString &key, int bufferLength);

@@ -488,11 +488,8 @@ bool CTavorlinViewCore::WriteTextBufferFile(const QString &path, const QString &
 bool CTavorlinViewCore::ReadTextBufferFile(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        platform::MessageService::Show(platform::ResString(kMsgCannotOpen).arg(path),
-                                       platform::MsgOk | platform::MsgIconError);
+    if (!OpenForLoad(file))
         return false;
-    }
     QString line1;
     const LineStatus s1 = ReadTextLine(file, &line1);
     if (s1 == LineStatus::TooLong)

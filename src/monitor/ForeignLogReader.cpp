@@ -45,15 +45,6 @@ bool ReadLogLine(QFile &file, QString *line)
     return true;
 }
 
-bool OpenLog(QFile &file)
-{
-    if (file.open(QIODevice::ReadOnly))
-        return true;
-    platform::MessageService::Show(platform::ResString(kMsgCannotOpen).arg(file.fileName()),
-                                   platform::MsgOk | platform::MsgIconError);
-    return false;
-}
-
 QString AfterFirst(const QString &line, QChar c)
 {
     const qsizetype i = line.indexOf(c);
@@ -258,7 +249,7 @@ QString CTavorlinViewCore::ParseDayMonthYear(const QString &text)
 CTavorlinViewCore::LogRead CTavorlinViewCore::ReadMeasurementLog(const QString &path)
 {
     QFile file(path);
-    if (!OpenLog(file))
+    if (!OpenForLoad(file))
         return LogRead::Refused;
 
     bool session = false;
@@ -352,7 +343,7 @@ CTavorlinViewCore::LogRead CTavorlinViewCore::ReadMeasurementLog(const QString &
 CTavorlinViewCore::LogRead CTavorlinViewCore::ReadTraceLog(const QString &path)
 {
     QFile file(path);
-    if (!OpenLog(file))
+    if (!OpenForLoad(file))
         return LogRead::Refused;
 
     auto isFrameLine = [](const QString &t) {
