@@ -112,6 +112,10 @@ void CTavorlinAppCore::ResetCoreState()
         m_anChannelConfig[c] = 0;
     }
     m_bEnableFiltering = m_bProgramBlocksEnabled = m_bResponderEnabled = 0;
+    m_astrFilterTableImage.clear();
+    m_nFilterDataSaveStatus = 0;
+    for (int c = 0; c < 12; ++c)
+        m_abLastBlockFrames[c] = m_abLastPassFrames[c] = m_abLastShownChannel[c] = 0;
     m_bResponderAvailable = m_bProgramBlocksAvailable = 0;
     m_bConnectRequested = m_bGlobalOptionsChanged = 0;
     m_bUcsSettingChanged = m_bUcsEnabled = m_bLoadingConfiguration = 0;

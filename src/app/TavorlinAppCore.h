@@ -199,6 +199,11 @@ public:
     uint32_t m_bFilterPass[12] = {};
     QStringList m_arrFilterColumns[12][kFilterColumns];
     uint32_t m_bEnableFiltering = 0;
+    QStringList m_astrFilterTableImage;     // the receive filter table as the ".rft" file carries it
+    uint32_t m_nFilterDataSaveStatus = 0;   // 1: the configuration carries a filter table file of its own
+    uint32_t m_abLastBlockFrames[12] = {};  // radio states and shown flag of the channel shown at the last OK
+    uint32_t m_abLastPassFrames[12] = {};
+    uint32_t m_abLastShownChannel[12] = {};
     uint32_t m_bProgramBlocksEnabled = 0;
     uint32_t m_bResponderEnabled = 0;
     uint32_t m_bResponderAvailable = 0;

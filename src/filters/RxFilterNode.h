@@ -1,6 +1,8 @@
 #pragma once
 // One entry of the software receive filter list that the receive filter table builds at OK and the device link
-// and the playback filter check apply. The list ends in an empty spare node whose next pointer is null.
+// and the playback filter check apply. The list ends in an empty spare node whose next pointer is null; the row
+// being compiled is written straight into the spare, and a complete row turns it into a node by appending a
+// fresh spare behind it.
 #include "automation/TriggerRecord.h"
 
 #include <QString>
@@ -9,6 +11,11 @@
 
 struct RxFilterNode {
     QString Type;      // "Pass" or "Block"
+    QString Name;      // held for reference
+    QString State;     // rows whose state is "Inactive" never become nodes
+    QString FrameId;   // identifier text as the table shows it
+    QString Data;      // data text as the table shows it
+    QString Sel;
     QString Protocol;  // "0" selects the 11-bit identifier test, any other text the 29-bit one
     QString FrameData; // identifier pattern (hex)
     QString MsgMsk;    // identifier care mask (hex)
@@ -20,11 +27,17 @@ struct RxFilterNode {
     RxFilterNode *pNext = nullptr;
 };
 
-// The walking cursor over the list, shared by the receive road and the playback filter.
+// The walking cursor over the list, shared by the builder, the receive road and the playback filter.
 extern RxFilterNode *g_pRxFilterCursor;
 // Bit i set: frames of logical index i that match no entry pass; clear: they are blocked (0x3F at start).
 extern uint32_t g_dwRxFilterDefaultPassMask;
 // Head of the software receive filter list (null or the first node; the list ends in a spare node).
 extern RxFilterNode *g_pRxFilterHead;
+// The spare last node of a built list.
+extern RxFilterNode *g_pRxFilterTail;
 // Deletes every node of the list and leaves the head null.
 void FreeRxFilterList();
+// Makes a new list of one empty spare node (the old list must have been freed).
+void StartRxFilterList();
+// Keeps the filled spare as a node and puts a fresh empty spare behind it.
+void AppendRxFilterSpare();

@@ -1,0 +1,170 @@
+#include "app/AppCoreGlobals.h"
+#include "app/TavorlinApp.h"
+#include "filters/FilterTableApply.h"
+#include "filters/RxFilterNode.h"
+
+#include <gtest/gtest.h>
+
+using namespace filters;
+
+namespace {
+
+QStringList FrameRow(const QString &name, const QString &id = QStringLiteral("1A5"),
+                     const QString &protocol = QStringLiteral("CAN - STD"))
+{
+    QStringList row = {"1", name, "Pass", id, "XX XX XX XX XX XX XX XX", "Active", "1", protocol, id, "7FF",
+                       "00 00 00 00 00 00 00 00", "00 00 00 00 00 00 00 00", "1", "1", "1", "0101", "0"};
+    while (row.size() < kFilterColumns)
+        row << QString();
+    return row;
+}
+
+void AddRow(FilterBank &bank, int channel, const QStringList &row)
+{
+    for (int c = 0; c < kFilterColumns; ++c)
+        bank[channel - 1][c] << row[c];
+}
+
+QList<RxFilterNode *> Nodes()
+{
+    QList<RxFilterNode *> nodes;
+    for (RxFilterNode *n = g_pRxFilterHead; n != nullptr && n->pNext != nullptr; n = n->pNext)
+        nodes << n;
+    return nodes;
+}
+
+void Compile(FilterBank &bank)
+{
+    FreeRxFilterList();
+    StartRxFilterList();
+    for (int c = 1; c <= 12; ++c)
+        CompileChannelRows(bank[c - 1], c);
+}
+
+} // namespace
+
+TEST(FilterCompile, EmptyTableLeavesTheSpareAlone)
+{
+    FilterBank bank;
+    Compile(bank);
+    ASSERT_NE(g_pRxFilterHead, nullptr);
+    EXPECT_EQ(g_pRxFilterHead, g_pRxFilterTail);
+    EXPECT_EQ(g_pRxFilterHead->pNext, nullptr);
+    FreeRxFilterList();
+    EXPECT_EQ(g_pRxFilterHead, nullptr);
+    FreeRxFilterList(); // a null head is fine
+}
+
+TEST(FilterCompile, IncompleteAndInactiveRowsAreSkipped)
+{
+    struct Case {
+        const char *what;
+        int column;
+        const char *text;
+        bool kept;
+    } cases[] = {
+        {"empty type", 2, "", false},          {"empty name", 1, "", false},
+        {"empty data mask", 11, "", false},    {"empty kind", 14, "", false},
+        {"inactive", 5, "Inactive", false},    {"inactive lower case", 5, "inactive", true},
+        {"inactive with blank", 5, "Inactive ", true}, {"complete", 0, "1", true},
+    };
+    for (const Case &c : cases) {
+        FilterBank bank;
+        QStringList row = FrameRow("x");
+        row[c.column] = QString::fromLatin1(c.text);
+        AddRow(bank, 2, row);
+        AddRow(bank, 2, FrameRow("after"));
+        Compile(bank);
+        const auto nodes = Nodes();
+        ASSERT_EQ(nodes.size(), c.kept ? 2 : 1) << c.what;
+        EXPECT_EQ(nodes.last()->Name, "after") << c.what;
+        EXPECT_EQ(nodes.last()->channel, 1) << c.what;
+    }
+}
+
+TEST(FilterCompile, ColumnConversions)
+{
+    FilterBank bank;
+    AddRow(bank, 1, FrameRow("a", "1A5"));
+    AddRow(bank, 1, FrameRow("b", "7XX", "CAN - EXT"));
+    AddRow(bank, 1, FrameRow("c", "XXX", "Something"));
+    QStringList ev = FrameRow("d");
+    ev[14] = "2";
+    ev[33] = "300";
+    ev[34] = "";
+    ev[31] = "x";
+    ev[17] = "0.5";
+    ev[35] = QString(400, QLatin1Char('u'));
+    ev[32] = "ABCDEFGHIJKLMNOP";
+    ev[15] = "1";
+    AddRow(bank, 12, ev);
+    AddRow(bank, 11, FrameRow("e"));
+    Compile(bank);
+    const auto nodes = Nodes();
+    ASSERT_EQ(nodes.size(), 5);
+    EXPECT_EQ(nodes[0]->EngVal.FrameId, 0x1A5u);
+    EXPECT_EQ(nodes[0]->EngVal.ProtocolId, 1);
+    EXPECT_EQ(nodes[0]->kind, 0);
+    EXPECT_EQ(nodes[1]->EngVal.FrameId, 7u);
+    EXPECT_EQ(nodes[1]->EngVal.ProtocolId, 2);
+    EXPECT_EQ(nodes[2]->EngVal.FrameId, 0u);
+    EXPECT_EQ(nodes[2]->EngVal.ProtocolId, 255);
+    EXPECT_EQ(nodes[3]->Name, "e"); // channel 11 before channel 12
+    const RxFilterNode &d = *nodes[4];
+    EXPECT_EQ(d.kind, 1);
+    EXPECT_EQ(d.channel, 11);
+    EXPECT_EQ(d.EngVal.ChannelId, 11);
+    EXPECT_EQ(d.EngVal.StartBit, 44);  // 300 in a byte
+    EXPECT_EQ(d.EngVal.StartByte, 44); // an empty column takes the integer read before it
+    EXPECT_EQ(d.EngVal.Length, 44);
+    EXPECT_FLOAT_EQ(d.EngVal.Offset, 0.5f);
+    EXPECT_EQ(std::strlen(d.EngVal.Unit), 259u);
+    EXPECT_STREQ(d.EngVal.AsciiData, "ABCDEFGHIJK");
+    EXPECT_EQ(d.EngVal.ValueType, 1u);
+    // A frame row's empty engineering columns give zeros.
+    EXPECT_EQ(nodes[0]->EngVal.StartBit, 0);
+    EXPECT_FLOAT_EQ(nodes[0]->EngVal.Resolution, 0.0f);
+}
+
+TEST(FilterApply, OkStoresTheShownChannelBuildsMaskAndList)
+{
+    CTavorlinApp &app = TheApp();
+    FilterBank bank;
+    uint32_t block[12] = {}, pass[12] = {};
+    AddRow(bank, 3, FrameRow("stale"));
+    AddRow(bank, 5, FrameRow("five"));
+    block[4] = 1;
+    app.m_abLastShownChannel[7] = 1;
+
+    FilterTableOk ok;
+    ok.shownChannel = 3;
+    ok.shownNameSelected = true;
+    ok.shownRows = {FrameRow("shown1"), FrameRow("shown2")};
+    ok.radioBlock = 1;
+    ok.radioPass = 0;
+    ok.enableFiltering = 1;
+    ApplyFilterTable(ok, bank, block, pass);
+
+    EXPECT_EQ(g_bSoftwareFilterOn, 1u);
+    EXPECT_EQ(app.m_bEnableFiltering, 1u);
+    EXPECT_EQ(app.m_bConfigSaved, 0);
+    // Channels 3 and 5 block; every other channel was shown with "Pass".
+    EXPECT_EQ(g_dwRxFilterDefaultPassMask, 0xFFFu & ~(1u << 2) & ~(1u << 4));
+    const auto nodes = Nodes();
+    ASSERT_EQ(nodes.size(), 3);
+    EXPECT_EQ(nodes[0]->Name, "shown1");
+    EXPECT_EQ(nodes[2]->Name, "five");
+    EXPECT_EQ(bank[2][0], (QStringList{"1", "2"}));
+    EXPECT_EQ(app.m_astrFilterTableImage.size(), 38 * 3 + 24);
+    EXPECT_EQ(app.m_abLastShownChannel[2], 1u);
+    EXPECT_EQ(app.m_abLastShownChannel[7], 0u);
+    EXPECT_EQ(app.m_abLastBlockFrames[2], 1u);
+    EXPECT_EQ(app.m_bFilterBlock[4], 1u);
+
+    // Filtering cleared: the list is still rebuilt.
+    ok.enableFiltering = 0;
+    ok.shownRows.clear();
+    ApplyFilterTable(ok, bank, block, pass);
+    EXPECT_EQ(g_bSoftwareFilterOn, 0u);
+    EXPECT_EQ(Nodes().size(), 1);
+}

@@ -1,0 +1,179 @@
+#include "app/AppCoreGlobals.h"
+#include "app/AppDialogs.h"
+#include "app/AppGlobals.h"
+#include "app/FileChooser.h"
+#include "app/TavorlinApp.h"
+#include "filters/FilterTableImage.h"
+#include "filters/RxFilterNode.h"
+#include "filters/RxFrmFltTable.h"
+#include "../harness/TestMain.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace filters;
+
+namespace {
+
+QStringList FrameRow(const QString &name)
+{
+    QStringList row = {"1", name, "Block", "100", "XX XX XX XX XX XX XX XX", "Active", "1", "CAN - STD", "100",
+                       "7FF", "00 00 00 00 00 00 00 00", "00 00 00 00 00 00 00 00", "1", "1", "1"};
+    while (row.size() < kFilterColumns)
+        row << QString();
+    return row;
+}
+
+void WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+class FilterTableDialog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        for (int c = 0; c < 12; ++c)
+            g_astrChannelNames[c] = QStringLiteral("CH#") + QChar(u'A' + c);
+        TheApp().m_nChannelMask = 0x7; // channels 1 to 3
+        RegisterFilterTableDialog();
+    }
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(FilterTableDialog, SilentApplyLoadsTheConfigurationsFileAndBuildsTheFilter)
+{
+    CTavorlinApp &app = TheApp();
+    QStringList image;
+    image << FrameRow("one") << "Block" << FilterSectionLine(1) << FrameRow("two") << FrameRow("three") << "Pass"
+          << FilterSectionLine(2);
+    for (int c = 3; c <= 12; ++c)
+        image << "Pass" << FilterSectionLine(c);
+    const QString path = dir.filePath("table.rft");
+    WriteFile(path, EncodeFilterTableFile(image));
+    app.m_strRftFilePath = path;
+    app.m_nFilterDataSaveStatus = 1;
+    app.m_nPendingConfigParts = 2;
+    app.m_bEnableFiltering = 1;
+    app.m_bApplyFilterTableSilently = 1;
+
+    EXPECT_EQ(RunAppDialog(AppDialog::RxFrmFltTable), CRxFrmFltTable::IDOK);
+    EXPECT_EQ(app.m_bApplyFilterTableSilently, 0u);
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
+    int nodes = 0;
+    for (RxFilterNode *n = g_pRxFilterHead; n && n->pNext; n = n->pNext)
+        ++nodes;
+    EXPECT_EQ(nodes, 3);
+    EXPECT_EQ(g_dwRxFilterDefaultPassMask & 0x3u, 0x2u); // channel 1 blocks, 2 passes
+    EXPECT_EQ(app.m_arrFilterColumns[1][1], (QStringList{"two", "three"}));
+    image[38 * 2 + 2] = "2"; // the image numbers the rows of each channel from 1
+    EXPECT_EQ(app.m_astrFilterTableImage, image);
+    EXPECT_EQ(g_bFilterTableOpen, 0u);
+}
+
+TEST_F(FilterTableDialog, DamagedOrMissingStartFileLosesNothing)
+{
+    CTavorlinApp &app = TheApp();
+    app.m_arrFilterColumns[0][0] << "1";
+    for (int c = 1; c < kFilterColumns; ++c)
+        app.m_arrFilterColumns[0][c] << FrameRow("kept")[c];
+    const QString path = dir.filePath("bad.rft");
+    WriteFile(path, EncodeFilterTableFile({"Pass", "Elemnts of CAN CH1"}).left(15));
+    app.m_strRftFilePath = path;
+    app.m_nFilterDataSaveStatus = 1;
+    app.m_nPendingConfigParts = 2;
+    app.m_bApplyFilterTableSilently = 1;
+    RunAppDialog(AppDialog::RxFrmFltTable);
+    ASSERT_EQ(testing_support::Messages().Count(), 1);
+    EXPECT_TRUE(testing_support::Messages().LastText().contains("damaged"));
+    EXPECT_EQ(app.m_strRftFilePath, path); // the name stays
+    EXPECT_EQ(app.m_arrFilterColumns[0][1], QStringList{"kept"});
+
+    testing_support::Messages().Clear();
+    app.m_strRftFilePath = dir.filePath("missing.rft");
+    app.m_nPendingConfigParts = 2;
+    app.m_bApplyFilterTableSilently = 1;
+    RunAppDialog(AppDialog::RxFrmFltTable);
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
+    EXPECT_TRUE(app.m_strRftFilePath.isEmpty()); // a missing file is forgotten
+    EXPECT_EQ(app.m_arrFilterColumns[0][1], QStringList{"kept"});
+}
+
+TEST_F(FilterTableDialog, SaveFilterTableFileNamesAndWrites)
+{
+    CTavorlinApp &app = TheApp();
+    const QString path = dir.filePath("abc.rft");
+    FileRequest seen;
+    SetFileChooser([&](const FileRequest &req, FileAnswer *answer) {
+        seen = req;
+        answer->strPathName = path;
+        answer->strFileName = QStringLiteral("abc.rft");
+        return true;
+    });
+    app.m_astrFilterTableImage = {"Pass", "Elemnts of CAN CH1"};
+    CRxFrmFltTable dlg;
+    EXPECT_EQ(dlg.SaveFilterTableFile(), 1);
+    EXPECT_TRUE(seen.strFileName.isEmpty());
+    EXPECT_EQ(seen.strFilter, "Text Files (*.rft)||");
+    EXPECT_EQ(app.m_strConfigName, "ABC");
+    EXPECT_EQ(app.m_strRftFilePath, path);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), EncodeFilterTableFile(app.m_astrFilterTableImage));
+
+    app.m_strConfigName = "CONFIG1";
+    EXPECT_EQ(dlg.SaveFilterTableFile(), 1);
+    EXPECT_EQ(seen.strFileName, "CONFIG1.rft");
+    EXPECT_EQ(app.m_strConfigName, "CONFIG1");
+
+    SetFileChooser([](const FileRequest &, FileAnswer *) { return false; });
+    EXPECT_EQ(dlg.SaveFilterTableFile(), 0);
+}
+
+TEST_F(FilterTableDialog, SaveAfterCancelWritesTheKeptTableNotAnEmptyOne)
+{
+    CTavorlinApp &app = TheApp();
+    app.m_arrFilterColumns[1][0] << "1";
+    for (int c = 1; c < kFilterColumns; ++c)
+        app.m_arrFilterColumns[1][c] << FrameRow("kept")[c];
+    CRxFrmFltTable dlg;
+    dlg.OnCancel();
+    EXPECT_TRUE(app.m_astrFilterTableImage.isEmpty());
+    const QString path = dir.filePath("kept.rft");
+    ASSERT_TRUE(CRxFrmFltTable::WriteTableFile(path));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    FilterFileContent read;
+    ASSERT_EQ(DecodeFilterTableFile(f.readAll(), &read, nullptr), FilterFileStatus::Ok);
+    EXPECT_TRUE(read.lines.contains("kept"));
+}
+
+TEST_F(FilterTableDialog, OkOfTheShownDialogRebuildsFromTheList)
+{
+    CTavorlinApp &app = TheApp();
+    CRxFrmFltTable dlg;
+    dlg.m_aBank[1][0] << "1";
+    for (int c = 1; c < kFilterColumns; ++c)
+        dlg.m_aBank[1][c] << FrameRow("two")[c];
+    app.m_abLastShownChannel[1] = 1;
+    EXPECT_FALSE(dlg.OnInitDialog());
+    EXPECT_EQ(g_nFilterTableChannel, 2);
+    EXPECT_EQ(dlg.m_pList->rowCount(), 1);
+    EXPECT_EQ(dlg.m_pChannel->count(), 3);
+    dlg.m_pList->selectRow(0);
+    dlg.OnDeleteFilter();
+    EXPECT_EQ(dlg.m_pList->rowCount(), 0);
+    dlg.OnOK();
+    EXPECT_EQ(dlg.m_aBank[1][0].size(), 0);
+    EXPECT_EQ(g_pRxFilterHead, g_pRxFilterTail);
+    EXPECT_EQ(app.m_abLastShownChannel[1], 1u);
+}
