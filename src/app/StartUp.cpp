@@ -18,6 +18,7 @@
 #include "framework/ViewMgr.h"
 #include "transmit/AssocFrameList.h"
 #include "transmit/TftFrameNode.h"
+#include "transmit/TransmitView.h"
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrame.h"
 #include "monitor/HotKeys.h"
@@ -284,6 +285,7 @@ bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
     RegisterStatusView();
     RegisterScrollingMonitorView();
     RegisterInPlaceView();
+    RegisterTransmitView();
 
     // 32. Connection (quiet: an unreachable device only leaves the program offline).
     ConnectDevice();

@@ -31,6 +31,7 @@
 #include "platform/ResString.h"
 #include "platform/TimerHost.h"
 #include "transmit/TftFrameNode.h"
+#include "transmit/TransmitViewHooks.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -378,6 +379,8 @@ void CMonitoringControl::GoOnline(const ChannelInitOutcome &init, bool clearMode
         g_bMonitorPaused = 0;
         if (clearMode)
             g_nKeptRecordCount = 0;
+        // D6: the open transmit frame table goes read-only, one selection at a time.
+        NotifyTransmitTableMonitoringStarted();
     }
 
     // D10 to D16.

@@ -23,6 +23,7 @@
 #include "platform/ResString.h"
 #include "platform/TimerHost.h"
 #include "transmit/TftFrameNode.h"
+#include "transmit/TransmitViewHooks.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -211,6 +212,7 @@ void CMonitoringControl::OnMonitoringStop()
     app.m_tCaptureStop = time(nullptr);
     app.m_strCaptureStopText = CTimeTextOf(app.m_tCaptureStop);
     Info(QStringLiteral("Logged Out ") + g_strStopTime);
+    NotifyTransmitTableMonitoringStopped(); // the open transmit frame table is editable again
     g_bMonitoringStopped = 1;
     g_bMonitoringStarted = 0;
     g_bTriggerLatched = 0;

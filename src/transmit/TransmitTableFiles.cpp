@@ -1,0 +1,225 @@
+#include "transmit/TransmitTableFiles.h"
+
+#include "app/AppCoreGlobals.h"
+#include "app/FileChooser.h"
+#include "app/TavorlinApp.h"
+#include "mainframe/MainFrameState.h"
+#include "platform/MessageService.h"
+#include "platform/ResString.h"
+#include "transmit/TftFile.h"
+#include "transmit/TransmitTableState.h"
+#include "transmit/TransmitViewHooks.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
+using platform::MessageService;
+using platform::ResString;
+
+namespace tft {
+
+namespace {
+
+constexpr unsigned kMsgAskSave = 63437;
+constexpr unsigned kMsgTableChanged = 63441;
+constexpr unsigned kFilter = 63748;
+constexpr unsigned kMsgNotTableFile = 63749;
+constexpr unsigned kTitleSave = 63750;
+constexpr unsigned kTitleOpen = 63783;
+constexpr unsigned kMsgCannotWrite = 64911;
+constexpr unsigned kMsgCannotRead = 64912;
+constexpr unsigned kFileDialogFlags = 0x1104;
+
+std::vector<RowTexts> StoredRows()
+{
+    std::vector<RowTexts> rows;
+    if (ITransmitTableView *view = OpenTransmitTableView()) {
+        for (const RowTexts &r : view->ViewRows())
+            rows.push_back(ToStoredForm(r));
+        return rows;
+    }
+    return FromImage(TheAppTransmit().m_astrTftImage);
+}
+
+QString FileNameOfPath(const QString &path)
+{
+    const int cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return path.mid(cut + 1);
+}
+
+void MakeWritable(const QString &path)
+{
+    QFile f(path);
+    if (f.exists() && !(f.permissions() & QFileDevice::WriteOwner))
+        f.setPermissions(f.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+}
+
+void ReportWriteFailure(const QString &error)
+{
+    MessageService::Show(error, platform::MsgOk | platform::MsgIconError);
+}
+
+// The notice that the frame responder and the scheduler script no longer match the table.
+void TableChangedNotice()
+{
+    CTavorlinApp &app = TheApp();
+    if (app.m_bResponderEnabled == 0 && app.m_bUcsEnabled == 0)
+        return;
+    MessageService::ShowId(kMsgTableChanged);
+    app.m_bResponderAvailable = 0;
+    app.m_bResponderEnabled = 0; // also the frame responder's switch
+    app.m_bUcsEnabled = 0;
+}
+
+} // namespace
+
+QString FolderOfPath(const QString &path)
+{
+    const int cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return cut < 0 ? QString() : path.left(cut);
+}
+
+bool StoreTableFile(const QString &path, QString *error)
+{
+    const QByteArray bytes = WriteTableFile(StoredRows(), TheAppTransmit().m_bTftDataSaveStatus != 0);
+    MakeWritable(path);
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    if (error != nullptr)
+        *error = ResString(kMsgCannotWrite).arg(path, file.errorString());
+    return false;
+}
+
+bool SaveTableWithDialog(bool *cancelled)
+{
+    CTavorlinApp &app = TheApp();
+    CTavorlinAppTransmit &tx = TheAppTransmit();
+    FileRequest req;
+    req.bOpen = false;
+    req.strDefaultExtension = QStringLiteral("tft");
+    req.strFileName = tx.m_strTftTitle.isEmpty() ? QString() : tx.m_strTftTitle + QStringLiteral(".tft");
+    req.nFlags = kFileDialogFlags;
+    req.strFilter = ResString(kFilter);
+    req.strTitle = ResString(kTitleSave);
+    req.strStartFolder = app.m_strLastFolder;
+    FileAnswer ans;
+    const bool chosen = ChooseFile(req, &ans);
+    if (cancelled != nullptr)
+        *cancelled = !chosen;
+    bool saved = false;
+    if (chosen) {
+        const QString path = ans.strPathName;
+        tx.m_bTftDataSaveStatus = 1;
+        if (tx.m_strTftTitle.isEmpty()) {
+            QString title = FileNameOfPath(path).toUpper();
+            if (title.endsWith(QLatin1String(".TFT")))
+                title.chop(4);
+            tx.m_strTftTitle = title;
+        }
+        QString error;
+        saved = StoreTableFile(path, &error);
+        if (saved) {
+            g_bTftChanged = 0;
+            app.m_strTftFilePath = path;
+            app.m_strLastFolder = FolderOfPath(path);
+            app.m_wChangeMask &= uint16_t(~kTftChangeBit);
+            TheAppFrame().m_bTftModified = 0;
+        } else {
+            ReportWriteFailure(error);
+        }
+    } else {
+        tx.m_bTftDataSaveStatus = 0;
+    }
+    if (TheAppFrame().m_bTftSavedByConfigSave == 0)
+        if (ITransmitTableView *view = OpenTransmitTableView())
+            view->FocusList();
+    return saved;
+}
+
+bool SaveTableToCurrentFile()
+{
+    const QString path = TheAppTransmit().m_strTftOpenedPath;
+    if (path.isEmpty())
+        return true;
+    QString error;
+    if (!StoreTableFile(path, &error)) {
+        ReportWriteFailure(error);
+        return false;
+    }
+    TheApp().m_wChangeMask &= uint16_t(~kTftChangeBit);
+    return true;
+}
+
+bool LoadTableFile(const QString &path, bool quiet)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (!quiet)
+            MessageService::Show(ResString(kMsgCannotRead).arg(path, file.errorString()),
+                                 platform::MsgOk | platform::MsgIconError);
+        return false;
+    }
+    const FileLoad load = ReadTableFile(file.readAll());
+    if (load.status != LoadStatus::Ok) {
+        // A refused file changes nothing: the table in the view (and its list) stays as it was.
+        MessageService::Show(LoadMessage(load, path), platform::MsgOk);
+        return false;
+    }
+    if (ITransmitTableView *view = OpenTransmitTableView()) {
+        view->SetViewRows(load.rows);
+    } else {
+        std::vector<RowTexts> stored;
+        for (const RowTexts &r : load.rows)
+            stored.push_back(ToStoredForm(r));
+        TheAppTransmit().m_astrTftImage = ToImage(stored);
+        TheAppTransmit().m_nTftImageRows = uint32_t(stored.size());
+    }
+    ApplyAssociations(load);
+    RebuildList(load.rows);
+    return true;
+}
+
+bool OpenTableWithDialog()
+{
+    CTavorlinApp &app = TheApp();
+    CTavorlinAppTransmit &tx = TheAppTransmit();
+    ITransmitTableView *view = OpenTransmitTableView();
+    const bool hasRows = view != nullptr ? !view->ViewRows().empty() : tx.m_nTftImageRows != 0;
+    if ((TheAppFrame().m_bTftModified != 0 || g_bTftChanged != 0) && hasRows &&
+        MessageService::ShowId(kMsgAskSave, platform::MsgYesNo | platform::MsgIconQuestion) == platform::AnswerYes)
+        SaveTableWithDialog();
+    FileRequest req;
+    req.bOpen = true;
+    req.strDefaultExtension = QStringLiteral("tft");
+    req.strFileName = QStringLiteral("*.tft");
+    req.nFlags = kFileDialogFlags;
+    req.strFilter = ResString(kFilter);
+    req.strTitle = ResString(kTitleOpen);
+    req.strStartFolder = app.m_strLastFolder;
+    FileAnswer ans;
+    if (ChooseFile(req, &ans)) {
+        const QString path = ans.strPathName;
+        app.m_strLastFolder = FolderOfPath(path);
+        if (QFileInfo(path).suffix().toUpper() != QLatin1String("TFT")) {
+            MessageService::ShowId(kMsgNotTableFile);
+            return false;
+        }
+        // Only a file that loaded becomes the target of the silent save: a refused file is never overwritten.
+        if (LoadTableFile(path)) {
+            tx.m_strTftOpenedPath = path;
+            app.m_strTftFilePath = path;
+            if (ITransmitTableView *v = OpenTransmitTableView())
+                v->FocusList();
+            tx.m_bTftDataSaveStatus = 1;
+            g_bTftChanged = 0;
+            TableChangedNotice();
+        }
+    }
+    return true;
+}
+
+} // namespace tft

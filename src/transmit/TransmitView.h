@@ -1,0 +1,89 @@
+#pragma once
+// The transmit frame table view: the list of up to 400 frames in fifteen columns (the working copy of the table
+// while the view is open). It fills itself from the table file a loaded configuration names, or from the
+// application's image of the table; when it goes it leaves the image and its column widths behind and rebuilds the
+// program-wide TftFrameNode list (while monitoring is stopped). Row editing commands belong to other classes; this
+// view offers Open, Save and Update, and the command words their menus read.
+#include "transmit/TransmitViewHooks.h"
+
+#include <QWidget>
+
+#include <cstdint>
+
+class QMenu;
+class QStandardItemModel;
+class QTableView;
+class CCmdUI;
+
+class CTransmitView : public QWidget, public ITransmitTableView {
+    Q_OBJECT
+public:
+    explicit CTransmitView(QWidget *parent = nullptr);
+    ~CTransmitView() override;
+
+    // ITransmitTableView
+    std::vector<tft::RowTexts> ViewRows() const override;
+    void SetViewRows(const std::vector<tft::RowTexts> &rows) override;
+    void FocusList() override;
+    void OnMonitoringStarted() override;
+    void OnMonitoringStopped() override;
+
+    QTableView *List() const { return m_pList; }
+    QStandardItemModel *Model() const { return m_pModel; }
+    int RowCount() const;
+
+    // ---- Commands
+    void OnOpen();
+    void OnSave();
+    // The silent save into the file last opened (the main frame calls it through the view manager).
+    void SaveToCurrentFile();
+    // Update (33091): restarts the running rows of the hot key last edited by hand on new device schedulers and,
+    // while the User Configured Scheduler is enabled, its schedules.
+    void OnUpdateSchedulers();
+    void OnUpdateUpdateSchedulers(CCmdUI *cmd) const;
+    // The command words after a click on the list (NM_CLICK).
+    void OnClickList();
+    // Rebuilds the program-wide row list from the view's rows.
+    void RebuildRowList() const;
+    // The view's part of the window going: image, column widths, list rebuild, open flags.
+    void OnDestroy();
+
+    QMenu *BuildContextMenu(QWidget *parent);
+
+    // ---- Command words (1 enabled)
+    uint32_t m_bSelectEnabled = 0;
+    uint32_t m_bDeleteEnabled = 0;
+    uint32_t m_bEditManuallyEnabled = 0;
+    uint32_t m_bEditDbEnabled = 0;
+    uint32_t m_bOpenEnabled = 0;
+    uint32_t m_bSaveEnabled = 0;
+    uint32_t m_bTransmitEnabled = 0;
+    uint32_t m_bRefreshEnabled = 0;
+    uint32_t m_bAssociateEnabled = 0;
+    uint32_t m_bCutCopyEnabled = 0;
+    uint32_t m_bRowSelected = 0;
+    uint32_t m_nRowCount = 0;
+    uint32_t m_bLoadedFromFile = 0;
+    uint32_t m_bSaveCancelled = 0;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void OnInitialUpdate();
+    void SetRowTexts(int row, const tft::RowTexts &texts);
+    void UpdateRowMark(int row);
+    void ApplyColumnWidths(const uint32_t *widths);
+    void ApplySelectionStyle();
+    bool HasSelectedRow() const;
+
+    QTableView *m_pList = nullptr;
+    QStandardItemModel *m_pModel = nullptr;
+    bool m_bDestroyed = false;
+};
+
+// Installs the view's factory for the "TransmitView" document template.
+void RegisterTransmitView();

@@ -1,0 +1,35 @@
+#pragma once
+// How code without windows reaches the open transmit frame table view: its rows, the focus, and what Monitoring
+// Start and Stop change in it. The view registers itself while it is open; every call is a no-op when it is not.
+#include "transmit/TftRows.h"
+
+#include <functional>
+#include <vector>
+
+class ITransmitTableView {
+public:
+    virtual ~ITransmitTableView() = default;
+    // The rows as the view shows them (channel names), in view order.
+    virtual std::vector<tft::RowTexts> ViewRows() const = 0;
+    // Replaces every row (a loaded file) and updates the row marks.
+    virtual void SetViewRows(const std::vector<tft::RowTexts> &rows) = 0;
+    virtual void FocusList() = 0;
+    // Monitoring Start (online): the run-time command words off, one selection at a time, the list rebuilt.
+    virtual void OnMonitoringStarted() = 0;
+    // Monitoring Stop: the run-time command words on, several selections again.
+    virtual void OnMonitoringStopped() = 0;
+};
+
+// The open view, or null.
+ITransmitTableView *OpenTransmitTableView();
+void SetOpenTransmitTableView(ITransmitTableView *view);
+
+// Called by Monitoring Start once online and by Monitoring Stop; nothing happens while the view is closed.
+void NotifyTransmitTableMonitoringStarted();
+void NotifyTransmitTableMonitoringStopped();
+
+// Who follows the table's rows (the in-place monitor drops rows no frame of the table backs any more) installs a
+// handler; the table calls it after Open, and after the commands that remove or change rows.
+using TransmitTableChangedHandler = std::function<void()>;
+void SetTransmitTableChangedHandler(TransmitTableChangedHandler handler);
+void NotifyTransmitTableChanged();

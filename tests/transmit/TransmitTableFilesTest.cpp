@@ -1,0 +1,293 @@
+// Open, Save and the silent save of the transmit frame table, with the view open and closed.
+#include "TransmitTestSupport.h"
+
+#include "app/FileChooser.h"
+#include "app/TavorlinApp.h"
+#include "mainframe/MainFrameState.h"
+#include "monitor/MonitoringGlobals.h"
+#include "platform/ResString.h"
+#include "transmit/TftFile.h"
+#include "transmit/TransmitTableFiles.h"
+#include "transmit/TransmitTableState.h"
+#include "transmit/TransmitView.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace transmit_test;
+
+namespace {
+
+const tft::RowTexts kRow =
+    Row({"1", "7FF", "", "CAN - STD", "ENG", "11 22", "CH#G", "Ctrl F2", "Periodic", "100", "0", "2", "0", "0"});
+const tft::RowTexts kOther =
+    Row({"1", "100", "", "CAN - STD", "", "", "All Active", "", "One Shot", "0", "0", "0", "0", "0"});
+
+class TransmitTableFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        SetUpChannelsAndAssociations();
+        g_bOffline = 1;
+        SetFileChooser([this](const FileRequest &req, FileAnswer *ans) {
+            m_requests.push_back(req);
+            if (m_answers.empty())
+                return false;
+            ans->strPathName = m_answers.front();
+            ans->strFileName = m_answers.front().mid(m_answers.front().lastIndexOf(QLatin1Char('/')) + 1);
+            m_answers.erase(m_answers.begin());
+            return !ans->strPathName.isEmpty();
+        });
+    }
+    void TearDown() override { Release(); }
+
+    QString Path(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+    static QByteArray ReadAll(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void WriteAll(const QString &path, const QByteArray &bytes)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    QTemporaryDir m_dir;
+    std::vector<FileRequest> m_requests;
+    std::vector<QString> m_answers; // an empty text cancels
+};
+
+} // namespace
+
+TEST_F(TransmitTableFilesTest, SaveWritesTheViewAndClearsTheMarks)
+{
+    CTransmitView view;
+    view.SetViewRows({kRow});
+    TheAppFrame().m_bTftModified = 1;
+    TheApp().m_wChangeMask = 0x15;
+    g_bTftChanged = 1;
+    m_answers = {Path("Table1.tft")};
+    view.OnSave();
+
+    ASSERT_EQ(m_requests.size(), 1u);
+    EXPECT_FALSE(m_requests[0].bOpen);
+    EXPECT_EQ(m_requests[0].strFileName, QString());
+    EXPECT_EQ(m_requests[0].strTitle, platform::ResString(63750));
+    EXPECT_EQ(m_requests[0].strFilter, QStringLiteral("Text Files (*.tft)|*.tft||"));
+    EXPECT_EQ(m_requests[0].nFlags, 0x1104u);
+    EXPECT_EQ(view.m_bSaveCancelled, 0u);
+    EXPECT_EQ(TheAppTransmit().m_strTftTitle, QStringLiteral("TABLE1"));
+    EXPECT_EQ(TheApp().m_strTftFilePath, Path("Table1.tft"));
+    EXPECT_EQ(TheApp().m_strLastFolder, m_dir.path());
+    EXPECT_EQ(TheAppFrame().m_bTftModified, 0u);
+    EXPECT_EQ(TheApp().m_wChangeMask, 0x11);
+    EXPECT_EQ(g_bTftChanged, 0u);
+    // Saving makes the table part of the configuration: the associated frames go with it.
+    EXPECT_EQ(ReadAll(Path("Table1.tft")), tft::WriteTableFile({tft::ToStoredForm(kRow)}, true));
+
+    m_answers = {Path("Other.tft")};
+    view.OnSave();
+    EXPECT_EQ(m_requests[1].strFileName, QStringLiteral("TABLE1.tft"));
+}
+
+TEST_F(TransmitTableFilesTest, CancelledSaveWritesNothingAndLeavesTheConfiguration)
+{
+    CTransmitView view;
+    view.SetViewRows({kRow});
+    TheAppTransmit().m_bTftDataSaveStatus = 1;
+    TheAppFrame().m_bTftModified = 1;
+    m_answers = {QString()};
+    view.OnSave();
+    EXPECT_EQ(view.m_bSaveCancelled, 1u);
+    EXPECT_EQ(TheAppTransmit().m_bTftDataSaveStatus, 0u);
+    EXPECT_EQ(TheAppFrame().m_bTftModified, 1u);
+    EXPECT_TRUE(QDir(m_dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(TransmitTableFilesTest, FailedWriteIsReportedAndTheTableStaysUnsaved)
+{
+    CTransmitView view;
+    view.SetViewRows({kRow});
+    TheAppFrame().m_bTftModified = 1;
+    TheApp().m_wChangeMask = 4;
+    m_answers = {Path("no-such-dir/t.tft")};
+    view.OnSave();
+    EXPECT_EQ(testing_support::Messages().Count(), 1);
+    EXPECT_TRUE(testing_support::Messages().LastText().contains(QStringLiteral("no-such-dir/t.tft")));
+    EXPECT_EQ(TheAppFrame().m_bTftModified, 1u);
+    EXPECT_EQ(TheApp().m_wChangeMask, 4);
+}
+
+TEST_F(TransmitTableFilesTest, ReadOnlyFileIsMadeWritableAndOverwritten)
+{
+    const QString path = Path("ro.tft");
+    WriteAll(path, "old");
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    CTransmitView view;
+    view.SetViewRows({kRow});
+    m_answers = {path};
+    view.OnSave();
+    EXPECT_TRUE(QFile::permissions(path) & QFileDevice::WriteOwner);
+    EXPECT_EQ(ReadAll(path), tft::WriteTableFile({tft::ToStoredForm(kRow)}, true));
+}
+
+TEST_F(TransmitTableFilesTest, SilentSaveGoesToTheFileLastOpened)
+{
+    EXPECT_TRUE(tft::SaveTableToCurrentFile()); // nothing opened yet: nothing written
+    EXPECT_TRUE(QDir(m_dir.path()).entryList(QDir::Files).isEmpty());
+
+    const QString first = Path("first.tft");
+    WriteAll(first, tft::WriteTableFile({tft::ToStoredForm(kOther)}, false));
+    CTransmitView view;
+    m_answers = {first};
+    view.OnOpen();
+    EXPECT_EQ(view.ViewRows(), (std::vector<tft::RowTexts>{kOther}));
+    EXPECT_EQ(TheAppTransmit().m_strTftOpenedPath, first);
+    EXPECT_EQ(TheAppTransmit().m_bTftDataSaveStatus, 1u);
+    EXPECT_EQ(tft::ListRowCount(), 1);
+
+    view.SetViewRows({kRow});
+    m_answers = {Path("second.tft")};
+    view.OnSave();
+    TheApp().m_wChangeMask = 4;
+    TheAppFrame().m_bTftModified = 1;
+    view.SaveToCurrentFile();
+    EXPECT_EQ(ReadAll(first), tft::WriteTableFile({tft::ToStoredForm(kRow)}, true));
+    EXPECT_EQ(TheApp().m_wChangeMask, 0);
+    EXPECT_EQ(TheAppFrame().m_bTftModified, 1u); // the silent save leaves the edit mark alone
+}
+
+TEST_F(TransmitTableFilesTest, ClosedViewSavesTheImage)
+{
+    {
+        CTransmitView view;
+        view.SetViewRows({kRow, kOther});
+    }
+    TheAppTransmit().m_strTftOpenedPath = Path("closed.tft");
+    EXPECT_TRUE(tft::SaveTableToCurrentFile());
+    EXPECT_EQ(ReadAll(Path("closed.tft")),
+              tft::WriteTableFile({tft::ToStoredForm(kRow), tft::ToStoredForm(kOther)}, false));
+}
+
+TEST_F(TransmitTableFilesTest, OpenRefusesOtherExtensionsAndAcceptsUpperCase)
+{
+    const QString txt = Path("table.txt");
+    WriteAll(txt, tft::WriteTableFile({tft::ToStoredForm(kOther)}, false));
+    CTransmitView view;
+    view.SetViewRows({kRow});
+    m_answers = {txt};
+    view.OnOpen();
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63749});
+    EXPECT_EQ(view.ViewRows(), (std::vector<tft::RowTexts>{kRow}));
+    EXPECT_TRUE(TheAppTransmit().m_strTftOpenedPath.isEmpty());
+
+    const QString upper = Path("TABLE.TFT");
+    WriteAll(upper, tft::WriteTableFile({tft::ToStoredForm(kOther)}, false));
+    m_answers = {upper};
+    view.OnOpen();
+    EXPECT_EQ(view.ViewRows(), (std::vector<tft::RowTexts>{kOther}));
+}
+
+TEST_F(TransmitTableFilesTest, RefusedFileKeepsTheTableAndIsNeverTheSilentSaveTarget)
+{
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        const char *message;
+    };
+    QByteArray cut = tft::WriteTableFile({tft::ToStoredForm(kOther)}, false);
+    cut.chop(2);
+    const Case cases[] = {
+        {"many.tft", Text("ver3.01") + U32(401), "more than 400 frames"},
+        {"corrupt.tft", Text("ver3.01") + U32(1) + Text("") + Text(""), "TFT file is corrupted."},
+        {"cut.tft", cut, "ends too early"},
+    };
+    CTransmitView view;
+    view.SetViewRows({kRow});
+    view.RebuildRowList();
+    for (const Case &c : cases) {
+        testing_support::Messages().Clear();
+        const QString path = Path(c.name);
+        WriteAll(path, c.bytes);
+        m_answers = {path};
+        view.OnOpen();
+        EXPECT_EQ(testing_support::Messages().Count(), 1) << c.name;
+        EXPECT_TRUE(testing_support::Messages().LastText().contains(QString::fromLatin1(c.message))) << c.name;
+        EXPECT_EQ(view.ViewRows(), (std::vector<tft::RowTexts>{kRow})) << c.name;
+        EXPECT_EQ(tft::ListRowCount(), 1) << c.name;
+        EXPECT_TRUE(TheAppTransmit().m_strTftOpenedPath.isEmpty()) << c.name;
+        EXPECT_EQ(ReadAll(path), c.bytes) << c.name;
+    }
+}
+
+TEST_F(TransmitTableFilesTest, OpenAsksBeforeReplacingUnsavedRows)
+{
+    const QString path = Path("in.tft");
+    WriteAll(path, tft::WriteTableFile({tft::ToStoredForm(kOther)}, false));
+    CTransmitView view;
+    TheAppFrame().m_bTftModified = 1;
+    m_answers = {path};
+    view.OnOpen(); // empty list: no question
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
+
+    g_bTftChanged = 1;
+    testing_support::Messages().QueueAnswer(platform::AnswerNo);
+    m_answers = {path};
+    view.OnOpen();
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63437});
+    EXPECT_EQ(m_requests.back().strTitle, platform::ResString(63783));
+    EXPECT_EQ(m_requests.back().strFileName, QStringLiteral("*.tft"));
+}
+
+TEST_F(TransmitTableFilesTest, OpenWithTheResponderEnabledGivesTheNotice)
+{
+    const QString path = Path("in.tft");
+    WriteAll(path, tft::WriteTableFile({tft::ToStoredForm(kOther)}, false));
+    TheApp().m_bResponderEnabled = 1;
+    TheApp().m_bUcsEnabled = 1;
+    CTransmitView view;
+    m_answers = {path};
+    view.OnOpen();
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63441});
+    EXPECT_EQ(TheApp().m_bResponderEnabled, 0u);
+    EXPECT_EQ(TheApp().m_bUcsEnabled, 0u);
+}
+
+TEST_F(TransmitTableFilesTest, VersionLessFileReplacesTheRowsAndClearsAssociations)
+{
+    AssocEntry(1, QStringLiteral("CAN - STD"))->nChannel = 1;
+    const QString path = Path("old.tft");
+    WriteAll(path, U32(1) + Text("9") + Text("123") + Text("A") + Text("01") + Text("MS CAN") + Text("") +
+                       Text("One Shot") + Text("0") + Text("0") + Text("1") + Text("0"));
+    CTransmitView view;
+    m_answers = {path};
+    view.OnOpen();
+    ASSERT_EQ(view.RowCount(), 1);
+    EXPECT_EQ(view.ViewRows()[0][tft::kColChannel], QStringLiteral("CH#B"));
+    EXPECT_EQ(view.ViewRows()[0][tft::kColProtocol], QStringLiteral("CAN - STD"));
+    EXPECT_EQ(AssocEntry(1, QStringLiteral("CAN - STD"))->nChannel, 0);
+    EXPECT_EQ(ListLines(), (std::vector<QString>{QStringLiteral("9|123|CAN - STD|01|2||One Shot|0|0")}));
+}
+
+TEST_F(TransmitTableFilesTest, OpenTellsTheTablesFollowersExceptForARefusedExtension)
+{
+    int calls = 0;
+    SetTransmitTableChangedHandler([&calls] { ++calls; });
+    CTransmitView view;
+    m_answers = {QString()};
+    view.OnOpen(); // cancelled: still told
+    EXPECT_EQ(calls, 1);
+    const QString txt = Path("t.txt");
+    WriteAll(txt, "x");
+    m_answers = {txt};
+    view.OnOpen();
+    EXPECT_EQ(calls, 1);
+}
