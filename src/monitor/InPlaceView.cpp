@@ -11,6 +11,9 @@
 #include "monitor/DataViewConfigDlg.h"
 #include "monitor/InPlaceAcronym.h"
 #include "monitor/MonitoringGlobals.h"
+#include "monitor/SignalCellWriter.h"
+#include "signals/SignalGraphFrames.h"
+#include "signals/SignalMonitorRows.h"
 #include "platform/ResString.h"
 
 #include <QApplication>
@@ -274,6 +277,10 @@ void CInPlaceView::OnDestroy()
         g_anInPlaceColWidths[c] = c < kColumnCount ? m_pList->columnWidth(c) : 0;
     g_bInPlaceColWidthsSaved = 1;
     SaveRowsToApp();
+    // The signal monitor takes over the feed of its cells.
+    if (g_bOffline == 0 && g_bSignalViewOpen != 0)
+        if (ISignalMonitorRows *signalRows = GetSignalMonitorRows())
+            signalRows->StartRefreshTimer(35);
 }
 
 QString CInPlaceView::AcronymOf(uint32_t id, const QString &idText, uint32_t channel, int protocol) const
@@ -308,6 +315,19 @@ void CInPlaceView::OnTimer(unsigned)
     if (g_bInPlaceViewOpen == 0)
         return;
     m_rows.LiveTick(g_aInPlaceRxRows, LiveRows(), COzmGlobalsMgr::GetTimeOfDayMs());
+    // While this view is open its timer also feeds the signal monitor's cells.
+    ISignalMonitorRows *signalRows = GetSignalMonitorRows();
+    if (g_bSignalViewOpen == 0 || signalRows == nullptr)
+        return;
+    const int count = std::min<int>(signalRows->RowCount(), int(kSignalGraphFrames));
+    for (int r = 0; r < count; ++r) {
+        SignalGraphFrame &slot = g_aSignalGraphFrames[r];
+        if (slot.bUpdated == 0)
+            continue;
+        const uint32_t length = std::min<uint32_t>(slot.nLength, 72);
+        UpdateSignalCells(&slot.nIdentifier, slot.abData, &length, &slot.nFlags, &slot.nChannel, &slot.nProtocol);
+        slot.bUpdated = 0;
+    }
 }
 
 void CInPlaceView::OnAgeTimer()
@@ -395,10 +415,15 @@ QMenu *CInPlaceView::BuildContextMenu(QWidget *parent)
     add(QStringLiteral("Delete Frame"), CanDeleteFrame(), &CInPlaceView::OnDeleteFrame);
     add(QStringLiteral("Refresh       (F5)"), CanRefresh(), &CInPlaceView::OnRefresh);
     menu->addSeparator();
+    add(QStringLiteral("Cut                      Ctrl+X"), CanCut(), &CInPlaceView::OnCut);
+    add(QStringLiteral("Paste                  Ctrl+V"), CanPaste(), &CInPlaceView::OnPaste);
+    menu->addSeparator();
     add(QStringLiteral("Configure Data View"), true, &CInPlaceView::OnConfigureDataView);
     menu->addSeparator();
     add(QStringLiteral("Select Frame From Transmit Frame Table"), CanSelectFromTransmitTable(),
         &CInPlaceView::OnSelectFrameFromTft);
+    add(QStringLiteral("Add New Frame to Inplace Monitor and Transmit Frame Table"), CanAddNewFrame(),
+        &CInPlaceView::OnAddNewFrame);
     return menu;
 }
 
@@ -409,12 +434,7 @@ bool CInPlaceView::g_bOfflineView()
 
 void CInPlaceView::OnDeleteFrame()
 {
-    std::vector<bool> selected(size_t(m_rows.Count()), false);
-    if (QItemSelectionModel *sel = m_pList->selectionModel())
-        for (const QModelIndex &index : sel->selectedRows())
-            if (index.row() >= 0 && index.row() < m_rows.Count())
-                selected[size_t(index.row())] = true;
-    const int lowest = m_rows.DeleteRows(selected);
+    const int lowest = m_rows.DeleteRows(SelectedRowFlags());
     m_pModel->Reset(); // the rows are inserted again: no row stays selected
     RekeyRowTables();
     SaveRowsToApp();
@@ -432,11 +452,13 @@ void CInPlaceView::OnDeleteFrame()
         ResetRows();
         RefreshList();
     }
-    g_bInPlaceRowsChanged = 1;
+    MarkRowsChanged();
 }
 
 void CInPlaceView::OnRefresh()
 {
+    // Rows that neither a database nor the transmit frame table backs go first.
+    SyncWithTransmitTable();
     if (RefreshRowsFromDatabases(m_rows)) {
         RekeyRowTables();
         SaveRowsToApp();
@@ -491,6 +513,20 @@ bool CInPlaceView::eventFilter(QObject *watched, QEvent *event)
         }
         if (key->key() == Qt::Key_F5 && g_bOffline != 0) {
             OnRefresh();
+            return true;
+        }
+        const bool ctrl = (key->modifiers() & Qt::ControlModifier) != 0;
+        if (ctrl && key->key() == Qt::Key_V) {
+            int selected = 0;
+            for (bool s : SelectedRowFlags())
+                selected += s ? 1 : 0;
+            if (!m_aClip.empty() && g_bOffline != 0 && (m_rows.Count() == 0 || selected < 2))
+                OnPaste();
+            return true;
+        }
+        if (ctrl && key->key() == Qt::Key_X) {
+            if (g_bOffline != 0)
+                OnCut();
             return true;
         }
     }

@@ -3,6 +3,7 @@
 // that frame arrives again. The rows, their tables and their rules live in InPlaceRows.h; this widget shows them,
 // paints the data bytes by age or value through a delegate and runs the view's timer (5000), which moves the
 // frames the receive road left in g_aInPlaceRxRows into the list, and the list's age timer (1001).
+#include "monitor/InPlaceClipboard.h"
 #include "monitor/InPlaceRows.h"
 #include "monitor/MonitorViewHooks.h"
 #include "platform/TimerHost.h"
@@ -105,6 +106,28 @@ public:
     // Whether Delete Frame is enabled: monitoring stopped and a row can be acted on.
     bool CanDeleteFrame() const { return g_bOfflineView() && m_bHasSelection == 1; }
 
+    // Cut (Ctrl+X): the selected rows go into the view's clipboard with their T/D markings; the rows that stay
+    // keep theirs. Paste (Ctrl+V): the clipboard's rows after the first selected row (or at the end), each key
+    // once, at most 50 rows; the clipboard is emptied. Both re-key, replay and save the rows.
+    void OnCut();
+    void OnPaste();
+    bool CanCut() const { return g_bOfflineView() && m_bHasSelection != 0; }
+    bool CanPaste() const;
+    // Whether a row shows the key (the response frame picker refuses such a frame).
+    bool HasRow(uint32_t id, const QString &channelName, const QString &protocolName) const;
+    void RekeyRowsAfterPaste();
+    const std::vector<inplace::InPlaceClipRecord> &Clipboard() const { return m_aClip; }
+
+    // Removes every row that neither its channel's database nor a frame of the transmit frame table backs (the
+    // transmit frame table calls it after it removed or changed frames; Refresh calls it first).
+    void SyncWithTransmitTable();
+    // Add New Frame to Inplace Monitor and Transmit Frame Table: the transmit frame table's new-frame editing,
+    // and the confirmed frame becomes a row at once; the table is closed again when it was not shown before.
+    void OnAddNewFrame();
+    bool CanAddNewFrame() const { return CanSelectFromTransmitTable(); }
+    // The rows selected in the list (index = row).
+    std::vector<bool> SelectedRowFlags() const;
+
     inplace::CInPlaceRowList &Rows() { return m_rows; }
     QTableView *List() const { return m_pList; }
     platform::TimerHost &Timers() { return m_timers; }
@@ -123,7 +146,11 @@ private:
     void OnDestroy();
     QString AcronymOf(uint32_t id, const QString &idText, uint32_t channel, int protocol) const;
 
+    void SelectAndFocus(int row, bool focus);
+    void MarkRowsChanged();
+
     inplace::CInPlaceRowList m_rows;
+    std::vector<inplace::InPlaceClipRecord> m_aClip;
     CInPlaceListModel *m_pModel = nullptr;
     QTableView *m_pList = nullptr;
     platform::TimerHost m_timers;
@@ -137,6 +164,9 @@ private:
 using InPlacePicker = std::function<bool(CInPlaceView &view)>;
 void SetInPlaceDatabasePicker(InPlacePicker picker);
 void SetInPlaceTransmitPicker(InPlacePicker picker);
+// The transmit frame table's Add New Frame (it appends a row, lets the user edit it and sets
+// CTavorlinApp::m_nNewTftRow to the row when the user confirms, else to -1), installed by the transmit view.
+void SetInPlaceTransmitAddFrame(std::function<void()> addNewFrame);
 
 // Installs the view factory of the document "InPlaceView" (Display > InPlace Monitor opens it through it).
 void RegisterInPlaceView();

@@ -3,6 +3,7 @@
 
 #include "app/AppGlobals.h"
 #include "app/TavorlinApp.h"
+#include "automation/RespTransmitState.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitor/MonitoringGlobals.h"
 #include "platform/MessageService.h"
@@ -54,7 +55,7 @@ void CInPlaceView::AfterPicked()
     RekeyRowTables();
     SaveRowsToApp();
     OnRefresh();
-    g_bInPlaceRowsChanged = 1;
+    MarkRowsChanged();
 }
 
 void CInPlaceView::OnSelectFrameFromDatabase()
@@ -68,6 +69,12 @@ void CInPlaceView::OnSelectFrameFromTft()
 {
     if (!s_transmitPicker || !s_transmitPicker(*this))
         return;
+    // An empty transmit frame table offers nothing to pick: its new-frame editing opens instead.
+    if (g_bTftEmptyOnSelect != 0 && TheApp().m_bAddingInPlaceFrame == 0) {
+        g_bTftEmptyOnSelect = 0;
+        OnAddNewFrame();
+        return;
+    }
     AfterPicked();
     // A new last row starts in time marking.
     const int last = m_rows.Count() - 1;

@@ -2,7 +2,10 @@
 
 #include "app/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
+#include "monitor/SignalCellFormat.h"
 #include "platform/ProgramGlobals.h"
+#include "signals/SignalMonitorRows.h"
+#include "signals/SignalTypeCaches.h"
 
 #include <algorithm>
 #include <cstring>
@@ -133,6 +136,55 @@ void FreeNodeListTable()
     }
 }
 
+namespace {
+bool KnownOrder(int order)
+{
+    return order == kOrderDuVavezar || order == kOrderIntel || order == kOrderMotorola;
+}
+
+QString BitText(uint64_t raw, uint32_t lengthBits)
+{
+    return QString::number(qulonglong(raw), 2).rightJustified(int(std::min<uint32_t>(lengthBits, 64)), QLatin1Char('0'));
+}
+
+void StoreValue(const QString &name, uint32_t protocol, uint32_t channel, double value, double x)
+{
+    CTavorlinApp &app = TheApp();
+    for (uint32_t i = 0; i < std::min<uint32_t>(app.m_nSelectedSignals, kHistories); ++i) {
+        SelectedSignal &s = app.m_aSelectedSignals[i];
+        if (s.strName != name || s.nProtocolCode != protocol || s.nChannel != channel)
+            continue;
+        s.dLastValue = value;
+        AppendSample(int(i), value, x);
+    }
+}
+} // namespace
+
+double ScaleGraphSignalValue(const SignalDefNode &def, uint64_t raw, uint32_t lengthBits, uint32_t channel)
+{
+    const ScaledTypeNode *type = FindScaledType(channel, def.nParamId);
+    if (type == nullptr)
+        return 0.0;
+    return double(signal_cell::PhysicalValue(*type, BitText(raw, lengthBits), uint32_t(raw)));
+}
+
+double ScaleGraphSignalValueAlt(const AddedSignalEntry &def, uint64_t raw, uint32_t lengthBits)
+{
+    ScaledTypeNode type;
+    type.dResolution = double(def.fResolution);
+    type.dOffset = double(def.fOffset);
+    type.bSigned = def.nDataType == 3 ? 1 : 0;
+    return double(signal_cell::PhysicalValue(type, BitText(raw, lengthBits), uint32_t(raw)));
+}
+
+double SfpRawToGraphValue(uint64_t raw)
+{
+    const uint32_t low = uint32_t(raw);
+    float f = 0.0f;
+    std::memcpy(&f, &low, sizeof f);
+    return double(f);
+}
+
 void UpdateSignalGraphValues(const uint32_t *frameId, const uint8_t *data, const uint32_t *length,
                              const uint32_t *protocol, const uint32_t *channel, double x)
 {
@@ -142,34 +194,41 @@ void UpdateSignalGraphValues(const uint32_t *frameId, const uint8_t *data, const
     const uint32_t len = std::min<uint32_t>(*length, 72);
     const uint32_t first = len > 0 ? data[0] : 0;
     const int order = ByteOrderOf(*protocol, ch);
-    CTavorlinApp &app = TheApp();
     for (const SignalDefNode *d = g_apSignalDefHead[ch - 1]; d != nullptr && d->pNext != nullptr; d = d->pNext) {
         if (d->nFrameId != *frameId || d->nProtocol != *protocol)
             continue;
         const uint32_t embedded = d->nProtocol == 4 || d->nProtocol == 5 ? (first & 0x3F) : first;
         if (d->nEmbeddedId != 0 && d->nEmbeddedId != embedded)
             continue;
-        if (d->nDataType == 3 || d->nDataType == 8)
-            continue;
-        uint64_t raw = 0;
-        if (!RawSignalValue(data, len, order, d->nStartByte, d->nStartBit, d->nLength, &raw))
+        uint64_t raw = 0; // a byte order none of the three gives the raw value 0
+        if (KnownOrder(order) && !RawSignalValue(data, len, order, d->nStartByte, d->nStartBit, d->nLength, &raw))
             continue;
         double value = 0.0;
-        if (d->nDataType == 4) {
-            const uint32_t low = uint32_t(raw);
-            float f = 0.0f;
-            std::memcpy(&f, &low, sizeof f);
-            value = double(f);
-        } else {
+        if (d->nDataType == 3 || d->nDataType == 8)
+            value = ScaleGraphSignalValue(*d, raw, d->nLength, ch);
+        else if (d->nDataType == 4)
+            value = SfpRawToGraphValue(raw);
+        else
             value = double(uint32_t(raw));
-        }
-        for (uint32_t i = 0; i < std::min<uint32_t>(app.m_nSelectedSignals, kHistories); ++i) {
-            SelectedSignal &s = app.m_aSelectedSignals[i];
-            if (s.strName != d->strName || s.nProtocolCode != d->nProtocol || s.nChannel != ch)
-                continue;
-            s.dLastValue = value;
-            AppendSample(int(i), value, x);
-        }
+        StoreValue(d->strName, d->nProtocol, ch, value, x);
+    }
+    for (const AddedSignalEntry *e = DecodeCaches().apAdded[ch - 1]; e != nullptr; e = e->pNext) {
+        if (e->nFrameId != *frameId || e->nProtocol != *protocol)
+            continue;
+        if (e->nEmbeddedId != 0 && e->nEmbeddedId != first)
+            continue;
+        uint64_t raw = 0;
+        const int own = int(e->nByteOrder);
+        if (KnownOrder(own) && !RawSignalValue(data, len, own, e->nStartByte, e->nStartBit, e->nLength, &raw))
+            continue;
+        double value = 0.0;
+        if (e->nDataType == 3 || e->nDataType == 8)
+            value = ScaleGraphSignalValueAlt(*e, raw, e->nLength);
+        else if (e->nDataType == 4)
+            value = SfpRawToGraphValue(raw);
+        else
+            value = double(uint32_t(raw));
+        StoreValue(e->strKey1 + QStringLiteral("<>") + e->strKey2, e->nProtocol, ch, value, x);
     }
 }
 

@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+struct AddedSignalEntry;
+struct SignalDefNode;
+
 namespace signal_graph {
 
 enum ByteOrder { kOrderDuVavezar = 1, kOrderIntel = 2, kOrderMotorola = 3 };
@@ -44,9 +47,18 @@ void AppendSample(int i, double value, double x);
 // Frees every history's chain and sets its count to 0.
 void FreeNodeListTable();
 
-// Decodes the database definitions of the frame's channel that the frame carries and, for every selected signal
-// of equal name, protocol code and channel, stores the value as its last value and appends it with x to its
-// history. Definitions of scaled data types (3, 8) are skipped: their scaling is not available here.
+// The engineering value of a scaled signal (data types 3 and 8) from its raw bits (lengthBits of them): a database
+// definition takes resolution, offset and sign from its parameter's scaled type in the channel's cache (0.0 when
+// the parameter has none); a signal added by hand its own resolution and offset, signed when its type is 3.
+// A signed value whose first bit is set is the negative two's complement of its bits.
+double ScaleGraphSignalValue(const SignalDefNode &def, uint64_t raw, uint32_t lengthBits, uint32_t channel);
+double ScaleGraphSignalValueAlt(const AddedSignalEntry &def, uint64_t raw, uint32_t lengthBits);
+// The low 32 bits of raw as an IEEE-754 single-precision number.
+double SfpRawToGraphValue(uint64_t raw);
+
+// Decodes the database definitions and then the signals added by hand of the frame's channel that the frame
+// carries and, for every selected signal of equal name, protocol code and channel, stores the value as its last
+// value and appends it with x to its history.
 void UpdateSignalGraphValues(const uint32_t *frameId, const uint8_t *data, const uint32_t *length,
                              const uint32_t *protocol, const uint32_t *channel, double x);
 

@@ -91,6 +91,8 @@ void CTavorlinAppMonitor::ResetMonitorState()
     m_bBufferLoadedSinceStart = 0;
     m_bAbsoluteTime = 1;
     m_bRelativeTime = 0;
+    m_bAddingInPlaceFrame = 0;
+    m_nNewTftRow = -1;
     m_nSelectedSignals = 0;
     for (SelectedSignal &s : m_aSelectedSignals)
         s = SelectedSignal();

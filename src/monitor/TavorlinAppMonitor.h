@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <ctime>
 
+struct CCmdUI;
+
 // One signal selected for the signal monitor, in selection order.
 struct SelectedSignal {
     QString strName;
@@ -45,6 +47,19 @@ public:
     static QString FormatSignalLogLine(const QString &fileName, const QString &timeText,
                                        const QStringList &dataTexts);
 
+    // ---- Signal graphs
+    // Monitoring Start: every open graph resets its samples, shows 0 to 12 seconds, loses its points; then the
+    // open graphs start their timers.
+    void StartSignalGraphs();
+    // Display > Signal Graph: opens the first of the four graphs that is not open; nothing when all are.
+    void OnDisplaySignalGraph();
+
+    // ---- Diagnostics > Launch Diagnostic Services
+    // Opens the launch services view, or brings its frame to the front when it is open already.
+    void OnLaunchDiagnosticServices();
+    // Enabled while monitoring is online and no I/O card is configured.
+    void OnUpdateLaunchDiagnosticServices(CCmdUI *cmd) const;
+
     // ---- Capture and buffer file state
     QString m_strBufferComment;    // comment of the last saved or read buffer file
     QString m_strCaptureStartText; // ctime form without the newline; empty until a capture starts
@@ -58,6 +73,10 @@ public:
     // Time mode of the scrolling monitor (its Save writes buffer files in this mode).
     uint32_t m_bAbsoluteTime = 1;
     uint32_t m_bRelativeTime = 0;
+
+    // ---- Add New Frame to Inplace Monitor and Transmit Frame Table
+    uint32_t m_bAddingInPlaceFrame = 0; // 1 while the command runs (the transmit frame picker confirms at once)
+    int32_t m_nNewTftRow = -1;          // the transmit frame table row the user confirmed, -1 when cancelled
 
     // ---- Signals selected for the signal monitor
     uint32_t m_nSelectedSignals = 0; // at most 50

@@ -13,6 +13,8 @@
 #include <functional>
 
 class CColorList;
+class CFrameRingBuffer;
+class CInPlaceView;
 class CMonitorListModel;
 class QLineEdit;
 class QPushButton;
@@ -60,6 +62,8 @@ public:
     // Brings the open in-place monitor to the moment of the selected frame, once per navigation.
     void ShowSelectedDetails();
     void UpdateInPlaceDetails(int row);
+    // The signal monitor at the selected row's frame (counted from the oldest record of a wrapped store).
+    void UpdateSignalDetails(int row);
 
     // IFindFrameView
     void ShowFoundRecord(uint32_t storeIndex) override;
@@ -99,6 +103,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The in-place rows at the moment of the line-th record (line as listed; adjusted here for the key).
+    void ReplayIntoInPlaceRows(CInPlaceView &view, CFrameRingBuffer &store, uint32_t line);
     void BuildForm();
     void OnListKey(int key);
     void OnListClicked(int row);

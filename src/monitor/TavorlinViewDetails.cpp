@@ -12,6 +12,8 @@
 #include "monitor/InPlaceRows.h"
 #include "monitor/InPlaceView.h"
 #include "monitor/MonitorListModel.h"
+#include "monitor/BufferFileGlobals.h"
+#include "monitor/SignalDetails.h"
 
 #include <QItemSelectionModel>
 
@@ -37,12 +39,42 @@ void CTavorlinView::UpdateInPlaceDetails(int row)
     m_bDetailsShown = 1;
     uint32_t line = m_pModel->index(row, frame_row::kColLine).data().toString().toUInt();
     auto *inPlace = dynamic_cast<CInPlaceView *>(g_pInPlaceView);
-    if (g_bInPlaceViewOpen == 0 || inPlace == nullptr)
-        return;
+    if (g_bInPlaceViewOpen != 0 && inPlace != nullptr) {
+        CFrameStoreNode *node = COzmGlobalsMgr::GetInstance()->m_FrameStoreList.GetHead();
+        if (node == nullptr || !node->m_BufferA.IsAllocated())
+            return;
+        ReplayIntoInPlaceRows(*inPlace, node->m_BufferA, line);
+    }
+    if (g_bSignalViewOpen != 0)
+        UpdateSignalDetails(row);
+}
+
+void CTavorlinView::UpdateSignalDetails(int row)
+{
     CFrameStoreNode *node = COzmGlobalsMgr::GetInstance()->m_FrameStoreList.GetHead();
     if (node == nullptr || !node->m_BufferA.IsAllocated())
         return;
     CFrameRingBuffer &a = node->m_BufferA;
+    const FrameBufferSettings &s = COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings;
+    // A wrapped capture counts from its oldest record.
+    const uint32_t start =
+        (g_nBufferWraps != 0 || s.bBufferWrapped != 0) && g_nStoreStopIndex < a.GetCapacity() ? g_nStoreStopIndex : 0;
+    uint32_t line = m_pModel->index(row, frame_row::kColLine).data().toString().toUInt();
+    const uint32_t m = a.GetWriteIndex();
+    if (m_bSelectedByClick != 0) {
+        m_bSelectedByClick = 0;
+    } else if (m_bSelectedByKeyUp != 0) {
+        if (line > 1)
+            --line;
+    } else if (line < m) {
+        ++line;
+    }
+    signal_details::UpdateSignalDetails(a, start, line);
+}
+
+void CTavorlinView::ReplayIntoInPlaceRows(CInPlaceView &view, CFrameRingBuffer &a, uint32_t line)
+{
+    CInPlaceView *inPlace = &view;
     const uint32_t savedWrite = a.GetWriteIndex();
     const uint32_t savedRead = a.GetReadIndex();
     const FrameBufferSettings &s = COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings;

@@ -23,6 +23,15 @@ public:
     virtual ~ISignalGraph() = default;
     // Entry number of the frame table that was updated.
     virtual void OnFrameReceived(uint32_t entry) = 0;
+    // Monitoring Start: time position and counters 0, new-frame flags and the selected signals' last values
+    // cleared.
+    virtual void ResetSamples() {}
+    // The x range of the graph window in seconds (the y range stays), redrawn.
+    virtual void SetTimeRange(double from, double to) { (void)from, (void)to; }
+    // Every curve loses its points.
+    virtual void ClearCurves() {}
+    // Timers 1234 (50 ms, sampling and plotting) and 5679 (1000 ms, moving the x range).
+    virtual void StartSamplingTimers() {}
 };
 
 constexpr uint32_t kSignalGraphFrames = 50;

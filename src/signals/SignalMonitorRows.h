@@ -20,6 +20,8 @@ struct AddedSignalEntry {
     uint32_t nStartBit = 0;
     uint32_t nLength = 0;
     uint32_t nEmbeddedId = 0;
+    float fResolution = 1.0f; // engineering value = raw x resolution + offset (scaled types 3 and 8)
+    float fOffset = 0.0f;
     AddedSignalEntry *pNext = nullptr;
 };
 
@@ -73,6 +75,9 @@ public:
     // Called once per decoded frame before its cells are written, with the decoder's count (0 for a received
     // frame, the running count when stored frames are decoded): the living signs follow it.
     virtual void BeginFrame(uint32_t counter) { (void)counter; }
+    // Starts the view's own refresh timer (5001) with the period ms (the in-place monitor feeds the cells while
+    // it is open, and hands the feed back when it closes).
+    virtual void StartRefreshTimer(int ms) { (void)ms; }
 
     // The cell writers by data type (database signals).
     virtual void FormatHex(int format, const QString &window, int row) = 0;

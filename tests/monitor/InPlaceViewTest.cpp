@@ -1,4 +1,5 @@
 // The in-place monitor view: opening from the saved rows, the view's timer, closing and reopening.
+#include "TransmitTableFixture.h"
 #include "ViewsTestSupport.h"
 
 #include "app/AppCoreGlobals.h"
@@ -32,6 +33,8 @@ protected:
             g_astrChannelNames[k] = QStringLiteral("CH%1").arg(k + 1);
         g_astrInPlaceRows = SavedRow(0x7E8, 1) + SavedRow(0x100, 9);
     }
+    // The transmit frame table backs the saved rows (rows that nothing backs leave the list when it opens).
+    mviews_test::TransmitTable m_tft{{"7E8", 1, "CAN - STD"}, {"100", 9, "CAN - STD"}};
     QString Text(CInPlaceView &v, int row, int col)
     {
         return v.List()->model()->index(row, col).data().toString();
@@ -146,6 +149,7 @@ TEST_F(InPlaceViewTest, DeleteSelectsTheNextRowOrTheNewLast)
 {
     g_bOffline = 1;
     g_astrInPlaceRows = SavedRow(1, 1) + SavedRow(2, 1) + SavedRow(3, 1);
+    m_tft.Set({{"1", 1, "CAN - STD"}, {"2", 1, "CAN - STD"}, {"3", 1, "CAN - STD"}});
     CInPlaceView view;
     view.List()->selectRow(2);
     view.OnDeleteFrame();
@@ -198,6 +202,7 @@ namespace {
 TEST_F(InPlaceViewTest, DoubleClickExplainsAnUnusableChannelAndElseRunsThePicker)
 {
     g_bOffline = 1;
+    m_tft.Set({{"7E8", 1, "CAN - STD"}, {"100", 9, "CAN - STD"}, {"12C", 1, "CAN - STD"}});
     CInPlaceView view;
     int picks = 0;
     SetInPlaceDatabasePicker([&](CInPlaceView &v) {
@@ -249,7 +254,8 @@ TEST_F(InPlaceViewTest, ContextMenuCarriesTheCommandsWithTheirEnabling)
     for (QAction *a : menu->actions())
         if (!a->isSeparator() && a->isEnabled())
             enabled << a->text();
-    EXPECT_EQ(enabled, (QStringList{"Refresh       (F5)", "Configure Data View", "Select Frame From Transmit Frame Table"}));
+    EXPECT_EQ(enabled, (QStringList{"Refresh       (F5)", "Configure Data View", "Select Frame From Transmit Frame Table",
+                                    "Add New Frame to Inplace Monitor and Transmit Frame Table"}));
     g_bOffline = 0;
     std::unique_ptr<QMenu> running(view.BuildContextMenu(nullptr));
     int on = 0;
@@ -268,8 +274,21 @@ TEST_F(InPlaceViewTest, OneWheelNotchMovesTheListOneLine)
 {
     g_bOffline = 1;
     g_astrInPlaceRows.clear();
-    for (int i = 1; i <= 40; ++i)
+    static std::vector<QByteArray> ids;
+    ids.clear();
+    for (int i = 1; i <= 40; ++i) {
         g_astrInPlaceRows += SavedRow(uint32_t(i), 1);
+        ids.push_back(QByteArray::number(i, 16).toUpper());
+    }
+    m_tft.Set({});
+    TftFrameNode *tail = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead;
+    for (const QByteArray &id : ids) { // the table backs all 40 rows
+        tail->strFrameId = QString::fromLatin1(id);
+        tail->nChannel = 1;
+        tail->strProtocol = QStringLiteral("CAN - STD");
+        tail->pNext = new TftFrameNode;
+        tail = tail->pNext;
+    }
     CInPlaceView view;
     view.resize(500, 200);
     view.show();

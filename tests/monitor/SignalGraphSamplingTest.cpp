@@ -119,3 +119,97 @@ TEST_F(SignalGraphDecodeTest, J1850EmbeddedIdOfTheLowSixBitsAndEverySelectedEntr
 }
 
 } // namespace
+
+#include "signals/SignalMonitorRows.h"
+#include "signals/SignalTypeCaches.h"
+
+namespace {
+
+TEST_F(SignalGraphDecodeTest, ScaledDatabaseSignalsTakeTheirParametersScaledType)
+{
+    def->nProtocol = 1;
+    def->nDataType = 3;
+    def->nEmbeddedId = 0;
+    def->nParamId = 77;
+    def->nStartByte = 0;
+    def->nStartBit = 0;
+    def->nLength = 8;
+    TheApp().m_anDbByteOrder[2] = kOrderIntel;
+    for (int i = 0; i < 3; ++i)
+        TheApp().m_aSelectedSignals[i].nProtocolCode = 1;
+    const uint32_t id = 0x48, len = 1, proto = 1, ch = 3;
+
+    // Without a scaled type for the parameter the value is 0.0, and it is still sampled.
+    TheApp().m_aSelectedSignals[0].dLastValue = 5.0;
+    const uint8_t ten[1] = {10};
+    UpdateSignalGraphValues(&id, ten, &len, &proto, &ch, 0.0);
+    EXPECT_EQ(TheApp().m_aSelectedSignals[0].dLastValue, 0.0);
+    EXPECT_EQ(g_aSampleHistories[0].nCount, 1);
+
+    auto *type = new ScaledTypeNode;
+    type->nParamId = 77;
+    type->dResolution = 0.5;
+    type->dOffset = -1.0;
+    type->bSigned = 1;
+    TypeCaches().apScaled[2] = type;
+    struct Case {
+        uint8_t byte;
+        double value;
+    } cases[] = {{10, 4.0}, {0x7F, 62.5}, {0xFF, -1.5}, {0x80, -65.0}};
+    for (const Case &c : cases) {
+        const uint8_t data[1] = {c.byte};
+        UpdateSignalGraphValues(&id, data, &len, &proto, &ch, 0.05);
+        EXPECT_DOUBLE_EQ(TheApp().m_aSelectedSignals[0].dLastValue, c.value) << int(c.byte);
+    }
+    type->bSigned = 0;
+    const uint8_t high[1] = {0xFF};
+    UpdateSignalGraphValues(&id, high, &len, &proto, &ch, 0.1);
+    EXPECT_DOUBLE_EQ(TheApp().m_aSelectedSignals[0].dLastValue, 126.5);
+    FreeSignalTypeCaches();
+}
+
+TEST_F(SignalGraphDecodeTest, SignalsAddedByHandUseTheirOwnOrderScalingAndEmbeddedId)
+{
+    auto *e = new AddedSignalEntry;
+    e->strKey1 = "Rpm";
+    e->strKey2 = "Engine";
+    e->nFrameId = 0x100;
+    e->nProtocol = 1;
+    e->nDataType = 8;
+    e->nByteOrder = kOrderMotorola;
+    e->nStartByte = 0;
+    e->nStartBit = 0;
+    e->nLength = 16;
+    e->fResolution = 0.25f;
+    e->fOffset = 10.0f;
+    DecodeCaches().apAdded[2] = e;
+    CTavorlinApp &app = TheApp();
+    app.m_nSelectedSignals = 1;
+    app.m_aSelectedSignals[0] = {"Rpm<>Engine", 1, 3, 0, 0.0};
+    const uint32_t id = 0x100, len = 2, proto = 1, ch = 3;
+    const uint8_t data[2] = {0x12, 0x34};
+    UpdateSignalGraphValues(&id, data, &len, &proto, &ch, 0.5);
+    EXPECT_DOUBLE_EQ(app.m_aSelectedSignals[0].dLastValue, 0x1234 * 0.25 + 10.0);
+    EXPECT_EQ(g_aSampleHistories[0].nCount, 1);
+
+    // Type 3 is signed; a non-zero embedded id must equal the whole first byte.
+    e->nDataType = 3;
+    e->nLength = 8;
+    const uint32_t one = 1;
+    const uint8_t negative[1] = {0xFE};
+    UpdateSignalGraphValues(&id, negative, &one, &proto, &ch, 0.55);
+    EXPECT_DOUBLE_EQ(app.m_aSelectedSignals[0].dLastValue, -2 * 0.25 + 10.0);
+    e->nEmbeddedId = 0x3E;
+    UpdateSignalGraphValues(&id, negative, &one, &proto, &ch, 0.6);
+    EXPECT_EQ(g_aSampleHistories[0].nCount, 2);
+
+    // A byte order none of the three: raw value 0.
+    e->nEmbeddedId = 0;
+    e->nByteOrder = 7;
+    UpdateSignalGraphValues(&id, negative, &one, &proto, &ch, 0.65);
+    EXPECT_DOUBLE_EQ(app.m_aSelectedSignals[0].dLastValue, 10.0);
+    DecodeCaches().apAdded[2] = nullptr;
+    delete e;
+}
+
+} // namespace
