@@ -32,6 +32,7 @@ public:
     virtual void ClearCurves() {}
     // Timers 1234 (50 ms, sampling and plotting) and 5679 (1000 ms, moving the x range).
     virtual void StartSamplingTimers() {}
+    virtual void StopSamplingTimers() {}
 };
 
 constexpr uint32_t kSignalGraphFrames = 50;

@@ -78,6 +78,7 @@ public:
     // Starts the view's own refresh timer (5001) with the period ms (the in-place monitor feeds the cells while
     // it is open, and hands the feed back when it closes).
     virtual void StartRefreshTimer(int ms) { (void)ms; }
+    virtual void KillRefreshTimer() {}
 
     // The cell writers by data type (database signals).
     virtual void FormatHex(int format, const QString &window, int row) = 0;

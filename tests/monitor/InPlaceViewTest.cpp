@@ -306,3 +306,54 @@ TEST_F(InPlaceViewTest, OneWheelNotchMovesTheListOneLine)
     EXPECT_EQ(bar->value(), 1);
 }
 } // namespace
+
+#include "SignalRowsFake.h"
+
+#include "app/SignalDefinitions.h"
+#include "signals/SignalGraphFrames.h"
+
+namespace {
+TEST_F(InPlaceViewTest, ItsTimerFeedsTheSignalMonitorAndHandsTheFeedBackOnClosing)
+{
+    g_bOffline = 0;
+    g_bSignalViewOpen = 1;
+    mviews_test::SignalRows signalRows;
+    signalRows.AddRow(QStringLiteral("Speed<>Frame1"), QStringLiteral("CH1"), QStringLiteral("1:6"));
+    SetSignalMonitorRows(&signalRows);
+    TheApp().m_anDbByteOrder[0] = 3;
+    auto *def = new SignalDefNode;
+    def->nFrameId = 0x100;
+    def->nProtocol = 1;
+    def->nDataType = 7;
+    def->nLength = 8;
+    def->strKey = QStringLiteral("Speed<>Frame1");
+    def->pNext = new SignalDefNode;
+    g_apSignalDefHead[0] = g_apSignalDefCursor[0] = def;
+    g_apSignalDefSpare[0] = def->pNext;
+
+    auto view = std::make_unique<CInPlaceView>();
+    SignalGraphFrame &slot = g_aSignalGraphFrames[0];
+    slot = SignalGraphFrame();
+    slot.nIdentifier = 0x100;
+    slot.nChannel = 1;
+    slot.nProtocol = 1;
+    slot.nLength = 1;
+    slot.abData[0] = 0x42;
+    slot.bUpdated = 1;
+    g_aSignalGraphFrames[1].bUpdated = 1; // no signal row of its own: left alone
+    view->OnTimer(CInPlaceView::kViewTimer);
+    EXPECT_TRUE(signalRows.cells[0][ISignalMonitorRows::Data].startsWith(QStringLiteral("42")));
+    EXPECT_EQ(slot.bUpdated, 0u);
+    EXPECT_EQ(g_aSignalGraphFrames[1].bUpdated, 1u);
+
+    signalRows.cells[0][ISignalMonitorRows::Data].clear();
+    view->OnTimer(CInPlaceView::kViewTimer); // nothing new
+    EXPECT_TRUE(signalRows.cells[0][ISignalMonitorRows::Data].isEmpty());
+
+    view.reset();
+    EXPECT_EQ(signalRows.timerPeriods, (QList<int>{35}));
+    g_aSignalGraphFrames[1].bUpdated = 0;
+    SetSignalMonitorRows(nullptr);
+    FreeSignalDefinitions(0);
+}
+} // namespace

@@ -126,3 +126,93 @@ TEST_F(OfflineDetailsTest, NothingWithoutTheInPlaceMonitor)
 }
 
 } // namespace
+
+#include "SignalRowsFake.h"
+
+#include "app/SignalDefinitions.h"
+#include "app/TavorlinApp.h"
+#include "monitor/SignalDetails.h"
+#include "signals/SignalViewFrames.h"
+
+namespace {
+
+// The signal monitor shows one BCD signal of frame 0x100 on CAN1; its row's frame entry is keyed by the monitor.
+class OfflineSignalDetailsTest : public OfflineDetailsTest {
+protected:
+    void SetUp() override
+    {
+        OfflineDetailsTest::SetUp();
+        g_bSignalViewOpen = 1;
+        TheApp().m_anDbByteOrder[0] = 3;
+        auto *def = new SignalDefNode;
+        def->nFrameId = 0x100;
+        def->nProtocol = 1;
+        def->nDataType = 7;
+        def->nLength = 8;
+        def->strKey = QStringLiteral("Speed<>Frame1");
+        def->pNext = new SignalDefNode;
+        g_apSignalDefHead[0] = g_apSignalDefCursor[0] = def;
+        g_apSignalDefSpare[0] = def->pNext;
+        rows.AddRow(QStringLiteral("Speed<>Frame1"), QStringLiteral("CAN1"), QStringLiteral("1:6"));
+        g_aSignalViewFrames[0] = {0x100, 1, 1, 99, 0};
+        SetSignalMonitorRows(&rows);
+    }
+    void TearDown() override
+    {
+        SetSignalMonitorRows(nullptr);
+        FreeSignalDefinitions(0);
+        OfflineDetailsTest::TearDown();
+    }
+    QString Data() const { return rows.cells[0][ISignalMonitorRows::Data]; }
+    QString Living() const { return rows.cells[0][ISignalMonitorRows::LivingSign]; }
+    SignalRows rows;
+};
+
+TEST_F(OfflineSignalDetailsTest, TheLatestFrameOfTheRowAtTheSelectionIsDecodedWithItsCount)
+{
+    Click(2); // line 3: the second 0x100 frame, data 03
+    EXPECT_TRUE(Data().startsWith(QStringLiteral("03"))) << Data().toStdString();
+    EXPECT_EQ(Living(), QStringLiteral("\\")); // two occurrences
+    EXPECT_EQ(g_aSignalViewFrames[0].nCounter, 2u);
+    EXPECT_EQ(g_aSignalViewFrames[0].bDone, 1u);
+    EXPECT_EQ(view->m_bSelectedByClick, 0u);
+    EXPECT_EQ(store.A().GetReadIndex(), 4u);
+    EXPECT_EQ(store.A().GetWriteIndex(), 4u);
+    EXPECT_EQ(Cell(0, kColLiving), "\\"); // the in-place step ran too
+
+    // Line 2 is a frame of no row: the 0x100 frame before it is decoded.
+    view->m_bNavigated = 1;
+    view->m_bDetailsShown = 0;
+    view->m_bSelectedByClick = 1;
+    view->List()->selectRow(1);
+    view->ShowSelectedDetails();
+    EXPECT_TRUE(Data().startsWith(QStringLiteral("01"))) << Data().toStdString();
+    EXPECT_EQ(Living(), QStringLiteral("/"));
+}
+
+TEST_F(OfflineSignalDetailsTest, WithTheInPlaceMonitorClosedOnlyTheSignalStepRuns)
+{
+    inPlace.reset();
+    Click(3);
+    EXPECT_TRUE(Data().startsWith(QStringLiteral("04"))) << Data().toStdString();
+    EXPECT_EQ(g_aSignalViewFrames[0].nCounter, 3u);
+    EXPECT_EQ(view->m_bDetailsShown, 1u);
+}
+
+TEST_F(OfflineSignalDetailsTest, CountingStartsWhereTheCallerSaysAndNoRowMeansNoDecode)
+{
+    // From index 2 two records are counted; the latest frame of the row below line 2 is record 0.
+    signal_details::UpdateSignalDetails(store.A(), 2, 2);
+    EXPECT_EQ(g_aSignalViewFrames[0].nCounter, 2u);
+    EXPECT_TRUE(Data().startsWith(QStringLiteral("01"))) << Data().toStdString();
+    EXPECT_EQ(store.A().GetReadIndex(), 4u);
+
+    g_aSignalViewFrames[0].nIdentifier = 0x300; // the row's frame was never stored
+    rows.cells[0][ISignalMonitorRows::Data].clear();
+    signal_details::UpdateSignalDetails(store.A(), 0, 4);
+    EXPECT_EQ(g_aSignalViewFrames[0].nCounter, 0u);
+    EXPECT_EQ(g_aSignalViewFrames[0].bDone, 0u);
+    EXPECT_TRUE(Data().isEmpty());
+}
+
+} // namespace

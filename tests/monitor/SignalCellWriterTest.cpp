@@ -1,5 +1,7 @@
 // Received frames decoded into the signal monitor's cells through the application core's decoder: every row of
 // the signal, the sound bounds of a signal's bits, the living sign, and the signal log line.
+#include "SignalRowsFake.h"
+
 #include "app/AppCoreGlobals.h"
 #include "app/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
@@ -11,27 +13,7 @@
 
 namespace {
 
-class Rows : public CSignalCellWriter {
-public:
-    int RowCount() const override { return int(cells.size()); }
-    QString Cell(int row, int column) const override { return cells.at(row).at(column); }
-    void SetCell(int row, int column, const QString &text) override { cells[row][column] = text; }
-    void ResetStaleness(int row) override { refreshed.append(row); }
-    void FormatScaled(int, uint64_t, int, const AddedSignalEntry &, int) override {}
-    void FormatFloat(int, uint64_t, int, const AddedSignalEntry &, int) override {}
-    void FormatFlag(int, uint64_t, int, const AddedSignalEntry &, int) override {}
-    void AddRow(const QString &signal, const QString &channel, const QString &df)
-    {
-        QStringList row(8);
-        row[Signal] = signal;
-        row[Channel] = channel;
-        row[Protocol] = QStringLiteral("CAN - STD");
-        row[DF] = df;
-        cells.append(row);
-    }
-    QList<QStringList> cells;
-    QList<int> refreshed;
-};
+using Rows = mviews_test::SignalRows;
 
 class WriterTest : public ::testing::Test {
 protected:
