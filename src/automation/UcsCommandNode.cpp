@@ -7,6 +7,7 @@ UcsRunSequences s_sequences;
 
 void ResetUcsSequences()
 {
+    // Only forgets the lists: tests hand in steps they own themselves.
     s_sequences = UcsRunSequences();
 }
 const bool s_reg = platform::RegisterGlobalsReset(&ResetUcsSequences);
@@ -27,6 +28,22 @@ int HexDigit(QChar c)
 UcsRunSequences &UcsSequences()
 {
     return s_sequences;
+}
+
+void FreeUcsSteps(UcsCommandNode *first)
+{
+    while (first != nullptr) {
+        UcsCommandNode *next = first->pNext;
+        delete first;
+        first = next;
+    }
+}
+
+void FreeUcsSequences()
+{
+    FreeUcsSteps(s_sequences.pLeadInHead);
+    FreeUcsSteps(s_sequences.pLoopHead);
+    s_sequences = UcsRunSequences();
 }
 
 QByteArray ParseHexDataText(const QString &dataText)

@@ -39,3 +39,7 @@ struct UcsRunSequences {
 
 // The User Configured Scheduler's compiled sequences (owned by the scheduler dialog's object).
 UcsRunSequences &UcsSequences();
+// Deletes every step of both sequences and zeroes their counts.
+void FreeUcsSequences();
+// Deletes a step and every step after it.
+void FreeUcsSteps(UcsCommandNode *first);

@@ -32,6 +32,8 @@ void LDFParser::ClearFrameFlags()
 {
     for (LdfFrame &f : frames)
         f.uploaded = 0;
+    for (LdfDiagnosticFrame &d : diagnosticFrames)
+        d.sent = 0;
 }
 
 void LDFParser::Clear()

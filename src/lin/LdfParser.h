@@ -4,6 +4,7 @@
 // in file order. One instance per logical channel (instance n-1 for channel n). The device link's LIN emulation
 // upload reads them; reading the file itself belongs to the LIN subsystem.
 #include <QHash>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -14,9 +15,65 @@ struct LdfFrame {
     QString name;
     uint16_t id = 0;
     QString publisher;     // node name
-    uint16_t length = 0;
+    uint16_t length = 0;   // bytes
     uint8_t data[8] = {};  // current data
     uint8_t uploaded = 0;  // loaded into the card in this run
+    QMap<QString, uint16_t> signalOffsets; // bit offset of each signal the frame carries
+    QByteArray initialData;                // length bytes built from the signals' initial values
+};
+
+struct LdfHeader {
+    QString protocolVersion; // as written, without quotes ("2.1", "J2602_1_1.0")
+    QString languageVersion;
+    double speed = 0.0;      // kbit/s
+};
+
+struct LdfNodeRecord {
+    QString name;
+    uint16_t index = 0; // order in the Nodes section, from 1
+    QString linProtocol;
+    uint32_t configuredNad = 0;
+    uint32_t supplierId = 0;
+    uint32_t functionId = 0;
+    uint32_t variant = 0;
+    QString responseErrorSignal;
+    double p2MinMs = 0.0;
+    double stMinMs = 0.0;
+    QMap<QString, uint32_t> configurableFrames; // frame name to message identifier
+};
+
+struct LdfSignalRecord {
+    QString name;
+    uint16_t length = 0;              // bits
+    QVector<uint16_t> initialValues;  // one for a scalar, one per byte for a byte array
+    uint32_t publisher = 0;           // node index
+    QVector<uint32_t> subscribers;    // node indexes
+};
+
+struct LdfDiagSignal {
+    QString name;
+    uint16_t length = 0;
+    QVector<uint16_t> initialValues;
+};
+
+struct LdfLogicalValue {
+    uint16_t value = 0;
+    QString text;
+};
+
+// An encoding type; its physical ranges are stored expanded into logical values ("%d unit" or "%0.4f unit").
+struct LdfEncodingType {
+    QString name;
+    QVector<LdfLogicalValue> logicalValues;
+    int physicalRangeCount = 0; // how many physical ranges the file gave (before the expansion)
+    int logicalValueCount = 0;  // how many logical values the file gave
+    QStringList bcdTexts;
+    QStringList asciiTexts;
+};
+
+struct LdfRepresentation {
+    QString encodingName;
+    QStringList signalNames;
 };
 
 struct LdfEventTriggeredFrame {
@@ -36,6 +93,9 @@ struct LdfDiagnosticFrame {
     uint16_t length = 8;
     uint8_t data[8] = {};
     uint8_t sent = 0;
+    QMap<QString, uint16_t> signalOffsets;
+    uint8_t initialData[8] = {};
+    uint8_t nadData[8] = {};
 };
 
 struct LdfNodeAttributes {
@@ -57,6 +117,14 @@ struct LdfScheduleTable {
 
 class LDFParser {
 public:
+    // Reads a LIN description file into this object (emptied first). False when the file cannot be opened
+    // ("LDF File Not Found"), a section is missing or malformed (one "Error" entry in the problem lists) or the
+    // file lists no frame; warnings alone never fail.
+    bool Parse(const QString &path);
+    // Current data and frame data from the initial data; the diagnostic frames get the first node's NAD.
+    void InitFrameBuffers();
+    // Frame data back to the initial data.
+    void ResetFrameData();
     // Clears the uploaded mark of every frame (Monitoring Start).
     void ClearFrameFlags();
     // Empties the instance.
@@ -68,8 +136,24 @@ public:
     LdfDiagnosticFrame *DiagnosticByName(const QString &name);
     const LdfScheduleTable *ScheduleTableByName(const QString &name) const;
 
+    const LdfSignalRecord *SignalByName(const QString &name) const;
+    const LdfEncodingType *EncodingByName(const QString &name) const;
+    // The representation that lists the signal, or null.
+    const LdfRepresentation *RepresentationOfSignal(const QString &signal) const;
+
+    LdfHeader header;
+    QMap<QString, uint32_t> nodeIndex;      // node name to its index (from 1)
+    QMap<QString, LdfNodeRecord> nodes;     // by name
+    double timeBaseMs = 0.0;
+    double jitterMs = 0.0;
+    QMap<QString, LdfSignalRecord> signalTable; // by name; diagnostic signals too
+    QMap<QString, LdfDiagSignal> diagnosticSignals;
+    QVector<uint16_t> dynamicFrameIds;
+    QVector<LdfEncodingType> encodingTypes;     // file order
+    QVector<LdfRepresentation> representations; // file order
+
     QString masterNode;
-    QVector<LdfFrame> frames;
+    QVector<LdfFrame> frames; // ordered by name
     QVector<LdfEventTriggeredFrame> eventTriggeredFrames;
     QVector<LdfSporadicFrame> sporadicFrames;
     QVector<LdfDiagnosticFrame> diagnosticFrames;
@@ -82,5 +166,17 @@ LDFParser &LdfParserOfChannel(uint32_t index);
 
 // The value of a text of hexadecimal digits (an optional "0x" in front); it stops at the first other character.
 uint32_t HexTextToValue(const char *text);
+// Sets (never clears) bit start+i of buffer for every bit i of value (mod 32) that is set, i < length.
+void SetBitField(uint8_t *buffer, int start, int length, uint32_t value);
+
+// What the last parse found wrong, one entry per problem: its description and "Warning" or "Error".
+extern QStringList g_LdfErrorDescriptions;
+extern QStringList g_LdfErrorTypes;
+extern int g_bLdfWarnings;
+extern int g_bLdfErrors;
+extern QString g_strLdfPath;
+extern uint8_t g_bLdfJ2602;
+extern float g_fLdfProtocolVersion; // -1 when not set or J2602
+extern uint8_t g_bLdfQuiet;
 // The 6-bit identifier with the LIN parity bits P0 (bit 6) and P1 (bit 7).
 uint8_t ComputeLinProtectedId(uint8_t identifier);

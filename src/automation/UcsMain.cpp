@@ -1,0 +1,515 @@
+#include "automation/UcsMain.h"
+
+#include "app/AppDialogs.h"
+#include "app/FileChooser.h"
+#include "app/TavorlinApp.h"
+#include "automation/UcsCommandNode.h"
+#include "automation/UcsCompiler.h"
+#include "automation/UcsScript.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "platform/MessageService.h"
+#include "platform/ProgramGlobals.h"
+#include "platform/ResString.h"
+#include "transmit/TftFrameNode.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using platform::ResString;
+
+namespace {
+
+std::unique_ptr<CUcsMain> &TheDialog()
+{
+    static std::unique_ptr<CUcsMain> dlg;
+    return dlg;
+}
+void ResetUcsDialog()
+{
+    TheDialog().reset();
+}
+const bool s_reg = platform::RegisterGlobalsReset(&ResetUcsDialog);
+
+QString Tr(const char *text)
+{
+    return QCoreApplication::translate("CUcsMain", text);
+}
+
+void ClearReadOnly(const QString &path)
+{
+    QFileInfo info(path);
+    if (info.exists() && !info.isWritable())
+        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+}
+
+bool HasUcsExtension(const QString &path)
+{
+    return QFileInfo(path).suffix().toUpper() == QLatin1String("UCS");
+}
+
+bool TableHasFrames()
+{
+    const TftFrameNode *head = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead;
+    return head != nullptr && head->pNext != nullptr;
+}
+
+FileRequest UcsRequest(bool open, unsigned titleId, const QString &name)
+{
+    FileRequest req;
+    req.bOpen = open;
+    req.strDefaultExtension = QStringLiteral("ucs");
+    req.strFileName = name;
+    req.strFilter = ResString(63771);
+    req.strTitle = ResString(titleId);
+    req.strStartFolder = COzmGlobalsMgr::GetInstance()->m_strDefaultFolder;
+    return req;
+}
+
+} // namespace
+
+CUcsMain::CUcsMain(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(Tr("User Configured Scheduler"));
+    m_pEnable = new QCheckBox(Tr("Enable &UCS"), this);
+    m_pScript = new QListWidget(this);
+    m_pComments = new QPlainTextEdit(this);
+    m_pFileName = new QLineEdit(this);
+    m_pFileName->setReadOnly(true);
+    m_pSave = new QPushButton(Tr("&Save"), this);
+    m_pSaveAs = new QPushButton(Tr("Save &As"), this);
+    auto *open = new QPushButton(Tr("O&pen"), this);
+    auto *newButton = new QPushButton(Tr("&New"), this);
+    m_pDelete = new QPushButton(Tr("Delete Co&mmand"), this);
+    auto *ok = new QPushButton(Tr("OK"), this);
+    ok->setDefault(true);
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(m_pEnable, 0, 0);
+    grid->addWidget(new QLabel(Tr("UCS Script"), this), 1, 0);
+    grid->addWidget(m_pScript, 2, 0, 1, 2);
+    auto *fileRow = new QHBoxLayout;
+    fileRow->addWidget(new QLabel(Tr("   File Name"), this));
+    fileRow->addWidget(m_pFileName, 1);
+    grid->addLayout(fileRow, 3, 0, 1, 2);
+    grid->addWidget(new QLabel(Tr("Comments"), this), 4, 0);
+    grid->addWidget(m_pComments, 5, 0, 1, 2);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_pDelete);
+    buttons->addWidget(newButton);
+    buttons->addWidget(open);
+    buttons->addWidget(m_pSave);
+    buttons->addWidget(m_pSaveAs);
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    grid->addLayout(buttons, 6, 0, 1, 2);
+    resize(640, 460);
+
+    connect(m_pEnable, &QCheckBox::clicked, this, [this] { OnEnableUcs(); });
+    connect(m_pDelete, &QPushButton::clicked, this, [this] { OnDeleteCommand(); });
+    connect(newButton, &QPushButton::clicked, this, [this] { OnNew(); });
+    connect(open, &QPushButton::clicked, this, [this] { OnOpen(); });
+    connect(m_pSave, &QPushButton::clicked, this, [this] { OnSave(); });
+    connect(m_pSaveAs, &QPushButton::clicked, this, [this] { OnSaveAs(); });
+    connect(ok, &QPushButton::clicked, this, [this] { OnOkButton(); });
+    connect(m_pComments, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_pComments->toPlainText().size() > 255) {
+            QString t = m_pComments->toPlainText().left(255);
+            m_pComments->setPlainText(t);
+        }
+        m_bModified = 1;
+        m_pSave->setEnabled(true);
+        m_pSaveAs->setEnabled(true);
+        TheApp().m_wChangeMask &= uint16_t(~1u);
+    });
+}
+
+CUcsMain::~CUcsMain() = default;
+
+QStringList CUcsMain::Lines() const
+{
+    QStringList lines;
+    for (int i = 0; i < m_pScript->count(); ++i)
+        lines << m_pScript->item(i)->text();
+    return lines;
+}
+
+void CUcsMain::SetLines(const QStringList &lines)
+{
+    m_pScript->clear();
+    m_pScript->addItems(lines);
+}
+
+void CUcsMain::RefreshScriptList()
+{
+    SetLines(ucs::Renumber(Lines()));
+    const bool any = m_pScript->count() > 0;
+    m_pEnable->setEnabled(any);
+    if (!any) {
+        m_pEnable->setChecked(false);
+        TheApp().m_bUcsEnabled = 0;
+    }
+}
+
+void CUcsMain::UpdateTitle()
+{
+    QString title = windowTitle();
+    const qsizetype dash = title.indexOf(QLatin1Char('-'));
+    if (dash > 0)
+        title = title.left(dash - 1);
+    const QString path = m_pFileName->text();
+    const qsizetype slash = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    const QString name = path.isEmpty() ? ResString(64100) : path.mid(slash + 1);
+    setWindowTitle(title + QStringLiteral(" - [") + name + QStringLiteral("]"));
+}
+
+int CUcsMain::RunModal()
+{
+    m_bClosed = false;
+    m_nResult = 0;
+    if (OnInitDialog() || m_bClosed)
+        return m_nResult;
+    exec();
+    return m_nResult == 0 ? IDCANCEL : m_nResult;
+}
+
+void CUcsMain::Done(int result)
+{
+    m_nResult = result;
+    m_bClosed = true;
+    if (isVisible())
+        done(result == IDOK ? QDialog::Accepted : QDialog::Rejected);
+}
+
+bool CUcsMain::OnInitDialog()
+{
+    CTavorlinApp &app = TheApp();
+    setWindowTitle(Tr("User Configured Scheduler"));
+    m_pFileName->setText(app.m_strUcsFilePath.trimmed());
+    {
+        const QSignalBlocker block(m_pComments);
+        m_pComments->setPlainText(g_strUcsComments);
+    }
+    QStringList lines;
+    for (const QString &line : g_UcsScriptImage) {
+        if (line.contains(QLatin1String(ucs::kNotInTable)))
+            lines << line;
+        else if (line.contains(QLatin1String("Jump to")))
+            lines << QStringLiteral("1 ") + line.mid(line.indexOf(QLatin1Char('[')));
+        else
+            lines << ucs::ToDisplayForm(ucs::ToFileLine(line));
+    }
+    SetLines(lines);
+    RefreshScriptList();
+    m_pEnable->setChecked(app.m_bUcsEnabled != 0 && m_pScript->count() > 0);
+    m_pSave->setEnabled((app.m_wChangeMask & 1u) != 0);
+    m_pDelete->setEnabled(false);
+    g_bUcsAccepted = 0;
+    UpdateTitle();
+    if (app.m_bUcsEnabled != 0 && !TableHasFrames())
+        platform::MessageService::ShowId(63464, platform::MsgOk);
+    if ((app.m_nPendingConfigParts & 0x20u) != 0) {
+        LoadFromFile();
+        SetLines(g_UcsScriptImage);
+        RefreshScriptList();
+        m_pEnable->setChecked(app.m_bUcsEnabled != 0 && m_pScript->count() > 0);
+        m_pFileName->setText(app.m_strUcsFilePath);
+        app.m_nPendingConfigParts &= ~0x20u;
+        OnOkButton();
+        UpdateTitle();
+        return m_bClosed;
+    }
+    if (m_pScript->count() == 0) {
+        m_pEnable->setEnabled(false);
+        m_pEnable->setChecked(false);
+        app.m_bUcsEnabled = 0;
+    }
+    if (g_bUcsLoaded == 0) {
+        m_pScript->clear();
+        m_pFileName->clear();
+    }
+    return false;
+}
+
+void CUcsMain::OnOkButton()
+{
+    CTavorlinApp &app = TheApp();
+    const QStringList lines = Lines();
+    switch (ucs::CompileScript(lines)) {
+    case ucs::CompileOutcome::Failed:
+        return; // the message is shown; the dialog stays open
+    case ucs::CompileOutcome::NothingToCompile:
+        if (lines.isEmpty())
+            g_UcsScriptImage = lines;
+        m_bModified = 0;
+        Done(IDCANCEL);
+        return;
+    case ucs::CompileOutcome::Compiled:
+        break;
+    }
+    g_strUcsComments = m_pComments->toPlainText();
+    g_bUcsAccepted = 1;
+    app.m_bUcsEnabled = m_pEnable->isChecked() ? 1 : 0;
+    if (m_pSave->isEnabled())
+        app.m_wChangeMask |= 1u;
+    else
+        app.m_wChangeMask &= uint16_t(~1u);
+    app.m_bConfigSaved = 0;
+    app.m_strUcsFilePath = m_pFileName->text();
+    g_UcsScriptImage = lines;
+    g_bUcsLoaded = 1;
+    Done(IDOK);
+}
+
+void CUcsMain::OnCancel()
+{
+    m_bModified = 0;
+    Done(IDCANCEL);
+}
+
+void CUcsMain::reject()
+{
+    OnCancel();
+}
+
+void CUcsMain::closeEvent(QCloseEvent *event)
+{
+    OnOkButton();
+    if (!m_bClosed)
+        event->ignore();
+}
+
+void CUcsMain::OnEnableUcs()
+{
+    TheApp().m_bUcsSettingChanged = 1;
+    TheApp().m_bConfigSaved = 0;
+}
+
+void CUcsMain::OnDeleteCommand()
+{
+    const int row = m_pScript->currentRow();
+    if (row < 0)
+        return;
+    delete m_pScript->takeItem(row);
+    RefreshScriptList();
+    m_bModified = 1;
+    TheApp().m_wChangeMask &= uint16_t(~1u);
+    m_pSave->setEnabled(true);
+    m_pSaveAs->setEnabled(true);
+    m_pScript->setCurrentRow(row - 1);
+    m_pDelete->setEnabled(m_pScript->count() > 0);
+}
+
+bool CUcsMain::WriteFile(const QString &path, const QString &comments, const QStringList &lines)
+{
+    ClearReadOnly(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(ucs::EncodeScriptFile(comments, lines)) < 0 ||
+        !file.commit()) {
+        platform::MessageService::Show(Tr("The scheduler script \"%1\" could not be written.").arg(path),
+                                       platform::MsgOk | platform::MsgIconWarning);
+        return false;
+    }
+    return true;
+}
+
+bool CUcsMain::ReadFile(const QString &path, QString *comments, QStringList *lines)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    ucs::ScriptFileContent content;
+    QString detail;
+    switch (ucs::DecodeScriptFile(file.readAll(), &content, &detail)) {
+    case ucs::ScriptFileStatus::VersionRejected:
+        m_bValidFile = 0;
+        platform::MessageService::ShowId(63299, platform::MsgOk);
+        return false;
+    case ucs::ScriptFileStatus::Damaged:
+        platform::MessageService::Show(
+            Tr("The scheduler script \"%1\" is damaged and was not read.\n%2").arg(path, detail),
+            platform::MsgOk | platform::MsgIconWarning);
+        return false;
+    case ucs::ScriptFileStatus::Ok:
+        break;
+    }
+    m_bValidFile = 1;
+    *comments = content.comments;
+    *lines = content.displayLines;
+    return true;
+}
+
+bool CUcsMain::LoadFromFile()
+{
+    CTavorlinApp &app = TheApp();
+    const QString path = app.m_strUcsFilePath.trimmed();
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        app.m_strUcsFilePath.clear();
+        app.m_bUcsEnabled = 0;
+        return false;
+    }
+    m_pFileName->setText(path);
+    QString comments;
+    QStringList lines;
+    if (!ReadFile(path, &comments, &lines))
+        return false; // the image stays as it was
+    g_UcsScriptImage = lines;
+    m_bModified = 0;
+    m_bHasFile = 1;
+    return true;
+}
+
+bool CUcsMain::SaveToCurrentFile()
+{
+    CTavorlinApp &app = TheApp();
+    QString path = app.m_strUcsFilePath.trimmed();
+    if (path.isEmpty()) {
+        FileRequest req = UcsRequest(false, 63777,
+                                     app.m_strConfigName.isEmpty() ? QString()
+                                                                   : app.m_strConfigName + QStringLiteral(".ucs"));
+        FileAnswer answer;
+        if (!ChooseFile(req, &answer))
+            return false;
+        path = answer.strPathName;
+        app.m_strLastFolder = CTavorlinAppCore::GetFolderOfPath(path);
+        app.m_strUcsFilePath = path;
+        if (app.m_strConfigName.isEmpty()) {
+            QString base = answer.strFileName;
+            if (base.toUpper().endsWith(QLatin1String(".UCS")))
+                base.chop(4);
+            app.m_strConfigName = base;
+        }
+        if (!HasUcsExtension(path)) {
+            platform::MessageService::ShowId(63469, platform::MsgOk);
+            return false;
+        }
+    }
+    return WriteFile(path, g_strUcsComments, g_UcsScriptImage);
+}
+
+void CUcsMain::OnNew()
+{
+    if (m_bModified != 0) {
+        const int answer = platform::MessageService::ShowId(63468, platform::MsgYesNoCancel);
+        if (answer == platform::AnswerCancel)
+            return;
+        if (answer == platform::AnswerYes)
+            OnSave();
+    }
+    m_pScript->clear();
+    {
+        const QSignalBlocker block(m_pComments);
+        m_pComments->clear();
+    }
+    m_pFileName->clear();
+    m_pSave->setEnabled(false);
+    m_pDelete->setEnabled(false);
+    m_bModified = 0;
+    m_bHasFile = 0;
+    UpdateTitle();
+    TheApp().m_wChangeMask |= 1u;
+    TheApp().m_bConfigSaved = 0;
+}
+
+void CUcsMain::OnOpen()
+{
+    CTavorlinApp &app = TheApp();
+    if (m_bModified != 0 && m_pScript->count() > 0) {
+        if (platform::MessageService::ShowId(63468, platform::MsgYesNo) == platform::AnswerYes)
+            OnSave();
+    }
+    FileAnswer answer;
+    if (!ChooseFile(UcsRequest(true, 63783, QStringLiteral("*.ucs")), &answer))
+        return;
+    if (!HasUcsExtension(answer.strPathName)) {
+        platform::MessageService::Show(Tr("The file you have selected is not a valid UCS file."), platform::MsgOk);
+        return;
+    }
+    QString comments;
+    QStringList lines;
+    if (!ReadFile(answer.strPathName, &comments, &lines)) {
+        if (!QFileInfo(answer.strPathName).isFile())
+            platform::MessageService::Show(Tr("The scheduler script \"%1\" could not be opened.").arg(answer.strPathName),
+                                           platform::MsgOk | platform::MsgIconWarning);
+        return; // the script in the dialog stays as it was
+    }
+    {
+        const QSignalBlocker block(m_pComments);
+        m_pComments->setPlainText(comments);
+    }
+    SetLines(lines);
+    m_bModified = 0;
+    m_bHasFile = 1;
+    m_pFileName->setText(answer.strPathName);
+    app.m_strLastFolder = CTavorlinAppCore::GetFolderOfPath(answer.strPathName);
+    RefreshScriptList();
+    m_pSave->setEnabled(false);
+    m_pSaveAs->setEnabled(true);
+    UpdateTitle();
+}
+
+void CUcsMain::OnSave()
+{
+    if (m_pFileName->text().isEmpty()) {
+        m_bHasFile = 0;
+        OnSaveAs();
+        return;
+    }
+    m_bHasFile = 1;
+    if (!WriteFile(m_pFileName->text(), m_pComments->toPlainText(), Lines()))
+        return;
+    UpdateTitle();
+    m_pSave->setEnabled(false);
+    TheApp().m_wChangeMask &= uint16_t(~1u);
+    m_bModified = 0;
+    g_bUcsLoaded = 1;
+}
+
+void CUcsMain::OnSaveAs()
+{
+    FileAnswer answer;
+    if (!ChooseFile(UcsRequest(false, 63772, QStringLiteral("*.ucs")), &answer)) {
+        g_bUcsLoaded = 1;
+        UpdateTitle();
+        return;
+    }
+    if (!HasUcsExtension(answer.strPathName)) {
+        platform::MessageService::ShowId(63469, platform::MsgOk);
+        return;
+    }
+    if (!WriteFile(answer.strPathName, m_pComments->toPlainText(), Lines()))
+        return;
+    m_bModified = 0;
+    m_pFileName->setText(answer.strPathName);
+    m_pSave->setEnabled(false);
+    UpdateTitle();
+    TheApp().m_strLastFolder = CTavorlinAppCore::GetFolderOfPath(answer.strPathName);
+    m_bHasFile = 1;
+    g_bUcsLoaded = 1;
+}
+
+CUcsMain &UcsMainDialog()
+{
+    std::unique_ptr<CUcsMain> &dlg = TheDialog();
+    if (!dlg)
+        dlg = std::make_unique<CUcsMain>(); // no parent: it outlives the main window
+    return *dlg;
+}
+
+void RegisterUcsMainDialog()
+{
+    SetDialogRunner(AppDialog::UcsMain, [] { return UcsMainDialog().RunModal(); });
+}

@@ -1,0 +1,193 @@
+#include "automation/UcsScript.h"
+
+#include "framework/OzmGlobalsMgr.h"
+#include "platform/Archive.h"
+#include "platform/ProgramGlobals.h"
+#include "transmit/TftFrameNode.h"
+
+#include <cstdio>
+
+QStringList g_UcsScriptImage;
+QString g_strUcsComments;
+uint32_t g_bUcsAccepted = 0;
+uint32_t g_bUcsLoaded = 0;
+
+namespace {
+void ResetUcsScriptGlobals()
+{
+    g_UcsScriptImage.clear();
+    g_strUcsComments.clear();
+    g_bUcsAccepted = 0;
+    g_bUcsLoaded = 0;
+}
+const bool s_reg = platform::RegisterGlobalsReset(&ResetUcsScriptGlobals);
+
+const QString kVersion = QStringLiteral("ver2.1.1");
+
+// The text between the first occurrence of from and the last occurrence of to after it (to empty: the end).
+QString Between(const QString &s, const QString &from, qsizetype end)
+{
+    const qsizetype a = s.indexOf(from);
+    if (a < 0)
+        return QString();
+    const qsizetype start = a + from.size();
+    return end > start ? s.mid(start, end - start) : QString();
+}
+
+int LeadingInt(const QString &text)
+{
+    const QByteArray b = text.toLatin1();
+    int v = 0;
+    return std::sscanf(b.constData(), "%d", &v) == 1 ? v : 0;
+}
+
+} // namespace
+
+namespace ucs {
+
+TftFrameNode *TableRow(int line)
+{
+    int position = 0;
+    for (TftFrameNode *n = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead; n != nullptr && n->pNext != nullptr;
+         n = n->pNext) {
+        if (++position == line)
+            return n;
+    }
+    return nullptr;
+}
+
+QString LabelOf(const QString &displayLine)
+{
+    const qsizetype a = displayLine.indexOf(QLatin1String(" ["));
+    return a < 0 ? QString() : displayLine.mid(a + 2, 2);
+}
+
+QString ToStoredForm(const QString &line)
+{
+    const qsizetype semi = line.indexOf(QLatin1Char(';'));
+    if (semi >= 0)
+        return line.mid(semi);
+    if (line.contains(QLatin1String("Output"))) {
+        const QString table = Between(line, QStringLiteral("[TFT #"), line.size() - 1);
+        const qsizetype comma = line.indexOf(QLatin1String(", "));
+        const qsizetype times = line.indexOf(QLatin1String(" times"), comma < 0 ? 0 : comma);
+        const int count = (comma >= 0 && times > comma) ? LeadingInt(line.mid(comma + 2, times - comma - 2)) : 0;
+        const qsizetype at = line.indexOf(QLatin1Char('@'));
+        const qsizetype lastM = line.lastIndexOf(QLatin1Char('m'));
+        const int interval = (at >= 0 && lastM > at) ? LeadingInt(line.mid(at + 1, lastM - at - 1)) : 0;
+        return QStringLiteral("output frame") + table + QStringLiteral(" r%1 x%2").arg(count).arg(interval);
+    }
+    if (line.contains(QLatin1String("Wait")))
+        return QStringLiteral("wait x") + Between(line, QStringLiteral("Wait "), line.size() - 2);
+    if (line.contains(QLatin1String("Jump")))
+        return QString(); // a jump's stored form is its node number, which only the compiler knows
+    if (line.contains(QLatin1String("End")))
+        return QStringLiteral("end");
+    return QString();
+}
+
+QString ToDisplayForm(const QString &stored)
+{
+    if (stored.contains(QLatin1Char(';')))
+        return QStringLiteral("1 ") + stored;
+    if (stored.contains(QLatin1String("frame"))) {
+        const qsizetype out = stored.indexOf(QLatin1String("output frame"));
+        const QString prefix = stored.left(qMax<qsizetype>(0, stored.indexOf(QLatin1String("output"))));
+        const qsizetype r = stored.indexOf(QLatin1String(" r"), out < 0 ? 0 : out);
+        const qsizetype x = stored.indexOf(QLatin1String(" x"), r < 0 ? 0 : r);
+        const QString k = (out >= 0 && r > out) ? stored.mid(out + 12, r - out - 12) : QString();
+        const QString count = (r >= 0 && x > r) ? stored.mid(r + 2, x - r - 2) : QString();
+        const QString interval = x >= 0 ? stored.mid(x + 2) : QString();
+        for (TftFrameNode *n = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead;
+             n != nullptr && n->pNext != nullptr; n = n->pNext) {
+            if (QString::number(n->nLineNo) == k) {
+                return QStringLiteral("1 ") + prefix + QStringLiteral("Output Frame  ") + n->strFrameAcronym +
+                       QStringLiteral("(0x") + n->strFrameId + QStringLiteral("), ") + count +
+                       QStringLiteral(" times @") + interval + QStringLiteral("ms interval [TFT #") + k +
+                       QStringLiteral("]");
+            }
+        }
+        return QStringLiteral("1 ") + prefix + QStringLiteral("Output Frame  ") + k + QStringLiteral(" ") + count +
+               QStringLiteral(" times @") + interval + QStringLiteral("ms interval [") + QLatin1String(kNotInTable) +
+               QStringLiteral("]");
+    }
+    if (stored.contains(QLatin1String("jump")))
+        return QStringLiteral("1 ") + stored;
+    if (stored.contains(QLatin1String("wait"))) {
+        const qsizetype w = stored.indexOf(QLatin1String("wait"));
+        const qsizetype x = stored.indexOf(QLatin1String(" x"));
+        return QStringLiteral("1 ") + stored.left(w) + QStringLiteral("Wait ") +
+               (x >= 0 ? stored.mid(x + 2) : QString()) + QStringLiteral("ms");
+    }
+    if (stored.contains(QLatin1String("end"))) {
+        const qsizetype e = stored.indexOf(QLatin1String("end"));
+        return QStringLiteral("1 ") + stored.left(e) + QStringLiteral("End");
+    }
+    return QStringLiteral("1 ") + stored;
+}
+
+QString ToFileLine(const QString &line)
+{
+    if (line.contains(QLatin1String("Jump to"))) {
+        const qsizetype b = line.indexOf(QLatin1Char('['));
+        return b < 0 ? line : line.mid(b);
+    }
+    return QStringLiteral("[") + LabelOf(line) + QStringLiteral("] ") + ToStoredForm(line);
+}
+
+QString FromFileLine(const QString &fileLine)
+{
+    if (fileLine.contains(QLatin1String("Jump to")))
+        return QStringLiteral("1 ") + fileLine;
+    return ToDisplayForm(fileLine);
+}
+
+QStringList Renumber(const QStringList &lines)
+{
+    QStringList out;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const qsizetype a = lines[i].indexOf(QLatin1String(" ["));
+        out << QString::number(i + 1) + (a < 0 ? QStringLiteral(" ") + lines[i] : lines[i].mid(a));
+    }
+    return out;
+}
+
+QByteArray EncodeScriptFile(const QString &comments, const QStringList &displayLines)
+{
+    platform::ArchiveWriter ar;
+    ar.WriteString(kVersion);
+    ar.WriteString(comments);
+    ar.WriteU32(uint32_t(displayLines.size()));
+    for (const QString &line : displayLines)
+        ar.WriteString(ToFileLine(line));
+    return ar.Take();
+}
+
+ScriptFileStatus DecodeScriptFile(const QByteArray &bytes, ScriptFileContent *content, QString *detail)
+{
+    platform::ArchiveReader ar(bytes);
+    ScriptFileContent read;
+    try {
+        if (ar.ReadString() != kVersion)
+            return ScriptFileStatus::VersionRejected;
+        read.comments = ar.ReadString();
+        const uint32_t count = ar.ReadU32();
+        // Every line takes at least its one length byte.
+        if (qint64(count) > qint64(bytes.size()) - ar.Position()) {
+            if (detail)
+                *detail = QStringLiteral("The file holds %1 lines but ends after %2 bytes.").arg(count).arg(bytes.size());
+            return ScriptFileStatus::Damaged;
+        }
+        for (uint32_t i = 0; i < count; ++i)
+            read.displayLines << FromFileLine(ar.ReadString());
+    } catch (const platform::ArchiveException &e) {
+        if (detail)
+            *detail = e.message();
+        return ScriptFileStatus::Damaged;
+    }
+    if (content)
+        *content = std::move(read);
+    return ScriptFileStatus::Ok;
+}
+
+} // namespace ucs

@@ -1,0 +1,936 @@
+// LDFParser::Parse: reads a LIN description file section by section (header, Nodes, Signals, Diagnostic_signals,
+// Frames and the optional frame sections, Node_attributes, Schedule_tables, Signal_encoding_types,
+// Signal_representation), checks what the sections say and collects the problems in the program-wide lists.
+#include "lin/LdfParser.h"
+
+#include "platform/CLocaleNumbers.h"
+#include "platform/MessageService.h"
+#include "platform/ProgramGlobals.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <cmath>
+
+QStringList g_LdfErrorDescriptions;
+QStringList g_LdfErrorTypes;
+int g_bLdfWarnings = 0;
+int g_bLdfErrors = 0;
+QString g_strLdfPath;
+uint8_t g_bLdfJ2602 = 0;
+float g_fLdfProtocolVersion = -1.0f;
+uint8_t g_bLdfQuiet = 0;
+
+namespace {
+
+void ResetLdfGlobals()
+{
+    g_LdfErrorDescriptions.clear();
+    g_LdfErrorTypes.clear();
+    g_bLdfWarnings = g_bLdfErrors = 0;
+    g_strLdfPath.clear();
+    g_bLdfJ2602 = 0;
+    g_fLdfProtocolVersion = -1.0f;
+    g_bLdfQuiet = 0;
+}
+const bool s_reg = platform::RegisterGlobalsReset(&ResetLdfGlobals);
+
+void Warn(const QString &text, bool setFlag = true)
+{
+    g_LdfErrorDescriptions << text;
+    g_LdfErrorTypes << QStringLiteral("Warning");
+    if (setFlag)
+        g_bLdfWarnings = 1;
+}
+
+// A value as the file writes it: hexadecimal when its lower-case text holds "x" (the digits after it), else
+// decimal with an optional fraction.
+double Number(const QString &raw, bool *fraction = nullptr)
+{
+    const QString t = raw.trimmed().toLower();
+    if (fraction)
+        *fraction = false;
+    const qsizetype x = t.indexOf(QLatin1Char('x'));
+    if (x >= 0) {
+        uint32_t v = 0;
+        for (QChar c : QStringView(t).mid(x + 1)) {
+            const int d = c.isDigit() ? c.unicode() - '0' : (c >= u'a' && c <= u'f') ? c.unicode() - 'a' + 10 : -1;
+            if (d < 0)
+                break;
+            v = v * 16 + uint32_t(d);
+        }
+        return double(v);
+    }
+    if (fraction)
+        *fraction = t.contains(QLatin1Char('.'));
+    return platform::AtoF(t);
+}
+
+uint32_t Integer(const QString &raw, bool *fraction = nullptr)
+{
+    const double v = Number(raw, fraction);
+    return v <= 0 ? 0u : v >= 4294967295.0 ? 0xFFFFFFFFu : uint32_t(v);
+}
+
+// One item of a section body: "head;" or "head { body }" (a block may be followed by more text up to ";").
+struct Item {
+    QString head;
+    QString body;
+    QString tail; // text between a block's "}" and its ";" (schedule commands)
+    bool block = false;
+};
+
+// Splits a body into items at ";" and at closing braces of depth 0; quoted texts are skipped whole.
+// False when the braces do not match.
+bool SplitItems(const QString &text, QVector<Item> *items, bool blockNeedsSemicolon = false)
+{
+    Item cur;
+    QString acc;
+    int depth = 0;
+    bool inQuote = false;
+    qsizetype blockStart = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'"') {
+            inQuote = !inQuote;
+        } else if (!inQuote && c == u'{') {
+            if (depth == 0 && !cur.block) {
+                cur.head = acc.trimmed();
+                acc.clear();
+                blockStart = i + 1;
+                ++depth;
+                continue;
+            }
+            ++depth;
+        } else if (!inQuote && c == u'}') {
+            if (depth == 0)
+                return false;
+            if (--depth == 0 && blockStart >= 0) {
+                cur.body = text.mid(blockStart, i - blockStart);
+                cur.block = true;
+                blockStart = -1;
+                if (!blockNeedsSemicolon) {
+                    items->append(cur);
+                    cur = Item();
+                    acc.clear();
+                    // A ";" right after the block belongs to it.
+                    qsizetype j = i + 1;
+                    while (j < text.size() && text[j].isSpace())
+                        ++j;
+                    if (j < text.size() && text[j] == u';')
+                        i = j;
+                }
+                continue;
+            }
+        } else if (!inQuote && c == u';' && depth == 0) {
+            if (cur.block)
+                cur.tail = acc.trimmed();
+            else
+                cur.head = acc.trimmed();
+            if (!cur.head.isEmpty() || cur.block)
+                items->append(cur);
+            cur = Item();
+            acc.clear();
+            continue;
+        }
+        if (depth == 0 || blockStart < 0)
+            acc += c;
+    }
+    if (depth != 0)
+        return false;
+    if (cur.block) {
+        cur.tail = acc.trimmed();
+        items->append(cur);
+    } else if (!acc.trimmed().isEmpty()) {
+        cur.head = acc.trimmed();
+        items->append(cur);
+    }
+    return true;
+}
+
+// The ";"-ended statements of a body whose braces never hold a ";" (signal lists, byte arrays).
+QVector<Item> Statements(const QString &body)
+{
+    QVector<Item> out;
+    for (const QString &part : body.split(QLatin1Char(';'))) {
+        if (!part.trimmed().isEmpty()) {
+            Item it;
+            it.head = part.trimmed();
+            out << it;
+        }
+    }
+    return out;
+}
+
+QStringList Words(const QString &text, const char *separators)
+{
+    QString pattern = QStringLiteral("[\\s");
+    for (const char *s = separators; *s; ++s) {
+        pattern += QLatin1Char('\\');
+        pattern += QLatin1Char(*s);
+    }
+    pattern += QLatin1Char(']');
+    return text.split(QRegularExpression(pattern), Qt::SkipEmptyParts);
+}
+
+// The body of the first section whose heading word stands at or after from, with the end of the section.
+enum class Found { Yes, Missing, BadBraces };
+Found Section(const QString &text, const char *word, qsizetype from, QString *body, qsizetype *end,
+              qsizetype *headingAt = nullptr)
+{
+    const QRegularExpression re(QStringLiteral("\\b%1\\b").arg(QLatin1String(word)));
+    const QRegularExpressionMatch m = re.match(text, from);
+    if (!m.hasMatch())
+        return Found::Missing;
+    if (headingAt)
+        *headingAt = m.capturedStart();
+    qsizetype i = m.capturedEnd();
+    while (i < text.size() && text[i].isSpace())
+        ++i;
+    if (i >= text.size() || text[i] != u'{')
+        return Found::BadBraces;
+    int depth = 0;
+    bool inQuote = false;
+    for (qsizetype k = i; k < text.size(); ++k) {
+        const QChar c = text[k];
+        if (c == u'"')
+            inQuote = !inQuote;
+        else if (!inQuote && c == u'{')
+            ++depth;
+        else if (!inQuote && c == u'}' && --depth == 0) {
+            *body = text.mid(i + 1, k - i - 1);
+            *end = k + 1;
+            return Found::Yes;
+        }
+    }
+    *body = text.mid(i + 1); // what there is, for naming the item the braces went wrong in
+    return Found::BadBraces;
+}
+
+// The file's text without comments ("//" to the line end, "/*" to "*/"); quoted texts are kept.
+QString StripComments(const QString &in)
+{
+    QString out;
+    out.reserve(in.size());
+    bool inQuote = false;
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        const QChar c = in[i];
+        if (c == u'"')
+            inQuote = !inQuote;
+        if (!inQuote && c == u'/' && i + 1 < in.size() && in[i + 1] == u'/') {
+            while (i < in.size() && in[i] != u'\n')
+                ++i;
+            out += u'\n';
+            continue;
+        }
+        if (!inQuote && c == u'/' && i + 1 < in.size() && in[i + 1] == u'*') {
+            const qsizetype close = in.indexOf(QLatin1String("*/"), i + 2);
+            i = close < 0 ? in.size() : close + 1;
+            out += u' ';
+            continue;
+        }
+        if (c == u'\n')
+            inQuote = false; // a quote never spans lines
+        out += c;
+    }
+    return out;
+}
+
+QString Unquote(const QString &v)
+{
+    const QString t = v.trimmed();
+    const qsizetype a = t.indexOf(QLatin1Char('"'));
+    if (a < 0)
+        return t;
+    const qsizetype b = t.indexOf(QLatin1Char('"'), a + 1);
+    return t.mid(a + 1, b < 0 ? -1 : b - a - 1);
+}
+
+QString ValueAfterEquals(const QString &statement)
+{
+    const qsizetype eq = statement.indexOf(QLatin1Char('='));
+    return eq < 0 ? QString() : statement.mid(eq + 1).trimmed();
+}
+
+// The header: the description line, then protocol version, language version and speed, in this order.
+int CheckHeader(const QString &text, LdfHeader *header, qsizetype *end)
+{
+    static const char *const keys[] = {"LIN_description_file", "LIN_protocol_version", "LIN_language_version",
+                                       "LIN_speed"};
+    qsizetype pos = 0;
+    QString values[4];
+    for (int k = 0; k < 4; ++k) {
+        const QRegularExpression re(QStringLiteral("\\b%1\\b").arg(QLatin1String(keys[k])));
+        const QRegularExpressionMatch m = re.match(text, pos);
+        if (!m.hasMatch())
+            return -1;
+        const qsizetype semi = text.indexOf(QLatin1Char(';'), m.capturedEnd());
+        if (semi < 0)
+            return -1;
+        values[k] = ValueAfterEquals(text.mid(m.capturedStart(), semi - m.capturedStart()));
+        pos = semi + 1;
+    }
+    *end = pos;
+    header->protocolVersion = Unquote(values[1]);
+    if (header->protocolVersion.contains(QLatin1String("J2602"))) {
+        g_bLdfJ2602 = 1;
+    } else {
+        const double v = platform::AtoF(header->protocolVersion);
+        g_fLdfProtocolVersion = float(v);
+        if (v < 0.01 || v > 99.99)
+            Warn(QStringLiteral("\"LIN_protocol_version\" out of range"));
+    }
+    header->languageVersion = Unquote(values[2]);
+    const bool langJ2602 = header->languageVersion.startsWith(QLatin1String("J2602"));
+    if (langJ2602 != (g_bLdfJ2602 != 0))
+        Warn(QStringLiteral("\"LIN_protocol_version\" and \"LIN_language_version\" are not matching"));
+    if (!langJ2602) {
+        const double v = platform::AtoF(header->languageVersion);
+        if (v < 0.01 || v > 99.99)
+            Warn(QStringLiteral("\"LIN_language_version\" is out of range"));
+    }
+    QString speed = values[3].toLower();
+    const qsizetype cut = speed.indexOf(QRegularExpression(QStringLiteral("[k; ]")));
+    if (cut >= 0 && !speed.contains(QLatin1Char('x')))
+        speed = speed.left(cut);
+    header->speed = Number(speed);
+    if (header->speed < 1.0 || header->speed > 20.0)
+        return -4;
+    return 0;
+}
+
+struct Abort {
+    QString message;
+};
+
+} // namespace
+
+bool LDFParser::Parse(const QString &path)
+{
+    g_LdfErrorDescriptions.clear();
+    g_LdfErrorTypes.clear();
+    g_bLdfWarnings = g_bLdfErrors = 0;
+    g_strLdfPath = path;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        platform::MessageService::Show(QStringLiteral("LDF File Not Found"), platform::MsgOk);
+        return false;
+    }
+    // LIN description files are plain 8-bit text.
+    const QString text = StripComments(QString::fromLatin1(file.readAll()));
+    g_bLdfJ2602 = 0;
+    g_fLdfProtocolVersion = -1.0f;
+    Clear();
+
+    auto fail = [](const QString &message) {
+        g_LdfErrorDescriptions << message;
+        g_LdfErrorTypes << QStringLiteral("Error");
+        g_bLdfErrors = 1;
+        return false;
+    };
+
+    // Header.
+    qsizetype pos = 0;
+    switch (CheckHeader(text, &header, &pos)) {
+    case -4: return fail(QStringLiteral("Parsing aborted due to LIN Speed out of the Range (1.00 - 20.00)"));
+    case -1: return fail(QStringLiteral("Parsing aborted since \"LIN_Header\" details not in a valid Format"));
+    default: break;
+    }
+
+    QString body;
+    qsizetype end = 0;
+    QVector<Item> items;
+
+    // Nodes.
+    {
+        qsizetype at = 0;
+        const Found f = Section(text, "Nodes", pos, &body, &end, &at);
+        const QRegularExpressionMatch sig = QRegularExpression(QStringLiteral("\\bSignals\\b")).match(text, pos);
+        if (f == Found::Missing || (sig.hasMatch() && sig.capturedStart() < at))
+            return fail(QStringLiteral("Parsing aborted due to missing \"Nodes\" section"));
+        if (f == Found::BadBraces || !SplitItems(body, &items))
+            return fail(QStringLiteral("Parsing aborted since \"Nodes\" section is not in a valid format"));
+        bool master = false, slaves = false;
+        uint32_t next = 1;
+        auto addNode = [&](const QString &name) {
+            if (name.isEmpty() || nodeIndex.contains(name))
+                return;
+            nodeIndex.insert(name, next);
+            LdfNodeRecord r;
+            r.name = name.left(259);
+            r.index = uint16_t(next);
+            nodes.insert(name, r);
+            ++next;
+        };
+        for (const Item &it : items) {
+            const qsizetype colon = it.head.indexOf(QLatin1Char(':'));
+            if (colon < 0)
+                continue;
+            const QString key = it.head.left(colon).trimmed();
+            const QString rest = it.head.mid(colon + 1);
+            if (key == QLatin1String("Master")) {
+                const QStringList parts = rest.split(QLatin1Char(','));
+                masterNode = parts.value(0).trimmed();
+                timeBaseMs = Number(parts.value(1).remove(QRegularExpression(QStringLiteral("[a-zA-Z]"))));
+                jitterMs = Number(parts.value(2).remove(QRegularExpression(QStringLiteral("[a-zA-Z]"))));
+                addNode(masterNode);
+                master = true;
+            } else if (key == QLatin1String("Slaves")) {
+                for (const QString &n : Words(rest, ",;:"))
+                    addNode(n);
+                slaves = true;
+            }
+        }
+        if (!master || !slaves)
+            return fail(QStringLiteral("Parsing aborted since \"Nodes\" section is not in a valid format"));
+        pos = end;
+    }
+
+    // Signals.
+    {
+        items.clear();
+        const Found f = Section(text, "Signals", pos, &body, &end);
+        if (f == Found::Missing)
+            return fail(QStringLiteral("Parsing aborted due to missing \"Signals\" tag"));
+        if (f == Found::BadBraces)
+            return fail(QStringLiteral("Parsing aborted since brace Mismatch in \"Signals\" section"));
+        items = Statements(body);
+        for (const Item &it : items) {
+            const qsizetype colon = it.head.indexOf(QLatin1Char(':'));
+            if (colon <= 0)
+                continue;
+            LdfSignalRecord s;
+            s.name = it.head.left(colon).trimmed().left(259);
+            QString rest = it.head.mid(colon + 1);
+            bool frac = false;
+            const QString lenText = rest.section(QLatin1Char(','), 0, 0);
+            s.length = uint16_t(Integer(lenText, &frac));
+            if (frac)
+                Warn(QStringLiteral("Byte Array Signal Length shall be an \"Integer\" Value for Signal - ") + s.name);
+            rest = rest.section(QLatin1Char(','), 1);
+            QString publisherAndSubs;
+            if (rest.trimmed().startsWith(QLatin1Char('{'))) {
+                const qsizetype close = rest.indexOf(QLatin1Char('}'));
+                const QStringList elements = Words(rest.mid(rest.indexOf(QLatin1Char('{')) + 1,
+                                                            close < 0 ? -1 : close - rest.indexOf(QLatin1Char('{')) - 1),
+                                                   ",");
+                for (int e = 0; e < elements.size(); ++e) {
+                    bool f2 = false;
+                    s.initialValues << uint16_t(Integer(elements[e], &f2));
+                    if (e + 1 < elements.size()) {
+                        if (f2)
+                            Warn(QStringLiteral("init_value shall be an \"Integer\" value for Signal - ") + s.name);
+                        if (s.length % 8 != 0)
+                            Warn(QStringLiteral("Byte Array Signal Length needs to be a mutiple of 8 for signal - ") +
+                                 s.name);
+                    }
+                }
+                publisherAndSubs = close < 0 ? QString() : rest.mid(close + 1);
+            } else {
+                bool f2 = false;
+                s.initialValues << uint16_t(Integer(rest.section(QLatin1Char(','), 0, 0), &f2));
+                if (f2)
+                    Warn(QStringLiteral("init_value shall be an \"Integer\" value for signal - ") + s.name);
+                if (s.length < 1 || s.length > 16)
+                    Warn(QStringLiteral("Scalar Signal Length out of Range (1 - 16) for signal - ") + s.name);
+                publisherAndSubs = rest.section(QLatin1Char(','), 1);
+            }
+            const QStringList names = Words(publisherAndSubs, ",");
+            if (!names.isEmpty())
+                s.publisher = nodeIndex.value(names.first(), 0);
+            for (int n = 1; n < names.size(); ++n) {
+                if (nodeIndex.contains(names[n]))
+                    s.subscribers << nodeIndex.value(names[n]);
+            }
+            if (!signalTable.contains(s.name))
+                signalTable.insert(s.name, s);
+        }
+        pos = end;
+        // Diagnostic signals, when they come before the frames.
+        items.clear();
+        qsizetype at = 0;
+        const QRegularExpressionMatch frames = QRegularExpression(QStringLiteral("\\bFrames\\b")).match(text, pos);
+        if (!frames.hasMatch())
+            return fail(QStringLiteral("Parsing aborted due to missing \"Frames\" tag"));
+        if (Section(text, "Diagnostic_signals", pos, &body, &end, &at) == Found::Yes &&
+            at < frames.capturedStart()) {
+            items = Statements(body);
+            for (const Item &it : items) {
+                const qsizetype colon = it.head.indexOf(QLatin1Char(':'));
+                if (colon <= 0)
+                    continue;
+                LdfDiagSignal d;
+                d.name = it.head.left(colon).trimmed();
+                const QStringList parts = Words(it.head.mid(colon + 1).remove(QLatin1Char('{')).remove(QLatin1Char('}')), ",");
+                d.length = uint16_t(Integer(parts.value(0)));
+                for (int p = 1; p < parts.size(); ++p)
+                    d.initialValues << uint16_t(Integer(parts[p]));
+                if (!diagnosticSignals.contains(d.name))
+                    diagnosticSignals.insert(d.name, d);
+                LdfSignalRecord s;
+                s.name = d.name;
+                s.length = d.length;
+                s.publisher = 1;
+                if (!signalTable.contains(s.name))
+                    signalTable.insert(s.name, s);
+            }
+            pos = end;
+        }
+    }
+
+    // Frames.
+    {
+        qsizetype framesAt = 0;
+        QString framesBody;
+        const Found f = Section(text, "Frames", pos, &framesBody, &end, &framesAt);
+        if (f == Found::Missing)
+            return fail(QStringLiteral("Parsing aborted due to missing \"Frames\" tag"));
+        QString dyn;
+        qsizetype dynEnd = 0;
+        if (Section(text, "dynamic_frames", pos, &dyn, &dynEnd) == Found::Yes && dynEnd <= framesAt) {
+            for (const QString &w : Words(dyn, ",;"))
+                dynamicFrameIds << uint16_t(Integer(w));
+        }
+        items.clear();
+        if (f == Found::BadBraces || !SplitItems(framesBody, &items)) {
+            // Name the frame whose block the braces went wrong in: the last frame heading of the section.
+            QString name;
+            QRegularExpressionMatchIterator heads =
+                QRegularExpression(QStringLiteral("(\\w+)\\s*:[^{};]*\\{")).globalMatch(framesBody);
+            while (heads.hasNext())
+                name = heads.next().captured(1);
+            return fail(QStringLiteral("Parsing aborted since brace mismatch in the \"Frames\" section for Frame - ") +
+                        name);
+        }
+        QSet<uint16_t> used;
+        for (const Item &it : items) {
+            if (!it.block)
+                continue;
+            LdfFrame fr;
+            const qsizetype colon = it.head.indexOf(QLatin1Char(':'));
+            fr.name = (colon < 0 ? it.head : it.head.left(colon)).trimmed();
+            const QStringList parts = it.head.mid(colon + 1).split(QLatin1Char(','));
+            bool frac = false;
+            fr.id = uint16_t(Integer(parts.value(0), &frac));
+            if (frac)
+                Warn(QStringLiteral("Frame Id shall be an \"Integer\" value for frame - ") + fr.name);
+            if (fr.id > 59 && fr.id != 62)
+                Warn(QStringLiteral("Frame Id out of Range [ (0-59) or 62 ] for frame - ") + fr.name);
+            if (used.contains(fr.id) && !dynamicFrameIds.contains(fr.id))
+                Warn(QStringLiteral("Frame Id not a Dynamic Frame - ") + fr.name);
+            fr.publisher = parts.value(1).trimmed();
+            if (!nodeIndex.contains(fr.publisher))
+                return fail(QStringLiteral("Parsing aborted since Frame definition not in a valid Format for Frame -  ") +
+                            fr.name);
+            if (parts.size() > 2 && !parts[2].trimmed().isEmpty())
+                fr.length = uint16_t(Integer(parts[2]));
+            else
+                fr.length = fr.id <= 31 ? 2 : fr.id <= 47 ? 4 : 8;
+            QVector<Item> sigs;
+            if (it.body.contains(QLatin1Char('{')) || !SplitItems(it.body, &sigs))
+                return fail(QStringLiteral("Parsing aborted since brace mismatch in the \"Frames\" section for Frame - ") +
+                            fr.name);
+            for (const Item &s : sigs) {
+                const QString name = s.head.section(QLatin1Char(','), 0, 0).trimmed();
+                bool f2 = false;
+                const uint32_t offset = Integer(s.head.section(QLatin1Char(','), 1), &f2);
+                if (f2)
+                    Warn(QStringLiteral("Signal Offset shall be an \"Integer\" value for Signal - ") + name);
+                if (offset > uint32_t(8 * fr.length) - 1)
+                    Warn(QStringLiteral("Signal Offset out of Range [ 1 - ( 8*Frame_size -  1 ) ] for Signal - ") + name);
+                if (!fr.signalOffsets.contains(name))
+                    fr.signalOffsets.insert(name, uint16_t(offset));
+            }
+            // Frames longer than the eight bytes the data buffers hold are cut to them.
+            const int size = qMin<int>(fr.length, 8);
+            fr.initialData = QByteArray(size, '\0');
+            for (auto o = fr.signalOffsets.cbegin(); o != fr.signalOffsets.cend(); ++o) {
+                const LdfSignalRecord *s = SignalByName(o.key());
+                if (s == nullptr || s->initialValues.isEmpty())
+                    continue;
+                const int length = qMin<int>(s->length, 8 * size - o.value());
+                if (length > 0)
+                    SetBitField(reinterpret_cast<uint8_t *>(fr.initialData.data()), o.value(), length,
+                                s->initialValues.first());
+            }
+            used.insert(fr.id);
+            auto place = std::lower_bound(frames.begin(), frames.end(), fr.name,
+                                          [](const LdfFrame &a, const QString &n) { return a.name < n; });
+            if (place == frames.end() || place->name != fr.name)
+                frames.insert(place, fr);
+        }
+        pos = end;
+        const qsizetype afterFrames = end;
+
+        QString part;
+        qsizetype partEnd = 0;
+        items.clear();
+        if (Section(text, "Sporadic_frames", afterFrames, &part, &partEnd) == Found::Yes && SplitItems(part, &items)) {
+            for (const Item &it : items) {
+                const qsizetype colon = it.head.indexOf(QLatin1Char(':'));
+                if (colon <= 0)
+                    continue;
+                LdfSporadicFrame s;
+                s.name = it.head.left(colon).trimmed();
+                s.frames = Words(it.head.mid(colon + 1), ",:;");
+                sporadicFrames << s;
+            }
+            pos = qMax(pos, partEnd);
+        }
+        items.clear();
+        if (Section(text, "Event_triggered_frames", afterFrames, &part, &partEnd) == Found::Yes &&
+            SplitItems(part, &items)) {
+            for (const Item &it : items) {
+                const qsizetype colon = it.head.indexOf(QLatin1Char(':'));
+                if (colon <= 0)
+                    continue;
+                LdfEventTriggeredFrame e;
+                e.name = it.head.left(colon).trimmed();
+                QStringList words = Words(it.head.mid(colon + 1), ",:;");
+                // A collision-resolving schedule table may stand before the identifier.
+                if (!words.isEmpty() && !words.first().at(0).isDigit())
+                    words.removeFirst();
+                bool frac = false;
+                e.id = uint16_t(Integer(words.value(0), &frac));
+                if (frac)
+                    Warn(QStringLiteral("Event Triggered frame id shall be an \"Integer\" value"));
+                if (e.id > 59)
+                    Warn(QStringLiteral("Frame Id of Event Triggered Frame out of Range ( 0 - 59 ) for Frame - ") + e.name);
+                e.frames = words.mid(1);
+                eventTriggeredFrames << e;
+            }
+            pos = qMax(pos, partEnd);
+        }
+        items.clear();
+        if (Section(text, "Diagnostic_frames", afterFrames, &part, &partEnd) == Found::Yes &&
+            SplitItems(part, &items)) {
+            for (const Item &it : items) {
+                if (!it.block)
+                    continue;
+                LdfDiagnosticFrame d;
+                const qsizetype colon = it.head.indexOf(QLatin1Char(':'));
+                d.name = (colon < 0 ? it.head : it.head.left(colon)).trimmed();
+                d.id = uint16_t(Integer(colon < 0 ? QString() : it.head.mid(colon + 1)));
+                if ((d.name == QLatin1String("MasterReq") && d.id != 0x3C) ||
+                    (d.name == QLatin1String("SlaveResp") && d.id != 0x3D))
+                    Warn(QStringLiteral("Diagnostic Frames Definition is incorrect for - ") + d.name);
+                QVector<Item> sigs;
+                SplitItems(it.body, &sigs);
+                for (const Item &s : sigs) {
+                    const QString name = s.head.section(QLatin1Char(','), 0, 0).trimmed();
+                    const uint16_t offset = uint16_t(Integer(s.head.section(QLatin1Char(','), 1)));
+                    d.signalOffsets.insert(name, offset);
+                    const auto diag = diagnosticSignals.constFind(name);
+                    if (diag != diagnosticSignals.cend() && diag->initialValues.size() == 1 && offset / 8 < 8)
+                        d.initialData[offset / 8] = uint8_t(diag->initialValues.first() & 0xFF);
+                }
+                diagnosticFrames << d;
+                LdfFrame fr;
+                fr.name = d.name;
+                fr.id = d.id;
+                fr.length = 8;
+                fr.signalOffsets = d.signalOffsets;
+                auto place = std::lower_bound(frames.begin(), frames.end(), fr.name,
+                                              [](const LdfFrame &a, const QString &n) { return a.name < n; });
+                if (place == frames.end() || place->name != fr.name)
+                    frames.insert(place, fr);
+            }
+            pos = qMax(pos, partEnd);
+        }
+    }
+
+    // Node attributes (a LIN 1.x file may do without).
+    {
+        items.clear();
+        const Found f = Section(text, "Node_attributes", 0, &body, &end);
+        if (f == Found::Missing) {
+            if (!(g_fLdfProtocolVersion > 0.0f && g_fLdfProtocolVersion < 2.0f))
+                return fail(QStringLiteral("Parsing aborted due to missing \"Node_attributes\" in the LDF File"));
+        } else if (f == Found::BadBraces || !SplitItems(body, &items)) {
+            return fail(QStringLiteral("Parsing aborted due to Brace mismatch in the section \"Node_attributes\""));
+        }
+        for (const Item &node : items) {
+            if (!node.block)
+                continue;
+            const QString name = node.head.trimmed();
+            LdfNodeRecord rec = nodes.value(name);
+            if (rec.name.isEmpty())
+                rec.name = name;
+            LdfNodeAttributes attr;
+            QVector<Item> lines;
+            if (!SplitItems(node.body, &lines))
+                return fail(QStringLiteral("Parsing aborted due to Brace mismatch in the section \"Node_attributes\""));
+            for (const Item &l : lines) {
+                const QString key = (l.block ? l.head : l.head.section(QLatin1Char('='), 0, 0)).trimmed();
+                const QString value = ValueAfterEquals(l.head);
+                if (key == QLatin1String("LIN_protocol")) {
+                    rec.linProtocol = Unquote(value).left(19);
+                    attr.protocolVersion = rec.linProtocol;
+                    const double v = platform::AtoF(rec.linProtocol);
+                    if (g_bLdfJ2602 == 0 && (v < 0.01 || v > 99.99))
+                        Warn(QStringLiteral("LIN Protocol Version is out of range in Node_attributes section for node - ") +
+                             name);
+                } else if (key == QLatin1String("configured_NAD")) {
+                    bool frac = false;
+                    rec.configuredNad = Integer(value, &frac);
+                    if (frac)
+                        Warn(QStringLiteral("\"configured_NAD\" shall be an \"Integer\" value in the Node_attributes "
+                                            "section for node - ") + name, false);
+                    if (rec.configuredNad < 1 || rec.configuredNad > 127)
+                        Warn(QStringLiteral("\"configured_NAD\" out of Range ( 1 - 127 ) in Node_attributes section "
+                                            "for node - ") + name);
+                } else if (key == QLatin1String("product_id")) {
+                    const QStringList ids = value.split(QLatin1Char(','));
+                    rec.supplierId = Integer(ids.value(0));
+                    rec.functionId = Integer(ids.value(1));
+                    rec.variant = Integer(ids.value(2));
+                    if (rec.supplierId > 0x7FFE)
+                        Warn(QStringLiteral("Supplier ID out of Range ( 0 - 0X7FFE ) in Node_attributes section for node - ") +
+                             name);
+                    if (rec.functionId > 0xFFFE)
+                        Warn(QStringLiteral("Function Id out of Range ( 0 - 0XFFFE ) in Node_attributes section for node - ") +
+                             name);
+                    if (rec.variant > 255)
+                        Warn(QStringLiteral("Variant value out of Range ( 0 - 255 ) in Node_attributes section for node - ") +
+                             name);
+                } else if (key == QLatin1String("response_error")) {
+                    rec.responseErrorSignal = value.section(QLatin1Char(' '), 0, 0);
+                } else if (key == QLatin1String("P2_min")) {
+                    rec.p2MinMs = Number(QString(value).remove(QRegularExpression(QStringLiteral("[a-zA-Z]"))));
+                } else if (key == QLatin1String("ST_min")) {
+                    rec.stMinMs = Number(QString(value).remove(QRegularExpression(QStringLiteral("[a-zA-Z]"))));
+                } else if (key == QLatin1String("configurable_frames") && l.block) {
+                    QVector<Item> cf;
+                    SplitItems(l.body, &cf);
+                    for (const Item &c : cf) {
+                        const QString frame = c.head.section(QLatin1Char('='), 0, 0).trimmed();
+                        bool frac = false;
+                        const uint32_t id = c.head.contains(QLatin1Char('=')) ? Integer(ValueAfterEquals(c.head), &frac) : 0;
+                        if (id > 0xFFFE || frac)
+                            Warn(QStringLiteral("In the Node Attribute section, Message Id out of Range ( 0 - 0XFFFE ) "
+                                                "for Frame - ") + frame);
+                        if (!rec.configurableFrames.contains(frame))
+                            rec.configurableFrames.insert(frame, id);
+                    }
+                }
+            }
+            attr.configuredNad = uint8_t(rec.configuredNad);
+            attr.supplierId = rec.supplierId;
+            for (auto c = rec.configurableFrames.cbegin(); c != rec.configurableFrames.cend(); ++c)
+                attr.messageIds.insert(c.key(), c.value());
+            nodes.insert(name, rec);
+            nodeAttributes.insert(name, attr);
+        }
+    }
+
+    // Schedule tables.
+    {
+        items.clear();
+        const Found f = Section(text, "Schedule_tables", 0, &body, &end);
+        if (f == Found::Missing)
+            return fail(QStringLiteral("Parsing aborted due to missing \"Schedule_tables\" Section"));
+        if (f == Found::BadBraces || !SplitItems(body, &items))
+            return fail(QStringLiteral(" Parsing aborted since brace mismatch in the section \"Schedule_tables\""));
+        for (const Item &t : items) {
+            if (!t.block)
+                continue;
+            LdfScheduleTable table;
+            table.name = t.head.trimmed();
+            QVector<Item> entries;
+            if (!SplitItems(t.body, &entries, true))
+                return fail(QStringLiteral(" Parsing aborted since brace mismatch in the section \"Schedule_tables\""));
+            for (const Item &e : entries) {
+                LdfScheduleEntry entry;
+                QString rest;
+                if (e.block) {
+                    entry.command = e.head + QStringLiteral(" {") + e.body + QStringLiteral("}");
+                    rest = e.tail;
+                } else {
+                    entry.command = e.head.section(QRegularExpression(QStringLiteral("\\s")), 0, 0);
+                    rest = e.head;
+                }
+                const qsizetype d = rest.indexOf(QLatin1String("delay"));
+                QString delay = d < 0 ? QString() : rest.mid(d + 5);
+                const qsizetype m = delay.indexOf(QLatin1Char('m'));
+                if (m >= 0)
+                    delay = delay.left(m);
+                entry.delayMs = Number(delay);
+                if (timeBaseMs > 0.0) {
+                    const double ratio = entry.delayMs / timeBaseMs;
+                    if (std::fabs(ratio - std::round(ratio)) > 1e-9)
+                        Warn(QStringLiteral("Delay needs to be exact multiple of Time_Base for Frame - ") +
+                             entry.command.section(QLatin1Char(' '), 0, 0));
+                }
+                table.entries << entry;
+            }
+            if (!table.name.isEmpty() && table.name.at(0).isLetterOrNumber())
+                scheduleTables << table;
+        }
+    }
+
+    // Signal encoding types (optional).
+    {
+        items.clear();
+        const Found f = Section(text, "Signal_encoding_types", 0, &body, &end);
+        if (f == Found::BadBraces || (f == Found::Yes && !SplitItems(body, &items)))
+            return fail(QStringLiteral("Parsing aborted since brace mismatch in the section \"Signal_encoding_types\""));
+        for (const Item &t : items) {
+            if (!t.block)
+                continue;
+            LdfEncodingType enc;
+            enc.name = t.head.trimmed();
+            struct Range {
+                uint32_t min, max;
+                double scale, offset;
+                QString unit;
+            };
+            QVector<Range> ranges;
+            QVector<Item> values;
+            SplitItems(t.body, &values);
+            for (const Item &v : values) {
+                const QString line = v.head;
+                QString quoted;
+                const qsizetype q = line.indexOf(QLatin1Char('"'));
+                if (q >= 0)
+                    quoted = Unquote(line.mid(q));
+                const QStringList parts = Words(q >= 0 ? line.left(q) : line, ",");
+                const QString key = parts.value(0);
+                if (key == QLatin1String("logical_value")) {
+                    bool frac = false;
+                    LdfLogicalValue lv;
+                    lv.value = uint16_t(Integer(parts.value(1), &frac));
+                    if (frac)
+                        Warn(QStringLiteral("signal_value shall be an \"Integer\" value for - ") + enc.name);
+                    lv.text = quoted;
+                    enc.logicalValues << lv;
+                    ++enc.logicalValueCount;
+                } else if (key == QLatin1String("physical_value")) {
+                    Range r{Integer(parts.value(1)), Integer(parts.value(2)), Number(parts.value(3)),
+                            Number(parts.value(4)), quoted};
+                    if (r.min > 65535)
+                        Warn(QStringLiteral("Min Value of Physical Value out of Range ( 0 - 65535 ) for the Encoding type - ") +
+                             enc.name);
+                    if (r.max > 65535)
+                        Warn(QStringLiteral("Max Value of Physical Value out of Range ( 0 - 65535 ) for the Encoding type - ") +
+                             enc.name);
+                    if (r.max < r.min)
+                        Warn(QStringLiteral("Max Value of Physical Value is less than Min Value for the Encoding type - ") +
+                             enc.name);
+                    ranges << r;
+                    ++enc.physicalRangeCount;
+                } else if (key == QLatin1String("bcd_value")) {
+                    enc.bcdTexts << line.mid(line.indexOf(key) + key.size()).remove(QLatin1Char(',')).trimmed();
+                } else if (key == QLatin1String("ascii_value")) {
+                    enc.asciiTexts << line.mid(line.indexOf(key) + key.size()).remove(QLatin1Char(',')).trimmed();
+                } else if (!line.trimmed().isEmpty()) {
+                    Warn(QStringLiteral("Invalid Encoding Type \"%1\" present in \"Signal_encoding_types\" Section").arg(line));
+                }
+            }
+            if (enc.logicalValues.isEmpty() && ranges.isEmpty() && enc.bcdTexts.isEmpty() && enc.asciiTexts.isEmpty())
+                continue;
+            for (const Range &r : ranges) {
+                for (uint32_t v = r.min; v <= qMin<uint32_t>(r.max, 65535); ++v) {
+                    const double p = v * r.scale + r.offset;
+                    const QString number = p == std::floor(p) ? QString::asprintf("%d ", int(p))
+                                                              : platform::CFormat("%0.4f ", p);
+                    enc.logicalValues << LdfLogicalValue{uint16_t(v), number + r.unit};
+                }
+            }
+            encodingTypes << enc;
+        }
+    }
+
+    // Signal representation (optional).
+    {
+        items.clear();
+        const Found f = Section(text, "Signal_representation", 0, &body, &end);
+        if (f == Found::BadBraces || (f == Found::Yes && !SplitItems(body, &items)))
+            return fail(QStringLiteral("Parsing aborted since brace mismatch in the section \"Signal_representation\""));
+        QSet<QString> listed;
+        for (const Item &it : items) {
+            const qsizetype colon = it.head.indexOf(QLatin1Char(':'));
+            if (colon <= 0)
+                continue;
+            LdfRepresentation r;
+            r.encodingName = it.head.left(colon).trimmed();
+            for (const QString &s : Words(it.head.mid(colon + 1), ",:;")) {
+                if (listed.contains(s))
+                    Warn(QStringLiteral("The Signal has appeared twice in the Signal Representation - ") + s);
+                if (!signalTable.contains(s))
+                    Warn(QStringLiteral("Signal present in \"Signal Representation\", but not listed in the signals "
+                                        "section - ") + s);
+                listed.insert(s);
+                r.signalNames << s;
+            }
+            representations << r;
+        }
+    }
+
+    if (frames.isEmpty() && eventTriggeredFrames.isEmpty() && diagnosticFrames.isEmpty())
+        return fail(QStringLiteral("Parsing not completed since No Frames Listed in the LDF File"));
+    InitFrameBuffers();
+    return true;
+}
+
+void LDFParser::InitFrameBuffers()
+{
+    for (LdfFrame &f : frames) {
+        std::fill(std::begin(f.data), std::end(f.data), uint8_t(0));
+        std::copy_n(f.initialData.constData(), qMin<qsizetype>(f.initialData.size(), 8), f.data);
+    }
+    uint32_t nad = 0;
+    for (const LdfNodeRecord &n : nodes) {
+        if (n.configuredNad >= 1 && n.configuredNad <= 127) {
+            nad = n.configuredNad;
+            break;
+        }
+    }
+    for (LdfDiagnosticFrame &d : diagnosticFrames) {
+        std::fill(std::begin(d.nadData), std::end(d.nadData), uint8_t(0));
+        std::fill(std::begin(d.data), std::end(d.data), uint8_t(0));
+        d.nadData[0] = d.data[0] = uint8_t(nad);
+    }
+}
+
+void LDFParser::ResetFrameData()
+{
+    for (LdfFrame &f : frames) {
+        if (f.initialData.isEmpty())
+            continue;
+        std::fill(std::begin(f.data), std::end(f.data), uint8_t(0));
+        std::copy_n(f.initialData.constData(), qMin<qsizetype>(f.initialData.size(), 8), f.data);
+    }
+    for (LdfDiagnosticFrame &d : diagnosticFrames)
+        std::copy(std::begin(d.initialData), std::end(d.initialData), d.data);
+}
+
+const LdfSignalRecord *LDFParser::SignalByName(const QString &name) const
+{
+    const auto it = signalTable.constFind(name);
+    return it == signalTable.cend() ? nullptr : &*it;
+}
+
+const LdfEncodingType *LDFParser::EncodingByName(const QString &name) const
+{
+    for (const LdfEncodingType &e : encodingTypes)
+        if (e.name == name)
+            return &e;
+    return nullptr;
+}
+
+const LdfRepresentation *LDFParser::RepresentationOfSignal(const QString &signal) const
+{
+    for (const LdfRepresentation &r : representations)
+        if (r.signalNames.contains(signal))
+            return &r;
+    return nullptr;
+}
+
+void SetBitField(uint8_t *buffer, int start, int length, uint32_t value)
+{
+    for (int i = 0; i < length; ++i) {
+        if ((value >> (i % 32)) & 1u)
+            buffer[(start + i) / 8] |= uint8_t(1u << ((start + i) % 8));
+    }
+}

@@ -1,0 +1,170 @@
+#include "automation/UcsCommandNode.h"
+#include "automation/UcsCompiler.h"
+#include "transmit/AssocFrameList.h"
+#include "UcsTestSupport.h"
+#include "../harness/TestMain.h"
+
+#include <gtest/gtest.h>
+
+using namespace ucs;
+
+namespace {
+
+QString Out(int n, const char *label, int row, int count = 1, int interval = 10)
+{
+    return QStringLiteral("%1 [%2] Output Frame  A(0x1), %3 times @%4ms interval [TFT #%5]")
+        .arg(n)
+        .arg(QLatin1String(label))
+        .arg(count)
+        .arg(interval)
+        .arg(row);
+}
+
+struct Step {
+    int row;
+    uint32_t wait;
+    bool operator==(const Step &o) const { return row == o.row && wait == o.wait; }
+};
+
+std::vector<Step> Steps(UcsCommandNode *n)
+{
+    std::vector<Step> out;
+    for (; n; n = n->pNext)
+        out.push_back({n->nTftLine, n->nWaitMs});
+    return out;
+}
+
+class UcsCompiler : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        MakeTable({{"ONE", "100"}, {"TWO", "200"}, {"PWM", "A1B2C3", "J1850 - 3H (PWM)"}, {"ASC", "300", "CAN - STD", 1, 1}});
+    }
+    void TearDown() override
+    {
+        FreeUcsSequences();
+        FreeTable();
+    }
+    QString LastText() const { return testing_support::Messages().LastText(); }
+};
+
+} // namespace
+
+TEST_F(UcsCompiler, LoopBackToTheFirstOutput)
+{
+    const QStringList s = {Out(1, "L1", 1), "2 [__] Wait 100ms", "3 [__] Jump to [L1]", "4 [__] End"};
+    ASSERT_EQ(CompileScript(s), CompileOutcome::Compiled) << LastText().toStdString();
+    const UcsRunSequences &q = UcsSequences();
+    EXPECT_EQ(Steps(q.pLeadInHead), (std::vector<Step>{{1, 0}}));
+    EXPECT_EQ(Steps(q.pLoopHead), (std::vector<Step>{{1, 100}}));
+    EXPECT_EQ(q.nLeadInCount, 1u);
+    EXPECT_EQ(q.nLoopCount, 1u);
+    EXPECT_EQ(q.pLoopHead->nRepeatCount, 1u);
+    EXPECT_EQ(q.pLoopHead->Frame.strFrameId, "100");
+}
+
+TEST_F(UcsCompiler, StraightScriptSumsWaitsAndDropsTrailingOnes)
+{
+    const QStringList s = {"1 [__] Wait 5ms", Out(2, "__", 1, 3, 20), "3 [__] Wait 10ms", "4 [__] ; note",
+                           "5 [__] Wait 15ms", Out(6, "__", 2), "7 [__] Wait 99ms", "8 [__] End"};
+    ASSERT_EQ(CompileScript(s), CompileOutcome::Compiled) << LastText().toStdString();
+    EXPECT_EQ(Steps(UcsSequences().pLeadInHead), (std::vector<Step>{{1, 5}, {2, 25}}));
+    EXPECT_EQ(UcsSequences().pLeadInHead->nRepeatCount, 3u);
+    EXPECT_EQ(UcsSequences().pLeadInHead->nIntervalMs, 20u);
+    EXPECT_EQ(UcsSequences().pLoopHead, nullptr);
+}
+
+TEST_F(UcsCompiler, CommentBetweenLastWaitAndJumpLeavesTheLoopAlone)
+{
+    const QStringList s = {Out(1, "L1", 1), "2 [__] Wait 100ms", Out(3, "__", 2), "4 [__] Wait 7ms",
+                           "5 [__] ; before the jump", "6 [__] Jump to [L1]", "7 [__] End"};
+    ASSERT_EQ(CompileScript(s), CompileOutcome::Compiled) << LastText().toStdString();
+    EXPECT_EQ(Steps(UcsSequences().pLeadInHead), (std::vector<Step>{{1, 0}, {2, 100}}));
+    EXPECT_EQ(Steps(UcsSequences().pLoopHead), (std::vector<Step>{{1, 7}, {2, 100}}));
+}
+
+TEST_F(UcsCompiler, RefusalsAndTheirMessages)
+{
+    struct Case {
+        const char *what;
+        QStringList script;
+        const char *message;
+    } cases[] = {
+        {"two jumps to one label",
+         {Out(1, "L1", 1), "2 [__] Wait 1ms", "3 [__] Jump to [L1]", "4 [__] Jump to [L1]", "5 [__] End"},
+         "Jump Label L1: is defined more than once in the UCS Script."},
+        {"no wait before the destination", {Out(1, "L1", 1), "2 [__] Jump to [L1]", "3 [__] End"},
+         "There must be atleast one wait command between jump statement and destination command."},
+        {"no destination", {"1 [__] Wait 1ms", "2 [__] Jump to [Q9]", "3 [__] End"},
+         "Jump command specified at line no 2 does not have a destination command."},
+        {"comment destination", {"1 [__] Wait 1ms", "2 [L1] ; x", "3 [__] Jump to [L1]", "4 [__] End"},
+         "The destination is not a valid UCS command."},
+        {"two ends", {"1 [__] End", "2 [__] End"}, "More than one End Command encountered."},
+        {"line after end", {"1 [__] End", "2 [__] ; late"}, "No Comments or Commands are allowed after end command."},
+        {"no end", {"1 [__] Wait 3ms"}, "End not Encountered."},
+        {"missing table line", {Out(1, "__", 9), "2 [__] End"},
+         "Frame specified at line1is not present in Transmit Frame Table."},
+        {"bad wait", {"1 [__] Wait abcms", "2 [__] End"}, "Syntax error at line1."},
+        {"zero count", {Out(1, "__", 1, 0), "2 [__] End"}, "Syntax error at line1."},
+    };
+    for (const Case &c : cases) {
+        testing_support::Messages().Clear();
+        EXPECT_EQ(CompileScript(c.script), CompileOutcome::Failed) << c.what;
+        EXPECT_EQ(LastText(), QString::fromLatin1(c.message)) << c.what;
+        EXPECT_EQ(UcsSequences().pLeadInHead, nullptr) << c.what;
+        EXPECT_EQ(UcsSequences().pLoopHead, nullptr) << c.what;
+    }
+    QStringList tooMany;
+    for (int i = 1; i < 301; ++i)
+        tooMany << QStringLiteral("%1 [__] Wait 1ms").arg(i);
+    tooMany << "301 [__] End";
+    EXPECT_EQ(CompileScript(tooMany), CompileOutcome::Failed);
+    EXPECT_EQ(LastText(), "Too many lines in script.");
+}
+
+TEST_F(UcsCompiler, EmptyTableAndCommentOnlyScripts)
+{
+    EXPECT_EQ(CompileScript({"1 [__] ; only a note"}), CompileOutcome::NothingToCompile);
+    EXPECT_EQ(CompileScript({}), CompileOutcome::NothingToCompile);
+    FreeTable();
+    MakeTable({});
+    EXPECT_EQ(CompileScript({Out(1, "__", 1), "2 [__] End"}), CompileOutcome::Failed);
+    EXPECT_EQ(LastText(), "No frames selected in Transmit Frame Table.");
+}
+
+TEST_F(UcsCompiler, ThreeByteHeadersGoOutReversed)
+{
+    ASSERT_EQ(CompileScript({Out(1, "__", 3), "2 [__] End"}), CompileOutcome::Compiled);
+    EXPECT_EQ(UcsSequences().pLeadInHead->Frame.strFrameId, "c3b2a1");
+}
+
+TEST_F(UcsCompiler, AssociatedFrameGoesFirstAndShiftsJumpNumbers)
+{
+    TransmitState &tx = COzmGlobalsMgr::GetInstance()->m_TransmitState;
+    AssocFrameList *head = BuildAssocFrameSkeleton(1);
+    tx.apAssocFrameHead[0] = head;
+    AssocFrameList *entry = head->pNext;
+    while (entry && entry->strProtocol != QLatin1String("CAN - STD"))
+        entry = entry->pNext;
+    ASSERT_NE(entry, nullptr);
+    auto *frame = new AssocFrameList;
+    frame->strFrameId = "7E0";
+    frame->strData = "AA";
+    frame->nDataCount = 1;
+    frame->nChannel = 1;
+    frame->nTimeDelay = 30;
+    entry->pFrames = frame;
+
+    const QStringList s = {Out(1, "__", 4), "2 [L1] Wait 5ms", Out(3, "__", 1), "4 [__] Jump to [L1]", "5 [__] End"};
+    EXPECT_EQ(JumpStoredForm(s, 3), "jump 4");
+    ASSERT_EQ(CompileScript(s), CompileOutcome::Compiled) << LastText().toStdString();
+    const UcsCommandNode *a = UcsSequences().pLeadInHead;
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->Frame.strFrameId, "7E0");
+    EXPECT_EQ(a->nRepeatCount, 1u);
+    EXPECT_EQ(a->nIntervalMs, 1u);
+    EXPECT_EQ(Steps(UcsSequences().pLeadInHead), (std::vector<Step>{{0, 0}, {4, 30}, {1, 5}}));
+    EXPECT_EQ(Steps(UcsSequences().pLoopHead), (std::vector<Step>{{1, 5}}));
+    FreeAssocFrameList(head);
+    tx.apAssocFrameHead[0] = nullptr;
+}

@@ -1,0 +1,73 @@
+#include "automation/UcsScript.h"
+#include "UcsTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace ucs;
+
+namespace {
+class UcsScriptFile : public ::testing::Test {
+protected:
+    void SetUp() override { MakeTable({{"ONE", "100"}, {"TWO", "200"}, {"ACR", "1A5"}}); }
+    void TearDown() override { FreeTable(); }
+};
+} // namespace
+
+TEST_F(UcsScriptFile, GoldenBytesOfOutputWaitEnd)
+{
+    const QStringList lines = {"1 [AB] Output Frame  ACR(0x1A5), 5 times @1000ms interval [TFT #3]",
+                               "2 [__] Wait 200ms", "3 [__] End"};
+    QByteArray expected = QByteArray::fromHex("08766572322E312E31") + QByteArray::fromHex("00") +
+                          QByteArray::fromHex("03000000");
+    for (const char *s : {"[AB] output frame3 r5 x1000", "[__] wait x200", "[__] end"})
+        expected += char(std::strlen(s)) + QByteArray(s);
+    EXPECT_EQ(EncodeScriptFile(QString(), lines), expected);
+}
+
+TEST_F(UcsScriptFile, RoundTripResolvesRowsAgainstTheTable)
+{
+    const QStringList lines = {"1 [L1] Output Frame  TWO(0x200), 2 times @50ms interval [TFT #2]",
+                               "2 [__] ; a note", "3 [__] Wait 100ms", "4 [__] Jump to [L1]",
+                               "5 [__] Output Frame  X(0x1), 1 times @10ms interval [TFT #9]", "6 [__] End"};
+    ScriptFileContent read;
+    ASSERT_EQ(DecodeScriptFile(EncodeScriptFile("notes", lines), &read, nullptr), ScriptFileStatus::Ok);
+    EXPECT_EQ(read.comments, "notes");
+    const QStringList shown = Renumber(read.displayLines);
+    EXPECT_EQ(shown[0], lines[0]);
+    EXPECT_EQ(shown[1], lines[1]);
+    EXPECT_EQ(shown[2], lines[2]);
+    EXPECT_EQ(shown[3], lines[3]); // a jump travels as its text from its first "[" on
+    EXPECT_EQ(shown[4], "5 [__] Output Frame  9 1 times @10ms interval [***Does not exist in the TFT window***]");
+    EXPECT_EQ(shown[5], lines[5]);
+}
+
+TEST_F(UcsScriptFile, LongCommentsUseTheThreeByteLength)
+{
+    const QByteArray bytes = EncodeScriptFile(QString(255, QLatin1Char('c')), {});
+    EXPECT_EQ(bytes.mid(9, 3), QByteArray::fromHex("FFFF00"));
+    ScriptFileContent read;
+    ASSERT_EQ(DecodeScriptFile(bytes, &read, nullptr), ScriptFileStatus::Ok);
+    EXPECT_EQ(read.comments.size(), 255);
+}
+
+TEST_F(UcsScriptFile, DamagedAndForeignFilesGiveNothing)
+{
+    const QByteArray good = EncodeScriptFile("c", {"1 [__] Wait 5ms", "2 [__] End"});
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        ScriptFileStatus status;
+    } cases[] = {
+        {"empty", QByteArray(), ScriptFileStatus::Damaged},
+        {"cut in the count", good.left(12), ScriptFileStatus::Damaged},
+        {"cut in a line", good.left(good.size() - 2), ScriptFileStatus::Damaged},
+        {"count beyond the data", QByteArray::fromHex("08766572322E312E3100FFFFFFFF"), ScriptFileStatus::Damaged},
+        {"other version", QByteArray::fromHex("06766572332E300000000000"), ScriptFileStatus::VersionRejected},
+    };
+    for (const Case &c : cases) {
+        ScriptFileContent content;
+        content.displayLines << "kept";
+        EXPECT_EQ(DecodeScriptFile(c.bytes, &content, nullptr), c.status) << c.what;
+        EXPECT_EQ(content.displayLines, QStringList{"kept"}) << c.what;
+    }
+}

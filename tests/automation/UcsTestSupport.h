@@ -1,0 +1,54 @@
+#pragma once
+// A transmit frame table for the scheduler tests: rows numbered 1.. with acronym, identifier and protocol.
+#include "framework/OzmGlobalsMgr.h"
+#include "transmit/TftFrameNode.h"
+
+#include <QString>
+
+#include <ostream>
+#include <vector>
+
+// Readable texts in assertion messages.
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+struct TableRowSpec {
+    const char *acronym;
+    const char *id;
+    const char *protocol = "CAN - STD";
+    int channel = 1;
+    int associate = 0;
+};
+
+inline void MakeTable(const std::vector<TableRowSpec> &rows)
+{
+    TransmitState &tx = COzmGlobalsMgr::GetInstance()->m_TransmitState;
+    FreeTftFrameList(tx.pTftHead);
+    TftFrameNode *head = nullptr, *tail = nullptr;
+    int line = 0;
+    for (const TableRowSpec &r : rows) {
+        auto *n = new TftFrameNode;
+        n->nLineNo = ++line;
+        n->strFrameAcronym = QString::fromLatin1(r.acronym);
+        n->strFrameId = QString::fromLatin1(r.id);
+        n->strProtocol = QString::fromLatin1(r.protocol);
+        n->strData = QStringLiteral("01 02");
+        n->nDataCount = 2;
+        n->nChannel = r.channel;
+        n->bAssociate = r.associate;
+        (tail ? tail->pNext : head) = n;
+        tail = n;
+    }
+    auto *spare = new TftFrameNode;
+    (tail ? tail->pNext : head) = spare;
+    tx.pTftHead = head;
+}
+
+inline void FreeTable()
+{
+    TransmitState &tx = COzmGlobalsMgr::GetInstance()->m_TransmitState;
+    FreeTftFrameList(tx.pTftHead);
+    tx.pTftHead = nullptr;
+}
