@@ -11,6 +11,7 @@
 #include "database/DbMgr.h"
 #include "device/FrameStoreNode.h"
 #include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/DiagStartup.h"
 #include "device/VXKorvane.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
@@ -169,6 +170,8 @@ bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
     CViewMgr::GetInstance();
     if (g_pVXDevice == nullptr)
         g_pVXDevice = new CVXKorvane;
+    // The diagnostic service objects exist before the last configuration is loaded.
+    SetUpDiagnosticServices();
     const platform::PrivateProfile ini = AppIni();
 
     // 1. Start-up flags.
@@ -297,6 +300,9 @@ bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
     m_bApplyResponderSilently = 1;
     RunAppDialog(AppDialog::FrameResponder);
     m_bApplyResponderSilently = 0;
+
+    // 26., 33. and 35. Diagnostic address identifiers, identifier sets and DTC names.
+    SetUpDiagnosticDefaults();
 
     // 35.
     m_nPendingConfigParts &= ~0x20u;

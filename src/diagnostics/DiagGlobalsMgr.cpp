@@ -1,6 +1,10 @@
 #include "diagnostics/DiagGlobalsMgr.h"
 
+#include "app/AppSettings.h"
 #include "platform/ProgramGlobals.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 void ResetDiagGlobals()
@@ -8,7 +12,30 @@ void ResetDiagGlobals()
     CDiagGlobalsMgr::GetInstance()->ResetState();
 }
 const bool s_reg = platform::RegisterGlobalsReset(&ResetDiagGlobals);
+
+QStringList DefaultPhysicalReqIds()
+{
+    return {QStringLiteral("7E0"), QStringLiteral("7E1"), QStringLiteral("7E2"), QStringLiteral("7E3"),
+            QStringLiteral("7E4"), QStringLiteral("7E5"), QStringLiteral("7E6"), QStringLiteral("7E7")};
+}
 } // namespace
+
+QString DiagIniPath(const QString &fileName)
+{
+    return QFileInfo(AppIniFilePath()).dir().filePath(fileName);
+}
+
+CDiagGlobalsMgr::CDiagGlobalsMgr()
+{
+    m_astrPhysicalReqIds = DefaultPhysicalReqIds();
+}
+
+CDiagGlobalsMgr::~CDiagGlobalsMgr()
+{
+    FreeAddrIdLists();
+    FreeChannelIdNodes();
+    FreeAllTesterPresentEntries();
+}
 
 CDiagGlobalsMgr *CDiagGlobalsMgr::GetInstance()
 {
@@ -18,26 +45,11 @@ CDiagGlobalsMgr *CDiagGlobalsMgr::GetInstance()
 
 void CDiagGlobalsMgr::ResetState()
 {
-    for (uint32_t &f : m_abUsdtRegistered)
-        f = 0;
-    m_bUnregistering = 0;
-    m_nDiagChannel = 0;
-    m_nProtocolMode = 0;
-    for (uint32_t &on : m_abTesterPresentOn)
-        on = 0;
-    m_nTstrPrstTime = 3000;
-    m_nTstrPrstPadding = 4;
-    m_pTstrPrst = nullptr;
-    m_pIsoTesterPresent = nullptr;
+    FreeAddrIdLists();
+    FreeChannelIdNodes();
     FreeAllTesterPresentEntries();
-    m_nTpSchedulerId = 0;
-    m_bTpSchedulerOn = 0;
-    m_nActiveDiagChannel = 0;
-    for (uint32_t &id : m_anFunctionalIds)
-        id = 0;
-    m_nFunctionalIdCount = 0;
-    m_bDpidMonitorActive = 0;
-    m_pRequestList = nullptr;
+    static_cast<CDiagGlobalsData &>(*this) = CDiagGlobalsData();
+    m_astrPhysicalReqIds = DefaultPhysicalReqIds();
 }
 
 void CDiagGlobalsMgr::FreeAllTesterPresentEntries()
@@ -50,4 +62,55 @@ void CDiagGlobalsMgr::FreeAllTesterPresentEntries()
     }
     m_pTesterPresentList = nullptr;
     m_pTesterPresentCursor = nullptr;
+}
+
+void CDiagGlobalsMgr::FreeChannelIdNodes()
+{
+    for (DiagChannelIdNode *&node : m_apChannelIdNodes) {
+        if (node == nullptr)
+            continue;
+        DiagProtocolIdSet *set = node->head;
+        while (set != nullptr) {
+            DiagProtocolIdSet *next = set->next;
+            delete set;
+            set = next;
+        }
+        delete node;
+        node = nullptr;
+    }
+}
+
+DiagProtocolIdSet *CDiagGlobalsMgr::FindProtocolIdSet(DiagChannelIdNode *node, const QString &protocol) const
+{
+    if (node == nullptr)
+        return nullptr;
+    for (DiagProtocolIdSet *set = node->head; set != nullptr; set = set->next) {
+        if (set->protocol == protocol)
+            return set;
+    }
+    return nullptr;
+}
+
+DiagProtocolIdSet *CDiagGlobalsMgr::AppendProtocolIdSet(DiagChannelIdNode *node, const QString &protocol)
+{
+    if (node == nullptr)
+        return nullptr;
+    auto *set = new DiagProtocolIdSet;
+    set->protocol = protocol;
+    if (protocol == QLatin1String("CAN - STD")) {
+        set->physicalId = m_nCurPhysId;
+        set->functionalId = m_nCurFuncId;
+        set->usdtRespId = m_nCurUsdtRespId;
+        set->uudtRespId = m_nCurUudtRespId;
+    } else if (protocol == QLatin1String("CAN - EXT")) {
+        set->physicalId = m_nCurPhysId;
+        set->functionalId = m_nCurFuncId;
+    } else if (protocol == QLatin1String("J1850 - 3H (PWM)") || protocol == QLatin1String("J1850 - 3H (VPWM)")) {
+        set->functionalId = m_nCurFuncId;
+    }
+    DiagProtocolIdSet **tail = &node->head;
+    while (*tail != nullptr)
+        tail = &(*tail)->next;
+    *tail = set;
+    return set;
 }

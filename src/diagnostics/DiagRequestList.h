@@ -1,30 +1,91 @@
 #pragma once
-// The diagnostic request list as the device link uses it: every frame of the active diagnostic channel goes to
-// OnDiagFrame, and USDT errors mark the frame records of the last request. The diagnostic services implement the
-// list; the device link only holds the pointer of the diagnostic globals.
+// The diagnostic request list: one node per request sent, each with the frames of the request as seen on the bus
+// (its echo) and the response frames in order of arrival. The services add requests and frame records; the
+// response view pages through them; the device link marks USDT errors on the newest request. Requests stay until
+// the list is emptied, so the list is also the history the response view shows.
 #include <cstdint>
 
 struct DiagFrameRecord {
     uint32_t nIdentifier = 0;
-    uint32_t bFirstNegativeResponse = 0;
-    uint8_t nUsdtErrorBits = 0; // bit 0 time-out, bit 1 sequence error
+    uint32_t nLength = 0;          // data bytes (on CAN including the protocol control byte)
+    uint32_t bUnfilled = 1;        // 1 until the frame is stored
+    uint32_t bMessageStart = 0;    // first frame of a response message (single, first or negative)
+    uint32_t bNegative = 0;        // negative response
+    uint32_t bFirstNegativeResponse = 0; // both of the above: the device link marks errors on such a record
+    uint32_t bSingleFrame = 1;     // cleared for first, consecutive and flow-control frames
+    uint32_t bFlowControl = 0;
+    uint8_t nUsdtErrorBits = 0;    // bit 0 time-out, bit 1 sequence error
+    uint8_t abData[11] = {};       // a longer frame is cut to 11 bytes
     DiagFrameRecord *pNext = nullptr;
 };
 
 struct DiagRequestNode {
+    uint32_t nRequestTime = 0;
+    uint32_t nResponseTime = 0;
+    uint32_t nExpectedFrames = 0;
+    uint32_t nFrameCount = 0;
+    uint32_t nFrameCount2 = 0;
     uint32_t nRequestId = 0;
+    uint32_t bPhysical = 1;
     uint32_t bWaitingForEcho = 0;
+    uint32_t bAwaitResponse = 0;
     uint32_t bDone = 0;
+    uint32_t bActive = 0;
+    uint8_t nChannel = 0;
+    uint8_t nSid = 0;
+    uint8_t nObdStep = 0; // OBD modes: 0 read supported identifiers, 1 read values
+    uint32_t nSequence = 0;
+    uint32_t nProtocolCode = 0; // 1 CAN - STD, 2 CAN - EXT, 4 J1850 VPWM, 5 J1850 PWM, 0 other
+    uint32_t bFramesCounted = 0;
+    uint32_t nLastFrameBytes = 0;
+    uint32_t nFramesToCome = 0;
+    uint32_t nLastFramePci = 0;
     uint32_t bTimedOut = 0;
     DiagFrameRecord *pRequestFrames = nullptr;
+    DiagFrameRecord *pRequestFramesTail = nullptr;
     DiagFrameRecord *pResponseFrames = nullptr;
+    DiagFrameRecord *pResponseFramesTail = nullptr;
+    DiagRequestNode *pPrev = nullptr;
+    DiagRequestNode *pNext = nullptr;
 };
 
 class CDiagRequestList {
 public:
-    virtual ~CDiagRequestList() = default;
+    // Timer of the wait for several responses, on the main window.
+    static constexpr unsigned kTimerMultiResponse = 2121;
+
+    CDiagRequestList() = default;
+    virtual ~CDiagRequestList();
+    CDiagRequestList(const CDiagRequestList &) = delete;
+    CDiagRequestList &operator=(const CDiagRequestList &) = delete;
+
+    // Ends the waiting of older requests (only the newest one for an OBD mode, service id 9 or less), appends a
+    // new node and makes it current; for 0x1A, 0x3B and 0xA9 starts timer 2121 with the multi-response interval.
+    DiagRequestNode *AddRequest(uint8_t serviceId, uint32_t protocolCode);
+    // A new record: to the request frames of the newest node (toRequest set) or to the response frames of the
+    // collecting node; null when that node does not exist.
+    DiagFrameRecord *AddFrameRecord(uint8_t serviceId, int toRequest);
+    DiagRequestNode *MoveFirst();
+    DiagRequestNode *GetCurrent() const { return m_pCurrent; }
+    DiagRequestNode *MoveNext();
+    DiagRequestNode *MovePrev();
+    virtual DiagRequestNode *GetLast() { return m_pTail; }
+    uint32_t CountShown() const;
+    uint32_t IndexOf(const DiagRequestNode *node) const;
+    DiagRequestNode *FindWaitingRequest();
+    void RemoveAll();
+    // Timer 2121: ends the wait of the newest request and marks it timed out (a physical 0xA9 request only
+    // while it still waits); the timer is killed.
+    static void OnMultiResponseTimeout(unsigned timerId);
+
+    // Every frame of the active diagnostic channel. The matching of frames to the services' requests is done by
+    // the services' frame handlers; this list only hands the frame on.
     virtual void OnDiagFrame(uint8_t logicalChannel, uint32_t timeStamp, uint32_t identifier, uint8_t length,
-                             uint8_t *data, uint32_t frameFlags) = 0;
-    // The last request, or null.
-    virtual DiagRequestNode *GetLast() = 0;
+                             uint8_t *data, uint32_t frameFlags);
+
+    uint32_t m_nCount = 0;
+    DiagRequestNode *m_pHead = nullptr;
+    DiagRequestNode *m_pTail = nullptr;
+    DiagRequestNode *m_pCurrent = nullptr;
+    DiagRequestNode *m_pCollecting = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "automation/ProgramBlocksState.h"
 #include "database/DbMgr.h"
 #include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/DiagServiceTable.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/controls/FolderDialog.h"
@@ -297,10 +298,10 @@ void CGlobalOptions::OnInitDialog()
                                                        QStringLiteral("1"))) != 0);
     m_pFolder->setText(app.m_strLastFolder);
     // 5. Diagnostics.
-    s.m_nTransmitOptions = s.m_nSavedTransmitOptions;
-    m_pTesterPresent->setChecked(s.m_bTesterPresentEnabled != 0);
+    diag->m_nTransmitOptions = diag->m_nSavedTransmitOptions;
+    m_pTesterPresent->setChecked(diag->m_bTesterPresentEnabled != 0);
     m_pPadding->blockSignals(true);
-    m_pPadding->setCurrentIndex((s.m_nTransmitOptions & 6) >> 1 <= 2 ? (s.m_nTransmitOptions & 6) >> 1 : -1);
+    m_pPadding->setCurrentIndex((diag->m_nTransmitOptions & 6) >> 1 <= 2 ? (diag->m_nTransmitOptions & 6) >> 1 : -1);
     m_pPadding->blockSignals(false);
     m_pTstrPrstTime->setText(QString::number(diag->m_nTstrPrstTime));
     m_pPadding->setEnabled(offline);
@@ -390,11 +391,11 @@ bool CGlobalOptions::OnOK()
         s.m_nStatisticsInterval = 1;
     // 8.-9.
     m_nDiagProtocol = m_pUds->isChecked() ? 1 : 0;
-    s.m_bTesterPresentEnabled = m_pTesterPresent->isChecked() ? 1 : 0;
+    diag->m_bTesterPresentEnabled = m_pTesterPresent->isChecked() ? 1 : 0;
     diag->m_nProtocolMode = uint8_t(m_nDiagProtocol);
     AppIni().WriteString(QStringLiteral("DIAGNOSTICS"), QStringLiteral("GMLAN"), QString::asprintf("%d", m_nDiagProtocol));
     if (m_nDiagProtocol == 0)
-        s.m_strDiagProtocol = QStringLiteral("CAN - STD");
+        diag->m_strDiagProtocol = QStringLiteral("CAN - STD");
     // 10. The launch services view is rebuilt for the chosen protocol.
     if (s.m_bLaunchFrameOpen != 0) {
         if (CMainFrame *main = GetMainFrame())
@@ -402,23 +403,25 @@ bool CGlobalOptions::OnOK()
                 if (f->ViewKind() == 12)
                     delete f;
         if (m_nDiagProtocol != m_nInitialDiagProtocol)
-            s.m_bRestoreLaunchList = 0;
+            diag->m_bRestoreLaunchList = 0;
         if (CDocTemplate *t = FindDocTemplate(QStringLiteral("LaunchServicesView")))
             t->OpenDocumentFile();
     }
     // 11. Padding.
     if (m_pPadding->currentIndex() >= 0)
-        s.m_nTransmitOptions = uint8_t((s.m_nTransmitOptions & ~6u) | (uint32_t(m_pPadding->currentIndex()) << 1));
-    s.m_nSavedTransmitOptions = s.m_nTransmitOptions;
+        diag->m_nTransmitOptions = uint8_t((diag->m_nTransmitOptions & ~6u) | (uint32_t(m_pPadding->currentIndex()) << 1));
+    diag->m_nSavedTransmitOptions = diag->m_nTransmitOptions;
     // 12. A text without digits leaves the time as it was.
     if (haveTime)
         diag->m_nTstrPrstTime = time;
     m_pTstrPrstTime->setText(QString::number(diag->m_nTstrPrstTime));
+    // 14. Every service object takes the tester-present choice.
+    SetTesterPresentOnAllServices(diag->m_bTesterPresentEnabled);
     // 15.-16.
     AppIni().WriteString(QStringLiteral("WARNING BTR"), QStringLiteral("WARNING"),
                          m_pWarning->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     app.m_bGlobalOptionsChanged = 1;
-    s.m_bDiagSettingsChanged = 1;
+    diag->m_bDiagSettingsChanged = 1;
     if (m_pFiltering->isChecked())
         app.m_wChangeMask |= 2;
     else

@@ -10,6 +10,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrame.h"
+#include "diagnostics/DiagGlobalsMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "monitor/MonitoringCommands.h"
 #include "monitor/MonitoringGlobals.h"
@@ -163,7 +164,7 @@ void CMainFrame::OnSaveConfiguration()
     if (RefuseReserved(path, true))
         return;
     g_pszConfigFilePath = path;
-    if (app.m_bDiagConfigChanged != 0 || s.m_bDiagSettingsChanged != 0)
+    if (app.m_bDiagConfigChanged != 0 || CDiagGlobalsMgr::GetInstance()->m_bDiagSettingsChanged != 0)
         app.OnSaveDiagnosticConfiguration();
     if (g_bBufferUnsaved != 0)
         SaveBuffer();
@@ -195,7 +196,7 @@ void CMainFrame::OnSaveConfiguration()
     setWindowTitle(ResString(63577) + QStringLiteral(" = ") + (shown.isEmpty() ? ResString(64100) : shown));
     app.SetConfigurationFileName();
     app.m_bDiagConfigChanged = 0;
-    s.m_bDiagSettingsChanged = 0;
+    CDiagGlobalsMgr::GetInstance()->m_bDiagSettingsChanged = 0;
 }
 
 bool CMainFrame::SaveConfigurationOnExit(const QString &path)
@@ -296,7 +297,7 @@ bool CMainFrame::OnCloseRequest()
         timers.SetTimer(TIMER_CLOSE_FRAME, 1000);
         return true;
     }
-    if (app.m_bDiagConfigChanged != 0 || s.m_bDiagSettingsChanged != 0)
+    if (app.m_bDiagConfigChanged != 0 || CDiagGlobalsMgr::GetInstance()->m_bDiagSettingsChanged != 0)
         app.OnSaveDiagnosticConfiguration();
     if (g_bBufferUnsaved != 0) {
         SaveBuffer();

@@ -4,6 +4,7 @@
 // the child frames, the hot-key delay slots, the playback counters, the view walk of a configuration save and
 // the options that the Global Options dialog shows. Plain words of 0 or 1 unless said otherwise; everything runs
 // on the user-interface thread.
+#include "diagnostics/DiagGlobalsMgr.h"
 #include "platform/WindowPlacement.h"
 
 #include <QString>
@@ -60,13 +61,11 @@ struct CTavorlinAppFrame {
     uint32_t m_bAutoJumpHighSpeed = 0;
     uint32_t m_bJ1850HighSpeed4X = 0;
 
-    // ---- Diagnostic options shown by Global Options
-    uint32_t m_bTesterPresentEnabled = 0;
-    uint8_t m_nTransmitOptions = 4;
-    uint8_t m_nSavedTransmitOptions = 0;
-    QString m_strDiagProtocol;
-    uint32_t m_bRestoreLaunchList = 0;
-    uint32_t m_bDiagSettingsChanged = 0;
+    // The diagnostic options that Global Options shows live in CDiagGlobalsMgr; the transmit options are also
+    // read through here.
+    struct DiagTransmitOptions {
+        operator uint8_t() const { return CDiagGlobalsMgr::GetInstance()->m_nTransmitOptions; }
+    } m_nTransmitOptions;
 };
 
 CTavorlinAppFrame &TheAppFrame();

@@ -4,6 +4,7 @@
 #include "app/AppGlobals.h"
 #include "app/TavorlinApp.h"
 #include "device/VXDevice.h"
+#include "diagnostics/DiagHotKeys.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "mainframe/MainFrame.h"
@@ -157,8 +158,6 @@ void OnHotKey(const char *keyText, uint32_t keyCode)
         return;
     }
     TftFrameNode *head = store->m_TransmitState.pTftHead;
-    if (head == nullptr || head->pNext == nullptr)
-        return;
     for (TftFrameNode *row = head; row != nullptr && row->pNext != nullptr; row = row->pNext) {
         if (g_bMonitoringStarted == 0) {
             Info(QStringLiteral("Monitoring is not yet started."));
@@ -190,4 +189,6 @@ void OnHotKey(const char *keyText, uint32_t keyCode)
         }
         DispatchRow(frame, row);
     }
+    // The diagnostic service keys.
+    SendDiagServiceForHotKey(key, keyCode);
 }

@@ -95,7 +95,7 @@ TEST_F(GlobalOptionsTest, TesterPresentTimeAboveTheRangeIsRefusedBeforeAnythingI
     EXPECT_EQ(TheApp().m_bEnableFiltering, 1u);
     EXPECT_EQ(TheApp().m_wChangeMask & 2, 2);
     EXPECT_EQ(TheApp().m_bGlobalOptionsChanged, 1u);
-    EXPECT_EQ(TheAppFrame().m_bDiagSettingsChanged, 1u);
+    EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_bDiagSettingsChanged, 1u);
     EXPECT_EQ(TheApp().m_bConfigSaved, 0);
     EXPECT_FALSE(dlg->isVisible());
 }
@@ -108,8 +108,8 @@ TEST_F(GlobalOptionsTest, EmptyStatisticsIntervalStoresOneSecondAndPaddingGoesIn
     dlg->m_pPadding->setCurrentIndex(1);
     ASSERT_TRUE(dlg->OnOK());
     EXPECT_EQ(TheAppFrame().m_nStatisticsInterval, 1u);
-    EXPECT_EQ(TheAppFrame().m_nTransmitOptions & 6, 2);
-    EXPECT_EQ(TheAppFrame().m_nSavedTransmitOptions, TheAppFrame().m_nTransmitOptions);
+    EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_nTransmitOptions & 6, 2);
+    EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_nSavedTransmitOptions, CDiagGlobalsMgr::GetInstance()->m_nTransmitOptions);
     EXPECT_EQ(Ini("WARNING BTR", "WARNING"), QStringLiteral("1"));
 }
 

@@ -2,17 +2,22 @@
 // The GMLAN TesterPresent service's periodic part: one device-side scheduler that sends the functional
 // TesterPresent message on every channel with tester present on. The scheduler is rebuilt whenever the set of
 // channels changes.
+#include "diagnostics/CanDiagServs.h"
+
 #include <QString>
 
 #include <cstdint>
 
-class CTstrPrst {
+class CTstrPrst : public CCanDiagServs {
 public:
     // The CAN identifier of the GMLAN functional request messages.
     static constexpr uint32_t kFunctionalRequestId = 0x101;
 
     CTstrPrst() = default;
-    virtual ~CTstrPrst() = default;
+    ~CTstrPrst() override = default;
+
+    // The service is sent only periodically by its device scheduler and keeps nothing in the configuration
+    // file: the inherited SendRequest, SaveConfig and LoadConfig do nothing.
 
     // Ends and destroys a running tester-present scheduler, adds a pending entry for the logical channel
     // (1 to 12), rebuilds the scheduler from every pending entry and begins it. Returns 1.

@@ -1,0 +1,200 @@
+#include "diagnostics/CanDiagServs.h"
+
+#include "app/AppGlobals.h"
+#include "device/VXDevice.h"
+#include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/DiagRequestList.h"
+#include "diagnostics/DiagValueText.h"
+#include "mainframe/MainFrameState.h"
+#include "platform/MessageService.h"
+#include "platform/PrivateProfile.h"
+
+#include <cstring>
+
+void DiagRequestRecord::Reset(uint8_t channel, uint32_t id, uint32_t length)
+{
+    nChannel = channel;
+    nReserved = 0;
+    nId = id;
+    nLength = length;
+    std::memset(abData, 0, sizeof abData);
+}
+
+CCanDiagServs::CCanDiagServs()
+{
+    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+    const platform::PrivateProfile ini(DiagIniPath(diag->m_strDiagConfigIni));
+    const QString section = QStringLiteral("GlobalDiagSettings");
+    diagtext::ReadHex(ini, section, "PhyslAddr", "243", &diag->m_nPhyslAddr);
+    diagtext::ReadHex(ini, section, "FunctAddr", "101", &diag->m_nFunctAddr);
+    diagtext::ReadHex8(ini, section, "ExtAddr", "FE", &diag->m_nExtAddr);
+    diagtext::ReadHex(ini, section, "TstrPrstAddr", "101", &diag->m_nTstrPrstAddr);
+    diagtext::ReadDec(ini, section, "TstrPrstTime", "5000", &diag->m_nTstrPrstTime);
+    diagtext::ReadDec(ini, section, "RespTimeOut", "50000", &diag->m_nRespTimeOut);
+    diagtext::ReadHex8(ini, section, "DiagChannel", "1", &diag->m_nDiagChannel);
+    diag->m_anFunctionalIds[0] = diag->m_nFunctAddr;
+    diag->m_anFunctionalIds[1] = diag->m_nTstrPrstAddr;
+    diag->m_nFunctionalIdCount = 2;
+}
+
+uint32_t CCanDiagServs::SendRequest()
+{
+    return 1;
+}
+
+uint32_t CCanDiagServs::OnResponseFrame(DiagRequestNode *, uint8_t, uint32_t, uint32_t, uint8_t, uint8_t *, uint32_t)
+{
+    return 1;
+}
+
+void CCanDiagServs::SaveConfig(const QString &)
+{
+}
+
+void CCanDiagServs::LoadConfig(const QString &)
+{
+}
+
+namespace {
+// The key of identifier block n: the name followed by n in hexadecimal.
+QString BlockKey(const char *name, int n)
+{
+    return QString::fromLatin1(name) + QString::asprintf("%X", n);
+}
+
+struct BlockKeys {
+    const char *size, *request, *response, *uudt;
+};
+const BlockKeys kGmBlockKeys = {"GMBlockSize", "GMUSDTRequestFID", "GMUSDTResponseFID", "GMUUDTResponseFID"};
+const BlockKeys kIsoBlockKeys = {"ISOBlockSize", "ISOUSDTRequestFID", "ISOUSDTResponseFID", "ISOUUDTResponseFID"};
+const char *const kBlockDefaults[2][4] = {{"20", "240", "640", "540"}, {"8", "7E0", "7E8", "5E8"}};
+} // namespace
+
+void CCanDiagServs::SaveGlobalSettings(const QString &path)
+{
+    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+    const CTavorlinAppFrame &frame = TheAppFrame();
+    const platform::PrivateProfile ini(path);
+    ini.WriteString(QStringLiteral("DiagProtocol"), QStringLiteral("Prot"), diag->m_strDiagProtocol);
+    const QString s = QStringLiteral("GlobalDiagSettings");
+    auto hex = [&](const char *key, uint32_t v) { ini.WriteString(s, QString::fromLatin1(key), QString::asprintf("%X", v)); };
+    auto dec = [&](const char *key, uint32_t v) { ini.WriteString(s, QString::fromLatin1(key), QString::asprintf("%d", int(v))); };
+    hex("PhyslAddr", diag->m_nPhyslAddr);
+    hex("FunctAddr", diag->m_nFunctAddr);
+    hex("ExtAddr", diag->m_nExtAddr);
+    hex("TstrPrstAddr", diag->m_nTstrPrstAddr);
+    dec("TstrPrstTime", diag->m_nTstrPrstTime);
+    dec("RespTimeOut", diag->m_nRespTimeOut);
+    hex("DiagChannel", diag->m_nDiagChannel);
+    hex("J1850HighSpeed4X", frame.m_bJ1850HighSpeed4X);
+    hex("AutoJumpToHighSpeed", frame.m_bAutoJumpHighSpeed);
+    hex("TransmitOptions", diag->m_nTransmitOptions);
+    for (int n = 0; n < 2; ++n) {
+        const uint32_t *gm = diag->m_aIdBlock[2 + n];
+        const uint32_t *iso = diag->m_aIdBlock[4 + n];
+        ini.WriteString(s, BlockKey(kGmBlockKeys.size, n), QString::asprintf("%X", gm[0]));
+        ini.WriteString(s, BlockKey(kGmBlockKeys.request, n), QString::asprintf("%X", gm[1]));
+        ini.WriteString(s, BlockKey(kGmBlockKeys.response, n), QString::asprintf("%X", gm[2]));
+        ini.WriteString(s, BlockKey(kGmBlockKeys.uudt, n), QString::asprintf("%X", gm[3]));
+        ini.WriteString(s, BlockKey(kIsoBlockKeys.size, n), QString::asprintf("%X", iso[0]));
+        ini.WriteString(s, BlockKey(kIsoBlockKeys.request, n), QString::asprintf("%X", iso[1]));
+        ini.WriteString(s, BlockKey(kIsoBlockKeys.response, n), QString::asprintf("%X", iso[2]));
+        ini.WriteString(s, BlockKey(kIsoBlockKeys.uudt, n), QString::asprintf("%X", iso[3]));
+    }
+    diag->SaveAddrIdLists(path);
+}
+
+void CCanDiagServs::LoadGlobalSettings(const QString &path)
+{
+    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+    CTavorlinAppFrame &frame = TheAppFrame();
+    const platform::PrivateProfile ini(path);
+    diag->m_strDiagProtocol =
+        ini.GetString(QStringLiteral("DiagProtocol"), QStringLiteral("Prot"), QString(), diagtext::kValueBuffer);
+    const QString s = QStringLiteral("GlobalDiagSettings");
+    diagtext::ReadHex(ini, s, "PhyslAddr", "243", &diag->m_nPhyslAddr);
+    diagtext::ReadHex(ini, s, "FunctAddr", "101", &diag->m_nFunctAddr);
+    diagtext::ReadHex8(ini, s, "ExtAddr", "FE", &diag->m_nExtAddr);
+    diagtext::ReadHex(ini, s, "TstrPrstAddr", "101", &diag->m_nTstrPrstAddr);
+    diagtext::ReadDec(ini, s, "TstrPrstTime", "3000", &diag->m_nTstrPrstTime);
+    diagtext::ReadDec(ini, s, "RespTimeOut", "50000", &diag->m_nRespTimeOut);
+    diagtext::ReadHex8(ini, s, "DiagChannel", "1", &diag->m_nDiagChannel);
+    diag->m_nActiveDiagChannel = diag->m_nDiagChannel;
+    diagtext::ReadHex(ini, s, "J1850HighSpeed4X", "0", &frame.m_bJ1850HighSpeed4X);
+    diagtext::ReadHex(ini, s, "AutoJumpToHighSpeed", "0", &frame.m_bAutoJumpHighSpeed);
+    diagtext::ReadHex8(ini, s, "TransmitOptions", "4", &diag->m_nTransmitOptions);
+    diag->m_nTransmitOptions &= uint8_t(~1u);
+    for (int n = 0; n < 2; ++n) {
+        uint32_t *gm = diag->m_aIdBlock[2 + n];
+        uint32_t *iso = diag->m_aIdBlock[4 + n];
+        const BlockKeys *keys[2] = {&kGmBlockKeys, &kIsoBlockKeys};
+        uint32_t *rows[2] = {gm, iso};
+        for (int f = 0; f < 2; ++f) {
+            const char *names[4] = {keys[f]->size, keys[f]->request, keys[f]->response, keys[f]->uudt};
+            for (int w = 0; w < 4; ++w)
+                diagtext::ReadHexKey(ini, s, BlockKey(names[w], n), kBlockDefaults[n][w], &rows[f][w]);
+        }
+    }
+    diag->LoadAddrIdLists(path);
+}
+
+uint32_t CCanDiagServs::ProtocolCode(const QString &protocol)
+{
+    if (protocol == QLatin1String("CAN - STD"))
+        return 1;
+    if (protocol == QLatin1String("CAN - EXT"))
+        return 2;
+    if (protocol == QLatin1String("J1850 - 3H (VPWM)"))
+        return 4;
+    if (protocol == QLatin1String("J1850 - 3H (PWM)"))
+        return 5;
+    return 0;
+}
+
+bool CCanDiagServs::IsDiagRequestId(uint32_t id)
+{
+    const CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+    if (diag->m_strDiagProtocol == QLatin1String("CAN - STD")) {
+        if (id == 0x7DF || (id >= 0x7E0 && id <= 0x7E7))
+            return true;
+        if (diag->m_nProtocolMode == 0)
+            return id >= 0x240 && id <= 0x25F;
+        return id == diag->m_nObdPhysicalReqId;
+    }
+    if (diag->m_strDiagProtocol == QLatin1String("CAN - EXT")) {
+        const uint32_t high = id >> 16;
+        return high == 0x18DA || high == 0x18DB || high == 0x18CE || high == 0x18CD;
+    }
+    return false;
+}
+
+bool CCanDiagServs::IsJ1850ObdRequestHeader(uint32_t header)
+{
+    const uint32_t first = (header >> 16) & 0xFF, second = (header >> 8) & 0xFF, third = header & 0xFF;
+    return (first == 0x68 || first == 0x61) && second == 0x6A && third >= 0xF1;
+}
+
+uint32_t CCanDiagServs::TransmitUsdt(uint8_t channel, uint32_t id, uint8_t *data, uint32_t length, uint32_t extended)
+{
+    if (g_pVXDevice == nullptr)
+        return VX_NOT_CONNECTED;
+    return g_pVXDevice->TransmitUsdtMessage(channel, id, data, length, extended);
+}
+
+DiagRequestNode *CCanDiagServs::RegisterRequest(uint8_t sid, uint32_t protocolCode, const DiagRequestRecord &record,
+                                                bool physical)
+{
+    CDiagRequestList *list = CDiagGlobalsMgr::GetInstance()->m_pRequestList;
+    DiagRequestNode *node = list != nullptr ? list->AddRequest(sid, protocolCode) : nullptr;
+    if (node != nullptr) {
+        node->nChannel = record.nChannel;
+        node->nRequestId = record.nId;
+        node->bPhysical = physical ? 1 : 0;
+    }
+    return node;
+}
+
+void CCanDiagServs::ShowSendFailure(uint32_t resourceId)
+{
+    platform::MessageService::ShowId(resourceId, platform::MsgOk);
+}

@@ -1,0 +1,79 @@
+#include "diagnostics/DiagStartup.h"
+
+#include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/DiagServiceTable.h"
+#include "diagnostics/RespView.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "platform/CLocaleNumbers.h"
+#include "platform/Windows1252.h"
+
+#include <QFile>
+
+void SetUpDiagnosticServices()
+{
+    CreateDiagServiceObjects();
+    InstallDiagConfigHooks();
+    RegisterRespView();
+}
+
+void BuildFunctionalAddressLists()
+{
+    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+    for (uint32_t c = 1; c <= uint32_t(CDiagGlobalsMgr::kChannels); ++c) {
+        if (diag->m_apChannelIdNodes[c] == nullptr) {
+            diag->m_apChannelIdNodes[c] = new DiagChannelIdNode;
+            diag->m_apChannelIdNodes[c]->channel = c;
+        }
+    }
+}
+
+namespace {
+QString DecodeLine(const QByteArray &bytes)
+{
+    QString text = QString::fromUtf8(bytes);
+    if (text.contains(QChar::ReplacementCharacter))
+        text = platform::FromWindows1252(bytes);
+    return text;
+}
+} // namespace
+
+void LoadDtcNames()
+{
+    QFile file(DiagIniPath(CDiagGlobalsMgr::GetInstance()->m_strDiagInputIni));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    // Lines are read 499 characters at a time, so a longer line arrives in pieces.
+    constexpr qint64 kPiece = 500;
+    bool inSection = false;
+    QHash<uint16_t, QString> &names = COzmGlobalsMgr::GetInstance()->m_DtcNames;
+    while (!file.atEnd()) {
+        const QString line = DecodeLine(file.readLine(kPiece));
+        if (!inSection) {
+            inSection = line.trimmed() == QLatin1String("[DTC_NAMES]");
+            continue;
+        }
+        // A later section header does not end the names. A line whose first four characters start no hexadecimal
+        // number has no code and is skipped; 0xFFFF has no row in the table.
+        uint32_t code = 0;
+        if (line.isEmpty() || !line[0].isLetterOrNumber() || !platform::ScanHexX(QStringView(line).left(4), &code) ||
+            code > 0xFFFE)
+            continue;
+        const int eq = line.indexOf(QLatin1Char('='));
+        QString text = eq >= 0 ? line.mid(eq + 1) : line;
+        while (!text.isEmpty() && text.back().isSpace())
+            text.chop(1);
+        names.insert(uint16_t(code), text);
+    }
+}
+
+void SetUpDiagnosticDefaults()
+{
+    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+    diag->BuildDefaultAddrIds();
+    BuildFunctionalAddressLists();
+    diag->m_nCurPhysId = 0x20000000;
+    diag->m_nCurFuncId = 0x7DF;
+    diag->m_nCurUsdtRespId = 0x7E8;
+    diag->m_nCurUudtRespId = 0x5E8;
+    LoadDtcNames();
+}

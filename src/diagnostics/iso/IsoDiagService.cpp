@@ -1,0 +1,246 @@
+#include "diagnostics/iso/IsoDiagService.h"
+
+#include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/DiagValueText.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "framework/OzmSFPMgr.h"
+#include "platform/CLocaleNumbers.h"
+#include "platform/MessageService.h"
+#include "platform/PrivateProfile.h"
+#include "platform/ResString.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace isokeys {
+DiagSetting TesterPresent()
+{
+    return {"TesterPresent", DiagKeyFormat::Dec, DiagKeyFormat::Dec, "00"};
+}
+DiagSetting ResponseRequired(DiagKeyFormat write, DiagKeyFormat read, const char *def)
+{
+    return {"ResponceRequired", write, read, def};
+}
+DiagSetting Number(const char *key, DiagKeyFormat write, DiagKeyFormat read, const char *def)
+{
+    return {key, write, read, def};
+}
+DiagSetting Record(const char *key, const char *def)
+{
+    DiagSetting s{key, DiagKeyFormat::Record, DiagKeyFormat::Record, def};
+    s.bufferLength = 5000;
+    return s;
+}
+DiagSetting Text(const char *key, const char *def)
+{
+    return {key, DiagKeyFormat::Text, DiagKeyFormat::Text, def};
+}
+} // namespace isokeys
+
+CIsoDiagService::CIsoDiagService(const IsoServiceInfo &info, std::vector<DiagSetting> keys)
+    : m_info(info), m_settings(std::move(keys))
+{
+    m_nIniServiceId = info.sid;
+    ReadServiceIni();
+    SyncFromSettings();
+    m_bTesterPresent = 0;
+    // The request bytes need the derived class's parameter layout: its constructor calls RebuildRequest.
+}
+
+void CIsoDiagService::ReadServiceIni()
+{
+    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+    const QString file = m_info.secondIni ? diag->m_strIsoDiagConfig1Ini : diag->m_strIsoDiagConfigIni;
+    const platform::PrivateProfile ini(DiagIniPath(file));
+    const QString section = QString::fromLatin1(m_info.iniSection);
+    m_strServiceDescription = diagtext::ReadText(ini, section, QStringLiteral("ServiceDescription"), m_info.description);
+    // A present ServiceID that is not hexadecimal gives 0x00.
+    uint32_t sid = 0;
+    const QString sidText = diagtext::ReadText(ini, section, QStringLiteral("ServiceID"),
+                                               QString::asprintf("%02X", m_info.sid).toLatin1().constData());
+    m_nIniServiceId = platform::ScanHexX(sidText, &sid) ? uint8_t(sid) : 0;
+    for (DiagSetting &s : m_settings.Keys()) {
+        if (std::strcmp(s.key, "TesterPresent") != 0)
+            s.Load(ini, section);
+    }
+    m_astrSubFunctions.clear();
+    if (m_info.listSection != nullptr) {
+        const QString list = QString::fromLatin1(m_info.listSection);
+        const int last = (m_info.sid == 0x19 || m_info.sid == 0x85) ? 0xFE : 0xFF;
+        for (int k = 0; k <= last; ++k) {
+            const QString line = diagtext::ReadText(ini, list, QString::asprintf("%02X", k), "0");
+            if (line != QLatin1String("0"))
+                m_astrSubFunctions << line;
+        }
+    }
+}
+
+void CIsoDiagService::SyncFromSettings()
+{
+    m_bTesterPresent = m_settings.Value("TesterPresent");
+    if (HasKey("ResponceRequired"))
+        m_bResponseRequired = m_settings.Value("ResponceRequired");
+    if (m_info.subKey != nullptr) {
+        const uint8_t raw = uint8_t(m_settings.Value(m_info.subKey));
+        if (HasKey("ResponceRequired"))
+            m_bySubFunction = m_bResponseRequired != 0 ? uint8_t(raw & 0x7F) : uint8_t(raw | 0x80);
+        else
+            m_bySubFunction = raw;
+    }
+}
+
+void CIsoDiagService::SyncToSettings()
+{
+    m_settings.SetValue("TesterPresent", m_bTesterPresent);
+    if (HasKey("ResponceRequired"))
+        m_settings.SetValue("ResponceRequired", m_bResponseRequired != 0 ? 1 : 0);
+    if (m_info.subKey != nullptr) {
+        const bool keepBit7 = m_info.subSavedWithBit7 || !HasKey("ResponceRequired");
+        m_settings.SetValue(m_info.subKey, keepBit7 ? m_bySubFunction : uint32_t(m_bySubFunction & 0x7F));
+    }
+}
+
+std::vector<uint8_t> CIsoDiagService::BuildParameters() const
+{
+    std::vector<uint8_t> out;
+    if (m_info.subKey != nullptr)
+        out.push_back(m_bySubFunction);
+    for (const DiagSetting &s : const_cast<DiagSettings &>(m_settings).Keys()) {
+        if (s.read == DiagKeyFormat::Record) {
+            const std::vector<uint8_t> bytes = diagtext::ParseHexByteText(s.text);
+            out.insert(out.end(), bytes.begin(), bytes.end());
+        }
+    }
+    return out;
+}
+
+QString CIsoDiagService::T(const char *key) const
+{
+    const DiagSetting *s = m_settings.Find(key);
+    return s != nullptr ? s->text : QString();
+}
+
+void CIsoDiagService::Append(std::vector<uint8_t> &out, const std::vector<uint8_t> &bytes)
+{
+    out.insert(out.end(), bytes.begin(), bytes.end());
+}
+
+std::vector<uint8_t> CIsoDiagService::FitBytes(const QString &text, int width)
+{
+    std::vector<uint8_t> bytes = diagtext::ParseHexByteText(text.trimmed());
+    std::vector<uint8_t> out(size_t(std::max(width, 0)), 0);
+    const int n = std::min<int>(int(bytes.size()), width);
+    for (int i = 0; i < n; ++i)
+        out[size_t(width - n + i)] = bytes[bytes.size() - size_t(n) + size_t(i)];
+    return out;
+}
+
+std::vector<uint8_t> CIsoDiagService::PairedHexBytes(const QString &text)
+{
+    std::vector<uint8_t> out;
+    const QString t = text.trimmed();
+    for (int i = 0; i < t.size(); i += 2) {
+        uint32_t v = 0;
+        platform::ScanHexX(QStringView(t).mid(i, 2), &v);
+        out.push_back(uint8_t(v));
+    }
+    return out;
+}
+
+std::vector<uint8_t> CIsoDiagService::MemoryRequest(bool withFormatId, bool withData) const
+{
+    const int a = int(V("MemoryAddressLength") & 0x0F);
+    const int s = int(V("MemorySizeLength") & 0x0F);
+    std::vector<uint8_t> out;
+    if (withFormatId)
+        out.push_back(uint8_t(V("DataFormatIdentifier")));
+    out.push_back(uint8_t((s << 4) | a));
+    Append(out, FitBytes(T("MemoryAddress"), a));
+    Append(out, FitBytes(T("MemorySize"), s));
+    if (withData)
+        Append(out, diagtext::ParseHexByteText(T("Data")));
+    return out;
+}
+
+void CIsoDiagService::RebuildRequest()
+{
+    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+    std::vector<uint8_t> params = BuildParameters();
+    if (params.size() > DiagRequestRecord::kDataSize - 2)
+        params.resize(DiagRequestRecord::kDataSize - 2);
+    m_abPhysReqBytes.assign(1, m_nIniServiceId);
+    m_abPhysReqBytes.insert(m_abPhysReqBytes.end(), params.begin(), params.end());
+    m_abFuncReqBytes.assign({diag->m_nExtAddr, m_nIniServiceId});
+    m_abFuncReqBytes.insert(m_abFuncReqBytes.end(), params.begin(), params.end());
+    m_PhysicalRequest.Reset(diag->m_nDiagChannel, diag->m_nPhyslAddr, uint32_t(m_abPhysReqBytes.size()));
+    m_FunctionalRequest.Reset(diag->m_nDiagChannel, diag->m_nFunctAddr, uint32_t(m_abFuncReqBytes.size()));
+}
+
+void CIsoDiagService::SaveConfig(const QString &path)
+{
+    SyncToSettings();
+    m_settings.Save(path, QString::fromLatin1(m_info.cfgSection));
+}
+
+void CIsoDiagService::LoadConfig(const QString &path)
+{
+    m_settings.Load(path, QString::fromLatin1(m_info.cfgSection));
+    SyncFromSettings();
+    // After a load the byte arrays carry the service's own identifier, not the INI file's ServiceID.
+    m_nIniServiceId = m_info.sid;
+    RebuildRequest();
+}
+
+uint32_t CIsoDiagService::Transmit(bool physical, uint32_t id, uint8_t channel, uint32_t *sentLength)
+{
+    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+    const QString &protocol = diag->m_strDiagProtocol;
+    const bool ext = protocol == QLatin1String("CAN - EXT");
+    if (physical) {
+        DiagRequestRecord &r = m_PhysicalRequest;
+        r.nLength = std::min<uint32_t>(uint32_t(m_abPhysReqBytes.size()), DiagRequestRecord::kDataSize);
+        std::memcpy(r.abData, m_abPhysReqBytes.data(), r.nLength);
+        *sentLength = r.nLength;
+        return TransmitUsdt(channel, id, r.abData, r.nLength, ext ? 1 : 0);
+    }
+    DiagRequestRecord &r = m_FunctionalRequest;
+    r.nLength = std::min<uint32_t>(uint32_t(m_abFuncReqBytes.size()), DiagRequestRecord::kDataSize);
+    std::memcpy(r.abData, m_abFuncReqBytes.data(), r.nLength);
+    uint32_t length = r.nLength;
+    const bool useExtAddr = COzmGlobalsMgr::GetInstance()->m_bDiagSetupFlag != 0;
+    // The extended address byte goes out only on 11-bit identifiers, with "Use Ext. Add." on or to 0x101.
+    const bool dropExtAddr = ext || (protocol == QLatin1String("CAN - STD") && !useExtAddr && r.nId != 0x101);
+    if (dropExtAddr && length > 0) {
+        std::memmove(r.abData, r.abData + 1, length - 1);
+        --length;
+    }
+    *sentLength = length;
+    return TransmitUsdt(channel, id, r.abData, length, ext ? 1 : 0);
+}
+
+void CIsoDiagService::ShowFailure(bool physical) const
+{
+    const uint32_t id = physical ? m_info.physFailureText : m_info.funcFailureText;
+    if (id != 0)
+        platform::MessageService::ShowId(id, platform::MsgOk);
+    else
+        platform::MessageService::Show(
+            QStringLiteral("Diagnostic service request could not be sent due to communication problem"),
+            platform::MsgOk);
+}
+
+uint32_t CIsoDiagService::SendRequest()
+{
+    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+    const bool physical = m_bPhysicalAddressing == 1;
+    const DiagRequestRecord &r = physical ? m_PhysicalRequest : m_FunctionalRequest;
+    uint32_t sent = 0;
+    if (Transmit(physical, r.nId, r.nChannel, &sent) != 0) {
+        ShowFailure(physical);
+        return 0;
+    }
+    RegisterRequest(m_info.sid, ProtocolCode(diag->m_strDiagProtocol), r, physical);
+    if (m_bTesterPresent == 1)
+        COzmSFPMgr::GetInstance()->StartTesterPresent(diag->m_nDiagChannel);
+    return 1;
+}

@@ -1,0 +1,87 @@
+#pragma once
+// What the ISO 14229 service objects share: identity (service id, INI and configuration sections), the request
+// byte arrays of both addressings, construction from the service INI file, the common send road and the
+// configuration section written and read through the service's key table.
+#include "diagnostics/CanDiagServs.h"
+#include "diagnostics/DiagSetting.h"
+
+#include <QStringList>
+
+#include <vector>
+
+struct IsoServiceInfo {
+    uint8_t sid;
+    const char *cfgSection;  // section of the diagnostic configuration file
+    const char *iniSection;  // section of the service INI file
+    bool secondIni;          // "VXISODiagConfig_1.ini" instead of "VXISODiagConfig.ini"
+    const char *description; // built-in "ServiceDescription"
+    const char *subKey;      // key of the sub-function byte, null when the service has none
+    bool subSavedWithBit7;   // the configuration file keeps the sub-function with its bit 7
+    const char *listSection; // INI section of the sub-function lines, null when none
+    uint32_t physFailureText; // string resource of a refused physical send; 0 the fixed text
+    uint32_t funcFailureText; // the same for a functional send
+};
+
+class CIsoDiagService : public CCanDiagServs {
+public:
+    CIsoDiagService(const IsoServiceInfo &info, std::vector<DiagSetting> keys);
+
+    // The common road: the record of the chosen addressing to the device's USDT transmit, the request registered,
+    // tester present started when asked for. 0 (after the message) when the device refused the request.
+    uint32_t SendRequest() override;
+    void SaveConfig(const QString &path) override;
+    void LoadConfig(const QString &path) override;
+    uint32_t *TesterPresentFlag() override { return HasKey("TesterPresent") ? &m_bTesterPresent : nullptr; }
+
+    const IsoServiceInfo &Info() const { return m_info; }
+    DiagSettings &Settings() { return m_settings; }
+    // Rebuilds both request byte arrays and the record lengths from the settings.
+    void RebuildRequest();
+
+    uint32_t m_bTesterPresent = 0;
+    uint32_t m_bResponseRequired = 1;
+    uint8_t m_bySubFunction = 0; // as sent, bit 7 included
+    QString m_strServiceDescription;
+    QStringList m_astrSubFunctions;
+    uint8_t m_nIniServiceId = 0;           // "ServiceID" of the INI file, in the byte arrays until a load
+    std::vector<uint8_t> m_abPhysReqBytes; // service id, parameters
+    std::vector<uint8_t> m_abFuncReqBytes; // extended address, service id, parameters
+
+protected:
+    // The parameter bytes behind the service id, from the settings; the default is the sub-function byte (when
+    // the service has one) followed by the bytes of every record setting in key order.
+    virtual std::vector<uint8_t> BuildParameters() const;
+    bool HasKey(const char *key) const { return m_settings.Find(key) != nullptr; }
+    uint32_t V(const char *key) const { return m_settings.Value(key); }
+    QString T(const char *key) const;
+    static void Append(std::vector<uint8_t> &out, const std::vector<uint8_t> &bytes);
+    // The bytes of a hexadecimal text fitted to width bytes: missing leading bytes are zero, extra leading
+    // bytes are dropped.
+    static std::vector<uint8_t> FitBytes(const QString &text, int width);
+    // Hexadecimal digits in pairs without separators ("F190" gives F1 90).
+    static std::vector<uint8_t> PairedHexBytes(const QString &text);
+    // dataFormatIdentifier (withFormatId), the length byte (size length << 4 | address length), the address and
+    // size fields and, withData, the data record.
+    std::vector<uint8_t> MemoryRequest(bool withFormatId, bool withData) const;
+    // Sends one prepared record; the device status.
+    uint32_t Transmit(bool physical, uint32_t id, uint8_t channel, uint32_t *sentLength);
+    // 0 when the refusal was shown; the common failure message of the addressing.
+    void ShowFailure(bool physical) const;
+
+    IsoServiceInfo m_info;
+    DiagSettings m_settings;
+
+private:
+    void ReadServiceIni();
+    void SyncFromSettings();
+    void SyncToSettings();
+};
+
+// Key-table helpers.
+namespace isokeys {
+DiagSetting TesterPresent();
+DiagSetting ResponseRequired(DiagKeyFormat write, DiagKeyFormat read, const char *def = "01");
+DiagSetting Number(const char *key, DiagKeyFormat write, DiagKeyFormat read, const char *def);
+DiagSetting Record(const char *key, const char *def = "");
+DiagSetting Text(const char *key, const char *def);
+} // namespace isokeys

@@ -1,0 +1,273 @@
+#include "diagnostics/iso/IsoServices.h"
+
+#include "diagnostics/DiagValueText.h"
+#include "platform/CLocaleNumbers.h"
+
+CISOClearDiagInfo::CISOClearDiagInfo()
+    : CIsoDiagService({0x14, "ISOClearDiagnosticInformation", "ISOClearDiagnosticInformation", false, "ClearDiagnosticInformation", nullptr, false, nullptr, 0, 0},
+                      {isokeys::TesterPresent(), isokeys::Number("GroupOfDTCHighByte", DiagKeyFormat::Hex02, DiagKeyFormat::Hex, "00"), isokeys::Number("GroupOfDTCMidByte", DiagKeyFormat::Hex02, DiagKeyFormat::Hex, "00"), isokeys::Number("GroupOfDTCLowByte", DiagKeyFormat::Hex02, DiagKeyFormat::Hex, "00")})
+{
+    RebuildRequest();
+}
+
+std::vector<uint8_t> CISOClearDiagInfo::BuildParameters() const
+{
+    return {uint8_t(V("GroupOfDTCHighByte")), uint8_t(V("GroupOfDTCMidByte")), uint8_t(V("GroupOfDTCLowByte"))};
+}
+
+CISODiagSID10::CISODiagSID10()
+    : CIsoDiagService({0x10, "ISODiagnosticSessionControl", "ISODiagnosticSessionControl", false, "Diagnostic Session Control", "DiagnosticSessionType", true, "ISO10-DiagnosticSessionType", 63218, 63218},
+                      {isokeys::TesterPresent(), isokeys::ResponseRequired(DiagKeyFormat::Hex, DiagKeyFormat::Dec, "01"), isokeys::Number("DiagnosticSessionType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01")})
+{
+    RebuildRequest();
+}
+
+CISODiagSID11::CISODiagSID11()
+    : CIsoDiagService({0x11, "ISOECUReset", "ISOECUReset", false, "ECU Reset", "ResetType", true, "ISO11-ResetType", 63218, 63218},
+                      {isokeys::TesterPresent(), isokeys::Number("ResetType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01")})
+{
+    RebuildRequest();
+}
+
+CISODiagSID19::CISODiagSID19()
+    : CIsoDiagService({0x19, "ISOReadDTCInformation", "ISOReadDTCInformation", true, "Read DTC Information", "SubFunction", false, "ISO19-SubFunction", 63218, 63218},
+                      {isokeys::TesterPresent(), isokeys::ResponseRequired(DiagKeyFormat::Dec, DiagKeyFormat::Hex, "01"), isokeys::Number("SubFunction", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01")})
+{
+    RebuildRequest();
+}
+
+CISODiagSID22::CISODiagSID22()
+    : CIsoDiagService({0x22, "ISOReadDataByIdentifier", "ISOReadDataByIdentifier", false, "Read Data By Identifier", nullptr, false, nullptr, 63218, 63218},
+                      {isokeys::TesterPresent(), isokeys::Record("RecordData", "")})
+{
+    RebuildRequest();
+}
+
+CISODiagSID23::CISODiagSID23()
+    : CIsoDiagService({0x23, "ISOReadMemoryByAddress", "ISOReadMemoryByAddress", false, "Read Memory By Address", nullptr, false, nullptr, 63218, 63218},
+                      {isokeys::TesterPresent(), isokeys::Text("AddressAndLengthFormatIdentifier", "11"), isokeys::Record("MemoryAddress", "00"), isokeys::Record("MemorySize", "00")})
+{
+    RebuildRequest();
+}
+
+std::vector<uint8_t> CISODiagSID23::BuildParameters() const
+{
+    uint32_t format = 0;
+    platform::ScanHexX(T("AddressAndLengthFormatIdentifier"), &format);
+    const int a = int(format & 0x0F), s = int((format >> 4) & 0x0F);
+    std::vector<uint8_t> out{uint8_t(format)};
+    Append(out, FitBytes(T("MemoryAddress"), a));
+    Append(out, FitBytes(T("MemorySize"), s));
+    return out;
+}
+
+CISODiagSID24::CISODiagSID24()
+    : CIsoDiagService({0x24, "ISOReadScalingDataById", "ISOReadScalingDataByIdentifier", false, "Read Scaling Data By Identifier", nullptr, false, nullptr, 63218, 63218},
+                      {isokeys::TesterPresent(), isokeys::Text("RecordDataId", "")})
+{
+    RebuildRequest();
+}
+
+std::vector<uint8_t> CISODiagSID24::BuildParameters() const
+{
+    return PairedHexBytes(T("RecordDataId"));
+}
+
+CISODiagSID27::CISODiagSID27()
+    : CIsoDiagService({0x27, "ISOSecurityAccess", "ISOSecurityAccess", false, "Security Access", "SecurityAccessType", false, "SID27-SecurityAccessType", 63218, 63218},
+                      {isokeys::TesterPresent(), isokeys::ResponseRequired(DiagKeyFormat::Dec, DiagKeyFormat::Hex, "1"), isokeys::Number("SecurityAccessType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"), isokeys::Record("SecurityAccessData", "")})
+{
+    RebuildRequest();
+}
+
+CISODiagSID28::CISODiagSID28()
+    : CIsoDiagService({0x28, "ISOCommunicationControl", "ISOCommunicationControl", false, "Communication Control", "ControlType", false, "SID28-ControlType", 63218, 63218},
+                      {isokeys::TesterPresent(), isokeys::ResponseRequired(DiagKeyFormat::Dec, DiagKeyFormat::Hex, "1"), isokeys::Number("ControlType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"), isokeys::Number("CommunicationType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01")})
+{
+    RebuildRequest();
+}
+
+std::vector<uint8_t> CISODiagSID28::BuildParameters() const
+{
+    return {m_bySubFunction, uint8_t(V("CommunicationType"))};
+}
+
+CISODiagSID2A::CISODiagSID2A()
+    : CIsoDiagService({0x2A, "ISOReadDataByPeriodicId", "ISOReadDataByPeriodicIdentifier", false, "Read Data By Periodic Identifier", nullptr, false, "SID2A-TransmissionMode", 63218, 63218},
+                      {isokeys::TesterPresent(), isokeys::Number("TransmissionMode", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"), isokeys::Record("PeriodicRecordDataId", ""), isokeys::Number("ResponceType", DiagKeyFormat::Dec, DiagKeyFormat::Hex, "1")})
+{
+    RebuildRequest();
+}
+
+std::vector<uint8_t> CISODiagSID2A::BuildParameters() const
+{
+    std::vector<uint8_t> out{uint8_t(V("TransmissionMode"))};
+    Append(out, diagtext::ParseHexByteText(T("PeriodicRecordDataId")));
+    return out;
+}
+
+CISODiagSID2C::CISODiagSID2C()
+    : CIsoDiagService({0x2C, "ISODynamicallyDefineDataIdentifier", "ISODynamicallyDefineDataIdentifier", true, "Dynamically Define Data Identifier", "DefineByIdentifier", true, "ISO2C-DefineByIdentifier", 63218, 63218},
+                      {isokeys::TesterPresent(), isokeys::Number("DefineByIdentifier", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"), isokeys::Text("DynamicallyDefinedDataId", "0100"), isokeys::Number("CountSubFunction01", DiagKeyFormat::Dec, DiagKeyFormat::Dec, "0"), isokeys::Number("SUB02_MemorySizeLength", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"), isokeys::Number("SUB02_MemoryAddressLength", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"), isokeys::Number("CountSubFunction02", DiagKeyFormat::Dec, DiagKeyFormat::Dec, "0")})
+{
+    RebuildRequest();
+}
+
+std::vector<uint8_t> CISODiagSID2C::BuildParameters() const
+{
+    std::vector<uint8_t> out{m_bySubFunction};
+    Append(out, PairedHexBytes(T("DynamicallyDefinedDataId")));
+    return out;
+}
+
+CISODiagSID2E::CISODiagSID2E()
+    : CIsoDiagService({0x2E, "ISOWriteDataById", "ISOWriteDataByIdentifier", false, "Write Data By Identifier", nullptr, false, nullptr, 63218, 63218},
+                      {isokeys::TesterPresent(), isokeys::Number("RecordDataHighByte", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"), isokeys::Number("RecordDataLowByte", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"), isokeys::Record("Data", ""), isokeys::Number("DataType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01")})
+{
+    RebuildRequest();
+}
+
+std::vector<uint8_t> CISODiagSID2E::BuildParameters() const
+{
+    std::vector<uint8_t> out{uint8_t(V("RecordDataHighByte")), uint8_t(V("RecordDataLowByte"))};
+    Append(out, diagtext::ParseHexByteText(T("Data").trimmed()));
+    return out;
+}
+
+CISODiagSID2F::CISODiagSID2F()
+    : CIsoDiagService({0x2F, "ISOInputOutputControlByIdentifier", "ISOInputOutputControlByIdentifier", true, "Input Output Control By Identifier", nullptr, false, nullptr, 63218, 63218},
+                      {isokeys::TesterPresent(), isokeys::Number("ListCount", DiagKeyFormat::Dec, DiagKeyFormat::Dec, "0")})
+{
+    RebuildRequest();
+}
+
+std::vector<uint8_t> CISODiagSID2F::BuildParameters() const
+{
+    return {};
+}
+
+CISODiagSID31::CISODiagSID31()
+    : CIsoDiagService({0x31, "ISORoutineControl", "ISORoutineControl", true, "Routine Control", "RoutineControlType", false, "ISO31-RoutineControlType", 63218, 63218},
+                      {isokeys::TesterPresent(), isokeys::ResponseRequired(DiagKeyFormat::Dec, DiagKeyFormat::Hex, "01"), isokeys::Number("RoutineControlType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"), isokeys::Number("RoutineIdHB", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"), isokeys::Number("RoutineIdLB", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"), isokeys::Record("RoutineControlOptionRecord", "")})
+{
+    RebuildRequest();
+}
+
+std::vector<uint8_t> CISODiagSID31::BuildParameters() const
+{
+    std::vector<uint8_t> out{m_bySubFunction, uint8_t(V("RoutineIdHB")), uint8_t(V("RoutineIdLB"))};
+    Append(out, diagtext::ParseHexByteText(T("RoutineControlOptionRecord")));
+    return out;
+}
+
+CISODiagSID34::CISODiagSID34()
+    : CIsoDiagService({0x34, "ISORequestDownload", "ISORequestDownload", true, "Request Download", nullptr, false, nullptr, 63218, 63218},
+                      {isokeys::TesterPresent(), isokeys::Number("DataFormatIdentifier", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"), isokeys::Number("MemoryAddressLength", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "1"), isokeys::Number("MemorySizeLength", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "1"), isokeys::Record("MemoryAddress", "00"), isokeys::Record("MemorySize", "00")})
+{
+    RebuildRequest();
+}
+
+std::vector<uint8_t> CISODiagSID34::BuildParameters() const
+{
+    return MemoryRequest(true, false);
+}
+
+CISODiagSID35::CISODiagSID35()
+    : CIsoDiagService({0x35, "ISORequestUpload", "ISORequestUpload", true, "Request Upload", nullptr, false, nullptr, 63218, 63218},
+                      {isokeys::TesterPresent(), isokeys::Number("DataFormatIdentifier", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"), isokeys::Number("MemoryAddressLength", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "1"), isokeys::Number("MemorySizeLength", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "1"), isokeys::Record("MemoryAddress", "00"), isokeys::Record("MemorySize", "00")})
+{
+    RebuildRequest();
+}
+
+std::vector<uint8_t> CISODiagSID35::BuildParameters() const
+{
+    return MemoryRequest(true, false);
+}
+
+CISODiagSID36::CISODiagSID36()
+    : CIsoDiagService({0x36, "ISOTransferData", "ISOTransferData", true, "Tranfer Data", nullptr, false, nullptr, 63218, 63218},
+                      {isokeys::TesterPresent(), isokeys::Number("BlockSequenceCounter", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"), isokeys::Record("ParameterRecord", "")})
+{
+    RebuildRequest();
+}
+
+std::vector<uint8_t> CISODiagSID36::BuildParameters() const
+{
+    std::vector<uint8_t> out{uint8_t(V("BlockSequenceCounter"))};
+    Append(out, diagtext::ParseHexByteText(T("ParameterRecord")));
+    return out;
+}
+
+CISODiagSID37::CISODiagSID37()
+    : CIsoDiagService({0x37, "ISORequestTransferExit", "ISORequestTransferExit", true, "Request Transfer Exit", nullptr, false, nullptr, 63218, 63218},
+                      {isokeys::TesterPresent(), isokeys::Record("TransferRequestParameterRecord", "")})
+{
+    RebuildRequest();
+}
+
+CISODiagSID3D::CISODiagSID3D()
+    : CIsoDiagService({0x3D, "ISOWriteMemoryByAddress", "ISOWriteMemoryByAddress", true, "Write Memory By Address", nullptr, false, nullptr, 63218, 63218},
+                      {isokeys::TesterPresent(), isokeys::Number("MemoryAddressLength", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "1"), isokeys::Number("MemorySizeLength", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "1"), isokeys::Record("MemoryAddress", "00"), isokeys::Record("MemorySize", "00"), isokeys::Record("Data", "")})
+{
+    RebuildRequest();
+}
+
+std::vector<uint8_t> CISODiagSID3D::BuildParameters() const
+{
+    return MemoryRequest(false, true);
+}
+
+CISODiagSID83::CISODiagSID83()
+    : CIsoDiagService({0x83, "ISOAccessTimingParameter", "ISOAccessTimingParameter", true, "Access Timing Parameter", "TimingParameterAccessType", false, "ISO83-TimingParameterAccessType", 0, 0},
+                      {isokeys::TesterPresent(), isokeys::ResponseRequired(DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"), isokeys::Number("TimingParameterAccessType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"), isokeys::Record("TimingParameterRequestRecord", "")})
+{
+    RebuildRequest();
+}
+
+CISODiagSID84::CISODiagSID84()
+    : CIsoDiagService({0x84, "ISOSecuredDataTransmission", "ISOSecuredDataTransmission", false, "Secured Data Transmission", nullptr, false, nullptr, 0, 0},
+                      {isokeys::TesterPresent(), isokeys::Record("SecDataRespRecord", "")})
+{
+    RebuildRequest();
+}
+
+CISODiagSID85::CISODiagSID85()
+    : CIsoDiagService({0x85, "ISOControlDTCSetting", "ISOControlDTCSetting", false, "Control DTC Setting", "DTCSettingType", true, "ISO85-DTCSetType", 63218, 87},
+                      {isokeys::TesterPresent(), isokeys::ResponseRequired(DiagKeyFormat::Dec, DiagKeyFormat::Dec, "01"), isokeys::Number("DTCSettingType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"), isokeys::Record("DTCSettingCtlOptRec", "")})
+{
+    RebuildRequest();
+}
+
+CISODiagSID86::CISODiagSID86()
+    : CIsoDiagService({0x86, "ISOResponceOnEvent", "ISOResponceOnEvent", true, "Response On Event", nullptr, false, "ISO86-StorageState", 63218, 63218},
+                      {isokeys::TesterPresent(), isokeys::Number("StorageState", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), isokeys::Number("ParameterDefinition", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"), isokeys::Number("EventWindowTime", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "02"), isokeys::Record("EventTypeRecord", ""), isokeys::Record("ServiceToRespondToRecord", "")})
+{
+    RebuildRequest();
+}
+
+std::vector<uint8_t> CISODiagSID86::BuildParameters() const
+{
+    std::vector<uint8_t> out{uint8_t(((V("StorageState") & 1) << 6) | (V("ParameterDefinition") & 0x3F)),
+                             uint8_t(V("EventWindowTime"))};
+    Append(out, diagtext::ParseHexByteText(T("EventTypeRecord")));
+    Append(out, diagtext::ParseHexByteText(T("ServiceToRespondToRecord")));
+    return out;
+}
+
+CISODiagSID87::CISODiagSID87()
+    : CIsoDiagService({0x87, "ISOLinkControl", "ISOLinkControl", true, "Link Control", "LinkControlType", false, "ISO87-LinkControlType", 87, 87},
+                      {isokeys::TesterPresent(), isokeys::ResponseRequired(DiagKeyFormat::Dec, DiagKeyFormat::Dec, "01"), isokeys::Number("LinkControlType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"), isokeys::Number("BaudRateIdentifier", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"), isokeys::Number("BaudRateHighByte", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"), isokeys::Number("BaudRateMiddleByte", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"), isokeys::Number("BaudRateLowByte", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00")})
+{
+    RebuildRequest();
+}
+
+std::vector<uint8_t> CISODiagSID87::BuildParameters() const
+{
+    std::vector<uint8_t> out{m_bySubFunction};
+    const uint8_t type = uint8_t(m_bySubFunction & 0x7F);
+    if (type == 1)
+        out.push_back(uint8_t(V("BaudRateIdentifier")));
+    else if (type == 2)
+        out.insert(out.end(), {uint8_t(V("BaudRateHighByte")), uint8_t(V("BaudRateMiddleByte")), uint8_t(V("BaudRateLowByte"))});
+    return out;
+}

@@ -1,0 +1,169 @@
+#pragma once
+// The ISO 14229 service objects other than TesterPresent (IsoDiagSID3E.h): each is its identity, its key table
+// and, where its request is more than the sub-function and its records, the layout of its parameters.
+#include "diagnostics/iso/IsoDiagService.h"
+
+class CISOClearDiagInfo : public CIsoDiagService {
+public:
+    CISOClearDiagInfo();
+
+protected:
+    std::vector<uint8_t> BuildParameters() const override;
+};
+
+class CISODiagSID10 : public CIsoDiagService {
+public:
+    CISODiagSID10();
+};
+
+class CISODiagSID11 : public CIsoDiagService {
+public:
+    CISODiagSID11();
+};
+
+class CISODiagSID19 : public CIsoDiagService {
+public:
+    CISODiagSID19();
+};
+
+class CISODiagSID22 : public CIsoDiagService {
+public:
+    CISODiagSID22();
+};
+
+class CISODiagSID23 : public CIsoDiagService {
+public:
+    CISODiagSID23();
+
+protected:
+    std::vector<uint8_t> BuildParameters() const override;
+};
+
+class CISODiagSID24 : public CIsoDiagService {
+public:
+    CISODiagSID24();
+
+protected:
+    std::vector<uint8_t> BuildParameters() const override;
+};
+
+class CISODiagSID27 : public CIsoDiagService {
+public:
+    CISODiagSID27();
+};
+
+class CISODiagSID28 : public CIsoDiagService {
+public:
+    CISODiagSID28();
+
+protected:
+    std::vector<uint8_t> BuildParameters() const override;
+};
+
+class CISODiagSID2A : public CIsoDiagService {
+public:
+    CISODiagSID2A();
+
+protected:
+    std::vector<uint8_t> BuildParameters() const override;
+};
+
+class CISODiagSID2C : public CIsoDiagService {
+public:
+    CISODiagSID2C();
+
+protected:
+    std::vector<uint8_t> BuildParameters() const override;
+};
+
+class CISODiagSID2E : public CIsoDiagService {
+public:
+    CISODiagSID2E();
+
+protected:
+    std::vector<uint8_t> BuildParameters() const override;
+};
+
+class CISODiagSID2F : public CIsoDiagService {
+public:
+    CISODiagSID2F();
+
+protected:
+    std::vector<uint8_t> BuildParameters() const override;
+};
+
+class CISODiagSID31 : public CIsoDiagService {
+public:
+    CISODiagSID31();
+
+protected:
+    std::vector<uint8_t> BuildParameters() const override;
+};
+
+class CISODiagSID34 : public CIsoDiagService {
+public:
+    CISODiagSID34();
+
+protected:
+    std::vector<uint8_t> BuildParameters() const override;
+};
+
+class CISODiagSID35 : public CIsoDiagService {
+public:
+    CISODiagSID35();
+
+protected:
+    std::vector<uint8_t> BuildParameters() const override;
+};
+
+class CISODiagSID36 : public CIsoDiagService {
+public:
+    CISODiagSID36();
+
+protected:
+    std::vector<uint8_t> BuildParameters() const override;
+};
+
+class CISODiagSID37 : public CIsoDiagService {
+public:
+    CISODiagSID37();
+};
+
+class CISODiagSID3D : public CIsoDiagService {
+public:
+    CISODiagSID3D();
+
+protected:
+    std::vector<uint8_t> BuildParameters() const override;
+};
+
+class CISODiagSID83 : public CIsoDiagService {
+public:
+    CISODiagSID83();
+};
+
+class CISODiagSID84 : public CIsoDiagService {
+public:
+    CISODiagSID84();
+};
+
+class CISODiagSID85 : public CIsoDiagService {
+public:
+    CISODiagSID85();
+};
+
+class CISODiagSID86 : public CIsoDiagService {
+public:
+    CISODiagSID86();
+
+protected:
+    std::vector<uint8_t> BuildParameters() const override;
+};
+
+class CISODiagSID87 : public CIsoDiagService {
+public:
+    CISODiagSID87();
+
+protected:
+    std::vector<uint8_t> BuildParameters() const override;
+};

@@ -1,0 +1,148 @@
+#include "diagnostics/obd/ObdDiagService.h"
+
+#include "app/AppGlobals.h"
+#include "device/VXDevice.h"
+#include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/DiagRequestList.h"
+#include "diagnostics/DiagValueText.h"
+#include "framework/OzmSFPMgr.h"
+#include "platform/CLocaleNumbers.h"
+#include "platform/MessageService.h"
+#include "platform/PrivateProfile.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+// The stored identifiers a request can hold behind its mode byte.
+constexpr int32_t kMaxStoredIds = 254;
+} // namespace
+
+CObdDiagService::CObdDiagService(const ObdServiceInfo &info) : m_info(info)
+{
+    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+    const platform::PrivateProfile ini(DiagIniPath(diag->m_strIsoDiagConfigIni));
+    m_strServiceName = diagtext::ReadText(ini, QStringLiteral("ISO Service Names"), QString::fromLatin1(info.nameKey),
+                                          info.defaultName);
+    m_strServiceIdText = QString::asprintf("%02X - ", info.mode);
+    if (info.idGroups)
+        m_pIdGroups = std::make_unique<CObdIdGroupList>();
+    m_abSupReq.assign(1, info.mode);
+    if (info.stored == ObdStoredRequest::SupportedIds) {
+        uint32_t range = 0;
+        diagtext::ReadHex(ini, QString::fromLatin1(info.nameKey), "DefRange", "00", &range);
+        m_abSupReq.push_back(uint8_t(range));
+    }
+    m_abPidReq.assign(1, info.mode);
+    ResetRecords();
+}
+
+void CObdDiagService::ResetRecords()
+{
+    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+    m_PhysicalRequest.Reset(diag->m_nDiagChannel, diag->m_nPhyslAddr, 1);
+    m_FunctionalRequest.Reset(diag->m_nDiagChannel, diag->m_nFunctAddr, 2);
+}
+
+void CObdDiagService::SaveConfig(const QString &path)
+{
+    const platform::PrivateProfile ini(path);
+    const QString section = QString::fromLatin1(m_info.cfgSection);
+    if (m_info.testerPresentKey != nullptr)
+        ini.WriteString(section, QString::fromLatin1(m_info.testerPresentKey), QString::asprintf("%d", int(m_bTesterPresent)));
+    if (m_info.stored == ObdStoredRequest::None)
+        return;
+    const int n = int(m_abSupReq.size()) - 1;
+    ini.WriteString(section, QStringLiteral("NumOfSupIds"), QString::asprintf("%d", n));
+    for (int i = 0; i < n; ++i) {
+        const bool sensor = m_info.stored == ObdStoredRequest::TestsAndSensors && (i % 2) == 1;
+        const QString key = QString::asprintf(sensor ? "O2SensorNum%d" : "SupID%d", i);
+        ini.WriteString(section, key, QString::asprintf("%X", m_abSupReq[size_t(i) + 1]));
+    }
+}
+
+void CObdDiagService::LoadConfig(const QString &path)
+{
+    const platform::PrivateProfile ini(path);
+    const QString section = QString::fromLatin1(m_info.cfgSection);
+    m_bTesterPresent = 0;
+    ResetRecords();
+    if (m_info.stored != ObdStoredRequest::None) {
+        int32_t n = 0;
+        diagtext::ScanDec(diagtext::ReadText(ini, section, QStringLiteral("NumOfSupIds"), "0"), &n);
+        // A count beyond what a request holds is cut to it; a negative count stores none.
+        n = std::clamp<int32_t>(n, 0, kMaxStoredIds);
+        m_abSupReq.assign(1, m_info.mode);
+        for (int32_t i = 0; i < n; ++i) {
+            const bool sensor = m_info.stored == ObdStoredRequest::TestsAndSensors && (i % 2) == 1;
+            uint32_t v = 0;
+            platform::ScanHexX(diagtext::ReadText(ini, section, QString::asprintf(sensor ? "O2SensorNum%d" : "SupID%d", i), "0"), &v);
+            m_abSupReq.push_back(uint8_t(v));
+        }
+    }
+    if (m_info.testerPresentKey != nullptr)
+        diagtext::ReadHex(ini, section, m_info.testerPresentKey, "0", &m_bTesterPresent);
+}
+
+uint32_t CObdDiagService::SendCan()
+{
+    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+    const bool physical = m_bPhysicalAddressing != 0;
+    DiagRequestRecord &r = physical ? m_PhysicalRequest : m_FunctionalRequest;
+    const std::vector<uint8_t> *source = m_nRequestKind == 0 ? &m_abSupReq : m_nRequestKind == 1 ? &m_abPidReq : nullptr;
+    if (source == nullptr)
+        return 1;
+    r.nLength = std::min<uint32_t>(uint32_t(source->size()), DiagRequestRecord::kDataSize);
+    std::memcpy(r.abData, source->data(), r.nLength);
+    const uint32_t ext = diag->m_strDiagProtocol == QLatin1String("CAN - EXT") ? 1 : 0;
+    if (TransmitUsdt(r.nChannel, r.nId, r.abData, r.nLength, ext) != 0) {
+        ShowSendFailure(63218);
+        return 0;
+    }
+    // A request on an identifier that is no diagnostic request identifier goes out all the same, unregistered.
+    if (IsDiagRequestId(r.nId)) {
+        if (DiagRequestNode *node = RegisterRequest(m_info.mode, ProtocolCode(diag->m_strDiagProtocol), r, physical))
+            node->nObdStep = uint8_t(m_nRequestKind);
+    }
+    return 1;
+}
+
+uint32_t CObdDiagService::SendJ1850()
+{
+    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+    if (m_bPhysicalAddressing != 0) {
+        platform::MessageService::Show(QStringLiteral("This service does not support physical addressing."),
+                                       platform::MsgOk);
+        return 0;
+    }
+    DiagRequestRecord &r = m_FunctionalRequest;
+    const std::vector<uint8_t> &source = m_nRequestKind == 1 ? m_abPidReq : m_abSupReq;
+    r.nLength = std::min<uint32_t>(uint32_t(source.size()), DiagRequestRecord::kDataSize);
+    std::memcpy(r.abData, source.data(), r.nLength);
+    // The device takes the header with its priority byte lowest and its source byte highest.
+    const uint32_t header = ((r.nId & 0xFF) << 16) | (r.nId & 0xFF00) | ((r.nId >> 16) & 0xFF);
+    const uint32_t status = g_pVXDevice != nullptr ? g_pVXDevice->TransmitMessage(r.nChannel, header, r.abData, r.nLength, 1)
+                                                   : uint32_t(VX_NOT_CONNECTED);
+    if (status != 0) {
+        ShowSendFailure(63218);
+        return 0;
+    }
+    if (IsJ1850ObdRequestHeader(r.nId)) {
+        if (DiagRequestNode *node = RegisterRequest(m_info.mode, ProtocolCode(diag->m_strDiagProtocol), r, false))
+            node->nObdStep = uint8_t(m_nRequestKind);
+    }
+    return 1;
+}
+
+uint32_t CObdDiagService::SendRequest()
+{
+    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+    const QString &p = diag->m_strDiagProtocol;
+    if (p == QLatin1String("CAN - STD") || p == QLatin1String("CAN - EXT"))
+        SendCan();
+    else if (p == QLatin1String("J1850 - 3H (PWM)") || p == QLatin1String("J1850 - 3H (VPWM)"))
+        SendJ1850();
+    if (m_bTesterPresent != 0)
+        COzmSFPMgr::GetInstance()->StartTesterPresent(diag->m_nDiagChannel);
+    return 1;
+}

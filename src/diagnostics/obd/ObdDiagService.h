@@ -1,0 +1,56 @@
+#pragma once
+// What the OBD mode objects share: the mode byte, the configuration section with the tester-present flag and the
+// stored step-1 request (the supported-identifier query), the service name from "ISO Service Names", the identifier
+// groups of the modes that collect answers per identifier, and the send road over CAN (USDT) and J1850.
+#include "diagnostics/CanDiagServs.h"
+#include "diagnostics/obd/ObdIdGroupList.h"
+
+#include <memory>
+#include <vector>
+
+enum class ObdStoredRequest {
+    None,           // the request is the mode byte alone
+    SupportedIds,   // "NumOfSupIds" and "SupID<i>" keys
+    TestsAndSensors // "SupID<even i>" test ids and "O2SensorNum<odd i>" sensor numbers
+};
+
+struct ObdServiceInfo {
+    uint8_t mode;
+    const char *cfgSection;
+    const char *nameKey;     // key of section "ISO Service Names"
+    const char *defaultName;
+    const char *testerPresentKey; // null when the section keeps no flag
+    ObdStoredRequest stored;
+    bool idGroups; // the mode keeps a CObdIdGroupList
+};
+
+class CObdDiagService : public CCanDiagServs {
+public:
+    explicit CObdDiagService(const ObdServiceInfo &info);
+
+    // Sends the stored request on the current protocol and starts tester present when the flag is set; always 1
+    // (a refused send has shown its message).
+    uint32_t SendRequest() override;
+    void SaveConfig(const QString &path) override;
+    void LoadConfig(const QString &path) override;
+    uint32_t *TesterPresentFlag() override
+    {
+        return m_info.testerPresentKey != nullptr ? &m_bTesterPresent : nullptr;
+    }
+
+    const ObdServiceInfo &Info() const { return m_info; }
+    CObdIdGroupList *IdGroups() const { return m_pIdGroups.get(); }
+
+    uint32_t m_bTesterPresent = 0;
+    uint32_t m_nRequestKind = 0;          // 0 supported identifiers (the stored request), 1 values
+    std::vector<uint8_t> m_abSupReq;      // mode byte, then the stored identifiers
+    std::vector<uint8_t> m_abPidReq;      // mode byte, then the identifiers whose values are asked for
+
+private:
+    void ResetRecords();
+    uint32_t SendCan();
+    uint32_t SendJ1850();
+
+    ObdServiceInfo m_info;
+    std::unique_ptr<CObdIdGroupList> m_pIdGroups;
+};

@@ -1,0 +1,123 @@
+#include "DiagTestSupport.h"
+
+#include "diagnostics/DiagGlobalsMgr.h"
+#include "platform/PrivateProfile.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using diag_test::DiagTest;
+
+const char kDefaultsLine[] = "4 1 243 DefaultID,1 1 101 DefaultID,2 1 643 USDT,3 1 543 UUDT,4 2 18DA10F1 DefaultID,"
+                             "1 2 18DB33F1 DefaultID,1 4 686AF1 DefaultID,1 5 616AF1 DefaultID";
+
+std::vector<DiagAddrEntry *> Entries(int channel)
+{
+    std::vector<DiagAddrEntry *> out;
+    for (DiagAddrEntry *e = CDiagGlobalsMgr::GetInstance()->m_apAddrEntries[channel]; e != nullptr; e = e->next)
+        out.push_back(e);
+    return out;
+}
+
+class AddrIdListsTest : public DiagTest {};
+
+} // namespace
+
+TEST_F(AddrIdListsTest, DefaultsAreWrittenAsOneLinePerChannel)
+{
+    CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
+    d->BuildDefaultAddrIds();
+    for (int c = 0; c < 12; ++c)
+        ASSERT_EQ(Entries(c).size(), 8u);
+    const DiagAddrEntry *usdt = Entries(0)[2];
+    EXPECT_EQ(usdt->kind, 2u);
+    EXPECT_EQ(usdt->usdtIdText, QStringLiteral("643"));
+    EXPECT_EQ(usdt->functionalIdText, QStringLiteral("0"));
+    EXPECT_EQ(usdt->uudtOrPhysicalIdText, QStringLiteral("0"));
+    // A channel that already has entries is left alone.
+    d->BuildDefaultAddrIds();
+    EXPECT_EQ(Entries(5).size(), 8u);
+
+    const QString path = FilePath(QStringLiteral("a.cfg"));
+    d->SaveAddrIdLists(path);
+    const platform::PrivateProfile ini(path);
+    EXPECT_EQ(ini.GetString(QStringLiteral("DEFAULT_ADDR_ID"), QStringLiteral("CHANNEL_ONE")),
+              QString::fromLatin1(kDefaultsLine));
+    EXPECT_EQ(ini.GetString(QStringLiteral("DEFAULT_ADDR_ID"), QStringLiteral("CHANNEL_TWELVE")),
+              QString::fromLatin1(kDefaultsLine));
+}
+
+TEST_F(AddrIdListsTest, LoadingTheDefaultIdSection)
+{
+    struct Case {
+        const char *value;
+        std::vector<const char *> idTexts; // of the loaded entries, in order
+        std::vector<const char *> names;
+    };
+    const Case cases[] = {
+        {nullptr, {"243", "101", "643", "543", "18DA10F1", "18DB33F1", "686AF1", "616AF1"}, {}}, // key missing
+        {"1 1 7DF Engine Unit", {"7DF"}, {"Engine Unit"}},   // a name of two words
+        {"1 1 7DF", {}, {}},                                 // no name: ignored
+        {"1 1 7DF A,,2 1 7E8 B,", {"7DF", "7E8"}, {"A", "B"}}, // two commas are one separator
+        {"1 1 7DF A FALSE,1 1 101 B FALSE", {}, {}},          // all skipped: no defaults either
+        {"x 1 7E0 A", {"7E0"}, {"A"}},                        // kind that does not parse keeps the one before
+    };
+    CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
+    for (const Case &c : cases) {
+        const QString path = FilePath(QStringLiteral("b.cfg"));
+        QFile::remove(path);
+        platform::PrivateProfile::ClearCache();
+        const platform::PrivateProfile ini(path);
+        ini.WriteString(QStringLiteral("Other"), QStringLiteral("k"), QStringLiteral("v"));
+        if (c.value != nullptr)
+            ini.WriteString(QStringLiteral("DEFAULT_ADDR_ID"), QStringLiteral("CHANNEL_THREE"), QString::fromLatin1(c.value));
+        d->LoadAddrIdLists(path);
+        const std::vector<DiagAddrEntry *> got = Entries(2);
+        ASSERT_EQ(got.size(), c.idTexts.size()) << (c.value ? c.value : "(missing)");
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i]->idText, QString::fromLatin1(c.idTexts[i]));
+            if (i < c.names.size())
+                EXPECT_EQ(got[i]->name, QString::fromLatin1(c.names[i]));
+        }
+        // The other channels have no key and get the defaults.
+        EXPECT_EQ(Entries(0).size(), 8u);
+    }
+    // The default block derived by every load.
+    EXPECT_EQ(d->m_aIdBlock[0][0], 1u);
+    EXPECT_EQ(d->m_aIdBlock[0][1], d->m_nPhyslAddr);
+    EXPECT_EQ(d->m_aIdBlock[0][2], 0u);
+}
+
+TEST_F(AddrIdListsTest, TheListSectionKeepsDisabledEntriesExceptOnChannelOne)
+{
+    const QString path = FilePath(QStringLiteral("c.cfg"));
+    const platform::PrivateProfile ini(path);
+    const QString item = QStringLiteral("2 1 0 7E8 Resp 0 7E8 Answer FALSE,1 2 18DB33F1 0 Fn 0 18DB33F1 Func");
+    ini.WriteString(QStringLiteral("DEFAULT_ADDR_LIST"), QStringLiteral("CHANNEL_ONE"), item);
+    ini.WriteString(QStringLiteral("DEFAULT_ADDR_LIST"), QStringLiteral("CHANNEL_TWO"), item);
+    CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
+    d->LoadAddrIdLists(path);
+    // Eight defaults from the missing id keys, then the list items.
+    const std::vector<DiagAddrEntry *> one = Entries(0), two = Entries(1);
+    ASSERT_EQ(one.size(), 9u);
+    ASSERT_EQ(two.size(), 10u);
+    EXPECT_EQ(one[8]->protocol, QStringLiteral("CAN - EXT"));
+    EXPECT_EQ(one[8]->functionalIdText, QStringLiteral("18DB33F1"));
+    EXPECT_EQ(one[8]->displayName, QStringLiteral("Func"));
+    EXPECT_EQ(two[8]->enabled, 0u);
+    EXPECT_EQ(two[8]->usdtIdText, QStringLiteral("7E8"));
+    EXPECT_EQ(two[9]->enabled, 1u);
+
+    // Disabled entries are not saved; a channel whose entries are all disabled saves an empty value and loads
+    // back the defaults.
+    for (DiagAddrEntry *e : Entries(3))
+        e->enabled = 0;
+    const QString out = FilePath(QStringLiteral("d.cfg"));
+    d->SaveAddrIdLists(out);
+    EXPECT_EQ(platform::PrivateProfile(out).GetString(QStringLiteral("DEFAULT_ADDR_ID"), QStringLiteral("CHANNEL_FOUR"),
+                                                      QStringLiteral("missing")),
+              QString());
+    d->LoadAddrIdLists(out);
+    EXPECT_EQ(Entries(3).size(), 8u);
+}

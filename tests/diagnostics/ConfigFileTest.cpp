@@ -1,0 +1,207 @@
+#include "DiagTestSupport.h"
+
+#include "diagnostics/CanDiagServs.h"
+#include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/DiagServiceTable.h"
+#include "diagnostics/gmlan/GmlanServices.h"
+#include "diagnostics/iso/IsoDiagSID3E.h"
+#include "diagnostics/iso/IsoServices.h"
+#include "diagnostics/obd/ObdServices.h"
+#include "mainframe/MainFrameState.h"
+#include "platform/PrivateProfile.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+namespace {
+
+using diag_test::DiagTest;
+
+class ConfigFileTest : public DiagTest {
+protected:
+    CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
+    QString Value(const QString &path, const char *section, const char *key) const
+    {
+        return platform::PrivateProfile(path).GetString(QString::fromLatin1(section), QString::fromLatin1(key),
+                                                        QStringLiteral("<missing>"));
+    }
+};
+
+} // namespace
+
+TEST_F(ConfigFileTest, GlobalSettingsRoundTrip)
+{
+    const QString path = FilePath(QStringLiteral("g.cfg"));
+    d->m_strDiagProtocol = QStringLiteral("CAN - STD");
+    d->m_nPhyslAddr = 0x7E0;
+    d->m_nFunctAddr = 0x7DF;
+    d->m_nExtAddr = 0xFE;
+    d->m_nTstrPrstTime = 2500;
+    d->m_nDiagChannel = 0xB;
+    d->m_nTransmitOptions = 5;
+    d->m_aIdBlock[3][3] = 0x5EF;
+    d->m_aIdBlock[5][3] = 0x5EA;
+    TheAppFrame().m_bAutoJumpHighSpeed = 1;
+    d->m_pBaseService->SaveGlobalSettings(path);
+    EXPECT_EQ(Value(path, "DiagProtocol", "Prot"), QStringLiteral("CAN - STD"));
+    EXPECT_EQ(Value(path, "GlobalDiagSettings", "PhyslAddr"), QStringLiteral("7E0"));
+    EXPECT_EQ(Value(path, "GlobalDiagSettings", "TstrPrstTime"), QStringLiteral("2500"));
+    EXPECT_EQ(Value(path, "GlobalDiagSettings", "DiagChannel"), QStringLiteral("B"));
+    EXPECT_EQ(Value(path, "GlobalDiagSettings", "AutoJumpToHighSpeed"), QStringLiteral("1"));
+    EXPECT_EQ(Value(path, "GlobalDiagSettings", "GMUUDTResponseFID1"), QStringLiteral("5EF"));
+    EXPECT_EQ(Value(path, "GlobalDiagSettings", "ISOUUDTResponseFID1"), QStringLiteral("5EA"));
+    EXPECT_EQ(platform::PrivateProfile(path).GetSectionKeys(QStringLiteral("GlobalDiagSettings")).first(),
+              QStringLiteral("PhyslAddr"));
+
+    d->m_nPhyslAddr = 0;
+    d->m_strDiagProtocol.clear();
+    d->m_aIdBlock[3][3] = 0;
+    d->m_aIdBlock[5][3] = 0;
+    TheAppFrame().m_bAutoJumpHighSpeed = 0;
+    d->m_pBaseService->LoadGlobalSettings(path);
+    EXPECT_EQ(d->m_strDiagProtocol, QStringLiteral("CAN - STD"));
+    EXPECT_EQ(d->m_nPhyslAddr, 0x7E0u);
+    EXPECT_EQ(d->m_nTstrPrstTime, 2500u);
+    EXPECT_EQ(d->m_nDiagChannel, 0xB);
+    EXPECT_EQ(d->m_nActiveDiagChannel, 0xBu);
+    EXPECT_EQ(d->m_nTransmitOptions, 4); // bit 0 is cleared on load
+    EXPECT_EQ(d->m_aIdBlock[3][3], 0x5EFu);
+    EXPECT_EQ(d->m_aIdBlock[5][3], 0x5EAu);
+    EXPECT_EQ(TheAppFrame().m_bAutoJumpHighSpeed, 1u);
+}
+
+TEST_F(ConfigFileTest, AMissingFileGivesTheDefaults)
+{
+    d->m_strDiagProtocol = QStringLiteral("CAN - EXT");
+    d->m_pBaseService->LoadGlobalSettings(FilePath(QStringLiteral("none.cfg")));
+    EXPECT_TRUE(d->m_strDiagProtocol.isEmpty());
+    EXPECT_EQ(d->m_nPhyslAddr, 0x243u);
+    EXPECT_EQ(d->m_nTstrPrstTime, 3000u);
+    EXPECT_EQ(d->m_nRespTimeOut, 50000u);
+    EXPECT_EQ(d->m_nExtAddr, 0xFE);
+    const uint32_t gm[2][4] = {{0x20, 0x240, 0x640, 0x540}, {8, 0x7E0, 0x7E8, 0x5E8}};
+    for (int n = 0; n < 2; ++n)
+        for (int w = 0; w < 4; ++w) {
+            EXPECT_EQ(d->m_aIdBlock[2 + n][w], gm[n][w]);
+            EXPECT_EQ(d->m_aIdBlock[4 + n][w], gm[n][w]);
+        }
+    // Every channel gets the default identifiers.
+    EXPECT_NE(d->m_apAddrEntries[11], nullptr);
+}
+
+TEST_F(ConfigFileTest, AValueThatDoesNotParseLeavesItsTarget)
+{
+    WriteFile(QStringLiteral("bad.cfg"), "[GlobalDiagSettings]\nPhyslAddr=zz\nTstrPrstTime=fast\nFunctAddr=7DF\n");
+    d->m_nPhyslAddr = 0x123;
+    d->m_nTstrPrstTime = 1234;
+    d->m_pBaseService->LoadGlobalSettings(FilePath(QStringLiteral("bad.cfg")));
+    EXPECT_EQ(d->m_nPhyslAddr, 0x123u);
+    EXPECT_EQ(d->m_nTstrPrstTime, 1234u);
+    EXPECT_EQ(d->m_nFunctAddr, 0x7DFu);
+}
+
+TEST_F(ConfigFileTest, TheServiceConstructorsReadTheGlobalSection)
+{
+    DeleteDiagServiceObjects();
+    WriteFile(QStringLiteral("VXDiagConfig.ini"), "[GlobalDiagSettings]\nFunctAddr=7DF\nTstrPrstAddr=101\n");
+    platform::PrivateProfile::ClearCache();
+    CreateDiagServiceObjects();
+    EXPECT_EQ(d->m_nFunctAddr, 0x7DFu);
+    EXPECT_EQ(d->m_anFunctionalIds[0], 0x7DFu);
+    EXPECT_EQ(d->m_anFunctionalIds[1], 0x101u);
+    EXPECT_EQ(d->m_nFunctionalIdCount, 2u);
+    EXPECT_EQ(d->m_nTstrPrstTime, 5000u);
+    EXPECT_EQ(d->m_pISODiagSID10->m_FunctionalRequest.nId, 0x7DFu);
+}
+
+TEST_F(ConfigFileTest, EveryServiceWritesItsSectionInTheFileOrder)
+{
+    const QString path = FilePath(QStringLiteral("all.cfg"));
+    SaveAllDiagServiceSettings(path);
+    const QStringList sections = platform::PrivateProfile(path).GetSectionNames();
+    const QStringList expected = {
+        "DiagProtocol", "GlobalDiagSettings", "DEFAULT_ADDR_ID", "ClearDiagnosticInformationGM",
+        "InitiateDiagnosticOperationGM", "ReadFailureRecordDataGM", "ReadDataByIdentifierGM", "ReturnToNormalModeGM",
+        "ReadDataByParameterIdentifierGM", "ReadMemoryByAddressGM", "SecurityAccessGM",
+        "DisableNormalCommunicationGM", "DynamicallyDefineMessageGM", "DefinePIDByAddressGM", "RequestDownloadGM",
+        "TransferDataGM", "WriteDataByIdentifierGM", "ReportPrgmmingStateGM", "ProgrammingModeGM", "ReadDiagInfoGM",
+        "ReadDataByPacketIdentifierGM", "DeviceControlGM", "ISO_DIAG_SID1", "ISO_DIAG_SID2", "ISODiagSID03",
+        "ISODiagSID04", "ISO_DIAG_SID6", "ISODiagSID07", "ISO_DIAG_SID8", "ISO_DIAG_SID9", "ISODiagSID0A",
+        "ISODiagnosticSessionControl", "ISOECUReset", "ISOClearDiagnosticInformation", "ISOReadDataByIdentifier",
+        "ISOReadMemoryByAddress", "ISOReadScalingDataById", "ISOSecurityAccess", "ISOCommunicationControl",
+        "ISOReadDataByPeriodicId", "ISOWriteDataById", "ISOSecuredDataTransmission", "ISOControlDTCSetting",
+        "ISOResponceOnEvent", "ISOLinkControl", "ISOTesterPresent", "ISOAccessTimingParameter",
+        "ISORequestTransferExit", "ISORoutineControl", "ISOTransferData", "ISOWriteMemoryByAddress",
+        "ISORequestDownload", "ISORequestUpload", "ISODynamicallyDefineDataIdentifier", "ISOReadDTCInformation",
+        "ISOInputOutputControlByIdentifier", "J1850_DIAG_SID5"};
+    EXPECT_EQ(sections, expected);
+}
+
+TEST_F(ConfigFileTest, ServiceSectionsRoundTrip)
+{
+    const QString path = FilePath(QStringLiteral("s.cfg"));
+    // Session control keeps its session type with bit 7; the request carries it.
+    CISODiagSID10 *s10 = d->m_pISODiagSID10;
+    s10->m_bResponseRequired = 0;
+    s10->m_bySubFunction = 0x83;
+    s10->m_bTesterPresent = 1;
+    // Tester present keeps its sub-function without bit 7.
+    d->m_pISODiagSID3E->m_bResponseRequired = 0;
+    d->m_pISODiagSID3E->m_bySubFunction = 0x80;
+    d->m_pInitDiagOprn->m_bTesterPresent = 1;
+    d->m_pInitDiagOprn->Settings().Find("DefaSubFunc")->text = QStringLiteral("04:EnableAllDTCs");
+    d->m_pISODiagSID1->m_abSupReq = {0x01, 0x00, 0x20};
+    SaveAllDiagServiceSettings(path);
+    EXPECT_EQ(Value(path, "ISODiagnosticSessionControl", "DiagnosticSessionType"), QStringLiteral("83"));
+    EXPECT_EQ(Value(path, "ISODiagnosticSessionControl", "ResponceRequired"), QStringLiteral("0"));
+    EXPECT_EQ(Value(path, "ISOTesterPresent", "ZeroSubFunction"), QStringLiteral("00"));
+    EXPECT_EQ(Value(path, "ISOTesterPresent", "TesterPresent"), QStringLiteral("<missing>"));
+    EXPECT_EQ(Value(path, "InitiateDiagnosticOperationGM", "TstrPrst"), QStringLiteral("1"));
+    EXPECT_EQ(Value(path, "ISO_DIAG_SID1", "NumOfSupIds"), QStringLiteral("2"));
+    EXPECT_EQ(Value(path, "ISO_DIAG_SID1", "SupID0"), QStringLiteral("0"));
+    EXPECT_EQ(Value(path, "ISO_DIAG_SID1", "SupID1"), QStringLiteral("20"));
+
+    DeleteDiagServiceObjects();
+    CreateDiagServiceObjects();
+    LoadAllDiagServiceSettings(path);
+    EXPECT_EQ(d->m_pISODiagSID10->m_bySubFunction, 0x83);
+    EXPECT_EQ(d->m_pISODiagSID10->m_bTesterPresent, 1u);
+    EXPECT_EQ(d->m_pISODiagSID10->m_abPhysReqBytes, (std::vector<uint8_t>{0x10, 0x83}));
+    EXPECT_EQ(d->m_pISODiagSID10->m_abFuncReqBytes, (std::vector<uint8_t>{0xFE, 0x10, 0x83}));
+    EXPECT_EQ(d->m_pISODiagSID3E->m_bySubFunction, 0x80);
+    EXPECT_EQ(d->m_pInitDiagOprn->m_bTesterPresent, 1u);
+    EXPECT_EQ(d->m_pInitDiagOprn->m_abPhysicalBytes, (std::vector<uint8_t>{0x10, 0x04}));
+    EXPECT_EQ(d->m_pISODiagSID1->m_abSupReq, (std::vector<uint8_t>{0x01, 0x00, 0x20}));
+    EXPECT_EQ(d->m_strDiagCfgFile, path);
+}
+
+TEST_F(ConfigFileTest, LoadingWithoutTheServiceSectionGivesItsDefaults)
+{
+    WriteFile(QStringLiteral("VXISODiagConfig.ini"), "[ISODiagnosticSessionControl]\nServiceID=31\nResponceRequired=0\n"
+                                                     "DiagnosticSessionType=03\n[ISO10-DiagnosticSessionType]\n"
+                                                     "01=01:Default\n03=03:Extended\n7F=7F:Last\n");
+    platform::PrivateProfile::ClearCache();
+    DeleteDiagServiceObjects();
+    CreateDiagServiceObjects();
+    CISODiagSID10 *s10 = d->m_pISODiagSID10;
+    // From the service INI: the bit-7 rule, the INI's service id and the list lines in key order.
+    EXPECT_EQ(s10->m_abPhysReqBytes, (std::vector<uint8_t>{0x31, 0x83}));
+    EXPECT_EQ(s10->m_astrSubFunctions, QStringList({"01:Default", "03:Extended", "7F:Last"}));
+    s10->LoadConfig(FilePath(QStringLiteral("empty.cfg")));
+    EXPECT_EQ(s10->m_bTesterPresent, 0u);
+    EXPECT_EQ(s10->m_bResponseRequired, 1u);
+    EXPECT_EQ(s10->m_abPhysReqBytes, (std::vector<uint8_t>{0x10, 0x01}));
+    EXPECT_EQ(s10->m_FunctionalRequest.nLength, s10->m_PhysicalRequest.nLength + 1);
+}
+
+TEST_F(ConfigFileTest, TheGlobalTesterPresentOptionReachesEveryServiceWithAFlag)
+{
+    SetTesterPresentOnAllServices(1);
+    EXPECT_EQ(d->m_pISODiagSID22->m_bTesterPresent, 1u);
+    EXPECT_EQ(d->m_pInitDiagOprn->m_bTesterPresent, 1u);
+    EXPECT_EQ(d->m_pISODiagSID9->m_bTesterPresent, 1u);
+    EXPECT_EQ(d->m_pISODiagSID3E->TesterPresentFlag(), nullptr);
+    SetTesterPresentOnAllServices(0);
+    EXPECT_EQ(d->m_pReadDtByPktId->m_bTesterPresent, 0u);
+}

@@ -1,0 +1,57 @@
+#include "DiagTestSupport.h"
+
+#include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/DiagStartup.h"
+#include "framework/OzmGlobalsMgr.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+class DtcNamesTest : public diag_test::DiagTest {};
+} // namespace
+
+TEST_F(DtcNamesTest, NamesAfterTheSectionHeaderByTheirCode)
+{
+    WriteFile(QStringLiteral("VXDiagInput.ini"), "[OTHER]\n0001=not a name\n"
+                                                 "  [DTC_NAMES]  \r\n"
+                                                 "0100=Mass Air Flow Circuit\r\n"
+                                                 "0200=first\n0200=second\n"
+                                                 "[LATER]\n"
+                                                 "0300 without equals\n"
+                                                 "\n"
+                                                 "zz99=no code\n"
+                                                 "FFFF=no row\n"
+                                                 "0400=a=b\n");
+    LoadDtcNames();
+    const COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    EXPECT_EQ(g->DtcName(0x0100), QStringLiteral("Mass Air Flow Circuit"));
+    EXPECT_EQ(g->DtcName(0x0200), QStringLiteral("second"));
+    EXPECT_EQ(g->DtcName(0x0300), QStringLiteral("0300 without equals"));
+    EXPECT_EQ(g->DtcName(0x0400), QStringLiteral("a=b"));
+    EXPECT_TRUE(g->DtcName(0x0001).isEmpty());
+    EXPECT_FALSE(g->m_DtcNames.contains(0xFFFF));
+    EXPECT_EQ(g->m_DtcNames.size(), 4);
+}
+
+TEST_F(DtcNamesTest, AMissingFileOrSectionChangesNothing)
+{
+    COzmGlobalsMgr::GetInstance()->m_DtcNames.insert(7, QStringLiteral("kept"));
+    LoadDtcNames();
+    WriteFile(QStringLiteral("VXDiagInput.ini"), "[SOMETHING]\n0100=x\n");
+    LoadDtcNames();
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_DtcNames.size(), 1);
+}
+
+TEST_F(DtcNamesTest, StartUpDefaultsFillEveryChannel)
+{
+    SetUpDiagnosticDefaults();
+    CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
+    for (int c = 1; c <= 12; ++c) {
+        ASSERT_NE(d->m_apChannelIdNodes[c], nullptr);
+        EXPECT_EQ(d->m_apChannelIdNodes[c]->channel, uint32_t(c));
+        EXPECT_NE(d->m_apAddrEntries[c - 1], nullptr);
+    }
+    EXPECT_EQ(d->m_apChannelIdNodes[0], nullptr);
+    EXPECT_EQ(d->m_nCurPhysId, 0x20000000u);
+    EXPECT_EQ(d->m_nCurUudtRespId, 0x5E8u);
+}

@@ -1,0 +1,133 @@
+#include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/DiagRequestList.h"
+#include "platform/TimerHost.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RequestListTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CDiagGlobalsMgr::GetInstance()->m_pRequestList = &list;
+        CDiagGlobalsMgr::GetInstance()->m_nMultiRespTimeout = 700;
+    }
+    void TearDown() override
+    {
+        CDiagGlobalsMgr::GetInstance()->m_pRequestList = nullptr;
+        platform::TimerHost::Main().KillTimer(CDiagRequestList::kTimerMultiResponse);
+    }
+    static bool Waiting(const DiagRequestNode *n) { return n->bWaitingForEcho || n->bAwaitResponse || n->bActive; }
+    static void Echo(CDiagRequestList &l)
+    {
+        DiagFrameRecord *r = l.AddFrameRecord(0, 1);
+        r->bUnfilled = 0;
+    }
+    static platform::TimerHost &Timers() { return platform::TimerHost::Main(); }
+
+    CDiagRequestList list;
+};
+
+} // namespace
+
+TEST_F(RequestListTest, AnObdModeStopsOnlyTheNewestRequestOtherServicesStopAll)
+{
+    DiagRequestNode *a = list.AddRequest(0x22, 1);
+    DiagRequestNode *b = list.AddRequest(0x10, 1);
+    a->bAwaitResponse = 1; // as if still waiting
+    DiagRequestNode *c = list.AddRequest(0x01, 1);
+    EXPECT_TRUE(Waiting(a));
+    EXPECT_FALSE(Waiting(b));
+    EXPECT_TRUE(Waiting(c));
+    list.AddRequest(0x27, 1);
+    EXPECT_FALSE(Waiting(a));
+    EXPECT_FALSE(Waiting(c));
+    EXPECT_EQ(list.m_nCount, 4u);
+    EXPECT_EQ(list.GetCurrent(), list.GetLast());
+    EXPECT_EQ(list.m_pCollecting, a);
+    EXPECT_EQ(c->nSequence, 3u);
+}
+
+TEST_F(RequestListTest, MultiResponseServicesStartTheTimerAndANewRequestCancelsIt)
+{
+    struct Case {
+        uint8_t sid;
+        bool timer;
+    };
+    for (const Case &c : {Case{0x1A, true}, Case{0x3B, true}, Case{0xA9, true}, Case{0x22, false}, Case{0x19, false}}) {
+        list.RemoveAll();
+        Timers().KillTimer(CDiagRequestList::kTimerMultiResponse);
+        list.AddRequest(c.sid, 1);
+        EXPECT_EQ(Timers().IsTimerActive(CDiagRequestList::kTimerMultiResponse), c.timer) << int(c.sid);
+        if (c.timer)
+            EXPECT_EQ(Timers().TimerInterval(CDiagRequestList::kTimerMultiResponse), 700);
+    }
+    list.RemoveAll();
+    DiagRequestNode *first = list.AddRequest(0x1A, 1);
+    DiagRequestNode *second = list.AddRequest(0x22, 1);
+    EXPECT_FALSE(Timers().IsTimerActive(CDiagRequestList::kTimerMultiResponse));
+    EXPECT_EQ(first->bTimedOut, 0u);
+    EXPECT_FALSE(Waiting(first));
+    EXPECT_TRUE(Waiting(second));
+}
+
+TEST_F(RequestListTest, TheTimeoutEndsTheNewestRequest)
+{
+    DiagRequestNode *n = list.AddRequest(0x1A, 1);
+    Timers().Fire(CDiagRequestList::kTimerMultiResponse);
+    EXPECT_EQ(n->bTimedOut, 1u);
+    EXPECT_EQ(n->bDone, 1u);
+    EXPECT_EQ(n->bAwaitResponse, 0u);
+    EXPECT_FALSE(Timers().IsTimerActive(CDiagRequestList::kTimerMultiResponse));
+
+    // A physical 0xA9 request that already had its final answer is not marked timed out.
+    DiagRequestNode *a9 = list.AddRequest(0xA9, 1);
+    a9->bAwaitResponse = 0;
+    Timers().Fire(CDiagRequestList::kTimerMultiResponse);
+    EXPECT_EQ(a9->bTimedOut, 0u);
+    // A functional one is ended in any case.
+    DiagRequestNode *f = list.AddRequest(0xA9, 1);
+    f->bPhysical = 0;
+    f->bAwaitResponse = 0;
+    Timers().Fire(CDiagRequestList::kTimerMultiResponse);
+    EXPECT_EQ(f->bTimedOut, 1u);
+    // Another timer id does nothing; an empty list only kills the timer.
+    CDiagRequestList::OnMultiResponseTimeout(2122);
+    list.RemoveAll();
+    list.AddRequest(0x1A, 1);
+    list.RemoveAll();
+    Timers().Fire(CDiagRequestList::kTimerMultiResponse);
+    EXPECT_FALSE(Timers().IsTimerActive(CDiagRequestList::kTimerMultiResponse));
+}
+
+TEST_F(RequestListTest, PagingCountsOnlyRequestsWhoseEchoWasSeen)
+{
+    DiagRequestNode *a = list.AddRequest(0x22, 1);
+    Echo(list);
+    DiagRequestNode *hidden = list.AddRequest(0x22, 1);
+    DiagRequestNode *c = list.AddRequest(0x22, 1);
+    Echo(list);
+    EXPECT_EQ(list.CountShown(), 2u);
+    EXPECT_EQ(list.IndexOf(a), 1u);
+    EXPECT_EQ(list.IndexOf(c), 2u);
+    EXPECT_EQ(list.IndexOf(hidden), 1u);
+    EXPECT_EQ(list.MoveFirst(), a);
+    EXPECT_EQ(list.MoveNext(), c);
+    EXPECT_EQ(list.MoveNext(), nullptr);
+    EXPECT_EQ(list.GetCurrent(), nullptr);
+    EXPECT_EQ(list.MovePrev(), nullptr);
+    list.MoveFirst();
+    list.MoveNext();
+    EXPECT_EQ(list.MovePrev(), a);
+
+    list.RemoveAll();
+    EXPECT_EQ(list.GetLast(), nullptr);
+    EXPECT_EQ(list.AddRequest(0x10, 1)->nSequence, 1u);
+    // A record for the collecting node lands in its response list.
+    DiagFrameRecord *r = list.AddFrameRecord(0x10, 0);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(list.GetLast()->pResponseFrames, r);
+    EXPECT_EQ(r->bUnfilled, 1u);
+    EXPECT_EQ(r->bSingleFrame, 1u);
+}

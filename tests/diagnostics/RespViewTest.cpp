@@ -1,0 +1,55 @@
+#include "diagnostics/JointListBox.h"
+#include "diagnostics/RespView.h"
+#include "framework/ViewMgr.h"
+#include "mainframe/MainFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+TEST(RespView, OpenFlagCounterAndResetForMonitoringStart)
+{
+    {
+        CRespView view;
+        EXPECT_EQ(CViewMgr::GetInstance()->m_pRespView, &view);
+        EXPECT_EQ(CViewMgr::GetInstance()->m_bRespViewOpen, 1u);
+        EXPECT_EQ(view.findChild<QLabel *>(QStringLiteral("label1185"))->text(), QStringLiteral("Response : 0 / 0"));
+        view.m_pRequestCombo->addItem(QStringLiteral("1"));
+        view.m_pHexList->addItem(QStringLiteral("02 10 01"));
+        view.SetResponseCounter(3, 7);
+        EXPECT_EQ(view.m_pCounter->text(), QStringLiteral("Response : 3 / 7"));
+        view.PrepareForMonitoringStart();
+        EXPECT_EQ(view.m_pRequestCombo->count(), 0);
+        EXPECT_FALSE(view.m_pRequestCombo->isEnabled());
+        EXPECT_FALSE(view.m_pEcuCombo->isEnabled());
+        EXPECT_EQ(view.m_pHexList->count(), 0);
+        EXPECT_EQ(view.m_pCounter->text(), QStringLiteral("Response : 0 / 0"));
+        EXPECT_NE(view.findChild<QPushButton *>(QStringLiteral("button1332")), nullptr);
+    }
+    EXPECT_EQ(CViewMgr::GetInstance()->m_pRespView, nullptr);
+    EXPECT_EQ(CViewMgr::GetInstance()->m_bRespViewOpen, 0u);
+}
+
+TEST(RespView, TheListsFollowEachOtherAndTellCopyWhetherLinesAreSelected)
+{
+    CMainFrame frame;
+    CRespView view;
+    for (CJointListBox *l : {view.m_pHexList, view.m_pDecList, view.m_pAsciiList})
+        for (int i = 0; i < 3; ++i)
+            l->addItem(QStringLiteral("line %1").arg(i));
+    EXPECT_EQ(view.findChild<QListWidget *>(QStringLiteral("list1009")), view.m_pHexList);
+    view.m_pHexList->setCurrentRow(2);
+    EXPECT_EQ(view.m_pDecList->currentRow(), 2);
+    EXPECT_EQ(view.m_pAsciiList->currentRow(), 2);
+    EXPECT_EQ(frame.m_bCopyEnabled, 1u);
+    view.m_pHexList->clearSelection();
+    EXPECT_EQ(frame.m_bCopyEnabled, 0u);
+    view.m_pDecList->item(0)->setSelected(true);
+    EXPECT_EQ(frame.m_bCopyEnabled, 1u);
+    // The ASCII list leaves the flag alone.
+    view.m_pDecList->clearSelection();
+    view.m_pAsciiList->item(1)->setSelected(true);
+    EXPECT_EQ(frame.m_bCopyEnabled, 0u);
+}
