@@ -213,8 +213,9 @@ bool CUcsMain::OnInitDialog()
             lines << ucs::ToDisplayForm(ucs::ToFileLine(line));
     }
     SetLines(lines);
-    RefreshScriptList();
-    m_pEnable->setChecked(app.m_bUcsEnabled != 0 && m_pScript->count() > 0);
+    if (!lines.isEmpty())
+        RefreshScriptList();
+    m_pEnable->setChecked(app.m_bUcsEnabled != 0);
     m_pSave->setEnabled((app.m_wChangeMask & 1u) != 0);
     m_pDelete->setEnabled(false);
     g_bUcsAccepted = 0;

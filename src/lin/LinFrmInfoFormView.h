@@ -1,0 +1,23 @@
+#pragma once
+// What monitoring control needs of the LIN emulation view: while the view is open it registers itself, and
+// Monitoring Start and Stop ask it to set its "&Update" and "&Send ID" buttons by the monitoring state and its
+// selected item. With no view open the calls go nowhere.
+#include <cstdint>
+
+class ILinFrmInfoFormView {
+public:
+    virtual ~ILinFrmInfoFormView() = default;
+    // Enables or disables "&Update" and "&Send ID" by the monitoring state and the selected item.
+    virtual void UpdateSendButtons() = 0;
+};
+
+// The open LIN emulation view (not owned), or null.
+void SetLinFrmInfoFormView(ILinFrmInfoFormView *view);
+ILinFrmInfoFormView *GetLinFrmInfoFormView();
+
+namespace lin {
+// Monitoring Start: the uploaded mark of every frame of each channel that emulates LIN nodes is cleared.
+void ClearFrameFlagsOfEmulatedChannels();
+// Monitoring Start and Stop: the open view's send buttons follow the new monitoring state.
+void UpdateSendButtonsOfOpenView();
+} // namespace lin

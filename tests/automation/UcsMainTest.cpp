@@ -1,0 +1,135 @@
+#include "app/AppDialogs.h"
+#include "app/FileChooser.h"
+#include "app/TavorlinApp.h"
+#include "automation/UcsCommandNode.h"
+#include "automation/UcsMain.h"
+#include "automation/UcsScript.h"
+#include "UcsTestSupport.h"
+#include "../harness/TestMain.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class UcsMainDialog_ : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        MakeTable({{"ONE", "100"}, {"TWO", "200"}});
+        RegisterUcsMainDialog();
+    }
+    void TearDown() override
+    {
+        FreeUcsSequences();
+        FreeTable();
+    }
+    QString Write(const char *name, const QByteArray &bytes)
+    {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return path;
+    }
+    QTemporaryDir dir;
+};
+
+const QStringList kScript = {"1 [L1] Output Frame  TWO(0x200), 1 times @10ms interval [TFT #2]", "2 [__] Wait 100ms",
+                             "3 [__] Jump to [L1]", "4 [__] End"};
+
+} // namespace
+
+TEST_F(UcsMainDialog_, PendingLoadCompilesAndClosesByItself)
+{
+    CTavorlinApp &app = TheApp();
+    app.m_strUcsFilePath = Write("s.ucs", ucs::EncodeScriptFile("c", kScript));
+    app.m_bUcsEnabled = 1;
+    app.m_nPendingConfigParts = 0x20;
+    EXPECT_EQ(RunAppDialog(AppDialog::UcsMain), CUcsMain::IDOK);
+    EXPECT_EQ(app.m_nPendingConfigParts & 0x20u, 0u);
+    EXPECT_EQ(g_bUcsAccepted, 1u);
+    EXPECT_EQ(g_bUcsLoaded, 1u);
+    EXPECT_EQ(app.m_bUcsEnabled, 1u);
+    EXPECT_EQ(g_UcsScriptImage, kScript);
+    ASSERT_NE(UcsSequences().pLoopHead, nullptr);
+    EXPECT_EQ(UcsSequences().pLoopHead->nTftLine, 2);
+    EXPECT_EQ(UcsSequences().pLoopHead->nWaitMs, 100u);
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
+}
+
+TEST_F(UcsMainDialog_, MissingOrDamagedFilesLeaveTheScript)
+{
+    CTavorlinApp &app = TheApp();
+    g_UcsScriptImage = kScript;
+    app.m_strUcsFilePath = dir.filePath("missing.ucs");
+    app.m_bUcsEnabled = 1;
+    CUcsMain dlg;
+    EXPECT_FALSE(dlg.LoadFromFile());
+    EXPECT_TRUE(app.m_strUcsFilePath.isEmpty());
+    EXPECT_EQ(app.m_bUcsEnabled, 0u);
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
+
+    app.m_strUcsFilePath = Write("bad.ucs", ucs::EncodeScriptFile("c", kScript).left(20));
+    EXPECT_FALSE(dlg.LoadFromFile());
+    EXPECT_TRUE(testing_support::Messages().LastText().contains("damaged"));
+    app.m_strUcsFilePath = Write("new.ucs", QByteArray::fromHex("06766572332E3000000000000000"));
+    EXPECT_FALSE(dlg.LoadFromFile());
+    EXPECT_EQ(testing_support::Messages().Ids().last(), 63299u);
+    EXPECT_EQ(g_UcsScriptImage, kScript);
+}
+
+TEST_F(UcsMainDialog_, SaveToCurrentFileWritesTheImage)
+{
+    CTavorlinApp &app = TheApp();
+    g_UcsScriptImage = kScript;
+    g_strUcsComments = "notes";
+    const QString path = dir.filePath("out.ucs");
+    app.m_strUcsFilePath = path;
+    CUcsMain dlg;
+    ASSERT_TRUE(dlg.SaveToCurrentFile());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), ucs::EncodeScriptFile("notes", kScript));
+
+    // No file yet: the name is asked for, and a name without ".ucs" is refused.
+    app.m_strUcsFilePath.clear();
+    app.m_strConfigName.clear();
+    FileRequest seen;
+    SetFileChooser([&](const FileRequest &req, FileAnswer *answer) {
+        seen = req;
+        answer->strPathName = dir.filePath("plan.txt");
+        answer->strFileName = "plan.txt";
+        return true;
+    });
+    EXPECT_FALSE(dlg.SaveToCurrentFile());
+    EXPECT_EQ(seen.strTitle, "Save Changes To UCS");
+    EXPECT_EQ(testing_support::Messages().LastText(), "Invalid File Name File Is not Saved.");
+    EXPECT_FALSE(QFile::exists(dir.filePath("plan.txt")));
+}
+
+TEST_F(UcsMainDialog_, OkOfAnOpenedScriptStoresItAndAFailedCompileKeepsTheDialog)
+{
+    CTavorlinApp &app = TheApp();
+    g_UcsScriptImage = kScript;
+    g_bUcsLoaded = 1;
+    CUcsMain dlg;
+    EXPECT_FALSE(dlg.OnInitDialog());
+    EXPECT_EQ(dlg.Lines(), kScript);
+    dlg.m_pEnable->setChecked(true);
+    dlg.OnOkButton();
+    EXPECT_EQ(app.m_bUcsEnabled, 1u);
+    EXPECT_EQ(g_bUcsAccepted, 1u);
+
+    dlg.SetLines({"1 [__] Wait 5ms"});
+    g_bUcsAccepted = 0;
+    dlg.OnOkButton();
+    EXPECT_EQ(testing_support::Messages().LastText(), "End not Encountered.");
+    EXPECT_EQ(g_bUcsAccepted, 0u);
+    EXPECT_EQ(g_UcsScriptImage, kScript);
+}
