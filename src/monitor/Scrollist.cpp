@@ -89,6 +89,12 @@ CScrollist::CScrollist(QWidget *parent) : QWidget(parent)
         m_bDetailsShown = 0;
         m_bNavigated = 1;
         g_bScrollRowClicked = 1;
+        g_bScrollDetailsExact = 1;
+        ShowSelectedDetails();
+    });
+    connect(m_pPaused, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &) {
+        if (m_pModel->rowCount() > 0 && (g_bOffline != 0 || g_bMonitorPaused != 0))
+            ShowSignalInfo();
     });
     for (CColorList *list : {static_cast<CColorList *>(m_pLive), m_pPaused}) {
         for (int c = 0; c < 10; ++c)
@@ -339,10 +345,13 @@ bool CScrollist::eventFilter(QObject *watched, QEvent *event)
         case Qt::Key_End:
             m_bNavigated = 1;
             m_bDetailsShown = 0;
+            g_bScrollDetailsUp = key == Qt::Key_Up ? 1 : 0;
             break;
         default:
             break;
         }
+        if (g_bInPlaceViewOpen != 0 || g_bSignalViewOpen != 0)
+            ShowSelectedDetails();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -13,6 +13,7 @@
 class CColorList;
 class CMonitorListModel;
 class CScrollingMonitorList;
+class QMenu;
 class QStackedLayout;
 
 extern uint32_t g_nScrollCopiedCount;  // records the last pause took from the receive store
@@ -24,6 +25,8 @@ extern uint32_t g_bScrollRelativeEnabled;
 extern uint32_t g_bScrollPauseEnabled;
 extern uint32_t g_bScrollColumnWidthsSaved;
 extern int g_anScrollColumnWidths[10];  // widths saved by a closing view (0: default)
+extern uint32_t g_bScrollDetailsExact;  // 1 after a click: the details use the clicked line itself
+extern uint32_t g_bScrollDetailsUp;     // 1 when the last navigation key was Up
 
 class CScrollist : public QWidget, public IScrollingMonitorView, public IFindFrameView {
     Q_OBJECT
@@ -47,6 +50,18 @@ public:
     // IFindFrameView
     void ShowFoundRecord(uint32_t storeIndex) override;
 
+    // The selected stored frame's moment in the in-place and signal monitors: once per navigation, while
+    // monitoring is stopped and one of them is open.
+    void ShowSelectedDetails();
+    void UpdateInPlaceDetails(int row);
+    void UpdateSignalDetails(int row);
+    // Signal Info (command 33126, double click): the signal information dialog on the selected row's Protocol,
+    // Channel, Frame Id and Data texts; enabled with a row selected while stopped or paused.
+    void ShowSignalInfo();
+    bool CanShowSignalInfo() const;
+    // The pop-up "&Scroll Monitor" with the view's commands, enabled and checked as their update rules say.
+    QMenu *BuildContextMenu(QWidget *parent);
+
     bool IsLive() const;
     CScrollingMonitorList *LiveList() const { return m_pLive; }
     CColorList *PausedList() const { return m_pPaused; }
@@ -58,6 +73,7 @@ public:
     uint32_t m_bListKeyDown = 0;
 
 protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
