@@ -8,6 +8,7 @@
 #include "app/SignalDefinitions.h"
 #include "app/StartupSettings.h"
 #include "app/TavorlinApp.h"
+#include "config/ConfigLoad.h"
 #include "database/DbMgr.h"
 #include "device/FrameStoreNode.h"
 #include "diagnostics/DiagGlobalsMgr.h"
@@ -153,14 +154,7 @@ void CTavorlinAppCore::ResetCoreState()
 
 bool CTavorlinAppCore::LoadStartupConfiguration()
 {
-    // The configuration readers are not part of this build: a configuration named in the settings file cannot
-    // be read, which is reported as a read failure; the settings file then names none, so the next start does
-    // not try again.
-    m_bConfigReadFailed = 0;
-    platform::MessageService::ShowId(63296, platform::MsgOk);
-    m_bConfigReadFailed = 1;
-    AppIni().WriteString(S("CONFIGFILENAME"), S("CFILENAME"), QString());
-    return false;
+    return LoadStartupConfigurationFile();
 }
 
 bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
@@ -224,8 +218,12 @@ bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
     m_wChangeMask &= uint16_t(~2u);
     m_bConfigSaved = 1;
 
-    // 19. Document templates.
+    // 19. Document templates, with the views that the configuration load may reopen.
     m_DocTemplates = CreateDocTemplates();
+    RegisterOfflineBufferView();
+    RegisterStatusView();
+    RegisterScrollingMonitorView();
+    RegisterInPlaceView();
 
     // 20. Command line: an optional file; without one no document is made.
     QCommandLineParser parser;
@@ -284,10 +282,6 @@ bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
     // 31. Hot keys through the application-wide key filter; monitoring control takes Monitoring Start and Stop.
     m_nHotKeyResult = platform::InitiateHotKey(&OnHotKey);
     InstallMonitoringControl();
-    RegisterOfflineBufferView();
-    RegisterStatusView();
-    RegisterScrollingMonitorView();
-    RegisterInPlaceView();
     RegisterTransmitView();
 
     // 32. Connection (quiet: an unreachable device only leaves the program offline).

@@ -70,6 +70,17 @@ public:
     // Loads the configuration named by g_pszConfigFilePath (configuration files subsystem); false when it could
     // not be read.
     bool LoadStartupConfiguration();
+    // Configuration files: loads an XML configuration and reopens its views (0 loaded, 1 not XML, 2 not a valid
+    // configuration or a view that cannot be opened); the built-in template as "new.xml"; File > Load and
+    // File > New Configuration.
+    int LoadXmlConfiguration(const QString &fileName);
+    void CreateConfigurationFromTemplate();
+    void OnLoadConfiguration();
+    void OnLoadXmlConfiguration();
+    void OnNewConfiguration();
+    void OnUpdateNewConfiguration(CCmdUI *cmd) const;
+    uint32_t m_bXmlLoadDialog = 0; // the next File > Load offers XML files
+    QString m_strConfigBaseName;   // the configuration file's name less its extension
 
     // ---- Titles
     // Rebuilds the main window's text from g_pszConfigFilePath.

@@ -1,72 +1,255 @@
 #include "config/XMLSaveLoad.h"
 
+#include "app/AppCoreGlobals.h"
+#include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrameState.h"
+#include "platform/ProgramGlobals.h"
 
-#include <QSaveFile>
+#include <QFile>
+#include <QHash>
 
 #include <pugixml.hpp>
 
 #include <sstream>
 
-CXMLSaveLoad::CXMLSaveLoad() : m_pDoc(std::make_unique<pugi::xml_document>()) {}
+namespace {
+
+// The elements of features whose settings this program does not hold: kept from the last load as the file had
+// them (keyed "Section/Element").
+QHash<QString, QByteArray> s_keptElements;
+
+void ResetKept()
+{
+    s_keptElements.clear();
+}
+const bool s_reg = platform::RegisterGlobalsReset(&ResetKept);
+
+struct KeptElementName {
+    const char *section;
+    const char *name;
+};
+const KeptElementName kKeptElements[] = {
+    {"Display", "SignalMonitor"},          {"Display", "StatisticsView"},
+    {"Display", "SignalGraph"},            {"Display", "StatisticsGraph"},
+    {"Display", "DiagnosticView"},         {"Display", "LINEmulationView"},
+    {"Configuration", "TransmitFrameTable"}, {"Configuration", "TriggerConfiguration"},
+    {"Configuration", "FilterTable"},      {"Configuration", "FrameResponder"},
+    {"Configuration", "UserConfiguredScheduler"}, {"Configuration", "ProgramBlocks"},
+    {"Database", "AssociateDatabase"},
+};
+
+QString Key(const char *section, const char *name)
+{
+    return QString::fromLatin1(section) + QLatin1Char('/') + QString::fromLatin1(name);
+}
+
+QByteArray NodeBytes(XmlNode node)
+{
+    std::ostringstream out;
+    node.print(out, "", pugi::format_raw);
+    return QByteArray::fromStdString(out.str());
+}
+
+// The parsed built-in template, made once.
+const pugi::xml_document &TemplateDocument()
+{
+    static pugi::xml_document doc;
+    static bool loaded = false;
+    if (!loaded) {
+        loaded = true;
+        const QByteArray bytes = BuiltInTemplateBytes();
+        doc.load_buffer(bytes.constData(), size_t(bytes.size()));
+    }
+    return doc;
+}
+
+const char *const kSections[5] = {"Display", "Configuration", "Diagnostics", "Database", "Language"};
+
+} // namespace
+
+QByteArray BuiltInTemplateBytes()
+{
+    QFile f(QStringLiteral(":/config/new.xml"));
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+void ClearKeptConfigElements()
+{
+    s_keptElements.clear();
+}
+
+void (*CXMLSaveLoad::s_pfnCloseAllViews)() = nullptr;
+
+CXMLSaveLoad::CXMLSaveLoad() = default;
 CXMLSaveLoad::~CXMLSaveLoad() = default;
 
 bool CXMLSaveLoad::CreateDocument()
 {
-    m_pDoc->reset();
-    pugi::xml_node decl = m_pDoc->append_child(pugi::node_declaration);
-    decl.append_attribute("version") = "1.0";
-    pugi::xml_node root = m_pDoc->append_child("Tavorlin");
-    root.append_attribute("Version") = "5.0";
-    for (const char *s : {"Display", "Configuration", "Diagnostics", "Database", "Language"})
-        root.append_child(s);
-    root.child("Display").append_child("OpenedViews");
-    m_bStarted = true;
+    if (!m_XmlUtility.CreateNewDocument())
+        return false;
+    m_pRootNode = m_XmlUtility.GetRootNode();
+    m_pDisplayNode = m_XmlUtility.AddChildElement(m_pRootNode, QStringLiteral("Display"));
+    m_pConfigurationNode = m_XmlUtility.AddChildElement(m_pRootNode, QStringLiteral("Configuration"));
+    m_pDiagnosticsNode = m_XmlUtility.AddChildElement(m_pRootNode, QStringLiteral("Diagnostics"));
+    m_pDatabaseNode = m_XmlUtility.AddChildElement(m_pRootNode, QStringLiteral("Database"));
+    m_pLanguageNode = m_XmlUtility.AddChildElement(m_pRootNode, QStringLiteral("Language"));
     return true;
+}
+
+void CXMLSaveLoad::CopyTree(XmlNode from, XmlNode toParent)
+{
+    XmlNode to = m_XmlUtility.AddChildElement(toParent, QString::fromUtf8(from.name()));
+    for (pugi::xml_attribute a = from.first_attribute(); !a.empty(); a = a.next_attribute())
+        to.append_attribute(a.name()).set_value(a.value());
+    for (XmlNode c = CXMLUtility::GetFirstChild(from); !c.empty(); c = CXMLUtility::GetNextSibling(c))
+        CopyTree(c, to);
+}
+
+XmlNode CXMLSaveLoad::WriteKeptElement(XmlNode section, const char *sectionName, const char *name)
+{
+    const auto it = s_keptElements.constFind(Key(sectionName, name));
+    XmlNode written;
+    if (it != s_keptElements.constEnd()) {
+        pugi::xml_document kept;
+        if (kept.load_buffer(it->constData(), size_t(it->size())) && !kept.document_element().empty())
+            CopyTree(kept.document_element(), section);
+    }
+    if (section.last_child().empty() || QString::fromUtf8(section.last_child().name()) != QLatin1String(name)) {
+        const XmlNode fromTemplate = TemplateDocument().document_element().child(sectionName).child(name);
+        if (!fromTemplate.empty())
+            CopyTree(fromTemplate, section);
+    }
+    written = section.last_child();
+    if (QString::fromUtf8(written.name()) != QLatin1String(name))
+        return XmlNode();
+    OverlayFeatureElement(written);
+    return written;
+}
+
+void CXMLSaveLoad::KeepElements()
+{
+    s_keptElements.clear();
+    for (const KeptElementName &k : kKeptElements) {
+        const XmlNode e = m_pRootNode.child(k.section).child(k.name);
+        if (!e.empty())
+            s_keptElements.insert(Key(k.section, k.name), NodeBytes(e));
+    }
 }
 
 void CXMLSaveLoad::WriteAllElements()
 {
-    if (!m_bStarted)
+    if (m_pRootNode.empty())
         return;
-    pugi::xml_node lang = m_pDoc->child("Tavorlin").child("Language");
-    lang.append_child("UILanguage").text() = COzmGlobalsMgr::GetInstance()->m_nLanguage;
-}
-
-void CXMLSaveLoad::WriteOpenedViews()
-{
-    CTavorlinAppFrame &s = TheAppFrame();
-    if (!m_bStarted || s.m_bViewRecorded != 1)
-        return;
-    pugi::xml_node views = m_pDoc->child("Tavorlin").child("Display").child("OpenedViews");
-    pugi::xml_node v = views.append_child("View");
-    v.append_attribute("Name") = s.m_strFocusedViewName.toUtf8().constData();
-    v.append_attribute("Minimized") = s.m_wpFocusedView.show == platform::ShowState::Minimized ? 1 : 0;
-    v.append_attribute("Maximized") = s.m_wpFocusedView.show == platform::ShowState::Maximized ? 1 : 0;
-    v.append_child("WindowPlacements").text() = s.m_wpFocusedView.ToText().toUtf8().constData();
-    QString widths;
-    for (uint32_t c = 0; c < s.m_nColumnCount && c < 15; ++c)
-        widths += (c ? QStringLiteral(" ") : QString()) + QString::number(s.m_anColumnWidths[c]);
-    v.append_child("ColumnWidths").text() = widths.toUtf8().constData();
-}
-
-QString CXMLSaveLoad::DocumentText() const
-{
-    std::ostringstream out;
-    m_pDoc->save(out, "  ");
-    return QString::fromStdString(out.str());
+    WriteScrollingMonitor();
+    WriteInplaceMonitor();
+    WriteKeptElement(m_pDisplayNode, "Display", "SignalMonitor");
+    WriteOfflineBufferView();
+    WriteInformationView();
+    WriteKeptElement(m_pDisplayNode, "Display", "StatisticsView");
+    WriteKeptElement(m_pDisplayNode, "Display", "SignalGraph");
+    WriteKeptElement(m_pDisplayNode, "Display", "StatisticsGraph");
+    WriteKeptElement(m_pDisplayNode, "Display", "DiagnosticView");
+    WriteKeptElement(m_pDisplayNode, "Display", "LINEmulationView");
+    WriteKeptElement(m_pConfigurationNode, "Configuration", "TransmitFrameTable");
+    WriteBufferConfiguration();
+    WriteKeptElement(m_pConfigurationNode, "Configuration", "TriggerConfiguration");
+    WriteHardwareConfiguration();
+    WriteKeptElement(m_pConfigurationNode, "Configuration", "FilterTable");
+    WriteKeptElement(m_pConfigurationNode, "Configuration", "FrameResponder");
+    WriteKeptElement(m_pConfigurationNode, "Configuration", "UserConfiguredScheduler");
+    WriteKeptElement(m_pConfigurationNode, "Configuration", "ProgramBlocks");
+    WriteGlobalOptions();
+    WriteDiagnostics();
+    WriteKeptElement(m_pDatabaseNode, "Database", "AssociateDatabase");
+    WriteLanguage();
 }
 
 bool CXMLSaveLoad::SaveDocument(const QString &path)
 {
-    if (!m_bStarted)
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = DocumentText().toUtf8();
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    return m_XmlUtility.SaveDocument(path);
+}
+
+QString CXMLSaveLoad::DocumentText() const
+{
+    return QString::fromUtf8(m_XmlUtility.DocumentBytes());
+}
+
+int CXMLSaveLoad::ProtocolCodeFromName(const QString &name)
+{
+    static const char *const kNames[8] = {"CAN - STD",         "CAN - EXT", "J1850 - 1H (VPWM)", "J1850 - 3H (VPWM)",
+                                          "J1850 - 3H (PWM)", "J1939",     "LIN_1x",            "LIN_2x"};
+    for (int i = 0; i < 8; ++i)
+        if (name == QLatin1String(kNames[i]))
+            return i + 1;
+    return -1;
+}
+
+bool CXMLSaveLoad::FindSections()
+{
+    m_pRootNode = m_XmlUtility.GetRootNode();
+    XmlNode *nodes[5] = {&m_pDisplayNode, &m_pConfigurationNode, &m_pDiagnosticsNode, &m_pDatabaseNode,
+                         &m_pLanguageNode};
+    bool all = true;
+    for (int i = 0; i < 5; ++i) {
+        *nodes[i] = CXMLUtility::FindChildElement(m_pRootNode, QString::fromLatin1(kSections[i]));
+        all = all && !nodes[i]->empty();
+    }
+    return all;
+}
+
+int CXMLSaveLoad::LoadConfiguration(const QString &fileName)
+{
+    if (!m_XmlUtility.LoadDocument(fileName))
+        return kConfigNotXml;
+    return LoadLoadedDocument();
+}
+
+int CXMLSaveLoad::LoadConfigurationBytes(const QByteArray &bytes)
+{
+    if (!m_XmlUtility.LoadText(bytes))
+        return kConfigNotXml;
+    return LoadLoadedDocument();
+}
+
+int CXMLSaveLoad::LoadLoadedDocument()
+{
+    FindSections();
+    // Nothing of the working configuration changes for a document that is refused.
+    if (!ValidateDocument().isEmpty())
+        return kConfigInvalid;
+    if (s_pfnCloseAllViews != nullptr)
+        s_pfnCloseAllViews();
+    ResetBeforeLoad();
+    ReadScrollingMonitor();
+    ReadInplaceMonitor();
+    ReadOfflineBufferView();
+    ReadInformationView();
+    ReadBufferConfiguration();
+    ReadHardwareConfiguration();
+    ReadGlobalOptions();
+    ReadDiagnostics();
+    ReadFeatureElements();
+    KeepElements();
+    LoadReferencedFiles();
+    ReadLanguage();
+    return kConfigLoaded;
+}
+
+void CXMLSaveLoad::ResetBeforeLoad()
+{
+    CTavorlinApp &app = TheApp();
+    CTavorlinAppFrame &s = TheAppFrame();
+    // Every view opened afterwards starts from its default placement unless the configuration gives one.
+    for (KeptPlacement &k : s.m_KeptPlacements)
+        k = KeptPlacement();
+    for (KeptPlacement &k : s.m_SignalGraphKept)
+        k = KeptPlacement();
+    s.m_LaunchFrameKept = KeptPlacement();
+    s.m_nMinimizedViews = 0;
+    m_nMinimizedViewsMask = 0;
+    app.m_bEnableFiltering = 0;
 }

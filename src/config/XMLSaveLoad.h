@@ -1,31 +1,125 @@
 #pragma once
-// The XML configuration file writer: root element "Tavorlin" (Version "5.0") with its sections, the feature
-// elements the writer knows, and one View element per open view under OpenedViews. The document is written
-// through QSaveFile, so a failed save leaves an existing file as it was.
+// The XML configuration document: the frame of the file (root "Tavorlin" Version "5.0" with the sections
+// Display, Configuration, Diagnostics, Database and Language), the element writers in their order on save and the
+// readers in theirs on load, the check that a file is a configuration of this version, the emptying of the working
+// configuration before a load, the files the configuration names, and the opened views. One object per save or
+// load, on the caller's stack.
+//
+// A load first checks the whole document (root, version, sections, numbers that must stay in range) and only
+// then empties and refills the working configuration, so a file that is refused changes nothing. Elements of
+// features this program does not hold are kept as the file had them and written back on the next save.
+#include "config/XMLUtility.h"
+#include "platform/WindowPlacement.h"
+
 #include <QString>
 
-#include <memory>
+struct SavedPlacement;
 
-namespace pugi {
-class xml_document;
-}
+// Result codes of LoadConfiguration.
+enum ConfigLoadResult { kConfigLoaded = 0, kConfigNotXml = 1, kConfigInvalid = 2 };
 
 class CXMLSaveLoad {
 public:
     CXMLSaveLoad();
-    ~CXMLSaveLoad();
+    virtual ~CXMLSaveLoad();
     CXMLSaveLoad(const CXMLSaveLoad &) = delete;
     CXMLSaveLoad &operator=(const CXMLSaveLoad &) = delete;
 
+    // ---- Save
     bool CreateDocument();
     void WriteAllElements();
-    // Appends the view the focused child frame recorded, when one was recorded.
+    // Appends the View element of the view the focused child frame recorded (OpenedViews is made by the first
+    // call even when no view was recorded).
     void WriteOpenedViews();
     bool SaveDocument(const QString &path);
-    // The document text (tests).
     QString DocumentText() const;
 
+    // ---- Load
+    int LoadConfiguration(const QString &fileName);
+    // The same from document bytes (the built-in template).
+    int LoadConfigurationBytes(const QByteArray &bytes);
+    // Why the loaded document cannot be used (empty when it can): wrong root or version, a missing section, or a
+    // number outside the range the program can hold.
+    QString ValidateDocument() const;
+    void ResetBeforeLoad();
+    void LoadReferencedFiles();
+    int CountOpenedViews();
+    void ReadOpenedView(int index);
+    // The document name of the last View read.
+    QString PendingDocName() const { return m_strPendingDocName; }
+    uint32_t MinimizedViewsMask() const { return m_nMinimizedViewsMask; }
+
+    // Run once a document has passed its check, before the working configuration is emptied: closes every open
+    // view (the windowed program installs it).
+    static void (*s_pfnCloseAllViews)();
+
+    static int ProtocolCodeFromName(const QString &name);
+    static QString ParseAssignedNumberText(const QString &text);
+    static int32_t ParseAssignedNumber(const QString &text);
+    static QPoint ParsePointText(const QString &text);
+    // left, top, right, bottom from the "bottom = ..,left = ..,top = ..,right = .." text.
+    static void ParseRectText(const QString &text, int32_t *left, int32_t *top, int32_t *right, int32_t *bottom);
+
+    void WriteWindowPlacements(XmlNode parent, const SavedPlacement &wp);
+    void ReadWindowPlacements(XmlNode parent, SavedPlacement *wp) const;
+
+    // ---- Element writers and readers
+    void WriteScrollingMonitor();
+    void ReadScrollingMonitor();
+    void WriteInplaceMonitor();
+    void ReadInplaceMonitor();
+    void WriteConfigureDataViewSettings(XmlNode inplaceMonitor);
+    void ReadConfigureDataViewSettings(XmlNode inplaceMonitor);
+    void WriteOfflineBufferView();
+    void ReadOfflineBufferView() {}
+    void WriteInformationView();
+    void ReadInformationView() {}
+    void WriteBufferConfiguration();
+    void ReadBufferConfiguration();
+    void WriteHardwareConfiguration();
+    void ReadHardwareConfiguration();
+    void WriteAdvancedConfiguration(XmlNode channel, int index);
+    void ReadAdvancedConfiguration(XmlNode channel, int index);
+    void WriteGlobalOptions();
+    void ReadGlobalOptions();
+    void WriteConfiguredFrameColor(XmlNode globalOptions);
+    void ReadConfiguredFrameColor(XmlNode globalOptions);
+    void WriteDiagnostics();
+    void ReadDiagnostics();
+    void WriteLanguage();
+    void ReadLanguage();
+
+    // The document layer (tests reach the nodes through it).
+    CXMLUtility m_XmlUtility;
+    XmlNode m_pRootNode;
+    XmlNode m_pDisplayNode;
+    XmlNode m_pConfigurationNode;
+    XmlNode m_pDiagnosticsNode;
+    XmlNode m_pDatabaseNode;
+    XmlNode m_pLanguageNode;
+
 private:
-    std::unique_ptr<pugi::xml_document> m_pDoc;
-    bool m_bStarted = false;
+    int LoadLoadedDocument();
+    bool FindSections();
+    // Copies an element of a feature not held here: the one the last load kept, else the built-in template's.
+    XmlNode WriteKeptElement(XmlNode section, const char *sectionName, const char *name);
+    // The settings this program holds of those elements: written over the kept copy, read from the file.
+    void OverlayFeatureElement(XmlNode element);
+    void ReadFeatureElements();
+    void KeepElements();
+    void CopyTree(XmlNode from, XmlNode toParent);
+    void WriteCanBitTiming(XmlNode advanced, int channel, uint32_t btr0, uint32_t btr1, uint8_t outputControl,
+                           uint8_t errorLevel, uint32_t transceiver, const QString &module);
+    void ReadCanBitTiming(XmlNode advanced, int channel, uint32_t *btr0, uint32_t *btr1, uint8_t *outputControl,
+                          uint8_t *errorLevel, uint32_t *transceiver);
+    void WriteOtherAdvanced(XmlNode advanced, int index, const QString &module);
+    void ReadOtherAdvanced(XmlNode advanced, int index, const QString &module);
+
+    QString m_strPendingDocName;
+    uint32_t m_nMinimizedViewsMask = 0;
 };
+
+// The built-in template's bytes (UTF-8 with its byte order mark).
+QByteArray BuiltInTemplateBytes();
+// Forgets the elements kept from the last load (the next save writes the template's).
+void ClearKeptConfigElements();

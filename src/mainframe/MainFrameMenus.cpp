@@ -98,7 +98,12 @@ void CMainFrame::BuildMenus()
     QMenu *file = addMenu(nullptr, QT_TRANSLATE_NOOP("CMainFrame", "&File"));
     AddCommand(file, 32798, QT_TRANSLATE_NOOP("CMainFrame", "&Save Configuration"), [this] { OnSaveConfiguration(); },
                [this](CCmdUI *c) { OnUpdateSaveConfiguration(c); });
-    AddCommand(file, 32799, QT_TRANSLATE_NOOP("CMainFrame", "&Load tvl Configuration"), Handler(), disabled);
+    AddCommand(file, 33160, QT_TRANSLATE_NOOP("CMainFrame", "&New Configuration"), cmd(&CTavorlinAppCore::OnNewConfiguration),
+               upd(&CTavorlinAppCore::OnUpdateNewConfiguration));
+    AddCommand(file, 32799, QT_TRANSLATE_NOOP("CMainFrame", "&Load tvl Configuration"), cmd(&CTavorlinAppCore::OnLoadConfiguration),
+               upd(&CTavorlinAppCore::OnUpdateOfflineOnly));
+    AddCommand(file, 33172, QT_TRANSLATE_NOOP("CMainFrame", "Load &xml Configuration"), cmd(&CTavorlinAppCore::OnLoadXmlConfiguration),
+               upd(&CTavorlinAppCore::OnUpdateOfflineOnly));
     file->addSeparator();
     AddCommand(file, 57665, QT_TRANSLATE_NOOP("CMainFrame", "E&xit"), [this] { close(); });
 

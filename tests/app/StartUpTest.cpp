@@ -132,10 +132,10 @@ TEST_F(StartUpTest, AnUnreadableConfigurationIsReportedAndStartUpGoesOn)
     WriteAddress(sim.port(), QStringLiteral("[CONFIGFILENAME]\nCFILENAME=%1\n").arg(TempPath(QStringLiteral("gone.xml"))));
     ASSERT_TRUE(TheApp().InitInstance({QStringLiteral("tavorlin")}));
     EXPECT_EQ(testing_support::Messages().Ids(), (QList<unsigned>{63296, 63159}));
-    // The connection was still made, and the next start loads no configuration.
+    // The connection was still made, with the built-in template as the configuration, which the next start loads.
     EXPECT_EQ(dynamic_cast<CVXKorvane *>(g_pVXDevice)->m_bConfigured, 1u);
-    EXPECT_TRUE(AppIni().GetString(QStringLiteral("CONFIGFILENAME"), QStringLiteral("CFILENAME"), QStringLiteral("x")).isEmpty());
-    EXPECT_EQ(TheApp().m_pMainWnd->windowTitle(), QStringLiteral("Tavorlin - Configuration = None"));
+    EXPECT_TRUE(AppIni().GetString(QStringLiteral("CONFIGFILENAME"), QStringLiteral("CFILENAME"), QStringLiteral("x")).endsWith(QStringLiteral("/new.xml")));
+    EXPECT_TRUE(TheApp().m_pMainWnd->windowTitle().endsWith(QStringLiteral("new.xml")));
     sim.stop();
 }
 

@@ -1,0 +1,311 @@
+// Bringing a configuration into the running program: the XML load with the reopening of its views, the start-up
+// load, the built-in template ("new.xml"), File > Load and File > New Configuration.
+#include "config/ConfigLoad.h"
+#include "config/XMLSaveLoad.h"
+
+#include "app/AppCoreGlobals.h"
+#include "app/AppGlobals.h"
+#include "app/AppSettings.h"
+#include "app/FileChooser.h"
+#include "app/TavorlinApp.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "mainframe/ConfigFilePath.h"
+#include "mainframe/MainFrame.h"
+#include "mainframe/MainFrameState.h"
+#include "monitor/MonitoringGlobals.h"
+#include "platform/MessageService.h"
+#include "platform/PrivateProfile.h"
+#include "platform/ResString.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSaveFile>
+
+using platform::MessageService;
+using platform::ResString;
+
+namespace {
+
+QString S(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+constexpr unsigned kMsgInvalidConfig = 63296;
+constexpr unsigned kMsgSaveChanges = 63297;
+constexpr unsigned kMsgFileNotFound = 63805;
+constexpr unsigned kMsgNoChannels = 63159;
+
+// The child frames of the reopenable view kinds 0 to 7.
+QWidget *FrameOfKind(int kind)
+{
+    QWidget *const frames[8] = {g_pScrollingFrame, g_pInPlaceFrame,    g_pSignalFrame,   g_pOfflineFrame,
+                                g_pStatusFrame,    g_pStatisticsFrame, g_pTransmitFrame, g_pPlaybackFrame};
+    return kind >= 0 && kind < 8 ? frames[kind] : nullptr;
+}
+
+void CloseAllViews()
+{
+    if (CMainFrame *main = GetMainFrame())
+        main->MdiArea()->closeAllSubWindows();
+}
+
+void ApplyLanguage()
+{
+    CMainFrame *main = GetMainFrame();
+    if (main == nullptr)
+        return;
+    switch (COzmGlobalsMgr::GetInstance()->m_nLanguage) {
+    case 1: main->OnLanguageGerman(); break;
+    case 2: main->OnLanguageJapanese(); break;
+    default: main->OnLanguageEnglish(); break;
+    }
+}
+
+QString FileNameOf(const QString &path)
+{
+    const int cut = int(std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))));
+    return path.mid(cut + 1);
+}
+
+// The present path of the settings file; a blank or missing folder gives the settings file's own folder, so the
+// template is always written where the user may write.
+QString PresentFolder()
+{
+    const QString present = AppIni().GetString(S("DefaultDirectory"), S("PresentPath"), S(" "), 255).trimmed();
+    if (!present.isEmpty() && QFileInfo(present).isDir())
+        return present;
+    return QFileInfo(AppIniFilePath()).absolutePath();
+}
+
+// "Do you want to save these changes ...": false when the user cancelled.
+bool AskToSaveChanges(bool newConfiguration)
+{
+    CTavorlinApp &app = TheApp();
+    CMainFrame *main = GetMainFrame();
+    if (main != nullptr)
+        main->CheckViewLayoutChanged();
+    if (app.m_bConfigSaved != 0 && g_bBufferUnsaved == 0)
+        return true;
+    if (!CMainFrame::IsConfigurationUnsaved() || !CMainFrame::IsConfigurationChanged())
+        return true;
+    if (main != nullptr && main->isMinimized())
+        main->showNormal();
+    const int answer = MessageService::ShowId(kMsgSaveChanges, platform::MsgYesNoCancel | platform::MsgIconQuestion);
+    if (answer == platform::AnswerYes) {
+        if (main != nullptr)
+            main->OnSaveConfiguration();
+    } else if (answer == platform::AnswerNo) {
+        if (!newConfiguration && main != nullptr)
+            main->ClearBuffer();
+        TheAppFrame().m_bTftModified = 0;
+        app.m_bUcsSettingChanged = 0;
+        app.m_wChangeMask &= uint16_t(~2u);
+    } else {
+        return false;
+    }
+    if (newConfiguration)
+        COzmGlobalsMgr::GetInstance()->m_ConfigModified.bGlobalOptions = 0;
+    return true;
+}
+
+void SetMainTitleFor(const QString &path)
+{
+    CTavorlinApp &app = TheApp();
+    const QString name = FileNameOf(path).trimmed();
+    if (app.m_pMainWnd != nullptr)
+        app.m_pMainWnd->setWindowTitle(ResString(63577) + S(" = ") + (name.isEmpty() ? ResString(64100) : name));
+}
+
+} // namespace
+
+int CTavorlinAppCore::LoadXmlConfiguration(const QString &fileName)
+{
+    CXMLSaveLoad::s_pfnCloseAllViews = &CloseAllViews;
+    CXMLSaveLoad xml;
+    int r = xml.LoadConfiguration(fileName);
+    if (r == kConfigLoaded) {
+        ApplyLanguage();
+        const uint32_t fromMenu = g_bOpenViewFromMenu;
+        g_bOpenViewFromMenu = 0;
+        const int n = xml.CountOpenedViews();
+        for (int i = 0; i < n; ++i) {
+            xml.ReadOpenedView(i);
+            const QString name = xml.PendingDocName();
+            if (name == QLatin1String("StatisticsView"))
+                continue;
+            if (!OpenMonitorView(name)) {
+                MessageService::ShowId(kMsgInvalidConfig, platform::MsgOk);
+                r = kConfigInvalid;
+                break;
+            }
+            const uint32_t mask = xml.MinimizedViewsMask();
+            for (int b = 0; b < 8; ++b)
+                if ((mask & (1u << b)) != 0)
+                    if (QWidget *f = FrameOfKind(b))
+                        f->showMinimized();
+        }
+        g_bOpenViewFromMenu = fromMenu;
+    }
+    g_bOffline = 1;
+    TheAppFrame().m_nMinimizedViews = 0;
+    return r;
+}
+
+bool LoadStartupConfigurationFile()
+{
+    CTavorlinApp &app = TheApp();
+    app.m_nPendingConfigParts |= 0x3F;
+    g_bOpenViewFromMenu = 0;
+    app.m_bConfigReadFailed = 0;
+    const QString path = g_pszConfigFilePath;
+    const int r = app.LoadXmlConfiguration(path);
+    g_bOpenViewFromMenu = 1;
+    if (r == kConfigLoaded) {
+        app.m_strConfigBaseName = path.left(std::max<int>(0, int(path.size()) - 4));
+        return true;
+    }
+    // Not XML (the older binary form is not read by this program), not a valid configuration, or no file: the
+    // user is told and the program goes on with the built-in template.
+    MessageService::ShowId(kMsgInvalidConfig, platform::MsgOk);
+    app.CreateConfigurationFromTemplate();
+    return false;
+}
+
+void CTavorlinAppCore::CreateConfigurationFromTemplate()
+{
+    platform::PrivateProfile ini = AppIni();
+    const QString folder = PresentFolder();
+    m_strReservedConfigPath = QDir(folder).filePath(S("new.cfg")).toUpper();
+    const QString path = QDir(folder).filePath(S("new.xml"));
+    g_pszConfigFilePath = path;
+    ini.WriteString(S("CONFIGFILENAME"), S("CFILENAME"), path);
+
+    // The template of the current language: the program carries one, in English.
+    const QByteArray bytes = BuiltInTemplateBytes();
+    QSaveFile out(path);
+    const bool written = !bytes.isEmpty() && out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() &&
+                         out.commit();
+    ini.WriteString(S("DefaultDirectory"), S("PresentPath"), folder);
+
+    if (CMainFrame *main = GetMainFrame())
+        main->ClearBuffer();
+    // The template's device address is a placeholder: the device the user set up stays the one connected to.
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    const DeviceAddress address = store->m_DeviceAddress;
+    int r = written ? LoadXmlConfiguration(path) : int(kConfigNotXml);
+    if (r != kConfigLoaded) {
+        // The folder could not take the file: the configuration still comes from the template itself.
+        CXMLSaveLoad xml;
+        xml.LoadConfigurationBytes(bytes);
+        g_bOffline = 1;
+    }
+    store->m_DeviceAddress = address;
+    g_anDeviceAddress[0] = address.nIp1;
+    g_anDeviceAddress[1] = address.nIp2;
+    g_anDeviceAddress[2] = address.nIp3;
+    g_anDeviceAddress[3] = address.nIp4;
+    g_nDevicePort = address.nPort;
+    m_nPendingConfigParts &= ~0x20u;
+    m_wChangeMask &= uint16_t(~0xFFu);
+    TheAppFrame().m_bSerialConfigChanged = 0;
+    g_bBufferUnsaved = 0;
+    m_bGlobalOptionsChanged = 0;
+    m_bDiagConfigChanged = 0;
+    g_bScrollingViewOpen = 0;
+    g_bPlaybackActive = 0;
+    m_bLoadingConfiguration = 0;
+    m_nChannelMask = 0;
+    store->m_LoginState.bConfigured = 0;
+    store->m_LoginState.bChannelTableValid = 0;
+    g_bScrollingViewClosed = g_bTransmitViewClosed = g_bSignalViewClosed = g_bStatisticsViewClosed = 1;
+    g_bInPlaceViewClosed = g_bOfflineViewClosed = g_bStatusViewClosed = g_bPlaybackViewClosed = 1;
+    g_bMonitoringStopped = 1;
+    m_bQuietConnect = 1;
+    SetConfigurationFileName();
+    m_bConfigSaved = 1;
+    if (CMainFrame *main = GetMainFrame())
+        main->SaveViewPlacements();
+}
+
+void CTavorlinAppCore::OnUpdateNewConfiguration(CCmdUI *cmd) const
+{
+    cmd->Enable(g_bOffline != 0);
+}
+
+void CTavorlinAppCore::OnNewConfiguration()
+{
+    AppIni().WriteString(S("GMNONGM"), S("GM"), m_bGmModeNextStart != 0 ? S("1") : S("0"));
+    if (!AskToSaveChanges(true))
+        return;
+    CreateConfigurationFromTemplate();
+}
+
+void CTavorlinAppCore::OnLoadXmlConfiguration()
+{
+    m_bXmlLoadDialog = 1;
+    OnLoadConfiguration();
+}
+
+void CTavorlinAppCore::OnLoadConfiguration()
+{
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    if (!AskToSaveChanges(false))
+        return;
+    CMainFrame *main = GetMainFrame();
+    if (main != nullptr)
+        main->ClearBuffer();
+    FileRequest req;
+    req.bOpen = true;
+    const bool xmlDialog = m_bXmlLoadDialog != 0;
+    m_bXmlLoadDialog = 0;
+    req.strFileName = xmlDialog ? S("*.xml") : S("*.tvl");
+    req.strDefaultExtension = xmlDialog ? S("xml") : S("tvl");
+    req.strFilter = ResString(xmlDialog ? 64147 : 63708);
+    req.strTitle = ResString(63783);
+    req.nFlags = 0x1104;
+    req.strStartFolder = store->m_strDefaultFolder;
+    FileAnswer ans;
+    if (ChooseFile(req, &ans)) {
+        const QString path = ans.strPathName;
+        const QString previous = g_pszConfigFilePath;
+        QFile probe(path);
+        const bool readable = probe.open(QIODevice::ReadOnly);
+        probe.close();
+        const QString name = FileNameOf(path);
+        m_strConfigBaseName = name.left(std::max<int>(0, int(name.size()) - 4));
+        if (!readable) {
+            MessageService::ShowId(kMsgFileNotFound, platform::MsgOk);
+        } else {
+            g_pszConfigFilePath = path;
+            m_nPendingConfigParts |= 0x3F;
+            m_bLoadingConfiguration = 1;
+            const int r = LoadXmlConfiguration(path);
+            m_bLoadingConfiguration = 0;
+            if (r != kConfigLoaded) {
+                // A file that cannot be used leaves the working configuration as it was.
+                g_pszConfigFilePath = previous;
+                MessageService::ShowId(kMsgInvalidConfig, platform::MsgOk);
+                return;
+            }
+            AppIni().WriteString(S("CONFIGFILENAME"), S("CFILENAME"), path);
+            m_strConfigPath = path;
+            m_strLastFolder = store->m_strDefaultFolder;
+            if (!RestoreViewZOrder())
+                SetMainTitleFor(path);
+        }
+    }
+    // The connection with the loaded address, quietly; then the channels in use.
+    m_bQuietConnect = 1;
+    ConnectDevice();
+    ResetChannelConfigFlags();
+    m_nPendingConfigParts &= ~0x20u;
+    if (m_nChannelMask == 0)
+        MessageService::ShowId(kMsgNoChannels, platform::MsgOk);
+    m_bConfigSaved = 1;
+    if (main != nullptr)
+        main->SaveViewPlacements();
+}

@@ -1,0 +1,175 @@
+// The settings this program holds of the elements it otherwise keeps as the file had them: the signal log file,
+// the statistics log and graph, the diagnostic response view's placement, the transmit frame table, filter table
+// and scheduler files, and the databases associated with the channels. They are written over the kept copy of
+// their element and read from the file; the rest of each element is carried along unchanged.
+#include "config/XMLSaveLoad.h"
+#include "config/XmlValues.h"
+
+#include "app/TavorlinApp.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "mainframe/ConfigFilePath.h"
+#include "mainframe/MainFrameState.h"
+#include "platform/Archive.h"
+
+#include <QFile>
+
+namespace {
+
+QString S(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+using U = CXMLUtility;
+
+QString Name(XmlNode n)
+{
+    return QString::fromUtf8(n.name());
+}
+
+// Calls fn(child, index) for each child whose index attribute is 0 to 11.
+template <typename Fn>
+void ForEachChannel(XmlNode parent, Fn fn)
+{
+    for (XmlNode c = U::GetFirstChild(parent); !c.empty(); c = U::GetNextSibling(c)) {
+        const QString text = U::GetAttribute(c, S("index"));
+        const uint32_t index = ParseXmlValue(text, XVT_INT);
+        if (!text.isEmpty() && index < 12)
+            fn(c, int(index));
+    }
+}
+
+// The file itself when it can be opened for reading; otherwise the configuration's folder and its file name.
+QString Relocate(const QString &file)
+{
+    QFile f(file);
+    const QString config = g_pszConfigFilePath;
+    if (file.trimmed().isEmpty() || config.isEmpty() || f.open(QIODevice::ReadOnly))
+        return file;
+    const int folderCut = int(std::max(config.lastIndexOf(QLatin1Char('/')), config.lastIndexOf(QLatin1Char('\\'))));
+    const int nameCut = int(std::max(file.lastIndexOf(QLatin1Char('/')), file.lastIndexOf(QLatin1Char('\\'))));
+    return config.left(folderCut) + QLatin1Char('/') + file.mid(nameCut + 1);
+}
+
+} // namespace
+
+void CXMLSaveLoad::OverlayFeatureElement(XmlNode e)
+{
+    CTavorlinApp &app = TheApp();
+    CTavorlinAppFrame &s = TheAppFrame();
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    const QString name = Name(e);
+    if (name == QLatin1String("SignalMonitor")) {
+        U::SetAttribute(e, S("EnableSignalLogging"), FormatXmlBool(store->m_SignalLog.bEnable));
+        U::SetAttribute(e, S("SignalLogFileName"), store->m_SignalLog.strFileName);
+    } else if (name == QLatin1String("StatisticsView")) {
+        U::SetAttribute(e, S("LoggingStatistics"), FormatXmlBool(store->m_bLoggingStatistics));
+        U::SetAttribute(e, S("StatisticsFilename"), store->m_strStatisticsFile);
+    } else if (name == QLatin1String("StatisticsGraph")) {
+        const StatisticsGraphSettings &g = store->m_StatisticsGraphSettings;
+        U::SetAttribute(e, S("StatisticsGraphOpened"), FormatXmlBool(store->m_SavedFramePlacements.bStatisticsGraphOpened));
+        WriteWindowPlacements(e, store->m_SavedFramePlacements.wpStatisticsGraph);
+        ForEachChannel(U::FindChildElement(e, S("ChannelSettings")), [&](XmlNode c, int i) {
+            U::SetAttribute(c, S("Color"), FormatXmlULong(g.acrColor[i]));
+            U::SetAttribute(c, S("Visibility"), FormatXmlBool(g.abVisible[i]));
+        });
+    } else if (name == QLatin1String("DiagnosticView")) {
+        U::SetAttribute(e, S("DiagnosticViewOpened"), FormatXmlBool(store->m_SavedFramePlacements.bDiagnosticViewOpened));
+        WriteWindowPlacements(e, store->m_SavedFramePlacements.wpDiagnosticView);
+    } else if (name == QLatin1String("TransmitFrameTable")) {
+        U::SetAttribute(e, S("TFTDataSaveStatus"), FormatXmlBool(s.m_bTftInUse));
+        U::SetAttribute(e, S("TransmitFrameTableFilename"), app.m_strTftFilePath);
+    } else if (name == QLatin1String("FilterTable")) {
+        U::SetAttribute(e, S("FilterDataSaveStatus"), FormatXmlBool(s.m_bFilterTableInUse));
+        U::SetAttribute(e, S("FilterTableFilename"), app.m_strRftFilePath);
+    } else if (name == QLatin1String("UserConfiguredScheduler")) {
+        U::SetAttribute(e, S("UCSFilename"), app.m_strUcsFilePath);
+    } else if (name == QLatin1String("AssociateDatabase")) {
+        ForEachChannel(e, [&](XmlNode c, int i) {
+            U::SetAttribute(c, S("DBAssociatedChk"), FormatXmlBool(store->m_abChannelDbAssociated[i]));
+            U::SetAttribute(c, S("DBFileName"), store->m_astrChannelDbFiles[i]);
+        });
+    }
+}
+
+void CXMLSaveLoad::ReadFeatureElements()
+{
+    CTavorlinApp &app = TheApp();
+    CTavorlinAppFrame &s = TheAppFrame();
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    auto element = [](XmlNode section, const char *name) { return U::FindChildElement(section, S(name)); };
+    auto flag = [](XmlNode e, const char *name) { return ParseXmlValue(U::GetAttribute(e, S(name)), XVT_BOOL); };
+
+    if (XmlNode e = element(m_pDisplayNode, "SignalMonitor"); !e.empty()) {
+        store->m_SignalLog.bEnable = flag(e, "EnableSignalLogging");
+        store->m_SignalLog.strFileName = U::GetAttribute(e, S("SignalLogFileName"));
+    }
+    if (XmlNode e = element(m_pDisplayNode, "StatisticsView"); !e.empty()) {
+        store->m_bLoggingStatistics = flag(e, "LoggingStatistics");
+        store->m_strStatisticsFile = U::GetAttribute(e, S("StatisticsFilename"));
+    }
+    if (XmlNode e = element(m_pDisplayNode, "StatisticsGraph"); !e.empty()) {
+        StatisticsGraphSettings &g = store->m_StatisticsGraphSettings;
+        store->m_SavedFramePlacements.bStatisticsGraphOpened = flag(e, "StatisticsGraphOpened");
+        ReadWindowPlacements(e, &store->m_SavedFramePlacements.wpStatisticsGraph);
+        ForEachChannel(U::FindChildElement(e, S("ChannelSettings")), [&](XmlNode c, int i) {
+            g.acrColor[i] = ParseXmlValue(U::GetAttribute(c, S("Color")), XVT_ULONG);
+            g.abVisible[i] = ParseXmlValue(U::GetAttribute(c, S("Visibility")), XVT_BOOL);
+        });
+    }
+    if (XmlNode e = element(m_pDisplayNode, "DiagnosticView"); !e.empty()) {
+        store->m_SavedFramePlacements.bDiagnosticViewOpened = flag(e, "DiagnosticViewOpened");
+        ReadWindowPlacements(e, &store->m_SavedFramePlacements.wpDiagnosticView);
+    }
+    if (XmlNode e = element(m_pConfigurationNode, "TransmitFrameTable"); !e.empty()) {
+        s.m_bTftInUse = flag(e, "TFTDataSaveStatus");
+        app.m_strTftFilePath = U::GetAttribute(e, S("TransmitFrameTableFilename"));
+    }
+    if (XmlNode e = element(m_pConfigurationNode, "FilterTable"); !e.empty()) {
+        s.m_bFilterTableInUse = flag(e, "FilterDataSaveStatus");
+        app.m_strRftFilePath = U::GetAttribute(e, S("FilterTableFilename"));
+    }
+    if (XmlNode e = element(m_pConfigurationNode, "UserConfiguredScheduler"); !e.empty())
+        app.m_strUcsFilePath = U::GetAttribute(e, S("UCSFilename"));
+    if (XmlNode e = element(m_pDatabaseNode, "AssociateDatabase"); !e.empty())
+        ForEachChannel(e, [&](XmlNode c, int i) {
+            store->m_abChannelDbAssociated[i] = ParseXmlValue(U::GetAttribute(c, S("DBAssociatedChk")), XVT_BOOL);
+            store->m_astrChannelDbFiles[i] = U::GetAttribute(c, S("DBFileName")).trimmed();
+        });
+}
+
+void CXMLSaveLoad::LoadReferencedFiles()
+{
+    CTavorlinApp &app = TheApp();
+    CTavorlinAppFrame &s = TheAppFrame();
+    // The transmit frame table named by the configuration, found beside it when it was moved with it.
+    if (s.m_bTftInUse != 0) {
+        app.m_strTftFilePath = Relocate(app.m_strTftFilePath);
+        QFile f(app.m_strTftFilePath);
+        if (f.open(QIODevice::ReadOnly)) {
+            try {
+                platform::ArchiveReader ar(&f);
+                app.ReadTftRows(ar);
+            } catch (...) {
+                // A damaged table file leaves what was read so far; the configuration itself is loaded.
+            }
+        }
+    }
+    if (s.m_bFilterTableInUse != 0)
+        app.m_strRftFilePath = Relocate(app.m_strRftFilePath);
+    if (app.m_bEnableFiltering != 0)
+        app.OnFilterOn();
+    else
+        app.OnFilterOff();
+    app.m_wChangeMask &= uint16_t(~2u);
+    if (!app.m_strUcsFilePath.isEmpty()) {
+        app.m_strUcsFilePath = Relocate(app.m_strUcsFilePath);
+        if (!QFile::exists(app.m_strUcsFilePath)) {
+            app.m_strUcsFilePath.clear();
+            app.m_bUcsEnabled = 0;
+        }
+    }
+    if (app.m_bDiagConfigChanged != 0)
+        app.m_strDiagConfigPath = Relocate(app.m_strDiagConfigPath);
+    app.m_bDiagConfigChanged = 0;
+}

@@ -1,0 +1,232 @@
+// The loads with a main window: views reopened from a saved configuration, the start-up load, File > Load and
+// File > New Configuration.
+#include "app/AppCoreGlobals.h"
+#include "app/AppSettings.h"
+#include "app/DocTemplate.h"
+#include "app/FileChooser.h"
+#include "app/TavorlinApp.h"
+#include "config/XMLSaveLoad.h"
+#include "device/VXKorvane.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "TestMain.h"
+#include "mainframe/ConfigFilePath.h"
+#include "mainframe/MainFrame.h"
+#include "mainframe/MainFrameState.h"
+#include "mainframe/PersistentFrame.h"
+#include "monitor/MonitoringGlobals.h"
+#include "platform/PrivateProfile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QQueue>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::Messages;
+
+class ConfigLoadTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        SetAppIniFilePath(m_dir.filePath(QStringLiteral("VXTavorlin.ini")));
+        AppIni().WriteString(QStringLiteral("DefaultDirectory"), QStringLiteral("PresentPath"), m_dir.path());
+        SetFileChooser([this](const FileRequest &req, FileAnswer *ans) {
+            m_requests.append(req);
+            const QString path = m_files.isEmpty() ? QString() : m_files.dequeue();
+            if (path.isEmpty())
+                return false;
+            ans->strPathName = path;
+            ans->strFileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+            return true;
+        });
+        g_pVXDevice = m_device = new CVXKorvane;
+        frame = new CMainFrame;
+        frame->resize(1200, 760);
+        frame->show();
+        TheApp().m_pMainWnd = frame;
+        TheApp().m_DocTemplates = CreateDocTemplates();
+        // No device answers on this address: the loads' connections fail at once and quietly.
+        DeviceAddress &a = COzmGlobalsMgr::GetInstance()->m_DeviceAddress;
+        a = DeviceAddress{127, 0, 0, 1, 1};
+    }
+    void TearDown() override
+    {
+        delete frame;
+        TheApp().m_pMainWnd = nullptr;
+        g_pVXDevice = nullptr;
+        delete m_device;
+        SetFileChooser(nullptr);
+        SetAppIniFilePath(QString());
+    }
+    int Frames() const { return int(frame->MdiArea()->subWindowList().size()); }
+    QString Path(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+    QString SaveTo(const char *name)
+    {
+        const QString p = Path(name);
+        EXPECT_TRUE(frame->SaveConfigurationOnExit(p));
+        return p;
+    }
+    QString WriteFile(const char *name, const QByteArray &bytes) const
+    {
+        QFile f(Path(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    }
+
+    QTemporaryDir m_dir;
+    QQueue<QString> m_files;
+    QList<FileRequest> m_requests;
+    CMainFrame *frame = nullptr;
+    CVXKorvane *m_device = nullptr;
+};
+
+TEST_F(ConfigLoadTest, SavedViewsReopenWhereTheyStood)
+{
+    CTavorlinApp &app = TheApp();
+    app.OnSignalMonitor();
+    app.OnInformationView();
+    app.OnTransmitFrameTable();
+    ASSERT_EQ(Frames(), 3);
+    auto *signal = qobject_cast<QMdiSubWindow *>(g_pSignalFrame);
+    ASSERT_NE(signal, nullptr);
+    signal->setGeometry(QRect(30, 40, 400, 250));
+    const QRect placed = signal->geometry();
+    g_pStatusFrame->showMinimized();
+    const QString path = SaveTo("views.xml");
+
+    frame->MdiArea()->closeAllSubWindows();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Frames(), 0);
+    EXPECT_EQ(app.LoadXmlConfiguration(path), kConfigLoaded);
+    EXPECT_EQ(Frames(), 3);
+    ASSERT_NE(g_pSignalFrame, nullptr);
+    EXPECT_EQ(g_pSignalFrame->geometry(), placed);
+    ASSERT_NE(g_pStatusFrame, nullptr);
+    EXPECT_TRUE(g_pStatusFrame->isMinimized());
+    EXPECT_EQ(g_bOffline, 1u);
+}
+
+TEST_F(ConfigLoadTest, AViewOfNoTemplateIsReportedAndEndsTheReopening)
+{
+    TheApp().OnSignalMonitor();
+    QString path = SaveTo("views.xml");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray text = f.readAll();
+    f.close();
+    text.replace("DocumentName=\"SignalView\"", "DocumentName=\"NoSuchView\"");
+    path = WriteFile("odd.xml", text);
+    Messages().Clear();
+    EXPECT_EQ(TheApp().LoadXmlConfiguration(path), kConfigInvalid);
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63296});
+}
+
+TEST_F(ConfigLoadTest, StartUpWithAnUnusableFileGoesOnWithTheTemplate)
+{
+    CTavorlinApp &app = TheApp();
+    app.m_nBufferSizeK = 500;
+    g_pszConfigFilePath = WriteFile("broken.xml", "<Tavorlin Version=\"4.0\"/>");
+    Messages().Clear();
+    EXPECT_FALSE(app.LoadStartupConfiguration());
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63296});
+    const QString made = Path("new.xml");
+    EXPECT_TRUE(QFile::exists(made));
+    EXPECT_EQ(g_pszConfigFilePath, made);
+    EXPECT_EQ(AppIni().GetString(QStringLiteral("CONFIGFILENAME"), QStringLiteral("CFILENAME"), QString()), made);
+    EXPECT_EQ(app.m_nBufferSizeK, 65u);
+    EXPECT_EQ(app.m_bConfigSaved, 1u);
+}
+
+TEST_F(ConfigLoadTest, StartUpLoadsTheNamedConfiguration)
+{
+    CTavorlinApp &app = TheApp();
+    app.m_nBufferSizeK = 500;
+    app.m_bBufferFillClear = 1;
+    const QString path = SaveTo("last.xml");
+    app.m_nBufferSizeK = 65;
+    g_pszConfigFilePath = path;
+    Messages().Clear();
+    EXPECT_TRUE(app.LoadStartupConfiguration());
+    EXPECT_EQ(Messages().Count(), 0);
+    EXPECT_EQ(app.m_nBufferSizeK, 500u);
+    EXPECT_EQ(app.m_strConfigBaseName, path.left(path.size() - 4));
+}
+
+TEST_F(ConfigLoadTest, LoadCommandRefusesABadFileAndKeepsTheConfiguration)
+{
+    CTavorlinApp &app = TheApp();
+    app.m_bConfigSaved = 1;
+    app.m_nBufferSizeK = 500;
+    g_pszConfigFilePath = QStringLiteral("/kept/cfg.xml");
+    for (const QByteArray &bad : {QByteArray("not xml at all"), QByteArray("<Tavorlin Version=\"5.0\"><Display/></Tavorlin>")}) {
+        m_files.enqueue(WriteFile("bad.xml", bad));
+        Messages().Clear();
+        app.OnLoadXmlConfiguration();
+        EXPECT_TRUE(Messages().Ids().contains(63296u));
+        EXPECT_EQ(app.m_nBufferSizeK, 500u);
+        EXPECT_EQ(g_pszConfigFilePath, QStringLiteral("/kept/cfg.xml"));
+    }
+    ASSERT_FALSE(m_requests.isEmpty());
+    EXPECT_EQ(m_requests.first().strFileName, QStringLiteral("*.xml"));
+    EXPECT_EQ(m_requests.first().strFilter, QStringLiteral("Configuration File (*.xml)|*.xml||"));
+}
+
+TEST_F(ConfigLoadTest, LoadCommandLoadsAndRecordsTheChosenFile)
+{
+    CTavorlinApp &app = TheApp();
+    app.m_nBufferSizeK = 300;
+    app.m_bBufferFillClear = 1;
+    const QString path = SaveTo("bench.xml");
+    app.m_nBufferSizeK = 65;
+    app.m_bConfigSaved = 1;
+    m_files.enqueue(path);
+    Messages().Clear();
+    app.OnLoadConfiguration();
+    EXPECT_EQ(m_requests.last().strFileName, QStringLiteral("*.tvl"));
+    EXPECT_EQ(app.m_nBufferSizeK, 300u);
+    EXPECT_EQ(g_pszConfigFilePath, path);
+    EXPECT_EQ(AppIni().GetString(QStringLiteral("CONFIGFILENAME"), QStringLiteral("CFILENAME"), QString()), path);
+    EXPECT_EQ(app.m_strConfigBaseName, QStringLiteral("bench"));
+    // No device answers: no channel is in use afterwards.
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63159});
+}
+
+TEST_F(ConfigLoadTest, LoadCommandOfAVanishedFileSaysSo)
+{
+    CTavorlinApp &app = TheApp();
+    app.m_bConfigSaved = 1;
+    m_files.enqueue(Path("gone.xml"));
+    Messages().Clear();
+    app.OnLoadXmlConfiguration();
+    EXPECT_TRUE(Messages().Ids().contains(63805u));
+}
+
+TEST_F(ConfigLoadTest, NewConfigurationAsksFirstWhenThereAreChanges)
+{
+    CTavorlinApp &app = TheApp();
+    app.m_nBufferSizeK = 500;
+    app.m_bConfigSaved = 0;
+    app.m_bGlobalOptionsChanged = 1;
+    Messages().Clear();
+    Messages().QueueAnswer(platform::AnswerCancel);
+    app.OnNewConfiguration();
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63297});
+    EXPECT_EQ(app.m_nBufferSizeK, 500u);
+
+    Messages().Clear();
+    Messages().QueueAnswer(platform::AnswerNo);
+    app.OnNewConfiguration();
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63297});
+    EXPECT_EQ(app.m_nBufferSizeK, 65u);
+    EXPECT_EQ(app.m_bGlobalOptionsChanged, 0u);
+    EXPECT_EQ(g_pszConfigFilePath, Path("new.xml"));
+}
+
+} // namespace

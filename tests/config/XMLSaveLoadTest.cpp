@@ -1,0 +1,411 @@
+#include "ConfigTestSupport.h"
+
+#include "app/AppGlobals.h"
+#include "app/TavorlinApp.h"
+#include "config/XMLSaveLoad.h"
+#include "diagnostics/DiagGlobalsMgr.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "framework/ViewMgr.h"
+#include "mainframe/ConfigFilePath.h"
+#include "mainframe/MainFrameState.h"
+#include "monitor/BufferConfiguration.h"
+#include "monitor/HardwareConfiguration.h"
+#include "monitor/InPlaceRows.h"
+#include "platform/ProgramGlobals.h"
+
+namespace {
+
+using Config = ConfigFileTest;
+
+QByteArray Save()
+{
+    CXMLSaveLoad xml;
+    EXPECT_TRUE(xml.CreateDocument());
+    xml.WriteAllElements();
+    xml.WriteOpenedViews();
+    return xml.DocumentText().toUtf8();
+}
+
+int LoadBytes(const QByteArray &bytes)
+{
+    CXMLSaveLoad xml;
+    return xml.LoadConfigurationBytes(bytes);
+}
+
+ChannelHwConfig &Hw()
+{
+    return COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig;
+}
+
+// A working configuration that differs from the template in every group this program saves.
+void SetSampleState()
+{
+    CTavorlinApp &app = TheApp();
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    ChannelHwConfig &hw = Hw();
+    store->m_DeviceAddress = DeviceAddress{10, 0, 0, 7, 7001};
+    hw.nChannelPresentMask = 0xF03; // channels 1, 2, 9 to 12
+    for (int c : {0, 1, 8, 9, 10, 11})
+        app.m_anChannelConfig[c] = 1;
+    app.m_anChannelConfig[1] = 0; // present, not selected
+    app.m_astrCardTypeName[0] = QStringLiteral("VX-CAN-SJA1000");
+    hw.abBtr0_Sja[0] = 0x03;
+    hw.abBtr1_Sja[0] = 0x1C;
+    g_aChannelAdvBitTiming[0][0] = 5;
+    g_aChannelAdvBitTiming[0][1] = 2;
+    g_aChannelAdvBitTiming[0][2] = 1;
+    hw.abSjaMode[0] = 2;
+    hw.abBtrHexBase[0] = 0;
+    app.m_astrCardTypeName[1] = QStringLiteral("Dual Wire CAN");
+    hw.adBitRate[1] = 250.0;
+    store->m_abJ1939Channel[1] = 1;
+    app.m_astrCardTypeName[8] = QStringLiteral("VX-HBCC");
+    hw.abHbccFuncIdCnt[8] = 3;
+    hw.aanHbccFunctionalId[8][0] = 0x10;
+    hw.aanHbccFunctionalId[8][1] = 0x11;
+    hw.aanHbccFunctionalId[8][2] = 0x12;
+    hw.abHbccMode[8] = 1;
+    hw.abHbccNodeId[8] = 0x2A;
+    app.m_astrCardTypeName[9] = QStringLiteral("VX-DCX");
+    hw.awIfrFilterDataLength[9] = 3;
+    hw.aabIfrFilterData[9][0] = 1;
+    hw.aabIfrFilterData[9][1] = 2;
+    hw.aabIfrFilterData[9][2] = 255;
+    app.m_astrCardTypeName[10] = QStringLiteral("VX-LIN-02");
+    hw.abBtr0_Lin[10] = 0xB1;
+    hw.abLinMode[10] = 0;
+    app.m_aLinEmulation[10].LDFFile = QStringLiteral("/data/body.ldf");
+    app.m_aLinEmulation[10].SelectedSchedule = QStringLiteral("Normal");
+    app.m_astrCardTypeName[11] = QStringLiteral("VX-DLC");
+    hw.abDlcBusRateIndex[11] = 1;
+    store->m_anVpwmHeaderMode[11] = 1;
+    g_astrChannelNames[2] = QStringLiteral("Body bus");
+
+    app.m_nBufferSizeK = 1000;
+    g_bBufferConfigured = 1;
+    g_BufferSettings.strFiltered = QStringLiteral("1");
+    g_BufferSettings.strContinuous = QStringLiteral("0");
+    g_BufferSettings.strTriggered = QStringLiteral("1");
+    app.m_bBufferFillClear = 1;
+    store->m_bPromptSaveBuffer = 1;
+
+    app.m_bEnableFiltering = 0;
+    app.m_bUcsEnabled = 1;
+    app.m_bResponderEnabled = 1;
+    store->m_bErrorReporting = 0;
+    TheAppFrame().m_nStatisticsInterval = 5;
+    CDiagGlobalsMgr::GetInstance()->m_nProtocolMode = 1;
+    CDiagGlobalsMgr::GetInstance()->m_nTstrPrstTime = 2500;
+    CDiagGlobalsMgr::GetInstance()->m_nGlobalPadding = 2;
+    store->m_strDefaultFolder = QStringLiteral("/home/user/configs");
+    CViewMgr::GetInstance()->m_aFrameColors[5] = 0x123456;
+
+    app.m_bAbsoluteTime = 0;
+    app.m_bRelativeTime = 1;
+    app.m_bScrollGridLines = 1;
+    inplace::g_astrInPlaceRows = QStringList{QStringLiteral("419"), QStringLiteral("t"), QStringLiteral("3"),
+                                             QStringLiteral("1A3"), QStringLiteral("hd"), QStringLiteral("EngineData"),
+                                             QStringLiteral("CAN - STD"), QStringLiteral("d"), QStringLiteral("l"),
+                                             QStringLiteral("Rx"), QStringLiteral("x")};
+    store->m_DataViewSettings.nFast = 150;
+    store->m_DataViewSettings.crLowerRange = 0x112233;
+    app.m_strDiagConfigPath = QStringLiteral("/data/diag.cfg"); // loaded without a file path: not moved
+    store->m_nLanguage = 1;
+    store->m_SignalLog.bEnable = 1;
+    store->m_SignalLog.strFileName = QStringLiteral("/logs/signals.txt");
+    store->m_bLoggingStatistics = 1;
+    store->m_strStatisticsFile = QStringLiteral("/logs/stats.csv");
+    store->m_StatisticsGraphSettings.acrColor[3] = 0xABCDEF;
+    store->m_StatisticsGraphSettings.abVisible[4] = 0;
+    store->m_SavedFramePlacements.wpDiagnosticView.nLeft = -5;
+    store->m_SavedFramePlacements.wpDiagnosticView.nShowCmd = 3;
+    TheAppFrame().m_bFilterTableInUse = 1;
+    app.m_strRftFilePath = QStringLiteral("/tables/rx.rft");
+    store->m_abChannelDbAssociated[3] = 1;
+    store->m_astrChannelDbFiles[3] = QStringLiteral("/db/body.mdb");
+}
+
+TEST_F(Config, SavedStateReadsBackAsItWas)
+{
+    SetSampleState();
+    const QByteArray saved = Save();
+    ResetProgramGlobalsForTest();
+    ASSERT_EQ(LoadBytes(saved), kConfigLoaded);
+
+    CTavorlinApp &app = TheApp();
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    ChannelHwConfig &hw = Hw();
+    EXPECT_EQ(store->m_DeviceAddress.nIp1, 10u);
+    EXPECT_EQ(store->m_DeviceAddress.nIp4, 7u);
+    EXPECT_EQ(store->m_DeviceAddress.nPort, 7001u);
+    EXPECT_EQ(g_nDevicePort, 7001u);
+    EXPECT_EQ(hw.nChannelPresentMask, 0xF03u);
+    EXPECT_EQ(app.m_nChannelMask, 0xF01u); // channel 2 is present but not selected
+    EXPECT_EQ(app.m_anChannelConfig[1], 0u);
+    EXPECT_EQ(app.m_astrCardTypeName[0], QStringLiteral("VX-CAN-SJA1000"));
+    EXPECT_EQ(hw.abBtr0_Sja[0], 3u);
+    EXPECT_EQ(hw.abBtr1_Sja[0], 28u);
+    EXPECT_EQ(g_aChannelAdvBitTiming[0][0], 5u);
+    EXPECT_EQ(g_aChannelAdvBitTiming[0][2], 1u);
+    EXPECT_EQ(hw.abSjaMode[0], 2u);
+    EXPECT_EQ(hw.abBtrHexBase[0], 0u);
+    EXPECT_EQ(hw.adBitRate[1], 250.0);
+    EXPECT_EQ(hw.adBitRateNewDw[1], 250.0); // the dual-wire family takes the channel's rate
+    EXPECT_EQ(store->m_abJ1939Channel[1], 1u);
+    EXPECT_EQ(store->m_nJ1939ChannelMask, 2u);
+    EXPECT_EQ(hw.abHbccFuncIdCnt[8], 3u);
+    EXPECT_EQ(hw.aanHbccFunctionalId[8][2], 0x12u);
+    EXPECT_EQ(hw.abHbccFuncReadIdCnt[8], 0u);
+    EXPECT_EQ(hw.abHbccMode[8], 1u);
+    EXPECT_EQ(hw.abHbccNodeId[8], 0x2Au);
+    EXPECT_EQ(hw.awIfrFilterDataLength[9], 3u);
+    EXPECT_EQ(hw.aabIfrFilterData[9][2], 255u);
+    EXPECT_EQ(hw.abLinMode[10], 0u);
+    EXPECT_EQ(app.m_aLinEmulation[10].LDFFile, QStringLiteral("/data/body.ldf"));
+    EXPECT_EQ(hw.abDlcBusRateIndex[11], 1u);
+    EXPECT_EQ(store->m_anVpwmHeaderMode[11], 1u);
+    EXPECT_EQ(g_astrChannelNames[2], QStringLiteral("Body bus"));
+
+    EXPECT_EQ(app.m_nBufferSizeK, 1000u);
+    EXPECT_EQ(store->m_FrameBufferSettings.nCapacity, 1000000u);
+    EXPECT_EQ(g_BufferSettings.strFiltered, QStringLiteral("1"));
+    EXPECT_EQ(g_BufferSettings.strTriggered, QStringLiteral("1"));
+    EXPECT_EQ(g_BufferSettings.strContinuous, QStringLiteral("0"));
+    EXPECT_EQ(store->m_bTriggeredCapture, 1u);
+    EXPECT_EQ(store->m_bPromptSaveBuffer, 1u);
+
+    EXPECT_EQ(app.m_bUcsEnabled, 1u);
+    EXPECT_EQ(app.m_bResponderEnabled, 1u);
+    EXPECT_EQ(store->m_bErrorReporting, 0u);
+    EXPECT_EQ(TheAppFrame().m_nStatisticsInterval, 5u);
+    EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_nProtocolMode, 1u);
+    EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_nTstrPrstTime, 2500u);
+    EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_nGlobalPadding, 2u);
+    EXPECT_EQ(store->m_strDefaultFolder, QStringLiteral("/home/user/configs"));
+    EXPECT_EQ(CViewMgr::GetInstance()->m_aFrameColors[5], 0x123456u);
+
+    EXPECT_EQ(app.m_bAbsoluteTime, 0u);
+    EXPECT_EQ(app.m_bRelativeTime, 1u);
+    EXPECT_EQ(app.m_bScrollGridLines, 1u);
+    ASSERT_EQ(inplace::g_astrInPlaceRows.size(), 11);
+    EXPECT_EQ(inplace::g_astrInPlaceRows[0], QStringLiteral("419"));
+    EXPECT_EQ(inplace::g_astrInPlaceRows[3], QStringLiteral("1A3"));
+    EXPECT_TRUE(inplace::g_astrInPlaceRows[1].isEmpty()); // run-time cells are not stored
+    EXPECT_EQ(inplace::g_aInPlaceSummary[0].m_dwId, 0x1A3u);
+    EXPECT_EQ(inplace::g_aInPlaceSummary[0].m_wProtocol, 1u);
+    EXPECT_EQ(store->m_DataViewSettings.nFast, 150u);
+    EXPECT_EQ(store->m_DataViewSettings.crLowerRange, 0x112233u);
+    EXPECT_EQ(app.m_strDiagConfigPath, QStringLiteral("/data/diag.cfg"));
+    EXPECT_EQ(store->m_nLanguage, 1u);
+    EXPECT_EQ(store->m_SignalLog.bEnable, 1u);
+    EXPECT_EQ(store->m_SignalLog.strFileName, QStringLiteral("/logs/signals.txt"));
+    EXPECT_EQ(store->m_bLoggingStatistics, 1u);
+    EXPECT_EQ(store->m_strStatisticsFile, QStringLiteral("/logs/stats.csv"));
+    EXPECT_EQ(store->m_StatisticsGraphSettings.acrColor[3], 0xABCDEFu);
+    EXPECT_EQ(store->m_StatisticsGraphSettings.abVisible[4], 0u);
+    EXPECT_EQ(store->m_SavedFramePlacements.wpDiagnosticView.nLeft, -5);
+    EXPECT_EQ(store->m_SavedFramePlacements.wpDiagnosticView.nShowCmd, 3u);
+    EXPECT_EQ(TheAppFrame().m_bFilterTableInUse, 1u);
+    EXPECT_EQ(app.m_strRftFilePath, QStringLiteral("/tables/rx.rft"));
+    EXPECT_EQ(store->m_abChannelDbAssociated[3], 1u);
+    EXPECT_EQ(store->m_astrChannelDbFiles[3], QStringLiteral("/db/body.mdb"));
+
+    // And what was read is written again unchanged.
+    EXPECT_EQ(Save(), saved);
+}
+
+TEST_F(Config, TheBuiltInTemplateLoadsTheStartValues)
+{
+    SetSampleState();
+    ASSERT_EQ(LoadBytes(BuiltInTemplateBytes()), kConfigLoaded);
+    CTavorlinApp &app = TheApp();
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    EXPECT_EQ(Hw().nChannelPresentMask, 0u);
+    EXPECT_EQ(app.m_nChannelMask, 0u);
+    EXPECT_TRUE(app.m_astrCardTypeName[0].isEmpty());
+    EXPECT_EQ(g_astrChannelNames[2], QStringLiteral("CH#C"));
+    EXPECT_EQ(store->m_DeviceAddress.nIp1, 192u);
+    EXPECT_EQ(store->m_DeviceAddress.nPort, 7000u);
+    EXPECT_EQ(app.m_nBufferSizeK, 65u);
+    EXPECT_EQ(store->m_FrameBufferSettings.nCapacity, 65000u);
+    EXPECT_EQ(g_BufferSettings.strContinuous, QStringLiteral("1"));
+    EXPECT_EQ(store->m_bTriggeredCapture, 0u);
+    EXPECT_EQ(store->m_DataViewSettings.nFast, 200u);
+    EXPECT_EQ(store->m_DataViewSettings.crLowerRange, 14524637u);
+    EXPECT_TRUE(inplace::g_astrInPlaceRows.isEmpty());
+    EXPECT_EQ(store->m_bErrorReporting, 1u);
+    EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_nProtocolMode, 0u);
+    EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_nTstrPrstTime, 3000u);
+    EXPECT_EQ(app.m_bAbsoluteTime, 1u);
+    EXPECT_EQ(store->m_nLanguage, 0u);
+    // Settings of the channel's module that the empty advanced element does not name stay as they were.
+    EXPECT_EQ(Hw().abBtr0_Sja[0], 3u);
+}
+
+// Every file that cannot be used is refused before anything of the working configuration changes.
+struct BadFile {
+    const char *name;
+    QByteArray bytes;
+};
+
+class RefusedFile : public ConfigFileTest, public ::testing::WithParamInterface<BadFile> {};
+
+QByteArray Replace(QByteArray text, const char *from, const char *to)
+{
+    return text.replace(from, to);
+}
+
+TEST_P(RefusedFile, LeavesTheWorkingConfigurationAsItWas)
+{
+    SetSampleState();
+    const QByteArray before = Save();
+    CXMLSaveLoad xml;
+    const int r = xml.LoadConfiguration(Write("bad.xml", GetParam().bytes));
+    EXPECT_NE(r, kConfigLoaded) << GetParam().name;
+    EXPECT_EQ(Save(), before) << GetParam().name;
+    EXPECT_EQ(TheApp().m_nBufferSizeK, 1000u);
+}
+
+#define kTemplate BuiltInTemplateBytes()
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusedFile,
+    ::testing::Values(
+        BadFile{"binary", QByteArray("\x00\x01\x02\x03 old binary configuration", 30)}, BadFile{"empty", QByteArray()},
+        BadFile{"not well-formed", QByteArray("<Tavorlin Version=\"5.0\"><Display></Tavorlin>")},
+        BadFile{"wrong root", Replace(kTemplate, "Tavorlin", "Other")},
+        BadFile{"version 5.00", Replace(kTemplate, "Version=\"5.0\"", "Version=\"5.00\"")},
+        BadFile{"no version", Replace(kTemplate, "Version=\"5.0\"", "")},
+        BadFile{"no Language section",
+                Replace(kTemplate, "<Language SupportedLanguages=\"English,German,Japanese\" SelectedLanguage=\"English\" />", "")},
+        BadFile{"buffer size above the store's bound", Replace(kTemplate, "65KFrames", "10001KFrames")},
+        BadFile{"append buffer above 65", Replace(Replace(kTemplate, "65KFrames", "66KFrames"), "\"Clear\"", "\"Append\"")},
+        BadFile{"channel index 12", Replace(kTemplate, "<Channel index=\"11\" ChannelAvailable", "<Channel index=\"12\" ChannelAvailable")},
+        BadFile{"channel index -1", Replace(kTemplate, "<Channel index=\"11\" ChannelAvailable", "<Channel index=\"-1\" ChannelAvailable")}),
+    [](const ::testing::TestParamInfo<BadFile> &i) { return "Case" + std::to_string(i.index); });
+
+TEST_F(Config, AFeatureFileMovedWithTheConfigurationIsFoundBesideIt)
+{
+    TheAppFrame().m_bFilterTableInUse = 1;
+    TheApp().m_strRftFilePath = QStringLiteral("/elsewhere/tables/rx.rft");
+    const QByteArray saved = Save();
+    Write("rx.rft", "table");
+    const QString config = Write("moved.xml", saved);
+    g_pszConfigFilePath = config;
+    TheApp().m_strRftFilePath.clear();
+    CXMLSaveLoad xml;
+    ASSERT_EQ(xml.LoadConfiguration(config), kConfigLoaded);
+    EXPECT_EQ(TheApp().m_strRftFilePath, Path("rx.rft"));
+}
+
+TEST_F(Config, MissingFileOrFolderIsNotXml)
+{
+    CXMLSaveLoad xml;
+    EXPECT_EQ(xml.LoadConfiguration(QString()), kConfigNotXml);
+    EXPECT_EQ(xml.LoadConfiguration(m_dir.path()), kConfigNotXml);
+    EXPECT_EQ(xml.LoadConfiguration(Path("absent.xml")), kConfigNotXml);
+}
+
+TEST_F(Config, ElementsOfOtherFeaturesAreKeptAsTheFileHadThem)
+{
+    const QByteArray trigger("<TriggerConfiguration TriggerType=\"3\" TriggerSequence=\"1\" PreTriggerVal=\"20\" "
+                             "PostTriggerVal=\"80\"><ConfiguredTrigger><Trigger Kind=\"3\" /></ConfiguredTrigger>"
+                             "</TriggerConfiguration>");
+    QByteArray file = kTemplate;
+    const int from = int(file.indexOf("<TriggerConfiguration"));
+    const int to = int(file.indexOf("</TriggerConfiguration>")) + int(strlen("</TriggerConfiguration>"));
+    file.replace(from, to - from, trigger);
+    ASSERT_EQ(LoadBytes(file), kConfigLoaded);
+    const QByteArray saved = Save();
+    EXPECT_TRUE(saved.contains("<TriggerConfiguration TriggerType=\"3\" TriggerSequence=\"1\" PreTriggerVal=\"20\" "
+                               "PostTriggerVal=\"80\">"));
+    EXPECT_TRUE(saved.contains("<Trigger Kind=\"3\"/>"));
+    // A fresh program writes the template's element.
+    ResetProgramGlobalsForTest();
+    EXPECT_TRUE(Save().contains("<TriggerConfiguration TriggerType=\"0\""));
+}
+
+TEST_F(Config, MissingElementsInsideASectionLeaveTheirSettings)
+{
+    SetSampleState();
+    QByteArray file = kTemplate;
+    const int from = int(file.indexOf("<HardwareConfiguration"));
+    const int to = int(file.indexOf("</HardwareConfiguration>")) + int(strlen("</HardwareConfiguration>"));
+    file.remove(from, to - from);
+    ASSERT_EQ(LoadBytes(file), kConfigLoaded);
+    EXPECT_EQ(Hw().nChannelPresentMask, 0xF03u);
+    EXPECT_EQ(TheApp().m_nBufferSizeK, 65u); // the elements that are there are read
+}
+
+TEST_F(Config, TheDocumentHasTheShapeOfTheFixture)
+{
+    QFile f(QStringLiteral(TAVORLIN_FIXTURE_DIR "/start-values.xml"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(Save()), QString::fromUtf8(f.readAll()));
+}
+
+struct ReaderCase {
+    const char *name;
+    const char *from;
+    const char *to;
+    std::function<bool()> check;
+};
+
+class ReaderRules : public ConfigFileTest, public ::testing::WithParamInterface<ReaderCase> {};
+
+TEST_P(ReaderRules, ReadAsTheFileSays)
+{
+    ASSERT_EQ(LoadBytes(Replace(kTemplate, GetParam().from, GetParam().to)), kConfigLoaded) << GetParam().name;
+    EXPECT_TRUE(GetParam().check()) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReaderRules,
+    ::testing::Values(
+        ReaderCase{"lower-case absolute is relative", "TimeStamp=\"Absolute\"", "TimeStamp=\"absolute\"",
+                   [] { return TheApp().m_bRelativeTime == 1 && TheApp().m_bAbsoluteTime == 0; }},
+        ReaderCase{"empty buffer size is 65", "65KFrames", "KFrames",
+                   [] { return COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.nCapacity == 65000; }},
+        ReaderCase{"lower-case storage mode sets none", "\"Continuous\"", "\"continuous\"",
+                   [] { return g_BufferSettings.strContinuous == QLatin1String("0") && g_BufferSettings.strFillOnce == QLatin1String("0"); }},
+        ReaderCase{"IP address of one part", "192.168.1.1", "192", [] {
+                       const DeviceAddress &a = COzmGlobalsMgr::GetInstance()->m_DeviceAddress;
+                       return a.nIp1 == 0 && a.nIp2 == 0 && a.nIp3 == 0 && a.nIp4 == 192;
+                   }},
+        ReaderCase{"TRUE is not true", "<Channel index=\"0\" ChannelAvailable=\"false\"", "<Channel index=\"0\" ChannelAvailable=\"TRUE\"",
+                   [] { return COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.nChannelPresentMask == 0; }},
+        ReaderCase{"present and selected channel 5", "<Channel index=\"4\" ChannelAvailable=\"false\" ChannelSelected=\"false\"",
+                   "<Channel index=\"4\" ChannelAvailable=\"true\" ChannelSelected=\"true\"",
+                   [] { return TheApp().m_nChannelMask == 0x10; }},
+        ReaderCase{"GMLAN TRUE is ISO mode", "GMLANDiagnostics=\"true\"", "GMLANDiagnostics=\"TRUE\"",
+                   [] { return CDiagGlobalsMgr::GetInstance()->m_nProtocolMode == 1; }},
+        ReaderCase{"unknown language keeps the current one", "SelectedLanguage=\"English\"", "SelectedLanguage=\"Klingon\"",
+                   [] { return COzmGlobalsMgr::GetInstance()->m_nLanguage == 0; }},
+        ReaderCase{"in-place rows beyond NoOfFrames are read", "<InplaceMonitor NoOfFrames=\"0\">",
+                   "<InplaceMonitor NoOfFrames=\"1\"><ConfiguredFrames><Frame Channel=\"1\" FrameId=\"0x1A3\" Protocol=\"J1939\"/>"
+                   "<Frame Channel=\"2\" FrameId=\"7\" Protocol=\"odd\"/></ConfiguredFrames>",
+                   [] {
+                       return inplace::g_astrInPlaceRows.size() == 22 && inplace::g_astrInPlaceRows[0] == QLatin1String("419") &&
+                              inplace::g_astrInPlaceRows[3] == QLatin1String("0x1A3") &&
+                              inplace::g_aInPlaceSummary[0].m_wProtocol == 6 && inplace::g_aInPlaceSummary[1].m_wProtocol == 0xFFFF;
+                   }}),
+    [](const ::testing::TestParamInfo<ReaderCase> &i) { return "Case" + std::to_string(i.index); });
+
+TEST(ConfigPlacement, TextsReadBackTheNumbersTheyWereWrittenFrom)
+{
+    int32_t l = 0, t = 0, r = 0, b = 0;
+    CXMLSaveLoad::ParseRectText(QStringLiteral("bottom = 570,left = 220,top = 248,right = 800"), &l, &t, &r, &b);
+    EXPECT_EQ(l, 220);
+    EXPECT_EQ(t, 248);
+    EXPECT_EQ(r, 800);
+    EXPECT_EQ(b, 570);
+    const QPoint p = CXMLSaveLoad::ParsePointText(QStringLiteral("x = 4294967295,y = 4294967295"));
+    EXPECT_EQ(p, QPoint(-1, -1));
+    EXPECT_EQ(CXMLSaveLoad::ParsePointText(QStringLiteral("y = 5")), QPoint(0, 5));
+    EXPECT_EQ(CXMLSaveLoad::ParseAssignedNumber(QStringLiteral(" 4294967295")), -1);
+    CXMLSaveLoad::ParseRectText(QStringLiteral("garbage"), &l, &t, &r, &b);
+    EXPECT_EQ(l, 0);
+    EXPECT_EQ(r, 0);
+}
+
+} // namespace

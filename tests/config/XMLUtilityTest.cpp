@@ -1,0 +1,78 @@
+#include "config/XMLUtility.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(XMLUtility, NewDocumentHoldsTheDeclarationAndAnEmptyRoot)
+{
+    CXMLUtility x;
+    ASSERT_TRUE(x.CreateNewDocument());
+    EXPECT_EQ(x.DocumentBytes().toStdString(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Tavorlin Version=\"5.0\"/>\n");
+}
+
+TEST(XMLUtility, ChildrenAreIndentedTwoBlanksPerLevel)
+{
+    CXMLUtility x;
+    ASSERT_TRUE(x.CreateNewDocument());
+    XmlNode section = x.AddChildElement(x.GetRootNode(), QStringLiteral("Display"));
+    XmlNode e = x.AddChildElement(section, QStringLiteral("ScrollingMonitor"));
+    CXMLUtility::SetAttribute(e, QStringLiteral("TimeStamp"), QStringLiteral("Absolute"));
+    CXMLUtility::SetAttribute(e, QStringLiteral("TimeStamp"), QStringLiteral("Relative"));
+    EXPECT_EQ(x.DocumentBytes().toStdString(), std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Tavorlin Version=\"5.0\">\n"
+                                            "    <Display>\n      <ScrollingMonitor TimeStamp=\"Relative\"/>"
+                                            "</Display></Tavorlin>\n"));
+}
+
+TEST(XMLUtility, IndentedAndOneLineFilesWalkAlike)
+{
+    const QByteArray indented("<?xml version=\"1.0\"?>\n<R>\n  <A x=\"1\"/>\n  <B/>\n  <A x=\"2\"/>\n</R>\n");
+    const QByteArray oneLine("<R><A x=\"1\"/><B/><A x=\"2\"/></R>");
+    for (const QByteArray &text : {indented, oneLine}) {
+        CXMLUtility x;
+        ASSERT_TRUE(x.LoadText(text));
+        const XmlNode a = CXMLUtility::FindChildElement(x.GetRootNode(), QStringLiteral("A"));
+        EXPECT_EQ(CXMLUtility::GetAttribute(a, QStringLiteral("x")), QStringLiteral("1"));
+        const XmlNode b = CXMLUtility::GetNextSibling(a);
+        EXPECT_EQ(QString::fromUtf8(b.name()), QStringLiteral("B"));
+        EXPECT_EQ(CXMLUtility::GetAttribute(CXMLUtility::GetNextSibling(b), QStringLiteral("x")), QStringLiteral("2"));
+        EXPECT_TRUE(CXMLUtility::GetNextSibling(CXMLUtility::GetNextSibling(b)).empty());
+    }
+}
+
+TEST(XMLUtility, NamesAreCaseSensitiveAndNullNodesReadEmpty)
+{
+    CXMLUtility x;
+    ASSERT_TRUE(x.LoadText("<R Version=\"5.0\"><a/></R>"));
+    EXPECT_TRUE(CXMLUtility::GetAttribute(x.GetRootNode(), QStringLiteral("version")).isEmpty());
+    EXPECT_TRUE(CXMLUtility::FindChildElement(x.GetRootNode(), QStringLiteral("A")).empty());
+    const XmlNode none;
+    EXPECT_TRUE(CXMLUtility::GetAttribute(none, QStringLiteral("x")).isEmpty());
+    EXPECT_TRUE(CXMLUtility::FindChildElement(none, QStringLiteral("x")).empty());
+    EXPECT_TRUE(x.AddChildElement(none, QStringLiteral("x")).empty());
+    QStringList names{QStringLiteral("old")}, values{QStringLiteral("old")};
+    CXMLUtility::GetAllAttributes(none, names, values);
+    EXPECT_TRUE(names.isEmpty());
+}
+
+TEST(XMLUtility, FilesThatAreNotXmlDoNotLoad)
+{
+    for (const QByteArray &text : {QByteArray("\x01\x02\x03binary", 9), QByteArray("<a><b></a>"), QByteArray()}) {
+        CXMLUtility x;
+        EXPECT_FALSE(x.LoadText(text));
+        EXPECT_TRUE(x.GetRootNode().empty());
+    }
+    CXMLUtility x;
+    EXPECT_FALSE(x.LoadDocument(QString()));
+    EXPECT_FALSE(x.LoadDocument(QStringLiteral("/")));
+    EXPECT_FALSE(x.LoadDocument(QStringLiteral("/no/such/file.xml")));
+}
+
+TEST(XMLUtility, TheTemplateFormWithByteOrderMarkLoads)
+{
+    CXMLUtility x;
+    ASSERT_TRUE(x.LoadText("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<Tavorlin Version=\"5.0\">\r\n</Tavorlin>"));
+    EXPECT_EQ(CXMLUtility::GetAttribute(x.GetRootNode(), QStringLiteral("Version")), QStringLiteral("5.0"));
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+#include "config/XmlValues.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+struct ParseCase {
+    const char *text;
+    int type;
+    bool hex;
+    uint32_t expected;
+};
+
+class ParseXmlValueTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseXmlValueTest, ReadsTheValueOfTheText)
+{
+    const ParseCase &c = GetParam();
+    EXPECT_EQ(ParseXmlValue(QString::fromLatin1(c.text), c.type, c.hex), c.expected) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ParseXmlValueTest,
+    ::testing::Values(ParseCase{"0x10", XVT_INT, true, 16}, ParseCase{"10", XVT_INT, true, 16},
+                      ParseCase{"0x10", XVT_INT, false, 0}, ParseCase{"0x1f", XVT_INT, false, 0},
+                      ParseCase{" 4294967295", XVT_LONG, false, 0xFFFFFFFFu},
+                      ParseCase{"4294967296", XVT_LONG, false, 0}, ParseCase{"-1", XVT_UINT, false, 0xFFFFFFFFu},
+                      ParseCase{"99999999999", XVT_UINT, false, 0xFFFFFFFFu}, ParseCase{"300", XVT_UCHAR, false, 44},
+                      ParseCase{"12a", XVT_INT, false, 12}, ParseCase{"abc", XVT_INT, false, 0},
+                      ParseCase{"", XVT_INT, true, 0}, ParseCase{"true", XVT_BOOL, false, 1},
+                      ParseCase{"TRUE", XVT_BOOL, false, 0}, ParseCase{" true", XVT_BOOL, false, 0},
+                      ParseCase{"1", XVT_BOOL, false, 0}, ParseCase{"false", XVT_BOOL, false, 0},
+                      ParseCase{"123", 9, false, 0}, ParseCase{"0x", XVT_INT, true, 0}));
+
+TEST(XmlValues, FormatsAsTheFileWritesThem)
+{
+    EXPECT_EQ(FormatXmlBool(2), QStringLiteral("true"));
+    EXPECT_EQ(FormatXmlBool(0), QStringLiteral("false"));
+    EXPECT_EQ(FormatXmlULong(4294967295u), QStringLiteral("4294967295"));
+    EXPECT_EQ(FormatXmlInt(-1), QStringLiteral("-1"));
+    EXPECT_EQ(FormatXmlInt(-1, true), QStringLiteral("0xffffffff"));
+    EXPECT_EQ(FormatXmlInt(0, true), QStringLiteral("0x0"));
+    EXPECT_EQ(FormatXmlUChar(31, true), QStringLiteral("0x1f"));
+    EXPECT_EQ(FormatXmlDouble(500.0), QStringLiteral("500.000000"));
+    EXPECT_EQ(FormatXmlFloat(33.333f), QStringLiteral("33.333000"));
+    const uint8_t bytes[3] = {0x0A, 0xFF, 0x00};
+    EXPECT_EQ(FormatXmlByteList(bytes, 3, true), QStringLiteral("0a_ff_00"));
+    EXPECT_EQ(FormatXmlByteList(bytes, 3, false), QStringLiteral("10_255_0"));
+    const int32_t ints[3] = {100, 80, 60};
+    EXPECT_EQ(FormatXmlIntList(ints, 3), QStringLiteral("100_80_60"));
+    EXPECT_EQ(FormatXmlIntList(ints, 1), QStringLiteral("100"));
+    EXPECT_EQ(FormatXmlIntList(ints, 0), QString());
+}
+
+TEST(XmlValues, ListsFillFromTheFrontAndKeepTheRest)
+{
+    int32_t v[5] = {7, 7, 7, 7, 7};
+    ParseXmlIntList(v, QStringLiteral("100_80_60_40"), 3);
+    EXPECT_EQ(v[0], 100);
+    EXPECT_EQ(v[2], 60);
+    EXPECT_EQ(v[3], 7);
+    int32_t w[4] = {7, 7, 7, 7};
+    ParseXmlIntList(w, QStringLiteral("1__3"), 4);
+    EXPECT_EQ(w[1], 0);
+    EXPECT_EQ(w[2], 3);
+    EXPECT_EQ(w[3], 7);
+    int32_t t[3] = {7, 7, 7};
+    ParseXmlIntList(t, QStringLiteral("1_2_"), 3);
+    EXPECT_EQ(t[1], 2);
+    EXPECT_EQ(t[2], 7);
+    ParseXmlIntList(t, QString(), 3);
+    EXPECT_EQ(t[0], 1);
+    uint8_t b[4] = {9, 9, 9, 9};
+    ParseXmlByteList(b, QStringLiteral("1_2_255_4"), 2);
+    EXPECT_EQ(b[1], 2);
+    EXPECT_EQ(b[2], 9);
+}
+
+TEST(XmlValues, FloatsComeBackAsTheNearestSinglePrecisionValue)
+{
+    EXPECT_EQ(ParseXmlFloat(QStringLiteral("0.000000")), 0.0f);
+    EXPECT_EQ(ParseXmlFloat(QStringLiteral("33.333000")), 33.333f);
+    EXPECT_EQ(double(ParseXmlFloat(QStringLiteral("33.333000"))), double(33.333f));
+}
+
+} // namespace
