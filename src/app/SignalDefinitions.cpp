@@ -1,4 +1,5 @@
-// The per-channel signal definition lists of the decoder, built from each channel's signal database.
+// The per-channel signal definition lists of the decoder, built from each channel's signal database or, for a
+// channel without one that emulates LIN nodes, from its LIN description.
 #include "app/SignalDefinitions.h"
 
 #include "app/AppCoreGlobals.h"
@@ -6,6 +7,7 @@
 #include "database/DbMgr.h"
 #include "database/Recordset.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "lin/LdfParser.h"
 #include "platform/MessageService.h"
 #include "signals/SignalSelection.h"
 
@@ -177,6 +179,56 @@ void BuildFromDatabase(int c)
     }
 }
 
+// The LIN branch: one definition per selected signal from the channel's LIN description, then the empty node.
+void BuildFromLinDescription(int c)
+{
+    const LDFParser &ldf = LdfParserOfChannel(uint32_t(c));
+    for (const SelectedSignalNode *s = g_apSelectedSignals[c]; s != nullptr; s = s->pNext) {
+        SignalDefNode *n = g_apSignalDefHead[c] == nullptr ? AppendEmpty(c) : g_apSignalDefCursor[c];
+        n->strName = s->strSignalName;
+        n->strAcronym = s->strAcronym;
+        n->nParamId = s->nParamId;
+        n->strKey = s->strAcronym + QStringLiteral("<>") + s->strFrameName;
+        n->nProtocol = 8;
+        n->nEmbeddedId = 0;
+        n->strChannelName = g_astrChannelNames[c];
+        const LdfSignalRecord *signal = ldf.SignalByName(s->strSignalName);
+        n->nLength = signal ? signal->length : 0;
+        n->nDataType = -1;
+        n->nInterpListId = 0xFFFFFFFFu;
+        if (const LdfRepresentation *r = ldf.RepresentationOfSignal(s->strSignalName)) {
+            for (qsizetype e = 0; e < ldf.encodingTypes.size(); ++e) {
+                const LdfEncodingType &enc = ldf.encodingTypes[e];
+                if (enc.name != r->encodingName)
+                    continue;
+                const bool others = !enc.bcdTexts.isEmpty() || !enc.asciiTexts.isEmpty();
+                if (!others && enc.physicalRangeCount == 0 && enc.logicalValueCount > 0)
+                    n->nDataType = 6;
+                else if (!others && enc.physicalRangeCount == 1 && enc.logicalValueCount == 0)
+                    n->nDataType = 8;
+                if (n->nDataType != -1)
+                    n->nInterpListId = uint32_t(e);
+                break;
+            }
+        }
+        // A frame the description does not know, or one that does not carry the signal: not decodable.
+        const LdfFrame *frame = nullptr;
+        for (const LdfFrame &f : ldf.frames) {
+            if (f.name == s->strFrameName)
+                frame = &f;
+        }
+        if (frame == nullptr || signal == nullptr || !frame->signalOffsets.contains(s->strSignalName)) {
+            n->nDataType = -1;
+        } else {
+            const uint16_t offset = frame->signalOffsets.value(s->strSignalName);
+            n->nFrameId = frame->id & 0xFFFFu;
+            n->nStartByte = offset / 8;
+            n->nStartBit = offset % 8;
+        }
+        AppendEmpty(c);
+    }
+}
+
 } // namespace
 
 void CTavorlinAppCore::LoadDatabaseCaches()
@@ -187,8 +239,11 @@ void CTavorlinAppCore::LoadDatabaseCaches()
     for (int c = 0; c < channels; ++c) {
         // A rebuild replaces every list; a channel left without a database keeps no stale definitions.
         FreeSignalDefinitions(c);
-        if (store->m_abChannelDbAssociated[c] == 0)
-            continue; // channels that only run LIN emulation are built by the LIN description reader
+        if (store->m_abChannelDbAssociated[c] == 0) {
+            if (m_abLinEmulationConfigured[c] != 0 || g_bLinEmulationConfigured == 1)
+                BuildFromLinDescription(c);
+            continue;
+        }
         try {
             BuildFromDatabase(c);
         } catch (const CDBException &e) {

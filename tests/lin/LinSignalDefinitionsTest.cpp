@@ -1,0 +1,74 @@
+// The LIN branch of the decoder's signal definitions: a channel without a database that emulates LIN nodes takes
+// its definitions from its LIN description.
+#include "app/AppGlobals.h"
+#include "app/SignalDefinitions.h"
+#include "app/TavorlinApp.h"
+#include "lin/LdfParser.h"
+#include "signals/SignalSelection.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+void Select(int c, std::initializer_list<std::pair<const char *, const char *>> signalsAndFrames)
+{
+    SelectedSignalNode **link = &g_apSelectedSignals[c];
+    uint32_t id = 1;
+    for (const auto &[sig, frame] : signalsAndFrames) {
+        auto *n = new SelectedSignalNode;
+        n->nParamId = id++;
+        n->strSignalName = QString::fromLatin1(sig);
+        n->strAcronym = QString::fromLatin1(sig).left(6);
+        n->strFrameName = QString::fromLatin1(frame);
+        *link = n;
+        link = &n->pNext;
+    }
+}
+} // namespace
+
+TEST(LinSignalDefinitions, OneNodePerSelectedSignalFromTheDescription)
+{
+    ASSERT_TRUE(LdfParserOfChannel(1).Parse(QStringLiteral(TAVORLIN_TESTDATA_DIR "/ldf/ldfparser__lin22.ldf")));
+    g_astrChannelNames[1] = QStringLiteral("LIN B");
+    TheApp().m_abLinEmulationConfigured[1] = 1;
+    Select(1, {{"InternalLightsRequest", "CEM_Frm1"}, {"LeftIntLightsSwitch", "LSM_Frm1"}, {"Nowhere", "NoFrame"}});
+    TheApp().LoadDatabaseCaches();
+
+    const SignalDefNode *n = g_apSignalDefHead[1];
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->strName, "InternalLightsRequest");
+    EXPECT_EQ(n->nFrameId, 1u);
+    EXPECT_EQ(n->nStartByte, 0u);
+    EXPECT_EQ(n->nStartBit, 0u);
+    EXPECT_EQ(n->nLength, 2u);
+    EXPECT_EQ(n->nDataType, 6); // logical values only
+    EXPECT_EQ(n->nProtocol, 8u);
+    EXPECT_EQ(n->strKey, "Intern<>CEM_Frm1");
+    EXPECT_EQ(n->strChannelName, "LIN B");
+    const LDFParser &ldf = LdfParserOfChannel(1);
+    ASSERT_LT(n->nInterpListId, uint32_t(ldf.encodingTypes.size()));
+    EXPECT_EQ(ldf.encodingTypes[int(n->nInterpListId)].name,
+              ldf.RepresentationOfSignal("InternalLightsRequest")->encodingName);
+
+    n = n->pNext;
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->nFrameId, 2u);
+    EXPECT_EQ(n->nStartByte, 1u);
+    EXPECT_EQ(n->nLength, 8u);
+
+    n = n->pNext;
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->nDataType, -1); // a frame the description does not know
+    ASSERT_NE(n->pNext, nullptr);
+    EXPECT_EQ(n->pNext->pNext, nullptr); // the list ends in one empty node
+    EXPECT_TRUE(n->pNext->strName.isEmpty());
+    FreeSelectedSignals(1);
+    FreeSignalDefinitions(1);
+}
+
+TEST(LinSignalDefinitions, ChannelWithoutLinEmulationGetsNothing)
+{
+    Select(2, {{"InternalLightsRequest", "CEM_Frm1"}});
+    TheApp().LoadDatabaseCaches();
+    EXPECT_EQ(g_apSignalDefHead[2], nullptr);
+    FreeSelectedSignals(2);
+}
