@@ -21,6 +21,8 @@
 #include "transmit/AssocFrameList.h"
 #include "transmit/TftFrameNode.h"
 #include "transmit/TransmitView.h"
+#include "channels/CanConfig.h"
+#include "channels/WarnUserBTR.h"
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrame.h"
 #include "monitor/HotKeys.h"
@@ -283,6 +285,8 @@ bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
     m_nHotKeyResult = platform::InitiateHotKey(&OnHotKey);
     InstallMonitoringControl();
     RegisterTransmitView();
+    RegisterChannelConfiguration();
+    RegisterBitTimingWarning();
 
     // 32. Connection (quiet: an unreachable device only leaves the program offline).
     ConnectDevice();

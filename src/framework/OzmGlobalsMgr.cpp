@@ -2,6 +2,7 @@
 
 #include "monitor/FrameNameNode.h"
 #include "platform/ProgramGlobals.h"
+#include "transmit/TftFrameNode.h"
 
 #include <QFileInfo>
 #include <QTime>
@@ -57,6 +58,8 @@ void DestroyInstance()
 void ResetGlobalsMgr()
 {
     if (s_instance != nullptr) {
+        // The transmit frame list is built by whoever opens the table; it goes with the store it hangs on.
+        FreeTftFrameList(s_instance->m_TransmitState.pTftHead);
         s_instance->~COzmGlobalsMgr();
         s_instance = new (s_storage) COzmGlobalsMgr();
     }

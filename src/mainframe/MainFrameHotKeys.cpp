@@ -11,9 +11,8 @@
 #include "platform/TimerHost.h"
 #include "transmit/AssocFrameList.h"
 #include "transmit/TftFrameNode.h"
-
-#include <QAbstractItemModel>
-#include <QAbstractItemView>
+#include "transmit/TftRows.h"
+#include "transmit/TransmitViewHooks.h"
 
 #include <algorithm>
 #include <cstring>
@@ -290,41 +289,7 @@ bool CMainFrame::CanAssignHotKey(const QString &key) const
 
 void CMainFrame::RebuildTransmitRowList()
 {
-    // The rows are read from the list of the open transmit frame table.
-    QWidget *frame = g_bTransmitViewClosed == 0 ? g_pTransmitFrame : nullptr;
-    QAbstractItemView *list = frame != nullptr ? frame->findChild<QAbstractItemView *>() : nullptr;
-    if (list == nullptr || list->model() == nullptr)
-        return;
-    TransmitState &ts = COzmGlobalsMgr::GetInstance()->m_TransmitState;
-    const QAbstractItemModel *m = list->model();
-    FreeTftFrameList(ts.pTftHead);
-    ts.pTftHead = ts.pTftCurrent = new TftFrameNode;
-    TftFrameNode *spare = ts.pTftHead;
-    auto text = [m](int r, int c) { return m->index(r, c).data().toString(); };
-    for (int r = 0; r < m->rowCount(); ++r) {
-        spare->nLineNo = text(r, 1).toInt();
-        spare->strFrameId = text(r, 2);
-        spare->strHeaderDetails = text(r, 3);
-        spare->strProtocol = text(r, 4);
-        spare->strFrameAcronym = text(r, 5);
-        spare->strData = text(r, 6).trimmed();
-        spare->nChannel = 0;
-        for (int n = 0; n < TheApp().m_nChannelCount && n < 12; ++n)
-            if (g_astrChannelNames[n] == text(r, 7)) {
-                spare->nChannel = n + 1;
-                break;
-            }
-        spare->strHotKey = text(r, 8);
-        spare->strType = text(r, 9);
-        spare->nInterval = text(r, 10).toInt();
-        spare->nFlag = text(r, 11).toInt();
-        spare->nDataCount = text(r, 12).toInt();
-        spare->bEditedManually = text(r, 13).toInt();
-        spare->bAssociate = text(r, 14).toInt();
-        spare->bPeriodicRunning = 0;
-        spare->nSchedulerId = -1;
-        spare->pNext = new TftFrameNode;
-        spare = spare->pNext;
-    }
-    ts.pTftCurrent = spare;
+    // The rows are those of the open transmit frame table; its own list rules build the nodes.
+    if (ITransmitTableView *view = OpenTransmitTableView())
+        tft::RebuildList(view->ViewRows());
 }

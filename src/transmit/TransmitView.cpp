@@ -322,9 +322,11 @@ void CTransmitView::OnClickList()
 
 void CTransmitView::OnOpen()
 {
+    const QString before = TheAppTransmit().m_strTftOpenedPath;
     const bool sync = OpenTableWithDialog();
     m_nRowCount = uint32_t(RowCount());
-    if (m_bOpenEnabled != 0 && TheAppTransmit().m_strTftOpenedPath == TheApp().m_strTftFilePath)
+    const QString opened = TheAppTransmit().m_strTftOpenedPath;
+    if (!opened.isEmpty() && (opened != before || opened == TheApp().m_strTftFilePath))
         m_bLoadedFromFile = 1;
     if (sync)
         NotifyTransmitTableChanged();
@@ -363,7 +365,8 @@ void CTransmitView::OnDestroy()
     for (const RowTexts &r : rows)
         stored.push_back(ToStoredForm(r));
     tx.m_astrTftImage = ToImage(stored);
-    if (g_bOffline != 0)
+    // After the program's end freed the list (the window goes last) nothing is built again.
+    if (g_bOffline != 0 && COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead != nullptr)
         RebuildList(rows);
     TheAppFrame().m_KeptPlacements[kKeptTransmitSlot].bKept = 1;
     if (OpenTransmitTableView() == this)
