@@ -91,3 +91,30 @@ TEST(InPlaceRefresh, AcronymsFromUsableDatabasesOnlyAndJ1939Headers)
     COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[2] = 0;
 }
 } // namespace
+
+namespace {
+// A cell's text only ever becomes a bound number: text that would widen a spliced filter matches nothing.
+TEST(InPlaceRefresh, CellTextIsNeverPartOfTheQuery)
+{
+    QTemporaryDir dir;
+    CDbMgr *db = CDbMgr::GetInstance();
+    db->InitSlotNames(12);
+    CDataSourceRegistry::Instance().Register(db->m_apCmdIdGen[2]->m_strDSN, MakeDatabase(dir));
+    COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[2] = 1;
+    inplace::RenewChannelRecordsets();
+    for (int k = 0; k < 12; ++k)
+        g_astrChannelNames[k] = QStringLiteral("C%1").arg(k + 1);
+    TheApp().m_nChannelMask = 1u << 2;
+    inplace::CInPlaceRowList rows;
+    inplace::ListRow r;
+    r.cells[inplace::kColChannel] = "C3";
+    r.cells[inplace::kColFrameId] = "7E8 OR 1=1";
+    r.cells[inplace::kColProtocol] = "CAN - STD";
+    r.cells[inplace::kColAcronym] = "kept";
+    rows.m_aRows.push_back(r);
+    inplace::RefreshRowsFromDatabases(rows);
+    EXPECT_EQ(rows.Cell(0, inplace::kColAcronym), QStringLiteral("kept"));
+    EXPECT_EQ(inplace::AcronymOf(0, "7E8 OR 1=1", 3, 1), QStringLiteral("7E8 OR 1=1"));
+    COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[2] = 0;
+}
+} // namespace

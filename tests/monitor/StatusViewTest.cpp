@@ -177,6 +177,21 @@ TEST(StatusViewTest, ProtocolAdapterLayoutAndSinks)
     EXPECT_EQ(Lines(view.FrameIdList()), QStringList{"1AB "});
 }
 
+TEST(StatusViewTest, ChoosingAChannelWithoutAStoreMakesNoStoreAndShowsZeroCounts)
+{
+    NameChannels();
+    TheApp().m_nDeviceKind = 1;
+    TheApp().m_nChannelMask = 0x3;
+    ASSERT_EQ(COzmGlobalsMgr::GetInstance()->m_FrameStoreList.GetHead(), nullptr);
+    CStatusView view;
+    view.SetChannelCounts("5", "7");
+    view.ChannelBox()->setCurrentIndex(1);
+    view.OnSelchangeChannel();
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_FrameStoreList.GetHead(), nullptr);
+    EXPECT_EQ(view.TxCountEdit()->text(), "0");
+    EXPECT_EQ(view.RxCountEdit()->text(), "0");
+}
+
 TEST(StatusViewTest, ClosingWithdrawsTheView)
 {
     {
