@@ -1,0 +1,119 @@
+#include "app/AppCoreGlobals.h"
+#include "app/AppDialogs.h"
+#include "app/AppGlobals.h"
+#include "app/TavorlinApp.h"
+#include "automation/FrResp.h"
+#include "UcsTestSupport.h"
+#include "../harness/TestMain.h"
+
+#include <QCheckBox>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList Line(const char *no, const char *id, const char *channel, const char *kind = "Line#",
+                 const char *ref = "1", const char *delay = "0")
+{
+    return {no, id, "name", "XX XX XX XX XX XX XX XX", "CAN - STD", channel, kind, ref, delay,
+            QString(18, QLatin1Char('2')) + "00100000000", QString(64, QLatin1Char('2')) + QString(17, QLatin1Char('2')),
+            QString(81, QLatin1Char('2')), "1", "1"};
+}
+
+class FrameResponder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (int c = 0; c < 12; ++c)
+            g_astrChannelNames[c] = QStringLiteral("CH#") + QChar(u'A' + c);
+        MakeTable({{"ONE", "100"}});
+        RegisterFrameResponderDialog();
+    }
+    void TearDown() override
+    {
+        FreeFrRespLines();
+        FreeTable();
+    }
+};
+
+} // namespace
+
+TEST_F(FrameResponder, SilentApplyBuildsTheLinesFromTheImage)
+{
+    CTavorlinApp &app = TheApp();
+    g_astrFrRespImage = Line("1", "100", "2") + Line("2", "200", "13", "HotKey", "Ctrl F2", "25");
+    app.m_bResponderEnabled = 1;
+    app.m_bApplyResponderSilently = 1;
+    EXPECT_EQ(RunAppDialog(AppDialog::FrameResponder), CFrResp::IDOK);
+    EXPECT_EQ(g_bResponderEnabled, 1u);
+    EXPECT_EQ(app.m_wChangeMask & 0x80, 0); // the silent build changes nothing to save
+    ASSERT_NE(g_pFrRespHead, nullptr);
+    const FrRespLine *a = g_pFrRespHead;
+    EXPECT_EQ(a->nLineNo, 1u);
+    EXPECT_EQ(a->nChannelIndex, 1u); // "2" is the second channel
+    EXPECT_EQ(a->strRefKind, "Line#");
+    EXPECT_EQ(a->anIdPattern[18], 0u);
+    EXPECT_EQ(a->anIdPattern[20], 1u);
+    EXPECT_EQ(a->anIdPattern[0], 2u);
+    EXPECT_EQ(a->anDataPattern[63], 2u);
+    EXPECT_EQ(a->bBitMode, 1u);
+    const FrRespLine *b = a->pNext;
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->nChannelIndex, kNoChannel); // a channel text that names no channel answers no frame
+    EXPECT_EQ(b->nDelay, 25u);
+    EXPECT_EQ(b->strReference, "Ctrl F2");
+    ASSERT_NE(b->pNext, nullptr);
+    EXPECT_EQ(b->pNext->pNext, nullptr); // the spare line
+    // The image keeps the channel as its number.
+    EXPECT_EQ(g_astrFrRespImage.value(5), "2");
+}
+
+TEST_F(FrameResponder, IncompleteAndRepeatedLinesKeepTheOldList)
+{
+    CFrResp dlg;
+    dlg.OnInitDialog();
+    dlg.SetRows({Line("1", "100", "CH#A")});
+    dlg.m_pEnable->setChecked(true);
+    dlg.OnOK();
+    ASSERT_NE(g_pFrRespHead, nullptr);
+    FrRespLine *old = g_pFrRespHead;
+
+    QStringList incomplete = Line("1", "100", "CH#A");
+    incomplete[8] = " ";
+    dlg.SetRows({incomplete});
+    dlg.OnOK();
+    EXPECT_EQ(testing_support::Messages().LastText(), "Frame responder configuration is incomplete.");
+    EXPECT_EQ(TheApp().m_bResponderEnabled, 0u);
+    EXPECT_EQ(g_pFrRespHead, old);
+
+    dlg.SetRows({Line("1", "100", "CH#A"), Line("2", "100", "CH#A", "Line#", "3")});
+    dlg.OnOK();
+    EXPECT_EQ(testing_support::Messages().LastText(), "Frame IDs cannot be repeated.");
+    EXPECT_EQ(g_pFrRespHead, old);
+
+    dlg.SetRows({Line("1", "100", "CH#A"), Line("2", "100", "CH#B")});
+    dlg.OnOK();
+    EXPECT_NE(g_pFrRespHead, nullptr);
+    EXPECT_EQ(g_pFrRespHead->pNext->nChannelIndex, 1u);
+}
+
+TEST_F(FrameResponder, DeletingRenumbersAndTheLastDeleteDisablesTheSwitch)
+{
+    CFrResp dlg;
+    dlg.SetRows({Line("1", "100", "CH#A"), Line("2", "200", "CH#A"), Line("3", "300", "CH#A")});
+    dlg.m_pEnable->setEnabled(true);
+    dlg.m_pEnable->setChecked(true);
+    dlg.m_pList->selectRow(0);
+    dlg.OnDeleteFrame();
+    ASSERT_EQ(dlg.m_pList->rowCount(), 2);
+    EXPECT_EQ(dlg.m_pList->item(0, 0)->text(), "1");
+    EXPECT_EQ(dlg.m_pList->item(0, 1)->text(), "200");
+    dlg.m_pList->selectAll();
+    dlg.OnDeleteFrame();
+    EXPECT_EQ(dlg.m_pList->rowCount(), 0);
+    EXPECT_FALSE(dlg.m_pEnable->isChecked());
+    EXPECT_FALSE(dlg.m_pEnable->isEnabled());
+    dlg.OnDeleteFrame();
+    EXPECT_EQ(testing_support::Messages().LastText(), "There are no frames to delete.");
+}
