@@ -20,18 +20,25 @@ void DiagRequestRecord::Reset(uint8_t channel, uint32_t id, uint32_t length)
     std::memset(abData, 0, sizeof abData);
 }
 
+void CCanDiagServs::ReadAddressKeys(const platform::PrivateProfile &ini, const char *testerPresentTimeDefault)
+{
+    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+    const QString s = QStringLiteral("GlobalDiagSettings");
+    diagtext::ReadHex(ini, s, "PhyslAddr", "243", &diag->m_nPhyslAddr);
+    diagtext::ReadHex(ini, s, "FunctAddr", "101", &diag->m_nFunctAddr);
+    diagtext::ReadHex8(ini, s, "ExtAddr", "FE", &diag->m_nExtAddr);
+    diagtext::ReadHex(ini, s, "TstrPrstAddr", "101", &diag->m_nTstrPrstAddr);
+    diagtext::ReadDec(ini, s, "TstrPrstTime", testerPresentTimeDefault, &diag->m_nTstrPrstTime);
+    diagtext::ReadDec(ini, s, "RespTimeOut", "50000", &diag->m_nRespTimeOut);
+    diagtext::ReadHex8(ini, s, "DiagChannel", "1", &diag->m_nDiagChannel);
+}
+
 CCanDiagServs::CCanDiagServs()
 {
     CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
     const platform::PrivateProfile ini(DiagIniPath(diag->m_strDiagConfigIni));
-    const QString section = QStringLiteral("GlobalDiagSettings");
-    diagtext::ReadHex(ini, section, "PhyslAddr", "243", &diag->m_nPhyslAddr);
-    diagtext::ReadHex(ini, section, "FunctAddr", "101", &diag->m_nFunctAddr);
-    diagtext::ReadHex8(ini, section, "ExtAddr", "FE", &diag->m_nExtAddr);
-    diagtext::ReadHex(ini, section, "TstrPrstAddr", "101", &diag->m_nTstrPrstAddr);
-    diagtext::ReadDec(ini, section, "TstrPrstTime", "5000", &diag->m_nTstrPrstTime);
-    diagtext::ReadDec(ini, section, "RespTimeOut", "50000", &diag->m_nRespTimeOut);
-    diagtext::ReadHex8(ini, section, "DiagChannel", "1", &diag->m_nDiagChannel);
+    // The service INI's tester-present interval defaults to 5000 ms, a configuration file's to 3000 ms.
+    ReadAddressKeys(ini, "5000");
     diag->m_anFunctionalIds[0] = diag->m_nFunctAddr;
     diag->m_anFunctionalIds[1] = diag->m_nTstrPrstAddr;
     diag->m_nFunctionalIdCount = 2;
@@ -112,13 +119,7 @@ void CCanDiagServs::LoadGlobalSettings(const QString &path)
     diag->m_strDiagProtocol =
         ini.GetString(QStringLiteral("DiagProtocol"), QStringLiteral("Prot"), QString(), diagtext::kValueBuffer);
     const QString s = QStringLiteral("GlobalDiagSettings");
-    diagtext::ReadHex(ini, s, "PhyslAddr", "243", &diag->m_nPhyslAddr);
-    diagtext::ReadHex(ini, s, "FunctAddr", "101", &diag->m_nFunctAddr);
-    diagtext::ReadHex8(ini, s, "ExtAddr", "FE", &diag->m_nExtAddr);
-    diagtext::ReadHex(ini, s, "TstrPrstAddr", "101", &diag->m_nTstrPrstAddr);
-    diagtext::ReadDec(ini, s, "TstrPrstTime", "3000", &diag->m_nTstrPrstTime);
-    diagtext::ReadDec(ini, s, "RespTimeOut", "50000", &diag->m_nRespTimeOut);
-    diagtext::ReadHex8(ini, s, "DiagChannel", "1", &diag->m_nDiagChannel);
+    ReadAddressKeys(ini, "3000");
     diag->m_nActiveDiagChannel = diag->m_nDiagChannel;
     diagtext::ReadHex(ini, s, "J1850HighSpeed4X", "0", &frame.m_bJ1850HighSpeed4X);
     diagtext::ReadHex(ini, s, "AutoJumpToHighSpeed", "0", &frame.m_bAutoJumpHighSpeed);

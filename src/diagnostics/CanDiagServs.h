@@ -7,6 +7,9 @@
 #include <cstdint>
 
 struct DiagRequestNode;
+namespace platform {
+class PrivateProfile;
+}
 
 // One ready request: channel, identifier and the bytes handed to the device.
 struct DiagRequestRecord {
@@ -60,6 +63,8 @@ public:
     QString m_strServiceIdText;
 
 protected:
+    // The addressing and timing keys of [GlobalDiagSettings] into the diagnostic globals.
+    static void ReadAddressKeys(const platform::PrivateProfile &ini, const char *testerPresentTimeDefault);
     // Hands bytes to the device's USDT transmit; the device status (non-zero: refused or not connected).
     static uint32_t TransmitUsdt(uint8_t channel, uint32_t id, uint8_t *data, uint32_t length, uint32_t extended);
     // Registers a sent request in the request list and fills its node; null when there is no list.

@@ -46,6 +46,8 @@ const bool s_reg = platform::RegisterGlobalsReset(&ResetTable);
 
 void CreateDiagServiceObjects()
 {
+    // The globals are made first so that they outlive the table at exit (the request list's destructor uses them).
+    CDiagGlobalsMgr::GetInstance();
     Table &t = TheTable();
     if (!t.owned.empty())
         return;

@@ -67,6 +67,8 @@ bool ReadDec(const platform::PrivateProfile &ini, const QString &section, const 
 std::vector<uint8_t> ParseHexByteText(const QString &raw)
 {
     QString text = raw;
+    // A line break, CR LF or a lone CR or LF, counts as one blank.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     std::vector<uint8_t> out;
     for (int pos = 0; pos < text.size(); pos += 3) {

@@ -4,7 +4,10 @@
 #include "diagnostics/DiagValueText.h"
 #include "framework/OzmSFPMgr.h"
 
+#include "platform/PrivateProfile.h"
+
 #include <algorithm>
+#include <cstdio>
 
 CClearDiagInfo::CClearDiagInfo()
     : CGmlanDiagService({0x04, "ClearDiagnosticInformationGM", "Clear Diagnostic Information", false},
@@ -138,6 +141,20 @@ CDynDefineMsg::CDynDefineMsg()
                         {gmkeys::TstrPrst(), gmkeys::Number("DPID", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "FE"), gmkeys::Number("ConfigNoOfBytes", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("DynData1", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("DynData2", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("DynData3", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("DynData4", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("DynData5", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("DynData6", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("DynData7", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("DynData8", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("DynData9", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("DynData10", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("DynData11", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("DynData12", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("DynData13", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("DynData14", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("DynData15", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0")})
 {
     RebuildRequest();
+}
+
+void CDynDefineMsg::SaveConfig(const QString &path)
+{
+    m_settings.SetValue("TstrPrst", m_bTesterPresent);
+    const platform::PrivateProfile ini(path);
+    const QString section = QString::fromLatin1(m_info.section);
+    const uint32_t count = std::min<uint32_t>(V("ConfigNoOfBytes"), 15);
+    for (DiagSetting &s : m_settings.Keys()) {
+        int n = 0;
+        if (std::sscanf(s.key, "DynData%d", &n) == 1 && uint32_t(n) > count)
+            continue;
+        s.Save(ini, section);
+    }
 }
 
 std::vector<uint8_t> CDynDefineMsg::BuildParameters() const

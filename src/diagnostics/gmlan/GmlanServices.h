@@ -83,6 +83,8 @@ public:
 class CDynDefineMsg : public CGmlanDiagService {
 public:
     CDynDefineMsg();
+    // Writes the data bytes in use only (DynData1 .. DynData<ConfigNoOfBytes>).
+    void SaveConfig(const QString &path) override;
 
 protected:
     std::vector<uint8_t> BuildParameters() const override;

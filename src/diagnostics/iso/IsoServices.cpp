@@ -2,6 +2,9 @@
 
 #include "diagnostics/DiagValueText.h"
 #include "platform/CLocaleNumbers.h"
+#include "platform/PrivateProfile.h"
+
+#include <algorithm>
 
 CISOClearDiagInfo::CISOClearDiagInfo()
     : CIsoDiagService({0x14, "ISOClearDiagnosticInformation", "ISOClearDiagnosticInformation", false, "ClearDiagnosticInformation", nullptr, false, nullptr, 0, 0},
@@ -143,7 +146,53 @@ CISODiagSID2F::CISODiagSID2F()
 
 std::vector<uint8_t> CISODiagSID2F::BuildParameters() const
 {
-    return {};
+    // Every entry in list order: its identifier high byte first, then its two records.
+    std::vector<uint8_t> out;
+    for (const IoControlEntry &e : m_entries) {
+        for (int i = 0; i < 4; i += 2) {
+            uint32_t v = 0;
+            platform::ScanHexX(QStringView(e.strInputOutputId).mid(i, 2), &v);
+            out.push_back(uint8_t(v));
+        }
+        Append(out, diagtext::ParseHexByteText(e.strControlOptionRecord));
+        Append(out, diagtext::ParseHexByteText(e.strControlEnableMaskRecord));
+    }
+    return out;
+}
+
+void CISODiagSID2F::SaveConfig(const QString &path)
+{
+    m_settings.SetValue("ListCount", uint32_t(m_entries.size()));
+    CIsoDiagService::SaveConfig(path);
+    const platform::PrivateProfile ini(path);
+    const QString section = QString::fromLatin1(m_info.cfgSection);
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        const IoControlEntry &e = m_entries[i];
+        ini.WriteString(section, QString::asprintf("InputOutputId%d", int(i)), e.strInputOutputId);
+        ini.WriteString(section, QString::asprintf("ControlOptionRecord%d", int(i)), e.strControlOptionRecord);
+        ini.WriteString(section, QString::asprintf("ControlEnableMaskRecord%d", int(i)), e.strControlEnableMaskRecord);
+    }
+}
+
+void CISODiagSID2F::LoadConfig(const QString &path)
+{
+    m_entries.clear();
+    m_settings.Load(path, QString::fromLatin1(m_info.cfgSection));
+    const platform::PrivateProfile ini(path);
+    const QString section = QString::fromLatin1(m_info.cfgSection);
+    // A count beyond what one request can carry (two bytes at least per entry) is cut to it; a negative one reads none.
+    const int32_t listed = int32_t(V("ListCount"));
+    const uint32_t count = listed > 0 ? std::min<uint32_t>(uint32_t(listed), DiagRequestRecord::kDataSize / 3) : 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        IoControlEntry e;
+        e.strInputOutputId = diagtext::ReadText(ini, section, QString::asprintf("InputOutputId%d", int(i)), "0100");
+        e.strControlOptionRecord =
+            ini.GetString(section, QString::asprintf("ControlOptionRecord%d", int(i)), QString(), 5000);
+        e.strControlEnableMaskRecord =
+            ini.GetString(section, QString::asprintf("ControlEnableMaskRecord%d", int(i)), QString(), 5000);
+        m_entries.push_back(e);
+    }
+    CIsoDiagService::LoadConfig(path);
 }
 
 CISODiagSID31::CISODiagSID31()

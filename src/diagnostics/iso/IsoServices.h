@@ -84,9 +84,22 @@ protected:
     std::vector<uint8_t> BuildParameters() const override;
 };
 
+// One row of the input-output control list: the identifier (four hexadecimal digits) and its two records.
+struct IoControlEntry {
+    QString strInputOutputId = QStringLiteral("0100");
+    QString strControlOptionRecord;
+    QString strControlEnableMaskRecord;
+};
+
 class CISODiagSID2F : public CIsoDiagService {
 public:
     CISODiagSID2F();
+    // The entries as rows "InputOutputId<i>", "ControlOptionRecord<i>" and "ControlEnableMaskRecord<i>" after
+    // "ListCount".
+    void SaveConfig(const QString &path) override;
+    void LoadConfig(const QString &path) override;
+
+    std::vector<IoControlEntry> m_entries;
 
 protected:
     std::vector<uint8_t> BuildParameters() const override;

@@ -1,0 +1,127 @@
+#include "DiagTestSupport.h"
+
+#include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/DiagSetupDlg.h"
+#include "diagnostics/DiagValueText.h"
+#include "diagnostics/gmlan/GmlanServices.h"
+#include "diagnostics/iso/IsoServices.h"
+#include "diagnostics/obd/ObdIdGroupList.h"
+#include "platform/PrivateProfile.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QContextMenuEvent>
+
+namespace {
+using Bytes = std::vector<uint8_t>;
+class ServiceDetailsTest : public diag_test::DiagTest {
+protected:
+    CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
+};
+} // namespace
+
+TEST(DiagValueText, HexByteTextTakesOneByteEveryThreeCharacters)
+{
+    struct Case {
+        const char *text;
+        Bytes bytes;
+    };
+    const Case cases[] = {
+        {"01 02\r\n03", {0x01, 0x02, 0x03}}, // a line break counts as one blank
+        {"01 02\n03", {0x01, 0x02, 0x03}},
+        {"01 02 03", {0x01, 0x02, 0x03}},
+        {"", {}},
+        {"A", {0x0A}},
+        {"FF 1", {0xFF, 0x01}},
+        {"zz 10", {0x00, 0x10}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(diagtext::ParseHexByteText(QString::fromLatin1(c.text)), c.bytes) << c.text;
+}
+
+TEST_F(ServiceDetailsTest, InputOutputControlEntriesRoundTripAndFormTheRequest)
+{
+    CISODiagSID2F *s = d->m_pISODiagSID2F;
+    s->m_entries = {{QStringLiteral("F190"), QStringLiteral("03 01"), QStringLiteral("FF")},
+                    {QStringLiteral("0100"), QString(), QString()}};
+    s->RebuildRequest();
+    EXPECT_EQ(s->m_abPhysReqBytes, (Bytes{0x2F, 0xF1, 0x90, 0x03, 0x01, 0xFF, 0x01, 0x00}));
+    const QString path = FilePath(QStringLiteral("io.cfg"));
+    s->SaveConfig(path);
+    const platform::PrivateProfile ini(path);
+    const QString section = QStringLiteral("ISOInputOutputControlByIdentifier");
+    EXPECT_EQ(ini.GetString(section, QStringLiteral("ListCount")), QStringLiteral("2"));
+    EXPECT_EQ(ini.GetString(section, QStringLiteral("ControlOptionRecord0")), QStringLiteral("03 01"));
+    s->m_entries.clear();
+    s->LoadConfig(path);
+    ASSERT_EQ(s->m_entries.size(), 2u);
+    EXPECT_EQ(s->m_entries[0].strInputOutputId, QStringLiteral("F190"));
+    EXPECT_EQ(s->m_abPhysReqBytes.size(), 8u);
+    EXPECT_EQ(s->m_FunctionalRequest.nLength, 9u);
+    // A negative count reads no entry.
+    ini.WriteString(section, QStringLiteral("ListCount"), QStringLiteral("-3"));
+    s->LoadConfig(path);
+    EXPECT_TRUE(s->m_entries.empty());
+    EXPECT_EQ(s->m_abPhysReqBytes, (Bytes{0x2F}));
+}
+
+TEST_F(ServiceDetailsTest, DynamicMessageWritesOnlyTheBytesInUse)
+{
+    CDynDefineMsg *s = d->m_pDynDefineMsg;
+    s->Settings().SetValue("ConfigNoOfBytes", 2);
+    s->Settings().SetValue("DynData1", 0x11);
+    s->Settings().SetValue("DynData2", 0x22);
+    s->Settings().SetValue("DynData3", 0x33);
+    s->RebuildRequest();
+    EXPECT_EQ(s->m_abPhysicalBytes, (Bytes{0x2C, 0xFE, 0x11, 0x22}));
+    const QString path = FilePath(QStringLiteral("dyn.cfg"));
+    s->SaveConfig(path);
+    const QStringList keys = platform::PrivateProfile(path).GetSectionKeys(QStringLiteral("DynamicallyDefineMessageGM"));
+    EXPECT_EQ(keys, QStringList({"TstrPrst", "DPID", "ConfigNoOfBytes", "DynData1", "DynData2"}));
+    // A count read from a file beyond 15 is bounded to what the request holds.
+    platform::PrivateProfile(path).WriteString(QStringLiteral("DynamicallyDefineMessageGM"), QStringLiteral("ConfigNoOfBytes"),
+                                               QStringLiteral("FF"));
+    s->LoadConfig(path);
+    EXPECT_EQ(s->m_abPhysicalBytes.size(), 2u + 15u);
+}
+
+TEST(ObdIdGroupList, GroupsAndRecords)
+{
+    CObdIdGroupList list;
+    ObdIdGroup *g = list.AddGroup(3);
+    ObdEcuRecord *r = list.AddEcuToGroup(g, 0x7E8);
+    list.AddEcuToGroup(g, 0x7E9);
+    EXPECT_EQ(list.FindGroup(3), g);
+    EXPECT_EQ(list.FindGroup(4), nullptr);
+    EXPECT_EQ(list.FindEcuInGroup(g, 0x7E8), r);
+    EXPECT_EQ(list.FindEcuInGroup(nullptr, 0x7E8), nullptr);
+    EXPECT_EQ(list.AddEcuToGroup(nullptr, 1), nullptr);
+    EXPECT_EQ(r->m_nCurId, 0u);
+    list.RemoveAll();
+    EXPECT_EQ(list.FindGroup(3), nullptr);
+    EXPECT_EQ(list.m_pTail, nullptr);
+}
+
+TEST(DiagSetupDlg, OpenFlagAndTheComboKinds)
+{
+    EXPECT_EQ(g_bDiagSetupOpen, 0u);
+    {
+        CDiagSetupDlg dlg;
+        EXPECT_EQ(g_bDiagSetupOpen, 1u);
+        const int controls[4] = {2831, 2843, 1008, 2832};
+        for (uint32_t kind = 1; kind <= 4; ++kind) {
+            CDiagSetupComboBox *box = dlg.ComboOfKind(kind);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->objectName(), QStringLiteral("combo%1").arg(controls[kind - 1]));
+            EXPECT_EQ(box->m_nComboKind, kind);
+        }
+        // Without a main frame the context menu only names the combo.
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(1, 1), QPoint(1, 1));
+        QApplication::sendEvent(dlg.ComboOfKind(3), &event);
+        EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_nContextIdCombo, 3u);
+        dlg.reject();
+        EXPECT_EQ(g_bDiagSetupOpen, 0u);
+    }
+    EXPECT_EQ(g_bDiagSetupOpen, 0u);
+}
