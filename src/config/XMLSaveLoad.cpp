@@ -34,7 +34,7 @@ const KeptElementName kKeptElements[] = {
     {"Display", "SignalMonitor"},          {"Display", "StatisticsView"},
     {"Display", "SignalGraph"},            {"Display", "StatisticsGraph"},
     {"Display", "DiagnosticView"},         {"Display", "LINEmulationView"},
-    {"Configuration", "TransmitFrameTable"}, {"Configuration", "TriggerConfiguration"},
+    {"Configuration", "TransmitFrameTable"},
     {"Configuration", "FilterTable"},      {"Configuration", "FrameResponder"},
     {"Configuration", "UserConfiguredScheduler"}, {"Configuration", "ProgramBlocks"},
     {"Database", "AssociateDatabase"},
@@ -156,7 +156,7 @@ void CXMLSaveLoad::WriteAllElements()
     WriteKeptElement(m_pDisplayNode, "Display", "LINEmulationView");
     WriteKeptElement(m_pConfigurationNode, "Configuration", "TransmitFrameTable");
     WriteBufferConfiguration();
-    WriteKeptElement(m_pConfigurationNode, "Configuration", "TriggerConfiguration");
+    WriteTriggerConfiguration();
     WriteHardwareConfiguration();
     WriteKeptElement(m_pConfigurationNode, "Configuration", "FilterTable");
     WriteKeptElement(m_pConfigurationNode, "Configuration", "FrameResponder");
@@ -229,6 +229,7 @@ int CXMLSaveLoad::LoadLoadedDocument()
     ReadOfflineBufferView();
     ReadInformationView();
     ReadBufferConfiguration();
+    ReadTriggerConfiguration();
     ReadHardwareConfiguration();
     ReadGlobalOptions();
     ReadDiagnostics();

@@ -76,6 +76,8 @@ public:
     void ReadInformationView() {}
     void WriteBufferConfiguration();
     void ReadBufferConfiguration();
+    void WriteTriggerConfiguration();
+    void ReadTriggerConfiguration();
     void WriteHardwareConfiguration();
     void ReadHardwareConfiguration();
     void WriteAdvancedConfiguration(XmlNode channel, int index);

@@ -13,6 +13,8 @@
 #include "monitor/InPlaceRows.h"
 #include "platform/ProgramGlobals.h"
 
+#include <cstring>
+
 namespace {
 
 using Config = ConfigFileTest;
@@ -308,21 +310,81 @@ TEST_F(Config, MissingFileOrFolderIsNotXml)
 
 TEST_F(Config, ElementsOfOtherFeaturesAreKeptAsTheFileHadThem)
 {
-    const QByteArray trigger("<TriggerConfiguration TriggerType=\"3\" TriggerSequence=\"1\" PreTriggerVal=\"20\" "
-                             "PostTriggerVal=\"80\"><ConfiguredTrigger><Trigger Kind=\"3\" /></ConfiguredTrigger>"
-                             "</TriggerConfiguration>");
-    QByteArray file = kTemplate;
-    const int from = int(file.indexOf("<TriggerConfiguration"));
-    const int to = int(file.indexOf("</TriggerConfiguration>")) + int(strlen("</TriggerConfiguration>"));
-    file.replace(from, to - from, trigger);
-    ASSERT_EQ(LoadBytes(file), kConfigLoaded);
+    const QByteArray responder("<FrameResponder NoOfFrames=\"1\"><ConfiguredFrames><Frame FrameNo=\"1\" FrameId=\"100\" "
+                               "LinkToTFT=\"Engine\"/></ConfiguredFrames></FrameResponder>");
+    ASSERT_EQ(LoadBytes(Replace(kTemplate, "<FrameResponder NoOfFrames=\"0\" />", responder.constData())), kConfigLoaded);
     const QByteArray saved = Save();
-    EXPECT_TRUE(saved.contains("<TriggerConfiguration TriggerType=\"3\" TriggerSequence=\"1\" PreTriggerVal=\"20\" "
-                               "PostTriggerVal=\"80\">"));
-    EXPECT_TRUE(saved.contains("<Trigger Kind=\"3\"/>"));
+    EXPECT_TRUE(saved.contains("<FrameResponder NoOfFrames=\"1\">"));
+    EXPECT_TRUE(saved.contains("<Frame FrameNo=\"1\" FrameId=\"100\" LinkToTFT=\"Engine\"/>"));
     // A fresh program writes the template's element.
     ResetProgramGlobalsForTest();
-    EXPECT_TRUE(Save().contains("<TriggerConfiguration TriggerType=\"0\""));
+    EXPECT_TRUE(Save().contains("<FrameResponder NoOfFrames=\"0\"/>"));
+}
+
+TEST_F(Config, TriggerSettingsAndRecordsReadBackAsTheyWere)
+{
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    TriggerSettings &t = store->m_TriggerSettings;
+    t.nTriggerType = 3;
+    t.nTriggerSequence = 2;
+    t.nPreTriggerVal = 20;
+    t.nPostTriggerVal = 80;
+    t.bSendCommand = 1;
+    t.nCommandNo = 0x1A5;
+    t.nSendCmdDataLength = 3;
+    t.abSendCmdData[0] = 0x1A;
+    t.abSendCmdData[2] = 0xFF;
+    t.nConfiguredTriggerCount = 2;
+    TriggerRecord &frame = store->m_aTriggers[0];
+    frame.TriggerType = 2;
+    std::strcpy(frame.TriggerName, "Brake on");
+    frame.FrameCondition.FrameId = 0x7E8;
+    frame.FrameCondition.TimeOutTriggerVal = 500;
+    frame.FrameCondition.DataNibbles[3] = 0xF;
+    frame.FrameCondition.ByteOperator[80] = 5;
+    TriggerRecord &value = store->m_aTriggers[1];
+    value.TriggerType = 1;
+    std::strcpy(value.EngVal.SignalName, "EngineSpeed");
+    value.EngVal.TriggerSingleValue = 1500.5f;
+    value.EngVal.ChannelId = 4;
+    const QByteArray saved = Save();
+    EXPECT_TRUE(saved.contains("CommandNo=\"0xa5\""));
+    EXPECT_TRUE(saved.contains("SendCmdData=\"1a_0_ff\""));
+    ResetProgramGlobalsForTest();
+    ASSERT_EQ(LoadBytes(saved), kConfigLoaded);
+    EXPECT_EQ(t.nTriggerType, 3u);
+    EXPECT_EQ(t.nTriggerSequence, 2u);
+    EXPECT_EQ(t.nPreTriggerVal, 20u);
+    EXPECT_EQ(t.nCommandNo, 0xA5u);
+    EXPECT_EQ(t.abSendCmdData[2], 0xFFu);
+    EXPECT_EQ(t.nConfiguredTriggerCount, 2u);
+    EXPECT_EQ(frame.TriggerType, 2u);
+    EXPECT_STREQ(frame.TriggerName, "Brake on");
+    EXPECT_EQ(frame.FrameCondition.FrameId, 0x7E8u);
+    EXPECT_EQ(frame.FrameCondition.TimeOutTriggerVal, 500u);
+    EXPECT_EQ(frame.FrameCondition.DataNibbles[3], 0xFu);
+    EXPECT_EQ(frame.FrameCondition.ByteOperator[80], 5u);
+    EXPECT_EQ(value.TriggerType, 1u);
+    EXPECT_STREQ(value.EngVal.SignalName, "EngineSpeed");
+    EXPECT_EQ(value.EngVal.TriggerSingleValue, 1500.5f);
+    EXPECT_EQ(value.EngVal.ChannelId, 4u);
+    EXPECT_EQ(Save(), saved);
+}
+
+TEST_F(Config, TriggerElementsOutsideTheTenRecordsAreNotRead)
+{
+    const QByteArray triggers("<ConfiguredTrigger><Trigger index=\"12\" TriggerName=\"far\" TriggerType=\"3\"/>"
+                              "<Trigger index=\"1\" TriggerName=\"near\" TriggerType=\"3\" EventId=\"7\" "
+                              "FrameBits=\"1_0_1\"/></ConfiguredTrigger>");
+    ASSERT_EQ(LoadBytes(Replace(Replace(kTemplate, "<ConfiguredTrigger />", triggers.constData()),
+                                "ConfiguredTriggerCount=\"0\"", "ConfiguredTriggerCount=\"99\"")),
+              kConfigLoaded);
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    EXPECT_EQ(store->m_TriggerSettings.nConfiguredTriggerCount, 10u);
+    EXPECT_STREQ(store->m_aTriggers[1].TriggerName, "near");
+    EXPECT_EQ(store->m_aTriggers[1].EventId, 7u);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_STRNE(store->m_aTriggers[i].TriggerName, "far");
 }
 
 TEST_F(Config, MissingElementsInsideASectionLeaveTheirSettings)
