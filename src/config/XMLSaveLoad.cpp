@@ -35,7 +35,7 @@ const KeptElementName kKeptElements[] = {
     {"Display", "SignalGraph"},            {"Display", "StatisticsGraph"},
     {"Display", "DiagnosticView"},         {"Display", "LINEmulationView"},
     {"Configuration", "TransmitFrameTable"},
-    {"Configuration", "FilterTable"},      {"Configuration", "FrameResponder"},
+    {"Configuration", "FilterTable"},
     {"Configuration", "UserConfiguredScheduler"}, {"Configuration", "ProgramBlocks"},
     {"Database", "AssociateDatabase"},
 };
@@ -159,7 +159,7 @@ void CXMLSaveLoad::WriteAllElements()
     WriteTriggerConfiguration();
     WriteHardwareConfiguration();
     WriteKeptElement(m_pConfigurationNode, "Configuration", "FilterTable");
-    WriteKeptElement(m_pConfigurationNode, "Configuration", "FrameResponder");
+    WriteFrameResponder();
     WriteKeptElement(m_pConfigurationNode, "Configuration", "UserConfiguredScheduler");
     WriteKeptElement(m_pConfigurationNode, "Configuration", "ProgramBlocks");
     WriteGlobalOptions();
@@ -231,6 +231,7 @@ int CXMLSaveLoad::LoadLoadedDocument()
     ReadBufferConfiguration();
     ReadTriggerConfiguration();
     ReadHardwareConfiguration();
+    ReadFrameResponder();
     ReadGlobalOptions();
     ReadDiagnostics();
     ReadFeatureElements();

@@ -78,6 +78,8 @@ public:
     void ReadBufferConfiguration();
     void WriteTriggerConfiguration();
     void ReadTriggerConfiguration();
+    void WriteFrameResponder();
+    void ReadFrameResponder();
     void WriteHardwareConfiguration();
     void ReadHardwareConfiguration();
     void WriteAdvancedConfiguration(XmlNode channel, int index);

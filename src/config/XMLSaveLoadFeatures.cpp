@@ -5,6 +5,7 @@
 #include "config/XMLSaveLoad.h"
 #include "config/XmlValues.h"
 
+#include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/ConfigFilePath.h"
@@ -155,6 +156,8 @@ void CXMLSaveLoad::LoadReferencedFiles()
             }
         }
     }
+    if (app.m_bResponderEnabled != 0 && app.m_bResponderAvailable != 0)
+        g_bFrameResponderOn = 1;
     if (s.m_bFilterTableInUse != 0)
         app.m_strRftFilePath = Relocate(app.m_strRftFilePath);
     if (app.m_bEnableFiltering != 0)

@@ -2,6 +2,7 @@
 
 #include "app/AppGlobals.h"
 #include "app/TavorlinApp.h"
+#include "automation/FrRespLine.h"
 #include "config/XMLSaveLoad.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -310,15 +311,36 @@ TEST_F(Config, MissingFileOrFolderIsNotXml)
 
 TEST_F(Config, ElementsOfOtherFeaturesAreKeptAsTheFileHadThem)
 {
-    const QByteArray responder("<FrameResponder NoOfFrames=\"1\"><ConfiguredFrames><Frame FrameNo=\"1\" FrameId=\"100\" "
-                               "LinkToTFT=\"Engine\"/></ConfiguredFrames></FrameResponder>");
-    ASSERT_EQ(LoadBytes(Replace(kTemplate, "<FrameResponder NoOfFrames=\"0\" />", responder.constData())), kConfigLoaded);
-    const QByteArray saved = Save();
-    EXPECT_TRUE(saved.contains("<FrameResponder NoOfFrames=\"1\">"));
-    EXPECT_TRUE(saved.contains("<Frame FrameNo=\"1\" FrameId=\"100\" LinkToTFT=\"Engine\"/>"));
+    const QByteArray blocks("<ProgramBlocks ProgramBlockFilename=\"/blocks/current.out\" ProgramBlockDownloaded=\"1\" />");
+    ASSERT_EQ(LoadBytes(Replace(kTemplate, "<ProgramBlocks ProgramBlockFilename=\"\" />", blocks.constData())), kConfigLoaded);
+    EXPECT_TRUE(Save().contains("<ProgramBlocks ProgramBlockFilename=\"/blocks/current.out\" ProgramBlockDownloaded=\"1\"/>"));
     // A fresh program writes the template's element.
     ResetProgramGlobalsForTest();
-    EXPECT_TRUE(Save().contains("<FrameResponder NoOfFrames=\"0\"/>"));
+    EXPECT_TRUE(Save().contains("<ProgramBlocks ProgramBlockFilename=\"\"/>"));
+}
+
+TEST_F(Config, ResponderLinesReadBackWithTheirDataLevel)
+{
+    QStringList bitLine, nibbleLine;
+    for (int k = 0; k < 10; ++k) {
+        bitLine << QStringLiteral("b%1").arg(k);
+        nibbleLine << QStringLiteral("n%1").arg(k);
+    }
+    bitLine << QStringLiteral("1X0X") << QStringLiteral("unused") << QStringLiteral("1") << QStringLiteral("1");
+    nibbleLine << QStringLiteral("unused") << QStringLiteral("F0") << QStringLiteral("0") << QStringLiteral("0");
+    g_astrFrRespImage = bitLine + nibbleLine + QStringList{QStringLiteral("extra")};
+    const QByteArray saved = Save();
+    EXPECT_TRUE(saved.contains("<FrameResponder NoOfFrames=\"2\">"));
+    ResetProgramGlobalsForTest();
+    ASSERT_EQ(LoadBytes(saved), kConfigLoaded);
+    ASSERT_EQ(g_astrFrRespImage.size(), 28);
+    EXPECT_EQ(g_astrFrRespImage[10], QStringLiteral("1X0X"));
+    EXPECT_TRUE(g_astrFrRespImage[11].isEmpty());
+    EXPECT_EQ(g_astrFrRespImage[13], QStringLiteral("1"));
+    EXPECT_TRUE(g_astrFrRespImage[24].isEmpty());
+    EXPECT_EQ(g_astrFrRespImage[25], QStringLiteral("F0"));
+    EXPECT_EQ(g_astrFrRespImage[26], QStringLiteral("0"));
+    EXPECT_EQ(TheApp().m_bResponderAvailable, 1u);
 }
 
 TEST_F(Config, TriggerSettingsAndRecordsReadBackAsTheyWere)
