@@ -8,6 +8,8 @@
 #include "app/SignalDefinitions.h"
 #include "app/StartupSettings.h"
 #include "app/TavorlinApp.h"
+#include "automation/FrResp.h"
+#include "automation/UcsMain.h"
 #include "config/ConfigLoad.h"
 #include "database/DbMgr.h"
 #include "device/FrameStoreNode.h"
@@ -17,6 +19,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "filters/RxFilterNode.h"
+#include "filters/RxFrmFltTable.h"
 #include "framework/ViewMgr.h"
 #include "transmit/AssocFrameList.h"
 #include "transmit/TftFrameNode.h"
@@ -226,6 +229,9 @@ bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
     RegisterStatusView();
     RegisterScrollingMonitorView();
     RegisterInPlaceView();
+    RegisterFilterTableDialog();
+    RegisterUcsMainDialog();
+    RegisterFrameResponderDialog();
 
     // 20. Command line: an optional file; without one no document is made.
     QCommandLineParser parser;
@@ -262,6 +268,13 @@ bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
         if (m_bConfigReadFailed != 0) {
             g_pszConfigFilePath.clear();
             m_bLoadingConfiguration = 0;
+        } else {
+            // The loaded scheduler script and filter table take effect without their dialogs being shown.
+            if (m_bUcsEnabled != 0)
+                RunAppDialog(AppDialog::UcsMain);
+            m_bApplyFilterTableSilently = 1;
+            RunAppDialog(AppDialog::RxFrmFltTable);
+            m_bApplyFilterTableSilently = 0;
         }
     }
 
