@@ -2,6 +2,7 @@
 
 #include "app/AppGlobals.h"
 #include "app/TavorlinApp.h"
+#include "device/VXDevice.h"
 #include "framework/FrameRecord.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
@@ -46,7 +47,7 @@ QString IfrTypeLabel(uint32_t identifier)
 }
 
 // The Data cell: every data byte as "%02X ", and the in-frame response bytes of the J1850 cards that deliver them.
-QString DataCell(const FrameRowRecord &r, int code)
+QString DataCell(const FrameRowRecord &r, int code, bool ifrLabelFor1H)
 {
     QString text;
     const uint32_t length = r.nLength <= CFrameRecord::kDataSize ? r.nLength : CFrameRecord::kDataSize;
@@ -62,7 +63,7 @@ QString DataCell(const FrameRowRecord &r, int code)
     if (code == kProtoJ1850_3H_Pwm && card == kCardHbcc) {
         label = IfrTypeLabel(r.nIdentifier);
         ifr = true;
-    } else if ((code == kProtoJ1850_3H_Vpwm || code == kProtoJ1850_1H_Vpwm) && card == kCardDcx) {
+    } else if ((code == kProtoJ1850_3H_Vpwm || (code == kProtoJ1850_1H_Vpwm && ifrLabelFor1H)) && card == kCardDcx) {
         label = QStringLiteral("IFR Data ");
         ifr = true;
     }
@@ -274,8 +275,15 @@ QString LookupFrameName(const CFrameNameNode *head, uint32_t id, int code, uint3
     return name;
 }
 
+bool IsMessageChannel(uint32_t channel)
+{
+    if (channel < 1 || channel > 12 || g_pVXDevice == nullptr)
+        return false;
+    return g_pVXDevice->IsMessageChannel(COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abChannelMap[channel - 1]);
+}
+
 FrameRow BuildFrameRow(const FrameRowRecord &r, bool absoluteTime, uint32_t *previousTime, int lineNumber,
-                       CFrameNameNode *const *nameHeads)
+                       CFrameNameNode *const *nameHeads, const FrameRowRules &rules)
 {
     FrameRow row;
     row.cells[kColLine] = QString::number(lineNumber);
@@ -292,10 +300,17 @@ FrameRow BuildFrameRow(const FrameRowRecord &r, bool absoluteTime, uint32_t *pre
             *previousTime = r.nTimeStamp;
     }
     row.cells[kColTime] = TickTimeText(t);
-    row.cells[kColChannel] = ChannelNameOf(r.nChannel);
+    const bool messageChannel = !rules.bMessageChannelsOnly || IsMessageChannel(r.nChannel);
+    if (messageChannel)
+        row.cells[kColChannel] = ChannelNameOf(r.nChannel);
 
     const ProtocolAndId p = ProtocolOf(r.nFlags, r.nIdentifier, r.nChannel);
-    if (!p.strProtocol.isEmpty()) {
+    const bool extendedCan = ((r.nFlags & 0x700) >> 8) == 0 && (r.nFlags & 0x1) != 0;
+    if (extendedCan && !messageChannel) {
+        // Whether it is J1939 or CAN - EXT is a property of a message channel only.
+        row.cells[kColFrameId] = p.strId;
+        row.cells[kColAcronym] = p.strId;
+    } else if (!p.strProtocol.isEmpty()) {
         row.cells[kColProtocol] = p.strProtocol;
         row.cells[kColFrameId] = p.strId;
         row.cells[kColHeader] = HeaderDetails(r, p.nCode);
@@ -305,7 +320,7 @@ FrameRow BuildFrameRow(const FrameRowRecord &r, bool absoluteTime, uint32_t *pre
             LookupFrameName(head, r.nIdentifier, p.nCode == 9 ? -1 : p.nCode, (r.nFlags & 0x40) != 0 ? 1 : 0, true);
         row.cells[kColAcronym] = name.isEmpty() ? p.strId : name;
     }
-    row.cells[kColData] = DataCell(r, p.nCode);
+    row.cells[kColData] = DataCell(r, p.nCode, rules.bIfrLabelFor1H);
     row.cells[kColDirection] = DirectionWord(r.nFlags);
     return row;
 }

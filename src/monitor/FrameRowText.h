@@ -70,7 +70,16 @@ QString LookupFrameName(const CFrameNameNode *head, uint32_t identifier, int cod
 struct FrameRow {
     QString cells[kColumnCount];
 };
+// Where a list differs from the buffer view's rows. The paused scrolling monitor names only channels whose device
+// channel carries messages (its 29-bit CAN frames of other channels get no protocol, header or frame name beyond
+// the identifier text), and labels in-frame response bytes of "J1850 - 1H (VPWM)" frames not at all.
+struct FrameRowRules {
+    bool bMessageChannelsOnly = false;
+    bool bIfrLabelFor1H = true;
+};
 FrameRow BuildFrameRow(const FrameRowRecord &record, bool absoluteTime, uint32_t *previousTime, int lineNumber,
-                       CFrameNameNode *const *nameHeads);
+                       CFrameNameNode *const *nameHeads, const FrameRowRules &rules = FrameRowRules());
+// True when the device channel that logical channel (1 to 12) maps to carries messages.
+bool IsMessageChannel(uint32_t channel);
 
 } // namespace frame_row

@@ -46,6 +46,14 @@ void CMonitorListModel::SetRecordCount(uint32_t count)
     }
 }
 
+void CMonitorListModel::SetRowRules(const frame_row::FrameRowRules &rules)
+{
+    m_Rules = rules;
+    m_nCachedRow = -1;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
 void CMonitorListModel::SetAbsoluteTime(bool absolute)
 {
     if (absolute == m_bAbsolute)
@@ -100,7 +108,8 @@ const frame_row::FrameRow &CMonitorListModel::RowCells(int row) const
         const CFrameRecord *above = m_pStore->RecordAt(StoreIndexOfRow(row - 1));
         previous = above != nullptr ? above->nTimeStamp : previous;
     }
-    m_CachedRow = frame_row::BuildFrameRow(r, m_bAbsolute, &previous, int(m_nFirstLine + uint32_t(row)), m_apNameHeads);
+    m_CachedRow =
+        frame_row::BuildFrameRow(r, m_bAbsolute, &previous, int(m_nFirstLine + uint32_t(row)), m_apNameHeads, m_Rules);
     m_nCachedRow = row;
     return m_CachedRow;
 }

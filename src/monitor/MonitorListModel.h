@@ -35,6 +35,8 @@ public:
     // More records were stored after the shown ones: rows are inserted at the end.
     void SetRecordCount(uint32_t count);
     void SetAbsoluteTime(bool absolute);
+    // The rules by which this list's rows differ from the buffer view's.
+    void SetRowRules(const frame_row::FrameRowRules &rules);
     // The store slot of a row, and the row of a store slot (-1 when not shown).
     uint32_t StoreIndexOfRow(int row) const;
     int RowOfStoreIndex(uint32_t index) const;
@@ -54,6 +56,7 @@ private:
     uint32_t m_nFirstLine = 1;
     bool m_bAbsolute = true;
     CFrameNameNode *const *m_apNameHeads = nullptr;
+    frame_row::FrameRowRules m_Rules;
     // The row built last: a view asks for the cells of one row one after another.
     mutable int m_nCachedRow = -1;
     mutable frame_row::FrameRow m_CachedRow;

@@ -79,6 +79,10 @@ CScrollist::CScrollist(QWidget *parent) : QWidget(parent)
     m_pLive = new CScrollingMonitorList(this);
     m_pPaused = new CColorList(this);
     m_pModel = new CMonitorListModel(this);
+    frame_row::FrameRowRules rules;
+    rules.bMessageChannelsOnly = true;
+    rules.bIfrLabelFor1H = false;
+    m_pModel->SetRowRules(rules);
     m_pPaused->setModel(m_pModel);
     m_pPaused->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pPaused->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -181,3 +181,59 @@ TEST(FrameRowText, FrameNamesFromTheChannelsList)
 }
 
 } // namespace
+
+#include "ViewsTestSupport.h"
+
+#include "app/AppGlobals.h"
+
+namespace {
+// The paused scrolling monitor's rows: channel names and the kind of 29-bit frames only on message channels, no
+// in-frame response label on "J1850 - 1H (VPWM)".
+TEST(FrameRowText, ScrollingMonitorRules)
+{
+    mviews_test::TestDevice dev;
+    dev.messageChannels = {5};
+    g_pVXDevice = &dev;
+    g_astrChannelNames[0] = "CAN1";
+    g_astrChannelNames[1] = "VPWM";
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    g->m_ChannelHwConfig.abChannelMap[0] = 5;
+    g->m_ChannelHwConfig.abChannelMap[1] = 6;
+    g->m_ChannelHwConfig.abCardType[1] = 0x34;
+    FrameRowRules scrolling;
+    scrolling.bMessageChannelsOnly = true;
+    scrolling.bIfrLabelFor1H = false;
+
+    Rec r;
+    r.id = 0x18DAF110;
+    r.flags = 0x1;
+    FrameRow row = BuildFrameRow(r.Get(), true, nullptr, 1, nullptr, scrolling);
+    EXPECT_EQ(row.cells[kColChannel], QStringLiteral("CAN1"));
+    EXPECT_EQ(row.cells[kColProtocol], QStringLiteral("CAN - EXT"));
+
+    g->m_ChannelHwConfig.abChannelMap[0] = 7; // no longer a message channel
+    row = BuildFrameRow(r.Get(), true, nullptr, 1, nullptr, scrolling);
+    EXPECT_TRUE(row.cells[kColChannel].isEmpty());
+    EXPECT_TRUE(row.cells[kColProtocol].isEmpty());
+    EXPECT_TRUE(row.cells[kColHeader].isEmpty());
+    EXPECT_EQ(row.cells[kColFrameId], QStringLiteral("18DAF110"));
+    EXPECT_EQ(row.cells[kColAcronym], QStringLiteral("18DAF110"));
+    r.flags = 0; // an 11-bit frame keeps its protocol
+    row = BuildFrameRow(r.Get(), true, nullptr, 1, nullptr, scrolling);
+    EXPECT_EQ(row.cells[kColProtocol], QStringLiteral("CAN - STD"));
+    // The buffer view's rows name every channel.
+    EXPECT_EQ(BuildFrameRow(r.Get(), true, nullptr, 1, nullptr).cells[kColChannel], QStringLiteral("CAN1"));
+
+    r.channel = 2;
+    r.flags = 0x100; // J1850 - 1H (VPWM) on the VPWM card, with response bytes
+    r.length = 1;
+    r.data[0] = 1;
+    r.data[1] = 3;
+    r.data[2] = 0xA1;
+    r.data[3] = 0xB2;
+    EXPECT_EQ(BuildFrameRow(r.Get(), true, nullptr, 1, nullptr, scrolling).cells[kColData], QStringLiteral("01 "));
+    EXPECT_EQ(BuildFrameRow(r.Get(), true, nullptr, 1, nullptr).cells[kColData],
+              QStringLiteral("01  : IFR Data   (  B2 00   )  "));
+    g_pVXDevice = nullptr;
+}
+} // namespace

@@ -10,6 +10,7 @@
 #include "app/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
 #include "framework/FrameRingBuffer.h"
+#include "framework/OzmGlobalsMgr.h"
 #include "monitor/BufferFileGlobals.h"
 #include "monitor/ColorList.h"
 #include "monitor/FrameRowText.h"
@@ -40,6 +41,9 @@ protected:
         g_bOffline = 1;
         g_bMonitoringStopped = 1;
         g_astrChannelNames[0] = "CAN1";
+        dev.messageChannels = {0};
+        COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abChannelMap[0] = 0;
+        g_pVXDevice = &dev;
         // 0x100 at 100, 0x200 at 150, 0x100 at 300 (transmitted), 0x100 at 700.
         PutRecord(store.A(), 0, 100, 0x100, 0, {1});
         PutRecord(store.A(), 1, 150, 0x200, 0, {2});
@@ -64,6 +68,7 @@ protected:
         view.reset();
         inPlace.reset();
         SetFrameDetailsRunner(nullptr);
+        g_pVXDevice = nullptr;
     }
     void Click(int row)
     {
@@ -78,6 +83,7 @@ protected:
     QString InPlaceCell(int col) { return inPlace->Rows().Cell(0, col); }
 
     TransmitTable tft{{"100", 1, "CAN - STD"}};
+    TestDevice dev;
     StoreNode store{20};
     std::unique_ptr<CInPlaceView> inPlace;
     std::unique_ptr<CScrollist> view;
