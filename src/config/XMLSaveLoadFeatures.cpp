@@ -8,6 +8,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/ViewMgr.h"
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrameState.h"
 #include "platform/Archive.h"
@@ -77,6 +78,16 @@ void CXMLSaveLoad::OverlayFeatureElement(XmlNode e)
     } else if (name == QLatin1String("DiagnosticView")) {
         U::SetAttribute(e, S("DiagnosticViewOpened"), FormatXmlBool(store->m_SavedFramePlacements.bDiagnosticViewOpened));
         WriteWindowPlacements(e, store->m_SavedFramePlacements.wpDiagnosticView);
+    } else if (name == QLatin1String("LINEmulationView")) {
+        U::SetAttribute(e, S("LINEmulationViewOpened"), FormatXmlBool(CViewMgr::GetInstance()->m_bLinInfoViewOpen));
+        ForEachChannel(U::FindChildElement(e, S("EmulationInfo")), [&](XmlNode c, int i) {
+            const LinEmulationEntry &l = app.m_aLinEmulation[i];
+            U::SetAttribute(c, S("EmulationConfigured"), FormatXmlBool(l.EmulationConfigured));
+            U::SetAttribute(c, S("LDFFile"), l.LDFFile);
+            U::SetAttribute(c, S("BusRate"), l.BusRate);
+            U::SetAttribute(c, S("SelectedSchedule"), l.SelectedSchedule);
+            U::SetAttribute(c, S("MasterChannel"), FormatXmlInt(int32_t(l.MasterChannel)));
+        });
     } else if (name == QLatin1String("TransmitFrameTable")) {
         U::SetAttribute(e, S("TFTDataSaveStatus"), FormatXmlBool(s.m_bTftInUse));
         U::SetAttribute(e, S("TransmitFrameTableFilename"), app.m_strTftFilePath);
@@ -121,6 +132,19 @@ void CXMLSaveLoad::ReadFeatureElements()
     if (XmlNode e = element(m_pDisplayNode, "DiagnosticView"); !e.empty()) {
         store->m_SavedFramePlacements.bDiagnosticViewOpened = flag(e, "DiagnosticViewOpened");
         ReadWindowPlacements(e, &store->m_SavedFramePlacements.wpDiagnosticView);
+    }
+    if (XmlNode e = element(m_pDisplayNode, "LINEmulationView"); !e.empty()) {
+        CViewMgr::GetInstance()->m_bLinInfoViewOpen = flag(e, "LINEmulationViewOpened");
+        g_bLinEmulationConfigured = 0;
+        ForEachChannel(U::FindChildElement(e, S("EmulationInfo")), [&](XmlNode c, int i) {
+            LinEmulationEntry &l = app.m_aLinEmulation[i];
+            l.EmulationConfigured = flag(c, "EmulationConfigured");
+            l.LDFFile = U::GetAttribute(c, S("LDFFile"));
+            l.BusRate = U::GetAttribute(c, S("BusRate"));
+            l.SelectedSchedule = U::GetAttribute(c, S("SelectedSchedule"));
+            l.MasterChannel = ParseXmlValue(U::GetAttribute(c, S("MasterChannel")), XVT_INT);
+            g_bLinEmulationConfigured |= l.EmulationConfigured;
+        });
     }
     if (XmlNode e = element(m_pConfigurationNode, "TransmitFrameTable"); !e.empty()) {
         s.m_bTftInUse = flag(e, "TFTDataSaveStatus");

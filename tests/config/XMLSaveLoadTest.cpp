@@ -1,5 +1,6 @@
 #include "ConfigTestSupport.h"
 
+#include "app/AppCoreGlobals.h"
 #include "app/AppGlobals.h"
 #include "app/TavorlinApp.h"
 #include "automation/FrRespLine.h"
@@ -126,6 +127,10 @@ void SetSampleState()
     app.m_strRftFilePath = QStringLiteral("/tables/rx.rft");
     store->m_abChannelDbAssociated[3] = 1;
     store->m_astrChannelDbFiles[3] = QStringLiteral("/db/body.mdb");
+    app.m_aLinEmulation[3].EmulationConfigured = 1;
+    app.m_aLinEmulation[3].BusRate = QStringLiteral("19.2");
+    app.m_aLinEmulation[3].MasterChannel = uint32_t(-1);
+    CViewMgr::GetInstance()->m_bLinInfoViewOpen = 1;
 }
 
 TEST_F(Config, SavedStateReadsBackAsItWas)
@@ -212,6 +217,11 @@ TEST_F(Config, SavedStateReadsBackAsItWas)
     EXPECT_EQ(app.m_strRftFilePath, QStringLiteral("/tables/rx.rft"));
     EXPECT_EQ(store->m_abChannelDbAssociated[3], 1u);
     EXPECT_EQ(store->m_astrChannelDbFiles[3], QStringLiteral("/db/body.mdb"));
+    EXPECT_EQ(app.m_aLinEmulation[3].EmulationConfigured, 1u);
+    EXPECT_EQ(app.m_aLinEmulation[3].BusRate, QStringLiteral("19.2"));
+    EXPECT_EQ(app.m_aLinEmulation[3].MasterChannel, uint32_t(-1));
+    EXPECT_EQ(g_bLinEmulationConfigured, 1u);
+    EXPECT_EQ(CViewMgr::GetInstance()->m_bLinInfoViewOpen, 1u);
 
     // And what was read is written again unchanged.
     EXPECT_EQ(Save(), saved);
