@@ -17,6 +17,7 @@
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 #include "platform/TimerHost.h"
+#include "transmit/TransmitTableFiles.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -164,6 +165,7 @@ void CMainFrame::OnSaveConfiguration()
     if (RefuseReserved(path, true))
         return;
     g_pszConfigFilePath = path;
+    tft::SaveTableForConfiguration();
     if (app.m_bDiagConfigChanged != 0 || CDiagGlobalsMgr::GetInstance()->m_bDiagSettingsChanged != 0)
         app.OnSaveDiagnosticConfiguration();
     if (g_bBufferUnsaved != 0)
@@ -297,6 +299,7 @@ bool CMainFrame::OnCloseRequest()
         timers.SetTimer(TIMER_CLOSE_FRAME, 1000);
         return true;
     }
+    tft::SaveTableForConfiguration();
     if (app.m_bDiagConfigChanged != 0 || CDiagGlobalsMgr::GetInstance()->m_bDiagSettingsChanged != 0)
         app.OnSaveDiagnosticConfiguration();
     if (g_bBufferUnsaved != 0) {

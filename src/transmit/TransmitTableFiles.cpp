@@ -84,7 +84,7 @@ QString FolderOfPath(const QString &path)
 
 bool StoreTableFile(const QString &path, QString *error)
 {
-    const QByteArray bytes = WriteTableFile(StoredRows(), TheAppTransmit().m_bTftDataSaveStatus != 0);
+    const QByteArray bytes = WriteTableFile(StoredRows(), TheAppFrame().m_bTftInUse != 0);
     MakeWritable(path);
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
@@ -113,7 +113,7 @@ bool SaveTableWithDialog(bool *cancelled)
     bool saved = false;
     if (chosen) {
         const QString path = ans.strPathName;
-        tx.m_bTftDataSaveStatus = 1;
+        TheAppFrame().m_bTftInUse = 1;
         if (tx.m_strTftTitle.isEmpty()) {
             QString title = FileNameOfPath(path).toUpper();
             if (title.endsWith(QLatin1String(".TFT")))
@@ -132,7 +132,7 @@ bool SaveTableWithDialog(bool *cancelled)
             ReportWriteFailure(error);
         }
     } else {
-        tx.m_bTftDataSaveStatus = 0;
+        TheAppFrame().m_bTftInUse = 0;
     }
     if (TheAppFrame().m_bTftSavedByConfigSave == 0)
         if (ITransmitTableView *view = OpenTransmitTableView())
@@ -152,6 +152,16 @@ bool SaveTableToCurrentFile()
     }
     TheApp().m_wChangeMask &= uint16_t(~kTftChangeBit);
     return true;
+}
+
+bool SaveTableForConfiguration()
+{
+    CTavorlinAppFrame &s = TheAppFrame();
+    s.m_bTftSavedByConfigSave = 1;
+    bool cancelled = false;
+    const bool ok = s.m_bTftModified != 0 ? (SaveTableWithDialog(&cancelled) || cancelled) : SaveTableToCurrentFile();
+    s.m_bTftSavedByConfigSave = 0;
+    return ok;
 }
 
 bool LoadTableFile(const QString &path, bool quiet)
@@ -214,7 +224,7 @@ bool OpenTableWithDialog()
             app.m_strTftFilePath = path;
             if (ITransmitTableView *v = OpenTransmitTableView())
                 v->FocusList();
-            tx.m_bTftDataSaveStatus = 1;
+            TheAppFrame().m_bTftInUse = 1;
             g_bTftChanged = 0;
             TableChangedNotice();
         }

@@ -19,6 +19,11 @@ bool SaveTableWithDialog(bool *cancelled = nullptr);
 // (reported).
 bool SaveTableToCurrentFile();
 
+// The table's part of a configuration save and of the save when the program closes: Save (with its dialog) when
+// the table was edited since its last Save, else the silent save; no focus moves meanwhile. False when a write
+// failed (reported).
+bool SaveTableForConfiguration();
+
 // Open: offers to save unsaved edits, asks for a ".tft" file and loads it into the open view. False only when the
 // chosen file was refused for its extension (the caller then skips the in-place monitor's synchronisation).
 bool OpenTableWithDialog();

@@ -6,8 +6,10 @@
 // Related words that live elsewhere and are used as they stand: TheApp().m_strTftFilePath (the table file the
 // configuration names), TheApp().m_wChangeMask bit value 4 (the table changed since the configuration was saved),
 // TheApp().m_nPendingConfigParts bit value 4 (a loaded configuration's table file still to be read by the view),
-// TheAppFrame().m_bTftModified (edited since the last Save) and TheAppFrame().m_bTftSavedByConfigSave (the main
-// frame saves the table on behalf of a configuration save: no focus moves).
+// TheAppFrame().m_bTftModified (edited since the last Save), TheAppFrame().m_bTftInUse (the table takes part in
+// the configuration, "TFTDataSaveStatus"; its file then carries the associated frames too) and
+// TheAppFrame().m_bTftSavedByConfigSave (the main frame saves the table on behalf of a configuration save: no
+// focus moves).
 #include <QString>
 #include <QStringList>
 
@@ -18,12 +20,9 @@ struct CTavorlinAppTransmit {
     QStringList m_astrTftImage;
     uint32_t m_nTftImageRows = 0;
     uint32_t m_bTftImageValid = 0;     // a view has stored an image (and its column widths)
-    uint32_t m_bTftDataSaveStatus = 0; // the table takes part in the configuration; the file then carries the
-                                       // associated frames too
     QString m_strTftOpenedPath;        // the file last opened by Open: target of the silent save
     QString m_strTftTitle;             // title offered by Save (upper case, without ".TFT"); set by the first Save
     uint32_t m_dwTftListStyle = 0;     // style word of the open view's list (kTftListSingleSelection while online)
-    int32_t m_nNewTftRow = -1;         // row added by Add New Frame when the user confirmed, else -1
 };
 
 CTavorlinAppTransmit &TheAppTransmit();

@@ -9,6 +9,7 @@
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameState.h"
+#include "monitor/InPlaceView.h"
 #include "monitor/MonitoringGlobals.h"
 #include "platform/ResString.h"
 #include "transmit/TftFrameNode.h"
@@ -160,7 +161,7 @@ void CTransmitView::OnInitialUpdate()
 
     if (app.m_bLoadingConfiguration != 0)
         ApplyColumnWidths(views->m_anTftColumnWidths);
-    if (tx.m_bTftDataSaveStatus != 0 && (app.m_nPendingConfigParts & kTftChangeBit) != 0) {
+    if (TheAppFrame().m_bTftInUse != 0 && (app.m_nPendingConfigParts & kTftChangeBit) != 0) {
         // The table file a loaded configuration names; a file that does not open leaves the view empty.
         SetViewRows({});
         if (LoadTableFile(app.m_strTftFilePath.trimmed(), true))
@@ -432,4 +433,9 @@ void CTransmitView::contextMenuEvent(QContextMenuEvent *event)
 void RegisterTransmitView()
 {
     RegisterViewFactory(QStringLiteral("TransmitView"), [](CTavorlinDoc *) -> QWidget * { return new CTransmitView; });
+    // The in-place monitor drops the rows that no frame of the table backs any more.
+    SetTransmitTableChangedHandler([] {
+        if (auto *inplace = dynamic_cast<CInPlaceView *>(g_pInPlaceView))
+            inplace->SyncWithTransmitTable();
+    });
 }

@@ -85,5 +85,6 @@ private:
     bool m_bDestroyed = false;
 };
 
-// Installs the view's factory for the "TransmitView" document template.
+// Installs the view's factory for the "TransmitView" document template and lets the in-place monitor follow the
+// table's changes.
 void RegisterTransmitView();

@@ -102,12 +102,12 @@ TEST_F(TransmitTableFilesTest, CancelledSaveWritesNothingAndLeavesTheConfigurati
 {
     CTransmitView view;
     view.SetViewRows({kRow});
-    TheAppTransmit().m_bTftDataSaveStatus = 1;
+    TheAppFrame().m_bTftInUse = 1;
     TheAppFrame().m_bTftModified = 1;
     m_answers = {QString()};
     view.OnSave();
     EXPECT_EQ(view.m_bSaveCancelled, 1u);
-    EXPECT_EQ(TheAppTransmit().m_bTftDataSaveStatus, 0u);
+    EXPECT_EQ(TheAppFrame().m_bTftInUse, 0u);
     EXPECT_EQ(TheAppFrame().m_bTftModified, 1u);
     EXPECT_TRUE(QDir(m_dir.path()).entryList(QDir::Files).isEmpty());
 }
@@ -151,7 +151,7 @@ TEST_F(TransmitTableFilesTest, SilentSaveGoesToTheFileLastOpened)
     view.OnOpen();
     EXPECT_EQ(view.ViewRows(), (std::vector<tft::RowTexts>{kOther}));
     EXPECT_EQ(TheAppTransmit().m_strTftOpenedPath, first);
-    EXPECT_EQ(TheAppTransmit().m_bTftDataSaveStatus, 1u);
+    EXPECT_EQ(TheAppFrame().m_bTftInUse, 1u);
     EXPECT_EQ(tft::ListRowCount(), 1);
 
     view.SetViewRows({kRow});
@@ -290,4 +290,33 @@ TEST_F(TransmitTableFilesTest, OpenTellsTheTablesFollowersExceptForARefusedExten
     m_answers = {txt};
     view.OnOpen();
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(TransmitTableFilesTest, ConfigurationSaveAsksOnlyForAnEditedTable)
+{
+    const QString opened = Path("opened.tft");
+    TheAppTransmit().m_strTftOpenedPath = opened;
+    {
+        CTransmitView view;
+        view.SetViewRows({kRow});
+        TheAppFrame().m_bTftModified = 0;
+        EXPECT_TRUE(tft::SaveTableForConfiguration());
+        EXPECT_TRUE(m_requests.empty());
+        EXPECT_EQ(ReadAll(opened), tft::WriteTableFile({tft::ToStoredForm(kRow)}, false));
+
+        TheAppFrame().m_bTftModified = 1;
+        uint32_t flagDuringSave = 0;
+        SetFileChooser([&](const FileRequest &, FileAnswer *ans) {
+            flagDuringSave = TheAppFrame().m_bTftSavedByConfigSave;
+            ans->strPathName = Path("asked.tft");
+            return true;
+        });
+        EXPECT_TRUE(tft::SaveTableForConfiguration());
+        EXPECT_EQ(flagDuringSave, 1u);
+        EXPECT_EQ(TheAppFrame().m_bTftSavedByConfigSave, 0u);
+        EXPECT_EQ(TheAppFrame().m_bTftModified, 0u);
+    }
+    // With the view closed the image is stored; nothing of a view is touched.
+    EXPECT_TRUE(tft::SaveTableForConfiguration());
+    EXPECT_EQ(ReadAll(opened), tft::WriteTableFile({tft::ToStoredForm(kRow)}, true));
 }

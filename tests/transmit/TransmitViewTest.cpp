@@ -113,7 +113,7 @@ TEST_F(TransmitViewTest, AConfigurationsTableFileFillsTheViewOnce)
         f.write(tft::WriteTableFile({tft::ToStoredForm(kRowAll)}, false));
     }
     CTavorlinApp &app = TheApp();
-    TheAppTransmit().m_bTftDataSaveStatus = 1;
+    TheAppFrame().m_bTftInUse = 1;
     app.m_strTftFilePath = path;
     app.m_nPendingConfigParts = 0x3f;
     TheAppTransmit().m_astrTftImage = tft::ToImage({tft::ToStoredForm(kRowCh7)});
@@ -130,7 +130,7 @@ TEST_F(TransmitViewTest, AConfigurationsTableFileFillsTheViewOnce)
 
 TEST_F(TransmitViewTest, MissingConfigurationFileLeavesTheViewEmptyWithoutAMessage)
 {
-    TheAppTransmit().m_bTftDataSaveStatus = 1;
+    TheAppFrame().m_bTftInUse = 1;
     TheApp().m_strTftFilePath = QStringLiteral("/nonexistent/dir/none.tft");
     TheApp().m_nPendingConfigParts = 4;
     CTransmitView view;
