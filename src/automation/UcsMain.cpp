@@ -379,19 +379,19 @@ bool CUcsMain::SaveToCurrentFile()
     QString path = app.m_strUcsFilePath.trimmed();
     if (path.isEmpty()) {
         FileRequest req = UcsRequest(false, 63777,
-                                     app.m_strConfigName.isEmpty() ? QString()
-                                                                   : app.m_strConfigName + QStringLiteral(".ucs"));
+                                     app.m_strConfigBaseName.isEmpty() ? QString()
+                                                                   : app.m_strConfigBaseName + QStringLiteral(".ucs"));
         FileAnswer answer;
         if (!ChooseFile(req, &answer))
             return false;
         path = answer.strPathName;
         app.m_strLastFolder = CTavorlinAppCore::GetFolderOfPath(path);
         app.m_strUcsFilePath = path;
-        if (app.m_strConfigName.isEmpty()) {
+        if (app.m_strConfigBaseName.isEmpty()) {
             QString base = answer.strFileName;
             if (base.toUpper().endsWith(QLatin1String(".UCS")))
                 base.chop(4);
-            app.m_strConfigName = base;
+            app.m_strConfigBaseName = base;
         }
         if (!HasUcsExtension(path)) {
             platform::MessageService::ShowId(63469, platform::MsgOk);

@@ -547,7 +547,7 @@ int CRxFrmFltTable::SaveFilterTableFile()
     FileRequest req;
     req.bOpen = false;
     req.strDefaultExtension = QStringLiteral("rft");
-    req.strFileName = app.m_strConfigName.isEmpty() ? QString() : app.m_strConfigName + QStringLiteral(".rft");
+    req.strFileName = app.m_strConfigBaseName.isEmpty() ? QString() : app.m_strConfigBaseName + QStringLiteral(".rft");
     req.nFlags = 0x1100;
     req.strFilter = ResString(63722);
     req.strTitle = ResString(63676);
@@ -555,11 +555,11 @@ int CRxFrmFltTable::SaveFilterTableFile()
     FileAnswer answer;
     if (!ChooseFile(req, &answer))
         return 0;
-    if (app.m_strConfigName.isEmpty()) {
+    if (app.m_strConfigBaseName.isEmpty()) {
         QString base = answer.strFileName.toUpper();
         if (base.endsWith(QLatin1String(".RFT")))
             base.chop(4);
-        app.m_strConfigName = base;
+        app.m_strConfigBaseName = base;
     }
     app.m_strRftFilePath = answer.strPathName;
     app.m_strLastFolder = CTavorlinAppCore::GetFolderOfPath(answer.strPathName);

@@ -99,7 +99,7 @@ TEST_F(UcsMainDialog_, SaveToCurrentFileWritesTheImage)
 
     // No file yet: the name is asked for, and a name without ".ucs" is refused.
     app.m_strUcsFilePath.clear();
-    app.m_strConfigName.clear();
+    app.m_strConfigBaseName.clear();
     FileRequest seen;
     SetFileChooser([&](const FileRequest &req, FileAnswer *answer) {
         seen = req;

@@ -124,16 +124,16 @@ TEST_F(FilterTableDialog, SaveFilterTableFileNamesAndWrites)
     EXPECT_EQ(dlg.SaveFilterTableFile(), 1);
     EXPECT_TRUE(seen.strFileName.isEmpty());
     EXPECT_EQ(seen.strFilter, "Text Files (*.rft)||");
-    EXPECT_EQ(app.m_strConfigName, "ABC");
+    EXPECT_EQ(app.m_strConfigBaseName, "ABC");
     EXPECT_EQ(app.m_strRftFilePath, path);
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), EncodeFilterTableFile(app.m_astrFilterTableImage));
 
-    app.m_strConfigName = "CONFIG1";
+    app.m_strConfigBaseName = "CONFIG1";
     EXPECT_EQ(dlg.SaveFilterTableFile(), 1);
     EXPECT_EQ(seen.strFileName, "CONFIG1.rft");
-    EXPECT_EQ(app.m_strConfigName, "CONFIG1");
+    EXPECT_EQ(app.m_strConfigBaseName, "CONFIG1");
 
     SetFileChooser([](const FileRequest &, FileAnswer *) { return false; });
     EXPECT_EQ(dlg.SaveFilterTableFile(), 0);
