@@ -12,6 +12,7 @@
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrame.h"
 #include "mainframe/MainFrameState.h"
+#include "monitor/BufferConfiguration.h"
 #include "monitor/MonitoringGlobals.h"
 #include "platform/MessageService.h"
 #include "platform/PrivateProfile.h"
@@ -112,6 +113,29 @@ bool AskToSaveChanges(bool newConfiguration)
     return true;
 }
 
+// The loaded buffer settings take effect as the Buffer Configuration dialog's OK would make them; a load is no
+// change of the user's, so the configuration does not count as changed by it.
+void ApplyLoadedBufferSettings()
+{
+    CTavorlinApp &app = TheApp();
+    const BufferSettingsImage &b = g_BufferSettings;
+    const QString one = S("1");
+    buffer_config::Choice c;
+    c.strSize = QString::number(app.m_nBufferSizeK);
+    c.bClear = app.m_bBufferFillClear != 0;
+    c.bPrompt = COzmGlobalsMgr::GetInstance()->m_bPromptSaveBuffer != 0;
+    c.bFillOnce = b.strFillOnce == one;
+    c.bContinuous = b.strContinuous == one;
+    c.bTriggered = b.strTriggered == one;
+    c.bFiltered = b.strFiltered == one;
+    const uint16_t changes = app.m_wChangeMask;
+    const uint32_t configured = g_bBufferConfigured;
+    buffer_config::ApplyBufferConfiguration(c);
+    app.m_wChangeMask = changes;
+    g_bBufferConfigured = configured;
+    g_bBufferConfirmedSinceLoad = 0;
+}
+
 void SetMainTitleFor(const QString &path)
 {
     CTavorlinApp &app = TheApp();
@@ -128,6 +152,7 @@ int CTavorlinAppCore::LoadXmlConfiguration(const QString &fileName)
     CXMLSaveLoad xml;
     int r = xml.LoadConfiguration(fileName);
     if (r == kConfigLoaded) {
+        ApplyLoadedBufferSettings();
         ApplyLanguage();
         const uint32_t fromMenu = g_bOpenViewFromMenu;
         g_bOpenViewFromMenu = 0;

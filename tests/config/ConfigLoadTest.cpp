@@ -13,6 +13,7 @@
 #include "mainframe/MainFrame.h"
 #include "mainframe/MainFrameState.h"
 #include "mainframe/PersistentFrame.h"
+#include "monitor/BufferConfiguration.h"
 #include "monitor/MonitoringGlobals.h"
 #include "platform/PrivateProfile.h"
 
@@ -111,6 +112,27 @@ TEST_F(ConfigLoadTest, SavedViewsReopenWhereTheyStood)
     ASSERT_NE(g_pStatusFrame, nullptr);
     EXPECT_TRUE(g_pStatusFrame->isMinimized());
     EXPECT_EQ(g_bOffline, 1u);
+}
+
+TEST_F(ConfigLoadTest, TheLoadedStorageModeIsTheOneInForce)
+{
+    CTavorlinApp &app = TheApp();
+    app.m_bBufferFillClear = 1;
+    app.m_nBufferSizeK = 200;
+    g_BufferSettings.strFillOnce = QStringLiteral("1");
+    g_BufferSettings.strContinuous = QStringLiteral("0");
+    g_BufferSettings.strFiltered = QStringLiteral("1");
+    const QString path = SaveTo("fill-once.xml");
+    g_bFillOnce = 0;
+    g_bContinuous = 1;
+    g_bStoreFilteredOnly = 0;
+    const uint16_t changes = app.m_wChangeMask;
+    ASSERT_EQ(app.LoadXmlConfiguration(path), kConfigLoaded);
+    EXPECT_EQ(g_bFillOnce, 1u);
+    EXPECT_EQ(g_bContinuous, 0u);
+    EXPECT_EQ(g_bStoreFilteredOnly, 1u);
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.nCapacity, 200000u);
+    EXPECT_EQ(app.m_wChangeMask, changes);
 }
 
 TEST_F(ConfigLoadTest, AViewOfNoTemplateIsReportedAndEndsTheReopening)
