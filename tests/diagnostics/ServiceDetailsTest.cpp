@@ -1,6 +1,7 @@
 #include "DiagTestSupport.h"
 
 #include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/DiagServiceTable.h"
 #include "diagnostics/DiagSetupDlg.h"
 #include "diagnostics/DiagValueText.h"
 #include "diagnostics/gmlan/GmlanServices.h"
@@ -124,4 +125,29 @@ TEST(DiagSetupDlg, OpenFlagAndTheComboKinds)
         EXPECT_EQ(g_bDiagSetupOpen, 0u);
     }
     EXPECT_EQ(g_bDiagSetupOpen, 0u);
+}
+
+TEST_F(ServiceDetailsTest, ReadDtcInformationCarriesTheParametersOfItsReportType)
+{
+    WriteFile(QStringLiteral("VXISODiagConfig_1.ini"), "[ISOReadDTCInformation]\nSubFunction=04\nSubFunctionCount04=2\n"
+                                                       "SubFunctionParameterName0400=Code\nSubFunctionParameterValue0400=12\n"
+                                                       "SubFunctionParameterName0401=Record\nSubFunctionParameterValue0401=34\n"
+                                                       "SubFunctionCount05=9\n");
+    platform::PrivateProfile::ClearCache();
+    DeleteDiagServiceObjects();
+    CreateDiagServiceObjects();
+    CISODiagSID19 *s = d->m_pISODiagSID19;
+    EXPECT_EQ(s->m_aParamSets[4].astrName[1], QStringLiteral("Record"));
+    EXPECT_EQ(s->m_aParamSets[5].nCount, 4u); // at most four parameters
+    // After construction the request holds no parameter bytes.
+    EXPECT_EQ(s->m_abPhysReqBytes, (Bytes{0x19, 0x04}));
+    const QString path = FilePath(QStringLiteral("dtc.cfg"));
+    s->m_aParamSets[4].astrValue[1] = QStringLiteral("AB");
+    s->SaveConfig(path);
+    EXPECT_EQ(platform::PrivateProfile(path).GetString(QStringLiteral("ISOReadDTCInformation"),
+                                                       QStringLiteral("SubFunctionParameterValue0401")),
+              QStringLiteral("AB"));
+    s->LoadConfig(path);
+    EXPECT_EQ(s->m_abPhysReqBytes, (Bytes{0x19, 0x04, 0x12, 0xAB}));
+    EXPECT_EQ(s->m_abFuncReqBytes, (Bytes{0xFE, 0x19, 0x04, 0x12, 0xAB}));
 }

@@ -4,7 +4,9 @@
 #include "app/AppCoreGlobals.h"
 #include "app/AppDialogs.h"
 #include "app/TavorlinApp.h"
+#include "diagnostics/CanDiagServs.h"
 #include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/DiagServiceTable.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/GlobalOptions.h"
 #include "mainframe/MainFrameState.h"
@@ -152,3 +154,22 @@ TEST_F(GlobalOptionsTest, ClosingWithChangesAsksAndAppliesOnYes)
 }
 
 } // namespace
+
+TEST_F(GlobalOptionsTest, TheTesterPresentChoiceReachesEveryDiagnosticService)
+{
+    CreateDiagServiceObjects();
+    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+    CGlobalOptions *dlg = Open();
+    dlg->m_pTesterPresent->setChecked(true);
+    ASSERT_TRUE(dlg->OnOK());
+    EXPECT_EQ(diag->m_bTesterPresentEnabled, 1u);
+    uint32_t flagged = 0;
+    ForEachDiagService([&](CCanDiagServs *s) {
+        if (uint32_t *flag = s->TesterPresentFlag()) {
+            EXPECT_EQ(*flag, 1u);
+            ++flagged;
+        }
+    });
+    EXPECT_GT(flagged, 50u);
+    DeleteDiagServiceObjects();
+}

@@ -1,5 +1,6 @@
 #include "diagnostics/iso/IsoServices.h"
 
+#include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagValueText.h"
 #include "platform/CLocaleNumbers.h"
 #include "platform/PrivateProfile.h"
@@ -36,7 +37,58 @@ CISODiagSID19::CISODiagSID19()
     : CIsoDiagService({0x19, "ISOReadDTCInformation", "ISOReadDTCInformation", true, "Read DTC Information", "SubFunction", false, "ISO19-SubFunction", 63218, 63218},
                       {isokeys::TesterPresent(), isokeys::ResponseRequired(DiagKeyFormat::Dec, DiagKeyFormat::Hex, "01"), isokeys::Number("SubFunction", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01")})
 {
+    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+    const platform::PrivateProfile ini(DiagIniPath(diag->m_strIsoDiagConfig1Ini));
+    const QString section = QString::fromLatin1(m_info.iniSection);
+    for (int ss = 0; ss <= 0x10; ++ss) {
+        SubFunctionParamSet &set = m_aParamSets[ss];
+        uint32_t count = 0;
+        platform::ScanHexX(diagtext::ReadText(ini, section, QString::asprintf("SubFunctionCount%02X", ss), "0"), &count);
+        // At most four parameter bytes follow a report type.
+        set.nCount = std::min<uint32_t>(count, 4);
+        for (uint32_t pp = 0; pp < set.nCount; ++pp) {
+            set.astrName[pp] = diagtext::ReadText(ini, section, QString::asprintf("SubFunctionParameterName%02X%02X", ss, pp), "0");
+            set.astrValue[pp] = diagtext::ReadText(ini, section, QString::asprintf("SubFunctionParameterValue%02X%02X", ss, pp), "0");
+        }
+    }
     RebuildRequest();
+}
+
+void CISODiagSID19::SaveConfig(const QString &path)
+{
+    CIsoDiagService::SaveConfig(path);
+    const platform::PrivateProfile ini(path);
+    const QString section = QString::fromLatin1(m_info.cfgSection);
+    for (int ss = 0; ss <= 0x10; ++ss)
+        for (uint32_t pp = 0; pp < m_aParamSets[ss].nCount; ++pp)
+            ini.WriteString(section, QString::asprintf("SubFunctionParameterValue%02X%02X", ss, pp), m_aParamSets[ss].astrValue[pp]);
+}
+
+void CISODiagSID19::LoadConfig(const QString &path)
+{
+    const platform::PrivateProfile ini(path);
+    const QString section = QString::fromLatin1(m_info.cfgSection);
+    for (int ss = 0; ss <= 0x10; ++ss)
+        for (uint32_t pp = 0; pp < m_aParamSets[ss].nCount; ++pp)
+            m_aParamSets[ss].astrValue[pp] =
+                diagtext::ReadText(ini, section, QString::asprintf("SubFunctionParameterValue%02X%02X", ss, pp), "00");
+    m_bWithParameters = true;
+    CIsoDiagService::LoadConfig(path);
+}
+
+std::vector<uint8_t> CISODiagSID19::BuildParameters() const
+{
+    std::vector<uint8_t> out{m_bySubFunction};
+    const uint8_t type = uint8_t(m_bySubFunction & 0x7F);
+    if (!m_bWithParameters || type > 0x10)
+        return out;
+    const SubFunctionParamSet &set = m_aParamSets[type];
+    for (uint32_t pp = 0; pp < set.nCount; ++pp) {
+        uint32_t v = 0;
+        platform::ScanHexX(set.astrValue[pp], &v);
+        out.push_back(uint8_t(v));
+    }
+    return out;
 }
 
 CISODiagSID22::CISODiagSID22()

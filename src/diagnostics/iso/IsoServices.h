@@ -21,9 +21,27 @@ public:
     CISODiagSID11();
 };
 
+// The parameters of one report type of ReadDTCInformation: up to four one-byte values with their labels.
+struct SubFunctionParamSet {
+    uint32_t nCount = 0;
+    QString astrName[4];
+    QString astrValue[4]; // one hexadecimal byte each
+};
+
 class CISODiagSID19 : public CIsoDiagService {
 public:
     CISODiagSID19();
+    // Also the parameter values of every set ("SubFunctionParameterValue" + report type + index); the counts and
+    // labels always come from the service INI file.
+    void SaveConfig(const QString &path) override;
+    void LoadConfig(const QString &path) override;
+
+    SubFunctionParamSet m_aParamSets[17]; // report types 0x00 to 0x10
+    // The request carries the parameter bytes only after a load or a page store (not after construction).
+    bool m_bWithParameters = false;
+
+protected:
+    std::vector<uint8_t> BuildParameters() const override;
 };
 
 class CISODiagSID22 : public CIsoDiagService {
