@@ -59,22 +59,50 @@ QString FindJ1939NameInDatabase(CCmdIdGen *set, uint32_t id, uint32_t protocol, 
     return name;
 }
 
-QString AcronymOf(uint32_t id, const QString &idText, uint32_t channel, int protocol)
+bool OpenFrameTable(CCmdIdGen *set)
 {
-    CCmdIdGen *set = FrameTableOf(channel);
     if (set == nullptr)
-        return idText;
+        return false;
+    try {
+        set->m_strFilter.clear();
+        set->m_filterParams.clear();
+        if (set->IsOpen())
+            set->Close();
+        set->Open();
+        return true;
+    } catch (const CDBException &) {
+        return false;
+    }
+}
+
+bool FrameTableHas(CCmdIdGen *set, uint32_t id, int protocol, QString *acronym)
+{
+    if (set == nullptr)
+        return false;
     try {
         if (set->IsOpen())
             set->Close();
         set->m_strFilter = QStringLiteral("[MsgId] = ? AND [ProtocolId] = ?");
         set->m_filterParams = {QVariant(qint64(id)), QVariant(protocol)};
         set->Open();
-        if (!set->IsEOF() && set->GetRecordCount() != 0)
-            return set->m_Acronym;
+        if (set->IsEOF() || set->GetRecordCount() == 0)
+            return false;
+        if (acronym != nullptr)
+            *acronym = set->m_Acronym;
+        return true;
     } catch (const CDBException &) {
-        return idText;
+        return false; // a database that cannot be read names and backs nothing
     }
+}
+
+QString AcronymOf(uint32_t id, const QString &idText, uint32_t channel, int protocol)
+{
+    CCmdIdGen *set = FrameTableOf(channel);
+    if (set == nullptr)
+        return idText;
+    QString acronym;
+    if (FrameTableHas(set, id, protocol, &acronym))
+        return acronym;
     if (protocol == 6) {
         const QString name = FindJ1939NameInDatabase(set, id, 6, 1);
         return name.isEmpty() ? idText : name;
@@ -91,19 +119,8 @@ bool RefreshRowsFromDatabases(CInPlaceRowList &rows)
     for (int c = 1; c <= channels; ++c) {
         if (g->m_abChannelDbAssociated[c - 1] == 0 || (app.m_nChannelMask & (1u << (c - 1))) == 0)
             continue;
-        CCmdIdGen *set = CDbMgr::GetInstance()->m_apCmdIdGen[c - 1];
-        if (set == nullptr)
-            continue;
-        try {
-            set->m_strFilter.clear();
-            set->m_filterParams.clear();
-            if (set->IsOpen())
-                set->Close();
-            set->Open();
-            searchable[c] = true;
-        } catch (const CDBException &) {
-            // A database that cannot be read is not searched; its rows show their identifiers.
-        }
+        // A database that cannot be read is not searched; its rows show their identifiers.
+        searchable[c] = OpenFrameTable(CDbMgr::GetInstance()->m_apCmdIdGen[c - 1]);
     }
     bool notFound = false;
     const COzmSFPMgr *sfp = COzmSFPMgr::GetInstance();
@@ -131,17 +148,10 @@ bool RefreshRowsFromDatabases(CInPlaceRowList &rows)
             continue;
         }
         CCmdIdGen *set = CDbMgr::GetInstance()->m_apCmdIdGen[channel - 1];
-        try {
-            if (set->IsOpen())
-                set->Close();
-            set->m_strFilter = QStringLiteral("[MsgId] = ? AND [ProtocolId] = ?");
-            set->m_filterParams = {QVariant(qint64(id)), QVariant(protocol)};
-            set->Open();
-            if (!set->IsEOF() && set->GetRecordCount() != 0) {
-                rows.SetCell(r, kColAcronym, set->m_Acronym);
-                continue;
-            }
-        } catch (const CDBException &) {
+        QString acronym;
+        if (FrameTableHas(set, id, protocol, &acronym)) {
+            rows.SetCell(r, kColAcronym, acronym);
+            continue;
         }
         if (protocol == 6) {
             const QString name = FindJ1939NameInDatabase(set, id, 6, 1);

@@ -19,6 +19,12 @@ QString AcronymOf(uint32_t id, const QString &idText, uint32_t channel, int prot
 // to the later record). Empty when none matches or the table cannot be read.
 QString FindJ1939NameInDatabase(CCmdIdGen *set, uint32_t id, uint32_t protocol, uint32_t remote);
 
+// The frame table record set of a searchable channel opened without a filter; false when it cannot be read.
+bool OpenFrameTable(CCmdIdGen *set);
+// Whether the frame table holds a record of identifier and protocol code (both bound as values, never spliced
+// into the query); its acronym goes into *acronym when given.
+bool FrameTableHas(CCmdIdGen *set, uint32_t id, int protocol, QString *acronym = nullptr);
+
 class CInPlaceRowList;
 
 // Refresh of the rows against the channel databases, from the last row to the first: header details written

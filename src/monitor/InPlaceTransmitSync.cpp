@@ -2,50 +2,15 @@
 
 #include "app/AppGlobals.h"
 #include "app/TavorlinApp.h"
-#include "database/CmdIdGen.h"
 #include "database/DbMgr.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "monitor/InPlaceAcronym.h"
 #include "monitor/InPlaceRows.h"
 #include "transmit/TftFrameNode.h"
 
 #include <algorithm>
 
 namespace inplace {
-
-namespace {
-// Whether the channel's frame table holds a record of the identifier and protocol code (bound values only).
-bool InDatabase(CCmdIdGen *set, uint32_t id, int protocol)
-{
-    if (set == nullptr)
-        return false;
-    try {
-        if (set->IsOpen())
-            set->Close();
-        set->m_strFilter = QStringLiteral("[MsgId] = ? AND [ProtocolId] = ?");
-        set->m_filterParams = {QVariant(qint64(id)), QVariant(protocol)};
-        set->Open();
-        return !set->IsEOF() && set->GetRecordCount() != 0;
-    } catch (const CDBException &) {
-        return false; // a database that cannot be read backs nothing
-    }
-}
-
-bool OpenUnfiltered(CCmdIdGen *set)
-{
-    if (set == nullptr)
-        return false;
-    try {
-        set->m_strFilter.clear();
-        set->m_filterParams.clear();
-        if (set->IsOpen())
-            set->Close();
-        set->Open();
-        return true;
-    } catch (const CDBException &) {
-        return false;
-    }
-}
-} // namespace
 
 int BackingProtocolCode(const QString &protocolName)
 {
@@ -70,7 +35,7 @@ std::vector<bool> UnbackedRows(const CInPlaceRowList &rows, const TftFrameNode *
     bool searchable[13] = {};
     for (int c = 1; c <= channels; ++c)
         if (g->m_abChannelDbAssociated[c - 1] != 0 && (app.m_nChannelMask & (1u << (c - 1))) != 0)
-            searchable[c] = OpenUnfiltered(CDbMgr::GetInstance()->m_apCmdIdGen[c - 1]);
+            searchable[c] = OpenFrameTable(CDbMgr::GetInstance()->m_apCmdIdGen[c - 1]);
 
     std::vector<bool> unbacked(size_t(rows.Count()), false);
     for (int r = 0; r < rows.Count(); ++r) {
@@ -85,8 +50,8 @@ std::vector<bool> UnbackedRows(const CInPlaceRowList &rows, const TftFrameNode *
             }
         bool backed = false;
         if (searchable[channel])
-            backed = InDatabase(CDbMgr::GetInstance()->m_apCmdIdGen[channel - 1], idText.toUInt(nullptr, 16),
-                                BackingProtocolCode(protocolName));
+            backed = FrameTableHas(CDbMgr::GetInstance()->m_apCmdIdGen[channel - 1], idText.toUInt(nullptr, 16),
+                                   BackingProtocolCode(protocolName));
         for (const TftFrameNode *f = head; !backed && f != nullptr && f->pNext != nullptr; f = f->pNext) {
             if (f->nChannel < 1 || f->nChannel > 12)
                 continue;

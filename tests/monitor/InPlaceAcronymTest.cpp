@@ -26,14 +26,20 @@ QString MakeDatabase(const QTemporaryDir &dir)
     return path;
 }
 
-TEST(InPlaceAcronym, FromTheChannelDatabaseWithJ1939ParameterGroupFallback)
+// Channel 3's database slot reads that database.
+void UseDatabaseOnChannelThree(const QTemporaryDir &dir)
 {
-    QTemporaryDir dir;
     CDbMgr *db = CDbMgr::GetInstance();
     db->InitSlotNames(12);
     CDataSourceRegistry::Instance().Register(db->m_apCmdIdGen[2]->m_strDSN, MakeDatabase(dir));
     COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[2] = 1;
     inplace::RenewChannelRecordsets();
+}
+
+TEST(InPlaceAcronym, FromTheChannelDatabaseWithJ1939ParameterGroupFallback)
+{
+    QTemporaryDir dir;
+    UseDatabaseOnChannelThree(dir);
 
     EXPECT_EQ(inplace::AcronymOf(0x7E8, "7E8", 3, 1), QStringLiteral("DIAG"));
     EXPECT_EQ(inplace::AcronymOf(0x7E8, "7E8", 3, 2), QStringLiteral("7E8"));   // other protocol id
@@ -54,11 +60,7 @@ namespace {
 TEST(InPlaceRefresh, AcronymsFromUsableDatabasesOnlyAndJ1939Headers)
 {
     QTemporaryDir dir;
-    CDbMgr *db = CDbMgr::GetInstance();
-    db->InitSlotNames(12);
-    CDataSourceRegistry::Instance().Register(db->m_apCmdIdGen[2]->m_strDSN, MakeDatabase(dir));
-    COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[2] = 1;
-    inplace::RenewChannelRecordsets();
+    UseDatabaseOnChannelThree(dir);
     for (int k = 0; k < 12; ++k)
         g_astrChannelNames[k] = QStringLiteral("C%1").arg(k + 1);
     TheApp().m_nChannelMask = 1u << 2;
@@ -97,11 +99,7 @@ namespace {
 TEST(InPlaceRefresh, CellTextIsNeverPartOfTheQuery)
 {
     QTemporaryDir dir;
-    CDbMgr *db = CDbMgr::GetInstance();
-    db->InitSlotNames(12);
-    CDataSourceRegistry::Instance().Register(db->m_apCmdIdGen[2]->m_strDSN, MakeDatabase(dir));
-    COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[2] = 1;
-    inplace::RenewChannelRecordsets();
+    UseDatabaseOnChannelThree(dir);
     for (int k = 0; k < 12; ++k)
         g_astrChannelNames[k] = QStringLiteral("C%1").arg(k + 1);
     TheApp().m_nChannelMask = 1u << 2;

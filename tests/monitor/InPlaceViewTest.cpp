@@ -321,15 +321,7 @@ TEST_F(InPlaceViewTest, ItsTimerFeedsTheSignalMonitorAndHandsTheFeedBackOnClosin
     signalRows.AddRow(QStringLiteral("Speed<>Frame1"), QStringLiteral("CH1"), QStringLiteral("1:6"));
     SetSignalMonitorRows(&signalRows);
     TheApp().m_anDbByteOrder[0] = 3;
-    auto *def = new SignalDefNode;
-    def->nFrameId = 0x100;
-    def->nProtocol = 1;
-    def->nDataType = 7;
-    def->nLength = 8;
-    def->strKey = QStringLiteral("Speed<>Frame1");
-    def->pNext = new SignalDefNode;
-    g_apSignalDefHead[0] = g_apSignalDefCursor[0] = def;
-    g_apSignalDefSpare[0] = def->pNext;
+    mviews_test::DefineBcdSignal(0, 0x100, QStringLiteral("Speed<>Frame1"));
 
     auto view = std::make_unique<CInPlaceView>();
     SignalGraphFrame &slot = g_aSignalGraphFrames[0];

@@ -144,15 +144,7 @@ protected:
         OfflineDetailsTest::SetUp();
         g_bSignalViewOpen = 1;
         TheApp().m_anDbByteOrder[0] = 3;
-        auto *def = new SignalDefNode;
-        def->nFrameId = 0x100;
-        def->nProtocol = 1;
-        def->nDataType = 7;
-        def->nLength = 8;
-        def->strKey = QStringLiteral("Speed<>Frame1");
-        def->pNext = new SignalDefNode;
-        g_apSignalDefHead[0] = g_apSignalDefCursor[0] = def;
-        g_apSignalDefSpare[0] = def->pNext;
+        mviews_test::DefineBcdSignal(0, 0x100, QStringLiteral("Speed<>Frame1"));
         rows.AddRow(QStringLiteral("Speed<>Frame1"), QStringLiteral("CAN1"), QStringLiteral("1:6"));
         g_aSignalViewFrames[0] = {0x100, 1, 1, 99, 0};
         SetSignalMonitorRows(&rows);

@@ -132,15 +132,7 @@ TEST_F(ScrollDetailsTest, TheSignalMonitorGetsTheLatestFrameOfItsRowWithTheCount
     SetSignalMonitorRows(&rows);
     g_bSignalViewOpen = 1;
     TheApp().m_anDbByteOrder[0] = 3;
-    auto *def = new SignalDefNode;
-    def->nFrameId = 0x100;
-    def->nProtocol = 1;
-    def->nDataType = 7;
-    def->nLength = 8;
-    def->strKey = QStringLiteral("Speed<>Frame1");
-    def->pNext = new SignalDefNode;
-    g_apSignalDefHead[0] = g_apSignalDefCursor[0] = def;
-    g_apSignalDefSpare[0] = def->pNext;
+    mviews_test::DefineBcdSignal(0, 0x100, QStringLiteral("Speed<>Frame1"));
     g_aSignalViewFrames[0] = {0x100, 1, 1, 0, 0};
     Click(3);
     EXPECT_TRUE(rows.cells[0][ISignalMonitorRows::Data].startsWith(QStringLiteral("04")));

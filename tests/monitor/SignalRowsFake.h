@@ -1,6 +1,7 @@
 #pragma once
 // The signal monitor's rows for the tests: cells in memory, the rows whose staleness was reset, and the refresh
 // timer periods the view was asked to start.
+#include "app/SignalDefinitions.h"
 #include "monitor/SignalCellWriter.h"
 
 #include <QList>
@@ -34,5 +35,20 @@ public:
     QList<int> timerPeriods;
     int timerKills = 0;
 };
+
+// One BCD signal (eight bits from byte 0) of a CAN - STD frame on channel index ch (0 to 11), the Signal column text
+// key, followed by the list's spare node; FreeSignalDefinitions(ch) frees it.
+inline void DefineBcdSignal(int ch, uint32_t frameId, const QString &key)
+{
+    auto *def = new SignalDefNode;
+    def->nFrameId = frameId;
+    def->nProtocol = 1;
+    def->nDataType = 7;
+    def->nLength = 8;
+    def->strKey = key;
+    def->pNext = new SignalDefNode;
+    g_apSignalDefHead[ch] = g_apSignalDefCursor[ch] = def;
+    g_apSignalDefSpare[ch] = def->pNext;
+}
 
 } // namespace mviews_test
