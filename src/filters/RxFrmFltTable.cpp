@@ -425,6 +425,23 @@ bool CRxFrmFltTable::WriteTableFile(const QString &path)
     return true;
 }
 
+void CRxFrmFltTable::LoadTableImage()
+{
+    m_Load = filters::FilterImageLoad();
+    m_Load.radioBlock = m_pBlock->isChecked() ? 1 : 0;
+    m_Load.radioPass = m_pPass->isChecked() ? 1 : 0;
+    filters::LoadFilterTableImage(m_strImageVersion, m_astrLoadedImage, TheApp().m_nChannelMask, m_aBank,
+                                  m_abBlockRadio, m_abPassRadio, &m_Load);
+    if (m_Load.lowestLoadedChannel == 0)
+        return;
+    const int n = m_Load.lowestLoadedChannel;
+    ShowRows(m_Load.shownRows, false);
+    SetRadios(m_Load.radioBlock, m_Load.radioPass);
+    m_pChannel->setCurrentIndex(m_pChannel->findText(g_astrChannelNames[n - 1]));
+    m_nCurChannel = n;
+    g_nShownFilterChannel = n;
+}
+
 void CRxFrmFltTable::LoadTableAtStart()
 {
     CTavorlinApp &app = TheApp();
@@ -442,19 +459,7 @@ void CRxFrmFltTable::LoadTableAtStart()
             m_pList->setRowCount(0);
         m_pSave->setEnabled(true);
     }
-    m_Load = filters::FilterImageLoad();
-    m_Load.radioBlock = m_pBlock->isChecked() ? 1 : 0;
-    m_Load.radioPass = m_pPass->isChecked() ? 1 : 0;
-    filters::LoadFilterTableImage(m_strImageVersion, m_astrLoadedImage, app.m_nChannelMask, m_aBank, m_abBlockRadio,
-                                  m_abPassRadio, &m_Load);
-    if (m_Load.lowestLoadedChannel != 0) {
-        const int n = m_Load.lowestLoadedChannel;
-        ShowRows(m_Load.shownRows, false);
-        SetRadios(m_Load.radioBlock, m_Load.radioPass);
-        m_pChannel->setCurrentIndex(m_pChannel->findText(g_astrChannelNames[n - 1]));
-        m_nCurChannel = n;
-        g_nShownFilterChannel = n;
-    }
+    LoadTableImage();
 }
 
 void CRxFrmFltTable::OnOpen()
@@ -497,19 +502,7 @@ void CRxFrmFltTable::OnOpen()
     for (auto &channel : m_aBank)
         for (QStringList &col : channel)
             col.clear();
-    m_Load = filters::FilterImageLoad();
-    m_Load.radioBlock = m_pBlock->isChecked() ? 1 : 0;
-    m_Load.radioPass = m_pPass->isChecked() ? 1 : 0;
-    filters::LoadFilterTableImage(m_strImageVersion, m_astrLoadedImage, app.m_nChannelMask, m_aBank, m_abBlockRadio,
-                                  m_abPassRadio, &m_Load);
-    if (m_Load.lowestLoadedChannel != 0) {
-        const int n = m_Load.lowestLoadedChannel;
-        ShowRows(m_Load.shownRows, false);
-        SetRadios(m_Load.radioBlock, m_Load.radioPass);
-        m_pChannel->setCurrentIndex(m_pChannel->findText(g_astrChannelNames[n - 1]));
-        m_nCurChannel = n;
-        g_nShownFilterChannel = n;
-    }
+    LoadTableImage();
     m_pSave->setEnabled(true);
 }
 

@@ -44,6 +44,8 @@ public:
     // Asks for an ".rft" name and writes the application's filter table image there: 1 written, 0 cancelled or
     // not written.
     int SaveFilterTableFile();
+    // Loads m_astrLoadedImage into the enabled channels and shows the lowest one loaded.
+    void LoadTableImage();
     // Stores the shown rows into the current channel and shows channel n (1..12).
     void SelectChannel(int n);
 

@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -176,4 +177,57 @@ TEST_F(FilterTableDialog, OkOfTheShownDialogRebuildsFromTheList)
     EXPECT_EQ(dlg.m_aBank[1][0].size(), 0);
     EXPECT_EQ(g_pRxFilterHead, g_pRxFilterTail);
     EXPECT_EQ(app.m_abLastShownChannel[1], 1u);
+}
+
+TEST_F(FilterTableDialog, OpenChecksTheNameAndVersionBeforeReplacingTheTable)
+{
+    CTavorlinApp &app = TheApp();
+    QStringList image;
+    image << "Pass" << FilterSectionLine(1) << FrameRow("opened") << "Block" << FilterSectionLine(2);
+    for (int c = 3; c <= 12; ++c)
+        image << "Pass" << FilterSectionLine(c);
+    const QString good = dir.filePath("TABLE.Rft");
+    WriteFile(good, EncodeFilterTableFile(image));
+    const QString text = dir.filePath("table.txt");
+    WriteFile(text, EncodeFilterTableFile(image));
+    const QString newer = dir.filePath("newer.rft");
+    WriteFile(newer, QByteArray::fromHex("06766572342E3000000000"));
+    QString answer;
+    SetFileChooser([&](const FileRequest &req, FileAnswer *a) {
+        EXPECT_TRUE(req.bOpen);
+        a->strPathName = answer;
+        a->strFileName = QFileInfo(answer).fileName();
+        return true;
+    });
+
+    CRxFrmFltTable dlg;
+    dlg.m_aBank[0][0] << "1";
+    for (int c = 1; c < kFilterColumns; ++c)
+        dlg.m_aBank[0][c] << FrameRow("before")[c];
+    dlg.OnInitDialog();
+    ASSERT_EQ(dlg.m_pList->rowCount(), 1);
+
+    answer = text;
+    dlg.OnOpen();
+    EXPECT_EQ(testing_support::Messages().LastText(), "This is not a Filter Table File.");
+    answer = newer;
+    dlg.OnOpen();
+    EXPECT_EQ(testing_support::Messages().Ids().last(), 63299u);
+    EXPECT_EQ(dlg.m_pList->item(0, 1)->text(), "before");
+    EXPECT_TRUE(app.m_strRftFilePath.trimmed().isEmpty());
+
+    dlg.m_bTableSaved = 0;
+    testing_support::Messages().QueueAnswer(platform::AnswerNo);
+    answer = good;
+    dlg.OnOpen();
+    EXPECT_EQ(testing_support::Messages().Ids().last(), 63363u); // the unsaved rows are offered for saving first
+    EXPECT_EQ(app.m_strRftFilePath, good);
+    EXPECT_EQ(app.m_nFilterDataSaveStatus, 1u);
+    EXPECT_EQ(dlg.m_bTableSaved, 1);
+    // Channel 1 now holds no row, channel 2 the opened one; the dialog shows channel 1.
+    EXPECT_EQ(dlg.m_aBank[0][0].size(), 0);
+    EXPECT_EQ(dlg.m_aBank[1][1], QStringList{"opened"});
+    EXPECT_EQ(dlg.m_abBlockRadio[1], 1u);
+    EXPECT_EQ(dlg.m_nCurChannel, 1);
+    EXPECT_EQ(dlg.m_pList->rowCount(), 0);
 }
