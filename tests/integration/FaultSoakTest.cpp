@@ -1,0 +1,374 @@
+// Fault soak: Monitoring Start against the simulator, frames into the store, then each fault of the simulator in
+// turn, at the connection stages or while monitoring. Whatever the device does, the program does not crash, says
+// what failed, keeps the frames it stored, and the next Monitoring Start connects again.
+#include "../monitor/MonitoringTestSupport.h"
+
+#include "TestMain.h"
+#include "app/TavorlinApp.h"
+#include "device/FrameStoreNode.h"
+#include "device/KorSock.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "monitor/MonitoringCommands.h"
+#include "monitor/MonitoringGlobals.h"
+#include "mainframe/MainFrameState.h"
+#include "platform/TimerHost.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <functional>
+#include <string>
+
+using namespace monitoring_test;
+using testing_support::Messages;
+
+namespace {
+
+constexpr unsigned kConnectionFailed = 63295;     // "Connection to hardware failed. Please check connections."
+constexpr unsigned kConnectionTerminated = 63278; // "Connection terminated! VXQOMDLL shutting down."
+
+// The program's time stands still while the device is expected to answer, so that a slow machine never makes a
+// time-out. When the fault is in place and the program waits for what will not come (the gate holds), time jumps
+// once past the longest wait (the configuration's), so exactly that wait runs out. Sleeps of 100 ms or more (the
+// start's settling waits) pass at once.
+class SoakClock : public platform::Clock {
+public:
+    uint32_t tickMs() override { return m_now; }
+    void sleepMs(uint32_t ms) override
+    {
+        if (ms >= 100) {
+            m_now += ms;
+            return;
+        }
+        if (m_gate && m_gate()) {
+            m_gate = nullptr; // one wait runs out, the next ones wait again
+            m_now += 2001000;
+            ++m_nJumps;
+            return;
+        }
+        // A wait nobody expected: it still ends after some real seconds rather than never.
+        if (++m_nClosedPolls > 40000) {
+            m_nClosedPolls = 0;
+            m_now += 2001000;
+            ++m_nUnexpectedJumps;
+            return;
+        }
+        QThread::usleep(50);
+    }
+    std::function<bool()> m_gate;
+    int m_nJumps = 0;
+    int m_nUnexpectedJumps = 0;
+
+private:
+    uint32_t m_now = 1000;
+    int m_nClosedPolls = 0;
+};
+
+struct Held {
+    uint32_t time, id, length, channel;
+    bool operator==(const Held &o) const
+    {
+        return time == o.time && id == o.id && length == o.length && channel == o.channel;
+    }
+};
+
+enum class Stage { Start, Online };
+
+// One fault: what the simulator is told (or sends), and what the program says about it.
+struct FaultCase {
+    const char *name;
+    Stage stage;
+    std::function<void(ksim::Simulator &)> apply;
+    // What the program says (message boxes, in order) and whether monitoring is online afterwards.
+    std::vector<std::string> messages;
+    bool online = false;
+    // The command the program waits for in vain (its time-out runs out), or -1 when no wait runs out.
+    int silentCode = -1;
+    int64_t silentIoctl = -1;
+};
+
+ksim::Fault Make(ksim::FaultKind kind, int code = -1)
+{
+    ksim::Fault f;
+    f.kind = kind;
+    f.code = code;
+    return f;
+}
+ksim::Fault Drop(ksim::DropWhen when, int code = -1, uint32_t count = 0)
+{
+    ksim::Fault f = Make(ksim::FaultKind::DropConnection, code);
+    f.when = when;
+    f.count = count;
+    return f;
+}
+ksim::Fault With(ksim::Fault f, uint32_t value, uint32_t ms = 0, int64_t ioctl = -1)
+{
+    f.value = value;
+    f.ms = ms;
+    f.ioctl = ioctl;
+    return f;
+}
+std::function<void(ksim::Simulator &)> Inject(ksim::Fault f)
+{
+    return [f](ksim::Simulator &s) { s.inject(f); };
+}
+// A message header: source, source channel, destination, destination channel, body length, frame type.
+ksim::Bytes Header(uint8_t src, uint8_t srcCh, uint16_t length, uint8_t type)
+{
+    return {src, srcCh, 3, 0, uint8_t(length >> 8), uint8_t(length), type, 0};
+}
+ksim::Bytes Event(uint8_t src, uint8_t srcCh, uint8_t code, const ksim::Bytes &data)
+{
+    ksim::Bytes out = Header(src, srcCh, uint16_t(8 + data.size()), 4);
+    const ksim::Bytes head = {code, 0, 0, 0, 0, 0, 0, 0};
+    out.insert(out.end(), head.begin(), head.end());
+    out.insert(out.end(), data.begin(), data.end());
+    while (out.size() % 4 != 0)
+        out.push_back(0);
+    return out;
+}
+
+constexpr unsigned kTimerBusLoadRequest = 6666;
+constexpr int kLogin = 0x50;
+constexpr int kConfig = 0x03;
+constexpr int kIoctl = 0x47;
+constexpr int64_t kSjaBitTiming = 0x11200002;
+
+const std::string kFailed = "Connection to hardware failed. Please check connections.";
+const std::string kTerminated = "Connection terminated! VXQOMDLL shutting down.";
+const std::string kBothFaulty = "CH#A,CH#B Channel is not found or Module may be faulty";
+const std::string kFirstFaulty = "CH#A Channel is not found or Module may be faulty";
+
+// A failed login ends the start with the connection message; a configuration that does not come ends it without a
+// word (the connect table's "any other" status); a channel that cannot be set up is named, and the others go online;
+// a stream the program cannot read further ends the link with its message.
+const FaultCase kCases[] = {
+    // Dropped connections at each stage.
+    {"DropAtEveryAccept", Stage::Start,
+     [](ksim::Simulator &s) {
+         ksim::Fault f = Drop(ksim::DropWhen::AtAccept);
+         f.persistent = true;
+         s.inject(f);
+     },
+     {kFailed}},
+    {"DropAfterLoginRequest", Stage::Start, Inject(Drop(ksim::DropWhen::AfterLoginRequest)), {kFailed}},
+    {"DropMidLoginResponse", Stage::Start, Inject(Drop(ksim::DropWhen::MidMessage, -1, 10)), {kFailed}},
+    {"DropAfterLoginResponse", Stage::Start, Inject(Drop(ksim::DropWhen::AfterLoginResponse)), {}},
+    {"DropOnConfiguration", Stage::Start, Inject(Drop(ksim::DropWhen::OnCode, kConfig)), {}},
+    {"DropInFirstChannelSetup", Stage::Start, Inject(Drop(ksim::DropWhen::OnCode, kIoctl)), {kBothFaulty}},
+    // The program asks only for read notifications: a link the device ends is found out by the next command that
+    // cannot be sent, which takes the program offline without a word.
+    {"DropWhileMonitoring", Stage::Online, Inject(Drop(ksim::DropWhen::OnCode, -1)), {}, false},
+    // Answers that never come, or come after the time-out.
+    {"NoLoginResponse", Stage::Start, Inject(Make(ksim::FaultKind::NoResponse, kLogin)), {kFailed}, false, kLogin},
+    {"NoConfigurationResponse", Stage::Start, Inject(Make(ksim::FaultKind::NoResponse, kConfig)), {}, false,
+     kConfig},
+    {"NoChannelSetupResponse", Stage::Start,
+     Inject(With(Make(ksim::FaultKind::NoResponse, kIoctl), 0, 0, kSjaBitTiming)), {kFirstFaulty}, true, kIoctl,
+     kSjaBitTiming},
+    {"LateLoginResponse", Stage::Start, Inject(With(Make(ksim::FaultKind::DelayResponse, kLogin), 0, 2500)),
+     {kFailed}, false, kLogin},
+    {"LateConfigurationResponse", Stage::Start,
+     Inject(With(Make(ksim::FaultKind::DelayResponse, kConfig), 0, 2500)), {}, false, kConfig},
+    {"LateChannelSetupResponse", Stage::Start,
+     Inject(With(Make(ksim::FaultKind::DelayResponse, kIoctl), 0, 2500, kSjaBitTiming)), {kFirstFaulty}, true,
+     kIoctl, kSjaBitTiming},
+    // Non-zero statuses: a refused login or configuration is no answer to the program, so its wait runs out.
+    {"LoginStatusFailure", Stage::Start, Inject(With(Make(ksim::FaultKind::ResponseStatus, kLogin), 1)), {kFailed},
+     false, kLogin},
+    {"ConfigurationStatusFailure", Stage::Start, Inject(With(Make(ksim::FaultKind::ResponseStatus, kConfig), 1)),
+     {}, false, kConfig},
+    {"ChannelSetupStatusFailure", Stage::Start,
+     Inject(With(Make(ksim::FaultKind::ResponseStatus, kIoctl), 4, 0, kSjaBitTiming)), {}, true},
+    // Wrong lengths.
+    {"LoginResponseTooLong", Stage::Start, Inject(With(Make(ksim::FaultKind::LoginLength, kLogin), 16)), {kFailed},
+     false, kLogin},
+    {"ConfigurationResultCut", Stage::Start, Inject(With(Make(ksim::FaultKind::ShortResult, kConfig), 40)), {},
+     false, kConfig},
+    {"OversizedLengthWhileMonitoring", Stage::Online,
+     [](ksim::Simulator &s) { s.sendRaw(Header(1, 1, 0xFFF0, 3)); }, {kTerminated}},
+    // Split, coalesced and doubled packets.
+    {"LoginByteByByte", Stage::Start, Inject(With(Make(ksim::FaultKind::SplitWrites), 1)), {}, true},
+    {"DoubledConfigurationResponse", Stage::Start, Inject(Make(ksim::FaultKind::DuplicateResponse, kConfig)), {},
+     true},
+    {"FramesInThreeByteWrites", Stage::Online, Inject(With(Make(ksim::FaultKind::SplitWrites), 3)), {}, true},
+    {"FramesCoalesced", Stage::Online, Inject(Make(ksim::FaultKind::Coalesce)), {}, true},
+    // Garbage and events with short data.
+    {"GarbageWhileMonitoring", Stage::Online,
+     [](ksim::Simulator &s) {
+         ksim::Bytes junk;
+         for (int i = 0; i < 200; ++i)
+             junk.push_back(uint8_t(i * 37 + 11));
+         s.sendRaw(junk);
+     },
+     {kTerminated}},
+    {"EventsWithShortData", Stage::Online,
+     [](ksim::Simulator &s) {
+         for (uint8_t code : {0x02, 0x40, 0x41, 0x42, 0x43, 0x44, 0x4A})
+             s.sendRaw(Event(1, 1, code, {}));
+         s.sendRaw(Event(0x10, 0, 4, {1, 2}));  // scheduler ended, number cut
+         s.sendRaw(Event(0x22, 1, 0x40, {3}));  // USDT error, identifier missing
+         s.sendRaw(Event(3, 0, 0xF3, {}));      // program block text, empty
+         s.sendRaw(Event(3, 0, 0xF5, {}));      // serial data, empty
+         s.sendRaw(Header(1, 1, 4, 4));         // an event shorter than its own header
+         s.sendRaw({0, 0, 0, 0});
+     },
+     {}, true},
+};
+
+class FaultSoakTest : public MonitoringTest, public ::testing::WithParamInterface<FaultCase> {
+protected:
+    void SetUp() override
+    {
+        MonitoringTest::SetUp();
+        platform::Clock::Install(&soakClock);
+    }
+
+    static CFrameRingBuffer *Store()
+    {
+        CFrameStoreNode *n = COzmGlobalsMgr::GetInstance()->m_FrameStoreList.GetHead();
+        return n ? &n->m_BufferA : nullptr;
+    }
+    static std::vector<Held> Stored()
+    {
+        std::vector<Held> out;
+        if (CFrameRingBuffer *a = Store())
+            for (uint32_t i = 0; i < a->GetWriteIndex(); ++i) {
+                const CFrameRecord *r = a->RecordAt(i);
+                out.push_back({r->nTimeStamp, r->nIdentifier, r->nLength, r->nChannel});
+            }
+        return out;
+    }
+    static bool StartsWith(const std::vector<Held> &all, const std::vector<Held> &prefix)
+    {
+        return all.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), all.begin());
+    }
+    // Handles events (real time, bounded) until pred holds.
+    static bool PumpUntil(const std::function<bool()> &pred, int timeoutMs = 5000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!pred()) {
+            if (t.elapsed() > timeoutMs)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QThread::usleep(100);
+        }
+        return true;
+    }
+    // n frames from the bus of channel 1, stored by the program. The device forwards them once the program has
+    // opened the channel, which it does when the card start is answered.
+    bool ReceiveFrames(uint32_t n)
+    {
+        const auto opened = [&] {
+            for (const ksim::ReceivedMessage &m : sim->received())
+                if (m.isCommand(0x4D) && m.header.dstCh == 1 && !m.params.empty() && m.params[0] == 5)
+                    return sim->channel(1) && sim->channel(1)->pass;
+            return false;
+        };
+        if (!PumpUntil(opened))
+            return false;
+        const size_t before = Stored().size();
+        for (uint32_t i = 0; i < n; ++i)
+            sim->sendFrame(1, 0x100 + m_nNextId++, {uint8_t(i), 2, 3});
+        if (!PumpUntil([&] { return Stored().size() >= before + n; }))
+            return false;
+        g_bBufferEmpty = 0; // what the monitor view's refresh notes once it has frames to show
+        return true;
+    }
+    // Monitoring Start once the guard of the last start (its 500 ms timer) has run out.
+    void Start()
+    {
+        if (platform::TimerHost::Main().IsTimerActive(250))
+            platform::TimerHost::Main().Fire(250);
+        sim->clearReceived();
+        RunMonitoringStart();
+    }
+    // The gate of the clock: the program waits for the answer to this command, which was the last thing it sent.
+    void ArmTimeOut(int code, int64_t ioctl)
+    {
+        soakClock.m_gate = [this, code, ioctl] {
+            const std::vector<ksim::ReceivedMessage> got = sim->received();
+            if (got.empty())
+                return false;
+            const ksim::ReceivedMessage &m = got.back();
+            return m.isCommand(uint8_t(code)) && (ioctl < 0 || (m.isIoctl && m.ioctl == uint32_t(ioctl)));
+        };
+    }
+    // The link is up as far as the program and its socket know.
+    bool Connected() const { return dev->m_bConnected != 0 && dev->Socket() && dev->Socket()->IsOpen(); }
+
+    SoakClock soakClock;
+    uint32_t m_nNextId = 0;
+};
+
+TEST_P(FaultSoakTest, SurvivesReportsKeepsFramesAndReconnects)
+{
+    const FaultCase &c = GetParam();
+    StartDevice({{"bus=2 sub=2 rate=500 name=CAN1", 0x22}, {"bus=2 sub=2 rate=500 name=CAN2", 0x22}}, 0x3);
+    TheApp().m_dwChannelMask = 0x3; // the channels whose frames the device forwards once the cards start
+    Start();
+    ASSERT_EQ(g_bOffline, 0u) << Messages().LastText().toStdString();
+    ASSERT_TRUE(ReceiveFrames(5));
+    if (c.stage == Stage::Start)
+        RunMonitoringStopCommand();
+    const std::vector<Held> held = Stored();
+    ASSERT_EQ(held.size(), 5u);
+    // From here on every start keeps what is stored and appends behind it.
+    TheApp().m_bBufferFillClear = 0;
+    Messages().Clear();
+    sim->clearReceived();
+
+    // The fault.
+    c.apply(*sim);
+    if (c.silentCode >= 0)
+        ArmTimeOut(c.silentCode, c.silentIoctl);
+    if (c.stage == Stage::Start) {
+        Start();
+    } else {
+        // Frames behind the fault: the program reads past it, or the link ends.
+        for (uint32_t i = 0; i < 3; ++i)
+            sim->sendFrame(1, 0x200 + i, {9});
+        sim->advance(10); // held (coalesced) output leaves now
+        PumpUntil([&] { return Stored().size() >= held.size() + 3 || !Connected(); });
+        // The next command of the running monitor (the bus-load request) finds out whether the link still stands.
+        platform::TimerHost::Main().Fire(kTimerBusLoadRequest);
+    }
+    // Late answers arrive now; the program has given up on them.
+    sim->advance(3000);
+    PumpUntil([] { return false; }, 100);
+
+    std::vector<std::string> said;
+    for (const QString &t : Messages().Texts())
+        said.push_back(t.toStdString());
+    EXPECT_EQ(said, c.messages);
+    EXPECT_EQ(g_bOffline == 0, c.online);
+    EXPECT_EQ(soakClock.m_nJumps, c.silentCode >= 0 ? 1 : 0) << "the wait for the missing answer ran out";
+    EXPECT_TRUE(StartsWith(Stored(), held)) << "frames stored before the fault were lost or changed";
+    // A link that survived the fault took the frames behind it; a lost one lost none of the stored ones.
+    if (c.stage == Stage::Online && c.online && c.messages.empty())
+        EXPECT_EQ(Stored().size(), held.size() + 3);
+
+    // The next Monitoring Start connects again and frames flow behind the kept ones.
+    sim->clearFaults();
+    soakClock.m_gate = nullptr;
+    // The user stops what was started (also a run whose link went down), then starts again.
+    if (g_bMonitoringStarted != 0)
+        RunMonitoringStopCommand();
+    Messages().Clear();
+    Start();
+    EXPECT_EQ(g_bOffline, 0u) << Messages().LastText().toStdString();
+    EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+    const std::vector<Held> before = Stored();
+    EXPECT_TRUE(ReceiveFrames(2));
+    EXPECT_TRUE(StartsWith(Stored(), held));
+    EXPECT_EQ(Stored().size(), before.size() + 2);
+    RunMonitoringStopCommand();
+    EXPECT_EQ(soakClock.m_nUnexpectedJumps, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FaultSoakTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<FaultCase> &i) { return std::string(i.param.name); });
+
+} // namespace
