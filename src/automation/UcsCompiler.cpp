@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QtEndian>
 
+#include <climits>
 #include <cstdio>
 #include <vector>
 
@@ -386,82 +387,77 @@ CompileOutcome CompileScript(const QStringList &lines)
         return CompileOutcome::Failed;
     };
 
-    // Phase A: from the first command to the End or the loop.
-    uint32_t wait = 0;
-    bool loopFound = false;
-    int loopStart = 0, loopEnd = 0;
-    qsizetype k = 0;
-    size_t steps = 0;
-    bool ended = false;
-    while (k >= 0 && k < qsizetype(nodes.size())) {
-        if (++steps > bound) {
-            Message(QCoreApplication::translate("CUcsMain", "The jumps of the script never reach its End command."));
-            return fail(0);
-        }
-        CommandNode &c = nodes[size_t(k)];
-        if (c.command == 'e') {
-            ended = true;
-            break;
-        }
-        if (c.command == 'o') {
-            AppendStep(seq.pLeadInHead, seqTail, seq.nLeadInCount, c, wait);
-            wait = 0;
-            ++k;
-        } else if (c.command == 'w') {
-            wait += c.waitMs;
-            ++k;
-        } else if (c.command == 'j') {
-            if (c.jumpTarget == c.number)
-                return fail(63475);
-            const qsizetype target = c.jumpTarget < 1 ? -1 : indexOfNumber(c.jumpTarget);
-            if (target < 0)
-                return fail(63476);
-            bool laterVisited = false;
-            for (size_t m = size_t(k) + 1; m < nodes.size(); ++m)
-                laterVisited = laterVisited || nodes[m].visited;
-            if (c.visited && !laterVisited) {
-                loopFound = true;
-                loopStart = c.jumpTarget;
-                loopEnd = k > 0 ? nodes[size_t(k) - 1].number : 0;
-                break;
-            }
-            c.visited = true;
-            k = target;
-        } else {
-            return fail(63458);
-        }
-    }
-    if (!ended && !loopFound)
-        return fail(63474);
-
-    // Phase B: the loop body, once; the wait before the closing jump carries over to its first step.
-    if (loopFound) {
-        k = indexOfNumber(loopStart);
-        steps = 0;
-        while (k >= 0 && k < qsizetype(nodes.size()) && nodes[size_t(k)].number <= loopEnd) {
+    // The walk along the commands: outputs become steps of the given list, each with the waits since the one
+    // before. Phase A starts at the first command and looks for the loop; phase B walks the loop body once.
+    enum class Walked { Ended, Loop, RanOff, Failed };
+    auto walk = [&](qsizetype k, int lastNumber, bool findLoop, UcsCommandNode *&head, UcsCommandNode *&tail,
+                    uint32_t &count, uint32_t &wait, int *loopStart, int *loopEnd, unsigned *message) {
+        size_t steps = 0;
+        while (k >= 0 && k < qsizetype(nodes.size()) && nodes[size_t(k)].number <= lastNumber) {
             if (++steps > bound) {
-                Message(QCoreApplication::translate("CUcsMain", "The jumps of the script never reach its End command."));
-                return fail(0);
+                *message = 0;
+                return Walked::Failed;
             }
-            const CommandNode &c = nodes[size_t(k)];
+            CommandNode &c = nodes[size_t(k)];
             if (c.command == 'e')
-                break;
+                return Walked::Ended;
             if (c.command == 'o') {
-                AppendStep(seq.pLoopHead, loopTail, seq.nLoopCount, c, wait);
+                AppendStep(head, tail, count, c, wait);
                 wait = 0;
                 ++k;
             } else if (c.command == 'w') {
                 wait += c.waitMs;
                 ++k;
             } else if (c.command == 'j') {
+                if (c.jumpTarget == c.number) {
+                    *message = 63475;
+                    return Walked::Failed;
+                }
                 const qsizetype target = c.jumpTarget < 1 ? -1 : indexOfNumber(c.jumpTarget);
-                if (target < 0 || c.jumpTarget == c.number)
-                    return fail(target < 0 ? 63476 : 63475);
+                if (target < 0) {
+                    *message = 63476;
+                    return Walked::Failed;
+                }
+                if (findLoop) {
+                    bool laterVisited = false;
+                    for (size_t m = size_t(k) + 1; m < nodes.size(); ++m)
+                        laterVisited = laterVisited || nodes[m].visited;
+                    if (c.visited && !laterVisited) {
+                        *loopStart = c.jumpTarget;
+                        *loopEnd = k > 0 ? nodes[size_t(k) - 1].number : 0;
+                        return Walked::Loop;
+                    }
+                    c.visited = true;
+                }
                 k = target;
             } else {
-                return fail(63458);
+                *message = 63458;
+                return Walked::Failed;
             }
         }
+        return Walked::RanOff;
+    };
+    auto failWalk = [&](unsigned message) {
+        if (message == 0)
+            Message(QCoreApplication::translate("CUcsMain", "The jumps of the script never reach its End command."));
+        return fail(message);
+    };
+
+    uint32_t wait = 0;
+    int loopStart = 0, loopEnd = 0;
+    unsigned message = 0;
+    const Walked a = walk(0, INT_MAX, true, seq.pLeadInHead, seqTail, seq.nLeadInCount, wait, &loopStart, &loopEnd,
+                          &message);
+    if (a == Walked::Failed)
+        return failWalk(message);
+    if (a == Walked::RanOff)
+        return fail(63474);
+
+    // Phase B: the loop body, once; the wait before the closing jump carries over to its first step.
+    if (a == Walked::Loop) {
+        if (walk(indexOfNumber(loopStart), loopEnd, false, seq.pLoopHead, loopTail, seq.nLoopCount, wait, nullptr,
+                 nullptr, &message) == Walked::Failed)
+            return failWalk(message);
         // Phase A recorded the first pass through the body again after the closing jump: drop it.
         const uint32_t loopSteps = seq.nLoopCount;
         if (seq.nLeadInCount > loopSteps) {
