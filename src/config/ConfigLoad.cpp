@@ -8,6 +8,7 @@
 #include "app/AppSettings.h"
 #include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
+#include "diagnostics/DiagServiceTable.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrame.h"
@@ -215,6 +216,7 @@ void CTavorlinAppCore::CreateConfigurationFromTemplate()
     const bool written = !bytes.isEmpty() && out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() &&
                          out.commit();
     ini.WriteString(S("DefaultDirectory"), S("PresentPath"), folder);
+    LoadAllDiagServiceSettings(QDir(folder).filePath(S("new.cfg")));
 
     if (CMainFrame *main = GetMainFrame())
         main->ClearBuffer();

@@ -6,14 +6,18 @@
 #include "config/XmlValues.h"
 
 #include "app/AppCoreGlobals.h"
+#include "app/AppSettings.h"
 #include "app/TavorlinApp.h"
+#include "diagnostics/DiagServiceTable.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrameState.h"
 #include "platform/Archive.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -196,7 +200,14 @@ void CXMLSaveLoad::LoadReferencedFiles()
             app.m_bUcsEnabled = 0;
         }
     }
-    if (app.m_bDiagConfigChanged != 0)
+    // The diagnostic settings: from the configuration's own file, else from the template settings beside the
+    // settings file.
+    if (app.m_bDiagConfigChanged != 0) {
         app.m_strDiagConfigPath = Relocate(app.m_strDiagConfigPath);
+        if (!app.m_strDiagConfigPath.isEmpty())
+            LoadAllDiagServiceSettings(app.m_strDiagConfigPath);
+    } else {
+        LoadAllDiagServiceSettings(QFileInfo(AppIniFilePath()).dir().filePath(S("DiagTemplate.ini")));
+    }
     app.m_bDiagConfigChanged = 0;
 }

@@ -311,6 +311,21 @@ TEST_F(Config, AFeatureFileMovedWithTheConfigurationIsFoundBesideIt)
     EXPECT_EQ(TheApp().m_strRftFilePath, Path("rx.rft"));
 }
 
+TEST_F(Config, DiagnosticSettingsComeFromTheConfigurationsFileOrTheTemplateSettings)
+{
+    TheApp().m_strDiagConfigPath = QStringLiteral("/elsewhere/diag.cfg");
+    const QByteArray withFile = Save();
+    TheApp().m_strDiagConfigPath.clear();
+    const QByteArray withoutFile = Save();
+    Write("diag.cfg", "[GLOBAL]\r\n");
+    g_pszConfigFilePath = Write("with.xml", withFile);
+    ASSERT_EQ(LoadBytes(withFile), kConfigLoaded);
+    EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_strDiagCfgFile, Path("diag.cfg"));
+    EXPECT_EQ(TheApp().m_bDiagConfigChanged, 0u);
+    ASSERT_EQ(LoadBytes(withoutFile), kConfigLoaded);
+    EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_strDiagCfgFile, Path("DiagTemplate.ini"));
+}
+
 TEST_F(Config, MissingFileOrFolderIsNotXml)
 {
     CXMLSaveLoad xml;
