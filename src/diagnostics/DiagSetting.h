@@ -19,11 +19,16 @@ enum class DiagKeyFormat {
 };
 
 struct DiagSetting {
+    DiagSetting(const char *k, DiagKeyFormat w, DiagKeyFormat r, const char *d, int buffer = 260)
+        : key(k), write(w), read(r), defaultValue(d), bufferLength(buffer)
+    {
+    }
+
     const char *key;
     DiagKeyFormat write;
     DiagKeyFormat read; // Dec or Hex for numbers, Text or Record for texts
     const char *defaultValue;
-    int bufferLength = 260; // characters read, the terminating one included
+    int bufferLength; // characters read, the terminating one included
     uint32_t value = 0; // numbers
     QString text;       // texts and records
 

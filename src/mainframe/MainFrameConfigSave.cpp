@@ -276,7 +276,6 @@ bool CMainFrame::IsConfigurationChanged()
 bool CMainFrame::OnCloseRequest()
 {
     CTavorlinApp &app = TheApp();
-    CTavorlinAppFrame &s = TheAppFrame();
     platform::TimerHost &timers = platform::TimerHost::Main();
     CheckViewLayoutChanged();
     AppIni().WriteString(QStringLiteral("GMNONGM"), QStringLiteral("GM"),

@@ -28,8 +28,9 @@ TEST_F(AddrIdListsTest, DefaultsAreWrittenAsOneLinePerChannel)
 {
     CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
     d->BuildDefaultAddrIds();
-    for (int c = 0; c < 12; ++c)
+    for (int c = 0; c < 12; ++c) {
         ASSERT_EQ(Entries(c).size(), 8u);
+    }
     const DiagAddrEntry *usdt = Entries(0)[2];
     EXPECT_EQ(usdt->kind, 2u);
     EXPECT_EQ(usdt->usdtIdText, QStringLiteral("643"));
@@ -77,8 +78,9 @@ TEST_F(AddrIdListsTest, LoadingTheDefaultIdSection)
         ASSERT_EQ(got.size(), c.idTexts.size()) << (c.value ? c.value : "(missing)");
         for (size_t i = 0; i < got.size(); ++i) {
             EXPECT_EQ(got[i]->idText, QString::fromLatin1(c.idTexts[i]));
-            if (i < c.names.size())
+            if (i < c.names.size()) {
                 EXPECT_EQ(got[i]->name, QString::fromLatin1(c.names[i]));
+            }
         }
         // The other channels have no key and get the defaults.
         EXPECT_EQ(Entries(0).size(), 8u);

@@ -81,11 +81,12 @@ TEST_F(ConfigFileTest, AMissingFileGivesTheDefaults)
     EXPECT_EQ(d->m_nRespTimeOut, 50000u);
     EXPECT_EQ(d->m_nExtAddr, 0xFE);
     const uint32_t gm[2][4] = {{0x20, 0x240, 0x640, 0x540}, {8, 0x7E0, 0x7E8, 0x5E8}};
-    for (int n = 0; n < 2; ++n)
+    for (int n = 0; n < 2; ++n) {
         for (int w = 0; w < 4; ++w) {
             EXPECT_EQ(d->m_aIdBlock[2 + n][w], gm[n][w]);
             EXPECT_EQ(d->m_aIdBlock[4 + n][w], gm[n][w]);
         }
+    }
     // Every channel gets the default identifiers.
     EXPECT_NE(d->m_apAddrEntries[11], nullptr);
 }

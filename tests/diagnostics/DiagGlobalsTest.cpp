@@ -13,8 +13,9 @@ TEST(DiagGlobals, StartValuesAndTheSecondNamesShareTheirMembers)
     EXPECT_EQ(d->m_nTransmitOptions, 4);
     EXPECT_EQ(d->m_nActiveDiagChannel, 1u);
     EXPECT_EQ(d->m_astrPhysicalReqIds.size(), 8);
-    for (DiagAddrEntry *head : d->m_apAddrEntries)
+    for (DiagAddrEntry *head : d->m_apAddrEntries) {
         EXPECT_EQ(head, nullptr);
+    }
 
     d->m_nTstrPrstPadding = 2;
     EXPECT_EQ(d->m_nTransmitOptions, 2);

@@ -60,8 +60,9 @@ TEST_F(RequestListTest, MultiResponseServicesStartTheTimerAndANewRequestCancelsI
         Timers().KillTimer(CDiagRequestList::kTimerMultiResponse);
         list.AddRequest(c.sid, 1);
         EXPECT_EQ(Timers().IsTimerActive(CDiagRequestList::kTimerMultiResponse), c.timer) << int(c.sid);
-        if (c.timer)
+        if (c.timer) {
             EXPECT_EQ(Timers().TimerInterval(CDiagRequestList::kTimerMultiResponse), 700);
+        }
     }
     list.RemoveAll();
     DiagRequestNode *first = list.AddRequest(0x1A, 1);

@@ -37,8 +37,9 @@ TEST(DiagValueText, HexByteTextTakesOneByteEveryThreeCharacters)
         {"FF 1", {0xFF, 0x01}},
         {"zz 10", {0x00, 0x10}},
     };
-    for (const Case &c : cases)
+    for (const Case &c : cases) {
         EXPECT_EQ(diagtext::ParseHexByteText(QString::fromLatin1(c.text)), c.bytes) << c.text;
+    }
 }
 
 TEST_F(ServiceDetailsTest, InputOutputControlEntriesRoundTripAndFormTheRequest)
