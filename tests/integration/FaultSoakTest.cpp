@@ -9,8 +9,8 @@
 #include "device/KorSock.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitor/MonitoringCommands.h"
-#include "monitor/MonitoringGlobals.h"
 #include "mainframe/MainFrameState.h"
+#include "monitor/MonitoringGlobals.h"
 #include "platform/TimerHost.h"
 
 #include <QCoreApplication>
@@ -24,9 +24,6 @@ using namespace monitoring_test;
 using testing_support::Messages;
 
 namespace {
-
-constexpr unsigned kConnectionFailed = 63295;     // "Connection to hardware failed. Please check connections."
-constexpr unsigned kConnectionTerminated = 63278; // "Connection terminated! VXQOMDLL shutting down."
 
 // The program's time stands still while the device is expected to answer, so that a slow machine never makes a
 // time-out. When the fault is in place and the program waits for what will not come (the gate holds), time jumps
@@ -113,14 +110,20 @@ std::function<void(ksim::Simulator &)> Inject(ksim::Fault f)
 {
     return [f](ksim::Simulator &s) { s.inject(f); };
 }
-// A message header: source, source channel, destination, destination channel, body length, frame type.
-ksim::Bytes Header(uint8_t src, uint8_t srcCh, uint16_t length, uint8_t type)
+// The client id of the program's connection (the destination channel of what the device sends it).
+uint8_t ClientId(ksim::Simulator &s)
 {
-    return {src, srcCh, 3, 0, uint8_t(length >> 8), uint8_t(length), type, 0};
+    const std::vector<ksim::ConnectionInfo> conns = s.connections();
+    return conns.empty() ? 0 : conns.back().clientId;
 }
-ksim::Bytes Event(uint8_t src, uint8_t srcCh, uint8_t code, const ksim::Bytes &data)
+// A message header: source, source channel, the client, body length, frame type.
+ksim::Bytes Header(ksim::Simulator &s, uint8_t src, uint8_t srcCh, uint16_t length, uint8_t type)
 {
-    ksim::Bytes out = Header(src, srcCh, uint16_t(8 + data.size()), 4);
+    return {src, srcCh, 3, ClientId(s), uint8_t(length >> 8), uint8_t(length), type, 0};
+}
+ksim::Bytes Event(ksim::Simulator &s, uint8_t src, uint8_t srcCh, uint8_t code, const ksim::Bytes &data)
+{
+    ksim::Bytes out = Header(s, src, srcCh, uint16_t(8 + data.size()), 4);
     const ksim::Bytes head = {code, 0, 0, 0, 0, 0, 0, 0};
     out.insert(out.end(), head.begin(), head.end());
     out.insert(out.end(), data.begin(), data.end());
@@ -187,7 +190,7 @@ const FaultCase kCases[] = {
     {"ConfigurationResultCut", Stage::Start, Inject(With(Make(ksim::FaultKind::ShortResult, kConfig), 40)), {},
      false, kConfig},
     {"OversizedLengthWhileMonitoring", Stage::Online,
-     [](ksim::Simulator &s) { s.sendRaw(Header(1, 1, 0xFFF0, 3)); }, {kTerminated}},
+     [](ksim::Simulator &s) { s.sendRaw(Header(s, 1, 1, 0xFFF0, 3)); }, {kTerminated}},
     // Split, coalesced and doubled packets.
     {"LoginByteByByte", Stage::Start, Inject(With(Make(ksim::FaultKind::SplitWrites), 1)), {}, true},
     {"DoubledConfigurationResponse", Stage::Start, Inject(Make(ksim::FaultKind::DuplicateResponse, kConfig)), {},
@@ -206,12 +209,12 @@ const FaultCase kCases[] = {
     {"EventsWithShortData", Stage::Online,
      [](ksim::Simulator &s) {
          for (uint8_t code : {0x02, 0x40, 0x41, 0x42, 0x43, 0x44, 0x4A})
-             s.sendRaw(Event(1, 1, code, {}));
-         s.sendRaw(Event(0x10, 0, 4, {1, 2}));  // scheduler ended, number cut
-         s.sendRaw(Event(0x22, 1, 0x40, {3}));  // USDT error, identifier missing
-         s.sendRaw(Event(3, 0, 0xF3, {}));      // program block text, empty
-         s.sendRaw(Event(3, 0, 0xF5, {}));      // serial data, empty
-         s.sendRaw(Header(1, 1, 4, 4));         // an event shorter than its own header
+             s.sendRaw(Event(s, 1, 1, code, {}));
+         s.sendRaw(Event(s, 0x10, 0, 4, {1, 2}));   // scheduler ended, number cut
+         s.sendRaw(Event(s, 0x22, 1, 0x40, {3}));      // USDT error, identifier missing
+         s.sendRaw(Event(s, 3, 0, 0xF3, {}));    // program block text, empty
+         s.sendRaw(Event(s, 3, 0, 0xF5, {}));    // serial data, empty
+         s.sendRaw(Header(s, 1, 1, 4, 4));       // an event shorter than its own header
          s.sendRaw({0, 0, 0, 0});
      },
      {}, true},
@@ -347,8 +350,9 @@ TEST_P(FaultSoakTest, SurvivesReportsKeepsFramesAndReconnects)
     EXPECT_EQ(soakClock.m_nJumps, c.silentCode >= 0 ? 1 : 0) << "the wait for the missing answer ran out";
     EXPECT_TRUE(StartsWith(Stored(), held)) << "frames stored before the fault were lost or changed";
     // A link that survived the fault took the frames behind it; a lost one lost none of the stored ones.
-    if (c.stage == Stage::Online && c.online && c.messages.empty())
+    if (c.stage == Stage::Online && c.online && c.messages.empty()) {
         EXPECT_EQ(Stored().size(), held.size() + 3);
+    }
 
     // The next Monitoring Start connects again and frames flow behind the kept ones.
     sim->clearFaults();
