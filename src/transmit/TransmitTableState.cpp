@@ -26,6 +26,7 @@ CTavorlinAppTransmit &TheAppTransmit()
     return s_state;
 }
 
+#include "transmit/TftTransmit.h"
 #include "transmit/TransmitViewHooks.h"
 
 namespace {
@@ -51,6 +52,7 @@ void SetOpenTransmitTableView(ITransmitTableView *view)
 
 void NotifyTransmitTableMonitoringStarted()
 {
+    tft::ResetDelayTable();
     if (s_pOpenView != nullptr)
         s_pOpenView->OnMonitoringStarted();
 }

@@ -11,9 +11,11 @@
 #include "mainframe/MainFrameState.h"
 #include "monitor/InPlaceView.h"
 #include "monitor/MonitoringGlobals.h"
+#include "platform/MessageService.h"
 #include "platform/ResString.h"
 #include "transmit/TftFrameNode.h"
 #include "transmit/TransmitTableFiles.h"
+#include "transmit/TftTransmit.h"
 #include "transmit/TransmitTableState.h"
 
 #include <QContextMenuEvent>
@@ -44,6 +46,9 @@ const ColumnSpec kColumns[kColumnCount] = {
 };
 
 constexpr unsigned kHelpTopic = 22;
+constexpr unsigned kMsgHighlightRows = 64918;
+constexpr unsigned kMsgOfflineTransmit = 64919;
+constexpr unsigned kMsgOnlineDelete = 64927;
 constexpr uint32_t kTransmitViewKind = 7;
 constexpr int kKeptTransmitSlot = 6;
 
@@ -124,6 +129,11 @@ CTransmitView::CTransmitView(QWidget *parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pList);
     connect(m_pList, &QAbstractItemView::clicked, this, [this] { OnClickList(); });
+    // Row editors open from a double click only while stopped; while online it sends the row.
+    connect(m_pList, &QAbstractItemView::doubleClicked, this, [this] {
+        if (g_bOffline == 0)
+            TransmitSelectedRow();
+    });
     OnInitialUpdate();
 }
 
@@ -268,6 +278,62 @@ bool CTransmitView::HasSelectedRow() const
     return m_pList->selectionModel() != nullptr && m_pList->selectionModel()->hasSelection();
 }
 
+int CTransmitView::FirstSelectedRow() const
+{
+    if (m_pList->selectionModel() == nullptr)
+        return -1;
+    int first = -1;
+    for (const QModelIndex &i : m_pList->selectionModel()->selectedRows())
+        if (first < 0 || i.row() < first)
+            first = i.row();
+    return first;
+}
+
+void CTransmitView::OnTransmit()
+{
+    TransmitSelectedRow();
+}
+
+void CTransmitView::TransmitSelectedRow()
+{
+    m_nRowCount = uint32_t(RowCount());
+    const int row = FirstSelectedRow();
+    if (row >= 0)
+        tft::TransmitRow(ViewRows()[size_t(row)], m_timers);
+    else if (m_bTransmitByKey != 0)
+        platform::MessageService::ShowId(kMsgHighlightRows);
+    m_bTransmitByKey = 0;
+}
+
+bool CTransmitView::OnListKey(const QKeyEvent *key)
+{
+    const bool ctrl = (key->modifiers() & Qt::ControlModifier) != 0;
+    const bool shift = (key->modifiers() & Qt::ShiftModifier) != 0;
+    switch (key->key()) {
+    case Qt::Key_F1:
+        COzmSFPMgr::GetInstance()->ShowHelpTopic(QString::number(kHelpTopic));
+        return true;
+    case Qt::Key_X:
+        if (ctrl)
+            return false;
+        if (g_bOffline == 0) {
+            m_bTransmitByKey = 1;
+            TransmitSelectedRow();
+        } else {
+            platform::MessageService::ShowId(kMsgOfflineTransmit);
+        }
+        return true;
+    case Qt::Key_Delete:
+        if (ctrl || shift)
+            return false;
+        if (g_bOffline == 0)
+            platform::MessageService::ShowId(kMsgOnlineDelete);
+        return true;
+    default:
+        return false;
+    }
+}
+
 void CTransmitView::OnMonitoringStarted()
 {
     m_bSelectEnabled = m_bDeleteEnabled = m_bEditDbEnabled = m_bOpenEnabled = m_bSaveEnabled = m_bRefreshEnabled = 0;
@@ -370,6 +436,7 @@ void CTransmitView::OnDestroy()
     if (g_bOffline != 0 && COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead != nullptr)
         RebuildList(rows);
     TheAppFrame().m_KeptPlacements[kKeptTransmitSlot].bKept = 1;
+    m_timers.KillAllTimers(); // pending delays end with the view, unsent
     if (OpenTransmitTableView() == this)
         SetOpenTransmitTableView(nullptr);
     // The manager's pointer must not outlive the view.
@@ -396,13 +463,8 @@ bool CTransmitView::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn && watched == m_pList)
         g_nActiveViewKind = kTransmitViewKind;
-    if (event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_F1) {
-            COzmSFPMgr::GetInstance()->ShowHelpTopic(QString::number(kHelpTopic));
-            return true;
-        }
-    }
+    if (event->type() == QEvent::KeyPress && watched == m_pList && OnListKey(static_cast<QKeyEvent *>(event)))
+        return true;
     if (event->type() == QEvent::MouseButtonRelease && watched == m_pList->viewport())
         OnClickList();
     return QWidget::eventFilter(watched, event);
@@ -411,6 +473,10 @@ bool CTransmitView::eventFilter(QObject *watched, QEvent *event)
 QMenu *CTransmitView::BuildContextMenu(QWidget *parent)
 {
     auto *menu = new QMenu(platform::ResString(64913), parent);
+    QAction *transmit = menu->addAction(platform::ResString(64928), this, [this] { OnTransmit(); });
+    transmit->setEnabled(m_bTransmitEnabled != 0);
+    transmit->setShortcut(QKeySequence(Qt::Key_X));
+    menu->addSeparator();
     QAction *open = menu->addAction(platform::ResString(63783), this, [this] { OnOpen(); });
     open->setEnabled(m_bOpenEnabled != 0);
     QAction *save = menu->addAction(platform::ResString(64915), this, [this] { OnSave(); });

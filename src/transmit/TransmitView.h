@@ -4,12 +4,14 @@
 // application's image of the table; when it goes it leaves the image and its column widths behind and rebuilds the
 // program-wide TftFrameNode list (while monitoring is stopped). Row editing commands belong to other classes; this
 // view offers Open, Save and Update, and the command words their menus read.
+#include "platform/TimerHost.h"
 #include "transmit/TransmitViewHooks.h"
 
 #include <QWidget>
 
 #include <cstdint>
 
+class QKeyEvent;
 class QMenu;
 class QStandardItemModel;
 class QTableView;
@@ -41,6 +43,12 @@ public:
     // while the User Configured Scheduler is enabled, its schedules.
     void OnUpdateSchedulers();
     void OnUpdateUpdateSchedulers(CCmdUI *cmd) const;
+    // Transmit (the X key, a double click): the selected row once, or its associated frame and then the row after
+    // the frame's delay. With nothing selected, the X key is told how to use it.
+    void OnTransmit();
+    void TransmitSelectedRow();
+    // The view's timers (the delays of associated rows); they go with the view.
+    platform::TimerHost &Timers() { return m_timers; }
     // The command words after a click on the list (NM_CLICK).
     void OnClickList();
     // Rebuilds the program-wide row list from the view's rows.
@@ -65,6 +73,7 @@ public:
     uint32_t m_nRowCount = 0;
     uint32_t m_bLoadedFromFile = 0;
     uint32_t m_bSaveCancelled = 0;
+    uint32_t m_bTransmitByKey = 0;
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -79,9 +88,13 @@ private:
     void ApplyColumnWidths(const uint32_t *widths);
     void ApplySelectionStyle();
     bool HasSelectedRow() const;
+    int FirstSelectedRow() const;
+    // The keys of the list: X transmits, Delete, F1 help; true when consumed.
+    bool OnListKey(const QKeyEvent *key);
 
     QTableView *m_pList = nullptr;
     QStandardItemModel *m_pModel = nullptr;
+    platform::TimerHost m_timers;
     bool m_bDestroyed = false;
 };
 

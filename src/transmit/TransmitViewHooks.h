@@ -24,7 +24,8 @@ public:
 ITransmitTableView *OpenTransmitTableView();
 void SetOpenTransmitTableView(ITransmitTableView *view);
 
-// Called by Monitoring Start once online and by Monitoring Stop; nothing happens while the view is closed.
+// Called by Monitoring Start once online (it also resets the table's delay slots) and by Monitoring Stop; the view
+// itself is told only while it is open.
 void NotifyTransmitTableMonitoringStarted();
 void NotifyTransmitTableMonitoringStopped();
 

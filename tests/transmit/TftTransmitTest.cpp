@@ -1,0 +1,217 @@
+// Transmit from the table: the frame of a row by protocol and card, the channel checks, the associated frame
+// and the delayed row.
+#include "TransmitTestSupport.h"
+
+#include "app/TavorlinApp.h"
+#include "device/VXKorvane.h"
+#include "mainframe/MainFrameState.h"
+#include "monitor/MonitoringGlobals.h"
+#include "transmit/TftTransmit.h"
+#include "transmit/TransmitView.h"
+
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+using namespace transmit_test;
+
+namespace {
+
+class SendRecorder : public CVXKorvane {
+public:
+    struct Sent {
+        uint32_t channel, id, length, flags;
+        QByteArray data;
+        bool operator==(const Sent &o) const
+        {
+            return channel == o.channel && id == o.id && length == o.length && flags == o.flags && data == o.data;
+        }
+    };
+    std::vector<Sent> sent;
+    uint32_t TransmitMessage(uint32_t channel, uint32_t id, uint8_t *data, uint32_t length, uint32_t flags) override
+    {
+        sent.push_back({channel, id, length, flags, QByteArray(reinterpret_cast<const char *>(data), int(length))});
+        return 0;
+    }
+};
+
+class TftTransmitTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetUpChannelsAndAssociations();
+        m_saved = g_pVXDevice;
+        g_pVXDevice = &m_device;
+        g_bOffline = 0;
+        g_bMonitoringStarted = 1;
+        TheApp().m_nChannelMask = 0b1011; // channels 1, 2 and 4
+        uint8_t *cards = COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abCardType;
+        cards[0] = 0x22;
+        cards[1] = 0x21;
+        cards[2] = 0x21;
+        cards[3] = 0xB2;
+        cards[4] = 0x31;
+        TheApp().m_astrCardTypeName[0] = QStringLiteral("VX-CAN-SJA1000");
+    }
+    void TearDown() override
+    {
+        g_pVXDevice = m_saved;
+        g_bMonitoringStarted = 0;
+        Release();
+    }
+    void Send(const tft::RowTexts &row) { tft::TransmitRow(row, m_timers); }
+
+    SendRecorder m_device;
+    CVXDevice *m_saved = nullptr;
+    platform::TimerHost m_timers;
+};
+
+using Sent = SendRecorder::Sent;
+
+} // namespace
+
+TEST_F(TftTransmitTest, FrameOfARowByProtocolAndCard)
+{
+    struct Case {
+        tft::RowTexts row;
+        Sent expected;
+    };
+    const Case cases[] = {
+        {Row({"1", "7FF", "", "CAN - STD", "", "01 02 03", "CH#B", "", "One Shot", "0", "64", "3", "0", "0"}),
+         {2, 0x7FF, 3, 64, QByteArray("\x01\x02\x03", 3)}},
+        {Row({"1", "1ABCDEF0", "", "CAN - EXT", "", "", "CH#A", "", "One Shot", "0", "1", "12", "0", "0"}),
+         {1, 0x1ABCDEF0, 8, 1, QByteArray(8, '\0')}},
+        {Row({"1", "12", "", "LIN_2x", "", "AA", "CH#D", "", "One Shot", "0", "0", "1", "0", "0"}),
+         {4, 0x12, 0, 0, QByteArray()}},
+        {Row({"1", "12", "", "LIN_2x", "", "AA", "CH#D", "", "One Shot", "0", "512", "1", "0", "0"}),
+         {4, 0x12, 1, 0x20000, QByteArray("\xAA", 1)}},
+    };
+    for (const Case &c : cases) {
+        m_device.sent.clear();
+        Send(c.row);
+        ASSERT_EQ(m_device.sent.size(), 1u) << c.row[tft::kColProtocol].toStdString();
+        EXPECT_TRUE(m_device.sent[0] == c.expected) << c.row[tft::kColProtocol].toStdString();
+    }
+}
+
+TEST_F(TftTransmitTest, ThreeByteHeaderGoesInWireOrderAndPwmKeepsSevenBytes)
+{
+    TheApp().m_nChannelMask |= 1u << 4;
+    Send(Row({"1", "A1B2C3", "", "J1850 - 3H (PWM)", "", "01 02 03 04 05 06 07 08", "CH#E", "", "One Shot", "0", "0",
+              "8", "0", "0"}));
+    ASSERT_EQ(m_device.sent.size(), 1u);
+    EXPECT_EQ(m_device.sent[0].id, 0x00C3B2A1u);
+    EXPECT_EQ(m_device.sent[0].length, 7u);
+    EXPECT_EQ(m_device.sent[0].flags, 1u);
+}
+
+TEST_F(TftTransmitTest, AllActiveGoesToEveryEnabledChannelInOrder)
+{
+    Send(Row({"1", "100", "", "CAN - STD", "", "11", "All Active", "", "One Shot", "0", "0", "1", "0", "0"}));
+    std::vector<uint32_t> channels;
+    for (const Sent &s : m_device.sent)
+        channels.push_back(s.channel);
+    EXPECT_EQ(channels, (std::vector<uint32_t>{1, 2, 4}));
+}
+
+TEST_F(TftTransmitTest, RefusalsSendNothing)
+{
+    Send(Row({"1", "100", "", "CAN - STD", "", "11", "CH#C", "", "One Shot", "0", "0", "1", "0", "0"}));
+    EXPECT_EQ(testing_support::Messages().LastText(), QStringLiteral("CH#C-channel is not initialized"));
+    Send(Row({"1", "100", "", "CAN - STD", "", "11", "CH#D", "", "One Shot", "0", "0", "1", "0", "0"})); // LIN card
+    Send(Row({"1", "10G", "", "CAN - STD", "", "11", "CH#B", "", "One Shot", "0", "0", "1", "0", "0"}));
+    g_bMonitoringStarted = 0;
+    Send(Row({"1", "100", "", "CAN - STD", "", "11", "CH#B", "", "One Shot", "0", "0", "1", "0", "0"}));
+    EXPECT_TRUE(m_device.sent.empty());
+    TheApp().m_nChannelMask = 0;
+    testing_support::Messages().Clear();
+    Send(Row({"1", "100", "", "CAN - STD", "", "11", "All Active", "", "One Shot", "0", "0", "1", "0", "0"}));
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{64917});
+}
+
+TEST_F(TftTransmitTest, AssociatedFrameFirstThenTheRowAfterItsDelay)
+{
+    AssocFrameList *e = AssocEntry(2, QStringLiteral("CAN - STD"));
+    e->nChannel = 2;
+    e->strFrameId = QStringLiteral(" 1AB ");
+    e->strData = QStringLiteral("FF");
+    e->nDataCount = 1;
+    e->nTimeDelay = 500;
+    const tft::RowTexts row = Row({"3", "7AB", "", "CAN - STD", "", "01", "CH#B", "", "One Shot", "0", "0", "1", "0", "1"});
+    tft::RebuildList({row});
+    Send(row);
+    ASSERT_EQ(m_device.sent.size(), 1u);
+    EXPECT_TRUE((m_device.sent[0] == Sent{2, 0x1AB, 1, 0, QByteArray("\xFF", 1)}));
+    EXPECT_TRUE(m_timers.IsTimerActive(9600));
+    Send(row);
+    EXPECT_TRUE(m_timers.IsTimerActive(9601));
+
+    m_device.sent.clear();
+    m_timers.Fire(9600);
+    ASSERT_EQ(m_device.sent.size(), 1u);
+    EXPECT_TRUE((m_device.sent[0] == Sent{2, 0x7AB, 1, 0, QByteArray("\x01", 1)}));
+    EXPECT_FALSE(m_timers.IsTimerActive(9600)); // once only
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead->strFrameId, QStringLiteral("7ab"));
+
+    // A row rebuilt away before its delay passed is not sent.
+    tft::RebuildList({row});
+    m_device.sent.clear();
+    m_timers.Fire(9601);
+    EXPECT_TRUE(m_device.sent.empty());
+}
+
+TEST_F(TftTransmitTest, AssociateWithoutAConfiguredFrameSendsTheRowAtOnce)
+{
+    const tft::RowTexts row = Row({"1", "7AB", "", "CAN - STD", "", "01", "CH#B", "", "One Shot", "0", "0", "1", "0", "1"});
+    tft::RebuildList({row});
+    Send(row);
+    ASSERT_EQ(m_device.sent.size(), 1u);
+    EXPECT_EQ(m_device.sent[0].id, 0x7ABu);
+    EXPECT_FALSE(m_timers.IsTimerActive(9600));
+}
+
+TEST_F(TftTransmitTest, DelaySlotsWrapAfterFourHundredAndMonitoringStartResetsThem)
+{
+    AssocFrameList *e = AssocEntry(2, QStringLiteral("CAN - STD"));
+    e->nChannel = 2;
+    e->strFrameId = QStringLiteral("1");
+    e->nTimeDelay = 10;
+    const tft::RowTexts row = Row({"1", "2", "", "CAN - STD", "", "", "CH#B", "", "One Shot", "0", "0", "0", "0", "1"});
+    tft::RebuildList({row});
+    for (int i = 0; i < 400; ++i)
+        Send(row);
+    EXPECT_EQ(tft::NextDelaySlot(), 400);
+    Send(row);
+    EXPECT_EQ(tft::NextDelaySlot(), 1);
+    NotifyTransmitTableMonitoringStarted();
+    EXPECT_EQ(tft::NextDelaySlot(), 0);
+    EXPECT_EQ(tft::DelayedRowSerial(0), 0u);
+}
+
+TEST_F(TftTransmitTest, XKeyInTheView)
+{
+    CTransmitView view;
+    view.SetViewRows({Row({"1", "7FF", "", "CAN - STD", "", "01", "CH#B", "", "One Shot", "0", "0", "1", "0", "0"})});
+    QKeyEvent x(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QCoreApplication::sendEvent(view.List(), &x);
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{64918}); // nothing selected
+    view.List()->selectionModel()->select(view.Model()->index(0, 1),
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QCoreApplication::sendEvent(view.List(), &x);
+    EXPECT_EQ(m_device.sent.size(), 1u);
+    EXPECT_EQ(view.m_bTransmitByKey, 0u);
+
+    g_bOffline = 1;
+    testing_support::Messages().Clear();
+    QCoreApplication::sendEvent(view.List(), &x);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QCoreApplication::sendEvent(view.List(), &del);
+    g_bOffline = 0;
+    QCoreApplication::sendEvent(view.List(), &del);
+    EXPECT_EQ(testing_support::Messages().Ids(), (QList<unsigned>{64919, 64927}));
+    EXPECT_EQ(m_device.sent.size(), 1u);
+}
