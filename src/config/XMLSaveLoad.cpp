@@ -37,7 +37,6 @@ const KeptElementName kKeptElements[] = {
     {"Configuration", "TransmitFrameTable"},
     {"Configuration", "FilterTable"},
     {"Configuration", "UserConfiguredScheduler"}, {"Configuration", "ProgramBlocks"},
-    {"Database", "AssociateDatabase"},
 };
 
 QString Key(const char *section, const char *name)
@@ -164,7 +163,7 @@ void CXMLSaveLoad::WriteAllElements()
     WriteKeptElement(m_pConfigurationNode, "Configuration", "ProgramBlocks");
     WriteGlobalOptions();
     WriteDiagnostics();
-    WriteKeptElement(m_pDatabaseNode, "Database", "AssociateDatabase");
+    WriteAssociateDatabase();
     WriteLanguage();
 }
 
@@ -235,6 +234,7 @@ int CXMLSaveLoad::LoadLoadedDocument()
     ReadGlobalOptions();
     ReadDiagnostics();
     ReadFeatureElements();
+    ReadAssociateDatabase();
     KeepElements();
     LoadReferencedFiles();
     ReadLanguage();

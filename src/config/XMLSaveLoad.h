@@ -88,6 +88,8 @@ public:
     void ReadGlobalOptions();
     void WriteConfiguredFrameColor(XmlNode globalOptions);
     void ReadConfiguredFrameColor(XmlNode globalOptions);
+    void WriteAssociateDatabase();
+    void ReadAssociateDatabase();
     void WriteDiagnostics();
     void ReadDiagnostics();
     void WriteLanguage();

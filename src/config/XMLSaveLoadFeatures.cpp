@@ -100,11 +100,6 @@ void CXMLSaveLoad::OverlayFeatureElement(XmlNode e)
         U::SetAttribute(e, S("FilterTableFilename"), app.m_strRftFilePath);
     } else if (name == QLatin1String("UserConfiguredScheduler")) {
         U::SetAttribute(e, S("UCSFilename"), app.m_strUcsFilePath);
-    } else if (name == QLatin1String("AssociateDatabase")) {
-        ForEachChannel(e, [&](XmlNode c, int i) {
-            U::SetAttribute(c, S("DBAssociatedChk"), FormatXmlBool(store->m_abChannelDbAssociated[i]));
-            U::SetAttribute(c, S("DBFileName"), store->m_astrChannelDbFiles[i]);
-        });
     }
 }
 
@@ -160,11 +155,6 @@ void CXMLSaveLoad::ReadFeatureElements()
     }
     if (XmlNode e = element(m_pConfigurationNode, "UserConfiguredScheduler"); !e.empty())
         app.m_strUcsFilePath = U::GetAttribute(e, S("UCSFilename"));
-    if (XmlNode e = element(m_pDatabaseNode, "AssociateDatabase"); !e.empty())
-        ForEachChannel(e, [&](XmlNode c, int i) {
-            store->m_abChannelDbAssociated[i] = ParseXmlValue(U::GetAttribute(c, S("DBAssociatedChk")), XVT_BOOL);
-            store->m_astrChannelDbFiles[i] = U::GetAttribute(c, S("DBFileName")).trimmed();
-        });
 }
 
 void CXMLSaveLoad::LoadReferencedFiles()

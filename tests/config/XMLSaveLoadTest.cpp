@@ -4,6 +4,8 @@
 #include "app/AppGlobals.h"
 #include "app/TavorlinApp.h"
 #include "automation/FrRespLine.h"
+#include "database/DbMgr.h"
+#include "TestMain.h"
 #include "config/XMLSaveLoad.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -125,8 +127,6 @@ void SetSampleState()
     store->m_SavedFramePlacements.wpDiagnosticView.nShowCmd = 3;
     TheAppFrame().m_bFilterTableInUse = 1;
     app.m_strRftFilePath = QStringLiteral("/tables/rx.rft");
-    store->m_abChannelDbAssociated[3] = 1;
-    store->m_astrChannelDbFiles[3] = QStringLiteral("/db/body.mdb");
     app.m_aLinEmulation[3].EmulationConfigured = 1;
     app.m_aLinEmulation[3].BusRate = QStringLiteral("19.2");
     app.m_aLinEmulation[3].MasterChannel = uint32_t(-1);
@@ -136,6 +136,9 @@ void SetSampleState()
 TEST_F(Config, SavedStateReadsBackAsItWas)
 {
     SetSampleState();
+    const QString database = Write("body.mdb", "database");
+    CDbMgr::GetInstance()->m_astrDbFileNames[3] = database;
+    COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[3] = 1;
     const QByteArray saved = Save();
     ResetProgramGlobalsForTest();
     ASSERT_EQ(LoadBytes(saved), kConfigLoaded);
@@ -216,7 +219,9 @@ TEST_F(Config, SavedStateReadsBackAsItWas)
     EXPECT_EQ(TheAppFrame().m_bFilterTableInUse, 1u);
     EXPECT_EQ(app.m_strRftFilePath, QStringLiteral("/tables/rx.rft"));
     EXPECT_EQ(store->m_abChannelDbAssociated[3], 1u);
-    EXPECT_EQ(store->m_astrChannelDbFiles[3], QStringLiteral("/db/body.mdb"));
+    EXPECT_EQ(CDbMgr::GetInstance()->m_astrDbFileNames.value(3), database);
+    EXPECT_EQ(store->m_astrChannelDbFiles[3], database);
+    EXPECT_EQ(CDbMgr::GetInstance()->m_astrDbFileNames.size(), 12);
     EXPECT_EQ(app.m_aLinEmulation[3].EmulationConfigured, 1u);
     EXPECT_EQ(app.m_aLinEmulation[3].BusRate, QStringLiteral("19.2"));
     EXPECT_EQ(app.m_aLinEmulation[3].MasterChannel, uint32_t(-1));
@@ -324,6 +329,25 @@ TEST_F(Config, DiagnosticSettingsComeFromTheConfigurationsFileOrTheTemplateSetti
     EXPECT_EQ(TheApp().m_bDiagConfigChanged, 0u);
     ASSERT_EQ(LoadBytes(withoutFile), kConfigLoaded);
     EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_strDiagCfgFile, Path("DiagTemplate.ini"));
+}
+
+TEST_F(Config, AMissingDatabaseIsReportedAndNoChannelKeepsItsDatabase)
+{
+    CDbMgr::GetInstance()->m_astrDbFileNames[1] = Write("present.mdb", "database");
+    CDbMgr::GetInstance()->m_astrDbFileNames[5] = QStringLiteral("/gone/absent.mdb");
+    for (int c : {1, 5, 8})
+        COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[c] = 1;
+    const QByteArray saved = Save();
+    g_pszConfigFilePath = Path("cfg.xml");
+    testing_support::Messages().Clear();
+    ASSERT_EQ(LoadBytes(saved), kConfigLoaded);
+    EXPECT_EQ(testing_support::Messages().Texts(),
+              QStringList{QStringLiteral("Database") + Path("absent.mdb") + QStringLiteral(" in Configuration file not found")});
+    const uint32_t *flags = COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated;
+    EXPECT_EQ(flags[1], 0u);
+    EXPECT_EQ(flags[5], 0u);
+    EXPECT_EQ(flags[8], 1u); // read after the missing one
+    EXPECT_EQ(CDbMgr::GetInstance()->m_astrDbFileNames.value(5), Path("absent.mdb"));
 }
 
 TEST_F(Config, MissingFileOrFolderIsNotXml)

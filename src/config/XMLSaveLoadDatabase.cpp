@@ -1,0 +1,128 @@
+// The AssociateDatabase element: per channel whether a signal database is associated and the database file, which
+// the load attaches to the channel's database slot (found beside the configuration when it was moved with it).
+#include "config/XMLSaveLoad.h"
+#include "config/XmlValues.h"
+
+#include "app/TavorlinApp.h"
+#include "database/DataSourceRegistry.h"
+#include "database/DbMgr.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "mainframe/ConfigFilePath.h"
+#include "platform/MessageService.h"
+#include "platform/ResString.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace {
+
+QString S(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+using U = CXMLUtility;
+
+bool CanRead(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly);
+}
+
+// The stored path when it can be read, else the configuration's folder and the stored file name.
+QString FindChannelDatabaseFile(const QString &configPath, const QString &stored)
+{
+    if (CanRead(stored))
+        return stored;
+    const int folderCut = int(std::max(configPath.lastIndexOf(QLatin1Char('/')), configPath.lastIndexOf(QLatin1Char('\\'))));
+    const int nameCut = int(std::max(stored.lastIndexOf(QLatin1Char('/')), stored.lastIndexOf(QLatin1Char('\\'))));
+    return configPath.left(folderCut) + QLatin1Char('/') + stored.mid(nameCut + 1);
+}
+
+// Makes the slot's record sets anew and points its data source at the file; 0 when the file may not be written.
+int AttachDatabaseToSlot(int slot, const QString &path)
+{
+    QFile f(path);
+    if (f.exists() && !(f.permissions() & QFileDevice::WriteOwner))
+        f.setPermissions(f.permissions() | QFileDevice::WriteOwner);
+    if (!f.open(QIODevice::ReadWrite) && f.error() == QFileDevice::PermissionsError) {
+        platform::MessageService::Show(
+            QCoreApplication::translate("CAssociateDatabase", "File ") + path +
+            QCoreApplication::translate("CAssociateDatabase", " authentication failed. Please check user privileges. "));
+        return 0;
+    }
+    f.close();
+    CDbMgr *db = CDbMgr::GetInstance();
+    db->DeleteRecordsets(slot);
+    db->CreateRecordsets(slot);
+    CDataSourceRegistry::Instance().Register(db->m_astrDsnNames.value(slot), path);
+    return 1;
+}
+
+} // namespace
+
+void CXMLSaveLoad::WriteAssociateDatabase()
+{
+    const COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    const QStringList &paths = CDbMgr::GetInstance()->m_astrDbFileNames;
+    XmlNode e = m_XmlUtility.AddChildElement(m_pDatabaseNode, S("AssociateDatabase"));
+    const int count = std::clamp<int>(TheApp().m_nChannelCount, 0, 12);
+    for (int c = 0; c < count; ++c) {
+        XmlNode ch = m_XmlUtility.AddChildElement(e, S("Channel"));
+        U::SetAttribute(ch, S("index"), FormatXmlInt(c));
+        U::SetAttribute(ch, S("DBAssociatedChk"), FormatXmlBool(store->m_abChannelDbAssociated[c]));
+        U::SetAttribute(ch, S("DBFileName"), paths.value(c));
+    }
+}
+
+void CXMLSaveLoad::ReadAssociateDatabase()
+{
+    const XmlNode e = U::FindChildElement(m_pDatabaseNode, S("AssociateDatabase"));
+    if (e.empty())
+        return;
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    QStringList &paths = CDbMgr::GetInstance()->m_astrDbFileNames;
+    const int count = std::clamp<int>(TheApp().m_nChannelCount, 0, 12);
+    auto clearAll = [&] {
+        for (int c = 0; c < count; ++c)
+            store->m_abChannelDbAssociated[c] = 0;
+    };
+    paths.clear();
+    QStringList names, values;
+    for (XmlNode ch = U::GetFirstChild(e); !ch.empty(); ch = U::GetNextSibling(ch)) {
+        int c = 0;
+        bool skip = false;
+        U::GetAllAttributes(ch, names, values);
+        for (int k = 0; k < names.size() && !skip; ++k) {
+            const QString v = values[k].trimmed();
+            if (names[k] == QLatin1String("index")) {
+                const uint32_t index = ParseXmlValue(v, XVT_INT);
+                // The slots are twelve: an element for another one is not read.
+                skip = index >= 12;
+                c = int(index % 12);
+            } else if (names[k] == QLatin1String("DBAssociatedChk")) {
+                store->m_abChannelDbAssociated[c] = ParseXmlValue(v, XVT_BOOL);
+            } else if (names[k] == QLatin1String("DBFileName")) {
+                QString path = v;
+                store->m_astrChannelDbFiles[c] = path;
+                if (!path.isEmpty()) {
+                    if (!CanRead(path))
+                        path = FindChannelDatabaseFile(g_pszConfigFilePath, path);
+                    if (CanRead(path)) {
+                        if (AttachDatabaseToSlot(c, path) == 0)
+                            clearAll();
+                    } else {
+                        platform::MessageService::Show(platform::ResString(63541) + path + S(" ") +
+                                                       platform::ResString(63811));
+                        clearAll();
+                    }
+                }
+                paths.append(path);
+            }
+        }
+    }
+    while (paths.size() < 12)
+        paths.append(QString());
+    while (paths.size() > 12)
+        paths.removeLast();
+}
