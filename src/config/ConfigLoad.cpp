@@ -5,11 +5,14 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/AppGlobals.h"
+#include "app/AppDialogs.h"
 #include "app/AppSettings.h"
+#include "app/DocTemplate.h"
 #include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
 #include "diagnostics/DiagServiceTable.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/ViewMgr.h"
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrame.h"
 #include "mainframe/MainFrameState.h"
@@ -318,17 +321,31 @@ void CTavorlinAppCore::OnLoadConfiguration()
                 MessageService::ShowId(kMsgInvalidConfig, platform::MsgOk);
                 return;
             }
+            // The filter table is built again from the loaded configuration when it is next opened.
+            for (auto &channel : m_arrFilterColumns)
+                for (QStringList &column : channel)
+                    column.clear();
             AppIni().WriteString(S("CONFIGFILENAME"), S("CFILENAME"), path);
             m_strConfigPath = path;
             m_strLastFolder = store->m_strDefaultFolder;
             if (!RestoreViewZOrder())
                 SetMainTitleFor(path);
+            if (AppIni().GetInt(S("WARNING BTR"), S("WARNING"), 1) != 0)
+                RunAppDialog(AppDialog::WarnUserBtr);
         }
     }
     // The connection with the loaded address, quietly; then the channels in use.
     m_bQuietConnect = 1;
     ConnectDevice();
     ResetChannelConfigFlags();
+    if (CViewMgr::GetInstance()->m_bLinInfoViewOpen != 0)
+        if (CDocTemplate *t = FindDocTemplate(S("LinFrmInfoView")))
+            t->OpenDocumentFile();
+    RestoreViewZOrder();
+    // The loaded responder lines are applied as the Frame Responder dialog's OK applies them.
+    m_bApplyResponderSilently = 1;
+    RunAppDialog(AppDialog::FrameResponder);
+    m_bApplyResponderSilently = 0;
     m_nPendingConfigParts &= ~0x20u;
     if (m_nChannelMask == 0)
         MessageService::ShowId(kMsgNoChannels, platform::MsgOk);
