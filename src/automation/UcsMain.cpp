@@ -94,13 +94,22 @@ CUcsMain::CUcsMain(QWidget *parent) : QDialog(parent)
     auto *open = new QPushButton(Tr("O&pen"), this);
     auto *newButton = new QPushButton(Tr("&New"), this);
     m_pDelete = new QPushButton(Tr("Delete Co&mmand"), this);
+    m_pKinds = new QListWidget(this);
+    m_pKinds->addItems({Tr("Output"), Tr("Wait"), Tr("Jump"), Tr("End"), Tr("Comment")});
+    m_pAdd = new QPushButton(Tr("A&dd Command"), this);
+    m_pEdit = new QPushButton(Tr("&Edit Command"), this);
+    for (int k = 0; k < 5; ++k)
+        m_pCommandDlg[k] = std::make_unique<CUcsCommandDialog>(CUcsCommandDialog::Kind(k), this);
     auto *ok = new QPushButton(Tr("OK"), this);
     ok->setDefault(true);
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(m_pEnable, 0, 0);
-    grid->addWidget(new QLabel(Tr("UCS Script"), this), 1, 0);
-    grid->addWidget(m_pScript, 2, 0, 1, 2);
+    grid->addWidget(new QLabel(Tr("UCS Command"), this), 1, 0);
+    grid->addWidget(new QLabel(Tr("UCS Script"), this), 1, 1);
+    grid->addWidget(m_pKinds, 2, 0);
+    grid->addWidget(m_pScript, 2, 1);
+    grid->setColumnStretch(1, 1);
     auto *fileRow = new QHBoxLayout;
     fileRow->addWidget(new QLabel(Tr("   File Name"), this));
     fileRow->addWidget(m_pFileName, 1);
@@ -108,6 +117,8 @@ CUcsMain::CUcsMain(QWidget *parent) : QDialog(parent)
     grid->addWidget(new QLabel(Tr("Comments"), this), 4, 0);
     grid->addWidget(m_pComments, 5, 0, 1, 2);
     auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_pAdd);
+    buttons->addWidget(m_pEdit);
     buttons->addWidget(m_pDelete);
     buttons->addWidget(newButton);
     buttons->addWidget(open);
@@ -120,6 +131,14 @@ CUcsMain::CUcsMain(QWidget *parent) : QDialog(parent)
 
     connect(m_pEnable, &QCheckBox::clicked, this, [this] { OnEnableUcs(); });
     connect(m_pDelete, &QPushButton::clicked, this, [this] { OnDeleteCommand(); });
+    connect(m_pAdd, &QPushButton::clicked, this, [this] { OnAddCommand(); });
+    connect(m_pEdit, &QPushButton::clicked, this, [this] { OnEditCommand(); });
+    connect(m_pKinds, &QListWidget::itemDoubleClicked, this, [this] { OnAddCommand(); });
+    connect(m_pScript, &QListWidget::itemDoubleClicked, this, [this] { OnEditCommand(); });
+    connect(m_pScript, &QListWidget::currentRowChanged, this, [this](int row) {
+        m_pDelete->setEnabled(row >= 0);
+        m_pEdit->setEnabled(row >= 0);
+    });
     connect(newButton, &QPushButton::clicked, this, [this] { OnNew(); });
     connect(open, &QPushButton::clicked, this, [this] { OnOpen(); });
     connect(m_pSave, &QPushButton::clicked, this, [this] { OnSave(); });
@@ -218,6 +237,9 @@ bool CUcsMain::OnInitDialog()
     m_pEnable->setChecked(app.m_bUcsEnabled != 0);
     m_pSave->setEnabled((app.m_wChangeMask & 1u) != 0);
     m_pDelete->setEnabled(false);
+    m_pEdit->setEnabled(false);
+    g_strUcsFrameText.clear();
+    m_nLastLineNo = m_pScript->count();
     g_bUcsAccepted = 0;
     UpdateTitle();
     if (app.m_bUcsEnabled != 0 && !TableHasFrames())
@@ -312,6 +334,114 @@ void CUcsMain::OnDeleteCommand()
     m_pSaveAs->setEnabled(true);
     m_pScript->setCurrentRow(row - 1);
     m_pDelete->setEnabled(m_pScript->count() > 0);
+}
+
+void CUcsMain::OnAddCommand()
+{
+    const int kind = m_pKinds->currentRow();
+    if (kind < 0 || kind > 4)
+        return;
+    int position = m_pScript->count();
+    const int selected = m_pScript->currentRow();
+    if (selected >= 0 && selected < m_pScript->count() - 1)
+        position = selected + 1;
+    CUcsCommandDialog &d = *m_pCommandDlg[kind];
+    const bool accepted = m_runCommand(d) == QDialog::Accepted;
+    if (accepted) {
+        const int n = ++m_nLastLineNo;
+        QString line;
+        switch (CUcsCommandDialog::Kind(kind)) {
+        case CUcsCommandDialog::Output: line = ucs::OutputLine(n, d.m_strLabel, d.m_strFrameEntry, d.m_strCount, d.m_strInterval); break;
+        case CUcsCommandDialog::Wait: line = ucs::WaitLine(n, d.m_strLabel, d.m_strWait); break;
+        case CUcsCommandDialog::Jump: line = ucs::JumpLine(n, d.m_strLabel, d.m_strTarget); break;
+        case CUcsCommandDialog::End: line = ucs::EndLine(n, d.m_strLabel); break;
+        case CUcsCommandDialog::Comment: line = ucs::CommentLine(n, d.m_strComment); break;
+        }
+        m_pScript->insertItem(position, line);
+    }
+    if (accepted || kind == CUcsCommandDialog::End) {
+        RefreshScriptList();
+        m_bModified = 1;
+        m_pSave->setEnabled(true);
+        m_pSaveAs->setEnabled(true);
+        if (accepted)
+            m_pScript->setCurrentRow(position);
+    }
+    d.ResetFields();
+    m_pKinds->setCurrentRow(0);
+    if (m_pScript->count() > 300) {
+        platform::MessageService::ShowId(63456, platform::MsgOk);
+        OnDeleteCommand();
+    }
+}
+
+void CUcsMain::OnEditCommand()
+{
+    const int row = m_pScript->currentRow();
+    if (row < 0)
+        return;
+    const QString line = m_pScript->item(row)->text();
+    const QString label = ucs::LabelOf(line);
+    int kind = CUcsCommandDialog::Comment;
+    if (!line.contains(QLatin1Char(';'))) {
+        if (line.contains(QLatin1String("Output")))
+            kind = CUcsCommandDialog::Output;
+        else if (line.contains(QLatin1String("Jump")))
+            kind = CUcsCommandDialog::Jump;
+        else if (line.contains(QLatin1String("Wait")))
+            kind = CUcsCommandDialog::Wait;
+        else if (line.contains(QLatin1String("End")))
+            kind = CUcsCommandDialog::End;
+        else
+            return;
+    }
+    CUcsCommandDialog &d = *m_pCommandDlg[kind];
+    d.m_strLabel = label;
+    switch (CUcsCommandDialog::Kind(kind)) {
+    case CUcsCommandDialog::Output:
+        if (line.contains(QLatin1String(ucs::kNotInTable))) {
+            d.ResetFields();
+        } else {
+            const qsizetype comma = line.indexOf(QLatin1String(", "));
+            const qsizetype times = line.indexOf(QLatin1String(" times"), comma);
+            const qsizetype at = line.indexOf(QLatin1Char('@'));
+            const qsizetype lastM = line.lastIndexOf(QLatin1Char('m'));
+            const qsizetype hash = line.lastIndexOf(QLatin1Char('#'));
+            const qsizetype frame = line.indexOf(QLatin1String("Output Frame  "));
+            d.m_strCount = line.mid(comma + 2, times - comma - 2);
+            d.m_strInterval = line.mid(at + 1, lastM - at - 1);
+            g_strUcsFrameText = line.mid(hash, line.size() - 1 - hash) + QStringLiteral(", ") +
+                                line.mid(frame + 14, comma - frame - 14);
+        }
+        break;
+    case CUcsCommandDialog::Jump: d.m_strTarget = line.mid(line.indexOf(QLatin1String("Jump to [")) + 9, 2); break;
+    case CUcsCommandDialog::Wait: {
+        const qsizetype w = line.indexOf(QLatin1String("Wait "));
+        d.m_strWait = line.mid(w + 5, line.size() - 2 - (w + 5));
+        break;
+    }
+    case CUcsCommandDialog::End: break;
+    case CUcsCommandDialog::Comment: d.m_strComment = line.mid(line.indexOf(QLatin1String("; ")) + 2); break;
+    }
+    if (m_runCommand(d) == QDialog::Accepted) {
+        QString edited;
+        switch (CUcsCommandDialog::Kind(kind)) {
+        case CUcsCommandDialog::Output: edited = ucs::OutputLine(row + 1, d.m_strLabel, d.m_strFrameEntry, d.m_strCount, d.m_strInterval); break;
+        case CUcsCommandDialog::Wait: edited = ucs::WaitLine(row + 1, d.m_strLabel, d.m_strWait); break;
+        case CUcsCommandDialog::Jump: edited = ucs::JumpLine(row + 1, d.m_strLabel, d.m_strTarget); break;
+        case CUcsCommandDialog::End: edited = ucs::EndLine(row + 1, d.m_strLabel); break;
+        case CUcsCommandDialog::Comment: edited = ucs::CommentLine(row + 1, d.m_strComment); break;
+        }
+        m_pScript->item(row)->setText(edited);
+        RefreshScriptList();
+        m_bModified = 1;
+        m_pSave->setEnabled(true);
+        m_pSaveAs->setEnabled(true);
+        m_pScript->setCurrentRow(row);
+    }
+    d.ResetFields();
+    g_strUcsFrameText.clear();
+    TheApp().m_bConfigSaved = 0;
 }
 
 bool CUcsMain::WriteFile(const QString &path, const QString &comments, const QStringList &lines)

@@ -3,8 +3,13 @@
 // script into the lead-in and loop sequences that Monitoring Start turns into device schedulers. One object lives
 // for the whole run (UcsMainDialog()); opened while a configuration load is pending it loads the script file,
 // compiles and closes by itself. A never-shown object serves the configuration save (SaveToCurrentFile).
+#include "automation/UcsCommandDialogs.h"
+
 #include <QDialog>
 #include <QStringList>
+
+#include <functional>
+#include <memory>
 
 class QCheckBox;
 class QLineEdit;
@@ -28,6 +33,10 @@ public:
     void OnCancel();
     void reject() override; // Escape cancels; the close box is OK, as the button
     void OnDeleteCommand();
+    // Adds a line of the kind selected in the kind list (after the selected line unless it is the last).
+    void OnAddCommand();
+    // Edits the selected line in the dialog of its kind.
+    void OnEditCommand();
     void OnNew();
     void OnOpen();
     void OnSave();
@@ -50,6 +59,13 @@ public:
     QPushButton *m_pSave = nullptr;
     QPushButton *m_pSaveAs = nullptr;
     QPushButton *m_pDelete = nullptr;
+    QListWidget *m_pKinds = nullptr;
+    QPushButton *m_pAdd = nullptr;
+    QPushButton *m_pEdit = nullptr;
+    // Runs a command dialog modally (tests answer it in place); returns QDialog::Accepted or Rejected.
+    std::function<int(CUcsCommandDialog &)> m_runCommand = [](CUcsCommandDialog &d) { return d.RunModal(); };
+    std::unique_ptr<CUcsCommandDialog> m_pCommandDlg[5];
+    int m_nLastLineNo = 0;
     uint32_t m_bModified = 0;
     uint32_t m_bHasFile = 0;
     uint32_t m_bValidFile = 0;

@@ -9,6 +9,8 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
 
@@ -132,4 +134,86 @@ TEST_F(UcsMainDialog_, OkOfAnOpenedScriptStoresItAndAFailedCompileKeepsTheDialog
     EXPECT_EQ(testing_support::Messages().LastText(), "End not Encountered.");
     EXPECT_EQ(g_bUcsAccepted, 0u);
     EXPECT_EQ(g_UcsScriptImage, kScript);
+}
+
+TEST_F(UcsMainDialog_, CommandDialogChecks)
+{
+    EXPECT_EQ(ucs::NormaliseLabel("A"), "_A");
+    EXPECT_EQ(ucs::NormaliseLabel(""), "__");
+    EXPECT_EQ(ucs::NormaliseLabel("L1"), "L1");
+    struct Out {
+        const char *count, *interval;
+        unsigned id;
+    } outs[] = {{"", "5", 63479}, {"1", "", 63480}, {"0", "5", 63482}, {"40000", "5", 63482},
+                {"3", "0", 63483}, {"3", "30001", 63483}, {"32767", "30000", 0}};
+    for (const Out &o : outs)
+        EXPECT_EQ(ucs::CheckOutput(o.count, o.interval), o.id) << o.count << " " << o.interval;
+    EXPECT_EQ(ucs::CheckWait(""), 63483u);
+    EXPECT_EQ(ucs::CheckWait("30001"), 63484u);
+    EXPECT_EQ(ucs::CheckWait("30000"), 0u);
+    EXPECT_EQ(ucs::CheckJump("__", "__"), 63461u);
+    EXPECT_EQ(ucs::CheckJump("L1", "L1"), 63463u);
+    EXPECT_EQ(ucs::CheckJump("__", "_A"), 0u);
+
+    CUcsCommandDialog out(CUcsCommandDialog::Output);
+    ASSERT_TRUE(out.OnInitDialog());
+    EXPECT_EQ(out.m_pFrames->count(), 2);
+    EXPECT_EQ(out.m_pFrames->itemText(1), "#2, TWO(0x200)");
+    EXPECT_EQ(out.m_pInterval->text(), "1"); // one transmission needs no interval
+    EXPECT_FALSE(out.m_pInterval->isEnabled());
+    out.m_pCount->setText("2");
+    EXPECT_TRUE(out.m_pInterval->isEnabled());
+    EXPECT_EQ(out.m_pInterval->text(), "1000");
+}
+
+TEST_F(UcsMainDialog_, AddingAndEditingLinesBuildsACompilableScript)
+{
+    CUcsMain dlg;
+    g_bUcsLoaded = 1;
+    dlg.OnInitDialog();
+    // The command dialogs are answered in place: the first frame entry, count 3, interval 20, the labels below.
+    QStringList answers = {"L1", "", "", ""};
+    dlg.m_runCommand = [&](CUcsCommandDialog &d) {
+        if (!d.OnInitDialog())
+            return int(QDialog::Rejected);
+        if (d.m_pCount) {
+            d.m_pCount->setText("3");
+            d.m_pInterval->setText("20");
+        }
+        if (d.m_pWait)
+            d.m_pWait->setText("100");
+        if (d.m_pTarget)
+            d.m_pTarget->setText("L1");
+        d.m_pLabel->setText(answers.takeFirst());
+        return d.OnOK() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    };
+    for (int kind : {0, 1, 2, 3}) {
+        dlg.m_pKinds->setCurrentRow(kind);
+        dlg.m_pScript->setCurrentRow(dlg.m_pScript->count() - 1);
+        dlg.OnAddCommand();
+    }
+    const QStringList lines = dlg.Lines();
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], "1 [L1] Output Frame  ONE(0x100), 3 times @20ms interval [TFT #1]");
+    EXPECT_EQ(lines[1], "2 [__] Wait 100ms");
+    EXPECT_EQ(lines[2], "3 [__] Jump to [L1]");
+    EXPECT_EQ(lines[3], "4 [__] End");
+
+    // Editing the output keeps its frame and takes the new count.
+    dlg.m_runCommand = [](CUcsCommandDialog &d) {
+        d.OnInitDialog();
+        EXPECT_EQ(d.m_pFrames->currentText(), "#1, ONE(0x100)");
+        EXPECT_EQ(d.m_pLabel->text(), "L1");
+        d.m_pCount->setText("5");
+        return d.OnOK() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    };
+    dlg.m_pScript->setCurrentRow(0);
+    dlg.OnEditCommand();
+    EXPECT_EQ(dlg.Lines()[0], "1 [L1] Output Frame  ONE(0x100), 5 times @20ms interval [TFT #1]");
+
+    dlg.m_pEnable->setChecked(true);
+    dlg.OnOkButton();
+    EXPECT_EQ(g_bUcsAccepted, 1u);
+    ASSERT_NE(UcsSequences().pLoopHead, nullptr);
+    EXPECT_EQ(UcsSequences().pLoopHead->nRepeatCount, 5u);
 }
