@@ -222,13 +222,15 @@ void RegisterUsdtForHotKey(int kind)
         return;
     }
     DeduplicateFunctionalIds();
-    const uint32_t n = BuildRegistrationList(kind >= 8);
+    uint32_t n = BuildRegistrationList(kind >= 8);
     uint8_t deviceChannel = 0;
     if (!ActiveChannelQualifies(&deviceChannel))
         return;
+    // Without "Use Ext. Add." the functional identifiers are emptied and the registration carries none.
     if (COzmGlobalsMgr::GetInstance()->m_bDiagSetupFlag == 0) {
         diag->m_nFunctionalIdCount = 0;
-        Register(1, nullptr, 0, deviceChannel);
+        n = 0;
+        diag->m_nUsdtRegIdCount = 0;
     }
     if (diag->m_strDiagProtocol == QLatin1String("CAN - STD")) {
         diag->m_aIdBlock[0][0] = 0x178;

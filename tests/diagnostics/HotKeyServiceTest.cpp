@@ -15,10 +15,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using diag_test::DiagDeviceTest;
 using Ids = std::vector<uint32_t>;
+using Registration = DiagDeviceTest::Registration;
 
 bool s_modifiers = false;
 bool Modifiers()
@@ -109,9 +112,9 @@ TEST_F(HotKeyServiceTest, IsoModeRegistersOnEveryKeyWithTheIdentifierBlock)
     SetFunctionalIds({0x7DF, 0x101});
     Press("E");
     EXPECT_EQ(d->m_nFunctionalIdCount, 0u);
-    const auto regs = Registrations();
-    // The empty registration, then the extended form (the device answers the second one "already registered").
-    ASSERT_GE(regs.size(), 1u);
+    auto regs = Registrations();
+    ASSERT_EQ(regs.size(), 1u);
+    EXPECT_EQ(regs[0].action, 1);
     EXPECT_TRUE(regs[0].ids.empty());
     EXPECT_EQ(d->m_aIdBlock[0][0], 0x178u);
     EXPECT_EQ(d->m_aIdBlock[0][1], 0x680u);
@@ -121,6 +124,26 @@ TEST_F(HotKeyServiceTest, IsoModeRegistersOnEveryKeyWithTheIdentifierBlock)
     EXPECT_EQ(d->m_aIdBlock[3][2], d->m_nUsdtRespId);
     EXPECT_EQ(d->m_aIdBlock[4][3], d->m_nUudtRespId);
     EXPECT_EQ(Sent(), (std::vector<int>{0x22}));
+
+    // With "Use Ext. Add." on, every key registers again with the identifiers (0x7DF only for letters but "A");
+    // on "CAN - EXT" the plain form with first byte 5.
+    COzmGlobalsMgr::GetInstance()->m_bDiagSetupFlag = 1;
+    SetFunctionalIds({0x7DF, 0x101});
+    // A repeated registration of a registered channel is refused by the device link and ignored here; the
+    // test forgets the link's registration before each key so that every registration goes out.
+    Settle();
+    d->m_abUsdtRegistered[2] = 0;
+    sim->clearReceived();
+    Press("1");
+    Settle();
+    d->m_abUsdtRegistered[2] = 0;
+    d->m_strDiagProtocol = QStringLiteral("CAN - EXT");
+    Press("B");
+    regs = Registrations();
+    ASSERT_EQ(regs.size(), 2u);
+    EXPECT_EQ(regs[0].ids, (Ids{0x101}));
+    EXPECT_EQ(regs[1].action, 5);
+    EXPECT_EQ(regs[1].ids, (Ids{0x7DF, 0x101}));
 }
 
 TEST_F(HotKeyServiceTest, TheKeyTablesChooseTheService)
