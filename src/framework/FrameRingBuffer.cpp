@@ -143,6 +143,8 @@ CFrameRingBuffer::~CFrameRingBuffer()
 
 uint32_t CFrameRingBuffer::GetCount() const
 {
+    if (m_bHold && m_nWriteIndex == m_nReadIndex)
+        return m_nCapacity;
     if (m_nWriteIndex >= m_nReadIndex)
         return m_nWriteIndex - m_nReadIndex;
     return m_nCapacity - m_nReadIndex + m_nWriteIndex;
@@ -234,7 +236,7 @@ uint32_t CFrameRingBuffer::Write(uint32_t timeStamp, uint32_t identifier, const 
 uint32_t CFrameRingBuffer::ReadNext(uint32_t *timeStamp, uint32_t *identifier, uint8_t *data, uint32_t size,
                                     uint32_t *frameFlags, uint32_t *length, uint32_t *channel)
 {
-    if (m_nReadIndex >= m_nCapacity && IsWrapModeOn()) {
+    if (m_nReadIndex >= m_nCapacity && (IsWrapModeOn() || m_bHold)) {
         m_nReadIndex = 0;
         if (AnyTriggerKindOn()) {
             if (IMainFrameSink *sink = GetMainFrameSink())
@@ -248,7 +250,7 @@ uint32_t CFrameRingBuffer::ReadNext(uint32_t *timeStamp, uint32_t *identifier, u
         return 0;
     g_bFrameStoreBusy = 1;
 
-    if (m_nReadIndex == m_nWriteIndex || m_nReadIndex >= m_nCapacity) {
+    if ((m_nReadIndex == m_nWriteIndex && !m_bHold) || m_nReadIndex >= m_nCapacity) {
         g_bFrameStoreBusy = 0;
         return 0;
     }
@@ -284,6 +286,7 @@ uint32_t CFrameRingBuffer::Reset()
     m_nWriteIndex = 0;
     m_nReadIndex = 0;
     m_nFullWrites = 0;
+    m_bHold = false;
     return 1;
 }
 

@@ -69,6 +69,11 @@ public:
     void SetReadIndex(uint32_t index) { m_nReadIndex = index; }
     void SetWriteIndex(uint32_t index) { m_nWriteIndex = index; }
     uint32_t GetCapacity() const { return m_nCapacity; }
+    // The hold mark of a playback of a wrapped store: while it is set the store reports its records even when
+    // the read position has come round to the write position (the whole ring is unread), and reading wraps at
+    // the end of the store. Reset clears it.
+    void SetHold(bool hold) { m_bHold = hold; }
+    bool IsHeld() const { return m_bHold; }
     bool IsAllocated() const { return m_bAllocated; }
     // The record of a slot (nullptr outside the store), for the views and the buffer file code.
     const CFrameRecord *RecordAt(uint32_t index) const { return index < m_nCapacity ? m_apRecords[index] : nullptr; }
@@ -82,6 +87,7 @@ private:
     uint32_t m_nFullWrites = 0;
     uint32_t m_nCapacity = 0;
     bool m_bAllocated = false;
+    bool m_bHold = false;
 
     void SortRange(int64_t first, int64_t last);
 };

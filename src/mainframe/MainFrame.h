@@ -135,6 +135,8 @@ public:
     QMenu *BuildContextMenu();
     // Runs operation (an invokable of the dialog) on the active dialog when it is of class className.
     bool ForwardToDialog(const char *className, const char *operation);
+    // Edit Frame (33150) by the identifier combo that opened the menu.
+    static void OnUpdateDiagMenuEditFrame(CCmdUI *cmd);
     void OnHelpInfo();
 
     // The most device schedulers periodic hot-key frames may hold, and the settings text it came from.
@@ -150,6 +152,7 @@ public:
     uint32_t m_nPlaybackLastScheduler = 0;
     uint32_t m_nPlaybackBatchCount = 0;
     uint32_t m_bPlaybackWrapSeen = 0;
+    uint32_t m_nPlaybackOldest = 0; // store position a playback of a wrapped store began at
     uint32_t m_bBufferSaveCancelled = 0;
     uint32_t m_bProgressCreated = 0;
     uint32_t m_nTriggerRecordIndex = 0;

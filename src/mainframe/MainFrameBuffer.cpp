@@ -11,13 +11,19 @@
 #include "mainframe/MainFrame.h"
 #include "mainframe/MainFrameState.h"
 #include "monitor/BuffComment.h"
+#include "monitor/BufferFileGlobals.h"
 #include "monitor/MonitoringCommands.h"
+#include "monitor/InPlaceView.h"
+#include "monitor/MonitorListModel.h"
 #include "monitor/MonitoringGlobals.h"
+#include "monitor/Scrollist.h"
+#include "monitor/TavorlinView.h"
 #include "monitor/TavorlinViewCore.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 
 #include <QFileInfo>
+#include <QLineEdit>
 
 #include <algorithm>
 #include <vector>
@@ -60,10 +66,30 @@ void CMainFrame::ClearBuffer()
         store->m_FrameBufferSettings.bBufferWrapped = 0;
         store->m_FrameBufferSettings.bBufferFull = 0;
         store->m_FrameBufferSettings.bBufferEndReached = 0;
+        node->m_BufferA.SetHold(false);
+        // The record counts that the next start, the scrolling monitor and the lists keep of this buffer.
+        g_nKeptRecordCount = 0;
+        g_nStoreStopIndex = 0;
+        g_nBufferWraps = 0;
+        if (auto *inPlace = dynamic_cast<CInPlaceView *>(g_pInPlaceView)) {
+            inPlace->ClearRowCells();
+            inPlace->ResetToggleButtons();
+            inPlace->ResetRows();
+        }
         store->ClearInPlaceRows();
         ResetInPlaceRowState();
     }
     g_bBufferEmpty = 1;
+    if (g_bScrollingViewClosed == 0)
+        if (auto *scrolling = dynamic_cast<CScrollist *>(g_pScrollingView))
+            scrolling->ClearList();
+    if (g_bOfflineViewClosed == 0)
+        if (CTavorlinView *offline = CViewMgr::GetInstance()->m_pOfflineView) {
+            offline->Model()->SetStore(nullptr, 0, 0, 1, nullptr);
+            offline->CommentEdit()->clear();
+            offline->StartTimeEdit()->clear();
+            offline->StopTimeEdit()->clear();
+        }
     TheApp().m_strDataFilePath.clear();
     g_bBufferUnsaved = 0;
     OnBufferProgressReset();
@@ -124,15 +150,33 @@ void CMainFrame::StartPlayback()
     g_bPlaybackActive = 1;
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     CFrameStoreNode *node = store->m_FrameStoreList.GetHead();
+    const FrameBufferSettings &fb = store->m_FrameBufferSettings;
+    // A store that wrapped is played from its oldest record, one whole turn. Its position is taken before
+    // monitoring starts, which moves the store's positions for the new run.
+    auto wrappedStore = [&fb] {
+        return (fb.bBufferWrapped != 0 || fb.bBufferFull != 0) && g_nStoreStopIndex < fb.nCapacity;
+    };
     if (g_bPlaybackRestart == 1) {
-        if (node != nullptr)
-            node->m_BufferA.SetReadIndex(0);
+        const bool wrapped = wrappedStore();
+        m_nPlaybackOldest = wrapped ? g_nStoreStopIndex : 0;
+        m_bPlaybackWrapSeen = 0;
+        if (node != nullptr) {
+            node->m_BufferA.SetReadIndex(m_nPlaybackOldest);
+            node->m_BufferA.SetHold(wrapped);
+        }
         RunMonitoringStart();
         if (g_bOffline == 1)
             return;
         g_bPlaybackRestart = 0;
+        node = store->m_FrameStoreList.GetHead();
+        if (node != nullptr && wrapped) {
+            node->m_BufferA.SetReadIndex(m_nPlaybackOldest);
+            node->m_BufferA.SetHold(true);
+        }
     } else if (node != nullptr) {
         node->m_BufferA.SetReadIndex(g_nPlaybackReadIndex);
+        if (wrappedStore())
+            node->m_BufferA.SetHold(true);
     }
     if (g_pVXDevice == nullptr)
         return;
@@ -173,12 +217,26 @@ void CMainFrame::StartPlayback()
         uint8_t data[72] = {};
         if (dev->ReadMessage(&ch, &ts, &id, data, 72, &fl, &len) != VX_OK)
             break;
+        // A held (wrapped) store ends when its oldest record comes round the second time.
+        if (node != nullptr && node->m_BufferA.IsHeld() &&
+            node->m_BufferA.GetReadIndex() == m_nPlaybackOldest + 1) {
+            if (m_bPlaybackWrapSeen == 0) {
+                m_bPlaybackWrapSeen = 1;
+            } else {
+                m_bPlaybackWrapSeen = 0;
+                node->m_BufferA.SetHold(false);
+                break;
+            }
+        }
         const uint8_t card = ch >= 1 && ch <= 12 ? hw.abCardType[ch - 1] : 0;
         if (card == 0x73 || (card == 0x31 && ((fl >> 8) & 7) == 1 && (fl & 2) == 0))
             continue;
         int32_t delay = 0;
         if (!first) {
             int32_t d = int32_t(ts) - previous;
+            // A time stamp below the previous one (the device's time counter wrapped) counts as no gap.
+            if (d < 0)
+                d = 0;
             if (d < 100)
                 d += 500;
             delay = d / 100;

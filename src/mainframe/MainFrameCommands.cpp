@@ -3,6 +3,8 @@
 #include "app/AppCoreGlobals.h"
 #include "app/CmdUI.h"
 #include "app/TavorlinApp.h"
+#include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/DiagSetupDlg.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrame.h"
@@ -107,6 +109,21 @@ QWidget *ActiveDialogOf(const char *className)
 }
 } // namespace
 
+void CMainFrame::OnUpdateDiagMenuEditFrame(CCmdUI *cmd)
+{
+    // The functional, USDT response and UUDT response combos need a selected, non-blank identifier; the
+    // physical identifier combo (and any other) leaves the command enabled.
+    const uint32_t kind = CDiagGlobalsMgr::GetInstance()->m_nContextIdCombo;
+    auto *dlg = qobject_cast<CDiagSetupDlg *>(ActiveDialogOf("CDiagSetupDlg"));
+    CDiagSetupComboBox *combo = dlg != nullptr && kind >= 1 && kind <= 3 ? dlg->ComboOfKind(kind) : nullptr;
+    if (combo == nullptr) {
+        cmd->Enable(true);
+        return;
+    }
+    const int index = combo->currentIndex();
+    cmd->Enable(index >= 0 && !combo->itemText(index).trimmed().isEmpty());
+}
+
 bool CMainFrame::ForwardToDialog(const char *className, const char *operation)
 {
     QWidget *dlg = ActiveDialogOf(className);
@@ -129,7 +146,8 @@ void CMainFrame::AddForwardedCommands()
     merge(33102, QT_TRANSLATE_NOOP("CMainFrame", "Merge Database"), "OnMergeDatabase", false);
     merge(33103, QT_TRANSLATE_NOOP("CMainFrame", "Cancel"), "OnCancelMerge", true);
     AddCommand(nullptr, 33150, QT_TRANSLATE_NOOP("CMainFrame", "Edit Frame"),
-               [this] { ForwardToDialog("CDiagSetupDlg", "EditAddrFrame"); });
+               [this] { ForwardToDialog("CDiagSetupDlg", "EditAddrFrame"); },
+               [](CCmdUI *c) { OnUpdateDiagMenuEditFrame(c); });
     AddCommand(nullptr, 33151, QT_TRANSLATE_NOOP("CMainFrame", "Add Frame"),
                [this] { ForwardToDialog("CDiagSetupDlg", "AddAddrFrame"); });
 }

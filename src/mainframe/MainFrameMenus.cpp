@@ -7,8 +7,12 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/MainFrame.h"
 #include "mainframe/MainFrameState.h"
+#include "monitor/BuffCnfg.h"
+#include "monitor/CommunicationCheck.h"
+#include "monitor/HardwareConfiguration.h"
 #include "monitor/MonitoringCommands.h"
 #include "monitor/MonitoringGlobals.h"
+#include "monitor/Playback.h"
 #include "platform/ResString.h"
 
 #include <QAction>
@@ -114,7 +118,8 @@ void CMainFrame::BuildMenus()
     AddCommand(scrolling, 32994, QT_TRANSLATE_NOOP("CMainFrame", "No Grid"), cmd(&CTavorlinAppCore::OnScrollingNoGrid),
                upd(&CTavorlinAppCore::OnUpdateScrollingNoGrid));
     AddCommand(display, 32784, QT_TRANSLATE_NOOP("CMainFrame", "InPlace Monitor"), cmd(&CTavorlinAppCore::OnInPlaceMonitor));
-    AddCommand(display, 32786, QT_TRANSLATE_NOOP("CMainFrame", "Offline Buffer View"), cmd(&CTavorlinAppCore::OnOfflineBufferView));
+    AddCommand(display, 32786, QT_TRANSLATE_NOOP("CMainFrame", "Offline Buffer View"), cmd(&CTavorlinAppCore::OnOfflineBufferView),
+               [](CCmdUI *c) { c->Enable(g_bMonitoringStopped != 0 || g_bOffline != 0); });
     AddCommand(display, 32787, QT_TRANSLATE_NOOP("CMainFrame", "Signal Monitor"), cmd(&CTavorlinAppCore::OnSignalMonitor));
     AddCommand(display, 32790, QT_TRANSLATE_NOOP("CMainFrame", "Information View"), cmd(&CTavorlinAppCore::OnInformationView));
     AddCommand(display, 32791, QT_TRANSLATE_NOOP("CMainFrame", "Statistics &View"), cmd(&CTavorlinAppCore::OnStatisticsView),
@@ -126,9 +131,9 @@ void CMainFrame::BuildMenus()
     AddCommand(config, 32816, QT_TRANSLATE_NOOP("CMainFrame", "&Transmit Frame Table"), cmd(&CTavorlinAppCore::OnTransmitFrameTable));
     AddCommand(config, 32801, QT_TRANSLATE_NOOP("CMainFrame", "F&ilter Table"), cmd(&CTavorlinAppCore::OnFilterTable),
                upd(&CTavorlinAppCore::OnUpdateFilterTable));
-    AddCommand(config, 32788, QT_TRANSLATE_NOOP("CMainFrame", "&Buffer Configuration"), Handler(),
+    AddCommand(config, 32788, QT_TRANSLATE_NOOP("CMainFrame", "&Buffer Configuration"), [] { OnBufferConfiguration(); },
                upd(&CTavorlinAppCore::OnUpdateBufferConfiguration));
-    AddCommand(config, 32800, QT_TRANSLATE_NOOP("CMainFrame", "&Hardware Configuration"), Handler(),
+    AddCommand(config, 32800, QT_TRANSLATE_NOOP("CMainFrame", "&Hardware Configuration"), [] { OnHardwareConfiguration(); },
                upd(&CTavorlinAppCore::OnUpdateHardwareConfiguration));
     AddCommand(config, 32808, QT_TRANSLATE_NOOP("CMainFrame", "&Trigger Configuration"), cmd(&CTavorlinAppCore::OnTriggerConfiguration),
                upd(&CTavorlinAppCore::OnUpdateTriggerConfiguration));
@@ -153,10 +158,19 @@ void CMainFrame::BuildMenus()
                [](CCmdUI *c) { c->Enable(g_bOffline != 0); })
         ->setShortcut(QKeySequence(Qt::Key_F9));
     AddCommand(monitoring, 32781, QT_TRANSLATE_NOOP("CMainFrame", "S&top"), [] { RunMonitoringStopCommand(); },
-               [](CCmdUI *c) { c->Enable(g_bOffline == 0); })
+               [](CCmdUI *c) {
+                   c->Enable(g_bOffline == 0);
+                   // A playback that went offline leaves its view's Start button usable.
+                   if (g_bPlaybackActive != 0 && g_bOffline != 0 && g_pPlaybackView != nullptr &&
+                       COzmGlobalsMgr::GetInstance()->m_nPlaybackViewState != 0)
+                       if (auto *view = dynamic_cast<CPlayback *>(g_pPlaybackView))
+                           if (view->StartStopText() == platform::ResString(63656))
+                               view->EnableStartStop(true);
+               })
         ->setShortcut(QKeySequence(Qt::Key_Escape));
     monitoring->addSeparator();
-    AddCommand(monitoring, 32943, QT_TRANSLATE_NOOP("CMainFrame", "&Check Communication"), Handler(), disabled);
+    AddCommand(monitoring, 32943, QT_TRANSLATE_NOOP("CMainFrame", "&Check Communication"),
+               [] { CCommunicationCheck::OnCheckCommunication(); }, [](CCmdUI *c) { c->Enable(g_bOffline != 0); });
     AddCommand(monitoring, 32967, QT_TRANSLATE_NOOP("CMainFrame", "C&lear Buffer"), [this] { OnClearBuffer(); },
                [this](CCmdUI *c) { OnUpdateClearBuffer(c); });
 

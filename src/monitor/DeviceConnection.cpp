@@ -2,9 +2,11 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
+#include "config/DeviceCommunicationCheck.h"
 #include "device/VXDevice.h"
 #include "device/VXKorvane.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "platform/MessageService.h"
 #include "platform/ResString.h"
 
 #include <algorithm>
@@ -222,4 +224,19 @@ void RequestAllChannelBtr()
         ++k;
         b <<= 1;
     }
+}
+
+void RequestChannelBtr()
+{
+    CTavorlinApp &app = TheApp();
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    app.m_bConnectOutsideMonitoring = 1;
+    store->m_LoginState.bConfigured = 0;
+    store->m_LoginState.bChannelTableValid = 0;
+    if (CheckDeviceCommunication() != 0)
+        return;
+    if (g_bQuietConnect == 0 && app.m_bQuietConnect == 0)
+        platform::MessageService::ShowId(kMsgConnectionFailed, platform::MsgOk);
+    app.m_nChannelMask = 0;
+    store->m_ChannelHwConfig.nChannelPresentMask = 0;
 }

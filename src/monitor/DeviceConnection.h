@@ -8,6 +8,10 @@
 
 // Both passes (nothing but clearing the present mask and the card names while not logged in).
 void RequestAllChannelBtr();
+// The connection entry of the second device kind (and of a start-up whose configuration failed to load): the
+// device check, which this device never passes, then the connection failure text (unless quiet) and no channel
+// present or enabled.
+void RequestChannelBtr();
 // The message of a failed socket creation or connection: its own text for the statuses that have one, else the
 // connection failure text with the status code (never an empty box).
 QString ConnectFailureText(uint32_t status);

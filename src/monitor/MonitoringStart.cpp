@@ -22,19 +22,23 @@
 #include "monitor/MonitoringCommands.h"
 #include "monitor/MonitoringFrameHooks.h"
 #include "monitor/MonitoringGlobals.h"
+#include "monitor/MonitoringViewSteps.h"
 #include "monitor/Playback.h"
 #include "monitor/ScrollingMonitorRefresh.h"
+#include "monitor/SignalGraphSampling.h"
 #include "platform/Clock.h"
 #include "platform/MessageService.h"
 #include "platform/PrivateProfile.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
 #include "platform/TimerHost.h"
+#include "stats/StatisticsViewForm.h"
 #include "transmit/TftFrameNode.h"
 #include "transmit/TransmitViewHooks.h"
 
 #include <QDateTime>
 #include <QLocale>
+#include <QPointer>
 
 #include <ctime>
 
@@ -161,6 +165,9 @@ void CMonitoringControl::OnMonitoringStart()
     // ---- Phase A: checks and resets
     g_bFunctionalIdsHave7DF = 0;
     store->m_afBusLoad[1] = 0.0f;
+    // No state of the digital input pins has been seen in the new run.
+    app.m_wLastDigitalPinsRx = 0xFFFF;
+    app.m_wLastDigitalPins = 0xFFFF;
     const uint32_t savedWrapped = store->m_FrameBufferSettings.bBufferWrapped;
     if (app.m_nChannelMask == 0) {
         platform::MessageService::ShowId(kMsgNoChannels, platform::MsgOk);
@@ -174,10 +181,13 @@ void CMonitoringControl::OnMonitoringStart()
             break;
         }
     ResetHotKeySlots();
+    monitoring_views::ResetChannelCounts();
     app.m_bConnectOutsideMonitoring = 0;
     store->m_nSchedulersInUse = 0;
-    if (app.m_nHotKeyResult == 0)
+    if (app.m_nHotKeyResult == 0) {
         Info(platform::ResString(kMsgHotKeyLibrary));
+        monitoring_views::BlankTriggerStatus();
+    }
     g_bQuietConnect = 0;
     app.m_bQuietConnect = 0;
     g_bBtrRequestActive = 0;
@@ -258,6 +268,7 @@ void CMonitoringControl::OnMonitoringStart()
         app.m_strCaptureStartText = CTimeTextOf(app.m_tCaptureStart);
     }
     Info(QStringLiteral("Logging In ") + g_strStartTime);
+    monitoring_views::BlankTriggerStatus();
     if (status != 0 && s_connectWindowUp) {
         CloseConnectWindow();
         StartGuard();
@@ -372,7 +383,7 @@ void CMonitoringControl::GoOnline(const ChannelInitOutcome &init, bool clearMode
         g_bMonitoringRunning = 1;
         g_bOffline = 0;
         g_bTriggerOccurred = 0;
-        FreeNetworkFrameIdLists();
+        monitoring_views::ShowOnline(g_bFrameTriggerOn != 0 || g_bEventTriggerOn != 0);
         Info(QStringLiteral("Hardware connected"));
         app.m_bBufferFileLoaded = 0;
         g_bBufferReadyOffline = 0;
@@ -382,14 +393,22 @@ void CMonitoringControl::GoOnline(const ChannelInitOutcome &init, bool clearMode
         // D6: the open transmit frame table goes read-only, one selection at a time.
         NotifyTransmitTableMonitoringStarted();
     }
+    monitoring_views::SetScrollCommandsOnline();
 
     // D10 to D16.
     app.LoadDatabaseCaches();
     g_nMonitorLineNumber = 0;
     g_pMonitorStoreNode = store->m_FrameStoreList.GetHead();
-    if (clearMode)
+    if (clearMode) {
         g_nBufferWraps = 0;
+        if (CMainFrame *frame = GetMainFrame())
+            QMetaObject::invokeMethod(
+                frame, [f = QPointer<CMainFrame>(frame)] { if (f) f->OnBufferProgressReset(); },
+                Qt::QueuedConnection);
+    }
+    monitoring_views::StartInPlaceRefresh();
     app.OpenSignalLogFile();
+    signal_graph::FreeNodeListTable();
 
     // D17: the card start command, the device program and the serial bridge.
     if (g_bOffline == 0) {
@@ -425,6 +444,10 @@ void CMonitoringControl::GoOnline(const ChannelInitOutcome &init, bool clearMode
         }
     }
 
+    if (g_bOffline == 0)
+        if (CMainFrame *frame = GetMainFrame())
+            frame->m_bBufferSaveCancelled = 0;
+
     // D21, D22: online whatever the channels reported.
     StartGuard();
     if (g_bOffline == 1)
@@ -433,9 +456,11 @@ void CMonitoringControl::GoOnline(const ChannelInitOutcome &init, bool clearMode
     // D23: the first bus-load report after one second; the link settles meanwhile.
     TimerHost::Main().SetTimer(kTimerBlmRequest, 1000, &CTavorlinAppCore::OnBlmRequestTimer);
     platform::Clock::Current().sleepMs(500);
+    monitoring_views::StartStatisticsRefresh();
 
     // D25: the fill level and the scrolling monitor.
     TimerHost::Main().SetTimer(kTimerBufferLevel, 5, &CTavorlinAppCore::OnBufferLevelTimer);
+    monitoring_views::StartScrollingMonitor(clearMode && last == 0);
     if (g_bPlaybackActive == 0)
         CScrollingMonitorRefresh::Start();
 
@@ -448,10 +473,18 @@ void CMonitoringControl::GoOnline(const ChannelInitOutcome &init, bool clearMode
         if (g_bLinEmulationConfigured == 1)
             Info(QStringLiteral("LIN Frames will not be transmitted on emulation configured channel through UCS"));
     }
+    // The second setting replaces the first timer of the same id.
+    if (g_bPlaybackActive == 0 && app.m_bStartForDownload == 0 && m_bUcsRunActive == 1)
+        TimerHost::Main().SetTimer(kTimerTriggerReset, 250, &CTavorlinAppCore::OnUcsStartTimer);
+
+    monitoring_views::UpdateCommandStates();
+    monitoring_views::ReopenStatisticsView();
 
     // D29, D30: per-channel start commands.
     if (g_bPlaybackActive == 0)
         app.m_strBufferFilePath.clear();
+    else
+        monitoring_views::EnablePlaybackStartForPlayback();
     const uint32_t selected = SelectedChannelMask();
     const ChannelHwConfig &hw = store->m_ChannelHwConfig;
     for (uint32_t c = 0; c < 12; ++c) {
@@ -487,6 +520,7 @@ CMonitoringControl &CMonitoringControl::Instance()
 void InstallMonitoringControl()
 {
     RegisterPlaybackView();
+    RegisterStatisticsView();
     SetMonitoringControl(&CMonitoringControl::Instance());
     SetMonitoringStartCommand([] { CMonitoringControl::Instance().OnMonitoringStart(); });
 }

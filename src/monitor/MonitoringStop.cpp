@@ -18,6 +18,7 @@
 #include "monitor/Connect.h"
 #include "monitor/MonitoringFrameHooks.h"
 #include "monitor/MonitoringGlobals.h"
+#include "monitor/MonitoringViewSteps.h"
 #include "monitor/ScrollingMonitorRefresh.h"
 #include "platform/PrivateProfile.h"
 #include "platform/ResString.h"
@@ -144,6 +145,7 @@ void CMonitoringControl::OnMonitoringStop()
         TheMonitoringFrameHooks().setMonitoringPane(QStringLiteral("Offline"));
     else if (CMainFrame *frame = GetMainFrame())
         frame->SetPaneText(1, QStringLiteral("Offline"));
+    monitoring_views::StopViewTimers();
 
     // ---- Quieting the device (there is always a device object in the program; without one only the program's
     // own state goes offline).
@@ -211,8 +213,10 @@ void CMonitoringControl::OnMonitoringStop()
     g_strStopTime = LocalTimeText(QDateTime::currentDateTime());
     app.m_tCaptureStop = time(nullptr);
     app.m_strCaptureStopText = CTimeTextOf(app.m_tCaptureStop);
+    monitoring_views::ShowOffline();
     Info(QStringLiteral("Logged Out ") + g_strStopTime);
     NotifyTransmitTableMonitoringStopped(); // the open transmit frame table is editable again
+    monitoring_views::SetScrollCommandsOffline();
     g_bMonitoringStopped = 1;
     g_bMonitoringStarted = 0;
     g_bTriggerLatched = 0;
@@ -239,9 +243,11 @@ void CMonitoringControl::OnMonitoringStop()
         // The "Uploading buffer" notice for the time of the hand-over.
         if (TheMonitoringFrameHooks().showConnectWindow) {
             TheMonitoringFrameHooks().showConnectWindow(platform::ResString(kMsgUploadingBuffer));
+            monitoring_views::StopScrollingMonitor();
             TheMonitoringFrameHooks().showConnectWindow(QString());
         } else if (CMainFrame *frame = GetMainFrame()) {
             ShowConnectNotice(platform::ResString(kMsgUploadingBuffer), frame);
+            monitoring_views::StopScrollingMonitor();
             ShowConnectNotice(QString(), frame);
         }
     }
@@ -264,6 +270,7 @@ void CMonitoringControl::OnMonitoringStop()
         g_nPlaybackReadIndex = 0;
         g_nPlaybackStep = 1;
     }
+    monitoring_views::UpdatePlaybackButtonOffline();
     (void)kMsgStopPlayback;
     TransmitState &tx = store->m_TransmitState;
     while (tx.pStartCopyHead != nullptr) {
@@ -272,6 +279,9 @@ void CMonitoringControl::OnMonitoringStop()
         tx.pStartCopyHead = next;
     }
     g_pVXDevice->ResetTimerSlots();
+    // A playback of a wrapped store held the store's records for reading; the store reads normally again.
+    if (g_bPlaybackActive != 0 && node != nullptr)
+        node->m_BufferA.SetHold(false);
     g_bPlaybackActive = 0;
     TimerHost::Main().KillTimer(kTimerDiagMultiResponse);
     if (auto *korvane = dynamic_cast<CVXKorvane *>(g_pVXDevice))

@@ -8,6 +8,8 @@ public:
     virtual ~INetworkIdListSink() = default;
     // Inserts one identifier text at the end of the list box.
     virtual void AppendNetworkFrameId(const QString &text) = 0;
+    // Empties the list box (a new monitoring run starts).
+    virtual void ClearNetworkFrameIds() {}
 };
 
 void SetNetworkIdListSink(INetworkIdListSink *sink);

@@ -12,9 +12,12 @@
 #include "monitor/StatusViewSink.h"
 #include "platform/ResString.h"
 
+#include <QContextMenuEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -119,6 +122,49 @@ void CPlayback::OnDestroy()
     COzmGlobalsMgr::GetInstance()->m_nPlaybackViewState = 0;
     if (g_pPlaybackView == this)
         g_pPlaybackView = nullptr;
+}
+
+QString CPlayback::StartStopText() const
+{
+    return m_pStartStop->text();
+}
+
+QMenu *CPlayback::BuildContextMenu(QWidget *parent)
+{
+    // The Configuration commands in their context-menu order, with the main window's current states.
+    static const uint32_t kCommands[] = {32816, 32788, 32808, 32800, 32801, 32855, 32916, 32938, 32968, 32955};
+    auto *menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("PlaybackContextMenu"));
+    if (CMainFrame *frame = GetMainFrame()) {
+        frame->UpdateCommandStates();
+        for (uint32_t id : kCommands)
+            if (QAction *action = frame->Action(id))
+                menu->addAction(action);
+    }
+    return menu;
+}
+
+void CPlayback::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = BuildContextMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+    event->accept();
+}
+
+void CPlayback::OnHelpInfo()
+{
+    COzmSFPMgr::GetInstance()->ShowHelpTopic(QStringLiteral("59"));
+}
+
+void CPlayback::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1) {
+        OnHelpInfo();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void CPlayback::SetStartStopText(const QString &text)

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 
@@ -28,11 +29,20 @@ public:
     void EnableStartStop(bool on) override;
     void SetFramesSent(const QString &text) override;
     void StopPlayback() override { OnStartPlayback(); }
+    QString StartStopText() const;
+    // The right-button menu: the main window's Configuration commands.
+    QMenu *BuildContextMenu(QWidget *parent);
+    // The help key: the manual at destination "59".
+    void OnHelpInfo();
 
     QLineEdit *m_pFramesSent = nullptr;
     QPushButton *m_pStartStop = nullptr;
     QRadioButton *m_pContinuous = nullptr;
     QRadioButton *m_pOnce = nullptr;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     bool m_bDestroyed = false;

@@ -266,6 +266,15 @@ void CScrollist::StopMonitoring()
     Pause();
 }
 
+void CScrollist::ClearList()
+{
+    m_pLive->Rows()->Clear();
+    m_pModel->SetStore(nullptr, 0, 0, 1, nullptr);
+    g_nScrollRecordTotal = 0;
+    g_nScrollCopiedCount = 0;
+    g_nScrollTopRecord = 0;
+}
+
 void CScrollist::SaveBuffer()
 {
     CTavorlinApp &app = TheApp();

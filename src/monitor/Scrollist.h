@@ -45,6 +45,8 @@ public:
     void StartMonitoring(bool clearRows);
     // Monitoring Stop: a pause of the stored frames.
     void StopMonitoring();
+    // Clear Buffer: both lists emptied (no rows, no copy shown).
+    void ClearList();
     // IScrollingMonitorView: command 32990.
     void OnEnableLines() override;
     // IFindFrameView

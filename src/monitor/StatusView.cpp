@@ -362,6 +362,16 @@ void CStatusView::SetDeviceAddressText(const QString &text)
     m_pIpAddress->setText(text);
 }
 
+void CStatusView::SetCurrentStatus(const QString &text)
+{
+    m_pCurrentStatus->setText(text);
+}
+
+void CStatusView::ClearNetworkFrameIds()
+{
+    m_pFrameIds->clear();
+}
+
 void CStatusView::AppendNetworkFrameId(const QString &text)
 {
     // Inserted at the end as it arrives; a refill sorts the list again.

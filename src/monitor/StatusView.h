@@ -50,8 +50,10 @@ public:
     void SetTriggerStatus(const QString &text) override;
     void SetTransmitStatus(const QString &text) override;
     void SetDeviceAddressText(const QString &text) override;
+    void SetCurrentStatus(const QString &text) override;
     // INetworkIdListSink
     void AppendNetworkFrameId(const QString &text) override;
+    void ClearNetworkFrameIds() override;
 
     QComboBox *ChannelBox() const { return m_pChannel; }
     CStatusListBox *StatusList() const { return m_pStatus; }

@@ -16,4 +16,6 @@ public:
     virtual void SetTransmitStatus(const QString &text) { (void)text; }
     // Sets the text of the device address field.
     virtual void SetDeviceAddressText(const QString &text) { (void)text; }
+    // Sets the text of the current status field ("Online", "Offline").
+    virtual void SetCurrentStatus(const QString &text) { (void)text; }
 };

@@ -2,6 +2,8 @@
 // the menu, and only while no database merge runs.
 #include "MainFrameTestSupport.h"
 
+#include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/DiagSetupDlg.h"
 #include "mainframe/MainFrameState.h"
 
 #include "MergeDialogStandIn.h"
@@ -29,6 +31,41 @@ TEST_F(ForwardedCommandsTest, MergeMenuReachesTheDialogOnlyWhileNoMergeRuns)
     EXPECT_EQ(dlg.cancels, 1);
     // Another dialog class gets nothing.
     EXPECT_FALSE(frame->ForwardToDialog("CDiagSetupDlg", "EditAddrFrame"));
+}
+
+// Edit Frame follows the identifier combo that opened the menu: the functional, USDT and UUDT response combos
+// need a selected entry that is not blank; the physical identifier combo leaves the command enabled.
+TEST_F(ForwardedCommandsTest, EditFrameNeedsASelectedIdentifierInTheComboThatOpenedTheMenu)
+{
+    struct Case {
+        uint32_t kind;
+        const char *entry; // nullptr: no selection
+        bool enabled;
+    };
+    const Case cases[] = {
+        {1, nullptr, false}, {1, "   ", false}, {1, " 0x7DF ", true}, {2, nullptr, false},
+        {2, "0x7E8", true},  {3, "", false},     {3, "0x5E8", true},   {4, nullptr, true},
+        {0, nullptr, true},
+    };
+    CDiagSetupDlg dlg;
+    dlg.setModal(true);
+    dlg.show();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + (c.entry ? c.entry : "(none)"));
+        for (uint32_t k = 1; k <= 4; ++k) {
+            CDiagSetupComboBox *combo = dlg.ComboOfKind(k);
+            ASSERT_NE(combo, nullptr);
+            combo->clear();
+            if (k == c.kind && c.entry != nullptr) {
+                combo->addItem(QString::fromLatin1(c.entry));
+                combo->setCurrentIndex(0);
+            }
+        }
+        CDiagGlobalsMgr::GetInstance()->m_nContextIdCombo = c.kind;
+        frame->UpdateCommandStates();
+        EXPECT_EQ(frame->Action(33150)->isEnabled(), c.enabled);
+        EXPECT_TRUE(frame->Action(33151)->isEnabled());
+    }
 }
 
 } // namespace

@@ -7,14 +7,21 @@
 #include "device/FrameStoreNode.h"
 #include "device/VXKorvane.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/ViewMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "monitor/BuffComment.h"
+#include "monitor/BufferFileGlobals.h"
+#include "monitor/MonitorListModel.h"
 #include "monitor/MonitoringGlobals.h"
+#include "monitor/Scrollist.h"
+#include "monitor/TavorlinView.h"
 #include "platform/TimerHost.h"
 
 #include "TestMain.h"
 
 #include <QFile>
+#include <QMdiArea>
+#include <QLineEdit>
 
 namespace {
 
@@ -123,6 +130,51 @@ TEST_F(MessagesTest, ClearBufferAsksAndKeepsTheBufferWhenTheSaveIsCancelled)
     frame->OnClearBuffer();
     EXPECT_EQ(testing_support::Messages().Count(), 2);
     EXPECT_EQ(g_bBufferUnsaved, 1u);
+}
+
+// Clear Buffer empties the lists of the open scrolling monitor and offline buffer view and the offline view's
+// comment and times, and forgets the record counts of the cleared buffer.
+TEST_F(MessagesTest, ClearBufferEmptiesTheOpenListViews)
+{
+    RegisterScrollingMonitorView();
+    RegisterOfflineBufferView();
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    g->m_FrameStoreList.SetHead(new CFrameStoreNode);
+    CFrameRingBuffer &ring = g->m_FrameStoreList.GetHead()->m_BufferA;
+    const uint8_t data[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    for (uint32_t i = 0; i < 20; ++i)
+        ASSERT_NE(ring.Write(i * 100, 0x100 + i, data, 8, 0, 0, 1), 0u);
+    g_bBufferEmpty = 0;
+    g_nStoreStopIndex = 20;
+    g_nKeptRecordCount = 20;
+    g_bMonitoringStopped = 1;
+    TheApp().OnScrollingMonitor();
+    TheApp().OnOfflineBufferView();
+    auto *scrolling = dynamic_cast<CScrollist *>(g_pScrollingView);
+    CTavorlinView *offline = CViewMgr::GetInstance()->m_pOfflineView;
+    ASSERT_NE(scrolling, nullptr);
+    ASSERT_NE(offline, nullptr);
+    offline->Model()->SetStore(&ring, 0, 20, 1);
+    EXPECT_GT(scrolling->PausedModel()->rowCount(), 0);
+    EXPECT_EQ(offline->Model()->rowCount(), 20);
+    offline->CommentEdit()->setText(QStringLiteral("run 1"));
+    offline->StartTimeEdit()->setText(QStringLiteral("start"));
+    offline->StopTimeEdit()->setText(QStringLiteral("stop"));
+
+    frame->ClearBuffer();
+    EXPECT_EQ(scrolling->PausedModel()->rowCount(), 0);
+    EXPECT_EQ(offline->Model()->rowCount(), 0);
+    EXPECT_EQ(offline->CommentEdit()->text(), "");
+    EXPECT_EQ(offline->StartTimeEdit()->text(), "");
+    EXPECT_EQ(offline->StopTimeEdit()->text(), "");
+    EXPECT_EQ(g_nStoreStopIndex, 0u);
+    EXPECT_EQ(g_nKeptRecordCount, 0u);
+    EXPECT_EQ(ring.GetWriteIndex(), 0u);
+    EXPECT_EQ(g_bBufferEmpty, 1u);
+    frame->MdiArea()->closeAllSubWindows();
+    CFrameStoreNode *node = g->m_FrameStoreList.GetHead();
+    g->m_FrameStoreList.Clear();
+    delete node;
 }
 
 TEST_F(MessagesTest, BufferSaveProposesTheConfigurationNameAndWritesTheChosenFile)

@@ -8,6 +8,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/MainFrame.h"
 #include "mainframe/MainFrameState.h"
+#include "monitor/BufferFileGlobals.h"
 #include "monitor/MonitoringGlobals.h"
 
 #include "korvane_sim/Simulator.h"
@@ -132,6 +133,71 @@ TEST_F(PlaybackSimulatorTest, SeventyFramesInThreeSchedulersDrivenByTheEndedEven
     EXPECT_EQ(UploadedCounts(), (std::vector<size_t>{31, 31, 8}));
     EXPECT_EQ(g_bPlaybackRestart, 1u);
     EXPECT_EQ(g_nPlaybackFramesSent, 0u);
+}
+
+// A store that wrapped (its write position came round to slot 10 of 40) is played once from its oldest record
+// to the newest: all 40 records, in two schedulers, and the pass ends although the ring's read position has
+// come round to its write position.
+TEST_F(PlaybackSimulatorTest, WrappedStoreIsPlayedOnceFromItsOldestRecord)
+{
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    g->m_FrameBufferSettings.nCapacity = 40;
+    CFrameStoreNode *old = g->m_FrameStoreList.GetHead();
+    g->m_FrameStoreList.Clear();
+    delete old;
+    g->m_FrameStoreList.SetHead(new CFrameStoreNode);
+    CFrameRingBuffer &ring = g->m_FrameStoreList.GetHead()->m_BufferA;
+    ASSERT_EQ(ring.GetCapacity(), 40u);
+    const uint8_t data[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    for (uint32_t i = 0; i < 40; ++i)
+        ring.Write(i * 100, 0x200u + i, data, 8, 0, 0, 1); // the last write fills the store
+    // Slots 0 to 9 were written again after the wrap: they hold the newest records.
+    for (uint32_t i = 0; i < 10; ++i)
+        ring.RecordAt(i)->nTimeStamp = (40 + i) * 100;
+    g_bBufferEmpty = 0;
+    ring.SetWriteIndex(10);
+    g->m_FrameBufferSettings.bBufferWrapped = 1;
+    g_nStoreStopIndex = 10;
+    // The store wrapped in Continuous storage, where the echoes of the played frames go on being stored.
+    g_bFillOnce = 0;
+    g_bContinuous = 1;
+    g_bPlaybackRestart = 1;
+    TheAppFrame().m_bPlaybackContinuous = 0;
+    frame->StartPlayback();
+    ASSERT_EQ(g_bPlaybackActive, 1u);
+    ASSERT_TRUE(RunUntil([&] { return view.stops == 1; }))
+        << "frames sent: " << view.frames.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(UploadedCounts(), (std::vector<size_t>{31, 9}));
+    EXPECT_EQ(view.frames, (QStringList{QStringLiteral("31"), QStringLiteral("40")}));
+    EXPECT_FALSE(ring.IsHeld());
+}
+
+// Without a wrap the store plays from its first slot and the hold mark is never set.
+TEST_F(PlaybackSimulatorTest, UnwrappedStoreIsPlayedFromItsFirstRecord)
+{
+    Store(5);
+    g_nStoreStopIndex = 5;
+    g_bPlaybackRestart = 1;
+    TheAppFrame().m_bPlaybackContinuous = 0;
+    frame->StartPlayback();
+    CFrameRingBuffer &ring = COzmGlobalsMgr::GetInstance()->m_FrameStoreList.GetHead()->m_BufferA;
+    EXPECT_FALSE(ring.IsHeld());
+    ASSERT_TRUE(RunUntil([&] { return view.stops == 1; }));
+    EXPECT_EQ(UploadedCounts(), (std::vector<size_t>{5}));
+}
+
+// A time stamp below the one before it (the device's time counter wrapped) is replayed after the short gap of
+// frames recorded less than 1 ms apart, not after a delay of days.
+TEST_F(PlaybackSimulatorTest, TimeStampBelowThePreviousOneGetsTheShortGap)
+{
+    Store(3);
+    CFrameRingBuffer &ring = COzmGlobalsMgr::GetInstance()->m_FrameStoreList.GetHead()->m_BufferA;
+    ring.RecordAt(1)->nTimeStamp = 50000;
+    ring.RecordAt(2)->nTimeStamp = 100;
+    TheAppFrame().m_bPlaybackContinuous = 0;
+    frame->StartPlayback();
+    ASSERT_TRUE(RunUntil([&] { return view.stops == 1; }));
+    EXPECT_EQ(UploadedCounts(), (std::vector<size_t>{3}));
 }
 
 } // namespace

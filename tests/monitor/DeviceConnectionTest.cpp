@@ -155,4 +155,44 @@ TEST_F(DeviceConnectionTest, RefusedLoginAfterStartUpShowsTheConnectionText)
     EXPECT_EQ(testing_support::Messages().LastText(), "Connection to hardware failed. Please check connections.");
 }
 
+// The second device kind's entry: the device check never passes with this device, so the connection failure
+// text follows (unless the connection is quiet) and no channel is left present or enabled; the device is not
+// touched and no Information line is written.
+TEST_F(DeviceConnectionTest, SecondDeviceKindEntryLeavesNoChannel)
+{
+    struct Case {
+        uint32_t startUpQuiet;
+        uint32_t suppressed;
+        int messages;
+    };
+    for (const Case c : {Case{0, 0, 1}, Case{1, 0, 0}, Case{0, 1, 0}}) {
+        StartDevice({{"bus=2 sub=2 rate=500 name=A", 0}}, 1);
+        testing_support::Messages().Clear();
+        sim->clearReceived();
+        COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+        g->m_ChannelHwConfig.nChannelPresentMask = 3;
+        g->m_LoginState.bConfigured = 1;
+        g->m_LoginState.bChannelTableValid = 1;
+        TheApp().m_nChannelMask = 3;
+        TheApp().m_bConnectOutsideMonitoring = 0;
+        g_bQuietConnect = c.startUpQuiet;
+        TheApp().m_bQuietConnect = c.suppressed;
+        const size_t linesBefore = InfoLines().size();
+        RequestChannelBtr();
+        EXPECT_EQ(testing_support::Messages().Count(), c.messages);
+        if (c.messages == 1)
+            EXPECT_EQ(testing_support::Messages().LastText(),
+                      "Connection to hardware failed. Please check connections.");
+        EXPECT_EQ(TheApp().m_nChannelMask, 0u);
+        EXPECT_EQ(g->m_ChannelHwConfig.nChannelPresentMask, 0u);
+        EXPECT_EQ(g->m_LoginState.bConfigured, 0u);
+        EXPECT_EQ(g->m_LoginState.bChannelTableValid, 0u);
+        EXPECT_EQ(TheApp().m_bConnectOutsideMonitoring, 1u);
+        EXPECT_EQ(InfoLines().size(), linesBefore);
+        EXPECT_TRUE(Operations().empty());
+        sim->stop();
+        sim.reset();
+    }
+}
+
 } // namespace

@@ -967,4 +967,58 @@
             <translation>LIN-Emulationsansicht</translation>
         </message>
     </context>
+    <context>
+        <name>CPlayback</name>
+        <message>
+            <source>Playback</source>
+            <translation>Wiedergabe</translation>
+        </message>
+        <message>
+            <source>FramesTransmitted</source>
+            <translation>Gesendete Frames</translation>
+        </message>
+        <message>
+            <source>Play &amp;Continuous</source>
+            <translation>&amp;Kontinuierlich abspielen</translation>
+        </message>
+        <message>
+            <source>Play &amp;Once</source>
+            <translation>&amp;Einmal abspielen</translation>
+        </message>
+    </context>
+    <context>
+        <name>CStatisticsViewForm</name>
+        <message>
+            <source>Average Bus Load %</source>
+            <translation>Durchschnittliche Buslast %</translation>
+        </message>
+        <message>
+            <source>Peak Load %</source>
+            <translation>Spitzenlast %</translation>
+        </message>
+        <message>
+            <source>Transmitted Frames</source>
+            <translation>Gesendete Frames</translation>
+        </message>
+        <message>
+            <source>Received Frames</source>
+            <translation>Empfangene Frames</translation>
+        </message>
+        <message>
+            <source>Transmitted Frames Lost</source>
+            <translation>Verlorene gesendete Frames</translation>
+        </message>
+        <message>
+            <source>Received Frames Lost</source>
+            <translation>Verlorene empfangene Frames</translation>
+        </message>
+        <message>
+            <source>Transmitted Frames Error Count</source>
+            <translation>Fehleranzahl gesendeter Frames</translation>
+        </message>
+        <message>
+            <source>Received Frames Error Count</source>
+            <translation>Fehleranzahl empfangener Frames</translation>
+        </message>
+    </context>
 </TS>

@@ -967,4 +967,58 @@
             <translation>LINエミュレーションビュー</translation>
         </message>
     </context>
+    <context>
+        <name>CPlayback</name>
+        <message>
+            <source>Playback</source>
+            <translation>再生</translation>
+        </message>
+        <message>
+            <source>FramesTransmitted</source>
+            <translation>送信フレーム数</translation>
+        </message>
+        <message>
+            <source>Play &amp;Continuous</source>
+            <translation>連続再生(&amp;C)</translation>
+        </message>
+        <message>
+            <source>Play &amp;Once</source>
+            <translation>1回再生(&amp;O)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CStatisticsViewForm</name>
+        <message>
+            <source>Average Bus Load %</source>
+            <translation>平均バス負荷 %</translation>
+        </message>
+        <message>
+            <source>Peak Load %</source>
+            <translation>ピーク負荷 %</translation>
+        </message>
+        <message>
+            <source>Transmitted Frames</source>
+            <translation>送信フレーム</translation>
+        </message>
+        <message>
+            <source>Received Frames</source>
+            <translation>受信フレーム</translation>
+        </message>
+        <message>
+            <source>Transmitted Frames Lost</source>
+            <translation>送信フレーム損失</translation>
+        </message>
+        <message>
+            <source>Received Frames Lost</source>
+            <translation>受信フレーム損失</translation>
+        </message>
+        <message>
+            <source>Transmitted Frames Error Count</source>
+            <translation>送信フレームエラー数</translation>
+        </message>
+        <message>
+            <source>Received Frames Error Count</source>
+            <translation>受信フレームエラー数</translation>
+        </message>
+    </context>
 </TS>
