@@ -62,7 +62,8 @@ void ReportWriteFailure(const QString &error)
     MessageService::Show(error, platform::MsgOk | platform::MsgIconError);
 }
 
-// The notice that the frame responder and the scheduler script no longer match the table.
+} // namespace
+
 void TableChangedNotice()
 {
     CTavorlinApp &app = TheApp();
@@ -73,8 +74,6 @@ void TableChangedNotice()
     app.m_bResponderEnabled = 0; // also the frame responder's switch
     app.m_bUcsEnabled = 0;
 }
-
-} // namespace
 
 QString FolderOfPath(const QString &path)
 {

@@ -33,6 +33,10 @@ bool OpenTableWithDialog();
 // (the file a configuration names). True when the table was replaced.
 bool LoadTableFile(const QString &path, bool quiet = false);
 
+// The notice that the frame responder and the scheduler script may no longer match the table (string 63441), shown
+// while either is switched on; it switches both off, so a command shows it once.
+void TableChangedNotice();
+
 // The folder part of a path ('/' or '\\'); empty when the path has none.
 QString FolderOfPath(const QString &path);
 

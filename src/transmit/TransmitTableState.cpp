@@ -6,6 +6,7 @@ uint32_t g_bTftViewOpen = 0;
 uint32_t g_bTftChanged = 0;
 uint32_t g_bTftUpdatePending = 0;
 QString g_strScheduledHotKey;
+uint32_t g_bTftDeleteByKey = 0;
 
 namespace {
 CTavorlinAppTransmit s_state;
@@ -17,6 +18,7 @@ void ResetTransmitTableState()
     g_bTftChanged = 0;
     g_bTftUpdatePending = 0;
     g_strScheduledHotKey.clear();
+    g_bTftDeleteByKey = 0;
 }
 const bool s_reg = platform::RegisterGlobalsReset(&ResetTransmitTableState);
 } // namespace

@@ -36,3 +36,4 @@ extern uint32_t g_bTftViewOpen;        // 1 while a transmit view exists (from i
 extern uint32_t g_bTftChanged;         // the table changed since it was last opened or saved
 extern uint32_t g_bTftUpdatePending;   // an edit of a running row waits for the Update command
 extern QString g_strScheduledHotKey;   // hot key of the running row last edited by hand (empty from start-up)
+extern uint32_t g_bTftDeleteByKey;     // the Delete key started Delete Frame

@@ -48,7 +48,7 @@ const ColumnSpec kColumns[kColumnCount] = {
 constexpr unsigned kHelpTopic = 22;
 constexpr unsigned kMsgHighlightRows = 64918;
 constexpr unsigned kMsgOfflineTransmit = 64919;
-constexpr unsigned kMsgOnlineDelete = 64927;
+constexpr unsigned kMsgOnlineDelete = 63752;
 constexpr uint32_t kTransmitViewKind = 7;
 constexpr int kKeptTransmitSlot = 6;
 
@@ -326,8 +326,12 @@ bool CTransmitView::OnListKey(const QKeyEvent *key)
     case Qt::Key_Delete:
         if (ctrl || shift)
             return false;
-        if (g_bOffline == 0)
+        if (g_bOffline == 0) {
             platform::MessageService::ShowId(kMsgOnlineDelete);
+        } else {
+            g_bTftDeleteByKey = 1;
+            OnDeleteFrame();
+        }
         return true;
     default:
         return false;
@@ -476,6 +480,15 @@ QMenu *CTransmitView::BuildContextMenu(QWidget *parent)
     QAction *transmit = menu->addAction(platform::ResString(64928), this, [this] { OnTransmit(); });
     transmit->setEnabled(m_bTransmitEnabled != 0);
     transmit->setShortcut(QKeySequence(Qt::Key_X));
+    menu->addSeparator();
+    CCmdUI deleteState;
+    OnUpdateDeleteFrame(&deleteState);
+    QAction *del = menu->addAction(platform::ResString(64929), this, [this] { OnDeleteFrame(); });
+    del->setEnabled(deleteState.enabled.value_or(false));
+    CCmdUI clearState;
+    OnUpdateClear(&clearState);
+    QAction *clear = menu->addAction(platform::ResString(64930), this, [this] { OnClear(); });
+    clear->setEnabled(clearState.enabled.value_or(false));
     menu->addSeparator();
     QAction *open = menu->addAction(platform::ResString(63783), this, [this] { OnOpen(); });
     open->setEnabled(m_bOpenEnabled != 0);

@@ -47,6 +47,12 @@ public:
     // the frame's delay. With nothing selected, the X key is told how to use it.
     void OnTransmit();
     void TransmitSelectedRow();
+    // Delete Frame: every selected row goes, the others are numbered from 1 again (the Delete key sets
+    // g_bTftDeleteByKey first). Clear: every row goes, after the question about an unsaved table.
+    void OnDeleteFrame();
+    void OnClear();
+    void OnUpdateDeleteFrame(CCmdUI *cmd);
+    void OnUpdateClear(CCmdUI *cmd) const;
     // The view's timers (the delays of associated rows); they go with the view.
     platform::TimerHost &Timers() { return m_timers; }
     // The command words after a click on the list (NM_CLICK).
@@ -74,6 +80,10 @@ public:
     uint32_t m_bLoadedFromFile = 0;
     uint32_t m_bSaveCancelled = 0;
     uint32_t m_bTransmitByKey = 0;
+    uint32_t m_bRowDeleted = 0;
+    int32_t m_nClickedAssociate = 0;
+    int32_t m_nClickedRow = -1;
+    uint32_t m_bClickedAssociated = 0;
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;

@@ -212,6 +212,6 @@ TEST_F(TftTransmitTest, XKeyInTheView)
     QCoreApplication::sendEvent(view.List(), &del);
     g_bOffline = 0;
     QCoreApplication::sendEvent(view.List(), &del);
-    EXPECT_EQ(testing_support::Messages().Ids(), (QList<unsigned>{64919, 64927}));
+    EXPECT_EQ(testing_support::Messages().Ids(), (QList<unsigned>{64919, 63752}));
     EXPECT_EQ(m_device.sent.size(), 1u);
 }
