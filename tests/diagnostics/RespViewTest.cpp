@@ -3,7 +3,15 @@
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrame.h"
 
+#include "app/AppSettings.h"
+#include "app/DocTemplate.h"
+#include "app/TavorlinApp.h"
+
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTemporaryDir>
 
 #include <QComboBox>
 #include <QLabel>
@@ -52,4 +60,44 @@ TEST(RespView, TheListsFollowEachOtherAndTellCopyWhetherLinesAreSelected)
     view.m_pDecList->clearSelection();
     view.m_pAsciiList->item(1)->setSelected(true);
     EXPECT_EQ(frame.m_bCopyEnabled, 0u);
+}
+
+namespace {
+class RespViewFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        SetAppIniFilePath(m_dir.filePath(QStringLiteral("VXTavorlin.ini")));
+        RegisterRespView();
+        frame = new CMainFrame;
+        TheApp().m_pMainWnd = frame;
+        TheApp().m_DocTemplates = CreateDocTemplates();
+    }
+    void TearDown() override
+    {
+        delete frame;
+        TheApp().m_pMainWnd = nullptr;
+        TheApp().m_DocTemplates.clear();
+        SetAppIniFilePath(QString());
+    }
+    QTemporaryDir m_dir;
+    CMainFrame *frame = nullptr;
+};
+} // namespace
+
+TEST_F(RespViewFrameTest, DiagnosticViewOpensOnceAndCopyTakesTheSelectedHexLines)
+{
+    TheApp().OnDiagnosticView();
+    CRespView *view = CViewMgr::GetInstance()->m_pRespView;
+    ASSERT_NE(view, nullptr);
+    TheApp().OnDiagnosticView();
+    EXPECT_EQ(frame->findChildren<CRespView *>().size(), 1);
+    for (const char *line : {"02 10 01 ", "06 50 01 00 32 01 F4", "03 7F 10 78"})
+        view->m_pHexList->addItem(QString::fromLatin1(line));
+    view->m_pHexList->item(2)->setSelected(true);
+    view->m_pHexList->item(0)->setSelected(true);
+    EXPECT_EQ(frame->m_bCopyEnabled, 1u);
+    frame->OnEditCopy();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("02 10 01\n03 7F 10 78"));
 }
