@@ -255,8 +255,12 @@ bool ParseRecordLine(const QString &line, QChar sep, TextReadState &state, TextR
     if (nonBlank > 2 * count) {
         uint32_t trailing = 0;
         ScanHexAt(QStringView(countText, countChars), 0, &trailing);
-        // The record keeps the count byte and the trailing bytes behind the data, within its 72 bytes.
-        trailing = std::min<uint32_t>(trailing, CFrameRecord::kDataSize - 1 - uint32_t(count));
+        // The record keeps the count byte and the trailing bytes behind the data, within its 72 bytes: a record
+        // whose data fills them (71 or 72 bytes) keeps none.
+        const uint32_t room = uint32_t(count) + 1 < CFrameRecord::kDataSize
+                                  ? CFrameRecord::kDataSize - 1 - uint32_t(count)
+                                  : 0;
+        trailing = std::min<uint32_t>(trailing, room);
         for (uint32_t j = 0; j < trailing; ++j)
             rec->abData[count + j] = HexByteAt(dataField, qsizetype(3 * (count + 1 + j)), 0);
         rec->nTrailing = trailing;

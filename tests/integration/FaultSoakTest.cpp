@@ -210,11 +210,11 @@ const FaultCase kCases[] = {
      [](ksim::Simulator &s) {
          for (uint8_t code : {0x02, 0x40, 0x41, 0x42, 0x43, 0x44, 0x4A})
              s.sendRaw(Event(s, 1, 1, code, {}));
-         s.sendRaw(Event(s, 0x10, 0, 4, {1, 2}));   // scheduler ended, number cut
-         s.sendRaw(Event(s, 0x22, 1, 0x40, {3}));      // USDT error, identifier missing
-         s.sendRaw(Event(s, 3, 0, 0xF3, {}));    // program block text, empty
-         s.sendRaw(Event(s, 3, 0, 0xF5, {}));    // serial data, empty
-         s.sendRaw(Header(s, 1, 1, 4, 4));       // an event shorter than its own header
+         s.sendRaw(Event(s, 0x10, 0, 4, {1, 2})); // scheduler ended, number cut
+         s.sendRaw(Event(s, 0x22, 1, 0x40, {3})); // USDT error, identifier missing
+         s.sendRaw(Event(s, 3, 0, 0xF3, {}));     // program block text, empty
+         s.sendRaw(Event(s, 3, 0, 0xF5, {}));     // serial data, empty
+         s.sendRaw(Header(s, 1, 1, 4, 4));        // an event shorter than its own header
          s.sendRaw({0, 0, 0, 0});
      },
      {}, true},
