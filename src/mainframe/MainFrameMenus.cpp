@@ -121,6 +121,8 @@ void CMainFrame::BuildMenus()
     AddCommand(display, 32786, QT_TRANSLATE_NOOP("CMainFrame", "Offline Buffer View"), cmd(&CTavorlinAppCore::OnOfflineBufferView),
                [](CCmdUI *c) { c->Enable(g_bMonitoringStopped != 0 || g_bOffline != 0); });
     AddCommand(display, 32787, QT_TRANSLATE_NOOP("CMainFrame", "Signal Monitor"), cmd(&CTavorlinAppCore::OnSignalMonitor));
+    AddCommand(display, 33113, QT_TRANSLATE_NOOP("CMainFrame", "Signal Graph"), [&app] { app.OnDisplaySignalGraph(); },
+               [&app](CCmdUI *c) { c->Enable(app.m_bIoCard == 0); });
     AddCommand(display, 32790, QT_TRANSLATE_NOOP("CMainFrame", "Information View"), cmd(&CTavorlinAppCore::OnInformationView));
     AddCommand(display, 32791, QT_TRANSLATE_NOOP("CMainFrame", "Statistics &View"), cmd(&CTavorlinAppCore::OnStatisticsView),
                upd(&CTavorlinAppCore::OnUpdateStatisticsView));
@@ -187,6 +189,8 @@ void CMainFrame::BuildMenus()
                upd(&CTavorlinAppCore::OnUpdateLoadDiagnosticConfiguration));
     AddCommand(diag, 32794, QT_TRANSLATE_NOOP("CMainFrame", "Save Diagnostic Configuration"), cmd(&CTavorlinAppCore::OnSaveDiagnosticConfiguration),
                upd(&CTavorlinAppCore::OnUpdateSaveDiagnosticConfiguration));
+    AddCommand(diag, 33131, QT_TRANSLATE_NOOP("CMainFrame", "Launch Diagnostic Services"),
+               [&app] { app.OnLaunchDiagnosticServices(); }, [&app](CCmdUI *c) { app.OnUpdateLaunchDiagnosticServices(c); });
 
     QMenu *database = addMenu(nullptr, QT_TRANSLATE_NOOP("CMainFrame", "Data&base"));
     AddCommand(database, 32771, QT_TRANSLATE_NOOP("CMainFrame", "Associate Database(s)"), db(32771), offline);

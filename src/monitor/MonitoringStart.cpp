@@ -22,6 +22,7 @@
 #include "monitor/MonitoringCommands.h"
 #include "monitor/MonitoringFrameHooks.h"
 #include "monitor/MonitoringGlobals.h"
+#include "monitor/MonitoringInPlaceSteps.h"
 #include "monitor/MonitoringViewSteps.h"
 #include "monitor/Playback.h"
 #include "monitor/ScrollingMonitorRefresh.h"
@@ -173,6 +174,7 @@ void CMonitoringControl::OnMonitoringStart()
         platform::MessageService::ShowId(kMsgNoChannels, platform::MsgOk);
         return;
     }
+    monitor_view_steps::ResetInPlaceRowsForStart(clearMode);
     if (clearMode)
         store->ClearInPlaceRows();
     for (uint32_t k = 0; k < diag->m_nFunctionalIdCount && k < 16; ++k)
@@ -393,6 +395,8 @@ void CMonitoringControl::GoOnline(const ChannelInitOutcome &init, bool clearMode
         // D6: the open transmit frame table goes read-only, one selection at a time.
         NotifyTransmitTableMonitoringStarted();
     }
+    if (clearMode && last == 0)
+        monitor_view_steps::ClearViewCellsForStart();
     monitoring_views::SetScrollCommandsOnline();
 
     // D10 to D16.
@@ -408,7 +412,9 @@ void CMonitoringControl::GoOnline(const ChannelInitOutcome &init, bool clearMode
     }
     monitoring_views::StartInPlaceRefresh();
     app.OpenSignalLogFile();
+    monitor_view_steps::StartSignalRefresh();
     signal_graph::FreeNodeListTable();
+    app.StartSignalGraphs();
 
     // D17: the card start command, the device program and the serial bridge.
     if (g_bOffline == 0) {
@@ -509,6 +515,7 @@ void CMonitoringControl::GoOnline(const ChannelInitOutcome &init, bool clearMode
 
     // D32: the wrap mark.
     fb.bBufferWrapped = clearMode ? 0 : savedWrapped;
+    monitor_view_steps::PrepareInPlaceRowsForAppend(clearMode);
 }
 
 CMonitoringControl &CMonitoringControl::Instance()

@@ -18,6 +18,7 @@
 #include "monitor/Connect.h"
 #include "monitor/MonitoringFrameHooks.h"
 #include "monitor/MonitoringGlobals.h"
+#include "monitor/MonitoringInPlaceSteps.h"
 #include "monitor/MonitoringViewSteps.h"
 #include "monitor/ScrollingMonitorRefresh.h"
 #include "platform/PrivateProfile.h"
@@ -146,6 +147,7 @@ void CMonitoringControl::OnMonitoringStop()
     else if (CMainFrame *frame = GetMainFrame())
         frame->SetPaneText(1, QStringLiteral("Offline"));
     monitoring_views::StopViewTimers();
+    monitor_view_steps::StopSignalTimers();
 
     // ---- Quieting the device (there is always a device object in the program; without one only the program's
     // own state goes offline).
@@ -271,6 +273,7 @@ void CMonitoringControl::OnMonitoringStop()
         g_nPlaybackStep = 1;
     }
     monitoring_views::UpdatePlaybackButtonOffline();
+    monitor_view_steps::RefreshInPlaceAfterStop();
     (void)kMsgStopPlayback;
     TransmitState &tx = store->m_TransmitState;
     while (tx.pStartCopyHead != nullptr) {
