@@ -14,6 +14,8 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -102,12 +104,14 @@ CRxFrmFltTable::CRxFrmFltTable(QWidget *parent) : QDialog(parent)
     auto *buttons = new QHBoxLayout;
     m_pDelete = new QPushButton(Tr("&Delete Filter"), this);
     m_pOpen = new QPushButton(Tr("Ope&n"), this);
+    m_pClear = new QPushButton(Tr("C&lear"), this);
     m_pSave = new QPushButton(Tr("&Save"), this);
     auto *ok = new QPushButton(Tr("OK"), this);
     auto *cancel = new QPushButton(Tr("Cancel"), this);
     ok->setDefault(true);
     buttons->addWidget(m_pDelete);
     buttons->addWidget(m_pOpen);
+    buttons->addWidget(m_pClear);
     buttons->addWidget(m_pSave);
     buttons->addStretch(1);
     buttons->addWidget(ok);
@@ -123,6 +127,10 @@ CRxFrmFltTable::CRxFrmFltTable(QWidget *parent) : QDialog(parent)
     connect(m_pChannel, &QComboBox::activated, this, [this] { OnSelchangeChannel(); });
     connect(m_pDelete, &QPushButton::clicked, this, [this] { OnDeleteFilter(); });
     connect(m_pOpen, &QPushButton::clicked, this, [this] { OnOpen(); });
+    connect(m_pClear, &QPushButton::clicked, this, [this] { OnClear(); });
+    connect(m_pBlock, &QRadioButton::clicked, this, [this] { OnBlockFrames(); });
+    connect(m_pPass, &QRadioButton::clicked, this, [this] { OnPassFrames(); });
+    connect(m_pEnable, &QCheckBox::clicked, this, [this] { OnEnableFiltering(); });
     connect(m_pSave, &QPushButton::clicked, this, [this] { OnSave(); });
     connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
     connect(cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
@@ -236,11 +244,122 @@ void CRxFrmFltTable::SelectChannel(int n)
 
 void CRxFrmFltTable::OnSelchangeChannel()
 {
+    const QString text = m_pChannel->currentIndex() >= 0 ? m_pChannel->currentText() : QString();
+    for (int c = 0; c < kFilterChannels; ++c) {
+        if (g_astrChannelNames[c] == text) {
+            m_nTitleChannel = c; // two channels of one name: the lower one
+            SelectChannel(c + 1);
+            break;
+        }
+    }
+    if (COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[m_nTitleChannel] != 0) {
+        SetTitleWithDatabase(m_nTitleChannel);
+        return;
+    }
+    CTavorlinApp &app = TheApp();
+    app.m_strRftFilePath = app.m_strRftFilePath.trimmed();
+    setWindowTitle(app.m_strRftFilePath.isEmpty() ? ResString(98) : ResString(99) + app.m_strRftFilePath + ResString(42004));
+    COzmGlobalsMgr::GetInstance()->m_bInFilterTable = 0;
+}
+
+void CRxFrmFltTable::SetTitleWithDatabase(int c)
+{
+    CTavorlinApp &app = TheApp();
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    const QString db = store->m_astrChannelDbFiles[c];
+    app.m_strRftFilePath = app.m_strRftFilePath.trimmed();
+    const QString &file = app.m_strRftFilePath;
+    QString shown = db;
+    if (db.size() > 70) {
+        const qsizetype slash = qMax(db.lastIndexOf(QLatin1Char('/')), db.lastIndexOf(QLatin1Char('\\')));
+        shown = db.left(3) + QStringLiteral("../") + (slash < 0 ? QString() : db.mid(slash + 1));
+    }
+    shown = shown.trimmed();
+    if (shown.isEmpty()) {
+        setWindowTitle(file.isEmpty() ? ResString(98) : ResString(99) + file + ResString(42004));
+        store->m_bInFilterTable = 0;
+        return;
+    }
+    setWindowTitle(ResString(100) + shown + (file.isEmpty() ? ResString(125) : ResString(126) + file + ResString(42004)));
+    store->m_bInFilterTable = 1;
+}
+
+void CRxFrmFltTable::OnClear()
+{
+    CTavorlinApp &app = TheApp();
+    if (m_pList->rowCount() == 0)
+        return;
+    QPushButton *disable = m_pClear;
+    if (m_bTableSaved == 0) {
+        const int answer =
+            platform::MessageService::ShowId(63647, platform::MsgYesNoCancel | platform::MsgIconQuestion);
+        if (answer == platform::AnswerCancel)
+            return;
+        if (answer == platform::AnswerYes) {
+            OnSave();
+            if (m_bTableSaved == 0)
+                return;
+        } else {
+            app.m_nFilterDataSaveStatus = 1;
+            app.m_wChangeMask |= 2;
+            app.m_bConfigSaved = 0;
+        }
+    } else {
+        disable = nullptr; // a saved table is emptied without asking; Clear stays available
+    }
+    m_pList->setRowCount(0);
+    if (disable)
+        disable->setEnabled(false);
     const int n = ChannelOfComboText();
-    if (n != 0)
-        SelectChannel(n);
-    const QString file = TheApp().m_strRftFilePath.trimmed();
-    setWindowTitle(file.isEmpty() ? Tr("Filter Table") : Tr("Filter Table") + QStringLiteral(" - ") + file);
+    if (n >= 1 && n <= kFilterChannels)
+        for (QStringList &col : m_aBank[n - 1])
+            col.clear();
+}
+
+void CRxFrmFltTable::OnBlockFrames()
+{
+    CTavorlinApp &app = TheApp();
+    app.m_bFilterBlockUnmatched = 1;
+    app.m_nFilterDataSaveStatus = 1;
+    app.m_wChangeMask |= 2;
+    app.m_bConfigSaved = 0;
+}
+
+void CRxFrmFltTable::OnPassFrames()
+{
+    CTavorlinApp &app = TheApp();
+    app.m_bFilterBlockUnmatched = 0;
+    app.m_nFilterDataSaveStatus = 1;
+    app.m_wChangeMask |= 2;
+    app.m_bConfigSaved = 0;
+}
+
+void CRxFrmFltTable::OnEnableFiltering()
+{
+    TheApp().m_wChangeMask |= 2;
+    TheApp().m_bConfigSaved = 0;
+}
+
+void CRxFrmFltTable::closeEvent(QCloseEvent *event)
+{
+    event->ignore(); // the dialog ends only through OK or Cancel
+    if (m_bTableSaved == 0 && m_pList->rowCount() > 0) {
+        if (platform::MessageService::ShowId(63363, platform::MsgYesNo | platform::MsgIconQuestion) ==
+            platform::AnswerYes) {
+            OnSave();
+            return;
+        }
+    }
+    OnCancel();
+}
+
+void CRxFrmFltTable::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Delete && (event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) == 0) {
+        OnDeleteFilter();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 bool CRxFrmFltTable::OnInitDialog()
@@ -302,6 +421,7 @@ bool CRxFrmFltTable::OnInitDialog()
             b = 0;
     if (m_pChannel->count() == 0) {
         m_pSave->setEnabled(false);
+        m_pClear->setEnabled(false);
         m_pOpen->setEnabled(false);
     }
     return false;
@@ -329,6 +449,7 @@ void CRxFrmFltTable::OnCancel()
     CTavorlinApp &app = TheApp();
     app.m_wChangeMask &= uint16_t(~2u);
     app.m_astrFilterTableImage.clear();
+    COzmGlobalsMgr::GetInstance()->m_bInFilterTable = 0;
     Done(IDCANCEL);
 }
 
@@ -451,6 +572,7 @@ void CRxFrmFltTable::LoadTableAtStart()
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
         app.m_strRftFilePath.clear(); // the name is forgotten
         m_pDelete->setEnabled(false);
+        m_pClear->setEnabled(false);
         if (m_pChannel->count() > 0)
             m_pChannel->setCurrentIndex(0);
     } else {
@@ -458,6 +580,7 @@ void CRxFrmFltTable::LoadTableAtStart()
         if (ReadTableFile(path))
             m_pList->setRowCount(0);
         m_pSave->setEnabled(true);
+        m_pClear->setEnabled(true);
     }
     LoadTableImage();
 }

@@ -39,6 +39,12 @@ public:
     void OnSave();
     void OnDeleteFilter();
     void OnSelchangeChannel();
+    // The title naming the database of channel index c and the filter table file.
+    void SetTitleWithDatabase(int c);
+    void OnClear();
+    void OnBlockFrames();
+    void OnPassFrames();
+    void OnEnableFiltering();
     // Reads the file the configuration names (m_strRftFilePath) into the channels.
     void LoadTableAtStart();
     // Asks for an ".rft" name and writes the application's filter table image there: 1 written, 0 cancelled or
@@ -55,6 +61,7 @@ public:
     static bool WriteTableFile(const QString &path);
 
     int m_nCurChannel = 1;
+    int m_nTitleChannel = 0;
     int m_bTableSaved = 1;
     int m_bEditingFilter = 0;
     int m_bImageVersionAccepted = 0;
@@ -70,6 +77,11 @@ public:
     QPushButton *m_pOpen = nullptr;
     QPushButton *m_pSave = nullptr;
     QPushButton *m_pDelete = nullptr;
+    QPushButton *m_pClear = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *event) override; // asks about unsaved rows, then saves or cancels
+    void keyPressEvent(QKeyEvent *event) override; // Delete without Ctrl or Shift deletes the selected rows
 
 private:
     void ShowRows(const QVector<QStringList> &rows, bool numberFromOne);

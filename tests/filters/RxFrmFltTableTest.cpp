@@ -4,11 +4,13 @@
 #include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
 #include "filters/FilterTableImage.h"
+#include "framework/OzmGlobalsMgr.h"
 #include "filters/RxFilterNode.h"
 #include "filters/RxFrmFltTable.h"
 #include "../harness/TestMain.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QFile>
 #include <QFileInfo>
 #include <QTableWidget>
@@ -230,4 +232,70 @@ TEST_F(FilterTableDialog, OpenChecksTheNameAndVersionBeforeReplacingTheTable)
     EXPECT_EQ(dlg.m_abBlockRadio[1], 1u);
     EXPECT_EQ(dlg.m_nCurChannel, 1);
     EXPECT_EQ(dlg.m_pList->rowCount(), 0);
+}
+
+TEST_F(FilterTableDialog, TitleNamesTheChannelsDatabaseAndTheFile)
+{
+    CTavorlinApp &app = TheApp();
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    CRxFrmFltTable dlg;
+    dlg.OnInitDialog();
+    app.m_strRftFilePath = "  ";
+    dlg.OnSelchangeChannel();
+    EXPECT_EQ(dlg.windowTitle(), "Filter Table - [DB = None] - [FT = None]");
+    EXPECT_TRUE(app.m_strRftFilePath.isEmpty()); // the stored name is trimmed
+    app.m_strRftFilePath = "/t/a.rft";
+    dlg.OnSelchangeChannel();
+    EXPECT_EQ(dlg.windowTitle(), "Filter Table - [DB = None] - [FT = /t/a.rft]");
+    store->m_abChannelDbAssociated[0] = 1;
+    store->m_astrChannelDbFiles[0] = "/db/ch1.mdb";
+    dlg.OnSelchangeChannel();
+    EXPECT_EQ(dlg.windowTitle(), "Filter Table - [DB =  /db/ch1.mdb] - [FT = /t/a.rft]");
+    EXPECT_EQ(store->m_bInFilterTable, 1u);
+    store->m_astrChannelDbFiles[0] = "/" + QString(69, QLatin1Char('d'));
+    app.m_strRftFilePath.clear();
+    dlg.SetTitleWithDatabase(0);
+    EXPECT_EQ(dlg.windowTitle(), "Filter Table - [DB =  /" + QString(69, QLatin1Char('d')) + "] - [FT = None]");
+    store->m_astrChannelDbFiles[0] = "/data/" + QString(60, QLatin1Char('x')) + "/Engine.mdb";
+    dlg.SetTitleWithDatabase(0);
+    EXPECT_EQ(dlg.windowTitle(), "Filter Table - [DB =  /da../Engine.mdb] - [FT = None]");
+    store->m_astrChannelDbFiles[0] = "  ";
+    dlg.SetTitleWithDatabase(0);
+    EXPECT_EQ(dlg.windowTitle(), "Filter Table - [DB = None] - [FT = None]");
+    EXPECT_EQ(store->m_bInFilterTable, 0u);
+}
+
+TEST_F(FilterTableDialog, ClearEmptiesTheShownChannelAfterItsQuestion)
+{
+    CTavorlinApp &app = TheApp();
+    auto fill = [](CRxFrmFltTable &dlg) {
+        for (int c = 0; c < kFilterColumns; ++c)
+            dlg.m_aBank[0][c] << (c == 0 ? QStringLiteral("1") : FrameRow("row")[c]);
+        dlg.OnInitDialog();
+    };
+    {
+        CRxFrmFltTable dlg;
+        fill(dlg);
+        dlg.m_bTableSaved = 0;
+        testing_support::Messages().QueueAnswer(platform::AnswerCancel);
+        dlg.OnClear();
+        EXPECT_EQ(testing_support::Messages().Ids().last(), 63647u);
+        EXPECT_EQ(dlg.m_pList->rowCount(), 1);
+        testing_support::Messages().QueueAnswer(platform::AnswerNo);
+        dlg.OnClear();
+        EXPECT_EQ(dlg.m_pList->rowCount(), 0);
+        EXPECT_EQ(dlg.m_aBank[0][0].size(), 0);
+        EXPECT_EQ(app.m_nFilterDataSaveStatus, 1u);
+        EXPECT_NE(app.m_wChangeMask & 2, 0);
+        EXPECT_FALSE(dlg.m_pClear->isEnabled());
+    }
+    testing_support::Messages().Clear();
+    CRxFrmFltTable dlg;
+    fill(dlg);
+    dlg.OnClear(); // a saved table is emptied without a question
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
+    EXPECT_EQ(dlg.m_aBank[0][0].size(), 0);
+    EXPECT_TRUE(dlg.m_pClear->isEnabled());
+    dlg.OnClear(); // an empty list: nothing
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
 }
