@@ -199,6 +199,7 @@ struct CDiagGlobalsData {
     uint32_t m_nSelectedServiceIndex = 0;
     uint32_t m_bPrgmModeRequested = 0;
     uint32_t m_nPrgmingModeSetting = 0;
+    uint32_t m_bLoadResistance = 0; // "Turn On Load Resistance" of the GMLAN programming mode service
 
     // ---- Launch view
     uint32_t m_bLaunchPhysical = 1;

@@ -152,3 +152,16 @@ TEST_F(ServiceDetailsTest, ReadDtcInformationCarriesTheParametersOfItsReportType
     EXPECT_EQ(s->m_abPhysReqBytes, (Bytes{0x19, 0x04, 0x12, 0xAB}));
     EXPECT_EQ(s->m_abFuncReqBytes, (Bytes{0xFE, 0x19, 0x04, 0x12, 0xAB}));
 }
+
+TEST_F(ServiceDetailsTest, ProgrammingModeKeepsTheLoadResistanceChoice)
+{
+    const QString path = FilePath(QStringLiteral("pm.cfg"));
+    d->m_bLoadResistance = 1;
+    d->m_pPrgmingMode->SaveConfig(path);
+    EXPECT_EQ(platform::PrivateProfile(path).GetString(QStringLiteral("ProgrammingModeGM"), QStringLiteral("LoadResistance")),
+              QStringLiteral("1"));
+    d->m_bLoadResistance = 0;
+    d->m_pPrgmingMode->LoadConfig(path);
+    EXPECT_EQ(d->m_bLoadResistance, 1u);
+    EXPECT_EQ(d->m_pPrgmingMode->m_abPhysicalBytes, (Bytes{0xA5, 0x01}));
+}

@@ -4,6 +4,7 @@
 #include "diagnostics/DiagValueText.h"
 #include "framework/OzmSFPMgr.h"
 
+#include "platform/Clock.h"
 #include "platform/PrivateProfile.h"
 
 #include <algorithm>
@@ -226,6 +227,24 @@ CPrgmingMode::CPrgmingMode()
                         {gmkeys::TstrPrst(), gmkeys::Text("DefaSubFunc", "01:requestProgrammingMode"), gmkeys::Number("LoadResistance", DiagKeyFormat::Dec, DiagKeyFormat::Dec, "0")})
 {
     RebuildRequest();
+}
+
+void CPrgmingMode::SaveConfig(const QString &path)
+{
+    m_settings.SetValue("LoadResistance", CDiagGlobalsMgr::GetInstance()->m_bLoadResistance);
+    CGmlanDiagService::SaveConfig(path);
+}
+
+void CPrgmingMode::LoadConfig(const QString &path)
+{
+    CGmlanDiagService::LoadConfig(path);
+    CDiagGlobalsMgr::GetInstance()->m_bLoadResistance = V("LoadResistance");
+}
+
+void CPrgmingMode::AfterSend()
+{
+    CGmlanDiagService::AfterSend();
+    platform::Clock::Current().sleepMs(50);
 }
 
 std::vector<uint8_t> CPrgmingMode::BuildParameters() const

@@ -122,9 +122,14 @@ public:
 class CPrgmingMode : public CGmlanDiagService {
 public:
     CPrgmingMode();
+    // Also the load-resistance choice of the diagnostic globals.
+    void SaveConfig(const QString &path) override;
+    void LoadConfig(const QString &path) override;
 
 protected:
     std::vector<uint8_t> BuildParameters() const override;
+    // Waits 50 ms after every successful send.
+    void AfterSend() override;
 };
 
 class CReadDiagInfo : public CGmlanDiagService {
