@@ -693,6 +693,16 @@
             <source>Add Frame</source>
             <translation>Frame hinzufügen</translation>
         </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" />
+            <source>Signal Graph</source>
+            <translation>Signalgrafik</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" />
+            <source>Launch Diagnostic Services</source>
+            <translation>Diagnosedienste starten</translation>
+        </message>
     </context>
     <context>
         <name>ResString</name>
@@ -966,6 +976,11 @@
             <source>LIN Emulation View</source>
             <translation>LIN-Emulationsansicht</translation>
         </message>
+        <message>
+            <location filename="../strings/monitor-views2.inc" />
+            <source>&amp;Scroll Monitor</source>
+            <translation>&amp;Laufender Monitor</translation>
+        </message>
     </context>
     <context>
         <name>CPlayback</name>
@@ -1019,6 +1034,19 @@
         <message>
             <source>Received Frames Error Count</source>
             <translation>Fehleranzahl empfangener Frames</translation>
+        </message>
+    </context>
+    <context>
+        <name>CInPlaceView</name>
+        <message>
+            <location filename="../../monitor/InPlaceViewClipboard.cpp" />
+            <source>More than 400 frames cannot be added into TFT</source>
+            <translation>Mehr als 400 Frames können nicht in die Sendetabelle aufgenommen werden</translation>
+        </message>
+        <message>
+            <location filename="../../monitor/InPlaceViewClipboard.cpp" />
+            <source>More than 50 frames cannot be added into Inplace monitor</source>
+            <translation>Mehr als 50 Frames können nicht in den Inplace-Monitor aufgenommen werden</translation>
         </message>
     </context>
 </TS>

@@ -693,6 +693,16 @@
             <source>Add Frame</source>
             <translation>フレームの追加</translation>
         </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" />
+            <source>Signal Graph</source>
+            <translation>シグナルグラフ</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" />
+            <source>Launch Diagnostic Services</source>
+            <translation>診断サービスの起動</translation>
+        </message>
     </context>
     <context>
         <name>ResString</name>
@@ -966,6 +976,11 @@
             <source>LIN Emulation View</source>
             <translation>LINエミュレーションビュー</translation>
         </message>
+        <message>
+            <location filename="../strings/monitor-views2.inc" />
+            <source>&amp;Scroll Monitor</source>
+            <translation>スクロールモニタ(&amp;S)</translation>
+        </message>
     </context>
     <context>
         <name>CPlayback</name>
@@ -1019,6 +1034,19 @@
         <message>
             <source>Received Frames Error Count</source>
             <translation>受信フレームエラー数</translation>
+        </message>
+    </context>
+    <context>
+        <name>CInPlaceView</name>
+        <message>
+            <location filename="../../monitor/InPlaceViewClipboard.cpp" />
+            <source>More than 400 frames cannot be added into TFT</source>
+            <translation>送信フレームテーブルに400を超えるフレームは追加できません</translation>
+        </message>
+        <message>
+            <location filename="../../monitor/InPlaceViewClipboard.cpp" />
+            <source>More than 50 frames cannot be added into Inplace monitor</source>
+            <translation>インプレースモニタに50を超えるフレームは追加できません</translation>
         </message>
     </context>
 </TS>
