@@ -94,8 +94,8 @@ public:
     void OnDblclkList(int row);
     // The pop-up "InPlaceView" with its commands, enabled as the update rules say (Cut and Paste absent).
     QMenu *BuildContextMenu(QWidget *parent);
-    // Refresh (F5): header details and acronyms again from the channel databases; rows re-keyed and saved when
-    // one was not found. The rows the transmit frame table alone backs are not checked here.
+    // Refresh (F5): the rows that neither a database nor the transmit frame table backs go first; then header
+    // details and acronyms again from the channel databases; rows re-keyed and saved when one was not found.
     void OnRefresh();
     // Enabling of the pop-up's commands (monitoring stopped in every case).
     bool CanSelectFromDatabase() const;
