@@ -12,9 +12,9 @@
 #include "monitor/InPlaceAcronym.h"
 #include "monitor/MonitoringGlobals.h"
 #include "monitor/SignalCellWriter.h"
+#include "platform/ResString.h"
 #include "signals/SignalGraphFrames.h"
 #include "signals/SignalMonitorRows.h"
-#include "platform/ResString.h"
 
 #include <QApplication>
 #include <QCloseEvent>

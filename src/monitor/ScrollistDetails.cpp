@@ -1,7 +1,9 @@
-// CScrollist: the selected stored frame's moment in the in-place and signal monitors, and Signal Info.
+// CScrollist: the selected stored frame's moment in the in-place and signal monitors, Signal Info and the
+// view's pop-up menu.
 #include "monitor/Scrollist.h"
 
 #include "app/AppCoreGlobals.h"
+#include "app/TavorlinApp.h"
 #include "device/FrameStoreNode.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -13,9 +15,12 @@
 #include "monitor/SelectedFrameDetails.h"
 #include "monitor/SignalDetails.h"
 #include "platform/ProgramGlobals.h"
+#include "platform/ResString.h"
 #include "signals/FrameDetails.h"
 
+#include <QContextMenuEvent>
 #include <QItemSelectionModel>
+#include <QMenu>
 
 uint32_t g_bScrollDetailsExact = 0;
 uint32_t g_bScrollDetailsUp = 0;
@@ -108,12 +113,6 @@ void CScrollist::ShowSignalInfo()
     RunFrameDetails({cell(frame_row::kColProtocol), cell(frame_row::kColChannel), cell(frame_row::kColFrameId),
                      cell(frame_row::kColData)});
 }
-
-#include "app/TavorlinApp.h"
-#include "platform/ResString.h"
-
-#include <QContextMenuEvent>
-#include <QMenu>
 
 QMenu *CScrollist::BuildContextMenu(QWidget *parent)
 {
