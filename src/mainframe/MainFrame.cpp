@@ -113,6 +113,8 @@ QWidget *CMainFrame::OpenChildFrame(CDocTemplate &tmpl, CTavorlinDoc *doc, QWidg
     auto *frame = new CPersistentFrame(tmpl.ViewKind(), doc);
     frame->setWidget(view);
     doc->onTitleChanged = [frame](const QString &title) { frame->setWindowTitle(title); };
+    // The title names the view being opened, also when a configuration load opens it rather than its command.
+    g_nCurrentViewKind = tmpl.ViewKind();
     doc->SetTitle(QString());
     m_pMdi->addSubWindow(frame);
     frame->ActivateFrame();

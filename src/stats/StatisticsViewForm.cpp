@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QVBoxLayout>
 
 #include <cstdlib>
@@ -35,6 +36,8 @@ CStatisticsViewForm::CStatisticsViewForm(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("CStatisticsView"));
     m_pTimers = new platform::TimerHost(this);
     CTavorlinApp &app = TheApp();
+    // The rows of the channels enabled now (the view may be opened by a configuration load, not its command).
+    app.LayoutStatisticsRows();
     const StatisticsLayout &layout = app.m_StatisticsLayout;
     m_nColumns = int(std::min<uint32_t>(layout.nRowCount, 12));
 
@@ -59,8 +62,6 @@ CStatisticsViewForm::CStatisticsViewForm(QWidget *parent) : QWidget(parent)
         }
         grid->addWidget(box, 0, c + 1, Qt::AlignTop);
     }
-    if (layout.nWidth != 0 && layout.nHeight != 0)
-        resize(int(layout.nWidth), int(layout.nHeight));
 
     // The reports the device link is to expect per request: one per enabled channel.
     uint32_t expected = 0;
@@ -78,6 +79,15 @@ CStatisticsViewForm::~CStatisticsViewForm()
     m_pTimers->KillAllTimers();
     if (g_pStatisticsView == this)
         g_pStatisticsView = nullptr;
+}
+
+void CStatisticsViewForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+        frame->adjustSize();
+        frame->setFixedSize(frame->sizeHint());
+    }
 }
 
 void CStatisticsViewForm::SetCellText(StatisticsRow row, int column, const QString &text)

@@ -39,6 +39,10 @@ public:
     // [STATISTICSVIEW] UPDATEINTERVAL of the application settings file in milliseconds (seconds x 1000).
     static int RefreshPeriodMs();
 
+protected:
+    // The frame takes the form's size and keeps it: it can be moved, not resized.
+    void showEvent(QShowEvent *event) override;
+
 private:
     platform::TimerHost *m_pTimers = nullptr;
     QLineEdit *m_apCells[StatRowCount][12] = {};

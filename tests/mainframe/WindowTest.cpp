@@ -2,6 +2,7 @@
 #include "MainFrameTestSupport.h"
 
 #include "app/AppCoreGlobals.h"
+#include "app/DocTemplate.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/MainFrameState.h"
@@ -65,6 +66,26 @@ TEST_F(WindowTest, FillLevelCreatesTheBarOnceAndTheResetRemovesIt)
     frame->OnBufferProgressReset();
     EXPECT_FALSE(frame->HasProgressBar());
     EXPECT_EQ(frame->PaneText(6), QStringLiteral("0%"));
+}
+
+// A view that a configuration load opens (through its template, not its menu command) still gets its own title,
+// whatever view kind a command named last.
+TEST_F(WindowTest, ViewOpenedThroughItsTemplateIsTitledByItsKind)
+{
+    struct Case {
+        const char *doc;
+        const char *title;
+    };
+    for (const Case c : {Case{"StatusView", "Information View "}, Case{"ScrollingView", "Scrolling Monitor "},
+                         Case{"StatisticsView", "Statistics View "}}) {
+        g_nCurrentViewKind = 4;
+        CDocTemplate *t = FindDocTemplate(QString::fromLatin1(c.doc));
+        ASSERT_NE(t, nullptr);
+        QWidget *child = t->OpenDocumentFile();
+        ASSERT_NE(child, nullptr);
+        EXPECT_TRUE(child->windowTitle().startsWith(QString::fromLatin1(c.title)))
+            << c.doc << ": " << child->windowTitle().toStdString();
+    }
 }
 
 TEST_F(WindowTest, OpeningTwiceGivesOneView)
