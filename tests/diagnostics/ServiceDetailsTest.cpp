@@ -165,3 +165,32 @@ TEST_F(ServiceDetailsTest, ProgrammingModeKeepsTheLoadResistanceChoice)
     EXPECT_EQ(d->m_bLoadResistance, 1u);
     EXPECT_EQ(d->m_pPrgmingMode->m_abPhysicalBytes, (Bytes{0xA5, 0x01}));
 }
+
+TEST_F(ServiceDetailsTest, DynamicallyDefinedIdentifierListsRoundTripAndFormTheRequest)
+{
+    CISODiagSID2C *s = d->m_pISODiagSID2C;
+    s->m_idRows = {{QStringLiteral("F190"), 1, 4}, {QStringLiteral("0102"), 2, 1}};
+    s->m_memRows = {{QStringLiteral("12 34"), QStringLiteral("08")}};
+    s->Settings().SetValue("SUB02_MemoryAddressLength", 4);
+    s->Settings().SetValue("SUB02_MemorySizeLength", 1);
+    s->RebuildRequest();
+    EXPECT_EQ(s->m_abPhysReqBytes, (Bytes{0x2C, 0x01, 0x01, 0x00, 0xF1, 0x90, 0x01, 0x04, 0x01, 0x02, 0x02, 0x01}));
+    const QString path = FilePath(QStringLiteral("dd.cfg"));
+    s->SaveConfig(path);
+    const QStringList keys = platform::PrivateProfile(path).GetSectionKeys(QStringLiteral("ISODynamicallyDefineDataIdentifier"));
+    EXPECT_EQ(keys, QStringList({"TesterPresent", "DefineByIdentifier", "DynamicallyDefinedDataId", "CountSubFunction01",
+                                 "SUB01_SourceData0", "SUB01_Position0", "SUB01_MemorySize0", "SUB01_SourceData1",
+                                 "SUB01_Position1", "SUB01_MemorySize1", "SUB02_MemorySizeLength",
+                                 "SUB02_MemoryAddressLength", "CountSubFunction02", "SUB02_MemoryAddress0",
+                                 "SUB02_MemorySize0"}));
+    s->m_idRows.clear();
+    s->m_memRows.clear();
+    platform::PrivateProfile(path).WriteString(QStringLiteral("ISODynamicallyDefineDataIdentifier"),
+                                               QStringLiteral("DefineByIdentifier"), QStringLiteral("2"));
+    s->LoadConfig(path);
+    ASSERT_EQ(s->m_idRows.size(), 2u);
+    EXPECT_EQ(s->m_idRows[1].byPosition, 2);
+    ASSERT_EQ(s->m_memRows.size(), 1u);
+    // By memory address: the format byte, then the address fitted to four bytes and the size to one.
+    EXPECT_EQ(s->m_abPhysReqBytes, (Bytes{0x2C, 0x02, 0x01, 0x00, 0x14, 0x00, 0x00, 0x12, 0x34, 0x08}));
+}

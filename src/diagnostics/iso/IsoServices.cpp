@@ -6,6 +6,7 @@
 #include "platform/PrivateProfile.h"
 
 #include <algorithm>
+#include <cstring>
 
 CISOClearDiagInfo::CISOClearDiagInfo()
     : CIsoDiagService({0x14, "ISOClearDiagnosticInformation", "ISOClearDiagnosticInformation", false, "ClearDiagnosticInformation", nullptr, false, nullptr, 0, 0},
@@ -171,8 +172,81 @@ CISODiagSID2C::CISODiagSID2C()
 std::vector<uint8_t> CISODiagSID2C::BuildParameters() const
 {
     std::vector<uint8_t> out{m_bySubFunction};
-    Append(out, PairedHexBytes(T("DynamicallyDefinedDataId")));
+    Append(out, PairedHexBytes(T("DynamicallyDefinedDataId").left(4)));
+    out.resize(3, 0);
+    if (m_bySubFunction == 0x01) {
+        for (const DefineByIdRow &r : m_idRows) {
+            Append(out, PairedHexBytes(r.strSourceDataId));
+            out.push_back(r.byPosition);
+            out.push_back(r.byMemorySize);
+        }
+    } else if (m_bySubFunction == 0x02) {
+        const int a = int(V("SUB02_MemoryAddressLength") & 0x0F);
+        const int sz = int(V("SUB02_MemorySizeLength") & 0x0F);
+        out.push_back(uint8_t((sz << 4) | a));
+        for (const DefineByMemoryRow &r : m_memRows) {
+            Append(out, FitBytes(r.strMemoryAddress, a));
+            Append(out, FitBytes(r.strMemorySize, sz));
+        }
+    }
     return out;
+}
+
+void CISODiagSID2C::SaveConfig(const QString &path)
+{
+    m_settings.SetValue("CountSubFunction01", uint32_t(m_idRows.size()));
+    m_settings.SetValue("CountSubFunction02", uint32_t(m_memRows.size()));
+    m_settings.SetValue("TesterPresent", m_bTesterPresent);
+    m_settings.SetValue("DefineByIdentifier", m_bySubFunction);
+    const platform::PrivateProfile ini(path);
+    const QString section = QString::fromLatin1(m_info.cfgSection);
+    for (const DiagSetting &k : m_settings.Keys()) {
+        k.Save(ini, section);
+        if (std::strcmp(k.key, "CountSubFunction01") == 0) {
+            for (size_t n = 0; n < m_idRows.size(); ++n) {
+                ini.WriteString(section, QString::asprintf("SUB01_SourceData%d", int(n)), m_idRows[n].strSourceDataId);
+                ini.WriteString(section, QString::asprintf("SUB01_Position%d", int(n)), QString::asprintf("%X", m_idRows[n].byPosition));
+                ini.WriteString(section, QString::asprintf("SUB01_MemorySize%d", int(n)), QString::asprintf("%X", m_idRows[n].byMemorySize));
+            }
+        } else if (std::strcmp(k.key, "CountSubFunction02") == 0) {
+            for (size_t n = 0; n < m_memRows.size(); ++n) {
+                ini.WriteString(section, QString::asprintf("SUB02_MemoryAddress%d", int(n)), m_memRows[n].strMemoryAddress);
+                ini.WriteString(section, QString::asprintf("SUB02_MemorySize%d", int(n)), m_memRows[n].strMemorySize);
+            }
+        }
+    }
+}
+
+void CISODiagSID2C::LoadConfig(const QString &path)
+{
+    m_settings.Load(path, QString::fromLatin1(m_info.cfgSection));
+    const platform::PrivateProfile ini(path);
+    const QString section = QString::fromLatin1(m_info.cfgSection);
+    // Counts beyond what one request can carry are cut to it; negative counts read no row.
+    auto rows = [&](const char *key, uint32_t perRow) {
+        const int32_t n = int32_t(V(key));
+        return n > 0 ? std::min<uint32_t>(uint32_t(n), DiagRequestRecord::kDataSize / perRow) : 0u;
+    };
+    m_idRows.clear();
+    for (uint32_t n = 0, count = rows("CountSubFunction01", 4); n < count; ++n) {
+        DefineByIdRow r;
+        r.strSourceDataId = diagtext::ReadText(ini, section, QString::asprintf("SUB01_SourceData%d", int(n)), "0000");
+        uint32_t v = 0;
+        diagtext::ReadHexKey(ini, section, QString::asprintf("SUB01_Position%d", int(n)), "0", &v);
+        r.byPosition = uint8_t(v);
+        v = 0;
+        diagtext::ReadHexKey(ini, section, QString::asprintf("SUB01_MemorySize%d", int(n)), "0", &v);
+        r.byMemorySize = uint8_t(v);
+        m_idRows.push_back(r);
+    }
+    m_memRows.clear();
+    for (uint32_t n = 0, count = rows("CountSubFunction02", 2); n < count; ++n) {
+        DefineByMemoryRow r;
+        r.strMemoryAddress = diagtext::ReadText(ini, section, QString::asprintf("SUB02_MemoryAddress%d", int(n)), "00");
+        r.strMemorySize = diagtext::ReadText(ini, section, QString::asprintf("SUB02_MemorySize%d", int(n)), "00");
+        m_memRows.push_back(r);
+    }
+    CIsoDiagService::LoadConfig(path);
 }
 
 CISODiagSID2E::CISODiagSID2E()

@@ -86,9 +86,27 @@ protected:
     std::vector<uint8_t> BuildParameters() const override;
 };
 
+// A row of the define-by-identifier list: the source identifier (four hexadecimal digits), position and size.
+struct DefineByIdRow {
+    QString strSourceDataId = QStringLiteral("0000");
+    uint8_t byPosition = 0;
+    uint8_t byMemorySize = 0;
+};
+// A row of the define-by-memory-address list: the address and size as hexadecimal byte texts.
+struct DefineByMemoryRow {
+    QString strMemoryAddress = QStringLiteral("00");
+    QString strMemorySize = QStringLiteral("00");
+};
+
 class CISODiagSID2C : public CIsoDiagService {
 public:
     CISODiagSID2C();
+    // The two row lists behind their count keys, list 1 before the two length keys of list 2.
+    void SaveConfig(const QString &path) override;
+    void LoadConfig(const QString &path) override;
+
+    std::vector<DefineByIdRow> m_idRows;
+    std::vector<DefineByMemoryRow> m_memRows;
 
 protected:
     std::vector<uint8_t> BuildParameters() const override;
