@@ -4,7 +4,10 @@
 #include "app/AppDialogs.h"
 #include "app/AppGlobals.h"
 #include "app/TavorlinApp.h"
+#include "database/DbMgr.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/OzmSFPMgr.h"
+#include "platform/CLocaleNumbers.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
@@ -151,10 +154,45 @@ bool CFrResp::OnInitDialog()
             if (kWidths[c] != 0)
                 m_pList->setColumnWidth(c, g_anFrRespColumnWidth[c]);
     }
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    CDbMgr *db = CDbMgr::GetInstance();
+    for (int c = 0; c < 12; ++c) {
+        if (store->m_abChannelDbAssociated[c] != 0) {
+            db->DeleteRecordsets(c);
+            db->CreateRecordsets(c);
+        }
+    }
     QVector<frresp::Row> rows = frresp::RowsOfImage(g_astrFrRespImage);
-    // The frame name shows the identifier text (the name from a channel database is not looked up here).
-    for (frresp::Row &r : rows)
+    // The frame name: the acronym of the frame in the line's channel database, else the identifier text.
+    for (frresp::Row &r : rows) {
         r[2] = r[1];
+        int channel = -1;
+        for (int k = 0; k < 12; ++k) {
+            if (g_astrChannelNames[k] == r[5]) {
+                channel = k;
+                break;
+            }
+        }
+        if (channel < 0 || store->m_abChannelDbAssociated[channel] == 0 || db->m_apCmdIdGen[channel] == nullptr)
+            continue;
+        uint32_t id = 0;
+        if (!platform::ScanHexX(r[1], &id))
+            continue;
+        CCmdIdGen &frames = *db->m_apCmdIdGen[channel];
+        try {
+            if (frames.IsOpen())
+                frames.Close();
+            frames.m_strFilter = QStringLiteral("[MsgId] = ? AND [ProtocolId] = ?");
+            frames.m_filterParams = {QVariant(qlonglong(id)),
+                                     QVariant(COzmSFPMgr::GetInstance()->GetProtocolCode(r[4]))};
+            frames.Open();
+            if (!frames.IsEOF())
+                r[2] = frames.m_Acronym;
+            frames.Close();
+        } catch (const CDBException &) {
+            // A database that cannot be read leaves the identifier text as the name.
+        }
+    }
     SetRows(rows);
     const int tableRows = TableRowCount();
     const bool tableExists = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead != nullptr;

@@ -3,11 +3,17 @@
 #include "app/AppGlobals.h"
 #include "app/TavorlinApp.h"
 #include "automation/FrResp.h"
+#include "database/DataSourceRegistry.h"
+#include "database/DbMgr.h"
+#include "framework/OzmGlobalsMgr.h"
 #include "UcsTestSupport.h"
 #include "../harness/TestMain.h"
 
 #include <QCheckBox>
 #include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <SQLiteCpp/SQLiteCpp.h>
 
 #include <gtest/gtest.h>
 
@@ -116,4 +122,30 @@ TEST_F(FrameResponder, DeletingRenumbersAndTheLastDeleteDisablesTheSwitch)
     EXPECT_FALSE(dlg.m_pEnable->isEnabled());
     dlg.OnDeleteFrame();
     EXPECT_EQ(testing_support::Messages().LastText(), "There are no frames to delete.");
+}
+
+TEST_F(FrameResponder, FrameNameComesFromTheChannelDatabase)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("resp.db");
+    {
+        SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec("CREATE TABLE CommandId (MsgId INTEGER, ProtocolId INTEGER, MsgName TEXT, Acronym TEXT, "
+                "EmbeddedIDFlag INTEGER, DiagFlag INTEGER, RTR_bit INTEGER, RepetationRate INTEGER, Comment TEXT, "
+                "PrmMapID INTEGER, DataCount INTEGER)");
+        db.exec("INSERT INTO CommandId VALUES (256, 1, 'Engine', 'ENG', 0, 0, 0, 0, '', 0, 8)");
+    }
+    CDbMgr *dbm = CDbMgr::GetInstance();
+    dbm->InitSlotNames(12);
+    CDataSourceRegistry::Instance().Register(dbm->m_apCmdIdGen[0]->m_strDSN, path);
+    COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[0] = 1;
+    g_astrFrRespImage = Line("1", "100", "1") + Line("2", "101", "1") + Line("3", "100", "2");
+    CFrResp dlg;
+    dlg.OnInitDialog();
+    ASSERT_EQ(dlg.m_pList->rowCount(), 3);
+    EXPECT_EQ(dlg.m_pList->item(0, 2)->text(), "ENG");
+    EXPECT_EQ(dlg.m_pList->item(1, 2)->text(), "101"); // no such frame in the database
+    EXPECT_EQ(dlg.m_pList->item(2, 2)->text(), "100"); // a channel without a database
+    EXPECT_EQ(dlg.m_pList->item(0, 5)->text(), "CH#A");
+    COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[0] = 0;
 }
