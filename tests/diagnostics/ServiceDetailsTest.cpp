@@ -194,3 +194,23 @@ TEST_F(ServiceDetailsTest, DynamicallyDefinedIdentifierListsRoundTripAndFormTheR
     // By memory address: the format byte, then the address fitted to four bytes and the size to one.
     EXPECT_EQ(s->m_abPhysReqBytes, (Bytes{0x2C, 0x02, 0x01, 0x00, 0x14, 0x00, 0x00, 0x12, 0x34, 0x08}));
 }
+
+TEST(WriteDataByIdentifier, TheDataFormsGiveTheirBytes)
+{
+    struct Case {
+        const char *text;
+        uint32_t type;
+        Bytes bytes;
+    };
+    const Case cases[] = {
+        {"12 34", 4, {0x12, 0x34}},        // BCD
+        {"0A  FF\r\n01 ", 2, {0x0A, 0xFF, 0x01}}, // HEX: a doubled blank does no harm, trailing blanks go
+        {"AB C", 1, {'A', 'C'}},           // ASCII: two characters a step, a blank at the step skipped
+        {"10000001 1111", 8, {0x81}},      // BINARY: a last group of fewer than eight digits gives no byte
+        {"12", 6, {0x12}},                 // HEX or BCD comes first
+        {"12", 0, {}},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(CISODiagSID2E::ConvertDataText(QString::fromLatin1(c.text), c.type), c.bytes) << c.text;
+    }
+}

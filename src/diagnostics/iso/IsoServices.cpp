@@ -256,10 +256,52 @@ CISODiagSID2E::CISODiagSID2E()
     RebuildRequest();
 }
 
+std::vector<uint8_t> CISODiagSID2E::ConvertDataText(const QString &raw, uint32_t dataType)
+{
+    QString text = raw;
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    std::vector<uint8_t> out;
+    const int n = int(text.size());
+    if ((dataType & 0x06) != 0) {
+        for (int pos = 0; pos < n; pos += 3) {
+            int at = pos;
+            if (text[at] == QLatin1Char(' '))
+                ++at;
+            if (at >= n)
+                break;
+            uint32_t v = 0;
+            platform::ScanHexX(QStringView(text).mid(at, at + 1 < n ? 2 : 1), &v);
+            out.push_back(uint8_t(v));
+        }
+    } else if ((dataType & 0x01) != 0) {
+        for (int pos = 0; pos < n; pos += 2) {
+            int at = pos;
+            if (text[at] == QLatin1Char(' '))
+                ++at;
+            if (at >= n)
+                break;
+            out.push_back(uint8_t(text[at].unicode()));
+        }
+    } else if ((dataType & 0x08) != 0) {
+        QString digits = text;
+        digits.remove(QLatin1Char(' '));
+        for (int pos = 0; pos + 8 <= digits.size(); pos += 8) {
+            uint8_t b = 0;
+            for (int i = 0; i < 8; ++i)
+                b = uint8_t((b << 1) | (digits[pos + i] == QLatin1Char('1') ? 1 : 0));
+            out.push_back(b);
+        }
+    }
+    return out;
+}
+
 std::vector<uint8_t> CISODiagSID2E::BuildParameters() const
 {
     std::vector<uint8_t> out{uint8_t(V("RecordDataHighByte")), uint8_t(V("RecordDataLowByte"))};
-    Append(out, diagtext::ParseHexByteText(T("Data").trimmed()));
+    Append(out, ConvertDataText(T("Data"), V("DataType")));
     return out;
 }
 

@@ -115,6 +115,9 @@ protected:
 class CISODiagSID2E : public CIsoDiagService {
 public:
     CISODiagSID2E();
+    // The data record text as bytes by its form (DataType bits: 1 ASCII, 2 HEX, 4 BCD, 8 BINARY; HEX or BCD
+    // first, then ASCII, then BINARY; another value gives no bytes).
+    static std::vector<uint8_t> ConvertDataText(const QString &text, uint32_t dataType);
 
 protected:
     std::vector<uint8_t> BuildParameters() const override;
