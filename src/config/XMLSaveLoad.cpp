@@ -6,6 +6,7 @@
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrameState.h"
 #include "platform/ProgramGlobals.h"
+#include "transmit/TftRows.h"
 
 #include <QFile>
 #include <QHash>
@@ -254,4 +255,6 @@ void CXMLSaveLoad::ResetBeforeLoad()
     s.m_nMinimizedViews = 0;
     m_nMinimizedViewsMask = 0;
     app.m_bEnableFiltering = 0;
+    // The transmit frame table comes from the file the configuration names, or stays empty.
+    tft::EmptyList();
 }

@@ -5,6 +5,7 @@
 #include "app/TavorlinApp.h"
 #include "automation/FrRespLine.h"
 #include "database/DbMgr.h"
+#include "transmit/TftRows.h"
 #include "TestMain.h"
 #include "config/XMLSaveLoad.h"
 #include "diagnostics/DiagGlobalsMgr.h"
@@ -348,6 +349,14 @@ TEST_F(Config, AMissingDatabaseIsReportedAndNoChannelKeepsItsDatabase)
     EXPECT_EQ(flags[5], 0u);
     EXPECT_EQ(flags[8], 1u); // read after the missing one
     EXPECT_EQ(CDbMgr::GetInstance()->m_astrDbFileNames.value(5), Path("absent.mdb"));
+}
+
+TEST_F(Config, ATransmitTableOfNoFileIsEmptiedByTheLoad)
+{
+    tft::StartList();
+    ASSERT_NE(COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead, nullptr);
+    ASSERT_EQ(LoadBytes(kTemplate), kConfigLoaded);
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead, nullptr);
 }
 
 TEST_F(Config, MissingFileOrFolderIsNotXml)
