@@ -1,7 +1,9 @@
 #include "diagnostics/DiagStartup.h"
 
 #include "diagnostics/DiagGlobalsMgr.h"
+#include "app/AppSettings.h"
 #include "diagnostics/DiagServiceTable.h"
+#include "diagnostics/DiagValueText.h"
 #include "diagnostics/RespView.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/CLocaleNumbers.h"
@@ -75,5 +77,13 @@ void SetUpDiagnosticDefaults()
     diag->m_nCurFuncId = 0x7DF;
     diag->m_nCurUsdtRespId = 0x7E8;
     diag->m_nCurUudtRespId = 0x5E8;
+    // The multi-response wait takes the launch view's time-out setting from the start, so that a request sent
+    // before that view opens does not time out at once.
+    int32_t timeout = 10000;
+    if (diagtext::ScanDec(AppIni().GetString(QStringLiteral("DIAGNOSTICS"), QStringLiteral("TimeOutValue"),
+                                             QStringLiteral("10000")), &timeout) && timeout > 0)
+        diag->m_nMultiRespTimeout = uint32_t(timeout);
+    else
+        diag->m_nMultiRespTimeout = 10000;
     LoadDtcNames();
 }

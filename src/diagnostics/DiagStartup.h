@@ -6,7 +6,8 @@
 // Makes the service objects (once) and installs the diagnostic configuration writer and loader.
 void SetUpDiagnosticServices();
 // The default address-id entries of every empty channel list, the identifier-set nodes, the current identifier
-// set 0x20000000, 0x7DF, 0x7E8, 0x5E8 and the DTC names.
+// set 0x20000000, 0x7DF, 0x7E8, 0x5E8, the multi-response time-out ([DIAGNOSTICS] TimeOutValue of the settings
+// file, 10000 ms when missing or not positive) and the DTC names.
 void SetUpDiagnosticDefaults();
 // Creates the identifier-set node of every logical channel 1 to 12 (the functional address lists of the setup
 // dialog); existing nodes stay.

@@ -3,6 +3,7 @@
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagStartup.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "platform/PrivateProfile.h"
 
 #include <gtest/gtest.h>
 
@@ -54,4 +55,14 @@ TEST_F(DtcNamesTest, StartUpDefaultsFillEveryChannel)
     EXPECT_EQ(d->m_apChannelIdNodes[0], nullptr);
     EXPECT_EQ(d->m_nCurPhysId, 0x20000000u);
     EXPECT_EQ(d->m_nCurUudtRespId, 0x5E8u);
+    EXPECT_EQ(d->m_nMultiRespTimeout, 10000u);
+    // The time-out setting of the settings file; a zero one would end every wait at once and is not taken.
+    WriteFile(QStringLiteral("VXTavorlin.ini"), "[DIAGNOSTICS]\nTimeOutValue=2500\n");
+    platform::PrivateProfile::ClearCache();
+    SetUpDiagnosticDefaults();
+    EXPECT_EQ(d->m_nMultiRespTimeout, 2500u);
+    WriteFile(QStringLiteral("VXTavorlin.ini"), "[DIAGNOSTICS]\nTimeOutValue=0\n");
+    platform::PrivateProfile::ClearCache();
+    SetUpDiagnosticDefaults();
+    EXPECT_EQ(d->m_nMultiRespTimeout, 10000u);
 }
