@@ -188,11 +188,9 @@ bool LoadStartupConfigurationFile()
 {
     CTavorlinApp &app = TheApp();
     app.m_nPendingConfigParts |= 0x3F;
-    g_bOpenViewFromMenu = 0;
     app.m_bConfigReadFailed = 0;
     const QString path = g_pszConfigFilePath;
     const int r = app.LoadXmlConfiguration(path);
-    g_bOpenViewFromMenu = 1;
     if (r == kConfigLoaded) {
         app.m_strConfigBaseName = path.left(std::max<int>(0, int(path.size()) - 4));
         return true;

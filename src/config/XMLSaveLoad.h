@@ -53,6 +53,11 @@ public:
     // view (the windowed program installs it).
     static void (*s_pfnCloseAllViews)();
 
+    // A file the configuration names: itself when it can be read, else the configuration's folder and the file's
+    // name (a configuration moved together with its files finds them beside it). Without a configuration path,
+    // or for an empty name, the name as it stands.
+    static QString RelocateFile(const QString &configPath, const QString &file);
+
     static int ProtocolCodeFromName(const QString &name);
     static QString ParseAssignedNumberText(const QString &text);
     static int32_t ParseAssignedNumber(const QString &text);

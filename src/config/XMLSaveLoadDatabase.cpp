@@ -29,16 +29,6 @@ bool CanRead(const QString &path)
     return f.open(QIODevice::ReadOnly);
 }
 
-// The stored path when it can be read, else the configuration's folder and the stored file name.
-QString FindChannelDatabaseFile(const QString &configPath, const QString &stored)
-{
-    if (CanRead(stored))
-        return stored;
-    const int folderCut = int(std::max(configPath.lastIndexOf(QLatin1Char('/')), configPath.lastIndexOf(QLatin1Char('\\'))));
-    const int nameCut = int(std::max(stored.lastIndexOf(QLatin1Char('/')), stored.lastIndexOf(QLatin1Char('\\'))));
-    return configPath.left(folderCut) + QLatin1Char('/') + stored.mid(nameCut + 1);
-}
-
 // Makes the slot's record sets anew and points its data source at the file; 0 when the file may not be written.
 int AttachDatabaseToSlot(int slot, const QString &path)
 {
@@ -107,7 +97,7 @@ void CXMLSaveLoad::ReadAssociateDatabase()
                 store->m_astrChannelDbFiles[c] = path;
                 if (!path.isEmpty()) {
                     if (!CanRead(path))
-                        path = FindChannelDatabaseFile(g_pszConfigFilePath, path);
+                        path = RelocateFile(g_pszConfigFilePath, path);
                     if (CanRead(path)) {
                         if (AttachDatabaseToSlot(c, path) == 0)
                             clearAll();

@@ -45,19 +45,17 @@ void ForEachChannel(XmlNode parent, Fn fn)
     }
 }
 
-// The file itself when it can be opened for reading; otherwise the configuration's folder and its file name.
-QString Relocate(const QString &file)
+} // namespace
+
+QString CXMLSaveLoad::RelocateFile(const QString &config, const QString &file)
 {
     QFile f(file);
-    const QString config = g_pszConfigFilePath;
     if (file.trimmed().isEmpty() || config.isEmpty() || f.open(QIODevice::ReadOnly))
         return file;
     const int folderCut = int(std::max(config.lastIndexOf(QLatin1Char('/')), config.lastIndexOf(QLatin1Char('\\'))));
     const int nameCut = int(std::max(file.lastIndexOf(QLatin1Char('/')), file.lastIndexOf(QLatin1Char('\\'))));
     return config.left(folderCut) + QLatin1Char('/') + file.mid(nameCut + 1);
 }
-
-} // namespace
 
 void CXMLSaveLoad::OverlayFeatureElement(XmlNode e)
 {
@@ -163,7 +161,7 @@ void CXMLSaveLoad::LoadReferencedFiles()
     CTavorlinAppFrame &s = TheAppFrame();
     // The transmit frame table named by the configuration, found beside it when it was moved with it.
     if (s.m_bTftInUse != 0) {
-        app.m_strTftFilePath = Relocate(app.m_strTftFilePath);
+        app.m_strTftFilePath = RelocateFile(g_pszConfigFilePath, app.m_strTftFilePath);
         QFile f(app.m_strTftFilePath);
         if (f.open(QIODevice::ReadOnly)) {
             try {
@@ -177,14 +175,14 @@ void CXMLSaveLoad::LoadReferencedFiles()
     if (app.m_bResponderEnabled != 0 && app.m_bResponderAvailable != 0)
         g_bFrameResponderOn = 1;
     if (s.m_bFilterTableInUse != 0)
-        app.m_strRftFilePath = Relocate(app.m_strRftFilePath);
+        app.m_strRftFilePath = RelocateFile(g_pszConfigFilePath, app.m_strRftFilePath);
     if (app.m_bEnableFiltering != 0)
         app.OnFilterOn();
     else
         app.OnFilterOff();
     app.m_wChangeMask &= uint16_t(~2u);
     if (!app.m_strUcsFilePath.isEmpty()) {
-        app.m_strUcsFilePath = Relocate(app.m_strUcsFilePath);
+        app.m_strUcsFilePath = RelocateFile(g_pszConfigFilePath, app.m_strUcsFilePath);
         if (!QFile::exists(app.m_strUcsFilePath)) {
             app.m_strUcsFilePath.clear();
             app.m_bUcsEnabled = 0;
@@ -193,7 +191,7 @@ void CXMLSaveLoad::LoadReferencedFiles()
     // The diagnostic settings: from the configuration's own file, else from the template settings beside the
     // settings file.
     if (app.m_bDiagConfigChanged != 0) {
-        app.m_strDiagConfigPath = Relocate(app.m_strDiagConfigPath);
+        app.m_strDiagConfigPath = RelocateFile(g_pszConfigFilePath, app.m_strDiagConfigPath);
         if (!app.m_strDiagConfigPath.isEmpty())
             LoadAllDiagServiceSettings(app.m_strDiagConfigPath);
     } else {

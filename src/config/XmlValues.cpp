@@ -6,18 +6,26 @@
 
 namespace {
 
+// Skips leading white space and an optional sign as the C library's number parsers do; true for a minus sign.
+bool SkipBlanksAndSign(const QString &text, int *i)
+{
+    const int n = int(text.size());
+    while (*i < n && (text[*i] == QLatin1Char(' ') || (text[*i] >= QLatin1Char('\t') && text[*i] <= QLatin1Char('\r'))))
+        ++*i;
+    bool negative = false;
+    if (*i < n && (text[*i] == QLatin1Char('+') || text[*i] == QLatin1Char('-'))) {
+        negative = text[*i] == QLatin1Char('-');
+        ++*i;
+    }
+    return negative;
+}
+
 // strtoul over 32 bits: blanks, sign, optional 0x in base 16, digits; saturates at 0xFFFFFFFF.
 uint32_t StrToUl(const QString &text, int base)
 {
     int i = 0;
     const int n = int(text.size());
-    while (i < n && (text[i] == QLatin1Char(' ') || (text[i] >= QLatin1Char('\t') && text[i] <= QLatin1Char('\r'))))
-        ++i;
-    bool negative = false;
-    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
-        negative = text[i] == QLatin1Char('-');
-        ++i;
-    }
+    const bool negative = SkipBlanksAndSign(text, &i);
     auto digit = [&](int k) -> int {
         if (k >= n)
             return -1;
@@ -54,13 +62,7 @@ uint32_t AtoL(const QString &text)
 {
     int i = 0;
     const int n = int(text.size());
-    while (i < n && (text[i] == QLatin1Char(' ') || (text[i] >= QLatin1Char('\t') && text[i] <= QLatin1Char('\r'))))
-        ++i;
-    bool negative = false;
-    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
-        negative = text[i] == QLatin1Char('-');
-        ++i;
-    }
+    const bool negative = SkipBlanksAndSign(text, &i);
     uint32_t v = 0;
     for (; i < n && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i)
         v = v * 10u + uint32_t(text[i].unicode() - u'0');
