@@ -214,3 +214,13 @@ TEST(WriteDataByIdentifier, TheDataFormsGiveTheirBytes)
         EXPECT_EQ(CISODiagSID2E::ConvertDataText(QString::fromLatin1(c.text), c.type), c.bytes) << c.text;
     }
 }
+
+TEST_F(ServiceDetailsTest, DeviceControlReadsTheListedControlBytes)
+{
+    WriteFile(QStringLiteral("dc.cfg"), "[DeviceControlGM]\nCPIDNo=10\nNoOfCtrlBytes=2\nCtrlByte1=A1\nCtrlByte2=A2\n"
+                                        "CtrlByte3=A3\nConfigNoCtrlBytes=2\nTstrPrst=1\n");
+    CDeviceCtrl *s = d->m_pDeviceCtrl;
+    s->LoadConfig(FilePath(QStringLiteral("dc.cfg")));
+    EXPECT_EQ(s->m_abPhysicalBytes, (Bytes{0xAE, 0x10, 0xA1, 0xA2, 0x00, 0x00, 0x00}));
+    EXPECT_EQ(s->m_bTesterPresent, 1u);
+}

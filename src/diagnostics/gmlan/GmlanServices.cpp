@@ -290,6 +290,18 @@ CDeviceCtrl::CDeviceCtrl()
     RebuildRequest();
 }
 
+void CDeviceCtrl::LoadConfig(const QString &path)
+{
+    const platform::PrivateProfile ini(path);
+    uint32_t listed = 5;
+    diagtext::ReadHex(ini, QString::fromLatin1(m_info.section), "NoOfCtrlBytes", "5", &listed);
+    CGmlanDiagService::LoadConfig(path);
+    static const char *const keys[5] = {"CtrlByte1", "CtrlByte2", "CtrlByte3", "CtrlByte4", "CtrlByte5"};
+    for (uint32_t i = std::min<uint32_t>(listed, 5); i < 5; ++i)
+        m_settings.SetValue(keys[i], 0);
+    RebuildRequest();
+}
+
 std::vector<uint8_t> CDeviceCtrl::BuildParameters() const
 {
     return {uint8_t(V("CPIDNo")), uint8_t(V("CtrlByte1")), uint8_t(V("CtrlByte2")), uint8_t(V("CtrlByte3")), uint8_t(V("CtrlByte4")), uint8_t(V("CtrlByte5"))};

@@ -151,6 +151,8 @@ protected:
 class CDeviceCtrl : public CGmlanDiagService {
 public:
     CDeviceCtrl();
+    // Reads only the first "NoOfCtrlBytes" (default 5, at most 5) control bytes; the others are 0.
+    void LoadConfig(const QString &path) override;
 
 protected:
     std::vector<uint8_t> BuildParameters() const override;
