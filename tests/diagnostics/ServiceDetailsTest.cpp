@@ -224,3 +224,12 @@ TEST_F(ServiceDetailsTest, DeviceControlReadsTheListedControlBytes)
     EXPECT_EQ(s->m_abPhysicalBytes, (Bytes{0xAE, 0x10, 0xA1, 0xA2, 0x00, 0x00, 0x00}));
     EXPECT_EQ(s->m_bTesterPresent, 1u);
 }
+
+TEST_F(ServiceDetailsTest, ParameterIdentifierReadSendsItsDataCountOfBytes)
+{
+    WriteFile(QStringLiteral("pid.cfg"), "[ReadDataByParameterIdentifierGM]\nDataCount=4\nRawData=00 0C 00 0D\nData=AB\n");
+    CReadDataByParameterIdentifier *s = d->m_pReadDataByParameterIdentifier;
+    s->LoadConfig(FilePath(QStringLiteral("pid.cfg")));
+    EXPECT_EQ(s->m_abPhysicalBytes, (Bytes{0x22, 'A', 'B', 0x00, 0x00}));
+    EXPECT_EQ(s->m_FunctionalRequest.nLength, 6u);
+}

@@ -83,7 +83,14 @@ CReadDataByParameterIdentifier::CReadDataByParameterIdentifier()
 
 std::vector<uint8_t> CReadDataByParameterIdentifier::BuildParameters() const
 {
-    return diagtext::ParseHexByteText(T("RawData").trimmed());
+    // "Data" holds the data bytes themselves, one character a byte; the data count says how many follow the
+    // service id (the rest of them zero), at most what a request holds.
+    const uint32_t count = std::min<uint32_t>(V("DataCount"), DiagRequestRecord::kDataSize);
+    std::vector<uint8_t> out(count, 0);
+    const QString data = T("Data");
+    for (uint32_t i = 0; i < count && i < uint32_t(data.size()); ++i)
+        out[i] = uint8_t(data[int(i)].unicode());
+    return out;
 }
 
 CReadMemByAddr::CReadMemByAddr()
