@@ -35,6 +35,13 @@ namespace {
 std::unique_ptr<CFrResp> &TheDialog()
 {
     static std::unique_ptr<CFrResp> dlg;
+    // A widget must go before the application object does: the post routine frees it while the
+    // application still exists, where the static's own destructor would run after it.
+    static const bool s_bPostRoutine = [] {
+        qAddPostRoutine([] { TheDialog().reset(); });
+        return true;
+    }();
+    (void)s_bPostRoutine;
     return dlg;
 }
 

@@ -36,6 +36,13 @@ namespace {
 std::unique_ptr<CUcsMain> &TheDialog()
 {
     static std::unique_ptr<CUcsMain> dlg;
+    // A widget must go before the application object does: the post routine frees it while the
+    // application still exists, where the static's own destructor would run after it.
+    static const bool s_bPostRoutine = [] {
+        qAddPostRoutine([] { TheDialog().reset(); });
+        return true;
+    }();
+    (void)s_bPostRoutine;
     return dlg;
 }
 void ResetUcsDialog()
