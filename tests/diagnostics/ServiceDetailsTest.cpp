@@ -233,3 +233,14 @@ TEST_F(ServiceDetailsTest, ParameterIdentifierReadSendsItsDataCountOfBytes)
     EXPECT_EQ(s->m_abPhysicalBytes, (Bytes{0x22, 'A', 'B', 0x00, 0x00}));
     EXPECT_EQ(s->m_FunctionalRequest.nLength, 6u);
 }
+
+TEST_F(ServiceDetailsTest, ScalingDataReadAlwaysCarriesTwoIdentifierBytes)
+{
+    CISODiagSID24 *s = d->m_pISODiagSID24;
+    for (const auto &c : {std::pair<const char *, Bytes>{"F190", {0x24, 0xF1, 0x90}}, {"F1", {0x24, 0xF1, 0x00}},
+                          {"F19012", {0x24, 0xF1, 0x90}}, {"", {0x24, 0x00, 0x00}}}) {
+        s->Settings().Find("RecordDataId")->text = QString::fromLatin1(c.first);
+        s->RebuildRequest();
+        EXPECT_EQ(s->m_abPhysReqBytes, c.second) << c.first;
+    }
+}

@@ -126,7 +126,10 @@ CISODiagSID24::CISODiagSID24()
 
 std::vector<uint8_t> CISODiagSID24::BuildParameters() const
 {
-    return PairedHexBytes(T("RecordDataId"));
+    // Always the two identifier bytes: missing ones are 0, further ones are dropped.
+    std::vector<uint8_t> id = PairedHexBytes(T("RecordDataId"));
+    id.resize(2, 0);
+    return id;
 }
 
 CISODiagSID27::CISODiagSID27()
