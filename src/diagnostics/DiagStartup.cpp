@@ -44,12 +44,12 @@ void LoadDtcNames()
     QFile file(DiagIniPath(CDiagGlobalsMgr::GetInstance()->m_strDiagInputIni));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return;
-    // Lines are read 499 characters at a time, so a longer line arrives in pieces.
-    constexpr qint64 kPiece = 500;
+    // Lines are read 499 characters at a time, so a longer line arrives over several reads.
+    constexpr qint64 kReadSize = 500;
     bool inSection = false;
     QHash<uint16_t, QString> &names = COzmGlobalsMgr::GetInstance()->m_DtcNames;
     while (!file.atEnd()) {
-        const QString line = DecodeLine(file.readLine(kPiece));
+        const QString line = DecodeLine(file.readLine(kReadSize));
         if (!inSection) {
             inSection = line.trimmed() == QLatin1String("[DTC_NAMES]");
             continue;
