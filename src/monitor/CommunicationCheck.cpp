@@ -53,7 +53,12 @@ uint32_t CCommunicationCheck::CheckHost(const QString &host, uint16_t port)
 
 uint32_t CCommunicationCheck::OnCheckCommunication()
 {
-    const uint32_t result = CheckHost(DeviceAddressText(), kPort);
+    return CheckAndReport(DeviceAddressText(), kPort);
+}
+
+uint32_t CCommunicationCheck::CheckAndReport(const QString &host, uint16_t port)
+{
+    const uint32_t result = CheckHost(host, port);
     if (g_bQuietConnect == 0)
         COzmSFPMgr::GetInstance()->AppendStatusMessage(result == 1 ? QStringLiteral("Communication Successful")
                                                                    : QStringLiteral("Communication Failed"));

@@ -21,6 +21,8 @@ public:
     // "Communication Failed" as an Information line (neither while the connection is quiet at start-up).
     // Returns 1 when the device was reachable, else 0.
     static uint32_t OnCheckCommunication();
+    // The same check and line against host:port (the device connection checks the configured port).
+    static uint32_t CheckAndReport(const QString &host, uint16_t port);
     // The check itself against host:port, without the Information line.
     static uint32_t CheckHost(const QString &host, uint16_t port = kPort);
     // The device address as dotted decimal text.

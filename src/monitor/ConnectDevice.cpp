@@ -4,31 +4,9 @@
 #include "app/TavorlinApp.h"
 #include "device/VXDevice.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "monitor/CommunicationCheck.h"
 #include "monitor/DeviceConnection.h"
-#include "platform/EventPump.h"
 #include "platform/MessageService.h"
-
-#include <QTcpSocket>
-
-namespace {
-
-// Waits at most this long for the device's port to accept a connection.
-constexpr uint32_t kCheckCommTimeoutMs = 3000;
-
-bool DeviceAnswers(const QString &host, uint16_t port)
-{
-    QTcpSocket probe;
-    bool done = false;
-    bool connected = false;
-    QObject::connect(&probe, &QTcpSocket::connected, [&] { done = connected = true; });
-    QObject::connect(&probe, &QTcpSocket::errorOccurred, [&] { done = true; });
-    probe.connectToHost(host, port);
-    platform::PumpUntil([&] { return done; }, kCheckCommTimeoutMs);
-    probe.abort();
-    return connected;
-}
-
-} // namespace
 
 void CTavorlinAppCore::ConnectDevice()
 {
@@ -46,7 +24,10 @@ void CTavorlinAppCore::ConnectDevice()
     }
     const QString host = QString::asprintf("%d.%d.%d.%d", int(g_anDeviceAddress[0]), int(g_anDeviceAddress[1]),
                                            int(g_anDeviceAddress[2]), int(g_anDeviceAddress[3]));
-    if (g_nDevicePort == 0 || g_nDevicePort > 0xFFFF || !DeviceAnswers(host, uint16_t(g_nDevicePort))) {
+    // The reachability check of Check Communication, with its Information line unless start-up is quiet.
+    const bool reachable = g_nDevicePort != 0 && g_nDevicePort <= 0xFFFF &&
+                           CCommunicationCheck::CheckAndReport(host, uint16_t(g_nDevicePort)) == 1;
+    if (!reachable) {
         if (g_bQuietConnect == 0 && m_bQuietConnect == 0)
             platform::MessageService::ShowId(63295, platform::MsgOk);
         m_nChannelMask = 0;

@@ -195,4 +195,46 @@ TEST_F(DeviceConnectionTest, SecondDeviceKindEntryLeavesNoChannel)
     }
 }
 
+// The device connection checks the device as Check Communication does and writes its line, except while
+// start-up is quiet; an unreachable device then gives the connection failure text.
+TEST_F(DeviceConnectionTest, ConnectionCheckWritesTheCommunicationLine)
+{
+    struct Case {
+        bool reachable;
+        uint32_t startUpQuiet;
+        const char *line; // nullptr: none
+        int messages;
+    };
+    const Case cases[] = {
+        {true, 0, "Communication Successful", 0},
+        {false, 0, "Communication Failed", 1},
+        {false, 1, nullptr, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line ? c.line : "quiet");
+        testing_support::Messages().Clear();
+        if (c.reachable)
+            StartDevice({{"bus=2 sub=2 rate=500 name=A", 0}}, 1);
+        else
+            UseUnreachableAddress();
+        COzmGlobalsMgr::GetInstance()->m_DeviceAddress.nPort = 7000;
+        g_bQuietConnect = c.startUpQuiet;
+        TheApp().m_bQuietConnect = 0;
+        const size_t before = InfoLines().size();
+        TheApp().ConnectDevice();
+        const std::vector<std::string> lines = InfoLines();
+        if (c.line != nullptr) {
+            ASSERT_EQ(lines.size(), before + 1);
+            EXPECT_EQ(lines.back(), c.line);
+        } else {
+            EXPECT_EQ(lines.size(), before);
+        }
+        EXPECT_EQ(testing_support::Messages().Count(), c.messages);
+        if (sim) {
+            sim->stop();
+            sim.reset();
+        }
+    }
+}
+
 } // namespace
