@@ -29,6 +29,7 @@ struct DiagSetting {
     DiagKeyFormat read; // Dec or Hex for numbers, Text or Record for texts
     const char *defaultValue;
     int bufferLength; // characters read, the terminating one included
+    const char *iniKey = nullptr; // the key in the service INI file when it is not the same
     uint32_t value = 0; // numbers
     QString text;       // texts and records
 
@@ -38,6 +39,13 @@ struct DiagSetting {
     void Load(const platform::PrivateProfile &ini, const QString &section);
     void Save(const platform::PrivateProfile &ini, const QString &section) const;
 };
+
+// The setting with another key in the service INI file.
+inline DiagSetting WithIniKey(DiagSetting s, const char *iniKey)
+{
+    s.iniKey = iniKey;
+    return s;
+}
 
 // The settings of a section, found by key.
 class DiagSettings {

@@ -206,3 +206,17 @@ TEST_F(ConfigFileTest, TheGlobalTesterPresentOptionReachesEveryServiceWithAFlag)
     SetTesterPresentOnAllServices(0);
     EXPECT_EQ(d->m_pReadDtByPktId->m_bTesterPresent, 0u);
 }
+
+TEST_F(ConfigFileTest, ServiceIniKeysThatDifferFromTheConfigurationKeys)
+{
+    WriteFile(QStringLiteral("VXISODiagConfig.ini"), "[ISOControlDTCSetting]\nDTCSetType=02\n"
+                                                     "[ISOReadScalingDataByIdentifier]\nRecordDataIdentifier=F190\n");
+    platform::PrivateProfile::ClearCache();
+    DeleteDiagServiceObjects();
+    CreateDiagServiceObjects();
+    EXPECT_EQ(d->m_pISODiagSID85->m_bySubFunction, 0x02);
+    EXPECT_EQ(d->m_pISODiagSID24->m_abPhysReqBytes, (std::vector<uint8_t>{0x24, 0xF1, 0x90}));
+    const QString path = FilePath(QStringLiteral("k.cfg"));
+    d->m_pISODiagSID85->SaveConfig(path);
+    EXPECT_EQ(Value(path, "ISOControlDTCSetting", "DTCSettingType"), QStringLiteral("2"));
+}

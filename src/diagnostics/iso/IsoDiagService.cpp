@@ -60,8 +60,17 @@ void CIsoDiagService::ReadServiceIni()
                                                QString::asprintf("%02X", m_info.sid).toLatin1().constData());
     m_nIniServiceId = platform::ScanHexX(sidText, &sid) ? uint8_t(sid) : 0;
     for (DiagSetting &s : m_settings.Keys()) {
-        if (std::strcmp(s.key, "TesterPresent") != 0)
+        if (std::strcmp(s.key, "TesterPresent") == 0)
+            continue;
+        if (s.iniKey == nullptr) {
             s.Load(ini, section);
+        } else {
+            DiagSetting fromIni = s;
+            fromIni.key = s.iniKey;
+            fromIni.Load(ini, section);
+            s.value = fromIni.value;
+            s.text = fromIni.text;
+        }
     }
     m_astrSubFunctions.clear();
     if (m_info.listSection != nullptr) {

@@ -119,7 +119,7 @@ std::vector<uint8_t> CISODiagSID23::BuildParameters() const
 
 CISODiagSID24::CISODiagSID24()
     : CIsoDiagService({0x24, "ISOReadScalingDataById", "ISOReadScalingDataByIdentifier", false, "Read Scaling Data By Identifier", nullptr, false, nullptr, 63218, 63218},
-                      {isokeys::TesterPresent(), isokeys::Text("RecordDataId", "")})
+                      {isokeys::TesterPresent(), WithIniKey(isokeys::Text("RecordDataId", ""), "RecordDataIdentifier")})
 {
     RebuildRequest();
 }
@@ -406,7 +406,7 @@ std::vector<uint8_t> CISODiagSID35::BuildParameters() const
 
 CISODiagSID36::CISODiagSID36()
     : CIsoDiagService({0x36, "ISOTransferData", "ISOTransferData", true, "Tranfer Data", nullptr, false, nullptr, 63218, 63218},
-                      {isokeys::TesterPresent(), isokeys::Number("BlockSequenceCounter", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"), isokeys::Record("ParameterRecord", "")})
+                      {isokeys::TesterPresent(), isokeys::Number("BlockSequenceCounter", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"), WithIniKey(isokeys::Record("ParameterRecord", ""), "TransferRequestParameterRecord")})
 {
     RebuildRequest();
 }
@@ -446,14 +446,14 @@ CISODiagSID83::CISODiagSID83()
 
 CISODiagSID84::CISODiagSID84()
     : CIsoDiagService({0x84, "ISOSecuredDataTransmission", "ISOSecuredDataTransmission", false, "Secured Data Transmission", nullptr, false, nullptr, 0, 0},
-                      {isokeys::TesterPresent(), isokeys::Record("SecDataRespRecord", "")})
+                      {isokeys::TesterPresent(), WithIniKey(isokeys::Record("SecDataRespRecord", ""), "SecurityDataReqRec")})
 {
     RebuildRequest();
 }
 
 CISODiagSID85::CISODiagSID85()
     : CIsoDiagService({0x85, "ISOControlDTCSetting", "ISOControlDTCSetting", false, "Control DTC Setting", "DTCSettingType", true, "ISO85-DTCSetType", 63218, 87},
-                      {isokeys::TesterPresent(), isokeys::ResponseRequired(DiagKeyFormat::Dec, DiagKeyFormat::Dec, "01"), isokeys::Number("DTCSettingType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"), isokeys::Record("DTCSettingCtlOptRec", "")})
+                      {isokeys::TesterPresent(), isokeys::ResponseRequired(DiagKeyFormat::Dec, DiagKeyFormat::Dec, "01"), WithIniKey(isokeys::Number("DTCSettingType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"), "DTCSetType"), WithIniKey(isokeys::Record("DTCSettingCtlOptRec", ""), "DTCSetCtlOptRec")})
 {
     RebuildRequest();
 }
