@@ -33,6 +33,7 @@
 #include "platform/HotKeySource.h"
 #include "platform/MessageService.h"
 #include "monitor/InPlaceView.h"
+#include "signals/SignalView.h"
 #include "monitor/Scrollist.h"
 #include "monitor/StatusView.h"
 #include "monitor/TavorlinView.h"
@@ -229,6 +230,7 @@ bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
     RegisterStatusView();
     RegisterScrollingMonitorView();
     RegisterInPlaceView();
+    RegisterSignalView();
     RegisterFilterTableDialog();
     RegisterUcsMainDialog();
     RegisterFrameResponderDialog();

@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 struct SignalDefNode;
 
@@ -22,6 +24,13 @@ struct AddedSignalEntry {
     uint32_t nEmbeddedId = 0;
     float fResolution = 1.0f; // engineering value = raw x resolution + offset (scaled types 3 and 8)
     float fOffset = 0.0f;
+    float fUpperLimit = 0.0f; // the scaled value's valid range
+    float fLowerLimit = 0.0f;
+    QString strUnit;
+    QString strFractDisplay = QStringLiteral("6"); // display format of the signal's row: code and digits
+    uint32_t nDataFormat = 0;
+    int32_t nRowNo = -1; // list row that shows the signal
+    std::vector<std::pair<int64_t, QString>> aInterpretations; // value and text, in the order they were added
     AddedSignalEntry *pNext = nullptr;
 };
 

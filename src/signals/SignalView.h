@@ -1,0 +1,105 @@
+#pragma once
+// The signal monitor view: one list row per shown signal (at most 50) with the columns Signal, Channel (the
+// channel's name), Protocol, Data, Living Sign, DF, Valid and Manual Added (the last three hidden). It is the
+// decoder's row interface while it is open, runs its refresh timer (5001) while monitoring runs without the
+// in-place monitor, keeps its rows in the store while closed and brings them back in line with the databases on
+// Refresh.
+#include "monitor/SignalCellWriter.h"
+#include "platform/TimerHost.h"
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <QWidget>
+
+#include <vector>
+
+class QTableView;
+struct DbSignalRecord;
+
+class CSignalListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit CSignalListModel(QList<QStringList> *rows, QObject *parent = nullptr);
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    void CellChanged(int row, int column);
+    void Reset();
+
+private:
+    QList<QStringList> *m_pRows;
+    QString m_astrTitles[8];
+};
+
+class CSignalView : public QWidget, public CSignalCellWriter {
+    Q_OBJECT
+public:
+    static constexpr unsigned kRefreshTimer = 5001;
+    static constexpr int kMaxRows = 50;
+
+    explicit CSignalView(QWidget *parent = nullptr);
+    ~CSignalView() override;
+
+    // ISignalMonitorRows
+    int RowCount() const override { return int(m_aRows.size()); }
+    QString Cell(int row, int column) const override;
+    void SetCell(int row, int column, const QString &text) override;
+    void ResetStaleness(int row) override;
+    void StartRefreshTimer(int ms) override;
+    void KillRefreshTimer() override;
+    // Manually added scaled (3, 8), floating-point (4, 5) and flag (6, 9) signals; digits from the DF cell.
+    void FormatScaled(int format, uint64_t value, int row, const AddedSignalEntry &e, int digits) override;
+    void FormatFloat(int format, uint64_t value, int row, const AddedSignalEntry &e, int digits) override;
+    void FormatFlag(int format, uint64_t value, int row, const AddedSignalEntry &e, int number) override;
+
+    // Timer tick: every row whose frame slot holds a frame not yet decoded is decoded into the cells.
+    void OnTimer(unsigned id);
+    // Rows: inserted at a position (at most 50; false beyond) or deleted.
+    bool InsertRow(int at, const QStringList &cells);
+    void DeleteRow(int row);
+    // The per-row tables rebuilt from the rows.
+    void RebuildRowTables();
+    // The Valid cells of rows 0 .. n-1 from the kept valid values.
+    void ShowValidColumn(int n);
+    // Checks every database row against its channel's current database: surviving rows take the current
+    // acronyms, rows whose frame or signal is gone are removed; then the kept texts and the per-row tables are
+    // rebuilt and, while monitoring is stopped, the decoder's definitions. Without any database in use the rows
+    // are the manually added signals alone.
+    void OnRefresh();
+    bool CanRefresh() const;
+    // How many timer ticks each row went without a value.
+    int Staleness(int row) const { return row >= 0 && row < kMaxRows ? m_anStale[row] : 0; }
+
+    QTableView *List() const { return m_pList; }
+    platform::TimerHost &Timers() { return m_timers; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void OnDestroy();
+    void RestoreRows();
+    void SaveRowsToApp();
+    QStringList KeptTexts() const;
+    void RebuildManualRows();
+    // Whether the record is still in the channel's database (slot channel - 1); updates its acronyms.
+    bool RecheckRecord(DbSignalRecord &record, const QString &source);
+
+    QList<QStringList> m_aRows;
+    int m_anStale[kMaxRows] = {};
+    CSignalListModel *m_pModel = nullptr;
+    QTableView *m_pList = nullptr;
+    platform::TimerHost m_timers;
+    uint32_t m_bReloadRequested = 0;
+    bool m_bDestroyed = false;
+};
+
+// The open signal monitor view, or null.
+extern CSignalView *g_pSignalView;
+
+// Installs the view factory of the document "SignalView" (Display > Signal Monitor opens it through it).
+void RegisterSignalView();
