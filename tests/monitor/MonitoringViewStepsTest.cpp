@@ -275,4 +275,29 @@ TEST_F(MonitoringViewStepsTest, PlaybackContextMenuHoldsTheConfigurationCommands
     EXPECT_EQ(menu->actions().size(), 10);
 }
 
+// A start in Clear mode asks the main window, through its queue, to take the fill-level bar down and show "0%";
+// in Append mode the bar stays.
+TEST_F(MonitoringViewStepsTest, ClearModeStartResetsTheFillLevelBar)
+{
+    for (const uint32_t clear : {1u, 0u}) {
+        SCOPED_TRACE(clear);
+        StartDevice(kTwoCan, 1);
+        TheApp().m_bBufferFillClear = clear;
+        frame->CreateProgressBar(100);
+        frame->SetPaneText(6, QStringLiteral("42.0 %"));
+        RunMonitoringStart();
+        ASSERT_EQ(g_bOffline, 0u);
+        platform::TimerHost::Main().KillTimer(CMonitoringControl::kTimerBufferLevel);
+        QCoreApplication::sendPostedEvents(frame, QEvent::MetaCall);
+        EXPECT_EQ(frame->HasProgressBar(), clear == 0);
+        if (clear == 1)
+            EXPECT_EQ(frame->PaneText(6), "0%");
+        RunMonitoringStopCommand();
+        frame->OnBufferProgressReset();
+        g_bMonitoringStartBusy = 0;
+        sim->stop();
+        sim.reset();
+    }
+}
+
 } // namespace
