@@ -17,6 +17,11 @@ int ChannelNameCount()
 }
 } // namespace
 
+const char *const kHotKeyTexts[30] = {
+    "Ctrl F2", "Ctrl F3", "Ctrl F5", "Ctrl F7", "Ctrl F8", "Ctrl F9", "Ctrl F10", "Ctrl F11", "Ctrl F12", "Ctrl A",
+    "Ctrl D",  "Ctrl E",  "Ctrl F",  "Ctrl G",  "Ctrl H",  "Ctrl I",  "Ctrl J",   "Ctrl K",   "Ctrl L",   "Ctrl M",
+    "Ctrl N",  "Ctrl O",  "Ctrl P",  "Ctrl Q",  "Ctrl R",  "Ctrl S",  "Ctrl U",   "Ctrl W",   "Ctrl Y",   "Ctrl Z"};
+
 QString AllActiveText()
 {
     return QStringLiteral("All Active");

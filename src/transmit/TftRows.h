@@ -27,6 +27,10 @@ enum Column {
 
 using RowTexts = std::array<QString, kColumnCount>;
 
+// The 30 hot-key texts in table order ("Ctrl F2" first, "Ctrl Z" last) and how many rows may share one.
+extern const char *const kHotKeyTexts[30];
+constexpr int kRowsPerHotKey = 16;
+
 // The text of channel 0 in the view.
 QString AllActiveText();
 // The 1-based position of a channel name among the program's channel names (compared exactly), 0 for none.

@@ -309,6 +309,19 @@ bool CTransmitView::OnListKey(const QKeyEvent *key)
 {
     const bool ctrl = (key->modifiers() & Qt::ControlModifier) != 0;
     const bool shift = (key->modifiers() & Qt::ShiftModifier) != 0;
+    if (ctrl && (key->key() == Qt::Key_C || key->key() == Qt::Key_X || key->key() == Qt::Key_V)) {
+        if (key->key() == Qt::Key_V) {
+            if (CanPaste())
+                OnPaste();
+        } else if (!CanCutCopy() || FirstSelectedRow() < 0) {
+            EmptyClip();
+        } else if (key->key() == Qt::Key_C) {
+            OnCopy();
+        } else {
+            OnCut();
+        }
+        return true;
+    }
     switch (key->key()) {
     case Qt::Key_F1:
         COzmSFPMgr::GetInstance()->ShowHelpTopic(QString::number(kHelpTopic));
@@ -485,6 +498,12 @@ QMenu *CTransmitView::BuildContextMenu(QWidget *parent)
     OnUpdateDeleteFrame(&deleteState);
     QAction *del = menu->addAction(platform::ResString(64929), this, [this] { OnDeleteFrame(); });
     del->setEnabled(deleteState.enabled.value_or(false));
+    QAction *cut = menu->addAction(platform::ResString(64931), this, [this] { OnCut(); });
+    cut->setEnabled(CanCutCopy());
+    QAction *copy = menu->addAction(platform::ResString(64932), this, [this] { OnCopy(); });
+    copy->setEnabled(CanCutCopy());
+    QAction *paste = menu->addAction(platform::ResString(64933), this, [this] { OnPaste(); });
+    paste->setEnabled(CanPaste());
     CCmdUI clearState;
     OnUpdateClear(&clearState);
     QAction *clear = menu->addAction(platform::ResString(64930), this, [this] { OnClear(); });

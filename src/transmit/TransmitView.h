@@ -53,6 +53,17 @@ public:
     void OnClear();
     void OnUpdateDeleteFrame(CCmdUI *cmd);
     void OnUpdateClear(CCmdUI *cmd) const;
+    // Cut, Copy and Paste of whole rows through the view's own clip (not the system clipboard): Paste inserts the
+    // clip after the selected row (at the end without one), numbers the table again and gives every pasted row the
+    // first hot key that fewer than 16 rows carry.
+    void OnCut();
+    void OnCopy();
+    void OnPaste();
+    bool CanCutCopy() const;
+    bool CanPaste() const;
+    // The clip: the rows the last Cut or Copy took (line numbers are not kept).
+    const std::vector<tft::RowTexts> &Clip() const { return m_aClip; }
+    void EmptyClip() { m_aClip.clear(); }
     // The view's timers (the delays of associated rows); they go with the view.
     platform::TimerHost &Timers() { return m_timers; }
     // The command words after a click on the list (NM_CLICK).
@@ -101,10 +112,13 @@ private:
     int FirstSelectedRow() const;
     // The keys of the list: X transmits, Delete, F1 help; true when consumed.
     bool OnListKey(const QKeyEvent *key);
+    void TakeSelectedRows(bool cut);
+    void SelectRow(int row, bool focus);
 
     QTableView *m_pList = nullptr;
     QStandardItemModel *m_pModel = nullptr;
     platform::TimerHost m_timers;
+    std::vector<tft::RowTexts> m_aClip;
     bool m_bDestroyed = false;
 };
 

@@ -68,12 +68,7 @@ void CTransmitView::OnDeleteFrame()
         const int count = RowCount();
         const int target = first < count ? first : first - 1 >= 0 ? first - 1 : count > 0 ? 0 : -1;
         if (target >= 0) {
-            m_pList->selectionModel()->select(m_pModel->index(target, kColLineNo),
-                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-            m_pList->setCurrentIndex(m_pModel->index(target, kColLineNo));
-            m_pList->scrollTo(m_pModel->index(target, kColLineNo));
-            if (first < count)
-                m_pList->setFocus();
+            SelectRow(target, first < count);
         }
     }
     TheApp().m_bConfigSaved = 0;

@@ -141,7 +141,8 @@ TEST_F(TftTransmitTest, AssociatedFrameFirstThenTheRowAfterItsDelay)
     e->strData = QStringLiteral("FF");
     e->nDataCount = 1;
     e->nTimeDelay = 500;
-    const tft::RowTexts row = Row({"3", "7AB", "", "CAN - STD", "", "01", "CH#B", "", "One Shot", "0", "0", "1", "0", "1"});
+    const tft::RowTexts row =
+        Row({"3", "7AB", "", "CAN - STD", "", "01", "CH#B", "", "One Shot", "0", "0", "1", "0", "1"});
     tft::RebuildList({row});
     Send(row);
     ASSERT_EQ(m_device.sent.size(), 1u);
@@ -166,7 +167,8 @@ TEST_F(TftTransmitTest, AssociatedFrameFirstThenTheRowAfterItsDelay)
 
 TEST_F(TftTransmitTest, AssociateWithoutAConfiguredFrameSendsTheRowAtOnce)
 {
-    const tft::RowTexts row = Row({"1", "7AB", "", "CAN - STD", "", "01", "CH#B", "", "One Shot", "0", "0", "1", "0", "1"});
+    const tft::RowTexts row =
+        Row({"1", "7AB", "", "CAN - STD", "", "01", "CH#B", "", "One Shot", "0", "0", "1", "0", "1"});
     tft::RebuildList({row});
     Send(row);
     ASSERT_EQ(m_device.sent.size(), 1u);

@@ -92,7 +92,8 @@ TEST_F(UpdateSchedulersTest, RestartsTheRunningRowsOfTheEditedHotKey)
 {
     CTransmitView view;
     tft::RebuildList({
-        Row({"1", "A1B2C3", "", "J1850 - 3H (VPWM)", "", "01 02", "CH#A", "Ctrl F3", "Periodic", "10", "1", "2", "0", "0"}),
+        Row({"1", "A1B2C3", "", "J1850 - 3H (VPWM)", "", "01 02", "CH#A", "Ctrl F3", "Periodic", "10", "1", "2", "0",
+             "0"}),
         Row({"2", "123", "", "J1850 - 3H (PWM)", "", "01 02 03 04 05 06 07 08", "CH#B", "Ctrl F3", "Periodic", "40",
              "1", "8", "0", "0"}),
         Row({"3", "7FF", "", "CAN - STD", "", "AA", "CH#C", "Ctrl F5", "Periodic", "100", "0", "1", "0", "0"}),
