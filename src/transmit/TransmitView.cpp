@@ -504,6 +504,13 @@ QMenu *CTransmitView::BuildContextMenu(QWidget *parent)
     copy->setEnabled(CanCutCopy());
     QAction *paste = menu->addAction(platform::ResString(64933), this, [this] { OnPaste(); });
     paste->setEnabled(CanPaste());
+    CCmdUI associateState;
+    OnUpdateDeleteFrame(&associateState); // records the clicked row and its Associate value
+    OnUpdateAssociateFrame(&associateState);
+    QAction *associate = menu->addAction(platform::ResString(64934), this, [this] { OnAssociateFrame(); });
+    associate->setCheckable(true);
+    associate->setChecked(associateState.checked.value_or(false));
+    associate->setEnabled(associateState.enabled.value_or(false));
     CCmdUI clearState;
     OnUpdateClear(&clearState);
     QAction *clear = menu->addAction(platform::ResString(64930), this, [this] { OnClear(); });

@@ -53,6 +53,9 @@ public:
     void OnClear();
     void OnUpdateDeleteFrame(CCmdUI *cmd);
     void OnUpdateClear(CCmdUI *cmd) const;
+    // Associate Frame: marks or unmarks the row last clicked (m_nClickedRow) as sent after its associated frame.
+    void OnAssociateFrame();
+    void OnUpdateAssociateFrame(CCmdUI *cmd);
     // Cut, Copy and Paste of whole rows through the view's own clip (not the system clipboard): Paste inserts the
     // clip after the selected row (at the end without one), numbers the table again and gives every pasted row the
     // first hot key that fewer than 16 rows carry.

@@ -1,9 +1,10 @@
-// Delete Frame and Clear of the transmit frame table view.
+// Delete Frame, Clear and Associate Frame of the transmit frame table view.
 #include "app/AppSettings.h"
 #include "app/CmdUI.h"
 #include "app/TavorlinApp.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameState.h"
+#include "monitor/MonitoringGlobals.h"
 #include "platform/MessageService.h"
 #include "transmit/TransmitTableFiles.h"
 #include "transmit/TransmitTableState.h"
@@ -125,4 +126,27 @@ void CTransmitView::OnUpdateDeleteFrame(CCmdUI *cmd)
 void CTransmitView::OnUpdateClear(CCmdUI *cmd) const
 {
     cmd->Enable(RowCount() > 0);
+}
+
+void CTransmitView::OnAssociateFrame()
+{
+    const int row = m_nClickedRow;
+    if (row < 0 || row >= RowCount())
+        return;
+    m_pModel->setItem(row, kColAssociate, new QStandardItem(m_nClickedAssociate != 0 ? QStringLiteral("0")
+                                                                                     : QStringLiteral("1")));
+    m_pModel->item(row, kColAssociate)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    UpdateRowMark(row);
+    TheAppFrame().m_bTftModified = 1;
+    MarkPartOfConfiguration();
+    TableChangedNotice();
+    RebuildRowList();
+}
+
+void CTransmitView::OnUpdateAssociateFrame(CCmdUI *cmd)
+{
+    const qsizetype selected =
+        m_pList->selectionModel() != nullptr ? m_pList->selectionModel()->selectedRows().size() : 0;
+    cmd->Enable(m_bAssociateEnabled != 0 && m_bRowSelected != 0 && g_bOffline != 0 && selected <= 1);
+    cmd->SetCheck(m_bClickedAssociated != 0);
 }

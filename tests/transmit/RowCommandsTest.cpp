@@ -180,3 +180,36 @@ TEST_F(RowCommandsTest, MenuStates)
     EXPECT_TRUE(del.enabled.value_or(false));
     EXPECT_EQ(view.m_nClickedRow, 1);
 }
+
+TEST_F(RowCommandsTest, AssociateFrameTogglesTheMarkOfTheClickedRow)
+{
+    CTransmitView view;
+    std::vector<tft::RowTexts> rows = Rows(2);
+    rows[1][tft::kColFlag] = QStringLiteral("64"); // a remote frame
+    view.SetViewRows(rows);
+    Select(view, {1});
+    view.OnClickList();
+    CCmdUI state;
+    view.OnUpdateDeleteFrame(&state);
+    view.OnUpdateAssociateFrame(&state);
+    EXPECT_TRUE(state.enabled.value_or(false));
+    EXPECT_FALSE(state.checked.value_or(true));
+    view.OnAssociateFrame();
+    EXPECT_EQ(view.ViewRows()[1][tft::kColAssociate], QStringLiteral("1"));
+    EXPECT_EQ(tft::RowMarkImage(view.ViewRows()[1]), 3);
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead->pNext->bAssociate, 1);
+    view.OnUpdateDeleteFrame(&state); // records the new value
+    view.OnUpdateAssociateFrame(&state);
+    EXPECT_TRUE(state.checked.value_or(false));
+    view.OnAssociateFrame();
+    EXPECT_EQ(view.ViewRows()[1][tft::kColAssociate], QStringLiteral("0"));
+    EXPECT_EQ(tft::RowMarkImage(view.ViewRows()[1]), 2);
+
+    Select(view, {0, 1});
+    view.OnUpdateAssociateFrame(&state);
+    EXPECT_FALSE(state.enabled.value_or(true));
+    g_bOffline = 0;
+    Select(view, {0});
+    view.OnUpdateAssociateFrame(&state);
+    EXPECT_FALSE(state.enabled.value_or(true));
+}
