@@ -1,5 +1,5 @@
 // Delete Frame and Clear of the transmit frame table view.
-#include "TransmitTestSupport.h"
+#include "TransmitViewTestSupport.h"
 
 #include "app/CmdUI.h"
 #include "app/FileChooser.h"
@@ -29,37 +29,6 @@ protected:
         g_bOffline = 1;
     }
     void TearDown() override { Release(); }
-
-    static std::vector<tft::RowTexts> Rows(int n)
-    {
-        std::vector<tft::RowTexts> rows;
-        for (int i = 1; i <= n; ++i) {
-            tft::RowTexts r = Row({"", "", "", "CAN - STD", "", "", "CH#A", "", "One Shot", "0", "0", "0", "0", "0"});
-            r[tft::kColLineNo] = QString::number(i);
-            r[tft::kColFrameId] = QString::number(0x100 + i, 16).toUpper();
-            rows.push_back(r);
-        }
-        return rows;
-    }
-    static void Select(CTransmitView &view, std::initializer_list<int> rows)
-    {
-        view.List()->selectionModel()->clearSelection();
-        for (int r : rows)
-            view.List()->selectionModel()->select(view.Model()->index(r, 1),
-                                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    }
-    static QStringList Column(const CTransmitView &view, int c)
-    {
-        QStringList out;
-        for (const tft::RowTexts &r : view.ViewRows())
-            out << r[size_t(c)];
-        return out;
-    }
-    static int SelectedRow(const CTransmitView &view)
-    {
-        const QModelIndexList sel = view.List()->selectionModel()->selectedRows();
-        return sel.size() == 1 ? sel.first().row() : -1;
-    }
 };
 
 } // namespace
@@ -67,12 +36,12 @@ protected:
 TEST_F(RowCommandsTest, DeletedRowsLeaveTheOthersNumberedFromOne)
 {
     CTransmitView view;
-    view.SetViewRows(Rows(8));
-    Select(view, {2, 4}); // rows 3 and 5
+    view.SetViewRows(NumberedRows(8));
+    SelectRows(view, {2, 4}); // rows 3 and 5
     view.OnDeleteFrame();
-    EXPECT_EQ(Column(view, tft::kColLineNo), (QStringList{"1", "2", "3", "4", "5", "6"}));
-    EXPECT_EQ(Column(view, tft::kColFrameId), (QStringList{"101", "102", "104", "106", "107", "108"}));
-    EXPECT_EQ(SelectedRow(view), 2); // the row that was row 4
+    EXPECT_EQ(ColumnTexts(view, tft::kColLineNo), (QStringList{"1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(ColumnTexts(view, tft::kColFrameId), (QStringList{"101", "102", "104", "106", "107", "108"}));
+    EXPECT_EQ(SelectedRowOf(view), 2); // the row that was row 4
     EXPECT_EQ(tft::ListRowCount(), 6);
     EXPECT_EQ(TheAppFrame().m_bTftModified, 1u);
     EXPECT_EQ(TheAppFrame().m_bTftInUse, 1u);
@@ -83,13 +52,13 @@ TEST_F(RowCommandsTest, DeletedRowsLeaveTheOthersNumberedFromOne)
 TEST_F(RowCommandsTest, DeletingTheLastRowsSelectsTheRowBeforeThem)
 {
     CTransmitView view;
-    view.SetViewRows(Rows(5));
-    Select(view, {3, 4});
+    view.SetViewRows(NumberedRows(5));
+    SelectRows(view, {3, 4});
     view.OnDeleteFrame();
     EXPECT_EQ(view.RowCount(), 3);
-    EXPECT_EQ(SelectedRow(view), 2);
+    EXPECT_EQ(SelectedRowOf(view), 2);
 
-    Select(view, {0, 1, 2});
+    SelectRows(view, {0, 1, 2});
     view.OnDeleteFrame();
     EXPECT_EQ(view.RowCount(), 0);
     EXPECT_EQ(tft::ListRowCount(), 0);
@@ -101,11 +70,11 @@ TEST_F(RowCommandsTest, DeleteKeyWithoutASelectionSaysWhy)
     CTransmitView view;
     QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
     QCoreApplication::sendEvent(view.List(), &del);
-    view.SetViewRows(Rows(2));
+    view.SetViewRows(NumberedRows(2));
     QCoreApplication::sendEvent(view.List(), &del);
     EXPECT_EQ(testing_support::Messages().Ids(), (QList<unsigned>{63436, 63747}));
     EXPECT_EQ(view.RowCount(), 2);
-    Select(view, {1});
+    SelectRows(view, {1});
     QCoreApplication::sendEvent(view.List(), &del);
     EXPECT_EQ(view.RowCount(), 1);
     EXPECT_EQ(g_bTftDeleteByKey, 0u);
@@ -115,12 +84,12 @@ TEST_F(RowCommandsTest, TheNoticeComesOnceForSeveralDeletedRows)
 {
     TheApp().m_bResponderEnabled = 1;
     CTransmitView view;
-    view.SetViewRows(Rows(4));
-    Select(view, {0, 1, 2});
+    view.SetViewRows(NumberedRows(4));
+    SelectRows(view, {0, 1, 2});
     view.OnDeleteFrame();
     EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63441});
     EXPECT_EQ(TheApp().m_bResponderEnabled, 0u);
-    Select(view, {0});
+    SelectRows(view, {0});
     view.OnDeleteFrame();
     EXPECT_EQ(testing_support::Messages().Count(), 1);
 }
@@ -136,7 +105,7 @@ TEST_F(RowCommandsTest, ClearAsksForAnUnsavedTable)
                           {platform::AnswerYes, true, 3}};
     for (const Case &c : cases) {
         CTransmitView view;
-        view.SetViewRows(Rows(3));
+        view.SetViewRows(NumberedRows(3));
         g_bTftChanged = 1;
         SetFileChooser([](const FileRequest &, FileAnswer *) { return false; });
         testing_support::Messages().Clear();
@@ -155,7 +124,7 @@ TEST_F(RowCommandsTest, ClearOfASavedOrEmptyTableAsksNothing)
     CTransmitView view;
     view.OnClear();
     EXPECT_EQ(testing_support::Messages().Count(), 0);
-    view.SetViewRows(Rows(2));
+    view.SetViewRows(NumberedRows(2));
     g_bTftChanged = 0;
     view.OnClear();
     EXPECT_EQ(testing_support::Messages().Count(), 0);
@@ -170,10 +139,10 @@ TEST_F(RowCommandsTest, MenuStates)
     CCmdUI clear;
     view.OnUpdateClear(&clear);
     EXPECT_FALSE(clear.enabled.value_or(true));
-    view.SetViewRows(Rows(2));
+    view.SetViewRows(NumberedRows(2));
     view.OnUpdateClear(&clear);
     EXPECT_TRUE(clear.enabled.value_or(false));
-    Select(view, {1});
+    SelectRows(view, {1});
     view.OnClickList();
     CCmdUI del;
     view.OnUpdateDeleteFrame(&del);
@@ -184,10 +153,10 @@ TEST_F(RowCommandsTest, MenuStates)
 TEST_F(RowCommandsTest, AssociateFrameTogglesTheMarkOfTheClickedRow)
 {
     CTransmitView view;
-    std::vector<tft::RowTexts> rows = Rows(2);
+    std::vector<tft::RowTexts> rows = NumberedRows(2);
     rows[1][tft::kColFlag] = QStringLiteral("64"); // a remote frame
     view.SetViewRows(rows);
-    Select(view, {1});
+    SelectRows(view, {1});
     view.OnClickList();
     CCmdUI state;
     view.OnUpdateDeleteFrame(&state);
@@ -205,11 +174,11 @@ TEST_F(RowCommandsTest, AssociateFrameTogglesTheMarkOfTheClickedRow)
     EXPECT_EQ(view.ViewRows()[1][tft::kColAssociate], QStringLiteral("0"));
     EXPECT_EQ(tft::RowMarkImage(view.ViewRows()[1]), 2);
 
-    Select(view, {0, 1});
+    SelectRows(view, {0, 1});
     view.OnUpdateAssociateFrame(&state);
     EXPECT_FALSE(state.enabled.value_or(true));
     g_bOffline = 0;
-    Select(view, {0});
+    SelectRows(view, {0});
     view.OnUpdateAssociateFrame(&state);
     EXPECT_FALSE(state.enabled.value_or(true));
 }
