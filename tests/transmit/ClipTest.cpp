@@ -18,15 +18,7 @@ using namespace transmit_test;
 
 namespace {
 
-class ClipTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        SetUpChannelsAndAssociations();
-        g_bOffline = 1;
-    }
-    void TearDown() override { Release(); }
-};
+class ClipTest : public OfflineTableTest {};
 
 } // namespace
 

@@ -21,15 +21,7 @@ using namespace transmit_test;
 
 namespace {
 
-class RowCommandsTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        SetUpChannelsAndAssociations();
-        g_bOffline = 1;
-    }
-    void TearDown() override { Release(); }
-};
+class RowCommandsTest : public OfflineTableTest {};
 
 } // namespace
 

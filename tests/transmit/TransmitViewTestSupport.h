@@ -2,7 +2,10 @@
 // Rows, selections and columns of a transmit frame table view for the command tests.
 #include "TransmitTestSupport.h"
 
+#include "monitor/MonitoringGlobals.h"
 #include "transmit/TransmitView.h"
+
+#include <gtest/gtest.h>
 
 #include <QItemSelectionModel>
 #include <QStandardItemModel>
@@ -12,6 +15,17 @@
 #include <initializer_list>
 
 namespace transmit_test {
+
+// Channel names and associated-frame lists as start-up makes them, monitoring stopped.
+class OfflineTableTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetUpChannelsAndAssociations();
+        g_bOffline = 1;
+    }
+    void TearDown() override { Release(); }
+};
 
 // Rows 1 to n with identifiers 101, 102, ... on channel "CH#B".
 inline std::vector<tft::RowTexts> NumberedRows(int n, const char *type = "One Shot", const char *hotKey = "")
