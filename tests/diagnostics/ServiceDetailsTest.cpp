@@ -244,3 +244,21 @@ TEST_F(ServiceDetailsTest, ScalingDataReadAlwaysCarriesTwoIdentifierBytes)
         EXPECT_EQ(s->m_abPhysReqBytes, c.second) << c.first;
     }
 }
+
+TEST_F(ServiceDetailsTest, IniRecordTextsOfSecuredDataAndDtcSettingWaitForALoad)
+{
+    WriteFile(QStringLiteral("VXISODiagConfig.ini"), "[ISOSecuredDataTransmission]\nSecurityDataReqRec=01 02\n"
+                                                     "[ISOControlDTCSetting]\nDTCSetCtlOptRec=AA BB\n");
+    platform::PrivateProfile::ClearCache();
+    DeleteDiagServiceObjects();
+    CreateDiagServiceObjects();
+    EXPECT_EQ(d->m_pISODiagSID84->m_abPhysReqBytes, (Bytes{0x84}));
+    EXPECT_EQ(d->m_pISODiagSID85->m_abPhysReqBytes, (Bytes{0x85, 0x01}));
+    const QString path = FilePath(QStringLiteral("sec.cfg"));
+    d->m_pISODiagSID84->SaveConfig(path);
+    d->m_pISODiagSID85->SaveConfig(path);
+    d->m_pISODiagSID84->LoadConfig(path);
+    d->m_pISODiagSID85->LoadConfig(path);
+    EXPECT_EQ(d->m_pISODiagSID84->m_abPhysReqBytes, (Bytes{0x84, 0x01, 0x02}));
+    EXPECT_EQ(d->m_pISODiagSID85->m_abPhysReqBytes, (Bytes{0x85, 0x01, 0xAA, 0xBB}));
+}

@@ -491,3 +491,28 @@ std::vector<uint8_t> CISODiagSID87::BuildParameters() const
         out.insert(out.end(), {uint8_t(V("BaudRateHighByte")), uint8_t(V("BaudRateMiddleByte")), uint8_t(V("BaudRateLowByte"))});
     return out;
 }
+
+std::vector<uint8_t> CISODiagSID84::BuildParameters() const
+{
+    return m_bRecordInRequest ? diagtext::ParseHexByteText(T("SecDataRespRecord")) : std::vector<uint8_t>();
+}
+
+void CISODiagSID84::LoadConfig(const QString &path)
+{
+    m_bRecordInRequest = true;
+    CIsoDiagService::LoadConfig(path);
+}
+
+std::vector<uint8_t> CISODiagSID85::BuildParameters() const
+{
+    std::vector<uint8_t> out{m_bySubFunction};
+    if (m_bRecordInRequest)
+        Append(out, diagtext::ParseHexByteText(T("DTCSettingCtlOptRec")));
+    return out;
+}
+
+void CISODiagSID85::LoadConfig(const QString &path)
+{
+    m_bRecordInRequest = true;
+    CIsoDiagService::LoadConfig(path);
+}

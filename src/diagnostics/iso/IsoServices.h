@@ -197,11 +197,25 @@ public:
 class CISODiagSID84 : public CIsoDiagService {
 public:
     CISODiagSID84();
+    void LoadConfig(const QString &path) override;
+
+    // The record text of the service INI stays text: the request carries its bytes only after a load.
+    bool m_bRecordInRequest = false;
+
+protected:
+    std::vector<uint8_t> BuildParameters() const override;
 };
 
 class CISODiagSID85 : public CIsoDiagService {
 public:
     CISODiagSID85();
+    void LoadConfig(const QString &path) override;
+
+    // The record text of the service INI stays text: the request carries its bytes only after a load.
+    bool m_bRecordInRequest = false;
+
+protected:
+    std::vector<uint8_t> BuildParameters() const override;
 };
 
 class CISODiagSID86 : public CIsoDiagService {
