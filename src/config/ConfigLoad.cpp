@@ -18,6 +18,8 @@
 #include "mainframe/MainFrameState.h"
 #include "monitor/BufferConfiguration.h"
 #include "monitor/MonitoringGlobals.h"
+#include "monitor/ScrollingMonitorRefresh.h"
+#include "device/FrameStoreNode.h"
 #include "platform/MessageService.h"
 #include "platform/PrivateProfile.h"
 #include "platform/ResString.h"
@@ -138,6 +140,23 @@ void ApplyLoadedBufferSettings()
     app.m_wChangeMask = changes;
     g_bBufferConfigured = configured;
     g_bBufferConfirmedSinceLoad = 0;
+}
+
+// The signal graphs and the statistics graph the loaded configuration marks open; each graph frame takes the
+// placement kept for it.
+void ReopenGraphViews()
+{
+    CTavorlinApp &app = TheApp();
+    for (int g = 0; g < 4; ++g) {
+        if (app.m_abSignalGraphOpen[g] == 0)
+            continue;
+        app.m_abSignalGraphKept[g] = 1;
+        if (CDocTemplate *t = FindDocTemplate(S("SignalGraph") + QString::number(g + 1)))
+            t->OpenDocumentFile();
+    }
+    if (COzmGlobalsMgr::GetInstance()->m_SavedFramePlacements.bStatisticsGraphOpened != 0)
+        if (CDocTemplate *t = FindDocTemplate(S("StatisticsGraph")))
+            t->OpenDocumentFile();
 }
 
 void SetMainTitleFor(const QString &path)
@@ -286,6 +305,13 @@ void CTavorlinAppCore::OnLoadConfiguration()
     CMainFrame *main = GetMainFrame();
     if (main != nullptr)
         main->ClearBuffer();
+    // The frame store is built again for the loaded configuration when monitoring starts.
+    if (CFrameStoreNode *node = store->m_FrameStoreList.GetHead()) {
+        store->m_FrameStoreList.Clear();
+        if (g_pMonitorStoreNode == node)
+            g_pMonitorStoreNode = nullptr;
+        delete node;
+    }
     FileRequest req;
     req.bOpen = true;
     const bool xmlDialog = m_bXmlLoadDialog != 0;
@@ -319,13 +345,24 @@ void CTavorlinAppCore::OnLoadConfiguration()
                 MessageService::ShowId(kMsgInvalidConfig, platform::MsgOk);
                 return;
             }
-            // The filter table is built again from the loaded configuration when it is next opened.
+            // The loaded scheduler script takes effect as at start-up, without the dialog being shown.
+            if (m_bUcsEnabled != 0)
+                RunAppDialog(AppDialog::UcsMain);
+            // The filter table is built again from the loaded configuration; as at start-up it is applied at
+            // once, so the receive filter of the previous configuration does not stay in force. Applying a
+            // loaded table is no change of the user's.
             for (auto &channel : m_arrFilterColumns)
                 for (QStringList &column : channel)
                     column.clear();
+            const uint16_t changes = m_wChangeMask;
+            m_bApplyFilterTableSilently = 1;
+            RunAppDialog(AppDialog::RxFrmFltTable);
+            m_bApplyFilterTableSilently = 0;
+            m_wChangeMask = changes;
             AppIni().WriteString(S("CONFIGFILENAME"), S("CFILENAME"), path);
             m_strConfigPath = path;
             m_strLastFolder = store->m_strDefaultFolder;
+            ReopenGraphViews();
             if (!RestoreViewZOrder())
                 SetMainTitleFor(path);
             if (AppIni().GetInt(S("WARNING BTR"), S("WARNING"), 1) != 0)

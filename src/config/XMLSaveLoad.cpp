@@ -239,6 +239,7 @@ int CXMLSaveLoad::LoadLoadedDocument()
     KeepElements();
     LoadReferencedFiles();
     ReadLanguage();
+    ParseEmulationLdfFiles();
     return kConfigLoaded;
 }
 

@@ -43,6 +43,8 @@ public:
     QString ValidateDocument() const;
     void ResetBeforeLoad();
     void LoadReferencedFiles();
+    // Reads the LIN description file of every channel that emulates LIN nodes into that channel's parser.
+    static void ParseEmulationLdfFiles();
     int CountOpenedViews();
     void ReadOpenedView(int index);
     // The document name of the last View read.

@@ -11,6 +11,7 @@
 #include "diagnostics/DiagServiceTable.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
+#include "lin/LdfParser.h"
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrameState.h"
 #include "platform/Archive.h"
@@ -43,6 +44,13 @@ void ForEachChannel(XmlNode parent, Fn fn)
         if (!text.isEmpty() && index < 12)
             fn(c, int(index));
     }
+}
+
+// The filter table is tied to its own file: the filter table dialog marks it so when it opens or saves one, the
+// main frame's change marks when a loaded configuration named one.
+bool FilterTableTied()
+{
+    return TheApp().m_nFilterDataSaveStatus != 0 || TheAppFrame().m_bFilterTableInUse != 0;
 }
 
 } // namespace
@@ -94,7 +102,7 @@ void CXMLSaveLoad::OverlayFeatureElement(XmlNode e)
         U::SetAttribute(e, S("TFTDataSaveStatus"), FormatXmlBool(s.m_bTftInUse));
         U::SetAttribute(e, S("TransmitFrameTableFilename"), app.m_strTftFilePath);
     } else if (name == QLatin1String("FilterTable")) {
-        U::SetAttribute(e, S("FilterDataSaveStatus"), FormatXmlBool(s.m_bFilterTableInUse));
+        U::SetAttribute(e, S("FilterDataSaveStatus"), FormatXmlBool(FilterTableTied()));
         U::SetAttribute(e, S("FilterTableFilename"), app.m_strRftFilePath);
     } else if (name == QLatin1String("UserConfiguredScheduler")) {
         U::SetAttribute(e, S("UCSFilename"), app.m_strUcsFilePath);
@@ -112,6 +120,18 @@ void CXMLSaveLoad::ReadFeatureElements()
     if (XmlNode e = element(m_pDisplayNode, "SignalMonitor"); !e.empty()) {
         store->m_SignalLog.bEnable = flag(e, "EnableSignalLogging");
         store->m_SignalLog.strFileName = U::GetAttribute(e, S("SignalLogFileName"));
+    }
+    // The signal graphs' element is carried as the file had it; the load reopens the graphs it marks open.
+    if (XmlNode e = element(m_pDisplayNode, "SignalGraph"); !e.empty()) {
+        for (XmlNode c = U::GetFirstChild(e); !c.empty(); c = U::GetNextSibling(c)) {
+            const QString text = U::GetAttribute(c, S("index"));
+            const uint32_t g = ParseXmlValue(text, XVT_INT);
+            if (text.isEmpty() || g >= 4)
+                continue;
+            app.m_abSignalGraphOpen[g] = flag(c, "SignalGraphOpened");
+            // An open graph is carried by its opened flag alone; reopening it sets the other flag again.
+            app.m_abSignalGraphKept[g] = app.m_abSignalGraphOpen[g] != 0 ? 0 : flag(c, "SignalGraphConfigured");
+        }
     }
     if (XmlNode e = element(m_pDisplayNode, "StatisticsView"); !e.empty()) {
         store->m_bLoggingStatistics = flag(e, "LoggingStatistics");
@@ -148,7 +168,8 @@ void CXMLSaveLoad::ReadFeatureElements()
         app.m_strTftFilePath = U::GetAttribute(e, S("TransmitFrameTableFilename"));
     }
     if (XmlNode e = element(m_pConfigurationNode, "FilterTable"); !e.empty()) {
-        s.m_bFilterTableInUse = flag(e, "FilterDataSaveStatus");
+        // The filter table dialog reads its rows from the named file when this flag is set.
+        app.m_nFilterDataSaveStatus = s.m_bFilterTableInUse = flag(e, "FilterDataSaveStatus");
         app.m_strRftFilePath = U::GetAttribute(e, S("FilterTableFilename"));
     }
     if (XmlNode e = element(m_pConfigurationNode, "UserConfiguredScheduler"); !e.empty())
@@ -174,7 +195,7 @@ void CXMLSaveLoad::LoadReferencedFiles()
     }
     if (app.m_bResponderEnabled != 0 && app.m_bResponderAvailable != 0)
         g_bFrameResponderOn = 1;
-    if (s.m_bFilterTableInUse != 0)
+    if (FilterTableTied())
         app.m_strRftFilePath = RelocateFile(g_pszConfigFilePath, app.m_strRftFilePath);
     if (app.m_bEnableFiltering != 0)
         app.OnFilterOn();
@@ -198,4 +219,15 @@ void CXMLSaveLoad::LoadReferencedFiles()
         LoadAllDiagServiceSettings(QFileInfo(AppIniFilePath()).dir().filePath(S("DiagTemplate.ini")));
     }
     app.m_bDiagConfigChanged = 0;
+}
+
+void CXMLSaveLoad::ParseEmulationLdfFiles()
+{
+    CTavorlinApp &app = TheApp();
+    for (uint32_t c = 0; c < 12; ++c) {
+        const LinEmulationEntry &l = app.m_aLinEmulation[c];
+        // A file that cannot be read is reported by the parser; the configuration stays loaded.
+        if (l.EmulationConfigured != 0 && !l.LDFFile.isEmpty())
+            LdfParserOfChannel(c).Parse(l.LDFFile);
+    }
 }

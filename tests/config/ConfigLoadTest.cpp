@@ -1,11 +1,13 @@
 // The loads with a main window: views reopened from a saved configuration, the start-up load, File > Load and
 // File > New Configuration.
 #include "app/AppCoreGlobals.h"
+#include "app/AppDialogs.h"
 #include "app/AppSettings.h"
 #include "app/DocTemplate.h"
 #include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
 #include "config/XMLSaveLoad.h"
+#include "device/FrameStoreNode.h"
 #include "device/VXKorvane.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "TestMain.h"
@@ -249,6 +251,72 @@ TEST_F(ConfigLoadTest, NewConfigurationAsksFirstWhenThereAreChanges)
     EXPECT_EQ(app.m_nBufferSizeK, 65u);
     EXPECT_EQ(app.m_bGlobalOptionsChanged, 0u);
     EXPECT_EQ(g_pszConfigFilePath, Path("new.xml"));
+}
+
+TEST_F(ConfigLoadTest, LoadCommandFreesTheFrameStoreAlsoWhenTheDialogIsCancelled)
+{
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    store->m_FrameStoreList.SetHead(new CFrameStoreNode);
+    TheApp().m_bConfigSaved = 1;
+    Messages().Clear();
+    TheApp().OnLoadConfiguration(); // no file chosen
+    EXPECT_EQ(store->m_FrameStoreList.GetHead(), nullptr);
+    ASSERT_FALSE(m_requests.isEmpty());
+}
+
+TEST_F(ConfigLoadTest, LoadCommandAppliesTheLoadedSchedulerAndFilterTableSilently)
+{
+    CTavorlinApp &app = TheApp();
+    QStringList runs;
+    SetDialogRunner(AppDialog::UcsMain, [&] {
+        runs << QStringLiteral("ucs");
+        return 1;
+    });
+    SetDialogRunner(AppDialog::RxFrmFltTable, [&] {
+        runs << (app.m_bApplyFilterTableSilently != 0 ? QStringLiteral("filter silently") : QStringLiteral("filter"));
+        app.m_wChangeMask |= 2u; // the dialog's OK marks the table changed
+        return 1;
+    });
+    for (const uint32_t enabled : {1u, 0u}) {
+        app.m_bUcsEnabled = enabled;
+        const QString path = SaveTo(enabled != 0 ? "with-ucs.xml" : "without-ucs.xml");
+        app.m_bConfigSaved = 1;
+        app.m_wChangeMask = 0;
+        runs.clear();
+        m_files.enqueue(path);
+        app.OnLoadXmlConfiguration();
+        const QStringList expected = enabled != 0 ? QStringList{QStringLiteral("ucs"), QStringLiteral("filter silently")}
+                                                  : QStringList{QStringLiteral("filter silently")};
+        EXPECT_EQ(runs, expected);
+        EXPECT_EQ(app.m_bApplyFilterTableSilently, 0u);
+        EXPECT_EQ(app.m_wChangeMask & 2u, 0u); // a load is no change of the user's
+    }
+    SetDialogRunner(AppDialog::UcsMain, nullptr);
+    SetDialogRunner(AppDialog::RxFrmFltTable, nullptr);
+}
+
+TEST_F(ConfigLoadTest, LoadCommandReopensTheGraphsTheFileMarksOpen)
+{
+    CTavorlinApp &app = TheApp();
+    QByteArray saved;
+    {
+        QFile f(SaveTo("graphs.xml"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        saved = f.readAll();
+    }
+    const char from[] = "<Graph index=\"2\" SignalGraphConfigured=\"false\" SignalGraphOpened=\"false\"";
+    ASSERT_TRUE(saved.contains(from));
+    saved.replace(from, "<Graph index=\"2\" SignalGraphConfigured=\"true\" SignalGraphOpened=\"true\"");
+    m_files.enqueue(WriteFile("graphs.xml", saved));
+    app.m_bConfigSaved = 1;
+    app.OnLoadXmlConfiguration();
+    QList<uint32_t> kinds;
+    for (QMdiSubWindow *w : frame->MdiArea()->subWindowList())
+        if (auto *p = qobject_cast<CPersistentFrame *>(w))
+            kinds << p->ViewKind();
+    EXPECT_EQ(kinds, QList<uint32_t>{17}); // the third signal graph
+    EXPECT_EQ(app.m_abSignalGraphKept[2], 1u);
+    EXPECT_EQ(app.m_abSignalGraphKept[1], 0u);
 }
 
 } // namespace

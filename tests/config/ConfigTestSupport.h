@@ -1,6 +1,7 @@
 #pragma once
 // A temporary folder with its own settings file for every configuration test.
 #include "app/AppSettings.h"
+#include "config/XMLSaveLoad.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -31,3 +32,23 @@ protected:
 
     QTemporaryDir m_dir;
 };
+
+namespace config_test {
+
+// The working configuration as the save writes it.
+inline QByteArray Save()
+{
+    CXMLSaveLoad xml;
+    EXPECT_TRUE(xml.CreateDocument());
+    xml.WriteAllElements();
+    xml.WriteOpenedViews();
+    return xml.DocumentText().toUtf8();
+}
+
+inline int LoadBytes(const QByteArray &bytes)
+{
+    CXMLSaveLoad xml;
+    return xml.LoadConfigurationBytes(bytes);
+}
+
+} // namespace config_test

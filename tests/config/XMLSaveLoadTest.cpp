@@ -24,20 +24,8 @@ namespace {
 
 using Config = ConfigFileTest;
 
-QByteArray Save()
-{
-    CXMLSaveLoad xml;
-    EXPECT_TRUE(xml.CreateDocument());
-    xml.WriteAllElements();
-    xml.WriteOpenedViews();
-    return xml.DocumentText().toUtf8();
-}
-
-int LoadBytes(const QByteArray &bytes)
-{
-    CXMLSaveLoad xml;
-    return xml.LoadConfigurationBytes(bytes);
-}
+using config_test::LoadBytes;
+using config_test::Save;
 
 ChannelHwConfig &Hw()
 {
