@@ -18,6 +18,7 @@
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
+#include "monitor/BufferFileGlobals.h"
 #include "monitor/InPlaceRxRows.h"
 #include "monitor/MonitoringGlobals.h"
 #include "platform/TimerHost.h"
@@ -323,6 +324,9 @@ uint32_t CVXKorvane::DispatchDataFrame(const uint8_t *message, uint32_t length)
         if (g_bPgmBlockDownloadInProgress == 0) {
             g_dwTimeReference = m_dwTimeReferenceWord;
             g_dwBufferTimeReference = m_dwTimeReferenceWord;
+            // The time bases of the buffer lists and of the scrolling monitor.
+            g_dwFirstFrameTime = m_dwTimeReferenceWord;
+            g_dwMonitorStartTime = m_dwTimeReferenceWord;
             const uint32_t written = node->m_BufferA.Write(timeStamp, identifier, data, dataLength, extraLength,
                                                            flags, logicalChannel);
             const uint32_t value = (kind == 0x2 && idBits == 29) ? 1 : 0;

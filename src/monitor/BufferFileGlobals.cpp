@@ -3,6 +3,7 @@
 #include "platform/ProgramGlobals.h"
 
 uint32_t g_dwFirstFrameTime = 0;
+uint32_t g_dwMonitorStartTime = 0;
 uint32_t g_nStoreStopIndex = 0;
 uint32_t g_bCaptureReady = 0;
 
@@ -10,6 +11,7 @@ namespace {
 void ResetBufferFileGlobals()
 {
     g_dwFirstFrameTime = 0;
+    g_dwMonitorStartTime = 0;
     g_nStoreStopIndex = 0;
     g_bCaptureReady = 0;
 }

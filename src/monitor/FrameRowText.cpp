@@ -282,6 +282,11 @@ bool IsMessageChannel(uint32_t channel)
     return g_pVXDevice->IsMessageChannel(COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abChannelMap[channel - 1]);
 }
 
+uint32_t TimeBaseOf(const FrameRowRules &rules)
+{
+    return rules.bMonitorTimeBase ? g_dwMonitorStartTime : g_dwFirstFrameTime;
+}
+
 FrameRow BuildFrameRow(const FrameRowRecord &r, bool absoluteTime, uint32_t *previousTime, int lineNumber,
                        CFrameNameNode *const *nameHeads, const FrameRowRules &rules)
 {
@@ -291,10 +296,11 @@ FrameRow BuildFrameRow(const FrameRowRecord &r, bool absoluteTime, uint32_t *pre
     row.cells[kColColor] = QString::number(r.nFlags & 0x5E);
 
     uint32_t t = 0;
+    const uint32_t base = TimeBaseOf(rules);
     if (absoluteTime) {
-        t = Distance(r.nTimeStamp, g_dwFirstFrameTime);
+        t = Distance(r.nTimeStamp, base);
     } else {
-        const uint32_t prev = previousTime != nullptr ? *previousTime : g_dwFirstFrameTime;
+        const uint32_t prev = previousTime != nullptr ? *previousTime : base;
         t = SignedDistance(r.nTimeStamp, prev);
         if (previousTime != nullptr)
             *previousTime = r.nTimeStamp;
@@ -320,7 +326,12 @@ FrameRow BuildFrameRow(const FrameRowRecord &r, bool absoluteTime, uint32_t *pre
             LookupFrameName(head, r.nIdentifier, p.nCode == 9 ? -1 : p.nCode, (r.nFlags & 0x40) != 0 ? 1 : 0, true);
         row.cells[kColAcronym] = name.isEmpty() ? p.strId : name;
     }
-    row.cells[kColData] = DataCell(r, p.nCode, rules.bIfrLabelFor1H);
+    const bool remote = (r.nFlags & 0x40) != 0;
+    const bool lin = ((r.nFlags & 0x700) >> 8) == 2;
+    const bool dataHidden = remote && (rules.nRemoteData == FrameRowRules::kRemoteDataHidden
+                                       || (rules.nRemoteData == FrameRowRules::kRemoteDataLinOnly && !lin));
+    if (!dataHidden)
+        row.cells[kColData] = DataCell(r, p.nCode, rules.bIfrLabelFor1H);
     row.cells[kColDirection] = DirectionWord(r.nFlags);
     return row;
 }

@@ -76,7 +76,14 @@ struct FrameRow {
 struct FrameRowRules {
     bool bMessageChannelsOnly = false;
     bool bIfrLabelFor1H = true;
+    // Times count from the monitoring start (the scrolling monitor), not from the capture's first frame time.
+    bool bMonitorTimeBase = false;
+    // The Data cell of a remote frame (flags bit 0x40): its data bytes, empty but for a LIN record, or empty.
+    enum RemoteData { kRemoteDataShown, kRemoteDataLinOnly, kRemoteDataHidden };
+    RemoteData nRemoteData = kRemoteDataShown;
 };
+// The time base of Absolute times and of the first Relative time under rules.
+uint32_t TimeBaseOf(const FrameRowRules &rules);
 FrameRow BuildFrameRow(const FrameRowRecord &record, bool absoluteTime, uint32_t *previousTime, int lineNumber,
                        CFrameNameNode *const *nameHeads, const FrameRowRules &rules = FrameRowRules());
 // True when the device channel that logical channel (1 to 12) maps to carries messages.

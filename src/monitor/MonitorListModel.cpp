@@ -103,7 +103,7 @@ const frame_row::FrameRow &CMonitorListModel::RowCells(int row) const
     r.nFlags = rec->nFrameFlags;
     r.nLength = rec->nLength;
     // Relative times: the first row from the time base, every other from the record shown above it.
-    uint32_t previous = g_dwFirstFrameTime;
+    uint32_t previous = frame_row::TimeBaseOf(m_Rules);
     if (row > 0) {
         const CFrameRecord *above = m_pStore->RecordAt(StoreIndexOfRow(row - 1));
         previous = above != nullptr ? above->nTimeStamp : previous;

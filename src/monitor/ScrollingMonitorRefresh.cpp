@@ -170,12 +170,12 @@ Row BuildRow(const Record &r, bool listEmpty, uint32_t lineNumber)
     bool timeShown = false;
     uint32_t v = 0;
     if (app.m_bAbsoluteTime != 0) {
-        v = frame_row::SignedDistance(t, g_dwFirstFrameTime);
+        v = frame_row::SignedDistance(t, g_dwMonitorStartTime);
         t = v;
         timeShown = true;
     }
     if (app.m_bRelativeTime != 0) {
-        const uint32_t p = listEmpty ? g_dwFirstFrameTime : g_dwPrevTimeStamp;
+        const uint32_t p = listEmpty ? g_dwMonitorStartTime : g_dwPrevTimeStamp;
         v = frame_row::SignedDistance(t, p);
         g_dwPrevTimeStamp = t;
         timeShown = true;

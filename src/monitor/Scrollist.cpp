@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QStackedLayout>
 
 uint32_t g_nScrollCopiedCount = 0;
@@ -79,16 +80,19 @@ CScrollist::CScrollist(QWidget *parent) : QWidget(parent)
     m_pLive = new CScrollingMonitorList(this);
     m_pPaused = new CColorList(this);
     m_pModel = new CMonitorListModel(this);
-    frame_row::FrameRowRules rules;
-    rules.bMessageChannelsOnly = true;
-    rules.bIfrLabelFor1H = false;
-    m_pModel->SetRowRules(rules);
+    m_Rules.bMessageChannelsOnly = true;
+    m_Rules.bIfrLabelFor1H = false;
+    m_Rules.bMonitorTimeBase = true;
+    m_pModel->SetRowRules(m_Rules);
     m_pPaused->setModel(m_pModel);
     m_pPaused->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pPaused->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pPaused->verticalHeader()->hide();
     m_pPaused->SetHiddenColumns({frame_row::kColColor, frame_row::kColRawTime});
     m_pPaused->installEventFilter(this);
+    // A scroll by the user pages through the copy.
+    connect(m_pPaused->verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
+            [this](int) { SetRemoteData(frame_row::FrameRowRules::kRemoteDataLinOnly); });
     connect(m_pPaused, &CColorList::rowClicked, this, [this](int) {
         m_bDetailsShown = 0;
         m_bNavigated = 1;
@@ -221,7 +225,16 @@ void CScrollist::Pause()
     m_pModel->SetStore(&copy, 0, total, 1, g_apFrameIdCache);
     m_pPaused->setFocus();
     // The view opens at the last page of the copy.
+    SetRemoteData(frame_row::FrameRowRules::kRemoteDataShown);
     m_pPaused->scrollToBottom();
+}
+
+void CScrollist::SetRemoteData(frame_row::FrameRowRules::RemoteData mode)
+{
+    if (m_Rules.nRemoteData == mode)
+        return;
+    m_Rules.nRemoteData = mode;
+    m_pModel->SetRowRules(m_Rules);
 }
 
 void CScrollist::OnAbsolute()
@@ -323,8 +336,10 @@ void CScrollist::OnFindFrame()
 
 void CScrollist::ShowFoundRecord(uint32_t storeIndex)
 {
-    if (m_pPaused->ShowStoreRecordAtTop(storeIndex))
+    if (m_pPaused->ShowStoreRecordAtTop(storeIndex)) {
         g_nScrollTopRecord = storeIndex;
+        SetRemoteData(frame_row::FrameRowRules::kRemoteDataHidden);
+    }
 }
 
 void CScrollist::OnEnableLines()
@@ -346,6 +361,8 @@ void CScrollist::OnHelp()
 
 bool CScrollist::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_pPaused && event->type() == QEvent::Resize)
+        SetRemoteData(frame_row::FrameRowRules::kRemoteDataShown); // the page is filled again
     if (watched == m_pPaused && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         m_bListKeyDown = 1;
@@ -355,7 +372,17 @@ bool CScrollist::eventFilter(QObject *watched, QEvent *event)
         case Qt::Key_PageUp:
         case Qt::Key_PageDown:
         case Qt::Key_Home:
-        case Qt::Key_End:
+        case Qt::Key_End: {
+            // A key that moves the page scrolls the copy; the list handles the key after this filter.
+            const int before = m_pPaused->verticalScrollBar()->value();
+            QMetaObject::invokeMethod(
+                this,
+                [this, before] {
+                    if (m_pPaused->verticalScrollBar()->value() != before)
+                        SetRemoteData(frame_row::FrameRowRules::kRemoteDataLinOnly);
+                },
+                Qt::QueuedConnection);
+        }
             m_bNavigated = 1;
             m_bDetailsShown = 0;
             g_bScrollDetailsUp = key == Qt::Key_Up ? 1 : 0;

@@ -4,6 +4,7 @@
 // the node's second store and shows that copy, one virtual row per record numbered from 1, opening at its last
 // page; time modes, Find Frame and Save work while paused or stopped.
 #include "monitor/FindFrameSearch.h"
+#include "monitor/FrameRowText.h"
 #include "monitor/MonitorViewHooks.h"
 
 #include <QWidget>
@@ -74,6 +75,10 @@ public:
     uint32_t m_bDetailsShown = 0;
     uint32_t m_bListKeyDown = 0;
 
+    // How the paused list shows the data of remote frames: their bytes on the page the pause shows and after a
+    // resize, nothing but a LIN record's after a scroll, nothing on the page Find Frame shows.
+    frame_row::FrameRowRules::RemoteData RemoteDataMode() const { return m_Rules.nRemoteData; }
+
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -85,12 +90,14 @@ private:
     void ShowLive();
     void Pause();
     void Deregister();
+    void SetRemoteData(frame_row::FrameRowRules::RemoteData mode);
 
     QStackedLayout *m_pStack = nullptr;
     CScrollingMonitorList *m_pLive = nullptr;
     CColorList *m_pPaused = nullptr;
     CMonitorListModel *m_pModel = nullptr;
     bool m_bRegistered = false;
+    frame_row::FrameRowRules m_Rules;
 };
 
 // Installs the view factory of the scrolling monitor's document template.

@@ -10,6 +10,7 @@
 #include "diagnostics/DiagRequestList.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
+#include "monitor/BufferFileGlobals.h"
 #include "monitor/InPlaceRxRows.h"
 #include "monitor/MonitoringGlobals.h"
 #include "monitor/NetworkIdListSink.h"
@@ -386,4 +387,21 @@ TEST_F(DispatchTest, FirstStoredFrameIsAnnouncedToTheListeners)
     EXPECT_EQ(g_storeNotes[0][3], 3u); // destination
     EXPECT_EQ(g_storeNotes[1][3], 4u);
     EXPECT_EQ(g_storeNotes[0][5], 1u); // value: a 29-bit CAN frame
+}
+
+TEST_F(DispatchTest, AStoredFrameSetsTheTimeBasesOfTheMonitorViews)
+{
+    SetUpLink();
+    g_bOffline = 0;
+    dev->m_dwTimeReferenceWord = 0x4321;
+    EXPECT_EQ(Dispatch(DataMessage(2, 2, 11, 0x123, {0x01}, 0, 0, {}, 0x5000)), 1u);
+    ASSERT_EQ(StoredCount(), 1u);
+    EXPECT_EQ(g_dwFirstFrameTime, 0x4321u);
+    EXPECT_EQ(g_dwMonitorStartTime, 0x4321u);
+    // Offline nothing is stored and the bases stay.
+    g_bOffline = 1;
+    dev->m_dwTimeReferenceWord = 0x9999;
+    Dispatch(DataMessage(2, 2, 11, 0x123, {0x01}));
+    EXPECT_EQ(g_dwFirstFrameTime, 0x4321u);
+    EXPECT_EQ(g_dwMonitorStartTime, 0x4321u);
 }

@@ -136,7 +136,8 @@ TEST_F(RefreshTest, RelativeTimesStartAtTheBaseThenFollowTheRecordsRead)
 {
     TheApp().m_bAbsoluteTime = 0;
     TheApp().m_bRelativeTime = 1;
-    g_dwFirstFrameTime = 500;
+    g_dwMonitorStartTime = 500;
+    g_dwFirstFrameTime = 70000; // the capture's base is not the scrolling monitor's
     MakeStore(1000, 3);
     CScrollingMonitorRefresh::Tick(); // t 0, base 500: distance 500 ticks = 5 ms
     CScrollingMonitorRefresh::Tick(); // t 1000 after 0
@@ -156,7 +157,8 @@ TEST_F(RefreshTest, RelativeTimesStartAtTheBaseThenFollowTheRecordsRead)
 
 TEST_F(RefreshTest, AbsoluteTimeAndNoTimeMode)
 {
-    g_dwFirstFrameTime = 1000;
+    g_dwMonitorStartTime = 1000;
+    g_dwFirstFrameTime = 70000; // the capture's base is not the scrolling monitor's
     MakeStore(1000, 0);
     PutRecord(store->A(), 0, 1000 + 123456789, 1, 0, {});
     PutRecord(store->A(), 1, 10, 1, 0, {}); // before the base: the distance, not a wrapped value

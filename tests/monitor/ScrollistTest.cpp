@@ -24,6 +24,10 @@
 #include <QItemSelectionModel>
 #include <QTemporaryDir>
 
+#include <QCoreApplication>
+#include <QResizeEvent>
+#include <QScrollBar>
+
 #include <gtest/gtest.h>
 
 using namespace mviews_test;
@@ -159,6 +163,55 @@ TEST_F(ScrollistTest, TimeModesRedrawTheSameCopy)
     EXPECT_EQ(g_bScrollCopyStore, 1u);
     view.OnAbsolute();
     EXPECT_EQ(Cell(view, 2, frame_row::kColTime), frame_row::TickTimeText(300));
+    TheApp().m_bAbsoluteTime = 1;
+    TheApp().m_bRelativeTime = 0;
+}
+
+TEST_F(ScrollistTest, TimesCountFromTheMonitoringStartNotFromTheCapturesFirstFrame)
+{
+    StoreNode s(50);
+    Fill(s, 4); // time stamps 100, 200, 300, 400
+    g_nStoreStopIndex = 4;
+    g_dwMonitorStartTime = 150;
+    g_dwFirstFrameTime = 0;
+    CScrollist view;
+    EXPECT_EQ(Cell(view, 2, frame_row::kColTime), frame_row::TickTimeText(150));
+    EXPECT_EQ(Cell(view, 0, frame_row::kColTime), frame_row::TickTimeText(50)); // before the base: the distance
+    view.OnRelative();
+    EXPECT_EQ(Cell(view, 0, frame_row::kColTime), frame_row::TickTimeText(50)); // the first row from the base
+    EXPECT_EQ(Cell(view, 1, frame_row::kColTime), frame_row::TickTimeText(100));
+    view.OnAbsolute();
+    TheApp().m_bAbsoluteTime = 1;
+    TheApp().m_bRelativeTime = 0;
+}
+
+TEST_F(ScrollistTest, RemoteFramesShowTheirDataByHowThePageWasReached)
+{
+    StoreNode s(50);
+    Fill(s, 4);
+    PutRecord(s.A(), 1, 200, 0x101, 0x40, {0xAA});  // remote CAN frame
+    PutRecord(s.A(), 2, 300, 0x102, 0x240, {0xBB}); // remote LIN record
+    g_nStoreStopIndex = 4;
+    CScrollist view;
+    struct Want {
+        const char *can, *lin;
+    };
+    auto expect = [&](const Want &w, const char *step) {
+        EXPECT_EQ(Cell(view, 1, frame_row::kColData), QLatin1String(w.can)) << step;
+        EXPECT_EQ(Cell(view, 2, frame_row::kColData), QLatin1String(w.lin)) << step;
+        EXPECT_EQ(Cell(view, 3, frame_row::kColData), QStringLiteral("03 ")) << step; // not remote: always
+        EXPECT_EQ(Cell(view, 1, frame_row::kColDirection), QStringLiteral("Rx Rm")) << step;
+    };
+    expect({"AA ", "BB "}, "pause");
+    view.PausedList()->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    expect({"", "BB "}, "scroll");
+    QResizeEvent resize(QSize(500, 300), QSize(400, 200));
+    QCoreApplication::sendEvent(view.PausedList(), &resize);
+    expect({"AA ", "BB "}, "resize");
+    view.ShowFoundRecord(1);
+    expect({"", ""}, "found");
+    view.OnRelative(); // a new pause shows the page with the bytes again
+    expect({"AA ", "BB "}, "pause again");
     TheApp().m_bAbsoluteTime = 1;
     TheApp().m_bRelativeTime = 0;
 }
