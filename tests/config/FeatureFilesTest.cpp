@@ -3,7 +3,12 @@
 // emulating channels.
 #include "ConfigTestSupport.h"
 
+#include "app/AppDialogs.h"
+#include "app/AppGlobals.h"
 #include "app/TavorlinApp.h"
+#include "filters/FilterTableImage.h"
+#include "filters/RxFilterNode.h"
+#include "filters/RxFrmFltTable.h"
 #include "config/XMLSaveLoad.h"
 #include "lin/LdfParser.h"
 #include "mainframe/ConfigFilePath.h"
@@ -129,6 +134,50 @@ TEST_F(FeatureFiles, AMissingLinDescriptionIsReportedAndTheConfigurationStaysLoa
     EXPECT_EQ(Messages().Texts(), QStringList{QStringLiteral("LDF File Not Found")});
     EXPECT_EQ(TheApp().m_aLinEmulation[0].LDFFile, Path("gone.ldf"));
     EXPECT_EQ(TheApp().m_nBufferSizeK, 65u); // the template's buffer size
+}
+
+// One active frame row of a filter table file.
+QStringList FilterRow(const char *name)
+{
+    QStringList row = {"1", QString::fromLatin1(name), "Block", "100", "XX XX XX XX XX XX XX XX", "Active", "1",
+                       "CAN - STD", "100", "7FF", "00 00 00 00 00 00 00 00", "00 00 00 00 00 00 00 00", "1", "1", "1"};
+    while (row.size() < filters::kFilterColumns)
+        row << QString();
+    return row;
+}
+
+TEST_F(FeatureFiles, TheFilterTableFileOfALoadedConfigurationBecomesTheReceiveFilter)
+{
+    CTavorlinApp &app = TheApp();
+    QStringList image;
+    image << FilterRow("one") << "Block" << filters::FilterSectionLine(1) << FilterRow("two") << "Pass"
+          << filters::FilterSectionLine(2);
+    for (int c = 3; c <= 12; ++c)
+        image << "Pass" << filters::FilterSectionLine(c);
+    const QString table = Write("rx & tx.rft", filters::EncodeFilterTableFile(image));
+    const QByteArray tie = "<FilterTable FilterDataSaveStatus=\"true\" FilterTableFilename=\"" +
+                           table.toUtf8().replace("&", "&amp;") + "\" />";
+    const QByteArray doc = Replace(BuiltInTemplateBytes(), "<FilterTable FilterDataSaveStatus=\"false\" FilterTableFilename=\" \" />",
+                                   tie.constData());
+    ASSERT_EQ(Load(doc), kConfigLoaded);
+    ASSERT_EQ(app.m_strRftFilePath, table);
+
+    // What the load commands do next: the table dialog applies the named file without being shown.
+    for (int c = 0; c < 12; ++c)
+        g_astrChannelNames[c] = QStringLiteral("CH#") + QChar(u'A' + c);
+    app.m_nChannelMask = 0x3;
+    app.m_nPendingConfigParts |= 0x3F;
+    RegisterFilterTableDialog();
+    Messages().Clear();
+    app.m_bApplyFilterTableSilently = 1;
+    EXPECT_EQ(RunAppDialog(AppDialog::RxFrmFltTable), CRxFrmFltTable::IDOK);
+    EXPECT_EQ(Messages().Count(), 0);
+    int nodes = 0;
+    for (RxFilterNode *n = g_pRxFilterHead; n && n->pNext; n = n->pNext)
+        ++nodes;
+    EXPECT_EQ(nodes, 2);
+    EXPECT_EQ(app.m_arrFilterColumns[1][1], QStringList{QStringLiteral("two")});
+    SetDialogRunner(AppDialog::RxFrmFltTable, nullptr);
 }
 
 } // namespace
