@@ -9,6 +9,7 @@
 #include "monitor/MonitorViewHooks.h"
 #include "monitor/MonitoringGlobals.h"
 #include "monitor/SignalCellFormat.h"
+#include "signals/FrameDetailsDlg.h"
 #include "signals/SignalGraphFrames.h"
 #include "signals/SignalStore.h"
 
@@ -417,4 +418,6 @@ bool CSignalView::eventFilter(QObject *watched, QEvent *event)
 void RegisterSignalView()
 {
     RegisterViewFactory(QStringLiteral("SignalView"), [](CTavorlinDoc *) -> QWidget * { return new CSignalView; });
+    // The scrolling monitor's Signal Info.
+    SetFrameDetailsRunner(&RunFrameDetailsDialog);
 }

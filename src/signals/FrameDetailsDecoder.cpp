@@ -1,0 +1,349 @@
+#include "signals/FrameDetailsDecoder.h"
+
+#include "app/AppGlobals.h"
+#include "app/TavorlinApp.h"
+#include "database/DbMgr.h"
+#include "database/TableQuery.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "framework/OzmSFPMgr.h"
+#include "signals/SignalStore.h"
+
+#include <cmath>
+
+namespace frame_details_bits {
+
+std::vector<uint8_t> Stream(const QString &data, int byteOrder, bool *hasData)
+{
+    QString text = data;
+    text.remove(QLatin1Char(' '));
+    if (hasData != nullptr)
+        *hasData = !text.isEmpty();
+    text = text.leftJustified(16, QLatin1Char('0'), true);
+    std::vector<uint8_t> bits(64, 0);
+    for (int i = 0; i < 16; ++i) {
+        const QChar ch = text.at(i);
+        bool ok = false;
+        int v = QString(ch).toInt(&ok, 16);
+        if (!ok)
+            v = ch.unicode() & 0xF;
+        for (int k = 0; k < 4; ++k)
+            bits[size_t(4 * i + k)] = uint8_t((v >> (3 - k)) & 1);
+    }
+    if (byteOrder == 2)
+        for (size_t b = 0; b < 8; ++b)
+            for (size_t k = 0; k < 4; ++k)
+                std::swap(bits[8 * b + k], bits[8 * b + 7 - k]);
+    return bits;
+}
+
+uint32_t FirstIndex(uint32_t startByte, uint32_t startBit, int byteOrder)
+{
+    return byteOrder == 1 ? 8 * startByte + 7 - startBit : 8 * startByte + startBit;
+}
+
+uint64_t Raw(const std::vector<uint8_t> &s, uint32_t p, uint32_t length, int byteOrder)
+{
+    const uint32_t l = std::min<uint32_t>(length, 64);
+    auto at = [&s](uint64_t i) -> uint64_t { return i < s.size() ? s[size_t(i)] : 0; };
+    uint64_t raw = 0;
+    for (uint32_t k = 0; k < l; ++k)
+        raw |= (byteOrder == 2 ? at(uint64_t(p) + k) : at(uint64_t(p) + l - 1 - k)) << k;
+    return raw;
+}
+
+} // namespace frame_details_bits
+
+namespace {
+using namespace frame_details_bits;
+QString S(const char *t) { return QString::fromLatin1(t); }
+
+class Db {
+public:
+    explicit Db(const QString &source) : m_strSource(source) {}
+    std::vector<QVariantList> Rows(const char *table, const QStringList &columns, const char *filter,
+                                   const QVariantList &values) const
+    {
+        CTableQuery q(m_strSource, S(table), columns);
+        q.m_strFilter = S(filter);
+        q.m_filterParams = values;
+        q.ReadAll();
+        return q.m_aRows;
+    }
+    // The first row's column values, or none.
+    QVariantList First(const char *table, const QStringList &columns, const char *filter, const QVariantList &values) const
+    {
+        const auto rows = Rows(table, columns, filter, values);
+        return rows.empty() ? QVariantList() : rows.front();
+    }
+
+private:
+    QString m_strSource;
+};
+
+struct Param {
+    qlonglong id = 0;
+    QString strName;
+    qlonglong type = 0;
+    QString strType;
+};
+
+class Decoder {
+public:
+    Decoder(const Db &db, const std::vector<uint8_t> &bits, int order, bool hasData)
+        : m_db(db), m_bits(bits), m_nOrder(order), m_bHasData(hasData)
+    {
+    }
+    QString Decode(const Param &p) const
+    {
+        const QString &t = p.strType;
+        if (t == S("ENM") || t == S("BLN") || t == S("Enumerated"))
+            return StateEncoded(p.id);
+        if (t == S("SNM") || t == S("UNM") || t == S("Scaled"))
+            return Scaled(p.id);
+        if (t == S("SFP"))
+            return Sfp(p.id);
+        if (t == S("BMP"))
+            return BitMapped(p.id);
+        if (t == S("ASC") || t == S("Fixed Length ASCII"))
+            return Ascii(p.id);
+        if (t == S("BCD"))
+            return Bcd(p.id);
+        return QString();
+    }
+
+private:
+    uint32_t Length(qlonglong id) const
+    {
+        const QVariantList r = m_db.First("Parameters", {S("LengthInBits")}, "[ParamId] = ?", {id});
+        return r.isEmpty() ? 0 : uint32_t(std::min<qlonglong>(std::max<qlonglong>(r[0].toLongLong(), 0), 64));
+    }
+    uint32_t First(qlonglong id) const
+    {
+        const QVariantList r = m_db.First("ParameterMapDetails", {S("StartByte"), S("StartBit")}, "[ParamId] = ?", {id});
+        return r.isEmpty() ? FirstIndex(0, 0, m_nOrder)
+                           : FirstIndex(uint32_t(r[0].toLongLong()), uint32_t(r[1].toLongLong()) & 7, m_nOrder);
+    }
+    bool MsbSet(uint32_t p, uint32_t l) const
+    {
+        const uint64_t i = m_nOrder == 2 ? uint64_t(p) + l - 1 : p;
+        return l > 0 && i < m_bits.size() && m_bits[size_t(i)] != 0;
+    }
+    QString Unit(qlonglong unitId, bool *found) const
+    {
+        const QVariantList r = m_db.First("Units", {S("UnitDescript")}, "[UnitID] = ?", {unitId});
+        *found = !r.isEmpty();
+        return r.isEmpty() ? QString() : r[0].toString();
+    }
+    QString StateEncoded(qlonglong id) const
+    {
+        const QVariantList se = m_db.First("TypeStateEncoded", {S("InterpListId")}, "[ParamID] = ?", {id});
+        const qlonglong list = se.isEmpty() ? 0 : se[0].toLongLong();
+        const uint32_t l = Length(id);
+        const double v = QString::number(Raw(m_bits, First(id), l, m_nOrder)).toDouble();
+        QString text;
+        for (const QVariantList &r :
+             m_db.Rows("Interpretations", {S("Value"), S("Interpretation")}, "[InterpListId] = ?", {list}))
+            if (r[0].toDouble() == v)
+                text = r[1].toString(); // the last match wins
+        return text.isEmpty() ? S("0") : text;
+    }
+    QString Scaled(qlonglong id) const
+    {
+        const QVariantList t = m_db.First("TypeScaled", {S("SignedFlag"), S("UnitId"), S("Resolution"), S("Offset")},
+                                          "[ParamId] = ?", {id});
+        if (t.isEmpty())
+            return QString();
+        const uint32_t l = Length(id);
+        const uint32_t p = First(id);
+        const uint64_t raw = Raw(m_bits, p, l, m_nOrder);
+        double v = double(raw);
+        if (t[0].toLongLong() != 0 && v != 0 && MsbSet(p, l))
+            v = -(std::ldexp(1.0, int(l)) - double(raw));
+        const double e = v * t[2].toDouble() + t[3].toDouble();
+        bool found = false;
+        const QString unit = Unit(t[1].toLongLong(), &found);
+        return QString::asprintf("%.8f", e) + QLatin1Char(' ') + unit;
+    }
+    QString Sfp(qlonglong id) const
+    {
+        const QVariantList t = m_db.First("TypeSFP", {S("UnitId")}, "[ParamId] = ?", {id});
+        if (t.isEmpty())
+            return QString();
+        const uint32_t l = Length(id);
+        const uint32_t p = First(id);
+        // The field's bits from its most significant end, four to a digit; a short last group is dropped.
+        QString hex;
+        for (uint32_t g = 0; g + 4 <= l; g += 4) {
+            int digit = 0;
+            for (uint32_t k = 0; k < 4; ++k) {
+                const uint64_t i = m_nOrder == 2 ? uint64_t(p) + l - 1 - (g + k) : uint64_t(p) + g + k;
+                digit = (digit << 1) | (i < m_bits.size() ? m_bits[size_t(i)] : 0);
+            }
+            hex += QString::asprintf("%X", digit);
+        }
+        bool found = false;
+        const QString unit = Unit(t[0].toLongLong(), &found);
+        if (!found)
+            return QString();
+        return COzmSFPMgr::GetInstance()->IeeeBitsToText(hex) + QLatin1Char(' ') + unit;
+    }
+    QString BitMapped(qlonglong id) const
+    {
+        const uint32_t p0 = First(id);
+        QString text;
+        for (const QVariantList &bm : m_db.Rows("TypeBitMapped", {S("StartBitNumber"), S("ParamIdStateEncoded")},
+                                                "[ParamId] = ?", {id})) {
+            const qlonglong sub = bm[1].toLongLong();
+            for (const QVariantList &se :
+                 m_db.Rows("TypeStateEncoded", {S("InterpListId")}, "[ParamID] = ?", {sub})) {
+                if (!text.isEmpty())
+                    text += S(", ");
+                const QVariantList name = m_db.First("Parameters", {S("ParameterName")}, "[ParamId] = ?", {sub});
+                text += name.isEmpty() ? QString() : name[0].toString();
+                const uint32_t ls = Length(sub);
+                const auto interps = m_db.Rows("Interpretations", {S("Value"), S("Interpretation")},
+                                               "[InterpListId] = ?", {se[0].toLongLong()});
+                if (m_bHasData) {
+                    const uint64_t v = Raw(m_bits, p0 + uint32_t(bm[0].toLongLong()), ls, m_nOrder);
+                    const double value = double(int32_t(uint32_t(v)));
+                    for (const QVariantList &r : interps)
+                        if (r[0].toDouble() == value)
+                            text += QLatin1Char(' ') + r[1].toString();
+                } else {
+                    for (size_t i = 0; i < interps.size(); ++i)
+                        text += (i == 0 ? QLatin1Char(',') : QLatin1Char(' ')) + interps[i][1].toString();
+                }
+            }
+        }
+        return text;
+    }
+    QString Ascii(qlonglong id) const
+    {
+        if (!m_bHasData)
+            return QString();
+        const uint32_t l = Length(id);
+        const uint64_t raw = Raw(m_bits, First(id), l, m_nOrder);
+        QString lsbFirst;
+        for (uint32_t g = 0; g + 8 <= l; g += 8) {
+            const uint32_t c = uint32_t((raw >> g) & 0xFF);
+            const bool shown = c == 0x20 || (c >= 0x30 && c <= 0x39) || (c >= 0x41 && c <= 0x7D);
+            lsbFirst += shown ? QChar(char16_t(c)) : QLatin1Char('#');
+        }
+        if (m_nOrder == 2)
+            return lsbFirst;
+        QString msbFirst;
+        for (qsizetype i = lsbFirst.size(); i > 0; --i)
+            msbFirst += lsbFirst.at(i - 1);
+        return msbFirst;
+    }
+    QString Bcd(qlonglong id) const
+    {
+        if (!m_bHasData)
+            return S("0");
+        const uint32_t l = Length(id);
+        const uint64_t raw = Raw(m_bits, First(id), l, m_nOrder);
+        QString text;
+        for (uint32_t g = (l / 4) * 4; g >= 4; g -= 4) {
+            const uint32_t d = uint32_t((raw >> (g - 4)) & 0xF);
+            text += d <= 9 ? QString::asprintf("%d", int(d)) : S("#");
+        }
+        return text;
+    }
+
+    const Db &m_db;
+    const std::vector<uint8_t> &m_bits;
+    int m_nOrder;
+    bool m_bHasData;
+};
+
+} // namespace
+
+FrameDetailsResult DecodeFrameDetails(const FrameDetailsTexts &t)
+{
+    FrameDetailsResult out;
+    const QString notFound = S("Frame does not exist in the database.");
+    int slot = 0;
+    const int channels = std::min<int>(TheApp().m_nChannelCount, 12);
+    for (int c = 0; c < channels; ++c)
+        if (g_astrChannelNames[c] == t.strChannel) {
+            slot = c;
+            break;
+        }
+    const uint32_t protocol = SignalProtocolCode(t.strProtocol);
+    const int order = protocol == 1 || protocol == 2 ? int(TheApp().m_anDbByteOrder[slot])
+                      : protocol >= 3 && protocol <= 5 ? 1
+                                                       : 2;
+    const bool j1850_3h = protocol == 4 || protocol == 5;
+    if (j1850_3h)
+        out.strEmbeddedLabel = S("Secondary Id");
+    if (slot > 5 || COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[slot] == 0) {
+        out.strMessage = notFound;
+        return out;
+    }
+    try {
+        const Db db(QString::fromLatin1(CDbMgr::kSlotDsnNames[slot]));
+        bool ok = false;
+        const qlonglong id = qlonglong(t.strFrameId.trimmed().toUInt(&ok, 16));
+        const QStringList frameColumns = {S("MsgName"), S("Acronym"), S("EmbeddedIDFlag"), S("RTR_bit"), S("PrmMapID")};
+        QVariantList frame = db.First("CommandId", frameColumns,
+                                      "[MsgId] = ? AND [ProtocolId] = ? AND [RTR_bit] = 0", {id, qlonglong(protocol)});
+        if (frame.isEmpty())
+            frame = db.First("CommandId", frameColumns, "[MsgId] = ? AND [ProtocolId] = ? AND [RTR_bit] <> 0",
+                             {id, qlonglong(protocol)});
+        if (frame.isEmpty()) {
+            out.strMessage = notFound;
+            return out;
+        }
+        if (t.strData.isEmpty()) {
+            out.strMessage = S("Frame does not contains the data.");
+            return out;
+        }
+        qlonglong map = frame[4].toLongLong();
+        if (frame[2].toLongLong() != 0) {
+            bool okByte = false;
+            uint32_t embedded = t.strData.left(2).toUInt(&okByte, 16);
+            if (j1850_3h)
+                embedded &= 0x3F;
+            const QVariantList e = db.First("EmbeddedId", {S("PrmMapId")},
+                                            "[MsgId] = ? AND [ProtocolId] = ? AND [EmbeddedId] = ?",
+                                            {id, qlonglong(protocol), qlonglong(embedded)});
+            if (e.isEmpty()) {
+                out.strMessage = notFound;
+                return out;
+            }
+            out.strEmbeddedId = j1850_3h ? QString::number(embedded) : t.strData.left(2);
+            map = e[0].toLongLong();
+        }
+        out.strProtocol = t.strProtocol;
+        out.strFrameId = t.strFrameId;
+        out.strChannel = t.strChannel;
+        out.strFrameName = frame[0].toString();
+        out.strFrameAcronym = frame[1].toString();
+        out.strFrameType = frame[3].toLongLong() != 0 ? S("Remote") : S("Normal");
+
+        std::vector<Param> params;
+        for (const QVariantList &d : db.Rows("ParameterMapDetails", {S("ParamId")}, "[PrmMapId] = ?", {map})) {
+            if (params.size() >= 64)
+                break;
+            const QVariantList p =
+                db.First("Parameters", {S("ParameterName"), S("DataTypeId")}, "[ParamId] = ?", {d[0].toLongLong()});
+            if (p.isEmpty())
+                continue; // no row of its own: the parameter is dropped
+            Param param;
+            param.id = d[0].toLongLong();
+            param.strName = p[0].toString();
+            param.type = p[1].toLongLong();
+            const QVariantList type = db.First("DataTypes", {S("Description")}, "[DataTypeId] = ?", {param.type});
+            param.strType = type.isEmpty() ? QString() : type[0].toString();
+            params.push_back(param);
+        }
+        bool hasData = false;
+        const std::vector<uint8_t> bits = Stream(t.strData, order, &hasData);
+        const Decoder decoder(db, bits, order, hasData);
+        for (const Param &p : params)
+            out.aRows.emplace_back(p.strName, decoder.Decode(p));
+    } catch (const CDBException &e) {
+        out.strMessage = e.m_strError;
+    }
+    return out;
+}

@@ -1,0 +1,174 @@
+// The Signal Info dialog's contents: a frame looked up in its channel's database and its parameters decoded by
+// data type from the first eight data bytes; the refusals that keep the dialog closed.
+#include "app/AppGlobals.h"
+#include "app/TavorlinApp.h"
+#include "database/DataSourceRegistry.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "signals/FrameDetailsDecoder.h"
+#include "signals/FrameDetailsDlg.h"
+
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <SQLiteCpp/Database.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace frame_details_bits;
+
+TEST(FrameDetailsBits, FieldsByByteOrder)
+{
+    struct Case {
+        const char *data;
+        uint32_t startByte, startBit, length;
+        int order;
+        uint64_t raw;
+    };
+    const Case cases[] = {
+        {"12 34", 0, 7, 16, 1, 0x1234}, {"12 34", 0, 0, 16, 2, 0x3412}, {"12 34", 0, 0, 16, 3, 0x1234},
+        {"A5", 0, 3, 4, 1, 0x5},        {"A5", 0, 3, 4, 3, 0x2},        {"A5", 0, 3, 4, 2, 0x4},
+        {"AB CD", 0, 3, 8, 1, 0xBC},    // the lower half from bits 7..4 of the next byte
+        {"11 22 33 44 55 66 77 88 99", 7, 7, 16, 1, 0x8800}, // past the eighth byte reads zeros
+    };
+    for (const Case &c : cases) {
+        bool hasData = false;
+        const std::vector<uint8_t> s = Stream(QLatin1String(c.data), c.order, &hasData);
+        EXPECT_TRUE(hasData);
+        EXPECT_EQ(Raw(s, FirstIndex(c.startByte, c.startBit, c.order), c.length, c.order), c.raw)
+            << c.data << ' ' << c.order << ' ' << c.startBit;
+    }
+    bool hasData = true;
+    Stream(QStringLiteral("   "), 1, &hasData);
+    EXPECT_FALSE(hasData);
+}
+
+class FrameDetailsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("ch1.db"));
+        SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec("CREATE TABLE CommandId (MsgId INTEGER, ProtocolId INTEGER, MsgName TEXT, Acronym TEXT,"
+                " EmbeddedIDFlag INTEGER, RTR_bit INTEGER, PrmMapID INTEGER);"
+                "CREATE TABLE EmbeddedId (MsgId INTEGER, ProtocolId INTEGER, EmbeddedId INTEGER, PrmMapId INTEGER);"
+                "CREATE TABLE ParameterMapDetails (PrmMapId INTEGER, StartByte INTEGER, StartBit INTEGER, ParamId INTEGER);"
+                "CREATE TABLE Parameters (ParamId INTEGER, ParameterName TEXT, ParameterAcronym TEXT,"
+                " LengthInBits INTEGER, DataTypeId INTEGER);"
+                "CREATE TABLE DataTypes (DataTypeId INTEGER, Description TEXT);"
+                "CREATE TABLE TypeScaled (ParamId INTEGER, Resolution REAL, Offset REAL, SignedFlag INTEGER, UnitId INTEGER);"
+                "CREATE TABLE Units (UnitID INTEGER, UnitDescript TEXT);"
+                "CREATE TABLE TypeSFP (ParamId INTEGER, UnitId INTEGER);"
+                "CREATE TABLE TypeStateEncoded (ParamID INTEGER, InterpListId INTEGER);"
+                "CREATE TABLE Interpretations (InterpListId INTEGER, Value REAL, Interpretation TEXT);"
+                "CREATE TABLE TypeBitMapped (ParamId INTEGER, StartBitNumber INTEGER, ParamIdStateEncoded INTEGER);"
+                "INSERT INTO DataTypes VALUES (2,'ASC'),(3,'SNM'),(4,'SFP'),(5,'BMP'),(6,'ENM'),(7,'BCD'),(8,'UNM'),(10,'PKT');"
+                "INSERT INTO CommandId VALUES (256,1,'Engine','ENG',0,0,1),(512,1,'Remote','RMT',0,1,9),"
+                " (768,1,'Emb','EMB',1,0,0),(1024,4,'J18','J18',1,0,0);"
+                "INSERT INTO EmbeddedId VALUES (768,1,26,2),(1024,4,5,2);"
+                // Map 1 in data byte order: signed scaled byte 0, state byte 1, BCD byte 2, ASCII bytes 3-5,
+                // a packet field, a parameter without a row, the bit-mapped byte 6.
+                "INSERT INTO ParameterMapDetails VALUES (1,0,7,10),(1,1,7,11),(1,2,7,12),(1,3,7,13),(1,0,7,14),"
+                " (1,0,7,99),(1,6,7,15),(2,4,7,16);"
+                "INSERT INTO Parameters VALUES (10,'Temp','TMP',8,3),(11,'Gear','GR',8,6),(12,'Code','CD',8,7),"
+                " (13,'Text','TX',24,2),(14,'Pkt','PK',8,10),(15,'Doors','DR',8,5),(20,'Door1','D1',1,6),"
+                " (21,'Lamp','LP',2,6),(16,'Volt','V',32,4);"
+                "INSERT INTO TypeScaled VALUES (10,1,10,1,7);"
+                "INSERT INTO Units VALUES (7,'degC'),(8,'V');"
+                "INSERT INTO TypeStateEncoded VALUES (11,30),(20,31),(21,32);"
+                "INSERT INTO Interpretations VALUES (30,2,'Second'),(31,1,'Open'),(31,0,'Closed'),(32,3,'Full');"
+                "INSERT INTO TypeBitMapped VALUES (15,0,20),(15,1,21);"
+                "INSERT INTO TypeSFP VALUES (16,8);");
+        CDataSourceRegistry::Instance().Register(QStringLiteral("DatabaseOnChanOne"), path);
+        COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[0] = 1;
+        g_astrChannelNames[0] = QStringLiteral("CH#A");
+        TheApp().m_anDbByteOrder[0] = 1;
+    }
+    void TearDown() override { CDataSourceRegistry::Instance().Remove(QStringLiteral("DatabaseOnChanOne")); }
+    static FrameDetailsTexts Texts(const char *protocol, const char *id, const char *data, const char *channel = "CH#A")
+    {
+        return {QLatin1String(protocol), QLatin1String(channel), QLatin1String(id), QLatin1String(data)};
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(FrameDetailsTest, EveryParameterOfTheFrameDecodedByItsType)
+{
+    // Byte 6 = 1110 0000: Door1 (bit 0 of the field start) 1, Lamp (two bits from the next) 11.
+    const FrameDetailsResult r = DecodeFrameDetails(Texts("CAN - STD", "100", "FF 02 1A 41 2E 20 E0 00"));
+    ASSERT_TRUE(r.strMessage.isEmpty()) << r.strMessage.toStdString();
+    EXPECT_EQ(r.strFrameName, QStringLiteral("Engine"));
+    EXPECT_EQ(r.strFrameAcronym, QStringLiteral("ENG"));
+    EXPECT_EQ(r.strFrameType, QStringLiteral("Normal"));
+    EXPECT_EQ(r.strEmbeddedLabel, QStringLiteral("Embedded Id"));
+    EXPECT_TRUE(r.strEmbeddedId.isEmpty());
+    const std::vector<std::pair<QString, QString>> want = {
+        {QStringLiteral("Temp"), QStringLiteral("9.00000000 degC")}, // signed: -1 x 1 + 10
+        {QStringLiteral("Gear"), QStringLiteral("Second")},
+        {QStringLiteral("Code"), QStringLiteral("1#")},
+        {QStringLiteral("Text"), QStringLiteral("A# ")},
+        {QStringLiteral("Pkt"), QString()},
+        {QStringLiteral("Doors"), QStringLiteral("Door1 Open, Lamp Full")},
+    };
+    EXPECT_EQ(r.aRows, want);
+}
+
+TEST_F(FrameDetailsTest, WithoutDataBytesTheStatesAreListed)
+{
+    const FrameDetailsResult r = DecodeFrameDetails(Texts("CAN - STD", "100", "  "));
+    ASSERT_TRUE(r.strMessage.isEmpty());
+    ASSERT_EQ(r.aRows.size(), 6u);
+    EXPECT_EQ(r.aRows[0].second, QStringLiteral("10.00000000 degC"));
+    EXPECT_EQ(r.aRows[1].second, QStringLiteral("0")); // no interpretation of 0
+    EXPECT_EQ(r.aRows[2].second, QStringLiteral("0"));
+    EXPECT_TRUE(r.aRows[3].second.isEmpty());
+    EXPECT_EQ(r.aRows[5].second, QStringLiteral("Door1,Open Closed, Lamp,Full"));
+}
+
+TEST_F(FrameDetailsTest, RemoteEmbeddedAndRefusedFrames)
+{
+    FrameDetailsResult r = DecodeFrameDetails(Texts("CAN - STD", "200", "00"));
+    EXPECT_EQ(r.strFrameType, QStringLiteral("Remote"));
+    EXPECT_TRUE(r.aRows.empty());
+
+    // CAN embedded id 0x1A is looked up as 26 and shown as its two digits; the SFP parameter of map 2.
+    r = DecodeFrameDetails(Texts("CAN - STD", "300", "1A 00 00 00 3F 80 00 00"));
+    ASSERT_TRUE(r.strMessage.isEmpty());
+    EXPECT_EQ(r.strEmbeddedId, QStringLiteral("1A"));
+    ASSERT_EQ(r.aRows.size(), 1u);
+    EXPECT_TRUE(r.aRows[0].second.endsWith(QStringLiteral(" V"))) << r.aRows[0].second.toStdString();
+    EXPECT_EQ(r.aRows[0].second.left(1), QStringLiteral("1"));
+
+    // J1850 3H: the low six bits of 0x85 give 5, shown in decimal, under "Secondary Id".
+    r = DecodeFrameDetails(Texts("J1850 - 3H (VPWM)", "400", "85 00"));
+    ASSERT_TRUE(r.strMessage.isEmpty());
+    EXPECT_EQ(r.strEmbeddedId, QStringLiteral("5"));
+    EXPECT_EQ(r.strEmbeddedLabel, QStringLiteral("Secondary Id"));
+
+    const QString notFound = QStringLiteral("Frame does not exist in the database.");
+    EXPECT_EQ(DecodeFrameDetails(Texts("CAN - STD", "300", "1B")).strMessage, notFound); // no embedded row
+    EXPECT_EQ(DecodeFrameDetails(Texts("CAN - STD", "123", "00")).strMessage, notFound);
+    EXPECT_EQ(DecodeFrameDetails(Texts("CAN - STD", "100", "")).strMessage,
+              QStringLiteral("Frame does not contains the data."));
+    g_astrChannelNames[6] = QStringLiteral("CH#G");
+    COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[6] = 1;
+    EXPECT_EQ(DecodeFrameDetails(Texts("CAN - STD", "100", "00", "CH#G")).strMessage, notFound); // channels 1-6 only
+    // An unknown channel name counts as channel 1.
+    EXPECT_TRUE(DecodeFrameDetails(Texts("CAN - STD", "100", "00", "nowhere")).strMessage.isEmpty());
+}
+
+TEST_F(FrameDetailsTest, TheDialogShowsTheResult)
+{
+    const FrameDetailsResult r = DecodeFrameDetails(Texts("CAN - STD", "100", "FF 02"));
+    CFrameDetails dlg(r);
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Signal Info"));
+    EXPECT_EQ(dlg.m_edtFrameName->text(), QStringLiteral("Engine"));
+    EXPECT_TRUE(dlg.m_edtFrameName->isReadOnly());
+    ASSERT_EQ(dlg.m_lstSignals->rowCount(), 6);
+    EXPECT_EQ(dlg.m_lstSignals->item(1, 1)->text(), QStringLiteral("Second"));
+}
+
+} // namespace
