@@ -4,6 +4,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/MonitoringTimers.h"
 #include "app/TavorlinApp.h"
+#include "lin/LinFrmInfoFormView.h"
 #include "device/FrameStoreNode.h"
 #include "device/NetworkFrameIdList.h"
 #include "device/SerialPortBridge.h"
@@ -11,6 +12,7 @@
 #include "device/VXDevice.h"
 #include "device/VXKorvane.h"
 #include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/DiagMonitoring.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
@@ -246,6 +248,9 @@ void CMonitoringControl::OnMonitoringStart()
         return;
     }
     g_bStartConnectFailed = 0;
+    // The diagnostic run-time state starts afresh: the response view, the waiting requests.
+    DiagOnMonitoringStart();
+    monitoring_views::CloseOfflineView();
     if (s_connectWindowUp)
         ShowConnectWindow(platform::ResString(kMsgConnecting));
     g_bMonitoringStopped = 0;
@@ -506,8 +511,9 @@ void CMonitoringControl::GoOnline(const ChannelInitOutcome &init, bool clearMode
         if ((selected & (1u << c)) != 0)
             g_pVXDevice->SendCommand04(hw.abChannelMap[c]);
 
-    // D31: LIN emulation.
+    // D31: LIN emulation, every frame to be uploaded afresh.
     if (g_bLinEmulationConfigured == 1) {
+        lin::ClearFrameFlagsOfEmulatedChannels();
         for (uint32_t c = 0; c < 12; ++c)
             if (app.m_aLinEmulation[c].EmulationConfigured != 0)
                 g_pVXDevice->StartLinEmulationOnDevice(c);
@@ -516,6 +522,8 @@ void CMonitoringControl::GoOnline(const ChannelInitOutcome &init, bool clearMode
     // D32: the wrap mark.
     fb.bBufferWrapped = clearMode ? 0 : savedWrapped;
     monitor_view_steps::PrepareInPlaceRowsForAppend(clearMode);
+    // D34: the LIN emulation view's send buttons follow the online state.
+    lin::UpdateSendButtonsOfOpenView();
 }
 
 CMonitoringControl &CMonitoringControl::Instance()

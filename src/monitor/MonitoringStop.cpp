@@ -5,10 +5,12 @@
 #include "app/AppCoreGlobals.h"
 #include "app/MonitoringTimers.h"
 #include "app/TavorlinApp.h"
+#include "lin/LinFrmInfoFormView.h"
 #include "device/FrameStoreNode.h"
 #include "device/VXDevice.h"
 #include "device/VXKorvane.h"
 #include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/DiagMonitoring.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
@@ -188,7 +190,8 @@ void CMonitoringControl::OnMonitoringStop()
     }
     for (uint32_t &registered : diag->m_abUsdtRegistered)
         registered = 0;
-    diag->m_nDiagChannel = uint8_t(diag->m_nActiveDiagChannel);
+    // The data-packet capture ends and the diagnostic channel returns to the active one.
+    DiagOnMonitoringStop();
     if (g_bPlaybackActive == 0 && !quiet && m_bUcsRunActive == 1) {
         if (!app.m_SchedulerSequence.anSchedulerIds.empty())
             app.DestroyAllSchedulers();
@@ -274,6 +277,7 @@ void CMonitoringControl::OnMonitoringStop()
     }
     monitoring_views::UpdatePlaybackButtonOffline();
     monitor_view_steps::RefreshInPlaceAfterStop();
+    lin::UpdateSendButtonsOfOpenView();
     (void)kMsgStopPlayback;
     TransmitState &tx = store->m_TransmitState;
     while (tx.pStartCopyHead != nullptr) {

@@ -12,6 +12,7 @@
 #include "monitor/NetworkIdListSink.h"
 #include "monitor/Playback.h"
 #include "monitor/Scrollist.h"
+#include "monitor/TavorlinView.h"
 #include "monitor/StatusViewSink.h"
 #include "platform/ResString.h"
 #include "stats/StatisticsViewForm.h"
@@ -116,6 +117,18 @@ void ReopenStatisticsView()
         delete view;
     }
     TheApp().OnStatisticsView();
+}
+
+void CloseOfflineView()
+{
+    CViewMgr *views = CViewMgr::GetInstance();
+    if (views->m_bOfflineViewOpen == 0 || views->m_pOfflineView == nullptr)
+        return;
+    QWidget *view = views->m_pOfflineView;
+    if (QWidget *frame = view->parentWidget())
+        frame->close();
+    else
+        view->close();
 }
 
 void EnablePlaybackStartForPlayback()

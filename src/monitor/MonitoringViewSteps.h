@@ -28,6 +28,8 @@ void StartScrollingMonitor(bool clearRows);
 void UpdateCommandStates();
 // The statistics view, when it exists, is closed and opened again.
 void ReopenStatisticsView();
+// The offline buffer view, when it is open, is closed (its frame goes with it).
+void CloseOfflineView();
 // During a playback with a stored buffer: the playback view's start button is enabled when it shows Start.
 void EnablePlaybackStartForPlayback();
 

@@ -7,12 +7,17 @@
 #include "app/AppGlobals.h"
 #include "app/TavorlinApp.h"
 #include "device/FrameStoreNode.h"
+#include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/DiagRequestList.h"
+#include "diagnostics/DiagServiceTable.h"
+#include "framework/ViewMgr.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "monitor/BufferFileGlobals.h"
 #include "monitor/MonitoringCommands.h"
 #include "monitor/MonitoringFrameHooks.h"
 #include "monitor/MonitoringGlobals.h"
+#include "monitor/TavorlinView.h"
 #include "platform/TimerHost.h"
 #include "transmit/TftFrameNode.h"
 
@@ -388,6 +393,35 @@ TEST_F(StartStopTest, StartRebuildsAndStopFreesTheRemoteResponseCopies)
     EXPECT_EQ(tx.pStartCopyHead, nullptr);
     tx.pTftHead = nullptr;
     FreeTftFrameList(a);
+}
+
+TEST_F(StartStopTest, StartEmptiesTheDiagnosticRequestsAndClosesTheOfflineViewStopRestoresTheDiagChannel)
+{
+    StartDevice({{"bus=2 sub=2 rate=500 name=A", 0x22}}, 0x1);
+    CreateDiagServiceObjects();
+    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+    ASSERT_NE(diag->m_pRequestList, nullptr);
+    diag->m_pRequestList->AddRequest(0x22, 0);
+    ASSERT_NE(diag->m_pRequestList->GetCurrent(), nullptr);
+    diag->m_nDpidRowIndex = 3;
+    diag->m_nDpidGroupCount = 2;
+    auto *offline = new CTavorlinView;
+    offline->show();
+    ASSERT_EQ(CViewMgr::GetInstance()->m_bOfflineViewOpen, 1u);
+
+    RunMonitoringStart();
+    EXPECT_EQ(g_bMonitoringStarted, 1u);
+    EXPECT_EQ(diag->m_pRequestList->GetCurrent(), nullptr);
+    EXPECT_EQ(diag->m_nDpidRowIndex, -1);
+    EXPECT_EQ(diag->m_nDpidGroupCount, 0u);
+    EXPECT_EQ(CViewMgr::GetInstance()->m_bOfflineViewOpen, 0u);
+    EXPECT_EQ(CViewMgr::GetInstance()->m_pOfflineView, nullptr);
+
+    diag->m_nActiveDiagChannel = 5;
+    diag->m_nDiagChannel = 1;
+    RunMonitoringStopCommand();
+    EXPECT_EQ(diag->m_nDiagChannel, 5u);
+    delete offline;
 }
 
 } // namespace
