@@ -6,63 +6,15 @@
 #include "app/TavorlinApp.h"
 #include "database/DbMgr.h"
 #include "database/Recordset.h"
+#include "database/TableQuery.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "lin/LdfParser.h"
 #include "platform/MessageService.h"
 #include "signals/SignalSelection.h"
 
-#include <SQLiteCpp/Column.h>
-#include <SQLiteCpp/Statement.h>
-
 #include <vector>
 
 namespace {
-
-// Reads every row of one table of a slot's database: the named columns as unsigned numbers or texts.
-class TableRows : public CRecordset {
-public:
-    TableRows(const QString &source, const QString &table, const QStringList &columns)
-        : m_strSource(source), m_strTable(table), m_columns(columns)
-    {
-    }
-    std::vector<QVariantList> rows;
-
-    void ReadAll()
-    {
-        Open();
-        while (!IsEOF())
-            MoveNext();
-        Close();
-    }
-
-protected:
-    QString GetDefaultConnect() const override { return m_strSource; }
-    QString GetDefaultSQL() const override { return QLatin1Char('[') + m_strTable + QLatin1Char(']'); }
-    QStringList BoundColumns() const override
-    {
-        QStringList out;
-        for (const QString &c : m_columns)
-            out << QLatin1Char('[') + c + QLatin1Char(']');
-        return out;
-    }
-    void ReadFields(SQLite::Statement &row) override
-    {
-        QVariantList values;
-        for (int i = 0; i < m_columns.size(); ++i) {
-            const SQLite::Column col = row.getColumn(i);
-            if (col.isText())
-                values << QString::fromUtf8(col.getText());
-            else
-                values << qlonglong(col.getInt64());
-        }
-        rows.push_back(values);
-    }
-
-private:
-    QString m_strSource;
-    QString m_strTable;
-    QStringList m_columns;
-};
 
 uint32_t U(const QVariant &v)
 {
@@ -74,9 +26,9 @@ std::vector<QVariantList> Read(const QString &source, const char *table, std::in
     QStringList columns;
     for (const char *c : cols)
         columns << QString::fromLatin1(c);
-    TableRows t(source, QString::fromLatin1(table), columns);
+    CTableQuery t(source, QString::fromLatin1(table), columns);
     t.ReadAll();
-    return std::move(t.rows);
+    return std::move(t.m_aRows);
 }
 
 // Appends an empty node after the channel's last node and makes it the cursor and the spare.
