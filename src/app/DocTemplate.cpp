@@ -38,6 +38,12 @@ void RegisterViewFactory(const QString &docName, ViewFactory factory)
     Factories().insert(docName, std::move(factory));
 }
 
+bool HasViewFactory(const QString &docName)
+{
+    const auto it = Factories().constFind(docName);
+    return it != Factories().constEnd() && *it;
+}
+
 CDocTemplate::CDocTemplate(uint32_t resourceId, const QString &frameClass, const QString &viewClass,
                            const QString &docName, uint32_t viewKind)
     : m_nResourceId(resourceId), m_strFrameClass(frameClass), m_strViewClass(viewClass), m_strDocName(docName),

@@ -30,6 +30,8 @@ IMdiHost *GetMdiHost();
 using ViewFactory = std::function<QWidget *(CTavorlinDoc *doc)>;
 // Installs the view factory of a document name (the view's own subsystem calls it).
 void RegisterViewFactory(const QString &docName, ViewFactory factory);
+// A view of the document name's own class is installed.
+bool HasViewFactory(const QString &docName);
 
 class CDocTemplate {
 public:

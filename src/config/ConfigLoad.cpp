@@ -142,6 +142,14 @@ void ApplyLoadedBufferSettings()
     g_bBufferConfirmedSinceLoad = 0;
 }
 
+// A graph view of the document name, when this program has one: an empty frame is never opened for it.
+void OpenGraphView(const QString &docName)
+{
+    if (HasViewFactory(docName))
+        if (CDocTemplate *t = FindDocTemplate(docName))
+            t->OpenDocumentFile();
+}
+
 // The signal graphs and the statistics graph the loaded configuration marks open; each graph frame takes the
 // placement kept for it.
 void ReopenGraphViews()
@@ -151,12 +159,10 @@ void ReopenGraphViews()
         if (app.m_abSignalGraphOpen[g] == 0)
             continue;
         app.m_abSignalGraphKept[g] = 1;
-        if (CDocTemplate *t = FindDocTemplate(S("SignalGraph") + QString::number(g + 1)))
-            t->OpenDocumentFile();
+        OpenGraphView(S("SignalGraph") + QString::number(g + 1));
     }
     if (COzmGlobalsMgr::GetInstance()->m_SavedFramePlacements.bStatisticsGraphOpened != 0)
-        if (CDocTemplate *t = FindDocTemplate(S("StatisticsGraph")))
-            t->OpenDocumentFile();
+        OpenGraphView(S("StatisticsGraph"));
 }
 
 void SetMainTitleFor(const QString &path)

@@ -307,9 +307,19 @@ TEST_F(ConfigLoadTest, LoadCommandReopensTheGraphsTheFileMarksOpen)
     const char from[] = "<Graph index=\"2\" SignalGraphConfigured=\"false\" SignalGraphOpened=\"false\"";
     ASSERT_TRUE(saved.contains(from));
     saved.replace(from, "<Graph index=\"2\" SignalGraphConfigured=\"true\" SignalGraphOpened=\"true\"");
-    m_files.enqueue(WriteFile("graphs.xml", saved));
+    const QString path = WriteFile("graphs.xml", saved);
+    // Without a graph view of its own the program opens no empty frame for the graph.
+    m_files.enqueue(path);
     app.m_bConfigSaved = 1;
     app.OnLoadXmlConfiguration();
+    EXPECT_TRUE(frame->MdiArea()->subWindowList().isEmpty());
+    EXPECT_EQ(app.m_abSignalGraphKept[2], 1u);
+
+    m_files.enqueue(path);
+    app.m_bConfigSaved = 1;
+    RegisterViewFactory(QStringLiteral("SignalGraph3"), [](CTavorlinDoc *) { return new QWidget; });
+    app.OnLoadXmlConfiguration();
+    RegisterViewFactory(QStringLiteral("SignalGraph3"), nullptr);
     QList<uint32_t> kinds;
     for (QMdiSubWindow *w : frame->MdiArea()->subWindowList())
         if (auto *p = qobject_cast<CPersistentFrame *>(w))
