@@ -8,6 +8,8 @@
 #include "monitor/DeviceConnection.h"
 #include "platform/MessageService.h"
 
+#include <vector>
+
 void CTavorlinAppCore::ConnectDevice()
 {
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
@@ -49,6 +51,16 @@ void CTavorlinAppCore::ConnectDevice()
     if (status != VX_OK && g_bQuietConnect == 0) {
         platform::MessageService::Show(ConnectFailureText(status), platform::MsgOk);
         return;
+    }
+    // The device's configuration image; a failure is reported (quietly at start-up, where the channel requests
+    // then still run and find what the link holds).
+    if (status == VX_OK) {
+        static std::vector<uint8_t> s_configImage(10000);
+        const uint32_t configStatus = g_pVXDevice->GetConfiguration(s_configImage.data(), 10000);
+        if (configStatus != VX_OK && g_bQuietConnect == 0) {
+            platform::MessageService::Show(ConfigurationFailureText(configStatus), platform::MsgOk);
+            return;
+        }
     }
     // The channel requests: card queries, then the present mask, card types and channel maps.
     RequestAllChannelBtr();

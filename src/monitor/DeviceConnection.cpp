@@ -88,6 +88,21 @@ QString ConnectFailureText(uint32_t status)
     }
 }
 
+QString ConfigurationFailureText(uint32_t status)
+{
+    switch (status) {
+    case VX_NOT_CONNECTED:
+        return QStringLiteral("Device not initialised.");
+    case VX_NULL_POINTER:
+        return QStringLiteral("A Null pointer was encountered.");
+    case VX_BUFFER_TOO_SMALL:
+        return QStringLiteral("Buffer is full.");
+    default:
+        // Never an empty box: an unexpected status is at least named.
+        return platform::ResString(kMsgConnectionFailed) + QStringLiteral(" (status %1)").arg(status);
+    }
+}
+
 uint8_t CardTypeCodeOf(uint8_t bus, uint8_t sub, bool secondPass, uint8_t fdMode)
 {
     switch (bus) {

@@ -15,6 +15,8 @@ void RequestChannelBtr();
 // The message of a failed socket creation or connection: its own text for the statuses that have one, else the
 // connection failure text with the status code (never an empty box).
 QString ConnectFailureText(uint32_t status);
+// The message of a failed configuration request after the connection.
+QString ConfigurationFailureText(uint32_t status);
 // The card-type code of a channel-table entry; pass 2 reads the FD-mode answer of sub type 0x1A.
 uint8_t CardTypeCodeOf(uint8_t busType, uint8_t subType, bool secondPass, uint8_t fdMode);
 // The card name of a card-type code ("" for a code without one).

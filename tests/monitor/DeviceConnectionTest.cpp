@@ -195,6 +195,48 @@ TEST_F(DeviceConnectionTest, SecondDeviceKindEntryLeavesNoChannel)
     }
 }
 
+TEST(ConfigurationFailureText, EveryStatusHasAText)
+{
+    struct Case {
+        uint32_t status;
+        const char *text;
+    };
+    const Case cases[] = {
+        {11, "Device not initialised."},
+        {3, "A Null pointer was encountered."},
+        {21, "Buffer is full."},
+        {2, "Connection to hardware failed. Please check connections. (status 2)"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ConfigurationFailureText(c.status).toStdString(), c.text);
+}
+
+// After the connection the device's configuration is requested once more; a device that answers it leaves no
+// message and the channel requests follow.
+TEST_F(DeviceConnectionTest, ConnectionRequestsTheConfigurationBeforeTheChannels)
+{
+    StartDevice({{"bus=2 sub=2 rate=500 name=A", 0}}, 1);
+    g_bQuietConnect = 0;
+    TheApp().m_bQuietConnect = 0;
+    COzmGlobalsMgr::GetInstance()->m_DeviceAddress.nPort = 7000;
+    const size_t before = sim->received().size();
+    TheApp().ConnectDevice();
+    EXPECT_EQ(testing_support::Messages().Count(), 0) << testing_support::Messages().LastText().toStdString();
+    // The connection's own request and the one after it (the simulator may read the second a moment later).
+    int configRequests = 0;
+    for (int round = 0; round < 100 && configRequests < 2; ++round) {
+        configRequests = 0;
+        const std::vector<ksim::ReceivedMessage> got = sim->received();
+        for (size_t i = before; i < got.size(); ++i)
+            if (!got[i].isIoctl && got[i].code == 0x03)
+                ++configRequests;
+        if (configRequests < 2)
+            sim->waitForCount(got.size() + 1, 10);
+    }
+    EXPECT_EQ(configRequests, 2);
+    EXPECT_NE(COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.nChannelPresentMask, 0u);
+}
+
 // The device connection checks the device as Check Communication does and writes its line, except while
 // start-up is quiet; an unreachable device then gives the connection failure text.
 TEST_F(DeviceConnectionTest, ConnectionCheckWritesTheCommunicationLine)
