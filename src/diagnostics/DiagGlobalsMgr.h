@@ -139,6 +139,7 @@ struct CDiagGlobalsData {
     uint32_t m_nUsdtRegIdCount = 0;
     uint32_t m_bFunctionalIdsHave7DF = 0; // one of the functional identifiers is 0x7DF
     uint32_t m_bHotKeyUsdtRegSent = 0; // a GMLAN-mode registration was sent in this monitoring run
+    uint32_t m_bHotKeysSuspended = 0;  // 1 while the Edit Manually dialog is open: hot keys are ignored
     uint32_t m_bUsdtRegWithout7DF = 0; // the last GMLAN-mode registration left 0x7DF out
     uint32_t m_bUsdtRegWith7DF = 0; // the last GMLAN-mode registration carried the whole list
     uint8_t m_nUsdtParam2 = 2;

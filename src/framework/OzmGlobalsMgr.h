@@ -121,6 +121,7 @@ public:
     J1850IdLayout m_J1850IdLayout;
     BdlcCardCodes m_BdlcCardCodes;
     uint32_t m_bGmMode = 0;
+    uint32_t m_bRowEditedManually = 0; // a transmit table row was last edited by hand
     uint32_t m_bHeaderDetail = 0;
 
     // ---- Search and transmit state

@@ -538,6 +538,7 @@ void CTransmitView::contextMenuEvent(QContextMenuEvent *event)
 void RegisterTransmitView()
 {
     RegisterViewFactory(QStringLiteral("TransmitView"), [](CTavorlinDoc *) -> QWidget * { return new CTransmitView; });
+    InstallTransmitAddFrameHook();
     // The in-place monitor drops the rows that no frame of the table backs any more.
     SetTransmitTableChangedHandler([] {
         if (auto *inplace = dynamic_cast<CInPlaceView *>(g_pInPlaceView))

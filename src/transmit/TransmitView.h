@@ -53,6 +53,15 @@ public:
     void OnClear();
     void OnUpdateDeleteFrame(CCmdUI *cmd);
     void OnUpdateClear(CCmdUI *cmd) const;
+    // Add New Frame: a new last row typed in the Edit Manually dialog (at most 400 rows); TheApp().m_nNewTftRow
+    // is the new row on OK, -1 otherwise. Edit Data Manually: the first selected row in the same dialog.
+    void OnAddNewFrame();
+    void OnUpdateAddNewFrame(CCmdUI *cmd) const;
+    void OnEditDataManually();
+    void OnUpdateEditDataManually(CCmdUI *cmd);
+    // Writes one row's texts (row == RowCount() appends it) with its mark.
+    void WriteRow(int row, const tft::RowTexts &texts);
+    int FirstSelectedRowIndex() const { return FirstSelectedRow(); }
     // Associate Frame: marks or unmarks the row last clicked (m_nClickedRow) as sent after its associated frame.
     void OnAssociateFrame();
     void OnUpdateAssociateFrame(CCmdUI *cmd);
@@ -95,6 +104,9 @@ public:
     uint32_t m_bSaveCancelled = 0;
     uint32_t m_bTransmitByKey = 0;
     uint32_t m_bRowDeleted = 0;
+    uint32_t m_bAddingFrame = 0;        // 1 while Add New Frame runs the Edit Manually dialog
+    int16_t m_nHotKeyShareLimit = 0;    // rows that may carry one hot key when new rows get hot keys
+    QString m_strRowCardName;           // card type name of the channel of the row Edit Data Manually edits
     int32_t m_nClickedAssociate = 0;
     int32_t m_nClickedRow = -1;
     uint32_t m_bClickedAssociated = 0;
@@ -128,3 +140,6 @@ private:
 // Installs the view's factory for the "TransmitView" document template and lets the in-place monitor follow the
 // table's changes.
 void RegisterTransmitView();
+
+// Lets the in-place monitor's Add New Frame run the command on the open view.
+void InstallTransmitAddFrameHook();

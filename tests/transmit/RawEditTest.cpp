@@ -1,0 +1,288 @@
+// Add New Frame and Edit Data Manually of the transmit frame table through the Edit Manually dialog.
+#include "TransmitViewTestSupport.h"
+
+#include "app/CmdUI.h"
+#include "app/TavorlinApp.h"
+#include "diagnostics/DiagGlobalsMgr.h"
+#include "mainframe/MainFrameState.h"
+#include "monitor/InPlaceView.h"
+#include "transmit/RawEdit.h"
+#include "transmit/TransmitTableState.h"
+#include "transmit/TransmitView.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace transmit_test;
+
+namespace {
+
+class RawEditTest : public OfflineTableTest {
+protected:
+    void SetUp() override
+    {
+        OfflineTableTest::SetUp();
+        CTavorlinApp &app = TheApp();
+        app.m_nChannelMask = 0x7; // CH#A CAN, CH#B LIN-08, CH#C HBCC
+        app.m_astrCardTypeName[0] = QStringLiteral("VX-CAN-SJA1000SW");
+        app.m_astrCardTypeName[1] = QStringLiteral("VX-LIN-08");
+        app.m_astrCardTypeName[2] = QStringLiteral("VX-HBCC");
+    }
+};
+
+void Choose(QComboBox *box, const QString &text)
+{
+    const int i = box->findText(text);
+    ASSERT_GE(i, 0) << text.toStdString();
+    box->setCurrentIndex(i);
+    emit box->textActivated(text);
+}
+
+void TypeData(CRawEdit &d, const QStringList &bytes)
+{
+    for (int i = 0; i < bytes.size(); ++i) {
+        d.m_editData[size_t(i)]->clear();
+        d.m_editData[size_t(i)]->setText(bytes[i]);
+    }
+}
+
+// A runner that types a frame and presses OK once; the dialog's result is returned.
+RawEditRunner Typing(const QString &protocol, const QString &type, const QString &id, const QString &count,
+                     const QStringList &bytes, bool decimal = false)
+{
+    return [=](CRawEdit &d) {
+        Choose(d.m_cbProtocol, protocol);
+        Choose(d.m_cbFrameType, type);
+        if (decimal) {
+            d.m_rbDec->click();
+        }
+        d.m_editFrameId->setText(id);
+        Choose(d.m_cbDataCount, count);
+        TypeData(d, bytes);
+        d.OnOK();
+        return d.result();
+    };
+}
+
+} // namespace
+
+TEST_F(RawEditTest, AddNewFrameAppendsTheTypedRowWithAFreeHotKey)
+{
+    CTransmitView view;
+    std::vector<tft::RowTexts> rows = NumberedRows(16, "One Shot", "Ctrl F2"); // Ctrl F2 is full
+    view.SetViewRows(rows);
+    TheApp().m_nDeviceKind = 3;
+    SetRawEditRunner(Typing("CAN - STD", "Normal", "1", "03", {"1", "", "ab"}));
+    view.OnAddNewFrame();
+    ASSERT_EQ(view.RowCount(), 17);
+    const tft::RowTexts r = view.ViewRows().back();
+    EXPECT_EQ(r[tft::kColLineNo], "17");
+    EXPECT_EQ(r[tft::kColFrameId], "001");
+    EXPECT_EQ(r[tft::kColProtocol], "CAN - STD");
+    EXPECT_EQ(r[tft::kColData], "01 00 AB");
+    EXPECT_EQ(r[tft::kColChannel], "CH#A");
+    EXPECT_EQ(r[tft::kColType], "One Shot");
+    EXPECT_EQ(r[tft::kColFlag], "0");
+    EXPECT_EQ(r[tft::kColDataCount], "3");
+    EXPECT_EQ(r[tft::kColEditedManually], "1");
+    EXPECT_EQ(r[tft::kColAssociate], "0");
+    EXPECT_EQ(r[tft::kColHotKey], "Ctrl F3");
+    EXPECT_EQ(TheApp().m_nNewTftRow, 16);
+    EXPECT_EQ(tft::ListRowCount(), 17); // the data store copy follows while offline
+    EXPECT_EQ(TheAppFrame().m_bTftModified, 1u);
+    EXPECT_EQ(g_bTftChanged, 1u);
+    EXPECT_EQ(view.m_bAddingFrame, 0u);
+    EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_bHotKeysSuspended, 0u);
+}
+
+TEST_F(RawEditTest, CancelledAddLeavesTheTableAndTellsMinusOne)
+{
+    CTransmitView view;
+    view.SetViewRows(NumberedRows(2));
+    TheApp().m_nNewTftRow = 5;
+    SetRawEditRunner([](CRawEdit &d) {
+        EXPECT_TRUE(d.AddMode());
+        EXPECT_EQ(d.windowTitle(), "Add New Frame");
+        EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_bHotKeysSuspended, 1u);
+        d.reject();
+        return d.result();
+    });
+    view.OnAddNewFrame();
+    EXPECT_EQ(view.RowCount(), 2);
+    EXPECT_EQ(TheApp().m_nNewTftRow, -1);
+    EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_bHotKeysSuspended, 0u);
+}
+
+TEST_F(RawEditTest, AddNewFrameRefusesAFullTableAndNoChannels)
+{
+    CTransmitView view;
+    view.SetViewRows(NumberedRows(400));
+    int runs = 0;
+    SetRawEditRunner([&](CRawEdit &) { ++runs; return 0; });
+    view.OnAddNewFrame();
+    TheApp().m_nChannelMask = 0;
+    view.OnAddNewFrame();
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(testing_support::Messages().Ids(), (QList<unsigned>{63421, 63159}));
+    EXPECT_EQ(view.RowCount(), 400);
+}
+
+TEST_F(RawEditTest, RemoteRequestWritesNoDataAndBothRemoteBits)
+{
+    CTransmitView view;
+    SetRawEditRunner(Typing("CAN - EXT", "Remote Request", "1FFFFFFF", "00", {}));
+    view.OnAddNewFrame();
+    ASSERT_EQ(view.RowCount(), 1);
+    EXPECT_EQ(view.ViewRows()[0][tft::kColFlag], QString::number(0x8041));
+    EXPECT_EQ(view.ViewRows()[0][tft::kColData], "");
+}
+
+// Each refused entry shows its message and leaves the dialog open with nothing written.
+TEST_F(RawEditTest, RefusedEntriesKeepTheDialogOpen)
+{
+    struct Case {
+        const char *protocol, *id;
+        bool decimal;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"CAN - STD", "800", false, "Entered value is out of Range. Valid range is 000-7FF(Hex)."},
+        {"CAN - STD", "2048", true, "Entered value is out of Range. Valid range is 000-7FF(Hex)."},
+        {"CAN - EXT", "20000000", false, "Entered value is out of Range. Valid range is 0-1FFFFFFF(Hex)."},
+        {"LIN_1x", "40", false, "Entered value is out of Range. Valid range is 0-3F(Hex)."},
+        {"CAN - STD", "", false, "Please enter the frame header."},
+        {"J1850 - 3H (PWM)", "000000", false, "Invalid frame header."},
+        {"J1850 - 3H (PWM)", "680000", false, "Invalid ID."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.id);
+        CTransmitView view;
+        testing_support::Messages().Clear();
+        SetRawEditRunner(Typing(c.protocol, "Normal", c.id, "00", {}, c.decimal));
+        view.OnAddNewFrame();
+        EXPECT_EQ(view.RowCount(), 0);
+        EXPECT_EQ(testing_support::Messages().Texts(), QStringList{c.message});
+    }
+}
+
+TEST_F(RawEditTest, AcceptedIdentifiersAreWrittenAsHexadecimal)
+{
+    struct Case {
+        const char *protocol, *id;
+        bool decimal;
+        const char *text, *flag;
+    };
+    const Case cases[] = {
+        {"CAN - STD", "2047", true, "7FF", "0"},
+        {"CAN - EXT", "1fffffff", false, "1FFFFFFF", "1"},
+        {"J1850 - 3H (PWM)", "610000", false, "610000", "1"},
+        {"LIN_1x", "3F", false, "3F", "0"},
+    };
+    CTransmitView view;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.id);
+        const int before = view.RowCount();
+        SetRawEditRunner(Typing(c.protocol, "Normal", c.id, "00", {}, c.decimal));
+        view.OnAddNewFrame();
+        ASSERT_EQ(view.RowCount(), before + 1);
+        EXPECT_EQ(view.ViewRows().back()[tft::kColFrameId], c.text);
+        EXPECT_EQ(view.ViewRows().back()[tft::kColFlag], c.flag);
+    }
+}
+
+TEST_F(RawEditTest, DecimalDataBytesAboveAByteAreRefused)
+{
+    CTransmitView view;
+    SetRawEditRunner(Typing("CAN - STD", "Normal", "10", "02", {"1", "256"}, true));
+    view.OnAddNewFrame();
+    EXPECT_EQ(view.RowCount(), 0);
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63360});
+
+    SetRawEditRunner(Typing("CAN - STD", "Normal", "10", "02", {"1", "255"}, true));
+    view.OnAddNewFrame();
+    ASSERT_EQ(view.RowCount(), 1);
+    EXPECT_EQ(view.ViewRows()[0][tft::kColData], "01 FF");
+    EXPECT_EQ(view.ViewRows()[0][tft::kColFrameId], "00A");
+}
+
+TEST_F(RawEditTest, BaseSwitchConvertsIdentifierAndData)
+{
+    CTransmitView view;
+    view.m_bAddingFrame = 1;
+    CRawEdit d(&view);
+    Choose(d.m_cbProtocol, "CAN - STD");
+    d.m_editFrameId->setText("123");
+    Choose(d.m_cbDataCount, "03");
+    d.m_editData[0]->setText("0A");
+    d.m_editData[1]->setText("FF");
+    d.m_rbDec->click();
+    EXPECT_EQ(d.m_editFrameId->text(), "291");
+    EXPECT_EQ(d.m_editData[0]->text(), "010");
+    EXPECT_EQ(d.m_editData[1]->text(), "255");
+    d.m_editData[2]->setText("300");
+    d.m_editData[1]->setText("999");
+    d.m_rbHex->click();
+    EXPECT_EQ(d.m_editFrameId->text(), "123");
+    EXPECT_EQ(d.m_editData[0]->text(), "0A");
+    EXPECT_EQ(d.m_editData[2]->text(), " ");
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63360}); // once per click
+    Choose(d.m_cbDataCount, "01");
+    EXPECT_TRUE(d.m_editData[1]->text().isEmpty());
+}
+
+TEST_F(RawEditTest, EditDataManuallyRewritesTheSelectedRowAndTellsTheInPlaceMonitor)
+{
+    CTransmitView view;
+    std::vector<tft::RowTexts> rows = NumberedRows(3);
+    for (auto &r : rows)
+        r[tft::kColChannel] = QStringLiteral("CH#A");
+    view.SetViewRows(rows);
+    view.RebuildRowList();
+    int notices = 0;
+    SetTransmitTableChangedHandler([&] { ++notices; });
+    SelectRows(view, {1});
+    SetRawEditRunner([](CRawEdit &d) {
+        EXPECT_FALSE(d.AddMode());
+        EXPECT_EQ(d.m_editFrameId->text(), "102");
+        EXPECT_EQ(d.m_cbProtocol->currentText(), "CAN - STD");
+        EXPECT_EQ(d.m_editData[0]->text(), "01");
+        d.m_editFrameId->setText("7F0");
+        d.m_editData[0]->setText("5");
+        d.OnOK();
+        return d.result();
+    });
+    view.OnEditDataManually();
+    const tft::RowTexts r = view.ViewRows()[1];
+    EXPECT_EQ(r[tft::kColFrameId], "7F0");
+    EXPECT_EQ(r[tft::kColData], "05");
+    EXPECT_EQ(r[tft::kColEditedManually], "1");
+    EXPECT_EQ(r[tft::kColLineNo], "2");
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(tft::FindRowByLineNo(2)->strFrameId, "7F0");
+}
+
+TEST_F(RawEditTest, EditDataManuallyRefusesAChannelThatIsNotInitialized)
+{
+    CTransmitView view;
+    std::vector<tft::RowTexts> rows = NumberedRows(1);
+    rows[0][tft::kColChannel] = QStringLiteral("CH#E");
+    view.SetViewRows(rows);
+    SelectRows(view, {0});
+    int runs = 0;
+    SetRawEditRunner([&](CRawEdit &) { ++runs; return 0; });
+    view.OnEditDataManually();
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(testing_support::Messages().Texts(), QStringList{"CH#E-channel is not initialized"});
+}
+
+TEST(RawEditProtectedId, ParityBitsOfLinIdentifiers)
+{
+    EXPECT_EQ(ComputeProtectedId(0x00), 0x80u);
+    EXPECT_EQ(ComputeProtectedId(0x3C), 0x3Cu);
+    EXPECT_EQ(ComputeProtectedId(0x01), 0xC1u);
+    EXPECT_EQ(ComputeProtectedId(0x40), 0u);
+}
