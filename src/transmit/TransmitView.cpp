@@ -494,6 +494,14 @@ QMenu *CTransmitView::BuildContextMenu(QWidget *parent)
     transmit->setEnabled(m_bTransmitEnabled != 0);
     transmit->setShortcut(QKeySequence(Qt::Key_X));
     menu->addSeparator();
+    CCmdUI addState;
+    OnUpdateAddNewFrame(&addState);
+    QAction *add = menu->addAction(platform::ResString(95), this, [this] { OnAddNewFrame(); });
+    add->setEnabled(addState.enabled.value_or(false));
+    CCmdUI editState;
+    OnUpdateEditDataManually(&editState);
+    QAction *edit = menu->addAction(platform::ResString(64957), this, [this] { OnEditDataManually(); });
+    edit->setEnabled(editState.enabled.value_or(false));
     CCmdUI deleteState;
     OnUpdateDeleteFrame(&deleteState);
     QAction *del = menu->addAction(platform::ResString(64929), this, [this] { OnDeleteFrame(); });

@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTest>
 
@@ -285,4 +286,17 @@ TEST(RawEditProtectedId, ParityBitsOfLinIdentifiers)
     EXPECT_EQ(ComputeProtectedId(0x3C), 0x3Cu);
     EXPECT_EQ(ComputeProtectedId(0x01), 0xC1u);
     EXPECT_EQ(ComputeProtectedId(0x40), 0u);
+}
+
+TEST_F(RawEditTest, ContextMenuOffersTheTwoCommands)
+{
+    CTransmitView view;
+    view.SetViewRows(NumberedRows(1));
+    std::unique_ptr<QMenu> menu(view.BuildContextMenu(nullptr));
+    QStringList enabled;
+    for (QAction *a : menu->actions())
+        if (a->isEnabled())
+            enabled << a->text();
+    EXPECT_TRUE(enabled.contains("Add New Frame"));
+    EXPECT_FALSE(enabled.contains("Edit Data Manually")); // no row selected
 }
