@@ -3,6 +3,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameSink.h"
+#include "mainframe/MainFrameState.h"
 #include "monitor/MonitoringControl.h"
 #include "monitor/MonitoringGlobals.h"
 #include "monitor/StatusViewSink.h"
@@ -181,6 +182,8 @@ uint32_t CFrameRingBuffer::Write(uint32_t timeStamp, uint32_t identifier, const 
     }
 
     StoreData(rec, data, length, trailing);
+    // The store holds a frame now: playback may start and Monitoring Stop keeps the positions.
+    g_bBufferEmpty = 0;
 
     g_bFirstRecord = (m_nWriteIndex == 0 && m_nReadIndex == 0) ? 1 : 0;
     ++m_nWriteIndex;

@@ -1,5 +1,6 @@
 #include "framework/OzmGlobalsMgr.h"
 
+#include "device/NetworkFrameIdList.h"
 #include "monitor/FrameNameNode.h"
 #include "platform/ProgramGlobals.h"
 #include "transmit/TftFrameNode.h"
@@ -60,6 +61,8 @@ void ResetGlobalsMgr()
     if (s_instance != nullptr) {
         // The transmit frame list is built by whoever opens the table; it goes with the store it hangs on.
         FreeTftFrameList(s_instance->m_TransmitState.pTftHead);
+        // So are the lists of identifiers seen on the network.
+        FreeNetworkFrameIdLists();
         s_instance->~COzmGlobalsMgr();
         s_instance = new (s_storage) COzmGlobalsMgr();
     }

@@ -4,6 +4,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameSink.h"
+#include "mainframe/MainFrameState.h"
 #include "monitor/MonitoringControl.h"
 #include "monitor/MonitoringGlobals.h"
 #include "monitor/StatusViewSink.h"
@@ -147,6 +148,22 @@ TEST_F(FrameRingBufferTest, FullStoreWithoutModeTakesNoMore)
     EXPECT_EQ(WriteTs(*b, 2), 0u);
     EXPECT_EQ(b->GetWriteIndex(), 2u);
     EXPECT_EQ(b->RecordAt(1)->nTimeStamp, 1u);
+}
+
+// The empty-store flag goes with the first stored record; a write the store refuses leaves it set.
+TEST_F(FrameRingBufferTest, StoredRecordClearsTheEmptyFlagARefusedWriteDoesNot)
+{
+    g_bFillOnce = 0;
+    auto full = Make(1);
+    WriteTs(*full, 0);
+    g_bBufferEmpty = 1;
+    EXPECT_EQ(WriteTs(*full, 1), 0u);
+    EXPECT_EQ(g_bBufferEmpty, 1u);
+
+    auto b = Make(4);
+    g_bBufferEmpty = 1;
+    WriteTs(*b, 0);
+    EXPECT_EQ(g_bBufferEmpty, 0u);
 }
 
 TEST_F(FrameRingBufferTest, ResultsTwoThreeOne)

@@ -277,7 +277,6 @@ protected:
             sim->sendFrame(1, 0x100 + m_nNextId++, {uint8_t(i), 2, 3});
         if (!PumpUntil([&] { return Stored().size() >= before + n; }))
             return false;
-        g_bBufferEmpty = 0; // what the monitor view's refresh notes once it has frames to show
         return true;
     }
     // Monitoring Start once the guard of the last start (its 500 ms timer) has run out.
