@@ -5,7 +5,6 @@
 #include "platform/PrivateProfile.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 
@@ -26,6 +25,9 @@ QString FilePath()
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     fuzz_support::QuietStart();
+    // The driver rewrites one file thousands of times a second; with the default window every read would go back
+    // to the disk and the run would measure the file system instead of the parser and writer.
+    platform::PrivateProfile::SetRecentWindowForTest(0);
     return 0;
 }
 
@@ -36,8 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return 0;
         f.write(reinterpret_cast<const char *>(data), qint64(size));
-        // An old time stamp lets the parsed-file cache trust the file, as it does for any settled file.
-        f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
     }
     platform::PrivateProfile::ClearCache();
     platform::PrivateProfile ini(FilePath());

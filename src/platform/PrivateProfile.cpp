@@ -12,6 +12,7 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <ctime>
 #include <memory>
 
@@ -24,6 +25,8 @@ constexpr qint64 kMaxProfileBytes = qint64(32) * 1024 * 1024;
 constexpr int kMaxCachedFiles = 64;
 // A file changed this recently may change again within the same file-system time tick.
 constexpr time_t kRacySeconds = 2;
+// What IsRecent uses; only the fuzz driver narrows it, to measure the parser rather than the file system.
+std::atomic<time_t> g_recentSeconds{kRacySeconds};
 
 bool IsBlank(QChar c)
 {
@@ -277,7 +280,7 @@ bool IsRecent(const Stamp &stamp)
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     const time_t latest = qMax(stamp.mtime.tv_sec, stamp.ctime.tv_sec);
-    return now.tv_sec - latest < kRacySeconds;
+    return now.tv_sec - latest < g_recentSeconds.load(std::memory_order_relaxed);
 }
 
 enum class FileState { Missing, Loaded, Unreadable };
@@ -578,6 +581,11 @@ bool PrivateProfile::DeleteSection(const QString &section) const
         Reindex(doc);
         return Edit::Changed;
     });
+}
+
+void PrivateProfile::SetRecentWindowForTest(int seconds)
+{
+    g_recentSeconds.store(time_t(qMax(0, seconds)), std::memory_order_relaxed);
 }
 
 void PrivateProfile::ClearCache()

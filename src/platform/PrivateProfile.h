@@ -76,6 +76,9 @@ public:
 
     // Forgets every parsed file (the next read goes to disk).
     static void ClearCache();
+    // Files changed within this many seconds are re-read on every access (default 2: a change within the same
+    // time stamp tick must not go unnoticed). 0 trusts every time stamp; for drivers that rewrite one file in a loop.
+    static void SetRecentWindowForTest(int seconds);
 
 private:
     QString m_path;
