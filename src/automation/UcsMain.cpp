@@ -299,6 +299,7 @@ void CUcsMain::OnOkButton()
         app.m_wChangeMask &= uint16_t(~1u);
     app.m_bConfigSaved = 0;
     app.m_strUcsFilePath = m_pFileName->text();
+    app.m_bUcsFileSet = app.m_strUcsFilePath.trimmed().isEmpty() ? 0 : 1;
     g_UcsScriptImage = lines;
     g_bUcsLoaded = 1;
     Done(IDOK);
@@ -496,6 +497,7 @@ bool CUcsMain::LoadFromFile()
     const QString path = app.m_strUcsFilePath.trimmed();
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
         app.m_strUcsFilePath.clear();
+        app.m_bUcsFileSet = 0;
         app.m_bUcsEnabled = 0;
         return false;
     }
@@ -505,6 +507,7 @@ bool CUcsMain::LoadFromFile()
     if (!ReadFile(path, &comments, &lines))
         return false; // the image stays as it was
     g_UcsScriptImage = lines;
+    app.m_bUcsFileSet = 1;
     m_bModified = 0;
     m_bHasFile = 1;
     return true;
@@ -524,6 +527,7 @@ bool CUcsMain::SaveToCurrentFile()
         path = answer.strPathName;
         app.m_strLastFolder = CTavorlinAppCore::GetFolderOfPath(path);
         app.m_strUcsFilePath = path;
+        app.m_bUcsFileSet = 1;
         if (app.m_strConfigBaseName.isEmpty()) {
             QString base = answer.strFileName;
             if (base.toUpper().endsWith(QLatin1String(".UCS")))

@@ -209,6 +209,7 @@ void CXMLSaveLoad::LoadReferencedFiles()
             app.m_bUcsEnabled = 0;
         }
     }
+    app.m_bUcsFileSet = app.m_strUcsFilePath.isEmpty() ? 0 : 1;
     // The diagnostic settings: from the configuration's own file, else from the template settings beside the
     // settings file.
     if (app.m_bDiagConfigChanged != 0) {

@@ -5,12 +5,14 @@
 #include "app/CmdUI.h"
 #include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
+#include "automation/UcsMain.h"
 #include "config/XMLSaveLoad.h"
 #include "device/VXDevice.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrame.h"
 #include "diagnostics/DiagGlobalsMgr.h"
+#include "filters/RxFrmFltTable.h"
 #include "mainframe/MainFrameState.h"
 #include "monitor/MonitoringCommands.h"
 #include "monitor/MonitoringGlobals.h"
@@ -100,6 +102,32 @@ void ReportSaveFailure(const QString &path)
     MessageService::ShowRequest({ResString(64500).arg(path), QString(), 64500, platform::MsgOk | platform::MsgIconError});
 }
 
+// The scheduler script is written back to its file when one is set and the script changed since.
+void SaveUcsScriptIfChanged()
+{
+    const CTavorlinApp &app = TheApp();
+    if (app.m_bUcsFileSet != 1 || (app.m_wChangeMask & 0x01) == 0)
+        return;
+    CUcsMain ucs; // never shown: it writes the application's script image
+    ucs.SaveToCurrentFile();
+}
+
+// The filter table takes part when the configuration names a table file or the table was confirmed or loaded.
+bool FilterTableInUse()
+{
+    return TheAppFrame().m_bFilterTableInUse == 1 || TheApp().m_nFilterDataSaveStatus == 1;
+}
+
+// The receive filter table is written to a table file when it is in use and changed since; the result of the
+// file dialog and write (1 written, 0 not), or -1 when there was nothing to save.
+int SaveFilterTableIfChanged()
+{
+    if (!FilterTableInUse() || (TheApp().m_wChangeMask & 0x02) == 0)
+        return -1;
+    CRxFrmFltTable table; // never shown: it writes the application's filter table image
+    return table.SaveFilterTableFile();
+}
+
 QRect ScreenRect(const QWidget *w)
 {
     return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
@@ -168,6 +196,8 @@ void CMainFrame::OnSaveConfiguration()
     tft::SaveTableForConfiguration();
     if (app.m_bDiagConfigChanged != 0 || CDiagGlobalsMgr::GetInstance()->m_bDiagSettingsChanged != 0)
         app.OnSaveDiagnosticConfiguration();
+    SaveUcsScriptIfChanged();
+    SaveFilterTableIfChanged();
     if (g_bBufferUnsaved != 0)
         SaveBuffer();
     CXMLSaveLoad xml;
@@ -298,9 +328,13 @@ bool CMainFrame::OnCloseRequest()
         timers.SetTimer(TIMER_CLOSE_FRAME, 1000);
         return true;
     }
-    tft::SaveTableForConfiguration();
     if (app.m_bDiagConfigChanged != 0 || CDiagGlobalsMgr::GetInstance()->m_bDiagSettingsChanged != 0)
         app.OnSaveDiagnosticConfiguration();
+    tft::SaveTableForConfiguration();
+    SaveUcsScriptIfChanged();
+    // A filter table that was not written no longer counts among the changes of a repeated close request.
+    if (SaveFilterTableIfChanged() == 0)
+        TheAppFrame().m_bFilterTableInUse = 0;
     if (g_bBufferUnsaved != 0) {
         SaveBuffer();
         if (m_bBufferSaveCancelled == 0)

@@ -59,6 +59,7 @@ TEST_F(UcsMainDialog_, PendingLoadCompilesAndClosesByItself)
     EXPECT_EQ(g_bUcsLoaded, 1u);
     EXPECT_EQ(app.m_bUcsEnabled, 1u);
     EXPECT_EQ(g_UcsScriptImage, kScript);
+    EXPECT_EQ(app.m_bUcsFileSet, 1u); // the configuration save writes the script back to its file
     ASSERT_NE(UcsSequences().pLoopHead, nullptr);
     EXPECT_EQ(UcsSequences().pLoopHead->nTftLine, 2);
     EXPECT_EQ(UcsSequences().pLoopHead->nWaitMs, 100u);
@@ -71,9 +72,11 @@ TEST_F(UcsMainDialog_, MissingOrDamagedFilesLeaveTheScript)
     g_UcsScriptImage = kScript;
     app.m_strUcsFilePath = dir.filePath("missing.ucs");
     app.m_bUcsEnabled = 1;
+    app.m_bUcsFileSet = 1;
     CUcsMain dlg;
     EXPECT_FALSE(dlg.LoadFromFile());
     EXPECT_TRUE(app.m_strUcsFilePath.isEmpty());
+    EXPECT_EQ(app.m_bUcsFileSet, 0u);
     EXPECT_EQ(app.m_bUcsEnabled, 0u);
     EXPECT_EQ(testing_support::Messages().Count(), 0);
 

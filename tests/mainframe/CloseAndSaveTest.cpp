@@ -3,6 +3,7 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
+#include "automation/UcsScript.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "monitor/MonitoringGlobals.h"
@@ -158,6 +159,105 @@ TEST_F(CloseTest, LayoutCheckSeesAMovedView)
     frame->CheckViewLayoutChanged();
     EXPECT_EQ(g_bViewLayoutChanged, 1u);
     EXPECT_EQ(TheApp().m_bConfigSaved, 0);
+}
+
+
+// The scheduler script and the receive filter table are written with the configuration, by the command and by
+// the close's Yes, exactly when their file is in use and their change bit is set.
+class FeatureFilesTest : public CloseTest {
+protected:
+    void SetUp() override
+    {
+        CloseTest::SetUp();
+        CTavorlinApp &app = TheApp();
+        app.m_strUcsFilePath = TempPath(QStringLiteral("run.ucs"));
+        g_UcsScriptImage = {QStringLiteral("WAIT 100")};
+        g_strUcsComments.clear();
+        app.m_astrFilterTableImage.clear();
+        app.m_nFilterDataSaveStatus = 0;
+        TheAppFrame().m_bFilterTableInUse = 0;
+        g_bBufferUnsaved = 0;
+        app.m_bDiagConfigChanged = 0;
+        TheAppFrame().m_bTftModified = 0;
+    }
+    void TearDown() override
+    {
+        TheApp().m_bUcsFileSet = 0;
+        TheApp().m_strUcsFilePath.clear();
+        TheApp().m_nFilterDataSaveStatus = 0;
+        TheAppFrame().m_bFilterTableInUse = 0;
+        g_UcsScriptImage.clear();
+        CloseTest::TearDown();
+    }
+};
+
+TEST_F(FeatureFilesTest, ScriptAndFilterTableAreSavedWhenInUseAndChanged)
+{
+    struct Case {
+        const char *name;
+        bool ucsSet;
+        bool filterInUse;
+        uint16_t changes;
+        bool onClose;
+        bool ucsWritten;
+        bool rftWritten;
+    } cases[] = {
+        {"command: both in use and changed", true, true, 0x03, false, true, true},
+        {"command: in use but unchanged", true, true, 0x08, false, false, false},
+        {"command: changed but no file in use", false, false, 0x03, false, false, false},
+        {"close: both in use and changed", true, true, 0x03, true, true, true},
+        {"close: only the script changed", true, true, 0x01, true, true, false},
+        {"close: only the filter table changed", true, true, 0x02, true, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString ucs = TheApp().m_strUcsFilePath;
+        const QString rft = TempPath(QStringLiteral("run.rft"));
+        const QString xml = TempPath(QStringLiteral("run.xml"));
+        for (const QString &p : {ucs, rft, xml})
+            QFile::remove(p);
+        m_files.clear();
+        m_requests.clear();
+        testing_support::Messages().Clear();
+        TheApp().m_bConfigSaved = 0;
+        TheApp().m_wChangeMask = c.changes;
+        g_bConfigModified = 1;
+        TheApp().m_bUcsFileSet = c.ucsSet ? 1 : 0;
+        TheAppFrame().m_bFilterTableInUse = c.filterInUse ? 1 : 0;
+        // The configuration's dialog comes first for the command, last for the close.
+        if (c.onClose) {
+            testing_support::Messages().QueueAnswer(AnswerYes);
+            if (c.rftWritten)
+                QueueFile(rft);
+            QueueFile(xml);
+            EXPECT_TRUE(frame->OnCloseRequest());
+        } else {
+            QueueFile(xml);
+            if (c.rftWritten)
+                QueueFile(rft);
+            frame->OnSaveConfiguration();
+        }
+        EXPECT_TRUE(m_files.isEmpty()) << "a file dialog that was expected was not shown";
+        EXPECT_EQ(QFile::exists(ucs), c.ucsWritten);
+        EXPECT_EQ(QFile::exists(rft), c.rftWritten);
+        EXPECT_TRUE(QFile::exists(xml));
+        platform::TimerHost::Main().KillTimer(TIMER_CLOSE_FRAME);
+    }
+}
+
+TEST_F(FeatureFilesTest, FilterTableSaveCancelledOnCloseNoLongerCountsAsInUse)
+{
+    TheApp().m_bConfigSaved = 0;
+    TheApp().m_wChangeMask = 0x02;
+    TheAppFrame().m_bFilterTableInUse = 1;
+    testing_support::Messages().QueueAnswer(AnswerYes);
+    QueueFile(QString()); // Cancel in the filter table's dialog
+    QueueFile(TempPath(QStringLiteral("c.xml")));
+    EXPECT_TRUE(frame->OnCloseRequest());
+    ASSERT_EQ(m_requests.size(), 2);
+    EXPECT_EQ(m_requests.first().strDefaultExtension, QStringLiteral("rft"));
+    EXPECT_EQ(TheAppFrame().m_bFilterTableInUse, 0u);
+    EXPECT_TRUE(QFile::exists(TempPath(QStringLiteral("c.xml"))));
 }
 
 } // namespace

@@ -338,6 +338,16 @@
             <translation>tvl-Konfiguration &amp;laden</translation>
         </message>
         <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" />
+            <source>&amp;New Configuration</source>
+            <translation>&amp;Neue Konfiguration</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" />
+            <source>Load &amp;xml Configuration</source>
+            <translation>&amp;xml-Konfiguration laden</translation>
+        </message>
+        <message>
             <location filename="../../mainframe/MainFrameMenus.cpp" line="103" />
             <source>E&amp;xit</source>
             <translation>&amp;Beenden</translation>
@@ -730,6 +740,11 @@
             <location filename="../strings/mainframe.inc" line="5" />
             <source>Save the changes made?</source>
             <translation>Die Änderungen speichern?</translation>
+        </message>
+        <message>
+            <location filename="../strings/controls.inc" />
+            <source>Valid Range for Interval is 0 to 30000.</source>
+            <translation>Gültiger Bereich für das Intervall ist 0 bis 30000.</translation>
         </message>
         <message>
             <location filename="../strings/mainframe.inc" line="6" />

@@ -338,6 +338,16 @@
             <translation>tvl構成の読み込み(&amp;L)</translation>
         </message>
         <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" />
+            <source>&amp;New Configuration</source>
+            <translation>新しい構成(&amp;N)</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameMenus.cpp" />
+            <source>Load &amp;xml Configuration</source>
+            <translation>xml構成の読み込み(&amp;X)</translation>
+        </message>
+        <message>
             <location filename="../../mainframe/MainFrameMenus.cpp" line="103" />
             <source>E&amp;xit</source>
             <translation>終了(&amp;X)</translation>
@@ -730,6 +740,11 @@
             <location filename="../strings/mainframe.inc" line="5" />
             <source>Save the changes made?</source>
             <translation>変更を保存しますか?</translation>
+        </message>
+        <message>
+            <location filename="../strings/controls.inc" />
+            <source>Valid Range for Interval is 0 to 30000.</source>
+            <translation>間隔の有効範囲は 0 から 30000 です。</translation>
         </message>
         <message>
             <location filename="../strings/mainframe.inc" line="6" />

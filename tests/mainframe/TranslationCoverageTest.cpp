@@ -1,0 +1,129 @@
+// Every text of the main window (menus, toolbar tips, status panes, messages) and of the Global Options dialog
+// has a German and a Japanese translation: the texts are read from the sources of the main frame folder, so a
+// text added there without its translations fails here.
+#include "platform/ResString.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+void InitTranslationResources();
+
+namespace {
+
+struct Text {
+    QString context;
+    QString source;
+    QString where;
+};
+
+const QString kSourceRoot = QStringLiteral(TAVORLIN_TESTDATA_DIR "/../../src/");
+
+QString ReadSource(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// The text of one or more adjacent C++ string literals ("a" "b"), escapes resolved.
+QString JoinLiterals(const QString &literals)
+{
+    static const QRegularExpression one(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
+    QString out;
+    for (auto it = one.globalMatch(literals); it.hasNext();) {
+        const QString body = it.next().captured(1);
+        for (int i = 0; i < body.size(); ++i) {
+            if (body[i] != QLatin1Char('\\') || i + 1 == body.size()) {
+                out += body[i];
+                continue;
+            }
+            const QChar e = body[++i];
+            out += e == QLatin1Char('n') ? QStringLiteral("\n") : e == QLatin1Char('t') ? QStringLiteral("\t") : e;
+        }
+    }
+    return out;
+}
+
+// The translatable literals of the main frame folder, with the context Qt looks them up in.
+QList<Text> MainFrameLiterals()
+{
+    static const QString lits = QStringLiteral(R"re(((?:"(?:[^"\\]|\\.)*"\s*)+))re");
+    static const QRegularExpression withContext(QStringLiteral(R"re((?:QT_TRANSLATE_NOOP|translate)\(\s*"(\w+)"\s*,\s*)re") +
+                                                lits + QStringLiteral(R"re(\s*[,)])re"));
+    static const QRegularExpression trCall(QStringLiteral(R"re(\btr\(\s*)re") + lits + QStringLiteral(R"re(\s*[,)])re"));
+    // tr() takes its context from the class it is called in.
+    const QHash<QString, QString> trContext = {{QStringLiteral("GlobalOptions.cpp"), QStringLiteral("CGlobalOptions")}};
+    QList<Text> out;
+    const QDir dir(kSourceRoot + QStringLiteral("mainframe"));
+    for (const QString &name : dir.entryList({QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files)) {
+        const QString text = ReadSource(dir.filePath(name));
+        for (auto it = withContext.globalMatch(text); it.hasNext();) {
+            const auto m = it.next();
+            out.append({m.captured(1), JoinLiterals(m.captured(2)), name});
+        }
+        for (auto it = trCall.globalMatch(text); it.hasNext();) {
+            const auto m = it.next();
+            EXPECT_TRUE(trContext.contains(name)) << name.toStdString() << " calls tr(): add its class here";
+            out.append({trContext.value(name), JoinLiterals(m.captured(1)), name});
+        }
+    }
+    return out;
+}
+
+// The numbered texts the main frame shows, and every entry of its own part of the string table.
+QSet<unsigned> MainFrameStringIds()
+{
+    QSet<unsigned> ids;
+    static const QRegularExpression used(QStringLiteral(R"re(\b(?:ResString|ShowId)\(\s*(\d+))re"));
+    const QDir dir(kSourceRoot + QStringLiteral("mainframe"));
+    for (const QString &name : dir.entryList({QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files))
+        for (auto it = used.globalMatch(ReadSource(dir.filePath(name))); it.hasNext();)
+            ids.insert(it.next().captured(1).toUInt());
+    static const QRegularExpression entry(QStringLiteral(R"re(^\{(\d+),)re"), QRegularExpression::MultilineOption);
+    for (auto it = entry.globalMatch(ReadSource(kSourceRoot + QStringLiteral("resources/strings/mainframe.inc")));
+         it.hasNext();)
+        ids.insert(it.next().captured(1).toUInt());
+    return ids;
+}
+
+bool HasWords(const QString &s)
+{
+    static const QRegularExpression letter(QStringLiteral("[A-Za-z]"));
+    return s.contains(letter);
+}
+
+TEST(TranslationCoverage, EveryMainFrameAndGlobalOptionsTextIsTranslated)
+{
+    InitTranslationResources();
+    const QList<Text> literals = MainFrameLiterals();
+    const QSet<unsigned> ids = MainFrameStringIds();
+    // The scan must see the whole folder: the menus alone hold well over a hundred texts.
+    ASSERT_GT(literals.size(), 120);
+    ASSERT_GT(ids.size(), 20);
+    for (const char *file : {":/translations/tavorlin_de.qm", ":/translations/tavorlin_ja.qm"}) {
+        SCOPED_TRACE(file);
+        QTranslator tr;
+        ASSERT_TRUE(tr.load(QString::fromLatin1(file)));
+        for (const Text &t : literals) {
+            if (!HasWords(t.source))
+                continue;
+            EXPECT_FALSE(tr.translate(t.context.toLatin1().constData(), t.source.toUtf8().constData()).isEmpty())
+                << t.where.toStdString() << " [" << t.context.toStdString() << "] \"" << t.source.toStdString()
+                << "\"";
+        }
+        for (unsigned id : ids) {
+            const QString source = platform::ResString(id);
+            EXPECT_FALSE(source.isEmpty()) << "string " << id << " is not in the table";
+            if (!HasWords(source))
+                continue;
+            EXPECT_FALSE(tr.translate("ResString", source.toUtf8().constData()).isEmpty())
+                << "string " << id << " \"" << source.toStdString() << "\"";
+        }
+    }
+}
+
+} // namespace
