@@ -25,6 +25,7 @@
 #include "transmit/TftFrameNode.h"
 #include "transmit/TransmitView.h"
 #include "channels/CanConfig.h"
+#include "channels/ChnlMapper.h"
 #include "channels/WarnUserBTR.h"
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrame.h"
@@ -301,6 +302,7 @@ bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
     InstallMonitoringControl();
     RegisterTransmitView();
     RegisterChannelConfiguration();
+    RegisterChannelMapper();
     RegisterBitTimingWarning();
 
     // 32. Connection (quiet: an unreachable device only leaves the program offline).
