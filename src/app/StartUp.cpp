@@ -46,6 +46,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <algorithm>
+
 using platform::ResString;
 
 namespace {
@@ -54,12 +56,22 @@ const QString S(const char *text)
     return QString::fromLatin1(text);
 }
 
+// Opens a view of the document name when this program has a view class for it: never an empty frame.
+void OpenViewIfBuilt(const QString &docName)
+{
+    if (HasViewFactory(docName))
+        if (CDocTemplate *t = FindDocTemplate(docName))
+            t->OpenDocumentFile();
+}
+
 void ResetCore()
 {
     TheApp().ResetCoreState();
 }
 const bool s_reg = platform::RegisterGlobalsReset(&ResetCore);
 } // namespace
+
+bool (*CTavorlinAppCore::s_pfnLoadStartupConfiguration)() = nullptr;
 
 CTavorlinAppCore::CTavorlinAppCore() = default;
 
@@ -84,6 +96,7 @@ void CTavorlinAppCore::FreeOwnedLists()
         FreeNetworkFrameIdLists();
     }
     FreeRxFilterList();
+    FreeFrRespLines();
     for (int c = 0; c < 12; ++c)
         FreeSignalDefinitions(c);
 }
@@ -225,7 +238,8 @@ bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
     m_wChangeMask &= uint16_t(~2u);
     m_bConfigSaved = 1;
 
-    // 19. Document templates, with the views that the configuration load may reopen.
+    // 19. Document templates, with the views, dialogs and monitoring control of the subsystems: all of them before
+    // the configuration load, which reopens views and applies its settings through them.
     m_DocTemplates = CreateDocTemplates();
     RegisterOfflineBufferView();
     RegisterStatusView();
@@ -235,6 +249,11 @@ bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
     RegisterFilterTableDialog();
     RegisterUcsMainDialog();
     RegisterFrameResponderDialog();
+    InstallMonitoringControl();
+    RegisterTransmitView();
+    RegisterChannelConfiguration();
+    RegisterChannelMapper();
+    RegisterBitTimingWarning();
 
     // 20. Command line: an optional file; without one no document is made.
     QCommandLineParser parser;
@@ -264,22 +283,11 @@ bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
 
     // 25. Load the last configuration. A read that fails is reported by the loader; start-up goes on with the
     // remaining steps so that the hot keys, the connection and the diagnostic defaults are still set up.
-    if (!g_pszConfigFilePath.isEmpty()) {
-        m_bLoadingConfiguration = 1;
-        LoadStartupConfiguration();
-        m_bDiagConfigChanged = 0;
-        if (m_bConfigReadFailed != 0) {
-            g_pszConfigFilePath.clear();
-            m_bLoadingConfiguration = 0;
-        } else {
-            // The loaded scheduler script and filter table take effect without their dialogs being shown.
-            if (m_bUcsEnabled != 0)
-                RunAppDialog(AppDialog::UcsMain);
-            m_bApplyFilterTableSilently = 1;
-            RunAppDialog(AppDialog::RxFrmFltTable);
-            m_bApplyFilterTableSilently = 0;
-        }
-    }
+    if (!g_pszConfigFilePath.isEmpty() && !LoadLastConfiguration())
+        return true;
+
+    // 26. Default diagnostic address identifiers.
+    CDiagGlobalsMgr::GetInstance()->BuildDefaultAddrIds();
 
     // 27.-28. IO card settings.
     if (m_bLoadingConfiguration == 0) {
@@ -293,17 +301,19 @@ bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
     m_wChangeMask &= uint16_t(~2u);
     m_bConfigSaved = 1;
 
+    // 29. A German or Japanese configuration switched the language while it loaded: that is no change of the
+    // user's. (The menus follow the language through the translations.)
+    if (m_bLoadingConfiguration != 0 && (store->m_nLanguage == 1 || store->m_nLanguage == 2)) {
+        g_bSettingsChanged = 0;
+        m_wChangeMask &= uint16_t(~0x10u);
+    }
+
     // 30. Title.
     SetConfigurationFileName();
     m_bLoadingConfiguration = 0;
 
-    // 31. Hot keys through the application-wide key filter; monitoring control takes Monitoring Start and Stop.
+    // 31. Hot keys through the application-wide key filter.
     m_nHotKeyResult = platform::InitiateHotKey(&OnHotKey);
-    InstallMonitoringControl();
-    RegisterTransmitView();
-    RegisterChannelConfiguration();
-    RegisterChannelMapper();
-    RegisterBitTimingWarning();
 
     // 32. Connection (quiet: an unreachable device only leaves the program offline).
     ConnectDevice();
@@ -311,13 +321,14 @@ bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
     g_bQuietConnect = 0;
     m_bQuietConnect = 0;
 
+    // 33. Functional address lists and the default identifiers of the diagnostic setup (with the DTC names of
+    // step 35, which nothing between needs).
+    SetUpDiagnosticDefaults();
+
     // 34. Frame responder settings applied without showing the dialog.
     m_bApplyResponderSilently = 1;
     RunAppDialog(AppDialog::FrameResponder);
     m_bApplyResponderSilently = 0;
-
-    // 26., 33. and 35. Diagnostic address identifiers, identifier sets and DTC names.
-    SetUpDiagnosticDefaults();
 
     // 35.
     m_nPendingConfigParts &= ~0x20u;
@@ -340,6 +351,71 @@ bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
         if (CDocTemplate *t = FindDocTemplate(S("LinFrmInfoView")))
             t->OpenDocumentFile();
     }
+
+    // 40. The view rectangles as they stand now, against which the close sequence finds layout changes.
+    frame->SaveViewPlacements();
+    return true;
+}
+
+bool CTavorlinAppCore::LoadLastConfiguration()
+{
+    CTavorlinApp &app = TheApp();
+    m_bLoadingConfiguration = 1;
+    m_bConfigReadFailed = 0;
+    m_bConfigVersionKnown = 1;
+    if (s_pfnLoadStartupConfiguration != nullptr)
+        s_pfnLoadStartupConfiguration();
+    else
+        LoadStartupConfiguration();
+    m_bDiagConfigChanged = 0;
+
+    // A file that could not be read: the reader has reported it and cleared the settings file's entry. Nothing of
+    // it is applied; the rest of the start-up still runs.
+    if (m_bConfigReadFailed != 0) {
+        g_pszConfigFilePath.clear();
+        m_bLoadingConfiguration = 0;
+        return true;
+    }
+
+    // A file of a newer version: the reader has refused it. Only the hot keys and the connection follow.
+    if (m_bConfigVersionKnown == 0) {
+        m_nHotKeyResult = platform::InitiateHotKey(&OnHotKey);
+        ConnectDevice();
+        ResetChannelConfigFlags();
+        g_bQuietConnect = 0;
+        m_bQuietConnect = 0;
+        return false;
+    }
+
+    // The title names the loaded file.
+    const QString path = g_pszConfigFilePath;
+    const int cut = int(std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))));
+    const QString name = path.isEmpty() ? ResString(64100) : path.mid(cut + 1);
+    if (m_pMainWnd != nullptr)
+        m_pMainWnd->setWindowTitle(ResString(63577) + S(" = ") + name);
+    m_strTitleConfigFile = S("None");
+
+    // The loaded settings take effect without their dialogs being shown. (The buffer configuration was applied by
+    // the load itself, through the buffer dialog's own apply; a configuration made from the template clears the
+    // loading flag.)
+    if (m_bUcsEnabled != 0)
+        RunAppDialog(AppDialog::UcsMain);
+    m_bApplyFilterTableSilently = 1;
+    RunAppDialog(AppDialog::RxFrmFltTable);
+    m_bApplyFilterTableSilently = 0;
+
+    // The graphs the configuration left open, each in the placement kept for it; a graph kind that this program
+    // has no view for opens no empty frame.
+    for (int g = 0; g < 4; ++g) {
+        if (m_bLoadingConfiguration == 0 || app.m_abSignalGraphOpen[g] == 0)
+            continue;
+        app.m_abSignalGraphKept[g] = 1;
+        OpenViewIfBuilt(S("SignalGraph") + QString::number(g + 1));
+    }
+    if (COzmGlobalsMgr::GetInstance()->m_SavedFramePlacements.bStatisticsGraphOpened != 0)
+        OpenViewIfBuilt(S("StatisticsGraph"));
+
+    RestoreViewZOrder();
     return true;
 }
 

@@ -70,6 +70,8 @@ public:
     // Loads the configuration named by g_pszConfigFilePath (configuration files subsystem); false when it could
     // not be read.
     bool LoadStartupConfiguration();
+    // The loader that start-up runs in place of LoadStartupConfiguration when set (a test's scripted reader).
+    static bool (*s_pfnLoadStartupConfiguration)();
     // Configuration files: loads an XML configuration and reopens its views (0 loaded, 1 not XML, 2 not a valid
     // configuration or a view that cannot be opened); the built-in template as "new.xml"; File > Load and
     // File > New Configuration.
@@ -262,4 +264,9 @@ public:
     std::unique_ptr<CSingleInstance> m_pInstanceGuard; // the single-instance guard (null when none is held)
     CSplashWnd *m_pSplashWnd = nullptr;
     QWidget *m_pGlobalOptionsDlg = nullptr;
+
+private:
+    // Start-up's load of the last configuration and what follows it; false when start-up ends after it (a file
+    // of a newer version: only the hot keys and the connection were set up).
+    bool LoadLastConfiguration();
 };

@@ -111,6 +111,7 @@ bool CheckBinaryConfigVersion(const QString &version)
     COzmGlobalsMgr::GetInstance()->m_strConfigVersion = version;
     if (BinaryConfigVersionIndex(version) >= 0) {
         state.bVersionAccepted = 1;
+        TheApp().m_bConfigVersionKnown = 1;
         return true;
     }
     if (state.bPreviousPathKept != 0) {
@@ -119,6 +120,7 @@ bool CheckBinaryConfigVersion(const QString &version)
     }
     platform::MessageService::ShowId(kMsgNewerVersion, platform::MsgOk);
     TheApp().m_bLoadingConfiguration = 0;
+    TheApp().m_bConfigVersionKnown = 0; // start-up then only installs the hot keys and connects
     state.bVersionAccepted = 0;
     return false;
 }

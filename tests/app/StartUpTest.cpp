@@ -16,6 +16,19 @@
 
 #include "app/DocTemplate.h"
 #include "app/SingleInstance.h"
+#include "automation/FrRespLine.h"
+#include "config/BinaryConfigFile.h"
+#include "config/XMLSaveLoad.h"
+#include "diagnostics/DiagGlobalsMgr.h"
+#include "platform/HotKeySource.h"
+#include "platform/ProgramGlobals.h"
+#include "platform/TimerHost.h"
+#include "transmit/TransmitView.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QMdiSubWindow>
 
 #include <QMdiArea>
 #include <QTcpServer>
@@ -33,6 +46,10 @@ protected:
     void TearDown() override
     {
         TheApp().ExitInstance();
+        // The bit-timing warning after a load is shown without waiting for it; it goes with the test.
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog *>(w) != nullptr)
+                delete w;
         delete TheApp().m_pMainWnd;
         TheApp().m_pMainWnd = nullptr;
         delete g_pVXDevice;
@@ -139,6 +156,103 @@ TEST_F(StartUpTest, AnUnreadableConfigurationIsReportedAndStartUpGoesOn)
     sim.stop();
 }
 
+TEST_F(StartUpTest, ALoadedConfigurationReopensItsViewsAndItsLanguageIsNoChange)
+{
+    // The template, saved in German with the transmit frame table open.
+    QByteArray xml = BuiltInTemplateBytes();
+    ASSERT_FALSE(xml.isEmpty());
+    xml.replace("SelectedLanguage=\"English\"", "SelectedLanguage=\"German\"");
+    xml.replace("</Tavorlin>", "<OpenedViews><View DocumentName=\"TransmitView\" DocumentFlag=\"6\" "
+                               "WindowMinimize=\"0\"/></OpenedViews></Tavorlin>");
+    ksim::Simulator sim;
+    ASSERT_TRUE(sim.start());
+    // The configuration names the device it was saved with.
+    xml.replace("IpAddress=\"192.168.1.1\" PortVal=\"7000\"",
+                QStringLiteral("IpAddress=\"127.0.0.1\" PortVal=\"%1\"").arg(sim.port()).toLatin1());
+    const QString path = TempPath(QStringLiteral("german.xml"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(xml);
+    f.close();
+    WriteAddress(ClosedPort(), QStringLiteral("[CONFIGFILENAME]\nCFILENAME=%1\n[WARNING BTR]\nWARNING=0\n").arg(path));
+    ASSERT_TRUE(TheApp().InitInstance({QStringLiteral("tavorlin")}));
+    CTavorlinApp &app = TheApp();
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_nLanguage, 1u);
+    // The language switch of the load is no change of the configuration, and the connection takes the loaded
+    // device address.
+    EXPECT_EQ(g_bSettingsChanged, 0u);
+    EXPECT_EQ(app.m_wChangeMask & 0x10u, 0u);
+    EXPECT_EQ(app.m_bConfigSaved, 1);
+    EXPECT_EQ(dynamic_cast<CVXKorvane *>(g_pVXDevice)->m_bConfigured, 1u);
+    EXPECT_EQ(app.m_DeviceConnectAddress[4], uint32_t(sim.port()));
+    // The view reopened by the load is the transmit frame table itself, not an empty frame.
+    const QList<QMdiSubWindow *> frames = GetMainFrame()->MdiArea()->subWindowList();
+    ASSERT_EQ(frames.size(), 1);
+    EXPECT_NE(dynamic_cast<CTransmitView *>(frames.front()->widget()), nullptr);
+    EXPECT_EQ(g_bTransmitViewClosed, 0u);
+    EXPECT_EQ(app.m_strTitleConfigFile, QStringLiteral("None"));
+    EXPECT_TRUE(app.m_pMainWnd->windowTitle().endsWith(QStringLiteral("german.xml")));
+    EXPECT_EQ(app.m_bLoadingConfiguration, 0u);
+    sim.stop();
+}
+
+// Readers that stand for the configuration reader's two failures: a file it could not read, a file of a newer
+// version.
+bool ReadFails()
+{
+    TheApp().m_bConfigReadFailed = 1;
+    platform::MessageService::ShowId(63296, platform::MsgOk);
+    return false;
+}
+bool NewerVersion()
+{
+    return CheckBinaryConfigVersion(QStringLiteral("ver9.1"));
+}
+
+TEST_F(StartUpTest, AFailedOrRefusedConfigurationLeavesTheRestOfStartUpAsStated)
+{
+    struct Case {
+        const char *name;
+        bool (*reader)();
+        QList<unsigned> messages;
+        bool diagnosticsSetUp; // the default identifiers and the bit-timing warning step ran
+    };
+    const Case cases[] = {
+        // The read failure is reported and start-up goes on with every remaining step.
+        {"read fails", &ReadFails, {63296}, true},
+        // A newer file: hot keys and the connection only; no diagnostic set-up, no channel message.
+        {"newer version", &NewerVersion, {63299}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ksim::Simulator sim;
+        ASSERT_TRUE(sim.start());
+        WriteAddress(sim.port(), QStringLiteral("[CONFIGFILENAME]\nCFILENAME=%1\n").arg(TempPath(QStringLiteral("old.tvl"))));
+        TheApp().m_anChannelConfig[0] = 1;
+        CTavorlinApp::s_pfnLoadStartupConfiguration = c.reader;
+        const bool started = TheApp().InitInstance({QStringLiteral("tavorlin")});
+        CTavorlinApp::s_pfnLoadStartupConfiguration = nullptr;
+        ASSERT_TRUE(started);
+        CTavorlinApp &app = TheApp();
+        EXPECT_EQ(testing_support::Messages().Ids(), c.messages);
+        EXPECT_EQ(dynamic_cast<CVXKorvane *>(g_pVXDevice)->m_bConfigured, 1u);
+        EXPECT_EQ(app.m_nChannelMask & 1u, 1u);
+        EXPECT_EQ(g_bQuietConnect, 0u);
+        EXPECT_EQ(app.m_bQuietConnect, 0u);
+        EXPECT_NE(app.m_nHotKeyResult, 0u);
+        EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_nCurPhysId == 0x20000000u, c.diagnosticsSetUp);
+        EXPECT_EQ(app.m_bLoadingConfiguration, 0u);
+        // Nothing of the file is shown in the title.
+        EXPECT_EQ(app.m_pMainWnd->windowTitle(), QStringLiteral("Tavorlin - Configuration = None"));
+        sim.stop();
+        TearDown();
+        testing_support::Messages().Clear();
+        platform::TimerHost::Main().KillAllTimers();
+        ResetProgramGlobalsForTest();
+        SetUp();
+    }
+}
+
 TEST_F(StartUpTest, AMissingFileOnTheCommandLineEndsStartUp)
 {
     WriteAddress(ClosedPort());
@@ -161,6 +275,16 @@ TEST_F(StartUpTest, ASecondStartInTheSameRunEndsAtOnce)
 }
 
 } // namespace
+
+TEST(AppOwnedLists, TheApplicationFreesTheResponderLines)
+{
+    g_pFrRespHead = new FrRespLine;
+    g_pFrRespHead->pNext = new FrRespLine;
+    g_pFrRespCursor = g_pFrRespHead->pNext;
+    TheApp().FreeOwnedLists();
+    EXPECT_EQ(g_pFrRespHead, nullptr);
+    EXPECT_EQ(g_pFrRespCursor, nullptr);
+}
 
 TEST(AppOwnedLists, TheApplicationFreesTheNetworkIdentifierLists)
 {
