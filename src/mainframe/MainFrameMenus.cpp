@@ -303,10 +303,14 @@ void CMainFrame::RetranslateUi()
         if (g_bOffline != 0)
             SetPaneText(1, platform::ResString(103));
     }
-    // The open views take their titles in the new language.
+    // The open views take their titles in the new language, each the title of its own kind of view.
+    const uint32_t currentKind = g_nCurrentViewKind;
     for (QMdiSubWindow *w : m_pMdi->subWindowList()) {
-        if (auto *f = qobject_cast<CPersistentFrame *>(w))
-            if (f->Document() != nullptr)
-                f->Document()->SetTitle(QString());
+        auto *f = qobject_cast<CPersistentFrame *>(w);
+        if (f == nullptr || f->Document() == nullptr)
+            continue;
+        g_nCurrentViewKind = f->ViewKind();
+        f->Document()->SetTitle(QString());
     }
+    g_nCurrentViewKind = currentKind;
 }

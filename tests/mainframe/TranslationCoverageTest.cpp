@@ -1,6 +1,7 @@
-// Every text of the main window (menus, toolbar tips, status panes, messages) and of the Global Options dialog
-// has a German and a Japanese translation: the texts are read from the sources of the main frame folder, so a
-// text added there without its translations fails here.
+// Every text of the main window (menus, toolbar tips, status panes, messages, view titles) and of the Global
+// Options dialog has a German and a Japanese translation: the texts are read from the sources of the main frame
+// folder, so a text added there without its translations fails here.
+#include "app/TavorlinDoc.h"
 #include "platform/ResString.h"
 
 #include <QDir>
@@ -90,6 +91,22 @@ QSet<unsigned> MainFrameStringIds()
     return ids;
 }
 
+// The texts the child frames' titles are made of: every view kind's title base and the configuration part.
+QStringList ViewTitleTexts()
+{
+    QStringList out;
+    for (uint32_t kind = 1; kind <= 19; ++kind) {
+        QString base = CTavorlinDoc::TitleBase(kind);
+        if (kind >= 15 && kind <= 18)
+            base.chop(2); // " 1" to " 4" follow the shared graph text
+        if (!base.isEmpty())
+            out.append(base);
+    }
+    for (unsigned id : {63797u, 63798u, 63799u, 63800u, 64100u})
+        out.append(platform::ResString(id));
+    return out;
+}
+
 bool HasWords(const QString &s)
 {
     static const QRegularExpression letter(QStringLiteral("[A-Za-z]"));
@@ -114,6 +131,12 @@ TEST(TranslationCoverage, EveryMainFrameAndGlobalOptionsTextIsTranslated)
             EXPECT_FALSE(tr.translate(t.context.toLatin1().constData(), t.source.toUtf8().constData()).isEmpty())
                 << t.where.toStdString() << " [" << t.context.toStdString() << "] \"" << t.source.toStdString()
                 << "\"";
+        }
+        for (const QString &source : ViewTitleTexts()) {
+            if (!HasWords(source))
+                continue;
+            EXPECT_FALSE(tr.translate("ResString", source.toUtf8().constData()).isEmpty())
+                << "view title text \"" << source.toStdString() << "\"";
         }
         for (unsigned id : ids) {
             const QString source = platform::ResString(id);

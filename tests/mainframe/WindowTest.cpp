@@ -191,6 +191,7 @@ TEST_F(WindowTest, SaveWritesStackingOrderAndRestoreBringsItBack)
 TEST_F(WindowTest, LanguageSwitchRetranslatesTheOpenWindow)
 {
     TheApp().OnSignalMonitor();
+    TheApp().OnInformationView(); // opened last: each view still gets the title of its own kind
     QMenu *fileMenu = frame->menuBar()->actions().first()->menu();
     EXPECT_EQ(fileMenu->title(), QStringLiteral("&File"));
     frame->OnLanguageGerman();
@@ -202,6 +203,8 @@ TEST_F(WindowTest, LanguageSwitchRetranslatesTheOpenWindow)
     EXPECT_EQ(frame->PaneText(1), QStringLiteral("Offline"));
     EXPECT_TRUE(g_pSignalFrame->windowTitle().startsWith(QStringLiteral("Signalmonitor")))
         << g_pSignalFrame->windowTitle().toStdString();
+    EXPECT_TRUE(g_pStatusFrame->windowTitle().startsWith(QStringLiteral("Informationsansicht")))
+        << g_pStatusFrame->windowTitle().toStdString();
     EXPECT_EQ(TheApp().m_wChangeMask & 0x10, 0x10);
     frame->UpdateCommandStates();
     EXPECT_FALSE(frame->Action(32810)->isEnabled());
@@ -213,6 +216,7 @@ TEST_F(WindowTest, LanguageSwitchRetranslatesTheOpenWindow)
     frame->OnLanguageEnglish();
     EXPECT_EQ(fileMenu->title(), QStringLiteral("&File"));
     EXPECT_TRUE(g_pSignalFrame->windowTitle().startsWith(QStringLiteral("Signal Monitor")));
+    EXPECT_TRUE(g_pStatusFrame->windowTitle().startsWith(QStringLiteral("Information View")));
     EXPECT_EQ(TheApp().m_wChangeMask & 0x10, 0);
     EXPECT_EQ(testing_support::Messages().Count(), 0);
 }
