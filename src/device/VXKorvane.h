@@ -277,6 +277,10 @@ public:
     uint32_t m_nLastResponseStatus = 0;
     uint8_t m_nLastResponseCommand = 0;
     uint8_t m_nLastResponseContext = 0;
+    // Answers of the cards to their IOCTLs without a context, per device channel: how many arrived and the
+    // status of the latest one (the channel initialisation reads the answer to its bit-timing IOCTL here).
+    uint32_t m_anCardIoctlAnswers[256] = {};
+    uint32_t m_anCardIoctlStatus[256] = {};
     // Program blocks.
     uint8_t m_nProgramChannel = 0; // the channel of the running program block; never cleared
     // Dispatcher state: the time reference word of the latest 0x06 answer, the LIN schedule table count.

@@ -1,11 +1,14 @@
 // CVXKorvane: channel initialisation and the card filter mode. InitChannel sends one channel's card the command
 // sequence of its protocol kind: a first IOCTL with the bit timing or bus rate that is answered before anything
-// else goes out, the kind's option commands from the channel's settings, then the default filter.
+// else goes out (a card that refuses it fails the channel with the status of its answer), the kind's option
+// commands from the channel's settings, then the default filter.
 #include "device/VXKorvane.h"
 
 #include "app/TavorlinApp.h"
 #include "device/FrameStoreNode.h"
+#include "device/KorSock.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "monitor/MonitoringGlobals.h"
 
 #include <algorithm>
 #include <cstring>
@@ -114,10 +117,29 @@ uint32_t CVXKorvane::InitChannel(uint32_t kind, uint32_t, ChannelInitParams *par
         kor::BuildCommand(m_abTransmit, ClientId(), kor::AddrCard, ch, kor::CMD_CARD_IOCTL, 0, ioctl, 4 + n);
     if (kind == INIT_DIGITAL_IO) // the two configuration bytes are counted; 1 and 0x82 ride in the padding
         kor::PutU16(m_abTransmit + 4, uint16_t(kor::kCommandHeaderSize + 4 + 2));
+    // Answers to commands sent earlier without a wait can release this wait first, so the answers that are in
+    // already are read now, and the one that counts is the card's answer to this IOCTL on this channel.
+    if (m_pSocket)
+        m_pSocket->PollInput();
+    const uint32_t answersBefore = m_anCardIoctlAnswers[ch];
     m_bResponseFlag = 0;
     uint32_t status = SendCommand(m_abTransmit, length, &m_bResponseFlag);
     if (status != VX_OK)
         return status;
+    while (m_anCardIoctlAnswers[ch] == answersBefore) {
+        m_bResponseFlag = 0;
+        m_bCommandWaiting = 1;
+        const uint32_t answered = WaitForFlag(&m_bResponseFlag, m_nCommandTimeoutMs);
+        m_bCommandWaiting = 0;
+        if (!answered) {
+            g_bOffline = 1;
+            return VX_TIMEOUT;
+        }
+    }
+    // A card that refuses its setting (a bit timing or rate it cannot take) is not set up: the channel fails with
+    // the card's status instead of being reported as initialised.
+    if (m_anCardIoctlStatus[ch] != 0)
+        return m_anCardIoctlStatus[ch];
 
     // The kind's option commands; the first failure ends the operation.
     auto step = [&status](uint32_t s) {

@@ -108,6 +108,10 @@ uint32_t CVXKorvane::DispatchResponse(const uint8_t *message, uint32_t length)
     m_nLastResponseStatus = status;
     m_nLastResponseCommand = r.nCommand;
     m_nLastResponseContext = r.nContext;
+    if (h.nSource == kor::AddrCard && r.nCommand == kor::CMD_CARD_IOCTL && r.nContext == 0) {
+        ++m_anCardIoctlAnswers[sourceChannel];
+        m_anCardIoctlStatus[sourceChannel] = status;
+    }
     if (status != 0)
         result = 0;
     m_bResponseFlag = 1;

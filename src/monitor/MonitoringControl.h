@@ -60,8 +60,21 @@ public:
 
     // 1 while the User Configured Scheduler runs for this monitoring run.
     uint32_t m_bUcsRunActive = 0;
+    // 1 from the moment a start took the program online until Monitoring Stop. A failed device command (the link
+    // gone, an answer that never came) takes the program offline without the stop: while this is still 1 then,
+    // the stop's steps have not run.
+    uint32_t m_bRunNotStopped = 0;
+
+    // Procedure of the fill-level timer of a run: the fill level, and the stop of a run whose link failed.
+    static void OnBufferLevelTick(unsigned id);
+    // Runs Monitoring Stop for a run that went offline through a failed device command, so that its buffer
+    // positions are kept (an Append start then goes on behind its frames) and its timers, transmissions and
+    // views end as after a stop. Does nothing while a start runs or when the run was stopped.
+    void StopRunLeftOffline();
 
 private:
+    uint32_t m_nStartDepth = 0; // Monitoring Start is on the stack
+    void StartSteps();
     void StartGuard();
     void GoOnline(const ChannelInitOutcome &init, bool clearMode, uint32_t savedWrapped);
     void KeepBufferPositions();

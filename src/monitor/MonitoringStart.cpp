@@ -65,6 +65,7 @@ void ResetMonitoringControlState()
     s_hooks = MonitoringFrameHooks();
     s_connectWindowUp = false;
     CMonitoringControl::Instance().m_bUcsRunActive = 0;
+    CMonitoringControl::Instance().m_bRunNotStopped = 0;
 }
 const bool s_reg = platform::RegisterGlobalsReset(&ResetMonitoringControlState);
 
@@ -157,7 +158,31 @@ void CMonitoringControl::StartGuard()
     TimerHost::Main().SetTimer(kTimerStartGuard, kStartGuardMs, &CTavorlinAppCore::OnStartupGuardTimer);
 }
 
+void CMonitoringControl::OnBufferLevelTick(unsigned id)
+{
+    CTavorlinAppCore::OnBufferLevelTimer(id);
+    if (g_bOffline == 1)
+        Instance().StopRunLeftOffline();
+}
+
+void CMonitoringControl::StopRunLeftOffline()
+{
+    if (m_bRunNotStopped == 1 && g_bOffline == 1 && m_nStartDepth == 0)
+        OnMonitoringStop();
+}
+
 void CMonitoringControl::OnMonitoringStart()
+{
+    // A run whose link failed is stopped before the next one begins.
+    StopRunLeftOffline();
+    ++m_nStartDepth;
+    StartSteps();
+    --m_nStartDepth;
+    // A device command that failed after the start went online took it offline again.
+    StopRunLeftOffline();
+}
+
+void CMonitoringControl::StartSteps()
 {
     CTavorlinApp &app = TheApp();
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
@@ -463,6 +488,7 @@ void CMonitoringControl::GoOnline(const ChannelInitOutcome &init, bool clearMode
     StartGuard();
     if (g_bOffline == 1)
         g_bOffline = 0;
+    m_bRunNotStopped = 1;
 
     // D23: the first bus-load report after one second; the link settles meanwhile.
     TimerHost::Main().SetTimer(kTimerBlmRequest, 1000, &CTavorlinAppCore::OnBlmRequestTimer);
@@ -470,7 +496,7 @@ void CMonitoringControl::GoOnline(const ChannelInitOutcome &init, bool clearMode
     monitoring_views::StartStatisticsRefresh();
 
     // D25: the fill level and the scrolling monitor.
-    TimerHost::Main().SetTimer(kTimerBufferLevel, 5, &CTavorlinAppCore::OnBufferLevelTimer);
+    TimerHost::Main().SetTimer(kTimerBufferLevel, 5, &CMonitoringControl::OnBufferLevelTick);
     monitoring_views::StartScrollingMonitor(clearMode && last == 0);
     if (g_bPlaybackActive == 0)
         CScrollingMonitorRefresh::Start();

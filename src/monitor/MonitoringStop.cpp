@@ -140,6 +140,7 @@ void CMonitoringControl::OnMonitoringStop()
     // ---- Going offline: nothing received from here on is stored.
     g_bScrollRowClicked = 0;
     g_bOffline = 1;
+    m_bRunNotStopped = 0;
     g_bMonitoringRunning = 0;
     if (g_bPlaybackActive != 0 && g_pPlaybackView != nullptr)
         g_pPlaybackView->EnableStartStop(false);

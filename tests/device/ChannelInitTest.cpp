@@ -6,6 +6,8 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "monitor/MonitoringGlobals.h"
 
+#include <algorithm>
+
 using namespace device_test;
 
 namespace {
@@ -311,4 +313,45 @@ TEST_F(ChannelInitTest, AFailingOptionCommandEndsTheSequenceWithItsStatus)
     // In J1850 PWM node mode CMD_INIT comes first: nothing after it is sent.
     EXPECT_EQ(Init(2, 4, 0, 1, 0x10, &status), (std::vector<Sent>{{0x11300002, 0, {0}}, kInit}));
     EXPECT_EQ(status, 1u);
+}
+
+TEST_F(ChannelInitTest, ACardThatRefusesItsFirstIoctlFailsTheChannelWithTheCardsStatus)
+{
+    // The card answers the bit timing or rate with a failure status: the channel is not set up, nothing more goes
+    // out, and the status is the card's. The bus-load start sent just before without a wait answers first.
+    struct Case {
+        uint32_t kind, deviceChannel, p0, p1;
+        uint32_t ioctl;
+        uint32_t cardStatus;
+    };
+    const Case cases[] = {
+        {0, 2, 0x01, 0x1C, 0x11200002, 4},
+        {1, 3, 0x00, 0x1C, 0x11200002, 4},
+        {3, 5, 0, 0, 0x11400002, 26},
+        {5, 7, 0x12, 0x34, 0x11C00002, 1},
+        {7, 9, 500000, 0, 0x11100020, 4},
+    };
+    for (const Case &c : cases) {
+        sim->clearFaults();
+        ksim::Fault f;
+        f.kind = ksim::FaultKind::ResponseStatus;
+        f.code = 0x47;
+        f.ioctl = c.ioctl;
+        f.value = c.cardStatus;
+        sim->inject(f);
+        dev->StartBlm(uint8_t(c.deviceChannel));
+        uint32_t status = 0;
+        std::vector<Sent> sent = Init(c.kind, c.deviceChannel, c.p0, c.p1, 0, &status);
+        sent.erase(std::remove_if(sent.begin(), sent.end(), [](const Sent &s) { return s.code == 0xA0; }),
+                   sent.end());
+        EXPECT_EQ(status, c.cardStatus) << std::hex << c.ioctl;
+        ASSERT_EQ(sent.size(), 1u) << std::hex << c.ioctl; // the refused IOCTL alone
+        EXPECT_EQ(sent[0].code, c.ioctl);
+        EXPECT_EQ(g_bOffline, 0u) << "a refusal is no failure of the link";
+    }
+    // The same card accepting its setting goes on as before.
+    sim->clearFaults();
+    uint32_t status = 99;
+    EXPECT_EQ(Init(1, 3, 0x00, 0x1C, 0, &status).back(), kDefaultFilter);
+    EXPECT_EQ(status, VX_OK);
 }

@@ -182,8 +182,9 @@ const FaultCase kCases[] = {
      false, kLogin},
     {"ConfigurationStatusFailure", Stage::Start, Inject(With(Make(ksim::FaultKind::ResponseStatus, kConfig), 1)),
      {}, false, kConfig},
+    // A card that refuses its bit timing is not set up: the channel is named, the other one goes online.
     {"ChannelSetupStatusFailure", Stage::Start,
-     Inject(With(Make(ksim::FaultKind::ResponseStatus, kIoctl), 4, 0, kSjaBitTiming)), {}, true},
+     Inject(With(Make(ksim::FaultKind::ResponseStatus, kIoctl), 4, 0, kSjaBitTiming)), {kFirstFaulty}, true},
     // Wrong lengths.
     {"LoginResponseTooLong", Stage::Start, Inject(With(Make(ksim::FaultKind::LoginLength, kLogin), 16)), {kFailed},
      false, kLogin},
@@ -356,8 +357,13 @@ TEST_P(FaultSoakTest, SurvivesReportsKeepsFramesAndReconnects)
     // The next Monitoring Start connects again and frames flow behind the kept ones.
     sim->clearFaults();
     soakClock.m_gate = nullptr;
-    // The user stops what was started (also a run whose link went down), then starts again.
-    if (g_bMonitoringStarted != 0)
+    // A run whose link went down has been stopped by the program itself; the user stops one that still runs
+    // (Monitoring > Stop is offered only while online), then starts again.
+    if (c.stage == Stage::Online && !c.online) {
+        EXPECT_EQ(g_bMonitoringStarted, 0u) << "the run that lost its link was not stopped";
+        EXPECT_EQ(g_bMonitoringStopped, 1u);
+    }
+    if (g_bOffline == 0)
         RunMonitoringStopCommand();
     Messages().Clear();
     Start();

@@ -7,6 +7,7 @@
 #include "app/AppGlobals.h"
 #include "app/TavorlinApp.h"
 #include "device/FrameStoreNode.h"
+#include "device/KorSock.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
 #include "diagnostics/DiagServiceTable.h"
@@ -20,6 +21,9 @@
 #include "monitor/TavorlinView.h"
 #include "platform/TimerHost.h"
 #include "transmit/TftFrameNode.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <algorithm>
 #include <set>
@@ -425,3 +429,78 @@ TEST_F(StartStopTest, StartEmptiesTheDiagnosticRequestsAndClosesTheOfflineViewSt
 }
 
 } // namespace
+
+TEST_F(StartStopTest, ARunWhoseLinkFailedIsStoppedByItsFillLevelTimer)
+{
+    StartDevice({{"bus=2 sub=2 rate=500 name=CAN1", 0x22}}, 0x1);
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    RunMonitoringStart();
+    ASSERT_EQ(g_bOffline, 0u);
+    // The device ends the link; the next command of the run cannot be sent, which takes the program offline.
+    sim->inject([] {
+        ksim::Fault f;
+        f.kind = ksim::FaultKind::DropConnection;
+        f.when = ksim::DropWhen::OnCode;
+        f.code = -1;
+        return f;
+    }());
+    TimerHost::Main().KillTimer(5500); // its tick is given below
+    QElapsedTimer t;
+    t.start();
+    while (!dev->Socket()->IsClosed() && t.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    TimerHost::Main().Fire(6666);
+    ASSERT_EQ(g_bOffline, 1u);
+    ASSERT_EQ(g_bMonitoringStarted, 1u) << "a failed command alone does not stop the run";
+    // The run stored seven frames.
+    CFrameStoreNode *node = g->m_FrameStoreList.GetHead();
+    ASSERT_NE(node, nullptr);
+    node->m_BufferA.SetWriteIndex(7);
+    node->m_BufferA.SetReadIndex(7);
+    g_bBufferEmpty = 0;
+    g_nStoreStopIndex = 0;
+
+    // The fill-level timer of the run finds it offline and runs the stop's steps.
+    CMonitoringControl::OnBufferLevelTick(5500);
+    EXPECT_EQ(g_bMonitoringStarted, 0u);
+    EXPECT_EQ(g_bMonitoringStopped, 1u);
+    EXPECT_EQ(g_nStoreStopIndex, 7u);
+    EXPECT_EQ(CountInfo("Logged Out " + g_strStopTime.toStdString()), 1);
+    EXPECT_FALSE(TimerHost::Main().IsTimerActive(337));
+    // Once stopped, the timer finds nothing more to do.
+    CMonitoringControl::OnBufferLevelTick(5500);
+    const std::vector<std::string> lines = InfoLines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string &l) { return l.rfind("Logged Out ", 0) == 0; }),
+              1);
+}
+
+TEST_F(StartStopTest, AStartAfterAFailedLinkStopsTheRunFirst)
+{
+    // Without a tick of the fill-level timer in between, the next start runs the stop's steps before its own.
+    StartDevice({{"bus=2 sub=2 rate=500 name=CAN1", 0x22}}, 0x1);
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    g->m_FrameBufferSettings.nCapacity = 100;
+    RunMonitoringStart();
+    ASSERT_EQ(g_bOffline, 0u);
+    TimerHost::Main().KillTimer(5500);
+    CFrameStoreNode *node = g->m_FrameStoreList.GetHead();
+    ASSERT_NE(node, nullptr);
+    node->m_BufferA.SetWriteIndex(12);
+    node->m_BufferA.SetReadIndex(12);
+    g_bBufferEmpty = 0;
+    g_bOffline = 1; // a command's answer did not come
+    TheApp().m_bBufferFillClear = 0;
+    TimerHost::Main().Fire(250);
+
+    RunMonitoringStart();
+    EXPECT_EQ(g_bOffline, 0u) << Messages().LastText().toStdString();
+    EXPECT_EQ(g_nKeptRecordCount, 12u);
+    EXPECT_EQ(g->m_FrameStoreList.GetHead()->m_BufferA.GetWriteIndex(), 12u) << "the new frames overwrite the kept";
+    const std::vector<std::string> lines = InfoLines();
+    const auto out = std::find_if(lines.begin(), lines.end(),
+                                  [](const std::string &l) { return l.rfind("Logged Out ", 0) == 0; });
+    ASSERT_NE(out, lines.end());
+    EXPECT_NE(std::find_if(out, lines.end(), [](const std::string &l) { return l.rfind("Logging In ", 0) == 0; }),
+              lines.end());
+}
