@@ -354,6 +354,10 @@ bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
 
     // 40. The view rectangles as they stand now, against which the close sequence finds layout changes.
     frame->SaveViewPlacements();
+
+    // The configuration-modified flag is kept set from the first idle moment on (the filter toggle's update
+    // sets it too); set here, the items that need it do not depend on the order of the first update pass.
+    g_bConfigModified = 1;
     return true;
 }
 

@@ -6,6 +6,9 @@
 #include "app/AppDialogs.h"
 #include "app/TavorlinApp.h"
 #include "filters/FilterTableBank.h"
+#include "mainframe/MainFrame.h"
+
+#include <QAction>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +66,48 @@ TEST(MenuStates, ConfigurationItemsFollowTheMonitoringState)
         for (const Row &r : rows)
             EXPECT_EQ(EnabledBy(r.update).value_or(false), r.expected[s]) << r.item << " in set " << s;
     }
+}
+
+// The main window's items and toolbar buttons take these states from the same rules: offline with everything
+// that the items need, then while monitoring runs.
+TEST(MenuStates, MainWindowItemsFollowTheRules)
+{
+    CMainFrame frame;
+    CTavorlinApp &app = TheApp();
+    g_bBufferTriggered = 1;
+    app.m_nChannelMask = 1;
+    app.m_bIoCard = 0;
+    app.m_bResponderAvailable = 1;
+    app.m_bUcsScriptHasLines = 1;
+    app.m_bProgramBlocksAvailable = 1;
+    app.m_bEnableFiltering = 1;
+    g_bConfigModified = 1; // as start-up leaves it
+    struct Row {
+        uint32_t id;
+        bool offline;
+        bool monitoring;
+    } rows[] = {
+        {32808, true, false},  {32788, true, false}, {32800, true, false}, {32791, false, true},
+        {32855, true, false},  {32916, true, false}, {32938, true, false}, {32952, true, false},
+        {32792, true, true},   {32793, true, false}, {32794, true, false}, {32771, true, false},
+        {32777, true, false},  {32778, true, false}, {32779, true, false}, {32948, true, false},
+        {32949, true, false},  {32950, true, false}, {32799, true, false}, {33172, true, false},
+        {32955, true, true},   {32985, true, true},  {32986, true, false}, {32987, true, false},
+        {32988, true, false},
+    };
+    for (int running = 0; running < 2; ++running) {
+        g_bOffline = running == 0 ? 1 : 0;
+        frame.UpdateCommandStates();
+        for (const Row &r : rows) {
+            QAction *a = frame.Action(r.id);
+            ASSERT_NE(a, nullptr) << r.id;
+            EXPECT_EQ(a->isEnabled(), running == 0 ? r.offline : r.monitoring) << r.id << " running " << running;
+        }
+        // The toggles show their feature's switch.
+        EXPECT_TRUE(frame.Action(32985)->isChecked());
+        EXPECT_FALSE(frame.Action(32986)->isChecked());
+    }
+    g_bOffline = 1;
 }
 
 TEST(MenuStates, SetupDiagnosticsIsLeftAloneWithAnIoCard)

@@ -112,6 +112,8 @@ TEST_F(StartUpTest, WithoutAReachableDeviceTheProgramRunsOffline)
     EXPECT_EQ(app.m_abIoCardBytes[0], 1);
     EXPECT_EQ(app.m_abIoCardBytes[1], 0);
     EXPECT_EQ(app.m_bConfigSaved, 1);
+    // From here on the items that need the configuration-modified flag are usable.
+    EXPECT_EQ(g_bConfigModified, 1u);
     EXPECT_NE(CSplashWnd::c_pSplashWnd, nullptr);
     CSplashWnd::c_pSplashWnd->Timers().Fire(CSplashWnd::kTimerId);
     EXPECT_EQ(CSplashWnd::c_pSplashWnd, nullptr);
