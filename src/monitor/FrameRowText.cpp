@@ -79,7 +79,7 @@ QString DataCell(const FrameRowRecord &r, int code, bool ifrLabelFor1H)
     return text;
 }
 
-QString HeaderDetails(const FrameRowRecord &r, int code)
+QString HeaderDetails(const FrameRowRecord &r, int code, bool ioPinsFromId)
 {
     COzmSFPMgr *util = COzmSFPMgr::GetInstance();
     if (COzmGlobalsMgr::GetInstance()->m_bGmMode != 0 && code == kProtoCanExt)
@@ -89,7 +89,7 @@ QString HeaderDetails(const FrameRowRecord &r, int code)
     if (code == kProtoJ1850_3H_Vpwm || code == kProtoJ1850_3H_Pwm)
         return util->FormatJ1850IdFields(r.nIdentifier);
     if (code == 9)
-        return util->FormatDigitalPinChange(r.pData != nullptr ? r.pData[0] : 0);
+        return util->FormatDigitalPinChange(ioPinsFromId ? r.nIdentifier : (r.pData != nullptr ? r.pData[0] : 0));
     return QString();
 }
 
@@ -319,7 +319,7 @@ FrameRow BuildFrameRow(const FrameRowRecord &r, bool absoluteTime, uint32_t *pre
     } else if (!p.strProtocol.isEmpty()) {
         row.cells[kColProtocol] = p.strProtocol;
         row.cells[kColFrameId] = p.strId;
-        row.cells[kColHeader] = HeaderDetails(r, p.nCode);
+        row.cells[kColHeader] = HeaderDetails(r, p.nCode, rules.bIoPinsFromId);
         const CFrameNameNode *head =
             nameHeads != nullptr && r.nChannel >= 1 && r.nChannel <= 12 ? nameHeads[r.nChannel] : nullptr;
         const QString name =

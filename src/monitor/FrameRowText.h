@@ -81,6 +81,8 @@ struct FrameRowRules {
     // The Data cell of a remote frame (flags bit 0x40): its data bytes, empty but for a LIN record, or empty.
     enum RemoteData { kRemoteDataShown, kRemoteDataLinOnly, kRemoteDataHidden };
     RemoteData nRemoteData = kRemoteDataShown;
+    // The pin change text of an I/O record from the low byte of its identifier instead of its first data byte.
+    bool bIoPinsFromId = false;
 };
 // The time base of Absolute times and of the first Relative time under rules.
 uint32_t TimeBaseOf(const FrameRowRules &rules);

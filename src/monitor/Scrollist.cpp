@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStackedLayout>
 
@@ -92,7 +93,7 @@ CScrollist::CScrollist(QWidget *parent) : QWidget(parent)
     m_pPaused->installEventFilter(this);
     // A scroll by the user pages through the copy.
     connect(m_pPaused->verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
-            [this](int) { SetRemoteData(frame_row::FrameRowRules::kRemoteDataLinOnly); });
+            [this](int) { SetPageRules(kScrolledPage); });
     connect(m_pPaused, &CColorList::rowClicked, this, [this](int) {
         m_bDetailsShown = 0;
         m_bNavigated = 1;
@@ -225,15 +226,23 @@ void CScrollist::Pause()
     m_pModel->SetStore(&copy, 0, total, 1, g_apFrameIdCache);
     m_pPaused->setFocus();
     // The view opens at the last page of the copy.
-    SetRemoteData(frame_row::FrameRowRules::kRemoteDataShown);
+    SetPageRules(kPausePage);
     m_pPaused->scrollToBottom();
 }
 
-void CScrollist::SetRemoteData(frame_row::FrameRowRules::RemoteData mode)
+void CScrollist::SetPageRules(PageKind kind)
 {
-    if (m_Rules.nRemoteData == mode)
+    using Rules = frame_row::FrameRowRules;
+    const Rules::RemoteData remote = kind == kScrolledPage ? Rules::kRemoteDataLinOnly
+                                     : kind == kFoundPage  ? Rules::kRemoteDataHidden
+                                                           : Rules::kRemoteDataShown;
+    const bool ifrFor1H = kind == kPausePage;
+    const bool pinsFromId = kind == kFoundPage;
+    if (m_Rules.nRemoteData == remote && m_Rules.bIfrLabelFor1H == ifrFor1H && m_Rules.bIoPinsFromId == pinsFromId)
         return;
-    m_Rules.nRemoteData = mode;
+    m_Rules.nRemoteData = remote;
+    m_Rules.bIfrLabelFor1H = ifrFor1H;
+    m_Rules.bIoPinsFromId = pinsFromId;
     m_pModel->SetRowRules(m_Rules);
 }
 
@@ -338,7 +347,7 @@ void CScrollist::ShowFoundRecord(uint32_t storeIndex)
 {
     if (m_pPaused->ShowStoreRecordAtTop(storeIndex)) {
         g_nScrollTopRecord = storeIndex;
-        SetRemoteData(frame_row::FrameRowRules::kRemoteDataHidden);
+        SetPageRules(kFoundPage);
     }
 }
 
@@ -361,8 +370,10 @@ void CScrollist::OnHelp()
 
 bool CScrollist::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_pPaused && event->type() == QEvent::Resize)
-        SetRemoteData(frame_row::FrameRowRules::kRemoteDataShown); // the page is filled again
+    // A resize refills the page; the first layout of a list just shown is not one.
+    if (watched == m_pPaused && event->type() == QEvent::Resize
+        && static_cast<QResizeEvent *>(event)->oldSize().isValid())
+        SetPageRules(kRefilledPage);
     if (watched == m_pPaused && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         m_bListKeyDown = 1;
@@ -379,7 +390,7 @@ bool CScrollist::eventFilter(QObject *watched, QEvent *event)
                 this,
                 [this, before] {
                     if (m_pPaused->verticalScrollBar()->value() != before)
-                        SetRemoteData(frame_row::FrameRowRules::kRemoteDataLinOnly);
+                        SetPageRules(kScrolledPage);
                 },
                 Qt::QueuedConnection);
         }

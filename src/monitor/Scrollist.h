@@ -76,7 +76,9 @@ public:
     uint32_t m_bListKeyDown = 0;
 
     // How the paused list shows the data of remote frames: their bytes on the page the pause shows and after a
-    // resize, nothing but a LIN record's after a scroll, nothing on the page Find Frame shows.
+    // resize, nothing but a LIN record's after a scroll, nothing on the page Find Frame shows. Only the page the
+    // pause shows labels the response bytes of one-byte-header VPWM frames, and only the page Find Frame shows
+    // takes an I/O record's pin change text from its identifier.
     frame_row::FrameRowRules::RemoteData RemoteDataMode() const { return m_Rules.nRemoteData; }
 
 protected:
@@ -90,7 +92,9 @@ private:
     void ShowLive();
     void Pause();
     void Deregister();
-    void SetRemoteData(frame_row::FrameRowRules::RemoteData mode);
+    // How the page in the paused list was reached; its rows differ in a few cells by it.
+    enum PageKind { kPausePage, kScrolledPage, kRefilledPage, kFoundPage };
+    void SetPageRules(PageKind kind);
 
     QStackedLayout *m_pStack = nullptr;
     CScrollingMonitorList *m_pLive = nullptr;

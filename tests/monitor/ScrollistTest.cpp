@@ -9,6 +9,7 @@
 #include "app/TavorlinApp.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/OzmSFPMgr.h"
 #include "monitor/BuffComment.h"
 #include "monitor/BufferFileGlobals.h"
 #include "monitor/ColorList.h"
@@ -214,6 +215,55 @@ TEST_F(ScrollistTest, RemoteFramesShowTheirDataByHowThePageWasReached)
     expect({"AA ", "BB "}, "pause again");
     TheApp().m_bAbsoluteTime = 1;
     TheApp().m_bRelativeTime = 0;
+}
+
+// Only the page the pause shows labels the response bytes of a one-byte-header VPWM frame on the card that
+// delivers them; only the page Find Frame shows reads an I/O record's pins from its identifier.
+TEST_F(ScrollistTest, ResponseLabelsAndPinTextsByHowThePageWasReached)
+{
+    StoreNode s(50);
+    Fill(s, 3);
+    ChannelHwConfig &hw = COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig;
+    hw.abCardType[1] = 0x34;
+    PutRecord(s.A(), 0, 100, 0x10, 0x100, {0x01, 0x03, 0xA1, 0xB2}, 2); // J1850 - 1H (VPWM), one data byte
+    s.A().RecordAt(0)->nLength = 1;
+    PutRecord(s.A(), 1, 200, 0x02, 0x300, {0x01}, 3); // I/O: identifier and first data byte differ
+    g_nStoreStopIndex = 3;
+    CScrollist view;
+
+    TheApp().m_bDigPin1Reported = 1;
+    TheApp().m_bDigPin2Reported = 1;
+    auto pinsOf = [](uint32_t value) {
+        TheApp().m_wLastDigitalPins = 0;
+        return COzmSFPMgr::GetInstance()->FormatDigitalPinChange(value);
+    };
+    const QString fromData = pinsOf(0x01);
+    const QString fromId = pinsOf(0x02);
+    ASSERT_NE(fromData, fromId);
+    struct Want {
+        const char *vpwmData;
+        QString pins;
+    };
+    auto expect = [&](const Want &w, const char *step) {
+        EXPECT_EQ(Cell(view, 0, frame_row::kColProtocol), QStringLiteral("J1850 - 1H (VPWM)")) << step;
+        EXPECT_EQ(Cell(view, 0, frame_row::kColData), QLatin1String(w.vpwmData)) << step;
+        TheApp().m_wLastDigitalPins = 0;
+        EXPECT_EQ(Cell(view, 1, frame_row::kColHeader), w.pins) << step;
+    };
+    const char *labelled = "01  : IFR Data   (  B2 00   )  ";
+    expect({labelled, fromData}, "pause");
+    view.PausedList()->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    expect({"01 ", fromData}, "scroll");
+    view.OnRelative(); // a new pause
+    expect({labelled, fromData}, "pause again");
+    QResizeEvent resize(QSize(500, 300), QSize(400, 200));
+    QCoreApplication::sendEvent(view.PausedList(), &resize);
+    expect({"01 ", fromData}, "resize");
+    view.ShowFoundRecord(0);
+    expect({"01 ", fromId}, "found");
+    TheApp().m_bAbsoluteTime = 1;
+    TheApp().m_bRelativeTime = 0;
+    hw.abCardType[1] = 0;
 }
 
 TEST_F(ScrollistTest, SaveWritesTheWholeReceiveStoreEvenWhenTheCommentIsCancelled)
