@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
 
@@ -75,6 +76,16 @@ TEST_F(RecordTest, CopyPutsTheSelectedResponseLinesOnTheClipboard)
     EXPECT_EQ(frame->m_bCopiedLinesHeld, 1u);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("62 F1 90\n7F 22 31"));
     RegisterViewFactory(QStringLiteral("DiagnosticView"), nullptr);
+
+    // Paste reads the clipboard into the edit that has the focus.
+    QApplication::clipboard()->setText(QStringLiteral("10 03"));
+    QLineEdit edit(frame);
+    edit.show();
+    edit.setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), &edit);
+    frame->OnEditPaste();
+    EXPECT_EQ(edit.text(), QStringLiteral("10 03"));
 }
 
 } // namespace
