@@ -62,6 +62,30 @@ TEST_F(GlobalOptionsTest, WhileMonitoringRunsTheOfflineOptionsAreDisabled)
     EXPECT_TRUE(dlg->m_pFiltering->isEnabled());
 }
 
+TEST_F(GlobalOptionsTest, SchedulerBoxFollowsTheScriptFileAndTheMonitoringState)
+{
+    struct Case {
+        uint32_t fileSet, offline, enabled;
+        bool boxEnabled, boxChecked;
+    } cases[] = {
+        {1, 1, 1, true, true},   // a script is set and monitoring is stopped
+        {0, 1, 1, false, false}, // no script: disabled, and not shown as checked
+        {1, 0, 1, false, true},  // while monitoring runs the check follows the setting alone
+        {1, 1, 0, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.fileSet << c.offline << c.enabled);
+        TheApp().m_bUcsFileSet = c.fileSet;
+        TheApp().m_bUcsEnabled = c.enabled;
+        g_bOffline = c.offline;
+        CGlobalOptions *dlg = Open();
+        EXPECT_EQ(dlg->m_pUcs->isEnabled(), c.boxEnabled);
+        EXPECT_EQ(dlg->m_pUcs->isChecked(), c.boxChecked);
+    }
+    TheApp().m_bUcsFileSet = 0;
+    g_bOffline = 1;
+}
+
 TEST_F(GlobalOptionsTest, EmptyTransmitTableMakesTheResponderUnusable)
 {
     g_bOffline = 1;
