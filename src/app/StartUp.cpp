@@ -388,6 +388,7 @@ bool CTavorlinAppCore::LoadLastConfiguration()
         ResetChannelConfigFlags();
         g_bQuietConnect = 0;
         m_bQuietConnect = 0;
+        g_bConfigModified = 1; // as at the end of a full start-up
         return false;
     }
 
