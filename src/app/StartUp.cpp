@@ -36,6 +36,7 @@
 #include "monitor/InPlaceView.h"
 #include "signals/SignalView.h"
 #include "monitor/Scrollist.h"
+#include "monitor/ScrollingMonitorRefresh.h"
 #include "monitor/StatusView.h"
 #include "monitor/TavorlinView.h"
 #include "device/NetworkFrameIdList.h"
@@ -431,6 +432,9 @@ int CTavorlinAppCore::ExitInstance()
         m_pInstanceGuard->Release();
     if (CFrameStoreNode *node = store->m_FrameStoreList.GetHead()) {
         store->m_FrameStoreList.Clear();
+        // The scrolling monitor's refresh keeps its own pointer to the node: it must not outlive it.
+        if (g_pMonitorStoreNode == node)
+            g_pMonitorStoreNode = nullptr;
         delete node;
     }
     COzmSFPMgr::GetInstance()->EndDdeConversation();

@@ -17,6 +17,8 @@
 #include "app/DocTemplate.h"
 #include "app/SingleInstance.h"
 #include "automation/FrRespLine.h"
+#include "device/FrameStoreNode.h"
+#include "monitor/ScrollingMonitorRefresh.h"
 #include "config/BinaryConfigFile.h"
 #include "config/XMLSaveLoad.h"
 #include "diagnostics/DiagGlobalsMgr.h"
@@ -277,6 +279,17 @@ TEST_F(StartUpTest, ASecondStartInTheSameRunEndsAtOnce)
 }
 
 } // namespace
+
+TEST(AppOwnedLists, TheEndLeavesNoPointerToTheDeletedFrameStore)
+{
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    auto *node = new CFrameStoreNode;
+    g->m_FrameStoreList.SetHead(node);
+    g_pMonitorStoreNode = node;
+    TheApp().ExitInstance();
+    EXPECT_EQ(g->m_FrameStoreList.GetHead(), nullptr);
+    EXPECT_EQ(g_pMonitorStoreNode, nullptr);
+}
 
 TEST(AppOwnedLists, TheApplicationFreesTheResponderLines)
 {
