@@ -26,7 +26,6 @@ uint32_t g_bBufferReadyOffline = 0;
 uint32_t g_bScrollRowClicked = 0;
 uint32_t g_bDig1Checked = 0;
 uint32_t g_bDig2Checked = 0;
-uint32_t g_bFunctionalIdsHave7DF = 0;
 QString g_strStartTime;
 QString g_strStopTime;
 AllActivePeriodicRecord *g_pAllActivePeriodicHead = nullptr;
@@ -59,7 +58,6 @@ void ResetMonitoringGlobals()
     g_bScrollRowClicked = 0;
     g_bDig1Checked = 0;
     g_bDig2Checked = 0;
-    g_bFunctionalIdsHave7DF = 0;
     g_strStartTime.clear();
     g_strStopTime.clear();
     while (g_pAllActivePeriodicHead) {

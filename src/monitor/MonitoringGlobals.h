@@ -31,7 +31,6 @@ extern uint32_t g_bBufferReadyOffline;   // the stored frames were handed to the
 extern uint32_t g_bScrollRowClicked;     // the scrolling monitor's record of a clicked row
 extern uint32_t g_bDig1Checked;          // the two digital inputs of the IO card are in use
 extern uint32_t g_bDig2Checked;
-extern uint32_t g_bFunctionalIdsHave7DF; // the functional diagnostic identifiers hold 0x7DF (set at start)
 extern QString g_strStartTime;           // local time of the last start, "%H: %M: %S  %A %B %d %Y"
 extern QString g_strStopTime;            // local time of the last stop, same form
 

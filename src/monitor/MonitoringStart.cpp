@@ -191,12 +191,21 @@ void CMonitoringControl::StartSteps()
     const bool quiet = app.m_bStartForDownload != 0;
 
     // ---- Phase A: checks and resets
-    g_bFunctionalIdsHave7DF = 0;
+    // The diagnostic run-time state: the data-packet capture and the hot keys' USDT registrations.
+    diag->m_bFunctionalIdsHave7DF = 0;
+    diag->m_bDpidMonitorActive = 0;
+    diag->m_nDpidRowIndex = -1;
+    diag->m_nDpidRowCount = 0;
+    diag->m_nDpidGroupCount = 0;
+    diag->m_nDpidGroupCountSaved = 0;
+    diag->m_bUsdtRegWithout7DF = 0;
+    diag->m_bUsdtRegWith7DF = 0;
+    diag->m_bHotKeyUsdtRegSent = 0;
     store->m_afBusLoad[1] = 0.0f;
     // No state of the digital input pins has been seen in the new run.
     app.m_wLastDigitalPinsRx = 0xFFFF;
     app.m_wLastDigitalPins = 0xFFFF;
-    const uint32_t savedWrapped = store->m_FrameBufferSettings.bBufferWrapped;
+    uint32_t savedWrapped = store->m_FrameBufferSettings.bBufferWrapped;
     if (app.m_nChannelMask == 0) {
         platform::MessageService::ShowId(kMsgNoChannels, platform::MsgOk);
         return;
@@ -204,9 +213,11 @@ void CMonitoringControl::StartSteps()
     monitor_view_steps::ResetInPlaceRowsForStart(clearMode);
     if (clearMode)
         store->ClearInPlaceRows();
-    for (uint32_t k = 0; k < diag->m_nFunctionalIdCount && k < 16; ++k)
+    diag->m_bShowSelectedRecord = 0;
+    const uint32_t functionalIds = std::min<uint32_t>(diag->m_nFunctionalIdCount, CDiagGlobalsMgr::kMaxFunctionalIds);
+    for (uint32_t k = 0; k < functionalIds; ++k)
         if (diag->m_anFunctionalIds[k] == 0x7DF) {
-            g_bFunctionalIdsHave7DF = 1;
+            diag->m_bFunctionalIdsHave7DF = 1;
             break;
         }
     ResetHotKeySlots();
@@ -229,7 +240,18 @@ void CMonitoringControl::StartSteps()
     } else {
         g_nKeptRecordCount = g_nStoreStopIndex;
         if (node != nullptr) {
-            if (fb.bBufferFull != 0 || fb.bBufferWrapped != 0 || g_nBufferWraps > 0) {
+            if (store->m_bRestartStoreAtStart == 1) {
+                // The offline view saved the buffer before it opened a file: the run begins a fresh buffer.
+                store->m_bRestartStoreAtStart = 0;
+                g_nStoreStopIndex = 0;
+                g_nKeptRecordCount = 0;
+                g_nLineNumberOffset = 0;
+                node->m_BufferA.SetReadIndex(0);
+                node->m_BufferA.SetWriteIndex(0);
+                fb.bBufferWrapped = 0;
+                fb.bBufferFull = 0;
+                savedWrapped = 0; // the fresh buffer has not wrapped
+            } else if (fb.bBufferFull != 0 || fb.bBufferWrapped != 0 || g_nBufferWraps > 0) {
                 node->m_BufferA.SetWriteIndex(0);
                 g_nKeptRecordCount = fb.nCapacity;
                 node->m_BufferA.SetReadIndex(fb.bBufferWrapped != 0 ? fb.nCapacity : 0);
@@ -465,6 +487,11 @@ void CMonitoringControl::GoOnline(const ChannelInitOutcome &init, bool clearMode
         }
     }
 
+    // D18: no card command of the J1850 watch is pending.
+    store->m_bJ1850HeaderSeen = 0;
+    store->m_bJ1850WatchArmed = 0;
+    store->m_nJ1850WatchChannel = 0;
+
     // D19: the remote-response copies of the transmit table.
     if (g_bOffline == 0) {
         TransmitState &tx = store->m_TransmitState;
@@ -493,6 +520,8 @@ void CMonitoringControl::GoOnline(const ChannelInitOutcome &init, bool clearMode
     // D23: the first bus-load report after one second; the link settles meanwhile.
     TimerHost::Main().SetTimer(kTimerBlmRequest, 1000, &CTavorlinAppCore::OnBlmRequestTimer);
     platform::Clock::Current().sleepMs(500);
+    // The first bus-load reports of the run become the zero points of the statistics.
+    app.m_bResetBusStatistics = 1;
     monitoring_views::StartStatisticsRefresh();
 
     // D25: the fill level and the scrolling monitor.

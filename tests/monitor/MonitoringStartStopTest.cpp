@@ -268,6 +268,58 @@ TEST_F(StartStopTest, AppendKeepsTheStoredRecordsAndAppendsBehindThem)
     EXPECT_EQ(g_nKeptRecordCount, 100u);
     EXPECT_EQ(node->m_BufferA.GetWriteIndex(), 0u);
     EXPECT_EQ(node->m_BufferA.GetReadIndex(), 100u);
+
+    // After the offline view saved the buffer before opening a file: a fresh buffer, whatever was kept.
+    g->m_bRestartStoreAtStart = 1;
+    g_nStoreStopIndex = 40;
+    g_nLineNumberOffset = 9;
+    g_bMonitoringStartBusy = 0;
+    RunMonitoringStart();
+    EXPECT_EQ(g->m_bRestartStoreAtStart, 0u);
+    EXPECT_EQ(g_nKeptRecordCount, 0u);
+    EXPECT_EQ(g_nStoreStopIndex, 0u);
+    EXPECT_EQ(g_nLineNumberOffset, 0u);
+    EXPECT_EQ(node->m_BufferA.GetWriteIndex(), 0u);
+    EXPECT_EQ(node->m_BufferA.GetReadIndex(), 0u);
+    EXPECT_EQ(g->m_FrameBufferSettings.bBufferWrapped, 0u);
+}
+
+TEST_F(StartStopTest, AFreshAppendBufferIsNotMarkedWrappedWhenTheStartGoesOnline)
+{
+    StartDevice({{"bus=2 sub=2 rate=500 name=CAN1", 0x22}}, 0x1);
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    g->m_FrameBufferSettings.nCapacity = 100;
+    RunMonitoringStart(); // makes the frame store node
+    RunMonitoringStopCommand();
+    TimerHost::Main().Fire(250);
+    TheApp().m_bBufferFillClear = 0;
+    g->m_FrameBufferSettings.bBufferWrapped = 1;
+    g->m_bRestartStoreAtStart = 1;
+    // State of the last run that the start resets.
+    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+    diag->m_nDpidRowIndex = 4;
+    diag->m_nDpidRowCount = 5;
+    diag->m_bHotKeyUsdtRegSent = 1;
+    diag->m_bUsdtRegWith7DF = 1;
+    diag->m_nFunctionalIdCount = 20;
+    diag->m_anFunctionalIds[19] = 0x7DF; // beyond the first sixteen
+    g->m_bJ1850WatchArmed = 1;
+    g->m_nJ1850WatchChannel = 3;
+    TheApp().m_bResetBusStatistics = 0;
+    RunMonitoringStart();
+    ASSERT_EQ(g_bOffline, 0u) << Messages().LastText().toStdString();
+    EXPECT_EQ(g->m_FrameBufferSettings.bBufferWrapped, 0u);
+    EXPECT_EQ(diag->m_nDpidRowIndex, -1);
+    EXPECT_EQ(diag->m_nDpidRowCount, 0u);
+    EXPECT_EQ(diag->m_bHotKeyUsdtRegSent, 0u);
+    EXPECT_EQ(diag->m_bUsdtRegWith7DF, 0u);
+    EXPECT_EQ(diag->m_bFunctionalIdsHave7DF, 1u);
+    EXPECT_EQ(g->m_bJ1850WatchArmed, 0u);
+    EXPECT_EQ(g->m_nJ1850WatchChannel, 0u);
+    // The first bus-load reports of the run become the statistics' zero points.
+    EXPECT_EQ(TheApp().m_bResetBusStatistics, 1u);
+    diag->m_nFunctionalIdCount = 0;
+    diag->m_anFunctionalIds[19] = 0;
 }
 
 TEST_F(StartStopTest, SavePromptSavesOnYesClearsOnBothAndTheStartGoesOn)
