@@ -19,6 +19,7 @@
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 #include "platform/TimerHost.h"
+#include "signals/SignalView.h"
 #include "transmit/TransmitTableFiles.h"
 
 #include <QCoreApplication>
@@ -180,7 +181,11 @@ void CMainFrame::OnSaveConfiguration()
     req.strTitle = ResString(63772);
     req.strStartFolder = store->m_strDefaultFolder;
     FileAnswer ans;
-    if (!ChooseFile(req, &ans))
+    const bool chosen = ChooseFile(req, &ans);
+    // The signal monitor's rows are checked against the databases again, whether or not a file was chosen.
+    if (g_bSignalViewOpen != 0 && g_pSignalView != nullptr)
+        g_pSignalView->OnRefresh();
+    if (!chosen)
         return;
     const QString path = ans.strPathName;
     const QString fileName = FileNameOf(path);

@@ -2,6 +2,7 @@
 #include "MainFrameTestSupport.h"
 
 #include "app/AppCoreGlobals.h"
+#include "app/DocTemplate.h"
 #include "app/TavorlinApp.h"
 #include "automation/UcsScript.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -9,6 +10,7 @@
 #include "monitor/MonitoringGlobals.h"
 #include "platform/PrivateProfile.h"
 #include "platform/TimerHost.h"
+#include "signals/SignalView.h"
 
 #include "TestMain.h"
 
@@ -137,6 +139,22 @@ TEST_F(CloseTest, SaveCommandMarksSavedAndAFailedSaveDoesNot)
     EXPECT_EQ(TheApp().m_bConfigSaved, 0);
     EXPECT_TRUE(testing_support::Messages().Ids().contains(64500u));
     EXPECT_NE(TheApp().m_wChangeMask, 0);
+}
+
+TEST_F(CloseTest, SaveDialogRefreshesTheSignalMonitorAlsoWhenCancelled)
+{
+    RegisterSignalView();
+    TheApp().OnSignalMonitor();
+    RegisterViewFactory(QStringLiteral("SignalView"), nullptr);
+    ASSERT_NE(g_pSignalView, nullptr);
+    // A database row while no channel has a database: the refresh removes it.
+    QStringList cells(8);
+    cells[0] = QStringLiteral("EngineSpeed");
+    cells[1] = QStringLiteral("CH#A");
+    ASSERT_TRUE(g_pSignalView->InsertRow(0, cells));
+    frame->OnSaveConfiguration(); // Cancel in the file dialog
+    EXPECT_EQ(g_pSignalView->RowCount(), 0);
+    EXPECT_EQ(TheApp().m_bConfigSaved, 0);
 }
 
 TEST_F(CloseTest, ReservedFileNameMessageJoinsItsParts)
