@@ -4,6 +4,7 @@
 #include "app/AppGlobals.h"
 #include "app/DocTemplate.h"
 #include "app/TavorlinApp.h"
+#include "automation/RespTransmit.h"
 #include "device/FrameStoreNode.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -536,4 +537,5 @@ bool CInPlaceView::eventFilter(QObject *watched, QEvent *event)
 void RegisterInPlaceView()
 {
     RegisterViewFactory(QStringLiteral("InPlaceView"), [](CTavorlinDoc *) -> QWidget * { return new CInPlaceView; });
+    RegisterResponseFrameSelection();
 }

@@ -168,5 +168,6 @@ void SetInPlaceTransmitPicker(InPlacePicker picker);
 // CTavorlinApp::m_nNewTftRow to the row when the user confirms, else to -1), installed by the transmit view.
 void SetInPlaceTransmitAddFrame(std::function<void()> addNewFrame);
 
-// Installs the view factory of the document "InPlaceView" (Display > InPlace Monitor opens it through it).
+// Installs the view factory of the document "InPlaceView" (Display > InPlace Monitor opens it through it) and the
+// picker of transmit frame table rows.
 void RegisterInPlaceView();

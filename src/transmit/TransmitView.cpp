@@ -108,6 +108,11 @@ std::vector<RowTexts> RowsOfList()
 
 } // namespace
 
+QIcon TftRowMarkIcon(int mark)
+{
+    return MarkIcon(mark);
+}
+
 CTransmitView::CTransmitView(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("CTransmitView"));

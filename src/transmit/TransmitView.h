@@ -7,6 +7,7 @@
 #include "platform/TimerHost.h"
 #include "transmit/TransmitViewHooks.h"
 
+#include <QIcon>
 #include <QWidget>
 
 #include <cstdint>
@@ -143,3 +144,6 @@ void RegisterTransmitView();
 
 // Lets the in-place monitor's Add New Frame run the command on the open view.
 void InstallTransmitAddFrameHook();
+
+// The image of a row's mark (tft::RowMarkImage): 0 blank, 1 paper clip, 2 red flag, 3 both.
+QIcon TftRowMarkIcon(int mark);
