@@ -15,7 +15,10 @@ QString ComposeMainTitle(const QString &current, const QString &configPath)
     const int bracket = t.indexOf(QLatin1Char('['));
     if (bracket >= 0)
         t = t.left(std::max(0, bracket - 3));
-    if (t.contains(QLatin1String(".xml")) || t.contains(QLatin1String(".tvl")) || t.contains(QLatin1String("None")))
+    // A title that names no file carries "None" in the language it was made in; the "= " that this rule always
+    // writes marks it as one of ours all the same, so a language switch rebuilds it instead of extending it.
+    if (t.contains(QLatin1String(".xml")) || t.contains(QLatin1String(".tvl")) || t.contains(QLatin1String("None")) ||
+        t.contains(QLatin1String("= ")))
         t = ResString(63577) + QLatin1Char(' ');
     t += QStringLiteral("= ");
     t += configPath.isEmpty() ? ResString(64100) : FilePartOfPath(configPath);

@@ -69,6 +69,9 @@ TEST(MainTitle, RebuiltFromTheConfigurationPath)
          "Tavorlin - Configuration = new.xml"},
         {"Tavorlin - Configuration = None", "", "Tavorlin - Configuration = None"},
         {"Tavorlin - Configuration = a.tvl", "/cfg/b.tvl", "Tavorlin - Configuration = b.tvl"},
+        // A title without a file, made while another language was in use: rebuilt, not extended a second time.
+        {"Tavorlin - Konfiguration = Keine", "", "Tavorlin - Configuration = None"},
+        {"Tavorlin - Konfiguration = Keine - [Scrolling Monitor]", "/cfg/c.xml", "Tavorlin - Configuration = c.xml"},
         // The framework's plain title survives and is extended without a blank.
         {"Tavorlin", "c:\\cfg\\a.xml", "Tavorlin= a.xml"},
         {"Tavorlin", "bare.xml", "Tavorlin= bare.xml"},
