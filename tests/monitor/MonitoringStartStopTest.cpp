@@ -12,6 +12,7 @@
 #include "diagnostics/DiagRequestList.h"
 #include "diagnostics/DiagServiceTable.h"
 #include "framework/ViewMgr.h"
+#include "lin/LinFrmInfoFormView.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "monitor/BufferFileGlobals.h"
@@ -141,6 +142,64 @@ TEST_F(StartStopTest, StartSendsEachCardKindItsSequenceInChannelOrder)
     EXPECT_EQ(TimerHost::Main().TimerInterval(250), 500);
     // The settling sleep after the bus-load timer went through the clock.
     EXPECT_NE(std::find(clock.m_sleeps.begin(), clock.m_sleeps.end(), 500u), clock.m_sleeps.end());
+}
+
+// The other card kinds: 82527, SJA1000 single wire and Single Wire CAN with load resistance, VX-HBCC in node mode,
+// VX-DCX, VX-LIN-08, Fault Tolerant CAN (its load resistance setting is not a card of that kind's) and VN-BDLC.
+const std::vector<TestChannel> kEightKinds = {
+    {"bus=2 sub=1 rate=500 name=82527", 0x21},   {"bus=2 sub=0x13 rate=500 name=SJASW", 0x2D},
+    {"bus=2 sub=0x22 rate=33.3 name=SW", 0x26},  {"bus=3 sub=1 rate=41.6 name=HBCC", 0x31},
+    {"bus=3 sub=4 rate=10.4 name=DCX", 0x34},    {"bus=11 sub=1 rate=19.2 name=LIN08", 0xB1},
+    {"bus=2 sub=0x23 rate=125 name=FT", 0x27},   {"bus=3 sub=3 rate=10.4 name=BDLC", 0x33},
+};
+
+TEST_F(StartStopTest, StartAndStopOfTheOtherCardKindsInTheirOrder)
+{
+    StartDevice(kEightKinds, 0xFF);
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    g->m_BdlcCardCodes.nCardCode1 = 0x33;
+    g->m_BdlcCardCodes.nCardCode2 = 0x35;
+    ChannelHwConfig &hw = g->m_ChannelHwConfig;
+    for (int c : {1, 2, 6})
+        hw.abLoadResistance[c] = 1;
+    hw.abHbccMode[3] = 1;
+    hw.abHbccNodeId[3] = 0x10;
+    hw.adBitRate[2] = 33.3;
+    hw.adBitRate[6] = 125.0;
+
+    RunMonitoringStart();
+    const std::vector<std::string> start = {
+        "CMD 02/50 ch0",      "CMD 02/03 ch0",                                           // connect
+        "IOCTL 11200002 ch1", "CMD 23/A0 ch1",                                           // 82527
+        "IOCTL 11200002 ch2", "CMD 23/A0 ch2",      "IOCTL 11220002 ch2",                // SJA1000 SW
+        "IOCTL 11100020 ch3", "CMD 23/A0 ch3",      "IOCTL 11220002 ch3",                // Single Wire
+        "IOCTL 11300002 ch4", "CMD 23/A0 ch4",                                           // VX-HBCC
+        "IOCTL 11400002 ch5", "CMD 23/A0 ch5",                                           // VX-DCX
+        "IOCTL 11800009 ch6", "IOCTL 11C00002 ch6", "CMD 23/A0 ch6",                     // VX-LIN-08
+        "IOCTL 11100020 ch7", "CMD 23/A0 ch7",                                           // Fault Tolerant
+        "IOCTL 11400002 ch8", "CMD 23/A0 ch8",                                           // VN-BDLC
+        "CMD 01/06 ch1",                                                                 // card start
+        "IOCTL 11100017 ch1", "IOCTL 11100017 ch2", "IOCTL 11100017 ch3",                // error levels
+        "CMD 01/04 ch1",      "CMD 01/04 ch2",      "CMD 01/04 ch3", "CMD 01/04 ch4", "CMD 01/04 ch5",
+        "CMD 01/04 ch6",      "CMD 01/04 ch7",      "CMD 01/04 ch8",
+    };
+    EXPECT_EQ(WaitAnchors(start.size()), start);
+    // The VX-LIN-08 takes the short form of the LIN command: the code and its two register values.
+    for (const ksim::ReceivedMessage &m : sim->received())
+        if (m.isIoctl && m.ioctl == 0x11C00002)
+            EXPECT_EQ(m.params.size(), 6u);
+    ASSERT_EQ(g_bOffline, 0u);
+    EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+
+    sim->clearReceived();
+    RunMonitoringStopCommand();
+    const std::vector<std::string> stop = {
+        "CMD 01/4D ch1",      "CMD 01/4D ch2",      "CMD 01/4D ch3",      "CMD 01/4D ch4",
+        "CMD 01/4D ch5",      "CMD 01/4D ch6",      "CMD 01/4D ch7",      "CMD 01/4D ch8",
+        "IOCTL 11220001 ch1", "IOCTL 11100017 ch1", "IOCTL 11220001 ch2", "IOCTL 11100017 ch2",
+        "IOCTL 11220001 ch3", "IOCTL 11100017 ch3", "IOCTL 11220001 ch7", "IOCTL 11100017 ch7",
+    };
+    EXPECT_EQ(WaitAnchors(stop.size()), stop);
 }
 
 TEST_F(StartStopTest, StopQuietsSelectedChannelsCanCardsAndEveryIoCard)
@@ -555,4 +614,20 @@ TEST_F(StartStopTest, AStartAfterAFailedLinkStopsTheRunFirst)
     ASSERT_NE(out, lines.end());
     EXPECT_NE(std::find_if(out, lines.end(), [](const std::string &l) { return l.rfind("Logging In ", 0) == 0; }),
               lines.end());
+}
+
+TEST_F(StartStopTest, TheLinEmulationViewsSendButtonsFollowStartAndStop)
+{
+    struct FakeLinView : ILinFrmInfoFormView {
+        void UpdateSendButtons() override { m_calls.push_back(g_bOffline); }
+        std::vector<uint32_t> m_calls; // the offline flag at each call
+    } view;
+    SetLinFrmInfoFormView(&view);
+    StartDevice({{"bus=2 sub=2 rate=500 name=CAN1", 0x22}}, 0x1);
+    RunMonitoringStart();
+    ASSERT_EQ(g_bOffline, 0u);
+    RunMonitoringStopCommand();
+    SetLinFrmInfoFormView(nullptr);
+    // Once at the end of the start (online), once by the stop (offline).
+    EXPECT_EQ(view.m_calls, (std::vector<uint32_t>{0, 1}));
 }
