@@ -229,6 +229,7 @@ void CGlobalOptions::Retranslate()
     findChild<QGroupBox *>(QStringLiteral("grpTesterPresent"))->setTitle(tr("Tester Present"));
     m_pTesterPresent->setText(tr("Enable &Tester Present"));
     findChild<QGroupBox *>(QStringLiteral("grpPadding"))->setTitle(tr("Global Padding"));
+    m_pPadding->setItemText(2, tr("None"));
     findChild<QGroupBox *>(QStringLiteral("grpFolder"))->setTitle(tr("Default path for configuration files"));
     findChild<QPushButton *>(QStringLiteral("ctl2028"))->setText(tr("&Configure Frame Color"));
     findChild<QGroupBox *>(QStringLiteral("grpDatabase"))->setTitle(tr("Database"));

@@ -18,6 +18,7 @@
 #include "platform/TimerHost.h"
 #include "transmit/TftFrameNode.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLabel>
 #include <QProgressBar>
@@ -168,7 +169,7 @@ int CMainFrame::OnProgramBlockTrigger(uint32_t, uint32_t)
     if (g_bOffline != 0 || g_bTriggerLatched == 1)
         return 1;
     g_bTriggerLatched = 1;
-    const QString line = QStringLiteral("Program Blocks Trigger has occurred");
+    const QString line = QCoreApplication::translate("CMainFrame", "Program Blocks Trigger has occurred");
     const QString time = QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss"));
     IStatusViewSink *status = CViewMgr::GetInstance()->m_pStatusView;
     if (g_bInfoViewActive == 1 && status != nullptr) {

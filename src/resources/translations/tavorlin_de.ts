@@ -87,6 +87,11 @@
             <translation>Globales Auffüllen</translation>
         </message>
         <message>
+            <location filename="../../mainframe/GlobalOptions.cpp" />
+            <source>None</source>
+            <translation>Keine</translation>
+        </message>
+        <message>
             <location filename="../../mainframe/GlobalOptions.cpp" line="231" />
             <source>Default path for configuration files</source>
             <translation>Standardpfad für Konfigurationsdateien</translation>
@@ -336,6 +341,11 @@
             <location filename="../../mainframe/MainFrameMenus.cpp" line="101" />
             <source>&amp;Load tvl Configuration</source>
             <translation>tvl-Konfiguration &amp;laden</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameTimers.cpp" />
+            <source>Program Blocks Trigger has occurred</source>
+            <translation>Programmblock-Trigger ist aufgetreten</translation>
         </message>
         <message>
             <location filename="../../mainframe/MainFrameMenus.cpp" />

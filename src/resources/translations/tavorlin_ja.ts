@@ -87,6 +87,11 @@
             <translation>グローバルパディング</translation>
         </message>
         <message>
+            <location filename="../../mainframe/GlobalOptions.cpp" />
+            <source>None</source>
+            <translation>なし</translation>
+        </message>
+        <message>
             <location filename="../../mainframe/GlobalOptions.cpp" line="231" />
             <source>Default path for configuration files</source>
             <translation>構成ファイルの既定のパス</translation>
@@ -336,6 +341,11 @@
             <location filename="../../mainframe/MainFrameMenus.cpp" line="101" />
             <source>&amp;Load tvl Configuration</source>
             <translation>tvl構成の読み込み(&amp;L)</translation>
+        </message>
+        <message>
+            <location filename="../../mainframe/MainFrameTimers.cpp" />
+            <source>Program Blocks Trigger has occurred</source>
+            <translation>プログラムブロックトリガが発生しました</translation>
         </message>
         <message>
             <location filename="../../mainframe/MainFrameMenus.cpp" />
