@@ -127,8 +127,11 @@ void CMainFrame::SaveBuffer()
             name.chop(4);
         app.m_strConfigName = name;
     }
+    // The open offline buffer view already holds the comment; otherwise it is asked for.
     QString comment;
-    if (!AskBufferComment(&comment))
+    if (CTavorlinView *offline = CViewMgr::GetInstance()->m_pOfflineView)
+        comment = offline->CommentEdit()->text();
+    else if (!AskBufferComment(&comment))
         comment.clear();
     const QString ext = QFileInfo(fileName).suffix();
     CTavorlinViewCore writer;

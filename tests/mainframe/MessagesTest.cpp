@@ -196,6 +196,34 @@ TEST_F(MessagesTest, BufferSaveProposesTheConfigurationNameAndWritesTheChosenFil
     EXPECT_EQ(frame->m_bBufferSaveCancelled, 1u);
 }
 
+TEST_F(MessagesTest, BufferSaveTakesTheCommentOfTheOpenOfflineViewWithoutAsking)
+{
+    int asked = 0;
+    SetBufferCommentAsker([&asked](QString *c) {
+        ++asked;
+        *c = QStringLiteral("asked");
+        return true;
+    });
+    RegisterOfflineBufferView();
+    TheApp().OnOfflineBufferView();
+    CTavorlinView *offline = CViewMgr::GetInstance()->m_pOfflineView;
+    ASSERT_NE(offline, nullptr);
+    offline->CommentEdit()->setText(QStringLiteral("bench run"));
+    QueueFile(TempPath(QStringLiteral("run2.txt")));
+    frame->SaveBuffer();
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(TheApp().m_strBufferComment.contains(QStringLiteral("bench run")))
+        << TheApp().m_strBufferComment.toStdString();
+    frame->MdiArea()->closeAllSubWindows();
+
+    // With the view closed the comment is asked for.
+    QueueFile(TempPath(QStringLiteral("run3.txt")));
+    frame->SaveBuffer();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(TheApp().m_strBufferComment.contains(QStringLiteral("asked")));
+    SetBufferCommentAsker(nullptr);
+}
+
 // Playback against the recording device: 70 stored records, schedulers of 31 messages.
 class PlaybackTest : public MainFrameTest {
 protected:
