@@ -14,6 +14,8 @@ void CTavorlinAppCore::ConnectDevice()
 {
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     m_bConnectRequested = 1;
+    // The configuration response of this connection keeps the frame store: the frames of the last run stay.
+    TheApp().m_bConnectOutsideMonitoring = 1;
     store->m_LoginState.bConfigured = 0;
     store->m_LoginState.bChannelTableValid = 0;
 

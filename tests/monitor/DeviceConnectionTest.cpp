@@ -5,6 +5,10 @@
 #include "TestMain.h"
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
+#include "device/FrameStoreNode.h"
+#include "mainframe/MainFrameState.h"
+#include "monitor/MonitoringCommands.h"
+#include "monitor/MonitoringGlobals.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitor/DeviceConnection.h"
 
@@ -280,3 +284,26 @@ TEST_F(DeviceConnectionTest, ConnectionCheckWritesTheCommunicationLine)
 }
 
 } // namespace
+
+// A connection outside monitoring (configuration load, hardware dialog) keeps the frames of the last run: its
+// configuration response does not renew the frame store.
+TEST_F(DeviceConnectionTest, ConnectionAfterARunKeepsTheStoredFrames)
+{
+    StartDevice({{"bus=2 sub=2 rate=500 name=A", 0x22}}, 1);
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    g->m_DeviceAddress.nPort = 7000;
+    RunMonitoringStart();
+    ASSERT_EQ(g_bOffline, 0u) << testing_support::Messages().LastText().toStdString();
+    RunMonitoringStopCommand();
+    CFrameStoreNode *node = g->m_FrameStoreList.GetHead();
+    ASSERT_NE(node, nullptr);
+    node->m_BufferA.SetWriteIndex(5);
+    g_bBufferEmpty = 0;
+    testing_support::Messages().Clear();
+
+    TheApp().ConnectDevice();
+    EXPECT_EQ(testing_support::Messages().Count(), 0) << testing_support::Messages().LastText().toStdString();
+    EXPECT_EQ(TheApp().m_bConnectOutsideMonitoring, 1u);
+    EXPECT_EQ(g->m_FrameStoreList.GetHead(), node);
+    EXPECT_EQ(node->m_BufferA.GetWriteIndex(), 5u);
+}
