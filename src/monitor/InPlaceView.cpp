@@ -5,6 +5,7 @@
 #include "app/DocTemplate.h"
 #include "app/TavorlinApp.h"
 #include "automation/RespTransmit.h"
+#include "database/SelTxFm.h"
 #include "device/FrameStoreNode.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -538,4 +539,5 @@ void RegisterInPlaceView()
 {
     RegisterViewFactory(QStringLiteral("InPlaceView"), [](CTavorlinDoc *) -> QWidget * { return new CInPlaceView; });
     RegisterResponseFrameSelection();
+    RegisterFramePicker();
 }

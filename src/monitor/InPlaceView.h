@@ -169,5 +169,5 @@ void SetInPlaceTransmitPicker(InPlacePicker picker);
 void SetInPlaceTransmitAddFrame(std::function<void()> addNewFrame);
 
 // Installs the view factory of the document "InPlaceView" (Display > InPlace Monitor opens it through it) and the
-// picker of transmit frame table rows.
+// pickers of database frames and of transmit frame table rows.
 void RegisterInPlaceView();

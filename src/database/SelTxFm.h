@@ -1,0 +1,65 @@
+#pragma once
+// "Select Frames": the frames of one channel's signal database and one protocol (normal or remote frames), to
+// pick from for the in-place monitor. OK appends one monitor row per picked frame, up to the monitor's 50 rows and
+// without two rows of the same key. The channel and protocol chosen with OK, and the column widths, are offered
+// again at the next opening.
+#include <QDialog>
+
+class CInPlaceView;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+class CSelTxFm : public QDialog {
+    Q_OBJECT
+public:
+    explicit CSelTxFm(CInPlaceView &target, QWidget *parent = nullptr);
+    ~CSelTxFm() override;
+
+    // Fills the dialog and runs it, unless the fill refused (no channel in use, no database): then it has ended
+    // with Accepted already.
+    int DoModal();
+    bool OnInitDialog();
+    void FillProtocolsForChannel(const QString &channel);
+    void OnSelchangeChannelCombo();
+    void OnSelchangeProtocolCombo();
+    void OnSelchangeFrameTypeCombo();
+    // Orders the list by column 0 (identifier) or 2 (acronym) and fills it again.
+    void SetTargetAndFill(int column);
+    void OnOK();
+    bool OnHelpInfo();
+
+    QComboBox *ChannelBox() const { return m_cbChannel; }
+    QComboBox *ProtocolBox() const { return m_cbProtocol; }
+    QComboBox *FrameTypeBox() const { return m_cbFrameType; }
+    QTableWidget *List() const { return m_lstFrames; }
+
+    uint32_t m_bFromTransmitTable = 0;
+    int m_nSortColumn = 0;
+    uint32_t m_bRemoteFrames = 0;
+
+    void accept() override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    int SlotOfChannel(const QString &channel) const;
+    void FillFrames(int slot, const QString &protocol);
+    void SetTitle();
+    void End(int result);
+
+    CInPlaceView &m_target;
+    QComboBox *m_cbChannel = nullptr;   // 1215
+    QComboBox *m_cbProtocol = nullptr;  // 1653
+    QComboBox *m_cbFrameType = nullptr; // 1652
+    QLabel *m_stFrameTypeLabel = nullptr;
+    QTableWidget *m_lstFrames = nullptr; // 1000
+    QPushButton *m_btnOK = nullptr;
+    bool m_bRestoreSelection = false;
+    bool m_bEnded = false;
+};
+
+// Installs the dialog as the in-place monitor's picker of database frames.
+void RegisterFramePicker();
