@@ -19,19 +19,9 @@ void CTavorlinAppCore::ConnectDevice()
     store->m_LoginState.bConfigured = 0;
     store->m_LoginState.bChannelTableValid = 0;
 
-    if (g_bSettingsChanged == 0) {
-        g_anDeviceAddress[0] = store->m_DeviceAddress.nIp1;
-        g_anDeviceAddress[1] = store->m_DeviceAddress.nIp2;
-        g_anDeviceAddress[2] = store->m_DeviceAddress.nIp3;
-        g_anDeviceAddress[3] = store->m_DeviceAddress.nIp4;
-        g_nDevicePort = store->m_DeviceAddress.nPort;
-    }
-    const QString host = QString::asprintf("%d.%d.%d.%d", int(g_anDeviceAddress[0]), int(g_anDeviceAddress[1]),
-                                           int(g_anDeviceAddress[2]), int(g_anDeviceAddress[3]));
-    // The reachability check of Check Communication, with its Information line unless start-up is quiet.
-    const bool reachable = g_nDevicePort != 0 && g_nDevicePort <= 0xFFFF &&
-                           CCommunicationCheck::CheckAndReport(host, uint16_t(g_nDevicePort)) == 1;
-    if (!reachable) {
+    // The reachability check of Check Communication (the device address on port 7000), with its Information
+    // line unless start-up is quiet.
+    if (CCommunicationCheck::OnCheckCommunication() == 0) {
         if (g_bQuietConnect == 0 && m_bQuietConnect == 0)
             platform::MessageService::ShowId(63295, platform::MsgOk);
         m_nChannelMask = 0;
@@ -41,13 +31,23 @@ void CTavorlinAppCore::ConnectDevice()
     if (g_pVXDevice == nullptr)
         return;
     g_pVXDevice->Disconnect();
+    if (g_bSettingsChanged == 0) {
+        g_anDeviceAddress[0] = store->m_DeviceAddress.nIp1;
+        g_anDeviceAddress[1] = store->m_DeviceAddress.nIp2;
+        g_anDeviceAddress[2] = store->m_DeviceAddress.nIp3;
+        g_anDeviceAddress[3] = store->m_DeviceAddress.nIp4;
+        g_nDevicePort = store->m_DeviceAddress.nPort;
+    }
     for (int i = 0; i < 4; ++i)
         m_DeviceConnectAddress[i] = g_anDeviceAddress[i];
     m_DeviceConnectAddress[4] = g_nDevicePort;
-    m_strDeviceAddress = host;
-    g_pVXDevice->CreateSocket(0, 0);
-    // Address kind 5 carries the port, so a device on another port than 7000 is reached as configured.
-    const uint32_t status = g_pVXDevice->Connect(m_DeviceConnectAddress, 5);
+    uint32_t status = g_pVXDevice->CreateSocket(0, 0);
+    // Address kind 4: the four address parts; the device is always reached on its port 7000.
+    if (status == VX_OK)
+        status = g_pVXDevice->Connect(m_DeviceConnectAddress, 4);
+    m_strDeviceAddress = QString::asprintf("%d.%d.%d.%d", int(m_DeviceConnectAddress[0]),
+                                           int(m_DeviceConnectAddress[1]), int(m_DeviceConnectAddress[2]),
+                                           int(m_DeviceConnectAddress[3]));
     // A failed connection is reported with the text of its status; quietly at start-up, where the channel
     // requests then find the link down and leave no channel present.
     if (status != VX_OK && g_bQuietConnect == 0) {

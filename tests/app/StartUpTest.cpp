@@ -28,6 +28,7 @@
 #include "transmit/TransmitView.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
 #include <QMdiSubWindow>
@@ -59,24 +60,37 @@ protected:
         TheApp().FreeOwnedLists();
         IniFixture::TearDown();
     }
-    // A local port that nothing listens on.
-    static uint16_t ClosedPort()
+    // A loopback address of this test's own (127.A.B.N, A and B from the process id): the program reaches the
+    // device on its fixed port 7000, so each device of a test listens there at an address nobody else uses, and
+    // a fresh address where nothing listens is a device that does not answer.
+    static std::string OwnAddress()
     {
-        QTcpServer s;
-        s.listen(QHostAddress::LocalHost, 0);
-        const uint16_t port = s.serverPort();
-        s.close();
-        return port;
+        static int s_next = 20;
+        if (++s_next > 250)
+            s_next = 21;
+        const int pid = int(QCoreApplication::applicationPid());
+        return "127." + std::to_string(100 + pid % 100) + "." + std::to_string((pid / 100) % 250 + 1) + "." +
+               std::to_string(s_next);
     }
-    void WriteAddress(uint16_t port, const QString &more = QString())
+    static ksim::SimConfig DeviceAt(const std::string &address)
     {
-        WriteIni(QStringLiteral("[TCP_IP]\nIP1=127\nIP2=0\nIP3=0\nIP4=1\nPORT=%1\n").arg(port) + more);
+        ksim::SimConfig cfg;
+        cfg.bind = address;
+        cfg.port = 7000;
+        return cfg;
+    }
+    void WriteAddress(const std::string &address, const QString &more = QString())
+    {
+        const QStringList parts = QString::fromStdString(address).split(QLatin1Char('.'));
+        WriteIni(QStringLiteral("[TCP_IP]\nIP1=%1\nIP2=%2\nIP3=%3\nIP4=%4\nPORT=7000\n")
+                     .arg(parts.value(0), parts.value(1), parts.value(2), parts.value(3)) +
+                 more);
     }
 };
 
 TEST_F(StartUpTest, WithoutAReachableDeviceTheProgramRunsOffline)
 {
-    WriteAddress(ClosedPort());
+    WriteAddress(OwnAddress());
     ASSERT_TRUE(TheApp().InitInstance({QStringLiteral("tavorlin")}));
     CTavorlinApp &app = TheApp();
     // Quiet connection: only the message about unconfigured channels.
@@ -123,10 +137,11 @@ TEST_F(StartUpTest, WithoutAReachableDeviceTheProgramRunsOffline)
 
 TEST_F(StartUpTest, ConnectsToTheDeviceThatAnswers)
 {
-    ksim::Simulator sim;
+    const std::string address = OwnAddress();
+    ksim::Simulator sim(DeviceAt(address));
     std::string error;
     ASSERT_TRUE(sim.start(&error)) << error;
-    WriteAddress(sim.port());
+    WriteAddress(address);
     TheApp().m_anChannelConfig[0] = 1; // channel 1 selected in the channel configuration
     ASSERT_TRUE(TheApp().InitInstance({QStringLiteral("tavorlin")}));
     CTavorlinApp &app = TheApp();
@@ -134,8 +149,8 @@ TEST_F(StartUpTest, ConnectsToTheDeviceThatAnswers)
     ASSERT_NE(device, nullptr);
     EXPECT_EQ(device->m_bConnected, 1u);
     EXPECT_EQ(device->m_bConfigured, 1u);
-    EXPECT_EQ(app.m_strDeviceAddress, QStringLiteral("127.0.0.1"));
-    EXPECT_EQ(app.m_DeviceConnectAddress[4], uint32_t(sim.port()));
+    EXPECT_EQ(app.m_strDeviceAddress, QString::fromStdString(address));
+    EXPECT_EQ(app.m_DeviceConnectAddress[4], 7000u);
     EXPECT_EQ(app.m_nChannelMask & 1u, 1u);
     EXPECT_EQ(app.m_bConnectRequested, 1u);
     EXPECT_TRUE(testing_support::Messages().Ids().isEmpty());
@@ -148,9 +163,10 @@ TEST_F(StartUpTest, ConnectsToTheDeviceThatAnswers)
 
 TEST_F(StartUpTest, AnUnreadableConfigurationIsReportedAndStartUpGoesOn)
 {
-    ksim::Simulator sim;
+    const std::string address = OwnAddress();
+    ksim::Simulator sim(DeviceAt(address));
     ASSERT_TRUE(sim.start());
-    WriteAddress(sim.port(), QStringLiteral("[CONFIGFILENAME]\nCFILENAME=%1\n").arg(TempPath(QStringLiteral("gone.xml"))));
+    WriteAddress(address, QStringLiteral("[CONFIGFILENAME]\nCFILENAME=%1\n").arg(TempPath(QStringLiteral("gone.xml"))));
     ASSERT_TRUE(TheApp().InitInstance({QStringLiteral("tavorlin")}));
     EXPECT_EQ(testing_support::Messages().Ids(), (QList<unsigned>{63296, 63159}));
     // The connection was still made, with the built-in template as the configuration, which the next start loads.
@@ -168,17 +184,18 @@ TEST_F(StartUpTest, ALoadedConfigurationReopensItsViewsAndItsLanguageIsNoChange)
     xml.replace("SelectedLanguage=\"English\"", "SelectedLanguage=\"German\"");
     xml.replace("</Tavorlin>", "<OpenedViews><View DocumentName=\"TransmitView\" DocumentFlag=\"6\" "
                                "WindowMinimize=\"0\"/></OpenedViews></Tavorlin>");
-    ksim::Simulator sim;
+    const std::string address = OwnAddress();
+    ksim::Simulator sim(DeviceAt(address));
     ASSERT_TRUE(sim.start());
     // The configuration names the device it was saved with.
     xml.replace("IpAddress=\"192.168.1.1\" PortVal=\"7000\"",
-                QStringLiteral("IpAddress=\"127.0.0.1\" PortVal=\"%1\"").arg(sim.port()).toLatin1());
+                QStringLiteral("IpAddress=\"%1\" PortVal=\"7000\"").arg(QString::fromStdString(address)).toLatin1());
     const QString path = TempPath(QStringLiteral("german.xml"));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(xml);
     f.close();
-    WriteAddress(ClosedPort(), QStringLiteral("[CONFIGFILENAME]\nCFILENAME=%1\n[WARNING BTR]\nWARNING=0\n").arg(path));
+    WriteAddress(OwnAddress(), QStringLiteral("[CONFIGFILENAME]\nCFILENAME=%1\n[WARNING BTR]\nWARNING=0\n").arg(path));
     ASSERT_TRUE(TheApp().InitInstance({QStringLiteral("tavorlin")}));
     CTavorlinApp &app = TheApp();
     EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_nLanguage, 1u);
@@ -188,7 +205,7 @@ TEST_F(StartUpTest, ALoadedConfigurationReopensItsViewsAndItsLanguageIsNoChange)
     EXPECT_EQ(app.m_wChangeMask & 0x10u, 0u);
     EXPECT_EQ(app.m_bConfigSaved, 1);
     EXPECT_EQ(dynamic_cast<CVXKorvane *>(g_pVXDevice)->m_bConfigured, 1u);
-    EXPECT_EQ(app.m_DeviceConnectAddress[4], uint32_t(sim.port()));
+    EXPECT_EQ(app.m_strDeviceAddress, QString::fromStdString(address));
     // The view reopened by the load is the transmit frame table itself, not an empty frame.
     const QList<QMdiSubWindow *> frames = GetMainFrame()->MdiArea()->subWindowList();
     ASSERT_EQ(frames.size(), 1);
@@ -229,9 +246,10 @@ TEST_F(StartUpTest, AFailedOrRefusedConfigurationLeavesTheRestOfStartUpAsStated)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        ksim::Simulator sim;
+        const std::string address = OwnAddress();
+        ksim::Simulator sim(DeviceAt(address));
         ASSERT_TRUE(sim.start());
-        WriteAddress(sim.port(), QStringLiteral("[CONFIGFILENAME]\nCFILENAME=%1\n").arg(TempPath(QStringLiteral("old.tvl"))));
+        WriteAddress(address, QStringLiteral("[CONFIGFILENAME]\nCFILENAME=%1\n").arg(TempPath(QStringLiteral("old.tvl"))));
         TheApp().m_anChannelConfig[0] = 1;
         CTavorlinApp::s_pfnLoadStartupConfiguration = c.reader;
         const bool started = TheApp().InitInstance({QStringLiteral("tavorlin")});
@@ -259,14 +277,14 @@ TEST_F(StartUpTest, AFailedOrRefusedConfigurationLeavesTheRestOfStartUpAsStated)
 
 TEST_F(StartUpTest, AMissingFileOnTheCommandLineEndsStartUp)
 {
-    WriteAddress(ClosedPort());
+    WriteAddress(OwnAddress());
     EXPECT_FALSE(TheApp().InitInstance({QStringLiteral("tavorlin"), TempPath(QStringLiteral("none.cfg"))}));
     EXPECT_EQ(testing_support::Messages().Count(), 1);
 }
 
 TEST_F(StartUpTest, ASecondStartInTheSameRunEndsAtOnce)
 {
-    WriteAddress(ClosedPort());
+    WriteAddress(OwnAddress());
     CSingleInstance holder;
     ASSERT_EQ(holder.Acquire(TheApp().m_strInstanceName), CSingleInstance::First);
     int raised = 0;

@@ -8,6 +8,7 @@
 #include "korvane_sim/Simulator.h"
 #include "TestMain.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -20,14 +21,21 @@ TEST(StartUpConfiguration, TheDemoConfigurationPutsItsChannelsInUse)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    ksim::Simulator sim;
+    // The device listens on its fixed port 7000, at a loopback address of this test's own.
+    const int pid = int(QCoreApplication::applicationPid());
+    const QString address = QStringLiteral("127.%1.%2.9").arg(100 + pid % 100).arg((pid / 100) % 250 + 1);
+    ksim::SimConfig cfg;
+    cfg.bind = address.toStdString();
+    cfg.port = 7000;
+    ksim::Simulator sim(cfg);
     std::string error;
     ASSERT_TRUE(sim.start(&error)) << error;
 
     QFile demo(QStringLiteral(TAVORLIN_TESTDATA_DIR "/../../scripts/demo-config.xml"));
     ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
     QByteArray config = demo.readAll();
-    config.replace("PortVal=\"7000\"", "PortVal=\"" + QByteArray::number(sim.port()) + "\"");
+    config.replace("IpAddress=\"127.0.0.1\"", "IpAddress=\"" + address.toLatin1() + "\"");
+
     const QString configPath = dir.filePath(QStringLiteral("demo.xml"));
     QFile out(configPath);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
@@ -38,9 +46,9 @@ TEST(StartUpConfiguration, TheDemoConfigurationPutsItsChannelsInUse)
     SetAppIniFilePath(ini);
     QFile iniFile(ini);
     ASSERT_TRUE(iniFile.open(QIODevice::WriteOnly));
-    iniFile.write(QStringLiteral("[TCP_IP]\r\nIP1=127\r\nIP2=0\r\nIP3=0\r\nIP4=1\r\nPORT=%1\r\n[CONFIGFILENAME]\r\nCFILENAME=%2\r\n")
-                      .arg(sim.port())
-                      .arg(configPath)
+    const QStringList parts = address.split(QLatin1Char('.'));
+    iniFile.write(QStringLiteral("[TCP_IP]\r\nIP1=%1\r\nIP2=%2\r\nIP3=%3\r\nIP4=%4\r\nPORT=7000\r\n[CONFIGFILENAME]\r\nCFILENAME=%5\r\n")
+                      .arg(parts[0], parts[1], parts[2], parts[3], configPath)
                       .toUtf8());
     iniFile.close();
 

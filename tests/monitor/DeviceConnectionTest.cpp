@@ -307,3 +307,17 @@ TEST_F(DeviceConnectionTest, ConnectionAfterARunKeepsTheStoredFrames)
     EXPECT_EQ(g->m_FrameStoreList.GetHead(), node);
     EXPECT_EQ(node->m_BufferA.GetWriteIndex(), 5u);
 }
+
+// The device is reached on its port 7000 whatever port is configured; the configured one stays in the address.
+TEST_F(DeviceConnectionTest, AnotherConfiguredPortStillConnectsOn7000)
+{
+    StartDevice({{"bus=2 sub=2 rate=500 name=A", 0x22}}, 1);
+    g_bQuietConnect = 0;
+    TheApp().m_bQuietConnect = 0;
+    COzmGlobalsMgr::GetInstance()->m_DeviceAddress.nPort = 7123;
+    TheApp().ConnectDevice();
+    EXPECT_EQ(testing_support::Messages().Count(), 0) << testing_support::Messages().LastText().toStdString();
+    EXPECT_EQ(dev->m_bConfigured, 1u);
+    EXPECT_EQ(TheApp().m_DeviceConnectAddress[4], 7123u);
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.nChannelPresentMask, 1u);
+}
