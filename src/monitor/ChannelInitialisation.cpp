@@ -78,7 +78,7 @@ uint32_t CMonitoringControl::SelectedChannelMask()
     return mask;
 }
 
-ChannelInitOutcome CMonitoringControl::InitialiseChannels(uint32_t lastStatus)
+ChannelInitOutcome CMonitoringControl::InitialiseChannels(uint32_t lastStatus, const std::function<void()> &onFailure)
 {
     ChannelInitOutcome out;
     out.nLastStatus = lastStatus;
@@ -105,6 +105,8 @@ ChannelInitOutcome CMonitoringControl::InitialiseChannels(uint32_t lastStatus)
             out.bUnlistedCard = true;
             COzmSFPMgr::GetInstance()->AppendStatusMessage(out.strFailures);
             platform::MessageService::Show(out.strFailures, platform::MsgOk);
+            if (onFailure)
+                onFailure();
             return out;
         }
         if (kind == INIT_DIGITAL_IO && g_bDig1Checked == 0 && g_bDig2Checked == 0)
@@ -173,6 +175,8 @@ ChannelInitOutcome CMonitoringControl::InitialiseChannels(uint32_t lastStatus)
             out.strFailures += g_astrChannelNames[i];
             if (FailureWritesInfoLine(n, kind))
                 COzmSFPMgr::GetInstance()->AppendStatusMessage(out.strFailures);
+            if (onFailure)
+                onFailure();
             continue;
         }
         if (g_bPlaybackActive == 0)

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class IMonitoringControl {
 public:
@@ -48,8 +49,10 @@ public:
 
     // The channel loop of a start: every present and selected channel initialised with its protocol kind and
     // parameters, its bus-load measurement started and, on single-wire cards, its load resistance switched on.
-    // lastStatus is the status the start had before the loop.
-    static ChannelInitOutcome InitialiseChannels(uint32_t lastStatus);
+    // lastStatus is the status the start had before the loop; onFailure runs at every failed channel and after
+    // the message of an unlisted card (the start closes its connect window there).
+    static ChannelInitOutcome InitialiseChannels(uint32_t lastStatus,
+                                                 const std::function<void()> &onFailure = nullptr);
     // The protocol kind of a card-type code; -1 for a card the initialisation does not know.
     static int ProtocolKindOfCard(uint8_t cardType);
     // The channels the user selected (bit n-1 = channel n).

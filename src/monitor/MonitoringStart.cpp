@@ -360,7 +360,7 @@ void CMonitoringControl::StartSteps()
             return;
         }
     }
-    if (store->GetDeviceChannelCount() == 0 && status == 0)
+    if (store->GetDeviceChannelCount() == 0)
         status = 11;
     if (status == 1)
         Info(QStringLiteral("Device not initialised"));
@@ -375,9 +375,8 @@ void CMonitoringControl::StartSteps()
     }
 
     // ---- Phase C: the channel loop
-    const ChannelInitOutcome init = InitialiseChannels(status);
-    if (init.nFailures > 0 || init.bUnlistedCard)
-        CloseConnectWindow();
+    // The connect window goes at the first channel that fails.
+    const ChannelInitOutcome init = InitialiseChannels(status, [] { CloseConnectWindow(); });
 
     // ---- Phase D: going online
     GoOnline(init, clearMode, savedWrapped);

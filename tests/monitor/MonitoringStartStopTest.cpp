@@ -422,7 +422,20 @@ TEST_F(StartStopTest, FailedChannelIsNamedAndTheOthersGoOnline)
     StartDevice({{"bus=3 sub=2 rate=10.4 name=J1850", 0x22}, {"bus=2 sub=2 rate=500 name=SJA", 0x22},
                  {"bus=3 sub=2 rate=10.4 name=DLC", 0x22}},
                 0x7);
+    // The connect window closes at the first failed channel, before the next one is initialised.
+    int closes = 0;
+    bool secondInitialisedBeforeClose = false;
+    TheMonitoringFrameHooks().showConnectWindow = [&](const QString &text) {
+        if (!text.isEmpty())
+            return;
+        ++closes;
+        for (const std::string &op : Operations())
+            secondInitialisedBeforeClose = secondInitialisedBeforeClose || op == "IOCTL 11200002 ch2";
+    };
     RunMonitoringStart();
+    TheMonitoringFrameHooks().showConnectWindow = nullptr;
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(secondInitialisedBeforeClose);
     EXPECT_EQ(Messages().Texts(), QStringList{"CH#A,CH#C Channel is not found or Module may be faulty"});
     EXPECT_EQ(g_bOffline, 0u);
     // The last channel failed too: no "Hardware connected", yet the timers run.
