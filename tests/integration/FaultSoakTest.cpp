@@ -156,7 +156,7 @@ const FaultCase kCases[] = {
      },
      {kFailed}},
     {"DropAfterLoginRequest", Stage::Start, Inject(Drop(ksim::DropWhen::AfterLoginRequest)), {kFailed}},
-    {"DropMidLoginResponse", Stage::Start, Inject(Drop(ksim::DropWhen::MidMessage, -1, 10)), {kFailed}},
+    {"DropMidLoginResponse", Stage::Start, Inject(Drop(ksim::DropWhen::MidMessage, kLogin, 10)), {kFailed}},
     {"DropAfterLoginResponse", Stage::Start, Inject(Drop(ksim::DropWhen::AfterLoginResponse)), {}},
     {"DropOnConfiguration", Stage::Start, Inject(Drop(ksim::DropWhen::OnCode, kConfig)), {}},
     {"DropInFirstChannelSetup", Stage::Start, Inject(Drop(ksim::DropWhen::OnCode, kIoctl)), {kBothFaulty}},

@@ -174,6 +174,23 @@ TEST(Faults, DropAfterMessagesAndMidMessage) {
     EXPECT_TRUE(c.peerClosed());
     EXPECT_EQ(c.buffered(), 5u);
   }
+  {
+    // With a command code only that command's response is cut: the login answer before it arrives whole.
+    ksim::Simulator sim;
+    ASSERT_TRUE(sim.start());
+    Fault f;
+    f.kind = FaultKind::DropConnection;
+    f.when = DropWhen::MidMessage;
+    f.code = 0x03;
+    f.count = 5;
+    sim.inject(f);
+    RawClient c;
+    ASSERT_TRUE(c.connect(sim.port()));
+    EXPECT_NE(c.login(), 0);
+    c.command(2, 0, 0x03, 0, {});
+    EXPECT_TRUE(c.peerClosed());
+    EXPECT_EQ(c.buffered(), 5u);
+  }
 }
 
 TEST(Faults, SlowReaderAndHeldOutput) {

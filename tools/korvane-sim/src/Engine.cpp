@@ -709,12 +709,13 @@ void Engine::respond(Conn& c, const FrameHeader& cmd, uint8_t code, uint8_t ctx,
   std::snprintf(line, sizeof line, "conn %u -> resp %02X ctx %02X status %u len %zu", c.serial, code, ctx, status,
                 body.size());
   uint32_t serial = c.serial;
-  auto emit = [this, serial, msg, copies, line = std::string(line)] {
+  auto emit = [this, serial, msg, copies, code, line = std::string(line)] {
     Conn* cc = conn(serial);
     if (!cc || !cc->open) return;
     log(line);
     for (auto it = faults_.begin(); it != faults_.end(); ++it) {
-      if (it->kind == FaultKind::DropConnection && it->when == DropWhen::MidMessage) {
+      if (it->kind == FaultKind::DropConnection && it->when == DropWhen::MidMessage &&
+          (it->code < 0 || it->code == code)) {
         size_t k = std::min<size_t>(it->count, msg.size());
         bool rst = it->rst;
         if (!it->persistent) faults_.erase(it);
