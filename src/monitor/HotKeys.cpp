@@ -11,6 +11,7 @@
 #include "mainframe/MainFrameState.h"
 #include "monitor/MonitoringCommands.h"
 #include "monitor/MonitoringGlobals.h"
+#include "monitor/MonitoringViewSteps.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
@@ -134,8 +135,9 @@ void OnHotKey(const char *keyText, uint32_t keyCode)
         g_pVXDevice->SendClientEvent(1, uint8_t(keyCode & 0xFF));
     if (key == QLatin1String("Esc"))
         RunMonitoringStopCommand();
+    // "P": the scrolling monitor pauses on the frames stored so far, as its Pause does at a stop.
     if (g_bOffline == 0 && key == QLatin1String("P") && g_bScrollingViewOpen != 0)
-        g_bMonitorPaused = 1;
+        monitoring_views::StopScrollingMonitor();
     for (uint32_t &w : s_abChannelWarned)
         w = 0;
 

@@ -10,8 +10,10 @@
 #include "mainframe/MainFrame.h"
 #include "mainframe/MainFrameState.h"
 #include "monitor/HotKeys.h"
+#include "monitor/ColorList.h"
 #include "monitor/MonitoringCommands.h"
 #include "monitor/MonitoringGlobals.h"
+#include "monitor/Scrollist.h"
 #include "platform/HotKeySource.h"
 #include "platform/TimerHost.h"
 #include "transmit/TftFrameNode.h"
@@ -238,3 +240,15 @@ TEST_F(HotKeysTest, AllActivePeriodicRowStartsAndStopsEveryEnabledChannel)
 }
 
 } // namespace
+
+TEST_F(HotKeysTest, PPausesTheOpenScrollingMonitorOnTheStoredFrames)
+{
+    GoOnline(0x1);
+    CScrollist view;
+    ASSERT_TRUE(view.IsLive());
+    OnHotKey("P", 0x50);
+    EXPECT_EQ(g_bMonitorPaused, 1u);
+    EXPECT_EQ(view.CurrentList(), static_cast<QWidget *>(view.PausedList()));
+    EXPECT_EQ(g_bOffline, 0u) << "the pause does not stop monitoring";
+    RunMonitoringStopCommand();
+}
