@@ -9,11 +9,19 @@
 #include "app/StartupSettings.h"
 #include "app/TavorlinApp.h"
 #include "automation/FrResp.h"
+#include "automation/MultiTrigConfig.h"
+#include "automation/PgmBlock.h"
 #include "automation/UcsMain.h"
 #include "config/ConfigLoad.h"
+#include "database/AssociateDatabase.h"
 #include "database/DbMgr.h"
+#include "database/EdtParam.h"
+#include "database/MsgData.h"
+#include "database/UnitDesc.h"
 #include "device/FrameStoreNode.h"
 #include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/DiagSetupDlg.h"
+#include "diagnostics/FuncAddrData.h"
 #include "diagnostics/DiagStartup.h"
 #include "device/VXKorvane.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -250,6 +258,14 @@ bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
     RegisterFilterTableDialog();
     RegisterUcsMainDialog();
     RegisterFrameResponderDialog();
+    RegisterMultiTrigConfigDialog();
+    RegisterPgmBlockDialog();
+    RegisterDiagSetupDialog();
+    RegisterFuncAddrDataDialog();
+    RegisterAssociateDatabaseDialog();
+    RegisterMsgDataDialog();
+    RegisterEdtParamDialog();
+    RegisterUnitDescDialog();
     InstallMonitoringControl();
     RegisterTransmitView();
     RegisterChannelConfiguration();

@@ -1,5 +1,6 @@
 #include "diagnostics/DiagSetupDlg.h"
 
+#include "app/AppDialogs.h"
 #include "app/TavorlinApp.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "mainframe/MainFrame.h"
@@ -110,4 +111,12 @@ void CDiagSetupDlg::done(int result)
 {
     g_bDiagSetupOpen = 0;
     QDialog::done(result);
+}
+
+void RegisterDiagSetupDialog()
+{
+    SetDialogRunner(AppDialog::DiagSetup, [] {
+        CDiagSetupDlg dlg;
+        return dlg.exec();
+    });
 }

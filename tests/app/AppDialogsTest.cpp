@@ -1,0 +1,113 @@
+// After start-up every dialog that an application command runs has its runner, and each command opens its own
+// dialog modally (closed here by the test as soon as it shows).
+#include "AppTestSupport.h"
+#include "TestMain.h"
+
+#include "app/AppCoreGlobals.h"
+#include "app/AppDialogs.h"
+#include "app/TavorlinApp.h"
+#include "device/VXKorvane.h"
+#include "mainframe/MainFrame.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QTimer>
+#include <QUuid>
+
+#include <functional>
+
+namespace {
+
+class AppDialogsTest : public IniFixture {
+protected:
+    void SetUp() override
+    {
+        IniFixture::SetUp();
+        TheApp().m_strInstanceName = QStringLiteral("TavorlinDialogs ") + QUuid::createUuid().toString();
+        // A loopback address where nothing listens: the program starts offline.
+        const int pid = int(QCoreApplication::applicationPid());
+        WriteIni(QStringLiteral("[TCP_IP]\nIP1=127\nIP2=%1\nIP3=%2\nIP4=251\nPORT=7000\n")
+                     .arg(100 + pid % 100)
+                     .arg((pid / 100) % 250 + 1));
+    }
+    void TearDown() override
+    {
+        TheApp().ExitInstance();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog *>(w) != nullptr)
+                delete w;
+        delete TheApp().m_pMainWnd;
+        TheApp().m_pMainWnd = nullptr;
+        delete g_pVXDevice;
+        g_pVXDevice = nullptr;
+        TheApp().FreeOwnedLists();
+        IniFixture::TearDown();
+    }
+};
+
+struct Shown {
+    QString className;
+    QString title;
+    bool modal = false;
+};
+
+// Runs command and reports the modal dialog it showed, which is cancelled at once.
+Shown RunAndClose(const std::function<void()> &command)
+{
+    Shown shown;
+    QTimer::singleShot(0, [&shown] {
+        QWidget *w = QApplication::activeModalWidget();
+        auto *dialog = qobject_cast<QDialog *>(w);
+        if (dialog == nullptr)
+            return;
+        shown = {QString::fromLatin1(dialog->metaObject()->className()), dialog->windowTitle(), dialog->isModal()};
+        dialog->reject();
+    });
+    command();
+    QCoreApplication::processEvents();
+    return shown;
+}
+
+TEST_F(AppDialogsTest, EveryCommandRunsItsOwnDialogAfterStartUp)
+{
+    ASSERT_TRUE(TheApp().InitInstance({QStringLiteral("tavorlin")}));
+    for (int d = 0; d < int(AppDialog::Count); ++d)
+        EXPECT_TRUE(HasAppDialog(AppDialog(d))) << "dialog " << d;
+
+    CTavorlinApp &app = TheApp();
+    // The trigger and diagnostic setup dialogs refuse to open without a configured channel.
+    app.m_nChannelMask = 1;
+    app.m_bIoCombination = 0;
+    const struct {
+        const char *name;
+        std::function<void()> command;
+        const char *className;
+        const char *title;
+        int diagFrameMode; // g_bDiagFrameMode after the command, -1 untouched
+    } cases[] = {
+        {"trigger", [&] { app.OnTriggerConfiguration(); }, "CMultiTrigConfig", "Trigger Configuration", -1},
+        {"diag setup", [&] { app.OnSetupDiagnosticConfiguration(); }, "CDiagSetupDlg",
+         "Setup Diagnostic Configuration", -1},
+        {"program blocks", [&] { app.OnProgramBlocks(); }, "CPgmBlock", "Program Blocks", -1},
+        {"associate", [&] { app.OnDatabaseEditor(32771); }, "CAssociateDatabase", "Associate Database(s)", -1},
+        {"frames", [&] { app.OnDatabaseEditor(32777); }, "CMsgData", "Non-Diag. Frame - [DB = None]", 0},
+        {"signals", [&] { app.OnDatabaseEditor(32778); }, "CEdtParam", "Add/Edit Signal", 0},
+        {"units", [&] { app.OnDatabaseEditor(32779); }, "CUnitDesc", "Unit Description Data - [DB = None]", -1},
+        {"diag frames", [&] { app.OnDatabaseEditor(32948); }, "CMsgData", "Diag Frame - [DB = None]", 1},
+        {"diag signals", [&] { app.OnDatabaseEditor(32949); }, "CEdtParam", "Add/Edit Signal", 1},
+        {"functional", [&] { app.OnDatabaseEditor(32950); }, "CFuncAddrData", "Functional Address Data", -1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        g_bDiagFrameMode = 7;
+        const Shown shown = RunAndClose(c.command);
+        EXPECT_EQ(shown.className, QLatin1String(c.className));
+        EXPECT_EQ(shown.title, QLatin1String(c.title));
+        EXPECT_TRUE(shown.modal);
+        EXPECT_EQ(g_bDiagFrameMode, c.diagFrameMode < 0 ? 7u : uint32_t(c.diagFrameMode));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
+} // namespace

@@ -1,0 +1,222 @@
+// The Trigger Configuration dialog stores what the user confirms (and nothing on Cancel or without channels);
+// the Program Blocks dialog handles the download result and its OK switches program blocks.
+#include "TestMain.h"
+
+#include "app/AppCoreGlobals.h"
+#include "app/AppDialogs.h"
+#include "app/TavorlinApp.h"
+#include "automation/MultiTrigConfig.h"
+#include "automation/PgmBlock.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "monitor/MonitoringFrameHooks.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Runs the installed dialog, letting act work on it once it shows modally.
+int RunWith(AppDialog which, const std::function<void(QDialog *)> &act)
+{
+    QTimer::singleShot(0, [act] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            act(dialog);
+    });
+    return RunAppDialog(which);
+}
+
+QLineEdit *Edit(QDialog *d, const char *name)
+{
+    return d->findChild<QLineEdit *>(QLatin1String(name));
+}
+
+void Type(QLineEdit *edit, const QString &text)
+{
+    edit->setText(text);
+    emit edit->textEdited(text);
+}
+
+TriggerSettings &Settings()
+{
+    return COzmGlobalsMgr::GetInstance()->m_TriggerSettings;
+}
+
+class TriggerConfigTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterMultiTrigConfigDialog();
+        TheApp().m_nChannelMask = 1;
+        TheApp().m_bIoCombination = 0;
+    }
+};
+
+TEST_F(TriggerConfigTest, OkStoresTheConfirmedSettingsAndTheCommandNumberOfItsEntry)
+{
+    const struct {
+        int entry;
+        const char *typed;
+        uint32_t commandNo;
+    } cases[] = {{0, "", 0x01}, {1, "", 0x47}, {2, "", 0x40}, {3, "2A", 0x2A}, {3, "", 0x33}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entry);
+        Settings() = TriggerSettings();
+        Settings().nCommandNo = 0x33;
+        Settings().nConfiguredTriggerCount = 2;
+        const int result = RunWith(AppDialog::MultiTrigConfig, [&](QDialog *d) {
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Trigger Configuration"));
+            d->findChildren<QRadioButton *>().at(2)->click(); // Frame Trigger On TimeOut
+            d->findChildren<QRadioButton *>().at(5)->click(); // Any Order
+            Type(Edit(d, "edit1682"), QStringLiteral("30"));
+            d->findChild<QCheckBox *>()->setChecked(true);
+            d->findChild<QComboBox *>(QStringLiteral("combo1683"))->setCurrentIndex(c.entry);
+            EXPECT_EQ(Edit(d, "edit1684")->isEnabled(), c.entry == 3);
+            if (*c.typed != 0)
+                Edit(d, "edit1684")->setText(QLatin1String(c.typed));
+            d->accept();
+        });
+        EXPECT_EQ(result, QDialog::Accepted);
+        const TriggerSettings &t = Settings();
+        EXPECT_EQ(t.nTriggerType, 2u);
+        EXPECT_EQ(t.nTriggerSequence, 1u);
+        EXPECT_EQ(t.nPostTriggerVal, 30u);
+        EXPECT_EQ(t.nPreTriggerVal, 70u);
+        EXPECT_EQ(t.bSendCommand, 1u);
+        EXPECT_EQ(t.nCommandIndex, uint32_t(c.entry));
+        EXPECT_EQ(t.nCommandNo, c.commandNo);
+        // The configured triggers are not this dialog's to change.
+        EXPECT_EQ(t.nConfiguredTriggerCount, 2u);
+    }
+}
+
+TEST_F(TriggerConfigTest, TheTwoSharesAlwaysMakeAHundred)
+{
+    const struct {
+        const char *edit;
+        const char *typed;
+        const char *pre;
+        const char *post;
+    } cases[] = {{"edit1682", "25", "75", "25"}, {"edit1681", "10", "10", "90"},
+                 {"edit1682", "250", "0", "100"}, {"edit1681", "", "", "100"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        CMultiTrigConfig dlg;
+        Type(dlg.findChild<QLineEdit *>(QLatin1String(c.edit)), QLatin1String(c.typed));
+        EXPECT_EQ(dlg.findChild<QLineEdit *>(QStringLiteral("edit1681"))->text(), QLatin1String(c.pre));
+        EXPECT_EQ(dlg.findChild<QLineEdit *>(QStringLiteral("edit1682"))->text(), QLatin1String(c.post));
+    }
+}
+
+TEST_F(TriggerConfigTest, CancelAndNoChannelsStoreNothing)
+{
+    Settings() = TriggerSettings();
+    RunWith(AppDialog::MultiTrigConfig, [](QDialog *d) {
+        Type(Edit(d, "edit1682"), QStringLiteral("10"));
+        d->reject();
+    });
+    EXPECT_EQ(Settings().nPostTriggerVal, 50u);
+
+    // Without channels the dialog only says so; the buffer dialog's button takes the same road.
+    TheApp().m_nChannelMask = 0;
+    bool shown = false;
+    QTimer::singleShot(0, [&] { shown = QApplication::activeModalWidget() != nullptr; });
+    ASSERT_TRUE(bool(TheMonitoringFrameHooks().runTriggerConfiguration));
+    TheMonitoringFrameHooks().runTriggerConfiguration();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63159});
+}
+
+class PgmBlockTest : public ::testing::Test {
+protected:
+    void SetUp() override { RegisterPgmBlockDialog(); }
+};
+
+TEST_F(PgmBlockTest, TheDownloadResultSetsTheEnableBoxAndEndsTheDownload)
+{
+    const struct {
+        uint32_t result;
+        const char *message;
+        bool enabled;
+        bool checked;
+    } cases[] = {{1, "Download is successful!", true, true}, {0, "Download is not successful.", false, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.result);
+        testing_support::Messages().Clear();
+        g_bPgmBlockDownloadDone = 1;
+        g_bProgramBlockStale = 1;
+        CPgmBlock dlg;
+        ASSERT_EQ(GetProgramBlocksResultSink(), &dlg);
+        dlg.EnableBox()->setEnabled(true);
+        dlg.EnableBox()->setChecked(true);
+        g_bProgramBlockStale = 1;
+        TheApp().m_bProgramBlocksAvailable = 0;
+        dlg.OnProgramBlockResult(c.result);
+        EXPECT_EQ(testing_support::Messages().Texts(), QStringList{QLatin1String(c.message)});
+        EXPECT_EQ(dlg.EnableBox()->isEnabled(), c.enabled);
+        EXPECT_EQ(dlg.EnableBox()->isChecked(), c.checked);
+        EXPECT_EQ(g_bProgramBlockStale, 0u);
+        EXPECT_EQ(TheApp().m_bProgramBlocksAvailable, 1u);
+    }
+}
+
+TEST_F(PgmBlockTest, OpeningAfterADeviceChangeDistrustsTheDownloadedBlock)
+{
+    const struct {
+        uint32_t done, stale, on;
+        bool enabled, checked;
+        uint32_t available, onAfter;
+    } cases[] = {
+        {1, 0, 1, true, true, 1, 1},
+        {1, 1, 1, false, false, 0, 0},
+        {0, 0, 0, false, false, 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.done << c.stale << c.on);
+        g_bPgmBlockDownloadDone = c.done;
+        g_bProgramBlockStale = c.stale;
+        g_bProgramBlocksOn = c.on;
+        CPgmBlock dlg;
+        EXPECT_EQ(dlg.EnableBox()->isEnabled(), c.enabled);
+        EXPECT_EQ(dlg.EnableBox()->isChecked(), c.checked);
+        EXPECT_EQ(TheApp().m_bProgramBlocksAvailable, c.available);
+        EXPECT_EQ(g_bProgramBlocksOn, c.onAfter);
+    }
+}
+
+TEST_F(PgmBlockTest, OkSwitchesProgramBlocksAsTheBoxSaysAndResultsAfterCloseGoNowhere)
+{
+    for (const bool checked : {true, false}) {
+        SCOPED_TRACE(checked);
+        g_bPgmBlockDownloadDone = 1;
+        g_bProgramBlockStale = 0;
+        g_bProgramBlocksOn = checked ? 0 : 1;
+        g_bPgmBlockDownloadInProgress = 1;
+        const int result = RunWith(AppDialog::PgmBlock, [checked](QDialog *d) {
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Program Blocks"));
+            d->findChild<QCheckBox *>()->setChecked(checked);
+            d->accept();
+        });
+        EXPECT_EQ(result, QDialog::Accepted);
+        EXPECT_EQ(g_bProgramBlocksOn, checked ? 1u : 0u);
+        EXPECT_EQ(TheApp().m_bProgramBlocksEnabled, checked ? 1u : 0u);
+        EXPECT_EQ(g_bPgmBlockDownloadInProgress, 0u);
+        EXPECT_EQ(GetProgramBlocksResultSink(), nullptr);
+        EXPECT_EQ(GetProgramBlocksSink(), nullptr);
+    }
+    testing_support::Messages().Clear();
+    PostProgramBlockResult(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+// The diagnostic setup dialog run through its installed runner marks the diagnostic configuration changed on OK
+// only.
+#include "app/AppDialogs.h"
+#include "app/TavorlinApp.h"
+#include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/DiagSetupDlg.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DiagDialogs, SetupOkMarksTheConfigurationChangedAndCancelDoesNot)
+{
+    RegisterDiagSetupDialog();
+    const struct {
+        bool ok;
+        int result;
+        uint32_t changed;
+    } cases[] = {{false, QDialog::Rejected, 0}, {true, QDialog::Accepted, 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ok);
+        TheApp().m_bDiagConfigChanged = 0;
+        // A hot-key registration made before the setup is sent again after an OK.
+        CDiagGlobalsMgr::GetInstance()->m_bHotKeyUsdtRegSent = 1;
+        QString title;
+        QTimer::singleShot(0, [&] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                title = dialog->windowTitle();
+                EXPECT_EQ(g_bDiagSetupOpen, 1u);
+                c.ok ? dialog->accept() : dialog->reject();
+            }
+        });
+        EXPECT_EQ(RunAppDialog(AppDialog::DiagSetup), c.result);
+        EXPECT_EQ(title, QStringLiteral("Setup Diagnostic Configuration"));
+        EXPECT_EQ(TheApp().m_bDiagConfigChanged, c.changed);
+        EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_bHotKeyUsdtRegSent, c.ok ? 0u : 1u);
+        EXPECT_EQ(g_bDiagSetupOpen, 0u);
+    }
+}
+
+} // namespace
