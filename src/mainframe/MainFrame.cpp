@@ -165,6 +165,10 @@ void CMainFrame::BuildStatusBar()
         pane->setObjectName(QStringLiteral("pane%1").arg(i));
         m_panes.append(pane);
         if (i == 0) {
+            // Hidden under a command's prompt, it keeps its room, so the panes beside it stay where they are.
+            QSizePolicy policy = pane->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            pane->setSizePolicy(policy);
             statusBar()->addWidget(pane, 1);
             continue;
         }
@@ -178,6 +182,10 @@ void CMainFrame::BuildStatusBar()
         statusBar()->addPermanentWidget(pane);
     }
     statusBar()->setSizeGripEnabled(true);
+    // A command's prompt takes the message pane's place while the pointer rests on it; the pane's own text comes
+    // back with the idle message, never both drawn over each other.
+    connect(statusBar(), &QStatusBar::messageChanged, this,
+            [this](const QString &message) { m_panes[0]->setVisible(message.isEmpty()); });
     SetPaneText(0, platform::ResString(63715));
     SetPaneText(1, platform::ResString(103));
     SetPaneText(5, QStringLiteral("    "));

@@ -13,8 +13,10 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QToolBar>
 
 int ToolBarEntryCount();
@@ -52,6 +54,20 @@ TEST_F(WindowTest, PanesAfterCreation)
     EXPECT_EQ(frame->PaneText(5), QStringLiteral("    "));
     EXPECT_EQ(frame->PaneText(6), QStringLiteral("0 %"));
     EXPECT_FALSE(frame->HasProgressBar());
+}
+
+TEST_F(WindowTest, APromptTakesTheMessagePanesPlaceAndGivesItBack)
+{
+    frame->show();
+    QLabel *pane = frame->findChild<QLabel *>(QStringLiteral("pane0"));
+    ASSERT_NE(pane, nullptr);
+    const QRect panes = frame->findChild<QLabel *>(QStringLiteral("pane1"))->geometry();
+    frame->statusBar()->showMessage(frame->Action(32780)->statusTip());
+    EXPECT_FALSE(pane->isVisible()) << "the prompt would be drawn over the pane's own text";
+    EXPECT_EQ(frame->findChild<QLabel *>(QStringLiteral("pane1"))->geometry(), panes);
+    frame->statusBar()->clearMessage();
+    EXPECT_TRUE(pane->isVisible());
+    EXPECT_EQ(frame->PaneText(0), QStringLiteral("For Help, press F1."));
 }
 
 TEST_F(WindowTest, FillLevelCreatesTheBarOnceAndTheResetRemovesIt)
