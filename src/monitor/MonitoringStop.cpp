@@ -182,13 +182,12 @@ void CMonitoringControl::OnMonitoringStop()
                 g_pVXDevice->StopLinEmulationOnDevice(c + 1, 0);
     }
     // USDT registrations of the diagnostic channels, up to the highest enabled channel.
-    for (uint32_t k = 0; k < 12 && (app.m_nChannelMask >> k) != 0; ++k) {
-        uint32_t ids[16] = {};
-        const uint32_t count = std::min<uint32_t>(diag->m_nFunctionalIdCount, 16);
-        for (uint32_t i = 0; i < count; ++i)
-            ids[i] = diag->m_anFunctionalIds[i];
-        g_pVXDevice->UsdtRegister(0, TheAppFrame().m_nTransmitOptions, 2, uint8_t(count), ids, hw.abChannelMap[k]);
-    }
+    // The whole identifier list goes with it, as the registrations carried it.
+    const uint32_t idCount = std::min<uint32_t>(diag->m_nFunctionalIdCount, CDiagGlobalsMgr::kMaxFunctionalIds);
+    for (uint32_t k = 0; k < 12 && (app.m_nChannelMask >> k) != 0; ++k)
+        g_pVXDevice->UsdtRegister(0, TheAppFrame().m_nTransmitOptions, 2, uint8_t(idCount), diag->m_anFunctionalIds,
+                                  hw.abChannelMap[k]);
+    diag->m_bHotKeyUsdtRegSent = 0;
     for (uint32_t &registered : diag->m_abUsdtRegistered)
         registered = 0;
     // The data-packet capture ends and the diagnostic channel returns to the active one.

@@ -644,3 +644,40 @@ TEST_F(StartStopTest, TheLinEmulationViewsSendButtonsFollowStartAndStop)
     // Once at the end of the start (online), once by the stop (offline).
     EXPECT_EQ(view.m_calls, (std::vector<uint32_t>{0, 1}));
 }
+
+TEST_F(StartStopTest, StopUnregistersTheDiagnosticChannelsWithTheWholeIdentifierList)
+{
+    StartDevice({{"bus=2 sub=2 rate=500 name=CAN1", 0x22}, {"bus=2 sub=2 rate=500 name=CAN2", 0x22}}, 0x1);
+    RunMonitoringStart();
+    ASSERT_EQ(g_bOffline, 0u);
+    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+    diag->m_nFunctionalIdCount = 20;
+    for (uint32_t i = 0; i < 20; ++i)
+        diag->m_anFunctionalIds[i] = 0x700 + i;
+    diag->m_abUsdtRegistered[1] = 1; // device channel 1 was registered during the run
+    diag->m_bHotKeyUsdtRegSent = 1;
+    sim->clearReceived();
+
+    RunMonitoringStopCommand();
+    ASSERT_TRUE(sim->waitFor(
+        [](const std::vector<ksim::ReceivedMessage> &v) {
+            return std::any_of(v.begin(), v.end(), [](const ksim::ReceivedMessage &m) { return m.code == 0xB0; });
+        },
+        2000));
+    int unregistrations = 0;
+    for (const ksim::ReceivedMessage &m : sim->received()) {
+        if (m.code != 0xB0)
+            continue;
+        ++unregistrations;
+        EXPECT_EQ(m.header.dstCh, 1);
+        ASSERT_GE(m.params.size(), 4u + 4u * 20u);
+        EXPECT_EQ(m.params[0], 0);  // unregister
+        EXPECT_EQ(m.params[3], 20); // every identifier
+        EXPECT_EQ(m.params[4 + 4 * 19 + 2], 0x07);
+        EXPECT_EQ(m.params[4 + 4 * 19 + 3], 0x13);
+    }
+    EXPECT_EQ(unregistrations, 1);
+    EXPECT_EQ(diag->m_abUsdtRegistered[1], 0u);
+    EXPECT_EQ(diag->m_bHotKeyUsdtRegSent, 0u);
+    diag->m_nFunctionalIdCount = 0;
+}
