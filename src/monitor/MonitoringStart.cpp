@@ -84,10 +84,19 @@ void ConnectNotice(const QString &text)
         ShowConnectNotice(text, frame);
 }
 
+// The connect window; without a text it shows its dialog's own.
 void ShowConnectWindow(const QString &text)
 {
     s_connectWindowUp = true;
-    ConnectNotice(text.isEmpty() ? QStringLiteral(" ") : text);
+    if (!text.isEmpty() || s_hooks.showConnectWindow) {
+        ConnectNotice(text.isEmpty() ? QStringLiteral(" ") : text);
+        return;
+    }
+    CMainFrame *frame = GetMainFrame();
+    if (frame != nullptr && g_pConnectDlg == nullptr) {
+        g_pConnectDlg = new CConnect;
+        g_pConnectDlg->Create(213, frame);
+    }
 }
 
 void CloseConnectWindow()

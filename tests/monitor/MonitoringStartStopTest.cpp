@@ -14,16 +14,20 @@
 #include "framework/ViewMgr.h"
 #include "lin/LinFrmInfoFormView.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "mainframe/MainFrame.h"
 #include "mainframe/MainFrameState.h"
 #include "monitor/BufferFileGlobals.h"
+#include "monitor/Connect.h"
 #include "monitor/MonitoringCommands.h"
 #include "monitor/MonitoringFrameHooks.h"
 #include "monitor/MonitoringGlobals.h"
 #include "monitor/TavorlinView.h"
+#include "platform/MessageService.h"
 #include "platform/TimerHost.h"
 #include "transmit/TftFrameNode.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -680,4 +684,27 @@ TEST_F(StartStopTest, StopUnregistersTheDiagnosticChannelsWithTheWholeIdentifier
     EXPECT_EQ(diag->m_abUsdtRegistered[1], 0u);
     EXPECT_EQ(diag->m_bHotKeyUsdtRegSent, 0u);
     diag->m_nFunctionalIdCount = 0;
+}
+
+TEST_F(StartStopTest, TheConnectWindowShowsItsOwnTextWhileTheDeviceIsChecked)
+{
+    // A box shown while the start runs finds the connect window up; it is gone, the main window usable, after.
+    struct Probe : platform::MessageResponder {
+        int Answer(const platform::MessageRequest &) override
+        {
+            seen = g_pConnectDlg != nullptr ? g_pConnectDlg->TextLabel()->text() : QStringLiteral("<none>");
+            return platform::AnswerOk;
+        }
+        QString seen;
+    } probe;
+    CMainFrame frame;
+    ASSERT_EQ(GetMainFrame(), &frame);
+    UseUnreachableAddress();
+    TheApp().m_nChannelMask = 1;
+    platform::MessageService::SetResponder(&probe);
+    RunMonitoringStart();
+    platform::MessageService::SetResponder(&Messages());
+    EXPECT_EQ(probe.seen, CConnect().TextLabel()->text());
+    EXPECT_EQ(g_pConnectDlg, nullptr);
+    EXPECT_TRUE(frame.isEnabled());
 }
