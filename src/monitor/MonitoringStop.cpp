@@ -22,6 +22,7 @@
 #include "monitor/MonitoringGlobals.h"
 #include "monitor/MonitoringInPlaceSteps.h"
 #include "monitor/MonitoringViewSteps.h"
+#include "monitor/Playback.h"
 #include "monitor/ScrollingMonitorRefresh.h"
 #include "platform/PrivateProfile.h"
 #include "platform/ResString.h"
@@ -261,7 +262,10 @@ void CMonitoringControl::OnMonitoringStop()
     if (g_bProgramBlocksEnabled == 1)
         g_pVXDevice->StopProgram(0);
     if (g_bPlaybackActive != 0 && g_pPlaybackView != nullptr && g_bPlaybackStopRequested == 0) {
-        g_pPlaybackView->SetStartStopText(platform::ResString(kMsgStartPlayback));
+        // The button turns back to Start when it shows Stop.
+        const auto *form = dynamic_cast<const CPlayback *>(g_pPlaybackView);
+        if (form == nullptr || form->StartStopText() == platform::ResString(kMsgStopPlayback))
+            g_pPlaybackView->SetStartStopText(platform::ResString(kMsgStartPlayback));
         g_bBufferReadyOffline = 1;
         g_bPlaybackRestart = 1;
         g_nPlaybackStep = 1;
@@ -278,7 +282,6 @@ void CMonitoringControl::OnMonitoringStop()
     monitoring_views::UpdatePlaybackButtonOffline();
     monitor_view_steps::RefreshInPlaceAfterStop();
     lin::UpdateSendButtonsOfOpenView();
-    (void)kMsgStopPlayback;
     TransmitState &tx = store->m_TransmitState;
     while (tx.pStartCopyHead != nullptr) {
         TftFrameNode *next = tx.pStartCopyHead->pNext;
