@@ -29,6 +29,7 @@
 #include "monitor/Playback.h"
 #include "monitor/ScrollingMonitorRefresh.h"
 #include "monitor/SignalGraphSampling.h"
+#include "monitor/TavorlinView.h"
 #include "platform/Clock.h"
 #include "platform/MessageService.h"
 #include "platform/PrivateProfile.h"
@@ -450,8 +451,12 @@ void CMonitoringControl::GoOnline(const ChannelInitOutcome &init, bool clearMode
         app.m_bBufferFileLoaded = 0;
         g_bBufferReadyOffline = 0;
         g_bMonitorPaused = 0;
-        if (clearMode)
+        if (clearMode) {
             g_nKeptRecordCount = 0;
+            // The open scrolling monitor starts an empty list; the offline view's page goes back to the top.
+            if (monitoring_views::ScrollingMonitorOpen())
+                g_nPageFirstRecord = 0;
+        }
         // D6: the open transmit frame table goes read-only, one selection at a time.
         NotifyTransmitTableMonitoringStarted();
     }
