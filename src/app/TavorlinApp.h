@@ -47,6 +47,7 @@ public:
     uint32_t m_bLin2xCard = 0;
     uint8_t m_abDigitalIoConfig[2] = {1, 0};
     QString m_strEditChannelName;
+    QString m_strPresentPath; // the database file chosen last; where the next database choice starts
     LinEmulationEntry m_aLinEmulation[12]; // entry n-1 for logical channel n
 
     // ---- Receive filter, digital pins and bus statistics

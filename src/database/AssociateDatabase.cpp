@@ -38,6 +38,11 @@ CAssociateDatabase::CAssociateDatabase(QWidget *parent) : QDialog(parent)
         m_apPath[r]->setMinimumWidth(300);
         grid->addWidget(m_apCheck[r], r, 0);
         grid->addWidget(m_apPath[r], r, 1);
+        m_apBrowse[r] = new QPushButton(QStringLiteral("..."), box);
+        m_apBrowse[r]->setObjectName(QStringLiteral("browse%1").arg(r + 1));
+        m_apBrowse[r]->setAutoDefault(false);
+        connect(m_apBrowse[r], &QPushButton::clicked, this, [this, r] { OnBrowse(r + 1); });
+        grid->addWidget(m_apBrowse[r], r, 2);
     }
     top->addWidget(box);
     auto *buttons = new QDialogButtonBox(this);
