@@ -5,6 +5,7 @@
 #include "app/TavorlinApp.h"
 #include "database/DbMgr.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/OzmSFPMgr.h"
 #include "monitor/FrameRowText.h"
 #include "platform/MessageService.h"
 
@@ -13,6 +14,7 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -113,6 +115,16 @@ void CAssociateDatabase::closeEvent(QCloseEvent *event)
     // The close box stores like Close; a checked row without a database keeps the dialog open.
     event->ignore();
     reject();
+}
+
+void CAssociateDatabase::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1) {
+        COzmSFPMgr::GetInstance()->ShowHelpTopic(QString::number(62));
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void RegisterAssociateDatabaseDialog()

@@ -46,6 +46,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // The help key opens the dialog's help topic.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void OnInitDialog();

@@ -9,12 +9,15 @@
 #include "database/MsgData.h"
 #include "database/UnitDesc.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "platform/DesktopServices.h"
 
 #include "TestMain.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +125,20 @@ TEST(AssociateDatabase, CloseStoresTheBoxesUnlessACheckedRowHasNoDatabase)
         EXPECT_EQ(Store()->m_abChannelDbAssociated[r], expected[r]) << r;
     EXPECT_EQ(app.m_bConfigSaved, 0);
     EXPECT_EQ(testing_support::Messages().Count(), 1);
+}
+
+TEST(AssociateDatabase, TheHelpKeyOpensTheManual)
+{
+    QList<QUrl> opened;
+    platform::SetUrlOpener([&](const QUrl &u) {
+        opened << u;
+        return true;
+    });
+    TheApp().m_strManualAddress = QStringLiteral("file:///manual/Tavorlin.pdf");
+    CAssociateDatabase dlg;
+    QTest::keyClick(&dlg, Qt::Key_F1);
+    platform::SetUrlOpener(nullptr);
+    EXPECT_EQ(opened.size(), 1);
 }
 
 TEST(DatabaseDialogCaptions, TheFrameListNamesTheChannelDatabaseOfItsVariant)
