@@ -1,14 +1,17 @@
 #pragma once
 // "Trigger Configuration": the settings of the multiple-trigger capture that the dialog edits itself (trigger
 // type, trigger sequence, the pre and post trigger shares of the buffer, the command sent when the trigger
-// occurs). OK stores them into the data store's trigger settings; Cancel stores nothing. The list of configured
-// triggers and the command's channel and data bytes are kept as they are.
+// occurs with its channel and data bytes) and the list of configured triggers, from which one can be deleted.
+// OK stores the settings into the data store's trigger settings; Cancel stores nothing. Adding and editing a
+// trigger need the trigger editors, which are not part of this build.
 #include <QDialog>
 
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QListWidget;
+class QPushButton;
 
 class CMultiTrigConfig : public QDialog {
     Q_OBJECT
@@ -30,6 +33,16 @@ public:
     void OnChangePostTrigger();
     void OnChangePreTrigger();
 
+    // Removes configured trigger i: the later records move down one place and the last is cleared.
+    void DeleteTrigger(int index);
+    void OnDelete();
+    void OnSelchangeTriggerList();
+    // Enables data edits 1 to n and disables the others.
+    void EnableDataEdits(int n);
+
+    QListWidget *TriggerList() const { return m_pTriggers; }
+    QLineEdit *DataEdit(int i) const { return m_apData[i]; }
+
     void accept() override;
 
 private:
@@ -46,6 +59,11 @@ private:
     QComboBox *m_pCommand = nullptr;
     QLineEdit *m_pCommandNo = nullptr;
     QCheckBox *m_pInitialize = nullptr;
+    QComboBox *m_pChannel = nullptr;
+    QComboBox *m_pDataCount = nullptr;
+    QLineEdit *m_apData[32] = {};
+    QListWidget *m_pTriggers = nullptr;
+    QPushButton *m_pDelete = nullptr;
     bool m_bPushing = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/AppDialogs.h"
+#include "app/AppGlobals.h"
 #include "app/TavorlinApp.h"
 #include "automation/MultiTrigConfig.h"
 #include "automation/PgmBlock.h"
@@ -15,11 +16,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -72,6 +75,8 @@ TEST_F(TriggerConfigTest, OkStoresTheConfirmedSettingsAndTheCommandNumberOfItsEn
         Settings() = TriggerSettings();
         Settings().nCommandNo = 0x33;
         Settings().nConfiguredTriggerCount = 2;
+        std::strcpy(COzmGlobalsMgr::GetInstance()->m_aTriggers[0].TriggerName, "T1");
+        std::strcpy(COzmGlobalsMgr::GetInstance()->m_aTriggers[1].TriggerName, "T2");
         const int result = RunWith(AppDialog::MultiTrigConfig, [&](QDialog *d) {
             EXPECT_EQ(d->windowTitle(), QStringLiteral("Trigger Configuration"));
             d->findChildren<QRadioButton *>().at(2)->click(); // Frame Trigger On TimeOut
@@ -93,9 +98,70 @@ TEST_F(TriggerConfigTest, OkStoresTheConfirmedSettingsAndTheCommandNumberOfItsEn
         EXPECT_EQ(t.bSendCommand, 1u);
         EXPECT_EQ(t.nCommandIndex, uint32_t(c.entry));
         EXPECT_EQ(t.nCommandNo, c.commandNo);
-        // The configured triggers are not this dialog's to change.
         EXPECT_EQ(t.nConfiguredTriggerCount, 2u);
     }
+}
+
+TEST_F(TriggerConfigTest, OkStoresTheCommandChannelAndTheDataBytesUpToTheCount)
+{
+    for (int c = 0; c < 12; ++c)
+        g_astrChannelNames[c] = QStringLiteral("CH#%1").arg(QChar(u'A' + c));
+    TheApp().m_nChannelMask = 0x006; // CH#B and CH#C
+    Settings() = TriggerSettings();
+    for (int i = 0; i < 32; ++i)
+        Settings().abSendCmdData[i] = 0x11;
+    Settings().nSendCmdChnlNo = 3;
+    Settings().nSendCmdDataLength = 2;
+    RunWith(AppDialog::MultiTrigConfig, [](QDialog *d) {
+        auto *channel = d->findChild<QComboBox *>(QStringLiteral("combo1026"));
+        EXPECT_EQ(channel->count(), 2);
+        EXPECT_EQ(channel->currentText(), QStringLiteral("CH#C"));
+        auto *count = d->findChild<QComboBox *>(QStringLiteral("combo1060"));
+        EXPECT_EQ(count->currentIndex(), 2);
+        EXPECT_TRUE(Edit(d, "edit2260")->isEnabled());
+        EXPECT_FALSE(Edit(d, "edit2261")->isEnabled());
+        channel->setCurrentIndex(0);
+        count->setCurrentIndex(3);
+        Edit(d, "edit2259")->setText(QStringLiteral("A5"));
+        Edit(d, "edit2260")->setText(QStringLiteral(""));   // no number: the byte keeps its value
+        Edit(d, "edit2261")->setText(QStringLiteral("7"));
+        Edit(d, "edit2262")->setText(QStringLiteral("FF")); // past the count
+        d->accept();
+    });
+    const TriggerSettings &t = Settings();
+    EXPECT_EQ(t.nSendCmdChnlNo, 2u);
+    EXPECT_EQ(t.nSendCmdDataLength, 3u);
+    EXPECT_EQ(t.abSendCmdData[0], 0xA5u);
+    EXPECT_EQ(t.abSendCmdData[1], 0x11u);
+    EXPECT_EQ(t.abSendCmdData[2], 0x07u);
+    EXPECT_EQ(t.abSendCmdData[3], 0x11u);
+}
+
+TEST_F(TriggerConfigTest, DeletingATriggerMovesTheLaterOnesDown)
+{
+    TriggerRecord *records = COzmGlobalsMgr::GetInstance()->m_aTriggers;
+    const char *names[] = {"T0", "T1", "T2"};
+    for (int i = 0; i < 3; ++i) {
+        std::strcpy(records[i].TriggerName, names[i]);
+        records[i].TriggerType = uint8_t(i + 1);
+    }
+    std::strcpy(records[9].TriggerName, "T9");
+    Settings().nConfiguredTriggerCount = 3;
+    CMultiTrigConfig dlg;
+    ASSERT_EQ(dlg.TriggerList()->count(), 3);
+    dlg.TriggerList()->setCurrentRow(0);
+    // Selecting shows the trigger's type.
+    EXPECT_TRUE(dlg.findChildren<QRadioButton *>().at(1)->isChecked());
+    dlg.OnDelete();
+    EXPECT_STREQ(records[0].TriggerName, "T1");
+    EXPECT_EQ(records[0].TriggerType, 2);
+    EXPECT_STREQ(records[1].TriggerName, "T2");
+    EXPECT_STREQ(records[8].TriggerName, "T9");
+    EXPECT_STREQ(records[9].TriggerName, "");
+    EXPECT_EQ(dlg.TriggerList()->count(), 2);
+    EXPECT_EQ(dlg.TriggerList()->currentRow(), 0);
+    dlg.accept();
+    EXPECT_EQ(Settings().nConfiguredTriggerCount, 2u);
 }
 
 TEST_F(TriggerConfigTest, TheTwoSharesAlwaysMakeAHundred)
