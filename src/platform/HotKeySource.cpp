@@ -50,6 +50,13 @@ bool HotKeySource::Describe(int key, Qt::KeyboardModifiers modifiers, const QStr
 
 bool HotKeySource::eventFilter(QObject *watched, QEvent *event)
 {
+    // Esc belongs to the hot keys (it stops monitoring through them, after the device program got the key): the
+    // press is delivered as a key press, not taken by the menu's Esc shortcut first.
+    if (event->type() == QEvent::ShortcutOverride && m_callback != nullptr) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Escape && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+            event->accept();
+    }
     if (event->type() == QEvent::KeyPress && m_callback != nullptr && !m_bInCallback) {
         auto *key = static_cast<QKeyEvent *>(event);
         QByteArray text;

@@ -18,6 +18,7 @@
 #include "platform/TimerHost.h"
 #include "transmit/TftFrameNode.h"
 
+#include <QAction>
 #include <QTest>
 #include <QWidget>
 
@@ -85,6 +86,30 @@ TEST(HotKeySource, TheFilterReportsEachPressOnce)
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_EQ(g_keys.size(), 2u);
     EXPECT_EQ(platform::InitiateHotKey(nullptr), 0u);
+}
+
+TEST(HotKeySource, EscReachesTheHotKeysBeforeTheMenusShortcut)
+{
+    // The Stop command shows Esc as its shortcut; with the hot keys installed the key goes to them (which stop
+    // monitoring), so the device program gets the key and the stop runs once.
+    g_keys.clear();
+    QWidget window;
+    QAction stop(&window);
+    stop.setShortcut(QKeySequence(Qt::Key_Escape));
+    window.addAction(&stop);
+    int stops = 0;
+    QObject::connect(&stop, &QAction::triggered, [&] { ++stops; });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow(); // a window shortcut needs its window active
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(stops, 1) << "without the hot keys the shortcut works";
+    ASSERT_EQ(platform::InitiateHotKey(&RecordKey), 1u);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(stops, 1);
+    ASSERT_EQ(g_keys.size(), 1u);
+    EXPECT_EQ(g_keys[0].first, "Esc");
+    platform::RemoveHotKeys();
 }
 
 TftFrameNode *Row(const char *key, int channel, const char *type = "One Shot", int interval = 0)
