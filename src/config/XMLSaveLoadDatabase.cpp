@@ -4,6 +4,7 @@
 #include "config/XmlValues.h"
 
 #include "app/TavorlinApp.h"
+#include "database/AssociateDatabase.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -29,7 +30,8 @@ bool CanRead(const QString &path)
     return f.open(QIODevice::ReadOnly);
 }
 
-// Makes the slot's record sets anew and points its data source at the file; 0 when the file may not be written.
+// Makes the slot's record sets anew, points its data source at the file and reads its byte order; 0 when the file
+// may not be written.
 int AttachDatabaseToSlot(int slot, const QString &path)
 {
     QFile f(path);
@@ -46,6 +48,12 @@ int AttachDatabaseToSlot(int slot, const QString &path)
     db->DeleteRecordsets(slot);
     db->CreateRecordsets(slot);
     CDataSourceRegistry::Instance().Register(db->m_astrDsnNames.value(slot), path);
+    // The decoders take the channel's byte order from its database; a file whose tag cannot be read keeps the
+    // channel's previous byte order and is still bound, as the load binds every readable file.
+    try {
+        CAssociateDatabase::ReadSlotByteOrder(slot);
+    } catch (const CDBException &) {
+    }
     return 1;
 }
 

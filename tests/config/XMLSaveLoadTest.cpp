@@ -20,6 +20,8 @@
 
 #include <cstring>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 namespace {
 
 using Config = ConfigFileTest;
@@ -337,6 +339,28 @@ TEST_F(Config, AMissingDatabaseIsReportedAndNoChannelKeepsItsDatabase)
     EXPECT_EQ(flags[5], 0u);
     EXPECT_EQ(flags[8], 1u); // read after the missing one
     EXPECT_EQ(CDbMgr::GetInstance()->m_astrDbFileNames.value(5), Path("absent.mdb"));
+}
+
+TEST_F(Config, ALoadedDatabaseGivesItsChannelItsByteOrder)
+{
+    const QString path = Path("order.mdb");
+    {
+        SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec("CREATE TABLE DataTypes (DataTypeId INTEGER, Description TEXT)");
+        db.exec("INSERT INTO DataTypes VALUES (10, 'Motorola')");
+    }
+    CDbMgr::GetInstance()->InitSlotNames(12);
+    CDbMgr::GetInstance()->m_astrDbFileNames[3] = path;
+    CDbMgr::GetInstance()->m_astrDbFileNames[4] = Write("plain.mdb", "no database");
+    const QByteArray saved = Save();
+    g_pszConfigFilePath = Path("cfg.xml");
+    TheApp().m_anDbByteOrder[3] = 0;
+    TheApp().m_anDbByteOrder[4] = 2;
+    ASSERT_EQ(LoadBytes(saved), kConfigLoaded);
+    EXPECT_EQ(TheApp().m_anDbByteOrder[3], 3u);
+    // A file without a readable tag is bound and keeps the channel's byte order.
+    EXPECT_EQ(TheApp().m_anDbByteOrder[4], 2u);
+    EXPECT_EQ(CDbMgr::GetInstance()->m_astrDbFileNames.value(4), Path("plain.mdb"));
 }
 
 TEST_F(Config, ATransmitTableOfNoFileIsEmptiedByTheLoad)
