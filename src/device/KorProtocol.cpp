@@ -1,8 +1,29 @@
 #include "device/KorProtocol.h"
 
+#include "platform/ProgramGlobals.h"
+
 #include <cstring>
 
 namespace kor {
+
+namespace {
+uint16_t s_nServicePort = kDefaultPort;
+void ResetServicePort()
+{
+    s_nServicePort = kDefaultPort;
+}
+const bool s_reg = platform::RegisterGlobalsReset(&ResetServicePort);
+} // namespace
+
+uint16_t DeviceServicePort()
+{
+    return s_nServicePort;
+}
+
+void SetDeviceServicePortForTest(uint16_t port)
+{
+    s_nServicePort = port;
+}
 
 void KorFrameHeader::Encode(uint8_t *out) const
 {

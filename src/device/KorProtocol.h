@@ -34,6 +34,11 @@ constexpr uint32_t kMaxChannels = 12;      // descriptors the program keeps
 constexpr uint32_t kChannelTableSlots = 16; // descriptor slots of the channel table
 constexpr uint16_t kDefaultPort = 7000;
 
+// The TCP port the device is reached on for address kinds 1 and 4 and by the communication check: always
+// kDefaultPort in the program. Tests point it at their simulator's port; the program-globals reset restores it.
+uint16_t DeviceServicePort();
+void SetDeviceServicePortForTest(uint16_t port);
+
 // Address codes (source and destination).
 enum Address : uint8_t {
     AddrCard = 1,

@@ -88,7 +88,7 @@ uint32_t CVXKorvane::ResolveAddress(const uint32_t *address, uint32_t kind, QStr
 {
     if (!address || !host || !port)
         return VX_NULL_POINTER;
-    *port = kor::kDefaultPort;
+    *port = kor::DeviceServicePort();
     switch (kind) {
     case 1:
     case 2: {

@@ -193,8 +193,8 @@ public:
     // Calls the listener registered for (device channel, destination), when there is one.
     void NotifyListeners(uint32_t deviceChannel, uint32_t value, uint32_t destination, uint32_t code);
 
-    // The host text and port of a Connect address: address kinds 1 (host text, port 7000), 2 (host text, port),
-    // 4 (four numbers, port 7000) and 5 (four numbers, port); 3 for a null pointer, 4 for another kind.
+    // The host text and port of a Connect address: address kinds 1 (host text, the service port), 2 (host text,
+    // port), 4 (four numbers, the service port) and 5 (four numbers, port); 3 for a null pointer, 4 for another kind.
     static uint32_t ResolveAddress(const uint32_t *address, uint32_t kind, QString *host, uint32_t *port);
 
     // ---- Receive dispatcher (the message in the packet buffer; 1 handled, 0 failed or nothing to take)

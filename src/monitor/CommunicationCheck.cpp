@@ -1,6 +1,7 @@
 #include "monitor/CommunicationCheck.h"
 
 #include "app/AppCoreGlobals.h"
+#include "device/KorProtocol.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "platform/ProgramGlobals.h"
@@ -53,7 +54,7 @@ uint32_t CCommunicationCheck::CheckHost(const QString &host, uint16_t port)
 
 uint32_t CCommunicationCheck::OnCheckCommunication()
 {
-    return CheckAndReport(DeviceAddressText(), kPort);
+    return CheckAndReport(DeviceAddressText(), kor::DeviceServicePort());
 }
 
 uint32_t CCommunicationCheck::CheckAndReport(const QString &host, uint16_t port)

@@ -1,16 +1,16 @@
 #pragma once
 // Monitoring > Check Communication, also the reachability test of the device connection and of Monitoring
-// Start: a TCP connection of its own to the device address on port 7000, on the user-interface thread. The
-// device counts as reachable when the connection is accepted within 2 seconds; a refused or reset connection, a
-// socket error and the time-out count as unreachable. The wait is a nested event loop (window messages, timers
-// and socket notifications go on being handled); nothing is polled and no thread is started.
+// Start: a TCP connection of its own to the device address on the device's service port (7000), on the
+// user-interface thread. The device counts as reachable when the connection is accepted within 2 seconds; a
+// refused or reset connection, a socket error and the time-out count as unreachable. The wait is a nested event
+// loop (window messages, timers and socket notifications go on being handled); nothing is polled and no thread
+// is started.
 #include <QString>
 
 #include <cstdint>
 
 class CCommunicationCheck {
 public:
-    static constexpr uint16_t kPort = 7000;
     static constexpr unsigned kTimerConnectTimeout = 420; // on the main window's timer host
     static constexpr int kWaitMs = 2000;
 
@@ -24,7 +24,7 @@ public:
     // The same check and line against host:port (the device connection checks the configured port).
     static uint32_t CheckAndReport(const QString &host, uint16_t port);
     // The check itself against host:port, without the Information line.
-    static uint32_t CheckHost(const QString &host, uint16_t port = kPort);
+    static uint32_t CheckHost(const QString &host, uint16_t port);
     // The device address as dotted decimal text.
     static QString DeviceAddressText();
 };

@@ -19,7 +19,7 @@ void CTavorlinAppCore::ConnectDevice()
     store->m_LoginState.bConfigured = 0;
     store->m_LoginState.bChannelTableValid = 0;
 
-    // The reachability check of Check Communication (the device address on port 7000), with its Information
+    // The reachability check of Check Communication (the device address on its service port), with its Information
     // line unless start-up is quiet.
     if (CCommunicationCheck::OnCheckCommunication() == 0) {
         if (g_bQuietConnect == 0 && m_bQuietConnect == 0)
@@ -42,7 +42,7 @@ void CTavorlinAppCore::ConnectDevice()
         m_DeviceConnectAddress[i] = g_anDeviceAddress[i];
     m_DeviceConnectAddress[4] = g_nDevicePort;
     uint32_t status = g_pVXDevice->CreateSocket(0, 0);
-    // Address kind 4: the four address parts; the device is always reached on its port 7000.
+    // Address kind 4: the four address parts; the device is always reached on its service port (7000).
     if (status == VX_OK)
         status = g_pVXDevice->Connect(m_DeviceConnectAddress, 4);
     m_strDeviceAddress = QString::asprintf("%d.%d.%d.%d", int(m_DeviceConnectAddress[0]),

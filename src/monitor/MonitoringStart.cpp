@@ -339,7 +339,7 @@ void CMonitoringControl::StartSteps()
         return;
     }
     if (status == 0) {
-        // Address kind 4: four numbers, always port 7000.
+        // Address kind 4: four numbers, always the device's service port (7000).
         status = g_pVXDevice->Connect(app.m_DeviceConnectAddress, 4);
         bool softEnd = false;
         switch (status) {

@@ -6,12 +6,15 @@
 #include "app/AppCoreGlobals.h"
 #include "app/AppDialogs.h"
 #include "app/TavorlinApp.h"
+#include "device/KorProtocol.h"
 #include "device/VXKorvane.h"
 #include "mainframe/MainFrame.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QHostAddress>
+#include <QTcpServer>
 #include <QTimer>
 #include <QUuid>
 
@@ -25,11 +28,13 @@ protected:
     {
         IniFixture::SetUp();
         TheApp().m_strInstanceName = QStringLiteral("TavorlinDialogs ") + QUuid::createUuid().toString();
-        // A loopback address where nothing listens: the program starts offline.
-        const int pid = int(QCoreApplication::applicationPid());
-        WriteIni(QStringLiteral("[TCP_IP]\nIP1=127\nIP2=%1\nIP3=%2\nIP4=251\nPORT=7000\n")
-                     .arg(100 + pid % 100)
-                     .arg((pid / 100) % 250 + 1));
+        // 127.0.0.1 with a service port where nothing listens (one the system just handed out and took back):
+        // the program starts offline.
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        kor::SetDeviceServicePortForTest(probe.serverPort());
+        probe.close();
+        WriteIni(QStringLiteral("[TCP_IP]\nIP1=127\nIP2=0\nIP3=0\nIP4=1\nPORT=%1\n").arg(kor::DeviceServicePort()));
     }
     void TearDown() override
     {

@@ -7,6 +7,7 @@
 #include "app/SplashWnd.h"
 #include "app/TavorlinApp.h"
 #include "device/NetworkFrameIdList.h"
+#include "device/KorProtocol.h"
 #include "device/VXKorvane.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/ConfigFilePath.h"
@@ -30,6 +31,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QHostAddress>
 #include <QFile>
 #include <QMdiSubWindow>
 
@@ -60,37 +62,48 @@ protected:
         TheApp().FreeOwnedLists();
         IniFixture::TearDown();
     }
-    // A loopback address of this test's own (127.A.B.N, A and B from the process id): the program reaches the
-    // device on its fixed port 7000, so each device of a test listens there at an address nobody else uses, and
-    // a fresh address where nothing listens is a device that does not answer.
-    static std::string OwnAddress()
-    {
-        static int s_next = 20;
-        if (++s_next > 250)
-            s_next = 21;
-        const int pid = int(QCoreApplication::applicationPid());
-        return "127." + std::to_string(100 + pid % 100) + "." + std::to_string((pid / 100) % 250 + 1) + "." +
-               std::to_string(s_next);
-    }
-    static ksim::SimConfig DeviceAt(const std::string &address)
+    // The test device listens on 127.0.0.1 with an ephemeral port, which becomes the device's service port.
+    static constexpr const char *kDeviceAddress = "127.0.0.1";
+    // Another loopback address, where the test device does not listen.
+    static constexpr const char *kOtherAddress = "127.0.0.2";
+    static ksim::SimConfig LoopbackDevice()
     {
         ksim::SimConfig cfg;
-        cfg.bind = address;
-        cfg.port = 7000;
+        cfg.bind = kDeviceAddress;
+        cfg.port = 0;
         return cfg;
+    }
+    static bool StartDevice(ksim::Simulator &sim, std::string *error = nullptr)
+    {
+        if (!sim.start(error))
+            return false;
+        kor::SetDeviceServicePortForTest(sim.port());
+        return true;
+    }
+    // The address of a device that does not answer: 127.0.0.1 with a service port where nothing listens (one the
+    // system just handed out and took back).
+    static std::string NoDeviceAddress()
+    {
+        QTcpServer probe;
+        if (probe.listen(QHostAddress::LocalHost, 0)) {
+            kor::SetDeviceServicePortForTest(probe.serverPort());
+            probe.close();
+        }
+        return kDeviceAddress;
     }
     void WriteAddress(const std::string &address, const QString &more = QString())
     {
         const QStringList parts = QString::fromStdString(address).split(QLatin1Char('.'));
-        WriteIni(QStringLiteral("[TCP_IP]\nIP1=%1\nIP2=%2\nIP3=%3\nIP4=%4\nPORT=7000\n")
-                     .arg(parts.value(0), parts.value(1), parts.value(2), parts.value(3)) +
+        WriteIni(QStringLiteral("[TCP_IP]\nIP1=%1\nIP2=%2\nIP3=%3\nIP4=%4\nPORT=%5\n")
+                     .arg(parts.value(0), parts.value(1), parts.value(2), parts.value(3))
+                     .arg(kor::DeviceServicePort()) +
                  more);
     }
 };
 
 TEST_F(StartUpTest, WithoutAReachableDeviceTheProgramRunsOffline)
 {
-    WriteAddress(OwnAddress());
+    WriteAddress(NoDeviceAddress());
     ASSERT_TRUE(TheApp().InitInstance({QStringLiteral("tavorlin")}));
     CTavorlinApp &app = TheApp();
     // Quiet connection: only the message about unconfigured channels.
@@ -137,10 +150,10 @@ TEST_F(StartUpTest, WithoutAReachableDeviceTheProgramRunsOffline)
 
 TEST_F(StartUpTest, ConnectsToTheDeviceThatAnswers)
 {
-    const std::string address = OwnAddress();
-    ksim::Simulator sim(DeviceAt(address));
+    const std::string address = kDeviceAddress;
+    ksim::Simulator sim(LoopbackDevice());
     std::string error;
-    ASSERT_TRUE(sim.start(&error)) << error;
+    ASSERT_TRUE(StartDevice(sim, &error)) << error;
     WriteAddress(address);
     TheApp().m_anChannelConfig[0] = 1; // channel 1 selected in the channel configuration
     ASSERT_TRUE(TheApp().InitInstance({QStringLiteral("tavorlin")}));
@@ -150,7 +163,7 @@ TEST_F(StartUpTest, ConnectsToTheDeviceThatAnswers)
     EXPECT_EQ(device->m_bConnected, 1u);
     EXPECT_EQ(device->m_bConfigured, 1u);
     EXPECT_EQ(app.m_strDeviceAddress, QString::fromStdString(address));
-    EXPECT_EQ(app.m_DeviceConnectAddress[4], 7000u);
+    EXPECT_EQ(app.m_DeviceConnectAddress[4], uint32_t(kor::DeviceServicePort()));
     EXPECT_EQ(app.m_nChannelMask & 1u, 1u);
     EXPECT_EQ(app.m_bConnectRequested, 1u);
     EXPECT_TRUE(testing_support::Messages().Ids().isEmpty());
@@ -163,9 +176,9 @@ TEST_F(StartUpTest, ConnectsToTheDeviceThatAnswers)
 
 TEST_F(StartUpTest, AnUnreadableConfigurationIsReportedAndStartUpGoesOn)
 {
-    const std::string address = OwnAddress();
-    ksim::Simulator sim(DeviceAt(address));
-    ASSERT_TRUE(sim.start());
+    const std::string address = kDeviceAddress;
+    ksim::Simulator sim(LoopbackDevice());
+    ASSERT_TRUE(StartDevice(sim));
     WriteAddress(address, QStringLiteral("[CONFIGFILENAME]\nCFILENAME=%1\n").arg(TempPath(QStringLiteral("gone.xml"))));
     ASSERT_TRUE(TheApp().InitInstance({QStringLiteral("tavorlin")}));
     EXPECT_EQ(testing_support::Messages().Ids(), (QList<unsigned>{63296, 63159}));
@@ -184,18 +197,21 @@ TEST_F(StartUpTest, ALoadedConfigurationReopensItsViewsAndItsLanguageIsNoChange)
     xml.replace("SelectedLanguage=\"English\"", "SelectedLanguage=\"German\"");
     xml.replace("</Tavorlin>", "<OpenedViews><View DocumentName=\"TransmitView\" DocumentFlag=\"6\" "
                                "WindowMinimize=\"0\"/></OpenedViews></Tavorlin>");
-    const std::string address = OwnAddress();
-    ksim::Simulator sim(DeviceAt(address));
-    ASSERT_TRUE(sim.start());
-    // The configuration names the device it was saved with.
+    const std::string address = kDeviceAddress;
+    ksim::Simulator sim(LoopbackDevice());
+    ASSERT_TRUE(StartDevice(sim));
+    // The configuration names the device it was saved with; the settings file names another address.
     xml.replace("IpAddress=\"192.168.1.1\" PortVal=\"7000\"",
-                QStringLiteral("IpAddress=\"%1\" PortVal=\"7000\"").arg(QString::fromStdString(address)).toLatin1());
+                QStringLiteral("IpAddress=\"%1\" PortVal=\"%2\"")
+                    .arg(QString::fromStdString(address))
+                    .arg(kor::DeviceServicePort())
+                    .toLatin1());
     const QString path = TempPath(QStringLiteral("german.xml"));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(xml);
     f.close();
-    WriteAddress(OwnAddress(), QStringLiteral("[CONFIGFILENAME]\nCFILENAME=%1\n[WARNING BTR]\nWARNING=0\n").arg(path));
+    WriteAddress(kOtherAddress, QStringLiteral("[CONFIGFILENAME]\nCFILENAME=%1\n[WARNING BTR]\nWARNING=0\n").arg(path));
     ASSERT_TRUE(TheApp().InitInstance({QStringLiteral("tavorlin")}));
     CTavorlinApp &app = TheApp();
     EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_nLanguage, 1u);
@@ -246,9 +262,9 @@ TEST_F(StartUpTest, AFailedOrRefusedConfigurationLeavesTheRestOfStartUpAsStated)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string address = OwnAddress();
-        ksim::Simulator sim(DeviceAt(address));
-        ASSERT_TRUE(sim.start());
+        const std::string address = kDeviceAddress;
+        ksim::Simulator sim(LoopbackDevice());
+        ASSERT_TRUE(StartDevice(sim));
         WriteAddress(address, QStringLiteral("[CONFIGFILENAME]\nCFILENAME=%1\n").arg(TempPath(QStringLiteral("old.tvl"))));
         TheApp().m_anChannelConfig[0] = 1;
         CTavorlinApp::s_pfnLoadStartupConfiguration = c.reader;
@@ -277,14 +293,14 @@ TEST_F(StartUpTest, AFailedOrRefusedConfigurationLeavesTheRestOfStartUpAsStated)
 
 TEST_F(StartUpTest, AMissingFileOnTheCommandLineEndsStartUp)
 {
-    WriteAddress(OwnAddress());
+    WriteAddress(NoDeviceAddress());
     EXPECT_FALSE(TheApp().InitInstance({QStringLiteral("tavorlin"), TempPath(QStringLiteral("none.cfg"))}));
     EXPECT_EQ(testing_support::Messages().Count(), 1);
 }
 
 TEST_F(StartUpTest, ASecondStartInTheSameRunEndsAtOnce)
 {
-    WriteAddress(OwnAddress());
+    WriteAddress(NoDeviceAddress());
     CSingleInstance holder;
     ASSERT_EQ(holder.Acquire(TheApp().m_strInstanceName), CSingleInstance::First);
     int raised = 0;

@@ -3,6 +3,7 @@
 #include "app/AppGlobals.h"
 #include "app/AppSettings.h"
 #include "app/TavorlinApp.h"
+#include "device/KorProtocol.h"
 #include "device/VXKorvane.h"
 #include "mainframe/MainFrame.h"
 #include "korvane_sim/Simulator.h"
@@ -21,20 +22,21 @@ TEST(StartUpConfiguration, TheDemoConfigurationPutsItsChannelsInUse)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    // The device listens on its fixed port 7000, at a loopback address of this test's own.
-    const int pid = int(QCoreApplication::applicationPid());
-    const QString address = QStringLiteral("127.%1.%2.9").arg(100 + pid % 100).arg((pid / 100) % 250 + 1);
+    // The device listens on 127.0.0.1 with an ephemeral port, which becomes the device's service port.
+    const QString address = QStringLiteral("127.0.0.1");
     ksim::SimConfig cfg;
     cfg.bind = address.toStdString();
-    cfg.port = 7000;
+    cfg.port = 0;
     ksim::Simulator sim(cfg);
     std::string error;
     ASSERT_TRUE(sim.start(&error)) << error;
+    kor::SetDeviceServicePortForTest(sim.port());
 
     QFile demo(QStringLiteral(TAVORLIN_TESTDATA_DIR "/../../scripts/demo-config.xml"));
     ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
-    QByteArray config = demo.readAll();
-    config.replace("IpAddress=\"127.0.0.1\"", "IpAddress=\"" + address.toLatin1() + "\"");
+    // The demo's configuration names the device at 127.0.0.1.
+    const QByteArray config = demo.readAll();
+    ASSERT_TRUE(config.contains("IpAddress=\"127.0.0.1\""));
 
     const QString configPath = dir.filePath(QStringLiteral("demo.xml"));
     QFile out(configPath);
@@ -47,8 +49,9 @@ TEST(StartUpConfiguration, TheDemoConfigurationPutsItsChannelsInUse)
     QFile iniFile(ini);
     ASSERT_TRUE(iniFile.open(QIODevice::WriteOnly));
     const QStringList parts = address.split(QLatin1Char('.'));
-    iniFile.write(QStringLiteral("[TCP_IP]\r\nIP1=%1\r\nIP2=%2\r\nIP3=%3\r\nIP4=%4\r\nPORT=7000\r\n[CONFIGFILENAME]\r\nCFILENAME=%5\r\n")
-                      .arg(parts[0], parts[1], parts[2], parts[3], configPath)
+    iniFile.write(QStringLiteral("[TCP_IP]\r\nIP1=%1\r\nIP2=%2\r\nIP3=%3\r\nIP4=%4\r\nPORT=%5\r\n[CONFIGFILENAME]\r\nCFILENAME=%6\r\n")
+                      .arg(parts[0], parts[1], parts[2], parts[3], QString::number(kor::DeviceServicePort()),
+                           configPath)
                       .toUtf8());
     iniFile.close();
 

@@ -4,12 +4,14 @@
 
 #include "app/TavorlinApp.h"
 #include "device/FrameStoreNode.h"
+#include "device/KorProtocol.h"
 #include "device/KorReceiveRing.h"
 #include "device/KorSock.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitor/MonitoringGlobals.h"
 #include "platform/Clock.h"
+#include "platform/ProgramGlobals.h"
 
 #include <QTimer>
 
@@ -156,6 +158,17 @@ TEST_F(LinkTest, ConnectByHostText)
     std::memcpy(address, &host, sizeof host);
     address[sizeof host / sizeof(uint32_t)] = sim->port();
     EXPECT_EQ(dev->Connect(address, 2), VX_OK);
+}
+
+TEST_F(LinkTest, ConnectByFourNumbersReachesTheServicePort)
+{
+    StartSim();
+    kor::SetDeviceServicePortForTest(sim->port());
+    ASSERT_EQ(dev->CreateSocket(0, 0), VX_OK);
+    // Kind 4: the port entry is not used; the device's service port is.
+    uint32_t address[5] = {127, 0, 0, 1, uint32_t(sim->port()) + 1u};
+    EXPECT_EQ(dev->Connect(address, 4), VX_OK);
+    EXPECT_EQ(dev->m_bConfigured, 1u);
 }
 
 TEST_F(LinkTest, RefusedConnectFailsWithinItsTimeout)
@@ -439,6 +452,33 @@ TEST(ConnectAddress, KindsGiveHostAndPort)
     EXPECT_EQ(CVXKorvane::ResolveAddress(nullptr, 4, &host, &port), VX_NULL_POINTER);
     four[4] = 70000;
     EXPECT_EQ(CVXKorvane::ResolveAddress(four, 5, &host, &port), VX_BAD_ARGUMENT);
+}
+
+// Kinds 1 and 4 take the device's service port, which is 7000 unless a test moved it; the globals reset puts it
+// back. Kinds 2 and 5 keep their own port.
+TEST(ConnectAddress, KindsOneAndFourFollowTheServicePort)
+{
+    EXPECT_EQ(kor::DeviceServicePort(), 7000u);
+    kor::SetDeviceServicePortForTest(40123);
+    QString host;
+    uint32_t port = 0;
+    uint32_t four[5] = {10, 0, 0, 2, 7123};
+    ASSERT_EQ(CVXKorvane::ResolveAddress(four, 4, &host, &port), VX_OK);
+    EXPECT_EQ(port, 40123u);
+    ASSERT_EQ(CVXKorvane::ResolveAddress(four, 5, &host, &port), VX_OK);
+    EXPECT_EQ(port, 7123u);
+    uint32_t text[4] = {};
+    const char *name = "korvane.local";
+    std::memcpy(text, &name, sizeof name);
+    text[sizeof name / sizeof(uint32_t)] = 7001;
+    ASSERT_EQ(CVXKorvane::ResolveAddress(text, 1, &host, &port), VX_OK);
+    EXPECT_EQ(port, 40123u);
+    ASSERT_EQ(CVXKorvane::ResolveAddress(text, 2, &host, &port), VX_OK);
+    EXPECT_EQ(port, 7001u);
+    ResetProgramGlobalsForTest();
+    EXPECT_EQ(kor::DeviceServicePort(), 7000u);
+    ASSERT_EQ(CVXKorvane::ResolveAddress(four, 4, &host, &port), VX_OK);
+    EXPECT_EQ(port, 7000u);
 }
 
 TEST_F(LinkTest, ServerResponseOfAnotherCommandDoesNotConfigure)

@@ -1,8 +1,10 @@
-// The communication check: accepted, refused and unanswered connections to port 7000 of the device address.
+// The communication check: accepted, refused and unanswered connections to the service port of the device
+// address.
 #include "MonitoringTestSupport.h"
 
 #include "TestMain.h"
 #include "app/AppCoreGlobals.h"
+#include "device/KorProtocol.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitor/CommunicationCheck.h"
 #include "platform/TimerHost.h"
@@ -52,7 +54,7 @@ TEST_F(CommunicationCheckTest, TimeOutCountsAsUnreachable)
         if (TimerHost::Main().IsTimerActive(CCommunicationCheck::kTimerConnectTimeout))
             TimerHost::Main().Fire(CCommunicationCheck::kTimerConnectTimeout);
     });
-    EXPECT_EQ(CCommunicationCheck::CheckHost(QStringLiteral("127.0.0.2"), 9), 0u);
+    EXPECT_EQ(CCommunicationCheck::CheckHost(QStringLiteral("127.0.0.1"), kor::DeviceServicePort()), 0u);
     EXPECT_FALSE(TimerHost::Main().IsTimerActive(CCommunicationCheck::kTimerConnectTimeout));
 }
 
@@ -65,10 +67,11 @@ TEST_F(CommunicationCheckTest, QuietAtStartUpWritesNoLine)
     EXPECT_EQ(InfoLines().size(), before);
 }
 
-TEST_F(CommunicationCheckTest, ChecksPort7000WhateverPortIsConfigured)
+TEST_F(CommunicationCheckTest, ChecksTheServicePortWhateverPortIsConfigured)
 {
     StartDevice({{"bus=2 sub=2 rate=500 name=A", 0x22}}, 1);
-    COzmGlobalsMgr::GetInstance()->m_DeviceAddress.nPort = 7001;
+    ASSERT_EQ(kor::DeviceServicePort(), sim->port());
+    COzmGlobalsMgr::GetInstance()->m_DeviceAddress.nPort = uint32_t(sim->port()) + 1u;
     EXPECT_EQ(CCommunicationCheck::OnCheckCommunication(), 1u);
 }
 

@@ -6,6 +6,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
 #include "device/FrameStoreNode.h"
+#include "device/KorProtocol.h"
 #include "mainframe/MainFrameState.h"
 #include "monitor/MonitoringCommands.h"
 #include "monitor/MonitoringGlobals.h"
@@ -22,7 +23,7 @@ protected:
     {
         ASSERT_EQ(dev->CreateSocket(0, 0), VX_OK);
         const DeviceAddress &a = COzmGlobalsMgr::GetInstance()->m_DeviceAddress;
-        uint32_t address[5] = {a.nIp1, a.nIp2, a.nIp3, a.nIp4, 7000};
+        uint32_t address[5] = {a.nIp1, a.nIp2, a.nIp3, a.nIp4, kor::DeviceServicePort()};
         ASSERT_EQ(dev->Connect(address, 4), VX_OK);
         sim->clearReceived();
     }
@@ -153,7 +154,7 @@ TEST_F(DeviceConnectionTest, RefusedLoginAfterStartUpShowsTheConnectionText)
     sim->inject(f);
     g_bQuietConnect = 0;
     TheApp().m_bQuietConnect = 0;
-    COzmGlobalsMgr::GetInstance()->m_DeviceAddress.nPort = 7000;
+    COzmGlobalsMgr::GetInstance()->m_DeviceAddress.nPort = kor::DeviceServicePort();
     TheApp().ConnectDevice();
     ASSERT_EQ(testing_support::Messages().Count(), 1);
     EXPECT_EQ(testing_support::Messages().LastText(), "Connection to hardware failed. Please check connections.");
@@ -222,7 +223,7 @@ TEST_F(DeviceConnectionTest, ConnectionRequestsTheConfigurationBeforeTheChannels
     StartDevice({{"bus=2 sub=2 rate=500 name=A", 0}}, 1);
     g_bQuietConnect = 0;
     TheApp().m_bQuietConnect = 0;
-    COzmGlobalsMgr::GetInstance()->m_DeviceAddress.nPort = 7000;
+    COzmGlobalsMgr::GetInstance()->m_DeviceAddress.nPort = kor::DeviceServicePort();
     const size_t before = sim->received().size();
     TheApp().ConnectDevice();
     EXPECT_EQ(testing_support::Messages().Count(), 0) << testing_support::Messages().LastText().toStdString();
@@ -263,7 +264,7 @@ TEST_F(DeviceConnectionTest, ConnectionCheckWritesTheCommunicationLine)
             StartDevice({{"bus=2 sub=2 rate=500 name=A", 0}}, 1);
         else
             UseUnreachableAddress();
-        COzmGlobalsMgr::GetInstance()->m_DeviceAddress.nPort = 7000;
+        COzmGlobalsMgr::GetInstance()->m_DeviceAddress.nPort = kor::DeviceServicePort();
         g_bQuietConnect = c.startUpQuiet;
         TheApp().m_bQuietConnect = 0;
         const size_t before = InfoLines().size();
@@ -291,7 +292,7 @@ TEST_F(DeviceConnectionTest, ConnectionAfterARunKeepsTheStoredFrames)
 {
     StartDevice({{"bus=2 sub=2 rate=500 name=A", 0x22}}, 1);
     COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
-    g->m_DeviceAddress.nPort = 7000;
+    g->m_DeviceAddress.nPort = kor::DeviceServicePort();
     RunMonitoringStart();
     ASSERT_EQ(g_bOffline, 0u) << testing_support::Messages().LastText().toStdString();
     RunMonitoringStopCommand();
@@ -308,16 +309,17 @@ TEST_F(DeviceConnectionTest, ConnectionAfterARunKeepsTheStoredFrames)
     EXPECT_EQ(node->m_BufferA.GetWriteIndex(), 5u);
 }
 
-// The device is reached on its port 7000 whatever port is configured; the configured one stays in the address.
-TEST_F(DeviceConnectionTest, AnotherConfiguredPortStillConnectsOn7000)
+// The device is reached on its service port whatever port is configured; the configured one stays in the address.
+TEST_F(DeviceConnectionTest, AnotherConfiguredPortStillConnectsOnTheServicePort)
 {
     StartDevice({{"bus=2 sub=2 rate=500 name=A", 0x22}}, 1);
     g_bQuietConnect = 0;
     TheApp().m_bQuietConnect = 0;
-    COzmGlobalsMgr::GetInstance()->m_DeviceAddress.nPort = 7123;
+    const uint32_t configured = uint32_t(kor::DeviceServicePort()) + 1u;
+    COzmGlobalsMgr::GetInstance()->m_DeviceAddress.nPort = configured;
     TheApp().ConnectDevice();
     EXPECT_EQ(testing_support::Messages().Count(), 0) << testing_support::Messages().LastText().toStdString();
     EXPECT_EQ(dev->m_bConfigured, 1u);
-    EXPECT_EQ(TheApp().m_DeviceConnectAddress[4], 7123u);
+    EXPECT_EQ(TheApp().m_DeviceConnectAddress[4], configured);
     EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.nChannelPresentMask, 1u);
 }

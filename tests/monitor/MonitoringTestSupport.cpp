@@ -4,10 +4,13 @@
 #include "app/TavorlinApp.h"
 #include "database/StringListNode.h"
 #include "device/FrameStoreNode.h"
+#include "device/KorProtocol.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/TimerHost.h"
 
 #include <QCoreApplication>
+#include <QHostAddress>
+#include <QTcpServer>
 #include <QThread>
 
 #include <cstdio>
@@ -25,25 +28,23 @@ void SkippingClock::sleepMs(uint32_t ms)
 }
 
 namespace {
-// Each test gets a loopback address of its own (127.A.B.N, A and B from the process id, so that test programs
-// running at the same time do not meet), and the fixed port 7000 is never shared.
-int NextLoopbackHost()
+// A port of 127.0.0.1 where nothing listens: one the system just handed out and took back.
+uint16_t ClosedLoopbackPort()
 {
-    static int s_next = 17;
-    if (++s_next > 250)
-        s_next = 18;
-    return s_next;
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    const uint16_t port = probe.serverPort();
+    probe.close();
+    return port;
 }
-std::string LoopbackAddress(int host)
+void PointDeviceAddressAtLoopback()
 {
-    const int pid = int(QCoreApplication::applicationPid());
-    return "127." + std::to_string(100 + pid % 100) + "." + std::to_string((pid / 100) % 250 + 1) + "." +
-           std::to_string(host);
-}
-uint32_t LoopbackPart(int index)
-{
-    const int pid = int(QCoreApplication::applicationPid());
-    return index == 1 ? uint32_t(100 + pid % 100) : uint32_t((pid / 100) % 250 + 1);
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    g->m_DeviceAddress.nIp1 = 127;
+    g->m_DeviceAddress.nIp2 = 0;
+    g->m_DeviceAddress.nIp3 = 0;
+    g->m_DeviceAddress.nIp4 = 1;
 }
 } // namespace
 
@@ -79,7 +80,8 @@ void MonitoringTest::StartDevice(const std::vector<TestChannel> &channels, uint3
     for (size_t k = 0; k < channels.size(); ++k)
         profile += "ch=" + std::to_string(k + 1) + " " + channels[k].profileLine + "\n";
     ksim::SimConfig cfg;
-    cfg.port = 7000;
+    cfg.bind = "127.0.0.1";
+    cfg.port = 0;
     m_profileFile = std::make_unique<QTemporaryFile>();
     ASSERT_TRUE(m_profileFile->open());
     m_profileFile->write(profile.c_str());
@@ -87,20 +89,12 @@ void MonitoringTest::StartDevice(const std::vector<TestChannel> &channels, uint3
     cfg.profile = m_profileFile->fileName().toStdString();
     cfg.ecus = false;
     std::string error;
-    bool started = false;
-    for (int attempt = 0; attempt < 5 && !started; ++attempt) {
-        m_nAddress = NextLoopbackHost();
-        cfg.bind = LoopbackAddress(m_nAddress);
-        sim = std::make_unique<ksim::Simulator>(cfg);
-        started = sim->start(&error);
-    }
-    ASSERT_TRUE(started) << error;
+    sim = std::make_unique<ksim::Simulator>(cfg);
+    ASSERT_TRUE(sim->start(&error)) << error;
+    kor::SetDeviceServicePortForTest(sim->port());
 
+    PointDeviceAddressAtLoopback();
     COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
-    g->m_DeviceAddress.nIp1 = 127;
-    g->m_DeviceAddress.nIp2 = LoopbackPart(1);
-    g->m_DeviceAddress.nIp3 = LoopbackPart(2);
-    g->m_DeviceAddress.nIp4 = uint32_t(m_nAddress);
     ChannelHwConfig &hw = g->m_ChannelHwConfig;
     hw.nChannelPresentMask = 0;
     for (size_t k = 0; k < channels.size() && k < 12; ++k) {
@@ -117,12 +111,10 @@ void MonitoringTest::StartDevice(const std::vector<TestChannel> &channels, uint3
 
 void MonitoringTest::UseUnreachableAddress()
 {
-    m_nAddress = NextLoopbackHost();
-    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
-    g->m_DeviceAddress.nIp1 = 127;
-    g->m_DeviceAddress.nIp2 = LoopbackPart(1);
-    g->m_DeviceAddress.nIp3 = LoopbackPart(2);
-    g->m_DeviceAddress.nIp4 = uint32_t(m_nAddress);
+    const uint16_t port = ClosedLoopbackPort();
+    ASSERT_NE(port, 0u);
+    kor::SetDeviceServicePortForTest(port);
+    PointDeviceAddressAtLoopback();
 }
 
 std::vector<std::string> MonitoringTest::Operations() const

@@ -1,7 +1,7 @@
 #pragma once
-// Monitoring Start and Stop against the device simulator: the simulator listens on port 7000 of a loopback
-// address of its own, the program's device object connects to it as the program does (address kind 4), and the
-// device operations are read back from the simulator's decoded log.
+// Monitoring Start and Stop against the device simulator: the simulator listens on 127.0.0.1 with an ephemeral
+// port that becomes the device's service port, the program's device object connects to it as the program does
+// (address kind 4), and the device operations are read back from the simulator's decoded log.
 #include "device/VXKorvane.h"
 #include "monitor/MonitoringControl.h"
 #include "platform/Clock.h"
@@ -47,7 +47,7 @@ protected:
     // Starts the simulator with these channels (device channel k+1 = logical channel k+1), selects and enables
     // the logical channels of enabledMask, and points the program's device address at it.
     void StartDevice(const std::vector<TestChannel> &channels, uint32_t enabledMask);
-    // Points the device address at a loopback address where nothing listens.
+    // Points the device address at 127.0.0.1 and the service port at a port where nothing listens.
     void UseUnreachableAddress();
 
     // The commands the simulator read since the last clear, as "CMD 06 ch1" / "IOCTL 11200002 ch2" lines.
@@ -59,7 +59,6 @@ protected:
     std::unique_ptr<CVXKorvane> dev;
     SkippingClock clock;
     CMonitoringControl &mc = CMonitoringControl::Instance();
-    int m_nAddress = 0;
     std::unique_ptr<QTemporaryFile> m_profileFile;
 };
 
