@@ -77,7 +77,7 @@ int TableRowCount()
 
 } // namespace
 
-CFrResp::CFrResp(QWidget *parent) : QDialog(parent)
+CFrResp::CFrResp(QWidget *parent) : CEndableDialog(parent)
 {
     setWindowTitle(Tr("Frame Responder"));
     m_pEnable = new QCheckBox(Tr("  Enable &Frame      Responder"), this);
@@ -136,20 +136,7 @@ void CFrResp::SetRows(const QVector<frresp::Row> &rows)
 
 int CFrResp::RunModal()
 {
-    m_bClosed = false;
-    m_nResult = 0;
-    if (OnInitDialog() || m_bClosed)
-        return m_nResult;
-    exec();
-    return m_nResult == 0 ? IDCANCEL : m_nResult;
-}
-
-void CFrResp::Done(int result)
-{
-    m_nResult = result;
-    m_bClosed = true;
-    if (isVisible())
-        done(result == IDOK ? QDialog::Accepted : QDialog::Rejected);
+    return RunEndable([this] { return OnInitDialog(); });
 }
 
 bool CFrResp::OnInitDialog()
@@ -223,7 +210,7 @@ bool CFrResp::OnInitDialog()
         OnOK();
         m_bSilent = false;
         app.m_bApplyResponderSilently = 0;
-        return m_bClosed;
+        return IsEnded();
     }
     return false;
 }
@@ -256,7 +243,7 @@ void CFrResp::OnOK()
     g_bFrRespWidthsSaved = 1;
     for (int c = 0; c < frresp::kColumns; ++c)
         g_anFrRespColumnWidth[c] = m_pList->columnWidth(c);
-    Done(IDOK);
+    EndDialog(IDOK);
 }
 
 void CFrResp::OnCancel()
@@ -265,7 +252,7 @@ void CFrResp::OnCancel()
     g_strFrRespEditMode.clear();
     g_bFrameResponderDlgOpen = 0;
     TheApp().m_wChangeMask &= uint16_t(~0x80u);
-    Done(IDCANCEL);
+    EndDialog(IDCANCEL);
 }
 
 void CFrResp::reject()
@@ -276,7 +263,7 @@ void CFrResp::reject()
 void CFrResp::closeEvent(QCloseEvent *event)
 {
     OnOK();
-    if (!m_bClosed)
+    if (!IsEnded())
         event->ignore();
 }
 

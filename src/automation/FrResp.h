@@ -5,7 +5,7 @@
 // stored image silently at start-up and after a configuration load.
 #include "automation/FrRespLine.h"
 
-#include <QDialog>
+#include "framework/controls/EndableDialog.h"
 
 class QCheckBox;
 class QPushButton;
@@ -17,10 +17,8 @@ extern QString g_strFrRespEditMode;
 extern int g_anFrRespColumnWidth[frresp::kColumns];
 extern uint32_t g_bFrRespWidthsSaved;
 
-class CFrResp : public QDialog {
+class CFrResp : public CEndableDialog {
 public:
-    static constexpr int IDOK = 1;
-    static constexpr int IDCANCEL = 2;
 
     explicit CFrResp(QWidget *parent = nullptr);
 
@@ -43,9 +41,6 @@ protected:
     void closeEvent(QCloseEvent *event) override; // the close box is OK, with its checks
 
 private:
-    void Done(int result);
-    int m_nResult = 0;
-    bool m_bClosed = false;
     bool m_bSilent = false;
 };
 

@@ -88,7 +88,7 @@ FileRequest UcsRequest(bool open, unsigned titleId, const QString &name)
 
 } // namespace
 
-CUcsMain::CUcsMain(QWidget *parent) : QDialog(parent)
+CUcsMain::CUcsMain(QWidget *parent) : CEndableDialog(parent)
 {
     setWindowTitle(Tr("User Configured Scheduler"));
     m_pEnable = new QCheckBox(Tr("Enable &UCS"), this);
@@ -204,20 +204,7 @@ void CUcsMain::UpdateTitle()
 
 int CUcsMain::RunModal()
 {
-    m_bClosed = false;
-    m_nResult = 0;
-    if (OnInitDialog() || m_bClosed)
-        return m_nResult;
-    exec();
-    return m_nResult == 0 ? IDCANCEL : m_nResult;
-}
-
-void CUcsMain::Done(int result)
-{
-    m_nResult = result;
-    m_bClosed = true;
-    if (isVisible())
-        done(result == IDOK ? QDialog::Accepted : QDialog::Rejected);
+    return RunEndable([this] { return OnInitDialog(); });
 }
 
 bool CUcsMain::OnInitDialog()
@@ -260,7 +247,7 @@ bool CUcsMain::OnInitDialog()
         app.m_nPendingConfigParts &= ~0x20u;
         OnOkButton();
         UpdateTitle();
-        return m_bClosed;
+        return IsEnded();
     }
     if (m_pScript->count() == 0) {
         m_pEnable->setEnabled(false);
@@ -285,7 +272,7 @@ void CUcsMain::OnOkButton()
         if (lines.isEmpty())
             g_UcsScriptImage = lines;
         m_bModified = 0;
-        Done(IDCANCEL);
+        EndDialog(IDCANCEL);
         return;
     case ucs::CompileOutcome::Compiled:
         break;
@@ -302,13 +289,13 @@ void CUcsMain::OnOkButton()
     app.m_bUcsFileSet = app.m_strUcsFilePath.trimmed().isEmpty() ? 0 : 1;
     g_UcsScriptImage = lines;
     g_bUcsLoaded = 1;
-    Done(IDOK);
+    EndDialog(IDOK);
 }
 
 void CUcsMain::OnCancel()
 {
     m_bModified = 0;
-    Done(IDCANCEL);
+    EndDialog(IDCANCEL);
 }
 
 void CUcsMain::reject()
@@ -319,7 +306,7 @@ void CUcsMain::reject()
 void CUcsMain::closeEvent(QCloseEvent *event)
 {
     OnOkButton();
-    if (!m_bClosed)
+    if (!IsEnded())
         event->ignore();
 }
 

@@ -4,6 +4,7 @@
 // for the whole run (UcsMainDialog()); opened while a configuration load is pending it loads the script file,
 // compiles and closes by itself. A never-shown object serves the configuration save (SaveToCurrentFile).
 #include "automation/UcsCommandDialogs.h"
+#include "framework/controls/EndableDialog.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -17,10 +18,8 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
-class CUcsMain : public QDialog {
+class CUcsMain : public CEndableDialog {
 public:
-    static constexpr int IDOK = 1;
-    static constexpr int IDCANCEL = 2;
 
     explicit CUcsMain(QWidget *parent = nullptr);
     ~CUcsMain() override;
@@ -78,10 +77,6 @@ private:
     bool ReadFile(const QString &path, QString *comments, QStringList *lines);
     void RefreshScriptList();
     void UpdateTitle();
-    void Done(int result);
-
-    int m_nResult = 0;
-    bool m_bClosed = false;
 };
 
 // The program-wide scheduler dialog (made on first use).

@@ -66,7 +66,7 @@ bool HasRftExtension(const QString &path)
 
 } // namespace
 
-CRxFrmFltTable::CRxFrmFltTable(QWidget *parent) : QDialog(parent)
+CRxFrmFltTable::CRxFrmFltTable(QWidget *parent) : CEndableDialog(parent)
 {
     g_nShownFilterChannel = 2;
     setWindowTitle(Tr("Filter Table"));
@@ -143,22 +143,13 @@ CRxFrmFltTable::~CRxFrmFltTable()
 
 int CRxFrmFltTable::RunModal()
 {
-    m_bClosed = false;
-    if (OnInitDialog())
-        return m_nResult;
-    if (m_bClosed)
-        return m_nResult;
-    exec();
-    return m_nResult == 0 ? IDCANCEL : m_nResult;
+    return RunEndable([this] { return OnInitDialog(); });
 }
 
 void CRxFrmFltTable::Done(int result)
 {
-    m_nResult = result;
-    m_bClosed = true;
     g_bFilterTableOpen = 0;
-    if (isVisible())
-        done(result == IDOK ? QDialog::Accepted : QDialog::Rejected);
+    EndDialog(result);
 }
 
 void CRxFrmFltTable::SetRadios(uint32_t block, uint32_t pass)

@@ -5,6 +5,7 @@
 // being shown. A never-shown object also serves the configuration save (SaveFilterTableFile).
 #include "filters/FilterTableBank.h"
 #include "filters/FilterTableImage.h"
+#include "framework/controls/EndableDialog.h"
 
 #include <QDialog>
 
@@ -18,10 +19,8 @@ class QTableWidget;
 extern int g_nFilterTableChannel; // 1..12: the channel OK, OnInitDialog and Delete Filter work out; 0 none
 extern int g_nShownFilterChannel; // the channel the channel switch last showed
 
-class CRxFrmFltTable : public QDialog, public IFilterTableDialog {
+class CRxFrmFltTable : public CEndableDialog, public IFilterTableDialog {
 public:
-    static constexpr int IDOK = 1;
-    static constexpr int IDCANCEL = 2;
 
     explicit CRxFrmFltTable(QWidget *parent = nullptr);
     ~CRxFrmFltTable() override;
@@ -89,9 +88,6 @@ private:
     void SetRadios(uint32_t block, uint32_t pass);
     int ChannelOfComboText() const;
     void Done(int result);
-
-    int m_nResult = 0;
-    bool m_bClosed = false;
 };
 
 // Installs the dialog as the application's filter table dialog (the Filter Table command and the silent apply).
