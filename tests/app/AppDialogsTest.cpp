@@ -13,8 +13,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QHostAddress>
-#include <QTcpServer>
 #include <QTimer>
 #include <QUuid>
 
@@ -22,32 +20,15 @@
 
 namespace {
 
-class AppDialogsTest : public IniFixture {
+class AppDialogsTest : public StartedAppFixture {
 protected:
     void SetUp() override
     {
         IniFixture::SetUp();
         TheApp().m_strInstanceName = QStringLiteral("TavorlinDialogs ") + QUuid::createUuid().toString();
-        // 127.0.0.1 with a service port where nothing listens (one the system just handed out and took back):
-        // the program starts offline.
-        QTcpServer probe;
-        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-        kor::SetDeviceServicePortForTest(probe.serverPort());
-        probe.close();
+        // No device answers: the program starts offline.
+        UseUnansweredServicePort();
         WriteIni(QStringLiteral("[TCP_IP]\nIP1=127\nIP2=0\nIP3=0\nIP4=1\nPORT=%1\n").arg(kor::DeviceServicePort()));
-    }
-    void TearDown() override
-    {
-        TheApp().ExitInstance();
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<QDialog *>(w) != nullptr)
-                delete w;
-        delete TheApp().m_pMainWnd;
-        TheApp().m_pMainWnd = nullptr;
-        delete g_pVXDevice;
-        g_pVXDevice = nullptr;
-        TheApp().FreeOwnedLists();
-        IniFixture::TearDown();
     }
 };
 

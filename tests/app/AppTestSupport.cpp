@@ -1,5 +1,15 @@
 #include "AppTestSupport.h"
 
+#include "app/AppCoreGlobals.h"
+#include "app/TavorlinApp.h"
+#include "device/KorProtocol.h"
+#include "mainframe/MainFrame.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QHostAddress>
+#include <QTcpServer>
+
 #include <QFile>
 
 void IniFixture::WriteIni(const QString &text)
@@ -41,4 +51,27 @@ uint32_t RecordingDevice::AddSchedulerMessagesEx(uint32_t id, uint32_t count, ui
         }
     }
     return 0;
+}
+
+void StartedAppFixture::TearDown()
+{
+    TheApp().ExitInstance();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<QDialog *>(w) != nullptr)
+            delete w;
+    delete TheApp().m_pMainWnd;
+    TheApp().m_pMainWnd = nullptr;
+    delete g_pVXDevice;
+    g_pVXDevice = nullptr;
+    TheApp().FreeOwnedLists();
+    IniFixture::TearDown();
+}
+
+void StartedAppFixture::UseUnansweredServicePort()
+{
+    QTcpServer probe;
+    if (probe.listen(QHostAddress::LocalHost, 0)) {
+        kor::SetDeviceServicePortForTest(probe.serverPort());
+        probe.close();
+    }
 }

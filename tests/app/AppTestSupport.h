@@ -30,6 +30,16 @@ protected:
     QString m_path;
 };
 
+// A settings file of its own and a full start-up per test: the tear-down ends the application and removes what
+// the start left behind (dialogs shown without waiting for them, the main window, the device object, the lists).
+class StartedAppFixture : public IniFixture {
+protected:
+    void TearDown() override;
+    // Points the device's service port at a port of 127.0.0.1 where nothing listens (one the system just handed
+    // out and took back): a device that does not answer.
+    static void UseUnansweredServicePort();
+};
+
 // A device link that records the scheduler calls instead of sending them.
 class RecordingDevice : public CVXKorvane {
 public:

@@ -31,36 +31,20 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QHostAddress>
 #include <QFile>
 #include <QMdiSubWindow>
 
 #include <QMdiArea>
-#include <QTcpServer>
 #include <QUuid>
 
 namespace {
 
-class StartUpTest : public IniFixture {
+class StartUpTest : public StartedAppFixture {
 protected:
     void SetUp() override
     {
         IniFixture::SetUp();
         TheApp().m_strInstanceName = QStringLiteral("TavorlinStartUp ") + QUuid::createUuid().toString();
-    }
-    void TearDown() override
-    {
-        TheApp().ExitInstance();
-        // The bit-timing warning after a load is shown without waiting for it; it goes with the test.
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<QDialog *>(w) != nullptr)
-                delete w;
-        delete TheApp().m_pMainWnd;
-        TheApp().m_pMainWnd = nullptr;
-        delete g_pVXDevice;
-        g_pVXDevice = nullptr;
-        TheApp().FreeOwnedLists();
-        IniFixture::TearDown();
     }
     // The test device listens on 127.0.0.1 with an ephemeral port, which becomes the device's service port.
     static constexpr const char *kDeviceAddress = "127.0.0.1";
@@ -80,15 +64,10 @@ protected:
         kor::SetDeviceServicePortForTest(sim.port());
         return true;
     }
-    // The address of a device that does not answer: 127.0.0.1 with a service port where nothing listens (one the
-    // system just handed out and took back).
+    // The address of a device that does not answer: 127.0.0.1 with a service port where nothing listens.
     static std::string NoDeviceAddress()
     {
-        QTcpServer probe;
-        if (probe.listen(QHostAddress::LocalHost, 0)) {
-            kor::SetDeviceServicePortForTest(probe.serverPort());
-            probe.close();
-        }
+        UseUnansweredServicePort();
         return kDeviceAddress;
     }
     void WriteAddress(const std::string &address, const QString &more = QString())
