@@ -70,7 +70,8 @@ double Number(const QString &raw, bool *fraction = nullptr)
 uint32_t Integer(const QString &raw, bool *fraction = nullptr)
 {
     const double v = Number(raw, fraction);
-    return v <= 0 ? 0u : v >= 4294967295.0 ? 0xFFFFFFFFu : uint32_t(v);
+    // "nan" reads as a number too: it counts as 0, like every value that is not above 0.
+    return !(v > 0) ? 0u : v >= 4294967295.0 ? 0xFFFFFFFFu : uint32_t(v);
 }
 
 // One item of a section body: "head;" or "head { body }" (a block may be followed by more text up to ";").
