@@ -43,8 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const bool parsed = parser.Parse(FilePath());
     if (g_LdfErrorDescriptions.size() != g_LdfErrorTypes.size() || g_LdfErrorTypes.count(QStringLiteral("Error")) > 1)
         std::abort();
-    if (parsed && (g_bLdfErrors != 0 ||
-                   (parser.frames.isEmpty() && parser.eventTriggeredFrames.isEmpty() && parser.diagnosticFrames.isEmpty())))
+    const bool noFrame =
+        parser.frames.isEmpty() && parser.eventTriggeredFrames.isEmpty() && parser.diagnosticFrames.isEmpty();
+    if (parsed && (g_bLdfErrors != 0 || noFrame))
         std::abort();
     for (const LdfEncodingType &e : parser.encodingTypes) {
         const LdfLogicalValues &values = e.logicalValues;

@@ -68,7 +68,8 @@ LdfLogicalValue LdfLogicalValues::operator[](qsizetype i) const
         return m_listed[i];
     const qsizetype k = i - m_listed.size();
     // The last range that starts at or before k.
-    const qsizetype r = qsizetype(std::upper_bound(m_rangeFirst.cbegin(), m_rangeFirst.cend(), k) - m_rangeFirst.cbegin()) - 1;
+    const auto after = std::upper_bound(m_rangeFirst.cbegin(), m_rangeFirst.cend(), k);
+    const qsizetype r = qsizetype(after - m_rangeFirst.cbegin()) - 1;
     return m_ranges[r].At(k - m_rangeFirst[r]);
 }
 

@@ -168,7 +168,8 @@ TEST_F(UcsCompiler, JumpChecksSeeEveryLabelOnItsLine)
         {"one-character label", {"1 [Z] Wait 1ms", "2 [__] Jump to [Z]", "3 [__] End"},
          "Jump command specified at line no 2 does not have a destination command."},
         {"label text that ends in a bracket", {"1 [Z]] Wait 1ms", "2 [__] Jump to [Z]", "3 [__] End"}, nullptr},
-        {"long label without its short form", {Out(1, "__", 1), "2 [ABC] Wait 1ms", "3 [__] Jump to [ABC]", "4 [__] End"},
+        {"long label without its short form",
+         {Out(1, "__", 1), "2 [ABC] Wait 1ms", "3 [__] Jump to [ABC]", "4 [__] End"},
          "Jump command specified at line no 3 does not have a destination command."},
     };
     for (const Case &c : cases) {
