@@ -162,16 +162,15 @@ constexpr Pattern kStatistic = MakePattern("Statistic:", ':');
 constexpr Pattern kAll = MakePattern(" all ", 'l');
 
 // The characters that the trace log's tests find their texts by ("Description:" and "Statistic:" by the colon,
-// "date" and "time" by the t, " all " by the l, "Rx " and "Tx " by the x).
+// "date" and "time" by the t, " all " by the l).
 constexpr uint32_t kHasColon = 1;
 constexpr uint32_t kHasT = 2;
 constexpr uint32_t kHasL = 4;
-constexpr uint32_t kHasX = 8;
 
 uint32_t RareCharacters(Span s)
 {
     auto has = [s](char c) { return std::memchr(s.p, c, s.size()) != nullptr; };
-    return (has(':') ? kHasColon : 0) | (has('t') ? kHasT : 0) | (has('l') ? kHasL : 0) | (has('x') ? kHasX : 0);
+    return (has(':') ? kHasColon : 0) | (has('t') ? kHasT : 0) | (has('l') ? kHasL : 0);
 }
 
 // The lines of a log file as a 500-byte line buffer takes them: up to and including the next line end, at most
@@ -440,7 +439,23 @@ void ParseMeasurementFrame(Span line, float *lastDelta, LogFrame *f)
         f->abData[j] = LogDataByte(j + 1 < n ? cut() : rest, *f, j);
 }
 
-// The blank-separated fields of a trace log frame line; tested is the trimmed line with one blank appended.
+// Whether the trimmed line, with the blank appended that every test sees, holds "Rx " or "Tx ". The "x" is rare
+// in a line, so one search for it does for both.
+bool IsTraceFrameLine(Span trimmed)
+{
+    for (const char *from = trimmed.p + 1; from < trimmed.e;) {
+        const char *x = static_cast<const char *>(std::memchr(from, 'x', size_t(trimmed.e - from)));
+        if (x == nullptr)
+            return false;
+        if ((x[-1] == 'R' || x[-1] == 'T') && (x + 1 == trimmed.e || x[1] == ' '))
+            return true;
+        from = x + 1;
+    }
+    return false;
+}
+
+// The blank-separated fields of a trace log frame line; tested is the trimmed line with one blank appended and a
+// zero byte behind that.
 void ParseTraceFrame(Span tested, LogFrame *f)
 {
     // The first four fields: runs of characters other than blanks.
@@ -448,12 +463,12 @@ void ParseTraceFrame(Span tested, LogFrame *f)
     Span fields[4] = {{restAt, restAt}, {restAt, restAt}, {restAt, restAt}, {restAt, restAt}};
     const char *at = tested.p;
     for (int i = 0; i < 4; ++i) {
-        while (at < tested.e && IsBlank(*at))
+        while (IsBlank(*at)) // stops at the zero byte
             ++at;
         if (at == tested.e)
             break;
         const char *end = at;
-        while (end < tested.e && !IsBlank(*end))
+        while (!IsBlank(*end)) // stops at the appended blank at the latest
             ++end;
         fields[i] = Span{at, end};
         restAt = at = end;
@@ -477,34 +492,34 @@ void ParseTraceFrame(Span tested, LogFrame *f)
         bytesAt = Find(rest, kEightBytes);
     if (bytesAt == nullptr)
         return;
-    Span tokens[kMaxLogData + 1];
-    size_t count = 0;
-    const size_t wanted = lengthGiven ? kMaxLogData + 1 : kMaxLogData;
-    for (const char *c = bytesAt + 2; c < rest.e && count < wanted;) {
-        if (*c == ' ') {
+    // The texts between single blanks, one after the other (the rest ends with a blank).
+    const char *c = bytesAt + 2;
+    auto nextToken = [&c, &rest](Span *token) {
+        while (*c == ' ') // stops at the zero byte
             ++c;
-            continue;
-        }
+        if (c == rest.e)
+            return false;
         const char *end = c + 1;
-        while (*end != ' ') // the rest ends with a blank
+        while (*end != ' ')
             ++end;
-        tokens[count++] = Span{c, end};
+        *token = Span{c, end};
         c = end;
-    }
+        return true;
+    };
+    Span token;
     uint32_t n = 8;
-    const Span *bytes = tokens;
     if (lengthGiven) {
         n = 0;
-        if (count > 0) {
-            ParseHex(tokens[0], &n);
-            ++bytes;
-            --count;
-        }
+        if (nextToken(&token))
+            ParseHex(token, &n);
     }
-    n = std::min<uint32_t>(std::min(n, kMaxLogData), uint32_t(count));
-    for (uint32_t j = 0; j < n; ++j)
-        f->abData[j] = LogDataByte(bytes[j], *f, j);
-    f->nLength = n;
+    n = std::min(n, kMaxLogData);
+    uint32_t j = 0;
+    while (j < n && nextToken(&token)) {
+        f->abData[j] = LogDataByte(token, *f, j);
+        ++j;
+    }
+    f->nLength = j;
 }
 
 } // namespace
@@ -630,30 +645,20 @@ CTavorlinViewCore::LogRead CTavorlinViewCore::ReadTraceLog(const QString &path)
         return LogRead::Refused;
     LogLines lines(file);
 
-    // Every test is made on the trimmed line with one blank appended.
-    char tested[kLogLineBuffer + 1];
+    // Every test is made on the trimmed line with one blank appended (and a zero byte behind it, where the field
+    // scans stop).
+    char tested[kLogLineBuffer + 2];
     auto testedLine = [&tested](Span line) {
         const Span t = Trimmed(line);
         std::memcpy(tested, t.p, t.size());
         tested[t.size()] = ' ';
+        tested[t.size() + 1] = '\0';
         return Span{tested, tested + t.size() + 1};
-    };
-    // "Rx " or "Tx ": the "x" is rare in a line, so one search for it does for both.
-    auto isFrameLine = [](Span t) {
-        for (const char *from = t.p + 1; from + 1 < t.e;) {
-            const char *x = static_cast<const char *>(std::memchr(from, 'x', size_t(t.e - 1 - from)));
-            if (x == nullptr)
-                return false;
-            if ((x[-1] == 'R' || x[-1] == 'T') && x[1] == ' ')
-                return true;
-            from = x + 1;
-        }
-        return false;
     };
     uint32_t count = 0;
     Span line;
     while (lines.Next(&line)) {
-        if (isFrameLine(testedLine(line)))
+        if (IsTraceFrameLine(Trimmed(line)))
             ++count;
     }
     if (count == 0)
@@ -697,7 +702,7 @@ CTavorlinViewCore::LogRead CTavorlinViewCore::ReadTraceLog(const QString &path)
             continue;
         }
         if (((rare & kHasColon) != 0 && Contains(t, kStatistic)) || ((rare & kHasL) != 0 && Contains(t, kAll))
-            || (rare & kHasX) == 0 || !isFrameLine(t))
+            || !IsTraceFrameLine(Span{t.p, t.e - 1}))
             continue;
         ParseTraceFrame(t, &frame);
         marks[1][(frame.nKind & 1) != 0 ? 2 : 1] = 1;
