@@ -3,6 +3,10 @@
 // trace log (time, channel, identifier, direction, "d" and the length, data bytes). Each reader reads its file
 // twice: the first pass decides whether the file is its format and counts the frames, the second fills the
 // store. A file that is not the reader's format, or does not fit, leaves everything as it was.
+//
+// Such logs run to millions of lines, so the lines are handled as the file's bytes (one byte is one Windows-1252
+// character, and every text a line is tested for is ASCII): no conversion, no allocation and no pattern engine
+// per line. Only the few lines whose text is kept (dates, comments, channel names) become strings.
 #include "monitor/BufferFileStoreParts.h"
 #include "monitor/TavorlinViewCore.h"
 
@@ -84,7 +88,10 @@ inline uint32_t DigitValue(QChar c) { return uint32_t(c.unicode() - u'0'); }
 constexpr std::array<int8_t, 256> kHexValues = [] {
     std::array<int8_t, 256> v{};
     for (int i = 0; i < 256; ++i)
-        v[size_t(i)] = int8_t(i >= '0' && i <= '9' ? i - '0' : i >= 'a' && i <= 'f' ? i - 'a' + 10 : i >= 'A' && i <= 'F' ? i - 'A' + 10 : -1);
+        v[size_t(i)] = int8_t(i >= '0' && i <= '9'   ? i - '0'
+                              : i >= 'a' && i <= 'f' ? i - 'a' + 10
+                              : i >= 'A' && i <= 'F' ? i - 'A' + 10
+                                                     : -1);
     return v;
 }();
 
@@ -205,7 +212,7 @@ public:
         m_atEnd = false;
     }
 
-    // Whether the bytes of text occur anywhere in the file (a line can only hold what the file holds). Leaves
+    // Whether the pattern occurs anywhere in the file's bytes (a line can only hold what the file holds). Leaves
     // the file to be read from its start.
     bool FileContains(const Pattern &pat)
     {
