@@ -23,12 +23,15 @@ using testing_support::WaitForLinkAtRest;
 // fails the test.
 class GatedClock : public platform::FakeClock {
 public:
-    explicit GatedClock(std::function<bool()> gate) : m_gate(std::move(gate)) {}
+    explicit GatedClock(std::function<bool()> gate, int boundMs = testing_support::kSafetyBoundMs)
+        : m_gate(std::move(gate)), m_watch("GatedClock (its gate never opened)", boundMs)
+    {
+    }
     void sleepMs(uint32_t ms) override;
 
 private:
     std::function<bool()> m_gate;
-    testing_support::StuckWaitWatch m_watch{"GatedClock (its gate never opened)"};
+    testing_support::StuckWaitWatch m_watch;
 };
 
 class LinkTest : public ::testing::Test {

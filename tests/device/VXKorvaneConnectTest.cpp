@@ -208,7 +208,9 @@ TEST_F(LinkTest, LoginResponseOfTheWrongLengthIsRefused)
     f.code = 0x50;
     f.value = 16;
     sim->inject(f);
-    platform::FakeClock clock;
+    // Time moves once the answer has been taken out of the ring, so the login fails on the answer, not for want
+    // of one.
+    GatedClock clock([&] { return dev->Socket()->Ring() && dev->Socket()->Ring()->ReadIndex() > 0; });
     platform::Clock::Install(&clock);
     EXPECT_EQ(ConnectDevice(), VX_LOGIN_FAILED);
     EXPECT_EQ(dev->m_bLoggedIn, 0u);
