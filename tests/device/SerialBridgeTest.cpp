@@ -38,11 +38,11 @@ public:
     }
     bool Valid() const { return !slaveName.isEmpty(); }
     void Write(const QByteArray &b) { ASSERT_EQ(::write(master, b.constData(), size_t(b.size())), b.size()); }
-    // Bytes from the port, read until n arrived or the time ran out (the Qt events keep the port writing).
-    QByteArray Read(int n, int timeoutMs = 3000)
+    // Bytes from the port, read until n arrived (the Qt events keep the port writing).
+    QByteArray Read(int n)
     {
         QByteArray out;
-        PumpFor(
+        PumpUntil(
             [&] {
                 pollfd p{master, POLLIN, 0};
                 while (::poll(&p, 1, 0) > 0 && (p.revents & POLLIN)) {
@@ -54,7 +54,7 @@ public:
                 }
                 return out.size() >= n;
             },
-            timeoutMs);
+            "the bytes written to the serial port");
         return out;
     }
     int master = -1;
@@ -124,7 +124,7 @@ TEST_F(SerialBridgeTest, ReceivedBytesBecomeClientEventsToTheDevice)
     ASSERT_EQ(port.StartReader(), 1u);
     sim->clearReceived();
     pty.Write(QByteArray("\x41\x00\xFF", 3));
-    ASSERT_TRUE(PumpFor([&] { return sim->received().size() >= 3; }));
+    ASSERT_TRUE(PumpUntil([&] { return sim->received().size() >= 3; }));
     const auto events = Received();
     ASSERT_EQ(events.size(), 3u);
     const uint8_t expected[3] = {0x41, 0x00, 0xFF};
@@ -153,7 +153,7 @@ TEST_F(SerialBridgeTest, QueuedBytesGoOutInOrderAndReceivingGoesOn)
     port.QueueWrite("\x07\x08", 2);
     port.QueueWrite("", 0);
     EXPECT_EQ(pty.Read(8), QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08", 8));
-    EXPECT_TRUE(PumpFor([&] { return got == "r"; }));
+    EXPECT_TRUE(PumpUntil([&] { return got == "r"; }));
     port.disconnect();
     port.Close();
 }

@@ -163,8 +163,7 @@ TEST_F(MonitoringViewStepsTest, StatisticsViewIsReopenedAndRefreshesAtTheSetting
         // One refresh asks for a report of each enabled channel.
         sim->clearReceived();
         after->Timers().Fire(CStatisticsViewForm::kTimerStatisticsRefresh);
-        for (int i = 0; i < 300 && CountOps("CMD 23/A3 ch2") == 0; ++i)
-            sim->waitForCount(sim->received().size() + 1, 10);
+        ASSERT_TRUE(testing_support::WaitForDeviceToReadAllSent(dev.get(), *sim));
         EXPECT_EQ(CountOps("CMD 23/A3 ch1"), 1);
         EXPECT_EQ(CountOps("CMD 23/A3 ch2"), 1);
 
