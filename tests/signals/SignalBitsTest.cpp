@@ -44,8 +44,9 @@ TEST(SignalBits, FieldsInTheThreeByteOrders)
         const uint32_t bytes = uint32_t(c.data.size());
         const int64_t first = FirstIndex(c.order, c.startByte, c.startBit);
         EXPECT_EQ(Raw(c.data.data(), bytes, c.order, first, c.length), c.raw) << c.what;
-        if (c.text != nullptr)
+        if (c.text != nullptr) {
             EXPECT_EQ(BitText(c.data.data(), bytes, c.order, first, c.length), QLatin1String(c.text)) << c.what;
+        }
     }
 }
 
