@@ -468,19 +468,9 @@ bool CTavorlinViewCore::WriteTextBufferFile(const QString &path, const QString &
         out += frame_row::DirectionWord(rec->nFrameFlags).toLatin1();
         out += sep;
         out += "\r\n";
-        if (out.size() >= kFlushBytes) {
-            file.write(out);
-            out.clear();
-            ReportProgress(k + 1, range.count);
-        }
+        FlushSaveChunk(file, out, kFlushBytes, k + 1, range);
     }
-    file.write(out);
-    ReportProgress(range.count, range.count);
-    range.LeaveReadIndex();
-    if (!CommitSaveFile(file, path))
-        return false;
-    g_bBufferUnsaved = 0;
-    return true;
+    return FinishBufferSave(file, path, out, range);
 }
 
 bool CTavorlinViewCore::ReadTextBufferFile(const QString &path)
