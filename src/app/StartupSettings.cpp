@@ -170,8 +170,7 @@ void ReadModes(const platform::PrivateProfile &ini, CTavorlinAppCore &app)
 void ReadSerialSettings(const platform::PrivateProfile &ini)
 {
     SerialSettings &s = g_SerialSettings;
-    const QString port = ini.GetString(S("SERIALCONFIG"), S("PORT"), S("COM1"), 20);
-    s.nPort = port == S("COM1") ? 1 : port == S("COM2") ? 2 : port == S("COM3") ? 3 : 4;
+    s.nPort = SerialPortOfComText(ini.GetString(S("SERIALCONFIG"), S("PORT"), S("COM1"), 20));
     s.nBaudRate = uint32_t(DecimalPrefix(ini.GetString(S("SERIALCONFIG"), S("BAUDRATE"), S("9600"), 20)));
     s.nDataBits = uint32_t(DecimalPrefix(ini.GetString(S("SERIALCONFIG"), S("DATABITS"), S("8"), 20)));
     float stop = 0.0f;

@@ -4,6 +4,7 @@
 #include "lin/LdfParser.h"
 
 #include "platform/CLocaleNumbers.h"
+#include "platform/HexDigits.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 
@@ -55,7 +56,7 @@ double Number(const QString &raw, bool *fraction = nullptr)
     if (x >= 0) {
         uint32_t v = 0;
         for (QChar c : QStringView(t).mid(x + 1)) {
-            const int d = c.isDigit() ? c.unicode() - '0' : (c >= u'a' && c <= u'f') ? c.unicode() - 'a' + 10 : -1;
+            const int d = platform::HexDigitValue(c);
             if (d < 0)
                 break;
             v = v * 16 + uint32_t(d);

@@ -2,6 +2,7 @@
 
 #include "lin/LinNodeEmulation.h"
 #include "platform/CLocaleNumbers.h"
+#include "platform/HexDigits.h"
 #include "platform/ProgramGlobals.h"
 
 #include <algorithm>
@@ -181,15 +182,8 @@ uint32_t HexTextToValue(const char *text)
         text += 2;
     uint32_t v = 0;
     for (; *text; ++text) {
-        const char c = *text;
-        int d;
-        if (c >= '0' && c <= '9')
-            d = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            d = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            d = c - 'A' + 10;
-        else
+        const int d = platform::HexDigitValue(*text);
+        if (d < 0)
             break;
         v = v * 16 + uint32_t(d);
     }

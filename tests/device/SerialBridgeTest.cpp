@@ -5,6 +5,7 @@
 #include "app/AppGlobals.h"
 #include "device/SerialConfigDlg.h"
 #include "device/SerialPortBridge.h"
+#include "mainframe/MainFrame.h"
 #include "TestMain.h"
 
 #include <QComboBox>
@@ -120,7 +121,10 @@ TEST_F(SerialBridgeTest, ReceivedBytesBecomeClientEventsToTheDevice)
     g_pVXDevice = dev.get();
     ASSERT_EQ(port.OpenPort(Settings(2), 9, 512), 1u);
     EXPECT_EQ(testing_support::Messages().Count(), 0) << testing_support::Messages().LastText().toStdString();
-    QObject::connect(&port, &CSerialPort::serialRxChar, &SendSerialByteToDevice);
+    // The main window's own handler sends each byte on.
+    CMainFrame frame;
+    QObject::connect(&port, &CSerialPort::serialRxChar, &frame,
+                     [&frame](uint8_t byte, uint32_t p) { frame.OnSerialRxChar(byte, p); });
     ASSERT_EQ(port.StartReader(), 1u);
     sim->clearReceived();
     pty.Write(QByteArray("\x41\x00\xFF", 3));
@@ -149,7 +153,8 @@ TEST_F(SerialBridgeTest, QueuedBytesGoOutInOrderAndReceivingGoesOn)
     // A byte waiting to be read when a write runs is not lost.
     pty.Write("r");
     const uint8_t first[6] = {1, 2, 3, 4, 5, 6}; // longer than the write buffer size: not cut
-    QueueSerialBytesFromDevice(first, 6);
+    CMainFrame frame; // its own handler queues what the device program sends
+    frame.OnSerialTxData(first, 6);
     port.QueueWrite("\x07\x08", 2);
     port.QueueWrite("", 0);
     EXPECT_EQ(pty.Read(8), QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08", 8));

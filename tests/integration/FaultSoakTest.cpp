@@ -10,6 +10,7 @@
 #include "device/FrameStoreNode.h"
 #include "device/KorSock.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "app/MonitoringTimers.h"
 #include "monitor/MonitoringCommands.h"
 #include "mainframe/MainFrameState.h"
 #include "monitor/MonitoringGlobals.h"
@@ -329,8 +330,8 @@ TEST_P(FaultSoakTest, SurvivesReportsKeepsFramesAndReconnects)
     sim->advance(3000);
     EXPECT_TRUE(testing_support::WaitForLinkAtRest(dev.get(), *sim));
     // The run's fill-level timer (every 5 ms) is what stops a run whose link went down: one tick of it.
-    if (platform::TimerHost::Main().IsTimerActive(CMonitoringControl::kTimerBufferLevel))
-        platform::TimerHost::Main().Fire(CMonitoringControl::kTimerBufferLevel);
+    if (platform::TimerHost::Main().IsTimerActive(TIMER_BUFFER_LEVEL))
+        platform::TimerHost::Main().Fire(TIMER_BUFFER_LEVEL);
 
     std::vector<std::string> said;
     for (const QString &t : Messages().Texts())

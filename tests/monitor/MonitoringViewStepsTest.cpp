@@ -7,6 +7,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/AppSettings.h"
 #include "app/DocTemplate.h"
+#include "app/MonitoringTimers.h"
 #include "app/TavorlinApp.h"
 #include "app/CmdUI.h"
 #include "framework/ViewMgr.h"
@@ -286,7 +287,7 @@ TEST_F(MonitoringViewStepsTest, ClearModeStartResetsTheFillLevelBar)
         frame->SetPaneText(6, QStringLiteral("42.0 %"));
         RunMonitoringStart();
         ASSERT_EQ(g_bOffline, 0u);
-        platform::TimerHost::Main().KillTimer(CMonitoringControl::kTimerBufferLevel);
+        platform::TimerHost::Main().KillTimer(TIMER_BUFFER_LEVEL);
         QCoreApplication::sendPostedEvents(frame, QEvent::MetaCall);
         EXPECT_EQ(frame->HasProgressBar(), clear == 0);
         if (clear == 1)

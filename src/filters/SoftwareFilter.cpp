@@ -3,8 +3,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinAppCore.h"
 #include "filters/RxFilterNode.h"
-
-#include <cstdio>
+#include "platform/CLocaleNumbers.h"
 
 void CTavorlinAppCore::OnFilterOn()
 {
@@ -45,16 +44,17 @@ bool ByteGroup(const QString &text, int i, unsigned *value)
     const QString group = text.mid(3 * i, 2);
     if (group.size() < 1)
         return false;
-    const QByteArray bytes = group.toLatin1();
-    return std::sscanf(bytes.constData(), "%x", value) == 1;
+    uint32_t v = 0;
+    if (!platform::ScanHexX(group, &v))
+        return false;
+    *value = v;
+    return true;
 }
 
 unsigned ScanHex(const QString &text)
 {
-    unsigned value = 0;
-    const QByteArray bytes = text.toLatin1();
-    if (std::sscanf(bytes.constData(), "%x", &value) != 1)
-        return 0;
+    uint32_t value = 0;
+    platform::ScanHexX(text, &value); // no number: 0
     return value;
 }
 
