@@ -5,7 +5,7 @@
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
-#include "monitor/MonitoringFrameHooks.h"
+#include "monitoring/MonitoringFrameHooks.h"
 #include "platform/MessageService.h"
 
 #include <QButtonGroup>

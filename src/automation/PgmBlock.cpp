@@ -3,7 +3,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/AppDialogs.h"
 #include "app/TavorlinApp.h"
-#include "monitor/MonitoringControl.h"
+#include "monitoring/MonitoringControl.h"
 #include "platform/MessageService.h"
 
 #include <QCheckBox>

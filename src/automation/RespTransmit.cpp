@@ -8,7 +8,7 @@
 #include "framework/ViewMgr.h"
 #include "framework/controls/ControlId.h"
 #include "monitor/InPlaceRows.h"
-#include "monitor/InPlaceView.h"
+#include "monitor/ui/InPlaceView.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 #include "transmit/TftFrameNode.h"

@@ -4,7 +4,7 @@
 #include "channels/ChannelConfigApply.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
-#include "monitor/StatusView.h"
+#include "monitor/ui/StatusView.h"
 #include "platform/ResString.h"
 
 #include <QCheckBox>

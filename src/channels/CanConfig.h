@@ -3,7 +3,7 @@
 // the channel's name and, for a CAN card, its bus rate. It works on the hardware configuration command's working
 // values (CanConfigWork); OK applies the rows through ApplyChannelConfiguration and stays open when a name is
 // refused; Cancel sets m_bCancelled.
-#include "monitor/HardwareConfiguration.h"
+#include "monitoring/HardwareConfiguration.h"
 
 #include <QDialog>
 

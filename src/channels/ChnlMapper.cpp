@@ -5,7 +5,7 @@
 #include "framework/OzmSFPMgr.h"
 #include "framework/controls/ControlId.h"
 #include "framework/controls/CoolListCtrl.h"
-#include "monitor/TavorlinView.h"
+#include "monitor/ui/TavorlinView.h"
 #include "platform/ResString.h"
 
 #include <QDialogButtonBox>

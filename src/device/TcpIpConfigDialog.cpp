@@ -6,7 +6,7 @@
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
 #include "framework/controls/NotifyEdit.h"
-#include "monitor/StatusViewSink.h"
+#include "device/sinks/StatusViewSink.h"
 #include "platform/MessageService.h"
 
 #include <QCloseEvent>

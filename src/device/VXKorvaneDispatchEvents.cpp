@@ -11,7 +11,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "mainframe/MainFrameDeviceEvents.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 
 namespace {
 

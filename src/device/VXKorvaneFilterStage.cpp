@@ -6,7 +6,7 @@
 
 #include "app/TavorlinApp.h"
 #include "filters/RxFilterNode.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "automation/FrRespLine.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/MainFrameDeviceEvents.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 #include "platform/TimerHost.h"
 #include "transmit/TftFrameNode.h"
 

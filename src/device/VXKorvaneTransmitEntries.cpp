@@ -10,8 +10,8 @@
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameDeviceEvents.h"
-#include "monitor/MonitoringGlobals.h"
-#include "monitor/StatusViewSink.h"
+#include "monitoring/MonitoringGlobals.h"
+#include "device/sinks/StatusViewSink.h"
 #include "platform/TimerHost.h"
 #include "transmit/TftFrameNode.h"
 

@@ -15,7 +15,7 @@
 #include "framework/controls/FolderDialog.h"
 #include "mainframe/MainFrame.h"
 #include "mainframe/MainFrameState.h"
-#include "monitor/ColorConfigDialog.h"
+#include "monitor/ui/ColorConfigDialog.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"

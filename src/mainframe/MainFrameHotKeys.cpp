@@ -7,7 +7,7 @@
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrame.h"
 #include "mainframe/MainFrameState.h"
-#include "monitor/StatusViewSink.h"
+#include "device/sinks/StatusViewSink.h"
 #include "platform/TimerHost.h"
 #include "transmit/AssocFrameList.h"
 #include "transmit/TftFrameNode.h"

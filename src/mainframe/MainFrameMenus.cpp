@@ -7,12 +7,12 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/MainFrame.h"
 #include "mainframe/MainFrameState.h"
-#include "monitor/BuffCnfg.h"
-#include "monitor/CommunicationCheck.h"
-#include "monitor/HardwareConfiguration.h"
-#include "monitor/MonitoringCommands.h"
-#include "monitor/MonitoringGlobals.h"
-#include "monitor/Playback.h"
+#include "monitoring/ui/BuffCnfg.h"
+#include "monitoring/CommunicationCheck.h"
+#include "monitoring/HardwareConfiguration.h"
+#include "monitoring/MonitoringCommands.h"
+#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/ui/Playback.h"
 #include "platform/ResString.h"
 
 #include <QAction>

@@ -8,7 +8,7 @@
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrame.h"
 #include "mainframe/MainFrameState.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 #include "platform/ResString.h"
 
 #include <QCloseEvent>

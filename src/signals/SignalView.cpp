@@ -7,7 +7,7 @@
 #include "framework/OzmSFPMgr.h"
 #include "monitor/InPlaceRows.h"
 #include "monitor/MonitorViewHooks.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 #include "monitor/SignalCellFormat.h"
 #include "signals/FrameDetailsDlg.h"
 #include "signals/SignalGraphFrames.h"

@@ -5,7 +5,7 @@
 #include "app/DocTemplate.h"
 #include "app/TavorlinApp.h"
 #include "device/VXDevice.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 #include "platform/PrivateProfile.h"
 #include "platform/TimerHost.h"
 

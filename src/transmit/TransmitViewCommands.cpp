@@ -5,7 +5,7 @@
 #include "device/VXDevice.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/MainFrame.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 #include "transmit/TftFrameNode.h"
 #include "transmit/TransmitTableState.h"
 #include "transmit/TransmitView.h"

@@ -5,7 +5,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameState.h"
-#include "monitor/InPlaceView.h"
+#include "monitor/ui/InPlaceView.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 #include "transmit/RawEdit.h"

@@ -7,8 +7,8 @@
 #include "automation/RespTransmitState.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitor/InPlaceRows.h"
-#include "monitor/InPlaceView.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitor/ui/InPlaceView.h"
+#include "monitoring/MonitoringGlobals.h"
 #include "transmit/TftFrameNode.h"
 
 #include "TestMain.h"

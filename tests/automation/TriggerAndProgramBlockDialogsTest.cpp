@@ -9,7 +9,7 @@
 #include "automation/MultiTrigConfig.h"
 #include "automation/PgmBlock.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitor/MonitoringFrameHooks.h"
+#include "monitoring/MonitoringFrameHooks.h"
 
 #include <QApplication>
 #include <QButtonGroup>

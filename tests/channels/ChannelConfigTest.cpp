@@ -8,8 +8,8 @@
 #include "channels/ChannelConfigApply.h"
 #include "channels/WarnUserBTR.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitor/HardwareConfiguration.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/HardwareConfiguration.h"
+#include "monitoring/MonitoringGlobals.h"
 
 #include "TestMain.h"
 

@@ -15,8 +15,8 @@
 #include "mainframe/MainFrame.h"
 #include "mainframe/MainFrameState.h"
 #include "mainframe/PersistentFrame.h"
-#include "monitor/BufferConfiguration.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/BufferConfiguration.h"
+#include "monitoring/MonitoringGlobals.h"
 #include "platform/PrivateProfile.h"
 
 #include <QCoreApplication>

@@ -9,8 +9,8 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "monitor/InPlaceRows.h"
-#include "monitor/InPlaceView.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitor/ui/InPlaceView.h"
+#include "monitoring/MonitoringGlobals.h"
 
 #include "TestMain.h"
 

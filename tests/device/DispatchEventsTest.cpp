@@ -8,7 +8,7 @@
 #include "diagnostics/DiagRequestList.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/MainFrameDeviceEvents.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 
 #include <QCoreApplication>
 

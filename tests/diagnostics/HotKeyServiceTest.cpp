@@ -9,8 +9,8 @@
 #include "diagnostics/obd/ObdServices.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
-#include "monitor/HotKeys.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/HotKeys.h"
+#include "monitoring/MonitoringGlobals.h"
 #include "platform/TimerHost.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "framework/controls/LinInPlaceEditors.h"
 #include "framework/controls/ListCombo.h"
 #include "framework/controls/ListNotify.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 #include "transmit/EditListGlobals.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "automation/UcsScript.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/MainFrameState.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 #include "platform/PrivateProfile.h"
 #include "platform/TimerHost.h"
 #include "signals/SignalView.h"

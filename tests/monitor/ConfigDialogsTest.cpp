@@ -3,8 +3,8 @@
 #include "framework/ViewMgr.h"
 #include "framework/controls/ColorButton.h"
 #include "framework/controls/ColorComboBox.h"
-#include "monitor/ColorConfigDialog.h"
-#include "monitor/DataViewConfigDlg.h"
+#include "monitor/ui/ColorConfigDialog.h"
+#include "monitor/ui/DataViewConfigDlg.h"
 #include "platform/ResString.h"
 
 #include <QLineEdit>

@@ -8,7 +8,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/controls/NotifyEdit.h"
 #include "framework/controls/OzmLedBtn.h"
-#include "monitor/FindFrameDlg.h"
+#include "monitor/ui/FindFrameDlg.h"
 #include "platform/ResString.h"
 
 #include <QComboBox>

@@ -6,8 +6,8 @@
 #include "app/AppGlobals.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitor/InPlaceView.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitor/ui/InPlaceView.h"
+#include "monitoring/MonitoringGlobals.h"
 
 #include <QTableView>
 

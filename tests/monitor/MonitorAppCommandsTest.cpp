@@ -3,7 +3,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/CmdUI.h"
 #include "app/TavorlinApp.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 #include "signals/SignalGraphFrames.h"
 
 #include <QStringList>

@@ -6,7 +6,7 @@
 #include "app/TavorlinApp.h"
 #include "database/DataSourceRegistry.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 #include "signals/SignalGraphFrames.h"
 #include "signals/SignalStore.h"
 #include "signals/SignalView.h"

@@ -3,7 +3,7 @@
 
 #include "app/TavorlinApp.h"
 #include "mainframe/MainFrameState.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 #include "transmit/TransmitView.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "app/TavorlinApp.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "mainframe/MainFrameState.h"
-#include "monitor/InPlaceView.h"
+#include "monitor/ui/InPlaceView.h"
 #include "transmit/RawEdit.h"
 #include "transmit/TransmitTableState.h"
 #include "transmit/TransmitView.h"

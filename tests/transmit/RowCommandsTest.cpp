@@ -5,7 +5,7 @@
 #include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
 #include "mainframe/MainFrameState.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 #include "transmit/TransmitTableState.h"
 #include "transmit/TransmitView.h"
 

@@ -5,7 +5,7 @@
 #include "app/TavorlinApp.h"
 #include "device/VXKorvane.h"
 #include "mainframe/MainFrameState.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 #include "transmit/TftTransmit.h"
 #include "transmit/TransmitView.h"
 

@@ -4,7 +4,7 @@
 #include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
 #include "mainframe/MainFrameState.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 #include "platform/ResString.h"
 #include "transmit/TftFile.h"
 #include "transmit/TransmitTableFiles.h"

@@ -6,7 +6,7 @@
 #include "app/TavorlinApp.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameState.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 #include "transmit/TftFile.h"
 #include "transmit/TransmitTableState.h"
 #include "transmit/TransmitView.h"

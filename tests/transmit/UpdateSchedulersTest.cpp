@@ -5,7 +5,7 @@
 #include "app/CmdUI.h"
 #include "app/TavorlinApp.h"
 #include "device/VXKorvane.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 #include "transmit/TransmitTableState.h"
 #include "transmit/TransmitView.h"
 

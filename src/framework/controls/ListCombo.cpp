@@ -6,7 +6,7 @@
 #include "framework/ViewMgr.h"
 #include "framework/controls/AcronymLookup.h"
 #include "framework/controls/ControlId.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 #include "platform/EventPump.h"
 #include "platform/ProgramGlobals.h"
 
