@@ -4,7 +4,7 @@
 #include "config/XmlValues.h"
 
 #include "app/TavorlinApp.h"
-#include "database/AssociateDatabase.h"
+#include "database/ui/AssociateDatabase.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
 #include "framework/OzmGlobalsMgr.h"

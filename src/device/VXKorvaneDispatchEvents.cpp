@@ -10,7 +10,7 @@
 #include "diagnostics/DiagRequestList.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
-#include "mainframe/MainFrameDeviceEvents.h"
+#include "device/sinks/MainFrameDeviceEvents.h"
 #include "monitoring/MonitoringGlobals.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "device/sinks/InPlaceRxRows.h"
 #include "monitoring/MonitoringGlobals.h"
 #include "platform/TimerHost.h"
-#include "signals/SignalGraphFrames.h"
+#include "device/sinks/SignalGraphFrames.h"
 #include "transmit/TftFrameNode.h"
 
 #include <cstring>

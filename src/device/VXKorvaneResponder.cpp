@@ -6,7 +6,7 @@
 
 #include "automation/FrRespLine.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "mainframe/MainFrameDeviceEvents.h"
+#include "device/sinks/MainFrameDeviceEvents.h"
 #include "monitoring/MonitoringGlobals.h"
 #include "platform/TimerHost.h"
 #include "transmit/TftFrameNode.h"

@@ -9,7 +9,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
-#include "mainframe/MainFrameDeviceEvents.h"
+#include "device/sinks/MainFrameDeviceEvents.h"
 #include "monitoring/MonitoringGlobals.h"
 #include "device/sinks/StatusViewSink.h"
 #include "platform/TimerHost.h"

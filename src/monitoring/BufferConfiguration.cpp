@@ -4,7 +4,7 @@
 #include "app/TavorlinApp.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "mainframe/MainFrame.h"
+#include "mainframe/ui/MainFrame.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/CaptureTimeBase.h"
 #include "monitoring/MonitoringFrameHooks.h"

@@ -7,7 +7,7 @@
 #include "diagnostics/DiagHotKeys.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
-#include "mainframe/MainFrame.h"
+#include "mainframe/ui/MainFrame.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/MonitoringCommands.h"
 #include "monitoring/MonitoringGlobals.h"

@@ -2,7 +2,7 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
-#include "mainframe/MainFrame.h"
+#include "mainframe/ui/MainFrame.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/MonitoringControl.h"
 #include "monitoring/MonitoringGlobals.h"

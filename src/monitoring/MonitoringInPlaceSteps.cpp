@@ -4,7 +4,7 @@
 #include "monitor/InPlaceRows.h"
 #include "monitor/ui/InPlaceView.h"
 #include "monitoring/MonitoringGlobals.h"
-#include "signals/SignalGraphFrames.h"
+#include "device/sinks/SignalGraphFrames.h"
 #include "signals/SignalMonitorRows.h"
 
 #include <algorithm>

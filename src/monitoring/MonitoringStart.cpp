@@ -16,7 +16,7 @@
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
-#include "mainframe/MainFrame.h"
+#include "mainframe/ui/MainFrame.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/CaptureTimeBase.h"
 #include "monitoring/CommunicationCheck.h"
@@ -36,7 +36,7 @@
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
 #include "platform/TimerHost.h"
-#include "stats/StatisticsViewForm.h"
+#include "stats/ui/StatisticsViewForm.h"
 #include "transmit/TftFrameNode.h"
 #include "transmit/TransmitViewHooks.h"
 

@@ -14,7 +14,7 @@
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
-#include "mainframe/MainFrame.h"
+#include "mainframe/ui/MainFrame.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/CaptureTimeBase.h"
 #include "monitor/ui/Connect.h"

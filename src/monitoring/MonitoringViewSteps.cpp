@@ -5,7 +5,7 @@
 #include "device/NetworkFrameIdList.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
-#include "mainframe/MainFrame.h"
+#include "mainframe/ui/MainFrame.h"
 #include "mainframe/MainFrameState.h"
 #include "monitor/MonitorViewHooks.h"
 #include "monitoring/MonitoringGlobals.h"
@@ -15,7 +15,7 @@
 #include "monitor/ui/TavorlinView.h"
 #include "device/sinks/StatusViewSink.h"
 #include "platform/ResString.h"
-#include "stats/StatisticsViewForm.h"
+#include "stats/ui/StatisticsViewForm.h"
 
 #include <QWidget>
 

@@ -3,7 +3,7 @@
 // commands running the installed dialog.
 #include "app/AppGlobals.h"
 #include "app/TavorlinApp.h"
-#include "automation/RespTransmit.h"
+#include "automation/ui/RespTransmit.h"
 #include "automation/RespTransmitState.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitor/InPlaceRows.h"

@@ -6,8 +6,8 @@
 #include "app/AppDialogs.h"
 #include "app/AppGlobals.h"
 #include "app/TavorlinApp.h"
-#include "automation/MultiTrigConfig.h"
-#include "automation/PgmBlock.h"
+#include "automation/ui/MultiTrigConfig.h"
+#include "automation/ui/PgmBlock.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitoring/MonitoringFrameHooks.h"
 

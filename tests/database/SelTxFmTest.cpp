@@ -5,7 +5,7 @@
 #include "app/TavorlinApp.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
-#include "database/SelTxFm.h"
+#include "database/ui/SelTxFm.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "monitor/InPlaceRows.h"

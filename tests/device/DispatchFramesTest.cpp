@@ -15,7 +15,7 @@
 #include "monitoring/MonitoringGlobals.h"
 #include "device/sinks/NetworkIdListSink.h"
 #include "platform/TimerHost.h"
-#include "signals/SignalGraphFrames.h"
+#include "device/sinks/SignalGraphFrames.h"
 #include "transmit/TftFrameNode.h"
 
 using namespace device_test;

@@ -76,7 +76,7 @@ TEST(ReceiveRoad, NoAllocationPerMessage)
 #include "framework/OzmGlobalsMgr.h"
 #include "device/sinks/InPlaceRxRows.h"
 #include "monitoring/MonitoringGlobals.h"
-#include "signals/SignalGraphFrames.h"
+#include "device/sinks/SignalGraphFrames.h"
 
 TEST(ReceiveRoad, NoAllocationPerDataFrame)
 {

@@ -3,7 +3,7 @@
 #include "DeviceTestSupport.h"
 
 #include "app/AppGlobals.h"
-#include "device/SerialConfigDlg.h"
+#include "device/ui/SerialConfigDlg.h"
 #include "device/SerialPortBridge.h"
 #include "TestMain.h"
 

@@ -5,7 +5,7 @@
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
-#include "mainframe/MainFrameDeviceEvents.h"
+#include "device/sinks/MainFrameDeviceEvents.h"
 #include "monitoring/MonitoringGlobals.h"
 #include "device/sinks/StatusViewSink.h"
 #include "platform/TimerHost.h"

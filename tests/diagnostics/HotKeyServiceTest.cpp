@@ -5,7 +5,7 @@
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagHotKeys.h"
 #include "diagnostics/DiagRequestList.h"
-#include "diagnostics/DiagSetupDlg.h"
+#include "diagnostics/ui/DiagSetupDlg.h"
 #include "diagnostics/obd/ObdServices.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"

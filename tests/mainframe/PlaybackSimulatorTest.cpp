@@ -6,7 +6,7 @@
 #include "device/FrameStoreNode.h"
 #include "device/VXKorvane.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "mainframe/MainFrame.h"
+#include "mainframe/ui/MainFrame.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/CaptureTimeBase.h"
 #include "monitoring/MonitoringGlobals.h"

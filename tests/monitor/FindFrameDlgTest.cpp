@@ -6,8 +6,8 @@
 #include "app/AppGlobals.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "framework/controls/NotifyEdit.h"
-#include "framework/controls/OzmLedBtn.h"
+#include "framework/ui/controls/NotifyEdit.h"
+#include "framework/ui/controls/OzmLedBtn.h"
 #include "monitor/ui/FindFrameDlg.h"
 #include "platform/ResString.h"
 

@@ -310,7 +310,7 @@ TEST_F(InPlaceViewTest, OneWheelNotchMovesTheListOneLine)
 #include "SignalRowsFake.h"
 
 #include "app/SignalDefinitions.h"
-#include "signals/SignalGraphFrames.h"
+#include "device/sinks/SignalGraphFrames.h"
 
 namespace {
 TEST_F(InPlaceViewTest, ItsTimerFeedsTheSignalMonitorAndHandsTheFeedBackOnClosing)

@@ -4,7 +4,7 @@
 #include "app/CmdUI.h"
 #include "app/TavorlinApp.h"
 #include "monitoring/MonitoringGlobals.h"
-#include "signals/SignalGraphFrames.h"
+#include "device/sinks/SignalGraphFrames.h"
 
 #include <QStringList>
 

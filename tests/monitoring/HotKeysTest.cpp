@@ -7,7 +7,7 @@
 #include "app/AppGlobals.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "mainframe/MainFrame.h"
+#include "mainframe/ui/MainFrame.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/HotKeys.h"
 #include "monitor/ui/ColorList.h"

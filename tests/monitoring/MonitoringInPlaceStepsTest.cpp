@@ -7,7 +7,7 @@
 #include "monitor/ui/InPlaceView.h"
 #include "monitoring/MonitoringGlobals.h"
 #include "monitoring/MonitoringInPlaceSteps.h"
-#include "signals/SignalGraphFrames.h"
+#include "device/sinks/SignalGraphFrames.h"
 
 #include <gtest/gtest.h>
 

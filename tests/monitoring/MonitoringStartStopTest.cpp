@@ -14,7 +14,7 @@
 #include "framework/ViewMgr.h"
 #include "lin/LinFrmInfoFormView.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "mainframe/MainFrame.h"
+#include "mainframe/ui/MainFrame.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/CaptureTimeBase.h"
 #include "monitor/ui/Connect.h"

@@ -6,11 +6,11 @@
 #include "TestMain.h"
 #include "app/AppCoreGlobals.h"
 #include "app/AppSettings.h"
-#include "app/DocTemplate.h"
+#include "app/ui/DocTemplate.h"
 #include "app/TavorlinApp.h"
 #include "app/CmdUI.h"
 #include "framework/ViewMgr.h"
-#include "mainframe/MainFrame.h"
+#include "mainframe/ui/MainFrame.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/MonitoringCommands.h"
 #include "monitoring/MonitoringGlobals.h"
@@ -19,7 +19,7 @@
 #include "monitor/ui/StatusView.h"
 #include "platform/PrivateProfile.h"
 #include "platform/TimerHost.h"
-#include "stats/StatisticsViewForm.h"
+#include "stats/ui/StatisticsViewForm.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "TestMain.h"
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
-#include "mainframe/MainFrame.h"
+#include "mainframe/ui/MainFrame.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/MonitoringCommands.h"
 #include "monitoring/MonitoringGlobals.h"

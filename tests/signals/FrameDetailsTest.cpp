@@ -5,7 +5,7 @@
 #include "database/DataSourceRegistry.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "signals/FrameDetailsDecoder.h"
-#include "signals/FrameDetailsDlg.h"
+#include "signals/ui/FrameDetailsDlg.h"
 
 #include <QLineEdit>
 #include <QTableWidget>

@@ -7,9 +7,9 @@
 #include "database/DataSourceRegistry.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitoring/MonitoringGlobals.h"
-#include "signals/SignalGraphFrames.h"
+#include "device/sinks/SignalGraphFrames.h"
 #include "signals/SignalStore.h"
-#include "signals/SignalView.h"
+#include "signals/ui/SignalView.h"
 #include "signals/SignalViewFrames.h"
 
 #include <QHeaderView>

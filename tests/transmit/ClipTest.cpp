@@ -4,7 +4,7 @@
 #include "app/TavorlinApp.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/MonitoringGlobals.h"
-#include "transmit/TransmitView.h"
+#include "transmit/ui/TransmitView.h"
 
 #include <QCoreApplication>
 #include <QItemSelectionModel>

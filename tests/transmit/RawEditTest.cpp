@@ -6,9 +6,9 @@
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "monitor/ui/InPlaceView.h"
-#include "transmit/RawEdit.h"
+#include "transmit/ui/RawEdit.h"
 #include "transmit/TransmitTableState.h"
-#include "transmit/TransmitView.h"
+#include "transmit/ui/TransmitView.h"
 
 #include <QComboBox>
 #include <QLineEdit>

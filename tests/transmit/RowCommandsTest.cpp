@@ -7,7 +7,7 @@
 #include "mainframe/MainFrameState.h"
 #include "monitoring/MonitoringGlobals.h"
 #include "transmit/TransmitTableState.h"
-#include "transmit/TransmitView.h"
+#include "transmit/ui/TransmitView.h"
 
 #include <QCoreApplication>
 #include <QItemSelectionModel>

@@ -7,7 +7,7 @@
 #include "mainframe/MainFrameState.h"
 #include "monitoring/MonitoringGlobals.h"
 #include "transmit/TftTransmit.h"
-#include "transmit/TransmitView.h"
+#include "transmit/ui/TransmitView.h"
 
 #include <QItemSelectionModel>
 #include <QKeyEvent>

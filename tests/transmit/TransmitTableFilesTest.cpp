@@ -9,7 +9,7 @@
 #include "transmit/TftFile.h"
 #include "transmit/TransmitTableFiles.h"
 #include "transmit/TransmitTableState.h"
-#include "transmit/TransmitView.h"
+#include "transmit/ui/TransmitView.h"
 
 #include <QDir>
 #include <QFile>

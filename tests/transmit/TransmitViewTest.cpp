@@ -9,7 +9,7 @@
 #include "monitoring/MonitoringGlobals.h"
 #include "transmit/TftFile.h"
 #include "transmit/TransmitTableState.h"
-#include "transmit/TransmitView.h"
+#include "transmit/ui/TransmitView.h"
 
 #include <QFile>
 #include <QItemSelectionModel>

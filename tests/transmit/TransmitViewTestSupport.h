@@ -3,7 +3,7 @@
 #include "TransmitTestSupport.h"
 
 #include "monitoring/MonitoringGlobals.h"
-#include "transmit/TransmitView.h"
+#include "transmit/ui/TransmitView.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "device/VXKorvane.h"
 #include "monitoring/MonitoringGlobals.h"
 #include "transmit/TransmitTableState.h"
-#include "transmit/TransmitView.h"
+#include "transmit/ui/TransmitView.h"
 
 #include <gtest/gtest.h>
 

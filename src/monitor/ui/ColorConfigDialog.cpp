@@ -2,7 +2,7 @@
 
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
-#include "framework/controls/ColorButton.h"
+#include "framework/ui/controls/ColorButton.h"
 #include "monitor/ui/ColorList.h"
 #include "platform/ResString.h"
 

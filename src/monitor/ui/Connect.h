@@ -1,7 +1,7 @@
 #pragma once
 // The modeless "Please Wait..." notice without buttons that Monitoring Start shows while it connects and
 // Monitoring Stop while it hands the buffer over. While it is shown the main window is disabled.
-#include "framework/controls/OzmDialog.h"
+#include "framework/ui/controls/OzmDialog.h"
 
 #include <QPointer>
 

@@ -2,7 +2,7 @@
 
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
-#include "framework/controls/ColorComboBox.h"
+#include "framework/ui/controls/ColorComboBox.h"
 #include "platform/ProgramGlobals.h"
 
 #include <QDialogButtonBox>

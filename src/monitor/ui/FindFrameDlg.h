@@ -3,8 +3,8 @@
 // or don't care), edited as bit buttons and as nibble texts in step with each other; "Find Next" (or F3 while
 // offline) steps through the stored frames (CFindFrameSearch). One dialog object serves the whole run
 // (FindFrameDialog()); the settings confirmed with OK are restored at every opening.
-#include "framework/controls/OzmDialog.h"
-#include "framework/controls/OzmLedBtn.h"
+#include "framework/ui/controls/OzmDialog.h"
+#include "framework/ui/controls/OzmLedBtn.h"
 #include "monitor/FindFrameSearch.h"
 
 #include <cstdint>

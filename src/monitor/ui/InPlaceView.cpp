@@ -2,10 +2,10 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/AppGlobals.h"
-#include "app/DocTemplate.h"
+#include "app/ui/DocTemplate.h"
 #include "app/TavorlinApp.h"
-#include "automation/RespTransmit.h"
-#include "database/SelTxFm.h"
+#include "automation/ui/RespTransmit.h"
+#include "database/ui/SelTxFm.h"
 #include "device/FrameStoreNode.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -15,7 +15,7 @@
 #include "monitoring/MonitoringGlobals.h"
 #include "monitor/SignalCellWriter.h"
 #include "platform/ResString.h"
-#include "signals/SignalGraphFrames.h"
+#include "device/sinks/SignalGraphFrames.h"
 #include "signals/SignalMonitorRows.h"
 
 #include <QApplication>

@@ -4,13 +4,13 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/CmdUI.h"
-#include "app/DocTemplate.h"
+#include "app/ui/DocTemplate.h"
 #include "app/TavorlinApp.h"
-#include "mainframe/MainFrame.h"
+#include "mainframe/ui/MainFrame.h"
 #include "mainframe/MainFrameState.h"
-#include "mainframe/PersistentFrame.h"
+#include "mainframe/ui/PersistentFrame.h"
 #include "monitoring/MonitoringGlobals.h"
-#include "signals/SignalGraphFrames.h"
+#include "device/sinks/SignalGraphFrames.h"
 
 #include <QMdiArea>
 

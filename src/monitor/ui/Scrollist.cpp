@@ -2,7 +2,7 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/AppGlobals.h"
-#include "app/DocTemplate.h"
+#include "app/ui/DocTemplate.h"
 #include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
 #include "device/FrameStoreNode.h"

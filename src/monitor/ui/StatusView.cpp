@@ -2,7 +2,7 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/AppGlobals.h"
-#include "app/DocTemplate.h"
+#include "app/ui/DocTemplate.h"
 #include "app/TavorlinApp.h"
 #include "database/StringListNode.h"
 #include "device/FrameStoreNode.h"

@@ -4,7 +4,7 @@
 // PostWaitClose, which the user-interface thread carries out. The user cannot close it (its Cancel button is
 // never shown, Esc, Alt+F4 and Ctrl+F4 are swallowed); the worker's close cancels it, which marks the job
 // cancelled while the offline buffer view or the transmit frame table view is open.
-#include "framework/controls/OzmDialog.h"
+#include "framework/ui/controls/OzmDialog.h"
 
 #include <atomic>
 #include <cstdint>
