@@ -39,7 +39,7 @@
 #include "mainframe/ui/MainFrame.h"
 #include "monitoring/HotKeys.h"
 #include "monitoring/MonitoringControl.h"
-#include "platform/HotKeySource.h"
+#include "platform/ui/HotKeySource.h"
 #include "platform/MessageService.h"
 #include "monitor/ui/InPlaceView.h"
 #include "signals/ui/SignalView.h"
@@ -188,8 +188,8 @@ bool CTavorlinAppCore::LoadStartupConfiguration()
 
 bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
 {
-    CTavorlinApp &app = TheApp();
-    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    TheApp();
+    COzmGlobalsMgr::GetInstance();
     CViewMgr::GetInstance();
     if (g_pVXDevice == nullptr)
         g_pVXDevice = new CVXKorvane;
@@ -197,6 +197,31 @@ bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
     SetUpDiagnosticServices();
     const platform::PrivateProfile ini = AppIni();
 
+    InitStartupFlagsAndFolders(ini);
+    if (!AcquireSingleInstance())
+        return false;
+    CMainFrame *frame = CreateMainWindow();
+    ReadStartupSettings(ini);
+    RegisterViewsAndDialogs();
+    if (!OpenCommandLineFile(arguments))
+        return false;
+    ShowMainWindow(frame, ini);
+
+    // 25. Load the last configuration. A read that fails is reported by the loader; start-up goes on with the
+    // remaining steps so that the hot keys, the connection and the diagnostic defaults are still set up.
+    if (!g_pszConfigFilePath.isEmpty() && !LoadLastConfiguration())
+        return true;
+
+    ApplyLoadedConfiguration();
+    StartHotKeysAndConnection();
+    FinishStartup(frame, ini);
+    return true;
+}
+
+
+
+void CTavorlinAppCore::InitStartupFlagsAndFolders(const platform::PrivateProfile &ini)
+{
     // 1. Start-up flags.
     g_nChannelMaskCopy = m_nChannelMask;
     g_bQuietConnect = 1;
@@ -207,7 +232,10 @@ bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
     const QString installDir = QCoreApplication::applicationDirPath();
     m_strManualPath = QLatin1Char('"') + installDir + S("/Manuals/Tavorlin.pdf") + QLatin1Char('"');
     ReadStartupFolders(ini, *this, installDir);
+}
 
+bool CTavorlinAppCore::AcquireSingleInstance()
+{
     // 5. One copy per user: a second start brings the first copy's window forward and ends.
     m_pInstanceGuard = std::make_unique<CSingleInstance>();
     const QString instanceName = m_strInstanceName.isEmpty() ? CSingleInstance::InstanceName() : m_strInstanceName;
@@ -215,7 +243,12 @@ bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
         m_pInstanceGuard.reset();
         return false;
     }
+    return true;
+}
 
+CMainFrame *CTavorlinAppCore::CreateMainWindow()
+{
+    CTavorlinApp &app = TheApp();
     // 6. No digital pin state reported yet.
     app.m_wLastDigitalPinsRx = 0xFFFF;
     app.m_wLastDigitalPins = 0xFFFF;
@@ -228,7 +261,12 @@ bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
     // 8. Splash screen.
     CSplashWnd::EnableSplashScreen(true);
     CSplashWnd::ShowSplashScreen(frame);
+    return frame;
+}
 
+void CTavorlinAppCore::ReadStartupSettings(const platform::PrivateProfile &ini)
+{
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     // 9.-15. Settings of the device, the channels and the identifier layouts.
     ReadDeviceAddress(ini);
     for (int i = 0; i < 12; ++i)
@@ -246,7 +284,10 @@ bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
     // 16.
     m_wChangeMask &= uint16_t(~2u);
     m_bConfigSaved = 1;
+}
 
+void CTavorlinAppCore::RegisterViewsAndDialogs()
+{
     // 19. Document templates, with the views, dialogs and monitoring control of the subsystems: all of them before
     // the configuration load, which reopens views and applies its settings through them.
     m_DocTemplates = CreateDocTemplates();
@@ -271,7 +312,10 @@ bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
     RegisterChannelConfiguration();
     RegisterChannelMapper();
     RegisterBitTimingWarning();
+}
 
+bool CTavorlinAppCore::OpenCommandLineFile(const QStringList &arguments)
+{
     // 20. Command line: an optional file; without one no document is made.
     QCommandLineParser parser;
     parser.addPositionalArgument(S("file"), S("File to open."), S("[file]"));
@@ -287,7 +331,12 @@ bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
         if (!m_DocTemplates.empty())
             m_DocTemplates.front()->OpenDocumentFile();
     }
+    return true;
+}
 
+void CTavorlinAppCore::ShowMainWindow(CMainFrame *frame, const platform::PrivateProfile &ini)
+{
+    CTavorlinApp &app = TheApp();
     // 21.-22. Name the database slots and show the main frame.
     CDbMgr::GetInstance()->InitSlotNames(app.m_nChannelCount);
     frame->show();
@@ -297,12 +346,11 @@ bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
     ReadSerialSettings(ini);
     g_pszConfigFilePath = ini.GetString(S("CONFIGFILENAME"), S("CFILENAME"), QString(), 255);
     CDiagGlobalsMgr::GetInstance()->m_nProtocolMode = uint8_t(ini.GetInt(S("DIAGNOSTICS"), S("GMLAN"), 0));
+}
 
-    // 25. Load the last configuration. A read that fails is reported by the loader; start-up goes on with the
-    // remaining steps so that the hot keys, the connection and the diagnostic defaults are still set up.
-    if (!g_pszConfigFilePath.isEmpty() && !LoadLastConfiguration())
-        return true;
-
+void CTavorlinAppCore::ApplyLoadedConfiguration()
+{
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     // 26. Default diagnostic address identifiers.
     CDiagGlobalsMgr::GetInstance()->BuildDefaultAddrIds();
 
@@ -328,7 +376,10 @@ bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
     // 30. Title.
     SetConfigurationFileName();
     m_bLoadingConfiguration = 0;
+}
 
+void CTavorlinAppCore::StartHotKeysAndConnection()
+{
     // 31. Hot keys through the application-wide key filter.
     m_nHotKeyResult = platform::InitiateHotKey(&OnHotKey);
 
@@ -349,7 +400,11 @@ bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
 
     // 35.
     m_nPendingConfigParts &= ~0x20u;
+}
 
+void CTavorlinAppCore::FinishStartup(CMainFrame *frame, const platform::PrivateProfile &ini)
+{
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     // 36. Bit-timing warning after a configuration was loaded.
     if (!g_pszConfigFilePath.isEmpty() && ini.GetInt(S("WARNING BTR"), S("WARNING"), 1) != 0)
         RunAppDialog(AppDialog::WarnUserBtr);
@@ -375,7 +430,6 @@ bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
     // The configuration-modified flag is kept set from the first idle moment on (the filter toggle's update
     // sets it too); set here, the items that need it do not depend on the order of the first update pass.
     g_bConfigModified = 1;
-    return true;
 }
 
 bool CTavorlinAppCore::LoadLastConfiguration()

@@ -78,8 +78,19 @@ public:
 private:
     uint32_t m_nStartDepth = 0; // Monitoring Start is on the stack
     void StartSteps();
+    // The phases of a start before the channel loop; false where the start ends.
+    bool StartChecksAndResets(bool clearMode, uint32_t &savedWrapped);
+    bool StartConnection(bool clearMode, uint32_t &status);
     void StartGuard();
     void GoOnline(const ChannelInitOutcome &init, bool clearMode, uint32_t savedWrapped);
+    // The stages of going online, in their order.
+    void ReportChannelFailures(const ChannelInitOutcome &init);
+    void ArmRunTriggers();
+    void ShowRunOnline(bool clearMode, uint32_t last);
+    void StartRunRefreshes(bool clearMode);
+    void StartDeviceRun();
+    void StartRunTimers(bool clearMode, uint32_t last);
+    void StartChannels(bool clearMode, uint32_t savedWrapped);
     void KeepBufferPositions();
     void StopPeriodicTransmissions();
 };

@@ -194,11 +194,27 @@ void CMonitoringControl::OnMonitoringStart()
 
 void CMonitoringControl::StartSteps()
 {
+    const bool clearMode = TheApp().m_bBufferFillClear == 1;
+    uint32_t savedWrapped = 0;
+    if (!StartChecksAndResets(clearMode, savedWrapped))
+        return;
+    uint32_t status = 0;
+    if (!StartConnection(clearMode, status))
+        return;
+
+    // ---- Phase C: the channel loop
+    // The connect window goes at the first channel that fails.
+    const ChannelInitOutcome init = InitialiseChannels(status, [] { CloseConnectWindow(); });
+
+    // ---- Phase D: going online
+    GoOnline(init, clearMode, savedWrapped);
+}
+
+bool CMonitoringControl::StartChecksAndResets(bool clearMode, uint32_t &savedWrapped)
+{
     CTavorlinApp &app = TheApp();
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
-    const bool clearMode = app.m_bBufferFillClear == 1;
-    const bool quiet = app.m_bStartForDownload != 0;
 
     // ---- Phase A: checks and resets
     // The diagnostic run-time state: the data-packet capture and the hot keys' USDT registrations.
@@ -215,10 +231,10 @@ void CMonitoringControl::StartSteps()
     // No state of the digital input pins has been seen in the new run.
     app.m_wLastDigitalPinsRx = 0xFFFF;
     app.m_wLastDigitalPins = 0xFFFF;
-    uint32_t savedWrapped = store->m_FrameBufferSettings.bBufferWrapped;
+    savedWrapped = store->m_FrameBufferSettings.bBufferWrapped;
     if (app.m_nChannelMask == 0) {
         platform::MessageService::ShowId(kMsgNoChannels, platform::MsgOk);
-        return;
+        return false;
     }
     monitor_view_steps::ResetInPlaceRowsForStart(clearMode);
     if (clearMode)
@@ -272,7 +288,7 @@ void CMonitoringControl::StartSteps()
         }
         if (g_bFillOnce != 0 && (g_nKeptRecordCount >= fb.nCapacity || g_nBufferWraps != 0)) {
             platform::MessageService::ShowId(kMsgBufferFullAppend, platform::MsgOk);
-            return;
+            return false;
         }
     }
     if (store->m_bPromptSaveBuffer == 1 && g_bBufferUnsaved == 1) {
@@ -288,10 +304,18 @@ void CMonitoringControl::StartSteps()
     } else {
         g_bBufferUnsaved = 0;
     }
+    return true;
+}
+
+bool CMonitoringControl::StartConnection(bool clearMode, uint32_t &status)
+{
+    CTavorlinApp &app = TheApp();
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    const bool quiet = app.m_bStartForDownload != 0;
 
     // ---- Phase B: busy check and connection
     if (g_bMonitoringStartBusy == 1 || g_pVXDevice == nullptr)
-        return;
+        return false;
     g_bMonitoringStartBusy = 1;
     if (!quiet)
         ShowConnectWindow(QString());
@@ -302,7 +326,7 @@ void CMonitoringControl::StartSteps()
         g_bStartConnectFailed = 1;
         CloseConnectWindow();
         StartGuard();
-        return;
+        return false;
     }
     g_bStartConnectFailed = 0;
     // The diagnostic run-time state starts afresh: the response view, the waiting requests.
@@ -324,7 +348,7 @@ void CMonitoringControl::StartSteps()
         app.m_DeviceConnectAddress[k] = g_anDeviceAddress[k];
     app.m_DeviceConnectAddress[4] = g_nDevicePort;
 
-    uint32_t status = g_pVXDevice->CreateSocket(0, 0);
+    status = g_pVXDevice->CreateSocket(0, 0);
     const QDateTime now = QDateTime::currentDateTime();
     g_strStartTime = LocalTimeText(now);
     if (clearMode) {
@@ -336,7 +360,7 @@ void CMonitoringControl::StartSteps()
     if (status != 0 && s_connectWindowUp) {
         CloseConnectWindow();
         StartGuard();
-        return;
+        return false;
     }
     if (status == 0) {
         // Address kind 4: four numbers, always the device's service port (7000).
@@ -359,7 +383,7 @@ void CMonitoringControl::StartSteps()
             platform::MessageService::ShowId(kMsgConnectionFailed, platform::MsgOk);
             CloseConnectWindow();
             StartGuard();
-            return;
+            return false;
         default:
             softEnd = true;
             break;
@@ -367,7 +391,7 @@ void CMonitoringControl::StartSteps()
         if (softEnd && s_connectWindowUp) {
             CloseConnectWindow();
             StartGuard();
-            return;
+            return false;
         }
     }
     if (store->GetDeviceChannelCount() == 0)
@@ -381,25 +405,26 @@ void CMonitoringControl::StartSteps()
     if (status != 0 && s_connectWindowUp) {
         CloseConnectWindow();
         StartGuard();
-        return;
+        return false;
     }
-
-    // ---- Phase C: the channel loop
-    // The connect window goes at the first channel that fails.
-    const ChannelInitOutcome init = InitialiseChannels(status, [] { CloseConnectWindow(); });
-
-    // ---- Phase D: going online
-    GoOnline(init, clearMode, savedWrapped);
+    return true;
 }
 
 void CMonitoringControl::GoOnline(const ChannelInitOutcome &init, bool clearMode, uint32_t savedWrapped)
 {
-    CTavorlinApp &app = TheApp();
-    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
-    FrameBufferSettings &fb = store->m_FrameBufferSettings;
-    const bool quiet = app.m_bStartForDownload != 0;
     const uint32_t last = init.nLastStatus;
+    ReportChannelFailures(init);
+    ArmRunTriggers();
+    ShowRunOnline(clearMode, last);
+    StartRunRefreshes(clearMode);
+    StartDeviceRun();
+    StartRunTimers(clearMode, last);
+    StartChannels(clearMode, savedWrapped);
+}
 
+void CMonitoringControl::ReportChannelFailures(const ChannelInitOutcome &init)
+{
+    const uint32_t last = init.nLastStatus;
     // D1, D2: what failed.
     if (!init.strFailures.isEmpty()) {
         QString text = init.strFailures;
@@ -423,7 +448,11 @@ void CMonitoringControl::GoOnline(const ChannelInitOutcome &init, bool clearMode
     default:
         break;
     }
+}
 
+void CMonitoringControl::ArmRunTriggers()
+{
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     // D3: triggers of the run.
     TriggerSettings &ts = store->m_TriggerSettings;
     ts.nTriggerState = 0;
@@ -438,7 +467,11 @@ void CMonitoringControl::GoOnline(const ChannelInitOutcome &init, bool clearMode
             }
         }
     }
+}
 
+void CMonitoringControl::ShowRunOnline(bool clearMode, uint32_t last)
+{
+    CTavorlinApp &app = TheApp();
     // D4 to D9.
     if (last == 0) {
         SetMonitoringPane(QStringLiteral("Online"));
@@ -463,7 +496,12 @@ void CMonitoringControl::GoOnline(const ChannelInitOutcome &init, bool clearMode
     if (clearMode && last == 0)
         monitor_view_steps::ClearViewCellsForStart();
     monitoring_views::SetScrollCommandsOnline();
+}
 
+void CMonitoringControl::StartRunRefreshes(bool clearMode)
+{
+    CTavorlinApp &app = TheApp();
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     // D10 to D16.
     app.LoadDatabaseCaches();
     g_nMonitorLineNumber = 0;
@@ -480,7 +518,14 @@ void CMonitoringControl::GoOnline(const ChannelInitOutcome &init, bool clearMode
     monitor_view_steps::StartSignalRefresh();
     signal_graph::FreeNodeListTable();
     app.StartSignalGraphs();
+}
 
+void CMonitoringControl::StartDeviceRun()
+{
+    CTavorlinApp &app = TheApp();
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    FrameBufferSettings &fb = store->m_FrameBufferSettings;
+    const bool quiet = app.m_bStartForDownload != 0;
     // D17: the card start command, the device program and the serial bridge.
     if (g_bOffline == 0) {
         CloseConnectWindow();
@@ -523,7 +568,11 @@ void CMonitoringControl::GoOnline(const ChannelInitOutcome &init, bool clearMode
     if (g_bOffline == 0)
         if (CMainFrame *frame = GetMainFrame())
             frame->m_bBufferSaveCancelled = 0;
+}
 
+void CMonitoringControl::StartRunTimers(bool clearMode, uint32_t last)
+{
+    CTavorlinApp &app = TheApp();
     // D21, D22: online whatever the channels reported.
     StartGuard();
     if (g_bOffline == 1)
@@ -558,7 +607,13 @@ void CMonitoringControl::GoOnline(const ChannelInitOutcome &init, bool clearMode
 
     monitoring_views::UpdateCommandStates();
     monitoring_views::ReopenStatisticsView();
+}
 
+void CMonitoringControl::StartChannels(bool clearMode, uint32_t savedWrapped)
+{
+    CTavorlinApp &app = TheApp();
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    FrameBufferSettings &fb = store->m_FrameBufferSettings;
     // D29, D30: per-channel start commands.
     if (g_bPlaybackActive == 0)
         app.m_strBufferFilePath.clear();

@@ -23,7 +23,7 @@
 #include "config/BinaryConfigFile.h"
 #include "config/XMLSaveLoad.h"
 #include "diagnostics/DiagGlobalsMgr.h"
-#include "platform/HotKeySource.h"
+#include "platform/ui/HotKeySource.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/TimerHost.h"
 #include "transmit/ui/TransmitView.h"

@@ -14,7 +14,7 @@
 #include "monitoring/MonitoringCommands.h"
 #include "monitoring/MonitoringGlobals.h"
 #include "monitor/ui/Scrollist.h"
-#include "platform/HotKeySource.h"
+#include "platform/ui/HotKeySource.h"
 #include "platform/TimerHost.h"
 #include "transmit/TftFrameNode.h"
 

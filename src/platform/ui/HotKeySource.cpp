@@ -1,4 +1,4 @@
-#include "platform/HotKeySource.h"
+#include "platform/ui/HotKeySource.h"
 
 #include "platform/ProgramGlobals.h"
 
