@@ -11,8 +11,8 @@
 #include "mainframe/MainFrameState.h"
 #include "monitor/InPlaceRows.h"
 #include "device/sinks/InPlaceRxRows.h"
-#include "monitor/ui/Scrollist.h"
-#include "monitor/ui/TavorlinView.h"
+#include "monitor/OfflineViewState.h"
+#include "monitor/ScrollingMonitorState.h"
 
 namespace {
 

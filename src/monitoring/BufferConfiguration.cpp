@@ -4,7 +4,7 @@
 #include "app/TavorlinApp.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "mainframe/ui/MainFrame.h"
+#include "mainframe/MainFrameServices.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/CaptureTimeBase.h"
 #include "monitoring/MonitoringFrameHooks.h"
@@ -161,7 +161,7 @@ static void ClearBufferWithPrompt()
 {
     MonitoringFrameHooks &hooks = TheMonitoringFrameHooks();
     CTavorlinAppFrame &frame = TheAppFrame();
-    CMainFrame *main = GetMainFrame();
+    IMainFrameServices *main = GetMainFrameServices();
     auto clear = [&] {
         if (hooks.clearBuffer)
             hooks.clearBuffer();
@@ -189,7 +189,7 @@ static void ClearBufferWithPrompt()
             saved = g_bBufferUnsaved == 0;
         } else if (main != nullptr) {
             main->SaveBuffer();
-            saved = main->m_bBufferSaveCancelled == 0;
+            saved = main->BufferSaveCancelled() == 0;
         }
         if (saved) {
             clear();

@@ -7,7 +7,7 @@
 #include "diagnostics/DiagHotKeys.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
-#include "mainframe/ui/MainFrame.h"
+#include "mainframe/MainFrameServices.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/MonitoringCommands.h"
 #include "monitoring/MonitoringGlobals.h"
@@ -46,7 +46,7 @@ void Info(const QString &text)
 
 // An "All Active" periodic row: started on every enabled channel, or stopped on the channels its oldest record
 // started, in ascending channel order.
-void ToggleAllActive(CMainFrame *frame, TftFrameNode *row)
+void ToggleAllActive(IMainFrameServices *frame, TftFrameNode *row)
 {
     const uint32_t enabled = TheApp().m_nChannelMask;
     if (row->bPeriodicRunning == 0) {
@@ -95,7 +95,7 @@ void ToggleAllActive(CMainFrame *frame, TftFrameNode *row)
     row->nChannel = 0;
 }
 
-void DispatchRow(CMainFrame *frame, TftFrameNode *row)
+void DispatchRow(IMainFrameServices *frame, TftFrameNode *row)
 {
     const bool periodic = row->strType == QLatin1String("Periodic") && row->nInterval != 0;
     if (!periodic) {
@@ -122,7 +122,7 @@ void OnHotKey(const char *keyText, uint32_t keyCode)
     if (keyText == nullptr || g_bHotKeyMessageOpen != 0 || g_bDbImportBusy != 0)
         return;
     const QString key = QString::fromLatin1(keyText);
-    CMainFrame *frame = GetMainFrame();
+    IMainFrameServices *frame = GetMainFrameServices();
     CTavorlinApp &app = TheApp();
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
 

@@ -2,7 +2,7 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
-#include "mainframe/ui/MainFrame.h"
+#include "mainframe/MainFrameServices.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/MonitoringControl.h"
 #include "monitoring/MonitoringGlobals.h"
@@ -48,6 +48,6 @@ void RunMonitoringStopCommand()
     g_bPlaybackActive = 0;
     g_bPlaybackRestart = 1;
     g_bTriggerLatched = 0;
-    if (CMainFrame *frame = GetMainFrame())
+    if (IMainFrameServices *frame = GetMainFrameServices())
         frame->OnSetOffline();
 }

@@ -16,6 +16,7 @@
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
+#include "mainframe/MainFrameServices.h"
 #include "mainframe/ui/MainFrame.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/CaptureTimeBase.h"
@@ -112,7 +113,7 @@ void SetMonitoringPane(const QString &text)
 {
     if (s_hooks.setMonitoringPane)
         s_hooks.setMonitoringPane(text);
-    else if (CMainFrame *frame = GetMainFrame())
+    else if (IMainFrameServices *frame = GetMainFrameServices())
         frame->SetPaneText(1, text);
 }
 
@@ -130,7 +131,7 @@ static void ClearBufferForStart()
         s_hooks.clearBuffer();
         return;
     }
-    if (CMainFrame *frame = GetMainFrame()) {
+    if (IMainFrameServices *frame = GetMainFrameServices()) {
         frame->ClearBuffer();
         return;
     }
@@ -297,7 +298,7 @@ bool CMonitoringControl::StartChecksAndResets(bool clearMode, uint32_t &savedWra
         if (answer == platform::AnswerYes) {
             if (s_hooks.saveBuffer)
                 s_hooks.saveBuffer();
-            else if (CMainFrame *frame = GetMainFrame())
+            else if (IMainFrameServices *frame = GetMainFrameServices())
                 frame->SaveBuffer();
         }
         ClearBufferForStart();
@@ -508,9 +509,10 @@ void CMonitoringControl::StartRunRefreshes(bool clearMode)
     g_pMonitorStoreNode = store->m_FrameStoreList.GetHead();
     if (clearMode) {
         g_nBufferWraps = 0;
-        if (CMainFrame *frame = GetMainFrame())
+        if (IMainFrameServices *frame = GetMainFrameServices())
             QMetaObject::invokeMethod(
-                frame, [f = QPointer<CMainFrame>(frame)] { if (f) f->OnBufferProgressReset(); },
+                frame->FrameObject(),
+                [f = QPointer<QObject>(frame->FrameObject()), frame] { if (f) frame->OnBufferProgressReset(); },
                 Qt::QueuedConnection);
     }
     monitoring_views::StartInPlaceRefresh();
@@ -566,8 +568,8 @@ void CMonitoringControl::StartDeviceRun()
     }
 
     if (g_bOffline == 0)
-        if (CMainFrame *frame = GetMainFrame())
-            frame->m_bBufferSaveCancelled = 0;
+        if (IMainFrameServices *frame = GetMainFrameServices())
+            frame->BufferSaveCancelled() = 0;
 }
 
 void CMonitoringControl::StartRunTimers(bool clearMode, uint32_t last)

@@ -14,6 +14,7 @@
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
+#include "mainframe/MainFrameServices.h"
 #include "mainframe/ui/MainFrame.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/CaptureTimeBase.h"
@@ -148,7 +149,7 @@ void CMonitoringControl::OnMonitoringStop()
     CScrollingMonitorRefresh::Stop();
     if (TheMonitoringFrameHooks().setMonitoringPane)
         TheMonitoringFrameHooks().setMonitoringPane(QStringLiteral("Offline"));
-    else if (CMainFrame *frame = GetMainFrame())
+    else if (IMainFrameServices *frame = GetMainFrameServices())
         frame->SetPaneText(1, QStringLiteral("Offline"));
     monitoring_views::StopViewTimers();
     monitor_view_steps::StopSignalTimers();
@@ -269,9 +270,9 @@ void CMonitoringControl::OnMonitoringStop()
         g_bBufferReadyOffline = 1;
         g_bPlaybackRestart = 1;
         g_nPlaybackStep = 1;
-        if (CMainFrame *frame = GetMainFrame())
-            frame->m_bPlaybackWrapSeen = 0;
-        const uint32_t lastScheduler = GetMainFrame() ? GetMainFrame()->m_nPlaybackLastScheduler : 0;
+        if (IMainFrameServices *frame = GetMainFrameServices())
+            frame->PlaybackWrapSeen() = 0;
+        const uint32_t lastScheduler = GetMainFrameServices() ? GetMainFrameServices()->PlaybackLastScheduler() : 0;
         EndAndDestroy(0);
         for (uint32_t id = 1; id <= lastScheduler; ++id)
             EndAndDestroy(id);

@@ -51,6 +51,7 @@ CMainFrame::CMainFrame(QWidget *parent) : QMainWindow(parent)
     ResetInPlaceRowState();
 
     s_mainFrame = this;
+    SetMainFrameServices(this);
     setObjectName(QStringLiteral("CMainFrame"));
     InitTranslationResources();
     setWindowIcon(QIcon(QStringLiteral(":/icons/tavorlin.png")));
@@ -106,6 +107,8 @@ CMainFrame::~CMainFrame()
         QCoreApplication::removeTranslator(m_pTranslator.get());
     if (s_mainFrame == this)
         s_mainFrame = nullptr;
+    if (GetMainFrameServices() == this)
+        SetMainFrameServices(nullptr);
 }
 
 QWidget *CMainFrame::OpenChildFrame(CDocTemplate &tmpl, CTavorlinDoc *doc, QWidget *view)

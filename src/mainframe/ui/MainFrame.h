@@ -5,6 +5,7 @@
 // id; its enabled and checked states follow the command's update handler whenever the menus are refreshed.
 #include "app/ui/DocTemplate.h"
 #include "device/sinks/MainFrameDeviceEvents.h"
+#include "mainframe/MainFrameServices.h"
 #include "mainframe/MainFrameSink.h"
 #include "mainframe/ui/PersistentFrame.h"
 
@@ -27,7 +28,11 @@ class QToolBar;
 class CXMLSaveLoad;
 struct CCmdUI;
 
-class CMainFrame : public QMainWindow, public IMdiHost, public IMainFrameSink, public IMainFrameDeviceEvents {
+class CMainFrame : public QMainWindow,
+                   public IMdiHost,
+                   public IMainFrameSink,
+                   public IMainFrameDeviceEvents,
+                   public IMainFrameServices {
     Q_OBJECT
 public:
     using Handler = std::function<void()>;
@@ -41,6 +46,10 @@ public:
     void ActivateChildFrame(QWidget *frame) override;
 
     QMdiArea *MdiArea() const { return m_pMdi; }
+    QObject *FrameObject() override { return this; }
+    uint32_t &BufferSaveCancelled() override { return m_bBufferSaveCancelled; }
+    uint32_t &PlaybackWrapSeen() override { return m_bPlaybackWrapSeen; }
+    uint32_t PlaybackLastScheduler() const override { return m_nPlaybackLastScheduler; }
     QToolBar *ToolBar() const { return m_pToolBar; }
     // The action of a command id (null when the main window has none).
     QAction *Action(uint32_t id) const { return m_actions.value(id); }
@@ -56,11 +65,11 @@ public:
 
     // ---- Status bar: pane 0 message, 1 monitoring state, 5 tester present, 6 fill level, 7 progress bar.
     // Panes 2 to 4 (keyboard lock states) are kept as empty indexes: the desktop shows those itself.
-    void SetPaneText(int pane, const QString &text);
+    void SetPaneText(int pane, const QString &text) override;
     QString PaneText(int pane) const;
-    bool HasProgressBar() const { return m_pProgress != nullptr; }
-    void CreateProgressBar(uint32_t capacity);
-    void SetProgressPos(int percent);
+    bool HasProgressBar() const override { return m_pProgress != nullptr; }
+    void CreateProgressBar(uint32_t capacity) override;
+    void SetProgressPos(int percent) override;
     int ProgressPos() const;
     QProgressBar *ProgressBar() const { return m_pProgress; }
 
@@ -71,8 +80,8 @@ public:
     int OnProgramBlockTrigger(uint32_t, uint32_t);
     int OnSerialRxChar(uint32_t byte, uint32_t port);
     int OnBufferProgress(uint32_t value, uint32_t total);
-    int OnBufferProgressReset(uint32_t = 0, uint32_t = 0);
-    int OnSetOffline(uint32_t = 0, uint32_t = 0);
+    int OnBufferProgressReset(uint32_t = 0, uint32_t = 0) override;
+    int OnSetOffline(uint32_t = 0, uint32_t = 0) override;
     void OnSerialPortConfiguration();
 
     // IMainFrameDeviceEvents
@@ -87,21 +96,21 @@ public:
     void SetTesterPresentPane(bool popOut, const QString &text) override;
 
     // ---- Hot-key transmission of transmit table rows
-    void SendOneShotHotKeyFrames(TftFrameNode *row);
-    void SendPeriodicHotKeyFrames(TftFrameNode *row);
+    void SendOneShotHotKeyFrames(TftFrameNode *row) override;
+    void SendPeriodicHotKeyFrames(TftFrameNode *row) override;
     // The row's data bytes in a new 100-byte buffer (at most 72 data bytes; byte 99 is 0x20 for no data).
     static uint8_t *BuildHotKeyFrameData(const TftFrameNode *row);
     static uint8_t *BuildHotKeyFrameData(const QString &dataText);
-    bool CanAssignHotKey(const QString &key) const;
+    bool CanAssignHotKey(const QString &key) const override;
     void RebuildTransmitRowList();
     // Hexadecimal identifier text (blanks trimmed, any case); false for a text with other characters.
     static bool ParseIdentifierText(const QString &text, uint32_t *value);
 
     // ---- Buffer
-    void OnClearBuffer();
-    void ClearBuffer();
+    void OnClearBuffer() override;
+    void ClearBuffer() override;
     void OnUpdateClearBuffer(CCmdUI *cmd) const;
-    void SaveBuffer();
+    void SaveBuffer() override;
 
     // ---- Playback
     void StartPlayback();

@@ -29,15 +29,6 @@
 #include <QScrollBar>
 #include <QStackedLayout>
 
-uint32_t g_nScrollCopiedCount = 0;
-uint32_t g_nScrollRecordTotal = 0;
-uint32_t g_nScrollTopRecord = 0;
-uint32_t g_bScrollCopyStore = 1;
-uint32_t g_bScrollAbsoluteEnabled = 1;
-uint32_t g_bScrollRelativeEnabled = 1;
-uint32_t g_bScrollPauseEnabled = 0;
-uint32_t g_bScrollColumnWidthsSaved = 0;
-int g_anScrollColumnWidths[10] = {};
 
 namespace {
 
@@ -45,21 +36,6 @@ constexpr unsigned kFilterSave = 63725;
 constexpr unsigned kTitleSaveBuffer = 149;
 constexpr unsigned kFileFlags = 0x1104;
 constexpr int kDefaultWidths[10] = {55, 70, 60, 70, 85, 90, 65, 85, 45 + 35, 0};
-
-void ResetScrollistGlobals()
-{
-    g_nScrollCopiedCount = 0;
-    g_nScrollRecordTotal = 0;
-    g_nScrollTopRecord = 0;
-    g_bScrollCopyStore = 1;
-    g_bScrollAbsoluteEnabled = 1;
-    g_bScrollRelativeEnabled = 1;
-    g_bScrollPauseEnabled = 0;
-    g_bScrollColumnWidthsSaved = 0;
-    for (int &w : g_anScrollColumnWidths)
-        w = 0;
-}
-const bool s_reg = platform::RegisterGlobalsReset(&ResetScrollistGlobals);
 
 CFrameStoreNode *FirstNode()
 {

@@ -3,6 +3,7 @@
 // appends, the newest in view. Paused (its Pause command, or Monitoring Stop) it copies the receive store into
 // the node's second store and shows that copy, one virtual row per record numbered from 1, opening at its last
 // page; time modes, Find Frame and Save work while paused or stopped.
+#include "monitor/ScrollingMonitorState.h"
 #include "monitor/FindFrameSearch.h"
 #include "monitor/FrameRowText.h"
 #include "monitor/MonitorViewHooks.h"
@@ -17,15 +18,6 @@ class CScrollingMonitorList;
 class QMenu;
 class QStackedLayout;
 
-extern uint32_t g_nScrollCopiedCount;  // records the last pause took from the receive store
-extern uint32_t g_nScrollRecordTotal;  // records of the copy
-extern uint32_t g_nScrollTopRecord;    // copy index of the record in the top row
-extern uint32_t g_bScrollCopyStore;    // 0 while Absolute or Relative re-run the pause with the existing copy
-extern uint32_t g_bScrollAbsoluteEnabled;
-extern uint32_t g_bScrollRelativeEnabled;
-extern uint32_t g_bScrollPauseEnabled;
-extern uint32_t g_bScrollColumnWidthsSaved;
-extern int g_anScrollColumnWidths[10];  // widths saved by a closing view (0: default)
 extern uint32_t g_bScrollDetailsExact;  // 1 after a click: the details use the clicked line itself
 extern uint32_t g_bScrollDetailsUp;     // 1 when the last navigation key was Up
 

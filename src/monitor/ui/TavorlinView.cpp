@@ -37,10 +37,6 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-uint32_t g_nPageFirstRecord = 0;
-uint32_t g_nOfflineRecordCount = 0;
-int g_anOfflineColumnWidths[11] = {};
-uint32_t g_bOfflineAbsoluteTime = 1;
 
 namespace {
 
@@ -63,11 +59,6 @@ ChannelMapperRunner &MapperRunner()
 
 void ResetOfflineViewGlobals()
 {
-    g_nPageFirstRecord = 0;
-    g_nOfflineRecordCount = 0;
-    for (int &w : g_anOfflineColumnWidths)
-        w = 0;
-    g_bOfflineAbsoluteTime = 1;
     MapperRunner() = nullptr;
 }
 const bool s_reg = platform::RegisterGlobalsReset(&ResetOfflineViewGlobals);

@@ -4,6 +4,7 @@
 // of a wrapped store), numbered from 1. It saves the store to buffer files and loads buffer files and foreign
 // logs back into it (through CTavorlinViewCore), finds frames, maps the channels of a loaded file and switches
 // between Absolute and Relative times. At most one is open; CViewMgr::m_pOfflineView publishes it.
+#include "monitor/OfflineViewState.h"
 #include "monitor/FindFrameSearch.h"
 #include "monitor/bufferfiles/TavorlinViewCore.h"
 
@@ -22,11 +23,6 @@ class QRadioButton;
 class QGroupBox;
 class QLabel;
 
-// Program-wide state of the offline view that outlives it.
-extern uint32_t g_nPageFirstRecord;       // store index of the record in the top row
-extern uint32_t g_nOfflineRecordCount;    // records the view shows
-extern int g_anOfflineColumnWidths[11];   // column widths kept when the view closes (stored in the configuration)
-extern uint32_t g_bOfflineAbsoluteTime;   // time mode kept while the view is closed (1 Absolute)
 
 // The channel mapper that Map Channels runs: shows the channel and protocol pairs of the loaded file (present,
 // [channel][protocol code], bit 0) and returns true after OK with the mapping (entry bit 0 set: map; entry >> 1:
