@@ -5,7 +5,7 @@
 #include "app/TavorlinApp.h"
 #include "device/VXDevice.h"
 #include "diagnostics/DiagGlobalsMgr.h"
-#include "diagnostics/ui/DiagSetupDlg.h"
+#include "diagnostics/DiagSetupState.h"
 #include "diagnostics/gmlan/GmlanServices.h"
 #include "diagnostics/iso/IsoDiagSID3E.h"
 #include "diagnostics/iso/IsoServices.h"

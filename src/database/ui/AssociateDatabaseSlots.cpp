@@ -5,6 +5,7 @@
 #include "app/TavorlinApp.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
+#include "database/SlotByteOrder.h"
 #include "database/TableQuery.h"
 #include "framework/ui/controls/FolderDialog.h"
 #include "platform/MessageService.h"
@@ -16,12 +17,6 @@
 using platform::MessageService;
 
 namespace {
-
-// Byte-order tags of a database (the Description of its DataTypes record 10), compared exactly.
-const struct {
-    const char *tag;
-    uint32_t code;
-} kByteOrders[] = {{"DU-Vavezar", 1}, {"Intel", 2}, {"Motorola", 3}};
 
 // The template databases of embedded identifiers, which are no signal databases of their own.
 const char *const kTemplateDatabases[] = {"VXEMBID_GM.MDB", "VXEMBID_Int.MDB", "VXEMBID_Mot.MDB"};
@@ -110,21 +105,7 @@ bool CAssociateDatabase::ValidateSlotDatabase(int slot)
 
 void CAssociateDatabase::ReadSlotByteOrder(int slot)
 {
-    CTableQuery types(CDbMgr::GetInstance()->m_astrDsnNames.value(slot), QStringLiteral("DataTypes"),
-                      {QStringLiteral("Description")});
-    types.m_strFilter = QStringLiteral("[DataTypeId] = ?");
-    types.m_filterParams = {10};
-    types.Open();
-    if (!types.IsEOF() && !types.m_aRows.empty()) {
-        const QString tag = types.m_aRows.front().value(0).toString();
-        for (const auto &b : kByteOrders) {
-            if (tag == QLatin1String(b.tag)) {
-                TheApp().m_anDbByteOrder[slot] = b.code;
-                break;
-            }
-        }
-    }
-    types.Close();
+    ::ReadSlotByteOrder(slot);
 }
 
 void CAssociateDatabase::OnBrowse(int row)

@@ -11,16 +11,6 @@
 #include <QFormLayout>
 #include <QMenu>
 
-uint32_t g_bDiagSetupOpen = 0;
-
-namespace {
-void ResetSetupGlobals()
-{
-    g_bDiagSetupOpen = 0;
-}
-const bool s_reg = platform::RegisterGlobalsReset(&ResetSetupGlobals);
-} // namespace
-
 void ResetHotKeyUsdtRegistration()
 {
     CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();

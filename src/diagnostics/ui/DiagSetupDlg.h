@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-extern uint32_t g_bDiagSetupOpen; // 1 while the setup dialog is open
+#include "diagnostics/DiagSetupState.h"
 
 // An identifier combo of the setup dialog: 1 functional (2831), 2 USDT response (2843), 3 UUDT response (1008),
 // 4 physical identifier (2832).
