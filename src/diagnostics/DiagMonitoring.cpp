@@ -2,7 +2,7 @@
 
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
-#include "diagnostics/ui/DiagSetupDlg.h"
+#include "diagnostics/DiagSetupState.h"
 #include "diagnostics/ui/RespView.h"
 #include "diagnostics/obd/ObdServices.h"
 #include "framework/ViewMgr.h"

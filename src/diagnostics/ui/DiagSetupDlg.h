@@ -43,9 +43,5 @@ private:
     CDiagSetupComboBox *m_apCombos[4] = {};
 };
 
-// The hot keys' USDT registration starts again: the three registration flags cleared and the 0x7DF flag
-// recomputed from the functional identifiers (also done by Monitoring Start).
-void ResetHotKeyUsdtRegistration();
-
 // Installs the dialog as the application's Setup Diagnostic Configuration.
 void RegisterDiagSetupDialog();
