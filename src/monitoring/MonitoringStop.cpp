@@ -23,7 +23,6 @@
 #include "monitoring/MonitoringGlobals.h"
 #include "monitoring/MonitoringInPlaceSteps.h"
 #include "monitoring/MonitoringViewSteps.h"
-#include "monitoring/ui/Playback.h"
 #include "monitor/ScrollingMonitorRefresh.h"
 #include "platform/PrivateProfile.h"
 #include "platform/ResString.h"
@@ -36,6 +35,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 
 using platform::TimerHost;
 
@@ -264,8 +264,8 @@ void CMonitoringControl::OnMonitoringStop()
         g_pVXDevice->StopProgram(0);
     if (g_bPlaybackActive != 0 && g_pPlaybackView != nullptr && g_bPlaybackStopRequested == 0) {
         // The button turns back to Start when it shows Stop.
-        const auto *form = dynamic_cast<const CPlayback *>(g_pPlaybackView);
-        if (form == nullptr || form->StartStopText() == platform::ResString(kMsgStopPlayback))
+        const std::optional<QString> formText = g_pPlaybackView->FormStartStopText();
+        if (!formText || *formText == platform::ResString(kMsgStopPlayback))
             g_pPlaybackView->SetStartStopText(platform::ResString(kMsgStartPlayback));
         g_bBufferReadyOffline = 1;
         g_bPlaybackRestart = 1;

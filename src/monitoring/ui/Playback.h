@@ -30,6 +30,7 @@ public:
     void SetFramesSent(const QString &text) override;
     void StopPlayback() override { OnStartPlayback(); }
     QString StartStopText() const;
+    std::optional<QString> FormStartStopText() const override { return StartStopText(); }
     // The right-button menu: the main window's Configuration commands.
     QMenu *BuildContextMenu(QWidget *parent);
     // The help key: the manual at destination "59".
