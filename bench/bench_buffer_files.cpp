@@ -3,8 +3,8 @@
 // text and CSV 1M at most 2 s each way.
 #include "BenchSupport.h"
 
-#include "monitor/MonitoringGlobals.h"
-#include "monitor/TavorlinViewCore.h"
+#include "monitoring/MonitoringGlobals.h"
+#include "monitor/bufferfiles/TavorlinViewCore.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

@@ -8,7 +8,7 @@
 #include "device/VXKorvane.h"
 #include "monitor/FindFramePattern.h"
 #include "monitor/FindFrameSearch.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "BenchSupport.h"
 #include "ForeignLogGenerator.h"
 
-#include "monitor/ForeignLogDump.h"
-#include "monitor/TavorlinViewCore.h"
+#include "monitor/bufferfiles/ForeignLogDump.h"
+#include "monitor/bufferfiles/TavorlinViewCore.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,8 +7,8 @@
 #include "app/TavorlinApp.h"
 #include "device/VXDevice.h"
 #include "device/VXKorvane.h"
-#include "monitor/MonitorListModel.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitor/ui/MonitorListModel.h"
+#include "monitoring/MonitoringGlobals.h"
 #include "monitor/ScrollingMonitorRefresh.h"
 
 namespace {

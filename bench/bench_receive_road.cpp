@@ -11,7 +11,7 @@
 #include "device/VXKorvane.h"
 #include "filters/RxFilterNode.h"
 #include "mainframe/MainFrameState.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 
 #include <atomic>
 #include <cstdlib>

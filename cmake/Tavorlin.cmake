@@ -1,9 +1,17 @@
-# Adds every source below the calling folder to tavorlin_core.
+# Adds every source below the calling folder to the library of its layer.
 function(tavorlin_add_folder)
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER _src EXCLUDE REGEX "/main\\.cpp$")
-  target_sources(tavorlin_core PRIVATE ${_src})
+  # The folder tree names the layer: src/platform (but not its ui/ folder) is the platform library.
+  foreach(f ${_src})
+    file(RELATIVE_PATH _rel ${PROJECT_SOURCE_DIR}/src ${f})
+    if(_rel MATCHES "^platform/" AND NOT _rel MATCHES "/ui/")
+      target_sources(tavorlin_platform PRIVATE ${f})
+    else()
+      target_sources(tavorlin_core PRIVATE ${f})
+    endif()
+  endforeach()
 endfunction()
 
 # One GoogleTest executable per test folder, linked with the shared harness.

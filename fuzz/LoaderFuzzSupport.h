@@ -4,7 +4,7 @@
 #include "FuzzSupport.h"
 #include "StoreFuzzSupport.h"
 
-#include "monitor/TavorlinViewCore.h"
+#include "monitor/bufferfiles/TavorlinViewCore.h"
 #include "platform/ProgramGlobals.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "app/FileChooser.h"
 
-#include "framework/controls/FolderDialog.h"
+#include "framework/ui/controls/FolderDialog.h"
 #include "platform/ProgramGlobals.h"
 
 #include <QFileInfo>

@@ -8,7 +8,7 @@
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
-#include "mainframe/MainFrame.h"
+#include "mainframe/MainFrameServices.h"
 #include "platform/TimerHost.h"
 
 using platform::TimerHost;
@@ -49,7 +49,7 @@ void CTavorlinAppCore::OnBufferLevelTimer(unsigned)
         const uint32_t index = wrapped ? capacity : node->m_BufferA.GetWriteIndex();
         float percent = 0;
         const QString text = FormatBufferLevel(index, capacity, &percent);
-        if (CMainFrame *frame = GetMainFrame()) {
+        if (IMainFrameServices *frame = GetMainFrameServices()) {
             frame->SetPaneText(6, text);
             if (!frame->HasProgressBar())
                 frame->CreateProgressBar(capacity);

@@ -18,8 +18,10 @@ class CSplashWnd;
 class QWidget;
 class TftFrameNode;
 struct UcsCommandNode;
+class CMainFrame;
 namespace platform {
 class ArchiveReader;
+class PrivateProfile;
 }
 
 // The statistics form of the statistics view: its size and, per used row, the ids of the row's eight counter
@@ -269,4 +271,15 @@ private:
     // Start-up's load of the last configuration and what follows it; false when start-up ends after it (a file
     // of a newer version: only the hot keys and the connection were set up).
     bool LoadLastConfiguration();
+    // The stages of InitInstance, in their order.
+    void InitStartupFlagsAndFolders(const platform::PrivateProfile &ini);
+    bool AcquireSingleInstance();
+    CMainFrame *CreateMainWindow();
+    void ReadStartupSettings(const platform::PrivateProfile &ini);
+    void RegisterViewsAndDialogs();
+    bool OpenCommandLineFile(const QStringList &arguments);
+    void ShowMainWindow(CMainFrame *frame, const platform::PrivateProfile &ini);
+    void ApplyLoadedConfiguration();
+    void StartHotKeysAndConnection();
+    void FinishStartup(CMainFrame *frame, const platform::PrivateProfile &ini);
 };

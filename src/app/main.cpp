@@ -1,6 +1,7 @@
 #include "app/AppGlobals.h"
 #include "app/TavorlinApp.h"
 #include "device/VXDevice.h"
+#include "platform/ui/MessageBoxes.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -22,6 +23,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    platform::InstallMessageBoxes();
     QApplication::setOrganizationName(QStringLiteral("VX"));
     QApplication::setApplicationName(QStringLiteral("Tavorlin"));
     if (!TheApp().InitInstance(QApplication::arguments())) {

@@ -3,8 +3,8 @@
 #include "app/AppGlobals.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitor/HardwareConfiguration.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/HardwareConfiguration.h"
+#include "monitoring/MonitoringGlobals.h"
 #include "platform/MessageService.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "config/XmlValues.h"
 
 #include "app/TavorlinApp.h"
-#include "database/AssociateDatabase.h"
+#include "database/SlotByteOrder.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -51,7 +51,7 @@ int AttachDatabaseToSlot(int slot, const QString &path)
     // The decoders take the channel's byte order from its database; a file whose tag cannot be read keeps the
     // channel's previous byte order and is still bound, as the load binds every readable file.
     try {
-        CAssociateDatabase::ReadSlotByteOrder(slot);
+        ReadSlotByteOrder(slot);
     } catch (const CDBException &) {
     }
     return 1;

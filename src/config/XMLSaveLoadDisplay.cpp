@@ -10,9 +10,9 @@
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "monitor/InPlaceRows.h"
-#include "monitor/InPlaceRxRows.h"
-#include "monitor/Scrollist.h"
-#include "monitor/TavorlinView.h"
+#include "device/sinks/InPlaceRxRows.h"
+#include "monitor/OfflineViewState.h"
+#include "monitor/ScrollingMonitorState.h"
 
 namespace {
 

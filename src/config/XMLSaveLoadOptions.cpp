@@ -10,7 +10,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameState.h"
-#include "monitor/BufferConfiguration.h"
+#include "monitoring/BufferConfiguration.h"
 #include "platform/PrivateProfile.h"
 
 #include <QCoreApplication>

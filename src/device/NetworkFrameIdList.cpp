@@ -5,7 +5,7 @@
 #include "device/VXKorvane.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
-#include "monitor/NetworkIdListSink.h"
+#include "device/sinks/NetworkIdListSink.h"
 #include "platform/ProgramGlobals.h"
 
 namespace {

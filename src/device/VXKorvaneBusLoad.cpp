@@ -7,7 +7,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "platform/ProgramGlobals.h"
-#include "stats/StatisticsView.h"
+#include "device/sinks/StatisticsView.h"
 
 BlmBaseline g_aBlmBaseline[12];
 

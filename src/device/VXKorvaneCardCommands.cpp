@@ -9,7 +9,7 @@
 #include "app/AppGlobals.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 #include "platform/Clock.h"
 #include "platform/TimerHost.h"
 

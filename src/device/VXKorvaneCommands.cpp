@@ -2,7 +2,7 @@
 #include "device/VXKorvane.h"
 
 #include "device/KorSock.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 #include "platform/EventPump.h"
 
 #include <QCoreApplication>

@@ -10,8 +10,8 @@
 #include "diagnostics/DiagRequestList.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
-#include "mainframe/MainFrameDeviceEvents.h"
-#include "monitor/MonitoringGlobals.h"
+#include "device/sinks/MainFrameDeviceEvents.h"
+#include "monitoring/MonitoringGlobals.h"
 
 namespace {
 

@@ -6,8 +6,9 @@
 
 #include "app/TavorlinApp.h"
 #include "filters/RxFilterNode.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 #include "platform/HexDigits.h"
+#include "monitoring/MonitoringGlobals.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // CVXKorvane: program block download, run and stop, and client events to a running program block.
 #include "device/VXKorvane.h"
 
-#include "automation/ProgramBlocksSink.h"
+#include "device/sinks/ProgramBlocksSink.h"
 #include "platform/Clock.h"
 
 #include <QCoreApplication>

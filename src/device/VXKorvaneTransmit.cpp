@@ -6,7 +6,7 @@
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
-#include "monitor/StatusViewSink.h"
+#include "device/sinks/StatusViewSink.h"
 
 uint32_t CVXKorvane::DeviceChannelOfLogical(uint32_t logicalChannel) const
 {

@@ -5,14 +5,14 @@
 #include "app/TavorlinApp.h"
 #include "device/VXDevice.h"
 #include "diagnostics/DiagGlobalsMgr.h"
-#include "diagnostics/DiagSetupDlg.h"
+#include "diagnostics/DiagSetupState.h"
 #include "diagnostics/gmlan/GmlanServices.h"
 #include "diagnostics/iso/IsoDiagSID3E.h"
 #include "diagnostics/iso/IsoServices.h"
 #include "diagnostics/obd/ObdServices.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 #include "platform/ProgramGlobals.h"
 
 #include <QGuiApplication>

@@ -4,7 +4,7 @@
 #include "app/AppSettings.h"
 #include "diagnostics/DiagServiceTable.h"
 #include "diagnostics/DiagValueText.h"
-#include "diagnostics/RespView.h"
+#include "diagnostics/ui/RespView.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/CLocaleNumbers.h"
 #include "platform/Windows1252.h"

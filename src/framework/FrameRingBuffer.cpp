@@ -4,9 +4,9 @@
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameSink.h"
 #include "mainframe/MainFrameState.h"
-#include "monitor/MonitoringControl.h"
-#include "monitor/MonitoringGlobals.h"
-#include "monitor/StatusViewSink.h"
+#include "monitoring/MonitoringControl.h"
+#include "monitoring/MonitoringGlobals.h"
+#include "device/sinks/StatusViewSink.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 

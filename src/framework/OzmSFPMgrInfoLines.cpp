@@ -5,7 +5,7 @@
 #include "app/TavorlinApp.h"
 #include "database/StringListNode.h"
 #include "framework/ViewMgr.h"
-#include "monitor/StatusViewSink.h"
+#include "device/sinks/StatusViewSink.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 

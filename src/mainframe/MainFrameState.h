@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 
 class TftFrameNode;
 class QWidget;
@@ -103,6 +104,8 @@ public:
     virtual void SetFramesSent(const QString &text) = 0;
     // The view's Stop Playback (its button 2002).
     virtual void StopPlayback() = 0;
+    // The start / stop button's text when the view is the playback form itself; none for any other view.
+    virtual std::optional<QString> FormStartStopText() const { return std::nullopt; }
 };
 extern IPlaybackView *g_pPlaybackView;
 

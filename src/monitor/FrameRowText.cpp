@@ -6,7 +6,7 @@
 #include "framework/FrameRecord.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
-#include "monitor/BufferFileGlobals.h"
+#include "monitoring/CaptureTimeBase.h"
 #include "monitor/FrameNameNode.h"
 
 namespace frame_row {

@@ -4,7 +4,7 @@
 // row tables, the live tick that moves received frames into the texts and live rows, the replay of the frame
 // store after a stop, and the byte colours of the data cell. The view (InPlaceView.h) shows what these hold.
 #include "framework/OzmGlobalsTypes.h"
-#include "monitor/InPlaceRxRows.h"
+#include "device/sinks/InPlaceRxRows.h"
 
 #include <QString>
 #include <QStringList>

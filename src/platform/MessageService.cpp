@@ -2,85 +2,25 @@
 
 #include "platform/ResString.h"
 
-#include <QApplication>
-#include <QMessageBox>
+#include <QCoreApplication>
 #include <QMetaObject>
-#include <QPushButton>
 #include <QThread>
 
 namespace platform {
 namespace {
 
 MessageResponder *g_responder = nullptr;
-
-QMessageBox::StandardButton ButtonOf(int answer)
-{
-    switch (answer) {
-    case AnswerOk: return QMessageBox::Ok;
-    case AnswerCancel: return QMessageBox::Cancel;
-    case AnswerAbort: return QMessageBox::Abort;
-    case AnswerRetry: return QMessageBox::Retry;
-    case AnswerIgnore: return QMessageBox::Ignore;
-    case AnswerYes: return QMessageBox::Yes;
-    case AnswerNo: return QMessageBox::No;
-    default: return QMessageBox::NoButton;
-    }
-}
-
-int AnswerOfButton(int button, unsigned flags)
-{
-    switch (button) {
-    case QMessageBox::Ok: return AnswerOk;
-    case QMessageBox::Cancel: return AnswerCancel;
-    case QMessageBox::Abort: return AnswerAbort;
-    case QMessageBox::Retry: return AnswerRetry;
-    case QMessageBox::Ignore: return AnswerIgnore;
-    case QMessageBox::Yes: return AnswerYes;
-    case QMessageBox::No: return AnswerNo;
-    default: {
-        // Closed without a button: the box's escape answer.
-        const QList<int> answers = AnswersOf(flags);
-        if (answers.contains(AnswerCancel))
-            return AnswerCancel;
-        if (answers.size() == 1)
-            return answers.first();
-        return answers.contains(AnswerNo) ? AnswerNo : answers.last();
-    }
-    }
-}
-
-int ShowReal(const MessageRequest &request)
-{
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(request.caption.isEmpty() ? MessageService::DefaultCaption() : request.caption);
-    box.setText(request.text);
-    switch (request.flags & MsgIconMask) {
-    case MsgIconError: box.setIcon(QMessageBox::Critical); break;
-    case MsgIconQuestion: box.setIcon(QMessageBox::Question); break;
-    case MsgIconWarning: box.setIcon(QMessageBox::Warning); break;
-    case MsgIconInformation: box.setIcon(QMessageBox::Information); break;
-    default: box.setIcon(QMessageBox::NoIcon); break;
-    }
-    const QList<int> answers = AnswersOf(request.flags);
-    QList<QAbstractButton *> buttons;
-    for (int a : answers)
-        buttons.append(box.addButton(ButtonOf(a)));
-    const int def = int((request.flags & MsgDefMask) >> 8);
-    if (def < buttons.size())
-        box.setDefaultButton(static_cast<QPushButton *>(buttons[def]));
-    box.exec();
-    return AnswerOfButton(box.standardButton(box.clickedButton()), request.flags);
-}
+MessageResponder *g_presenter = nullptr; // the user interface's real message boxes
 
 int Dispatch(const MessageRequest &request)
 {
     if (g_responder)
         return g_responder->Answer(request);
-    if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
+    if (g_presenter == nullptr) {
         // Headless use: nobody can answer, so take the box's first answer.
         return AnswersOf(request.flags).first();
     }
-    return ShowReal(request);
+    return g_presenter->Answer(request);
 }
 
 } // namespace
@@ -131,6 +71,11 @@ int MessageService::ShowId(unsigned id, unsigned flags, const QString &caption)
 void MessageService::SetResponder(MessageResponder *responder)
 {
     g_responder = responder;
+}
+
+void MessageService::SetBoxPresenter(MessageResponder *presenter)
+{
+    g_presenter = presenter;
 }
 
 MessageResponder *MessageService::Responder()

@@ -66,6 +66,9 @@ public:
     // Installs a responder in place of real message boxes (not owned); nullptr restores real boxes.
     static void SetResponder(MessageResponder *responder);
     static MessageResponder *Responder();
+    // Installs the user interface's real message boxes (not owned); without them no box is shown and each call
+    // answers the box's first answer.
+    static void SetBoxPresenter(MessageResponder *presenter);
 
     // The caption used when none is given.
     static QString DefaultCaption();

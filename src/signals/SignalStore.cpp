@@ -2,7 +2,7 @@
 
 #include "app/AppGlobals.h"
 #include "platform/ProgramGlobals.h"
-#include "signals/SignalGraphFrames.h"
+#include "device/sinks/SignalGraphFrames.h"
 #include "signals/SignalMonitorRows.h"
 #include "signals/SignalViewFrames.h"
 

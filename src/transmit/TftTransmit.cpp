@@ -6,7 +6,7 @@
 #include "app/TavorlinApp.h"
 #include "device/VXDevice.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "mainframe/MainFrame.h"
+#include "mainframe/ui/MainFrame.h"
 #include "mainframe/MainFrameState.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"

@@ -8,7 +8,7 @@
 #include "app/TavorlinApp.h"
 #include "device/KorProtocol.h"
 #include "device/VXKorvane.h"
-#include "mainframe/MainFrame.h"
+#include "mainframe/ui/MainFrame.h"
 
 #include <QApplication>
 #include <QCoreApplication>

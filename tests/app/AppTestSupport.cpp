@@ -3,7 +3,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
 #include "device/KorProtocol.h"
-#include "mainframe/MainFrame.h"
+#include "mainframe/ui/MainFrame.h"
 
 #include <QApplication>
 #include <QDialog>

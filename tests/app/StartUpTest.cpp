@@ -4,7 +4,7 @@
 #include "TestMain.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/SplashWnd.h"
+#include "app/ui/SplashWnd.h"
 #include "app/TavorlinApp.h"
 #include "device/NetworkFrameIdList.h"
 #include "device/KorProtocol.h"
@@ -12,10 +12,10 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/ConfigFilePath.h"
 #include "transmit/AssocFrameList.h"
-#include "mainframe/MainFrame.h"
+#include "mainframe/ui/MainFrame.h"
 #include "korvane_sim/Simulator.h"
 
-#include "app/DocTemplate.h"
+#include "app/ui/DocTemplate.h"
 #include "app/SingleInstance.h"
 #include "automation/FrRespLine.h"
 #include "device/FrameStoreNode.h"
@@ -23,10 +23,10 @@
 #include "config/BinaryConfigFile.h"
 #include "config/XMLSaveLoad.h"
 #include "diagnostics/DiagGlobalsMgr.h"
-#include "platform/HotKeySource.h"
+#include "platform/ui/HotKeySource.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/TimerHost.h"
-#include "transmit/TransmitView.h"
+#include "transmit/ui/TransmitView.h"
 
 #include <QApplication>
 #include <QCoreApplication>

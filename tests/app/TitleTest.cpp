@@ -1,6 +1,6 @@
 // Titles of the views' documents and of the main window.
 #include "app/AppCoreGlobals.h"
-#include "app/MainTitle.h"
+#include "app/ui/MainTitle.h"
 #include "app/TavorlinApp.h"
 #include "app/TavorlinDoc.h"
 #include "mainframe/ConfigFilePath.h"

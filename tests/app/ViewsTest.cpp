@@ -2,11 +2,11 @@
 #include "AppTestSupport.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/DocTemplate.h"
+#include "app/ui/DocTemplate.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
-#include "mainframe/MainFrame.h"
+#include "mainframe/ui/MainFrame.h"
 #include "monitor/MonitorViewHooks.h"
 
 #include <QMdiArea>

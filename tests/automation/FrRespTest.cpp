@@ -2,7 +2,7 @@
 #include "app/AppDialogs.h"
 #include "app/AppGlobals.h"
 #include "app/TavorlinApp.h"
-#include "automation/FrResp.h"
+#include "automation/ui/FrResp.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
 #include "framework/OzmGlobalsMgr.h"

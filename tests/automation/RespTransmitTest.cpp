@@ -3,12 +3,12 @@
 // commands running the installed dialog.
 #include "app/AppGlobals.h"
 #include "app/TavorlinApp.h"
-#include "automation/RespTransmit.h"
+#include "automation/ui/RespTransmit.h"
 #include "automation/RespTransmitState.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitor/InPlaceRows.h"
-#include "monitor/InPlaceView.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitor/ui/InPlaceView.h"
+#include "monitoring/MonitoringGlobals.h"
 #include "transmit/TftFrameNode.h"
 
 #include "TestMain.h"

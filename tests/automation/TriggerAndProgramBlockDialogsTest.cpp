@@ -6,10 +6,10 @@
 #include "app/AppDialogs.h"
 #include "app/AppGlobals.h"
 #include "app/TavorlinApp.h"
-#include "automation/MultiTrigConfig.h"
-#include "automation/PgmBlock.h"
+#include "automation/ui/MultiTrigConfig.h"
+#include "automation/ui/PgmBlock.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitor/MonitoringFrameHooks.h"
+#include "monitoring/MonitoringFrameHooks.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -2,7 +2,7 @@
 #include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
 #include "automation/UcsCommandNode.h"
-#include "automation/UcsMain.h"
+#include "automation/ui/UcsMain.h"
 #include "automation/UcsScript.h"
 #include "UcsTestSupport.h"
 #include "../harness/TestMain.h"

@@ -4,12 +4,12 @@
 #include "app/AppGlobals.h"
 #include "app/AppSettings.h"
 #include "app/TavorlinApp.h"
-#include "channels/CanConfig.h"
+#include "channels/ui/CanConfig.h"
 #include "channels/ChannelConfigApply.h"
-#include "channels/WarnUserBTR.h"
+#include "channels/ui/WarnUserBTR.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitor/HardwareConfiguration.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/HardwareConfiguration.h"
+#include "monitoring/MonitoringGlobals.h"
 
 #include "TestMain.h"
 

@@ -2,14 +2,14 @@
 // column, what OK leaves in the map and the lists, help, and the offline buffer view's Map Channels run end to end.
 #include "app/TavorlinApp.h"
 #include "app/AppGlobals.h"
-#include "monitor/MonitoringGlobals.h"
-#include "channels/ChnlMapper.h"
+#include "monitoring/MonitoringGlobals.h"
+#include "channels/ui/ChnlMapper.h"
 #include "framework/FrameRingBuffer.h"
 #include "device/FrameStoreList.h"
 #include "device/FrameStoreNode.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "framework/controls/CoolListCtrl.h"
-#include "monitor/TavorlinView.h"
+#include "framework/ui/controls/CoolListCtrl.h"
+#include "monitor/ui/TavorlinView.h"
 #include "platform/DesktopServices.h"
 
 #include "TestMain.h"

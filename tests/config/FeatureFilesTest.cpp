@@ -8,7 +8,7 @@
 #include "app/TavorlinApp.h"
 #include "filters/FilterTableImage.h"
 #include "filters/RxFilterNode.h"
-#include "filters/RxFrmFltTable.h"
+#include "filters/ui/RxFrmFltTable.h"
 #include "config/XMLSaveLoad.h"
 #include "lin/LdfParser.h"
 #include "mainframe/ConfigFilePath.h"

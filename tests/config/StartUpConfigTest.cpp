@@ -5,7 +5,7 @@
 #include "app/TavorlinApp.h"
 #include "device/KorProtocol.h"
 #include "device/VXKorvane.h"
-#include "mainframe/MainFrame.h"
+#include "mainframe/ui/MainFrame.h"
 #include "korvane_sim/Simulator.h"
 #include "TestMain.h"
 

@@ -13,8 +13,8 @@
 #include "framework/ViewMgr.h"
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrameState.h"
-#include "monitor/BufferConfiguration.h"
-#include "monitor/HardwareConfiguration.h"
+#include "monitoring/BufferConfiguration.h"
+#include "monitoring/HardwareConfiguration.h"
 #include "monitor/InPlaceRows.h"
 #include "platform/ProgramGlobals.h"
 

@@ -2,7 +2,7 @@
 // slot with its byte order; a refused or failing file leaves the slot with its previous database, or none.
 #include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
-#include "database/AssociateDatabase.h"
+#include "database/ui/AssociateDatabase.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
 

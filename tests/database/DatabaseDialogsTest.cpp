@@ -4,10 +4,10 @@
 #include "app/AppCoreGlobals.h"
 #include "app/AppGlobals.h"
 #include "app/TavorlinApp.h"
-#include "database/AssociateDatabase.h"
+#include "database/ui/AssociateDatabase.h"
 #include "database/DbMgr.h"
-#include "database/MsgData.h"
-#include "database/UnitDesc.h"
+#include "database/ui/MsgData.h"
+#include "database/ui/UnitDesc.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/DesktopServices.h"
 

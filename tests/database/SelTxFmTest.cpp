@@ -5,12 +5,12 @@
 #include "app/TavorlinApp.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
-#include "database/SelTxFm.h"
+#include "database/ui/SelTxFm.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "monitor/InPlaceRows.h"
-#include "monitor/InPlaceView.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitor/ui/InPlaceView.h"
+#include "monitoring/MonitoringGlobals.h"
 
 #include "TestMain.h"
 

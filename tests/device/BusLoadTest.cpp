@@ -5,7 +5,7 @@
 #include "app/TavorlinApp.h"
 #include "device/BlmBaseline.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "stats/StatisticsView.h"
+#include "device/sinks/StatisticsView.h"
 
 #include <map>
 

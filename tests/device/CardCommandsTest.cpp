@@ -5,7 +5,7 @@
 #include "app/TavorlinApp.h"
 #include "device/KorSock.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 
 using namespace device_test;
 

@@ -4,7 +4,7 @@
 
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 #include "app/AppGlobals.h"
 #include "app/TavorlinApp.h"
 #include "device/DeviceDiscovery.h"
-#include "device/TcpIpConfigDialog.h"
+#include "device/ui/TcpIpConfigDialog.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "framework/controls/NotifyEdit.h"
+#include "framework/ui/controls/NotifyEdit.h"
 #include "TestMain.h"
 
 #include <QListWidget>

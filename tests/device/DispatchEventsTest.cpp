@@ -7,8 +7,8 @@
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "mainframe/MainFrameDeviceEvents.h"
-#include "monitor/MonitoringGlobals.h"
+#include "device/sinks/MainFrameDeviceEvents.h"
+#include "monitoring/MonitoringGlobals.h"
 
 #include <QCoreApplication>
 

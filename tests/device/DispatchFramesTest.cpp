@@ -10,12 +10,12 @@
 #include "diagnostics/DiagRequestList.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
-#include "monitor/BufferFileGlobals.h"
-#include "monitor/InPlaceRxRows.h"
-#include "monitor/MonitoringGlobals.h"
-#include "monitor/NetworkIdListSink.h"
+#include "monitoring/CaptureTimeBase.h"
+#include "device/sinks/InPlaceRxRows.h"
+#include "monitoring/MonitoringGlobals.h"
+#include "device/sinks/NetworkIdListSink.h"
 #include "platform/TimerHost.h"
-#include "signals/SignalGraphFrames.h"
+#include "device/sinks/SignalGraphFrames.h"
 #include "transmit/TftFrameNode.h"
 
 using namespace device_test;

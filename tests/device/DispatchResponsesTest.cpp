@@ -6,7 +6,7 @@
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "device/KorPacketBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 
 #include <QCoreApplication>
 

@@ -6,7 +6,7 @@
 #include "device/KorPacketBuffer.h"
 #include "device/NetworkFrameIdList.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 
 #include <QTemporaryFile>
 

@@ -8,7 +8,7 @@
 #include "filters/RxFilterNode.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 
 using namespace device_test;
 

@@ -74,9 +74,9 @@ TEST(ReceiveRoad, NoAllocationPerMessage)
 #include "device/NetworkFrameIdList.h"
 #include "filters/RxFilterNode.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitor/InPlaceRxRows.h"
-#include "monitor/MonitoringGlobals.h"
-#include "signals/SignalGraphFrames.h"
+#include "device/sinks/InPlaceRxRows.h"
+#include "monitoring/MonitoringGlobals.h"
+#include "device/sinks/SignalGraphFrames.h"
 
 TEST(ReceiveRoad, NoAllocationPerDataFrame)
 {

@@ -4,8 +4,8 @@
 
 #include "automation/FrRespLine.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "mainframe/MainFrameDeviceEvents.h"
-#include "monitor/MonitoringGlobals.h"
+#include "device/sinks/MainFrameDeviceEvents.h"
+#include "monitoring/MonitoringGlobals.h"
 #include "platform/TimerHost.h"
 #include "transmit/TftFrameNode.h"
 

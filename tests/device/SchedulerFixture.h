@@ -10,8 +10,8 @@
 #include "device/NetworkFrameIdList.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
-#include "monitor/MonitoringGlobals.h"
-#include "monitor/StatusViewSink.h"
+#include "monitoring/MonitoringGlobals.h"
+#include "device/sinks/StatusViewSink.h"
 #include "transmit/TftFrameNode.h"
 
 #include <QFile>

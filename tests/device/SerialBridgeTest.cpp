@@ -3,9 +3,9 @@
 #include "DeviceTestSupport.h"
 
 #include "app/AppGlobals.h"
-#include "device/SerialConfigDlg.h"
+#include "device/ui/SerialConfigDlg.h"
 #include "device/SerialPortBridge.h"
-#include "mainframe/MainFrame.h"
+#include "mainframe/ui/MainFrame.h"
 #include "TestMain.h"
 
 #include <QComboBox>

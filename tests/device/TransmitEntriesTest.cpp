@@ -5,9 +5,9 @@
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
-#include "mainframe/MainFrameDeviceEvents.h"
-#include "monitor/MonitoringGlobals.h"
-#include "monitor/StatusViewSink.h"
+#include "device/sinks/MainFrameDeviceEvents.h"
+#include "monitoring/MonitoringGlobals.h"
+#include "device/sinks/StatusViewSink.h"
 #include "platform/TimerHost.h"
 #include "transmit/TftFrameNode.h"
 

@@ -5,7 +5,7 @@
 #include "database/StringListNode.h"
 #include "device/NetworkFrameIdList.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 
 #include <cstring>
 

@@ -8,8 +8,8 @@
 #include "device/VXKorvane.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitor/MonitoringControl.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringControl.h"
+#include "monitoring/MonitoringGlobals.h"
 #include "platform/TimerHost.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "DeviceTestSupport.h"
 
 #include "device/KorSock.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 #include "platform/Clock.h"
 
 #include <QTcpSocket>

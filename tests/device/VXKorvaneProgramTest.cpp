@@ -1,7 +1,7 @@
 // Program block download, run and stop, and client events.
 #include "DeviceTestSupport.h"
 
-#include "automation/ProgramBlocksSink.h"
+#include "device/sinks/ProgramBlocksSink.h"
 #include "device/KorSock.h"
 #include "platform/Clock.h"
 

@@ -4,7 +4,7 @@
 #include "device/VXKorvane.h"
 
 #include "framework/OzmGlobalsMgr.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 
 #include <gtest/gtest.h>
 

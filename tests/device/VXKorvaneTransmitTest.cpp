@@ -6,8 +6,8 @@
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
-#include "monitor/MonitoringGlobals.h"
-#include "monitor/StatusViewSink.h"
+#include "monitoring/MonitoringGlobals.h"
+#include "device/sinks/StatusViewSink.h"
 
 using namespace device_test;
 

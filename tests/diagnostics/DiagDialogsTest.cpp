@@ -3,7 +3,7 @@
 #include "app/AppDialogs.h"
 #include "app/TavorlinApp.h"
 #include "diagnostics/DiagGlobalsMgr.h"
-#include "diagnostics/DiagSetupDlg.h"
+#include "diagnostics/ui/DiagSetupDlg.h"
 
 #include <QApplication>
 #include <QTimer>

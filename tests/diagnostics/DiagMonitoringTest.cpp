@@ -3,7 +3,7 @@
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagMonitoring.h"
 #include "diagnostics/DiagRequestList.h"
-#include "diagnostics/RespView.h"
+#include "diagnostics/ui/RespView.h"
 #include "diagnostics/obd/ObdServices.h"
 
 #include <gtest/gtest.h>

@@ -5,12 +5,12 @@
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagHotKeys.h"
 #include "diagnostics/DiagRequestList.h"
-#include "diagnostics/DiagSetupDlg.h"
+#include "diagnostics/ui/DiagSetupDlg.h"
 #include "diagnostics/obd/ObdServices.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
-#include "monitor/HotKeys.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/HotKeys.h"
+#include "monitoring/MonitoringGlobals.h"
 #include "platform/TimerHost.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
-#include "diagnostics/JointListBox.h"
-#include "diagnostics/RespView.h"
+#include "diagnostics/ui/JointListBox.h"
+#include "diagnostics/ui/RespView.h"
 #include "framework/ViewMgr.h"
-#include "mainframe/MainFrame.h"
+#include "mainframe/ui/MainFrame.h"
 
 #include "app/AppSettings.h"
-#include "app/DocTemplate.h"
+#include "app/ui/DocTemplate.h"
 #include "app/TavorlinApp.h"
 
 #include <gtest/gtest.h>

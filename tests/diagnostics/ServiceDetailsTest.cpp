@@ -2,7 +2,7 @@
 
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagServiceTable.h"
-#include "diagnostics/DiagSetupDlg.h"
+#include "diagnostics/ui/DiagSetupDlg.h"
 #include "diagnostics/DiagValueText.h"
 #include "diagnostics/gmlan/GmlanServices.h"
 #include "diagnostics/iso/IsoServices.h"

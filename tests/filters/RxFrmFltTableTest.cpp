@@ -6,7 +6,7 @@
 #include "filters/FilterTableImage.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "filters/RxFilterNode.h"
-#include "filters/RxFrmFltTable.h"
+#include "filters/ui/RxFrmFltTable.h"
 #include "../harness/TestMain.h"
 
 #include <QComboBox>

@@ -5,9 +5,9 @@
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameSink.h"
 #include "mainframe/MainFrameState.h"
-#include "monitor/MonitoringControl.h"
-#include "monitor/MonitoringGlobals.h"
-#include "monitor/StatusViewSink.h"
+#include "monitoring/MonitoringControl.h"
+#include "monitoring/MonitoringGlobals.h"
+#include "device/sinks/StatusViewSink.h"
 #include "platform/ResString.h"
 
 #include <gtest/gtest.h>

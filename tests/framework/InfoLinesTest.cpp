@@ -4,7 +4,7 @@
 #include "app/TavorlinApp.h"
 #include "database/StringListNode.h"
 #include "framework/ViewMgr.h"
-#include "monitor/StatusViewSink.h"
+#include "device/sinks/StatusViewSink.h"
 
 #include <gtest/gtest.h>
 

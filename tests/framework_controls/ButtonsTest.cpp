@@ -1,9 +1,9 @@
 #include "TestMain.h"
 
-#include "framework/controls/ColorButton.h"
-#include "framework/controls/ControlId.h"
-#include "framework/controls/LedButton.h"
-#include "framework/controls/OzmLedBtn.h"
+#include "framework/ui/controls/ColorButton.h"
+#include "framework/ui/controls/ControlId.h"
+#include "framework/ui/controls/LedButton.h"
+#include "framework/ui/controls/OzmLedBtn.h"
 
 #include <QColorDialog>
 #include <QImage>

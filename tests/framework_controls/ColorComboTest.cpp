@@ -1,6 +1,6 @@
 #include "TestMain.h"
 
-#include "framework/controls/ColorComboBox.h"
+#include "framework/ui/controls/ColorComboBox.h"
 #include "framework/controls/NamedColours.h"
 
 #include <QColor>

@@ -2,11 +2,11 @@
 
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "framework/controls/ComboNotifyEdit.h"
-#include "framework/controls/FloatEdit.h"
-#include "framework/controls/NotifyEdit.h"
-#include "framework/controls/Serv3BEdit.h"
-#include "framework/controls/ValidateEdit.h"
+#include "framework/ui/controls/ComboNotifyEdit.h"
+#include "framework/ui/controls/FloatEdit.h"
+#include "framework/ui/controls/NotifyEdit.h"
+#include "framework/ui/controls/Serv3BEdit.h"
+#include "framework/ui/controls/ValidateEdit.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #include "TestMain.h"
 
 #include "framework/controls/FileNameRules.h"
-#include "framework/controls/FolderDialog.h"
+#include "framework/ui/controls/FolderDialog.h"
 
 #include <QAbstractItemView>
 #include <QDialogButtonBox>

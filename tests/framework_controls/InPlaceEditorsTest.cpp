@@ -6,12 +6,12 @@
 #include "database/DbMgr.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
-#include "framework/controls/ControlId.h"
-#include "framework/controls/InPlaceEdit.h"
-#include "framework/controls/LinInPlaceEditors.h"
-#include "framework/controls/ListCombo.h"
-#include "framework/controls/ListNotify.h"
-#include "monitor/MonitoringGlobals.h"
+#include "framework/ui/controls/ControlId.h"
+#include "framework/ui/controls/InPlaceEdit.h"
+#include "framework/ui/controls/LinInPlaceEditors.h"
+#include "framework/ui/controls/ListCombo.h"
+#include "framework/ui/controls/ListNotify.h"
+#include "monitoring/MonitoringGlobals.h"
 #include "transmit/EditListGlobals.h"
 
 #include <QApplication>

@@ -2,12 +2,12 @@
 
 #include "app/AppGlobals.h"
 #include "app/TavorlinApp.h"
-#include "framework/controls/CoolListCtrl.h"
-#include "framework/controls/DontResize.h"
-#include "framework/controls/LinComboListCtrl.h"
-#include "framework/controls/LinInPlaceEditors.h"
+#include "framework/ui/controls/CoolListCtrl.h"
+#include "framework/ui/controls/DontResize.h"
+#include "framework/ui/controls/LinComboListCtrl.h"
+#include "framework/ui/controls/LinInPlaceEditors.h"
 #include "framework/controls/ListRules.h"
-#include "framework/controls/SimpleLists.h"
+#include "framework/ui/controls/SimpleLists.h"
 
 #include <QHeaderView>
 #include <QImage>

@@ -1,8 +1,8 @@
 #include "TestMain.h"
 
 #include "framework/OzmGlobalsMgr.h"
-#include "framework/controls/OzmDialog.h"
-#include "framework/controls/OzmLedBtn.h"
+#include "framework/ui/controls/OzmDialog.h"
+#include "framework/ui/controls/OzmLedBtn.h"
 
 #include <QImage>
 #include <QPainter>

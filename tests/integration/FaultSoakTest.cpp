@@ -1,7 +1,7 @@
 // Fault soak: Monitoring Start against the simulator, frames into the store, then each fault of the simulator in
 // turn, at the connection stages or while monitoring. Whatever the device does, the program does not crash, says
 // what failed, keeps the frames it stored, and the next Monitoring Start connects again.
-#include "../monitor/MonitoringTestSupport.h"
+#include "../monitoring/MonitoringTestSupport.h"
 
 #include "LinkAtRest.h"
 #include "PumpUntil.h"
@@ -11,9 +11,10 @@
 #include "device/KorSock.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "app/MonitoringTimers.h"
-#include "monitor/MonitoringCommands.h"
+#include "monitoring/MonitoringCommands.h"
+#include "monitoring/MonitoringCommands.h"
 #include "mainframe/MainFrameState.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 #include "platform/TimerHost.h"
 
 #include <functional>

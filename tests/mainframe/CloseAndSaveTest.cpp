@@ -2,15 +2,15 @@
 #include "MainFrameTestSupport.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/DocTemplate.h"
+#include "app/ui/DocTemplate.h"
 #include "app/TavorlinApp.h"
 #include "automation/UcsScript.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/MainFrameState.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 #include "platform/PrivateProfile.h"
 #include "platform/TimerHost.h"
-#include "signals/SignalView.h"
+#include "signals/ui/SignalView.h"
 
 #include "TestMain.h"
 

@@ -3,7 +3,7 @@
 #include "MainFrameTestSupport.h"
 
 #include "diagnostics/DiagGlobalsMgr.h"
-#include "diagnostics/DiagSetupDlg.h"
+#include "diagnostics/ui/DiagSetupDlg.h"
 #include "mainframe/MainFrameState.h"
 
 #include "MergeDialogStandIn.h"

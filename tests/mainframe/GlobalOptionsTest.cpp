@@ -8,7 +8,7 @@
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagServiceTable.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "mainframe/GlobalOptions.h"
+#include "mainframe/ui/GlobalOptions.h"
 #include "mainframe/MainFrameState.h"
 #include "platform/PrivateProfile.h"
 #include "transmit/TftFrameNode.h"

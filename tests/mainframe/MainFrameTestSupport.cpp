@@ -1,7 +1,7 @@
 #include "MainFrameTestSupport.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/DocTemplate.h"
+#include "app/ui/DocTemplate.h"
 #include "app/TavorlinApp.h"
 
 #include <QMdiArea>

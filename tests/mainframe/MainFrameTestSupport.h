@@ -5,7 +5,7 @@
 #include "app/AppSettings.h"
 #include "app/FileChooser.h"
 #include "device/VXKorvane.h"
-#include "mainframe/MainFrame.h"
+#include "mainframe/ui/MainFrame.h"
 
 #include <QQueue>
 #include <QTemporaryDir>

@@ -3,7 +3,7 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/AppGlobals.h"
-#include "app/DocTemplate.h"
+#include "app/ui/DocTemplate.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"

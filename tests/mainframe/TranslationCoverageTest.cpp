@@ -49,6 +49,9 @@ QString JoinLiterals(const QString &literals)
     return out;
 }
 
+// The main frame's folder and its widgets' sub-folder.
+const QStringList kMainFrameFolders = {QStringLiteral("mainframe"), QStringLiteral("mainframe/ui")};
+
 // The translatable literals of the main frame folder, with the context Qt looks them up in.
 QList<Text> MainFrameLiterals()
 {
@@ -59,7 +62,8 @@ QList<Text> MainFrameLiterals()
     // tr() takes its context from the class it is called in.
     const QHash<QString, QString> trContext = {{QStringLiteral("GlobalOptions.cpp"), QStringLiteral("CGlobalOptions")}};
     QList<Text> out;
-    const QDir dir(kSourceRoot + QStringLiteral("mainframe"));
+    for (const QString &folder : kMainFrameFolders) {
+    const QDir dir(kSourceRoot + folder);
     for (const QString &name : dir.entryList({QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files)) {
         const QString text = ReadSource(dir.filePath(name));
         for (auto it = withContext.globalMatch(text); it.hasNext();) {
@@ -72,6 +76,7 @@ QList<Text> MainFrameLiterals()
             out.append({trContext.value(name), JoinLiterals(m.captured(1)), name});
         }
     }
+    }
     return out;
 }
 
@@ -80,10 +85,12 @@ QSet<unsigned> MainFrameStringIds()
 {
     QSet<unsigned> ids;
     static const QRegularExpression used(QStringLiteral(R"re(\b(?:ResString|ShowId)\(\s*(\d+))re"));
-    const QDir dir(kSourceRoot + QStringLiteral("mainframe"));
-    for (const QString &name : dir.entryList({QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files))
-        for (auto it = used.globalMatch(ReadSource(dir.filePath(name))); it.hasNext();)
-            ids.insert(it.next().captured(1).toUInt());
+    for (const QString &folder : kMainFrameFolders) {
+        const QDir dir(kSourceRoot + folder);
+        for (const QString &name : dir.entryList({QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files))
+            for (auto it = used.globalMatch(ReadSource(dir.filePath(name))); it.hasNext();)
+                ids.insert(it.next().captured(1).toUInt());
+    }
     static const QRegularExpression entry(QStringLiteral(R"re(^\{(\d+),)re"), QRegularExpression::MultilineOption);
     for (auto it = entry.globalMatch(ReadSource(kSourceRoot + QStringLiteral("resources/strings/mainframe.inc")));
          it.hasNext();)

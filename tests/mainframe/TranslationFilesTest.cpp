@@ -1,6 +1,6 @@
 // The German and Japanese translation files translate every text they list.
-#include "mainframe/GlobalOptions.h"
-#include "mainframe/MainFrame.h"
+#include "mainframe/ui/GlobalOptions.h"
+#include "mainframe/ui/MainFrame.h"
 
 #include "MainFrameTestSupport.h"
 

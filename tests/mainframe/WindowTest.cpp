@@ -2,7 +2,7 @@
 #include "MainFrameTestSupport.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/DocTemplate.h"
+#include "app/ui/DocTemplate.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/MainFrameState.h"

@@ -5,9 +5,9 @@
 #include "app/AppCoreGlobals.h"
 #include "app/AppGlobals.h"
 #include "app/TavorlinApp.h"
-#include "monitor/BufferFileGlobals.h"
+#include "monitoring/CaptureTimeBase.h"
 #include "monitor/FrameNameNode.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 // The frame colour dialog and the data view configuration dialog.
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
-#include "framework/controls/ColorButton.h"
-#include "framework/controls/ColorComboBox.h"
-#include "monitor/ColorConfigDialog.h"
-#include "monitor/DataViewConfigDlg.h"
+#include "framework/ui/controls/ColorButton.h"
+#include "framework/ui/controls/ColorComboBox.h"
+#include "monitor/ui/ColorConfigDialog.h"
+#include "monitor/ui/DataViewConfigDlg.h"
 #include "platform/ResString.h"
 
 #include <QLineEdit>

@@ -6,9 +6,9 @@
 #include "app/AppGlobals.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "framework/controls/NotifyEdit.h"
-#include "framework/controls/OzmLedBtn.h"
-#include "monitor/FindFrameDlg.h"
+#include "framework/ui/controls/NotifyEdit.h"
+#include "framework/ui/controls/OzmLedBtn.h"
+#include "monitor/ui/FindFrameDlg.h"
 #include "platform/ResString.h"
 
 #include <QComboBox>

@@ -7,9 +7,9 @@
 #include "app/TavorlinApp.h"
 #include "device/FrameStoreNode.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitor/BufferFileGlobals.h"
+#include "monitoring/CaptureTimeBase.h"
 #include "monitor/FindFrameSearch.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 
 #include <gtest/gtest.h>
 

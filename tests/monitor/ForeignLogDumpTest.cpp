@@ -4,7 +4,7 @@
 #include "MonitorFilesTestSupport.h"
 
 #include "TestMain.h"
-#include "monitor/ForeignLogDump.h"
+#include "monitor/bufferfiles/ForeignLogDump.h"
 #include "platform/ResString.h"
 
 #include <QBuffer>

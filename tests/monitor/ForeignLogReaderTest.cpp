@@ -4,7 +4,7 @@
 
 #include "TestMain.h"
 #include "app/TavorlinApp.h"
-#include "monitor/BufferFileGlobals.h"
+#include "monitoring/CaptureTimeBase.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -4,7 +4,7 @@
 #include "database/DbMgr.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitor/FrameNameNode.h"
-#include "monitor/TavorlinViewCore.h"
+#include "monitor/bufferfiles/TavorlinViewCore.h"
 
 #include <QTemporaryDir>
 

@@ -3,7 +3,7 @@
 #include "app/AppGlobals.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitor/BufferFileGlobals.h"
+#include "monitoring/CaptureTimeBase.h"
 #include "monitor/FrameNameNode.h"
 #include "monitor/FrameRowText.h"
 

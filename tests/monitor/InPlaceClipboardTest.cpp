@@ -3,8 +3,8 @@
 #include "app/AppGlobals.h"
 #include "app/TavorlinApp.h"
 #include "monitor/InPlaceClipboard.h"
-#include "monitor/InPlaceView.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitor/ui/InPlaceView.h"
+#include "monitoring/MonitoringGlobals.h"
 
 #include <QItemSelectionModel>
 #include <QTableView>

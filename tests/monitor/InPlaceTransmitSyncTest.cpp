@@ -11,8 +11,8 @@
 #include "framework/ViewMgr.h"
 #include "monitor/InPlaceAcronym.h"
 #include "monitor/InPlaceTransmitSync.h"
-#include "monitor/InPlaceView.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitor/ui/InPlaceView.h"
+#include "monitoring/MonitoringGlobals.h"
 #include "platform/MessageService.h"
 #include "TestMain.h"
 

@@ -6,8 +6,8 @@
 #include "app/AppGlobals.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitor/InPlaceView.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitor/ui/InPlaceView.h"
+#include "monitoring/MonitoringGlobals.h"
 
 #include <QTableView>
 
@@ -310,7 +310,7 @@ TEST_F(InPlaceViewTest, OneWheelNotchMovesTheListOneLine)
 #include "SignalRowsFake.h"
 
 #include "app/SignalDefinitions.h"
-#include "signals/SignalGraphFrames.h"
+#include "device/sinks/SignalGraphFrames.h"
 
 namespace {
 TEST_F(InPlaceViewTest, ItsTimerFeedsTheSignalMonitorAndHandsTheFeedBackOnClosing)

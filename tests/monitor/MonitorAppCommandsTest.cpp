@@ -3,8 +3,8 @@
 #include "app/AppCoreGlobals.h"
 #include "app/CmdUI.h"
 #include "app/TavorlinApp.h"
-#include "monitor/MonitoringGlobals.h"
-#include "signals/SignalGraphFrames.h"
+#include "monitoring/MonitoringGlobals.h"
+#include "device/sinks/SignalGraphFrames.h"
 
 #include <QStringList>
 

@@ -4,7 +4,7 @@
 #include "device/FrameStoreNode.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitor/TavorlinViewCore.h"
+#include "monitor/bufferfiles/TavorlinViewCore.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -5,10 +5,10 @@
 #include "app/AppGlobals.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/ViewMgr.h"
-#include "monitor/ColorList.h"
-#include "monitor/MonitorListModel.h"
-#include "monitor/MonitoringGlobals.h"
-#include "monitor/ScrollingMonitorList.h"
+#include "monitor/ui/ColorList.h"
+#include "monitor/ui/MonitorListModel.h"
+#include "monitoring/MonitoringGlobals.h"
+#include "monitor/ui/ScrollingMonitorList.h"
 
 #include <QHeaderView>
 #include <QSignalSpy>

@@ -6,13 +6,13 @@
 #include "app/AppCoreGlobals.h"
 #include "app/AppGlobals.h"
 #include "framework/FrameRingBuffer.h"
-#include "monitor/BufferFileGlobals.h"
-#include "monitor/ColorList.h"
+#include "monitoring/CaptureTimeBase.h"
+#include "monitor/ui/ColorList.h"
 #include "monitor/FrameRowText.h"
 #include "monitor/InPlaceRows.h"
-#include "monitor/InPlaceView.h"
-#include "monitor/MonitoringGlobals.h"
-#include "monitor/TavorlinView.h"
+#include "monitor/ui/InPlaceView.h"
+#include "monitoring/MonitoringGlobals.h"
+#include "monitor/ui/TavorlinView.h"
 
 #include <gtest/gtest.h>
 

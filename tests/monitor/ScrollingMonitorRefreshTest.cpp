@@ -6,8 +6,8 @@
 #include "app/TavorlinApp.h"
 #include "device/FrameStoreNode.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitor/BufferFileGlobals.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/CaptureTimeBase.h"
+#include "monitoring/MonitoringGlobals.h"
 #include "monitor/ScrollingMonitorRefresh.h"
 #include "platform/TimerHost.h"
 

@@ -10,15 +10,15 @@
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
-#include "monitor/BuffComment.h"
-#include "monitor/BufferFileGlobals.h"
-#include "monitor/ColorList.h"
+#include "monitoring/ui/BuffComment.h"
+#include "monitoring/CaptureTimeBase.h"
+#include "monitor/ui/ColorList.h"
 #include "monitor/FrameRowText.h"
-#include "monitor/MonitorListModel.h"
-#include "monitor/MonitoringGlobals.h"
-#include "monitor/ScrollingMonitorList.h"
+#include "monitor/ui/MonitorListModel.h"
+#include "monitoring/MonitoringGlobals.h"
+#include "monitor/ui/ScrollingMonitorList.h"
 #include "monitor/ScrollingMonitorRefresh.h"
-#include "monitor/Scrollist.h"
+#include "monitor/ui/Scrollist.h"
 
 #include <QFile>
 #include <QFileInfo>

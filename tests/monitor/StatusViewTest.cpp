@@ -10,9 +10,9 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
-#include "monitor/MonitoringGlobals.h"
-#include "monitor/NetworkIdListSink.h"
-#include "monitor/StatusView.h"
+#include "monitoring/MonitoringGlobals.h"
+#include "device/sinks/NetworkIdListSink.h"
+#include "monitor/ui/StatusView.h"
 
 #include <QComboBox>
 #include <QLabel>

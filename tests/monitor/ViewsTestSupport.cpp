@@ -2,7 +2,7 @@
 
 #include "device/FrameStoreNode.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,7 +2,7 @@
 // Shared fixtures of the monitor view tests: a frame store node of any capacity (large ones without touching
 // their records), a device whose count and channel answers the test chooses, and a recording list.
 #include "device/VXKorvane.h"
-#include "monitor/MonitoringControl.h"
+#include "monitoring/MonitoringControl.h"
 #include "monitor/ScrollingMonitorRefresh.h"
 
 #include <QList>

@@ -4,9 +4,9 @@
 #include "ViewsTestSupport.h"
 
 #include "framework/ViewMgr.h"
-#include "monitor/Connect.h"
-#include "monitor/TavorlinView.h"
-#include "monitor/Wait.h"
+#include "monitor/ui/Connect.h"
+#include "monitor/ui/TavorlinView.h"
+#include "monitor/ui/Wait.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -5,8 +5,9 @@
 #include "database/DataSourceRegistry.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "signals/FrameDetailsDecoder.h"
-#include "signals/FrameDetailsDlg.h"
+#include "signals/ui/FrameDetailsDlg.h"
 #include "signals/SignalBits.h"
+#include "signals/ui/FrameDetailsDlg.h"
 
 #include <QLineEdit>
 #include <QTableWidget>

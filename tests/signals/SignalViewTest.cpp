@@ -6,10 +6,10 @@
 #include "app/TavorlinApp.h"
 #include "database/DataSourceRegistry.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitor/MonitoringGlobals.h"
-#include "signals/SignalGraphFrames.h"
+#include "monitoring/MonitoringGlobals.h"
+#include "device/sinks/SignalGraphFrames.h"
 #include "signals/SignalStore.h"
-#include "signals/SignalView.h"
+#include "signals/ui/SignalView.h"
 #include "signals/SignalViewFrames.h"
 
 #include <QHeaderView>

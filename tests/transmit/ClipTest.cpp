@@ -3,8 +3,8 @@
 
 #include "app/TavorlinApp.h"
 #include "mainframe/MainFrameState.h"
-#include "monitor/MonitoringGlobals.h"
-#include "transmit/TransmitView.h"
+#include "monitoring/MonitoringGlobals.h"
+#include "transmit/ui/TransmitView.h"
 
 #include <QCoreApplication>
 #include <QItemSelectionModel>

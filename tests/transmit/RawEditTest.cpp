@@ -5,10 +5,10 @@
 #include "app/TavorlinApp.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "mainframe/MainFrameState.h"
-#include "monitor/InPlaceView.h"
-#include "transmit/RawEdit.h"
+#include "monitor/ui/InPlaceView.h"
+#include "transmit/ui/RawEdit.h"
 #include "transmit/TransmitTableState.h"
-#include "transmit/TransmitView.h"
+#include "transmit/ui/TransmitView.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -5,9 +5,9 @@
 #include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
 #include "mainframe/MainFrameState.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 #include "transmit/TransmitTableState.h"
-#include "transmit/TransmitView.h"
+#include "transmit/ui/TransmitView.h"
 
 #include <QCoreApplication>
 #include <QItemSelectionModel>

@@ -5,9 +5,9 @@
 #include "app/TavorlinApp.h"
 #include "device/VXKorvane.h"
 #include "mainframe/MainFrameState.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 #include "transmit/TftTransmit.h"
-#include "transmit/TransmitView.h"
+#include "transmit/ui/TransmitView.h"
 
 #include <QItemSelectionModel>
 #include <QKeyEvent>

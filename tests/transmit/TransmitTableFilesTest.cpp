@@ -4,12 +4,12 @@
 #include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
 #include "mainframe/MainFrameState.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 #include "platform/ResString.h"
 #include "transmit/TftFile.h"
 #include "transmit/TransmitTableFiles.h"
 #include "transmit/TransmitTableState.h"
-#include "transmit/TransmitView.h"
+#include "transmit/ui/TransmitView.h"
 
 #include <QDir>
 #include <QFile>

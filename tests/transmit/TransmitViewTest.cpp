@@ -6,10 +6,10 @@
 #include "app/TavorlinApp.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameState.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 #include "transmit/TftFile.h"
 #include "transmit/TransmitTableState.h"
-#include "transmit/TransmitView.h"
+#include "transmit/ui/TransmitView.h"
 
 #include <QFile>
 #include <QItemSelectionModel>

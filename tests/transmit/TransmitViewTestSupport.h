@@ -2,8 +2,8 @@
 // Rows, selections and columns of a transmit frame table view for the command tests.
 #include "TransmitTestSupport.h"
 
-#include "monitor/MonitoringGlobals.h"
-#include "transmit/TransmitView.h"
+#include "monitoring/MonitoringGlobals.h"
+#include "transmit/ui/TransmitView.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include "app/CmdUI.h"
 #include "app/TavorlinApp.h"
 #include "device/VXKorvane.h"
-#include "monitor/MonitoringGlobals.h"
+#include "monitoring/MonitoringGlobals.h"
 #include "transmit/TransmitTableState.h"
-#include "transmit/TransmitView.h"
+#include "transmit/ui/TransmitView.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,361 @@
+#include "automation/ui/MultiTrigConfig.h"
+
+#include "app/AppDialogs.h"
+#include "app/AppGlobals.h"
+#include "app/TavorlinApp.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "framework/OzmSFPMgr.h"
+#include "monitoring/MonitoringFrameHooks.h"
+#include "platform/MessageService.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include <cstring>
+
+namespace {
+// The command numbers of the fixed command entries; the last entry ("OTHER") takes the typed number.
+constexpr uint32_t kCommandNumbers[3] = {0x01, 0x47, 0x40};
+constexpr int kOtherCommand = 3;
+
+// A decimal text as a number; 0 when the text holds none.
+uint32_t DecimalOf(const QString &text)
+{
+    bool ok = false;
+    const uint32_t v = text.trimmed().toUInt(&ok, 10);
+    return ok ? v : 0;
+}
+
+QGroupBox *RadioGroup(QWidget *parent, const QString &title, const QStringList &labels, QButtonGroup *group)
+{
+    auto *box = new QGroupBox(title, parent);
+    auto *layout = new QVBoxLayout(box);
+    for (int i = 0; i < labels.size(); ++i) {
+        auto *r = new QRadioButton(labels[i], box);
+        group->addButton(r, i);
+        layout->addWidget(r);
+    }
+    return box;
+}
+} // namespace
+
+CMultiTrigConfig::CMultiTrigConfig(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("CMultiTrigConfig"));
+    setWindowTitle(tr("Trigger Configuration"));
+    auto *top = new QVBoxLayout(this);
+    auto *listBox = new QGroupBox(tr("Trigger List"), this);
+    auto *listLayout = new QHBoxLayout(listBox);
+    m_pTriggers = new QListWidget(listBox);
+    m_pTriggers->setObjectName(QStringLiteral("list1680"));
+    listLayout->addWidget(m_pTriggers);
+    m_pDelete = new QPushButton(tr("&Delete"), listBox);
+    m_pDelete->setAutoDefault(false);
+    m_pDelete->setEnabled(false);
+    listLayout->addWidget(m_pDelete);
+    top->addWidget(listBox);
+    auto *row = new QHBoxLayout;
+    m_pKinds = new QButtonGroup(this);
+    row->addWidget(RadioGroup(this, tr("Trigger Type"),
+                              {tr("&Frame Trigger"), tr("T&rigger On Engineering Value"),
+                               tr("Frame Trigger On &TimeOut"), tr("E&vent Trigger")},
+                              m_pKinds));
+    m_pSequences = new QButtonGroup(this);
+    row->addWidget(RadioGroup(this, tr("Trigger Sequence"), {tr("&Strict Order"), tr("Any &Order"), tr("A&ny Trigger")},
+                              m_pSequences));
+    top->addLayout(row);
+
+    auto *storage = new QGroupBox(tr("Buffer Storage"), this);
+    auto *storageForm = new QFormLayout(storage);
+    auto *digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
+    m_pPre = new QLineEdit(storage);
+    m_pPre->setObjectName(QStringLiteral("edit1681"));
+    m_pPost = new QLineEdit(storage);
+    m_pPost->setObjectName(QStringLiteral("edit1682"));
+    for (QLineEdit *e : {m_pPre, m_pPost}) {
+        e->setMaxLength(3);
+        e->setValidator(digits);
+    }
+    storageForm->addRow(tr("Pre Trigger %"), m_pPre);
+    storageForm->addRow(tr("Post Trigger %"), m_pPost);
+    top->addWidget(storage);
+
+    auto *action = new QGroupBox(tr("Trigger Action"), this);
+    auto *actionForm = new QFormLayout(action);
+    m_pSendCommand = new QCheckBox(tr("Send &Command"), action);
+    actionForm->addRow(m_pSendCommand);
+    m_pCommand = new QComboBox(action);
+    m_pCommand->setObjectName(QStringLiteral("combo1683"));
+    m_pCommand->addItems({QStringLiteral("CMD_INIT"), QStringLiteral("CMD_CARD_IOCTL"),
+                          QStringLiteral("CMD_CARD_SET_SPEED"), QStringLiteral("OTHER")});
+    actionForm->addRow(tr("Command"), m_pCommand);
+    m_pCommandNo = new QLineEdit(action);
+    m_pCommandNo->setObjectName(QStringLiteral("edit1684"));
+    m_pCommandNo->setMaxLength(2);
+    m_pCommandNo->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Fa-f]*")), m_pCommandNo));
+    actionForm->addRow(tr("Command No"), m_pCommandNo);
+    m_pInitialize = new QCheckBox(tr("&Initialize"), action);
+    actionForm->addRow(m_pInitialize);
+    m_pChannel = new QComboBox(action);
+    m_pChannel->setObjectName(QStringLiteral("combo1026"));
+    const CTavorlinApp &app = TheApp();
+    for (int c = 0; c < std::clamp<int>(app.m_nChannelCount, 0, 12); ++c)
+        if ((app.m_nChannelMask & (1u << c)) != 0)
+            m_pChannel->addItem(g_astrChannelNames[c]);
+    actionForm->addRow(tr("Channel"), m_pChannel);
+    m_pDataCount = new QComboBox(action);
+    m_pDataCount->setObjectName(QStringLiteral("combo1060"));
+    for (int n = 0; n <= 32; ++n)
+        m_pDataCount->addItem(QString::number(n));
+    actionForm->addRow(tr("Data Count"), m_pDataCount);
+    auto *data = new QGroupBox(tr("Data"), action);
+    auto *dataGrid = new QGridLayout(data);
+    auto *hex = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Fa-f]*")), this);
+    for (int i = 0; i < 32; ++i) {
+        m_apData[i] = new QLineEdit(data);
+        m_apData[i]->setObjectName(QStringLiteral("edit%1").arg(2259 + i));
+        m_apData[i]->setMaxLength(2);
+        m_apData[i]->setValidator(hex);
+        dataGrid->addWidget(m_apData[i], i / 16, i % 16);
+    }
+    actionForm->addRow(data);
+    top->addWidget(action);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    top->addWidget(buttons);
+
+    connect(m_pPre, &QLineEdit::textEdited, this, [this] { OnChangePreTrigger(); });
+    connect(m_pPost, &QLineEdit::textEdited, this, [this] { OnChangePostTrigger(); });
+    connect(m_pSendCommand, &QCheckBox::toggled, this, [this] { OnSendCommand(); });
+    connect(m_pCommand, &QComboBox::currentIndexChanged, this, [this] { OnSendCommand(); });
+    connect(m_pDataCount, &QComboBox::currentIndexChanged, this, [this](int n) { EnableDataEdits(n); });
+    connect(m_pTriggers, &QListWidget::itemSelectionChanged, this, [this] { OnSelchangeTriggerList(); });
+    connect(m_pDelete, &QPushButton::clicked, this, [this] { OnDelete(); });
+    connect(m_pKinds, &QButtonGroup::idClicked, this, [this] {
+        // Choosing a type starts a new trigger: no list entry stays selected.
+        m_pTriggers->clearSelection();
+        m_pTriggers->setCurrentRow(-1);
+        m_pDelete->setEnabled(false);
+    });
+
+    LoadFromSettings();
+}
+
+void CMultiTrigConfig::LoadFromSettings()
+{
+    const TriggerSettings &t = COzmGlobalsMgr::GetInstance()->m_TriggerSettings;
+    m_strPost = QString::number(t.nPostTriggerVal);
+    m_strPre = QString::number(t.nPreTriggerVal);
+    m_strCommandNo = QStringLiteral("%1").arg(t.nCommandNo & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+    m_nTriggerKind = int(t.nTriggerType);
+    m_nSequence = int(t.nTriggerSequence);
+    m_bSendCommand = t.bSendCommand != 0;
+    m_bInitialize = t.bCommandInitialize != 0;
+    m_pCommand->setCurrentIndex(t.nCommandIndex <= uint32_t(kOtherCommand) ? int(t.nCommandIndex) : 0);
+    // The command's channel: the entry that begins with that channel's name (channel 1 when none is stored).
+    const int channel = std::clamp<int>(t.nSendCmdChnlNo == 0 ? 1 : int(t.nSendCmdChnlNo), 1, 12);
+    int entry = 0;
+    for (int i = 0; i < m_pChannel->count(); ++i) {
+        if (m_pChannel->itemText(i).startsWith(g_astrChannelNames[channel - 1], Qt::CaseInsensitive)) {
+            entry = i;
+            break;
+        }
+    }
+    m_pChannel->setCurrentIndex(m_pChannel->count() > 0 ? entry : -1);
+    const int count = int(std::min<uint32_t>(t.nSendCmdDataLength, 32));
+    m_pDataCount->setCurrentIndex(count);
+    for (int i = 0; i < 32; ++i)
+        m_apData[i]->setText(QStringLiteral("%1").arg(t.abSendCmdData[i] & 0xFF, 2, 16, QLatin1Char('0')).toUpper());
+    PushControls();
+    EnableDataEdits(count);
+    OnSendCommand();
+    const TriggerRecord *records = COzmGlobalsMgr::GetInstance()->m_aTriggers;
+    for (uint32_t i = 0; i < std::min<uint32_t>(t.nConfiguredTriggerCount, 10); ++i)
+        if (records[i].TriggerName[0] != 0)
+            m_pTriggers->addItem(QString::fromUtf8(records[i].TriggerName));
+}
+
+void CMultiTrigConfig::EnableDataEdits(int n)
+{
+    for (int i = 0; i < 32; ++i)
+        m_apData[i]->setEnabled(i < n);
+}
+
+void CMultiTrigConfig::OnSelchangeTriggerList()
+{
+    const int i = m_pTriggers->currentRow();
+    if (i < 0 || m_pTriggers->selectedItems().isEmpty())
+        return;
+    m_nTriggerKind = COzmGlobalsMgr::GetInstance()->m_aTriggers[i].TriggerType;
+    if (QAbstractButton *b = m_pKinds->button(m_nTriggerKind))
+        b->setChecked(true);
+    m_pDelete->setEnabled(true);
+}
+
+void CMultiTrigConfig::DeleteTrigger(int index)
+{
+    TriggerRecord *records = COzmGlobalsMgr::GetInstance()->m_aTriggers;
+    if (index < 0 || index >= 10)
+        return;
+    for (int i = index; i < 9; ++i)
+        records[i] = records[i + 1];
+    records[9] = TriggerRecord();
+    delete m_pTriggers->takeItem(index);
+}
+
+void CMultiTrigConfig::OnDelete()
+{
+    const int i = m_pTriggers->currentRow();
+    if (i < 0 || m_pTriggers->selectedItems().isEmpty())
+        return;
+    DeleteTrigger(i);
+    if (m_pTriggers->count() == 0) {
+        m_pDelete->setEnabled(false);
+        return;
+    }
+    m_pTriggers->setCurrentRow(std::min(i, m_pTriggers->count() - 1));
+}
+
+void CMultiTrigConfig::ReadControls()
+{
+    m_nTriggerKind = std::max(0, m_pKinds->checkedId());
+    m_nSequence = std::max(0, m_pSequences->checkedId());
+    m_strPre = m_pPre->text();
+    m_strPost = m_pPost->text();
+    m_bSendCommand = m_pSendCommand->isChecked();
+    m_strCommandNo = m_pCommandNo->text();
+    m_bInitialize = m_pInitialize->isChecked();
+}
+
+void CMultiTrigConfig::PushControls()
+{
+    m_bPushing = true;
+    if (QAbstractButton *b = m_pKinds->button(m_nTriggerKind))
+        b->setChecked(true);
+    if (QAbstractButton *b = m_pSequences->button(m_nSequence))
+        b->setChecked(true);
+    m_pPre->setText(m_strPre);
+    m_pPost->setText(m_strPost);
+    m_pSendCommand->setChecked(m_bSendCommand != 0);
+    m_pCommandNo->setText(m_strCommandNo);
+    m_pInitialize->setChecked(m_bInitialize != 0);
+    m_bPushing = false;
+}
+
+void CMultiTrigConfig::OnChangePostTrigger()
+{
+    if (m_bPushing)
+        return;
+    ReadControls();
+    uint32_t v = DecimalOf(m_strPost);
+    if (v > 100) {
+        m_strPost = QStringLiteral("100");
+        v = 100;
+    }
+    m_strPre = QString::number(100 - v);
+    PushControls();
+}
+
+void CMultiTrigConfig::OnChangePreTrigger()
+{
+    if (m_bPushing)
+        return;
+    ReadControls();
+    uint32_t v = DecimalOf(m_strPre);
+    if (v > 100) {
+        m_strPre = QStringLiteral("100");
+        v = 100;
+    }
+    m_strPost = QString::number(100 - v);
+    PushControls();
+}
+
+void CMultiTrigConfig::OnSendCommand()
+{
+    if (m_bPushing)
+        return;
+    const bool send = m_pSendCommand->isChecked();
+    const int entry = m_pCommand->currentIndex();
+    m_pCommand->setEnabled(send);
+    m_pInitialize->setEnabled(send);
+    m_pChannel->setEnabled(send);
+    m_pDataCount->setEnabled(send);
+    if (entry >= 0 && entry < kOtherCommand) {
+        m_pCommandNo->setText(QStringLiteral("%1").arg(kCommandNumbers[entry], 2, 16, QLatin1Char('0')).toUpper());
+    } else {
+        const uint32_t stored = COzmGlobalsMgr::GetInstance()->m_TriggerSettings.nCommandNo;
+        m_pCommandNo->setText(QStringLiteral("%1").arg(stored & 0xFF, 2, 16, QLatin1Char('0')).toUpper());
+    }
+    m_pCommandNo->setEnabled(send && entry == kOtherCommand);
+}
+
+int CMultiTrigConfig::RunModal()
+{
+    const CTavorlinApp &app = TheApp();
+    if (app.m_nChannelMask == 0 || app.m_bIoCombination != 0) {
+        platform::MessageService::ShowId(63159, platform::MsgOk);
+        return QDialog::Accepted;
+    }
+    if (m_pChannel->count() == 0) {
+        platform::MessageService::ShowId(63159, platform::MsgOk);
+        return QDialog::Rejected;
+    }
+    return exec();
+}
+
+void CMultiTrigConfig::accept()
+{
+    ReadControls();
+    TriggerSettings &t = COzmGlobalsMgr::GetInstance()->m_TriggerSettings;
+    t.nPostTriggerVal = DecimalOf(m_strPost);
+    t.nPreTriggerVal = DecimalOf(m_strPre);
+    t.nTriggerType = uint32_t(m_nTriggerKind);
+    t.nTriggerSequence = uint32_t(m_nSequence);
+    t.bSendCommand = uint32_t(m_bSendCommand);
+    const int entry = std::max(0, m_pCommand->currentIndex());
+    t.nCommandIndex = uint32_t(entry);
+    t.bCommandInitialize = uint32_t(m_bInitialize);
+    if (entry < kOtherCommand) {
+        t.nCommandNo = kCommandNumbers[entry];
+    } else {
+        bool ok = false;
+        const uint32_t typed = m_strCommandNo.trimmed().toUInt(&ok, 16);
+        if (ok)
+            t.nCommandNo = typed;
+    }
+    t.nSendCmdChnlNo = uint32_t(COzmSFPMgr::GetInstance()->GetChannelNumber(m_pChannel->currentText()));
+    const int count = std::max(0, m_pDataCount->currentIndex());
+    t.nSendCmdDataLength = uint32_t(count);
+    for (int i = 0; i < count; ++i) {
+        bool ok = false;
+        const uint32_t v = m_apData[i]->text().trimmed().toUInt(&ok, 16);
+        if (ok)
+            t.abSendCmdData[i] = v;
+    }
+    t.nConfiguredTriggerCount = uint32_t(m_pTriggers->count());
+    QDialog::accept();
+}
+
+void RegisterMultiTrigConfigDialog()
+{
+    SetDialogRunner(AppDialog::MultiTrigConfig, [] {
+        CMultiTrigConfig dlg;
+        return dlg.RunModal();
+    });
+    TheMonitoringFrameHooks().runTriggerConfiguration = [] { RunAppDialog(AppDialog::MultiTrigConfig); };
+}

@@ -1,0 +1,644 @@
+#include "automation/ui/UcsMain.h"
+
+#include "app/AppDialogs.h"
+#include "app/FileChooser.h"
+#include "app/TavorlinApp.h"
+#include "automation/UcsCommandNode.h"
+#include "automation/UcsCompiler.h"
+#include "automation/UcsScript.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "platform/MessageService.h"
+#include "platform/ProgramGlobals.h"
+#include "platform/ResString.h"
+#include "transmit/TftFrameNode.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using platform::ResString;
+
+namespace {
+
+std::unique_ptr<CUcsMain> &TheDialog()
+{
+    static std::unique_ptr<CUcsMain> dlg;
+    // A widget must go before the application object does: the post routine frees it while the
+    // application still exists, where the static's own destructor would run after it.
+    static const bool s_bPostRoutine = [] {
+        qAddPostRoutine([] { TheDialog().reset(); });
+        return true;
+    }();
+    (void)s_bPostRoutine;
+    return dlg;
+}
+void ResetUcsDialog()
+{
+    TheDialog().reset();
+}
+const bool s_reg = platform::RegisterGlobalsReset(&ResetUcsDialog);
+
+QString Tr(const char *text)
+{
+    return QCoreApplication::translate("CUcsMain", text);
+}
+
+void ClearReadOnly(const QString &path)
+{
+    QFileInfo info(path);
+    if (info.exists() && !info.isWritable())
+        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+}
+
+bool HasUcsExtension(const QString &path)
+{
+    return QFileInfo(path).suffix().toUpper() == QLatin1String("UCS");
+}
+
+bool TableHasFrames()
+{
+    const TftFrameNode *head = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead;
+    return head != nullptr && head->pNext != nullptr;
+}
+
+FileRequest UcsRequest(bool open, unsigned titleId, const QString &name)
+{
+    FileRequest req;
+    req.bOpen = open;
+    req.strDefaultExtension = QStringLiteral("ucs");
+    req.strFileName = name;
+    req.strFilter = ResString(63771);
+    req.strTitle = ResString(titleId);
+    req.strStartFolder = COzmGlobalsMgr::GetInstance()->m_strDefaultFolder;
+    return req;
+}
+
+} // namespace
+
+CUcsMain::CUcsMain(QWidget *parent) : CEndableDialog(parent)
+{
+    setWindowTitle(Tr("User Configured Scheduler"));
+    m_pEnable = new QCheckBox(Tr("Enable &UCS"), this);
+    m_pScript = new QListWidget(this);
+    m_pComments = new QPlainTextEdit(this);
+    m_pFileName = new QLineEdit(this);
+    m_pFileName->setReadOnly(true);
+    m_pSave = new QPushButton(Tr("&Save"), this);
+    m_pSaveAs = new QPushButton(Tr("Save &As"), this);
+    auto *open = new QPushButton(Tr("O&pen"), this);
+    auto *newButton = new QPushButton(Tr("&New"), this);
+    m_pDelete = new QPushButton(Tr("Delete Co&mmand"), this);
+    m_pKinds = new QListWidget(this);
+    m_pKinds->addItems({Tr("Output"), Tr("Wait"), Tr("Jump"), Tr("End"), Tr("Comment")});
+    m_pAdd = new QPushButton(Tr("A&dd Command"), this);
+    m_pEdit = new QPushButton(Tr("&Edit Command"), this);
+    for (int k = 0; k < 5; ++k)
+        m_pCommandDlg[k] = std::make_unique<CUcsCommandDialog>(CUcsCommandDialog::Kind(k), this);
+    auto *ok = new QPushButton(Tr("OK"), this);
+    ok->setDefault(true);
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(m_pEnable, 0, 0);
+    grid->addWidget(new QLabel(Tr("UCS Command"), this), 1, 0);
+    grid->addWidget(new QLabel(Tr("UCS Script"), this), 1, 1);
+    grid->addWidget(m_pKinds, 2, 0);
+    grid->addWidget(m_pScript, 2, 1);
+    grid->setColumnStretch(1, 1);
+    auto *fileRow = new QHBoxLayout;
+    fileRow->addWidget(new QLabel(Tr("   File Name"), this));
+    fileRow->addWidget(m_pFileName, 1);
+    grid->addLayout(fileRow, 3, 0, 1, 2);
+    grid->addWidget(new QLabel(Tr("Comments"), this), 4, 0);
+    grid->addWidget(m_pComments, 5, 0, 1, 2);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_pAdd);
+    buttons->addWidget(m_pEdit);
+    buttons->addWidget(m_pDelete);
+    buttons->addWidget(newButton);
+    buttons->addWidget(open);
+    buttons->addWidget(m_pSave);
+    buttons->addWidget(m_pSaveAs);
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    grid->addLayout(buttons, 6, 0, 1, 2);
+    resize(640, 460);
+
+    connect(m_pEnable, &QCheckBox::clicked, this, [this] { OnEnableUcs(); });
+    connect(m_pDelete, &QPushButton::clicked, this, [this] { OnDeleteCommand(); });
+    connect(m_pAdd, &QPushButton::clicked, this, [this] { OnAddCommand(); });
+    connect(m_pEdit, &QPushButton::clicked, this, [this] { OnEditCommand(); });
+    connect(m_pKinds, &QListWidget::itemDoubleClicked, this, [this] { OnAddCommand(); });
+    connect(m_pScript, &QListWidget::itemDoubleClicked, this, [this] { OnEditCommand(); });
+    connect(m_pScript, &QListWidget::currentRowChanged, this, [this](int row) {
+        m_pDelete->setEnabled(row >= 0);
+        m_pEdit->setEnabled(row >= 0);
+    });
+    connect(newButton, &QPushButton::clicked, this, [this] { OnNew(); });
+    connect(open, &QPushButton::clicked, this, [this] { OnOpen(); });
+    connect(m_pSave, &QPushButton::clicked, this, [this] { OnSave(); });
+    connect(m_pSaveAs, &QPushButton::clicked, this, [this] { OnSaveAs(); });
+    connect(ok, &QPushButton::clicked, this, [this] { OnOkButton(); });
+    connect(m_pComments, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_pComments->toPlainText().size() > 255) {
+            QString t = m_pComments->toPlainText().left(255);
+            m_pComments->setPlainText(t);
+        }
+        m_bModified = 1;
+        m_pSave->setEnabled(true);
+        m_pSaveAs->setEnabled(true);
+        TheApp().m_wChangeMask &= uint16_t(~1u);
+    });
+}
+
+CUcsMain::~CUcsMain() = default;
+
+QStringList CUcsMain::Lines() const
+{
+    QStringList lines;
+    for (int i = 0; i < m_pScript->count(); ++i)
+        lines << m_pScript->item(i)->text();
+    return lines;
+}
+
+void CUcsMain::SetLines(const QStringList &lines)
+{
+    m_pScript->clear();
+    m_pScript->addItems(lines);
+}
+
+void CUcsMain::RefreshScriptList()
+{
+    SetLines(ucs::Renumber(Lines()));
+    const bool any = m_pScript->count() > 0;
+    m_pEnable->setEnabled(any);
+    if (!any) {
+        m_pEnable->setChecked(false);
+        TheApp().m_bUcsEnabled = 0;
+    }
+}
+
+void CUcsMain::UpdateTitle()
+{
+    QString title = windowTitle();
+    const qsizetype dash = title.indexOf(QLatin1Char('-'));
+    if (dash > 0)
+        title = title.left(dash - 1);
+    const QString path = m_pFileName->text();
+    const qsizetype slash = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    const QString name = path.isEmpty() ? ResString(64100) : path.mid(slash + 1);
+    setWindowTitle(title + QStringLiteral(" - [") + name + QStringLiteral("]"));
+}
+
+int CUcsMain::RunModal()
+{
+    return RunEndable([this] { return OnInitDialog(); });
+}
+
+bool CUcsMain::OnInitDialog()
+{
+    CTavorlinApp &app = TheApp();
+    setWindowTitle(Tr("User Configured Scheduler"));
+    m_pFileName->setText(app.m_strUcsFilePath.trimmed());
+    {
+        const QSignalBlocker block(m_pComments);
+        m_pComments->setPlainText(g_strUcsComments);
+    }
+    QStringList lines;
+    for (const QString &line : g_UcsScriptImage) {
+        if (line.contains(QLatin1String(ucs::kNotInTable)))
+            lines << line;
+        else if (line.contains(QLatin1String("Jump to")))
+            lines << QStringLiteral("1 ") + line.mid(line.indexOf(QLatin1Char('[')));
+        else
+            lines << ucs::ToDisplayForm(ucs::ToFileLine(line));
+    }
+    SetLines(lines);
+    if (!lines.isEmpty())
+        RefreshScriptList();
+    m_pEnable->setChecked(app.m_bUcsEnabled != 0);
+    m_pSave->setEnabled((app.m_wChangeMask & 1u) != 0);
+    m_pDelete->setEnabled(false);
+    m_pEdit->setEnabled(false);
+    g_strUcsFrameText.clear();
+    m_nLastLineNo = m_pScript->count();
+    g_bUcsAccepted = 0;
+    UpdateTitle();
+    if (app.m_bUcsEnabled != 0 && !TableHasFrames())
+        platform::MessageService::ShowId(63464, platform::MsgOk);
+    if ((app.m_nPendingConfigParts & 0x20u) != 0) {
+        LoadFromFile();
+        SetLines(g_UcsScriptImage);
+        RefreshScriptList();
+        m_pEnable->setChecked(app.m_bUcsEnabled != 0 && m_pScript->count() > 0);
+        m_pFileName->setText(app.m_strUcsFilePath);
+        app.m_nPendingConfigParts &= ~0x20u;
+        OnOkButton();
+        UpdateTitle();
+        return IsEnded();
+    }
+    if (m_pScript->count() == 0) {
+        m_pEnable->setEnabled(false);
+        m_pEnable->setChecked(false);
+        app.m_bUcsEnabled = 0;
+    }
+    if (g_bUcsLoaded == 0) {
+        m_pScript->clear();
+        m_pFileName->clear();
+    }
+    return false;
+}
+
+void CUcsMain::OnOkButton()
+{
+    CTavorlinApp &app = TheApp();
+    const QStringList lines = Lines();
+    switch (ucs::CompileScript(lines)) {
+    case ucs::CompileOutcome::Failed:
+        return; // the message is shown; the dialog stays open
+    case ucs::CompileOutcome::NothingToCompile:
+        if (lines.isEmpty())
+            g_UcsScriptImage = lines;
+        m_bModified = 0;
+        EndDialog(IDCANCEL);
+        return;
+    case ucs::CompileOutcome::Compiled:
+        break;
+    }
+    g_strUcsComments = m_pComments->toPlainText();
+    g_bUcsAccepted = 1;
+    app.m_bUcsEnabled = m_pEnable->isChecked() ? 1 : 0;
+    if (m_pSave->isEnabled())
+        app.m_wChangeMask |= 1u;
+    else
+        app.m_wChangeMask &= uint16_t(~1u);
+    app.m_bConfigSaved = 0;
+    app.m_strUcsFilePath = m_pFileName->text();
+    app.m_bUcsFileSet = app.m_strUcsFilePath.trimmed().isEmpty() ? 0 : 1;
+    g_UcsScriptImage = lines;
+    g_bUcsLoaded = 1;
+    EndDialog(IDOK);
+}
+
+void CUcsMain::OnCancel()
+{
+    m_bModified = 0;
+    EndDialog(IDCANCEL);
+}
+
+void CUcsMain::reject()
+{
+    OnCancel();
+}
+
+void CUcsMain::closeEvent(QCloseEvent *event)
+{
+    OnOkButton();
+    if (!IsEnded())
+        event->ignore();
+}
+
+void CUcsMain::OnEnableUcs()
+{
+    TheApp().m_bUcsSettingChanged = 1;
+    TheApp().m_bConfigSaved = 0;
+}
+
+void CUcsMain::OnDeleteCommand()
+{
+    const int row = m_pScript->currentRow();
+    if (row < 0)
+        return;
+    delete m_pScript->takeItem(row);
+    RefreshScriptList();
+    m_bModified = 1;
+    TheApp().m_wChangeMask &= uint16_t(~1u);
+    m_pSave->setEnabled(true);
+    m_pSaveAs->setEnabled(true);
+    m_pScript->setCurrentRow(row - 1);
+    m_pDelete->setEnabled(m_pScript->count() > 0);
+}
+
+void CUcsMain::OnAddCommand()
+{
+    const int kind = m_pKinds->currentRow();
+    if (kind < 0 || kind > 4)
+        return;
+    int position = m_pScript->count();
+    const int selected = m_pScript->currentRow();
+    if (selected >= 0 && selected < m_pScript->count() - 1)
+        position = selected + 1;
+    CUcsCommandDialog &d = *m_pCommandDlg[kind];
+    const bool accepted = m_runCommand(d) == QDialog::Accepted;
+    if (accepted) {
+        const int n = ++m_nLastLineNo;
+        QString line;
+        switch (CUcsCommandDialog::Kind(kind)) {
+        case CUcsCommandDialog::Output: line = ucs::OutputLine(n, d.m_strLabel, d.m_strFrameEntry, d.m_strCount, d.m_strInterval); break;
+        case CUcsCommandDialog::Wait: line = ucs::WaitLine(n, d.m_strLabel, d.m_strWait); break;
+        case CUcsCommandDialog::Jump: line = ucs::JumpLine(n, d.m_strLabel, d.m_strTarget); break;
+        case CUcsCommandDialog::End: line = ucs::EndLine(n, d.m_strLabel); break;
+        case CUcsCommandDialog::Comment: line = ucs::CommentLine(n, d.m_strComment); break;
+        }
+        m_pScript->insertItem(position, line);
+    }
+    if (accepted || kind == CUcsCommandDialog::End) {
+        RefreshScriptList();
+        m_bModified = 1;
+        m_pSave->setEnabled(true);
+        m_pSaveAs->setEnabled(true);
+        if (accepted)
+            m_pScript->setCurrentRow(position);
+    }
+    d.ResetFields();
+    m_pKinds->setCurrentRow(0);
+    if (m_pScript->count() > 300) {
+        platform::MessageService::ShowId(63456, platform::MsgOk);
+        OnDeleteCommand();
+    }
+}
+
+void CUcsMain::OnEditCommand()
+{
+    const int row = m_pScript->currentRow();
+    if (row < 0)
+        return;
+    const QString line = m_pScript->item(row)->text();
+    const QString label = ucs::LabelOf(line);
+    int kind = CUcsCommandDialog::Comment;
+    if (!line.contains(QLatin1Char(';'))) {
+        if (line.contains(QLatin1String("Output")))
+            kind = CUcsCommandDialog::Output;
+        else if (line.contains(QLatin1String("Jump")))
+            kind = CUcsCommandDialog::Jump;
+        else if (line.contains(QLatin1String("Wait")))
+            kind = CUcsCommandDialog::Wait;
+        else if (line.contains(QLatin1String("End")))
+            kind = CUcsCommandDialog::End;
+        else
+            return;
+    }
+    CUcsCommandDialog &d = *m_pCommandDlg[kind];
+    d.m_strLabel = label;
+    switch (CUcsCommandDialog::Kind(kind)) {
+    case CUcsCommandDialog::Output:
+        if (line.contains(QLatin1String(ucs::kNotInTable))) {
+            d.ResetFields();
+        } else {
+            const qsizetype comma = line.indexOf(QLatin1String(", "));
+            const qsizetype times = line.indexOf(QLatin1String(" times"), comma);
+            const qsizetype at = line.indexOf(QLatin1Char('@'));
+            const qsizetype lastM = line.lastIndexOf(QLatin1Char('m'));
+            const qsizetype hash = line.lastIndexOf(QLatin1Char('#'));
+            const qsizetype frame = line.indexOf(QLatin1String("Output Frame  "));
+            d.m_strCount = line.mid(comma + 2, times - comma - 2);
+            d.m_strInterval = line.mid(at + 1, lastM - at - 1);
+            g_strUcsFrameText = line.mid(hash, line.size() - 1 - hash) + QStringLiteral(", ") +
+                                line.mid(frame + 14, comma - frame - 14);
+        }
+        break;
+    case CUcsCommandDialog::Jump: d.m_strTarget = line.mid(line.indexOf(QLatin1String("Jump to [")) + 9, 2); break;
+    case CUcsCommandDialog::Wait: {
+        const qsizetype w = line.indexOf(QLatin1String("Wait "));
+        d.m_strWait = line.mid(w + 5, line.size() - 2 - (w + 5));
+        break;
+    }
+    case CUcsCommandDialog::End: break;
+    case CUcsCommandDialog::Comment: d.m_strComment = line.mid(line.indexOf(QLatin1String("; ")) + 2); break;
+    }
+    if (m_runCommand(d) == QDialog::Accepted) {
+        QString edited;
+        switch (CUcsCommandDialog::Kind(kind)) {
+        case CUcsCommandDialog::Output: edited = ucs::OutputLine(row + 1, d.m_strLabel, d.m_strFrameEntry, d.m_strCount, d.m_strInterval); break;
+        case CUcsCommandDialog::Wait: edited = ucs::WaitLine(row + 1, d.m_strLabel, d.m_strWait); break;
+        case CUcsCommandDialog::Jump: edited = ucs::JumpLine(row + 1, d.m_strLabel, d.m_strTarget); break;
+        case CUcsCommandDialog::End: edited = ucs::EndLine(row + 1, d.m_strLabel); break;
+        case CUcsCommandDialog::Comment: edited = ucs::CommentLine(row + 1, d.m_strComment); break;
+        }
+        m_pScript->item(row)->setText(edited);
+        RefreshScriptList();
+        m_bModified = 1;
+        m_pSave->setEnabled(true);
+        m_pSaveAs->setEnabled(true);
+        m_pScript->setCurrentRow(row);
+    }
+    d.ResetFields();
+    g_strUcsFrameText.clear();
+    TheApp().m_bConfigSaved = 0;
+}
+
+bool CUcsMain::WriteFile(const QString &path, const QString &comments, const QStringList &lines)
+{
+    ClearReadOnly(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(ucs::EncodeScriptFile(comments, lines)) < 0 ||
+        !file.commit()) {
+        platform::MessageService::Show(Tr("The scheduler script \"%1\" could not be written.").arg(path),
+                                       platform::MsgOk | platform::MsgIconWarning);
+        return false;
+    }
+    return true;
+}
+
+bool CUcsMain::ReadFile(const QString &path, QString *comments, QStringList *lines)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    ucs::ScriptFileContent content;
+    QString detail;
+    switch (ucs::DecodeScriptFile(file.readAll(), &content, &detail)) {
+    case ucs::ScriptFileStatus::VersionRejected:
+        m_bValidFile = 0;
+        platform::MessageService::ShowId(63299, platform::MsgOk);
+        return false;
+    case ucs::ScriptFileStatus::Damaged:
+        platform::MessageService::Show(
+            Tr("The scheduler script \"%1\" is damaged and was not read.\n%2").arg(path, detail),
+            platform::MsgOk | platform::MsgIconWarning);
+        return false;
+    case ucs::ScriptFileStatus::Ok:
+        break;
+    }
+    m_bValidFile = 1;
+    *comments = content.comments;
+    *lines = content.displayLines;
+    return true;
+}
+
+bool CUcsMain::LoadFromFile()
+{
+    CTavorlinApp &app = TheApp();
+    const QString path = app.m_strUcsFilePath.trimmed();
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        app.m_strUcsFilePath.clear();
+        app.m_bUcsFileSet = 0;
+        app.m_bUcsEnabled = 0;
+        return false;
+    }
+    m_pFileName->setText(path);
+    QString comments;
+    QStringList lines;
+    if (!ReadFile(path, &comments, &lines))
+        return false; // the image stays as it was
+    g_UcsScriptImage = lines;
+    app.m_bUcsFileSet = 1;
+    m_bModified = 0;
+    m_bHasFile = 1;
+    return true;
+}
+
+bool CUcsMain::SaveToCurrentFile()
+{
+    CTavorlinApp &app = TheApp();
+    QString path = app.m_strUcsFilePath.trimmed();
+    if (path.isEmpty()) {
+        FileRequest req = UcsRequest(false, 63777,
+                                     app.m_strConfigBaseName.isEmpty() ? QString()
+                                                                   : app.m_strConfigBaseName + QStringLiteral(".ucs"));
+        FileAnswer answer;
+        if (!ChooseFile(req, &answer))
+            return false;
+        path = answer.strPathName;
+        app.m_strLastFolder = CTavorlinAppCore::GetFolderOfPath(path);
+        app.m_strUcsFilePath = path;
+        app.m_bUcsFileSet = 1;
+        if (app.m_strConfigBaseName.isEmpty()) {
+            QString base = answer.strFileName;
+            if (base.toUpper().endsWith(QLatin1String(".UCS")))
+                base.chop(4);
+            app.m_strConfigBaseName = base;
+        }
+        if (!HasUcsExtension(path)) {
+            platform::MessageService::ShowId(63469, platform::MsgOk);
+            return false;
+        }
+    }
+    return WriteFile(path, g_strUcsComments, g_UcsScriptImage);
+}
+
+void CUcsMain::OnNew()
+{
+    if (m_bModified != 0) {
+        const int answer = platform::MessageService::ShowId(63468, platform::MsgYesNoCancel);
+        if (answer == platform::AnswerCancel)
+            return;
+        if (answer == platform::AnswerYes)
+            OnSave();
+    }
+    m_pScript->clear();
+    {
+        const QSignalBlocker block(m_pComments);
+        m_pComments->clear();
+    }
+    m_pFileName->clear();
+    m_pSave->setEnabled(false);
+    m_pDelete->setEnabled(false);
+    m_bModified = 0;
+    m_bHasFile = 0;
+    UpdateTitle();
+    TheApp().m_wChangeMask |= 1u;
+    TheApp().m_bConfigSaved = 0;
+}
+
+void CUcsMain::OnOpen()
+{
+    CTavorlinApp &app = TheApp();
+    if (m_bModified != 0 && m_pScript->count() > 0) {
+        if (platform::MessageService::ShowId(63468, platform::MsgYesNo) == platform::AnswerYes)
+            OnSave();
+    }
+    FileAnswer answer;
+    if (!ChooseFile(UcsRequest(true, 63783, QStringLiteral("*.ucs")), &answer))
+        return;
+    if (!HasUcsExtension(answer.strPathName)) {
+        platform::MessageService::Show(Tr("The file you have selected is not a valid UCS file."), platform::MsgOk);
+        return;
+    }
+    QString comments;
+    QStringList lines;
+    if (!ReadFile(answer.strPathName, &comments, &lines)) {
+        if (!QFileInfo(answer.strPathName).isFile())
+            platform::MessageService::Show(Tr("The scheduler script \"%1\" could not be opened.").arg(answer.strPathName),
+                                           platform::MsgOk | platform::MsgIconWarning);
+        return; // the script in the dialog stays as it was
+    }
+    {
+        const QSignalBlocker block(m_pComments);
+        m_pComments->setPlainText(comments);
+    }
+    SetLines(lines);
+    m_bModified = 0;
+    m_bHasFile = 1;
+    m_pFileName->setText(answer.strPathName);
+    app.m_strLastFolder = CTavorlinAppCore::GetFolderOfPath(answer.strPathName);
+    RefreshScriptList();
+    m_pSave->setEnabled(false);
+    m_pSaveAs->setEnabled(true);
+    UpdateTitle();
+}
+
+void CUcsMain::OnSave()
+{
+    if (m_pFileName->text().isEmpty()) {
+        m_bHasFile = 0;
+        OnSaveAs();
+        return;
+    }
+    m_bHasFile = 1;
+    if (!WriteFile(m_pFileName->text(), m_pComments->toPlainText(), Lines()))
+        return;
+    UpdateTitle();
+    m_pSave->setEnabled(false);
+    TheApp().m_wChangeMask &= uint16_t(~1u);
+    m_bModified = 0;
+    g_bUcsLoaded = 1;
+}
+
+void CUcsMain::OnSaveAs()
+{
+    FileAnswer answer;
+    if (!ChooseFile(UcsRequest(false, 63772, QStringLiteral("*.ucs")), &answer)) {
+        g_bUcsLoaded = 1;
+        UpdateTitle();
+        return;
+    }
+    if (!HasUcsExtension(answer.strPathName)) {
+        platform::MessageService::ShowId(63469, platform::MsgOk);
+        return;
+    }
+    if (!WriteFile(answer.strPathName, m_pComments->toPlainText(), Lines()))
+        return;
+    m_bModified = 0;
+    m_pFileName->setText(answer.strPathName);
+    m_pSave->setEnabled(false);
+    UpdateTitle();
+    TheApp().m_strLastFolder = CTavorlinAppCore::GetFolderOfPath(answer.strPathName);
+    m_bHasFile = 1;
+    g_bUcsLoaded = 1;
+}
+
+CUcsMain &UcsMainDialog()
+{
+    std::unique_ptr<CUcsMain> &dlg = TheDialog();
+    if (!dlg)
+        dlg = std::make_unique<CUcsMain>(); // no parent: it outlives the main window
+    return *dlg;
+}
+
+void RegisterUcsMainDialog()
+{
+    SetDialogRunner(AppDialog::UcsMain, [] { return UcsMainDialog().RunModal(); });
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The "User Configured Scheduler" dialog: the script lines, their comments and file, and OK, which compiles the
+// script into the lead-in and loop sequences that Monitoring Start turns into device schedulers. One object lives
+// for the whole run (UcsMainDialog()); opened while a configuration load is pending it loads the script file,
+// compiles and closes by itself. A never-shown object serves the configuration save (SaveToCurrentFile).
+#include "automation/ui/UcsCommandDialogs.h"
+#include "framework/ui/controls/EndableDialog.h"
+
+#include <QDialog>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+class CUcsMain : public CEndableDialog {
+public:
+
+    explicit CUcsMain(QWidget *parent = nullptr);
+    ~CUcsMain() override;
+
+    // Initialises and runs the dialog modally (IDOK or IDCANCEL); a pending load compiles and closes at once.
+    int RunModal();
+    // Prepares the controls; true when the dialog has already closed itself.
+    bool OnInitDialog();
+    void OnOkButton();
+    void OnCancel();
+    void reject() override; // Escape cancels; the close box is OK, as the button
+    void OnDeleteCommand();
+    // Adds a line of the kind selected in the kind list (after the selected line unless it is the last).
+    void OnAddCommand();
+    // Edits the selected line in the dialog of its kind.
+    void OnEditCommand();
+    void OnNew();
+    void OnOpen();
+    void OnSave();
+    void OnSaveAs();
+    void OnEnableUcs();
+
+    // Reads the file the application names (m_strUcsFilePath) into the script image; a file that cannot be
+    // opened clears the name and disables the scheduler. False when nothing was taken.
+    bool LoadFromFile();
+    // Writes the script image to the application's file, asking for a name when it has none.
+    bool SaveToCurrentFile();
+
+    QStringList Lines() const;
+    void SetLines(const QStringList &lines);
+
+    QCheckBox *m_pEnable = nullptr;
+    QListWidget *m_pScript = nullptr;
+    QPlainTextEdit *m_pComments = nullptr;
+    QLineEdit *m_pFileName = nullptr;
+    QPushButton *m_pSave = nullptr;
+    QPushButton *m_pSaveAs = nullptr;
+    QPushButton *m_pDelete = nullptr;
+    QListWidget *m_pKinds = nullptr;
+    QPushButton *m_pAdd = nullptr;
+    QPushButton *m_pEdit = nullptr;
+    // Runs a command dialog modally (tests answer it in place); returns QDialog::Accepted or Rejected.
+    std::function<int(CUcsCommandDialog &)> m_runCommand = [](CUcsCommandDialog &d) { return d.RunModal(); };
+    std::unique_ptr<CUcsCommandDialog> m_pCommandDlg[5];
+    int m_nLastLineNo = 0;
+    uint32_t m_bModified = 0;
+    uint32_t m_bHasFile = 0;
+    uint32_t m_bValidFile = 0;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    bool WriteFile(const QString &path, const QString &comments, const QStringList &lines);
+    bool ReadFile(const QString &path, QString *comments, QStringList *lines);
+    void RefreshScriptList();
+    void UpdateTitle();
+};
+
+// The program-wide scheduler dialog (made on first use).
+CUcsMain &UcsMainDialog();
+// Installs the scheduler dialog as the application's Configuration > UCS dialog.
+void RegisterUcsMainDialog();

@@ -1,0 +1,201 @@
+// Binding a database slot to a file, checking a newly chosen file and choosing one with a row's "..." button.
+#include "database/ui/AssociateDatabase.h"
+
+#include "app/FileChooser.h"
+#include "app/TavorlinApp.h"
+#include "database/DataSourceRegistry.h"
+#include "database/DbMgr.h"
+#include "database/SlotByteOrder.h"
+#include "database/TableQuery.h"
+#include "framework/ui/controls/FolderDialog.h"
+#include "platform/MessageService.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+
+using platform::MessageService;
+
+namespace {
+
+// The template databases of embedded identifiers, which are no signal databases of their own.
+const char *const kTemplateDatabases[] = {"VXEMBID_GM.MDB", "VXEMBID_Int.MDB", "VXEMBID_Mot.MDB"};
+
+QString AuthenticationText(const QString &name)
+{
+    return CAssociateDatabase::tr("File ") + name +
+           CAssociateDatabase::tr(" authentication failed. Please check user privileges. ");
+}
+
+// Clears a read-only mark, then opens the existing file for writing and closes it again; false only when the
+// open was refused for lack of rights. Nothing is created or truncated.
+bool MayWrite(const QString &path)
+{
+    QFile f(path);
+    if (f.exists() && !(f.permissions() & QFileDevice::WriteOwner))
+        f.setPermissions(f.permissions() | QFileDevice::WriteOwner);
+    if (f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
+        f.close();
+        return true;
+    }
+    // A missing file or another failure is passed over; only a file there that may not be written is refused.
+    const QFileInfo info(path);
+    return !(info.exists() && !info.isWritable());
+}
+
+bool Opens(CTableQuery &set)
+{
+    try {
+        set.Open();
+        return true;
+    } catch (const CDBException &) {
+        return false;
+    }
+}
+
+} // namespace
+
+bool CAssociateDatabase::AttachDatabaseToSlot(int slot, const QString &path)
+{
+    if (!MayWrite(path)) {
+        MessageService::Show(AuthenticationText(path), platform::MsgOk);
+        return false;
+    }
+    CDbMgr *db = CDbMgr::GetInstance();
+    db->DeleteRecordsets(slot);
+    db->CreateRecordsets(slot);
+    CDataSourceRegistry::Instance().Register(db->m_astrDsnNames.value(slot), path);
+    ReadSlotByteOrder(slot);
+    return true;
+}
+
+bool CAssociateDatabase::ValidateSlotDatabase(int slot)
+{
+    CDbMgr *db = CDbMgr::GetInstance();
+    const QString source = db->m_astrDsnNames.value(slot);
+    const QString notFormat = tr("The database you have selected is not in Tavorlin format.");
+    const QString oldFormat = tr("The database you have selected is Old Tavorlin format. Convert the database file "
+                                 "to use with the current version of Tavorlin.");
+    CTableQuery units(source, QStringLiteral("Units"), {QStringLiteral("UnitID")});
+    if (!Opens(units)) {
+        MessageService::Show(notFormat, platform::MsgOk);
+        db->DeleteRecordsets(slot);
+        return false;
+    }
+    CTableQuery parameters(source, QStringLiteral("Parameters"), {QStringLiteral("ParamId")});
+    if (!Opens(parameters)) {
+        MessageService::Show(notFormat, platform::MsgOk);
+        db->DeleteRecordsets(slot);
+        return false;
+    }
+    CTableQuery version(source, QStringLiteral("TvlVersion"), {QStringLiteral("TvlVersion")});
+    if (!Opens(version)) {
+        MessageService::Show(oldFormat, platform::MsgOk);
+        db->DeleteRecordsets(slot);
+        return false;
+    }
+    const QString text = !version.IsEOF() && !version.m_aRows.empty() ? version.m_aRows.front().value(0).toString()
+                                                                      : QString();
+    if (text != QLatin1String("1.0")) {
+        MessageService::Show(oldFormat, platform::MsgOk);
+        return false;
+    }
+    return true;
+}
+
+void CAssociateDatabase::ReadSlotByteOrder(int slot)
+{
+    ::ReadSlotByteOrder(slot);
+}
+
+void CAssociateDatabase::OnBrowse(int row)
+{
+    if (row < 1 || row > kRows)
+        return;
+    m_abBrowseRequested[row - 1] = 1;
+    BrowseAndAssociate();
+}
+
+// Steps of one "..." choice for slot k; a refused file binds the slot to its current database again.
+void CAssociateDatabase::Choose(int k, const QString &source, const QString &current)
+{
+    CDbMgr *db = CDbMgr::GetInstance();
+    CTavorlinApp &app = TheApp();
+    const auto restore = [&] {
+        if (!current.isEmpty())
+            AttachDatabaseToSlot(k, current);
+    };
+    FileRequest request;
+    request.bOpen = true;
+    request.strDefaultExtension = QStringLiteral("mdb");
+    request.strFileName = current;
+    request.nFlags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+    request.strFilter = QStringLiteral("Microsoft Access Database (*.mdb)|*.mdb||");
+    request.strTitle = tr("Open Database");
+    request.strStartFolder = app.m_strPresentPath.isEmpty() ? QString() : QFileInfo(app.m_strPresentPath).path();
+    FileAnswer answer;
+    if (!ChooseFile(request, &answer))
+        return;
+    const QString full = answer.strPathName.trimmed();
+    const QString name = QFileInfo(full).fileName();
+    if (QFileInfo(full).suffix().toUpper() != QLatin1String("MDB")) {
+        MessageService::Show(tr("The file selected is not valid Access Database."), platform::MsgOk);
+        restore();
+        return;
+    }
+    app.m_strPresentPath = full;
+    if (!MayWrite(full)) {
+        MessageService::Show(AuthenticationText(name), platform::MsgOk);
+        restore();
+        return;
+    }
+    m_strChosenPath = full;
+    if (!current.isEmpty() && current.toUpper() == full.toUpper()) {
+        MessageService::Show(tr("Selected file is already opened"), platform::MsgOk);
+        restore();
+        return;
+    }
+    for (const char *t : kTemplateDatabases) {
+        if (name.toUpper() == QString::fromLatin1(t).toUpper()) {
+            MessageService::Show(
+                tr("This file is a template for creating database. Create a database and try again."),
+                platform::MsgOk);
+            restore();
+            return;
+        }
+    }
+    CDataSourceRegistry::Instance().Register(source, full);
+    db->DeleteRecordsets(k);
+    db->CreateRecordsets(k);
+    if (ValidateSlotDatabase(k)) {
+        db->m_astrDbFileNames[k] = full;
+        m_apPath[k]->setText(full);
+        ReadSlotByteOrder(k);
+    } else if (!current.isEmpty()) {
+        AttachDatabaseToSlot(k, current);
+        m_apPath[k]->setText(current);
+    } else {
+        CDataSourceRegistry::Instance().Remove(source);
+        db->DeleteRecordsets(k);
+    }
+}
+
+void CAssociateDatabase::BrowseAndAssociate()
+{
+    int k = 0;
+    while (k < kRows && m_abBrowseRequested[k] == 0)
+        ++k;
+    if (k == kRows)
+        return;
+    CDbMgr *db = CDbMgr::GetInstance();
+    const QString source = db->m_astrDsnNames.value(k).trimmed();
+    const QString current = db->m_astrDbFileNames.value(k).trimmed();
+    try {
+        Choose(k, source, current);
+    } catch (const CDBException &e) {
+        // A database that cannot be read is reported; the dialog stays usable.
+        MessageService::Show(e.m_strError, platform::MsgOk | platform::MsgIconWarning);
+    }
+    for (uint32_t &f : m_abBrowseRequested)
+        f = 0;
+}

@@ -1,0 +1,699 @@
+#include "filters/ui/RxFrmFltTable.h"
+
+#include "app/AppCoreGlobals.h"
+#include "app/AppDialogs.h"
+#include "app/AppGlobals.h"
+#include "app/FileChooser.h"
+#include "app/TavorlinApp.h"
+#include "filters/FilterTableApply.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "framework/ui/controls/FolderDialog.h"
+#include "platform/MessageService.h"
+#include "platform/ProgramGlobals.h"
+#include "platform/ResString.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using filters::kFilterChannels;
+using filters::kFilterColumns;
+using platform::ResString;
+
+int g_nFilterTableChannel = 0;
+int g_nShownFilterChannel = 2;
+
+namespace {
+
+void ResetFilterTableGlobals()
+{
+    g_nFilterTableChannel = 0;
+    g_nShownFilterChannel = 2;
+}
+const bool s_reg = platform::RegisterGlobalsReset(&ResetFilterTableGlobals);
+
+QString Tr(const char *text)
+{
+    return QCoreApplication::translate("CRxFrmFltTable", text);
+}
+
+// Makes a read-only file writable again before it is replaced.
+void ClearReadOnly(const QString &path)
+{
+    QFileInfo info(path);
+    if (info.exists() && !info.isWritable())
+        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+}
+
+bool HasRftExtension(const QString &path)
+{
+    return QFileInfo(path).suffix().toUpper() == QLatin1String("RFT");
+}
+
+} // namespace
+
+CRxFrmFltTable::CRxFrmFltTable(QWidget *parent) : CEndableDialog(parent)
+{
+    g_nShownFilterChannel = 2;
+    setWindowTitle(Tr("Filter Table"));
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(new QLabel(Tr("Channel Selection"), this));
+    m_pChannel = new QComboBox(this);
+    top->addWidget(m_pChannel, 1);
+    m_pEnable = new QCheckBox(Tr("Ena&ble Filtering"), this);
+    top->addWidget(m_pEnable);
+
+    m_pList = new QTableWidget(0, kFilterColumns, this);
+    QStringList titles;
+    for (int c = 0; c < kFilterColumns; ++c)
+        titles << QString::fromLatin1(filters::FilterColumnTitle(c));
+    m_pList->setHorizontalHeaderLabels(titles);
+    for (int c = 0; c < kFilterColumns; ++c) {
+        const int w = filters::FilterColumnWidth(c);
+        if (w == 0)
+            m_pList->setColumnHidden(c, true);
+        else
+            m_pList->setColumnWidth(c, w);
+    }
+    m_pList->verticalHeader()->hide();
+    m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    auto *group = new QGroupBox(Tr("Unfiltered Frames Action"), this);
+    auto *gl = new QHBoxLayout(group);
+    m_pBlock = new QRadioButton(Tr("Bloc&k Frames"), group);
+    m_pPass = new QRadioButton(Tr("&Pass Frames"), group);
+    gl->addWidget(m_pBlock);
+    gl->addWidget(m_pPass);
+
+    auto *buttons = new QHBoxLayout;
+    m_pDelete = new QPushButton(Tr("&Delete Filter"), this);
+    m_pOpen = new QPushButton(Tr("Ope&n"), this);
+    m_pClear = new QPushButton(Tr("C&lear"), this);
+    m_pSave = new QPushButton(Tr("&Save"), this);
+    auto *ok = new QPushButton(Tr("OK"), this);
+    auto *cancel = new QPushButton(Tr("Cancel"), this);
+    ok->setDefault(true);
+    buttons->addWidget(m_pDelete);
+    buttons->addWidget(m_pOpen);
+    buttons->addWidget(m_pClear);
+    buttons->addWidget(m_pSave);
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_pList, 1);
+    layout->addWidget(group);
+    layout->addLayout(buttons);
+    resize(760, 420);
+
+    connect(m_pChannel, &QComboBox::activated, this, [this] { OnSelchangeChannel(); });
+    connect(m_pDelete, &QPushButton::clicked, this, [this] { OnDeleteFilter(); });
+    connect(m_pOpen, &QPushButton::clicked, this, [this] { OnOpen(); });
+    connect(m_pClear, &QPushButton::clicked, this, [this] { OnClear(); });
+    connect(m_pBlock, &QRadioButton::clicked, this, [this] { OnBlockFrames(); });
+    connect(m_pPass, &QRadioButton::clicked, this, [this] { OnPassFrames(); });
+    connect(m_pEnable, &QCheckBox::clicked, this, [this] { OnEnableFiltering(); });
+    connect(m_pSave, &QPushButton::clicked, this, [this] { OnSave(); });
+    connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
+}
+
+CRxFrmFltTable::~CRxFrmFltTable()
+{
+    g_bFilterTableOpen = 0;
+}
+
+int CRxFrmFltTable::RunModal()
+{
+    return RunEndable([this] { return OnInitDialog(); });
+}
+
+void CRxFrmFltTable::Done(int result)
+{
+    g_bFilterTableOpen = 0;
+    EndDialog(result);
+}
+
+void CRxFrmFltTable::SetRadios(uint32_t block, uint32_t pass)
+{
+    // Radio buttons of one group cannot both be checked; a table stored with both counts as "Pass".
+    m_pBlock->setAutoExclusive(false);
+    m_pPass->setAutoExclusive(false);
+    m_pPass->setChecked(pass != 0);
+    m_pBlock->setChecked(block != 0 && pass == 0);
+    m_pBlock->setAutoExclusive(true);
+    m_pPass->setAutoExclusive(true);
+}
+
+void CRxFrmFltTable::ShowRows(const QVector<QStringList> &rows, bool numberFromOne)
+{
+    m_pList->setRowCount(0);
+    m_pList->setRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < kFilterColumns; ++c) {
+            const QString text = (c == 0 && numberFromOne) ? QString::number(r + 1) : rows[r].value(c);
+            m_pList->setItem(r, c, new QTableWidgetItem(text));
+        }
+    }
+}
+
+QVector<QStringList> CRxFrmFltTable::ListRows() const
+{
+    QVector<QStringList> rows;
+    for (int r = 0; r < m_pList->rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < kFilterColumns; ++c) {
+            const QTableWidgetItem *item = m_pList->item(r, c);
+            row << (item ? item->text() : QString());
+        }
+        rows << row;
+    }
+    return rows;
+}
+
+int CRxFrmFltTable::ChannelOfComboText() const
+{
+    const QString text = m_pChannel->currentIndex() >= 0 ? m_pChannel->currentText() : QString();
+    int found = 0;
+    for (int c = 0; c < kFilterChannels; ++c) {
+        if (g_astrChannelNames[c] == text)
+            found = c + 1; // two channels of one name: the higher one
+    }
+    return found;
+}
+
+void CRxFrmFltTable::SelectChannel(int n)
+{
+    if (n < 1 || n > kFilterChannels)
+        return;
+    if (m_nCurChannel >= 1 && m_nCurChannel <= kFilterChannels) {
+        const int cur = m_nCurChannel - 1;
+        const QVector<QStringList> rows = ListRows();
+        for (int c = 0; c < kFilterColumns; ++c) {
+            m_aBank[cur][c].clear();
+            for (const QStringList &row : rows)
+                m_aBank[cur][c] << row.value(c);
+        }
+        m_abBlockRadio[cur] = m_pBlock->isChecked() ? 1 : 0;
+        m_abPassRadio[cur] = m_pPass->isChecked() ? 1 : 0;
+    }
+    if (n != m_nCurChannel) {
+        QVector<QStringList> rows;
+        const qsizetype count = m_aBank[n - 1][0].size();
+        for (qsizetype r = 0; r < count; ++r) {
+            QStringList row;
+            for (int c = 0; c < kFilterColumns; ++c)
+                row << m_aBank[n - 1][c].value(r);
+            rows << row;
+        }
+        ShowRows(rows, true);
+        const uint32_t block = m_abBlockRadio[n - 1];
+        const uint32_t pass = m_abPassRadio[n - 1];
+        SetRadios(block, (block == 0 && pass == 0) ? 1 : pass);
+    }
+    m_nCurChannel = n;
+    g_nShownFilterChannel = n;
+}
+
+void CRxFrmFltTable::OnSelchangeChannel()
+{
+    const QString text = m_pChannel->currentIndex() >= 0 ? m_pChannel->currentText() : QString();
+    for (int c = 0; c < kFilterChannels; ++c) {
+        if (g_astrChannelNames[c] == text) {
+            m_nTitleChannel = c; // two channels of one name: the lower one
+            SelectChannel(c + 1);
+            break;
+        }
+    }
+    if (COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[m_nTitleChannel] != 0) {
+        SetTitleWithDatabase(m_nTitleChannel);
+        return;
+    }
+    CTavorlinApp &app = TheApp();
+    app.m_strRftFilePath = app.m_strRftFilePath.trimmed();
+    setWindowTitle(app.m_strRftFilePath.isEmpty() ? ResString(98) : ResString(99) + app.m_strRftFilePath + ResString(42004));
+    COzmGlobalsMgr::GetInstance()->m_bInFilterTable = 0;
+}
+
+void CRxFrmFltTable::SetTitleWithDatabase(int c)
+{
+    CTavorlinApp &app = TheApp();
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    const QString db = store->m_astrChannelDbFiles[c];
+    app.m_strRftFilePath = app.m_strRftFilePath.trimmed();
+    const QString &file = app.m_strRftFilePath;
+    QString shown = db;
+    if (db.size() > 70) {
+        const qsizetype slash = qMax(db.lastIndexOf(QLatin1Char('/')), db.lastIndexOf(QLatin1Char('\\')));
+        shown = db.left(3) + QStringLiteral("../") + (slash < 0 ? QString() : db.mid(slash + 1));
+    }
+    shown = shown.trimmed();
+    if (shown.isEmpty()) {
+        setWindowTitle(file.isEmpty() ? ResString(98) : ResString(99) + file + ResString(42004));
+        store->m_bInFilterTable = 0;
+        return;
+    }
+    setWindowTitle(ResString(100) + shown + (file.isEmpty() ? ResString(125) : ResString(126) + file + ResString(42004)));
+    store->m_bInFilterTable = 1;
+}
+
+void CRxFrmFltTable::OnClear()
+{
+    CTavorlinApp &app = TheApp();
+    if (m_pList->rowCount() == 0)
+        return;
+    QPushButton *disable = m_pClear;
+    if (m_bTableSaved == 0) {
+        const int answer =
+            platform::MessageService::ShowId(63647, platform::MsgYesNoCancel | platform::MsgIconQuestion);
+        if (answer == platform::AnswerCancel)
+            return;
+        if (answer == platform::AnswerYes) {
+            OnSave();
+            if (m_bTableSaved == 0)
+                return;
+        } else {
+            app.m_nFilterDataSaveStatus = 1;
+            app.m_wChangeMask |= 2;
+            app.m_bConfigSaved = 0;
+        }
+    } else {
+        disable = nullptr; // a saved table is emptied without asking; Clear stays available
+    }
+    m_pList->setRowCount(0);
+    if (disable)
+        disable->setEnabled(false);
+    const int n = ChannelOfComboText();
+    if (n >= 1 && n <= kFilterChannels)
+        for (QStringList &col : m_aBank[n - 1])
+            col.clear();
+}
+
+void CRxFrmFltTable::OnBlockFrames()
+{
+    CTavorlinApp &app = TheApp();
+    app.m_bFilterBlockUnmatched = 1;
+    app.m_nFilterDataSaveStatus = 1;
+    app.m_wChangeMask |= 2;
+    app.m_bConfigSaved = 0;
+}
+
+void CRxFrmFltTable::OnPassFrames()
+{
+    CTavorlinApp &app = TheApp();
+    app.m_bFilterBlockUnmatched = 0;
+    app.m_nFilterDataSaveStatus = 1;
+    app.m_wChangeMask |= 2;
+    app.m_bConfigSaved = 0;
+}
+
+void CRxFrmFltTable::OnEnableFiltering()
+{
+    TheApp().m_wChangeMask |= 2;
+    TheApp().m_bConfigSaved = 0;
+}
+
+void CRxFrmFltTable::closeEvent(QCloseEvent *event)
+{
+    event->ignore(); // the dialog ends only through OK or Cancel
+    if (m_bTableSaved == 0 && m_pList->rowCount() > 0) {
+        if (platform::MessageService::ShowId(63363, platform::MsgYesNo | platform::MsgIconQuestion) ==
+            platform::AnswerYes) {
+            OnSave();
+            return;
+        }
+    }
+    OnCancel();
+}
+
+void CRxFrmFltTable::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Delete && (event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) == 0) {
+        OnDeleteFilter();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool CRxFrmFltTable::OnInitDialog()
+{
+    CTavorlinApp &app = TheApp();
+    g_bFilterTableOpen = 1;
+    g_nFilterTableChannel = 0;
+    m_bEditingFilter = 0;
+    app.m_bFilterBlockUnmatched = 1;
+    auto present = [&](int c) { return ((app.m_nChannelMask >> c) & 1u) != 0; };
+    if (app.m_nFilterDataSaveStatus == 0) {
+        for (int c = 0; c < kFilterChannels; ++c) {
+            if (present(c)) {
+                m_abPassRadio[c] = 1;
+                m_abBlockRadio[c] = 0;
+            }
+        }
+    }
+    m_pChannel->clear();
+    for (int c = 0; c < kFilterChannels; ++c) {
+        if (present(c) && app.m_astrCardTypeName[c] != QLatin1String("VX_IO_DIG-PIC"))
+            m_pChannel->addItem(g_astrChannelNames[c]);
+    }
+    for (int c = kFilterChannels - 1; c >= 0; --c) {
+        if (present(c))
+            g_nFilterTableChannel = c + 1;
+    }
+    for (int c = 0; c < kFilterChannels; ++c) {
+        if (present(c) && app.m_abLastShownChannel[c] != 0)
+            g_nFilterTableChannel = c + 1;
+    }
+    if (g_nFilterTableChannel != 0) {
+        m_pChannel->setCurrentIndex(m_pChannel->findText(g_astrChannelNames[g_nFilterTableChannel - 1]));
+        m_nCurChannel = 0; // nothing shown yet: show the channel without storing the empty list into another
+        SelectChannel(g_nFilterTableChannel);
+    }
+    m_pEnable->setChecked(app.m_bEnableFiltering != 0);
+
+    if (app.m_nFilterDataSaveStatus != 0 && (app.m_nPendingConfigParts & 2u) != 0) {
+        LoadTableAtStart();
+        OnSelchangeChannel();
+        if (app.m_bApplyFilterTableSilently != 0) {
+            app.m_bApplyFilterTableSilently = 0;
+            m_pEnable->setChecked(app.m_bEnableFiltering != 0);
+            OnOK();
+            return true;
+        }
+        app.m_nPendingConfigParts &= ~2u;
+        return false;
+    }
+    if (app.m_bApplyFilterTableSilently != 0) {
+        app.m_bApplyFilterTableSilently = 0;
+        OnOK();
+        return true;
+    }
+    OnSelchangeChannel();
+    for (auto &row : m_Load.channelProtocols)
+        for (uint8_t &b : row)
+            b = 0;
+    if (m_pChannel->count() == 0) {
+        m_pSave->setEnabled(false);
+        m_pClear->setEnabled(false);
+        m_pOpen->setEnabled(false);
+    }
+    return false;
+}
+
+void CRxFrmFltTable::OnOK()
+{
+    const int named = ChannelOfComboText();
+    if (named != 0)
+        g_nFilterTableChannel = named;
+    filters::FilterTableOk ok;
+    ok.shownChannel = g_nFilterTableChannel;
+    ok.shownNameSelected = named != 0 && named == g_nFilterTableChannel;
+    ok.shownRows = ListRows();
+    ok.radioBlock = m_pBlock->isChecked() ? 1 : 0;
+    ok.radioPass = m_pPass->isChecked() ? 1 : 0;
+    ok.enableFiltering = m_pEnable->isChecked() ? 1 : 0;
+    ok.keepChannel1Numbers = m_nCurChannel == 1;
+    filters::ApplyFilterTable(ok, m_aBank, m_abBlockRadio, m_abPassRadio);
+    Done(IDOK);
+}
+
+void CRxFrmFltTable::OnCancel()
+{
+    CTavorlinApp &app = TheApp();
+    app.m_wChangeMask &= uint16_t(~2u);
+    app.m_astrFilterTableImage.clear();
+    COzmGlobalsMgr::GetInstance()->m_bInFilterTable = 0;
+    Done(IDCANCEL);
+}
+
+void CRxFrmFltTable::reject()
+{
+    OnCancel();
+}
+
+void CRxFrmFltTable::OnDeleteFilter()
+{
+    CTavorlinApp &app = TheApp();
+    app.m_nFilterDataSaveStatus = 1;
+    app.m_wChangeMask |= 2;
+    app.m_bConfigSaved = 0;
+    if (m_pList->rowCount() == 0) {
+        platform::MessageService::ShowId(63646, platform::MsgOk);
+        return;
+    }
+    QList<int> selected;
+    for (const QModelIndex &index : m_pList->selectionModel()->selectedRows())
+        selected << index.row();
+    if (selected.isEmpty()) {
+        platform::MessageService::ShowId(63265, platform::MsgOk);
+        return;
+    }
+    std::sort(selected.begin(), selected.end(), std::greater<int>());
+    for (int r : selected)
+        m_pList->removeRow(r);
+    const int named = ChannelOfComboText();
+    if (named != 0)
+        g_nFilterTableChannel = named;
+    if (g_nFilterTableChannel >= 1 && g_nFilterTableChannel <= kFilterChannels) {
+        const QVector<QStringList> rows = ListRows();
+        for (int c = 0; c < kFilterColumns; ++c) {
+            m_aBank[g_nFilterTableChannel - 1][c].clear();
+            for (const QStringList &row : rows)
+                m_aBank[g_nFilterTableChannel - 1][c] << row.value(c);
+        }
+    }
+    m_bTableSaved = 0;
+    m_pSave->setEnabled(true);
+}
+
+bool CRxFrmFltTable::ReadTableFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        platform::MessageService::Show(Tr("The filter table file \"%1\" could not be opened.").arg(path),
+                                       platform::MsgOk | platform::MsgIconWarning);
+        return false;
+    }
+    filters::FilterFileContent content;
+    QString detail;
+    switch (filters::DecodeFilterTableFile(file.readAll(), &content, &detail)) {
+    case filters::FilterFileStatus::VersionRejected:
+        platform::MessageService::ShowId(63299, platform::MsgOk);
+        m_bImageVersionAccepted = 0;
+        return false;
+    case filters::FilterFileStatus::Damaged:
+        platform::MessageService::Show(
+            Tr("The filter table file \"%1\" is damaged and was not read.\n%2").arg(path, detail),
+            platform::MsgOk | platform::MsgIconWarning);
+        return false;
+    case filters::FilterFileStatus::Ok:
+        break;
+    }
+    m_strImageVersion = content.version;
+    m_bImageVersionAccepted = 1;
+    m_astrLoadedImage << content.lines;
+    return true;
+}
+
+bool CRxFrmFltTable::WriteTableFile(const QString &path)
+{
+    CTavorlinApp &app = TheApp();
+    QStringList image = app.m_astrFilterTableImage;
+    if (image.isEmpty()) {
+        // No image since the last Cancel: write the table the application keeps rather than an empty one.
+        uint32_t block[kFilterChannels], pass[kFilterChannels];
+        for (int c = 0; c < kFilterChannels; ++c) {
+            block[c] = app.m_bBlockRadio[c];
+            pass[c] = app.m_bPassRadio[c];
+        }
+        image = filters::BuildFilterTableImage(app.m_arrFilterColumns, block, pass, false);
+    }
+    ClearReadOnly(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(filters::EncodeFilterTableFile(image)) < 0 ||
+        !file.commit()) {
+        platform::MessageService::Show(Tr("The filter table file \"%1\" could not be written.").arg(path),
+                                       platform::MsgOk | platform::MsgIconWarning);
+        return false;
+    }
+    return true;
+}
+
+void CRxFrmFltTable::LoadTableImage()
+{
+    m_Load = filters::FilterImageLoad();
+    m_Load.radioBlock = m_pBlock->isChecked() ? 1 : 0;
+    m_Load.radioPass = m_pPass->isChecked() ? 1 : 0;
+    filters::LoadFilterTableImage(m_strImageVersion, m_astrLoadedImage, TheApp().m_nChannelMask, m_aBank,
+                                  m_abBlockRadio, m_abPassRadio, &m_Load);
+    if (m_Load.lowestLoadedChannel == 0)
+        return;
+    const int n = m_Load.lowestLoadedChannel;
+    ShowRows(m_Load.shownRows, false);
+    SetRadios(m_Load.radioBlock, m_Load.radioPass);
+    m_pChannel->setCurrentIndex(m_pChannel->findText(g_astrChannelNames[n - 1]));
+    m_nCurChannel = n;
+    g_nShownFilterChannel = n;
+}
+
+void CRxFrmFltTable::LoadTableAtStart()
+{
+    CTavorlinApp &app = TheApp();
+    const QString path = app.m_strRftFilePath.trimmed();
+    m_strImageVersion.clear();
+    m_bImageVersionAccepted = 0;
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        app.m_strRftFilePath.clear(); // the name is forgotten
+        m_pDelete->setEnabled(false);
+        m_pClear->setEnabled(false);
+        if (m_pChannel->count() > 0)
+            m_pChannel->setCurrentIndex(0);
+    } else {
+        // The shown rows give way only to a table that was read: a damaged file leaves them in place.
+        if (ReadTableFile(path))
+            m_pList->setRowCount(0);
+        m_pSave->setEnabled(true);
+        m_pClear->setEnabled(true);
+    }
+    LoadTableImage();
+}
+
+void CRxFrmFltTable::OnOpen()
+{
+    CTavorlinApp &app = TheApp();
+    m_astrLoadedImage.clear();
+    for (QStringList &s : m_Load.sections)
+        s.clear();
+    if (m_bTableSaved == 0 && m_pList->rowCount() > 0) {
+        if (platform::MessageService::ShowId(63363, platform::MsgYesNo | platform::MsgIconQuestion) ==
+            platform::AnswerYes)
+            OnSave();
+    }
+    FileRequest req;
+    req.bOpen = true;
+    req.strDefaultExtension = QStringLiteral("rft");
+    req.strFileName = QStringLiteral("*.rft");
+    req.nFlags = 0x1100;
+    req.strFilter = ResString(63722);
+    req.strTitle = ResString(63783);
+    req.strStartFolder = COzmGlobalsMgr::GetInstance()->m_strDefaultFolder;
+    FileAnswer answer;
+    if (!ChooseFile(req, &answer))
+        return;
+    app.m_strLastFolder = CTavorlinAppCore::GetFolderOfPath(answer.strPathName);
+    if (!HasRftExtension(answer.strPathName)) {
+        platform::MessageService::ShowId(63364, platform::MsgOk);
+        return;
+    }
+    m_strImageVersion.clear();
+    if (!ReadTableFile(answer.strPathName))
+        return; // the table, the list and the stored name stay as they were
+    app.m_strRftFilePath = answer.strPathName;
+    app.m_nFilterDataSaveStatus = 1;
+    app.m_wChangeMask |= 2;
+    app.m_bConfigSaved = 0;
+    m_bTableSaved = 1;
+    OnSelchangeChannel();
+    m_pList->setRowCount(0);
+    for (auto &channel : m_aBank)
+        for (QStringList &col : channel)
+            col.clear();
+    LoadTableImage();
+    m_pSave->setEnabled(true);
+}
+
+void CRxFrmFltTable::OnSave()
+{
+    CTavorlinApp &app = TheApp();
+    FileRequest req;
+    req.bOpen = false;
+    req.strDefaultExtension = QStringLiteral("rft");
+    req.strFileName = QStringLiteral("*.rft");
+    req.nFlags = 0x1104;
+    req.strFilter = ResString(63722);
+    req.strTitle = ResString(63676);
+    req.strStartFolder = COzmGlobalsMgr::GetInstance()->m_strDefaultFolder;
+    FileAnswer answer;
+    if (ChooseFile(req, &answer)) {
+        // The image of all twelve channels as the dialog holds them now.
+        SelectChannel(m_nCurChannel);
+        app.m_astrFilterTableImage =
+            filters::BuildFilterTableImage(m_aBank, m_abBlockRadio, m_abPassRadio, m_nCurChannel == 1);
+        app.m_strRftFilePath = answer.strPathName;
+        OnSelchangeChannel();
+        app.m_strLastFolder = CTavorlinAppCore::GetFolderOfPath(answer.strPathName);
+        if (WriteTableFile(answer.strPathName)) {
+            app.m_wChangeMask &= uint16_t(~2u);
+            m_bTableSaved = 1;
+        }
+    }
+    OnSelchangeChannel();
+}
+
+int CRxFrmFltTable::SaveFilterTableFile()
+{
+    CTavorlinApp &app = TheApp();
+    FileRequest req;
+    req.bOpen = false;
+    req.strDefaultExtension = QStringLiteral("rft");
+    req.strFileName = app.m_strConfigBaseName.isEmpty() ? QString() : app.m_strConfigBaseName + QStringLiteral(".rft");
+    req.nFlags = 0x1100;
+    req.strFilter = ResString(63722);
+    req.strTitle = ResString(63676);
+    req.strStartFolder = COzmGlobalsMgr::GetInstance()->m_strDefaultFolder;
+    FileAnswer answer;
+    if (!ChooseFile(req, &answer))
+        return 0;
+    if (app.m_strConfigBaseName.isEmpty()) {
+        QString base = answer.strFileName.toUpper();
+        if (base.endsWith(QLatin1String(".RFT")))
+            base.chop(4);
+        app.m_strConfigBaseName = base;
+    }
+    app.m_strRftFilePath = answer.strPathName;
+    app.m_strLastFolder = CTavorlinAppCore::GetFolderOfPath(answer.strPathName);
+    return WriteTableFile(answer.strPathName) ? 1 : 0;
+}
+
+void RegisterFilterTableDialog()
+{
+    SetFilterTableDialogFactory([] { return std::make_unique<CRxFrmFltTable>(TheApp().m_pMainWnd); });
+    // The silent apply at start-up and after a configuration load: the application's copy of the table goes
+    // in, the dialog applies it and the copy comes back.
+    SetDialogRunner(AppDialog::RxFrmFltTable, [] {
+        CTavorlinApp &app = TheApp();
+        CRxFrmFltTable dlg(app.m_pMainWnd);
+        for (int c = 0; c < kFilterChannels; ++c) {
+            for (int col = 0; col < kFilterColumns; ++col)
+                dlg.m_aBank[c][col] = app.m_arrFilterColumns[c][col];
+            dlg.m_abBlockRadio[c] = app.m_bBlockRadio[c];
+            dlg.m_abPassRadio[c] = app.m_bPassRadio[c];
+        }
+        const int result = dlg.RunModal();
+        for (int c = 0; c < kFilterChannels; ++c) {
+            for (int col = 0; col < kFilterColumns; ++col)
+                app.m_arrFilterColumns[c][col] = dlg.m_aBank[c][col];
+            app.m_bBlockRadio[c] = dlg.m_abBlockRadio[c];
+            app.m_bPassRadio[c] = dlg.m_abPassRadio[c];
+        }
+        return result;
+    });
+}

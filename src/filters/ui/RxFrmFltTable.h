@@ -1,0 +1,94 @@
+#pragma once
+// The "Filter Table" dialog: for each of the twelve logical channels a table of software receive filter rows and
+// the action for frames no row names. OK turns the table into the receive filter (ApplyFilterTable); run while the
+// application's m_bApplyFilterTableSilently is set it loads the configuration's table file and applies it without
+// being shown. A never-shown object also serves the configuration save (SaveFilterTableFile).
+#include "filters/FilterTableBank.h"
+#include "filters/FilterTableImage.h"
+#include "framework/ui/controls/EndableDialog.h"
+
+#include <QDialog>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+extern int g_nFilterTableChannel; // 1..12: the channel OK, OnInitDialog and Delete Filter work out; 0 none
+extern int g_nShownFilterChannel; // the channel the channel switch last showed
+
+class CRxFrmFltTable : public CEndableDialog, public IFilterTableDialog {
+public:
+
+    explicit CRxFrmFltTable(QWidget *parent = nullptr);
+    ~CRxFrmFltTable() override;
+
+    // Initialises and runs the dialog: IDOK or IDCANCEL. With the silent-apply flag set it applies and returns
+    // IDOK without being shown.
+    int RunModal() override;
+
+    // Prepares the controls from the bank; true when the dialog has applied itself silently (already closed).
+    bool OnInitDialog();
+    void OnOK();
+    void OnCancel();
+    void reject() override; // Escape and the close box cancel like the Cancel button
+    void OnOpen();
+    void OnSave();
+    void OnDeleteFilter();
+    void OnSelchangeChannel();
+    // The title naming the database of channel index c and the filter table file.
+    void SetTitleWithDatabase(int c);
+    void OnClear();
+    void OnBlockFrames();
+    void OnPassFrames();
+    void OnEnableFiltering();
+    // Reads the file the configuration names (m_strRftFilePath) into the channels.
+    void LoadTableAtStart();
+    // Asks for an ".rft" name and writes the application's filter table image there: 1 written, 0 cancelled or
+    // not written.
+    int SaveFilterTableFile();
+    // Loads m_astrLoadedImage into the enabled channels and shows the lowest one loaded.
+    void LoadTableImage();
+    // Stores the shown rows into the current channel and shows channel n (1..12).
+    void SelectChannel(int n);
+
+    // Reads an ".rft" file into m_astrLoadedImage (message and false on a rejected or damaged file).
+    bool ReadTableFile(const QString &path);
+    // Writes the application's image to path through QSaveFile (message and false on failure).
+    static bool WriteTableFile(const QString &path);
+
+    int m_nCurChannel = 1;
+    int m_nTitleChannel = 0;
+    int m_bTableSaved = 1;
+    int m_bEditingFilter = 0;
+    int m_bImageVersionAccepted = 0;
+    QString m_strImageVersion;
+    QStringList m_astrLoadedImage;
+    filters::FilterImageLoad m_Load; // the sections and the channel-protocol grid of the last load
+
+    QTableWidget *m_pList = nullptr;
+    QComboBox *m_pChannel = nullptr;
+    QRadioButton *m_pBlock = nullptr;
+    QRadioButton *m_pPass = nullptr;
+    QCheckBox *m_pEnable = nullptr;
+    QPushButton *m_pOpen = nullptr;
+    QPushButton *m_pSave = nullptr;
+    QPushButton *m_pDelete = nullptr;
+    QPushButton *m_pClear = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *event) override; // asks about unsaved rows, then saves or cancels
+    void keyPressEvent(QKeyEvent *event) override; // Delete without Ctrl or Shift deletes the selected rows
+
+private:
+    void ShowRows(const QVector<QStringList> &rows, bool numberFromOne);
+    QVector<QStringList> ListRows() const;
+    void SetRadios(uint32_t block, uint32_t pass);
+    int ChannelOfComboText() const;
+    void Done(int result);
+};
+
+// Installs the dialog as the application's filter table dialog (the Filter Table command and the silent apply).
+void RegisterFilterTableDialog();

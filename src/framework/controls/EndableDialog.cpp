@@ -1,9 +1,0 @@
-#include "framework/controls/EndableDialog.h"
-
-void CEndableDialog::EndDialog(int result)
-{
-    m_nResult = result;
-    m_bClosed = true;
-    if (isVisible())
-        done(result == IDOK ? QDialog::Accepted : QDialog::Rejected);
-}

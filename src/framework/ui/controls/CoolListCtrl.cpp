@@ -1,0 +1,105 @@
+#include "framework/ui/controls/CoolListCtrl.h"
+
+#include "framework/OzmGlobalsMgr.h"
+#include "framework/OzmSFPMgr.h"
+#include "framework/ui/controls/ControlId.h"
+
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QMouseEvent>
+
+CCoolCombo::CCoolCombo(CCoolListCtrl *owner) : QComboBox(owner->viewport()), m_pOwner(owner) {}
+
+void CCoolCombo::StartReporting()
+{
+    m_bReporting = true;
+    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        WriteBack();
+        hide();
+    });
+}
+
+void CCoolCombo::WriteBack()
+{
+    if (m_bReporting && m_pOwner)
+        m_pOwner->SetCellText(m_pOwner->m_nItem, m_pOwner->m_nSubItem, currentText());
+}
+
+void CCoolCombo::focusOutEvent(QFocusEvent *e)
+{
+    QComboBox::focusOutEvent(e);
+    if (e->reason() == Qt::PopupFocusReason || !isVisible())
+        return;
+    WriteBack();
+    hide(); // closed; the list frees the object at its next click
+}
+
+CCoolListCtrl::CCoolListCtrl(QWidget *parent) : QTableWidget(parent)
+{
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    verticalHeader()->hide();
+}
+
+CCoolListCtrl::~CCoolListCtrl()
+{
+    delete m_pCombo.data();
+}
+
+QString CCoolListCtrl::CellText(int row, int column) const
+{
+    const QTableWidgetItem *it = item(row, column);
+    return it ? it->text() : QString();
+}
+
+void CCoolListCtrl::SetCellText(int row, int column, const QString &text)
+{
+    if (QTableWidgetItem *it = item(row, column))
+        it->setText(text);
+    else
+        setItem(row, column, new QTableWidgetItem(text));
+}
+
+void CCoolListCtrl::mousePressEvent(QMouseEvent *e)
+{
+    QTableWidget::mousePressEvent(e);
+    delete m_pCombo.data();
+    const QModelIndex index = indexAt(e->position().toPoint());
+    if (!index.isValid())
+        return;
+    m_nItem = index.row();
+    m_nSubItem = index.column();
+    if (m_nSubItem != 2)
+        return;
+    QRect cell = visualRect(index);
+    auto *combo = new CCoolCombo(this);
+    framework::SetControlId(combo, 6767);
+    // The cell's rectangle; the drop-down opens below it (room of 100 pixels asked for).
+    combo->setGeometry(cell);
+    m_pCombo = combo;
+
+    const COzmSFPMgr *sfp = COzmSFPMgr::GetInstance();
+    const QString protocols = CellText(m_nItem, 1);
+    QStringList names;
+    sfp->FillChannelListByProtocol(sfp->GetProtocolCode(protocols), &names);
+    if (COzmGlobalsMgr::GetInstance()->m_bInFilterTable) {
+        QStringList more;
+        sfp->FillChannelListByProtocol(sfp->GetProtocolCode(protocols.section(QLatin1Char(','), 0, 0)), &more);
+        names += more;
+    }
+    combo->addItems(names);
+    combo->setFont(font());
+    const QString current = CellText(m_nItem, m_nSubItem).left(255);
+    int select = -1;
+    for (int i = 0; i < names.size(); ++i) {
+        if (names[i].startsWith(current)) {
+            select = i;
+            break;
+        }
+    }
+    combo->setCurrentIndex(select);
+    combo->StartReporting();
+    combo->show();
+    combo->setFocus(Qt::MouseFocusReason);
+    combo->showPopup();
+}

@@ -1,0 +1,211 @@
+#include "framework/ui/controls/FolderDialog.h"
+
+#include "platform/MessageService.h"
+#include "platform/ProgramGlobals.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShowEvent>
+
+namespace {
+CFolderDialog *s_pCurrent = nullptr;
+void ResetFolderDialogGlobals()
+{
+    s_pCurrent = nullptr;
+}
+const bool s_reg = platform::RegisterGlobalsReset(&ResetFolderDialogGlobals);
+
+// Qt's filter text for an entry: its display text when that already names the pattern, else both.
+QString QtFilterOf(const framework::FileTypeEntry &e)
+{
+    const QString patterns = QString(e.pattern).replace(QLatin1Char(';'), QLatin1Char(' '));
+    if (e.display.contains(QLatin1Char('(') + patterns + QLatin1Char(')')))
+        return e.display;
+    return e.display + QStringLiteral(" (") + patterns + QLatin1Char(')');
+}
+} // namespace
+
+CFolderDialog::CFolderDialog(bool open, const QString &defaultExtension, const QString &fileName, unsigned,
+                             const QString &filter, QWidget *parent)
+    : QFileDialog(parent), m_nMode(1), m_bOpen(open), m_strDefExt(defaultExtension)
+{
+    setOption(QFileDialog::DontUseNativeDialog);
+    // The dialog asks before overwriting and checks for missing files itself.
+    setOption(QFileDialog::DontConfirmOverwrite);
+    setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    setFileMode(QFileDialog::AnyFile);
+    m_fileTypes = framework::ParseFileTypeFilter(filter);
+    QStringList filters;
+    for (const framework::FileTypeEntry &e : m_fileTypes)
+        filters << QtFilterOf(e);
+    if (!filters.isEmpty())
+        setNameFilters(filters);
+    if (!fileName.isEmpty())
+        selectFile(fileName);
+}
+
+CFolderDialog::CFolderDialog(QString *result, QWidget *parent)
+    : QFileDialog(parent), m_nMode(0), m_bOpen(false), m_pResult(result)
+{
+    setOption(QFileDialog::DontUseNativeDialog);
+    setAcceptMode(QFileDialog::AcceptOpen);
+    setFileMode(QFileDialog::Directory);
+    setWindowTitle(tr("Choose folder"));
+    setLabelText(QFileDialog::Accept, tr("Select"));
+}
+
+CFolderDialog::~CFolderDialog()
+{
+    if (s_pCurrent == this)
+        s_pCurrent = nullptr;
+}
+
+CFolderDialog *CFolderDialog::Current()
+{
+    return s_pCurrent;
+}
+
+void CFolderDialog::showEvent(QShowEvent *e)
+{
+    QFileDialog::showEvent(e);
+    if (!e->spontaneous())
+        InitDone();
+}
+
+void CFolderDialog::InitDone()
+{
+    if (m_nMode == 0) {
+        for (const char *name : {"fileNameEdit", "fileNameLabel", "fileTypeCombo", "fileTypeLabel"}) {
+            if (QWidget *w = findChild<QWidget *>(QLatin1String(name)))
+                w->hide();
+        }
+        setWindowTitle(tr("Choose folder"));
+        setLabelText(QFileDialog::Accept, tr("Select"));
+    }
+    s_pCurrent = this;
+}
+
+QLineEdit *CFolderDialog::FileNameEdit() const
+{
+    return findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+}
+
+QString CFolderDialog::SelectedFileTypeText() const
+{
+    const QStringList filters = nameFilters();
+    const qsizetype i = filters.indexOf(selectedNameFilter());
+    if (i >= 0 && i < m_fileTypes.size())
+        return m_fileTypes[i].display;
+    return QString();
+}
+
+void CFolderDialog::SelectFileType(int index)
+{
+    const QStringList filters = nameFilters();
+    if (index >= 0 && index < filters.size())
+        selectNameFilter(filters[index]);
+}
+
+QString CFolderDialog::FullPathOf(const QString &name) const
+{
+    return QDir(directory()).absoluteFilePath(name);
+}
+
+void CFolderDialog::accept()
+{
+    if (m_nMode == 0) {
+        // The folder the dialog shows.
+        if (m_pResult)
+            *m_pResult = directory().absolutePath();
+        QDialog::accept();
+        return;
+    }
+    QLineEdit *edit = FileNameEdit();
+    if (!edit)
+        return;
+    QString field = edit->text();
+    const QString extension = framework::ReportedExtension(field).toLower();
+    m_bFolderPicked = false;
+    if (field.isEmpty()) {
+        SelectionCheck();
+        return;
+    }
+    if (extension.isEmpty())
+        field = framework::AppendFileTypeExtension(field, SelectedFileTypeText());
+    else if (!m_bOpen)
+        field = framework::CompleteSaveName(field, SelectedFileTypeText());
+    if (field != edit->text()) {
+        edit->setText(field);
+        edit->setFocus();
+        edit->end(false);
+    }
+    SelectionCheck();
+    if (edit->text().isEmpty() || OnFileNameOK())
+        return;
+    QDialog::accept();
+}
+
+void CFolderDialog::SelectionCheck()
+{
+    auto *list = findChild<QAbstractItemView *>(QStringLiteral("listView"));
+    if (!list || !list->selectionModel())
+        return;
+    const QModelIndexList selected = list->selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return;
+    const QString path = QDir(directory()).filePath(selected.first().data().toString());
+    const QFileInfo info(path);
+    QLineEdit *edit = FileNameEdit();
+    if (info.isDir()) {
+        setDirectory(path); // opens the folder
+        m_bFolderPicked = true;
+        if (edit)
+            edit->clear();
+        return;
+    }
+    QFile probe(path);
+    if (!probe.open(QIODevice::ReadOnly)) {
+        if (edit)
+            edit->clear();
+        m_bFolderPicked = false;
+    }
+}
+
+bool CFolderDialog::OnFileNameOK()
+{
+    if (m_bFolderPicked)
+        return true;
+    QLineEdit *edit = FileNameEdit();
+    const QString field = edit ? edit->text() : QString();
+    if (framework::IsOnlyExtension(field, framework::ReportedExtension(field), m_strDefExt))
+        return true;
+    const QString fullPath = FullPathOf(field);
+    if (m_bOpen) {
+        if (!QFileInfo(fullPath).isFile()) {
+            platform::MessageService::Show(tr("File Could not be found"), platform::MsgOk);
+            return true;
+        }
+        if (framework::IsRefusedFileName(fullPath))
+            return true;
+        m_strPathName = fullPath;
+        m_strFileTitle = QFileInfo(fullPath).fileName();
+        return false;
+    }
+    const QString fileName = QFileInfo(fullPath).fileName();
+    if (framework::IsRefusedFileName(field) || framework::IsRefusedFileName(fileName))
+        return true;
+    if (QFileInfo::exists(fullPath)) {
+        const int answer = platform::MessageService::Show(
+            tr("File with this name already exists. Do you want to overwrite existing file?"), platform::MsgYesNo);
+        if (answer != platform::AnswerYes)
+            return true;
+    }
+    m_strFileTitle = framework::LowerCaseExtensionPart(fileName);
+    m_strPathName = QFileInfo(fullPath).absolutePath() + QLatin1Char('/') + m_strFileTitle;
+    return false;
+}

@@ -1,0 +1,67 @@
+// The application object's commands that the monitor views serve: the signal graphs at Monitoring Start and
+// Display > Signal Graph, and Diagnostics > Launch Diagnostic Services.
+#include "monitor/TavorlinAppMonitor.h"
+
+#include "app/AppCoreGlobals.h"
+#include "app/CmdUI.h"
+#include "app/ui/DocTemplate.h"
+#include "app/TavorlinApp.h"
+#include "mainframe/ui/MainFrame.h"
+#include "mainframe/MainFrameState.h"
+#include "mainframe/ui/PersistentFrame.h"
+#include "monitoring/MonitoringGlobals.h"
+#include "device/sinks/SignalGraphFrames.h"
+
+#include <QMdiArea>
+
+namespace {
+constexpr uint32_t kLaunchServicesKind = 12;
+}
+
+void CTavorlinAppMonitor::StartSignalGraphs()
+{
+    for (int k = 0; k < 4; ++k) {
+        if (g_abSignalGraphOpen[k] == 0 || g_apSignalGraphs[k] == nullptr)
+            continue;
+        g_apSignalGraphs[k]->ResetSamples();
+        g_apSignalGraphs[k]->SetTimeRange(0.0, 12.0);
+        g_apSignalGraphs[k]->ClearCurves();
+    }
+    for (int k = 0; k < 4; ++k)
+        if (g_abSignalGraphOpen[k] != 0 && g_apSignalGraphs[k] != nullptr)
+            g_apSignalGraphs[k]->StartSamplingTimers();
+}
+
+void CTavorlinAppMonitor::OnDisplaySignalGraph()
+{
+    const CTavorlinApp &app = TheApp();
+    for (int k = 0; k < 4; ++k) {
+        if (app.m_abSignalGraphOpen[k] != 0)
+            continue;
+        if (CDocTemplate *t = FindDocTemplate(QStringLiteral("SignalGraph%1").arg(k + 1)))
+            t->OpenDocumentFile();
+        return;
+    }
+}
+
+void CTavorlinAppMonitor::OnLaunchDiagnosticServices()
+{
+    if (TheAppFrame().m_bLaunchFrameOpen == 0) {
+        if (CDocTemplate *t = FindDocTemplate(QStringLiteral("LaunchServicesView")))
+            t->OpenDocumentFile();
+        return;
+    }
+    CMainFrame *main = GetMainFrame();
+    if (main == nullptr || main->MdiArea() == nullptr)
+        return;
+    for (CPersistentFrame *f : main->FramesFrontToBack())
+        if (f->ViewKind() == kLaunchServicesKind) {
+            main->MdiArea()->setActiveSubWindow(f);
+            return;
+        }
+}
+
+void CTavorlinAppMonitor::OnUpdateLaunchDiagnosticServices(CCmdUI *cmd) const
+{
+    cmd->Enable(g_bOffline == 0 && TheApp().m_bIoCard == 0);
+}

@@ -1,0 +1,426 @@
+#include "monitor/ui/StatusView.h"
+
+#include "app/AppCoreGlobals.h"
+#include "app/AppGlobals.h"
+#include "app/ui/DocTemplate.h"
+#include "app/TavorlinApp.h"
+#include "database/StringListNode.h"
+#include "device/FrameStoreNode.h"
+#include "device/NetworkFrameIdList.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "framework/OzmSFPMgr.h"
+#include "framework/ViewMgr.h"
+#include "monitoring/MonitoringGlobals.h"
+#include "platform/ResString.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QWheelEvent>
+
+namespace {
+
+constexpr unsigned kMsgOnline = 63593;
+constexpr unsigned kMsgOffline = 63594;
+constexpr unsigned kMsgNoError = 63595;
+constexpr unsigned kTitleInformationView = 63788;
+constexpr uint32_t kKindZna = 1;
+constexpr uint32_t kKindKorvane = 3;
+
+struct CategoryColour {
+    const char *word;
+    uint32_t colour;
+};
+// First match wins; compared case-sensitively over the word's whole length.
+constexpr CategoryColour kCategories[] = {
+    {"Logging In", 0x007D00},   {"Logged Out", 0x007D00},  {"Transmitting", 0x7D0000},
+    {"Trigger", 0x7D0000},      {"Communication Successful", 0x007D00},
+    {"Communication Failed", 0x0000FF},                    {"Program", 0x007D00},
+    {"OnStart", 0x007D00},      {"OnStop", 0x007D00},      {"Timeout Trigger", 0x7D0000},
+    {"Hardware", 0x007D00},     {"Unknown Host", 0xFF0000}, {"Bad IP address", 0xFF0000},
+};
+constexpr uint32_t kDefaultColour = 0x0000FF;
+
+QColor ToColor(uint32_t colorRef)
+{
+    return QColor(int(colorRef & 0xFF), int((colorRef >> 8) & 0xFF), int((colorRef >> 16) & 0xFF));
+}
+
+// Draws a line in its category colour, without background or highlight.
+class StatusLineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QString text = index.data().toString();
+        painter->save();
+        painter->setPen(ToColor(CStatusListBox::LineColour(text)));
+        painter->drawText(option.rect.adjusted(1, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
+        painter->restore();
+    }
+};
+
+// The 1-based channel whose name is text (the lowest such number); 0 when none.
+int ChannelOfName(const QString &text)
+{
+    for (int n = 1; n <= 12; ++n)
+        if (g_astrChannelNames[n - 1] == text)
+            return n;
+    return 0;
+}
+
+} // namespace
+
+CStatusListBox::CStatusListBox(QWidget *parent) : QListWidget(parent)
+{
+    setItemDelegate(new StatusLineDelegate(this));
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setSortingEnabled(false);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+}
+
+uint32_t CStatusListBox::LineColour(const QString &text)
+{
+    for (const CategoryColour &c : kCategories)
+        if (text.startsWith(QLatin1String(c.word), Qt::CaseSensitive))
+            return c.colour;
+    return kDefaultColour;
+}
+
+void CStatusListBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) {
+        event->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+void CStatusListBox::wheelEvent(QWheelEvent *event)
+{
+    verticalScrollBar()->triggerAction(event->angleDelta().y() > 0 ? QAbstractSlider::SliderSingleStepSub
+                                                                  : QAbstractSlider::SliderSingleStepAdd);
+    QListWidget::wheelEvent(event);
+}
+
+CStatusView::CStatusView(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("StatusDisplayArea"));
+    BuildForm();
+
+    CViewMgr *vm = CViewMgr::GetInstance();
+    vm->m_bStatusViewOpen = 1;
+    vm->m_pStatusView = this;
+    g_bInfoViewOpen = 1;
+    SetNetworkIdListSink(this);
+    m_bRegistered = true;
+
+    ApplyDeviceLayout();
+    for (uint32_t &p : m_abChannelPresent)
+        p = 0;
+    m_pCurrentStatus->setText(platform::ResString(g_bOffline == 1 ? kMsgOffline : kMsgOnline));
+    m_pTriggerStatus->setText(g_bTriggerOccurred == 1 ? QStringLiteral("Trigger Occurred") : QString());
+
+    AddPresentChannels();
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    m_pChannel->setEnabled(m_pChannel->count() > 0);
+    if (m_pChannel->count() > 0) {
+        m_pChannel->setCurrentIndex(0);
+        if (const int n = ChannelOfName(m_pChannel->currentText()); n != 0)
+            g->m_nStatusViewChannel = uint32_t(n - 1);
+    }
+    if (TheApp().m_nDeviceKind == kKindKorvane) {
+        const DeviceAddress &a = g->m_DeviceAddress;
+        const QString ip = QString::asprintf("%u.%u.%u.%u", a.nIp1, a.nIp2, a.nIp3, a.nIp4);
+        m_pIpAddress->setText(ip);
+    }
+    OnSelchangeChannel();
+
+    // The messages posted before the view opened, in order.
+    CTavorlinApp &app = TheApp();
+    if (app.m_pInfoLineHead != nullptr) {
+        for (StringListNode *n = app.m_pInfoLineHead->pNext; n != nullptr; n = n->pNext) {
+            if (n->strText == QLatin1String("Transmitting Frames"))
+                m_pTransmission->setText(n->strText);
+            else
+                m_pStatus->addItem(n->strText);
+        }
+    }
+    if (m_pStatus->count() > 0)
+        m_pStatus->scrollToItem(m_pStatus->item(m_pStatus->count() - 1), QAbstractItemView::PositionAtTop);
+}
+
+CStatusView::~CStatusView()
+{
+    Deregister();
+}
+
+void CStatusView::BuildForm()
+{
+    auto readOnly = [this] {
+        auto *e = new QLineEdit(this);
+        e->setReadOnly(true);
+        return e;
+    };
+    m_pIpLabel = new QLabel(tr("IP Address"), this);
+    m_pTxLabel = new QLabel(tr("Tx count"), this);
+    m_pRxLabel = new QLabel(tr("Rx count"), this);
+    m_pIpAddress = readOnly();
+    m_pTxCount = readOnly();
+    m_pRxCount = readOnly();
+    m_pCurrentStatus = readOnly();
+    m_pTriggerStatus = readOnly();
+    m_pTransmission = readOnly();
+    m_pErrorLevel = readOnly();
+    m_pErrorLevelLabel = new QLabel(tr("Error Report Level"), this);
+    m_pErrorReportLabel = new QLabel(tr("Error Report "), this);
+    m_pStatus = new CStatusListBox(this);
+    m_pChannel = new QComboBox(this);
+    m_pFrameIds = new QListWidget(this);
+    m_pFrameIds->setSortingEnabled(true);
+    connect(m_pChannel, &QComboBox::activated, this, [this](int) { OnSelchangeChannel(); });
+
+    auto *grid = new QGridLayout(this);
+    int r = 0;
+    grid->addWidget(m_pIpLabel, r, 0);
+    grid->addWidget(m_pTxLabel, r, 0);
+    grid->addWidget(m_pRxLabel, r, 1);
+    grid->addWidget(new QLabel(tr("Channel"), this), r++, 2);
+    grid->addWidget(m_pIpAddress, r, 0, 1, 2);
+    grid->addWidget(m_pTxCount, r, 0);
+    grid->addWidget(m_pRxCount, r, 1);
+    grid->addWidget(m_pChannel, r++, 2);
+    grid->addWidget(new QLabel(tr("Current Status"), this), r, 0, 1, 2);
+    grid->addWidget(new QLabel(tr("Frame Id's on Network"), this), r++, 2);
+    grid->addWidget(m_pCurrentStatus, r, 0, 1, 2);
+    grid->addWidget(m_pFrameIds, r, 2, 7, 1);
+    ++r;
+    grid->addWidget(new QLabel(tr("Trigger Status"), this), r++, 0, 1, 2);
+    grid->addWidget(m_pTriggerStatus, r++, 0, 1, 2);
+    grid->addWidget(new QLabel(tr("Transmission Status"), this), r++, 0, 1, 2);
+    grid->addWidget(m_pTransmission, r++, 0, 1, 2);
+    grid->addWidget(m_pErrorLevelLabel, r, 0, 1, 2);
+    grid->addWidget(m_pErrorReportLabel, r++, 0, 1, 2);
+    grid->addWidget(m_pErrorLevel, r++, 0, 1, 2);
+    grid->addWidget(m_pStatus, r++, 0, 1, 3);
+    grid->setRowStretch(r - 1, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    resize(420, 440);
+}
+
+void CStatusView::ApplyDeviceLayout()
+{
+    const uint32_t kind = TheApp().m_nDeviceKind;
+    if (kind != kKindKorvane && kind != kKindZna)
+        return;
+    const bool korvane = kind == kKindKorvane;
+    m_pIpLabel->setVisible(korvane);
+    m_pIpAddress->setVisible(korvane);
+    m_pErrorLevelLabel->setVisible(korvane);
+    m_pTxLabel->setVisible(!korvane);
+    m_pRxLabel->setVisible(!korvane);
+    m_pTxCount->setVisible(!korvane);
+    m_pRxCount->setVisible(!korvane);
+    m_pErrorReportLabel->setVisible(!korvane);
+}
+
+void CStatusView::AddPresentChannels()
+{
+    const uint32_t mask = TheApp().m_nChannelMask;
+    for (int c = 0; c < 12; ++c)
+        if ((mask >> c) & 1)
+            m_abChannelPresent[c] = 1;
+    for (int c = 0; c < 12; ++c)
+        if (m_abChannelPresent[c] != 0)
+            m_pChannel->addItem(g_astrChannelNames[c]);
+}
+
+QString CStatusView::LevelTextOfChannel(int index)
+{
+    if (index < 0 || index >= 12)
+        return QString();
+    const ChannelHwConfig &hw = COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig;
+    switch (hw.abCardType[index]) {
+    case 0x22: case 0x2D: case 0x2F: case 0x25: case 0x28: case 0x26: case 0x27:
+        return QString::asprintf("%02d", int(hw.abSjaErrRepLev[index]));
+    case 0x21: case 0x23:
+        return QString::asprintf("%02d", int(hw.abCanErrRepLev[index]));
+    default:
+        return QString();
+    }
+}
+
+QString CStatusView::ErrorLevelFieldText(uint32_t deviceKind, const QString &levelText)
+{
+    if (deviceKind == kKindZna)
+        return levelText.trimmed() == QLatin1String("01") ? QStringLiteral("On") : QStringLiteral("Off");
+    static const char *const kDescriptions[] = {
+        nullptr,
+        " - Rep.. Bus Warn & Bus Error",
+        " - Rep.. Data Over Run",
+        " - Rep.. Data Over Run, Bus Warn & Error",
+        " - Rep.. Arbitration Lost",
+        " - Rep.. Arbitration Lost, Bus Warn & Error",
+        " - Rep.. Arbitration Lost & Data Over Run",
+        " - Report All Error",
+    };
+    if (levelText == QLatin1String("00"))
+        return platform::ResString(kMsgNoError);
+    for (int i = 1; i <= 7; ++i)
+        if (levelText == QString::asprintf("%02d", i))
+            return levelText + QLatin1String(kDescriptions[i]);
+    return levelText;
+}
+
+void CStatusView::OnSelchangeChannel()
+{
+    const QString text = m_pChannel->currentText();
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    const uint32_t kind = TheApp().m_nDeviceKind;
+    if (kind == kKindZna) {
+        for (int n = 1; n <= 4; ++n) {
+            if (g_astrChannelNames[n - 1] == text) {
+                g->m_nStatusViewChannel = uint32_t(n - 1);
+                // The counts of the chosen channel; the receive store is the object the counts go through.
+                if (CFrameStoreNode *node = g->m_FrameStoreList.GetHead())
+                    node->m_BufferA.ShowChannelCounts(uint32_t(n));
+                else
+                    SetChannelCounts(QStringLiteral("0"), QStringLiteral("0"));
+                break;
+            }
+        }
+    }
+    if (const int n = ChannelOfName(text); n != 0)
+        g->m_nStatusViewChannel = uint32_t(n - 1);
+
+    const QString level = LevelTextOfChannel(int(g->m_nStatusViewChannel));
+    if (kind == kKindKorvane || kind == kKindZna)
+        m_pErrorLevel->setText(ErrorLevelFieldText(kind, level));
+
+    m_pFrameIds->clear();
+    if (g->m_nStatusViewChannel < 12) {
+        for (NetworkFrameIdNode *n = g->m_apNetworkIdHead[g->m_nStatusViewChannel]; n != nullptr; n = n->pNext)
+            m_pFrameIds->addItem(NetworkFrameIdText(n->nFrameId, n->nProtocolCode));
+    }
+}
+
+void CStatusView::FillChannelCombo()
+{
+    const QString remembered = m_pChannel->currentText();
+    for (uint32_t &p : m_abChannelPresent)
+        p = 0;
+    m_pChannel->clear();
+    AddPresentChannels();
+    if (m_pChannel->count() == 0) {
+        m_pChannel->setEnabled(false);
+        return;
+    }
+    m_pChannel->setEnabled(true);
+    const int found = m_pChannel->findText(remembered, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    m_pChannel->setCurrentIndex(found >= 0 ? found : 0);
+    OnSelchangeChannel();
+}
+
+void CStatusView::OnHelp()
+{
+    COzmSFPMgr::GetInstance()->ShowHelpTopic(QStringLiteral("13"));
+}
+
+void CStatusView::AppendInfoLine(const QString &text)
+{
+    m_pStatus->addItem(text);
+    QTimer::singleShot(0, m_pStatus, [list = m_pStatus] { list->scrollToBottom(); });
+}
+
+void CStatusView::SetChannelCounts(const QString &transmitCount, const QString &receiveCount)
+{
+    m_pTxCount->setText(transmitCount);
+    m_pRxCount->setText(receiveCount);
+}
+
+void CStatusView::SetTriggerStatus(const QString &text)
+{
+    m_pTriggerStatus->setText(text);
+}
+
+void CStatusView::SetTransmitStatus(const QString &text)
+{
+    m_pTransmission->setText(text);
+}
+
+void CStatusView::SetDeviceAddressText(const QString &text)
+{
+    m_pIpAddress->setText(text);
+}
+
+void CStatusView::SetCurrentStatus(const QString &text)
+{
+    m_pCurrentStatus->setText(text);
+}
+
+void CStatusView::ClearNetworkFrameIds()
+{
+    m_pFrameIds->clear();
+}
+
+void CStatusView::AppendNetworkFrameId(const QString &text)
+{
+    // Inserted at the end as it arrives; a refill sorts the list again.
+    m_pFrameIds->setSortingEnabled(false);
+    m_pFrameIds->addItem(text);
+    m_pFrameIds->setSortingEnabled(true);
+}
+
+void CStatusView::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    g_nActiveViewKind = 5;
+    if (parentWidget() != nullptr)
+        parentWidget()->setWindowTitle(platform::ResString(kTitleInformationView));
+    m_pTxCount->setFocus();
+}
+
+void CStatusView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1) {
+        OnHelp();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CStatusView::closeEvent(QCloseEvent *event)
+{
+    g_bConfigModified = 1;
+    Deregister();
+    QWidget::closeEvent(event);
+}
+
+void CStatusView::Deregister()
+{
+    if (!m_bRegistered)
+        return;
+    m_bRegistered = false;
+    CViewMgr *vm = CViewMgr::GetInstance();
+    if (vm->m_pStatusView == this) {
+        vm->m_pStatusView = nullptr;
+        vm->m_bStatusViewOpen = 0;
+    }
+    g_bInfoViewOpen = 0;
+    if (GetNetworkIdListSink() == this)
+        SetNetworkIdListSink(nullptr);
+}
+
+void RegisterStatusView()
+{
+    RegisterViewFactory(QStringLiteral("StatusView"), [](CTavorlinDoc *) -> QWidget * { return new CStatusView; });
+}

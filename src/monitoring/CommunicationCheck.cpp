@@ -1,0 +1,67 @@
+#include "monitoring/CommunicationCheck.h"
+
+#include "app/AppCoreGlobals.h"
+#include "device/KorProtocol.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "framework/OzmSFPMgr.h"
+#include "platform/ProgramGlobals.h"
+#include "platform/TimerHost.h"
+
+#include <QEventLoop>
+#include <QPointer>
+#include <QTcpSocket>
+
+uint32_t CCommunicationCheck::s_nCheckResult = 0;
+
+namespace {
+void ResetCheckState()
+{
+    CCommunicationCheck::s_nCheckResult = 0;
+}
+const bool s_reg = platform::RegisterGlobalsReset(&ResetCheckState);
+} // namespace
+
+QString CCommunicationCheck::DeviceAddressText()
+{
+    const DeviceAddress &a = COzmGlobalsMgr::GetInstance()->m_DeviceAddress;
+    return QString::asprintf("%u.%u.%u.%u", a.nIp1, a.nIp2, a.nIp3, a.nIp4);
+}
+
+uint32_t CCommunicationCheck::CheckHost(const QString &host, uint16_t port)
+{
+    s_nCheckResult = 2;
+    QTcpSocket socket;
+    QEventLoop loop;
+    // Every ending goes through here once: the result is final, the timer and the socket are done with, and
+    // the socket is closed by its owner only (no second close from a notification).
+    auto finish = [&](uint32_t result) {
+        if (s_nCheckResult != 2)
+            return;
+        s_nCheckResult = result;
+        platform::TimerHost::Main().KillTimer(kTimerConnectTimeout);
+        loop.quit();
+    };
+    QObject::connect(&socket, &QTcpSocket::connected, &loop, [&] { finish(1); });
+    QObject::connect(&socket, &QTcpSocket::errorOccurred, &loop, [&](QAbstractSocket::SocketError) { finish(0); });
+    platform::TimerHost::Main().SetTimer(kTimerConnectTimeout, kWaitMs, [&](unsigned) { finish(0); });
+    socket.connectToHost(host, port);
+    if (s_nCheckResult == 2)
+        loop.exec();
+    platform::TimerHost::Main().KillTimer(kTimerConnectTimeout);
+    socket.abort();
+    return s_nCheckResult;
+}
+
+uint32_t CCommunicationCheck::OnCheckCommunication()
+{
+    return CheckAndReport(DeviceAddressText(), kor::DeviceServicePort());
+}
+
+uint32_t CCommunicationCheck::CheckAndReport(const QString &host, uint16_t port)
+{
+    const uint32_t result = CheckHost(host, port);
+    if (g_bQuietConnect == 0)
+        COzmSFPMgr::GetInstance()->AppendStatusMessage(result == 1 ? QStringLiteral("Communication Successful")
+                                                                   : QStringLiteral("Communication Failed"));
+    return result == 1 ? 1 : 0;
+}

@@ -1,0 +1,423 @@
+#include "signals/ui/SignalView.h"
+
+#include "app/AppCoreGlobals.h"
+#include "app/AppGlobals.h"
+#include "app/ui/DocTemplate.h"
+#include "app/TavorlinApp.h"
+#include "framework/OzmSFPMgr.h"
+#include "monitor/InPlaceRows.h"
+#include "monitor/MonitorViewHooks.h"
+#include "monitoring/MonitoringGlobals.h"
+#include "monitor/SignalCellFormat.h"
+#include "signals/ui/FrameDetailsDlg.h"
+#include "device/sinks/SignalGraphFrames.h"
+#include "signals/SignalStore.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QTableView>
+
+#include <cmath>
+
+CSignalView *g_pSignalView = nullptr;
+
+namespace {
+const char *const kTitles[8] = {"Signal", "Channel", "Protocol", "Data", "Living Sign", "DF", "Valid", "Manual Added"};
+const int kWidths[8] = {240, 100, 100, 180, 65, 0, 0, 0};
+const Qt::Alignment kAlign[8] = {Qt::AlignLeft,    Qt::AlignLeft,  Qt::AlignLeft,  Qt::AlignHCenter,
+                                 Qt::AlignHCenter, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight};
+
+// The living sign after one more value: "\" after "/", a single blank or nothing, else "/".
+QString TurnedSign(const QString &previous)
+{
+    return previous == QLatin1String("/") || previous == QLatin1String(" ") || previous.isEmpty()
+               ? QStringLiteral("\\")
+               : QStringLiteral("/");
+}
+
+// The signal's bits, most significant first, as many as its length (at most 64).
+QString BitText(uint64_t value, uint32_t length)
+{
+    const uint32_t n = std::min<uint32_t>(length, 64);
+    QString bits;
+    bits.reserve(int(n));
+    for (uint32_t i = n; i > 0; --i)
+        bits += ((value >> (i - 1)) & 1u) != 0 ? QLatin1Char('1') : QLatin1Char('0');
+    return bits;
+}
+
+void ClearPending(int row)
+{
+    if (row >= 0 && row < int(kSignalGraphFrames))
+        g_aSignalGraphFrames[row].bUpdated = 0;
+}
+} // namespace
+
+// ---- model
+
+CSignalListModel::CSignalListModel(QList<QStringList> *rows, QObject *parent) : QAbstractTableModel(parent), m_pRows(rows)
+{
+    for (int c = 0; c < 8; ++c)
+        m_astrTitles[c] = QCoreApplication::translate("CSignalView", kTitles[c]);
+}
+
+int CSignalListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_pRows->size());
+}
+
+int CSignalListModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : 8;
+}
+
+QVariant CSignalListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_pRows->size())
+        return QVariant();
+    if (role == Qt::DisplayRole)
+        return m_pRows->at(index.row()).value(index.column());
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(kAlign[index.column()] | Qt::AlignVCenter);
+    return QVariant();
+}
+
+QVariant CSignalListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= 8)
+        return QVariant();
+    if (role == Qt::DisplayRole)
+        return m_astrTitles[section];
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(kAlign[section] | Qt::AlignVCenter);
+    return QVariant();
+}
+
+void CSignalListModel::CellChanged(int row, int column)
+{
+    emit dataChanged(index(row, column), index(row, column));
+}
+
+void CSignalListModel::Reset()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+// ---- view
+
+CSignalView::CSignalView(QWidget *parent) : QWidget(parent)
+{
+    g_pSignalView = this;
+    g_bSignalViewOpen = 1;
+    SetSignalMonitorRows(this);
+
+    m_pModel = new CSignalListModel(&m_aRows, this);
+    m_pList = new QTableView(this);
+    m_pList->setObjectName(QStringLiteral("list1037"));
+    m_pList->setModel(m_pModel);
+    m_pList->setShowGrid(true);
+    m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pList->setWordWrap(false);
+    m_pList->verticalHeader()->hide();
+    m_pList->horizontalHeader()->setMinimumSectionSize(0);
+    m_pList->installEventFilter(this);
+    for (int c = 0; c < 8; ++c)
+        m_pList->setColumnWidth(c, kWidths[c]);
+    // The DF, Valid and Manual Added columns stay hidden.
+    for (int c = 5; c < 8; ++c)
+        m_pList->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Fixed);
+
+    RestoreRows();
+    if (g_bSignalColumnsSaved != 0)
+        for (int c = 0; c < 8; ++c)
+            m_pList->setColumnWidth(c, c < 5 ? g_anSignalColumnWidths[c] : 0);
+    if (g_bOffline == 0 && g_bInPlaceViewOpen == 0)
+        StartRefreshTimer(60);
+    RebuildRowTables();
+    ShowValidColumn(RowCount());
+    if (g_bOffline != 0 && RowCount() > 0)
+        TheApp().LoadDatabaseCaches();
+    setMinimumSize(200, 130);
+}
+
+CSignalView::~CSignalView()
+{
+    OnDestroy();
+    m_timers.KillAllTimers();
+    if (GetSignalMonitorRows() == this)
+        SetSignalMonitorRows(nullptr);
+    if (g_pSignalView == this)
+        g_pSignalView = nullptr;
+}
+
+void CSignalView::RestoreRows()
+{
+    // Eight texts per row, the channel as its number.
+    const QStringList &kept = g_astrSignalViewTexts;
+    for (int i = 0; i + 8 <= kept.size() && RowCount() < kMaxRows; i += 8) {
+        QStringList cells = kept.mid(i, 8);
+        bool ok = false;
+        const int channel = cells[Channel].toInt(&ok);
+        if (ok && channel >= 1 && channel <= 12)
+            cells[Channel] = g_astrChannelNames[channel - 1];
+        m_aRows.append(cells);
+    }
+    m_pModel->Reset();
+}
+
+QStringList CSignalView::KeptTexts() const
+{
+    QStringList out;
+    for (const QStringList &row : m_aRows) {
+        for (int c = 0; c < 8; ++c) {
+            const uint32_t channel = c == Channel ? SignalChannelOfName(row.value(c)) : 0;
+            out << (channel != 0 ? QString::number(channel) : row.value(c));
+        }
+    }
+    return out;
+}
+
+void CSignalView::SaveRowsToApp()
+{
+    g_astrSignalViewTexts = KeptTexts();
+    for (int r = 0; r < RowCount() && r < kMaxRows; ++r)
+        g_anSignalValid[r] = m_aRows[r].value(Valid).toInt();
+}
+
+void CSignalView::OnDestroy()
+{
+    if (m_bDestroyed)
+        return;
+    m_bDestroyed = true;
+    for (int c = 0; c < 5; ++c)
+        g_anSignalColumnWidths[c] = m_pList->columnWidth(c);
+    g_bSignalColumnsSaved = 1;
+    SaveRowsToApp();
+    g_bSignalViewOpen = 0;
+    g_bSignalViewClosed = 1; // the view's kind is kept for the next opening
+    if (GetSignalMonitorRows() == this)
+        SetSignalMonitorRows(nullptr);
+    // The in-place monitor takes over the decoding while monitoring runs.
+    if (g_bOffline == 0 && g_bInPlaceViewOpen != 0)
+        if (auto *inPlace = dynamic_cast<IInPlaceMonitorView *>(g_pInPlaceView))
+            inPlace->StartRefreshTimer(30);
+}
+
+QString CSignalView::Cell(int row, int column) const
+{
+    if (row < 0 || row >= RowCount() || column < 0 || column >= 8)
+        return QString();
+    return m_aRows[row][column];
+}
+
+void CSignalView::SetCell(int row, int column, const QString &text)
+{
+    if (row < 0 || row >= RowCount() || column < 0 || column >= 8 || m_aRows[row][column] == text)
+        return;
+    m_aRows[row][column] = text;
+    m_pModel->CellChanged(row, column);
+}
+
+void CSignalView::ResetStaleness(int row)
+{
+    if (row >= 0 && row < kMaxRows)
+        m_anStale[row] = 0;
+}
+
+void CSignalView::StartRefreshTimer(int ms)
+{
+    m_timers.SetTimer(kRefreshTimer, ms, [this](unsigned id) { OnTimer(id); });
+}
+
+void CSignalView::KillRefreshTimer()
+{
+    m_timers.KillTimer(kRefreshTimer);
+}
+
+void CSignalView::OnTimer(unsigned)
+{
+    inplace::g_bInPlaceTimerActive = 0; // this view made the last decoding tick
+    if (g_bSignalViewOpen == 0)
+        return;
+    const int count = std::min<int>(RowCount(), int(kSignalGraphFrames));
+    for (int r = 0; r < count; ++r) {
+        if (m_anStale[r] < 0x7FFFFFFF)
+            ++m_anStale[r];
+        SignalGraphFrame &slot = g_aSignalGraphFrames[r];
+        if (slot.bUpdated == 0)
+            continue;
+        const uint32_t length = std::min<uint32_t>(slot.nLength, 72);
+        UpdateSignalCells(&slot.nIdentifier, slot.abData, &length, &slot.nFlags, &slot.nChannel, &slot.nProtocol);
+        slot.bUpdated = 0;
+    }
+}
+
+bool CSignalView::InsertRow(int at, const QStringList &cells)
+{
+    if (RowCount() >= kMaxRows)
+        return false;
+    at = std::clamp(at, 0, RowCount());
+    QStringList row = cells;
+    while (row.size() < 8)
+        row << QString();
+    m_pModel->Reset();
+    m_aRows.insert(at, row.mid(0, 8));
+    for (int r = kMaxRows - 1; r > at; --r)
+        m_anStale[r] = m_anStale[r - 1];
+    m_anStale[at] = 0;
+    m_pModel->Reset();
+    return true;
+}
+
+void CSignalView::DeleteRow(int row)
+{
+    if (row < 0 || row >= RowCount())
+        return;
+    m_aRows.removeAt(row);
+    for (int r = row; r < kMaxRows - 1; ++r)
+        m_anStale[r] = m_anStale[r + 1];
+    m_anStale[kMaxRows - 1] = 0;
+    m_pModel->Reset();
+}
+
+void CSignalView::RebuildRowTables()
+{
+    std::vector<SignalRowKey> keys;
+    for (const QStringList &row : m_aRows)
+        keys.push_back({row[Signal], row[Channel], !row[Manual].isEmpty()});
+    RebuildSignalRowTables(keys);
+}
+
+void CSignalView::ShowValidColumn(int n)
+{
+    for (int r = 0; r < n && r < RowCount() && r < kMaxRows; ++r)
+        SetCell(r, Valid, QString::number(g_anSignalValid[r]));
+}
+
+// ---- cells of the signals added without the database
+
+void CSignalView::FormatFloat(int format, uint64_t value, int row, const AddedSignalEntry &e, int digits)
+{
+    ClearPending(row);
+    if (g_bSignalViewOpen == 0)
+        return;
+    SetCell(row, Valid, QStringLiteral("1"));
+    const uint32_t low = uint32_t(value);
+    if (format == 1) {
+        SetCell(row, Data, QString::asprintf("%X", low));
+    } else if (format == 2) {
+        const QString text = COzmSFPMgr::GetInstance()->IeeeBitsToText(QString::asprintf("%08X", low));
+        SetCell(row, Data, signal_cell::FixedText(static_cast<long double>(text.toDouble()), digits)
+                               + QStringLiteral("  ") + e.strUnit);
+    }
+    const QString previous = format == 1 || format == 2 ? Cell(row, LivingSign) : QString();
+    SetCell(row, LivingSign, TurnedSign(previous));
+}
+
+void CSignalView::FormatScaled(int format, uint64_t value, int row, const AddedSignalEntry &e, int digits)
+{
+    ClearPending(row);
+    if (g_bSignalViewOpen == 0)
+        return;
+    const QString bits = BitText(value, e.nLength);
+    const int l = int(bits.size());
+    const bool negative = e.nDataType == 3 && bits.startsWith(QLatin1Char('1'));
+    long double magnitudeValue = 0;
+    long double eng = 0;
+    if (negative) {
+        const uint64_t mask = l >= 64 ? ~uint64_t(0) : ((uint64_t(1) << l) - 1);
+        const uint64_t m = (uint64_t(uint32_t(~uint32_t(value))) + 1) & mask;
+        magnitudeValue = static_cast<long double>(m) * e.fResolution + e.fOffset;
+        eng = -magnitudeValue;
+    } else {
+        eng = static_cast<long double>(int64_t(value)) * e.fResolution + e.fOffset;
+    }
+    const bool inRange = !std::isnan(double(eng)) && eng <= e.fUpperLimit && eng >= e.fLowerLimit;
+    SetCell(row, Valid, inRange ? QStringLiteral("1") : QStringLiteral("2"));
+    switch (format) {
+    case 1: SetCell(row, Data, QString::asprintf("%llX", static_cast<unsigned long long>(value))); break;
+    case 2: SetCell(row, Data, QString::asprintf("%d", int32_t(uint32_t(value)))); break;
+    case 3: SetCell(row, Data, bits); break;
+    case 4:
+        SetCell(row, Data,
+                (negative ? QStringLiteral("-") + signal_cell::FixedText(magnitudeValue, digits)
+                          : signal_cell::FixedText(eng, digits))
+                    + QStringLiteral("  ") + e.strUnit);
+        break;
+    default: return;
+    }
+    SetCell(row, LivingSign, TurnedSign(Cell(row, LivingSign)));
+}
+
+void CSignalView::FormatFlag(int format, uint64_t value, int row, const AddedSignalEntry &e, int)
+{
+    ClearPending(row);
+    if (g_bSignalViewOpen == 0)
+        return;
+    if (e.nDataType == 9)
+        SetCell(row, Valid, QStringLiteral("1"));
+    else if (e.nDataType == 6)
+        SetCell(row, Valid, QStringLiteral("0"));
+    if (format == 3) {
+        const QString bits = BitText(value, e.nLength);
+        SetCell(row, Data, bits);
+        SetCell(row, Valid, bits.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
+    } else if (format == 5) {
+        const auto hit = std::find_if(e.aInterpretations.begin(), e.aInterpretations.end(),
+                                      [value](const auto &p) { return uint64_t(p.first) == value; });
+        SetCell(row, Data, hit != e.aInterpretations.end() ? hit->second : QStringLiteral(" "));
+        SetCell(row, Valid, hit != e.aInterpretations.end() ? QStringLiteral("1") : QStringLiteral("0"));
+    } else {
+        return;
+    }
+    SetCell(row, LivingSign, TurnedSign(Cell(row, LivingSign).trimmed()));
+}
+
+// ---- window events
+
+void CSignalView::closeEvent(QCloseEvent *event)
+{
+    g_bConfigModified = 1;
+    g_bSignalViewOpen = 0;
+    QWidget::closeEvent(event);
+}
+
+void CSignalView::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    g_nActiveViewKind = 4;
+    m_pList->setFocus();
+}
+
+void CSignalView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (TheApp().m_bLoadingConfiguration == 0 && width() != 0 && height() != 0)
+        g_bConfigModified = 1;
+    m_pList->setGeometry(0, 0, width(), std::max(height(), 207));
+    m_pList->show();
+}
+
+bool CSignalView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_pList && event->type() == QEvent::KeyPress && g_bOffline != 0) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_F5) {
+            if (RowCount() > 0)
+                OnRefresh();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void RegisterSignalView()
+{
+    RegisterViewFactory(QStringLiteral("SignalView"), [](CTavorlinDoc *) -> QWidget * { return new CSignalView; });
+    // The scrolling monitor's Signal Info.
+    SetFrameDetailsRunner(&RunFrameDetailsDialog);
+}

@@ -1,0 +1,560 @@
+#include "transmit/ui/TransmitView.h"
+
+#include "app/AppCoreGlobals.h"
+#include "app/AppGlobals.h"
+#include "app/AppSettings.h"
+#include "app/ui/DocTemplate.h"
+#include "app/TavorlinApp.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "framework/OzmSFPMgr.h"
+#include "framework/ViewMgr.h"
+#include "mainframe/MainFrameState.h"
+#include "monitor/ui/InPlaceView.h"
+#include "monitoring/MonitoringGlobals.h"
+#include "platform/MessageService.h"
+#include "platform/ResString.h"
+#include "transmit/TftFrameNode.h"
+#include "transmit/TransmitTableFiles.h"
+#include "transmit/TftTransmit.h"
+#include "transmit/TransmitTableState.h"
+
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using namespace tft;
+
+namespace {
+
+struct ColumnSpec {
+    unsigned titleId; // 0: the fixed text of column 0
+    int width;
+    Qt::Alignment align;
+};
+
+const ColumnSpec kColumns[kColumnCount] = {
+    {0, 30, Qt::AlignLeft},        {63554, 70, Qt::AlignRight}, {62254, 70, Qt::AlignRight},
+    {63500, 85, Qt::AlignLeft},    {63501, 70, Qt::AlignLeft},  {63502, 85, Qt::AlignLeft},
+    {63503, 80, Qt::AlignLeft},    {63504, 70, Qt::AlignLeft},  {63505, 50, Qt::AlignLeft},
+    {63506, 60, Qt::AlignLeft},    {63507, 75, Qt::AlignRight}, {63508, 0, Qt::AlignRight},
+    {63509, 0, Qt::AlignRight},    {63510, 0, Qt::AlignRight},  {63511, 0, Qt::AlignRight},
+};
+
+constexpr unsigned kHelpTopic = 22;
+constexpr unsigned kMsgHighlightRows = 64918;
+constexpr unsigned kMsgOfflineTransmit = 64919;
+constexpr unsigned kMsgOnlineDelete = 63752;
+constexpr uint32_t kTransmitViewKind = 7;
+constexpr int kKeptTransmitSlot = 6;
+
+// The row mark images: 0 blank, 1 paper clip (associated frame), 2 red flag (remote frame), 3 both.
+QIcon MarkIcon(int mark)
+{
+    static QIcon icons[4];
+    if (icons[0].isNull()) {
+        for (int m = 0; m < 4; ++m) {
+            QPixmap pm(20, 14);
+            pm.fill(Qt::transparent);
+            QPainter p(&pm);
+            p.setRenderHint(QPainter::Antialiasing);
+            if (m & 1) {
+                p.setPen(QPen(QColor(90, 90, 90), 1.4));
+                p.drawRoundedRect(QRectF(2.5, 1.5, 5, 11), 2.5, 2.5);
+                p.drawLine(QPointF(5, 4), QPointF(5, 10));
+            }
+            if (m & 2) {
+                p.setPen(QPen(Qt::black, 1));
+                p.drawLine(QPointF(11.5, 1), QPointF(11.5, 13));
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor(220, 0, 0));
+                p.drawPolygon(QPolygonF({QPointF(12, 1.5), QPointF(19, 4.5), QPointF(12, 7.5)}));
+            }
+            icons[m] = QIcon(pm);
+        }
+    }
+    return icons[mark & 3];
+}
+
+// The rows of the program-wide list in view form: the view fills itself from it when no image was ever stored.
+std::vector<RowTexts> RowsOfList()
+{
+    std::vector<RowTexts> rows;
+    for (const TftFrameNode *n = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead;
+         n != nullptr && n->pNext != nullptr; n = n->pNext) {
+        RowTexts r;
+        r[kColLineNo] = QString::number(n->nLineNo);
+        r[kColFrameId] = n->strFrameId;
+        r[kColHeaderDetails] = n->strHeaderDetails;
+        r[kColProtocol] = n->strProtocol;
+        r[kColAcronym] = n->strFrameAcronym;
+        r[kColData] = n->strData;
+        r[kColChannel] = ChannelNameOfNumberText(QString::number(n->nChannel));
+        r[kColHotKey] = n->strHotKey;
+        r[kColType] = n->strType;
+        r[kColInterval] = QString::number(n->nInterval);
+        r[kColFlag] = QString::number(n->nFlag);
+        r[kColDataCount] = QString::number(n->nDataCount);
+        r[kColEditedManually] = QString::number(n->bEditedManually);
+        r[kColAssociate] = QString::number(n->bAssociate);
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+} // namespace
+
+QIcon TftRowMarkIcon(int mark)
+{
+    return MarkIcon(mark);
+}
+
+CTransmitView::CTransmitView(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("CTransmitView"));
+    setWindowTitle(platform::ResString(64913));
+    m_pModel = new QStandardItemModel(0, kColumnCount, this);
+    m_pList = new QTableView(this);
+    m_pList->setObjectName(QStringLiteral("TransmitList"));
+    m_pList->setModel(m_pModel);
+    m_pList->setShowGrid(true);
+    m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pList->verticalHeader()->hide();
+    m_pList->verticalHeader()->setDefaultSectionSize(20);
+    m_pList->horizontalHeader()->setHighlightSections(false);
+    m_pList->setIconSize(QSize(20, 14));
+    m_pList->installEventFilter(this);
+    m_pList->viewport()->installEventFilter(this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pList);
+    connect(m_pList, &QAbstractItemView::clicked, this, [this] { OnClickList(); });
+    // Row editors open from a double click only while stopped; while online it sends the row.
+    connect(m_pList, &QAbstractItemView::doubleClicked, this, [this] {
+        if (g_bOffline == 0)
+            TransmitSelectedRow();
+    });
+    OnInitialUpdate();
+}
+
+CTransmitView::~CTransmitView()
+{
+    OnDestroy();
+}
+
+void CTransmitView::OnInitialUpdate()
+{
+    CTavorlinApp &app = TheApp();
+    CTavorlinAppTransmit &tx = TheAppTransmit();
+    CViewMgr *views = CViewMgr::GetInstance();
+    g_bTftViewOpen = 1;
+    views->m_pTransmitView = this;
+    SetOpenTransmitTableView(this);
+    for (int c = 0; c < kColumnCount; ++c) {
+        const ColumnSpec &s = kColumns[c];
+        auto *header = new QStandardItem(s.titleId == 0 ? QStringLiteral("  ") : platform::ResString(s.titleId));
+        header->setTextAlignment(s.align | Qt::AlignVCenter);
+        m_pModel->setHorizontalHeaderItem(c, header);
+    }
+    views->m_bTransmitViewOpen = 1;
+    uint32_t widths[kColumnCount];
+    for (int c = 0; c < kColumnCount; ++c)
+        widths[c] = uint32_t(kColumns[c].width);
+    ApplyColumnWidths(widths);
+
+    const bool offline = g_bOffline != 0;
+    m_bSelectEnabled = m_bOpenEnabled = m_bRefreshEnabled = offline ? 1 : 0;
+    m_bDeleteEnabled = m_bEditManuallyEnabled = m_bEditDbEnabled = m_bSaveEnabled = m_bTransmitEnabled = 0;
+    m_bAssociateEnabled = m_bCutCopyEnabled = 0;
+    if (offline)
+        g_bTftUpdatePending = 0;
+
+    if (app.m_bLoadingConfiguration != 0)
+        ApplyColumnWidths(views->m_anTftColumnWidths);
+    if (TheAppFrame().m_bTftInUse != 0 && (app.m_nPendingConfigParts & kTftChangeBit) != 0) {
+        // The table file a loaded configuration names; a file that does not open leaves the view empty.
+        SetViewRows({});
+        if (LoadTableFile(app.m_strTftFilePath.trimmed(), true))
+            m_bLoadedFromFile = 1;
+        app.m_nPendingConfigParts &= ~uint32_t(kTftChangeBit);
+    } else {
+        app.m_nPendingConfigParts &= ~uint32_t(kTftChangeBit);
+        if (tx.m_bTftImageValid != 0)
+            ApplyColumnWidths(views->m_anTftColumnWidths);
+        if (!tx.m_astrTftImage.isEmpty()) {
+            std::vector<RowTexts> rows;
+            for (const RowTexts &r : FromImage(tx.m_astrTftImage))
+                rows.push_back(ToViewForm(r));
+            SetViewRows(rows);
+        } else if (tx.m_bTftImageValid == 0) {
+            // No view stored an image yet: the rows a configuration read into the list are shown, not dropped.
+            SetViewRows(RowsOfList());
+        }
+    }
+    if (offline)
+        RebuildRowList();
+    ApplySelectionStyle();
+    m_nRowCount = uint32_t(RowCount());
+}
+
+void CTransmitView::ApplyColumnWidths(const uint32_t *widths)
+{
+    for (int c = 0; c < kColumnCount; ++c) {
+        const bool hidden = c >= kColFlag || widths[c] == 0;
+        m_pList->setColumnHidden(c, hidden);
+        if (!hidden)
+            m_pList->setColumnWidth(c, int(widths[c]));
+    }
+}
+
+void CTransmitView::ApplySelectionStyle()
+{
+    CTavorlinAppTransmit &tx = TheAppTransmit();
+    if (g_bOffline == 0)
+        tx.m_dwTftListStyle |= kTftListSingleSelection;
+    else
+        tx.m_dwTftListStyle &= ~kTftListSingleSelection;
+    m_pList->setSelectionMode((tx.m_dwTftListStyle & kTftListSingleSelection) != 0
+                                  ? QAbstractItemView::SingleSelection
+                                  : QAbstractItemView::ExtendedSelection);
+}
+
+int CTransmitView::RowCount() const
+{
+    return m_pModel->rowCount();
+}
+
+std::vector<RowTexts> CTransmitView::ViewRows() const
+{
+    std::vector<RowTexts> rows(size_t(m_pModel->rowCount()));
+    for (int r = 0; r < m_pModel->rowCount(); ++r)
+        for (int c = 0; c < kColumnCount; ++c)
+            rows[size_t(r)][size_t(c)] = m_pModel->index(r, c).data().toString();
+    return rows;
+}
+
+void CTransmitView::SetRowTexts(int row, const RowTexts &texts)
+{
+    for (int c = 0; c < kColumnCount; ++c) {
+        auto *item = new QStandardItem(texts[size_t(c)]);
+        item->setTextAlignment(kColumns[c].align | Qt::AlignVCenter);
+        item->setEditable(false);
+        m_pModel->setItem(row, c, item);
+    }
+    UpdateRowMark(row);
+}
+
+void CTransmitView::UpdateRowMark(int row)
+{
+    RowTexts r;
+    r[kColFlag] = m_pModel->index(row, kColFlag).data().toString();
+    r[kColAssociate] = m_pModel->index(row, kColAssociate).data().toString();
+    const int mark = RowMarkImage(r);
+    if (QStandardItem *item = m_pModel->item(row, kColMarks))
+        item->setData(mark == 0 ? QVariant() : QVariant(MarkIcon(mark)), Qt::DecorationRole);
+}
+
+void CTransmitView::SetViewRows(const std::vector<RowTexts> &rows)
+{
+    m_pModel->removeRows(0, m_pModel->rowCount());
+    m_pModel->setRowCount(int(rows.size()));
+    for (size_t r = 0; r < rows.size(); ++r)
+        SetRowTexts(int(r), rows[r]);
+    m_nRowCount = uint32_t(rows.size());
+}
+
+void CTransmitView::FocusList()
+{
+    m_pList->setFocus();
+}
+
+void CTransmitView::RebuildRowList() const
+{
+    RebuildList(ViewRows());
+}
+
+bool CTransmitView::HasSelectedRow() const
+{
+    return m_pList->selectionModel() != nullptr && m_pList->selectionModel()->hasSelection();
+}
+
+int CTransmitView::FirstSelectedRow() const
+{
+    if (m_pList->selectionModel() == nullptr)
+        return -1;
+    int first = -1;
+    for (const QModelIndex &i : m_pList->selectionModel()->selectedRows())
+        if (first < 0 || i.row() < first)
+            first = i.row();
+    return first;
+}
+
+void CTransmitView::OnTransmit()
+{
+    TransmitSelectedRow();
+}
+
+void CTransmitView::TransmitSelectedRow()
+{
+    m_nRowCount = uint32_t(RowCount());
+    const int row = FirstSelectedRow();
+    if (row >= 0)
+        tft::TransmitRow(ViewRows()[size_t(row)], m_timers);
+    else if (m_bTransmitByKey != 0)
+        platform::MessageService::ShowId(kMsgHighlightRows);
+    m_bTransmitByKey = 0;
+}
+
+bool CTransmitView::OnListKey(const QKeyEvent *key)
+{
+    const bool ctrl = (key->modifiers() & Qt::ControlModifier) != 0;
+    const bool shift = (key->modifiers() & Qt::ShiftModifier) != 0;
+    if (ctrl && (key->key() == Qt::Key_C || key->key() == Qt::Key_X || key->key() == Qt::Key_V)) {
+        if (key->key() == Qt::Key_V) {
+            if (CanPaste())
+                OnPaste();
+        } else if (!CanCutCopy() || FirstSelectedRow() < 0) {
+            EmptyClip();
+        } else if (key->key() == Qt::Key_C) {
+            OnCopy();
+        } else {
+            OnCut();
+        }
+        return true;
+    }
+    switch (key->key()) {
+    case Qt::Key_F1:
+        COzmSFPMgr::GetInstance()->ShowHelpTopic(QString::number(kHelpTopic));
+        return true;
+    case Qt::Key_X:
+        if (ctrl)
+            return false;
+        if (g_bOffline == 0) {
+            m_bTransmitByKey = 1;
+            TransmitSelectedRow();
+        } else {
+            platform::MessageService::ShowId(kMsgOfflineTransmit);
+        }
+        return true;
+    case Qt::Key_Delete:
+        if (ctrl || shift)
+            return false;
+        if (g_bOffline == 0) {
+            platform::MessageService::ShowId(kMsgOnlineDelete);
+        } else {
+            g_bTftDeleteByKey = 1;
+            OnDeleteFrame();
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CTransmitView::OnMonitoringStarted()
+{
+    m_bSelectEnabled = m_bDeleteEnabled = m_bEditDbEnabled = m_bOpenEnabled = m_bSaveEnabled = m_bRefreshEnabled = 0;
+    ApplySelectionStyle();
+    if (RowCount() > 0)
+        m_bEditManuallyEnabled = m_bTransmitEnabled = HasSelectedRow() ? 1 : 0;
+    RebuildRowList();
+}
+
+void CTransmitView::OnMonitoringStopped()
+{
+    m_bSelectEnabled = m_bDeleteEnabled = m_bEditDbEnabled = m_bOpenEnabled = m_bSaveEnabled = m_bRefreshEnabled = 1;
+    m_bEditManuallyEnabled = 1;
+    m_bTransmitEnabled = 0;
+    ApplySelectionStyle();
+}
+
+void CTransmitView::OnClickList()
+{
+    const bool offline = g_bOffline != 0;
+    int row = -1;
+    if (m_pList->selectionModel() != nullptr) {
+        const QModelIndexList sel = m_pList->selectionModel()->selectedRows();
+        if (!sel.isEmpty())
+            row = sel.first().row();
+        else if (m_pList->currentIndex().isValid())
+            row = m_pList->currentIndex().row();
+    }
+    if (row >= 0 && !m_pModel->index(row, kColLineNo).data().toString().isEmpty()) {
+        if (!offline) {
+            m_bSelectEnabled = m_bDeleteEnabled = m_bEditDbEnabled = m_bOpenEnabled = m_bSaveEnabled = 0;
+            m_bRefreshEnabled = m_bAssociateEnabled = m_bCutCopyEnabled = 0;
+            m_bEditManuallyEnabled = m_bTransmitEnabled = 1;
+        } else {
+            m_bSelectEnabled = m_bDeleteEnabled = m_bEditManuallyEnabled = m_bOpenEnabled = m_bSaveEnabled = 1;
+            m_bRefreshEnabled = m_bAssociateEnabled = m_bCutCopyEnabled = 1;
+            // The frame's database editor needs the frame in the channel's database; no channel database is
+            // reachable from this view, so it stays off.
+            m_bEditDbEnabled = 0;
+        }
+        m_bRowSelected = 1;
+        return;
+    }
+    m_bDeleteEnabled = m_bEditManuallyEnabled = m_bEditDbEnabled = m_bTransmitEnabled = 0;
+    m_bAssociateEnabled = m_bCutCopyEnabled = 0;
+    if (!offline) {
+        m_bSelectEnabled = m_bRefreshEnabled = m_bOpenEnabled = m_bSaveEnabled = 0;
+    } else {
+        m_bSelectEnabled = m_bRefreshEnabled = m_bOpenEnabled = 1;
+        m_bSaveEnabled = RowCount() > 0 ? 1 : 0;
+    }
+}
+
+void CTransmitView::OnOpen()
+{
+    const QString before = TheAppTransmit().m_strTftOpenedPath;
+    const bool sync = OpenTableWithDialog();
+    m_nRowCount = uint32_t(RowCount());
+    const QString opened = TheAppTransmit().m_strTftOpenedPath;
+    if (!opened.isEmpty() && (opened != before || opened == TheApp().m_strTftFilePath))
+        m_bLoadedFromFile = 1;
+    if (sync)
+        NotifyTransmitTableChanged();
+}
+
+void CTransmitView::OnSave()
+{
+    bool cancelled = false;
+    SaveTableWithDialog(&cancelled);
+    m_bSaveCancelled = cancelled ? 1 : 0;
+}
+
+void CTransmitView::SaveToCurrentFile()
+{
+    SaveTableToCurrentFile();
+}
+
+void CTransmitView::OnDestroy()
+{
+    if (m_bDestroyed)
+        return;
+    m_bDestroyed = true;
+    CViewMgr *views = CViewMgr::GetInstance();
+    CTavorlinAppTransmit &tx = TheAppTransmit();
+    g_bTftViewOpen = 0;
+    views->m_bTransmitViewOpen = 0;
+    m_nRowCount = uint32_t(RowCount());
+    tx.m_bTftImageValid = 1;
+    g_bConfigModified = 1;
+    tx.m_nTftImageRows = m_nRowCount;
+    for (int c = 0; c < kColumnCount; ++c)
+        views->m_anTftColumnWidths[c] = m_pList->isColumnHidden(c) ? 0u : uint32_t(m_pList->columnWidth(c));
+    const std::vector<RowTexts> rows = ViewRows();
+    std::vector<RowTexts> stored;
+    stored.reserve(rows.size());
+    for (const RowTexts &r : rows)
+        stored.push_back(ToStoredForm(r));
+    tx.m_astrTftImage = ToImage(stored);
+    // After the program's end freed the list (the window goes last) nothing is built again.
+    if (g_bOffline != 0 && COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead != nullptr)
+        RebuildList(rows);
+    TheAppFrame().m_KeptPlacements[kKeptTransmitSlot].bKept = 1;
+    m_timers.KillAllTimers(); // pending delays end with the view, unsent
+    if (OpenTransmitTableView() == this)
+        SetOpenTransmitTableView(nullptr);
+    // The manager's pointer must not outlive the view.
+    if (views->m_pTransmitView == this)
+        views->m_pTransmitView = nullptr;
+}
+
+void CTransmitView::closeEvent(QCloseEvent *event)
+{
+    CViewMgr::GetInstance()->m_bTransmitViewOpen = 0;
+    m_nRowCount = uint32_t(RowCount());
+    RebuildRowList();
+    QWidget::closeEvent(event);
+}
+
+void CTransmitView::focusInEvent(QFocusEvent *event)
+{
+    g_nActiveViewKind = kTransmitViewKind;
+    QWidget::focusInEvent(event);
+    m_pList->setFocus();
+}
+
+bool CTransmitView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn && watched == m_pList)
+        g_nActiveViewKind = kTransmitViewKind;
+    if (event->type() == QEvent::KeyPress && watched == m_pList && OnListKey(static_cast<QKeyEvent *>(event)))
+        return true;
+    if (event->type() == QEvent::MouseButtonRelease && watched == m_pList->viewport())
+        OnClickList();
+    return QWidget::eventFilter(watched, event);
+}
+
+QMenu *CTransmitView::BuildContextMenu(QWidget *parent)
+{
+    auto *menu = new QMenu(platform::ResString(64913), parent);
+    QAction *transmit = menu->addAction(platform::ResString(64928), this, [this] { OnTransmit(); });
+    transmit->setEnabled(m_bTransmitEnabled != 0);
+    transmit->setShortcut(QKeySequence(Qt::Key_X));
+    menu->addSeparator();
+    CCmdUI addState;
+    OnUpdateAddNewFrame(&addState);
+    QAction *add = menu->addAction(platform::ResString(95), this, [this] { OnAddNewFrame(); });
+    add->setEnabled(addState.enabled.value_or(false));
+    CCmdUI editState;
+    OnUpdateEditDataManually(&editState);
+    QAction *edit = menu->addAction(platform::ResString(64957), this, [this] { OnEditDataManually(); });
+    edit->setEnabled(editState.enabled.value_or(false));
+    CCmdUI deleteState;
+    OnUpdateDeleteFrame(&deleteState);
+    QAction *del = menu->addAction(platform::ResString(64929), this, [this] { OnDeleteFrame(); });
+    del->setEnabled(deleteState.enabled.value_or(false));
+    QAction *cut = menu->addAction(platform::ResString(64931), this, [this] { OnCut(); });
+    cut->setEnabled(CanCutCopy());
+    QAction *copy = menu->addAction(platform::ResString(64932), this, [this] { OnCopy(); });
+    copy->setEnabled(CanCutCopy());
+    QAction *paste = menu->addAction(platform::ResString(64933), this, [this] { OnPaste(); });
+    paste->setEnabled(CanPaste());
+    CCmdUI associateState;
+    OnUpdateDeleteFrame(&associateState); // records the clicked row and its Associate value
+    OnUpdateAssociateFrame(&associateState);
+    QAction *associate = menu->addAction(platform::ResString(64934), this, [this] { OnAssociateFrame(); });
+    associate->setCheckable(true);
+    associate->setChecked(associateState.checked.value_or(false));
+    associate->setEnabled(associateState.enabled.value_or(false));
+    CCmdUI clearState;
+    OnUpdateClear(&clearState);
+    QAction *clear = menu->addAction(platform::ResString(64930), this, [this] { OnClear(); });
+    clear->setEnabled(clearState.enabled.value_or(false));
+    menu->addSeparator();
+    QAction *open = menu->addAction(platform::ResString(63783), this, [this] { OnOpen(); });
+    open->setEnabled(m_bOpenEnabled != 0);
+    QAction *save = menu->addAction(platform::ResString(64915), this, [this] { OnSave(); });
+    save->setEnabled(m_bSaveEnabled != 0 || (g_bOffline != 0 && RowCount() > 0));
+    CCmdUI cmd;
+    OnUpdateUpdateSchedulers(&cmd);
+    QAction *update = menu->addAction(platform::ResString(64914), this, [this] { OnUpdateSchedulers(); });
+    update->setEnabled(cmd.enabled.value_or(false));
+    return menu;
+}
+
+void CTransmitView::contextMenuEvent(QContextMenuEvent *event)
+{
+    OnClickList();
+    QMenu *menu = BuildContextMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void RegisterTransmitView()
+{
+    RegisterViewFactory(QStringLiteral("TransmitView"), [](CTavorlinDoc *) -> QWidget * { return new CTransmitView; });
+    InstallTransmitAddFrameHook();
+    // The in-place monitor drops the rows that no frame of the table backs any more.
+    SetTransmitTableChangedHandler([] {
+        if (auto *inplace = dynamic_cast<CInPlaceView *>(g_pInPlaceView))
+            inplace->SyncWithTransmitTable();
+    });
+}

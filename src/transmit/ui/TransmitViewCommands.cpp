@@ -1,0 +1,146 @@
+// Update of the device schedulers of the transmit frame table's running periodic rows.
+#include "app/AppCoreGlobals.h"
+#include "app/CmdUI.h"
+#include "app/TavorlinApp.h"
+#include "device/VXDevice.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "mainframe/ui/MainFrame.h"
+#include "monitoring/MonitoringGlobals.h"
+#include "transmit/TftFrameNode.h"
+#include "transmit/TransmitTableState.h"
+#include "transmit/ui/TransmitView.h"
+
+namespace {
+
+// The three header bytes of a J1850 three-byte header in wire order.
+uint32_t ReversedHeader(uint32_t id)
+{
+    return (id & 0xFF00FF00u) | ((id & 0xFFu) << 16) | ((id >> 16) & 0xFFu);
+}
+
+bool IsThreeByteHeader(const QString &protocol)
+{
+    return protocol == QLatin1String("J1850 - 3H (VPWM)") || protocol == QLatin1String("J1850 - 3H (PWM)");
+}
+
+// A running row on one channel gets a new scheduler with its current data.
+void RestartRowScheduler(TftFrameNode *row)
+{
+    if (g_pVXDevice == nullptr)
+        return;
+    uint32_t id = 0;
+    if (!CMainFrame::ParseIdentifierText(row->strFrameId, &id))
+        return; // an identifier that is not hexadecimal is not sent
+    if (IsThreeByteHeader(row->strProtocol))
+        id = ReversedHeader(id);
+    uint32_t flags = uint32_t(row->nFlag);
+    if (g_bSchedulerCriticalTft != 0 && row->nInterval < 40)
+        flags |= 2;
+    uint32_t length = row->nDataCount < 0 ? 0u : std::min<uint32_t>(uint32_t(row->nDataCount), 72);
+    if (row->strProtocol == QLatin1String("J1850 - 3H (PWM)") && length == 8)
+        length = 7;
+    uint8_t *data = CMainFrame::BuildHotKeyFrameData(row);
+    uint32_t sched = 0;
+    g_pVXDevice->NewPeriodicScheduler(uint32_t(row->nChannel), -1, uint32_t(row->nInterval), flags, &sched);
+    row->nSchedulerId = int32_t(sched);
+    g_pVXDevice->AddSchedulerMessage(sched, id, data, length, flags, uint32_t(row->nChannel));
+    g_pVXDevice->BeginScheduler(sched);
+    delete[] data;
+}
+
+void PopAllActiveRecord()
+{
+    AllActivePeriodicRecord *rec = g_pAllActivePeriodicHead;
+    if (rec == nullptr)
+        return;
+    g_pAllActivePeriodicHead = rec->pNext;
+    if (g_pAllActivePeriodicHead == nullptr)
+        g_pAllActivePeriodicTail = nullptr;
+    delete rec;
+}
+
+void AppendAllActiveRecord(AllActivePeriodicRecord *rec)
+{
+    if (g_pAllActivePeriodicTail != nullptr)
+        g_pAllActivePeriodicTail->pNext = rec;
+    else
+        g_pAllActivePeriodicHead = rec;
+    g_pAllActivePeriodicTail = rec;
+}
+
+} // namespace
+
+void CTransmitView::OnUpdateSchedulers()
+{
+    g_bTftUpdatePending = 0;
+    CTavorlinApp &app = TheApp();
+    CMainFrame *frame = GetMainFrame();
+    const QString hotKey = g_strScheduledHotKey;
+    TftFrameNode *head = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead;
+
+    // Stop every running row of the hot key.
+    for (TftFrameNode *row = head; row != nullptr && row->pNext != nullptr; row = row->pNext) {
+        if (row->strHotKey != hotKey || row->bPeriodicRunning == 0)
+            continue;
+        if (row->nChannel >= 1 && row->nChannel <= 12) {
+            if (g_pVXDevice != nullptr && row->nSchedulerId >= 0) {
+                g_pVXDevice->EndScheduler(uint32_t(row->nSchedulerId));
+                g_pVXDevice->DestroyScheduler(uint32_t(row->nSchedulerId));
+            }
+            continue; // stays marked as running: the second pass restarts it
+        }
+        if (row->nChannel != 0)
+            continue;
+        // Without a record nothing is known of the row's schedulers: none is ended.
+        if (AllActivePeriodicRecord *rec = g_pAllActivePeriodicHead; rec != nullptr && frame != nullptr) {
+            for (int k = 0; k < 12; ++k) {
+                if ((app.m_nChannelMask & (1u << k)) == 0 || rec->abStarted[k] == 0)
+                    continue;
+                row->nChannel = k + 1;
+                row->nSchedulerId = int32_t(rec->aSchedulerId[k]);
+                frame->SendPeriodicHotKeyFrames(row);
+                row->bPeriodicRunning = 1;
+            }
+        }
+        row->bPeriodicRunning = 0;
+        row->nChannel = 0;
+        row->nSchedulerId = -1;
+        PopAllActiveRecord();
+    }
+
+    // Start them again with their current data.
+    for (TftFrameNode *row = head; row != nullptr && row->pNext != nullptr; row = row->pNext) {
+        if (row->strHotKey != hotKey)
+            continue;
+        if (row->nChannel >= 1 && row->nChannel <= 12 && row->bPeriodicRunning != 0) {
+            RestartRowScheduler(row);
+        } else if (row->nChannel == 0 && row->bPeriodicRunning == 0 && frame != nullptr) {
+            auto *rec = new AllActivePeriodicRecord;
+            for (int k = 0; k < 12; ++k) {
+                if ((app.m_nChannelMask & (1u << k)) == 0)
+                    continue;
+                row->nChannel = k + 1;
+                frame->SendPeriodicHotKeyFrames(row);
+                if (row->bPeriodicRunning != 0) {
+                    rec->aSchedulerId[k] = uint32_t(row->nSchedulerId);
+                    rec->abStarted[k] = 1;
+                }
+                row->nSchedulerId = 0;
+                row->bPeriodicRunning = 0;
+            }
+            row->bPeriodicRunning = 1;
+            row->nChannel = 0;
+            AppendAllActiveRecord(rec);
+        }
+    }
+
+    if (app.m_bUcsEnabled != 0) {
+        app.DestroyAllSchedulers();
+        app.StartUcsSchedules();
+    }
+}
+
+void CTransmitView::OnUpdateUpdateSchedulers(CCmdUI *cmd) const
+{
+    cmd->Enable(g_bTftUpdatePending != 0 || (TheApp().m_bUcsEnabled != 0 && g_bOffline == 0));
+}

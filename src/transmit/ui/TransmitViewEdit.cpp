@@ -1,0 +1,196 @@
+// Add New Frame and Edit Data Manually of the transmit frame table view (both through the Edit Manually dialog).
+#include "app/AppGlobals.h"
+#include "app/CmdUI.h"
+#include "app/TavorlinApp.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "framework/ViewMgr.h"
+#include "mainframe/MainFrameState.h"
+#include "monitor/ui/InPlaceView.h"
+#include "platform/MessageService.h"
+#include "platform/ResString.h"
+#include "transmit/ui/RawEdit.h"
+#include "transmit/TftFrameNode.h"
+#include "transmit/TransmitTableFiles.h"
+#include "transmit/TransmitTableState.h"
+#include "transmit/ui/TransmitView.h"
+
+#include <QItemSelectionModel>
+#include <QStandardItemModel>
+#include <QTableView>
+
+using namespace tft;
+
+namespace {
+
+constexpr unsigned kMsgNoChannels = 63159;
+constexpr unsigned kMsgTableFull = 63421;
+constexpr unsigned kMsgNotInitialized = 63742;
+constexpr unsigned kMsgProtocolMismatch = 63438;
+constexpr unsigned kMsgTableChanged = 63441;
+
+void MarkTableChanged()
+{
+    TheAppFrame().m_bTftInUse = 1;
+    TheApp().m_wChangeMask |= kTftChangeBit;
+}
+
+std::array<int, 30> CountHotKeys(const std::vector<RowTexts> &rows)
+{
+    std::array<int, 30> counts{};
+    for (const RowTexts &r : rows)
+        for (int k = 0; k < 30; ++k)
+            if (r[kColHotKey] == QLatin1String(kHotKeyTexts[k])) {
+                ++counts[size_t(k)];
+                break;
+            }
+    return counts;
+}
+
+
+} // namespace
+
+void CTransmitView::WriteRow(int row, const RowTexts &texts)
+{
+    if (row < 0 || row > RowCount())
+        return;
+    if (row == RowCount())
+        m_pModel->insertRow(row);
+    SetRowTexts(row, texts);
+    m_nRowCount = uint32_t(RowCount());
+}
+
+void CTransmitView::OnAddNewFrame()
+{
+    CTavorlinApp &app = TheApp();
+    if (app.m_nChannelMask == 0) {
+        platform::MessageService::ShowId(kMsgNoChannels);
+        return;
+    }
+    if (RowCount() >= kMaxRows) {
+        platform::MessageService::ShowId(kMsgTableFull);
+        return;
+    }
+    m_bAddingFrame = 1;
+    const int oldCount = RowCount();
+    MarkTableChanged();
+    std::array<int, 30> counts = CountHotKeys(ViewRows());
+    g_strTftEditFrameId.clear();
+    int result = QDialog::Rejected;
+    {
+        CRawEdit dialog(this);
+        result = RunRawEdit(dialog);
+    }
+    if (result == QDialog::Accepted) {
+        MarkTableChanged();
+        TheAppFrame().m_bTftModified = 1;
+        TableChangedNotice();
+        app.m_nNewTftRow = RowCount() > 0 ? RowCount() - 1 : -1;
+    } else {
+        app.m_nNewTftRow = -1;
+    }
+    if (app.m_nDeviceKind == 1)
+        m_nHotKeyShareLimit = 15;
+    else if (app.m_nDeviceKind == 3)
+        m_nHotKeyShareLimit = 16;
+    for (int r = oldCount; r < RowCount(); ++r) {
+        for (int k = 0; k < 30; ++k) {
+            if (counts[size_t(k)] >= m_nHotKeyShareLimit)
+                continue;
+            RowTexts row = ViewRows()[size_t(r)];
+            row[kColHotKey] = QString::fromLatin1(kHotKeyTexts[k]);
+            WriteRow(r, row);
+            ++counts[size_t(k)];
+            break;
+        }
+    }
+    m_bAddingFrame = 0;
+}
+
+void CTransmitView::OnUpdateAddNewFrame(CCmdUI *cmd) const
+{
+    cmd->Enable(TheApp().m_nChannelMask != 0);
+}
+
+void CTransmitView::OnEditDataManually()
+{
+    int r = FirstSelectedRow();
+    if (r < 0 && m_pList->currentIndex().isValid())
+        r = m_pList->currentIndex().row();
+    if (r < 0 || r >= RowCount())
+        return;
+    CTavorlinApp &app = TheApp();
+    const RowTexts before = ViewRows()[size_t(r)];
+    g_strTftEditFrameId = before[kColFrameId];
+    g_strTftEditChannel = before[kColChannel];
+    const int channel = ChannelNumberOfName(before[kColChannel]);
+    if (channel >= 1 && channel <= std::min<int>(app.m_nChannelCount, 12)) {
+        m_strRowCardName = app.m_astrCardTypeName[channel - 1];
+        if ((app.m_nChannelMask & (1u << (channel - 1))) == 0) {
+            platform::MessageService::Show(before[kColChannel] + platform::ResString(kMsgNotInitialized));
+            return;
+        }
+    }
+    if (!ProtocolsOfCard(m_strRowCardName, false, 0, 0).contains(before[kColProtocol])) {
+        platform::MessageService::ShowId(kMsgProtocolMismatch);
+        return;
+    }
+    m_bAddingFrame = 0;
+    // The edited row must be selected: the dialog reads and writes the first selected row.
+    if (FirstSelectedRow() != r)
+        SelectRow(r, false);
+
+    TftFrameNode *node = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead;
+    while (node != nullptr && node->pNext != nullptr && !(node->nLineNo - 1 == r && node->bPeriodicRunning == 0))
+        node = node->pNext;
+    const bool idle = node != nullptr && node->pNext != nullptr;
+    if (!idle) {
+        // The row runs on a device scheduler: the Update command applies the edit to it.
+        g_bRawEditForUpdate = 1;
+        int i = 0;
+        for (TftFrameNode *n = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead; n != nullptr && n->pNext;
+             n = n->pNext, ++i)
+            if (i == r) {
+                g_strScheduledHotKey = n->strHotKey;
+                break;
+            }
+    }
+    int result = QDialog::Rejected;
+    {
+        CRawEdit dialog(this);
+        result = RunRawEdit(dialog);
+    }
+    if (result == QDialog::Accepted) {
+        RowTexts after = ViewRows()[size_t(r)];
+        after[kColEditedManually] = QStringLiteral("1");
+        WriteRow(r, after);
+        if (idle) {
+            TheAppFrame().m_bTftModified = 1;
+            g_strTftEditFrameId = after[kColFrameId];
+            const bool changed = after[kColFrameId] != before[kColFrameId] ||
+                                 after[kColProtocol] != before[kColProtocol] || after[kColData] != before[kColData];
+            if (changed && (app.m_bResponderEnabled != 0 || app.m_bUcsEnabled != 0)) {
+                platform::MessageService::ShowId(kMsgTableChanged);
+                app.m_bResponderAvailable = 0;
+                app.m_bResponderEnabled = 0;
+                app.m_bUcsEnabled = 0;
+            }
+        }
+    }
+    g_bRawEditForUpdate = 0;
+    NotifyTransmitTableChanged();
+}
+
+void CTransmitView::OnUpdateEditDataManually(CCmdUI *cmd)
+{
+    OnUpdateDeleteFrame(cmd);
+    cmd->Enable(m_bEditManuallyEnabled != 0 && m_bRowSelected != 0);
+}
+
+void InstallTransmitAddFrameHook()
+{
+    // The in-place monitor's Add New Frame runs the command on the open transmit view.
+    SetInPlaceTransmitAddFrame([] {
+        if (CTransmitView *view = CViewMgr::GetInstance()->m_pTransmitView)
+            view->OnAddNewFrame();
+    });
+}

@@ -1,0 +1,269 @@
+// The buffer configuration: the size checks of OK, the size lists of Clear and Append, the mode switches, and
+// what OK writes (driven through the dialog's controls, offscreen).
+#include "TestMain.h"
+#include "app/AppCoreGlobals.h"
+#include "app/TavorlinApp.h"
+#include "framework/FrameRingBuffer.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "mainframe/MainFrameState.h"
+#include "monitoring/ui/BuffCnfg.h"
+#include "monitoring/BufferConfiguration.h"
+#include "monitoring/CaptureTimeBase.h"
+#include "monitoring/MonitoringGlobals.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace buffer_config;
+using testing_support::Messages;
+
+namespace {
+
+TEST(BufferSizeCheck, TableOfTexts)
+{
+    struct Case {
+        const char *text;
+        bool append;
+        SizeCheck expected;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"65", false, SizeCheck::Ok, ""},
+        {"10000", false, SizeCheck::Ok, ""},
+        {"1", true, SizeCheck::Ok, ""},
+        {"65", true, SizeCheck::Ok, ""},
+        {"", false, SizeCheck::Empty, "Enter Proper values ."},
+        {"10001", false, SizeCheck::AboveMax, "Maximum Buffer size should be 10000K"},
+        {"4294967296", false, SizeCheck::AboveMax, "Maximum Buffer size should be 10000K"},
+        {"99999999999999999999", false, SizeCheck::AboveMax, "Maximum Buffer size should be 10000K"},
+        {"66", true, SizeCheck::AboveAppendMax, "Maximum Buffer size should be 65K in append mode."},
+        {"10001", true, SizeCheck::AboveAppendMax, "Maximum Buffer size should be 65K in append mode."},
+        {"0", false, SizeCheck::Zero, "Minimum Buffer size should be 1K."},
+        {"00000", true, SizeCheck::Zero, "Minimum Buffer size should be 1K."},
+        {"12a", false, SizeCheck::NotDigits, "Enter Proper values ."},
+        {" 12", false, SizeCheck::NotDigits, "Enter Proper values ."},
+        {"-5", false, SizeCheck::NotDigits, "Enter Proper values ."},
+        {"1.5", true, SizeCheck::NotDigits, "Enter Proper values ."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        const SizeCheck got = CheckSizeText(QString::fromLatin1(c.text), c.append);
+        EXPECT_EQ(int(got), int(c.expected));
+        EXPECT_EQ(SizeCheckMessage(got).toStdString(), c.message);
+    }
+}
+
+TEST(BufferSizeLists, ClearAndAppendLists)
+{
+    const QStringList clear = SizeList(false);
+    ASSERT_EQ(clear.size(), 1201);
+    EXPECT_EQ(clear.first(), "1");
+    EXPECT_EQ(clear[1199], "1200");
+    EXPECT_EQ(clear.last(), "10000");
+    const QStringList append = SizeList(true);
+    ASSERT_EQ(append.size(), 65);
+    EXPECT_EQ(append.first(), "1");
+    EXPECT_EQ(append.last(), "65");
+}
+
+TEST(BufferSizeLists, SelectionOnModeSwitch)
+{
+    struct Case {
+        const char *text;
+        int clear;  // index selected by switching to Clear (-1: none, box empty)
+        int append; // index selected by switching to Append
+    };
+    const Case cases[] = {
+        {"1", 0, 0},   {"5", 4, 4},          {"64", 63, 63}, {"65", 64, 64}, {"100", 99, 64},
+        {"0", 0, 64},  {"", 0, 64},          {"abc", 0, 64}, {"1200", 1199, 64}, {"5000", -1, 64},
+        {"10000", -1, 64},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ClearModeSelection(QString::fromLatin1(c.text)), c.clear);
+        EXPECT_EQ(AppendModeSelection(QString::fromLatin1(c.text)), c.append);
+    }
+}
+
+class BuffCnfgDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dlg = std::make_unique<CBuffCnfg>();
+        dlg->OnInitDialog();
+    }
+    void SetSize(const QString &text) { dlg->m_pSize->setEditText(text); }
+    std::unique_ptr<CBuffCnfg> dlg;
+};
+
+TEST_F(BuffCnfgDialogTest, FirstOpeningShowsTheDefaults)
+{
+    EXPECT_TRUE(dlg->m_pContinuous->isChecked());
+    EXPECT_TRUE(dlg->m_pClear->isChecked());
+    EXPECT_EQ(dlg->m_pSize->currentText(), "65");
+    EXPECT_TRUE(dlg->m_pAll->isChecked());
+    EXPECT_EQ(dlg->m_pSize->count(), 1201);
+
+    g_bFilterOn = 1;
+    CBuffCnfg filtered;
+    filtered.OnInitDialog();
+    EXPECT_TRUE(filtered.m_pFiltered->isChecked());
+}
+
+TEST_F(BuffCnfgDialogTest, RefusedSizesKeepTheDialogOpenAndStoreNothing)
+{
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    const uint32_t capacity = store->m_FrameBufferSettings.nCapacity;
+    struct Case {
+        const char *text;
+        const char *message;
+        const char *boxAfter;
+    };
+    const Case cases[] = {
+        {"0", "Minimum Buffer size should be 1K.", "1"},
+        {"10001", "Maximum Buffer size should be 10000K", "10001"},
+        {"12a", "Enter Proper values .", "1"}, // back to the first entry that begins with the last OK's text
+        {" 12", "Enter Proper values .", "1"},
+        {"", "Enter Proper values .", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        Messages().Clear();
+        SetSize(QString::fromLatin1(c.text));
+        EXPECT_FALSE(dlg->OnOK());
+        EXPECT_EQ(Messages().Texts(), QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(dlg->m_pSize->currentText(), c.boxAfter);
+        EXPECT_EQ(store->m_FrameBufferSettings.nCapacity, capacity);
+        EXPECT_EQ(g_bBufferConfigured, 0u);
+    }
+}
+
+TEST_F(BuffCnfgDialogTest, OkWritesCapacityModesAndTheApplicationCopy)
+{
+    SetSize(QStringLiteral("10000"));
+    dlg->m_pFillOnce->setChecked(true);
+    dlg->m_pPrompt->setChecked(true);
+    ASSERT_TRUE(dlg->OnOK());
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    EXPECT_EQ(store->m_FrameBufferSettings.nCapacity, 10000000u);
+    EXPECT_EQ(g_bFillOnce, 1u);
+    EXPECT_EQ(g_bContinuous, 0u);
+    EXPECT_EQ(g_bBufferTriggered, 0u);
+    EXPECT_EQ(TheApp().m_bBufferFillClear, 1u);
+    EXPECT_EQ(store->m_bPromptSaveBuffer, 1u);
+    EXPECT_EQ(g_bBufferConfigured, 1u);
+    EXPECT_EQ(g_BufferSettings.strFillOnce, "1");
+    EXPECT_EQ(g_BufferSettings.strContinuous, "0");
+    EXPECT_EQ(g_BufferSettings.nSizeK, 10000u);
+    EXPECT_NE(TheApp().m_wChangeMask & 0x20, 0);
+    EXPECT_EQ(dlg->result(), int(QDialog::Accepted));
+    EXPECT_EQ(Messages().Count(), 0);
+}
+
+TEST_F(BuffCnfgDialogTest, AppendModeLimitsTheSizeTo65)
+{
+    dlg->m_pAppend->setChecked(true);
+    dlg->OnAppend();
+    EXPECT_EQ(dlg->m_pSize->count(), 65);
+    EXPECT_FALSE(dlg->m_pPrompt->isEnabled());
+    SetSize(QStringLiteral("66"));
+    EXPECT_FALSE(dlg->OnOK());
+    EXPECT_EQ(Messages().LastText(), "Maximum Buffer size should be 65K in append mode.");
+    SetSize(QStringLiteral("65"));
+    EXPECT_TRUE(dlg->OnOK());
+    EXPECT_EQ(TheApp().m_bBufferFillClear, 0u);
+}
+
+TEST_F(BuffCnfgDialogTest, SwitchingModesSelectsFromTheBoxText)
+{
+    SetSize(QStringLiteral("100"));
+    dlg->m_pAppend->setChecked(true);
+    dlg->OnAppend();
+    EXPECT_EQ(dlg->m_pSize->currentText(), "65");
+    dlg->m_pClear->setChecked(true);
+    dlg->OnClear();
+    EXPECT_EQ(dlg->m_pSize->currentText(), "65");
+    EXPECT_TRUE(dlg->m_pPrompt->isEnabled());
+    SetSize(QStringLiteral("5000"));
+    dlg->OnClear();
+    EXPECT_EQ(dlg->m_pSize->currentText(), "");
+}
+
+TEST_F(BuffCnfgDialogTest, AppendIsRefusedForAFullFillOnceBuffer)
+{
+    COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.nCapacity = 1000;
+    g_nKeptRecordCount = 1000;
+    g_nBufferWraps = 1;
+    dlg->m_pFillOnce->setChecked(true);
+    dlg->m_pAppend->setChecked(true);
+    dlg->OnAppend();
+    EXPECT_EQ(Messages().LastText(),
+              "There is insufficient memory to allocate for buffer.  \nPlease choose lower buffer size");
+    EXPECT_TRUE(dlg->m_pClear->isChecked());
+    EXPECT_EQ(dlg->m_pSize->count(), 1201);
+}
+
+TEST_F(BuffCnfgDialogTest, EnterInTheSizeBoxActsAsOk)
+{
+    SetSize(QStringLiteral("12"));
+    QTest::keyClick(dlg->m_pSize->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.nCapacity, 12000u);
+    EXPECT_EQ(g_bBufferConfigured, 1u);
+}
+
+TEST_F(BuffCnfgDialogTest, TriggeredStorageTakesTheFirstTriggerKindSet)
+{
+    g_bBufferConfirmedSinceLoad = 1;
+    g_TriggerDialogKinds.strFrameTrigger = QStringLiteral("0");
+    g_TriggerDialogKinds.strTimeoutTrigger = QStringLiteral("1");
+    g_TriggerDialogKinds.strEventTrigger = QStringLiteral("1");
+    g_bEventTriggerOn = 1; // set by an earlier OK: left as it is
+    dlg->m_pTriggered->setChecked(true);
+    ASSERT_TRUE(dlg->OnOK());
+    EXPECT_EQ(g_bTimeoutTriggerOn, 1u);
+    EXPECT_EQ(g_bFrameTriggerOn, 0u);
+    EXPECT_EQ(g_bEventTriggerOn, 1u);
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_bTriggeredCapture, 1u);
+
+    CBuffCnfg again;
+    again.OnInitDialog();
+    again.m_pContinuous->setChecked(true);
+    ASSERT_TRUE(again.OnOK());
+    EXPECT_EQ(g_bTimeoutTriggerOn + g_bEventTriggerOn + g_bFrameTriggerOn, 0u);
+}
+
+TEST_F(BuffCnfgDialogTest, CancelChangesOnlyTheOpenFlag)
+{
+    const uint32_t capacity = COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.nCapacity;
+    EXPECT_EQ(TheAppFrame().m_bBufferDialogOpen, 1u);
+    SetSize(QStringLiteral("7"));
+    dlg->OnCancel();
+    EXPECT_EQ(TheAppFrame().m_bBufferDialogOpen, 0u);
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.nCapacity, capacity);
+    EXPECT_EQ(g_bBufferConfigured, 0u);
+}
+
+TEST_F(BuffCnfgDialogTest, CancelledSavePromptKeepsTheDialogOpen)
+{
+    g_nFrameStoreCapacity = 65000;
+    g_nStoreStopIndex = 10;
+    g_bBufferUnsaved = 1;
+    SetSize(QStringLiteral("20"));
+    Messages().QueueAnswer(platform::AnswerCancel);
+    EXPECT_FALSE(dlg->OnOK());
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63294});
+    EXPECT_EQ(g_bBufferConfigured, 0u);
+    EXPECT_EQ(g_bBufferUnsaved, 1u);
+    // No: the buffer is cleared and the settings are stored.
+    Messages().QueueAnswer(platform::AnswerNo);
+    EXPECT_TRUE(dlg->OnOK());
+    EXPECT_EQ(g_bBufferUnsaved, 0u);
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.nCapacity, 20000u);
+}
+
+} // namespace

@@ -1,0 +1,78 @@
+// The communication check: accepted, refused and unanswered connections to the service port of the device
+// address.
+#include "MonitoringTestSupport.h"
+
+#include "TestMain.h"
+#include "app/AppCoreGlobals.h"
+#include "device/KorProtocol.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "monitoring/CommunicationCheck.h"
+#include "platform/TimerHost.h"
+
+#include <QTimer>
+
+using namespace monitoring_test;
+using platform::TimerHost;
+
+namespace {
+
+class CommunicationCheckTest : public MonitoringTest {};
+
+TEST_F(CommunicationCheckTest, TableOfOutcomes)
+{
+    struct Case {
+        const char *name;
+        bool listening;
+        uint32_t result;
+        const char *line;
+    };
+    const Case cases[] = {
+        {"accepted", true, 1, "Communication Successful"},
+        {"refused", false, 0, "Communication Failed"}, // a refusal is not an answer of the device
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        StartDevice({{"bus=2 sub=2 rate=500 name=A", 0x22}}, 1);
+        if (!c.listening)
+            sim->stop();
+        const size_t before = InfoLines().size();
+        EXPECT_EQ(CCommunicationCheck::OnCheckCommunication(), c.result);
+        EXPECT_EQ(CCommunicationCheck::s_nCheckResult, c.result);
+        ASSERT_EQ(InfoLines().size(), before + 1);
+        EXPECT_EQ(InfoLines().back(), c.line);
+        EXPECT_FALSE(TimerHost::Main().IsTimerActive(CCommunicationCheck::kTimerConnectTimeout));
+        sim.reset();
+    }
+}
+
+TEST_F(CommunicationCheckTest, TimeOutCountsAsUnreachable)
+{
+    // A listener that never accepts would hang the handshake in some stacks; the time-out timer ends the wait
+    // whatever the socket does. It is fired as soon as the check waits.
+    UseUnreachableAddress();
+    QTimer::singleShot(0, [] {
+        if (TimerHost::Main().IsTimerActive(CCommunicationCheck::kTimerConnectTimeout))
+            TimerHost::Main().Fire(CCommunicationCheck::kTimerConnectTimeout);
+    });
+    EXPECT_EQ(CCommunicationCheck::CheckHost(QStringLiteral("127.0.0.1"), kor::DeviceServicePort()), 0u);
+    EXPECT_FALSE(TimerHost::Main().IsTimerActive(CCommunicationCheck::kTimerConnectTimeout));
+}
+
+TEST_F(CommunicationCheckTest, QuietAtStartUpWritesNoLine)
+{
+    StartDevice({{"bus=2 sub=2 rate=500 name=A", 0x22}}, 1);
+    g_bQuietConnect = 1;
+    const size_t before = InfoLines().size();
+    EXPECT_EQ(CCommunicationCheck::OnCheckCommunication(), 1u);
+    EXPECT_EQ(InfoLines().size(), before);
+}
+
+TEST_F(CommunicationCheckTest, ChecksTheServicePortWhateverPortIsConfigured)
+{
+    StartDevice({{"bus=2 sub=2 rate=500 name=A", 0x22}}, 1);
+    ASSERT_EQ(kor::DeviceServicePort(), sim->port());
+    COzmGlobalsMgr::GetInstance()->m_DeviceAddress.nPort = uint32_t(sim->port()) + 1u;
+    EXPECT_EQ(CCommunicationCheck::OnCheckCommunication(), 1u);
+}
+
+} // namespace

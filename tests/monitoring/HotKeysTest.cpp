@@ -1,0 +1,279 @@
+// The hot keys: the key filter's texts and codes, and the callback's actions offline and online against the
+// simulator (key trigger, Esc, rows on disabled channels, the 16-row limit, "All Active" periodic rows).
+#include "MonitoringTestSupport.h"
+
+#include "TestMain.h"
+#include "app/AppCoreGlobals.h"
+#include "app/AppGlobals.h"
+#include "app/TavorlinApp.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "mainframe/ui/MainFrame.h"
+#include "mainframe/MainFrameState.h"
+#include "monitoring/HotKeys.h"
+#include "monitor/ui/ColorList.h"
+#include "monitoring/MonitoringCommands.h"
+#include "monitoring/MonitoringGlobals.h"
+#include "monitor/ui/Scrollist.h"
+#include "platform/ui/HotKeySource.h"
+#include "platform/TimerHost.h"
+#include "transmit/TftFrameNode.h"
+
+#include <QAction>
+#include <QTest>
+#include <QWidget>
+
+#include <algorithm>
+#include <memory>
+
+using namespace monitoring_test;
+using testing_support::Messages;
+
+namespace {
+
+TEST(HotKeySource, TextsAndCodesOfKeys)
+{
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers mods;
+        const char *typed;
+        bool reported;
+        const char *text;
+        uint32_t code;
+    };
+    const Case cases[] = {
+        {Qt::Key_Escape, Qt::NoModifier, "\x1b", true, "Esc", 0x1B},
+        {Qt::Key_B, Qt::ControlModifier, "\x02", true, "Ctrl B", 0x42},
+        {Qt::Key_T, Qt::ControlModifier, "\x14", true, "Ctrl T", 0x54},
+        {Qt::Key_P, Qt::NoModifier, "p", true, "P", 0x50},
+        {Qt::Key_A, Qt::NoModifier, "a", true, "a", 0x41},
+        {Qt::Key_A, Qt::ShiftModifier, "A", true, "A", 0x41},
+        {Qt::Key_5, Qt::NoModifier, "5", true, "5", 0x35},
+        {Qt::Key_F1, Qt::NoModifier, "", false, "", 0},
+        {Qt::Key_Space, Qt::NoModifier, " ", false, "", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        QByteArray text;
+        uint32_t code = 0;
+        EXPECT_EQ(platform::HotKeySource::Describe(c.key, c.mods, QString::fromLatin1(c.typed), &text, &code),
+                  c.reported);
+        if (c.reported) {
+            EXPECT_EQ(text.toStdString(), c.text);
+            EXPECT_EQ(code, c.code);
+        }
+    }
+}
+
+std::vector<std::pair<std::string, uint32_t>> g_keys;
+void RecordKey(const char *text, uint32_t code)
+{
+    g_keys.emplace_back(text, code);
+}
+
+TEST(HotKeySource, TheFilterReportsEachPressOnce)
+{
+    g_keys.clear();
+    QWidget window;
+    window.show();
+    ASSERT_EQ(platform::InitiateHotKey(&RecordKey), 1u);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QTest::keyClick(&window, Qt::Key_T, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_F1);
+    ASSERT_EQ(g_keys.size(), 2u);
+    EXPECT_EQ(g_keys[0].first, "Esc");
+    EXPECT_EQ(g_keys[1].first, "Ctrl T");
+    platform::RemoveHotKeys();
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(g_keys.size(), 2u);
+    EXPECT_EQ(platform::InitiateHotKey(nullptr), 0u);
+}
+
+TEST(HotKeySource, EscReachesTheHotKeysBeforeTheMenusShortcut)
+{
+    // The Stop command shows Esc as its shortcut; with the hot keys installed the key goes to them (which stop
+    // monitoring), so the device program gets the key and the stop runs once.
+    g_keys.clear();
+    QWidget window;
+    QAction stop(&window);
+    stop.setShortcut(QKeySequence(Qt::Key_Escape));
+    window.addAction(&stop);
+    int stops = 0;
+    QObject::connect(&stop, &QAction::triggered, [&] { ++stops; });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow(); // a window shortcut needs its window active
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(stops, 1) << "without the hot keys the shortcut works";
+    ASSERT_EQ(platform::InitiateHotKey(&RecordKey), 1u);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(stops, 1);
+    ASSERT_EQ(g_keys.size(), 1u);
+    EXPECT_EQ(g_keys[0].first, "Esc");
+    platform::RemoveHotKeys();
+}
+
+TftFrameNode *Row(const char *key, int channel, const char *type = "One Shot", int interval = 0)
+{
+    auto *row = new TftFrameNode;
+    row->strFrameId = QStringLiteral("123");
+    row->strProtocol = QStringLiteral("CAN - STD");
+    row->strData = QStringLiteral("11 22");
+    row->nDataCount = 2;
+    row->strHotKey = QString::fromLatin1(key);
+    row->nChannel = channel;
+    row->strType = QString::fromLatin1(type);
+    row->nInterval = interval;
+    return row;
+}
+
+class HotKeysTest : public MonitoringTest {
+protected:
+    void SetUp() override
+    {
+        MonitoringTest::SetUp();
+        frame = std::make_unique<CMainFrame>();
+    }
+    void TearDown() override
+    {
+        TransmitState &tx = COzmGlobalsMgr::GetInstance()->m_TransmitState;
+        FreeTftFrameList(tx.pTftHead);
+        tx.pTftHead = nullptr;
+        frame.reset();
+        MonitoringTest::TearDown();
+    }
+    // Rows in list order, followed by the spare node.
+    void SetRows(std::vector<TftFrameNode *> rows)
+    {
+        rows.push_back(new TftFrameNode);
+        for (size_t k = 0; k + 1 < rows.size(); ++k)
+            rows[k]->pNext = rows[k + 1];
+        COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead = rows.front();
+    }
+    void GoOnline(uint32_t enabled)
+    {
+        StartDevice({{"bus=2 sub=2 rate=500 name=A", 0x22}, {"bus=2 sub=2 rate=500 name=B", 0x22}}, enabled);
+        RunMonitoringStart();
+        ASSERT_EQ(g_bOffline, 0u);
+        Messages().Clear();
+    }
+    int Count(const std::string &line) const
+    {
+        const std::vector<std::string> lines = InfoLines();
+        return int(std::count(lines.begin(), lines.end(), line));
+    }
+    int SchedulerCommands(uint8_t code) const
+    {
+        int n = 0;
+        for (const ksim::ReceivedMessage &m : sim->received())
+            if (m.header.type == ksim::kTypeCommand && m.header.dst == 0x10 && m.code == code)
+                ++n;
+        return n;
+    }
+    std::unique_ptr<CMainFrame> frame;
+};
+
+TEST_F(HotKeysTest, OfflineOnlyCtrlBDoesAnything)
+{
+    SetRows({Row("K", 1)});
+    g_bFrameTriggerOn = 1;
+    for (const char *key : {"Esc", "Ctrl T", "K", "P"})
+        OnHotKey(key, 0x4B);
+    EXPECT_EQ(Messages().Count(), 0);
+    EXPECT_EQ(Count("Key Trigger has occurred"), 0);
+    EXPECT_EQ(Count("Monitoring is not yet started."), 0);
+    EXPECT_EQ(g_bTriggerOccurred, 0u);
+}
+
+TEST_F(HotKeysTest, KeyTriggerFiresOncePerRun)
+{
+    GoOnline(0x3);
+    g_bFrameTriggerOn = 1;
+    OnHotKey("Ctrl T", 0x54);
+    EXPECT_EQ(Count("Key Trigger has occurred"), 1);
+    const std::vector<std::string> lines = InfoLines();
+    const auto it = std::find(lines.begin(), lines.end(), "Key Trigger has occurred");
+    ASSERT_NE(it + 1, lines.end());
+    EXPECT_EQ((it + 1)->rfind("At ", 0), 0u);
+    EXPECT_EQ(g_bTriggerOccurred, 1u);
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_nEventTriggerState, 1u);
+    g_bTriggerLatched = 0;
+    OnHotKey("Ctrl T", 0x54);
+    EXPECT_EQ(Count("Key Trigger has occurred"), 1);
+}
+
+TEST_F(HotKeysTest, EscStopsMonitoringAndTheRowsThenFindItStopped)
+{
+    GoOnline(0x3);
+    SetRows({Row("Esc", 1)});
+    OnHotKey("Esc", 0x1B);
+    EXPECT_EQ(g_bOffline, 1u);
+    EXPECT_EQ(Count("Monitoring is not yet started."), 1);
+}
+
+TEST_F(HotKeysTest, RowsOnADisabledChannelWarnOncePerPress)
+{
+    GoOnline(0x1);
+    SetRows({Row("K", 2), Row("K", 2), Row("K", 2)});
+    OnHotKey("K", 0x4B);
+    EXPECT_EQ(Messages().Texts(), QStringList{"CH#B-channel is not initialized"});
+    OnHotKey("K", 0x4B);
+    EXPECT_EQ(Messages().Count(), 2);
+    EXPECT_EQ(g_bHotKeyMessageOpen, 0u);
+}
+
+TEST_F(HotKeysTest, NoEnabledChannelIsRefused)
+{
+    GoOnline(0x1);
+    TheApp().m_nChannelMask = 0;
+    SetRows({Row("K", 1)});
+    OnHotKey("K", 0x4B);
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63240});
+}
+
+TEST_F(HotKeysTest, SeventeenRowsOfOneKeyAreRefused)
+{
+    GoOnline(0x1);
+    std::vector<TftFrameNode *> rows;
+    for (int k = 0; k < 17; ++k)
+        rows.push_back(Row("K", 1));
+    SetRows(rows);
+    sim->clearReceived();
+    OnHotKey("K", 0x4B);
+    EXPECT_EQ(Messages().Texts(), QStringList{"Cannot assign a single hotkey for more than 16 Frames."});
+    EXPECT_EQ(Count("Transmitting Frames"), 0);
+}
+
+TEST_F(HotKeysTest, AllActivePeriodicRowStartsAndStopsEveryEnabledChannel)
+{
+    GoOnline(0x3);
+    TftFrameNode *row = Row("K", 0, "Periodic", 100);
+    SetRows({row});
+    OnHotKey("K", 0x4B);
+    EXPECT_EQ(row->bPeriodicRunning, 1);
+    EXPECT_EQ(row->nChannel, 0);
+    ASSERT_NE(g_pAllActivePeriodicHead, nullptr);
+    EXPECT_EQ(g_pAllActivePeriodicHead->abStarted[0], 1u);
+    EXPECT_EQ(g_pAllActivePeriodicHead->abStarted[1], 1u);
+    EXPECT_EQ(g_pAllActivePeriodicHead->abStarted[2], 0u);
+    EXPECT_EQ(Count("Start : Periodic Transmission"), 2);
+
+    OnHotKey("K", 0x4B);
+    EXPECT_EQ(row->bPeriodicRunning, 0);
+    EXPECT_EQ(row->nChannel, 0);
+    EXPECT_EQ(g_pAllActivePeriodicHead, nullptr);
+    EXPECT_EQ(Count("End : Periodic Transmission"), 2);
+}
+
+} // namespace
+
+TEST_F(HotKeysTest, PPausesTheOpenScrollingMonitorOnTheStoredFrames)
+{
+    GoOnline(0x1);
+    CScrollist view;
+    ASSERT_TRUE(view.IsLive());
+    OnHotKey("P", 0x50);
+    EXPECT_EQ(g_bMonitorPaused, 1u);
+    EXPECT_EQ(view.CurrentList(), static_cast<QWidget *>(view.PausedList()));
+    EXPECT_EQ(g_bOffline, 0u) << "the pause does not stop monitoring";
+    RunMonitoringStopCommand();
+}

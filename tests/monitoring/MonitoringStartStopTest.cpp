@@ -1,0 +1,698 @@
+// Monitoring Start and Stop end to end against the simulator: the device operations in their order per card
+// kind, the refusals and their messages, the start guard, the save prompt.
+#include "MonitoringTestSupport.h"
+
+#include "TestMain.h"
+#include "app/AppCoreGlobals.h"
+#include "app/AppGlobals.h"
+#include "app/TavorlinApp.h"
+#include "device/FrameStoreNode.h"
+#include "device/KorSock.h"
+#include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/DiagRequestList.h"
+#include "diagnostics/DiagServiceTable.h"
+#include "framework/ViewMgr.h"
+#include "lin/LinFrmInfoFormView.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "mainframe/ui/MainFrame.h"
+#include "mainframe/MainFrameState.h"
+#include "monitoring/CaptureTimeBase.h"
+#include "monitor/ui/Connect.h"
+#include "monitoring/MonitoringCommands.h"
+#include "monitoring/MonitoringFrameHooks.h"
+#include "monitoring/MonitoringGlobals.h"
+#include "monitor/ui/TavorlinView.h"
+#include "platform/MessageService.h"
+#include "platform/TimerHost.h"
+#include "transmit/TftFrameNode.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+#include <algorithm>
+#include <set>
+
+using namespace monitoring_test;
+using platform::TimerHost;
+using testing_support::Messages;
+
+namespace {
+
+// The operations the monitoring Parts call, by the message each one starts with; the device link's own
+// follow-up commands (further card settings, acceptance, the level IOCTL's companion) are left out.
+const std::set<std::string> kAnchors = {
+    "CMD 02/50", "CMD 02/03", "IOCTL 11200002", "IOCTL 11300002", "IOCTL 11400002", "IOCTL 11C00002",
+    "IOCTL 11900005", "IOCTL 11100020", "CMD 23/A0", "IOCTL 11220002", "IOCTL 11800009", "CMD 01/06",
+    "IOCTL 11100017", "CMD 01/04", "CMD 01/4D", "IOCTL 11220001", "CMD 10/70", "CMD 10/71", "CMD 10/72",
+};
+
+std::vector<std::string> Anchors(const std::vector<std::string> &ops)
+{
+    std::vector<std::string> out;
+    for (const std::string &op : ops) {
+        const std::string head = op.substr(0, op.rfind(' '));
+        if (kAnchors.count(head) != 0)
+            out.push_back(op);
+    }
+    return out;
+}
+
+class StartStopTest : public MonitoringTest {
+protected:
+    // The commands of the anchor set, once the simulator has read all the program sent (at least n of them).
+    std::vector<std::string> WaitAnchors(size_t n)
+    {
+        EXPECT_TRUE(testing_support::WaitForDeviceToReadAllSent(dev.get(), *sim));
+        const std::vector<std::string> got = Anchors(Operations());
+        EXPECT_GE(got.size(), n);
+        return got;
+    }
+    bool HasInfo(const std::string &prefix) const
+    {
+        for (const std::string &l : InfoLines())
+            if (l.rfind(prefix, 0) == 0)
+                return true;
+        return false;
+    }
+    int CountInfo(const std::string &text) const
+    {
+        const std::vector<std::string> lines = InfoLines();
+        return int(std::count(lines.begin(), lines.end(), text));
+    }
+};
+
+// Six card kinds: SJA1000, 82527 single wire (load resistance on), VX-DLC, VX-LIN-02, the IO card and Dual Wire
+// CAN at 125 kbit/s.
+const std::vector<TestChannel> kSixKinds = {
+    {"bus=2 sub=2 rate=500 name=SJA1000", 0x22},  {"bus=2 sub=3 rate=500 name=SW", 0x23},
+    {"bus=3 sub=2 rate=10.4 name=DLC", 0x32},     {"bus=11 sub=2 rate=19.2 name=LIN", 0xB2},
+    {"bus=7 sub=3 rate=0 name=IO", 0x73},         {"bus=2 sub=0x20 rate=125 name=DW", 0x25},
+};
+
+TEST_F(StartStopTest, StartSendsEachCardKindItsSequenceInChannelOrder)
+{
+    StartDevice(kSixKinds, 0x3F);
+    ChannelHwConfig &hw = COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig;
+    hw.abLoadResistance[1] = 1;
+    hw.adBitRate[5] = 125.0;
+    hw.abBtr0_Sja[0] = 0x80;
+    hw.abBtr1_Sja[0] = 0x2B;
+    g_bDig1Checked = 1;
+
+    RunMonitoringStart();
+
+    const std::vector<std::string> expected = {
+        "CMD 02/50 ch0",      "CMD 02/03 ch0",                                           // connect
+        "IOCTL 11200002 ch1", "CMD 23/A0 ch1",                                           // SJA1000
+        "IOCTL 11200002 ch2", "CMD 23/A0 ch2",      "IOCTL 11220002 ch2",                // 82527 SW
+        "IOCTL 11400002 ch3", "CMD 23/A0 ch3",                                           // VX-DLC
+        "IOCTL 11800009 ch4", "IOCTL 11C00002 ch4", "CMD 23/A0 ch4",                     // LIN
+        "IOCTL 11900005 ch5", "IOCTL 11900005 ch5", "CMD 23/A0 ch5",                     // IO card
+        "IOCTL 11100020 ch6", "CMD 23/A0 ch6",                                           // Dual Wire
+        "CMD 01/06 ch1",                                                                 // card start
+        "IOCTL 11100017 ch1", "IOCTL 11100017 ch2", "IOCTL 11100017 ch6",                // error levels
+        "CMD 01/04 ch1",      "CMD 01/04 ch2",      "CMD 01/04 ch3", "CMD 01/04 ch4", "CMD 01/04 ch5",
+        "CMD 01/04 ch6",
+    };
+    EXPECT_EQ(WaitAnchors(expected.size()), expected);
+
+    // The parameter bytes (behind the IOCTL code) of two kinds: register values, and the bit rate in bit/s.
+    for (const ksim::ReceivedMessage &m : sim->received()) {
+        if (m.isIoctl && m.ioctl == 0x11200002 && m.header.dstCh == 1) {
+            ASSERT_GE(m.params.size(), 6u);
+            EXPECT_EQ(m.params[4], 0x80);
+            EXPECT_EQ(m.params[5], 0x2B);
+        }
+        if (m.isIoctl && m.ioctl == 0x11100020) {
+            ASSERT_GE(m.params.size(), 8u);
+            EXPECT_EQ(uint32_t(m.params[4]) | uint32_t(m.params[5]) << 8 | uint32_t(m.params[6]) << 16 |
+                          uint32_t(m.params[7]) << 24,
+                      125000u);
+        }
+    }
+    EXPECT_EQ(g_bOffline, 0u);
+    EXPECT_EQ(g_bMonitoringStarted, 1u);
+    EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+    EXPECT_TRUE(HasInfo("Communication Successful"));
+    EXPECT_TRUE(HasInfo("Logging In "));
+    EXPECT_TRUE(HasInfo("Hardware connected"));
+    for (unsigned id : {250u, 337u, 5500u, 6666u})
+        EXPECT_TRUE(TimerHost::Main().IsTimerActive(id)) << id;
+    EXPECT_EQ(TimerHost::Main().TimerInterval(250), 500);
+    // The settling sleep after the bus-load timer went through the clock.
+    EXPECT_NE(std::find(clock.m_sleeps.begin(), clock.m_sleeps.end(), 500u), clock.m_sleeps.end());
+}
+
+// The other card kinds: 82527, SJA1000 single wire and Single Wire CAN with load resistance, VX-HBCC in node mode,
+// VX-DCX, VX-LIN-08, Fault Tolerant CAN (its load resistance setting is not a card of that kind's) and VN-BDLC.
+const std::vector<TestChannel> kEightKinds = {
+    {"bus=2 sub=1 rate=500 name=82527", 0x21},   {"bus=2 sub=0x13 rate=500 name=SJASW", 0x2D},
+    {"bus=2 sub=0x22 rate=33.3 name=SW", 0x26},  {"bus=3 sub=1 rate=41.6 name=HBCC", 0x31},
+    {"bus=3 sub=4 rate=10.4 name=DCX", 0x34},    {"bus=11 sub=1 rate=19.2 name=LIN08", 0xB1},
+    {"bus=2 sub=0x23 rate=125 name=FT", 0x27},   {"bus=3 sub=3 rate=10.4 name=BDLC", 0x33},
+};
+
+TEST_F(StartStopTest, StartAndStopOfTheOtherCardKindsInTheirOrder)
+{
+    StartDevice(kEightKinds, 0xFF);
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    g->m_BdlcCardCodes.nCardCode1 = 0x33;
+    g->m_BdlcCardCodes.nCardCode2 = 0x35;
+    ChannelHwConfig &hw = g->m_ChannelHwConfig;
+    for (int c : {1, 2, 6})
+        hw.abLoadResistance[c] = 1;
+    hw.abHbccMode[3] = 1;
+    hw.abHbccNodeId[3] = 0x10;
+    hw.adBitRate[2] = 33.3;
+    hw.adBitRate[6] = 125.0;
+
+    RunMonitoringStart();
+    const std::vector<std::string> start = {
+        "CMD 02/50 ch0",      "CMD 02/03 ch0",                                           // connect
+        "IOCTL 11200002 ch1", "CMD 23/A0 ch1",                                           // 82527
+        "IOCTL 11200002 ch2", "CMD 23/A0 ch2",      "IOCTL 11220002 ch2",                // SJA1000 SW
+        "IOCTL 11100020 ch3", "CMD 23/A0 ch3",      "IOCTL 11220002 ch3",                // Single Wire
+        "IOCTL 11300002 ch4", "CMD 23/A0 ch4",                                           // VX-HBCC
+        "IOCTL 11400002 ch5", "CMD 23/A0 ch5",                                           // VX-DCX
+        "IOCTL 11800009 ch6", "IOCTL 11C00002 ch6", "CMD 23/A0 ch6",                     // VX-LIN-08
+        "IOCTL 11100020 ch7", "CMD 23/A0 ch7",                                           // Fault Tolerant
+        "IOCTL 11400002 ch8", "CMD 23/A0 ch8",                                           // VN-BDLC
+        "CMD 01/06 ch1",                                                                 // card start
+        "IOCTL 11100017 ch1", "IOCTL 11100017 ch2", "IOCTL 11100017 ch3",                // error levels
+        "CMD 01/04 ch1",      "CMD 01/04 ch2",      "CMD 01/04 ch3", "CMD 01/04 ch4", "CMD 01/04 ch5",
+        "CMD 01/04 ch6",      "CMD 01/04 ch7",      "CMD 01/04 ch8",
+    };
+    EXPECT_EQ(WaitAnchors(start.size()), start);
+    // The VX-LIN-08 takes the short form of the LIN command: the code and its two register values.
+    for (const ksim::ReceivedMessage &m : sim->received())
+        if (m.isIoctl && m.ioctl == 0x11C00002)
+            EXPECT_EQ(m.params.size(), 6u);
+    ASSERT_EQ(g_bOffline, 0u);
+    EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+
+    sim->clearReceived();
+    RunMonitoringStopCommand();
+    const std::vector<std::string> stop = {
+        "CMD 01/4D ch1",      "CMD 01/4D ch2",      "CMD 01/4D ch3",      "CMD 01/4D ch4",
+        "CMD 01/4D ch5",      "CMD 01/4D ch6",      "CMD 01/4D ch7",      "CMD 01/4D ch8",
+        "IOCTL 11220001 ch1", "IOCTL 11100017 ch1", "IOCTL 11220001 ch2", "IOCTL 11100017 ch2",
+        "IOCTL 11220001 ch3", "IOCTL 11100017 ch3", "IOCTL 11220001 ch7", "IOCTL 11100017 ch7",
+    };
+    EXPECT_EQ(WaitAnchors(stop.size()), stop);
+}
+
+TEST_F(StartStopTest, StopQuietsSelectedChannelsCanCardsAndEveryIoCard)
+{
+    // The IO card on channel 5 is not selected: it is not initialised, but the stop still clears it.
+    StartDevice(kSixKinds, 0x3F & ~0x10u);
+    RunMonitoringStart();
+    ASSERT_EQ(g_bOffline, 0u);
+    WaitAnchors(22);
+    sim->clearReceived();
+    Messages().Clear();
+
+    RunMonitoringStopCommand();
+
+    const std::vector<std::string> expected = {
+        "CMD 01/4D ch1",      "CMD 01/4D ch2",      "CMD 01/4D ch3", "CMD 01/4D ch4", "CMD 01/4D ch6",
+        "IOCTL 11220001 ch1", "IOCTL 11100017 ch1", "IOCTL 11220001 ch2", "IOCTL 11100017 ch2",
+        "IOCTL 11220001 ch6", "IOCTL 11100017 ch6", "IOCTL 11900005 ch5",
+    };
+    EXPECT_EQ(WaitAnchors(expected.size()), expected);
+    // The level IOCTL of the stop carries 0 (no card events).
+    for (const ksim::ReceivedMessage &m : sim->received())
+        if (m.isIoctl && m.ioctl == 0x11100017) {
+            ASSERT_GE(m.params.size(), 5u);
+            EXPECT_EQ(m.params[4], 0);
+        }
+    EXPECT_EQ(g_bOffline, 1u);
+    EXPECT_EQ(g_bMonitoringStarted, 0u);
+    EXPECT_EQ(g_bMonitoringStopped, 1u);
+    EXPECT_EQ(g_bBufferReadyOffline, 1u);
+    EXPECT_FALSE(TimerHost::Main().IsTimerActive(337));
+    EXPECT_TRUE(HasInfo("Logged Out "));
+    EXPECT_EQ(Messages().Count(), 0);
+}
+
+TEST_F(StartStopTest, NoEnabledChannelRefusesBeforeTheGuard)
+{
+    StartDevice(kSixKinds, 0);
+    RunMonitoringStart();
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63159});
+    EXPECT_EQ(g_bOffline, 1u);
+    EXPECT_EQ(g_bMonitoringStartBusy, 0u);
+    EXPECT_TRUE(TimerHost::Main().ActiveTimers().isEmpty());
+    EXPECT_TRUE(Operations().empty());
+}
+
+TEST_F(StartStopTest, UnreachableDeviceFailsOnceAndTheGuardHoldsOffTheNextStart)
+{
+    StartDevice(kSixKinds, 0x1);
+    sim->stop(); // nothing listens at the address any more: the connection is refused
+    RunMonitoringStart();
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63295});
+    EXPECT_EQ(CountInfo("Communication Failed"), 1);
+    EXPECT_EQ(g_bStartConnectFailed, 1u);
+    EXPECT_EQ(g_bOffline, 1u);
+    EXPECT_EQ(g_bMonitoringStartBusy, 1u);
+    EXPECT_TRUE(TimerHost::Main().IsTimerActive(250));
+
+    // Within the 500 ms: phase A runs again, then the start ends without a word.
+    RunMonitoringStart();
+    EXPECT_EQ(Messages().Count(), 1);
+    EXPECT_EQ(CountInfo("Communication Failed"), 1);
+
+    TimerHost::Main().Fire(250);
+    EXPECT_EQ(g_bMonitoringStartBusy, 0u);
+    EXPECT_FALSE(TimerHost::Main().IsTimerActive(250));
+    RunMonitoringStart();
+    EXPECT_EQ(Messages().Count(), 2);
+    EXPECT_EQ(CountInfo("Communication Failed"), 2);
+}
+
+TEST_F(StartStopTest, AppendFillOnceRefusesAFullBuffer)
+{
+    struct Case {
+        uint32_t kept;
+        uint32_t wraps;
+        bool refused;
+    };
+    const Case cases[] = {{100, 0, true}, {99, 0, false}, {10, 1, true}, {0, 0, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kept);
+        Messages().Clear();
+        UseUnreachableAddress();
+        TheApp().m_nChannelMask = 1;
+        TheApp().m_bBufferFillClear = 0;
+        g_bFillOnce = 1;
+        COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.nCapacity = 100;
+        g_nStoreStopIndex = c.kept;
+        g_nBufferWraps = c.wraps;
+        g_bMonitoringStartBusy = 0;
+        RunMonitoringStart();
+        if (c.refused) {
+            EXPECT_EQ(Messages().Ids(), QList<unsigned>{63293});
+            EXPECT_EQ(g_bMonitoringStartBusy, 0u);
+        } else {
+            // Accepted: the start goes on to the connection, which fails here.
+            EXPECT_EQ(Messages().Ids(), QList<unsigned>{63295});
+        }
+        EXPECT_EQ(g_bOffline, 1u);
+    }
+}
+
+TEST_F(StartStopTest, AppendKeepsTheStoredRecordsAndAppendsBehindThem)
+{
+    UseUnreachableAddress();
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    g->m_FrameBufferSettings.nCapacity = 100;
+    auto *node = new CFrameStoreNode;
+    g->m_FrameStoreList.SetHead(node);
+    TheApp().m_nChannelMask = 1;
+    TheApp().m_bBufferFillClear = 0;
+    g_bFillOnce = 1;
+    g_nStoreStopIndex = 40;
+    RunMonitoringStart();
+    EXPECT_EQ(g_nKeptRecordCount, 40u);
+    EXPECT_EQ(node->m_BufferA.GetWriteIndex(), 40u);
+    EXPECT_EQ(node->m_BufferA.GetReadIndex(), 40u);
+
+    // After a wrap in Continuous storage: writing starts at 0 and the whole capacity is kept.
+    g_bFillOnce = 0;
+    g_bContinuous = 1;
+    g->m_FrameBufferSettings.bBufferWrapped = 1;
+    g_bMonitoringStartBusy = 0;
+    RunMonitoringStart();
+    EXPECT_EQ(g_nKeptRecordCount, 100u);
+    EXPECT_EQ(node->m_BufferA.GetWriteIndex(), 0u);
+    EXPECT_EQ(node->m_BufferA.GetReadIndex(), 100u);
+
+    // After the offline view saved the buffer before opening a file: a fresh buffer, whatever was kept.
+    g->m_bRestartStoreAtStart = 1;
+    g_nStoreStopIndex = 40;
+    g_nLineNumberOffset = 9;
+    g_bMonitoringStartBusy = 0;
+    RunMonitoringStart();
+    EXPECT_EQ(g->m_bRestartStoreAtStart, 0u);
+    EXPECT_EQ(g_nKeptRecordCount, 0u);
+    EXPECT_EQ(g_nStoreStopIndex, 0u);
+    EXPECT_EQ(g_nLineNumberOffset, 0u);
+    EXPECT_EQ(node->m_BufferA.GetWriteIndex(), 0u);
+    EXPECT_EQ(node->m_BufferA.GetReadIndex(), 0u);
+    EXPECT_EQ(g->m_FrameBufferSettings.bBufferWrapped, 0u);
+}
+
+TEST_F(StartStopTest, AFreshAppendBufferIsNotMarkedWrappedWhenTheStartGoesOnline)
+{
+    StartDevice({{"bus=2 sub=2 rate=500 name=CAN1", 0x22}}, 0x1);
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    g->m_FrameBufferSettings.nCapacity = 100;
+    RunMonitoringStart(); // makes the frame store node
+    RunMonitoringStopCommand();
+    TimerHost::Main().Fire(250);
+    TheApp().m_bBufferFillClear = 0;
+    g->m_FrameBufferSettings.bBufferWrapped = 1;
+    g->m_bRestartStoreAtStart = 1;
+    // State of the last run that the start resets.
+    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+    diag->m_nDpidRowIndex = 4;
+    diag->m_nDpidRowCount = 5;
+    diag->m_bHotKeyUsdtRegSent = 1;
+    diag->m_bUsdtRegWith7DF = 1;
+    diag->m_nFunctionalIdCount = 20;
+    diag->m_anFunctionalIds[19] = 0x7DF; // beyond the first sixteen
+    g->m_bJ1850WatchArmed = 1;
+    g->m_nJ1850WatchChannel = 3;
+    TheApp().m_bResetBusStatistics = 0;
+    RunMonitoringStart();
+    ASSERT_EQ(g_bOffline, 0u) << Messages().LastText().toStdString();
+    EXPECT_EQ(g->m_FrameBufferSettings.bBufferWrapped, 0u);
+    EXPECT_EQ(diag->m_nDpidRowIndex, -1);
+    EXPECT_EQ(diag->m_nDpidRowCount, 0u);
+    EXPECT_EQ(diag->m_bHotKeyUsdtRegSent, 0u);
+    EXPECT_EQ(diag->m_bUsdtRegWith7DF, 0u);
+    EXPECT_EQ(diag->m_bFunctionalIdsHave7DF, 1u);
+    EXPECT_EQ(g->m_bJ1850WatchArmed, 0u);
+    EXPECT_EQ(g->m_nJ1850WatchChannel, 0u);
+    // The first bus-load reports of the run become the statistics' zero points.
+    EXPECT_EQ(TheApp().m_bResetBusStatistics, 1u);
+    diag->m_nFunctionalIdCount = 0;
+    diag->m_anFunctionalIds[19] = 0;
+}
+
+TEST_F(StartStopTest, SavePromptSavesOnYesClearsOnBothAndTheStartGoesOn)
+{
+    struct Case {
+        int answer;
+        int saves;
+    };
+    for (const Case c : {Case{platform::AnswerYes, 1}, Case{platform::AnswerNo, 0}}) {
+        Messages().Clear();
+        UseUnreachableAddress();
+        int saves = 0;
+        int clears = 0;
+        TheMonitoringFrameHooks().saveBuffer = [&] { ++saves; };
+        TheMonitoringFrameHooks().clearBuffer = [&] { ++clears; };
+        TheApp().m_nChannelMask = 1;
+        COzmGlobalsMgr::GetInstance()->m_bPromptSaveBuffer = 1;
+        g_bBufferUnsaved = 1;
+        g_bMonitoringStartBusy = 0;
+        Messages().QueueAnswer(c.answer);
+        RunMonitoringStart();
+        EXPECT_EQ(saves, c.saves);
+        EXPECT_EQ(clears, 1);
+        // The question, then the start went on to the connection.
+        EXPECT_EQ(Messages().Ids(), (QList<unsigned>{63294, 63295}));
+        EXPECT_EQ(Messages().Requests().first().flags & platform::MsgButtonMask, unsigned(platform::MsgYesNo));
+    }
+    // Prompt off: the unsaved mark is dropped and nothing is asked.
+    Messages().Clear();
+    COzmGlobalsMgr::GetInstance()->m_bPromptSaveBuffer = 0;
+    g_bBufferUnsaved = 1;
+    g_bMonitoringStartBusy = 0;
+    RunMonitoringStart();
+    EXPECT_EQ(g_bBufferUnsaved, 0u);
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63295});
+}
+
+TEST_F(StartStopTest, FailedChannelIsNamedAndTheOthersGoOnline)
+{
+    // Channel 1 claims a CAN card on a J1850 descriptor: the device link refuses its initialisation.
+    StartDevice({{"bus=3 sub=2 rate=10.4 name=J1850", 0x22}, {"bus=2 sub=2 rate=500 name=SJA", 0x22},
+                 {"bus=3 sub=2 rate=10.4 name=DLC", 0x22}},
+                0x7);
+    // The connect window closes at the first failed channel, before the next one is initialised.
+    int closes = 0;
+    bool secondInitialisedBeforeClose = false;
+    TheMonitoringFrameHooks().showConnectWindow = [&](const QString &text) {
+        if (!text.isEmpty())
+            return;
+        ++closes;
+        for (const std::string &op : Operations())
+            secondInitialisedBeforeClose = secondInitialisedBeforeClose || op == "IOCTL 11200002 ch2";
+    };
+    RunMonitoringStart();
+    TheMonitoringFrameHooks().showConnectWindow = nullptr;
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(secondInitialisedBeforeClose);
+    EXPECT_EQ(Messages().Texts(), QStringList{"CH#A,CH#C Channel is not found or Module may be faulty"});
+    EXPECT_EQ(g_bOffline, 0u);
+    // The last channel failed too: no "Hardware connected", yet the timers run.
+    EXPECT_FALSE(HasInfo("Hardware connected"));
+    EXPECT_TRUE(TimerHost::Main().IsTimerActive(337));
+    // Only the channel that initialised gets the bus-load start.
+    const std::vector<std::string> ops = WaitAnchors(7);
+    EXPECT_EQ(std::count(ops.begin(), ops.end(), "CMD 23/A0 ch2"), 1);
+    EXPECT_EQ(std::count(ops.begin(), ops.end(), "CMD 23/A0 ch1"), 0);
+    EXPECT_EQ(std::count(ops.begin(), ops.end(), "CMD 23/A0 ch3"), 0);
+}
+
+TEST_F(StartStopTest, UnknownCardStopsTheChannelLoop)
+{
+    StartDevice({{"bus=2 sub=2 rate=500 name=A", 0x22}, {"bus=2 sub=2 rate=500 name=B", 0x2E},
+                 {"bus=2 sub=2 rate=500 name=C", 0x22}},
+                0x7);
+    RunMonitoringStart();
+    EXPECT_EQ(Messages().Texts(), (QStringList{"Hardware Access Denied.", "Hardware Access Denied."}));
+    EXPECT_TRUE(HasInfo("Hardware Access Denied."));
+    const std::vector<std::string> ops = WaitAnchors(6);
+    EXPECT_EQ(std::count(ops.begin(), ops.end(), "IOCTL 11200002 ch1"), 1);
+    EXPECT_EQ(std::count(ops.begin(), ops.end(), "IOCTL 11200002 ch2"), 0);
+    EXPECT_EQ(std::count(ops.begin(), ops.end(), "IOCTL 11200002 ch3"), 0);
+    EXPECT_EQ(g_bOffline, 0u);
+}
+
+TEST_F(StartStopTest, StopEndsAllActiveSchedulersOnlyWhereTheyWereStarted)
+{
+    StartDevice({{"bus=2 sub=2 rate=500 name=A", 0x22}, {"bus=2 sub=2 rate=500 name=B", 0x22}}, 0x3);
+    RunMonitoringStart();
+    ASSERT_EQ(g_bOffline, 0u);
+    // Another feature's scheduler on channel 2, and an "All Active" row whose start made a scheduler on
+    // channel 1 only; channel 2's slot of its record still holds the other scheduler's identifier.
+    uint32_t other = 0;
+    uint32_t own = 0;
+    ASSERT_EQ(dev->NewPeriodicScheduler(2, -1, 100, 0, &other), VX_OK);
+    ASSERT_EQ(dev->NewPeriodicScheduler(1, -1, 100, 0, &own), VX_OK);
+    auto *rec = new AllActivePeriodicRecord;
+    rec->aSchedulerId[0] = own;
+    rec->abStarted[0] = 1;
+    rec->aSchedulerId[1] = other;
+    g_pAllActivePeriodicHead = g_pAllActivePeriodicTail = rec;
+    TransmitState &tx = COzmGlobalsMgr::GetInstance()->m_TransmitState;
+    auto *row = new TftFrameNode;
+    row->nChannel = 0;
+    row->strType = QStringLiteral("Periodic");
+    row->bPeriodicRunning = 1;
+    row->pNext = new TftFrameNode; // the spare last node
+    tx.pTftHead = row;
+
+    RunMonitoringStopCommand();
+
+    EXPECT_EQ(CountInfo("End : Periodic Transmission"), 1);
+    EXPECT_EQ(row->bPeriodicRunning, 0);
+    EXPECT_EQ(row->nChannel, 0);
+    EXPECT_EQ(g_pAllActivePeriodicHead, nullptr);
+    tx.pTftHead = nullptr;
+    FreeTftFrameList(row);
+}
+
+TEST_F(StartStopTest, StartRebuildsAndStopFreesTheRemoteResponseCopies)
+{
+    StartDevice({{"bus=2 sub=2 rate=500 name=A", 0x22}}, 0x1);
+    TransmitState &tx = COzmGlobalsMgr::GetInstance()->m_TransmitState;
+    auto *a = new TftFrameNode;
+    a->nFlag = 0x40;
+    a->strFrameId = QStringLiteral("123");
+    auto *b = new TftFrameNode;
+    b->nFlag = 0x40 | 0x8000;
+    auto *c = new TftFrameNode;
+    c->nFlag = 0;
+    a->pNext = b;
+    b->pNext = c;
+    c->pNext = new TftFrameNode;
+    tx.pTftHead = a;
+    RunMonitoringStart();
+    ASSERT_NE(tx.pStartCopyHead, nullptr);
+    EXPECT_EQ(tx.pStartCopyHead->strFrameId, QStringLiteral("123"));
+    EXPECT_EQ(tx.pStartCopyHead->pNext, nullptr);
+    EXPECT_NE(tx.pStartCopyHead, a);
+    RunMonitoringStopCommand();
+    EXPECT_EQ(tx.pStartCopyHead, nullptr);
+    tx.pTftHead = nullptr;
+    FreeTftFrameList(a);
+}
+
+TEST_F(StartStopTest, StartEmptiesTheDiagnosticRequestsAndClosesTheOfflineViewStopRestoresTheDiagChannel)
+{
+    StartDevice({{"bus=2 sub=2 rate=500 name=A", 0x22}}, 0x1);
+    CreateDiagServiceObjects();
+    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+    ASSERT_NE(diag->m_pRequestList, nullptr);
+    diag->m_pRequestList->AddRequest(0x22, 0);
+    ASSERT_NE(diag->m_pRequestList->GetCurrent(), nullptr);
+    diag->m_nDpidRowIndex = 3;
+    diag->m_nDpidGroupCount = 2;
+    auto *offline = new CTavorlinView;
+    offline->show();
+    ASSERT_EQ(CViewMgr::GetInstance()->m_bOfflineViewOpen, 1u);
+
+    RunMonitoringStart();
+    EXPECT_EQ(g_bMonitoringStarted, 1u);
+    EXPECT_EQ(diag->m_pRequestList->GetCurrent(), nullptr);
+    EXPECT_EQ(diag->m_nDpidRowIndex, -1);
+    EXPECT_EQ(diag->m_nDpidGroupCount, 0u);
+    EXPECT_EQ(CViewMgr::GetInstance()->m_bOfflineViewOpen, 0u);
+    EXPECT_EQ(CViewMgr::GetInstance()->m_pOfflineView, nullptr);
+
+    diag->m_nActiveDiagChannel = 5;
+    diag->m_nDiagChannel = 1;
+    RunMonitoringStopCommand();
+    EXPECT_EQ(diag->m_nDiagChannel, 5u);
+    delete offline;
+}
+
+} // namespace
+
+TEST_F(StartStopTest, ARunWhoseLinkFailedIsStoppedByItsFillLevelTimer)
+{
+    StartDevice({{"bus=2 sub=2 rate=500 name=CAN1", 0x22}}, 0x1);
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    RunMonitoringStart();
+    ASSERT_EQ(g_bOffline, 0u);
+    // The device ends the link; the next command of the run cannot be sent, which takes the program offline.
+    sim->inject([] {
+        ksim::Fault f;
+        f.kind = ksim::FaultKind::DropConnection;
+        f.when = ksim::DropWhen::OnCode;
+        f.code = -1;
+        return f;
+    }());
+    TimerHost::Main().KillTimer(5500); // its tick is given below
+    ASSERT_TRUE(testing_support::PumpUntil([&] { return dev->Socket()->IsClosed(); }, "the program to see the close"));
+    TimerHost::Main().Fire(6666);
+    ASSERT_EQ(g_bOffline, 1u);
+    ASSERT_EQ(g_bMonitoringStarted, 1u) << "a failed command alone does not stop the run";
+    // The run stored seven frames.
+    CFrameStoreNode *node = g->m_FrameStoreList.GetHead();
+    ASSERT_NE(node, nullptr);
+    node->m_BufferA.SetWriteIndex(7);
+    node->m_BufferA.SetReadIndex(7);
+    g_bBufferEmpty = 0;
+    g_nStoreStopIndex = 0;
+
+    // The fill-level timer of the run finds it offline and runs the stop's steps.
+    CMonitoringControl::OnBufferLevelTick(5500);
+    EXPECT_EQ(g_bMonitoringStarted, 0u);
+    EXPECT_EQ(g_bMonitoringStopped, 1u);
+    EXPECT_EQ(g_nStoreStopIndex, 7u);
+    EXPECT_EQ(CountInfo("Logged Out " + g_strStopTime.toStdString()), 1);
+    EXPECT_FALSE(TimerHost::Main().IsTimerActive(337));
+    // Once stopped, the timer finds nothing more to do.
+    CMonitoringControl::OnBufferLevelTick(5500);
+    const std::vector<std::string> lines = InfoLines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string &l) { return l.rfind("Logged Out ", 0) == 0; }),
+              1);
+}
+
+TEST_F(StartStopTest, AStartAfterAFailedLinkStopsTheRunFirst)
+{
+    // Without a tick of the fill-level timer in between, the next start runs the stop's steps before its own.
+    StartDevice({{"bus=2 sub=2 rate=500 name=CAN1", 0x22}}, 0x1);
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    g->m_FrameBufferSettings.nCapacity = 100;
+    RunMonitoringStart();
+    ASSERT_EQ(g_bOffline, 0u);
+    TimerHost::Main().KillTimer(5500);
+    CFrameStoreNode *node = g->m_FrameStoreList.GetHead();
+    ASSERT_NE(node, nullptr);
+    node->m_BufferA.SetWriteIndex(12);
+    node->m_BufferA.SetReadIndex(12);
+    g_bBufferEmpty = 0;
+    g_bOffline = 1; // a command's answer did not come
+    TheApp().m_bBufferFillClear = 0;
+    TimerHost::Main().Fire(250);
+
+    RunMonitoringStart();
+    EXPECT_EQ(g_bOffline, 0u) << Messages().LastText().toStdString();
+    EXPECT_EQ(g_nKeptRecordCount, 12u);
+    EXPECT_EQ(g->m_FrameStoreList.GetHead()->m_BufferA.GetWriteIndex(), 12u) << "the new frames overwrite the kept";
+    const std::vector<std::string> lines = InfoLines();
+    const auto out = std::find_if(lines.begin(), lines.end(),
+                                  [](const std::string &l) { return l.rfind("Logged Out ", 0) == 0; });
+    ASSERT_NE(out, lines.end());
+    EXPECT_NE(std::find_if(out, lines.end(), [](const std::string &l) { return l.rfind("Logging In ", 0) == 0; }),
+              lines.end());
+}
+
+TEST_F(StartStopTest, TheLinEmulationViewsSendButtonsFollowStartAndStop)
+{
+    struct FakeLinView : ILinFrmInfoFormView {
+        void UpdateSendButtons() override { m_calls.push_back(g_bOffline); }
+        std::vector<uint32_t> m_calls; // the offline flag at each call
+    } view;
+    SetLinFrmInfoFormView(&view);
+    StartDevice({{"bus=2 sub=2 rate=500 name=CAN1", 0x22}}, 0x1);
+    RunMonitoringStart();
+    ASSERT_EQ(g_bOffline, 0u);
+    RunMonitoringStopCommand();
+    SetLinFrmInfoFormView(nullptr);
+    // Once at the end of the start (online), once by the stop (offline).
+    EXPECT_EQ(view.m_calls, (std::vector<uint32_t>{0, 1}));
+}
+
+TEST_F(StartStopTest, StopUnregistersTheDiagnosticChannelsWithTheWholeIdentifierList)
+{
+    StartDevice({{"bus=2 sub=2 rate=500 name=CAN1", 0x22}, {"bus=2 sub=2 rate=500 name=CAN2", 0x22}}, 0x1);
+    RunMonitoringStart();
+    ASSERT_EQ(g_bOffline, 0u);
+    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+    diag->m_nFunctionalIdCount = 20;
+    for (uint32_t i = 0; i < 20; ++i)
+        diag->m_anFunctionalIds[i] = 0x700 + i;
+    diag->m_abUsdtRegistered[1] = 1; // device channel 1 was registered during the run
+    diag->m_bHotKeyUsdtRegSent = 1;
+    sim->clearReceived();
+
+    RunMonitoringStopCommand();
+    ASSERT_TRUE(testing_support::WaitForDeviceToReadAllSent(dev.get(), *sim));
+    int unregistrations = 0;
+    for (const ksim::ReceivedMessage &m : sim->received()) {
+        if (m.code != 0xB0)
+            continue;
+        ++unregistrations;
+        EXPECT_EQ(m.header.dstCh, 1);
+        ASSERT_GE(m.params.size(), 4u + 4u * 20u);
+        EXPECT_EQ(m.params[0], 0);  // unregister
+        EXPECT_EQ(m.params[3], 20); // every identifier
+        EXPECT_EQ(m.params[4 + 4 * 19 + 2], 0x07);
+        EXPECT_EQ(m.params[4 + 4 * 19 + 3], 0x13);
+    }
+    EXPECT_EQ(unregistrations, 1);
+    EXPECT_EQ(diag->m_abUsdtRegistered[1], 0u);
+    EXPECT_EQ(diag->m_bHotKeyUsdtRegSent, 0u);
+    diag->m_nFunctionalIdCount = 0;
+}
+
+TEST_F(StartStopTest, TheConnectWindowShowsItsOwnTextWhileTheDeviceIsChecked)
+{
+    // A box shown while the start runs finds the connect window up; it is gone, the main window usable, after.
+    struct Probe : platform::MessageResponder {
+        int Answer(const platform::MessageRequest &) override
+        {
+            seen = g_pConnectDlg != nullptr ? g_pConnectDlg->TextLabel()->text() : QStringLiteral("<none>");
+            return platform::AnswerOk;
+        }
+        QString seen;
+    } probe;
+    CMainFrame frame;
+    ASSERT_EQ(GetMainFrame(), &frame);
+    UseUnreachableAddress();
+    TheApp().m_nChannelMask = 1;
+    platform::MessageService::SetResponder(&probe);
+    RunMonitoringStart();
+    platform::MessageService::SetResponder(&Messages());
+    EXPECT_EQ(probe.seen, CConnect().TextLabel()->text());
+    EXPECT_EQ(g_pConnectDlg, nullptr);
+    EXPECT_TRUE(frame.isEnabled());
+}

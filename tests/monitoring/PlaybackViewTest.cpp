@@ -1,0 +1,131 @@
+// The playback form: its start refused for an empty buffer, its stop, the play-mode choice and its close.
+#include "MonitoringTestSupport.h"
+
+#include "TestMain.h"
+#include "app/AppCoreGlobals.h"
+#include "app/TavorlinApp.h"
+#include "mainframe/ui/MainFrame.h"
+#include "mainframe/MainFrameState.h"
+#include "monitoring/MonitoringCommands.h"
+#include "monitoring/MonitoringGlobals.h"
+#include "monitor/ui/Connect.h"
+#include "monitoring/ui/Playback.h"
+#include "platform/TimerHost.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace monitoring_test;
+using testing_support::Messages;
+
+namespace {
+
+class PlaybackViewTest : public MonitoringTest {
+protected:
+    void SetUp() override
+    {
+        MonitoringTest::SetUp();
+        frame = std::make_unique<CMainFrame>();
+    }
+    void TearDown() override
+    {
+        view.reset();
+        frame.reset();
+        MonitoringTest::TearDown();
+    }
+    std::unique_ptr<CMainFrame> frame;
+    std::unique_ptr<CPlayback> view;
+};
+
+TEST_F(PlaybackViewTest, EmptyBufferRefusesTheStartAndLeavesTheFormIdle)
+{
+    view = std::make_unique<CPlayback>();
+    EXPECT_EQ(g_pPlaybackView, view.get());
+    TheApp().m_nChannelMask = 1;
+    g_bBufferEmpty = 1;
+    QTest::mouseClick(view->m_pStartStop, Qt::LeftButton);
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63398});
+    EXPECT_EQ(view->m_pStartStop->text(), "&Start Playback");
+    EXPECT_TRUE(view->m_pContinuous->isEnabled());
+    EXPECT_TRUE(view->m_pOnce->isEnabled());
+    EXPECT_EQ(g_bPlaybackActive, 0u);
+}
+
+TEST_F(PlaybackViewTest, StopEndsMonitoringAndResetsThePlayback)
+{
+    StartDevice({{"bus=2 sub=2 rate=500 name=A", 0x22}}, 1);
+    RunMonitoringStart();
+    ASSERT_EQ(g_bOffline, 0u);
+    view = std::make_unique<CPlayback>();
+    view->m_pContinuous->setChecked(true);
+    view->SetStartStopText(QStringLiteral("&Stop Playback"));
+    g_bPlaybackActive = 1;
+    g_nPlaybackFramesSent = 62;
+    QTest::mouseClick(view->m_pStartStop, Qt::LeftButton);
+    EXPECT_EQ(g_bOffline, 1u);
+    EXPECT_EQ(view->m_pStartStop->text(), "&Start Playback");
+    EXPECT_TRUE(view->m_pStartStop->isEnabled());
+    EXPECT_TRUE(view->m_pContinuous->isEnabled());
+    EXPECT_EQ(g_bPlaybackStopRequested, 1u);
+    EXPECT_EQ(TheAppFrame().m_bPlaybackContinuous, 0u);
+    EXPECT_EQ(g_bPlaybackRestart, 1u);
+    EXPECT_EQ(g_nPlaybackFramesSent, 0u);
+    EXPECT_EQ(g_bPlaybackActive, 0u);
+
+    // Reopened after that stop, the form shows Play Once.
+    view.reset();
+    view = std::make_unique<CPlayback>();
+    EXPECT_TRUE(view->m_pOnce->isChecked());
+}
+
+TEST_F(PlaybackViewTest, ClosingWhilePlayingStopsMonitoring)
+{
+    StartDevice({{"bus=2 sub=2 rate=500 name=A", 0x22}}, 1);
+    RunMonitoringStart();
+    ASSERT_EQ(g_bOffline, 0u);
+    view = std::make_unique<CPlayback>();
+    g_bPlaybackActive = 1;
+    view.reset();
+    EXPECT_EQ(g_bOffline, 1u);
+    EXPECT_EQ(g_bPlaybackActive, 0u);
+    EXPECT_EQ(g_pPlaybackView, nullptr);
+}
+
+TEST_F(PlaybackViewTest, ContinuousChoiceIsShownAgain)
+{
+    TheAppFrame().m_bPlaybackContinuous = 1;
+    view = std::make_unique<CPlayback>();
+    EXPECT_TRUE(view->m_pContinuous->isChecked());
+    EXPECT_EQ(view->m_pFramesSent->text(), "0");
+    view->SetFramesSent(QStringLiteral("31"));
+    EXPECT_EQ(view->m_pFramesSent->text(), "31");
+}
+
+} // namespace
+
+namespace {
+
+class MonitoringConnectNoticeTest : public MonitoringTest {};
+
+TEST_F(MonitoringConnectNoticeTest, StartShowsTheNoticeAndLeavesTheMainWindowEnabled)
+{
+    auto frame = std::make_unique<CMainFrame>();
+    StartDevice({{"bus=2 sub=2 rate=500 name=A", 0x22}}, 1);
+    RunMonitoringStart();
+    EXPECT_EQ(g_bOffline, 0u);
+    EXPECT_EQ(g_pConnectDlg, nullptr);
+    EXPECT_TRUE(frame->isEnabled());
+    RunMonitoringStopCommand();
+    EXPECT_TRUE(frame->isEnabled());
+
+    // A start that fails closes the notice too.
+    sim->stop();
+    platform::TimerHost::Main().Fire(250);
+    RunMonitoringStart();
+    EXPECT_EQ(g_pConnectDlg, nullptr);
+    EXPECT_TRUE(frame->isEnabled());
+}
+
+} // namespace
