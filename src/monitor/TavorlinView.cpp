@@ -45,7 +45,6 @@ uint32_t g_bOfflineAbsoluteTime = 1;
 namespace {
 
 constexpr unsigned kMsgBufferNotSaved = 63294;
-constexpr unsigned kMsgCorrupted = 63315;
 constexpr unsigned kTitleSaveBuffer = 149;
 constexpr unsigned kTitleOpen = 63783;
 constexpr unsigned kFilterSave = 63725;
