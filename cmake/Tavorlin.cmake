@@ -27,6 +27,6 @@ function(tavorlin_add_test_folder name)
     TAVORLIN_TESTDATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
     TAVORLIN_FIXTURE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
   gtest_discover_tests(test_${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)
 endfunction()

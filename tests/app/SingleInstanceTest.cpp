@@ -27,11 +27,20 @@ bool ReadLine(QProcess &p, const QByteArray &want)
     return false;
 }
 
+// A copy that ended by itself ended cleanly: the sanitizers report a fault or a leak of the helper through its
+// exit status and standard error, which no other check of these tests reads.
+void ExpectCleanEnd(QProcess &p)
+{
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+}
+
 QByteArray RunSecond(const QString &name)
 {
     QProcess p;
     p.start(QStringLiteral(APP_INSTANCE_HELPER), {name});
     EXPECT_TRUE(p.waitForFinished(15000));
+    ExpectCleanEnd(p);
     return p.readAllStandardOutput().trimmed();
 }
 
@@ -51,11 +60,13 @@ TEST(SingleInstance, SecondProcessRaisesTheFirstAndEnds)
     // Once the first copy has ended, the next start is the first again.
     first.closeWriteChannel();
     ASSERT_TRUE(first.waitForFinished(10000));
+    ExpectCleanEnd(first);
     QProcess again;
     again.start(QStringLiteral(APP_INSTANCE_HELPER), {name});
     EXPECT_TRUE(ReadLine(again, "FIRST"));
     again.closeWriteChannel();
     EXPECT_TRUE(again.waitForFinished(10000));
+    ExpectCleanEnd(again);
 }
 
 TEST(SingleInstance, ACopyThatDiedLeavesNothingBehind)
@@ -71,6 +82,7 @@ TEST(SingleInstance, ACopyThatDiedLeavesNothingBehind)
     EXPECT_TRUE(ReadLine(next, "FIRST"));
     next.closeWriteChannel();
     EXPECT_TRUE(next.waitForFinished(10000));
+    ExpectCleanEnd(next);
 }
 
 TEST(SingleInstance, InProcessGuardAnswersItsOwnSecondStart)

@@ -53,9 +53,10 @@ TEST_P(LdfRealFiles, FramesAndSignalsAgreeWithTheIndependentReading)
             const LdfSignalRecord *rec = p.SignalByName(sig);
             ASSERT_NE(rec, nullptr) << sig.toStdString();
             EXPECT_EQ(rec->length, s.value(QStringLiteral("length")).toInt()) << sig.toStdString();
-            if (rec->initialValues.size() == 1 && s.value(QStringLiteral("initial_value")).isDouble())
+            if (rec->initialValues.size() == 1 && s.value(QStringLiteral("initial_value")).isDouble()) {
                 EXPECT_EQ(rec->initialValues.first(), s.value(QStringLiteral("initial_value")).toInt())
                     << sig.toStdString();
+            }
         }
     }
     // Every frame's data starts from its signals' initial values.

@@ -185,9 +185,10 @@ TEST_F(DeviceConnectionTest, SecondDeviceKindEntryLeavesNoChannel)
         const size_t linesBefore = InfoLines().size();
         RequestChannelBtr();
         EXPECT_EQ(testing_support::Messages().Count(), c.messages);
-        if (c.messages == 1)
+        if (c.messages == 1) {
             EXPECT_EQ(testing_support::Messages().LastText(),
                       "Connection to hardware failed. Please check connections.");
+        }
         EXPECT_EQ(TheApp().m_nChannelMask, 0u);
         EXPECT_EQ(g->m_ChannelHwConfig.nChannelPresentMask, 0u);
         EXPECT_EQ(g->m_LoginState.bConfigured, 0u);

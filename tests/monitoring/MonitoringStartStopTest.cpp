@@ -185,8 +185,9 @@ TEST_F(StartStopTest, StartAndStopOfTheOtherCardKindsInTheirOrder)
     EXPECT_EQ(WaitAnchors(start.size()), start);
     // The VX-LIN-08 takes the short form of the LIN command: the code and its two register values.
     for (const ksim::ReceivedMessage &m : sim->received())
-        if (m.isIoctl && m.ioctl == 0x11C00002)
+        if (m.isIoctl && m.ioctl == 0x11C00002) {
             EXPECT_EQ(m.params.size(), 6u);
+        }
     ASSERT_EQ(g_bOffline, 0u);
     EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
 

@@ -291,8 +291,9 @@ TEST_F(MonitoringViewStepsTest, ClearModeStartResetsTheFillLevelBar)
         platform::TimerHost::Main().KillTimer(TIMER_BUFFER_LEVEL);
         QCoreApplication::sendPostedEvents(frame, QEvent::MetaCall);
         EXPECT_EQ(frame->HasProgressBar(), clear == 0);
-        if (clear == 1)
+        if (clear == 1) {
             EXPECT_EQ(frame->PaneText(6), "0%");
+        }
         RunMonitoringStopCommand();
         frame->OnBufferProgressReset();
         g_bMonitoringStartBusy = 0;

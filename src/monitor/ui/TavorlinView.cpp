@@ -41,7 +41,6 @@
 namespace {
 
 constexpr unsigned kMsgBufferNotSaved = 63294;
-constexpr unsigned kMsgCorrupted = 63315;
 constexpr unsigned kTitleSaveBuffer = 149;
 constexpr unsigned kTitleOpen = 63783;
 constexpr unsigned kFilterSave = 63725;

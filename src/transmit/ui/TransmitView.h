@@ -16,7 +16,7 @@ class QKeyEvent;
 class QMenu;
 class QStandardItemModel;
 class QTableView;
-class CCmdUI;
+struct CCmdUI;
 
 class CTransmitView : public QWidget, public ITransmitTableView {
     Q_OBJECT

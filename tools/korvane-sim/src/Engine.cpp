@@ -301,7 +301,6 @@ void Engine::acceptAll() {
     Conn& ref = *c;
     conns_[c->serial] = std::move(c);
     log("conn " + std::to_string(ref.serial) + " accepted");
-    Fault probe;
     for (auto it = faults_.begin(); it != faults_.end(); ++it) {
       if (it->kind == FaultKind::DropConnection && it->when == DropWhen::AtAccept) {
         bool rst = it->rst;

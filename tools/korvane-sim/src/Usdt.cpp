@@ -134,6 +134,8 @@ void Engine::usdtStep(uint8_t ch) {
   if (auto r = usdt_.find(ch); r != usdt_.end()) pad = r->second.opt1;
   size_t n = t.payload.size();
   Bytes fr;
+  // One CAN frame. Reserved up front, or g++ 12 at -O3 reports the inserts below as copies out of bounds.
+  fr.reserve(8);
   if (t.extAddr) fr.push_back(t.addr);
   if (t.off == 0) {
     size_t cap = t.extAddr ? 6 : 7;

@@ -1,5 +1,6 @@
 #include "korvane_sim/Wire.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 
@@ -66,8 +67,11 @@ Bytes ResponseBody(uint8_t code, uint8_t ctx, uint32_t status, const Bytes& resu
 }
 
 Bytes EventBody(uint8_t code, const Bytes& data) {
-  Bytes b{code, 0, 0, 0, 0, 0, 0, 0};
-  b.insert(b.end(), data.begin(), data.end());
+  // Code, seven reserved bytes, data. Sized at once: an insert after a list initialisation makes g++ 12 at -O3
+  // report a copy out of bounds that is not there.
+  Bytes b(8 + data.size(), 0);
+  b[0] = code;
+  std::copy(data.begin(), data.end(), b.begin() + 8);
   return b;
 }
 
