@@ -6,6 +6,7 @@
 #include "automation/FrRespLine.h"
 #include "database/DbMgr.h"
 #include "transmit/TftRows.h"
+#include "ParamCases.h"
 #include "TestMain.h"
 #include "config/XMLSaveLoad.h"
 #include "diagnostics/DiagGlobalsMgr.h"
@@ -252,8 +253,7 @@ TEST_F(Config, TheBuiltInTemplateLoadsTheStartValues)
 }
 
 // Every file that cannot be used is refused before anything of the working configuration changes.
-struct BadFile {
-    const char *name;
+struct BadFile : testing_support::NamedCase {
     QByteArray bytes;
 };
 
@@ -291,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"append buffer above 65", Replace(Replace(kTemplate, "65KFrames", "66KFrames"), "\"Clear\"", "\"Append\"")},
         BadFile{"channel index 12", Replace(kTemplate, "<Channel index=\"11\" ChannelAvailable", "<Channel index=\"12\" ChannelAvailable")},
         BadFile{"channel index -1", Replace(kTemplate, "<Channel index=\"11\" ChannelAvailable", "<Channel index=\"-1\" ChannelAvailable")}),
-    [](const ::testing::TestParamInfo<BadFile> &i) { return "Case" + std::to_string(i.index); });
+    testing_support::CaseName());
 
 TEST_F(Config, AFeatureFileMovedWithTheConfigurationIsFoundBesideIt)
 {
@@ -498,8 +498,7 @@ TEST_F(Config, TheDocumentHasTheShapeOfTheFixture)
     EXPECT_EQ(QString::fromUtf8(Save()), QString::fromUtf8(f.readAll()));
 }
 
-struct ReaderCase {
-    const char *name;
+struct ReaderCase : testing_support::NamedCase {
     const char *from;
     const char *to;
     std::function<bool()> check;
@@ -543,7 +542,7 @@ INSTANTIATE_TEST_SUITE_P(
                               inplace::g_astrInPlaceRows[3] == QLatin1String("0x1A3") &&
                               inplace::g_aInPlaceSummary[0].m_wProtocol == 6 && inplace::g_aInPlaceSummary[1].m_wProtocol == 0xFFFF;
                    }}),
-    [](const ::testing::TestParamInfo<ReaderCase> &i) { return "Case" + std::to_string(i.index); });
+    testing_support::CaseName());
 
 TEST(ConfigPlacement, TextsReadBackTheNumbersTheyWereWrittenFrom)
 {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 namespace {
 
@@ -12,6 +13,12 @@ struct ParseCase {
     bool hex;
     uint32_t expected;
 };
+
+// Failure output names the case by its fields.
+void PrintTo(const ParseCase &c, std::ostream *os)
+{
+    *os << '"' << c.text << "\" as type " << c.type << (c.hex ? " (hex)" : "") << " -> " << c.expected;
+}
 
 class ParseXmlValueTest : public ::testing::TestWithParam<ParseCase> {};
 
