@@ -18,10 +18,9 @@
 #include "monitor/HardwareConfiguration.h"
 #include "monitor/InPlaceRows.h"
 #include "platform/ProgramGlobals.h"
+#include "SignalDatabaseBuilder.h"
 
 #include <cstring>
-
-#include <SQLiteCpp/SQLiteCpp.h>
 
 namespace {
 
@@ -344,11 +343,7 @@ TEST_F(Config, AMissingDatabaseIsReportedAndNoChannelKeepsItsDatabase)
 TEST_F(Config, ALoadedDatabaseGivesItsChannelItsByteOrder)
 {
     const QString path = Path("order.mdb");
-    {
-        SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        db.exec("CREATE TABLE DataTypes (DataTypeId INTEGER, Description TEXT)");
-        db.exec("INSERT INTO DataTypes VALUES (10, 'Motorola')");
-    }
+    testing_support::SignalDatabaseBuilder(path).Rows("DataTypes", "DataTypeId Description", {{10, "Motorola"}});
     CDbMgr::GetInstance()->InitSlotNames(12);
     CDbMgr::GetInstance()->m_astrDbFileNames[3] = path;
     CDbMgr::GetInstance()->m_astrDbFileNames[4] = Write("plain.mdb", "no database");
