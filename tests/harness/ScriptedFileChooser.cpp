@@ -22,6 +22,8 @@ void ScriptedFileChooser::Answer(const QString &path)
 bool ScriptedFileChooser::Choose(const FileRequest &request, FileAnswer *answer)
 {
     m_requests.append(request);
+    if (onRequest)
+        onRequest(request);
     const QString path = m_answers.isEmpty() ? m_always : m_answers.dequeue();
     if (path.isEmpty())
         return false;

@@ -7,6 +7,8 @@
 #include <QQueue>
 #include <QString>
 
+#include <functional>
+
 namespace testing_support {
 
 class ScriptedFileChooser {
@@ -22,6 +24,10 @@ public:
     void Cancel() { Answer(QString()); }
     // Every request after the queued answers are used up gets this answer (Cancel until it is set).
     void AnswerAlways(const QString &path) { m_always = path; }
+
+    // Called with each request before it is answered: a test can look at the program's state while the dialog
+    // would be open.
+    std::function<void(const FileRequest &)> onRequest;
 
     // Answers queued and not used yet.
     int AnswersLeft() const { return int(m_answers.size()); }

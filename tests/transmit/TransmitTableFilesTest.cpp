@@ -3,7 +3,6 @@
 
 #include "ScriptedFileChooser.h"
 
-#include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
 #include "mainframe/MainFrameState.h"
 #include "monitor/MonitoringGlobals.h"
@@ -305,15 +304,13 @@ TEST_F(TransmitTableFilesTest, ConfigurationSaveAsksOnlyForAnEditedTable)
 
         TheAppFrame().m_bTftModified = 1;
         uint32_t flagDuringSave = 0;
-        SetFileChooser([&](const FileRequest &, FileAnswer *ans) {
-            flagDuringSave = TheAppFrame().m_bTftSavedByConfigSave;
-            ans->strPathName = Path("asked.tft");
-            return true;
-        });
+        m_chooser.onRequest = [&](const FileRequest &) { flagDuringSave = TheAppFrame().m_bTftSavedByConfigSave; };
+        m_chooser.AnswerAlways(Path("asked.tft"));
         EXPECT_TRUE(tft::SaveTableForConfiguration());
         EXPECT_EQ(flagDuringSave, 1u);
         EXPECT_EQ(TheAppFrame().m_bTftSavedByConfigSave, 0u);
         EXPECT_EQ(TheAppFrame().m_bTftModified, 0u);
+        m_chooser.onRequest = nullptr;
     }
     // With the view closed the image is stored; nothing of a view is touched.
     EXPECT_TRUE(tft::SaveTableForConfiguration());
