@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-
 // Points the settings file at an empty temporary folder for the length of a test.
 class IniFixture : public ::testing::Test {
 protected:
