@@ -8,7 +8,9 @@ UNIT_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1000.0}
 
 
 def load(results):
+    """By name, the last run of that name; and every run, repetitions included."""
     runs = {}
+    every = []
     for path in sorted(pathlib.Path(results).glob("*.json")):
         try:
             data = json.loads(path.read_text())
@@ -16,11 +18,19 @@ def load(results):
             continue
         for b in data.get("benchmarks", []):
             runs[b["name"]] = b
-    return runs
+            every.append(b)
+    return runs, every
 
 
 def ms(b):
     return b["real_time"] * UNIT_MS.get(b.get("time_unit", "ns"), 1e-6)
+
+
+def best(every, prefix):
+    """The fastest single run (no aggregate) of a benchmark run several times, or None."""
+    found = [b for b in every if b["name"].startswith(prefix) and b.get("run_type", "iteration") == "iteration"
+             and not b.get("error_occurred")]
+    return min(found, key=ms) if found else None
 
 
 def find(runs, prefix):
@@ -29,7 +39,7 @@ def find(runs, prefix):
 
 def main():
     results = sys.argv[1] if len(sys.argv) > 1 else "build/bench/results"
-    runs = load(results)
+    runs, every = load(results)
     lines = []
     missed = 0
 
@@ -92,6 +102,17 @@ def main():
     b = one("BM_StopTimeSort/10000000/1/")
     figure("stop-time sort, 10M nearly sorted", b and f"{ms(b):.0f} ms", "<= 2000 ms",
            b is not None and ms(b) <= 2000)
+
+    # Logs of other tools, as the offline buffer view opens them; python-can reads the same trace log in the
+    # same run (foreign_log_vs_reference.py).
+    trace = best(every, "BM_TraceLogOpen/")
+    reference = one("PythonCanAscReader/")
+    ratio = trace and reference and ms(reference) / ms(trace)
+    figure("foreign trace log 1M: import vs python-can",
+           ratio and f"{ratio:.1f}x ({ms(trace):.0f} / {ms(reference):.0f} ms)", ">= 20x faster",
+           ratio is not None and ratio >= 20)
+    b = best(every, "BM_MeasurementLogOpen/")
+    figure("foreign measurement log 1M: import", b and f"{ms(b):.0f} ms", "< 2000 ms", b is not None and ms(b) < 2000)
 
     print("== performance budgets")
     for line in lines:

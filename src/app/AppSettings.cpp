@@ -1,5 +1,6 @@
 #include "app/AppSettings.h"
 
+#include "platform/CLocaleNumbers.h"
 #include "platform/ProgramGlobals.h"
 
 #include <QDir>
@@ -41,10 +42,8 @@ platform::PrivateProfile AppIni()
 uint32_t ReadIniHex(const platform::PrivateProfile &ini, const QString &section, const QString &key,
                     const QString &defaultText)
 {
-    const QByteArray text = ini.GetString(section, key, defaultText, 255).toLatin1();
-    unsigned value = 0;
-    if (std::sscanf(text.constData(), "%x", &value) != 1)
-        return 0;
+    uint32_t value = 0;
+    platform::ScanHexX(ini.GetString(section, key, defaultText, 255), &value); // no number: 0
     return value;
 }
 

@@ -5,6 +5,7 @@
 #include "app/SignalDefinitions.h"
 #include "app/TavorlinAppCore.h"
 #include "platform/ProgramGlobals.h"
+#include "signals/SignalBits.h"
 #include "signals/SignalMonitorRows.h"
 
 SignalDefNode *g_apSignalDefHead[12] = {};
@@ -81,32 +82,17 @@ bool SignalWindowAt(const uint8_t *data, uint32_t length, uint32_t cls, uint32_t
                     QString *window, uint64_t *value)
 {
     length = std::min(length, kMaxData);
-    if (cls < 1 || cls > 3 || (cls == 1 && s == 0))
+    if (!signal_bits::IsByteOrder(cls) || (cls == 1 && s == 0))
         return false;
     // The window's first character: s - 1 in class 1 (it counts from 1), s otherwise. Its last character must
     // lie inside the data.
-    const uint64_t first = cls == 1 ? uint64_t(s) - 1 : uint64_t(s);
-    if (first + bitLength > 8ull * length)
+    const int64_t first = cls == 1 ? int64_t(s) - 1 : int64_t(s);
+    if (!signal_bits::Fits(first, bitLength, length))
         return false;
-    const uint64_t e = uint64_t(s) + bitLength;
-    QString w;
-    if (cls == 1) {
-        w = DataToBitStringMsbFirst(data, length).mid(int(s) - 1, int(bitLength));
-    } else if (cls == 2) {
-        const QString t = DataToBitStringLsbFirst(data, length);
-        w.reserve(int(bitLength));
-        for (uint64_t i = e; i > s; --i)
-            w.append(t.at(int(i - 1)));
-    } else {
-        w = DataToBitStringMsbFirst(data, length).mid(int(s), int(bitLength));
-    }
-    uint64_t v = 0;
-    for (QChar c : w)
-        v = (v << 1) | (c == QLatin1Char('1') ? 1u : 0u);
     if (window != nullptr)
-        *window = w;
+        *window = signal_bits::BitText(data, length, cls, first, bitLength);
     if (value != nullptr)
-        *value = v;
+        *value = signal_bits::Raw(data, length, cls, first, bitLength);
     return true;
 }
 

@@ -113,14 +113,17 @@ void ReadBitTimingDefaults(const platform::PrivateProfile &ini, CTavorlinAppCore
 }
 
 namespace {
-void ReadLayout(const platform::PrivateProfile &ini, const QString &section, int defaultCount, IdFieldLayout &l)
+// maxLength < 0: the lengths as written.
+void ReadLayout(const platform::PrivateProfile &ini, const QString &section, int defaultCount, IdFieldLayout &l,
+                int maxLength = -1)
 {
     const int count = ini.GetInt(section, S("TotSubSection"), defaultCount);
     l.nFieldCount = uint32_t(std::clamp(count, 0, 4));
     l.nType = uint32_t(ini.GetInt(section, S("Type"), 1));
     for (uint32_t i = 0; i < l.nFieldCount; ++i) {
         l.anStartBit[i] = uint32_t(ini.GetInt(section, S("StartBit%1").arg(i), 0));
-        l.anLength[i] = uint32_t(ini.GetInt(section, S("Length%1").arg(i), 0));
+        const int length = ini.GetInt(section, S("Length%1").arg(i), 0);
+        l.anLength[i] = uint32_t(maxLength < 0 ? length : std::clamp(length, 0, maxLength));
         l.astrName[i] = ini.GetString(section, S("Name%1").arg(i), S("3"), 255);
     }
 }
@@ -131,7 +134,9 @@ void ReadIdLayouts(const platform::PrivateProfile &ini)
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     ReadLayout(ini, S("PROTOCOL_J1939"), 4, store->m_J1939IdLayout);
     IdFieldLayout &gm = store->m_GmlanIdLayout;
-    ReadLayout(ini, S("PROTOCOL_GMLAN"), 0, gm);
+    // A GMLAN field lies inside the 29 bits of an extended identifier; a longer one (or a negative length, read as
+    // a huge one) made the field line zero-pad its value to hundreds of millions of digits.
+    ReadLayout(ini, S("PROTOCOL_GMLAN"), 0, gm, 29);
     if (gm.nFieldCount >= 1 && gm.nFieldCount <= 4) {
         for (uint32_t i = 0; i < gm.nFieldCount; ++i)
             gm.anMask[i] = LowBitsMask(gm.anLength[i]);
@@ -165,8 +170,7 @@ void ReadModes(const platform::PrivateProfile &ini, CTavorlinAppCore &app)
 void ReadSerialSettings(const platform::PrivateProfile &ini)
 {
     SerialSettings &s = g_SerialSettings;
-    const QString port = ini.GetString(S("SERIALCONFIG"), S("PORT"), S("COM1"), 20);
-    s.nPort = port == S("COM1") ? 1 : port == S("COM2") ? 2 : port == S("COM3") ? 3 : 4;
+    s.nPort = SerialPortOfComText(ini.GetString(S("SERIALCONFIG"), S("PORT"), S("COM1"), 20));
     s.nBaudRate = uint32_t(DecimalPrefix(ini.GetString(S("SERIALCONFIG"), S("BAUDRATE"), S("9600"), 20)));
     s.nDataBits = uint32_t(DecimalPrefix(ini.GetString(S("SERIALCONFIG"), S("DATABITS"), S("8"), 20)));
     float stop = 0.0f;

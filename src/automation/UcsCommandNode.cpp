@@ -1,5 +1,6 @@
 #include "automation/UcsCommandNode.h"
 
+#include "platform/HexDigits.h"
 #include "platform/ProgramGlobals.h"
 
 namespace {
@@ -12,17 +13,6 @@ void ResetUcsSequences()
 }
 const bool s_reg = platform::RegisterGlobalsReset(&ResetUcsSequences);
 
-int HexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return -1;
-}
 } // namespace
 
 UcsRunSequences &UcsSequences()
@@ -51,7 +41,7 @@ QByteArray ParseHexDataText(const QString &dataText)
     QByteArray bytes;
     int high = -1;
     for (QChar c : dataText) {
-        const int d = HexDigit(c);
+        const int d = platform::HexDigitValue(c);
         if (d < 0) {
             if (high >= 0)
                 bytes.append(char(high));

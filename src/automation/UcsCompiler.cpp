@@ -9,8 +9,10 @@
 #include "transmit/TftFrameNode.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QtEndian>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <vector>
@@ -198,42 +200,118 @@ struct Builder {
     }
 };
 
-// A jump's destination must lie above it with at least one Wait on the way (the destination itself counts);
-// a forward jump passes.
-bool CheckBackwardJump(const QStringList &lines, qsizetype jump, const QString &pattern)
-{
-    for (qsizetype i = jump - 1; i >= 0; --i) {
-        const bool isDestination = lines[i].contains(pattern);
-        if (isDestination && IsComment(lines[i])) {
-            platform::MessageService::ShowId(63477, platform::MsgOk);
-            return false;
-        }
-        if (lines[i].contains(QLatin1String("Wait")))
-            return true;
-        if (isDestination) {
-            platform::MessageService::ShowId(63478, platform::MsgOk);
-            return false;
+// What the checks and the jump numbering ask of the lines, worked out once per compile, so that each jump costs
+// a few lookups instead of scans of the whole script.
+class ScriptIndex {
+public:
+    explicit ScriptIndex(const QStringList &lines) : m_lines(lines)
+    {
+        const qsizetype n = lines.size();
+        m_comment.resize(size_t(n));
+        m_waitsBefore.resize(size_t(n) + 1);
+        m_numberBefore.resize(size_t(n) + 1);
+        for (qsizetype i = 0; i < n; ++i) {
+            const QString &line = lines[i];
+            m_comment[size_t(i)] = IsComment(line);
+            m_waitsBefore[size_t(i) + 1] = m_waitsBefore[size_t(i)] + (line.contains(QLatin1String("Wait")) ? 1 : 0);
+            m_numberBefore[size_t(i) + 1] = m_numberBefore[size_t(i)] + NumbersTaken(line);
+            m_byText[line].push_back(i);
+            // Every "[" followed by at most two characters and "]": the label patterns this line holds.
+            for (qsizetype p = line.indexOf(QLatin1Char('[')); p >= 0; p = line.indexOf(QLatin1Char('['), p + 1)) {
+                for (qsizetype len = 0; len <= 2 && p + 1 + len < line.size(); ++len) {
+                    if (line[p + 1 + len] != u']')
+                        continue;
+                    std::vector<qsizetype> &holders = m_holding[line.mid(p, len + 2)];
+                    if (holders.empty() || holders.back() != i)
+                        holders.push_back(i);
+                }
+            }
         }
     }
-    return true;
+
+    bool Comment(qsizetype i) const { return m_comment[size_t(i)]; }
+    // Lines holding "Wait" among first .. last - 1.
+    int WaitsBetween(qsizetype first, qsizetype last) const
+    {
+        return m_waitsBefore[size_t(last)] - m_waitsBefore[size_t(first)];
+    }
+    // The lines that contain pattern, ascending.
+    const std::vector<qsizetype> &LinesHolding(const QString &pattern) const
+    {
+        static const std::vector<qsizetype> none;
+        const auto it = m_holding.constFind(pattern);
+        if (it != m_holding.cend())
+            return *it;
+        if (pattern.size() <= 4)
+            return none; // every pattern of up to two characters is in the map
+        // Longer patterns only come from jump lines written by hand; look once and keep the answer.
+        std::vector<qsizetype> &found = m_holding[pattern];
+        for (qsizetype i = 0; i < m_lines.size(); ++i) {
+            if (m_lines[i].contains(pattern))
+                found.push_back(i);
+        }
+        return found;
+    }
+    // The node numbers taken by the lines above line, leaving out every line whose text is skip.
+    int NumberBefore(qsizetype line, const QString &skip) const
+    {
+        int equalAbove = 0;
+        const auto it = m_byText.constFind(skip);
+        if (it != m_byText.cend())
+            equalAbove = int(std::lower_bound(it->begin(), it->end(), line) - it->begin());
+        return m_numberBefore[size_t(line)] - equalAbove * NumbersTaken(skip);
+    }
+
+private:
+    // An Output line whose frame has an associated frame takes two numbers more than any other line.
+    static int NumbersTaken(const QString &line) { return 1 + (IsOutputWithAssoc(line) ? 2 : 0); }
+
+    const QStringList &m_lines;
+    std::vector<bool> m_comment;
+    std::vector<int> m_waitsBefore;
+    std::vector<int> m_numberBefore;
+    QHash<QString, std::vector<qsizetype>> m_byText;
+    mutable QHash<QString, std::vector<qsizetype>> m_holding;
+};
+
+// A jump's destination must lie above it with at least one Wait on the way (the destination itself counts);
+// a forward jump passes.
+bool CheckBackwardJump(const ScriptIndex &index, qsizetype jump, const QString &pattern)
+{
+    // The destination is the nearest line above the jump that holds the pattern.
+    const std::vector<qsizetype> &holders = index.LinesHolding(pattern);
+    const auto above = std::lower_bound(holders.begin(), holders.end(), jump);
+    if (above == holders.begin())
+        return true;
+    const qsizetype destination = *(above - 1);
+    if (index.WaitsBetween(destination + 1, jump) > 0)
+        return true;
+    if (index.Comment(destination)) {
+        platform::MessageService::ShowId(63477, platform::MsgOk);
+        return false;
+    }
+    if (index.WaitsBetween(destination, destination + 1) > 0)
+        return true;
+    platform::MessageService::ShowId(63478, platform::MsgOk);
+    return false;
 }
 
-bool ValidateJumps(const QStringList &lines)
+bool ValidateJumps(const QStringList &lines, const ScriptIndex &index)
 {
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString &line = lines[i];
-        if (IsComment(line))
+        if (index.Comment(i))
             continue;
         const qsizetype at = line.indexOf(QLatin1String("to ["));
         if (at < 0)
             continue;
         const QString target = line.mid(at + 4, 2);
         const QString pattern = QLatin1Char('[') + target + QLatin1Char(']');
-        if (!CheckBackwardJump(lines, i, pattern))
+        if (!CheckBackwardJump(index, i, pattern))
             return false;
         int count = 0;
-        for (qsizetype k = 0; k < lines.size(); ++k) {
-            if (k != i && !IsComment(lines[k]) && lines[k].contains(pattern))
+        for (const qsizetype k : index.LinesHolding(pattern)) {
+            if (k != i && !index.Comment(k))
                 ++count;
         }
         if (count == 0) {
@@ -244,6 +322,91 @@ bool ValidateJumps(const QStringList &lines)
             Message(ResString(63765) + target + ResString(63766));
             return false;
         }
+    }
+    return true;
+}
+
+// The stored form of a jump line (see ucs::JumpStoredForm).
+QString StoredJump(const QStringList &lines, const ScriptIndex &index, qsizetype jumpLine)
+{
+    const QString &jump = lines[jumpLine];
+    const qsizetype at = jump.indexOf(QLatin1String("Jump to ["));
+    if (at < 0)
+        return QString();
+    const QString target = jump.mid(at + 9, qMax<qsizetype>(0, jump.size() - 1 - (at + 9)));
+    const QString pattern = QLatin1Char('[') + target + QLatin1Char(']');
+    for (const qsizetype k : index.LinesHolding(pattern)) {
+        if (lines[k] != jump)
+            return QStringLiteral("jump %1").arg(index.NumberBefore(k, jump) + 1);
+    }
+    return QString();
+}
+
+// Exactly one End, on the last line.
+bool CheckEndCommand(const QStringList &lines)
+{
+    qsizetype firstEnd = -1;
+    int ends = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].contains(QLatin1String("End"))) {
+            if (++ends == 1)
+                firstEnd = i;
+        }
+    }
+    if (ends > 1) {
+        platform::MessageService::ShowId(63472, platform::MsgOk);
+        return false;
+    }
+    if (ends == 1 && firstEnd != lines.size() - 1) {
+        platform::MessageService::ShowId(63473, platform::MsgOk);
+        return false;
+    }
+    if (ends == 0) {
+        platform::MessageService::ShowId(63474, platform::MsgOk);
+        return false;
+    }
+    return true;
+}
+
+// One command per line, numbered as the jumps count (comments take a number, an output with an associated frame
+// two more before it). False when a line is refused; its message is shown.
+bool BuildCommandList(const QStringList &lines, const ScriptIndex &index, std::vector<CommandNode> *nodes)
+{
+    Builder builder;
+    int number = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &line = lines[i];
+        if (index.Comment(i)) {
+            ++number;
+            continue;
+        }
+        QString stored = line.contains(QLatin1String("Jump")) && !line.contains(QLatin1String("Output")) &&
+                                 !line.contains(QLatin1String("Wait"))
+                             ? StoredJump(lines, index, i)
+                             : ucs::ToStoredForm(line);
+        stored = stored.left(499);
+        if (stored.trimmed().isEmpty())
+            continue;
+        ++number;
+        CommandNode node;
+        if (!builder.Build(stored, &node)) {
+            if (builder.noFrames)
+                return false;
+            if (builder.frameNotFound)
+                Message(ResString(63774) + QString::number(i + 1) + ResString(63775));
+            else
+                Message(ResString(63773) + QString::number(i + 1) + ResString(63862));
+            return false;
+        }
+        if (builder.assocPending) {
+            builder.assocOutput.number = number;
+            builder.assocWait.number = number + 1;
+            nodes->push_back(builder.assocOutput);
+            nodes->push_back(builder.assocWait);
+            number += 2;
+        }
+        node.number = number;
+        nodes->push_back(node);
     }
     return true;
 }
@@ -265,27 +428,145 @@ void AppendStep(UcsCommandNode *&head, UcsCommandNode *&tail, uint32_t &count, c
     ++count;
 }
 
+// The walk along the commands: outputs become steps of the given list, each with the waits since the one before.
+// Phase A starts at the first command and looks for the loop; phase B walks the loop body once.
+class Unroller {
+public:
+    enum class Walked { Ended, Loop, RanOff, Failed };
+
+    explicit Unroller(std::vector<CommandNode> &nodes)
+        : m_nodes(nodes),
+          // Every jump may be passed a few times before the loop shows; a script whose jumps never settle is
+          // refused rather than walked for ever.
+          m_bound(nodes.size() * (nodes.size() + 2) + 16)
+    {
+    }
+
+    // The index of the command numbered n, or -1 (the numbers ascend along the list).
+    qsizetype IndexOfNumber(int n) const
+    {
+        const auto it = std::lower_bound(m_nodes.begin(), m_nodes.end(), n,
+                                         [](const CommandNode &c, int v) { return c.number < v; });
+        return it != m_nodes.end() && it->number == n ? qsizetype(it - m_nodes.begin()) : -1;
+    }
+
+    Walked Walk(qsizetype k, int lastNumber, bool findLoop, UcsCommandNode *&head, UcsCommandNode *&tail,
+                uint32_t &count, uint32_t &wait, int *loopStart, int *loopEnd, unsigned *message)
+    {
+        size_t steps = 0;
+        while (k >= 0 && k < qsizetype(m_nodes.size()) && m_nodes[size_t(k)].number <= lastNumber) {
+            if (++steps > m_bound) {
+                *message = 0;
+                return Walked::Failed;
+            }
+            CommandNode &c = m_nodes[size_t(k)];
+            if (c.command == 'e')
+                return Walked::Ended;
+            if (c.command == 'o') {
+                AppendStep(head, tail, count, c, wait);
+                wait = 0;
+                ++k;
+            } else if (c.command == 'w') {
+                wait += c.waitMs;
+                ++k;
+            } else if (c.command == 'j') {
+                if (c.jumpTarget == c.number) {
+                    *message = 63475;
+                    return Walked::Failed;
+                }
+                const qsizetype target = c.jumpTarget < 1 ? -1 : IndexOfNumber(c.jumpTarget);
+                if (target < 0) {
+                    *message = 63476;
+                    return Walked::Failed;
+                }
+                if (findLoop) {
+                    // The loop shows when a visited jump is met again and nothing after it was visited.
+                    if (c.visited && m_lastVisited <= k) {
+                        *loopStart = c.jumpTarget;
+                        *loopEnd = k > 0 ? m_nodes[size_t(k) - 1].number : 0;
+                        return Walked::Loop;
+                    }
+                    c.visited = true;
+                    m_lastVisited = qMax(m_lastVisited, k);
+                }
+                k = target;
+            } else {
+                *message = 63458;
+                return Walked::Failed;
+            }
+        }
+        return Walked::RanOff;
+    }
+
+private:
+    std::vector<CommandNode> &m_nodes;
+    const size_t m_bound;
+    qsizetype m_lastVisited = -1; // the last command in list order whose visited mark is set
+};
+
+ucs::CompileOutcome FailCompile(unsigned id)
+{
+    if (id != 0)
+        platform::MessageService::ShowId(id, platform::MsgOk);
+    FreeUcsSequences();
+    return ucs::CompileOutcome::Failed;
+}
+
+ucs::CompileOutcome FailWalk(unsigned message)
+{
+    if (message == 0)
+        Message(QCoreApplication::translate("CUcsMain", "The jumps of the script never reach its End command."));
+    return FailCompile(message);
+}
+
+// Follows the jumps from the first command into the lead-in and loop sequences.
+ucs::CompileOutcome Unroll(std::vector<CommandNode> &nodes)
+{
+    Unroller unroller(nodes);
+    UcsRunSequences &seq = UcsSequences();
+    UcsCommandNode *seqTail = nullptr;
+    UcsCommandNode *loopTail = nullptr;
+    uint32_t wait = 0;
+    int loopStart = 0, loopEnd = 0;
+    unsigned message = 0;
+    const Unroller::Walked a = unroller.Walk(0, INT_MAX, true, seq.pLeadInHead, seqTail, seq.nLeadInCount, wait,
+                                             &loopStart, &loopEnd, &message);
+    if (a == Unroller::Walked::Failed)
+        return FailWalk(message);
+    if (a == Unroller::Walked::RanOff)
+        return FailCompile(63474);
+    if (a != Unroller::Walked::Loop)
+        return ucs::CompileOutcome::Compiled;
+
+    // Phase B: the loop body, once; the wait before the closing jump carries over to its first step.
+    if (unroller.Walk(unroller.IndexOfNumber(loopStart), loopEnd, false, seq.pLoopHead, loopTail, seq.nLoopCount,
+                      wait, nullptr, nullptr, &message) == Unroller::Walked::Failed)
+        return FailWalk(message);
+    // Phase A recorded the first pass through the body again after the closing jump: drop it.
+    const uint32_t loopSteps = seq.nLoopCount;
+    if (seq.nLeadInCount > loopSteps) {
+        for (uint32_t d = 0; d < loopSteps; ++d) {
+            UcsCommandNode *last = seqTail;
+            seqTail = last->pPrev;
+            seqTail->pNext = nullptr;
+            delete last;
+            --seq.nLeadInCount;
+        }
+    } else {
+        FreeUcsSteps(seq.pLeadInHead);
+        seq.pLeadInHead = nullptr;
+        seq.nLeadInCount = 0;
+    }
+    return ucs::CompileOutcome::Compiled;
+}
+
 } // namespace
 
 namespace ucs {
 
 QString JumpStoredForm(const QStringList &lines, qsizetype jumpLine)
 {
-    const QString &jump = lines[jumpLine];
-    const qsizetype at = jump.indexOf(QLatin1String("Jump to ["));
-    if (at < 0)
-        return QString();
-    const QString target = jump.mid(at + 9, qMax<qsizetype>(0, jump.size() - 1 - (at + 9)));
-    const QString pattern = QLatin1Char('[') + target + QLatin1Char(']');
-    int number = 0;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines[i] == jump)
-            continue;
-        if (lines[i].contains(pattern))
-            return QStringLiteral("jump %1").arg(number + 1);
-        number += 1 + (IsOutputWithAssoc(lines[i]) ? 2 : 0);
-    }
-    return QString();
+    return StoredJump(lines, ScriptIndex(lines), jumpLine);
 }
 
 CompileOutcome CompileScript(const QStringList &lines)
@@ -301,180 +582,18 @@ CompileOutcome CompileScript(const QStringList &lines)
     }
     if (!anyCommand)
         return CompileOutcome::NothingToCompile;
-    if (!ValidateJumps(lines))
-        return CompileOutcome::Failed;
-    qsizetype firstEnd = -1;
-    int ends = 0;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines[i].contains(QLatin1String("End"))) {
-            if (++ends == 1)
-                firstEnd = i;
-        }
-    }
-    if (ends > 1) {
-        platform::MessageService::ShowId(63472, platform::MsgOk);
-        return CompileOutcome::Failed;
-    }
-    if (ends == 1 && firstEnd != lines.size() - 1) {
-        platform::MessageService::ShowId(63473, platform::MsgOk);
-        return CompileOutcome::Failed;
-    }
-    if (ends == 0) {
-        platform::MessageService::ShowId(63474, platform::MsgOk);
-        return CompileOutcome::Failed;
-    }
+    // The line limit first: the checks after it cost more with every line.
     if (lines.size() > kMaxLines) {
         platform::MessageService::ShowId(63456, platform::MsgOk);
         return CompileOutcome::Failed;
     }
-
-    // The command list.
-    std::vector<CommandNode> nodes;
-    Builder builder;
-    int number = 0;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString &line = lines[i];
-        if (IsComment(line)) {
-            ++number;
-            continue;
-        }
-        QString stored = line.contains(QLatin1String("Jump")) && !line.contains(QLatin1String("Output")) &&
-                                 !line.contains(QLatin1String("Wait"))
-                             ? JumpStoredForm(lines, i)
-                             : ToStoredForm(line);
-        stored = stored.left(499);
-        if (stored.trimmed().isEmpty())
-            continue;
-        ++number;
-        CommandNode node;
-        if (!builder.Build(stored, &node)) {
-            if (builder.noFrames)
-                return CompileOutcome::Failed;
-            if (builder.frameNotFound)
-                Message(ResString(63774) + QString::number(i + 1) + ResString(63775));
-            else
-                Message(ResString(63773) + QString::number(i + 1) + ResString(63862));
-            return CompileOutcome::Failed;
-        }
-        if (builder.assocPending) {
-            builder.assocOutput.number = number;
-            builder.assocWait.number = number + 1;
-            nodes.push_back(builder.assocOutput);
-            nodes.push_back(builder.assocWait);
-            number += 2;
-        }
-        node.number = number;
-        nodes.push_back(node);
-    }
-
-    auto indexOfNumber = [&](int n) -> qsizetype {
-        for (size_t k = 0; k < nodes.size(); ++k) {
-            if (nodes[k].number == n)
-                return qsizetype(k);
-        }
-        return -1;
-    };
-    UcsRunSequences &seq = UcsSequences();
-    UcsCommandNode *seqTail = nullptr;
-    UcsCommandNode *loopTail = nullptr;
-    // Every jump may be passed a few times before the loop shows; a script whose jumps never settle is refused
-    // rather than walked for ever.
-    const size_t bound = nodes.size() * (nodes.size() + 2) + 16;
-    auto fail = [&](unsigned id) {
-        if (id != 0)
-            platform::MessageService::ShowId(id, platform::MsgOk);
-        FreeUcsSequences();
+    const ScriptIndex index(lines);
+    if (!ValidateJumps(lines, index) || !CheckEndCommand(lines))
         return CompileOutcome::Failed;
-    };
-
-    // The walk along the commands: outputs become steps of the given list, each with the waits since the one
-    // before. Phase A starts at the first command and looks for the loop; phase B walks the loop body once.
-    enum class Walked { Ended, Loop, RanOff, Failed };
-    auto walk = [&](qsizetype k, int lastNumber, bool findLoop, UcsCommandNode *&head, UcsCommandNode *&tail,
-                    uint32_t &count, uint32_t &wait, int *loopStart, int *loopEnd, unsigned *message) {
-        size_t steps = 0;
-        while (k >= 0 && k < qsizetype(nodes.size()) && nodes[size_t(k)].number <= lastNumber) {
-            if (++steps > bound) {
-                *message = 0;
-                return Walked::Failed;
-            }
-            CommandNode &c = nodes[size_t(k)];
-            if (c.command == 'e')
-                return Walked::Ended;
-            if (c.command == 'o') {
-                AppendStep(head, tail, count, c, wait);
-                wait = 0;
-                ++k;
-            } else if (c.command == 'w') {
-                wait += c.waitMs;
-                ++k;
-            } else if (c.command == 'j') {
-                if (c.jumpTarget == c.number) {
-                    *message = 63475;
-                    return Walked::Failed;
-                }
-                const qsizetype target = c.jumpTarget < 1 ? -1 : indexOfNumber(c.jumpTarget);
-                if (target < 0) {
-                    *message = 63476;
-                    return Walked::Failed;
-                }
-                if (findLoop) {
-                    bool laterVisited = false;
-                    for (size_t m = size_t(k) + 1; m < nodes.size(); ++m)
-                        laterVisited = laterVisited || nodes[m].visited;
-                    if (c.visited && !laterVisited) {
-                        *loopStart = c.jumpTarget;
-                        *loopEnd = k > 0 ? nodes[size_t(k) - 1].number : 0;
-                        return Walked::Loop;
-                    }
-                    c.visited = true;
-                }
-                k = target;
-            } else {
-                *message = 63458;
-                return Walked::Failed;
-            }
-        }
-        return Walked::RanOff;
-    };
-    auto failWalk = [&](unsigned message) {
-        if (message == 0)
-            Message(QCoreApplication::translate("CUcsMain", "The jumps of the script never reach its End command."));
-        return fail(message);
-    };
-
-    uint32_t wait = 0;
-    int loopStart = 0, loopEnd = 0;
-    unsigned message = 0;
-    const Walked a = walk(0, INT_MAX, true, seq.pLeadInHead, seqTail, seq.nLeadInCount, wait, &loopStart, &loopEnd,
-                          &message);
-    if (a == Walked::Failed)
-        return failWalk(message);
-    if (a == Walked::RanOff)
-        return fail(63474);
-
-    // Phase B: the loop body, once; the wait before the closing jump carries over to its first step.
-    if (a == Walked::Loop) {
-        if (walk(indexOfNumber(loopStart), loopEnd, false, seq.pLoopHead, loopTail, seq.nLoopCount, wait, nullptr,
-                 nullptr, &message) == Walked::Failed)
-            return failWalk(message);
-        // Phase A recorded the first pass through the body again after the closing jump: drop it.
-        const uint32_t loopSteps = seq.nLoopCount;
-        if (seq.nLeadInCount > loopSteps) {
-            for (uint32_t d = 0; d < loopSteps; ++d) {
-                UcsCommandNode *last = seqTail;
-                seqTail = last->pPrev;
-                seqTail->pNext = nullptr;
-                delete last;
-                --seq.nLeadInCount;
-            }
-        } else {
-            FreeUcsSteps(seq.pLeadInHead);
-            seq.pLeadInHead = nullptr;
-            seq.nLeadInCount = 0;
-        }
-    }
-    return CompileOutcome::Compiled;
+    std::vector<CommandNode> nodes;
+    if (!BuildCommandList(lines, index, &nodes))
+        return CompileOutcome::Failed;
+    return Unroll(nodes);
 }
 
 } // namespace ucs

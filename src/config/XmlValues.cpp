@@ -1,6 +1,7 @@
 #include "config/XmlValues.h"
 
 #include "platform/CLocaleNumbers.h"
+#include "platform/HexDigits.h"
 
 #include <cstdint>
 
@@ -29,14 +30,7 @@ uint32_t StrToUl(const QString &text, int base)
     auto digit = [&](int k) -> int {
         if (k >= n)
             return -1;
-        const char16_t c = text[k].unicode();
-        int d = -1;
-        if (c >= u'0' && c <= u'9')
-            d = c - u'0';
-        else if (c >= u'a' && c <= u'f')
-            d = c - u'a' + 10;
-        else if (c >= u'A' && c <= u'F')
-            d = c - u'A' + 10;
+        const int d = platform::HexDigitValue(text[k]);
         return d < base ? d : -1;
     };
     if (base == 16 && i + 1 < n && text[i] == QLatin1Char('0') &&

@@ -3,6 +3,7 @@
 #include "app/AppGlobals.h"
 #include "app/AppSettings.h"
 #include "device/SerialPortBridge.h"
+#include "device/SerialSettings.h"
 #include "framework/OzmSFPMgr.h"
 
 #include <QComboBox>
@@ -96,8 +97,7 @@ void CSerialConfigDlg::OnInitDialog()
 void CSerialConfigDlg::OnOK()
 {
     SerialSettings &s = g_SerialSettings;
-    const QString port = m_pComPort->currentText();
-    s.nPort = port == QLatin1String("COM1") ? 1 : port == QLatin1String("COM2") ? 2 : port == QLatin1String("COM3") ? 3 : 4;
+    s.nPort = SerialPortOfComText(m_pComPort->currentText());
     // Read as the C library reads them: the leading number of the text.
     s.nBaudRate = uint32_t(DecimalPrefix(m_pBaudRate->currentText()));
     s.nDataBits = uint32_t(DecimalPrefix(m_pDataBits->currentText()));

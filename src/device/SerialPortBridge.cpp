@@ -1,7 +1,5 @@
 #include "device/SerialPortBridge.h"
 
-#include "app/AppGlobals.h"
-#include "device/VXDevice.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 
@@ -217,14 +215,3 @@ CSerialPort &TheSerialPort()
     return s_port;
 }
 
-void SendSerialByteToDevice(uint8_t byte, uint32_t port)
-{
-    if (port < 1 || port > 4 || !g_pVXDevice)
-        return;
-    g_pVXDevice->SendClientEvent(6, byte);
-}
-
-void QueueSerialBytesFromDevice(const uint8_t *bytes, uint16_t length)
-{
-    TheSerialPort().QueueWrite(reinterpret_cast<const char *>(bytes), length);
-}

@@ -73,8 +73,3 @@ private:
 // The program's one serial port, alive for the whole run.
 CSerialPort &TheSerialPort();
 
-// The main window's handling of a received byte: a port number outside 1 to 4 is ignored, else the byte goes to
-// the device as client event kind 6.
-void SendSerialByteToDevice(uint8_t byte, uint32_t port);
-// The main window's handling of bytes the device program sent for the line: they join the port's queue.
-void QueueSerialBytesFromDevice(const uint8_t *bytes, uint16_t length);

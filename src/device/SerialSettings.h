@@ -14,3 +14,6 @@ struct SerialSettings {
 };
 
 extern SerialSettings g_SerialSettings;
+
+// The port number of a port text: 1, 2 and 3 for "COM1" to "COM3" (whole, case-sensitive), 4 for any other text.
+uint32_t SerialPortOfComText(const QString &text);

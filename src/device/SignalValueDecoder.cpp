@@ -2,6 +2,7 @@
 
 #include "automation/TriggerRecord.h"
 #include "framework/OzmSFPMgr.h"
+#include "signals/SignalBits.h"
 
 #include <QString>
 
@@ -50,15 +51,10 @@ bool TextEquals(const char *text, const char *expected, size_t expectedSize)
 bool CompareScaled(const EngValCondition &c, const DecodedSignal &s, bool isSigned)
 {
     uint32_t raw = s.nRaw;
-    bool negative = false;
-    if (isSigned && c.Length > 0 && c.Length <= 32 && ((raw >> (c.Length - 1)) & 1u)) {
-        negative = true;
-        const uint32_t mask = c.Length >= 32 ? 0xFFFFFFFFu : ((1u << c.Length) - 1u);
-        raw = (0u - raw) & mask; // the magnitude
-    }
-    double v = double(raw) * double(c.Resolution) + double(c.Offset);
+    const bool negative = isSigned && c.Length > 0 && c.Length <= 32 && ((raw >> (c.Length - 1)) & 1u);
     if (negative)
-        v = -v;
+        raw = signal_bits::TwosComplementMagnitude(raw, c.Length);
+    const double v = signal_bits::ScaledMagnitude(double(raw), double(c.Resolution), double(c.Offset), negative);
     const double V = c.TriggerSingleValue;
     const double R = c.Resolution;
     if (c.ValueType != 0)
@@ -94,49 +90,27 @@ DecodedSignal ExtractSignal(const uint8_t *data, uint32_t length, uint8_t format
                             uint8_t startBit, uint8_t bitLength, bool collectText)
 {
     DecodedSignal s;
-    uint8_t work[kWorkBytes] = {};
-    if (data) {
-        const uint32_t n = length < kWorkBytes ? length : kWorkBytes;
-        std::memcpy(work, data, n);
-    }
-    auto bitAt = [&work](int64_t p, bool msbFirst) -> uint32_t {
-        if (p < 0 || p / 8 >= int64_t(kWorkBytes))
-            return 0;
-        const uint32_t bit = msbFirst ? 7 - (p % 8) : p % 8;
-        return (work[p / 8] >> bit) & 1u;
-    };
+    // Only the first ten data bytes are looked at; positions outside them read as 0.
+    const uint32_t bytes = data != nullptr ? (length < kWorkBytes ? length : kWorkBytes) : 0;
+    if (!signal_bits::IsByteOrder(format))
+        return s; // a format outside 1 to 3 takes no bit
+    // A start bit beyond 7 points outside its byte; such positions read as 0 like any outside the data.
+    const int64_t first = signal_bits::FirstIndex(format, startByte, startBit);
     uint32_t textLength = 0;
-    uint32_t taken = 0;
-    auto take = [&](uint32_t bit) {
-        s.nRaw = s.nRaw * 2u + bit;
-        ++taken;
-        if (collectText && taken % 8 == 0)
+    for (uint32_t k = 0; k < bitLength; ++k) {
+        s.nRaw = s.nRaw * 2u + signal_bits::TakenBit(data, bytes, format, first, bitLength, k);
+        if (collectText && (k + 1) % 8 == 0)
             AppendChar(s, &textLength);
-    };
-    switch (format) {
-    case 1:
-    case 3: {
-        // A start bit beyond 7 points outside its byte; such positions read as 0 like any outside the data.
-        const int64_t first = int64_t(startByte) * 8 + (format == 1 ? 7 - int64_t(startBit) : int64_t(startBit));
-        for (int64_t i = 0; i < bitLength; ++i)
-            take(bitAt(first + i, true));
-        if (collectText && bitLength != 0 && bitLength % 8 == 7)
+    }
+    if (!collectText)
+        return s;
+    if (format != signal_bits::kIntel) {
+        if (bitLength != 0 && bitLength % 8 == 7)
             AppendChar(s, &textLength);
-        break;
-    }
-    case 2: {
-        const int64_t first = int64_t(startByte) * 8 + startBit;
-        for (int64_t i = bitLength; i > 0; --i)
-            take(bitAt(first + i - 1, false));
-        if (collectText) {
-            // The character of the lowest data byte comes first.
-            for (uint32_t a = 0, b = textLength; a + 1 < b; ++a, --b)
-                std::swap(s.szText[a], s.szText[b - 1]);
-        }
-        break;
-    }
-    default:
-        break;
+    } else {
+        // The character of the lowest data byte comes first.
+        for (uint32_t a = 0, b = textLength; a + 1 < b; ++a, --b)
+            std::swap(s.szText[a], s.szText[b - 1]);
     }
     return s;
 }

@@ -104,26 +104,56 @@ public:
     virtual void OnReceiveData(CKorReceiveRing *ring) = 0;
     virtual void OnSocketError() = 0;
     virtual uint32_t RequestBlmReport(int32_t logicalChannel) = 0;
+    // The one-byte command 0x04 that Monitoring Start sends to each channel of its start mask; it does not wait
+    // for an answer.
     virtual uint32_t SendCommand04(uint8_t deviceChannel) = 0;
     virtual void ClearLinkFlags() = 0;
     virtual void SetLinkFlags() = 0;
     virtual bool IsMessageChannel(uint32_t position) = 0;
     virtual uint8_t GetChannelSubType(uint32_t position) = 0;
+    // Card commands. Each sends one card command (0x47 CMD_CARD_IOCTL unless named otherwise) to the card of a
+    // device channel and returns the command sender's status unchanged (VX_COMMAND_WAITING, VX_SOCKET_ERROR,
+    // VX_TIMEOUT; after VX_SOCKET_ERROR the program is offline). Sequences stop at the first status that is not
+    // VX_OK. None of them examines the card's own answer status.
+    // Load resistance register (IOCTL 0x11220002; bit 0 of the value switches the load resistance on). Monitoring
+    // Start sends 1 to single-wire CAN channels whose load resistance setting is on; the receive dispatcher sends
+    // the answer of CardIoctl11220001 back with bit 0 cleared.
     virtual uint32_t CardIoctl11220002(uint8_t deviceChannel, uint8_t value) = 0;
+    // Asks for the register that CardIoctl11220002 sets (IOCTL 0x11220001, context 0xF6): Monitoring Stop on
+    // fault-tolerant CAN channels, to switch their load resistance off.
     virtual uint32_t CardIoctl11220001(uint8_t deviceChannel) = 0;
+    // Card command 0x06 (no parameters): Monitoring Start sends it to every enabled channel; a VX_OK answer sets
+    // the channels to pass (SetChannelFilterMode).
     virtual uint32_t CardCommand06(uint8_t deviceChannel) = 0;
+    // CAN FD capability request (IOCTL 0x11200005, context 0xFA); the answer is handled by the bit-timing reader.
     virtual uint32_t CardIoctl11200005(uint8_t deviceChannel) = 0;
+    // Bit timing request (IOCTL 0x11200003, context 0xF1).
     virtual uint32_t CardIoctl11200003(uint8_t deviceChannel) = 0;
+    // Bit timing request (IOCTL 0x11200009, context 0xF2).
     virtual uint32_t CardIoctl11200009(uint8_t deviceChannel) = 0;
+    // Bit timing request (IOCTL 0x11100016, context 0xF3).
     virtual uint32_t CardIoctl11100016(uint8_t deviceChannel) = 0;
+    // Termination request (IOCTL 0x11250010, context 0xF4); the answer is handled by the bit-timing reader.
     virtual uint32_t CardIoctl11250010(uint8_t deviceChannel) = 0;
+    // Error reporting level of a CAN channel (IOCTL 0x11100017, then the follow-up 0x11100001 twice with a 5 ms
+    // pause): Monitoring Start sets each CAN channel's level, Monitoring Stop sets 0 on fault-tolerant CAN.
     virtual uint32_t CardIoctl11100017(uint8_t deviceChannel, uint8_t value) = 0;
+    // CAN bit timing registers BTR0/BTR1 (IOCTL 0x11200002, context 0xF1, then the follow-up 0x11100001 twice).
+    // No caller; kept as part of the interface.
     virtual uint32_t CardIoctl11200002(uint8_t deviceChannel, uint8_t btr0, uint8_t btr1) = 0;
+    // CAN bit rate (IOCTL 0x11100020, context 0xF1: the bit rate and the value x 10, least significant byte
+    // first; then the follow-up 0x11100001 twice). No caller; kept as part of the interface.
     virtual uint32_t CardIoctl11100020(uint8_t deviceChannel, int32_t bitRate, uint32_t value) = 0;
+    // LIN card set-up before a LIN channel is initialised (IOCTL 0x11800009), followed by a 200 ms pause even
+    // when the send fails.
     virtual uint32_t CardIoctl11800009(uint8_t deviceChannel) = 0;
+    // Digital input/output card configuration (IOCTL 0x11900005, context 0x82, bytes a and b): InitChannel kind 6.
     virtual uint32_t CardIoctl11900005Set(uint8_t deviceChannel, uint8_t a, uint8_t b) = 0;
+    // Clears the digital input/output card configuration (IOCTL 0x11900005 with 0): Monitoring Stop.
     virtual uint32_t CardIoctl11900005Clear(uint8_t deviceChannel) = 0;
     virtual void ReportTriggerOccurred(const QString &triggerName, bool stopAtOnce, bool keyTrigger) = 0;
     virtual void StartPeriodicByHotKey() = 0;
+    // J1850 VPWM back to 10.4 kbit/s (IOCTL 0x11400002 with rate 0, then the follow-up 0x11100001): the end of
+    // 4X mode, when main-frame timer 7077 fires.
     virtual uint32_t CardIoctl11400002(uint8_t deviceChannel) = 0;
 };

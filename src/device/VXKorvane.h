@@ -16,6 +16,7 @@
 
 class CKorSock;
 class CKorPacketBuffer;
+class CFrameStoreNode;
 struct EngValCondition;
 
 // One listener registration.
@@ -349,6 +350,20 @@ private:
     // Receive dispatcher branches and stages.
     uint32_t DispatchResponse(const uint8_t *message, uint32_t length);
     uint32_t DispatchDataFrame(const uint8_t *message, uint32_t length);
+    // The stages of DispatchDataFrame, in their order, on the frame as they see it.
+    struct ReceivedDataFrame;
+    bool DecodeDataFrame(const uint8_t *message, uint32_t length, ReceivedDataFrame *frame);
+    void ClassifyDataFrame(ReceivedDataFrame &frame);
+    void SendAssociatedFrames(const ReceivedDataFrame &frame);
+    void WatchJ1850HighSpeed(const ReceivedDataFrame &frame);
+    void CheckDataFrameTriggers(ReceivedDataFrame &frame);
+    void StoreDataFrame(ReceivedDataFrame &frame, CFrameStoreNode *node);
+    void ReportDataFrameLines(const ReceivedDataFrame &frame);
+    void HandDataFrameOn(const ReceivedDataFrame &frame);
+    // The stages of InitChannel after its argument checks.
+    uint32_t SendChannelFirstIoctl(uint32_t kind, const ChannelInitParams &params, uint8_t deviceChannel);
+    uint32_t SendChannelOptions(uint32_t kind, uint8_t deviceChannel, uint8_t subType, uint32_t logicalIndex,
+                                uint8_t p0, uint8_t p1, uint8_t p2, bool *defaultFilter);
     uint32_t DispatchEvent(const uint8_t *message, uint32_t length);
     void DispatchCardEvent(uint8_t deviceChannel, uint8_t code, const uint8_t *eventData, uint32_t eventLength);
     void DispatchUsdtError(const uint8_t *eventData, uint32_t eventLength);

@@ -63,6 +63,25 @@ uint32_t CVXKorvane::InitChannel(uint32_t kind, uint32_t, ChannelInitParams *par
     const uint8_t sub = entry->SubType();
 
     // The first IOCTL, answered before anything else is sent.
+    uint32_t status = SendChannelFirstIoctl(kind, *params, ch);
+    if (status != VX_OK)
+        return status;
+
+    // The kind's option commands; the first failure ends the operation.
+    bool defaultFilter = true;
+    status = SendChannelOptions(kind, ch, sub, l, p0, p1, p2, &defaultFilter);
+    if (status != VX_OK || !defaultFilter)
+        return status;
+    SetDefaultFilterPass(ch);
+    return VX_OK;
+}
+
+// The first IOCTL of InitChannel with the bit timing or bus rate, and the wait for the card's answer to it: its
+// status (VX_OK when the card takes the setting).
+uint32_t CVXKorvane::SendChannelFirstIoctl(uint32_t kind, const ChannelInitParams &params, uint8_t ch)
+{
+    const uint8_t p0 = uint8_t(params.dwParam0);
+    const uint8_t p1 = uint8_t(params.dwParam1);
     uint8_t p[8] = {};
     uint32_t code = 0;
     uint32_t n = 0;
@@ -102,8 +121,8 @@ uint32_t CVXKorvane::InitChannel(uint32_t kind, uint32_t, ChannelInitParams *par
     case INIT_CAN_BITRATE:
         code = 0x11100020;
         for (int i = 0; i < 4; ++i) {
-            p[i] = uint8_t(params->dwParam0 >> (8 * i));
-            p[4 + i] = uint8_t(params->dwParam1 >> (8 * i));
+            p[i] = uint8_t(params.dwParam0 >> (8 * i));
+            p[4 + i] = uint8_t(params.dwParam1 >> (8 * i));
         }
         n = 8;
         break;
@@ -123,7 +142,7 @@ uint32_t CVXKorvane::InitChannel(uint32_t kind, uint32_t, ChannelInitParams *par
         m_pSocket->PollInput();
     const uint32_t answersBefore = m_anCardIoctlAnswers[ch];
     m_bResponseFlag = 0;
-    uint32_t status = SendCommand(m_abTransmit, length, &m_bResponseFlag);
+    const uint32_t status = SendCommand(m_abTransmit, length, &m_bResponseFlag);
     if (status != VX_OK)
         return status;
     while (m_anCardIoctlAnswers[ch] == answersBefore) {
@@ -138,10 +157,18 @@ uint32_t CVXKorvane::InitChannel(uint32_t kind, uint32_t, ChannelInitParams *par
     }
     // A card that refuses its setting (a bit timing or rate it cannot take) is not set up: the channel fails with
     // the card's status instead of being reported as initialised.
-    if (m_anCardIoctlStatus[ch] != 0)
-        return m_anCardIoctlStatus[ch];
+    return m_anCardIoctlStatus[ch];
+}
 
-    // The kind's option commands; the first failure ends the operation.
+// The option commands of the kind from the channel's settings (logical index l, card sub-type sub, the call's
+// first three parameters p0 to p2); the status of the first that fails. defaultFilter is cleared when the channel
+// must not get the default filter.
+uint32_t CVXKorvane::SendChannelOptions(uint32_t kind, uint8_t ch, uint8_t sub, uint32_t l, uint8_t p0, uint8_t p1,
+                                        uint8_t p2, bool *defaultFilter)
+{
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    const ChannelHwConfig &hw = g->m_ChannelHwConfig;
+    uint32_t status = VX_OK;
     auto step = [&status](uint32_t s) {
         if (status == VX_OK)
             status = s;
@@ -194,7 +221,10 @@ uint32_t CVXKorvane::InitChannel(uint32_t kind, uint32_t, ChannelInitParams *par
             const uint16_t msg = hw.awMessageLength[l];
             if (f == 0 && r == 0 && msg == 0 && hw.aabIfrFilterMask[l][0] == 0 && hw.aabIfrData[l][0] == 0 &&
                 norm <= 1)
-                return VX_OK; // an empty in-frame response: neither CMD_INIT nor the default filter
+            {
+                *defaultFilter = false; // an empty in-frame response: neither CMD_INIT nor the default filter
+                return VX_OK;
+            }
             if (!step(SetDcxIfr(ch, f, r, norm, msg, hw.aabIfrFilterData[l], hw.aabIfrFilterMask[l],
                                 hw.aabIfrData[l])))
                 break;
@@ -216,10 +246,7 @@ uint32_t CVXKorvane::InitChannel(uint32_t kind, uint32_t, ChannelInitParams *par
     default:
         break;
     }
-    if (status != VX_OK)
-        return status;
-    SetDefaultFilterPass(ch);
-    return VX_OK;
+    return status;
 }
 
 uint32_t CVXKorvane::SetChannelFilterMode(uint32_t deviceChannel, uint32_t pass)

@@ -21,6 +21,7 @@
 #include "monitor/BufferFileGlobals.h"
 #include "monitor/InPlaceRxRows.h"
 #include "monitor/MonitoringGlobals.h"
+#include "platform/HexDigits.h"
 #include "platform/TimerHost.h"
 #include "signals/SignalGraphFrames.h"
 #include "transmit/TftFrameNode.h"
@@ -69,19 +70,12 @@ uint32_t HexValueOf(const QString &text)
 {
     uint32_t v = 0;
     for (QChar c : text) {
-        const char16_t u = c.unicode();
-        uint32_t d;
-        if (u >= '0' && u <= '9')
-            d = u - '0';
-        else if (u >= 'a' && u <= 'f')
-            d = u - 'a' + 10;
-        else if (u >= 'A' && u <= 'F')
-            d = u - 'A' + 10;
-        else if (u == ' ')
+        const int d = platform::HexDigitValue(c);
+        if (d < 0 && c == u' ')
             continue;
-        else
+        if (d < 0)
             break;
-        v = v * 16 + d;
+        v = v * 16 + uint32_t(d);
     }
     return v;
 }
@@ -124,141 +118,41 @@ bool CVXKorvane::IsDiagnosticId(uint32_t id)
     return id == 0x7DF;
 }
 
-uint32_t CVXKorvane::DispatchDataFrame(const uint8_t *message, uint32_t length)
-{
-    // The message must hold its data header, identifier, data and extra bytes; anything else is dropped.
-    if (length < kor::kFrameHeaderSize + kor::kDataHeaderSize)
-        return 0;
-    const kor::KorFrameHeader h = kor::KorFrameHeader::Decode(message);
-    const uint32_t body = h.nLength;
-    if (body < kor::kDataHeaderSize || kor::kFrameHeaderSize + body > length)
-        return 0;
-    const uint8_t *dh = message + kor::kFrameHeaderSize;
-    const uint32_t idLength = dh[0];
-    const uint8_t idBits = dh[1];
-    const uint32_t dataLength = kor::GetU16(dh + 2);
-    const uint8_t extraLength = dh[4];
-    const uint8_t mode = dh[5];
-    const uint8_t statusByte = dh[7];
-    const uint32_t timeStamp = kor::GetU32(dh + 8);
-    if (idLength < 1 || idLength > 4 || kor::kDataHeaderSize + idLength + dataLength + extraLength > body)
-        return 0;
-
-    // 1: identifier.
+// One received data frame as the stages of the dispatcher see it.
+struct CVXKorvane::ReceivedDataFrame {
     uint32_t identifier = 0;
-    for (uint32_t i = 0; i < idLength; ++i)
-        identifier = (identifier << 8) | dh[kor::kDataHeaderSize + i];
-    // Data and the extra bytes after it stay in the message (a const view; the stages read them only).
-    uint8_t *data = const_cast<uint8_t *>(dh + kor::kDataHeaderSize + idLength);
-
-    // 2: channel and card. A frame from a device channel that no logical channel maps is dropped.
-    const uint8_t deviceChannel = h.nSourceChannel;
+    uint8_t idBits = 0;
+    uint32_t dataLength = 0;
+    uint8_t extraLength = 0;
+    uint8_t mode = 0;
+    uint8_t statusByte = 0;
+    uint32_t timeStamp = 0;
+    uint8_t *data = nullptr; // in the message (a const view; the stages read it only)
+    uint8_t deviceChannel = 0;
     uint32_t logicalIndex = 0;
-    if (!LogicalIndexOfDeviceChannel(deviceChannel, &logicalIndex))
-        return 0;
-    const uint32_t logicalChannel = logicalIndex + 1;
-    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
-    CTavorlinApp &app = TheApp();
-    const uint32_t card = g->m_ChannelHwConfig.abCardType[logicalIndex];
-    const uint32_t kind = card >> 4;
-
-    // 3: flags and protocol name by card kind.
+    uint32_t logicalChannel = 0;
+    uint32_t card = 0;
+    uint32_t kind = 0; // the card type's upper nibble
     uint32_t flags = 0;
     ProtoName proto = PnNone;
-    switch (kind) {
-    case 0x2:
-        if (idBits == 29)
-            flags |= FRAME_FLAG_EXTENDED;
-        if (extraLength != 0)
-            flags |= FRAME_FLAG_TRANSMITTED;
-        proto = idBits == 29 ? PnCanExt : PnCanStd;
-        break;
-    case 0x3:
-        flags |= FRAME_CLASS_J1850;
-        if (idBits == 24)
-            flags |= FRAME_FLAG_J1850_HDR3;
-        proto = (flags & FRAME_FLAG_J1850_HDR3) ? PnJ1850_3HVpwm : PnJ1850_1H;
-        break;
-    case 0xB: {
-        flags |= FRAME_CLASS_LIN;
-        if (mode & 0x10)
-            flags |= FRAME_FLAG_LIN;
-        const QString &name = app.m_astrCardTypeName[logicalIndex];
-        proto = (name == QLatin1String("VX-LIN-02") || name == QLatin1String("LIN")) ? PnLin2x : PnLin1x;
-        break;
-    }
-    case 0x7:
-        flags |= FRAME_CLASS_DIGITAL;
-        proto = PnDigital;
-        break;
-    default:
-        break;
-    }
+    uint8_t d0 = 0; // the first data byte, 0 for an empty frame
+};
 
-    // 4: the frame store.
-    CFrameStoreNode *node = g->m_FrameStoreList.GetHead();
-    if (!node)
-        return 0;
+namespace {
 
-    // 5: associated transmissions.
-    if ((mode & 0x10) && (mode & 0x40) && dataLength <= 64 &&
-        (card == 0x22 || card == 0x2D || card == 0x2F || card == 0x25 || card == 0x28 || card == 0x26 ||
-         card == 0x27)) {
-        TransmitState &tx = g->m_TransmitState;
-        for (tx.pAssocEntry = tx.pStartCopyHead; tx.pAssocEntry; tx.pAssocEntry = tx.pAssocEntry->pNext) {
-            TftFrameNode *e = tx.pAssocEntry;
-            if (g_bMonitoringRunning && HexValueOf(e->strFrameId) == identifier &&
-                uint32_t(e->nChannel) == logicalChannel)
-                TransmitAssociatedEntry(dataLength);
-            if (!tx.pAssocEntry) // the transmission may have rebuilt the list
-                break;
-        }
-    }
-
-    // 6: the length limit.
-    if (dataLength > 64)
-        return 1;
-
-    // 7: the J1850 high-speed watch, for a DLC card and then again for a BDLC card.
-    const uint8_t d0 = dataLength > 0 ? data[0] : 0;
-    for (int pass = 0; pass < 2; ++pass) {
-        const bool applies = pass == 0 ? card == 0x32 : IsBdlc(card, g);
-        if (!applies || !g->m_bJ1850WatchEnabled)
-            continue;
-        const uint32_t b16 = (identifier >> 16) & 0xFF;
-        const uint32_t b8 = (identifier >> 8) & 0xFF;
-        if (b16 == 0x6C && d0 == 0xA0)
-            g->m_bJ1850HeaderSeen = 1;
-        if (b16 == 0x6C && g->m_bJ1850HeaderSeen && d0 == 0xA1) {
-            EnterJ1850HighSpeed(deviceChannel);
-            g->m_bJ1850HeaderSeen = 0;
-            g->m_bJ1850WatchArmed = 1;
-            g->m_nJ1850WatchChannel = deviceChannel;
-            platform::TimerHost::Main().SetTimer(TIMER_DEVICE_IOCTL, 5000);
-        }
-        if (g->m_bJ1850WatchArmed && b8 == 0xFE && d0 == 0x3F) {
-            platform::TimerHost::Main().KillTimer(TIMER_DEVICE_IOCTL);
-            platform::TimerHost::Main().SetTimer(TIMER_DEVICE_IOCTL, 5000);
-        }
-    }
-
-    // 8: more flags and the texts of the data.
-    if (mode & 0x80)
-        flags |= FRAME_FLAG_TRANSMITTED;
-    if ((card == 0x23 || card == 0x2D || card == 0x26 || card == 0x73) && statusByte != 0)
-        flags |= FRAME_FLAG_HV_WAKEUP;
-    if (card == 0x31)
-        flags |= FRAME_FLAG_J1850_PWM;
-    // The texts of the data are made only for the stages that read them (the filtered storage and the
-    // responder), and only over the frame's own bytes: the rest of each text is the same for every frame.
+// The texts of the data, made only for the stages that read them (the filtered storage and the responder), and
+// only over the frame's own bytes: the rest of each text is the same for every frame.
+struct DataTexts {
     char padded[64 * 3 + 1];
     char unpadded[64 * 3 + 1];
     char compact[64 * 2 + 1];
-    bool textsMade = false;
-    auto makeTexts = [&]() {
-        if (textsMade)
+    bool made = false;
+
+    void Make(const uint8_t *data, uint32_t dataLength)
+    {
+        if (made)
             return;
-        textsMade = true;
+        made = true;
         static const char kZeroPadded[64 * 3 + 1] =
             "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
             "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 ";
@@ -278,15 +172,53 @@ uint32_t CVXKorvane::DispatchDataFrame(const uint8_t *message, uint32_t length)
             compact[2 * i] = kHexUpper[b >> 4];
             compact[2 * i + 1] = kHexUpper[b & 0xF];
         }
-    };
+    }
+};
+
+} // namespace
+
+uint32_t CVXKorvane::DispatchDataFrame(const uint8_t *message, uint32_t length)
+{
+    ReceivedDataFrame f;
+    if (!DecodeDataFrame(message, length, &f))
+        return 0;
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+
+    // 3: flags and protocol name by card kind.
+    ClassifyDataFrame(f);
+
+    // 4: the frame store.
+    CFrameStoreNode *node = g->m_FrameStoreList.GetHead();
+    if (!node)
+        return 0;
+
+    // 5: associated transmissions.
+    SendAssociatedFrames(f);
+
+    // 6: the length limit.
+    if (f.dataLength > 64)
+        return 1;
+
+    // 7: the J1850 high-speed watch.
+    f.d0 = f.dataLength > 0 ? f.data[0] : 0;
+    WatchJ1850HighSpeed(f);
+
+    // 8: more flags; the texts of the data are made when a stage needs them.
+    if (f.mode & 0x80)
+        f.flags |= FRAME_FLAG_TRANSMITTED;
+    if ((f.card == 0x23 || f.card == 0x2D || f.card == 0x26 || f.card == 0x73) && f.statusByte != 0)
+        f.flags |= FRAME_FLAG_HV_WAKEUP;
+    if (f.card == 0x31)
+        f.flags |= FRAME_FLAG_J1850_PWM;
+    DataTexts texts;
 
     // 9, 10: the software receive filter.
     if (g_bFilterOn) {
-        proto = Refine(proto, logicalIndex, card, g);
+        f.proto = Refine(f.proto, f.logicalIndex, f.card, g);
         if (g_bStoreFilteredOnly != 0)
-            makeTexts();
-        if (!RunFilterStage(logicalIndex, deviceChannel, idBits, identifier, uint8_t(dataLength), data,
-                            ProtocolName(proto), padded, unpadded))
+            texts.Make(f.data, f.dataLength);
+        if (!RunFilterStage(f.logicalIndex, f.deviceChannel, f.idBits, f.identifier, uint8_t(f.dataLength), f.data,
+                            ProtocolName(f.proto), texts.padded, texts.unpadded))
             return 1;
     }
 
@@ -295,71 +227,209 @@ uint32_t CVXKorvane::DispatchDataFrame(const uint8_t *message, uint32_t length)
         return 1;
 
     // 12: triggers.
-    if (g->m_bTriggeredCapture) {
-        proto = Refine(proto, logicalIndex, card, g);
-        switch (g->m_TriggerSettings.nTriggerSequence) {
-        case 0:
-            CheckFrameTriggersStrict(deviceChannel, idBits, identifier, data, uint8_t(dataLength), &flags,
-                                     ProtocolName(proto));
-            break;
-        case 1:
-            CheckFrameTriggersAnyOrder(deviceChannel, idBits, identifier, data, uint8_t(dataLength), &flags,
-                                       ProtocolName(proto));
-            break;
-        case 2:
-            CheckFrameTriggersAnyTrigger(deviceChannel, idBits, identifier, data, uint8_t(dataLength), &flags,
-                                         ProtocolName(proto));
-            break;
-        default:
-            break;
-        }
-    }
+    CheckDataFrameTriggers(f);
 
     // 13: the store.
-    if (g_bOffline == 0) {
-        if (g->m_nEventTriggerState) {
-            flags |= TRIGGER_FRAME_MARK;
-            g->m_nEventTriggerState = 0;
-        }
-        if (g_bPgmBlockDownloadInProgress == 0) {
-            g_dwTimeReference = m_dwTimeReferenceWord;
-            g_dwBufferTimeReference = m_dwTimeReferenceWord;
-            // The time bases of the buffer lists and of the scrolling monitor.
-            g_dwFirstFrameTime = m_dwTimeReferenceWord;
-            g_dwMonitorStartTime = m_dwTimeReferenceWord;
-            const uint32_t written = node->m_BufferA.Write(timeStamp, identifier, data, dataLength, extraLength,
-                                                           flags, logicalChannel);
-            const uint32_t value = (kind == 0x2 && idBits == 29) ? 1 : 0;
-            if (written == 2) {
-                NotifyListeners(deviceChannel, value, 3, 0);
-                NotifyListeners(deviceChannel, value, 4, 0);
-            } else if (written == 3) {
-                NotifyListeners(deviceChannel, value, 4, 0);
-            }
-        }
-    }
+    StoreDataFrame(f, node);
 
     // 14: the frame responder.
-    if (g_bResponderEnabled && !(flags & FRAME_FLAG_TRANSMITTED)) {
-        proto = Refine(proto, logicalIndex, card, g);
+    if (g_bResponderEnabled && !(f.flags & FRAME_FLAG_TRANSMITTED)) {
+        f.proto = Refine(f.proto, f.logicalIndex, f.card, g);
         char idBitText[65];
         for (int i = 0; i < 32; ++i)
             idBitText[i] = '0';
         for (int i = 0; i < 32; ++i)
-            idBitText[32 + i] = ((identifier >> (31 - i)) & 1u) ? '1' : '0';
+            idBitText[32 + i] = ((f.identifier >> (31 - i)) & 1u) ? '1' : '0';
         idBitText[64] = 0;
-        makeTexts();
-        RunResponderStage(logicalIndex, ProtocolName(proto), identifier, idBitText, compact);
+        texts.Make(f.data, f.dataLength);
+        RunResponderStage(f.logicalIndex, ProtocolName(f.proto), f.identifier, idBitText, texts.compact);
     }
 
+    // 15, 16: high-voltage wake-up and digital input lines.
+    ReportDataFrameLines(f);
+
+    // 17 to 21: the protocol code, the in-place monitor, the signal graph frames, the diagnostic request list and
+    // the identifiers seen on the network.
+    HandDataFrameOn(f);
+    return 1;
+}
+
+bool CVXKorvane::DecodeDataFrame(const uint8_t *message, uint32_t length, ReceivedDataFrame *f)
+{
+    // The message must hold its data header, identifier, data and extra bytes; anything else is dropped.
+    if (length < kor::kFrameHeaderSize + kor::kDataHeaderSize)
+        return false;
+    const kor::KorFrameHeader h = kor::KorFrameHeader::Decode(message);
+    const uint32_t body = h.nLength;
+    if (body < kor::kDataHeaderSize || kor::kFrameHeaderSize + body > length)
+        return false;
+    const uint8_t *dh = message + kor::kFrameHeaderSize;
+    const uint32_t idLength = dh[0];
+    f->idBits = dh[1];
+    f->dataLength = kor::GetU16(dh + 2);
+    f->extraLength = dh[4];
+    f->mode = dh[5];
+    f->statusByte = dh[7];
+    f->timeStamp = kor::GetU32(dh + 8);
+    if (idLength < 1 || idLength > 4 || kor::kDataHeaderSize + idLength + f->dataLength + f->extraLength > body)
+        return false;
+
+    // 1: identifier.
+    for (uint32_t i = 0; i < idLength; ++i)
+        f->identifier = (f->identifier << 8) | dh[kor::kDataHeaderSize + i];
+    // Data and the extra bytes after it stay in the message.
+    f->data = const_cast<uint8_t *>(dh + kor::kDataHeaderSize + idLength);
+
+    // 2: channel and card. A frame from a device channel that no logical channel maps is dropped.
+    f->deviceChannel = h.nSourceChannel;
+    if (!LogicalIndexOfDeviceChannel(f->deviceChannel, &f->logicalIndex))
+        return false;
+    f->logicalChannel = f->logicalIndex + 1;
+    f->card = COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abCardType[f->logicalIndex];
+    f->kind = f->card >> 4;
+    return true;
+}
+
+void CVXKorvane::ClassifyDataFrame(ReceivedDataFrame &f)
+{
+    switch (f.kind) {
+    case 0x2:
+        if (f.idBits == 29)
+            f.flags |= FRAME_FLAG_EXTENDED;
+        if (f.extraLength != 0)
+            f.flags |= FRAME_FLAG_TRANSMITTED;
+        f.proto = f.idBits == 29 ? PnCanExt : PnCanStd;
+        break;
+    case 0x3:
+        f.flags |= FRAME_CLASS_J1850;
+        if (f.idBits == 24)
+            f.flags |= FRAME_FLAG_J1850_HDR3;
+        f.proto = (f.flags & FRAME_FLAG_J1850_HDR3) ? PnJ1850_3HVpwm : PnJ1850_1H;
+        break;
+    case 0xB: {
+        f.flags |= FRAME_CLASS_LIN;
+        if (f.mode & 0x10)
+            f.flags |= FRAME_FLAG_LIN;
+        const QString &name = TheApp().m_astrCardTypeName[f.logicalIndex];
+        f.proto = (name == QLatin1String("VX-LIN-02") || name == QLatin1String("LIN")) ? PnLin2x : PnLin1x;
+        break;
+    }
+    case 0x7:
+        f.flags |= FRAME_CLASS_DIGITAL;
+        f.proto = PnDigital;
+        break;
+    default:
+        break;
+    }
+}
+
+void CVXKorvane::SendAssociatedFrames(const ReceivedDataFrame &f)
+{
+    const uint32_t card = f.card;
+    if (!((f.mode & 0x10) && (f.mode & 0x40) && f.dataLength <= 64 &&
+          (card == 0x22 || card == 0x2D || card == 0x2F || card == 0x25 || card == 0x28 || card == 0x26 ||
+           card == 0x27)))
+        return;
+    TransmitState &tx = COzmGlobalsMgr::GetInstance()->m_TransmitState;
+    for (tx.pAssocEntry = tx.pStartCopyHead; tx.pAssocEntry; tx.pAssocEntry = tx.pAssocEntry->pNext) {
+        TftFrameNode *e = tx.pAssocEntry;
+        if (g_bMonitoringRunning && HexValueOf(e->strFrameId) == f.identifier &&
+            uint32_t(e->nChannel) == f.logicalChannel)
+            TransmitAssociatedEntry(f.dataLength);
+        if (!tx.pAssocEntry) // the transmission may have rebuilt the list
+            break;
+    }
+}
+
+void CVXKorvane::WatchJ1850HighSpeed(const ReceivedDataFrame &f)
+{
+    // For a DLC card and then again for a BDLC card.
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool applies = pass == 0 ? f.card == 0x32 : IsBdlc(f.card, g);
+        if (!applies || !g->m_bJ1850WatchEnabled)
+            continue;
+        const uint32_t b16 = (f.identifier >> 16) & 0xFF;
+        const uint32_t b8 = (f.identifier >> 8) & 0xFF;
+        if (b16 == 0x6C && f.d0 == 0xA0)
+            g->m_bJ1850HeaderSeen = 1;
+        if (b16 == 0x6C && g->m_bJ1850HeaderSeen && f.d0 == 0xA1) {
+            EnterJ1850HighSpeed(f.deviceChannel);
+            g->m_bJ1850HeaderSeen = 0;
+            g->m_bJ1850WatchArmed = 1;
+            g->m_nJ1850WatchChannel = f.deviceChannel;
+            platform::TimerHost::Main().SetTimer(TIMER_DEVICE_IOCTL, 5000);
+        }
+        if (g->m_bJ1850WatchArmed && b8 == 0xFE && f.d0 == 0x3F) {
+            platform::TimerHost::Main().KillTimer(TIMER_DEVICE_IOCTL);
+            platform::TimerHost::Main().SetTimer(TIMER_DEVICE_IOCTL, 5000);
+        }
+    }
+}
+
+void CVXKorvane::CheckDataFrameTriggers(ReceivedDataFrame &f)
+{
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    if (!g->m_bTriggeredCapture)
+        return;
+    f.proto = Refine(f.proto, f.logicalIndex, f.card, g);
+    const uint8_t length = uint8_t(f.dataLength);
+    switch (g->m_TriggerSettings.nTriggerSequence) {
+    case 0:
+        CheckFrameTriggersStrict(f.deviceChannel, f.idBits, f.identifier, f.data, length, &f.flags,
+                                 ProtocolName(f.proto));
+        break;
+    case 1:
+        CheckFrameTriggersAnyOrder(f.deviceChannel, f.idBits, f.identifier, f.data, length, &f.flags,
+                                   ProtocolName(f.proto));
+        break;
+    case 2:
+        CheckFrameTriggersAnyTrigger(f.deviceChannel, f.idBits, f.identifier, f.data, length, &f.flags,
+                                     ProtocolName(f.proto));
+        break;
+    default:
+        break;
+    }
+}
+
+void CVXKorvane::StoreDataFrame(ReceivedDataFrame &f, CFrameStoreNode *node)
+{
+    if (g_bOffline != 0)
+        return;
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    if (g->m_nEventTriggerState) {
+        f.flags |= TRIGGER_FRAME_MARK;
+        g->m_nEventTriggerState = 0;
+    }
+    if (g_bPgmBlockDownloadInProgress != 0)
+        return;
+    g_dwTimeReference = m_dwTimeReferenceWord;
+    g_dwBufferTimeReference = m_dwTimeReferenceWord;
+    // The time bases of the buffer lists and of the scrolling monitor.
+    g_dwFirstFrameTime = m_dwTimeReferenceWord;
+    g_dwMonitorStartTime = m_dwTimeReferenceWord;
+    const uint32_t written = node->m_BufferA.Write(f.timeStamp, f.identifier, f.data, f.dataLength, f.extraLength,
+                                                   f.flags, f.logicalChannel);
+    const uint32_t value = (f.kind == 0x2 && f.idBits == 29) ? 1 : 0;
+    if (written == 2) {
+        NotifyListeners(f.deviceChannel, value, 3, 0);
+        NotifyListeners(f.deviceChannel, value, 4, 0);
+    } else if (written == 3) {
+        NotifyListeners(f.deviceChannel, value, 4, 0);
+    }
+}
+
+void CVXKorvane::ReportDataFrameLines(const ReceivedDataFrame &f)
+{
     // 15: high-voltage wake-up lines.
-    if (flags & FRAME_FLAG_HV_WAKEUP)
-        Info((flags & FRAME_FLAG_TRANSMITTED) ? "Transmitting high-voltage wakeup frame"
-                                              : "Received high-voltage wakeup frame");
+    if (f.flags & FRAME_FLAG_HV_WAKEUP)
+        Info((f.flags & FRAME_FLAG_TRANSMITTED) ? "Transmitting high-voltage wakeup frame"
+                                                : "Received high-voltage wakeup frame");
 
     // 16: digital input pins.
-    if (card == 0x73 && g_bOffline) {
-        const uint16_t s = d0;
+    if (f.card == 0x73 && g_bOffline) {
+        CTavorlinApp &app = TheApp();
+        const uint16_t s = f.d0;
         if (app.m_wLastDigitalPinsRx == 0xFFFF)
             app.m_wLastDigitalPinsRx = s;
         const uint16_t state = app.m_wLastDigitalPinsRx;
@@ -377,47 +447,52 @@ uint32_t CVXKorvane::DispatchDataFrame(const uint8_t *message, uint32_t length)
         }
         app.m_wLastDigitalPinsRx = s;
     }
+}
+
+void CVXKorvane::HandDataFrameOn(const ReceivedDataFrame &f)
+{
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    const uint32_t flags = f.flags;
 
     // 17: the protocol code.
-    const uint32_t code = FrameProtocolCode(flags, logicalChannel, this);
+    const uint32_t code = FrameProtocolCode(flags, f.logicalChannel, this);
 
     // 18: the in-place monitor.
     if (g_bInPlaceRxRowsActive) {
         for (InPlaceRxRow &row : g_aInPlaceRxRows) {
-            if (row.nIdentifier != identifier || uint32_t(row.nProtocol) != code || row.nChannel != logicalChannel)
+            if (row.nIdentifier != f.identifier || uint32_t(row.nProtocol) != code || row.nChannel != f.logicalChannel)
                 continue;
-            row.nDelta = timeStamp - row.nLastTimeStamp;
-            row.nLastTimeStamp = timeStamp;
-            std::memcpy(row.abData, data, dataLength);
+            row.nDelta = f.timeStamp - row.nLastTimeStamp;
+            row.nLastTimeStamp = f.timeStamp;
+            std::memcpy(row.abData, f.data, f.dataLength);
             row.nFlags = (flags & FRAME_FLAG_TRANSMITTED) ? flags : (flags & 0x0D);
-            row.nLength = dataLength;
+            row.nLength = f.dataLength;
             row.bUpdated = 1;
             break;
         }
     }
 
     // 19: the signal graph frames.
-    g->m_nLastRxTimeStamp = timeStamp;
+    g->m_nLastRxTimeStamp = f.timeStamp;
     uint8_t copy[72] = {};
-    std::memcpy(copy, data, dataLength);
-    UpdateSignalGraphFrames(logicalChannel, copy, identifier, dataLength, flags);
+    std::memcpy(copy, f.data, f.dataLength);
+    UpdateSignalGraphFrames(f.logicalChannel, copy, f.identifier, f.dataLength, flags);
 
     // 20: the diagnostic request list.
     CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
     const uint32_t active = diag->m_nActiveDiagChannel;
-    if (active >= 1 && active <= kor::kMaxChannels && deviceChannel == g->m_ChannelHwConfig.abChannelMap[active - 1] &&
-        diag->m_pRequestList) {
+    if (active >= 1 && active <= kor::kMaxChannels &&
+        f.deviceChannel == g->m_ChannelHwConfig.abChannelMap[active - 1] && diag->m_pRequestList) {
         bool goesOn = true;
         if (diag->m_nProtocolMode == 0 && (flags & FRAME_CLASS_MASK) == 0)
-            goesOn = IsDiagnosticId(identifier);
+            goesOn = IsDiagnosticId(f.identifier);
         if (goesOn)
-            diag->m_pRequestList->OnDiagFrame(uint8_t(logicalChannel), timeStamp, identifier, uint8_t(dataLength),
-                                              data, flags);
+            diag->m_pRequestList->OnDiagFrame(uint8_t(f.logicalChannel), f.timeStamp, f.identifier,
+                                              uint8_t(f.dataLength), f.data, flags);
     }
 
     // 21: the identifiers seen on the network.
-    AddNetworkFrameId(logicalChannel, flags, identifier);
-    return 1;
+    AddNetworkFrameId(f.logicalChannel, flags, f.identifier);
 }
 
 void CVXKorvane::UpdateSignalGraphFrames(uint32_t logicalChannel, uint8_t *data, uint32_t identifier,

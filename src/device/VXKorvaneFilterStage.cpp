@@ -7,21 +7,11 @@
 #include "app/TavorlinApp.h"
 #include "filters/RxFilterNode.h"
 #include "monitor/MonitoringGlobals.h"
+#include "platform/HexDigits.h"
 
 #include <algorithm>
 
 namespace {
-
-int HexDigit(char16_t c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 // Reads the hexadecimal number at the start of text[from, from + count) (count < 0: to the end), leading blanks
 // skipped; false when it holds no hexadecimal digit (the value is then left as it was).
@@ -34,7 +24,7 @@ bool ReadHex(const QString &text, int from, int count, uint32_t *value)
     uint32_t v = 0;
     bool any = false;
     for (; i < end; ++i) {
-        const int d = HexDigit(text.at(i).unicode());
+        const int d = platform::HexDigitValue(text.at(i));
         if (d < 0)
             break;
         v = (v << 4) | uint32_t(d);
@@ -86,7 +76,7 @@ bool DataTest(const RxFilterNode &n, const char *padded, const char *unpadded)
     for (int i = 0; i < 8; ++i) {
         ReadHex(n.DataStr, 3 * i, 2, &p);
         ReadHex(n.DataMsk, 3 * i, 2, &m);
-        const uint32_t d = uint32_t((HexDigit(char16_t(padded[3 * i])) << 4) | HexDigit(char16_t(padded[3 * i + 1])));
+        const uint32_t d = uint32_t((platform::HexDigitValue(padded[3 * i]) << 4) | platform::HexDigitValue(padded[3 * i + 1]));
         // A byte the frame does not have fails a mask that cares for all of it.
         if (unpadded[3 * i] == 0 && IsF(n.DataMsk, 3 * i) && IsF(n.DataMsk, 3 * i + 1))
             return false;

@@ -12,6 +12,7 @@
 #include "mainframe/MainFrameDeviceEvents.h"
 #include "monitor/MonitoringGlobals.h"
 #include "monitor/StatusViewSink.h"
+#include "platform/HexDigits.h"
 #include "platform/TimerHost.h"
 #include "transmit/TftFrameNode.h"
 
@@ -27,17 +28,6 @@ void SendWithAssociatedFrames(TftFrameNode *entry)
 {
     if (IMainFrameDeviceEvents *mf = GetMainFrameDeviceEvents())
         mf->SendHotKeyFrames(entry);
-}
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 // A new buffer with the bytes of a data text ("01 02 A0"): pairs of the text's non-blank characters read as
@@ -62,7 +52,7 @@ uint8_t *DataTextToBytes(const QString &dataText, int32_t minBytes)
         // Each pair is read as a hexadecimal number up to its first character that is no digit.
         uint32_t value = 0;
         for (int k = 0; k < 2; ++k) {
-            const int d = HexDigit(work[2 * pair + k]);
+            const int d = platform::HexDigitValue(work[2 * pair + k]);
             if (d < 0)
                 break;
             value = value * 16 + uint32_t(d);
@@ -90,7 +80,7 @@ uint32_t IdentifierOfText(const QString &idText, const QString &protocol)
     const QByteArray text = idText.trimmed().toLower().toLatin1();
     uint32_t id = 0;
     for (char c : text) {
-        const int d = HexDigit(c);
+        const int d = platform::HexDigitValue(c);
         if (d >= 0)
             id = id * 16 + uint32_t(d);
     }
@@ -107,7 +97,7 @@ uint32_t IdentifierAsNumber(const QString &idText, const QString &protocol)
         i = 2;
     uint32_t id = 0;
     for (; i < text.size(); ++i) {
-        const int d = HexDigit(text[i]);
+        const int d = platform::HexDigitValue(text[i]);
         if (d < 0)
             break;
         id = id * 16 + uint32_t(d);
@@ -296,13 +286,7 @@ void CVXKorvane::HexTextToBitText(const char *hexText, char *bits)
         const char c = ended ? '\0' : hexText[i];
         if (c == '\0')
             ended = true; // a shorter text counts its missing characters as code 0
-        int v;
-        if (c >= 'A' && c <= 'F')
-            v = c - 'A' + 10;
-        else if (c >= 'a' && c <= 'f')
-            v = c - 'a' + 10;
-        else
-            v = static_cast<unsigned char>(c) & 0xF;
+        const int v = platform::HexDigitOrLowBits(c);
         for (int b = 0; b < 4; ++b)
             bits[4 * i + b] = (v & (8 >> b)) ? '1' : '0';
     }

@@ -58,7 +58,6 @@ public:
     DiagRequestRecord m_PhysicalRequest;
     DiagRequestRecord m_FunctionalRequest;
     uint32_t m_bPhysicalAddressing = 1; // 1 physical, 0 functional
-    uint32_t &m_bPhysical = m_bPhysicalAddressing;
     QString m_strServiceName;
     QString m_strServiceIdText;
 

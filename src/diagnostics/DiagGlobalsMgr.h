@@ -338,18 +338,11 @@ public:
     void FreeAllTesterPresentEntries();
 
     // ---- Second names of members (see the top of this file)
-    uint32_t &m_bUsdtRegContextF7 = m_bUnregistering;
     uint32_t (&m_anUsdtResponseIds)[kMaxFunctionalIds] = m_anUsdtRegIds;
-    uint32_t &m_bFunctional7DF = m_bFunctionalIdsHave7DF;
-    uint32_t &m_nUsdtRegStateC = m_bHotKeyUsdtRegSent;
-    uint32_t &m_nUsdtRegStateA = m_bUsdtRegWithout7DF;
-    uint32_t &m_nUsdtRegStateB = m_bUsdtRegWith7DF;
     uint32_t &m_nIdComboKind = m_nContextIdCombo;
     uint8_t &m_nTstrPrstPadding = m_nTransmitOptions;
     uint8_t &m_nGlobalPadding = m_nSavedTransmitOptions;
     uint32_t &m_bEnableTesterPresent = m_bTesterPresentEnabled;
-    uint32_t &m_nTstrPrstSchedulerId = m_nTpSchedulerId;
-    uint32_t &m_bTstrPrstSchedActive = m_bTpSchedulerOn;
 };
 
 // The path of a diagnostic file given by its bare name: next to the application settings file (the folder that

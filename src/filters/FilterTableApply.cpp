@@ -5,6 +5,7 @@
 #include "filters/RxFilterNode.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
+#include "platform/CLocaleNumbers.h"
 #include "platform/ProgramGlobals.h"
 
 #include <cstdio>
@@ -77,9 +78,8 @@ void CompileChannelRows(const QStringList (&columns)[kFilterColumns], int channe
                 complete = false;
             } else {
                 node->FrameId = id;
-                unsigned v = 0;
-                const QByteArray bytes = id.toLatin1();
-                if (std::sscanf(bytes.constData(), "%X", &v) == 1)
+                uint32_t v = 0;
+                if (platform::ScanHexX(id, &v))
                     node->EngVal.FrameId = v;
             }
         }

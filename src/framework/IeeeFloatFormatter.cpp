@@ -1,5 +1,8 @@
 #include "framework/IeeeFloatFormatter.h"
 
+#include "platform/HexDigits.h"
+
+#include <algorithm>
 #include <cmath>
 
 QString CIeeeFloatFormatter::TrimBlanks(const QString &text)
@@ -13,7 +16,7 @@ void CIeeeFloatFormatter::ReadHex(const QString &digits)
     strDisplay.clear();
     strStatus = QStringLiteral("normal");
     for (int i = 0; i < 8 && i < digits.size(); ++i) {
-        const int v = QString(digits[i]).toInt(nullptr, 16);
+        const int v = std::max(platform::HexDigitValue(digits[i]), 0); // no digit: 0
         for (int b = 0; b < 4; ++b)
             anBits[4 * i + b] = (uint32_t(v) >> (3 - b)) & 1u;
     }

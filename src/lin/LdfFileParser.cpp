@@ -4,6 +4,7 @@
 #include "lin/LdfParser.h"
 
 #include "platform/CLocaleNumbers.h"
+#include "platform/HexDigits.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 
@@ -55,7 +56,7 @@ double Number(const QString &raw, bool *fraction = nullptr)
     if (x >= 0) {
         uint32_t v = 0;
         for (QChar c : QStringView(t).mid(x + 1)) {
-            const int d = c.isDigit() ? c.unicode() - '0' : (c >= u'a' && c <= u'f') ? c.unicode() - 'a' + 10 : -1;
+            const int d = platform::HexDigitValue(c);
             if (d < 0)
                 break;
             v = v * 16 + uint32_t(d);
@@ -70,7 +71,8 @@ double Number(const QString &raw, bool *fraction = nullptr)
 uint32_t Integer(const QString &raw, bool *fraction = nullptr)
 {
     const double v = Number(raw, fraction);
-    return v <= 0 ? 0u : v >= 4294967295.0 ? 0xFFFFFFFFu : uint32_t(v);
+    // "nan" reads as a number too: it counts as 0, like every value that is not above 0.
+    return !(v > 0) ? 0u : v >= 4294967295.0 ? 0xFFFFFFFFu : uint32_t(v);
 }
 
 // One item of a section body: "head;" or "head { body }" (a block may be followed by more text up to ";").
@@ -300,9 +302,14 @@ int CheckHeader(const QString &text, LdfHeader *header, qsizetype *end)
     return 0;
 }
 
-struct Abort {
-    QString message;
-};
+// An error entry: the parse ends with it.
+bool Fail(const QString &message)
+{
+    g_LdfErrorDescriptions << message;
+    g_LdfErrorTypes << QStringLiteral("Error");
+    g_bLdfErrors = 1;
+    return false;
+}
 
 } // namespace
 
@@ -323,553 +330,583 @@ bool LDFParser::Parse(const QString &path)
     g_fLdfProtocolVersion = -1.0f;
     Clear();
 
-    auto fail = [](const QString &message) {
-        g_LdfErrorDescriptions << message;
-        g_LdfErrorTypes << QStringLiteral("Error");
-        g_bLdfErrors = 1;
-        return false;
-    };
-
     // Header.
     qsizetype pos = 0;
     switch (CheckHeader(text, &header, &pos)) {
-    case -4: return fail(QStringLiteral("Parsing aborted due to LIN Speed out of the Range (1.00 - 20.00)"));
-    case -1: return fail(QStringLiteral("Parsing aborted since \"LIN_Header\" details not in a valid Format"));
+    case -4: return Fail(QStringLiteral("Parsing aborted due to LIN Speed out of the Range (1.00 - 20.00)"));
+    case -1: return Fail(QStringLiteral("Parsing aborted since \"LIN_Header\" details not in a valid Format"));
     default: break;
     }
+    // The sections in this order; the first that fails ends the parse with its error entry.
+    if (!ReadNodes(text, pos) || !ReadSignals(text, pos) || !ReadDiagnosticSignals(text, pos) || !ReadFrames(text, pos))
+        return false;
+    ReadFrameSections(text, pos);
+    if (!ReadNodeAttributes(text) || !ReadScheduleTables(text) || !ReadEncodingTypes(text) ||
+        !ReadRepresentations(text))
+        return false;
 
+    if (frames.isEmpty() && eventTriggeredFrames.isEmpty() && diagnosticFrames.isEmpty())
+        return Fail(QStringLiteral("Parsing not completed since No Frames Listed in the LDF File"));
+    InitFrameBuffers();
+    return true;
+}
+
+// Nodes: the master with its time base and jitter, then the slaves; indexes count from 1 in this order.
+bool LDFParser::ReadNodes(const QString &text, qsizetype &pos)
+{
     QString body;
     qsizetype end = 0;
     QVector<Item> items;
-
-    // Nodes.
-    {
-        qsizetype at = 0;
-        const Found f = Section(text, "Nodes", pos, &body, &end, &at);
-        const QRegularExpressionMatch sig = QRegularExpression(QStringLiteral("\\bSignals\\b")).match(text, pos);
-        if (f == Found::Missing || (sig.hasMatch() && sig.capturedStart() < at))
-            return fail(QStringLiteral("Parsing aborted due to missing \"Nodes\" section"));
-        if (f == Found::BadBraces || !SplitItems(body, &items))
-            return fail(QStringLiteral("Parsing aborted since \"Nodes\" section is not in a valid format"));
-        bool master = false, slaves = false;
-        uint32_t next = 1;
-        auto addNode = [&](const QString &name) {
-            if (name.isEmpty() || nodeIndex.contains(name))
-                return;
-            nodeIndex.insert(name, next);
-            LdfNodeRecord r;
-            r.name = name.left(259);
-            r.index = uint16_t(next);
-            nodes.insert(name, r);
-            ++next;
-        };
-        for (const Item &it : items) {
-            const qsizetype colon = it.head.indexOf(QLatin1Char(':'));
-            if (colon < 0)
-                continue;
-            const QString key = it.head.left(colon).trimmed();
-            const QString rest = it.head.mid(colon + 1);
-            if (key == QLatin1String("Master")) {
-                const QStringList parts = rest.split(QLatin1Char(','));
-                masterNode = parts.value(0).trimmed();
-                timeBaseMs = Number(parts.value(1).remove(QRegularExpression(QStringLiteral("[a-zA-Z]"))));
-                jitterMs = Number(parts.value(2).remove(QRegularExpression(QStringLiteral("[a-zA-Z]"))));
-                addNode(masterNode);
-                master = true;
-            } else if (key == QLatin1String("Slaves")) {
-                for (const QString &n : Words(rest, ",;:"))
-                    addNode(n);
-                slaves = true;
-            }
+    qsizetype at = 0;
+    const Found f = Section(text, "Nodes", pos, &body, &end, &at);
+    const QRegularExpressionMatch sig = QRegularExpression(QStringLiteral("\\bSignals\\b")).match(text, pos);
+    if (f == Found::Missing || (sig.hasMatch() && sig.capturedStart() < at))
+        return Fail(QStringLiteral("Parsing aborted due to missing \"Nodes\" section"));
+    if (f == Found::BadBraces || !SplitItems(body, &items))
+        return Fail(QStringLiteral("Parsing aborted since \"Nodes\" section is not in a valid format"));
+    bool master = false, slaves = false;
+    uint32_t next = 1;
+    auto addNode = [&](const QString &name) {
+        if (name.isEmpty() || nodeIndex.contains(name))
+            return;
+        nodeIndex.insert(name, next);
+        LdfNodeRecord r;
+        r.name = name.left(259);
+        r.index = uint16_t(next);
+        nodes.insert(name, r);
+        ++next;
+    };
+    for (const Item &it : items) {
+        const qsizetype colon = it.head.indexOf(QLatin1Char(':'));
+        if (colon < 0)
+            continue;
+        const QString key = it.head.left(colon).trimmed();
+        const QString rest = it.head.mid(colon + 1);
+        if (key == QLatin1String("Master")) {
+            const QStringList parts = rest.split(QLatin1Char(','));
+            masterNode = parts.value(0).trimmed();
+            timeBaseMs = Number(parts.value(1).remove(QRegularExpression(QStringLiteral("[a-zA-Z]"))));
+            jitterMs = Number(parts.value(2).remove(QRegularExpression(QStringLiteral("[a-zA-Z]"))));
+            addNode(masterNode);
+            master = true;
+        } else if (key == QLatin1String("Slaves")) {
+            for (const QString &n : Words(rest, ",;:"))
+                addNode(n);
+            slaves = true;
         }
-        if (!master || !slaves)
-            return fail(QStringLiteral("Parsing aborted since \"Nodes\" section is not in a valid format"));
-        pos = end;
     }
+    if (!master || !slaves)
+        return Fail(QStringLiteral("Parsing aborted since \"Nodes\" section is not in a valid format"));
+    pos = end;
+    return true;
+}
 
-    // Signals.
-    {
-        items.clear();
-        const Found f = Section(text, "Signals", pos, &body, &end);
-        if (f == Found::Missing)
-            return fail(QStringLiteral("Parsing aborted due to missing \"Signals\" tag"));
-        if (f == Found::BadBraces)
-            return fail(QStringLiteral("Parsing aborted since brace Mismatch in \"Signals\" section"));
+// Signals: length, initial value or byte array, publisher and subscribers.
+bool LDFParser::ReadSignals(const QString &text, qsizetype &pos)
+{
+    QString body;
+    qsizetype end = 0;
+    QVector<Item> items;
+    const Found f = Section(text, "Signals", pos, &body, &end);
+    if (f == Found::Missing)
+        return Fail(QStringLiteral("Parsing aborted due to missing \"Signals\" tag"));
+    if (f == Found::BadBraces)
+        return Fail(QStringLiteral("Parsing aborted since brace Mismatch in \"Signals\" section"));
+    items = Statements(body);
+    for (const Item &it : items) {
+        const qsizetype colon = it.head.indexOf(QLatin1Char(':'));
+        if (colon <= 0)
+            continue;
+        LdfSignalRecord s;
+        s.name = it.head.left(colon).trimmed().left(259);
+        QString rest = it.head.mid(colon + 1);
+        bool frac = false;
+        const QString lenText = rest.section(QLatin1Char(','), 0, 0);
+        s.length = uint16_t(Integer(lenText, &frac));
+        if (frac)
+            Warn(QStringLiteral("Byte Array Signal Length shall be an \"Integer\" Value for Signal - ") + s.name);
+        rest = rest.section(QLatin1Char(','), 1);
+        QString publisherAndSubs;
+        if (rest.trimmed().startsWith(QLatin1Char('{'))) {
+            const qsizetype close = rest.indexOf(QLatin1Char('}'));
+            const QStringList elements = Words(rest.mid(rest.indexOf(QLatin1Char('{')) + 1,
+                                                        close < 0 ? -1 : close - rest.indexOf(QLatin1Char('{')) - 1),
+                                               ",");
+            for (int e = 0; e < elements.size(); ++e) {
+                bool f2 = false;
+                s.initialValues << uint16_t(Integer(elements[e], &f2));
+                if (e + 1 < elements.size()) {
+                    if (f2)
+                        Warn(QStringLiteral("init_value shall be an \"Integer\" value for Signal - ") + s.name);
+                    if (s.length % 8 != 0)
+                        Warn(QStringLiteral("Byte Array Signal Length needs to be a mutiple of 8 for signal - ") +
+                             s.name);
+                }
+            }
+            publisherAndSubs = close < 0 ? QString() : rest.mid(close + 1);
+        } else {
+            bool f2 = false;
+            s.initialValues << uint16_t(Integer(rest.section(QLatin1Char(','), 0, 0), &f2));
+            if (f2)
+                Warn(QStringLiteral("init_value shall be an \"Integer\" value for signal - ") + s.name);
+            if (s.length < 1 || s.length > 16)
+                Warn(QStringLiteral("Scalar Signal Length out of Range (1 - 16) for signal - ") + s.name);
+            publisherAndSubs = rest.section(QLatin1Char(','), 1);
+        }
+        const QStringList names = Words(publisherAndSubs, ",");
+        if (!names.isEmpty())
+            s.publisher = nodeIndex.value(names.first(), 0);
+        for (int n = 1; n < names.size(); ++n) {
+            if (nodeIndex.contains(names[n]))
+                s.subscribers << nodeIndex.value(names[n]);
+        }
+        if (!signalTable.contains(s.name))
+            signalTable.insert(s.name, s);
+    }
+    pos = end;
+    return true;
+}
+
+// Diagnostic signals, when they come before the frames; they enter the signal table too.
+bool LDFParser::ReadDiagnosticSignals(const QString &text, qsizetype &pos)
+{
+    QString body;
+    qsizetype end = 0;
+    QVector<Item> items;
+    qsizetype at = 0;
+    const QRegularExpressionMatch framesHeading = QRegularExpression(QStringLiteral("\\bFrames\\b")).match(text, pos);
+    if (!framesHeading.hasMatch())
+        return Fail(QStringLiteral("Parsing aborted due to missing \"Frames\" tag"));
+    if (Section(text, "Diagnostic_signals", pos, &body, &end, &at) == Found::Yes &&
+        at < framesHeading.capturedStart()) {
         items = Statements(body);
         for (const Item &it : items) {
             const qsizetype colon = it.head.indexOf(QLatin1Char(':'));
             if (colon <= 0)
                 continue;
+            LdfDiagSignal d;
+            d.name = it.head.left(colon).trimmed();
+            const QStringList parts = Words(it.head.mid(colon + 1).remove(QLatin1Char('{')).remove(QLatin1Char('}')), ",");
+            d.length = uint16_t(Integer(parts.value(0)));
+            for (int p = 1; p < parts.size(); ++p)
+                d.initialValues << uint16_t(Integer(parts[p]));
+            if (!diagnosticSignals.contains(d.name))
+                diagnosticSignals.insert(d.name, d);
             LdfSignalRecord s;
-            s.name = it.head.left(colon).trimmed().left(259);
-            QString rest = it.head.mid(colon + 1);
-            bool frac = false;
-            const QString lenText = rest.section(QLatin1Char(','), 0, 0);
-            s.length = uint16_t(Integer(lenText, &frac));
-            if (frac)
-                Warn(QStringLiteral("Byte Array Signal Length shall be an \"Integer\" Value for Signal - ") + s.name);
-            rest = rest.section(QLatin1Char(','), 1);
-            QString publisherAndSubs;
-            if (rest.trimmed().startsWith(QLatin1Char('{'))) {
-                const qsizetype close = rest.indexOf(QLatin1Char('}'));
-                const QStringList elements = Words(rest.mid(rest.indexOf(QLatin1Char('{')) + 1,
-                                                            close < 0 ? -1 : close - rest.indexOf(QLatin1Char('{')) - 1),
-                                                   ",");
-                for (int e = 0; e < elements.size(); ++e) {
-                    bool f2 = false;
-                    s.initialValues << uint16_t(Integer(elements[e], &f2));
-                    if (e + 1 < elements.size()) {
-                        if (f2)
-                            Warn(QStringLiteral("init_value shall be an \"Integer\" value for Signal - ") + s.name);
-                        if (s.length % 8 != 0)
-                            Warn(QStringLiteral("Byte Array Signal Length needs to be a mutiple of 8 for signal - ") +
-                                 s.name);
-                    }
-                }
-                publisherAndSubs = close < 0 ? QString() : rest.mid(close + 1);
-            } else {
-                bool f2 = false;
-                s.initialValues << uint16_t(Integer(rest.section(QLatin1Char(','), 0, 0), &f2));
-                if (f2)
-                    Warn(QStringLiteral("init_value shall be an \"Integer\" value for signal - ") + s.name);
-                if (s.length < 1 || s.length > 16)
-                    Warn(QStringLiteral("Scalar Signal Length out of Range (1 - 16) for signal - ") + s.name);
-                publisherAndSubs = rest.section(QLatin1Char(','), 1);
-            }
-            const QStringList names = Words(publisherAndSubs, ",");
-            if (!names.isEmpty())
-                s.publisher = nodeIndex.value(names.first(), 0);
-            for (int n = 1; n < names.size(); ++n) {
-                if (nodeIndex.contains(names[n]))
-                    s.subscribers << nodeIndex.value(names[n]);
-            }
+            s.name = d.name;
+            s.length = d.length;
+            s.publisher = 1;
             if (!signalTable.contains(s.name))
                 signalTable.insert(s.name, s);
         }
         pos = end;
-        // Diagnostic signals, when they come before the frames.
-        items.clear();
-        qsizetype at = 0;
-        const QRegularExpressionMatch frames = QRegularExpression(QStringLiteral("\\bFrames\\b")).match(text, pos);
-        if (!frames.hasMatch())
-            return fail(QStringLiteral("Parsing aborted due to missing \"Frames\" tag"));
-        if (Section(text, "Diagnostic_signals", pos, &body, &end, &at) == Found::Yes &&
-            at < frames.capturedStart()) {
-            items = Statements(body);
-            for (const Item &it : items) {
-                const qsizetype colon = it.head.indexOf(QLatin1Char(':'));
-                if (colon <= 0)
-                    continue;
-                LdfDiagSignal d;
-                d.name = it.head.left(colon).trimmed();
-                const QStringList parts = Words(it.head.mid(colon + 1).remove(QLatin1Char('{')).remove(QLatin1Char('}')), ",");
-                d.length = uint16_t(Integer(parts.value(0)));
-                for (int p = 1; p < parts.size(); ++p)
-                    d.initialValues << uint16_t(Integer(parts[p]));
-                if (!diagnosticSignals.contains(d.name))
-                    diagnosticSignals.insert(d.name, d);
-                LdfSignalRecord s;
-                s.name = d.name;
-                s.length = d.length;
-                s.publisher = 1;
-                if (!signalTable.contains(s.name))
-                    signalTable.insert(s.name, s);
-            }
-            pos = end;
+    }
+    return true;
+}
+
+// Frames: identifier, publisher, length and the signal offsets, with the initial data built from the signals.
+bool LDFParser::ReadFrames(const QString &text, qsizetype &pos)
+{
+    qsizetype end = 0;
+    QVector<Item> items;
+    qsizetype framesAt = 0;
+    QString framesBody;
+    const Found f = Section(text, "Frames", pos, &framesBody, &end, &framesAt);
+    if (f == Found::Missing)
+        return Fail(QStringLiteral("Parsing aborted due to missing \"Frames\" tag"));
+    QString dyn;
+    qsizetype dynEnd = 0;
+    if (Section(text, "dynamic_frames", pos, &dyn, &dynEnd) == Found::Yes && dynEnd <= framesAt) {
+        for (const QString &w : Words(dyn, ",;"))
+            dynamicFrameIds << uint16_t(Integer(w));
+    }
+    if (f == Found::BadBraces || !SplitItems(framesBody, &items)) {
+        // Name the frame whose block the braces went wrong in: the last frame heading of the section.
+        QString name;
+        QRegularExpressionMatchIterator heads =
+            QRegularExpression(QStringLiteral("(\\w+)\\s*:[^{};]*\\{")).globalMatch(framesBody);
+        while (heads.hasNext())
+            name = heads.next().captured(1);
+        return Fail(QStringLiteral("Parsing aborted since brace mismatch in the \"Frames\" section for Frame - ") +
+                    name);
+    }
+    QSet<uint16_t> used;
+    for (const Item &it : items) {
+        if (!it.block)
+            continue;
+        LdfFrame fr;
+        const qsizetype colon = it.head.indexOf(QLatin1Char(':'));
+        fr.name = (colon < 0 ? it.head : it.head.left(colon)).trimmed();
+        const QStringList parts = it.head.mid(colon + 1).split(QLatin1Char(','));
+        bool frac = false;
+        fr.id = uint16_t(Integer(parts.value(0), &frac));
+        if (frac)
+            Warn(QStringLiteral("Frame Id shall be an \"Integer\" value for frame - ") + fr.name);
+        if (fr.id > 59 && fr.id != 62)
+            Warn(QStringLiteral("Frame Id out of Range [ (0-59) or 62 ] for frame - ") + fr.name);
+        if (used.contains(fr.id) && !dynamicFrameIds.contains(fr.id))
+            Warn(QStringLiteral("Frame Id not a Dynamic Frame - ") + fr.name);
+        fr.publisher = parts.value(1).trimmed();
+        if (!nodeIndex.contains(fr.publisher))
+            return Fail(QStringLiteral("Parsing aborted since Frame definition not in a valid Format for Frame -  ") +
+                        fr.name);
+        if (parts.size() > 2 && !parts[2].trimmed().isEmpty())
+            fr.length = uint16_t(Integer(parts[2]));
+        else
+            fr.length = fr.id <= 31 ? 2 : fr.id <= 47 ? 4 : 8;
+        QVector<Item> sigs;
+        if (it.body.contains(QLatin1Char('{')) || !SplitItems(it.body, &sigs))
+            return Fail(QStringLiteral("Parsing aborted since brace mismatch in the \"Frames\" section for Frame - ") +
+                        fr.name);
+        for (const Item &s : sigs) {
+            const QString name = s.head.section(QLatin1Char(','), 0, 0).trimmed();
+            bool f2 = false;
+            const uint32_t offset = Integer(s.head.section(QLatin1Char(','), 1), &f2);
+            if (f2)
+                Warn(QStringLiteral("Signal Offset shall be an \"Integer\" value for Signal - ") + name);
+            if (offset > uint32_t(8 * fr.length) - 1)
+                Warn(QStringLiteral("Signal Offset out of Range [ 1 - ( 8*Frame_size -  1 ) ] for Signal - ") + name);
+            if (!fr.signalOffsets.contains(name))
+                fr.signalOffsets.insert(name, uint16_t(offset));
+        }
+        // Frames longer than the eight bytes the data buffers hold are cut to them.
+        const int size = qMin<int>(fr.length, 8);
+        fr.initialData = QByteArray(size, '\0');
+        for (auto o = fr.signalOffsets.cbegin(); o != fr.signalOffsets.cend(); ++o) {
+            const LdfSignalRecord *s = SignalByName(o.key());
+            if (s == nullptr || s->initialValues.isEmpty())
+                continue;
+            const int length = qMin<int>(s->length, 8 * size - o.value());
+            if (length > 0)
+                SetBitField(reinterpret_cast<uint8_t *>(fr.initialData.data()), o.value(), length,
+                            s->initialValues.first());
+        }
+        used.insert(fr.id);
+        auto place = std::lower_bound(frames.begin(), frames.end(), fr.name,
+                                      [](const LdfFrame &a, const QString &n) { return a.name < n; });
+        if (place == frames.end() || place->name != fr.name)
+            frames.insert(place, fr);
+    }
+    pos = end;
+    return true;
+}
+
+// The optional frame sections after the frames: sporadic, event-triggered and diagnostic frames.
+void LDFParser::ReadFrameSections(const QString &text, qsizetype afterFrames)
+{
+    QVector<Item> items;
+    QString part;
+    qsizetype partEnd = 0;
+    if (Section(text, "Sporadic_frames", afterFrames, &part, &partEnd) == Found::Yes && SplitItems(part, &items)) {
+        for (const Item &it : items) {
+            const qsizetype colon = it.head.indexOf(QLatin1Char(':'));
+            if (colon <= 0)
+                continue;
+            LdfSporadicFrame s;
+            s.name = it.head.left(colon).trimmed();
+            s.frames = Words(it.head.mid(colon + 1), ",:;");
+            sporadicFrames << s;
         }
     }
-
-    // Frames.
-    {
-        qsizetype framesAt = 0;
-        QString framesBody;
-        const Found f = Section(text, "Frames", pos, &framesBody, &end, &framesAt);
-        if (f == Found::Missing)
-            return fail(QStringLiteral("Parsing aborted due to missing \"Frames\" tag"));
-        QString dyn;
-        qsizetype dynEnd = 0;
-        if (Section(text, "dynamic_frames", pos, &dyn, &dynEnd) == Found::Yes && dynEnd <= framesAt) {
-            for (const QString &w : Words(dyn, ",;"))
-                dynamicFrameIds << uint16_t(Integer(w));
+    items.clear();
+    if (Section(text, "Event_triggered_frames", afterFrames, &part, &partEnd) == Found::Yes &&
+        SplitItems(part, &items)) {
+        for (const Item &it : items) {
+            const qsizetype colon = it.head.indexOf(QLatin1Char(':'));
+            if (colon <= 0)
+                continue;
+            LdfEventTriggeredFrame e;
+            e.name = it.head.left(colon).trimmed();
+            QStringList words = Words(it.head.mid(colon + 1), ",:;");
+            // A collision-resolving schedule table may stand before the identifier.
+            if (!words.isEmpty() && !words.first().at(0).isDigit())
+                words.removeFirst();
+            bool frac = false;
+            e.id = uint16_t(Integer(words.value(0), &frac));
+            if (frac)
+                Warn(QStringLiteral("Event Triggered frame id shall be an \"Integer\" value"));
+            if (e.id > 59)
+                Warn(QStringLiteral("Frame Id of Event Triggered Frame out of Range ( 0 - 59 ) for Frame - ") + e.name);
+            e.frames = words.mid(1);
+            eventTriggeredFrames << e;
         }
-        items.clear();
-        if (f == Found::BadBraces || !SplitItems(framesBody, &items)) {
-            // Name the frame whose block the braces went wrong in: the last frame heading of the section.
-            QString name;
-            QRegularExpressionMatchIterator heads =
-                QRegularExpression(QStringLiteral("(\\w+)\\s*:[^{};]*\\{")).globalMatch(framesBody);
-            while (heads.hasNext())
-                name = heads.next().captured(1);
-            return fail(QStringLiteral("Parsing aborted since brace mismatch in the \"Frames\" section for Frame - ") +
-                        name);
-        }
-        QSet<uint16_t> used;
+    }
+    items.clear();
+    if (Section(text, "Diagnostic_frames", afterFrames, &part, &partEnd) == Found::Yes &&
+        SplitItems(part, &items)) {
         for (const Item &it : items) {
             if (!it.block)
                 continue;
-            LdfFrame fr;
+            LdfDiagnosticFrame d;
             const qsizetype colon = it.head.indexOf(QLatin1Char(':'));
-            fr.name = (colon < 0 ? it.head : it.head.left(colon)).trimmed();
-            const QStringList parts = it.head.mid(colon + 1).split(QLatin1Char(','));
-            bool frac = false;
-            fr.id = uint16_t(Integer(parts.value(0), &frac));
-            if (frac)
-                Warn(QStringLiteral("Frame Id shall be an \"Integer\" value for frame - ") + fr.name);
-            if (fr.id > 59 && fr.id != 62)
-                Warn(QStringLiteral("Frame Id out of Range [ (0-59) or 62 ] for frame - ") + fr.name);
-            if (used.contains(fr.id) && !dynamicFrameIds.contains(fr.id))
-                Warn(QStringLiteral("Frame Id not a Dynamic Frame - ") + fr.name);
-            fr.publisher = parts.value(1).trimmed();
-            if (!nodeIndex.contains(fr.publisher))
-                return fail(QStringLiteral("Parsing aborted since Frame definition not in a valid Format for Frame -  ") +
-                            fr.name);
-            if (parts.size() > 2 && !parts[2].trimmed().isEmpty())
-                fr.length = uint16_t(Integer(parts[2]));
-            else
-                fr.length = fr.id <= 31 ? 2 : fr.id <= 47 ? 4 : 8;
+            d.name = (colon < 0 ? it.head : it.head.left(colon)).trimmed();
+            d.id = uint16_t(Integer(colon < 0 ? QString() : it.head.mid(colon + 1)));
+            if ((d.name == QLatin1String("MasterReq") && d.id != 0x3C) ||
+                (d.name == QLatin1String("SlaveResp") && d.id != 0x3D))
+                Warn(QStringLiteral("Diagnostic Frames Definition is incorrect for - ") + d.name);
             QVector<Item> sigs;
-            if (it.body.contains(QLatin1Char('{')) || !SplitItems(it.body, &sigs))
-                return fail(QStringLiteral("Parsing aborted since brace mismatch in the \"Frames\" section for Frame - ") +
-                            fr.name);
+            SplitItems(it.body, &sigs);
             for (const Item &s : sigs) {
                 const QString name = s.head.section(QLatin1Char(','), 0, 0).trimmed();
-                bool f2 = false;
-                const uint32_t offset = Integer(s.head.section(QLatin1Char(','), 1), &f2);
-                if (f2)
-                    Warn(QStringLiteral("Signal Offset shall be an \"Integer\" value for Signal - ") + name);
-                if (offset > uint32_t(8 * fr.length) - 1)
-                    Warn(QStringLiteral("Signal Offset out of Range [ 1 - ( 8*Frame_size -  1 ) ] for Signal - ") + name);
-                if (!fr.signalOffsets.contains(name))
-                    fr.signalOffsets.insert(name, uint16_t(offset));
+                const uint16_t offset = uint16_t(Integer(s.head.section(QLatin1Char(','), 1)));
+                d.signalOffsets.insert(name, offset);
+                const auto diag = diagnosticSignals.constFind(name);
+                if (diag != diagnosticSignals.cend() && diag->initialValues.size() == 1 && offset / 8 < 8)
+                    d.initialData[offset / 8] = uint8_t(diag->initialValues.first() & 0xFF);
             }
-            // Frames longer than the eight bytes the data buffers hold are cut to them.
-            const int size = qMin<int>(fr.length, 8);
-            fr.initialData = QByteArray(size, '\0');
-            for (auto o = fr.signalOffsets.cbegin(); o != fr.signalOffsets.cend(); ++o) {
-                const LdfSignalRecord *s = SignalByName(o.key());
-                if (s == nullptr || s->initialValues.isEmpty())
-                    continue;
-                const int length = qMin<int>(s->length, 8 * size - o.value());
-                if (length > 0)
-                    SetBitField(reinterpret_cast<uint8_t *>(fr.initialData.data()), o.value(), length,
-                                s->initialValues.first());
-            }
-            used.insert(fr.id);
+            diagnosticFrames << d;
+            LdfFrame fr;
+            fr.name = d.name;
+            fr.id = d.id;
+            fr.length = 8;
+            fr.signalOffsets = d.signalOffsets;
             auto place = std::lower_bound(frames.begin(), frames.end(), fr.name,
                                           [](const LdfFrame &a, const QString &n) { return a.name < n; });
             if (place == frames.end() || place->name != fr.name)
                 frames.insert(place, fr);
         }
-        pos = end;
-        const qsizetype afterFrames = end;
+    }
+}
 
-        QString part;
-        qsizetype partEnd = 0;
-        items.clear();
-        if (Section(text, "Sporadic_frames", afterFrames, &part, &partEnd) == Found::Yes && SplitItems(part, &items)) {
-            for (const Item &it : items) {
-                const qsizetype colon = it.head.indexOf(QLatin1Char(':'));
-                if (colon <= 0)
-                    continue;
-                LdfSporadicFrame s;
-                s.name = it.head.left(colon).trimmed();
-                s.frames = Words(it.head.mid(colon + 1), ",:;");
-                sporadicFrames << s;
-            }
-            pos = qMax(pos, partEnd);
-        }
-        items.clear();
-        if (Section(text, "Event_triggered_frames", afterFrames, &part, &partEnd) == Found::Yes &&
-            SplitItems(part, &items)) {
-            for (const Item &it : items) {
-                const qsizetype colon = it.head.indexOf(QLatin1Char(':'));
-                if (colon <= 0)
-                    continue;
-                LdfEventTriggeredFrame e;
-                e.name = it.head.left(colon).trimmed();
-                QStringList words = Words(it.head.mid(colon + 1), ",:;");
-                // A collision-resolving schedule table may stand before the identifier.
-                if (!words.isEmpty() && !words.first().at(0).isDigit())
-                    words.removeFirst();
+// Node attributes (a LIN 1.x file may do without).
+bool LDFParser::ReadNodeAttributes(const QString &text)
+{
+    QString body;
+    qsizetype end = 0;
+    QVector<Item> items;
+    const Found f = Section(text, "Node_attributes", 0, &body, &end);
+    if (f == Found::Missing) {
+        if (!(g_fLdfProtocolVersion > 0.0f && g_fLdfProtocolVersion < 2.0f))
+            return Fail(QStringLiteral("Parsing aborted due to missing \"Node_attributes\" in the LDF File"));
+    } else if (f == Found::BadBraces || !SplitItems(body, &items)) {
+        return Fail(QStringLiteral("Parsing aborted due to Brace mismatch in the section \"Node_attributes\""));
+    }
+    for (const Item &node : items) {
+        if (!node.block)
+            continue;
+        const QString name = node.head.trimmed();
+        LdfNodeRecord rec = nodes.value(name);
+        if (rec.name.isEmpty())
+            rec.name = name;
+        LdfNodeAttributes attr;
+        QVector<Item> lines;
+        if (!SplitItems(node.body, &lines))
+            return Fail(QStringLiteral("Parsing aborted due to Brace mismatch in the section \"Node_attributes\""));
+        for (const Item &l : lines) {
+            const QString key = (l.block ? l.head : l.head.section(QLatin1Char('='), 0, 0)).trimmed();
+            const QString value = ValueAfterEquals(l.head);
+            if (key == QLatin1String("LIN_protocol")) {
+                rec.linProtocol = Unquote(value).left(19);
+                attr.protocolVersion = rec.linProtocol;
+                const double v = platform::AtoF(rec.linProtocol);
+                if (g_bLdfJ2602 == 0 && (v < 0.01 || v > 99.99))
+                    Warn(QStringLiteral("LIN Protocol Version is out of range in Node_attributes section for node - ") +
+                         name);
+            } else if (key == QLatin1String("configured_NAD")) {
                 bool frac = false;
-                e.id = uint16_t(Integer(words.value(0), &frac));
+                rec.configuredNad = Integer(value, &frac);
                 if (frac)
-                    Warn(QStringLiteral("Event Triggered frame id shall be an \"Integer\" value"));
-                if (e.id > 59)
-                    Warn(QStringLiteral("Frame Id of Event Triggered Frame out of Range ( 0 - 59 ) for Frame - ") + e.name);
-                e.frames = words.mid(1);
-                eventTriggeredFrames << e;
-            }
-            pos = qMax(pos, partEnd);
-        }
-        items.clear();
-        if (Section(text, "Diagnostic_frames", afterFrames, &part, &partEnd) == Found::Yes &&
-            SplitItems(part, &items)) {
-            for (const Item &it : items) {
-                if (!it.block)
-                    continue;
-                LdfDiagnosticFrame d;
-                const qsizetype colon = it.head.indexOf(QLatin1Char(':'));
-                d.name = (colon < 0 ? it.head : it.head.left(colon)).trimmed();
-                d.id = uint16_t(Integer(colon < 0 ? QString() : it.head.mid(colon + 1)));
-                if ((d.name == QLatin1String("MasterReq") && d.id != 0x3C) ||
-                    (d.name == QLatin1String("SlaveResp") && d.id != 0x3D))
-                    Warn(QStringLiteral("Diagnostic Frames Definition is incorrect for - ") + d.name);
-                QVector<Item> sigs;
-                SplitItems(it.body, &sigs);
-                for (const Item &s : sigs) {
-                    const QString name = s.head.section(QLatin1Char(','), 0, 0).trimmed();
-                    const uint16_t offset = uint16_t(Integer(s.head.section(QLatin1Char(','), 1)));
-                    d.signalOffsets.insert(name, offset);
-                    const auto diag = diagnosticSignals.constFind(name);
-                    if (diag != diagnosticSignals.cend() && diag->initialValues.size() == 1 && offset / 8 < 8)
-                        d.initialData[offset / 8] = uint8_t(diag->initialValues.first() & 0xFF);
-                }
-                diagnosticFrames << d;
-                LdfFrame fr;
-                fr.name = d.name;
-                fr.id = d.id;
-                fr.length = 8;
-                fr.signalOffsets = d.signalOffsets;
-                auto place = std::lower_bound(frames.begin(), frames.end(), fr.name,
-                                              [](const LdfFrame &a, const QString &n) { return a.name < n; });
-                if (place == frames.end() || place->name != fr.name)
-                    frames.insert(place, fr);
-            }
-            pos = qMax(pos, partEnd);
-        }
-    }
-
-    // Node attributes (a LIN 1.x file may do without).
-    {
-        items.clear();
-        const Found f = Section(text, "Node_attributes", 0, &body, &end);
-        if (f == Found::Missing) {
-            if (!(g_fLdfProtocolVersion > 0.0f && g_fLdfProtocolVersion < 2.0f))
-                return fail(QStringLiteral("Parsing aborted due to missing \"Node_attributes\" in the LDF File"));
-        } else if (f == Found::BadBraces || !SplitItems(body, &items)) {
-            return fail(QStringLiteral("Parsing aborted due to Brace mismatch in the section \"Node_attributes\""));
-        }
-        for (const Item &node : items) {
-            if (!node.block)
-                continue;
-            const QString name = node.head.trimmed();
-            LdfNodeRecord rec = nodes.value(name);
-            if (rec.name.isEmpty())
-                rec.name = name;
-            LdfNodeAttributes attr;
-            QVector<Item> lines;
-            if (!SplitItems(node.body, &lines))
-                return fail(QStringLiteral("Parsing aborted due to Brace mismatch in the section \"Node_attributes\""));
-            for (const Item &l : lines) {
-                const QString key = (l.block ? l.head : l.head.section(QLatin1Char('='), 0, 0)).trimmed();
-                const QString value = ValueAfterEquals(l.head);
-                if (key == QLatin1String("LIN_protocol")) {
-                    rec.linProtocol = Unquote(value).left(19);
-                    attr.protocolVersion = rec.linProtocol;
-                    const double v = platform::AtoF(rec.linProtocol);
-                    if (g_bLdfJ2602 == 0 && (v < 0.01 || v > 99.99))
-                        Warn(QStringLiteral("LIN Protocol Version is out of range in Node_attributes section for node - ") +
-                             name);
-                } else if (key == QLatin1String("configured_NAD")) {
+                    Warn(QStringLiteral("\"configured_NAD\" shall be an \"Integer\" value in the Node_attributes "
+                                        "section for node - ") + name, false);
+                if (rec.configuredNad < 1 || rec.configuredNad > 127)
+                    Warn(QStringLiteral("\"configured_NAD\" out of Range ( 1 - 127 ) in Node_attributes section "
+                                        "for node - ") + name);
+            } else if (key == QLatin1String("product_id")) {
+                const QStringList ids = value.split(QLatin1Char(','));
+                rec.supplierId = Integer(ids.value(0));
+                rec.functionId = Integer(ids.value(1));
+                rec.variant = Integer(ids.value(2));
+                if (rec.supplierId > 0x7FFE)
+                    Warn(QStringLiteral("Supplier ID out of Range ( 0 - 0X7FFE ) in Node_attributes section for node - ") +
+                         name);
+                if (rec.functionId > 0xFFFE)
+                    Warn(QStringLiteral("Function Id out of Range ( 0 - 0XFFFE ) in Node_attributes section for node - ") +
+                         name);
+                if (rec.variant > 255)
+                    Warn(QStringLiteral("Variant value out of Range ( 0 - 255 ) in Node_attributes section for node - ") +
+                         name);
+            } else if (key == QLatin1String("response_error")) {
+                rec.responseErrorSignal = value.section(QLatin1Char(' '), 0, 0);
+            } else if (key == QLatin1String("P2_min")) {
+                rec.p2MinMs = Number(QString(value).remove(QRegularExpression(QStringLiteral("[a-zA-Z]"))));
+            } else if (key == QLatin1String("ST_min")) {
+                rec.stMinMs = Number(QString(value).remove(QRegularExpression(QStringLiteral("[a-zA-Z]"))));
+            } else if (key == QLatin1String("configurable_frames") && l.block) {
+                QVector<Item> cf;
+                SplitItems(l.body, &cf);
+                for (const Item &c : cf) {
+                    const QString frame = c.head.section(QLatin1Char('='), 0, 0).trimmed();
                     bool frac = false;
-                    rec.configuredNad = Integer(value, &frac);
-                    if (frac)
-                        Warn(QStringLiteral("\"configured_NAD\" shall be an \"Integer\" value in the Node_attributes "
-                                            "section for node - ") + name, false);
-                    if (rec.configuredNad < 1 || rec.configuredNad > 127)
-                        Warn(QStringLiteral("\"configured_NAD\" out of Range ( 1 - 127 ) in Node_attributes section "
-                                            "for node - ") + name);
-                } else if (key == QLatin1String("product_id")) {
-                    const QStringList ids = value.split(QLatin1Char(','));
-                    rec.supplierId = Integer(ids.value(0));
-                    rec.functionId = Integer(ids.value(1));
-                    rec.variant = Integer(ids.value(2));
-                    if (rec.supplierId > 0x7FFE)
-                        Warn(QStringLiteral("Supplier ID out of Range ( 0 - 0X7FFE ) in Node_attributes section for node - ") +
-                             name);
-                    if (rec.functionId > 0xFFFE)
-                        Warn(QStringLiteral("Function Id out of Range ( 0 - 0XFFFE ) in Node_attributes section for node - ") +
-                             name);
-                    if (rec.variant > 255)
-                        Warn(QStringLiteral("Variant value out of Range ( 0 - 255 ) in Node_attributes section for node - ") +
-                             name);
-                } else if (key == QLatin1String("response_error")) {
-                    rec.responseErrorSignal = value.section(QLatin1Char(' '), 0, 0);
-                } else if (key == QLatin1String("P2_min")) {
-                    rec.p2MinMs = Number(QString(value).remove(QRegularExpression(QStringLiteral("[a-zA-Z]"))));
-                } else if (key == QLatin1String("ST_min")) {
-                    rec.stMinMs = Number(QString(value).remove(QRegularExpression(QStringLiteral("[a-zA-Z]"))));
-                } else if (key == QLatin1String("configurable_frames") && l.block) {
-                    QVector<Item> cf;
-                    SplitItems(l.body, &cf);
-                    for (const Item &c : cf) {
-                        const QString frame = c.head.section(QLatin1Char('='), 0, 0).trimmed();
-                        bool frac = false;
-                        const uint32_t id = c.head.contains(QLatin1Char('=')) ? Integer(ValueAfterEquals(c.head), &frac) : 0;
-                        if (id > 0xFFFE || frac)
-                            Warn(QStringLiteral("In the Node Attribute section, Message Id out of Range ( 0 - 0XFFFE ) "
-                                                "for Frame - ") + frame);
-                        if (!rec.configurableFrames.contains(frame))
-                            rec.configurableFrames.insert(frame, id);
-                    }
+                    const uint32_t id = c.head.contains(QLatin1Char('=')) ? Integer(ValueAfterEquals(c.head), &frac) : 0;
+                    if (id > 0xFFFE || frac)
+                        Warn(QStringLiteral("In the Node Attribute section, Message Id out of Range ( 0 - 0XFFFE ) "
+                                            "for Frame - ") + frame);
+                    if (!rec.configurableFrames.contains(frame))
+                        rec.configurableFrames.insert(frame, id);
                 }
             }
-            attr.configuredNad = uint8_t(rec.configuredNad);
-            attr.supplierId = rec.supplierId;
-            for (auto c = rec.configurableFrames.cbegin(); c != rec.configurableFrames.cend(); ++c)
-                attr.messageIds.insert(c.key(), c.value());
-            nodes.insert(name, rec);
-            nodeAttributes.insert(name, attr);
         }
+        attr.configuredNad = uint8_t(rec.configuredNad);
+        attr.supplierId = rec.supplierId;
+        for (auto c = rec.configurableFrames.cbegin(); c != rec.configurableFrames.cend(); ++c)
+            attr.messageIds.insert(c.key(), c.value());
+        nodes.insert(name, rec);
+        nodeAttributes.insert(name, attr);
     }
+    return true;
+}
 
-    // Schedule tables.
-    {
-        items.clear();
-        const Found f = Section(text, "Schedule_tables", 0, &body, &end);
-        if (f == Found::Missing)
-            return fail(QStringLiteral("Parsing aborted due to missing \"Schedule_tables\" Section"));
-        if (f == Found::BadBraces || !SplitItems(body, &items))
-            return fail(QStringLiteral(" Parsing aborted since brace mismatch in the section \"Schedule_tables\""));
-        for (const Item &t : items) {
-            if (!t.block)
-                continue;
-            LdfScheduleTable table;
-            table.name = t.head.trimmed();
-            QVector<Item> entries;
-            if (!SplitItems(t.body, &entries, true))
-                return fail(QStringLiteral(" Parsing aborted since brace mismatch in the section \"Schedule_tables\""));
-            for (const Item &e : entries) {
-                LdfScheduleEntry entry;
-                QString rest;
-                if (e.block) {
-                    entry.command = e.head + QStringLiteral(" {") + e.body + QStringLiteral("}");
-                    rest = e.tail;
-                } else {
-                    entry.command = e.head.section(QRegularExpression(QStringLiteral("\\s")), 0, 0);
-                    rest = e.head;
-                }
-                const qsizetype d = rest.indexOf(QLatin1String("delay"));
-                QString delay = d < 0 ? QString() : rest.mid(d + 5);
-                const qsizetype m = delay.indexOf(QLatin1Char('m'));
-                if (m >= 0)
-                    delay = delay.left(m);
-                entry.delayMs = Number(delay);
-                if (timeBaseMs > 0.0) {
-                    const double ratio = entry.delayMs / timeBaseMs;
-                    if (std::fabs(ratio - std::round(ratio)) > 1e-9)
-                        Warn(QStringLiteral("Delay needs to be exact multiple of Time_Base for Frame - ") +
-                             entry.command.section(QLatin1Char(' '), 0, 0));
-                }
-                table.entries << entry;
+// Schedule tables.
+bool LDFParser::ReadScheduleTables(const QString &text)
+{
+    QString body;
+    qsizetype end = 0;
+    QVector<Item> items;
+    const Found f = Section(text, "Schedule_tables", 0, &body, &end);
+    if (f == Found::Missing)
+        return Fail(QStringLiteral("Parsing aborted due to missing \"Schedule_tables\" Section"));
+    if (f == Found::BadBraces || !SplitItems(body, &items))
+        return Fail(QStringLiteral(" Parsing aborted since brace mismatch in the section \"Schedule_tables\""));
+    for (const Item &t : items) {
+        if (!t.block)
+            continue;
+        LdfScheduleTable table;
+        table.name = t.head.trimmed();
+        QVector<Item> entries;
+        if (!SplitItems(t.body, &entries, true))
+            return Fail(QStringLiteral(" Parsing aborted since brace mismatch in the section \"Schedule_tables\""));
+        for (const Item &e : entries) {
+            LdfScheduleEntry entry;
+            QString rest;
+            if (e.block) {
+                entry.command = e.head + QStringLiteral(" {") + e.body + QStringLiteral("}");
+                rest = e.tail;
+            } else {
+                entry.command = e.head.section(QRegularExpression(QStringLiteral("\\s")), 0, 0);
+                rest = e.head;
             }
-            if (!table.name.isEmpty() && table.name.at(0).isLetterOrNumber())
-                scheduleTables << table;
+            const qsizetype d = rest.indexOf(QLatin1String("delay"));
+            QString delay = d < 0 ? QString() : rest.mid(d + 5);
+            const qsizetype m = delay.indexOf(QLatin1Char('m'));
+            if (m >= 0)
+                delay = delay.left(m);
+            entry.delayMs = Number(delay);
+            if (timeBaseMs > 0.0) {
+                const double ratio = entry.delayMs / timeBaseMs;
+                if (std::fabs(ratio - std::round(ratio)) > 1e-9)
+                    Warn(QStringLiteral("Delay needs to be exact multiple of Time_Base for Frame - ") +
+                         entry.command.section(QLatin1Char(' '), 0, 0));
+            }
+            table.entries << entry;
         }
+        if (!table.name.isEmpty() && table.name.at(0).isLetterOrNumber())
+            scheduleTables << table;
     }
+    return true;
+}
 
-    // Signal encoding types (optional).
-    {
-        items.clear();
-        const Found f = Section(text, "Signal_encoding_types", 0, &body, &end);
-        if (f == Found::BadBraces || (f == Found::Yes && !SplitItems(body, &items)))
-            return fail(QStringLiteral("Parsing aborted since brace mismatch in the section \"Signal_encoding_types\""));
-        for (const Item &t : items) {
-            if (!t.block)
-                continue;
-            LdfEncodingType enc;
-            enc.name = t.head.trimmed();
-            struct Range {
-                uint32_t min, max;
-                double scale, offset;
-                QString unit;
-            };
-            QVector<Range> ranges;
-            QVector<Item> values;
-            SplitItems(t.body, &values);
-            for (const Item &v : values) {
-                const QString line = v.head;
-                QString quoted;
-                const qsizetype q = line.indexOf(QLatin1Char('"'));
-                if (q >= 0)
-                    quoted = Unquote(line.mid(q));
-                const QStringList parts = Words(q >= 0 ? line.left(q) : line, ",");
-                const QString key = parts.value(0);
-                if (key == QLatin1String("logical_value")) {
-                    bool frac = false;
-                    LdfLogicalValue lv;
-                    lv.value = uint16_t(Integer(parts.value(1), &frac));
-                    if (frac)
-                        Warn(QStringLiteral("signal_value shall be an \"Integer\" value for - ") + enc.name);
-                    lv.text = quoted;
-                    enc.logicalValues << lv;
-                    ++enc.logicalValueCount;
-                } else if (key == QLatin1String("physical_value")) {
-                    Range r{Integer(parts.value(1)), Integer(parts.value(2)), Number(parts.value(3)),
-                            Number(parts.value(4)), quoted};
-                    if (r.min > 65535)
-                        Warn(QStringLiteral("Min Value of Physical Value out of Range ( 0 - 65535 ) for the Encoding type - ") +
-                             enc.name);
-                    if (r.max > 65535)
-                        Warn(QStringLiteral("Max Value of Physical Value out of Range ( 0 - 65535 ) for the Encoding type - ") +
-                             enc.name);
-                    if (r.max < r.min)
-                        Warn(QStringLiteral("Max Value of Physical Value is less than Min Value for the Encoding type - ") +
-                             enc.name);
+// Signal encoding types (optional).
+bool LDFParser::ReadEncodingTypes(const QString &text)
+{
+    QString body;
+    qsizetype end = 0;
+    QVector<Item> items;
+    const Found f = Section(text, "Signal_encoding_types", 0, &body, &end);
+    if (f == Found::BadBraces || (f == Found::Yes && !SplitItems(body, &items)))
+        return Fail(QStringLiteral("Parsing aborted since brace mismatch in the section \"Signal_encoding_types\""));
+    for (const Item &t : items) {
+        if (!t.block)
+            continue;
+        LdfEncodingType enc;
+        enc.name = t.head.trimmed();
+        QVector<LdfPhysicalRange> ranges; // the ones whose values can be shown
+        QVector<Item> values;
+        SplitItems(t.body, &values);
+        for (const Item &v : values) {
+            const QString line = v.head;
+            QString quoted;
+            const qsizetype q = line.indexOf(QLatin1Char('"'));
+            if (q >= 0)
+                quoted = Unquote(line.mid(q));
+            const QStringList parts = Words(q >= 0 ? line.left(q) : line, ",");
+            const QString key = parts.value(0);
+            if (key == QLatin1String("logical_value")) {
+                bool frac = false;
+                LdfLogicalValue lv;
+                lv.value = uint16_t(Integer(parts.value(1), &frac));
+                if (frac)
+                    Warn(QStringLiteral("signal_value shall be an \"Integer\" value for - ") + enc.name);
+                lv.text = quoted;
+                enc.logicalValues.Append(lv);
+                ++enc.logicalValueCount;
+            } else if (key == QLatin1String("physical_value")) {
+                LdfPhysicalRange r;
+                r.rawMin = Integer(parts.value(1));
+                r.rawMax = Integer(parts.value(2));
+                r.scale = Number(parts.value(3));
+                r.offset = Number(parts.value(4));
+                r.unit = quoted;
+                if (r.rawMin > 65535)
+                    Warn(QStringLiteral("Min Value of Physical Value out of Range ( 0 - 65535 ) for the Encoding type - ") +
+                         enc.name);
+                if (r.rawMax > 65535)
+                    Warn(QStringLiteral("Max Value of Physical Value out of Range ( 0 - 65535 ) for the Encoding type - ") +
+                         enc.name);
+                if (r.rawMax < r.rawMin)
+                    Warn(QStringLiteral("Max Value of Physical Value is less than Min Value for the Encoding type - ") +
+                         enc.name);
+                // Scale and offset that take a value beyond what a number text can hold give the range no values.
+                if (r.Count() > 0 && !r.PhysicalValuesFit())
+                    Warn(QStringLiteral("Physical Value out of Range for the Encoding type - ") + enc.name);
+                else
                     ranges << r;
-                    ++enc.physicalRangeCount;
-                } else if (key == QLatin1String("bcd_value")) {
-                    enc.bcdTexts << line.mid(line.indexOf(key) + key.size()).remove(QLatin1Char(',')).trimmed();
-                } else if (key == QLatin1String("ascii_value")) {
-                    enc.asciiTexts << line.mid(line.indexOf(key) + key.size()).remove(QLatin1Char(',')).trimmed();
-                } else if (!line.trimmed().isEmpty()) {
-                    Warn(QStringLiteral("Invalid Encoding Type \"%1\" present in \"Signal_encoding_types\" Section").arg(line));
-                }
+                ++enc.physicalRangeCount;
+            } else if (key == QLatin1String("bcd_value")) {
+                enc.bcdTexts << line.mid(line.indexOf(key) + key.size()).remove(QLatin1Char(',')).trimmed();
+            } else if (key == QLatin1String("ascii_value")) {
+                enc.asciiTexts << line.mid(line.indexOf(key) + key.size()).remove(QLatin1Char(',')).trimmed();
+            } else if (!line.trimmed().isEmpty()) {
+                Warn(QStringLiteral("Invalid Encoding Type \"%1\" present in \"Signal_encoding_types\" Section").arg(line));
             }
-            if (enc.logicalValues.isEmpty() && ranges.isEmpty() && enc.bcdTexts.isEmpty() && enc.asciiTexts.isEmpty())
-                continue;
-            for (const Range &r : ranges) {
-                for (uint32_t v = r.min; v <= qMin<uint32_t>(r.max, 65535); ++v) {
-                    const double p = v * r.scale + r.offset;
-                    const QString number = p == std::floor(p) ? QString::asprintf("%d ", int(p))
-                                                              : platform::CFormat("%0.4f ", p);
-                    enc.logicalValues << LdfLogicalValue{uint16_t(v), number + r.unit};
-                }
-            }
-            encodingTypes << enc;
         }
+        if (enc.logicalValues.isEmpty() && enc.physicalRangeCount == 0 && enc.bcdTexts.isEmpty() &&
+            enc.asciiTexts.isEmpty())
+            continue;
+        // The ranges follow the listed values; each is held whole, its texts made when a value is asked for.
+        for (const LdfPhysicalRange &r : ranges)
+            enc.logicalValues.Append(r);
+        encodingTypes << enc;
     }
+    return true;
+}
 
-    // Signal representation (optional).
-    {
-        items.clear();
-        const Found f = Section(text, "Signal_representation", 0, &body, &end);
-        if (f == Found::BadBraces || (f == Found::Yes && !SplitItems(body, &items)))
-            return fail(QStringLiteral("Parsing aborted since brace mismatch in the section \"Signal_representation\""));
-        QSet<QString> listed;
-        for (const Item &it : items) {
-            const qsizetype colon = it.head.indexOf(QLatin1Char(':'));
-            if (colon <= 0)
-                continue;
-            LdfRepresentation r;
-            r.encodingName = it.head.left(colon).trimmed();
-            for (const QString &s : Words(it.head.mid(colon + 1), ",:;")) {
-                if (listed.contains(s))
-                    Warn(QStringLiteral("The Signal has appeared twice in the Signal Representation - ") + s);
-                if (!signalTable.contains(s))
-                    Warn(QStringLiteral("Signal present in \"Signal Representation\", but not listed in the signals "
-                                        "section - ") + s);
-                listed.insert(s);
-                r.signalNames << s;
-            }
-            representations << r;
+// Signal representation (optional).
+bool LDFParser::ReadRepresentations(const QString &text)
+{
+    QString body;
+    qsizetype end = 0;
+    QVector<Item> items;
+    const Found f = Section(text, "Signal_representation", 0, &body, &end);
+    if (f == Found::BadBraces || (f == Found::Yes && !SplitItems(body, &items)))
+        return Fail(QStringLiteral("Parsing aborted since brace mismatch in the section \"Signal_representation\""));
+    QSet<QString> listed;
+    for (const Item &it : items) {
+        const qsizetype colon = it.head.indexOf(QLatin1Char(':'));
+        if (colon <= 0)
+            continue;
+        LdfRepresentation r;
+        r.encodingName = it.head.left(colon).trimmed();
+        for (const QString &s : Words(it.head.mid(colon + 1), ",:;")) {
+            if (listed.contains(s))
+                Warn(QStringLiteral("The Signal has appeared twice in the Signal Representation - ") + s);
+            if (!signalTable.contains(s))
+                Warn(QStringLiteral("Signal present in \"Signal Representation\", but not listed in the signals "
+                                    "section - ") + s);
+            listed.insert(s);
+            r.signalNames << s;
         }
+        representations << r;
     }
-
-    if (frames.isEmpty() && eventTriggeredFrames.isEmpty() && diagnosticFrames.isEmpty())
-        return fail(QStringLiteral("Parsing not completed since No Frames Listed in the LDF File"));
-    InitFrameBuffers();
     return true;
 }
 

@@ -61,11 +61,51 @@ struct LdfLogicalValue {
     QString text;
 };
 
-// An encoding type; its physical ranges are stored expanded into logical values ("%d unit" or "%0.4f unit").
+// A "physical_value" line: each raw value v from rawMin to rawMax stands for v x scale + offset in the unit.
+struct LdfPhysicalRange {
+    uint32_t rawMin = 0, rawMax = 0; // as the file gives them
+    double scale = 0.0, offset = 0.0;
+    QString unit;
+
+    // The logical values the range stands for: none when rawMax < rawMin; raw values are 16-bit, so it ends at
+    // 65535 at the latest.
+    qsizetype Count() const;
+    // The value of raw value rawMin + i (0 <= i < Count()): "%d unit" when the physical value is whole (printed
+    // in 64 bits), else "%0.4f unit".
+    LdfLogicalValue At(qsizetype i) const;
+    // The physical values of both ends are finite and whole ones fit 64 bits, so every text can be made.
+    bool PhysicalValuesFit() const;
+};
+
+// The logical values of an encoding type: those the file lists, in file order, then the raw values of every
+// physical range, range by range. A range is held as one record and its texts are made when one is asked for: a
+// range 0 to 65535 stands for 65,536 values, and a file may hold hundreds of such ranges.
+class LdfLogicalValues {
+public:
+    qsizetype size() const { return m_listed.size() + m_rangeValues; }
+    bool isEmpty() const { return size() == 0; }
+    // Value i of the sequence; an empty value out of range.
+    LdfLogicalValue operator[](qsizetype i) const;
+    // The text of the first value with raw value raw; false when none has it.
+    bool TextOfRaw(uint16_t raw, QString *text) const;
+
+    void Append(const LdfLogicalValue &value) { m_listed << value; }
+    void Append(const LdfPhysicalRange &range);
+    const QVector<LdfLogicalValue> &Listed() const { return m_listed; }
+    const QVector<LdfPhysicalRange> &Ranges() const { return m_ranges; }
+
+private:
+    QVector<LdfLogicalValue> m_listed;
+    QVector<LdfPhysicalRange> m_ranges;
+    QVector<qsizetype> m_rangeFirst; // index of each range's first value among the range values
+    qsizetype m_rangeValues = 0;
+};
+
+// An encoding type; its physical ranges come as logical values behind the listed ones ("%d unit" or "%0.4f unit").
 struct LdfEncodingType {
     QString name;
-    QVector<LdfLogicalValue> logicalValues;
-    int physicalRangeCount = 0; // how many physical ranges the file gave (before the expansion)
+    LdfLogicalValues logicalValues;
+    int physicalRangeCount = 0; // how many physical ranges the file gave
     int logicalValueCount = 0;  // how many logical values the file gave
     QStringList bcdTexts;
     QStringList asciiTexts;
@@ -159,6 +199,18 @@ public:
     QVector<LdfDiagnosticFrame> diagnosticFrames;
     QHash<QString, LdfNodeAttributes> nodeAttributes; // by node name
     QVector<LdfScheduleTable> scheduleTables;
+
+private:
+    // The section readers of Parse, in file order; false when the section ends the parse (its error entry added).
+    bool ReadNodes(const QString &text, qsizetype &pos);
+    bool ReadSignals(const QString &text, qsizetype &pos);
+    bool ReadDiagnosticSignals(const QString &text, qsizetype &pos);
+    bool ReadFrames(const QString &text, qsizetype &pos);
+    void ReadFrameSections(const QString &text, qsizetype afterFrames);
+    bool ReadNodeAttributes(const QString &text);
+    bool ReadScheduleTables(const QString &text);
+    bool ReadEncodingTypes(const QString &text);
+    bool ReadRepresentations(const QString &text);
 };
 
 // The parser instance of a 0-based channel index (0 to 11); index 11 for anything beyond.

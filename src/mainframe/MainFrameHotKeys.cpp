@@ -8,6 +8,7 @@
 #include "mainframe/MainFrame.h"
 #include "mainframe/MainFrameState.h"
 #include "monitor/StatusViewSink.h"
+#include "platform/HexDigits.h"
 #include "platform/TimerHost.h"
 #include "transmit/AssocFrameList.h"
 #include "transmit/TftFrameNode.h"
@@ -101,9 +102,7 @@ bool CMainFrame::ParseIdentifierText(const QString &text, uint32_t *value)
         return false;
     uint32_t v = 0;
     for (QChar c : t) {
-        const int d = c >= QLatin1Char('0') && c <= QLatin1Char('9')   ? c.unicode() - '0'
-                      : c >= QLatin1Char('a') && c <= QLatin1Char('f') ? c.unicode() - 'a' + 10
-                                                                       : -1;
+        const int d = platform::HexDigitValue(c);
         if (d < 0)
             return false;
         v = (v << 4) | uint32_t(d);

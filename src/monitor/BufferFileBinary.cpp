@@ -172,19 +172,9 @@ bool CTavorlinViewCore::WriteBinaryBufferFile(const QString &path, const QString
         if (trailing != 0)
             std::memcpy(r + 14 + rec->nLength, rec->abData + rec->nLength, 1 + trailing);
         chunk.append(reinterpret_cast<const char *>(r), kRecordSize);
-        if (uint32_t(chunk.size()) >= kRecordSize * kRecordsPerChunk) {
-            file.write(chunk);
-            chunk.clear();
-            ReportProgress(k + 1, range.count);
-        }
+        FlushSaveChunk(file, chunk, qsizetype(kRecordSize) * kRecordsPerChunk, k + 1, range);
     }
-    file.write(chunk);
-    ReportProgress(range.count, range.count);
-    range.LeaveReadIndex();
-    if (!CommitSaveFile(file, path))
-        return false;
-    g_bBufferUnsaved = 0;
-    return true;
+    return FinishBufferSave(file, path, chunk, range);
 }
 
 bool CTavorlinViewCore::ReadBinaryBufferFile(const QString &path)

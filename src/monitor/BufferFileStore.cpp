@@ -196,6 +196,28 @@ bool CTavorlinViewCore::CommitSaveFile(QSaveFile &file, const QString &path)
     return false;
 }
 
+void CTavorlinViewCore::FlushSaveChunk(QSaveFile &file, QByteArray &chunk, qsizetype limit, uint32_t done,
+                                       const buffer_file::RecordRange &range)
+{
+    if (chunk.size() < limit)
+        return;
+    file.write(chunk);
+    chunk.clear();
+    ReportProgress(done, range.count);
+}
+
+bool CTavorlinViewCore::FinishBufferSave(QSaveFile &file, const QString &path, const QByteArray &chunk,
+                                         const buffer_file::RecordRange &range)
+{
+    file.write(chunk);
+    ReportProgress(range.count, range.count);
+    range.LeaveReadIndex();
+    if (!CommitSaveFile(file, path))
+        return false;
+    g_bBufferUnsaved = 0;
+    return true;
+}
+
 bool CTavorlinViewCore::ReportLoadFailure(unsigned id) const
 {
     platform::MessageService::ShowId(id);

@@ -12,6 +12,7 @@
 #include "monitor/FrameRowText.h"
 #include "monitor/MonitoringGlobals.h"
 #include "platform/CLocaleNumbers.h"
+#include "platform/HexDigits.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 #include "platform/Windows1252.h"
@@ -154,19 +155,12 @@ bool ScanHexAt(QStringView text, qsizetype pos, uint32_t *value)
         ++i;
     if (i + 1 < text.size() && text[i] == QLatin1Char('0')
         && (text[i + 1] == QLatin1Char('x') || text[i + 1] == QLatin1Char('X')) && i + 2 < text.size()
-        && isxdigit(text[i + 2].toLatin1()))
+        && platform::HexDigitValue(text[i + 2]) >= 0)
         i += 2;
     uint32_t v = 0;
     bool any = false;
     for (; i < text.size(); ++i) {
-        const char c = text[i].toLatin1();
-        int d = -1;
-        if (c >= '0' && c <= '9')
-            d = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            d = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            d = c - 'A' + 10;
+        const int d = platform::HexDigitValue(text[i]);
         if (d < 0)
             break;
         v = v * 16 + uint32_t(d);
@@ -474,19 +468,9 @@ bool CTavorlinViewCore::WriteTextBufferFile(const QString &path, const QString &
         out += frame_row::DirectionWord(rec->nFrameFlags).toLatin1();
         out += sep;
         out += "\r\n";
-        if (out.size() >= kFlushBytes) {
-            file.write(out);
-            out.clear();
-            ReportProgress(k + 1, range.count);
-        }
+        FlushSaveChunk(file, out, kFlushBytes, k + 1, range);
     }
-    file.write(out);
-    ReportProgress(range.count, range.count);
-    range.LeaveReadIndex();
-    if (!CommitSaveFile(file, path))
-        return false;
-    g_bBufferUnsaved = 0;
-    return true;
+    return FinishBufferSave(file, path, out, range);
 }
 
 bool CTavorlinViewCore::ReadTextBufferFile(const QString &path)

@@ -1,5 +1,7 @@
 #include "monitor/FindFramePattern.h"
 
+#include "platform/HexDigits.h"
+
 namespace find_frame {
 
 namespace {
@@ -18,12 +20,7 @@ constexpr ProtocolLayout kProtocols[kProtocolCount] = {
 
 int HexValue(QChar c)
 {
-    const ushort u = c.toUpper().unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return -1;
+    return platform::HexDigitValue(c);
 }
 
 uint8_t StateOfBit(int value, int bit)

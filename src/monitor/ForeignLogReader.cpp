@@ -3,6 +3,10 @@
 // trace log (time, channel, identifier, direction, "d" and the length, data bytes). Each reader reads its file
 // twice: the first pass decides whether the file is its format and counts the frames, the second fills the
 // store. A file that is not the reader's format, or does not fit, leaves everything as it was.
+//
+// Such logs run to millions of lines, so the lines are handled as the file's bytes (one byte is one Windows-1252
+// character, and every text a line is tested for is ASCII): no conversion, no allocation and no pattern engine
+// per line. Only the few lines whose text is kept (dates, comments, channel names) become strings.
 #include "monitor/BufferFileStoreParts.h"
 #include "monitor/TavorlinViewCore.h"
 
@@ -16,13 +20,14 @@
 #include "platform/Windows1252.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <memory>
 
 using namespace buffer_file;
 
@@ -32,17 +37,228 @@ namespace {
 constexpr qint64 kLogLineBuffer = 500;
 constexpr uint32_t kMaxLogData = 16;
 
-bool ReadLogLine(QFile &file, QString *line)
+// The bytes of a line (or part of one) in the file's 8-bit text; one byte is one character.
+struct Span {
+    const char *p;
+    const char *e;
+    size_t size() const { return size_t(e - p); }
+    bool empty() const { return p == e; }
+};
+
+// QChar::isSpace of the character of every byte (the ASCII blanks, and the no-break space of Windows-1252), so
+// that trimming bytes trims as trimming the decoded text does.
+const std::array<bool, 256> &SpaceBytes()
 {
-    if (file.atEnd())
-        return false;
-    QByteArray bytes = file.readLine(kLogLineBuffer);
-    if (bytes.isEmpty())
-        return false;
-    while (bytes.endsWith('\n') || bytes.endsWith('\r'))
-        bytes.chop(1);
-    *line = platform::FromWindows1252(bytes);
-    return true;
+    static const std::array<bool, 256> table = [] {
+        std::array<bool, 256> t{};
+        char all[256];
+        for (int i = 0; i < 256; ++i)
+            all[i] = char(i);
+        const QString text = platform::FromWindows1252(QByteArrayView(all, 256));
+        for (int i = 0; i < 256; ++i)
+            t[size_t(i)] = text[i].isSpace();
+        return t;
+    }();
+    return table;
+}
+
+// Bytes above the ASCII range are rare in a log line; their table stays out of the line loops.
+[[gnu::noinline]] bool IsHighSpace(uint8_t b) { return SpaceBytes()[b]; }
+
+inline bool IsSpace(char c)
+{
+    const uint8_t b = uint8_t(c);
+    if (b <= ' ')
+        return b == ' ' || (b >= '\t' && b <= '\r');
+    return b >= 0x80 && IsHighSpace(b);
+}
+inline bool IsSpace(QChar c) { return c.isSpace(); }
+// The C library's blanks: what separates the fields of a trace log line and what the number scan skips.
+inline bool IsBlank(char c)
+{
+    const uint8_t b = uint8_t(c);
+    return b <= ' ' && (b == ' ' || (b >= '\t' && b <= '\r'));
+}
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+inline bool IsDigit(QChar c) { return c.isDigit(); }
+inline uint32_t DigitValue(char c) { return uint32_t(c - '0'); }
+inline uint32_t DigitValue(QChar c) { return uint32_t(c.unicode() - u'0'); }
+
+// The value of a hexadecimal digit, -1 for any other byte.
+constexpr std::array<int8_t, 256> kHexValues = [] {
+    std::array<int8_t, 256> v{};
+    for (int i = 0; i < 256; ++i)
+        v[size_t(i)] = int8_t(i >= '0' && i <= '9'   ? i - '0'
+                              : i >= 'a' && i <= 'f' ? i - 'a' + 10
+                              : i >= 'A' && i <= 'F' ? i - 'A' + 10
+                                                     : -1);
+    return v;
+}();
+
+inline int HexValue(char c) { return kHexValues[uint8_t(c)]; }
+
+template <typename Char>
+inline void Trim(const Char *&p, const Char *&e)
+{
+    while (p < e && IsSpace(*p))
+        ++p;
+    while (e > p && IsSpace(e[-1]))
+        --e;
+}
+
+Span Trimmed(Span s)
+{
+    Trim(s.p, s.e);
+    return s;
+}
+
+bool Equals(Span s, const char *text)
+{
+    const size_t n = std::strlen(text);
+    return s.size() == n && std::memcmp(s.p, text, n) == 0;
+}
+
+// A text a line is tested for, found through one of its rarer characters (memchr finds that one quickly).
+struct Pattern {
+    const char *text;
+    size_t size;
+    size_t anchor;
+};
+
+template <size_t N>
+constexpr Pattern MakePattern(const char (&text)[N], char anchor)
+{
+    size_t a = 0;
+    while (a + 1 < N && text[a] != anchor)
+        ++a;
+    return Pattern{text, N - 1, a};
+}
+
+// The first occurrence of the pattern in s, or nullptr.
+const char *Find(Span s, const Pattern &pat)
+{
+    if (s.size() < pat.size)
+        return nullptr;
+    const char c = pat.text[pat.anchor];
+    const char *from = s.p + pat.anchor;
+    const char *const to = s.e - (pat.size - pat.anchor) + 1;
+    while (from < to) {
+        const char *k = static_cast<const char *>(std::memchr(from, c, size_t(to - from)));
+        if (k == nullptr)
+            return nullptr;
+        if (std::memcmp(k - pat.anchor, pat.text, pat.size) == 0)
+            return k - pat.anchor;
+        from = k + 1;
+    }
+    return nullptr;
+}
+
+bool Contains(Span s, const Pattern &pat) { return Find(s, pat) != nullptr; }
+
+constexpr Pattern kSession = MakePattern("Session:", ':');
+constexpr Pattern kStartOfMeasurement = MakePattern("Start of Measurement:", ':');
+constexpr Pattern kEndOfMeasurement = MakePattern("End of Measurement:", ':');
+constexpr Pattern kPhysicalLayer = MakePattern("Physical Layer:", ':');
+constexpr Pattern kDescription = MakePattern("Description:", ':');
+constexpr Pattern kDeltaColumn = MakePattern("Delta [ms]", '[');
+constexpr Pattern kRxErrorColumn = MakePattern("Rx Error", 'x');
+constexpr Pattern kError = MakePattern("Error", 'o');
+constexpr Pattern kDate = MakePattern("date", 't');
+constexpr Pattern kTime = MakePattern("time", 't');
+constexpr Pattern kStatistic = MakePattern("Statistic:", ':');
+constexpr Pattern kAll = MakePattern(" all ", 'l');
+
+// The characters that the trace log's tests find their texts by ("Description:" and "Statistic:" by the colon,
+// "date" and "time" by the t, " all " by the l).
+constexpr uint32_t kHasColon = 1;
+constexpr uint32_t kHasT = 2;
+constexpr uint32_t kHasL = 4;
+
+uint32_t RareCharacters(Span s)
+{
+    auto has = [s](char c) { return std::memchr(s.p, c, s.size()) != nullptr; };
+    return (has(':') ? kHasColon : 0) | (has('t') ? kHasT : 0) | (has('l') ? kHasL : 0);
+}
+
+// The lines of a log file as a 500-byte line buffer takes them: up to and including the next line end, at most
+// 499 bytes at a time; the line end characters are not part of a line. The file is read in large blocks, so a
+// line costs no call into the file and no allocation.
+class LogLines {
+public:
+    explicit LogLines(QFile &file) : m_file(file), m_buffer(new char[kBlock]) {}
+
+    bool Next(Span *line)
+    {
+        if (m_end - m_pos < size_t(kLogLineBuffer) && !m_atEnd)
+            Refill();
+        if (m_pos == m_end)
+            return false;
+        const char *from = m_buffer.get() + m_pos;
+        const size_t limit = std::min(m_end - m_pos, size_t(kLogLineBuffer - 1));
+        const char *nl = static_cast<const char *>(std::memchr(from, '\n', limit));
+        const size_t taken = nl != nullptr ? size_t(nl - from) + 1 : limit;
+        m_pos += taken;
+        line->p = from;
+        line->e = from + taken;
+        while (line->e > line->p && (line->e[-1] == '\n' || line->e[-1] == '\r'))
+            --line->e;
+        return true;
+    }
+
+    void Rewind()
+    {
+        m_file.seek(0);
+        m_pos = m_end = 0;
+        m_atEnd = false;
+    }
+
+    // Whether the pattern occurs anywhere in the file's bytes (a line can only hold what the file holds). Leaves
+    // the file to be read from its start.
+    bool FileContains(const Pattern &pat)
+    {
+        Rewind();
+        bool found = false;
+        while (!found) {
+            Refill();
+            found = Contains(Span{m_buffer.get(), m_buffer.get() + m_end}, pat);
+            if (m_atEnd)
+                break;
+            // Keep the tail that could start an occurrence across the block boundary.
+            m_pos = m_end - std::min(m_end, pat.size - 1);
+        }
+        Rewind();
+        return found;
+    }
+
+private:
+    static constexpr size_t kBlock = 256 * 1024;
+
+    void Refill()
+    {
+        char *b = m_buffer.get();
+        const size_t kept = m_end - m_pos;
+        std::memmove(b, b + m_pos, kept);
+        m_pos = 0;
+        m_end = kept;
+        while (m_end < kBlock && !m_atEnd) {
+            const qint64 got = m_file.read(b + m_end, qint64(kBlock - m_end));
+            if (got <= 0)
+                m_atEnd = true;
+            else
+                m_end += size_t(got);
+        }
+    }
+
+    QFile &m_file;
+    std::unique_ptr<char[]> m_buffer;
+    size_t m_pos = 0;
+    size_t m_end = 0;
+    bool m_atEnd = false;
+};
+
+QString Text(Span s)
+{
+    return platform::FromWindows1252(QByteArrayView(s.p, qsizetype(s.size())));
 }
 
 QString AfterFirst(const QString &line, QChar c)
@@ -51,22 +267,70 @@ QString AfterFirst(const QString &line, QChar c)
     return i < 0 ? QString() : line.mid(i + 1);
 }
 
-bool ParseHex(const QString &text, uint32_t *value)
+// A hexadecimal number at the start of the trimmed text, as the C library's "%x" reads it (blanks, a sign, an
+// "0x" prefix when a digit follows); false when there is no digit. The value wraps at 32 bits.
+bool ParseHex(Span s, uint32_t *value)
 {
-    return platform::ScanHexX(text.trimmed(), value);
+    *value = 0;
+    Trim(s.p, s.e);
+    const char *i = s.p;
+    while (i < s.e && IsBlank(*i))
+        ++i;
+    bool negative = false;
+    if (i < s.e && (*i == '+' || *i == '-')) {
+        negative = *i == '-';
+        ++i;
+    }
+    if (s.e - i > 2 && i[0] == '0' && (i[1] == 'x' || i[1] == 'X') && HexValue(i[2]) >= 0)
+        i += 2;
+    bool any = false;
+    uint32_t v = 0;
+    for (int d; i < s.e && (d = HexValue(*i)) >= 0; ++i) {
+        v = (v << 4) | uint32_t(d);
+        any = true;
+    }
+    if (!any)
+        return false;
+    *value = negative ? uint32_t(0u - v) : v;
+    return true;
 }
 
 // "%f": the longest number at the start of the text; false when there is none.
-bool ParseFloat(const QString &text, float *value)
+bool ParseFloat(Span s, float *value)
 {
-    const QByteArray b = text.trimmed().toLatin1();
-    const char *begin = b.constData();
+    s = Trimmed(s);
+    char text[kLogLineBuffer + 1];
+    std::memcpy(text, s.p, s.size());
+    text[s.size()] = '\0';
     char *end = nullptr;
-    const double v = std::strtod(begin, &end);
-    if (end == begin || !std::isfinite(v))
+    const double v = std::strtod(text, &end);
+    if (end == text || !std::isfinite(v))
         return false;
     *value = float(v);
     return true;
+}
+
+// Seconds with a decimal fraction to 10 us ticks: the first five decimals count.
+template <typename Char>
+uint32_t SecondsTicks(const Char *p, const Char *e)
+{
+    Trim(p, e);
+    const Char *dot = std::find(p, e, Char('.'));
+    const Char *wholeBegin = p;
+    const Char *wholeEnd = dot;
+    Trim(wholeBegin, wholeEnd);
+    uint32_t seconds = 0;
+    for (const Char *c = wholeBegin; c < wholeEnd && IsDigit(*c); ++c)
+        seconds = seconds * 10 + DigitValue(*c);
+    uint32_t fraction = 0;
+    int digits = 0;
+    if (dot != e) {
+        for (const Char *c = dot + 1; c < e && IsDigit(*c) && digits < 5; ++c, ++digits)
+            fraction = fraction * 10 + DigitValue(*c);
+    }
+    for (; digits < 5; ++digits)
+        fraction *= 10;
+    return seconds * 100000u + fraction;
 }
 
 // Milliseconds to 10 us ticks, each term truncated by itself; a negative or absurd delta adds nothing.
@@ -116,9 +380,9 @@ QString ConvertLogDate(const QString &text, QChar dateSeparator, bool dayFirst)
     return CTavorlinViewCore::CTimeText(int64_t(t));
 }
 
-bool IsColumnHeader(const QString &line)
+bool IsColumnHeader(Span line)
 {
-    return line.contains(QLatin1String("Delta [ms]")) && line.contains(QLatin1String("Rx Error"));
+    return Contains(line, kDeltaColumn) && Contains(line, kRxErrorColumn);
 }
 
 // One frame as the log readers store it.
@@ -130,9 +394,16 @@ struct LogFrame {
     uint8_t abData[kMaxLogData] = {};
 };
 
-// A data byte of a log line: an unreadable byte after the first repeats the one before it.
-uint8_t LogDataByte(const QString &field, const LogFrame &f, uint32_t index)
+// A data byte of a log line: an unreadable byte after the first repeats the one before it. Two hexadecimal
+// digits, what nearly every byte field is, are read at once.
+uint8_t LogDataByte(Span field, const LogFrame &f, uint32_t index)
 {
+    if (field.size() == 2) {
+        const int high = HexValue(field.p[0]);
+        const int low = HexValue(field.p[1]);
+        if (high >= 0 && low >= 0)
+            return uint8_t(high << 4 | low);
+    }
     uint32_t v = 0;
     if (ParseHex(field, &v))
         return uint8_t(v);
@@ -140,13 +411,19 @@ uint8_t LogDataByte(const QString &field, const LogFrame &f, uint32_t index)
 }
 
 // The comma-separated fields of a measurement log frame line.
-void ParseMeasurementFrame(const QString &line, float *lastDelta, LogFrame *f)
+void ParseMeasurementFrame(Span line, float *lastDelta, LogFrame *f)
 {
-    QString rest = line.trimmed();
+    Span rest = Trimmed(line);
+    // The text before the next ","; the rest of the line is trimmed after each cut.
     auto cut = [&rest]() {
-        const qsizetype i = rest.indexOf(QLatin1Char(','));
-        const QString field = i < 0 ? rest : rest.left(i);
-        rest = i < 0 ? QString() : rest.mid(i + 1).trimmed();
+        const char *comma = static_cast<const char *>(std::memchr(rest.p, ',', rest.size()));
+        if (comma == nullptr) {
+            const Span field = rest;
+            rest.p = rest.e;
+            return field;
+        }
+        const Span field{rest.p, comma};
+        rest = Trimmed(Span{comma + 1, rest.e});
         return field;
     };
     cut();
@@ -157,8 +434,8 @@ void ParseMeasurementFrame(const QString &line, float *lastDelta, LogFrame *f)
     uint32_t id = 0;
     ParseHex(cut(), &id);
     f->nIdentifier = id;
-    const bool standard = cut().trimmed() == QLatin1String("STD");
-    const bool transmitted = cut().trimmed() == QLatin1String("Tx");
+    const bool standard = Equals(Trimmed(cut()), "STD");
+    const bool transmitted = Equals(Trimmed(cut()), "Tx");
     f->nKind = (standard ? 0 : 1) | (transmitted ? 2 : 0);
     uint32_t n = 0;
     ParseHex(cut(), &n);
@@ -169,71 +446,94 @@ void ParseMeasurementFrame(const QString &line, float *lastDelta, LogFrame *f)
         f->abData[j] = LogDataByte(j + 1 < n ? cut() : rest, *f, j);
 }
 
-// The blank-separated fields of a trace log frame line (already trimmed).
-void ParseTraceFrame(const QString &line, LogFrame *f)
+// Whether the trimmed line, with the blank appended that every test sees, holds "Rx " or "Tx ". The "x" is rare
+// in a line, so one search for it does for both.
+bool IsTraceFrameLine(Span trimmed)
 {
-    static const QRegularExpression kField(QStringLiteral("\\S+"));
-    QRegularExpressionMatchIterator it = kField.globalMatch(line);
-    QString fields[4];
-    qsizetype restAt = line.size();
-    for (int i = 0; i < 4 && it.hasNext(); ++i) {
-        const QRegularExpressionMatch m = it.next();
-        fields[i] = m.captured();
-        restAt = m.capturedEnd();
+    for (const char *from = trimmed.p + 1; from < trimmed.e;) {
+        const char *x = static_cast<const char *>(std::memchr(from, 'x', size_t(trimmed.e - from)));
+        if (x == nullptr)
+            return false;
+        if ((x[-1] == 'R' || x[-1] == 'T') && (x + 1 == trimmed.e || x[1] == ' '))
+            return true;
+        from = x + 1;
     }
-    const QString rest = line.mid(restAt) + QLatin1Char(' ');
-    f->nTime = CTavorlinViewCore::ParseSecondsText(fields[0]);
+    return false;
+}
+
+// The blank-separated fields of a trace log frame line; tested is the trimmed line with one blank appended and a
+// zero byte behind that.
+void ParseTraceFrame(Span tested, LogFrame *f)
+{
+    // The first four fields: runs of characters other than blanks.
+    const char *restAt = tested.e - 1;
+    Span fields[4] = {{restAt, restAt}, {restAt, restAt}, {restAt, restAt}, {restAt, restAt}};
+    const char *at = tested.p;
+    for (int i = 0; i < 4; ++i) {
+        while (IsBlank(*at)) // stops at the zero byte
+            ++at;
+        if (at == tested.e)
+            break;
+        const char *end = at;
+        while (!IsBlank(*end)) // stops at the appended blank at the latest
+            ++end;
+        fields[i] = Span{at, end};
+        restAt = at = end;
+    }
+    f->nTime = SecondsTicks(fields[0].p, fields[0].e);
     uint32_t id = 0;
     ParseHex(fields[2], &id);
     f->nIdentifier = id;
-    f->nKind = (id >= 0x800 ? 1 : 0) | (fields[3] == QLatin1String("Tx") ? 2 : 0);
+    f->nKind = (id >= 0x800 ? 1 : 0) | (Equals(fields[3], "Tx") ? 2 : 0);
     std::memset(f->abData, 0, sizeof f->abData);
     f->nLength = 0;
 
-    QStringList bytes;
-    uint32_t n = 0;
-    qsizetype at = rest.indexOf(QLatin1String("d "));
-    if (at >= 0) {
-        bytes = rest.mid(at + 2).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (!bytes.isEmpty())
-            ParseHex(bytes.takeFirst(), &n);
-    } else if ((at = rest.indexOf(QLatin1String("D "))) >= 0) {
-        bytes = rest.mid(at + 2).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        n = 8;
+    // The rest of the line, up to and with the appended blank: "d", the length and the bytes, or "D" and eight
+    // bytes. The bytes are the texts between single blanks.
+    const Span rest{restAt, tested.e};
+    static constexpr Pattern kLengthAndBytes = MakePattern("d ", 'd');
+    static constexpr Pattern kEightBytes = MakePattern("D ", 'D');
+    const char *bytesAt = Find(rest, kLengthAndBytes);
+    const bool lengthGiven = bytesAt != nullptr;
+    if (!lengthGiven)
+        bytesAt = Find(rest, kEightBytes);
+    if (bytesAt == nullptr)
+        return;
+    // The texts between single blanks, one after the other (the rest ends with a blank).
+    const char *c = bytesAt + 2;
+    auto nextToken = [&c, &rest](Span *token) {
+        while (*c == ' ') // stops at the zero byte
+            ++c;
+        if (c == rest.e)
+            return false;
+        const char *end = c + 1;
+        while (*end != ' ')
+            ++end;
+        *token = Span{c, end};
+        c = end;
+        return true;
+    };
+    Span token;
+    uint32_t n = 8;
+    if (lengthGiven) {
+        n = 0;
+        if (nextToken(&token))
+            ParseHex(token, &n);
     }
-    n = std::min<uint32_t>(std::min(n, kMaxLogData), uint32_t(bytes.size()));
-    for (uint32_t j = 0; j < n; ++j)
-        f->abData[j] = LogDataByte(bytes[j], *f, j);
-    f->nLength = n;
+    n = std::min(n, kMaxLogData);
+    uint32_t j = 0;
+    while (j < n && nextToken(&token)) {
+        f->abData[j] = LogDataByte(token, *f, j);
+        ++j;
+    }
+    f->nLength = j;
 }
 
 } // namespace
 
 uint32_t CTavorlinViewCore::ParseSecondsText(const QString &text)
 {
-    const QString t = text.trimmed();
-    const qsizetype dot = t.indexOf(QLatin1Char('.'));
-    const QString whole = dot < 0 ? t : t.left(dot).trimmed();
-    uint32_t seconds = 0;
-    for (QChar c : whole) {
-        if (!c.isDigit())
-            break;
-        seconds = seconds * 10 + uint32_t(c.unicode() - u'0');
-    }
-    // The fraction in 10 us ticks: its first five decimals.
-    uint32_t fraction = 0;
-    int digits = 0;
-    if (dot >= 0) {
-        for (QChar c : t.mid(dot + 1)) {
-            if (!c.isDigit() || digits == 5)
-                break;
-            fraction = fraction * 10 + uint32_t(c.unicode() - u'0');
-            ++digits;
-        }
-    }
-    for (; digits < 5; ++digits)
-        fraction *= 10;
-    return seconds * 100000u + fraction;
+    return SecondsTicks(text.constData(), text.constData() + text.size());
 }
 
 QString CTavorlinViewCore::ParseMonthDayYear(const QString &text)
@@ -251,29 +551,34 @@ CTavorlinViewCore::LogRead CTavorlinViewCore::ReadMeasurementLog(const QString &
     QFile file(path);
     if (!OpenForLoad(file))
         return LogRead::Refused;
+    LogLines lines(file);
+    // A file without "Session:" anywhere in it has no such line: most files that come here are trace logs, and
+    // this spares them a pass line by line.
+    if (!lines.FileContains(kSession))
+        return LogRead::NotMine;
 
     bool session = false;
     bool inFrames = false;
     uint32_t count = 0;
     QString startText;
     QString endText;
-    QString line;
-    while (ReadLogLine(file, &line)) {
-        if (line.contains(QLatin1String("Session:")))
+    Span line;
+    while (lines.Next(&line)) {
+        if (Contains(line, kSession))
             session = true;
-        if (line.contains(QLatin1String("Start of Measurement:"))) {
-            startText = ParseMonthDayYear(AfterFirst(line, QLatin1Char(',')).trimmed());
+        if (Contains(line, kStartOfMeasurement)) {
+            startText = ParseMonthDayYear(AfterFirst(Text(line), QLatin1Char(',')).trimmed());
             continue;
         }
-        if (line.contains(QLatin1String("End of Measurement:"))) {
-            endText = ParseMonthDayYear(AfterFirst(line, QLatin1Char(',')).trimmed());
+        if (Contains(line, kEndOfMeasurement)) {
+            endText = ParseMonthDayYear(AfterFirst(Text(line), QLatin1Char(',')).trimmed());
             continue;
         }
         if (IsColumnHeader(line)) {
             inFrames = true;
             continue;
         }
-        if (inFrames && !line.contains(QLatin1String("Error")) && !line.trimmed().isEmpty())
+        if (inFrames && !Contains(line, kError) && !Trimmed(line).empty())
             ++count;
     }
     if (!session)
@@ -287,7 +592,7 @@ CTavorlinViewCore::LogRead CTavorlinViewCore::ReadMeasurementLog(const QString &
     if (!PrepareStore(0, true, &target))
         return LogRead::Refused;
 
-    file.seek(0);
+    lines.Rewind();
     uint8_t marks[20][20] = {};
     uint32_t channel = 0;
     uint32_t time = 0;
@@ -297,28 +602,28 @@ CTavorlinViewCore::LogRead CTavorlinViewCore::ReadMeasurementLog(const QString &
     bool commentSeen = false;
     inFrames = false;
     LogFrame frame;
-    while (written < count && ReadLogLine(file, &line)) {
+    while (written < count && lines.Next(&line)) {
         if (IsColumnHeader(line)) {
             inFrames = true;
             continue;
         }
-        if (line.contains(QLatin1String("Physical Layer:"))) {
-            if (line.contains(QLatin1String("HS")))
+        if (Contains(line, kPhysicalLayer)) {
+            const QString text = Text(line);
+            if (text.contains(QLatin1String("HS")))
                 channel = 1;
-            else if (line.contains(QLatin1String("MS")))
+            else if (text.contains(QLatin1String("MS")))
                 channel = 2;
-            else if (line.contains(QLatin1String("LS")))
+            else if (text.contains(QLatin1String("LS")))
                 channel = 3;
             continue;
         }
-        if (line.contains(QLatin1String("Description:"))) {
-            comment = AfterFirst(line, QLatin1Char(',')).trimmed();
+        if (Contains(line, kDescription)) {
+            comment = AfterFirst(Text(line), QLatin1Char(',')).trimmed();
             commentSeen = true;
             continue;
         }
-        if (!inFrames || line.contains(QLatin1String("Error")) || line.trimmed().isEmpty()
-            || line.contains(QLatin1String("Start of Measurement:"))
-            || line.contains(QLatin1String("End of Measurement:")))
+        if (!inFrames || Contains(line, kError) || Trimmed(line).empty() || Contains(line, kStartOfMeasurement)
+            || Contains(line, kEndOfMeasurement))
             continue;
         ParseMeasurementFrame(line, &lastDelta, &frame);
         time += DeltaTicks(lastDelta);
@@ -345,14 +650,22 @@ CTavorlinViewCore::LogRead CTavorlinViewCore::ReadTraceLog(const QString &path)
     QFile file(path);
     if (!OpenForLoad(file))
         return LogRead::Refused;
+    LogLines lines(file);
 
-    auto isFrameLine = [](const QString &t) {
-        return t.contains(QLatin1String("Rx ")) || t.contains(QLatin1String("Tx "));
+    // Every test is made on the trimmed line with one blank appended (and a zero byte behind it, where the field
+    // scans stop).
+    char tested[kLogLineBuffer + 2];
+    auto testedLine = [&tested](Span line) {
+        const Span t = Trimmed(line);
+        std::memcpy(tested, t.p, t.size());
+        tested[t.size()] = ' ';
+        tested[t.size() + 1] = '\0';
+        return Span{tested, tested + t.size() + 1};
     };
     uint32_t count = 0;
-    QString line;
-    while (ReadLogLine(file, &line)) {
-        if (isFrameLine(line.trimmed() + QLatin1Char(' ')))
+    Span line;
+    while (lines.Next(&line)) {
+        if (IsTraceFrameLine(Trimmed(line)))
             ++count;
     }
     if (count == 0)
@@ -366,7 +679,7 @@ CTavorlinViewCore::LogRead CTavorlinViewCore::ReadTraceLog(const QString &path)
     if (!PrepareStore(0, true, &target))
         return LogRead::Refused;
 
-    file.seek(0);
+    lines.Rewind();
     uint8_t marks[20][20] = {};
     uint32_t written = 0;
     QString comment;
@@ -375,26 +688,30 @@ CTavorlinViewCore::LogRead CTavorlinViewCore::ReadTraceLog(const QString &path)
     QString startText = TheApp().m_strCaptureStartText;
     bool startSeen = false;
     LogFrame frame;
-    while (written < count && ReadLogLine(file, &line)) {
-        const QString t = line.trimmed() + QLatin1Char(' ');
-        if (t.contains(QLatin1String("Description:"))) {
-            comment = AfterFirst(t, QLatin1Char(',')).trimmed();
+    while (written < count && lines.Next(&line)) {
+        const Span t = testedLine(line);
+        // Which of the rarer characters of the tested texts the line holds at all: a frame line holds few of
+        // them, and needs no search for a text whose character it lacks.
+        const uint32_t rare = RareCharacters(t);
+        if ((rare & kHasColon) != 0 && Contains(t, kDescription)) {
+            comment = AfterFirst(Text(t), QLatin1Char(',')).trimmed();
             commentSeen = true;
             continue;
         }
-        if (t.contains(QLatin1String("date"))) {
-            dateText = AfterFirst(t, QLatin1Char(' ')).trimmed();
+        if ((rare & kHasT) != 0 && Contains(t, kDate)) {
+            dateText = AfterFirst(Text(t), QLatin1Char(' ')).trimmed();
             continue;
         }
-        if (t.contains(QLatin1String("time"))) {
-            const QString timeText = AfterFirst(t, QLatin1Char(' ')).trimmed();
+        if ((rare & kHasT) != 0 && Contains(t, kTime)) {
+            const QString timeText = AfterFirst(Text(t), QLatin1Char(' ')).trimmed();
             startText = ParseDayMonthYear(dateText + QLatin1Char(',') + timeText);
             startSeen = true;
             continue;
         }
-        if (t.contains(QLatin1String("Statistic:")) || t.contains(QLatin1String(" all ")) || !isFrameLine(t))
+        if (((rare & kHasColon) != 0 && Contains(t, kStatistic)) || ((rare & kHasL) != 0 && Contains(t, kAll))
+            || !IsTraceFrameLine(Span{t.p, t.e - 1}))
             continue;
-        ParseTraceFrame(t.trimmed(), &frame);
+        ParseTraceFrame(t, &frame);
         marks[1][(frame.nKind & 1) != 0 ? 2 : 1] = 1;
         target.a->Write(frame.nTime, frame.nIdentifier, frame.abData, frame.nLength, 0, frame.nKind, 1);
         ++written;

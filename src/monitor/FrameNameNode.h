@@ -19,7 +19,6 @@ struct CFrameNameNode {
     uint32_t &m_dwProtocolId = nProtocol;
     QString &m_strAcronym = strName;
     uint32_t &m_bRtr = nMatch;
-    CFrameNameNode *&m_pNext = pNext;
     QString m_strMsgName;
     uint32_t m_nChannel = 0; // channel index 0 to 11
 };

@@ -81,19 +81,25 @@ QString DataCell(const FrameRowRecord &r, int code, bool ifrLabelFor1H)
 
 QString HeaderDetails(const FrameRowRecord &r, int code, bool ioPinsFromId)
 {
-    COzmSFPMgr *util = COzmSFPMgr::GetInstance();
-    if (COzmGlobalsMgr::GetInstance()->m_bGmMode != 0 && code == kProtoCanExt)
-        return util->FormatGmlanIdFields(r.nIdentifier);
-    if (code == kProtoJ1939)
-        return util->FormatJ1939IdFields(r.nIdentifier);
-    if (code == kProtoJ1850_3H_Vpwm || code == kProtoJ1850_3H_Pwm)
-        return util->FormatJ1850IdFields(r.nIdentifier);
-    if (code == 9)
-        return util->FormatDigitalPinChange(ioPinsFromId ? r.nIdentifier : (r.pData != nullptr ? r.pData[0] : 0));
-    return QString();
+    return HeaderFieldsText(r.nIdentifier, ioPinsFromId ? r.nIdentifier : (r.pData != nullptr ? r.pData[0] : 0),
+                            code);
 }
 
 } // namespace
+
+QString HeaderFieldsText(uint32_t identifier, uint32_t pinState, int code)
+{
+    COzmSFPMgr *util = COzmSFPMgr::GetInstance();
+    if (COzmGlobalsMgr::GetInstance()->m_bGmMode != 0 && code == kProtoCanExt)
+        return util->FormatGmlanIdFields(identifier);
+    if (code == kProtoJ1939)
+        return util->FormatJ1939IdFields(identifier);
+    if (code == kProtoJ1850_3H_Vpwm || code == kProtoJ1850_3H_Pwm)
+        return util->FormatJ1850IdFields(identifier);
+    if (code == 9)
+        return util->FormatDigitalPinChange(pinState);
+    return QString();
+}
 
 QString TickTimeText(uint32_t t)
 {

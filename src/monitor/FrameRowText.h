@@ -59,6 +59,10 @@ int ProtocolCodeOf(uint32_t flags, uint32_t channel);
 // The direction and kind word ("Tx TF HVTx" ... "Rx", "Rx TF-KT" whenever bit 0x10 is set).
 QString DirectionWord(uint32_t flags);
 
+// The header fields cell of a frame of protocol code `code`: GMLAN fields of an extended CAN identifier in GM
+// mode, J1939 and three-byte J1850 fields, the pin change of a digital frame (pinState); else empty.
+QString HeaderFieldsText(uint32_t identifier, uint32_t pinState, int code);
+
 // The frame name of a frame-name list that matches identifier, protocol code and remote bit exactly (the remote
 // bit is not compared for LIN, codes 7 and 8); with j1939Search, a J1939 frame (code 6) not named exactly takes
 // the name of its parameter group with the lowest source address. Empty when nothing matches.

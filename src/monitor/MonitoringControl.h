@@ -33,12 +33,9 @@ struct ChannelInitOutcome {
 
 class CMonitoringControl : public IMonitoringControl {
 public:
-    // Timers of a monitoring run (on the main window's timer host).
-    static constexpr unsigned kTimerStartGuard = 250;
+    // Timers of a monitoring run (on the main window's timer host); the start guard (250), buffer level (5500),
+    // bus load request (6666) and scheduler start (9215) timers are the application core's (MonitoringTimers.h).
     static constexpr unsigned kTimerMonitorRefresh = 337;
-    static constexpr unsigned kTimerBufferLevel = 5500;
-    static constexpr unsigned kTimerBlmRequest = 6666;
-    static constexpr unsigned kTimerTriggerReset = 9215;
     static constexpr unsigned kTimerDiagMultiResponse = 2121;
     static constexpr int kStartGuardMs = 500;
 

@@ -165,7 +165,7 @@ QString CTimeTextOf(time_t t)
 
 void CMonitoringControl::StartGuard()
 {
-    TimerHost::Main().SetTimer(kTimerStartGuard, kStartGuardMs, &CTavorlinAppCore::OnStartupGuardTimer);
+    TimerHost::Main().SetTimer(TIMER_START_GUARD, kStartGuardMs, &CTavorlinAppCore::OnStartupGuardTimer);
 }
 
 void CMonitoringControl::OnBufferLevelTick(unsigned id)
@@ -531,14 +531,14 @@ void CMonitoringControl::GoOnline(const ChannelInitOutcome &init, bool clearMode
     m_bRunNotStopped = 1;
 
     // D23: the first bus-load report after one second; the link settles meanwhile.
-    TimerHost::Main().SetTimer(kTimerBlmRequest, 1000, &CTavorlinAppCore::OnBlmRequestTimer);
+    TimerHost::Main().SetTimer(TIMER_BLM_REQUEST, 1000, &CTavorlinAppCore::OnBlmRequestTimer);
     platform::Clock::Current().sleepMs(500);
     // The first bus-load reports of the run become the zero points of the statistics.
     app.m_bResetBusStatistics = 1;
     monitoring_views::StartStatisticsRefresh();
 
     // D25: the fill level and the scrolling monitor.
-    TimerHost::Main().SetTimer(kTimerBufferLevel, 5, &CMonitoringControl::OnBufferLevelTick);
+    TimerHost::Main().SetTimer(TIMER_BUFFER_LEVEL, 5, &CMonitoringControl::OnBufferLevelTick);
     monitoring_views::StartScrollingMonitor(clearMode && last == 0);
     if (g_bPlaybackActive == 0)
         CScrollingMonitorRefresh::Start();
@@ -547,14 +547,14 @@ void CMonitoringControl::GoOnline(const ChannelInitOutcome &init, bool clearMode
     m_bUcsRunActive = app.m_bUcsEnabled == 1 ? 1 : 0;
     if (app.m_bUcsEnabled == 1) {
         if (g_bPlaybackActive == 0)
-            TimerHost::Main().SetTimer(kTimerTriggerReset, 250, &CTavorlinAppCore::OnUcsStartTimer);
+            TimerHost::Main().SetTimer(TIMER_UCS_START, 250, &CTavorlinAppCore::OnUcsStartTimer);
         platform::Clock::Current().sleepMs(1000);
         if (g_bLinEmulationConfigured == 1)
             Info(QStringLiteral("LIN Frames will not be transmitted on emulation configured channel through UCS"));
     }
     // The second setting replaces the first timer of the same id.
     if (g_bPlaybackActive == 0 && app.m_bStartForDownload == 0 && m_bUcsRunActive == 1)
-        TimerHost::Main().SetTimer(kTimerTriggerReset, 250, &CTavorlinAppCore::OnUcsStartTimer);
+        TimerHost::Main().SetTimer(TIMER_UCS_START, 250, &CTavorlinAppCore::OnUcsStartTimer);
 
     monitoring_views::UpdateCommandStates();
     monitoring_views::ReopenStatisticsView();

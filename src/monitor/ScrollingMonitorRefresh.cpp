@@ -59,16 +59,7 @@ bool NamedChannel(uint32_t channel)
 
 QString HeaderText(const scroll_monitor::Record &r, int code)
 {
-    COzmSFPMgr *util = COzmSFPMgr::GetInstance();
-    if (COzmGlobalsMgr::GetInstance()->m_bGmMode != 0 && code == kProtoCanExt)
-        return util->FormatGmlanIdFields(r.nIdentifier);
-    if (code == kProtoJ1939)
-        return util->FormatJ1939IdFields(r.nIdentifier);
-    if (code == kProtoJ1850_3H_Vpwm || code == kProtoJ1850_3H_Pwm)
-        return util->FormatJ1850IdFields(r.nIdentifier);
-    if (code == 9)
-        return util->FormatDigitalPinChange(r.abData[0]);
-    return QString();
+    return frame_row::HeaderFieldsText(r.nIdentifier, r.abData[0], code);
 }
 
 // Reads the next record of store A through the device; its whole data area (data, count and trailing bytes).

@@ -6,6 +6,8 @@
 // shows the last stored record. Needs no window: the list is reached through IScrollingMonitorRows.
 //
 // A tick reads at most two records and formats one row, whatever the size of the store.
+#include "monitor/FrameRowText.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -15,20 +17,19 @@ struct CFrameNameNode;
 
 namespace scroll_monitor {
 
-// The list's columns.
-enum Column {
-    kColLine = 0,
-    kColTime = 1,
-    kColChannel = 2,
-    kColFrameId = 3,
-    kColHeader = 4,
-    kColAcronym = 5,
-    kColProtocol = 6,
-    kColData = 7,
-    kColDirection = 8,
-    kColKind = 9,
-    kColumnCount = 10
-};
+// The list's columns: those of a frame list row up to its colour key (the row's kind); the raw time stamp is
+// not shown.
+using frame_row::kColLine;
+using frame_row::kColTime;
+using frame_row::kColChannel;
+using frame_row::kColFrameId;
+using frame_row::kColHeader;
+using frame_row::kColAcronym;
+using frame_row::kColProtocol;
+using frame_row::kColData;
+using frame_row::kColDirection;
+constexpr int kColKind = frame_row::kColColor;
+constexpr int kColumnCount = frame_row::kColRawTime;
 
 struct Row {
     QString cells[kColumnCount];

@@ -4,6 +4,7 @@
 #include "app/TavorlinApp.h"
 #include "monitor/SignalCellFormat.h"
 #include "platform/ProgramGlobals.h"
+#include "signals/SignalBits.h"
 #include "signals/SignalMonitorRows.h"
 #include "signals/SignalTypeCaches.h"
 
@@ -26,16 +27,7 @@ void ResetSampling()
 }
 const bool s_reg = platform::RegisterGlobalsReset(&ResetSampling);
 
-constexpr uint32_t kRowBits = 80; // the bit rows cover the first 10 data bytes
-
-int BitAt(const uint8_t *data, uint32_t length, uint32_t p, bool msbFirst)
-{
-    const uint32_t byte = p / 8;
-    if (byte >= length || byte >= 10)
-        return 0;
-    const uint32_t bit = msbFirst ? 7 - p % 8 : p % 8;
-    return (data[byte] >> bit) & 1;
-}
+constexpr uint32_t kRowBytes = 10; // the bit rows cover the first 10 data bytes
 } // namespace
 
 bool RawSignalValue(const uint8_t *data, uint32_t length, int byteOrder, uint32_t startByte, uint32_t startBit,
@@ -46,7 +38,6 @@ bool RawSignalValue(const uint8_t *data, uint32_t length, int byteOrder, uint32_
         return false;
     const uint64_t available = uint64_t(length) * 8;
     uint64_t first = 0;
-    bool msbFirst = true;
     switch (byteOrder) {
     case kOrderDuVavezar:
         if (uint64_t(startByte) * 8 + 8 - startBit + bits - 1 > available)
@@ -58,22 +49,13 @@ bool RawSignalValue(const uint8_t *data, uint32_t length, int byteOrder, uint32_
         if (uint64_t(startByte) * 8 + startBit + bits - 1 > available)
             return false;
         first = uint64_t(startByte) * 8 + startBit;
-        msbFirst = byteOrder == kOrderMotorola;
         break;
     default:
         return false;
     }
-    if (bits > 0 && first + bits > kRowBits)
+    if (bits > 0 && first + bits > 8 * kRowBytes)
         return false;
-    uint64_t v = 0;
-    if (msbFirst) {
-        for (uint32_t k = 0; k < bits; ++k)
-            v = (v << 1) | uint64_t(BitAt(data, length, uint32_t(first + k), true));
-    } else {
-        for (uint32_t k = bits; k-- > 0;)
-            v = (v << 1) | uint64_t(BitAt(data, length, uint32_t(first + k), false));
-    }
-    *raw = v;
+    *raw = signal_bits::Raw(data, std::min(length, kRowBytes), uint32_t(byteOrder), int64_t(first), bits);
     return true;
 }
 

@@ -113,6 +113,14 @@ private:
     uint32_t TimeModeWord() const;
     QString CommentToWrite(const QString &comment, int commentGiven) const;
     bool CommitSaveFile(QSaveFile &file, const QString &path);
+    // The loop of a writer: once chunk holds at least limit bytes it is written and done of range's records
+    // are reported.
+    void FlushSaveChunk(QSaveFile &file, QByteArray &chunk, qsizetype limit, uint32_t done,
+                        const buffer_file::RecordRange &range);
+    // The end of a writer: the last chunk, the whole progress, the store's read index, the commit (reported
+    // when it fails); the buffer counts as saved once the file is in place.
+    bool FinishBufferSave(QSaveFile &file, const QString &path, const QByteArray &chunk,
+                          const buffer_file::RecordRange &range);
     bool ReportLoadFailure(unsigned id) const;
     // Makes store A ready for capacityNeeded records (growing the capacity when needed, and store B too with
     // growBoth) and empties it; false (reported) when the records cannot be had, with the store unchanged.

@@ -1,5 +1,7 @@
 #include "platform/CLocaleNumbers.h"
 
+#include "platform/HexDigits.h"
+
 #include <QByteArray>
 
 #include <cerrno>
@@ -33,18 +35,6 @@ private:
 bool IsBlank(QChar c)
 {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f';
-}
-
-int HexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    return -1;
 }
 
 } // namespace
@@ -149,21 +139,27 @@ bool ScanHexX(QStringView text, uint32_t *value)
         ++i;
     }
     // "0x" counts as a prefix only when a hexadecimal digit follows it.
-    if (i + 2 < n && text[i] == u'0' && (text[i + 1] == u'x' || text[i + 1] == u'X') && HexDigit(text[i + 2]) >= 0)
+    if (i + 2 < n && text[i] == u'0' && (text[i + 1] == u'x' || text[i + 1] == u'X') && platform::HexDigitValue(text[i + 2]) >= 0)
         i += 2;
     bool any = false;
-    uint32_t v = 0;
+    bool overflow = false;
+    uint64_t v = 0;
     while (i < n) {
-        const int d = HexDigit(text[i]);
+        const int d = platform::HexDigitValue(text[i]);
         if (d < 0)
             break;
-        v = (v << 4) | uint32_t(d);
+        overflow = overflow || (v >> 60) != 0;
+        v = (v << 4) | uint64_t(d);
         any = true;
         ++i;
     }
     if (!any)
         return false;
-    *value = negative ? uint32_t(0u - v) : v;
+    // A number beyond 64 bits reads as the largest value, whatever its sign, as the C library's scan does.
+    if (overflow)
+        *value = 0xFFFFFFFFu;
+    else
+        *value = negative ? uint32_t(0u - uint32_t(v)) : uint32_t(v);
     return true;
 }
 

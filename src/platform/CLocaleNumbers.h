@@ -25,8 +25,9 @@ int AtoI(const QString &text);
 double AtoF(const QString &text);
 
 // "%X" scan: leading blanks, an optional sign, an optional "0x", then hexadecimal digits; the value wraps modulo
-// 2^32 ("123456789" gives 0x23456789) and a minus sign negates it modulo 2^32. Returns false (and *value 0) when
-// no hexadecimal digit is found.
+// 2^32 ("123456789" gives 0x23456789) and a minus sign negates it modulo 2^32; a number beyond 64 bits gives
+// 0xFFFFFFFF whatever its sign, as the C library's scan. Returns false (and *value 0) when no hexadecimal digit
+// is found. Single digits: platform::HexDigitValue (HexDigits.h).
 bool ScanHexX(QStringView text, uint32_t *value);
 
 } // namespace platform

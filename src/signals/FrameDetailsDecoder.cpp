@@ -6,49 +6,31 @@
 #include "database/TableQuery.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
+#include "platform/HexDigits.h"
+#include "signals/SignalBits.h"
 #include "signals/SignalStore.h"
 
 #include <cmath>
 
 namespace frame_details_bits {
 
-std::vector<uint8_t> Stream(const QString &data, int byteOrder, bool *hasData)
+std::array<uint8_t, 8> DataBytes(const QString &data, bool *hasData)
 {
     QString text = data;
     text.remove(QLatin1Char(' '));
     if (hasData != nullptr)
         *hasData = !text.isEmpty();
     text = text.leftJustified(16, QLatin1Char('0'), true);
-    std::vector<uint8_t> bits(64, 0);
-    for (int i = 0; i < 16; ++i) {
-        const QChar ch = text.at(i);
-        bool ok = false;
-        int v = QString(ch).toInt(&ok, 16);
-        if (!ok)
-            v = ch.unicode() & 0xF;
-        for (int k = 0; k < 4; ++k)
-            bits[size_t(4 * i + k)] = uint8_t((v >> (3 - k)) & 1);
-    }
-    if (byteOrder == 2)
-        for (size_t b = 0; b < 8; ++b)
-            for (size_t k = 0; k < 4; ++k)
-                std::swap(bits[8 * b + k], bits[8 * b + 7 - k]);
-    return bits;
+    std::array<uint8_t, 8> bytes{};
+    for (int i = 0; i < 16; ++i)
+        bytes[size_t(i / 2)] |= uint8_t(platform::HexDigitOrLowBits(text.at(i)) << (i % 2 == 0 ? 4 : 0));
+    return bytes;
 }
 
-uint32_t FirstIndex(uint32_t startByte, uint32_t startBit, int byteOrder)
+uint32_t BitLayout(int byteOrder)
 {
-    return byteOrder == 1 ? 8 * startByte + 7 - startBit : 8 * startByte + startBit;
-}
-
-uint64_t Raw(const std::vector<uint8_t> &s, uint32_t p, uint32_t length, int byteOrder)
-{
-    const uint32_t l = std::min<uint32_t>(length, 64);
-    auto at = [&s](uint64_t i) -> uint64_t { return i < s.size() ? s[size_t(i)] : 0; };
-    uint64_t raw = 0;
-    for (uint32_t k = 0; k < l; ++k)
-        raw |= (byteOrder == 2 ? at(uint64_t(p) + k) : at(uint64_t(p) + l - 1 - k)) << k;
-    return raw;
+    // A channel without a known byte order reads its fields most significant bit first from the start bit.
+    return byteOrder == 1 || byteOrder == 2 ? uint32_t(byteOrder) : uint32_t(signal_bits::kMotorolaBackward);
 }
 
 } // namespace frame_details_bits
@@ -89,8 +71,8 @@ struct Param {
 
 class Decoder {
 public:
-    Decoder(const Db &db, const std::vector<uint8_t> &bits, int order, bool hasData)
-        : m_db(db), m_bits(bits), m_nOrder(order), m_bHasData(hasData)
+    Decoder(const Db &db, const std::array<uint8_t, 8> &bytes, int order, bool hasData)
+        : m_db(db), m_bytes(bytes), m_nOrder(order), m_nLayout(BitLayout(order)), m_bHasData(hasData)
     {
     }
     QString Decode(const Param &p) const
@@ -120,14 +102,16 @@ private:
     uint32_t First(qlonglong id) const
     {
         const QVariantList r = m_db.First("ParameterMapDetails", {S("StartByte"), S("StartBit")}, "[ParamId] = ?", {id});
-        return r.isEmpty() ? FirstIndex(0, 0, m_nOrder)
-                           : FirstIndex(uint32_t(r[0].toLongLong()), uint32_t(r[1].toLongLong()) & 7, m_nOrder);
+        const uint32_t startByte = r.isEmpty() ? 0 : uint32_t(r[0].toLongLong());
+        const uint32_t startBit = r.isEmpty() ? 0 : uint32_t(r[1].toLongLong()) & 7;
+        return m_nLayout == signal_bits::kMotorolaForward ? 8 * startByte + 7 - startBit : 8 * startByte + startBit;
     }
-    bool MsbSet(uint32_t p, uint32_t l) const
+    uint64_t Raw(uint32_t p, uint32_t l) const { return signal_bits::Raw(m_bytes.data(), 8, m_nLayout, p, l); }
+    uint32_t Bit(uint32_t p, uint32_t l, uint32_t k) const
     {
-        const uint64_t i = m_nOrder == 2 ? uint64_t(p) + l - 1 : p;
-        return l > 0 && i < m_bits.size() && m_bits[size_t(i)] != 0;
+        return signal_bits::TakenBit(m_bytes.data(), 8, m_nLayout, p, l, k);
     }
+    bool MsbSet(uint32_t p, uint32_t l) const { return l > 0 && Bit(p, l, 0) != 0; }
     QString Unit(qlonglong unitId, bool *found) const
     {
         const QVariantList r = m_db.First("Units", {S("UnitDescript")}, "[UnitID] = ?", {unitId});
@@ -139,7 +123,7 @@ private:
         const QVariantList se = m_db.First("TypeStateEncoded", {S("InterpListId")}, "[ParamID] = ?", {id});
         const qlonglong list = se.isEmpty() ? 0 : se[0].toLongLong();
         const uint32_t l = Length(id);
-        const double v = QString::number(Raw(m_bits, First(id), l, m_nOrder)).toDouble();
+        const double v = QString::number(Raw(First(id), l)).toDouble();
         QString text;
         for (const QVariantList &r :
              m_db.Rows("Interpretations", {S("Value"), S("Interpretation")}, "[InterpListId] = ?", {list}))
@@ -155,10 +139,10 @@ private:
             return QString();
         const uint32_t l = Length(id);
         const uint32_t p = First(id);
-        const uint64_t raw = Raw(m_bits, p, l, m_nOrder);
+        const uint64_t raw = Raw(p, l);
         double v = double(raw);
         if (t[0].toLongLong() != 0 && v != 0 && MsbSet(p, l))
-            v = -(std::ldexp(1.0, int(l)) - double(raw));
+            v = signal_bits::TwosComplementValue(raw, l);
         const double e = v * t[2].toDouble() + t[3].toDouble();
         bool found = false;
         const QString unit = Unit(t[1].toLongLong(), &found);
@@ -175,10 +159,8 @@ private:
         QString hex;
         for (uint32_t g = 0; g + 4 <= l; g += 4) {
             int digit = 0;
-            for (uint32_t k = 0; k < 4; ++k) {
-                const uint64_t i = m_nOrder == 2 ? uint64_t(p) + l - 1 - (g + k) : uint64_t(p) + g + k;
-                digit = (digit << 1) | (i < m_bits.size() ? m_bits[size_t(i)] : 0);
-            }
+            for (uint32_t k = 0; k < 4; ++k)
+                digit = (digit << 1) | int(Bit(p, l, g + k));
             hex += QString::asprintf("%X", digit);
         }
         bool found = false;
@@ -204,7 +186,7 @@ private:
                 const auto interps = m_db.Rows("Interpretations", {S("Value"), S("Interpretation")},
                                                "[InterpListId] = ?", {se[0].toLongLong()});
                 if (m_bHasData) {
-                    const uint64_t v = Raw(m_bits, p0 + uint32_t(bm[0].toLongLong()), ls, m_nOrder);
+                    const uint64_t v = Raw(p0 + uint32_t(bm[0].toLongLong()), ls);
                     const double value = double(int32_t(uint32_t(v)));
                     for (const QVariantList &r : interps)
                         if (r[0].toDouble() == value)
@@ -222,7 +204,7 @@ private:
         if (!m_bHasData)
             return QString();
         const uint32_t l = Length(id);
-        const uint64_t raw = Raw(m_bits, First(id), l, m_nOrder);
+        const uint64_t raw = Raw(First(id), l);
         QString lsbFirst;
         for (uint32_t g = 0; g + 8 <= l; g += 8) {
             const uint32_t c = uint32_t((raw >> g) & 0xFF);
@@ -241,7 +223,7 @@ private:
         if (!m_bHasData)
             return S("0");
         const uint32_t l = Length(id);
-        const uint64_t raw = Raw(m_bits, First(id), l, m_nOrder);
+        const uint64_t raw = Raw(First(id), l);
         QString text;
         for (uint32_t g = (l / 4) * 4; g >= 4; g -= 4) {
             const uint32_t d = uint32_t((raw >> (g - 4)) & 0xF);
@@ -251,8 +233,9 @@ private:
     }
 
     const Db &m_db;
-    const std::vector<uint8_t> &m_bits;
+    const std::array<uint8_t, 8> &m_bytes;
     int m_nOrder;
+    uint32_t m_nLayout; // the stream layout and bit order of m_nOrder
     bool m_bHasData;
 };
 
@@ -338,8 +321,8 @@ FrameDetailsResult DecodeFrameDetails(const FrameDetailsTexts &t)
             params.push_back(param);
         }
         bool hasData = false;
-        const std::vector<uint8_t> bits = Stream(t.strData, order, &hasData);
-        const Decoder decoder(db, bits, order, hasData);
+        const std::array<uint8_t, 8> bytes = DataBytes(t.strData, &hasData);
+        const Decoder decoder(db, bytes, order, hasData);
         for (const Param &p : params)
             out.aRows.emplace_back(p.strName, decoder.Decode(p));
     } catch (const CDBException &e) {

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -20,12 +21,11 @@ struct FrameDetailsResult {
 FrameDetailsResult DecodeFrameDetails(const FrameDetailsTexts &texts);
 
 namespace frame_details_bits {
-// The 64-bit stream of the data text: blanks removed, padded with "0" to 16 characters, four bits a character
-// (most significant first; a character that is no hexadecimal digit gives its low four bits); for byte order 2
-// the bits of each byte reversed. hasData: at least one character was left.
-std::vector<uint8_t> Stream(const QString &data, int byteOrder, bool *hasData);
-// First stream index of a field at start byte b, start bit bit, by byte order.
-uint32_t FirstIndex(uint32_t startByte, uint32_t startBit, int byteOrder);
-// The field's raw value (length up to 64 bits; indices past the stream read 0).
-uint64_t Raw(const std::vector<uint8_t> &stream, uint32_t first, uint32_t length, int byteOrder);
+// The first eight data bytes of the data text: blanks removed, padded with "0" to 16 characters, a byte each two
+// characters (a character that is no hexadecimal digit gives the low four bits of its code). hasData: at least
+// one character was left. The fields are read from them by signal_bits (SignalBits.h).
+std::array<uint8_t, 8> DataBytes(const QString &data, bool *hasData);
+// The signal_bits byte order by which the fields of a frame of byte order byteOrder are read: 1 and 2 as they
+// are, any other as Motorola backward.
+uint32_t BitLayout(int byteOrder);
 } // namespace frame_details_bits

@@ -9,6 +9,7 @@
 #include "framework/OzmSFPMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "monitor/MonitoringGlobals.h"
+#include "platform/HexDigits.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
@@ -90,7 +91,7 @@ uint32_t ReadNumber(const QString &text, bool hex, bool *ok)
 {
     const QString t = text.trimmed();
     int end = 0;
-    while (end < t.size() && (hex ? isxdigit(t[end].toLatin1()) : t[end].isDigit()))
+    while (end < t.size() && (hex ? platform::HexDigitValue(t[end]) >= 0 : t[end].isDigit()))
         ++end;
     *ok = end > 0;
     return end > 0 ? uint32_t(t.left(end).toULongLong(nullptr, hex ? 16 : 10) & 0xFFFFFFFFu) : 0;

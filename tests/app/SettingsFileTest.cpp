@@ -7,6 +7,7 @@
 #include "app/TavorlinApp.h"
 #include "device/SerialSettings.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/OzmSFPMgr.h"
 
 namespace {
 
@@ -138,6 +139,27 @@ TEST_F(SettingsFileTest, GmlanMasksFollowFieldLengths)
     EXPECT_EQ(store->m_J1939IdLayout.nFieldCount, 4u);
     EXPECT_EQ(store->m_J1939IdLayout.anMask[0], 0xFFu);
     EXPECT_EQ(store->m_J1939IdLayout.anMask[1], 0xFFFFFFFFu);
+}
+
+TEST_F(SettingsFileTest, GmlanFieldLengthsStayInsideTheIdentifier)
+{
+    struct Case {
+        const char *length;
+        uint32_t kept, mask;
+    } cases[] = {{"2147483647", 29, 0x1FFFFFFF}, {"-1", 0, 0}, {"30", 29, 0x1FFFFFFF}, {"29", 29, 0x1FFFFFFF},
+                 {"13", 13, 0x1FFF},         {"0", 0, 0}};
+    for (const Case &c : cases) {
+        WriteIni(QStringLiteral("[PROTOCOL_GMLAN]\nTotSubSection=2\nType=1\nStartBit0=29\nLength0=%1\n"
+                                "StartBit1=29\nLength1=%1\nName0=A\nName1=B\n")
+                     .arg(QLatin1String(c.length)));
+        ReadIdLayouts(AppIni());
+        const IdFieldLayout &l = COzmGlobalsMgr::GetInstance()->m_GmlanIdLayout;
+        ASSERT_EQ(l.anLength[0], c.kept) << c.length;
+        ASSERT_EQ(l.anLength[1], c.kept) << c.length;
+        EXPECT_EQ(l.anMask[0], c.mask) << c.length;
+        // At most eight digits per field, whatever the file says.
+        EXPECT_LE(COzmSFPMgr::GetInstance()->FormatGmlanIdFields(0x1FFFFFFF).size(), qsizetype(30)) << c.length;
+    }
 }
 
 TEST_F(SettingsFileTest, FoldersFromLastConfigurationAndPresentPath)

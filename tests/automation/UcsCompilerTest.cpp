@@ -122,6 +122,72 @@ TEST_F(UcsCompiler, RefusalsAndTheirMessages)
     EXPECT_EQ(LastText(), "Too many lines in script.");
 }
 
+TEST_F(UcsCompiler, LineLimitComesBeforeEveryOtherCheck)
+{
+    // 8,000 label and jump pairs once took most of a minute in the jump check before the limit refused them.
+    struct Case {
+        const char *what;
+        QString extra; // what else is wrong with the script
+    } cases[] = {{"label and jump pairs", QString()},
+                 {"a jump without a destination", QStringLiteral("[__] Jump to [Q9]")},
+                 {"two ends", QStringLiteral("[__] End")}};
+    for (const Case &c : cases) {
+        QStringList script;
+        for (int pair = 0; pair < 8000; ++pair) {
+            const QString label = QString::asprintf("%c%c", 'A' + pair % 26, 'a' + (pair / 26) % 26);
+            script << QStringLiteral("%1 [%2] Wait 1ms").arg(script.size() + 1).arg(label)
+                   << QStringLiteral("%1 [__] Jump to [%2]").arg(script.size() + 2).arg(label);
+        }
+        if (!c.extra.isEmpty())
+            script << QStringLiteral("%1 ").arg(script.size() + 1) + c.extra;
+        script << QStringLiteral("%1 [__] End").arg(script.size() + 1);
+        testing_support::Messages().Clear();
+        EXPECT_EQ(CompileScript(script), CompileOutcome::Failed) << c.what;
+        EXPECT_EQ(testing_support::Messages().Texts(), QStringList{"Too many lines in script."}) << c.what;
+        EXPECT_EQ(UcsSequences().pLeadInHead, nullptr) << c.what;
+    }
+}
+
+TEST_F(UcsCompiler, JumpChecksSeeEveryLabelOnItsLine)
+{
+    // A line may hold several bracketed texts; the label of a jump is found whichever of them it is.
+    struct Case {
+        const char *what;
+        QStringList script;
+        const char *message; // nullptr: compiles
+    } cases[] = {
+        {"label after another bracket", {"1 [x] [L1] Wait 1ms", Out(2, "__", 1), "3 [__] Jump to [L1]", "4 [__] End"},
+         nullptr},
+        {"label used twice by text", {"1 [L1] Wait 1ms", "2 [__] Wait 2ms [L1]", "3 [__] Jump to [L1]", "4 [__] End"},
+         "Jump Label L1: is defined more than once in the UCS Script."},
+        {"nearest holder above is a comment",
+         {"1 [L1] Wait 1ms", "2 [__] ; [L1]", "3 [__] Jump to [L1]", "4 [__] End"},
+         "The destination is not a valid UCS command."},
+        {"wait between destination and jump", {Out(1, "L1", 1), "2 [__] Wait 4ms", "3 [__] Jump to [L1]", "4 [__] End"},
+         nullptr},
+        {"one-character label", {"1 [Z] Wait 1ms", "2 [__] Jump to [Z]", "3 [__] End"},
+         "Jump command specified at line no 2 does not have a destination command."},
+        {"label text that ends in a bracket", {"1 [Z]] Wait 1ms", "2 [__] Jump to [Z]", "3 [__] End"}, nullptr},
+        {"long label without its short form",
+         {Out(1, "__", 1), "2 [ABC] Wait 1ms", "3 [__] Jump to [ABC]", "4 [__] End"},
+         "Jump command specified at line no 3 does not have a destination command."},
+    };
+    for (const Case &c : cases) {
+        testing_support::Messages().Clear();
+        const CompileOutcome outcome = CompileScript(c.script);
+        if (c.message == nullptr) {
+            EXPECT_EQ(outcome, CompileOutcome::Compiled) << c.what << ": " << LastText().toStdString();
+        } else {
+            EXPECT_EQ(outcome, CompileOutcome::Failed) << c.what;
+            EXPECT_EQ(LastText(), QString::fromLatin1(c.message)) << c.what;
+        }
+    }
+    // The numbering of a jump takes its whole label text; lines with the jump's own text count for nothing.
+    const QStringList s = {"1 [__] Wait 1ms", "2 [__] Jump to [ABC]", "3 [ABC] Wait 1ms", "2 [__] Jump to [ABC]"};
+    EXPECT_EQ(JumpStoredForm(s, 3), "jump 2");
+    EXPECT_EQ(JumpStoredForm({"1 [AB] Wait 1ms", "2 [__] Jump to [ABC]"}, 1), "");
+}
+
 TEST_F(UcsCompiler, EmptyTableAndCommentOnlyScripts)
 {
     EXPECT_EQ(CompileScript({"1 [__] ; only a note"}), CompileOutcome::NothingToCompile);

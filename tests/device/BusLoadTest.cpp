@@ -134,7 +134,7 @@ TEST_F(BusLoadTest, CommandsAndAReportCycleWithTheSimulator)
     EXPECT_EQ(dev->RequestBlmReport(13), VX_NO_SUCH_CHANNEL);
     ASSERT_EQ(dev->StartBlm(1), VX_OK);
     ASSERT_EQ(dev->RequestBlmReport(1), VX_OK);
-    sim->waitForCount(2, 3000);
+    ASSERT_TRUE(testing_support::WaitForDeviceToReadAllSent(dev.get(), *sim));
     const auto m = Received();
     ASSERT_EQ(m.size(), 2u);
     EXPECT_EQ(m[0].header.dst, 0x23);
@@ -142,7 +142,7 @@ TEST_F(BusLoadTest, CommandsAndAReportCycleWithTheSimulator)
     EXPECT_EQ(m[0].params, (ksim::Bytes{0, 0, 0, 1, 0, 0, 0xEA, 0x60}));
     EXPECT_EQ(m[1].code, 0xA3);
     EXPECT_EQ(m[1].raw.size(), 48u);
-    ASSERT_TRUE(PumpFor([&] { return cells.At(StatRowAverageLoad, 1) != "<unset>"; }));
+    ASSERT_TRUE(PumpUntil([&] { return cells.At(StatRowAverageLoad, 1) != "<unset>"; }));
     EXPECT_EQ(cells.At(StatRowRxFrames, 1), "0");
 }
 

@@ -15,7 +15,8 @@ protected:
     void SetUp() override { SetUpLink("default12"); }
     std::vector<ksim::ReceivedMessage> Sent(size_t n)
     {
-        sim->waitForCount(n, 3000);
+        EXPECT_TRUE(WaitReceived(n));
+        EXPECT_TRUE(testing_support::WaitForDeviceToReadAllSent(dev.get(), *sim));
         return Received();
     }
 };

@@ -3,32 +3,18 @@
 #include "device/FrameStoreNode.h"
 #include "framework/OzmGlobalsMgr.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
-
 namespace device_test {
-
-bool PumpFor(const std::function<bool()> &pred, int timeoutMs)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!pred()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::usleep(200);
-    }
-    return true;
-}
 
 void GatedClock::sleepMs(uint32_t ms)
 {
-    // A gate that never opens (a broken test) still lets time move after some real seconds.
-    if (m_gate() || ++m_nClosedPolls > 50000)
+    if (m_gate()) {
+        m_watch.Progress();
         advance(ms);
-    else
-        QThread::usleep(100);
+        return;
+    }
+    // A gate that never opens is a broken test: it fails, and time moves so that the test ends.
+    if (m_watch.Poll())
+        advance(ms);
 }
 
 void LinkTest::TearDown()
@@ -85,7 +71,10 @@ std::vector<ksim::ReceivedMessage> LinkTest::Received() const
 
 bool LinkTest::WaitReceived(size_t n)
 {
-    return sim->waitForCount(n, 3000);
+    if (sim->waitForCount(n, testing_support::kSafetyBoundMs))
+        return true;
+    ADD_FAILURE() << "gave up waiting for the simulator to read " << n << " messages";
+    return false;
 }
 
 std::vector<ksim::ReceivedMessage> LinkTest::Commands(uint8_t code) const

@@ -1,5 +1,7 @@
 #pragma once
 // A device client connected to the simulator on 127.0.0.1 with an ephemeral port.
+#include "LinkAtRest.h"
+#include "PumpUntil.h"
 #include "device/VXKorvane.h"
 #include "platform/Clock.h"
 
@@ -13,19 +15,23 @@
 
 namespace device_test {
 
-// Handles Qt events (real time) until pred holds or timeoutMs pass; true when it held.
-bool PumpFor(const std::function<bool()> &pred, int timeoutMs = 3000);
+using testing_support::PumpUntil;
+using testing_support::WaitForLinkAtRest;
 
 // A fake clock whose time moves only while gate() holds: waits that must see an answer first are not raced by
-// fake time; once the gate opens, a wait that will never be answered runs out at once.
+// fake time; once the gate opens, a wait that will never be answered runs out at once. A gate that never opens
+// fails the test.
 class GatedClock : public platform::FakeClock {
 public:
-    explicit GatedClock(std::function<bool()> gate) : m_gate(std::move(gate)) {}
+    explicit GatedClock(std::function<bool()> gate, int boundMs = testing_support::kSafetyBoundMs)
+        : m_gate(std::move(gate)), m_watch("GatedClock (its gate never opened)", boundMs)
+    {
+    }
     void sleepMs(uint32_t ms) override;
 
 private:
     std::function<bool()> m_gate;
-    int m_nClosedPolls = 0;
+    testing_support::StuckWaitWatch m_watch;
 };
 
 class LinkTest : public ::testing::Test {
@@ -41,8 +47,11 @@ protected:
     void MapIdentity();
     // The messages the simulator has read from the client so far.
     std::vector<ksim::ReceivedMessage> Received() const;
-    // Waits until the simulator has read at least n messages.
+    // Waits, without handling events (no answer is taken meanwhile), until the simulator has read at least n
+    // messages.
     bool WaitReceived(size_t n);
+    // Handles events until each side has read all the other sent: what the simulator recorded is all there is.
+    bool Settle() { return WaitForLinkAtRest(dev.get(), *sim); }
     // The messages of one command code (frame type 1).
     std::vector<ksim::ReceivedMessage> Commands(uint8_t code) const;
 

@@ -172,7 +172,7 @@ TEST_F(DispatchTest, BusEventsFromTheSimulatorArriveAsLines)
 {
     SetUpLink();
     sim->sendEvent(1, 7, 0x02, {0x00, 0x47, 0x18});
-    ASSERT_TRUE(PumpFor([] { return !InfoLines().isEmpty(); }));
+    ASSERT_TRUE(PumpUntil([] { return !InfoLines().isEmpty(); }));
     EXPECT_EQ(InfoLines(), QStringList{"SW-CAN low to high speed transition on CH#F channel"});
 }
 

@@ -69,9 +69,9 @@ TEST_F(DispatchTest, FramesOnLinkedChannelsArriveOnTheirLogicalChannels)
     WaitCommands(0x45, 2);
     uint8_t data[3] = {0x11, 0x22, 0x33};
     ASSERT_EQ(dev->TransmitMessage(1, 0x123, data, 3, 0), VX_OK);
-    ASSERT_TRUE(PumpFor([&] { return StoredCount() >= 2; }));
+    ASSERT_TRUE(PumpUntil([&] { return StoredCount() >= 2; }));
     sim->sendFrame(3, 0x18FEF100, {1, 2, 3, 4}, 0, 0, true);
-    ASSERT_TRUE(PumpFor([&] { return StoredCount() >= 4; }));
+    ASSERT_TRUE(PumpUntil([&] { return StoredCount() >= 4; }));
     g_bOffline = 1; // the store is read offline
     const auto frames = ReadAll(dev.get());
     ASSERT_EQ(frames.size(), 4u);

@@ -160,14 +160,15 @@ uint32_t DispatchTest::StoredCount() const
 
 std::vector<ksim::ReceivedMessage> DispatchTest::WaitCommands(uint8_t code, size_t n)
 {
-    sim->waitFor(
+    const bool read = sim->waitFor(
         [code, n](const std::vector<ksim::ReceivedMessage> &v) {
             size_t k = 0;
             for (const auto &m : v)
                 k += m.isCommand(code) ? 1 : 0;
             return k >= n;
         },
-        3000);
+        testing_support::kSafetyBoundMs);
+    EXPECT_TRUE(read) << "gave up waiting for the simulator to read the commands";
     return Commands(code);
 }
 

@@ -102,7 +102,7 @@ protected:
     }
     std::vector<ksim::ReceivedMessage> Settled()
     {
-        PumpFor([] { return false; }, 30);
+        EXPECT_TRUE(Settle());
         return Received();
     }
     platform::FakeClock clock;

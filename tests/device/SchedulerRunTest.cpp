@@ -48,7 +48,7 @@ TEST_F(SchedulerTest, UploadAndStopCommandBytes)
     EXPECT_EQ(p[second + 14], 3);
     EXPECT_EQ(m.raw.size() % 4, 0u);
 
-    ASSERT_TRUE(PumpFor([&] { return Running(id); }));
+    ASSERT_TRUE(PumpUntil([&] { return Running(id); }));
     EXPECT_EQ(dev->StartScheduler(id), VX_SCHEDULER_STATE);
     const uint32_t number = dev->Schedulers().At(id)->nDeviceNumber;
     sim->clearReceived();
@@ -74,13 +74,13 @@ TEST_F(SchedulerTest, ThirtyTwoSchedulersOfHundredMessagesEndWithTheirEvents)
         ids.push_back(MakeScheduler(2, 100));
     for (uint32_t id : ids)
         ASSERT_EQ(dev->BeginScheduler(id), VX_OK);
-    ASSERT_TRUE(PumpFor([&] { return std::all_of(ids.begin(), ids.end(), [&](uint32_t id) { return Running(id); }); }));
+    ASSERT_TRUE(PumpUntil([&] { return std::all_of(ids.begin(), ids.end(), [&](uint32_t id) { return Running(id); }); }));
     // Each run sends 100 frames 1 ms apart; two runs take 200 ms.
     sim->advance(150);
-    PumpFor([] { return false; }, 50);
+    ASSERT_TRUE(Settle());
     EXPECT_TRUE(std::all_of(ids.begin(), ids.end(), [&](uint32_t id) { return Running(id); }));
     sim->advance(100);
-    EXPECT_TRUE(PumpFor([&] { return std::none_of(ids.begin(), ids.end(), [&](uint32_t id) { return Running(id); }); }));
+    EXPECT_TRUE(PumpUntil([&] { return std::none_of(ids.begin(), ids.end(), [&](uint32_t id) { return Running(id); }); }));
     // Ended schedulers are idle: they can be destroyed and their slots reused.
     for (uint32_t id : ids)
         EXPECT_EQ(dev->DestroyScheduler(id), VX_OK);
@@ -92,7 +92,7 @@ TEST_F(SchedulerTest, RemoveStopsARunningScheduler)
     const uint32_t id = MakeScheduler(-1, 1);
     ASSERT_EQ(dev->StartScheduler(id), VX_OK);
     EXPECT_EQ(dev->DestroyScheduler(id), VX_SCHEDULER_STATE_17); // still start pending
-    ASSERT_TRUE(PumpFor([&] { return Running(id); }));
+    ASSERT_TRUE(PumpUntil([&] { return Running(id); }));
     sim->clearReceived();
     EXPECT_EQ(dev->DestroyScheduler(id), VX_OK);
     ASSERT_TRUE(WaitReceived(1));
@@ -110,7 +110,7 @@ TEST_F(PeriodicEntryTest, HotKeyStartSendsEveryIntervalAndStopEndsIt)
     ASSERT_GE(entry.nSchedulerId, 0);
     EXPECT_EQ(g->m_nSchedulersInUse, 1u);
     const uint32_t id = uint32_t(entry.nSchedulerId);
-    ASSERT_TRUE(PumpFor([&] { return Running(id); }));
+    ASSERT_TRUE(PumpUntil([&] { return Running(id); }));
     const auto start = Commands(0x70);
     ASSERT_EQ(start.size(), 1u);
     EXPECT_EQ(Be32(start[0].params, 0), 0xFFFFFFFFu); // endless
@@ -123,7 +123,7 @@ TEST_F(PeriodicEntryTest, HotKeyStartSendsEveryIntervalAndStopEndsIt)
         stamps.erase(std::unique(stamps.begin(), stamps.end()), stamps.end());
         return stamps.size();
     };
-    ASSERT_TRUE(PumpFor([&] {
+    ASSERT_TRUE(PumpUntil([&] {
         auto more = StampsOf(0x1A5);
         stamps.insert(stamps.end(), more.begin(), more.end());
         return unique() >= 20;
@@ -134,10 +134,10 @@ TEST_F(PeriodicEntryTest, HotKeyStartSendsEveryIntervalAndStopEndsIt)
     // The transmit table's stop: end and destroy.
     EXPECT_EQ(dev->EndScheduler(id), VX_OK);
     EXPECT_EQ(dev->DestroyScheduler(id), VX_OK);
-    PumpFor([] { return false; }, 50);
+    ASSERT_TRUE(Settle());
     StampsOf(0x1A5);
     sim->advance(500);
-    PumpFor([] { return false; }, 100);
+    ASSERT_TRUE(Settle());
     EXPECT_TRUE(StampsOf(0x1A5).empty());
 }
 

@@ -5,6 +5,7 @@
 #include "app/AppGlobals.h"
 #include "device/SerialConfigDlg.h"
 #include "device/SerialPortBridge.h"
+#include "mainframe/MainFrame.h"
 #include "TestMain.h"
 
 #include <QComboBox>
@@ -38,11 +39,11 @@ public:
     }
     bool Valid() const { return !slaveName.isEmpty(); }
     void Write(const QByteArray &b) { ASSERT_EQ(::write(master, b.constData(), size_t(b.size())), b.size()); }
-    // Bytes from the port, read until n arrived or the time ran out (the Qt events keep the port writing).
-    QByteArray Read(int n, int timeoutMs = 3000)
+    // Bytes from the port, read until n arrived (the Qt events keep the port writing).
+    QByteArray Read(int n)
     {
         QByteArray out;
-        PumpFor(
+        PumpUntil(
             [&] {
                 pollfd p{master, POLLIN, 0};
                 while (::poll(&p, 1, 0) > 0 && (p.revents & POLLIN)) {
@@ -54,7 +55,7 @@ public:
                 }
                 return out.size() >= n;
             },
-            timeoutMs);
+            "the bytes written to the serial port");
         return out;
     }
     int master = -1;
@@ -120,11 +121,14 @@ TEST_F(SerialBridgeTest, ReceivedBytesBecomeClientEventsToTheDevice)
     g_pVXDevice = dev.get();
     ASSERT_EQ(port.OpenPort(Settings(2), 9, 512), 1u);
     EXPECT_EQ(testing_support::Messages().Count(), 0) << testing_support::Messages().LastText().toStdString();
-    QObject::connect(&port, &CSerialPort::serialRxChar, &SendSerialByteToDevice);
+    // The main window's own handler sends each byte on.
+    CMainFrame frame;
+    QObject::connect(&port, &CSerialPort::serialRxChar, &frame,
+                     [&frame](uint8_t byte, uint32_t p) { frame.OnSerialRxChar(byte, p); });
     ASSERT_EQ(port.StartReader(), 1u);
     sim->clearReceived();
     pty.Write(QByteArray("\x41\x00\xFF", 3));
-    ASSERT_TRUE(PumpFor([&] { return sim->received().size() >= 3; }));
+    ASSERT_TRUE(PumpUntil([&] { return sim->received().size() >= 3; }));
     const auto events = Received();
     ASSERT_EQ(events.size(), 3u);
     const uint8_t expected[3] = {0x41, 0x00, 0xFF};
@@ -149,11 +153,12 @@ TEST_F(SerialBridgeTest, QueuedBytesGoOutInOrderAndReceivingGoesOn)
     // A byte waiting to be read when a write runs is not lost.
     pty.Write("r");
     const uint8_t first[6] = {1, 2, 3, 4, 5, 6}; // longer than the write buffer size: not cut
-    QueueSerialBytesFromDevice(first, 6);
+    CMainFrame frame; // its own handler queues what the device program sends
+    frame.OnSerialTxData(first, 6);
     port.QueueWrite("\x07\x08", 2);
     port.QueueWrite("", 0);
     EXPECT_EQ(pty.Read(8), QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08", 8));
-    EXPECT_TRUE(PumpFor([&] { return got == "r"; }));
+    EXPECT_TRUE(PumpUntil([&] { return got == "r"; }));
     port.disconnect();
     port.Close();
 }

@@ -97,7 +97,7 @@ protected:
     }
     std::vector<ksim::ReceivedMessage> Frames()
     {
-        PumpFor([] { return false; }, 30);
+        EXPECT_TRUE(Settle());
         std::vector<ksim::ReceivedMessage> out;
         for (const auto &m : Received())
             if (m.header.type == 3)

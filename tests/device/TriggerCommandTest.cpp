@@ -37,7 +37,7 @@ TEST_F(TriggerCommandTest, IoctlParametersAndTheFollowingInit)
     ts.bCommandInitialize = 1;
     dev->SendTriggerCommand();
     ASSERT_TRUE(WaitReceived(2));
-    PumpFor([] { return false; }, 30);
+    ASSERT_TRUE(Settle());
     const auto all = Received();
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0].code, 0x47);
@@ -87,7 +87,7 @@ protected:
     }
     bool HasLine(const QString &line)
     {
-        return PumpFor([&] { return InfoLines().contains(line); });
+        return PumpUntil([&] { return InfoLines().contains(line); });
     }
 };
 

@@ -88,7 +88,7 @@ TEST_F(LinkTest, CommandThatDoesNotWaitReturnsAtOnce)
     EXPECT_EQ(m.header.dstCh, 3);
     EXPECT_EQ(m.header.length, 5);
     EXPECT_EQ(m.params, ksim::Bytes{0});
-    PumpFor([] { return false; }, 20);
+    ASSERT_TRUE(Settle());
 }
 
 TEST_F(LinkTest, WaitedCommandReturnsWhenItsAnswerArrives)
@@ -178,7 +178,7 @@ TEST_F(LinkTest, LateAnswerSetsItsFlagWhenItArrives)
     EXPECT_EQ(dev->m_bResponseFlag, 0u);
     platform::Clock::Install(nullptr);
     sim->advance(5000);
-    EXPECT_TRUE(PumpFor([&] { return dev->m_bResponseFlag == 1; }));
+    EXPECT_TRUE(PumpUntil([&] { return dev->m_bResponseFlag == 1; }));
 }
 
 // A wait started inside the socket's own readyRead handling never sees another readyRead: it must read the
@@ -200,7 +200,7 @@ TEST_F(LinkTest, WaitInsideTheReadNotificationPollsTheSocket)
         nestedResult = dev->UsdtRegister(1, 0, 0, 1, ids, 2);
     });
     dev->SendCommand04(1); // its answer triggers the readyRead above
-    ASSERT_TRUE(PumpFor([&] { return ran; }));
+    ASSERT_TRUE(PumpUntil([&] { return ran; }));
     EXPECT_EQ(nestedResult, uint32_t(VX_OK));
     EXPECT_EQ(dev->m_nLastResponseCommand, 0xB0);
 }

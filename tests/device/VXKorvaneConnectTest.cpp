@@ -134,7 +134,7 @@ TEST_F(LinkTest, SecondConnectOnAConfiguredClientSendsNothing)
     const size_t before = Received().size();
     uint32_t address[5] = {127, 0, 0, 1, sim->port()};
     EXPECT_EQ(dev->Connect(address, 5), VX_ALREADY);
-    PumpFor([] { return false; }, 50);
+    ASSERT_TRUE(Settle());
     EXPECT_EQ(Received().size(), before);
 }
 
@@ -208,7 +208,9 @@ TEST_F(LinkTest, LoginResponseOfTheWrongLengthIsRefused)
     f.code = 0x50;
     f.value = 16;
     sim->inject(f);
-    platform::FakeClock clock;
+    // Time moves once the answer has been taken out of the ring, so the login fails on the answer, not for want
+    // of one.
+    GatedClock clock([&] { return dev->Socket()->Ring() && dev->Socket()->Ring()->ReadIndex() > 0; });
     platform::Clock::Install(&clock);
     EXPECT_EQ(ConnectDevice(), VX_LOGIN_FAILED);
     EXPECT_EQ(dev->m_bLoggedIn, 0u);
@@ -317,7 +319,7 @@ TEST_F(LinkTest, OverlongMessageShutsTheLinkDown)
     bytes.insert(bytes.end(), bad.begin(), bad.end());
     bytes.insert(bytes.end(), 64, 0xEE);
     sim->sendRaw(bytes);
-    ASSERT_TRUE(PumpFor([&] { return testing_support::Messages().Count() > 0; }));
+    ASSERT_TRUE(PumpUntil([&] { return testing_support::Messages().Count() > 0; }));
     EXPECT_EQ(dev->m_bResponseFlag, 1u); // the message before it was handled
     EXPECT_EQ(dev->m_nLastResponseStatus, 7u);
     EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63278});
@@ -326,7 +328,7 @@ TEST_F(LinkTest, OverlongMessageShutsTheLinkDown)
     EXPECT_EQ(dev->m_bConnected, 0u);
     EXPECT_EQ(dev->m_bLoggedIn, 0u);
     EXPECT_EQ(dev->m_bConfigured, 0u);
-    EXPECT_TRUE(PumpFor([&] {
+    EXPECT_TRUE(PumpUntil([&] {
         const auto c = sim->connections();
         return !c.empty() && !c[0].open;
     }));
@@ -359,7 +361,7 @@ TEST_F(LinkTest, BytesAfterShutDownWaitForTheNextConnect)
     h.dst = 3;
     h.type = 2;
     sim->sendRaw(ksim::BuildMessage(h, ksim::ResponseBody(0x04, 0, 0, {})));
-    ASSERT_TRUE(PumpFor([&] { return dev->Socket()->Ring()->GetCount() > 0; }));
+    ASSERT_TRUE(PumpUntil([&] { return dev->Socket()->Ring()->GetCount() > 0; }));
     EXPECT_EQ(dev->m_bResponseFlag, 0u); // not read out of the ring
 }
 
@@ -376,11 +378,11 @@ TEST_F(LinkTest, PartialMessageWaitsWithoutSpinning)
     const ksim::Bytes m = ksim::BuildMessage(h, ksim::ResponseBody(0x04, 0, 9, {1, 2, 3}));
     sim->sendRaw(ksim::Bytes(m.begin(), m.begin() + 11));
     // The handler returns with the part in the ring (a spinning handler would never return here).
-    ASSERT_TRUE(PumpFor([&] { return dev->Socket()->Ring()->GetCount() == 11; }));
+    ASSERT_TRUE(PumpUntil([&] { return dev->Socket()->Ring()->GetCount() == 11; }));
     EXPECT_EQ(dev->m_bReceiveGuard, 0u);
     EXPECT_EQ(dev->m_bResponseFlag, 0u);
     sim->sendRaw(ksim::Bytes(m.begin() + 11, m.end()));
-    ASSERT_TRUE(PumpFor([&] { return dev->m_bResponseFlag == 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return dev->m_bResponseFlag == 1; }));
     EXPECT_EQ(dev->m_nLastResponseStatus, 9u);
 }
 
@@ -400,7 +402,7 @@ TEST_F(LinkTest, ManyMessagesInOneBurstAreAllHandled)
         burst.insert(burst.end(), m.begin(), m.end());
     }
     sim->sendRaw(burst);
-    ASSERT_TRUE(PumpFor([&] { return dev->m_nLastResponseStatus == uint32_t(n - 1); }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return dev->m_nLastResponseStatus == uint32_t(n - 1); }));
 }
 
 TEST_F(LinkTest, DeletingThroughTheInterfaceClosesTheConnection)
@@ -409,7 +411,7 @@ TEST_F(LinkTest, DeletingThroughTheInterfaceClosesTheConnection)
     ASSERT_EQ(ConnectDevice(), VX_OK);
     CVXDevice *base = dev.release();
     delete base;
-    EXPECT_TRUE(PumpFor([&] {
+    EXPECT_TRUE(PumpUntil([&] {
         const auto c = sim->connections();
         return !c.empty() && !c[0].open;
     }));
@@ -489,9 +491,14 @@ TEST_F(LinkTest, ServerResponseOfAnotherCommandDoesNotConfigure)
     f.code = 0x03;
     sim->inject(f);
     dev->SetResponseTimeouts(2000, 2000);
-    // While the configuration request waits, the server answers something else with a body that would pass as
-    // a configuration result.
-    QTimer::singleShot(0, [&] {
+    // While the configuration request waits (the simulator has read it), the server answers something else with
+    // a body that would pass as a configuration result.
+    bool answered = false;
+    QTimer other;
+    QObject::connect(&other, &QTimer::timeout, [&] {
+        if (answered || Commands(0x03).empty())
+            return;
+        answered = true;
         ksim::FrameHeader h;
         h.src = 2;
         h.dst = 3;
@@ -502,12 +509,14 @@ TEST_F(LinkTest, ServerResponseOfAnotherCommandDoesNotConfigure)
         result[64 + 74] = 1;
         sim->sendRaw(ksim::BuildMessage(h, ksim::ResponseBody(0x04, 0, 0, result)));
     });
+    other.start(0);
     // Time moves once the login answer (20 bytes) and the other answer have been taken out of the ring.
     GatedClock clock([&] {
-        return dev->m_bLoggedIn == 1 && dev->Socket()->Ring() && dev->Socket()->Ring()->ReadIndex() > 20;
+        return answered && dev->m_bLoggedIn == 1 && dev->Socket()->Ring() && dev->Socket()->Ring()->ReadIndex() > 20;
     });
     platform::Clock::Install(&clock);
     EXPECT_EQ(ConnectDevice(), VX_TIMEOUT);
+    EXPECT_TRUE(answered);
     EXPECT_EQ(dev->m_bConfigured, 0u);
     EXPECT_EQ(G()->m_LoginState.bConfigured, 0);
 }
@@ -529,12 +538,12 @@ TEST_F(LinkTest, BytesThatFindTheRingFullAreKeptAndTakenLater)
         burst.insert(burst.end(), m.begin(), m.end());
     }
     sim->sendRaw(burst);
-    ASSERT_TRUE(PumpFor([&] { return dev->Socket()->m_bRingFull == 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return dev->Socket()->m_bRingFull == 1; }));
     EXPECT_GT(dev->Socket()->m_nPending, 0u);
     dev->m_bReady = 1;
     ASSERT_NE(G()->m_FrameStoreList.GetHead(), nullptr);
     EXPECT_EQ(dev->GetMessageCount(0, 0), 0u); // and the waiting bytes are taken now
-    EXPECT_TRUE(PumpFor([&] { return dev->m_nLastResponseStatus == uint32_t(n - 1); }, 10000));
+    EXPECT_TRUE(PumpUntil([&] { return dev->m_nLastResponseStatus == uint32_t(n - 1); }));
     EXPECT_EQ(dev->Socket()->m_bRingFull, 0u);
 }
 
@@ -549,7 +558,7 @@ TEST_F(LinkTest, ConnectionClosedByTheDeviceIsNoticedWhenASendFails)
     f.code = 0x04;
     sim->inject(f);
     ASSERT_EQ(dev->SendCommand04(1), VX_OK);
-    ASSERT_TRUE(PumpFor([&] { return !dev->Socket()->IsOpen(); }));
+    ASSERT_TRUE(PumpUntil([&] { return !dev->Socket()->IsOpen(); }));
     g_bOffline = 0;
     EXPECT_EQ(dev->TransmitMessage(1, 0x100, nullptr, 0, 0), VX_SOCKET_ERROR);
     EXPECT_EQ(g_bOffline, 0u); // frames do not set the program offline

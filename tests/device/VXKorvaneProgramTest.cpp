@@ -102,7 +102,7 @@ TEST_F(ProgramTest, EmptyAndMissingFiles)
     EXPECT_EQ(dev->SendProgramFile(1), 0);
     ASSERT_EQ(dev->DownloadProgram(dir.filePath("missing.out"), 5), VX_OK);
     EXPECT_EQ(dev->SendProgramFile(1), -1);
-    PumpFor([] { return false; }, 30);
+    ASSERT_TRUE(Settle());
     EXPECT_TRUE(Commands(0x91).empty());
 }
 
@@ -128,7 +128,7 @@ TEST_F(ProgramTest, FilesThatCannotBeSentWholeFailBeforeAnyBlock)
     SetProgramBlocksSink(nullptr);
     EXPECT_EQ(progress.blocks, 0);
     EXPECT_EQ(clock.tickMs(), 0u);
-    PumpFor([] { return false; }, 30);
+    ASSERT_TRUE(Settle());
     EXPECT_TRUE(Commands(0x91).empty());
 }
 
@@ -197,7 +197,7 @@ TEST_F(ProgramTest, ClientEventFromAnotherThreadIsBuiltOnTheUserInterfaceThread)
     worker.join();
     EXPECT_EQ(result, uint32_t(VX_OK));
     EXPECT_EQ(area[8], before); // nothing was built on the worker
-    PumpFor([] { return false; }, 30);
+    ASSERT_TRUE(Settle());
     ASSERT_TRUE(WaitReceived(1));
     EXPECT_EQ(Received()[0].code, 0xF4);
 }
@@ -210,7 +210,7 @@ TEST_F(ProgramTest, QueuedClientEventOfADeletedDeviceIsDropped)
     worker.join();
     EXPECT_EQ(result, uint32_t(VX_OK));
     dev.reset(); // before the queued event runs
-    PumpFor([] { return false; }, 30);
+    ASSERT_TRUE(Settle());
     for (const auto &m : Received())
         EXPECT_NE(m.header.type, 4) << m.summary;
 }

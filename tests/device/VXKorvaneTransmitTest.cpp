@@ -33,7 +33,7 @@ protected:
     ksim::ReceivedMessage One()
     {
         EXPECT_TRUE(WaitReceived(1));
-        PumpFor([] { return false; }, 20);
+        EXPECT_TRUE(Settle());
         const auto m = Received();
         EXPECT_EQ(m.size(), 1u);
         return m.empty() ? ksim::ReceivedMessage{} : m[0];
@@ -100,7 +100,7 @@ TEST_F(TransmitTest, MessageSizesAndChecks)
     EXPECT_EQ(dev->TransmitMessage(1, 0x123, data, 1, 0), VX_CHANNEL_NOT_MAPPED);
     dev->ClearLinkFlags();
     EXPECT_EQ(dev->TransmitMessage(1, 0x123, data, 1, 0), VX_NOT_CONNECTED);
-    PumpFor([] { return false; }, 20);
+    ASSERT_TRUE(Settle());
     for (const auto &r : Received())
         ADD_FAILURE() << r.summary;
 }
@@ -149,7 +149,7 @@ TEST_F(TransmitTest, LinEmulationBlocksFramesUntilOneIsLetThrough)
     EXPECT_EQ(g_bLinEditTransmit, 0);
     EXPECT_EQ(dev->TransmitMessage(10, 0x3C, nullptr, 0, 0), VX_OK);
     EXPECT_EQ(view.lines.size(), 2);
-    PumpFor([] { return false; }, 30);
+    ASSERT_TRUE(Settle());
     EXPECT_EQ(Received().size(), 1u); // exactly one frame went out
     views->m_pStatusView = nullptr;
     views->m_bStatusViewOpen = 0;
@@ -180,7 +180,7 @@ TEST_F(TransmitTest, UsdtMessagesUseTheCanLayoutsAndFitTheTransmitArea)
     EXPECT_EQ(dev->TransmitUsdtMessage(3, 0x7E0, nullptr, 4, 0), VX_NULL_POINTER);
     dev->ClearLinkFlags();
     EXPECT_EQ(dev->TransmitUsdtMessage(3, 0x7E0, data.data(), 4, 0), VX_NOT_CONNECTED);
-    PumpFor([] { return false; }, 20);
+    ASSERT_TRUE(Settle());
     EXPECT_EQ(Received().size(), 1u);
 }
 
@@ -224,7 +224,7 @@ TEST_F(TransmitTest, UsdtRegistrationMessages)
     EXPECT_TRUE(WaitReceived(1));
     EXPECT_EQ(dev->UsdtRegister(0, 0, 0, 3, ids, 4), VX_USDT_NOT_REGISTERED);
     EXPECT_EQ(dev->UsdtRegister(1, 0, 0, 3, ids, 200), VX_NO_SUCH_CHANNEL);
-    PumpFor([] { return false; }, 20);
+    ASSERT_TRUE(Settle());
     EXPECT_EQ(Received().size(), 1u);
 }
 

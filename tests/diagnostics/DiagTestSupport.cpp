@@ -1,5 +1,7 @@
 #include "DiagTestSupport.h"
 
+#include "LinkAtRest.h"
+
 #include "app/AppGlobals.h"
 #include "app/AppSettings.h"
 #include "device/FrameStoreNode.h"
@@ -7,27 +9,11 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/PrivateProfile.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QThread>
 
 #include <ostream>
 
 namespace diag_test {
-
-bool PumpFor(const std::function<bool()> &pred, int timeoutMs)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!pred()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::usleep(200);
-    }
-    return true;
-}
 
 void DiagTest::SetUp()
 {
@@ -87,7 +73,7 @@ void DiagDeviceTest::TearDown()
 
 void DiagDeviceTest::Settle()
 {
-    PumpFor([] { return false; }, 30);
+    EXPECT_TRUE(testing_support::WaitForLinkAtRest(dev.get(), *sim));
 }
 
 std::vector<DiagDeviceTest::Usdt> DiagDeviceTest::UsdtData()

@@ -16,9 +16,6 @@
 
 namespace diag_test {
 
-// Handles Qt events (real time) until pred holds or timeoutMs pass; true when it held.
-bool PumpFor(const std::function<bool()> &pred, int timeoutMs = 3000);
-
 // The settings folder in a temporary directory, the service objects made.
 class DiagTest : public ::testing::Test {
 protected:
@@ -53,7 +50,7 @@ public:
 protected:
     void SetUp() override;
     void TearDown() override;
-    // Lets the client's writes reach the simulator.
+    // Handles events until each side of the link has read all the other sent.
     void Settle();
 
     std::unique_ptr<ksim::Simulator> sim;

@@ -3,19 +3,18 @@
 // what failed, keeps the frames it stored, and the next Monitoring Start connects again.
 #include "../monitor/MonitoringTestSupport.h"
 
+#include "LinkAtRest.h"
+#include "PumpUntil.h"
 #include "TestMain.h"
 #include "app/TavorlinApp.h"
 #include "device/FrameStoreNode.h"
 #include "device/KorSock.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "app/MonitoringTimers.h"
 #include "monitor/MonitoringCommands.h"
 #include "mainframe/MainFrameState.h"
 #include "monitor/MonitoringGlobals.h"
 #include "platform/TimerHost.h"
-
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
 
 #include <functional>
 #include <string>
@@ -28,7 +27,7 @@ namespace {
 // The program's time stands still while the device is expected to answer, so that a slow machine never makes a
 // time-out. When the fault is in place and the program waits for what will not come (the gate holds), time jumps
 // once past the longest wait (the configuration's), so exactly that wait runs out. Sleeps of 100 ms or more (the
-// start's settling waits) pass at once.
+// start's settling waits) pass at once. A wait that nothing ends fails the test.
 class SoakClock : public platform::Clock {
 public:
     uint32_t tickMs() override { return m_now; }
@@ -36,22 +35,21 @@ public:
     {
         if (ms >= 100) {
             m_now += ms;
+            m_watch.Progress();
             return;
         }
         if (m_gate && m_gate()) {
             m_gate = nullptr; // one wait runs out, the next ones wait again
             m_now += 2001000;
             ++m_nJumps;
+            m_watch.Progress();
             return;
         }
-        // A wait nobody expected: it still ends after some real seconds rather than never.
-        if (++m_nClosedPolls > 40000) {
-            m_nClosedPolls = 0;
+        // A wait nobody expected: the test has failed; the wait runs out so that the test ends.
+        if (m_watch.Poll()) {
             m_now += 2001000;
             ++m_nUnexpectedJumps;
-            return;
         }
-        QThread::usleep(50);
     }
     std::function<bool()> m_gate;
     int m_nJumps = 0;
@@ -59,7 +57,7 @@ public:
 
 private:
     uint32_t m_now = 1000;
-    int m_nClosedPolls = 0;
+    testing_support::StuckWaitWatch m_watch{"SoakClock (a wait of the program that the fault does not explain)"};
 };
 
 struct Held {
@@ -248,19 +246,6 @@ protected:
     {
         return all.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), all.begin());
     }
-    // Handles events (real time, bounded) until pred holds.
-    static bool PumpUntil(const std::function<bool()> &pred, int timeoutMs = 5000)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!pred()) {
-            if (t.elapsed() > timeoutMs)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            QThread::usleep(100);
-        }
-        return true;
-    }
     // n frames from the bus of channel 1, stored by the program. The device forwards them once the program has
     // opened the channel, which it does when the card start is answered.
     bool ReceiveFrames(uint32_t n)
@@ -271,14 +256,13 @@ protected:
                     return sim->channel(1) && sim->channel(1)->pass;
             return false;
         };
-        if (!PumpUntil(opened))
+        if (!testing_support::PumpUntil(opened, "the program to open channel 1 (card start answered)"))
             return false;
         const size_t before = Stored().size();
         for (uint32_t i = 0; i < n; ++i)
             sim->sendFrame(1, 0x100 + m_nNextId++, {uint8_t(i), 2, 3});
-        if (!PumpUntil([&] { return Stored().size() >= before + n; }))
-            return false;
-        return true;
+        return testing_support::PumpUntil([&] { return Stored().size() >= before + n; },
+                                          "the program to store the frames the device forwarded");
     }
     // Monitoring Start once the guard of the last start (its 500 ms timer) has run out.
     void Start()
@@ -316,6 +300,9 @@ TEST_P(FaultSoakTest, SurvivesReportsKeepsFramesAndReconnects)
     ASSERT_TRUE(ReceiveFrames(5));
     if (c.stage == Stage::Start)
         RunMonitoringStopCommand();
+    // The stop does not wait for the answers to its card commands: the device may still be reading them. A fault
+    // that matched one of them would strike the old connection instead of the next start.
+    ASSERT_TRUE(testing_support::WaitForLinkAtRest(dev.get(), *sim));
     const std::vector<Held> held = Stored();
     ASSERT_EQ(held.size(), 5u);
     // From here on every start keeps what is stored and appends behind it.
@@ -334,13 +321,17 @@ TEST_P(FaultSoakTest, SurvivesReportsKeepsFramesAndReconnects)
         for (uint32_t i = 0; i < 3; ++i)
             sim->sendFrame(1, 0x200 + i, {9});
         sim->advance(10); // held (coalesced) output leaves now
-        PumpUntil([&] { return Stored().size() >= held.size() + 3 || !Connected(); });
+        testing_support::PumpUntil([&] { return Stored().size() >= held.size() + 3 || !Connected(); },
+                                   "the frames behind the fault to be stored, or the link to end");
         // The next command of the running monitor (the bus-load request) finds out whether the link still stands.
         platform::TimerHost::Main().Fire(kTimerBusLoadRequest);
     }
     // Late answers arrive now; the program has given up on them.
     sim->advance(3000);
-    PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(testing_support::WaitForLinkAtRest(dev.get(), *sim));
+    // The run's fill-level timer (every 5 ms) is what stops a run whose link went down: one tick of it.
+    if (platform::TimerHost::Main().IsTimerActive(TIMER_BUFFER_LEVEL))
+        platform::TimerHost::Main().Fire(TIMER_BUFFER_LEVEL);
 
     std::vector<std::string> said;
     for (const QString &t : Messages().Texts())

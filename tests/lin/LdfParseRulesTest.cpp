@@ -147,3 +147,109 @@ TEST(LdfHelpers, BitFieldsProtectedIdsAndFlags)
     EXPECT_EQ(p.frames[0].uploaded, 0);
     EXPECT_EQ(p.diagnosticFrames[0].sent, 0);
 }
+
+namespace {
+
+// A small valid file around the given Signal_encoding_types body.
+class LdfEncodings : public LdfRules {
+protected:
+    bool ParseEncodings(const QString &types)
+    {
+        const QString path = dir.filePath("e.ldf");
+        QFile f(path);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write((QString::fromLatin1(kHead) + QString::fromLatin1(kNodes) +
+                 QStringLiteral("Signals {\n  S8: 8, 0, M1, A;\n}\nFrames {\n  F1: 1, M1, 2 { S8, 0; }\n}\n"
+                                "Node_attributes {\n}\nSchedule_tables {\n  T { F1 delay 10 ms; }\n}\n"
+                                "Signal_encoding_types {\n") +
+                 types + QStringLiteral("}\nSignal_representation {\n  E0: S8;\n}\n"))
+                    .toLatin1());
+        f.close();
+        return p.Parse(path);
+    }
+};
+
+} // namespace
+
+TEST_F(LdfEncodings, FullRangesAreHeldAsRangesAndShowEveryValue)
+{
+    // Six hundred encodings of the whole 16-bit range (a 41 KB file) once made 39 million texts at every parse.
+    QString types;
+    for (int e = 0; e < 600; ++e)
+        types += QStringLiteral("  E%1 { physical_value, 0, 65535, 1, 0, \"u\"; }\n").arg(e);
+    ASSERT_TRUE(ParseEncodings(types)) << g_LdfErrorDescriptions.join(" | ").toStdString();
+    ASSERT_EQ(p.encodingTypes.size(), 600);
+    for (const LdfEncodingType &e : p.encodingTypes) {
+        ASSERT_EQ(e.logicalValues.size(), 65536) << e.name.toStdString();
+        EXPECT_TRUE(e.logicalValues.Listed().isEmpty());
+        EXPECT_EQ(e.logicalValues.Ranges().size(), 1);
+        EXPECT_EQ(e.physicalRangeCount, 1);
+    }
+    const LdfLogicalValues &v = p.encodingTypes.last().logicalValues;
+    EXPECT_EQ(v[0].value, 0);
+    EXPECT_EQ(v[0].text, "0 u");
+    EXPECT_EQ(v[65535].value, 65535);
+    EXPECT_EQ(v[65535].text, "65535 u");
+    EXPECT_EQ(v[65536].text, ""); // past the end: an empty value
+    QString text;
+    ASSERT_TRUE(v.TextOfRaw(40000, &text));
+    EXPECT_EQ(text, "40000 u");
+}
+
+TEST_F(LdfEncodings, ValuesInFileOrderListedFirstThenRangeByRange)
+{
+    struct Case {
+        const char *what;
+        const char *body;
+        std::vector<std::pair<uint16_t, const char *>> values;
+        const char *warning; // nullptr: none of the physical value warnings
+    } cases[] = {
+        {"listed values before the ranges, whatever the line order",
+         "logical_value, 7, \"seven\"; physical_value, 0, 1, 0.5, 1, \"V\"; logical_value, 0, \"zero\"; "
+         "physical_value, 10, 11, 2, 0, \"A\";",
+         {{7, "seven"}, {0, "zero"}, {0, "1 V"}, {1, "1.5000 V"}, {10, "20 A"}, {11, "22 A"}}, nullptr},
+        {"a range past 65535 ends there", "physical_value, 65534, 70000, 1, -1, \"x\";",
+         {{65534, "65533 x"}, {65535, "65534 x"}},
+         "Max Value of Physical Value out of Range ( 0 - 65535 ) for the Encoding type - E0"},
+        {"physical values beyond 32 bits are printed whole", "physical_value, 0, 3, 1000000000, 0, \"lux\";",
+         {{0, "0 lux"}, {1, "1000000000 lux"}, {2, "2000000000 lux"}, {3, "3000000000 lux"}}, nullptr},
+        {"negative physical values", "physical_value, 0, 1, -3000000000, 0, \"n\";",
+         {{0, "0 n"}, {1, "-3000000000 n"}}, nullptr},
+        {"a value no number text can hold refuses its range", "physical_value, 0, 3, 1e300, 0, \"big\";", {},
+         "Physical Value out of Range for the Encoding type - E0"},
+        {"an infinite offset refuses its range", "physical_value, 0, 3, 1, 1e999, \"inf\"; logical_value, 1, \"one\";",
+         {{1, "one"}}, "Physical Value out of Range for the Encoding type - E0"},
+        {"an empty range needs no check", "physical_value, 5, 4, 1e300, 0, \"e\";", {},
+         "Max Value of Physical Value is less than Min Value for the Encoding type - E0"},
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(ParseEncodings(QStringLiteral("  E0 { %1 }\n").arg(QLatin1String(c.body)))) << c.what;
+        const LdfEncodingType *e = p.EncodingByName("E0");
+        ASSERT_NE(e, nullptr) << c.what;
+        ASSERT_EQ(e->logicalValues.size(), qsizetype(c.values.size())) << c.what;
+        for (size_t i = 0; i < c.values.size(); ++i) {
+            EXPECT_EQ(e->logicalValues[qsizetype(i)].value, c.values[i].first) << c.what << " #" << i;
+            EXPECT_EQ(e->logicalValues[qsizetype(i)].text, QLatin1String(c.values[i].second)) << c.what << " #" << i;
+        }
+        if (c.warning != nullptr)
+            EXPECT_TRUE(HasWarning(QLatin1String(c.warning))) << c.what;
+        else
+            EXPECT_FALSE(g_LdfErrorDescriptions.join(' ').contains("Physical Value")) << c.what;
+    }
+}
+
+TEST_F(LdfEncodings, TextOfRawTakesTheFirstValueWithIt)
+{
+    ASSERT_TRUE(ParseEncodings("  E0 { physical_value, 0, 9, 1, 100, \"p\"; logical_value, 3, \"three\"; "
+                               "physical_value, 5, 20, 1, 0, \"q\"; }\n"));
+    const LdfLogicalValues &v = p.EncodingByName("E0")->logicalValues;
+    struct Case {
+        uint16_t raw;
+        const char *text; // nullptr: no value has it
+    } cases[] = {{3, "three"}, {0, "100 p"}, {9, "109 p"}, {10, "10 q"}, {20, "20 q"}, {21, nullptr}};
+    for (const Case &c : cases) {
+        QString text = QStringLiteral("unchanged");
+        EXPECT_EQ(v.TextOfRaw(c.raw, &text), c.text != nullptr) << c.raw;
+        EXPECT_EQ(text, c.text ? QLatin1String(c.text) : QLatin1String("unchanged")) << c.raw;
+    }
+}

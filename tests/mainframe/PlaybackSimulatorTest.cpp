@@ -1,5 +1,6 @@
 // Playback end to end against the device simulator: the stored frames go to device-side schedulers of 31
 // messages, each begun when the device reports that the one before it ended.
+#include "PumpUntil.h"
 #include "app/AppCoreGlobals.h"
 #include "app/AppSettings.h"
 #include "app/TavorlinApp.h"
@@ -14,9 +15,7 @@
 #include "korvane_sim/Simulator.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -87,19 +86,15 @@ protected:
             ASSERT_NE(ring.Write(uint32_t(i) * 100, 0x200u + uint32_t(i), data, 8, 0, 0, 1), 0u);
         g_bBufferEmpty = 0;
     }
-    // Runs the device clock on until pred holds; false after a real time-out.
+    // Runs the device clock on, 5 ms a pass, until pred holds.
     bool RunUntil(const std::function<bool()> &pred)
     {
-        QElapsedTimer t;
-        t.start();
-        while (!pred()) {
-            if (t.elapsed() > 15000)
-                return false;
+        return testing_support::PumpUntil([&] {
+            if (pred())
+                return true;
             sim->advance(5);
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            QThread::usleep(200);
-        }
-        return true;
+            return false;
+        }, "the device clock to bring about the condition");
     }
     // The message count of each scheduler upload: after the 8-byte scheduler header, a standard frame of 8 data
     // bytes takes a 44-byte record.

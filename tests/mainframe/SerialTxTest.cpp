@@ -2,11 +2,11 @@
 // buffer may change or go as soon as the call returns.
 #include "MainFrameTestSupport.h"
 
+#include "PumpUntil.h"
+
 #include "device/SerialPortBridge.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
 
 #include <cstring>
 #include <poll.h>
@@ -45,10 +45,7 @@ protected:
     QByteArray ReadLine(int n)
     {
         QByteArray out;
-        QElapsedTimer t;
-        t.start();
-        while (out.size() < n && t.elapsed() < 3000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        testing_support::PumpUntil([&] {
             pollfd p{master, POLLIN, 0};
             while (::poll(&p, 1, 0) > 0 && (p.revents & POLLIN)) {
                 char buf[256];
@@ -57,8 +54,8 @@ protected:
                     break;
                 out.append(buf, int(k));
             }
-            QThread::usleep(200);
-        }
+            return out.size() >= n;
+        }, "the bytes written to the serial port");
         return out;
     }
     int master = -1;

@@ -66,7 +66,7 @@ TEST_F(DeviceConnectionTest, ClassifiesTheChannelTableAndMapsTheChannels)
     }
     EXPECT_EQ(hw.astrDeviceInfo[1], QStringLiteral("SIM-1.00"));
     // Queries only for the CAN entries, by sub type: four for 0x21, two for 1.
-    sim->waitForCount(6, 2000);
+    ASSERT_TRUE(testing_support::WaitForDeviceToReadAllSent(dev.get(), *sim));
     const std::vector<std::string> expected = {"IOCTL 11200003 ch1", "IOCTL 11200009 ch1", "IOCTL 11100016 ch1",
                                                "IOCTL 11250010 ch1", "IOCTL 11200003 ch4", "IOCTL 11200009 ch4"};
     EXPECT_EQ(Queries(), expected);
@@ -78,7 +78,7 @@ TEST_F(DeviceConnectionTest, WithoutBitTimingCollectionOnlyEnabledChannelsAreQue
     g_bBtrRequestActive = 0;
     Connect();
     RequestAllChannelBtr();
-    sim->waitForCount(4, 2000);
+    ASSERT_TRUE(testing_support::WaitForDeviceToReadAllSent(dev.get(), *sim));
     for (const std::string &op : Queries())
         EXPECT_NE(op.substr(op.size() - 3), "ch1") << op;
     // Pass 2 still makes the first entry logical channel 1.
@@ -227,17 +227,13 @@ TEST_F(DeviceConnectionTest, ConnectionRequestsTheConfigurationBeforeTheChannels
     const size_t before = sim->received().size();
     TheApp().ConnectDevice();
     EXPECT_EQ(testing_support::Messages().Count(), 0) << testing_support::Messages().LastText().toStdString();
-    // The connection's own request and the one after it (the simulator may read the second a moment later).
+    // The connection's own request and the one after it.
+    ASSERT_TRUE(testing_support::WaitForDeviceToReadAllSent(dev.get(), *sim));
     int configRequests = 0;
-    for (int round = 0; round < 100 && configRequests < 2; ++round) {
-        configRequests = 0;
-        const std::vector<ksim::ReceivedMessage> got = sim->received();
-        for (size_t i = before; i < got.size(); ++i)
-            if (!got[i].isIoctl && got[i].code == 0x03)
-                ++configRequests;
-        if (configRequests < 2)
-            sim->waitForCount(got.size() + 1, 10);
-    }
+    const std::vector<ksim::ReceivedMessage> got = sim->received();
+    for (size_t i = before; i < got.size(); ++i)
+        if (!got[i].isIoctl && got[i].code == 0x03)
+            ++configRequests;
     EXPECT_EQ(configRequests, 2);
     EXPECT_NE(COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.nChannelPresentMask, 0u);
 }

@@ -188,6 +188,58 @@ TEST_F(ForeignLogTest, LongLinesAreReadInBoundedChunks)
     EXPECT_EQ(held[0].data.size(), 16u); // a frame line holds at most 16 data bytes
 }
 
+TEST_F(ForeignLogTest, TraceLogLinesAreCutAt499Characters)
+{
+    // 499 characters without a frame text, then the rest of the same line: the rest is a line of its own.
+    const QByteArray cut = QByteArray(499, '-') + "   1.5 1 123 Rx d 1 AA\r\n";
+    // A frame text across the cut is in neither part.
+    const QByteArray across = QByteArray(498, '-') + "Rx d 1 BB\r\n";
+    WriteAll(Path("cut.asc"), cut + across + "   2.5 1 7E0 Tx d 1 CC\r\n");
+    RecordingView view;
+    ASSERT_EQ(view.ReadTraceLog(Path("cut.asc")), CTavorlinViewCore::LogRead::Read);
+    const std::vector<Frame> held = Held();
+    ASSERT_EQ(held.size(), 2u);
+    EXPECT_EQ(held[0].nTime, 150000u);
+    EXPECT_EQ(held[0].data, std::vector<uint8_t>{0xAA});
+    EXPECT_EQ(held[1].nId, 0x7E0u);
+    EXPECT_EQ(held[1].data, std::vector<uint8_t>{0xCC});
+}
+
+TEST_F(ForeignLogTest, SessionTextAcrossTheCutOfALongLineIsNoSession)
+{
+    WriteAll(Path("s.csv"), QByteArray(495, ',') + "Session:,1\r\nNo.,Delta [ms],Abs,ID,Type,Dir,DLC,Rx Error\r\n"
+                                                   ",1.0,,100,STD,Rx,1,01\r\n");
+    RecordingView view;
+    EXPECT_EQ(view.ReadMeasurementLog(Path("s.csv")), CTavorlinViewCore::LogRead::NotMine);
+    ASSERT_EQ(Held().size(), 1u);
+    EXPECT_EQ(Held()[0].nId, 0x55u);
+}
+
+TEST_F(ForeignLogTest, LargeTraceLogEveryFrameKept)
+{
+    // Far more than the reader takes from the file at once, so that lines lie across its reads.
+    constexpr uint32_t kFrames = 20000;
+    MakeStore(kFrames);
+    QByteArray file = "date Sat Dec 19 07:50:00 2026\r\n";
+    for (uint32_t i = 0; i < kFrames; ++i)
+        file += QString::asprintf("%5u.%04u0 %u  %X%s %s   d 3 %02X %02X %02X\r\n", i / 10000, i % 10000, i % 12 + 1,
+                                  i % 3 == 0 ? 0x18FEF000u + i : i % 0x800, i % 3 == 0 ? "x" : "", i % 5 == 0 ? "Tx" : "Rx",
+                                  i & 0xFF, (i >> 8) & 0xFF, i % 7)
+                    .toLatin1();
+    WriteAll(Path("large.asc"), file);
+    RecordingView view;
+    ASSERT_EQ(view.ReadTraceLog(Path("large.asc")), CTavorlinViewCore::LogRead::Read);
+    const std::vector<Frame> held = Held();
+    ASSERT_EQ(held.size(), size_t(kFrames));
+    for (uint32_t i = 0; i < kFrames; ++i) {
+        const Frame &f = held[i];
+        ASSERT_EQ(f.nTime, i * 10) << i;
+        ASSERT_EQ(f.nId, i % 3 == 0 ? 0x18FEF000u + i : i % 0x800) << i;
+        ASSERT_EQ(f.nFlags, (i % 3 == 0 ? 1u : 0u) | (i % 5 == 0 ? 2u : 0u)) << i;
+        ASSERT_EQ(f.data, (std::vector<uint8_t>{uint8_t(i), uint8_t(i >> 8), uint8_t(i % 7)})) << i;
+    }
+}
+
 TEST_F(ForeignLogTest, SecondsTextTable)
 {
     struct Case {

@@ -28,7 +28,6 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QElapsedTimer>
 
 #include <algorithm>
 #include <set>
@@ -60,16 +59,12 @@ std::vector<std::string> Anchors(const std::vector<std::string> &ops)
 
 class StartStopTest : public MonitoringTest {
 protected:
-    // Waits until the simulator has read n commands of the anchor set.
+    // The commands of the anchor set, once the simulator has read all the program sent (at least n of them).
     std::vector<std::string> WaitAnchors(size_t n)
     {
-        std::vector<std::string> got;
-        for (int i = 0; i < 300; ++i) {
-            got = Anchors(Operations());
-            if (got.size() >= n)
-                break;
-            sim->waitForCount(sim->received().size() + 1, 10);
-        }
+        EXPECT_TRUE(testing_support::WaitForDeviceToReadAllSent(dev.get(), *sim));
+        const std::vector<std::string> got = Anchors(Operations());
+        EXPECT_GE(got.size(), n);
         return got;
     }
     bool HasInfo(const std::string &prefix) const
@@ -573,10 +568,7 @@ TEST_F(StartStopTest, ARunWhoseLinkFailedIsStoppedByItsFillLevelTimer)
         return f;
     }());
     TimerHost::Main().KillTimer(5500); // its tick is given below
-    QElapsedTimer t;
-    t.start();
-    while (!dev->Socket()->IsClosed() && t.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_TRUE(testing_support::PumpUntil([&] { return dev->Socket()->IsClosed(); }, "the program to see the close"));
     TimerHost::Main().Fire(6666);
     ASSERT_EQ(g_bOffline, 1u);
     ASSERT_EQ(g_bMonitoringStarted, 1u) << "a failed command alone does not stop the run";
@@ -663,11 +655,7 @@ TEST_F(StartStopTest, StopUnregistersTheDiagnosticChannelsWithTheWholeIdentifier
     sim->clearReceived();
 
     RunMonitoringStopCommand();
-    ASSERT_TRUE(sim->waitFor(
-        [](const std::vector<ksim::ReceivedMessage> &v) {
-            return std::any_of(v.begin(), v.end(), [](const ksim::ReceivedMessage &m) { return m.code == 0xB0; });
-        },
-        2000));
+    ASSERT_TRUE(testing_support::WaitForDeviceToReadAllSent(dev.get(), *sim));
     int unregistrations = 0;
     for (const ksim::ReceivedMessage &m : sim->received()) {
         if (m.code != 0xB0)

@@ -6,12 +6,12 @@
 #include "device/FrameStoreNode.h"
 #include "device/KorProtocol.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "platform/EventPump.h"
 #include "platform/TimerHost.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QTcpServer>
-#include <QThread>
 
 #include <cstdio>
 
@@ -21,10 +21,23 @@ void SkippingClock::sleepMs(uint32_t ms)
 {
     if (ms >= 100) {
         m_sleeps.push_back(ms);
-        m_skipped += ms;
+        m_now += ms;
+        m_watch.Progress();
         return;
     }
-    QThread::usleep(ms * 1000u);
+    if (platform::PumpDepth() == 0) {
+        m_now += ms; // a pause of the program's own, not a pass of a wait
+        return;
+    }
+    // Past the longest wait of the link (the configuration's, 2,000 s).
+    constexpr uint32_t kPastEveryWait = 2001000;
+    if (m_gate && m_gate()) {
+        m_now += kPastEveryWait;
+        m_watch.Progress();
+        return;
+    }
+    if (m_watch.Poll())
+        m_now += kPastEveryWait; // the test has failed; the wait ends so that the test does too
 }
 
 namespace {

@@ -2,6 +2,8 @@
 // Monitoring Start and Stop against the device simulator: the simulator listens on 127.0.0.1 with an ephemeral
 // port that becomes the device's service port, the program's device object connects to it as the program does
 // (address kind 4), and the device operations are read back from the simulator's decoded log.
+#include "LinkAtRest.h"
+#include "PumpUntil.h"
 #include "device/VXKorvane.h"
 #include "monitor/MonitoringControl.h"
 #include "platform/Clock.h"
@@ -10,27 +12,31 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QTemporaryFile>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace monitoring_test {
 
-// Real time for the short waits of the device link, while every sleep of 100 ms or more is skipped and recorded
-// (the two sleeps of Monitoring Start, the device program's stop).
+// The program's time while it talks to the simulator. It stands still while the program waits for an answer, so
+// that a loaded machine never makes a time-out, and moves by the program's own sleeps: every sleep of 100 ms or
+// more is skipped and recorded (the two sleeps of Monitoring Start, the device program's stop), a shorter pause
+// outside a wait counts its length. While the gate given to RunOutWaitsWhile() holds, a wait runs out at once
+// (the test knows its answer will not come); a wait that nothing ends fails the test.
 class SkippingClock : public platform::Clock {
 public:
-    SkippingClock() { m_timer.start(); }
-    uint32_t tickMs() override { return uint32_t(m_timer.elapsed()) + m_skipped; }
+    uint32_t tickMs() override { return m_now; }
     void sleepMs(uint32_t ms) override;
+    void RunOutWaitsWhile(std::function<bool()> gate) { m_gate = std::move(gate); }
     std::vector<uint32_t> m_sleeps; // the skipped sleeps, in order
 
 private:
-    QElapsedTimer m_timer;
-    uint32_t m_skipped = 0;
+    uint32_t m_now = 1000;
+    std::function<bool()> m_gate;
+    testing_support::StuckWaitWatch m_watch{"SkippingClock (a wait of the program that nothing answered)"};
 };
 
 // One channel of a test device: its simulator descriptor and the card-type code the program gives it.

@@ -7,6 +7,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/AppSettings.h"
 #include "app/DocTemplate.h"
+#include "app/MonitoringTimers.h"
 #include "app/TavorlinApp.h"
 #include "app/CmdUI.h"
 #include "framework/ViewMgr.h"
@@ -163,8 +164,7 @@ TEST_F(MonitoringViewStepsTest, StatisticsViewIsReopenedAndRefreshesAtTheSetting
         // One refresh asks for a report of each enabled channel.
         sim->clearReceived();
         after->Timers().Fire(CStatisticsViewForm::kTimerStatisticsRefresh);
-        for (int i = 0; i < 300 && CountOps("CMD 23/A3 ch2") == 0; ++i)
-            sim->waitForCount(sim->received().size() + 1, 10);
+        ASSERT_TRUE(testing_support::WaitForDeviceToReadAllSent(dev.get(), *sim));
         EXPECT_EQ(CountOps("CMD 23/A3 ch1"), 1);
         EXPECT_EQ(CountOps("CMD 23/A3 ch2"), 1);
 
@@ -287,7 +287,7 @@ TEST_F(MonitoringViewStepsTest, ClearModeStartResetsTheFillLevelBar)
         frame->SetPaneText(6, QStringLiteral("42.0 %"));
         RunMonitoringStart();
         ASSERT_EQ(g_bOffline, 0u);
-        platform::TimerHost::Main().KillTimer(CMonitoringControl::kTimerBufferLevel);
+        platform::TimerHost::Main().KillTimer(TIMER_BUFFER_LEVEL);
         QCoreApplication::sendPostedEvents(frame, QEvent::MetaCall);
         EXPECT_EQ(frame->HasProgressBar(), clear == 0);
         if (clear == 1)

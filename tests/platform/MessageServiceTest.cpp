@@ -1,9 +1,9 @@
+#include "PumpUntil.h"
 #include "TestMain.h"
 
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 
-#include <QCoreApplication>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -30,8 +30,7 @@ TEST(MessageService, CallFromWorkerThreadRunsOnUiThread)
     int answer = 0;
     QThread *worker = QThread::create([&] { answer = MessageService::Show("from worker", MsgRetryCancel); });
     worker->start();
-    while (!worker->isFinished())
-        QCoreApplication::processEvents();
+    EXPECT_TRUE(testing_support::PumpUntil([&] { return worker->isFinished(); }, "the worker's message box"));
     worker->wait();
     delete worker;
     EXPECT_EQ(answer, AnswerRetry);

@@ -6,6 +6,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "signals/FrameDetailsDecoder.h"
 #include "signals/FrameDetailsDlg.h"
+#include "signals/SignalBits.h"
 #include "SignalDatabaseBuilder.h"
 
 #include <QLineEdit>
@@ -34,13 +35,15 @@ TEST(FrameDetailsBits, FieldsByByteOrder)
     };
     for (const Case &c : cases) {
         bool hasData = false;
-        const std::vector<uint8_t> s = Stream(QLatin1String(c.data), c.order, &hasData);
+        const std::array<uint8_t, 8> bytes = DataBytes(QLatin1String(c.data), &hasData);
         EXPECT_TRUE(hasData);
-        EXPECT_EQ(Raw(s, FirstIndex(c.startByte, c.startBit, c.order), c.length, c.order), c.raw)
+        EXPECT_EQ(signal_bits::Raw(bytes.data(), 8, BitLayout(c.order),
+                                   signal_bits::FirstIndex(BitLayout(c.order), c.startByte, c.startBit), c.length),
+                  c.raw)
             << c.data << ' ' << c.order << ' ' << c.startBit;
     }
     bool hasData = true;
-    Stream(QStringLiteral("   "), 1, &hasData);
+    DataBytes(QStringLiteral("   "), &hasData);
     EXPECT_FALSE(hasData);
 }
 

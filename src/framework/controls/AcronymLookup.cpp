@@ -4,6 +4,7 @@
 #include "app/TavorlinApp.h"
 #include "database/DbMgr.h"
 #include "framework/OzmSFPMgr.h"
+#include "platform/HexDigits.h"
 
 namespace framework {
 namespace {
@@ -16,14 +17,7 @@ int64_t LeadingHex(const QString &text)
     while (i < text.size() && text.at(i).isSpace())
         ++i;
     for (; i < text.size(); ++i) {
-        const ushort c = text.at(i).unicode();
-        int d = -1;
-        if (c >= '0' && c <= '9')
-            d = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            d = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            d = c - 'A' + 10;
+        const int d = platform::HexDigitValue(text.at(i));
         if (d < 0)
             break;
         v = ((v << 4) | d) & 0xFFFFFFFFLL; // a 32-bit field

@@ -1,12 +1,14 @@
 #include "framework/controls/EditRules.h"
 
+#include "platform/HexDigits.h"
+
 namespace framework {
 namespace {
 
 bool IsDigit(int ch) { return ch >= '0' && ch <= '9'; }
 bool IsHexDigit(int ch)
 {
-    return IsDigit(ch) || (ch >= 'a' && ch <= 'f') || (ch >= 'A' && ch <= 'F');
+    return ch >= 0 && ch <= 0xFFFF && platform::HexDigitValue(char16_t(ch)) >= 0;
 }
 
 } // namespace

@@ -45,6 +45,20 @@ void PlaceOver(QWidget *editor, QWidget *list, const QRect &rect)
     editor->setGeometry(rect);
     editor->setFont(list->font());
 }
+
+// The one editor of each kind, made on first use; a deleted one is made afresh.
+template <typename Editor, typename Make> Editor *TheEditor(QPointer<Editor> &slot, Make make)
+{
+    if (!slot)
+        slot = make();
+    return slot;
+}
+
+template <typename Editor> void DeleteEditor(QPointer<Editor> &slot)
+{
+    delete slot.data();
+    slot = nullptr;
+}
 } // namespace
 
 // ---- CLinInPlaceEdit
@@ -58,15 +72,12 @@ CLinInPlaceEdit::CLinInPlaceEdit()
 
 CLinInPlaceEdit *CLinInPlaceEdit::GetInstance()
 {
-    if (!s_pLinEdit)
-        s_pLinEdit = new CLinInPlaceEdit;
-    return s_pLinEdit;
+    return TheEditor(s_pLinEdit, [] { return new CLinInPlaceEdit; });
 }
 
 void CLinInPlaceEdit::DeleteInstance()
 {
-    delete s_pLinEdit.data();
-    s_pLinEdit = nullptr;
+    DeleteEditor(s_pLinEdit);
 }
 
 bool CLinInPlaceEdit::ShowEditCtrl(unsigned, const QRect &cellRect, QWidget *list, int controlId, int row,
@@ -193,15 +204,12 @@ CLinInPlaceCombo::CLinInPlaceCombo()
 
 CLinInPlaceCombo *CLinInPlaceCombo::GetInstance()
 {
-    if (!s_pLinCombo)
-        s_pLinCombo = new CLinInPlaceCombo;
-    return s_pLinCombo;
+    return TheEditor(s_pLinCombo, [] { return new CLinInPlaceCombo; });
 }
 
 void CLinInPlaceCombo::DeleteInstance()
 {
-    delete s_pLinCombo.data();
-    s_pLinCombo = nullptr;
+    DeleteEditor(s_pLinCombo);
 }
 
 bool CLinInPlaceCombo::ShowComboCtrl(unsigned, const QRect &cellRect, QWidget *list, int controlId, int row,

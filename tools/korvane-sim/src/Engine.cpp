@@ -6,6 +6,8 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -770,6 +772,13 @@ std::vector<ConnectionInfo> Engine::connectionInfos() const {
     i.configured = c->configured;
     i.open = c->open;
     i.droppedOutput = c->dropped;
+    if (c->open && c->fd >= 0) {
+      int n = 0;
+      if (::ioctl(c->fd, FIONREAD, &n) == 0 && n > 0) i.unreadInput = size_t(n);
+      n = 0;
+      if (::ioctl(c->fd, SIOCOUTQ, &n) == 0 && n > 0) i.unsentOutput = size_t(n);
+      i.unsentOutput += c->outBytes - c->outOff;
+    }
     v.push_back(i);
   }
   return v;

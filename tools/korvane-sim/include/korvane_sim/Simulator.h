@@ -81,6 +81,8 @@ struct ConnectionInfo {
   bool configured = false;
   bool open = true;
   uint64_t droppedOutput = 0;  // data frames / events dropped because the queue was full
+  size_t unreadInput = 0;      // bytes the client sent that wait in the system for the simulator to read
+  size_t unsentOutput = 0;     // bytes for the client not yet written, or written and not yet acknowledged
 };
 
 enum class FaultKind {

@@ -1,0 +1,68 @@
+// Any bytes as a LIN description file, parsed as a channel's LIN settings parse it. The parse ends with one error
+// entry or none; a parse that succeeds holds a frame; every logical value of every encoding can be shown.
+#include "FuzzSupport.h"
+
+#include "lin/LdfParser.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+QString FilePath()
+{
+    static const QString path = [] {
+        const QString dir = QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+        return dir + QStringLiteral("/tavorlin-fuzz-%1.ldf").arg(QCoreApplication::applicationPid());
+    }();
+    return path;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    fuzz_support::QuietStart();
+    static QCoreApplication app(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    {
+        QFile f(FilePath());
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 0;
+        f.write(reinterpret_cast<const char *>(data), qint64(size));
+    }
+    LDFParser &parser = LdfParserOfChannel(0);
+    const bool parsed = parser.Parse(FilePath());
+    if (g_LdfErrorDescriptions.size() != g_LdfErrorTypes.size() || g_LdfErrorTypes.count(QStringLiteral("Error")) > 1)
+        std::abort();
+    const bool noFrame =
+        parser.frames.isEmpty() && parser.eventTriggeredFrames.isEmpty() && parser.diagnosticFrames.isEmpty();
+    if (parsed && (g_bLdfErrors != 0 || noFrame))
+        std::abort();
+    for (const LdfEncodingType &e : parser.encodingTypes) {
+        const LdfLogicalValues &values = e.logicalValues;
+        if (values.size() > qsizetype(e.logicalValueCount) + qsizetype(e.physicalRangeCount) * 65536)
+            std::abort(); // more values than the file can describe
+        // The ends of the sequence and of every range, and a raw value lookup, as the views ask for them.
+        for (const qsizetype i : {qsizetype(0), values.size() / 2, values.size() - 1})
+            (void)values[i];
+        for (const LdfPhysicalRange &r : values.Ranges()) {
+            (void)r.At(0);
+            (void)r.At(r.Count() - 1);
+        }
+        QString text;
+        (void)values.TextOfRaw(uint16_t(size), &text);
+    }
+    parser.ResetFrameData();
+    parser.ClearFrameFlags();
+    parser.Clear();
+    return 0;
+}

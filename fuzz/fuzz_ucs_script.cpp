@@ -1,0 +1,127 @@
+// Any bytes as a .ucs scheduler script: decoded as File > Open reads it, compiled as OK compiles the dialog's
+// lines, and written back as Save writes them. A compile either gives two well-formed sequences or refuses with
+// both empty; what Save writes reads back with the same comments and number of lines.
+#include "FuzzSupport.h"
+
+#include "automation/UcsCommandNode.h"
+#include "automation/UcsCompiler.h"
+#include "automation/UcsScript.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "platform/MessageService.h"
+#include "transmit/AssocFrameList.h"
+#include "transmit/TftFrameNode.h"
+
+#include <QCoreApplication>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+platform::ScriptedResponder &Answers()
+{
+    static platform::ScriptedResponder responder;
+    return responder;
+}
+
+// A transmit frame table of four rows (one of them with an associated frame on channel 1, one with a three-byte
+// J1850 header), so that Output lines find their frames and the jump numbering meets associated frames.
+void MakeTable()
+{
+    struct Row {
+        const char *acronym, *id, *protocol;
+        int associate;
+    } rows[] = {{"ONE", "100", "CAN - STD", 1},
+                {"TWO", "18FEF100", "CAN - EXT", 0},
+                {"PWM", "A1B2C3", "J1850 - 3H (PWM)", 0},
+                {"LIN", "3C", "LIN_2x", 0}};
+    TransmitState &tx = COzmGlobalsMgr::GetInstance()->m_TransmitState;
+    TftFrameNode *head = nullptr, *tail = nullptr;
+    int line = 0;
+    for (const Row &r : rows) {
+        auto *n = new TftFrameNode;
+        n->nLineNo = ++line;
+        n->strFrameAcronym = QString::fromLatin1(r.acronym);
+        n->strFrameId = QString::fromLatin1(r.id);
+        n->strProtocol = QString::fromLatin1(r.protocol);
+        n->strData = QStringLiteral("01 02");
+        n->nDataCount = 2;
+        n->nChannel = 1;
+        n->bAssociate = r.associate;
+        n->nFlag = 0x100;
+        (tail ? tail->pNext : head) = n;
+        tail = n;
+    }
+    tail->pNext = new TftFrameNode; // the spare last node
+    tx.pTftHead = head;
+
+    AssocFrameList *assoc = BuildAssocFrameSkeleton(1);
+    for (AssocFrameList *e = assoc->pNext; e != nullptr; e = e->pNext) {
+        if (e->strProtocol != QLatin1String("CAN - STD"))
+            continue;
+        auto *frame = new AssocFrameList;
+        frame->strFrameId = QStringLiteral("7E0");
+        frame->strData = QStringLiteral("AA");
+        frame->nDataCount = 1;
+        frame->nChannel = 1;
+        frame->nTimeDelay = 30;
+        e->pFrames = frame;
+    }
+    tx.apAssocFrameHead[0] = assoc;
+}
+
+uint32_t Length(const UcsCommandNode *head, const UcsCommandNode **last)
+{
+    uint32_t n = 0;
+    const UcsCommandNode *prev = nullptr;
+    for (const UcsCommandNode *s = head; s != nullptr; s = s->pNext) {
+        if (s->pPrev != prev || ++n > 1000000)
+            std::abort(); // broken links, or a list that never ends
+        prev = s;
+    }
+    *last = prev;
+    return n;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    fuzz_support::QuietStart();
+    static QCoreApplication app(*argc, *argv);
+    platform::MessageService::SetResponder(&Answers());
+    MakeTable();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    Answers().Clear();
+    ucs::ScriptFileContent content;
+    QString detail;
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    if (ucs::DecodeScriptFile(bytes, &content, &detail) != ucs::ScriptFileStatus::Ok)
+        return 0;
+    // The dialog shows the lines numbered from 1, and compiles and saves what it shows.
+    const QStringList lines = ucs::Renumber(content.displayLines);
+
+    const ucs::CompileOutcome outcome = ucs::CompileScript(lines);
+    const UcsRunSequences &seq = UcsSequences();
+    const UcsCommandNode *last = nullptr;
+    const uint32_t leadIn = Length(seq.pLeadInHead, &last);
+    const uint32_t loop = Length(seq.pLoopHead, &last);
+    if (leadIn != seq.nLeadInCount || loop != seq.nLoopCount)
+        std::abort(); // the counts the run-time sends by do not match the lists
+    if (outcome != ucs::CompileOutcome::Compiled && (leadIn != 0 || loop != 0))
+        std::abort(); // a refused script left steps behind
+    if (outcome == ucs::CompileOutcome::Failed && Answers().Count() == 0)
+        std::abort(); // a refusal without a message
+    FreeUcsSequences();
+
+    const QByteArray saved = ucs::EncodeScriptFile(content.comments, lines);
+    ucs::ScriptFileContent again;
+    if (ucs::DecodeScriptFile(saved, &again, &detail) != ucs::ScriptFileStatus::Ok ||
+        again.comments != content.comments || again.displayLines.size() != lines.size())
+        std::abort(); // what Save wrote does not read back
+    return 0;
+}
