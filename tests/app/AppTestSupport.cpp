@@ -21,38 +21,6 @@ void IniFixture::WriteIni(const QString &text)
     f.write(body.toUtf8());
 }
 
-uint32_t RecordingDevice::NewScheduler(uint32_t, int32_t repeat, uint32_t, uint32_t flags, uint32_t *id)
-{
-    Scheduler s;
-    s.nId = nextId++;
-    s.nRepeat = repeat;
-    s.nFlags = flags;
-    created.push_back(s);
-    *id = s.nId;
-    return 0;
-}
-
-uint32_t RecordingDevice::AddSchedulerMessagesEx(uint32_t id, uint32_t count, uint32_t delays[], uint32_t frameIds[],
-                                                 uint32_t lengths[], uint8_t *data[], uint32_t flags[],
-                                                 uint8_t channels[], uint32_t intervals[], uint32_t repeats[])
-{
-    for (Scheduler &s : created) {
-        if (s.nId != id)
-            continue;
-        for (uint32_t i = 0; i < count; ++i) {
-            s.ids.push_back(frameIds[i]);
-            s.delays.push_back(delays[i]);
-            s.lengths.push_back(lengths[i]);
-            s.flags.push_back(flags[i]);
-            s.channels.push_back(channels[i]);
-            s.intervals.push_back(intervals[i]);
-            s.repeats.push_back(repeats[i]);
-            s.data.push_back(QByteArray(reinterpret_cast<const char *>(data[i]), int(lengths[i])));
-        }
-    }
-    return 0;
-}
-
 void StartedAppFixture::TearDown()
 {
     TheApp().ExitInstance();

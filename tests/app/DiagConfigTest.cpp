@@ -1,5 +1,6 @@
 // Diagnostics > Save and Load Diagnostic Configuration.
 #include "AppTestSupport.h"
+#include "ScriptedFileChooser.h"
 #include "TestMain.h"
 
 #include "app/DiagConfigCommands.h"
@@ -15,14 +16,6 @@ protected:
     void SetUp() override
     {
         IniFixture::SetUp();
-        SetFileChooser([this](const FileRequest &r, FileAnswer *a) {
-            requests.append(r);
-            if (answer.isEmpty())
-                return false;
-            a->strPathName = answer;
-            a->strFileName = answer.section(QLatin1Char('/'), -1);
-            return true;
-        });
         AddDiagConfigWriter([this](const QString &p) { written << QStringLiteral("global ") + p; });
         AddDiagConfigWriter([this](const QString &p) { written << QStringLiteral("service ") + p; });
     }
@@ -32,8 +25,7 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("[BASE]\r\nKEY=1\r\n");
     }
-    QList<FileRequest> requests;
-    QString answer;
+    testing_support::ScriptedFileChooser chooser;
     QStringList written;
 };
 
@@ -43,13 +35,13 @@ TEST_F(DiagConfigTest, SaveProposesTheConfigurationNameAndAddsTheExtension)
     CTavorlinApp &app = TheApp();
     app.m_strConfigName = QStringLiteral("BENCH");
     app.m_bDiagConfigChanged = 1;
-    answer = TempPath(QStringLiteral("diag"));
+    chooser.AnswerAlways(TempPath(QStringLiteral("diag")));
     app.OnSaveDiagnosticConfiguration();
-    ASSERT_EQ(requests.size(), 1);
-    EXPECT_EQ(requests[0].strFileName, QStringLiteral("BENCH.cfg"));
-    EXPECT_FALSE(requests[0].bOpen);
-    EXPECT_EQ(requests[0].strTitle, QStringLiteral("Save Diagnostic changes to *.cfg file"));
-    EXPECT_EQ(requests[0].strFilter, QStringLiteral("Diagnostic Configuration Files (*.cfg)|*.cfg||"));
+    ASSERT_EQ(chooser.Requests().size(), 1);
+    EXPECT_EQ(chooser.Requests()[0].strFileName, QStringLiteral("BENCH.cfg"));
+    EXPECT_FALSE(chooser.Requests()[0].bOpen);
+    EXPECT_EQ(chooser.Requests()[0].strTitle, QStringLiteral("Save Diagnostic changes to *.cfg file"));
+    EXPECT_EQ(chooser.Requests()[0].strFilter, QStringLiteral("Diagnostic Configuration Files (*.cfg)|*.cfg||"));
     const QString saved = TempPath(QStringLiteral("diag.CFG"));
     EXPECT_EQ(app.m_strDiagConfigPath, saved);
     EXPECT_EQ(written, (QStringList{QStringLiteral("global ") + saved, QStringLiteral("service ") + saved}));
@@ -64,16 +56,16 @@ TEST_F(DiagConfigTest, SaveProposesTheConfigurationNameAndAddsTheExtension)
 TEST_F(DiagConfigTest, ChosenCfgNameIsKeptAndNamesTheConfiguration)
 {
     WriteBase();
-    answer = TempPath(QStringLiteral("abc.cfg"));
+    chooser.AnswerAlways(TempPath(QStringLiteral("abc.cfg")));
     TheApp().OnSaveDiagnosticConfiguration();
-    EXPECT_EQ(requests[0].strFileName, QString());
+    EXPECT_EQ(chooser.Requests()[0].strFileName, QString());
     EXPECT_EQ(TheApp().m_strDiagConfigPath, TempPath(QStringLiteral("abc.cfg")));
     EXPECT_EQ(TheApp().m_strConfigName, QStringLiteral("ABC"));
 }
 
 TEST_F(DiagConfigTest, MissingBaseFileIsReportedAndTheServicesStillWrite)
 {
-    answer = TempPath(QStringLiteral("Run.cfg"));
+    chooser.AnswerAlways(TempPath(QStringLiteral("Run.cfg")));
     TheApp().OnSaveDiagnosticConfiguration();
     EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63814});
     EXPECT_EQ(written.size(), 2);
@@ -91,12 +83,12 @@ TEST_F(DiagConfigTest, CancelClearsThePathAndWritesNothing)
     TheApp().OnLoadDiagnosticConfiguration();
     EXPECT_TRUE(TheApp().m_strDiagConfigPath.isEmpty());
     EXPECT_TRUE(loaded.isEmpty());
-    answer = TempPath(QStringLiteral("x.cfg"));
+    chooser.AnswerAlways(TempPath(QStringLiteral("x.cfg")));
     TheApp().m_bDiagConfigChanged = 1;
     TheApp().OnLoadDiagnosticConfiguration();
     EXPECT_EQ(loaded, QStringList{TempPath(QStringLiteral("x.cfg"))});
-    EXPECT_EQ(requests.last().strFileName, QStringLiteral("*.cfg"));
-    EXPECT_TRUE(requests.last().bOpen);
+    EXPECT_EQ(chooser.Requests().last().strFileName, QStringLiteral("*.cfg"));
+    EXPECT_TRUE(chooser.Requests().last().bOpen);
     EXPECT_EQ(TheApp().m_bDiagConfigChanged, 1u);
 }
 

@@ -6,6 +6,7 @@
 #include "database/DataSourceRegistry.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "signals/SignalSelection.h"
+#include "SignalDatabaseBuilder.h"
 
 #include <QTemporaryDir>
 
@@ -21,25 +22,24 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath(QStringLiteral("ch1.db"));
-        SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        db.exec("CREATE TABLE CommandId (MsgId INTEGER, ProtocolId INTEGER, Acronym TEXT, PrmMapID INTEGER);"
-                "CREATE TABLE EmbeddedId (MsgId INTEGER, ProtocolId INTEGER, EmbeddedId INTEGER, PrmMapId INTEGER);"
-                "CREATE TABLE ParameterMapDetails (PrmMapId INTEGER, StartByte INTEGER, StartBit INTEGER, ParamId INTEGER);"
-                "CREATE TABLE Parameters (ParamId INTEGER, ParameterName TEXT, ParameterAcronym TEXT, LengthInBits INTEGER, DataTypeId INTEGER);"
-                "CREATE TABLE TypeScaled (ParamId INTEGER, UnitId INTEGER);"
-                "CREATE TABLE TypeBitMapped (ParamId INTEGER, StartBitNumber INTEGER, ParamIdStateEncoded INTEGER);"
-                "CREATE TABLE TypeStateEncoded (ParamID INTEGER, InterpListId INTEGER);"
-                "CREATE TABLE TypeSFP (ParamId INTEGER, UnitId INTEGER);"
-                // Two signals of frame 0x100, one state-encoded bit of bit-mapped parameter 30, one embedded.
-                "INSERT INTO Parameters VALUES (10,'Speed','SPD',16,3),(11,'Gear','GEAR',4,8),"
-                "(30,'Doors','DRS',8,5),(31,'Door1','DR1',1,6),(40,'Temp','TMP',8,4),(50,'Unknown','UNK',8,2);"
-                "INSERT INTO ParameterMapDetails VALUES (1,0,0,10),(2,2,4,11),(3,3,0,31),(4,1,0,40);"
-                "INSERT INTO CommandId VALUES (256,1,'ENG',1),(256,1,'ENG',2),(512,1,'BODY',3),(768,4,'J18',0);"
-                "INSERT INTO EmbeddedId VALUES (768,4,5,4);"
-                "INSERT INTO TypeScaled VALUES (10,7);"
-                "INSERT INTO TypeSFP VALUES (40,9);"
-                "INSERT INTO TypeStateEncoded VALUES (31,22);"
-                "INSERT INTO TypeBitMapped VALUES (30,0,31);");
+        // Two signals of frame 0x100, one state-encoded bit of bit-mapped parameter 30, one embedded.
+        testing_support::SignalDatabaseBuilder db(path);
+        db.Rows("Parameters", "ParamId ParameterName ParameterAcronym LengthInBits DataTypeId",
+                {{10, "Speed", "SPD", 16, 3},
+                 {11, "Gear", "GEAR", 4, 8},
+                 {30, "Doors", "DRS", 8, 5},
+                 {31, "Door1", "DR1", 1, 6},
+                 {40, "Temp", "TMP", 8, 4},
+                 {50, "Unknown", "UNK", 8, 2}});
+        db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId",
+                {{1, 0, 0, 10}, {2, 2, 4, 11}, {3, 3, 0, 31}, {4, 1, 0, 40}});
+        db.Rows("CommandId", "MsgId ProtocolId Acronym PrmMapID",
+                {{256, 1, "ENG", 1}, {256, 1, "ENG", 2}, {512, 1, "BODY", 3}, {768, 4, "J18", 0}});
+        db.Rows("EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId", {{768, 4, 5, 4}});
+        db.Rows("TypeScaled", "ParamId UnitId", {{10, 7}});
+        db.Rows("TypeSFP", "ParamId UnitId", {{40, 9}});
+        db.Rows("TypeStateEncoded", "ParamID InterpListId", {{31, 22}});
+        db.Rows("TypeBitMapped", "ParamId StartBitNumber ParamIdStateEncoded", {{30, 0, 31}});
         CDataSourceRegistry::Instance().Register(QStringLiteral("DatabaseOnChanOne"), path);
         COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[0] = 1;
     }

@@ -99,11 +99,7 @@ protected:
     }
     void TearDown() override { g_pVXDevice = nullptr; }
 
-    class ReportingDevice : public RecordingDevice {
-    public:
-        QStringList reports;
-        void ReportTriggerOccurred(const QString &name, bool, bool) override { reports << name; }
-    } device;
+    RecordingDevice device;
 };
 
 TEST_F(TriggerTimers, StrictOrderReportsAfterTheLast)
@@ -113,9 +109,9 @@ TEST_F(TriggerTimers, StrictOrderReportsAfterTheLast)
     EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_aTriggers[1].Occurred, 0u);
     TimerHost::Main().Fire(135);
     TimerHost::Main().Fire(136);
-    EXPECT_TRUE(device.reports.isEmpty());
+    EXPECT_TRUE(device.triggerReports.isEmpty());
     TimerHost::Main().Fire(137);
-    EXPECT_EQ(device.reports, QStringList{QString()});
+    EXPECT_EQ(device.triggerReports, QStringList{QString()});
     EXPECT_FALSE(TimerHost::Main().IsTimerActive(135));
     EXPECT_EQ(TheApp().m_pInfoLineTail->strText, QStringLiteral("T3 occured"));
 }
@@ -124,10 +120,10 @@ TEST_F(TriggerTimers, AnyTriggerReportsEachAtOnce)
 {
     COzmGlobalsMgr::GetInstance()->m_TriggerSettings.nTriggerSequence = 2;
     TimerHost::Main().Fire(136);
-    EXPECT_EQ(device.reports, QStringList{QStringLiteral("T2")});
+    EXPECT_EQ(device.triggerReports, QStringList{QStringLiteral("T2")});
     EXPECT_EQ(TheApp().m_pInfoLineTail->strText, QStringLiteral("Trigger \"T2\" occurred"));
     TimerHost::Main().Fire(135);
-    EXPECT_EQ(device.reports, (QStringList{QStringLiteral("T2"), QStringLiteral("T1")}));
+    EXPECT_EQ(device.triggerReports, (QStringList{QStringLiteral("T2"), QStringLiteral("T1")}));
 }
 
 TEST(FolderOfPath, CutsBeforeTheLastBackslash)

@@ -122,9 +122,9 @@ TEST_F(UcsRunTime, ChannelZeroExpandsAndNeverOverfillsABatch)
     ASSERT_EQ(device.created.size(), 2u);
     EXPECT_EQ(device.created[0].ids.size(), 30u);
     EXPECT_EQ(device.created[1].ids.size(), 6u);
-    EXPECT_EQ(device.created[0].channels[0], 1);
-    EXPECT_EQ(device.created[0].channels[1], 3);
-    EXPECT_EQ(device.created[0].channels[2], 5);
+    EXPECT_EQ(device.created[0].channels[0], 1u);
+    EXPECT_EQ(device.created[0].channels[1], 3u);
+    EXPECT_EQ(device.created[0].channels[2], 5u);
     for (const auto &s : device.created)
         EXPECT_LE(s.ids.size(), 32u);
     // The entry's channel reads 0 again afterwards.
@@ -167,7 +167,7 @@ TEST_F(UcsRunTime, MessagesCarryTheEntrysFieldsAndTheRowsFrame)
     EXPECT_EQ(s.nRepeat, 1);
     ASSERT_EQ(s.ids.size(), 3u);
     EXPECT_EQ(s.ids[0], 0x10F16Au);
-    EXPECT_EQ(s.channels[0], 2);
+    EXPECT_EQ(s.channels[0], 2u);
     EXPECT_EQ(s.data[0], QByteArray("\xAA\xBB", 2));
     EXPECT_EQ(s.delays, (std::vector<uint32_t>{0, 10, 20}));
     EXPECT_EQ(s.intervals, (std::vector<uint32_t>{5, 5, 5}));

@@ -8,12 +8,11 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "UcsTestSupport.h"
 #include "../harness/TestMain.h"
+#include "SignalDatabaseBuilder.h"
 
 #include <QCheckBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
-
-#include <SQLiteCpp/SQLiteCpp.h>
 
 #include <gtest/gtest.h>
 
@@ -129,11 +128,9 @@ TEST_F(FrameResponder, FrameNameComesFromTheChannelDatabase)
     QTemporaryDir dir;
     const QString path = dir.filePath("resp.db");
     {
-        SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        db.exec("CREATE TABLE CommandId (MsgId INTEGER, ProtocolId INTEGER, MsgName TEXT, Acronym TEXT, "
-                "EmbeddedIDFlag INTEGER, DiagFlag INTEGER, RTR_bit INTEGER, RepetationRate INTEGER, Comment TEXT, "
-                "PrmMapID INTEGER, DataCount INTEGER)");
-        db.exec("INSERT INTO CommandId VALUES (256, 1, 'Engine', 'ENG', 0, 0, 0, 0, '', 0, 8)");
+        testing_support::SignalDatabaseBuilder db(path);
+        db.Rows("CommandId", "MsgId ProtocolId MsgName Acronym RTR_bit DataCount",
+                {{256, 1, "Engine", "ENG", 0, 8}});
     }
     CDbMgr *dbm = CDbMgr::GetInstance();
     dbm->InitSlotNames(12);

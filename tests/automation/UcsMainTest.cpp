@@ -1,5 +1,5 @@
 #include "app/AppDialogs.h"
-#include "app/FileChooser.h"
+#include "ScriptedFileChooser.h"
 #include "app/TavorlinApp.h"
 #include "automation/UcsCommandNode.h"
 #include "automation/ui/UcsMain.h"
@@ -105,15 +105,10 @@ TEST_F(UcsMainDialog_, SaveToCurrentFileWritesTheImage)
     // No file yet: the name is asked for, and a name without ".ucs" is refused.
     app.m_strUcsFilePath.clear();
     app.m_strConfigBaseName.clear();
-    FileRequest seen;
-    SetFileChooser([&](const FileRequest &req, FileAnswer *answer) {
-        seen = req;
-        answer->strPathName = dir.filePath("plan.txt");
-        answer->strFileName = "plan.txt";
-        return true;
-    });
+    testing_support::ScriptedFileChooser chooser;
+    chooser.AnswerAlways(dir.filePath("plan.txt"));
     EXPECT_FALSE(dlg.SaveToCurrentFile());
-    EXPECT_EQ(seen.strTitle, "Save Changes To UCS");
+    EXPECT_EQ(chooser.LastRequest().strTitle, "Save Changes To UCS");
     EXPECT_EQ(testing_support::Messages().LastText(), "Invalid File Name File Is not Saved.");
     EXPECT_FALSE(QFile::exists(dir.filePath("plan.txt")));
 }

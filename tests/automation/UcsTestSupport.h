@@ -8,12 +8,6 @@
 #include <ostream>
 #include <vector>
 
-// Readable texts in assertion messages.
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 struct TableRowSpec {
     const char *acronym;
     const char *id;

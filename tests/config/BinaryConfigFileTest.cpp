@@ -4,6 +4,7 @@
 #include "config/BinaryConfigFile.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/ConfigFilePath.h"
+#include "ParamCases.h"
 #include "TestMain.h"
 
 #include <QBuffer>
@@ -14,8 +15,7 @@ namespace {
 
 using testing_support::Messages;
 
-struct TrailerCase {
-    const char *name;
+struct TrailerCase : testing_support::NamedCase {
     QByteArray bytes; // the whole file
     bool valid;
     int sections;
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         TrailerCase{"count 9", kBody + "9\n1\n1\n1\n1\n1\n1\n1\n1\n", false, 0, {}},
         TrailerCase{"negative count", kBody + "\n-1\n0\n0\n0\n0\n0\n0\n0\n", false, 0, {}},
         TrailerCase{"count beyond int", QByteArray("99999999999\n0\n"), true, 0, {}}),
-    [](const ::testing::TestParamInfo<TrailerCase> &i) { return "Case" + std::to_string(i.index); });
+    testing_support::CaseName());
 
 TEST(BinaryConfigVersion, OnlyTheExactTextsOfTheListAreKnown)
 {

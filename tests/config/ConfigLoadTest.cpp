@@ -10,6 +10,7 @@
 #include "device/FrameStoreNode.h"
 #include "device/VXKorvane.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "ScriptedFileChooser.h"
 #include "TestMain.h"
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/ui/MainFrame.h"
@@ -23,7 +24,6 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QQueue>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -39,15 +39,6 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         SetAppIniFilePath(m_dir.filePath(QStringLiteral("VXTavorlin.ini")));
         AppIni().WriteString(QStringLiteral("DefaultDirectory"), QStringLiteral("PresentPath"), m_dir.path());
-        SetFileChooser([this](const FileRequest &req, FileAnswer *ans) {
-            m_requests.append(req);
-            const QString path = m_files.isEmpty() ? QString() : m_files.dequeue();
-            if (path.isEmpty())
-                return false;
-            ans->strPathName = path;
-            ans->strFileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-            return true;
-        });
         g_pVXDevice = m_device = new CVXKorvane;
         frame = new CMainFrame;
         frame->resize(1200, 760);
@@ -64,7 +55,6 @@ protected:
         TheApp().m_pMainWnd = nullptr;
         g_pVXDevice = nullptr;
         delete m_device;
-        SetFileChooser(nullptr);
         SetAppIniFilePath(QString());
     }
     int Frames() const { return int(frame->MdiArea()->subWindowList().size()); }
@@ -84,8 +74,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    QQueue<QString> m_files;
-    QList<FileRequest> m_requests;
+    testing_support::ScriptedFileChooser m_chooser;
     CMainFrame *frame = nullptr;
     CVXKorvane *m_device = nullptr;
 };
@@ -190,16 +179,16 @@ TEST_F(ConfigLoadTest, LoadCommandRefusesABadFileAndKeepsTheConfiguration)
     app.m_nBufferSizeK = 500;
     g_pszConfigFilePath = QStringLiteral("/kept/cfg.xml");
     for (const QByteArray &bad : {QByteArray("not xml at all"), QByteArray("<Tavorlin Version=\"5.0\"><Display/></Tavorlin>")}) {
-        m_files.enqueue(WriteFile("bad.xml", bad));
+        m_chooser.Answer(WriteFile("bad.xml", bad));
         Messages().Clear();
         app.OnLoadXmlConfiguration();
         EXPECT_TRUE(Messages().Ids().contains(63296u));
         EXPECT_EQ(app.m_nBufferSizeK, 500u);
         EXPECT_EQ(g_pszConfigFilePath, QStringLiteral("/kept/cfg.xml"));
     }
-    ASSERT_FALSE(m_requests.isEmpty());
-    EXPECT_EQ(m_requests.first().strFileName, QStringLiteral("*.xml"));
-    EXPECT_EQ(m_requests.first().strFilter, QStringLiteral("Configuration File (*.xml)|*.xml||"));
+    ASSERT_FALSE(m_chooser.Requests().isEmpty());
+    EXPECT_EQ(m_chooser.Requests().first().strFileName, QStringLiteral("*.xml"));
+    EXPECT_EQ(m_chooser.Requests().first().strFilter, QStringLiteral("Configuration File (*.xml)|*.xml||"));
 }
 
 TEST_F(ConfigLoadTest, LoadCommandLoadsAndRecordsTheChosenFile)
@@ -210,10 +199,10 @@ TEST_F(ConfigLoadTest, LoadCommandLoadsAndRecordsTheChosenFile)
     const QString path = SaveTo("bench.xml");
     app.m_nBufferSizeK = 65;
     app.m_bConfigSaved = 1;
-    m_files.enqueue(path);
+    m_chooser.Answer(path);
     Messages().Clear();
     app.OnLoadConfiguration();
-    EXPECT_EQ(m_requests.last().strFileName, QStringLiteral("*.tvl"));
+    EXPECT_EQ(m_chooser.Requests().last().strFileName, QStringLiteral("*.tvl"));
     EXPECT_EQ(app.m_nBufferSizeK, 300u);
     EXPECT_EQ(g_pszConfigFilePath, path);
     EXPECT_EQ(AppIni().GetString(QStringLiteral("CONFIGFILENAME"), QStringLiteral("CFILENAME"), QString()), path);
@@ -226,7 +215,7 @@ TEST_F(ConfigLoadTest, LoadCommandOfAVanishedFileSaysSo)
 {
     CTavorlinApp &app = TheApp();
     app.m_bConfigSaved = 1;
-    m_files.enqueue(Path("gone.xml"));
+    m_chooser.Answer(Path("gone.xml"));
     Messages().Clear();
     app.OnLoadXmlConfiguration();
     EXPECT_TRUE(Messages().Ids().contains(63805u));
@@ -261,7 +250,7 @@ TEST_F(ConfigLoadTest, LoadCommandFreesTheFrameStoreAlsoWhenTheDialogIsCancelled
     Messages().Clear();
     TheApp().OnLoadConfiguration(); // no file chosen
     EXPECT_EQ(store->m_FrameStoreList.GetHead(), nullptr);
-    ASSERT_FALSE(m_requests.isEmpty());
+    ASSERT_FALSE(m_chooser.Requests().isEmpty());
 }
 
 TEST_F(ConfigLoadTest, LoadCommandAppliesTheLoadedSchedulerAndFilterTableSilently)
@@ -283,7 +272,7 @@ TEST_F(ConfigLoadTest, LoadCommandAppliesTheLoadedSchedulerAndFilterTableSilentl
         app.m_bConfigSaved = 1;
         app.m_wChangeMask = 0;
         runs.clear();
-        m_files.enqueue(path);
+        m_chooser.Answer(path);
         app.OnLoadXmlConfiguration();
         const QStringList expected = enabled != 0 ? QStringList{QStringLiteral("ucs"), QStringLiteral("filter silently")}
                                                   : QStringList{QStringLiteral("filter silently")};
@@ -309,13 +298,13 @@ TEST_F(ConfigLoadTest, LoadCommandReopensTheGraphsTheFileMarksOpen)
     saved.replace(from, "<Graph index=\"2\" SignalGraphConfigured=\"true\" SignalGraphOpened=\"true\"");
     const QString path = WriteFile("graphs.xml", saved);
     // Without a graph view of its own the program opens no empty frame for the graph.
-    m_files.enqueue(path);
+    m_chooser.Answer(path);
     app.m_bConfigSaved = 1;
     app.OnLoadXmlConfiguration();
     EXPECT_TRUE(frame->MdiArea()->subWindowList().isEmpty());
     EXPECT_EQ(app.m_abSignalGraphKept[2], 1u);
 
-    m_files.enqueue(path);
+    m_chooser.Answer(path);
     app.m_bConfigSaved = 1;
     RegisterViewFactory(QStringLiteral("SignalGraph3"), [](CTavorlinDoc *) { return new QWidget; });
     app.OnLoadXmlConfiguration();

@@ -6,6 +6,7 @@
 #include "automation/FrRespLine.h"
 #include "database/DbMgr.h"
 #include "transmit/TftRows.h"
+#include "ParamCases.h"
 #include "TestMain.h"
 #include "config/XMLSaveLoad.h"
 #include "diagnostics/DiagGlobalsMgr.h"
@@ -17,10 +18,9 @@
 #include "monitoring/HardwareConfiguration.h"
 #include "monitor/InPlaceRows.h"
 #include "platform/ProgramGlobals.h"
+#include "SignalDatabaseBuilder.h"
 
 #include <cstring>
-
-#include <SQLiteCpp/SQLiteCpp.h>
 
 namespace {
 
@@ -252,8 +252,7 @@ TEST_F(Config, TheBuiltInTemplateLoadsTheStartValues)
 }
 
 // Every file that cannot be used is refused before anything of the working configuration changes.
-struct BadFile {
-    const char *name;
+struct BadFile : testing_support::NamedCase {
     QByteArray bytes;
 };
 
@@ -291,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"append buffer above 65", Replace(Replace(kTemplate, "65KFrames", "66KFrames"), "\"Clear\"", "\"Append\"")},
         BadFile{"channel index 12", Replace(kTemplate, "<Channel index=\"11\" ChannelAvailable", "<Channel index=\"12\" ChannelAvailable")},
         BadFile{"channel index -1", Replace(kTemplate, "<Channel index=\"11\" ChannelAvailable", "<Channel index=\"-1\" ChannelAvailable")}),
-    [](const ::testing::TestParamInfo<BadFile> &i) { return "Case" + std::to_string(i.index); });
+    testing_support::CaseName());
 
 TEST_F(Config, AFeatureFileMovedWithTheConfigurationIsFoundBesideIt)
 {
@@ -344,11 +343,7 @@ TEST_F(Config, AMissingDatabaseIsReportedAndNoChannelKeepsItsDatabase)
 TEST_F(Config, ALoadedDatabaseGivesItsChannelItsByteOrder)
 {
     const QString path = Path("order.mdb");
-    {
-        SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        db.exec("CREATE TABLE DataTypes (DataTypeId INTEGER, Description TEXT)");
-        db.exec("INSERT INTO DataTypes VALUES (10, 'Motorola')");
-    }
+    testing_support::SignalDatabaseBuilder(path).Rows("DataTypes", "DataTypeId Description", {{10, "Motorola"}});
     CDbMgr::GetInstance()->InitSlotNames(12);
     CDbMgr::GetInstance()->m_astrDbFileNames[3] = path;
     CDbMgr::GetInstance()->m_astrDbFileNames[4] = Write("plain.mdb", "no database");
@@ -498,8 +493,7 @@ TEST_F(Config, TheDocumentHasTheShapeOfTheFixture)
     EXPECT_EQ(QString::fromUtf8(Save()), QString::fromUtf8(f.readAll()));
 }
 
-struct ReaderCase {
-    const char *name;
+struct ReaderCase : testing_support::NamedCase {
     const char *from;
     const char *to;
     std::function<bool()> check;
@@ -543,7 +537,7 @@ INSTANTIATE_TEST_SUITE_P(
                               inplace::g_astrInPlaceRows[3] == QLatin1String("0x1A3") &&
                               inplace::g_aInPlaceSummary[0].m_wProtocol == 6 && inplace::g_aInPlaceSummary[1].m_wProtocol == 0xFFFF;
                    }}),
-    [](const ::testing::TestParamInfo<ReaderCase> &i) { return "Case" + std::to_string(i.index); });
+    testing_support::CaseName());
 
 TEST(ConfigPlacement, TextsReadBackTheNumbersTheyWereWrittenFrom)
 {

@@ -1,8 +1,11 @@
 #include "config/XmlValues.h"
+#include "ParamCases.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -12,6 +15,12 @@ struct ParseCase {
     bool hex;
     uint32_t expected;
 };
+
+// Failure output names the case by its fields.
+void PrintTo(const ParseCase &c, std::ostream *os)
+{
+    *os << '"' << c.text << "\" as type " << c.type << (c.hex ? " (hex)" : "") << " -> " << c.expected;
+}
 
 class ParseXmlValueTest : public ::testing::TestWithParam<ParseCase> {};
 
@@ -32,7 +41,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"", XVT_INT, true, 0}, ParseCase{"true", XVT_BOOL, false, 1},
                       ParseCase{"TRUE", XVT_BOOL, false, 0}, ParseCase{" true", XVT_BOOL, false, 0},
                       ParseCase{"1", XVT_BOOL, false, 0}, ParseCase{"false", XVT_BOOL, false, 0},
-                      ParseCase{"123", 9, false, 0}, ParseCase{"0x", XVT_INT, true, 0}));
+                      ParseCase{"123", 9, false, 0}, ParseCase{"0x", XVT_INT, true, 0}),
+    // The test's name: the text, the type number and the hex flag, as in "0x10_type3_hex".
+    [](const ::testing::TestParamInfo<ParseCase> &i) {
+        const ParseCase &c = i.param;
+        return testing_support::TestNameOf(*c.text != '\0' ? c.text : "empty") + "_type" + std::to_string(c.type) +
+               (c.hex ? "_hex" : "");
+    });
 
 TEST(XmlValues, FormatsAsTheFileWritesThem)
 {

@@ -1,19 +1,18 @@
 // A row's "..." button of Associate Database(s): a chosen database that passes the check is bound to the row's
 // slot with its byte order; a refused or failing file leaves the slot with its previous database, or none.
-#include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
 #include "database/ui/AssociateDatabase.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
 
+#include "ScriptedFileChooser.h"
+#include "SignalDatabaseBuilder.h"
 #include "TestMain.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
-
-#include <SQLiteCpp/SQLiteCpp.h>
 
 #include <gtest/gtest.h>
 
@@ -29,36 +28,30 @@ protected:
         CDbMgr::GetInstance()->InitSlotNames(12);
     }
 
-    // A signal database with the given tables, version text and byte-order tag.
+    // A signal database with the given tables of the three the check looks for, version text and byte-order tag.
     QString MakeDatabase(const QString &name, unsigned tables = kAll, const char *version = "1.0",
                          const char *byteOrder = "Intel")
     {
         const QString path = m_dir.filePath(name);
-        SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        db.exec("CREATE TABLE DataTypes (DataTypeId INTEGER, Description TEXT)");
-        db.exec(std::string("INSERT INTO DataTypes VALUES (10, '") + byteOrder + "')");
-        if (tables & kUnits)
-            db.exec("CREATE TABLE Units (UnitID INTEGER, UnitDescript TEXT)");
-        if (tables & kParameters)
-            db.exec("CREATE TABLE Parameters (ParamId INTEGER, ParameterName TEXT)");
-        if (tables & kVersion) {
-            db.exec("CREATE TABLE TvlVersion (TvlVersion TEXT)");
-            db.exec(std::string("INSERT INTO TvlVersion VALUES ('") + version + "')");
-        }
+        QStringList without;
+        if (!(tables & kUnits))
+            without << QStringLiteral("Units");
+        if (!(tables & kParameters))
+            without << QStringLiteral("Parameters");
+        if (!(tables & kVersion))
+            without << QStringLiteral("TvlVersion");
+        testing_support::SignalDatabaseBuilder db(path, without);
+        db.Rows("DataTypes", "DataTypeId Description", {{10, byteOrder}});
+        if (tables & kVersion)
+            db.Rows("TvlVersion", "TvlVersion", {{version}});
         return path;
     }
 
     // Slot 2 bound to current (when given), then row 3's "..." answered with chosen (cancelled when empty).
     void Browse(CAssociateDatabase &dlg, const QString &chosen)
     {
-        SetFileChooser([this, chosen](const FileRequest &request, FileAnswer *answer) {
-            m_request = request;
-            if (chosen.isEmpty())
-                return false;
-            answer->strPathName = chosen;
-            answer->strFileName = QFileInfo(chosen).fileName();
-            return true;
-        });
+        m_chooser.ClearAnswers();
+        m_chooser.Answer(chosen);
         dlg.OnBrowse(3);
     }
 
@@ -68,7 +61,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    FileRequest m_request;
+    testing_support::ScriptedFileChooser m_chooser;
 };
 
 TEST_F(AssociateBrowseTest, AGoodDatabaseIsBoundWithItsByteOrder)
@@ -86,15 +79,15 @@ TEST_F(AssociateBrowseTest, AGoodDatabaseIsBoundWithItsByteOrder)
     for (uint32_t f : dlg.m_abBrowseRequested)
         EXPECT_EQ(f, 0u);
     // The request: an existing .mdb file, starting from the slot's current file.
-    EXPECT_TRUE(m_request.bOpen);
-    EXPECT_EQ(m_request.strDefaultExtension, QStringLiteral("mdb"));
-    EXPECT_EQ(m_request.strFilter, QStringLiteral("Microsoft Access Database (*.mdb)|*.mdb||"));
-    EXPECT_EQ(m_request.strTitle, QStringLiteral("Open Database"));
+    EXPECT_TRUE(m_chooser.LastRequest().bOpen);
+    EXPECT_EQ(m_chooser.LastRequest().strDefaultExtension, QStringLiteral("mdb"));
+    EXPECT_EQ(m_chooser.LastRequest().strFilter, QStringLiteral("Microsoft Access Database (*.mdb)|*.mdb||"));
+    EXPECT_EQ(m_chooser.LastRequest().strTitle, QStringLiteral("Open Database"));
 
     // The next choice starts where this one was made.
     Browse(dlg, QString());
-    EXPECT_EQ(m_request.strStartFolder, QFileInfo(path).path());
-    EXPECT_EQ(m_request.strFileName, path);
+    EXPECT_EQ(m_chooser.LastRequest().strStartFolder, QFileInfo(path).path());
+    EXPECT_EQ(m_chooser.LastRequest().strFileName, path);
 }
 
 TEST_F(AssociateBrowseTest, ByteOrderTagsAreComparedExactly)

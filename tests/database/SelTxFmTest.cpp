@@ -13,6 +13,7 @@
 #include "monitoring/MonitoringGlobals.h"
 
 #include "TestMain.h"
+#include "SignalDatabaseBuilder.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,8 +22,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
-#include <SQLiteCpp/SQLiteCpp.h>
 
 #include <gtest/gtest.h>
 
@@ -45,15 +44,13 @@ protected:
         }
         g_bOffline = 1;
         const QString path = m_dir.filePath("frames.db");
-        SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        db.exec("CREATE TABLE CommandId (MsgId INTEGER, ProtocolId INTEGER, MsgName TEXT, Acronym TEXT, "
-                "EmbeddedIDFlag INTEGER, DiagFlag INTEGER, RTR_bit INTEGER, RepetationRate INTEGER, Comment TEXT, "
-                "PrmMapID INTEGER, DataCount INTEGER)");
-        db.exec("INSERT INTO CommandId VALUES (2024, 1, 'Diag', 'DIAG', 0, 0, 0, 0, '', 0, 8)");
-        db.exec("INSERT INTO CommandId VALUES (80, 1, 'Zed', 'ZED', 0, 0, 0, 0, '', 0, 8)");
-        db.exec("INSERT INTO CommandId VALUES (256, 1, 'Alpha', 'ALPHA', 0, 0, 0, 0, '', 0, 8)");
-        db.exec("INSERT INTO CommandId VALUES (512, 1, 'Rem', 'REM', 0, 0, 1, 0, '', 0, 0)");
-        db.exec("INSERT INTO CommandId VALUES (419361024, 6, 'Eec1', 'EEC1', 0, 0, 0, 0, '', 0, 8)");
+        testing_support::SignalDatabaseBuilder db(path);
+        db.Rows("CommandId", "MsgId ProtocolId MsgName Acronym RTR_bit DataCount",
+                {{2024, 1, "Diag", "DIAG", 0, 8},
+                 {80, 1, "Zed", "ZED", 0, 8},
+                 {256, 1, "Alpha", "ALPHA", 0, 8},
+                 {512, 1, "Rem", "REM", 1, 0},
+                 {419361024, 6, "Eec1", "EEC1", 0, 8}});
         CDbMgr *mgr = CDbMgr::GetInstance();
         mgr->InitSlotNames(12);
         CDataSourceRegistry::Instance().Register(mgr->m_apCmdIdGen[1]->m_strDSN, path);

@@ -1,7 +1,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/AppDialogs.h"
 #include "app/AppGlobals.h"
-#include "app/FileChooser.h"
+#include "ScriptedFileChooser.h"
 #include "app/TavorlinApp.h"
 #include "filters/FilterTableImage.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -115,18 +115,13 @@ TEST_F(FilterTableDialog, SaveFilterTableFileNamesAndWrites)
 {
     CTavorlinApp &app = TheApp();
     const QString path = dir.filePath("abc.rft");
-    FileRequest seen;
-    SetFileChooser([&](const FileRequest &req, FileAnswer *answer) {
-        seen = req;
-        answer->strPathName = path;
-        answer->strFileName = QStringLiteral("abc.rft");
-        return true;
-    });
+    testing_support::ScriptedFileChooser chooser;
+    chooser.AnswerAlways(path);
     app.m_astrFilterTableImage = {"Pass", "Elemnts of CAN CH1"};
     CRxFrmFltTable dlg;
     EXPECT_EQ(dlg.SaveFilterTableFile(), 1);
-    EXPECT_TRUE(seen.strFileName.isEmpty());
-    EXPECT_EQ(seen.strFilter, "Text Files (*.rft)||");
+    EXPECT_TRUE(chooser.LastRequest().strFileName.isEmpty());
+    EXPECT_EQ(chooser.LastRequest().strFilter, "Text Files (*.rft)||");
     EXPECT_EQ(app.m_strConfigBaseName, "ABC");
     EXPECT_EQ(app.m_strRftFilePath, path);
     QFile f(path);
@@ -135,10 +130,10 @@ TEST_F(FilterTableDialog, SaveFilterTableFileNamesAndWrites)
 
     app.m_strConfigBaseName = "CONFIG1";
     EXPECT_EQ(dlg.SaveFilterTableFile(), 1);
-    EXPECT_EQ(seen.strFileName, "CONFIG1.rft");
+    EXPECT_EQ(chooser.LastRequest().strFileName, "CONFIG1.rft");
     EXPECT_EQ(app.m_strConfigBaseName, "CONFIG1");
 
-    SetFileChooser([](const FileRequest &, FileAnswer *) { return false; });
+    chooser.AnswerAlways(QString()); // Cancel
     EXPECT_EQ(dlg.SaveFilterTableFile(), 0);
 }
 
@@ -194,13 +189,7 @@ TEST_F(FilterTableDialog, OpenChecksTheNameAndVersionBeforeReplacingTheTable)
     WriteFile(text, EncodeFilterTableFile(image));
     const QString newer = dir.filePath("newer.rft");
     WriteFile(newer, QByteArray::fromHex("06766572342E3000000000"));
-    QString answer;
-    SetFileChooser([&](const FileRequest &req, FileAnswer *a) {
-        EXPECT_TRUE(req.bOpen);
-        a->strPathName = answer;
-        a->strFileName = QFileInfo(answer).fileName();
-        return true;
-    });
+    testing_support::ScriptedFileChooser chooser;
 
     CRxFrmFltTable dlg;
     dlg.m_aBank[0][0] << "1";
@@ -209,10 +198,10 @@ TEST_F(FilterTableDialog, OpenChecksTheNameAndVersionBeforeReplacingTheTable)
     dlg.OnInitDialog();
     ASSERT_EQ(dlg.m_pList->rowCount(), 1);
 
-    answer = text;
+    chooser.AnswerAlways(text);
     dlg.OnOpen();
     EXPECT_EQ(testing_support::Messages().LastText(), "This is not a Filter Table File.");
-    answer = newer;
+    chooser.AnswerAlways(newer);
     dlg.OnOpen();
     EXPECT_EQ(testing_support::Messages().Ids().last(), 63299u);
     EXPECT_EQ(dlg.m_pList->item(0, 1)->text(), "before");
@@ -220,7 +209,7 @@ TEST_F(FilterTableDialog, OpenChecksTheNameAndVersionBeforeReplacingTheTable)
 
     dlg.m_bTableSaved = 0;
     testing_support::Messages().QueueAnswer(platform::AnswerNo);
-    answer = good;
+    chooser.AnswerAlways(good);
     dlg.OnOpen();
     EXPECT_EQ(testing_support::Messages().Ids().last(), 63363u); // the unsaved rows are offered for saving first
     EXPECT_EQ(app.m_strRftFilePath, good);
@@ -232,6 +221,8 @@ TEST_F(FilterTableDialog, OpenChecksTheNameAndVersionBeforeReplacingTheTable)
     EXPECT_EQ(dlg.m_abBlockRadio[1], 1u);
     EXPECT_EQ(dlg.m_nCurChannel, 1);
     EXPECT_EQ(dlg.m_pList->rowCount(), 0);
+    for (const FileRequest &req : chooser.Requests())
+        EXPECT_TRUE(req.bOpen);
 }
 
 TEST_F(FilterTableDialog, TitleNamesTheChannelsDatabaseAndTheFile)

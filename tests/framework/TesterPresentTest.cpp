@@ -2,6 +2,7 @@
 
 #include "app/AppGlobals.h"
 #include "app/TavorlinApp.h"
+#include "RecordingDevice.h"
 #include "device/VXKorvane.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/gmlan/TstrPrst.h"
@@ -17,50 +18,7 @@
 namespace {
 
 // Records the scheduler operations of tester present; everything else stays the real client's.
-class SchedulerRecorder : public CVXKorvane {
-public:
-    struct Message {
-        uint32_t id, length, deviceChannel, delay;
-        std::vector<uint8_t> data;
-    };
-    QStringList calls;
-    std::vector<std::vector<Message>> added;
-    uint32_t nextId = 7;
-
-    uint32_t BeginScheduler(uint32_t id) override
-    {
-        calls << QStringLiteral("begin %1").arg(id);
-        return 0;
-    }
-    uint32_t EndScheduler(uint32_t id) override
-    {
-        calls << QStringLiteral("end %1").arg(id);
-        return 0;
-    }
-    uint32_t DestroyScheduler(uint32_t id) override
-    {
-        calls << QStringLiteral("destroy %1").arg(id);
-        return 0;
-    }
-    uint32_t NewScheduler(uint32_t, int32_t repeat, uint32_t, uint32_t, uint32_t *id) override
-    {
-        *id = nextId++;
-        calls << QStringLiteral("new %1 repeat %2").arg(*id).arg(repeat);
-        return 0;
-    }
-    uint32_t AddSchedulerMessagesEx(uint32_t id, uint32_t count, uint32_t delays[], uint32_t frameIds[],
-                                    uint32_t lengths[], uint8_t *data[], uint32_t[], uint8_t deviceChannels[],
-                                    uint32_t[], uint32_t[]) override
-    {
-        calls << QStringLiteral("add %1 x%2").arg(id).arg(count);
-        std::vector<Message> m;
-        for (uint32_t i = 0; i < count; ++i)
-            m.push_back({frameIds[i], lengths[i], deviceChannels[i], delays[i],
-                         std::vector<uint8_t>(data[i], data[i] + lengths[i])});
-        added.push_back(m);
-        return 0;
-    }
-};
+using testing_support::RecordingDevice;
 
 struct PaneRecorder : IMainFrameSink {
     bool popOut = false;
@@ -84,7 +42,8 @@ protected:
     void SetUp() override
     {
         SetMainFrameSink(&pane);
-        device = std::make_unique<SchedulerRecorder>();
+        device = std::make_unique<RecordingDevice>();
+        device->nextId = 7;
         g_pVXDevice = device.get();
         diag()->m_pTstrPrst = &tstrPrst;
         diag()->m_pIsoTesterPresent = &iso;
@@ -102,7 +61,7 @@ protected:
     static uint32_t inUse() { return COzmGlobalsMgr::GetInstance()->m_nSchedulersInUse; }
 
     PaneRecorder pane;
-    std::unique_ptr<SchedulerRecorder> device;
+    std::unique_ptr<RecordingDevice> device;
     CTstrPrst tstrPrst;
     IsoRecorder iso;
 };
@@ -166,10 +125,10 @@ TEST_F(TesterPresentTest, GmlanModeRebuildsOneScheduler)
     EXPECT_EQ(device->calls, QStringList({QStringLiteral("new 7 repeat -1"), QStringLiteral("add 7 x1"),
                                           QStringLiteral("begin 7")}));
     EXPECT_EQ(inUse(), 1u);
-    ASSERT_EQ(device->added.size(), 1u);
-    EXPECT_EQ(device->added[0][0].id, CTstrPrst::kFunctionalRequestId);
-    EXPECT_EQ(device->added[0][0].delay, 3000u);
-    EXPECT_EQ(device->added[0][0].data, std::vector<uint8_t>({0xFE, 0x01, 0x3E}));
+    ASSERT_EQ(device->created.size(), 1u);
+    EXPECT_EQ(device->created[0].ids[0], CTstrPrst::kFunctionalRequestId);
+    EXPECT_EQ(device->created[0].delays[0], 3000u);
+    EXPECT_EQ(device->created[0].data[0], QByteArray("\xFE\x01\x3E", 3));
 
     device->calls.clear();
     U()->StartTesterPresent(2);
@@ -177,14 +136,16 @@ TEST_F(TesterPresentTest, GmlanModeRebuildsOneScheduler)
                                           QStringLiteral("new 8 repeat -1"), QStringLiteral("add 8 x2"),
                                           QStringLiteral("begin 8")}));
     EXPECT_EQ(inUse(), 1u);
-    EXPECT_EQ(device->added[1][1].deviceChannel, 2u);
+    ASSERT_EQ(device->created.size(), 2u);
+    EXPECT_EQ(device->created[1].channels[1], 2u);
 
     device->calls.clear();
     U()->StopTesterPresent(1);
     EXPECT_EQ(device->calls, QStringList({QStringLiteral("end 8"), QStringLiteral("destroy 8"),
                                           QStringLiteral("new 9 repeat -1"), QStringLiteral("add 9 x1"),
                                           QStringLiteral("begin 9")}));
-    EXPECT_EQ(device->added[2][0].deviceChannel, 2u);
+    ASSERT_EQ(device->created.size(), 3u);
+    EXPECT_EQ(device->created[2].channels[0], 2u);
     EXPECT_EQ(inUse(), 1u);
     EXPECT_EQ(pane.text, QStringLiteral(" TP "));
     EXPECT_EQ(diag()->m_bTpSchedulerOn, 1u);

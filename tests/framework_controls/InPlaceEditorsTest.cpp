@@ -13,6 +13,7 @@
 #include "framework/ui/controls/ListNotify.h"
 #include "monitoring/MonitoringGlobals.h"
 #include "transmit/EditListGlobals.h"
+#include "SignalDatabaseBuilder.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,8 +21,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
-
-#include <SQLiteCpp/SQLiteCpp.h>
 
 #include <gtest/gtest.h>
 
@@ -171,11 +170,9 @@ namespace {
 QString MakeChannelDb(const QTemporaryDir &dir)
 {
     const QString path = dir.filePath("ch2.db");
-    SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    db.exec("CREATE TABLE CommandId (MsgId INTEGER, ProtocolId INTEGER, MsgName TEXT, Acronym TEXT, "
-            "EmbeddedIDFlag INTEGER, DiagFlag INTEGER, RTR_bit INTEGER, RepetationRate INTEGER, Comment TEXT, "
-            "PrmMapID INTEGER, DataCount INTEGER)");
-    db.exec("INSERT INTO CommandId VALUES (256, 1, 'Engine', 'ENG1', 0, 0, 1, 100, '', 3, 8)");
+    testing_support::SignalDatabaseBuilder db(path);
+    db.Rows("CommandId", "MsgId ProtocolId MsgName Acronym RTR_bit RepetationRate PrmMapID DataCount",
+            {{256, 1, "Engine", "ENG1", 1, 100, 3, 8}});
     return path;
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "app/FileChooser.h"
 #include "platform/Clock.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/TimerHost.h"
@@ -31,6 +32,8 @@ class HarnessListener : public ::testing::EmptyTestEventListener {
     }
     void OnTestEnd(const ::testing::TestInfo &) override
     {
+        // A chooser a test installed and left behind would answer the next test's dialogs.
+        SetFileChooser(nullptr);
         platform::TimerHost::Main().KillAllTimers();
         platform::Clock::Install(nullptr);
     }

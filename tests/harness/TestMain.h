@@ -1,6 +1,9 @@
 #pragma once
 // Shared test harness: one QApplication (offscreen), the C numeric locale, a scripted message responder and
-// fresh program globals for every test.
+// fresh program globals for every test. Beside it: RecordingDevice.h (the device of the tests),
+// SignalDatabaseBuilder.h (small signal databases in the program's schema), ScriptedFileChooser.h (file dialogs
+// answered from a script), ParamCases.h (named parameterised cases) and QtPrinters.h (readable Qt values in
+// failure output, put in front of every test source).
 #include "platform/MessageService.h"
 
 namespace testing_support {

@@ -81,7 +81,7 @@ TEST_F(CloseTest, DecisionTable)
         if (c.unsaved) {
             EXPECT_EQ(testing_support::Messages().Requests().first().stringId, 63297u);
         }
-        m_files.clear();
+        m_chooser.ClearAnswers();
     }
 }
 
@@ -122,8 +122,8 @@ TEST_F(CloseTest, SaveCommandMarksSavedAndAFailedSaveDoesNot)
     TheApp().m_strConfigName.clear();
     QueueFile(TempPath(QStringLiteral("run.xml")));
     frame->OnSaveConfiguration();
-    ASSERT_FALSE(m_requests.isEmpty());
-    EXPECT_EQ(m_requests.first().strFileName, QStringLiteral("*.xml"));
+    ASSERT_FALSE(m_chooser.Requests().isEmpty());
+    EXPECT_EQ(m_chooser.Requests().first().strFileName, QStringLiteral("*.xml"));
     EXPECT_EQ(TheApp().m_bConfigSaved, 1);
     EXPECT_EQ(TheApp().m_wChangeMask, 0);
     EXPECT_EQ(TheApp().m_strConfigName, QStringLiteral("run"));
@@ -132,10 +132,10 @@ TEST_F(CloseTest, SaveCommandMarksSavedAndAFailedSaveDoesNot)
     EXPECT_FALSE(frame->OnCloseRequest() && testing_support::Messages().Count() > 0);
 
     MakeUnsaved();
-    m_requests.clear();
+    m_chooser.ClearRequests();
     QueueFile(TempPath(QStringLiteral("nope/run2.xml")));
     frame->OnSaveConfiguration();
-    EXPECT_EQ(m_requests.first().strFileName, QStringLiteral("run.xml"));
+    EXPECT_EQ(m_chooser.Requests().first().strFileName, QStringLiteral("run.xml"));
     EXPECT_EQ(TheApp().m_bConfigSaved, 0);
     EXPECT_TRUE(testing_support::Messages().Ids().contains(64500u));
     EXPECT_NE(TheApp().m_wChangeMask, 0);
@@ -234,8 +234,8 @@ TEST_F(FeatureFilesTest, ScriptAndFilterTableAreSavedWhenInUseAndChanged)
         const QString xml = TempPath(QStringLiteral("run.xml"));
         for (const QString &p : {ucs, rft, xml})
             QFile::remove(p);
-        m_files.clear();
-        m_requests.clear();
+        m_chooser.ClearAnswers();
+        m_chooser.ClearRequests();
         testing_support::Messages().Clear();
         TheApp().m_bConfigSaved = 0;
         TheApp().m_wChangeMask = c.changes;
@@ -255,7 +255,7 @@ TEST_F(FeatureFilesTest, ScriptAndFilterTableAreSavedWhenInUseAndChanged)
                 QueueFile(rft);
             frame->OnSaveConfiguration();
         }
-        EXPECT_TRUE(m_files.isEmpty()) << "a file dialog that was expected was not shown";
+        EXPECT_EQ(m_chooser.AnswersLeft(), 0) << "a file dialog that was expected was not shown";
         EXPECT_EQ(QFile::exists(ucs), c.ucsWritten);
         EXPECT_EQ(QFile::exists(rft), c.rftWritten);
         EXPECT_TRUE(QFile::exists(xml));
@@ -272,8 +272,8 @@ TEST_F(FeatureFilesTest, FilterTableSaveCancelledOnCloseNoLongerCountsAsInUse)
     QueueFile(QString()); // Cancel in the filter table's dialog
     QueueFile(TempPath(QStringLiteral("c.xml")));
     EXPECT_TRUE(frame->OnCloseRequest());
-    ASSERT_EQ(m_requests.size(), 2);
-    EXPECT_EQ(m_requests.first().strDefaultExtension, QStringLiteral("rft"));
+    ASSERT_EQ(m_chooser.Requests().size(), 2);
+    EXPECT_EQ(m_chooser.Requests().first().strDefaultExtension, QStringLiteral("rft"));
     EXPECT_EQ(TheAppFrame().m_bFilterTableInUse, 0u);
     EXPECT_TRUE(QFile::exists(TempPath(QStringLiteral("c.xml"))));
 }

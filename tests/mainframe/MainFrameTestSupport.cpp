@@ -10,16 +10,11 @@ void MainFrameTest::SetUp()
 {
     ASSERT_TRUE(m_dir.isValid());
     SetAppIniFilePath(m_dir.filePath(QStringLiteral("VXTavorlin.ini")));
-    SetFileChooser([this](const FileRequest &req, FileAnswer *ans) {
-        m_requests.append(req);
-        const QString path = m_files.isEmpty() ? QString() : m_files.dequeue();
-        if (path.isEmpty())
-            return false;
-        ans->strPathName = path;
-        ans->strFileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-        return true;
-    });
-    device = new FakeDevice;
+    // Scheduler ids as the device hands them out; the count of the store is the records left to read.
+    device = new testing_support::RecordingDevice;
+    device->reuseFreedIds = true;
+    device->servesRecords = true;
+    device->messageCount = [d = device] { return uint32_t(d->records.size()); };
     g_pVXDevice = device;
     frame = new CMainFrame;
     frame->resize(1200, 760);
@@ -34,7 +29,6 @@ void MainFrameTest::TearDown()
     TheApp().m_pMainWnd = nullptr;
     g_pVXDevice = nullptr;
     delete device;
-    SetFileChooser(nullptr);
     SetAppIniFilePath(QString());
 }
 

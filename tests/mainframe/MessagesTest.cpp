@@ -187,8 +187,8 @@ TEST_F(MessagesTest, BufferSaveProposesTheConfigurationNameAndWritesTheChosenFil
     const QString path = TempPath(QStringLiteral("run1.txt"));
     QueueFile(path);
     frame->SaveBuffer();
-    ASSERT_EQ(m_requests.size(), 1);
-    EXPECT_EQ(m_requests[0].strFileName, QStringLiteral("TEST.txt"));
+    ASSERT_EQ(m_chooser.Requests().size(), 1);
+    EXPECT_EQ(m_chooser.Requests()[0].strFileName, QStringLiteral("TEST.txt"));
     EXPECT_EQ(frame->m_bBufferSaveCancelled, 0u);
     EXPECT_EQ(TheApp().m_strLastFolder, m_dir.path());
     QueueFile(QString());

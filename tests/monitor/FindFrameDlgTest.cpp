@@ -172,9 +172,10 @@ TEST(FindFrameDlg, ProtocolEnablesFindNextAndClearFieldsWritesX)
 
 TEST(FindFrameDlg, FindNextShowsTheRecordInTheOpenersView)
 {
-    TestDevice dev;
+    RecordingDevice dev;
     g_pVXDevice = &dev;
-    dev.messageChannels = {1};
+    dev.CountStoreA();
+    dev.ListMessageChannels({1});
     COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abChannelMap[0] = 1;
     {
         StoreNode store(50);

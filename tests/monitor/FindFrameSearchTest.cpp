@@ -31,7 +31,8 @@ protected:
     void SetUp() override
     {
         g_pVXDevice = &dev;
-        dev.messageChannels = {1, 2, 3};
+        dev.CountStoreA();
+        dev.ListMessageChannels({1, 2, 3});
         for (int i = 0; i < 12; ++i)
             COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abChannelMap[i] = uint8_t(i + 1);
         search.m_strChannel = QStringLiteral("Any");
@@ -53,7 +54,7 @@ protected:
         }
         b.SetWriteIndex(count);
     }
-    TestDevice dev;
+    RecordingDevice dev;
     CFindFrameSearch search;
     FoundRecords view;
     std::unique_ptr<StoreNode> store;

@@ -5,10 +5,10 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "monitor/FrameNameNode.h"
 #include "monitor/bufferfiles/TavorlinViewCore.h"
+#include "monitor/TavorlinViewCore.h"
+#include "SignalDatabaseBuilder.h"
 
 #include <QTemporaryDir>
-
-#include <SQLiteCpp/SQLiteCpp.h>
 
 #include <gtest/gtest.h>
 
@@ -17,13 +17,11 @@ namespace {
 QString MakeFrameDatabase(const QTemporaryDir &dir)
 {
     const QString path = dir.filePath("chan2.db");
-    SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    db.exec("CREATE TABLE CommandId (MsgId INTEGER, ProtocolId INTEGER, MsgName TEXT, Acronym TEXT, "
-            "EmbeddedIDFlag INTEGER, DiagFlag INTEGER, RTR_bit INTEGER, RepetationRate INTEGER, Comment TEXT, "
-            "PrmMapID INTEGER, DataCount INTEGER)");
-    db.exec("INSERT INTO CommandId VALUES (256, 1, 'Engine', 'ENG1', 0, 0, 0, 100, '', 3, 8)");
-    db.exec("INSERT INTO CommandId VALUES (256, 1, 'Engine request', 'ENGR', 0, 0, -1, 0, '', 0, 0)");
-    db.exec("INSERT INTO CommandId VALUES (419361024, 6, 'EEC1', 'EEC1', 0, 0, 0, 0, '', 0, 8)");
+    testing_support::SignalDatabaseBuilder db(path);
+    db.Rows("CommandId", "MsgId ProtocolId MsgName Acronym RTR_bit RepetationRate PrmMapID DataCount",
+            {{256, 1, "Engine", "ENG1", 0, 100, 3, 8},
+             {256, 1, "Engine request", "ENGR", -1, 0, 0, 0},
+             {419361024, 6, "EEC1", "EEC1", 0, 0, 0, 8}});
     return path;
 }
 

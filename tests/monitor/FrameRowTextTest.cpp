@@ -191,8 +191,9 @@ namespace {
 // in-frame response label on "J1850 - 1H (VPWM)".
 TEST(FrameRowText, ScrollingMonitorRules)
 {
-    mviews_test::TestDevice dev;
-    dev.messageChannels = {5};
+    mviews_test::RecordingDevice dev;
+    dev.CountStoreA();
+    dev.ListMessageChannels({5});
     g_pVXDevice = &dev;
     g_astrChannelNames[0] = "CAN1";
     g_astrChannelNames[1] = "VPWM";

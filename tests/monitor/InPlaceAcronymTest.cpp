@@ -3,10 +3,9 @@
 #include "database/DbMgr.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitor/InPlaceAcronym.h"
+#include "SignalDatabaseBuilder.h"
 
 #include <QTemporaryDir>
-
-#include <SQLiteCpp/SQLiteCpp.h>
 
 #include <gtest/gtest.h>
 
@@ -15,14 +14,12 @@ namespace {
 QString MakeDatabase(const QTemporaryDir &dir)
 {
     const QString path = dir.filePath("inplace.db");
-    SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    db.exec("CREATE TABLE CommandId (MsgId INTEGER, ProtocolId INTEGER, MsgName TEXT, Acronym TEXT, "
-            "EmbeddedIDFlag INTEGER, DiagFlag INTEGER, RTR_bit INTEGER, RepetationRate INTEGER, Comment TEXT, "
-            "PrmMapID INTEGER, DataCount INTEGER)");
-    db.exec("INSERT INTO CommandId VALUES (2024, 1, 'Diag', 'DIAG', 0, 0, 0, 0, '', 0, 8)");
-    db.exec("INSERT INTO CommandId VALUES (419361168, 6, 'From 90', 'SA90', 0, 0, 0, 0, '', 0, 8)"); // 18FEF190
-    db.exec("INSERT INTO CommandId VALUES (419361040, 6, 'From 10', 'SA10', 0, 0, 0, 0, '', 0, 8)"); // 18FEF110
-    db.exec("INSERT INTO CommandId VALUES (419361077, 6, 'Other PGN', 'OTH', 0, 0, 0, 0, '', 0, 8)");
+    testing_support::SignalDatabaseBuilder db(path);
+    db.Rows("CommandId", "MsgId ProtocolId MsgName Acronym RTR_bit DataCount",
+            {{2024, 1, "Diag", "DIAG", 0, 8},
+             {419361168, 6, "From 90", "SA90", 0, 8}, // 18FEF190
+             {419361040, 6, "From 10", "SA10", 0, 8}, // 18FEF110
+             {419361077, 6, "Other PGN", "OTH", 0, 8}});
     return path;
 }
 

@@ -15,12 +15,11 @@
 #include "monitoring/MonitoringGlobals.h"
 #include "platform/MessageService.h"
 #include "TestMain.h"
+#include "SignalDatabaseBuilder.h"
 
 #include <QItemSelectionModel>
 #include <QTableView>
 #include <QTemporaryDir>
-
-#include <SQLiteCpp/SQLiteCpp.h>
 
 #include <gtest/gtest.h>
 
@@ -66,12 +65,10 @@ protected:
     void DatabaseOnChannelTwo()
     {
         const QString path = m_dir.filePath("sync.db");
-        SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        db.exec("CREATE TABLE CommandId (MsgId INTEGER, ProtocolId INTEGER, MsgName TEXT, Acronym TEXT, "
-                "EmbeddedIDFlag INTEGER, DiagFlag INTEGER, RTR_bit INTEGER, RepetationRate INTEGER, Comment TEXT, "
-                "PrmMapID INTEGER, DataCount INTEGER)");
-        db.exec("INSERT INTO CommandId VALUES (2024, 1, 'Diag', 'DIAG', 0, 0, 0, 0, '', 0, 8)");
-        db.exec("INSERT INTO CommandId VALUES (33, 8, 'Lin', 'LINF', 0, 0, 0, 0, '', 0, 8)");
+        testing_support::SignalDatabaseBuilder db(path);
+        db.Rows("CommandId", "MsgId ProtocolId MsgName Acronym RTR_bit DataCount",
+                {{2024, 1, "Diag", "DIAG", 0, 8},
+                 {33, 8, "Lin", "LINF", 0, 8}});
         CDbMgr *mgr = CDbMgr::GetInstance();
         mgr->InitSlotNames(12);
         CDataSourceRegistry::Instance().Register(mgr->m_apCmdIdGen[1]->m_strDSN, path);

@@ -191,7 +191,9 @@ TEST(ScrollingMonitorList, PublishedListTakesTheRefreshRowsAndKeepsAPage)
     for (uint32_t i = 0; i < 30; ++i)
         PutRecord(store.A(), i, i, i, 0, {});
     store.A().SetWriteIndex(30);
-    TestDevice dev;
+    RecordingDevice dev;
+    dev.CountStoreA();
+    dev.ListMessageChannels({});
     g_pVXDevice = &dev;
     g_bMultiFrameMonitorOpen = 1;
     {

@@ -1,6 +1,7 @@
 // The offline buffer view: which records it shows and how they are numbered (plain and wrapped stores, while
 // monitoring runs), the time mode, key T, Save and Open through the file chooser, Map Channels, Find Frame's
 // found record, and what the view leaves behind when it closes.
+#include "ScriptedFileChooser.h"
 #include "ViewsTestSupport.h"
 
 #include "app/AppCoreGlobals.h"
@@ -208,16 +209,12 @@ TEST_F(OfflineViewTest, SaveChoosesTheFormatByExtensionAndCancelKeepsOnlyTheFile
     Fill(s, 3);
     QTemporaryDir dir;
     const QString bin = dir.filePath("cap.bin");
-    FileRequest seen;
-    SetFileChooser([&](const FileRequest &req, FileAnswer *a) {
-        seen = req;
-        a->strPathName = bin;
-        a->strFileName = "cap.bin";
-        return true;
-    });
+    testing_support::ScriptedFileChooser chooser;
+    chooser.AnswerAlways(bin);
     CTavorlinView view;
     g_bBufferUnsaved = 1;
     view.OnSave();
+    const FileRequest seen = chooser.LastRequest();
     EXPECT_FALSE(seen.bOpen);
     EXPECT_EQ(seen.strTitle, "Save Buffer");
     EXPECT_EQ(seen.strDefaultExtension, "txt");
@@ -227,16 +224,13 @@ TEST_F(OfflineViewTest, SaveChoosesTheFormatByExtensionAndCancelKeepsOnlyTheFile
     EXPECT_EQ(TheApp().m_strLastFolder, dir.path());
 
     const QString txt = dir.filePath("cap.Txt");
-    SetFileChooser([&](const FileRequest &, FileAnswer *a) {
-        a->strPathName = txt;
-        return true;
-    });
+    chooser.AnswerAlways(txt);
     view.OnSave();
     QFile f(txt);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_FALSE(f.readAll().startsWith(QByteArray(1, '\0')));
 
-    SetFileChooser([](const FileRequest &, FileAnswer *) { return false; });
+    chooser.AnswerAlways(QString()); // Cancel
     view.OnSave();
     EXPECT_EQ(g_bBufferUnsaved, 1u);
     EXPECT_EQ(TheApp().m_strBufferFilePath, "cap.Txt");
@@ -251,10 +245,8 @@ TEST_F(OfflineViewTest, OpenAsksOnceForAnUnsavedCaptureAndLoadsTheFile)
     const QString bin = dir.filePath("cap.BIN");
     {
         CTavorlinView writer;
-        SetFileChooser([&](const FileRequest &, FileAnswer *a) {
-            a->strPathName = bin;
-            return true;
-        });
+        testing_support::ScriptedFileChooser chooser;
+        chooser.AnswerAlways(bin);
         writer.OnSave();
     }
     ASSERT_TRUE(QFileInfo::exists(bin));

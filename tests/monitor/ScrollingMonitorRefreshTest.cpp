@@ -25,7 +25,8 @@ protected:
     void SetUp() override
     {
         g_pVXDevice = &dev;
-        dev.messageChannels = {1, 2, 3, 4};
+        dev.CountStoreA();
+        dev.ListMessageChannels({1, 2, 3, 4});
         for (int i = 0; i < 12; ++i)
             COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abChannelMap[i] = uint8_t(i + 1);
         g_pScrollingMonitorRows = &rows;
@@ -50,7 +51,7 @@ protected:
             PutRecord(store->A(), i, 1000 * i, i & 0x7FF, 0, {uint8_t(i)});
         store->A().SetWriteIndex(written);
     }
-    TestDevice dev;
+    RecordingDevice dev;
     RecordingRows rows;
     std::unique_ptr<StoreNode> store;
 };
@@ -236,7 +237,7 @@ TEST_F(RefreshTest, RowCellsByKind)
     g->m_nJ1939ChannelMask = 0x2; // channel 2 carries J1939
     g->m_ChannelHwConfig.abCardType[2] = 0x31;
     TheApp().m_astrCardTypeName[3] = QStringLiteral("VX-LIN-08");
-    dev.messageChannels = {1, 2, 3, 4};
+    dev.ListMessageChannels({1, 2, 3, 4});
     struct Case {
         uint32_t flags, id, channel;
         std::vector<uint8_t> data;

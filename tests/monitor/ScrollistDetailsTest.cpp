@@ -41,7 +41,8 @@ protected:
         g_bOffline = 1;
         g_bMonitoringStopped = 1;
         g_astrChannelNames[0] = "CAN1";
-        dev.messageChannels = {0};
+        dev.CountStoreA();
+        dev.ListMessageChannels({0});
         COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abChannelMap[0] = 0;
         g_pVXDevice = &dev;
         // 0x100 at 100, 0x200 at 150, 0x100 at 300 (transmitted), 0x100 at 700.
@@ -83,7 +84,7 @@ protected:
     QString InPlaceCell(int col) { return inPlace->Rows().Cell(0, col); }
 
     TransmitTable tft{{"100", 1, "CAN - STD"}};
-    TestDevice dev;
+    RecordingDevice dev;
     StoreNode store{20};
     std::unique_ptr<CInPlaceView> inPlace;
     std::unique_ptr<CScrollist> view;

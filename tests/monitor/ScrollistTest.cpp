@@ -5,7 +5,7 @@
 #include "ViewsTestSupport.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/FileChooser.h"
+#include "ScriptedFileChooser.h"
 #include "app/TavorlinApp.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -57,7 +57,6 @@ protected:
     }
     void TearDown() override
     {
-        SetFileChooser(nullptr);
         SetBufferCommentAsker(nullptr);
     }
 };
@@ -273,11 +272,8 @@ TEST_F(ScrollistTest, SaveWritesTheWholeReceiveStoreEvenWhenTheCommentIsCancelle
     g_nStoreStopIndex = 3;
     QTemporaryDir dir;
     const QString bin = dir.filePath("scroll.BIN");
-    SetFileChooser([&](const FileRequest &req, FileAnswer *a) {
-        EXPECT_EQ(req.strTitle, "Save Buffer");
-        a->strPathName = bin;
-        return true;
-    });
+    testing_support::ScriptedFileChooser chooser;
+    chooser.AnswerAlways(bin);
     int asked = 0;
     SetBufferCommentAsker([&](QString *c) {
         ++asked;
@@ -291,11 +287,13 @@ TEST_F(ScrollistTest, SaveWritesTheWholeReceiveStoreEvenWhenTheCommentIsCancelle
     EXPECT_EQ(QFileInfo(bin).size(), 304 + 3 * 88);
     EXPECT_EQ(g_bBufferUnsaved, 0u);
     EXPECT_EQ(TheApp().m_strLastFolder, dir.path());
+    for (const FileRequest &req : chooser.Requests())
+        EXPECT_EQ(req.strTitle, "Save Buffer");
 
     // Cancel in the file dialog writes nothing and keeps the unsaved flag.
     QFile::remove(bin);
     g_bBufferUnsaved = 1;
-    SetFileChooser([](const FileRequest &, FileAnswer *) { return false; });
+    chooser.AnswerAlways(QString());
     view.SaveBuffer();
     EXPECT_FALSE(QFileInfo::exists(bin));
     EXPECT_EQ(g_bBufferUnsaved, 1u);

@@ -65,17 +65,6 @@ void PutRecord(CFrameRingBuffer &store, uint32_t index, uint32_t timeStamp, uint
     r->nLength = uint32_t(n);
 }
 
-uint32_t TestDevice::GetMessageCount(uint32_t, uint32_t)
-{
-    CFrameStoreNode *node = COzmGlobalsMgr::GetInstance()->m_FrameStoreList.GetHead();
-    return node != nullptr ? node->m_BufferA.GetCount() : VX_NO_COUNT;
-}
-
-bool TestDevice::IsMessageChannel(uint32_t position)
-{
-    return std::find(messageChannels.begin(), messageChannels.end(), position) != messageChannels.end();
-}
-
 void CountingStop::OnMonitoringStop()
 {
     ++stops;

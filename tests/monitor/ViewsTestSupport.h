@@ -1,7 +1,7 @@
 #pragma once
 // Shared fixtures of the monitor view tests: a frame store node of any capacity (large ones without touching
-// their records), a device whose count and channel answers the test chooses, and a recording list.
-#include "device/VXKorvane.h"
+// their records), the recording device, and a recording list.
+#include "RecordingDevice.h"
 #include "monitoring/MonitoringControl.h"
 #include "monitor/ScrollingMonitorRefresh.h"
 
@@ -29,14 +29,9 @@ public:
 void PutRecord(CFrameRingBuffer &store, uint32_t index, uint32_t timeStamp, uint32_t id, uint32_t flags,
                std::vector<uint8_t> data, uint32_t channel = 1);
 
-// The device: counts the unread records of store A; device channels listed in messageChannels carry messages.
-class TestDevice : public CVXKorvane {
-public:
-    uint32_t GetMessageCount(uint32_t, uint32_t) override;
-    uint32_t GetStoredMessageCount(uint32_t, uint32_t) override { return GetMessageCount(0, 0); }
-    bool IsMessageChannel(uint32_t position) override;
-    std::vector<uint32_t> messageChannels;
-};
+// The device of the view tests: the recording device that counts the unread records of store A; the test lists
+// the device channels that carry messages.
+using testing_support::RecordingDevice;
 
 class RecordingRows : public IScrollingMonitorRows {
 public:

@@ -8,12 +8,11 @@
 #include "signals/ui/FrameDetailsDlg.h"
 #include "signals/SignalBits.h"
 #include "signals/ui/FrameDetailsDlg.h"
+#include "SignalDatabaseBuilder.h"
 
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
-
-#include <SQLiteCpp/Database.h>
 
 #include <gtest/gtest.h>
 
@@ -55,37 +54,37 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("ch1.db"));
-        SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        db.exec("CREATE TABLE CommandId (MsgId INTEGER, ProtocolId INTEGER, MsgName TEXT, Acronym TEXT,"
-                " EmbeddedIDFlag INTEGER, RTR_bit INTEGER, PrmMapID INTEGER);"
-                "CREATE TABLE EmbeddedId (MsgId INTEGER, ProtocolId INTEGER, EmbeddedId INTEGER, PrmMapId INTEGER);"
-                "CREATE TABLE ParameterMapDetails (PrmMapId INTEGER, StartByte INTEGER, StartBit INTEGER, ParamId INTEGER);"
-                "CREATE TABLE Parameters (ParamId INTEGER, ParameterName TEXT, ParameterAcronym TEXT,"
-                " LengthInBits INTEGER, DataTypeId INTEGER);"
-                "CREATE TABLE DataTypes (DataTypeId INTEGER, Description TEXT);"
-                "CREATE TABLE TypeScaled (ParamId INTEGER, Resolution REAL, Offset REAL, SignedFlag INTEGER, UnitId INTEGER);"
-                "CREATE TABLE Units (UnitID INTEGER, UnitDescript TEXT);"
-                "CREATE TABLE TypeSFP (ParamId INTEGER, UnitId INTEGER);"
-                "CREATE TABLE TypeStateEncoded (ParamID INTEGER, InterpListId INTEGER);"
-                "CREATE TABLE Interpretations (InterpListId INTEGER, Value REAL, Interpretation TEXT);"
-                "CREATE TABLE TypeBitMapped (ParamId INTEGER, StartBitNumber INTEGER, ParamIdStateEncoded INTEGER);"
-                "INSERT INTO DataTypes VALUES (2,'ASC'),(3,'SNM'),(4,'SFP'),(5,'BMP'),(6,'ENM'),(7,'BCD'),(8,'UNM'),(10,'PKT');"
-                "INSERT INTO CommandId VALUES (256,1,'Engine','ENG',0,0,1),(512,1,'Remote','RMT',0,1,9),"
-                " (768,1,'Emb','EMB',1,0,0),(1024,4,'J18','J18',1,0,0);"
-                "INSERT INTO EmbeddedId VALUES (768,1,26,2),(1024,4,5,2);"
-                // Map 1 in data byte order: signed scaled byte 0, state byte 1, BCD byte 2, ASCII bytes 3-5,
-                // a packet field, a parameter without a row, the bit-mapped byte 6.
-                "INSERT INTO ParameterMapDetails VALUES (1,0,7,10),(1,1,7,11),(1,2,7,12),(1,3,7,13),(1,0,7,14),"
-                " (1,0,7,99),(1,6,7,15),(2,4,7,16);"
-                "INSERT INTO Parameters VALUES (10,'Temp','TMP',8,3),(11,'Gear','GR',8,6),(12,'Code','CD',8,7),"
-                " (13,'Text','TX',24,2),(14,'Pkt','PK',8,10),(15,'Doors','DR',8,5),(20,'Door1','D1',1,6),"
-                " (21,'Lamp','LP',2,6),(16,'Volt','V',32,4);"
-                "INSERT INTO TypeScaled VALUES (10,1,10,1,7);"
-                "INSERT INTO Units VALUES (7,'degC'),(8,'V');"
-                "INSERT INTO TypeStateEncoded VALUES (11,30),(20,31),(21,32);"
-                "INSERT INTO Interpretations VALUES (30,2,'Second'),(31,1,'Open'),(31,0,'Closed'),(32,3,'Full');"
-                "INSERT INTO TypeBitMapped VALUES (15,0,20),(15,1,21);"
-                "INSERT INTO TypeSFP VALUES (16,8);");
+        testing_support::SignalDatabaseBuilder db(path);
+        db.Rows("DataTypes", "DataTypeId Description",
+                {{2, "ASC"}, {3, "SNM"}, {4, "SFP"}, {5, "BMP"}, {6, "ENM"}, {7, "BCD"}, {8, "UNM"}, {10, "PKT"}});
+        db.Rows("CommandId", "MsgId ProtocolId MsgName Acronym EmbeddedIDFlag RTR_bit PrmMapID",
+                {{256, 1, "Engine", "ENG", 0, 0, 1},
+                 {512, 1, "Remote", "RMT", 0, 1, 9},
+                 {768, 1, "Emb", "EMB", 1, 0, 0},
+                 {1024, 4, "J18", "J18", 1, 0, 0}});
+        db.Rows("EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId", {{768, 1, 26, 2}, {1024, 4, 5, 2}});
+        // Map 1 in data byte order: signed scaled byte 0, state byte 1, BCD byte 2, ASCII bytes 3-5,
+        // a packet field, a parameter without a row, the bit-mapped byte 6.
+        db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId",
+                {{1, 0, 7, 10}, {1, 1, 7, 11}, {1, 2, 7, 12}, {1, 3, 7, 13}, {1, 0, 7, 14}, {1, 0, 7, 99},
+                 {1, 6, 7, 15}, {2, 4, 7, 16}});
+        db.Rows("Parameters", "ParamId ParameterName ParameterAcronym LengthInBits DataTypeId",
+                {{10, "Temp", "TMP", 8, 3},
+                 {11, "Gear", "GR", 8, 6},
+                 {12, "Code", "CD", 8, 7},
+                 {13, "Text", "TX", 24, 2},
+                 {14, "Pkt", "PK", 8, 10},
+                 {15, "Doors", "DR", 8, 5},
+                 {20, "Door1", "D1", 1, 6},
+                 {21, "Lamp", "LP", 2, 6},
+                 {16, "Volt", "V", 32, 4}});
+        db.Rows("TypeScaled", "ParamId Resolution Offset SignedFlag UnitId", {{10, 1.0, 10.0, 1, 7}});
+        db.Rows("Units", "UnitID UnitDescript", {{7, "degC"}, {8, "V"}});
+        db.Rows("TypeStateEncoded", "ParamID InterpListId", {{11, 30}, {20, 31}, {21, 32}});
+        db.Rows("Interpretations", "InterpListId Value Interpretation",
+                {{30, 2.0, "Second"}, {31, 1.0, "Open"}, {31, 0.0, "Closed"}, {32, 3.0, "Full"}});
+        db.Rows("TypeBitMapped", "ParamId StartBitNumber ParamIdStateEncoded", {{15, 0, 20}, {15, 1, 21}});
+        db.Rows("TypeSFP", "ParamId UnitId", {{16, 8}});
         CDataSourceRegistry::Instance().Register(QStringLiteral("DatabaseOnChanOne"), path);
         COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[0] = 1;
         g_astrChannelNames[0] = QStringLiteral("CH#A");

@@ -11,12 +11,11 @@
 #include "signals/SignalStore.h"
 #include "signals/ui/SignalView.h"
 #include "signals/SignalViewFrames.h"
+#include "SignalDatabaseBuilder.h"
 
 #include <QHeaderView>
 #include <QTableView>
 #include <QTemporaryDir>
-
-#include <SQLiteCpp/Database.h>
 
 #include <gtest/gtest.h>
 
@@ -327,24 +326,16 @@ protected:
         SignalViewTest::SetUp();
         ASSERT_TRUE(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("ch1.db"));
-        SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        db.exec("CREATE TABLE CommandId (MsgId INTEGER, ProtocolId INTEGER, Acronym TEXT, EmbeddedIDFlag INTEGER,"
-                " PrmMapID INTEGER);"
-                "CREATE TABLE EmbeddedId (MsgId INTEGER, ProtocolId INTEGER, EmbeddedId INTEGER, PrmMapId INTEGER);"
-                "CREATE TABLE ParameterMapDetails (PrmMapId INTEGER, StartByte INTEGER, StartBit INTEGER, ParamId INTEGER);"
-                "CREATE TABLE Parameters (ParamId INTEGER, ParameterName TEXT, ParameterAcronym TEXT,"
-                " LengthInBits INTEGER, DataTypeId INTEGER);"
-                "CREATE TABLE TypeScaled (ParamId INTEGER, UnitId INTEGER);"
-                "CREATE TABLE TypeBitMapped (ParamId INTEGER, StartBitNumber INTEGER, ParamIdStateEncoded INTEGER);"
-                "CREATE TABLE TypeStateEncoded (ParamID INTEGER, InterpListId INTEGER);"
-                "CREATE TABLE TypeSFP (ParamId INTEGER, UnitId INTEGER);"
-                // Frame 0x100 renamed ENG2; A renamed to AA; B only in Parameters, not in the map; frame 0x300 gone;
-                // frame 0x400 with embedded ids: D lives under embedded id 7.
-                "INSERT INTO CommandId VALUES (256,1,'ENG2',0,1),(1024,1,'EMB',1,0);"
-                "INSERT INTO EmbeddedId VALUES (1024,1,7,2);"
-                "INSERT INTO ParameterMapDetails VALUES (1,0,0,10),(2,0,0,40);"
-                "INSERT INTO Parameters VALUES (10,'A_name','AA',8,3),(20,'B_name','B',8,3),(30,'C_name','C',8,3),"
-                "(40,'D_name','DD',8,3);");
+        // Frame 0x100 renamed ENG2; A renamed to AA; B only in Parameters, not in the map; frame 0x300 gone;
+        // frame 0x400 with embedded ids: D lives under embedded id 7.
+        testing_support::SignalDatabaseBuilder db(path);
+        db.Rows("CommandId", "MsgId ProtocolId Acronym EmbeddedIDFlag PrmMapID",
+                {{256, 1, "ENG2", 0, 1}, {1024, 1, "EMB", 1, 0}});
+        db.Rows("EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId", {{1024, 1, 7, 2}});
+        db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{1, 0, 0, 10}, {2, 0, 0, 40}});
+        db.Rows("Parameters", "ParamId ParameterName ParameterAcronym LengthInBits DataTypeId",
+                {{10, "A_name", "AA", 8, 3}, {20, "B_name", "B", 8, 3}, {30, "C_name", "C", 8, 3},
+                 {40, "D_name", "DD", 8, 3}});
         CDataSourceRegistry::Instance().Register(QStringLiteral("DatabaseOnChanOne"), path);
         COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[0] = 1;
         TheApp().m_nChannelMask = 1;

@@ -2,7 +2,7 @@
 #include "TransmitViewTestSupport.h"
 
 #include "app/CmdUI.h"
-#include "app/FileChooser.h"
+#include "ScriptedFileChooser.h"
 #include "app/TavorlinApp.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/MonitoringGlobals.h"
@@ -95,11 +95,11 @@ TEST_F(RowCommandsTest, ClearAsksForAnUnsavedTable)
     };
     const Case cases[] = {{platform::AnswerCancel, false, 3}, {platform::AnswerNo, false, 0},
                           {platform::AnswerYes, true, 3}};
+    testing_support::ScriptedFileChooser cancelled; // every file dialog is cancelled
     for (const Case &c : cases) {
         CTransmitView view;
         view.SetViewRows(NumberedRows(3));
         g_bTftChanged = 1;
-        SetFileChooser([](const FileRequest &, FileAnswer *) { return false; });
         testing_support::Messages().Clear();
         testing_support::Messages().QueueAnswer(c.answer);
         view.OnClear();

@@ -2,6 +2,8 @@
 // and the delayed row.
 #include "TransmitTestSupport.h"
 
+#include "RecordingDevice.h"
+
 #include "app/TavorlinApp.h"
 #include "device/VXKorvane.h"
 #include "mainframe/MainFrameState.h"
@@ -21,23 +23,7 @@ using namespace transmit_test;
 
 namespace {
 
-class SendRecorder : public CVXKorvane {
-public:
-    struct Sent {
-        uint32_t channel, id, length, flags;
-        QByteArray data;
-        bool operator==(const Sent &o) const
-        {
-            return channel == o.channel && id == o.id && length == o.length && flags == o.flags && data == o.data;
-        }
-    };
-    std::vector<Sent> sent;
-    uint32_t TransmitMessage(uint32_t channel, uint32_t id, uint8_t *data, uint32_t length, uint32_t flags) override
-    {
-        sent.push_back({channel, id, length, flags, QByteArray(reinterpret_cast<const char *>(data), int(length))});
-        return 0;
-    }
-};
+using testing_support::RecordingDevice;
 
 class TftTransmitTest : public ::testing::Test {
 protected:
@@ -65,12 +51,12 @@ protected:
     }
     void Send(const tft::RowTexts &row) { tft::TransmitRow(row, m_timers); }
 
-    SendRecorder m_device;
+    RecordingDevice m_device;
     CVXDevice *m_saved = nullptr;
     platform::TimerHost m_timers;
 };
 
-using Sent = SendRecorder::Sent;
+using Sent = RecordingDevice::Sent;
 
 } // namespace
 

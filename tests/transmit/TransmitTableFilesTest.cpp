@@ -1,7 +1,8 @@
 // Open, Save and the silent save of the transmit frame table, with the view open and closed.
 #include "TransmitTestSupport.h"
 
-#include "app/FileChooser.h"
+#include "ScriptedFileChooser.h"
+
 #include "app/TavorlinApp.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/MonitoringGlobals.h"
@@ -35,15 +36,6 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         SetUpChannelsAndAssociations();
         g_bOffline = 1;
-        SetFileChooser([this](const FileRequest &req, FileAnswer *ans) {
-            m_requests.push_back(req);
-            if (m_answers.empty())
-                return false;
-            ans->strPathName = m_answers.front();
-            ans->strFileName = m_answers.front().mid(m_answers.front().lastIndexOf(QLatin1Char('/')) + 1);
-            m_answers.erase(m_answers.begin());
-            return !ans->strPathName.isEmpty();
-        });
     }
     void TearDown() override { Release(); }
 
@@ -61,8 +53,14 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    std::vector<FileRequest> m_requests;
-    std::vector<QString> m_answers; // an empty text cancels
+    // The next file dialog's answer, in place of any left over; an empty text cancels.
+    void AnswerNext(const QString &path)
+    {
+        m_chooser.ClearAnswers();
+        m_chooser.Answer(path);
+    }
+
+    testing_support::ScriptedFileChooser m_chooser;
 };
 
 } // namespace
@@ -74,15 +72,15 @@ TEST_F(TransmitTableFilesTest, SaveWritesTheViewAndClearsTheMarks)
     TheAppFrame().m_bTftModified = 1;
     TheApp().m_wChangeMask = 0x15;
     g_bTftChanged = 1;
-    m_answers = {Path("Table1.tft")};
+    AnswerNext(Path("Table1.tft"));
     view.OnSave();
 
-    ASSERT_EQ(m_requests.size(), 1u);
-    EXPECT_FALSE(m_requests[0].bOpen);
-    EXPECT_EQ(m_requests[0].strFileName, QString());
-    EXPECT_EQ(m_requests[0].strTitle, platform::ResString(63750));
-    EXPECT_EQ(m_requests[0].strFilter, QStringLiteral("Text Files (*.tft)|*.tft||"));
-    EXPECT_EQ(m_requests[0].nFlags, 0x1104u);
+    ASSERT_EQ(m_chooser.Asked(), 1);
+    EXPECT_FALSE(m_chooser.Requests()[0].bOpen);
+    EXPECT_EQ(m_chooser.Requests()[0].strFileName, QString());
+    EXPECT_EQ(m_chooser.Requests()[0].strTitle, platform::ResString(63750));
+    EXPECT_EQ(m_chooser.Requests()[0].strFilter, QStringLiteral("Text Files (*.tft)|*.tft||"));
+    EXPECT_EQ(m_chooser.Requests()[0].nFlags, 0x1104u);
     EXPECT_EQ(view.m_bSaveCancelled, 0u);
     EXPECT_EQ(TheAppTransmit().m_strTftTitle, QStringLiteral("TABLE1"));
     EXPECT_EQ(TheApp().m_strTftFilePath, Path("Table1.tft"));
@@ -93,9 +91,9 @@ TEST_F(TransmitTableFilesTest, SaveWritesTheViewAndClearsTheMarks)
     // Saving makes the table part of the configuration: the associated frames go with it.
     EXPECT_EQ(ReadAll(Path("Table1.tft")), tft::WriteTableFile({tft::ToStoredForm(kRow)}, true));
 
-    m_answers = {Path("Other.tft")};
+    AnswerNext(Path("Other.tft"));
     view.OnSave();
-    EXPECT_EQ(m_requests[1].strFileName, QStringLiteral("TABLE1.tft"));
+    EXPECT_EQ(m_chooser.Requests()[1].strFileName, QStringLiteral("TABLE1.tft"));
 }
 
 TEST_F(TransmitTableFilesTest, CancelledSaveWritesNothingAndLeavesTheConfiguration)
@@ -104,7 +102,7 @@ TEST_F(TransmitTableFilesTest, CancelledSaveWritesNothingAndLeavesTheConfigurati
     view.SetViewRows({kRow});
     TheAppFrame().m_bTftInUse = 1;
     TheAppFrame().m_bTftModified = 1;
-    m_answers = {QString()};
+    AnswerNext(QString());
     view.OnSave();
     EXPECT_EQ(view.m_bSaveCancelled, 1u);
     EXPECT_EQ(TheAppFrame().m_bTftInUse, 0u);
@@ -118,7 +116,7 @@ TEST_F(TransmitTableFilesTest, FailedWriteIsReportedAndTheTableStaysUnsaved)
     view.SetViewRows({kRow});
     TheAppFrame().m_bTftModified = 1;
     TheApp().m_wChangeMask = 4;
-    m_answers = {Path("no-such-dir/t.tft")};
+    AnswerNext(Path("no-such-dir/t.tft"));
     view.OnSave();
     EXPECT_EQ(testing_support::Messages().Count(), 1);
     EXPECT_TRUE(testing_support::Messages().LastText().contains(QStringLiteral("no-such-dir/t.tft")));
@@ -133,7 +131,7 @@ TEST_F(TransmitTableFilesTest, ReadOnlyFileIsMadeWritableAndOverwritten)
     QFile::setPermissions(path, QFileDevice::ReadOwner);
     CTransmitView view;
     view.SetViewRows({kRow});
-    m_answers = {path};
+    AnswerNext(path);
     view.OnSave();
     EXPECT_TRUE(QFile::permissions(path) & QFileDevice::WriteOwner);
     EXPECT_EQ(ReadAll(path), tft::WriteTableFile({tft::ToStoredForm(kRow)}, true));
@@ -147,7 +145,7 @@ TEST_F(TransmitTableFilesTest, SilentSaveGoesToTheFileLastOpened)
     const QString first = Path("first.tft");
     WriteAll(first, tft::WriteTableFile({tft::ToStoredForm(kOther)}, false));
     CTransmitView view;
-    m_answers = {first};
+    AnswerNext(first);
     view.OnOpen();
     EXPECT_EQ(view.ViewRows(), (std::vector<tft::RowTexts>{kOther}));
     EXPECT_EQ(TheAppTransmit().m_strTftOpenedPath, first);
@@ -155,7 +153,7 @@ TEST_F(TransmitTableFilesTest, SilentSaveGoesToTheFileLastOpened)
     EXPECT_EQ(tft::ListRowCount(), 1);
 
     view.SetViewRows({kRow});
-    m_answers = {Path("second.tft")};
+    AnswerNext(Path("second.tft"));
     view.OnSave();
     TheApp().m_wChangeMask = 4;
     TheAppFrame().m_bTftModified = 1;
@@ -183,7 +181,7 @@ TEST_F(TransmitTableFilesTest, OpenRefusesOtherExtensionsAndAcceptsUpperCase)
     WriteAll(txt, tft::WriteTableFile({tft::ToStoredForm(kOther)}, false));
     CTransmitView view;
     view.SetViewRows({kRow});
-    m_answers = {txt};
+    AnswerNext(txt);
     view.OnOpen();
     EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63749});
     EXPECT_EQ(view.ViewRows(), (std::vector<tft::RowTexts>{kRow}));
@@ -191,7 +189,7 @@ TEST_F(TransmitTableFilesTest, OpenRefusesOtherExtensionsAndAcceptsUpperCase)
 
     const QString upper = Path("TABLE.TFT");
     WriteAll(upper, tft::WriteTableFile({tft::ToStoredForm(kOther)}, false));
-    m_answers = {upper};
+    AnswerNext(upper);
     view.OnOpen();
     EXPECT_EQ(view.ViewRows(), (std::vector<tft::RowTexts>{kOther}));
 }
@@ -217,7 +215,7 @@ TEST_F(TransmitTableFilesTest, RefusedFileKeepsTheTableAndIsNeverTheSilentSaveTa
         testing_support::Messages().Clear();
         const QString path = Path(c.name);
         WriteAll(path, c.bytes);
-        m_answers = {path};
+        AnswerNext(path);
         view.OnOpen();
         EXPECT_EQ(testing_support::Messages().Count(), 1) << c.name;
         EXPECT_TRUE(testing_support::Messages().LastText().contains(QString::fromLatin1(c.message))) << c.name;
@@ -234,17 +232,17 @@ TEST_F(TransmitTableFilesTest, OpenAsksBeforeReplacingUnsavedRows)
     WriteAll(path, tft::WriteTableFile({tft::ToStoredForm(kOther)}, false));
     CTransmitView view;
     TheAppFrame().m_bTftModified = 1;
-    m_answers = {path};
+    AnswerNext(path);
     view.OnOpen(); // empty list: no question
     EXPECT_EQ(testing_support::Messages().Count(), 0);
 
     g_bTftChanged = 1;
     testing_support::Messages().QueueAnswer(platform::AnswerNo);
-    m_answers = {path};
+    AnswerNext(path);
     view.OnOpen();
     EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63437});
-    EXPECT_EQ(m_requests.back().strTitle, platform::ResString(63783));
-    EXPECT_EQ(m_requests.back().strFileName, QStringLiteral("*.tft"));
+    EXPECT_EQ(m_chooser.LastRequest().strTitle, platform::ResString(63783));
+    EXPECT_EQ(m_chooser.LastRequest().strFileName, QStringLiteral("*.tft"));
 }
 
 TEST_F(TransmitTableFilesTest, OpenWithTheResponderEnabledGivesTheNotice)
@@ -254,7 +252,7 @@ TEST_F(TransmitTableFilesTest, OpenWithTheResponderEnabledGivesTheNotice)
     TheApp().m_bResponderEnabled = 1;
     TheApp().m_bUcsEnabled = 1;
     CTransmitView view;
-    m_answers = {path};
+    AnswerNext(path);
     view.OnOpen();
     EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63441});
     EXPECT_EQ(TheApp().m_bResponderEnabled, 0u);
@@ -268,7 +266,7 @@ TEST_F(TransmitTableFilesTest, VersionLessFileReplacesTheRowsAndClearsAssociatio
     WriteAll(path, U32(1) + Text("9") + Text("123") + Text("A") + Text("01") + Text("MS CAN") + Text("") +
                        Text("One Shot") + Text("0") + Text("0") + Text("1") + Text("0"));
     CTransmitView view;
-    m_answers = {path};
+    AnswerNext(path);
     view.OnOpen();
     ASSERT_EQ(view.RowCount(), 1);
     EXPECT_EQ(view.ViewRows()[0][tft::kColChannel], QStringLiteral("CH#B"));
@@ -282,12 +280,12 @@ TEST_F(TransmitTableFilesTest, OpenTellsTheTablesFollowersExceptForARefusedExten
     int calls = 0;
     SetTransmitTableChangedHandler([&calls] { ++calls; });
     CTransmitView view;
-    m_answers = {QString()};
+    AnswerNext(QString());
     view.OnOpen(); // cancelled: still told
     EXPECT_EQ(calls, 1);
     const QString txt = Path("t.txt");
     WriteAll(txt, "x");
-    m_answers = {txt};
+    AnswerNext(txt);
     view.OnOpen();
     EXPECT_EQ(calls, 1);
 }
@@ -301,20 +299,18 @@ TEST_F(TransmitTableFilesTest, ConfigurationSaveAsksOnlyForAnEditedTable)
         view.SetViewRows({kRow});
         TheAppFrame().m_bTftModified = 0;
         EXPECT_TRUE(tft::SaveTableForConfiguration());
-        EXPECT_TRUE(m_requests.empty());
+        EXPECT_EQ(m_chooser.Asked(), 0);
         EXPECT_EQ(ReadAll(opened), tft::WriteTableFile({tft::ToStoredForm(kRow)}, false));
 
         TheAppFrame().m_bTftModified = 1;
         uint32_t flagDuringSave = 0;
-        SetFileChooser([&](const FileRequest &, FileAnswer *ans) {
-            flagDuringSave = TheAppFrame().m_bTftSavedByConfigSave;
-            ans->strPathName = Path("asked.tft");
-            return true;
-        });
+        m_chooser.onRequest = [&](const FileRequest &) { flagDuringSave = TheAppFrame().m_bTftSavedByConfigSave; };
+        m_chooser.AnswerAlways(Path("asked.tft"));
         EXPECT_TRUE(tft::SaveTableForConfiguration());
         EXPECT_EQ(flagDuringSave, 1u);
         EXPECT_EQ(TheAppFrame().m_bTftSavedByConfigSave, 0u);
         EXPECT_EQ(TheAppFrame().m_bTftModified, 0u);
+        m_chooser.onRequest = nullptr;
     }
     // With the view closed the image is stored; nothing of a view is touched.
     EXPECT_TRUE(tft::SaveTableForConfiguration());

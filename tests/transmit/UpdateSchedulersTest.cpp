@@ -1,6 +1,8 @@
 // Update of the device schedulers of running periodic rows.
 #include "TransmitTestSupport.h"
 
+#include "RecordingDevice.h"
+
 #include "app/AppCoreGlobals.h"
 #include "app/CmdUI.h"
 #include "app/TavorlinApp.h"
@@ -9,53 +11,15 @@
 #include "transmit/TransmitTableState.h"
 #include "transmit/ui/TransmitView.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 using namespace transmit_test;
 
 namespace {
 
-// Records the periodic scheduler calls.
-class SchedulerRecorder : public CVXKorvane {
-public:
-    struct Message {
-        uint32_t scheduler, id, length, flags, channel, interval;
-        QByteArray data;
-    };
-    std::vector<Message> messages;
-    std::vector<uint32_t> begun, ended, destroyed;
-    uint32_t nextId = 20;
-    uint32_t lastInterval = 0;
-
-    uint32_t NewPeriodicScheduler(uint32_t, int32_t, uint32_t interval, uint32_t, uint32_t *id) override
-    {
-        lastInterval = interval;
-        *id = nextId++;
-        return 0;
-    }
-    uint32_t AddSchedulerMessage(uint32_t scheduler, uint32_t id, uint8_t *data, uint32_t length, uint32_t flags,
-                                 uint32_t channel) override
-    {
-        messages.push_back({scheduler, id, length, flags, channel, lastInterval,
-                            QByteArray(reinterpret_cast<const char *>(data), int(length))});
-        return 0;
-    }
-    uint32_t BeginScheduler(uint32_t id) override
-    {
-        begun.push_back(id);
-        return 0;
-    }
-    uint32_t EndScheduler(uint32_t id) override
-    {
-        ended.push_back(id);
-        return 0;
-    }
-    uint32_t DestroyScheduler(uint32_t id) override
-    {
-        destroyed.push_back(id);
-        return 0;
-    }
-};
+using testing_support::RecordingDevice;
 
 class UpdateSchedulersTest : public ::testing::Test {
 protected:
@@ -63,6 +27,7 @@ protected:
     {
         SetUpChannelsAndAssociations();
         m_saved = g_pVXDevice;
+        m_device.nextId = 20;
         g_pVXDevice = &m_device;
         g_bOffline = 1;
     }
@@ -82,7 +47,7 @@ protected:
         }
     }
 
-    SchedulerRecorder m_device;
+    RecordingDevice m_device;
     CVXDevice *m_saved = nullptr;
 };
 
@@ -107,16 +72,19 @@ TEST_F(UpdateSchedulersTest, RestartsTheRunningRowsOfTheEditedHotKey)
     EXPECT_EQ(g_bTftUpdatePending, 0u);
     EXPECT_EQ(m_device.ended, (std::vector<uint32_t>{1, 2}));
     EXPECT_EQ(m_device.destroyed, (std::vector<uint32_t>{1, 2}));
-    ASSERT_EQ(m_device.messages.size(), 2u);
-    const auto &vpwm = m_device.messages[0];
-    EXPECT_EQ(vpwm.id, 0x00C3B2A1u);
-    EXPECT_EQ(vpwm.flags, 1u | 2u); // below 40 ms with the critical setting
-    EXPECT_EQ(vpwm.channel, 1u);
-    EXPECT_EQ(vpwm.interval, 10u);
-    EXPECT_EQ(vpwm.data, QByteArray("\x01\x02", 2));
-    const auto &pwm = m_device.messages[1];
-    EXPECT_EQ(pwm.length, 7u);
-    EXPECT_EQ(pwm.flags, 1u);
+    // One periodic scheduler of one message per restarted row.
+    ASSERT_EQ(m_device.created.size(), 2u);
+    const RecordingDevice::Scheduler &vpwm = m_device.created[0];
+    ASSERT_EQ(vpwm.ids.size(), 1u);
+    EXPECT_EQ(vpwm.ids[0], 0x00C3B2A1u);
+    EXPECT_EQ(vpwm.flags[0], 1u | 2u); // below 40 ms with the critical setting
+    EXPECT_EQ(vpwm.channels[0], 1u);
+    EXPECT_EQ(vpwm.nStartDelay, 10u);
+    EXPECT_EQ(vpwm.data[0], QByteArray("\x01\x02", 2));
+    const RecordingDevice::Scheduler &pwm = m_device.created[1];
+    ASSERT_EQ(pwm.ids.size(), 1u);
+    EXPECT_EQ(pwm.lengths[0], 7u);
+    EXPECT_EQ(pwm.flags[0], 1u);
     EXPECT_EQ(m_device.begun, (std::vector<uint32_t>{20, 21}));
     const TftFrameNode *first = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead;
     EXPECT_EQ(first->nSchedulerId, 20);
@@ -129,7 +97,7 @@ TEST_F(UpdateSchedulersTest, NothingRunningChangesNothingOnTheDevice)
     CTransmitView view;
     tft::RebuildList({Row({"1", "7FF", "", "CAN - STD", "", "AA", "CH#C", "", "Periodic", "100", "0", "1", "0", "0"})});
     view.OnUpdateSchedulers();
-    EXPECT_TRUE(m_device.messages.empty());
+    EXPECT_TRUE(m_device.calls.filter(QRegularExpression(QStringLiteral("^add "))).isEmpty());
     EXPECT_TRUE(m_device.ended.empty());
 }
 
