@@ -5,7 +5,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "monitor/FrameNameNode.h"
 #include "monitor/bufferfiles/TavorlinViewCore.h"
-#include "monitor/TavorlinViewCore.h"
+#include "monitor/bufferfiles/TavorlinViewCore.h"
 #include "SignalDatabaseBuilder.h"
 
 #include <QTemporaryDir>
