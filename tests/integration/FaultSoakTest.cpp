@@ -4,6 +4,7 @@
 #include "../monitoring/MonitoringTestSupport.h"
 
 #include "LinkAtRest.h"
+#include "ParamCases.h"
 #include "PumpUntil.h"
 #include "TestMain.h"
 #include "app/TavorlinApp.h"
@@ -72,8 +73,7 @@ struct Held {
 enum class Stage { Start, Online };
 
 // One fault: what the simulator is told (or sends), and what the program says about it.
-struct FaultCase {
-    const char *name;
+struct FaultCase : testing_support::NamedCase {
     Stage stage;
     std::function<void(ksim::Simulator &)> apply;
     // What the program says (message boxes, in order) and whether monitoring is online afterwards.
