@@ -295,7 +295,7 @@ bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
 
     // 23.-24. Serial port, the last configuration, the diagnostic protocol.
     ReadSerialSettings(ini);
-    g_pszConfigFilePath = ini.GetString(S("CONFIGFILENAME"), S("CFILENAME"), QString(), 255);
+    g_pszConfigFilePath = ini.GetString(S("CONFIGFILENAME"), S("CFILENAME"), QString());
     CDiagGlobalsMgr::GetInstance()->m_nProtocolMode = uint8_t(ini.GetInt(S("DIAGNOSTICS"), S("GMLAN"), 0));
 
     // 25. Load the last configuration. A read that fails is reported by the loader; start-up goes on with the

@@ -161,9 +161,11 @@ TEST_F(StartUpTest, AnUnreadableConfigurationIsReportedAndStartUpGoesOn)
     WriteAddress(address, QStringLiteral("[CONFIGFILENAME]\nCFILENAME=%1\n").arg(TempPath(QStringLiteral("gone.xml"))));
     ASSERT_TRUE(TheApp().InitInstance({QStringLiteral("tavorlin")}));
     EXPECT_EQ(testing_support::Messages().Ids(), (QList<unsigned>{63296, 63159}));
-    // The connection was still made, with the built-in template as the configuration, which the next start loads.
+    // The connection was still made, with the built-in template as the configuration; the settings file keeps
+    // naming the user's file, which the next start tries again.
     EXPECT_EQ(dynamic_cast<CVXKorvane *>(g_pVXDevice)->m_bConfigured, 1u);
-    EXPECT_TRUE(AppIni().GetString(QStringLiteral("CONFIGFILENAME"), QStringLiteral("CFILENAME"), QStringLiteral("x")).endsWith(QStringLiteral("/new.xml")));
+    EXPECT_EQ(AppIni().GetString(QStringLiteral("CONFIGFILENAME"), QStringLiteral("CFILENAME"), QStringLiteral("x")),
+              TempPath(QStringLiteral("gone.xml")));
     EXPECT_TRUE(TheApp().m_pMainWnd->windowTitle().endsWith(QStringLiteral("new.xml")));
     sim.stop();
 }

@@ -264,6 +264,17 @@ QByteArray Replace(QByteArray text, const char *from, const char *to)
     return text.replace(from, to);
 }
 
+// A SignalMonitor whose first child holds `levels` nested elements (the rest of the template's start tag follows).
+QByteArray NestedSignalMonitor(int levels)
+{
+    QByteArray nested;
+    for (int i = 0; i < levels; ++i)
+        nested += "<x>";
+    for (int i = 0; i < levels; ++i)
+        nested += "</x>";
+    return "<SignalMonitor><Kept>" + nested + "</Kept></SignalMonitor><Other ";
+}
+
 TEST_P(RefusedFile, LeavesTheWorkingConfigurationAsItWas)
 {
     SetSampleState();
@@ -290,7 +301,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"buffer size above the store's bound", Replace(kTemplate, "65KFrames", "10001KFrames")},
         BadFile{"append buffer above 65", Replace(Replace(kTemplate, "65KFrames", "66KFrames"), "\"Clear\"", "\"Append\"")},
         BadFile{"channel index 12", Replace(kTemplate, "<Channel index=\"11\" ChannelAvailable", "<Channel index=\"12\" ChannelAvailable")},
-        BadFile{"channel index -1", Replace(kTemplate, "<Channel index=\"11\" ChannelAvailable", "<Channel index=\"-1\" ChannelAvailable")}),
+        BadFile{"channel index -1", Replace(kTemplate, "<Channel index=\"11\" ChannelAvailable", "<Channel index=\"-1\" ChannelAvailable")},
+        // A repeated attribute: the check and the readers would take different ones.
+        BadFile{"second channel index 12",
+                Replace(kTemplate, "<Channel index=\"0\" ChannelAvailable", "<Channel index=\"0\" index=\"12\" ChannelAvailable")},
+        BadFile{"second channel index 100000",
+                Replace(kTemplate, "<Channel index=\"0\" ChannelAvailable", "<Channel index=\"0\" index=\"100000\" ChannelAvailable")},
+        BadFile{"repeated index of a database channel",
+                Replace(kTemplate, "<Channel index=\"0\" DBAssociatedChk", "<Channel index=\"0\" index=\"3\" DBAssociatedChk")},
+        BadFile{"repeated buffer size",
+                Replace(kTemplate, "BufferSize=\"65KFrames\"", "BufferSize=\"65KFrames\" BufferSize=\"10001KFrames\"")},
+        BadFile{"an element nested 20,000 deep", Replace(kTemplate, "<SignalMonitor ", NestedSignalMonitor(20000).constData())},
+        BadFile{"an element nested one level too deep", Replace(kTemplate, "<SignalMonitor ", NestedSignalMonitor(61).constData())}),
     [](const ::testing::TestParamInfo<BadFile> &i) { return "Case" + std::to_string(i.index); });
 
 TEST_F(Config, AFeatureFileMovedWithTheConfigurationIsFoundBesideIt)
@@ -387,6 +409,19 @@ TEST_F(Config, ElementsOfOtherFeaturesAreKeptAsTheFileHadThem)
     // A fresh program writes the template's element.
     ResetProgramGlobalsForTest();
     EXPECT_TRUE(Save().contains("<ProgramBlocks ProgramBlockFilename=\"\"/>"));
+}
+
+TEST_F(Config, AKeptElementAsDeepAsTheLoadTakesIsWrittenBackWhole)
+{
+    // Tavorlin, Display, SignalMonitor, Kept and 60 nested elements: the deepest document the load takes.
+    const QByteArray deep = Replace(kTemplate, "<SignalMonitor ", NestedSignalMonitor(60).constData());
+    ASSERT_EQ(LoadBytes(deep), kConfigLoaded);
+    const QByteArray saved = Save();
+    EXPECT_TRUE(saved.contains("<Kept>\n" + QByteArray(10, ' ') + "<x>")) << "indented as any element";
+    EXPECT_EQ(saved.count("<x>"), 59);
+    EXPECT_EQ(saved.count("<x/>"), 1);
+    ASSERT_EQ(LoadBytes(saved), kConfigLoaded);
+    EXPECT_EQ(Save(), saved);
 }
 
 TEST_F(Config, ResponderLinesReadBackWithTheirDataLevel)
