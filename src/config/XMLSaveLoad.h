@@ -66,6 +66,11 @@ public:
     // or for an empty name, the name as it stands.
     static QString RelocateFile(const QString &configPath, const QString &file);
 
+    // The scheduler choice of the loaded (or last saved) configuration for its script: the save writes it
+    // again while the scheduler is off only because that script could not be read.
+    static void KeepUcsChoiceOfFile(uint32_t enabled, const QString &script);
+    static uint32_t UcsEnabledToSave();
+
     static int ProtocolCodeFromName(const QString &name);
     static QString ParseAssignedNumberText(const QString &text);
     static int32_t ParseAssignedNumber(const QString &text);
@@ -134,6 +139,7 @@ private:
     void WriteOtherAdvanced(XmlNode advanced, int index, const QString &module);
     void ReadOtherAdvanced(XmlNode advanced, int index, const QString &module);
 
+    static QString s_strUcsEnabledByFile;
     QString m_strPendingDocName;
     bool m_bChecked = false; // the loaded document passed ValidateDocument
     uint32_t m_nMinimizedViewsMask = 0;

@@ -12,6 +12,7 @@
 #include "mainframe/MainFrameState.h"
 #include "monitor/BufferConfiguration.h"
 #include "platform/PrivateProfile.h"
+#include "platform/ProgramGlobals.h"
 
 #include <QCoreApplication>
 
@@ -107,6 +108,35 @@ void CXMLSaveLoad::ReadBufferConfiguration()
 
 // ---- GlobalOptions
 
+QString CXMLSaveLoad::s_strUcsEnabledByFile;
+
+namespace {
+void ForgetUcsChoice()
+{
+    CXMLSaveLoad::KeepUcsChoiceOfFile(0, QString());
+}
+const bool s_ucsReg = platform::RegisterGlobalsReset(&ForgetUcsChoice);
+} // namespace
+
+void CXMLSaveLoad::KeepUcsChoiceOfFile(uint32_t enabled, const QString &script)
+{
+    s_strUcsEnabledByFile = enabled != 0 ? script.trimmed() : QString();
+}
+
+uint32_t CXMLSaveLoad::UcsEnabledToSave()
+{
+    const CTavorlinApp &app = TheApp();
+    uint32_t enabled = app.m_bUcsEnabled;
+    // The scheduler of a script that could not be read (damaged, or of a newer version) is off while the
+    // program runs, but that is no choice of the user's: the file keeps the configuration's choice until the
+    // user switches the scheduler or names another script.
+    if (enabled == 0 && app.m_bUcsSettingChanged == 0 && !s_strUcsEnabledByFile.isEmpty() &&
+        app.m_strUcsFilePath.trimmed() == s_strUcsEnabledByFile)
+        enabled = 1;
+    KeepUcsChoiceOfFile(enabled, app.m_strUcsFilePath);
+    return enabled;
+}
+
 void CXMLSaveLoad::WriteGlobalOptions()
 {
     const CTavorlinApp &app = TheApp();
@@ -115,7 +145,7 @@ void CXMLSaveLoad::WriteGlobalOptions()
     const CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
     XmlNode e = m_XmlUtility.AddChildElement(m_pConfigurationNode, S("GlobalOptions"));
     U::SetAttribute(e, S("EnableFiltering"), FormatXmlBool(app.m_bEnableFiltering));
-    U::SetAttribute(e, S("EnableUCS"), FormatXmlBool(app.m_bUcsEnabled));
+    U::SetAttribute(e, S("EnableUCS"), FormatXmlBool(UcsEnabledToSave()));
     U::SetAttribute(e, S("EnableProgrammingBlock"), FormatXmlBool(app.m_bProgramBlocksEnabled));
     U::SetAttribute(e, S("EnableFrameResponder"), FormatXmlBool(app.m_bResponderEnabled));
     U::SetAttribute(e, S("ErrorReporting"), FormatXmlBool(store->m_bErrorReporting));

@@ -6,6 +6,7 @@
 #include "app/DocTemplate.h"
 #include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
+#include "automation/UcsMain.h"
 #include "config/XMLSaveLoad.h"
 #include "device/FrameStoreNode.h"
 #include "device/VXKorvane.h"
@@ -32,6 +33,12 @@
 namespace {
 
 using testing_support::Messages;
+
+QByteArray ConfigLoadTestText(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 class ConfigLoadTest : public ::testing::Test {
 protected:
@@ -378,6 +385,34 @@ TEST_F(ConfigLoadTest, LoadCommandAppliesTheLoadedSchedulerAndFilterTableSilentl
     }
     SetDialogRunner(AppDialog::UcsMain, nullptr);
     SetDialogRunner(AppDialog::RxFrmFltTable, nullptr);
+}
+
+TEST_F(ConfigLoadTest, ADamagedSchedulerScriptKeepsTheConfigurationsChoiceAtTheNextSave)
+{
+    CTavorlinApp &app = TheApp();
+    RegisterUcsMainDialog(); // the scheduler dialog the load runs, as the program has it
+    // A script cut in its line count: reported when the load reads it.
+    const QString script = WriteFile("cut.ucs", QByteArray::fromHex("08766572322E312E3100FFFFFFFF"));
+    app.m_strUcsFilePath = script;
+    app.m_bUcsEnabled = 1;
+    const QString path = SaveTo("with-ucs.xml");
+    ASSERT_TRUE(ConfigLoadTestText(path).contains("EnableUCS=\"true\""));
+    for (const bool userSwitchesItOff : {false, true}) {
+        app.m_bConfigSaved = 1;
+        m_files.enqueue(path);
+        Messages().Clear();
+        app.OnLoadXmlConfiguration();
+        ASSERT_TRUE(Messages().Texts().join(QLatin1Char('|')).contains(QStringLiteral("is damaged and was not read")));
+        EXPECT_EQ(app.m_bUcsEnabled, 0u); // nothing to run
+        if (userSwitchesItOff) {
+            app.OnToggleUcs();
+            app.OnToggleUcs();
+        }
+        const QString again = SaveTo("again.xml");
+        EXPECT_TRUE(ConfigLoadTestText(again).contains(userSwitchesItOff ? "EnableUCS=\"false\"" : "EnableUCS=\"true\""))
+            << userSwitchesItOff;
+    }
+    SetDialogRunner(AppDialog::UcsMain, nullptr);
 }
 
 TEST_F(ConfigLoadTest, LoadCommandReopensTheGraphsTheFileMarksOpen)

@@ -34,6 +34,21 @@ ChannelHwConfig &Hw()
     return COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig;
 }
 
+// A signal database of this program's form; the byte-order tag when one is given.
+QString SignalDatabase(const QString &path, const char *byteOrder = nullptr)
+{
+    SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    db.exec("CREATE TABLE Units (UnitID INTEGER, UnitDescript TEXT)");
+    db.exec("CREATE TABLE Parameters (ParamId INTEGER, ParameterName TEXT)");
+    db.exec("CREATE TABLE TvlVersion (TvlVersion TEXT)");
+    db.exec("INSERT INTO TvlVersion VALUES ('1.0')");
+    if (byteOrder != nullptr) {
+        db.exec("CREATE TABLE DataTypes (DataTypeId INTEGER, Description TEXT)");
+        db.exec(std::string("INSERT INTO DataTypes VALUES (10, '") + byteOrder + "')");
+    }
+    return path;
+}
+
 // A working configuration that differs from the template in every group this program saves.
 void SetSampleState()
 {
@@ -127,11 +142,12 @@ void SetSampleState()
 TEST_F(Config, SavedStateReadsBackAsItWas)
 {
     SetSampleState();
-    const QString database = Write("body.mdb", "database");
+    const QString database = SignalDatabase(Path("body.mdb"));
     CDbMgr::GetInstance()->m_astrDbFileNames[3] = database;
     COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[3] = 1;
     const QByteArray saved = Save();
     ResetProgramGlobalsForTest();
+    CDbMgr::GetInstance()->InitSlotNames(12);
     ASSERT_EQ(LoadBytes(saved), kConfigLoaded);
 
     CTavorlinApp &app = TheApp();
@@ -346,7 +362,8 @@ TEST_F(Config, DiagnosticSettingsComeFromTheConfigurationsFileOrTheTemplateSetti
 
 TEST_F(Config, AMissingDatabaseIsReportedAndNoChannelKeepsItsDatabase)
 {
-    CDbMgr::GetInstance()->m_astrDbFileNames[1] = Write("present.mdb", "database");
+    CDbMgr::GetInstance()->InitSlotNames(12);
+    CDbMgr::GetInstance()->m_astrDbFileNames[1] = SignalDatabase(Path("present.mdb"));
     CDbMgr::GetInstance()->m_astrDbFileNames[5] = QStringLiteral("/gone/absent.mdb");
     for (int c : {1, 5, 8})
         COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[c] = 1;
@@ -365,24 +382,50 @@ TEST_F(Config, AMissingDatabaseIsReportedAndNoChannelKeepsItsDatabase)
 
 TEST_F(Config, ALoadedDatabaseGivesItsChannelItsByteOrder)
 {
-    const QString path = Path("order.mdb");
-    {
-        SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        db.exec("CREATE TABLE DataTypes (DataTypeId INTEGER, Description TEXT)");
-        db.exec("INSERT INTO DataTypes VALUES (10, 'Motorola')");
-    }
+    const QString path = SignalDatabase(Path("order.mdb"), "Motorola");
     CDbMgr::GetInstance()->InitSlotNames(12);
     CDbMgr::GetInstance()->m_astrDbFileNames[3] = path;
-    CDbMgr::GetInstance()->m_astrDbFileNames[4] = Write("plain.mdb", "no database");
+    CDbMgr::GetInstance()->m_astrDbFileNames[4] = SignalDatabase(Path("plain.mdb"));
     const QByteArray saved = Save();
     g_pszConfigFilePath = Path("cfg.xml");
     TheApp().m_anDbByteOrder[3] = 0;
     TheApp().m_anDbByteOrder[4] = 2;
     ASSERT_EQ(LoadBytes(saved), kConfigLoaded);
     EXPECT_EQ(TheApp().m_anDbByteOrder[3], 3u);
-    // A file without a readable tag is bound and keeps the channel's byte order.
+    // A database without a readable tag is bound and keeps the channel's byte order.
     EXPECT_EQ(TheApp().m_anDbByteOrder[4], 2u);
     EXPECT_EQ(CDbMgr::GetInstance()->m_astrDbFileNames.value(4), Path("plain.mdb"));
+}
+
+TEST_F(Config, ALoadTakesADatabaseAsItIsAndRefusesAFileThatIsNone)
+{
+    CDbMgr *db = CDbMgr::GetInstance();
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    db->InitSlotNames(12);
+    const QString readOnly = SignalDatabase(Path("read-only.mdb"), "Intel");
+    const QFileDevice::Permissions mode = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(readOnly, mode));
+    db->m_astrDbFileNames[2] = readOnly;
+    db->m_astrDbFileNames[6] = Write("notes.mdb", "a text file, no database");
+    for (int c : {2, 6, 9})
+        store->m_abChannelDbAssociated[c] = 1;
+    const QByteArray saved = Save();
+    g_pszConfigFilePath = Path("cfg.xml");
+    TheApp().m_anDbByteOrder[2] = 0;
+    testing_support::Messages().Clear();
+    ASSERT_EQ(LoadBytes(saved), kConfigLoaded);
+    const QFileDevice::Permissions forUser = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    EXPECT_EQ(QFile::permissions(readOnly) & ~forUser, mode);
+    EXPECT_EQ(TheApp().m_anDbByteOrder[2], 2u);
+    EXPECT_EQ(db->m_astrDbFileNames.value(2), readOnly);
+    // The text file: the association's message, and its channel alone is left without a database.
+    EXPECT_EQ(testing_support::Messages().Texts(),
+              QStringList{QStringLiteral("The database you have selected is not in Tavorlin format.")});
+    EXPECT_EQ(db->m_astrDbFileNames.value(6), QString());
+    EXPECT_EQ(store->m_abChannelDbAssociated[6], 0u);
+    EXPECT_EQ(store->m_abChannelDbAssociated[2], 1u);
+    EXPECT_EQ(store->m_abChannelDbAssociated[9], 1u);
+    QFile::setPermissions(readOnly, mode | QFileDevice::WriteOwner);
 }
 
 TEST_F(Config, ATransmitTableOfNoFileIsEmptiedByTheLoad)
