@@ -1,6 +1,6 @@
 // Any bytes as a receive filter table file (".rft"): the decoding and the loading of its image into the twelve
 // channels, as the filter table dialog makes them. The image built from the loaded channels writes a file that
-// decodes and loads to the same image again.
+// decodes, and from the second write on every write loads to the same image again.
 #include "ConfigFuzzSupport.h"
 
 #include "filters/FilterTableImage.h"
@@ -25,6 +25,17 @@ QStringList LoadAndBuild(const filters::FilterFileContent &content, Loaded *l)
     return filters::BuildFilterTableImage(l->bank, l->block, l->pass, false);
 }
 
+// The image after writing it to a file, reading that back and loading it into the channels again.
+QStringList RoundTrip(const QStringList &image)
+{
+    filters::FilterFileContent back;
+    QString detail;
+    if (filters::DecodeFilterTableFile(filters::EncodeFilterTableFile(image), &back, &detail) != filters::FilterFileStatus::Ok)
+        std::abort(); // a written file must read
+    auto loaded = std::make_unique<Loaded>();
+    return LoadAndBuild(back, loaded.get());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -42,11 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     auto first = std::make_unique<Loaded>();
     const QStringList image = LoadAndBuild(content, first.get());
 
-    filters::FilterFileContent back;
-    if (filters::DecodeFilterTableFile(filters::EncodeFilterTableFile(image), &back, &detail) != filters::FilterFileStatus::Ok)
-        std::abort();
-    auto second = std::make_unique<Loaded>();
-    if (LoadAndBuild(back, second.get()) != image)
+    // The first write may change what the file had (texts outside the 8-bit code page, rows of the old form);
+    // from then on a write and a read give the same image.
+    const QStringList written = RoundTrip(image);
+    if (RoundTrip(written) != written)
         std::abort();
     return 0;
 }

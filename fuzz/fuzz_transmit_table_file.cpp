@@ -14,6 +14,22 @@
 
 #include <cstdlib>
 
+namespace {
+
+// The view rows after the save writes them (stored form) and the reader reads that file; the reader must take it.
+std::vector<tft::RowTexts> SavedAndReadBack(const std::vector<tft::RowTexts> &viewRows)
+{
+    std::vector<tft::RowTexts> stored;
+    for (const tft::RowTexts &r : viewRows)
+        stored.push_back(tft::ToStoredForm(r));
+    const tft::FileLoad back = tft::ReadTableFile(tft::WriteTableFile(stored, false));
+    if (back.status != tft::LoadStatus::Ok)
+        std::abort(); // a table the program wrote does not open again
+    return back.rows;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     fuzz_support::ConfigInitialize(argc, argv);
@@ -38,15 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!loaded && (tx.m_astrTftImage != QStringList{QStringLiteral("held")} || tx.m_nTftImageRows != 1))
         std::abort(); // a refused file changed the table
     if (loaded) {
-        std::vector<tft::RowTexts> stored;
-        for (const tft::RowTexts &r : load.rows)
-            stored.push_back(tft::ToStoredForm(r));
-        const tft::FileLoad back = tft::ReadTableFile(tft::WriteTableFile(stored, false));
-        if (back.status != tft::LoadStatus::Ok || back.rows.size() != load.rows.size())
+        // What the program saves of a table it read opens again with as many rows; from the second save on
+        // (the first may lose texts outside the 8-bit code page) the rows read back as they were written.
+        const std::vector<tft::RowTexts> once = SavedAndReadBack(load.rows);
+        if (once.size() != load.rows.size() || SavedAndReadBack(once) != once)
             std::abort();
-        for (size_t i = 0; i < back.rows.size(); ++i)
-            if (tft::ToStoredForm(back.rows[i]) != stored[i])
-                std::abort();
     }
 
     // The rows of a configuration's table file, read as the load reads them.

@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QMdiSubWindow>
 
@@ -211,6 +212,29 @@ TEST_F(StartUpTest, ALoadedConfigurationReopensItsViewsAndItsLanguageIsNoChange)
     EXPECT_EQ(app.m_strTitleConfigFile, QStringLiteral("None"));
     EXPECT_TRUE(app.m_pMainWnd->windowTitle().endsWith(QStringLiteral("german.xml")));
     EXPECT_EQ(app.m_bLoadingConfiguration, 0u);
+    sim.stop();
+}
+
+TEST_F(StartUpTest, AConfigurationPathLongerThan255CharactersIsReadWhole)
+{
+    const std::string address = kDeviceAddress;
+    ksim::Simulator sim(LoopbackDevice());
+    ASSERT_TRUE(StartDevice(sim));
+    QString folder = TempPath(QStringLiteral("configurations"));
+    while (folder.size() < 300)
+        folder += QStringLiteral("/a-folder-with-a-long-name");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/bench.xml");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(BuiltInTemplateBytes());
+    f.close();
+    WriteAddress(address, QStringLiteral("[CONFIGFILENAME]\nCFILENAME=%1\n[WARNING BTR]\nWARNING=0\n").arg(path));
+    ASSERT_TRUE(TheApp().InitInstance({QStringLiteral("tavorlin")}));
+    EXPECT_FALSE(testing_support::Messages().Ids().contains(63296u));
+    EXPECT_EQ(g_pszConfigFilePath, path);
+    EXPECT_EQ(TheApp().m_strConfigBaseName, folder + QStringLiteral("/bench"));
+    EXPECT_FALSE(QFile::exists(TempPath(QStringLiteral("new.xml"))));
     sim.stop();
 }
 
