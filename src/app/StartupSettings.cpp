@@ -34,7 +34,7 @@ uint32_t LowBitsMask(uint32_t length)
 void ReadStartupFolders(const platform::PrivateProfile &ini, CTavorlinAppCore &app, const QString &installDir)
 {
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
-    QString last = ini.GetString(S("CONFIGFILENAME"), S("CFILENAME"), S("C:\\ "), 255).trimmed();
+    QString last = ini.GetString(S("CONFIGFILENAME"), S("CFILENAME"), S("C:\\ ")).trimmed();
     const int cut = LastSeparator(last);
     if (cut >= 0)
         last = last.left(cut);

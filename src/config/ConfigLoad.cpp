@@ -24,12 +24,15 @@
 #include "platform/PrivateProfile.h"
 #include "platform/ResString.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSaveFile>
+
+#include <algorithm>
 
 using platform::MessageService;
 using platform::ResString;
@@ -46,12 +49,39 @@ constexpr unsigned kMsgSaveChanges = 63297;
 constexpr unsigned kMsgFileNotFound = 63805;
 constexpr unsigned kMsgNoChannels = 63159;
 
+// What the built-in template replaces: the configuration of File > New Configuration, or the start-up
+// configuration that could not be used.
+enum class TemplateUse { NewConfiguration, StartupFallback };
+void MakeTemplateConfiguration(CTavorlinAppCore &app, TemplateUse use);
+
+QString kOverwriteQuestion()
+{
+    return QCoreApplication::translate("CFolderDialog",
+                                       "File with this name already exists. Do you want to overwrite existing file?");
+}
+
 // The child frames of the reopenable view kinds 0 to 7.
 QWidget *FrameOfKind(int kind)
 {
     QWidget *const frames[8] = {g_pScrollingFrame, g_pInPlaceFrame,    g_pSignalFrame,   g_pOfflineFrame,
                                 g_pStatusFrame,    g_pStatisticsFrame, g_pTransmitFrame, g_pPlaybackFrame};
     return kind >= 0 && kind < 8 ? frames[kind] : nullptr;
+}
+
+// Every saved view is one the load can reopen: a view of a document template, or the statistics view, which the
+// load passes over.
+bool AllViewsHaveTemplates(const QStringList &names)
+{
+    const auto &templates = TheApp().m_DocTemplates;
+    for (const QString &name : names) {
+        if (name == QLatin1String("StatisticsView"))
+            continue;
+        const bool known = !name.isEmpty() && std::any_of(templates.begin(), templates.end(),
+                                                          [&](CDocTemplate *t) { return t->GetDocName() == name; });
+        if (!known)
+            return false;
+    }
+    return true;
 }
 
 void CloseAllViews()
@@ -179,7 +209,13 @@ int CTavorlinAppCore::LoadXmlConfiguration(const QString &fileName)
 {
     CXMLSaveLoad::s_pfnCloseAllViews = &CloseAllViews;
     CXMLSaveLoad xml;
-    int r = xml.LoadConfiguration(fileName);
+    int r = xml.ReadConfigurationDocument(fileName);
+    // A view that cannot be reopened makes the file unusable like any other fault of it, so it is found before
+    // anything of the working configuration changes; the caller reports the refused file.
+    if (r == kConfigLoaded && !AllViewsHaveTemplates(xml.OpenedViewNames()))
+        r = kConfigInvalid;
+    if (r == kConfigLoaded)
+        r = xml.ApplyConfigurationDocument();
     if (r == kConfigLoaded) {
         ApplyLoadedBufferSettings();
         ApplyLanguage();
@@ -221,26 +257,43 @@ bool LoadStartupConfigurationFile()
         return true;
     }
     // Not XML (the older binary form is not read by this program), not a valid configuration, or no file: the
-    // user is told and the program goes on with the built-in template.
+    // user is told and the program goes on with the built-in template. The settings file keeps naming the
+    // user's file, so a repaired file is loaded at the next start.
     MessageService::ShowId(kMsgInvalidConfig, platform::MsgOk);
-    app.CreateConfigurationFromTemplate();
+    MakeTemplateConfiguration(app, TemplateUse::StartupFallback);
     return false;
 }
 
 void CTavorlinAppCore::CreateConfigurationFromTemplate()
 {
+    MakeTemplateConfiguration(*this, TemplateUse::NewConfiguration);
+}
+
+namespace {
+
+void MakeTemplateConfiguration(CTavorlinAppCore &app, TemplateUse use)
+{
     platform::PrivateProfile ini = AppIni();
     const QString folder = PresentFolder();
-    m_strReservedConfigPath = QDir(folder).filePath(S("new.cfg")).toUpper();
-    const QString path = QDir(folder).filePath(S("new.xml"));
+    app.m_strReservedConfigPath = QDir(folder).filePath(S("new.cfg")).toUpper();
+    QString path = QDir(folder).filePath(S("new.xml"));
+    const QByteArray bytes = BuiltInTemplateBytes();
+    // New Configuration makes "new.xml" afresh; after a failed start-up load a "new.xml" already there may be
+    // the user's own work, so it is replaced only when the user agrees. Kept, the template is loaded from
+    // memory and the configuration has no file yet.
+    bool write = true;
+    if (use == TemplateUse::StartupFallback && QFileInfo::exists(path))
+        write = MessageService::Show(kOverwriteQuestion(), platform::MsgYesNo) == platform::AnswerYes;
+    if (!write)
+        path.clear();
     g_pszConfigFilePath = path;
-    ini.WriteString(S("CONFIGFILENAME"), S("CFILENAME"), path);
+    if (use == TemplateUse::NewConfiguration)
+        ini.WriteString(S("CONFIGFILENAME"), S("CFILENAME"), path);
 
     // The template of the current language: the program carries one, in English.
-    const QByteArray bytes = BuiltInTemplateBytes();
     QSaveFile out(path);
-    const bool written = !bytes.isEmpty() && out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() &&
-                         out.commit();
+    const bool written = write && !bytes.isEmpty() && out.open(QIODevice::WriteOnly) &&
+                         out.write(bytes) == bytes.size() && out.commit();
     ini.WriteString(S("DefaultDirectory"), S("PresentPath"), folder);
     LoadAllDiagServiceSettings(QDir(folder).filePath(S("new.cfg")));
 
@@ -249,7 +302,7 @@ void CTavorlinAppCore::CreateConfigurationFromTemplate()
     // The template's device address is a placeholder: the device the user set up stays the one connected to.
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     const DeviceAddress address = store->m_DeviceAddress;
-    int r = written ? LoadXmlConfiguration(path) : int(kConfigNotXml);
+    int r = written ? app.LoadXmlConfiguration(path) : int(kConfigNotXml);
     if (r != kConfigLoaded) {
         // The folder could not take the file: the configuration still comes from the template itself.
         CXMLSaveLoad xml;
@@ -262,27 +315,29 @@ void CTavorlinAppCore::CreateConfigurationFromTemplate()
     g_anDeviceAddress[2] = address.nIp3;
     g_anDeviceAddress[3] = address.nIp4;
     g_nDevicePort = address.nPort;
-    m_nPendingConfigParts &= ~0x20u;
-    m_wChangeMask &= uint16_t(~0xFFu);
+    app.m_nPendingConfigParts &= ~0x20u;
+    app.m_wChangeMask &= uint16_t(~0xFFu);
     TheAppFrame().m_bSerialConfigChanged = 0;
     g_bBufferUnsaved = 0;
-    m_bGlobalOptionsChanged = 0;
-    m_bDiagConfigChanged = 0;
+    app.m_bGlobalOptionsChanged = 0;
+    app.m_bDiagConfigChanged = 0;
     g_bScrollingViewOpen = 0;
     g_bPlaybackActive = 0;
-    m_bLoadingConfiguration = 0;
-    m_nChannelMask = 0;
+    app.m_bLoadingConfiguration = 0;
+    app.m_nChannelMask = 0;
     store->m_LoginState.bConfigured = 0;
     store->m_LoginState.bChannelTableValid = 0;
     g_bScrollingViewClosed = g_bTransmitViewClosed = g_bSignalViewClosed = g_bStatisticsViewClosed = 1;
     g_bInPlaceViewClosed = g_bOfflineViewClosed = g_bStatusViewClosed = g_bPlaybackViewClosed = 1;
     g_bMonitoringStopped = 1;
-    m_bQuietConnect = 1;
-    SetConfigurationFileName();
-    m_bConfigSaved = 1;
+    app.m_bQuietConnect = 1;
+    app.SetConfigurationFileName();
+    app.m_bConfigSaved = 1;
     if (CMainFrame *main = GetMainFrame())
         main->SaveViewPlacements();
 }
+
+} // namespace
 
 void CTavorlinAppCore::OnUpdateNewConfiguration(CCmdUI *cmd) const
 {
@@ -336,18 +391,23 @@ void CTavorlinAppCore::OnLoadConfiguration()
         const bool readable = probe.open(QIODevice::ReadOnly);
         probe.close();
         const QString name = FileNameOf(path);
+        const QString previousBaseName = m_strConfigBaseName;
         m_strConfigBaseName = name.left(std::max<int>(0, int(name.size()) - 4));
         if (!readable) {
             MessageService::ShowId(kMsgFileNotFound, platform::MsgOk);
         } else {
             g_pszConfigFilePath = path;
+            const uint32_t pendingParts = m_nPendingConfigParts;
             m_nPendingConfigParts |= 0x3F;
             m_bLoadingConfiguration = 1;
             const int r = LoadXmlConfiguration(path);
             m_bLoadingConfiguration = 0;
             if (r != kConfigLoaded) {
-                // A file that cannot be used leaves the working configuration as it was.
+                // A file that cannot be used leaves the working configuration as it was: the whole document,
+                // its views too, was checked before anything was taken from it.
                 g_pszConfigFilePath = previous;
+                m_strConfigBaseName = previousBaseName;
+                m_nPendingConfigParts = pendingParts;
                 MessageService::ShowId(kMsgInvalidConfig, platform::MsgOk);
                 return;
             }

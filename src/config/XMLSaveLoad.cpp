@@ -14,6 +14,8 @@
 #include <pugixml.hpp>
 
 #include <sstream>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -102,11 +104,28 @@ bool CXMLSaveLoad::CreateDocument()
 
 void CXMLSaveLoad::CopyTree(XmlNode from, XmlNode toParent)
 {
-    XmlNode to = m_XmlUtility.AddChildElement(toParent, QString::fromUtf8(from.name()));
-    for (pugi::xml_attribute a = from.first_attribute(); !a.empty(); a = a.next_attribute())
-        to.append_attribute(a.name()).set_value(a.value());
-    for (XmlNode c = CXMLUtility::GetFirstChild(from); !c.empty(); c = CXMLUtility::GetNextSibling(c))
-        CopyTree(c, to);
+    // Element by element in document order with a stack of the copies made, so the depth of the kept element
+    // costs no call depth.
+    auto copyElement = [this](XmlNode source, XmlNode parent) {
+        XmlNode to = m_XmlUtility.AddChildElement(parent, QString::fromUtf8(source.name()));
+        for (pugi::xml_attribute a = source.first_attribute(); !a.empty(); a = a.next_attribute())
+            to.append_attribute(a.name()).set_value(a.value());
+        return to;
+    };
+    std::vector<std::pair<XmlNode, XmlNode>> open; // (source element, its copy)
+    open.emplace_back(from, copyElement(from, toParent));
+    XmlNode next = CXMLUtility::GetFirstChild(from);
+    while (!open.empty()) {
+        if (!next.empty()) {
+            open.emplace_back(next, copyElement(next, open.back().second));
+            next = CXMLUtility::GetFirstChild(next);
+            continue;
+        }
+        const XmlNode done = open.back().first;
+        open.pop_back();
+        if (!open.empty())
+            next = CXMLUtility::GetNextSibling(done);
+    }
 }
 
 XmlNode CXMLSaveLoad::WriteKeptElement(XmlNode section, const char *sectionName, const char *name)
@@ -203,23 +222,36 @@ bool CXMLSaveLoad::FindSections()
 
 int CXMLSaveLoad::LoadConfiguration(const QString &fileName)
 {
-    if (!m_XmlUtility.LoadDocument(fileName))
-        return kConfigNotXml;
-    return LoadLoadedDocument();
+    const int r = ReadConfigurationDocument(fileName);
+    return r == kConfigLoaded ? ApplyConfigurationDocument() : r;
 }
 
 int CXMLSaveLoad::LoadConfigurationBytes(const QByteArray &bytes)
 {
     if (!m_XmlUtility.LoadText(bytes))
         return kConfigNotXml;
-    return LoadLoadedDocument();
+    const int r = CheckLoadedDocument();
+    return r == kConfigLoaded ? ApplyConfigurationDocument() : r;
 }
 
-int CXMLSaveLoad::LoadLoadedDocument()
+int CXMLSaveLoad::ReadConfigurationDocument(const QString &fileName)
+{
+    if (!m_XmlUtility.LoadDocument(fileName))
+        return kConfigNotXml;
+    return CheckLoadedDocument();
+}
+
+int CXMLSaveLoad::CheckLoadedDocument()
 {
     FindSections();
+    m_bChecked = ValidateDocument().isEmpty();
+    return m_bChecked ? kConfigLoaded : kConfigInvalid;
+}
+
+int CXMLSaveLoad::ApplyConfigurationDocument()
+{
     // Nothing of the working configuration changes for a document that is refused.
-    if (!ValidateDocument().isEmpty())
+    if (!m_bChecked)
         return kConfigInvalid;
     if (s_pfnCloseAllViews != nullptr)
         s_pfnCloseAllViews();

@@ -38,6 +38,10 @@ public:
     int LoadConfiguration(const QString &fileName);
     // The same from document bytes (the built-in template).
     int LoadConfigurationBytes(const QByteArray &bytes);
+    // The two halves of LoadConfiguration: parse and check the file, changing nothing (kConfigLoaded when it can
+    // be used); then empty and refill the working configuration from the checked document.
+    int ReadConfigurationDocument(const QString &fileName);
+    int ApplyConfigurationDocument();
     // Why the loaded document cannot be used (empty when it can): wrong root or version, a missing section, or a
     // number outside the range the program can hold.
     QString ValidateDocument() const;
@@ -46,6 +50,8 @@ public:
     // Reads the LIN description file of every channel that emulates LIN nodes into that channel's parser.
     static void ParseEmulationLdfFiles();
     int CountOpenedViews();
+    // The DocumentName of every View of OpenedViews in order, read without effect.
+    QStringList OpenedViewNames() const;
     void ReadOpenedView(int index);
     // The document name of the last View read.
     QString PendingDocName() const { return m_strPendingDocName; }
@@ -59,6 +65,11 @@ public:
     // name (a configuration moved together with its files finds them beside it). Without a configuration path,
     // or for an empty name, the name as it stands.
     static QString RelocateFile(const QString &configPath, const QString &file);
+
+    // The scheduler choice of the loaded (or last saved) configuration for its script: the save writes it
+    // again while the scheduler is off only because that script could not be read.
+    static void KeepUcsChoiceOfFile(uint32_t enabled, const QString &script);
+    static uint32_t UcsEnabledToSave();
 
     static int ProtocolCodeFromName(const QString &name);
     static QString ParseAssignedNumberText(const QString &text);
@@ -112,7 +123,7 @@ public:
     XmlNode m_pLanguageNode;
 
 private:
-    int LoadLoadedDocument();
+    int CheckLoadedDocument();
     bool FindSections();
     // Copies an element of a feature not held here: the one the last load kept, else the built-in template's.
     XmlNode WriteKeptElement(XmlNode section, const char *sectionName, const char *name);
@@ -128,7 +139,9 @@ private:
     void WriteOtherAdvanced(XmlNode advanced, int index, const QString &module);
     void ReadOtherAdvanced(XmlNode advanced, int index, const QString &module);
 
+    static QString s_strUcsEnabledByFile;
     QString m_strPendingDocName;
+    bool m_bChecked = false; // the loaded document passed ValidateDocument
     uint32_t m_nMinimizedViewsMask = 0;
 };
 

@@ -5,6 +5,7 @@
 
 #include "app/TavorlinApp.h"
 #include "database/SlotByteOrder.h"
+#include "database/SlotDatabaseCheck.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -30,26 +31,37 @@ bool CanRead(const QString &path)
     return f.open(QIODevice::ReadOnly);
 }
 
-// Makes the slot's record sets anew, points its data source at the file and reads its byte order; 0 when the file
-// may not be written.
-int AttachDatabaseToSlot(int slot, const QString &path)
+// Binds the slot to the file when it is a signal database: makes the slot's record sets anew, points its data
+// source at the file and reads its byte order. A file that is not one is refused for its channel with the
+// message of the database association (the slot stays unbound); 0 only when the file may not be opened at all.
+// The file is taken as it is: a load never changes its permissions, so a read-only database stays read-only.
+int AttachDatabaseToSlot(int slot, const QString &path, bool *refused)
 {
+    *refused = false;
     QFile f(path);
-    if (f.exists() && !(f.permissions() & QFileDevice::WriteOwner))
-        f.setPermissions(f.permissions() | QFileDevice::WriteOwner);
-    if (!f.open(QIODevice::ReadWrite) && f.error() == QFileDevice::PermissionsError) {
-        platform::MessageService::Show(
-            QCoreApplication::translate("CAssociateDatabase", "File ") + path +
-            QCoreApplication::translate("CAssociateDatabase", " authentication failed. Please check user privileges. "));
-        return 0;
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (f.error() == QFileDevice::PermissionsError) {
+            platform::MessageService::Show(QCoreApplication::translate("CAssociateDatabase", "File ") + path +
+                                           QCoreApplication::translate(
+                                               "CAssociateDatabase",
+                                               " authentication failed. Please check user privileges. "));
+            return 0;
+        }
     }
     f.close();
     CDbMgr *db = CDbMgr::GetInstance();
+    const QString source = db->m_astrDsnNames.value(slot);
     db->DeleteRecordsets(slot);
     db->CreateRecordsets(slot);
-    CDataSourceRegistry::Instance().Register(db->m_astrDsnNames.value(slot), path);
-    // The decoders take the channel's byte order from its database; a file whose tag cannot be read keeps the
-    // channel's previous byte order and is still bound, as the load binds every readable file.
+    CDataSourceRegistry::Instance().Register(source, path);
+    if (!ValidateSlotDatabase(slot)) {
+        CDataSourceRegistry::Instance().Remove(source);
+        db->DeleteRecordsets(slot);
+        *refused = true;
+        return 1;
+    }
+    // The decoders take the channel's byte order from its database; a database whose tag cannot be read keeps
+    // the channel's previous byte order.
     try {
         ReadSlotByteOrder(slot);
     } catch (const CDBException &) {
@@ -102,20 +114,24 @@ void CXMLSaveLoad::ReadAssociateDatabase()
                 store->m_abChannelDbAssociated[c] = ParseXmlValue(v, XVT_BOOL);
             } else if (names[k] == QLatin1String("DBFileName")) {
                 QString path = v;
+                bool refusedHere = false;
                 store->m_astrChannelDbFiles[c] = path;
                 if (!path.isEmpty()) {
                     if (!CanRead(path))
                         path = RelocateFile(g_pszConfigFilePath, path);
                     if (CanRead(path)) {
-                        if (AttachDatabaseToSlot(c, path) == 0)
+                        if (AttachDatabaseToSlot(c, path, &refusedHere) == 0)
                             clearAll();
+                        else if (refusedHere)
+                            store->m_abChannelDbAssociated[c] = 0;
                     } else {
                         platform::MessageService::Show(platform::ResString(63541) + path + S(" ") +
                                                        platform::ResString(63811));
                         clearAll();
                     }
                 }
-                paths.append(path);
+                // A refused file leaves its slot without a database, as the association dialog does.
+                paths.append(refusedHere ? QString() : path);
             }
         }
     }

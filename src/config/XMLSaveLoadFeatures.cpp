@@ -210,6 +210,7 @@ void CXMLSaveLoad::LoadReferencedFiles()
         }
     }
     app.m_bUcsFileSet = app.m_strUcsFilePath.isEmpty() ? 0 : 1;
+    KeepUcsChoiceOfFile(app.m_bUcsEnabled, app.m_strUcsFilePath);
     // The diagnostic settings: from the configuration's own file, else from the template settings beside the
     // settings file.
     if (app.m_bDiagConfigChanged != 0) {

@@ -154,6 +154,11 @@ void CXMLSaveLoad::ReadHardwareConfiguration()
         return;
     uint32_t present = 0;
     for (XmlNode c = U::GetFirstChild(channels); !c.empty(); c = U::GetNextSibling(c)) {
+        // The document check refuses a repeated attribute and an index beyond the twelve channels; an element
+        // whose index is still outside them is not read.
+        const uint32_t index32 = ParseXmlValue(U::GetAttribute(c, S("index")), XVT_INT);
+        if (index32 > 11)
+            continue;
         int index = 0;
         QStringList names, values;
         U::GetAllAttributes(c, names, values);
@@ -161,7 +166,7 @@ void CXMLSaveLoad::ReadHardwareConfiguration()
             const QString &n = names[k];
             const QString &v = values[k];
             if (n == QLatin1String("index"))
-                index = int(ParseXmlValue(v, XVT_INT)); // kept in 0..11 by the document check
+                index = int(index32);
             else if (n == QLatin1String("ChannelAvailable")) {
                 if (v == QLatin1String("true"))
                     present |= 1u << index;

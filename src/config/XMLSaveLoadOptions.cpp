@@ -12,8 +12,13 @@
 #include "mainframe/MainFrameState.h"
 #include "monitoring/BufferConfiguration.h"
 #include "platform/PrivateProfile.h"
+#include "platform/ProgramGlobals.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -103,6 +108,35 @@ void CXMLSaveLoad::ReadBufferConfiguration()
 
 // ---- GlobalOptions
 
+QString CXMLSaveLoad::s_strUcsEnabledByFile;
+
+namespace {
+void ForgetUcsChoice()
+{
+    CXMLSaveLoad::KeepUcsChoiceOfFile(0, QString());
+}
+const bool s_ucsReg = platform::RegisterGlobalsReset(&ForgetUcsChoice);
+} // namespace
+
+void CXMLSaveLoad::KeepUcsChoiceOfFile(uint32_t enabled, const QString &script)
+{
+    s_strUcsEnabledByFile = enabled != 0 ? script.trimmed() : QString();
+}
+
+uint32_t CXMLSaveLoad::UcsEnabledToSave()
+{
+    const CTavorlinApp &app = TheApp();
+    uint32_t enabled = app.m_bUcsEnabled;
+    // The scheduler of a script that could not be read (damaged, or of a newer version) is off while the
+    // program runs, but that is no choice of the user's: the file keeps the configuration's choice until the
+    // user switches the scheduler or names another script.
+    if (enabled == 0 && app.m_bUcsSettingChanged == 0 && !s_strUcsEnabledByFile.isEmpty() &&
+        app.m_strUcsFilePath.trimmed() == s_strUcsEnabledByFile)
+        enabled = 1;
+    KeepUcsChoiceOfFile(enabled, app.m_strUcsFilePath);
+    return enabled;
+}
+
 void CXMLSaveLoad::WriteGlobalOptions()
 {
     const CTavorlinApp &app = TheApp();
@@ -111,7 +145,7 @@ void CXMLSaveLoad::WriteGlobalOptions()
     const CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
     XmlNode e = m_XmlUtility.AddChildElement(m_pConfigurationNode, S("GlobalOptions"));
     U::SetAttribute(e, S("EnableFiltering"), FormatXmlBool(app.m_bEnableFiltering));
-    U::SetAttribute(e, S("EnableUCS"), FormatXmlBool(app.m_bUcsEnabled));
+    U::SetAttribute(e, S("EnableUCS"), FormatXmlBool(UcsEnabledToSave()));
     U::SetAttribute(e, S("EnableProgrammingBlock"), FormatXmlBool(app.m_bProgramBlocksEnabled));
     U::SetAttribute(e, S("EnableFrameResponder"), FormatXmlBool(app.m_bResponderEnabled));
     U::SetAttribute(e, S("ErrorReporting"), FormatXmlBool(store->m_bErrorReporting));
@@ -192,6 +226,57 @@ void CXMLSaveLoad::ReadConfiguredFrameColor(XmlNode globalOptions)
 
 // ---- The document check
 
+namespace {
+
+// The writers nest elements six levels deep; a file nested far deeper is no configuration, and refusing it keeps
+// the copy of kept elements at save and its indentation small.
+constexpr int kMaxElementDepth = 64;
+
+// Whether the element carries an attribute name twice (the parser keeps both; the readers would take either).
+bool HasRepeatedAttribute(XmlNode e)
+{
+    std::vector<const char *> names;
+    for (pugi::xml_attribute a = e.first_attribute(); !a.empty(); a = a.next_attribute())
+        names.push_back(a.name());
+    if (names.size() < 2)
+        return false;
+    std::sort(names.begin(), names.end(), [](const char *x, const char *y) { return std::strcmp(x, y) < 0; });
+    for (size_t i = 1; i < names.size(); ++i)
+        if (std::strcmp(names[i - 1], names[i]) == 0)
+            return true;
+    return false;
+}
+
+// Walks every element below the root without recursion: empty when the shape is one the readers can take.
+QString CheckElementShape(XmlNode root)
+{
+    int depth = 1;
+    XmlNode n = root;
+    while (!n.empty()) {
+        if (n.type() == pugi::node_element) {
+            if (depth > kMaxElementDepth)
+                return Tr("The elements are nested too deeply.");
+            if (HasRepeatedAttribute(n))
+                return Tr("An attribute is repeated.");
+        }
+        if (!n.first_child().empty()) {
+            n = n.first_child();
+            ++depth;
+            continue;
+        }
+        while (!n.empty() && n != root && n.next_sibling().empty()) {
+            n = n.parent();
+            --depth;
+        }
+        if (n.empty() || n == root)
+            break;
+        n = n.next_sibling();
+    }
+    return QString();
+}
+
+} // namespace
+
 QString CXMLSaveLoad::ValidateDocument() const
 {
     if (m_pRootNode.empty() || QString::fromUtf8(m_pRootNode.name()) != m_XmlUtility.m_strRootName)
@@ -201,6 +286,8 @@ QString CXMLSaveLoad::ValidateDocument() const
     for (const XmlNode &n : {m_pDisplayNode, m_pConfigurationNode, m_pDiagnosticsNode, m_pDatabaseNode, m_pLanguageNode})
         if (n.empty())
             return Tr("A section of the configuration is missing.");
+    if (const QString shape = CheckElementShape(m_pRootNode); !shape.isEmpty())
+        return shape;
     // The frame store holds at most 10,000 thousand records, and 65 thousand in Append mode.
     const XmlNode buffer = U::FindChildElement(m_pConfigurationNode, S("BufferConfiguration"));
     if (!buffer.empty()) {

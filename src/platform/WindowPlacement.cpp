@@ -1,5 +1,8 @@
 #include "platform/WindowPlacement.h"
 
+#include <climits>
+#include <cstdint>
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -24,7 +27,8 @@ bool WindowPlacement::FromText(const QString &text)
         if (!ok)
             return false;
     }
-    if (v[2] < v[0] || v[3] < v[1])
+    // The width and height must fit an int too.
+    if (v[2] < v[0] || v[3] < v[1] || int64_t(v[2]) - v[0] > INT_MAX || int64_t(v[3]) - v[1] > INT_MAX)
         return false;
     normal = QRect(QPoint(v[0], v[1]), QSize(v[2] - v[0], v[3] - v[1]));
     return true;

@@ -143,8 +143,17 @@ void ReadOldRows(platform::ArchiveReader &ar, FileLoad &load, bool versionLess)
     }
     QString texts[kOldRowTexts];
     for (int32_t row = 0; row < load.nRowCount; ++row) {
+        const qint64 at = ar.Position();
         for (QString &t : texts)
             t = ar.ReadString();
+        // A row without its line number is refused as in the current form: taken, it would be saved into a file
+        // that the program no longer opens.
+        if (texts[0].isEmpty()) {
+            load.status = LoadStatus::Corrupted;
+            load.nFailOffset = at;
+            load.rows.clear();
+            return;
+        }
         load.rows.push_back(ViewRowOfOld(texts, versionLess));
     }
     if (!versionLess && load.rows.empty())

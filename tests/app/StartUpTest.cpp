@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QMdiSubWindow>
 
@@ -161,9 +162,11 @@ TEST_F(StartUpTest, AnUnreadableConfigurationIsReportedAndStartUpGoesOn)
     WriteAddress(address, QStringLiteral("[CONFIGFILENAME]\nCFILENAME=%1\n").arg(TempPath(QStringLiteral("gone.xml"))));
     ASSERT_TRUE(TheApp().InitInstance({QStringLiteral("tavorlin")}));
     EXPECT_EQ(testing_support::Messages().Ids(), (QList<unsigned>{63296, 63159}));
-    // The connection was still made, with the built-in template as the configuration, which the next start loads.
+    // The connection was still made, with the built-in template as the configuration; the settings file keeps
+    // naming the user's file, which the next start tries again.
     EXPECT_EQ(dynamic_cast<CVXKorvane *>(g_pVXDevice)->m_bConfigured, 1u);
-    EXPECT_TRUE(AppIni().GetString(QStringLiteral("CONFIGFILENAME"), QStringLiteral("CFILENAME"), QStringLiteral("x")).endsWith(QStringLiteral("/new.xml")));
+    EXPECT_EQ(AppIni().GetString(QStringLiteral("CONFIGFILENAME"), QStringLiteral("CFILENAME"), QStringLiteral("x")),
+              TempPath(QStringLiteral("gone.xml")));
     EXPECT_TRUE(TheApp().m_pMainWnd->windowTitle().endsWith(QStringLiteral("new.xml")));
     sim.stop();
 }
@@ -209,6 +212,29 @@ TEST_F(StartUpTest, ALoadedConfigurationReopensItsViewsAndItsLanguageIsNoChange)
     EXPECT_EQ(app.m_strTitleConfigFile, QStringLiteral("None"));
     EXPECT_TRUE(app.m_pMainWnd->windowTitle().endsWith(QStringLiteral("german.xml")));
     EXPECT_EQ(app.m_bLoadingConfiguration, 0u);
+    sim.stop();
+}
+
+TEST_F(StartUpTest, AConfigurationPathLongerThan255CharactersIsReadWhole)
+{
+    const std::string address = kDeviceAddress;
+    ksim::Simulator sim(LoopbackDevice());
+    ASSERT_TRUE(StartDevice(sim));
+    QString folder = TempPath(QStringLiteral("configurations"));
+    while (folder.size() < 300)
+        folder += QStringLiteral("/a-folder-with-a-long-name");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/bench.xml");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(BuiltInTemplateBytes());
+    f.close();
+    WriteAddress(address, QStringLiteral("[CONFIGFILENAME]\nCFILENAME=%1\n[WARNING BTR]\nWARNING=0\n").arg(path));
+    ASSERT_TRUE(TheApp().InitInstance({QStringLiteral("tavorlin")}));
+    EXPECT_FALSE(testing_support::Messages().Ids().contains(63296u));
+    EXPECT_EQ(g_pszConfigFilePath, path);
+    EXPECT_EQ(TheApp().m_strConfigBaseName, folder + QStringLiteral("/bench"));
+    EXPECT_FALSE(QFile::exists(TempPath(QStringLiteral("new.xml"))));
     sim.stop();
 }
 

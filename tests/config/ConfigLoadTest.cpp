@@ -6,6 +6,7 @@
 #include "app/ui/DocTemplate.h"
 #include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
+#include "automation/ui/UcsMain.h"
 #include "config/XMLSaveLoad.h"
 #include "device/FrameStoreNode.h"
 #include "device/VXKorvane.h"
@@ -19,6 +20,7 @@
 #include "monitoring/BufferConfiguration.h"
 #include "monitoring/MonitoringGlobals.h"
 #include "platform/PrivateProfile.h"
+#include "transmit/TftRows.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -31,6 +33,12 @@
 namespace {
 
 using testing_support::Messages;
+
+QByteArray ConfigLoadTestText(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 class ConfigLoadTest : public ::testing::Test {
 protected:
@@ -136,9 +144,58 @@ TEST_F(ConfigLoadTest, AViewOfNoTemplateIsReportedAndEndsTheReopening)
     f.close();
     text.replace("DocumentName=\"SignalView\"", "DocumentName=\"NoSuchView\"");
     path = WriteFile("odd.xml", text);
+    // The view is found before anything is taken from the file: the open views stay, and the caller reports
+    // the refused file.
     Messages().Clear();
     EXPECT_EQ(TheApp().LoadXmlConfiguration(path), kConfigInvalid);
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{});
+    EXPECT_EQ(Frames(), 1);
+}
+
+TEST_F(ConfigLoadTest, LoadCommandOfAFileWithAnUnknownViewChangesNothingAndSaysSoOnce)
+{
+    CTavorlinApp &app = TheApp();
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    // The file: another device, buffer size, diagnostic protocol and transmit table, and a view of no template.
+    app.m_nBufferSizeK = 300;
+    app.m_bBufferFillClear = 1;
+    store->m_DeviceAddress = DeviceAddress{10, 1, 2, 3, 7007};
+    QByteArray text;
+    {
+        QFile f(SaveTo("other.xml"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        text = f.readAll();
+    }
+    ASSERT_TRUE(text.contains("GMLANDiagnostics=\"true\""));
+    text.replace("GMLANDiagnostics=\"true\"", "GMLANDiagnostics=\"false\"");
+    text.replace("TFTDataSaveStatus=\"false\"", "TFTDataSaveStatus=\"true\"");
+    ASSERT_FALSE(text.contains("<OpenedViews"));
+    text.replace("</Tavorlin>", "<OpenedViews><View DocumentName=\"NoSuchView\" DocumentFlag=\"0\"/></OpenedViews></Tavorlin>");
+    ASSERT_TRUE(text.contains("NoSuchView"));
+    const QString path = WriteFile("other.xml", text);
+
+    // The working configuration before the load.
+    app.m_nBufferSizeK = 65;
+    store->m_DeviceAddress = DeviceAddress{127, 0, 0, 1, 1};
+    tft::StartList();
+    const int rows = tft::ListRowCount();
+    const QString ini = AppIniFilePath();
+    AppIni().WriteString(QStringLiteral("DIAGNOSTICS"), QStringLiteral("GMLAN"), QStringLiteral("0"));
+    g_pszConfigFilePath = QStringLiteral("/kept/cfg.xml");
+    app.m_strConfigBaseName = QStringLiteral("cfg");
+    app.m_bConfigSaved = 1;
+    m_chooser.Answer(path);
+    Messages().Clear();
+    app.OnLoadXmlConfiguration();
     EXPECT_EQ(Messages().Ids(), QList<unsigned>{63296});
+    EXPECT_EQ(app.m_nBufferSizeK, 65u);
+    EXPECT_EQ(store->m_DeviceAddress.nIp1, 127u);
+    EXPECT_EQ(store->m_DeviceAddress.nPort, 1u);
+    EXPECT_NE(store->m_TransmitState.pTftHead, nullptr);
+    EXPECT_EQ(tft::ListRowCount(), rows);
+    EXPECT_EQ(AppIni().GetString(QStringLiteral("DIAGNOSTICS"), QStringLiteral("GMLAN"), QString()), QStringLiteral("0"));
+    EXPECT_EQ(g_pszConfigFilePath, QStringLiteral("/kept/cfg.xml"));
+    EXPECT_EQ(app.m_strConfigBaseName, QStringLiteral("cfg"));
 }
 
 TEST_F(ConfigLoadTest, StartUpWithAnUnusableFileGoesOnWithTheTemplate)
@@ -152,9 +209,44 @@ TEST_F(ConfigLoadTest, StartUpWithAnUnusableFileGoesOnWithTheTemplate)
     const QString made = Path("new.xml");
     EXPECT_TRUE(QFile::exists(made));
     EXPECT_EQ(g_pszConfigFilePath, made);
-    EXPECT_EQ(AppIni().GetString(QStringLiteral("CONFIGFILENAME"), QStringLiteral("CFILENAME"), QString()), made);
+    // The settings file keeps the user's entry: a repaired file is loaded at the next start.
+    EXPECT_EQ(AppIni().GetString(QStringLiteral("CONFIGFILENAME"), QStringLiteral("CFILENAME"), QString()),
+              QString());
     EXPECT_EQ(app.m_nBufferSizeK, 65u);
     EXPECT_EQ(app.m_bConfigSaved, 1u);
+}
+
+TEST_F(ConfigLoadTest, StartUpAsksBeforeTheTemplateReplacesAnExistingNewXml)
+{
+    CTavorlinApp &app = TheApp();
+    const QByteArray mine("<Tavorlin Version=\"5.0\"><!-- the user's own --></Tavorlin>");
+    const QString broken = WriteFile("broken.xml", "<Tavorlin Version=\"4.0\"/>");
+    const QString made = Path("new.xml");
+    AppIni().WriteString(QStringLiteral("CONFIGFILENAME"), QStringLiteral("CFILENAME"), broken);
+    struct Case {
+        int answer;
+        bool replaced;
+    } cases[] = {{platform::AnswerNo, false}, {platform::AnswerYes, true}};
+    for (const Case &c : cases) {
+        WriteFile("new.xml", mine);
+        app.m_nBufferSizeK = 500;
+        g_pszConfigFilePath = broken;
+        Messages().Clear();
+        Messages().QueueAnswer(platform::AnswerOk);
+        Messages().QueueAnswer(c.answer);
+        EXPECT_FALSE(app.LoadStartupConfiguration());
+        ASSERT_EQ(Messages().Ids().size(), 2);
+        EXPECT_EQ(Messages().Ids().first(), 63296u);
+        EXPECT_EQ(Messages().Texts().last(),
+                  QStringLiteral("File with this name already exists. Do you want to overwrite existing file?"));
+        QFile f(made);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll() == mine, !c.replaced) << c.answer;
+        // Either way the working configuration is the template's, and the settings file names the user's file.
+        EXPECT_EQ(app.m_nBufferSizeK, 65u);
+        EXPECT_EQ(g_pszConfigFilePath, c.replaced ? made : QString());
+        EXPECT_EQ(AppIni().GetString(QStringLiteral("CONFIGFILENAME"), QStringLiteral("CFILENAME"), QString()), broken);
+    }
 }
 
 TEST_F(ConfigLoadTest, StartUpLoadsTheNamedConfiguration)
@@ -282,6 +374,34 @@ TEST_F(ConfigLoadTest, LoadCommandAppliesTheLoadedSchedulerAndFilterTableSilentl
     }
     SetDialogRunner(AppDialog::UcsMain, nullptr);
     SetDialogRunner(AppDialog::RxFrmFltTable, nullptr);
+}
+
+TEST_F(ConfigLoadTest, ADamagedSchedulerScriptKeepsTheConfigurationsChoiceAtTheNextSave)
+{
+    CTavorlinApp &app = TheApp();
+    RegisterUcsMainDialog(); // the scheduler dialog the load runs, as the program has it
+    // A script cut in its line count: reported when the load reads it.
+    const QString script = WriteFile("cut.ucs", QByteArray::fromHex("08766572322E312E3100FFFFFFFF"));
+    app.m_strUcsFilePath = script;
+    app.m_bUcsEnabled = 1;
+    const QString path = SaveTo("with-ucs.xml");
+    ASSERT_TRUE(ConfigLoadTestText(path).contains("EnableUCS=\"true\""));
+    for (const bool userSwitchesItOff : {false, true}) {
+        app.m_bConfigSaved = 1;
+        m_chooser.Answer(path);
+        Messages().Clear();
+        app.OnLoadXmlConfiguration();
+        ASSERT_TRUE(Messages().Texts().join(QLatin1Char('|')).contains(QStringLiteral("is damaged and was not read")));
+        EXPECT_EQ(app.m_bUcsEnabled, 0u); // nothing to run
+        if (userSwitchesItOff) {
+            app.OnToggleUcs();
+            app.OnToggleUcs();
+        }
+        const QString again = SaveTo("again.xml");
+        EXPECT_TRUE(ConfigLoadTestText(again).contains(userSwitchesItOff ? "EnableUCS=\"false\"" : "EnableUCS=\"true\""))
+            << userSwitchesItOff;
+    }
+    SetDialogRunner(AppDialog::UcsMain, nullptr);
 }
 
 TEST_F(ConfigLoadTest, LoadCommandReopensTheGraphsTheFileMarksOpen)

@@ -34,6 +34,16 @@ ChannelHwConfig &Hw()
     return COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig;
 }
 
+// A signal database of this program's form; the byte-order tag when one is given.
+QString SignalDatabase(const QString &path, const char *byteOrder = nullptr)
+{
+    testing_support::SignalDatabaseBuilder db(path);
+    db.Rows("TvlVersion", "TvlVersion", {{"1.0"}});
+    if (byteOrder != nullptr)
+        db.Rows("DataTypes", "DataTypeId Description", {{10, byteOrder}});
+    return path;
+}
+
 // A working configuration that differs from the template in every group this program saves.
 void SetSampleState()
 {
@@ -127,11 +137,12 @@ void SetSampleState()
 TEST_F(Config, SavedStateReadsBackAsItWas)
 {
     SetSampleState();
-    const QString database = Write("body.mdb", "database");
+    const QString database = SignalDatabase(Path("body.mdb"));
     CDbMgr::GetInstance()->m_astrDbFileNames[3] = database;
     COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[3] = 1;
     const QByteArray saved = Save();
     ResetProgramGlobalsForTest();
+    CDbMgr::GetInstance()->InitSlotNames(12);
     ASSERT_EQ(LoadBytes(saved), kConfigLoaded);
 
     CTavorlinApp &app = TheApp();
@@ -263,6 +274,17 @@ QByteArray Replace(QByteArray text, const char *from, const char *to)
     return text.replace(from, to);
 }
 
+// A SignalMonitor whose first child holds `levels` nested elements (the rest of the template's start tag follows).
+QByteArray NestedSignalMonitor(int levels)
+{
+    QByteArray nested;
+    for (int i = 0; i < levels; ++i)
+        nested += "<x>";
+    for (int i = 0; i < levels; ++i)
+        nested += "</x>";
+    return "<SignalMonitor><Kept>" + nested + "</Kept></SignalMonitor><Other ";
+}
+
 TEST_P(RefusedFile, LeavesTheWorkingConfigurationAsItWas)
 {
     SetSampleState();
@@ -289,7 +311,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"buffer size above the store's bound", Replace(kTemplate, "65KFrames", "10001KFrames")},
         BadFile{"append buffer above 65", Replace(Replace(kTemplate, "65KFrames", "66KFrames"), "\"Clear\"", "\"Append\"")},
         BadFile{"channel index 12", Replace(kTemplate, "<Channel index=\"11\" ChannelAvailable", "<Channel index=\"12\" ChannelAvailable")},
-        BadFile{"channel index -1", Replace(kTemplate, "<Channel index=\"11\" ChannelAvailable", "<Channel index=\"-1\" ChannelAvailable")}),
+        BadFile{"channel index -1", Replace(kTemplate, "<Channel index=\"11\" ChannelAvailable", "<Channel index=\"-1\" ChannelAvailable")},
+        // A repeated attribute: the check and the readers would take different ones.
+        BadFile{"second channel index 12",
+                Replace(kTemplate, "<Channel index=\"0\" ChannelAvailable", "<Channel index=\"0\" index=\"12\" ChannelAvailable")},
+        BadFile{"second channel index 100000",
+                Replace(kTemplate, "<Channel index=\"0\" ChannelAvailable", "<Channel index=\"0\" index=\"100000\" ChannelAvailable")},
+        BadFile{"repeated index of a database channel",
+                Replace(kTemplate, "<Channel index=\"0\" DBAssociatedChk", "<Channel index=\"0\" index=\"3\" DBAssociatedChk")},
+        BadFile{"repeated buffer size",
+                Replace(kTemplate, "BufferSize=\"65KFrames\"", "BufferSize=\"65KFrames\" BufferSize=\"10001KFrames\"")},
+        BadFile{"an element nested 20,000 deep", Replace(kTemplate, "<SignalMonitor ", NestedSignalMonitor(20000).constData())},
+        BadFile{"an element nested one level too deep", Replace(kTemplate, "<SignalMonitor ", NestedSignalMonitor(61).constData())}),
     testing_support::CaseName());
 
 TEST_F(Config, AFeatureFileMovedWithTheConfigurationIsFoundBesideIt)
@@ -323,7 +356,8 @@ TEST_F(Config, DiagnosticSettingsComeFromTheConfigurationsFileOrTheTemplateSetti
 
 TEST_F(Config, AMissingDatabaseIsReportedAndNoChannelKeepsItsDatabase)
 {
-    CDbMgr::GetInstance()->m_astrDbFileNames[1] = Write("present.mdb", "database");
+    CDbMgr::GetInstance()->InitSlotNames(12);
+    CDbMgr::GetInstance()->m_astrDbFileNames[1] = SignalDatabase(Path("present.mdb"));
     CDbMgr::GetInstance()->m_astrDbFileNames[5] = QStringLiteral("/gone/absent.mdb");
     for (int c : {1, 5, 8})
         COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[c] = 1;
@@ -342,20 +376,50 @@ TEST_F(Config, AMissingDatabaseIsReportedAndNoChannelKeepsItsDatabase)
 
 TEST_F(Config, ALoadedDatabaseGivesItsChannelItsByteOrder)
 {
-    const QString path = Path("order.mdb");
-    testing_support::SignalDatabaseBuilder(path).Rows("DataTypes", "DataTypeId Description", {{10, "Motorola"}});
+    const QString path = SignalDatabase(Path("order.mdb"), "Motorola");
     CDbMgr::GetInstance()->InitSlotNames(12);
     CDbMgr::GetInstance()->m_astrDbFileNames[3] = path;
-    CDbMgr::GetInstance()->m_astrDbFileNames[4] = Write("plain.mdb", "no database");
+    CDbMgr::GetInstance()->m_astrDbFileNames[4] = SignalDatabase(Path("plain.mdb"));
     const QByteArray saved = Save();
     g_pszConfigFilePath = Path("cfg.xml");
     TheApp().m_anDbByteOrder[3] = 0;
     TheApp().m_anDbByteOrder[4] = 2;
     ASSERT_EQ(LoadBytes(saved), kConfigLoaded);
     EXPECT_EQ(TheApp().m_anDbByteOrder[3], 3u);
-    // A file without a readable tag is bound and keeps the channel's byte order.
+    // A database without a readable tag is bound and keeps the channel's byte order.
     EXPECT_EQ(TheApp().m_anDbByteOrder[4], 2u);
     EXPECT_EQ(CDbMgr::GetInstance()->m_astrDbFileNames.value(4), Path("plain.mdb"));
+}
+
+TEST_F(Config, ALoadTakesADatabaseAsItIsAndRefusesAFileThatIsNone)
+{
+    CDbMgr *db = CDbMgr::GetInstance();
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    db->InitSlotNames(12);
+    const QString readOnly = SignalDatabase(Path("read-only.mdb"), "Intel");
+    const QFileDevice::Permissions mode = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(readOnly, mode));
+    db->m_astrDbFileNames[2] = readOnly;
+    db->m_astrDbFileNames[6] = Write("notes.mdb", "a text file, no database");
+    for (int c : {2, 6, 9})
+        store->m_abChannelDbAssociated[c] = 1;
+    const QByteArray saved = Save();
+    g_pszConfigFilePath = Path("cfg.xml");
+    TheApp().m_anDbByteOrder[2] = 0;
+    testing_support::Messages().Clear();
+    ASSERT_EQ(LoadBytes(saved), kConfigLoaded);
+    const QFileDevice::Permissions forUser = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    EXPECT_EQ(QFile::permissions(readOnly) & ~forUser, mode);
+    EXPECT_EQ(TheApp().m_anDbByteOrder[2], 2u);
+    EXPECT_EQ(db->m_astrDbFileNames.value(2), readOnly);
+    // The text file: the association's message, and its channel alone is left without a database.
+    EXPECT_EQ(testing_support::Messages().Texts(),
+              QStringList{QStringLiteral("The database you have selected is not in Tavorlin format.")});
+    EXPECT_EQ(db->m_astrDbFileNames.value(6), QString());
+    EXPECT_EQ(store->m_abChannelDbAssociated[6], 0u);
+    EXPECT_EQ(store->m_abChannelDbAssociated[2], 1u);
+    EXPECT_EQ(store->m_abChannelDbAssociated[9], 1u);
+    QFile::setPermissions(readOnly, mode | QFileDevice::WriteOwner);
 }
 
 TEST_F(Config, ATransmitTableOfNoFileIsEmptiedByTheLoad)
@@ -382,6 +446,19 @@ TEST_F(Config, ElementsOfOtherFeaturesAreKeptAsTheFileHadThem)
     // A fresh program writes the template's element.
     ResetProgramGlobalsForTest();
     EXPECT_TRUE(Save().contains("<ProgramBlocks ProgramBlockFilename=\"\"/>"));
+}
+
+TEST_F(Config, AKeptElementAsDeepAsTheLoadTakesIsWrittenBackWhole)
+{
+    // Tavorlin, Display, SignalMonitor, Kept and 60 nested elements: the deepest document the load takes.
+    const QByteArray deep = Replace(kTemplate, "<SignalMonitor ", NestedSignalMonitor(60).constData());
+    ASSERT_EQ(LoadBytes(deep), kConfigLoaded);
+    const QByteArray saved = Save();
+    EXPECT_TRUE(saved.contains("<Kept>\n" + QByteArray(10, ' ') + "<x>")) << "indented as any element";
+    EXPECT_EQ(saved.count("<x>"), 59);
+    EXPECT_EQ(saved.count("<x/>"), 1);
+    ASSERT_EQ(LoadBytes(saved), kConfigLoaded);
+    EXPECT_EQ(Save(), saved);
 }
 
 TEST_F(Config, ResponderLinesReadBackWithTheirDataLevel)

@@ -109,4 +109,18 @@ TEST_F(RecordTest, StatisticsGraphAndLinViewPlacements)
     EXPECT_EQ(g_pLinInfoFrame->geometry(), QRect(QPoint(10, 10), QSize(805, 535)));
 }
 
+TEST_F(RecordTest, AStatisticsGraphPlacementBeyondWindowPositionsGivesItsDefault)
+{
+    SavedPlacement &sp = COzmGlobalsMgr::GetInstance()->m_SavedFramePlacements.wpStatisticsGraph;
+    sp.nLeft = INT32_MIN;
+    sp.nTop = 0;
+    sp.nRight = INT32_MAX;
+    sp.nBottom = 400;
+    if (CDocTemplate *t = FindDocTemplate(QStringLiteral("StatisticsGraph")))
+        t->OpenDocumentFile();
+    ASSERT_NE(g_pStatGraphFrame, nullptr);
+    EXPECT_EQ(g_pStatGraphFrame->geometry(), QRect(QPoint(220, 248), QSize(580, 352)));
+    delete g_pStatGraphFrame;
+}
+
 } // namespace

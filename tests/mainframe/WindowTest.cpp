@@ -152,6 +152,11 @@ TEST_F(WindowTest, PendingPlacementIsSplitOnBlanks)
         {"-008 -004 0600 0300", QRect(QPoint(-8, -4), QSize(608, 304))},
         {"100 50 700 450", QRect(QPoint(100, 50), QSize(600, 400))},
         {"01000 00500 07000 04500", QRect(QPoint(1000, 500), QSize(6000, 4000))},
+        // Beyond the range of window positions (the width would not even fit an int): the default placement.
+        {"-2147483648 0010 0500 0400", QRect(QPoint(10, 10), QSize(490, 390))},
+        {"0010 0010 2147483647 0400", QRect(QPoint(10, 10), QSize(490, 390))},
+        {"0010 -2147483648 0500 2147483647", QRect(QPoint(10, 10), QSize(490, 390))},
+        {"-32767 -32767 32767 32767", QRect(QPoint(-32767, -32767), QSize(65534, 65534))},
     };
     for (const Case &c : cases)
         EXPECT_EQ(CPersistentFrame::ParsePendingPlacement(QString::fromLatin1(c.text)), c.rect) << c.text;

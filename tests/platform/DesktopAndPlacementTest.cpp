@@ -27,7 +27,7 @@ TEST(WindowPlacement, TextRoundTripAndRefusals)
     ASSERT_TRUE(q.FromText("0005 0010 0305 0210"));
     EXPECT_EQ(q.normal, p.normal);
 
-    const char *bad[] = {"", "1 2 3", "1 2 3 4 5", "a b c d", "10 10 5 20"};
+    const char *bad[] = {"", "1 2 3", "1 2 3 4 5", "a b c d", "10 10 5 20", "-2147483648 0 2147483647 10"};
     for (const char *t : bad) {
         WindowPlacement r = p;
         EXPECT_FALSE(r.FromText(t)) << t;

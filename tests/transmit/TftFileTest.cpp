@@ -213,6 +213,14 @@ TEST_F(TftFileTest, DamagedFilesAreRefusedWithTheirReason)
         {"cut in a row", good.left(good.size() - 3), LoadStatus::Truncated},
         {"length past the end", Text("ver3.01") + U32(1) + QByteArray("\x00\xff\x10\x00", 4), LoadStatus::Truncated},
         {"version-less cut", U32(2) + RowBytes({"1", "7FF"}), LoadStatus::Truncated},
+        // Old rows without a line number would be saved into a file that does not open again.
+        {"ver2.1.1 empty line number",
+         Text("ver2.1.1") + U32(1) + RowBytes({"", "7FF", "", "11", "1", "", "One Shot", "0", "0", "1", "0"}),
+         LoadStatus::Corrupted},
+        {"version-less empty line number",
+         U32(2) + RowBytes({"1", "7FF", "", "11", "HS CAN", "", "One Shot", "0", "0", "1", "0"}) +
+             RowBytes({"", "100", "", "22", "HS CAN", "", "One Shot", "0", "0", "1", "0"}),
+         LoadStatus::Corrupted},
     };
     for (const Case &c : cases) {
         const tft::FileLoad load = tft::ReadTableFile(c.bytes);

@@ -232,7 +232,7 @@ void CTavorlinAppCore::ShowMainWindow(CMainFrame *frame, const platform::Private
 
     // 23.-24. Serial port, the last configuration, the diagnostic protocol.
     ReadSerialSettings(ini);
-    g_pszConfigFilePath = ini.GetString(S("CONFIGFILENAME"), S("CFILENAME"), QString(), 255);
+    g_pszConfigFilePath = ini.GetString(S("CONFIGFILENAME"), S("CFILENAME"), QString());
     CDiagGlobalsMgr::GetInstance()->m_nProtocolMode = uint8_t(ini.GetInt(S("DIAGNOSTICS"), S("GMLAN"), 0));
 }
 

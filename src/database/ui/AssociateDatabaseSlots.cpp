@@ -6,6 +6,7 @@
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
 #include "database/SlotByteOrder.h"
+#include "database/SlotDatabaseCheck.h"
 #include "database/TableQuery.h"
 #include "framework/ui/controls/FolderDialog.h"
 #include "platform/MessageService.h"
@@ -43,16 +44,6 @@ bool MayWrite(const QString &path)
     return !(info.exists() && !info.isWritable());
 }
 
-bool Opens(CTableQuery &set)
-{
-    try {
-        set.Open();
-        return true;
-    } catch (const CDBException &) {
-        return false;
-    }
-}
-
 } // namespace
 
 bool CAssociateDatabase::AttachDatabaseToSlot(int slot, const QString &path)
@@ -71,36 +62,7 @@ bool CAssociateDatabase::AttachDatabaseToSlot(int slot, const QString &path)
 
 bool CAssociateDatabase::ValidateSlotDatabase(int slot)
 {
-    CDbMgr *db = CDbMgr::GetInstance();
-    const QString source = db->m_astrDsnNames.value(slot);
-    const QString notFormat = tr("The database you have selected is not in Tavorlin format.");
-    const QString oldFormat = tr("The database you have selected is Old Tavorlin format. Convert the database file "
-                                 "to use with the current version of Tavorlin.");
-    CTableQuery units(source, QStringLiteral("Units"), {QStringLiteral("UnitID")});
-    if (!Opens(units)) {
-        MessageService::Show(notFormat, platform::MsgOk);
-        db->DeleteRecordsets(slot);
-        return false;
-    }
-    CTableQuery parameters(source, QStringLiteral("Parameters"), {QStringLiteral("ParamId")});
-    if (!Opens(parameters)) {
-        MessageService::Show(notFormat, platform::MsgOk);
-        db->DeleteRecordsets(slot);
-        return false;
-    }
-    CTableQuery version(source, QStringLiteral("TvlVersion"), {QStringLiteral("TvlVersion")});
-    if (!Opens(version)) {
-        MessageService::Show(oldFormat, platform::MsgOk);
-        db->DeleteRecordsets(slot);
-        return false;
-    }
-    const QString text = !version.IsEOF() && !version.m_aRows.empty() ? version.m_aRows.front().value(0).toString()
-                                                                      : QString();
-    if (text != QLatin1String("1.0")) {
-        MessageService::Show(oldFormat, platform::MsgOk);
-        return false;
-    }
-    return true;
+    return ::ValidateSlotDatabase(slot);
 }
 
 void CAssociateDatabase::ReadSlotByteOrder(int slot)

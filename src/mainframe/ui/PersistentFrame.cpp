@@ -231,7 +231,18 @@ QRect CPersistentFrame::ParsePendingPlacement(const QString &text)
         const int n = fields[i].toInt(&ok);
         v[i] = ok ? n : 0;
     }
-    return QRect(QPoint(v[0], v[1]), QSize(v[2] - v[0], v[3] - v[1]));
+    return PlacementRect(v[0], v[1], v[2], v[3], c_rectDefault);
+}
+
+QRect CPersistentFrame::PlacementRect(int64_t left, int64_t top, int64_t right, int64_t bottom, const QRect &fallback)
+{
+    // Window positions travel as 16-bit numbers; a placement beyond them was never a window's, and its width
+    // and height need not even fit an int.
+    constexpr int64_t kLimit = 32767;
+    for (const int64_t v : {left, top, right, bottom})
+        if (v < -kLimit || v > kLimit)
+            return fallback;
+    return QRect(QPoint(int(left), int(top)), QSize(int(right - left), int(bottom - top)));
 }
 
 platform::WindowPlacement CPersistentFrame::Placement() const
@@ -284,7 +295,9 @@ void CPersistentFrame::ActivateFrame()
             return;
         }
         platform::WindowPlacement wp;
-        wp.normal = QRect(QPoint(sp.nLeft, sp.nTop), QSize(sp.nRight - sp.nLeft, sp.nBottom - sp.nTop));
+        static const SavedPlacement kDefault = SavedFramePlacements().wpStatisticsGraph;
+        wp.normal = PlacementRect(sp.nLeft, sp.nTop, sp.nRight, sp.nBottom,
+                                  PlacementRect(kDefault.nLeft, kDefault.nTop, kDefault.nRight, kDefault.nBottom, {}));
         wp.show = sp.nShowCmd == 3 ? platform::ShowState::Maximized
                   : sp.nShowCmd == 2 ? platform::ShowState::Minimized
                                      : platform::ShowState::Normal;
