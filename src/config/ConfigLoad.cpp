@@ -2,19 +2,18 @@
 // load, the built-in template ("new.xml"), File > Load and File > New Configuration.
 #include "config/ConfigLoad.h"
 #include "config/XMLSaveLoad.h"
+#include "config/ConfigWindows.h"
 
 #include "app/AppCoreGlobals.h"
 #include "app/AppGlobals.h"
 #include "app/AppDialogs.h"
 #include "app/AppSettings.h"
-#include "app/ui/DocTemplate.h"
 #include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
 #include "diagnostics/DiagServiceTable.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/ConfigFilePath.h"
-#include "mainframe/ui/MainFrame.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/BufferConfiguration.h"
 #include "monitoring/MonitoringGlobals.h"
@@ -27,8 +26,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QSaveFile>
 
 using platform::MessageService;
@@ -47,29 +44,16 @@ constexpr unsigned kMsgFileNotFound = 63805;
 constexpr unsigned kMsgNoChannels = 63159;
 
 // The child frames of the reopenable view kinds 0 to 7.
-QWidget *FrameOfKind(int kind)
-{
-    QWidget *const frames[8] = {g_pScrollingFrame, g_pInPlaceFrame,    g_pSignalFrame,   g_pOfflineFrame,
-                                g_pStatusFrame,    g_pStatisticsFrame, g_pTransmitFrame, g_pPlaybackFrame};
-    return kind >= 0 && kind < 8 ? frames[kind] : nullptr;
-}
-
 void CloseAllViews()
 {
-    if (CMainFrame *main = GetMainFrame())
-        main->MdiArea()->closeAllSubWindows();
+    if (IConfigWindows *windows = GetConfigWindows())
+        windows->CloseAllViews();
 }
 
 void ApplyLanguage()
 {
-    CMainFrame *main = GetMainFrame();
-    if (main == nullptr)
-        return;
-    switch (COzmGlobalsMgr::GetInstance()->m_nLanguage) {
-    case 1: main->OnLanguageGerman(); break;
-    case 2: main->OnLanguageJapanese(); break;
-    default: main->OnLanguageEnglish(); break;
-    }
+    if (IConfigWindows *windows = GetConfigWindows())
+        windows->ApplyLanguage(int(COzmGlobalsMgr::GetInstance()->m_nLanguage));
 }
 
 QString FileNameOf(const QString &path)
@@ -92,22 +76,20 @@ QString PresentFolder()
 bool AskToSaveChanges(bool newConfiguration)
 {
     CTavorlinApp &app = TheApp();
-    CMainFrame *main = GetMainFrame();
-    if (main != nullptr)
-        main->CheckViewLayoutChanged();
+    IConfigWindows *windows = GetConfigWindows();
+    if (windows != nullptr)
+        windows->CheckViewLayoutChanged();
     if (app.m_bConfigSaved != 0 && g_bBufferUnsaved == 0)
         return true;
-    if (!CMainFrame::IsConfigurationUnsaved() || !CMainFrame::IsConfigurationChanged())
+    if (windows == nullptr || !windows->ConfigurationUnsavedAndChanged())
         return true;
-    if (main != nullptr && main->isMinimized())
-        main->showNormal();
+    windows->RestoreMinimizedMainWindow();
     const int answer = MessageService::ShowId(kMsgSaveChanges, platform::MsgYesNoCancel | platform::MsgIconQuestion);
     if (answer == platform::AnswerYes) {
-        if (main != nullptr)
-            main->OnSaveConfiguration();
+        windows->SaveConfiguration();
     } else if (answer == platform::AnswerNo) {
-        if (!newConfiguration && main != nullptr)
-            main->ClearBuffer();
+        if (!newConfiguration)
+            windows->ClearBuffer();
         TheAppFrame().m_bTftModified = 0;
         app.m_bUcsSettingChanged = 0;
         app.m_wChangeMask &= uint16_t(~2u);
@@ -145,9 +127,8 @@ void ApplyLoadedBufferSettings()
 // A graph view of the document name, when this program has one: an empty frame is never opened for it.
 void OpenGraphView(const QString &docName)
 {
-    if (HasViewFactory(docName))
-        if (CDocTemplate *t = FindDocTemplate(docName))
-            t->OpenDocumentFile();
+    if (IConfigWindows *windows = GetConfigWindows())
+        windows->OpenGraphView(docName);
 }
 
 // The signal graphs and the statistics graph the loaded configuration marks open; each graph frame takes the
@@ -170,7 +151,8 @@ void SetMainTitleFor(const QString &path)
     CTavorlinApp &app = TheApp();
     const QString name = FileNameOf(path).trimmed();
     if (app.m_pMainWnd != nullptr)
-        app.m_pMainWnd->setWindowTitle(ResString(63577) + S(" = ") + (name.isEmpty() ? ResString(64100) : name));
+        if (IConfigWindows *windows = GetConfigWindows())
+            windows->SetMainWindowTitle(ResString(63577) + S(" = ") + (name.isEmpty() ? ResString(64100) : name));
 }
 
 } // namespace
@@ -191,7 +173,8 @@ int CTavorlinAppCore::LoadXmlConfiguration(const QString &fileName)
             const QString name = xml.PendingDocName();
             if (name == QLatin1String("StatisticsView"))
                 continue;
-            if (!OpenMonitorView(name)) {
+            IConfigWindows *windows = GetConfigWindows();
+            if (windows == nullptr || !windows->OpenMonitorView(name)) {
                 MessageService::ShowId(kMsgInvalidConfig, platform::MsgOk);
                 r = kConfigInvalid;
                 break;
@@ -199,8 +182,7 @@ int CTavorlinAppCore::LoadXmlConfiguration(const QString &fileName)
             const uint32_t mask = xml.MinimizedViewsMask();
             for (int b = 0; b < 8; ++b)
                 if ((mask & (1u << b)) != 0)
-                    if (QWidget *f = FrameOfKind(b))
-                        f->showMinimized();
+                    windows->MinimizeFrameOfKind(b);
         }
         g_bOpenViewFromMenu = fromMenu;
     }
@@ -244,8 +226,8 @@ void CTavorlinAppCore::CreateConfigurationFromTemplate()
     ini.WriteString(S("DefaultDirectory"), S("PresentPath"), folder);
     LoadAllDiagServiceSettings(QDir(folder).filePath(S("new.cfg")));
 
-    if (CMainFrame *main = GetMainFrame())
-        main->ClearBuffer();
+    if (IConfigWindows *windows = GetConfigWindows())
+        windows->ClearBuffer();
     // The template's device address is a placeholder: the device the user set up stays the one connected to.
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     const DeviceAddress address = store->m_DeviceAddress;
@@ -278,10 +260,11 @@ void CTavorlinAppCore::CreateConfigurationFromTemplate()
     g_bInPlaceViewClosed = g_bOfflineViewClosed = g_bStatusViewClosed = g_bPlaybackViewClosed = 1;
     g_bMonitoringStopped = 1;
     m_bQuietConnect = 1;
-    SetConfigurationFileName();
+    if (IConfigWindows *windows = GetConfigWindows())
+        windows->SetConfigurationFileName();
     m_bConfigSaved = 1;
-    if (CMainFrame *main = GetMainFrame())
-        main->SaveViewPlacements();
+    if (IConfigWindows *windows = GetConfigWindows())
+        windows->SaveViewPlacements();
 }
 
 void CTavorlinAppCore::OnUpdateNewConfiguration(CCmdUI *cmd) const
@@ -308,9 +291,9 @@ void CTavorlinAppCore::OnLoadConfiguration()
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     if (!AskToSaveChanges(false))
         return;
-    CMainFrame *main = GetMainFrame();
-    if (main != nullptr)
-        main->ClearBuffer();
+    IConfigWindows *windows = GetConfigWindows();
+    if (windows != nullptr)
+        windows->ClearBuffer();
     // The frame store is built again for the loaded configuration when monitoring starts.
     if (CFrameStoreNode *node = store->m_FrameStoreList.GetHead()) {
         store->m_FrameStoreList.Clear();
@@ -369,7 +352,7 @@ void CTavorlinAppCore::OnLoadConfiguration()
             m_strConfigPath = path;
             m_strLastFolder = store->m_strDefaultFolder;
             ReopenGraphViews();
-            if (!RestoreViewZOrder())
+            if (windows == nullptr || !windows->RestoreViewZOrder())
                 SetMainTitleFor(path);
             if (AppIni().GetInt(S("WARNING BTR"), S("WARNING"), 1) != 0)
                 RunAppDialog(AppDialog::WarnUserBtr);
@@ -379,10 +362,11 @@ void CTavorlinAppCore::OnLoadConfiguration()
     m_bQuietConnect = 1;
     ConnectDevice();
     ResetChannelConfigFlags();
-    if (CViewMgr::GetInstance()->m_bLinInfoViewOpen != 0)
-        if (CDocTemplate *t = FindDocTemplate(S("LinFrmInfoView")))
-            t->OpenDocumentFile();
-    RestoreViewZOrder();
+    if (windows != nullptr) {
+        if (CViewMgr::GetInstance()->m_bLinInfoViewOpen != 0)
+            windows->OpenDocumentView(S("LinFrmInfoView"));
+        windows->RestoreViewZOrder();
+    }
     // The loaded responder lines are applied as the Frame Responder dialog's OK applies them.
     m_bApplyResponderSilently = 1;
     RunAppDialog(AppDialog::FrameResponder);
@@ -391,6 +375,6 @@ void CTavorlinAppCore::OnLoadConfiguration()
     if (m_nChannelMask == 0)
         MessageService::ShowId(kMsgNoChannels, platform::MsgOk);
     m_bConfigSaved = 1;
-    if (main != nullptr)
-        main->SaveViewPlacements();
+    if (windows != nullptr)
+        windows->SaveViewPlacements();
 }

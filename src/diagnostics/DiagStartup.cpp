@@ -4,7 +4,7 @@
 #include "app/AppSettings.h"
 #include "diagnostics/DiagServiceTable.h"
 #include "diagnostics/DiagValueText.h"
-#include "diagnostics/ui/RespView.h"
+#include "diagnostics/DiagResponseWindow.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/CLocaleNumbers.h"
 #include "platform/Windows1252.h"
@@ -15,7 +15,8 @@ void SetUpDiagnosticServices()
 {
     CreateDiagServiceObjects();
     InstallDiagConfigHooks();
-    RegisterRespView();
+    if (IDiagResponseWindow *window = GetDiagResponseWindow())
+        window->RegisterView();
 }
 
 void BuildFunctionalAddressLists()

@@ -15,14 +15,13 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "mainframe/MainFrameServices.h"
-#include "mainframe/ui/MainFrame.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/CaptureTimeBase.h"
-#include "monitor/ui/Connect.h"
 #include "monitoring/MonitoringFrameHooks.h"
 #include "monitoring/MonitoringGlobals.h"
 #include "monitoring/MonitoringInPlaceSteps.h"
 #include "monitoring/MonitoringViewSteps.h"
+#include "monitoring/MonitoringWindows.h"
 #include "monitor/ScrollingMonitorRefresh.h"
 #include "platform/PrivateProfile.h"
 #include "platform/ResString.h"
@@ -252,10 +251,10 @@ void CMonitoringControl::OnMonitoringStop()
             TheMonitoringFrameHooks().showConnectWindow(platform::ResString(kMsgUploadingBuffer));
             monitoring_views::StopScrollingMonitor();
             TheMonitoringFrameHooks().showConnectWindow(QString());
-        } else if (CMainFrame *frame = GetMainFrame()) {
-            ShowConnectNotice(platform::ResString(kMsgUploadingBuffer), frame);
+        } else if (IMonitoringWindows *windows = GetMonitoringWindows()) {
+            windows->ShowConnectNotice(platform::ResString(kMsgUploadingBuffer));
             monitoring_views::StopScrollingMonitor();
-            ShowConnectNotice(QString(), frame);
+            windows->ShowConnectNotice(QString());
         }
     }
 

@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "app/FileChooser.h"
+#include "app/ui/ProgramWindows.h"
 #include "platform/Clock.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/TimerHost.h"
@@ -48,6 +49,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    // The windows' answers to the logic, as the program installs them at start-up.
+    InstallProgramWindows();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new testing_support::HarnessListener);
     return RUN_ALL_TESTS();

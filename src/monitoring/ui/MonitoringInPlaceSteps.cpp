@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace monitor_view_steps {
+namespace monitor_view_steps_ui {
 
 namespace {
 CInPlaceView *InPlaceView()
@@ -102,4 +102,4 @@ void RefreshInPlaceAfterStop()
         view->RefreshList();
 }
 
-} // namespace monitor_view_steps
+} // namespace monitor_view_steps_ui

@@ -19,7 +19,7 @@
 
 #include <QWidget>
 
-namespace monitoring_views {
+namespace monitoring_views_ui {
 
 namespace {
 constexpr unsigned kMsgStartPlayback = 63656;
@@ -188,4 +188,4 @@ void UpdatePlaybackButtonOffline()
     }
 }
 
-} // namespace monitoring_views
+} // namespace monitoring_views_ui
