@@ -1,17 +1,17 @@
 #include "TestMain.h"
 
 #include "app/FileChooser.h"
-#include "app/ui/ProgramWindows.h"
 #include "platform/Clock.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/TimerHost.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cstdlib>
+#include <memory>
 
 namespace testing_support {
 
@@ -47,10 +47,8 @@ int main(int argc, char **argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = testing_support::MakeTestApplication(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
-    // The windows' answers to the logic, as the program installs them at start-up.
-    InstallProgramWindows();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new testing_support::HarnessListener);
     return RUN_ALL_TESTS();
