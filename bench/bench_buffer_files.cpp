@@ -3,7 +3,7 @@
 // text and CSV 1M at most 2 s each way.
 #include "BenchSupport.h"
 
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "monitor/bufferfiles/TavorlinViewCore.h"
 
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "app/ui/ProgramWindows.h"
 #include "device/VXDevice.h"

@@ -5,7 +5,7 @@
 #include "config/ConfigWindows.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/AppDialogs.h"
 #include "app/AppSettings.h"
 #include "app/FileChooser.h"
@@ -16,7 +16,7 @@
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/BufferConfiguration.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "monitor/ScrollingMonitorRefresh.h"
 #include "device/FrameStoreNode.h"
 #include "platform/MessageService.h"

@@ -7,7 +7,7 @@
 // makes a string.
 #include "device/VXKorvane.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "automation/FrRespLine.h"
 #include "automation/ProgramBlocksState.h"
@@ -20,11 +20,11 @@
 #include "framework/OzmSFPMgr.h"
 #include "monitoring/CaptureTimeBase.h"
 #include "device/sinks/InPlaceRxRows.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "platform/HexDigits.h"
 #include "monitoring/CaptureTimeBase.h"
 #include "device/sinks/InPlaceRxRows.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "platform/TimerHost.h"
 #include "device/sinks/SignalGraphFrames.h"
 #include "transmit/TftFrameNode.h"

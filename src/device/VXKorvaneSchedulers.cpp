@@ -3,11 +3,11 @@
 // scheduler-ended event, which the receive dispatcher records in the table.
 #include "device/VXKorvane.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "device/sinks/StatusViewSink.h"
 
 #include <cstring>

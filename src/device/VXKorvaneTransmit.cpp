@@ -1,7 +1,7 @@
 // CVXKorvane: data frames, USDT messages and USDT registration.
 #include "device/VXKorvane.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "framework/OzmGlobalsMgr.h"

@@ -3,7 +3,7 @@
 // configured shares of frames before and after the trigger point.
 #include "device/VXKorvane.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "automation/TriggerRecord.h"
 #include "device/FrameStoreNode.h"
 #include "framework/FrameRingBuffer.h"
@@ -11,7 +11,7 @@
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
 #include "monitoring/MonitoringControl.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "device/sinks/StatusViewSink.h"
 
 #include <QTime>

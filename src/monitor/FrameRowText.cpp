@@ -1,6 +1,6 @@
 #include "monitor/FrameRowText.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "device/VXDevice.h"
 #include "framework/FrameRecord.h"

@@ -1,6 +1,6 @@
 #include "monitor/ScrollingMonitorRefresh.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "device/FrameStoreNode.h"
 #include "device/VXDevice.h"
@@ -10,7 +10,7 @@
 #include "monitor/FrameNameNode.h"
 #include "monitor/FrameRowText.h"
 #include "monitoring/MonitoringControl.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/TimerHost.h"
 

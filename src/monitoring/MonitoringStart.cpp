@@ -22,7 +22,7 @@
 #include "monitoring/CommunicationCheck.h"
 #include "monitoring/MonitoringCommands.h"
 #include "monitoring/MonitoringFrameHooks.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "monitoring/MonitoringInPlaceSteps.h"
 #include "monitoring/MonitoringViewSteps.h"
 #include "monitoring/MonitoringWindows.h"

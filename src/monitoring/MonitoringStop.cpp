@@ -18,7 +18,7 @@
 #include "mainframe/MainFrameState.h"
 #include "monitoring/CaptureTimeBase.h"
 #include "monitoring/MonitoringFrameHooks.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "monitoring/MonitoringInPlaceSteps.h"
 #include "monitoring/MonitoringViewSteps.h"
 #include "monitoring/MonitoringWindows.h"

@@ -1,6 +1,6 @@
 #include "signals/SignalStore.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "platform/ProgramGlobals.h"
 #include "device/sinks/SignalGraphFrames.h"
 #include "signals/SignalMonitorRows.h"

@@ -1,6 +1,6 @@
 #include "transmit/TftRows.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/AppSettings.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"

@@ -1,7 +1,7 @@
 #include "transmit/TftTransmit.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/AppSettings.h"
 #include "app/TavorlinApp.h"
 #include "device/VXDevice.h"

@@ -1,6 +1,6 @@
 #include "app/AppCoreGlobals.h"
 #include "app/AppDialogs.h"
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "automation/ui/FrResp.h"
 #include "database/DataSourceRegistry.h"

@@ -1,7 +1,7 @@
 // OK of the hardware and protocol configuration: names, masks, IO flags, LIN clearing; the dialog's OK and
 // Cancel; the silent apply; the bit-timing warning.
 #include "app/AppDialogs.h"
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/AppSettings.h"
 #include "app/TavorlinApp.h"
 #include "channels/ui/CanConfig.h"
@@ -9,7 +9,7 @@
 #include "channels/ui/WarnUserBTR.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitoring/HardwareConfiguration.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 
 #include "TestMain.h"
 

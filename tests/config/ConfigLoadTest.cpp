@@ -17,7 +17,7 @@
 #include "mainframe/MainFrameState.h"
 #include "mainframe/ui/PersistentFrame.h"
 #include "monitoring/BufferConfiguration.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "platform/PrivateProfile.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "ConfigTestSupport.h"
 
 #include "app/AppDialogs.h"
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "filters/FilterTableImage.h"
 #include "filters/RxFilterNode.h"

@@ -1,6 +1,6 @@
 // The start-up with the demo's configuration against the simulator: the configuration's channels are the ones
 // in use once the device has answered.
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/AppSettings.h"
 #include "app/TavorlinApp.h"
 #include "device/KorProtocol.h"

@@ -1,7 +1,7 @@
 #include "ConfigTestSupport.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "automation/FrRespLine.h"
 #include "database/DbMgr.h"

@@ -1,6 +1,6 @@
 // Device discovery: the query's bytes, the response parser on byte fixtures, a loopback exchange, and the TCP/IP
 // configuration dialog's device list.
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "device/DeviceDiscovery.h"
 #include "device/ui/TcpIpConfigDialog.h"

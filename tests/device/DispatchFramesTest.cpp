@@ -2,7 +2,7 @@
 // messages handed to the dispatcher, on a device whose channel map is not the identity.
 #include "DispatchTestSupport.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "device/FrameStoreNode.h"
 #include "device/NetworkFrameIdList.h"
@@ -12,7 +12,7 @@
 #include "framework/ViewMgr.h"
 #include "monitoring/CaptureTimeBase.h"
 #include "device/sinks/InPlaceRxRows.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "device/sinks/NetworkIdListSink.h"
 #include "platform/TimerHost.h"
 #include "device/sinks/SignalGraphFrames.h"

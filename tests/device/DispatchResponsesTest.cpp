@@ -6,7 +6,7 @@
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "device/KorPacketBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 
 #include <QCoreApplication>
 

@@ -5,7 +5,7 @@
 #include "automation/FrRespLine.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "device/sinks/MainFrameDeviceEvents.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "platform/TimerHost.h"
 #include "transmit/TftFrameNode.h"
 

@@ -3,14 +3,14 @@
 // private settings file, and a transmit-table row for the periodic starts.
 #include "DeviceTestSupport.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/AppSettings.h"
 #include "app/TavorlinApp.h"
 #include "database/StringListNode.h"
 #include "device/NetworkFrameIdList.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "device/sinks/StatusViewSink.h"
 #include "transmit/TftFrameNode.h"
 

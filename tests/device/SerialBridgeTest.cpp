@@ -2,7 +2,7 @@
 // device program sends come out on the line in order.
 #include "DeviceTestSupport.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "device/ui/SerialConfigDlg.h"
 #include "device/SerialPortBridge.h"
 #include "mainframe/ui/MainFrame.h"

@@ -6,7 +6,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "device/sinks/MainFrameDeviceEvents.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "device/sinks/StatusViewSink.h"
 #include "platform/TimerHost.h"
 #include "transmit/TftFrameNode.h"

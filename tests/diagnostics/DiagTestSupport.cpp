@@ -2,7 +2,7 @@
 
 #include "LinkAtRest.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/AppSettings.h"
 #include "device/FrameStoreNode.h"
 #include "diagnostics/DiagServiceTable.h"

@@ -1,6 +1,6 @@
 #include "app/AppCoreGlobals.h"
 #include "app/AppDialogs.h"
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "ScriptedFileChooser.h"
 #include "app/TavorlinApp.h"
 #include "filters/FilterTableImage.h"

@@ -6,7 +6,7 @@
 #include "mainframe/MainFrameSink.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/MonitoringControl.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "device/sinks/StatusViewSink.h"
 #include "platform/ResString.h"
 

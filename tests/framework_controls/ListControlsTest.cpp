@@ -1,6 +1,6 @@
 #include "TestMain.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "framework/ui/controls/CoolListCtrl.h"
 #include "framework/ui/controls/DontResize.h"

@@ -14,7 +14,7 @@
 #include "monitoring/MonitoringCommands.h"
 #include "monitoring/MonitoringCommands.h"
 #include "mainframe/MainFrameState.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "platform/TimerHost.h"
 
 #include <functional>

@@ -7,7 +7,7 @@
 #include "automation/UcsScript.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/MainFrameState.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "platform/PrivateProfile.h"
 #include "platform/TimerHost.h"
 #include "signals/ui/SignalView.h"

@@ -12,7 +12,7 @@
 #include "monitoring/ui/BuffComment.h"
 #include "monitoring/CaptureTimeBase.h"
 #include "monitor/ui/MonitorListModel.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "monitor/ui/Scrollist.h"
 #include "monitor/ui/TavorlinView.h"
 #include "platform/TimerHost.h"

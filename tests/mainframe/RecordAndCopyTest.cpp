@@ -2,7 +2,7 @@
 #include "MainFrameTestSupport.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/ui/DocTemplate.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"

@@ -49,7 +49,7 @@ TEST(InPlaceAcronym, FromTheChannelDatabaseWithJ1939ParameterGroupFallback)
 
 } // namespace
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "monitor/InPlaceRows.h"
 

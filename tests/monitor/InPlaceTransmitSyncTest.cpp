@@ -3,7 +3,7 @@
 #include "TransmitTableFixture.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "automation/RespTransmitState.h"
 #include "database/DataSourceRegistry.h"
@@ -12,7 +12,7 @@
 #include "monitor/InPlaceAcronym.h"
 #include "monitor/InPlaceTransmitSync.h"
 #include "monitor/ui/InPlaceView.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "TestMain.h"
 #include "SignalDatabaseBuilder.h"

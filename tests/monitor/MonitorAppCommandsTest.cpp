@@ -3,7 +3,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/CmdUI.h"
 #include "app/TavorlinApp.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "device/sinks/SignalGraphFrames.h"
 
 #include <QStringList>

@@ -14,7 +14,7 @@
 #include "monitor/ui/ColorList.h"
 #include "monitor/FrameRowText.h"
 #include "monitor/ui/MonitorListModel.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "monitor/ui/TavorlinView.h"
 #include "platform/MessageService.h"
 #include "platform/TimerHost.h"
@@ -29,7 +29,7 @@
 #include <QTemporaryDir>
 #include <QPointer>
 #include <QTest>
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 
 #include <gtest/gtest.h>
 

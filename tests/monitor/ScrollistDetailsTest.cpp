@@ -6,7 +6,7 @@
 #include "ViewsTestSupport.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
 #include "framework/FrameRingBuffer.h"
@@ -16,7 +16,7 @@
 #include "monitor/FrameRowText.h"
 #include "monitor/ui/InPlaceView.h"
 #include "monitor/ui/MonitorListModel.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "monitor/ui/Scrollist.h"
 #include "signals/FrameDetails.h"
 #include "signals/SignalViewFrames.h"

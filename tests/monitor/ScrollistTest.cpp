@@ -15,7 +15,7 @@
 #include "monitor/ui/ColorList.h"
 #include "monitor/FrameRowText.h"
 #include "monitor/ui/MonitorListModel.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "monitor/ui/ScrollingMonitorList.h"
 #include "monitor/ScrollingMonitorRefresh.h"
 #include "monitor/ui/Scrollist.h"

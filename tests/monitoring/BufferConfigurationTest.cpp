@@ -9,7 +9,7 @@
 #include "monitoring/ui/BuffCnfg.h"
 #include "monitoring/BufferConfiguration.h"
 #include "monitoring/CaptureTimeBase.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 
 #include <QCheckBox>
 #include <QComboBox>

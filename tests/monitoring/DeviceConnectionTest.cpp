@@ -9,7 +9,7 @@
 #include "device/KorProtocol.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/MonitoringCommands.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitoring/DeviceConnection.h"
 

@@ -4,7 +4,7 @@
 
 #include "TestMain.h"
 #include "app/AppCoreGlobals.h"
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/ui/MainFrame.h"
@@ -12,7 +12,7 @@
 #include "monitoring/HotKeys.h"
 #include "monitor/ui/ColorList.h"
 #include "monitoring/MonitoringCommands.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "monitor/ui/Scrollist.h"
 #include "platform/ui/HotKeySource.h"
 #include "platform/TimerHost.h"

@@ -3,9 +3,9 @@
 #include "TransmitTableFixture.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "monitor/ui/InPlaceView.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "monitoring/MonitoringInPlaceSteps.h"
 #include "device/sinks/SignalGraphFrames.h"
 

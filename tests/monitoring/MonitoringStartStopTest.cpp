@@ -4,7 +4,7 @@
 
 #include "TestMain.h"
 #include "app/AppCoreGlobals.h"
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "device/FrameStoreNode.h"
 #include "device/KorSock.h"
@@ -20,7 +20,7 @@
 #include "monitor/ui/Connect.h"
 #include "monitoring/MonitoringCommands.h"
 #include "monitoring/MonitoringFrameHooks.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "monitor/ui/TavorlinView.h"
 #include "platform/MessageService.h"
 #include "platform/TimerHost.h"

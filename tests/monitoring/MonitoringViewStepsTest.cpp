@@ -15,7 +15,7 @@
 #include "mainframe/ui/MainFrame.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/MonitoringCommands.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "monitoring/ui/Playback.h"
 #include "monitor/ui/Scrollist.h"
 #include "monitor/ui/StatusView.h"

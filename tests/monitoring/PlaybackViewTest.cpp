@@ -7,7 +7,7 @@
 #include "mainframe/ui/MainFrame.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/MonitoringCommands.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "monitor/ui/Connect.h"
 #include "monitoring/ui/Playback.h"
 #include "platform/TimerHost.h"

@@ -1,6 +1,6 @@
 // The Signal Info dialog's contents: a frame looked up in its channel's database and its parameters decoded by
 // data type from the first eight data bytes; the refusals that keep the dialog closed.
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "database/DataSourceRegistry.h"
 #include "framework/OzmGlobalsMgr.h"

@@ -5,7 +5,7 @@
 #include "ScriptedFileChooser.h"
 #include "app/TavorlinApp.h"
 #include "mainframe/MainFrameState.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "transmit/TransmitTableState.h"
 #include "transmit/ui/TransmitView.h"
 

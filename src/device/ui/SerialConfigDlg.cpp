@@ -1,6 +1,6 @@
 #include "device/ui/SerialConfigDlg.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/AppSettings.h"
 #include "device/SerialPortBridge.h"
 #include "device/SerialSettings.h"

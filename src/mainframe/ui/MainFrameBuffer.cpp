@@ -15,7 +15,7 @@
 #include "monitoring/MonitoringCommands.h"
 #include "monitor/ui/InPlaceView.h"
 #include "monitor/ui/MonitorListModel.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "monitor/ui/Scrollist.h"
 #include "monitor/ui/TavorlinView.h"
 #include "monitor/bufferfiles/TavorlinViewCore.h"

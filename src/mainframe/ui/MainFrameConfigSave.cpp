@@ -15,7 +15,7 @@
 #include "filters/ui/RxFrmFltTable.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/MonitoringCommands.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 #include "platform/TimerHost.h"

@@ -11,7 +11,7 @@
 #include "monitoring/CommunicationCheck.h"
 #include "monitoring/HardwareConfiguration.h"
 #include "monitoring/MonitoringCommands.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "monitoring/ui/Playback.h"
 #include "platform/ResString.h"
 

@@ -12,7 +12,7 @@
 #include "mainframe/ui/MainFrame.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/MonitoringCommands.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "device/sinks/StatusViewSink.h"
 #include "platform/ResString.h"
 #include "platform/TimerHost.h"

@@ -8,7 +8,7 @@
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/ui/MainFrame.h"
 #include "mainframe/MainFrameState.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "platform/ResString.h"
 
 #include <QCloseEvent>

@@ -14,7 +14,7 @@
 #include "framework/OzmSFPMgr.h"
 #include "monitoring/CaptureTimeBase.h"
 #include "monitor/FrameRowText.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "platform/CLocaleNumbers.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"

@@ -1,7 +1,7 @@
 #include "monitor/ui/InPlaceView.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/ui/DocTemplate.h"
 #include "app/TavorlinApp.h"
 #include "automation/ui/RespTransmit.h"
@@ -12,7 +12,7 @@
 #include "framework/OzmSFPMgr.h"
 #include "monitor/ui/DataViewConfigDlg.h"
 #include "monitor/InPlaceAcronym.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "monitor/SignalCellWriter.h"
 #include "platform/ResString.h"
 #include "device/sinks/SignalGraphFrames.h"

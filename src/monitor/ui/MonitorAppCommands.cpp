@@ -9,7 +9,7 @@
 #include "mainframe/ui/MainFrame.h"
 #include "mainframe/MainFrameState.h"
 #include "mainframe/ui/PersistentFrame.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "device/sinks/SignalGraphFrames.h"
 
 #include <QMdiArea>

@@ -1,7 +1,7 @@
 #include "monitor/ui/Scrollist.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/ui/DocTemplate.h"
 #include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
@@ -15,7 +15,7 @@
 #include "monitor/ui/FindFrameDlg.h"
 #include "monitor/FrameRowText.h"
 #include "monitor/ui/MonitorListModel.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "monitor/ui/ScrollingMonitorList.h"
 #include "monitor/bufferfiles/TavorlinViewCore.h"
 #include "platform/ProgramGlobals.h"

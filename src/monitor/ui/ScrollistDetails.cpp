@@ -11,7 +11,7 @@
 #include "monitor/FrameRowText.h"
 #include "monitor/ui/InPlaceView.h"
 #include "monitor/ui/MonitorListModel.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "monitor/SelectedFrameDetails.h"
 #include "monitor/SignalDetails.h"
 #include "platform/ProgramGlobals.h"

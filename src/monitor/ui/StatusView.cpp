@@ -1,7 +1,7 @@
 #include "monitor/ui/StatusView.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/ui/DocTemplate.h"
 #include "app/TavorlinApp.h"
 #include "database/StringListNode.h"
@@ -10,7 +10,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "platform/ResString.h"
 
 #include <QCloseEvent>

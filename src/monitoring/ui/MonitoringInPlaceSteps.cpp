@@ -3,7 +3,7 @@
 #include "app/AppCoreGlobals.h"
 #include "monitor/InPlaceRows.h"
 #include "monitor/ui/InPlaceView.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "device/sinks/SignalGraphFrames.h"
 #include "signals/SignalMonitorRows.h"
 

@@ -8,7 +8,7 @@
 #include "mainframe/ui/MainFrame.h"
 #include "mainframe/MainFrameState.h"
 #include "monitor/MonitorViewHooks.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "device/sinks/NetworkIdListSink.h"
 #include "monitoring/ui/Playback.h"
 #include "monitor/ui/Scrollist.h"

@@ -8,7 +8,7 @@
 #include "framework/ViewMgr.h"
 #include "mainframe/ui/MainFrame.h"
 #include "monitoring/MonitoringCommands.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "device/sinks/StatusViewSink.h"
 #include "platform/ResString.h"
 

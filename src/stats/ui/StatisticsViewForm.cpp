@@ -5,7 +5,7 @@
 #include "app/ui/DocTemplate.h"
 #include "app/TavorlinApp.h"
 #include "device/VXDevice.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "platform/PrivateProfile.h"
 #include "platform/TimerHost.h"
 

@@ -1,7 +1,7 @@
 #include "transmit/ui/TransmitView.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/AppSettings.h"
 #include "app/ui/DocTemplate.h"
 #include "app/TavorlinApp.h"
@@ -10,7 +10,7 @@
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "monitor/ui/InPlaceView.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 #include "transmit/TftFrameNode.h"

@@ -5,7 +5,7 @@
 #include "device/VXDevice.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/ui/MainFrame.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "transmit/HotKeyFrameText.h"
 #include "transmit/TftFrameNode.h"
 #include "transmit/TransmitTableState.h"

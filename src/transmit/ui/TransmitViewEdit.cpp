@@ -1,5 +1,5 @@
 // Add New Frame and Edit Data Manually of the transmit frame table view (both through the Edit Manually dialog).
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/CmdUI.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
