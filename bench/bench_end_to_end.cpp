@@ -10,11 +10,11 @@
 #include "app/TavorlinApp.h"
 #include "device/VXDevice.h"
 #include "device/VXKorvane.h"
+#include "monitor/ScrollingMonitorRefresh.h"
 #include "monitor/ui/MonitorListModel.h"
 #include "monitoring/MonitoringCommands.h"
 #include "monitoring/MonitoringControl.h"
 #include "monitoring/MonitoringFlags.h"
-#include "monitor/ScrollingMonitorRefresh.h"
 #include "platform/TimerHost.h"
 
 #include "korvane_sim/Simulator.h"

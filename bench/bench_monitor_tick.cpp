@@ -7,9 +7,9 @@
 #include "app/TavorlinApp.h"
 #include "device/VXDevice.h"
 #include "device/VXKorvane.h"
+#include "monitor/ScrollingMonitorRefresh.h"
 #include "monitor/ui/MonitorListModel.h"
 #include "monitoring/MonitoringFlags.h"
-#include "monitor/ScrollingMonitorRefresh.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "app/TavorlinApp.h"
 #include "filters/RxFilterNode.h"
 #include "monitoring/MonitoringFlags.h"
-#include "platform/HexDigits.h"
 #include "monitoring/MonitoringFlags.h"
+#include "platform/HexDigits.h"
 
 #include <algorithm>
 

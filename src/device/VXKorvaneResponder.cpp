@@ -5,8 +5,8 @@
 #include "device/VXKorvane.h"
 
 #include "automation/FrRespLine.h"
-#include "framework/OzmGlobalsMgr.h"
 #include "device/sinks/MainFrameDeviceEvents.h"
+#include "framework/OzmGlobalsMgr.h"
 #include "monitoring/MonitoringFlags.h"
 #include "platform/TimerHost.h"
 #include "transmit/TftFrameNode.h"

@@ -3,10 +3,10 @@
 
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
+#include "device/sinks/StatusViewSink.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
-#include "device/sinks/StatusViewSink.h"
 
 uint32_t CVXKorvane::DeviceChannelOfLogical(uint32_t logicalChannel) const
 {

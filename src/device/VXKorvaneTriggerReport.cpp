@@ -6,13 +6,13 @@
 #include "app/DeviceAndChannelState.h"
 #include "automation/TriggerRecord.h"
 #include "device/FrameStoreNode.h"
+#include "device/sinks/StatusViewSink.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
 #include "monitoring/MonitoringControl.h"
 #include "monitoring/MonitoringFlags.h"
-#include "device/sinks/StatusViewSink.h"
 
 #include <QTime>
 

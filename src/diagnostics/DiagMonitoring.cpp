@@ -2,8 +2,8 @@
 
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
-#include "diagnostics/DiagSetupState.h"
 #include "diagnostics/DiagResponseWindow.h"
+#include "diagnostics/DiagSetupState.h"
 #include "diagnostics/obd/ObdServices.h"
 #include "framework/ViewMgr.h"
 

@@ -1,10 +1,10 @@
 #include "diagnostics/DiagStartup.h"
 
-#include "diagnostics/DiagGlobalsMgr.h"
 #include "app/AppSettings.h"
+#include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/DiagResponseWindow.h"
 #include "diagnostics/DiagServiceTable.h"
 #include "diagnostics/DiagValueText.h"
-#include "diagnostics/DiagResponseWindow.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/CLocaleNumbers.h"
 #include "platform/Windows1252.h"

@@ -6,8 +6,8 @@
 #include "framework/FrameRecord.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
-#include "monitoring/CaptureTimeBase.h"
 #include "monitor/FrameNameNode.h"
+#include "monitoring/CaptureTimeBase.h"
 
 namespace frame_row {
 

@@ -1,18 +1,18 @@
 #include "transmit/TftTransmit.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/DeviceAndChannelState.h"
 #include "app/AppSettings.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "device/VXDevice.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "transmit/HotKeyFrameText.h"
 #include "mainframe/MainFrameState.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
 #include "platform/TimerHost.h"
 #include "transmit/AssocFrameList.h"
+#include "transmit/HotKeyFrameText.h"
 #include "transmit/TftFrameNode.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+#include "../harness/TestMain.h"
+#include "SignalDatabaseBuilder.h"
+#include "UcsTestSupport.h"
 #include "app/AppCoreGlobals.h"
 #include "app/AppDialogs.h"
 #include "app/DeviceAndChannelState.h"
@@ -6,9 +9,6 @@
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "UcsTestSupport.h"
-#include "../harness/TestMain.h"
-#include "SignalDatabaseBuilder.h"
 
 #include <QCheckBox>
 #include <QTableWidget>

@@ -3,8 +3,8 @@
 // commands running the installed dialog.
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "automation/ui/RespTransmit.h"
 #include "automation/RespTransmitState.h"
+#include "automation/ui/RespTransmit.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitor/InPlaceRows.h"
 #include "monitor/ui/InPlaceView.h"

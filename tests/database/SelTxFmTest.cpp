@@ -12,8 +12,8 @@
 #include "monitor/ui/InPlaceView.h"
 #include "monitoring/MonitoringFlags.h"
 
-#include "TestMain.h"
 #include "SignalDatabaseBuilder.h"
+#include "TestMain.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -4,10 +4,10 @@
 
 #include "app/DeviceAndChannelState.h"
 #include "device/CardEventText.h"
+#include "device/sinks/MainFrameDeviceEvents.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "device/sinks/MainFrameDeviceEvents.h"
 #include "monitoring/MonitoringFlags.h"
 
 #include <QCoreApplication>

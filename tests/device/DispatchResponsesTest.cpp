@@ -3,8 +3,8 @@
 
 #include "app/TavorlinApp.h"
 #include "automation/ProgramBlocksState.h"
-#include "diagnostics/DiagGlobalsMgr.h"
 #include "device/KorPacketBuffer.h"
+#include "diagnostics/DiagGlobalsMgr.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitoring/MonitoringFlags.h"
 

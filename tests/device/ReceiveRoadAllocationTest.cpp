@@ -72,11 +72,11 @@ TEST(ReceiveRoad, NoAllocationPerMessage)
 #include "automation/FrRespLine.h"
 #include "device/FrameStoreNode.h"
 #include "device/NetworkFrameIdList.h"
+#include "device/sinks/InPlaceRxRows.h"
+#include "device/sinks/SignalGraphFrames.h"
 #include "filters/RxFilterNode.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "device/sinks/InPlaceRxRows.h"
 #include "monitoring/MonitoringFlags.h"
-#include "device/sinks/SignalGraphFrames.h"
 
 TEST(ReceiveRoad, NoAllocationPerDataFrame)
 {

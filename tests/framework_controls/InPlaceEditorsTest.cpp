@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "SignalDatabaseBuilder.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "database/DataSourceRegistry.h"
@@ -13,7 +14,6 @@
 #include "framework/ui/controls/ListNotify.h"
 #include "monitoring/MonitoringFlags.h"
 #include "transmit/EditListGlobals.h"
-#include "SignalDatabaseBuilder.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,11 +2,11 @@
 
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
+#include "framework/controls/ListRules.h"
 #include "framework/ui/controls/CoolListCtrl.h"
 #include "framework/ui/controls/DontResize.h"
 #include "framework/ui/controls/LinComboListCtrl.h"
 #include "framework/ui/controls/LinInPlaceEditors.h"
-#include "framework/controls/ListRules.h"
 #include "framework/ui/controls/SimpleLists.h"
 
 #include <QHeaderView>

@@ -7,8 +7,8 @@
 #include "device/FrameStoreNode.h"
 #include "device/VXKorvane.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "mainframe/ui/MainFrame.h"
 #include "mainframe/MainFrameState.h"
+#include "mainframe/ui/MainFrame.h"
 #include "monitoring/CaptureTimeBase.h"
 #include "monitoring/MonitoringFlags.h"
 

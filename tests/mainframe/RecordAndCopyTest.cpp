@@ -3,8 +3,8 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
-#include "app/ui/DocTemplate.h"
 #include "app/TavorlinApp.h"
+#include "app/ui/DocTemplate.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameState.h"

@@ -5,8 +5,8 @@
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "monitoring/CaptureTimeBase.h"
 #include "monitor/FrameNameNode.h"
+#include "monitoring/CaptureTimeBase.h"
 #include "monitoring/MonitoringFlags.h"
 
 #include <QFile>

@@ -7,8 +7,8 @@
 #include "app/TavorlinApp.h"
 #include "device/FrameStoreNode.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitoring/CaptureTimeBase.h"
 #include "monitor/FindFrameSearch.h"
+#include "monitoring/CaptureTimeBase.h"
 #include "monitoring/MonitoringFlags.h"
 
 #include <gtest/gtest.h>

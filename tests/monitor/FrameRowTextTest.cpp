@@ -3,9 +3,9 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitoring/CaptureTimeBase.h"
 #include "monitor/FrameNameNode.h"
 #include "monitor/FrameRowText.h"
+#include "monitoring/CaptureTimeBase.h"
 
 #include <gtest/gtest.h>
 

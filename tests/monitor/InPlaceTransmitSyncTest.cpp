@@ -2,6 +2,8 @@
 // table with the same identifier text, channel and protocol backs it; Add New Frame goes through the table.
 #include "TransmitTableFixture.h"
 
+#include "SignalDatabaseBuilder.h"
+#include "TestMain.h"
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
@@ -14,8 +16,6 @@
 #include "monitor/ui/InPlaceView.h"
 #include "monitoring/MonitoringFlags.h"
 #include "platform/MessageService.h"
-#include "TestMain.h"
-#include "SignalDatabaseBuilder.h"
 
 #include <QItemSelectionModel>
 #include <QTableView>

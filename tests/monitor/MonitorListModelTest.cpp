@@ -7,8 +7,8 @@
 #include "framework/ViewMgr.h"
 #include "monitor/ui/ColorList.h"
 #include "monitor/ui/MonitorListModel.h"
-#include "monitoring/MonitoringFlags.h"
 #include "monitor/ui/ScrollingMonitorList.h"
+#include "monitoring/MonitoringFlags.h"
 
 #include <QHeaderView>
 #include <QSignalSpy>

@@ -6,9 +6,9 @@
 #include "app/TavorlinApp.h"
 #include "device/FrameStoreNode.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "monitor/ScrollingMonitorRefresh.h"
 #include "monitoring/CaptureTimeBase.h"
 #include "monitoring/MonitoringFlags.h"
-#include "monitor/ScrollingMonitorRefresh.h"
 #include "platform/TimerHost.h"
 
 #include <gtest/gtest.h>

@@ -7,12 +7,12 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "device/NetworkFrameIdList.h"
+#include "device/sinks/NetworkIdListSink.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
-#include "monitoring/MonitoringFlags.h"
-#include "device/sinks/NetworkIdListSink.h"
 #include "monitor/ui/StatusView.h"
+#include "monitoring/MonitoringFlags.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -7,11 +7,11 @@
 #include "app/TavorlinApp.h"
 #include "device/FrameStoreNode.h"
 #include "device/KorProtocol.h"
+#include "framework/OzmGlobalsMgr.h"
 #include "mainframe/MainFrameState.h"
+#include "monitoring/DeviceConnection.h"
 #include "monitoring/MonitoringCommands.h"
 #include "monitoring/MonitoringFlags.h"
-#include "framework/OzmGlobalsMgr.h"
-#include "monitoring/DeviceConnection.h"
 
 using namespace monitoring_test;
 

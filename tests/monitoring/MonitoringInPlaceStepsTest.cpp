@@ -4,10 +4,10 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
+#include "device/sinks/SignalGraphFrames.h"
 #include "monitor/ui/InPlaceView.h"
 #include "monitoring/MonitoringFlags.h"
 #include "monitoring/MonitoringInPlaceSteps.h"
-#include "device/sinks/SignalGraphFrames.h"
 
 #include <gtest/gtest.h>
 

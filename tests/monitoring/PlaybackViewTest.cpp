@@ -4,11 +4,11 @@
 #include "TestMain.h"
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
-#include "mainframe/ui/MainFrame.h"
 #include "mainframe/MainFrameState.h"
+#include "mainframe/ui/MainFrame.h"
+#include "monitor/ui/Connect.h"
 #include "monitoring/MonitoringCommands.h"
 #include "monitoring/MonitoringFlags.h"
-#include "monitor/ui/Connect.h"
 #include "monitoring/ui/Playback.h"
 #include "platform/TimerHost.h"
 

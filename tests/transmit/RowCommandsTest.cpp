@@ -1,8 +1,8 @@
 // Delete Frame and Clear of the transmit frame table view.
 #include "TransmitViewTestSupport.h"
 
-#include "app/CmdUI.h"
 #include "ScriptedFileChooser.h"
+#include "app/CmdUI.h"
 #include "app/TavorlinApp.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/MonitoringFlags.h"

@@ -6,8 +6,8 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/ConfigFilePath.h"
-#include "mainframe/ui/MainFrame.h"
 #include "mainframe/MainFrameState.h"
+#include "mainframe/ui/MainFrame.h"
 #include "monitoring/MonitoringFlags.h"
 #include "platform/ResString.h"
 

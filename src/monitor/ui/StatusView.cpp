@@ -2,8 +2,8 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
-#include "app/ui/DocTemplate.h"
 #include "app/TavorlinApp.h"
+#include "app/ui/DocTemplate.h"
 #include "database/StringListNode.h"
 #include "device/FrameStoreNode.h"
 #include "device/NetworkFrameIdList.h"

@@ -1,10 +1,10 @@
 #include "monitoring/MonitoringInPlaceSteps.h"
 
 #include "app/AppCoreGlobals.h"
+#include "device/sinks/SignalGraphFrames.h"
 #include "monitor/InPlaceRows.h"
 #include "monitor/ui/InPlaceView.h"
 #include "monitoring/MonitoringFlags.h"
-#include "device/sinks/SignalGraphFrames.h"
 #include "signals/SignalMonitorRows.h"
 
 #include <algorithm>

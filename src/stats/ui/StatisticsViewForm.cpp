@@ -2,8 +2,8 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/AppSettings.h"
-#include "app/ui/DocTemplate.h"
 #include "app/TavorlinApp.h"
+#include "app/ui/DocTemplate.h"
 #include "device/VXDevice.h"
 #include "monitoring/MonitoringFlags.h"
 #include "platform/PrivateProfile.h"

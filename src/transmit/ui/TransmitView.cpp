@@ -1,10 +1,10 @@
 #include "transmit/ui/TransmitView.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/DeviceAndChannelState.h"
 #include "app/AppSettings.h"
-#include "app/ui/DocTemplate.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
+#include "app/ui/DocTemplate.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
@@ -14,8 +14,8 @@
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 #include "transmit/TftFrameNode.h"
-#include "transmit/TransmitTableFiles.h"
 #include "transmit/TftTransmit.h"
+#include "transmit/TransmitTableFiles.h"
 #include "transmit/TransmitTableState.h"
 
 #include <QContextMenuEvent>
