@@ -6,15 +6,15 @@
 // lateness of a 10 ms timer on the same thread (budget: under 50 ms).
 #include "BenchSupport.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "device/VXDevice.h"
 #include "device/VXKorvane.h"
+#include "monitor/ScrollingMonitorRefresh.h"
 #include "monitor/ui/MonitorListModel.h"
 #include "monitoring/MonitoringCommands.h"
 #include "monitoring/MonitoringControl.h"
-#include "monitoring/MonitoringGlobals.h"
-#include "monitor/ScrollingMonitorRefresh.h"
+#include "monitoring/MonitoringFlags.h"
 #include "platform/TimerHost.h"
 
 #include "korvane_sim/Simulator.h"

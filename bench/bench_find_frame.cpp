@@ -3,12 +3,12 @@
 // device interface) and in store B (the scrolling monitor's copy). Budget: 200 ms.
 #include "BenchSupport.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "device/VXDevice.h"
 #include "device/VXKorvane.h"
 #include "monitor/FindFramePattern.h"
 #include "monitor/FindFrameSearch.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 
 namespace {
 

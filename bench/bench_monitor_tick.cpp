@@ -3,13 +3,13 @@
 // Budget: under 1 ms at every size.
 #include "BenchSupport.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "device/VXDevice.h"
 #include "device/VXKorvane.h"
-#include "monitor/ui/MonitorListModel.h"
-#include "monitoring/MonitoringGlobals.h"
 #include "monitor/ScrollingMonitorRefresh.h"
+#include "monitor/ui/MonitorListModel.h"
+#include "monitoring/MonitoringFlags.h"
 
 namespace {
 

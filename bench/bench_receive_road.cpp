@@ -4,14 +4,14 @@
 // (a counting operator new below counts every allocation made while the road runs).
 #include "BenchSupport.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "device/KorProtocol.h"
 #include "device/KorReceiveRing.h"
 #include "device/VXKorvane.h"
 #include "filters/RxFilterNode.h"
 #include "mainframe/MainFrameState.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 
 #include <atomic>
 #include <cstdlib>

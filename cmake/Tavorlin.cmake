@@ -3,26 +3,36 @@ function(tavorlin_add_folder)
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER _src EXCLUDE REGEX "/main\\.cpp$")
-  # The folder tree names the layer: src/platform (but not its ui/ folder) is the platform library.
+  # The folder tree names the layer: a ui/ folder is the user interface library, the rest of src/platform the
+  # platform library, everything else the logic library.
   foreach(f ${_src})
     file(RELATIVE_PATH _rel ${PROJECT_SOURCE_DIR}/src ${f})
-    if(_rel MATCHES "^platform/" AND NOT _rel MATCHES "/ui/")
+    if(_rel MATCHES "(^|/)ui/")
+      target_sources(tavorlin_ui PRIVATE ${f})
+    elseif(_rel MATCHES "^platform/")
       target_sources(tavorlin_platform PRIVATE ${f})
     else()
-      target_sources(tavorlin_core PRIVATE ${f})
+      target_sources(tavorlin_logic PRIVATE ${f})
     endif()
   endforeach()
 endfunction()
 
-# One GoogleTest executable per test folder, linked with the shared harness.
+# One GoogleTest executable per test folder, linked with the shared harness and the user interface library; with
+# LOGIC_ONLY first among the extra arguments, with the logic library alone (its tests use no widget).
 function(tavorlin_add_test_folder name)
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   if(NOT _src)
     return()
   endif()
+  set(_extra ${ARGN})
+  set(_harness tavorlin_test_harness_ui)
+  if(_extra AND "${ARGV1}" STREQUAL "LOGIC_ONLY")
+    list(REMOVE_AT _extra 0)
+    set(_harness tavorlin_test_harness_logic)
+  endif()
   add_executable(test_${name} ${_src})
-  target_link_libraries(test_${name} PRIVATE tavorlin_test_harness tavorlin_core GTest::gtest GTest::gmock ${ARGN})
+  target_link_libraries(test_${name} PRIVATE ${_harness} GTest::gtest GTest::gmock ${_extra})
   target_compile_definitions(test_${name} PRIVATE
     TAVORLIN_TESTDATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
     TAVORLIN_FIXTURE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")

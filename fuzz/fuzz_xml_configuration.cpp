@@ -10,7 +10,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrameState.h"
-#include "mainframe/ui/PersistentFrame.h"
+#include "mainframe/FramePlacement.h"
 #include "platform/ProgramGlobals.h"
 
 #include <cstdlib>
@@ -60,10 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const int n = views.CountOpenedViews();
         for (int i = 0; i < n && i < 64; ++i) {
             views.ReadOpenedView(i);
-            (void)CPersistentFrame::ParsePendingPlacement(g_strPendingPlacement);
+            (void)frame_placement::ParsePendingPlacement(g_strPendingPlacement);
         }
         const SavedPlacement &sp = COzmGlobalsMgr::GetInstance()->m_SavedFramePlacements.wpStatisticsGraph;
-        (void)CPersistentFrame::PlacementRect(sp.nLeft, sp.nTop, sp.nRight, sp.nBottom, CPersistentFrame::c_rectDefault);
+        (void)frame_placement::PlacementRect(sp.nLeft, sp.nTop, sp.nRight, sp.nBottom, frame_placement::DefaultRect());
     }
 
     // What the save writes is a configuration: it loads again. (Its bytes are no invariant: the load relocates

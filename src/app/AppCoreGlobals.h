@@ -2,8 +2,8 @@
 // Program-wide flags of the application core: view kinds and the open/closed state of the views, the start-up
 // connection switches, the software filter switches and the feature flags the toolbar toggles. Plain u32 words
 // holding 0 or 1 unless said otherwise; all live on the user-interface thread.
-#include "app/AppGlobals.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "app/DeviceAndChannelState.h"
+#include "monitoring/MonitoringFlags.h"
 
 #include <QString>
 

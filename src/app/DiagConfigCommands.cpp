@@ -5,7 +5,6 @@
 #include "app/AppSettings.h"
 #include "app/FileChooser.h"
 #include "app/TavorlinAppCore.h"
-#include "framework/ui/controls/FolderDialog.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"

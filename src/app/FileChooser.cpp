@@ -1,12 +1,13 @@
 #include "app/FileChooser.h"
 
-#include "framework/ui/controls/FolderDialog.h"
 #include "platform/ProgramGlobals.h"
 
 #include <QFileInfo>
 
 namespace {
 FileChooser s_chooser;
+// The dialog stays across the tests' resets: it is part of the program, not of a test.
+FileChooser s_dialog;
 
 void ResetChooser()
 {
@@ -20,19 +21,16 @@ void SetFileChooser(FileChooser chooser)
     s_chooser = std::move(chooser);
 }
 
+void SetFileDialog(FileChooser dialog)
+{
+    s_dialog = std::move(dialog);
+}
+
 bool ChooseFile(const FileRequest &request, FileAnswer *answer)
 {
     if (s_chooser)
         return s_chooser(request, answer);
-    CFolderDialog dlg(request.bOpen, request.strDefaultExtension, request.strFileName, request.nFlags,
-                      request.strFilter);
-    if (!request.strTitle.isEmpty())
-        dlg.setWindowTitle(request.strTitle);
-    if (!request.strStartFolder.isEmpty())
-        dlg.setDirectory(request.strStartFolder);
-    if (dlg.exec() != QDialog::Accepted)
-        return false;
-    answer->strPathName = dlg.GetPathName();
-    answer->strFileName = dlg.GetFileName();
-    return true;
+    if (s_dialog)
+        return s_dialog(request, answer);
+    return false;
 }

@@ -1,9 +1,17 @@
 #pragma once
 // The file dialog that the application's commands ask for a file name. By default it runs the program's file
-// dialog modally; tests install a chooser that answers at once.
+// dialog modally (the user interface installs it at start-up); tests install a chooser that answers at once.
 #include <QString>
 
 #include <functional>
+
+// Flags of the callers, as the file dialog takes them (only their meaning for this dialog is kept).
+enum FolderDialogFlags : unsigned {
+    OFN_OVERWRITEPROMPT = 0x2,
+    OFN_HIDEREADONLY = 0x4,
+    OFN_PATHMUSTEXIST = 0x800,
+    OFN_FILEMUSTEXIST = 0x1000,
+};
 
 struct FileRequest {
     bool bOpen = true;
@@ -24,5 +32,7 @@ using FileChooser = std::function<bool(const FileRequest &, FileAnswer *)>;
 
 // Installs a chooser (nullptr restores the program's file dialog).
 void SetFileChooser(FileChooser chooser);
+// The program's file dialog, installed by the user interface; without one no file is chosen.
+void SetFileDialog(FileChooser dialog);
 // Asks for a file; true with the answer after OK.
 bool ChooseFile(const FileRequest &request, FileAnswer *answer);

@@ -1,5 +1,6 @@
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
+#include "app/ui/ProgramWindows.h"
 #include "device/VXDevice.h"
 #include "platform/ui/MessageBoxes.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     platform::InstallMessageBoxes();
+    InstallProgramWindows();
     QApplication::setOrganizationName(QStringLiteral("VX"));
     QApplication::setApplicationName(QStringLiteral("Tavorlin"));
     if (!TheApp().InitInstance(QApplication::arguments())) {

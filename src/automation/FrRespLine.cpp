@@ -1,7 +1,7 @@
 #include "automation/FrRespLine.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "platform/ProgramGlobals.h"
 

@@ -1,25 +1,24 @@
 // Bringing a configuration into the running program: the XML load with the reopening of its views, the start-up
 // load, the built-in template ("new.xml"), File > Load and File > New Configuration.
 #include "config/ConfigLoad.h"
+#include "config/ConfigWindows.h"
 #include "config/XMLSaveLoad.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/AppGlobals.h"
 #include "app/AppDialogs.h"
 #include "app/AppSettings.h"
-#include "app/ui/DocTemplate.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
+#include "device/FrameStoreNode.h"
 #include "diagnostics/DiagServiceTable.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/ConfigFilePath.h"
-#include "mainframe/ui/MainFrame.h"
 #include "mainframe/MainFrameState.h"
-#include "monitoring/BufferConfiguration.h"
-#include "monitoring/MonitoringGlobals.h"
 #include "monitor/ScrollingMonitorRefresh.h"
-#include "device/FrameStoreNode.h"
+#include "monitoring/BufferConfiguration.h"
+#include "monitoring/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "platform/PrivateProfile.h"
 #include "platform/ResString.h"
@@ -28,8 +27,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -60,25 +57,15 @@ QString kOverwriteQuestion()
                                        "File with this name already exists. Do you want to overwrite existing file?");
 }
 
-// The child frames of the reopenable view kinds 0 to 7.
-QWidget *FrameOfKind(int kind)
-{
-    QWidget *const frames[8] = {g_pScrollingFrame, g_pInPlaceFrame,    g_pSignalFrame,   g_pOfflineFrame,
-                                g_pStatusFrame,    g_pStatisticsFrame, g_pTransmitFrame, g_pPlaybackFrame};
-    return kind >= 0 && kind < 8 ? frames[kind] : nullptr;
-}
-
 // Every saved view is one the load can reopen: a view of a document template, or the statistics view, which the
 // load passes over.
 bool AllViewsHaveTemplates(const QStringList &names)
 {
-    const auto &templates = TheApp().m_DocTemplates;
+    IConfigWindows *windows = GetConfigWindows();
     for (const QString &name : names) {
         if (name == QLatin1String("StatisticsView"))
             continue;
-        const bool known = !name.isEmpty() && std::any_of(templates.begin(), templates.end(),
-                                                          [&](CDocTemplate *t) { return t->GetDocName() == name; });
-        if (!known)
+        if (name.isEmpty() || windows == nullptr || !windows->HasViewTemplate(name))
             return false;
     }
     return true;
@@ -86,20 +73,14 @@ bool AllViewsHaveTemplates(const QStringList &names)
 
 void CloseAllViews()
 {
-    if (CMainFrame *main = GetMainFrame())
-        main->MdiArea()->closeAllSubWindows();
+    if (IConfigWindows *windows = GetConfigWindows())
+        windows->CloseAllViews();
 }
 
 void ApplyLanguage()
 {
-    CMainFrame *main = GetMainFrame();
-    if (main == nullptr)
-        return;
-    switch (COzmGlobalsMgr::GetInstance()->m_nLanguage) {
-    case 1: main->OnLanguageGerman(); break;
-    case 2: main->OnLanguageJapanese(); break;
-    default: main->OnLanguageEnglish(); break;
-    }
+    if (IConfigWindows *windows = GetConfigWindows())
+        windows->ApplyLanguage(int(COzmGlobalsMgr::GetInstance()->m_nLanguage));
 }
 
 QString FileNameOf(const QString &path)
@@ -122,22 +103,20 @@ QString PresentFolder()
 bool AskToSaveChanges(bool newConfiguration)
 {
     CTavorlinApp &app = TheApp();
-    CMainFrame *main = GetMainFrame();
-    if (main != nullptr)
-        main->CheckViewLayoutChanged();
+    IConfigWindows *windows = GetConfigWindows();
+    if (windows != nullptr)
+        windows->CheckViewLayoutChanged();
     if (app.m_bConfigSaved != 0 && g_bBufferUnsaved == 0)
         return true;
-    if (!CMainFrame::IsConfigurationUnsaved() || !CMainFrame::IsConfigurationChanged())
+    if (windows == nullptr || !windows->ConfigurationUnsavedAndChanged())
         return true;
-    if (main != nullptr && main->isMinimized())
-        main->showNormal();
+    windows->RestoreMinimizedMainWindow();
     const int answer = MessageService::ShowId(kMsgSaveChanges, platform::MsgYesNoCancel | platform::MsgIconQuestion);
     if (answer == platform::AnswerYes) {
-        if (main != nullptr)
-            main->OnSaveConfiguration();
+        windows->SaveConfiguration();
     } else if (answer == platform::AnswerNo) {
-        if (!newConfiguration && main != nullptr)
-            main->ClearBuffer();
+        if (!newConfiguration)
+            windows->ClearBuffer();
         TheAppFrame().m_bTftModified = 0;
         app.m_bUcsSettingChanged = 0;
         app.m_wChangeMask &= uint16_t(~2u);
@@ -175,9 +154,8 @@ void ApplyLoadedBufferSettings()
 // A graph view of the document name, when this program has one: an empty frame is never opened for it.
 void OpenGraphView(const QString &docName)
 {
-    if (HasViewFactory(docName))
-        if (CDocTemplate *t = FindDocTemplate(docName))
-            t->OpenDocumentFile();
+    if (IConfigWindows *windows = GetConfigWindows())
+        windows->OpenGraphView(docName);
 }
 
 // The signal graphs and the statistics graph the loaded configuration marks open; each graph frame takes the
@@ -200,7 +178,8 @@ void SetMainTitleFor(const QString &path)
     CTavorlinApp &app = TheApp();
     const QString name = FileNameOf(path).trimmed();
     if (app.m_pMainWnd != nullptr)
-        app.m_pMainWnd->setWindowTitle(ResString(63577) + S(" = ") + (name.isEmpty() ? ResString(64100) : name));
+        if (IConfigWindows *windows = GetConfigWindows())
+            windows->SetMainWindowTitle(ResString(63577) + S(" = ") + (name.isEmpty() ? ResString(64100) : name));
 }
 
 } // namespace
@@ -227,7 +206,8 @@ int CTavorlinAppCore::LoadXmlConfiguration(const QString &fileName)
             const QString name = xml.PendingDocName();
             if (name == QLatin1String("StatisticsView"))
                 continue;
-            if (!OpenMonitorView(name)) {
+            IConfigWindows *windows = GetConfigWindows();
+            if (windows == nullptr || !windows->OpenMonitorView(name)) {
                 MessageService::ShowId(kMsgInvalidConfig, platform::MsgOk);
                 r = kConfigInvalid;
                 break;
@@ -235,8 +215,7 @@ int CTavorlinAppCore::LoadXmlConfiguration(const QString &fileName)
             const uint32_t mask = xml.MinimizedViewsMask();
             for (int b = 0; b < 8; ++b)
                 if ((mask & (1u << b)) != 0)
-                    if (QWidget *f = FrameOfKind(b))
-                        f->showMinimized();
+                    windows->MinimizeFrameOfKind(b);
         }
         g_bOpenViewFromMenu = fromMenu;
     }
@@ -297,8 +276,8 @@ void MakeTemplateConfiguration(CTavorlinAppCore &app, TemplateUse use)
     ini.WriteString(S("DefaultDirectory"), S("PresentPath"), folder);
     LoadAllDiagServiceSettings(QDir(folder).filePath(S("new.cfg")));
 
-    if (CMainFrame *main = GetMainFrame())
-        main->ClearBuffer();
+    if (IConfigWindows *windows = GetConfigWindows())
+        windows->ClearBuffer();
     // The template's device address is a placeholder: the device the user set up stays the one connected to.
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     const DeviceAddress address = store->m_DeviceAddress;
@@ -331,10 +310,11 @@ void MakeTemplateConfiguration(CTavorlinAppCore &app, TemplateUse use)
     g_bInPlaceViewClosed = g_bOfflineViewClosed = g_bStatusViewClosed = g_bPlaybackViewClosed = 1;
     g_bMonitoringStopped = 1;
     app.m_bQuietConnect = 1;
-    app.SetConfigurationFileName();
+    if (IConfigWindows *windows = GetConfigWindows())
+        windows->SetConfigurationFileName();
     app.m_bConfigSaved = 1;
-    if (CMainFrame *main = GetMainFrame())
-        main->SaveViewPlacements();
+    if (IConfigWindows *windows = GetConfigWindows())
+        windows->SaveViewPlacements();
 }
 
 } // namespace
@@ -363,9 +343,9 @@ void CTavorlinAppCore::OnLoadConfiguration()
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     if (!AskToSaveChanges(false))
         return;
-    CMainFrame *main = GetMainFrame();
-    if (main != nullptr)
-        main->ClearBuffer();
+    IConfigWindows *windows = GetConfigWindows();
+    if (windows != nullptr)
+        windows->ClearBuffer();
     // The frame store is built again for the loaded configuration when monitoring starts.
     if (CFrameStoreNode *node = store->m_FrameStoreList.GetHead()) {
         store->m_FrameStoreList.Clear();
@@ -429,7 +409,7 @@ void CTavorlinAppCore::OnLoadConfiguration()
             m_strConfigPath = path;
             m_strLastFolder = store->m_strDefaultFolder;
             ReopenGraphViews();
-            if (!RestoreViewZOrder())
+            if (windows == nullptr || !windows->RestoreViewZOrder())
                 SetMainTitleFor(path);
             if (AppIni().GetInt(S("WARNING BTR"), S("WARNING"), 1) != 0)
                 RunAppDialog(AppDialog::WarnUserBtr);
@@ -439,10 +419,11 @@ void CTavorlinAppCore::OnLoadConfiguration()
     m_bQuietConnect = 1;
     ConnectDevice();
     ResetChannelConfigFlags();
-    if (CViewMgr::GetInstance()->m_bLinInfoViewOpen != 0)
-        if (CDocTemplate *t = FindDocTemplate(S("LinFrmInfoView")))
-            t->OpenDocumentFile();
-    RestoreViewZOrder();
+    if (windows != nullptr) {
+        if (CViewMgr::GetInstance()->m_bLinInfoViewOpen != 0)
+            windows->OpenDocumentView(S("LinFrmInfoView"));
+        windows->RestoreViewZOrder();
+    }
     // The loaded responder lines are applied as the Frame Responder dialog's OK applies them.
     m_bApplyResponderSilently = 1;
     RunAppDialog(AppDialog::FrameResponder);
@@ -451,6 +432,6 @@ void CTavorlinAppCore::OnLoadConfiguration()
     if (m_nChannelMask == 0)
         MessageService::ShowId(kMsgNoChannels, platform::MsgOk);
     m_bConfigSaved = 1;
-    if (main != nullptr)
-        main->SaveViewPlacements();
+    if (windows != nullptr)
+        windows->SaveViewPlacements();
 }

@@ -2,7 +2,7 @@
 #include "device/VXKorvane.h"
 
 #include "device/KorSock.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "platform/EventPump.h"
 
 #include <QCoreApplication>

@@ -5,13 +5,13 @@
 
 #include "device/CardEventText.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
+#include "device/sinks/MainFrameDeviceEvents.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
-#include "device/sinks/MainFrameDeviceEvents.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 // lines. Every result field is read only when the response holds it.
 #include "device/VXKorvane.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "automation/ProgramBlocksState.h"
 #include "device/KorPacketBuffer.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "platform/Clock.h"
 #include "platform/ProgramGlobals.h"
 

@@ -6,9 +6,9 @@
 
 #include "app/TavorlinApp.h"
 #include "filters/RxFilterNode.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
+#include "monitoring/MonitoringFlags.h"
 #include "platform/HexDigits.h"
-#include "monitoring/MonitoringGlobals.h"
 
 #include <algorithm>
 

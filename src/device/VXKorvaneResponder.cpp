@@ -5,9 +5,9 @@
 #include "device/VXKorvane.h"
 
 #include "automation/FrRespLine.h"
-#include "framework/OzmGlobalsMgr.h"
 #include "device/sinks/MainFrameDeviceEvents.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "monitoring/MonitoringFlags.h"
 #include "platform/TimerHost.h"
 #include "transmit/TftFrameNode.h"
 

@@ -3,12 +3,12 @@
 // scheduler-ended event, which the receive dispatcher records in the table.
 #include "device/VXKorvane.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
+#include "device/sinks/StatusViewSink.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
-#include "monitoring/MonitoringGlobals.h"
-#include "device/sinks/StatusViewSink.h"
+#include "monitoring/MonitoringFlags.h"
 
 #include <cstring>
 #include <memory>

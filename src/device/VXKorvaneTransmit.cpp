@@ -1,12 +1,12 @@
 // CVXKorvane: data frames, USDT messages and USDT registration.
 #include "device/VXKorvane.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
+#include "device/sinks/StatusViewSink.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
-#include "device/sinks/StatusViewSink.h"
 
 uint32_t CVXKorvane::DeviceChannelOfLogical(uint32_t logicalChannel) const
 {

@@ -1,7 +1,7 @@
 #include "diagnostics/DiagHotKeys.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "device/VXDevice.h"
 #include "diagnostics/DiagGlobalsMgr.h"
@@ -12,7 +12,7 @@
 #include "diagnostics/obd/ObdServices.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "platform/ProgramGlobals.h"
 
 #include <QGuiApplication>

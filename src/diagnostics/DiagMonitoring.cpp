@@ -2,12 +2,10 @@
 
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
+#include "diagnostics/DiagResponseWindow.h"
 #include "diagnostics/DiagSetupState.h"
-#include "diagnostics/ui/RespView.h"
 #include "diagnostics/obd/ObdServices.h"
 #include "framework/ViewMgr.h"
-
-#include <QPushButton>
 
 void ClearObdIdGroups()
 {
@@ -33,8 +31,8 @@ void DiagOnMonitoringStart()
     diag->m_nRespLineLast = -1;
     diag->m_nRespGroupIndex = 0;
     ResetHotKeyUsdtRegistration();
-    if (CRespView *view = CViewMgr::GetInstance()->m_pRespView)
-        view->PrepareForMonitoringStart();
+    if (IDiagResponseWindow *window = GetDiagResponseWindow())
+        window->PrepareForMonitoringStart();
     if (diag->m_pRequestList != nullptr)
         diag->m_pRequestList->RemoveAll();
     ClearObdIdGroups();
@@ -49,8 +47,8 @@ void DiagOnMonitoringStop()
     diag->m_bDpidMonitorActive = 0;
     diag->m_nRespLineLast = -1;
     const DiagRequestNode *current = diag->m_pRequestList != nullptr ? diag->m_pRequestList->GetCurrent() : nullptr;
-    CRespView *view = CViewMgr::GetInstance()->m_pRespView;
-    if (current != nullptr && current->nSid == 0xAA && view != nullptr)
-        view->m_pDisplay->setEnabled(true);
+    if (current != nullptr && current->nSid == 0xAA)
+        if (IDiagResponseWindow *window = GetDiagResponseWindow())
+            window->EnableDisplayButton();
     diag->m_nDiagChannel = uint8_t(diag->m_nActiveDiagChannel);
 }

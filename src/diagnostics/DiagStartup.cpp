@@ -1,10 +1,10 @@
 #include "diagnostics/DiagStartup.h"
 
-#include "diagnostics/DiagGlobalsMgr.h"
 #include "app/AppSettings.h"
+#include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/DiagResponseWindow.h"
 #include "diagnostics/DiagServiceTable.h"
 #include "diagnostics/DiagValueText.h"
-#include "diagnostics/ui/RespView.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/CLocaleNumbers.h"
 #include "platform/Windows1252.h"
@@ -15,7 +15,8 @@ void SetUpDiagnosticServices()
 {
     CreateDiagServiceObjects();
     InstallDiagConfigHooks();
-    RegisterRespView();
+    if (IDiagResponseWindow *window = GetDiagResponseWindow())
+        window->RegisterView();
 }
 
 void BuildFunctionalAddressLists()

@@ -1,12 +1,12 @@
 #include "framework/FrameRingBuffer.h"
 
+#include "device/sinks/StatusViewSink.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameSink.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/MonitoringControl.h"
-#include "monitoring/MonitoringGlobals.h"
-#include "device/sinks/StatusViewSink.h"
+#include "monitoring/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 

@@ -1,7 +1,7 @@
 // Channel and protocol pickers: the protocols a channel's card carries and the channels that carry protocols.
 #include "framework/OzmSFPMgr.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
 

@@ -2,7 +2,7 @@
 // channel (GMLAN mode); the tester-present pane of the status bar shows whether any channel runs it.
 #include "framework/OzmSFPMgr.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "device/VXDevice.h"
 #include "diagnostics/DiagGlobalsMgr.h"

@@ -1,6 +1,6 @@
 #include "monitor/FindFrameSearch.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "device/FrameStoreNode.h"
 #include "device/VXDevice.h"

@@ -1,6 +1,6 @@
 #include "monitor/InPlaceAcronym.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "database/CmdIdGen.h"
 #include "database/DbMgr.h"

@@ -1,7 +1,7 @@
 #include "monitor/SignalCellWriter.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/SignalDecoder.h"
 #include "app/SignalDefinitions.h"
 #include "app/TavorlinApp.h"

@@ -7,8 +7,8 @@
 #include "mainframe/MainFrameServices.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/CaptureTimeBase.h"
+#include "monitoring/MonitoringFlags.h"
 #include "monitoring/MonitoringFrameHooks.h"
-#include "monitoring/MonitoringGlobals.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 

@@ -1,7 +1,7 @@
 #include "monitoring/HotKeys.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "device/VXDevice.h"
 #include "diagnostics/DiagHotKeys.h"
@@ -10,7 +10,7 @@
 #include "mainframe/MainFrameServices.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/MonitoringCommands.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "monitoring/MonitoringViewSteps.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"

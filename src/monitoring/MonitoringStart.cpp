@@ -4,7 +4,6 @@
 #include "app/AppCoreGlobals.h"
 #include "app/MonitoringTimers.h"
 #include "app/TavorlinApp.h"
-#include "lin/LinFrmInfoFormView.h"
 #include "device/FrameStoreNode.h"
 #include "device/NetworkFrameIdList.h"
 #include "device/SerialPortBridge.h"
@@ -16,28 +15,26 @@
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
+#include "lin/LinFrmInfoFormView.h"
 #include "mainframe/MainFrameServices.h"
-#include "mainframe/ui/MainFrame.h"
 #include "mainframe/MainFrameState.h"
-#include "monitoring/CaptureTimeBase.h"
-#include "monitoring/CommunicationCheck.h"
-#include "monitor/ui/Connect.h"
-#include "monitoring/MonitoringCommands.h"
-#include "monitoring/MonitoringFrameHooks.h"
-#include "monitoring/MonitoringGlobals.h"
-#include "monitoring/MonitoringInPlaceSteps.h"
-#include "monitoring/MonitoringViewSteps.h"
-#include "monitoring/ui/Playback.h"
+#include "monitor/OfflineViewState.h"
 #include "monitor/ScrollingMonitorRefresh.h"
 #include "monitor/SignalGraphSampling.h"
-#include "monitor/ui/TavorlinView.h"
+#include "monitoring/CaptureTimeBase.h"
+#include "monitoring/CommunicationCheck.h"
+#include "monitoring/MonitoringCommands.h"
+#include "monitoring/MonitoringFlags.h"
+#include "monitoring/MonitoringFrameHooks.h"
+#include "monitoring/MonitoringInPlaceSteps.h"
+#include "monitoring/MonitoringViewSteps.h"
+#include "monitoring/MonitoringWindows.h"
 #include "platform/Clock.h"
 #include "platform/MessageService.h"
 #include "platform/PrivateProfile.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
 #include "platform/TimerHost.h"
-#include "stats/ui/StatisticsViewForm.h"
 #include "transmit/TftFrameNode.h"
 #include "transmit/TransmitViewHooks.h"
 
@@ -82,8 +79,8 @@ void ConnectNotice(const QString &text)
 {
     if (s_hooks.showConnectWindow)
         s_hooks.showConnectWindow(text);
-    else if (CMainFrame *frame = GetMainFrame())
-        ShowConnectNotice(text, frame);
+    else if (IMonitoringWindows *windows = GetMonitoringWindows())
+        windows->ShowConnectNotice(text);
 }
 
 // The connect window; without a text it shows its dialog's own.
@@ -94,11 +91,8 @@ void ShowConnectWindow(const QString &text)
         ConnectNotice(text.isEmpty() ? QStringLiteral(" ") : text);
         return;
     }
-    CMainFrame *frame = GetMainFrame();
-    if (frame != nullptr && g_pConnectDlg == nullptr) {
-        g_pConnectDlg = new CConnect;
-        g_pConnectDlg->Create(213, frame);
-    }
+    if (IMonitoringWindows *windows = GetMonitoringWindows())
+        windows->OpenConnectDialog();
 }
 
 void CloseConnectWindow()
@@ -519,7 +513,8 @@ void CMonitoringControl::StartRunRefreshes(bool clearMode)
     app.OpenSignalLogFile();
     monitor_view_steps::StartSignalRefresh();
     signal_graph::FreeNodeListTable();
-    app.StartSignalGraphs();
+    if (IMonitoringWindows *windows = GetMonitoringWindows())
+        windows->StartSignalGraphs();
 }
 
 void CMonitoringControl::StartDeviceRun()
@@ -659,8 +654,8 @@ CMonitoringControl &CMonitoringControl::Instance()
 
 void InstallMonitoringControl()
 {
-    RegisterPlaybackView();
-    RegisterStatisticsView();
+    if (IMonitoringWindows *windows = GetMonitoringWindows())
+        windows->RegisterViews();
     SetMonitoringControl(&CMonitoringControl::Instance());
     SetMonitoringStartCommand([] { CMonitoringControl::Instance().OnMonitoringStart(); });
 }

@@ -5,7 +5,6 @@
 #include "app/AppCoreGlobals.h"
 #include "app/MonitoringTimers.h"
 #include "app/TavorlinApp.h"
-#include "lin/LinFrmInfoFormView.h"
 #include "device/FrameStoreNode.h"
 #include "device/VXDevice.h"
 #include "device/VXKorvane.h"
@@ -14,16 +13,16 @@
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
+#include "lin/LinFrmInfoFormView.h"
 #include "mainframe/MainFrameServices.h"
-#include "mainframe/ui/MainFrame.h"
 #include "mainframe/MainFrameState.h"
+#include "monitor/ScrollingMonitorRefresh.h"
 #include "monitoring/CaptureTimeBase.h"
-#include "monitor/ui/Connect.h"
+#include "monitoring/MonitoringFlags.h"
 #include "monitoring/MonitoringFrameHooks.h"
-#include "monitoring/MonitoringGlobals.h"
 #include "monitoring/MonitoringInPlaceSteps.h"
 #include "monitoring/MonitoringViewSteps.h"
-#include "monitor/ScrollingMonitorRefresh.h"
+#include "monitoring/MonitoringWindows.h"
 #include "platform/PrivateProfile.h"
 #include "platform/ResString.h"
 #include "platform/TimerHost.h"
@@ -252,10 +251,10 @@ void CMonitoringControl::OnMonitoringStop()
             TheMonitoringFrameHooks().showConnectWindow(platform::ResString(kMsgUploadingBuffer));
             monitoring_views::StopScrollingMonitor();
             TheMonitoringFrameHooks().showConnectWindow(QString());
-        } else if (CMainFrame *frame = GetMainFrame()) {
-            ShowConnectNotice(platform::ResString(kMsgUploadingBuffer), frame);
+        } else if (IMonitoringWindows *windows = GetMonitoringWindows()) {
+            windows->ShowConnectNotice(platform::ResString(kMsgUploadingBuffer));
             monitoring_views::StopScrollingMonitor();
-            ShowConnectNotice(QString(), frame);
+            windows->ShowConnectNotice(QString());
         }
     }
 

@@ -1,8 +1,8 @@
 #include "signals/SignalStore.h"
 
-#include "app/AppGlobals.h"
-#include "platform/ProgramGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "device/sinks/SignalGraphFrames.h"
+#include "platform/ProgramGlobals.h"
 #include "signals/SignalMonitorRows.h"
 #include "signals/SignalViewFrames.h"
 

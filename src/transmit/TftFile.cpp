@@ -1,6 +1,6 @@
 #include "transmit/TftFile.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/Archive.h"

@@ -1,7 +1,7 @@
 #include "transmit/TftRows.h"
 
-#include "app/AppGlobals.h"
 #include "app/AppSettings.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "transmit/TftFrameNode.h"

@@ -1,18 +1,18 @@
 #include "transmit/TftTransmit.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/AppGlobals.h"
 #include "app/AppSettings.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "device/VXDevice.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "mainframe/ui/MainFrame.h"
 #include "mainframe/MainFrameState.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
 #include "platform/TimerHost.h"
 #include "transmit/AssocFrameList.h"
+#include "transmit/HotKeyFrameText.h"
 #include "transmit/TftFrameNode.h"
 
 #include <algorithm>
@@ -81,7 +81,7 @@ uint32_t LinFlags(uint32_t f)
 uint32_t WireIdentifier(const QString &idText, const QString &protocol, bool *ok)
 {
     uint32_t id = 0;
-    *ok = CMainFrame::ParseIdentifierText(idText, &id);
+    *ok = ParseHotKeyIdentifier(idText, &id);
     if (IsThreeByteHeader(protocol))
         id = (id & 0xFF00FF00u) | ((id & 0xFFu) << 16) | ((id >> 16) & 0xFFu);
     return id;
@@ -103,7 +103,7 @@ void SendOn(int channel, const QString &protocol, uint32_t id, uint8_t *data, ui
 
 std::unique_ptr<uint8_t[]> DataBytes(const QString &text)
 {
-    return std::unique_ptr<uint8_t[]>(CMainFrame::BuildHotKeyFrameData(text));
+    return std::unique_ptr<uint8_t[]>(BuildHotKeyData(text));
 }
 
 TftFrameNode *RowWithSerial(uint32_t serial)

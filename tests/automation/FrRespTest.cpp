@@ -1,14 +1,14 @@
+#include "../harness/TestMain.h"
+#include "SignalDatabaseBuilder.h"
+#include "UcsTestSupport.h"
 #include "app/AppCoreGlobals.h"
 #include "app/AppDialogs.h"
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "automation/ui/FrResp.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "UcsTestSupport.h"
-#include "../harness/TestMain.h"
-#include "SignalDatabaseBuilder.h"
 
 #include <QCheckBox>
 #include <QTableWidget>

@@ -1,14 +1,14 @@
 // Picking transmit frame table rows for the in-place monitor: the list of the table's rows, the rows appended on
 // OK (known keys skipped, at most 50), the automatic picks of Add New Frame and of an empty table, and the in-place
 // commands running the installed dialog.
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "automation/ui/RespTransmit.h"
 #include "automation/RespTransmitState.h"
+#include "automation/ui/RespTransmit.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitor/InPlaceRows.h"
 #include "monitor/ui/InPlaceView.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "transmit/TftFrameNode.h"
 
 #include "TestMain.h"

@@ -1,15 +1,15 @@
 // OK of the hardware and protocol configuration: names, masks, IO flags, LIN clearing; the dialog's OK and
 // Cancel; the silent apply; the bit-timing warning.
 #include "app/AppDialogs.h"
-#include "app/AppGlobals.h"
 #include "app/AppSettings.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "channels/ui/CanConfig.h"
 #include "channels/ChannelConfigApply.h"
+#include "channels/ui/CanConfig.h"
 #include "channels/ui/WarnUserBTR.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitoring/HardwareConfiguration.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 
 #include "TestMain.h"
 

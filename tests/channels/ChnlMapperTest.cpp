@@ -1,15 +1,15 @@
 // The Map Channels dialog: its rows in pair and grouped form, the in-place drop-down of the mapped-channel
 // column, what OK leaves in the map and the lists, help, and the offline buffer view's Map Channels run end to end.
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "app/AppGlobals.h"
-#include "monitoring/MonitoringGlobals.h"
 #include "channels/ui/ChnlMapper.h"
-#include "framework/FrameRingBuffer.h"
 #include "device/FrameStoreList.h"
 #include "device/FrameStoreNode.h"
+#include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ui/controls/CoolListCtrl.h"
 #include "monitor/ui/TavorlinView.h"
+#include "monitoring/MonitoringFlags.h"
 #include "platform/DesktopServices.h"
 
 #include "TestMain.h"

@@ -3,17 +3,17 @@
 // emulating channels.
 #include "ConfigTestSupport.h"
 
+#include "TestMain.h"
 #include "app/AppDialogs.h"
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
+#include "config/XMLSaveLoad.h"
 #include "filters/FilterTableImage.h"
 #include "filters/RxFilterNode.h"
 #include "filters/ui/RxFrmFltTable.h"
-#include "config/XMLSaveLoad.h"
 #include "lin/LdfParser.h"
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrameState.h"
-#include "TestMain.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The start-up with the demo's configuration against the simulator: the configuration's channels are the ones
 // in use once the device has answered.
-#include "app/AppGlobals.h"
+#include "TestMain.h"
 #include "app/AppSettings.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "device/KorProtocol.h"
 #include "device/VXKorvane.h"
-#include "mainframe/ui/MainFrame.h"
 #include "korvane_sim/Simulator.h"
-#include "TestMain.h"
+#include "mainframe/ui/MainFrame.h"
 
 #include <QCoreApplication>
 #include <QFile>

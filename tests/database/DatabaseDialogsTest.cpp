@@ -2,10 +2,10 @@
 // take a database and stores the check boxes on Close; the frame list and unit dialogs name the channel's
 // database in their captions.
 #include "app/AppCoreGlobals.h"
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "database/ui/AssociateDatabase.h"
 #include "database/DbMgr.h"
+#include "database/ui/AssociateDatabase.h"
 #include "database/ui/MsgData.h"
 #include "database/ui/UnitDesc.h"
 #include "framework/OzmGlobalsMgr.h"

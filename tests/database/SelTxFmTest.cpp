@@ -1,7 +1,7 @@
 // Picking database frames for the in-place monitor: the channels with a database, the protocols of the card, the
 // frame types of remote-capable CAN cards, the ordered list, the rows OK appends, the refusals, the choices
 // offered again, and the in-place command running the installed dialog.
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
@@ -10,10 +10,10 @@
 #include "framework/OzmSFPMgr.h"
 #include "monitor/InPlaceRows.h"
 #include "monitor/ui/InPlaceView.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 
-#include "TestMain.h"
 #include "SignalDatabaseBuilder.h"
+#include "TestMain.h"
 
 #include <QApplication>
 #include <QComboBox>

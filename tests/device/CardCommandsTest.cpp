@@ -5,7 +5,7 @@
 #include "app/TavorlinApp.h"
 #include "device/KorSock.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 
 using namespace device_test;
 

@@ -1,12 +1,12 @@
 // Device discovery: the query's bytes, the response parser on byte fixtures, a loopback exchange, and the TCP/IP
 // configuration dialog's device list.
-#include "app/AppGlobals.h"
+#include "TestMain.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "device/DeviceDiscovery.h"
 #include "device/ui/TcpIpConfigDialog.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ui/controls/NotifyEdit.h"
-#include "TestMain.h"
 
 #include <QListWidget>
 #include <QUdpSocket>

@@ -2,20 +2,20 @@
 // messages handed to the dispatcher, on a device whose channel map is not the identity.
 #include "DispatchTestSupport.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "device/FrameStoreNode.h"
 #include "device/NetworkFrameIdList.h"
+#include "device/sinks/InPlaceRxRows.h"
+#include "device/sinks/NetworkIdListSink.h"
+#include "device/sinks/SignalGraphFrames.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "monitoring/CaptureTimeBase.h"
-#include "device/sinks/InPlaceRxRows.h"
-#include "monitoring/MonitoringGlobals.h"
-#include "device/sinks/NetworkIdListSink.h"
+#include "monitoring/MonitoringFlags.h"
 #include "platform/TimerHost.h"
-#include "device/sinks/SignalGraphFrames.h"
 #include "transmit/TftFrameNode.h"
 
 using namespace device_test;

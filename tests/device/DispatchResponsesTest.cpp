@@ -3,10 +3,10 @@
 
 #include "app/TavorlinApp.h"
 #include "automation/ProgramBlocksState.h"
-#include "diagnostics/DiagGlobalsMgr.h"
 #include "device/KorPacketBuffer.h"
+#include "diagnostics/DiagGlobalsMgr.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 
 #include <QCoreApplication>
 

@@ -68,15 +68,15 @@ TEST(ReceiveRoad, NoAllocationPerMessage)
 
 // Data frames down the whole road (filter, store, responder, in-place rows, signal graph frames, identifier list)
 // allocate and format nothing once their identifier is known.
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "automation/FrRespLine.h"
 #include "device/FrameStoreNode.h"
 #include "device/NetworkFrameIdList.h"
+#include "device/sinks/InPlaceRxRows.h"
+#include "device/sinks/SignalGraphFrames.h"
 #include "filters/RxFilterNode.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "device/sinks/InPlaceRxRows.h"
-#include "monitoring/MonitoringGlobals.h"
-#include "device/sinks/SignalGraphFrames.h"
+#include "monitoring/MonitoringFlags.h"
 
 TEST(ReceiveRoad, NoAllocationPerDataFrame)
 {

@@ -3,9 +3,9 @@
 #include "DispatchTestSupport.h"
 
 #include "automation/FrRespLine.h"
-#include "framework/OzmGlobalsMgr.h"
 #include "device/sinks/MainFrameDeviceEvents.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "monitoring/MonitoringFlags.h"
 #include "platform/TimerHost.h"
 #include "transmit/TftFrameNode.h"
 

@@ -3,15 +3,15 @@
 // private settings file, and a transmit-table row for the periodic starts.
 #include "DeviceTestSupport.h"
 
-#include "app/AppGlobals.h"
 #include "app/AppSettings.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "database/StringListNode.h"
 #include "device/NetworkFrameIdList.h"
+#include "device/sinks/StatusViewSink.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
-#include "monitoring/MonitoringGlobals.h"
-#include "device/sinks/StatusViewSink.h"
+#include "monitoring/MonitoringFlags.h"
 #include "transmit/TftFrameNode.h"
 
 #include <QFile>

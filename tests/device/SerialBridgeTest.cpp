@@ -2,11 +2,11 @@
 // device program sends come out on the line in order.
 #include "DeviceTestSupport.h"
 
-#include "app/AppGlobals.h"
-#include "device/ui/SerialConfigDlg.h"
-#include "device/SerialPortBridge.h"
-#include "mainframe/ui/MainFrame.h"
 #include "TestMain.h"
+#include "app/DeviceAndChannelState.h"
+#include "device/SerialPortBridge.h"
+#include "device/ui/SerialConfigDlg.h"
+#include "mainframe/ui/MainFrame.h"
 
 #include <QComboBox>
 

@@ -3,11 +3,11 @@
 #include "DeviceTestSupport.h"
 
 #include "app/TavorlinApp.h"
+#include "device/sinks/MainFrameDeviceEvents.h"
+#include "device/sinks/StatusViewSink.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
-#include "device/sinks/MainFrameDeviceEvents.h"
-#include "monitoring/MonitoringGlobals.h"
-#include "device/sinks/StatusViewSink.h"
+#include "monitoring/MonitoringFlags.h"
 #include "platform/TimerHost.h"
 #include "transmit/TftFrameNode.h"
 

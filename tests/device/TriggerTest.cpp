@@ -1,6 +1,6 @@
 // Frame triggers in the three sequence modes, time-out triggers on the main window's timers, event triggers and
 // the trigger report with its stop positions.
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "automation/TriggerRecord.h"
 #include "database/StringListNode.h"
@@ -9,7 +9,7 @@
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitoring/MonitoringControl.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "platform/TimerHost.h"
 
 #include <gtest/gtest.h>

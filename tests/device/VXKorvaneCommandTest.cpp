@@ -2,7 +2,7 @@
 #include "DeviceTestSupport.h"
 
 #include "device/KorSock.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "platform/Clock.h"
 
 #include <QTcpSocket>

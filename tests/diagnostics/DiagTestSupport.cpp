@@ -2,8 +2,8 @@
 
 #include "LinkAtRest.h"
 
-#include "app/AppGlobals.h"
 #include "app/AppSettings.h"
+#include "app/DeviceAndChannelState.h"
 #include "device/FrameStoreNode.h"
 #include "diagnostics/DiagServiceTable.h"
 #include "framework/OzmGlobalsMgr.h"

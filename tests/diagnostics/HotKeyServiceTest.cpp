@@ -5,12 +5,12 @@
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagHotKeys.h"
 #include "diagnostics/DiagRequestList.h"
-#include "diagnostics/ui/DiagSetupDlg.h"
 #include "diagnostics/obd/ObdServices.h"
+#include "diagnostics/ui/DiagSetupDlg.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "monitoring/HotKeys.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "platform/TimerHost.h"
 
 #include <gtest/gtest.h>

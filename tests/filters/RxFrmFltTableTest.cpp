@@ -1,13 +1,13 @@
+#include "../harness/TestMain.h"
+#include "ScriptedFileChooser.h"
 #include "app/AppCoreGlobals.h"
 #include "app/AppDialogs.h"
-#include "app/AppGlobals.h"
-#include "ScriptedFileChooser.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "filters/FilterTableImage.h"
-#include "framework/OzmGlobalsMgr.h"
 #include "filters/RxFilterNode.h"
 #include "filters/ui/RxFrmFltTable.h"
-#include "../harness/TestMain.h"
+#include "framework/OzmGlobalsMgr.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "framework/OzmSFPMgr.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
 

@@ -1,8 +1,8 @@
 #include "framework/OzmSFPMgr.h"
 
-#include "app/AppGlobals.h"
-#include "app/TavorlinApp.h"
 #include "RecordingDevice.h"
+#include "app/DeviceAndChannelState.h"
+#include "app/TavorlinApp.h"
 #include "device/VXKorvane.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/gmlan/TstrPrst.h"

@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
-#include "app/AppGlobals.h"
+#include "SignalDatabaseBuilder.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
@@ -11,9 +12,8 @@
 #include "framework/ui/controls/LinInPlaceEditors.h"
 #include "framework/ui/controls/ListCombo.h"
 #include "framework/ui/controls/ListNotify.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "transmit/EditListGlobals.h"
-#include "SignalDatabaseBuilder.h"
 
 #include <QApplication>
 #include <QClipboard>

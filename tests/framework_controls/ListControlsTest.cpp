@@ -1,12 +1,12 @@
 #include "TestMain.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
+#include "framework/controls/ListRules.h"
 #include "framework/ui/controls/CoolListCtrl.h"
 #include "framework/ui/controls/DontResize.h"
 #include "framework/ui/controls/LinComboListCtrl.h"
 #include "framework/ui/controls/LinInPlaceEditors.h"
-#include "framework/controls/ListRules.h"
 #include "framework/ui/controls/SimpleLists.h"
 
 #include <QHeaderView>

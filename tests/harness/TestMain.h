@@ -6,9 +6,18 @@
 // failure output, put in front of every test source).
 #include "platform/MessageService.h"
 
+#include <memory>
+
+class QCoreApplication;
+
 namespace testing_support {
 
 // The responder installed for the running test; cleared before each test.
 platform::ScriptedResponder &Messages();
+
+// The application object of the test executable: a QApplication with the program's windows installed
+// (harness/ui, for the folders that link the user interface) or a QGuiApplication (harness/logic, for the folders
+// that link the logic library alone).
+std::unique_ptr<QCoreApplication> MakeTestApplication(int &argc, char **argv);
 
 } // namespace testing_support

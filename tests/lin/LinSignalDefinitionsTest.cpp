@@ -1,6 +1,6 @@
 // The LIN branch of the decoder's signal definitions: a channel without a database that emulates LIN nodes takes
 // its definitions from its LIN description.
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
 #include "lin/LdfParser.h"

@@ -3,11 +3,11 @@
 
 #include "TestMain.h"
 #include "app/AppCoreGlobals.h"
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "monitoring/CaptureTimeBase.h"
 #include "monitor/FrameNameNode.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/CaptureTimeBase.h"
+#include "monitoring/MonitoringFlags.h"
 
 #include <QFile>
 #include <QFileInfo>

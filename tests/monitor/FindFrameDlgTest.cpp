@@ -3,7 +3,7 @@
 #include "ViewsTestSupport.h"
 
 #include "TestMain.h"
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ui/controls/NotifyEdit.h"

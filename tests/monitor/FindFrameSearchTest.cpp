@@ -3,13 +3,13 @@
 #include "ViewsTestSupport.h"
 
 #include "TestMain.h"
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "device/FrameStoreNode.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitoring/CaptureTimeBase.h"
 #include "monitor/FindFrameSearch.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/CaptureTimeBase.h"
+#include "monitoring/MonitoringFlags.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The eleven cells of a frame list row.
 #include "TestMain.h"
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitoring/CaptureTimeBase.h"
 #include "monitor/FrameNameNode.h"
 #include "monitor/FrameRowText.h"
+#include "monitoring/CaptureTimeBase.h"
 
 #include <gtest/gtest.h>
 
@@ -184,7 +184,7 @@ TEST(FrameRowText, FrameNamesFromTheChannelsList)
 
 #include "ViewsTestSupport.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 
 namespace {
 // The paused scrolling monitor's rows: channel names and the kind of 29-bit frames only on message channels, no

@@ -1,9 +1,9 @@
 // Frame names of in-place rows from the channel's signal database.
+#include "SignalDatabaseBuilder.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitor/InPlaceAcronym.h"
-#include "SignalDatabaseBuilder.h"
 
 #include <QTemporaryDir>
 
@@ -49,7 +49,7 @@ TEST(InPlaceAcronym, FromTheChannelDatabaseWithJ1939ParameterGroupFallback)
 
 } // namespace
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "monitor/InPlaceRows.h"
 

@@ -1,10 +1,10 @@
 // Cut and paste of in-place rows: cells and T/D markings travel with the rows, keys are pasted once, the list
 // stays within 50 rows, and the view's keys and menu follow the enabling rules.
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "monitor/InPlaceClipboard.h"
 #include "monitor/ui/InPlaceView.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 
 #include <QItemSelectionModel>
 #include <QTableView>

@@ -1,7 +1,7 @@
 // The in-place monitor's rows without a window: saved form, keys, live tick, replay of the store, colours.
 #include "ViewsTestSupport.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "framework/FrameRingBuffer.h"
 #include "monitor/InPlaceRows.h"
 

@@ -2,8 +2,10 @@
 // table with the same identifier text, channel and protocol backs it; Add New Frame goes through the table.
 #include "TransmitTableFixture.h"
 
+#include "SignalDatabaseBuilder.h"
+#include "TestMain.h"
 #include "app/AppCoreGlobals.h"
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "automation/RespTransmitState.h"
 #include "database/DataSourceRegistry.h"
@@ -12,10 +14,8 @@
 #include "monitor/InPlaceAcronym.h"
 #include "monitor/InPlaceTransmitSync.h"
 #include "monitor/ui/InPlaceView.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "platform/MessageService.h"
-#include "TestMain.h"
-#include "SignalDatabaseBuilder.h"
 
 #include <QItemSelectionModel>
 #include <QTableView>

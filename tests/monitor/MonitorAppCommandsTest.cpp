@@ -3,8 +3,8 @@
 #include "app/AppCoreGlobals.h"
 #include "app/CmdUI.h"
 #include "app/TavorlinApp.h"
-#include "monitoring/MonitoringGlobals.h"
 #include "device/sinks/SignalGraphFrames.h"
+#include "monitoring/MonitoringFlags.h"
 
 #include <QStringList>
 

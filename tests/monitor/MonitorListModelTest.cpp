@@ -2,13 +2,13 @@
 // live rows of the scrolling monitor, row colours by frame kind, hidden columns, the selected line and the wheel.
 #include "ViewsTestSupport.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/ViewMgr.h"
 #include "monitor/ui/ColorList.h"
 #include "monitor/ui/MonitorListModel.h"
-#include "monitoring/MonitoringGlobals.h"
 #include "monitor/ui/ScrollingMonitorList.h"
+#include "monitoring/MonitoringFlags.h"
 
 #include <QHeaderView>
 #include <QSignalSpy>

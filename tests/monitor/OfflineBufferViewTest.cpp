@@ -4,21 +4,21 @@
 #include "ScriptedFileChooser.h"
 #include "ViewsTestSupport.h"
 
+#include "TestMain.h"
 #include "app/AppCoreGlobals.h"
 #include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
-#include "monitoring/CaptureTimeBase.h"
-#include "monitor/ui/ColorList.h"
 #include "monitor/FrameRowText.h"
+#include "monitor/ui/ColorList.h"
 #include "monitor/ui/MonitorListModel.h"
-#include "monitoring/MonitoringGlobals.h"
 #include "monitor/ui/TavorlinView.h"
+#include "monitoring/CaptureTimeBase.h"
+#include "monitoring/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "platform/TimerHost.h"
-#include "TestMain.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -29,7 +29,7 @@
 #include <QTemporaryDir>
 #include <QPointer>
 #include <QTest>
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 
 #include <gtest/gtest.h>
 

@@ -4,15 +4,15 @@
 #include "ViewsTestSupport.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "framework/FrameRingBuffer.h"
-#include "monitoring/CaptureTimeBase.h"
-#include "monitor/ui/ColorList.h"
 #include "monitor/FrameRowText.h"
 #include "monitor/InPlaceRows.h"
+#include "monitor/ui/ColorList.h"
 #include "monitor/ui/InPlaceView.h"
-#include "monitoring/MonitoringGlobals.h"
 #include "monitor/ui/TavorlinView.h"
+#include "monitoring/CaptureTimeBase.h"
+#include "monitoring/MonitoringFlags.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 // page, relative times and the Fill Once stop; the row cells of the refresh.
 #include "ViewsTestSupport.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "device/FrameStoreNode.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitoring/CaptureTimeBase.h"
-#include "monitoring/MonitoringGlobals.h"
 #include "monitor/ScrollingMonitorRefresh.h"
+#include "monitoring/CaptureTimeBase.h"
+#include "monitoring/MonitoringFlags.h"
 #include "platform/TimerHost.h"
 
 #include <gtest/gtest.h>

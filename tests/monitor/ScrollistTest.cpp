@@ -4,21 +4,21 @@
 #include "TestMain.h"
 #include "ViewsTestSupport.h"
 
-#include "app/AppCoreGlobals.h"
 #include "ScriptedFileChooser.h"
+#include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
-#include "monitoring/ui/BuffComment.h"
-#include "monitoring/CaptureTimeBase.h"
-#include "monitor/ui/ColorList.h"
 #include "monitor/FrameRowText.h"
-#include "monitor/ui/MonitorListModel.h"
-#include "monitoring/MonitoringGlobals.h"
-#include "monitor/ui/ScrollingMonitorList.h"
 #include "monitor/ScrollingMonitorRefresh.h"
+#include "monitor/ui/ColorList.h"
+#include "monitor/ui/MonitorListModel.h"
+#include "monitor/ui/ScrollingMonitorList.h"
 #include "monitor/ui/Scrollist.h"
+#include "monitoring/CaptureTimeBase.h"
+#include "monitoring/MonitoringFlags.h"
+#include "monitoring/ui/BuffComment.h"
 
 #include <QFile>
 #include <QFileInfo>

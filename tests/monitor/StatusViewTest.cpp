@@ -4,15 +4,15 @@
 #include "TestMain.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "device/NetworkFrameIdList.h"
+#include "device/sinks/NetworkIdListSink.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
-#include "monitoring/MonitoringGlobals.h"
-#include "device/sinks/NetworkIdListSink.h"
 #include "monitor/ui/StatusView.h"
+#include "monitoring/MonitoringFlags.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -6,10 +6,10 @@
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/MainFrameState.h"
-#include "monitoring/ui/BuffCnfg.h"
 #include "monitoring/BufferConfiguration.h"
 #include "monitoring/CaptureTimeBase.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
+#include "monitoring/ui/BuffCnfg.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,11 +7,11 @@
 #include "app/TavorlinApp.h"
 #include "device/FrameStoreNode.h"
 #include "device/KorProtocol.h"
-#include "mainframe/MainFrameState.h"
-#include "monitoring/MonitoringCommands.h"
-#include "monitoring/MonitoringGlobals.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "mainframe/MainFrameState.h"
 #include "monitoring/DeviceConnection.h"
+#include "monitoring/MonitoringCommands.h"
+#include "monitoring/MonitoringFlags.h"
 
 using namespace monitoring_test;
 

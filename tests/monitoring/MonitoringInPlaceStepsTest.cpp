@@ -3,11 +3,11 @@
 #include "TransmitTableFixture.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/AppGlobals.h"
-#include "monitor/ui/InPlaceView.h"
-#include "monitoring/MonitoringGlobals.h"
-#include "monitoring/MonitoringInPlaceSteps.h"
+#include "app/DeviceAndChannelState.h"
 #include "device/sinks/SignalGraphFrames.h"
+#include "monitor/ui/InPlaceView.h"
+#include "monitoring/MonitoringFlags.h"
+#include "monitoring/MonitoringInPlaceSteps.h"
 
 #include <gtest/gtest.h>
 

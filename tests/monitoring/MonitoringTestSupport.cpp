@@ -1,6 +1,6 @@
 #include "MonitoringTestSupport.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "database/StringListNode.h"
 #include "device/FrameStoreNode.h"

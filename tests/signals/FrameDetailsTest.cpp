@@ -1,14 +1,14 @@
 // The Signal Info dialog's contents: a frame looked up in its channel's database and its parameters decoded by
 // data type from the first eight data bytes; the refusals that keep the dialog closed.
-#include "app/AppGlobals.h"
+#include "SignalDatabaseBuilder.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "database/DataSourceRegistry.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "signals/FrameDetailsDecoder.h"
-#include "signals/ui/FrameDetailsDlg.h"
 #include "signals/SignalBits.h"
 #include "signals/ui/FrameDetailsDlg.h"
-#include "SignalDatabaseBuilder.h"
+#include "signals/ui/FrameDetailsDlg.h"
 
 #include <QLineEdit>
 #include <QTableWidget>

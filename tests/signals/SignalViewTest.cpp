@@ -1,17 +1,17 @@
 // The signal monitor view: opening and closing with its kept rows, the per-row tables, the refresh timer's
 // decoding, the cells of signals added by hand and Refresh against the channel databases.
+#include "SignalDatabaseBuilder.h"
 #include "app/AppCoreGlobals.h"
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
 #include "database/DataSourceRegistry.h"
-#include "framework/OzmGlobalsMgr.h"
-#include "monitoring/MonitoringGlobals.h"
 #include "device/sinks/SignalGraphFrames.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "monitoring/MonitoringFlags.h"
 #include "signals/SignalStore.h"
-#include "signals/ui/SignalView.h"
 #include "signals/SignalViewFrames.h"
-#include "SignalDatabaseBuilder.h"
+#include "signals/ui/SignalView.h"
 
 #include <QHeaderView>
 #include <QTableView>

@@ -3,7 +3,7 @@
 
 #include "app/TavorlinApp.h"
 #include "mainframe/MainFrameState.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "transmit/ui/TransmitView.h"
 
 #include <QCoreApplication>

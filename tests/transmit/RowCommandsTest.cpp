@@ -1,11 +1,11 @@
 // Delete Frame and Clear of the transmit frame table view.
 #include "TransmitViewTestSupport.h"
 
-#include "app/CmdUI.h"
 #include "ScriptedFileChooser.h"
+#include "app/CmdUI.h"
 #include "app/TavorlinApp.h"
 #include "mainframe/MainFrameState.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "transmit/TransmitTableState.h"
 #include "transmit/ui/TransmitView.h"
 

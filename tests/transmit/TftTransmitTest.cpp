@@ -7,7 +7,7 @@
 #include "app/TavorlinApp.h"
 #include "device/VXKorvane.h"
 #include "mainframe/MainFrameState.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "transmit/TftTransmit.h"
 #include "transmit/ui/TransmitView.h"
 

@@ -5,7 +5,7 @@
 
 #include "app/TavorlinApp.h"
 #include "mainframe/MainFrameState.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "platform/ResString.h"
 #include "transmit/TftFile.h"
 #include "transmit/TransmitTableFiles.h"

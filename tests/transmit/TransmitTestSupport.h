@@ -1,7 +1,7 @@
 #pragma once
 // Shared pieces of the transmit frame table tests: channel names and associated-frame lists as start-up makes
 // them, rows in the view's fifteen columns, and byte helpers for the archive form.
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "transmit/AssocFrameList.h"
 #include "transmit/TftFrameNode.h"

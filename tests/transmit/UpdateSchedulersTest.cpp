@@ -7,7 +7,7 @@
 #include "app/CmdUI.h"
 #include "app/TavorlinApp.h"
 #include "device/VXKorvane.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "transmit/TransmitTableState.h"
 #include "transmit/ui/TransmitView.h"
 

@@ -1,6 +1,6 @@
 #include "automation/ui/RespTransmit.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "automation/RespTransmitState.h"
 #include "framework/OzmGlobalsMgr.h"

@@ -1,6 +1,6 @@
 #include "channels/ui/CanConfig.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "channels/ChannelConfigApply.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"

@@ -2,7 +2,7 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/AppDialogs.h"
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "database/DbMgr.h"
 #include "platform/ProgramGlobals.h"
 

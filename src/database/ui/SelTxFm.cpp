@@ -1,6 +1,6 @@
 #include "database/ui/SelTxFm.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "database/CmdIdGen.h"
 #include "database/DbMgr.h"

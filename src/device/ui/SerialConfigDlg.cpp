@@ -1,7 +1,7 @@
 #include "device/ui/SerialConfigDlg.h"
 
-#include "app/AppGlobals.h"
 #include "app/AppSettings.h"
+#include "app/DeviceAndChannelState.h"
 #include "device/SerialPortBridge.h"
 #include "device/SerialSettings.h"
 #include "framework/OzmSFPMgr.h"

@@ -1,12 +1,12 @@
 #include "device/ui/TcpIpConfigDialog.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
+#include "device/sinks/StatusViewSink.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
 #include "framework/ui/controls/NotifyEdit.h"
-#include "device/sinks/StatusViewSink.h"
 #include "platform/MessageService.h"
 
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #include "diagnostics/gmlan/TstrPrst.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "device/VXDevice.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "framework/OzmGlobalsMgr.h"

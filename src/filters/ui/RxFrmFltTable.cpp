@@ -2,7 +2,7 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/AppDialogs.h"
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
 #include "filters/FilterTableApply.h"

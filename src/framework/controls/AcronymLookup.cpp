@@ -1,6 +1,6 @@
 #include "framework/controls/AcronymLookup.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "database/DbMgr.h"
 #include "framework/OzmSFPMgr.h"

@@ -3,15 +3,16 @@
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
 #include "device/VXDevice.h"
+#include "device/sinks/StatusViewSink.h"
+#include "device/sinks/StatusViewSink.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
-#include "mainframe/ui/MainFrame.h"
 #include "mainframe/MainFrameState.h"
-#include "device/sinks/StatusViewSink.h"
+#include "mainframe/ui/MainFrame.h"
 #include "platform/HexDigits.h"
-#include "device/sinks/StatusViewSink.h"
 #include "platform/TimerHost.h"
 #include "transmit/AssocFrameList.h"
+#include "transmit/HotKeyFrameText.h"
 #include "transmit/TftFrameNode.h"
 #include "transmit/TftRows.h"
 #include "transmit/TransmitViewHooks.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr int kDataBufferSize = 100;
 constexpr uint32_t kMaxDataBytes = 72;
 
 // What the protocol name of a row decides.
@@ -98,47 +98,12 @@ void ShowTransmitStatus(const QString &text)
 
 bool CMainFrame::ParseIdentifierText(const QString &text, uint32_t *value)
 {
-    const QString t = text.trimmed().toLower();
-    if (t.isEmpty() || t.size() > 8)
-        return false;
-    uint32_t v = 0;
-    for (QChar c : t) {
-        const int d = platform::HexDigitValue(c);
-        if (d < 0)
-            return false;
-        v = (v << 4) | uint32_t(d);
-    }
-    *value = v;
-    return true;
+    return ParseHotKeyIdentifier(text, value);
 }
 
 uint8_t *CMainFrame::BuildHotKeyFrameData(const QString &dataText)
 {
-    auto *buf = new uint8_t[kDataBufferSize];
-    std::memset(buf, 0, kDataBufferSize);
-    const QString text = dataText.trimmed();
-    const int L = int(text.size());
-    if (L == 0) {
-        buf[99] = 0x20;
-        return buf;
-    }
-    // Twice the byte count of blank-separated pairs, never more than the 72 data bytes the buffer holds.
-    const int n = std::min(2 * ((2 * L / 3) / 2) + 2, int(2 * kMaxDataBytes));
-    QString digits;
-    for (QChar c : text) {
-        if (digits.size() >= n)
-            break;
-        if (c != QLatin1Char(' '))
-            digits.append(c);
-    }
-    while (digits.size() < n)
-        digits.append(QLatin1Char('0'));
-    for (int k = 0; k < n / 2; ++k) {
-        bool ok = false;
-        const uint32_t b = digits.mid(2 * k, 2).toUInt(&ok, 16);
-        buf[k] = ok ? uint8_t(b) : 0;
-    }
-    return buf;
+    return BuildHotKeyData(dataText);
 }
 
 uint8_t *CMainFrame::BuildHotKeyFrameData(const TftFrameNode *row)

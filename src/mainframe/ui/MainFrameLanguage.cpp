@@ -3,8 +3,8 @@
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "mainframe/ui/MainFrame.h"
 #include "mainframe/MainFrameState.h"
+#include "mainframe/ui/MainFrame.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
@@ -27,7 +27,7 @@ void SetTranslationFolder(const QString &folder)
     s_translationFolder = folder;
 }
 
-// The icons and translations live in tavorlin_core, a static library: their resources are registered once here.
+// The icons and translations live in tavorlin_logic, a static library: their resources are registered once here.
 void InitTranslationResources()
 {
     static const bool once = [] {

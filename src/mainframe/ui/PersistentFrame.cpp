@@ -1,14 +1,16 @@
 #include "mainframe/ui/PersistentFrame.h"
 
+#include "mainframe/FramePlacement.h"
+
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
 #include "app/TavorlinDoc.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/ConfigFilePath.h"
-#include "mainframe/ui/MainFrame.h"
 #include "mainframe/MainFrameState.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "mainframe/ui/MainFrame.h"
+#include "monitoring/MonitoringFlags.h"
 #include "platform/ResString.h"
 
 #include <QCloseEvent>
@@ -20,7 +22,7 @@
 #include <QTableView>
 #include <QTreeView>
 
-const QRect CPersistentFrame::c_rectDefault = QRect(QPoint(10, 10), QSize(490, 390));
+const QRect CPersistentFrame::c_rectDefault = frame_placement::DefaultRect();
 
 namespace {
 
@@ -221,28 +223,12 @@ KeptPlacement *CPersistentFrame::KeptRecordOf(uint32_t viewKind)
 
 QRect CPersistentFrame::ParsePendingPlacement(const QString &text)
 {
-    if (text.isEmpty())
-        return c_rectDefault;
-    // Fields are split on blanks, so every field width and a sign read the same.
-    const QStringList fields = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    int v[4] = {};
-    for (int i = 0; i < 4 && i < fields.size(); ++i) {
-        bool ok = false;
-        const int n = fields[i].toInt(&ok);
-        v[i] = ok ? n : 0;
-    }
-    return PlacementRect(v[0], v[1], v[2], v[3], c_rectDefault);
+    return frame_placement::ParsePendingPlacement(text);
 }
 
 QRect CPersistentFrame::PlacementRect(int64_t left, int64_t top, int64_t right, int64_t bottom, const QRect &fallback)
 {
-    // Window positions travel as 16-bit numbers; a placement beyond them was never a window's, and its width
-    // and height need not even fit an int.
-    constexpr int64_t kLimit = 32767;
-    for (const int64_t v : {left, top, right, bottom})
-        if (v < -kLimit || v > kLimit)
-            return fallback;
-    return QRect(QPoint(int(left), int(top)), QSize(int(right - left), int(bottom - top)));
+    return frame_placement::PlacementRect(left, top, right, bottom, fallback);
 }
 
 platform::WindowPlacement CPersistentFrame::Placement() const

@@ -1,6 +1,6 @@
 #include "monitor/ui/ColorList.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "framework/ViewMgr.h"
 #include "monitor/ui/MonitorListModel.h"
 #include "platform/ProgramGlobals.h"

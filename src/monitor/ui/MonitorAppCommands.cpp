@@ -4,13 +4,13 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/CmdUI.h"
-#include "app/ui/DocTemplate.h"
 #include "app/TavorlinApp.h"
-#include "mainframe/ui/MainFrame.h"
-#include "mainframe/MainFrameState.h"
-#include "mainframe/ui/PersistentFrame.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "app/ui/DocTemplate.h"
 #include "device/sinks/SignalGraphFrames.h"
+#include "mainframe/MainFrameState.h"
+#include "mainframe/ui/MainFrame.h"
+#include "mainframe/ui/PersistentFrame.h"
+#include "monitoring/MonitoringFlags.h"
 
 #include <QMdiArea>
 

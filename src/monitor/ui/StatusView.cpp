@@ -1,16 +1,16 @@
 #include "monitor/ui/StatusView.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/AppGlobals.h"
-#include "app/ui/DocTemplate.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
+#include "app/ui/DocTemplate.h"
 #include "database/StringListNode.h"
 #include "device/FrameStoreNode.h"
 #include "device/NetworkFrameIdList.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "platform/ResString.h"
 
 #include <QCloseEvent>

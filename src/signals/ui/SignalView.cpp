@@ -1,17 +1,17 @@
 #include "signals/ui/SignalView.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/AppGlobals.h"
-#include "app/ui/DocTemplate.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
+#include "app/ui/DocTemplate.h"
+#include "device/sinks/SignalGraphFrames.h"
 #include "framework/OzmSFPMgr.h"
 #include "monitor/InPlaceRows.h"
 #include "monitor/MonitorViewHooks.h"
-#include "monitoring/MonitoringGlobals.h"
 #include "monitor/SignalCellFormat.h"
-#include "signals/ui/FrameDetailsDlg.h"
-#include "device/sinks/SignalGraphFrames.h"
+#include "monitoring/MonitoringFlags.h"
 #include "signals/SignalStore.h"
+#include "signals/ui/FrameDetailsDlg.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

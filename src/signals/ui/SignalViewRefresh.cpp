@@ -1,12 +1,12 @@
 // Refresh of the signal monitor's rows against the channels' current databases.
 #include "signals/ui/SignalView.h"
 
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "database/DbMgr.h"
 #include "database/TableQuery.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "signals/SignalStore.h"
 

@@ -5,7 +5,8 @@
 #include "device/VXDevice.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/ui/MainFrame.h"
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
+#include "transmit/HotKeyFrameText.h"
 #include "transmit/TftFrameNode.h"
 #include "transmit/TransmitTableState.h"
 #include "transmit/ui/TransmitView.h"
@@ -29,7 +30,7 @@ void RestartRowScheduler(TftFrameNode *row)
     if (g_pVXDevice == nullptr)
         return;
     uint32_t id = 0;
-    if (!CMainFrame::ParseIdentifierText(row->strFrameId, &id))
+    if (!ParseHotKeyIdentifier(row->strFrameId, &id))
         return; // an identifier that is not hexadecimal is not sent
     if (IsThreeByteHeader(row->strProtocol))
         id = ReversedHeader(id);
@@ -39,7 +40,7 @@ void RestartRowScheduler(TftFrameNode *row)
     uint32_t length = row->nDataCount < 0 ? 0u : std::min<uint32_t>(uint32_t(row->nDataCount), 72);
     if (row->strProtocol == QLatin1String("J1850 - 3H (PWM)") && length == 8)
         length = 7;
-    uint8_t *data = CMainFrame::BuildHotKeyFrameData(row);
+    uint8_t *data = BuildHotKeyData(row->strData);
     uint32_t sched = 0;
     g_pVXDevice->NewPeriodicScheduler(uint32_t(row->nChannel), -1, uint32_t(row->nInterval), flags, &sched);
     row->nSchedulerId = int32_t(sched);

@@ -1,6 +1,6 @@
 // Add New Frame and Edit Data Manually of the transmit frame table view (both through the Edit Manually dialog).
-#include "app/AppGlobals.h"
 #include "app/CmdUI.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
@@ -8,10 +8,10 @@
 #include "monitor/ui/InPlaceView.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
-#include "transmit/ui/RawEdit.h"
 #include "transmit/TftFrameNode.h"
 #include "transmit/TransmitTableFiles.h"
 #include "transmit/TransmitTableState.h"
+#include "transmit/ui/RawEdit.h"
 #include "transmit/ui/TransmitView.h"
 
 #include <QItemSelectionModel>

@@ -3,17 +3,10 @@
 // dialog that completes the typed name with the extension of the chosen file type, lower-cases the extension,
 // refuses names with characters the program does not allow, refuses a missing file on opening and asks before
 // overwriting on saving. Folder mode: a folder chooser; OK ("Select") returns the folder the dialog shows.
+#include "app/FileChooser.h"
 #include "framework/controls/FileNameRules.h"
 
 #include <QFileDialog>
-
-// Flags of the callers, as the file dialog takes them (only their meaning for this dialog is kept).
-enum FolderDialogFlags : unsigned {
-    OFN_OVERWRITEPROMPT = 0x2,
-    OFN_HIDEREADONLY = 0x4,
-    OFN_PATHMUSTEXIST = 0x800,
-    OFN_FILEMUSTEXIST = 0x1000,
-};
 
 class QLineEdit;
 

@@ -3,23 +3,23 @@
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
 #include "device/NetworkFrameIdList.h"
+#include "device/sinks/NetworkIdListSink.h"
+#include "device/sinks/StatusViewSink.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
-#include "mainframe/ui/MainFrame.h"
 #include "mainframe/MainFrameState.h"
+#include "mainframe/ui/MainFrame.h"
 #include "monitor/MonitorViewHooks.h"
-#include "monitoring/MonitoringGlobals.h"
-#include "device/sinks/NetworkIdListSink.h"
-#include "monitoring/ui/Playback.h"
 #include "monitor/ui/Scrollist.h"
 #include "monitor/ui/TavorlinView.h"
-#include "device/sinks/StatusViewSink.h"
+#include "monitoring/MonitoringFlags.h"
+#include "monitoring/ui/Playback.h"
 #include "platform/ResString.h"
 #include "stats/ui/StatisticsViewForm.h"
 
 #include <QWidget>
 
-namespace monitoring_views {
+namespace monitoring_views_ui {
 
 namespace {
 constexpr unsigned kMsgStartPlayback = 63656;
@@ -188,4 +188,4 @@ void UpdatePlaybackButtonOffline()
     }
 }
 
-} // namespace monitoring_views
+} // namespace monitoring_views_ui

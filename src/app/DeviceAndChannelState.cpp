@@ -1,4 +1,4 @@
-#include "app/AppGlobals.h"
+#include "app/DeviceAndChannelState.h"
 
 #include "platform/ProgramGlobals.h"
 

@@ -1,15 +1,15 @@
 #include "monitoring/MonitoringInPlaceSteps.h"
 
 #include "app/AppCoreGlobals.h"
+#include "device/sinks/SignalGraphFrames.h"
 #include "monitor/InPlaceRows.h"
 #include "monitor/ui/InPlaceView.h"
-#include "monitoring/MonitoringGlobals.h"
-#include "device/sinks/SignalGraphFrames.h"
+#include "monitoring/MonitoringFlags.h"
 #include "signals/SignalMonitorRows.h"
 
 #include <algorithm>
 
-namespace monitor_view_steps {
+namespace monitor_view_steps_ui {
 
 namespace {
 CInPlaceView *InPlaceView()
@@ -102,4 +102,4 @@ void RefreshInPlaceAfterStop()
         view->RefreshList();
 }
 
-} // namespace monitor_view_steps
+} // namespace monitor_view_steps_ui

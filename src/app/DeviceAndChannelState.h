@@ -1,5 +1,6 @@
 #pragma once
-// Program-wide globals of the application.
+// Program-wide state of the device link and the channels: the channel names, the device object, its address and
+// port, and the configuration, filter, trigger-report and program-block switches.
 #include <QString>
 
 // Names of the logical channels shown to the user, index 0 to 11 (defaults "CH#A" to "CH#L").

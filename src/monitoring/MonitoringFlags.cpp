@@ -1,4 +1,4 @@
-#include "monitoring/MonitoringGlobals.h"
+#include "monitoring/MonitoringFlags.h"
 
 #include "platform/ProgramGlobals.h"
 

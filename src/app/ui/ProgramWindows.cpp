@@ -1,0 +1,35 @@
+#include "app/ui/ProgramWindows.h"
+
+#include "app/FileChooser.h"
+#include "config/ui/ConfigWindowsUi.h"
+#include "diagnostics/ui/DiagResponseWindowUi.h"
+#include "framework/ui/controls/FolderDialog.h"
+#include "monitoring/ui/MonitoringWindowsUi.h"
+
+namespace {
+
+// The program's file dialog, run modally.
+bool RunFolderDialog(const FileRequest &request, FileAnswer *answer)
+{
+    CFolderDialog dlg(request.bOpen, request.strDefaultExtension, request.strFileName, request.nFlags,
+                      request.strFilter);
+    if (!request.strTitle.isEmpty())
+        dlg.setWindowTitle(request.strTitle);
+    if (!request.strStartFolder.isEmpty())
+        dlg.setDirectory(request.strStartFolder);
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    answer->strPathName = dlg.GetPathName();
+    answer->strFileName = dlg.GetFileName();
+    return true;
+}
+
+} // namespace
+
+void InstallProgramWindows()
+{
+    SetFileDialog(&RunFolderDialog);
+    InstallMonitoringWindows();
+    InstallDiagResponseWindow();
+    InstallConfigWindows();
+}

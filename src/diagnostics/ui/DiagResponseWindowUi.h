@@ -1,0 +1,3 @@
+#pragma once
+// Installs the response view's side of the diagnostic steps (see diagnostics/DiagResponseWindow.h).
+void InstallDiagResponseWindow();

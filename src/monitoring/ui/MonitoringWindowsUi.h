@@ -1,0 +1,3 @@
+#pragma once
+// Installs the windows' side of monitoring control (see monitoring/MonitoringWindows.h).
+void InstallMonitoringWindows();
