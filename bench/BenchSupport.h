@@ -79,8 +79,8 @@ inline void FillStore(CFrameRingBuffer &store, uint32_t count)
         data[0] = uint8_t(i);
         data[7] = uint8_t(i >> 8);
         store.SetWriteIndex(i);
-        store.Write(i * 10 + (seed >> 16) % 40, extended ? 0x18FEF100u + (i & 0xFF) : 0x100u + (i & 0x3FF), data, 8,
-                    0, extended ? 1u : 0u, i % 12 + 1);
+        store.Write(i * 10 + (seed >> 16) % 40, extended ? 0x18FEF100u + (i & 0xFF) : 0x100u + (i & 0x3FF), data, 8, 0,
+                    extended ? 1u : 0u, i % 12 + 1);
     }
     store.SetWriteIndex(count);
 }

@@ -46,8 +46,8 @@ inline bool WriteTraceLog(const std::string &path, uint32_t count)
         const uint32_t length = (r & 0xC000) != 0 ? 8 : m.Next() % 8;
         char ident[16];
         std::snprintf(ident, sizeof ident, extended ? "%Xx" : "%X", id);
-        std::fprintf(f, "%4u.%06u %u  %-15s %-4s d %u", unsigned(micros / 1000000), unsigned(micros % 1000000),
-                     channel, ident, tx ? "Tx" : "Rx", length);
+        std::fprintf(f, "%4u.%06u %u  %-15s %-4s d %u", unsigned(micros / 1000000), unsigned(micros % 1000000), channel,
+                     ident, tx ? "Tx" : "Rx", length);
         for (uint32_t j = 0; j < length; ++j)
             std::fprintf(f, " %02X", m.Next() & 0xFF);
         std::fputs("\r\n", f);
@@ -83,9 +83,8 @@ inline bool WriteMeasurementLog(const std::string &path, uint32_t count)
         const uint32_t id = extended ? m.Next() % 0x20000000u : m.Next() % 0x800;
         const bool tx = (r & 0x3000) == 0x1000;
         const uint32_t length = (r & 0xC000) != 0 ? 8 : m.Next() % 8;
-        std::fprintf(f, "%u,%u.%03u,%u.%03u,%X,%s,%s,%X", i + 1, delta / 1000, delta % 1000,
-                     unsigned(micros / 1000), unsigned(micros % 1000), id, extended ? "EXT" : "STD", tx ? "Tx" : "Rx",
-                     length);
+        std::fprintf(f, "%u,%u.%03u,%u.%03u,%X,%s,%s,%X", i + 1, delta / 1000, delta % 1000, unsigned(micros / 1000),
+                     unsigned(micros % 1000), id, extended ? "EXT" : "STD", tx ? "Tx" : "Rx", length);
         for (uint32_t j = 0; j < length; ++j)
             std::fprintf(f, ",%02X", m.Next() & 0xFF);
         std::fputs("\r\n", f);

@@ -75,12 +75,30 @@ void Load(benchmark::State &state, const char *name)
     state.counters["records_loaded"] = loaded;
 }
 
-void BM_BinarySave(benchmark::State &state) { Save(state, "bench.bin"); }
-void BM_BinaryLoad(benchmark::State &state) { Load(state, "bench.bin"); }
-void BM_TextSave(benchmark::State &state) { Save(state, "bench.txt"); }
-void BM_TextLoad(benchmark::State &state) { Load(state, "bench.txt"); }
-void BM_CsvSave(benchmark::State &state) { Save(state, "bench.csv"); }
-void BM_CsvLoad(benchmark::State &state) { Load(state, "bench.csv"); }
+void BM_BinarySave(benchmark::State &state)
+{
+    Save(state, "bench.bin");
+}
+void BM_BinaryLoad(benchmark::State &state)
+{
+    Load(state, "bench.bin");
+}
+void BM_TextSave(benchmark::State &state)
+{
+    Save(state, "bench.txt");
+}
+void BM_TextLoad(benchmark::State &state)
+{
+    Load(state, "bench.txt");
+}
+void BM_CsvSave(benchmark::State &state)
+{
+    Save(state, "bench.csv");
+}
+void BM_CsvLoad(benchmark::State &state)
+{
+    Load(state, "bench.csv");
+}
 
 BENCHMARK(BM_BinarySave)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BinaryLoad)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -85,8 +85,7 @@ private:
         const auto start = std::chrono::steady_clock::now();
         uint64_t round = 0;
         while (!m_stop) {
-            const double elapsed =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             if (elapsed >= kSeconds)
                 break;
             const uint64_t due = uint64_t(elapsed * kFramesPerSecond);

@@ -43,8 +43,14 @@ QString Generated(const char *name, bool (*write)(const std::string &, uint32_t)
     return path;
 }
 
-QString TracePath() { return Generated("trace-1000000.asc", foreign_log_bench::WriteTraceLog); }
-QString MeasurementPath() { return Generated("measurement-1000000.csv", foreign_log_bench::WriteMeasurementLog); }
+QString TracePath()
+{
+    return Generated("trace-1000000.asc", foreign_log_bench::WriteTraceLog);
+}
+QString MeasurementPath()
+{
+    return Generated("measurement-1000000.csv", foreign_log_bench::WriteMeasurementLog);
+}
 
 void Import(benchmark::State &state, const QString &path, bool throughView)
 {
@@ -59,8 +65,8 @@ void Import(benchmark::State &state, const QString &path, bool throughView)
     for (auto _ : state) {
         bench_support::Responder().Clear();
         bench_support::Responder().SetFallback(platform::AnswerYes);
-        const bool read = throughView ? view.ReadBufferFile(path)
-                                      : view.ReadTraceLog(path) == CTavorlinViewCore::LogRead::Read;
+        const bool read =
+            throughView ? view.ReadBufferFile(path) : view.ReadTraceLog(path) == CTavorlinViewCore::LogRead::Read;
         if (!read) {
             const QString why = QStringLiteral("the log was not read: ") + bench_support::Responder().LastText();
             state.SkipWithError(why.toLocal8Bit().constData());
@@ -75,9 +81,18 @@ void Import(benchmark::State &state, const QString &path, bool throughView)
     state.counters["file_bytes"] = double(QFileInfo(path).size());
 }
 
-void BM_TraceLogOpen(benchmark::State &state) { Import(state, TracePath(), true); }
-void BM_TraceLogReader(benchmark::State &state) { Import(state, TracePath(), false); }
-void BM_MeasurementLogOpen(benchmark::State &state) { Import(state, MeasurementPath(), true); }
+void BM_TraceLogOpen(benchmark::State &state)
+{
+    Import(state, TracePath(), true);
+}
+void BM_TraceLogReader(benchmark::State &state)
+{
+    Import(state, TracePath(), false);
+}
+void BM_MeasurementLogOpen(benchmark::State &state)
+{
+    Import(state, MeasurementPath(), true);
+}
 
 // Three single runs each; the summary takes the best, as the python-can side does.
 BENCHMARK(BM_TraceLogOpen)->Arg(kFrames)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);

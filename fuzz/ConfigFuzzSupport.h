@@ -29,7 +29,8 @@ inline QString ScratchPath(const char *name)
 {
     const QString dir = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
     const QString path =
-        dir + QStringLiteral("/tavorlin-fuzz-%1-%2").arg(QCoreApplication::applicationPid()).arg(QString::fromLatin1(name));
+        dir +
+        QStringLiteral("/tavorlin-fuzz-%1-%2").arg(QCoreApplication::applicationPid()).arg(QString::fromLatin1(name));
     if (ScratchFiles().isEmpty())
         std::atexit([] {
             for (const QString &f : ScratchFiles())

@@ -20,8 +20,7 @@
 namespace fuzz_support {
 
 // A headless view: the loaders' view hooks do nothing.
-class QuietView : public CTavorlinViewCore {
-};
+class QuietView : public CTavorlinViewCore {};
 
 inline void LoaderInitialize(int *argc, char ***argv)
 {
@@ -36,7 +35,8 @@ inline void RunLoader(const uint8_t *data, size_t size, const char *extension,
     // One file per process (each program reads one extension), made once.
     static const QString path = [extension] {
         const QString dir = QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
-        return dir + QStringLiteral("/tavorlin-fuzz-%1.%2").arg(QCoreApplication::applicationPid())
+        return dir + QStringLiteral("/tavorlin-fuzz-%1.%2")
+                         .arg(QCoreApplication::applicationPid())
                          .arg(QString::fromLatin1(extension));
     }();
     {

@@ -16,8 +16,8 @@ struct HeldRecord {
     std::vector<uint8_t> data;
     bool operator==(const HeldRecord &o) const
     {
-        return time == o.time && id == o.id && flags == o.flags && length == o.length && channel == o.channel
-               && data == o.data;
+        return time == o.time && id == o.id && flags == o.flags && length == o.length && channel == o.channel &&
+               data == o.data;
     }
 };
 

@@ -30,7 +30,8 @@ QStringList RoundTrip(const QStringList &image)
 {
     filters::FilterFileContent back;
     QString detail;
-    if (filters::DecodeFilterTableFile(filters::EncodeFilterTableFile(image), &back, &detail) != filters::FilterFileStatus::Ok)
+    if (filters::DecodeFilterTableFile(filters::EncodeFilterTableFile(image), &back, &detail) !=
+        filters::FilterFileStatus::Ok)
         std::abort(); // a written file must read
     auto loaded = std::make_unique<Loaded>();
     return LoadAndBuild(back, loaded.get());
@@ -48,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     filters::FilterFileContent content;
     QString detail;
-    if (filters::DecodeFilterTableFile(fuzz_support::Bytes(data, size), &content, &detail) != filters::FilterFileStatus::Ok)
+    if (filters::DecodeFilterTableFile(fuzz_support::Bytes(data, size), &content, &detail) !=
+        filters::FilterFileStatus::Ok)
         return 0;
     auto first = std::make_unique<Loaded>();
     const QStringList image = LoadAndBuild(content, first.get());

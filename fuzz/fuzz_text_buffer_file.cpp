@@ -9,6 +9,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    fuzz_support::RunLoader(data, size, "txt", [](CTavorlinViewCore &view, const QString &path) { return view.ReadTextBufferFile(path); });
+    fuzz_support::RunLoader(data, size, "txt",
+                            [](CTavorlinViewCore &view, const QString &path) { return view.ReadTextBufferFile(path); });
     return 0;
 }

@@ -9,6 +9,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    fuzz_support::RunLoader(data, size, "asc", [](CTavorlinViewCore &view, const QString &path) { return view.ReadTraceLog(path) == CTavorlinViewCore::LogRead::Read; });
+    fuzz_support::RunLoader(data, size, "asc", [](CTavorlinViewCore &view, const QString &path) {
+        return view.ReadTraceLog(path) == CTavorlinViewCore::LogRead::Read;
+    });
     return 0;
 }

@@ -9,8 +9,8 @@
 #include "diagnostics/DiagServiceTable.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/ConfigFilePath.h"
-#include "mainframe/MainFrameState.h"
 #include "mainframe/FramePlacement.h"
+#include "mainframe/MainFrameState.h"
 #include "platform/ProgramGlobals.h"
 
 #include <cstdlib>

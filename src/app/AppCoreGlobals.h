@@ -12,8 +12,8 @@
 class QWidget;
 
 // ---- View kinds (1 to 19, see CTavorlinDoc) and the views' state
-extern uint32_t g_nCurrentViewKind; // the kind of view whose document or frame is being made or refreshed
-extern uint32_t g_nActiveViewKind;  // index of the child frame that last took the focus
+extern uint32_t g_nCurrentViewKind;  // the kind of view whose document or frame is being made or refreshed
+extern uint32_t g_nActiveViewKind;   // index of the child frame that last took the focus
 extern uint32_t g_bOpenViewFromMenu; // 1 while views are opened by a menu command (0 while a configuration loads)
 extern uint32_t g_bScrollingViewClosed;
 extern uint32_t g_bInPlaceViewClosed;
@@ -45,28 +45,28 @@ extern QWidget *g_pInPlaceView;   // the in-place monitor view while it exists
 extern QWidget *g_pScrollingView; // the scrolling monitor view while it exists
 
 // ---- Start-up and connection
-extern uint32_t g_bQuietConnect;          // no message when the device cannot be reached
-extern uint32_t g_bRequestAllChannelBtr;  // the bit-timing request after a connection covers every channel
-extern uint32_t g_nChannelMaskCopy;       // copy of the channel mask taken at the very start
-extern uint32_t g_bSettingsChanged;       // the device address was changed in this run
-extern uint32_t g_bSchedulerCriticalTft;  // [SCHEDULETFT] CRITICAL
-extern uint32_t g_bSchedulerCriticalUcs;  // [SCHEDULEUCS] CRITICAL
-extern QString g_strReservedConfigFile;   // "VXDefault.tvl"
+extern uint32_t g_bQuietConnect;         // no message when the device cannot be reached
+extern uint32_t g_bRequestAllChannelBtr; // the bit-timing request after a connection covers every channel
+extern uint32_t g_nChannelMaskCopy;      // copy of the channel mask taken at the very start
+extern uint32_t g_bSettingsChanged;      // the device address was changed in this run
+extern uint32_t g_bSchedulerCriticalTft; // [SCHEDULETFT] CRITICAL
+extern uint32_t g_bSchedulerCriticalUcs; // [SCHEDULEUCS] CRITICAL
+extern QString g_strReservedConfigFile;  // "VXDefault.tvl"
 
 // ---- Software receive filter (g_bFilterOn is the filter switch itself)
-extern uint32_t &g_bSoftwareFilterOn;     // the same word as g_bFilterOn
-extern uint32_t g_bFilterOff;             // 1 while the filter is off; enables Filter ON
-extern uint32_t g_bCapturedModeFiltered;  // the Captured Mode the buffer configuration shows: 1 Filtered, 0 All
-extern uint32_t g_bFilterTableOpen;       // 1 while the filter table dialog runs
+extern uint32_t &g_bSoftwareFilterOn;    // the same word as g_bFilterOn
+extern uint32_t g_bFilterOff;            // 1 while the filter is off; enables Filter ON
+extern uint32_t g_bCapturedModeFiltered; // the Captured Mode the buffer configuration shows: 1 Filtered, 0 All
+extern uint32_t g_bFilterTableOpen;      // 1 while the filter table dialog runs
 
 // ---- Monitoring, triggers and features
-extern uint32_t g_bBufferTriggered;       // buffer fill mode "Triggered"
-extern uint32_t g_bMonitoringStartBusy;   // a Monitoring Start runs; cleared by the start guard timer
-extern uint32_t g_bBufferWrapped;         // the frame store wrapped since the last clear
+extern uint32_t g_bBufferTriggered;     // buffer fill mode "Triggered"
+extern uint32_t g_bMonitoringStartBusy; // a Monitoring Start runs; cleared by the start guard timer
+extern uint32_t g_bBufferWrapped;       // the frame store wrapped since the last clear
 extern uint32_t g_bTriggerOccurred;
 extern uint32_t g_bTriggerLatched;
-extern uint32_t g_bFrameResponderOn;      // the frame responder answers received frames
-extern uint32_t &g_bProgramBlocksOn;      // the same word as g_bProgramBlocksEnabled
-extern uint32_t g_bProgramBlockStale;     // device or configuration changed since the last download
+extern uint32_t g_bFrameResponderOn;       // the frame responder answers received frames
+extern uint32_t &g_bProgramBlocksOn;       // the same word as g_bProgramBlocksEnabled
+extern uint32_t g_bProgramBlockStale;      // device or configuration changed since the last download
 extern uint32_t g_bLinEmulationConfigured; // LIN emulation configured on some channel
-extern uint32_t g_bDiagFrameMode;         // the frame and signal editors work on diagnostic frames
+extern uint32_t g_bDiagFrameMode;          // the frame and signal editors work on diagnostic frames

@@ -5,19 +5,19 @@
 #include <functional>
 
 enum class AppDialog {
-    MultiTrigConfig,       // "Trigger Configuration"
-    FrameResponder,        // "Frame Responder" (the object kept for the run)
-    DiagSetup,             // "Setup Diagnostic Configuration"
-    UcsMain,               // User Configured Scheduler (the object kept for the run)
-    PgmBlock,              // Program Blocks
-    AssociateDatabase,     // Database > Associate Database(s)
-    MsgData,               // frame data editor (reads g_bDiagFrameMode)
-    EdtParam,              // signal editor (reads g_bDiagFrameMode)
-    UnitDesc,              // Database > Unit Description
-    FuncAddrData,          // functional address data
-    RxFrmFltTable,         // receive filter table (see FilterTableDialog.h for its bank)
-    GlobalOptions,         // the one modeless Global Options dialog
-    WarnUserBtr,           // the bit-timing warning after a configuration load
+    MultiTrigConfig,   // "Trigger Configuration"
+    FrameResponder,    // "Frame Responder" (the object kept for the run)
+    DiagSetup,         // "Setup Diagnostic Configuration"
+    UcsMain,           // User Configured Scheduler (the object kept for the run)
+    PgmBlock,          // Program Blocks
+    AssociateDatabase, // Database > Associate Database(s)
+    MsgData,           // frame data editor (reads g_bDiagFrameMode)
+    EdtParam,          // signal editor (reads g_bDiagFrameMode)
+    UnitDesc,          // Database > Unit Description
+    FuncAddrData,      // functional address data
+    RxFrmFltTable,     // receive filter table (see FilterTableDialog.h for its bank)
+    GlobalOptions,     // the one modeless Global Options dialog
+    WarnUserBtr,       // the bit-timing warning after a configuration load
     Count
 };
 

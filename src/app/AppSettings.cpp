@@ -55,8 +55,8 @@ int DecimalPrefix(const QString &text)
 
 uint32_t ReadMaxSchedulers(const platform::PrivateProfile &ini, QString *text)
 {
-    const QString value = ini.GetString(QStringLiteral("NOOFSCHEDULERS"), QStringLiteral("MAX_SCHEDULERS"),
-                                        QStringLiteral("32"), 5);
+    const QString value =
+        ini.GetString(QStringLiteral("NOOFSCHEDULERS"), QStringLiteral("MAX_SCHEDULERS"), QStringLiteral("32"), 5);
     if (text != nullptr)
         *text = value;
     const int n = DecimalPrefix(value);

@@ -1,10 +1,10 @@
 // Small routines of the application object that other parts call.
 #include "app/AppSettings.h"
 #include "app/TavorlinApp.h"
-#include "signals/SignalMonitorRows.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/Archive.h"
 #include "platform/MessageService.h"
+#include "signals/SignalMonitorRows.h"
 #include "transmit/TftFrameNode.h"
 
 #include <algorithm>

@@ -16,9 +16,9 @@ enum FolderDialogFlags : unsigned {
 struct FileRequest {
     bool bOpen = true;
     QString strDefaultExtension;
-    QString strFileName;   // proposed name
-    unsigned nFlags = 0;   // FolderDialogFlags
-    QString strFilter;     // "Text (*.x)|*.x||"
+    QString strFileName; // proposed name
+    unsigned nFlags = 0; // FolderDialogFlags
+    QString strFilter;   // "Text (*.x)|*.x||"
     QString strTitle;
     QString strStartFolder;
 };

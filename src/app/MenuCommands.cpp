@@ -116,11 +116,23 @@ void CTavorlinAppCore::OnDatabaseEditor(uint32_t command)
 {
     switch (command) {
     case 32771: RunAppDialog(AppDialog::AssociateDatabase); break;
-    case 32777: g_bDiagFrameMode = 0; RunAppDialog(AppDialog::MsgData); break;
-    case 32778: g_bDiagFrameMode = 0; RunAppDialog(AppDialog::EdtParam); break;
+    case 32777:
+        g_bDiagFrameMode = 0;
+        RunAppDialog(AppDialog::MsgData);
+        break;
+    case 32778:
+        g_bDiagFrameMode = 0;
+        RunAppDialog(AppDialog::EdtParam);
+        break;
     case 32779: RunAppDialog(AppDialog::UnitDesc); break;
-    case 32948: g_bDiagFrameMode = 1; RunAppDialog(AppDialog::MsgData); break;
-    case 32949: g_bDiagFrameMode = 1; RunAppDialog(AppDialog::EdtParam); break;
+    case 32948:
+        g_bDiagFrameMode = 1;
+        RunAppDialog(AppDialog::MsgData);
+        break;
+    case 32949:
+        g_bDiagFrameMode = 1;
+        RunAppDialog(AppDialog::EdtParam);
+        break;
     case 32950: RunAppDialog(AppDialog::FuncAddrData); break;
     default: break;
     }

@@ -1,10 +1,10 @@
 // Timer procedures of the application core that run while monitoring is on: the start guard, the first bus-load
 // request, the buffer fill level, the delayed start of the User Configured Scheduler and the time-out triggers.
-#include "app/AppCoreGlobals.h"
 #include "app/MonitoringTimers.h"
+#include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
-#include "device/VXDevice.h"
 #include "device/FrameStoreNode.h"
+#include "device/VXDevice.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
@@ -44,8 +44,8 @@ void CTavorlinAppCore::OnBufferLevelTimer(unsigned)
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     if (CFrameStoreNode *node = store->m_FrameStoreList.GetHead()) {
         const uint32_t capacity = store->m_FrameBufferSettings.nCapacity;
-        const bool wrapped = g_bScrollingViewOpen != 0 ? g_bBufferWrapped != 0
-                                                       : store->m_FrameBufferSettings.bBufferWrapped != 0;
+        const bool wrapped =
+            g_bScrollingViewOpen != 0 ? g_bBufferWrapped != 0 : store->m_FrameBufferSettings.bBufferWrapped != 0;
         const uint32_t index = wrapped ? capacity : node->m_BufferA.GetWriteIndex();
         float percent = 0;
         const QString text = FormatBufferLevel(index, capacity, &percent);
@@ -106,14 +106,13 @@ void CTavorlinAppCore::OnTriggerOccurredTimer(unsigned id)
                 continue;
             r.Occurred = 1;
             TimerHost::Main().KillTimer(id);
-            COzmSFPMgr::GetInstance()->AppendStatusMessage(QStringLiteral("Trigger \"") + name(r)
-                                                           + QStringLiteral("\" occurred"));
+            COzmSFPMgr::GetInstance()->AppendStatusMessage(QStringLiteral("Trigger \"") + name(r) +
+                                                           QStringLiteral("\" occurred"));
             if (g_pVXDevice != nullptr)
                 g_pVXDevice->ReportTriggerOccurred(name(r), true, false);
             break;
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }

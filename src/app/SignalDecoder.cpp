@@ -78,8 +78,8 @@ uint32_t SignalStartPosition(uint32_t cls, uint32_t startByte, uint32_t startBit
     return cls == 1 ? (8 - startBit) + 8 * startByte : startBit + 8 * startByte;
 }
 
-bool SignalWindowAt(const uint8_t *data, uint32_t length, uint32_t cls, uint32_t s, uint32_t bitLength,
-                    QString *window, uint64_t *value)
+bool SignalWindowAt(const uint8_t *data, uint32_t length, uint32_t cls, uint32_t s, uint32_t bitLength, QString *window,
+                    uint64_t *value)
 {
     length = std::min(length, kMaxData);
     if (!signal_bits::IsByteOrder(cls) || (cls == 1 && s == 0))
@@ -108,8 +108,9 @@ namespace {
 
 uint32_t ProtocolCodeOfName(const QString &name)
 {
-    static const char *const kNames[] = {"CAN - STD",         "CAN - EXT", "J1850 - 1H (VPWM)", "J1850 - 3H (VPWM)",
-                                         "J1850 - 3H (PWM)", "J1939",     "LIN_1x",            "LIN_2x"};
+    static const char *const kNames[] = {
+        "CAN - STD", "CAN - EXT", "J1850 - 1H (VPWM)", "J1850 - 3H (VPWM)", "J1850 - 3H (PWM)", "J1939",
+        "LIN_1x",    "LIN_2x"};
     for (uint32_t i = 0; i < 8; ++i) {
         if (name == QLatin1String(kNames[i]))
             return i + 1;
@@ -164,7 +165,8 @@ void WriteBitMapped(ISignalMonitorRows &rows, int row, int format, const SignalD
                 rows.SetCell(row, ISignalMonitorRows::Data, text);
                 rows.SetCell(row, ISignalMonitorRows::LivingSign, LivingMark(counter));
                 rows.ResetStaleness(row);
-                rows.SetCell(row, ISignalMonitorRows::Valid, text.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
+                rows.SetCell(row, ISignalMonitorRows::Valid,
+                             text.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
                 return;
             }
             if (format != 5)
@@ -189,8 +191,9 @@ void WriteBitMapped(ISignalMonitorRows &rows, int row, int format, const SignalD
                 }
             }
             if (hit != nullptr) {
-                rows.SetCell(row, ISignalMonitorRows::Data, rows.Cell(row, ISignalMonitorRows::Data) + bit->strName
-                                                                + QLatin1Char(' ') + hit->strText + QLatin1Char(','));
+                rows.SetCell(row, ISignalMonitorRows::Data,
+                             rows.Cell(row, ISignalMonitorRows::Data) + bit->strName + QLatin1Char(' ') + hit->strText +
+                                 QLatin1Char(','));
                 rows.SetCell(row, ISignalMonitorRows::Valid, QStringLiteral("1"));
                 foundAny = true;
             } else if (!foundAny) {
@@ -222,8 +225,8 @@ void CTavorlinAppCore::DecodeFrameSignals(uint32_t, const uint8_t *data, const u
 
     // Database signals.
     for (SignalDefNode *def = g_apSignalDefHead[ch]; def != nullptr && def->pNext != nullptr; def = def->pNext) {
-        if (def->nFrameId != *frameId || def->nProtocol != *protocolCode
-            || !EmbeddedMatches(def->nEmbeddedId, def->nProtocol, firstByte))
+        if (def->nFrameId != *frameId || def->nProtocol != *protocolCode ||
+            !EmbeddedMatches(def->nEmbeddedId, def->nProtocol, firstByte))
             continue;
         const uint32_t cls = ByteOrderClass(def->nProtocol, m_anDbByteOrder[ch]);
         if (cls == 0 || def->nStartBit > 7)
@@ -234,9 +237,9 @@ void CTavorlinAppCore::DecodeFrameSignals(uint32_t, const uint8_t *data, const u
         if (!SignalWindowAt(data, length, cls, s, def->nLength, &window, &value))
             continue; // the signal's last bit lies past the frame's data
         for (int row = 0; row < rowCount; ++row) {
-            if (rows->Cell(row, ISignalMonitorRows::Signal) != def->strKey
-                || rows->Cell(row, ISignalMonitorRows::Channel) != g_astrChannelNames[ch]
-                || ProtocolCodeOfName(rows->Cell(row, ISignalMonitorRows::Protocol)) != def->nProtocol)
+            if (rows->Cell(row, ISignalMonitorRows::Signal) != def->strKey ||
+                rows->Cell(row, ISignalMonitorRows::Channel) != g_astrChannelNames[ch] ||
+                ProtocolCodeOfName(rows->Cell(row, ISignalMonitorRows::Protocol)) != def->nProtocol)
                 continue;
             const int format = FormatCode(rows->Cell(row, ISignalMonitorRows::DF));
             switch (def->nDataType) {
@@ -260,8 +263,9 @@ void CTavorlinAppCore::DecodeFrameSignals(uint32_t, const uint8_t *data, const u
     for (const AddedSignalEntry *e = DecodeCaches().apAdded[ch]; e != nullptr; e = e->pNext) {
         if (e->nFrameId != *frameId || e->nProtocol != *protocolCode || !EmbeddedMatches(e->nEmbeddedId, 0, firstByte))
             continue;
-        const uint32_t cls = (e->nProtocol == 1 || e->nProtocol == 2) ? (e->nByteOrder >= 1 && e->nByteOrder <= 3 ? e->nByteOrder : 0)
-                                                                       : ByteOrderClass(e->nProtocol, 0);
+        const uint32_t cls = (e->nProtocol == 1 || e->nProtocol == 2)
+                                 ? (e->nByteOrder >= 1 && e->nByteOrder <= 3 ? e->nByteOrder : 0)
+                                 : ByteOrderClass(e->nProtocol, 0);
         QString window;
         uint64_t value = 0;
         if (!ExtractSignal(data, length, cls, e->nStartByte, e->nStartBit, e->nLength, &window, &value))

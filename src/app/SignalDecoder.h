@@ -18,8 +18,8 @@ uint32_t ByteOrderClass(uint32_t protocolCode, uint32_t dbByteOrder);
 // length L in the frame's data, and its value read as an unsigned base-2 number, first character most
 // significant. False (nothing written) when the window's last character lies past the data (class 1 counts
 // its positions from 1, so its window ends at s + L - 2; classes 2 and 3 end at s + L - 1).
-bool SignalWindowAt(const uint8_t *data, uint32_t length, uint32_t cls, uint32_t s, uint32_t bitLength,
-                    QString *window, uint64_t *value);
+bool SignalWindowAt(const uint8_t *data, uint32_t length, uint32_t cls, uint32_t s, uint32_t bitLength, QString *window,
+                    uint64_t *value);
 // The start position of a signal with start byte B and start bit b in class cls: (8 - b) + 8B for class 1,
 // b + 8B otherwise.
 uint32_t SignalStartPosition(uint32_t cls, uint32_t startByte, uint32_t startBit);

@@ -53,8 +53,8 @@ void BuildFromDatabase(int c)
     const auto cmd = Read(source, "CommandId", {"MsgId", "ProtocolId", "Acronym", "PrmMapID"});
     const auto emb = Read(source, "EmbeddedId", {"MsgId", "ProtocolId", "EmbeddedId", "PrmMapId"});
     const auto map = Read(source, "ParameterMapDetails", {"PrmMapId", "StartByte", "StartBit", "ParamId"});
-    const auto params = Read(source, "Parameters",
-                             {"ParamId", "ParameterName", "ParameterAcronym", "LengthInBits", "DataTypeId"});
+    const auto params =
+        Read(source, "Parameters", {"ParamId", "ParameterName", "ParameterAcronym", "LengthInBits", "DataTypeId"});
     const auto scaled = Read(source, "TypeScaled", {"ParamId", "UnitId"});
     const auto bitmap = Read(source, "TypeBitMapped", {"ParamId", "StartBitNumber", "ParamIdStateEncoded"});
     const auto stateEnc = Read(source, "TypeStateEncoded", {"ParamID", "InterpListId"});

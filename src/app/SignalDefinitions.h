@@ -13,16 +13,16 @@ struct SignalDefNode {
     uint32_t nEmbeddedId = 0;
     uint32_t nParamId = 0;
     uint32_t nParamMapId = 0;
-    int32_t nDataType = 0;      // 2..10 (ASC, SNM, SFP, BMP, ENM, BCD, UNM, BLN, PKT), -1 not decodable
+    int32_t nDataType = 0; // 2..10 (ASC, SNM, SFP, BMP, ENM, BCD, UNM, BLN, PKT), -1 not decodable
     uint32_t nStartByte = 0;
     uint32_t nStartBit = 0;
-    uint32_t nLength = 0;       // bits
+    uint32_t nLength = 0; // bits
     uint32_t nUnitId = 0;
     uint32_t nInterpListId = 0;
     uint32_t nReserved1 = 0;
     QString strAcronym;
-    QString strKey;             // acronym + "<>" + frame acronym: the signal monitor's Signal column text
-    uint32_t nProtocol = 0;     // protocol code 1..8
+    QString strKey;         // acronym + "<>" + frame acronym: the signal monitor's Signal column text
+    uint32_t nProtocol = 0; // protocol code 1..8
     uint32_t nReserved2 = 0;
     SignalDefNode *pNext = nullptr;
 };

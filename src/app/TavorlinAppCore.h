@@ -22,7 +22,7 @@ class CMainFrame;
 namespace platform {
 class ArchiveReader;
 class PrivateProfile;
-}
+} // namespace platform
 
 // The statistics form of the statistics view: its size and, per used row, the ids of the row's eight counter
 // fields and its group box.
@@ -133,9 +133,8 @@ public:
     // ---- Signal decoding
     // Rebuilds the per-channel signal definition lists from the channels' databases and the selected signals.
     void LoadDatabaseCaches();
-    void DecodeFrameSignals(uint32_t reserved, const uint8_t *data, const uint32_t *frameId,
-                            const uint32_t *dataLength, const uint32_t *protocolCode, uint32_t counter,
-                            uint32_t logicalChannel);
+    void DecodeFrameSignals(uint32_t reserved, const uint8_t *data, const uint32_t *frameId, const uint32_t *dataLength,
+                            const uint32_t *protocolCode, uint32_t counter, uint32_t logicalChannel);
 
     // ---- User Configured Scheduler run time
     void StartUcsSchedules();
@@ -214,9 +213,9 @@ public:
     uint32_t m_bFilterPass[12] = {};
     QStringList m_arrFilterColumns[12][kFilterColumns];
     uint32_t m_bEnableFiltering = 0;
-    QStringList m_astrFilterTableImage;     // the receive filter table as the ".rft" file carries it
-    uint32_t m_nFilterDataSaveStatus = 0;   // 1: the configuration carries a filter table file of its own
-    uint32_t m_abLastBlockFrames[12] = {};  // radio states and shown flag of the channel shown at the last OK
+    QStringList m_astrFilterTableImage;    // the receive filter table as the ".rft" file carries it
+    uint32_t m_nFilterDataSaveStatus = 0;  // 1: the configuration carries a filter table file of its own
+    uint32_t m_abLastBlockFrames[12] = {}; // radio states and shown flag of the channel shown at the last OK
     uint32_t m_abLastPassFrames[12] = {};
     uint32_t m_abLastShownChannel[12] = {};
     uint32_t m_bProgramBlocksEnabled = 0;
@@ -243,8 +242,8 @@ public:
     uint32_t m_bQuietConnect = 0;
     uint32_t m_bIoCard = 0;
     uint32_t m_bIoCombination = 0;
-    uint32_t m_nDbByteOrder = 0;         // byte order of the database shown in the titles (1, 2 or 3)
-    uint32_t m_anDbByteOrder[12] = {};   // per channel: 1 Motorola forward, 2 Intel, 3 Motorola backward
+    uint32_t m_nDbByteOrder = 0;       // byte order of the database shown in the titles (1, 2 or 3)
+    uint32_t m_anDbByteOrder[12] = {}; // per channel: 1 Motorola forward, 2 Intel, 3 Motorola backward
     uint32_t m_abLinEmulationConfigured[12] = {};
     uint32_t m_bBlmReportPending = 0;
     uint32_t m_nBlmReportsOutstanding = 0;

@@ -77,8 +77,8 @@ uint32_t CTavorlinAppCore::RefreshUcsFrames(UcsCommandNode *first)
             if (row != entry->nTftLine)
                 continue;
             UcsOutputFrame &f = entry->Frame;
-            if (n->strProtocol == QLatin1String("J1850 - 3H (VPWM)")
-                || n->strProtocol == QLatin1String("J1850 - 3H (PWM)")) {
+            if (n->strProtocol == QLatin1String("J1850 - 3H (VPWM)") ||
+                n->strProtocol == QLatin1String("J1850 - 3H (PWM)")) {
                 const uint32_t id = ScanHexId(n->strFrameId);
                 f.strFrameId = QString::asprintf("%x", unsigned(qFromBigEndian(id) >> 8));
             } else {
@@ -174,9 +174,8 @@ void SendBatch(CTavorlinAppCore &app, const QList<BatchMessage> &batch, int32_t 
     uint32_t id = 0;
     if (g_pVXDevice != nullptr) {
         g_pVXDevice->NewScheduler(1, repeat, 0, g_bSchedulerCriticalUcs != 0 ? 2 : 0, &id);
-        g_pVXDevice->AddSchedulerMessagesEx(id, uint32_t(n), delays.data(), ids.data(), lengths.data(),
-                                            data.data(), flags.data(), channels.data(), intervals.data(),
-                                            repeats.data());
+        g_pVXDevice->AddSchedulerMessagesEx(id, uint32_t(n), delays.data(), ids.data(), lengths.data(), data.data(),
+                                            flags.data(), channels.data(), intervals.data(), repeats.data());
     }
     seq.anSchedulerIds.push_back(id);
     ++seq.nCreatedCount;

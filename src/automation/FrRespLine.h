@@ -9,17 +9,17 @@
 #include <cstdint>
 
 struct FrRespLine {
-    uint32_t nLineNo = 0;            // the line's number in the responder table
+    uint32_t nLineNo = 0; // the line's number in the responder table
     QString strFrameName;
     uint32_t anIdPattern[29] = {};   // 0, 1 or 2 (any); entry 28 - j for identifier bit j
     uint32_t anDataPattern[64] = {}; // entry k: bit 7 - (k mod 8) of data byte k div 8
     QString strDataText;             // 16 hexadecimal characters, "X" = any digit
     QString strProtocol;
-    uint32_t nChannelIndex = 0;      // logical index 0 to 11; kNoChannel answers no frame
-    QString strRefKind;              // "Line#" or a hot-key reference
-    QString strReference;            // a line number (decimal) or a hot-key text
-    uint32_t nDelay = 0;             // ms; 0 answers at once
-    uint32_t bBitMode = 0;           // non-zero: the two patterns; 0: the data text
+    uint32_t nChannelIndex = 0; // logical index 0 to 11; kNoChannel answers no frame
+    QString strRefKind;         // "Line#" or a hot-key reference
+    QString strReference;       // a line number (decimal) or a hot-key text
+    uint32_t nDelay = 0;        // ms; 0 answers at once
+    uint32_t bBitMode = 0;      // non-zero: the two patterns; 0: the data text
     FrRespLine *pNext = nullptr;
 };
 

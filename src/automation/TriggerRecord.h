@@ -10,8 +10,8 @@ struct TriggerFrameCondition {
     uint8_t ChannelId = 0;          // logical channel 1 to 12
     uint8_t ProtocolId = 0;         // protocol code
     uint32_t BaseTypeHex = 0;
-    uint8_t TriggerValueType = 0;   // 0 nibble pattern, 1 nibbles with operators, 2 bytes with operators
-    uint32_t TimeOutArmed = 0;      // run-time, not saved
+    uint8_t TriggerValueType = 0; // 0 nibble pattern, 1 nibbles with operators, 2 bytes with operators
+    uint32_t TimeOutArmed = 0;    // run-time, not saved
     uint32_t FrameId = 0;
     uint8_t FrameNibbles[9] = {};     // entry k: identifier bits 4k to 4k+3
     uint8_t DataNibbles[21] = {};     // entry 2b: high nibble of data byte b, 2b+1: low nibble
@@ -27,9 +27,9 @@ struct EngValCondition {
     uint8_t ProtocolId = 0;
     uint32_t FrameId = 0;
     uint32_t EmbeddedId = 0;
-    uint32_t EmbeddedIdUsed = 0; // not saved in the configuration file
-    uint32_t ValueType = 0;      // 0 single value, else range
-    uint8_t DataFormat = 0;      // 1 Motorola (forward), 2 Intel, 3 Motorola (backward)
+    uint32_t EmbeddedIdUsed = 0;              // not saved in the configuration file
+    uint32_t ValueType = 0;                   // 0 single value, else range
+    uint8_t DataFormat = 0;                   // 1 Motorola (forward), 2 Intel, 3 Motorola (backward)
     uint8_t TriggerOnSingleValueOperator = 0; // 0 to 5: "=", "<>", "<", ">", "<=", ">="
     float TriggerSingleValue = 0.0f;
     float TriggerOnRangeLowerLimit = 0.0f;

@@ -16,7 +16,7 @@ struct UcsOutputFrame {
 };
 
 struct UcsCommandNode {
-    int32_t nTftLine = 0;     // 1-based row of the transmit frame list
+    int32_t nTftLine = 0; // 1-based row of the transmit frame list
     UcsOutputFrame Frame;
     uint32_t nRepeatCount = 0;
     uint32_t nWaitMs = 0;     // sum of the wait lines before the entry: the scheduler message's delay

@@ -154,11 +154,11 @@ struct Builder {
                     assocOutput.frame.nChannel = e->nChannel;
                     assocOutput.frame.nDataCount = e->nDataCount;
                     const QString &p = row->strProtocol;
-                    assocOutput.frame.nFlags = (p == QLatin1String("CAN - EXT") || p == QLatin1String("J1939") ||
-                                                p == QLatin1String("J1850 - 3H (VPWM)") ||
-                                                p == QLatin1String("J1850 - 3H (PWM)"))
-                                                   ? 1u
-                                                   : 0u;
+                    assocOutput.frame.nFlags =
+                        (p == QLatin1String("CAN - EXT") || p == QLatin1String("J1939") ||
+                         p == QLatin1String("J1850 - 3H (VPWM)") || p == QLatin1String("J1850 - 3H (PWM)"))
+                            ? 1u
+                            : 0u;
                     assocPending = true;
                 }
             }
@@ -539,8 +539,8 @@ ucs::CompileOutcome Unroll(std::vector<CommandNode> &nodes)
         return ucs::CompileOutcome::Compiled;
 
     // Phase B: the loop body, once; the wait before the closing jump carries over to its first step.
-    if (unroller.Walk(unroller.IndexOfNumber(loopStart), loopEnd, false, seq.pLoopHead, loopTail, seq.nLoopCount,
-                      wait, nullptr, nullptr, &message) == Unroller::Walked::Failed)
+    if (unroller.Walk(unroller.IndexOfNumber(loopStart), loopEnd, false, seq.pLoopHead, loopTail, seq.nLoopCount, wait,
+                      nullptr, nullptr, &message) == Unroller::Walked::Failed)
         return FailWalk(message);
     // Phase A recorded the first pass through the body again after the closing jump: drop it.
     const uint32_t loopSteps = seq.nLoopCount;

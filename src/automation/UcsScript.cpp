@@ -175,7 +175,8 @@ ScriptFileStatus DecodeScriptFile(const QByteArray &bytes, ScriptFileContent *co
         // Every line takes at least its one length byte.
         if (qint64(count) > qint64(bytes.size()) - ar.Position()) {
             if (detail)
-                *detail = QStringLiteral("The file holds %1 lines but ends after %2 bytes.").arg(count).arg(bytes.size());
+                *detail =
+                    QStringLiteral("The file holds %1 lines but ends after %2 bytes.").arg(count).arg(bytes.size());
             return ScriptFileStatus::Damaged;
         }
         for (uint32_t i = 0; i < count; ++i)

@@ -57,10 +57,16 @@ QString DefaultChannelName(int i)
 bool IsCanCard(uint8_t card)
 {
     switch (card) {
-    case 0x21: case 0x23: case 0x22: case 0x2D: case 0x2F: case 0x25: case 0x28: case 0x26: case 0x27:
-        return true;
-    default:
-        return false;
+    case 0x21:
+    case 0x23:
+    case 0x22:
+    case 0x2D:
+    case 0x2F:
+    case 0x25:
+    case 0x28:
+    case 0x26:
+    case 0x27: return true;
+    default: return false;
     }
 }
 

@@ -17,7 +17,7 @@ namespace {
 constexpr qint64 kTrailerBytes = 18;
 constexpr unsigned kMsgNewerVersion = 63299;
 
-const char *const kVersions[] = {"ver2.8",    "ver2.1.1", "ver2.9",  "ver3.0",   "ver3.04",  "ver3.04.1",
+const char *const kVersions[] = {"ver2.8",    "ver2.1.1", "ver2.9",   "ver3.0",   "ver3.04",  "ver3.04.1",
                                  "ver3.04.2", "ver3.4.4", "ver3.4.5", "ver3.4.6", "ver3.5",   "ver3.5.1",
                                  "ver3.6",    "ver3.6.2", "ver3.6.3", "ver3.6.7", "ver3.6.8", "ver3.6.9"};
 

@@ -9,8 +9,8 @@ class QIODevice;
 
 struct BinaryConfigTrailer {
     static constexpr int kMaxSections = 8;
-    int nSections = 0;                // 0: the file is the main body alone
-    int aKinds[kMaxSections] = {};    // kind of section i; entries from nSections on are placeholders
+    int nSections = 0;             // 0: the file is the main body alone
+    int aKinds[kMaxSections] = {}; // kind of section i; entries from nSections on are placeholders
 };
 
 // Reads the trailer from the last 18 bytes of the open file (the whole file when it is shorter): nine decimal
@@ -27,7 +27,7 @@ bool IsBinaryConfigVersionFrom(const QString &version, const char *first);
 
 // What the binary load keeps between its steps.
 struct BinaryConfigLoadState {
-    uint32_t bVersionAccepted = 0; // the last file's version is a known one
+    uint32_t bVersionAccepted = 0;  // the last file's version is a known one
     uint32_t bPreviousPathKept = 0; // File > Load kept the path in use before it
     QString strPreviousConfigPath;
 };

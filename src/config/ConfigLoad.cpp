@@ -271,8 +271,8 @@ void MakeTemplateConfiguration(CTavorlinAppCore &app, TemplateUse use)
 
     // The template of the current language: the program carries one, in English.
     QSaveFile out(path);
-    const bool written = write && !bytes.isEmpty() && out.open(QIODevice::WriteOnly) &&
-                         out.write(bytes) == bytes.size() && out.commit();
+    const bool written =
+        write && !bytes.isEmpty() && out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
     ini.WriteString(S("DefaultDirectory"), S("PresentPath"), folder);
     LoadAllDiagServiceSettings(QDir(folder).filePath(S("new.cfg")));
 

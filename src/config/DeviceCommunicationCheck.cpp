@@ -29,7 +29,6 @@ uint32_t CheckDeviceCommunication()
         if (g_bQuietConnect == 0)
             COzmSFPMgr::GetInstance()->AppendStatusMessage(QStringLiteral("Communication Failed"));
         return 0;
-    default:
-        return 0;
+    default: return 0;
     }
 }

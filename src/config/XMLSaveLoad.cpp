@@ -34,12 +34,16 @@ struct KeptElementName {
     const char *name;
 };
 const KeptElementName kKeptElements[] = {
-    {"Display", "SignalMonitor"},          {"Display", "StatisticsView"},
-    {"Display", "SignalGraph"},            {"Display", "StatisticsGraph"},
-    {"Display", "DiagnosticView"},         {"Display", "LINEmulationView"},
+    {"Display", "SignalMonitor"},
+    {"Display", "StatisticsView"},
+    {"Display", "SignalGraph"},
+    {"Display", "StatisticsGraph"},
+    {"Display", "DiagnosticView"},
+    {"Display", "LINEmulationView"},
     {"Configuration", "TransmitFrameTable"},
     {"Configuration", "FilterTable"},
-    {"Configuration", "UserConfiguredScheduler"}, {"Configuration", "ProgramBlocks"},
+    {"Configuration", "UserConfiguredScheduler"},
+    {"Configuration", "ProgramBlocks"},
 };
 
 QString Key(const char *section, const char *name)
@@ -199,8 +203,9 @@ QString CXMLSaveLoad::DocumentText() const
 
 int CXMLSaveLoad::ProtocolCodeFromName(const QString &name)
 {
-    static const char *const kNames[8] = {"CAN - STD",         "CAN - EXT", "J1850 - 1H (VPWM)", "J1850 - 3H (VPWM)",
-                                          "J1850 - 3H (PWM)", "J1939",     "LIN_1x",            "LIN_2x"};
+    static const char *const kNames[8] = {
+        "CAN - STD", "CAN - EXT", "J1850 - 1H (VPWM)", "J1850 - 3H (VPWM)", "J1850 - 3H (PWM)", "J1939",
+        "LIN_1x",    "LIN_2x"};
     for (int i = 0; i < 8; ++i)
         if (name == QLatin1String(kNames[i]))
             return i + 1;

@@ -4,10 +4,10 @@
 #include "config/XmlValues.h"
 
 #include "app/TavorlinApp.h"
-#include "database/SlotByteOrder.h"
-#include "database/SlotDatabaseCheck.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
+#include "database/SlotByteOrder.h"
+#include "database/SlotDatabaseCheck.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/ConfigFilePath.h"
 #include "platform/MessageService.h"
@@ -41,10 +41,10 @@ int AttachDatabaseToSlot(int slot, const QString &path, bool *refused)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         if (f.error() == QFileDevice::PermissionsError) {
-            platform::MessageService::Show(QCoreApplication::translate("CAssociateDatabase", "File ") + path +
-                                           QCoreApplication::translate(
-                                               "CAssociateDatabase",
-                                               " authentication failed. Please check user privileges. "));
+            platform::MessageService::Show(
+                QCoreApplication::translate("CAssociateDatabase", "File ") + path +
+                QCoreApplication::translate("CAssociateDatabase",
+                                            " authentication failed. Please check user privileges. "));
             return 0;
         }
     }

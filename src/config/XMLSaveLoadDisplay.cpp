@@ -6,11 +6,11 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
+#include "device/sinks/InPlaceRxRows.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "monitor/InPlaceRows.h"
-#include "device/sinks/InPlaceRxRows.h"
 #include "monitor/OfflineViewState.h"
 #include "monitor/ScrollingMonitorState.h"
 
@@ -23,7 +23,7 @@ QString S(const char *text)
 
 using U = CXMLUtility;
 
-const char *const kDocNames[8] = {"ScrollingView", "InPlaceView", "SignalView", "OfflineBufferView",
+const char *const kDocNames[8] = {"ScrollingView", "InPlaceView",    "SignalView",   "OfflineBufferView",
                                   "StatusView",    "StatisticsView", "TransmitView", "Playback"};
 
 } // namespace
@@ -190,7 +190,8 @@ void CXMLSaveLoad::WriteDiagnostics()
 void CXMLSaveLoad::ReadDiagnostics()
 {
     CTavorlinApp &app = TheApp();
-    app.m_bDiagConfigChanged = ParseXmlValue(U::GetAttribute(m_pDiagnosticsNode, S("DiagnosticsConfigChanged")), XVT_BOOL);
+    app.m_bDiagConfigChanged =
+        ParseXmlValue(U::GetAttribute(m_pDiagnosticsNode, S("DiagnosticsConfigChanged")), XVT_BOOL);
     app.m_strDiagConfigPath = U::GetAttribute(m_pDiagnosticsNode, S("DiagnosticsConfigFilename"));
 }
 
@@ -389,18 +390,13 @@ void CXMLSaveLoad::ReadOpenedView(int index)
         ParseXmlIntList(g_anOfflineColumnWidths, widths, 11);
         g_bOfflineViewClosed = 0;
         break;
-    case 4:
-        g_bStatusViewClosed = 0;
-        break;
+    case 4: g_bStatusViewClosed = 0; break;
     case 6:
         ParseXmlIntList(CViewMgr::GetInstance()->m_anTftColumnWidths, widths, 15);
         g_bTransmitViewClosed = 0;
         break;
-    case 7:
-        g_bPlaybackViewClosed = 0;
-        break;
-    default:
-        break;
+    case 7: g_bPlaybackViewClosed = 0; break;
+    default: break;
     }
     if (kind >= 0 && kind < 8)
         g_nCurrentViewKind = uint32_t(kind);

@@ -79,14 +79,16 @@ void CXMLSaveLoad::OverlayFeatureElement(XmlNode e)
         U::SetAttribute(e, S("StatisticsFilename"), store->m_strStatisticsFile);
     } else if (name == QLatin1String("StatisticsGraph")) {
         const StatisticsGraphSettings &g = store->m_StatisticsGraphSettings;
-        U::SetAttribute(e, S("StatisticsGraphOpened"), FormatXmlBool(store->m_SavedFramePlacements.bStatisticsGraphOpened));
+        U::SetAttribute(e, S("StatisticsGraphOpened"),
+                        FormatXmlBool(store->m_SavedFramePlacements.bStatisticsGraphOpened));
         WriteWindowPlacements(e, store->m_SavedFramePlacements.wpStatisticsGraph);
         ForEachChannel(U::FindChildElement(e, S("ChannelSettings")), [&](XmlNode c, int i) {
             U::SetAttribute(c, S("Color"), FormatXmlULong(g.acrColor[i]));
             U::SetAttribute(c, S("Visibility"), FormatXmlBool(g.abVisible[i]));
         });
     } else if (name == QLatin1String("DiagnosticView")) {
-        U::SetAttribute(e, S("DiagnosticViewOpened"), FormatXmlBool(store->m_SavedFramePlacements.bDiagnosticViewOpened));
+        U::SetAttribute(e, S("DiagnosticViewOpened"),
+                        FormatXmlBool(store->m_SavedFramePlacements.bDiagnosticViewOpened));
         WriteWindowPlacements(e, store->m_SavedFramePlacements.wpDiagnosticView);
     } else if (name == QLatin1String("LINEmulationView")) {
         U::SetAttribute(e, S("LINEmulationViewOpened"), FormatXmlBool(CViewMgr::GetInstance()->m_bLinInfoViewOpen));

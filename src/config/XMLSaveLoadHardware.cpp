@@ -38,9 +38,9 @@ bool CanTablesOf(const QString &module, ChannelHwConfig &hw, CanTables *t)
 {
     struct Row {
         const char *name;
-        int table;    // 0 82527, 1 82527 SW/FT, 2 SJA1000, 3 SJA1000 SW, 4 SJA1000 FT, 5 dual wire, 6 single wire, 7 FT
-        bool sja;     // SJA1000 controller tables
-        int rate;     // 0 none, 1 single wire, 2 dual wire, 3 fault tolerant
+        int table; // 0 82527, 1 82527 SW/FT, 2 SJA1000, 3 SJA1000 SW, 4 SJA1000 FT, 5 dual wire, 6 single wire, 7 FT
+        bool sja;  // SJA1000 controller tables
+        int rate;  // 0 none, 1 single wire, 2 dual wire, 3 fault tolerant
         bool term, load, mode;
     };
     static const Row kRows[] = {

@@ -283,7 +283,8 @@ QString CXMLSaveLoad::ValidateDocument() const
         return Tr("The document is not a configuration.");
     if (U::GetAttribute(m_pRootNode, S("Version")) != m_XmlUtility.m_strVersion)
         return Tr("The configuration is not of version 5.0.");
-    for (const XmlNode &n : {m_pDisplayNode, m_pConfigurationNode, m_pDiagnosticsNode, m_pDatabaseNode, m_pLanguageNode})
+    for (const XmlNode &n :
+         {m_pDisplayNode, m_pConfigurationNode, m_pDiagnosticsNode, m_pDatabaseNode, m_pLanguageNode})
         if (n.empty())
             return Tr("A section of the configuration is missing.");
     if (const QString shape = CheckElementShape(m_pRootNode); !shape.isEmpty())
@@ -297,8 +298,8 @@ QString CXMLSaveLoad::ValidateDocument() const
             return Tr("The buffer size is out of range.");
     }
     // Channel settings live in tables of twelve entries.
-    const XmlNode channels =
-        U::FindChildElement(U::FindChildElement(m_pConfigurationNode, S("HardwareConfiguration")), S("ChannelConfiguration"));
+    const XmlNode channels = U::FindChildElement(U::FindChildElement(m_pConfigurationNode, S("HardwareConfiguration")),
+                                                 S("ChannelConfiguration"));
     for (XmlNode c = U::GetFirstChild(channels); !c.empty(); c = U::GetNextSibling(c)) {
         const QString index = U::GetAttribute(c, S("index"));
         if (!index.isEmpty() && ParseXmlValue(index, XVT_INT) > 11)

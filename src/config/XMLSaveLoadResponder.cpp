@@ -17,8 +17,8 @@ QString S(const char *text)
 using U = CXMLUtility;
 
 constexpr int kCells = 14;
-const char *const kTextCells[10] = {"FrameNo",   "FrameId",   "FrameName",  "Data",        "Protocol",
-                                    "Channel",   "LinkToTFT", "LineHotKey", "DelayInMSec", "FrameIDInBits"};
+const char *const kTextCells[10] = {"FrameNo", "FrameId",   "FrameName",  "Data",        "Protocol",
+                                    "Channel", "LinkToTFT", "LineHotKey", "DelayInMSec", "FrameIDInBits"};
 
 } // namespace
 
@@ -54,7 +54,8 @@ void CXMLSaveLoad::ReadFrameResponder()
     if (ParseXmlValue(U::GetAttribute(e, S("NoOfFrames")), XVT_INT) == 0)
         return;
     TheApp().m_bResponderAvailable = 1;
-    for (XmlNode f = U::GetFirstChild(U::FindChildElement(e, S("ConfiguredFrames"))); !f.empty(); f = U::GetNextSibling(f)) {
+    for (XmlNode f = U::GetFirstChild(U::FindChildElement(e, S("ConfiguredFrames"))); !f.empty();
+         f = U::GetNextSibling(f)) {
         for (const char *name : kTextCells)
             cells << U::GetAttribute(f, S(name));
         const QString data = U::GetAttribute(f, S("ConfiguredData"));

@@ -58,13 +58,15 @@ Field FrameU8(const char *name, T TriggerFrameCondition::*member)
 template <size_t N>
 Field FrameBytes(const char *name, uint8_t (TriggerFrameCondition::*member)[N])
 {
-    return {name, [member](TriggerRecord &r, int) { return FormatXmlByteList(r.FrameCondition.*member, int(N)); },
-            [member](TriggerRecord &r, int, const QString &v) { ParseXmlByteList(r.FrameCondition.*member, v, int(N)); }};
+    return {
+        name, [member](TriggerRecord &r, int) { return FormatXmlByteList(r.FrameCondition.*member, int(N)); },
+        [member](TriggerRecord &r, int, const QString &v) { ParseXmlByteList(r.FrameCondition.*member, v, int(N)); }};
 }
 Field EngU8(const char *name, uint8_t EngValCondition::*member)
 {
-    return {name, [member](TriggerRecord &r, int) { return FormatXmlUChar(r.EngVal.*member); },
-            [member](TriggerRecord &r, int, const QString &v) { r.EngVal.*member = uint8_t(ParseXmlValue(v, XVT_UCHAR)); }};
+    return {
+        name, [member](TriggerRecord &r, int) { return FormatXmlUChar(r.EngVal.*member); },
+        [member](TriggerRecord &r, int, const QString &v) { r.EngVal.*member = uint8_t(ParseXmlValue(v, XVT_UCHAR)); }};
 }
 Field EngFloat(const char *name, float EngValCondition::*member)
 {
@@ -89,8 +91,11 @@ const std::vector<Field> &FrameGroup()
     static const std::vector<Field> fields = {
         FrameU8("ChannelId", &TriggerFrameCondition::ChannelId),
         FrameU8("ProtocolId", &TriggerFrameCondition::ProtocolId),
-        {"TimeOutTriggerVal", [](TriggerRecord &r, int) { return FormatXmlInt(int32_t(r.FrameCondition.TimeOutTriggerVal)); },
-         [](TriggerRecord &r, int, const QString &v) { r.FrameCondition.TimeOutTriggerVal = ParseXmlValue(v, XVT_INT); }},
+        {"TimeOutTriggerVal",
+         [](TriggerRecord &r, int) { return FormatXmlInt(int32_t(r.FrameCondition.TimeOutTriggerVal)); },
+         [](TriggerRecord &r, int, const QString &v) {
+             r.FrameCondition.TimeOutTriggerVal = ParseXmlValue(v, XVT_INT);
+         }},
         {"BaseTypeHex", [](TriggerRecord &r, int) { return FormatXmlBool(r.FrameCondition.BaseTypeHex); },
          [](TriggerRecord &r, int, const QString &v) { r.FrameCondition.BaseTypeHex = ParseXmlValue(v, XVT_BOOL); }},
         FrameU8("TriggerValueType", &TriggerFrameCondition::TriggerValueType),
@@ -113,8 +118,8 @@ const std::vector<Field> &FrameGroup()
 const std::vector<Field> &EventGroup()
 {
     static const std::vector<Field> fields = {
-        U8("EventId", &TriggerRecord::EventId),       U8("ChannelId", &TriggerRecord::ChannelId),
-        Flag("AnyEvent", &TriggerRecord::AnyEvent),   Flag("OtherEvent", &TriggerRecord::OtherEvent),
+        U8("EventId", &TriggerRecord::EventId),           U8("ChannelId", &TriggerRecord::ChannelId),
+        Flag("AnyEvent", &TriggerRecord::AnyEvent),       Flag("OtherEvent", &TriggerRecord::OtherEvent),
         U8("OtherEventId", &TriggerRecord::OtherEventId),
     };
     return fields;
@@ -148,8 +153,11 @@ const std::vector<Field> &EngValGroup()
         EngU8("DataFormat", &EngValCondition::DataFormat),
         EngText("Unit", &EngValCondition::Unit),
         EngText("AsciiData", &EngValCondition::AsciiData),
-        {"EngValTrigger_DatabaseUsed", [](TriggerRecord &r, int) { return FormatXmlBool(r.EngVal.EngValTrigger_DatabaseUsed); },
-         [](TriggerRecord &r, int, const QString &v) { r.EngVal.EngValTrigger_DatabaseUsed = ParseXmlValue(v, XVT_BOOL); }},
+        {"EngValTrigger_DatabaseUsed",
+         [](TriggerRecord &r, int) { return FormatXmlBool(r.EngVal.EngValTrigger_DatabaseUsed); },
+         [](TriggerRecord &r, int, const QString &v) {
+             r.EngVal.EngValTrigger_DatabaseUsed = ParseXmlValue(v, XVT_BOOL);
+         }},
     };
     return fields;
 }

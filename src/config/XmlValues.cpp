@@ -151,18 +151,13 @@ uint32_t ParseXmlValue(const QString &text, int type, bool hex)
         return 0;
     switch (type) {
     case XVT_UCHAR:
-    case XVT_CHAR:
-        return StrToUl(text, hex ? 16 : 10) & 0xFFu;
+    case XVT_CHAR: return StrToUl(text, hex ? 16 : 10) & 0xFFu;
     case XVT_UINT:
     case XVT_INT:
-    case XVT_ULONG:
-        return StrToUl(text, hex ? 16 : 10);
-    case XVT_LONG:
-        return AtoL(text);
-    case XVT_BOOL:
-        return text == QLatin1String("true") ? 1u : 0u;
-    default:
-        return 0;
+    case XVT_ULONG: return StrToUl(text, hex ? 16 : 10);
+    case XVT_LONG: return AtoL(text);
+    case XVT_BOOL: return text == QLatin1String("true") ? 1u : 0u;
+    default: return 0;
     }
 }
 
@@ -173,7 +168,8 @@ float ParseXmlFloat(const QString &text)
 
 void ParseXmlIntList(int32_t *values, const QString &text, int maxCount, bool hex)
 {
-    ParseList(values, text, maxCount, [hex](const QString &item) { return int32_t(ParseXmlValue(item, XVT_INT, hex)); });
+    ParseList(values, text, maxCount,
+              [hex](const QString &item) { return int32_t(ParseXmlValue(item, XVT_INT, hex)); });
 }
 
 void ParseXmlIntList(uint32_t *values, const QString &text, int maxCount, bool hex)

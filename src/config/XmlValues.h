@@ -9,7 +9,7 @@
 enum XmlValueType {
     XVT_UCHAR = 0, // strtoul, low 8 bits
     XVT_CHAR = 1,
-    XVT_UINT = 2,  // strtoul, 32 bits
+    XVT_UINT = 2, // strtoul, 32 bits
     XVT_INT = 3,
     XVT_ULONG = 4,
     XVT_LONG = 5,  // atol, decimal, modulo 2^32

@@ -20,10 +20,10 @@ void CCmdIdGen::SetFrameFilter(int32_t msgId, int32_t protocolId, bool remoteFra
 
 QStringList CCmdIdGen::BoundColumns() const
 {
-    return {QStringLiteral("[MsgId]"),          QStringLiteral("[ProtocolId]"), QStringLiteral("[MsgName]"),
-            QStringLiteral("[Acronym]"),        QStringLiteral("[EmbeddedIDFlag]"), QStringLiteral("[DiagFlag]"),
-            QStringLiteral("[RTR_bit]"),        QStringLiteral("[RepetationRate]"), QStringLiteral("[Comment]"),
-            QStringLiteral("[PrmMapID]"),       QStringLiteral("[DataCount]")};
+    return {QStringLiteral("[MsgId]"),    QStringLiteral("[ProtocolId]"),     QStringLiteral("[MsgName]"),
+            QStringLiteral("[Acronym]"),  QStringLiteral("[EmbeddedIDFlag]"), QStringLiteral("[DiagFlag]"),
+            QStringLiteral("[RTR_bit]"),  QStringLiteral("[RepetationRate]"), QStringLiteral("[Comment]"),
+            QStringLiteral("[PrmMapID]"), QStringLiteral("[DataCount]")};
 }
 
 void CCmdIdGen::ReadFields(SQLite::Statement &row)

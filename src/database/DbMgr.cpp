@@ -11,9 +11,9 @@ const bool s_reg = platform::RegisterGlobalsReset(&ResetDbMgr);
 } // namespace
 
 const char *const CDbMgr::kSlotDsnNames[kSlotCount] = {
-    "DatabaseOnChanOne",   "DatabaseOnChanTwo",  "DatabaseOnChanThree", "DatabaseOnChanFour",
-    "DatabaseOnChanFive",  "DatabaseOnChanSix",  "DatabaseOnChanSeven", "DatabaseOnChanEight",
-    "DatabaseOnChanNine",  "DatabaseOnChanTen",  "DatabaseOnChanEleven", "DatabaseOnChanTwelve",
+    "DatabaseOnChanOne",  "DatabaseOnChanTwo", "DatabaseOnChanThree",  "DatabaseOnChanFour",
+    "DatabaseOnChanFive", "DatabaseOnChanSix", "DatabaseOnChanSeven",  "DatabaseOnChanEight",
+    "DatabaseOnChanNine", "DatabaseOnChanTen", "DatabaseOnChanEleven", "DatabaseOnChanTwelve",
 };
 
 CDbMgr *CDbMgr::GetInstance()

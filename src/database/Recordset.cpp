@@ -35,23 +35,15 @@ void CRecordset::Open()
         for (int i = 0; i < m_filterParams.size(); ++i) {
             const QVariant &v = m_filterParams[i];
             switch (v.typeId()) {
-            case QMetaType::Bool:
-                statement->bind(i + 1, v.toBool() ? 1 : 0);
-                break;
+            case QMetaType::Bool: statement->bind(i + 1, v.toBool() ? 1 : 0); break;
             case QMetaType::Int:
             case QMetaType::UInt:
             case QMetaType::Long:
             case QMetaType::LongLong:
-            case QMetaType::ULongLong:
-                statement->bind(i + 1, static_cast<int64_t>(v.toLongLong()));
-                break;
+            case QMetaType::ULongLong: statement->bind(i + 1, static_cast<int64_t>(v.toLongLong())); break;
             case QMetaType::Double:
-            case QMetaType::Float:
-                statement->bind(i + 1, v.toDouble());
-                break;
-            default:
-                statement->bind(i + 1, v.toString().toStdString());
-                break;
+            case QMetaType::Float: statement->bind(i + 1, v.toDouble()); break;
+            default: statement->bind(i + 1, v.toString().toStdString()); break;
             }
         }
         m_pDatabase = std::move(db);

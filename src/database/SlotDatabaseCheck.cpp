@@ -52,8 +52,8 @@ bool ValidateSlotDatabase(int slot)
         db->DeleteRecordsets(slot);
         return false;
     }
-    const QString text = !version.IsEOF() && !version.m_aRows.empty() ? version.m_aRows.front().value(0).toString()
-                                                                      : QString();
+    const QString text =
+        !version.IsEOF() && !version.m_aRows.empty() ? version.m_aRows.front().value(0).toString() : QString();
     if (text != QLatin1String("1.0")) {
         MessageService::Show(oldFormat, platform::MsgOk);
         return false;

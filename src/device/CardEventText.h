@@ -6,5 +6,4 @@
 
 #include <cstdint>
 
-QString CardEventText(uint32_t card, uint8_t code, uint8_t d0, uint8_t d1, uint8_t d2, uint32_t bdlc1,
-                      uint32_t bdlc2);
+QString CardEventText(uint32_t card, uint8_t code, uint8_t d0, uint8_t d1, uint8_t d2, uint32_t bdlc1, uint32_t bdlc2);

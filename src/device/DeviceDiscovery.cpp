@@ -199,8 +199,7 @@ KorDiscoveredDevice *DiscoverDevices(const char *serviceName, uint32_t waitSecon
 {
     const QString service = QString::fromLatin1(serviceName ? serviceName : "");
     QUdpSocket socket;
-    if (!socket.bind(options.bindAddress, options.bindPort,
-                     QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint))
+    if (!socket.bind(options.bindAddress, options.bindPort, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint))
         return nullptr;
     const QByteArray query = BuildQuery(service);
     if (options.bMulticast) {

@@ -10,8 +10,8 @@
 
 // One device found, in a doubly linked list.
 struct KorDiscoveredDevice {
-    uint32_t nAddress = 0;  // IPv4 address in network byte order, as received
-    char szName[256] = {};  // instance name, at most 255 characters
+    uint32_t nAddress = 0; // IPv4 address in network byte order, as received
+    char szName[256] = {}; // instance name, at most 255 characters
     KorDiscoveredDevice *pNext = nullptr;
     KorDiscoveredDevice *pPrev = nullptr;
 
@@ -29,7 +29,7 @@ struct ResponseInfo {
     bool bResponse = false; // the response bit is set
     QString strInstance;    // first label of the first PTR record of the service; empty when none
     bool bHasAddress = false;
-    uint32_t nAddress = 0;  // of the first A record of the datagram, network byte order
+    uint32_t nAddress = 0; // of the first A record of the datagram, network byte order
 };
 
 // Reads a datagram. Every read is bounds-checked and compressed names are followed with a loop guard; a datagram

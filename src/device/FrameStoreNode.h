@@ -14,10 +14,10 @@ public:
     CFrameStoreNode(const CFrameStoreNode &) = delete;
     CFrameStoreNode &operator=(const CFrameStoreNode &) = delete;
 
-    uint32_t m_nBusType = 0;       // byte 72 of the first channel descriptor when the node was made
-    uint32_t m_nSubType = 0;       // byte 73
-    uint32_t m_nDeviceChannel = 0; // byte 74
-    CFrameRingBuffer m_BufferA;    // the receive store
-    CFrameRingBuffer m_BufferB;    // the second store
+    uint32_t m_nBusType = 0;            // byte 72 of the first channel descriptor when the node was made
+    uint32_t m_nSubType = 0;            // byte 73
+    uint32_t m_nDeviceChannel = 0;      // byte 74
+    CFrameRingBuffer m_BufferA;         // the receive store
+    CFrameRingBuffer m_BufferB;         // the second store
     CFrameStoreNode *m_pNext = nullptr; // stays null: the list holds one node
 };

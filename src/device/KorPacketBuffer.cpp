@@ -2,9 +2,7 @@
 
 #include <cstring>
 
-CKorPacketBuffer::CKorPacketBuffer() : m_pBuffer(new uint8_t[kor::kMessageAreaSize]())
-{
-}
+CKorPacketBuffer::CKorPacketBuffer() : m_pBuffer(new uint8_t[kor::kMessageAreaSize]()) {}
 
 CKorPacketBuffer::~CKorPacketBuffer() = default;
 

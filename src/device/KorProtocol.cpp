@@ -59,8 +59,7 @@ bool ParseResponse(const uint8_t *message, uint32_t available, KorResponseView *
     if (!message || !out || available < kFrameHeaderSize + kResponseHeaderSize)
         return false;
     const KorFrameHeader h = KorFrameHeader::Decode(message);
-    if (h.nFrameType != FrameResponse || h.nLength < kResponseHeaderSize ||
-        h.nLength > available - kFrameHeaderSize)
+    if (h.nFrameType != FrameResponse || h.nLength < kResponseHeaderSize || h.nLength > available - kFrameHeaderSize)
         return false;
     const uint8_t *body = message + kFrameHeaderSize;
     out->nCommand = body[0];
@@ -92,8 +91,8 @@ bool ParseConfigResult(const uint8_t *result, uint32_t length, KorConfigResult *
 namespace {
 
 // Writes the frame header and zero padding; returns the padded size.
-uint32_t Finish(uint8_t *out, uint8_t sourceChannel, uint8_t destination, uint8_t destinationChannel,
-                uint8_t frameType, uint32_t length)
+uint32_t Finish(uint8_t *out, uint8_t sourceChannel, uint8_t destination, uint8_t destinationChannel, uint8_t frameType,
+                uint32_t length)
 {
     KorFrameHeader h;
     h.nSource = AddrClient;
@@ -138,8 +137,7 @@ uint32_t BuildCommand(uint8_t *out, uint8_t sourceChannel, uint8_t destination, 
     PutCommandHeader(body, code, context);
     if (paramLength)
         std::memcpy(body + kCommandHeaderSize, params, paramLength);
-    return Finish(out, sourceChannel, destination, destinationChannel, FrameCommand,
-                  kCommandHeaderSize + paramLength);
+    return Finish(out, sourceChannel, destination, destinationChannel, FrameCommand, kCommandHeaderSize + paramLength);
 }
 
 uint32_t BuildLogin(uint8_t *out)
@@ -161,8 +159,8 @@ uint32_t BuildCommand04(uint8_t *out, uint8_t clientId, uint8_t deviceChannel)
 
 uint8_t DataModeForFlags(uint32_t flags)
 {
-    const bool wakeUp = ((flags & TxFlagWakeUpA) && (flags & TxFlagWakeUpB)) ||
-                        (flags & TxFlagModeMask) == TxFlagModeWakeUp;
+    const bool wakeUp =
+        ((flags & TxFlagWakeUpA) && (flags & TxFlagWakeUpB)) || (flags & TxFlagModeMask) == TxFlagModeWakeUp;
     return wakeUp ? 0x10 : 0x80;
 }
 
@@ -269,8 +267,8 @@ uint32_t BuildDownloadStart(uint8_t *out, uint8_t clientId, uint32_t fileSize, c
     return BuildCommand(out, clientId, AddrProgramLoader, 0, CMD_DOWNLOAD_START, 0, params, kDownloadStartSize);
 }
 
-uint32_t BuildDownloadBlock(uint8_t *out, uint8_t clientId, uint16_t blockNumber, uint8_t handle,
-                            const uint8_t *bytes, uint32_t n)
+uint32_t BuildDownloadBlock(uint8_t *out, uint8_t clientId, uint16_t blockNumber, uint8_t handle, const uint8_t *bytes,
+                            uint32_t n)
 {
     if (n == 0 || n > kMaxDownloadBlock || !bytes)
         return 0;
@@ -322,22 +320,15 @@ uint32_t BuildClientEvent(uint8_t *out, uint8_t clientId, uint8_t programChannel
         std::memcpy(data, kClientName, sizeof kClientName);
         dataLength = sizeof kClientName;
         break;
-    case 3:
-        body[0] = EVT_TRIGGER;
-        break;
-    case 4:
-        body[0] = EVT_PROGRAM_START;
-        break;
-    case 5:
-        body[0] = EVT_PROGRAM_STOP;
-        break;
+    case 3: body[0] = EVT_TRIGGER; break;
+    case 4: body[0] = EVT_PROGRAM_START; break;
+    case 5: body[0] = EVT_PROGRAM_STOP; break;
     case 6:
         body[0] = EVT_SERIAL_BYTE;
         data[0] = value;
         dataLength = 1;
         break;
-    default:
-        break;
+    default: break;
     }
     return Finish(out, clientId, AddrClient, programChannel, FrameEvent, kEventHeaderSize + dataLength);
 }

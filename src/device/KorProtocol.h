@@ -24,13 +24,13 @@ constexpr uint32_t kDownloadStartSize = 116;
 constexpr uint32_t kStopProgramSize = 2;
 constexpr uint32_t kProgramNameSize = 32;
 constexpr uint32_t kProgramDescriptionSize = 80;
-constexpr uint32_t kMaxBody = 4096;                            // body bytes of one message
+constexpr uint32_t kMaxBody = 4096;                                // body bytes of one message
 constexpr uint32_t kMessageAreaSize = kFrameHeaderSize + kMaxBody; // transmit area, receive assembly buffer
-constexpr uint32_t kMaxDataBytes = 256;                        // data bytes of one data message from the program
-constexpr uint32_t kMaxUsdtData = 4095;                        // the length check of a USDT message
-constexpr uint32_t kMaxDownloadBlock = 4089;                   // file bytes in one download block
+constexpr uint32_t kMaxDataBytes = 256;                            // data bytes of one data message from the program
+constexpr uint32_t kMaxUsdtData = 4095;                            // the length check of a USDT message
+constexpr uint32_t kMaxDownloadBlock = 4089;                       // file bytes in one download block
 constexpr uint32_t kConfigImageSize = 9999;
-constexpr uint32_t kMaxChannels = 12;      // descriptors the program keeps
+constexpr uint32_t kMaxChannels = 12;       // descriptors the program keeps
 constexpr uint32_t kChannelTableSlots = 16; // descriptor slots of the channel table
 constexpr uint16_t kDefaultPort = 7000;
 
@@ -127,16 +127,25 @@ inline void PutU32(uint8_t *p, uint32_t v)
     p[2] = uint8_t(v >> 8);
     p[3] = uint8_t(v);
 }
-inline uint16_t GetU16(const uint8_t *p) { return uint16_t((p[0] << 8) | p[1]); }
+inline uint16_t GetU16(const uint8_t *p)
+{
+    return uint16_t((p[0] << 8) | p[1]);
+}
 inline uint32_t GetU32(const uint8_t *p)
 {
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
 }
 
 // n rounded up to a multiple of four.
-constexpr uint32_t Padded(uint32_t n) { return (n + 3u) & ~3u; }
+constexpr uint32_t Padded(uint32_t n)
+{
+    return (n + 3u) & ~3u;
+}
 // Bytes a receiver consumes for a message whose length field is length.
-constexpr uint32_t WireSize(uint32_t length) { return kFrameHeaderSize + Padded(length); }
+constexpr uint32_t WireSize(uint32_t length)
+{
+    return kFrameHeaderSize + Padded(length);
+}
 
 // KorFrameHeader: first 8 bytes of every message.
 struct KorFrameHeader {
@@ -224,8 +233,8 @@ uint32_t BuildDownloadStart(uint8_t *out, uint8_t clientId, uint32_t fileSize, c
 
 // Download block (0x91): block number, handle and 1 to 4089 file bytes; 15 + n bytes, not padded. 0 when n is 0 or
 // more than 4089.
-uint32_t BuildDownloadBlock(uint8_t *out, uint8_t clientId, uint16_t blockNumber, uint8_t handle,
-                            const uint8_t *bytes, uint32_t n);
+uint32_t BuildDownloadBlock(uint8_t *out, uint8_t clientId, uint16_t blockNumber, uint8_t handle, const uint8_t *bytes,
+                            uint32_t n);
 
 // Run program (0x94): the program name cut to 31 characters, NUL-padded to 32 bytes; 44 bytes.
 uint32_t BuildRunProgram(uint8_t *out, uint8_t clientId, const char *programName);

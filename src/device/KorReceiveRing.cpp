@@ -5,8 +5,7 @@
 
 #include <cstring>
 
-CKorReceiveRing::CKorReceiveRing()
-    : m_pFrameBuffer(new uint8_t[kFrameBufferSize]()), m_pRing(new uint8_t[kRingSize]())
+CKorReceiveRing::CKorReceiveRing() : m_pFrameBuffer(new uint8_t[kFrameBufferSize]()), m_pRing(new uint8_t[kRingSize]())
 {
 }
 

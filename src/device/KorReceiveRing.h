@@ -14,12 +14,12 @@ public:
 
     // Results of TakeFrame.
     enum : uint32_t {
-        TakeDone = 1,       // a message was moved into the packet buffer
-        TakeIncomplete = 3, // empty, or only part of a message has arrived
-        TakeNoBuffer = 4,   // the packet buffer is null
-        TakeBufferBusy = 5, // the packet buffer is not empty
+        TakeDone = 1,        // a message was moved into the packet buffer
+        TakeIncomplete = 3,  // empty, or only part of a message has arrived
+        TakeNoBuffer = 4,    // the packet buffer is null
+        TakeBufferBusy = 5,  // the packet buffer is not empty
         TakeJoinFailed = 42, // the joined copy of a wrapped message does not match its length
-        TakeTooLong = 43,   // the length field exceeds the 4096-byte body: the stream cannot be read further
+        TakeTooLong = 43,    // the length field exceeds the 4096-byte body: the stream cannot be read further
     };
 
     CKorReceiveRing();

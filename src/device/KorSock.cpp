@@ -5,9 +5,7 @@
 
 #include <QTcpSocket>
 
-CKorSock::CKorSock() : m_pRing(std::make_unique<CKorReceiveRing>())
-{
-}
+CKorSock::CKorSock() : m_pRing(std::make_unique<CKorReceiveRing>()) {}
 
 CKorSock::~CKorSock()
 {

@@ -3,9 +3,9 @@
 
 #include "app/TavorlinApp.h"
 #include "device/VXKorvane.h"
+#include "device/sinks/NetworkIdListSink.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
-#include "device/sinks/NetworkIdListSink.h"
 #include "platform/ProgramGlobals.h"
 
 namespace {
@@ -15,30 +15,22 @@ const bool s_reg = platform::RegisterGlobalsReset(&FreeNetworkFrameIdLists);
 uint32_t NetworkProtocolCodeOfFlags(uint32_t flags, const QString &cardTypeName)
 {
     switch (flags & FRAME_CLASS_MASK) {
-    case 0:
-        return (flags & FRAME_FLAG_EXTENDED) ? 2 : 1;
-    case FRAME_CLASS_J1850:
-        return (flags & FRAME_FLAG_J1850_HDR3) ? 4 : 3;
-    case FRAME_CLASS_LIN:
-        return cardTypeName == QLatin1String("VX-LIN-08") ? 7 : 8;
-    default:
-        return 9;
+    case 0: return (flags & FRAME_FLAG_EXTENDED) ? 2 : 1;
+    case FRAME_CLASS_J1850: return (flags & FRAME_FLAG_J1850_HDR3) ? 4 : 3;
+    case FRAME_CLASS_LIN: return cardTypeName == QLatin1String("VX-LIN-08") ? 7 : 8;
+    default: return 9;
     }
 }
 
 QString NetworkFrameIdText(uint32_t frameId, uint32_t code)
 {
     switch (code) {
-    case 1:
-        return QString::asprintf("%03lX ", static_cast<unsigned long>(frameId));
+    case 1: return QString::asprintf("%03lX ", static_cast<unsigned long>(frameId));
     case 2:
-    case 6:
-        return QString::asprintf("%08lX ", static_cast<unsigned long>(frameId));
+    case 6: return QString::asprintf("%08lX ", static_cast<unsigned long>(frameId));
     case 4:
-    case 5:
-        return QString::asprintf("%06lX ", static_cast<unsigned long>(frameId));
-    default:
-        return QString::asprintf("%02lX ", static_cast<unsigned long>(frameId));
+    case 5: return QString::asprintf("%06lX ", static_cast<unsigned long>(frameId));
+    default: return QString::asprintf("%02lX ", static_cast<unsigned long>(frameId));
     }
 }
 

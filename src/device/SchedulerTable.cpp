@@ -161,8 +161,7 @@ uint32_t CSchedulerTable::BuildStartCommand(uint32_t id, uint8_t clientId, uint8
     return 0;
 }
 
-uint32_t CSchedulerTable::BuildStopCommand(uint8_t *out, uint8_t clientId, uint8_t deviceChannel,
-                                           uint32_t deviceNumber)
+uint32_t CSchedulerTable::BuildStopCommand(uint8_t *out, uint8_t clientId, uint8_t deviceChannel, uint32_t deviceNumber)
 {
     kor::KorFrameHeader h;
     h.nSource = kor::AddrClient;

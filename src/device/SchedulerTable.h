@@ -17,7 +17,7 @@ struct KorSchedulerHeader {
 // The header of one scheduler message (host byte order here; written big-endian), followed by its record.
 struct KorSchedulerMessageHeader {
     static constexpr uint32_t kSize = 16;
-    uint32_t nDelay = 0;          // ms before the message is sent
+    uint32_t nDelay = 0; // ms before the message is sent
     uint32_t nTransmitCount = 1;
     uint32_t nTransmitPeriod = 0; // ms between repeated transmissions
     uint16_t wTransmitFlags = 0;  // low 16 bits of the message flags with bit 1 set
@@ -101,8 +101,7 @@ public:
     // Writes the whole start command of scheduler id (frame header, command header with the id as context, upload
     // image) into out, which holds outSize bytes. The size is checked before anything is written: 0 with the
     // byte count in *length; 1 when id is not in use or the image exceeds 4092 bytes or out is too small.
-    uint32_t BuildStartCommand(uint32_t id, uint8_t clientId, uint8_t *out, uint32_t outSize,
-                               uint32_t *length) const;
+    uint32_t BuildStartCommand(uint32_t id, uint8_t clientId, uint8_t *out, uint32_t outSize, uint32_t *length) const;
     // The 16-byte stop command of scheduler id (its device number).
     static uint32_t BuildStopCommand(uint8_t *out, uint8_t clientId, uint8_t deviceChannel, uint32_t deviceNumber);
 

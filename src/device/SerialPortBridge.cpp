@@ -60,8 +60,7 @@ QString CSerialPort::LineDescription(const SerialSettings &s)
         stop = "2";
     if (!stop)
         return QString();
-    return QString::asprintf("baud=%d parity=%c data=%d stop=%s", int(s.nBaudRate), s.cParity, int(s.nDataBits),
-                             stop);
+    return QString::asprintf("baud=%d parity=%c data=%d stop=%s", int(s.nBaudRate), s.cParity, int(s.nDataBits), stop);
 }
 
 void CSerialPort::ReportError(const char *)
@@ -214,4 +213,3 @@ CSerialPort &TheSerialPort()
     static CSerialPort s_port;
     return s_port;
 }
-

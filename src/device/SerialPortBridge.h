@@ -72,4 +72,3 @@ private:
 
 // The program's one serial port, alive for the whole run.
 CSerialPort &TheSerialPort();
-

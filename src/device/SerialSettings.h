@@ -5,11 +5,11 @@
 #include <cstdint>
 
 struct SerialSettings {
-    uint32_t nPort = 1;       // 1, 2, 3 for "COM1".."COM3"; 4 for any other text
+    uint32_t nPort = 1; // 1, 2, 3 for "COM1".."COM3"; 4 for any other text
     uint32_t nBaudRate = 9600;
     uint32_t nDataBits = 8;
-    float fStopBits = 1.0f;   // 1, 1.5 or 2
-    char cParity = 'N';       // first character of the parity text
+    float fStopBits = 1.0f; // 1, 1.5 or 2
+    char cParity = 'N';     // first character of the parity text
     QString strFlowControl = QStringLiteral("Hardware");
 };
 

@@ -23,21 +23,16 @@ void AppendChar(DecodedSignal &s, uint32_t *textLength)
 }
 
 // Relation of a value to V by an operator code; any other code never holds.
-template <typename T> bool Relation(uint8_t op, T v, T reference)
+template <typename T>
+bool Relation(uint8_t op, T v, T reference)
 {
     switch (op) {
-    case 1:
-        return v != reference;
-    case 2:
-        return v < reference;
-    case 3:
-        return v > reference;
-    case 4:
-        return v <= reference;
-    case 5:
-        return v >= reference;
-    default:
-        return false;
+    case 1: return v != reference;
+    case 2: return v < reference;
+    case 3: return v > reference;
+    case 4: return v <= reference;
+    case 5: return v >= reference;
+    default: return false;
     }
 }
 
@@ -86,8 +81,8 @@ bool CompareFloat(const EngValCondition &c, const DecodedSignal &s)
 
 } // namespace
 
-DecodedSignal ExtractSignal(const uint8_t *data, uint32_t length, uint8_t format, uint8_t startByte,
-                            uint8_t startBit, uint8_t bitLength, bool collectText)
+DecodedSignal ExtractSignal(const uint8_t *data, uint32_t length, uint8_t format, uint8_t startByte, uint8_t startBit,
+                            uint8_t bitLength, bool collectText)
 {
     DecodedSignal s;
     // Only the first ten data bytes are looked at; positions outside them read as 0.
@@ -121,19 +116,13 @@ bool TestValue(const EngValCondition &c, const uint8_t *data, uint32_t length)
     const DecodedSignal s = ExtractSignal(data, length, c.DataFormat, c.StartByte, c.StartBit, c.Length, text);
     switch (c.DataType) {
     case kTypeAsc:
-    case kTypeBcd:
-        return TextEquals(s.szText, c.AsciiData, sizeof c.AsciiData);
-    case kTypeSnm:
-        return CompareScaled(c, s, true);
-    case kTypeUnm:
-        return CompareScaled(c, s, false);
-    case kTypeSfp:
-        return CompareFloat(c, s);
+    case kTypeBcd: return TextEquals(s.szText, c.AsciiData, sizeof c.AsciiData);
+    case kTypeSnm: return CompareScaled(c, s, true);
+    case kTypeUnm: return CompareScaled(c, s, false);
+    case kTypeSfp: return CompareFloat(c, s);
     case kTypeEnm:
-    case kTypeBln:
-        return double(s.nRaw) == double(c.TriggerSingleValue);
-    default:
-        return false; // "BMP" and unknown codes
+    case kTypeBln: return double(s.nRaw) == double(c.TriggerSingleValue);
+    default: return false; // "BMP" and unknown codes
     }
 }
 

@@ -22,15 +22,15 @@ enum DataTypeCode : uint8_t {
 };
 
 struct DecodedSignal {
-    uint32_t nRaw = 0;     // the last 32 bits taken, the first taken most significant
-    char szText[16] = {};  // "ASC"/"BCD": the signal's bytes as characters, at most 15
+    uint32_t nRaw = 0;    // the last 32 bits taken, the first taken most significant
+    char szText[16] = {}; // "ASC"/"BCD": the signal's bytes as characters, at most 15
 };
 
 // Takes the signal's bits from the frame's data: the data are first copied into a cleared 10-byte work area (at
 // most length and 10 bytes), so bytes the frame does not have, and positions beyond the tenth byte, read as 0.
 // A format outside 1 to 3 takes no bit. collectText gathers the text of "ASC" and "BCD" signals.
-DecodedSignal ExtractSignal(const uint8_t *data, uint32_t length, uint8_t format, uint8_t startByte,
-                            uint8_t startBit, uint8_t bitLength, bool collectText);
+DecodedSignal ExtractSignal(const uint8_t *data, uint32_t length, uint8_t format, uint8_t startByte, uint8_t startBit,
+                            uint8_t bitLength, bool collectText);
 
 // Decodes the condition's signal from the data and compares it by the condition's data type: true when it holds.
 bool TestValue(const EngValCondition &condition, const uint8_t *data, uint32_t length);

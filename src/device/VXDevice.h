@@ -12,20 +12,20 @@ struct ChannelInitParams;
 // Device status codes shared by every operation that reports a status.
 enum VXStatus : uint32_t {
     VX_OK = 0,
-    VX_GENERAL_FAILURE = 1,  // no frame store, a store read that found nothing; scheduler failures
-    VX_NULL_POINTER = 3,     // a required pointer is null, a table is too small, or the channel has no device channel
-    VX_BAD_ARGUMENT = 4,     // length too long, address kind out of range, bad listener kind, repeat count, count
-    VX_NO_SUCH_CHANNEL = 5,  // the device channel is not in the table, exceeds 255, or no program block channel
-    VX_TIMEOUT = 10,         // no response within the time-out
-    VX_NOT_CONNECTED = 11,   // not connected, not configured, or no configuration answer yet
+    VX_GENERAL_FAILURE = 1, // no frame store, a store read that found nothing; scheduler failures
+    VX_NULL_POINTER = 3,    // a required pointer is null, a table is too small, or the channel has no device channel
+    VX_BAD_ARGUMENT = 4,    // length too long, address kind out of range, bad listener kind, repeat count, count
+    VX_NO_SUCH_CHANNEL = 5, // the device channel is not in the table, exceeds 255, or no program block channel
+    VX_TIMEOUT = 10,        // no response within the time-out
+    VX_NOT_CONNECTED = 11,  // not connected, not configured, or no configuration answer yet
     VX_CHANNEL_NOT_MAPPED = 13, // the device channel is not a mapped channel, or the channel table is not valid
     VX_SCHEDULER_STATE_17 = 17, // EndScheduler/DestroyScheduler where the called operation returned 34
-    VX_STORE_EMPTY = 19,     // the frame store is empty
+    VX_STORE_EMPTY = 19,        // the frame store is empty
     VX_BUFFER_TOO_SMALL = 21,
     VX_COMMAND_WAITING = 23, // another command is waiting for its response
     VX_NOT_SUPPORTED = 26,
-    VX_SOCKET_ERROR = 29,    // creating, connecting or writing the socket failed
-    VX_ALREADY = 32,         // already configured, or USDT already registered on the channel
+    VX_SOCKET_ERROR = 29, // creating, connecting or writing the socket failed
+    VX_ALREADY = 32,      // already configured, or USDT already registered on the channel
     VX_LOGIN_FAILED = 33,
     VX_SCHEDULER_STATE = 34, // the scheduler is in the wrong state
     VX_NO_CHANNELS = 35,     // the device reported no channels
@@ -70,12 +70,12 @@ public:
     virtual uint32_t NewScheduler(uint32_t logicalChannel, int32_t repeatCount, uint32_t startDelayMs,
                                   uint32_t creationFlags, uint32_t *schedulerId) = 0;
     virtual uint32_t AddSchedulerMessagesEx(uint32_t schedulerId, uint32_t count, uint32_t delays[],
-                                            uint32_t frameIds[], uint32_t lengths[], uint8_t *data[],
-                                            uint32_t flags[], uint8_t deviceChannels[], uint32_t transmitCounts[],
+                                            uint32_t frameIds[], uint32_t lengths[], uint8_t *data[], uint32_t flags[],
+                                            uint8_t deviceChannels[], uint32_t transmitCounts[],
                                             uint32_t transmitPeriods[]) = 0;
-    virtual uint32_t AddSchedulerMessages(uint32_t schedulerId, uint32_t count, uint32_t delays[],
-                                          uint32_t frameIds[], uint32_t lengths[], uint8_t *data[],
-                                          uint32_t flags[], uint8_t deviceChannels[]) = 0;
+    virtual uint32_t AddSchedulerMessages(uint32_t schedulerId, uint32_t count, uint32_t delays[], uint32_t frameIds[],
+                                          uint32_t lengths[], uint8_t *data[], uint32_t flags[],
+                                          uint8_t deviceChannels[]) = 0;
     virtual uint32_t StartScheduler(uint32_t schedulerId) = 0;
     virtual uint32_t StopScheduler(uint32_t schedulerId) = 0;
     virtual uint32_t RemoveScheduler(uint32_t schedulerId) = 0;
@@ -90,10 +90,9 @@ public:
     virtual uint32_t UsdtRegister(uint8_t action, uint8_t option1, uint8_t option2, uint8_t identifierCount,
                                   uint32_t *identifiers, uint8_t deviceChannel) = 0;
     virtual uint32_t UsdtRegisterEx(uint8_t action, uint8_t option1, uint8_t option2, uint8_t identifierCount,
-                                    uint32_t *identifiers, uint32_t *responseIdentifiers,
-                                    uint8_t deviceChannel) = 0;
-    virtual uint32_t TransmitUsdtMessage(uint32_t logicalChannel, uint32_t identifier, uint8_t *data,
-                                         uint32_t length, uint32_t extended) = 0;
+                                    uint32_t *identifiers, uint32_t *responseIdentifiers, uint8_t deviceChannel) = 0;
+    virtual uint32_t TransmitUsdtMessage(uint32_t logicalChannel, uint32_t identifier, uint8_t *data, uint32_t length,
+                                         uint32_t extended) = 0;
     virtual uint32_t ReadStoredMessage(uint32_t *channel, uint32_t *timeStamp, uint32_t *identifier, uint8_t *data,
                                        uint32_t dataSize, uint32_t *frameFlags, uint32_t *dataLength) = 0;
     virtual uint32_t ResetTimerSlots() = 0;

@@ -109,8 +109,7 @@ uint32_t CVXKorvane::ResolveAddress(const uint32_t *address, uint32_t kind, QStr
         if (kind == 5)
             *port = address[4];
         break;
-    default:
-        return VX_BAD_ARGUMENT;
+    default: return VX_BAD_ARGUMENT;
     }
     if (*port == 0 || *port > 0xFFFF)
         return VX_BAD_ARGUMENT;

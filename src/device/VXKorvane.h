@@ -99,8 +99,8 @@ public:
     uint32_t Reserved07(uint32_t, uint32_t, uint32_t) override;
     uint32_t SetChannelFilterMode(uint32_t deviceChannel, uint32_t pass) override;
     uint32_t Reserved09(uint32_t) override;
-    uint32_t ReadMessage(uint32_t *channel, uint32_t *timeStamp, uint32_t *identifier, uint8_t *data,
-                         uint32_t dataSize, uint32_t *frameFlags, uint32_t *dataLength) override;
+    uint32_t ReadMessage(uint32_t *channel, uint32_t *timeStamp, uint32_t *identifier, uint8_t *data, uint32_t dataSize,
+                         uint32_t *frameFlags, uint32_t *dataLength) override;
     uint32_t TransmitMessage(uint32_t logicalChannel, uint32_t identifier, uint8_t *data, uint32_t length,
                              uint32_t flags) override;
     uint32_t NewPeriodicScheduler(uint32_t logicalChannel, int32_t repeatCount, uint32_t startDelayMs,
@@ -113,12 +113,11 @@ public:
     uint32_t EndScheduler(uint32_t schedulerId) override;
     uint32_t DestroyScheduler(uint32_t schedulerId) override;
     uint32_t GetMessageCount(uint32_t, uint32_t) override;
-    uint32_t NewScheduler(uint32_t logicalChannel, int32_t repeatCount, uint32_t startDelayMs,
-                          uint32_t creationFlags, uint32_t *schedulerId) override;
+    uint32_t NewScheduler(uint32_t logicalChannel, int32_t repeatCount, uint32_t startDelayMs, uint32_t creationFlags,
+                          uint32_t *schedulerId) override;
     uint32_t AddSchedulerMessagesEx(uint32_t schedulerId, uint32_t count, uint32_t delays[], uint32_t frameIds[],
-                                    uint32_t lengths[], uint8_t *data[], uint32_t flags[],
-                                    uint8_t deviceChannels[], uint32_t transmitCounts[],
-                                    uint32_t transmitPeriods[]) override;
+                                    uint32_t lengths[], uint8_t *data[], uint32_t flags[], uint8_t deviceChannels[],
+                                    uint32_t transmitCounts[], uint32_t transmitPeriods[]) override;
     uint32_t AddSchedulerMessages(uint32_t schedulerId, uint32_t count, uint32_t delays[], uint32_t frameIds[],
                                   uint32_t lengths[], uint8_t *data[], uint32_t flags[],
                                   uint8_t deviceChannels[]) override;
@@ -245,7 +244,6 @@ public:
     uint32_t SendLinFrameUpdate(uint32_t frameId, uint32_t length, uint32_t logicalChannel, uint8_t *data);
     uint32_t SendLinFrameId(uint32_t frameId, uint32_t notUsed, uint32_t logicalChannel, uint8_t *data);
 
-
     // ---- Settings
     // The waits of the command sender (tests shorten them).
     void SetResponseTimeouts(uint32_t commandMs, uint32_t configMs);
@@ -297,9 +295,8 @@ public:
                                   uint8_t length, uint32_t *frameFlags, const QString &protocol);
     void CheckFrameTriggersAnyOrder(uint8_t deviceChannel, uint8_t idBits, uint32_t identifier, const uint8_t *data,
                                     uint8_t length, uint32_t *frameFlags, const QString &protocol);
-    void CheckFrameTriggersAnyTrigger(uint8_t deviceChannel, uint8_t idBits, uint32_t identifier,
-                                      const uint8_t *data, uint8_t length, uint32_t *frameFlags,
-                                      const QString &protocol);
+    void CheckFrameTriggersAnyTrigger(uint8_t deviceChannel, uint8_t idBits, uint32_t identifier, const uint8_t *data,
+                                      uint8_t length, uint32_t *frameFlags, const QString &protocol);
     // ---- Event triggers (for every card event while the capture is triggered) and the trigger command
     void CheckEventTriggersStrict(uint8_t deviceChannel, uint8_t eventCode);
     void CheckEventTriggersAnyOrder(uint8_t deviceChannel, uint8_t eventCode);
@@ -370,8 +367,8 @@ private:
     bool RunFilterStage(uint32_t logicalIndex, uint8_t deviceChannel, uint8_t idBits, uint32_t identifier,
                         uint8_t length, uint8_t *data, const QString &protocol, const char *paddedText,
                         const char *unpaddedText);
-    void RunResponderStage(uint32_t logicalIndex, const QString &protocol, uint32_t identifier,
-                           const char *idBitText, const char *compactText);
+    void RunResponderStage(uint32_t logicalIndex, const QString &protocol, uint32_t identifier, const char *idBitText,
+                           const char *compactText);
     // Card command helpers: one IOCTL or card command built in the transmit area and sent without waiting.
     uint32_t SendCardIoctl(uint8_t deviceChannel, uint32_t code, uint8_t context, const uint8_t *params,
                            uint32_t paramLength);

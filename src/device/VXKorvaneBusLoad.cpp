@@ -4,10 +4,10 @@
 
 #include "app/TavorlinApp.h"
 #include "device/BlmBaseline.h"
+#include "device/sinks/StatisticsView.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "platform/ProgramGlobals.h"
-#include "device/sinks/StatisticsView.h"
 
 BlmBaseline g_aBlmBaseline[12];
 
@@ -76,8 +76,8 @@ uint32_t CVXKorvane::RequestBlmReport(int32_t logicalChannel)
         return VX_NO_SUCH_CHANNEL;
     const uint8_t zeros[36] = {};
     const uint8_t deviceChannel = COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abChannelMap[logicalChannel - 1];
-    const uint32_t n = kor::BuildCommand(m_abTransmit, ClientId(), kor::AddrBusLoad, deviceChannel,
-                                         kor::CMD_BLM_REPORT, 0, zeros, sizeof zeros);
+    const uint32_t n = kor::BuildCommand(m_abTransmit, ClientId(), kor::AddrBusLoad, deviceChannel, kor::CMD_BLM_REPORT,
+                                         0, zeros, sizeof zeros);
     return SendCommandNoWait(m_abTransmit, n);
 }
 
@@ -111,8 +111,8 @@ uint32_t CVXKorvane::OnBlmReport(uint32_t logicalChannel)
         zero.nTxErrors = kor::GetU32(d + kTxErrors);
         zero.nRxErrors = kor::GetU32(d + kRxErrors);
         if (ViewOpen()) {
-            for (StatisticsRow row : {StatRowTxFrames, StatRowRxFrames, StatRowTxLost, StatRowRxLost,
-                                      StatRowTxErrors, StatRowRxErrors})
+            for (StatisticsRow row :
+                 {StatRowTxFrames, StatRowRxFrames, StatRowTxLost, StatRowRxLost, StatRowTxErrors, StatRowRxErrors})
                 g_pStatisticsView->SetCellText(row, column, QStringLiteral("0"));
             g_pStatisticsView->SetCellText(StatRowAverageLoad, column, QStringLiteral("0.00"));
             g_pStatisticsView->SetCellText(StatRowPeakLoad, column, QStringLiteral("0.00"));

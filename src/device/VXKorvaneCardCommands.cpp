@@ -62,9 +62,8 @@ uint32_t CVXKorvane::SendCardIoctl(uint8_t deviceChannel, uint32_t code, uint8_t
     return SendCardCommand(deviceChannel, kor::CMD_CARD_IOCTL, context, p, 4 + paramLength);
 }
 
-uint32_t CVXKorvane::SendIoctlWithFollowUp(uint8_t deviceChannel, uint32_t code, uint8_t context,
-                                           const uint8_t *params, uint32_t paramLength, bool pauseAndRepeat,
-                                           uint8_t followUpLength)
+uint32_t CVXKorvane::SendIoctlWithFollowUp(uint8_t deviceChannel, uint32_t code, uint8_t context, const uint8_t *params,
+                                           uint32_t paramLength, bool pauseAndRepeat, uint8_t followUpLength)
 {
     uint32_t status = SendCardIoctl(deviceChannel, code, context, params, paramLength);
     if (status != VX_OK)
@@ -213,10 +212,8 @@ uint32_t CVXKorvane::SetSjaMode(uint8_t ch, uint8_t mode)
         uint8_t b = mode;
         return SendCardIoctl(ch, 0x11250002, 0, &b, 1);
     }
-    case 2:
-        return SendCardIoctl(ch, 0x11250004, 0, &one, 1);
-    case 3:
-        return SendCardIoctl(ch, 0x11250006, 0, &one, 1);
+    case 2: return SendCardIoctl(ch, 0x11250004, 0, &one, 1);
+    case 3: return SendCardIoctl(ch, 0x11250006, 0, &one, 1);
     default:
         // No controller mode beyond these four: nothing is sent.
         return VX_BAD_ARGUMENT;
@@ -307,8 +304,7 @@ uint32_t CVXKorvane::SetDefaultFilterPass(uint8_t ch)
 
 uint32_t CVXKorvane::SendInit(uint8_t ch)
 {
-    const uint32_t n =
-        kor::BuildCommand(m_abTransmit, ClientId(), kor::AddrCard, ch, kor::CMD_INIT, 0, nullptr, 0);
+    const uint32_t n = kor::BuildCommand(m_abTransmit, ClientId(), kor::AddrCard, ch, kor::CMD_INIT, 0, nullptr, 0);
     m_bResponseFlag = 0;
     platform::Clock::Current().sleepMs(1);
     m_nLastResponseCommand = 0;
@@ -344,18 +340,10 @@ uint32_t CVXKorvane::SendRawCommand(uint8_t ch, uint8_t command, uint32_t length
         return status;
     QString name;
     switch (command) {
-    case kor::CMD_INIT:
-        name = QStringLiteral("CMD_INIT");
-        break;
-    case kor::CMD_CARD_SET_SPEED:
-        name = QStringLiteral("CMD_CARD_SET_SPEED");
-        break;
-    case kor::CMD_CARD_IOCTL:
-        name = QStringLiteral("CMD_CARD_IOCTL");
-        break;
-    default:
-        name = QString::asprintf("%X", unsigned(command));
-        break;
+    case kor::CMD_INIT: name = QStringLiteral("CMD_INIT"); break;
+    case kor::CMD_CARD_SET_SPEED: name = QStringLiteral("CMD_CARD_SET_SPEED"); break;
+    case kor::CMD_CARD_IOCTL: name = QStringLiteral("CMD_CARD_IOCTL"); break;
+    default: name = QString::asprintf("%X", unsigned(command)); break;
     }
     // The channel that was addressed, by its logical name.
     uint32_t index = 0;
@@ -414,8 +402,7 @@ uint32_t CVXKorvane::OnBtrResponse(uint32_t logicalIndex)
     if (logicalIndex >= kor::kMaxChannels)
         return 0;
     kor::KorResponseView r;
-    if (!m_pDispatchMessage || !kor::ParseResponse(m_pDispatchMessage, m_nDispatchLength, &r) ||
-        r.nResultLength < 1)
+    if (!m_pDispatchMessage || !kor::ParseResponse(m_pDispatchMessage, m_nDispatchLength, &r) || r.nResultLength < 1)
         return 0;
     const uint8_t d = r.pResult[0];
     COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();

@@ -126,8 +126,7 @@ uint32_t CVXKorvane::SendChannelFirstIoctl(uint32_t kind, const ChannelInitParam
         }
         n = 8;
         break;
-    default:
-        break;
+    default: break;
     }
     uint8_t ioctl[12] = {};
     kor::PutU32(ioctl, code);
@@ -220,21 +219,17 @@ uint32_t CVXKorvane::SendChannelOptions(uint32_t kind, uint8_t ch, uint8_t sub, 
             const uint16_t norm = hw.awNormalisationBit[l];
             const uint16_t msg = hw.awMessageLength[l];
             if (f == 0 && r == 0 && msg == 0 && hw.aabIfrFilterMask[l][0] == 0 && hw.aabIfrData[l][0] == 0 &&
-                norm <= 1)
-            {
+                norm <= 1) {
                 *defaultFilter = false; // an empty in-frame response: neither CMD_INIT nor the default filter
                 return VX_OK;
             }
-            if (!step(SetDcxIfr(ch, f, r, norm, msg, hw.aabIfrFilterData[l], hw.aabIfrFilterMask[l],
-                                hw.aabIfrData[l])))
+            if (!step(SetDcxIfr(ch, f, r, norm, msg, hw.aabIfrFilterData[l], hw.aabIfrFilterMask[l], hw.aabIfrData[l])))
                 break;
         }
         step(SendInit(ch));
         break;
     }
-    case INIT_LIN:
-        step(SetLinMode(ch, hw.abLinMode[l]));
-        break;
+    case INIT_LIN: step(SetLinMode(ch, hw.abLinMode[l])); break;
     case INIT_DIGITAL_IO:
         if (CardIoctl11900005Set(ch, p0, p1) != VX_OK)
             return VX_GENERAL_FAILURE;
@@ -243,8 +238,7 @@ uint32_t CVXKorvane::SendChannelOptions(uint32_t kind, uint8_t ch, uint8_t sub, 
         if (hw.bCanAdvancedOption && sub != 0x1C && sub != 0x23)
             step(SetCanTermination(ch, uint8_t(hw.abSjaTrm[l])));
         break;
-    default:
-        break;
+    default: break;
     }
     return status;
 }
@@ -274,8 +268,8 @@ uint32_t CVXKorvane::SetChannelFilterMode(uint32_t deviceChannel, uint32_t pass)
     uint32_t status = SendCommandNoWait(m_abTransmit, n);
     if (status != VX_OK)
         return status;
-    n = kor::BuildCommand(m_abTransmit, ClientId(), kor::AddrCard, uint8_t(deviceChannel), kor::CMD_CARD_45, 0,
-                          nullptr, 0);
+    n = kor::BuildCommand(m_abTransmit, ClientId(), kor::AddrCard, uint8_t(deviceChannel), kor::CMD_CARD_45, 0, nullptr,
+                          0);
     status = SendCommandNoWait(m_abTransmit, n);
     return status != VX_OK ? VX_SOCKET_ERROR : VX_OK;
 }

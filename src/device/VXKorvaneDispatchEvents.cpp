@@ -27,8 +27,10 @@ constexpr EventText kCanEvents[] = {
     {0x4B, "CAN Bus Bit-1 Error"}, {0x4C, "CAN Bus Bit-0 Error"},
 };
 constexpr EventText kSjaEvents[] = {
-    {0x50, "CAN Other Error"},         {0x51, "CAN Bit Error"},
-    {0x52, "CAN I/O Trigger Set"},     {0x53, "CAN I/O Trigger Reset"},
+    {0x50, "CAN Other Error"},
+    {0x51, "CAN Bit Error"},
+    {0x52, "CAN I/O Trigger Set"},
+    {0x53, "CAN I/O Trigger Reset"},
     {0x54, "CAN Faulttolerant change of state"},
 };
 constexpr EventText kPwmEvents[] = {
@@ -99,8 +101,7 @@ void MarkRecord(DiagRequestNode *r, DiagFrameRecord *record, uint8_t bit)
 
 } // namespace
 
-QString CardEventText(uint32_t card, uint8_t code, uint8_t d0, uint8_t d1, uint8_t d2, uint32_t bdlc1,
-                      uint32_t bdlc2)
+QString CardEventText(uint32_t card, uint8_t code, uint8_t d0, uint8_t d1, uint8_t d2, uint32_t bdlc1, uint32_t bdlc2)
 {
     QString text;
     if (IsCanCard(card)) {
@@ -180,9 +181,7 @@ uint32_t CVXKorvane::DispatchEvent(const uint8_t *message, uint32_t length)
         if (code == 0x40)
             DispatchUsdtError(eventData, eventLength);
         break;
-    default:
-        DispatchCardEvent(h.nSourceChannel, code, eventData, eventLength);
-        break;
+    default: DispatchCardEvent(h.nSourceChannel, code, eventData, eventLength); break;
     }
     return 1;
 }
@@ -220,15 +219,14 @@ void CVXKorvane::DispatchUsdtError(const uint8_t *eventData, uint32_t eventLengt
             handled = true;
         }
     } else if (!handled) {
-        const bool third = timeOut ? (r->pRequestFrames && !r->bTimedOut)
-                                   : (!r->pResponseFrames && r->pRequestFrames && r->bTimedOut);
+        const bool third =
+            timeOut ? (r->pRequestFrames && !r->bTimedOut) : (!r->pResponseFrames && r->pRequestFrames && r->bTimedOut);
         if (third)
             MarkRecord(r, r->pRequestFrames, bit);
     }
 }
 
-void CVXKorvane::DispatchCardEvent(uint8_t deviceChannel, uint8_t code, const uint8_t *eventData,
-                                   uint32_t eventLength)
+void CVXKorvane::DispatchCardEvent(uint8_t deviceChannel, uint8_t code, const uint8_t *eventData, uint32_t eventLength)
 {
     COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
     uint32_t logicalIndex = 0;
@@ -240,8 +238,8 @@ void CVXKorvane::DispatchCardEvent(uint8_t deviceChannel, uint8_t code, const ui
         const uint8_t d0 = eventLength > 0 ? eventData[0] : 0;
         const uint8_t d1 = eventLength > 1 ? eventData[1] : 0;
         const uint8_t d2 = eventLength > 2 ? eventData[2] : 0;
-        QString text = CardEventText(card, code, d0, d1, d2, g->m_BdlcCardCodes.nCardCode1,
-                                     g->m_BdlcCardCodes.nCardCode2);
+        QString text =
+            CardEventText(card, code, d0, d1, d2, g->m_BdlcCardCodes.nCardCode1, g->m_BdlcCardCodes.nCardCode2);
         if (!text.isEmpty()) {
             text += QStringLiteral(" on %1 channel").arg(g_astrChannelNames[logicalIndex]);
             if (g_bOffline == 0)
@@ -250,17 +248,10 @@ void CVXKorvane::DispatchCardEvent(uint8_t deviceChannel, uint8_t code, const ui
     }
     if (g->m_bTriggeredCapture) {
         switch (g->m_TriggerSettings.nTriggerSequence) {
-        case 0:
-            CheckEventTriggersStrict(deviceChannel, code);
-            break;
-        case 1:
-            CheckEventTriggersAnyOrder(deviceChannel, code);
-            break;
-        case 2:
-            CheckEventTriggersAnyTrigger(deviceChannel, code);
-            break;
-        default:
-            break;
+        case 0: CheckEventTriggersStrict(deviceChannel, code); break;
+        case 1: CheckEventTriggersAnyOrder(deviceChannel, code); break;
+        case 2: CheckEventTriggersAnyTrigger(deviceChannel, code); break;
+        default: break;
         }
     }
 }

@@ -14,7 +14,6 @@
 #include "device/FrameStoreNode.h"
 #include "device/NetworkFrameIdList.h"
 #include "device/sinks/InPlaceRxRows.h"
-#include "device/sinks/InPlaceRxRows.h"
 #include "device/sinks/SignalGraphFrames.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
@@ -22,8 +21,6 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "monitoring/CaptureTimeBase.h"
-#include "monitoring/CaptureTimeBase.h"
-#include "monitoring/MonitoringFlags.h"
 #include "monitoring/MonitoringFlags.h"
 #include "platform/HexDigits.h"
 #include "platform/TimerHost.h"
@@ -33,8 +30,18 @@
 
 namespace {
 
-enum ProtoName { PnNone, PnCanStd, PnCanExt, PnJ1939, PnJ1850_1H, PnJ1850_3HVpwm, PnJ1850_3HPwm, PnLin1x, PnLin2x,
-                 PnDigital };
+enum ProtoName {
+    PnNone,
+    PnCanStd,
+    PnCanExt,
+    PnJ1939,
+    PnJ1850_1H,
+    PnJ1850_3HVpwm,
+    PnJ1850_3HPwm,
+    PnLin1x,
+    PnLin2x,
+    PnDigital
+};
 
 const QString &ProtocolName(ProtoName n)
 {
@@ -95,16 +102,13 @@ void Info(const char *text)
 uint32_t FrameProtocolCode(uint32_t flags, uint32_t logicalChannel, CVXKorvane *dev)
 {
     switch (flags & FRAME_CLASS_MASK) {
-    case 0:
-        return (flags & FRAME_FLAG_EXTENDED) ? dev->GetExtendedCanProtocolCode(logicalChannel) : 1;
+    case 0: return (flags & FRAME_FLAG_EXTENDED) ? dev->GetExtendedCanProtocolCode(logicalChannel) : 1;
     case FRAME_CLASS_J1850:
         if (!(flags & FRAME_FLAG_J1850_HDR3))
             return 3;
         return (flags & FRAME_FLAG_J1850_PWM) ? 5 : 4;
-    case FRAME_CLASS_LIN:
-        return TheApp().m_astrCardTypeName[logicalChannel - 1] == QLatin1String("VX-LIN-08") ? 7 : 8;
-    default:
-        return 0;
+    case FRAME_CLASS_LIN: return TheApp().m_astrCardTypeName[logicalChannel - 1] == QLatin1String("VX-LIN-08") ? 7 : 8;
+    default: return 0;
     }
 }
 
@@ -321,8 +325,7 @@ void CVXKorvane::ClassifyDataFrame(ReceivedDataFrame &f)
         f.flags |= FRAME_CLASS_DIGITAL;
         f.proto = PnDigital;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -390,8 +393,7 @@ void CVXKorvane::CheckDataFrameTriggers(ReceivedDataFrame &f)
         CheckFrameTriggersAnyTrigger(f.deviceChannel, f.idBits, f.identifier, f.data, length, &f.flags,
                                      ProtocolName(f.proto));
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -498,8 +500,8 @@ void CVXKorvane::HandDataFrameOn(const ReceivedDataFrame &f)
     AddNetworkFrameId(f.logicalChannel, flags, f.identifier);
 }
 
-void CVXKorvane::UpdateSignalGraphFrames(uint32_t logicalChannel, uint8_t *data, uint32_t identifier,
-                                         uint32_t length, uint32_t flags)
+void CVXKorvane::UpdateSignalGraphFrames(uint32_t logicalChannel, uint8_t *data, uint32_t identifier, uint32_t length,
+                                         uint32_t flags)
 {
     if (logicalChannel < 1 || logicalChannel > kor::kMaxChannels || !data)
         return;

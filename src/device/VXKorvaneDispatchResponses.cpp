@@ -67,22 +67,12 @@ uint32_t CVXKorvane::DispatchReceivedMessage(CKorPacketBuffer *packet)
     m_nDispatchLength = length;
     uint32_t result = 0;
     switch (packet->Header().nFrameType) {
-    case kor::FrameResponse:
-        result = DispatchResponse(message, length);
-        break;
-    case kor::FrameData:
-        result = DispatchDataFrame(message, length);
-        break;
-    case kor::FrameEvent:
-        result = DispatchEvent(message, length);
-        break;
+    case kor::FrameResponse: result = DispatchResponse(message, length); break;
+    case kor::FrameData: result = DispatchDataFrame(message, length); break;
+    case kor::FrameEvent: result = DispatchEvent(message, length); break;
     case kor::FrameCommand:
-    case kor::FrameText:
-        result = 1;
-        break;
-    default:
-        result = 0;
-        break;
+    case kor::FrameText: result = 1; break;
+    default: result = 0; break;
     }
     m_pDispatchMessage = outerMessage;
     m_nDispatchLength = outerLength;
@@ -120,8 +110,7 @@ uint32_t CVXKorvane::DispatchResponse(const uint8_t *message, uint32_t length)
     const bool mapped = LogicalIndexOfDeviceChannel(sourceChannel, &logicalIndex);
     // A channel's answer (a card, the USDT service, the bus load service) from a device channel that no logical
     // channel maps has done all it may: its status is kept and the waiting command released.
-    const bool fromChannel =
-        h.nSource == kor::AddrCard || h.nSource == kor::SD_USDT || h.nSource == kor::AddrBusLoad;
+    const bool fromChannel = h.nSource == kor::AddrCard || h.nSource == kor::SD_USDT || h.nSource == kor::AddrBusLoad;
     if (fromChannel && !mapped)
         return result;
     CTavorlinApp &app = TheApp();
@@ -244,8 +233,7 @@ uint32_t CVXKorvane::DispatchResponse(const uint8_t *message, uint32_t length)
         else
             m_SchedulerTable.MarkRunning(r.nContext, 0, 0);
         break;
-    default:
-        break;
+    default: break;
     }
     return result;
 }

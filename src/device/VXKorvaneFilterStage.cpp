@@ -7,7 +7,6 @@
 #include "app/TavorlinApp.h"
 #include "filters/RxFilterNode.h"
 #include "monitoring/MonitoringFlags.h"
-#include "monitoring/MonitoringFlags.h"
 #include "platform/HexDigits.h"
 
 #include <algorithm>
@@ -77,7 +76,8 @@ bool DataTest(const RxFilterNode &n, const char *padded, const char *unpadded)
     for (int i = 0; i < 8; ++i) {
         ReadHex(n.DataStr, 3 * i, 2, &p);
         ReadHex(n.DataMsk, 3 * i, 2, &m);
-        const uint32_t d = uint32_t((platform::HexDigitValue(padded[3 * i]) << 4) | platform::HexDigitValue(padded[3 * i + 1]));
+        const uint32_t d =
+            uint32_t((platform::HexDigitValue(padded[3 * i]) << 4) | platform::HexDigitValue(padded[3 * i + 1]));
         // A byte the frame does not have fails a mask that cares for all of it.
         if (unpadded[3 * i] == 0 && IsF(n.DataMsk, 3 * i) && IsF(n.DataMsk, 3 * i + 1))
             return false;

@@ -319,8 +319,7 @@ uint32_t CVXKorvane::SendLinScheduleCommand(const char *scheduleName, uint8_t de
     std::vector<uint8_t> tail;
     if (!PutName(tail, name.constData()))
         return VX_BAD_ARGUMENT;
-    return SendLinIoctl(this, m_abTransmit, ClientId(), deviceChannel, kIoctlStartSchedule, 0, tail,
-                        &m_bConfigured);
+    return SendLinIoctl(this, m_abTransmit, ClientId(), deviceChannel, kIoctlStartSchedule, 0, tail, &m_bConfigured);
 }
 
 uint32_t CVXKorvane::StopLinSchedule(uint8_t deviceChannel)
@@ -337,8 +336,7 @@ uint32_t CVXKorvane::QueryLinScheduleCount(uint8_t deviceChannel)
 uint32_t CVXKorvane::QueryLinScheduleNames(uint8_t deviceChannel, uint16_t count)
 {
     const std::vector<uint8_t> tail(size_t(count) * kNameField, 0);
-    return SendLinIoctl(this, m_abTransmit, ClientId(), deviceChannel, kIoctlScheduleNames, 0xF9, tail,
-                        &m_bConfigured);
+    return SendLinIoctl(this, m_abTransmit, ClientId(), deviceChannel, kIoctlScheduleNames, 0xF9, tail, &m_bConfigured);
 }
 
 uint32_t CVXKorvane::RemoveLinSchedule(const char *scheduleName, uint8_t deviceChannel)
@@ -347,8 +345,7 @@ uint32_t CVXKorvane::RemoveLinSchedule(const char *scheduleName, uint8_t deviceC
     // A name the card listed may fill its whole 32-byte field.
     if (!PutName(tail, scheduleName, kNameField))
         return VX_BAD_ARGUMENT;
-    return SendLinIoctl(this, m_abTransmit, ClientId(), deviceChannel, kIoctlRemoveSchedule, 0, tail,
-                        &m_bConfigured);
+    return SendLinIoctl(this, m_abTransmit, ClientId(), deviceChannel, kIoctlRemoveSchedule, 0, tail, &m_bConfigured);
 }
 
 uint32_t CVXKorvane::StartLinEmulationOnDevice(uint32_t index)

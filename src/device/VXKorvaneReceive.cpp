@@ -112,8 +112,7 @@ uint32_t CVXKorvane::ConfigurationStage()
         return 0;
 
     COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
-    const uint32_t imageBytes =
-        r.nResultLength < kor::kConfigImageSize ? r.nResultLength : kor::kConfigImageSize;
+    const uint32_t imageBytes = r.nResultLength < kor::kConfigImageSize ? r.nResultLength : kor::kConfigImageSize;
     std::memcpy(g->m_abConfigResponse, r.pResult, imageBytes);
     std::memcpy(g->m_ConfigHeader, c.pDeviceInfo, kor::kDeviceInfoSize);
     g->m_ConfigHeader[kor::kChannelCountOffset] = uint8_t(c.nChannelCount);

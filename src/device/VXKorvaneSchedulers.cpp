@@ -63,8 +63,7 @@ uint32_t CVXKorvane::NewSched(uint32_t deviceChannel, int32_t repeatCount, uint3
 uint32_t CVXKorvane::NewScheduler(uint32_t logicalChannel, int32_t repeatCount, uint32_t startDelayMs,
                                   uint32_t creationFlags, uint32_t *schedulerId)
 {
-    return NewSched(DeviceChannelOfLogical(logicalChannel), repeatCount, startDelayMs, creationFlags, 0,
-                    schedulerId);
+    return NewSched(DeviceChannelOfLogical(logicalChannel), repeatCount, startDelayMs, creationFlags, 0, schedulerId);
 }
 
 uint32_t CVXKorvane::NewPeriodicScheduler(uint32_t logicalChannel, int32_t repeatCount, uint32_t startDelayMs,
@@ -77,21 +76,20 @@ uint32_t CVXKorvane::NewPeriodicScheduler(uint32_t logicalChannel, int32_t repea
             if (g_bPlaybackActive == 0 && app.m_bUcsEnabled == 0) {
                 CViewMgr *views = CViewMgr::GetInstance();
                 if (views->m_bStatusViewOpen && views->m_pStatusView)
-                    views->m_pStatusView->AppendInfoLine(QStringLiteral("Emulation is configured on ")
-                                                         + g_astrChannelNames[index]
-                                                         + QStringLiteral(", periodic transmission is blocked "
-                                                                          "from TFT"));
+                    views->m_pStatusView->AppendInfoLine(QStringLiteral("Emulation is configured on ") +
+                                                         g_astrChannelNames[index] +
+                                                         QStringLiteral(", periodic transmission is blocked "
+                                                                        "from TFT"));
             }
             return VX_OK;
         }
     }
-    return NewSched(DeviceChannelOfLogical(logicalChannel), repeatCount, startDelayMs, creationFlags, 1,
-                    schedulerId);
+    return NewSched(DeviceChannelOfLogical(logicalChannel), repeatCount, startDelayMs, creationFlags, 1, schedulerId);
 }
 
 uint32_t CVXKorvane::AddSchedulerMessagesEx(uint32_t schedulerId, uint32_t count, uint32_t delays[],
-                                            uint32_t frameIds[], uint32_t lengths[], uint8_t *data[],
-                                            uint32_t flags[], uint8_t deviceChannels[], uint32_t transmitCounts[],
+                                            uint32_t frameIds[], uint32_t lengths[], uint8_t *data[], uint32_t flags[],
+                                            uint8_t deviceChannels[], uint32_t transmitCounts[],
                                             uint32_t transmitPeriods[])
 {
     if (!delays || !frameIds || !lengths || !data)
@@ -154,12 +152,12 @@ uint32_t CVXKorvane::AddSchedulerMessagesEx(uint32_t schedulerId, uint32_t count
     return VX_OK;
 }
 
-uint32_t CVXKorvane::AddSchedulerMessages(uint32_t schedulerId, uint32_t count, uint32_t delays[],
-                                          uint32_t frameIds[], uint32_t lengths[], uint8_t *data[],
-                                          uint32_t flags[], uint8_t deviceChannels[])
+uint32_t CVXKorvane::AddSchedulerMessages(uint32_t schedulerId, uint32_t count, uint32_t delays[], uint32_t frameIds[],
+                                          uint32_t lengths[], uint8_t *data[], uint32_t flags[],
+                                          uint8_t deviceChannels[])
 {
-    return AddSchedulerMessagesEx(schedulerId, count, delays, frameIds, lengths, data, flags, deviceChannels,
-                                  nullptr, nullptr);
+    return AddSchedulerMessagesEx(schedulerId, count, delays, frameIds, lengths, data, flags, deviceChannels, nullptr,
+                                  nullptr);
 }
 
 uint32_t CVXKorvane::AddSchedulerMessage(uint32_t schedulerId, uint32_t identifier, uint8_t *data, uint32_t length,
@@ -193,8 +191,8 @@ uint32_t CVXKorvane::StopScheduler(uint32_t schedulerId)
     CDeviceScheduler *s = m_SchedulerTable.At(schedulerId);
     if (!s || !s->bRunning || s->bStartPending)
         return VX_SCHEDULER_STATE;
-    const uint32_t n = CSchedulerTable::BuildStopCommand(m_abTransmit, ClientId(), uint8_t(s->nDeviceChannel),
-                                                         s->nDeviceNumber);
+    const uint32_t n =
+        CSchedulerTable::BuildStopCommand(m_abTransmit, ClientId(), uint8_t(s->nDeviceChannel), s->nDeviceNumber);
     const uint32_t sent = SendCommandNoWait(m_abTransmit, n);
     if (sent != VX_OK)
         return sent;

@@ -51,8 +51,8 @@ uint32_t CVXKorvane::TransmitMessage(uint32_t logicalChannel, uint32_t identifie
     return SendBytes(m_abTransmit, n) == VX_OK ? VX_OK : VX_SOCKET_ERROR;
 }
 
-uint32_t CVXKorvane::BuildDataMessage(uint8_t deviceChannel, uint32_t identifier, const uint8_t *data,
-                                      uint32_t length, uint32_t flags, uint32_t *messageLength)
+uint32_t CVXKorvane::BuildDataMessage(uint8_t deviceChannel, uint32_t identifier, const uint8_t *data, uint32_t length,
+                                      uint32_t flags, uint32_t *messageLength)
 {
     if (deviceChannel == 0)
         return VX_CHANNEL_NOT_MAPPED;
@@ -87,8 +87,8 @@ uint32_t CVXKorvane::BuildDataMessage(uint8_t deviceChannel, uint32_t identifier
     return VX_OK;
 }
 
-uint32_t CVXKorvane::TransmitUsdtMessage(uint32_t logicalChannel, uint32_t identifier, uint8_t *data,
-                                         uint32_t length, uint32_t extended)
+uint32_t CVXKorvane::TransmitUsdtMessage(uint32_t logicalChannel, uint32_t identifier, uint8_t *data, uint32_t length,
+                                         uint32_t extended)
 {
     if (!m_bConnected)
         return VX_NOT_CONNECTED;
@@ -113,9 +113,8 @@ uint32_t CVXKorvane::TransmitUsdtMessage(uint32_t logicalChannel, uint32_t ident
     return SendBytes(m_abTransmit, n) == VX_OK ? VX_OK : VX_SOCKET_ERROR;
 }
 
-uint32_t CVXKorvane::UsdtRegistration(uint8_t action, uint8_t option1, uint8_t option2, uint8_t count,
-                                      uint32_t *ids, const uint32_t *responseIds, uint8_t deviceChannel,
-                                      bool extended)
+uint32_t CVXKorvane::UsdtRegistration(uint8_t action, uint8_t option1, uint8_t option2, uint8_t count, uint32_t *ids,
+                                      const uint32_t *responseIds, uint8_t deviceChannel, bool extended)
 {
     CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
     if (deviceChannel >= CDiagGlobalsMgr::kUsdtChannelSlots)
@@ -147,6 +146,6 @@ uint32_t CVXKorvane::UsdtRegisterEx(uint8_t action, uint8_t option1, uint8_t opt
 {
     if (action != 5 && !responseIdentifiers)
         return VX_NULL_POINTER;
-    return UsdtRegistration(action, option1, option2, identifierCount, identifiers, responseIdentifiers,
-                            deviceChannel, true);
+    return UsdtRegistration(action, option1, option2, identifierCount, identifiers, responseIdentifiers, deviceChannel,
+                            true);
 }

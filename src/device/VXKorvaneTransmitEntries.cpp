@@ -7,13 +7,10 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "device/sinks/MainFrameDeviceEvents.h"
-#include "device/sinks/MainFrameDeviceEvents.h"
-#include "device/sinks/StatusViewSink.h"
 #include "device/sinks/StatusViewSink.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
-#include "monitoring/MonitoringFlags.h"
 #include "monitoring/MonitoringFlags.h"
 #include "platform/HexDigits.h"
 #include "platform/TimerHost.h"
@@ -210,12 +207,11 @@ void CVXKorvane::StartPeriodicByHotKey()
     bool started = false;
     if (expected >= 0 && cardKind == expected) {
         if (g->m_nSchedulersInUse < limit) {
-            const bool linEmulation =
-                cardKind == 0xB && TheApp().m_aLinEmulation[channel - 1].EmulationConfigured != 0;
+            const bool linEmulation = cardKind == 0xB && TheApp().m_aLinEmulation[channel - 1].EmulationConfigured != 0;
             uint32_t sid = 0;
             // On a LIN emulation channel the periodic scheduler refuses with its own line.
-            const uint32_t made = NewPeriodicScheduler(uint32_t(channel), -1, uint32_t(interval < 0 ? 0 : interval),
-                                                       flags, &sid);
+            const uint32_t made =
+                NewPeriodicScheduler(uint32_t(channel), -1, uint32_t(interval < 0 ? 0 : interval), flags, &sid);
             if (!linEmulation && made == VX_OK) {
                 entry->nSchedulerId = int32_t(sid);
                 const uint32_t added = AddSchedulerMessage(sid, id, data, length, flags, uint32_t(channel));

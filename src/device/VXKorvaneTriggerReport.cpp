@@ -37,9 +37,9 @@ bool EventHolds(const TriggerRecord &r, uint8_t deviceChannel, uint8_t code)
 {
     if (r.TriggerType != 3)
         return false;
-    const bool onChannel = r.ChannelId >= 1 && r.ChannelId <= kor::kMaxChannels &&
-                           COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abChannelMap[r.ChannelId - 1] ==
-                               deviceChannel;
+    const bool onChannel =
+        r.ChannelId >= 1 && r.ChannelId <= kor::kMaxChannels &&
+        COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abChannelMap[r.ChannelId - 1] == deviceChannel;
     if (!onChannel)
         return false;
     if (r.OtherEvent != 0)

@@ -98,10 +98,9 @@ bool EngValHolds(const TriggerRecord &r, const FrameView &f)
 void OccurrenceLine(const TriggerRecord &r, bool quoted)
 {
     const QString name = NameOf(r);
-    COzmSFPMgr::GetInstance()->AppendStatusMessage(quoted ? QStringLiteral("Trigger \"") + name +
-                                                                QStringLiteral("\" occurred")
-                                                          : QStringLiteral("Trigger ") + name +
-                                                                QStringLiteral(" occurred"));
+    COzmSFPMgr::GetInstance()->AppendStatusMessage(
+        quoted ? QStringLiteral("Trigger \"") + name + QStringLiteral("\" occurred")
+               : QStringLiteral("Trigger ") + name + QStringLiteral(" occurred"));
 }
 
 // A matching frame of a time-out trigger: the first one of the run carries the mark; each restarts the timer.
@@ -149,8 +148,7 @@ void CVXKorvane::CheckFrameTriggersStrict(uint8_t deviceChannel, uint8_t idBits,
         if (FrameConditionHolds(r, f))
             RestartTimeOut(r, frameFlags);
         break;
-    default:
-        break; // event triggers wait for their event; unknown kinds are passed over
+    default: break; // event triggers wait for their event; unknown kinds are passed over
     }
     if (advanced && ts.nTriggerState == count)
         ReportTriggerOccurred(NameOf(r), false, false);
@@ -189,8 +187,7 @@ void CVXKorvane::CheckFrameTriggersAnyOrder(uint8_t deviceChannel, uint8_t idBit
             if (FrameConditionHolds(r, f))
                 RestartTimeOut(r, frameFlags);
             break;
-        default:
-            break;
+        default: break;
         }
     }
     if (last && ts.nTriggerState == count) {
@@ -228,8 +225,7 @@ void CVXKorvane::CheckFrameTriggersAnyTrigger(uint8_t deviceChannel, uint8_t idB
             if (r.Occurred == 0 && FrameConditionHolds(r, f))
                 RestartTimeOut(r, frameFlags);
             break;
-        default:
-            break;
+        default: break;
         }
     }
 }

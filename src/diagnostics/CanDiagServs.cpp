@@ -54,13 +54,9 @@ uint32_t CCanDiagServs::OnResponseFrame(DiagRequestNode *, uint8_t, uint32_t, ui
     return 1;
 }
 
-void CCanDiagServs::SaveConfig(const QString &)
-{
-}
+void CCanDiagServs::SaveConfig(const QString &) {}
 
-void CCanDiagServs::LoadConfig(const QString &)
-{
-}
+void CCanDiagServs::LoadConfig(const QString &) {}
 
 namespace {
 // The key of identifier block n: the name followed by n in hexadecimal.
@@ -84,8 +80,12 @@ void CCanDiagServs::SaveGlobalSettings(const QString &path)
     const platform::PrivateProfile ini(path);
     ini.WriteString(QStringLiteral("DiagProtocol"), QStringLiteral("Prot"), diag->m_strDiagProtocol);
     const QString s = QStringLiteral("GlobalDiagSettings");
-    auto hex = [&](const char *key, uint32_t v) { ini.WriteString(s, QString::fromLatin1(key), QString::asprintf("%X", v)); };
-    auto dec = [&](const char *key, uint32_t v) { ini.WriteString(s, QString::fromLatin1(key), QString::asprintf("%d", int(v))); };
+    auto hex = [&](const char *key, uint32_t v) {
+        ini.WriteString(s, QString::fromLatin1(key), QString::asprintf("%X", v));
+    };
+    auto dec = [&](const char *key, uint32_t v) {
+        ini.WriteString(s, QString::fromLatin1(key), QString::asprintf("%d", int(v)));
+    };
     hex("PhyslAddr", diag->m_nPhyslAddr);
     hex("FunctAddr", diag->m_nFunctAddr);
     hex("ExtAddr", diag->m_nExtAddr);

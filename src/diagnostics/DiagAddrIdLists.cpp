@@ -10,9 +10,9 @@
 
 namespace {
 
-const char *const kChannelKeys[12] = {"CHANNEL_ONE",   "CHANNEL_TWO",   "CHANNEL_THREE", "CHANNEL_FOUR",
-                                      "CHANNEL_FIVE",  "CHANNEL_SIX",   "CHANNEL_SEVEN", "CHANNEL_EIGHT",
-                                      "CHANNEL_NINE",  "CHANNEL_TEN",   "CHANNEL_ELEVEN", "CHANNEL_TWELVE"};
+const char *const kChannelKeys[12] = {"CHANNEL_ONE",  "CHANNEL_TWO", "CHANNEL_THREE",  "CHANNEL_FOUR",
+                                      "CHANNEL_FIVE", "CHANNEL_SIX", "CHANNEL_SEVEN",  "CHANNEL_EIGHT",
+                                      "CHANNEL_NINE", "CHANNEL_TEN", "CHANNEL_ELEVEN", "CHANNEL_TWELVE"};
 
 struct DefaultEntry {
     uint32_t kind;
@@ -21,10 +21,14 @@ struct DefaultEntry {
     const char *name;
 };
 const DefaultEntry kDefaults[8] = {
-    {4, "CAN - STD", "243", "DefaultID"},        {1, "CAN - STD", "101", "DefaultID"},
-    {2, "CAN - STD", "643", "USDT"},             {3, "CAN - STD", "543", "UUDT"},
-    {4, "CAN - EXT", "18DA10F1", "DefaultID"},   {1, "CAN - EXT", "18DB33F1", "DefaultID"},
-    {1, "J1850 - 3H (VPWM)", "686AF1", "DefaultID"}, {1, "J1850 - 3H (PWM)", "616AF1", "DefaultID"},
+    {4, "CAN - STD", "243", "DefaultID"},
+    {1, "CAN - STD", "101", "DefaultID"},
+    {2, "CAN - STD", "643", "USDT"},
+    {3, "CAN - STD", "543", "UUDT"},
+    {4, "CAN - EXT", "18DA10F1", "DefaultID"},
+    {1, "CAN - EXT", "18DB33F1", "DefaultID"},
+    {1, "J1850 - 3H (VPWM)", "686AF1", "DefaultID"},
+    {1, "J1850 - 3H (PWM)", "616AF1", "DefaultID"},
 };
 
 // The protocol code of a name of the shared protocol table (1 to 8), 0 for any other name.
@@ -116,8 +120,8 @@ void SetKindTexts(DiagAddrEntry *e, uint32_t kind, const QString &id)
 }
 } // namespace
 
-void CDiagGlobalsMgr::AddAddrIdEntry(int channelIndex, uint32_t kind, const QString &protocol,
-                                     const QString &idText, const QString &name)
+void CDiagGlobalsMgr::AddAddrIdEntry(int channelIndex, uint32_t kind, const QString &protocol, const QString &idText,
+                                     const QString &name)
 {
     if (channelIndex < 0 || channelIndex >= kChannels || name.isEmpty() || idText.isEmpty())
         return;
@@ -250,7 +254,8 @@ void CDiagGlobalsMgr::SaveAddrIdLists(const QString &iniPath)
     const platform::PrivateProfile ini(iniPath);
     for (int c = 0; c < kChannels; ++c) {
         QString text;
-        for (m_pCurAddrEntry = m_apAddrEntries[c]; m_pCurAddrEntry != nullptr; m_pCurAddrEntry = m_pCurAddrEntry->next) {
+        for (m_pCurAddrEntry = m_apAddrEntries[c]; m_pCurAddrEntry != nullptr;
+             m_pCurAddrEntry = m_pCurAddrEntry->next) {
             const DiagAddrEntry *e = m_pCurAddrEntry;
             if (e->enabled == 0)
                 continue;

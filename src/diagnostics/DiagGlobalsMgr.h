@@ -138,10 +138,10 @@ struct CDiagGlobalsData {
     uint32_t m_anUsdtRegIds[kMaxFunctionalIds] = {};
     uint32_t m_nUsdtRegIdCount = 0;
     uint32_t m_bFunctionalIdsHave7DF = 0; // one of the functional identifiers is 0x7DF
-    uint32_t m_bHotKeyUsdtRegSent = 0; // a GMLAN-mode registration was sent in this monitoring run
-    uint32_t m_bHotKeysSuspended = 0;  // 1 while the Edit Manually dialog is open: hot keys are ignored
-    uint32_t m_bUsdtRegWithout7DF = 0; // the last GMLAN-mode registration left 0x7DF out
-    uint32_t m_bUsdtRegWith7DF = 0; // the last GMLAN-mode registration carried the whole list
+    uint32_t m_bHotKeyUsdtRegSent = 0;    // a GMLAN-mode registration was sent in this monitoring run
+    uint32_t m_bHotKeysSuspended = 0;     // 1 while the Edit Manually dialog is open: hot keys are ignored
+    uint32_t m_bUsdtRegWithout7DF = 0;    // the last GMLAN-mode registration left 0x7DF out
+    uint32_t m_bUsdtRegWith7DF = 0;       // the last GMLAN-mode registration carried the whole list
     uint8_t m_nUsdtParam2 = 2;
 
     // ---- Protocol and addressing
@@ -181,11 +181,11 @@ struct CDiagGlobalsData {
     // Bits 1 and 2: request padding (0 pad with 00, 1 pad with FF, 2 none); also the form of the functional
     // TesterPresent message and the first option byte of a USDT registration.
     uint8_t m_nTransmitOptions = 4;
-    uint8_t m_nSavedTransmitOptions = 0; // the copy kept in the configuration
-    uint32_t m_bTesterPresentEnabled = 0; // the global "Enable Tester Present" option
-    uint32_t m_abTesterPresentOn[12] = {}; // entry n-1 for logical channel n
-    uint32_t m_nTstrPrstTime = 3000;       // ms
-    CTstrPrst *m_pTstrPrst = nullptr;      // the GMLAN TesterPresent service
+    uint8_t m_nSavedTransmitOptions = 0;              // the copy kept in the configuration
+    uint32_t m_bTesterPresentEnabled = 0;             // the global "Enable Tester Present" option
+    uint32_t m_abTesterPresentOn[12] = {};            // entry n-1 for logical channel n
+    uint32_t m_nTstrPrstTime = 3000;                  // ms
+    CTstrPrst *m_pTstrPrst = nullptr;                 // the GMLAN TesterPresent service
     IIsoTesterPresent *m_pIsoTesterPresent = nullptr; // the ISO 14229 TesterPresent service
     TesterPresentEntry *m_pTesterPresentList = nullptr;
     TesterPresentEntry *m_pTesterPresentCursor = nullptr;
@@ -324,9 +324,8 @@ public:
     void SaveAddrIdLists(const QString &iniPath);
     void AddAddrIdEntry(int channelIndex, uint32_t kind, const QString &protocol, const QString &idText,
                         const QString &name);
-    void AddAddrListEntry(int channelIndex, const QString &kindText, const QString &protocol,
-                          const QString &kindIdText, const QString &name, const QString &idText,
-                          const QString &displayName, uint32_t enabled);
+    void AddAddrListEntry(int channelIndex, const QString &kindText, const QString &protocol, const QString &kindIdText,
+                          const QString &name, const QString &idText, const QString &displayName, uint32_t enabled);
     void FreeAddrIdLists();
 
     // ---- Identifier sets per channel and protocol

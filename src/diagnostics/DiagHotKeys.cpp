@@ -17,15 +17,14 @@
 
 #include <QGuiApplication>
 
-
 namespace {
 
 bool QueryModifiers()
 {
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()) == nullptr)
         return false;
-    return (QGuiApplication::queryKeyboardModifiers() &
-            (Qt::ControlModifier | Qt::ShiftModifier | Qt::MetaModifier)) != 0;
+    return (QGuiApplication::queryKeyboardModifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::MetaModifier)) !=
+           0;
 }
 
 ModifierProbe s_probe = &QueryModifiers;
@@ -39,10 +38,16 @@ const bool s_reg = platform::RegisterGlobalsReset(&ResetProbe);
 bool IsCanCard(uint8_t type)
 {
     switch (type) {
-    case 0x21: case 0x22: case 0x23: case 0x25: case 0x26: case 0x27: case 0x28: case 0x2D: case 0x2F:
-        return true;
-    default:
-        return false;
+    case 0x21:
+    case 0x22:
+    case 0x23:
+    case 0x25:
+    case 0x26:
+    case 0x27:
+    case 0x28:
+    case 0x2D:
+    case 0x2F: return true;
+    default: return false;
     }
 }
 
@@ -259,10 +264,9 @@ void SendDiagServiceForHotKey(const QString &keyText, uint32_t keyCode)
     const bool codeOk = (keyCode >= '0' && keyCode <= '9') || (keyCode >= 'A' && keyCode <= 'Z');
     if (!codeOk || keyText.isEmpty())
         return;
-    static const QStringList kKindOne = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                                         QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("6"),
-                                         QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"),
-                                         QStringLiteral("5")};
+    static const QStringList kKindOne = {
+        QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("a"), QStringLiteral("A"),
+        QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("5")};
     const QChar first = keyText.front();
     const bool letter = first.toLatin1() != 0 && first.isLetter();
     const bool digit = first >= QLatin1Char('0') && first <= QLatin1Char('9');
@@ -271,8 +275,8 @@ void SendDiagServiceForHotKey(const QString &keyText, uint32_t keyCode)
         RegisterUsdtForHotKey(kind);
 
     const bool iso = diag->m_nProtocolMode != 0;
-    const bool can = diag->m_strDiagProtocol == QLatin1String("CAN - STD") ||
-                     diag->m_strDiagProtocol == QLatin1String("CAN - EXT");
+    const bool can =
+        diag->m_strDiagProtocol == QLatin1String("CAN - STD") || diag->m_strDiagProtocol == QLatin1String("CAN - EXT");
     CCanDiagServs *service = nullptr;
     if (digit) {
         service = DigitService(first, iso, can);

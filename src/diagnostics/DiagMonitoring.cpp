@@ -10,8 +10,8 @@
 void ClearObdIdGroups()
 {
     CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
-    CObdDiagService *modes[5] = {diag->m_pISODiagSID1, diag->m_pISODiagSID2, diag->m_pISODiagSID6,
-                                 diag->m_pISODiagSID8, diag->m_pISODiagSID9};
+    CObdDiagService *modes[5] = {diag->m_pISODiagSID1, diag->m_pISODiagSID2, diag->m_pISODiagSID6, diag->m_pISODiagSID8,
+                                 diag->m_pISODiagSID9};
     for (CObdDiagService *mode : modes) {
         CObdIdGroupList *groups = mode != nullptr ? mode->IdGroups() : nullptr;
         if (groups != nullptr && groups->FindGroup(diag->m_nDiagChannel) != nullptr)

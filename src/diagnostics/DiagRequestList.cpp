@@ -186,6 +186,4 @@ void CDiagRequestList::OnMultiResponseTimeout(unsigned timerId)
     platform::TimerHost::Main().KillTimer(kTimerMultiResponse);
 }
 
-void CDiagRequestList::OnDiagFrame(uint8_t, uint32_t, uint32_t, uint8_t, uint8_t *, uint32_t)
-{
-}
+void CDiagRequestList::OnDiagFrame(uint8_t, uint32_t, uint32_t, uint8_t, uint8_t *, uint32_t) {}

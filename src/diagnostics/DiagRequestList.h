@@ -7,15 +7,15 @@
 
 struct DiagFrameRecord {
     uint32_t nIdentifier = 0;
-    uint32_t nLength = 0;          // data bytes (on CAN including the protocol control byte)
-    uint32_t bUnfilled = 1;        // 1 until the frame is stored
-    uint32_t bMessageStart = 0;    // first frame of a response message (single, first or negative)
-    uint32_t bNegative = 0;        // negative response
+    uint32_t nLength = 0;                // data bytes (on CAN including the protocol control byte)
+    uint32_t bUnfilled = 1;              // 1 until the frame is stored
+    uint32_t bMessageStart = 0;          // first frame of a response message (single, first or negative)
+    uint32_t bNegative = 0;              // negative response
     uint32_t bFirstNegativeResponse = 0; // both of the above: the device link marks errors on such a record
-    uint32_t bSingleFrame = 1;     // cleared for first, consecutive and flow-control frames
+    uint32_t bSingleFrame = 1;           // cleared for first, consecutive and flow-control frames
     uint32_t bFlowControl = 0;
-    uint8_t nUsdtErrorBits = 0;    // bit 0 time-out, bit 1 sequence error
-    uint8_t abData[11] = {};       // a longer frame is cut to 11 bytes
+    uint8_t nUsdtErrorBits = 0; // bit 0 time-out, bit 1 sequence error
+    uint8_t abData[11] = {};    // a longer frame is cut to 11 bytes
     DiagFrameRecord *pNext = nullptr;
 };
 

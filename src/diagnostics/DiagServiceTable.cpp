@@ -28,7 +28,8 @@ Table &TheTable()
     return t;
 }
 
-template <class T> T *Make(T *&slot)
+template <class T>
+T *Make(T *&slot)
 {
     auto object = std::make_unique<T>();
     slot = object.get();
@@ -116,20 +117,25 @@ void CreateDiagServiceObjects()
     Make(d->m_pISODiagSID2F);
     d->m_pIsoTesterPresent = d->m_pISODiagSID3E;
 
-    t.fileOrder = {d->m_pClearDiagInfo, d->m_pInitDiagOprn, d->m_pReadFailRecDt, d->m_pReadDtById,
-                   d->m_pRetNormMode, d->m_pReadDataByParameterIdentifier, d->m_pReadMemByAddr,
-                   d->m_pSecurityAccess, d->m_pDisNormComm, d->m_pDynDefineMsg, d->m_pDefinePIDByAddress,
-                   d->m_pRqstDownLd, d->m_pTransDt, d->m_pWrtDtById, d->m_pTstrPrst, d->m_pRprtPgmSt,
-                   d->m_pPrgmingMode, d->m_pReadDiagInfo, d->m_pReadDtByPktId, d->m_pDeviceCtrl,
-                   d->m_pISODiagSID1, d->m_pISODiagSID2, d->m_pISODiagSID3, d->m_pISODiagSID4, d->m_pISODiagSID6,
-                   d->m_pISODiagSID7, d->m_pISODiagSID8, d->m_pISODiagSID9, d->m_pISODiagSID0A,
-                   d->m_pISODiagSID10, d->m_pISODiagSID11, d->m_pISOClearDiagInfo, d->m_pISODiagSID22,
-                   d->m_pISODiagSID23, d->m_pISODiagSID24, d->m_pISODiagSID27, d->m_pISODiagSID28,
-                   d->m_pISODiagSID2A, d->m_pISODiagSID2E, d->m_pISODiagSID84, d->m_pISODiagSID85,
-                   d->m_pISODiagSID86, d->m_pISODiagSID87, d->m_pISODiagSID3E, d->m_pISODiagSID83,
-                   d->m_pISODiagSID37, d->m_pISODiagSID31, d->m_pISODiagSID36, d->m_pISODiagSID3D,
-                   d->m_pISODiagSID34, d->m_pISODiagSID35, d->m_pISODiagSID2C, d->m_pISODiagSID19,
-                   d->m_pISODiagSID2F, d->m_pJ1850DiagSID5};
+    t.fileOrder = {d->m_pClearDiagInfo, d->m_pInitDiagOprn,       d->m_pReadFailRecDt,
+                   d->m_pReadDtById,    d->m_pRetNormMode,        d->m_pReadDataByParameterIdentifier,
+                   d->m_pReadMemByAddr, d->m_pSecurityAccess,     d->m_pDisNormComm,
+                   d->m_pDynDefineMsg,  d->m_pDefinePIDByAddress, d->m_pRqstDownLd,
+                   d->m_pTransDt,       d->m_pWrtDtById,          d->m_pTstrPrst,
+                   d->m_pRprtPgmSt,     d->m_pPrgmingMode,        d->m_pReadDiagInfo,
+                   d->m_pReadDtByPktId, d->m_pDeviceCtrl,         d->m_pISODiagSID1,
+                   d->m_pISODiagSID2,   d->m_pISODiagSID3,        d->m_pISODiagSID4,
+                   d->m_pISODiagSID6,   d->m_pISODiagSID7,        d->m_pISODiagSID8,
+                   d->m_pISODiagSID9,   d->m_pISODiagSID0A,       d->m_pISODiagSID10,
+                   d->m_pISODiagSID11,  d->m_pISOClearDiagInfo,   d->m_pISODiagSID22,
+                   d->m_pISODiagSID23,  d->m_pISODiagSID24,       d->m_pISODiagSID27,
+                   d->m_pISODiagSID28,  d->m_pISODiagSID2A,       d->m_pISODiagSID2E,
+                   d->m_pISODiagSID84,  d->m_pISODiagSID85,       d->m_pISODiagSID86,
+                   d->m_pISODiagSID87,  d->m_pISODiagSID3E,       d->m_pISODiagSID83,
+                   d->m_pISODiagSID37,  d->m_pISODiagSID31,       d->m_pISODiagSID36,
+                   d->m_pISODiagSID3D,  d->m_pISODiagSID34,       d->m_pISODiagSID35,
+                   d->m_pISODiagSID2C,  d->m_pISODiagSID19,       d->m_pISODiagSID2F,
+                   d->m_pJ1850DiagSID5};
 }
 
 void DeleteDiagServiceObjects()

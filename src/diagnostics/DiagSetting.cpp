@@ -31,7 +31,8 @@ void DiagSetting::SetDefault()
 
 void DiagSetting::Load(const platform::PrivateProfile &ini, const QString &section)
 {
-    const QString raw = ini.GetString(section, QString::fromLatin1(key), QString::fromLatin1(defaultValue), bufferLength);
+    const QString raw =
+        ini.GetString(section, QString::fromLatin1(key), QString::fromLatin1(defaultValue), bufferLength);
     if (IsText())
         text = raw;
     else

@@ -28,10 +28,10 @@ struct DiagSetting {
     DiagKeyFormat write;
     DiagKeyFormat read; // Dec or Hex for numbers, Text or Record for texts
     const char *defaultValue;
-    int bufferLength; // characters read, the terminating one included
+    int bufferLength;             // characters read, the terminating one included
     const char *iniKey = nullptr; // the key in the service INI file when it is not the same
-    uint32_t value = 0; // numbers
-    QString text;       // texts and records
+    uint32_t value = 0;           // numbers
+    QString text;                 // texts and records
 
     bool IsText() const { return read == DiagKeyFormat::Text || read == DiagKeyFormat::Record; }
     // The value from its default (a number scanned, a text as it is).

@@ -81,8 +81,10 @@ void SetUpDiagnosticDefaults()
     // The multi-response wait takes the launch view's time-out setting from the start, so that a request sent
     // before that view opens does not time out at once.
     int32_t timeout = 10000;
-    if (diagtext::ScanDec(AppIni().GetString(QStringLiteral("DIAGNOSTICS"), QStringLiteral("TimeOutValue"),
-                                             QStringLiteral("10000")), &timeout) && timeout > 0)
+    if (diagtext::ScanDec(
+            AppIni().GetString(QStringLiteral("DIAGNOSTICS"), QStringLiteral("TimeOutValue"), QStringLiteral("10000")),
+            &timeout) &&
+        timeout > 0)
         diag->m_nMultiRespTimeout = uint32_t(timeout);
     else
         diag->m_nMultiRespTimeout = 10000;

@@ -37,7 +37,8 @@ bool ScanFloat(const QString &text, float *value)
 }
 
 // Copies a text into a fixed field, cut to fit with its terminating zero.
-template <size_t N> void CopyText(char (&field)[N], const QString &text)
+template <size_t N>
+void CopyText(char (&field)[N], const QString &text)
 {
     const QByteArray bytes = text.toLatin1();
     const size_t n = std::min(size_t(bytes.size()), N - 1);

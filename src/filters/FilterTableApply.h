@@ -13,12 +13,12 @@ void CompileChannelRows(const QStringList (&columns)[kFilterColumns], int channe
 
 // What OK takes from the dialog.
 struct FilterTableOk {
-    int shownChannel = 0;      // 1..12 from the channel selection (the last channel of that name); 0 none
-    bool shownNameSelected = false; // the selection's text names shownChannel
-    QVector<QStringList> shownRows; // the rows the list shows, 38 texts each
-    uint32_t radioBlock = 0;   // "Bloc&k Frames"
-    uint32_t radioPass = 0;    // "&Pass Frames"
-    uint32_t enableFiltering = 0; // "Ena&ble Filtering"
+    int shownChannel = 0;             // 1..12 from the channel selection (the last channel of that name); 0 none
+    bool shownNameSelected = false;   // the selection's text names shownChannel
+    QVector<QStringList> shownRows;   // the rows the list shows, 38 texts each
+    uint32_t radioBlock = 0;          // "Bloc&k Frames"
+    uint32_t radioPass = 0;           // "&Pass Frames"
+    uint32_t enableFiltering = 0;     // "Ena&ble Filtering"
     bool keepChannel1Numbers = false; // channel 1 is shown: its rows keep the numbers the list shows
 };
 

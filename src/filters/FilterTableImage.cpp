@@ -6,17 +6,50 @@ namespace filters {
 
 namespace {
 
-const char *const kTitles[kFilterColumns] = {
-    "No", "Name", "Type", "Frame ID", "Data", "State", "Sel", "Protocol", "FrameData", "MsgMsk",
-    "DataStr", "DataMsk", "Bit/Nib", "Hex/Dec", "Frame/EngVal", "bFiltOnSingleVal", "bUseDatabase", "fOffset",
-    "fResolution", "fSigLowLmt", "fSigUppLmt", "fRngLowVal", "fRngUppVal", "fSigValue", "uchChnlId",
-    "uchDataFmt", "uchDataType", "uchOperator", "uchProtoId", "uchSigAcr", "uchSigName", "uchSigLen",
-    "uchAsciiDt", "uchStrtBit", "uchStrtByte", "uchUnitDesc", "uchDataTypeString", "uchOperatorString"};
+const char *const kTitles[kFilterColumns] = {"No",
+                                             "Name",
+                                             "Type",
+                                             "Frame ID",
+                                             "Data",
+                                             "State",
+                                             "Sel",
+                                             "Protocol",
+                                             "FrameData",
+                                             "MsgMsk",
+                                             "DataStr",
+                                             "DataMsk",
+                                             "Bit/Nib",
+                                             "Hex/Dec",
+                                             "Frame/EngVal",
+                                             "bFiltOnSingleVal",
+                                             "bUseDatabase",
+                                             "fOffset",
+                                             "fResolution",
+                                             "fSigLowLmt",
+                                             "fSigUppLmt",
+                                             "fRngLowVal",
+                                             "fRngUppVal",
+                                             "fSigValue",
+                                             "uchChnlId",
+                                             "uchDataFmt",
+                                             "uchDataType",
+                                             "uchOperator",
+                                             "uchProtoId",
+                                             "uchSigAcr",
+                                             "uchSigName",
+                                             "uchSigLen",
+                                             "uchAsciiDt",
+                                             "uchStrtBit",
+                                             "uchStrtByte",
+                                             "uchUnitDesc",
+                                             "uchDataTypeString",
+                                             "uchOperatorString"};
 
 const int kWidths[kFilterColumns] = {30, 120, 70, 90, 150, 60, 0, 80};
 
-const char *const kProtocolNames[9] = {"",          "CAN - STD",        "CAN - EXT",        "J1850 - 1H (VPWM)",
-                                       "J1850 - 3H (VPWM)", "J1850 - 3H (PWM)", "J1939", "LIN_1x", "LIN_2x"};
+const char *const kProtocolNames[9] = {
+    "",      "CAN - STD", "CAN - EXT", "J1850 - 1H (VPWM)", "J1850 - 3H (VPWM)", "J1850 - 3H (PWM)",
+    "J1939", "LIN_1x",    "LIN_2x"};
 
 const QString kVersion3 = QStringLiteral("ver3.0");
 const QString kVersion2 = QStringLiteral("ver2.1.1");
@@ -32,8 +65,8 @@ QStringList ConvertVersion2Row(const QStringList &f, int r)
         protocol = QStringLiteral("CAN - STD");
     else if (protocol == QLatin1String("1"))
         protocol = QStringLiteral("CAN - EXT");
-    row << f[0] << QStringLiteral("Filter %1").arg(r + 1) << f[1] << f[2] << f[3] << f[4] << f[5] << protocol
-        << f[7] << f[8] << f[9] << f[10] << QStringLiteral("2") << QStringLiteral("1") << QStringLiteral("1");
+    row << f[0] << QStringLiteral("Filter %1").arg(r + 1) << f[1] << f[2] << f[3] << f[4] << f[5] << protocol << f[7]
+        << f[8] << f[9] << f[10] << QStringLiteral("2") << QStringLiteral("1") << QStringLiteral("1");
     while (row.size() < kFilterColumns)
         row << QString();
     return row;
@@ -103,7 +136,8 @@ FilterFileStatus DecodeFilterTableFile(const QByteArray &bytes, FilterFileConten
         // Every line takes at least its one length byte: a count beyond the bytes left cannot be right.
         if (count > 0 && qint64(count) > qint64(bytes.size()) - ar.Position()) {
             if (detail)
-                *detail = QStringLiteral("The file holds %1 lines but ends after %2 bytes.").arg(count).arg(bytes.size());
+                *detail =
+                    QStringLiteral("The file holds %1 lines but ends after %2 bytes.").arg(count).arg(bytes.size());
             return FilterFileStatus::Damaged;
         }
         for (int32_t i = 0; i < count; ++i) {

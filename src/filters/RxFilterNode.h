@@ -10,20 +10,20 @@
 #include <cstdint>
 
 struct RxFilterNode {
-    QString Type;      // "Pass" or "Block"
-    QString Name;      // held for reference
-    QString State;     // rows whose state is "Inactive" never become nodes
-    QString FrameId;   // identifier text as the table shows it
-    QString Data;      // data text as the table shows it
+    QString Type;    // "Pass" or "Block"
+    QString Name;    // held for reference
+    QString State;   // rows whose state is "Inactive" never become nodes
+    QString FrameId; // identifier text as the table shows it
+    QString Data;    // data text as the table shows it
     QString Sel;
-    QString Protocol;  // "0" selects the 11-bit identifier test, any other text the 29-bit one
-    QString FrameData; // identifier pattern (hex)
-    QString MsgMsk;    // identifier care mask (hex)
-    QString DataStr;   // 8 byte groups of two hex digits at characters 3i, 3i+1
-    QString DataMsk;   // care masks in the same layout
-    int kind = 0;      // 0 frame pattern, 1 engineering value
+    QString Protocol;       // "0" selects the 11-bit identifier test, any other text the 29-bit one
+    QString FrameData;      // identifier pattern (hex)
+    QString MsgMsk;         // identifier care mask (hex)
+    QString DataStr;        // 8 byte groups of two hex digits at characters 3i, 3i+1
+    QString DataMsk;        // care masks in the same layout
+    int kind = 0;           // 0 frame pattern, 1 engineering value
     EngValCondition EngVal; // the condition of a kind-1 entry (ChannelId 0 to 11)
-    int channel = 0;   // logical channel - 1 (0..11)
+    int channel = 0;        // logical channel - 1 (0..11)
     RxFilterNode *pNext = nullptr;
 };
 

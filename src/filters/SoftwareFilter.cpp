@@ -67,8 +67,8 @@ bool BitsMatch(uint32_t frameValue, uint32_t pattern, uint32_t care, int bits)
 
 } // namespace
 
-uint32_t CTavorlinAppCore::PassesSoftwareFilter(const uint32_t *identifier, const uint32_t *length,
-                                                const uint8_t *data, const uint32_t *channel) const
+uint32_t CTavorlinAppCore::PassesSoftwareFilter(const uint32_t *identifier, const uint32_t *length, const uint8_t *data,
+                                                const uint32_t *channel) const
 {
     if (g_bSoftwareFilterOn == 0 || g_bStoreFilteredOnly == 0)
         return 1;

@@ -6,12 +6,12 @@
 struct CFrameRecord {
     static constexpr uint32_t kDataSize = 72;
 
-    uint32_t nTimeStamp = 0;  // device time stamp; the sort key
+    uint32_t nTimeStamp = 0; // device time stamp; the sort key
     uint32_t nIdentifier = 0;
     uint32_t nFrameFlags = 0; // the store looks only at the trigger mark 0x8
     uint32_t nLength = 0;     // data bytes, at most 72
     uint8_t abData[kDataSize] = {};
-    uint32_t nChannel = 0;    // logical channel 1 to 12
+    uint32_t nChannel = 0; // logical channel 1 to 12
 
     // Trailing bytes stored behind the data (0 when the data fill the record). A count byte that claims more
     // than the record holds (a record filled by other code than Write) is read as what fits.

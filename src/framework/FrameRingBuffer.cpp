@@ -195,8 +195,8 @@ uint32_t CFrameRingBuffer::Write(uint32_t timeStamp, uint32_t identifier, const 
     }
 
     const COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
-    if (g_bFillOnce == 0 && store->m_bTriggeredCapture != 0 && store->m_TriggerSettings.bTriggerOccurred != 0
-        && m_nWriteIndex == store->m_TriggerSettings.nTriggerStopIndex) {
+    if (g_bFillOnce == 0 && store->m_bTriggeredCapture != 0 && store->m_TriggerSettings.bTriggerOccurred != 0 &&
+        m_nWriteIndex == store->m_TriggerSettings.nTriggerStopIndex) {
         g_bTriggerStopDone = 1;
         g_bManualTriggerTaken = 0;
         g_bFrameStoreBusy = 0;

@@ -15,12 +15,9 @@ constexpr int kExponentLimit = 49999;
 } // namespace
 
 CIeeeFloatCore::CIeeeFloatCore(int size)
-    : nSize(size == 64 ? 64 : 32)
-    , nMinExp(nSize == 32 ? -126 : -1022)
-    , nMaxExp(nSize == 32 ? 127 : 1023)
-    , dMinDenormExp(nSize == 32 ? -149.0 : -1074.0)
-    , nExpBias(nSize == 32 ? 127 : 1023)
-    , strStatus(QStringLiteral("normal"))
+    : nSize(size == 64 ? 64 : 32), nMinExp(nSize == 32 ? -126 : -1022), nMaxExp(nSize == 32 ? 127 : 1023),
+      dMinDenormExp(nSize == 32 ? -149.0 : -1074.0), nExpBias(nSize == 32 ? 127 : 1023),
+      strStatus(QStringLiteral("normal"))
 {
 }
 
@@ -77,8 +74,8 @@ QString CIeeeFloatConverter::MakeCanonical(const QString &input)
         }
     }
     exponent = std::clamp<long long>(exponent, -kExponentLimit, kExponentLimit);
-    return QString(sign) + first + u'.' + digits + u'E' + (exponent < 0 ? u'-' : u'+')
-        + QString::asprintf("%05lld", exponent < 0 ? -exponent : exponent);
+    return QString(sign) + first + u'.' + digits + u'E' + (exponent < 0 ? u'-' : u'+') +
+           QString::asprintf("%05lld", exponent < 0 ? -exponent : exponent);
 }
 
 QString CIeeeFloatConverter::RangeKey(const QString &canonical)

@@ -66,8 +66,8 @@ public:
     uint32_t m_nSchedulersInUse = 0; // device-side schedulers in use
     QString m_strConfigVersion;
 
-    QString m_astrEmbIdDbNames[3];   // "VXembid_GM.mdb", "VXembid_Int.mdb", "VXembid_Mot.mdb"
-    char m_aszCompareOps[6][50] = {}; // "=", "<>", "<", ">", "<=", ">="
+    QString m_astrEmbIdDbNames[3];           // "VXembid_GM.mdb", "VXembid_Int.mdb", "VXembid_Mot.mdb"
+    char m_aszCompareOps[6][50] = {};        // "=", "<>", "<", ">", "<=", ">="
     char m_aszBusErrorNames[8][15][50] = {}; // bus-event names per controller family
     // The bus-event table (0 to 6) of a card type name and its number of entries; -1 for a card without one.
     static int BusEventTableOfCard(const QString &cardTypeName, int *count);
@@ -86,7 +86,7 @@ public:
     DeviceAddress m_DeviceAddress;
     QString m_strDeviceAddressText; // the four address parts joined with dots (TCP/IP configuration dialog)
     uint32_t m_nJ1939ChannelMask = 0;
-    uint32_t m_abJ1939Channel[kChannelCount] = {}; // 1: 29-bit identifiers are J1939
+    uint32_t m_abJ1939Channel[kChannelCount] = {};   // 1: 29-bit identifiers are J1939
     uint32_t m_anVpwmHeaderMode[kChannelCount] = {}; // DLC/BDLC: 1 one-byte, 3 three-byte header
     uint32_t m_anDcxHeaderMode[kChannelCount] = {};  // DCX: 1 one-byte, 3 three-byte header
 
@@ -193,7 +193,7 @@ public:
     uint32_t m_nInPlaceRowCount = 0;
 
     // ---- Offline buffer view
-    uint32_t m_bMessageFramesShown = 0; // the page fill showed a CAN, J1850 or LIN record; the loaders clear it
+    uint32_t m_bMessageFramesShown = 0;  // the page fill showed a CAN, J1850 or LIN record; the loaders clear it
     uint32_t m_bBufferSaveCancelled = 0; // the last Save of the buffer was cancelled
     uint32_t m_bRestartStoreAtStart = 0; // the next Monitoring Start empties the store (set by Open after asking)
     uint32_t m_nFindSource = 0;          // where Find Frame searches: 1 the offline buffer view

@@ -60,13 +60,13 @@ struct TriggerSettings {
 struct ChannelHwConfig {
     uint32_t nDbConversionState = 0;
     uint32_t abBtrHexBase[kChannelCount] = {};
-    uint32_t nChannelPresentMask = 0;      // bit n: logical channel n+1 is present on the device
+    uint32_t nChannelPresentMask = 0;       // bit n: logical channel n+1 is present on the device
     uint8_t abCardType[kChannelCount] = {}; // card type code; high nibble 0xB marks a LIN card
     QString astrDeviceInfo[4];
     uint8_t abChannelMap[kChannelCount] = {}; // 1-based channel-table position of each logical channel, 0 none
     uint32_t abLoadResistance[kChannelCount] = {};
-    uint8_t abDeviceToLogical[16] = {};       // by device channel number: 0-based logical index
-    double adBitRate[kChannelCount] = {};     // kbit/s, shown with "%.3f"
+    uint8_t abDeviceToLogical[16] = {};   // by device channel number: 0-based logical index
+    double adBitRate[kChannelCount] = {}; // kbit/s, shown with "%.3f"
     uint32_t abBtr0_82527[kChannelCount] = {};
     uint32_t abBtr1_82527[kChannelCount] = {};
     uint32_t abBtr0_82527Sw[kChannelCount] = {};
@@ -135,10 +135,10 @@ struct DeviceAddress {
 };
 
 struct FrameBufferSettings {
-    uint32_t bBufferWrapped = 0;   // wrapped round at least once since it was cleared
+    uint32_t bBufferWrapped = 0; // wrapped round at least once since it was cleared
     uint32_t bBufferEndReached = 0;
-    uint32_t bBufferFull = 0;      // end reached, wrap not yet recorded
-    uint32_t nCapacity = 65000;    // records per frame store
+    uint32_t bBufferFull = 0;   // end reached, wrap not yet recorded
+    uint32_t nCapacity = 65000; // records per frame store
 };
 
 // A user layout of identifier fields: start bit (just above the field's top bit), length, name, value mask.
@@ -267,8 +267,8 @@ struct DbImportNames {
 };
 
 struct LoginState {
-    uint8_t nClientId = 0;          // carried in every message header to the device
-    uint8_t bConfigured = 0;        // the configuration response has been stored
+    uint8_t nClientId = 0;   // carried in every message header to the device
+    uint8_t bConfigured = 0; // the configuration response has been stored
     uint8_t bChannelTableValid = 0;
     uint8_t abCanFdFlag[kChannelCount] = {};
 };

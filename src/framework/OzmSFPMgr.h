@@ -47,8 +47,8 @@ public:
     int GetProtocolCode(const QString &name) const;
     QString GetProtocolName(int code) const;
     // Layout of a protocol; only the pointers that are not null are written; an unknown protocol writes nothing.
-    void GetIdFormatByName(const QString &protocol, bool hex, uint32_t *idBits, uint32_t *dataBits,
-                           uint32_t *idDigits, uint32_t *dataDigits) const;
+    void GetIdFormatByName(const QString &protocol, bool hex, uint32_t *idBits, uint32_t *dataBits, uint32_t *idDigits,
+                           uint32_t *dataDigits) const;
     void GetIdFormatByCode(int code, bool hex, uint32_t *idBits, uint32_t *dataBits, uint32_t *idDigits,
                            uint32_t *dataDigits) const;
     // Identifier text of a protocol; *width (when given) receives the width of the format used. An unknown

@@ -55,12 +55,11 @@ void COzmSFPMgr::OpenOnlineManual()
                                          "connection and try again.\n"));
             return;
         case help::NetworkReach::LocalOnly:
-            ShowHelpError(QStringLiteral("Help Manual Error\nSorry, something went wrong. No connection to ")
-                          + url.host() + QStringLiteral(" website is available.\n"));
+            ShowHelpError(QStringLiteral("Help Manual Error\nSorry, something went wrong. No connection to ") +
+                          url.host() + QStringLiteral(" website is available.\n"));
             return;
         case help::NetworkReach::Unknown:
-        case help::NetworkReach::Online:
-            break;
+        case help::NetworkReach::Online: break;
         }
     }
     if (platform::HelpService::OpenManual(address))

@@ -30,16 +30,16 @@ QString COzmSFPMgr::FormatJ1939IdFields(uint32_t id) const
     const bool hex = l.nType != 0;
     const uint32_t dp = (id & 0x3000000) >> 24;
 
-    QString line = l.astrName[0] + QStringLiteral(" =  ")
-        + Num(FieldValue(id, l.anStartBit[0], l.anLength[0], l.anMask[0]), hex, "%x") + QStringLiteral(" : ");
+    QString line = l.astrName[0] + QStringLiteral(" =  ") +
+                   Num(FieldValue(id, l.anStartBit[0], l.anLength[0], l.anMask[0]), hex, "%x") + QStringLiteral(" : ");
 
     const uint32_t pf = ShiftDown(id, l.anLength[2] + l.anLength[3]) & l.anMask[1];
     if (pf < 240) {
         const QString group = hex ? QString::asprintf("%04x", (dp << 8) | pf).toUpper() + QStringLiteral("00")
                                   : QString::asprintf("%d", int32_t((dp << 16) | (pf << 8)));
         line += l.astrName[1] + QStringLiteral(" =  ") + group + QStringLiteral(" :  ");
-        line += l.astrName[2] + QStringLiteral(" = ") + Num(ShiftDown(id, l.anLength[3]) & l.anMask[2], hex, "%02x")
-            + QStringLiteral(" : ");
+        line += l.astrName[2] + QStringLiteral(" = ") + Num(ShiftDown(id, l.anLength[3]) & l.anMask[2], hex, "%02x") +
+                QStringLiteral(" : ");
     } else {
         const uint32_t value = (dp << 16) | (ShiftDown(id, l.anLength[3]) & 0xFFFF);
         line += l.astrName[1] + QStringLiteral(" =  ") + Num(value, hex, "%06x") + QStringLiteral(" :  ");
@@ -63,8 +63,8 @@ QString COzmSFPMgr::FormatJ1850IdFields(uint32_t id) const
     for (QString &t : f)
         t = t.toUpper();
     f[0] = f[0].trimmed();
-    return l.astrName[0] + QStringLiteral(" = ") + f[0] + QStringLiteral(" : ") + l.astrName[1] + QStringLiteral(" = ")
-        + f[1] + QStringLiteral(" : ") + l.astrName[2] + QStringLiteral(" = ") + f[2];
+    return l.astrName[0] + QStringLiteral(" = ") + f[0] + QStringLiteral(" : ") + l.astrName[1] +
+           QStringLiteral(" = ") + f[1] + QStringLiteral(" : ") + l.astrName[2] + QStringLiteral(" = ") + f[2];
 }
 
 QString COzmSFPMgr::FormatGmlanIdFields(uint32_t id) const
@@ -76,8 +76,8 @@ QString COzmSFPMgr::FormatGmlanIdFields(uint32_t id) const
     for (uint32_t k = 0; k < count; ++k) {
         const uint32_t digits = l.anLength[k] / 4 + (l.anLength[k] % 4 != 0 ? 1 : 0);
         const uint32_t v = FieldValue(id, l.anStartBit[k], l.anLength[k], l.anMask[k]);
-        const QString text = l.nType != 0 ? QString::asprintf("%0*X", int(digits), v)
-                                          : QString::asprintf("%d", int32_t(v));
+        const QString text =
+            l.nType != 0 ? QString::asprintf("%0*X", int(digits), v) : QString::asprintf("%d", int32_t(v));
         if (k > 0)
             line += QStringLiteral(" : ");
         line += l.astrName[k] + QStringLiteral(" = ") + text;

@@ -4,8 +4,8 @@
 
 #include "app/TavorlinApp.h"
 #include "database/StringListNode.h"
-#include "framework/ViewMgr.h"
 #include "device/sinks/StatusViewSink.h"
+#include "framework/ViewMgr.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 
@@ -44,8 +44,8 @@ QString COzmSFPMgr::FormatElapsedTime(uint32_t timeStamp) const
 {
     const uint32_t d = timeStamp - g_dwTimeReference;
     const uint32_t seconds = d / 100000;
-    return QString::asprintf("%02d%c%02d%c%02d%c%03d%c%03d", int(seconds / 3600), ':', int(seconds / 60 % 60),
-                             ':', int(seconds % 60), ':', int(d / 100 % 1000), ':', int((d % 100) * 10));
+    return QString::asprintf("%02d%c%02d%c%02d%c%03d%c%03d", int(seconds / 3600), ':', int(seconds / 60 % 60), ':',
+                             int(seconds % 60), ':', int(d / 100 % 1000), ':', int((d % 100) * 10));
 }
 
 int COzmSFPMgr::ShowSystemError(uint32_t errorCode, const QString &text)
@@ -69,7 +69,8 @@ QString COzmSFPMgr::FormatDigitalPinChange(uint32_t pinState)
     auto describe = [&](uint32_t bit, const char *pin) {
         const bool isSet = (now & bit) != 0;
         const bool wasSet = (before & bit) != 0;
-        const char *change = isSet ? (wasSet ? " no change" : " low to high") : (wasSet ? " high to low" : " no change");
+        const char *change =
+            isSet ? (wasSet ? " no change" : " low to high") : (wasSet ? " high to low" : " no change");
         return QString::fromLatin1(pin) + QString::fromLatin1(change);
     };
 

@@ -60,8 +60,7 @@ int COzmSFPMgr::MatchDataPattern(const uint8_t *data, const TriggerFrameConditio
                 return 0;
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
     return 1;

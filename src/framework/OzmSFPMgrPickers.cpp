@@ -55,18 +55,13 @@ void FillDiagnosticProtocols(const QString &channelName, QStringList *out, bool 
         if (bothCanSizes)
             out->append(kCanExt);
         break;
-    case CardFamily::J1850Pwm:
-        out->append(kPwm3H);
-        break;
+    case CardFamily::J1850Pwm: out->append(kPwm3H); break;
     case CardFamily::J1850Vpwm:
         if (VpwmMode(i) == 3)
             out->append(kVpwm3H);
         break;
-    case CardFamily::J1850Dcx:
-        out->append(DcxMode(i) == 3 ? kVpwm3H : kVpwm1H);
-        break;
-    default:
-        break;
+    case CardFamily::J1850Dcx: out->append(DcxMode(i) == 3 ? kVpwm3H : kVpwm1H); break;
+    default: break;
     }
 }
 
@@ -79,26 +74,13 @@ QStringList COzmSFPMgr::GetProtocolsForChannel(const QString &channelName) const
     if (i < 0)
         return list;
     switch (GetCardFamily(TheApp().m_astrCardTypeName[i])) {
-    case CardFamily::Can:
-        list << kCanStd << kCanExt << kJ1939;
-        break;
-    case CardFamily::J1850Pwm:
-        list << kPwm3H;
-        break;
-    case CardFamily::J1850Vpwm:
-        list << (VpwmMode(i) == 1 ? kVpwm1H : kVpwm3H);
-        break;
-    case CardFamily::J1850Dcx:
-        list << (DcxMode(i) == 1 ? kVpwm1H : kVpwm3H);
-        break;
-    case CardFamily::Lin1x:
-        list << QStringLiteral("LIN_1x");
-        break;
-    case CardFamily::Lin2x:
-        list << QStringLiteral("LIN_2x");
-        break;
-    case CardFamily::None:
-        break;
+    case CardFamily::Can: list << kCanStd << kCanExt << kJ1939; break;
+    case CardFamily::J1850Pwm: list << kPwm3H; break;
+    case CardFamily::J1850Vpwm: list << (VpwmMode(i) == 1 ? kVpwm1H : kVpwm3H); break;
+    case CardFamily::J1850Dcx: list << (DcxMode(i) == 1 ? kVpwm1H : kVpwm3H); break;
+    case CardFamily::Lin1x: list << QStringLiteral("LIN_1x"); break;
+    case CardFamily::Lin2x: list << QStringLiteral("LIN_2x"); break;
+    case CardFamily::None: break;
     }
     return list;
 }
@@ -124,12 +106,12 @@ int COzmSFPMgr::FillChannelComboByProtocols(uint32_t classes, QStringList *out) 
             continue;
         const QString &card = app.m_astrCardTypeName[i];
         const CardFamily family = GetCardFamily(card);
-        const bool carries = ((classes & 0x23) != 0 && family == CardFamily::Can)
-            || ((classes & 0x08) != 0 && card == QLatin1String("VX-DLC") && VpwmMode(i) == 3)
-            || ((classes & 0x10) != 0 && card == QLatin1String("VX-DCX") && DcxMode(i) == 3)
-            || ((classes & 0x10) != 0 && card == QLatin1String("VN-BDLC") && VpwmMode(i) == 3)
-            || ((classes & 0x10) != 0 && card == QLatin1String("VX-HBCC"))
-            || ((classes & 0x40) != 0 && (family == CardFamily::Lin1x || family == CardFamily::Lin2x));
+        const bool carries = ((classes & 0x23) != 0 && family == CardFamily::Can) ||
+                             ((classes & 0x08) != 0 && card == QLatin1String("VX-DLC") && VpwmMode(i) == 3) ||
+                             ((classes & 0x10) != 0 && card == QLatin1String("VX-DCX") && DcxMode(i) == 3) ||
+                             ((classes & 0x10) != 0 && card == QLatin1String("VN-BDLC") && VpwmMode(i) == 3) ||
+                             ((classes & 0x10) != 0 && card == QLatin1String("VX-HBCC")) ||
+                             ((classes & 0x40) != 0 && (family == CardFamily::Lin1x || family == CardFamily::Lin2x));
         if (carries) {
             out->append(g_astrChannelNames[i]);
             ++added;
@@ -147,17 +129,13 @@ int COzmSFPMgr::FillChannelListByProtocol(int code, QStringList *out) const
     switch (code) {
     case kProtoCanStd:
     case kProtoCanExt:
-    case kProtoJ1939:
-        last = ChannelCount();
-        break;
+    case kProtoJ1939: last = ChannelCount(); break;
     case kProtoJ1850_1H_Vpwm:
     case kProtoJ1850_3H_Vpwm:
     case kProtoJ1850_3H_Pwm:
     case kProtoLin1x:
-    case kProtoLin2x:
-        break;
-    default:
-        return 0;
+    case kProtoLin2x: break;
+    default: return 0;
     }
     int added = 0;
     for (int i = 0; i < last; ++i) {
@@ -167,24 +145,13 @@ int COzmSFPMgr::FillChannelListByProtocol(int code, QStringList *out) const
         switch (code) {
         case kProtoCanStd:
         case kProtoCanExt:
-        case kProtoJ1939:
-            carries = family == CardFamily::Can;
-            break;
+        case kProtoJ1939: carries = family == CardFamily::Can; break;
         case kProtoJ1850_1H_Vpwm:
-        case kProtoJ1850_3H_Vpwm:
-            carries = family == CardFamily::J1850Vpwm || family == CardFamily::J1850Dcx;
-            break;
-        case kProtoJ1850_3H_Pwm:
-            carries = family == CardFamily::J1850Pwm;
-            break;
-        case kProtoLin1x:
-            carries = family == CardFamily::Lin1x;
-            break;
-        case kProtoLin2x:
-            carries = family == CardFamily::Lin2x;
-            break;
-        default:
-            break;
+        case kProtoJ1850_3H_Vpwm: carries = family == CardFamily::J1850Vpwm || family == CardFamily::J1850Dcx; break;
+        case kProtoJ1850_3H_Pwm: carries = family == CardFamily::J1850Pwm; break;
+        case kProtoLin1x: carries = family == CardFamily::Lin1x; break;
+        case kProtoLin2x: carries = family == CardFamily::Lin2x; break;
+        default: break;
         }
         if (carries) {
             out->append(g_astrChannelNames[i]);

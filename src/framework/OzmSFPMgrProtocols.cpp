@@ -72,8 +72,7 @@ QString FormatId(uint32_t id, int code, bool hex, bool byName, uint32_t *width)
         text = hex ? QString::asprintf("%02X", id) : QString::asprintf("%03d", int32_t(id));
         w = hex ? 2 : 3;
         break;
-    default:
-        return QString();
+    default: return QString();
     }
     if (width != nullptr)
         *width = w;
@@ -173,18 +172,16 @@ int COzmSFPMgr::GetProtocolCodeFromFlags(uint32_t flags, uint32_t channel) const
         if ((flags & 0x80) == 0)
             return kProtoJ1850_1H_Vpwm;
         return (flags & 0x40000) != 0 ? kProtoJ1850_3H_Pwm : kProtoJ1850_3H_Vpwm;
-    case 2:
-        return CardTypeOf(int(channel)) == QLatin1String("VX-LIN-08") ? kProtoLin1x : kProtoLin2x;
-    default:
-        return 0;
+    case 2: return CardTypeOf(int(channel)) == QLatin1String("VX-LIN-08") ? kProtoLin1x : kProtoLin2x;
+    default: return 0;
     }
 }
 
 CardFamily COzmSFPMgr::GetCardFamily(const QString &name)
 {
-    static const char *const kCan[] = {"VX-CAN-82527SW", "VX-CAN-82527", "VX-CAN-SJA1000", "VX-CAN-SJA1000SW",
-                                       "VX-CAN-SJA1000FT", "Dual Wire CAN", "CAN-FD", "Single Wire CAN",
-                                       "Fault Tolerant CAN"};
+    static const char *const kCan[] = {"VX-CAN-82527SW",   "VX-CAN-82527",     "VX-CAN-SJA1000",
+                                       "VX-CAN-SJA1000SW", "VX-CAN-SJA1000FT", "Dual Wire CAN",
+                                       "CAN-FD",           "Single Wire CAN",  "Fault Tolerant CAN"};
     for (const char *c : kCan) {
         if (name == QLatin1String(c))
             return CardFamily::Can;
@@ -209,12 +206,8 @@ void COzmSFPMgr::GetDefaultProtocolName(int channel, QString &out) const
         return;
     const COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     switch (GetCardFamily(CardTypeOf(channel))) {
-    case CardFamily::Can:
-        out = QStringLiteral("CAN - STD");
-        break;
-    case CardFamily::J1850Pwm:
-        out = QStringLiteral("J1850 - 3H (PWM)");
-        break;
+    case CardFamily::Can: out = QStringLiteral("CAN - STD"); break;
+    case CardFamily::J1850Pwm: out = QStringLiteral("J1850 - 3H (PWM)"); break;
     case CardFamily::J1850Vpwm:
         out = store->m_anVpwmHeaderMode[channel] == 1 ? QStringLiteral("J1850 - 1H (VPWM)")
                                                       : QStringLiteral("J1850 - 3H (VPWM)");
@@ -223,13 +216,8 @@ void COzmSFPMgr::GetDefaultProtocolName(int channel, QString &out) const
         out = store->m_anDcxHeaderMode[channel] == 1 ? QStringLiteral("J1850 - 1H (VPWM)")
                                                      : QStringLiteral("J1850 - 3H (VPWM)");
         break;
-    case CardFamily::Lin1x:
-        out = QStringLiteral("LIN_1x");
-        break;
-    case CardFamily::Lin2x:
-        out = QStringLiteral("LIN_2x");
-        break;
-    case CardFamily::None:
-        break;
+    case CardFamily::Lin1x: out = QStringLiteral("LIN_1x"); break;
+    case CardFamily::Lin2x: out = QStringLiteral("LIN_2x"); break;
+    case CardFamily::None: break;
     }
 }

@@ -486,7 +486,8 @@ bool LDFParser::ReadDiagnosticSignals(const QString &text, qsizetype &pos)
                 continue;
             LdfDiagSignal d;
             d.name = it.head.left(colon).trimmed();
-            const QStringList parts = Words(it.head.mid(colon + 1).remove(QLatin1Char('{')).remove(QLatin1Char('}')), ",");
+            const QStringList parts =
+                Words(it.head.mid(colon + 1).remove(QLatin1Char('{')).remove(QLatin1Char('}')), ",");
             d.length = uint16_t(Integer(parts.value(0)));
             for (int p = 1; p < parts.size(); ++p)
                 d.initialValues << uint16_t(Integer(parts[p]));
@@ -632,8 +633,7 @@ void LDFParser::ReadFrameSections(const QString &text, qsizetype afterFrames)
         }
     }
     items.clear();
-    if (Section(text, "Diagnostic_frames", afterFrames, &part, &partEnd) == Found::Yes &&
-        SplitItems(part, &items)) {
+    if (Section(text, "Diagnostic_frames", afterFrames, &part, &partEnd) == Found::Yes && SplitItems(part, &items)) {
         for (const Item &it : items) {
             if (!it.block)
                 continue;
@@ -707,23 +707,29 @@ bool LDFParser::ReadNodeAttributes(const QString &text)
                 rec.configuredNad = Integer(value, &frac);
                 if (frac)
                     Warn(QStringLiteral("\"configured_NAD\" shall be an \"Integer\" value in the Node_attributes "
-                                        "section for node - ") + name, false);
+                                        "section for node - ") +
+                             name,
+                         false);
                 if (rec.configuredNad < 1 || rec.configuredNad > 127)
                     Warn(QStringLiteral("\"configured_NAD\" out of Range ( 1 - 127 ) in Node_attributes section "
-                                        "for node - ") + name);
+                                        "for node - ") +
+                         name);
             } else if (key == QLatin1String("product_id")) {
                 const QStringList ids = value.split(QLatin1Char(','));
                 rec.supplierId = Integer(ids.value(0));
                 rec.functionId = Integer(ids.value(1));
                 rec.variant = Integer(ids.value(2));
                 if (rec.supplierId > 0x7FFE)
-                    Warn(QStringLiteral("Supplier ID out of Range ( 0 - 0X7FFE ) in Node_attributes section for node - ") +
+                    Warn(QStringLiteral(
+                             "Supplier ID out of Range ( 0 - 0X7FFE ) in Node_attributes section for node - ") +
                          name);
                 if (rec.functionId > 0xFFFE)
-                    Warn(QStringLiteral("Function Id out of Range ( 0 - 0XFFFE ) in Node_attributes section for node - ") +
+                    Warn(QStringLiteral(
+                             "Function Id out of Range ( 0 - 0XFFFE ) in Node_attributes section for node - ") +
                          name);
                 if (rec.variant > 255)
-                    Warn(QStringLiteral("Variant value out of Range ( 0 - 255 ) in Node_attributes section for node - ") +
+                    Warn(QStringLiteral(
+                             "Variant value out of Range ( 0 - 255 ) in Node_attributes section for node - ") +
                          name);
             } else if (key == QLatin1String("response_error")) {
                 rec.responseErrorSignal = value.section(QLatin1Char(' '), 0, 0);
@@ -737,10 +743,12 @@ bool LDFParser::ReadNodeAttributes(const QString &text)
                 for (const Item &c : cf) {
                     const QString frame = c.head.section(QLatin1Char('='), 0, 0).trimmed();
                     bool frac = false;
-                    const uint32_t id = c.head.contains(QLatin1Char('=')) ? Integer(ValueAfterEquals(c.head), &frac) : 0;
+                    const uint32_t id =
+                        c.head.contains(QLatin1Char('=')) ? Integer(ValueAfterEquals(c.head), &frac) : 0;
                     if (id > 0xFFFE || frac)
                         Warn(QStringLiteral("In the Node Attribute section, Message Id out of Range ( 0 - 0XFFFE ) "
-                                            "for Frame - ") + frame);
+                                            "for Frame - ") +
+                             frame);
                     if (!rec.configurableFrames.contains(frame))
                         rec.configurableFrames.insert(frame, id);
                 }
@@ -847,10 +855,12 @@ bool LDFParser::ReadEncodingTypes(const QString &text)
                 r.offset = Number(parts.value(4));
                 r.unit = quoted;
                 if (r.rawMin > 65535)
-                    Warn(QStringLiteral("Min Value of Physical Value out of Range ( 0 - 65535 ) for the Encoding type - ") +
+                    Warn(QStringLiteral(
+                             "Min Value of Physical Value out of Range ( 0 - 65535 ) for the Encoding type - ") +
                          enc.name);
                 if (r.rawMax > 65535)
-                    Warn(QStringLiteral("Max Value of Physical Value out of Range ( 0 - 65535 ) for the Encoding type - ") +
+                    Warn(QStringLiteral(
+                             "Max Value of Physical Value out of Range ( 0 - 65535 ) for the Encoding type - ") +
                          enc.name);
                 if (r.rawMax < r.rawMin)
                     Warn(QStringLiteral("Max Value of Physical Value is less than Min Value for the Encoding type - ") +
@@ -866,7 +876,8 @@ bool LDFParser::ReadEncodingTypes(const QString &text)
             } else if (key == QLatin1String("ascii_value")) {
                 enc.asciiTexts << line.mid(line.indexOf(key) + key.size()).remove(QLatin1Char(',')).trimmed();
             } else if (!line.trimmed().isEmpty()) {
-                Warn(QStringLiteral("Invalid Encoding Type \"%1\" present in \"Signal_encoding_types\" Section").arg(line));
+                Warn(QStringLiteral("Invalid Encoding Type \"%1\" present in \"Signal_encoding_types\" Section")
+                         .arg(line));
             }
         }
         if (enc.logicalValues.isEmpty() && enc.physicalRangeCount == 0 && enc.bcdTexts.isEmpty() &&
@@ -901,7 +912,8 @@ bool LDFParser::ReadRepresentations(const QString &text)
                 Warn(QStringLiteral("The Signal has appeared twice in the Signal Representation - ") + s);
             if (!signalTable.contains(s))
                 Warn(QStringLiteral("Signal present in \"Signal Representation\", but not listed in the signals "
-                                    "section - ") + s);
+                                    "section - ") +
+                     s);
             listed.insert(s);
             r.signalNames << s;
         }

@@ -44,8 +44,8 @@ LdfLogicalValue LdfPhysicalRange::At(qsizetype i) const
     const uint32_t raw = rawMin + uint32_t(i);
     const double p = double(raw) * scale + offset;
     // Whole values are printed as integers; a 64-bit one holds every whole value PhysicalValuesFit lets through.
-    const QString number = p == std::floor(p) ? QString::asprintf("%lld ", static_cast<long long>(p))
-                                              : platform::CFormat("%0.4f ", p);
+    const QString number =
+        p == std::floor(p) ? QString::asprintf("%lld ", static_cast<long long>(p)) : platform::CFormat("%0.4f ", p);
     return LdfLogicalValue{uint16_t(raw), number + unit};
 }
 

@@ -14,10 +14,10 @@
 struct LdfFrame {
     QString name;
     uint16_t id = 0;
-    QString publisher;     // node name
-    uint16_t length = 0;   // bytes
-    uint8_t data[8] = {};  // current data
-    uint8_t uploaded = 0;  // loaded into the card in this run
+    QString publisher;                     // node name
+    uint16_t length = 0;                   // bytes
+    uint8_t data[8] = {};                  // current data
+    uint8_t uploaded = 0;                  // loaded into the card in this run
     QMap<QString, uint16_t> signalOffsets; // bit offset of each signal the frame carries
     QByteArray initialData;                // length bytes built from the signals' initial values
 };
@@ -25,7 +25,7 @@ struct LdfFrame {
 struct LdfHeader {
     QString protocolVersion; // as written, without quotes ("2.1", "J2602_1_1.0")
     QString languageVersion;
-    double speed = 0.0;      // kbit/s
+    double speed = 0.0; // kbit/s
 };
 
 struct LdfNodeRecord {
@@ -44,10 +44,10 @@ struct LdfNodeRecord {
 
 struct LdfSignalRecord {
     QString name;
-    uint16_t length = 0;              // bits
-    QVector<uint16_t> initialValues;  // one for a scalar, one per byte for a byte array
-    uint32_t publisher = 0;           // node index
-    QVector<uint32_t> subscribers;    // node indexes
+    uint16_t length = 0;             // bits
+    QVector<uint16_t> initialValues; // one for a scalar, one per byte for a byte array
+    uint32_t publisher = 0;          // node index
+    QVector<uint32_t> subscribers;   // node indexes
 };
 
 struct LdfDiagSignal {
@@ -182,8 +182,8 @@ public:
     const LdfRepresentation *RepresentationOfSignal(const QString &signal) const;
 
     LdfHeader header;
-    QMap<QString, uint32_t> nodeIndex;      // node name to its index (from 1)
-    QMap<QString, LdfNodeRecord> nodes;     // by name
+    QMap<QString, uint32_t> nodeIndex;  // node name to its index (from 1)
+    QMap<QString, LdfNodeRecord> nodes; // by name
     double timeBaseMs = 0.0;
     double jitterMs = 0.0;
     QMap<QString, LdfSignalRecord> signalTable; // by name; diagnostic signals too

@@ -3,8 +3,8 @@
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
 #include "database/StringListNode.h"
-#include "framework/ViewMgr.h"
 #include "device/sinks/StatusViewSink.h"
+#include "framework/ViewMgr.h"
 #include "platform/ProgramGlobals.h"
 
 uint32_t g_nHotKeySlot = 0;

@@ -68,8 +68,7 @@ QString CFindFrameSearch::ProtocolNameOf(uint32_t flags, uint32_t channel)
         return valid && TheApp().m_astrCardTypeName[channel - 1] == QLatin1String("VX-LIN-08")
                    ? QStringLiteral("LIN_1x")
                    : QStringLiteral("LIN_2x");
-    default:
-        return QString();
+    default: return QString();
     }
 }
 

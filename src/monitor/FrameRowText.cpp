@@ -34,15 +34,11 @@ QString IfrTypeLabel(uint32_t identifier)
 {
     switch ((identifier >> 16) & 0xF) {
     case 0:
-    case 2:
-        return QStringLiteral("IFR Type - 2");
+    case 2: return QStringLiteral("IFR Type - 2");
     case 1:
-    case 4:
-        return QStringLiteral("IFR Type - 1");
-    case 3:
-        return QStringLiteral("IFR Type - 3");
-    default:
-        return QString();
+    case 4: return QStringLiteral("IFR Type - 1");
+    case 3: return QStringLiteral("IFR Type - 3");
+    default: return QString();
     }
 }
 
@@ -81,8 +77,7 @@ QString DataCell(const FrameRowRecord &r, int code, bool ifrLabelFor1H)
 
 QString HeaderDetails(const FrameRowRecord &r, int code, bool ioPinsFromId)
 {
-    return HeaderFieldsText(r.nIdentifier, ioPinsFromId ? r.nIdentifier : (r.pData != nullptr ? r.pData[0] : 0),
-                            code);
+    return HeaderFieldsText(r.nIdentifier, ioPinsFromId ? r.nIdentifier : (r.pData != nullptr ? r.pData[0] : 0), code);
 }
 
 } // namespace
@@ -104,8 +99,7 @@ QString HeaderFieldsText(uint32_t identifier, uint32_t pinState, int code)
 QString TickTimeText(uint32_t t)
 {
     // "%02d:%02d:%02d:%03d:%03d" without the formatter: the monitor and the text files make one per record.
-    const uint32_t fields[5] = {t / 100000 / 3600, t / 100000 / 60 % 60, t / 100000 % 60, t / 100 % 1000,
-                                t % 100 * 10};
+    const uint32_t fields[5] = {t / 100000 / 3600, t / 100000 / 60 % 60, t / 100000 % 60, t / 100 % 1000, t % 100 * 10};
     const int widths[5] = {2, 2, 2, 3, 3};
     char text[32];
     int n = 0;
@@ -181,10 +175,8 @@ int ProtocolCodeOf(uint32_t flags, uint32_t channel)
         return channel >= 1 && channel <= 12 && TheApp().m_astrCardTypeName[channel - 1] == QLatin1String("VX-LIN-08")
                    ? kProtoLin1x
                    : kProtoLin2x;
-    case 3:
-        return 9;
-    default:
-        return 0;
+    case 3: return 9;
+    default: return 0;
     }
 }
 
@@ -217,8 +209,8 @@ ProtocolAndId ProtocolOf(uint32_t flags, uint32_t id, uint32_t channel)
         }
         break;
     case 2: {
-        const bool lin1x = channel >= 1 && channel <= 12
-                           && TheApp().m_astrCardTypeName[channel - 1] == QLatin1String("VX-LIN-08");
+        const bool lin1x =
+            channel >= 1 && channel <= 12 && TheApp().m_astrCardTypeName[channel - 1] == QLatin1String("VX-LIN-08");
         p.strProtocol = lin1x ? QStringLiteral("LIN_1x") : QStringLiteral("LIN_2x");
         p.nCode = lin1x ? kProtoLin1x : kProtoLin2x;
         p.strId = HexIdText(id, 2);
@@ -229,8 +221,7 @@ ProtocolAndId ProtocolOf(uint32_t flags, uint32_t id, uint32_t channel)
         p.nCode = 9;
         p.strId = HexIdText(id, 2);
         break;
-    default:
-        break;
+    default: break;
     }
     return p;
 }
@@ -334,8 +325,8 @@ FrameRow BuildFrameRow(const FrameRowRecord &r, bool absoluteTime, uint32_t *pre
     }
     const bool remote = (r.nFlags & 0x40) != 0;
     const bool lin = ((r.nFlags & 0x700) >> 8) == 2;
-    const bool dataHidden = remote && (rules.nRemoteData == FrameRowRules::kRemoteDataHidden
-                                       || (rules.nRemoteData == FrameRowRules::kRemoteDataLinOnly && !lin));
+    const bool dataHidden = remote && (rules.nRemoteData == FrameRowRules::kRemoteDataHidden ||
+                                       (rules.nRemoteData == FrameRowRules::kRemoteDataLinOnly && !lin));
     if (!dataHidden)
         row.cells[kColData] = DataCell(r, p.nCode, rules.bIfrLabelFor1H);
     row.cells[kColDirection] = DirectionWord(r.nFlags);

@@ -66,8 +66,7 @@ QString HeaderFieldsText(uint32_t identifier, uint32_t pinState, int code);
 // The frame name of a frame-name list that matches identifier, protocol code and remote bit exactly (the remote
 // bit is not compared for LIN, codes 7 and 8); with j1939Search, a J1939 frame (code 6) not named exactly takes
 // the name of its parameter group with the lowest source address. Empty when nothing matches.
-QString LookupFrameName(const CFrameNameNode *head, uint32_t identifier, int code, uint32_t remote,
-                        bool j1939Search);
+QString LookupFrameName(const CFrameNameNode *head, uint32_t identifier, int code, uint32_t remote, bool j1939Search);
 
 // The eleven cells of a list row. nameHeads holds the frame-name list heads by channel (index 1 to 12; may be
 // null). In Relative mode *previousTime is the time stamp the row is measured from; it becomes the record's.

@@ -58,24 +58,15 @@ QString IdTextOfProtocol(uint32_t id, const QString &protocolName, bool upperCas
 {
     int width = 0;
     switch (ProtocolIdOf(protocolName)) {
-    case 1:
-        width = 3;
-        break;
+    case 1: width = 3; break;
     case 2:
-    case 6:
-        width = 8;
-        break;
+    case 6: width = 8; break;
     case 4:
-    case 5:
-        width = 6;
-        break;
+    case 5: width = 6; break;
     case 3:
     case 7:
-    case 8:
-        width = 2;
-        break;
-    default:
-        return QString();
+    case 8: width = 2; break;
+    default: return QString();
     }
     const QString text = QStringLiteral("%1").arg(id, width, 16, QLatin1Char('0'));
     return upperCase ? text.toUpper() : text;
@@ -85,10 +76,8 @@ bool HasRow(const CInPlaceRowList &rows, uint32_t id, const QString &channelName
 {
     const QString wanted = IdTextOfProtocol(id, protocolName, true);
     for (int i = 0; i < rows.Count(); ++i) {
-        const QString shown =
-            IdTextOfProtocol(SignedDecimal(rows.Cell(i, kColKey)), rows.Cell(i, kColProtocol), true);
-        if (shown == wanted && channelName == rows.Cell(i, kColChannel) &&
-            protocolName == rows.Cell(i, kColProtocol))
+        const QString shown = IdTextOfProtocol(SignedDecimal(rows.Cell(i, kColKey)), rows.Cell(i, kColProtocol), true);
+        if (shown == wanted && channelName == rows.Cell(i, kColChannel) && protocolName == rows.Cell(i, kColProtocol))
             return true;
     }
     return false;

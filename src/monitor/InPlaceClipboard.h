@@ -14,18 +14,18 @@ namespace inplace {
 
 // One cut row, in list order.
 struct InPlaceClipRecord {
-    uint32_t nIdentifier = 0;  // cell 0 read as a signed decimal number
-    QString strTimeText;       // cell 1
-    QString strChannelName;    // cell 2
-    QString strSpareUnused;    // cell 10 (never pasted back)
-    QString strSpare;          // cell 10 (pasted back into cell 10)
-    QString strDirection;      // cell 9
-    QString strProtocolName;   // cell 6
-    uint32_t nFrameId = 0;     // cell 3 read as hexadecimal
-    QString strDataText;       // cell 7 without blanks at both ends
-    QString strActivityMark;   // cell 8
-    QString strAcronym;        // cell 5
-    QString strHeaderDetails;  // cell 4
+    uint32_t nIdentifier = 0; // cell 0 read as a signed decimal number
+    QString strTimeText;      // cell 1
+    QString strChannelName;   // cell 2
+    QString strSpareUnused;   // cell 10 (never pasted back)
+    QString strSpare;         // cell 10 (pasted back into cell 10)
+    QString strDirection;     // cell 9
+    QString strProtocolName;  // cell 6
+    uint32_t nFrameId = 0;    // cell 3 read as hexadecimal
+    QString strDataText;      // cell 7 without blanks at both ends
+    QString strActivityMark;  // cell 8
+    QString strAcronym;       // cell 5
+    QString strHeaderDetails; // cell 4
 };
 
 // Entry k: 1 when the k-th cut row showed "T" (or had no button), 0 when it showed "D".

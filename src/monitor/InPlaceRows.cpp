@@ -34,14 +34,21 @@ void ResetInPlaceGlobals()
 }
 const bool s_reg = platform::RegisterGlobalsReset(&ResetInPlaceGlobals);
 
-const char *const kProtocolNames[9] = {"",      "CAN - STD", "CAN - EXT", "J1850 - 1H (VPWM)", "J1850 - 3H (VPWM)",
-                                       "J1850 - 3H (PWM)", "J1939", "LIN_1x", "LIN_2x"};
+const char *const kProtocolNames[9] = {
+    "",      "CAN - STD", "CAN - EXT", "J1850 - 1H (VPWM)", "J1850 - 3H (VPWM)", "J1850 - 3H (PWM)",
+    "J1939", "LIN_1x",    "LIN_2x"};
 
 const QString kZeroTime = QStringLiteral("00:00:00:000:000");
 
-uint32_t BoundedLength(uint32_t n) { return std::min<uint32_t>(n, 72); }
+uint32_t BoundedLength(uint32_t n)
+{
+    return std::min<uint32_t>(n, 72);
+}
 
-QString Pad(uint32_t v, int width) { return QStringLiteral("%1").arg(v, width, 10, QLatin1Char('0')); }
+QString Pad(uint32_t v, int width)
+{
+    return QStringLiteral("%1").arg(v, width, 10, QLatin1Char('0'));
+}
 } // namespace
 
 int ProtocolIdOf(const QString &name)
@@ -203,7 +210,7 @@ std::vector<int> CInPlaceRowList::LiveTick(InPlaceRxRow *rx, InPlaceTxRow *tx, u
         const QString mark = Cell(i, kColLiving);
         SetCell(i, kColLiving,
                 mark.isEmpty() || mark == QLatin1String("/") || mark == QLatin1String(" ") ? QStringLiteral("\\")
-                                                                                            : QStringLiteral("/"));
+                                                                                           : QStringLiteral("/"));
         in.bUpdated = 0;
         changed.push_back(i);
     }
@@ -301,8 +308,7 @@ int ReplayProtocolOf(uint32_t flags, uint32_t channel)
         return channel >= 1 && channel <= 12 && TheApp().m_astrCardTypeName[channel - 1] == QLatin1String("VX-LIN-08")
                    ? 7
                    : 8;
-    default:
-        return 0; // I/O and the other classes match no row
+    default: return 0; // I/O and the other classes match no row
     }
 }
 
@@ -440,8 +446,7 @@ std::vector<ByteCell> StoredByteCells(const InPlaceSummaryRow &row, bool dMarkin
     uint32_t t = 0;
     if (row.m_dwPrevTime != 0)
         t = uint32_t(int32_t(row.m_dwLastTime - row.m_dwPrevTime) / 100);
-    return Cells(row.m_abData, row.m_nLength, row.m_abPrevData, row.m_nPrevLength, dMarking, TimeColour(t, true, s),
-                 s);
+    return Cells(row.m_abData, row.m_nLength, row.m_abPrevData, row.m_nPrevLength, dMarking, TimeColour(t, true, s), s);
 }
 
 std::vector<int> GrowAges(int rowCount, InPlaceTxRow *tx, uint32_t nowMs)

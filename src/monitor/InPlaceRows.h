@@ -3,8 +3,8 @@
 // most 50), the summary table the stored painter reads, the saved form of the rows, the re-keying of the three
 // row tables, the live tick that moves received frames into the texts and live rows, the replay of the frame
 // store after a stop, and the byte colours of the data cell. The view (InPlaceView.h) shows what these hold.
-#include "framework/OzmGlobalsTypes.h"
 #include "device/sinks/InPlaceRxRows.h"
+#include "framework/OzmGlobalsTypes.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,10 +20,10 @@ namespace inplace {
 constexpr int kMaxRows = 50;
 constexpr int kCellCount = 11; // ten columns and the cell 10 that is saved but never shown
 enum Column {
-    kColKey = 0,      // identifier as unsigned decimal (hidden)
+    kColKey = 0, // identifier as unsigned decimal (hidden)
     kColTime = 1,
     kColChannel = 2,
-    kColFrameId = 3,  // identifier in hexadecimal
+    kColFrameId = 3, // identifier in hexadecimal
     kColHeader = 4,
     kColAcronym = 5,
     kColProtocol = 6,
@@ -74,23 +74,47 @@ struct InPlaceSummaryRow {
 };
 
 // Accessors of the live display rows (COzmGlobalsMgr::m_aInPlaceRows), whose words are kept generic there.
-inline uint32_t &TxLength(InPlaceTxRow &r) { return r.anWord[0]; }
-inline uint32_t &TxPrevLength(InPlaceTxRow &r) { return r.anWord[1]; }
-inline uint32_t &TxTick(InPlaceTxRow &r) { return r.anWord[2]; }
-inline uint32_t &TxPrevTick(InPlaceTxRow &r) { return r.anWord[3]; }
-inline uint32_t &TxAge(InPlaceTxRow &r) { return r.anWord[4]; }
-inline uint8_t *TxData(InPlaceTxRow &r) { return r.aabData[0]; }
-inline uint8_t *TxPrevData(InPlaceTxRow &r) { return r.aabData[1]; }
-inline uint32_t &TxFromBuffer(InPlaceTxRow &r) { return r.nLastWord; }
+inline uint32_t &TxLength(InPlaceTxRow &r)
+{
+    return r.anWord[0];
+}
+inline uint32_t &TxPrevLength(InPlaceTxRow &r)
+{
+    return r.anWord[1];
+}
+inline uint32_t &TxTick(InPlaceTxRow &r)
+{
+    return r.anWord[2];
+}
+inline uint32_t &TxPrevTick(InPlaceTxRow &r)
+{
+    return r.anWord[3];
+}
+inline uint32_t &TxAge(InPlaceTxRow &r)
+{
+    return r.anWord[4];
+}
+inline uint8_t *TxData(InPlaceTxRow &r)
+{
+    return r.aabData[0];
+}
+inline uint8_t *TxPrevData(InPlaceTxRow &r)
+{
+    return r.aabData[1];
+}
+inline uint32_t &TxFromBuffer(InPlaceTxRow &r)
+{
+    return r.nLastWord;
+}
 
 // The program-wide tables and flags of the in-place monitor.
 extern InPlaceSummaryRow g_aInPlaceSummary[kMaxRows];
-extern QStringList g_astrInPlaceRows;       // saved rows: 11 cells a row, cell 2 the channel number "1".."12"
+extern QStringList g_astrInPlaceRows;        // saved rows: 11 cells a row, cell 2 the channel number "1".."12"
 extern int g_anInPlaceColWidths[kCellCount]; // remembered column widths
-extern uint32_t g_bInPlaceColWidthsSaved;   // the view was destroyed once in this run
-extern uint32_t g_bInPlaceDetailsShown;     // a frame was written into an in-place row
-extern uint32_t g_bInPlaceTimerActive;      // the view's timer ticked
-extern uint32_t g_bInPlaceRowsChanged;      // the rows changed since the configuration was saved
+extern uint32_t g_bInPlaceColWidthsSaved;    // the view was destroyed once in this run
+extern uint32_t g_bInPlaceDetailsShown;      // a frame was written into an in-place row
+extern uint32_t g_bInPlaceTimerActive;       // the view's timer ticked
+extern uint32_t g_bInPlaceRowsChanged;       // the rows changed since the configuration was saved
 
 // Clears the times, lengths, counts and data of the summary rows (keys stay).
 void ClearInPlaceSummary(InPlaceSummaryRow *summary = g_aInPlaceSummary);

@@ -66,8 +66,7 @@ QString HeaderText(const scroll_monitor::Record &r, int code)
 bool ReadOne(scroll_monitor::Record *r)
 {
     return g_pVXDevice->ReadMessage(&r->nChannel, &r->nTimeStamp, &r->nIdentifier, r->abData, sizeof r->abData,
-                                    &r->nFlags, &r->nLength)
-           == VX_OK;
+                                    &r->nFlags, &r->nLength) == VX_OK;
 }
 
 } // namespace

@@ -19,15 +19,15 @@ namespace scroll_monitor {
 
 // The list's columns: those of a frame list row up to its colour key (the row's kind); the raw time stamp is
 // not shown.
-using frame_row::kColLine;
-using frame_row::kColTime;
-using frame_row::kColChannel;
-using frame_row::kColFrameId;
-using frame_row::kColHeader;
 using frame_row::kColAcronym;
-using frame_row::kColProtocol;
+using frame_row::kColChannel;
 using frame_row::kColData;
 using frame_row::kColDirection;
+using frame_row::kColFrameId;
+using frame_row::kColHeader;
+using frame_row::kColLine;
+using frame_row::kColProtocol;
+using frame_row::kColTime;
 constexpr int kColKind = frame_row::kColColor;
 constexpr int kColumnCount = frame_row::kColRawTime;
 

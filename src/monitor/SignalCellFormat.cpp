@@ -198,8 +198,8 @@ Cells Sfp(int code, uint64_t raw, uint32_t lengthBits, const UnitNode *unit, int
         if (unit == nullptr)
             return c;
         const QString number = COzmSFPMgr::GetInstance()->IeeeBitsToText(QString::asprintf("%08X", low));
-        c.strData = FixedText(static_cast<long double>(number.toDouble()), digits) + QStringLiteral("  ")
-                    + unit->strDescription;
+        c.strData = FixedText(static_cast<long double>(number.toDouble()), digits) + QStringLiteral("  ") +
+                    unit->strDescription;
     } else {
         return c;
     }

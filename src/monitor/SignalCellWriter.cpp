@@ -31,11 +31,13 @@ bool EmbeddedMatches(uint32_t embeddedId, uint32_t protocol, uint8_t firstByte, 
 bool FrameCarriesSignal(uint32_t frameId, uint32_t protocol, uint32_t channel, uint8_t firstByte)
 {
     for (const SignalDefNode *d = g_apSignalDefHead[channel - 1]; d != nullptr && d->pNext != nullptr; d = d->pNext) {
-        if (d->nFrameId == frameId && d->nProtocol == protocol && EmbeddedMatches(d->nEmbeddedId, protocol, firstByte, true))
+        if (d->nFrameId == frameId && d->nProtocol == protocol &&
+            EmbeddedMatches(d->nEmbeddedId, protocol, firstByte, true))
             return true;
     }
     for (const AddedSignalEntry *e = DecodeCaches().apAdded[channel - 1]; e != nullptr; e = e->pNext) {
-        if (e->nFrameId == frameId && e->nProtocol == protocol && EmbeddedMatches(e->nEmbeddedId, protocol, firstByte, false))
+        if (e->nFrameId == frameId && e->nProtocol == protocol &&
+            EmbeddedMatches(e->nEmbeddedId, protocol, firstByte, false))
             return true;
     }
     return false;
@@ -123,8 +125,8 @@ void CSignalCellWriter::FormatAddedBits(int format, const QString &window, int r
 
 QString SignalLogLine(const ISignalMonitorRows &rows, const QString &timeText, bool textLayout)
 {
-    QString line = textLayout ? QString::asprintf("%18s", timeText.toLatin1().constData())
-                              : timeText + QLatin1Char(',');
+    QString line =
+        textLayout ? QString::asprintf("%18s", timeText.toLatin1().constData()) : timeText + QLatin1Char(',');
     const int count = rows.RowCount();
     for (int row = 0; row < count; ++row) {
         const QString data = rows.Cell(row, ISignalMonitorRows::Data);

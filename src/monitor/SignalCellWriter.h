@@ -16,16 +16,14 @@ public:
 
     // ASCII (2), numeric (3, 8), float (4), state-encoded (6, 9) and BCD (7) database signals.
     void FormatHex(int format, const QString &window, int row) override;
-    void FormatDecimal(int format, const QString &window, int row, const SignalDefNode &def,
-                       uint64_t value) override;
+    void FormatDecimal(int format, const QString &window, int row, const SignalDefNode &def, uint64_t value) override;
     void FormatEngineering(int format, int row, const SignalDefNode &def, uint64_t value) override;
     void FormatBinary(int format, const QString &window, int row, const SignalDefNode &def, uint64_t value,
                       uint32_t counter) override;
     void FormatBits(int format, const QString &window, int row) override;
     // ASCII and BCD signals added by hand.
     void FormatAddedHex(int format, const QString &window, int row, const AddedSignalEntry &e, int number) override;
-    void FormatAddedBits(int format, const QString &window, int row, const AddedSignalEntry &e,
-                         int number) override;
+    void FormatAddedBits(int format, const QString &window, int row, const AddedSignalEntry &e, int number) override;
 
     // The logical channel (1 to 12) a row's Channel cell names (the last channel of that name), 0 for none.
     uint32_t ChannelOfRow(int row) const;

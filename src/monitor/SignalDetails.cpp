@@ -73,8 +73,7 @@ void UpdateSignalDetails(CFrameRingBuffer &store, uint32_t startIndex, uint32_t 
         if (e < 0)
             continue;
         const uint32_t protocol = uint32_t(r.protocol);
-        TheApp().DecodeFrameSignals(0, r.data, &r.id, &r.length, &protocol, g_aSignalViewFrames[e].nCounter,
-                                    r.channel);
+        TheApp().DecodeFrameSignals(0, r.data, &r.id, &r.length, &protocol, g_aSignalViewFrames[e].nCounter, r.channel);
         g_aSignalViewFrames[e].bDone = 1;
         break;
     }

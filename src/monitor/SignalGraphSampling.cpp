@@ -50,8 +50,7 @@ bool RawSignalValue(const uint8_t *data, uint32_t length, int byteOrder, uint32_
             return false;
         first = uint64_t(startByte) * 8 + startBit;
         break;
-    default:
-        return false;
+    default: return false;
     }
     if (bits > 0 && first + bits > 8 * kRowBytes)
         return false;
@@ -63,18 +62,14 @@ int ByteOrderOf(uint32_t protocol, uint32_t channel)
 {
     switch (protocol) {
     case 1:
-    case 2:
-        return channel >= 1 && channel <= 12 ? int(TheApp().m_anDbByteOrder[channel - 1]) : 0;
+    case 2: return channel >= 1 && channel <= 12 ? int(TheApp().m_anDbByteOrder[channel - 1]) : 0;
     case 3:
     case 4:
-    case 5:
-        return kOrderDuVavezar;
+    case 5: return kOrderDuVavezar;
     case 6:
     case 7:
-    case 8:
-        return kOrderIntel;
-    default:
-        return 0;
+    case 8: return kOrderIntel;
+    default: return 0;
     }
 }
 
@@ -126,7 +121,8 @@ bool KnownOrder(int order)
 
 QString BitText(uint64_t raw, uint32_t lengthBits)
 {
-    return QString::number(qulonglong(raw), 2).rightJustified(int(std::min<uint32_t>(lengthBits, 64)), QLatin1Char('0'));
+    return QString::number(qulonglong(raw), 2)
+        .rightJustified(int(std::min<uint32_t>(lengthBits, 64)), QLatin1Char('0'));
 }
 
 void StoreValue(const QString &name, uint32_t protocol, uint32_t channel, double value, double x)

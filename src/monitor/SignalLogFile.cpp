@@ -60,12 +60,12 @@ bool OpenLogFile(const QString &name)
     return true;
 }
 
-const char *const kTextProtocols[9] = {nullptr,             "CAN - STD",        "CAN - EXT", "J1850 - 1H (VPWM)",
-                                       "J1850 - 3H (VPWM)", "J1850 - 3H (PWM)", "J1939",     "LIN",
-                                       "LIN_2x"};
-const char *const kCsvProtocols[9] = {nullptr,             "CAN - STD",        "CAN - EXT", "J1850 - 1H (VPWM)",
-                                      "J1850 - 3H (VPWM)", "J1850 - 3H (PWM)", "J1939",     "LIN_1x",
-                                      "LIN_2x"};
+const char *const kTextProtocols[9] = {
+    nullptr, "CAN - STD", "CAN - EXT", "J1850 - 1H (VPWM)", "J1850 - 3H (VPWM)", "J1850 - 3H (PWM)",
+    "J1939", "LIN",       "LIN_2x"};
+const char *const kCsvProtocols[9] = {
+    nullptr, "CAN - STD", "CAN - EXT", "J1850 - 1H (VPWM)", "J1850 - 3H (VPWM)", "J1850 - 3H (PWM)",
+    "J1939", "LIN_1x",    "LIN_2x"};
 
 QString Cell30(const QString &text)
 {

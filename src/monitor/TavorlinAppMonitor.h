@@ -44,8 +44,7 @@ public:
     void CloseSignalLogFile();
     // One value line of the log named fileName: the time text and the Data text of every signal row, aligned in
     // columns for a ".txt" file (any case), comma-separated otherwise; CR LF at the end.
-    static QString FormatSignalLogLine(const QString &fileName, const QString &timeText,
-                                       const QStringList &dataTexts);
+    static QString FormatSignalLogLine(const QString &fileName, const QString &timeText, const QStringList &dataTexts);
 
     // ---- Signal graphs
     // Monitoring Start: every open graph resets its samples, shows 0 to 12 seconds, loses its points; then the
@@ -66,8 +65,8 @@ public:
     QString m_strCaptureStopText;
     time_t m_tCaptureStart = 0;
     time_t m_tCaptureStop = 0;
-    uint32_t m_nBufferSizeK = 65;  // buffer size in thousands of records
-    QString m_strBufferFilePath;   // the buffer file last read into the offline view
+    uint32_t m_nBufferSizeK = 65; // buffer size in thousands of records
+    QString m_strBufferFilePath;  // the buffer file last read into the offline view
     uint32_t m_bBufferFileLoaded = 0;
     uint32_t m_bBufferLoadedSinceStart = 0;
     // Time mode of the scrolling monitor (its Save writes buffer files in this mode).

@@ -104,16 +104,11 @@ QString SizeCheckMessage(SizeCheck check)
 {
     switch (check) {
     case SizeCheck::Empty:
-    case SizeCheck::NotDigits:
-        return Tr("Enter Proper values .");
-    case SizeCheck::AboveMax:
-        return Tr("Maximum Buffer size should be 10000K");
-    case SizeCheck::AboveAppendMax:
-        return Tr("Maximum Buffer size should be 65K in append mode.");
-    case SizeCheck::Zero:
-        return Tr("Minimum Buffer size should be 1K.");
-    case SizeCheck::Ok:
-        break;
+    case SizeCheck::NotDigits: return Tr("Enter Proper values .");
+    case SizeCheck::AboveMax: return Tr("Maximum Buffer size should be 10000K");
+    case SizeCheck::AboveAppendMax: return Tr("Maximum Buffer size should be 65K in append mode.");
+    case SizeCheck::Zero: return Tr("Minimum Buffer size should be 1K.");
+    case SizeCheck::Ok: break;
     }
     return QString();
 }
@@ -177,8 +172,7 @@ static void ClearBufferWithPrompt()
         clear();
         return;
     }
-    const int answer =
-        platform::MessageService::ShowId(63294, platform::MsgYesNoCancel | platform::MsgIconQuestion);
+    const int answer = platform::MessageService::ShowId(63294, platform::MsgYesNoCancel | platform::MsgIconQuestion);
     if (answer == platform::AnswerNo) {
         clear();
         frame.m_bKeepBuffer = 0;

@@ -24,13 +24,13 @@ struct TriggerKindTexts {
     QString strEventTrigger = QStringLiteral("0");
 };
 
-extern BufferSettingsImage g_BufferSettings;      // the application's copy (written by OK)
-extern TriggerKindTexts g_TriggerDialogKinds;     // the trigger configuration dialog's current texts
-extern TriggerKindTexts g_AppliedTriggerKinds;    // the copy the buffer OK took
-extern uint32_t g_bBufferConfigured;              // an OK has been confirmed (the dialog then shows the copy)
+extern BufferSettingsImage g_BufferSettings;   // the application's copy (written by OK)
+extern TriggerKindTexts g_TriggerDialogKinds;  // the trigger configuration dialog's current texts
+extern TriggerKindTexts g_AppliedTriggerKinds; // the copy the buffer OK took
+extern uint32_t g_bBufferConfigured;           // an OK has been confirmed (the dialog then shows the copy)
 extern uint32_t g_bRestoreTriggerSettings;
-extern uint32_t g_bBufferConfirmedSinceLoad;      // 0 at start and after a configuration load
-extern uint32_t g_nTriggerTimeoutMs;              // the trigger configuration's time-out (55 to 15000 ms)
+extern uint32_t g_bBufferConfirmedSinceLoad; // 0 at start and after a configuration load
+extern uint32_t g_nTriggerTimeoutMs;         // the trigger configuration's time-out (55 to 15000 ms)
 extern uint32_t g_nTriggerDialogTimeoutMs;
 
 namespace buffer_config {

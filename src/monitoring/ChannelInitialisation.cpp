@@ -38,25 +38,18 @@ int CMonitoringControl::ProtocolKindOfCard(uint8_t card)
 {
     switch (card) {
     case 0x21:
-    case 0x23:
-        return INIT_CAN_82527;
+    case 0x23: return INIT_CAN_82527;
     case 0x22:
     case 0x2D:
-    case 0x2F:
-        return INIT_CAN_SJA1000;
+    case 0x2F: return INIT_CAN_SJA1000;
     case 0x25:
     case 0x28:
     case 0x26:
-    case 0x27:
-        return INIT_CAN_BITRATE;
-    case 0x31:
-        return INIT_J1850_PWM;
-    case 0x32:
-        return INIT_J1850_VPWM;
-    case 0x34:
-        return INIT_J1850_DCX;
-    default:
-        break;
+    case 0x27: return INIT_CAN_BITRATE;
+    case 0x31: return INIT_J1850_PWM;
+    case 0x32: return INIT_J1850_VPWM;
+    case 0x34: return INIT_J1850_DCX;
+    default: break;
     }
     const BdlcCardCodes &bdlc = COzmGlobalsMgr::GetInstance()->m_BdlcCardCodes;
     if (card == bdlc.nCardCode1 || card == bdlc.nCardCode2)
@@ -146,9 +139,7 @@ ChannelInitOutcome CMonitoringControl::InitialiseChannels(uint32_t lastStatus, c
             s_params.dwParam1 = hw.abHbccMode[i];
             s_params.dwParam2 = hw.abHbccMode[i] == 1 ? hw.abHbccNodeId[i] : 0;
             break;
-        case 0x34:
-            s_params.dwParam0 = hw.abDcxBusRateIndex[i];
-            break;
+        case 0x34: s_params.dwParam0 = hw.abDcxBusRateIndex[i]; break;
         default:
             if (kind == INIT_J1850_VPWM) { // VX-DLC and VN-BDLC
                 s_params.dwParam0 = hw.abDlcBusRateIndex[i];

@@ -45,9 +45,9 @@ void CTavorlinAppCore::ConnectDevice()
     // Address kind 4: the four address parts; the device is always reached on its service port (7000).
     if (status == VX_OK)
         status = g_pVXDevice->Connect(m_DeviceConnectAddress, 4);
-    m_strDeviceAddress = QString::asprintf("%d.%d.%d.%d", int(m_DeviceConnectAddress[0]),
-                                           int(m_DeviceConnectAddress[1]), int(m_DeviceConnectAddress[2]),
-                                           int(m_DeviceConnectAddress[3]));
+    m_strDeviceAddress =
+        QString::asprintf("%d.%d.%d.%d", int(m_DeviceConnectAddress[0]), int(m_DeviceConnectAddress[1]),
+                          int(m_DeviceConnectAddress[2]), int(m_DeviceConnectAddress[3]));
     // A failed connection is reported with the text of its status; quietly at start-up, where the channel
     // requests then find the link down and leave no channel present.
     if (status != VX_OK && g_bQuietConnect == 0) {

@@ -55,8 +55,7 @@ void SendCardQueries(uint8_t sub, uint8_t deviceChannel)
         d->CardIoctl11200003(deviceChannel);
         d->CardIoctl11200009(deviceChannel);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -74,29 +73,21 @@ QString HeaderText(const uint8_t *header, int offset, int max)
 QString ConnectFailureText(uint32_t status)
 {
     switch (status) {
-    case VX_NULL_POINTER:
-        return QStringLiteral("A Null pointer was encountered");
-    case VX_BAD_ARGUMENT:
-        return QStringLiteral("Parameters entered for initializing the device is incorrect");
+    case VX_NULL_POINTER: return QStringLiteral("A Null pointer was encountered");
+    case VX_BAD_ARGUMENT: return QStringLiteral("Parameters entered for initializing the device is incorrect");
     case VX_SOCKET_ERROR:
-    case VX_LOGIN_FAILED:
-        return platform::ResString(kMsgConnectionFailed);
-    case VX_ALREADY:
-        return QStringLiteral("Already initialized");
-    default:
-        return platform::ResString(kMsgConnectionFailed) + QStringLiteral(" (status %1)").arg(status);
+    case VX_LOGIN_FAILED: return platform::ResString(kMsgConnectionFailed);
+    case VX_ALREADY: return QStringLiteral("Already initialized");
+    default: return platform::ResString(kMsgConnectionFailed) + QStringLiteral(" (status %1)").arg(status);
     }
 }
 
 QString ConfigurationFailureText(uint32_t status)
 {
     switch (status) {
-    case VX_NOT_CONNECTED:
-        return QStringLiteral("Device not initialised.");
-    case VX_NULL_POINTER:
-        return QStringLiteral("A Null pointer was encountered.");
-    case VX_BUFFER_TOO_SMALL:
-        return QStringLiteral("Buffer is full.");
+    case VX_NOT_CONNECTED: return QStringLiteral("Device not initialised.");
+    case VX_NULL_POINTER: return QStringLiteral("A Null pointer was encountered.");
+    case VX_BUFFER_TOO_SMALL: return QStringLiteral("Buffer is full.");
     default:
         // Never an empty box: an unexpected status is at least named.
         return platform::ResString(kMsgConnectionFailed) + QStringLiteral(" (status %1)").arg(status);
@@ -109,38 +100,27 @@ uint8_t CardTypeCodeOf(uint8_t bus, uint8_t sub, bool secondPass, uint8_t fdMode
     case 2:
         switch (sub) {
         case 0x20:
-        case 0x21:
-            return 0x25;
-        case 0x1A:
-            return secondPass && fdMode != 0 ? 0x28 : 0x25;
+        case 0x21: return 0x25;
+        case 0x1A: return secondPass && fdMode != 0 ? 0x28 : 0x25;
         case 0x19:
-        case 0x30:
-            return 0x28;
+        case 0x30: return 0x28;
         case 0x22:
-        case 0x1B:
-            return 0x26;
+        case 0x1B: return 0x26;
         case 0x23:
-        case 0x1C:
-            return 0x27;
+        case 0x1C: return 0x27;
         case 1:
         case 5:
-        case 7:
-            return 0x21;
+        case 7: return 0x21;
         case 3:
-        case 6:
-            return 0x23;
+        case 6: return 0x23;
         case 2:
         case 0x11:
-        case 0x14:
-            return 0x22;
+        case 0x14: return 0x22;
         case 0x13:
-        case 0x15:
-            return 0x2D;
+        case 0x15: return 0x2D;
         case 0x10:
-        case 0x12:
-            return 0x2F;
-        default:
-            return 0x20;
+        case 0x12: return 0x2F;
+        default: return 0x20;
         }
     case 3: {
         uint8_t code = 0x30;
@@ -153,12 +133,9 @@ uint8_t CardTypeCodeOf(uint8_t bus, uint8_t sub, bool secondPass, uint8_t fdMode
             code |= uint8_t(bdlc.nSubType2);
         return code;
     }
-    case 11:
-        return (sub >= 1 && sub <= 3) ? uint8_t(0xB0 | sub) : 0xB0;
-    case 7:
-        return sub == 3 ? 0x73 : 0x70;
-    default:
-        return 0;
+    case 11: return (sub >= 1 && sub <= 3) ? uint8_t(0xB0 | sub) : 0xB0;
+    case 7: return sub == 3 ? 0x73 : 0x70;
+    default: return 0;
     }
 }
 

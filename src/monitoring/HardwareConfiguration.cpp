@@ -29,25 +29,18 @@ Family FamilyOf(uint8_t card)
     const BdlcCardCodes &bdlc = COzmGlobalsMgr::GetInstance()->m_BdlcCardCodes;
     switch (card) {
     case 0x21:
-    case 0x23:
-        return Family::Can82527;
+    case 0x23: return Family::Can82527;
     case 0x22:
     case 0x2D:
     case 0x25:
     case 0x28:
-    case 0x26:
-        return Family::CanSja;
+    case 0x26: return Family::CanSja;
     case 0x2F:
-    case 0x27:
-        return Family::CanFt;
-    case 0x31:
-        return Family::Hbcc;
-    case 0x32:
-        return Family::Dlc;
-    case 0x34:
-        return Family::Dcx;
-    default:
-        break;
+    case 0x27: return Family::CanFt;
+    case 0x31: return Family::Hbcc;
+    case 0x32: return Family::Dlc;
+    case 0x34: return Family::Dcx;
+    default: break;
     }
     if (card == bdlc.nCardCode1 || card == bdlc.nCardCode2)
         return Family::Bdlc;
@@ -107,8 +100,7 @@ bool CanSlotsOf(uint8_t card, ChannelHwConfig &hw, int i, CanSlots *s)
         s->alsoBtr1 = &hw.abBtr1_SjaFt[i];
         s->loadRate = &hw.adBitRateFt[i];
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -122,18 +114,11 @@ void RecomputeJ1850Rate(Family family, ChannelHwConfig &hw, int i)
             *rate = 41.6;
     };
     switch (family) {
-    case Family::Hbcc:
-        hw.adHbccBusRate[i] = GetJ1850BusRateKbps(uint32_t(i));
-        break;
+    case Family::Hbcc: hw.adHbccBusRate[i] = GetJ1850BusRateKbps(uint32_t(i)); break;
     case Family::Dlc:
-    case Family::Bdlc:
-        twoRates(hw.abDlcBusRateIndex[i], &hw.adDlcBusRate[i]);
-        break;
-    case Family::Dcx:
-        twoRates(hw.abDcxBusRateIndex[i], &hw.adDcxBusRate[i]);
-        break;
-    default:
-        break;
+    case Family::Bdlc: twoRates(hw.abDlcBusRateIndex[i], &hw.adDlcBusRate[i]); break;
+    case Family::Dcx: twoRates(hw.abDcxBusRateIndex[i], &hw.adDcxBusRate[i]); break;
+    default: break;
     }
 }
 
@@ -149,16 +134,11 @@ double GetJ1850BusRateKbps(uint32_t channelIndex)
     if (channelIndex >= 12)
         return 0.0;
     switch (COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abHbccBusRateIndex[channelIndex]) {
-    case 0:
-        return 10.4;
-    case 1:
-        return 20.8;
-    case 2:
-        return 41.6;
-    case 3:
-        return 83.2;
-    default:
-        return 0.0;
+    case 0: return 10.4;
+    case 1: return 20.8;
+    case 2: return 41.6;
+    case 3: return 83.2;
+    default: return 0.0;
     }
 }
 

@@ -25,10 +25,10 @@ void RunMonitoringStop();
 
 // What the channel initialisation of one start leaves behind.
 struct ChannelInitOutcome {
-    uint32_t nFailures = 0;      // channels whose initialisation returned a non-zero status
-    uint32_t nLastStatus = 0;    // status of the last initialisation (the value given on entry when none ran)
-    QString strFailures;         // failed channel names joined by ",", or the unlisted-card message
-    bool bUnlistedCard = false;  // a card the initialisation does not know ended the loop
+    uint32_t nFailures = 0;     // channels whose initialisation returned a non-zero status
+    uint32_t nLastStatus = 0;   // status of the last initialisation (the value given on entry when none ran)
+    QString strFailures;        // failed channel names joined by ",", or the unlisted-card message
+    bool bUnlistedCard = false; // a card the initialisation does not know ended the loop
 };
 
 class CMonitoringControl : public IMonitoringControl {
@@ -48,8 +48,7 @@ public:
     // parameters, its bus-load measurement started and, on single-wire cards, its load resistance switched on.
     // lastStatus is the status the start had before the loop; onFailure runs at every failed channel and after
     // the message of an unlisted card (the start closes its connect window there).
-    static ChannelInitOutcome InitialiseChannels(uint32_t lastStatus,
-                                                 const std::function<void()> &onFailure = nullptr);
+    static ChannelInitOutcome InitialiseChannels(uint32_t lastStatus, const std::function<void()> &onFailure = nullptr);
     // The protocol kind of a card-type code; -1 for a card the initialisation does not know.
     static int ProtocolKindOfCard(uint8_t cardType);
     // The channels the user selected (bit n-1 = channel n).

@@ -362,8 +362,7 @@ bool CMonitoringControl::StartConnection(bool clearMode, uint32_t &status)
         status = g_pVXDevice->Connect(app.m_DeviceConnectAddress, 4);
         bool softEnd = false;
         switch (status) {
-        case 0:
-            break;
+        case 0: break;
         case 3:
             Info(QStringLiteral("A Null pointer was encountered."));
             softEnd = true;
@@ -379,9 +378,7 @@ bool CMonitoringControl::StartConnection(bool clearMode, uint32_t &status)
             CloseConnectWindow();
             StartGuard();
             return false;
-        default:
-            softEnd = true;
-            break;
+        default: softEnd = true; break;
         }
         if (softEnd && s_connectWindowUp) {
             CloseConnectWindow();
@@ -428,20 +425,11 @@ void CMonitoringControl::ReportChannelFailures(const ChannelInitOutcome &init)
         platform::MessageService::Show(text, platform::MsgOk);
     }
     switch (last) {
-    case 3:
-        Info(QStringLiteral("A Null pointer was encountered"));
-        break;
-    case 4:
-        Info(QStringLiteral("Parameters entered for initializing the device is incorrect"));
-        break;
-    case 12:
-        Info(QStringLiteral("Selected protocol is not supported"));
-        break;
-    case 1:
-        Info(QStringLiteral("An unknown error has occurred"));
-        break;
-    default:
-        break;
+    case 3: Info(QStringLiteral("A Null pointer was encountered")); break;
+    case 4: Info(QStringLiteral("Parameters entered for initializing the device is incorrect")); break;
+    case 12: Info(QStringLiteral("Selected protocol is not supported")); break;
+    case 1: Info(QStringLiteral("An unknown error has occurred")); break;
+    default: break;
     }
 }
 
@@ -506,7 +494,10 @@ void CMonitoringControl::StartRunRefreshes(bool clearMode)
         if (IMainFrameServices *frame = GetMainFrameServices())
             QMetaObject::invokeMethod(
                 frame->FrameObject(),
-                [f = QPointer<QObject>(frame->FrameObject()), frame] { if (f) frame->OnBufferProgressReset(); },
+                [f = QPointer<QObject>(frame->FrameObject()), frame] {
+                    if (f)
+                        frame->OnBufferProgressReset();
+                },
                 Qt::QueuedConnection);
     }
     monitoring_views::StartInPlaceRefresh();

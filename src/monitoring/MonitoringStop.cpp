@@ -59,10 +59,8 @@ bool IsCanCard(uint8_t card)
     case 0x25:
     case 0x28:
     case 0x26:
-    case 0x27:
-        return true;
-    default:
-        return false;
+    case 0x27: return true;
+    default: return false;
     }
 }
 
@@ -228,11 +226,10 @@ void CMonitoringControl::OnMonitoringStop()
     g_bTriggerLatched = 0;
     g_pVXDevice->SetLinkFlags();
 
-    const int sort = std::atoi(
-        platform::GetPrivateProfileString(QStringLiteral("SORT"), QStringLiteral("Sort"), QString(), 10,
-                                          app.m_strIniPath)
-            .toLatin1()
-            .constData());
+    const int sort = std::atoi(platform::GetPrivateProfileString(QStringLiteral("SORT"), QStringLiteral("Sort"),
+                                                                 QString(), 10, app.m_strIniPath)
+                                   .toLatin1()
+                                   .constData());
     CFrameStoreNode *node = store->m_FrameStoreList.GetHead();
     if (g_bBufferEmpty == 0 && sort == 1 && node != nullptr) {
         const FrameBufferSettings &fb = store->m_FrameBufferSettings;

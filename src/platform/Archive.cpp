@@ -85,24 +85,58 @@ void ArchiveReader::Take(char *destination, qint64 n, qint64 itemStart)
     m_pos += n;
 }
 
-template <typename T> T ArchiveReader::TakeLittleEndian()
+template <typename T>
+T ArchiveReader::TakeLittleEndian()
 {
     uchar raw[sizeof(T)];
     Take(reinterpret_cast<char *>(raw), qint64(sizeof(T)), m_pos);
     return qFromLittleEndian<T>(raw);
 }
 
-uint8_t ArchiveReader::ReadU8() { return TakeLittleEndian<uint8_t>(); }
-int8_t ArchiveReader::ReadI8() { return int8_t(TakeLittleEndian<uint8_t>()); }
-uint16_t ArchiveReader::ReadU16() { return TakeLittleEndian<uint16_t>(); }
-int16_t ArchiveReader::ReadI16() { return int16_t(TakeLittleEndian<uint16_t>()); }
-uint32_t ArchiveReader::ReadU32() { return TakeLittleEndian<uint32_t>(); }
-int32_t ArchiveReader::ReadI32() { return int32_t(TakeLittleEndian<uint32_t>()); }
-uint64_t ArchiveReader::ReadU64() { return TakeLittleEndian<uint64_t>(); }
-int64_t ArchiveReader::ReadI64() { return int64_t(TakeLittleEndian<uint64_t>()); }
-float ArchiveReader::ReadFloat() { return std::bit_cast<float>(TakeLittleEndian<uint32_t>()); }
-double ArchiveReader::ReadDouble() { return std::bit_cast<double>(TakeLittleEndian<uint64_t>()); }
-int32_t ArchiveReader::ReadBool() { return ReadI32(); }
+uint8_t ArchiveReader::ReadU8()
+{
+    return TakeLittleEndian<uint8_t>();
+}
+int8_t ArchiveReader::ReadI8()
+{
+    return int8_t(TakeLittleEndian<uint8_t>());
+}
+uint16_t ArchiveReader::ReadU16()
+{
+    return TakeLittleEndian<uint16_t>();
+}
+int16_t ArchiveReader::ReadI16()
+{
+    return int16_t(TakeLittleEndian<uint16_t>());
+}
+uint32_t ArchiveReader::ReadU32()
+{
+    return TakeLittleEndian<uint32_t>();
+}
+int32_t ArchiveReader::ReadI32()
+{
+    return int32_t(TakeLittleEndian<uint32_t>());
+}
+uint64_t ArchiveReader::ReadU64()
+{
+    return TakeLittleEndian<uint64_t>();
+}
+int64_t ArchiveReader::ReadI64()
+{
+    return int64_t(TakeLittleEndian<uint64_t>());
+}
+float ArchiveReader::ReadFloat()
+{
+    return std::bit_cast<float>(TakeLittleEndian<uint32_t>());
+}
+double ArchiveReader::ReadDouble()
+{
+    return std::bit_cast<double>(TakeLittleEndian<uint64_t>());
+}
+int32_t ArchiveReader::ReadBool()
+{
+    return ReadI32();
+}
 
 void ArchiveReader::ReadBytes(char *destination, qsizetype n)
 {
@@ -206,25 +240,62 @@ QString ArchiveReader::ReadString()
 // ---------------------------------------------------------------------------------------------------------------
 // Writer
 
-template <typename T> void ArchiveWriter::PutLittleEndian(T v)
+template <typename T>
+void ArchiveWriter::PutLittleEndian(T v)
 {
     uchar raw[sizeof(T)];
     qToLittleEndian<T>(v, raw);
     m_data.append(reinterpret_cast<const char *>(raw), qsizetype(sizeof(T)));
 }
 
-void ArchiveWriter::WriteU8(uint8_t v) { m_data.append(char(v)); }
-void ArchiveWriter::WriteI8(int8_t v) { m_data.append(char(v)); }
-void ArchiveWriter::WriteU16(uint16_t v) { PutLittleEndian<uint16_t>(v); }
-void ArchiveWriter::WriteI16(int16_t v) { PutLittleEndian<uint16_t>(uint16_t(v)); }
-void ArchiveWriter::WriteU32(uint32_t v) { PutLittleEndian<uint32_t>(v); }
-void ArchiveWriter::WriteI32(int32_t v) { PutLittleEndian<uint32_t>(uint32_t(v)); }
-void ArchiveWriter::WriteU64(uint64_t v) { PutLittleEndian<uint64_t>(v); }
-void ArchiveWriter::WriteI64(int64_t v) { PutLittleEndian<uint64_t>(uint64_t(v)); }
-void ArchiveWriter::WriteFloat(float v) { PutLittleEndian<uint32_t>(std::bit_cast<uint32_t>(v)); }
-void ArchiveWriter::WriteDouble(double v) { PutLittleEndian<uint64_t>(std::bit_cast<uint64_t>(v)); }
-void ArchiveWriter::WriteBool(int32_t v) { WriteI32(v); }
-void ArchiveWriter::WriteBytes(QByteArrayView bytes) { m_data.append(bytes.data(), bytes.size()); }
+void ArchiveWriter::WriteU8(uint8_t v)
+{
+    m_data.append(char(v));
+}
+void ArchiveWriter::WriteI8(int8_t v)
+{
+    m_data.append(char(v));
+}
+void ArchiveWriter::WriteU16(uint16_t v)
+{
+    PutLittleEndian<uint16_t>(v);
+}
+void ArchiveWriter::WriteI16(int16_t v)
+{
+    PutLittleEndian<uint16_t>(uint16_t(v));
+}
+void ArchiveWriter::WriteU32(uint32_t v)
+{
+    PutLittleEndian<uint32_t>(v);
+}
+void ArchiveWriter::WriteI32(int32_t v)
+{
+    PutLittleEndian<uint32_t>(uint32_t(v));
+}
+void ArchiveWriter::WriteU64(uint64_t v)
+{
+    PutLittleEndian<uint64_t>(v);
+}
+void ArchiveWriter::WriteI64(int64_t v)
+{
+    PutLittleEndian<uint64_t>(uint64_t(v));
+}
+void ArchiveWriter::WriteFloat(float v)
+{
+    PutLittleEndian<uint32_t>(std::bit_cast<uint32_t>(v));
+}
+void ArchiveWriter::WriteDouble(double v)
+{
+    PutLittleEndian<uint64_t>(std::bit_cast<uint64_t>(v));
+}
+void ArchiveWriter::WriteBool(int32_t v)
+{
+    WriteI32(v);
+}
+void ArchiveWriter::WriteBytes(QByteArrayView bytes)
+{
+    m_data.append(bytes.data(), bytes.size());
+}
 
 void ArchiveWriter::WriteString(QStringView text)
 {

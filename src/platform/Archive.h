@@ -84,7 +84,8 @@ public:
 
 private:
     void Take(char *destination, qint64 n, qint64 itemStart);
-    template <typename T> T TakeLittleEndian();
+    template <typename T>
+    T TakeLittleEndian();
     uint32_t ReadStringLength(qint64 itemStart, bool &utf16);
     qint64 KnownRemaining() const; // -1 when the source cannot tell
 
@@ -115,7 +116,8 @@ public:
     QByteArray Take() { return std::exchange(m_data, QByteArray()); }
 
 private:
-    template <typename T> void PutLittleEndian(T v);
+    template <typename T>
+    void PutLittleEndian(T v);
     QByteArray m_data;
 };
 

@@ -139,7 +139,8 @@ bool ScanHexX(QStringView text, uint32_t *value)
         ++i;
     }
     // "0x" counts as a prefix only when a hexadecimal digit follows it.
-    if (i + 2 < n && text[i] == u'0' && (text[i + 1] == u'x' || text[i + 1] == u'X') && platform::HexDigitValue(text[i + 2]) >= 0)
+    if (i + 2 < n && text[i] == u'0' && (text[i + 1] == u'x' || text[i + 1] == u'X') &&
+        platform::HexDigitValue(text[i + 2]) >= 0)
         i += 2;
     bool any = false;
     bool overflow = false;

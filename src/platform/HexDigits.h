@@ -17,8 +17,14 @@ constexpr int HexDigitValue(char16_t c)
     return -1;
 }
 // An 8-bit character is taken as its unsigned code, so no byte above 0x7F is a digit.
-constexpr int HexDigitValue(char c) { return HexDigitValue(char16_t(static_cast<unsigned char>(c))); }
-constexpr int HexDigitValue(QChar c) { return HexDigitValue(c.unicode()); }
+constexpr int HexDigitValue(char c)
+{
+    return HexDigitValue(char16_t(static_cast<unsigned char>(c)));
+}
+constexpr int HexDigitValue(QChar c)
+{
+    return HexDigitValue(c.unicode());
+}
 
 // The bit-row conversions of hexadecimal data texts: a digit's value, and for any other character the low four
 // bits of its code (so '\0' gives 0).
@@ -27,7 +33,13 @@ constexpr int HexDigitOrLowBits(char16_t c)
     const int d = HexDigitValue(c);
     return d >= 0 ? d : int(c & 0xF);
 }
-constexpr int HexDigitOrLowBits(char c) { return HexDigitOrLowBits(char16_t(static_cast<unsigned char>(c))); }
-constexpr int HexDigitOrLowBits(QChar c) { return HexDigitOrLowBits(c.unicode()); }
+constexpr int HexDigitOrLowBits(char c)
+{
+    return HexDigitOrLowBits(char16_t(static_cast<unsigned char>(c)));
+}
+constexpr int HexDigitOrLowBits(QChar c)
+{
+    return HexDigitOrLowBits(c.unicode());
+}
 
 } // namespace platform

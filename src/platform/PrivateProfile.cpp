@@ -255,8 +255,8 @@ struct Stamp {
     bool operator==(const Stamp &o) const
     {
         return exists == o.exists && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
-               mtime.tv_nsec == o.mtime.tv_nsec && ctime.tv_sec == o.ctime.tv_sec &&
-               ctime.tv_nsec == o.ctime.tv_nsec && inode == o.inode && device == o.device;
+               mtime.tv_nsec == o.mtime.tv_nsec && ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec &&
+               inode == o.inode && device == o.device;
     }
 };
 

@@ -11,7 +11,7 @@ namespace platform {
 enum class ShowState { Normal = 1, Minimized = 2, Maximized = 3, Hidden = 0 };
 
 struct WindowPlacement {
-    QRect normal;                       // left, top, right, bottom as the saved texts give them
+    QRect normal; // left, top, right, bottom as the saved texts give them
     ShowState show = ShowState::Normal;
 
     bool operator==(const WindowPlacement &o) const { return normal == o.normal && show == o.show; }

@@ -37,7 +37,10 @@ uint32_t BitLayout(int byteOrder)
 
 namespace {
 using namespace frame_details_bits;
-QString S(const char *t) { return QString::fromLatin1(t); }
+QString S(const char *t)
+{
+    return QString::fromLatin1(t);
+}
 
 class Db {
 public:
@@ -52,7 +55,8 @@ public:
         return q.m_aRows;
     }
     // The first row's column values, or none.
-    QVariantList First(const char *table, const QStringList &columns, const char *filter, const QVariantList &values) const
+    QVariantList First(const char *table, const QStringList &columns, const char *filter,
+                       const QVariantList &values) const
     {
         const auto rows = Rows(table, columns, filter, values);
         return rows.empty() ? QVariantList() : rows.front();
@@ -101,7 +105,8 @@ private:
     }
     uint32_t First(qlonglong id) const
     {
-        const QVariantList r = m_db.First("ParameterMapDetails", {S("StartByte"), S("StartBit")}, "[ParamId] = ?", {id});
+        const QVariantList r =
+            m_db.First("ParameterMapDetails", {S("StartByte"), S("StartBit")}, "[ParamId] = ?", {id});
         const uint32_t startByte = r.isEmpty() ? 0 : uint32_t(r[0].toLongLong());
         const uint32_t startBit = r.isEmpty() ? 0 : uint32_t(r[1].toLongLong()) & 7;
         return m_nLayout == signal_bits::kMotorolaForward ? 8 * startByte + 7 - startBit : 8 * startByte + startBit;
@@ -173,11 +178,10 @@ private:
     {
         const uint32_t p0 = First(id);
         QString text;
-        for (const QVariantList &bm : m_db.Rows("TypeBitMapped", {S("StartBitNumber"), S("ParamIdStateEncoded")},
-                                                "[ParamId] = ?", {id})) {
+        for (const QVariantList &bm :
+             m_db.Rows("TypeBitMapped", {S("StartBitNumber"), S("ParamIdStateEncoded")}, "[ParamId] = ?", {id})) {
             const qlonglong sub = bm[1].toLongLong();
-            for (const QVariantList &se :
-                 m_db.Rows("TypeStateEncoded", {S("InterpListId")}, "[ParamID] = ?", {sub})) {
+            for (const QVariantList &se : m_db.Rows("TypeStateEncoded", {S("InterpListId")}, "[ParamID] = ?", {sub})) {
                 if (!text.isEmpty())
                     text += S(", ");
                 const QVariantList name = m_db.First("Parameters", {S("ParameterName")}, "[ParamId] = ?", {sub});
@@ -253,7 +257,7 @@ FrameDetailsResult DecodeFrameDetails(const FrameDetailsTexts &t)
             break;
         }
     const uint32_t protocol = SignalProtocolCode(t.strProtocol);
-    const int order = protocol == 1 || protocol == 2 ? int(TheApp().m_anDbByteOrder[slot])
+    const int order = protocol == 1 || protocol == 2   ? int(TheApp().m_anDbByteOrder[slot])
                       : protocol >= 3 && protocol <= 5 ? 1
                                                        : 2;
     const bool j1850_3h = protocol == 4 || protocol == 5;
@@ -268,8 +272,8 @@ FrameDetailsResult DecodeFrameDetails(const FrameDetailsTexts &t)
         bool ok = false;
         const qlonglong id = qlonglong(t.strFrameId.trimmed().toUInt(&ok, 16));
         const QStringList frameColumns = {S("MsgName"), S("Acronym"), S("EmbeddedIDFlag"), S("RTR_bit"), S("PrmMapID")};
-        QVariantList frame = db.First("CommandId", frameColumns,
-                                      "[MsgId] = ? AND [ProtocolId] = ? AND [RTR_bit] = 0", {id, qlonglong(protocol)});
+        QVariantList frame = db.First("CommandId", frameColumns, "[MsgId] = ? AND [ProtocolId] = ? AND [RTR_bit] = 0",
+                                      {id, qlonglong(protocol)});
         if (frame.isEmpty())
             frame = db.First("CommandId", frameColumns, "[MsgId] = ? AND [ProtocolId] = ? AND [RTR_bit] <> 0",
                              {id, qlonglong(protocol)});
@@ -287,9 +291,9 @@ FrameDetailsResult DecodeFrameDetails(const FrameDetailsTexts &t)
             uint32_t embedded = t.strData.left(2).toUInt(&okByte, 16);
             if (j1850_3h)
                 embedded &= 0x3F;
-            const QVariantList e = db.First("EmbeddedId", {S("PrmMapId")},
-                                            "[MsgId] = ? AND [ProtocolId] = ? AND [EmbeddedId] = ?",
-                                            {id, qlonglong(protocol), qlonglong(embedded)});
+            const QVariantList e =
+                db.First("EmbeddedId", {S("PrmMapId")}, "[MsgId] = ? AND [ProtocolId] = ? AND [EmbeddedId] = ?",
+                         {id, qlonglong(protocol), qlonglong(embedded)});
             if (e.isEmpty()) {
                 out.strMessage = notFound;
                 return out;

@@ -19,7 +19,10 @@ enum ByteOrder : uint32_t {
     kMotorolaBackward = 3, // start bit counts from the byte's most significant bit; most significant bit first
 };
 
-constexpr bool IsByteOrder(uint32_t order) { return order >= kMotorolaForward && order <= kMotorolaBackward; }
+constexpr bool IsByteOrder(uint32_t order)
+{
+    return order >= kMotorolaForward && order <= kMotorolaBackward;
+}
 
 // Stream index of the field's start (in S for the Motorola orders, in T for Intel). A start bit beyond 7 is taken
 // as it stands: the index may then lie before the data, where bits read as 0.
@@ -81,7 +84,8 @@ constexpr uint32_t TwosComplementMagnitude(uint64_t raw, uint32_t length)
 
 // Scaling with the magnitude rule: value x resolution + offset, and for a negative value the sign put in front
 // of the whole: -(magnitude x resolution + offset).
-template <typename Real> constexpr Real ScaledMagnitude(Real value, Real resolution, Real offset, bool negative)
+template <typename Real>
+constexpr Real ScaledMagnitude(Real value, Real resolution, Real offset, bool negative)
 {
     const Real e = value * resolution + offset;
     return negative ? -e : e;

@@ -29,7 +29,7 @@ struct AddedSignalEntry {
     QString strUnit;
     QString strFractDisplay = QStringLiteral("6"); // display format of the signal's row: code and digits
     uint32_t nDataFormat = 0;
-    int32_t nRowNo = -1; // list row that shows the signal
+    int32_t nRowNo = -1;                                       // list row that shows the signal
     std::vector<std::pair<int64_t, QString>> aInterpretations; // value and text, in the order they were added
     AddedSignalEntry *pNext = nullptr;
 };
@@ -102,8 +102,7 @@ public:
     virtual void FormatFloat(int format, uint64_t value, int row, const AddedSignalEntry &e, int number) = 0;
     virtual void FormatFlag(int format, uint64_t value, int row, const AddedSignalEntry &e, int number) = 0;
     virtual void FormatAddedHex(int format, const QString &window, int row, const AddedSignalEntry &e, int number) = 0;
-    virtual void FormatAddedBits(int format, const QString &window, int row, const AddedSignalEntry &e,
-                                 int number) = 0;
+    virtual void FormatAddedBits(int format, const QString &window, int row, const AddedSignalEntry &e, int number) = 0;
 };
 
 // The open signal monitor (not owned), or null.

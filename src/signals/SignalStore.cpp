@@ -18,8 +18,9 @@ uint32_t g_bSignalColumnsSaved = 0;
 int g_anSignalColumnWidths[8] = {240, 100, 100, 180, 65, 0, 0, 0};
 
 namespace {
-const char *const kProtocolNames[8] = {"CAN - STD",        "CAN - EXT", "J1850 - 1H (VPWM)", "J1850 - 3H (VPWM)",
-                                       "J1850 - 3H (PWM)", "J1939",     "LIN_1x",            "LIN_2x"};
+const char *const kProtocolNames[8] = {
+    "CAN - STD", "CAN - EXT", "J1850 - 1H (VPWM)", "J1850 - 3H (VPWM)", "J1850 - 3H (PWM)", "J1939",
+    "LIN_1x",    "LIN_2x"};
 
 void ResetSignalStore()
 {

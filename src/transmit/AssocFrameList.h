@@ -11,11 +11,11 @@ public:
     QString strProtocol; // protocol name
     int nTimeDelay = 0;  // ms
     int nDataCount = 0;
-    int nChannel = 0;    // logical channel
-    QString strFrameId;  // identifier text
-    QString strFrameName;   // frame name of a configured entry
-    QString strSecondText;  // carried through the table file unchanged
-    uint32_t nSecondNumber = 0; // carried through the table file unchanged
+    int nChannel = 0;                  // logical channel
+    QString strFrameId;                // identifier text
+    QString strFrameName;              // frame name of a configured entry
+    QString strSecondText;             // carried through the table file unchanged
+    uint32_t nSecondNumber = 0;        // carried through the table file unchanged
     AssocFrameList *pFrames = nullptr; // the frames of a protocol entry
     AssocFrameList *pNext = nullptr;
 };

@@ -313,12 +313,8 @@ void ApplyAssociations(const FileLoad &load)
             ClearAssociationChannels(12);
         break;
     case FileForm::Ver300:
-    case FileForm::Ver211:
-        ClearAssociationChannels(12);
-        break;
-    case FileForm::VersionLess:
-        ClearAssociationChannels(TheApp().m_nChannelCount);
-        break;
+    case FileForm::Ver211: ClearAssociationChannels(12); break;
+    case FileForm::VersionLess: ClearAssociationChannels(TheApp().m_nChannelCount); break;
     }
 }
 

@@ -48,12 +48,12 @@ enum class LoadStatus {
 struct FileLoad {
     FileForm form = FileForm::VersionLess;
     LoadStatus status = LoadStatus::Ok;
-    int32_t nRowCount = 0;           // the count the file gives
-    std::vector<RowTexts> rows;      // view form (channel names), in file order
+    int32_t nRowCount = 0;      // the count the file gives
+    std::vector<RowTexts> rows; // view form (channel names), in file order
     // ver3.01: the channels of the associated-frame block read completely, in channel order.
     std::vector<AssocChannelData> assoc;
-    bool bAssocComplete = false;     // all twelve channels were read
-    qint64 nFailOffset = -1;         // where a truncated or corrupted file failed
+    bool bAssocComplete = false; // all twelve channels were read
+    qint64 nFailOffset = -1;     // where a truncated or corrupted file failed
 };
 
 // The bytes of a file holding storedRows (channel column as number); the associated-frame block from the data

@@ -12,16 +12,16 @@ class TftFrameNode {
 public:
     uint32_t nSerial = NextTftFrameSerial();
     int32_t nLineNo = 0;
-    QString strFrameId;       // identifier text (hex)
+    QString strFrameId; // identifier text (hex)
     QString strHeaderDetails;
-    QString strProtocol;      // protocol name ("CAN - STD" ...)
+    QString strProtocol; // protocol name ("CAN - STD" ...)
     QString strFrameAcronym;
-    QString strData;          // data bytes as hex pairs
-    int32_t nChannel = 0;     // logical channel, 0 = every enabled channel
+    QString strData;      // data bytes as hex pairs
+    int32_t nChannel = 0; // logical channel, 0 = every enabled channel
     QString strHotKey;
-    QString strType;          // "One Shot" or "Periodic"
-    int32_t nInterval = 0;    // ms
-    int32_t nFlag = 0;        // bits 8-9 select the LIN frame flags
+    QString strType;       // "One Shot" or "Periodic"
+    int32_t nInterval = 0; // ms
+    int32_t nFlag = 0;     // bits 8-9 select the LIN frame flags
     int32_t nDataCount = 0;
     int32_t bEditedManually = 0;
     int32_t bAssociate = 0;

@@ -21,8 +21,21 @@ constexpr int kColumnCount = 15;
 constexpr int kMaxRows = 400;
 
 enum Column {
-    kColMarks = 0, kColLineNo, kColFrameId, kColHeaderDetails, kColProtocol, kColAcronym, kColData, kColChannel,
-    kColHotKey, kColType, kColInterval, kColFlag, kColDataCount, kColEditedManually, kColAssociate
+    kColMarks = 0,
+    kColLineNo,
+    kColFrameId,
+    kColHeaderDetails,
+    kColProtocol,
+    kColAcronym,
+    kColData,
+    kColChannel,
+    kColHotKey,
+    kColType,
+    kColInterval,
+    kColFlag,
+    kColDataCount,
+    kColEditedManually,
+    kColAssociate
 };
 
 using RowTexts = std::array<QString, kColumnCount>;

@@ -35,9 +35,9 @@ void ResetDelayGlobals()
 }
 const bool s_reg = platform::RegisterGlobalsReset(&ResetDelayGlobals);
 
-const char *const kEightByteCards[] = {"VX-CAN-82527SW",  "VX-CAN-82527",     "VX-CAN-82527FT",
-                                       "VX-CAN-SJA1000",  "VX-CAN-SJA1000SW", "VX-CAN-SJA1000FT",
-                                       "Dual Wire CAN",   "Single Wire CAN",  "Fault Tolerant CAN"};
+const char *const kEightByteCards[] = {"VX-CAN-82527SW", "VX-CAN-82527",     "VX-CAN-82527FT",
+                                       "VX-CAN-SJA1000", "VX-CAN-SJA1000SW", "VX-CAN-SJA1000FT",
+                                       "Dual Wire CAN",  "Single Wire CAN",  "Fault Tolerant CAN"};
 
 bool IsLin(const QString &p)
 {

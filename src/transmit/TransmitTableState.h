@@ -19,10 +19,10 @@ struct CTavorlinAppTransmit {
     // The table image: 15 texts per row, row after row, the channel column as its number ("0" = All Active).
     QStringList m_astrTftImage;
     uint32_t m_nTftImageRows = 0;
-    uint32_t m_bTftImageValid = 0;     // a view has stored an image (and its column widths)
-    QString m_strTftOpenedPath;        // the file last opened by Open: target of the silent save
-    QString m_strTftTitle;             // title offered by Save (upper case, without ".TFT"); set by the first Save
-    uint32_t m_dwTftListStyle = 0;     // style word of the open view's list (kTftListSingleSelection while online)
+    uint32_t m_bTftImageValid = 0; // a view has stored an image (and its column widths)
+    QString m_strTftOpenedPath;    // the file last opened by Open: target of the silent save
+    QString m_strTftTitle;         // title offered by Save (upper case, without ".TFT"); set by the first Save
+    uint32_t m_dwTftListStyle = 0; // style word of the open view's list (kTftListSingleSelection while online)
 };
 
 CTavorlinAppTransmit &TheAppTransmit();
@@ -32,8 +32,8 @@ constexpr uint32_t kTftListSingleSelection = 0x0004;
 // The change bit of the transmit table in the configuration's change mask.
 constexpr uint16_t kTftChangeBit = 4;
 
-extern uint32_t g_bTftViewOpen;        // 1 while a transmit view exists (from its initial update to its destroy)
-extern uint32_t g_bTftChanged;         // the table changed since it was last opened or saved
-extern uint32_t g_bTftUpdatePending;   // an edit of a running row waits for the Update command
-extern QString g_strScheduledHotKey;   // hot key of the running row last edited by hand (empty from start-up)
-extern uint32_t g_bTftDeleteByKey;     // the Delete key started Delete Frame
+extern uint32_t g_bTftViewOpen;      // 1 while a transmit view exists (from its initial update to its destroy)
+extern uint32_t g_bTftChanged;       // the table changed since it was last opened or saved
+extern uint32_t g_bTftUpdatePending; // an edit of a running row waits for the Update command
+extern QString g_strScheduledHotKey; // hot key of the running row last edited by hand (empty from start-up)
+extern uint32_t g_bTftDeleteByKey;   // the Delete key started Delete Frame

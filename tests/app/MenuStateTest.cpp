@@ -35,17 +35,27 @@ TEST(MenuStates, ConfigurationItemsFollowTheMonitoringState)
         // Expected enabled state for each flag set below, in order.
         bool expected[6];
     } rows[] = {
-        {"Trigger Configuration", &CTavorlinAppCore::OnUpdateTriggerConfiguration, {true, false, false, false, false, false}},
+        {"Trigger Configuration",
+         &CTavorlinAppCore::OnUpdateTriggerConfiguration,
+         {true, false, false, false, false, false}},
         {"Buffer Configuration", &CTavorlinAppCore::OnUpdateBufferConfiguration, {true, true, false, true, true, true}},
-        {"Hardware Configuration", &CTavorlinAppCore::OnUpdateHardwareConfiguration, {true, true, false, true, true, true}},
+        {"Hardware Configuration",
+         &CTavorlinAppCore::OnUpdateHardwareConfiguration,
+         {true, true, false, true, true, true}},
         {"Statistics View", &CTavorlinAppCore::OnUpdateStatisticsView, {false, false, true, false, false, false}},
         {"Frame Responder", &CTavorlinAppCore::OnUpdateFrameResponder, {true, false, false, false, true, true}},
-        {"User Configured Scheduler", &CTavorlinAppCore::OnUpdateUserConfiguredScheduler, {true, false, false, false, true, true}},
+        {"User Configured Scheduler",
+         &CTavorlinAppCore::OnUpdateUserConfiguredScheduler,
+         {true, false, false, false, true, true}},
         {"Program Blocks", &CTavorlinAppCore::OnUpdateProgramBlocks, {true, true, false, true, true, true}},
         {"Start Playback", &CTavorlinAppCore::OnUpdateStartPlayback, {true, false, false, false, true, true}},
         {"Import Database", &CTavorlinAppCore::OnUpdateImportDatabase, {false, false, false, false, false, false}},
-        {"Save Diagnostic Configuration", &CTavorlinAppCore::OnUpdateSaveDiagnosticConfiguration, {true, true, false, true, true, true}},
-        {"Load Diagnostic Configuration", &CTavorlinAppCore::OnUpdateLoadDiagnosticConfiguration, {true, true, false, true, true, true}},
+        {"Save Diagnostic Configuration",
+         &CTavorlinAppCore::OnUpdateSaveDiagnosticConfiguration,
+         {true, true, false, true, true, true}},
+        {"Load Diagnostic Configuration",
+         &CTavorlinAppCore::OnUpdateLoadDiagnosticConfiguration,
+         {true, true, false, true, true, true}},
         {"Filter Table", &CTavorlinAppCore::OnUpdateFilterTable, {true, true, false, true, true, false}},
         {"Database items", &CTavorlinAppCore::OnUpdateOfflineOnly, {true, true, false, true, true, true}},
     };
@@ -87,13 +97,11 @@ TEST(MenuStates, MainWindowItemsFollowTheRules)
         bool offline;
         bool monitoring;
     } rows[] = {
-        {32808, true, false},  {32788, true, false}, {32800, true, false}, {32791, false, true},
-        {32855, true, false},  {32916, true, false}, {32938, true, false}, {32952, true, false},
-        {32792, true, true},   {32793, true, false}, {32794, true, false}, {32771, true, false},
-        {32777, true, false},  {32778, true, false}, {32779, true, false}, {32948, true, false},
-        {32949, true, false},  {32950, true, false}, {32799, true, false}, {33172, true, false},
-        {32955, true, true},   {32985, true, true},  {32986, true, false}, {32987, true, false},
-        {32988, true, false},
+        {32808, true, false}, {32788, true, false}, {32800, true, false}, {32791, false, true}, {32855, true, false},
+        {32916, true, false}, {32938, true, false}, {32952, true, false}, {32792, true, true},  {32793, true, false},
+        {32794, true, false}, {32771, true, false}, {32777, true, false}, {32778, true, false}, {32779, true, false},
+        {32948, true, false}, {32949, true, false}, {32950, true, false}, {32799, true, false}, {33172, true, false},
+        {32955, true, true},  {32985, true, true},  {32986, true, false}, {32987, true, false}, {32988, true, false},
     };
     for (int running = 0; running < 2; ++running) {
         g_bOffline = running == 0 ? 1 : 0;

@@ -96,8 +96,12 @@ TEST_F(SettingsFileTest, MaxSchedulersText)
         const char *line;
         uint32_t value;
         const char *text;
-    } cases[] = {{"", 32, "32"},           {"MAX_SCHEDULERS=12345", 1234, "1234"}, {"MAX_SCHEDULERS=-3", 0, "-3"},
-                 {"MAX_SCHEDULERS=abc", 0, "abc"}, {"MAX_SCHEDULERS=16", 16, "16"}, {"MAX_SCHEDULERS=0", 0, "0"}};
+    } cases[] = {{"", 32, "32"},
+                 {"MAX_SCHEDULERS=12345", 1234, "1234"},
+                 {"MAX_SCHEDULERS=-3", 0, "-3"},
+                 {"MAX_SCHEDULERS=abc", 0, "abc"},
+                 {"MAX_SCHEDULERS=16", 16, "16"},
+                 {"MAX_SCHEDULERS=0", 0, "0"}};
     for (const Case &c : cases) {
         WriteIni(QStringLiteral("[NOOFSCHEDULERS]\n%1\n").arg(QLatin1String(c.line)));
         QString text;
@@ -146,8 +150,8 @@ TEST_F(SettingsFileTest, GmlanFieldLengthsStayInsideTheIdentifier)
     struct Case {
         const char *length;
         uint32_t kept, mask;
-    } cases[] = {{"2147483647", 29, 0x1FFFFFFF}, {"-1", 0, 0}, {"30", 29, 0x1FFFFFFF}, {"29", 29, 0x1FFFFFFF},
-                 {"13", 13, 0x1FFF},         {"0", 0, 0}};
+    } cases[] = {{"2147483647", 29, 0x1FFFFFFF}, {"-1", 0, 0},       {"30", 29, 0x1FFFFFFF},
+                 {"29", 29, 0x1FFFFFFF},         {"13", 13, 0x1FFF}, {"0", 0, 0}};
     for (const Case &c : cases) {
         WriteIni(QStringLiteral("[PROTOCOL_GMLAN]\nTotSubSection=2\nType=1\nStartBit0=29\nLength0=%1\n"
                                 "StartBit1=29\nLength1=%1\nName0=A\nName1=B\n")

@@ -38,16 +38,21 @@ TEST(SignalWindow, ThreeByteOrders)
         {"motorola backward to the end", d4, 3, 2, 4, 12, true, "011001111000", 0x678},
         {"motorola backward one past", d4, 3, 2, 4, 13, false, "", 0},
         // Frames longer than ten bytes are covered up to their whole data.
-        {"byte 40 of a 48-byte frame", [] { std::vector<uint8_t> v(48, 0); v[40] = 0xA5; return v; }(), 2, 40, 0, 8,
-         true, "10100101", 0xA5},
+        {"byte 40 of a 48-byte frame",
+         [] {
+             std::vector<uint8_t> v(48, 0);
+             v[40] = 0xA5;
+             return v;
+         }(),
+         2, 40, 0, 8, true, "10100101", 0xA5},
         {"empty frame", {}, 2, 0, 0, 1, false, "", 0},
         {"bad class", d4, 4, 0, 0, 8, false, "", 0},
     };
     for (const WindowCase &c : cases) {
         QString window = QStringLiteral("unset");
         uint64_t value = 99;
-        const bool ok = ExtractSignal(c.data.data(), uint32_t(c.data.size()), c.cls, c.startByte, c.startBit,
-                                      c.length, &window, &value);
+        const bool ok = ExtractSignal(c.data.data(), uint32_t(c.data.size()), c.cls, c.startByte, c.startBit, c.length,
+                                      &window, &value);
         EXPECT_EQ(ok, c.decoded) << c.name;
         if (ok) {
             EXPECT_EQ(window, QLatin1String(c.window)) << c.name;
@@ -62,7 +67,8 @@ TEST(SignalWindow, ClassByProtocol)
 {
     struct Case {
         uint32_t protocol, dbOrder, cls;
-    } cases[] = {{1, 1, 1}, {2, 3, 3}, {1, 0, 0}, {3, 2, 1}, {4, 3, 1}, {5, 0, 1}, {6, 1, 2}, {7, 3, 2}, {8, 0, 2}, {9, 1, 0}};
+    } cases[] = {{1, 1, 1}, {2, 3, 3}, {1, 0, 0}, {3, 2, 1}, {4, 3, 1},
+                 {5, 0, 1}, {6, 1, 2}, {7, 3, 2}, {8, 0, 2}, {9, 1, 0}};
     for (const Case &c : cases)
         EXPECT_EQ(ByteOrderClass(c.protocol, c.dbOrder), c.cls) << c.protocol;
 }
@@ -82,7 +88,10 @@ public:
     QString Cell(int row, int column) const override { return cells[row][column]; }
     void SetCell(int row, int column, const QString &text) override { cells[row][column] = text; }
     void ResetStaleness(int row) override { fresh.append(row); }
-    void FormatHex(int f, const QString &w, int row) override { calls << QStringLiteral("hex %1 %2 %3").arg(f).arg(w).arg(row); }
+    void FormatHex(int f, const QString &w, int row) override
+    {
+        calls << QStringLiteral("hex %1 %2 %3").arg(f).arg(w).arg(row);
+    }
     void FormatDecimal(int f, const QString &, int row, const SignalDefNode &, uint64_t v) override
     {
         calls << QStringLiteral("dec %1 %2 %3").arg(f).arg(v).arg(row);
@@ -95,7 +104,10 @@ public:
     {
         calls << QStringLiteral("bin %1 %2 %3 %4").arg(f).arg(v).arg(row).arg(counter);
     }
-    void FormatBits(int f, const QString &w, int row) override { calls << QStringLiteral("bits %1 %2 %3").arg(f).arg(w).arg(row); }
+    void FormatBits(int f, const QString &w, int row) override
+    {
+        calls << QStringLiteral("bits %1 %2 %3").arg(f).arg(w).arg(row);
+    }
     void FormatScaled(int f, uint64_t v, int row, const AddedSignalEntry &, int n) override
     {
         calls << QStringLiteral("scaled %1 %2 %3 %4").arg(f).arg(v).arg(row).arg(n);
@@ -172,7 +184,8 @@ TEST_F(DecodeTest, RowsOfTheSignalReceiveTheValue)
 TEST_F(DecodeTest, EmbeddedIdsOfJ1850ThreeByteHeaders)
 {
     AddDef(0, QStringLiteral("A<>B"), 0x6AF1, 4, 2, 1, 7, 8, 5); // J1850 counts Motorola forward
-    rows.AddRow(QStringLiteral("A<>B"), QStringLiteral("CH#A"), QStringLiteral("J1850 - 3H (VPWM)"), QStringLiteral("1:0"));
+    rows.AddRow(QStringLiteral("A<>B"), QStringLiteral("CH#A"), QStringLiteral("J1850 - 3H (VPWM)"),
+                QStringLiteral("1:0"));
     Decode(0x6AF1, {0x45, 0xC3}, 4, 0); // 0x45 & 0x3F = 5
     Decode(0x6AF1, {0x46, 0xC3}, 4, 0);
     ASSERT_EQ(rows.calls.size(), 1);
@@ -205,7 +218,8 @@ TEST_F(DecodeTest, BitMappedRowsShowTheSelectedBits)
     caches.apBits[0] = bit;
     auto *enc = new BitMappedEncodingEntry{77, 3, 9, nullptr};
     caches.apBitEncodings[0] = enc;
-    caches.apInterpretations[0] = new InterpretationEntry{9, 1, QStringLiteral("Open"), new InterpretationEntry{9, 0, QStringLiteral("Closed"), nullptr}};
+    caches.apInterpretations[0] = new InterpretationEntry{
+        9, 1, QStringLiteral("Open"), new InterpretationEntry{9, 0, QStringLiteral("Closed"), nullptr}};
     TheApp().m_astrSelectedBitNumbers = QStringList{QStringLiteral("3")};
     rows.AddRow(QStringLiteral("BM<>F"), QStringLiteral("CH#A"), QStringLiteral("CAN - STD"), QStringLiteral("5:0"));
     rows.AddRow(QStringLiteral("BM<>F"), QStringLiteral("CH#A"), QStringLiteral("CAN - STD"), QStringLiteral("1:0"));

@@ -1,12 +1,12 @@
 // The decoder's signal definition lists built from a channel's signal database and the selected signals.
 #include "TestMain.h"
 
+#include "SignalDatabaseBuilder.h"
 #include "app/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
 #include "database/DataSourceRegistry.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "signals/SignalSelection.h"
-#include "SignalDatabaseBuilder.h"
 
 #include <QTemporaryDir>
 

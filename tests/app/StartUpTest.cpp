@@ -4,28 +4,28 @@
 #include "TestMain.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/ui/SplashWnd.h"
 #include "app/TavorlinApp.h"
-#include "device/NetworkFrameIdList.h"
+#include "app/ui/SplashWnd.h"
 #include "device/KorProtocol.h"
+#include "device/NetworkFrameIdList.h"
 #include "device/VXKorvane.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "mainframe/ConfigFilePath.h"
-#include "transmit/AssocFrameList.h"
-#include "mainframe/ui/MainFrame.h"
 #include "korvane_sim/Simulator.h"
+#include "mainframe/ConfigFilePath.h"
+#include "mainframe/ui/MainFrame.h"
+#include "transmit/AssocFrameList.h"
 
-#include "app/ui/DocTemplate.h"
 #include "app/SingleInstance.h"
+#include "app/ui/DocTemplate.h"
 #include "automation/FrRespLine.h"
-#include "device/FrameStoreNode.h"
-#include "monitor/ScrollingMonitorRefresh.h"
 #include "config/BinaryConfigFile.h"
 #include "config/XMLSaveLoad.h"
+#include "device/FrameStoreNode.h"
 #include "diagnostics/DiagGlobalsMgr.h"
-#include "platform/ui/HotKeySource.h"
+#include "monitor/ScrollingMonitorRefresh.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/TimerHost.h"
+#include "platform/ui/HotKeySource.h"
 #include "transmit/ui/TransmitView.h"
 
 #include <QApplication>
@@ -183,11 +183,10 @@ TEST_F(StartUpTest, ALoadedConfigurationReopensItsViewsAndItsLanguageIsNoChange)
     ksim::Simulator sim(LoopbackDevice());
     ASSERT_TRUE(StartDevice(sim));
     // The configuration names the device it was saved with; the settings file names another address.
-    xml.replace("IpAddress=\"192.168.1.1\" PortVal=\"7000\"",
-                QStringLiteral("IpAddress=\"%1\" PortVal=\"%2\"")
-                    .arg(QString::fromStdString(address))
-                    .arg(kor::DeviceServicePort())
-                    .toLatin1());
+    xml.replace("IpAddress=\"192.168.1.1\" PortVal=\"7000\"", QStringLiteral("IpAddress=\"%1\" PortVal=\"%2\"")
+                                                                  .arg(QString::fromStdString(address))
+                                                                  .arg(kor::DeviceServicePort())
+                                                                  .toLatin1());
     const QString path = TempPath(QStringLiteral("german.xml"));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -270,7 +269,8 @@ TEST_F(StartUpTest, AFailedOrRefusedConfigurationLeavesTheRestOfStartUpAsStated)
         const std::string address = kDeviceAddress;
         ksim::Simulator sim(LoopbackDevice());
         ASSERT_TRUE(StartDevice(sim));
-        WriteAddress(address, QStringLiteral("[CONFIGFILENAME]\nCFILENAME=%1\n").arg(TempPath(QStringLiteral("old.tvl"))));
+        WriteAddress(address,
+                     QStringLiteral("[CONFIGFILENAME]\nCFILENAME=%1\n").arg(TempPath(QStringLiteral("old.tvl"))));
         TheApp().m_anChannelConfig[0] = 1;
         CTavorlinApp::s_pfnLoadStartupConfiguration = c.reader;
         const bool started = TheApp().InitInstance({QStringLiteral("tavorlin")});

@@ -3,11 +3,11 @@
 #include "AppTestSupport.h"
 #include "TestMain.h"
 
-#include "app/ui/AboutDlg.h"
 #include "app/AppCoreGlobals.h"
 #include "app/MonitoringTimers.h"
-#include "app/ui/SplashWnd.h"
 #include "app/TavorlinApp.h"
+#include "app/ui/AboutDlg.h"
+#include "app/ui/SplashWnd.h"
 #include "database/StringListNode.h"
 #include "device/FrameStoreNode.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -51,7 +51,10 @@ TEST(MonitoringTimers, BufferLevelText)
     struct Case {
         uint32_t index, capacity;
         const char *text;
-    } cases[] = {{13000, 65000, "20.0 %"}, {1625, 65000, " 2.5 %"}, {65000, 65000, "100.0 %"}, {0, 65000, " 0.0 %"},
+    } cases[] = {{13000, 65000, "20.0 %"},
+                 {1625, 65000, " 2.5 %"},
+                 {65000, 65000, "100.0 %"},
+                 {0, 65000, " 0.0 %"},
                  {8125, 65000, "12.5 %"}};
     for (const Case &c : cases)
         EXPECT_EQ(FormatBufferLevel(c.index, c.capacity), QLatin1String(c.text)) << c.index;
@@ -130,8 +133,11 @@ TEST(FolderOfPath, CutsBeforeTheLastBackslash)
 {
     struct Case {
         const char *path, *folder;
-    } cases[] = {{"C:\\Data\\cfg\\run.xml", "C:\\Data\\cfg"}, {"C:\\run.xml", "C:"}, {"run.xml", ""},
-                 {"C:\\Data\\", "C:\\Data"}, {"", ""}};
+    } cases[] = {{"C:\\Data\\cfg\\run.xml", "C:\\Data\\cfg"},
+                 {"C:\\run.xml", "C:"},
+                 {"run.xml", ""},
+                 {"C:\\Data\\", "C:\\Data"},
+                 {"", ""}};
     for (const Case &c : cases)
         EXPECT_EQ(CTavorlinAppCore::GetFolderOfPath(QLatin1String(c.path)), QLatin1String(c.folder)) << c.path;
 }

@@ -1,8 +1,8 @@
 // Titles of the views' documents and of the main window.
 #include "app/AppCoreGlobals.h"
-#include "app/ui/MainTitle.h"
 #include "app/TavorlinApp.h"
 #include "app/TavorlinDoc.h"
+#include "app/ui/MainTitle.h"
 #include "mainframe/ConfigFilePath.h"
 
 #include <gtest/gtest.h>
@@ -25,15 +25,18 @@ TEST(DocumentTitle, ByKindConfigurationAndByteOrder)
         {1, "", 2, " ", "", "x", "Scrolling Monitor  - Configuration = None- [Data Format = Intel]"},
         {4, "c:\\cfg\\run.xml", 1, " ", "", "",
          "Signal Monitor  - Configuration = run.xml- [Data Format = DU-Vavezar / Motorola (forward)]"},
-        {5, "/home/u/b.xml", 3, " ", "", "", "Information View  - Configuration = b.xml- [Data Format = Motorola (backward)]"},
+        {5, "/home/u/b.xml", 3, " ", "", "",
+         "Information View  - Configuration = b.xml- [Data Format = Motorola (backward)]"},
         {2, "a.tvl", 0, " ", "", "", "InPlace Monitor  - Configuration = a.tvl"},
         // The offline buffer view never shows the data format; it names the data file.
         {3, "", 2, " ", "", "", "OfflineBuffer View  - Configuration = None - [DataFile = None]"},
-        {3, "c:\\x.xml", 1, " ", "c:\\logs\\run.txt", "", "OfflineBuffer View  - Configuration = x.xml - [DataFile = run.txt]"},
+        {3, "c:\\x.xml", 1, " ", "c:\\logs\\run.txt", "",
+         "OfflineBuffer View  - Configuration = x.xml - [DataFile = run.txt]"},
         // The transmit frame table names its file unless the path is blank.
         {7, "", 0, "   ", "", "", "Transmit Frame Table  - Configuration = None"},
         {7, "", 0, " c:\\t\\a.tft ", "", "", "Transmit Frame Table  - Configuration = None - [TFT= a.tft]"},
-        {7, "", 2, "a.tft", "", "", "Transmit Frame Table  - Configuration = None- [Data Format = Intel] - [TFT= a.tft]"},
+        {7, "", 2, "a.tft", "", "",
+         "Transmit Frame Table  - Configuration = None- [Data Format = Intel] - [TFT= a.tft]"},
         {15, "", 0, " ", "", "", "Signal Graph 1  - Configuration = None"},
         {18, "", 0, " ", "", "", "Signal Graph 4  - Configuration = None"},
         {13, "", 0, " ", "", "", "Statistics Graph for Average Bus Load %  - Configuration = None"},

@@ -2,8 +2,8 @@
 #include "AppTestSupport.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/ui/DocTemplate.h"
 #include "app/TavorlinApp.h"
+#include "app/ui/DocTemplate.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/ui/MainFrame.h"

@@ -1,3 +1,4 @@
+#include "automation/ui/FrResp.h"
 #include "../harness/TestMain.h"
 #include "SignalDatabaseBuilder.h"
 #include "UcsTestSupport.h"
@@ -5,7 +6,6 @@
 #include "app/AppDialogs.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "automation/ui/FrResp.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -18,12 +18,23 @@
 
 namespace {
 
-QStringList Line(const char *no, const char *id, const char *channel, const char *kind = "Line#",
-                 const char *ref = "1", const char *delay = "0")
+QStringList Line(const char *no, const char *id, const char *channel, const char *kind = "Line#", const char *ref = "1",
+                 const char *delay = "0")
 {
-    return {no, id, "name", "XX XX XX XX XX XX XX XX", "CAN - STD", channel, kind, ref, delay,
-            QString(18, QLatin1Char('2')) + "00100000000", QString(64, QLatin1Char('2')) + QString(17, QLatin1Char('2')),
-            QString(81, QLatin1Char('2')), "1", "1"};
+    return {no,
+            id,
+            "name",
+            "XX XX XX XX XX XX XX XX",
+            "CAN - STD",
+            channel,
+            kind,
+            ref,
+            delay,
+            QString(18, QLatin1Char('2')) + "00100000000",
+            QString(64, QLatin1Char('2')) + QString(17, QLatin1Char('2')),
+            QString(81, QLatin1Char('2')),
+            "1",
+            "1"};
 }
 
 class FrameResponder : public ::testing::Test {
@@ -129,8 +140,7 @@ TEST_F(FrameResponder, FrameNameComesFromTheChannelDatabase)
     const QString path = dir.filePath("resp.db");
     {
         testing_support::SignalDatabaseBuilder db(path);
-        db.Rows("CommandId", "MsgId ProtocolId MsgName Acronym RTR_bit DataCount",
-                {{256, 1, "Engine", "ENG", 0, 8}});
+        db.Rows("CommandId", "MsgId ProtocolId MsgName Acronym RTR_bit DataCount", {{256, 1, "Engine", "ENG", 0, 8}});
     }
     CDbMgr *dbm = CDbMgr::GetInstance();
     dbm->InitSlotNames(12);

@@ -1,10 +1,10 @@
 // Picking transmit frame table rows for the in-place monitor: the list of the table's rows, the rows appended on
 // OK (known keys skipped, at most 50), the automatic picks of Add New Frame and of an empty table, and the in-place
 // commands running the installed dialog.
+#include "automation/ui/RespTransmit.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "automation/RespTransmitState.h"
-#include "automation/ui/RespTransmit.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitor/InPlaceRows.h"
 #include "monitor/ui/InPlaceView.h"
@@ -115,7 +115,8 @@ TEST_F(RespTransmitTest, ListsTheTableAndAppendsThePickedRowsNotYetShown)
         EXPECT_TRUE(dlg.List()->isColumnHidden(c)) << c;
     EXPECT_FALSE(dlg.List()->isColumnHidden(10));
 
-    // Line, identifier, header, protocol, acronym, data, channel, hot key, type, interval, flag, count, manual, associate
+    // Line, identifier, header, protocol, acronym, data, channel, hot key, type, interval, flag, count, manual,
+    // associate
     EXPECT_EQ(Text(dlg, 1, 1), QStringLiteral("2"));
     EXPECT_EQ(Text(dlg, 1, 2), QStringLiteral("18DAF110"));
     EXPECT_EQ(Text(dlg, 1, 7), QStringLiteral("CH2"));
@@ -123,7 +124,7 @@ TEST_F(RespTransmitTest, ListsTheTableAndAppendsThePickedRowsNotYetShown)
     EXPECT_EQ(Text(dlg, 1, 11), QStringLiteral("64"));
     EXPECT_FALSE(dlg.List()->item(1, 0)->icon().isNull()); // remote and associated
     EXPECT_TRUE(dlg.List()->item(0, 0)->icon().isNull());
-    EXPECT_EQ(Text(dlg, 2, 7), QString()); // every enabled channel names no channel here
+    EXPECT_EQ(Text(dlg, 2, 7), QString());  // every enabled channel names no channel here
     EXPECT_EQ(Text(dlg, 2, 10), QString()); // a one-shot row has no interval
 
     SelectRows(dlg, {0, 1});

@@ -123,7 +123,7 @@ TEST_F(TriggerConfigTest, OkStoresTheCommandChannelAndTheDataBytesUpToTheCount)
         channel->setCurrentIndex(0);
         count->setCurrentIndex(3);
         Edit(d, "edit2259")->setText(QStringLiteral("A5"));
-        Edit(d, "edit2260")->setText(QStringLiteral(""));   // no number: the byte keeps its value
+        Edit(d, "edit2260")->setText(QStringLiteral("")); // no number: the byte keeps its value
         Edit(d, "edit2261")->setText(QStringLiteral("7"));
         Edit(d, "edit2262")->setText(QStringLiteral("FF")); // past the count
         d->accept();
@@ -171,8 +171,10 @@ TEST_F(TriggerConfigTest, TheTwoSharesAlwaysMakeAHundred)
         const char *typed;
         const char *pre;
         const char *post;
-    } cases[] = {{"edit1682", "25", "75", "25"}, {"edit1681", "10", "10", "90"},
-                 {"edit1682", "250", "0", "100"}, {"edit1681", "", "", "100"}};
+    } cases[] = {{"edit1682", "25", "75", "25"},
+                 {"edit1681", "10", "10", "90"},
+                 {"edit1682", "250", "0", "100"},
+                 {"edit1681", "", "", "100"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
         CMultiTrigConfig dlg;

@@ -1,8 +1,8 @@
-#include "automation/UcsCommandNode.h"
 #include "automation/UcsCompiler.h"
-#include "transmit/AssocFrameList.h"
-#include "UcsTestSupport.h"
 #include "../harness/TestMain.h"
+#include "UcsTestSupport.h"
+#include "automation/UcsCommandNode.h"
+#include "transmit/AssocFrameList.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,8 @@ class UcsCompiler : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        MakeTable({{"ONE", "100"}, {"TWO", "200"}, {"PWM", "A1B2C3", "J1850 - 3H (PWM)"}, {"ASC", "300", "CAN - STD", 1, 1}});
+        MakeTable(
+            {{"ONE", "100"}, {"TWO", "200"}, {"PWM", "A1B2C3", "J1850 - 3H (PWM)"}, {"ASC", "300", "CAN - STD", 1, 1}});
     }
     void TearDown() override
     {
@@ -65,8 +66,8 @@ TEST_F(UcsCompiler, LoopBackToTheFirstOutput)
 
 TEST_F(UcsCompiler, StraightScriptSumsWaitsAndDropsTrailingOnes)
 {
-    const QStringList s = {"1 [__] Wait 5ms", Out(2, "__", 1, 3, 20), "3 [__] Wait 10ms", "4 [__] ; note",
-                           "5 [__] Wait 15ms", Out(6, "__", 2), "7 [__] Wait 99ms", "8 [__] End"};
+    const QStringList s = {"1 [__] Wait 5ms",  Out(2, "__", 1, 3, 20), "3 [__] Wait 10ms", "4 [__] ; note",
+                           "5 [__] Wait 15ms", Out(6, "__", 2),        "7 [__] Wait 99ms", "8 [__] End"};
     ASSERT_EQ(CompileScript(s), CompileOutcome::Compiled) << LastText().toStdString();
     EXPECT_EQ(Steps(UcsSequences().pLeadInHead), (std::vector<Step>{{1, 5}, {2, 25}}));
     EXPECT_EQ(UcsSequences().pLeadInHead->nRepeatCount, 3u);
@@ -76,8 +77,9 @@ TEST_F(UcsCompiler, StraightScriptSumsWaitsAndDropsTrailingOnes)
 
 TEST_F(UcsCompiler, CommentBetweenLastWaitAndJumpLeavesTheLoopAlone)
 {
-    const QStringList s = {Out(1, "L1", 1), "2 [__] Wait 100ms", Out(3, "__", 2), "4 [__] Wait 7ms",
-                           "5 [__] ; before the jump", "6 [__] Jump to [L1]", "7 [__] End"};
+    const QStringList s = {Out(1, "L1", 1),   "2 [__] Wait 100ms",        Out(3, "__", 2),
+                           "4 [__] Wait 7ms", "5 [__] ; before the jump", "6 [__] Jump to [L1]",
+                           "7 [__] End"};
     ASSERT_EQ(CompileScript(s), CompileOutcome::Compiled) << LastText().toStdString();
     EXPECT_EQ(Steps(UcsSequences().pLeadInHead), (std::vector<Step>{{1, 0}, {2, 100}}));
     EXPECT_EQ(Steps(UcsSequences().pLoopHead), (std::vector<Step>{{1, 7}, {2, 100}}));
@@ -93,16 +95,20 @@ TEST_F(UcsCompiler, RefusalsAndTheirMessages)
         {"two jumps to one label",
          {Out(1, "L1", 1), "2 [__] Wait 1ms", "3 [__] Jump to [L1]", "4 [__] Jump to [L1]", "5 [__] End"},
          "Jump Label L1: is defined more than once in the UCS Script."},
-        {"no wait before the destination", {Out(1, "L1", 1), "2 [__] Jump to [L1]", "3 [__] End"},
+        {"no wait before the destination",
+         {Out(1, "L1", 1), "2 [__] Jump to [L1]", "3 [__] End"},
          "There must be atleast one wait command between jump statement and destination command."},
-        {"no destination", {"1 [__] Wait 1ms", "2 [__] Jump to [Q9]", "3 [__] End"},
+        {"no destination",
+         {"1 [__] Wait 1ms", "2 [__] Jump to [Q9]", "3 [__] End"},
          "Jump command specified at line no 2 does not have a destination command."},
-        {"comment destination", {"1 [__] Wait 1ms", "2 [L1] ; x", "3 [__] Jump to [L1]", "4 [__] End"},
+        {"comment destination",
+         {"1 [__] Wait 1ms", "2 [L1] ; x", "3 [__] Jump to [L1]", "4 [__] End"},
          "The destination is not a valid UCS command."},
         {"two ends", {"1 [__] End", "2 [__] End"}, "More than one End Command encountered."},
         {"line after end", {"1 [__] End", "2 [__] ; late"}, "No Comments or Commands are allowed after end command."},
         {"no end", {"1 [__] Wait 3ms"}, "End not Encountered."},
-        {"missing table line", {Out(1, "__", 9), "2 [__] End"},
+        {"missing table line",
+         {Out(1, "__", 9), "2 [__] End"},
          "Frame specified at line1is not present in Transmit Frame Table."},
         {"bad wait", {"1 [__] Wait abcms", "2 [__] End"}, "Syntax error at line1."},
         {"zero count", {Out(1, "__", 1, 0), "2 [__] End"}, "Syntax error at line1."},
@@ -156,16 +162,20 @@ TEST_F(UcsCompiler, JumpChecksSeeEveryLabelOnItsLine)
         QStringList script;
         const char *message; // nullptr: compiles
     } cases[] = {
-        {"label after another bracket", {"1 [x] [L1] Wait 1ms", Out(2, "__", 1), "3 [__] Jump to [L1]", "4 [__] End"},
+        {"label after another bracket",
+         {"1 [x] [L1] Wait 1ms", Out(2, "__", 1), "3 [__] Jump to [L1]", "4 [__] End"},
          nullptr},
-        {"label used twice by text", {"1 [L1] Wait 1ms", "2 [__] Wait 2ms [L1]", "3 [__] Jump to [L1]", "4 [__] End"},
+        {"label used twice by text",
+         {"1 [L1] Wait 1ms", "2 [__] Wait 2ms [L1]", "3 [__] Jump to [L1]", "4 [__] End"},
          "Jump Label L1: is defined more than once in the UCS Script."},
         {"nearest holder above is a comment",
          {"1 [L1] Wait 1ms", "2 [__] ; [L1]", "3 [__] Jump to [L1]", "4 [__] End"},
          "The destination is not a valid UCS command."},
-        {"wait between destination and jump", {Out(1, "L1", 1), "2 [__] Wait 4ms", "3 [__] Jump to [L1]", "4 [__] End"},
+        {"wait between destination and jump",
+         {Out(1, "L1", 1), "2 [__] Wait 4ms", "3 [__] Jump to [L1]", "4 [__] End"},
          nullptr},
-        {"one-character label", {"1 [Z] Wait 1ms", "2 [__] Jump to [Z]", "3 [__] End"},
+        {"one-character label",
+         {"1 [Z] Wait 1ms", "2 [__] Jump to [Z]", "3 [__] End"},
          "Jump command specified at line no 2 does not have a destination command."},
         {"label text that ends in a bracket", {"1 [Z]] Wait 1ms", "2 [__] Jump to [Z]", "3 [__] End"}, nullptr},
         {"long label without its short form",

@@ -1,15 +1,15 @@
-#include "app/AppDialogs.h"
+#include "automation/ui/UcsMain.h"
+#include "../harness/TestMain.h"
 #include "ScriptedFileChooser.h"
+#include "UcsTestSupport.h"
+#include "app/AppDialogs.h"
 #include "app/TavorlinApp.h"
 #include "automation/UcsCommandNode.h"
-#include "automation/ui/UcsMain.h"
 #include "automation/UcsScript.h"
-#include "UcsTestSupport.h"
-#include "../harness/TestMain.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -142,7 +142,7 @@ TEST_F(UcsMainDialog_, CommandDialogChecks)
     struct Out {
         const char *count, *interval;
         unsigned id;
-    } outs[] = {{"", "5", 63479}, {"1", "", 63480}, {"0", "5", 63482}, {"40000", "5", 63482},
+    } outs[] = {{"", "5", 63479},  {"1", "", 63480},      {"0", "5", 63482},    {"40000", "5", 63482},
                 {"3", "0", 63483}, {"3", "30001", 63483}, {"32767", "30000", 0}};
     for (const Out &o : outs)
         EXPECT_EQ(ucs::CheckOutput(o.count, o.interval), o.id) << o.count << " " << o.interval;

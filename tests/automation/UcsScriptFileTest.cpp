@@ -1,5 +1,5 @@
-#include "automation/UcsScript.h"
 #include "UcsTestSupport.h"
+#include "automation/UcsScript.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,8 @@ TEST_F(UcsScriptFile, GoldenBytesOfOutputWaitEnd)
 {
     const QStringList lines = {"1 [AB] Output Frame  ACR(0x1A5), 5 times @1000ms interval [TFT #3]",
                                "2 [__] Wait 200ms", "3 [__] End"};
-    QByteArray expected = QByteArray::fromHex("08766572322E312E31") + QByteArray::fromHex("00") +
-                          QByteArray::fromHex("03000000");
+    QByteArray expected =
+        QByteArray::fromHex("08766572322E312E31") + QByteArray::fromHex("00") + QByteArray::fromHex("03000000");
     for (const char *s : {"[AB] output frame3 r5 x1000", "[__] wait x200", "[__] end"})
         expected += char(std::strlen(s)) + QByteArray(s);
     EXPECT_EQ(EncodeScriptFile(QString(), lines), expected);
@@ -27,8 +27,11 @@ TEST_F(UcsScriptFile, GoldenBytesOfOutputWaitEnd)
 TEST_F(UcsScriptFile, RoundTripResolvesRowsAgainstTheTable)
 {
     const QStringList lines = {"1 [L1] Output Frame  TWO(0x200), 2 times @50ms interval [TFT #2]",
-                               "2 [__] ; a note", "3 [__] Wait 100ms", "4 [__] Jump to [L1]",
-                               "5 [__] Output Frame  X(0x1), 1 times @10ms interval [TFT #9]", "6 [__] End"};
+                               "2 [__] ; a note",
+                               "3 [__] Wait 100ms",
+                               "4 [__] Jump to [L1]",
+                               "5 [__] Output Frame  X(0x1), 1 times @10ms interval [TFT #9]",
+                               "6 [__] End"};
     ScriptFileContent read;
     ASSERT_EQ(DecodeScriptFile(EncodeScriptFile("notes", lines), &read, nullptr), ScriptFileStatus::Ok);
     EXPECT_EQ(read.comments, "notes");

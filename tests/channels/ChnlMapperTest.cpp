@@ -1,8 +1,8 @@
 // The Map Channels dialog: its rows in pair and grouped form, the in-place drop-down of the mapped-channel
 // column, what OK leaves in the map and the lists, help, and the offline buffer view's Map Channels run end to end.
+#include "channels/ui/ChnlMapper.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "channels/ui/ChnlMapper.h"
 #include "device/FrameStoreList.h"
 #include "device/FrameStoreNode.h"
 #include "framework/FrameRingBuffer.h"
@@ -165,8 +165,8 @@ TEST_F(ChnlMapperTest, OkMapsOnlyRowsOfOneNamedProtocolAndAKnownChannel)
         {2, kCanStd, "Ch5", 1 | (5 << 1)},
         {0, kCanStd, "Ch1", 1 | (1 << 1)},
         {19, kLin2x, "Ch5", 1 | (5 << 1)},
-        {3, 0, "Ch1", 1},        // code 0 has no name
-        {3, 9, "Body", 1},       // nor has 9
+        {3, 0, "Ch1", 1},  // code 0 has no name
+        {3, 9, "Body", 1}, // nor has 9
         {4, 19, "Ch2", 1},
         {2, kCanStd, "Gone", 1}, // not in the channel table
         {2, kCanStd, "Ch6", 1},  // past the application's channel count

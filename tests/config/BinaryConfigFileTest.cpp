@@ -1,11 +1,11 @@
 // The frame of the binary configuration file: its text trailer, the known versions and the version check that
 // precedes any change of the working configuration.
-#include "app/TavorlinApp.h"
 #include "config/BinaryConfigFile.h"
-#include "framework/OzmGlobalsMgr.h"
-#include "mainframe/ConfigFilePath.h"
 #include "ParamCases.h"
 #include "TestMain.h"
+#include "app/TavorlinApp.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "mainframe/ConfigFilePath.h"
 
 #include <QBuffer>
 

@@ -7,8 +7,8 @@
 #include "app/AppSettings.h"
 #include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
-#include "automation/ui/UcsMain.h"
 #include "app/ui/DocTemplate.h"
+#include "automation/ui/UcsMain.h"
 #include "config/XMLSaveLoad.h"
 #include "device/FrameStoreNode.h"
 #include "device/VXKorvane.h"
@@ -170,7 +170,8 @@ TEST_F(ConfigLoadTest, LoadCommandOfAFileWithAnUnknownViewChangesNothingAndSaysS
     text.replace("GMLANDiagnostics=\"true\"", "GMLANDiagnostics=\"false\"");
     text.replace("TFTDataSaveStatus=\"false\"", "TFTDataSaveStatus=\"true\"");
     ASSERT_FALSE(text.contains("<OpenedViews"));
-    text.replace("</Tavorlin>", "<OpenedViews><View DocumentName=\"NoSuchView\" DocumentFlag=\"0\"/></OpenedViews></Tavorlin>");
+    text.replace("</Tavorlin>",
+                 "<OpenedViews><View DocumentName=\"NoSuchView\" DocumentFlag=\"0\"/></OpenedViews></Tavorlin>");
     ASSERT_TRUE(text.contains("NoSuchView"));
     const QString path = WriteFile("other.xml", text);
 
@@ -193,7 +194,8 @@ TEST_F(ConfigLoadTest, LoadCommandOfAFileWithAnUnknownViewChangesNothingAndSaysS
     EXPECT_EQ(store->m_DeviceAddress.nPort, 1u);
     EXPECT_NE(store->m_TransmitState.pTftHead, nullptr);
     EXPECT_EQ(tft::ListRowCount(), rows);
-    EXPECT_EQ(AppIni().GetString(QStringLiteral("DIAGNOSTICS"), QStringLiteral("GMLAN"), QString()), QStringLiteral("0"));
+    EXPECT_EQ(AppIni().GetString(QStringLiteral("DIAGNOSTICS"), QStringLiteral("GMLAN"), QString()),
+              QStringLiteral("0"));
     EXPECT_EQ(g_pszConfigFilePath, QStringLiteral("/kept/cfg.xml"));
     EXPECT_EQ(app.m_strConfigBaseName, QStringLiteral("cfg"));
 }
@@ -210,8 +212,7 @@ TEST_F(ConfigLoadTest, StartUpWithAnUnusableFileGoesOnWithTheTemplate)
     EXPECT_TRUE(QFile::exists(made));
     EXPECT_EQ(g_pszConfigFilePath, made);
     // The settings file keeps the user's entry: a repaired file is loaded at the next start.
-    EXPECT_EQ(AppIni().GetString(QStringLiteral("CONFIGFILENAME"), QStringLiteral("CFILENAME"), QString()),
-              QString());
+    EXPECT_EQ(AppIni().GetString(QStringLiteral("CONFIGFILENAME"), QStringLiteral("CFILENAME"), QString()), QString());
     EXPECT_EQ(app.m_nBufferSizeK, 65u);
     EXPECT_EQ(app.m_bConfigSaved, 1u);
 }
@@ -270,7 +271,8 @@ TEST_F(ConfigLoadTest, LoadCommandRefusesABadFileAndKeepsTheConfiguration)
     app.m_bConfigSaved = 1;
     app.m_nBufferSizeK = 500;
     g_pszConfigFilePath = QStringLiteral("/kept/cfg.xml");
-    for (const QByteArray &bad : {QByteArray("not xml at all"), QByteArray("<Tavorlin Version=\"5.0\"><Display/></Tavorlin>")}) {
+    for (const QByteArray &bad :
+         {QByteArray("not xml at all"), QByteArray("<Tavorlin Version=\"5.0\"><Display/></Tavorlin>")}) {
         m_chooser.Answer(WriteFile("bad.xml", bad));
         Messages().Clear();
         app.OnLoadXmlConfiguration();
@@ -366,8 +368,9 @@ TEST_F(ConfigLoadTest, LoadCommandAppliesTheLoadedSchedulerAndFilterTableSilentl
         runs.clear();
         m_chooser.Answer(path);
         app.OnLoadXmlConfiguration();
-        const QStringList expected = enabled != 0 ? QStringList{QStringLiteral("ucs"), QStringLiteral("filter silently")}
-                                                  : QStringList{QStringLiteral("filter silently")};
+        const QStringList expected = enabled != 0
+                                         ? QStringList{QStringLiteral("ucs"), QStringLiteral("filter silently")}
+                                         : QStringList{QStringLiteral("filter silently")};
         EXPECT_EQ(runs, expected);
         EXPECT_EQ(app.m_bApplyFilterTableSilently, 0u);
         EXPECT_EQ(app.m_wChangeMask & 2u, 0u); // a load is no change of the user's
@@ -398,7 +401,8 @@ TEST_F(ConfigLoadTest, ADamagedSchedulerScriptKeepsTheConfigurationsChoiceAtTheN
             app.OnToggleUcs();
         }
         const QString again = SaveTo("again.xml");
-        EXPECT_TRUE(ConfigLoadTestText(again).contains(userSwitchesItOff ? "EnableUCS=\"false\"" : "EnableUCS=\"true\""))
+        EXPECT_TRUE(
+            ConfigLoadTestText(again).contains(userSwitchesItOff ? "EnableUCS=\"false\"" : "EnableUCS=\"true\""))
             << userSwitchesItOff;
     }
     SetDialogRunner(AppDialog::UcsMain, nullptr);

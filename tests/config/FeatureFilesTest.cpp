@@ -42,8 +42,8 @@ struct FlagText {
 
 TEST_F(FeatureFiles, OnlyTrueTiesTheFilterTableToItsFile)
 {
-    for (const FlagText &c : {FlagText{"true", 1}, FlagText{"TRUE", 0}, FlagText{"1", 0}, FlagText{"", 0},
-                              FlagText{nullptr, 0}}) {
+    for (const FlagText &c :
+         {FlagText{"true", 1}, FlagText{"TRUE", 0}, FlagText{"1", 0}, FlagText{"", 0}, FlagText{nullptr, 0}}) {
         const QByteArray attr = c.text == nullptr ? QByteArray("<FilterTable")
                                                   : "<FilterTable FilterDataSaveStatus=\"" + QByteArray(c.text) + "\"";
         TheApp().m_nFilterDataSaveStatus = 1 - c.expected;
@@ -89,8 +89,10 @@ TEST_F(FeatureFiles, AnOpenGraphIsCarriedByItsOpenedFlagAlone)
     QByteArray doc = BuiltInTemplateBytes();
     doc = Replace(doc, "<Graph index=\"1\" SignalGraphConfigured=\"false\" SignalGraphOpened=\"false\"",
                   "<Graph index=\"1\" SignalGraphConfigured=\"true\" SignalGraphOpened=\"true\"");
-    doc = Replace(doc, "<Graph index=\"2\" SignalGraphConfigured=\"false\"", "<Graph index=\"2\" SignalGraphConfigured=\"true\"");
-    doc = Replace(doc, "<Graph index=\"3\" SignalGraphConfigured=\"false\"", "<Graph index=\"9\" SignalGraphConfigured=\"true\"");
+    doc = Replace(doc, "<Graph index=\"2\" SignalGraphConfigured=\"false\"",
+                  "<Graph index=\"2\" SignalGraphConfigured=\"true\"");
+    doc = Replace(doc, "<Graph index=\"3\" SignalGraphConfigured=\"false\"",
+                  "<Graph index=\"9\" SignalGraphConfigured=\"true\"");
     ASSERT_EQ(Load(doc), kConfigLoaded);
     const CTavorlinApp &app = TheApp();
     const uint32_t open[4] = {0, 1, 0, 0};
@@ -104,7 +106,8 @@ TEST_F(FeatureFiles, AnOpenGraphIsCarriedByItsOpenedFlagAlone)
 // Channel c (0-based) emulates LIN nodes with the given file.
 QByteArray WithEmulation(QByteArray doc, int c, const QString &ldf)
 {
-    const QByteArray from = "<Channel index=\"" + QByteArray::number(c) + "\" EmulationConfigured=\"false\" LDFFile=\"\"";
+    const QByteArray from =
+        "<Channel index=\"" + QByteArray::number(c) + "\" EmulationConfigured=\"false\" LDFFile=\"\"";
     const QByteArray to = "<Channel index=\"" + QByteArray::number(c) + "\" EmulationConfigured=\"true\" LDFFile=\"" +
                           ldf.toUtf8() + "\"";
     return Replace(doc, from.constData(), to.constData());
@@ -139,8 +142,21 @@ TEST_F(FeatureFiles, AMissingLinDescriptionIsReportedAndTheConfigurationStaysLoa
 // One active frame row of a filter table file.
 QStringList FilterRow(const char *name)
 {
-    QStringList row = {"1", QString::fromLatin1(name), "Block", "100", "XX XX XX XX XX XX XX XX", "Active", "1",
-                       "CAN - STD", "100", "7FF", "00 00 00 00 00 00 00 00", "00 00 00 00 00 00 00 00", "1", "1", "1"};
+    QStringList row = {"1",
+                       QString::fromLatin1(name),
+                       "Block",
+                       "100",
+                       "XX XX XX XX XX XX XX XX",
+                       "Active",
+                       "1",
+                       "CAN - STD",
+                       "100",
+                       "7FF",
+                       "00 00 00 00 00 00 00 00",
+                       "00 00 00 00 00 00 00 00",
+                       "1",
+                       "1",
+                       "1"};
     while (row.size() < filters::kFilterColumns)
         row << QString();
     return row;
@@ -157,8 +173,9 @@ TEST_F(FeatureFiles, TheFilterTableFileOfALoadedConfigurationBecomesTheReceiveFi
     const QString table = Write("rx & tx.rft", filters::EncodeFilterTableFile(image));
     const QByteArray tie = "<FilterTable FilterDataSaveStatus=\"true\" FilterTableFilename=\"" +
                            table.toUtf8().replace("&", "&amp;") + "\" />";
-    const QByteArray doc = Replace(BuiltInTemplateBytes(), "<FilterTable FilterDataSaveStatus=\"false\" FilterTableFilename=\" \" />",
-                                   tie.constData());
+    const QByteArray doc =
+        Replace(BuiltInTemplateBytes(), "<FilterTable FilterDataSaveStatus=\"false\" FilterTableFilename=\" \" />",
+                tie.constData());
     ASSERT_EQ(Load(doc), kConfigLoaded);
     ASSERT_EQ(app.m_strRftFilePath, table);
 

@@ -49,10 +49,11 @@ TEST(StartUpConfiguration, TheDemoConfigurationPutsItsChannelsInUse)
     QFile iniFile(ini);
     ASSERT_TRUE(iniFile.open(QIODevice::WriteOnly));
     const QStringList parts = address.split(QLatin1Char('.'));
-    iniFile.write(QStringLiteral("[TCP_IP]\r\nIP1=%1\r\nIP2=%2\r\nIP3=%3\r\nIP4=%4\r\nPORT=%5\r\n[CONFIGFILENAME]\r\nCFILENAME=%6\r\n")
-                      .arg(parts[0], parts[1], parts[2], parts[3], QString::number(kor::DeviceServicePort()),
-                           configPath)
-                      .toUtf8());
+    iniFile.write(
+        QStringLiteral(
+            "[TCP_IP]\r\nIP1=%1\r\nIP2=%2\r\nIP3=%3\r\nIP4=%4\r\nPORT=%5\r\n[CONFIGFILENAME]\r\nCFILENAME=%6\r\n")
+            .arg(parts[0], parts[1], parts[2], parts[3], QString::number(kor::DeviceServicePort()), configPath)
+            .toUtf8());
     iniFile.close();
 
     CTavorlinApp &app = TheApp();

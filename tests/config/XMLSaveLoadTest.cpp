@@ -110,10 +110,10 @@ void SetSampleState()
     app.m_bAbsoluteTime = 0;
     app.m_bRelativeTime = 1;
     app.m_bScrollGridLines = 1;
-    inplace::g_astrInPlaceRows = QStringList{QStringLiteral("419"), QStringLiteral("t"), QStringLiteral("3"),
-                                             QStringLiteral("1A3"), QStringLiteral("hd"), QStringLiteral("EngineData"),
-                                             QStringLiteral("CAN - STD"), QStringLiteral("d"), QStringLiteral("l"),
-                                             QStringLiteral("Rx"), QStringLiteral("x")};
+    inplace::g_astrInPlaceRows = QStringList{
+        QStringLiteral("419"), QStringLiteral("t"),          QStringLiteral("3"),         QStringLiteral("1A3"),
+        QStringLiteral("hd"),  QStringLiteral("EngineData"), QStringLiteral("CAN - STD"), QStringLiteral("d"),
+        QStringLiteral("l"),   QStringLiteral("Rx"),         QStringLiteral("x")};
     store->m_DataViewSettings.nFast = 150;
     store->m_DataViewSettings.crLowerRange = 0x112233;
     app.m_strDiagConfigPath = QStringLiteral("/data/diag.cfg"); // loaded without a file path: not moved
@@ -307,22 +307,29 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"version 5.00", Replace(kTemplate, "Version=\"5.0\"", "Version=\"5.00\"")},
         BadFile{"no version", Replace(kTemplate, "Version=\"5.0\"", "")},
         BadFile{"no Language section",
-                Replace(kTemplate, "<Language SupportedLanguages=\"English,German,Japanese\" SelectedLanguage=\"English\" />", "")},
+                Replace(kTemplate,
+                        "<Language SupportedLanguages=\"English,German,Japanese\" SelectedLanguage=\"English\" />",
+                        "")},
         BadFile{"buffer size above the store's bound", Replace(kTemplate, "65KFrames", "10001KFrames")},
-        BadFile{"append buffer above 65", Replace(Replace(kTemplate, "65KFrames", "66KFrames"), "\"Clear\"", "\"Append\"")},
-        BadFile{"channel index 12", Replace(kTemplate, "<Channel index=\"11\" ChannelAvailable", "<Channel index=\"12\" ChannelAvailable")},
-        BadFile{"channel index -1", Replace(kTemplate, "<Channel index=\"11\" ChannelAvailable", "<Channel index=\"-1\" ChannelAvailable")},
+        BadFile{"append buffer above 65",
+                Replace(Replace(kTemplate, "65KFrames", "66KFrames"), "\"Clear\"", "\"Append\"")},
+        BadFile{"channel index 12",
+                Replace(kTemplate, "<Channel index=\"11\" ChannelAvailable", "<Channel index=\"12\" ChannelAvailable")},
+        BadFile{"channel index -1",
+                Replace(kTemplate, "<Channel index=\"11\" ChannelAvailable", "<Channel index=\"-1\" ChannelAvailable")},
         // A repeated attribute: the check and the readers would take different ones.
-        BadFile{"second channel index 12",
-                Replace(kTemplate, "<Channel index=\"0\" ChannelAvailable", "<Channel index=\"0\" index=\"12\" ChannelAvailable")},
-        BadFile{"second channel index 100000",
-                Replace(kTemplate, "<Channel index=\"0\" ChannelAvailable", "<Channel index=\"0\" index=\"100000\" ChannelAvailable")},
-        BadFile{"repeated index of a database channel",
-                Replace(kTemplate, "<Channel index=\"0\" DBAssociatedChk", "<Channel index=\"0\" index=\"3\" DBAssociatedChk")},
+        BadFile{"second channel index 12", Replace(kTemplate, "<Channel index=\"0\" ChannelAvailable",
+                                                   "<Channel index=\"0\" index=\"12\" ChannelAvailable")},
+        BadFile{"second channel index 100000", Replace(kTemplate, "<Channel index=\"0\" ChannelAvailable",
+                                                       "<Channel index=\"0\" index=\"100000\" ChannelAvailable")},
+        BadFile{"repeated index of a database channel", Replace(kTemplate, "<Channel index=\"0\" DBAssociatedChk",
+                                                                "<Channel index=\"0\" index=\"3\" DBAssociatedChk")},
         BadFile{"repeated buffer size",
                 Replace(kTemplate, "BufferSize=\"65KFrames\"", "BufferSize=\"65KFrames\" BufferSize=\"10001KFrames\"")},
-        BadFile{"an element nested 20,000 deep", Replace(kTemplate, "<SignalMonitor ", NestedSignalMonitor(20000).constData())},
-        BadFile{"an element nested one level too deep", Replace(kTemplate, "<SignalMonitor ", NestedSignalMonitor(61).constData())}),
+        BadFile{"an element nested 20,000 deep",
+                Replace(kTemplate, "<SignalMonitor ", NestedSignalMonitor(20000).constData())},
+        BadFile{"an element nested one level too deep",
+                Replace(kTemplate, "<SignalMonitor ", NestedSignalMonitor(61).constData())}),
     testing_support::CaseName());
 
 TEST_F(Config, AFeatureFileMovedWithTheConfigurationIsFoundBesideIt)
@@ -365,8 +372,8 @@ TEST_F(Config, AMissingDatabaseIsReportedAndNoChannelKeepsItsDatabase)
     g_pszConfigFilePath = Path("cfg.xml");
     testing_support::Messages().Clear();
     ASSERT_EQ(LoadBytes(saved), kConfigLoaded);
-    EXPECT_EQ(testing_support::Messages().Texts(),
-              QStringList{QStringLiteral("Database") + Path("absent.mdb") + QStringLiteral(" in Configuration file not found")});
+    EXPECT_EQ(testing_support::Messages().Texts(), QStringList{QStringLiteral("Database") + Path("absent.mdb") +
+                                                               QStringLiteral(" in Configuration file not found")});
     const uint32_t *flags = COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated;
     EXPECT_EQ(flags[1], 0u);
     EXPECT_EQ(flags[5], 0u);
@@ -440,9 +447,12 @@ TEST_F(Config, MissingFileOrFolderIsNotXml)
 
 TEST_F(Config, ElementsOfOtherFeaturesAreKeptAsTheFileHadThem)
 {
-    const QByteArray blocks("<ProgramBlocks ProgramBlockFilename=\"/blocks/current.out\" ProgramBlockDownloaded=\"1\" />");
-    ASSERT_EQ(LoadBytes(Replace(kTemplate, "<ProgramBlocks ProgramBlockFilename=\"\" />", blocks.constData())), kConfigLoaded);
-    EXPECT_TRUE(Save().contains("<ProgramBlocks ProgramBlockFilename=\"/blocks/current.out\" ProgramBlockDownloaded=\"1\"/>"));
+    const QByteArray blocks(
+        "<ProgramBlocks ProgramBlockFilename=\"/blocks/current.out\" ProgramBlockDownloaded=\"1\" />");
+    ASSERT_EQ(LoadBytes(Replace(kTemplate, "<ProgramBlocks ProgramBlockFilename=\"\" />", blocks.constData())),
+              kConfigLoaded);
+    EXPECT_TRUE(
+        Save().contains("<ProgramBlocks ProgramBlockFilename=\"/blocks/current.out\" ProgramBlockDownloaded=\"1\"/>"));
     // A fresh program writes the template's element.
     ResetProgramGlobalsForTest();
     EXPECT_TRUE(Save().contains("<ProgramBlocks ProgramBlockFilename=\"\"/>"));
@@ -592,27 +602,36 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"empty buffer size is 65", "65KFrames", "KFrames",
                    [] { return COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.nCapacity == 65000; }},
         ReaderCase{"lower-case storage mode sets none", "\"Continuous\"", "\"continuous\"",
-                   [] { return g_BufferSettings.strContinuous == QLatin1String("0") && g_BufferSettings.strFillOnce == QLatin1String("0"); }},
-        ReaderCase{"IP address of one part", "192.168.1.1", "192", [] {
+                   [] {
+                       return g_BufferSettings.strContinuous == QLatin1String("0") &&
+                              g_BufferSettings.strFillOnce == QLatin1String("0");
+                   }},
+        ReaderCase{"IP address of one part", "192.168.1.1", "192",
+                   [] {
                        const DeviceAddress &a = COzmGlobalsMgr::GetInstance()->m_DeviceAddress;
                        return a.nIp1 == 0 && a.nIp2 == 0 && a.nIp3 == 0 && a.nIp4 == 192;
                    }},
-        ReaderCase{"TRUE is not true", "<Channel index=\"0\" ChannelAvailable=\"false\"", "<Channel index=\"0\" ChannelAvailable=\"TRUE\"",
+        ReaderCase{"TRUE is not true", "<Channel index=\"0\" ChannelAvailable=\"false\"",
+                   "<Channel index=\"0\" ChannelAvailable=\"TRUE\"",
                    [] { return COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.nChannelPresentMask == 0; }},
-        ReaderCase{"present and selected channel 5", "<Channel index=\"4\" ChannelAvailable=\"false\" ChannelSelected=\"false\"",
+        ReaderCase{"present and selected channel 5",
+                   "<Channel index=\"4\" ChannelAvailable=\"false\" ChannelSelected=\"false\"",
                    "<Channel index=\"4\" ChannelAvailable=\"true\" ChannelSelected=\"true\"",
                    [] { return TheApp().m_nChannelMask == 0x10; }},
         ReaderCase{"GMLAN TRUE is ISO mode", "GMLANDiagnostics=\"true\"", "GMLANDiagnostics=\"TRUE\"",
                    [] { return CDiagGlobalsMgr::GetInstance()->m_nProtocolMode == 1; }},
-        ReaderCase{"unknown language keeps the current one", "SelectedLanguage=\"English\"", "SelectedLanguage=\"Klingon\"",
-                   [] { return COzmGlobalsMgr::GetInstance()->m_nLanguage == 0; }},
+        ReaderCase{"unknown language keeps the current one", "SelectedLanguage=\"English\"",
+                   "SelectedLanguage=\"Klingon\"", [] { return COzmGlobalsMgr::GetInstance()->m_nLanguage == 0; }},
         ReaderCase{"in-place rows beyond NoOfFrames are read", "<InplaceMonitor NoOfFrames=\"0\">",
-                   "<InplaceMonitor NoOfFrames=\"1\"><ConfiguredFrames><Frame Channel=\"1\" FrameId=\"0x1A3\" Protocol=\"J1939\"/>"
+                   "<InplaceMonitor NoOfFrames=\"1\"><ConfiguredFrames><Frame Channel=\"1\" FrameId=\"0x1A3\" "
+                   "Protocol=\"J1939\"/>"
                    "<Frame Channel=\"2\" FrameId=\"7\" Protocol=\"odd\"/></ConfiguredFrames>",
                    [] {
-                       return inplace::g_astrInPlaceRows.size() == 22 && inplace::g_astrInPlaceRows[0] == QLatin1String("419") &&
+                       return inplace::g_astrInPlaceRows.size() == 22 &&
+                              inplace::g_astrInPlaceRows[0] == QLatin1String("419") &&
                               inplace::g_astrInPlaceRows[3] == QLatin1String("0x1A3") &&
-                              inplace::g_aInPlaceSummary[0].m_wProtocol == 6 && inplace::g_aInPlaceSummary[1].m_wProtocol == 0xFFFF;
+                              inplace::g_aInPlaceSummary[0].m_wProtocol == 6 &&
+                              inplace::g_aInPlaceSummary[1].m_wProtocol == 0xFFFF;
                    }}),
     testing_support::CaseName());
 

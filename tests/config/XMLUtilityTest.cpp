@@ -8,7 +8,8 @@ TEST(XMLUtility, NewDocumentHoldsTheDeclarationAndAnEmptyRoot)
 {
     CXMLUtility x;
     ASSERT_TRUE(x.CreateNewDocument());
-    EXPECT_EQ(x.DocumentBytes().toStdString(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Tavorlin Version=\"5.0\"/>\n");
+    EXPECT_EQ(x.DocumentBytes().toStdString(),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Tavorlin Version=\"5.0\"/>\n");
 }
 
 TEST(XMLUtility, ChildrenAreIndentedTwoBlanksPerLevel)
@@ -19,9 +20,10 @@ TEST(XMLUtility, ChildrenAreIndentedTwoBlanksPerLevel)
     XmlNode e = x.AddChildElement(section, QStringLiteral("ScrollingMonitor"));
     CXMLUtility::SetAttribute(e, QStringLiteral("TimeStamp"), QStringLiteral("Absolute"));
     CXMLUtility::SetAttribute(e, QStringLiteral("TimeStamp"), QStringLiteral("Relative"));
-    EXPECT_EQ(x.DocumentBytes().toStdString(), std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Tavorlin Version=\"5.0\">\n"
-                                            "    <Display>\n      <ScrollingMonitor TimeStamp=\"Relative\"/>"
-                                            "</Display></Tavorlin>\n"));
+    EXPECT_EQ(x.DocumentBytes().toStdString(),
+              std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Tavorlin Version=\"5.0\">\n"
+                          "    <Display>\n      <ScrollingMonitor TimeStamp=\"Relative\"/>"
+                          "</Display></Tavorlin>\n"));
 }
 
 TEST(XMLUtility, IndentedAndOneLineFilesWalkAlike)
@@ -71,7 +73,8 @@ TEST(XMLUtility, FilesThatAreNotXmlDoNotLoad)
 TEST(XMLUtility, TheTemplateFormWithByteOrderMarkLoads)
 {
     CXMLUtility x;
-    ASSERT_TRUE(x.LoadText("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<Tavorlin Version=\"5.0\">\r\n</Tavorlin>"));
+    ASSERT_TRUE(x.LoadText(
+        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<Tavorlin Version=\"5.0\">\r\n</Tavorlin>"));
     EXPECT_EQ(CXMLUtility::GetAttribute(x.GetRootNode(), QStringLiteral("Version")), QStringLiteral("5.0"));
 }
 

@@ -30,24 +30,25 @@ TEST_P(ParseXmlValueTest, ReadsTheValueOfTheText)
     EXPECT_EQ(ParseXmlValue(QString::fromLatin1(c.text), c.type, c.hex), c.expected) << c.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ParseXmlValueTest,
-    ::testing::Values(ParseCase{"0x10", XVT_INT, true, 16}, ParseCase{"10", XVT_INT, true, 16},
-                      ParseCase{"0x10", XVT_INT, false, 0}, ParseCase{"0x1f", XVT_INT, false, 0},
-                      ParseCase{" 4294967295", XVT_LONG, false, 0xFFFFFFFFu},
-                      ParseCase{"4294967296", XVT_LONG, false, 0}, ParseCase{"-1", XVT_UINT, false, 0xFFFFFFFFu},
-                      ParseCase{"99999999999", XVT_UINT, false, 0xFFFFFFFFu}, ParseCase{"300", XVT_UCHAR, false, 44},
-                      ParseCase{"12a", XVT_INT, false, 12}, ParseCase{"abc", XVT_INT, false, 0},
-                      ParseCase{"", XVT_INT, true, 0}, ParseCase{"true", XVT_BOOL, false, 1},
-                      ParseCase{"TRUE", XVT_BOOL, false, 0}, ParseCase{" true", XVT_BOOL, false, 0},
-                      ParseCase{"1", XVT_BOOL, false, 0}, ParseCase{"false", XVT_BOOL, false, 0},
-                      ParseCase{"123", 9, false, 0}, ParseCase{"0x", XVT_INT, true, 0}),
-    // The test's name: the text, the type number and the hex flag, as in "0x10_type3_hex".
-    [](const ::testing::TestParamInfo<ParseCase> &i) {
-        const ParseCase &c = i.param;
-        return testing_support::TestNameOf(*c.text != '\0' ? c.text : "empty") + "_type" + std::to_string(c.type) +
-               (c.hex ? "_hex" : "");
-    });
+INSTANTIATE_TEST_SUITE_P(Table, ParseXmlValueTest,
+                         ::testing::Values(ParseCase{"0x10", XVT_INT, true, 16}, ParseCase{"10", XVT_INT, true, 16},
+                                           ParseCase{"0x10", XVT_INT, false, 0}, ParseCase{"0x1f", XVT_INT, false, 0},
+                                           ParseCase{" 4294967295", XVT_LONG, false, 0xFFFFFFFFu},
+                                           ParseCase{"4294967296", XVT_LONG, false, 0},
+                                           ParseCase{"-1", XVT_UINT, false, 0xFFFFFFFFu},
+                                           ParseCase{"99999999999", XVT_UINT, false, 0xFFFFFFFFu},
+                                           ParseCase{"300", XVT_UCHAR, false, 44}, ParseCase{"12a", XVT_INT, false, 12},
+                                           ParseCase{"abc", XVT_INT, false, 0}, ParseCase{"", XVT_INT, true, 0},
+                                           ParseCase{"true", XVT_BOOL, false, 1}, ParseCase{"TRUE", XVT_BOOL, false, 0},
+                                           ParseCase{" true", XVT_BOOL, false, 0}, ParseCase{"1", XVT_BOOL, false, 0},
+                                           ParseCase{"false", XVT_BOOL, false, 0}, ParseCase{"123", 9, false, 0},
+                                           ParseCase{"0x", XVT_INT, true, 0}),
+                         // The test's name: the text, the type number and the hex flag, as in "0x10_type3_hex".
+                         [](const ::testing::TestParamInfo<ParseCase> &i) {
+                             const ParseCase &c = i.param;
+                             return testing_support::TestNameOf(*c.text != '\0' ? c.text : "empty") + "_type" +
+                                    std::to_string(c.type) + (c.hex ? "_hex" : "");
+                         });
 
 TEST(XmlValues, FormatsAsTheFileWritesThem)
 {

@@ -1,9 +1,9 @@
 // A row's "..." button of Associate Database(s): a chosen database that passes the check is bound to the row's
 // slot with its byte order; a refused or failing file leaves the slot with its previous database, or none.
 #include "app/TavorlinApp.h"
-#include "database/ui/AssociateDatabase.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
+#include "database/ui/AssociateDatabase.h"
 
 #include "ScriptedFileChooser.h"
 #include "SignalDatabaseBuilder.h"
@@ -140,8 +140,7 @@ TEST_F(AssociateBrowseTest, RefusedOrFailingFilesLeaveTheSlotWithItsPreviousData
         TheApp().m_anDbByteOrder[2] = 0;
         CAssociateDatabase dlg;
         Browse(dlg, c.chosen);
-        EXPECT_EQ(testing_support::Messages().Texts(),
-                  c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        EXPECT_EQ(testing_support::Messages().Texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
         EXPECT_EQ(CDbMgr::GetInstance()->m_astrDbFileNames[2], previous);
         EXPECT_EQ(dlg.PathEdit(2)->text(), previous);
         EXPECT_EQ(BoundFile(2), previous);

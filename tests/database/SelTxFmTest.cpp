@@ -1,11 +1,11 @@
 // Picking database frames for the in-place monitor: the channels with a database, the protocols of the card, the
 // frame types of remote-capable CAN cards, the ordered list, the rows OK appends, the refusals, the choices
 // offered again, and the in-place command running the installed dialog.
+#include "database/ui/SelTxFm.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
-#include "database/ui/SelTxFm.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "monitor/InPlaceRows.h"
@@ -99,7 +99,8 @@ TEST_F(SelTxFmTest, ListsTheFramesOfTheChosenProtocolAndTypeAndAppendsThePicked)
     ASSERT_TRUE(dlg.OnInitDialog());
     dlg.show();
     EXPECT_EQ(Items(dlg.ChannelBox()), QStringList({"CH2"})); // the only channel with a database
-    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Select Frame - [DB = ") + CDbMgr::GetInstance()->m_astrDsnNames[1] + "]");
+    EXPECT_EQ(dlg.windowTitle(),
+              QStringLiteral("Select Frame - [DB = ") + CDbMgr::GetInstance()->m_astrDsnNames[1] + "]");
     EXPECT_EQ(Items(dlg.ProtocolBox()), QStringList({"CAN - STD", "CAN - EXT", "J1939"}));
     EXPECT_EQ(Items(dlg.FrameTypeBox()), QStringList({"Normal", "Remote Response", "Remote Request"}));
     EXPECT_TRUE(dlg.FrameTypeBox()->isVisible());

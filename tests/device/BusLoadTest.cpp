@@ -4,8 +4,8 @@
 
 #include "app/TavorlinApp.h"
 #include "device/BlmBaseline.h"
-#include "framework/OzmGlobalsMgr.h"
 #include "device/sinks/StatisticsView.h"
+#include "framework/OzmGlobalsMgr.h"
 
 #include <map>
 
@@ -25,8 +25,8 @@ public:
     std::map<std::pair<int, int>, QString> cells;
 };
 
-Bytes Report(uint16_t average, uint16_t peak, uint32_t rx, uint32_t tx = 0, uint32_t rxLost = 0,
-             uint32_t txLost = 0, uint32_t rxErr = 0, uint32_t txErr = 0)
+Bytes Report(uint16_t average, uint16_t peak, uint32_t rx, uint32_t tx = 0, uint32_t rxLost = 0, uint32_t txLost = 0,
+             uint32_t rxErr = 0, uint32_t txErr = 0)
 {
     Bytes r(36, 0);
     kor::PutU16(r.data() + 4, average);

@@ -96,9 +96,10 @@ TEST_F(ChannelInitTest, Kind0Can82527WithOutputControlOnSubTypeOne)
     hw.abCanOpCtrlReg[0] = 0xDA;
     hw.abCanIntTrsci[0] = 0x102; // the low byte is sent
     uint32_t status = 99;
-    EXPECT_EQ(Init(0, 2, 0x01, 0x1C, 0, &status),
-              (std::vector<Sent>{{0x11200002, 0, {0x01, 0x1C}}, {0x11200004, 0xF1, {0xDA, 0}},
-                                 {0x1120000A, 0, {0x02}}, kDefaultFilter}));
+    EXPECT_EQ(
+        Init(0, 2, 0x01, 0x1C, 0, &status),
+        (std::vector<Sent>{
+            {0x11200002, 0, {0x01, 0x1C}}, {0x11200004, 0xF1, {0xDA, 0}}, {0x1120000A, 0, {0x02}}, kDefaultFilter}));
     EXPECT_EQ(status, VX_OK);
 }
 
@@ -110,14 +111,19 @@ TEST_F(ChannelInitTest, Kind1Sja1000WithTerminationAndMode)
     hw.abSjaTrm[1] = 1;
     hw.abSjaMode[1] = 1;
     hw.bCanAdvancedOption = 1;
-    EXPECT_EQ(Init(1, 3, 0x00, 0x1C),
-              (std::vector<Sent>{{0x11200002, 0, {0x00, 0x1C}}, {0x11200004, 0xF1, {0x1A, 0}},
-                                 {0x1120000A, 0, {3}}, {0x11250011, 0, {1}}, {0x11250002, 0, {1}}, kDefaultFilter}));
+    EXPECT_EQ(Init(1, 3, 0x00, 0x1C), (std::vector<Sent>{{0x11200002, 0, {0x00, 0x1C}},
+                                                         {0x11200004, 0xF1, {0x1A, 0}},
+                                                         {0x1120000A, 0, {3}},
+                                                         {0x11250011, 0, {1}},
+                                                         {0x11250002, 0, {1}},
+                                                         kDefaultFilter}));
     hw.bCanAdvancedOption = 0;
     hw.abSjaMode[1] = 3;
-    EXPECT_EQ(Init(1, 3, 0x00, 0x1C),
-              (std::vector<Sent>{{0x11200002, 0, {0x00, 0x1C}}, {0x11200004, 0xF1, {0x1A, 0}},
-                                 {0x1120000A, 0, {3}}, {0x11250006, 0, {1}}, kDefaultFilter}));
+    EXPECT_EQ(Init(1, 3, 0x00, 0x1C), (std::vector<Sent>{{0x11200002, 0, {0x00, 0x1C}},
+                                                         {0x11200004, 0xF1, {0x1A, 0}},
+                                                         {0x1120000A, 0, {3}},
+                                                         {0x11250006, 0, {1}},
+                                                         kDefaultFilter}));
 }
 
 TEST_F(ChannelInitTest, Kind2PwmMonitorAndNodeMode)
@@ -130,18 +136,23 @@ TEST_F(ChannelInitTest, Kind2PwmMonitorAndNodeMode)
     hw.abHbccFuncReadIdCnt[2] = 1;
     hw.aanHbccFunctionalReadId[2][0] = 0x20;
     hw.aanHbccFunctionalReadData[2][0] = 0x55;
-    EXPECT_EQ(Init(2, 4, 1, 1, 0x10),
-              (std::vector<Sent>{{0x11300002, 0, {1}}, kInit, {0x11300004, 0, {0x10}}, {0x11300006, 0, {0}},
-                                 {0x11300005, 0, {0x6A}}, {0x11300005, 0, {0x6B}}, {0x11300008, 0, {0}},
-                                 {0x11300007, 0, {0x20}}, {0x1130000A, 0, {1, 0x55}}, kDefaultFilter}));
+    EXPECT_EQ(Init(2, 4, 1, 1, 0x10), (std::vector<Sent>{{0x11300002, 0, {1}},
+                                                         kInit,
+                                                         {0x11300004, 0, {0x10}},
+                                                         {0x11300006, 0, {0}},
+                                                         {0x11300005, 0, {0x6A}},
+                                                         {0x11300005, 0, {0x6B}},
+                                                         {0x11300008, 0, {0}},
+                                                         {0x11300007, 0, {0x20}},
+                                                         {0x1130000A, 0, {1, 0x55}},
+                                                         kDefaultFilter}));
 }
 
 TEST_F(ChannelInitTest, Kind3VpwmAndKind4Dcx)
 {
     COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
     g->m_anVpwmHeaderMode[3] = 3;
-    EXPECT_EQ(Init(3, 5, 1),
-              (std::vector<Sent>{{0x11400002, 0, {1}}, {0x11400008, 0, {3}}, kInit, kDefaultFilter}));
+    EXPECT_EQ(Init(3, 5, 1), (std::vector<Sent>{{0x11400002, 0, {1}}, {0x11400008, 0, {3}}, kInit, kDefaultFilter}));
     // DCX in header mode 3 with an empty in-frame response: no CMD_INIT, no default filter, status 0.
     g->m_anDcxHeaderMode[4] = 3;
     ChannelHwConfig &hw = g->m_ChannelHwConfig;
@@ -159,13 +170,12 @@ TEST_F(ChannelInitTest, Kind3VpwmAndKind4Dcx)
     hw.aabIfrFilterMask[4][0] = 0xFF;
     hw.aabIfrData[4][0] = 0x11;
     hw.aabIfrData[4][1] = 0x22;
-    EXPECT_EQ(Init(4, 6, 1),
-              (std::vector<Sent>{{0x11400002, 0, {1}},
-                                 {0x11400008, 0, {3}},
-                                 {0x11410002, 0, {0}},
-                                 {0x11410001, 0, {1, 0, 2, 0, 1, 0, 7, 0, 0xA1, 0xFF, 0x11, 0x22}},
-                                 kInit,
-                                 kDefaultFilter}));
+    EXPECT_EQ(Init(4, 6, 1), (std::vector<Sent>{{0x11400002, 0, {1}},
+                                                {0x11400008, 0, {3}},
+                                                {0x11410002, 0, {0}},
+                                                {0x11410001, 0, {1, 0, 2, 0, 1, 0, 7, 0, 0xA1, 0xFF, 0x11, 0x22}},
+                                                kInit,
+                                                kDefaultFilter}));
 }
 
 TEST_F(ChannelInitTest, Kind5LinTwoOrFourBytes)
@@ -195,9 +205,9 @@ TEST_F(ChannelInitTest, Kind6DigitalIoAndKind7BitRate)
     ChannelHwConfig &hw = COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig;
     hw.bCanAdvancedOption = 1;
     hw.abSjaTrm[7] = 1;
-    EXPECT_EQ(Init(7, 9, 500000),
-              (std::vector<Sent>{{0x11100020, 0, {0x20, 0xA1, 0x07, 0, 0, 0, 0, 0}}, {0x11250011, 0, {1}},
-                                 kDefaultFilter}));
+    EXPECT_EQ(
+        Init(7, 9, 500000),
+        (std::vector<Sent>{{0x11100020, 0, {0x20, 0xA1, 0x07, 0, 0, 0, 0, 0}}, {0x11250011, 0, {1}}, kDefaultFilter}));
 }
 
 TEST_F(ChannelInitTest, RefusedParametersSendNothing)
@@ -280,8 +290,11 @@ TEST_F(ChannelInitTest, TerminationOnlyWithTheOptionAndOutsideTheExcludedSubType
     hw.abSjaMode[1] = 0;
     hw.abSjaTrm[7] = 1;
     hw.bCanAdvancedOption = 1;
-    const std::vector<Sent> sjaWithout = {{0x11200002, 0, {0x00, 0x1C}}, {0x11200004, 0xF1, {0x1A, 0}},
-                                          {0x1120000A, 0, {3}}, {0x11250002, 0, {0}}, kDefaultFilter};
+    const std::vector<Sent> sjaWithout = {{0x11200002, 0, {0x00, 0x1C}},
+                                          {0x11200004, 0xF1, {0x1A, 0}},
+                                          {0x1120000A, 0, {3}},
+                                          {0x11250002, 0, {0}},
+                                          kDefaultFilter};
     for (uint8_t sub : {uint8_t(0x10), uint8_t(0x12)}) {
         g->m_aChannelTable[2].abRaw[KorChannelDescriptor::kSubTypeOffset] = sub; // device channel 3
         EXPECT_EQ(Init(1, 3, 0x00, 0x1C), sjaWithout) << int(sub);
@@ -325,11 +338,8 @@ TEST_F(ChannelInitTest, ACardThatRefusesItsFirstIoctlFailsTheChannelWithTheCards
         uint32_t cardStatus;
     };
     const Case cases[] = {
-        {0, 2, 0x01, 0x1C, 0x11200002, 4},
-        {1, 3, 0x00, 0x1C, 0x11200002, 4},
-        {3, 5, 0, 0, 0x11400002, 26},
-        {5, 7, 0x12, 0x34, 0x11C00002, 1},
-        {7, 9, 500000, 0, 0x11100020, 4},
+        {0, 2, 0x01, 0x1C, 0x11200002, 4}, {1, 3, 0x00, 0x1C, 0x11200002, 4}, {3, 5, 0, 0, 0x11400002, 26},
+        {5, 7, 0x12, 0x34, 0x11C00002, 1}, {7, 9, 500000, 0, 0x11100020, 4},
     };
     for (const Case &c : cases) {
         sim->clearFaults();
@@ -342,8 +352,7 @@ TEST_F(ChannelInitTest, ACardThatRefusesItsFirstIoctlFailsTheChannelWithTheCards
         dev->StartBlm(uint8_t(c.deviceChannel));
         uint32_t status = 0;
         std::vector<Sent> sent = Init(c.kind, c.deviceChannel, c.p0, c.p1, 0, &status);
-        sent.erase(std::remove_if(sent.begin(), sent.end(), [](const Sent &s) { return s.code == 0xA0; }),
-                   sent.end());
+        sent.erase(std::remove_if(sent.begin(), sent.end(), [](const Sent &s) { return s.code == 0xA0; }), sent.end());
         EXPECT_EQ(status, c.cardStatus) << std::hex << c.ioctl;
         ASSERT_EQ(sent.size(), 1u) << std::hex << c.ioctl; // the refused IOCTL alone
         EXPECT_EQ(sent[0].code, c.ioctl);

@@ -39,8 +39,7 @@ protected:
     void TearDown() override;
 
     // Starts the simulator with a built-in profile (or profile text when it contains "ch=").
-    void StartSim(const std::string &profile = "default12",
-                  const std::function<void(ksim::SimConfig &)> &tweak = {});
+    void StartSim(const std::string &profile = "default12", const std::function<void(ksim::SimConfig &)> &tweak = {});
     // CreateSocket and Connect (address kind 5, 127.0.0.1 and the simulator's port); the status of Connect.
     uint32_t ConnectDevice();
     // Logical channel n on device channel n for the channels of the channel table, as the application does.

@@ -81,9 +81,9 @@ TEST(CardEventTexts, TablesByCardKind)
 TEST(CardEventTexts, EveryRowOfEveryCardKindAndNothingElse)
 {
     using Table = std::map<uint8_t, QString>;
-    const Table can = {{0x41, "CAN Bus OFF"},         {0x42, "CAN Bus WARN"},         {0x43, "CAN Bus OK"},
+    const Table can = {{0x41, "CAN Bus OFF"},         {0x42, "CAN Bus WARN"},           {0x43, "CAN Bus OK"},
                        {0x44, "Error Frame"},         {0x45, "CAN Bus ARB lost Error"}, {0x47, "CRC Event"},
-                       {0x48, "Reception is over"},   {0x49, "CAN Bus Form Error"},   {0x4A, "CAN Bus ACK Error"},
+                       {0x48, "Reception is over"},   {0x49, "CAN Bus Form Error"},     {0x4A, "CAN Bus ACK Error"},
                        {0x4B, "CAN Bus Bit-1 Error"}, {0x4C, "CAN Bus Bit-0 Error"}};
     Table sja = can;
     sja[0x45] = "CAN Bus ARB lost in bit 4 of identifier"; // d0 = 3
@@ -160,7 +160,7 @@ TEST_F(DispatchTest, BusEventLinesNameTheLogicalChannel)
     COzmGlobalsMgr::GetInstance()->m_bErrorReporting = 0;
     Dispatch(Event(1, 3, 0x41));
     COzmGlobalsMgr::GetInstance()->m_bErrorReporting = 1;
-    Dispatch(Event(1, 1, 0x41)); // device channel 1 maps to no logical channel
+    Dispatch(Event(1, 1, 0x41));                            // device channel 1 maps to no logical channel
     Dispatch(Message(1, 3, kor::FrameEvent, {0x41, 0, 0})); // shorter than the event body
     EXPECT_TRUE(InfoLines().isEmpty());
     // SJA1000 card (logical 4, device 5) with the bit of the lost arbitration.

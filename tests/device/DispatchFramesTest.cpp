@@ -102,11 +102,11 @@ TEST_F(DispatchTest, MalformedAndUnmappedDataMessagesAreDropped)
 {
     SetUpLink();
     const Bytes bad[] = {
-        DataMessage(2, 0, 11, 0x123, {1}),                 // no identifier byte
-        DataMessage(2, 5, 11, 0x123, {1}),                 // five identifier bytes
-        Message(1, 2, kor::FrameData, Bytes(10, 0)),       // shorter than its data header
-        DataMessage(1, 2, 11, 0x123, {1}),                 // device channel 1 maps to no logical channel
-        DataMessage(13, 2, 11, 0x123, {1}),                // beyond the map
+        DataMessage(2, 0, 11, 0x123, {1}),           // no identifier byte
+        DataMessage(2, 5, 11, 0x123, {1}),           // five identifier bytes
+        Message(1, 2, kor::FrameData, Bytes(10, 0)), // shorter than its data header
+        DataMessage(1, 2, 11, 0x123, {1}),           // device channel 1 maps to no logical channel
+        DataMessage(13, 2, 11, 0x123, {1}),          // beyond the map
         DataMessage(200, 2, 11, 0x123, {1}),
     };
     for (const Bytes &m : bad)
@@ -173,9 +173,9 @@ TEST_F(DispatchTest, DiagnosticIdentifierRanges)
     struct Case {
         uint32_t id;
         bool diag;
-    } cases[] = {{0x7E0, true},  {0x7EF, true},  {0x7F0, false}, {0x240, true}, {0x25F, true}, {0x260, false},
-                 {0x640, true},  {0x65F, true},  {0x540, true},  {0x55F, true}, {0x5E8, true}, {0x5EF, true},
-                 {0x5E7, false}, {0x7DF, true},  {0x7DE, false}, {0x000, true}};
+    } cases[] = {{0x7E0, true},  {0x7EF, true}, {0x7F0, false}, {0x240, true}, {0x25F, true}, {0x260, false},
+                 {0x640, true},  {0x65F, true}, {0x540, true},  {0x55F, true}, {0x5E8, true}, {0x5EF, true},
+                 {0x5E7, false}, {0x7DF, true}, {0x7DE, false}, {0x000, true}};
     // 0 is the (empty) first functional identifier.
     for (const Case &c : cases)
         EXPECT_EQ(CVXKorvane::IsDiagnosticId(c.id), c.diag) << std::hex << c.id;

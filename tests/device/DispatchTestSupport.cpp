@@ -29,14 +29,14 @@ Bytes Message(uint8_t source, uint8_t sourceChannel, uint8_t frameType, const By
 Bytes Response(uint8_t sourceChannel, uint8_t code, uint8_t context, uint32_t status, const Bytes &result,
                uint8_t source)
 {
-    Bytes body = {code, context, 0, 0, uint8_t(status >> 24), uint8_t(status >> 16), uint8_t(status >> 8),
+    Bytes body = {code,           context, 0, 0, uint8_t(status >> 24), uint8_t(status >> 16), uint8_t(status >> 8),
                   uint8_t(status)};
     body.insert(body.end(), result.begin(), result.end());
     return Message(source, sourceChannel, kor::FrameResponse, body);
 }
 
-Bytes DataMessage(uint8_t sourceChannel, uint8_t idLength, uint8_t idBits, uint32_t id, const Bytes &data,
-                  uint8_t mode, uint8_t status, const Bytes &extra, uint32_t timeStamp)
+Bytes DataMessage(uint8_t sourceChannel, uint8_t idLength, uint8_t idBits, uint32_t id, const Bytes &data, uint8_t mode,
+                  uint8_t status, const Bytes &extra, uint32_t timeStamp)
 {
     Bytes body(16, 0);
     body[0] = idLength;
@@ -94,8 +94,8 @@ void MapShifted()
     COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
     ChannelHwConfig &hw = g->m_ChannelHwConfig;
     const uint8_t cards[11] = {0x25, 0x25, 0x28, 0x22, 0x21, 0x26, 0x27, 0x32, 0x31, 0xB2, 0xB1};
-    const char *names[11] = {"Dual Wire CAN",      "Dual Wire CAN", "CAN-FD", "VX-CAN-SJA1000", "VX-CAN-82527",
-                             "Single Wire CAN",    "Fault Tolerant CAN", "VX-DLC", "VX-HBCC", "VX-LIN-02",
+    const char *names[11] = {"Dual Wire CAN",   "Dual Wire CAN",      "CAN-FD", "VX-CAN-SJA1000", "VX-CAN-82527",
+                             "Single Wire CAN", "Fault Tolerant CAN", "VX-DLC", "VX-HBCC",        "VX-LIN-02",
                              "VX-LIN-08"};
     for (uint32_t i = 0; i < 12; ++i) {
         hw.abChannelMap[i] = 0;

@@ -4,8 +4,8 @@
 #include "DeviceTestSupport.h"
 
 #include <QString>
-#include <QTemporaryFile>
 #include <QStringList>
+#include <QTemporaryFile>
 
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,6 @@
+#include "device/KorReceiveRing.h"
 #include "device/KorPacketBuffer.h"
 #include "device/KorProtocol.h"
-#include "device/KorReceiveRing.h"
 
 #include <gtest/gtest.h>
 
@@ -145,8 +145,8 @@ TEST(KorReceiveRing, AnySplitOfAStreamYieldsTheSameMessages)
         size_t next = 0;
         while (next < messages.size()) {
             if (fed < stream.size()) {
-                const size_t chunk = std::min<size_t>(stream.size() - fed,
-                                                      std::uniform_int_distribution<size_t>(1, 9000)(rng));
+                const size_t chunk =
+                    std::min<size_t>(stream.size() - fed, std::uniform_int_distribution<size_t>(1, 9000)(rng));
                 if (ring.Put(stream.data() + fed, uint32_t(chunk)) == 1)
                     fed += chunk;
             }

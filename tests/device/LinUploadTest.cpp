@@ -138,12 +138,12 @@ TEST_F(LinUploadTest, ScheduleTableEntries)
     const ksim::Bytes p = Tail(m[0]);
     const ksim::Bytes expected = {
         // name
-        'T', '1', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-        100, 0, 0, 0, 1, 0x00, 0x10,             // F1, 10 ms
-        50, 0, 0, 0, 3, 0x80, 0x20, 0x21, 0x22,  // ET1 and its frames
-        25, 0, 0, 0, 2, 0x40, 0x11, 0x12,        // SP1, 2.55 ms truncated
-        200, 0, 0, 0, 1, 0x00, 0x3C,             // the first node-configuration command only
-        100, 0, 0, 0, 1, 0x00, 0x00,             // MasterReq names no frame
+        'T', '1', 0, 0, 0, 0,    0,    0,    0,    0, 0, 0, 0,   0, 0, 0, 0, 0,    0,    0,
+        0,   0,   0, 0, 0, 0,    0,    0,    0,    0, 0, 0, 100, 0, 0, 0, 1, 0x00, 0x10, // F1, 10 ms
+        50,  0,   0, 0, 3, 0x80, 0x20, 0x21, 0x22,                                       // ET1 and its frames
+        25,  0,   0, 0, 2, 0x40, 0x11, 0x12,                                             // SP1, 2.55 ms truncated
+        200, 0,   0, 0, 1, 0x00, 0x3C, // the first node-configuration command only
+        100, 0,   0, 0, 1, 0x00, 0x00, // MasterReq names no frame
     };
     ASSERT_EQ(p.size(), 4 + expected.size() + 4);
     EXPECT_EQ(Le32(p, 0), uint32_t(expected.size()));
@@ -155,8 +155,7 @@ TEST_F(LinUploadTest, ScheduleTableEntries)
     longName.name = QStringLiteral("A_schedule_table_name_of_32_chars");
     LdfParserOfChannel(kIndex).scheduleTables.push_back(longName);
     sim->clearReceived();
-    EXPECT_EQ(dev->AddLINScheduler("A_schedule_table_name_of_32_chars", uint8_t(kLinChannel), kIndex),
-              VX_BAD_ARGUMENT);
+    EXPECT_EQ(dev->AddLINScheduler("A_schedule_table_name_of_32_chars", uint8_t(kLinChannel), kIndex), VX_BAD_ARGUMENT);
     EXPECT_TRUE(Settled().empty());
 }
 
@@ -244,7 +243,7 @@ TEST_F(LinUploadTest, UnknownSelectedScheduleLoadsEveryEmulatedFrame)
         if (m.header.type == 3 && m.frame)
             ids.push_back(m.frame->id);
     EXPECT_EQ(ids, (std::vector<uint32_t>{0x12, 0x21, 0x22})); // the frames S2 publishes, in file order
-    EXPECT_EQ(Ioctls(all, 0x11C00018).size(), 2u);            // every table is still added
+    EXPECT_EQ(Ioctls(all, 0x11C00018).size(), 2u);             // every table is still added
     // Nothing is marked: the next start loads them again.
     EXPECT_EQ(LdfParserOfChannel(kIndex).FrameByName(QStringLiteral("F3"))->uploaded, 0);
 }

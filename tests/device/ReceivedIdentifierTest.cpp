@@ -18,7 +18,7 @@ TEST_F(DispatchTest, ReceivedIdentifierBytesReadMostSignificantFirst)
         uint32_t logical;
     };
     const Case cases[] = {
-        {2, 11, {0x07, 0xE0}, 0x7E0, 1},                   // CAN 11-bit
+        {2, 11, {0x07, 0xE0}, 0x7E0, 1},                  // CAN 11-bit
         {2, 29, {0x18, 0xDA, 0xF1, 0x10}, 0x18DAF110, 1}, // CAN 29-bit
         {9, 24, {0x68, 0x6A, 0xF1}, 0x686AF1, 8},         // J1850 three-byte header
         {9, 8, {0x2A}, 0x2A, 8},                          // J1850 one-byte header

@@ -115,9 +115,9 @@ TEST_F(ResponderTest, TextModeDataCases)
         Bytes data;
         bool agrees;
     } cases[] = {
-        {"02XX000000000000", {0x02, 0x10}, true},  // missing bytes compare as 00
+        {"02XX000000000000", {0x02, 0x10}, true}, // missing bytes compare as 00
         {"02XX000000000000", {0x02, 0x10, 0x01}, false},
-        {"0aXXXXXXXXXXXXXX", {0x0A}, true},        // lower case compared upper-cased
+        {"0aXXXXXXXXXXXXXX", {0x0A}, true}, // lower case compared upper-cased
         {"0AXXXXXXXXXXXXXX", {0x0B}, false},
         {"xxxxxxxxxxxxxxxx", {0x55}, true},
         {"XXXXXXXXXXXXXX01", {0, 0, 0, 0, 0, 0, 0, 1}, true},

@@ -97,7 +97,6 @@ protected:
     QTemporaryDir ini;
 };
 
-
 class PeriodicEntryTest : public SchedulerTest {
 protected:
     void SetUp() override
@@ -130,6 +129,5 @@ protected:
     TftFrameNode entry;
     TftFrameNode spare;
 };
-
 
 } // namespace scheduler_test

@@ -17,8 +17,7 @@ TEST_F(SchedulerTest, UploadAndStopCommandBytes)
     uint8_t d0[3] = {1, 2, 3}, d1[1] = {9};
     uint8_t *data[2] = {d0, d1};
     uint8_t channels[2] = {2, 3};
-    ASSERT_EQ(dev->AddSchedulerMessagesEx(id, 2, delays, ids, lengths, data, flags, channels, counts, periods),
-              VX_OK);
+    ASSERT_EQ(dev->AddSchedulerMessagesEx(id, 2, delays, ids, lengths, data, flags, channels, counts, periods), VX_OK);
     ASSERT_EQ(dev->StartScheduler(id), VX_OK);
     ASSERT_TRUE(WaitReceived(1));
     const auto start = Commands(0x70);
@@ -38,8 +37,8 @@ TEST_F(SchedulerTest, UploadAndStopCommandBytes)
     EXPECT_EQ((p[20] << 8) | p[21], 0x2);
     EXPECT_EQ(p[22], 2);
     // The first record: data header, 2 identifier bytes, 3 data bytes, padded to 24 bytes.
-    EXPECT_EQ(p[24], 2);    // identifier length
-    EXPECT_EQ(p[25], 11);   // identifier bits
+    EXPECT_EQ(p[24], 2);  // identifier length
+    EXPECT_EQ(p[25], 11); // identifier bits
     EXPECT_EQ(p[24 + 16], 0x01);
     EXPECT_EQ(p[24 + 17], 0x23);
     const size_t second = 24 + 24;
@@ -66,7 +65,6 @@ TEST_F(SchedulerTest, UploadAndStopCommandBytes)
     EXPECT_EQ(dev->Schedulers().At(id), nullptr);
 }
 
-
 TEST_F(SchedulerTest, ThirtyTwoSchedulersOfHundredMessagesEndWithTheirEvents)
 {
     std::vector<uint32_t> ids;
@@ -74,18 +72,19 @@ TEST_F(SchedulerTest, ThirtyTwoSchedulersOfHundredMessagesEndWithTheirEvents)
         ids.push_back(MakeScheduler(2, 100));
     for (uint32_t id : ids)
         ASSERT_EQ(dev->BeginScheduler(id), VX_OK);
-    ASSERT_TRUE(PumpUntil([&] { return std::all_of(ids.begin(), ids.end(), [&](uint32_t id) { return Running(id); }); }));
+    ASSERT_TRUE(
+        PumpUntil([&] { return std::all_of(ids.begin(), ids.end(), [&](uint32_t id) { return Running(id); }); }));
     // Each run sends 100 frames 1 ms apart; two runs take 200 ms.
     sim->advance(150);
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(std::all_of(ids.begin(), ids.end(), [&](uint32_t id) { return Running(id); }));
     sim->advance(100);
-    EXPECT_TRUE(PumpUntil([&] { return std::none_of(ids.begin(), ids.end(), [&](uint32_t id) { return Running(id); }); }));
+    EXPECT_TRUE(
+        PumpUntil([&] { return std::none_of(ids.begin(), ids.end(), [&](uint32_t id) { return Running(id); }); }));
     // Ended schedulers are idle: they can be destroyed and their slots reused.
     for (uint32_t id : ids)
         EXPECT_EQ(dev->DestroyScheduler(id), VX_OK);
 }
-
 
 TEST_F(SchedulerTest, RemoveStopsARunningScheduler)
 {
@@ -99,7 +98,6 @@ TEST_F(SchedulerTest, RemoveStopsARunningScheduler)
     EXPECT_EQ(Commands(0x71).size(), 1u);
     EXPECT_EQ(dev->Schedulers().At(id), nullptr);
 }
-
 
 TEST_F(PeriodicEntryTest, HotKeyStartSendsEveryIntervalAndStopEndsIt)
 {
@@ -140,6 +138,5 @@ TEST_F(PeriodicEntryTest, HotKeyStartSendsEveryIntervalAndStopEndsIt)
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(StampsOf(0x1A5).empty());
 }
-
 
 } // namespace

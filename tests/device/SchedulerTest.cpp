@@ -26,7 +26,6 @@ TEST_F(SchedulerTest, ThirtyTwoSlotsLowestFreeReused)
     EXPECT_EQ(id, 0u);
 }
 
-
 TEST_F(SchedulerTest, MessageCountsAndImageSize)
 {
     const uint32_t hundred = MakeScheduler(1, 100);
@@ -66,7 +65,6 @@ TEST_F(SchedulerTest, MessageCountsAndImageSize)
               VX_BAD_ARGUMENT);
 }
 
-
 TEST_F(SchedulerTest, LinMessagesGoWithoutData)
 {
     uint32_t id = 0;
@@ -81,7 +79,6 @@ TEST_F(SchedulerTest, LinMessagesGoWithoutData)
     ASSERT_GE(p.size(), 8u + 16 + 16);
     EXPECT_EQ((p[24 + 2] << 8) | p[24 + 3], 0); // data length 0
 }
-
 
 TEST_F(PeriodicEntryTest, LimitRefusalsClearTheTransmittingMark)
 {
@@ -106,7 +103,6 @@ TEST_F(PeriodicEntryTest, LimitRefusalsClearTheTransmittingMark)
     EXPECT_TRUE(Commands(0x70).empty());
 }
 
-
 TEST_F(PeriodicEntryTest, WrongCardOrChannelZeroStartsNothing)
 {
     const int before = InfoLines().size();
@@ -120,14 +116,12 @@ TEST_F(PeriodicEntryTest, WrongCardOrChannelZeroStartsNothing)
     EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_nSchedulersInUse, 0u);
 }
 
-
 class LineView : public IStatusViewSink {
 public:
     void AppendInfoLine(const QString &text) override { lines << text; }
     void SetChannelCounts(const QString &, const QString &) override {}
     QStringList lines;
 };
-
 
 TEST_F(PeriodicEntryTest, LinEmulationChannelRefusesWithItsLine)
 {
@@ -151,7 +145,6 @@ TEST_F(PeriodicEntryTest, LinEmulationChannelRefusesWithItsLine)
     CViewMgr::GetInstance()->m_bStatusViewOpen = 0;
     CViewMgr::GetInstance()->m_pStatusView = nullptr;
 }
-
 
 TEST_F(SchedulerTest, ASecondListReplacesTheFirst)
 {

@@ -153,7 +153,7 @@ TEST_F(SerialBridgeTest, QueuedBytesGoOutInOrderAndReceivingGoesOn)
     // A byte waiting to be read when a write runs is not lost.
     pty.Write("r");
     const uint8_t first[6] = {1, 2, 3, 4, 5, 6}; // longer than the write buffer size: not cut
-    CMainFrame frame; // its own handler queues what the device program sends
+    CMainFrame frame;                            // its own handler queues what the device program sends
     frame.OnSerialTxData(first, 6);
     port.QueueWrite("\x07\x08", 2);
     port.QueueWrite("", 0);

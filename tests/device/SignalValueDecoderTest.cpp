@@ -1,6 +1,6 @@
 // Signal value decoding: bit extraction by byte order and the comparisons by data type.
-#include "automation/TriggerRecord.h"
 #include "device/SignalValueDecoder.h"
+#include "automation/TriggerRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -31,13 +31,18 @@ TEST(SignalValueDecoder, ExtractsByByteOrder)
         {"Intel 32 bits", {0x78, 0x56, 0x34, 0x12}, 2, 0, 0, 32, 0x12345678},
         {"more than 32 bits keep the last 32", {0xAB, 0x12, 0x34, 0x56, 0x78}, 1, 0, 7, 40, 0x12345678},
         {"bytes the frame lacks read as zero", {0xFF}, 1, 0, 7, 16, 0xFF00},
-        {"beyond the tenth byte reads as zero", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
-         1, 9, 7, 16, 0xFF00},
+        {"beyond the tenth byte reads as zero",
+         {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
+         1,
+         9,
+         7,
+         16,
+         0xFF00},
         {"unknown format takes no bit", {0xFF, 0xFF}, 4, 0, 7, 16, 0},
     };
     for (const ExtractCase &c : cases) {
-        const auto s = ExtractSignal(c.data.data(), uint32_t(c.data.size()), c.format, c.startByte, c.startBit,
-                                     c.length, false);
+        const auto s =
+            ExtractSignal(c.data.data(), uint32_t(c.data.size()), c.format, c.startByte, c.startBit, c.length, false);
         EXPECT_EQ(s.nRaw, c.raw) << c.what;
     }
 }

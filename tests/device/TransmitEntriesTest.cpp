@@ -25,11 +25,8 @@ TEST(TransmitEntryData, DataTextToBytes)
         std::vector<uint8_t> bytes;
     };
     const Case cases[] = {
-        {"01 02 A0", 3, {0x01, 0x02, 0xA0}},
-        {"5", 1, {0x50}},
-        {"1 2", 2, {0x12, 0x00}},
-        {"  ff 7 ", 2, {0xFF, 0x70}},
-        {"", 0, {0x00}},
+        {"01 02 A0", 3, {0x01, 0x02, 0xA0}}, {"5", 1, {0x50}}, {"1 2", 2, {0x12, 0x00}},
+        {"  ff 7 ", 2, {0xFF, 0x70}},        {"", 0, {0x00}},
     };
     CVXKorvane dev;
     TftFrameNode entry;
@@ -61,7 +58,7 @@ TEST(TransmitEntryData, HexTextToBitText)
     CVXKorvane::HexTextToBitText("A5f0", bits);
     EXPECT_EQ(std::string(bits, 16), "1010010111110000");
     EXPECT_EQ(std::string(bits + 16, 48), std::string(48, '0')); // missing characters count as code 0
-    CVXKorvane::HexTextToBitText("X", bits); // other characters give the low 4 bits of their code
+    CVXKorvane::HexTextToBitText("X", bits);                     // other characters give the low 4 bits of their code
     EXPECT_EQ(std::string(bits, 4), "1000");
     CVXKorvane::HexTextToBitText("0123456789ABCDEF9", bits); // the first 16 characters only
     EXPECT_EQ(std::string(bits + 60, 4), "1111");

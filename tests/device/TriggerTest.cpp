@@ -201,9 +201,9 @@ TEST_F(TriggerTest, ChannelProtocolAndDataArePartOfTheTest)
 {
     Configure(2, 1);
     FrameTrigger(0, "A", 0x123, 3, 0x55);
-    EXPECT_EQ(Frame(0x123, 4, 0x55), 0u);                           // logical channel 4
-    EXPECT_EQ(Frame(0x123, 3, 0x55, "CAN - EXT", 29), 0u);          // another protocol
-    EXPECT_EQ(Frame(0x123, 3, 0x54), 0u);                           // data pattern
+    EXPECT_EQ(Frame(0x123, 4, 0x55), 0u);                  // logical channel 4
+    EXPECT_EQ(Frame(0x123, 3, 0x55, "CAN - EXT", 29), 0u); // another protocol
+    EXPECT_EQ(Frame(0x123, 3, 0x54), 0u);                  // data pattern
     EXPECT_EQ(Frame(0x123, 3, 0x55), TRIGGER_FRAME_MARK);
 }
 
@@ -269,7 +269,7 @@ TEST_F(TriggerTest, TimeOutTriggerRunsOnTheMainWindowTimer)
     r.FrameCondition.TimeOutTriggerVal = 100;
     r.FrameCondition.TimeOutTimerId = 135;
     platform::TimerHost &timers = platform::TimerHost::Main();
-    EXPECT_FALSE(timers.IsTimerActive(135)); // no timer before the first matching frame
+    EXPECT_FALSE(timers.IsTimerActive(135));     // no timer before the first matching frame
     EXPECT_EQ(Frame(0x100), TRIGGER_FRAME_MARK); // only the first frame carries the mark
     EXPECT_TRUE(timers.IsTimerActive(135));
     EXPECT_EQ(timers.TimerInterval(135), 100);
@@ -381,9 +381,9 @@ TEST_F(TriggerTest, EngineeringValueFilterEntryNamesItsChannelByIndex)
     const uint8_t data[1] = {9};
     const QString std = QStringLiteral("CAN - STD");
     EXPECT_EQ(dev.MatchEngValCondition(c, 1, 11, 0x300, 1, data, std), 1);
-    EXPECT_EQ(dev.MatchEngValCondition(c, 2, 11, 0x300, 1, data, std), 0);   // logical channel 2
-    EXPECT_EQ(dev.MatchEngValCondition(c, 1, 11, 0x301, 1, data, std), 0);   // another identifier
-    EXPECT_EQ(dev.MatchEngValCondition(c, 1, 29, 0x300, 1, data, std), 0);   // another identifier size
+    EXPECT_EQ(dev.MatchEngValCondition(c, 2, 11, 0x300, 1, data, std), 0); // logical channel 2
+    EXPECT_EQ(dev.MatchEngValCondition(c, 1, 11, 0x301, 1, data, std), 0); // another identifier
+    EXPECT_EQ(dev.MatchEngValCondition(c, 1, 29, 0x300, 1, data, std), 0); // another identifier size
     EXPECT_EQ(dev.MatchEngValCondition(c, 1, 11, 0x300, 1, data, QStringLiteral("J1939")), 0);
     c.ChannelId = 12; // no such index
     EXPECT_EQ(dev.MatchEngValCondition(c, 1, 11, 0x300, 1, data, std), 0);

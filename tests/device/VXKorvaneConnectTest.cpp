@@ -344,8 +344,7 @@ TEST_F(LinkTest, ListenerHearsTheShutDown)
     static std::vector<uint32_t> heard;
     heard.clear();
     uint32_t context = 0x55;
-    ASSERT_EQ(dev->RegisterListener([](uint32_t *v, uint32_t n) { heard.assign(v, v + n); }, &context, 1, 3, 5),
-              VX_OK);
+    ASSERT_EQ(dev->RegisterListener([](uint32_t *v, uint32_t n) { heard.assign(v, v + n); }, &context, 1, 3, 5), VX_OK);
     dev->OnSocketError();
     EXPECT_EQ(heard, (std::vector<uint32_t>{0, 0, 0, 5, 1, 0, 0x55}));
 }

@@ -1,8 +1,8 @@
 // Program block download, run and stop, and client events.
 #include "DeviceTestSupport.h"
 
-#include "device/sinks/ProgramBlocksSink.h"
 #include "device/KorSock.h"
+#include "device/sinks/ProgramBlocksSink.h"
 #include "platform/Clock.h"
 
 #include <QFile>
@@ -138,7 +138,8 @@ TEST_F(ProgramTest, FailedBlockWriteEndsTheDownload)
     platform::FakeClock clock;
     platform::Clock::Install(&clock);
     int writes = 0;
-    dev->Socket()->SetWriteLimiterForTest([&](const uint8_t *, int64_t n) -> int64_t { return ++writes == 2 ? -1 : n; });
+    dev->Socket()->SetWriteLimiterForTest(
+        [&](const uint8_t *, int64_t n) -> int64_t { return ++writes == 2 ? -1 : n; });
     EXPECT_EQ(dev->SendProgramFile(1), -1);
 }
 

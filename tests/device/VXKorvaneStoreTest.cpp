@@ -134,7 +134,7 @@ TEST(DeviceChannels, MessageChannelsSubTypesAndTheChannelList)
         bool message;
         uint8_t sub;
     };
-    const Case cases[] = {{0, false, 0}, {1, true, 0x20}, {2, true, 0}, {3, true, 0},
+    const Case cases[] = {{0, false, 0}, {1, true, 0x20}, {2, true, 0},  {3, true, 0},
                           {4, true, 0},  {5, false, 0},   {6, false, 0}, {200, false, 0}};
     for (const Case &c : cases) {
         EXPECT_EQ(dev.IsMessageChannel(c.position), c.message) << c.position;
@@ -168,7 +168,7 @@ TEST(DeviceListeners, RegisterNotifyUnregister)
     EXPECT_EQ(dev.RegisterListener(cb, &context, 3, 1, 1), VX_BAD_ARGUMENT);
     EXPECT_EQ(dev.RegisterListener(cb, &context, 1, 9, 1), VX_NO_SUCH_CHANNEL);
     ASSERT_EQ(dev.RegisterListener(cb, &context, 1, 2, 1), VX_OK);
-    ASSERT_EQ(dev.RegisterListener(cb, &context, 0, 2, 1), VX_OK); // the same entry again: kind 0 clears context
+    ASSERT_EQ(dev.RegisterListener(cb, &context, 0, 2, 1), VX_OK);  // the same entry again: kind 0 clears context
     ASSERT_EQ(dev.RegisterListener(cb, &context, 2, 77, 5), VX_OK); // destination 5 takes channel 0
     int entries = 0;
     for (const KorListener *l = dev.Listeners(); l; l = l->pNext)

@@ -58,11 +58,11 @@ TEST_F(AddrIdListsTest, LoadingTheDefaultIdSection)
     };
     const Case cases[] = {
         {nullptr, {"243", "101", "643", "543", "18DA10F1", "18DB33F1", "686AF1", "616AF1"}, {}}, // key missing
-        {"1 1 7DF Engine Unit", {"7DF"}, {"Engine Unit"}},   // a name of two words
-        {"1 1 7DF", {}, {}},                                 // no name: ignored
+        {"1 1 7DF Engine Unit", {"7DF"}, {"Engine Unit"}},                                       // a name of two words
+        {"1 1 7DF", {}, {}},                                                                     // no name: ignored
         {"1 1 7DF A,,2 1 7E8 B,", {"7DF", "7E8"}, {"A", "B"}}, // two commas are one separator
-        {"1 1 7DF A FALSE,1 1 101 B FALSE", {}, {}},          // all skipped: no defaults either
-        {"x 1 7E0 A", {"7E0"}, {"A"}},                        // kind that does not parse keeps the one before
+        {"1 1 7DF A FALSE,1 1 101 B FALSE", {}, {}},           // all skipped: no defaults either
+        {"x 1 7E0 A", {"7E0"}, {"A"}},                         // kind that does not parse keeps the one before
     };
     CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
     for (const Case &c : cases) {
@@ -72,7 +72,8 @@ TEST_F(AddrIdListsTest, LoadingTheDefaultIdSection)
         const platform::PrivateProfile ini(path);
         ini.WriteString(QStringLiteral("Other"), QStringLiteral("k"), QStringLiteral("v"));
         if (c.value != nullptr)
-            ini.WriteString(QStringLiteral("DEFAULT_ADDR_ID"), QStringLiteral("CHANNEL_THREE"), QString::fromLatin1(c.value));
+            ini.WriteString(QStringLiteral("DEFAULT_ADDR_ID"), QStringLiteral("CHANNEL_THREE"),
+                            QString::fromLatin1(c.value));
         d->LoadAddrIdLists(path);
         const std::vector<DiagAddrEntry *> got = Entries(2);
         ASSERT_EQ(got.size(), c.idTexts.size()) << (c.value ? c.value : "(missing)");

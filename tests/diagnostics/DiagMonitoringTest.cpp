@@ -3,8 +3,8 @@
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagMonitoring.h"
 #include "diagnostics/DiagRequestList.h"
-#include "diagnostics/ui/RespView.h"
 #include "diagnostics/obd/ObdServices.h"
+#include "diagnostics/ui/RespView.h"
 
 #include <gtest/gtest.h>
 

@@ -82,7 +82,8 @@ std::vector<DiagDeviceTest::Usdt> DiagDeviceTest::UsdtData()
     std::vector<Usdt> out;
     for (const ksim::ReceivedMessage &m : sim->received()) {
         if (m.header.type == ksim::kTypeData && m.header.dst == 0x22 && m.frame)
-            out.push_back({m.header.dstCh, m.frame->id, std::vector<uint8_t>(m.frame->data.begin(), m.frame->data.end())});
+            out.push_back(
+                {m.header.dstCh, m.frame->id, std::vector<uint8_t>(m.frame->data.begin(), m.frame->data.end())});
     }
     return out;
 }

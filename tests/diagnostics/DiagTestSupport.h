@@ -36,7 +36,10 @@ public:
         uint8_t deviceChannel;
         uint32_t id;
         std::vector<uint8_t> data;
-        bool operator==(const Usdt &o) const { return deviceChannel == o.deviceChannel && id == o.id && data == o.data; }
+        bool operator==(const Usdt &o) const
+        {
+            return deviceChannel == o.deviceChannel && id == o.id && data == o.data;
+        }
     };
     std::vector<Usdt> UsdtData();
     // The USDT registration commands (destination 0x22) the simulator read: action and identifiers.

@@ -156,17 +156,13 @@ TEST_F(HotKeyServiceTest, TheKeyTablesChooseTheService)
         std::vector<int> sids;
     };
     const Case cases[] = {
-        {0, "CAN - STD", 0, "4", {}},
-        {1, "CAN - STD", 0, "4", {0x04}},
-        {0, "CAN - STD", 1, "A", {0x04}},     // the GMLAN clear service
-        {0, "CAN - STD", 0, "a", {0x04}},     // OBD mode 04
-        {1, "CAN - STD", 0, "a", {0x10}},
-        {0, "CAN - STD", 0, "P", {}},
-        {1, "CAN - STD", 0, "z", {0x87}},
-        {0, "CAN - STD", 0, "N", {0xAA}},
-        {0, "CAN - STD", 0, "5", {}},
-        {1, "J1850 - 3H (PWM)", 0, "B", {}}, // letters send nothing off CAN
-        {1, "CAN - STD", 0, "u", {0x3E}},    // tester present, registered
+        {0, "CAN - STD", 0, "4", {}},     {1, "CAN - STD", 0, "4", {0x04}},
+        {0, "CAN - STD", 1, "A", {0x04}}, // the GMLAN clear service
+        {0, "CAN - STD", 0, "a", {0x04}}, // OBD mode 04
+        {1, "CAN - STD", 0, "a", {0x10}}, {0, "CAN - STD", 0, "P", {}},
+        {1, "CAN - STD", 0, "z", {0x87}}, {0, "CAN - STD", 0, "N", {0xAA}},
+        {0, "CAN - STD", 0, "5", {}},     {1, "J1850 - 3H (PWM)", 0, "B", {}}, // letters send nothing off CAN
+        {1, "CAN - STD", 0, "u", {0x3E}},                                      // tester present, registered
     };
     // The OBD page stores the 11-bit request identifiers into the records on "CAN - STD".
     d->m_pISODiagSID4->m_PhysicalRequest.nId = 0x7E0;

@@ -1,11 +1,11 @@
-#include "diagnostics/ui/JointListBox.h"
 #include "diagnostics/ui/RespView.h"
+#include "diagnostics/ui/JointListBox.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/ui/MainFrame.h"
 
 #include "app/AppSettings.h"
-#include "app/ui/DocTemplate.h"
 #include "app/TavorlinApp.h"
+#include "app/ui/DocTemplate.h"
 
 #include <gtest/gtest.h>
 

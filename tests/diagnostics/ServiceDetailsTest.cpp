@@ -2,11 +2,11 @@
 
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagServiceTable.h"
-#include "diagnostics/ui/DiagSetupDlg.h"
 #include "diagnostics/DiagValueText.h"
 #include "diagnostics/gmlan/GmlanServices.h"
 #include "diagnostics/iso/IsoServices.h"
 #include "diagnostics/obd/ObdIdGroupList.h"
+#include "diagnostics/ui/DiagSetupDlg.h"
 #include "platform/PrivateProfile.h"
 
 #include <gtest/gtest.h>
@@ -79,11 +79,12 @@ TEST_F(ServiceDetailsTest, DynamicMessageWritesOnlyTheBytesInUse)
     EXPECT_EQ(s->m_abPhysicalBytes, (Bytes{0x2C, 0xFE, 0x11, 0x22}));
     const QString path = FilePath(QStringLiteral("dyn.cfg"));
     s->SaveConfig(path);
-    const QStringList keys = platform::PrivateProfile(path).GetSectionKeys(QStringLiteral("DynamicallyDefineMessageGM"));
+    const QStringList keys =
+        platform::PrivateProfile(path).GetSectionKeys(QStringLiteral("DynamicallyDefineMessageGM"));
     EXPECT_EQ(keys, QStringList({"TstrPrst", "DPID", "ConfigNoOfBytes", "DynData1", "DynData2"}));
     // A count read from a file beyond 15 is bounded to what the request holds.
-    platform::PrivateProfile(path).WriteString(QStringLiteral("DynamicallyDefineMessageGM"), QStringLiteral("ConfigNoOfBytes"),
-                                               QStringLiteral("FF"));
+    platform::PrivateProfile(path).WriteString(QStringLiteral("DynamicallyDefineMessageGM"),
+                                               QStringLiteral("ConfigNoOfBytes"), QStringLiteral("FF"));
     s->LoadConfig(path);
     EXPECT_EQ(s->m_abPhysicalBytes.size(), 2u + 15u);
 }
@@ -130,10 +131,11 @@ TEST(DiagSetupDlg, OpenFlagAndTheComboKinds)
 
 TEST_F(ServiceDetailsTest, ReadDtcInformationCarriesTheParametersOfItsReportType)
 {
-    WriteFile(QStringLiteral("VXISODiagConfig_1.ini"), "[ISOReadDTCInformation]\nSubFunction=04\nSubFunctionCount04=2\n"
-                                                       "SubFunctionParameterName0400=Code\nSubFunctionParameterValue0400=12\n"
-                                                       "SubFunctionParameterName0401=Record\nSubFunctionParameterValue0401=34\n"
-                                                       "SubFunctionCount05=9\n");
+    WriteFile(QStringLiteral("VXISODiagConfig_1.ini"),
+              "[ISOReadDTCInformation]\nSubFunction=04\nSubFunctionCount04=2\n"
+              "SubFunctionParameterName0400=Code\nSubFunctionParameterValue0400=12\n"
+              "SubFunctionParameterName0401=Record\nSubFunctionParameterValue0401=34\n"
+              "SubFunctionCount05=9\n");
     platform::PrivateProfile::ClearCache();
     DeleteDiagServiceObjects();
     CreateDiagServiceObjects();
@@ -158,8 +160,9 @@ TEST_F(ServiceDetailsTest, ProgrammingModeKeepsTheLoadResistanceChoice)
     const QString path = FilePath(QStringLiteral("pm.cfg"));
     d->m_bLoadResistance = 1;
     d->m_pPrgmingMode->SaveConfig(path);
-    EXPECT_EQ(platform::PrivateProfile(path).GetString(QStringLiteral("ProgrammingModeGM"), QStringLiteral("LoadResistance")),
-              QStringLiteral("1"));
+    EXPECT_EQ(
+        platform::PrivateProfile(path).GetString(QStringLiteral("ProgrammingModeGM"), QStringLiteral("LoadResistance")),
+        QStringLiteral("1"));
     d->m_bLoadResistance = 0;
     d->m_pPrgmingMode->LoadConfig(path);
     EXPECT_EQ(d->m_bLoadResistance, 1u);
@@ -177,10 +180,11 @@ TEST_F(ServiceDetailsTest, DynamicallyDefinedIdentifierListsRoundTripAndFormTheR
     EXPECT_EQ(s->m_abPhysReqBytes, (Bytes{0x2C, 0x01, 0x01, 0x00, 0xF1, 0x90, 0x01, 0x04, 0x01, 0x02, 0x02, 0x01}));
     const QString path = FilePath(QStringLiteral("dd.cfg"));
     s->SaveConfig(path);
-    const QStringList keys = platform::PrivateProfile(path).GetSectionKeys(QStringLiteral("ISODynamicallyDefineDataIdentifier"));
-    EXPECT_EQ(keys, QStringList({"TesterPresent", "DefineByIdentifier", "DynamicallyDefinedDataId", "CountSubFunction01",
-                                 "SUB01_SourceData0", "SUB01_Position0", "SUB01_MemorySize0", "SUB01_SourceData1",
-                                 "SUB01_Position1", "SUB01_MemorySize1", "SUB02_MemorySizeLength",
+    const QStringList keys =
+        platform::PrivateProfile(path).GetSectionKeys(QStringLiteral("ISODynamicallyDefineDataIdentifier"));
+    EXPECT_EQ(keys, QStringList({"TesterPresent", "DefineByIdentifier", "DynamicallyDefinedDataId",
+                                 "CountSubFunction01", "SUB01_SourceData0", "SUB01_Position0", "SUB01_MemorySize0",
+                                 "SUB01_SourceData1", "SUB01_Position1", "SUB01_MemorySize1", "SUB02_MemorySizeLength",
                                  "SUB02_MemoryAddressLength", "CountSubFunction02", "SUB02_MemoryAddress0",
                                  "SUB02_MemorySize0"}));
     s->m_idRows.clear();
@@ -203,11 +207,11 @@ TEST(WriteDataByIdentifier, TheDataFormsGiveTheirBytes)
         Bytes bytes;
     };
     const Case cases[] = {
-        {"12 34", 4, {0x12, 0x34}},        // BCD
+        {"12 34", 4, {0x12, 0x34}},               // BCD
         {"0A  FF\r\n01 ", 2, {0x0A, 0xFF, 0x01}}, // HEX: a doubled blank does no harm, trailing blanks go
-        {"AB C", 1, {'A', 'C'}},           // ASCII: two characters a step, a blank at the step skipped
-        {"10000001 1111", 8, {0x81}},      // BINARY: a last group of fewer than eight digits gives no byte
-        {"12", 6, {0x12}},                 // HEX or BCD comes first
+        {"AB C", 1, {'A', 'C'}},                  // ASCII: two characters a step, a blank at the step skipped
+        {"10000001 1111", 8, {0x81}},             // BINARY: a last group of fewer than eight digits gives no byte
+        {"12", 6, {0x12}},                        // HEX or BCD comes first
         {"12", 0, {}},
     };
     for (const Case &c : cases) {
@@ -227,7 +231,8 @@ TEST_F(ServiceDetailsTest, DeviceControlReadsTheListedControlBytes)
 
 TEST_F(ServiceDetailsTest, ParameterIdentifierReadSendsItsDataCountOfBytes)
 {
-    WriteFile(QStringLiteral("pid.cfg"), "[ReadDataByParameterIdentifierGM]\nDataCount=4\nRawData=00 0C 00 0D\nData=AB\n");
+    WriteFile(QStringLiteral("pid.cfg"),
+              "[ReadDataByParameterIdentifierGM]\nDataCount=4\nRawData=00 0C 00 0D\nData=AB\n");
     CReadDataByParameterIdentifier *s = d->m_pReadDataByParameterIdentifier;
     s->LoadConfig(FilePath(QStringLiteral("pid.cfg")));
     EXPECT_EQ(s->m_abPhysicalBytes, (Bytes{0x22, 'A', 'B', 0x00, 0x00}));
@@ -237,8 +242,10 @@ TEST_F(ServiceDetailsTest, ParameterIdentifierReadSendsItsDataCountOfBytes)
 TEST_F(ServiceDetailsTest, ScalingDataReadAlwaysCarriesTwoIdentifierBytes)
 {
     CISODiagSID24 *s = d->m_pISODiagSID24;
-    for (const auto &c : {std::pair<const char *, Bytes>{"F190", {0x24, 0xF1, 0x90}}, {"F1", {0x24, 0xF1, 0x00}},
-                          {"F19012", {0x24, 0xF1, 0x90}}, {"", {0x24, 0x00, 0x00}}}) {
+    for (const auto &c : {std::pair<const char *, Bytes>{"F190", {0x24, 0xF1, 0x90}},
+                          {"F1", {0x24, 0xF1, 0x00}},
+                          {"F19012", {0x24, 0xF1, 0x90}},
+                          {"", {0x24, 0x00, 0x00}}}) {
         s->Settings().Find("RecordDataId")->text = QString::fromLatin1(c.first);
         s->RebuildRequest();
         EXPECT_EQ(s->m_abPhysReqBytes, c.second) << c.first;

@@ -41,8 +41,8 @@ TEST(FilterMode, EveryCallMarksTheConfigurationChanged)
     const struct Step {
         void (CTavorlinAppCore::*op)();
         uint32_t on;
-    } steps[] = {{&CTavorlinAppCore::OnFilterOn, 1}, {&CTavorlinAppCore::OnFilterOn, 1},
-                 {&CTavorlinAppCore::OnFilterOff, 0}, {&CTavorlinAppCore::OnFilterOff, 0},
+    } steps[] = {{&CTavorlinAppCore::OnFilterOn, 1},     {&CTavorlinAppCore::OnFilterOn, 1},
+                 {&CTavorlinAppCore::OnFilterOff, 0},    {&CTavorlinAppCore::OnFilterOff, 0},
                  {&CTavorlinAppCore::OnToggleFilter, 1}, {&CTavorlinAppCore::OnToggleFilter, 0}};
     for (const Step &s : steps) {
         app.m_wChangeMask = 0;
@@ -123,10 +123,10 @@ TEST_F(PlaybackFilter, DecisionTable)
 {
     g_bSoftwareFilterOn = 1;
     g_bStoreFilteredOnly = 1;
-    Add("Pass", "0", "100", "7FF", kAnyData, kAnyData, 0);                              // channel 1
+    Add("Pass", "0", "100", "7FF", kAnyData, kAnyData, 0);                                // channel 1
     Add("Block", "0", "0", "0", "12 00 00 00 00 00 00 00", "FF 00 00 00 00 00 00 00", 1); // channel 2
-    Add("Block", "1", "1ABCDEF0", "1FFFFFFF", kAnyData, kAnyData, 2);                   // channel 3, 29 bits
-    Add("Pass", "0", "0", "0", "00 00 00 00", "00 00 00 FF", 3);                       // channel 4: short texts
+    Add("Block", "1", "1ABCDEF0", "1FFFFFFF", kAnyData, kAnyData, 2);                     // channel 3, 29 bits
+    Add("Pass", "0", "0", "0", "00 00 00 00", "00 00 00 FF", 3);                          // channel 4: short texts
     TheApp().m_bFilterBlock[0] = 1; // channel 1 blocks what no entry passed
     struct Case {
         uint32_t id;
@@ -134,15 +134,15 @@ TEST_F(PlaybackFilter, DecisionTable)
         uint32_t channel;
         uint32_t result;
     } cases[] = {
-        {0x100, {1, 2}, 1, 1},          // the Pass entry matches
-        {0x200, {1, 2}, 1, 0},          // data passed, identifier failed: the channel's Block action
-        {0x555, {0x12}, 2, 0},          // the Block entry matches
-        {0x555, {0x13}, 2, 0},          // every entry failed on the data: dropped
-        {0x1ABCDEF0, {}, 3, 0},         // 29-bit identifier test
-        {0x0ABCDEF0, {}, 3, 0},         // failed identifier, no action set on channel 3: dropped
-        {0x7FF, {9}, 5, 1},             // no entry for the channel
-        {0x1, {1, 2}, 4, 1},            // 2 bytes tested against byte 3 = 00: missing bytes read as 00
-        {0x1, {1, 2, 3, 4}, 4, 0},      // byte 3 = 04 fails
+        {0x100, {1, 2}, 1, 1},     // the Pass entry matches
+        {0x200, {1, 2}, 1, 0},     // data passed, identifier failed: the channel's Block action
+        {0x555, {0x12}, 2, 0},     // the Block entry matches
+        {0x555, {0x13}, 2, 0},     // every entry failed on the data: dropped
+        {0x1ABCDEF0, {}, 3, 0},    // 29-bit identifier test
+        {0x0ABCDEF0, {}, 3, 0},    // failed identifier, no action set on channel 3: dropped
+        {0x7FF, {9}, 5, 1},        // no entry for the channel
+        {0x1, {1, 2}, 4, 1},       // 2 bytes tested against byte 3 = 00: missing bytes read as 00
+        {0x1, {1, 2, 3, 4}, 4, 0}, // byte 3 = 04 fails
     };
     for (const Case &c : cases)
         EXPECT_EQ(Check(c.id, c.data, c.channel), c.result) << std::hex << c.id << " ch " << c.channel;

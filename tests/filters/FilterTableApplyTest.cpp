@@ -1,6 +1,6 @@
+#include "filters/FilterTableApply.h"
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
-#include "filters/FilterTableApply.h"
 #include "filters/RxFilterNode.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +12,23 @@ namespace {
 QStringList FrameRow(const QString &name, const QString &id = QStringLiteral("1A5"),
                      const QString &protocol = QStringLiteral("CAN - STD"))
 {
-    QStringList row = {"1", name, "Pass", id, "XX XX XX XX XX XX XX XX", "Active", "1", protocol, id, "7FF",
-                       "00 00 00 00 00 00 00 00", "00 00 00 00 00 00 00 00", "1", "1", "1", "0101", "0"};
+    QStringList row = {"1",
+                       name,
+                       "Pass",
+                       id,
+                       "XX XX XX XX XX XX XX XX",
+                       "Active",
+                       "1",
+                       protocol,
+                       id,
+                       "7FF",
+                       "00 00 00 00 00 00 00 00",
+                       "00 00 00 00 00 00 00 00",
+                       "1",
+                       "1",
+                       "1",
+                       "0101",
+                       "0"};
     while (row.size() < kFilterColumns)
         row << QString();
     return row;
@@ -63,10 +78,14 @@ TEST(FilterCompile, IncompleteAndInactiveRowsAreSkipped)
         const char *text;
         bool kept;
     } cases[] = {
-        {"empty type", 2, "", false},          {"empty name", 1, "", false},
-        {"empty data mask", 11, "", false},    {"empty kind", 14, "", false},
-        {"inactive", 5, "Inactive", false},    {"inactive lower case", 5, "inactive", true},
-        {"inactive with blank", 5, "Inactive ", true}, {"complete", 0, "1", true},
+        {"empty type", 2, "", false},
+        {"empty name", 1, "", false},
+        {"empty data mask", 11, "", false},
+        {"empty kind", 14, "", false},
+        {"inactive", 5, "Inactive", false},
+        {"inactive lower case", 5, "inactive", true},
+        {"inactive with blank", 5, "Inactive ", true},
+        {"complete", 0, "1", true},
     };
     for (const Case &c : cases) {
         FilterBank bank;

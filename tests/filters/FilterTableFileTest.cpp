@@ -160,7 +160,8 @@ TEST(FilterTableImageLoad, SectionsChannelsAndGrid)
     image += four;
     for (int ch = 5; ch <= 12; ++ch)
         image += section(ch == 7 ? 1 : 0, ch, ch == 9 ? "odd" : "Pass");
-    image << "Elemnts of CAN CH1" << "after the end";
+    image << "Elemnts of CAN CH1"
+          << "after the end";
 
     FilterBank bank;
     uint32_t block[12] = {}, pass[12] = {};
@@ -196,8 +197,15 @@ TEST(FilterTableImageLoad, SectionsChannelsAndGrid)
 
 TEST(FilterTableImageLoad, OlderVersionRowsAreConverted)
 {
-    QStringList image = {"1", "Pass", "100", "XX", "Active", "1", "1", "100", "1FFFFFFF", "00", "00", "07FF",
-                         "Block", "Elemnts of CAN CH1", "7FF", "07FF", "Pass", "Elemnts of CAN CH2"};
+    QStringList image = {"1",        "Pass",
+                         "100",      "XX",
+                         "Active",   "1",
+                         "1",        "100",
+                         "1FFFFFFF", "00",
+                         "00",       "07FF",
+                         "Block",    "Elemnts of CAN CH1",
+                         "7FF",      "07FF",
+                         "Pass",     "Elemnts of CAN CH2"};
     FilterBank bank;
     uint32_t block[12] = {}, pass[12] = {};
     FilterImageLoad load;

@@ -1,3 +1,4 @@
+#include "filters/ui/RxFrmFltTable.h"
 #include "../harness/TestMain.h"
 #include "ScriptedFileChooser.h"
 #include "app/AppCoreGlobals.h"
@@ -6,13 +7,12 @@
 #include "app/TavorlinApp.h"
 #include "filters/FilterTableImage.h"
 #include "filters/RxFilterNode.h"
-#include "filters/ui/RxFrmFltTable.h"
 #include "framework/OzmGlobalsMgr.h"
 
 #include <QComboBox>
-#include <QPushButton>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -24,8 +24,9 @@ namespace {
 
 QStringList FrameRow(const QString &name)
 {
-    QStringList row = {"1", name, "Block", "100", "XX XX XX XX XX XX XX XX", "Active", "1", "CAN - STD", "100",
-                       "7FF", "00 00 00 00 00 00 00 00", "00 00 00 00 00 00 00 00", "1", "1", "1"};
+    QStringList row = {"1", name,        "Block", "100", "XX XX XX XX XX XX XX XX", "Active",
+                       "1", "CAN - STD", "100",   "7FF", "00 00 00 00 00 00 00 00", "00 00 00 00 00 00 00 00",
+                       "1", "1",         "1"};
     while (row.size() < kFilterColumns)
         row << QString();
     return row;

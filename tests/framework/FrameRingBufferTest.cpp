@@ -237,8 +237,8 @@ TEST_F(FrameRingBufferTest, RecordNeverOverrunsItsDataArea)
         uint32_t storedLength;
         uint32_t storedTrailing;
     };
-    const Case cases[] = {{64, 7, 64, 7}, {64, 8, 64, 7}, {70, 5, 70, 1}, {71, 3, 71, 0},
-                          {72, 4, 72, 0}, {100, 0, 72, 0}, {0, 0, 0, 0},  {0, 200, 0, 71}};
+    const Case cases[] = {{64, 7, 64, 7}, {64, 8, 64, 7},  {70, 5, 70, 1}, {71, 3, 71, 0},
+                          {72, 4, 72, 0}, {100, 0, 72, 0}, {0, 0, 0, 0},   {0, 200, 0, 71}};
     for (const Case &c : cases) {
         auto b = Make(2);
         std::vector<uint8_t> frame(c.length + c.trailing);

@@ -18,14 +18,13 @@ void CheckTextToBits()
         const char *text;
         const char *bits;
     };
-    const Case cases[] = {{"1", "3F800000"},        {"-2.5", "C0200000"},     {"0.1", "3DCCCCCC"},
-                          {"0.3", "3E999999"},      {"16777217", "4B800000"}, {"1e39", "7F800000"},
-                          {"-1e39", "FF800000"},    {"1e400", "7F800000"},    {"-1e400", "FF800000"},
-                          {"1e-50", "00000000"},    {"-0", "80000000"},       {"3000000000", "4F32D05E"},
-                          {"  2.5  ", "40200000"},  {"abc", "00000000"},      {"-abc", "80000000"},
-                          {"3.4028235e38", "7F7FFFFF"}, {"1.4e-45", "00000000"}, {"1.5e-45", "00000001"},
-                          {"1e-40", "000116C2"},    {"123.456", "42F6E978"},  {"+12.5E+1", "42FA0000"},
-                          {"0.000001", "358637BD"}, {"1e999999999", "7F800000"}, {"1e-999999999", "00000000"}};
+    const Case cases[] = {
+        {"1", "3F800000"},        {"-2.5", "C0200000"},     {"0.1", "3DCCCCCC"},         {"0.3", "3E999999"},
+        {"16777217", "4B800000"}, {"1e39", "7F800000"},     {"-1e39", "FF800000"},       {"1e400", "7F800000"},
+        {"-1e400", "FF800000"},   {"1e-50", "00000000"},    {"-0", "80000000"},          {"3000000000", "4F32D05E"},
+        {"  2.5  ", "40200000"},  {"abc", "00000000"},      {"-abc", "80000000"},        {"3.4028235e38", "7F7FFFFF"},
+        {"1.4e-45", "00000000"},  {"1.5e-45", "00000001"},  {"1e-40", "000116C2"},       {"123.456", "42F6E978"},
+        {"+12.5E+1", "42FA0000"}, {"0.000001", "358637BD"}, {"1e999999999", "7F800000"}, {"1e-999999999", "00000000"}};
     for (const Case &c : cases)
         EXPECT_EQ(F()->TextToIeeeBits(QString::fromLatin1(c.text)), QString::fromLatin1(c.bits)) << c.text;
     EXPECT_TRUE(F()->TextToIeeeBits(QString()).isEmpty());
@@ -96,8 +95,8 @@ TEST(IeeeConversion, CanonicalFormAndKeys)
 // Every pattern that is a finite number reads back to itself through both conversions.
 TEST(IeeeConversion, RoundTripOfFinitePatterns)
 {
-    for (uint32_t bits : {0x3F800000u, 0x00000001u, 0x007FFFFFu, 0x00800000u, 0x7F7FFFFFu, 0xC2F6E979u,
-                          0x3EAAAAABu, 0x4B800001u, 0x80000001u}) {
+    for (uint32_t bits : {0x3F800000u, 0x00000001u, 0x007FFFFFu, 0x00800000u, 0x7F7FFFFFu, 0xC2F6E979u, 0x3EAAAAABu,
+                          0x4B800001u, 0x80000001u}) {
         const QString text = F()->IeeeBitsToText(QString::asprintf("%08X", bits));
         EXPECT_EQ(F()->TextToIeeeBits(text), QString::asprintf("%08X", bits)) << text.toStdString();
     }

@@ -3,8 +3,8 @@
 #include "TestMain.h"
 #include "app/TavorlinApp.h"
 #include "database/StringListNode.h"
-#include "framework/ViewMgr.h"
 #include "device/sinks/StatusViewSink.h"
+#include "framework/ViewMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -68,9 +68,9 @@ TEST(InfoLines, ElapsedTime)
         uint32_t reference, stamp;
         const char *text;
     };
-    const Case cases[] = {{1000, 1000, "00:00:00:000:000"},      {1000, 1001, "00:00:00:000:010"},
-                          {0, 360000000, "01:00:00:000:000"},     {0, 123456789, "00:20:34:567:890"},
-                          {5, 4, "11:55:49:672:950"}, {0, 99, "00:00:00:000:990"}};
+    const Case cases[] = {{1000, 1000, "00:00:00:000:000"},   {1000, 1001, "00:00:00:000:010"},
+                          {0, 360000000, "01:00:00:000:000"}, {0, 123456789, "00:20:34:567:890"},
+                          {5, 4, "11:55:49:672:950"},         {0, 99, "00:00:00:000:990"}};
     for (const Case &c : cases) {
         g_dwTimeReference = c.reference;
         EXPECT_EQ(U()->FormatElapsedTime(c.stamp), QString::fromLatin1(c.text)) << c.stamp;

@@ -75,8 +75,8 @@ TEST(OzmGlobalsMgr, BusEventTables)
         const char *first;
         const char *last;
     };
-    const Row rows[] = {{0, 12, "Bus Off", "ANY"},  {1, 14, "Bus Off", "ANY"},   {2, 15, "Bus Off", "ANY"},
-                        {3, 9, "Rx error", "ANY"},  {4, 10, "Rx Overflow", "ANY"}, {5, 6, "Break", "ANY"},
+    const Row rows[] = {{0, 12, "Bus Off", "ANY"}, {1, 14, "Bus Off", "ANY"},     {2, 15, "Bus Off", "ANY"},
+                        {3, 9, "Rx error", "ANY"}, {4, 10, "Rx Overflow", "ANY"}, {5, 6, "Break", "ANY"},
                         {6, 8, "Reset", "ANY"}};
     for (const Row &r : rows) {
         int n = 0;
@@ -100,9 +100,14 @@ TEST(OzmGlobalsMgr, BusEventNamesByCard)
         int table;
         int count;
     };
-    const Row rows[] = {{"VX-CAN-82527SW", 0, 12}, {"CAN-FD", 1, 14},  {"Fault Tolerant CAN", 2, 15},
-                        {"VX-HBCC", 3, 9},         {"VN-BDLC", 4, 10}, {"VX-DCX", 5, 6},
-                        {"LIN", 6, 8},             {"VX_IO_DIG-PIC", -1, 0}};
+    const Row rows[] = {{"VX-CAN-82527SW", 0, 12},
+                        {"CAN-FD", 1, 14},
+                        {"Fault Tolerant CAN", 2, 15},
+                        {"VX-HBCC", 3, 9},
+                        {"VN-BDLC", 4, 10},
+                        {"VX-DCX", 5, 6},
+                        {"LIN", 6, 8},
+                        {"VX_IO_DIG-PIC", -1, 0}};
     for (const Row &r : rows) {
         int count = -5;
         EXPECT_EQ(COzmGlobalsMgr::BusEventTableOfCard(QString::fromLatin1(r.card), &count), r.table) << r.card;
@@ -129,8 +134,8 @@ TEST(OzmGlobalsMgr, ElapsedMs)
     struct Case {
         uint32_t now, then, expected;
     };
-    const Case cases[] = {{150, 86399950, 200}, {20000, 0, 10001}, {5, 5, 0}, {10000, 0, 10000}, {10001, 0, 10001},
-                          {0, 86399999, 1}};
+    const Case cases[] = {{150, 86399950, 200}, {20000, 0, 10001}, {5, 5, 0},
+                          {10000, 0, 10000},    {10001, 0, 10001}, {0, 86399999, 1}};
     for (const Case &c : cases)
         EXPECT_EQ(COzmGlobalsMgr::GetElapsedMs(c.now, c.then), c.expected) << c.now << " " << c.then;
 }
@@ -246,6 +251,7 @@ TEST(OzmGlobalsMgr, PerChannelStartValuesAndTheirReset)
         std::function<double(int)> get;
         std::function<void(int)> scribble;
     };
+    // clang-format off
 #define FIELD(expr, value)                                                                                           \
     Field{#expr, double(value), [&](int i) { return double(expr[i]); }, [&](int i) { expr[i] = 0x55; }}
     const Field fields[] = {
@@ -268,6 +274,7 @@ TEST(OzmGlobalsMgr, PerChannelStartValuesAndTheirReset)
         FIELD(c.abBtr0_Lin, 0xB1),        FIELD(c.abBtr1_Lin, 0x28),        FIELD(c.adLinBitRate, 10.42),
         FIELD(c.anLinBaud, 10417),        FIELD(c.abLinMode, 0),
     };
+    // clang-format on
 #undef FIELD
     for (const Field &f : fields) {
         for (int i = 0; i < 12; ++i)

@@ -161,8 +161,8 @@ TEST(PatternMatch, Data)
         uint8_t value;
         int match;
     };
-    const Case cases[] = {{5, 0x80, 1}, {5, 0x7F, 0}, {0, 0x80, 1}, {1, 0x80, 0}, {2, 0x7F, 1}, {3, 0x80, 0},
-                          {4, 0x80, 1}, {6, 0x00, 1}, {200, 0x00, 1}};
+    const Case cases[] = {{5, 0x80, 1}, {5, 0x7F, 0}, {0, 0x80, 1}, {1, 0x80, 0},  {2, 0x7F, 1},
+                          {3, 0x80, 0}, {4, 0x80, 1}, {6, 0x00, 1}, {200, 0x00, 1}};
     for (const Case &k : cases) {
         c.ByteOperator[9] = k.op;
         data[9] = k.value;

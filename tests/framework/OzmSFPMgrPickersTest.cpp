@@ -121,10 +121,16 @@ TEST_F(PickersTest, ChannelsByProtocolCodeIgnoreTheMask)
         int code;
         QStringList names;
     };
-    const Case cases[] = {{1, {Name(0), Name(7)}},          {2, {Name(0), Name(7)}}, {6, {Name(0), Name(7)}},
-                          {3, {Name(1), Name(3), Name(4)}}, {4, {Name(1), Name(3), Name(4)}},
-                          {5, {Name(2)}},                   {7, {Name(5)}},          {8, {Name(6)}},
-                          {0, {}},                          {9, {}}};
+    const Case cases[] = {{1, {Name(0), Name(7)}},
+                          {2, {Name(0), Name(7)}},
+                          {6, {Name(0), Name(7)}},
+                          {3, {Name(1), Name(3), Name(4)}},
+                          {4, {Name(1), Name(3), Name(4)}},
+                          {5, {Name(2)}},
+                          {7, {Name(5)}},
+                          {8, {Name(6)}},
+                          {0, {}},
+                          {9, {}}};
     for (const Case &c : cases) {
         QStringList out;
         EXPECT_EQ(U()->FillChannelListByProtocol(c.code, &out), int(c.names.size())) << c.code;

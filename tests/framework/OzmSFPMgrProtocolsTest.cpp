@@ -26,10 +26,14 @@ TEST(OzmSFPMgrProtocols, NamesAndCodes)
         const char *name;
         uint32_t maxId;
     };
-    const Row rows[] = {{1, "CAN - STD", 0x7FF},         {2, "CAN - EXT", 0x1FFFFFFF},
-                        {3, "J1850 - 1H (VPWM)", 0xFF},  {4, "J1850 - 3H (VPWM)", 0xFFFFFF},
-                        {5, "J1850 - 3H (PWM)", 0xFFFFFF}, {6, "J1939", 0x1FFFFFFF},
-                        {7, "LIN_1x", 0x3F},             {8, "LIN_2x", 0x3F}};
+    const Row rows[] = {{1, "CAN - STD", 0x7FF},
+                        {2, "CAN - EXT", 0x1FFFFFFF},
+                        {3, "J1850 - 1H (VPWM)", 0xFF},
+                        {4, "J1850 - 3H (VPWM)", 0xFFFFFF},
+                        {5, "J1850 - 3H (PWM)", 0xFFFFFF},
+                        {6, "J1939", 0x1FFFFFFF},
+                        {7, "LIN_1x", 0x3F},
+                        {8, "LIN_2x", 0x3F}};
     for (const Row &r : rows) {
         const QString name = QString::fromLatin1(r.name);
         EXPECT_EQ(U()->GetProtocolCode(name), r.code) << r.name;
@@ -71,10 +75,14 @@ TEST(OzmSFPMgrProtocols, LayoutOfEveryProtocol)
         uint32_t idBits, dataBits, hexDigits, decDigits, dataDigits;
         uint32_t dataBitsByCode, dataDigitsByCode;
     };
-    const Row rows[] = {{"CAN - STD", 11, 64, 3, 4, 16, 64, 16},          {"CAN - EXT", 29, 64, 8, 9, 16, 64, 16},
-                        {"J1850 - 1H (VPWM)", 8, 80, 2, 3, 20, 64, 16},  {"J1850 - 3H (VPWM)", 24, 64, 6, 8, 16, 64, 16},
-                        {"J1850 - 3H (PWM)", 24, 64, 6, 8, 16, 64, 16},  {"J1939", 29, 64, 8, 9, 16, 64, 16},
-                        {"LIN_1x", 6, 64, 2, 3, 16, 64, 16},             {"LIN_2x", 6, 64, 2, 3, 16, 64, 16}};
+    const Row rows[] = {{"CAN - STD", 11, 64, 3, 4, 16, 64, 16},
+                        {"CAN - EXT", 29, 64, 8, 9, 16, 64, 16},
+                        {"J1850 - 1H (VPWM)", 8, 80, 2, 3, 20, 64, 16},
+                        {"J1850 - 3H (VPWM)", 24, 64, 6, 8, 16, 64, 16},
+                        {"J1850 - 3H (PWM)", 24, 64, 6, 8, 16, 64, 16},
+                        {"J1939", 29, 64, 8, 9, 16, 64, 16},
+                        {"LIN_1x", 6, 64, 2, 3, 16, 64, 16},
+                        {"LIN_2x", 6, 64, 2, 3, 16, 64, 16}};
     for (const Row &r : rows) {
         const QString name = QString::fromLatin1(r.name);
         for (bool hex : {true, false}) {
@@ -149,11 +157,12 @@ TEST(OzmSFPMgrProtocols, ProtocolFromFlags)
         uint32_t channel;
         int code;
     };
-    const Case cases[] = {{0x0, 0, 1},     {0x2, 0, 1},     {0x1, 0, 6},     {0x1, 1, 2},   {0x1, 4, 0},
-                          {0x100, 0, 3},   {0x181, 0, 4},   {0x40181, 0, 5}, {0x200, 2, 8}, {0x200, 3, 7},
-                          {0x240, 7, 8},   {0x300, 0, 0},   {0x700, 0, 0},   {0x1, 12, 0}};
+    const Case cases[] = {{0x0, 0, 1},   {0x2, 0, 1},   {0x1, 0, 6},     {0x1, 1, 2},   {0x1, 4, 0},
+                          {0x100, 0, 3}, {0x181, 0, 4}, {0x40181, 0, 5}, {0x200, 2, 8}, {0x200, 3, 7},
+                          {0x240, 7, 8}, {0x300, 0, 0}, {0x700, 0, 0},   {0x1, 12, 0}};
     for (const Case &c : cases)
-        EXPECT_EQ(U()->GetProtocolCodeFromFlags(c.flags, c.channel), c.code) << std::hex << c.flags << " ch " << c.channel;
+        EXPECT_EQ(U()->GetProtocolCodeFromFlags(c.flags, c.channel), c.code)
+            << std::hex << c.flags << " ch " << c.channel;
 }
 
 TEST(OzmSFPMgrProtocols, DefaultProtocolOfChannel)
@@ -166,11 +175,16 @@ TEST(OzmSFPMgrProtocols, DefaultProtocolOfChannel)
         uint32_t dcx;
         const char *expected;
     };
-    const Case cases[] = {{"VX-CAN-SJA1000", 3, 1, "CAN - STD"},       {"CAN-FD", 3, 1, "CAN - STD"},
-                          {"VX-HBCC", 3, 1, "J1850 - 3H (PWM)"},      {"VX-DLC", 1, 1, "J1850 - 1H (VPWM)"},
-                          {"VN-BDLC", 3, 1, "J1850 - 3H (VPWM)"},     {"VX-DCX", 3, 1, "J1850 - 1H (VPWM)"},
-                          {"VX-DCX", 1, 3, "J1850 - 3H (VPWM)"},      {"VX-LIN-08", 3, 1, "LIN_1x"},
-                          {"LIN", 3, 1, "LIN_2x"},                    {"VX_IO_DIG-PIC", 3, 1, ""},
+    const Case cases[] = {{"VX-CAN-SJA1000", 3, 1, "CAN - STD"},
+                          {"CAN-FD", 3, 1, "CAN - STD"},
+                          {"VX-HBCC", 3, 1, "J1850 - 3H (PWM)"},
+                          {"VX-DLC", 1, 1, "J1850 - 1H (VPWM)"},
+                          {"VN-BDLC", 3, 1, "J1850 - 3H (VPWM)"},
+                          {"VX-DCX", 3, 1, "J1850 - 1H (VPWM)"},
+                          {"VX-DCX", 1, 3, "J1850 - 3H (VPWM)"},
+                          {"VX-LIN-08", 3, 1, "LIN_1x"},
+                          {"LIN", 3, 1, "LIN_2x"},
+                          {"VX_IO_DIG-PIC", 3, 1, ""},
                           {"", 3, 1, ""}};
     for (const Case &c : cases) {
         app.m_astrCardTypeName[5] = QString::fromLatin1(c.card);

@@ -122,8 +122,8 @@ TEST_F(TesterPresentTest, GmlanModeRebuildsOneScheduler)
     diag()->m_nTstrPrstTime = 3000;
     U()->StartTesterPresent(1);
     U()->StartTesterPresent(1);
-    EXPECT_EQ(device->calls, QStringList({QStringLiteral("new 7 repeat -1"), QStringLiteral("add 7 x1"),
-                                          QStringLiteral("begin 7")}));
+    EXPECT_EQ(device->calls,
+              QStringList({QStringLiteral("new 7 repeat -1"), QStringLiteral("add 7 x1"), QStringLiteral("begin 7")}));
     EXPECT_EQ(inUse(), 1u);
     ASSERT_EQ(device->created.size(), 1u);
     EXPECT_EQ(device->created[0].ids[0], CTstrPrst::kFunctionalRequestId);
@@ -132,18 +132,18 @@ TEST_F(TesterPresentTest, GmlanModeRebuildsOneScheduler)
 
     device->calls.clear();
     U()->StartTesterPresent(2);
-    EXPECT_EQ(device->calls, QStringList({QStringLiteral("end 7"), QStringLiteral("destroy 7"),
-                                          QStringLiteral("new 8 repeat -1"), QStringLiteral("add 8 x2"),
-                                          QStringLiteral("begin 8")}));
+    EXPECT_EQ(device->calls,
+              QStringList({QStringLiteral("end 7"), QStringLiteral("destroy 7"), QStringLiteral("new 8 repeat -1"),
+                           QStringLiteral("add 8 x2"), QStringLiteral("begin 8")}));
     EXPECT_EQ(inUse(), 1u);
     ASSERT_EQ(device->created.size(), 2u);
     EXPECT_EQ(device->created[1].channels[1], 2u);
 
     device->calls.clear();
     U()->StopTesterPresent(1);
-    EXPECT_EQ(device->calls, QStringList({QStringLiteral("end 8"), QStringLiteral("destroy 8"),
-                                          QStringLiteral("new 9 repeat -1"), QStringLiteral("add 9 x1"),
-                                          QStringLiteral("begin 9")}));
+    EXPECT_EQ(device->calls,
+              QStringList({QStringLiteral("end 8"), QStringLiteral("destroy 8"), QStringLiteral("new 9 repeat -1"),
+                           QStringLiteral("add 9 x1"), QStringLiteral("begin 9")}));
     ASSERT_EQ(device->created.size(), 3u);
     EXPECT_EQ(device->created[2].channels[0], 2u);
     EXPECT_EQ(inUse(), 1u);
@@ -193,8 +193,8 @@ TEST_F(TesterPresentTest, FunctionalRequestTextByPadding)
         const char *text;
         int length;
     };
-    const Case cases[] = {{4, "FE 01 3E", 3}, {2, "FE 01 3E FF FF FF FF FF", 8}, {0, "FE 01 3E 00 00 00 00 00", 8},
-                          {7, "unchanged", 99}};
+    const Case cases[] = {
+        {4, "FE 01 3E", 3}, {2, "FE 01 3E FF FF FF FF FF", 8}, {0, "FE 01 3E 00 00 00 00 00", 8}, {7, "unchanged", 99}};
     for (const Case &c : cases) {
         diag()->m_nTstrPrstPadding = c.padding;
         QString text = QStringLiteral("unchanged");

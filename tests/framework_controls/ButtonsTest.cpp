@@ -24,8 +24,11 @@ TEST(LEDButton, CycleTable)
         ColorRef shown;
     } cases[] = {
         {false, 0, 0, 0x0000FF}, // unchanged: still the second colour of SetColors(yellow, red)
-        {false, 1, 2, framework::kLedGreen}, {false, 2, 1, framework::kLedRed},
-        {true, 0, 1, framework::kLedRed},   {true, 1, 2, framework::kLedGreen}, {true, 2, 0, framework::kLedYellow},
+        {false, 1, 2, framework::kLedGreen},
+        {false, 2, 1, framework::kLedRed},
+        {true, 0, 1, framework::kLedRed},
+        {true, 1, 2, framework::kLedGreen},
+        {true, 2, 0, framework::kLedYellow},
     };
     for (const Case &c : cases) {
         CLEDButton led;
@@ -90,8 +93,9 @@ struct ColourFixture {
     {
         framework::SetControlId(button, 1234);
         button->resize(60, 24);
-        QObject::connect(button, &CColorButton::colourNotify,
-                         [this](unsigned m, ColorRef c, int id) { notes.push_back({m, c, id}); });
+        QObject::connect(button, &CColorButton::colourNotify, [this](unsigned m, ColorRef c, int id) {
+            notes.push_back({m, c, id});
+        });
         dialog.show();
     }
 };
@@ -111,8 +115,10 @@ TEST(ColorButton, ChoosingFromThePopupSetsTheColourAndTellsTheDialog)
     const ColorRef chosen = popup->PaletteColour(3);
     EXPECT_FALSE(f.button->m_bPopupActive);
     EXPECT_EQ(f.button->GetColor(), chosen);
-    const std::vector<Note> want = {{WM_COLOUR_OPENED, 0x112233, 1234}, {WM_COLOUR_TRACK, chosen, 1234},
-                                    {WM_COLOUR_CLOSED, chosen, 1234},   {WM_COLOUR_CHOSEN, chosen, 1234},
+    const std::vector<Note> want = {{WM_COLOUR_OPENED, 0x112233, 1234},
+                                    {WM_COLOUR_TRACK, chosen, 1234},
+                                    {WM_COLOUR_CLOSED, chosen, 1234},
+                                    {WM_COLOUR_CHOSEN, chosen, 1234},
                                     {WM_COLOUR_TRACK, chosen, 1234}};
     EXPECT_EQ(f.notes, want);
     EXPECT_EQ(WM_COLOUR_TRACK, 2025u);

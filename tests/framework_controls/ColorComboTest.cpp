@@ -1,7 +1,7 @@
 #include "TestMain.h"
 
-#include "framework/ui/controls/ColorComboBox.h"
 #include "framework/controls/NamedColours.h"
+#include "framework/ui/controls/ColorComboBox.h"
 
 #include <QColor>
 #include <QImage>
@@ -61,8 +61,8 @@ TEST(ColorComboBox, EntriesAreBarsOfTheirColourGreyWhenDisabled)
         p.end();
         return img.pixelColor(20, 6);
     };
-    EXPECT_EQ(draw(9, false), QColor(0, 0, 255));  // Blue
-    EXPECT_EQ(draw(9, true), QColor(0, 0, 255));   // selected entries show as the same bar
+    EXPECT_EQ(draw(9, false), QColor(0, 0, 255));     // Blue
+    EXPECT_EQ(draw(9, true), QColor(0, 0, 255));      // selected entries show as the same bar
     EXPECT_EQ(img.pixelColor(0, 0), QColor(0, 0, 0)); // framed in black
     combo.setEnabled(false);
     EXPECT_EQ(draw(9, false), combo.palette().color(QPalette::Disabled, QPalette::Text));

@@ -1,10 +1,10 @@
 #include "TestMain.h"
 
+#include "SignalDatabaseBuilder.h"
 #include "database/CmdIdGen.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
 #include "framework/controls/AcronymLookup.h"
-#include "SignalDatabaseBuilder.h"
 
 #include <QTemporaryDir>
 

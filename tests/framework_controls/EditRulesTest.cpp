@@ -13,10 +13,10 @@ TEST(EditRules, NotifyEditCharTable)
         bool hex;
         KeyVerdict want;
     } cases[] = {
-        {'0', false, {true, 0}},  {'9', false, {true, 0}},  {'a', false, {false, 63247}},
-        {'A', false, {false, 63247}}, {8, false, {true, 0}}, {8, true, {true, 0}},
-        {'f', true, {true, 0}},   {'F', true, {true, 0}},   {'g', true, {false, 63222}},
-        {'x', true, {false, 63222}}, {' ', true, {false, 63222}}, {0xE4, true, {false, 63222}},
+        {'0', false, {true, 0}},      {'9', false, {true, 0}},     {'a', false, {false, 63247}},
+        {'A', false, {false, 63247}}, {8, false, {true, 0}},       {8, true, {true, 0}},
+        {'f', true, {true, 0}},       {'F', true, {true, 0}},      {'g', true, {false, 63222}},
+        {'x', true, {false, 63222}},  {' ', true, {false, 63222}}, {0xE4, true, {false, 63222}},
         {'-', false, {false, 63247}}, {22, false, {false, 63247}},
     };
     for (const Case &c : cases)
@@ -30,8 +30,8 @@ TEST(EditRules, FilterEditCharTable)
         bool hex;
         KeyVerdict want;
     } cases[] = {
-        {'X', true, {true, 0}},   {'Y', true, {false, 63248}}, {'G', true, {false, 63222}},
-        {'A', true, {true, 0}},   {'5', true, {true, 0}},      {8, true, {true, 0}},
+        {'X', true, {true, 0}},       {'Y', true, {false, 63248}},  {'G', true, {false, 63222}},
+        {'A', true, {true, 0}},       {'5', true, {true, 0}},       {8, true, {true, 0}},
         {'X', false, {false, 63247}}, {'Y', false, {false, 63247}}, {'7', false, {true, 0}},
         {'a', true, {false, 63222}}, // letters arrive upper-cased; a lower-case one is not a digit here
     };
@@ -110,22 +110,18 @@ TEST(EditRules, Serv3BGroupingTable)
         const char *typed;
         const char *want;
     } cases[] = {
-        {Serv3BHex, "1A2B3C", "1A 2B 3C"},
-        {Serv3BHex, "1 2", "1 2"},
-        {Serv3BHex, "12 34", "12 34"},  // a blank that closes a group by hand is not doubled
-        {Serv3BHex, "1G2", "12"},        // refused silently
-        {Serv3BBcd, "12A3", "12 3"},
-        {Serv3BBits, "101101", "1011 01"},
-        {Serv3BBits, "1021", "101"},
-        {Serv3BAscii, "ab", "a b"},
+        {Serv3BHex, "1A2B3C", "1A 2B 3C"}, {Serv3BHex, "1 2", "1 2"},
+        {Serv3BHex, "12 34", "12 34"}, // a blank that closes a group by hand is not doubled
+        {Serv3BHex, "1G2", "12"},      // refused silently
+        {Serv3BBcd, "12A3", "12 3"},       {Serv3BBits, "101101", "1011 01"},
+        {Serv3BBits, "1021", "101"},       {Serv3BAscii, "ab", "a b"},
         {Serv3BAscii, "a b", "a  b"}, // in ASCII mode a typed blank leaves the column: the next letter adds one
-        {Serv3BAscii, "{}~", "{ }"},   // 123-125 pass, 126 does not
+        {Serv3BAscii, "{}~", "{ }"},  // 123-125 pass, 126 does not
     };
     for (const Case &c : cases) {
         Serv3BCounters counters;
         counters.lastMode = int(c.mode);
-        EXPECT_EQ(TypeGrouped(c.mode, QString::fromLatin1(c.typed), counters), QString::fromLatin1(c.want))
-            << c.typed;
+        EXPECT_EQ(TypeGrouped(c.mode, QString::fromLatin1(c.typed), counters), QString::fromLatin1(c.want)) << c.typed;
     }
 }
 
@@ -175,8 +171,12 @@ TEST(EditRules, Serv3BPasteRules)
         int copied;
         bool want;
     } cases[] = {
-        {Serv3BHex, -1, true},  {Serv3BAscii, -1, false}, {Serv3BBcd, int(Serv3BHex), true},
-        {Serv3BBcd, int(Serv3BAscii), false}, {Serv3BBcd, int(Serv3BBcd), true}, {Serv3BBits, -1, false},
+        {Serv3BHex, -1, true},
+        {Serv3BAscii, -1, false},
+        {Serv3BBcd, int(Serv3BHex), true},
+        {Serv3BBcd, int(Serv3BAscii), false},
+        {Serv3BBcd, int(Serv3BBcd), true},
+        {Serv3BBits, -1, false},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Serv3BPasteAllowedByMode(c.mode, c.copied), c.want) << c.mode << " " << c.copied;

@@ -107,7 +107,7 @@ TEST(FloatEdit, ShiftedDigitSymbolAndPasteDoNotPass)
 {
     QApplication::clipboard()->setText("99");
     CFloatEdit edit;
-    QTest::keyClick(&edit, Qt::Key_Exclam, Qt::ShiftModifier);     // Shift+1 types "!"
+    QTest::keyClick(&edit, Qt::Key_Exclam, Qt::ShiftModifier); // Shift+1 types "!"
     QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(&edit, Qt::Key_1, Qt::KeypadModifier);
     EXPECT_EQ(edit.text(), "1");

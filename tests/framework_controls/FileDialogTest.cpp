@@ -33,7 +33,7 @@ TEST(FileNameRules, SaveCompletionTable)
         {"log.CSV", "Data Files (*.CSV)", "log.csv"},
         {"a.b.Csv", "Data Files (*.CSV)", "a.b.csv"},
         {"log.Text", "Text or ASCII Files (*.TXT)", "log.tex.txt"}, // the extension part keeps four characters
-        {"x", "All Files (*.*)", "x"},       // an all-files entry adds no extension
+        {"x", "All Files (*.*)", "x"},                              // an all-files entry adds no extension
         {"x.DAT", "All Files (*.*)", "x.dat"},
         {"x", "Logs (*.lo)", "x.lo"},
     };

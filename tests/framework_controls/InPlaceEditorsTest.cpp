@@ -112,11 +112,9 @@ TEST(ListEdit, IntervalLimitsAndReceivers)
         const char *text;
         int messages;
     } cases[] = {
-        {"30000", 1001, false, 1, "30000", 0},
-        {"30001", 1001, false, 0, "", 1},
-        {"0", 1112, false, 1, "0", 0},
-        {"", 1001, true, 1, "1", 0},
-        {"250", 1500, false, 0, "", 0}, // the receive filter table's list hears nothing
+        {"30000", 1001, false, 1, "30000", 0}, {"30001", 1001, false, 0, "", 1}, {"0", 1112, false, 1, "0", 0},
+        {"", 1001, true, 1, "1", 0},           {"250", 1500, false, 0, "", 0}, // the receive filter table's list hears
+                                                                               // nothing
     };
     for (const Case &c : cases) {
         ListDialog dlg;

@@ -108,10 +108,7 @@ public:
     }
     void OnLinListGetItems(int, QStringList *items) override { *items = {"Off", "On", "Error"}; }
     void OnLinListCellEdited(int row) override { edited << row; }
-    QPoint CellCentre(int r, int c) const
-    {
-        return list->visualRect(list->model()->index(r, c)).center();
-    }
+    QPoint CellCentre(int r, int c) const { return list->visualRect(list->model()->index(r, c)).center(); }
 };
 } // namespace
 

@@ -153,8 +153,11 @@ TEST(OzmLedBtn, DrawsOnlyForTheWholeItem)
         unsigned action;
         QRgb want;
     } cases[] = {
-        {0, kDrawEntire, qRgb(255, 255, 0)}, {1, kDrawEntire, qRgb(255, 0, 0)}, {2, kDrawEntire, qRgb(0, 255, 0)},
-        {7, kDrawEntire, qRgb(255, 0, 0)},   {0, kDrawSelect | kDrawFocus, qRgb(1, 2, 3)},
+        {0, kDrawEntire, qRgb(255, 255, 0)},
+        {1, kDrawEntire, qRgb(255, 0, 0)},
+        {2, kDrawEntire, qRgb(0, 255, 0)},
+        {7, kDrawEntire, qRgb(255, 0, 0)},
+        {0, kDrawSelect | kDrawFocus, qRgb(1, 2, 3)},
     };
     for (const Case &c : cases) {
         img.fill(qRgb(1, 2, 3));

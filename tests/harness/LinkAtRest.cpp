@@ -43,8 +43,7 @@ bool ReadAll(QTcpSocket *tcp)
     if (!tcp)
         return true;
     int waiting = 0;
-    return ::ioctl(int(tcp->socketDescriptor()), FIONREAD, &waiting) == 0 && waiting == 0 &&
-           tcp->bytesAvailable() == 0;
+    return ::ioctl(int(tcp->socketDescriptor()), FIONREAD, &waiting) == 0 && waiting == 0 && tcp->bytesAvailable() == 0;
 }
 
 } // namespace

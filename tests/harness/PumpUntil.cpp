@@ -26,9 +26,7 @@ bool PumpUntil(const std::function<bool()> &pred, const char *what, std::source_
     }
 }
 
-StuckWaitWatch::StuckWaitWatch(const char *clockName, int boundMs) : m_clockName(clockName), m_boundMs(boundMs)
-{
-}
+StuckWaitWatch::StuckWaitWatch(const char *clockName, int boundMs) : m_clockName(clockName), m_boundMs(boundMs) {}
 
 bool StuckWaitWatch::Poll()
 {

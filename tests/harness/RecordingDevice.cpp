@@ -50,8 +50,7 @@ uint32_t RecordingDevice::NewId()
     return id;
 }
 
-uint32_t RecordingDevice::TransmitMessage(uint32_t channel, uint32_t id, uint8_t *data, uint32_t length,
-                                          uint32_t flags)
+uint32_t RecordingDevice::TransmitMessage(uint32_t channel, uint32_t id, uint8_t *data, uint32_t length, uint32_t flags)
 {
     calls << QStringLiteral("transmit 0x") + QString::number(id, 16).toUpper();
     sent.push_back({channel, id, length, flags, Bytes(data, length)});
@@ -74,8 +73,8 @@ uint32_t RecordingDevice::NewScheduler(uint32_t channel, int32_t repeat, uint32_
     return VX_OK;
 }
 
-uint32_t RecordingDevice::NewPeriodicScheduler(uint32_t channel, int32_t repeat, uint32_t startDelay,
-                                               uint32_t flags, uint32_t *id)
+uint32_t RecordingDevice::NewPeriodicScheduler(uint32_t channel, int32_t repeat, uint32_t startDelay, uint32_t flags,
+                                               uint32_t *id)
 {
     *id = NewId();
     m_live.push_back(*id);

@@ -77,8 +77,7 @@ public:
     Scheduler *Find(uint32_t id);
 
     uint32_t TransmitMessage(uint32_t channel, uint32_t id, uint8_t *data, uint32_t length, uint32_t flags) override;
-    uint32_t NewScheduler(uint32_t channel, int32_t repeat, uint32_t startDelay, uint32_t flags,
-                          uint32_t *id) override;
+    uint32_t NewScheduler(uint32_t channel, int32_t repeat, uint32_t startDelay, uint32_t flags, uint32_t *id) override;
     uint32_t NewPeriodicScheduler(uint32_t channel, int32_t repeat, uint32_t startDelay, uint32_t flags,
                                   uint32_t *id) override;
     uint32_t AddSchedulerMessage(uint32_t scheduler, uint32_t id, uint8_t *data, uint32_t length, uint32_t flags,
@@ -103,8 +102,8 @@ public:
     uint32_t GetMessageCount(uint32_t a, uint32_t b) override;
     uint32_t GetStoredMessageCount(uint32_t a, uint32_t b) override;
     bool IsMessageChannel(uint32_t position) override;
-    uint32_t ReadMessage(uint32_t *channel, uint32_t *timeStamp, uint32_t *identifier, uint8_t *data,
-                         uint32_t dataSize, uint32_t *frameFlags, uint32_t *dataLength) override;
+    uint32_t ReadMessage(uint32_t *channel, uint32_t *timeStamp, uint32_t *identifier, uint8_t *data, uint32_t dataSize,
+                         uint32_t *frameFlags, uint32_t *dataLength) override;
 
 private:
     uint32_t NewId();

@@ -58,9 +58,9 @@ SignalDatabaseBuilder &SignalDatabaseBuilder::Rows(const char *table, const char
     QStringList marks;
     for (qsizetype i = 0; i < names.size(); ++i)
         marks << QStringLiteral("?");
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(QString::fromLatin1(table), names.join(QStringLiteral(", ")),
-                                 marks.join(QStringLiteral(", ")));
+    const QString sql =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(QString::fromLatin1(table), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
     SQLite::Statement insert(*m_db, sql.toStdString());
     for (const QVariantList &row : rows) {
         EXPECT_EQ(row.size(), names.size()) << "a row of " << table << " with the wrong number of values";

@@ -14,7 +14,6 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/MonitoringCommands.h"
-#include "monitoring/MonitoringCommands.h"
 #include "monitoring/MonitoringFlags.h"
 #include "platform/TimerHost.h"
 
@@ -147,7 +146,8 @@ const std::string kFirstFaulty = "CH#A Channel is not found or Module may be fau
 // a stream the program cannot read further ends the link with its message.
 const FaultCase kCases[] = {
     // Dropped connections at each stage.
-    {"DropAtEveryAccept", Stage::Start,
+    {"DropAtEveryAccept",
+     Stage::Start,
      [](ksim::Simulator &s) {
          ksim::Fault f = Drop(ksim::DropWhen::AtAccept);
          f.persistent = true;
@@ -164,41 +164,77 @@ const FaultCase kCases[] = {
     {"DropWhileMonitoring", Stage::Online, Inject(Drop(ksim::DropWhen::OnCode, -1)), {}, false},
     // Answers that never come, or come after the time-out.
     {"NoLoginResponse", Stage::Start, Inject(Make(ksim::FaultKind::NoResponse, kLogin)), {kFailed}, false, kLogin},
-    {"NoConfigurationResponse", Stage::Start, Inject(Make(ksim::FaultKind::NoResponse, kConfig)), {}, false,
-     kConfig},
-    {"NoChannelSetupResponse", Stage::Start,
-     Inject(With(Make(ksim::FaultKind::NoResponse, kIoctl), 0, 0, kSjaBitTiming)), {kFirstFaulty}, true, kIoctl,
+    {"NoConfigurationResponse", Stage::Start, Inject(Make(ksim::FaultKind::NoResponse, kConfig)), {}, false, kConfig},
+    {"NoChannelSetupResponse",
+     Stage::Start,
+     Inject(With(Make(ksim::FaultKind::NoResponse, kIoctl), 0, 0, kSjaBitTiming)),
+     {kFirstFaulty},
+     true,
+     kIoctl,
      kSjaBitTiming},
-    {"LateLoginResponse", Stage::Start, Inject(With(Make(ksim::FaultKind::DelayResponse, kLogin), 0, 2500)),
-     {kFailed}, false, kLogin},
-    {"LateConfigurationResponse", Stage::Start,
-     Inject(With(Make(ksim::FaultKind::DelayResponse, kConfig), 0, 2500)), {}, false, kConfig},
-    {"LateChannelSetupResponse", Stage::Start,
-     Inject(With(Make(ksim::FaultKind::DelayResponse, kIoctl), 0, 2500, kSjaBitTiming)), {kFirstFaulty}, true,
-     kIoctl, kSjaBitTiming},
+    {"LateLoginResponse",
+     Stage::Start,
+     Inject(With(Make(ksim::FaultKind::DelayResponse, kLogin), 0, 2500)),
+     {kFailed},
+     false,
+     kLogin},
+    {"LateConfigurationResponse",
+     Stage::Start,
+     Inject(With(Make(ksim::FaultKind::DelayResponse, kConfig), 0, 2500)),
+     {},
+     false,
+     kConfig},
+    {"LateChannelSetupResponse",
+     Stage::Start,
+     Inject(With(Make(ksim::FaultKind::DelayResponse, kIoctl), 0, 2500, kSjaBitTiming)),
+     {kFirstFaulty},
+     true,
+     kIoctl,
+     kSjaBitTiming},
     // Non-zero statuses: a refused login or configuration is no answer to the program, so its wait runs out.
-    {"LoginStatusFailure", Stage::Start, Inject(With(Make(ksim::FaultKind::ResponseStatus, kLogin), 1)), {kFailed},
-     false, kLogin},
-    {"ConfigurationStatusFailure", Stage::Start, Inject(With(Make(ksim::FaultKind::ResponseStatus, kConfig), 1)),
-     {}, false, kConfig},
+    {"LoginStatusFailure",
+     Stage::Start,
+     Inject(With(Make(ksim::FaultKind::ResponseStatus, kLogin), 1)),
+     {kFailed},
+     false,
+     kLogin},
+    {"ConfigurationStatusFailure",
+     Stage::Start,
+     Inject(With(Make(ksim::FaultKind::ResponseStatus, kConfig), 1)),
+     {},
+     false,
+     kConfig},
     // A card that refuses its bit timing is not set up: the channel is named, the other one goes online.
-    {"ChannelSetupStatusFailure", Stage::Start,
-     Inject(With(Make(ksim::FaultKind::ResponseStatus, kIoctl), 4, 0, kSjaBitTiming)), {kFirstFaulty}, true},
+    {"ChannelSetupStatusFailure",
+     Stage::Start,
+     Inject(With(Make(ksim::FaultKind::ResponseStatus, kIoctl), 4, 0, kSjaBitTiming)),
+     {kFirstFaulty},
+     true},
     // Wrong lengths.
-    {"LoginResponseTooLong", Stage::Start, Inject(With(Make(ksim::FaultKind::LoginLength, kLogin), 16)), {kFailed},
-     false, kLogin},
-    {"ConfigurationResultCut", Stage::Start, Inject(With(Make(ksim::FaultKind::ShortResult, kConfig), 40)), {},
-     false, kConfig},
-    {"OversizedLengthWhileMonitoring", Stage::Online,
-     [](ksim::Simulator &s) { s.sendRaw(Header(s, 1, 1, 0xFFF0, 3)); }, {kTerminated}},
+    {"LoginResponseTooLong",
+     Stage::Start,
+     Inject(With(Make(ksim::FaultKind::LoginLength, kLogin), 16)),
+     {kFailed},
+     false,
+     kLogin},
+    {"ConfigurationResultCut",
+     Stage::Start,
+     Inject(With(Make(ksim::FaultKind::ShortResult, kConfig), 40)),
+     {},
+     false,
+     kConfig},
+    {"OversizedLengthWhileMonitoring",
+     Stage::Online,
+     [](ksim::Simulator &s) { s.sendRaw(Header(s, 1, 1, 0xFFF0, 3)); },
+     {kTerminated}},
     // Split, coalesced and doubled packets.
     {"LoginByteByByte", Stage::Start, Inject(With(Make(ksim::FaultKind::SplitWrites), 1)), {}, true},
-    {"DoubledConfigurationResponse", Stage::Start, Inject(Make(ksim::FaultKind::DuplicateResponse, kConfig)), {},
-     true},
+    {"DoubledConfigurationResponse", Stage::Start, Inject(Make(ksim::FaultKind::DuplicateResponse, kConfig)), {}, true},
     {"FramesInThreeByteWrites", Stage::Online, Inject(With(Make(ksim::FaultKind::SplitWrites), 3)), {}, true},
     {"FramesCoalesced", Stage::Online, Inject(Make(ksim::FaultKind::Coalesce)), {}, true},
     // Garbage and events with short data.
-    {"GarbageWhileMonitoring", Stage::Online,
+    {"GarbageWhileMonitoring",
+     Stage::Online,
      [](ksim::Simulator &s) {
          ksim::Bytes junk;
          for (int i = 0; i < 200; ++i)
@@ -206,7 +242,8 @@ const FaultCase kCases[] = {
          s.sendRaw(junk);
      },
      {kTerminated}},
-    {"EventsWithShortData", Stage::Online,
+    {"EventsWithShortData",
+     Stage::Online,
      [](ksim::Simulator &s) {
          for (uint8_t code : {0x02, 0x40, 0x41, 0x42, 0x43, 0x44, 0x4A})
              s.sendRaw(Event(s, 1, 1, code, {}));
@@ -217,7 +254,8 @@ const FaultCase kCases[] = {
          s.sendRaw(Header(s, 1, 1, 4, 4));        // an event shorter than its own header
          s.sendRaw({0, 0, 0, 0});
      },
-     {}, true},
+     {},
+     true},
 };
 
 class FaultSoakTest : public MonitoringTest, public ::testing::WithParamInterface<FaultCase> {

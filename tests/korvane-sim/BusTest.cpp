@@ -64,8 +64,8 @@ TEST(Bus, IdentifierLayoutsPerBusType) {
     uint32_t id;
     bool ok;
   } cases[] = {
-      {1, 2, 11, 0x7E0, true},  {1, 4, 29, 0x18DAF110, true}, {1, 1, 8, 0x10, false},
-      {8, 3, 24, 0x686AF1, true}, {8, 1, 8, 0x6A, true},        {10, 1, 6, 0x21, true}, {10, 2, 11, 0x21, false},
+      {1, 2, 11, 0x7E0, true}, {1, 4, 29, 0x18DAF110, true}, {1, 1, 8, 0x10, false},   {8, 3, 24, 0x686AF1, true},
+      {8, 1, 8, 0x6A, true},   {10, 1, 6, 0x21, true},       {10, 2, 11, 0x21, false},
   };
   for (auto& k : cases) {
     b.sim.clearReceived();

@@ -4,8 +4,8 @@
 #include "korvane_sim/Simulator.h"
 
 using namespace simtest;
-using ksim::Simulator;
 using ksim::SimConfig;
+using ksim::Simulator;
 
 TEST(Commands, TimeReferenceFromTheManualClock) {
   SimConfig cfg;

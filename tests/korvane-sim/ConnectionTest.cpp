@@ -5,8 +5,8 @@
 #include "korvane_sim/Simulator.h"
 
 using namespace simtest;
-using ksim::Simulator;
 using ksim::SimConfig;
+using ksim::Simulator;
 
 namespace {
 
@@ -81,7 +81,7 @@ TEST(Connection, ConfigurationListsTheProfileChannels) {
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(r.data() + 49)), "KSIM-0001");
   struct {
     uint8_t bus, sub;
-  } expect[12] = {{2, 0x20}, {2, 0x20}, {2, 0x1A}, {2, 0x02}, {2, 0x01}, {2, 0x22},
+  } expect[12] = {{2, 0x20}, {2, 0x20}, {2, 0x1A}, {2, 0x02},  {2, 0x01},  {2, 0x22},
                   {2, 0x23}, {3, 0x02}, {3, 0x01}, {11, 0x02}, {11, 0x01}, {7, 0x03}};
   for (int i = 0; i < 12; ++i) {
     const uint8_t* d = r.data() + 64 + 80 * i;

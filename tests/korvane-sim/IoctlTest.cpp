@@ -18,15 +18,15 @@ TEST(Ioctl, AnswersTheClientReads) {
     uint32_t status;
     Bytes result;
   } cases[] = {
-      {3, 0x11200005, {0}, 0xFA, 0, {1}},              // FD-capable channel
+      {3, 0x11200005, {0}, 0xFA, 0, {1}},  // FD-capable channel
       {1, 0x11200005, {0}, 0xFA, 0, {0}},
-      {7, 0x11220001, {0, 0}, 0xF6, 0, {0x03}},        // load resistance register
-      {4, 0x11250010, {0}, 0xF4, 0, {0x01}},           // termination
+      {7, 0x11220001, {0, 0}, 0xF6, 0, {0x03}},                 // load resistance register
+      {4, 0x11250010, {0}, 0xF4, 0, {0x01}},                    // termination
       {1, 0x11100016, {0}, 0xF3, 0, {0x20, 0xA1, 0x07, 0x00}},  // 500000 little endian
-      {10, 0x11C0001F, {0, 0}, 0xF8, 0, {0, 0}},       // no LIN tables yet
-      {1, 0x11C0001F, {0, 0}, 0xF8, 26, {}},           // LIN IOCTL on a CAN card
+      {10, 0x11C0001F, {0, 0}, 0xF8, 0, {0, 0}},                // no LIN tables yet
+      {1, 0x11C0001F, {0, 0}, 0xF8, 26, {}},                    // LIN IOCTL on a CAN card
       {1, 0x12345678, {}, 0, 26, {}},
-      {1, 0x11100017, {}, 0, 4, {}},                   // level byte missing
+      {1, 0x11100017, {}, 0, 4, {}},  // level byte missing
   };
   for (auto& k : cases) {
     b.c.ioctl(k.ch, k.code, k.data, k.ctx);

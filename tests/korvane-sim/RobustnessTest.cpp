@@ -30,8 +30,22 @@ TEST(Robustness, RandomMessagesFromALoggedInClientNeverStopTheSimulator) {
         body = {code, uint8_t(rng()), 0, 0};
         if (code == 0x47) Be32(body, ioctls[rng() % std::size(ioctls)]);
       } else if (type == 3) {
-        body = {uint8_t(rng() % 6), uint8_t(rng()), 0, uint8_t(rng() % 12), uint8_t(rng() % 2), 0x80, 0,
-                uint8_t(rng() % 5), 0, 0, 0, 0, 0, 0, 0, 0};
+        body = {uint8_t(rng() % 6),
+                uint8_t(rng()),
+                0,
+                uint8_t(rng() % 12),
+                uint8_t(rng() % 2),
+                0x80,
+                0,
+                uint8_t(rng() % 5),
+                0,
+                0,
+                0,
+                0,
+                0,
+                0,
+                0,
+                0};
       }
       for (size_t k = 0; k < len; ++k) body.push_back(uint8_t(rng()));
       if (type == 1 && body[0] == 0x91) continue;  // framing of the download block depends on its length

@@ -82,7 +82,7 @@ TEST(Scheduler, InvalidUploadsAreRefused) {
     Bytes params;
     uint32_t status;
   } cases[] = {
-      {Upload(0, {SchedMessage(1, 1, 0, 2, 1, 0x10, {1})}), 4},  // repeat 0
+      {Upload(0, {SchedMessage(1, 1, 0, 2, 1, 0x10, {1})}), 4},   // repeat 0
       {Upload(1, {}), 4},                                         // no messages
       {Upload(1, {SchedMessage(1, 1, 0, 2, 99, 0x10, {1})}), 5},  // unknown channel
   };

@@ -7,8 +7,8 @@ using namespace simtest;
 
 namespace {
 
-Bytes Register(uint8_t action, uint8_t opt1, uint8_t opt2, std::vector<uint32_t> ids, bool ex = false,
-               uint32_t req = 0, uint32_t resp = 0) {
+Bytes Register(uint8_t action, uint8_t opt1, uint8_t opt2, std::vector<uint32_t> ids, bool ex = false, uint32_t req = 0,
+               uint32_t resp = 0) {
   Bytes p{action, opt1, opt2, uint8_t(ids.size())};
   for (uint32_t id : ids) Be32(p, id);
   if (ex) {

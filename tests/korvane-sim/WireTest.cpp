@@ -74,9 +74,10 @@ TEST(Profile, BuiltInAndFileProfiles) {
   EXPECT_EQ(v[0].bus, 5);
 
   std::string err;
-  ASSERT_TRUE(ParseProfileText("ch=1 bus=2 sub=0x20 rate=500 name=\"Dual Wire\" link=1\n"
-                               "# comment\nch=2 bus=2 sub=32 rate=83.3 link=1\n",
-                               v, &err))
+  ASSERT_TRUE(
+      ParseProfileText("ch=1 bus=2 sub=0x20 rate=500 name=\"Dual Wire\" link=1\n"
+                       "# comment\nch=2 bus=2 sub=32 rate=83.3 link=1\n",
+                       v, &err))
       << err;
   ASSERT_EQ(v.size(), 2u);
   EXPECT_EQ(v[0].name, "Dual Wire");

@@ -1,8 +1,8 @@
 // The LIN description reader's rules on small files: values, warnings, initial data and expansions.
 #include "lin/LdfParser.h"
 
-#include <QTemporaryDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,8 @@ const char *kTail = "Node_attributes {\n  A {\n    LIN_protocol = \"2.1\";\n    
                     "Schedule_tables {\n  T1 {\n    F1 delay 10 ms;\n    F2 delay 12 ms;\n"
                     "    AssignNAD { 1, 2, 3, 4 } delay 20 ms;\n  }\n  _hidden { F1 delay 5 ms; }\n}\n"
                     "Signal_encoding_types {\n  Volt { physical_value, 0, 2, 0.5, 1, \"V\"; }\n"
-                    "  Bad { physical_value, 10, 5, 1, 0, \"A\"; }\n  OnOff { logical_value, 0, \"off\"; logical_value, 1, \"on\"; }\n}\n"
+                    "  Bad { physical_value, 10, 5, 1, 0, \"A\"; }\n  OnOff { logical_value, 0, \"off\"; "
+                    "logical_value, 1, \"on\"; }\n}\n"
                     "Signal_representation {\n  Volt: S4;\n  OnOff: S4, Ghost;\n}\n";
 
 class LdfRules : public ::testing::Test {
@@ -29,7 +30,8 @@ protected:
         QFile f(path);
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
         f.write((QString::fromLatin1(kHead) + QString::fromLatin1(kNodes) + sigText + frameText +
-                 QString::fromLatin1(kTail)).toLatin1());
+                 QString::fromLatin1(kTail))
+                    .toLatin1());
         f.close();
         return p.Parse(path);
     }
@@ -99,8 +101,8 @@ TEST_F(LdfRules, SignalsFramesAndTheirChecks)
     EXPECT_EQ(volt->physicalRangeCount, 1);
     EXPECT_TRUE(HasWarning("Max Value of Physical Value is less than Min Value for the Encoding type - Bad"));
     EXPECT_TRUE(HasWarning("The Signal has appeared twice in the Signal Representation - S4"));
-    EXPECT_TRUE(HasWarning(
-        "Signal present in \"Signal Representation\", but not listed in the signals section - Ghost"));
+    EXPECT_TRUE(
+        HasWarning("Signal present in \"Signal Representation\", but not listed in the signals section - Ghost"));
     EXPECT_EQ(g_bLdfWarnings, 1);
     EXPECT_EQ(g_bLdfErrors, 0);
 }
@@ -207,19 +209,31 @@ TEST_F(LdfEncodings, ValuesInFileOrderListedFirstThenRangeByRange)
         {"listed values before the ranges, whatever the line order",
          "logical_value, 7, \"seven\"; physical_value, 0, 1, 0.5, 1, \"V\"; logical_value, 0, \"zero\"; "
          "physical_value, 10, 11, 2, 0, \"A\";",
-         {{7, "seven"}, {0, "zero"}, {0, "1 V"}, {1, "1.5000 V"}, {10, "20 A"}, {11, "22 A"}}, nullptr},
-        {"a range past 65535 ends there", "physical_value, 65534, 70000, 1, -1, \"x\";",
+         {{7, "seven"}, {0, "zero"}, {0, "1 V"}, {1, "1.5000 V"}, {10, "20 A"}, {11, "22 A"}},
+         nullptr},
+        {"a range past 65535 ends there",
+         "physical_value, 65534, 70000, 1, -1, \"x\";",
          {{65534, "65533 x"}, {65535, "65534 x"}},
          "Max Value of Physical Value out of Range ( 0 - 65535 ) for the Encoding type - E0"},
-        {"physical values beyond 32 bits are printed whole", "physical_value, 0, 3, 1000000000, 0, \"lux\";",
-         {{0, "0 lux"}, {1, "1000000000 lux"}, {2, "2000000000 lux"}, {3, "3000000000 lux"}}, nullptr},
-        {"negative physical values", "physical_value, 0, 1, -3000000000, 0, \"n\";",
-         {{0, "0 n"}, {1, "-3000000000 n"}}, nullptr},
-        {"a value no number text can hold refuses its range", "physical_value, 0, 3, 1e300, 0, \"big\";", {},
+        {"physical values beyond 32 bits are printed whole",
+         "physical_value, 0, 3, 1000000000, 0, \"lux\";",
+         {{0, "0 lux"}, {1, "1000000000 lux"}, {2, "2000000000 lux"}, {3, "3000000000 lux"}},
+         nullptr},
+        {"negative physical values",
+         "physical_value, 0, 1, -3000000000, 0, \"n\";",
+         {{0, "0 n"}, {1, "-3000000000 n"}},
+         nullptr},
+        {"a value no number text can hold refuses its range",
+         "physical_value, 0, 3, 1e300, 0, \"big\";",
+         {},
          "Physical Value out of Range for the Encoding type - E0"},
-        {"an infinite offset refuses its range", "physical_value, 0, 3, 1, 1e999, \"inf\"; logical_value, 1, \"one\";",
-         {{1, "one"}}, "Physical Value out of Range for the Encoding type - E0"},
-        {"an empty range needs no check", "physical_value, 5, 4, 1e300, 0, \"e\";", {},
+        {"an infinite offset refuses its range",
+         "physical_value, 0, 3, 1, 1e999, \"inf\"; logical_value, 1, \"one\";",
+         {{1, "one"}},
+         "Physical Value out of Range for the Encoding type - E0"},
+        {"an empty range needs no check",
+         "physical_value, 5, 4, 1e300, 0, \"e\";",
+         {},
          "Max Value of Physical Value is less than Min Value for the Encoding type - E0"},
     };
     for (const Case &c : cases) {

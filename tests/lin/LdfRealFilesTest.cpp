@@ -1,6 +1,6 @@
 // The LIN description reader against real files and an independent tool's reading of them.
-#include "lin/LdfParser.h"
 #include "../harness/TestMain.h"
+#include "lin/LdfParser.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -49,7 +49,8 @@ TEST_P(LdfRealFiles, FramesAndSignalsAgreeWithTheIndependentReading)
             const QJsonObject s = sv.toObject();
             const QString sig = s.value(QStringLiteral("name")).toString();
             ASSERT_TRUE(mine->signalOffsets.contains(sig)) << name.toStdString() << " " << sig.toStdString();
-            EXPECT_EQ(mine->signalOffsets.value(sig), s.value(QStringLiteral("start_bit")).toInt()) << sig.toStdString();
+            EXPECT_EQ(mine->signalOffsets.value(sig), s.value(QStringLiteral("start_bit")).toInt())
+                << sig.toStdString();
             const LdfSignalRecord *rec = p.SignalByName(sig);
             ASSERT_NE(rec, nullptr) << sig.toStdString();
             EXPECT_EQ(rec->length, s.value(QStringLiteral("length")).toInt()) << sig.toStdString();

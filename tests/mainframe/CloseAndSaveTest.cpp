@@ -179,7 +179,6 @@ TEST_F(CloseTest, LayoutCheckSeesAMovedView)
     EXPECT_EQ(TheApp().m_bConfigSaved, 0);
 }
 
-
 // The scheduler script and the receive filter table are written with the configuration, by the command and by
 // the close's Yes, exactly when their file is in use and their change bit is set.
 class FeatureFilesTest : public CloseTest {

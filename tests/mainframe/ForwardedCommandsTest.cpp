@@ -43,9 +43,8 @@ TEST_F(ForwardedCommandsTest, EditFrameNeedsASelectedIdentifierInTheComboThatOpe
         bool enabled;
     };
     const Case cases[] = {
-        {1, nullptr, false}, {1, "   ", false}, {1, " 0x7DF ", true}, {2, nullptr, false},
-        {2, "0x7E8", true},  {3, "", false},     {3, "0x5E8", true},   {4, nullptr, true},
-        {0, nullptr, true},
+        {1, nullptr, false}, {1, "   ", false},  {1, " 0x7DF ", true}, {2, nullptr, false}, {2, "0x7E8", true},
+        {3, "", false},      {3, "0x5E8", true}, {4, nullptr, true},   {0, nullptr, true},
     };
     CDiagSetupDlg dlg;
     dlg.setModal(true);

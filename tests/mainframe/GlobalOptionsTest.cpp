@@ -8,8 +8,8 @@
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagServiceTable.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "mainframe/ui/GlobalOptions.h"
 #include "mainframe/MainFrameState.h"
+#include "mainframe/ui/GlobalOptions.h"
 #include "platform/PrivateProfile.h"
 #include "transmit/TftFrameNode.h"
 
@@ -53,9 +53,9 @@ TEST_F(GlobalOptionsTest, WhileMonitoringRunsTheOfflineOptionsAreDisabled)
     TheApp().m_bResponderEnabled = 1;
     TheApp().m_bUcsEnabled = 1;
     CGlobalOptions *dlg = Open();
-    for (QWidget *w : std::initializer_list<QWidget *>{dlg->m_pResponder, dlg->m_pUcs, dlg->m_pHeaderDetail,
-                                                       dlg->m_pStatInterval, dlg->m_pGmlan, dlg->m_pUds,
-                                                       dlg->m_pPadding})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{dlg->m_pResponder, dlg->m_pUcs, dlg->m_pHeaderDetail, dlg->m_pStatInterval,
+                                          dlg->m_pGmlan, dlg->m_pUds, dlg->m_pPadding})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_TRUE(dlg->m_pResponder->isChecked());
     EXPECT_TRUE(dlg->m_pUcs->isChecked());
@@ -135,7 +135,8 @@ TEST_F(GlobalOptionsTest, EmptyStatisticsIntervalStoresOneSecondAndPaddingGoesIn
     ASSERT_TRUE(dlg->OnOK());
     EXPECT_EQ(TheAppFrame().m_nStatisticsInterval, 1u);
     EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_nTransmitOptions & 6, 2);
-    EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_nSavedTransmitOptions, CDiagGlobalsMgr::GetInstance()->m_nTransmitOptions);
+    EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_nSavedTransmitOptions,
+              CDiagGlobalsMgr::GetInstance()->m_nTransmitOptions);
     EXPECT_EQ(Ini("WARNING BTR", "WARNING"), QStringLiteral("1"));
 }
 

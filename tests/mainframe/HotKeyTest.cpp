@@ -3,10 +3,10 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
+#include "database/StringListNode.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "platform/TimerHost.h"
-#include "database/StringListNode.h"
 #include "transmit/AssocFrameList.h"
 #include "transmit/TftFrameNode.h"
 

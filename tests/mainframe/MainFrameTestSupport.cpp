@@ -1,8 +1,8 @@
 #include "MainFrameTestSupport.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/ui/DocTemplate.h"
 #include "app/TavorlinApp.h"
+#include "app/ui/DocTemplate.h"
 
 #include <QMdiArea>
 

@@ -8,7 +8,6 @@
 #include "app/FileChooser.h"
 #include "device/VXKorvane.h"
 #include "mainframe/ui/MainFrame.h"
-#include "mainframe/ui/MainFrame.h"
 
 #include <QTemporaryDir>
 

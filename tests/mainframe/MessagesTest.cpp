@@ -20,8 +20,8 @@
 #include "TestMain.h"
 
 #include <QFile>
-#include <QMdiArea>
 #include <QLineEdit>
+#include <QMdiArea>
 
 namespace {
 

@@ -89,12 +89,14 @@ protected:
     // Runs the device clock on, 5 ms a pass, until pred holds.
     bool RunUntil(const std::function<bool()> &pred)
     {
-        return testing_support::PumpUntil([&] {
-            if (pred())
-                return true;
-            sim->advance(5);
-            return false;
-        }, "the device clock to bring about the condition");
+        return testing_support::PumpUntil(
+            [&] {
+                if (pred())
+                    return true;
+                sim->advance(5);
+                return false;
+            },
+            "the device clock to bring about the condition");
     }
     // The message count of each scheduler upload: after the 8-byte scheduler header, a standard frame of 8 data
     // bytes takes a 44-byte record.

@@ -45,17 +45,19 @@ protected:
     QByteArray ReadLine(int n)
     {
         QByteArray out;
-        testing_support::PumpUntil([&] {
-            pollfd p{master, POLLIN, 0};
-            while (::poll(&p, 1, 0) > 0 && (p.revents & POLLIN)) {
-                char buf[256];
-                const ssize_t k = ::read(master, buf, sizeof buf);
-                if (k <= 0)
-                    break;
-                out.append(buf, int(k));
-            }
-            return out.size() >= n;
-        }, "the bytes written to the serial port");
+        testing_support::PumpUntil(
+            [&] {
+                pollfd p{master, POLLIN, 0};
+                while (::poll(&p, 1, 0) > 0 && (p.revents & POLLIN)) {
+                    char buf[256];
+                    const ssize_t k = ::read(master, buf, sizeof buf);
+                    if (k <= 0)
+                        break;
+                    out.append(buf, int(k));
+                }
+                return out.size() >= n;
+            },
+            "the bytes written to the serial port");
         return out;
     }
     int master = -1;

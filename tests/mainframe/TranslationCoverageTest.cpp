@@ -56,26 +56,28 @@ const QStringList kMainFrameFolders = {QStringLiteral("mainframe"), QStringLiter
 QList<Text> MainFrameLiterals()
 {
     static const QString lits = QStringLiteral(R"re(((?:"(?:[^"\\]|\\.)*"\s*)+))re");
-    static const QRegularExpression withContext(QStringLiteral(R"re((?:QT_TRANSLATE_NOOP|translate)\(\s*"(\w+)"\s*,\s*)re") +
-                                                lits + QStringLiteral(R"re(\s*[,)])re"));
-    static const QRegularExpression trCall(QStringLiteral(R"re(\btr\(\s*)re") + lits + QStringLiteral(R"re(\s*[,)])re"));
+    static const QRegularExpression withContext(
+        QStringLiteral(R"re((?:QT_TRANSLATE_NOOP|translate)\(\s*"(\w+)"\s*,\s*)re") + lits +
+        QStringLiteral(R"re(\s*[,)])re"));
+    static const QRegularExpression trCall(QStringLiteral(R"re(\btr\(\s*)re") + lits +
+                                           QStringLiteral(R"re(\s*[,)])re"));
     // tr() takes its context from the class it is called in.
     const QHash<QString, QString> trContext = {{QStringLiteral("GlobalOptions.cpp"), QStringLiteral("CGlobalOptions")}};
     QList<Text> out;
     for (const QString &folder : kMainFrameFolders) {
-    const QDir dir(kSourceRoot + folder);
-    for (const QString &name : dir.entryList({QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files)) {
-        const QString text = ReadSource(dir.filePath(name));
-        for (auto it = withContext.globalMatch(text); it.hasNext();) {
-            const auto m = it.next();
-            out.append({m.captured(1), JoinLiterals(m.captured(2)), name});
+        const QDir dir(kSourceRoot + folder);
+        for (const QString &name : dir.entryList({QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files)) {
+            const QString text = ReadSource(dir.filePath(name));
+            for (auto it = withContext.globalMatch(text); it.hasNext();) {
+                const auto m = it.next();
+                out.append({m.captured(1), JoinLiterals(m.captured(2)), name});
+            }
+            for (auto it = trCall.globalMatch(text); it.hasNext();) {
+                const auto m = it.next();
+                EXPECT_TRUE(trContext.contains(name)) << name.toStdString() << " calls tr(): add its class here";
+                out.append({trContext.value(name), JoinLiterals(m.captured(1)), name});
+            }
         }
-        for (auto it = trCall.globalMatch(text); it.hasNext();) {
-            const auto m = it.next();
-            EXPECT_TRUE(trContext.contains(name)) << name.toStdString() << " calls tr(): add its class here";
-            out.append({trContext.value(name), JoinLiterals(m.captured(1)), name});
-        }
-    }
     }
     return out;
 }
@@ -136,8 +138,7 @@ TEST(TranslationCoverage, EveryMainFrameAndGlobalOptionsTextIsTranslated)
             if (!HasWords(t.source))
                 continue;
             EXPECT_FALSE(tr.translate(t.context.toLatin1().constData(), t.source.toUtf8().constData()).isEmpty())
-                << t.where.toStdString() << " [" << t.context.toStdString() << "] \"" << t.source.toStdString()
-                << "\"";
+                << t.where.toStdString() << " [" << t.context.toStdString() << "] \"" << t.source.toStdString() << "\"";
         }
         for (const QString &source : ViewTitleTexts()) {
             if (!HasWords(source))

@@ -74,11 +74,10 @@ TEST_F(BinaryBufferFileTest, ThreeRecordsGiveTheExact568Bytes)
                    });
     CTavorlinViewCore view;
     ASSERT_TRUE(view.WriteBinaryBufferFile(Path("g.bin"), "bin", QStringLiteral("capture one"), 1));
-    const QByteArray expected =
-        Header("  ", 3, "capture one", 0xFFFFFFFFu, 0xFFFFFFFFu, 1)
-        + Record(100000, 0x0000, 1, '2', 0x7DF, QByteArray("\x03\x01\x02\x03", 4))
-        + Record(200000, 0x0003, 6, '3', 0x18FEF100, QByteArray("\x01\xAA", 2))
-        + Record(300000, 0x0180, 5, 'A', 0x6A6BF1, QByteArray("\x02\x01\x02\x02\xAA\xBB", 6));
+    const QByteArray expected = Header("  ", 3, "capture one", 0xFFFFFFFFu, 0xFFFFFFFFu, 1) +
+                                Record(100000, 0x0000, 1, '2', 0x7DF, QByteArray("\x03\x01\x02\x03", 4)) +
+                                Record(200000, 0x0003, 6, '3', 0x18FEF100, QByteArray("\x01\xAA", 2)) +
+                                Record(300000, 0x0180, 5, 'A', 0x6A6BF1, QByteArray("\x02\x01\x02\x02\xAA\xBB", 6));
     const QByteArray bytes = ReadAll(Path("g.bin"));
     EXPECT_EQ(bytes.size(), 568);
     EXPECT_EQ(bytes.toHex(), expected.toHex());
@@ -164,8 +163,8 @@ TEST_F(BinaryBufferFileTest, LoadMarksChannelsAndProtocols)
 
 TEST_F(BinaryBufferFileTest, RefusedAndDamagedFilesChangeNothing)
 {
-    const QByteArray good = Header("  ", 1, "", 0xFFFFFFFFu, 0xFFFFFFFFu, 1)
-                            + Record(5, 0, 1, '1', 0x11, QByteArray("\x01\x22", 2));
+    const QByteArray good =
+        Header("  ", 1, "", 0xFFFFFFFFu, 0xFFFFFFFFu, 1) + Record(5, 0, 1, '1', 0x11, QByteArray("\x01\x22", 2));
     QByteArray badLength = good;
     qToLittleEndian<uint16_t>(73, badLength.data() + 304 + 12);
     QByteArray badTrailing = good;
@@ -205,10 +204,9 @@ TEST_F(BinaryBufferFileTest, RefusedAndDamagedFilesChangeNothing)
 
 TEST_F(BinaryBufferFileTest, UnknownChannelCharacterKeepsThePreviousChannel)
 {
-    const QByteArray file = Header("  ", 3, "", 0xFFFFFFFFu, 0xFFFFFFFFu, 0)
-                            + Record(10, 0, 1, 'x', 1, QByteArray("\x00", 1))
-                            + Record(10, 0, 1, 'C', 2, QByteArray("\x00", 1))
-                            + Record(10, 0, 1, '?', 3, QByteArray("\x00", 1));
+    const QByteArray file =
+        Header("  ", 3, "", 0xFFFFFFFFu, 0xFFFFFFFFu, 0) + Record(10, 0, 1, 'x', 1, QByteArray("\x00", 1)) +
+        Record(10, 0, 1, 'C', 2, QByteArray("\x00", 1)) + Record(10, 0, 1, '?', 3, QByteArray("\x00", 1));
     WriteAll(Path("c.bin"), file);
     RecordingView view;
     ASSERT_TRUE(view.ReadBinaryBufferFile(Path("c.bin")));
@@ -283,8 +281,8 @@ TEST_F(BufferFileProgressTest, LongSavesAndLoadsReportTheirProgress)
     for (const char *name : {"p.bin", "p.csv"}) {
         MakeStore(20000, frames);
         RecordingView writer;
-        ASSERT_TRUE(writer.WriteBufferFile(Path(QString::fromLatin1(name)), QFileInfo(QString::fromLatin1(name)).suffix(),
-                                           QString(), 1));
+        ASSERT_TRUE(writer.WriteBufferFile(Path(QString::fromLatin1(name)),
+                                           QFileInfo(QString::fromLatin1(name)).suffix(), QString(), 1));
         EXPECT_GE(writer.nProgressCalls, 1) << name;
         MakeStore(20000);
         RecordingView reader;

@@ -80,7 +80,8 @@ TEST_F(TextBufferFileTest, RecordFieldsFollowTheRowRules)
         {{3, 0x12, 0x200 | 0x40, 5, {1}, {}}, "00:00:00:000:030,5,12,12,LIN_2x,1,01,Rx Rm,"},
         {{4, 0x6A6BF1, 0x180 | 0x40000 | 0x0E, 1, {1, 2}, {0xAA, 0xBB}},
          "00:00:00:000:040,1,6A6BF1,6A6BF1,J1850 - 3H (PWM),2,01 02 02 AA BB,Tx TF HVTx,"},
-        {{5, 0x6A6BF1, 0x180 | 0x0C, 1, {1, 2}, {0xAA}}, "00:00:00:000:050,1,6A6BF1,6A6BF1,J1850 - 3H (VPWM),2,01 02,Rx TF HVRx,"},
+        {{5, 0x6A6BF1, 0x180 | 0x0C, 1, {1, 2}, {0xAA}},
+         "00:00:00:000:050,1,6A6BF1,6A6BF1,J1850 - 3H (VPWM),2,01 02,Rx TF HVRx,"},
         {{6, 0x21, 0x100 | 0x10 | 0x2, 10, {9}, {}}, "00:00:00:000:060,10,21,21,J1850 - 1H (VPWM),1,09,Rx TF-KT,"},
         {{7, 0x05, 0x300, 1, {3}, {}}, "00:00:00:000:070,1,05,05,I/O,1,03,Rx,"},
         {{8, 0x05, 0x400, 1, {}, {}}, "00:00:00:000:080,1,,,,0,,Rx,"},
@@ -123,7 +124,7 @@ TEST_F(TextBufferFileTest, RoundTripKeepsEveryFieldInBothFlavoursAndTimeModes)
         {450, 0x123, 0x6, 12, {0xFF}, {}},
         {500, 0x18DAF110, 0x1 | 0x0E, 11, {1, 2, 3, 4, 5, 6, 7, 8}, {}},
         {600, 0x18DAF110, 0x1 | 0x40, 11, {}, {}}, // extended remote frame, received
-        {700, 0x18FEF100, 0x1 | 0x0A, 3, {7}, {}},  // J1939 transmitted trigger frame
+        {700, 0x18FEF100, 0x1 | 0x0A, 3, {7}, {}}, // J1939 transmitted trigger frame
         {800, 0x123, 0x10, 1, {1}, {}},
         {900, 0x6A6BF1, 0x180 | 0x2, 4, {1, 2}, {0xAA, 0xBB}},
         {1000, 0x6A6BF1, 0x180 | 0x4, 4, {1}, {}},
@@ -318,9 +319,14 @@ TEST_F(TextBufferFileTest, ParseTimeTextTable)
         const char *text;
         uint32_t ticks;
     } cases[] = {
-        {"00:00:00:000:000", 0},         {"00:00:00:000:010", 1},       {"11:55:49:672:950", 4294967295u},
-        {"00:02:03:456:780", 12345678u}, {"01:00", 360000000u + 0},      {"\r\n00:00:01:000:000", 100000},
-        {"00::00:01", 100000} /* empty fields are skipped */, {"1:2:3:4:5:6", 360000000u + 12000000u + 300000u + 400u + 0u},
+        {"00:00:00:000:000", 0},
+        {"00:00:00:000:010", 1},
+        {"11:55:49:672:950", 4294967295u},
+        {"00:02:03:456:780", 12345678u},
+        {"01:00", 360000000u + 0},
+        {"\r\n00:00:01:000:000", 100000},
+        {"00::00:01", 100000} /* empty fields are skipped */,
+        {"1:2:3:4:5:6", 360000000u + 12000000u + 300000u + 400u + 0u},
     };
     for (const Case &c : cases)
         EXPECT_EQ(CTavorlinViewCore::ParseTimeText(QString::fromLatin1(c.text)), c.ticks) << c.text;
@@ -362,8 +368,8 @@ TEST_F(TextBufferFileMoreTest, FrameNameHoldingTheSeparatorDoesNotShiftTheFields
     view.m_apNameHead[1] = named;
     for (const char *name : {"n.txt", "n.csv"}) {
         MakeStore(100, {Frame{10, 0x7DF, 0x2, 1, {1, 2}, {}}});
-        ASSERT_TRUE(view.WriteTextBufferFile(Path(QString::fromLatin1(name)), QFileInfo(QString::fromLatin1(name)).suffix(),
-                                             QString(), 1));
+        ASSERT_TRUE(view.WriteTextBufferFile(Path(QString::fromLatin1(name)),
+                                             QFileInfo(QString::fromLatin1(name)).suffix(), QString(), 1));
         MakeStore(100);
         RecordingView reader;
         ASSERT_TRUE(reader.ReadTextBufferFile(Path(QString::fromLatin1(name)))) << name;

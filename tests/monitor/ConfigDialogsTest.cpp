@@ -56,7 +56,8 @@ void Enter(D &d, D::Edit e, const QString &text)
 TEST(DataViewConfigDlg, OpensWithTheDefaults)
 {
     D d;
-    const char *expected[] = {"0", "200", "201", "500", "501", "10", "255", "236", "235", "127", "126", "26", "25", "0"};
+    const char *expected[] = {"0",   "200", "201", "500", "501", "10", "255",
+                              "236", "235", "127", "126", "26",  "25", "0"};
     for (int e = 0; e < D::kEditCount; ++e)
         EXPECT_EQ(T(d, D::Edit(e)), QLatin1String(expected[e])) << e;
     EXPECT_TRUE(d.DecButton()->isChecked());
@@ -115,8 +116,8 @@ TEST(DataViewConfigDlg, RangesHexAndDec)
     d.HexButton()->click();
     EXPECT_EQ(s.bDataViewMode, 1u);
     const char *hex[] = {"FF", "F0", "EF", "7F", "7E", "15", "14", "0"};
-    const D::Edit ranges[] = {D::kUpperHigh, D::kUpperStart, D::kMiddleUpperHigh, D::kMiddleUpperStart,
-                              D::kMiddleLowerHigh, D::kMiddleLowerStart, D::kLowerEnd, D::kLowerLow};
+    const D::Edit ranges[] = {D::kUpperHigh,       D::kUpperStart,       D::kMiddleUpperHigh, D::kMiddleUpperStart,
+                              D::kMiddleLowerHigh, D::kMiddleLowerStart, D::kLowerEnd,        D::kLowerLow};
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(T(d, ranges[i]), QLatin1String(hex[i])) << i;
     EXPECT_EQ(T(d, D::kFastEnd), QStringLiteral("200")); // times stay decimal

@@ -127,8 +127,8 @@ TEST(FindFrameDlg, OkChecksTheIdentifier)
     struct Case {
         const char *protocol, *text;
         unsigned message; // 0: accepted
-    } cases[] = {{"CAN - STD", "800", 63449}, {"CAN - STD", "7FF", 0},       {"CAN - STD", "X00", 0},
-                 {"CAN - STD", "80", 0},      {"CAN - EXT", "FFFFFFF", 0},   {"CAN - EXT", "2FFFFFFF", 63449},
+    } cases[] = {{"CAN - STD", "800", 63449}, {"CAN - STD", "7FF", 0},     {"CAN - STD", "X00", 0},
+                 {"CAN - STD", "80", 0},      {"CAN - EXT", "FFFFFFF", 0}, {"CAN - EXT", "2FFFFFFF", 63449},
                  {"CAN - STD", "", 63672}};
     CFindFrame &d = FindFrameDialog();
     for (const Case &c : cases) {

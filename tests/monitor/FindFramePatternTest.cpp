@@ -102,10 +102,12 @@ TEST(FindFramePattern, OkRangeCheck)
         const char *protocol, *text;
         unsigned result;
     } cases[] = {
-        {"CAN - STD", "800", 63449},     {"CAN - STD", "7FF", 0},         {"CAN - STD", "X00", 0},
-        {"CAN - STD", "80", 0},          {"CAN - STD", "Y00", 0},         {"CAN - STD", "", 63672},
-        {"CAN - EXT", "FFFFFFF", 0},     {"CAN - EXT", "2FFFFFFF", 63449}, {"CAN - EXT", "1FFFFFFF", 0},
-        {"J1939", "2FFFFFFF", 63449},    {"LIN_2x", "40", 63449},         {"LIN_1x", "3F", 0},
+        {"CAN - STD", "800", 63449},       {"CAN - STD", "7FF", 0},
+        {"CAN - STD", "X00", 0},           {"CAN - STD", "80", 0},
+        {"CAN - STD", "Y00", 0},           {"CAN - STD", "", 63672},
+        {"CAN - EXT", "FFFFFFF", 0},       {"CAN - EXT", "2FFFFFFF", 63449},
+        {"CAN - EXT", "1FFFFFFF", 0},      {"J1939", "2FFFFFFF", 63449},
+        {"LIN_2x", "40", 63449},           {"LIN_1x", "3F", 0},
         {"J1850 - 3H (PWM)", "FFFFFF", 0},
     };
     for (const Case &c : cases)

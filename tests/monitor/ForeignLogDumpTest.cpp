@@ -39,15 +39,16 @@ protected:
 QByteArray ExpectedLine(const QJsonObject &o)
 {
     const QByteArray data = o["data"].toString().toLatin1().toUpper();
-    return QByteArray("1 ") + QByteArray::number(o["id"].toInt(), 16).toUpper() + (o["ext"].toBool() ? " 1" : " 0")
-           + (o["rx"].toBool() ? " Rx " : " Tx ") + QByteArray::number(o["dlc"].toInt()) + ' '
-           + (data.isEmpty() ? QByteArray("-") : data) + ' '
-           + QByteArray::number(uint32_t(std::floor(o["t"].toDouble() * 100000 + 1e-6)));
+    return QByteArray("1 ") + QByteArray::number(o["id"].toInt(), 16).toUpper() + (o["ext"].toBool() ? " 1" : " 0") +
+           (o["rx"].toBool() ? " Rx " : " Tx ") + QByteArray::number(o["dlc"].toInt()) + ' ' +
+           (data.isEmpty() ? QByteArray("-") : data) + ' ' +
+           QByteArray::number(uint32_t(std::floor(o["t"].toDouble() * 100000 + 1e-6)));
 }
 
 TEST_F(ForeignLogDumpTest, EveryTraceLogMatchesPythonCanFrameByFrame)
 {
-    const QStringList logs = QDir(QStringLiteral(TAVORLIN_TESTDATA_DIR)).entryList({QStringLiteral("*.asc")}, QDir::Files);
+    const QStringList logs =
+        QDir(QStringLiteral(TAVORLIN_TESTDATA_DIR)).entryList({QStringLiteral("*.asc")}, QDir::Files);
     ASSERT_GE(logs.size(), 2);
     for (const QString &log : logs) {
         SCOPED_TRACE(log.toStdString());
@@ -82,8 +83,7 @@ TEST_F(ForeignLogDumpTest, MeasurementLogFieldsAndChannels)
                             "Physical Layer:,LS CAN\r\n"
                             "3,0.01,,7DF,STD,Rx,8,01,02,03,04,05,06,07,FF\r\n");
     const QList<QByteArray> expected = {
-        "2 1A3 0 Tx 2 0A22 50",
-        "2 18DAF110 1 Rx 0 - 175",
+        "2 1A3 0 Tx 2 0A22 50", "2 18DAF110 1 Rx 0 - 175",
         "3 7DF 0 Rx 8 01020304050607FF 175", // 0.01 ms as a single-precision number adds 0 ticks
     };
     bool read = false;

@@ -69,7 +69,7 @@ TEST_F(ForeignLogTest, MeasurementLogFramesTimesChannelsAndTexts)
     EXPECT_EQ(held[1].nTime, 100u);
     EXPECT_EQ(held[1].nFlags, 1u);
     EXPECT_EQ(held[1].data, (std::vector<uint8_t>{0x01, 0x01, 0x03})); // an unreadable byte repeats the one before
-    EXPECT_EQ(held[2].nTime, 128u); // 0.29 ms adds 28 ticks
+    EXPECT_EQ(held[2].nTime, 128u);                                    // 0.29 ms adds 28 ticks
     EXPECT_EQ(held[2].nChannel, 2u);
     EXPECT_TRUE(held[2].data.empty());
     EXPECT_EQ(view.m_strComment, QStringLiteral("bench run"));
@@ -223,8 +223,8 @@ TEST_F(ForeignLogTest, LargeTraceLogEveryFrameKept)
     QByteArray file = "date Sat Dec 19 07:50:00 2026\r\n";
     for (uint32_t i = 0; i < kFrames; ++i)
         file += QString::asprintf("%5u.%04u0 %u  %X%s %s   d 3 %02X %02X %02X\r\n", i / 10000, i % 10000, i % 12 + 1,
-                                  i % 3 == 0 ? 0x18FEF000u + i : i % 0x800, i % 3 == 0 ? "x" : "", i % 5 == 0 ? "Tx" : "Rx",
-                                  i & 0xFF, (i >> 8) & 0xFF, i % 7)
+                                  i % 3 == 0 ? 0x18FEF000u + i : i % 0x800, i % 3 == 0 ? "x" : "",
+                                  i % 5 == 0 ? "Tx" : "Rx", i & 0xFF, (i >> 8) & 0xFF, i % 7)
                     .toLatin1();
     WriteAll(Path("large.asc"), file);
     RecordingView view;

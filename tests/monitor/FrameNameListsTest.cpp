@@ -1,12 +1,11 @@
 // The per-channel frame name lists built from the channels' signal databases.
+#include "SignalDatabaseBuilder.h"
 #include "TestMain.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitor/FrameNameNode.h"
 #include "monitor/bufferfiles/TavorlinViewCore.h"
-#include "monitor/bufferfiles/TavorlinViewCore.h"
-#include "SignalDatabaseBuilder.h"
 
 #include <QTemporaryDir>
 

@@ -1,10 +1,10 @@
 // The eleven cells of a frame list row.
+#include "monitor/FrameRowText.h"
 #include "TestMain.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitor/FrameNameNode.h"
-#include "monitor/FrameRowText.h"
 #include "monitoring/CaptureTimeBase.h"
 
 #include <gtest/gtest.h>
@@ -64,11 +64,9 @@ TEST(FrameRowText, AbsoluteAndRelativeTimes)
     r.time = 500; // before the time base: its distance
     EXPECT_EQ(BuildFrameRow(r.Get(), true, nullptr, 1, nullptr).cells[kColTime], QStringLiteral("00:00:00:005:000"));
     uint32_t previous = 400;
-    EXPECT_EQ(BuildFrameRow(r.Get(), false, &previous, 1, nullptr).cells[kColTime],
-              QStringLiteral("00:00:00:001:000"));
+    EXPECT_EQ(BuildFrameRow(r.Get(), false, &previous, 1, nullptr).cells[kColTime], QStringLiteral("00:00:00:001:000"));
     EXPECT_EQ(previous, 500u);
-    EXPECT_EQ(BuildFrameRow(r.Get(), false, &previous, 2, nullptr).cells[kColTime],
-              QStringLiteral("00:00:00:000:000"));
+    EXPECT_EQ(BuildFrameRow(r.Get(), false, &previous, 2, nullptr).cells[kColTime], QStringLiteral("00:00:00:000:000"));
 }
 
 TEST(FrameRowText, ProtocolIdentifierAndDirectionByFlags)

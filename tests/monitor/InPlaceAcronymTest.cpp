@@ -1,9 +1,9 @@
 // Frame names of in-place rows from the channel's signal database.
+#include "monitor/InPlaceAcronym.h"
 #include "SignalDatabaseBuilder.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitor/InPlaceAcronym.h"
 
 #include <QTemporaryDir>
 
@@ -39,8 +39,8 @@ TEST(InPlaceAcronym, FromTheChannelDatabaseWithJ1939ParameterGroupFallback)
     UseDatabaseOnChannelThree(dir);
 
     EXPECT_EQ(inplace::AcronymOf(0x7E8, "7E8", 3, 1), QStringLiteral("DIAG"));
-    EXPECT_EQ(inplace::AcronymOf(0x7E8, "7E8", 3, 2), QStringLiteral("7E8"));   // other protocol id
-    EXPECT_EQ(inplace::AcronymOf(0x7E8, "7E8", 4, 1), QStringLiteral("7E8"));   // channel without a database
+    EXPECT_EQ(inplace::AcronymOf(0x7E8, "7E8", 3, 2), QStringLiteral("7E8")); // other protocol id
+    EXPECT_EQ(inplace::AcronymOf(0x7E8, "7E8", 4, 1), QStringLiteral("7E8")); // channel without a database
     EXPECT_EQ(inplace::AcronymOf(0x18FEF100, "18FEF100", 3, 6), QStringLiteral("SA10"));
     EXPECT_EQ(inplace::AcronymOf(0x18FEF190, "18FEF190", 3, 6), QStringLiteral("SA90")); // exact record
     EXPECT_EQ(inplace::AcronymOf(0x18FE0000, "18FE0000", 3, 6), QStringLiteral("18FE0000"));
@@ -73,9 +73,9 @@ TEST(InPlaceRefresh, AcronymsFromUsableDatabasesOnlyAndJ1939Headers)
         rows.m_aRows.push_back(r);
     };
     add("C3", "7E8", "CAN - STD", "x");
-    add("C3", "123", "CAN - STD", "kept");     // not in the database: keeps its text
+    add("C3", "123", "CAN - STD", "kept"); // not in the database: keeps its text
     add("C3", "18FEF100", "J1939", "x");
-    add("C4", "7E8", "CAN - STD", "x");        // channel without a database
+    add("C4", "7E8", "CAN - STD", "x"); // channel without a database
     EXPECT_TRUE(inplace::RefreshRowsFromDatabases(rows));
     EXPECT_EQ(rows.Cell(0, inplace::kColAcronym), QStringLiteral("DIAG"));
     EXPECT_EQ(rows.Cell(0, inplace::kColHeader), QStringLiteral("old"));

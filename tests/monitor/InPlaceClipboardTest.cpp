@@ -1,15 +1,15 @@
 // Cut and paste of in-place rows: cells and T/D markings travel with the rows, keys are pasted once, the list
 // stays within 50 rows, and the view's keys and menu follow the enabling rules.
+#include "monitor/InPlaceClipboard.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "monitor/InPlaceClipboard.h"
 #include "monitor/ui/InPlaceView.h"
 #include "monitoring/MonitoringFlags.h"
 
-#include <QItemSelectionModel>
-#include <QTableView>
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -169,11 +169,8 @@ TEST(InPlaceClipboard, KeyExistsComparesByTheProtocolsIdentifierWidth)
         const char *channel, *protocol;
         bool has;
     } cases[] = {
-        {0x7E8, "CH1", "CAN - STD", true},
-        {0x7E8, "CH2", "CAN - STD", false},
-        {0x7E8, "CH1", "CAN - EXT", false},
-        {0x18DA10F1, "CH2", "CAN - EXT", true},
-        {0x7E8, "CH1", "Other", false},
+        {0x7E8, "CH1", "CAN - STD", true},      {0x7E8, "CH2", "CAN - STD", false}, {0x7E8, "CH1", "CAN - EXT", false},
+        {0x18DA10F1, "CH2", "CAN - EXT", true}, {0x7E8, "CH1", "Other", false},
     };
     for (const Case &c : cases)
         EXPECT_EQ(HasRow(rows, c.id, c.channel, c.protocol), c.has) << c.id << c.channel << c.protocol;

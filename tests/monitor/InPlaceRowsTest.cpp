@@ -15,7 +15,7 @@ namespace {
 
 QStringList SavedRow(const QString &key, const QString &channel, const QString &hexId, const QString &protocol)
 {
-    return {key, QString(), channel, hexId, QStringLiteral("hdr"), QStringLiteral("old"), protocol,
+    return {key,       QString(), channel,   hexId,    QStringLiteral("hdr"), QStringLiteral("old"), protocol,
             QString(), QString(), QString(), QString()};
 }
 
@@ -76,7 +76,7 @@ TEST_F(InPlaceRowsTest, RestoreNamesChannelsDropsTheRestAndSavesNumbersBack)
     EXPECT_EQ(rows.Cell(0, kColChannel), QStringLiteral("CH#C"));
     EXPECT_EQ(rows.Cell(0, kColAcronym), QStringLiteral("N_7E8"));
     EXPECT_EQ(rows.Cell(1, kColChannel), QStringLiteral("Bus?")); // not a channel number: shown as saved
-    EXPECT_EQ(asked, (QList<uint32_t>{0x7E8, 3, 1, 5, 1, 7}));     // unknown channel text asks for channel 1
+    EXPECT_EQ(asked, (QList<uint32_t>{0x7E8, 3, 1, 5, 1, 7}));    // unknown channel text asks for channel 1
     EXPECT_TRUE(rows.Cell(0, kColTime).isEmpty());
 
     const QStringList back = rows.SavedForm();
@@ -202,7 +202,7 @@ TEST(InPlaceColours, TimeClassesAndValueRanges)
     const struct {
         uint32_t t;
         uint32_t live, stored;
-    } times[] = {{0, kWhite, 0xA9A9A9},     {1, 0xA9A9A9, 0xA9A9A9}, {150, 0xA9A9A9, 0xA9A9A9},
+    } times[] = {{0, kWhite, 0xA9A9A9},     {1, 0xA9A9A9, 0xA9A9A9},   {150, 0xA9A9A9, 0xA9A9A9},
                  {300, 0x008080, 0x008080}, {700, 0xEE687B, 0xEE687B}, {10000, 0xEE687B, 0xEE687B},
                  {10001, kWhite, kWhite}};
     for (const auto &c : times) {
@@ -326,7 +326,7 @@ TEST(InPlaceDelete, MarksMoveWithTheRowsThatStay)
     CInPlaceRowList rows = NumberedRows(5);
     rows.m_aButtons[3].cMark = QLatin1Char('D'); // former fourth row
     rows.m_aButtons[1].cMark = QLatin1Char('D');
-    rows.m_aButtons[4].bExists = false;          // former fifth row never painted
+    rows.m_aButtons[4].bExists = false; // former fifth row never painted
     rows.m_aButtons[2].cMark = QLatin1Char('D');
     EXPECT_EQ(rows.DeleteRows({false, true, true, false, false}), 1);
     ASSERT_EQ(rows.Count(), 3);

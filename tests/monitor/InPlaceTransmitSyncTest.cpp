@@ -67,8 +67,7 @@ protected:
         const QString path = m_dir.filePath("sync.db");
         testing_support::SignalDatabaseBuilder db(path);
         db.Rows("CommandId", "MsgId ProtocolId MsgName Acronym RTR_bit DataCount",
-                {{2024, 1, "Diag", "DIAG", 0, 8},
-                 {33, 8, "Lin", "LINF", 0, 8}});
+                {{2024, 1, "Diag", "DIAG", 0, 8}, {33, 8, "Lin", "LINF", 0, 8}});
         CDbMgr *mgr = CDbMgr::GetInstance();
         mgr->InitSlotNames(12);
         CDataSourceRegistry::Instance().Register(mgr->m_apCmdIdGen[1]->m_strDSN, path);
@@ -100,8 +99,7 @@ TEST_F(InPlaceSyncTest, ChannelDatabasesBackRowsAndLin2CountsAsLin2x)
     const std::vector<bool> expected = {false, false, false, true, true};
     EXPECT_EQ(UnbackedRows(rows, COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead), expected);
     TheApp().m_nChannelMask = 0x1; // channel 2 disabled: its database backs nothing
-    EXPECT_EQ(UnbackedRows(rows, COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead),
-              std::vector<bool>(5, true));
+    EXPECT_EQ(UnbackedRows(rows, COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead), std::vector<bool>(5, true));
 }
 
 class InPlaceSyncViewTest : public InPlaceSyncTest {

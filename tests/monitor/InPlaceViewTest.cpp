@@ -21,8 +21,17 @@ namespace {
 
 QStringList SavedRow(uint32_t id, int channel)
 {
-    return {QString::number(id), QString(), QString::number(channel), QString::number(id, 16).toUpper(),
-            QString(), QString(), QStringLiteral("CAN - STD"), QString(), QString(), QString(), QString()};
+    return {QString::number(id),
+            QString(),
+            QString::number(channel),
+            QString::number(id, 16).toUpper(),
+            QString(),
+            QString(),
+            QStringLiteral("CAN - STD"),
+            QString(),
+            QString(),
+            QString(),
+            QString()};
 }
 
 class InPlaceViewTest : public ::testing::Test {
@@ -35,10 +44,7 @@ protected:
     }
     // The transmit frame table backs the saved rows (rows that nothing backs leave the list when it opens).
     mviews_test::TransmitTable m_tft{{"7E8", 1, "CAN - STD"}, {"100", 9, "CAN - STD"}};
-    QString Text(CInPlaceView &v, int row, int col)
-    {
-        return v.List()->model()->index(row, col).data().toString();
-    }
+    QString Text(CInPlaceView &v, int row, int col) { return v.List()->model()->index(row, col).data().toString(); }
 };
 
 TEST_F(InPlaceViewTest, OpensWhileMonitoringAndShowsReceivedFrameOnTheTimer)
@@ -254,8 +260,9 @@ TEST_F(InPlaceViewTest, ContextMenuCarriesTheCommandsWithTheirEnabling)
     for (QAction *a : menu->actions())
         if (!a->isSeparator() && a->isEnabled())
             enabled << a->text();
-    EXPECT_EQ(enabled, (QStringList{"Refresh       (F5)", "Configure Data View", "Select Frame From Transmit Frame Table",
-                                    "Add New Frame to Inplace Monitor and Transmit Frame Table"}));
+    EXPECT_EQ(enabled,
+              (QStringList{"Refresh       (F5)", "Configure Data View", "Select Frame From Transmit Frame Table",
+                           "Add New Frame to Inplace Monitor and Transmit Frame Table"}));
     g_bOffline = 0;
     std::unique_ptr<QMenu> running(view.BuildContextMenu(nullptr));
     int on = 0;

@@ -104,8 +104,8 @@ TEST(ColorList, RowColoursByKindAndProtocol)
         uint32_t kind;
         const char *protocol;
         int entry; // -1: the list's own colour
-    } cases[] = {{66, "CAN - STD", 6}, {0, "I/O", 8}, {0, "CAN - STD", 1}, {12, "CAN - STD", -1},
-                 {2, "CAN - STD", 0}, {64, "LIN_2x", 7}, {16, "CAN - STD", -1}, {10, "J1939", 4}};
+    } cases[] = {{66, "CAN - STD", 6}, {0, "I/O", 8},     {0, "CAN - STD", 1},   {12, "CAN - STD", -1},
+                 {2, "CAN - STD", 0},  {64, "LIN_2x", 7}, {16, "CAN - STD", -1}, {10, "J1939", 4}};
     for (const Case &c : cases) {
         scroll_monitor::Row row;
         row.nKindCode = c.kind;
@@ -149,8 +149,9 @@ TEST(ColorList, HiddenColumnsClickAndWheel)
     const int edge = header->sectionViewportPosition(3) + header->sectionSize(3) - 1;
     const QPoint grip(edge, header->height() / 2);
     QTest::mousePress(header->viewport(), Qt::LeftButton, {}, grip);
-    QMouseEvent move(QEvent::MouseMove, QPointF(grip + QPoint(30, 0)), header->viewport()->mapToGlobal(QPointF(grip + QPoint(30, 0))),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(grip + QPoint(30, 0)),
+                     header->viewport()->mapToGlobal(QPointF(grip + QPoint(30, 0))), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QCoreApplication::sendEvent(header->viewport(), &move);
     QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, grip + QPoint(30, 0));
     EXPECT_EQ(g_bConfigModified, 1u);
@@ -198,7 +199,8 @@ TEST(ScrollingMonitorList, PublishedListTakesTheRefreshRowsAndKeepsAPage)
     g_bMultiFrameMonitorOpen = 1;
     {
         CScrollingMonitorList list;
-        list.resize(300, list.verticalHeader()->defaultSectionSize() * 5 + list.horizontalHeader()->sizeHint().height() + 4);
+        list.resize(300,
+                    list.verticalHeader()->defaultSectionSize() * 5 + list.horizontalHeader()->sizeHint().height() + 4);
         list.show();
         const int page = list.RowsThatFit();
         EXPECT_GE(page, 3);

@@ -20,16 +20,16 @@
 #include "platform/MessageService.h"
 #include "platform/TimerHost.h"
 
+#include "app/DeviceAndChannelState.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QPointer>
 #include <QTest>
-#include "app/DeviceAndChannelState.h"
 
 #include <gtest/gtest.h>
 

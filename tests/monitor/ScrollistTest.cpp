@@ -55,10 +55,7 @@ protected:
         g_bMonitoringStopped = 1;
         g_dwFirstFrameTime = 0;
     }
-    void TearDown() override
-    {
-        SetBufferCommentAsker(nullptr);
-    }
+    void TearDown() override { SetBufferCommentAsker(nullptr); }
 };
 
 TEST_F(ScrollistTest, OpeningAfterAStopShowsTheCopyNumberedFromOne)

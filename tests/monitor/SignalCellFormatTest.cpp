@@ -1,7 +1,7 @@
 // The value cell texts of the signal monitor: ASCII, BCD, grouped hex, scaled numbers with their sign and
 // limits, float, state-encoded; the living sign and the DF cell. Bits come from the one frame decoder.
-#include "app/SignalDecoder.h"
 #include "monitor/SignalCellFormat.h"
+#include "app/SignalDecoder.h"
 #include "signals/SignalMonitorRows.h"
 #include "signals/SignalTypeCaches.h"
 
@@ -89,9 +89,9 @@ TEST(SignalCellFormat, GroupedHexTable)
         uint32_t bits;
         const char *text;
     } cases[] = {
-        {0xABC, 12, "0A BC"}, {0x5, 8, "05"},        {0x5, 4, "5"},          {0x1234, 16, "12 34"},
-        {0x123, 20, "00 01 23"}, {0xABCDE, 20, "0A BC DE"}, {0x1, 32, "00 00 00 01"}, {0x12345, 36, "12 34 5"},
-        {0xFFFFFFFFFull, 40, "FF FF FF FF F"},
+        {0xABC, 12, "0A BC"},     {0x5, 8, "05"},           {0x5, 4, "5"},
+        {0x1234, 16, "12 34"},    {0x123, 20, "00 01 23"},  {0xABCDE, 20, "0A BC DE"},
+        {0x1, 32, "00 00 00 01"}, {0x12345, 36, "12 34 5"}, {0xFFFFFFFFFull, 40, "FF FF FF FF F"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(GroupedHex(c.value, c.bits), QLatin1String(c.text)) << c.text;

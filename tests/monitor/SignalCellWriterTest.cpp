@@ -80,11 +80,11 @@ TEST_F(WriterTest, ASignalWhoseLastBitLiesPastTheDataIsNotDecoded)
         uint32_t startByte, startBit, length;
         bool decoded;
     } cases[] = {
-        {7, 0, 8, true},   // end 64 in an 8-byte frame
-        {7, 1, 8, false},  // end 65: its last bit would lie past the data
-        {7, 2, 8, false},  // end 66
-        {0, 0, 64, true},  // the whole data
-        {8, 0, 8, true},   // in a 12-byte frame: past the tenth byte the bit image still covers the data
+        {7, 0, 8, true},  // end 64 in an 8-byte frame
+        {7, 1, 8, false}, // end 65: its last bit would lie past the data
+        {7, 2, 8, false}, // end 66
+        {0, 0, 64, true}, // the whole data
+        {8, 0, 8, true},  // in a 12-byte frame: past the tenth byte the bit image still covers the data
     };
     for (const Case &c : cases) {
         rows.cells.clear();
@@ -125,7 +125,7 @@ TEST(SignalLogLine, TextAndCsvLayouts)
     rows.cells[0][ISignalMonitorRows::Data] = QStringLiteral("12");
     rows.cells[1][ISignalMonitorRows::Data] = QStringLiteral("ON");
     const QString text = SignalLogLine(rows, QStringLiteral("00:00:01"), true);
-    EXPECT_EQ(text, QString(10, QLatin1Char(' ')) + QStringLiteral("00:00:01") + QString(28, QLatin1Char(' '))
-                        + QStringLiteral("12") + QString(28, QLatin1Char(' ')) + QStringLiteral("ON\r\n"));
+    EXPECT_EQ(text, QString(10, QLatin1Char(' ')) + QStringLiteral("00:00:01") + QString(28, QLatin1Char(' ')) +
+                        QStringLiteral("12") + QString(28, QLatin1Char(' ')) + QStringLiteral("ON\r\n"));
     EXPECT_EQ(SignalLogLine(rows, QStringLiteral("00:00:01"), false), QStringLiteral("00:00:01,12,ON,\r\n"));
 }

@@ -1,7 +1,7 @@
 // Signal graph sampling: raw bits by byte order, frame decoding into selected signals, the 250-sample history.
+#include "monitor/SignalGraphSampling.h"
 #include "app/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
-#include "monitor/SignalGraphSampling.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,8 @@
 
 namespace {
 
-const QByteArray kHead = "Version#3.0\r\nValdmoor Group Inc \r\nDescription :Signal log information with timestamp\r\n\r\n";
+const QByteArray kHead =
+    "Version#3.0\r\nValdmoor Group Inc \r\nDescription :Signal log information with timestamp\r\n\r\n";
 
 class SignalLogTest : public ::testing::Test {
 protected:
@@ -42,11 +43,11 @@ protected:
 TEST_F(SignalLogTest, TextLayoutAlignsEveryCell)
 {
     const QByteArray bytes = Run(m_dir.filePath("log.TXT"));
-    const QByteArray expected = kHead + "Channel         " + QByteArray(26, ' ') + "CH#3" + QByteArray(25, ' ')
-                                + "CH#11\r\n" + "Protocol         " + QByteArray(27, ' ') + "LIN" + QByteArray(21, ' ')
-                                + "CAN - EXT\r\n" + "Frame_Signal    " + QByteArray(19, ' ') + "EngineSpeed"
-                                + "A_Signal_Name_Longer_Than_Thirty_Chars\r\n\r\n" + QByteArray(2, ' ')
-                                + "00:00:01:000:000" + QByteArray(26, ' ') + "12.5" + QByteArray(29, ' ') + "3\r\n";
+    const QByteArray expected = kHead + "Channel         " + QByteArray(26, ' ') + "CH#3" + QByteArray(25, ' ') +
+                                "CH#11\r\n" + "Protocol         " + QByteArray(27, ' ') + "LIN" + QByteArray(21, ' ') +
+                                "CAN - EXT\r\n" + "Frame_Signal    " + QByteArray(19, ' ') + "EngineSpeed" +
+                                "A_Signal_Name_Longer_Than_Thirty_Chars\r\n\r\n" + QByteArray(2, ' ') +
+                                "00:00:01:000:000" + QByteArray(26, ' ') + "12.5" + QByteArray(29, ' ') + "3\r\n";
     EXPECT_EQ(bytes, expected);
     EXPECT_EQ(Log().bOpen, 0u);
 }

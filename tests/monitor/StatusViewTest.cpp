@@ -54,12 +54,18 @@ TEST(StatusListBoxTest, LinesTakeTheColourOfTheirCategoryWord)
         const char *text;
         uint32_t colour;
     } cases[] = {
-        {"Logging In 12:00:01", 0x007D00}, {"Key Trigger has occurred", 0x0000FF},
-        {"Pinging Successful", 0x0000FF},  {"Unknown Host !?", 0xFF0000},
-        {"", 0x0000FF},                    {"Trigger whatever", 0x7D0000},
-        {"Logging", 0x0000FF},             {"logging In", 0x0000FF},
-        {"Communication Failed", 0x0000FF}, {"Hardware connected", 0x007D00},
-        {"Transmitting Frames", 0x7D0000}, {"Bad IP address", 0xFF0000},
+        {"Logging In 12:00:01", 0x007D00},
+        {"Key Trigger has occurred", 0x0000FF},
+        {"Pinging Successful", 0x0000FF},
+        {"Unknown Host !?", 0xFF0000},
+        {"", 0x0000FF},
+        {"Trigger whatever", 0x7D0000},
+        {"Logging", 0x0000FF},
+        {"logging In", 0x0000FF},
+        {"Communication Failed", 0x0000FF},
+        {"Hardware connected", 0x007D00},
+        {"Transmitting Frames", 0x7D0000},
+        {"Bad IP address", 0xFF0000},
     };
     for (const Case &c : cases)
         EXPECT_EQ(CStatusListBox::LineColour(c.text), c.colour) << c.text;

@@ -2,8 +2,8 @@
 // Shared fixtures of the monitor view tests: a frame store node of any capacity (large ones without touching
 // their records), the recording device, and a recording list.
 #include "RecordingDevice.h"
-#include "monitoring/MonitoringControl.h"
 #include "monitor/ScrollingMonitorRefresh.h"
+#include "monitoring/MonitoringControl.h"
 
 #include <QList>
 
@@ -37,7 +37,11 @@ class RecordingRows : public IScrollingMonitorRows {
 public:
     int RowsPerPage() const override { return perPage; }
     int RowCount() const override { return int(rows.size()); }
-    void RemoveFirstRow() override { rows.removeFirst(); ++removed; }
+    void RemoveFirstRow() override
+    {
+        rows.removeFirst();
+        ++removed;
+    }
     void AppendRow(const scroll_monitor::Row &row) override { rows.append(row); }
     void ScrollToNewest() override { ++scrolls; }
     int perPage = 20;

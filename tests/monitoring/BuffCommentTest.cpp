@@ -1,6 +1,6 @@
 // "Add Comment": at most 255 characters; OK returns the text, Esc returns nothing.
-#include "TestMain.h"
 #include "monitoring/ui/BuffComment.h"
+#include "TestMain.h"
 
 #include <QLineEdit>
 #include <QTest>

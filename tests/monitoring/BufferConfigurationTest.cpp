@@ -1,12 +1,12 @@
 // The buffer configuration: the size checks of OK, the size lists of Clear and Append, the mode switches, and
 // what OK writes (driven through the dialog's controls, offscreen).
+#include "monitoring/BufferConfiguration.h"
 #include "TestMain.h"
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/MainFrameState.h"
-#include "monitoring/BufferConfiguration.h"
 #include "monitoring/CaptureTimeBase.h"
 #include "monitoring/MonitoringFlags.h"
 #include "monitoring/ui/BuffCnfg.h"
@@ -79,9 +79,8 @@ TEST(BufferSizeLists, SelectionOnModeSwitch)
         int append; // index selected by switching to Append
     };
     const Case cases[] = {
-        {"1", 0, 0},   {"5", 4, 4},          {"64", 63, 63}, {"65", 64, 64}, {"100", 99, 64},
-        {"0", 0, 64},  {"", 0, 64},          {"abc", 0, 64}, {"1200", 1199, 64}, {"5000", -1, 64},
-        {"10000", -1, 64},
+        {"1", 0, 0}, {"5", 4, 4},    {"64", 63, 63},     {"65", 64, 64},   {"100", 99, 64},   {"0", 0, 64},
+        {"", 0, 64}, {"abc", 0, 64}, {"1200", 1199, 64}, {"5000", -1, 64}, {"10000", -1, 64},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -125,11 +124,9 @@ TEST_F(BuffCnfgDialogTest, RefusedSizesKeepTheDialogOpenAndStoreNothing)
         const char *boxAfter;
     };
     const Case cases[] = {
-        {"0", "Minimum Buffer size should be 1K.", "1"},
-        {"10001", "Maximum Buffer size should be 10000K", "10001"},
+        {"0", "Minimum Buffer size should be 1K.", "1"}, {"10001", "Maximum Buffer size should be 10000K", "10001"},
         {"12a", "Enter Proper values .", "1"}, // back to the first entry that begins with the last OK's text
-        {" 12", "Enter Proper values .", "1"},
-        {"", "Enter Proper values .", ""},
+        {" 12", "Enter Proper values .", "1"},           {"", "Enter Proper values .", ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);

@@ -38,9 +38,12 @@ protected:
 
 TEST_F(DeviceConnectionTest, ClassifiesTheChannelTableAndMapsTheChannels)
 {
-    StartDevice({{"bus=2 sub=0x21 rate=500 name=DW", 0}, {"bus=5 sub=0 rate=0 name=Analog", 0},
-                 {"bus=3 sub=3 rate=10.4 name=BDLC", 0}, {"bus=2 sub=1 rate=500 name=C82527", 0},
-                 {"bus=11 sub=2 rate=19.2 name=LIN", 0}, {"bus=7 sub=3 rate=0 name=IO", 0}},
+    StartDevice({{"bus=2 sub=0x21 rate=500 name=DW", 0},
+                 {"bus=5 sub=0 rate=0 name=Analog", 0},
+                 {"bus=3 sub=3 rate=10.4 name=BDLC", 0},
+                 {"bus=2 sub=1 rate=500 name=C82527", 0},
+                 {"bus=11 sub=2 rate=19.2 name=LIN", 0},
+                 {"bus=7 sub=3 rate=0 name=IO", 0}},
                 0);
     COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
     g->m_BdlcCardCodes.nSubType1 = 3;
@@ -110,11 +113,11 @@ TEST(CardTypeCode, TableOfBusAndSubTypes)
     };
     const Case cases[] = {
         {2, 0x20, true, 0, 0x25}, {2, 0x1A, false, 1, 0x25}, {2, 0x1A, true, 1, 0x28}, {2, 0x1A, true, 0, 0x25},
-        {2, 0x30, true, 0, 0x28}, {2, 0x1B, true, 0, 0x26}, {2, 0x1C, true, 0, 0x27},  {2, 7, true, 0, 0x21},
-        {2, 6, true, 0, 0x23},    {2, 0x14, true, 0, 0x22}, {2, 0x15, true, 0, 0x2D},  {2, 0x12, true, 0, 0x2F},
-        {2, 0x77, true, 0, 0x20}, {3, 1, true, 0, 0x31},    {3, 2, true, 0, 0x32},     {3, 4, true, 0, 0x34},
-        {3, 3, true, 0, 0x33},    {3, 5, true, 0, 0x35},    {3, 6, true, 0, 0x30},     {11, 3, true, 0, 0xB3},
-        {11, 9, true, 0, 0xB0},   {7, 3, true, 0, 0x73},    {7, 1, true, 0, 0x70},
+        {2, 0x30, true, 0, 0x28}, {2, 0x1B, true, 0, 0x26},  {2, 0x1C, true, 0, 0x27}, {2, 7, true, 0, 0x21},
+        {2, 6, true, 0, 0x23},    {2, 0x14, true, 0, 0x22},  {2, 0x15, true, 0, 0x2D}, {2, 0x12, true, 0, 0x2F},
+        {2, 0x77, true, 0, 0x20}, {3, 1, true, 0, 0x31},     {3, 2, true, 0, 0x32},    {3, 4, true, 0, 0x34},
+        {3, 3, true, 0, 0x33},    {3, 5, true, 0, 0x35},     {3, 6, true, 0, 0x30},    {11, 3, true, 0, 0xB3},
+        {11, 9, true, 0, 0xB0},   {7, 3, true, 0, 0x73},     {7, 1, true, 0, 0x70},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(int(c.bus) * 1000 + int(c.sub));

@@ -1,9 +1,9 @@
 // The hardware configuration command: what it loads into the dialog's working values per card family, what
 // OK writes back, what Cancel leaves, and the derived J1850 bus rates.
+#include "monitoring/HardwareConfiguration.h"
 #include "TestMain.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitoring/HardwareConfiguration.h"
 
 #include <gtest/gtest.h>
 
@@ -107,8 +107,8 @@ TEST(HardwareConfiguration, J1850BusRatesFromTheirIndexes)
         double after;
     };
     const Case cases[] = {
-        {0x31, 0, 1.0, 10.4}, {0x31, 3, 1.0, 83.2}, {0x31, 4, 1.0, 0.0},  {0x32, 1, 1.0, 41.6},
-        {0x32, 2, 1.0, 1.0},  {0x34, 0, 1.0, 10.4}, {0x34, 5, 1.0, 1.0},  {0x33, 1, 1.0, 41.6},
+        {0x31, 0, 1.0, 10.4}, {0x31, 3, 1.0, 83.2}, {0x31, 4, 1.0, 0.0}, {0x32, 1, 1.0, 41.6},
+        {0x32, 2, 1.0, 1.0},  {0x34, 0, 1.0, 10.4}, {0x34, 5, 1.0, 1.0}, {0x33, 1, 1.0, 41.6},
     };
     COzmGlobalsMgr::GetInstance()->m_BdlcCardCodes.nCardCode1 = 0x33;
     COzmGlobalsMgr::GetInstance()->m_BdlcCardCodes.nCardCode2 = 0x35;
@@ -121,8 +121,9 @@ TEST(HardwareConfiguration, J1850BusRatesFromTheirIndexes)
         hw.adHbccBusRate[0] = hw.adDlcBusRate[0] = hw.adDcxBusRate[0] = c.before;
         SetCanConfigRunner(nullptr); // no dialog: cancelled, the rates are still recomputed
         OnHardwareConfiguration();
-        const double got = c.card == 0x31 ? hw.adHbccBusRate[0] : c.card == 0x34 ? hw.adDcxBusRate[0]
-                                                                                   : hw.adDlcBusRate[0];
+        const double got = c.card == 0x31   ? hw.adHbccBusRate[0]
+                           : c.card == 0x34 ? hw.adDcxBusRate[0]
+                                            : hw.adDlcBusRate[0];
         EXPECT_DOUBLE_EQ(got, c.after);
     }
 }

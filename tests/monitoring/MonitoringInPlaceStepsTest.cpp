@@ -42,8 +42,8 @@ protected:
         g_aInPlaceSummary[0].m_dwLastTime = 9;
         g_bInPlaceDetailsShown = 1;
         signalRows.AddRow(QStringLiteral("S"), QStringLiteral("CH1"), QStringLiteral("1:6"));
-        for (int c : {int(ISignalMonitorRows::Data), int(ISignalMonitorRows::LivingSign),
-                      int(ISignalMonitorRows::Valid)})
+        for (int c :
+             {int(ISignalMonitorRows::Data), int(ISignalMonitorRows::LivingSign), int(ISignalMonitorRows::Valid)})
             signalRows.cells[0][c] = QStringLiteral("y");
         SetSignalMonitorRows(&signalRows);
         g_aSignalGraphFrames[0].bUpdated = 1;

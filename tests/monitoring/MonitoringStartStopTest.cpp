@@ -41,9 +41,10 @@ namespace {
 // The operations the monitoring Parts call, by the message each one starts with; the device link's own
 // follow-up commands (further card settings, acceptance, the level IOCTL's companion) are left out.
 const std::set<std::string> kAnchors = {
-    "CMD 02/50", "CMD 02/03", "IOCTL 11200002", "IOCTL 11300002", "IOCTL 11400002", "IOCTL 11C00002",
-    "IOCTL 11900005", "IOCTL 11100020", "CMD 23/A0", "IOCTL 11220002", "IOCTL 11800009", "CMD 01/06",
-    "IOCTL 11100017", "CMD 01/04", "CMD 01/4D", "IOCTL 11220001", "CMD 10/70", "CMD 10/71", "CMD 10/72",
+    "CMD 02/50",      "CMD 02/03",      "IOCTL 11200002", "IOCTL 11300002", "IOCTL 11400002",
+    "IOCTL 11C00002", "IOCTL 11900005", "IOCTL 11100020", "CMD 23/A0",      "IOCTL 11220002",
+    "IOCTL 11800009", "CMD 01/06",      "IOCTL 11100017", "CMD 01/04",      "CMD 01/4D",
+    "IOCTL 11220001", "CMD 10/70",      "CMD 10/71",      "CMD 10/72",
 };
 
 std::vector<std::string> Anchors(const std::vector<std::string> &ops)
@@ -84,9 +85,9 @@ protected:
 // Six card kinds: SJA1000, 82527 single wire (load resistance on), VX-DLC, VX-LIN-02, the IO card and Dual Wire
 // CAN at 125 kbit/s.
 const std::vector<TestChannel> kSixKinds = {
-    {"bus=2 sub=2 rate=500 name=SJA1000", 0x22},  {"bus=2 sub=3 rate=500 name=SW", 0x23},
-    {"bus=3 sub=2 rate=10.4 name=DLC", 0x32},     {"bus=11 sub=2 rate=19.2 name=LIN", 0xB2},
-    {"bus=7 sub=3 rate=0 name=IO", 0x73},         {"bus=2 sub=0x20 rate=125 name=DW", 0x25},
+    {"bus=2 sub=2 rate=500 name=SJA1000", 0x22}, {"bus=2 sub=3 rate=500 name=SW", 0x23},
+    {"bus=3 sub=2 rate=10.4 name=DLC", 0x32},    {"bus=11 sub=2 rate=19.2 name=LIN", 0xB2},
+    {"bus=7 sub=3 rate=0 name=IO", 0x73},        {"bus=2 sub=0x20 rate=125 name=DW", 0x25},
 };
 
 TEST_F(StartStopTest, StartSendsEachCardKindItsSequenceInChannelOrder)
@@ -102,17 +103,17 @@ TEST_F(StartStopTest, StartSendsEachCardKindItsSequenceInChannelOrder)
     RunMonitoringStart();
 
     const std::vector<std::string> expected = {
-        "CMD 02/50 ch0",      "CMD 02/03 ch0",                                           // connect
-        "IOCTL 11200002 ch1", "CMD 23/A0 ch1",                                           // SJA1000
-        "IOCTL 11200002 ch2", "CMD 23/A0 ch2",      "IOCTL 11220002 ch2",                // 82527 SW
-        "IOCTL 11400002 ch3", "CMD 23/A0 ch3",                                           // VX-DLC
-        "IOCTL 11800009 ch4", "IOCTL 11C00002 ch4", "CMD 23/A0 ch4",                     // LIN
-        "IOCTL 11900005 ch5", "IOCTL 11900005 ch5", "CMD 23/A0 ch5",                     // IO card
-        "IOCTL 11100020 ch6", "CMD 23/A0 ch6",                                           // Dual Wire
-        "CMD 01/06 ch1",                                                                 // card start
-        "IOCTL 11100017 ch1", "IOCTL 11100017 ch2", "IOCTL 11100017 ch6",                // error levels
-        "CMD 01/04 ch1",      "CMD 01/04 ch2",      "CMD 01/04 ch3", "CMD 01/04 ch4", "CMD 01/04 ch5",
-        "CMD 01/04 ch6",
+        "CMD 02/50 ch0",      "CMD 02/03 ch0",                            // connect
+        "IOCTL 11200002 ch1", "CMD 23/A0 ch1",                            // SJA1000
+        "IOCTL 11200002 ch2", "CMD 23/A0 ch2",      "IOCTL 11220002 ch2", // 82527 SW
+        "IOCTL 11400002 ch3", "CMD 23/A0 ch3",                            // VX-DLC
+        "IOCTL 11800009 ch4", "IOCTL 11C00002 ch4", "CMD 23/A0 ch4",      // LIN
+        "IOCTL 11900005 ch5", "IOCTL 11900005 ch5", "CMD 23/A0 ch5",      // IO card
+        "IOCTL 11100020 ch6", "CMD 23/A0 ch6",                            // Dual Wire
+        "CMD 01/06 ch1",                                                  // card start
+        "IOCTL 11100017 ch1", "IOCTL 11100017 ch2", "IOCTL 11100017 ch6", // error levels
+        "CMD 01/04 ch1",      "CMD 01/04 ch2",      "CMD 01/04 ch3",
+        "CMD 01/04 ch4",      "CMD 01/04 ch5",      "CMD 01/04 ch6",
     };
     EXPECT_EQ(WaitAnchors(expected.size()), expected);
 
@@ -146,10 +147,10 @@ TEST_F(StartStopTest, StartSendsEachCardKindItsSequenceInChannelOrder)
 // The other card kinds: 82527, SJA1000 single wire and Single Wire CAN with load resistance, VX-HBCC in node mode,
 // VX-DCX, VX-LIN-08, Fault Tolerant CAN (its load resistance setting is not a card of that kind's) and VN-BDLC.
 const std::vector<TestChannel> kEightKinds = {
-    {"bus=2 sub=1 rate=500 name=82527", 0x21},   {"bus=2 sub=0x13 rate=500 name=SJASW", 0x2D},
-    {"bus=2 sub=0x22 rate=33.3 name=SW", 0x26},  {"bus=3 sub=1 rate=41.6 name=HBCC", 0x31},
-    {"bus=3 sub=4 rate=10.4 name=DCX", 0x34},    {"bus=11 sub=1 rate=19.2 name=LIN08", 0xB1},
-    {"bus=2 sub=0x23 rate=125 name=FT", 0x27},   {"bus=3 sub=3 rate=10.4 name=BDLC", 0x33},
+    {"bus=2 sub=1 rate=500 name=82527", 0x21},  {"bus=2 sub=0x13 rate=500 name=SJASW", 0x2D},
+    {"bus=2 sub=0x22 rate=33.3 name=SW", 0x26}, {"bus=3 sub=1 rate=41.6 name=HBCC", 0x31},
+    {"bus=3 sub=4 rate=10.4 name=DCX", 0x34},   {"bus=11 sub=1 rate=19.2 name=LIN08", 0xB1},
+    {"bus=2 sub=0x23 rate=125 name=FT", 0x27},  {"bus=3 sub=3 rate=10.4 name=BDLC", 0x33},
 };
 
 TEST_F(StartStopTest, StartAndStopOfTheOtherCardKindsInTheirOrder)
@@ -168,19 +169,19 @@ TEST_F(StartStopTest, StartAndStopOfTheOtherCardKindsInTheirOrder)
 
     RunMonitoringStart();
     const std::vector<std::string> start = {
-        "CMD 02/50 ch0",      "CMD 02/03 ch0",                                           // connect
-        "IOCTL 11200002 ch1", "CMD 23/A0 ch1",                                           // 82527
-        "IOCTL 11200002 ch2", "CMD 23/A0 ch2",      "IOCTL 11220002 ch2",                // SJA1000 SW
-        "IOCTL 11100020 ch3", "CMD 23/A0 ch3",      "IOCTL 11220002 ch3",                // Single Wire
-        "IOCTL 11300002 ch4", "CMD 23/A0 ch4",                                           // VX-HBCC
-        "IOCTL 11400002 ch5", "CMD 23/A0 ch5",                                           // VX-DCX
-        "IOCTL 11800009 ch6", "IOCTL 11C00002 ch6", "CMD 23/A0 ch6",                     // VX-LIN-08
-        "IOCTL 11100020 ch7", "CMD 23/A0 ch7",                                           // Fault Tolerant
-        "IOCTL 11400002 ch8", "CMD 23/A0 ch8",                                           // VN-BDLC
-        "CMD 01/06 ch1",                                                                 // card start
-        "IOCTL 11100017 ch1", "IOCTL 11100017 ch2", "IOCTL 11100017 ch3",                // error levels
-        "CMD 01/04 ch1",      "CMD 01/04 ch2",      "CMD 01/04 ch3", "CMD 01/04 ch4", "CMD 01/04 ch5",
-        "CMD 01/04 ch6",      "CMD 01/04 ch7",      "CMD 01/04 ch8",
+        "CMD 02/50 ch0",      "CMD 02/03 ch0",                            // connect
+        "IOCTL 11200002 ch1", "CMD 23/A0 ch1",                            // 82527
+        "IOCTL 11200002 ch2", "CMD 23/A0 ch2",      "IOCTL 11220002 ch2", // SJA1000 SW
+        "IOCTL 11100020 ch3", "CMD 23/A0 ch3",      "IOCTL 11220002 ch3", // Single Wire
+        "IOCTL 11300002 ch4", "CMD 23/A0 ch4",                            // VX-HBCC
+        "IOCTL 11400002 ch5", "CMD 23/A0 ch5",                            // VX-DCX
+        "IOCTL 11800009 ch6", "IOCTL 11C00002 ch6", "CMD 23/A0 ch6",      // VX-LIN-08
+        "IOCTL 11100020 ch7", "CMD 23/A0 ch7",                            // Fault Tolerant
+        "IOCTL 11400002 ch8", "CMD 23/A0 ch8",                            // VN-BDLC
+        "CMD 01/06 ch1",                                                  // card start
+        "IOCTL 11100017 ch1", "IOCTL 11100017 ch2", "IOCTL 11100017 ch3", // error levels
+        "CMD 01/04 ch1",      "CMD 01/04 ch2",      "CMD 01/04 ch3",      "CMD 01/04 ch4",
+        "CMD 01/04 ch5",      "CMD 01/04 ch6",      "CMD 01/04 ch7",      "CMD 01/04 ch8",
     };
     EXPECT_EQ(WaitAnchors(start.size()), start);
     // The VX-LIN-08 takes the short form of the LIN command: the code and its two register values.
@@ -215,9 +216,9 @@ TEST_F(StartStopTest, StopQuietsSelectedChannelsCanCardsAndEveryIoCard)
     RunMonitoringStopCommand();
 
     const std::vector<std::string> expected = {
-        "CMD 01/4D ch1",      "CMD 01/4D ch2",      "CMD 01/4D ch3", "CMD 01/4D ch4", "CMD 01/4D ch6",
-        "IOCTL 11220001 ch1", "IOCTL 11100017 ch1", "IOCTL 11220001 ch2", "IOCTL 11100017 ch2",
-        "IOCTL 11220001 ch6", "IOCTL 11100017 ch6", "IOCTL 11900005 ch5",
+        "CMD 01/4D ch1",      "CMD 01/4D ch2",      "CMD 01/4D ch3",      "CMD 01/4D ch4",
+        "CMD 01/4D ch6",      "IOCTL 11220001 ch1", "IOCTL 11100017 ch1", "IOCTL 11220001 ch2",
+        "IOCTL 11100017 ch2", "IOCTL 11220001 ch6", "IOCTL 11100017 ch6", "IOCTL 11900005 ch5",
     };
     EXPECT_EQ(WaitAnchors(expected.size()), expected);
     // The level IOCTL of the stop carries 0 (no card events).
@@ -419,7 +420,8 @@ TEST_F(StartStopTest, SavePromptSavesOnYesClearsOnBothAndTheStartGoesOn)
 TEST_F(StartStopTest, FailedChannelIsNamedAndTheOthersGoOnline)
 {
     // Channel 1 claims a CAN card on a J1850 descriptor: the device link refuses its initialisation.
-    StartDevice({{"bus=3 sub=2 rate=10.4 name=J1850", 0x22}, {"bus=2 sub=2 rate=500 name=SJA", 0x22},
+    StartDevice({{"bus=3 sub=2 rate=10.4 name=J1850", 0x22},
+                 {"bus=2 sub=2 rate=500 name=SJA", 0x22},
                  {"bus=3 sub=2 rate=10.4 name=DLC", 0x22}},
                 0x7);
     // The connect window closes at the first failed channel, before the next one is initialised.
@@ -450,7 +452,8 @@ TEST_F(StartStopTest, FailedChannelIsNamedAndTheOthersGoOnline)
 
 TEST_F(StartStopTest, UnknownCardStopsTheChannelLoop)
 {
-    StartDevice({{"bus=2 sub=2 rate=500 name=A", 0x22}, {"bus=2 sub=2 rate=500 name=B", 0x2E},
+    StartDevice({{"bus=2 sub=2 rate=500 name=A", 0x22},
+                 {"bus=2 sub=2 rate=500 name=B", 0x2E},
                  {"bus=2 sub=2 rate=500 name=C", 0x22}},
                 0x7);
     RunMonitoringStart();
@@ -591,9 +594,9 @@ TEST_F(StartStopTest, ARunWhoseLinkFailedIsStoppedByItsFillLevelTimer)
     // Once stopped, the timer finds nothing more to do.
     CMonitoringControl::OnBufferLevelTick(5500);
     const std::vector<std::string> lines = InfoLines();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string &l) { return l.rfind("Logged Out ", 0) == 0; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(), [](const std::string &l) { return l.rfind("Logged Out ", 0) == 0; }),
+        1);
 }
 
 TEST_F(StartStopTest, AStartAfterAFailedLinkStopsTheRunFirst)
@@ -619,8 +622,8 @@ TEST_F(StartStopTest, AStartAfterAFailedLinkStopsTheRunFirst)
     EXPECT_EQ(g_nKeptRecordCount, 12u);
     EXPECT_EQ(g->m_FrameStoreList.GetHead()->m_BufferA.GetWriteIndex(), 12u) << "the new frames overwrite the kept";
     const std::vector<std::string> lines = InfoLines();
-    const auto out = std::find_if(lines.begin(), lines.end(),
-                                  [](const std::string &l) { return l.rfind("Logged Out ", 0) == 0; });
+    const auto out =
+        std::find_if(lines.begin(), lines.end(), [](const std::string &l) { return l.rfind("Logged Out ", 0) == 0; });
     ASSERT_NE(out, lines.end());
     EXPECT_NE(std::find_if(out, lines.end(), [](const std::string &l) { return l.rfind("Logging In ", 0) == 0; }),
               lines.end());

@@ -10,7 +10,6 @@
 #include "app/MonitoringTimers.h"
 #include "app/TavorlinApp.h"
 #include "app/ui/DocTemplate.h"
-#include "app/ui/DocTemplate.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "mainframe/ui/MainFrame.h"
@@ -40,8 +39,7 @@ using testing_support::Messages;
 
 namespace {
 
-const std::vector<TestChannel> kTwoCan = {{"bus=2 sub=2 rate=500 name=A", 0x22},
-                                          {"bus=2 sub=2 rate=500 name=B", 0x22}};
+const std::vector<TestChannel> kTwoCan = {{"bus=2 sub=2 rate=500 name=A", 0x22}, {"bus=2 sub=2 rate=500 name=B", 0x22}};
 
 class MonitoringViewStepsTest : public MonitoringTest {
 protected:

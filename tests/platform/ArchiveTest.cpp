@@ -52,9 +52,12 @@ TEST(Archive, StringLengthPrefixFormsAtEveryBoundary)
         {255, "ffff00"},
         {256, "ff0001"},
         {65533, "fffdff"},
-        {65534, "ffffff" "feff0000"},
-        {65535, "ffffff" "ffff0000"},
-        {70000, "ffffff" "70110100"},
+        {65534, "ffffff"
+                "feff0000"},
+        {65535, "ffffff"
+                "ffff0000"},
+        {70000, "ffffff"
+                "70110100"},
     };
     for (const Case &c : cases) {
         const QString text(c.length, u'x');
@@ -86,8 +89,18 @@ TEST(Archive, NumbersAreLittleEndianWithoutPadding)
     w.WriteDouble(-2.5);
     w.WriteBool(1);
     w.WriteBytes(QByteArray("\x00\x01\x02", 3));
-    EXPECT_EQ(w.Data().toHex(), QByteArray("ab" "ff" "3412" "feff" "efbeadde" "feffffff" "0807060504030201"
-                                           "fdffffffffffffff" "0000803f" "00000000000004c0" "01000000" "000102"));
+    EXPECT_EQ(w.Data().toHex(), QByteArray("ab"
+                                           "ff"
+                                           "3412"
+                                           "feff"
+                                           "efbeadde"
+                                           "feffffff"
+                                           "0807060504030201"
+                                           "fdffffffffffffff"
+                                           "0000803f"
+                                           "00000000000004c0"
+                                           "01000000"
+                                           "000102"));
 
     ArchiveReader r(w.Data());
     EXPECT_EQ(r.ReadU8(), 0xAB);
@@ -108,7 +121,8 @@ TEST(Archive, NumbersAreLittleEndianWithoutPadding)
 
 TEST(Archive, Utf16MarkerStringsAreRead)
 {
-    QByteArray long300 = Hex("fffeff" "ff2c01");
+    QByteArray long300 = Hex("fffeff"
+                             "ff2c01");
     QString expect300;
     for (int i = 0; i < 300; ++i) {
         long300.append(char('a' + i % 26)).append('\0');
@@ -120,11 +134,23 @@ TEST(Archive, Utf16MarkerStringsAreRead)
     };
     const Case cases[] = {
         {Hex("fffeff00"), QString()},
-        {Hex("fffeff02" "4100ac20"), QString::fromUtf8("A€")},
-        {Hex("fffeff02" "3dd800de"), QString::fromUtf8("\xF0\x9F\x98\x80")}, // a surrogate pair
+        {Hex("fffeff02"
+             "4100ac20"),
+         QString::fromUtf8("A€")},
+        {Hex("fffeff02"
+             "3dd800de"),
+         QString::fromUtf8("\xF0\x9F\x98\x80")}, // a surrogate pair
         {long300, expect300},
-        {Hex("fffeff" "ffffff" "02000000" "e4004b00"), QString::fromUtf8("äK")},
-        {Hex("fffeff" "fffeff" "01000000" "5a00"), QStringLiteral("Z")}, // FFFE after the marker: four-byte length
+        {Hex("fffeff"
+             "ffffff"
+             "02000000"
+             "e4004b00"),
+         QString::fromUtf8("äK")},
+        {Hex("fffeff"
+             "fffeff"
+             "01000000"
+             "5a00"),
+         QStringLiteral("Z")}, // FFFE after the marker: four-byte length
     };
     for (const Case &c : cases) {
         ArchiveReader reader(c.bytes + Hex("07"));
@@ -146,7 +172,9 @@ TEST(Archive, Windows1252RoundTripAndUnmappableCharacters)
         {QString::fromUtf8("‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ"), QByteArray(), true},
         {QString(QChar(0x81)) + QChar(0x8D) + QChar(0x9D), Hex("03818d9d"), true}, // undefined bytes survive
         {QString::fromUtf8("ÿ\xC2\xA0"), Hex("02ffa0"), true},
-        {QString::fromUtf8("a中\xF0\x9F\x98\x80" "b"), Hex("04613f3f62"), false}, // one '?' per character
+        {QString::fromUtf8("a中\xF0\x9F\x98\x80"
+                           "b"),
+         Hex("04613f3f62"), false}, // one '?' per character
     };
     for (const Case &c : cases) {
         ArchiveWriter writer;
@@ -197,13 +225,34 @@ TEST(Archive, TruncatedAndBadInputThrowTypedErrors)
         {"short 8-bit string", Hex("05616263"), str, ArchiveException::EndOfFile},
         {"cut two-byte length", Hex("ff01"), str, ArchiveException::EndOfFile},
         {"cut four-byte length", Hex("ffffff0100"), str, ArchiveException::EndOfFile},
-        {"long form beyond the data", Hex("ffffff" "64000000" "616263"), str, ArchiveException::EndOfFile},
-        {"length over the bound", Hex("ffffff" "ffffffff" "616263"), str, ArchiveException::BadLength},
+        {"long form beyond the data",
+         Hex("ffffff"
+             "64000000"
+             "616263"),
+         str, ArchiveException::EndOfFile},
+        {"length over the bound",
+         Hex("ffffff"
+             "ffffffff"
+             "616263"),
+         str, ArchiveException::BadLength},
         {"cut after the UTF-16 marker", Hex("fffeff"), str, ArchiveException::EndOfFile},
-        {"odd UTF-16 bytes", Hex("fffeff02" "410042"), str, ArchiveException::EndOfFile},
-        {"huge UTF-16 length", Hex("fffeff" "ffffff" "01000002"), str, ArchiveException::BadLength},
-        {"lone high surrogate", Hex("fffeff01" "00d8"), str, ArchiveException::BadEncoding},
-        {"lone low surrogate", Hex("fffeff02" "00dc4100"), str, ArchiveException::BadEncoding},
+        {"odd UTF-16 bytes",
+         Hex("fffeff02"
+             "410042"),
+         str, ArchiveException::EndOfFile},
+        {"huge UTF-16 length",
+         Hex("fffeff"
+             "ffffff"
+             "01000002"),
+         str, ArchiveException::BadLength},
+        {"lone high surrogate",
+         Hex("fffeff01"
+             "00d8"),
+         str, ArchiveException::BadEncoding},
+        {"lone low surrogate",
+         Hex("fffeff02"
+             "00dc4100"),
+         str, ArchiveException::BadEncoding},
         {"array beyond the data", Hex("01020304"), bytes10, ArchiveException::EndOfFile},
         {"negative array size", Hex("01020304"), bytesNeg, ArchiveException::BadLength},
     };
@@ -221,7 +270,8 @@ TEST(Archive, TruncatedAndBadInputThrowTypedErrors)
 
 TEST(Archive, ErrorOffsetIsWhereTheItemStarted)
 {
-    ArchiveReader reader(Hex("2a000000" "0461"));
+    ArchiveReader reader(Hex("2a000000"
+                             "0461"));
     EXPECT_EQ(reader.ReadU32(), 42u);
     try {
         reader.ReadString();
@@ -267,8 +317,14 @@ TEST(Archive, DeviceReadersBoundLengthsByWhatTheDeviceHolds)
         ArchiveException::Kind kind;
     };
     const Case cases[] = {
-        {Hex("ffffff" "00000003" "6162"), ArchiveException::EndOfFile}, // 48 MiB claimed, 2 bytes there
-        {Hex("ffffff" "00000008" "6162"), ArchiveException::BadLength}, // 128 MiB: over the bound
+        {Hex("ffffff"
+             "00000003"
+             "6162"),
+         ArchiveException::EndOfFile}, // 48 MiB claimed, 2 bytes there
+        {Hex("ffffff"
+             "00000008"
+             "6162"),
+         ArchiveException::BadLength}, // 128 MiB: over the bound
     };
     for (const Case &c : cases) {
         PipeDevice pipe(c.bytes);

@@ -68,10 +68,19 @@ TEST(CLocaleNumbers, AtoI)
         const char *text;
         int value;
     };
-    const Case cases[] = {{"32", 32},       {"32abc", 32},         {"abc", 0},          {"", 0},
-                          {"  -7", -7},     {"+12", 12},           {"1.9", 1},          {"- 5", 0},
-                          {"0x10", 0},      {"99999999999", INT_MAX}, {"-99999999999", INT_MIN},
-                          {"2147483647", INT_MAX}, {"-2147483648", INT_MIN}};
+    const Case cases[] = {{"32", 32},
+                          {"32abc", 32},
+                          {"abc", 0},
+                          {"", 0},
+                          {"  -7", -7},
+                          {"+12", 12},
+                          {"1.9", 1},
+                          {"- 5", 0},
+                          {"0x10", 0},
+                          {"99999999999", INT_MAX},
+                          {"-99999999999", INT_MIN},
+                          {"2147483647", INT_MAX},
+                          {"-2147483648", INT_MIN}};
     for (const Case &c : cases)
         EXPECT_EQ(platform::AtoI(QString::fromLatin1(c.text)), c.value) << c.text;
 }
@@ -83,10 +92,17 @@ TEST(CLocaleNumbers, HexScanWrapsModulo2To32)
         bool found;
         uint32_t value;
     };
-    const Case cases[] = {{"123456789", true, 0x23456789}, {"3F800000", true, 0x3F800000}, {"1", true, 1},
-                          {"ff", true, 0xFF},               {"  0x1A", true, 0x1A},         {"0xZ", true, 0},
-                          {"-1", true, 0xFFFFFFFF},         {"12G4", true, 0x12},           {"xyz", false, 0},
-                          {"", false, 0},                   {"+7fC00000", true, 0x7FC00000}};
+    const Case cases[] = {{"123456789", true, 0x23456789},
+                          {"3F800000", true, 0x3F800000},
+                          {"1", true, 1},
+                          {"ff", true, 0xFF},
+                          {"  0x1A", true, 0x1A},
+                          {"0xZ", true, 0},
+                          {"-1", true, 0xFFFFFFFF},
+                          {"12G4", true, 0x12},
+                          {"xyz", false, 0},
+                          {"", false, 0},
+                          {"+7fC00000", true, 0x7FC00000}};
     for (const Case &c : cases) {
         uint32_t v = 0xDEADBEEF;
         EXPECT_EQ(platform::ScanHexX(QString::fromLatin1(c.text), &v), c.found) << c.text;

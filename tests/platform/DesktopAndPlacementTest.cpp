@@ -2,8 +2,8 @@
 #include "platform/DesktopServices.h"
 #include "platform/WindowPlacement.h"
 
-#include <QTemporaryDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>

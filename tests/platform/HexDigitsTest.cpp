@@ -1,6 +1,6 @@
 // The one reading of hexadecimal digits, and the "%x" scan that the C library's sscanf did before it.
-#include "platform/CLocaleNumbers.h"
 #include "platform/HexDigits.h"
+#include "platform/CLocaleNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +15,9 @@ TEST(HexDigits, DigitValues)
         int value, orLowBits;
     };
     const Case cases[] = {
-        {u'0', 0, 0},     {u'9', 9, 9},      {u'a', 10, 10},   {u'f', 15, 15},   {u'A', 10, 10},
-        {u'F', 15, 15},   {u'g', -1, 7},     {u'G', -1, 7},    {u'x', -1, 8},    {u' ', -1, 0},
-        {u'/', -1, 15},   {u':', -1, 10},    {u'@', -1, 0},    {u'`', -1, 0},    {u'\0', -1, 0},
-        {u'-', -1, 13},   {0xFF11, -1, 1},   {0x00E9, -1, 9},
+        {u'0', 0, 0},  {u'9', 9, 9},  {u'a', 10, 10}, {u'f', 15, 15}, {u'A', 10, 10},  {u'F', 15, 15},
+        {u'g', -1, 7}, {u'G', -1, 7}, {u'x', -1, 8},  {u' ', -1, 0},  {u'/', -1, 15},  {u':', -1, 10},
+        {u'@', -1, 0}, {u'`', -1, 0}, {u'\0', -1, 0}, {u'-', -1, 13}, {0xFF11, -1, 1}, {0x00E9, -1, 9},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(platform::HexDigitValue(c.c), c.value) << int(c.c);

@@ -38,43 +38,42 @@ protected:
 };
 
 // Written with LF; the tests run it with LF, with CR LF and without the final line break.
-const char kReadFixture[] =
-    "; leading comment\n"
-    "orphan=before any section\n"
-    "[General]\n"
-    "Name = Alpha  \n"
-    "Quoted=\"  spaced  \"\n"
-    "Single='x'\n"
-    "Mismatch=\"abc'\n"
-    "LoneQuote=\"\n"
-    "Empty=\n"
-    ";Hidden=1\n"
-    "not a key line\n"
-    "Dup=first\n"
-    "dup=second\n"
-    "\t Indented \t=  yes\n"
-    "Inline=value ; not a comment\n"
-    "Path=C:\\dir\\file.txt\n"
-    "Equals=a=b\n"
-    "[ Spaced Section ]\n"
-    "k=v\n"
-    "[general]\n"
-    "Name=ShadowedSection\n"
-    "Later=only in the second section\n"
-    "[Numbers]\n"
-    "a=32abc\n"
-    "b=abc\n"
-    "c=-5\n"
-    "d=   17\n"
-    "e=+8\n"
-    "f=4294967297\n"
-    "g=\n"
-    "h=\"12\"\n"
-    "i=-\n"
-    "j=-2147483648\n"
-    "k= 7 8\n"
-    "[Last]\n"
-    "final=end";
+const char kReadFixture[] = "; leading comment\n"
+                            "orphan=before any section\n"
+                            "[General]\n"
+                            "Name = Alpha  \n"
+                            "Quoted=\"  spaced  \"\n"
+                            "Single='x'\n"
+                            "Mismatch=\"abc'\n"
+                            "LoneQuote=\"\n"
+                            "Empty=\n"
+                            ";Hidden=1\n"
+                            "not a key line\n"
+                            "Dup=first\n"
+                            "dup=second\n"
+                            "\t Indented \t=  yes\n"
+                            "Inline=value ; not a comment\n"
+                            "Path=C:\\dir\\file.txt\n"
+                            "Equals=a=b\n"
+                            "[ Spaced Section ]\n"
+                            "k=v\n"
+                            "[general]\n"
+                            "Name=ShadowedSection\n"
+                            "Later=only in the second section\n"
+                            "[Numbers]\n"
+                            "a=32abc\n"
+                            "b=abc\n"
+                            "c=-5\n"
+                            "d=   17\n"
+                            "e=+8\n"
+                            "f=4294967297\n"
+                            "g=\n"
+                            "h=\"12\"\n"
+                            "i=-\n"
+                            "j=-2147483648\n"
+                            "k= 7 8\n"
+                            "[Last]\n"
+                            "final=end";
 
 QByteArray Variant(int variant)
 {
@@ -146,8 +145,9 @@ TEST_F(PrivateProfileTest, GetIntReadsLeadingDigits)
         int expected;
     };
     const Case cases[] = {
-        {"a", 32}, {"b", 99}, {"c", -5}, {"d", 17}, {"e", 8}, {"f", 1}, {"g", 99},
-        {"h", 12}, {"i", 99}, {"j", int(0x80000000u)}, {"k", 7}, {"missing", 99},
+        {"a", 32}, {"b", 99},       {"c", -5}, {"d", 17}, {"e", 8},
+        {"f", 1},  {"g", 99},       {"h", 12}, {"i", 99}, {"j", int(0x80000000u)},
+        {"k", 7},  {"missing", 99},
     };
     const QString path = Put("ints.ini", Variant(1));
     for (const Case &c : cases)
@@ -160,8 +160,8 @@ TEST_F(PrivateProfileTest, SectionListings)
     const PrivateProfile ini(Put("list.ini", Variant(0)));
     EXPECT_EQ(ini.GetSectionNames(), QStringList({"General", "Spaced Section", "Numbers", "Last"}));
     const QStringList keys = ini.GetSectionKeys("general");
-    EXPECT_EQ(keys, QStringList({"Name", "Quoted", "Single", "Mismatch", "LoneQuote", "Empty", "Dup", "dup",
-                                 "Indented", "Inline", "Path", "Equals"}));
+    EXPECT_EQ(keys, QStringList({"Name", "Quoted", "Single", "Mismatch", "LoneQuote", "Empty", "Dup", "dup", "Indented",
+                                 "Inline", "Path", "Equals"}));
     const QList<ProfileEntry> entries = ini.GetSection("GENERAL");
     ASSERT_EQ(entries.size(), keys.size());
     EXPECT_EQ(entries[1].value, "\"  spaced  \"") << "a section read keeps the quotes";
@@ -264,13 +264,18 @@ TEST_F(PrivateProfileTest, EncodingFollowsTheFile)
         QByteArray after;
     };
     const Case cases[] = {
-        {"UTF-8", "[S]\r\nOrt=K\xC3\xB6ln\r\n", "S", "Ort", "Köln", "€ä中", "[S]\r\nOrt=\xE2\x82\xAC\xC3\xA4\xE4\xB8\xAD\r\n"},
+        {"UTF-8", "[S]\r\nOrt=K\xC3\xB6ln\r\n", "S", "Ort", "Köln", "€ä中",
+         "[S]\r\nOrt=\xE2\x82\xAC\xC3\xA4\xE4\xB8\xAD\r\n"},
         {"UTF-8 with BOM", "\xEF\xBB\xBF[S]\nOrt=K\xC3\xB6ln\n", "s", "ort", "Köln", "ä",
          "\xEF\xBB\xBF[S]\nOrt=\xC3\xA4\n"},
         {"Windows-1252", "[S]\r\nOrt=K\xF6ln\r\nEuro=\x80\r\n", "S", "Euro", "€", "€ä中",
          "[S]\r\nOrt=K\xF6ln\r\nEuro=\x80\xE4?\r\n"},
-        {"Windows-1252 names", "[Stra\xDF" "e]\r\nL\xE4nge=1\r\n", "STRAßE", "LÄNGE", "1", "2",
-         "[Stra\xDF" "e]\r\nL\xE4nge=2\r\n"},
+        {"Windows-1252 names",
+         "[Stra\xDF"
+         "e]\r\nL\xE4nge=1\r\n",
+         "STRAßE", "LÄNGE", "1", "2",
+         "[Stra\xDF"
+         "e]\r\nL\xE4nge=2\r\n"},
         {"Windows-1252 new section", "[S]\r\nk=\xE4\r\n", "\xC3\x9C", "\xC3\x96", "", "\xC3\x84",
          "[S]\r\nk=\xE4\r\n[\xDC]\r\n\xD6=\xC4\r\n"},
         {"ASCII counts as UTF-8", "[S]\r\nk=v\r\n", "S", "k", "v", "ö", "[S]\r\nk=\xC3\xB6\r\n"},

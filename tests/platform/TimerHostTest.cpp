@@ -1,6 +1,6 @@
+#include "platform/TimerHost.h"
 #include "platform/Clock.h"
 #include "platform/EventPump.h"
-#include "platform/TimerHost.h"
 
 #include <QCoreApplication>
 #include <QTimer>

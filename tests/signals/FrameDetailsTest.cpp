@@ -8,7 +8,6 @@
 #include "signals/FrameDetailsDecoder.h"
 #include "signals/SignalBits.h"
 #include "signals/ui/FrameDetailsDlg.h"
-#include "signals/ui/FrameDetailsDlg.h"
 
 #include <QLineEdit>
 #include <QTableWidget>
@@ -29,9 +28,13 @@ TEST(FrameDetailsBits, FieldsByByteOrder)
         uint64_t raw;
     };
     const Case cases[] = {
-        {"12 34", 0, 7, 16, 1, 0x1234}, {"12 34", 0, 0, 16, 2, 0x3412}, {"12 34", 0, 0, 16, 3, 0x1234},
-        {"A5", 0, 3, 4, 1, 0x5},        {"A5", 0, 3, 4, 3, 0x2},        {"A5", 0, 3, 4, 2, 0x4},
-        {"AB CD", 0, 3, 8, 1, 0xBC},    // the lower half from bits 7..4 of the next byte
+        {"12 34", 0, 7, 16, 1, 0x1234},
+        {"12 34", 0, 0, 16, 2, 0x3412},
+        {"12 34", 0, 0, 16, 3, 0x1234},
+        {"A5", 0, 3, 4, 1, 0x5},
+        {"A5", 0, 3, 4, 3, 0x2},
+        {"A5", 0, 3, 4, 2, 0x4},
+        {"AB CD", 0, 3, 8, 1, 0xBC},                         // the lower half from bits 7..4 of the next byte
         {"11 22 33 44 55 66 77 88 99", 7, 7, 16, 1, 0x8800}, // past the eighth byte reads zeros
     };
     for (const Case &c : cases) {
@@ -66,8 +69,14 @@ protected:
         // Map 1 in data byte order: signed scaled byte 0, state byte 1, BCD byte 2, ASCII bytes 3-5,
         // a packet field, a parameter without a row, the bit-mapped byte 6.
         db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId",
-                {{1, 0, 7, 10}, {1, 1, 7, 11}, {1, 2, 7, 12}, {1, 3, 7, 13}, {1, 0, 7, 14}, {1, 0, 7, 99},
-                 {1, 6, 7, 15}, {2, 4, 7, 16}});
+                {{1, 0, 7, 10},
+                 {1, 1, 7, 11},
+                 {1, 2, 7, 12},
+                 {1, 3, 7, 13},
+                 {1, 0, 7, 14},
+                 {1, 0, 7, 99},
+                 {1, 6, 7, 15},
+                 {2, 4, 7, 16}});
         db.Rows("Parameters", "ParamId ParameterName ParameterAcronym LengthInBits DataTypeId",
                 {{10, "Temp", "TMP", 8, 3},
                  {11, "Gear", "GR", 8, 6},

@@ -1,5 +1,6 @@
 // The signal monitor view: opening and closing with its kept rows, the per-row tables, the refresh timer's
 // decoding, the cells of signals added by hand and Refresh against the channel databases.
+#include "signals/ui/SignalView.h"
 #include "SignalDatabaseBuilder.h"
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
@@ -11,7 +12,6 @@
 #include "monitoring/MonitoringFlags.h"
 #include "signals/SignalStore.h"
 #include "signals/SignalViewFrames.h"
-#include "signals/ui/SignalView.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -90,10 +90,9 @@ protected:
 
 TEST_F(SignalViewTest, OpenInstallsTheRowsAndCloseKeepsThemForTheNextOpening)
 {
-    g_astrSignalViewTexts = Row(QStringLiteral("SPD<>ENG"), QStringLiteral("2"), QStringLiteral("CAN - STD"),
-                                QStringLiteral("4:6")) +
-                            Row(QStringLiteral("RPM<>ENG"), QStringLiteral("1"), QStringLiteral("CAN - STD"),
-                                QStringLiteral("2:6"));
+    g_astrSignalViewTexts =
+        Row(QStringLiteral("SPD<>ENG"), QStringLiteral("2"), QStringLiteral("CAN - STD"), QStringLiteral("4:6")) +
+        Row(QStringLiteral("RPM<>ENG"), QStringLiteral("1"), QStringLiteral("CAN - STD"), QStringLiteral("2:6"));
     g_anSignalValid[0] = 2;
     g_anSignalValid[1] = 1;
     view = std::make_unique<CSignalView>();
@@ -160,18 +159,23 @@ TEST_F(SignalViewTest, RowTablesPairRowsWithTheirRecordsPerChannelAndKind)
     AppendDbSignal(1, Record(0x200, QStringLiteral("B"), QStringLiteral("F2"), 1, 2));
     AppendDbSignal(0, Record(0x300, QStringLiteral("C"), QStringLiteral("F3"), 3));
     AddManual(1, 0x400, QStringLiteral("M"), QStringLiteral("FM"), 2);
-    g_astrSignalViewTexts = Row(QStringLiteral("A<>F1"), QStringLiteral("1"), QStringLiteral("CAN - STD"), QStringLiteral("4:6")) +
-                            Row(QStringLiteral("B<>F2"), QStringLiteral("2"), QStringLiteral("CAN - EXT"), QStringLiteral("4:6")) +
-                            Row(QStringLiteral("M<>FM"), QStringLiteral("2"), QStringLiteral("CAN - STD"), QStringLiteral("4:2"), QStringLiteral("1")) +
-                            Row(QStringLiteral("C<>F3"), QStringLiteral("1"), QStringLiteral("CAN - STD"), QStringLiteral("4:6")) +
-                            Row(QStringLiteral("X<>F9"), QStringLiteral("1"), QStringLiteral("CAN - STD"), QStringLiteral("4:6"));
+    g_astrSignalViewTexts =
+        Row(QStringLiteral("A<>F1"), QStringLiteral("1"), QStringLiteral("CAN - STD"), QStringLiteral("4:6")) +
+        Row(QStringLiteral("B<>F2"), QStringLiteral("2"), QStringLiteral("CAN - EXT"), QStringLiteral("4:6")) +
+        Row(QStringLiteral("M<>FM"), QStringLiteral("2"), QStringLiteral("CAN - STD"), QStringLiteral("4:2"),
+            QStringLiteral("1")) +
+        Row(QStringLiteral("C<>F3"), QStringLiteral("1"), QStringLiteral("CAN - STD"), QStringLiteral("4:6")) +
+        Row(QStringLiteral("X<>F9"), QStringLiteral("1"), QStringLiteral("CAN - STD"), QStringLiteral("4:6"));
     g_aSignalGraphFrames[4].nIdentifier = 0x999; // an old key is forgotten
     view = std::make_unique<CSignalView>();
     EXPECT_EQ(g_nSignalGraphFrameCount, 5u);
     struct Want {
         uint32_t id, channel, protocol, firstByteTest, firstByte;
     };
-    const Want want[5] = {{0x100, 1, 1, 1, 5}, {0x200, 2, 2, 0, 0}, {0x400, 2, 1, 0, 0}, {0x300, 1, 1, 0, 0},
+    const Want want[5] = {{0x100, 1, 1, 1, 5},
+                          {0x200, 2, 2, 0, 0},
+                          {0x400, 2, 1, 0, 0},
+                          {0x300, 1, 1, 0, 0},
                           {0, 0, 0, 0, 0}}; // the fifth row has no record of its own
     for (int r = 0; r < 5; ++r) {
         const SignalGraphFrame &f = g_aSignalGraphFrames[r];
@@ -190,8 +194,9 @@ TEST_F(SignalViewTest, TheTimerDecodesOnlyThePendingRowsAndClearsThem)
 {
     g_bOffline = 0; // monitoring runs: the view's own timer decodes
     TheApp().m_anDbByteOrder[0] = 3;
-    g_astrSignalViewTexts = Row(QStringLiteral("SPD<>ENG"), QStringLiteral("1"), QStringLiteral("CAN - STD"), QStringLiteral("6:6")) +
-                            Row(QStringLiteral("RPM<>ENG"), QStringLiteral("1"), QStringLiteral("CAN - STD"), QStringLiteral("6:6"));
+    g_astrSignalViewTexts =
+        Row(QStringLiteral("SPD<>ENG"), QStringLiteral("1"), QStringLiteral("CAN - STD"), QStringLiteral("6:6")) +
+        Row(QStringLiteral("RPM<>ENG"), QStringLiteral("1"), QStringLiteral("CAN - STD"), QStringLiteral("6:6"));
     view = std::make_unique<CSignalView>();
     auto *def = new SignalDefNode;
     def->nFrameId = 0x100;
@@ -240,10 +245,8 @@ TEST_F(SignalViewTest, CellsOfSignalsAddedByHand)
     };
     const Case cases[] = {
         {3, 4, 0xFF, "-11.00  km/h", "1"}, // signed: the offset goes onto the magnitude
-        {8, 4, 0xFF, "265.00  km/h", "1"},
-        {8, 1, 0xFF, "FF", "1"},
-        {8, 2, 0x7F, "127", "1"},
-        {8, 3, 0x05, "00000101", "1"},
+        {8, 4, 0xFF, "265.00  km/h", "1"}, {8, 1, 0xFF, "FF", "1"},
+        {8, 2, 0x7F, "127", "1"},          {8, 3, 0x05, "00000101", "1"},
     };
     for (const Case &k : cases) {
         e.nDataType = uint32_t(k.type);
@@ -301,9 +304,12 @@ TEST_F(SignalViewTest, RefreshWithoutADatabaseKeepsOnlyTheManualSignalsInChannel
     AppendDbSignal(0, Record(0x100, QStringLiteral("A"), QStringLiteral("F1"), 0));
     AddManual(1, 0x400, QStringLiteral("M2"), QStringLiteral("FM"), 1);
     AddManual(0, 0x500, QStringLiteral("M1"), QStringLiteral("FN"), 2);
-    g_astrSignalViewTexts = Row(QStringLiteral("A<>F1"), QStringLiteral("1"), QStringLiteral("CAN - STD"), QStringLiteral("4:6")) +
-                            Row(QStringLiteral("M2<>FM"), QStringLiteral("2"), QStringLiteral("CAN - STD"), QStringLiteral("4:2"), QStringLiteral("1")) +
-                            Row(QStringLiteral("M1<>FN"), QStringLiteral("1"), QStringLiteral("CAN - STD"), QStringLiteral("4:2"), QStringLiteral("1"));
+    g_astrSignalViewTexts =
+        Row(QStringLiteral("A<>F1"), QStringLiteral("1"), QStringLiteral("CAN - STD"), QStringLiteral("4:6")) +
+        Row(QStringLiteral("M2<>FM"), QStringLiteral("2"), QStringLiteral("CAN - STD"), QStringLiteral("4:2"),
+            QStringLiteral("1")) +
+        Row(QStringLiteral("M1<>FN"), QStringLiteral("1"), QStringLiteral("CAN - STD"), QStringLiteral("4:2"),
+            QStringLiteral("1"));
     view = std::make_unique<CSignalView>();
     view->OnRefresh();
     ASSERT_EQ(view->RowCount(), 2);
@@ -334,7 +340,9 @@ protected:
         db.Rows("EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId", {{1024, 1, 7, 2}});
         db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{1, 0, 0, 10}, {2, 0, 0, 40}});
         db.Rows("Parameters", "ParamId ParameterName ParameterAcronym LengthInBits DataTypeId",
-                {{10, "A_name", "AA", 8, 3}, {20, "B_name", "B", 8, 3}, {30, "C_name", "C", 8, 3},
+                {{10, "A_name", "AA", 8, 3},
+                 {20, "B_name", "B", 8, 3},
+                 {30, "C_name", "C", 8, 3},
                  {40, "D_name", "DD", 8, 3}});
         CDataSourceRegistry::Instance().Register(QStringLiteral("DatabaseOnChanOne"), path);
         COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[0] = 1;
@@ -358,11 +366,13 @@ TEST_F(SignalRefreshDbTest, RowsFollowTheDatabaseAndVanishWithTheirFrameOrSignal
     d.nEmbeddedId = 7;
     AppendDbSignal(0, d);
     AddManual(0, 0x500, QStringLiteral("M"), QStringLiteral("FM"), 4);
-    g_astrSignalViewTexts = Row(QStringLiteral("A<>ENG"), QStringLiteral("1"), QStringLiteral("CAN - STD"), QStringLiteral("4:6")) +
-                            Row(QStringLiteral("B<>ENG"), QStringLiteral("1"), QStringLiteral("CAN - STD"), QStringLiteral("4:6")) +
-                            Row(QStringLiteral("C<>OLD"), QStringLiteral("1"), QStringLiteral("CAN - STD"), QStringLiteral("4:6")) +
-                            Row(QStringLiteral("D<>EMB"), QStringLiteral("1"), QStringLiteral("CAN - STD"), QStringLiteral("4:6")) +
-                            Row(QStringLiteral("M<>FM"), QStringLiteral("1"), QStringLiteral("CAN - STD"), QStringLiteral("4:2"), QStringLiteral("1"));
+    g_astrSignalViewTexts =
+        Row(QStringLiteral("A<>ENG"), QStringLiteral("1"), QStringLiteral("CAN - STD"), QStringLiteral("4:6")) +
+        Row(QStringLiteral("B<>ENG"), QStringLiteral("1"), QStringLiteral("CAN - STD"), QStringLiteral("4:6")) +
+        Row(QStringLiteral("C<>OLD"), QStringLiteral("1"), QStringLiteral("CAN - STD"), QStringLiteral("4:6")) +
+        Row(QStringLiteral("D<>EMB"), QStringLiteral("1"), QStringLiteral("CAN - STD"), QStringLiteral("4:6")) +
+        Row(QStringLiteral("M<>FM"), QStringLiteral("1"), QStringLiteral("CAN - STD"), QStringLiteral("4:2"),
+            QStringLiteral("1"));
     view = std::make_unique<CSignalView>();
     EXPECT_TRUE(view->CanRefresh());
     view->OnRefresh();

@@ -6,8 +6,8 @@
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "monitor/ui/InPlaceView.h"
-#include "transmit/ui/RawEdit.h"
 #include "transmit/TransmitTableState.h"
+#include "transmit/ui/RawEdit.h"
 #include "transmit/ui/TransmitView.h"
 
 #include <QComboBox>
@@ -123,7 +123,10 @@ TEST_F(RawEditTest, AddNewFrameRefusesAFullTableAndNoChannels)
     CTransmitView view;
     view.SetViewRows(NumberedRows(400));
     int runs = 0;
-    SetRawEditRunner([&](CRawEdit &) { ++runs; return 0; });
+    SetRawEditRunner([&](CRawEdit &) {
+        ++runs;
+        return 0;
+    });
     view.OnAddNewFrame();
     TheApp().m_nChannelMask = 0;
     view.OnAddNewFrame();
@@ -274,7 +277,10 @@ TEST_F(RawEditTest, EditDataManuallyRefusesAChannelThatIsNotInitialized)
     view.SetViewRows(rows);
     SelectRows(view, {0});
     int runs = 0;
-    SetRawEditRunner([&](CRawEdit &) { ++runs; return 0; });
+    SetRawEditRunner([&](CRawEdit &) {
+        ++runs;
+        return 0;
+    });
     view.OnEditDataManually();
     EXPECT_EQ(runs, 0);
     EXPECT_EQ(testing_support::Messages().Texts(), QStringList{"CH#E-channel is not initialized"});

@@ -93,8 +93,8 @@ TEST_F(RowCommandsTest, ClearAsksForAnUnsavedTable)
         bool saveCancelled;
         int rowsLeft;
     };
-    const Case cases[] = {{platform::AnswerCancel, false, 3}, {platform::AnswerNo, false, 0},
-                          {platform::AnswerYes, true, 3}};
+    const Case cases[] = {
+        {platform::AnswerCancel, false, 3}, {platform::AnswerNo, false, 0}, {platform::AnswerYes, true, 3}};
     testing_support::ScriptedFileChooser cancelled; // every file dialog is cancelled
     for (const Case &c : cases) {
         CTransmitView view;

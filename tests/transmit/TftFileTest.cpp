@@ -42,10 +42,10 @@ TEST_F(TftFileTest, WritesTheCurrentFormByteForByte)
         Stored({"2", "18FEF100", "P6 PGN FEF1 SA 00", "J1939", "", "", "0", "", "One Shot", "0", "1", "0", "1", "1"}),
     };
     QByteArray expected = Text("ver3.01") + U32(2);
-    expected += RowBytes({"", "1", "7FF", "", "CAN - STD", "ENG", "11 22", "7", "Ctrl F2", "Periodic", "100", "0", "2",
-                          "0", "0"});
-    expected += RowBytes({"", "2", "18FEF100", "P6 PGN FEF1 SA 00", "J1939", "", "", "0", "", "One Shot", "0", "1",
-                          "0", "1", "1"});
+    expected += RowBytes(
+        {"", "1", "7FF", "", "CAN - STD", "ENG", "11 22", "7", "Ctrl F2", "Periodic", "100", "0", "2", "0", "0"});
+    expected += RowBytes(
+        {"", "2", "18FEF100", "P6 PGN FEF1 SA 00", "J1939", "", "", "0", "", "One Shot", "0", "1", "0", "1", "1"});
     EXPECT_EQ(tft::WriteTableFile(rows, false).toHex(' '), expected.toHex(' '));
 }
 
@@ -101,8 +101,8 @@ TEST_F(TftFileTest, RoundTripGivesTheViewRowsAndTheAssociations)
     const std::vector<tft::RowTexts> stored = {
         Stored({"1", "7FF", "", "CAN - STD", "ENG", "11 22", "7", "Ctrl F2", "Periodic", "100", "0", "2", "0", "1"}),
         Stored({"2", "12", "", "LIN_2x", "", "", "0", "", "One Shot", "0", "512", "0", "0", "0"}),
-        Stored({"3", "A1B2C3", "", "J1850 - 3H (VPWM)", "", "01 02 03", "12", "Ctrl Z", "Periodic", "40", "1", "3",
-                "1", "0"}),
+        Stored({"3", "A1B2C3", "", "J1850 - 3H (VPWM)", "", "01 02 03", "12", "Ctrl Z", "Periodic", "40", "1", "3", "1",
+                "0"}),
     };
     AssocFrameList *e = AssocEntry(7, QStringLiteral("CAN - STD"));
     e->nChannel = 7;
@@ -147,8 +147,8 @@ TEST_F(TftFileTest, Version3RowsAreConvertedForTheView)
     QByteArray bytes = Text("ver3.0.0") + U32(3);
     bytes += RowBytes({"", "1", "12", "", "LIN2", "", "", "1", "", "One Shot", "0", "0", "0", "0", "0"});
     bytes += RowBytes({"", "2", "13", "", "LIN", "", "", "13", "", "One Shot", "0", "0", "0", "0", "0"});
-    bytes += RowBytes({"", "3", "A1B2C3", "", "J1850 - 3H (PWM)", "", " 01 02 03 04 05 06 07 08 ", "", "",
-                       "One Shot", "0", "1", "8", "0", "0"});
+    bytes += RowBytes({"", "3", "A1B2C3", "", "J1850 - 3H (PWM)", "", " 01 02 03 04 05 06 07 08 ", "", "", "One Shot",
+                       "0", "1", "8", "0", "0"});
     const tft::FileLoad load = tft::ReadTableFile(bytes);
     ASSERT_EQ(load.status, LoadStatus::Ok);
     EXPECT_EQ(load.form, FileForm::Ver300);
@@ -186,9 +186,8 @@ TEST_F(TftFileTest, OlderFormsFillTheFifteenColumns)
         ASSERT_EQ(load.status, LoadStatus::Ok) << c.channel;
         EXPECT_EQ(load.form, c.form);
         ASSERT_EQ(load.rows.size(), 1u);
-        const tft::RowTexts expected =
-            Row({"4", c.id, "", c.expectProtocol, "ACR", "11 22", c.expectChannel, "Ctrl A", "Periodic", "50", "0", "2",
-                 "1", "0"});
+        const tft::RowTexts expected = Row({"4", c.id, "", c.expectProtocol, "ACR", "11 22", c.expectChannel, "Ctrl A",
+                                            "Periodic", "50", "0", "2", "1", "0"});
         EXPECT_EQ(load.rows[0], expected) << c.channel;
     }
 }
@@ -257,5 +256,5 @@ TEST_F(TftFileTest, ConfigurationReaderTakesWhatTheWriterWrites)
     platform::ArchiveReader ar(tft::WriteTableFile(stored, true));
     TheApp().ReadTftRows(ar);
     EXPECT_EQ(ListLines(), (std::vector<QString>{QStringLiteral("1|7FF|CAN - STD|11 22|7|Ctrl F2|Periodic|100|64"),
-                                                  QStringLiteral("2|18FEF100|J1939||0||One Shot|0|32833")}));
+                                                 QStringLiteral("2|18FEF100|J1939||0||One Shot|0|32833")}));
 }

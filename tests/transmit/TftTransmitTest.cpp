@@ -11,11 +11,11 @@
 #include "transmit/TftTransmit.h"
 #include "transmit/ui/TransmitView.h"
 
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 

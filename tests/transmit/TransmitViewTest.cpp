@@ -69,7 +69,7 @@ TEST_F(TransmitViewTest, ClosingLeavesTheImageAndReopeningShowsTheSameRows)
     EXPECT_EQ(TheAppFrame().m_KeptPlacements[6].bKept, 1u);
     // While stopped the list is rebuilt from the view as it goes.
     EXPECT_EQ(ListLines(), (std::vector<QString>{QStringLiteral("1|7FF|CAN - STD|11 22|7|Ctrl F2|Periodic|100|64"),
-                                                  QStringLiteral("2|18FEF100|J1939|01|0||One Shot|0|1")}));
+                                                 QStringLiteral("2|18FEF100|J1939|01|0||One Shot|0|1")}));
 
     CTransmitView again;
     EXPECT_EQ(again.ViewRows(), (std::vector<tft::RowTexts>{kRowCh7, kRowAll}));

@@ -109,9 +109,8 @@ std::vector<CDocTemplate *> CreateDocTemplates()
             {497, "CChildLinInfoView", "CLinFrmInfoFormView", "LinFrmInfoView", 19},
         };
         for (const Row &r : kRows)
-            all.push_back(std::make_unique<CDocTemplate>(r.res, QString::fromLatin1(r.frame),
-                                                         QString::fromLatin1(r.view), QString::fromLatin1(r.doc),
-                                                         r.kind));
+            all.push_back(std::make_unique<CDocTemplate>(
+                r.res, QString::fromLatin1(r.frame), QString::fromLatin1(r.view), QString::fromLatin1(r.doc), r.kind));
     }
     // Registration order: launch services, diagnostic response, signal display, LIN frame information, then
     // the in-place monitor through the statistics graph, and the scrolling monitor last.

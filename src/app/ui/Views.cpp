@@ -1,8 +1,8 @@
 // Opening and activating the monitor views, the statistics layout and the restore of the views' stacking order.
 #include "app/AppCoreGlobals.h"
 #include "app/AppSettings.h"
-#include "app/ui/DocTemplate.h"
 #include "app/TavorlinApp.h"
+#include "app/ui/DocTemplate.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
@@ -44,11 +44,24 @@ bool CTavorlinAppCore::OpenMonitorView(const QString &docName)
         }
     }
     switch (g_nActiveViewKind) {
-    case 0: g_bScrollingViewClosed = 1; g_bScrollingViewOpen = 0; break;
-    case 1: g_bInPlaceViewClosed = 1; g_bInPlaceViewActive = 0; break;
-    case 2: g_bSignalViewClosed = 1; g_bSignalViewOpen = 0; break;
+    case 0:
+        g_bScrollingViewClosed = 1;
+        g_bScrollingViewOpen = 0;
+        break;
+    case 1:
+        g_bInPlaceViewClosed = 1;
+        g_bInPlaceViewActive = 0;
+        break;
+    case 2:
+        g_bSignalViewClosed = 1;
+        g_bSignalViewOpen = 0;
+        break;
     case 3: g_bOfflineViewClosed = 1; break;
-    case 4: g_bInfoViewActive = 0; g_bInfoViewOpen = 0; g_bStatusViewClosed = 1; break;
+    case 4:
+        g_bInfoViewActive = 0;
+        g_bInfoViewOpen = 0;
+        g_bStatusViewClosed = 1;
+        break;
     case 6: g_bTransmitViewClosed = 1; break;
     case 7: g_bPlaybackViewClosed = 1; break;
     default: break;
@@ -174,18 +187,12 @@ void CTavorlinAppCore::OnUpdateScrollingNoGrid(CCmdUI *cmd) const
 void CTavorlinAppCore::LayoutStatisticsRows()
 {
     static const uint32_t kRowIds[12][9] = {
-        {1118, 1121, 1124, 1127, 1129, 1130, 1135, 1136, 1492},
-        {1119, 1122, 1125, 1128, 1131, 1132, 1137, 1138, 1493},
-        {1120, 1123, 1126, 1014, 1133, 1134, 1139, 1140, 1494},
-        {1141, 1142, 1143, 1144, 1145, 1146, 1147, 1148, 1495},
-        {1149, 1150, 1151, 1152, 1153, 1154, 1155, 1156, 1496},
-        {1157, 1158, 1159, 1015, 1160, 1161, 1162, 1163, 1497},
-        {1164, 1165, 1166, 1016, 1167, 1168, 1169, 1170, 1499},
-        {1171, 1172, 1173, 1017, 1174, 1175, 1176, 1177, 1500},
-        {1178, 1179, 1180, 1018, 1181, 1182, 1183, 1184, 1501},
-        {1185, 1186, 1187, 1019, 1188, 1189, 1190, 1191, 1502},
-        {1192, 1193, 1194, 1020, 1195, 1196, 1197, 1198, 1503},
-        {1199, 1200, 1201, 1021, 1202, 1203, 1204, 1205, 1504},
+        {1118, 1121, 1124, 1127, 1129, 1130, 1135, 1136, 1492}, {1119, 1122, 1125, 1128, 1131, 1132, 1137, 1138, 1493},
+        {1120, 1123, 1126, 1014, 1133, 1134, 1139, 1140, 1494}, {1141, 1142, 1143, 1144, 1145, 1146, 1147, 1148, 1495},
+        {1149, 1150, 1151, 1152, 1153, 1154, 1155, 1156, 1496}, {1157, 1158, 1159, 1015, 1160, 1161, 1162, 1163, 1497},
+        {1164, 1165, 1166, 1016, 1167, 1168, 1169, 1170, 1499}, {1171, 1172, 1173, 1017, 1174, 1175, 1176, 1177, 1500},
+        {1178, 1179, 1180, 1018, 1181, 1182, 1183, 1184, 1501}, {1185, 1186, 1187, 1019, 1188, 1189, 1190, 1191, 1502},
+        {1192, 1193, 1194, 1020, 1195, 1196, 1197, 1198, 1503}, {1199, 1200, 1201, 1021, 1202, 1203, 1204, 1205, 1504},
     };
     StatisticsLayout &l = m_StatisticsLayout;
     l = StatisticsLayout();
@@ -197,8 +204,8 @@ void CTavorlinAppCore::LayoutStatisticsRows()
         if ((m_nChannelMask & (1u << c)) == 0)
             continue;
         const QString &card = TheApp().m_astrCardTypeName[c];
-        if (card == QLatin1String("VX_IO_DIG-PIC") || card == QLatin1String("VX-LIN-08")
-            || card == QLatin1String("VX-LIN-02") || card == QLatin1String("LIN"))
+        if (card == QLatin1String("VX_IO_DIG-PIC") || card == QLatin1String("VX-LIN-08") ||
+            card == QLatin1String("VX-LIN-02") || card == QLatin1String("LIN"))
             continue;
         l.nWidth += language == QLatin1String("Japanese") ? 100 : 80;
         for (int k = 0; k < 9; ++k)
@@ -210,9 +217,9 @@ void CTavorlinAppCore::LayoutStatisticsRows()
 
 bool CTavorlinAppCore::RestoreViewZOrder()
 {
-    static const char *const kKeys[] = {"StatusViewZOrder",       "ScrollingViewZOrder",   "SignalMonitorZOrder",
-                                        "InPlaceMonitorZOrder",   "OffLineBufferZOrder",   "TxFrameTableZOrder",
-                                        "PlayBackViewZOrder",     "DiagnosticsViewZOrder", "StatisticsGraphViewZOrder",
+    static const char *const kKeys[] = {"StatusViewZOrder",       "ScrollingViewZOrder",    "SignalMonitorZOrder",
+                                        "InPlaceMonitorZOrder",   "OffLineBufferZOrder",    "TxFrameTableZOrder",
+                                        "PlayBackViewZOrder",     "DiagnosticsViewZOrder",  "StatisticsGraphViewZOrder",
                                         "SignalGraph1ViewZOrder", "SignalGraph2ViewZOrder", "SignalGraph3ViewZOrder",
                                         "SignalGraph4ViewZOrder", "LinFrmInfoViewZOrder"};
     const platform::PrivateProfile ini = AppIni();
@@ -220,29 +227,59 @@ bool CTavorlinAppCore::RestoreViewZOrder()
     bool found = false;
     for (int place = 20; place >= 1; --place) {
         for (int k = 0; k < 14; ++k) {
-            const QString text = ini.GetString(QStringLiteral("ZORDERFORVIEWS"), QString::fromLatin1(kKeys[k]),
-                                               QStringLiteral("0"), 4);
+            const QString text =
+                ini.GetString(QStringLiteral("ZORDERFORVIEWS"), QString::fromLatin1(kKeys[k]), QStringLiteral("0"), 4);
             if (DecimalPrefix(text) != place)
                 continue;
             found = true;
             switch (k) {
-            case 0: if (g_bStatusViewClosed == 0) OnInformationView(); break;
-            case 1: if (g_bScrollingViewClosed == 0) OnScrollingMonitor(); break;
-            case 2: if (g_bSignalViewClosed == 0) OnSignalMonitor(); break;
-            case 3: if (g_bInPlaceViewClosed == 0) OnInPlaceMonitor(); break;
-            case 4: if (g_bOfflineViewClosed == 0) OnOfflineBufferView(); break;
-            case 5: if (g_bTransmitViewClosed == 0) OnTransmitFrameTable(); break;
-            case 6: if (g_bPlaybackViewClosed == 0) OnStartPlayback(); break;
-            case 7: if (views->m_bRespViewOpen != 0) Activate(g_pDiagRespFrame); break;
+            case 0:
+                if (g_bStatusViewClosed == 0)
+                    OnInformationView();
+                break;
+            case 1:
+                if (g_bScrollingViewClosed == 0)
+                    OnScrollingMonitor();
+                break;
+            case 2:
+                if (g_bSignalViewClosed == 0)
+                    OnSignalMonitor();
+                break;
+            case 3:
+                if (g_bInPlaceViewClosed == 0)
+                    OnInPlaceMonitor();
+                break;
+            case 4:
+                if (g_bOfflineViewClosed == 0)
+                    OnOfflineBufferView();
+                break;
+            case 5:
+                if (g_bTransmitViewClosed == 0)
+                    OnTransmitFrameTable();
+                break;
+            case 6:
+                if (g_bPlaybackViewClosed == 0)
+                    OnStartPlayback();
+                break;
+            case 7:
+                if (views->m_bRespViewOpen != 0)
+                    Activate(g_pDiagRespFrame);
+                break;
             case 8:
                 if (COzmGlobalsMgr::GetInstance()->m_SavedFramePlacements.bStatisticsGraphOpened != 0)
                     Activate(g_pStatGraphFrame);
                 break;
-            case 9: case 10: case 11: case 12:
+            case 9:
+            case 10:
+            case 11:
+            case 12:
                 if (m_abSignalGraphOpen[k - 9] != 0)
                     Activate(views->m_apSignalGraphFrames[k - 9]);
                 break;
-            case 13: if (views->m_bLinInfoViewOpen != 0) Activate(g_pLinInfoFrame); break;
+            case 13:
+                if (views->m_bLinInfoViewOpen != 0)
+                    Activate(g_pLinInfoFrame);
+                break;
             default: break;
             }
         }

@@ -62,9 +62,9 @@ QString Tr(const char *text)
     return QCoreApplication::translate("CFrResp", text);
 }
 
-const char *const kTitles[frresp::kColumns] = {"Frame No", "Frame Id",   "Frame Name",       "Data",    "Protocol",
+const char *const kTitles[frresp::kColumns] = {"Frame No", "Frame Id",    "Frame Name",     "Data",       "Protocol",
                                                "Channel",  "Link to TFT", "Line/Hot Key  ", "Delay (ms)", "MsgID",
-                                               "Data",     "NibData",    "Binary",           "Dec"};
+                                               "Data",     "NibData",     "Binary",         "Dec"};
 const int kWidths[frresp::kColumns] = {60, 64, 100, 100, 65, 94, 75, 86, 50, 0, 0, 0, 0, 0};
 
 int TableRowCount()

@@ -19,7 +19,6 @@ extern uint32_t g_bFrRespWidthsSaved;
 
 class CFrResp : public CEndableDialog {
 public:
-
     explicit CFrResp(QWidget *parent = nullptr);
 
     // Initialises and runs the dialog (IDOK or IDCANCEL); with the silent flag set it applies and closes.

@@ -2,8 +2,8 @@
 // "Program Blocks": the enable check box of the downloaded program block, the download progress and the result
 // that the device link posts while the dialog is open. OK switches program blocks on or off as the box says.
 // Choosing, editing and downloading a program file are not part of this build.
-#include "device/sinks/ProgramBlocksSink.h"
 #include "automation/ProgramBlocksState.h"
+#include "device/sinks/ProgramBlocksSink.h"
 
 #include <QDialog>
 

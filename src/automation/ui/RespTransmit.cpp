@@ -26,7 +26,8 @@
 namespace {
 
 constexpr int kMonitorRows = 50;
-const char *const kMonitorFull = QT_TRANSLATE_NOOP("CRespTransmit", "Cannot add more than 50 frames into Inplace monitor");
+const char *const kMonitorFull =
+    QT_TRANSLATE_NOOP("CRespTransmit", "Cannot add more than 50 frames into Inplace monitor");
 
 struct Column {
     unsigned id; // resource string, 0: the text below
@@ -36,10 +37,10 @@ struct Column {
 };
 // Columns 11 to 14 are hidden.
 const Column kColumns[tft::kColumnCount] = {
-    {0, "  ", 30, false},          {0, "Line. No.", 70, true}, {62254, "", 70, true},  {63500, "", 85, false},
-    {63501, "", 70, false},        {63502, "", 85, false},     {63503, "", 80, false}, {63504, "", 70, false},
-    {63505, "", 50, false},        {63506, "", 60, false},     {63507, "", 75, true},  {63508, "", 0, true},
-    {63509, "", 0, true},          {63510, "", 0, true},       {63511, "", 0, true},
+    {0, "  ", 30, false},   {0, "Line. No.", 70, true}, {62254, "", 70, true},  {63500, "", 85, false},
+    {63501, "", 70, false}, {63502, "", 85, false},     {63503, "", 80, false}, {63504, "", 70, false},
+    {63505, "", 50, false}, {63506, "", 60, false},     {63507, "", 75, true},  {63508, "", 0, true},
+    {63509, "", 0, true},   {63510, "", 0, true},       {63511, "", 0, true},
 };
 
 // A table row as the list shows it: the channel's name only for channels 1 to 12, the interval only for a
@@ -125,8 +126,8 @@ bool CRespTransmit::OnInitDialog()
     if (views->m_bTransmitViewOpen != 0 && views->m_pTransmitView != nullptr)
         tft::RebuildList(views->m_pTransmitView->ViewRows());
     int row = 0;
-    for (const TftFrameNode *n = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead; n != nullptr && n->pNext != nullptr;
-         n = n->pNext, ++row) {
+    for (const TftFrameNode *n = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead;
+         n != nullptr && n->pNext != nullptr; n = n->pNext, ++row) {
         const tft::RowTexts texts = TextsOf(*n);
         m_pList->insertRow(row);
         for (int c = 0; c < tft::kColumnCount; ++c) {

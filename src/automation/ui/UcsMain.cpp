@@ -266,16 +266,14 @@ void CUcsMain::OnOkButton()
     CTavorlinApp &app = TheApp();
     const QStringList lines = Lines();
     switch (ucs::CompileScript(lines)) {
-    case ucs::CompileOutcome::Failed:
-        return; // the message is shown; the dialog stays open
+    case ucs::CompileOutcome::Failed: return; // the message is shown; the dialog stays open
     case ucs::CompileOutcome::NothingToCompile:
         if (lines.isEmpty())
             g_UcsScriptImage = lines;
         m_bModified = 0;
         EndDialog(IDCANCEL);
         return;
-    case ucs::CompileOutcome::Compiled:
-        break;
+    case ucs::CompileOutcome::Compiled: break;
     }
     g_strUcsComments = m_pComments->toPlainText();
     g_bUcsAccepted = 1;
@@ -346,7 +344,9 @@ void CUcsMain::OnAddCommand()
         const int n = ++m_nLastLineNo;
         QString line;
         switch (CUcsCommandDialog::Kind(kind)) {
-        case CUcsCommandDialog::Output: line = ucs::OutputLine(n, d.m_strLabel, d.m_strFrameEntry, d.m_strCount, d.m_strInterval); break;
+        case CUcsCommandDialog::Output:
+            line = ucs::OutputLine(n, d.m_strLabel, d.m_strFrameEntry, d.m_strCount, d.m_strInterval);
+            break;
         case CUcsCommandDialog::Wait: line = ucs::WaitLine(n, d.m_strLabel, d.m_strWait); break;
         case CUcsCommandDialog::Jump: line = ucs::JumpLine(n, d.m_strLabel, d.m_strTarget); break;
         case CUcsCommandDialog::End: line = ucs::EndLine(n, d.m_strLabel); break;
@@ -421,7 +421,9 @@ void CUcsMain::OnEditCommand()
     if (m_runCommand(d) == QDialog::Accepted) {
         QString edited;
         switch (CUcsCommandDialog::Kind(kind)) {
-        case CUcsCommandDialog::Output: edited = ucs::OutputLine(row + 1, d.m_strLabel, d.m_strFrameEntry, d.m_strCount, d.m_strInterval); break;
+        case CUcsCommandDialog::Output:
+            edited = ucs::OutputLine(row + 1, d.m_strLabel, d.m_strFrameEntry, d.m_strCount, d.m_strInterval);
+            break;
         case CUcsCommandDialog::Wait: edited = ucs::WaitLine(row + 1, d.m_strLabel, d.m_strWait); break;
         case CUcsCommandDialog::Jump: edited = ucs::JumpLine(row + 1, d.m_strLabel, d.m_strTarget); break;
         case CUcsCommandDialog::End: edited = ucs::EndLine(row + 1, d.m_strLabel); break;
@@ -443,8 +445,7 @@ bool CUcsMain::WriteFile(const QString &path, const QString &comments, const QSt
 {
     ClearReadOnly(path);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(ucs::EncodeScriptFile(comments, lines)) < 0 ||
-        !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(ucs::EncodeScriptFile(comments, lines)) < 0 || !file.commit()) {
         platform::MessageService::Show(Tr("The scheduler script \"%1\" could not be written.").arg(path),
                                        platform::MsgOk | platform::MsgIconWarning);
         return false;
@@ -469,8 +470,7 @@ bool CUcsMain::ReadFile(const QString &path, QString *comments, QStringList *lin
             Tr("The scheduler script \"%1\" is damaged and was not read.\n%2").arg(path, detail),
             platform::MsgOk | platform::MsgIconWarning);
         return false;
-    case ucs::ScriptFileStatus::Ok:
-        break;
+    case ucs::ScriptFileStatus::Ok: break;
     }
     m_bValidFile = 1;
     *comments = content.comments;
@@ -505,9 +505,9 @@ bool CUcsMain::SaveToCurrentFile()
     CTavorlinApp &app = TheApp();
     QString path = app.m_strUcsFilePath.trimmed();
     if (path.isEmpty()) {
-        FileRequest req = UcsRequest(false, 63777,
-                                     app.m_strConfigBaseName.isEmpty() ? QString()
-                                                                   : app.m_strConfigBaseName + QStringLiteral(".ucs"));
+        FileRequest req = UcsRequest(
+            false, 63777,
+            app.m_strConfigBaseName.isEmpty() ? QString() : app.m_strConfigBaseName + QStringLiteral(".ucs"));
         FileAnswer answer;
         if (!ChooseFile(req, &answer))
             return false;
@@ -571,8 +571,9 @@ void CUcsMain::OnOpen()
     QStringList lines;
     if (!ReadFile(answer.strPathName, &comments, &lines)) {
         if (!QFileInfo(answer.strPathName).isFile())
-            platform::MessageService::Show(Tr("The scheduler script \"%1\" could not be opened.").arg(answer.strPathName),
-                                           platform::MsgOk | platform::MsgIconWarning);
+            platform::MessageService::Show(
+                Tr("The scheduler script \"%1\" could not be opened.").arg(answer.strPathName),
+                platform::MsgOk | platform::MsgIconWarning);
         return; // the script in the dialog stays as it was
     }
     {

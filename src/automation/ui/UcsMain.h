@@ -20,7 +20,6 @@ class QPushButton;
 
 class CUcsMain : public CEndableDialog {
 public:
-
     explicit CUcsMain(QWidget *parent = nullptr);
     ~CUcsMain() override;
 

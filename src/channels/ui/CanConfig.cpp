@@ -30,10 +30,10 @@ CCANConfig::CCANConfig(CanConfigWork &work, QWidget *parent) : QDialog(parent), 
         m_apTick[i] = new QCheckBox(QStringLiteral("CH#%1").arg(i + 1), this);
         m_apTick[i]->setChecked(present && work.m_ChannelWork[i].bEnabled != 0);
         m_apTick[i]->setEnabled(present);
-        m_apCard[i] = new QLabel(present ? QStringLiteral("0x%1").arg(card, 2, 16, QLatin1Char('0')).toUpper()
-                                         : QString(), this);
-        m_apName[i] = new QLineEdit(g_astrChannelNames[i] == DefaultChannelName(i) ? QString() : g_astrChannelNames[i],
-                                    this);
+        m_apCard[i] =
+            new QLabel(present ? QStringLiteral("0x%1").arg(card, 2, 16, QLatin1Char('0')).toUpper() : QString(), this);
+        m_apName[i] =
+            new QLineEdit(g_astrChannelNames[i] == DefaultChannelName(i) ? QString() : g_astrChannelNames[i], this);
         m_apName[i]->setMaxLength(12);
         m_apName[i]->setPlaceholderText(DefaultChannelName(i));
         m_apRate[i] = new QLineEdit(QString::asprintf("%.3f", work.m_ChannelWork[i].dCurrentBitRate), this);

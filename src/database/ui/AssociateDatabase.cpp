@@ -83,7 +83,8 @@ void CAssociateDatabase::OnInitDialog()
         m_apCheck[r]->setEnabled(app.m_astrCardTypeName[r] != kDigitalIoCard);
     }
     // Without channels, or before the device sent its configuration, no channel can be given a database.
-    if (app.m_nChannelMask == 0 || (store->m_LoginState.bConfigured == 0 && store->m_LoginState.bChannelTableValid == 0))
+    if (app.m_nChannelMask == 0 ||
+        (store->m_LoginState.bConfigured == 0 && store->m_LoginState.bChannelTableValid == 0))
         for (QCheckBox *c : m_apCheck)
             c->setEnabled(false);
 }

@@ -119,9 +119,8 @@ void CAssociateDatabase::Choose(int k, const QString &source, const QString &cur
     }
     for (const char *t : kTemplateDatabases) {
         if (name.toUpper() == QString::fromLatin1(t).toUpper()) {
-            MessageService::Show(
-                tr("This file is a template for creating database. Create a database and try again."),
-                platform::MsgOk);
+            MessageService::Show(tr("This file is a template for creating database. Create a database and try again."),
+                                 platform::MsgOk);
             restore();
             return;
         }

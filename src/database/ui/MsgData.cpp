@@ -50,7 +50,8 @@ bool CMsgData::ShowChannelDatabase()
         setWindowTitle(m_bDiag ? tr("Diag Frame - [DB = None]") : tr("Non-Diag. Frame - [DB = None]"));
         return false;
     }
-    setWindowTitle((m_bDiag ? tr("Diag. Frame - [DB = ") : tr("Non-Diag. Frame - [DB = ")) + path + QStringLiteral("]"));
+    setWindowTitle((m_bDiag ? tr("Diag. Frame - [DB = ") : tr("Non-Diag. Frame - [DB = ")) + path +
+                   QStringLiteral("]"));
     return true;
 }
 

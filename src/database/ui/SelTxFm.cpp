@@ -52,16 +52,12 @@ bool IsCanCode(int code)
 QString IdText(uint32_t id, int code)
 {
     switch (code) {
-    case 1:
-        return QString::asprintf("%03X", id);
+    case 1: return QString::asprintf("%03X", id);
     case 2:
-    case 6:
-        return QString::asprintf("%08X", id);
+    case 6: return QString::asprintf("%08X", id);
     case 4:
-    case 5:
-        return QString::asprintf("%06X", id);
-    default:
-        return QString::asprintf("%02X", id);
+    case 5: return QString::asprintf("%06X", id);
+    default: return QString::asprintf("%02X", id);
     }
 }
 
@@ -80,8 +76,8 @@ QString HeaderText(uint32_t id, int code)
 // The frame type box offers remote frames only on CAN cards that send them.
 bool HasRemoteFrameTypes(const QString &card)
 {
-    return COzmSFPMgr::GetCardFamily(card) == CardFamily::Can && card != QLatin1String("VX-CAN-82527SW")
-           && card != QLatin1String("VX-CAN-82527");
+    return COzmSFPMgr::GetCardFamily(card) == CardFamily::Can && card != QLatin1String("VX-CAN-82527SW") &&
+           card != QLatin1String("VX-CAN-82527");
 }
 
 } // namespace
@@ -162,8 +158,8 @@ void CSelTxFm::SetTitle()
 {
     const int slot = SlotOfChannel(m_cbChannel->currentText());
     const QStringList &dsn = CDbMgr::GetInstance()->m_astrDsnNames;
-    setWindowTitle(platform::ResString(63732) + QStringLiteral(" [DB = ")
-                   + (slot >= 0 && slot < dsn.size() ? dsn[slot] : QString()) + QStringLiteral("]"));
+    setWindowTitle(platform::ResString(63732) + QStringLiteral(" [DB = ") +
+                   (slot >= 0 && slot < dsn.size() ? dsn[slot] : QString()) + QStringLiteral("]"));
 }
 
 bool CSelTxFm::OnInitDialog()
@@ -205,8 +201,8 @@ bool CSelTxFm::OnInitDialog()
     }
     const int channels = std::clamp<int>(app.m_nChannelCount, 0, 12);
     for (int i = 0; i < channels; ++i)
-        if (app.m_astrCardTypeName[i] != QLatin1String("VX_IO_DIG-PIC") && (app.m_nChannelMask & (1u << i)) != 0
-            && rebuilt[i])
+        if (app.m_astrCardTypeName[i] != QLatin1String("VX_IO_DIG-PIC") && (app.m_nChannelMask & (1u << i)) != 0 &&
+            rebuilt[i])
             m_cbChannel->addItem(g_astrChannelNames[i]);
     if (m_cbChannel->count() > 0)
         m_cbChannel->setCurrentIndex(0);
@@ -234,8 +230,8 @@ void CSelTxFm::FillProtocolsForChannel(const QString &channel)
             m_cbFrameType->clear();
             const bool remote = HasRemoteFrameTypes(card);
             if (remote) {
-                m_cbFrameType->addItems({QStringLiteral("Normal"), QStringLiteral("Remote Response"),
-                                         QStringLiteral("Remote Request")});
+                m_cbFrameType->addItems(
+                    {QStringLiteral("Normal"), QStringLiteral("Remote Response"), QStringLiteral("Remote Request")});
                 m_cbFrameType->setCurrentIndex(0);
             }
             m_cbFrameType->setVisible(remote);
@@ -300,9 +296,9 @@ void CSelTxFm::FillFrames(int slot, const QString &protocol)
     QString typeValue;
     if (IsCanCode(code) && m_cbFrameType->currentIndex() >= 0) {
         const QString type = m_cbFrameType->currentText();
-        typeValue = type == QLatin1String("Remote Response") ? QStringLiteral("64")
+        typeValue = type == QLatin1String("Remote Response")  ? QStringLiteral("64")
                     : type == QLatin1String("Remote Request") ? QStringLiteral("32832")
-                                                               : QStringLiteral("0");
+                                                              : QStringLiteral("0");
     }
     try {
         if (set->IsOpen())

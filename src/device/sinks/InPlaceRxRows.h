@@ -8,9 +8,9 @@ struct InPlaceRxRow {
     uint32_t nIdentifier = 0;
     uint32_t nFlags = 0;
     uint32_t nLastTimeStamp = 0;
-    uint32_t nDelta = 0;      // time since the previous frame of the row
+    uint32_t nDelta = 0; // time since the previous frame of the row
     uint8_t abData[72] = {};
-    uint32_t nChannel = 0;    // logical channel 1 to 12
+    uint32_t nChannel = 0; // logical channel 1 to 12
     uint32_t nSpare = 0;
     uint32_t nLength = 0;
     uint32_t bUpdated = 0;

@@ -4,14 +4,14 @@
 #include <QString>
 
 enum StatisticsRow : int {
-    StatRowAverageLoad = 0,  // "Average Bus Load %"
-    StatRowPeakLoad,         // "Peak Load %"
-    StatRowTxFrames,         // "Transmitted Frames"
-    StatRowRxFrames,         // "Received Frames"
-    StatRowTxLost,           // "Transmitted Frames Lost"
-    StatRowRxLost,           // "Received Frames Lost"
-    StatRowTxErrors,         // "Transmitted Frames Error Count"
-    StatRowRxErrors,         // "Received Frames Error Count"
+    StatRowAverageLoad = 0, // "Average Bus Load %"
+    StatRowPeakLoad,        // "Peak Load %"
+    StatRowTxFrames,        // "Transmitted Frames"
+    StatRowRxFrames,        // "Received Frames"
+    StatRowTxLost,          // "Transmitted Frames Lost"
+    StatRowRxLost,          // "Received Frames Lost"
+    StatRowTxErrors,        // "Transmitted Frames Error Count"
+    StatRowRxErrors,        // "Received Frames Error Count"
     StatRowCount
 };
 

@@ -36,7 +36,11 @@ std::vector<uint8_t> CInitDiagOprn::BuildParameters() const
 
 CReadFailRecDt::CReadFailRecDt()
     : CGmlanDiagService({0x12, "ReadFailureRecordDataGM", "Read Failure Record Data", false},
-                        {gmkeys::TstrPrst(), gmkeys::Text("DefaSubFunc", "01:readFailureRecordIdentifiers"), gmkeys::Number("FailRecNo", DiagKeyFormat::Hex02, DiagKeyFormat::Hex, "0"), gmkeys::Number("DTCHighByte", DiagKeyFormat::Hex02, DiagKeyFormat::Hex, "0"), gmkeys::Number("DTCLowByte", DiagKeyFormat::Hex02, DiagKeyFormat::Hex, "0"), gmkeys::Number("DTCFailTypeByte", DiagKeyFormat::Hex02, DiagKeyFormat::Hex, "0")})
+                        {gmkeys::TstrPrst(), gmkeys::Text("DefaSubFunc", "01:readFailureRecordIdentifiers"),
+                         gmkeys::Number("FailRecNo", DiagKeyFormat::Hex02, DiagKeyFormat::Hex, "0"),
+                         gmkeys::Number("DTCHighByte", DiagKeyFormat::Hex02, DiagKeyFormat::Hex, "0"),
+                         gmkeys::Number("DTCLowByte", DiagKeyFormat::Hex02, DiagKeyFormat::Hex, "0"),
+                         gmkeys::Number("DTCFailTypeByte", DiagKeyFormat::Hex02, DiagKeyFormat::Hex, "0")})
 {
     RebuildRequest();
 }
@@ -46,12 +50,15 @@ std::vector<uint8_t> CReadFailRecDt::BuildParameters() const
     const uint8_t sub = SubFunction();
     if (sub == 0x01)
         return {sub};
-    return {sub, uint8_t(V("FailRecNo")), uint8_t(V("DTCHighByte")), uint8_t(V("DTCLowByte")), uint8_t(V("DTCFailTypeByte"))};
+    return {sub, uint8_t(V("FailRecNo")), uint8_t(V("DTCHighByte")), uint8_t(V("DTCLowByte")),
+            uint8_t(V("DTCFailTypeByte"))};
 }
 
 CReadDtById::CReadDtById()
     : CGmlanDiagService({0x1A, "ReadDataByIdentifierGM", "Read Data By Identifier", false},
-                        {gmkeys::TstrPrst(), gmkeys::Number("DIDType", DiagKeyFormat::Dec, DiagKeyFormat::Hex, "0"), gmkeys::Number("DID", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Text("DIDDesc", "")})
+                        {gmkeys::TstrPrst(), gmkeys::Number("DIDType", DiagKeyFormat::Dec, DiagKeyFormat::Hex, "0"),
+                         gmkeys::Number("DID", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
+                         gmkeys::Text("DIDDesc", "")})
 {
     RebuildRequest();
 }
@@ -62,8 +69,7 @@ std::vector<uint8_t> CReadDtById::BuildParameters() const
 }
 
 CRetNormMode::CRetNormMode()
-    : CGmlanDiagService({0x20, "ReturnToNormalModeGM", "Return To Normal Mode", false},
-                        {gmkeys::TstrPrst()})
+    : CGmlanDiagService({0x20, "ReturnToNormalModeGM", "Return To Normal Mode", false}, {gmkeys::TstrPrst()})
 {
     RebuildRequest();
 }
@@ -76,7 +82,8 @@ void CRetNormMode::AfterSend()
 
 CReadDataByParameterIdentifier::CReadDataByParameterIdentifier()
     : CGmlanDiagService({0x22, "ReadDataByParameterIdentifierGM", "Read Data By Parameter Identifier", false},
-                        {gmkeys::TstrPrst(), gmkeys::Number("DataCount", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Text("RawData", ""), gmkeys::Text("Data", "")})
+                        {gmkeys::TstrPrst(), gmkeys::Number("DataCount", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
+                         gmkeys::Text("RawData", ""), gmkeys::Text("Data", "")})
 {
     RebuildRequest();
 }
@@ -95,7 +102,12 @@ std::vector<uint8_t> CReadDataByParameterIdentifier::BuildParameters() const
 
 CReadMemByAddr::CReadMemByAddr()
     : CGmlanDiagService({0x23, "ReadMemoryByAddressGM", "Read Memory By Address", false},
-                        {gmkeys::TstrPrst(), gmkeys::Number("MemAddrSize", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "4"), gmkeys::Number("MemAddr1", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("MemAddr2", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("MemAddr3", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("MemAddr4", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("MemSize", DiagKeyFormat::Dec, DiagKeyFormat::Dec, "0")})
+                        {gmkeys::TstrPrst(), gmkeys::Number("MemAddrSize", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "4"),
+                         gmkeys::Number("MemAddr1", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
+                         gmkeys::Number("MemAddr2", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
+                         gmkeys::Number("MemAddr3", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
+                         gmkeys::Number("MemAddr4", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
+                         gmkeys::Number("MemSize", DiagKeyFormat::Dec, DiagKeyFormat::Dec, "0")})
 {
     RebuildRequest();
 }
@@ -111,7 +123,14 @@ std::vector<uint8_t> CReadMemByAddr::BuildParameters() const
 
 CDefinePIDByAddress::CDefinePIDByAddress()
     : CGmlanDiagService({0x2D, "DefinePIDByAddressGM", "Define PID By Address", false},
-                        {gmkeys::TstrPrst(), gmkeys::Number("MemAddrSize", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "4"), gmkeys::Number("PIDHighByte", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"), gmkeys::Number("PIDLowByte", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"), gmkeys::Number("MemAddr1", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("MemAddr2", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("MemAddr3", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("MemAddr4", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("MemSize", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "1")})
+                        {gmkeys::TstrPrst(), gmkeys::Number("MemAddrSize", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "4"),
+                         gmkeys::Number("PIDHighByte", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"),
+                         gmkeys::Number("PIDLowByte", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"),
+                         gmkeys::Number("MemAddr1", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
+                         gmkeys::Number("MemAddr2", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
+                         gmkeys::Number("MemAddr3", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
+                         gmkeys::Number("MemAddr4", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
+                         gmkeys::Number("MemSize", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "1")})
 {
     RebuildRequest();
 }
@@ -127,7 +146,8 @@ std::vector<uint8_t> CDefinePIDByAddress::BuildParameters() const
 
 CSecurityAccess::CSecurityAccess()
     : CGmlanDiagService({0x27, "SecurityAccessGM", "Security Access", false},
-                        {gmkeys::TstrPrst(), gmkeys::Text("DefaSubFunc", "01:SPSrequestSeed"), gmkeys::Number("KeyValue", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0")})
+                        {gmkeys::TstrPrst(), gmkeys::Text("DefaSubFunc", "01:SPSrequestSeed"),
+                         gmkeys::Number("KeyValue", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0")})
 {
     RebuildRequest();
 }
@@ -146,7 +166,23 @@ CDisNormComm::CDisNormComm()
 
 CDynDefineMsg::CDynDefineMsg()
     : CGmlanDiagService({0x2C, "DynamicallyDefineMessageGM", "Dynamically Define Message", false},
-                        {gmkeys::TstrPrst(), gmkeys::Number("DPID", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "FE"), gmkeys::Number("ConfigNoOfBytes", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("DynData1", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("DynData2", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("DynData3", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("DynData4", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("DynData5", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("DynData6", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("DynData7", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("DynData8", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("DynData9", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("DynData10", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("DynData11", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("DynData12", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("DynData13", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("DynData14", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("DynData15", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0")})
+                        {gmkeys::TstrPrst(), gmkeys::Number("DPID", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "FE"),
+                         gmkeys::Number("ConfigNoOfBytes", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
+                         gmkeys::Number("DynData1", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
+                         gmkeys::Number("DynData2", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
+                         gmkeys::Number("DynData3", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
+                         gmkeys::Number("DynData4", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
+                         gmkeys::Number("DynData5", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
+                         gmkeys::Number("DynData6", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
+                         gmkeys::Number("DynData7", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
+                         gmkeys::Number("DynData8", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
+                         gmkeys::Number("DynData9", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
+                         gmkeys::Number("DynData10", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
+                         gmkeys::Number("DynData11", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
+                         gmkeys::Number("DynData12", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
+                         gmkeys::Number("DynData13", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
+                         gmkeys::Number("DynData14", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
+                         gmkeys::Number("DynData15", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0")})
 {
     RebuildRequest();
 }
@@ -168,9 +204,9 @@ void CDynDefineMsg::SaveConfig(const QString &path)
 std::vector<uint8_t> CDynDefineMsg::BuildParameters() const
 {
     std::vector<uint8_t> out{uint8_t(V("DPID"))};
-    static const char *const keys[15] = {"DynData1", "DynData2", "DynData3", "DynData4", "DynData5", "DynData6",
-                                         "DynData7", "DynData8", "DynData9", "DynData10", "DynData11", "DynData12",
-                                         "DynData13", "DynData14", "DynData15"};
+    static const char *const keys[15] = {"DynData1",  "DynData2",  "DynData3",  "DynData4",  "DynData5",
+                                         "DynData6",  "DynData7",  "DynData8",  "DynData9",  "DynData10",
+                                         "DynData11", "DynData12", "DynData13", "DynData14", "DynData15"};
     // At most 15 data bytes: the count read from a file is bounded to what a request holds.
     for (uint32_t i = 0; i < std::min<uint32_t>(V("ConfigNoOfBytes"), 15); ++i)
         out.push_back(uint8_t(V(keys[i])));
@@ -179,7 +215,12 @@ std::vector<uint8_t> CDynDefineMsg::BuildParameters() const
 
 CRqstDownLd::CRqstDownLd()
     : CGmlanDiagService({0x34, "RequestDownloadGM", "Request Download", false},
-                        {gmkeys::TstrPrst(), gmkeys::Number("DtFmtId", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("MemAddrSize", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("MemAddr1", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("MemAddr2", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("MemAddr3", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Number("MemAddr4", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0")})
+                        {gmkeys::TstrPrst(), gmkeys::Number("DtFmtId", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
+                         gmkeys::Number("MemAddrSize", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
+                         gmkeys::Number("MemAddr1", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
+                         gmkeys::Number("MemAddr2", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
+                         gmkeys::Number("MemAddr3", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
+                         gmkeys::Number("MemAddr4", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0")})
 {
     RebuildRequest();
 }
@@ -194,7 +235,13 @@ std::vector<uint8_t> CRqstDownLd::BuildParameters() const
 
 CTransDt::CTransDt()
     : CGmlanDiagService({0x36, "TransferDataGM", "Transfer Data", false},
-                        {gmkeys::TstrPrst(), gmkeys::Text("DefaSubFunc", "00:download"), gmkeys::Number("MemAddrSize", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "02"), gmkeys::Number("MemAddr1", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"), gmkeys::Number("MemAddr2", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"), gmkeys::Number("MemAddr3", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"), gmkeys::Number("MemAddr4", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"), gmkeys::Text("BinFileName", "")})
+                        {gmkeys::TstrPrst(), gmkeys::Text("DefaSubFunc", "00:download"),
+                         gmkeys::Number("MemAddrSize", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "02"),
+                         gmkeys::Number("MemAddr1", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"),
+                         gmkeys::Number("MemAddr2", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"),
+                         gmkeys::Number("MemAddr3", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"),
+                         gmkeys::Number("MemAddr4", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"),
+                         gmkeys::Text("BinFileName", "")})
 {
     RebuildRequest();
 }
@@ -209,7 +256,11 @@ std::vector<uint8_t> CTransDt::BuildParameters() const
 
 CWrtDtById::CWrtDtById()
     : CGmlanDiagService({0x3B, "WriteDataByIdentifierGM", "Write Data By Identifier", false},
-                        {gmkeys::TstrPrst(), gmkeys::Number("DIDType", DiagKeyFormat::Dec, DiagKeyFormat::Hex, "0"), gmkeys::Number("DID", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Text("DIDDesc", ""), gmkeys::Number("DataType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), gmkeys::Record("SecurityAccessData")})
+                        {gmkeys::TstrPrst(), gmkeys::Number("DIDType", DiagKeyFormat::Dec, DiagKeyFormat::Hex, "0"),
+                         gmkeys::Number("DID", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
+                         gmkeys::Text("DIDDesc", ""),
+                         gmkeys::Number("DataType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
+                         gmkeys::Record("SecurityAccessData")})
 {
     RebuildRequest();
 }
@@ -223,15 +274,15 @@ std::vector<uint8_t> CWrtDtById::BuildParameters() const
 }
 
 CRprtPgmSt::CRprtPgmSt()
-    : CGmlanDiagService({0xA2, "ReportPrgmmingStateGM", "Report Programming State", false},
-                        {gmkeys::TstrPrst()})
+    : CGmlanDiagService({0xA2, "ReportPrgmmingStateGM", "Report Programming State", false}, {gmkeys::TstrPrst()})
 {
     RebuildRequest();
 }
 
 CPrgmingMode::CPrgmingMode()
     : CGmlanDiagService({0xA5, "ProgrammingModeGM", "Programming Mode", true},
-                        {gmkeys::TstrPrst(), gmkeys::Text("DefaSubFunc", "01:requestProgrammingMode"), gmkeys::Number("LoadResistance", DiagKeyFormat::Dec, DiagKeyFormat::Dec, "0")})
+                        {gmkeys::TstrPrst(), gmkeys::Text("DefaSubFunc", "01:requestProgrammingMode"),
+                         gmkeys::Number("LoadResistance", DiagKeyFormat::Dec, DiagKeyFormat::Dec, "0")})
 {
     RebuildRequest();
 }
@@ -261,7 +312,12 @@ std::vector<uint8_t> CPrgmingMode::BuildParameters() const
 
 CReadDiagInfo::CReadDiagInfo()
     : CGmlanDiagService({0xA9, "ReadDiagInfoGM", "Read Diagnostic Information", false},
-                        {gmkeys::TstrPrst(DiagKeyFormat::Dec), gmkeys::Text("DefaSubFunc", "81:readStatusOfDTCByStatusMask"), gmkeys::Number("StatusMask", DiagKeyFormat::Hex02, DiagKeyFormat::Hex, "00"), gmkeys::Number("DTCHighByte", DiagKeyFormat::Hex02, DiagKeyFormat::Hex, "00"), gmkeys::Number("DTCLowByte", DiagKeyFormat::Hex02, DiagKeyFormat::Hex, "00"), gmkeys::Number("DTCFailByte", DiagKeyFormat::Hex02, DiagKeyFormat::Hex, "00")})
+                        {gmkeys::TstrPrst(DiagKeyFormat::Dec),
+                         gmkeys::Text("DefaSubFunc", "81:readStatusOfDTCByStatusMask"),
+                         gmkeys::Number("StatusMask", DiagKeyFormat::Hex02, DiagKeyFormat::Hex, "00"),
+                         gmkeys::Number("DTCHighByte", DiagKeyFormat::Hex02, DiagKeyFormat::Hex, "00"),
+                         gmkeys::Number("DTCLowByte", DiagKeyFormat::Hex02, DiagKeyFormat::Hex, "00"),
+                         gmkeys::Number("DTCFailByte", DiagKeyFormat::Hex02, DiagKeyFormat::Hex, "00")})
 {
     RebuildRequest();
 }
@@ -277,7 +333,8 @@ std::vector<uint8_t> CReadDiagInfo::BuildParameters() const
 
 CReadDtByPktId::CReadDtByPktId()
     : CGmlanDiagService({0xAA, "ReadDataByPacketIdentifierGM", "Read Data By Packet Identifier", false},
-                        {gmkeys::TstrPrst(DiagKeyFormat::Dec), gmkeys::Text("DefaSubFunc", "01:stopSending"), gmkeys::Text("DPIDList", "")})
+                        {gmkeys::TstrPrst(DiagKeyFormat::Dec), gmkeys::Text("DefaSubFunc", "01:stopSending"),
+                         gmkeys::Text("DPIDList", "")})
 {
     RebuildRequest();
 }
@@ -292,7 +349,13 @@ std::vector<uint8_t> CReadDtByPktId::BuildParameters() const
 
 CDeviceCtrl::CDeviceCtrl()
     : CGmlanDiagService({0xAE, "DeviceControlGM", "Device Control", false},
-                        {gmkeys::TstrPrst(), gmkeys::Number("CPIDNo", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"), gmkeys::Number("ConfigNoCtrlBytes", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "5"), gmkeys::Number("CtrlByte1", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"), gmkeys::Number("CtrlByte2", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"), gmkeys::Number("CtrlByte3", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"), gmkeys::Number("CtrlByte4", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"), gmkeys::Number("CtrlByte5", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00")})
+                        {gmkeys::TstrPrst(), gmkeys::Number("CPIDNo", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"),
+                         gmkeys::Number("ConfigNoCtrlBytes", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "5"),
+                         gmkeys::Number("CtrlByte1", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"),
+                         gmkeys::Number("CtrlByte2", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"),
+                         gmkeys::Number("CtrlByte3", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"),
+                         gmkeys::Number("CtrlByte4", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"),
+                         gmkeys::Number("CtrlByte5", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00")})
 {
     RebuildRequest();
 }
@@ -311,5 +374,6 @@ void CDeviceCtrl::LoadConfig(const QString &path)
 
 std::vector<uint8_t> CDeviceCtrl::BuildParameters() const
 {
-    return {uint8_t(V("CPIDNo")), uint8_t(V("CtrlByte1")), uint8_t(V("CtrlByte2")), uint8_t(V("CtrlByte3")), uint8_t(V("CtrlByte4")), uint8_t(V("CtrlByte5"))};
+    return {uint8_t(V("CPIDNo")),    uint8_t(V("CtrlByte1")), uint8_t(V("CtrlByte2")),
+            uint8_t(V("CtrlByte3")), uint8_t(V("CtrlByte4")), uint8_t(V("CtrlByte5"))};
 }

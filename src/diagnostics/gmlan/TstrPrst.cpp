@@ -74,8 +74,7 @@ int CTstrPrst::StopPeriodic(const QString &text, int length)
     diag->m_nTpSchedulerId = id;
     if (!ids.empty())
         g_pVXDevice->AddSchedulerMessagesEx(id, uint32_t(ids.size()), delays.data(), ids.data(), lengths.data(),
-                                            data.data(), flags.data(), channels.data(), counts.data(),
-                                            periods.data());
+                                            data.data(), flags.data(), channels.data(), counts.data(), periods.data());
     return 1;
 }
 
@@ -97,8 +96,7 @@ int CTstrPrst::GetFunctionalRequestText(QString &text, int *length)
         if (length != nullptr)
             *length = 8;
         break;
-    default:
-        break;
+    default: break;
     }
     return 1;
 }

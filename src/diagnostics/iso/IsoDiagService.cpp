@@ -53,7 +53,8 @@ void CIsoDiagService::ReadServiceIni()
     const QString file = m_info.secondIni ? diag->m_strIsoDiagConfig1Ini : diag->m_strIsoDiagConfigIni;
     const platform::PrivateProfile ini(DiagIniPath(file));
     const QString section = QString::fromLatin1(m_info.iniSection);
-    m_strServiceDescription = diagtext::ReadText(ini, section, QStringLiteral("ServiceDescription"), m_info.description);
+    m_strServiceDescription =
+        diagtext::ReadText(ini, section, QStringLiteral("ServiceDescription"), m_info.description);
     // A present ServiceID that is not hexadecimal gives 0x00.
     uint32_t sid = 0;
     const QString sidText = diagtext::ReadText(ini, section, QStringLiteral("ServiceID"),

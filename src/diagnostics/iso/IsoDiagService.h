@@ -11,13 +11,13 @@
 
 struct IsoServiceInfo {
     uint8_t sid;
-    const char *cfgSection;  // section of the diagnostic configuration file
-    const char *iniSection;  // section of the service INI file
-    bool secondIni;          // "VXISODiagConfig_1.ini" instead of "VXISODiagConfig.ini"
-    const char *description; // built-in "ServiceDescription"
-    const char *subKey;      // key of the sub-function byte, null when the service has none
-    bool subSavedWithBit7;   // the configuration file keeps the sub-function with its bit 7
-    const char *listSection; // INI section of the sub-function lines, null when none
+    const char *cfgSection;   // section of the diagnostic configuration file
+    const char *iniSection;   // section of the service INI file
+    bool secondIni;           // "VXISODiagConfig_1.ini" instead of "VXISODiagConfig.ini"
+    const char *description;  // built-in "ServiceDescription"
+    const char *subKey;       // key of the sub-function byte, null when the service has none
+    bool subSavedWithBit7;    // the configuration file keeps the sub-function with its bit 7
+    const char *listSection;  // INI section of the sub-function lines, null when none
     uint32_t physFailureText; // string resource of a refused physical send; 0 the fixed text
     uint32_t funcFailureText; // the same for a functional send
 };

@@ -9,8 +9,12 @@
 #include <cstring>
 
 CISOClearDiagInfo::CISOClearDiagInfo()
-    : CIsoDiagService({0x14, "ISOClearDiagnosticInformation", "ISOClearDiagnosticInformation", false, "ClearDiagnosticInformation", nullptr, false, nullptr, 0, 0},
-                      {isokeys::TesterPresent(), isokeys::Number("GroupOfDTCHighByte", DiagKeyFormat::Hex02, DiagKeyFormat::Hex, "00"), isokeys::Number("GroupOfDTCMidByte", DiagKeyFormat::Hex02, DiagKeyFormat::Hex, "00"), isokeys::Number("GroupOfDTCLowByte", DiagKeyFormat::Hex02, DiagKeyFormat::Hex, "00")})
+    : CIsoDiagService({0x14, "ISOClearDiagnosticInformation", "ISOClearDiagnosticInformation", false,
+                       "ClearDiagnosticInformation", nullptr, false, nullptr, 0, 0},
+                      {isokeys::TesterPresent(),
+                       isokeys::Number("GroupOfDTCHighByte", DiagKeyFormat::Hex02, DiagKeyFormat::Hex, "00"),
+                       isokeys::Number("GroupOfDTCMidByte", DiagKeyFormat::Hex02, DiagKeyFormat::Hex, "00"),
+                       isokeys::Number("GroupOfDTCLowByte", DiagKeyFormat::Hex02, DiagKeyFormat::Hex, "00")})
 {
     RebuildRequest();
 }
@@ -21,22 +25,29 @@ std::vector<uint8_t> CISOClearDiagInfo::BuildParameters() const
 }
 
 CISODiagSID10::CISODiagSID10()
-    : CIsoDiagService({0x10, "ISODiagnosticSessionControl", "ISODiagnosticSessionControl", false, "Diagnostic Session Control", "DiagnosticSessionType", true, "ISO10-DiagnosticSessionType", 63218, 63218},
-                      {isokeys::TesterPresent(), isokeys::ResponseRequired(DiagKeyFormat::Hex, DiagKeyFormat::Dec, "01"), isokeys::Number("DiagnosticSessionType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01")})
+    : CIsoDiagService(
+          {0x10, "ISODiagnosticSessionControl", "ISODiagnosticSessionControl", false, "Diagnostic Session Control",
+           "DiagnosticSessionType", true, "ISO10-DiagnosticSessionType", 63218, 63218},
+          {isokeys::TesterPresent(), isokeys::ResponseRequired(DiagKeyFormat::Hex, DiagKeyFormat::Dec, "01"),
+           isokeys::Number("DiagnosticSessionType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01")})
 {
     RebuildRequest();
 }
 
 CISODiagSID11::CISODiagSID11()
-    : CIsoDiagService({0x11, "ISOECUReset", "ISOECUReset", false, "ECU Reset", "ResetType", true, "ISO11-ResetType", 63218, 63218},
-                      {isokeys::TesterPresent(), isokeys::Number("ResetType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01")})
+    : CIsoDiagService(
+          {0x11, "ISOECUReset", "ISOECUReset", false, "ECU Reset", "ResetType", true, "ISO11-ResetType", 63218, 63218},
+          {isokeys::TesterPresent(), isokeys::Number("ResetType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01")})
 {
     RebuildRequest();
 }
 
 CISODiagSID19::CISODiagSID19()
-    : CIsoDiagService({0x19, "ISOReadDTCInformation", "ISOReadDTCInformation", true, "Read DTC Information", "SubFunction", false, "ISO19-SubFunction", 63218, 63218},
-                      {isokeys::TesterPresent(), isokeys::ResponseRequired(DiagKeyFormat::Dec, DiagKeyFormat::Hex, "01"), isokeys::Number("SubFunction", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01")})
+    : CIsoDiagService({0x19, "ISOReadDTCInformation", "ISOReadDTCInformation", true, "Read DTC Information",
+                       "SubFunction", false, "ISO19-SubFunction", 63218, 63218},
+                      {isokeys::TesterPresent(),
+                       isokeys::ResponseRequired(DiagKeyFormat::Dec, DiagKeyFormat::Hex, "01"),
+                       isokeys::Number("SubFunction", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01")})
 {
     CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
     const platform::PrivateProfile ini(DiagIniPath(diag->m_strIsoDiagConfig1Ini));
@@ -44,12 +55,15 @@ CISODiagSID19::CISODiagSID19()
     for (int ss = 0; ss <= 0x10; ++ss) {
         SubFunctionParamSet &set = m_aParamSets[ss];
         uint32_t count = 0;
-        platform::ScanHexX(diagtext::ReadText(ini, section, QString::asprintf("SubFunctionCount%02X", ss), "0"), &count);
+        platform::ScanHexX(diagtext::ReadText(ini, section, QString::asprintf("SubFunctionCount%02X", ss), "0"),
+                           &count);
         // At most four parameter bytes follow a report type.
         set.nCount = std::min<uint32_t>(count, 4);
         for (uint32_t pp = 0; pp < set.nCount; ++pp) {
-            set.astrName[pp] = diagtext::ReadText(ini, section, QString::asprintf("SubFunctionParameterName%02X%02X", ss, pp), "0");
-            set.astrValue[pp] = diagtext::ReadText(ini, section, QString::asprintf("SubFunctionParameterValue%02X%02X", ss, pp), "0");
+            set.astrName[pp] =
+                diagtext::ReadText(ini, section, QString::asprintf("SubFunctionParameterName%02X%02X", ss, pp), "0");
+            set.astrValue[pp] =
+                diagtext::ReadText(ini, section, QString::asprintf("SubFunctionParameterValue%02X%02X", ss, pp), "0");
         }
     }
     RebuildRequest();
@@ -62,7 +76,8 @@ void CISODiagSID19::SaveConfig(const QString &path)
     const QString section = QString::fromLatin1(m_info.cfgSection);
     for (int ss = 0; ss <= 0x10; ++ss)
         for (uint32_t pp = 0; pp < m_aParamSets[ss].nCount; ++pp)
-            ini.WriteString(section, QString::asprintf("SubFunctionParameterValue%02X%02X", ss, pp), m_aParamSets[ss].astrValue[pp]);
+            ini.WriteString(section, QString::asprintf("SubFunctionParameterValue%02X%02X", ss, pp),
+                            m_aParamSets[ss].astrValue[pp]);
 }
 
 void CISODiagSID19::LoadConfig(const QString &path)
@@ -93,15 +108,18 @@ std::vector<uint8_t> CISODiagSID19::BuildParameters() const
 }
 
 CISODiagSID22::CISODiagSID22()
-    : CIsoDiagService({0x22, "ISOReadDataByIdentifier", "ISOReadDataByIdentifier", false, "Read Data By Identifier", nullptr, false, nullptr, 63218, 63218},
+    : CIsoDiagService({0x22, "ISOReadDataByIdentifier", "ISOReadDataByIdentifier", false, "Read Data By Identifier",
+                       nullptr, false, nullptr, 63218, 63218},
                       {isokeys::TesterPresent(), isokeys::Record("RecordData", "")})
 {
     RebuildRequest();
 }
 
 CISODiagSID23::CISODiagSID23()
-    : CIsoDiagService({0x23, "ISOReadMemoryByAddress", "ISOReadMemoryByAddress", false, "Read Memory By Address", nullptr, false, nullptr, 63218, 63218},
-                      {isokeys::TesterPresent(), isokeys::Text("AddressAndLengthFormatIdentifier", "11"), isokeys::Record("MemoryAddress", "00"), isokeys::Record("MemorySize", "00")})
+    : CIsoDiagService({0x23, "ISOReadMemoryByAddress", "ISOReadMemoryByAddress", false, "Read Memory By Address",
+                       nullptr, false, nullptr, 63218, 63218},
+                      {isokeys::TesterPresent(), isokeys::Text("AddressAndLengthFormatIdentifier", "11"),
+                       isokeys::Record("MemoryAddress", "00"), isokeys::Record("MemorySize", "00")})
 {
     RebuildRequest();
 }
@@ -118,7 +136,8 @@ std::vector<uint8_t> CISODiagSID23::BuildParameters() const
 }
 
 CISODiagSID24::CISODiagSID24()
-    : CIsoDiagService({0x24, "ISOReadScalingDataById", "ISOReadScalingDataByIdentifier", false, "Read Scaling Data By Identifier", nullptr, false, nullptr, 63218, 63218},
+    : CIsoDiagService({0x24, "ISOReadScalingDataById", "ISOReadScalingDataByIdentifier", false,
+                       "Read Scaling Data By Identifier", nullptr, false, nullptr, 63218, 63218},
                       {isokeys::TesterPresent(), WithIniKey(isokeys::Text("RecordDataId", ""), "RecordDataIdentifier")})
 {
     RebuildRequest();
@@ -133,15 +152,21 @@ std::vector<uint8_t> CISODiagSID24::BuildParameters() const
 }
 
 CISODiagSID27::CISODiagSID27()
-    : CIsoDiagService({0x27, "ISOSecurityAccess", "ISOSecurityAccess", false, "Security Access", "SecurityAccessType", false, "SID27-SecurityAccessType", 63218, 63218},
-                      {isokeys::TesterPresent(), isokeys::ResponseRequired(DiagKeyFormat::Dec, DiagKeyFormat::Hex, "1"), isokeys::Number("SecurityAccessType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"), isokeys::Record("SecurityAccessData", "")})
+    : CIsoDiagService({0x27, "ISOSecurityAccess", "ISOSecurityAccess", false, "Security Access", "SecurityAccessType",
+                       false, "SID27-SecurityAccessType", 63218, 63218},
+                      {isokeys::TesterPresent(), isokeys::ResponseRequired(DiagKeyFormat::Dec, DiagKeyFormat::Hex, "1"),
+                       isokeys::Number("SecurityAccessType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"),
+                       isokeys::Record("SecurityAccessData", "")})
 {
     RebuildRequest();
 }
 
 CISODiagSID28::CISODiagSID28()
-    : CIsoDiagService({0x28, "ISOCommunicationControl", "ISOCommunicationControl", false, "Communication Control", "ControlType", false, "SID28-ControlType", 63218, 63218},
-                      {isokeys::TesterPresent(), isokeys::ResponseRequired(DiagKeyFormat::Dec, DiagKeyFormat::Hex, "1"), isokeys::Number("ControlType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"), isokeys::Number("CommunicationType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01")})
+    : CIsoDiagService({0x28, "ISOCommunicationControl", "ISOCommunicationControl", false, "Communication Control",
+                       "ControlType", false, "SID28-ControlType", 63218, 63218},
+                      {isokeys::TesterPresent(), isokeys::ResponseRequired(DiagKeyFormat::Dec, DiagKeyFormat::Hex, "1"),
+                       isokeys::Number("ControlType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"),
+                       isokeys::Number("CommunicationType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01")})
 {
     RebuildRequest();
 }
@@ -152,8 +177,12 @@ std::vector<uint8_t> CISODiagSID28::BuildParameters() const
 }
 
 CISODiagSID2A::CISODiagSID2A()
-    : CIsoDiagService({0x2A, "ISOReadDataByPeriodicId", "ISOReadDataByPeriodicIdentifier", false, "Read Data By Periodic Identifier", nullptr, false, "SID2A-TransmissionMode", 63218, 63218},
-                      {isokeys::TesterPresent(), isokeys::Number("TransmissionMode", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"), isokeys::Record("PeriodicRecordDataId", ""), isokeys::Number("ResponceType", DiagKeyFormat::Dec, DiagKeyFormat::Hex, "1")})
+    : CIsoDiagService({0x2A, "ISOReadDataByPeriodicId", "ISOReadDataByPeriodicIdentifier", false,
+                       "Read Data By Periodic Identifier", nullptr, false, "SID2A-TransmissionMode", 63218, 63218},
+                      {isokeys::TesterPresent(),
+                       isokeys::Number("TransmissionMode", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"),
+                       isokeys::Record("PeriodicRecordDataId", ""),
+                       isokeys::Number("ResponceType", DiagKeyFormat::Dec, DiagKeyFormat::Hex, "1")})
 {
     RebuildRequest();
 }
@@ -166,8 +195,16 @@ std::vector<uint8_t> CISODiagSID2A::BuildParameters() const
 }
 
 CISODiagSID2C::CISODiagSID2C()
-    : CIsoDiagService({0x2C, "ISODynamicallyDefineDataIdentifier", "ISODynamicallyDefineDataIdentifier", true, "Dynamically Define Data Identifier", "DefineByIdentifier", true, "ISO2C-DefineByIdentifier", 63218, 63218},
-                      {isokeys::TesterPresent(), isokeys::Number("DefineByIdentifier", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"), isokeys::Text("DynamicallyDefinedDataId", "0100"), isokeys::Number("CountSubFunction01", DiagKeyFormat::Dec, DiagKeyFormat::Dec, "0"), isokeys::Number("SUB02_MemorySizeLength", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"), isokeys::Number("SUB02_MemoryAddressLength", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"), isokeys::Number("CountSubFunction02", DiagKeyFormat::Dec, DiagKeyFormat::Dec, "0")})
+    : CIsoDiagService({0x2C, "ISODynamicallyDefineDataIdentifier", "ISODynamicallyDefineDataIdentifier", true,
+                       "Dynamically Define Data Identifier", "DefineByIdentifier", true, "ISO2C-DefineByIdentifier",
+                       63218, 63218},
+                      {isokeys::TesterPresent(),
+                       isokeys::Number("DefineByIdentifier", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"),
+                       isokeys::Text("DynamicallyDefinedDataId", "0100"),
+                       isokeys::Number("CountSubFunction01", DiagKeyFormat::Dec, DiagKeyFormat::Dec, "0"),
+                       isokeys::Number("SUB02_MemorySizeLength", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"),
+                       isokeys::Number("SUB02_MemoryAddressLength", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"),
+                       isokeys::Number("CountSubFunction02", DiagKeyFormat::Dec, DiagKeyFormat::Dec, "0")})
 {
     RebuildRequest();
 }
@@ -208,12 +245,15 @@ void CISODiagSID2C::SaveConfig(const QString &path)
         if (std::strcmp(k.key, "CountSubFunction01") == 0) {
             for (size_t n = 0; n < m_idRows.size(); ++n) {
                 ini.WriteString(section, QString::asprintf("SUB01_SourceData%d", int(n)), m_idRows[n].strSourceDataId);
-                ini.WriteString(section, QString::asprintf("SUB01_Position%d", int(n)), QString::asprintf("%X", m_idRows[n].byPosition));
-                ini.WriteString(section, QString::asprintf("SUB01_MemorySize%d", int(n)), QString::asprintf("%X", m_idRows[n].byMemorySize));
+                ini.WriteString(section, QString::asprintf("SUB01_Position%d", int(n)),
+                                QString::asprintf("%X", m_idRows[n].byPosition));
+                ini.WriteString(section, QString::asprintf("SUB01_MemorySize%d", int(n)),
+                                QString::asprintf("%X", m_idRows[n].byMemorySize));
             }
         } else if (std::strcmp(k.key, "CountSubFunction02") == 0) {
             for (size_t n = 0; n < m_memRows.size(); ++n) {
-                ini.WriteString(section, QString::asprintf("SUB02_MemoryAddress%d", int(n)), m_memRows[n].strMemoryAddress);
+                ini.WriteString(section, QString::asprintf("SUB02_MemoryAddress%d", int(n)),
+                                m_memRows[n].strMemoryAddress);
                 ini.WriteString(section, QString::asprintf("SUB02_MemorySize%d", int(n)), m_memRows[n].strMemorySize);
             }
         }
@@ -253,8 +293,13 @@ void CISODiagSID2C::LoadConfig(const QString &path)
 }
 
 CISODiagSID2E::CISODiagSID2E()
-    : CIsoDiagService({0x2E, "ISOWriteDataById", "ISOWriteDataByIdentifier", false, "Write Data By Identifier", nullptr, false, nullptr, 63218, 63218},
-                      {isokeys::TesterPresent(), isokeys::Number("RecordDataHighByte", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"), isokeys::Number("RecordDataLowByte", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"), isokeys::Record("Data", ""), isokeys::Number("DataType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01")})
+    : CIsoDiagService({0x2E, "ISOWriteDataById", "ISOWriteDataByIdentifier", false, "Write Data By Identifier", nullptr,
+                       false, nullptr, 63218, 63218},
+                      {isokeys::TesterPresent(),
+                       isokeys::Number("RecordDataHighByte", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"),
+                       isokeys::Number("RecordDataLowByte", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"),
+                       isokeys::Record("Data", ""),
+                       isokeys::Number("DataType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01")})
 {
     RebuildRequest();
 }
@@ -309,8 +354,10 @@ std::vector<uint8_t> CISODiagSID2E::BuildParameters() const
 }
 
 CISODiagSID2F::CISODiagSID2F()
-    : CIsoDiagService({0x2F, "ISOInputOutputControlByIdentifier", "ISOInputOutputControlByIdentifier", true, "Input Output Control By Identifier", nullptr, false, nullptr, 63218, 63218},
-                      {isokeys::TesterPresent(), isokeys::Number("ListCount", DiagKeyFormat::Dec, DiagKeyFormat::Dec, "0")})
+    : CIsoDiagService(
+          {0x2F, "ISOInputOutputControlByIdentifier", "ISOInputOutputControlByIdentifier", true,
+           "Input Output Control By Identifier", nullptr, false, nullptr, 63218, 63218},
+          {isokeys::TesterPresent(), isokeys::Number("ListCount", DiagKeyFormat::Dec, DiagKeyFormat::Dec, "0")})
 {
     RebuildRequest();
 }
@@ -367,8 +414,14 @@ void CISODiagSID2F::LoadConfig(const QString &path)
 }
 
 CISODiagSID31::CISODiagSID31()
-    : CIsoDiagService({0x31, "ISORoutineControl", "ISORoutineControl", true, "Routine Control", "RoutineControlType", false, "ISO31-RoutineControlType", 63218, 63218},
-                      {isokeys::TesterPresent(), isokeys::ResponseRequired(DiagKeyFormat::Dec, DiagKeyFormat::Hex, "01"), isokeys::Number("RoutineControlType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"), isokeys::Number("RoutineIdHB", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"), isokeys::Number("RoutineIdLB", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"), isokeys::Record("RoutineControlOptionRecord", "")})
+    : CIsoDiagService({0x31, "ISORoutineControl", "ISORoutineControl", true, "Routine Control", "RoutineControlType",
+                       false, "ISO31-RoutineControlType", 63218, 63218},
+                      {isokeys::TesterPresent(),
+                       isokeys::ResponseRequired(DiagKeyFormat::Dec, DiagKeyFormat::Hex, "01"),
+                       isokeys::Number("RoutineControlType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"),
+                       isokeys::Number("RoutineIdHB", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"),
+                       isokeys::Number("RoutineIdLB", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"),
+                       isokeys::Record("RoutineControlOptionRecord", "")})
 {
     RebuildRequest();
 }
@@ -381,8 +434,13 @@ std::vector<uint8_t> CISODiagSID31::BuildParameters() const
 }
 
 CISODiagSID34::CISODiagSID34()
-    : CIsoDiagService({0x34, "ISORequestDownload", "ISORequestDownload", true, "Request Download", nullptr, false, nullptr, 63218, 63218},
-                      {isokeys::TesterPresent(), isokeys::Number("DataFormatIdentifier", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"), isokeys::Number("MemoryAddressLength", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "1"), isokeys::Number("MemorySizeLength", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "1"), isokeys::Record("MemoryAddress", "00"), isokeys::Record("MemorySize", "00")})
+    : CIsoDiagService({0x34, "ISORequestDownload", "ISORequestDownload", true, "Request Download", nullptr, false,
+                       nullptr, 63218, 63218},
+                      {isokeys::TesterPresent(),
+                       isokeys::Number("DataFormatIdentifier", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"),
+                       isokeys::Number("MemoryAddressLength", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "1"),
+                       isokeys::Number("MemorySizeLength", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "1"),
+                       isokeys::Record("MemoryAddress", "00"), isokeys::Record("MemorySize", "00")})
 {
     RebuildRequest();
 }
@@ -393,8 +451,13 @@ std::vector<uint8_t> CISODiagSID34::BuildParameters() const
 }
 
 CISODiagSID35::CISODiagSID35()
-    : CIsoDiagService({0x35, "ISORequestUpload", "ISORequestUpload", true, "Request Upload", nullptr, false, nullptr, 63218, 63218},
-                      {isokeys::TesterPresent(), isokeys::Number("DataFormatIdentifier", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"), isokeys::Number("MemoryAddressLength", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "1"), isokeys::Number("MemorySizeLength", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "1"), isokeys::Record("MemoryAddress", "00"), isokeys::Record("MemorySize", "00")})
+    : CIsoDiagService(
+          {0x35, "ISORequestUpload", "ISORequestUpload", true, "Request Upload", nullptr, false, nullptr, 63218, 63218},
+          {isokeys::TesterPresent(),
+           isokeys::Number("DataFormatIdentifier", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"),
+           isokeys::Number("MemoryAddressLength", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "1"),
+           isokeys::Number("MemorySizeLength", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "1"),
+           isokeys::Record("MemoryAddress", "00"), isokeys::Record("MemorySize", "00")})
 {
     RebuildRequest();
 }
@@ -405,8 +468,11 @@ std::vector<uint8_t> CISODiagSID35::BuildParameters() const
 }
 
 CISODiagSID36::CISODiagSID36()
-    : CIsoDiagService({0x36, "ISOTransferData", "ISOTransferData", true, "Tranfer Data", nullptr, false, nullptr, 63218, 63218},
-                      {isokeys::TesterPresent(), isokeys::Number("BlockSequenceCounter", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"), WithIniKey(isokeys::Record("ParameterRecord", ""), "TransferRequestParameterRecord")})
+    : CIsoDiagService(
+          {0x36, "ISOTransferData", "ISOTransferData", true, "Tranfer Data", nullptr, false, nullptr, 63218, 63218},
+          {isokeys::TesterPresent(),
+           isokeys::Number("BlockSequenceCounter", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"),
+           WithIniKey(isokeys::Record("ParameterRecord", ""), "TransferRequestParameterRecord")})
 {
     RebuildRequest();
 }
@@ -419,15 +485,21 @@ std::vector<uint8_t> CISODiagSID36::BuildParameters() const
 }
 
 CISODiagSID37::CISODiagSID37()
-    : CIsoDiagService({0x37, "ISORequestTransferExit", "ISORequestTransferExit", true, "Request Transfer Exit", nullptr, false, nullptr, 63218, 63218},
+    : CIsoDiagService({0x37, "ISORequestTransferExit", "ISORequestTransferExit", true, "Request Transfer Exit", nullptr,
+                       false, nullptr, 63218, 63218},
                       {isokeys::TesterPresent(), isokeys::Record("TransferRequestParameterRecord", "")})
 {
     RebuildRequest();
 }
 
 CISODiagSID3D::CISODiagSID3D()
-    : CIsoDiagService({0x3D, "ISOWriteMemoryByAddress", "ISOWriteMemoryByAddress", true, "Write Memory By Address", nullptr, false, nullptr, 63218, 63218},
-                      {isokeys::TesterPresent(), isokeys::Number("MemoryAddressLength", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "1"), isokeys::Number("MemorySizeLength", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "1"), isokeys::Record("MemoryAddress", "00"), isokeys::Record("MemorySize", "00"), isokeys::Record("Data", "")})
+    : CIsoDiagService({0x3D, "ISOWriteMemoryByAddress", "ISOWriteMemoryByAddress", true, "Write Memory By Address",
+                       nullptr, false, nullptr, 63218, 63218},
+                      {isokeys::TesterPresent(),
+                       isokeys::Number("MemoryAddressLength", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "1"),
+                       isokeys::Number("MemorySizeLength", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "1"),
+                       isokeys::Record("MemoryAddress", "00"), isokeys::Record("MemorySize", "00"),
+                       isokeys::Record("Data", "")})
 {
     RebuildRequest();
 }
@@ -438,29 +510,44 @@ std::vector<uint8_t> CISODiagSID3D::BuildParameters() const
 }
 
 CISODiagSID83::CISODiagSID83()
-    : CIsoDiagService({0x83, "ISOAccessTimingParameter", "ISOAccessTimingParameter", true, "Access Timing Parameter", "TimingParameterAccessType", false, "ISO83-TimingParameterAccessType", 0, 0},
-                      {isokeys::TesterPresent(), isokeys::ResponseRequired(DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"), isokeys::Number("TimingParameterAccessType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"), isokeys::Record("TimingParameterRequestRecord", "")})
+    : CIsoDiagService({0x83, "ISOAccessTimingParameter", "ISOAccessTimingParameter", true, "Access Timing Parameter",
+                       "TimingParameterAccessType", false, "ISO83-TimingParameterAccessType", 0, 0},
+                      {isokeys::TesterPresent(),
+                       isokeys::ResponseRequired(DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"),
+                       isokeys::Number("TimingParameterAccessType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"),
+                       isokeys::Record("TimingParameterRequestRecord", "")})
 {
     RebuildRequest();
 }
 
 CISODiagSID84::CISODiagSID84()
-    : CIsoDiagService({0x84, "ISOSecuredDataTransmission", "ISOSecuredDataTransmission", false, "Secured Data Transmission", nullptr, false, nullptr, 0, 0},
-                      {isokeys::TesterPresent(), WithIniKey(isokeys::Record("SecDataRespRecord", ""), "SecurityDataReqRec")})
+    : CIsoDiagService(
+          {0x84, "ISOSecuredDataTransmission", "ISOSecuredDataTransmission", false, "Secured Data Transmission",
+           nullptr, false, nullptr, 0, 0},
+          {isokeys::TesterPresent(), WithIniKey(isokeys::Record("SecDataRespRecord", ""), "SecurityDataReqRec")})
 {
     RebuildRequest();
 }
 
 CISODiagSID85::CISODiagSID85()
-    : CIsoDiagService({0x85, "ISOControlDTCSetting", "ISOControlDTCSetting", false, "Control DTC Setting", "DTCSettingType", true, "ISO85-DTCSetType", 63218, 87},
-                      {isokeys::TesterPresent(), isokeys::ResponseRequired(DiagKeyFormat::Dec, DiagKeyFormat::Dec, "01"), WithIniKey(isokeys::Number("DTCSettingType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"), "DTCSetType"), WithIniKey(isokeys::Record("DTCSettingCtlOptRec", ""), "DTCSetCtlOptRec")})
+    : CIsoDiagService(
+          {0x85, "ISOControlDTCSetting", "ISOControlDTCSetting", false, "Control DTC Setting", "DTCSettingType", true,
+           "ISO85-DTCSetType", 63218, 87},
+          {isokeys::TesterPresent(), isokeys::ResponseRequired(DiagKeyFormat::Dec, DiagKeyFormat::Dec, "01"),
+           WithIniKey(isokeys::Number("DTCSettingType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"), "DTCSetType"),
+           WithIniKey(isokeys::Record("DTCSettingCtlOptRec", ""), "DTCSetCtlOptRec")})
 {
     RebuildRequest();
 }
 
 CISODiagSID86::CISODiagSID86()
-    : CIsoDiagService({0x86, "ISOResponceOnEvent", "ISOResponceOnEvent", true, "Response On Event", nullptr, false, "ISO86-StorageState", 63218, 63218},
-                      {isokeys::TesterPresent(), isokeys::Number("StorageState", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"), isokeys::Number("ParameterDefinition", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"), isokeys::Number("EventWindowTime", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "02"), isokeys::Record("EventTypeRecord", ""), isokeys::Record("ServiceToRespondToRecord", "")})
+    : CIsoDiagService({0x86, "ISOResponceOnEvent", "ISOResponceOnEvent", true, "Response On Event", nullptr, false,
+                       "ISO86-StorageState", 63218, 63218},
+                      {isokeys::TesterPresent(),
+                       isokeys::Number("StorageState", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
+                       isokeys::Number("ParameterDefinition", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"),
+                       isokeys::Number("EventWindowTime", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "02"),
+                       isokeys::Record("EventTypeRecord", ""), isokeys::Record("ServiceToRespondToRecord", "")})
 {
     RebuildRequest();
 }
@@ -475,8 +562,15 @@ std::vector<uint8_t> CISODiagSID86::BuildParameters() const
 }
 
 CISODiagSID87::CISODiagSID87()
-    : CIsoDiagService({0x87, "ISOLinkControl", "ISOLinkControl", true, "Link Control", "LinkControlType", false, "ISO87-LinkControlType", 87, 87},
-                      {isokeys::TesterPresent(), isokeys::ResponseRequired(DiagKeyFormat::Dec, DiagKeyFormat::Dec, "01"), isokeys::Number("LinkControlType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"), isokeys::Number("BaudRateIdentifier", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"), isokeys::Number("BaudRateHighByte", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"), isokeys::Number("BaudRateMiddleByte", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"), isokeys::Number("BaudRateLowByte", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00")})
+    : CIsoDiagService({0x87, "ISOLinkControl", "ISOLinkControl", true, "Link Control", "LinkControlType", false,
+                       "ISO87-LinkControlType", 87, 87},
+                      {isokeys::TesterPresent(),
+                       isokeys::ResponseRequired(DiagKeyFormat::Dec, DiagKeyFormat::Dec, "01"),
+                       isokeys::Number("LinkControlType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"),
+                       isokeys::Number("BaudRateIdentifier", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"),
+                       isokeys::Number("BaudRateHighByte", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"),
+                       isokeys::Number("BaudRateMiddleByte", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"),
+                       isokeys::Number("BaudRateLowByte", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00")})
 {
     RebuildRequest();
 }
@@ -488,7 +582,8 @@ std::vector<uint8_t> CISODiagSID87::BuildParameters() const
     if (type == 1)
         out.push_back(uint8_t(V("BaudRateIdentifier")));
     else if (type == 2)
-        out.insert(out.end(), {uint8_t(V("BaudRateHighByte")), uint8_t(V("BaudRateMiddleByte")), uint8_t(V("BaudRateLowByte"))});
+        out.insert(out.end(),
+                   {uint8_t(V("BaudRateHighByte")), uint8_t(V("BaudRateMiddleByte")), uint8_t(V("BaudRateLowByte"))});
     return out;
 }
 

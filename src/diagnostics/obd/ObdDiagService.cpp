@@ -49,7 +49,8 @@ void CObdDiagService::SaveConfig(const QString &path)
     const platform::PrivateProfile ini(path);
     const QString section = QString::fromLatin1(m_info.cfgSection);
     if (m_info.testerPresentKey != nullptr)
-        ini.WriteString(section, QString::fromLatin1(m_info.testerPresentKey), QString::asprintf("%d", int(m_bTesterPresent)));
+        ini.WriteString(section, QString::fromLatin1(m_info.testerPresentKey),
+                        QString::asprintf("%d", int(m_bTesterPresent)));
     if (m_info.stored == ObdStoredRequest::None)
         return;
     const int n = int(m_abSupReq.size()) - 1;
@@ -76,7 +77,8 @@ void CObdDiagService::LoadConfig(const QString &path)
         for (int32_t i = 0; i < n; ++i) {
             const bool sensor = m_info.stored == ObdStoredRequest::TestsAndSensors && (i % 2) == 1;
             uint32_t v = 0;
-            platform::ScanHexX(diagtext::ReadText(ini, section, QString::asprintf(sensor ? "O2SensorNum%d" : "SupID%d", i), "0"), &v);
+            platform::ScanHexX(
+                diagtext::ReadText(ini, section, QString::asprintf(sensor ? "O2SensorNum%d" : "SupID%d", i), "0"), &v);
             m_abSupReq.push_back(uint8_t(v));
         }
     }
@@ -89,7 +91,9 @@ uint32_t CObdDiagService::SendCan()
     CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
     const bool physical = m_bPhysicalAddressing != 0;
     DiagRequestRecord &r = physical ? m_PhysicalRequest : m_FunctionalRequest;
-    const std::vector<uint8_t> *source = m_nRequestKind == 0 ? &m_abSupReq : m_nRequestKind == 1 ? &m_abPidReq : nullptr;
+    const std::vector<uint8_t> *source = m_nRequestKind == 0   ? &m_abSupReq
+                                         : m_nRequestKind == 1 ? &m_abPidReq
+                                                               : nullptr;
     if (source == nullptr)
         return 1;
     r.nLength = std::min<uint32_t>(uint32_t(source->size()), DiagRequestRecord::kDataSize);
@@ -121,8 +125,9 @@ uint32_t CObdDiagService::SendJ1850()
     std::memcpy(r.abData, source.data(), r.nLength);
     // The device takes the header with its priority byte lowest and its source byte highest.
     const uint32_t header = ((r.nId & 0xFF) << 16) | (r.nId & 0xFF00) | ((r.nId >> 16) & 0xFF);
-    const uint32_t status = g_pVXDevice != nullptr ? g_pVXDevice->TransmitMessage(r.nChannel, header, r.abData, r.nLength, 1)
-                                                   : uint32_t(VX_NOT_CONNECTED);
+    const uint32_t status = g_pVXDevice != nullptr
+                                ? g_pVXDevice->TransmitMessage(r.nChannel, header, r.abData, r.nLength, 1)
+                                : uint32_t(VX_NOT_CONNECTED);
     if (status != 0) {
         ShowSendFailure(63218);
         return 0;

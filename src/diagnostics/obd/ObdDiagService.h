@@ -17,7 +17,7 @@ enum class ObdStoredRequest {
 struct ObdServiceInfo {
     uint8_t mode;
     const char *cfgSection;
-    const char *nameKey;     // key of section "ISO Service Names"
+    const char *nameKey; // key of section "ISO Service Names"
     const char *defaultName;
     const char *testerPresentKey; // null when the section keeps no flag
     ObdStoredRequest stored;
@@ -33,18 +33,15 @@ public:
     uint32_t SendRequest() override;
     void SaveConfig(const QString &path) override;
     void LoadConfig(const QString &path) override;
-    uint32_t *TesterPresentFlag() override
-    {
-        return m_info.testerPresentKey != nullptr ? &m_bTesterPresent : nullptr;
-    }
+    uint32_t *TesterPresentFlag() override { return m_info.testerPresentKey != nullptr ? &m_bTesterPresent : nullptr; }
 
     const ObdServiceInfo &Info() const { return m_info; }
     CObdIdGroupList *IdGroups() const { return m_pIdGroups.get(); }
 
     uint32_t m_bTesterPresent = 0;
-    uint32_t m_nRequestKind = 0;          // 0 supported identifiers (the stored request), 1 values
-    std::vector<uint8_t> m_abSupReq;      // mode byte, then the stored identifiers
-    std::vector<uint8_t> m_abPidReq;      // mode byte, then the identifiers whose values are asked for
+    uint32_t m_nRequestKind = 0;     // 0 supported identifiers (the stored request), 1 values
+    std::vector<uint8_t> m_abSupReq; // mode byte, then the stored identifiers
+    std::vector<uint8_t> m_abPidReq; // mode byte, then the identifiers whose values are asked for
 
 private:
     void ResetRecords();

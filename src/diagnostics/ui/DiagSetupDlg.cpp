@@ -37,7 +37,9 @@ CDiagSetupDlg::CDiagSetupDlg(QWidget *parent) : QDialog(parent)
         uint32_t kind;
         int control;
         const char *label;
-    } combos[4] = {{1, 2831, "Functional ID"}, {2, 2843, "USDT Response ID"}, {3, 1008, "UUDT Response ID"},
+    } combos[4] = {{1, 2831, "Functional ID"},
+                   {2, 2843, "USDT Response ID"},
+                   {3, 1008, "UUDT Response ID"},
                    {4, 2832, "Physical ID"}};
     for (const auto &c : combos) {
         auto *box = new CDiagSetupComboBox(this);

@@ -21,12 +21,12 @@ public:
     void PrepareForMonitoringStart();
     void SetResponseCounter(unsigned shown, unsigned total);
 
-    QComboBox *m_pRequestCombo = nullptr; // 2710
-    QComboBox *m_pEcuCombo = nullptr;     // 1970
-    QLabel *m_pCounter = nullptr;         // 1185
-    QPushButton *m_pDisplay = nullptr;    // 1332
-    CJointListBox *m_pHexList = nullptr;  // 1009
-    CJointListBox *m_pDecList = nullptr;  // 1012
+    QComboBox *m_pRequestCombo = nullptr;  // 2710
+    QComboBox *m_pEcuCombo = nullptr;      // 1970
+    QLabel *m_pCounter = nullptr;          // 1185
+    QPushButton *m_pDisplay = nullptr;     // 1332
+    CJointListBox *m_pHexList = nullptr;   // 1009
+    CJointListBox *m_pDecList = nullptr;   // 1012
     CJointListBox *m_pAsciiList = nullptr; // 1011
 };
 

@@ -15,7 +15,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -23,6 +22,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -249,7 +249,8 @@ void CRxFrmFltTable::OnSelchangeChannel()
     }
     CTavorlinApp &app = TheApp();
     app.m_strRftFilePath = app.m_strRftFilePath.trimmed();
-    setWindowTitle(app.m_strRftFilePath.isEmpty() ? ResString(98) : ResString(99) + app.m_strRftFilePath + ResString(42004));
+    setWindowTitle(app.m_strRftFilePath.isEmpty() ? ResString(98)
+                                                  : ResString(99) + app.m_strRftFilePath + ResString(42004));
     COzmGlobalsMgr::GetInstance()->m_bInFilterTable = 0;
 }
 
@@ -271,7 +272,8 @@ void CRxFrmFltTable::SetTitleWithDatabase(int c)
         store->m_bInFilterTable = 0;
         return;
     }
-    setWindowTitle(ResString(100) + shown + (file.isEmpty() ? ResString(125) : ResString(126) + file + ResString(42004)));
+    setWindowTitle(ResString(100) + shown +
+                   (file.isEmpty() ? ResString(125) : ResString(126) + file + ResString(42004)));
     store->m_bInFilterTable = 1;
 }
 
@@ -504,8 +506,7 @@ bool CRxFrmFltTable::ReadTableFile(const QString &path)
             Tr("The filter table file \"%1\" is damaged and was not read.\n%2").arg(path, detail),
             platform::MsgOk | platform::MsgIconWarning);
         return false;
-    case filters::FilterFileStatus::Ok:
-        break;
+    case filters::FilterFileStatus::Ok: break;
     }
     m_strImageVersion = content.version;
     m_bImageVersionAccepted = 1;
@@ -528,8 +529,7 @@ bool CRxFrmFltTable::WriteTableFile(const QString &path)
     }
     ClearReadOnly(path);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(filters::EncodeFilterTableFile(image)) < 0 ||
-        !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(filters::EncodeFilterTableFile(image)) < 0 || !file.commit()) {
         platform::MessageService::Show(Tr("The filter table file \"%1\" could not be written.").arg(path),
                                        platform::MsgOk | platform::MsgIconWarning);
         return false;

@@ -21,7 +21,6 @@ extern int g_nShownFilterChannel; // the channel the channel switch last showed
 
 class CRxFrmFltTable : public CEndableDialog, public IFilterTableDialog {
 public:
-
     explicit CRxFrmFltTable(QWidget *parent = nullptr);
     ~CRxFrmFltTable() override;
 
@@ -79,7 +78,7 @@ public:
     QPushButton *m_pClear = nullptr;
 
 protected:
-    void closeEvent(QCloseEvent *event) override; // asks about unsaved rows, then saves or cancels
+    void closeEvent(QCloseEvent *event) override;  // asks about unsaved rows, then saves or cancels
     void keyPressEvent(QKeyEvent *event) override; // Delete without Ctrl or Shift deletes the selected rows
 
 private:

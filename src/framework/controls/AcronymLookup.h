@@ -9,10 +9,10 @@
 namespace framework {
 
 struct AcronymQuery {
-    int channelIndex = 0;    // position of the channel name among the logical channel names; 0 when none
-    int protocolCode = -1;   // -1 for a name that is not a protocol
+    int channelIndex = 0;     // position of the channel name among the logical channel names; 0 when none
+    int protocolCode = -1;    // -1 for a name that is not a protocol
     bool remoteFrame = false; // bit 6 of the flags column
-    int64_t msgId = 0;       // the identifier column read as hexadecimal
+    int64_t msgId = 0;        // the identifier column read as hexadecimal
 };
 
 // Reads the row's identifier (hexadecimal text), protocol name, channel name and flags (decimal text).

@@ -5,7 +5,10 @@
 namespace framework {
 namespace {
 
-bool IsDigit(int ch) { return ch >= '0' && ch <= '9'; }
+bool IsDigit(int ch)
+{
+    return ch >= '0' && ch <= '9';
+}
 bool IsHexDigit(int ch)
 {
     return ch >= 0 && ch <= 0xFFFF && platform::HexDigitValue(char16_t(ch)) >= 0;
@@ -58,20 +61,11 @@ KeyVerdict FloatEditKeyVerdict(FloatKey key, const FloatEditOptions &o, const QS
     bool passes = false;
     switch (key) {
     case FloatKey::Navigation:
-    case FloatKey::Digit:
-        return {true, 0};
-    case FloatKey::MainMinus:
-        passes = o.allowNegative;
-        break;
-    case FloatKey::PadMinus:
-        passes = o.allowNegative && !o.integerOnly;
-        break;
-    case FloatKey::Period:
-        passes = !o.integerOnly;
-        break;
-    case FloatKey::Other:
-        passes = false;
-        break;
+    case FloatKey::Digit: return {true, 0};
+    case FloatKey::MainMinus: passes = o.allowNegative; break;
+    case FloatKey::PadMinus: passes = o.allowNegative && !o.integerOnly; break;
+    case FloatKey::Period: passes = !o.integerOnly; break;
+    case FloatKey::Other: passes = false; break;
     }
     if (!passes)
         return {false, 0};
@@ -86,28 +80,20 @@ KeyVerdict FloatEditKeyVerdict(FloatKey key, const FloatEditOptions &o, const QS
 bool Serv3BAccepts(uint32_t mode, int ch)
 {
     switch (mode) {
-    case Serv3BAscii:
-        return IsDigit(ch) || (ch >= 65 && ch <= 125);
-    case Serv3BHex:
-        return IsHexDigit(ch);
-    case Serv3BBcd:
-        return IsDigit(ch);
-    case Serv3BBits:
-        return ch == '0' || ch == '1';
-    default:
-        return false;
+    case Serv3BAscii: return IsDigit(ch) || (ch >= 65 && ch <= 125);
+    case Serv3BHex: return IsHexDigit(ch);
+    case Serv3BBcd: return IsDigit(ch);
+    case Serv3BBits: return ch == '0' || ch == '1';
+    default: return false;
     }
 }
 
 int Serv3BGroupWidth(uint32_t mode)
 {
     switch (mode) {
-    case Serv3BAscii:
-        return 1;
-    case Serv3BBits:
-        return 4;
-    default:
-        return 2;
+    case Serv3BAscii: return 1;
+    case Serv3BBits: return 4;
+    default: return 2;
     }
 }
 

@@ -65,7 +65,7 @@ enum Serv3BMode : uint32_t { Serv3BAscii = 0, Serv3BHex = 1, Serv3BBcd = 2, Serv
 
 bool Serv3BAccepts(uint32_t mode, int ch);
 int Serv3BGroupWidth(uint32_t mode);
-int Serv3BStride(uint32_t mode); // group width plus the separating blank
+int Serv3BStride(uint32_t mode);          // group width plus the separating blank
 constexpr int kServ3BBitsLineLength = 39; // eight groups of four bits with their blanks
 
 // The grouping counters of one request-data field.
@@ -77,9 +77,9 @@ struct Serv3BCounters {
 
 // What the field does for one typed character (not Backspace or Enter).
 struct Serv3BCharAction {
-    bool blankFirst = false;      // a separating blank goes in before the character
-    bool insert = false;          // the character (or typed blank) is inserted
-    bool lineBreakAfter = false;  // bits mode: the line is full, a line break follows
+    bool blankFirst = false;     // a separating blank goes in before the character
+    bool insert = false;         // the character (or typed blank) is inserted
+    bool lineBreakAfter = false; // bits mode: the line is full, a line break follows
 };
 
 // Applies one typed character to the counters. selectionStart is the start of a non-empty selection, or -1.

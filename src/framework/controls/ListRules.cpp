@@ -53,9 +53,8 @@ QList<DiagServiceRef> LaunchRowServices(uint8_t protocolMode, const QString &dia
         return {};
     }
     if (diagProtocol == QLatin1String("CAN - STD") || diagProtocol == QLatin1String("CAN - EXT")) {
-        static const uint8_t kIso[] = {0x10, 0x11, 0x14, 0x19, 0x22, 0x23, 0x24, 0x27, 0x28, 0x2A, 0x2C, 0x2E,
-                                       0x2F, 0x31, 0x34, 0x35, 0x36, 0x37, 0x3D, 0x3E, 0x83, 0x84, 0x85, 0x86,
-                                       0x87};
+        static const uint8_t kIso[] = {0x10, 0x11, 0x14, 0x19, 0x22, 0x23, 0x24, 0x27, 0x28, 0x2A, 0x2C, 0x2E, 0x2F,
+                                       0x31, 0x34, 0x35, 0x36, 0x37, 0x3D, 0x3E, 0x83, 0x84, 0x85, 0x86, 0x87};
         if (row < 9)
             return {{DiagFamily::Obd, kObd9[row]}};
         if (row - 9 < int(std::size(kIso)))
@@ -81,9 +80,7 @@ AddressingClick LaunchAddressingClick(int column, const QString &column3, const 
     switch (column) {
     case 0:
     case 1:
-    case 2:
-        c.value = column3 == x ? 1 : 0;
-        break;
+    case 2: c.value = column3 == x ? 1 : 0; break;
     case 3:
         if (column3 != x) {
             c.column3 = x;
@@ -98,8 +95,7 @@ AddressingClick LaunchAddressingClick(int column, const QString &column3, const 
         }
         c.value = 0;
         break;
-    default:
-        break;
+    default: break;
     }
     return c;
 }

@@ -3,8 +3,8 @@
 #include "app/AppCoreGlobals.h"
 #include "app/AppDialogs.h"
 #include "app/AppSettings.h"
-#include "app/ui/DocTemplate.h"
 #include "app/TavorlinApp.h"
+#include "app/ui/DocTemplate.h"
 #include "automation/FrRespLine.h"
 #include "automation/ProgramBlocksState.h"
 #include "database/DbMgr.h"
@@ -13,8 +13,8 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ui/controls/FolderDialog.h"
-#include "mainframe/ui/MainFrame.h"
 #include "mainframe/MainFrameState.h"
+#include "mainframe/ui/MainFrame.h"
 #include "monitor/ui/ColorConfigDialog.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
@@ -79,8 +79,8 @@ CGlobalOptions::CGlobalOptions(QWidget *parent) : QDialog(parent)
     m_pErrorReporting = Check(features, 2023);
     m_pHeaderDetail = Check(features, 2307);
     m_pWarning = Check(features, 2364);
-    for (QCheckBox *c : {m_pFiltering, m_pResponder, m_pUcs, m_pProgramBlocks, m_pErrorReporting, m_pHeaderDetail,
-                         m_pWarning})
+    for (QCheckBox *c :
+         {m_pFiltering, m_pResponder, m_pUcs, m_pProgramBlocks, m_pErrorReporting, m_pHeaderDetail, m_pWarning})
         fl->addWidget(c);
     top->addWidget(features, 0, 0, 3, 1);
 
@@ -111,8 +111,8 @@ CGlobalOptions::CGlobalOptions(QWidget *parent) : QDialog(parent)
     m_pTstrPrstTime = new QLineEdit(tp);
     m_pTstrPrstTime->setObjectName(QStringLiteral("ctl2026"));
     m_pTstrPrstTime->setMaxLength(5);
-    m_pTstrPrstTime->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")),
-                                                                  m_pTstrPrstTime));
+    m_pTstrPrstTime->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), m_pTstrPrstTime));
     tl->addWidget(m_pTesterPresent);
     tl->addWidget(m_pTstrPrstTime);
     tl->addWidget(new QLabel(QStringLiteral("ms"), tp));
@@ -181,8 +181,7 @@ CGlobalOptions::CGlobalOptions(QWidget *parent) : QDialog(parent)
         connect(c, &QCheckBox::clicked, this, [this] { m_bChanged = 1; });
     connect(m_pPadding, &QComboBox::currentIndexChanged, this, [this] { m_bChanged = 1; });
     connect(m_pUcs, &QCheckBox::clicked, this, [] { TheApp().m_bUcsSettingChanged = 1; });
-    connect(m_pHeaderDetail, &QCheckBox::clicked, this,
-            [] { platform::MessageService::ShowId(63274); });
+    connect(m_pHeaderDetail, &QCheckBox::clicked, this, [] { platform::MessageService::ShowId(63274); });
     Retranslate();
     s_current = this;
 }
@@ -340,8 +339,8 @@ void CGlobalOptions::OnInitDialog()
     m_pStatInterval->setText(QString::number(s.m_nStatisticsInterval));
     m_pStatInterval->setEnabled(offline);
     // 12. Protocol.
-    const int mode = DecimalPrefix(ini.GetString(QStringLiteral("DIAGNOSTICS"), QStringLiteral("GMLAN"),
-                                                 QStringLiteral("0")));
+    const int mode =
+        DecimalPrefix(ini.GetString(QStringLiteral("DIAGNOSTICS"), QStringLiteral("GMLAN"), QStringLiteral("0")));
     diag->m_nProtocolMode = uint8_t(mode);
     m_nDiagProtocol = m_nInitialDiagProtocol = mode != 0 ? 1 : 0;
     (mode != 0 ? m_pUds : m_pGmlan)->setChecked(true);
@@ -394,7 +393,8 @@ bool CGlobalOptions::OnOK()
     m_nDiagProtocol = m_pUds->isChecked() ? 1 : 0;
     diag->m_bTesterPresentEnabled = m_pTesterPresent->isChecked() ? 1 : 0;
     diag->m_nProtocolMode = uint8_t(m_nDiagProtocol);
-    AppIni().WriteString(QStringLiteral("DIAGNOSTICS"), QStringLiteral("GMLAN"), QString::asprintf("%d", m_nDiagProtocol));
+    AppIni().WriteString(QStringLiteral("DIAGNOSTICS"), QStringLiteral("GMLAN"),
+                         QString::asprintf("%d", m_nDiagProtocol));
     if (m_nDiagProtocol == 0)
         diag->m_strDiagProtocol = QStringLiteral("CAN - STD");
     // 10. The launch services view is rebuilt for the chosen protocol.
@@ -410,7 +410,8 @@ bool CGlobalOptions::OnOK()
     }
     // 11. Padding.
     if (m_pPadding->currentIndex() >= 0)
-        diag->m_nTransmitOptions = uint8_t((diag->m_nTransmitOptions & ~6u) | (uint32_t(m_pPadding->currentIndex()) << 1));
+        diag->m_nTransmitOptions =
+            uint8_t((diag->m_nTransmitOptions & ~6u) | (uint32_t(m_pPadding->currentIndex()) << 1));
     diag->m_nSavedTransmitOptions = diag->m_nTransmitOptions;
     // 12. A text without digits leaves the time as it was.
     if (haveTime)

@@ -32,23 +32,23 @@ public:
     // Configuration > Global Options: a fresh dialog over the main window.
     static int Run();
 
-    QCheckBox *m_pFiltering = nullptr;     // 1339
-    QCheckBox *m_pResponder = nullptr;     // 1338
-    QCheckBox *m_pUcs = nullptr;           // 1340
-    QCheckBox *m_pProgramBlocks = nullptr; // 1341
+    QCheckBox *m_pFiltering = nullptr;      // 1339
+    QCheckBox *m_pResponder = nullptr;      // 1338
+    QCheckBox *m_pUcs = nullptr;            // 1340
+    QCheckBox *m_pProgramBlocks = nullptr;  // 1341
     QCheckBox *m_pErrorReporting = nullptr; // 2023
-    QCheckBox *m_pHeaderDetail = nullptr;  // 2307
-    QCheckBox *m_pWarning = nullptr;       // 2364
-    QLineEdit *m_pStatInterval = nullptr;  // 2301
-    QRadioButton *m_pGmlan = nullptr;      // 1480
-    QRadioButton *m_pUds = nullptr;        // 1481
-    QCheckBox *m_pTesterPresent = nullptr; // 2022
-    QLineEdit *m_pTstrPrstTime = nullptr;  // 2026
-    QComboBox *m_pPadding = nullptr;       // 2024
-    QLineEdit *m_pFolder = nullptr;        // 2367
-    QTableWidget *m_pDatabases = nullptr;  // 2027
-    QCheckBox *m_pAutoJump = nullptr;      // 2359 (not shown)
-    QCheckBox *m_pAuto4X = nullptr;        // 2025 (not shown)
+    QCheckBox *m_pHeaderDetail = nullptr;   // 2307
+    QCheckBox *m_pWarning = nullptr;        // 2364
+    QLineEdit *m_pStatInterval = nullptr;   // 2301
+    QRadioButton *m_pGmlan = nullptr;       // 1480
+    QRadioButton *m_pUds = nullptr;         // 1481
+    QCheckBox *m_pTesterPresent = nullptr;  // 2022
+    QLineEdit *m_pTstrPrstTime = nullptr;   // 2026
+    QComboBox *m_pPadding = nullptr;        // 2024
+    QLineEdit *m_pFolder = nullptr;         // 2367
+    QTableWidget *m_pDatabases = nullptr;   // 2027
+    QCheckBox *m_pAutoJump = nullptr;       // 2359 (not shown)
+    QCheckBox *m_pAuto4X = nullptr;         // 2025 (not shown)
 
     int m_nDiagProtocol = 0;
     uint32_t m_bChanged = 0;

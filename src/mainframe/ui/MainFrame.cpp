@@ -1,6 +1,7 @@
 #include "mainframe/ui/MainFrame.h"
 
 #include "app/AppCoreGlobals.h"
+#include "app/AppDialogs.h"
 #include "app/AppSettings.h"
 #include "app/CmdUI.h"
 #include "app/TavorlinApp.h"
@@ -8,9 +9,8 @@
 #include "device/SerialPortBridge.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
-#include "app/AppDialogs.h"
-#include "mainframe/ui/GlobalOptions.h"
 #include "mainframe/MainFrameState.h"
+#include "mainframe/ui/GlobalOptions.h"
 #include "platform/ResString.h"
 #include "platform/TimerHost.h"
 

@@ -177,8 +177,8 @@ protected:
     void changeEvent(QEvent *e) override;
 
 private:
-    QAction *AddCommand(QMenu *menu, uint32_t id, const char *text, Handler handler,
-                        UpdateHandler update = nullptr, bool checkable = false);
+    QAction *AddCommand(QMenu *menu, uint32_t id, const char *text, Handler handler, UpdateHandler update = nullptr,
+                        bool checkable = false);
     void BuildMenus();
     void BuildToolBar();
     void AddForwardedCommands();

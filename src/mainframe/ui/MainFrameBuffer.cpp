@@ -221,8 +221,7 @@ void CMainFrame::StartPlayback()
         if (dev->ReadMessage(&ch, &ts, &id, data, 72, &fl, &len) != VX_OK)
             break;
         // A held (wrapped) store ends when its oldest record comes round the second time.
-        if (node != nullptr && node->m_BufferA.IsHeld() &&
-            node->m_BufferA.GetReadIndex() == m_nPlaybackOldest + 1) {
+        if (node != nullptr && node->m_BufferA.IsHeld() && node->m_BufferA.GetReadIndex() == m_nPlaybackOldest + 1) {
             if (m_bPlaybackWrapSeen == 0) {
                 m_bPlaybackWrapSeen = 1;
             } else {

@@ -7,8 +7,8 @@
 #include "diagnostics/ui/DiagSetupDlg.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
-#include "mainframe/ui/MainFrame.h"
 #include "mainframe/MainFrameState.h"
+#include "mainframe/ui/MainFrame.h"
 
 #include <QAction>
 #include <QApplication>
@@ -92,7 +92,8 @@ bool CMainFrame::OnWindowArrange(uint32_t id)
     COzmGlobalsMgr::GetInstance()->m_ConfigModified.bGlobalOptions = 1;
     switch (id) {
     case 57650: m_pMdi->cascadeSubWindows(); return true;
-    case 57651: case 57652: m_pMdi->tileSubWindows(); return true;
+    case 57651:
+    case 57652: m_pMdi->tileSubWindows(); return true;
     case 57649: return true;
     default: return false;
     }
@@ -135,19 +136,22 @@ void CMainFrame::AddForwardedCommands()
     // The context menus of the merge dialog's file list and of the diagnostic setup's identifier combos name the
     // main window as their target; their commands go on to the dialog that opened the menu.
     auto merge = [this](uint32_t id, const char *text, const char *op, bool whileMerging) {
-        AddCommand(nullptr, id, text, [this, op, whileMerging] {
-            if (whileMerging || g_bMergeRunning == 0)
-                ForwardToDialog("CMergeDbDlg", op);
-        }, whileMerging ? UpdateHandler() : UpdateHandler([](CCmdUI *c) { c->Enable(g_bMergeRunning == 0); }));
+        AddCommand(
+            nullptr, id, text,
+            [this, op, whileMerging] {
+                if (whileMerging || g_bMergeRunning == 0)
+                    ForwardToDialog("CMergeDbDlg", op);
+            },
+            whileMerging ? UpdateHandler() : UpdateHandler([](CCmdUI *c) { c->Enable(g_bMergeRunning == 0); }));
     };
     merge(33099, QT_TRANSLATE_NOOP("CMainFrame", "Select File(s)"), "OnSelectFiles", false);
     merge(33100, QT_TRANSLATE_NOOP("CMainFrame", "Deselect File(s)"), "OnDeselectFiles", false);
     merge(33101, QT_TRANSLATE_NOOP("CMainFrame", "Merge  Save As"), "OnMergeSaveAs", false);
     merge(33102, QT_TRANSLATE_NOOP("CMainFrame", "Merge Database"), "OnMergeDatabase", false);
     merge(33103, QT_TRANSLATE_NOOP("CMainFrame", "Cancel"), "OnCancelMerge", true);
-    AddCommand(nullptr, 33150, QT_TRANSLATE_NOOP("CMainFrame", "Edit Frame"),
-               [this] { ForwardToDialog("CDiagSetupDlg", "EditAddrFrame"); },
-               [](CCmdUI *c) { OnUpdateDiagMenuEditFrame(c); });
+    AddCommand(
+        nullptr, 33150, QT_TRANSLATE_NOOP("CMainFrame", "Edit Frame"),
+        [this] { ForwardToDialog("CDiagSetupDlg", "EditAddrFrame"); }, [](CCmdUI *c) { OnUpdateDiagMenuEditFrame(c); });
     AddCommand(nullptr, 33151, QT_TRANSLATE_NOOP("CMainFrame", "Add Frame"),
                [this] { ForwardToDialog("CDiagSetupDlg", "AddAddrFrame"); });
 }

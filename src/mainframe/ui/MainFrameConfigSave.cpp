@@ -34,9 +34,9 @@ using platform::ResString;
 
 namespace {
 
-const char *const kZOrderKeys[14] = {"StatusViewZOrder",       "ScrollingViewZOrder",   "SignalMonitorZOrder",
-                                     "InPlaceMonitorZOrder",   "OffLineBufferZOrder",   "TxFrameTableZOrder",
-                                     "PlayBackViewZOrder",     "DiagnosticsViewZOrder", "StatisticsGraphViewZOrder",
+const char *const kZOrderKeys[14] = {"StatusViewZOrder",       "ScrollingViewZOrder",    "SignalMonitorZOrder",
+                                     "InPlaceMonitorZOrder",   "OffLineBufferZOrder",    "TxFrameTableZOrder",
+                                     "PlayBackViewZOrder",     "DiagnosticsViewZOrder",  "StatisticsGraphViewZOrder",
                                      "SignalGraph1ViewZOrder", "SignalGraph2ViewZOrder", "SignalGraph3ViewZOrder",
                                      "SignalGraph4ViewZOrder", "LinFrmInfoViewZOrder"};
 
@@ -53,7 +53,10 @@ int ZOrderKeyOf(uint32_t viewKind)
     case 9: return 6;
     case 10: return 7;
     case 13: return 8;
-    case 15: case 16: case 17: case 18: return int(viewKind) - 6;
+    case 15:
+    case 16:
+    case 17:
+    case 18: return int(viewKind) - 6;
     case 19: return 13;
     default: return -1;
     }
@@ -88,7 +91,8 @@ bool RefuseReserved(const QString &path, bool checkName)
     const QString upperPath = path.toUpper();
     const QString reserved = TheApp().m_strReservedConfigPath;
     if (!reserved.isEmpty() && reserved.toUpper() == upperPath) {
-        MessageService::Show(QCoreApplication::translate("CMainFrame", "Cannot save configuration. Reserved file name."));
+        MessageService::Show(
+            QCoreApplication::translate("CMainFrame", "Cannot save configuration. Reserved file name."));
         return true;
     }
     if (checkName && FileNameOf(upperPath) == g_strReservedConfigFile.toUpper()) {
@@ -100,7 +104,8 @@ bool RefuseReserved(const QString &path, bool checkName)
 
 void ReportSaveFailure(const QString &path)
 {
-    MessageService::ShowRequest({ResString(64500).arg(path), QString(), 64500, platform::MsgOk | platform::MsgIconError});
+    MessageService::ShowRequest(
+        {ResString(64500).arg(path), QString(), 64500, platform::MsgOk | platform::MsgIconError});
 }
 
 // The scheduler script is written back to its file when one is set and the script changed since.
@@ -302,9 +307,9 @@ bool CMainFrame::IsConfigurationChanged()
 {
     const CTavorlinApp &app = TheApp();
     const CTavorlinAppFrame &s = TheAppFrame();
-    return s.m_bInPlaceRowsChanged != 0 || s.m_bFilterTableInUse != 0 || s.m_bTftInUse != 0 ||
-           g_bConfigModified != 0 || g_bSettingsChanged != 0 || app.m_bUcsSettingChanged != 0 ||
-           s.m_bSerialConfigChanged != 0 || app.m_bGlobalOptionsChanged != 0 || app.m_bDiagConfigChanged != 0 ||
+    return s.m_bInPlaceRowsChanged != 0 || s.m_bFilterTableInUse != 0 || s.m_bTftInUse != 0 || g_bConfigModified != 0 ||
+           g_bSettingsChanged != 0 || app.m_bUcsSettingChanged != 0 || s.m_bSerialConfigChanged != 0 ||
+           app.m_bGlobalOptionsChanged != 0 || app.m_bDiagConfigChanged != 0 ||
            COzmGlobalsMgr::GetInstance()->m_ConfigModified.IsAnySet();
 }
 

@@ -4,7 +4,6 @@
 #include "app/TavorlinApp.h"
 #include "device/VXDevice.h"
 #include "device/sinks/StatusViewSink.h"
-#include "device/sinks/StatusViewSink.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameState.h"
@@ -26,7 +25,7 @@ constexpr uint32_t kMaxDataBytes = 72;
 
 // What the protocol name of a row decides.
 struct ProtocolRule {
-    int family = -1;       // card family that must be fitted on the channel (-1: unknown protocol)
+    int family = -1; // card family that must be fitted on the channel (-1: unknown protocol)
     bool reverseHeader = false;
     bool extended = false; // extended flag of an associated frame
     bool pwm = false;      // a data count of 8 goes out as 7

@@ -71,8 +71,8 @@ void CMainFrame::SetLanguage(uint32_t language)
         if (!tr->load(file)) {
             language = 0;
             platform::MessageService::Show(
-                QCoreApplication::translate("CMainFrame",
-                                            "The translation file %1 could not be loaded. The program stays in English.")
+                QCoreApplication::translate(
+                    "CMainFrame", "The translation file %1 could not be loaded. The program stays in English.")
                     .arg(file),
                 platform::MsgOk | platform::MsgIconWarning);
         } else {

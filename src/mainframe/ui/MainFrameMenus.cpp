@@ -34,8 +34,10 @@ struct ToolButton {
     const char *prompt;
 };
 const ToolButton kToolBar[29] = {
-    {32780, "start", QT_TRANSLATE_NOOP("CMainFrame", "Start"), QT_TRANSLATE_NOOP("CMainFrame", "Switches to Online mode")},
-    {32781, "stop", QT_TRANSLATE_NOOP("CMainFrame", "Stop"), QT_TRANSLATE_NOOP("CMainFrame", "Switches to Offline mode")},
+    {32780, "start", QT_TRANSLATE_NOOP("CMainFrame", "Start"),
+     QT_TRANSLATE_NOOP("CMainFrame", "Switches to Online mode")},
+    {32781, "stop", QT_TRANSLATE_NOOP("CMainFrame", "Stop"),
+     QT_TRANSLATE_NOOP("CMainFrame", "Switches to Offline mode")},
     {0, nullptr, nullptr, nullptr},
     {32774, "scrolling", QT_TRANSLATE_NOOP("CMainFrame", "Scrolling Monitor"),
      QT_TRANSLATE_NOOP("CMainFrame", "Display the Scrolling Monitor to view the incomming Frame in online mode")},
@@ -44,29 +46,45 @@ const ToolButton kToolBar[29] = {
     {32784, "inplace", QT_TRANSLATE_NOOP("CMainFrame", " InPlace Monitor"),
      QT_TRANSLATE_NOOP("CMainFrame", "Display the InPlace Monitor to view the incomming Frame in online mode")},
     {32787, "signal", QT_TRANSLATE_NOOP("CMainFrame", "Signal Monitor"),
-     QT_TRANSLATE_NOOP("CMainFrame", "Displays the Signal Monitor to view the incomming Frames in online mode with corresponding Display Format")},
-    {32790, "info", QT_TRANSLATE_NOOP("CMainFrame", "Information View"), QT_TRANSLATE_NOOP("CMainFrame", "Displays the current status")},
+     QT_TRANSLATE_NOOP(
+         "CMainFrame",
+         "Displays the Signal Monitor to view the incomming Frames in online mode with corresponding Display Format")},
+    {32790, "info", QT_TRANSLATE_NOOP("CMainFrame", "Information View"),
+     QT_TRANSLATE_NOOP("CMainFrame", "Displays the current status")},
     {0, nullptr, nullptr, nullptr},
-    {32801, "filtertable", QT_TRANSLATE_NOOP("CMainFrame", " Filter Table"), QT_TRANSLATE_NOOP("CMainFrame", "Sets the Filter Depending on the Frame ID or Frame Data")},
-    {32985, "filter", QT_TRANSLATE_NOOP("CMainFrame", "Enable/Disable Filter"), QT_TRANSLATE_NOOP("CMainFrame", "Enables or Disables Filter")},
+    {32801, "filtertable", QT_TRANSLATE_NOOP("CMainFrame", " Filter Table"),
+     QT_TRANSLATE_NOOP("CMainFrame", "Sets the Filter Depending on the Frame ID or Frame Data")},
+    {32985, "filter", QT_TRANSLATE_NOOP("CMainFrame", "Enable/Disable Filter"),
+     QT_TRANSLATE_NOOP("CMainFrame", "Enables or Disables Filter")},
     {0, nullptr, nullptr, nullptr},
-    {32798, "saveconfig", QT_TRANSLATE_NOOP("CMainFrame", " Save Configuration"), QT_TRANSLATE_NOOP("CMainFrame", "Save the Current Configuration into a file")},
-    {32799, "loadconfig", QT_TRANSLATE_NOOP("CMainFrame", "Load Configuration"), QT_TRANSLATE_NOOP("CMainFrame", "Loads the previously saved configuration")},
+    {32798, "saveconfig", QT_TRANSLATE_NOOP("CMainFrame", " Save Configuration"),
+     QT_TRANSLATE_NOOP("CMainFrame", "Save the Current Configuration into a file")},
+    {32799, "loadconfig", QT_TRANSLATE_NOOP("CMainFrame", "Load Configuration"),
+     QT_TRANSLATE_NOOP("CMainFrame", "Loads the previously saved configuration")},
     {0, nullptr, nullptr, nullptr},
-    {32952, "playback", QT_TRANSLATE_NOOP("CMainFrame", "Playback"), QT_TRANSLATE_NOOP("CMainFrame", "Open playback window")},
-    {32882, "diagnostic", QT_TRANSLATE_NOOP("CMainFrame", "Diagnostic View"), QT_TRANSLATE_NOOP("CMainFrame", "Displays diagnostic View")},
-    {32943, "checkcomm", QT_TRANSLATE_NOOP("CMainFrame", " Check Communication"), QT_TRANSLATE_NOOP("CMainFrame", "Test Communication")},
-    {32967, "clearbuffer", QT_TRANSLATE_NOOP("CMainFrame", " Clear Buffer"), QT_TRANSLATE_NOOP("CMainFrame", "Clears the buffer ")},
+    {32952, "playback", QT_TRANSLATE_NOOP("CMainFrame", "Playback"),
+     QT_TRANSLATE_NOOP("CMainFrame", "Open playback window")},
+    {32882, "diagnostic", QT_TRANSLATE_NOOP("CMainFrame", "Diagnostic View"),
+     QT_TRANSLATE_NOOP("CMainFrame", "Displays diagnostic View")},
+    {32943, "checkcomm", QT_TRANSLATE_NOOP("CMainFrame", " Check Communication"),
+     QT_TRANSLATE_NOOP("CMainFrame", "Test Communication")},
+    {32967, "clearbuffer", QT_TRANSLATE_NOOP("CMainFrame", " Clear Buffer"),
+     QT_TRANSLATE_NOOP("CMainFrame", "Clears the buffer ")},
     {0, nullptr, nullptr, nullptr},
-    {32855, "responder", QT_TRANSLATE_NOOP("CMainFrame", "Frame Responder"), QT_TRANSLATE_NOOP("CMainFrame", "Displays Frame Responder dialog")},
-    {32986, "responder-toggle", QT_TRANSLATE_NOOP("CMainFrame", "Enable/Disable Frame Responder"), QT_TRANSLATE_NOOP("CMainFrame", "Enables or disables frame responder")},
+    {32855, "responder", QT_TRANSLATE_NOOP("CMainFrame", "Frame Responder"),
+     QT_TRANSLATE_NOOP("CMainFrame", "Displays Frame Responder dialog")},
+    {32986, "responder-toggle", QT_TRANSLATE_NOOP("CMainFrame", "Enable/Disable Frame Responder"),
+     QT_TRANSLATE_NOOP("CMainFrame", "Enables or disables frame responder")},
     {0, nullptr, nullptr, nullptr},
-    {32987, "ucs", QT_TRANSLATE_NOOP("CMainFrame", "Enable/Disable UCS"), QT_TRANSLATE_NOOP("CMainFrame", "Enables or disables UCS")},
-    {32988, "pgmblock", QT_TRANSLATE_NOOP("CMainFrame", "Enable/Disable Program Blocks     "), QT_TRANSLATE_NOOP("CMainFrame", "Enables or Disables Program Block")},
+    {32987, "ucs", QT_TRANSLATE_NOOP("CMainFrame", "Enable/Disable UCS"),
+     QT_TRANSLATE_NOOP("CMainFrame", "Enables or disables UCS")},
+    {32988, "pgmblock", QT_TRANSLATE_NOOP("CMainFrame", "Enable/Disable Program Blocks     "),
+     QT_TRANSLATE_NOOP("CMainFrame", "Enables or Disables Program Block")},
     {0, nullptr, nullptr, nullptr},
     {33170, "lin", nullptr, nullptr},
     {0, nullptr, nullptr, nullptr},
-    {57667, "help", QT_TRANSLATE_NOOP("CMainFrame", " Help Topics"), QT_TRANSLATE_NOOP("CMainFrame", "Lists Help Topics")},
+    {57667, "help", QT_TRANSLATE_NOOP("CMainFrame", " Help Topics"),
+     QT_TRANSLATE_NOOP("CMainFrame", "Lists Help Topics")},
 };
 
 } // namespace
@@ -100,55 +118,68 @@ void CMainFrame::BuildMenus()
     };
 
     QMenu *file = addMenu(nullptr, QT_TRANSLATE_NOOP("CMainFrame", "&File"));
-    AddCommand(file, 32798, QT_TRANSLATE_NOOP("CMainFrame", "&Save Configuration"), [this] { OnSaveConfiguration(); },
-               [this](CCmdUI *c) { OnUpdateSaveConfiguration(c); });
-    AddCommand(file, 33160, QT_TRANSLATE_NOOP("CMainFrame", "&New Configuration"), cmd(&CTavorlinAppCore::OnNewConfiguration),
-               upd(&CTavorlinAppCore::OnUpdateNewConfiguration));
-    AddCommand(file, 32799, QT_TRANSLATE_NOOP("CMainFrame", "&Load tvl Configuration"), cmd(&CTavorlinAppCore::OnLoadConfiguration),
-               upd(&CTavorlinAppCore::OnUpdateOfflineOnly));
-    AddCommand(file, 33172, QT_TRANSLATE_NOOP("CMainFrame", "Load &xml Configuration"), cmd(&CTavorlinAppCore::OnLoadXmlConfiguration),
-               upd(&CTavorlinAppCore::OnUpdateOfflineOnly));
+    AddCommand(
+        file, 32798, QT_TRANSLATE_NOOP("CMainFrame", "&Save Configuration"), [this] { OnSaveConfiguration(); },
+        [this](CCmdUI *c) { OnUpdateSaveConfiguration(c); });
+    AddCommand(file, 33160, QT_TRANSLATE_NOOP("CMainFrame", "&New Configuration"),
+               cmd(&CTavorlinAppCore::OnNewConfiguration), upd(&CTavorlinAppCore::OnUpdateNewConfiguration));
+    AddCommand(file, 32799, QT_TRANSLATE_NOOP("CMainFrame", "&Load tvl Configuration"),
+               cmd(&CTavorlinAppCore::OnLoadConfiguration), upd(&CTavorlinAppCore::OnUpdateOfflineOnly));
+    AddCommand(file, 33172, QT_TRANSLATE_NOOP("CMainFrame", "Load &xml Configuration"),
+               cmd(&CTavorlinAppCore::OnLoadXmlConfiguration), upd(&CTavorlinAppCore::OnUpdateOfflineOnly));
     file->addSeparator();
     AddCommand(file, 57665, QT_TRANSLATE_NOOP("CMainFrame", "E&xit"), [this] { close(); });
 
     QMenu *display = addMenu(nullptr, QT_TRANSLATE_NOOP("CMainFrame", "&Display"));
     QMenu *scrolling = addMenu(display, QT_TRANSLATE_NOOP("CMainFrame", "Scrolling Monitor"));
-    AddCommand(scrolling, 32993, QT_TRANSLATE_NOOP("CMainFrame", "With Grid"), cmd(&CTavorlinAppCore::OnScrollingWithGrid),
-               upd(&CTavorlinAppCore::OnUpdateScrollingWithGrid));
+    AddCommand(scrolling, 32993, QT_TRANSLATE_NOOP("CMainFrame", "With Grid"),
+               cmd(&CTavorlinAppCore::OnScrollingWithGrid), upd(&CTavorlinAppCore::OnUpdateScrollingWithGrid));
     AddCommand(scrolling, 32994, QT_TRANSLATE_NOOP("CMainFrame", "No Grid"), cmd(&CTavorlinAppCore::OnScrollingNoGrid),
                upd(&CTavorlinAppCore::OnUpdateScrollingNoGrid));
-    AddCommand(display, 32784, QT_TRANSLATE_NOOP("CMainFrame", "InPlace Monitor"), cmd(&CTavorlinAppCore::OnInPlaceMonitor));
-    AddCommand(display, 32786, QT_TRANSLATE_NOOP("CMainFrame", "Offline Buffer View"), cmd(&CTavorlinAppCore::OnOfflineBufferView),
+    AddCommand(display, 32784, QT_TRANSLATE_NOOP("CMainFrame", "InPlace Monitor"),
+               cmd(&CTavorlinAppCore::OnInPlaceMonitor));
+    AddCommand(display, 32786, QT_TRANSLATE_NOOP("CMainFrame", "Offline Buffer View"),
+               cmd(&CTavorlinAppCore::OnOfflineBufferView),
                [](CCmdUI *c) { c->Enable(g_bMonitoringStopped != 0 || g_bOffline != 0); });
-    AddCommand(display, 32787, QT_TRANSLATE_NOOP("CMainFrame", "Signal Monitor"), cmd(&CTavorlinAppCore::OnSignalMonitor));
-    AddCommand(display, 33113, QT_TRANSLATE_NOOP("CMainFrame", "Signal Graph"), [&app] { app.OnDisplaySignalGraph(); },
-               [&app](CCmdUI *c) { c->Enable(app.m_bIoCard == 0); });
-    AddCommand(display, 32790, QT_TRANSLATE_NOOP("CMainFrame", "Information View"), cmd(&CTavorlinAppCore::OnInformationView));
-    AddCommand(display, 32791, QT_TRANSLATE_NOOP("CMainFrame", "Statistics &View"), cmd(&CTavorlinAppCore::OnStatisticsView),
-               upd(&CTavorlinAppCore::OnUpdateStatisticsView));
-    AddCommand(display, 32882, QT_TRANSLATE_NOOP("CMainFrame", "Diagnostic View"), cmd(&CTavorlinAppCore::OnDiagnosticView));
+    AddCommand(display, 32787, QT_TRANSLATE_NOOP("CMainFrame", "Signal Monitor"),
+               cmd(&CTavorlinAppCore::OnSignalMonitor));
+    AddCommand(
+        display, 33113, QT_TRANSLATE_NOOP("CMainFrame", "Signal Graph"), [&app] { app.OnDisplaySignalGraph(); },
+        [&app](CCmdUI *c) { c->Enable(app.m_bIoCard == 0); });
+    AddCommand(display, 32790, QT_TRANSLATE_NOOP("CMainFrame", "Information View"),
+               cmd(&CTavorlinAppCore::OnInformationView));
+    AddCommand(display, 32791, QT_TRANSLATE_NOOP("CMainFrame", "Statistics &View"),
+               cmd(&CTavorlinAppCore::OnStatisticsView), upd(&CTavorlinAppCore::OnUpdateStatisticsView));
+    AddCommand(display, 32882, QT_TRANSLATE_NOOP("CMainFrame", "Diagnostic View"),
+               cmd(&CTavorlinAppCore::OnDiagnosticView));
     AddCommand(display, 33170, QT_TRANSLATE_NOOP("CMainFrame", "LIN Emulation View"), openDoc("LinFrmInfoView"));
 
     QMenu *config = addMenu(nullptr, QT_TRANSLATE_NOOP("CMainFrame", "&Configuration"));
-    AddCommand(config, 32816, QT_TRANSLATE_NOOP("CMainFrame", "&Transmit Frame Table"), cmd(&CTavorlinAppCore::OnTransmitFrameTable));
+    AddCommand(config, 32816, QT_TRANSLATE_NOOP("CMainFrame", "&Transmit Frame Table"),
+               cmd(&CTavorlinAppCore::OnTransmitFrameTable));
     AddCommand(config, 32801, QT_TRANSLATE_NOOP("CMainFrame", "F&ilter Table"), cmd(&CTavorlinAppCore::OnFilterTable),
                upd(&CTavorlinAppCore::OnUpdateFilterTable));
-    AddCommand(config, 32788, QT_TRANSLATE_NOOP("CMainFrame", "&Buffer Configuration"), [] { OnBufferConfiguration(); },
-               upd(&CTavorlinAppCore::OnUpdateBufferConfiguration));
-    AddCommand(config, 32800, QT_TRANSLATE_NOOP("CMainFrame", "&Hardware Configuration"), [] { OnHardwareConfiguration(); },
-               upd(&CTavorlinAppCore::OnUpdateHardwareConfiguration));
-    AddCommand(config, 32808, QT_TRANSLATE_NOOP("CMainFrame", "&Trigger Configuration"), cmd(&CTavorlinAppCore::OnTriggerConfiguration),
-               upd(&CTavorlinAppCore::OnUpdateTriggerConfiguration));
-    AddCommand(config, 32855, QT_TRANSLATE_NOOP("CMainFrame", "&Frame Responder"), cmd(&CTavorlinAppCore::OnFrameResponder),
-               upd(&CTavorlinAppCore::OnUpdateFrameResponder));
-    AddCommand(config, 32916, QT_TRANSLATE_NOOP("CMainFrame", "User Configured Scheduler"), cmd(&CTavorlinAppCore::OnUserConfiguredScheduler),
+    AddCommand(
+        config, 32788, QT_TRANSLATE_NOOP("CMainFrame", "&Buffer Configuration"), [] { OnBufferConfiguration(); },
+        upd(&CTavorlinAppCore::OnUpdateBufferConfiguration));
+    AddCommand(
+        config, 32800, QT_TRANSLATE_NOOP("CMainFrame", "&Hardware Configuration"), [] { OnHardwareConfiguration(); },
+        upd(&CTavorlinAppCore::OnUpdateHardwareConfiguration));
+    AddCommand(config, 32808, QT_TRANSLATE_NOOP("CMainFrame", "&Trigger Configuration"),
+               cmd(&CTavorlinAppCore::OnTriggerConfiguration), upd(&CTavorlinAppCore::OnUpdateTriggerConfiguration));
+    AddCommand(config, 32855, QT_TRANSLATE_NOOP("CMainFrame", "&Frame Responder"),
+               cmd(&CTavorlinAppCore::OnFrameResponder), upd(&CTavorlinAppCore::OnUpdateFrameResponder));
+    AddCommand(config, 32916, QT_TRANSLATE_NOOP("CMainFrame", "User Configured Scheduler"),
+               cmd(&CTavorlinAppCore::OnUserConfiguredScheduler),
                upd(&CTavorlinAppCore::OnUpdateUserConfiguredScheduler));
-    AddCommand(config, 32938, QT_TRANSLATE_NOOP("CMainFrame", "Program Blocks"), cmd(&CTavorlinAppCore::OnProgramBlocks),
-               upd(&CTavorlinAppCore::OnUpdateProgramBlocks));
-    AddCommand(config, 32968, QT_TRANSLATE_NOOP("CMainFrame", "Serial Port Configuration"), [this] { OnSerialPortConfiguration(); },
-               [](CCmdUI *c) { c->Enable(g_bOffline != 0); });
+    AddCommand(config, 32938, QT_TRANSLATE_NOOP("CMainFrame", "Program Blocks"),
+               cmd(&CTavorlinAppCore::OnProgramBlocks), upd(&CTavorlinAppCore::OnUpdateProgramBlocks));
+    AddCommand(
+        config, 32968, QT_TRANSLATE_NOOP("CMainFrame", "Serial Port Configuration"),
+        [this] { OnSerialPortConfiguration(); }, [](CCmdUI *c) { c->Enable(g_bOffline != 0); });
     config->addSeparator();
-    AddCommand(config, 32955, QT_TRANSLATE_NOOP("CMainFrame", "Global Options"), cmd(&CTavorlinAppCore::OnGlobalOptions));
+    AddCommand(config, 32955, QT_TRANSLATE_NOOP("CMainFrame", "Global Options"),
+               cmd(&CTavorlinAppCore::OnGlobalOptions));
     QMenu *filterMode = addMenu(config, QT_TRANSLATE_NOOP("CMainFrame", "Fi&lterMode"));
     AddCommand(filterMode, 32818, QT_TRANSLATE_NOOP("CMainFrame", "Filter &ON"), cmd(&CTavorlinAppCore::OnFilterOn),
                upd(&CTavorlinAppCore::OnUpdateFilterOn));
@@ -156,41 +187,48 @@ void CMainFrame::BuildMenus()
                upd(&CTavorlinAppCore::OnUpdateFilterOff));
 
     QMenu *monitoring = addMenu(nullptr, QT_TRANSLATE_NOOP("CMainFrame", "&Monitoring"));
-    AddCommand(monitoring, 32780, QT_TRANSLATE_NOOP("CMainFrame", "&Start"), [] { RunMonitoringStart(); },
-               [](CCmdUI *c) { c->Enable(g_bOffline != 0); })
+    AddCommand(
+        monitoring, 32780, QT_TRANSLATE_NOOP("CMainFrame", "&Start"), [] { RunMonitoringStart(); },
+        [](CCmdUI *c) { c->Enable(g_bOffline != 0); })
         ->setShortcut(QKeySequence(Qt::Key_F9));
-    AddCommand(monitoring, 32781, QT_TRANSLATE_NOOP("CMainFrame", "S&top"), [] { RunMonitoringStopCommand(); },
-               [](CCmdUI *c) {
-                   c->Enable(g_bOffline == 0);
-                   // A playback that went offline leaves its view's Start button usable.
-                   if (g_bPlaybackActive != 0 && g_bOffline != 0 && g_pPlaybackView != nullptr &&
-                       COzmGlobalsMgr::GetInstance()->m_nPlaybackViewState != 0)
-                       if (auto *view = dynamic_cast<CPlayback *>(g_pPlaybackView))
-                           if (view->StartStopText() == platform::ResString(63656))
-                               view->EnableStartStop(true);
-               })
+    AddCommand(
+        monitoring, 32781, QT_TRANSLATE_NOOP("CMainFrame", "S&top"), [] { RunMonitoringStopCommand(); },
+        [](CCmdUI *c) {
+            c->Enable(g_bOffline == 0);
+            // A playback that went offline leaves its view's Start button usable.
+            if (g_bPlaybackActive != 0 && g_bOffline != 0 && g_pPlaybackView != nullptr &&
+                COzmGlobalsMgr::GetInstance()->m_nPlaybackViewState != 0)
+                if (auto *view = dynamic_cast<CPlayback *>(g_pPlaybackView))
+                    if (view->StartStopText() == platform::ResString(63656))
+                        view->EnableStartStop(true);
+        })
         ->setShortcut(QKeySequence(Qt::Key_Escape));
     monitoring->addSeparator();
-    AddCommand(monitoring, 32943, QT_TRANSLATE_NOOP("CMainFrame", "&Check Communication"),
-               [] { CCommunicationCheck::OnCheckCommunication(); }, [](CCmdUI *c) { c->Enable(g_bOffline != 0); });
-    AddCommand(monitoring, 32967, QT_TRANSLATE_NOOP("CMainFrame", "C&lear Buffer"), [this] { OnClearBuffer(); },
-               [this](CCmdUI *c) { OnUpdateClearBuffer(c); });
+    AddCommand(
+        monitoring, 32943, QT_TRANSLATE_NOOP("CMainFrame", "&Check Communication"),
+        [] { CCommunicationCheck::OnCheckCommunication(); }, [](CCmdUI *c) { c->Enable(g_bOffline != 0); });
+    AddCommand(
+        monitoring, 32967, QT_TRANSLATE_NOOP("CMainFrame", "C&lear Buffer"), [this] { OnClearBuffer(); },
+        [this](CCmdUI *c) { OnUpdateClearBuffer(c); });
 
     QMenu *playback = addMenu(nullptr, QT_TRANSLATE_NOOP("CMainFrame", "&Playback"));
-    AddCommand(playback, 32952, QT_TRANSLATE_NOOP("CMainFrame", "Start Playback"), cmd(&CTavorlinAppCore::OnStartPlayback),
-               upd(&CTavorlinAppCore::OnUpdateStartPlayback));
+    AddCommand(playback, 32952, QT_TRANSLATE_NOOP("CMainFrame", "Start Playback"),
+               cmd(&CTavorlinAppCore::OnStartPlayback), upd(&CTavorlinAppCore::OnUpdateStartPlayback));
     playback->addAction(m_actions.value(32786));
 
     QMenu *diag = addMenu(nullptr, QT_TRANSLATE_NOOP("CMainFrame", "Dia&gnostics"));
     AddCommand(diag, 32792, QT_TRANSLATE_NOOP("CMainFrame", "Setup &Diagnostic Configuration"),
                cmd(&CTavorlinAppCore::OnSetupDiagnosticConfiguration),
                upd(&CTavorlinAppCore::OnUpdateSetupDiagnosticConfiguration));
-    AddCommand(diag, 32793, QT_TRANSLATE_NOOP("CMainFrame", "Load Diagnostic Configuration"), cmd(&CTavorlinAppCore::OnLoadDiagnosticConfiguration),
+    AddCommand(diag, 32793, QT_TRANSLATE_NOOP("CMainFrame", "Load Diagnostic Configuration"),
+               cmd(&CTavorlinAppCore::OnLoadDiagnosticConfiguration),
                upd(&CTavorlinAppCore::OnUpdateLoadDiagnosticConfiguration));
-    AddCommand(diag, 32794, QT_TRANSLATE_NOOP("CMainFrame", "Save Diagnostic Configuration"), cmd(&CTavorlinAppCore::OnSaveDiagnosticConfiguration),
+    AddCommand(diag, 32794, QT_TRANSLATE_NOOP("CMainFrame", "Save Diagnostic Configuration"),
+               cmd(&CTavorlinAppCore::OnSaveDiagnosticConfiguration),
                upd(&CTavorlinAppCore::OnUpdateSaveDiagnosticConfiguration));
-    AddCommand(diag, 33131, QT_TRANSLATE_NOOP("CMainFrame", "Launch Diagnostic Services"),
-               [&app] { app.OnLaunchDiagnosticServices(); }, [&app](CCmdUI *c) { app.OnUpdateLaunchDiagnosticServices(c); });
+    AddCommand(
+        diag, 33131, QT_TRANSLATE_NOOP("CMainFrame", "Launch Diagnostic Services"),
+        [&app] { app.OnLaunchDiagnosticServices(); }, [&app](CCmdUI *c) { app.OnUpdateLaunchDiagnosticServices(c); });
 
     QMenu *database = addMenu(nullptr, QT_TRANSLATE_NOOP("CMainFrame", "Data&base"));
     AddCommand(database, 32771, QT_TRANSLATE_NOOP("CMainFrame", "Associate Database(s)"), db(32771), offline);
@@ -203,10 +241,14 @@ void CMainFrame::BuildMenus()
     AddCommand(database, 32949, QT_TRANSLATE_NOOP("CMainFrame", "Diag. Signal Data"), db(32949), offline);
 
     QMenu *view = addMenu(nullptr, QT_TRANSLATE_NOOP("CMainFrame", "&View"));
-    AddCommand(view, 59392, QT_TRANSLATE_NOOP("CMainFrame", "&Toolbar"), [this] { m_pToolBar->setVisible(!m_pToolBar->isVisible()); },
-               [this](CCmdUI *c) { c->SetCheck(m_pToolBar != nullptr && !m_pToolBar->isHidden()); }, true);
-    AddCommand(view, 59393, QT_TRANSLATE_NOOP("CMainFrame", "&Status Bar"), [this] { statusBar()->setVisible(statusBar()->isHidden()); },
-               [this](CCmdUI *c) { c->SetCheck(!statusBar()->isHidden()); }, true);
+    AddCommand(
+        view, 59392, QT_TRANSLATE_NOOP("CMainFrame", "&Toolbar"),
+        [this] { m_pToolBar->setVisible(!m_pToolBar->isVisible()); },
+        [this](CCmdUI *c) { c->SetCheck(m_pToolBar != nullptr && !m_pToolBar->isHidden()); }, true);
+    AddCommand(
+        view, 59393, QT_TRANSLATE_NOOP("CMainFrame", "&Status Bar"),
+        [this] { statusBar()->setVisible(statusBar()->isHidden()); },
+        [this](CCmdUI *c) { c->SetCheck(!statusBar()->isHidden()); }, true);
 
     QMenu *language = addMenu(nullptr, QT_TRANSLATE_NOOP("CMainFrame", "&Language"));
     const uint32_t *lang = &COzmGlobalsMgr::GetInstance()->m_nLanguage;
@@ -216,37 +258,55 @@ void CMainFrame::BuildMenus()
             c->SetCheck(*lang == n);
         });
     };
-    AddCommand(language, 32809, QT_TRANSLATE_NOOP("CMainFrame", "&English"), [this] { OnLanguageEnglish(); }, langUpd(0), true);
-    AddCommand(language, 32810, QT_TRANSLATE_NOOP("CMainFrame", "&German"), [this] { OnLanguageGerman(); }, langUpd(1), true);
-    AddCommand(language, 33149, QT_TRANSLATE_NOOP("CMainFrame", "&Japanese"), [this] { OnLanguageJapanese(); }, langUpd(2), true);
+    AddCommand(
+        language, 32809, QT_TRANSLATE_NOOP("CMainFrame", "&English"), [this] { OnLanguageEnglish(); }, langUpd(0),
+        true);
+    AddCommand(
+        language, 32810, QT_TRANSLATE_NOOP("CMainFrame", "&German"), [this] { OnLanguageGerman(); }, langUpd(1), true);
+    AddCommand(
+        language, 33149, QT_TRANSLATE_NOOP("CMainFrame", "&Japanese"), [this] { OnLanguageJapanese(); }, langUpd(2),
+        true);
 
     QMenu *window = addMenu(nullptr, QT_TRANSLATE_NOOP("CMainFrame", "&Window"));
     auto hasChild = [this](CCmdUI *c) { c->Enable(!m_pMdi->subWindowList().isEmpty()); };
-    AddCommand(window, 57650, QT_TRANSLATE_NOOP("CMainFrame", "&Cascade"), [this] { OnWindowArrange(57650); }, hasChild);
-    AddCommand(window, 57651, QT_TRANSLATE_NOOP("CMainFrame", "&Tile"), [this] { OnWindowArrange(57651); }, hasChild);
-    AddCommand(nullptr, 57649, QT_TRANSLATE_NOOP("CMainFrame", "&Arrange Icons"), [this] { OnWindowArrange(57649); }, hasChild);
-    AddCommand(nullptr, 57652, QT_TRANSLATE_NOOP("CMainFrame", "Tile &Vertically"), [this] { OnWindowArrange(57652); }, hasChild);
+    AddCommand(
+        window, 57650, QT_TRANSLATE_NOOP("CMainFrame", "&Cascade"), [this] { OnWindowArrange(57650); }, hasChild);
+    AddCommand(
+        window, 57651, QT_TRANSLATE_NOOP("CMainFrame", "&Tile"), [this] { OnWindowArrange(57651); }, hasChild);
+    AddCommand(
+        nullptr, 57649, QT_TRANSLATE_NOOP("CMainFrame", "&Arrange Icons"), [this] { OnWindowArrange(57649); },
+        hasChild);
+    AddCommand(
+        nullptr, 57652, QT_TRANSLATE_NOOP("CMainFrame", "Tile &Vertically"), [this] { OnWindowArrange(57652); },
+        hasChild);
 
     QMenu *help = addMenu(nullptr, QT_TRANSLATE_NOOP("CMainFrame", "&Help"));
-    AddCommand(help, 57667, QT_TRANSLATE_NOOP("CMainFrame", "&Help Topics"), [this] { OnHelpInfo(); })->setShortcut(QKeySequence::HelpContents);
+    AddCommand(help, 57667, QT_TRANSLATE_NOOP("CMainFrame", "&Help Topics"), [this] {
+        OnHelpInfo();
+    })->setShortcut(QKeySequence::HelpContents);
     help->addSeparator();
     AddCommand(help, 57664, QT_TRANSLATE_NOOP("CMainFrame", "&About Tavorlin..."), cmd(&CTavorlinAppCore::OnAppAbout));
 
     // Commands of the toolbar and the context menus that no menu shows.
-    AddCommand(nullptr, 32774, QT_TRANSLATE_NOOP("CMainFrame", "Scrolling Monitor"), cmd(&CTavorlinAppCore::OnScrollingMonitor));
-    AddCommand(nullptr, 32990, QT_TRANSLATE_NOOP("CMainFrame", "Enable Lines in Scrolling Monitor"), cmd(&CTavorlinAppCore::OnScrollingWithGrid));
-    AddCommand(nullptr, 32985, QT_TRANSLATE_NOOP("CMainFrame", "Enable/Disable Filter"), cmd(&CTavorlinAppCore::OnToggleFilter),
-               upd(&CTavorlinAppCore::OnUpdateToggleFilter), true);
-    AddCommand(nullptr, 32986, QT_TRANSLATE_NOOP("CMainFrame", "Enable/Disable Frame Responder"), cmd(&CTavorlinAppCore::OnToggleResponder),
-               upd(&CTavorlinAppCore::OnUpdateToggleResponder), true);
-    AddCommand(nullptr, 32987, QT_TRANSLATE_NOOP("CMainFrame", "Enable/Disable UCS"), cmd(&CTavorlinAppCore::OnToggleUcs),
-               upd(&CTavorlinAppCore::OnUpdateToggleUcs), true);
-    AddCommand(nullptr, 32988, QT_TRANSLATE_NOOP("CMainFrame", "Enable/Disable Program Blocks"), cmd(&CTavorlinAppCore::OnToggleProgramBlocks),
+    AddCommand(nullptr, 32774, QT_TRANSLATE_NOOP("CMainFrame", "Scrolling Monitor"),
+               cmd(&CTavorlinAppCore::OnScrollingMonitor));
+    AddCommand(nullptr, 32990, QT_TRANSLATE_NOOP("CMainFrame", "Enable Lines in Scrolling Monitor"),
+               cmd(&CTavorlinAppCore::OnScrollingWithGrid));
+    AddCommand(nullptr, 32985, QT_TRANSLATE_NOOP("CMainFrame", "Enable/Disable Filter"),
+               cmd(&CTavorlinAppCore::OnToggleFilter), upd(&CTavorlinAppCore::OnUpdateToggleFilter), true);
+    AddCommand(nullptr, 32986, QT_TRANSLATE_NOOP("CMainFrame", "Enable/Disable Frame Responder"),
+               cmd(&CTavorlinAppCore::OnToggleResponder), upd(&CTavorlinAppCore::OnUpdateToggleResponder), true);
+    AddCommand(nullptr, 32987, QT_TRANSLATE_NOOP("CMainFrame", "Enable/Disable UCS"),
+               cmd(&CTavorlinAppCore::OnToggleUcs), upd(&CTavorlinAppCore::OnUpdateToggleUcs), true);
+    AddCommand(nullptr, 32988, QT_TRANSLATE_NOOP("CMainFrame", "Enable/Disable Program Blocks"),
+               cmd(&CTavorlinAppCore::OnToggleProgramBlocks),
                UpdateHandler([&app](CCmdUI *c) { app.OnUpdateToggleProgramBlocks(c); }), true);
-    AddCommand(nullptr, 32998, QT_TRANSLATE_NOOP("CMainFrame", "Copy"), [this] { OnEditCopy(); },
-               [this](CCmdUI *c) { c->Enable(m_bCopyEnabled != 0); });
-    AddCommand(nullptr, 33000, QT_TRANSLATE_NOOP("CMainFrame", "Paste"), [this] { OnEditPaste(); },
-               [this](CCmdUI *c) { c->Enable(m_bCopiedLinesHeld != 0); });
+    AddCommand(
+        nullptr, 32998, QT_TRANSLATE_NOOP("CMainFrame", "Copy"), [this] { OnEditCopy(); },
+        [this](CCmdUI *c) { c->Enable(m_bCopyEnabled != 0); });
+    AddCommand(
+        nullptr, 33000, QT_TRANSLATE_NOOP("CMainFrame", "Paste"), [this] { OnEditPaste(); },
+        [this](CCmdUI *c) { c->Enable(m_bCopiedLinesHeld != 0); });
 
     AddForwardedCommands();
     // The Diag. Frame pop-up is greyed while monitoring runs.

@@ -59,7 +59,11 @@ QSize DefaultSizeOf(uint32_t kind)
     case 5: return QSize(270, 285);
     case 7: return QSize(840, 312);
     case 9: return QSize(150, 100);
-    case 13: case 15: case 16: case 17: case 18: return QSize(620, 345);
+    case 13:
+    case 15:
+    case 16:
+    case 17:
+    case 18: return QSize(620, 345);
     default: return QSize();
     }
 }
@@ -71,10 +75,20 @@ const char *const kRecordedNames[8] = {"ScrollingView", "InPlaceView",    "Signa
 uint32_t RecordBitOf(int focusKind)
 {
     switch (focusKind) {
-    case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7: return 1u << focusKind;
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7: return 1u << focusKind;
     case 10: return 0x2000;
     case 14: return 0x1000;
-    case 15: case 16: case 17: case 18: return 0x100u << (focusKind - 15);
+    case 15:
+    case 16:
+    case 17:
+    case 18: return 0x100u << (focusKind - 15);
     case 19: return 0x4000;
     default: return 0;
     }
@@ -127,8 +141,8 @@ CPersistentFrame::CPersistentFrame(uint32_t viewKind, CTavorlinDoc *doc, QWidget
         g_bSignalViewOpen = 1;
     // The statistics and playback frames keep their size.
     if (viewKind == 6 || viewKind == 9)
-        setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                       Qt::WindowCloseButtonHint);
     // The statistics frame takes the size of its form and cannot be resized.
     if (viewKind == 6) {
         const StatisticsLayout &layout = TheApp().m_StatisticsLayout;
@@ -152,15 +166,32 @@ CPersistentFrame::~CPersistentFrame()
     if (kind >= 0 && m_nViewKind != 9)
         g_nActiveViewKind = uint32_t(kind);
     switch (m_nViewKind) {
-    case 1: g_bScrollingViewClosed = 1; g_bScrollingViewOpen = 0; g_pScrollingView = nullptr; break;
-    case 2:
-        g_bInPlaceViewClosed = 1; g_bInPlaceViewOpen = 0; g_bInPlaceViewActive = 0; g_pInPlaceView = nullptr;
+    case 1:
+        g_bScrollingViewClosed = 1;
+        g_bScrollingViewOpen = 0;
+        g_pScrollingView = nullptr;
         break;
-    case 3: g_bOfflineViewClosed = 1; views->m_bOfflineViewOpen = 0; views->m_pOfflineView = nullptr; break;
-    case 4: g_bSignalViewClosed = 1; g_bSignalViewOpen = 0; break;
+    case 2:
+        g_bInPlaceViewClosed = 1;
+        g_bInPlaceViewOpen = 0;
+        g_bInPlaceViewActive = 0;
+        g_pInPlaceView = nullptr;
+        break;
+    case 3:
+        g_bOfflineViewClosed = 1;
+        views->m_bOfflineViewOpen = 0;
+        views->m_pOfflineView = nullptr;
+        break;
+    case 4:
+        g_bSignalViewClosed = 1;
+        g_bSignalViewOpen = 0;
+        break;
     case 5:
-        g_bStatusViewClosed = 1; g_bInfoViewActive = 0; g_bInfoViewOpen = 0;
-        views->m_bStatusViewOpen = 0; views->m_pStatusView = nullptr;
+        g_bStatusViewClosed = 1;
+        g_bInfoViewActive = 0;
+        g_bInfoViewOpen = 0;
+        views->m_bStatusViewOpen = 0;
+        views->m_pStatusView = nullptr;
         break;
     case 6: g_bStatisticsViewClosed = 1; break;
     case 7: g_bTransmitViewClosed = 1; break;
@@ -194,9 +225,13 @@ int CPersistentFrame::FocusKind() const
     case 6: return 5;
     case 7: return 6;
     case 9: return 7;
-    case 10: case 14: return 10;
+    case 10:
+    case 14: return 10;
     case 13: return 14;
-    case 15: case 16: case 17: case 18: return int(m_nViewKind);
+    case 15:
+    case 16:
+    case 17:
+    case 18: return int(m_nViewKind);
     case 19: return 19;
     default: return -1;
     }
@@ -215,7 +250,10 @@ KeptPlacement *CPersistentFrame::KeptRecordOf(uint32_t viewKind)
     case 7: return &s.m_KeptPlacements[6];
     case 9: return &s.m_KeptPlacements[7];
     case 19: return &s.m_KeptPlacements[8];
-    case 15: case 16: case 17: case 18: return &s.m_SignalGraphKept[viewKind - 15];
+    case 15:
+    case 16:
+    case 17:
+    case 18: return &s.m_SignalGraphKept[viewKind - 15];
     case 12: return &s.m_LaunchFrameKept;
     default: return nullptr;
     }
@@ -284,7 +322,7 @@ void CPersistentFrame::ActivateFrame()
         static const SavedPlacement kDefault = SavedFramePlacements().wpStatisticsGraph;
         wp.normal = PlacementRect(sp.nLeft, sp.nTop, sp.nRight, sp.nBottom,
                                   PlacementRect(kDefault.nLeft, kDefault.nTop, kDefault.nRight, kDefault.nBottom, {}));
-        wp.show = sp.nShowCmd == 3 ? platform::ShowState::Maximized
+        wp.show = sp.nShowCmd == 3   ? platform::ShowState::Maximized
                   : sp.nShowCmd == 2 ? platform::ShowState::Minimized
                                      : platform::ShowState::Normal;
         SetPlacement(wp);
@@ -378,9 +416,7 @@ void CPersistentFrame::KeepPlacement()
         const platform::WindowPlacement wp = Placement();
         SavedPlacement &sp = COzmGlobalsMgr::GetInstance()->m_SavedFramePlacements.wpStatisticsGraph;
         sp.nLength = 44;
-        sp.nShowCmd = wp.show == platform::ShowState::Maximized   ? 3
-                      : wp.show == platform::ShowState::Minimized ? 2
-                                                                  : 1;
+        sp.nShowCmd = wp.show == platform::ShowState::Maximized ? 3 : wp.show == platform::ShowState::Minimized ? 2 : 1;
         sp.nLeft = wp.normal.left();
         sp.nTop = wp.normal.top();
         sp.nRight = wp.normal.left() + wp.normal.width();

@@ -254,8 +254,7 @@ bool CTavorlinViewCore::ReadBinaryBufferFile(const QString &path)
                 channel = uint32_t(c - 'A' + 10);
             if (rec.nCode >= 1 && rec.nCode <= 19 && channel < 20)
                 marks[channel][rec.nCode] = 1;
-            target.a->Write(t, rec.nIdentifier, rec.abData, rec.nLength, uint8_t(rec.nTrailing), rec.nFlags,
-                            channel);
+            target.a->Write(t, rec.nIdentifier, rec.abData, rec.nLength, uint8_t(rec.nTrailing), rec.nFlags, channel);
             ++written;
         }
         done += n;
@@ -276,8 +275,8 @@ bool CTavorlinViewCore::ReadBinaryBufferFile(const QString &path)
     SetStopTimeText(app.m_strCaptureStopText);
     FinishLoad(target, written, path, true);
     if (damaged) {
-        platform::MessageService::Show(platform::ResString(kMsgCorrupted) + QStringLiteral("\n")
-                                           + platform::ResString(kMsgRecordsLoaded).arg(written).arg(count),
+        platform::MessageService::Show(platform::ResString(kMsgCorrupted) + QStringLiteral("\n") +
+                                           platform::ResString(kMsgRecordsLoaded).arg(written).arg(count),
                                        platform::MsgOk | platform::MsgIconWarning);
         return false;
     }

@@ -9,8 +9,8 @@
 #include "device/FrameStoreNode.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitoring/CaptureTimeBase.h"
 #include "monitor/FrameNameNode.h"
+#include "monitoring/CaptureTimeBase.h"
 #include "platform/MessageService.h"
 #include "platform/PrivateProfile.h"
 #include "platform/ResString.h"
@@ -238,8 +238,8 @@ bool CTavorlinViewCore::PrepareStore(uint32_t capacityNeeded, bool growBoth, buf
     CFrameStoreNode *node = store->m_FrameStoreList.GetHead();
     target->newNode = false;
     if (node != nullptr) {
-        if (!node->m_BufferA.IsAllocated() || !node->m_BufferA.Grow(capacity)
-            || (growBoth && node->m_BufferB.IsAllocated() && !node->m_BufferB.Grow(capacity))) {
+        if (!node->m_BufferA.IsAllocated() || !node->m_BufferA.Grow(capacity) ||
+            (growBoth && node->m_BufferB.IsAllocated() && !node->m_BufferB.Grow(capacity))) {
             platform::MessageService::ShowId(63212);
             return false;
         }
@@ -270,7 +270,8 @@ bool CTavorlinViewCore::PrepareStore(uint32_t capacityNeeded, bool growBoth, buf
     return true;
 }
 
-void CTavorlinViewCore::FinishLoad(buffer_file::StoreTarget &target, uint32_t written, const QString &path, bool viewRefill)
+void CTavorlinViewCore::FinishLoad(buffer_file::StoreTarget &target, uint32_t written, const QString &path,
+                                   bool viewRefill)
 {
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     FrameBufferSettings &s = store->m_FrameBufferSettings;

@@ -15,14 +15,14 @@ class QIODevice;
 namespace buffer_file {
 
 // Texts of the buffer files.
-constexpr unsigned kMsgCorrupted = 63315;        // "Buffer file is corrupted. Could not convert fully"
-constexpr unsigned kMsgForeignQuestion = 63316;  // "File is of different format. Do you want to convert ..."
-constexpr unsigned kMsgBufferTooSmall = 63317;   // "Buffer size is smaller than the File size."
+constexpr unsigned kMsgCorrupted = 63315;       // "Buffer file is corrupted. Could not convert fully"
+constexpr unsigned kMsgForeignQuestion = 63316; // "File is of different format. Do you want to convert ..."
+constexpr unsigned kMsgBufferTooSmall = 63317;  // "Buffer size is smaller than the File size."
 constexpr unsigned kMsgNewerVersion = 63299;
-constexpr unsigned kMsgDifferentFormat = 63803;  // "File is of different Format"
-constexpr unsigned kMsgCannotWrite = 64961;      // "The file %1 could not be written."
-constexpr unsigned kMsgCannotOpen = 64962;       // "The file %1 could not be opened."
-constexpr unsigned kMsgRecordsLoaded = 64963;    // "%1 of the file's %2 records were loaded."
+constexpr unsigned kMsgDifferentFormat = 63803; // "File is of different Format"
+constexpr unsigned kMsgCannotWrite = 64961;     // "The file %1 could not be written."
+constexpr unsigned kMsgCannotOpen = 64962;      // "The file %1 could not be opened."
+constexpr unsigned kMsgRecordsLoaded = 64963;   // "%1 of the file's %2 records were loaded."
 
 // The lines a text reader takes at most from one line of a file (longer lines are damage).
 constexpr int kMaxTextLine = 4096;

@@ -67,10 +67,9 @@ uint32_t WordBits(QStringView word)
         const char *word;
         uint32_t bits;
     } kWords[] = {
-        {"Rx", 0x00},         {"Tx", 0x02},         {"Rx HVRx", 0x04},   {"Tx HVTx", 0x06},
-        {"Rx TF", 0x08},      {"Tx TF", 0x0A},      {"RxHVWTRG", 0x0C},  {"Rx TF HVRx", 0x0C},
-        {"Tx TF HVTx", 0x0E}, {"RxTTRG", 0x10},     {"Rx TF-KT", 0x10},  {"RxHVWTTRG", 0x14},
-        {"Tx Rm", 0x42},      {"Rx Rm", 0x40},      {"Rm Rx", 0x40},
+        {"Rx", 0x00},       {"Tx", 0x02},        {"Rx HVRx", 0x04},    {"Tx HVTx", 0x06},    {"Rx TF", 0x08},
+        {"Tx TF", 0x0A},    {"RxHVWTRG", 0x0C},  {"Rx TF HVRx", 0x0C}, {"Tx TF HVTx", 0x0E}, {"RxTTRG", 0x10},
+        {"Rx TF-KT", 0x10}, {"RxHVWTTRG", 0x14}, {"Tx Rm", 0x42},      {"Rx Rm", 0x40},      {"Rm Rx", 0x40},
     };
     for (const auto &w : kWords) {
         if (word == QLatin1String(w.word))
@@ -92,8 +91,8 @@ uint32_t RecordFlags(QStringView protocol, QStringView idText, QStringView word,
         marks[0] = kProtoCanExt;
         return 0x01 | bits;
     }
-    if (protocol.contains(QLatin1String("J1939")) || protocol.contains(QLatin1String("STD"))
-        || protocol.contains(QLatin1String("EXT"))) {
+    if (protocol.contains(QLatin1String("J1939")) || protocol.contains(QLatin1String("STD")) ||
+        protocol.contains(QLatin1String("EXT"))) {
         uint32_t flags = 0;
         if (protocol.contains(QLatin1String("STD"))) {
             marks[0] = kProtoCanStd;
@@ -153,9 +152,9 @@ bool ScanHexAt(QStringView text, qsizetype pos, uint32_t *value)
     qsizetype i = pos;
     while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
         ++i;
-    if (i + 1 < text.size() && text[i] == QLatin1Char('0')
-        && (text[i + 1] == QLatin1Char('x') || text[i + 1] == QLatin1Char('X')) && i + 2 < text.size()
-        && platform::HexDigitValue(text[i + 2]) >= 0)
+    if (i + 1 < text.size() && text[i] == QLatin1Char('0') &&
+        (text[i + 1] == QLatin1Char('x') || text[i + 1] == QLatin1Char('X')) && i + 2 < text.size() &&
+        platform::HexDigitValue(text[i + 2]) >= 0)
         i += 2;
     uint32_t v = 0;
     bool any = false;
@@ -211,8 +210,8 @@ bool ParseRecordLine(const QString &line, QChar sep, TextReadState &state, TextR
     const QStringView word = f[n - 1].trimmed();
 
     const QStringView t = timeField.trimmed();
-    if (t.size() < 3 || !t.contains(QLatin1Char(':')) || t[0] == QLatin1Char(':') || t[1] == QLatin1Char(':')
-        || t[2] != QLatin1Char(':'))
+    if (t.size() < 3 || !t.contains(QLatin1Char(':')) || t[0] == QLatin1Char(':') || t[1] == QLatin1Char(':') ||
+        t[2] != QLatin1Char(':'))
         return false;
     uint32_t time = CTavorlinViewCore::ParseTimeText(t);
     if (state.bRelative) {
@@ -251,9 +250,8 @@ bool ParseRecordLine(const QString &line, QChar sep, TextReadState &state, TextR
         ScanHexAt(QStringView(countText, countChars), 0, &trailing);
         // The record keeps the count byte and the trailing bytes behind the data, within its 72 bytes: a record
         // whose data fills them (71 or 72 bytes) keeps none.
-        const uint32_t room = uint32_t(count) + 1 < CFrameRecord::kDataSize
-                                  ? CFrameRecord::kDataSize - 1 - uint32_t(count)
-                                  : 0;
+        const uint32_t room =
+            uint32_t(count) + 1 < CFrameRecord::kDataSize ? CFrameRecord::kDataSize - 1 - uint32_t(count) : 0;
         trailing = std::min<uint32_t>(trailing, room);
         for (uint32_t j = 0; j < trailing; ++j)
             rec->abData[count + j] = HexByteAt(dataField, qsizetype(3 * (count + 1 + j)), 0);
@@ -333,8 +331,7 @@ QChar DetectSeparator(const QString &firstRecord, const QString &extension)
             return c;
         break;
     }
-    return extension.compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0 ? QLatin1Char(',')
-                                                                              : QLatin1Char('.');
+    return extension.compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0 ? QLatin1Char(',') : QLatin1Char('.');
 }
 
 } // namespace
@@ -432,8 +429,8 @@ bool CTavorlinViewCore::WriteTextBufferFile(const QString &path, const QString &
         const frame_row::ProtocolAndId p = frame_row::ProtocolOf(rec->nFrameFlags, rec->nIdentifier, rec->nChannel);
         QString acronym;
         // A channel without a frame name list names no frame: its records are written with their identifier.
-        if (!p.strProtocol.isEmpty() && rec->nChannel >= 1 && rec->nChannel <= 12
-            && m_apNameHead[rec->nChannel] != nullptr) {
+        if (!p.strProtocol.isEmpty() && rec->nChannel >= 1 && rec->nChannel <= 12 &&
+            m_apNameHead[rec->nChannel] != nullptr) {
             acronym = frame_row::LookupFrameName(m_apNameHead[rec->nChannel], rec->nIdentifier,
                                                  COzmSFPMgr::GetInstance()->GetProtocolCode(p.strProtocol),
                                                  (rec->nFrameFlags & 0x40) != 0 ? 1 : 0, false);
@@ -484,8 +481,8 @@ bool CTavorlinViewCore::ReadTextBufferFile(const QString &path)
         line1.clear();
     line1 = line1.left(256);
     const QString banner = IniBanner(QStringLiteral("HEADER"), 255);
-    const bool own = (s1 == LineStatus::Ok && line1.contains(banner))
-                     || line1.contains(QLatin1String("Valdmoor Group Format"));
+    const bool own =
+        (s1 == LineStatus::Ok && line1.contains(banner)) || line1.contains(QLatin1String("Valdmoor Group Format"));
     if (line1 == QLatin1String("Valdmoor Group Format x14"))
         return ReportLoadFailure(kMsgCorrupted);
     if (!own) {
@@ -573,8 +570,8 @@ bool CTavorlinViewCore::ReadTextBufferFile(const QString &path)
         COzmGlobalsMgr::GetInstance()->m_bMessageFramesShown = 0;
     if (damaged) {
         // The file changed between the two passes: say how much of it is in the store.
-        platform::MessageService::Show(platform::ResString(kMsgCorrupted) + QStringLiteral("\n")
-                                           + platform::ResString(kMsgRecordsLoaded).arg(written).arg(header.nCount),
+        platform::MessageService::Show(platform::ResString(kMsgCorrupted) + QStringLiteral("\n") +
+                                           platform::ResString(kMsgRecordsLoaded).arg(written).arg(header.nCount),
                                        platform::MsgOk | platform::MsgIconWarning);
         return false;
     }
@@ -583,7 +580,8 @@ bool CTavorlinViewCore::ReadTextBufferFile(const QString &path)
 
 bool CTavorlinViewCore::ReadForeignFile(const QString &path)
 {
-    const int answer = platform::MessageService::ShowId(kMsgForeignQuestion, platform::MsgYesNo | platform::MsgIconQuestion);
+    const int answer =
+        platform::MessageService::ShowId(kMsgForeignQuestion, platform::MsgYesNo | platform::MsgIconQuestion);
     if (answer != platform::AnswerYes)
         return false;
     LogRead result = ReadMeasurementLog(path);

@@ -63,7 +63,10 @@ const std::array<bool, 256> &SpaceBytes()
 }
 
 // Bytes above the ASCII range are rare in a log line; their table stays out of the line loops.
-[[gnu::noinline]] bool IsHighSpace(uint8_t b) { return SpaceBytes()[b]; }
+[[gnu::noinline]] bool IsHighSpace(uint8_t b)
+{
+    return SpaceBytes()[b];
+}
 
 inline bool IsSpace(char c)
 {
@@ -72,17 +75,32 @@ inline bool IsSpace(char c)
         return b == ' ' || (b >= '\t' && b <= '\r');
     return b >= 0x80 && IsHighSpace(b);
 }
-inline bool IsSpace(QChar c) { return c.isSpace(); }
+inline bool IsSpace(QChar c)
+{
+    return c.isSpace();
+}
 // The C library's blanks: what separates the fields of a trace log line and what the number scan skips.
 inline bool IsBlank(char c)
 {
     const uint8_t b = uint8_t(c);
     return b <= ' ' && (b == ' ' || (b >= '\t' && b <= '\r'));
 }
-inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-inline bool IsDigit(QChar c) { return c.isDigit(); }
-inline uint32_t DigitValue(char c) { return uint32_t(c - '0'); }
-inline uint32_t DigitValue(QChar c) { return uint32_t(c.unicode() - u'0'); }
+inline bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+inline bool IsDigit(QChar c)
+{
+    return c.isDigit();
+}
+inline uint32_t DigitValue(char c)
+{
+    return uint32_t(c - '0');
+}
+inline uint32_t DigitValue(QChar c)
+{
+    return uint32_t(c.unicode() - u'0');
+}
 
 // The value of a hexadecimal digit, -1 for any other byte.
 constexpr std::array<int8_t, 256> kHexValues = [] {
@@ -95,7 +113,10 @@ constexpr std::array<int8_t, 256> kHexValues = [] {
     return v;
 }();
 
-inline int HexValue(char c) { return kHexValues[uint8_t(c)]; }
+inline int HexValue(char c)
+{
+    return kHexValues[uint8_t(c)];
+}
 
 template <typename Char>
 inline void Trim(const Char *&p, const Char *&e)
@@ -153,7 +174,10 @@ const char *Find(Span s, const Pattern &pat)
     return nullptr;
 }
 
-bool Contains(Span s, const Pattern &pat) { return Find(s, pat) != nullptr; }
+bool Contains(Span s, const Pattern &pat)
+{
+    return Find(s, pat) != nullptr;
+}
 
 constexpr Pattern kSession = MakePattern("Session:", ':');
 constexpr Pattern kStartOfMeasurement = MakePattern("Start of Measurement:", ':');
@@ -622,8 +646,8 @@ CTavorlinViewCore::LogRead CTavorlinViewCore::ReadMeasurementLog(const QString &
             commentSeen = true;
             continue;
         }
-        if (!inFrames || Contains(line, kError) || Trimmed(line).empty() || Contains(line, kStartOfMeasurement)
-            || Contains(line, kEndOfMeasurement))
+        if (!inFrames || Contains(line, kError) || Trimmed(line).empty() || Contains(line, kStartOfMeasurement) ||
+            Contains(line, kEndOfMeasurement))
             continue;
         ParseMeasurementFrame(line, &lastDelta, &frame);
         time += DeltaTicks(lastDelta);
@@ -708,8 +732,8 @@ CTavorlinViewCore::LogRead CTavorlinViewCore::ReadTraceLog(const QString &path)
             startSeen = true;
             continue;
         }
-        if (((rare & kHasColon) != 0 && Contains(t, kStatistic)) || ((rare & kHasL) != 0 && Contains(t, kAll))
-            || !IsTraceFrameLine(Span{t.p, t.e - 1}))
+        if (((rare & kHasColon) != 0 && Contains(t, kStatistic)) || ((rare & kHasL) != 0 && Contains(t, kAll)) ||
+            !IsTraceFrameLine(Span{t.p, t.e - 1}))
             continue;
         ParseTraceFrame(t, &frame);
         marks[1][(frame.nKind & 1) != 0 ? 2 : 1] = 1;

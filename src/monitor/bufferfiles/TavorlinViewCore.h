@@ -21,9 +21,9 @@ class CTavorlinViewCore {
 public:
     // What a foreign log reader made of a file.
     enum class LogRead {
-        Read,     // the file was the reader's format and its frames are in the store
-        NotMine,  // not the reader's format; nothing was changed
-        Refused,  // the reader's format, but it could not be loaded (reported); nothing was changed
+        Read,    // the file was the reader's format and its frames are in the store
+        NotMine, // not the reader's format; nothing was changed
+        Refused, // the reader's format, but it could not be loaded (reported); nothing was changed
     };
 
     static constexpr uint32_t kTextHeaderLines = 10;
@@ -43,10 +43,8 @@ public:
     // case gives the text flavour ('.' between fields), any other extension the CSV flavour (','). With
     // commentGiven 0 the comment comes from the view's comment box. They return false (after a message) when
     // the file could not be written; an existing file is then left as it was.
-    bool WriteTextBufferFile(const QString &path, const QString &extension, const QString &comment,
-                             int commentGiven);
-    bool WriteBinaryBufferFile(const QString &path, const QString &extension, const QString &comment,
-                               int commentGiven);
+    bool WriteTextBufferFile(const QString &path, const QString &extension, const QString &comment, int commentGiven);
+    bool WriteBinaryBufferFile(const QString &path, const QString &extension, const QString &comment, int commentGiven);
     // The readers return true when the file's frames are in store A; a refusal or a damaged file is reported in a
     // message box and changes nothing. The text reader hands files of other tools to the foreign log readers
     // after asking the user.

@@ -2,8 +2,8 @@
 // The frame list of the monitor views: a table over a monitor list model whose rows are drawn in the colour of
 // their frame kind (CViewMgr::m_aFrameColors, read at every drawing, so a colour change shows at the next
 // repaint). The two hidden columns (kind code and raw time stamp) stay hidden and cannot be dragged open;
-// dragging the divider of another column marks the configuration modified (a width set by code does not). A click records the row's line number as the
-// selected line; the wheel pages the list up (away from the user) or down.
+// dragging the divider of another column marks the configuration modified (a width set by code does not). A click
+// records the row's line number as the selected line; the wheel pages the list up (away from the user) or down.
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -34,7 +34,7 @@ public:
     // Selects the row of a store record and brings it to the top; false when the model shows no such record.
     bool ShowStoreRecordAtTop(uint32_t storeIndex);
 
-    uint32_t m_nTopRecord = 0; // store index of the record in the top row (kept by the view)
+    uint32_t m_nTopRecord = 0;  // store index of the record in the top row (kept by the view)
     uint32_t m_nClickedRow = 0; // 1-based row last clicked; 0 before any click
 
 signals:

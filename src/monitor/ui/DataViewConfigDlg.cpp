@@ -160,8 +160,8 @@ QString CDataViewConfigDlg::FormatValue(int value) const
 
 void CDataViewConfigDlg::ConvertRangeEdits(int fromBase)
 {
-    for (Edit e : {kUpperHigh, kUpperStart, kMiddleUpperHigh, kMiddleUpperStart, kMiddleLowerHigh,
-                   kMiddleLowerStart, kLowerLow, kLowerEnd})
+    for (Edit e : {kUpperHigh, kUpperStart, kMiddleUpperHigh, kMiddleUpperStart, kMiddleLowerHigh, kMiddleLowerStart,
+                   kLowerLow, kLowerEnd})
         SetText(e, FormatValue(Value(e, fromBase)));
 }
 

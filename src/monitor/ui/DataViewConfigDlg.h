@@ -38,8 +38,16 @@ public:
         kLowerLow,         // 3021, always 0
         kEditCount
     };
-    enum Colour { kFastColour, kMediumColour, kSlowColour, kUpperColour, kMiddleUpperColour, kMiddleLowerColour,
-                  kLowerColour, kColourCount };
+    enum Colour {
+        kFastColour,
+        kMediumColour,
+        kSlowColour,
+        kUpperColour,
+        kMiddleUpperColour,
+        kMiddleLowerColour,
+        kLowerColour,
+        kColourCount
+    };
 
     explicit CDataViewConfigDlg(QWidget *parent = nullptr);
 

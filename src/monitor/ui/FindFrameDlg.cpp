@@ -154,8 +154,10 @@ CFindFrame::CFindFrame(QWidget *parent) : COzmDialog(kTemplateId, parent)
     connect(m_pProtocol, qOverload<int>(&QComboBox::activated), this, [this](int) { OnSelChangeProtocol(); });
     connect(m_pIdEdit, &QLineEdit::textChanged, this, [this](const QString &) { OnChangeFrameId(); });
     for (int i = 0; i < 20; ++i) {
-        connect(m_aBitLevelEdits[i], &QLineEdit::textChanged, this, [this, i](const QString &) { OnChangeNibbleEdit(i, false); });
-        connect(m_aNibbleLevelEdits[i], &QLineEdit::textChanged, this, [this, i](const QString &) { OnChangeNibbleEdit(i, true); });
+        connect(m_aBitLevelEdits[i], &QLineEdit::textChanged, this,
+                [this, i](const QString &) { OnChangeNibbleEdit(i, false); });
+        connect(m_aNibbleLevelEdits[i], &QLineEdit::textChanged, this,
+                [this, i](const QString &) { OnChangeNibbleEdit(i, true); });
     }
     connect(m_pShowData, &QPushButton::clicked, this, &CFindFrame::OnShowData);
     connect(clear, &QPushButton::clicked, this, &CFindFrame::OnClearFields);
@@ -283,9 +285,9 @@ void CFindFrame::OnSelChangeProtocol()
     m_strProtocol = m_pProtocol->currentText();
     const bool io = m_strProtocol == QLatin1String("I/O");
     m_pFindNext->setEnabled(!io);
-    const bool advanced = (m_strProtocol == QLatin1String("CAN - EXT") && Store()->m_bGmMode != 0)
-                          || m_strProtocol == QLatin1String("J1850 - 3H (VPWM)")
-                          || m_strProtocol == QLatin1String("J1850 - 3H (PWM)") || m_strProtocol == QLatin1String("J1939");
+    const bool advanced = (m_strProtocol == QLatin1String("CAN - EXT") && Store()->m_bGmMode != 0) ||
+                          m_strProtocol == QLatin1String("J1850 - 3H (VPWM)") ||
+                          m_strProtocol == QLatin1String("J1850 - 3H (PWM)") || m_strProtocol == QLatin1String("J1939");
     m_pAdvanced->setEnabled(advanced);
     const ProtocolLayout *layout = LayoutOf(m_strProtocol);
     const int width = layout != nullptr ? layout->idBits : 0;
@@ -450,7 +452,7 @@ void CFindFrame::keyPressEvent(QKeyEvent *event)
     }
     if (event->key() == Qt::Key_F1) {
         COzmSFPMgr::GetInstance()->ShowHelpTopic(m_Search.m_bFromScrollingMonitor != 0 ? QStringLiteral("2")
-                                                                                      : QStringLiteral("12"));
+                                                                                       : QStringLiteral("12"));
         return;
     }
     COzmDialog::keyPressEvent(event);

@@ -28,22 +28,28 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
-#include <QWheelEvent>
 #include <QTableView>
+#include <QWheelEvent>
 
 using namespace inplace;
 
 namespace {
 const unsigned kTitleIds[kColumnCount] = {62311, 63723, 63504, 62311, 63500, 63502, 63501, 62175, 63551, 63552};
 const int kWidths[kColumnCount] = {0, 90, 50, 50, 90, 80, 70, 200, 40, 85};
-const Qt::Alignment kAlign[kColumnCount] = {Qt::AlignRight, Qt::AlignLeft,   Qt::AlignLeft, Qt::AlignRight,
-                                            Qt::AlignLeft,  Qt::AlignLeft,   Qt::AlignLeft, Qt::AlignLeft,
+const Qt::Alignment kAlign[kColumnCount] = {Qt::AlignRight,   Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight,
+                                            Qt::AlignLeft,    Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft,
                                             Qt::AlignHCenter, Qt::AlignLeft};
 constexpr int kButtonWidth = 20;
 
-QColor FromColorRef(uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+QColor FromColorRef(uint32_t c)
+{
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
 
-InPlaceTxRow *LiveRows() { return COzmGlobalsMgr::GetInstance()->m_aInPlaceRows; }
+InPlaceTxRow *LiveRows()
+{
+    return COzmGlobalsMgr::GetInstance()->m_aInPlaceRows;
+}
 
 CFrameRingBuffer *ReceiveStore()
 {
@@ -54,7 +60,8 @@ CFrameRingBuffer *ReceiveStore()
 
 // ---- model
 
-CInPlaceListModel::CInPlaceListModel(CInPlaceRowList *rows, QObject *parent) : QAbstractTableModel(parent), m_pRows(rows)
+CInPlaceListModel::CInPlaceListModel(CInPlaceRowList *rows, QObject *parent)
+    : QAbstractTableModel(parent), m_pRows(rows)
 {
     for (int c = 0; c < kColumnCount; ++c)
         m_astrTitles[c] = platform::ResString(kTitleIds[c]).trimmed();
@@ -343,8 +350,9 @@ void CInPlaceView::OnAgeTimer()
 void CInPlaceView::RefreshList()
 {
     CFrameRingBuffer *store = ReceiveStore();
-    const bool wholeRing = g_bBufferWrapped != 0 || g_nBufferWraps > 0 ||
-                           (store != nullptr && store->GetCapacity() > 0 && store->GetWriteIndex() >= store->GetCapacity());
+    const bool wholeRing =
+        g_bBufferWrapped != 0 || g_nBufferWraps > 0 ||
+        (store != nullptr && store->GetCapacity() > 0 && store->GetWriteIndex() >= store->GetCapacity());
     ReplayStore(store, wholeRing, m_rows, g_aInPlaceSummary);
     m_pList->viewport()->update();
 }
@@ -413,7 +421,8 @@ QMenu *CInPlaceView::BuildContextMenu(QWidget *parent)
         QAction *a = menu->addAction(text, this, handler);
         a->setEnabled(enabled);
     };
-    add(QStringLiteral("Select Frame From Database"), CanSelectFromDatabase(), &CInPlaceView::OnSelectFrameFromDatabase);
+    add(QStringLiteral("Select Frame From Database"), CanSelectFromDatabase(),
+        &CInPlaceView::OnSelectFrameFromDatabase);
     add(QStringLiteral("Delete Frame"), CanDeleteFrame(), &CInPlaceView::OnDeleteFrame);
     add(QStringLiteral("Refresh       (F5)"), CanRefresh(), &CInPlaceView::OnRefresh);
     menu->addSeparator();

@@ -113,8 +113,7 @@ void CInPlaceView::RekeyRowsAfterPaste()
 
 void CInPlaceView::SyncWithTransmitTable()
 {
-    const std::vector<bool> unbacked =
-        UnbackedRows(m_rows, COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead);
+    const std::vector<bool> unbacked = UnbackedRows(m_rows, COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead);
     QItemSelectionModel *sel = m_pList->selectionModel();
     bool any = false;
     if (sel != nullptr) {

@@ -6,11 +6,14 @@
 namespace {
 
 const char *const kOfflineTitles[frame_row::kColumnCount] = {
-    "Line No ", "TimeStamp(\u00b5s)", "Channel", "Frame Id", "Header Details", "Frame Acronym",
-    "Protocol", "Data",            "Rx/Tx",   "Color",    "TimeStamp1"};
-const char *const kScrollTitles[scroll_monitor::kColumnCount] = {
-    "Line No ", "TimeStamp (\u00b5s)", "Channel", "Frame Id", "Header Details", "Frame Acronym",
-    "Protocol", "Data",             "Rx/Tx",   ""};
+    "Line No ",      "TimeStamp(\u00b5s)", "Channel", "Frame Id", "Header Details",
+    "Frame Acronym", "Protocol",           "Data",    "Rx/Tx",    "Color",
+    "TimeStamp1"};
+const char *const kScrollTitles[scroll_monitor::kColumnCount] = {"Line No ",       "TimeStamp (\u00b5s)",
+                                                                 "Channel",        "Frame Id",
+                                                                 "Header Details", "Frame Acronym",
+                                                                 "Protocol",       "Data",
+                                                                 "Rx/Tx",          ""};
 
 } // namespace
 
@@ -116,7 +119,8 @@ const frame_row::FrameRow &CMonitorListModel::RowCells(int row) const
 
 QVariant CMonitorListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || m_pStore == nullptr || index.row() >= int(m_nCount) || index.column() >= frame_row::kColumnCount)
+    if (!index.isValid() || m_pStore == nullptr || index.row() >= int(m_nCount) ||
+        index.column() >= frame_row::kColumnCount)
         return QVariant();
     if (role != Qt::DisplayRole && role != monitor_list::kKindRole && role != monitor_list::kProtocolRole)
         return QVariant();
@@ -189,8 +193,8 @@ QVariant CScrollingRowsModel::data(const QModelIndex &index, int role) const
 
 QVariant CScrollingRowsModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0
-        || section >= scroll_monitor::kColumnCount)
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= scroll_monitor::kColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
     return QString::fromUtf8(kScrollTitles[section]);
 }

@@ -29,7 +29,6 @@
 #include <QScrollBar>
 #include <QStackedLayout>
 
-
 namespace {
 
 constexpr unsigned kFilterSave = 63725;
@@ -166,9 +165,9 @@ void CScrollist::Pause()
     m_pModel->SetStore(nullptr, 0, 0, 1, nullptr);
     CFrameStoreNode *node = FirstNode();
     const FrameBufferSettings &s = COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings;
-    if (node == nullptr || !node->m_BufferA.IsAllocated()
-        || (node->m_BufferA.GetWriteIndex() == 0 && s.bBufferWrapped == 0 && s.bBufferEndReached == 0
-            && s.bBufferFull == 0 && g_nBufferWraps == 0)) {
+    if (node == nullptr || !node->m_BufferA.IsAllocated() ||
+        (node->m_BufferA.GetWriteIndex() == 0 && s.bBufferWrapped == 0 && s.bBufferEndReached == 0 &&
+         s.bBufferFull == 0 && g_nBufferWraps == 0)) {
         g_nScrollRecordTotal = 0;
         m_pPaused->setFocus();
         return;
@@ -347,8 +346,8 @@ void CScrollist::OnHelp()
 bool CScrollist::eventFilter(QObject *watched, QEvent *event)
 {
     // A resize refills the page; the first layout of a list just shown is not one.
-    if (watched == m_pPaused && event->type() == QEvent::Resize
-        && static_cast<QResizeEvent *>(event)->oldSize().isValid())
+    if (watched == m_pPaused && event->type() == QEvent::Resize &&
+        static_cast<QResizeEvent *>(event)->oldSize().isValid())
         SetPageRules(kRefilledPage);
     if (watched == m_pPaused && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
@@ -374,8 +373,7 @@ bool CScrollist::eventFilter(QObject *watched, QEvent *event)
             m_bDetailsShown = 0;
             g_bScrollDetailsUp = key == Qt::Key_Up ? 1 : 0;
             break;
-        default:
-            break;
+        default: break;
         }
         if (g_bInPlaceViewOpen != 0 || g_bSignalViewOpen != 0)
             ShowSelectedDetails();

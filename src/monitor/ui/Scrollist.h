@@ -3,10 +3,10 @@
 // appends, the newest in view. Paused (its Pause command, or Monitoring Stop) it copies the receive store into
 // the node's second store and shows that copy, one virtual row per record numbered from 1, opening at its last
 // page; time modes, Find Frame and Save work while paused or stopped.
-#include "monitor/ScrollingMonitorState.h"
 #include "monitor/FindFrameSearch.h"
 #include "monitor/FrameRowText.h"
 #include "monitor/MonitorViewHooks.h"
+#include "monitor/ScrollingMonitorState.h"
 
 #include <QWidget>
 
@@ -18,8 +18,8 @@ class CScrollingMonitorList;
 class QMenu;
 class QStackedLayout;
 
-extern uint32_t g_bScrollDetailsExact;  // 1 after a click: the details use the clicked line itself
-extern uint32_t g_bScrollDetailsUp;     // 1 when the last navigation key was Up
+extern uint32_t g_bScrollDetailsExact; // 1 after a click: the details use the clicked line itself
+extern uint32_t g_bScrollDetailsUp;    // 1 when the last navigation key was Up
 
 class CScrollist : public QWidget, public IScrollingMonitorView, public IFindFrameView {
     Q_OBJECT

@@ -17,9 +17,9 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -40,11 +40,19 @@ struct CategoryColour {
 };
 // First match wins; compared case-sensitively over the word's whole length.
 constexpr CategoryColour kCategories[] = {
-    {"Logging In", 0x007D00},   {"Logged Out", 0x007D00},  {"Transmitting", 0x7D0000},
-    {"Trigger", 0x7D0000},      {"Communication Successful", 0x007D00},
-    {"Communication Failed", 0x0000FF},                    {"Program", 0x007D00},
-    {"OnStart", 0x007D00},      {"OnStop", 0x007D00},      {"Timeout Trigger", 0x7D0000},
-    {"Hardware", 0x007D00},     {"Unknown Host", 0xFF0000}, {"Bad IP address", 0xFF0000},
+    {"Logging In", 0x007D00},
+    {"Logged Out", 0x007D00},
+    {"Transmitting", 0x7D0000},
+    {"Trigger", 0x7D0000},
+    {"Communication Successful", 0x007D00},
+    {"Communication Failed", 0x0000FF},
+    {"Program", 0x007D00},
+    {"OnStart", 0x007D00},
+    {"OnStop", 0x007D00},
+    {"Timeout Trigger", 0x7D0000},
+    {"Hardware", 0x007D00},
+    {"Unknown Host", 0xFF0000},
+    {"Bad IP address", 0xFF0000},
 };
 constexpr uint32_t kDefaultColour = 0x0000FF;
 
@@ -107,7 +115,7 @@ void CStatusListBox::keyPressEvent(QKeyEvent *event)
 void CStatusListBox::wheelEvent(QWheelEvent *event)
 {
     verticalScrollBar()->triggerAction(event->angleDelta().y() > 0 ? QAbstractSlider::SliderSingleStepSub
-                                                                  : QAbstractSlider::SliderSingleStepAdd);
+                                                                   : QAbstractSlider::SliderSingleStepAdd);
     QListWidget::wheelEvent(event);
 }
 
@@ -250,12 +258,16 @@ QString CStatusView::LevelTextOfChannel(int index)
         return QString();
     const ChannelHwConfig &hw = COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig;
     switch (hw.abCardType[index]) {
-    case 0x22: case 0x2D: case 0x2F: case 0x25: case 0x28: case 0x26: case 0x27:
-        return QString::asprintf("%02d", int(hw.abSjaErrRepLev[index]));
-    case 0x21: case 0x23:
-        return QString::asprintf("%02d", int(hw.abCanErrRepLev[index]));
-    default:
-        return QString();
+    case 0x22:
+    case 0x2D:
+    case 0x2F:
+    case 0x25:
+    case 0x28:
+    case 0x26:
+    case 0x27: return QString::asprintf("%02d", int(hw.abSjaErrRepLev[index]));
+    case 0x21:
+    case 0x23: return QString::asprintf("%02d", int(hw.abCanErrRepLev[index]));
+    default: return QString();
     }
 }
 

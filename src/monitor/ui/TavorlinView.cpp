@@ -22,7 +22,6 @@
 #include "platform/TimerHost.h"
 
 #include <QCloseEvent>
-#include <cstring>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -36,7 +35,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
-
+#include <cstring>
 
 namespace {
 
@@ -213,8 +212,8 @@ void CTavorlinView::ShowFirstPage()
     const bool wrapped = StoreWrapped();
     const bool full = wrapped || s.bBufferEndReached != 0 || s.bBufferFull != 0;
     // Nothing stored since the store was made or emptied, or offline without a capture: no rows.
-    if (node == nullptr || !node->m_BufferA.IsAllocated() || (!full && node->m_BufferA.GetWriteIndex() == 0)
-        || (g_bOffline != 0 && g_bCaptureReady == 0)) {
+    if (node == nullptr || !node->m_BufferA.IsAllocated() || (!full && node->m_BufferA.GetWriteIndex() == 0) ||
+        (g_bOffline != 0 && g_bCaptureReady == 0)) {
         m_pModel->SetStore(nullptr, 0, 0, 1, nullptr);
         return;
     }
@@ -306,7 +305,8 @@ void CTavorlinView::OnOpen()
 {
     g_bLineNoSelected = 0;
     if (g_bBufferUnsaved != 0) {
-        const int answer = platform::MessageService::ShowId(kMsgBufferNotSaved, platform::MsgYesNo | platform::MsgIconQuestion);
+        const int answer =
+            platform::MessageService::ShowId(kMsgBufferNotSaved, platform::MsgYesNo | platform::MsgIconQuestion);
         if (answer == platform::AnswerYes) {
             OnSave();
             COzmGlobalsMgr::GetInstance()->m_bRestartStoreAtStart = 1;
@@ -413,8 +413,8 @@ void CTavorlinView::SelectTriggerFrame()
     int chosen = bottom;
     for (int r = top; r <= bottom; ++r) {
         const QString word = m_pModel->index(r, frame_row::kColDirection).data().toString();
-        if (word == QLatin1String("Rx TF HVRx") || word == QLatin1String("Rx TF") || word == QLatin1String("Tx TF HVTx")
-            || word == QLatin1String("Tx TF")) {
+        if (word == QLatin1String("Rx TF HVRx") || word == QLatin1String("Rx TF") ||
+            word == QLatin1String("Tx TF HVTx") || word == QLatin1String("Tx TF")) {
             chosen = r;
             break;
         }
@@ -452,8 +452,7 @@ void CTavorlinView::OnListKey(int key)
         m_bDetailsShown = 0;
         m_bSelectedByKeyUp = key == Qt::Key_Up ? 1 : 0;
         break;
-    default:
-        break;
+    default: break;
     }
     if (g_bInPlaceViewOpen != 0 || g_bSignalViewOpen != 0)
         ShowSelectedDetails();
@@ -571,5 +570,6 @@ void CTavorlinView::RetitleFrame()
 
 void RegisterOfflineBufferView()
 {
-    RegisterViewFactory(QStringLiteral("OfflineBufferView"), [](CTavorlinDoc *) -> QWidget * { return new CTavorlinView; });
+    RegisterViewFactory(QStringLiteral("OfflineBufferView"),
+                        [](CTavorlinDoc *) -> QWidget * { return new CTavorlinView; });
 }

@@ -4,8 +4,8 @@
 // of a wrapped store), numbered from 1. It saves the store to buffer files and loads buffer files and foreign
 // logs back into it (through CTavorlinViewCore), finds frames, maps the channels of a loaded file and switches
 // between Absolute and Relative times. At most one is open; CViewMgr::m_pOfflineView publishes it.
-#include "monitor/OfflineViewState.h"
 #include "monitor/FindFrameSearch.h"
+#include "monitor/OfflineViewState.h"
 #include "monitor/bufferfiles/TavorlinViewCore.h"
 
 #include <QWidget>
@@ -22,7 +22,6 @@ class QPushButton;
 class QRadioButton;
 class QGroupBox;
 class QLabel;
-
 
 // The channel mapper that Map Channels runs: shows the channel and protocol pairs of the loaded file (present,
 // [channel][protocol code], bit 0) and returns true after OK with the mapping (entry bit 0 set: map; entry >> 1:

@@ -7,14 +7,14 @@
 #include "device/FrameStoreNode.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitor/ui/ColorList.h"
 #include "monitor/FrameRowText.h"
 #include "monitor/InPlaceRows.h"
+#include "monitor/SelectedFrameDetails.h"
+#include "monitor/SignalDetails.h"
+#include "monitor/ui/ColorList.h"
 #include "monitor/ui/InPlaceView.h"
 #include "monitor/ui/MonitorListModel.h"
 #include "monitoring/CaptureTimeBase.h"
-#include "monitor/SelectedFrameDetails.h"
-#include "monitor/SignalDetails.h"
 
 #include <QItemSelectionModel>
 
@@ -24,9 +24,8 @@ using namespace inplace;
 
 void CTavorlinView::ShowSelectedDetails()
 {
-    const QModelIndexList selected = m_pList->selectionModel() != nullptr
-                                         ? m_pList->selectionModel()->selectedRows()
-                                         : QModelIndexList();
+    const QModelIndexList selected =
+        m_pList->selectionModel() != nullptr ? m_pList->selectionModel()->selectedRows() : QModelIndexList();
     if (selected.isEmpty())
         return;
     if (m_bNavigated != 1 || m_bDetailsShown != 0)
@@ -60,8 +59,9 @@ void CTavorlinView::UpdateSignalDetails(int row)
     // A wrapped capture counts from its oldest record.
     const uint32_t start =
         (g_nBufferWraps != 0 || s.bBufferWrapped != 0) && g_nStoreStopIndex < a.GetCapacity() ? g_nStoreStopIndex : 0;
-    const uint32_t line = frame_details::LandingLine(m_pModel->index(row, frame_row::kColLine).data().toString().toUInt(),
-                                                     m_bSelectedByClick != 0, m_bSelectedByKeyUp != 0, a.GetWriteIndex());
+    const uint32_t line =
+        frame_details::LandingLine(m_pModel->index(row, frame_row::kColLine).data().toString().toUInt(),
+                                   m_bSelectedByClick != 0, m_bSelectedByKeyUp != 0, a.GetWriteIndex());
     m_bSelectedByClick = 0;
     signal_details::UpdateSignalDetails(a, start, line);
 }

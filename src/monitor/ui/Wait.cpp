@@ -149,7 +149,8 @@ void PostWaitStep(intptr_t total)
     CWait *w = s_pWait;
     if (w == nullptr || !w->HasWindow())
         return;
-    QMetaObject::invokeMethod(w, [w, total] { w->OnWaitStep(0, total); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        w, [w, total] { w->OnWaitStep(0, total); }, Qt::QueuedConnection);
 }
 
 void PostWaitClose()
@@ -157,5 +158,6 @@ void PostWaitClose()
     CWait *w = s_pWait;
     if (w == nullptr || !w->HasWindow())
         return;
-    QMetaObject::invokeMethod(w, [w] { w->OnClose(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        w, [w] { w->OnClose(); }, Qt::QueuedConnection);
 }

@@ -80,10 +80,16 @@ public:
     bool ScrollingMonitorOpen() override { return monitoring_views_ui::ScrollingMonitorOpen(); }
     void StopScrollingMonitor() override { monitoring_views_ui::StopScrollingMonitor(); }
     void UpdatePlaybackButtonOffline() override { monitoring_views_ui::UpdatePlaybackButtonOffline(); }
-    void ResetInPlaceRowsForStart(bool clearMode) override { monitor_view_steps_ui::ResetInPlaceRowsForStart(clearMode); }
+    void ResetInPlaceRowsForStart(bool clearMode) override
+    {
+        monitor_view_steps_ui::ResetInPlaceRowsForStart(clearMode);
+    }
     void ClearViewCellsForStart() override { monitor_view_steps_ui::ClearViewCellsForStart(); }
     void StartSignalRefresh() override { monitor_view_steps_ui::StartSignalRefresh(); }
-    void PrepareInPlaceRowsForAppend(bool clearMode) override { monitor_view_steps_ui::PrepareInPlaceRowsForAppend(clearMode); }
+    void PrepareInPlaceRowsForAppend(bool clearMode) override
+    {
+        monitor_view_steps_ui::PrepareInPlaceRowsForAppend(clearMode);
+    }
     void StopSignalTimers() override { monitor_view_steps_ui::StopSignalTimers(); }
     void RefreshInPlaceAfterStop() override { monitor_view_steps_ui::RefreshInPlaceAfterStop(); }
 };

@@ -4,9 +4,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QWidget>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QWidget>
 
 namespace platform {
 
@@ -66,8 +66,7 @@ bool HotKeySource::eventFilter(QObject *watched, QEvent *event)
         QWidget *focus = QApplication::focusWidget();
         auto *widget = watched->isWidgetType() ? static_cast<QWidget *>(watched) : nullptr;
         const bool first = widget != nullptr && (focus != nullptr ? widget == focus : widget->isWindow());
-        if (first && !key->isAutoRepeat() &&
-            Describe(key->key(), key->modifiers(), key->text(), &text, &code)) {
+        if (first && !key->isAutoRepeat() && Describe(key->key(), key->modifiers(), key->text(), &text, &code)) {
             m_bInCallback = true;
             m_callback(text.constData(), code);
             m_bInCallback = false;

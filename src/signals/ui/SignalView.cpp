@@ -32,9 +32,8 @@ const Qt::Alignment kAlign[8] = {Qt::AlignLeft,    Qt::AlignLeft,  Qt::AlignLeft
 // The living sign after one more value: "\" after "/", a single blank or nothing, else "/".
 QString TurnedSign(const QString &previous)
 {
-    return previous == QLatin1String("/") || previous == QLatin1String(" ") || previous.isEmpty()
-               ? QStringLiteral("\\")
-               : QStringLiteral("/");
+    return previous == QLatin1String("/") || previous == QLatin1String(" ") || previous.isEmpty() ? QStringLiteral("\\")
+                                                                                                  : QStringLiteral("/");
 }
 
 // The signal's bits, most significant first, as many as its length (at most 64).
@@ -57,7 +56,8 @@ void ClearPending(int row)
 
 // ---- model
 
-CSignalListModel::CSignalListModel(QList<QStringList> *rows, QObject *parent) : QAbstractTableModel(parent), m_pRows(rows)
+CSignalListModel::CSignalListModel(QList<QStringList> *rows, QObject *parent)
+    : QAbstractTableModel(parent), m_pRows(rows)
 {
     for (int c = 0; c < 8; ++c)
         m_astrTitles[c] = QCoreApplication::translate("CSignalView", kTitles[c]);
@@ -311,8 +311,9 @@ void CSignalView::FormatFloat(int format, uint64_t value, int row, const AddedSi
         SetCell(row, Data, QString::asprintf("%X", low));
     } else if (format == 2) {
         const QString text = COzmSFPMgr::GetInstance()->IeeeBitsToText(QString::asprintf("%08X", low));
-        SetCell(row, Data, signal_cell::FixedText(static_cast<long double>(text.toDouble()), digits)
-                               + QStringLiteral("  ") + e.strUnit);
+        SetCell(row, Data,
+                signal_cell::FixedText(static_cast<long double>(text.toDouble()), digits) + QStringLiteral("  ") +
+                    e.strUnit);
     }
     const QString previous = format == 1 || format == 2 ? Cell(row, LivingSign) : QString();
     SetCell(row, LivingSign, TurnedSign(previous));
@@ -345,8 +346,8 @@ void CSignalView::FormatScaled(int format, uint64_t value, int row, const AddedS
     case 4:
         SetCell(row, Data,
                 (negative ? QStringLiteral("-") + signal_cell::FixedText(magnitudeValue, digits)
-                          : signal_cell::FixedText(eng, digits))
-                    + QStringLiteral("  ") + e.strUnit);
+                          : signal_cell::FixedText(eng, digits)) +
+                    QStringLiteral("  ") + e.strUnit);
         break;
     default: return;
     }

@@ -11,7 +11,10 @@
 #include "signals/SignalStore.h"
 
 namespace {
-QString S(const char *text) { return QString::fromLatin1(text); }
+QString S(const char *text)
+{
+    return QString::fromLatin1(text);
+}
 
 std::vector<QVariantList> Query(const QString &source, const char *table, const QStringList &columns,
                                 const char *filter, const QVariantList &values)
@@ -74,9 +77,9 @@ bool CSignalView::RecheckRecord(DbSignalRecord &record, const QString &source)
     if (frames[0][1].toLongLong() == 0) {
         map = frames[0][2].toLongLong();
     } else if (record.bEmbeddedIdPresent != 0) {
-        const auto emb = Query(source, "EmbeddedId", {S("PrmMapId")},
-                               "[MsgId] = ? AND [ProtocolId] = ? AND [EmbeddedId] = ?",
-                               {key[0], key[1], qlonglong(record.nEmbeddedId)});
+        const auto emb =
+            Query(source, "EmbeddedId", {S("PrmMapId")}, "[MsgId] = ? AND [ProtocolId] = ? AND [EmbeddedId] = ?",
+                  {key[0], key[1], qlonglong(record.nEmbeddedId)});
         if (emb.empty())
             return false;
         map = emb[0][0].toLongLong();

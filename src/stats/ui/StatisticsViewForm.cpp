@@ -128,9 +128,8 @@ void CStatisticsViewForm::OnRefreshTimer()
 
 int CStatisticsViewForm::RefreshPeriodMs()
 {
-    const QString text = platform::GetPrivateProfileString(QStringLiteral("STATISTICSVIEW"),
-                                                           QStringLiteral("UPDATEINTERVAL"), QStringLiteral("1"), 4,
-                                                           AppIniFilePath());
+    const QString text = platform::GetPrivateProfileString(
+        QStringLiteral("STATISTICSVIEW"), QStringLiteral("UPDATEINTERVAL"), QStringLiteral("1"), 4, AppIniFilePath());
     return std::atoi(text.toLatin1().constData()) * 1000;
 }
 

@@ -9,7 +9,6 @@
 #include "framework/ui/controls/NotifyEdit.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/MonitoringFlags.h"
-#include "monitoring/MonitoringFlags.h"
 #include "platform/HexDigits.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
@@ -51,17 +50,21 @@ void ResetRawEditGlobals()
 }
 const bool s_reg = platform::RegisterGlobalsReset(&ResetRawEditGlobals);
 
-const QStringList kCanCards = {"VX-CAN-82527SW", "VX-CAN-82527", "VX-CAN-82527FT", "VX-CAN-SJA1000",
-                               "VX-CAN-SJA1000SW", "VX-CAN-SJA1000FT", "Dual Wire CAN", "CAN-FD", "Single Wire CAN",
-                               "Fault Tolerant CAN"};
-const QStringList kRemoteCards = {"VX-CAN-SJA1000SW", "VX-CAN-SJA1000", "CAN-FD", "VX-CAN-SJA1000FT",
-                                  "Single Wire CAN", "Dual Wire CAN", "Fault Tolerant CAN"};
-const QStringList kNormalCanCards = {"VX-CAN-82527", "VX-CAN-82527SW", "VX-CAN-SJA1000SW", "VX-CAN-SJA1000",
-                                     "VX-CAN-SJA1000FT", "CAN-FD", "Single Wire CAN", "Dual Wire CAN",
-                                     "Fault Tolerant CAN"};
+const QStringList kCanCards = {"VX-CAN-82527SW",   "VX-CAN-82527",      "VX-CAN-82527FT", "VX-CAN-SJA1000",
+                               "VX-CAN-SJA1000SW", "VX-CAN-SJA1000FT",  "Dual Wire CAN",  "CAN-FD",
+                               "Single Wire CAN",  "Fault Tolerant CAN"};
+const QStringList kRemoteCards = {"VX-CAN-SJA1000SW",  "VX-CAN-SJA1000",  "CAN-FD",
+                                  "VX-CAN-SJA1000FT",  "Single Wire CAN", "Dual Wire CAN",
+                                  "Fault Tolerant CAN"};
+const QStringList kNormalCanCards = {"VX-CAN-82527",    "VX-CAN-82527SW",   "VX-CAN-SJA1000SW",
+                                     "VX-CAN-SJA1000",  "VX-CAN-SJA1000FT", "CAN-FD",
+                                     "Single Wire CAN", "Dual Wire CAN",    "Fault Tolerant CAN"};
 const QStringList kWakeUpCards = {"VX-CAN-82527SW", "VX-CAN-SJA1000SW", "Single Wire CAN"};
 
-bool IsLin(const QString &p) { return p == QLatin1String("LIN_1x") || p == QLatin1String("LIN_2x"); }
+bool IsLin(const QString &p)
+{
+    return p == QLatin1String("LIN_1x") || p == QLatin1String("LIN_2x");
+}
 bool IsCan(const QString &p)
 {
     return p == QLatin1String("CAN - STD") || p == QLatin1String("CAN - EXT") || p == QLatin1String("J1939");
@@ -75,9 +78,9 @@ struct IdForm {
     uint32_t highest; // 0: no range test
 };
 constexpr IdForm kIdForms[] = {
-    {"CAN - STD", 3, 4, 0x7FF},          {"CAN - EXT", 8, 9, 0x1FFFFFFF},      {"J1939", 8, 9, 0x1FFFFFFF},
-    {"J1850 - 3H (PWM)", 6, 9, 0},       {"J1850 - 3H (VPWM)", 6, 9, 0},       {"J1850 - 1H (VPWM)", 2, 3, 0},
-    {"LIN_1x", 2, 2, 0x3F},              {"LIN_2x", 2, 2, 0x3F},
+    {"CAN - STD", 3, 4, 0x7FF},    {"CAN - EXT", 8, 9, 0x1FFFFFFF}, {"J1939", 8, 9, 0x1FFFFFFF},
+    {"J1850 - 3H (PWM)", 6, 9, 0}, {"J1850 - 3H (VPWM)", 6, 9, 0},  {"J1850 - 1H (VPWM)", 2, 3, 0},
+    {"LIN_1x", 2, 2, 0x3F},        {"LIN_2x", 2, 2, 0x3F},
 };
 const IdForm *FormOf(const QString &p)
 {
@@ -138,9 +141,9 @@ int ChannelForAddedRow(const QString &p, const QString &frameType)
     };
     auto card = [&](int i) { return app.m_astrCardTypeName[i]; };
     if (IsCan(p)) {
-        const QStringList &cards = frameType == QLatin1String("WakeUp") ? kWakeUpCards
+        const QStringList &cards = frameType == QLatin1String("WakeUp")   ? kWakeUpCards
                                    : frameType == QLatin1String("Normal") ? kNormalCanCards
-                                                                           : kRemoteCards;
+                                                                          : kRemoteCards;
         return first([&](int i) { return cards.contains(card(i)); });
     }
     if (p == QLatin1String("J1850 - 3H (PWM)"))
@@ -157,8 +160,9 @@ int ChannelForAddedRow(const QString &p, const QString &frameType)
     };
     // Each search that finds a channel replaces the result of the earlier ones.
     const std::array<std::pair<const char *, bool>, 3> order =
-        mode == 3 ? std::array<std::pair<const char *, bool>, 3>{{{"VX-DLC", false}, {"VX-DCX", true}, {"VN-BDLC", false}}}
-                  : std::array<std::pair<const char *, bool>, 3>{{{"VX-DLC", false}, {"VN-BDLC", false}, {"VX-DCX", true}}};
+        mode == 3
+            ? std::array<std::pair<const char *, bool>, 3>{{{"VX-DLC", false}, {"VX-DCX", true}, {"VN-BDLC", false}}}
+            : std::array<std::pair<const char *, bool>, 3>{{{"VX-DLC", false}, {"VN-BDLC", false}, {"VX-DCX", true}}};
     int found = -1;
     for (const auto &[name, dcx] : order)
         if (const int i = search(name, dcx); i >= 0)
@@ -188,7 +192,9 @@ QStringList ProtocolsOfCard(const QString &card, bool addMode, uint32_t vpwmMode
         if (!addMode)
             return {"J1850 - 3H (VPWM)", "J1850 - 1H (VPWM)"};
         const uint32_t mode = card == QLatin1String("VX-DCX") ? dcxMode : vpwmMode;
-        return mode == 1 ? QStringList{"J1850 - 1H (VPWM)"} : mode == 3 ? QStringList{"J1850 - 3H (VPWM)"} : QStringList{};
+        return mode == 1   ? QStringList{"J1850 - 1H (VPWM)"}
+               : mode == 3 ? QStringList{"J1850 - 3H (VPWM)"}
+                           : QStringList{};
     }
     if (card == QLatin1String("VX-LIN-08"))
         return {"LIN_1x"};
@@ -197,9 +203,15 @@ QStringList ProtocolsOfCard(const QString &card, bool addMode, uint32_t vpwmMode
     return {};
 }
 
-void SetRawEditRunner(RawEditRunner runner) { s_runner = std::move(runner); }
+void SetRawEditRunner(RawEditRunner runner)
+{
+    s_runner = std::move(runner);
+}
 
-int RunRawEdit(CRawEdit &dialog) { return s_runner ? s_runner(dialog) : dialog.exec(); }
+int RunRawEdit(CRawEdit &dialog)
+{
+    return s_runner ? s_runner(dialog) : dialog.exec();
+}
 
 CRawEdit::CRawEdit(CTransmitView *view, QWidget *parent) : QDialog(parent), m_pView(view)
 {
@@ -280,13 +292,17 @@ CRawEdit::CRawEdit(CTransmitView *view, QWidget *parent) : QDialog(parent), m_pV
     connect(m_rbSlave, &QRadioButton::clicked, this, &CRawEdit::OnSlave);
 }
 
-int CRawEdit::DataCountText() const { return m_cbDataCount->currentText().toInt(); }
+int CRawEdit::DataCountText() const
+{
+    return m_cbDataCount->currentText().toInt();
+}
 
 void CRawEdit::FillDataCountList(const QString &protocol)
 {
     m_cbDataCount->clear();
-    const int last = protocol == QLatin1String("J1850 - 1H (VPWM)") ? 10
-                     : protocol == QLatin1String("J1850 - 3H (PWM)") ? 7 : 8;
+    const int last = protocol == QLatin1String("J1850 - 1H (VPWM)")  ? 10
+                     : protocol == QLatin1String("J1850 - 3H (PWM)") ? 7
+                                                                     : 8;
     for (int i = 0; i <= last; ++i)
         m_cbDataCount->addItem(QString::asprintf("%02d", i));
     if (last == 8)
@@ -634,7 +650,9 @@ void CRawEdit::OnOK()
     }
     data = data.toUpper().trimmed();
 
-    const uint32_t flagBase = IsLin(p) ? (m_nLinNodeRole == 1 ? 0x100u : m_nLinNodeRole == 2 ? 0x200u : 0u)
+    const uint32_t flagBase = IsLin(p) ? (m_nLinNodeRole == 1   ? 0x100u
+                                          : m_nLinNodeRole == 2 ? 0x200u
+                                                                : 0u)
                               : (p == QLatin1String("CAN - STD") || p == QLatin1String("J1850 - 1H (VPWM)")) ? 0u
                                                                                                              : 1u;
     m_bWakeUp = frameType == QLatin1String("WakeUp") ? 1 : 0;

@@ -79,8 +79,8 @@ using RawEditRunner = std::function<int(CRawEdit &)>;
 void SetRawEditRunner(RawEditRunner runner);
 int RunRawEdit(CRawEdit &dialog);
 
-extern QString g_strTftEditFrameId;     // "Frame ID" text handed to the dialog
-extern QString g_strTftEditChannel;     // "Channel" text of the edited row
-extern uint32_t g_bRawEditCountKept;    // 1 until the user chooses a data count
-extern uint32_t g_bRawEditForUpdate;    // the edited row runs on a device scheduler (Update applies it)
+extern QString g_strTftEditFrameId;  // "Frame ID" text handed to the dialog
+extern QString g_strTftEditChannel;  // "Channel" text of the edited row
+extern uint32_t g_bRawEditCountKept; // 1 until the user chooses a data count
+extern uint32_t g_bRawEditForUpdate; // the edited row runs on a device scheduler (Update applies it)
 extern uint32_t g_bRawEditReady;

@@ -38,11 +38,10 @@ struct ColumnSpec {
 };
 
 const ColumnSpec kColumns[kColumnCount] = {
-    {0, 30, Qt::AlignLeft},        {63554, 70, Qt::AlignRight}, {62254, 70, Qt::AlignRight},
-    {63500, 85, Qt::AlignLeft},    {63501, 70, Qt::AlignLeft},  {63502, 85, Qt::AlignLeft},
-    {63503, 80, Qt::AlignLeft},    {63504, 70, Qt::AlignLeft},  {63505, 50, Qt::AlignLeft},
-    {63506, 60, Qt::AlignLeft},    {63507, 75, Qt::AlignRight}, {63508, 0, Qt::AlignRight},
-    {63509, 0, Qt::AlignRight},    {63510, 0, Qt::AlignRight},  {63511, 0, Qt::AlignRight},
+    {0, 30, Qt::AlignLeft},     {63554, 70, Qt::AlignRight}, {62254, 70, Qt::AlignRight}, {63500, 85, Qt::AlignLeft},
+    {63501, 70, Qt::AlignLeft}, {63502, 85, Qt::AlignLeft},  {63503, 80, Qt::AlignLeft},  {63504, 70, Qt::AlignLeft},
+    {63505, 50, Qt::AlignLeft}, {63506, 60, Qt::AlignLeft},  {63507, 75, Qt::AlignRight}, {63508, 0, Qt::AlignRight},
+    {63509, 0, Qt::AlignRight}, {63510, 0, Qt::AlignRight},  {63511, 0, Qt::AlignRight},
 };
 
 constexpr unsigned kHelpTopic = 22;
@@ -328,9 +327,7 @@ bool CTransmitView::OnListKey(const QKeyEvent *key)
         return true;
     }
     switch (key->key()) {
-    case Qt::Key_F1:
-        COzmSFPMgr::GetInstance()->ShowHelpTopic(QString::number(kHelpTopic));
-        return true;
+    case Qt::Key_F1: COzmSFPMgr::GetInstance()->ShowHelpTopic(QString::number(kHelpTopic)); return true;
     case Qt::Key_X:
         if (ctrl)
             return false;
@@ -351,8 +348,7 @@ bool CTransmitView::OnListKey(const QKeyEvent *key)
             OnDeleteFrame();
         }
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

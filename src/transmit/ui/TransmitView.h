@@ -105,9 +105,9 @@ public:
     uint32_t m_bSaveCancelled = 0;
     uint32_t m_bTransmitByKey = 0;
     uint32_t m_bRowDeleted = 0;
-    uint32_t m_bAddingFrame = 0;        // 1 while Add New Frame runs the Edit Manually dialog
-    int16_t m_nHotKeyShareLimit = 0;    // rows that may carry one hot key when new rows get hot keys
-    QString m_strRowCardName;           // card type name of the channel of the row Edit Data Manually edits
+    uint32_t m_bAddingFrame = 0;     // 1 while Add New Frame runs the Edit Manually dialog
+    int16_t m_nHotKeyShareLimit = 0; // rows that may carry one hot key when new rows get hot keys
+    QString m_strRowCardName;        // card type name of the channel of the row Edit Data Manually edits
     int32_t m_nClickedAssociate = 0;
     int32_t m_nClickedRow = -1;
     uint32_t m_bClickedAssociated = 0;

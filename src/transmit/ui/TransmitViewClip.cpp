@@ -74,8 +74,8 @@ void CTransmitView::TakeSelectedRows(bool cut)
         row[kColData] = row[kColData].trimmed();
         // The channel travels as its number: a text that names no channel comes back as "All Active".
         row[kColChannel] = ChannelNameOfNumberText(QString::number(ChannelNumberOfName(v[kColChannel])));
-        for (int c : {int(kColInterval), int(kColFlag), int(kColDataCount), int(kColEditedManually),
-                      int(kColAssociate)})
+        for (int c :
+             {int(kColInterval), int(kColFlag), int(kColDataCount), int(kColEditedManually), int(kColAssociate)})
             row[size_t(c)] = QString::number(DecimalPrefix(v[size_t(c)]));
         if (!cut && row[kColType] != QLatin1String("Periodic"))
             row[kColInterval] = QStringLiteral("0");

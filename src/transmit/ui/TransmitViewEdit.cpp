@@ -46,7 +46,6 @@ std::array<int, 30> CountHotKeys(const std::vector<RowTexts> &rows)
     return counts;
 }
 
-
 } // namespace
 
 void CTransmitView::WriteRow(int row, const RowTexts &texts)

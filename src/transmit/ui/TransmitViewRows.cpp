@@ -86,8 +86,8 @@ void CTransmitView::OnClear()
         m_bSaveEnabled = 0;
     };
     if (g_bTftChanged != 0 && RowCount() > 0) {
-        const int answer = platform::MessageService::ShowId(
-            kMsgAskSaveBeforeClear, platform::MsgYesNoCancel | platform::MsgIconQuestion);
+        const int answer = platform::MessageService::ShowId(kMsgAskSaveBeforeClear,
+                                                            platform::MsgYesNoCancel | platform::MsgIconQuestion);
         if (answer == platform::AnswerYes) {
             OnSave();
             if (m_bSaveCancelled == 0)
@@ -133,8 +133,8 @@ void CTransmitView::OnAssociateFrame()
     const int row = m_nClickedRow;
     if (row < 0 || row >= RowCount())
         return;
-    m_pModel->setItem(row, kColAssociate, new QStandardItem(m_nClickedAssociate != 0 ? QStringLiteral("0")
-                                                                                     : QStringLiteral("1")));
+    m_pModel->setItem(row, kColAssociate,
+                      new QStandardItem(m_nClickedAssociate != 0 ? QStringLiteral("0") : QStringLiteral("1")));
     m_pModel->item(row, kColAssociate)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     UpdateRowMark(row);
     TheAppFrame().m_bTftModified = 1;

@@ -50,7 +50,7 @@ void Engine::startBlock(Block& b) {
       if (arrow == std::string::npos) continue;
       std::string action = Trim(l.substr(arrow + 2));
       auto tick = std::make_shared<std::function<void()>>();
-    std::weak_ptr<std::function<void()>> wtick = tick;
+      std::weak_ptr<std::function<void()>> wtick = tick;
       *tick = [this, bch, ms, action, wtick] {
         auto it = blocks_.find(bch);
         if (it == blocks_.end()) return;

@@ -176,15 +176,9 @@ void Engine::handleClientData(Conn& c, const FrameHeader& h, const DataFrame& f,
       layoutOk = (f.idLen == 3 && f.idBits == 24) || (f.idLen == 1 && f.idBits == 8);
       limit = f.idLen == 3 ? 8 : 11;
       break;
-    case 11:
-      layoutOk = f.idLen == 1 && f.idBits == 6;
-      break;
-    case 7:
-      layoutOk = f.idLen == 1 && f.idBits == 8;
-      break;
-    default:
-      m.violations.push_back("data frame for a channel that carries no frames");
-      return;
+    case 11: layoutOk = f.idLen == 1 && f.idBits == 6; break;
+    case 7: layoutOk = f.idLen == 1 && f.idBits == 8; break;
+    default: m.violations.push_back("data frame for a channel that carries no frames"); return;
   }
   if (!layoutOk) {
     m.violations.push_back("identifier layout does not match the channel's bus type: not sent");

@@ -104,9 +104,8 @@ void Engine::handleCommand(Conn& c, const FrameHeader& h, const Bytes& body, Rec
   if (body[2] || body[3]) m.violations.push_back("command header reserved bytes are not 0");
 
   for (auto it = faults_.begin(); it != faults_.end(); ++it) {
-    bool hit = it->kind == FaultKind::DropConnection &&
-               ((it->when == DropWhen::AfterLoginRequest && code == 0x50) ||
-                (it->when == DropWhen::OnCode && it->code == code));
+    bool hit = it->kind == FaultKind::DropConnection && ((it->when == DropWhen::AfterLoginRequest && code == 0x50) ||
+                                                         (it->when == DropWhen::OnCode && it->code == code));
     if (hit) {
       bool rst = it->rst;
       if (!it->persistent) faults_.erase(it);
@@ -196,9 +195,7 @@ void Engine::handleCommand(Conn& c, const FrameHeader& h, const Bytes& body, Rec
           if (p.size() == 4) ch->pendingRate = 0, applyRate(*ch, Get32(p, 0));
           respond(c, h, code, ctx, kOk, {});
           return;
-        case 0x45:
-          respond(c, h, code, ctx, kOk, {});
-          return;
+        case 0x45: respond(c, h, code, ctx, kOk, {}); return;
         case 0x47:
           if (p.size() < 4) {
             m.violations.push_back("IOCTL without its 4-byte code");
@@ -227,9 +224,7 @@ void Engine::handleCommand(Conn& c, const FrameHeader& h, const Bytes& body, Rec
           ch->pass = p[0] == 5;
           respond(c, h, code, ctx, kOk, {});
           return;
-        default:
-          respond(c, h, code, ctx, kUnsupported, {});
-          return;
+        default: respond(c, h, code, ctx, kUnsupported, {}); return;
       }
     }
     case kAddrScheduler: {
@@ -409,8 +404,7 @@ void Engine::handleCommand(Conn& c, const FrameHeader& h, const Bytes& body, Rec
       respond(c, h, code, ctx, kUnsupported, {});
       return;
     }
-    default:
-      respond(c, h, code, ctx, kUnsupported, {});
+    default: respond(c, h, code, ctx, kUnsupported, {});
   }
 }
 
@@ -430,9 +424,14 @@ void Engine::handleIoctl(Conn& c, const FrameHeader& h, uint8_t ctx, uint32_t co
   uint32_t group = code >> 16;
   bool valid = true;
   switch (group) {
-    case 0x1120: case 0x1122: case 0x1125: valid = ch.isCan(); break;
-    case 0x1130: case 0x1140: case 0x1141: valid = ch.isJ1850(); break;
-    case 0x1180: case 0x11C0: valid = ch.isLin(); break;
+    case 0x1120:
+    case 0x1122:
+    case 0x1125: valid = ch.isCan(); break;
+    case 0x1130:
+    case 0x1140:
+    case 0x1141: valid = ch.isJ1850(); break;
+    case 0x1180:
+    case 0x11C0: valid = ch.isLin(); break;
     case 0x1190: valid = !ch.isMessage() || ch.def.bus == 7; break;
     default: break;
   }
@@ -469,9 +468,7 @@ void Engine::handleIoctl(Conn& c, const FrameHeader& h, uint8_t ctx, uint32_t co
       ok();
       return;
     case 0x11200003:
-    case 0x11200009:
-      ok({ch.btr0, ch.btr1});
-      return;
+    case 0x11200009: ok({ch.btr0, ch.btr1}); return;
     case 0x11200004:
       if (!need(1)) return;
       ch.outputCtrl = p[0];
@@ -487,9 +484,7 @@ void Engine::handleIoctl(Conn& c, const FrameHeader& h, uint8_t ctx, uint32_t co
       ch.transceiver = p[0];
       ok();
       return;
-    case 0x11220001:
-      ok({ch.loadRes});
-      return;
+    case 0x11220001: ok({ch.loadRes}); return;
     case 0x11220002:
       if (!need(1)) return;
       ch.loadRes = p[0];
@@ -510,9 +505,7 @@ void Engine::handleIoctl(Conn& c, const FrameHeader& h, uint8_t ctx, uint32_t co
       ch.noRetry = p[0] == 1;
       ok();
       return;
-    case 0x11250010:
-      ok({ch.termination});
-      return;
+    case 0x11250010: ok({ch.termination}); return;
     case 0x11250011:
       if (!need(1)) return;
       ch.termination = p[0];
@@ -534,8 +527,15 @@ void Engine::handleIoctl(Conn& c, const FrameHeader& h, uint8_t ctx, uint32_t co
       ch.pwmNode = p[0];
       ok();
       return;
-    case 0x11300005: case 0x11300006: case 0x11300007: case 0x11300008: case 0x1130000A:
-    case 0x11410001: case 0x11410002: case 0x11800009: case 0x11C00015:
+    case 0x11300005:
+    case 0x11300006:
+    case 0x11300007:
+    case 0x11300008:
+    case 0x1130000A:
+    case 0x11410001:
+    case 0x11410002:
+    case 0x11800009:
+    case 0x11C00015:
       if (code == 0x11C00015 && !p.empty()) ch.linMode = p[0];
       ok();
       return;
@@ -669,8 +669,7 @@ void Engine::handleIoctl(Conn& c, const FrameHeader& h, uint8_t ctx, uint32_t co
       ok();
       return;
     }
-    default:
-      fail(kUnsupported);
+    default: fail(kUnsupported);
   }
 }
 

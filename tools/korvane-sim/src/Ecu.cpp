@@ -20,8 +20,17 @@ Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
 
 size_t PidLength(uint8_t pid) {
   switch (pid) {
-    case 0x00: case 0x20: case 0x40: case 0x01: return 4;
-    case 0x03: case 0x0C: case 0x10: case 0x15: case 0x1F: case 0x21: case 0x42: return 2;
+    case 0x00:
+    case 0x20:
+    case 0x40:
+    case 0x01: return 4;
+    case 0x03:
+    case 0x0C:
+    case 0x10:
+    case 0x15:
+    case 0x1F:
+    case 0x21:
+    case 0x42: return 2;
     default: return 1;
   }
 }
@@ -30,11 +39,27 @@ size_t PidLength(uint8_t pid) {
 
 Ecu::Ecu(Engine& e, std::string name, uint8_t ch) : e_(e), name_(std::move(name)), ch_(ch) {
   dtcs = {{0x030100, 0x2F}, {0x042000, 0x08}};
-  pids = {{0x00, {0xBE, 0x1F, 0xA8, 0x13}}, {0x20, {0x80, 0x00, 0x00, 0x01}}, {0x40, {0x40, 0x00, 0x00, 0x00}},
-          {0x01, {0x82, 0x07, 0x65, 0x04}}, {0x03, {0x02, 0x00}}, {0x04, {0x3F}}, {0x05, {0x7B}},
-          {0x06, {0x80}}, {0x07, {0x81}}, {0x0C, {0x1A, 0xF8}}, {0x0D, {0x32}}, {0x0E, {0x8C}},
-          {0x0F, {0x46}}, {0x10, {0x01, 0xF4}}, {0x11, {0x26}}, {0x13, {0x03}}, {0x15, {0x5A, 0x80}},
-          {0x1C, {0x01}}, {0x1F, {0x02, 0x58}}, {0x21, {0x00, 0x00}}, {0x42, {0x36, 0xB0}}};
+  pids = {{0x00, {0xBE, 0x1F, 0xA8, 0x13}},
+          {0x20, {0x80, 0x00, 0x00, 0x01}},
+          {0x40, {0x40, 0x00, 0x00, 0x00}},
+          {0x01, {0x82, 0x07, 0x65, 0x04}},
+          {0x03, {0x02, 0x00}},
+          {0x04, {0x3F}},
+          {0x05, {0x7B}},
+          {0x06, {0x80}},
+          {0x07, {0x81}},
+          {0x0C, {0x1A, 0xF8}},
+          {0x0D, {0x32}},
+          {0x0E, {0x8C}},
+          {0x0F, {0x46}},
+          {0x10, {0x01, 0xF4}},
+          {0x11, {0x26}},
+          {0x13, {0x03}},
+          {0x15, {0x5A, 0x80}},
+          {0x1C, {0x01}},
+          {0x1F, {0x02, 0x58}},
+          {0x21, {0x00, 0x00}},
+          {0x42, {0x36, 0xB0}}};
   dids[0xF18C] = Text("KSIM0001");
   dids[0xF187] = Text("KSIM-PART-01");
 }
@@ -215,7 +240,8 @@ void Ecu::txStep() {
   }
   uint64_t gap = std::max<uint64_t>(tx_.stmin, cfGapMs);
   if (gap == 0) e_.defer([this] { txStep(); });
-  else tx_.timer = e_.addTimer(gap * kMs, [this] {
+  else
+    tx_.timer = e_.addTimer(gap * kMs, [this] {
       tx_.timer = 0;
       txStep();
     });
@@ -238,7 +264,9 @@ std::optional<Bytes> Ecu::obdAnswer(const Bytes& req) {
       if (a.size() == 1) return std::nullopt;
       return a;
     }
-    case 0x03: case 0x07: case 0x0A: {
+    case 0x03:
+    case 0x07:
+    case 0x0A: {
       Bytes a{uint8_t(mode + 0x40)};
       if (mode != 0x03) {
         a.push_back(0);
@@ -251,9 +279,7 @@ std::optional<Bytes> Ecu::obdAnswer(const Bytes& req) {
       }
       return a;
     }
-    case 0x04:
-      dtcs.clear();
-      return Bytes{0x44};
+    case 0x04: dtcs.clear(); return Bytes{0x44};
     case 0x02: {
       if (req.size() != 3) return Neg(mode, 0x13);
       uint8_t pid = req[1], frame = req[2];
@@ -376,9 +402,8 @@ std::optional<Bytes> Ecu::answer(const Bytes& req, bool functionalReq, int& pend
     if (suppress) return std::nullopt;
     return b;
   };
-  if (obd && (sid == 0x01 || sid == 0x02 || sid == 0x03 || sid == 0x06 || sid == 0x07 || sid == 0x08 ||
-              sid == 0x0A || sid == 0x09 ||
-              (sid == 0x04 && req.size() == 1))) {
+  if (obd && (sid == 0x01 || sid == 0x02 || sid == 0x03 || sid == 0x06 || sid == 0x07 || sid == 0x08 || sid == 0x0A ||
+              sid == 0x09 || (sid == 0x04 && req.size() == 1))) {
     return obdAnswer(req);
   }
   bool handled = false;
@@ -395,9 +420,7 @@ std::optional<Bytes> Ecu::answer(const Bytes& req, bool functionalReq, int& pend
       } else if (req.size() == 1) a = Bytes{0x50};
       else a = Neg(sid, 0x13);
       break;
-    case 0x11:
-      a = req.size() == 2 ? positive({0x51, req[1]}) : Neg(sid, 0x13);
-      break;
+    case 0x11: a = req.size() == 2 ? positive({0x51, req[1]}) : Neg(sid, 0x13); break;
     case 0x14:
       if (req.size() != 4) a = Neg(sid, 0x13);
       else {
@@ -424,14 +447,24 @@ std::optional<Bytes> Ecu::answer(const Bytes& req, bool functionalReq, int& pend
       auto dtcBytes = [](uint32_t d) { return Bytes{uint8_t(d >> 16), uint8_t(d >> 8), uint8_t(d)}; };
       Bytes b{0x59, req[1]};
       switch (rt) {
-        case 0x01: case 0x07: case 0x11: case 0x12: {  // number of DTCs
+        case 0x01:
+        case 0x07:
+        case 0x11:
+        case 0x12: {  // number of DTCs
           uint8_t mask = req.back();
           uint16_t cnt = 0;
           for (auto& [d, st] : dtcs) cnt += (st & mask) ? 1 : 0;
           b.insert(b.end(), {0xFF, 0x01, uint8_t(cnt >> 8), uint8_t(cnt)});
           break;
         }
-        case 0x02: case 0x0A: case 0x0B: case 0x0C: case 0x0D: case 0x0E: case 0x0F: case 0x13: {  // DTC lists
+        case 0x02:
+        case 0x0A:
+        case 0x0B:
+        case 0x0C:
+        case 0x0D:
+        case 0x0E:
+        case 0x0F:
+        case 0x13: {  // DTC lists
           uint8_t mask = params[rt] == 1 ? req[2] : 0xFF;
           b.push_back(0xFF);
           bool onlyOne = rt >= 0x0B && rt <= 0x0E;
@@ -451,7 +484,9 @@ std::optional<Bytes> Ecu::answer(const Bytes& req, bool functionalReq, int& pend
             b.push_back(0x01);
           }
           break;
-        case 0x04: case 0x06: case 0x10: {  // snapshot / extended data of one DTC
+        case 0x04:
+        case 0x06:
+        case 0x10: {  // snapshot / extended data of one DTC
           uint32_t want = uint32_t(req[2]) << 16 | uint32_t(req[3]) << 8 | req[4];
           uint8_t status = 0;
           bool found = false;
@@ -585,9 +620,7 @@ std::optional<Bytes> Ecu::answer(const Bytes& req, bool functionalReq, int& pend
       if (req.size() == 1) a = functionalReq ? std::nullopt : std::optional<Bytes>(Bytes{0x7E});  // GMLAN form
       else a = req.size() == 2 ? positive({0x7E, req[1]}) : Neg(sid, 0x13);
       break;
-    case 0x85:
-      a = req.size() >= 2 ? positive({0xC5, req[1]}) : Neg(sid, 0x13);
-      break;
+    case 0x85: a = req.size() >= 2 ? positive({0xC5, req[1]}) : Neg(sid, 0x13); break;
     case 0x04: a = Bytes{0x44}; break;
     case 0xA2: a = Bytes{0xE2, 0x00}; break;
     case 0xA5:
@@ -668,7 +701,8 @@ std::optional<Bytes> Ecu::gmlanOrExtra(const Bytes& req, bool functionalReq, uin
       uint8_t mode = req[1];
       if (mode == 0x04) {
         for (size_t i = 2; i < n; ++i)
-          if (auto it = periodic2A_.find(req[i]); it != periodic2A_.end()) e_.cancelTimer(it->second), periodic2A_.erase(it);
+          if (auto it = periodic2A_.find(req[i]); it != periodic2A_.end())
+            e_.cancelTimer(it->second), periodic2A_.erase(it);
         if (n == 2)
           for (auto& [pid, t] : periodic2A_) e_.cancelTimer(t);
         if (n == 2) periodic2A_.clear();
@@ -708,7 +742,8 @@ std::optional<Bytes> Ecu::gmlanOrExtra(const Bytes& req, bool functionalReq, uin
     case 0x2F:
       if (n < 4) return Neg(sid, 0x13);
       return Bytes{0x6F, req[1], req[2], req[3], 0x00};
-    case 0x34: case 0x35:
+    case 0x34:
+    case 0x35:
       if (n < 2) return Neg(sid, 0x13);
       return Bytes{uint8_t(sid + 0x40), 0x20, 0x0F, 0xFF};
     case 0x36:
@@ -728,7 +763,9 @@ std::optional<Bytes> Ecu::gmlanOrExtra(const Bytes& req, bool functionalReq, uin
         a.insert(a.end(), req.begin() + 1, req.begin() + 2 + al + sl);
         return a;
       }
-    case 0x83: case 0x84: case 0x87: {
+    case 0x83:
+    case 0x84:
+    case 0x87: {
       if (n < 2) return Neg(sid, 0x13);
       Bytes a{uint8_t(sid + 0x40)};
       a.insert(a.end(), req.begin() + 1, sid == 0x87 ? req.begin() + 2 : req.end());
@@ -803,9 +840,7 @@ std::optional<Bytes> Ecu::gmlanOrExtra(const Bytes& req, bool functionalReq, uin
     case 0xAE:
       if (n < 2) return Neg(sid, 0x13);
       return Bytes{0xEE, req[1]};
-    default:
-      handled = false;
-      return std::nullopt;
+    default: handled = false; return std::nullopt;
   }
 }
 

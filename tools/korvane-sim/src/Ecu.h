@@ -15,11 +15,11 @@ namespace ksim {
 class Engine;
 
 struct EcuRule {
-  Bytes pattern;          // request bytes; wildcard positions in `wild`
+  Bytes pattern;  // request bytes; wildcard positions in `wild`
   std::vector<bool> wild;
-  Bytes answer;           // may hold $n references (see refs)
+  Bytes answer;                                 // may hold $n references (see refs)
   std::vector<std::pair<size_t, size_t>> refs;  // (answer position, request byte index) replaced at run time
-  int pending = 0;        // 0x78 answers before the final one
+  int pending = 0;                              // 0x78 answers before the final one
   uint32_t pendingMs = 100;
   bool silent = false;
 };
@@ -36,9 +36,9 @@ class Ecu {
     uint32_t req = 0;
     uint32_t resp = 0;
   };
-  std::vector<Address> physical;   // request -> response id
+  std::vector<Address> physical;                        // request -> response id
   std::vector<std::pair<uint32_t, size_t>> functional;  // functional id -> index of the physical address answering it
-  uint8_t functionalExtAddr = 0xFE;  // extended address byte used with functional id 0x101
+  uint8_t functionalExtAddr = 0xFE;                     // extended address byte used with functional id 0x101
   uint32_t uudt = 0;
   bool j1850 = false;
   uint32_t j1850Req = 0, j1850Resp = 0;
@@ -61,11 +61,11 @@ class Ecu {
   uint8_t periodicFormat = 2;  // periodic answers of 0x2A: 1 = "6A PID data", 2 = "PID data"
 
   // Transport faults of this ECU.
-  bool noFlowControl = false;   // never answers a first frame
-  int flowControlWaits = 0;     // FC WAIT frames before the CTS
+  bool noFlowControl = false;  // never answers a first frame
+  int flowControlWaits = 0;    // FC WAIT frames before the CTS
   bool flowControlOverflow = false;
-  bool wrongSequence = false;   // second consecutive frame of each answer carries a wrong number
-  uint32_t cfGapMs = 0;         // extra gap between consecutive frames
+  bool wrongSequence = false;  // second consecutive frame of each answer carries a wrong number
+  uint32_t cfGapMs = 0;        // extra gap between consecutive frames
 
   std::optional<Bytes> answer(const Bytes& req, bool functionalReq, int& pending);
 

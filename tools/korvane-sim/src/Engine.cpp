@@ -3,10 +3,10 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
-#include <linux/sockios.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
@@ -23,9 +23,9 @@ namespace ksim {
 namespace {
 
 uint64_t SteadyUs() {
-  return uint64_t(std::chrono::duration_cast<std::chrono::microseconds>(
-                      std::chrono::steady_clock::now().time_since_epoch())
-                      .count());
+  return uint64_t(
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+          .count());
 }
 
 bool IsLoopback(const std::string& addr) {
@@ -63,7 +63,8 @@ bool Engine::start(std::string* err) {
   std::string perr;
   if (!LoadProfile(cfg_.profile, profile_, &perr)) return fail(perr);
   if (!IsLoopback(cfg_.bind) && !cfg_.allowRemote)
-    return fail("refusing to bind " + cfg_.bind + ": the device protocol has no authentication; use a loopback "
+    return fail("refusing to bind " + cfg_.bind +
+                ": the device protocol has no authentication; use a loopback "
                 "address or allow remote binding explicitly");
   in_addr a{};
   if (inet_pton(AF_INET, cfg_.bind.c_str(), &a) != 1) return fail("bad bind address " + cfg_.bind);
@@ -365,8 +366,7 @@ void Engine::parseInput(Conn& c) {
       return;
     }
     bool unpadded = false;
-    if (h.type == kTypeCommand && h.dst == kAddrLoader && c.in.size() - pos > kHeaderSize &&
-        p[kHeaderSize] == 0x91)
+    if (h.type == kTypeCommand && h.dst == kAddrLoader && c.in.size() - pos > kHeaderSize && p[kHeaderSize] == 0x91)
       unpadded = true;
     size_t need = kHeaderSize + (unpadded ? h.length : Pad4(h.length));
     if (h.type == kTypeCommand && h.dst == kAddrLoader && h.length > 0 && c.in.size() - pos == kHeaderSize)
@@ -494,8 +494,7 @@ void Engine::handleMessage(Conn& c, const FrameHeader& h, const uint8_t* body, c
       }
       break;
     }
-    default:
-      m.violations.push_back("frame type " + std::to_string(h.type) + " not expected from a client");
+    default: m.violations.push_back("frame type " + std::to_string(h.type) + " not expected from a client");
   }
   bool bad = !m.violations.empty();
   record(std::move(m));
@@ -751,8 +750,8 @@ void Engine::cardEvent(uint8_t ch, uint8_t code, const Bytes& data, bool bypassG
   Chan* c = chan(ch);
   if (!c) return;
   if (!bypassGate) {
-    bool stateCode = code == 0x02 || code == 0x41 || code == 0x42 || code == 0x43 ||
-                     (code == 0x47 && (c->isLin() || c->isJ1850()));
+    bool stateCode =
+        code == 0x02 || code == 0x41 || code == 0x42 || code == 0x43 || (code == 0x47 && (c->isLin() || c->isJ1850()));
     if (c->errLevel == 0) return;
     if (c->errLevel == 1 && !stateCode) return;
   }

@@ -57,7 +57,7 @@ struct Chan {
   uint8_t pwmNode = 0;
   uint8_t linMode = 0, linV1 = 0, linV2 = 0;
   uint8_t ioA = 0, ioB = 0;
-  bool noAck = false;      // nobody acknowledges on this bus
+  bool noAck = false;  // nobody acknowledges on this bus
   uint32_t ackFails = 0;
   bool busOff = false;
   uint32_t pendingRate = 0;  // set by rate IOCTLs, applied by 0x11100001 / CMD_INIT
@@ -205,7 +205,7 @@ class Engine {
   // bus
   Chan* chan(uint8_t n);
   void transmit(uint8_t ch, DataFrame f, uint32_t echoTo, bool echo);  // channel transmits on its bus
-  void nodeTransmit(int segment, DataFrame f, const Ecu* from);          // a simulated node transmits
+  void nodeTransmit(int segment, DataFrame f, const Ecu* from);        // a simulated node transmits
   void deliverFrame(uint8_t ch, const DataFrame& f, uint32_t onlyConn);
   double frameBits(const Chan& c, const DataFrame& f) const;
   void accountLoad(Chan& c, double bits);
@@ -285,7 +285,8 @@ class Engine {
   // generator and replay (Generator.cpp)
   void startGenerator();
   bool startReplay(const std::string& text, bool loop, std::string* error);
-  bool parseFrameFields(const std::vector<std::string>& toks, size_t from, uint8_t& ch, DataFrame& f, std::string* error);
+  bool parseFrameFields(const std::vector<std::string>& toks, size_t from, uint8_t& ch, DataFrame& f,
+                        std::string* error);
   std::vector<uint64_t> generatorTimers_;
 
   // ---- loop-thread state ----
@@ -295,7 +296,7 @@ class Engine {
   uint32_t nextSchedNumber_ = 1;
   std::map<uint8_t, UsdtReg> usdt_;
   std::map<uint8_t, std::deque<UsdtTx>> usdtTx_;
-  std::map<uint64_t, UsdtRx> usdtRx_;  // key: channel << 32 | response id
+  std::map<uint64_t, UsdtRx> usdtRx_;        // key: channel << 32 | response id
   std::map<uint8_t, uint32_t> usdtLastReq_;  // last request id per channel
   std::map<uint8_t, uint32_t> usdtLastConn_;
   std::map<std::string, Bytes> programs_;

@@ -84,7 +84,8 @@ void Engine::startGenerator() {
       f.status = g.status;
       nodeTransmit(seg, f, nullptr);
       generatorTimers_.push_back(addTimer(uint64_t(g.ms) * 1000, [t = wtick.lock()] { (*t)(); }));
-      if (generatorTimers_.size() > 256) generatorTimers_.erase(generatorTimers_.begin(), generatorTimers_.begin() + 128);
+      if (generatorTimers_.size() > 256)
+        generatorTimers_.erase(generatorTimers_.begin(), generatorTimers_.begin() + 128);
     };
     generatorTimers_.push_back(addTimer(uint64_t(g.ms) * 1000, [tick] { (*tick)(); }));
   }
@@ -109,7 +110,7 @@ void Engine::startGenerator() {
 }
 
 bool Engine::parseFrameFields(const std::vector<std::string>& t, size_t from, uint8_t& ch, DataFrame& f,
-                            std::string* error) {
+                              std::string* error) {
   bool haveCh = false, haveId = false, ext = false;
   uint32_t id = 0;
   Bytes data;
@@ -189,7 +190,7 @@ bool Engine::startReplay(const std::string& text, bool loopAll, std::string* err
         return false;
       }
       auto tick = std::make_shared<std::function<void()>>();
-    std::weak_ptr<std::function<void()>> wtick = tick;
+      std::weak_ptr<std::function<void()>> wtick = tick;
       *tick = [this, ch, f, ms, wtick] {
         if (Chan* c = chan(ch)) nodeTransmit(c->def.segment, f, nullptr);
         generatorTimers_.push_back(addTimer(uint64_t(ms) * 1000, [t = wtick.lock()] { (*t)(); }));

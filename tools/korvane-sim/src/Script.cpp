@@ -27,11 +27,11 @@ std::vector<std::string> Tokens(const std::string& line) {
 
 bool FaultKindFrom(const std::string& s, FaultKind& k) {
   static const std::pair<const char*, FaultKind> names[] = {
-      {"drop", FaultKind::DropConnection},      {"delay", FaultKind::DelayResponse},
-      {"noresponse", FaultKind::NoResponse},    {"status", FaultKind::ResponseStatus},
-      {"loginlength", FaultKind::LoginLength},  {"short", FaultKind::ShortResult},
+      {"drop", FaultKind::DropConnection},         {"delay", FaultKind::DelayResponse},
+      {"noresponse", FaultKind::NoResponse},       {"status", FaultKind::ResponseStatus},
+      {"loginlength", FaultKind::LoginLength},     {"short", FaultKind::ShortResult},
       {"duplicate", FaultKind::DuplicateResponse}, {"split", FaultKind::SplitWrites},
-      {"stopreading", FaultKind::StopReading},  {"schedulernoend", FaultKind::SchedulerNoEnd},
+      {"stopreading", FaultKind::StopReading},     {"schedulernoend", FaultKind::SchedulerNoEnd},
       {"coalesce", FaultKind::Coalesce},
   };
   for (auto& [n, v] : names)
@@ -139,7 +139,7 @@ std::vector<std::string> Engine::runScript(const std::string& text) {
     } else if (cmd == "lin") {
       // lin ch=<n> wake|sleep: the LIN bus wakes up (event 0x44) or goes to sleep (0x45)
       Chan* c = t.size() >= 3 && t[1].rfind("ch=", 0) == 0 ? chan(uint8_t(std::strtoul(t[1].c_str() + 3, nullptr, 10)))
-                                                          : nullptr;
+                                                           : nullptr;
       if (!c || !c->isLin() || (t[2] != "wake" && t[2] != "sleep")) {
         err("expected: lin ch=<LIN channel> wake|sleep");
         continue;
@@ -176,7 +176,9 @@ std::vector<std::string> Engine::runScript(const std::string& text) {
         continue;
       }
       DataFrame f;
-      std::vector<std::string> fields{"frame", "ch=" + std::to_string(ch), "id=" + Hex(Bytes{uint8_t(id >> 24), uint8_t(id >> 16), uint8_t(id >> 8), uint8_t(id)}, "")};
+      std::vector<std::string> fields{
+          "frame", "ch=" + std::to_string(ch),
+          "id=" + Hex(Bytes{uint8_t(id >> 24), uint8_t(id >> 16), uint8_t(id >> 8), uint8_t(id)}, "")};
       uint8_t dummy = 0;
       parseFrameFields(fields, 1, dummy, f, nullptr);
       f.data.assign(len, 0);
@@ -189,7 +191,7 @@ std::vector<std::string> Engine::runScript(const std::string& text) {
     } else if (cmd == "noack") {
       // noack ch=<n> on|off: nobody acknowledges frames of that CAN channel
       Chan* c = t.size() >= 3 && t[1].rfind("ch=", 0) == 0 ? chan(uint8_t(std::strtoul(t[1].c_str() + 3, nullptr, 10)))
-                                                          : nullptr;
+                                                           : nullptr;
       if (!c || !c->isCan() || (t[2] != "on" && t[2] != "off")) {
         err("expected: noack ch=<CAN channel> on|off");
         continue;
@@ -278,8 +280,10 @@ std::vector<std::string> Engine::runScript(const std::string& text) {
         }
         std::string k = t[i].substr(0, eq), v = t[i].substr(eq + 1);
         if (k == "ch") ch = uint8_t(std::strtoul(v.c_str(), nullptr, 10));
-        else if (k == "phys") for (auto& x : list(v)) phys.push_back(uint32_t(std::strtoul(x.c_str(), nullptr, 16)));
-        else if (k == "resp") for (auto& x : list(v)) resp.push_back(uint32_t(std::strtoul(x.c_str(), nullptr, 16)));
+        else if (k == "phys")
+          for (auto& x : list(v)) phys.push_back(uint32_t(std::strtoul(x.c_str(), nullptr, 16)));
+        else if (k == "resp")
+          for (auto& x : list(v)) resp.push_back(uint32_t(std::strtoul(x.c_str(), nullptr, 16)));
         else if (k == "uudt") uudt = uint32_t(std::strtoul(list(v).at(0).c_str(), nullptr, 16));
         else if (k == "func")
           for (auto& x : list(v)) {
@@ -393,7 +397,8 @@ std::vector<std::string> Engine::runScript(const std::string& text) {
       *tick = [this, f, seg, from, ms, wt] {
         if (!from->silent) nodeTransmit(seg, f, from);
         if (auto t2 = wt.lock()) generatorTimers_.push_back(addTimer(uint64_t(ms) * 1000, [t2] { (*t2)(); }));
-        if (generatorTimers_.size() > 256) generatorTimers_.erase(generatorTimers_.begin(), generatorTimers_.begin() + 128);
+        if (generatorTimers_.size() > 256)
+          generatorTimers_.erase(generatorTimers_.begin(), generatorTimers_.begin() + 128);
       };
       generatorTimers_.push_back(addTimer(uint64_t(ms) * 1000, [tick] { (*tick)(); }));
     } else if (cmd == "periodic-format") {

@@ -116,8 +116,8 @@ std::string DataFrame::Decode(const uint8_t* body, size_t len, DataFrame& out) {
   if (out.idLen > 4) return "identifier length " + std::to_string(out.idLen) + " above 4";
   size_t need = kDataHeaderSize + out.idLen + dlen + xlen;
   if (need != len)
-    return "length " + std::to_string(len) + " does not match data header (16 + " + std::to_string(out.idLen) +
-           " + " + std::to_string(dlen) + " + " + std::to_string(xlen) + ")";
+    return "length " + std::to_string(len) + " does not match data header (16 + " + std::to_string(out.idLen) + " + " +
+           std::to_string(dlen) + " + " + std::to_string(xlen) + ")";
   out.id = 0;
   for (size_t i = 0; i < out.idLen; ++i) out.id = (out.id << 8) | body[kDataHeaderSize + i];
   const uint8_t* d = body + kDataHeaderSize + out.idLen;

@@ -39,8 +39,7 @@ void CColorButton::NotifyParent(unsigned message, platform::ColorRef colour)
 void CColorButton::OnClicked()
 {
     m_bPopupActive = true;
-    m_pPopup = new CColourPopup(mapToGlobal(rect().bottomLeft()), m_crColour, this, m_strDefaultText,
-                                m_strCustomText);
+    m_pPopup = new CColourPopup(mapToGlobal(rect().bottomLeft()), m_crColour, this, m_strDefaultText, m_strCustomText);
     m_pPopup->show();
     NotifyParent(WM_COLOUR_OPENED, m_crColour);
 }

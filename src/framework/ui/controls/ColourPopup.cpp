@@ -152,8 +152,7 @@ QColorDialog *CColourPopup::OpenMoreColors()
     auto *dialog = new QColorDialog(platform::ToQColor(start), m_pButton ? m_pButton->window() : nullptr);
     dialog->setOption(QColorDialog::DontUseNativeDialog);
     m_pColorDialog = dialog;
-    connect(dialog, &QColorDialog::colorSelected, this,
-            [this](const QColor &c) { Choose(platform::FromQColor(c)); });
+    connect(dialog, &QColorDialog::colorSelected, this, [this](const QColor &c) { Choose(platform::FromQColor(c)); });
     connect(dialog, &QDialog::rejected, this, [this] { Cancel(); });
     connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
     // The popup steps aside while the colour dialog is open; it is finished by the dialog's answer.

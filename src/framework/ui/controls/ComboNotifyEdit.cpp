@@ -35,8 +35,7 @@ bool CComboNotifyEdit::eventFilter(QObject *watched, QEvent *e)
                 return true;
             break;
         }
-        case QEvent::ContextMenu:
-            return true;
+        case QEvent::ContextMenu: return true;
         case QEvent::KeyPress: {
             auto *ke = static_cast<QKeyEvent *>(e);
             const int ch = framework::TypedCharOf(ke);
@@ -44,8 +43,7 @@ bool CComboNotifyEdit::eventFilter(QObject *watched, QEvent *e)
                 return true;
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
     return QComboBox::eventFilter(watched, e);

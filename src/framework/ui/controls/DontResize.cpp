@@ -66,8 +66,7 @@ bool CDontResize::eventFilter(QObject *watched, QEvent *e)
                 return true;
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
     return QTableWidget::eventFilter(watched, e);

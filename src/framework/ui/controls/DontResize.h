@@ -10,9 +10,9 @@
 
 // What the list needs of the diagnostic globals and service objects; the diagnostics install it.
 struct DiagAddressingLink {
-    std::function<uint8_t()> protocolMode;                                // 0 GMLAN, 1 ISO 14229 / OBD
-    std::function<QString()> diagProtocol;                               // the current diagnostic protocol
-    std::function<void(uint32_t physical)> setCurrentAddressing;          // the globals' current addressing
+    std::function<uint8_t()> protocolMode;                       // 0 GMLAN, 1 ISO 14229 / OBD
+    std::function<QString()> diagProtocol;                       // the current diagnostic protocol
+    std::function<void(uint32_t physical)> setCurrentAddressing; // the globals' current addressing
     std::function<void(framework::DiagServiceRef, uint32_t physical)> setServicePhysical; // a service's flag
 };
 

@@ -31,10 +31,8 @@ framework::FloatKey CFloatEdit::ClassifyKey(const QKeyEvent *e)
     case Qt::Key_Right:
     case Qt::Key_Down:
     case Qt::Key_Delete:
-    case Qt::Key_Backspace:
-        return FloatKey::Navigation;
-    default:
-        break;
+    case Qt::Key_Backspace: return FloatKey::Navigation;
+    default: break;
     }
     if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return FloatKey::Other;

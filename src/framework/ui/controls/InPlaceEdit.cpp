@@ -1,8 +1,8 @@
 #include "framework/ui/controls/InPlaceEdit.h"
 
 #include "framework/ViewMgr.h"
-#include "framework/ui/controls/ControlId.h"
 #include "framework/controls/EditRules.h"
+#include "framework/ui/controls/ControlId.h"
 #include "platform/MessageService.h"
 #include "transmit/EditListGlobals.h"
 
@@ -49,9 +49,7 @@ bool COneEditBase::event(QEvent *e)
 void COneEditBase::keyPressEvent(QKeyEvent *e)
 {
     switch (e->key()) {
-    case Qt::Key_Escape:
-        m_bCancel = true;
-        [[fallthrough]];
+    case Qt::Key_Escape: m_bCancel = true; [[fallthrough]];
     case Qt::Key_Return:
     case Qt::Key_Enter:
         e->accept();
@@ -60,8 +58,7 @@ void COneEditBase::keyPressEvent(QKeyEvent *e)
         else
             clearFocus();
         return;
-    default:
-        break;
+    default: break;
     }
     QLineEdit::keyPressEvent(e);
     if (!e->text().isEmpty())

@@ -34,8 +34,7 @@ int CLEDButton::CycleState()
             m_nState = 0;
             m_crShown = framework::kLedYellow;
             break;
-        default:
-            break;
+        default: break;
         }
     } else {
         // A two-state lamp in state 0 (just set up) does not move until the owner gives it a bit value.

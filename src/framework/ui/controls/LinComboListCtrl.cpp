@@ -1,7 +1,7 @@
 #include "framework/ui/controls/LinComboListCtrl.h"
 
-#include "framework/ui/controls/LinInPlaceEditors.h"
 #include "framework/controls/ListRules.h"
+#include "framework/ui/controls/LinInPlaceEditors.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -116,8 +116,7 @@ void CLinComboListCtrl::ShowEdit(int row, int column, const QString &cellText)
 long CLinComboListCtrl::OnListNotify(int, const NmLvDispInfo &info)
 {
     switch (info.code) {
-    case LVN_BEGINLABELEDIT:
-        return IsColumnReadOnly(info.iSubItem) ? 1 : 0;
+    case LVN_BEGINLABELEDIT: return IsColumnReadOnly(info.iSubItem) ? 1 : 0;
     case LVN_ENDLABELEDIT:
         if (CellText(info.iItem, 1) == QLatin1String("ENM") && info.hasText)
             SetCellText(info.iItem, info.iSubItem, info.text);
@@ -130,7 +129,6 @@ long CLinComboListCtrl::OnListNotify(int, const NmLvDispInfo &info)
             SetCellText(info.iItem, info.iSubItem, QString::asprintf("%f", std::strtod(latin.constData(), nullptr)));
         }
         return 0;
-    default:
-        return 0;
+    default: return 0;
     }
 }

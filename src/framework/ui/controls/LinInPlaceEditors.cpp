@@ -1,7 +1,7 @@
 #include "framework/ui/controls/LinInPlaceEditors.h"
 
-#include "framework/ui/controls/ControlId.h"
 #include "framework/controls/KeyChars.h"
+#include "framework/ui/controls/ControlId.h"
 #include "platform/EventPump.h"
 #include "platform/ProgramGlobals.h"
 
@@ -47,14 +47,16 @@ void PlaceOver(QWidget *editor, QWidget *list, const QRect &rect)
 }
 
 // The one editor of each kind, made on first use; a deleted one is made afresh.
-template <typename Editor, typename Make> Editor *TheEditor(QPointer<Editor> &slot, Make make)
+template <typename Editor, typename Make>
+Editor *TheEditor(QPointer<Editor> &slot, Make make)
 {
     if (!slot)
         slot = make();
     return slot;
 }
 
-template <typename Editor> void DeleteEditor(QPointer<Editor> &slot)
+template <typename Editor>
+void DeleteEditor(QPointer<Editor> &slot)
 {
     delete slot.data();
     slot = nullptr;
@@ -80,8 +82,8 @@ void CLinInPlaceEdit::DeleteInstance()
     DeleteEditor(s_pLinEdit);
 }
 
-bool CLinInPlaceEdit::ShowEditCtrl(unsigned, const QRect &cellRect, QWidget *list, int controlId, int row,
-                                   int column, const QString &validChars, const QString &text)
+bool CLinInPlaceEdit::ShowEditCtrl(unsigned, const QRect &cellRect, QWidget *list, int controlId, int row, int column,
+                                   const QString &validChars, const QString &text)
 {
     if (!list)
         return false;
@@ -212,9 +214,8 @@ void CLinInPlaceCombo::DeleteInstance()
     DeleteEditor(s_pLinCombo);
 }
 
-bool CLinInPlaceCombo::ShowComboCtrl(unsigned, const QRect &cellRect, QWidget *list, int controlId, int row,
-                                     int column, const QStringList *entries, const QString &currentText,
-                                     int currentIndex)
+bool CLinInPlaceCombo::ShowComboCtrl(unsigned, const QRect &cellRect, QWidget *list, int controlId, int row, int column,
+                                     const QStringList *entries, const QString &currentText, int currentIndex)
 {
     if (!list)
         return false;

@@ -109,8 +109,7 @@ void CListCombo::keyPressEvent(QKeyEvent *e)
         if (m_pList)
             m_pList->setFocus(Qt::OtherFocusReason);
         return;
-    default:
-        break;
+    default: break;
     }
     QComboBox::keyPressEvent(e);
 }

@@ -11,11 +11,11 @@
 
 // What the combo needs of the transmit frame table view and the main frame; they install it while they exist.
 struct TransmitTableLink {
-    std::function<bool()> hasActiveChildView;                    // the main window has an active child and view
-    std::function<QString(int row, int column)> cellText;       // the transmit view's list
+    std::function<bool()> hasActiveChildView;             // the main window has an active child and view
+    std::function<QString(int row, int column)> cellText; // the transmit view's list
     std::function<void(int row, int column, const QString &)> setCellText;
-    uint32_t *recordSetsReady = nullptr;                         // the view's twelve per-channel flags
-    std::function<void()> rebuildHotKeyFrameList;                // the main frame's hot-key frame list
+    uint32_t *recordSetsReady = nullptr;          // the view's twelve per-channel flags
+    std::function<void()> rebuildHotKeyFrameList; // the main frame's hot-key frame list
 };
 
 class CListCombo : public QComboBox {

@@ -8,12 +8,9 @@ namespace framework {
 platform::ColorRef LedStateColour(int state)
 {
     switch (state) {
-    case 0:
-        return 0x00FFFF; // yellow
-    case 2:
-        return 0x00FF00; // green
-    default:
-        return 0x0000FF; // red, also for any value out of range
+    case 0: return 0x00FFFF;  // yellow
+    case 2: return 0x00FF00;  // green
+    default: return 0x0000FF; // red, also for any value out of range
     }
 }
 } // namespace framework

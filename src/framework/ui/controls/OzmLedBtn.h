@@ -47,7 +47,10 @@ namespace framework {
 platform::ColorRef LedStateColour(int state);
 constexpr int kFilterDataByteFirstId = 2347;
 // The filter dialog's data byte field of a data bit (bits numbered from 1).
-constexpr int FilterDataByteControlId(int bitIndex) { return kFilterDataByteFirstId + (bitIndex - 1) / 8; }
+constexpr int FilterDataByteControlId(int bitIndex)
+{
+    return kFilterDataByteFirstId + (bitIndex - 1) / 8;
+}
 } // namespace framework
 
 class COzmLedBtnBase : public QAbstractButton {

@@ -61,8 +61,7 @@ void CServ3BEdit::keyPressEvent(QKeyEvent *e)
         QPlainTextEdit::keyPressEvent(e);
         m_counters.column = CaretIndex() % stride;
         return;
-    default:
-        break;
+    default: break;
     }
     const int ch = framework::TypedCharOf(e);
     if (ch < 0) {

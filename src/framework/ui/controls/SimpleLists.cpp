@@ -30,8 +30,8 @@ public:
     {
         const QString text = index.data(Qt::DisplayRole).toString();
         // Line breaks only where the text has them; no word wrapping.
-        const QRect r = option.fontMetrics.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop,
-                                                        text);
+        const QRect r =
+            option.fontMetrics.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, text);
         return QSize(r.width(), r.height());
     }
 

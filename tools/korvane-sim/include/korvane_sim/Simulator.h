@@ -20,19 +20,19 @@ namespace ksim {
 enum class ClockMode { Real, Manual };
 
 struct ChannelConfig {
-  uint8_t number = 0;      // device channel number (1-based position)
-  uint8_t bus = 2;         // descriptor byte 72
-  uint8_t sub = 0;         // descriptor byte 73
-  uint32_t rateKbit = 500; // default bit rate (J1850/LIN: kbit/s as well, e.g. 10.4 -> 10)
+  uint8_t number = 0;       // device channel number (1-based position)
+  uint8_t bus = 2;          // descriptor byte 72
+  uint8_t sub = 0;          // descriptor byte 73
+  uint32_t rateKbit = 500;  // default bit rate (J1850/LIN: kbit/s as well, e.g. 10.4 -> 10)
   uint32_t rateBps = 500000;
-  std::string name;        // card name written at descriptor offset 0
-  int segment = 0;         // virtual bus segment; channels with the same segment share a bus
+  std::string name;  // card name written at descriptor offset 0
+  int segment = 0;   // virtual bus segment; channels with the same segment share a bus
 };
 
 struct SimConfig {
   std::string bind = "127.0.0.1";
-  uint16_t port = 0;                // 0 = ephemeral
-  bool allowRemote = false;         // needed for any non-loopback bind
+  uint16_t port = 0;                  // 0 = ephemeral
+  bool allowRemote = false;           // needed for any non-loopback bind
   std::string profile = "default12";  // built-in name or a profile file path
   ClockMode clock = ClockMode::Manual;
   uint32_t timestampStart = 0;      // first device time stamp (10 us units)
@@ -59,17 +59,17 @@ struct ReceivedMessage {
   uint32_t connection = 0;  // connection serial, 1 for the first accepted connection
   uint64_t timeUs = 0;      // simulator clock when it was read
   FrameHeader header;
-  Bytes raw;                // the bytes consumed for it (header, body, padding if any)
-  Bytes body;               // the length field's bytes
-  uint8_t code = 0;         // command code / event code
-  uint8_t ctx = 0;          // command context
+  Bytes raw;         // the bytes consumed for it (header, body, padding if any)
+  Bytes body;        // the length field's bytes
+  uint8_t code = 0;  // command code / event code
+  uint8_t ctx = 0;   // command context
   bool isIoctl = false;
-  uint32_t ioctl = 0;       // IOCTL code of command 0x47
-  Bytes params;             // command parameters after the command header (IOCTL: after the code)
+  uint32_t ioctl = 0;              // IOCTL code of command 0x47
+  Bytes params;                    // command parameters after the command header (IOCTL: after the code)
   std::optional<DataFrame> frame;  // decoded data message
-  std::string text;         // text message
+  std::string text;                // text message
   std::vector<std::string> violations;
-  std::string summary;      // one human line
+  std::string summary;  // one human line
 
   bool isCommand(uint8_t c) const { return header.type == kTypeCommand && code == c; }
 };
@@ -86,40 +86,40 @@ struct ConnectionInfo {
 };
 
 enum class FaultKind {
-  DropConnection,   // close the connection (see DropWhen); rst = abortive close
-  DelayResponse,    // hold the response `ms` milliseconds (simulator clock)
-  NoResponse,       // never answer
-  ResponseStatus,   // answer with status `value`
-  LoginLength,      // login response body length `value` instead of 12
-  ShortResult,      // cut the result data of the matching response to `value` bytes
-  DuplicateResponse,// send the matching response twice
-  SplitWrites,      // write every outgoing message in chunks of `value` bytes (1 = byte by byte)
-  Coalesce,         // hold output and write it in one send at the next advance/drain
-  StopReading,      // stop reading from the client (slow reader)
-  SchedulerNoEnd,   // schedulers end without the ended event
+  DropConnection,     // close the connection (see DropWhen); rst = abortive close
+  DelayResponse,      // hold the response `ms` milliseconds (simulator clock)
+  NoResponse,         // never answer
+  ResponseStatus,     // answer with status `value`
+  LoginLength,        // login response body length `value` instead of 12
+  ShortResult,        // cut the result data of the matching response to `value` bytes
+  DuplicateResponse,  // send the matching response twice
+  SplitWrites,        // write every outgoing message in chunks of `value` bytes (1 = byte by byte)
+  Coalesce,           // hold output and write it in one send at the next advance/drain
+  StopReading,        // stop reading from the client (slow reader)
+  SchedulerNoEnd,     // schedulers end without the ended event
 };
 
 enum class DropWhen { AtAccept, AfterLoginRequest, AfterLoginResponse, AfterMessages, OnCode, MidMessage };
 
 struct Fault {
   FaultKind kind = FaultKind::NoResponse;
-  int code = -1;             // command code to match, -1 = any
-  int64_t ioctl = -1;        // IOCTL code to match (command 0x47), -1 = any
-  int ctx = -1;              // context to match, -1 = any
-  int channel = -1;          // destination channel to match, -1 = any
+  int code = -1;       // command code to match, -1 = any
+  int64_t ioctl = -1;  // IOCTL code to match (command 0x47), -1 = any
+  int ctx = -1;        // context to match, -1 = any
+  int channel = -1;    // destination channel to match, -1 = any
   uint32_t value = 0;
   uint32_t ms = 0;
   DropWhen when = DropWhen::OnCode;
-  uint32_t count = 0;        // AfterMessages: after this many client messages; MidMessage: bytes written
+  uint32_t count = 0;  // AfterMessages: after this many client messages; MidMessage: bytes written
   bool rst = false;
-  bool persistent = false;   // false = one shot
+  bool persistent = false;  // false = one shot
 };
 
 struct ChannelState {
   uint8_t number = 0;
   uint32_t rateBps = 0;
-  bool pass = false;          // forwarding to clients (0x4D 5)
-  bool acceptAll = true;      // 0x4B
+  bool pass = false;      // forwarding to clients (0x4D 5)
+  bool acceptAll = true;  // 0x4B
   uint8_t errorLevel = 1;
   bool listenOnly = false;
   uint32_t rxFrames = 0, txFrames = 0;
