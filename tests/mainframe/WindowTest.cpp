@@ -5,6 +5,7 @@
 #include "app/TavorlinApp.h"
 #include "app/ui/DocTemplate.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "mainframe/FramePlacement.h"
 #include "mainframe/MainFrameState.h"
 #include "platform/PrivateProfile.h"
 
@@ -159,7 +160,7 @@ TEST_F(WindowTest, PendingPlacementIsSplitOnBlanks)
         {"-32767 -32767 32767 32767", QRect(QPoint(-32767, -32767), QSize(65534, 65534))},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(CPersistentFrame::ParsePendingPlacement(QString::fromLatin1(c.text)), c.rect) << c.text;
+        EXPECT_EQ(frame_placement::ParsePendingPlacement(QString::fromLatin1(c.text)), c.rect) << c.text;
 }
 
 TEST_F(WindowTest, ViewReopenedByTheConfigurationTakesThePendingPlacement)

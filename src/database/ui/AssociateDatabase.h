@@ -22,12 +22,6 @@ public:
     // Binds the slot's data source and new record sets to a file and reads its byte order; false (with a
     // message) when the file may not be written. A database error of the byte-order read is passed on.
     static bool AttachDatabaseToSlot(int slot, const QString &path);
-    // Whether the database bound to the slot has the tables of the current format (Units, Parameters and the
-    // version "1.0"); false with a message, the slot's record sets deleted unless only the version was wrong.
-    static bool ValidateSlotDatabase(int slot);
-    // The byte order that the slot's database names (DataTypes record 10) into the application; an unknown or
-    // missing tag leaves it. A database error is passed on.
-    static void ReadSlotByteOrder(int slot);
 
     // The "..." button of row r (1 to 12): choose a database file and bind it to the row's slot.
     void OnBrowse(int row);

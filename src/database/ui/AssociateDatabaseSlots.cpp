@@ -60,16 +60,6 @@ bool CAssociateDatabase::AttachDatabaseToSlot(int slot, const QString &path)
     return true;
 }
 
-bool CAssociateDatabase::ValidateSlotDatabase(int slot)
-{
-    return ::ValidateSlotDatabase(slot);
-}
-
-void CAssociateDatabase::ReadSlotByteOrder(int slot)
-{
-    ::ReadSlotByteOrder(slot);
-}
-
 void CAssociateDatabase::OnBrowse(int row)
 {
     if (row < 1 || row > kRows)

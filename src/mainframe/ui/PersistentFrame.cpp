@@ -259,16 +259,6 @@ KeptPlacement *CPersistentFrame::KeptRecordOf(uint32_t viewKind)
     }
 }
 
-QRect CPersistentFrame::ParsePendingPlacement(const QString &text)
-{
-    return frame_placement::ParsePendingPlacement(text);
-}
-
-QRect CPersistentFrame::PlacementRect(int64_t left, int64_t top, int64_t right, int64_t bottom, const QRect &fallback)
-{
-    return frame_placement::PlacementRect(left, top, right, bottom, fallback);
-}
-
 platform::WindowPlacement CPersistentFrame::Placement() const
 {
     platform::WindowPlacement wp;
@@ -320,8 +310,9 @@ void CPersistentFrame::ActivateFrame()
         }
         platform::WindowPlacement wp;
         static const SavedPlacement kDefault = SavedFramePlacements().wpStatisticsGraph;
-        wp.normal = PlacementRect(sp.nLeft, sp.nTop, sp.nRight, sp.nBottom,
-                                  PlacementRect(kDefault.nLeft, kDefault.nTop, kDefault.nRight, kDefault.nBottom, {}));
+        wp.normal = frame_placement::PlacementRect(
+            sp.nLeft, sp.nTop, sp.nRight, sp.nBottom,
+            frame_placement::PlacementRect(kDefault.nLeft, kDefault.nTop, kDefault.nRight, kDefault.nBottom, {}));
         wp.show = sp.nShowCmd == 3   ? platform::ShowState::Maximized
                   : sp.nShowCmd == 2 ? platform::ShowState::Minimized
                                      : platform::ShowState::Normal;
@@ -345,7 +336,7 @@ void CPersistentFrame::ActivateFrame()
     if (g_bOpenViewFromMenu == 0 && m_bFirstActivation) {
         m_bFirstActivation = false;
         platform::WindowPlacement wp;
-        wp.normal = ParsePendingPlacement(g_strPendingPlacement);
+        wp.normal = frame_placement::ParsePendingPlacement(g_strPendingPlacement);
         if (g_bPendingMinimized != 0)
             wp.show = platform::ShowState::Minimized;
         else if (g_bPendingMaximized != 0)

@@ -35,12 +35,6 @@ public:
     platform::WindowPlacement Placement() const;
     void SetPlacement(const platform::WindowPlacement &wp);
 
-    // The rectangle of a pending placement text: four whole numbers separated by blanks (any width, negative
-    // ones too); missing fields count 0, an empty text gives c_rectDefault.
-    static QRect ParsePendingPlacement(const QString &text);
-    // The rectangle of a placement's left, top, right and bottom; fallback when a number lies outside the range
-    // of window positions.
-    static QRect PlacementRect(int64_t left, int64_t top, int64_t right, int64_t bottom, const QRect &fallback);
     // The kept record of a view kind, null for a kind without one.
     static KeptPlacement *KeptRecordOf(uint32_t viewKind);
 

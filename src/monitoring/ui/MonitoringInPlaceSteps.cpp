@@ -1,4 +1,5 @@
 #include "monitoring/MonitoringInPlaceSteps.h"
+#include "monitoring/ui/MonitoringViewStepsUi.h"
 
 #include "app/AppCoreGlobals.h"
 #include "device/sinks/SignalGraphFrames.h"

@@ -1,6 +1,7 @@
 // The windows' side of monitoring control: the connect notice and dialog over the main frame, the signal graphs,
 // the registration of the playback and statistics views and the view steps of Monitoring Start and Stop.
 #include "monitoring/ui/MonitoringWindowsUi.h"
+#include "monitoring/ui/MonitoringViewStepsUi.h"
 
 #include "app/TavorlinApp.h"
 #include "mainframe/ui/MainFrame.h"
@@ -10,35 +11,6 @@
 #include "stats/ui/StatisticsViewForm.h"
 
 #include <QString>
-
-namespace monitoring_views_ui {
-void ResetChannelCounts();
-void BlankTriggerStatus();
-void ShowOnline(bool waitsForTrigger);
-void SetScrollCommandsOnline();
-void StartInPlaceRefresh();
-void StartStatisticsRefresh();
-void StartScrollingMonitor(bool clearRows);
-void UpdateCommandStates();
-void ReopenStatisticsView();
-void CloseOfflineView();
-void EnablePlaybackStartForPlayback();
-void StopViewTimers();
-void ShowOffline();
-void SetScrollCommandsOffline();
-bool ScrollingMonitorOpen();
-void StopScrollingMonitor();
-void UpdatePlaybackButtonOffline();
-} // namespace monitoring_views_ui
-
-namespace monitor_view_steps_ui {
-void ResetInPlaceRowsForStart(bool clearMode);
-void ClearViewCellsForStart();
-void StartSignalRefresh();
-void PrepareInPlaceRowsForAppend(bool clearMode);
-void StopSignalTimers();
-void RefreshInPlaceAfterStop();
-} // namespace monitor_view_steps_ui
 
 namespace {
 
