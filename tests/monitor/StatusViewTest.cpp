@@ -330,4 +330,15 @@ TEST(StatusViewTest, AFrameLargerThanTheFormKeepsItsSize)
     EXPECT_EQ(frame->size(), QSize(900, 700));
 }
 
+TEST(StatusViewTest, TakingTheFocusRecordsTheViewKindAndTitlesTheFrame)
+{
+    QWidget frame;
+    auto *view = new CStatusView(&frame);
+    g_nActiveViewKind = 0;
+    QFocusEvent event(QEvent::FocusIn);
+    QCoreApplication::sendEvent(view, &event);
+    EXPECT_EQ(g_nActiveViewKind, 5u);
+    EXPECT_EQ(frame.windowTitle(), "Information View");
+}
+
 } // namespace

@@ -382,7 +382,7 @@ void CInPlaceView::ClearRowCells()
 void CInPlaceView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (event->size().width() != 0 && event->size().height() != 0 && g_bOpenViewFromMenu != 0)
+    if (event->size().width() != 0 && event->size().height() != 0 && TheApp().m_bLoadingConfiguration == 0)
         g_bConfigModified = 1;
     m_pList->setGeometry(0, 0, width(), std::max(height(), 130));
     m_pList->show();
