@@ -206,7 +206,9 @@ TEST(StatusViewTest, ClosingWithdrawsTheView)
 {
     {
         CStatusView view;
+        g_bConfigModified = 0;
         view.close();
+        EXPECT_EQ(g_bConfigModified, 1u);
         EXPECT_EQ(CViewMgr::GetInstance()->m_pStatusView, nullptr);
         EXPECT_EQ(g_bInfoViewOpen, 0u);
     }
