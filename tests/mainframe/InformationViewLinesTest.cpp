@@ -4,10 +4,12 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
+#include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "monitor/ui/StatusView.h"
 #include "monitoring/MonitoringFlags.h"
+#include "transmit/TftFrameNode.h"
 
 #include "TestMain.h"
 
@@ -39,6 +41,30 @@ TEST_F(InformationViewLinesTest, AViewNotOpenedByTheDisplayCommandGetsTheLinesLi
     ASSERT_EQ(view.StatusList()->count(), 3);
     EXPECT_EQ(view.StatusList()->item(1)->text(), "Program Blocks Trigger has occurred");
     EXPECT_EQ(view.TriggerStatusEdit()->text(), "Program Blocks Trigger has occurred");
+}
+
+TEST_F(InformationViewLinesTest, HotKeyPeriodicTransmissionReachesAViewOpenedByALoad)
+{
+    g_bInfoViewActive = 0;
+    g_bMonitoringStarted = 1;
+    COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abCardType[0] = 0x21; // CAN
+    TftFrameNode row;
+    row.strFrameId = QStringLiteral("100");
+    row.strProtocol = QStringLiteral("CAN - STD");
+    row.strData = QStringLiteral("01");
+    row.nChannel = 1;
+    row.nDataCount = 1;
+    row.strType = QStringLiteral("Periodic");
+    row.nInterval = 100;
+    CStatusView view;
+
+    frame->SendPeriodicHotKeyFrames(&row);
+    ASSERT_EQ(row.bPeriodicRunning, 1);
+    EXPECT_EQ(view.TransmissionStatusEdit()->text(), "Transmitting Frames");
+    EXPECT_EQ(Lines(view.StatusList()), QStringList{"Start : Periodic Transmission"});
+    frame->SendPeriodicHotKeyFrames(&row);
+    EXPECT_EQ(view.TransmissionStatusEdit()->text(), "");
+    EXPECT_EQ(Lines(view.StatusList()).last(), "End : Periodic Transmission");
 }
 
 TEST_F(InformationViewLinesTest, AClosedViewGetsNothingAndTheLinesAreKeptForTheNextOpening)
