@@ -343,4 +343,15 @@ TEST(StatusViewTest, TakingTheFocusRecordsTheViewKindAndTitlesTheFrame)
     EXPECT_EQ(frame.windowTitle(), "Information View");
 }
 
+TEST(StatusViewTest, AFramePlacedByAConfigurationKeepsItsSizeAndTheFormScrollsInIt)
+{
+    g_bOpenViewFromMenu = 0;
+    OpenedInFrame opened;
+    EXPECT_EQ(opened.frame->size(), QSize(270, 285));
+    // The form keeps its own least size; the view scrolls it.
+    EXPECT_GE(opened.view->Form()->height(), opened.view->StatusList()->minimumHeight());
+    EXPECT_LT(opened.view->height(), opened.view->Form()->height());
+    g_bOpenViewFromMenu = 1;
+}
+
 } // namespace

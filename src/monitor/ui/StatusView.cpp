@@ -10,6 +10,8 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
+#include "mainframe/MainFrameState.h"
+#include "mainframe/ui/PersistentFrame.h"
 #include "monitoring/MonitoringFlags.h"
 #include "platform/ResString.h"
 
@@ -223,6 +225,7 @@ void CStatusView::BuildForm()
     // does; the view's own size is what its resize handling sees.
     auto *scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     m_pForm = new QWidget;
     m_pForm->setObjectName(QStringLiteral("StatusDisplayForm"));
@@ -500,6 +503,15 @@ void CStatusView::showEvent(QShowEvent *event)
     auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget());
     if (frame == nullptr || frame->isMaximized() || frame->isMinimized())
         return;
+    // A placement the frame was given, kept from an earlier opening or read from a configuration, stands; the
+    // form scrolls inside it when it is smaller.
+    if (g_bOpenViewFromMenu == 0)
+        return;
+    if (auto *persistent = qobject_cast<CPersistentFrame *>(frame)) {
+        const KeptPlacement *kept = CPersistentFrame::KeptRecordOf(persistent->ViewKind());
+        if (kept != nullptr && kept->bKept == 1)
+            return;
+    }
     const QSize extra = frame->size() - size();
     frame->resize(frame->size().expandedTo(m_pForm->sizeHint() + extra));
 }
