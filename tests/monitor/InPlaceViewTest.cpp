@@ -11,6 +11,7 @@
 #include "monitoring/MonitoringFlags.h"
 
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QResizeEvent>
 #include <QTableView>
 
@@ -145,6 +146,22 @@ TEST_F(InPlaceViewTest, ResizingMarksTheConfigurationModifiedUnlessLoading)
         EXPECT_EQ(g_bConfigModified, c.modified) << c.size.width() << "x" << c.size.height() << " " << c.loading;
     }
     TheApp().m_bLoadingConfiguration = 0;
+}
+
+TEST_F(InPlaceViewTest, OpeningWithTheWidthsOfAConfigurationMarksNothingAndAUsersWidthDoes)
+{
+    g_bOffline = 1;
+    g_bOpenViewFromMenu = 0;
+    TheApp().m_bLoadingConfiguration = 1;
+    for (int c = 0; c < kCellCount; ++c)
+        g_anInPlaceColWidths[c] = 77;
+    g_bConfigModified = 0;
+    CInPlaceView view;
+    TheApp().m_bLoadingConfiguration = 0;
+    EXPECT_EQ(view.List()->columnWidth(2), 77);
+    EXPECT_EQ(g_bConfigModified, 0u);
+    view.List()->horizontalHeader()->resizeSection(2, 120);
+    EXPECT_EQ(g_bConfigModified, 1u);
 }
 
 TEST_F(InPlaceViewTest, StoppedOpenReplaysTheStoreIntoTheRows)
