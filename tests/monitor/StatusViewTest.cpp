@@ -14,6 +14,7 @@
 #include "monitor/ui/StatusView.h"
 #include "monitoring/MonitoringFlags.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -21,7 +22,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -352,6 +355,29 @@ TEST(StatusViewTest, AFramePlacedByAConfigurationKeepsItsSizeAndTheFormScrollsIn
     EXPECT_GE(opened.view->Form()->height(), opened.view->StatusList()->minimumHeight());
     EXPECT_LT(opened.view->height(), opened.view->Form()->height());
     g_bOpenViewFromMenu = 1;
+}
+
+TEST(StatusViewTest, AWheelNotchStepsOneLineAndThenScrollsAsTheWheelDoes)
+{
+    CStatusListBox list;
+    for (int i = 0; i < 200; ++i)
+        list.addItem(QString("Line %1").arg(i));
+    list.resize(200, 150);
+    list.show();
+    QCoreApplication::processEvents();
+    QScrollBar *bar = list.verticalScrollBar();
+    ASSERT_EQ(bar->value(), 0);
+    const int wheelLines = QApplication::wheelScrollLines();
+    auto notch = [&list](int delta) {
+        const QPointF at(10, 10);
+        QWheelEvent event(at, list.viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(list.viewport(), &event);
+    };
+    notch(-120);
+    EXPECT_EQ(bar->value(), 1 + wheelLines);
+    notch(120);
+    EXPECT_EQ(bar->value(), 0);
 }
 
 } // namespace
