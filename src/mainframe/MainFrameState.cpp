@@ -92,7 +92,7 @@ void AppendMessageListLine(const QString &text)
 void InfoLine(const QString &text)
 {
     IStatusViewSink *status = CViewMgr::GetInstance()->m_pStatusView;
-    if (g_bInfoViewActive == 1 && status != nullptr)
+    if (CViewMgr::GetInstance()->m_bStatusViewOpen != 0 && status != nullptr)
         status->AppendInfoLine(text);
     AppendMessageListLine(text);
 }

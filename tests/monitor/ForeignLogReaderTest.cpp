@@ -134,7 +134,7 @@ TEST_F(ForeignLogTest, TraceLogFieldsAndDates)
     EXPECT_EQ(held[0].data.size(), 8u);
     EXPECT_EQ(held[1].nFlags, 2u);
     EXPECT_EQ(held[1].data, (std::vector<uint8_t>{1, 2, 3, 4, 5})); // the line ends after five bytes
-    EXPECT_EQ(held[2].nTime, 300000u);
+    EXPECT_EQ(held[2].nTime, 30u); // a time without a point is all fraction, in units of 100 us
     EXPECT_EQ(held[2].data.size(), 8u);
     EXPECT_TRUE(held[3].data.empty());
     EXPECT_EQ(view.m_strComment, QStringLiteral("my trace"));
@@ -240,14 +240,48 @@ TEST_F(ForeignLogTest, LargeTraceLogEveryFrameKept)
     }
 }
 
+TEST_F(ForeignLogTest, TraceLinesWithoutRxOrTxAreNoFrames)
+{
+    // Error frames, the block's end, comments and empty lines between the frames are no frames of the bus, and
+    // every frame line after them is kept.
+    WriteAll(Path("gaps.asc"), "   1.000000 1 100 Rx d 1 01\r\n"
+                               "   1.100000 1  ErrorFrame\r\n"
+                               "\r\n"
+                               "// a comment\r\n"
+                               "   1.200000 1 200 Tx d 1 02\r\n"
+                               "End TriggerBlock\r\n"
+                               "   1.300000 1 300 Rx d 1 03\r\n");
+    RecordingView view;
+    ASSERT_EQ(view.ReadTraceLog(Path("gaps.asc")), CTavorlinViewCore::LogRead::Read);
+    const std::vector<Frame> held = Held();
+    ASSERT_EQ(held.size(), 3u);
+    EXPECT_EQ(held[0].nId, 0x100u);
+    EXPECT_EQ(held[1].nId, 0x200u);
+    EXPECT_EQ(held[1].nFlags, 2u);
+    EXPECT_EQ(held[2].nId, 0x300u);
+    EXPECT_EQ(held[2].nTime, 130000u);
+    EXPECT_EQ(held[2].data, std::vector<uint8_t>{0x03});
+}
+
 TEST_F(ForeignLogTest, SecondsTextTable)
 {
     struct Case {
         const char *text;
         uint32_t ticks;
     } cases[] = {
-        {"1.2345", 123450}, {"0.789091", 78909}, {"12.3", 1230000}, {"5", 500000},
-        {"5.", 500000},     {".5", 50000},       {"", 0},           {" 20.790127 ", 2079012},
+        {"1.2345", 123450},
+        {"0.789091", 78909},
+        {"12.3", 1230000},
+        {" 20.790127 ", 2079012},
+        {".5", 50000},
+        {"x.5", 50000},
+        {"", 0},
+        // Without a point the text is all fraction in units of 100 us; an empty or unreadable fraction takes
+        // the value of the whole seconds.
+        {"5", 50},
+        {"12", 120},
+        {"5.", 500050},
+        {"5.x", 500050},
     };
     for (const Case &c : cases)
         EXPECT_EQ(CTavorlinViewCore::ParseSecondsText(QString::fromLatin1(c.text)), c.ticks) << c.text;

@@ -4,11 +4,15 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
+#include "app/TavorlinApp.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitor/ui/InPlaceView.h"
 #include "monitoring/MonitoringFlags.h"
 
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QResizeEvent>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -122,6 +126,42 @@ TEST_F(InPlaceViewTest, ResizedLowTheListKeepsItsLeastHeight)
     view.show();
     EXPECT_EQ(view.List()->height(), 130);
     EXPECT_EQ(view.List()->width(), 400);
+}
+
+TEST_F(InPlaceViewTest, ResizingMarksTheConfigurationModifiedUnlessLoading)
+{
+    g_bOffline = 1;
+    g_bOpenViewFromMenu = 0; // the view was reopened by a configuration load that has ended
+    CInPlaceView view;
+    struct Case {
+        QSize size;
+        uint32_t loading;
+        uint32_t modified;
+    } cases[] = {{{400, 300}, 0, 1}, {{400, 300}, 1, 0}, {{0, 300}, 0, 0}, {{400, 0}, 0, 0}};
+    for (const Case &c : cases) {
+        g_bConfigModified = 0;
+        TheApp().m_bLoadingConfiguration = c.loading;
+        QResizeEvent event(c.size, QSize(10, 10));
+        QCoreApplication::sendEvent(&view, &event);
+        EXPECT_EQ(g_bConfigModified, c.modified) << c.size.width() << "x" << c.size.height() << " " << c.loading;
+    }
+    TheApp().m_bLoadingConfiguration = 0;
+}
+
+TEST_F(InPlaceViewTest, OpeningWithTheWidthsOfAConfigurationMarksNothingAndAUsersWidthDoes)
+{
+    g_bOffline = 1;
+    g_bOpenViewFromMenu = 0;
+    TheApp().m_bLoadingConfiguration = 1;
+    for (int c = 0; c < kCellCount; ++c)
+        g_anInPlaceColWidths[c] = 77;
+    g_bConfigModified = 0;
+    CInPlaceView view;
+    TheApp().m_bLoadingConfiguration = 0;
+    EXPECT_EQ(view.List()->columnWidth(2), 77);
+    EXPECT_EQ(g_bConfigModified, 0u);
+    view.List()->horizontalHeader()->resizeSection(2, 120);
+    EXPECT_EQ(g_bConfigModified, 1u);
 }
 
 TEST_F(InPlaceViewTest, StoppedOpenReplaysTheStoreIntoTheRows)

@@ -14,10 +14,17 @@
 #include "monitor/ui/StatusView.h"
 #include "monitoring/MonitoringFlags.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -202,11 +209,175 @@ TEST(StatusViewTest, ClosingWithdrawsTheView)
 {
     {
         CStatusView view;
+        g_bConfigModified = 0;
         view.close();
+        EXPECT_EQ(g_bConfigModified, 1u);
         EXPECT_EQ(CViewMgr::GetInstance()->m_pStatusView, nullptr);
         EXPECT_EQ(g_bInfoViewOpen, 0u);
     }
     EXPECT_EQ(GetNetworkIdListSink(), nullptr);
+}
+
+TEST(StatusViewTest, ResizingMarksTheConfigurationModifiedUnlessLoadingOrEmpty)
+{
+    struct Case {
+        QSize size;
+        uint32_t loading;
+        uint32_t modified;
+    } cases[] = {
+        {{400, 300}, 0, 1},
+        {{400, 300}, 1, 0},
+        {{0, 300}, 0, 0},
+        {{400, 0}, 0, 0},
+    };
+    CStatusView view;
+    for (const Case &c : cases) {
+        g_bConfigModified = 0;
+        TheApp().m_bLoadingConfiguration = c.loading;
+        QResizeEvent event(c.size, QSize(10, 10));
+        QCoreApplication::sendEvent(&view, &event);
+        EXPECT_EQ(g_bConfigModified, c.modified) << c.size.width() << "x" << c.size.height() << " " << c.loading;
+    }
+    TheApp().m_bLoadingConfiguration = 0;
+}
+
+// A window under the view that records the context menu requests reaching it.
+class MenuRecorder : public QWidget {
+public:
+    int menus = 0;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override
+    {
+        ++menus;
+        event->accept();
+    }
+};
+
+TEST(StatusViewTest, ARightClickOpensNoMenuOfTheWindowsBehindIt)
+{
+    MenuRecorder behind;
+    auto *view = new CStatusView(&behind);
+    for (QWidget *target : {static_cast<QWidget *>(view), static_cast<QWidget *>(view->StatusList()->viewport()),
+                            static_cast<QWidget *>(view->ErrorLevelEdit()->parentWidget())}) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(target, &event);
+    }
+    EXPECT_EQ(behind.menus, 0);
+}
+
+// The view opened in a frame of the size its frame starts with, as the Display command opens it.
+struct OpenedInFrame {
+    QMdiArea area;
+    QMdiSubWindow *frame = nullptr;
+    CStatusView *view = nullptr;
+
+    OpenedInFrame()
+    {
+        area.resize(1280, 740);
+        view = new CStatusView;
+        frame = area.addSubWindow(view);
+        frame->resize(270, 285);
+        area.show();
+        frame->show();
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST(StatusViewTest, TheMessageListTakesTheRemainingHeightAndEveryFieldItsText)
+{
+    NameChannels();
+    TheApp().m_nDeviceKind = 3;
+    TheApp().m_nChannelMask = 0x1;
+    COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abCardType[0] = 0x22;
+    COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abSjaErrRepLev[0] = 5;
+    OpenedInFrame opened;
+    CStatusView *view = opened.view;
+
+    // The frame grew to fit the form: nothing of it is cut or squeezed.
+    EXPECT_GE(view->width(), view->Form()->minimumSizeHint().width());
+    EXPECT_GE(view->height(), view->Form()->minimumSizeHint().height());
+    for (QLabel *label : view->Form()->findChildren<QLabel *>()) {
+        if (label->isVisibleTo(view)) {
+            EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+        }
+    }
+    const QString level = view->ErrorLevelEdit()->text();
+    EXPECT_EQ(level, "05 - Rep.. Arbitration Lost, Bus Warn & Error");
+    const QFontMetrics fm(view->ErrorLevelEdit()->font());
+    EXPECT_GT(view->ErrorLevelEdit()->width(), fm.horizontalAdvance(level));
+    EXPECT_EQ(view->ErrorLevelEdit()->cursorPosition(), 0); // a narrower field would show the text's start
+    EXPECT_GE(view->FrameIdList()->width(), 110);
+
+    // The message list reaches the form's bottom, and a taller window gives it all the height added.
+    auto bottomGap = [view] {
+        const QRect list = view->StatusList()->geometry();
+        return view->Form()->height() - (list.y() + list.height());
+    };
+    const int listHeight = view->StatusList()->height();
+    EXPECT_GE(listHeight, 196);
+    EXPECT_LT(bottomGap(), 30);
+    opened.frame->resize(opened.frame->width(), opened.frame->height() + 200);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->StatusList()->height(), listHeight + 200);
+}
+
+TEST(StatusViewTest, AFrameLargerThanTheFormKeepsItsSize)
+{
+    QMdiArea area;
+    area.resize(1280, 740);
+    auto *view = new CStatusView;
+    QMdiSubWindow *frame = area.addSubWindow(view);
+    frame->resize(900, 700);
+    area.show();
+    frame->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame->size(), QSize(900, 700));
+}
+
+TEST(StatusViewTest, TakingTheFocusRecordsTheViewKindAndTitlesTheFrame)
+{
+    QWidget frame;
+    auto *view = new CStatusView(&frame);
+    g_nActiveViewKind = 0;
+    QFocusEvent event(QEvent::FocusIn);
+    QCoreApplication::sendEvent(view, &event);
+    EXPECT_EQ(g_nActiveViewKind, 5u);
+    EXPECT_EQ(frame.windowTitle(), "Information View");
+}
+
+TEST(StatusViewTest, AFramePlacedByAConfigurationKeepsItsSizeAndTheFormScrollsInIt)
+{
+    g_bOpenViewFromMenu = 0;
+    OpenedInFrame opened;
+    EXPECT_EQ(opened.frame->size(), QSize(270, 285));
+    // The form keeps its own least size; the view scrolls it.
+    EXPECT_GE(opened.view->Form()->height(), opened.view->StatusList()->minimumHeight());
+    EXPECT_LT(opened.view->height(), opened.view->Form()->height());
+    g_bOpenViewFromMenu = 1;
+}
+
+TEST(StatusViewTest, AWheelNotchStepsOneLineAndThenScrollsAsTheWheelDoes)
+{
+    CStatusListBox list;
+    for (int i = 0; i < 200; ++i)
+        list.addItem(QString("Line %1").arg(i));
+    list.resize(200, 150);
+    list.show();
+    QCoreApplication::processEvents();
+    QScrollBar *bar = list.verticalScrollBar();
+    ASSERT_EQ(bar->value(), 0);
+    const int wheelLines = QApplication::wheelScrollLines();
+    auto notch = [&list](int delta) {
+        const QPointF at(10, 10);
+        QWheelEvent event(at, list.viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(list.viewport(), &event);
+    };
+    notch(-120);
+    EXPECT_EQ(bar->value(), 1 + wheelLines);
+    notch(120);
+    EXPECT_EQ(bar->value(), 0);
 }
 
 } // namespace

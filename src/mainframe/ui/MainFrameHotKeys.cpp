@@ -89,7 +89,7 @@ uint32_t DataCountOf(int count, const ProtocolRule &rule)
 void ShowTransmitStatus(const QString &text)
 {
     IStatusViewSink *status = CViewMgr::GetInstance()->m_pStatusView;
-    if (g_bInfoViewActive == 1 && status != nullptr)
+    if (CViewMgr::GetInstance()->m_bStatusViewOpen != 0 && status != nullptr)
         status->SetTransmitStatus(text);
 }
 

@@ -172,7 +172,7 @@ int CMainFrame::OnProgramBlockTrigger(uint32_t, uint32_t)
     const QString line = QCoreApplication::translate("CMainFrame", "Program Blocks Trigger has occurred");
     const QString time = QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss"));
     IStatusViewSink *status = CViewMgr::GetInstance()->m_pStatusView;
-    if (g_bInfoViewActive == 1 && status != nullptr) {
+    if (CViewMgr::GetInstance()->m_bStatusViewOpen != 0 && status != nullptr) {
         status->AppendInfoLine(line);
         status->SetTriggerStatus(line);
         status->AppendInfoLine(time);

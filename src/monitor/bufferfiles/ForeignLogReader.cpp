@@ -334,24 +334,41 @@ bool ParseFloat(Span s, float *value)
     return true;
 }
 
-// Seconds with a decimal fraction to 10 us ticks: the first five decimals count.
+// The digits at the start of the trimmed text as a decimal number, as the C library's "%d" reads them; any
+// becomes false when there is no digit.
+template <typename Char>
+uint32_t LeadingDecimal(const Char *p, const Char *e, bool *any)
+{
+    Trim(p, e);
+    uint32_t v = 0;
+    *any = false;
+    for (; p < e && IsDigit(*p); ++p) {
+        v = v * 10 + DigitValue(*p);
+        *any = true;
+    }
+    return v;
+}
+
+// A trace log time text to 10 us ticks. The decimals after the point are a fraction of a second of which the
+// first five count, so the four decimals of the layout are units of 100 us and the six that most tools write
+// keep their time. A text without a point is all fraction, in units of 100 us ("5" is 50 ticks); an empty or
+// unreadable fraction after the point takes the value of the whole seconds ("5." is 500050 ticks); an empty or
+// unreadable part before the point counts as 0.
 template <typename Char>
 uint32_t SecondsTicks(const Char *p, const Char *e)
 {
     Trim(p, e);
     const Char *dot = std::find(p, e, Char('.'));
-    const Char *wholeBegin = p;
-    const Char *wholeEnd = dot;
-    Trim(wholeBegin, wholeEnd);
-    uint32_t seconds = 0;
-    for (const Char *c = wholeBegin; c < wholeEnd && IsDigit(*c); ++c)
-        seconds = seconds * 10 + DigitValue(*c);
+    bool any = false;
+    if (dot == e)
+        return LeadingDecimal(p, e, &any) * 10u;
+    const uint32_t seconds = LeadingDecimal(p, dot, &any);
     uint32_t fraction = 0;
     int digits = 0;
-    if (dot != e) {
-        for (const Char *c = dot + 1; c < e && IsDigit(*c) && digits < 5; ++c, ++digits)
-            fraction = fraction * 10 + DigitValue(*c);
-    }
+    for (const Char *c = dot + 1; c < e && IsDigit(*c) && digits < 5; ++c, ++digits)
+        fraction = fraction * 10 + DigitValue(*c);
+    if (digits == 0)
+        return seconds * 100000u + seconds * 10u;
     for (; digits < 5; ++digits)
         fraction *= 10;
     return seconds * 100000u + fraction;

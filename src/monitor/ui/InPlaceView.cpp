@@ -238,8 +238,6 @@ CInPlaceView::CInPlaceView(QWidget *parent) : QWidget(parent)
     m_pList->horizontalHeader()->setSectionResizeMode(kColData, QHeaderView::Fixed);
     m_pList->horizontalHeader()->setSectionResizeMode(kColDirection, QHeaderView::Fixed);
     connect(m_pList, &QTableView::doubleClicked, this, [this](const QModelIndex &index) { OnDblclkList(index.row()); });
-    connect(m_pList->horizontalHeader(), &QHeaderView::sectionResized, this,
-            [](int, int, int) { g_bConfigModified = 1; });
 
     RenewChannelRecordsets();
     m_rows.Restore(g_astrInPlaceRows, [this](uint32_t id, const QString &text, uint32_t ch, int proto) {
@@ -252,6 +250,9 @@ CInPlaceView::CInPlaceView(QWidget *parent) : QWidget(parent)
                 m_pList->setColumnWidth(c, g_anInPlaceColWidths[c]);
     m_pList->setColumnWidth(kColKey, 0);
     m_pList->setColumnWidth(kColData, 200);
+    // Only a width the user changes marks the configuration, not the widths the view opens with.
+    connect(m_pList->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [](int, int, int) { g_bConfigModified = 1; });
     m_bHasSelection = m_rows.Count() > 0 ? 1 : 0;
 
     m_timers.SetTimer(kAgeTimer, 1, [this](unsigned) { OnAgeTimer(); });
@@ -382,7 +383,7 @@ void CInPlaceView::ClearRowCells()
 void CInPlaceView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (event->size().width() != 0 && event->size().height() != 0 && g_bOpenViewFromMenu != 0)
+    if (event->size().width() != 0 && event->size().height() != 0 && TheApp().m_bLoadingConfiguration == 0)
         g_bConfigModified = 1;
     m_pList->setGeometry(0, 0, width(), std::max(height(), 130));
     m_pList->show();

@@ -10,20 +10,33 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
+#include "mainframe/MainFrameState.h"
+#include "mainframe/ui/PersistentFrame.h"
 #include "monitoring/MonitoringFlags.h"
 #include "platform/ResString.h"
 
+#include "framework/ui/controls/OzmDialog.h"
+
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPainter>
+#include <QResizeEvent>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -84,6 +97,41 @@ int ChannelOfName(const QString &text)
     return 0;
 }
 
+constexpr int kIdentifierColumnWidth = 110;
+constexpr int kMinStatusListHeight = 389 - 193;
+constexpr int kDialogFontHeight = 13; // the height of the font the form was laid out in
+
+// The texts the wide fields of the form show at their longest: the error level descriptions and the trigger and
+// transmission states.
+QStringList LongestFieldTexts()
+{
+    return {platform::ResString(kMsgNoError),
+            QStringLiteral("05 - Rep.. Arbitration Lost, Bus Warn & Error"),
+            QStringLiteral("06 - Rep.. Arbitration Lost & Data Over Run"),
+            QStringLiteral("03 - Rep.. Data Over Run, Bus Warn & Error"),
+            QCoreApplication::translate("CMainFrame", "Program Blocks Trigger has occurred"),
+            QStringLiteral("End : Periodic Transmission")};
+}
+
+// The width a line edit needs to show each text whole: the widest text and the edit's own margins.
+int FieldWidthFor(const QLineEdit *edit, const QStringList &texts)
+{
+    const QFontMetrics fm(edit->font());
+    int widest = 0;
+    for (const QString &t : texts)
+        widest = std::max(widest, fm.horizontalAdvance(t));
+    // A line edit's size hint is 17 'x' and its margins.
+    const int margins = std::max(0, edit->sizeHint().width() - 17 * fm.horizontalAdvance(QLatin1Char('x')));
+    return widest + margins;
+}
+
+// A field shows the start of its text when it is narrower than the text.
+void SetFieldText(QLineEdit *edit, const QString &text)
+{
+    edit->setText(text);
+    edit->setCursorPosition(0);
+}
+
 } // namespace
 
 CStatusListBox::CStatusListBox(QWidget *parent) : QListWidget(parent)
@@ -134,8 +182,8 @@ CStatusView::CStatusView(QWidget *parent) : QWidget(parent)
     ApplyDeviceLayout();
     for (uint32_t &p : m_abChannelPresent)
         p = 0;
-    m_pCurrentStatus->setText(platform::ResString(g_bOffline == 1 ? kMsgOffline : kMsgOnline));
-    m_pTriggerStatus->setText(g_bTriggerOccurred == 1 ? QStringLiteral("Trigger Occurred") : QString());
+    SetFieldText(m_pCurrentStatus, platform::ResString(g_bOffline == 1 ? kMsgOffline : kMsgOnline));
+    SetFieldText(m_pTriggerStatus, g_bTriggerOccurred == 1 ? QStringLiteral("Trigger Occurred") : QString());
 
     AddPresentChannels();
     COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
@@ -148,7 +196,7 @@ CStatusView::CStatusView(QWidget *parent) : QWidget(parent)
     if (TheApp().m_nDeviceKind == kKindKorvane) {
         const DeviceAddress &a = g->m_DeviceAddress;
         const QString ip = QString::asprintf("%u.%u.%u.%u", a.nIp1, a.nIp2, a.nIp3, a.nIp4);
-        m_pIpAddress->setText(ip);
+        SetFieldText(m_pIpAddress, ip);
     }
     OnSelchangeChannel();
 
@@ -157,7 +205,7 @@ CStatusView::CStatusView(QWidget *parent) : QWidget(parent)
     if (app.m_pInfoLineHead != nullptr) {
         for (StringListNode *n = app.m_pInfoLineHead->pNext; n != nullptr; n = n->pNext) {
             if (n->strText == QLatin1String("Transmitting Frames"))
-                m_pTransmission->setText(n->strText);
+                SetFieldText(m_pTransmission, n->strText);
             else
                 m_pStatus->addItem(n->strText);
         }
@@ -173,14 +221,27 @@ CStatusView::~CStatusView()
 
 void CStatusView::BuildForm()
 {
-    auto readOnly = [this] {
-        auto *e = new QLineEdit(this);
+    // The controls sit on a form that the view scrolls when its window is smaller than the form, as a form view
+    // does; the view's own size is what its resize handling sees.
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidgetResizable(true);
+    m_pForm = new QWidget;
+    m_pForm->setObjectName(QStringLiteral("StatusDisplayForm"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+
+    QWidget *form = m_pForm;
+    auto readOnly = [form] {
+        auto *e = new QLineEdit(form);
         e->setReadOnly(true);
         return e;
     };
-    m_pIpLabel = new QLabel(tr("IP Address"), this);
-    m_pTxLabel = new QLabel(tr("Tx count"), this);
-    m_pRxLabel = new QLabel(tr("Rx count"), this);
+    m_pIpLabel = new QLabel(tr("IP Address"), form);
+    m_pTxLabel = new QLabel(tr("Tx count"), form);
+    m_pRxLabel = new QLabel(tr("Rx count"), form);
     m_pIpAddress = readOnly();
     m_pTxCount = readOnly();
     m_pRxCount = readOnly();
@@ -188,41 +249,56 @@ void CStatusView::BuildForm()
     m_pTriggerStatus = readOnly();
     m_pTransmission = readOnly();
     m_pErrorLevel = readOnly();
-    m_pErrorLevelLabel = new QLabel(tr("Error Report Level"), this);
-    m_pErrorReportLabel = new QLabel(tr("Error Report "), this);
-    m_pStatus = new CStatusListBox(this);
-    m_pChannel = new QComboBox(this);
-    m_pFrameIds = new QListWidget(this);
+    m_pErrorLevelLabel = new QLabel(tr("Error Report Level"), form);
+    m_pErrorReportLabel = new QLabel(tr("Error Report "), form);
+    m_pStatus = new CStatusListBox(form);
+    m_pChannel = new QComboBox(form);
+    m_pFrameIds = new QListWidget(form);
     m_pFrameIds->setSortingEnabled(true);
     connect(m_pChannel, &QComboBox::activated, this, [this](int) { OnSelchangeChannel(); });
 
-    auto *grid = new QGridLayout(this);
+    auto *grid = new QGridLayout(form);
     int r = 0;
     grid->addWidget(m_pIpLabel, r, 0);
     grid->addWidget(m_pTxLabel, r, 0);
     grid->addWidget(m_pRxLabel, r, 1);
-    grid->addWidget(new QLabel(tr("Channel"), this), r++, 2);
+    grid->addWidget(new QLabel(tr("Channel"), form), r++, 2);
     grid->addWidget(m_pIpAddress, r, 0, 1, 2);
     grid->addWidget(m_pTxCount, r, 0);
     grid->addWidget(m_pRxCount, r, 1);
     grid->addWidget(m_pChannel, r++, 2);
-    grid->addWidget(new QLabel(tr("Current Status"), this), r, 0, 1, 2);
-    grid->addWidget(new QLabel(tr("Frame Id's on Network"), this), r++, 2);
+    grid->addWidget(new QLabel(tr("Current Status"), form), r, 0, 1, 2);
+    auto *frameIdsLabel = new QLabel(tr("Frame Id's on Network"), form);
+    grid->addWidget(frameIdsLabel, r++, 2);
     grid->addWidget(m_pCurrentStatus, r, 0, 1, 2);
     grid->addWidget(m_pFrameIds, r, 2, 7, 1);
     ++r;
-    grid->addWidget(new QLabel(tr("Trigger Status"), this), r++, 0, 1, 2);
+    grid->addWidget(new QLabel(tr("Trigger Status"), form), r++, 0, 1, 2);
     grid->addWidget(m_pTriggerStatus, r++, 0, 1, 2);
-    grid->addWidget(new QLabel(tr("Transmission Status"), this), r++, 0, 1, 2);
+    grid->addWidget(new QLabel(tr("Transmission Status"), form), r++, 0, 1, 2);
     grid->addWidget(m_pTransmission, r++, 0, 1, 2);
     grid->addWidget(m_pErrorLevelLabel, r, 0, 1, 2);
     grid->addWidget(m_pErrorReportLabel, r++, 0, 1, 2);
     grid->addWidget(m_pErrorLevel, r++, 0, 1, 2);
     grid->addWidget(m_pStatus, r++, 0, 1, 3);
+    // The message list takes the height that the fields leave.
     grid->setRowStretch(r - 1, 1);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
-    resize(420, 440);
+
+    // Every field wide enough for the longest text it is given, the identifier column at least its 110 pixels,
+    // and the message list at least the height it has at the smallest laid-out window (389 - 193 pixels of the
+    // dialog font, scaled by the running font).
+    m_pErrorLevel->setMinimumWidth(FieldWidthFor(m_pErrorLevel, LongestFieldTexts()));
+    const int rightWidth =
+        std::max({kIdentifierColumnWidth, frameIdsLabel->sizeHint().width(), m_pChannel->minimumSizeHint().width()});
+    m_pFrameIds->setFixedWidth(rightWidth);
+    m_pChannel->setFixedWidth(rightWidth);
+    const int fontHeight = framework::DialogBaseUnitsOfFont(font()).height();
+    m_pStatus->setMinimumHeight(kMinStatusListHeight * std::max(fontHeight, kDialogFontHeight) / kDialogFontHeight);
+
+    scroll->setWidget(m_pForm);
+    resize(m_pForm->sizeHint());
 }
 
 void CStatusView::ApplyDeviceLayout()
@@ -316,7 +392,7 @@ void CStatusView::OnSelchangeChannel()
 
     const QString level = LevelTextOfChannel(int(g->m_nStatusViewChannel));
     if (kind == kKindKorvane || kind == kKindZna)
-        m_pErrorLevel->setText(ErrorLevelFieldText(kind, level));
+        SetFieldText(m_pErrorLevel, ErrorLevelFieldText(kind, level));
 
     m_pFrameIds->clear();
     if (g->m_nStatusViewChannel < 12) {
@@ -355,28 +431,28 @@ void CStatusView::AppendInfoLine(const QString &text)
 
 void CStatusView::SetChannelCounts(const QString &transmitCount, const QString &receiveCount)
 {
-    m_pTxCount->setText(transmitCount);
-    m_pRxCount->setText(receiveCount);
+    SetFieldText(m_pTxCount, transmitCount);
+    SetFieldText(m_pRxCount, receiveCount);
 }
 
 void CStatusView::SetTriggerStatus(const QString &text)
 {
-    m_pTriggerStatus->setText(text);
+    SetFieldText(m_pTriggerStatus, text);
 }
 
 void CStatusView::SetTransmitStatus(const QString &text)
 {
-    m_pTransmission->setText(text);
+    SetFieldText(m_pTransmission, text);
 }
 
 void CStatusView::SetDeviceAddressText(const QString &text)
 {
-    m_pIpAddress->setText(text);
+    SetFieldText(m_pIpAddress, text);
 }
 
 void CStatusView::SetCurrentStatus(const QString &text)
 {
-    m_pCurrentStatus->setText(text);
+    SetFieldText(m_pCurrentStatus, text);
 }
 
 void CStatusView::ClearNetworkFrameIds()
@@ -408,6 +484,42 @@ void CStatusView::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void CStatusView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (TheApp().m_bLoadingConfiguration == 0 && event->size().width() != 0 && event->size().height() != 0)
+        g_bConfigModified = 1;
+}
+
+void CStatusView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The frame grows to fit the form once, when the view first appears; it never shrinks for it.
+    if (m_bFittedToForm)
+        return;
+    m_bFittedToForm = true;
+    auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (frame == nullptr || frame->isMaximized() || frame->isMinimized())
+        return;
+    // A placement the frame was given, kept from an earlier opening or read from a configuration, stands; the
+    // form scrolls inside it when it is smaller.
+    if (g_bOpenViewFromMenu == 0)
+        return;
+    if (auto *persistent = qobject_cast<CPersistentFrame *>(frame)) {
+        const KeptPlacement *kept = CPersistentFrame::KeptRecordOf(persistent->ViewKind());
+        if (kept != nullptr && kept->bKept == 1)
+            return;
+    }
+    const QSize extra = frame->size() - size();
+    frame->resize(frame->size().expandedTo(m_pForm->sizeHint() + extra));
+}
+
+void CStatusView::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The view has no context menu, and the main frame's must not open in its place.
+    event->accept();
 }
 
 void CStatusView::closeEvent(QCloseEvent *event)

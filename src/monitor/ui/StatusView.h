@@ -70,10 +70,16 @@ public:
 
     uint32_t m_abChannelPresent[12] = {};
 
+    // The form that the view scrolls when its window is smaller than the form.
+    QWidget *Form() const { return m_pForm; }
+
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void BuildForm();
@@ -96,7 +102,9 @@ private:
     CStatusListBox *m_pStatus = nullptr;
     QComboBox *m_pChannel = nullptr;
     QListWidget *m_pFrameIds = nullptr;
+    QWidget *m_pForm = nullptr;
     bool m_bRegistered = false;
+    bool m_bFittedToForm = false;
 };
 
 // Installs the view factory of the Information view's document template.
