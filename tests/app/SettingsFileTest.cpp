@@ -188,6 +188,55 @@ TEST_F(SettingsFileTest, FoldersFromLastConfigurationAndPresentPath)
     }
 }
 
+TEST_F(SettingsFileTest, APresentIntegerKeyWithoutDigitsReadsAsZero)
+{
+    struct Case {
+        const char *ini;
+        uint32_t gmMode, critical, ip1;
+    };
+    const Case cases[] = {
+        {"[GMNONGM]\nGM=abc\n[SCHEDULETFT]\nCRITICAL=on\n[TCP_IP]\nIP1=x\n", 0, 0, 0},
+        {"[GMNONGM]\nGM=\n[SCHEDULETFT]\nCRITICAL=\n[TCP_IP]\nIP1=\n", 1, 1, 192}, // empty: the default
+        {"[GMNONGM]\nGM=0\n[SCHEDULETFT]\nCRITICAL=-\n[TCP_IP]\nIP1=10.0\n", 0, 0, 10},
+        {"", 1, 1, 192},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.ini);
+        WriteIni(QString::fromLatin1(c.ini));
+        ReadModes(AppIni(), TheApp());
+        ReadDeviceAddress(AppIni());
+        EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_bGmMode, c.gmMode);
+        EXPECT_EQ(g_bSchedulerCriticalTft, c.critical);
+        EXPECT_EQ(g_anDeviceAddress[0], c.ip1);
+    }
+}
+
+TEST_F(SettingsFileTest, SettingsOfOtherFeaturesReadWithTheirDefaults)
+{
+    struct Case {
+        const char *ini;
+        uint32_t points;
+        bool bitmaps, padding;
+    };
+    const Case cases[] = {
+        {"", 5000, false, true},
+        {"[SIGNAL_GRAPH]\nSignalGraphPoints= 42\n[INCLUDEBITMAPSIGNAL]\nBITMAPFLAG=1\n[PAD_RESP]\nResponsePadding=0\n",
+         42, true, false},
+        {"[SIGNAL_GRAPH]\nSignalGraphPoints=-3\n[INCLUDEBITMAPSIGNAL]\nBITMAPFLAG=yes\n[PAD_RESP]\nResponsePadding=no\n",
+         uint32_t(-3), false, false},
+        {"[SIGNAL_GRAPH]\nSignalGraphPoints=none\n", 9, false, true}, // no number: the value stays
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.ini);
+        WriteIni(QString::fromLatin1(c.ini));
+        uint32_t points = 9;
+        EXPECT_EQ(ReadSignalGraphPoints(AppIni(), &points), c.points != 9);
+        EXPECT_EQ(points, c.points);
+        EXPECT_EQ(ReadIncludeBitmapSignals(AppIni()), c.bitmaps);
+        EXPECT_EQ(ReadResponsePadding(AppIni()), c.padding);
+    }
+}
+
 TEST_F(SettingsFileTest, DeviceAddressFromFile)
 {
     WriteIni(QStringLiteral("[TCP_IP]\nIP1=127\nIP2=0\nIP3=0\nIP4=1\nPORT=7001\n"));
