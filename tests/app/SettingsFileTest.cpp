@@ -5,6 +5,9 @@
 #include "app/AppCoreGlobals.h"
 #include "app/StartupSettings.h"
 #include "app/TavorlinApp.h"
+#include "config/BinaryConfigFile.h"
+#include "database/AddSignalDataTypes.h"
+#include "app/DeviceAndChannelState.h"
 #include "device/SerialSettings.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
@@ -253,6 +256,70 @@ TEST_F(SettingsFileTest, PathIsUnderTheUserConfigurationFolder)
     qputenv("XDG_CONFIG_HOME", m_dir.path().toUtf8());
     EXPECT_EQ(AppIniFilePath(), m_dir.filePath(QStringLiteral("VX/VXTavorlin.ini")));
     qunsetenv("XDG_CONFIG_HOME");
+}
+
+} // namespace
+
+namespace {
+
+// A binary configuration's device address: its own, or the settings file's [TCPIPADD] one for the reserved
+// default file.
+TEST_F(SettingsFileTest, TheReservedDefaultFileTakesTheTcpIpAddAddress)
+{
+    struct Case {
+        const char *path;
+        const char *ini;
+        uint32_t ip1, ip4, port;
+    };
+    const Case cases[] = {
+        {"C:\\Cfg\\vxdefault.TVL", "[TCPIPADD]\nIP1=10\nIP2=0\nIP3=0\nIP4=9\nPORT=7100\n", 10, 9, 7100},
+        {"C:\\Cfg\\vxdefault.TVL", "", 192, 1, 7000}, // no section: the defaults, whatever the file holds
+        {"VXDefault.tvl", "[TCPIPADD]\nIP1=10\nPORT=7100\n", 10, 1, 7100},
+        {"C:\\Cfg\\myVXDefault.tvl.bak", "[TCPIPADD]\nIP1=10\n", 172, 5, 7005}, // another file keeps its own
+        {"C:\\Cfg\\run.tvl", "[TCPIPADD]\nIP1=10\n", 172, 5, 7005},
+    };
+    DeviceAddress fromFile;
+    fromFile.nIp1 = 172;
+    fromFile.nIp4 = 5;
+    fromFile.nPort = 7005;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path);
+        WriteIni(QString::fromLatin1(c.ini));
+        ApplyBinaryConfigDeviceAddress(QString::fromLatin1(c.path), fromFile);
+        const DeviceAddress &a = COzmGlobalsMgr::GetInstance()->m_DeviceAddress;
+        EXPECT_EQ(a.nIp1, c.ip1);
+        EXPECT_EQ(a.nIp4, c.ip4);
+        EXPECT_EQ(a.nPort, c.port);
+        EXPECT_EQ(g_anDeviceAddress[0], c.ip1);
+        EXPECT_EQ(g_anDeviceAddress[3], c.ip4);
+        EXPECT_EQ(g_nDevicePort, c.port);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The Add Signal dialog offers bit-mapped signals only when the settings file says so.
+TEST_F(SettingsFileTest, BitmapFlagDecidesTheAddSignalTypeList)
+{
+    struct Case {
+        const char *ini;
+        QStringList list;
+        int fullOfFourth; // the full-list position of the shown position 3
+    };
+    const Case cases[] = {
+        {"", {"ASC", "BCD", "BLN", "ENM", "SFP", "SNM", "UNM"}, 4},
+        {"[INCLUDEBITMAPSIGNAL]\nBITMAPFLAG=1\n", {"ASC", "BCD", "BLN", "BMP", "ENM", "SFP", "SNM", "UNM"}, 3},
+        {"[INCLUDEBITMAPSIGNAL]\nBITMAPFLAG=0\n", {"ASC", "BCD", "BLN", "ENM", "SFP", "SNM", "UNM"}, 4},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.ini);
+        WriteIni(QString::fromLatin1(c.ini));
+        EXPECT_EQ(AddSignalDataTypeList(), c.list);
+        EXPECT_EQ(AddSignalFullPosition(2), 2);
+        EXPECT_EQ(AddSignalFullPosition(3), c.fullOfFourth);
+    }
 }
 
 } // namespace

@@ -9,6 +9,12 @@
 #include "app/ui/AboutDlg.h"
 #include "app/ui/SplashWnd.h"
 #include "database/StringListNode.h"
+#include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/DiagMonitoring.h"
+#include "diagnostics/DiagServiceTable.h"
+#include "diagnostics/obd/ObdServices.h"
+#include "diagnostics/obd/ObdIdGroupList.h"
+#include "platform/ProgramGlobals.h"
 #include "device/FrameStoreNode.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/ui/MainFrame.h"
@@ -285,6 +291,42 @@ TEST(Splash, ShownOnceAtItsSizeAndGoneAfterItsTimer)
     EXPECT_EQ(w->Timers().TimerInterval(CSplashWnd::kTimerId), 2000);
     w->Timers().Fire(CSplashWnd::kTimerId);
     EXPECT_EQ(CSplashWnd::c_pSplashWnd, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// Before monitoring starts the OBD answers grouped by identifier are dropped, for a service only when one of its
+// groups belongs to the diagnostic channel, and then every group of that service goes.
+TEST(ObdIdGroups, ClearedPerServiceWhenAGroupIsOfTheDiagnosticChannel)
+{
+    CreateDiagServiceObjects();
+    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+    diag->m_nDiagChannel = 3;
+    struct Case {
+        CObdDiagService *service;
+        QList<uint8_t> keys;
+        int left;
+    };
+    const Case cases[] = {
+        {diag->m_pISODiagSID1, {3, 5}, 0}, {diag->m_pISODiagSID2, {5}, 1}, {diag->m_pISODiagSID6, {4, 3}, 0},
+        {diag->m_pISODiagSID8, {}, 0},     {diag->m_pISODiagSID9, {3}, 0},
+    };
+    for (const Case &c : cases) {
+        ASSERT_NE(c.service, nullptr);
+        ASSERT_NE(c.service->IdGroups(), nullptr);
+        for (uint8_t key : c.keys)
+            c.service->IdGroups()->AddGroup(key);
+    }
+    ClearObdIdGroups();
+    for (const Case &c : cases) {
+        int left = 0;
+        for (uint8_t key : c.keys)
+            left += c.service->IdGroups()->FindGroup(key) != nullptr ? 1 : 0;
+        EXPECT_EQ(left, c.left) << int(&c - cases);
+    }
+    ResetProgramGlobalsForTest();
 }
 
 } // namespace
