@@ -5,6 +5,7 @@
 #include "ScriptedFileChooser.h"
 #include "TestMain.h"
 
+#include "app/AppDialogs.h"
 #include "app/TavorlinApp.h"
 #include "app/ui/SplashWnd.h"
 #include "channels/ui/WarnUserBTR.h"
@@ -13,6 +14,7 @@
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/ui/MainFrame.h"
 #include "device/KorProtocol.h"
+#include "framework/OzmGlobalsMgr.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
@@ -297,6 +299,64 @@ TEST_F(SaveUnderNewNameTest, TheOpenViewsNameTheSavedFile)
                         title.endsWith(QStringLiteral("- Configuration = ") + name))
                 << title.toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+// The last steps of the start-up after a configuration was loaded: the frame responder settings are applied
+// without the dialog being shown, the scheduler's pending part is done with, and the last folder becomes the
+// default folder.
+class StartUpLastStepsTest : public StartedAppFixture {
+protected:
+    void SetUp() override
+    {
+        StartedAppFixture::SetUp();
+        TheApp().m_strInstanceName = QStringLiteral("TavorlinLastSteps ") + QUuid::createUuid().toString();
+    }
+    static std::vector<uint32_t> &ResponderRuns()
+    {
+        static std::vector<uint32_t> runs;
+        return runs;
+    }
+    // The start-up's reader: it records each run of the frame responder dialog, then reads the file as usual.
+    static bool RecordingLoad()
+    {
+        SetDialogRunner(AppDialog::FrameResponder, [] {
+            ResponderRuns().push_back(TheApp().m_bApplyResponderSilently);
+            return 1;
+        });
+        return TheApp().LoadStartupConfiguration();
+    }
+};
+
+TEST_F(StartUpLastStepsTest, TheResponderIsAppliedSilentlyAndTheFoldersSettle)
+{
+    const QString path = TempPath(QStringLiteral("bench.xml"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(BuiltInTemplateBytes());
+    f.close();
+    const QString folder = TempPath(QStringLiteral("configurations"));
+    UseUnansweredServicePort();
+    WriteIni(QStringLiteral("[TCP_IP]\nIP1=127\nIP2=0\nIP3=0\nIP4=1\nPORT=%1\n[CONFIGFILENAME]\nCFILENAME=%2\n"
+                            "[WARNING BTR]\nWARNING=0\n[DefaultDirectory]\nPresentPath=%3\n")
+                 .arg(kor::DeviceServicePort())
+                 .arg(path, folder));
+    ResponderRuns().clear();
+    CTavorlinApp::s_pfnLoadStartupConfiguration = &RecordingLoad;
+    const bool started = TheApp().InitInstance({QStringLiteral("tavorlin")});
+    CTavorlinApp::s_pfnLoadStartupConfiguration = nullptr;
+    ASSERT_TRUE(started);
+    EXPECT_EQ(ResponderRuns(), std::vector<uint32_t>{1});
+    EXPECT_EQ(TheApp().m_bApplyResponderSilently, 0u);
+    // The load marks every configuration part pending; the scheduler's is done with by the start-up.
+    EXPECT_EQ(TheApp().m_nPendingConfigParts & 0x20u, 0u);
+    EXPECT_NE(TheApp().m_nPendingConfigParts & 0x1Fu, 0u);
+    // The last folder is the default folder as the start-up leaves it (the loaded configuration names its own).
+    EXPECT_EQ(TheApp().m_strLastFolder, COzmGlobalsMgr::GetInstance()->m_strDefaultFolder);
+    EXPECT_NE(TheApp().m_strLastFolder, m_dir.path());
 }
 
 } // namespace
