@@ -78,6 +78,25 @@ TEST(MenuStates, ConfigurationItemsFollowTheMonitoringState)
     }
 }
 
+// Statistics View while monitoring runs: only with an enabled channel and without an IO card.
+TEST(MenuStates, StatisticsViewNeedsAChannelAndNoIoCardWhileMonitoring)
+{
+    struct Case {
+        uint32_t mask, ioCard;
+        bool enabled;
+    } cases[] = {{1, 0, true}, {1, 1, false}, {0, 0, false}};
+    g_bOffline = 0;
+    for (const Case &c : cases) {
+        TheApp().m_nChannelMask = c.mask;
+        TheApp().m_bIoCard = c.ioCard;
+        EXPECT_EQ(EnabledBy(&CTavorlinAppCore::OnUpdateStatisticsView).value_or(false), c.enabled)
+            << "mask " << c.mask << " IO card " << c.ioCard;
+    }
+    g_bOffline = 1;
+    TheApp().m_nChannelMask = 0;
+    TheApp().m_bIoCard = 0;
+}
+
 // The main window's items and toolbar buttons take these states from the same rules: offline with everything
 // that the items need, then while monitoring runs.
 TEST(MenuStates, MainWindowItemsFollowTheRules)
