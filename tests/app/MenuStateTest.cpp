@@ -279,6 +279,29 @@ public:
     }
 };
 
+// The radio choices the dialog ends with come back into the application, Pass as well as Block.
+TEST(FilterTableCommand, TheDialogsRadioChoicesComeBack)
+{
+    CTavorlinApp &app = TheApp();
+    app.m_nChannelMask = 1;
+    app.m_bBlockRadio[6] = 1;
+    app.m_bPassRadio[6] = 0;
+    SetFilterTableDialogFactory([] {
+        auto d = std::make_unique<FakeFilterTable>();
+        d->onRun = [](FakeFilterTable &dlg) {
+            dlg.m_abBlockRadio[6] = 0;
+            dlg.m_abPassRadio[6] = 1;
+        };
+        return d;
+    });
+    app.OnFilterTable();
+    EXPECT_EQ(app.m_bBlockRadio[6], 0u);
+    EXPECT_EQ(app.m_bPassRadio[6], 1u);
+    SetFilterTableDialogFactory(nullptr);
+    app.m_bPassRadio[6] = 0;
+    app.m_nChannelMask = 0;
+}
+
 TEST(FilterTableCommand, CarriesTheBankAcrossRuns)
 {
     CTavorlinApp &app = TheApp();

@@ -90,6 +90,39 @@ TEST(MonitoringTimers, BufferLevelShowsInTheStatusBarAndEndsOffline)
     delete node;
 }
 
+// Which wrapped flag decides a full store: the scrolling monitor's while it is open, the data store's while it is
+// closed.
+TEST(MonitoringTimers, TheWrappedFlagOfTheOpenOrClosedScrollingMonitor)
+{
+    CMainFrame frame;
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    store->m_FrameBufferSettings.nCapacity = 1000;
+    auto *node = new CFrameStoreNode;
+    store->m_FrameStoreList.SetHead(node);
+    struct Case {
+        uint32_t scrollingOpen, viewWrapped, storeWrapped;
+        const char *text;
+    } cases[] = {
+        {1, 1, 0, "100.0 %"}, {1, 0, 1, " 0.0 %"}, {0, 1, 0, " 0.0 %"}, {0, 0, 1, "100.0 %"},
+    };
+    g_bOffline = 0;
+    for (const Case &c : cases) {
+        g_bScrollingViewOpen = c.scrollingOpen;
+        g_bBufferWrapped = c.viewWrapped;
+        store->m_FrameBufferSettings.bBufferWrapped = c.storeWrapped;
+        TimerHost::Main().SetTimer(TIMER_BUFFER_LEVEL, 5, &CTavorlinAppCore::OnBufferLevelTimer);
+        TimerHost::Main().Fire(TIMER_BUFFER_LEVEL);
+        EXPECT_EQ(frame.PaneText(6), QString::fromLatin1(c.text))
+            << c.scrollingOpen << c.viewWrapped << c.storeWrapped;
+    }
+    TimerHost::Main().KillTimer(TIMER_BUFFER_LEVEL);
+    g_bOffline = 1;
+    g_bScrollingViewOpen = g_bBufferWrapped = 0;
+    store->m_FrameBufferSettings.bBufferWrapped = 0;
+    store->m_FrameStoreList.Clear();
+    delete node;
+}
+
 class TriggerTimers : public ::testing::Test {
 protected:
     void SetUp() override
