@@ -323,3 +323,37 @@ TEST_F(SettingsFileTest, BitmapFlagDecidesTheAddSignalTypeList)
 }
 
 } // namespace
+
+namespace {
+
+// The J1939 masks come from the four field lengths whatever the field count; the J1850 header names and the next
+// start's GM mode as read.
+TEST_F(SettingsFileTest, J1939MasksJ1850NamesAndTheNextGmMode)
+{
+    WriteIni(QStringLiteral("[PROTOCOL_J1939]\nTotSubSection=2\nLength0=8\nLength1=21\n[PROTOCOL_J1850_3H]\nTarget=Ziel\n"
+                            "[GMNONGM]\nGM=0\n"));
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    IdFieldLayout &j1939 = store->m_J1939IdLayout;
+    j1939.anLength[2] = 3; // a field beyond the count keeps its length, and its mask follows it
+    TheApp().m_bGmModeNextStart = 1;
+    ReadIdLayouts(AppIni());
+    ReadModes(AppIni(), TheApp());
+    EXPECT_EQ(j1939.nFieldCount, 2u);
+    EXPECT_EQ(j1939.anMask[0], 0xFFu);
+    EXPECT_EQ(j1939.anMask[1], 0x1FFFFFu);
+    EXPECT_EQ(j1939.anMask[2], 0x7u);
+    EXPECT_EQ(j1939.anMask[3], 0u);
+    const J1850IdLayout &j1850 = store->m_J1850IdLayout;
+    EXPECT_EQ(j1850.astrName[0], QStringLiteral("P / T "));
+    EXPECT_EQ(j1850.astrName[1], QStringLiteral("Ziel"));
+    EXPECT_EQ(j1850.astrName[2], QStringLiteral("Src"));
+    EXPECT_EQ(j1850.nFieldCount, 3u);
+    EXPECT_EQ(store->m_bGmMode, 0u);
+    EXPECT_EQ(TheApp().m_bGmModeNextStart, 0u);
+    WriteIni(QString());
+    ReadIdLayouts(AppIni());
+    EXPECT_EQ(j1850.astrName[1], QStringLiteral("Trg"));
+    j1939 = IdFieldLayout();
+}
+
+} // namespace
