@@ -62,3 +62,25 @@ uint32_t ReadMaxSchedulers(const platform::PrivateProfile &ini, QString *text)
     const int n = DecimalPrefix(value);
     return n < 0 ? 0u : uint32_t(n);
 }
+
+bool ReadSignalGraphPoints(const platform::PrivateProfile &ini, uint32_t *points)
+{
+    const QByteArray text =
+        ini.GetString(QStringLiteral("SIGNAL_GRAPH"), QStringLiteral("SignalGraphPoints"), QStringLiteral("5000"), 255)
+            .toLatin1();
+    int value = 0;
+    if (std::sscanf(text.constData(), "%d", &value) != 1)
+        return false;
+    *points = uint32_t(value);
+    return true;
+}
+
+bool ReadIncludeBitmapSignals(const platform::PrivateProfile &ini)
+{
+    return ini.GetInt(QStringLiteral("INCLUDEBITMAPSIGNAL"), QStringLiteral("BITMAPFLAG"), 0) != 0;
+}
+
+bool ReadResponsePadding(const platform::PrivateProfile &ini)
+{
+    return ini.GetInt(QStringLiteral("PAD_RESP"), QStringLiteral("ResponsePadding"), 1) != 0;
+}

@@ -28,3 +28,11 @@ int DecimalPrefix(const QString &text);
 // [NOOFSCHEDULERS] MAX_SCHEDULERS, default "32", read through a buffer of 5 (at most four characters); the most
 // device schedulers periodic hot-key frames may hold. A negative number or a text without digits gives 0.
 uint32_t ReadMaxSchedulers(const platform::PrivateProfile &ini, QString *text = nullptr);
+// [SIGNAL_GRAPH] SignalGraphPoints, default "5000", read through a buffer of 255 and converted with "%d": the
+// number of points a signal graph keeps. A text that does not convert leaves *points as it was (false).
+bool ReadSignalGraphPoints(const platform::PrivateProfile &ini, uint32_t *points);
+// [INCLUDEBITMAPSIGNAL] BITMAPFLAG, default 0: the add-signal dialog offers bit-mapped signals.
+bool ReadIncludeBitmapSignals(const platform::PrivateProfile &ini);
+// [PAD_RESP] ResponsePadding, default 1: the diagnostic frame dispatch shortens padded response frames to their
+// real length.
+bool ReadResponsePadding(const platform::PrivateProfile &ini);

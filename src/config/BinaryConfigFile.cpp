@@ -1,5 +1,8 @@
 #include "config/BinaryConfigFile.h"
 
+#include "app/AppCoreGlobals.h"
+#include "app/AppSettings.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/ConfigFilePath.h"
@@ -123,4 +126,24 @@ bool CheckBinaryConfigVersion(const QString &version)
     TheApp().m_bConfigVersionKnown = 0; // start-up then only installs the hot keys and connects
     state.bVersionAccepted = 0;
     return false;
+}
+
+void ApplyBinaryConfigDeviceAddress(const QString &configPath, const DeviceAddress &fromFile)
+{
+    DeviceAddress a = fromFile;
+    if (configPath.right(13).toUpper() == g_strReservedConfigFile.toUpper()) {
+        const platform::PrivateProfile ini = AppIni();
+        const QString section = QStringLiteral("TCPIPADD");
+        a.nIp1 = uint32_t(ini.GetInt(section, QStringLiteral("IP1"), 192));
+        a.nIp2 = uint32_t(ini.GetInt(section, QStringLiteral("IP2"), 168));
+        a.nIp3 = uint32_t(ini.GetInt(section, QStringLiteral("IP3"), 1));
+        a.nIp4 = uint32_t(ini.GetInt(section, QStringLiteral("IP4"), 1));
+        a.nPort = uint32_t(ini.GetInt(section, QStringLiteral("PORT"), 7000));
+    }
+    g_anDeviceAddress[0] = a.nIp1;
+    g_anDeviceAddress[1] = a.nIp2;
+    g_anDeviceAddress[2] = a.nIp3;
+    g_anDeviceAddress[3] = a.nIp4;
+    g_nDevicePort = a.nPort;
+    COzmGlobalsMgr::GetInstance()->m_DeviceAddress = a;
 }

@@ -3,6 +3,8 @@
 // trailer in its last 18 bytes (the number of view sections after the main body and the kind of each), the list
 // of the file versions the reader knows, and the version check that comes before anything of the working
 // configuration is changed. The main body and the view sections are read elsewhere.
+#include "framework/OzmGlobalsTypes.h"
+
 #include <QString>
 
 class QIODevice;
@@ -37,3 +39,9 @@ BinaryConfigLoadState &BinaryConfigLoad();
 // known version. An unknown one is refused with message 63299, a kept previous path becomes the configuration
 // path again and the load ends (m_bLoadingConfiguration 0); nothing else changes. Returns the accepted flag.
 bool CheckBinaryConfigVersion(const QString &version);
+
+// The device address of a binary configuration: the one the file carries, except for the reserved default file
+// (the path's last 13 characters are "VXDefault.tvl", letter case aside), whose address comes from the settings
+// file's [TCPIPADD] section (192.168.1.1:7000 where keys are missing). It becomes the data store's device address
+// and the address of the next connection; the device is not contacted.
+void ApplyBinaryConfigDeviceAddress(const QString &configPath, const DeviceAddress &fromFile);

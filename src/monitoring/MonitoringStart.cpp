@@ -2,6 +2,7 @@
 #include "monitoring/MonitoringControl.h"
 
 #include "app/AppCoreGlobals.h"
+#include "app/AppSettings.h"
 #include "app/MonitoringTimers.h"
 #include "app/TavorlinApp.h"
 #include "device/FrameStoreNode.h"
@@ -241,6 +242,8 @@ bool CMonitoringControl::StartChecksAndResets(bool clearMode, uint32_t &savedWra
             diag->m_bFunctionalIdsHave7DF = 1;
             break;
         }
+    // The number of points a signal graph keeps, from the settings file at every start.
+    ReadSignalGraphPoints(AppIni(), &store->m_nGraphPointLimit);
     ResetHotKeySlots();
     monitoring_views::ResetChannelCounts();
     app.m_bConnectOutsideMonitoring = 0;

@@ -476,8 +476,10 @@ int PrivateProfile::GetInt(const QString &section, const QString &key, int defau
         value = value * 10u + uint32_t(text[i].unicode() - u'0');
         anyDigit = true;
     }
+    // A present value that is no number reads as 0, as the Windows conversion gives; only an empty one (like a
+    // missing key) gives the default.
     if (!anyDigit)
-        return defaultValue;
+        return text.trimmed().isEmpty() ? defaultValue : 0;
     return int(negative ? uint32_t(0u - value) : value);
 }
 

@@ -12,7 +12,8 @@
 //   (bufferLength <= 1 gives an empty string). A missing file, section or key returns the default exactly as given
 //   (" " stays " "), cut the same way.
 // - GetInt reads the leading decimal digits after blanks and an optional sign ("32abc" is 32, "-5" is -5) modulo
-//   2^32, as the Windows conversion does; a value without digits, an empty value and a missing key give the default.
+//   2^32, as the Windows conversion does; a present value without leading digits ("abc", "-") reads as 0, an empty
+//   value and a missing key give the default.
 //
 // Writing
 // - WriteString replaces the value of the first key of that name in place (the line becomes name=value, with the

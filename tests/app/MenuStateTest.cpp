@@ -78,6 +78,25 @@ TEST(MenuStates, ConfigurationItemsFollowTheMonitoringState)
     }
 }
 
+// Statistics View while monitoring runs: only with an enabled channel and without an IO card.
+TEST(MenuStates, StatisticsViewNeedsAChannelAndNoIoCardWhileMonitoring)
+{
+    struct Case {
+        uint32_t mask, ioCard;
+        bool enabled;
+    } cases[] = {{1, 0, true}, {1, 1, false}, {0, 0, false}};
+    g_bOffline = 0;
+    for (const Case &c : cases) {
+        TheApp().m_nChannelMask = c.mask;
+        TheApp().m_bIoCard = c.ioCard;
+        EXPECT_EQ(EnabledBy(&CTavorlinAppCore::OnUpdateStatisticsView).value_or(false), c.enabled)
+            << "mask " << c.mask << " IO card " << c.ioCard;
+    }
+    g_bOffline = 1;
+    TheApp().m_nChannelMask = 0;
+    TheApp().m_bIoCard = 0;
+}
+
 // The main window's items and toolbar buttons take these states from the same rules: offline with everything
 // that the items need, then while monitoring runs.
 TEST(MenuStates, MainWindowItemsFollowTheRules)
@@ -259,6 +278,29 @@ public:
         return 2;
     }
 };
+
+// The radio choices the dialog ends with come back into the application, Pass as well as Block.
+TEST(FilterTableCommand, TheDialogsRadioChoicesComeBack)
+{
+    CTavorlinApp &app = TheApp();
+    app.m_nChannelMask = 1;
+    app.m_bBlockRadio[6] = 1;
+    app.m_bPassRadio[6] = 0;
+    SetFilterTableDialogFactory([] {
+        auto d = std::make_unique<FakeFilterTable>();
+        d->onRun = [](FakeFilterTable &dlg) {
+            dlg.m_abBlockRadio[6] = 0;
+            dlg.m_abPassRadio[6] = 1;
+        };
+        return d;
+    });
+    app.OnFilterTable();
+    EXPECT_EQ(app.m_bBlockRadio[6], 0u);
+    EXPECT_EQ(app.m_bPassRadio[6], 1u);
+    SetFilterTableDialogFactory(nullptr);
+    app.m_bPassRadio[6] = 0;
+    app.m_nChannelMask = 0;
+}
 
 TEST(FilterTableCommand, CarriesTheBankAcrossRuns)
 {

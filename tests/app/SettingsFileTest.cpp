@@ -5,6 +5,9 @@
 #include "app/AppCoreGlobals.h"
 #include "app/StartupSettings.h"
 #include "app/TavorlinApp.h"
+#include "config/BinaryConfigFile.h"
+#include "database/AddSignalDataTypes.h"
+#include "app/DeviceAndChannelState.h"
 #include "device/SerialSettings.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
@@ -188,6 +191,55 @@ TEST_F(SettingsFileTest, FoldersFromLastConfigurationAndPresentPath)
     }
 }
 
+TEST_F(SettingsFileTest, APresentIntegerKeyWithoutDigitsReadsAsZero)
+{
+    struct Case {
+        const char *ini;
+        uint32_t gmMode, critical, ip1;
+    };
+    const Case cases[] = {
+        {"[GMNONGM]\nGM=abc\n[SCHEDULETFT]\nCRITICAL=on\n[TCP_IP]\nIP1=x\n", 0, 0, 0},
+        {"[GMNONGM]\nGM=\n[SCHEDULETFT]\nCRITICAL=\n[TCP_IP]\nIP1=\n", 1, 1, 192}, // empty: the default
+        {"[GMNONGM]\nGM=0\n[SCHEDULETFT]\nCRITICAL=-\n[TCP_IP]\nIP1=10.0\n", 0, 0, 10},
+        {"", 1, 1, 192},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.ini);
+        WriteIni(QString::fromLatin1(c.ini));
+        ReadModes(AppIni(), TheApp());
+        ReadDeviceAddress(AppIni());
+        EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_bGmMode, c.gmMode);
+        EXPECT_EQ(g_bSchedulerCriticalTft, c.critical);
+        EXPECT_EQ(g_anDeviceAddress[0], c.ip1);
+    }
+}
+
+TEST_F(SettingsFileTest, SettingsOfOtherFeaturesReadWithTheirDefaults)
+{
+    struct Case {
+        const char *ini;
+        uint32_t points;
+        bool bitmaps, padding;
+    };
+    const Case cases[] = {
+        {"", 5000, false, true},
+        {"[SIGNAL_GRAPH]\nSignalGraphPoints= 42\n[INCLUDEBITMAPSIGNAL]\nBITMAPFLAG=1\n[PAD_RESP]\nResponsePadding=0\n",
+         42, true, false},
+        {"[SIGNAL_GRAPH]\nSignalGraphPoints=-3\n[INCLUDEBITMAPSIGNAL]\nBITMAPFLAG=yes\n[PAD_RESP]\nResponsePadding=no\n",
+         uint32_t(-3), false, false},
+        {"[SIGNAL_GRAPH]\nSignalGraphPoints=none\n", 9, false, true}, // no number: the value stays
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.ini);
+        WriteIni(QString::fromLatin1(c.ini));
+        uint32_t points = 9;
+        EXPECT_EQ(ReadSignalGraphPoints(AppIni(), &points), c.points != 9);
+        EXPECT_EQ(points, c.points);
+        EXPECT_EQ(ReadIncludeBitmapSignals(AppIni()), c.bitmaps);
+        EXPECT_EQ(ReadResponsePadding(AppIni()), c.padding);
+    }
+}
+
 TEST_F(SettingsFileTest, DeviceAddressFromFile)
 {
     WriteIni(QStringLiteral("[TCP_IP]\nIP1=127\nIP2=0\nIP3=0\nIP4=1\nPORT=7001\n"));
@@ -204,6 +256,104 @@ TEST_F(SettingsFileTest, PathIsUnderTheUserConfigurationFolder)
     qputenv("XDG_CONFIG_HOME", m_dir.path().toUtf8());
     EXPECT_EQ(AppIniFilePath(), m_dir.filePath(QStringLiteral("VX/VXTavorlin.ini")));
     qunsetenv("XDG_CONFIG_HOME");
+}
+
+} // namespace
+
+namespace {
+
+// A binary configuration's device address: its own, or the settings file's [TCPIPADD] one for the reserved
+// default file.
+TEST_F(SettingsFileTest, TheReservedDefaultFileTakesTheTcpIpAddAddress)
+{
+    struct Case {
+        const char *path;
+        const char *ini;
+        uint32_t ip1, ip4, port;
+    };
+    const Case cases[] = {
+        {"C:\\Cfg\\vxdefault.TVL", "[TCPIPADD]\nIP1=10\nIP2=0\nIP3=0\nIP4=9\nPORT=7100\n", 10, 9, 7100},
+        {"C:\\Cfg\\vxdefault.TVL", "", 192, 1, 7000}, // no section: the defaults, whatever the file holds
+        {"VXDefault.tvl", "[TCPIPADD]\nIP1=10\nPORT=7100\n", 10, 1, 7100},
+        {"C:\\Cfg\\myVXDefault.tvl.bak", "[TCPIPADD]\nIP1=10\n", 172, 5, 7005}, // another file keeps its own
+        {"C:\\Cfg\\run.tvl", "[TCPIPADD]\nIP1=10\n", 172, 5, 7005},
+    };
+    DeviceAddress fromFile;
+    fromFile.nIp1 = 172;
+    fromFile.nIp4 = 5;
+    fromFile.nPort = 7005;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path);
+        WriteIni(QString::fromLatin1(c.ini));
+        ApplyBinaryConfigDeviceAddress(QString::fromLatin1(c.path), fromFile);
+        const DeviceAddress &a = COzmGlobalsMgr::GetInstance()->m_DeviceAddress;
+        EXPECT_EQ(a.nIp1, c.ip1);
+        EXPECT_EQ(a.nIp4, c.ip4);
+        EXPECT_EQ(a.nPort, c.port);
+        EXPECT_EQ(g_anDeviceAddress[0], c.ip1);
+        EXPECT_EQ(g_anDeviceAddress[3], c.ip4);
+        EXPECT_EQ(g_nDevicePort, c.port);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The Add Signal dialog offers bit-mapped signals only when the settings file says so.
+TEST_F(SettingsFileTest, BitmapFlagDecidesTheAddSignalTypeList)
+{
+    struct Case {
+        const char *ini;
+        QStringList list;
+        int fullOfFourth; // the full-list position of the shown position 3
+    };
+    const Case cases[] = {
+        {"", {"ASC", "BCD", "BLN", "ENM", "SFP", "SNM", "UNM"}, 4},
+        {"[INCLUDEBITMAPSIGNAL]\nBITMAPFLAG=1\n", {"ASC", "BCD", "BLN", "BMP", "ENM", "SFP", "SNM", "UNM"}, 3},
+        {"[INCLUDEBITMAPSIGNAL]\nBITMAPFLAG=0\n", {"ASC", "BCD", "BLN", "ENM", "SFP", "SNM", "UNM"}, 4},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.ini);
+        WriteIni(QString::fromLatin1(c.ini));
+        EXPECT_EQ(AddSignalDataTypeList(), c.list);
+        EXPECT_EQ(AddSignalFullPosition(2), 2);
+        EXPECT_EQ(AddSignalFullPosition(3), c.fullOfFourth);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The J1939 masks come from the four field lengths whatever the field count; the J1850 header names and the next
+// start's GM mode as read.
+TEST_F(SettingsFileTest, J1939MasksJ1850NamesAndTheNextGmMode)
+{
+    WriteIni(QStringLiteral("[PROTOCOL_J1939]\nTotSubSection=2\nLength0=8\nLength1=21\n[PROTOCOL_J1850_3H]\nTarget=Ziel\n"
+                            "[GMNONGM]\nGM=0\n"));
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    IdFieldLayout &j1939 = store->m_J1939IdLayout;
+    j1939.anLength[2] = 3; // a field beyond the count keeps its length, and its mask follows it
+    TheApp().m_bGmModeNextStart = 1;
+    ReadIdLayouts(AppIni());
+    ReadModes(AppIni(), TheApp());
+    EXPECT_EQ(j1939.nFieldCount, 2u);
+    EXPECT_EQ(j1939.anMask[0], 0xFFu);
+    EXPECT_EQ(j1939.anMask[1], 0x1FFFFFu);
+    EXPECT_EQ(j1939.anMask[2], 0x7u);
+    EXPECT_EQ(j1939.anMask[3], 0u);
+    const J1850IdLayout &j1850 = store->m_J1850IdLayout;
+    EXPECT_EQ(j1850.astrName[0], QStringLiteral("P / T "));
+    EXPECT_EQ(j1850.astrName[1], QStringLiteral("Ziel"));
+    EXPECT_EQ(j1850.astrName[2], QStringLiteral("Src"));
+    EXPECT_EQ(j1850.nFieldCount, 3u);
+    EXPECT_EQ(store->m_bGmMode, 0u);
+    EXPECT_EQ(TheApp().m_bGmModeNextStart, 0u);
+    WriteIni(QString());
+    ReadIdLayouts(AppIni());
+    EXPECT_EQ(j1850.astrName[1], QStringLiteral("Trg"));
+    j1939 = IdFieldLayout();
 }
 
 } // namespace

@@ -161,6 +161,13 @@ TEST_F(StartUpTest, AnUnreadableConfigurationIsReportedAndStartUpGoesOn)
     ASSERT_TRUE(StartDevice(sim));
     WriteAddress(address, QStringLiteral("[CONFIGFILENAME]\nCFILENAME=%1\n").arg(TempPath(QStringLiteral("gone.xml"))));
     ASSERT_TRUE(TheApp().InitInstance({QStringLiteral("tavorlin")}));
+    // The configuration made from the template brings the bit-timing warning; the message about unconfigured
+    // channels follows when it is closed.
+    EXPECT_EQ(testing_support::Messages().Ids(), (QList<unsigned>{63296}));
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *warning = qobject_cast<QDialog *>(w); warning != nullptr && warning->isVisible())
+            warning->accept();
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(testing_support::Messages().Ids(), (QList<unsigned>{63296, 63159}));
     // The connection was still made, with the built-in template as the configuration; the settings file keeps
     // naming the user's file, which the next start tries again.

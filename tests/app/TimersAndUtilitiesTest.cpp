@@ -9,6 +9,12 @@
 #include "app/ui/AboutDlg.h"
 #include "app/ui/SplashWnd.h"
 #include "database/StringListNode.h"
+#include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/DiagMonitoring.h"
+#include "diagnostics/DiagServiceTable.h"
+#include "diagnostics/obd/ObdServices.h"
+#include "diagnostics/obd/ObdIdGroupList.h"
+#include "platform/ProgramGlobals.h"
 #include "device/FrameStoreNode.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/ui/MainFrame.h"
@@ -80,6 +86,39 @@ TEST(MonitoringTimers, BufferLevelShowsInTheStatusBarAndEndsOffline)
     g_bOffline = 1;
     TimerHost::Main().Fire(TIMER_BUFFER_LEVEL);
     EXPECT_FALSE(TimerHost::Main().IsTimerActive(TIMER_BUFFER_LEVEL));
+    store->m_FrameStoreList.Clear();
+    delete node;
+}
+
+// Which wrapped flag decides a full store: the scrolling monitor's while it is open, the data store's while it is
+// closed.
+TEST(MonitoringTimers, TheWrappedFlagOfTheOpenOrClosedScrollingMonitor)
+{
+    CMainFrame frame;
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    store->m_FrameBufferSettings.nCapacity = 1000;
+    auto *node = new CFrameStoreNode;
+    store->m_FrameStoreList.SetHead(node);
+    struct Case {
+        uint32_t scrollingOpen, viewWrapped, storeWrapped;
+        const char *text;
+    } cases[] = {
+        {1, 1, 0, "100.0 %"}, {1, 0, 1, " 0.0 %"}, {0, 1, 0, " 0.0 %"}, {0, 0, 1, "100.0 %"},
+    };
+    g_bOffline = 0;
+    for (const Case &c : cases) {
+        g_bScrollingViewOpen = c.scrollingOpen;
+        g_bBufferWrapped = c.viewWrapped;
+        store->m_FrameBufferSettings.bBufferWrapped = c.storeWrapped;
+        TimerHost::Main().SetTimer(TIMER_BUFFER_LEVEL, 5, &CTavorlinAppCore::OnBufferLevelTimer);
+        TimerHost::Main().Fire(TIMER_BUFFER_LEVEL);
+        EXPECT_EQ(frame.PaneText(6), QString::fromLatin1(c.text))
+            << c.scrollingOpen << c.viewWrapped << c.storeWrapped;
+    }
+    TimerHost::Main().KillTimer(TIMER_BUFFER_LEVEL);
+    g_bOffline = 1;
+    g_bScrollingViewOpen = g_bBufferWrapped = 0;
+    store->m_FrameBufferSettings.bBufferWrapped = 0;
     store->m_FrameStoreList.Clear();
     delete node;
 }
@@ -285,6 +324,42 @@ TEST(Splash, ShownOnceAtItsSizeAndGoneAfterItsTimer)
     EXPECT_EQ(w->Timers().TimerInterval(CSplashWnd::kTimerId), 2000);
     w->Timers().Fire(CSplashWnd::kTimerId);
     EXPECT_EQ(CSplashWnd::c_pSplashWnd, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// Before monitoring starts the OBD answers grouped by identifier are dropped, for a service only when one of its
+// groups belongs to the diagnostic channel, and then every group of that service goes.
+TEST(ObdIdGroups, ClearedPerServiceWhenAGroupIsOfTheDiagnosticChannel)
+{
+    CreateDiagServiceObjects();
+    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+    diag->m_nDiagChannel = 3;
+    struct Case {
+        CObdDiagService *service;
+        QList<uint8_t> keys;
+        int left;
+    };
+    const Case cases[] = {
+        {diag->m_pISODiagSID1, {3, 5}, 0}, {diag->m_pISODiagSID2, {5}, 1}, {diag->m_pISODiagSID6, {4, 3}, 0},
+        {diag->m_pISODiagSID8, {}, 0},     {diag->m_pISODiagSID9, {3}, 0},
+    };
+    for (const Case &c : cases) {
+        ASSERT_NE(c.service, nullptr);
+        ASSERT_NE(c.service->IdGroups(), nullptr);
+        for (uint8_t key : c.keys)
+            c.service->IdGroups()->AddGroup(key);
+    }
+    ClearObdIdGroups();
+    for (const Case &c : cases) {
+        int left = 0;
+        for (uint8_t key : c.keys)
+            left += c.service->IdGroups()->FindGroup(key) != nullptr ? 1 : 0;
+        EXPECT_EQ(left, c.left) << int(&c - cases);
+    }
+    ResetProgramGlobalsForTest();
 }
 
 } // namespace

@@ -78,6 +78,8 @@ TEST(MainTitle, RebuiltFromTheConfigurationPath)
         // The framework's plain title survives and is extended without a blank.
         {"Tavorlin", "c:\\cfg\\a.xml", "Tavorlin= a.xml"},
         {"Tavorlin", "bare.xml", "Tavorlin= bare.xml"},
+        // The framework's title with a maximised child's suffix: the blank, hyphen and blank before "[" go too.
+        {"Tavorlin - [Scrolling Monitor]", "c:\\cfg\\a.xml", "Tavorlin= a.xml"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(ComposeMainTitle(QString::fromLatin1(c.current), QString::fromLatin1(c.path)),

@@ -2,6 +2,8 @@
 #include "AppTestSupport.h"
 
 #include "app/AppCoreGlobals.h"
+#include "app/MonitoringTimers.h"
+#include "platform/TimerHost.h"
 #include "app/TavorlinApp.h"
 #include "automation/UcsCommandNode.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -199,6 +201,25 @@ TEST(UcsHexData, ParsesPairs)
     EXPECT_EQ(ParseHexDataText(QStringLiteral("01A2")), QByteArray("\x01\xA2", 2));
     EXPECT_EQ(ParseHexDataText(QStringLiteral("")), QByteArray());
     EXPECT_EQ(ParseHexDataText(QStringLiteral("1 2")), QByteArray("\x01\x02", 2));
+}
+
+} // namespace
+
+namespace {
+
+// The start timer a quarter second after Monitoring Start: it ends itself and starts the scheduler sequence.
+TEST_F(UcsRunTime, TheStartTimerEndsItselfAndStartsTheSequence)
+{
+    TheApp().m_nChannelMask = 1;
+    UcsSequences().pLoopHead = Sequence(2, 1);
+    UcsSequences().nLoopCount = 2;
+    platform::TimerHost &timers = platform::TimerHost::Main();
+    timers.SetTimer(TIMER_UCS_START, 250, &CTavorlinAppCore::OnUcsStartTimer);
+    timers.Fire(TIMER_UCS_START);
+    EXPECT_FALSE(timers.IsTimerActive(TIMER_UCS_START));
+    EXPECT_EQ(device.created.size(), 1u);
+    EXPECT_EQ(device.begun, std::vector<uint32_t>{0});
+    EXPECT_EQ(g_bSchedulerSequenceRunning, 1u);
 }
 
 } // namespace

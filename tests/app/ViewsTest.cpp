@@ -87,6 +87,42 @@ TEST_F(ViewsTest, UnknownNameMarksTheReopenedViewClosed)
     EXPECT_EQ(Frames(), 0);
 }
 
+TEST_F(ViewsTest, AViewThatCannotBeReopenedIsMarkedClosedByItsKind)
+{
+    struct Case {
+        uint32_t kind;
+        uint32_t *closed; // the flag set back to 1, null when none
+        uint32_t *cleared; // the open or active flag set back to 0, null when none
+    };
+    const Case cases[] = {
+        {0, &g_bScrollingViewClosed, &g_bScrollingViewOpen},
+        {1, &g_bInPlaceViewClosed, &g_bInPlaceViewActive},
+        {2, &g_bSignalViewClosed, &g_bSignalViewOpen},
+        {3, &g_bOfflineViewClosed, nullptr},
+        {4, &g_bStatusViewClosed, &g_bInfoViewOpen},
+        {4, &g_bStatusViewClosed, &g_bInfoViewActive},
+        {5, nullptr, nullptr},
+        {6, &g_bTransmitViewClosed, nullptr},
+        {7, &g_bPlaybackViewClosed, nullptr},
+        {8, nullptr, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        uint32_t *all[] = {&g_bScrollingViewClosed, &g_bInPlaceViewClosed, &g_bSignalViewClosed, &g_bOfflineViewClosed,
+                           &g_bStatusViewClosed, &g_bTransmitViewClosed, &g_bPlaybackViewClosed};
+        for (uint32_t *f : all)
+            *f = 0;
+        g_bScrollingViewOpen = g_bInPlaceViewActive = g_bSignalViewOpen = g_bInfoViewOpen = g_bInfoViewActive = 1;
+        g_nActiveViewKind = c.kind;
+        EXPECT_FALSE(TheApp().OpenMonitorView(QStringLiteral("NoSuchView")));
+        for (uint32_t *f : all)
+            EXPECT_EQ(*f, f == c.closed ? 1u : 0u);
+        if (c.cleared != nullptr) {
+            EXPECT_EQ(*c.cleared, 0u);
+        }
+    }
+}
+
 class FakeInPlace : public QWidget, public IInPlaceMonitorView {
 public:
     QStringList calls;

@@ -145,8 +145,8 @@ TEST_F(PrivateProfileTest, GetIntReadsLeadingDigits)
         int expected;
     };
     const Case cases[] = {
-        {"a", 32}, {"b", 99},       {"c", -5}, {"d", 17}, {"e", 8},
-        {"f", 1},  {"g", 99},       {"h", 12}, {"i", 99}, {"j", int(0x80000000u)},
+        {"a", 32}, {"b", 0},        {"c", -5}, {"d", 17}, {"e", 8},
+        {"f", 1},  {"g", 99},       {"h", 12}, {"i", 0},  {"j", int(0x80000000u)},
         {"k", 7},  {"missing", 99},
     };
     const QString path = Put("ints.ini", Variant(1));

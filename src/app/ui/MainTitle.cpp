@@ -1,8 +1,10 @@
 #include "app/ui/MainTitle.h"
 
+#include "app/AppCoreGlobals.h"
 #include "app/TavorlinAppCore.h"
 #include "app/TavorlinDoc.h"
 #include "mainframe/ConfigFilePath.h"
+#include "mainframe/ui/PersistentFrame.h"
 #include "platform/ResString.h"
 
 #include <QWidget>
@@ -30,4 +32,14 @@ void CTavorlinAppCore::SetConfigurationFileName()
     if (m_pMainWnd == nullptr)
         return;
     m_pMainWnd->setWindowTitle(ComposeMainTitle(m_pMainWnd->windowTitle(), g_pszConfigFilePath));
+    // The open views name the configuration file in their titles too: each takes the title of its own kind
+    // again, so that none keeps naming a file that is no longer the current one.
+    const uint32_t currentKind = g_nCurrentViewKind;
+    for (CPersistentFrame *frame : m_pMainWnd->findChildren<CPersistentFrame *>()) {
+        if (frame->Document() == nullptr)
+            continue;
+        g_nCurrentViewKind = frame->ViewKind();
+        frame->Document()->SetTitle(QString());
+    }
+    g_nCurrentViewKind = currentKind;
 }

@@ -51,8 +51,10 @@
 #include "transmit/TftFrameNode.h"
 #include "transmit/ui/TransmitView.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -63,6 +65,19 @@ namespace {
 const QString S(const char *text)
 {
     return QString::fromLatin1(text);
+}
+
+// Shows message id now, or, while a modal dialog is open, as soon as that dialog is closed.
+void ShowAfterOpenDialog(unsigned id)
+{
+    auto *open = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    if (open == nullptr || !open->isVisible()) {
+        platform::MessageService::ShowId(id, platform::MsgOk);
+        return;
+    }
+    QObject::connect(
+        open, &QDialog::finished, qApp, [id] { platform::MessageService::ShowId(id, platform::MsgOk); },
+        Qt::ConnectionType(Qt::SingleShotConnection | Qt::QueuedConnection));
 }
 
 // Opens a view of the document name when this program has a view class for it: never an empty frame.
@@ -295,9 +310,10 @@ void CTavorlinAppCore::FinishStartup(CMainFrame *frame, const platform::PrivateP
     if (!g_pszConfigFilePath.isEmpty() && ini.GetInt(S("WARNING BTR"), S("WARNING"), 1) != 0)
         RunAppDialog(AppDialog::WarnUserBtr);
 
-    // 37.
+    // 37. One message at a time: while the warning (or any dialog the start-up left open) is up, the message
+    // about unconfigured channels waits until it is closed, so the user reads the two one after the other.
     if (m_nChannelMask == 0)
-        platform::MessageService::ShowId(63159, platform::MsgOk);
+        ShowAfterOpenDialog(63159);
 
     // 38.
     m_strLastFolder = store->m_strDefaultFolder;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace platform {
@@ -45,9 +46,31 @@ int AnswerOfButton(int button, unsigned flags)
     }
 }
 
+// A window that goes by itself (the splash screen on its timer, a pop-up, a tool tip) is no owner for a box: the
+// box would be destroyed with it while the user still reads it. The box then belongs to the window that the
+// transient one stands over, or to none.
+bool GoesByItself(const QWidget *w)
+{
+    const Qt::WindowType type = w->windowType();
+    return type == Qt::SplashScreen || type == Qt::Popup || type == Qt::ToolTip;
+}
+
+QWidget *OwnerOfBox()
+{
+    QWidget *w = QApplication::activeModalWidget();
+    if (w == nullptr)
+        w = QApplication::activeWindow();
+    while (w != nullptr && GoesByItself(w))
+        w = w->parentWidget() != nullptr ? w->parentWidget()->window() : nullptr;
+    return w;
+}
+
 int ShowReal(const MessageRequest &request)
 {
-    QMessageBox box(QApplication::activeWindow());
+    // Held by a guard: should the owner still go while the box is open, the box goes with it and the answer is
+    // the one of a box closed without a button.
+    QPointer<QMessageBox> guard = new QMessageBox(OwnerOfBox());
+    QMessageBox &box = *guard;
     box.setWindowTitle(request.caption.isEmpty() ? MessageService::DefaultCaption() : request.caption);
     box.setText(request.text);
     switch (request.flags & MsgIconMask) {
@@ -65,7 +88,11 @@ int ShowReal(const MessageRequest &request)
     if (def < buttons.size())
         box.setDefaultButton(static_cast<QPushButton *>(buttons[def]));
     box.exec();
-    return AnswerOfButton(box.standardButton(box.clickedButton()), request.flags);
+    if (guard.isNull())
+        return AnswerOfButton(QMessageBox::NoButton, request.flags);
+    const int answer = AnswerOfButton(guard->standardButton(guard->clickedButton()), request.flags);
+    delete guard.data();
+    return answer;
 }
 
 class MessageBoxPresenter : public MessageResponder {
