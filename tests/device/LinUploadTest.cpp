@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 
 #include <cstring>
+#include <ostream>
 
 using namespace device_test;
 
@@ -247,6 +248,55 @@ TEST_F(LinUploadTest, UnknownSelectedScheduleLoadsEveryEmulatedFrame)
     // Nothing is marked: the next start loads them again.
     EXPECT_EQ(LdfParserOfChannel(kIndex).FrameByName(QStringLiteral("F3"))->uploaded, 0);
 }
+
+// The MasterReq bytes of the first node-configuration command of the selected table, as they reach the card
+// (frame 0x3C on the master's channel) and the MasterReq frame: supplier and message ids low byte first, the last
+// byte the protected identifier of the frame (AssignFrameId) or 0x40 (UnassignFrameId).
+struct NodeConfigCase {
+    const char *command;
+    uint8_t bytes[8];
+};
+
+void PrintTo(const NodeConfigCase &c, std::ostream *os)
+{
+    *os << c.command;
+}
+
+class LinNodeConfigTest : public LinUploadTest, public testing::WithParamInterface<NodeConfigCase> {};
+
+TEST_P(LinNodeConfigTest, MasterReqBytesReachTheCard)
+{
+    LDFParser &ldf = LdfParserOfChannel(kIndex);
+    ldf.scheduleTables[0].entries = {{QStringLiteral("F1"), 10.0},
+                                     {QString::fromLatin1(GetParam().command), 20.0},
+                                     {QStringLiteral("AssignNAD { 0x02, 0x08, 0x1111, 0x2222 }"), 20.0}};
+    LinNodeEmulation master;
+    master.EmulateOnKorvane = 1;
+    master.NodeName = QStringLiteral("M   (Master)");
+    master.SelectedChannel = QStringLiteral("10");
+    LinNodeEmulationList(kIndex) = {master};
+    ASSERT_EQ(dev->StartLinEmulationOnDevice(kIndex), VX_OK);
+    const auto all = Settled();
+    std::vector<ksim::Bytes> masterReqs;
+    for (const auto &m : all)
+        if (m.header.type == 3 && m.frame && m.frame->id == 0x3C)
+            masterReqs.push_back(m.frame->data);
+    const ksim::Bytes expected(GetParam().bytes, GetParam().bytes + 8);
+    ASSERT_EQ(masterReqs.size(), 1u); // the later AssignNAD of the table is not used
+    EXPECT_EQ(masterReqs[0], expected);
+    const LdfDiagnosticFrame *req = ldf.DiagnosticByName(QStringLiteral("MasterReq"));
+    ASSERT_NE(req, nullptr);
+    EXPECT_EQ(ksim::Bytes(req->data, req->data + 8), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, LinNodeConfigTest,
+    testing::Values(
+        // S2: configured NAD 5, supplier 0x1E12, message id of F3 0x0102; F3 is identifier 0x12 (protected 0x92).
+        NodeConfigCase{"AssignFrameId { S2, F3 }", {0x05, 6, 0xB1, 0x12, 0x1E, 0x02, 0x01, 0x92}},
+        NodeConfigCase{"UnassignFrameId { S2, F3 }", {0x05, 6, 0xB1, 0x12, 0x1E, 0x02, 0x01, 0x40}},
+        NodeConfigCase{"AssignNAD { 0x01, 0x07, 0x1E12, 0x0304 }", {0x01, 6, 0xB0, 0x12, 0x1E, 0x04, 0x03, 0x07}},
+        NodeConfigCase{"FreeFormat { 0x3C, 1, 0xB2, 3, 4, 5, 6, 0xFF }", {0x3C, 1, 0xB2, 3, 4, 5, 6, 0xFF}}));
 
 TEST(LinProtectedId, ParityBits)
 {

@@ -81,6 +81,8 @@ protected:
     void TearDown() override
     {
         port.Close();
+        TheSerialPort().disconnect();
+        TheSerialPort().Close();
         CSerialPort::SetDeviceNameOfPort(2, QString());
         g_pVXDevice = nullptr;
         LinkTest::TearDown();
@@ -119,12 +121,11 @@ TEST_F(SerialBridgeTest, ReceivedBytesBecomeClientEventsToTheDevice)
     // A running program block names the channel the client events go to.
     dev->m_nProgramChannel = 0x40;
     g_pVXDevice = dev.get();
+    CSerialPort &port = TheSerialPort(); // the program's port, which the main window listens to
     ASSERT_EQ(port.OpenPort(Settings(2), 9, 512), 1u);
     EXPECT_EQ(testing_support::Messages().Count(), 0) << testing_support::Messages().LastText().toStdString();
-    // The main window's own handler sends each byte on.
+    // The main window's own connection and handler send each byte on.
     CMainFrame frame;
-    QObject::connect(&port, &CSerialPort::serialRxChar, &frame,
-                     [&frame](uint8_t byte, uint32_t p) { frame.OnSerialRxChar(byte, p); });
     ASSERT_EQ(port.StartReader(), 1u);
     sim->clearReceived();
     pty.Write(QByteArray("\x41\x00\xFF", 3));
@@ -157,10 +158,31 @@ TEST_F(SerialBridgeTest, QueuedBytesGoOutInOrderAndReceivingGoesOn)
     frame.OnSerialTxData(first, 6);
     port.QueueWrite("\x07\x08", 2);
     port.QueueWrite("", 0);
+    // The port holds one write buffer; the rest waits its turn.
+    EXPECT_EQ(port.PortWriteBytes(), 4);
+    EXPECT_EQ(port.PendingWriteBytes(), 8);
     EXPECT_EQ(pty.Read(8), QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08", 8));
+    EXPECT_EQ(port.PendingWriteBytes(), 0);
     EXPECT_TRUE(PumpUntil([&] { return got == "r"; }));
     port.disconnect();
     port.Close();
+}
+
+TEST_F(SerialBridgeTest, DeviceProgramOutputGoesOutOfTheLineInOrder)
+{
+    StartSim();
+    ASSERT_EQ(ConnectDevice(), VX_OK);
+    MapIdentity();
+    ASSERT_EQ(TheSerialPort().OpenPort(Settings(2), 9, 512), 1u);
+    CMainFrame frame; // receives the device program's serial output from the dispatcher
+    ksim::Bytes out(700);
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = uint8_t(i * 7);
+    sim->sendEvent(3, 0x40, 0xF5, ksim::Bytes(out.begin(), out.begin() + 600));
+    sim->sendEvent(3, 0x40, 0xF5, ksim::Bytes(out.begin() + 600, out.end()));
+    const QByteArray line = pty.Read(700);
+    ASSERT_EQ(line.size(), 700);
+    EXPECT_EQ(line, QByteArray(reinterpret_cast<const char *>(out.data()), 700));
 }
 
 TEST_F(SerialBridgeTest, ConfigDialogProbesAndTakesTheChoices)

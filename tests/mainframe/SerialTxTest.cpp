@@ -71,6 +71,8 @@ TEST_F(SerialTxTest, BytesAreCopiedBeforeTheCallReturns)
         buffer[i] = uint8_t('A' + i % 26);
     frame->OnSerialTxData(buffer, 600); // longer than the 512-byte write buffer: nothing is cut
     std::memset(buffer, 'x', sizeof buffer);
+    EXPECT_EQ(TheSerialPort().PortWriteBytes(), 512); // one write buffer at a time
+    EXPECT_EQ(TheSerialPort().PendingWriteBytes(), 600);
     const QByteArray line = ReadLine(600);
     ASSERT_EQ(line.size(), 600);
     for (int i = 0; i < 600; ++i)
