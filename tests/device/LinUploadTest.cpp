@@ -269,7 +269,8 @@ TEST_P(LinNodeConfigTest, MasterReqBytesReachTheCard)
     LDFParser &ldf = LdfParserOfChannel(kIndex);
     ldf.scheduleTables[0].entries = {{QStringLiteral("F1"), 10.0},
                                      {QString::fromLatin1(GetParam().command), 20.0},
-                                     {QStringLiteral("AssignNAD { 0x02, 0x08, 0x1111, 0x2222 }"), 20.0}};
+                                     {QStringLiteral("AssignNAD { 0x02, 0x08, 0x1111, 0x2222 }"), 20.0},
+                                     {QStringLiteral("MasterReq"), 10.0}}; // already sent: not loaded again
     LinNodeEmulation master;
     master.EmulateOnKorvane = 1;
     master.NodeName = QStringLiteral("M   (Master)");
@@ -305,6 +306,32 @@ TEST(LinProtectedId, ParityBits)
     EXPECT_EQ(ComputeLinProtectedId(0x01), 0xC1);
     EXPECT_EQ(HexTextToValue("0x1E12"), 0x1E12u);
     EXPECT_EQ(HexTextToValue("ff"), 0xFFu);
+}
+
+TEST_F(LinUploadTest, WithoutTheSelectedTableUploadedFramesAndIdentifiersSixtyOneAndSixtyThreeAreNotLoaded)
+{
+    LDFParser &ldf = LdfParserOfChannel(kIndex);
+    for (const uint16_t id : {61, 63}) {
+        LdfFrame f;
+        f.name = QStringLiteral("M%1").arg(id);
+        f.id = id;
+        f.publisher = QStringLiteral("M");
+        f.length = 1;
+        ldf.frames.push_back(f);
+    }
+    ldf.FrameByName(QStringLiteral("F1"))->uploaded = 1; // loaded before: not again
+    TheApp().m_aLinEmulation[kIndex].SelectedSchedule = QStringLiteral("Nope");
+    LinNodeEmulation master;
+    master.EmulateOnKorvane = 1;
+    master.NodeName = QStringLiteral("M   (Master)");
+    master.SelectedChannel = QStringLiteral("10");
+    LinNodeEmulationList(kIndex) = {master};
+    ASSERT_EQ(dev->StartLinEmulationOnDevice(kIndex), VX_OK);
+    std::vector<uint32_t> ids;
+    for (const auto &m : Settled())
+        if (m.header.type == 3 && m.frame)
+            ids.push_back(m.frame->id);
+    EXPECT_EQ(ids, (std::vector<uint32_t>{62})); // of the master's frames: 62, not F1 (uploaded), 61 or 63
 }
 
 } // namespace

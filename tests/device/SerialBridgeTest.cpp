@@ -4,11 +4,16 @@
 
 #include "TestMain.h"
 #include "app/DeviceAndChannelState.h"
+#include "app/TavorlinApp.h"
 #include "device/SerialPortBridge.h"
 #include "device/ui/SerialConfigDlg.h"
 #include "mainframe/ui/MainFrame.h"
+#include "platform/DesktopServices.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QUrl>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -209,6 +214,45 @@ TEST_F(SerialBridgeTest, ConfigDialogProbesAndTakesTheChoices)
     EXPECT_EQ(g_SerialSettings.cParity, 'O');
     EXPECT_EQ(g_SerialSettings.nDataBits, 7u);
     EXPECT_EQ(g_bConfigModified, 1u);
+    TheSerialPort().Close();
+}
+
+TEST_F(SerialBridgeTest, ALineSettingThePortRefusesIsReportedOnceAndThePortStaysOpen)
+{
+    struct Case {
+        const char *what;
+        uint32_t dataBits;
+        float stopBits;
+    };
+    for (const Case &c : {Case{"4 data bits", 4, 1.0f}, Case{"stop bits 3", 8, 3.0f}}) {
+        testing_support::Messages().Clear();
+        SerialSettings s = Settings(2);
+        s.nDataBits = c.dataBits;
+        s.fStopBits = c.stopBits;
+        EXPECT_EQ(port.OpenPort(s, 9, 512), 1u) << c.what;
+        EXPECT_TRUE(port.IsOpen()) << c.what;
+        ASSERT_EQ(testing_support::Messages().Count(), 1) << c.what;
+        EXPECT_EQ(testing_support::Messages().LastText(),
+                  QStringLiteral("The Serial Port parameters not supported on this Computer."))
+            << c.what;
+    }
+}
+
+TEST_F(SerialBridgeTest, ConfigDialogHelpKeyOpensTheManual)
+{
+    QList<QUrl> opened;
+    platform::SetUrlOpener([&](const QUrl &u) {
+        opened << u;
+        return true;
+    });
+    TheApp().m_strManualAddress = QStringLiteral("file:///manuals/Tavorlin.pdf");
+    CSerialConfigDlg dlg;
+    dlg.show();
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(&dlg, &f1);
+    platform::SetUrlOpener(nullptr);
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("file:///manuals/Tavorlin.pdf"))});
+    EXPECT_TRUE(dlg.isVisible()); // help leaves the dialog open
     TheSerialPort().Close();
 }
 

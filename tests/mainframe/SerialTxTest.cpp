@@ -5,6 +5,7 @@
 #include "PumpUntil.h"
 
 #include "device/SerialPortBridge.h"
+#include "monitoring/MonitoringFlags.h"
 
 #include <QCoreApplication>
 
@@ -77,6 +78,17 @@ TEST_F(SerialTxTest, BytesAreCopiedBeforeTheCallReturns)
     ASSERT_EQ(line.size(), 600);
     for (int i = 0; i < 600; ++i)
         ASSERT_EQ(line[i], char('A' + i % 26)) << i;
+}
+
+using SerialCommandTest = MainFrameTest;
+
+TEST_F(SerialCommandTest, SerialPortConfigurationIsGreyedWhileMonitoringRuns)
+{
+    for (const uint32_t offline : {0u, 1u, 0u}) {
+        g_bOffline = offline;
+        frame->UpdateCommandStates();
+        EXPECT_EQ(frame->Action(32968)->isEnabled(), offline != 0) << offline;
+    }
 }
 
 } // namespace
