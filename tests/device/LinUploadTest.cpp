@@ -166,6 +166,17 @@ TEST_F(LinUploadTest, StartWithoutEmulatedNodesSendsOnlyTheFrameTable)
     const auto all = Settled();
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all[0].ioctl, 0x11C00021u);
+    // A node that is emulated, but not on the device, changes nothing.
+    LinNodeEmulation slave;
+    slave.EmulateOnKorvane = 0;
+    slave.NodeName = QStringLiteral("S2");
+    slave.SelectedChannel = QStringLiteral("10");
+    LinNodeEmulationList(kIndex) = {slave};
+    sim->clearReceived();
+    ASSERT_EQ(dev->StartLinEmulationOnDevice(kIndex), VX_OK);
+    const auto again = Settled();
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].ioctl, 0x11C00021u);
 }
 
 TEST_F(LinUploadTest, StartUploadsTablesAndStartCommand)
@@ -227,6 +238,10 @@ TEST_F(LinUploadTest, StopAsksForTheTablesToRemove)
     const auto remove = Ioctls(after, 0x11C0001B);
     ASSERT_EQ(remove.size(), 1u);
     EXPECT_EQ(remove[0].header.length, 40);
+    ksim::Bytes name(32, 0);
+    name[0] = 'T';
+    name[1] = '1';
+    EXPECT_EQ(Tail(remove[0]), name);
 }
 
 TEST_F(LinUploadTest, UnknownSelectedScheduleLoadsEveryEmulatedFrame)
