@@ -430,9 +430,8 @@ TEST_F(ChannelInitTest, SendFailuresAfterTheFirstIoctl)
 {
     // Only the message that the limiter picks fails to go out; the others are written.
     auto failWhen = [this](std::function<bool(const uint8_t *)> pick) {
-        dev->Socket()->SetWriteLimiterForTest([pick](const uint8_t *bytes, int64_t length) {
-            return pick(bytes) ? int64_t(-1) : length;
-        });
+        dev->Socket()->SetWriteLimiterForTest(
+            [pick](const uint8_t *bytes, int64_t length) { return pick(bytes) ? int64_t(-1) : length; });
     };
     // The repeated digital configuration command (context 0x82) fails: status 1, no default filter.
     failWhen([](const uint8_t *m) { return m[8] == 0x47 && m[9] == 0x82; });
