@@ -81,12 +81,18 @@ bool CSerialPort::IsOpen() const
 
 qint64 CSerialPort::PendingWriteBytes() const
 {
+    return PortWriteBytes() + m_WaitingWrite.size();
+}
+
+qint64 CSerialPort::PortWriteBytes() const
+{
     return m_pPort ? m_pPort->bytesToWrite() : 0;
 }
 
 void CSerialPort::Close()
 {
     StopReader();
+    m_WaitingWrite.clear();
     if (m_pPort) {
         m_pPort->disconnect(this);
         if (m_pPort->isOpen())
@@ -155,6 +161,7 @@ uint32_t CSerialPort::OpenPort(const SerialSettings &settings, uint32_t eventMas
     m_pPort->clear(QSerialPort::AllDirections);
     // From here on, a failing port call is reported as it happens.
     connect(m_pPort, &QSerialPort::errorOccurred, this, &CSerialPort::OnPortError);
+    connect(m_pPort, &QSerialPort::bytesWritten, this, &CSerialPort::WriteNextBuffer);
     return 1;
 }
 
@@ -192,9 +199,25 @@ void CSerialPort::QueueWrite(const char *data, uint16_t length)
 {
     if (length == 0 || !data || !IsOpen())
         return;
-    // QSerialPort keeps a first-in first-out write queue: the bytes join it whole, behind what is still queued.
-    if (m_pPort->write(data, length) != length)
+    // The bytes join the queue behind what is still waiting; the port gets them one write buffer at a time.
+    m_WaitingWrite.append(data, length);
+    WriteNextBuffer();
+}
+
+void CSerialPort::WriteNextBuffer()
+{
+    if (!IsOpen() || m_WaitingWrite.isEmpty() || m_pPort->bytesToWrite() != 0)
+        return;
+    const qsizetype n = qMin(m_WaitingWrite.size(), qsizetype(m_nWriteBufferSize));
+    if (n == 0)
+        return; // a port opened without a write buffer writes nothing
+    const qint64 written = m_pPort->write(m_WaitingWrite.constData(), n);
+    if (written != n) {
+        m_WaitingWrite.clear();
         ReportError("WriteFile");
+        return;
+    }
+    m_WaitingWrite.remove(0, n);
 }
 
 void CSerialPort::OnPortError()

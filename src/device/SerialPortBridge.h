@@ -34,8 +34,9 @@ public:
     uint32_t StartReader();
     // Ends announcing received bytes (the port stays open).
     void StopReader();
-    // Queues bytes for the line. They are written in the order queued; nothing already queued is dropped and
-    // nothing received is purged by a write. Zero bytes write nothing.
+    // Queues bytes for the line. The port is handed at most one write buffer (the size given at open) at a time;
+    // longer output waits here and follows, buffer by buffer, as the line takes it. Bytes are written in the order
+    // queued; nothing already queued is dropped and nothing received is purged by a write. Zero bytes write nothing.
     void QueueWrite(const char *data, uint16_t length);
     void Close();
 
@@ -44,6 +45,9 @@ public:
     uint32_t PortNumber() const { return m_nPortNumber; }
     // Bytes queued but not yet written to the line.
     qint64 PendingWriteBytes() const;
+    // Of those, the bytes handed to the port: never more than the write buffer size.
+    qint64 PortWriteBytes() const;
+    uint32_t WriteBufferSize() const { return m_nWriteBufferSize; }
 
     // The line description of the settings, e.g. "baud=9600 parity=N data=8 stop=1"; empty for stop bits other
     // than 1, 1.5 and 2.
@@ -62,12 +66,15 @@ signals:
 private:
     void ReceiveChars();
     void OnPortError();
+    // Hands the next write buffer's worth of waiting bytes to the port once it has written what it held.
+    void WriteNextBuffer();
 
     QSerialPort *m_pPort = nullptr;
     uint32_t m_bReaderAlive = 0;
     uint32_t m_nPortNumber = 1;
     uint32_t m_nEventMask = 0;
     uint32_t m_nWriteBufferSize = 0;
+    QByteArray m_WaitingWrite; // queued bytes beyond the one write buffer the port holds
 };
 
 // The program's one serial port, alive for the whole run.

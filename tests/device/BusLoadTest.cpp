@@ -173,3 +173,31 @@ TEST_F(DispatchTest, BusLoadRequestsAndReportsFollowTheChannelMap)
     EXPECT_TRUE(cells.cells.empty());
     g_pStatisticsView = nullptr;
 }
+
+TEST_F(BusLoadTest, EveryCounterCellShowsItsOwnCounter)
+{
+    Dispatch(Response(1, 0xA3, 0, 0, Report(100, 200, 10, 20, 30, 40, 50, 60), 0x23));
+    EXPECT_EQ(cells.At(StatRowRxFrames, 1), "10");
+    EXPECT_EQ(cells.At(StatRowTxFrames, 1), "20");
+    EXPECT_EQ(cells.At(StatRowRxLost, 1), "30");
+    EXPECT_EQ(cells.At(StatRowTxLost, 1), "40");
+    EXPECT_EQ(cells.At(StatRowRxErrors, 1), "50");
+    EXPECT_EQ(cells.At(StatRowTxErrors, 1), "60");
+    EXPECT_EQ(cells.At(StatRowAverageLoad, 1), "1.00");
+    EXPECT_EQ(cells.At(StatRowPeakLoad, 1), "2.00");
+}
+
+TEST_F(BusLoadTest, BothZeroOnlyCardKindsShowZerosAndMoveTheirZeroPoints)
+{
+    for (const char *card : {"VX-DCX", "VN-BDLC"}) {
+        TheApp().m_astrCardTypeName[2] = QString::fromLatin1(card);
+        COzmGlobalsMgr::GetInstance()->m_afBusLoad[2] = 7.0f;
+        cells.cells.clear();
+        Dispatch(Response(3, 0xA3, 0, 0, Report(2550, 3000, 900, 800), 0x23));
+        EXPECT_EQ(cells.At(StatRowTxFrames, 2), "0") << card;
+        EXPECT_EQ(cells.At(StatRowAverageLoad, 2), "0.00") << card;
+        EXPECT_EQ(g_aBlmBaseline[1].nTxFrames, 800u) << card;
+        EXPECT_FLOAT_EQ(COzmGlobalsMgr::GetInstance()->m_afBusLoad[2], 7.0f) << card;
+        g_aBlmBaseline[1] = BlmBaseline();
+    }
+}

@@ -6,6 +6,7 @@
 #include "device/KorSock.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitoring/MonitoringFlags.h"
+#include "platform/Clock.h"
 
 using namespace device_test;
 
@@ -160,6 +161,17 @@ TEST_F(CardCommandsTest, LinNotesThenTheFrame)
     EXPECT_EQ(m[2].text.substr(0, 35), " 3 Frame ID 07 sent via Edit window");
     ASSERT_TRUE(m[3].frame.has_value());
     EXPECT_TRUE(m[3].frame->data.empty());
+    // The update goes with the wake-up mode of its flags 0x20000; the identifier alone in the normal mode.
+    EXPECT_EQ(m[1].frame->mode, 0x10);
+    EXPECT_EQ(m[3].frame->mode, 0x80);
+    // A frame that cannot be sent after its note is reported as 9999.
+    dev->Socket()->SetWriteLimiterForTest([](const uint8_t *bytes, int64_t length) {
+        return bytes[6] == 3 ? int64_t(-1) : length; // data messages fail, the text note goes out
+    });
+    EXPECT_EQ(dev->SendLinFrameUpdate(0x12, 2, 10, data), 9999u);
+    EXPECT_EQ(dev->SendLinFrameId(0x12, 0, 10, data), 9999u);
+    dev->Socket()->SetWriteLimiterForTest({});
+    g_bOffline = 0;
 }
 
 TEST_F(CardCommandsTest, BitTimingAnswers)
@@ -198,4 +210,17 @@ TEST_F(DispatchTest, RawCommandLogNamesTheLogicalChannelOfTheDeviceChannel)
     ASSERT_EQ(m.size(), 2u);
     EXPECT_EQ(m[0].header.dstCh, 2);
     EXPECT_EQ(m[1].header.dstCh, 1);
+}
+
+TEST_F(CardCommandsTest, TheLinPreparationPausesAlsoAfterAFailedSendAndASequenceStopsBeforeItsPause)
+{
+    platform::FakeClock clock;
+    platform::Clock::Install(&clock);
+    dev->Socket()->SetWriteLimiterForTest([](const uint8_t *, int64_t) { return int64_t(-1); });
+    EXPECT_EQ(dev->CardIoctl11800009(7), VX_SOCKET_ERROR);
+    EXPECT_EQ(clock.tickMs(), 200u);
+    EXPECT_EQ(dev->CardIoctl11100017(1, 2), VX_SOCKET_ERROR);
+    EXPECT_EQ(clock.tickMs(), 200u); // no 5 ms pause: the sequence ended at its first send
+    dev->Socket()->SetWriteLimiterForTest({});
+    platform::Clock::Install(nullptr);
 }

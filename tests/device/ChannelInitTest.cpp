@@ -3,10 +3,13 @@
 #include "DispatchTestSupport.h"
 
 #include "app/TavorlinApp.h"
+#include "device/FrameStoreNode.h"
+#include "device/KorSock.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitoring/MonitoringFlags.h"
 
 #include <algorithm>
+#include <functional>
 
 using namespace device_test;
 
@@ -363,4 +366,84 @@ TEST_F(ChannelInitTest, ACardThatRefusesItsFirstIoctlFailsTheChannelWithTheCards
     uint32_t status = 99;
     EXPECT_EQ(Init(1, 3, 0x00, 0x1C, 0, &status).back(), kDefaultFilter);
     EXPECT_EQ(status, VX_OK);
+}
+
+TEST_F(ChannelInitTest, DcxResponseCountsAsEmptyOnlyWhenEveryFieldSaysSo)
+{
+    // One field at a time off the empty in-frame response: the block, CMD_INIT and the default filter follow.
+    struct Case {
+        const char *what;
+        void (*set)(ChannelHwConfig &);
+    };
+    const Case cases[] = {
+        {"normalisation bit 2", [](ChannelHwConfig &h) { h.awNormalisationBit[4] = 2; }},
+        {"message length 1", [](ChannelHwConfig &h) { h.awMessageLength[4] = 1; }},
+        {"first filter mask byte", [](ChannelHwConfig &h) { h.aabIfrFilterMask[4][0] = 0x80; }},
+        {"first response byte", [](ChannelHwConfig &h) { h.aabIfrData[4][0] = 0x01; }},
+    };
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    g->m_anDcxHeaderMode[4] = 1;
+    for (const Case &c : cases) {
+        ChannelHwConfig &hw = g->m_ChannelHwConfig;
+        hw.abIfrConfigured[4] = 1;
+        hw.awIfrFilterDataLength[4] = 0;
+        hw.awIfrDataLength[4] = 0;
+        hw.awNormalisationBit[4] = 0;
+        hw.awMessageLength[4] = 0;
+        hw.aabIfrFilterMask[4][0] = 0;
+        hw.aabIfrData[4][0] = 0;
+        c.set(hw);
+        const std::vector<Sent> sent = Init(4, 6, 0);
+        ASSERT_EQ(sent.size(), 6u) << c.what;
+        EXPECT_EQ(sent[3].code, 0x11410001u) << c.what;
+        EXPECT_EQ(sent[4], kInit) << c.what;
+        EXPECT_EQ(sent[5], kDefaultFilter) << c.what;
+    }
+    // Header mode 2 has no in-frame response at all.
+    g->m_anDcxHeaderMode[4] = 2;
+    EXPECT_EQ(Init(4, 6, 0), (std::vector<Sent>{{0x11400002, 0, {0}}, {0x11400008, 0, {2}}, kInit, kDefaultFilter}));
+}
+
+TEST_F(ChannelInitTest, OpeningAChannelEmptiesTheReceiveStoreOnlyInClearMode)
+{
+    CFrameStoreNode *node = COzmGlobalsMgr::GetInstance()->m_FrameStoreList.GetHead();
+    ASSERT_NE(node, nullptr);
+    struct Case {
+        uint32_t fillClear;
+        uint32_t pass;
+        uint32_t countAfter;
+    };
+    for (const Case c : {Case{1, 1, 0}, Case{0, 1, 2}, Case{1, 0, 2}}) {
+        node->m_BufferA.Reset();
+        const uint8_t data[2] = {1, 2};
+        node->m_BufferA.Write(1, 0x100, data, 2, 0, 0, 1);
+        node->m_BufferA.Write(2, 0x101, data, 2, 0, 0, 1);
+        ASSERT_EQ(node->m_BufferA.GetCount(), 2u);
+        TheApp().m_bBufferFillClear = c.fillClear;
+        ASSERT_EQ(dev->SetChannelFilterMode(3, c.pass), VX_OK);
+        EXPECT_EQ(node->m_BufferA.GetCount(), c.countAfter) << "clear " << c.fillClear << " pass " << c.pass;
+    }
+    node->m_BufferA.Reset();
+}
+
+TEST_F(ChannelInitTest, SendFailuresAfterTheFirstIoctl)
+{
+    // Only the message that the limiter picks fails to go out; the others are written.
+    auto failWhen = [this](std::function<bool(const uint8_t *)> pick) {
+        dev->Socket()->SetWriteLimiterForTest(
+            [pick](const uint8_t *bytes, int64_t length) { return pick(bytes) ? int64_t(-1) : length; });
+    };
+    // The repeated digital configuration command (context 0x82) fails: status 1, no default filter.
+    failWhen([](const uint8_t *m) { return m[8] == 0x47 && m[9] == 0x82; });
+    uint32_t status = 0;
+    const std::vector<Sent> sent = Init(6, 8, 0x12, 0x34, 0, &status);
+    EXPECT_EQ(status, 1u);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].code, 0x11900005u);
+    g_bOffline = 0;
+    // The second command of the filter mode fails: 29.
+    failWhen([](const uint8_t *m) { return m[8] == 0x45; });
+    EXPECT_EQ(dev->SetChannelFilterMode(3, 1), VX_SOCKET_ERROR);
+    dev->Socket()->SetWriteLimiterForTest({});
+    g_bOffline = 0;
 }

@@ -4,8 +4,10 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "device/DeviceDiscovery.h"
+#include "device/sinks/StatusViewSink.h"
 #include "device/ui/TcpIpConfigDialog.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/ViewMgr.h"
 #include "framework/ui/controls/NotifyEdit.h"
 
 #include <QListWidget>
@@ -331,6 +333,53 @@ TEST(TcpIpConfigDialog, CloseBoxRules)
     EXPECT_TRUE(dlg.close());
     EXPECT_EQ(g_bAddressFromDialog, 0u);
     EXPECT_EQ(g_bConfigModified, 0u);
+}
+
+struct AddressView : IStatusViewSink {
+    void AppendInfoLine(const QString &) override {}
+    void SetChannelCounts(const QString &, const QString &) override {}
+    void SetDeviceAddressText(const QString &text) override { address = text; }
+    QString address;
+};
+
+TEST(TcpIpConfigDialog, EditsMarkTheConfigurationAndCancelTakesTheMarksBack)
+{
+    CHardware dlg(nullptr, [](const char *, uint32_t) { return static_cast<KorDiscoveredDevice *>(nullptr); });
+    dlg.OnInitDialog();
+    TheApp().m_wStateBits = 0;
+    g_bConfigModified = 0;
+    dlg.m_apAddressEdit[3]->setText(QStringLiteral("7")); // the fourth part marks the configuration only
+    EXPECT_EQ(g_bConfigModified, 1u);
+    EXPECT_FALSE(TheApp().m_wStateBits & 0x10);
+    dlg.m_apAddressEdit[2]->setText(QStringLiteral("3"));
+    EXPECT_TRUE(TheApp().m_wStateBits & 0x10);
+    g_bConfigModified = 0;
+    dlg.m_pPortEdit->setText(QStringLiteral("7001"));
+    EXPECT_EQ(g_bConfigModified, 1u);
+    g_bAddressFromDialog = 1;
+    dlg.OnCancel();
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    EXPECT_EQ(g_bConfigModified, 0u);
+    EXPECT_EQ(g_bAddressFromDialog, 0u);
+    EXPECT_FALSE(TheApp().m_wStateBits & 0x10);
+}
+
+TEST(TcpIpConfigDialog, OkWritesTheAddressIntoTheOpenStatusView)
+{
+    AddressView view;
+    CViewMgr *views = CViewMgr::GetInstance();
+    views->m_pStatusView = &view;
+    views->m_bStatusViewOpen = 1;
+    CHardware dlg(nullptr, [](const char *, uint32_t) { return static_cast<KorDiscoveredDevice *>(nullptr); });
+    dlg.OnInitDialog();
+    const char *parts[4] = {"10", "0", "0", "5"};
+    for (int i = 0; i < 4; ++i)
+        dlg.m_apAddressEdit[i]->setText(QString::fromLatin1(parts[i]));
+    dlg.m_pPortEdit->setText(QStringLiteral("7000"));
+    dlg.OnOK();
+    views->m_bStatusViewOpen = 0;
+    views->m_pStatusView = nullptr;
+    EXPECT_EQ(view.address, QStringLiteral("10.0.0.5"));
 }
 
 } // namespace

@@ -405,3 +405,19 @@ TEST_F(DispatchTest, AStoredFrameSetsTheTimeBasesOfTheMonitorViews)
     EXPECT_EQ(g_dwFirstFrameTime, 0x4321u);
     EXPECT_EQ(g_dwMonitorStartTime, 0x4321u);
 }
+
+TEST(NetworkIdentifierList, ProtocolCodeOfTheFrameFlags)
+{
+    struct Case {
+        uint32_t flags;
+        const char *card;
+        uint32_t code;
+    };
+    const Case cases[] = {
+        {0x000, "VX-CAN-SJA1000", 1}, {0x001, "VX-CAN-SJA1000", 2}, {0x100, "VX-DLC", 3}, {0x180, "VX-DLC", 4},
+        {0x240, "VX-LIN-08", 7},      {0x240, "VX-LIN-02", 8},      {0x240, "LIN", 8},    {0x300, "VX_IO_DIG-PIC", 9},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(NetworkProtocolCodeOfFlags(c.flags, QString::fromLatin1(c.card)), c.code)
+            << std::hex << c.flags << " " << c.card;
+}

@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 
 #include <cstring>
+#include <ostream>
 
 using namespace device_test;
 
@@ -165,6 +166,17 @@ TEST_F(LinUploadTest, StartWithoutEmulatedNodesSendsOnlyTheFrameTable)
     const auto all = Settled();
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all[0].ioctl, 0x11C00021u);
+    // A node that is emulated, but not on the device, changes nothing.
+    LinNodeEmulation slave;
+    slave.EmulateOnKorvane = 0;
+    slave.NodeName = QStringLiteral("S2");
+    slave.SelectedChannel = QStringLiteral("10");
+    LinNodeEmulationList(kIndex) = {slave};
+    sim->clearReceived();
+    ASSERT_EQ(dev->StartLinEmulationOnDevice(kIndex), VX_OK);
+    const auto again = Settled();
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].ioctl, 0x11C00021u);
 }
 
 TEST_F(LinUploadTest, StartUploadsTablesAndStartCommand)
@@ -226,6 +238,10 @@ TEST_F(LinUploadTest, StopAsksForTheTablesToRemove)
     const auto remove = Ioctls(after, 0x11C0001B);
     ASSERT_EQ(remove.size(), 1u);
     EXPECT_EQ(remove[0].header.length, 40);
+    ksim::Bytes name(32, 0);
+    name[0] = 'T';
+    name[1] = '1';
+    EXPECT_EQ(Tail(remove[0]), name);
 }
 
 TEST_F(LinUploadTest, UnknownSelectedScheduleLoadsEveryEmulatedFrame)
@@ -248,6 +264,56 @@ TEST_F(LinUploadTest, UnknownSelectedScheduleLoadsEveryEmulatedFrame)
     EXPECT_EQ(LdfParserOfChannel(kIndex).FrameByName(QStringLiteral("F3"))->uploaded, 0);
 }
 
+// The MasterReq bytes of the first node-configuration command of the selected table, as they reach the card
+// (frame 0x3C on the master's channel) and the MasterReq frame: supplier and message ids low byte first, the last
+// byte the protected identifier of the frame (AssignFrameId) or 0x40 (UnassignFrameId).
+struct NodeConfigCase {
+    const char *command;
+    uint8_t bytes[8];
+};
+
+void PrintTo(const NodeConfigCase &c, std::ostream *os)
+{
+    *os << c.command;
+}
+
+class LinNodeConfigTest : public LinUploadTest, public testing::WithParamInterface<NodeConfigCase> {};
+
+TEST_P(LinNodeConfigTest, MasterReqBytesReachTheCard)
+{
+    LDFParser &ldf = LdfParserOfChannel(kIndex);
+    ldf.scheduleTables[0].entries = {{QStringLiteral("F1"), 10.0},
+                                     {QString::fromLatin1(GetParam().command), 20.0},
+                                     {QStringLiteral("AssignNAD { 0x02, 0x08, 0x1111, 0x2222 }"), 20.0},
+                                     {QStringLiteral("MasterReq"), 10.0}}; // already sent: not loaded again
+    LinNodeEmulation master;
+    master.EmulateOnKorvane = 1;
+    master.NodeName = QStringLiteral("M   (Master)");
+    master.SelectedChannel = QStringLiteral("10");
+    LinNodeEmulationList(kIndex) = {master};
+    ASSERT_EQ(dev->StartLinEmulationOnDevice(kIndex), VX_OK);
+    const auto all = Settled();
+    std::vector<ksim::Bytes> masterReqs;
+    for (const auto &m : all)
+        if (m.header.type == 3 && m.frame && m.frame->id == 0x3C)
+            masterReqs.push_back(m.frame->data);
+    const ksim::Bytes expected(GetParam().bytes, GetParam().bytes + 8);
+    ASSERT_EQ(masterReqs.size(), 1u); // the later AssignNAD of the table is not used
+    EXPECT_EQ(masterReqs[0], expected);
+    const LdfDiagnosticFrame *req = ldf.DiagnosticByName(QStringLiteral("MasterReq"));
+    ASSERT_NE(req, nullptr);
+    EXPECT_EQ(ksim::Bytes(req->data, req->data + 8), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, LinNodeConfigTest,
+    testing::Values(
+        // S2: configured NAD 5, supplier 0x1E12, message id of F3 0x0102; F3 is identifier 0x12 (protected 0x92).
+        NodeConfigCase{"AssignFrameId { S2, F3 }", {0x05, 6, 0xB1, 0x12, 0x1E, 0x02, 0x01, 0x92}},
+        NodeConfigCase{"UnassignFrameId { S2, F3 }", {0x05, 6, 0xB1, 0x12, 0x1E, 0x02, 0x01, 0x40}},
+        NodeConfigCase{"AssignNAD { 0x01, 0x07, 0x1E12, 0x0304 }", {0x01, 6, 0xB0, 0x12, 0x1E, 0x04, 0x03, 0x07}},
+        NodeConfigCase{"FreeFormat { 0x3C, 1, 0xB2, 3, 4, 5, 6, 0xFF }", {0x3C, 1, 0xB2, 3, 4, 5, 6, 0xFF}}));
+
 TEST(LinProtectedId, ParityBits)
 {
     EXPECT_EQ(ComputeLinProtectedId(0x3C), 0x3C);
@@ -255,6 +321,32 @@ TEST(LinProtectedId, ParityBits)
     EXPECT_EQ(ComputeLinProtectedId(0x01), 0xC1);
     EXPECT_EQ(HexTextToValue("0x1E12"), 0x1E12u);
     EXPECT_EQ(HexTextToValue("ff"), 0xFFu);
+}
+
+TEST_F(LinUploadTest, WithoutTheSelectedTableUploadedFramesAndIdentifiersSixtyOneAndSixtyThreeAreNotLoaded)
+{
+    LDFParser &ldf = LdfParserOfChannel(kIndex);
+    for (const uint16_t id : {61, 63}) {
+        LdfFrame f;
+        f.name = QStringLiteral("M%1").arg(id);
+        f.id = id;
+        f.publisher = QStringLiteral("M");
+        f.length = 1;
+        ldf.frames.push_back(f);
+    }
+    ldf.FrameByName(QStringLiteral("F1"))->uploaded = 1; // loaded before: not again
+    TheApp().m_aLinEmulation[kIndex].SelectedSchedule = QStringLiteral("Nope");
+    LinNodeEmulation master;
+    master.EmulateOnKorvane = 1;
+    master.NodeName = QStringLiteral("M   (Master)");
+    master.SelectedChannel = QStringLiteral("10");
+    LinNodeEmulationList(kIndex) = {master};
+    ASSERT_EQ(dev->StartLinEmulationOnDevice(kIndex), VX_OK);
+    std::vector<uint32_t> ids;
+    for (const auto &m : Settled())
+        if (m.header.type == 3 && m.frame)
+            ids.push_back(m.frame->id);
+    EXPECT_EQ(ids, (std::vector<uint32_t>{62})); // of the master's frames: 62, not F1 (uploaded), 61 or 63
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 // refused before anything reaches the device.
 #include "SchedulerFixture.h"
 
+#include "app/AppCoreGlobals.h"
+#include "device/SchedulerTable.h"
+
 using namespace device_test;
 using namespace scheduler_test;
 
@@ -101,6 +104,12 @@ TEST_F(PeriodicEntryTest, LimitRefusalsClearTheTransmittingMark)
     EXPECT_EQ(entry.bPeriodicRunning, 0);
     EXPECT_EQ(g->m_nSchedulersInUse, 3u);
     EXPECT_TRUE(Commands(0x70).empty());
+    // The line carries the limit as the file writes it.
+    WriteIni("[NOOFSCHEDULERS]\nMAX_SCHEDULERS=03\n");
+    dev->StartPeriodicByHotKey();
+    EXPECT_TRUE(InfoLines().contains(QStringLiteral(
+        "Unable to start periodic transmission using hotkey, Currently 03 no of periodic frames are getting "
+        "transmitted")));
 }
 
 TEST_F(PeriodicEntryTest, WrongCardOrChannelZeroStartsNothing)
@@ -142,6 +151,12 @@ TEST_F(PeriodicEntryTest, LinEmulationChannelRefusesWithItsLine)
     g_bPlaybackActive = 1;
     dev->StartPeriodicByHotKey();
     EXPECT_EQ(view.lines.size(), 1);
+    // Nor while the User Configured Scheduler is active.
+    g_bPlaybackActive = 0;
+    TheApp().m_bUcsEnabled = 1;
+    dev->StartPeriodicByHotKey();
+    EXPECT_EQ(view.lines.size(), 1);
+    TheApp().m_bUcsEnabled = 0;
     CViewMgr::GetInstance()->m_bStatusViewOpen = 0;
     CViewMgr::GetInstance()->m_pStatusView = nullptr;
 }
@@ -161,6 +176,34 @@ TEST_F(SchedulerTest, ASecondListReplacesTheFirst)
     EXPECT_EQ(s->apMessages[0]->header.nDelay, 36u); // 6 + the start delay, once
     EXPECT_EQ(s->apMessages[0]->header.nTransmitCount, 1u);
     EXPECT_EQ(s->apMessages[0]->header.wTransmitFlags, 0x2);
+}
+
+TEST_F(PeriodicEntryTest, ThePeriodicStartIsCriticalOnlyBelowFortyMilliseconds)
+{
+    g_bSchedulerCriticalTft = 1;
+    for (const int32_t interval : {39, 40}) {
+        sim->clearReceived();
+        entry.nInterval = interval;
+        dev->StartPeriodicByHotKey();
+        ASSERT_TRUE(WaitReceived(1));
+        const auto start = Commands(0x70);
+        ASSERT_EQ(start.size(), 1u) << interval;
+        EXPECT_EQ(Be32(start[0].params, 4), interval < 40 ? 1u : 0u) << interval;
+    }
+    g_bSchedulerCriticalTft = 0;
+}
+
+TEST(SchedulerTableRecords, ClearingTheRunningStateKeepsTheDeviceNumber)
+{
+    CSchedulerTable t;
+    t.apSlots[3] = new CDeviceScheduler;
+    ASSERT_TRUE(t.MarkRunning(3, 7, 1));
+    ASSERT_TRUE(t.ClearRunning(3));
+    uint32_t id = 99;
+    EXPECT_TRUE(t.FindByDeviceNumber(7, &id));
+    EXPECT_EQ(id, 3u);
+    EXPECT_EQ(t.apSlots[3]->bRunning, 0u);
+    EXPECT_FALSE(t.MarkRunning(4, 7, 1)); // a free slot
 }
 
 } // namespace

@@ -4,11 +4,16 @@
 
 #include "TestMain.h"
 #include "app/DeviceAndChannelState.h"
+#include "app/TavorlinApp.h"
 #include "device/SerialPortBridge.h"
 #include "device/ui/SerialConfigDlg.h"
 #include "mainframe/ui/MainFrame.h"
+#include "platform/DesktopServices.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QUrl>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -81,6 +86,8 @@ protected:
     void TearDown() override
     {
         port.Close();
+        TheSerialPort().disconnect();
+        TheSerialPort().Close();
         CSerialPort::SetDeviceNameOfPort(2, QString());
         g_pVXDevice = nullptr;
         LinkTest::TearDown();
@@ -119,12 +126,11 @@ TEST_F(SerialBridgeTest, ReceivedBytesBecomeClientEventsToTheDevice)
     // A running program block names the channel the client events go to.
     dev->m_nProgramChannel = 0x40;
     g_pVXDevice = dev.get();
+    CSerialPort &port = TheSerialPort(); // the program's port, which the main window listens to
     ASSERT_EQ(port.OpenPort(Settings(2), 9, 512), 1u);
     EXPECT_EQ(testing_support::Messages().Count(), 0) << testing_support::Messages().LastText().toStdString();
-    // The main window's own handler sends each byte on.
+    // The main window's own connection and handler send each byte on.
     CMainFrame frame;
-    QObject::connect(&port, &CSerialPort::serialRxChar, &frame,
-                     [&frame](uint8_t byte, uint32_t p) { frame.OnSerialRxChar(byte, p); });
     ASSERT_EQ(port.StartReader(), 1u);
     sim->clearReceived();
     pty.Write(QByteArray("\x41\x00\xFF", 3));
@@ -157,10 +163,31 @@ TEST_F(SerialBridgeTest, QueuedBytesGoOutInOrderAndReceivingGoesOn)
     frame.OnSerialTxData(first, 6);
     port.QueueWrite("\x07\x08", 2);
     port.QueueWrite("", 0);
+    // The port holds one write buffer; the rest waits its turn.
+    EXPECT_EQ(port.PortWriteBytes(), 4);
+    EXPECT_EQ(port.PendingWriteBytes(), 8);
     EXPECT_EQ(pty.Read(8), QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08", 8));
+    EXPECT_EQ(port.PendingWriteBytes(), 0);
     EXPECT_TRUE(PumpUntil([&] { return got == "r"; }));
     port.disconnect();
     port.Close();
+}
+
+TEST_F(SerialBridgeTest, DeviceProgramOutputGoesOutOfTheLineInOrder)
+{
+    StartSim();
+    ASSERT_EQ(ConnectDevice(), VX_OK);
+    MapIdentity();
+    ASSERT_EQ(TheSerialPort().OpenPort(Settings(2), 9, 512), 1u);
+    CMainFrame frame; // receives the device program's serial output from the dispatcher
+    ksim::Bytes out(700);
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = uint8_t(i * 7);
+    sim->sendEvent(3, 0x40, 0xF5, ksim::Bytes(out.begin(), out.begin() + 600));
+    sim->sendEvent(3, 0x40, 0xF5, ksim::Bytes(out.begin() + 600, out.end()));
+    const QByteArray line = pty.Read(700);
+    ASSERT_EQ(line.size(), 700);
+    EXPECT_EQ(line, QByteArray(reinterpret_cast<const char *>(out.data()), 700));
 }
 
 TEST_F(SerialBridgeTest, ConfigDialogProbesAndTakesTheChoices)
@@ -187,6 +214,45 @@ TEST_F(SerialBridgeTest, ConfigDialogProbesAndTakesTheChoices)
     EXPECT_EQ(g_SerialSettings.cParity, 'O');
     EXPECT_EQ(g_SerialSettings.nDataBits, 7u);
     EXPECT_EQ(g_bConfigModified, 1u);
+    TheSerialPort().Close();
+}
+
+TEST_F(SerialBridgeTest, ALineSettingThePortRefusesIsReportedOnceAndThePortStaysOpen)
+{
+    struct Case {
+        const char *what;
+        uint32_t dataBits;
+        float stopBits;
+    };
+    for (const Case &c : {Case{"4 data bits", 4, 1.0f}, Case{"stop bits 3", 8, 3.0f}}) {
+        testing_support::Messages().Clear();
+        SerialSettings s = Settings(2);
+        s.nDataBits = c.dataBits;
+        s.fStopBits = c.stopBits;
+        EXPECT_EQ(port.OpenPort(s, 9, 512), 1u) << c.what;
+        EXPECT_TRUE(port.IsOpen()) << c.what;
+        ASSERT_EQ(testing_support::Messages().Count(), 1) << c.what;
+        EXPECT_EQ(testing_support::Messages().LastText(),
+                  QStringLiteral("The Serial Port parameters not supported on this Computer."))
+            << c.what;
+    }
+}
+
+TEST_F(SerialBridgeTest, ConfigDialogHelpKeyOpensTheManual)
+{
+    QList<QUrl> opened;
+    platform::SetUrlOpener([&](const QUrl &u) {
+        opened << u;
+        return true;
+    });
+    TheApp().m_strManualAddress = QStringLiteral("file:///manuals/Tavorlin.pdf");
+    CSerialConfigDlg dlg;
+    dlg.show();
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(&dlg, &f1);
+    platform::SetUrlOpener(nullptr);
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("file:///manuals/Tavorlin.pdf"))});
+    EXPECT_TRUE(dlg.isVisible()); // help leaves the dialog open
     TheSerialPort().Close();
 }
 

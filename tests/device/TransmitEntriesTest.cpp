@@ -236,4 +236,23 @@ TEST_F(EntrySendTest, DelayedPeriodicRowWithIntervalZeroIsSentOnce)
     EXPECT_TRUE(Commands(0x70).empty());
 }
 
+TEST_F(EntrySendTest, DelayedRowsThatAreRunningOrOfAnotherTypeAreLeftAlone)
+{
+    struct Case {
+        const char *type;
+        int32_t schedulerId;
+    };
+    for (const Case c : {Case{"Periodic", 5}, Case{"Other", -1}}) {
+        entry.strType = QString::fromLatin1(c.type);
+        entry.nInterval = 0;
+        entry.nSchedulerId = c.schedulerId;
+        DelayedTxTimerTable &t = dev->DelayedTxTimers();
+        const uint32_t slot = t.Claim(&entry);
+        dev->OnDelayedTxTimer(t.anTimerId[slot]);
+        EXPECT_TRUE(Frames().empty()) << c.type;
+        EXPECT_EQ(t.abBusy[slot], 1u) << c.type;
+    }
+    entry.nSchedulerId = -1;
+}
+
 } // namespace

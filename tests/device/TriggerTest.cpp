@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -443,6 +445,83 @@ TEST_F(TriggerTest, PreHundredStopsAtOnceForEventsAndKeys)
     EXPECT_EQ(stop.stops, 2);
     EXPECT_EQ(Reports(), 1);
     EXPECT_EQ(g_bTriggerStatusShown, 1u);
+}
+
+TEST_F(TriggerTest, ATimeOutTriggerThatOccurredRestartsItsTimerOnlyInAnyOrder)
+{
+    // Any Order keeps restarting the timer of an occurred time-out trigger (its expiry is then ignored); Any
+    // Trigger tests it only while it has not occurred.
+    struct Case {
+        uint32_t mode;
+        bool restarted;
+    };
+    for (const Case c : {Case{1, true}, Case{2, false}}) {
+        Configure(c.mode, 2);
+        TriggerRecord &t = FrameTrigger(0, "T", 0x100, 1, -1, 2);
+        t.FrameCondition.TimeOutTriggerVal = 100;
+        t.FrameCondition.TimeOutTimerId = 135;
+        t.Occurred = 1;
+        FrameTrigger(1, "B", 0x300);
+        platform::TimerHost::Main().KillAllTimers();
+        Frame(0x100);
+        EXPECT_EQ(platform::TimerHost::Main().IsTimerActive(135), c.restarted) << "mode " << c.mode;
+    }
+}
+
+TEST_F(TriggerTest, AnEngineeringValueTriggerTestsItsEmbeddedIdentifier)
+{
+    Configure(2, 1);
+    TriggerRecord &e = g->m_aTriggers[0];
+    e = TriggerRecord();
+    e.TriggerType = 1;
+    std::strcpy(e.TriggerName, "V");
+    e.EngVal.ProtocolId = 1;
+    e.EngVal.FrameId = 0x300;
+    e.EngVal.ChannelId = 1;
+    e.EngVal.EmbeddedIdUsed = 1;
+    e.EngVal.EmbeddedId = 0x107; // its low 8 bits are compared with the first data byte
+    e.EngVal.DataType = 6;       // ENM, the second data byte
+    e.EngVal.DataFormat = 1;
+    e.EngVal.StartByte = 1;
+    e.EngVal.StartBit = 7;
+    e.EngVal.Length = 8;
+    e.EngVal.TriggerSingleValue = 42.0f;
+    const QString can = QStringLiteral("CAN - STD");
+    uint32_t flags = 0;
+    const uint8_t other[2] = {0x08, 42};
+    dev.CheckFrameTriggersAnyTrigger(1, 11, 0x300, other, 2, &flags, can);
+    EXPECT_EQ(flags, 0u);
+    EXPECT_EQ(e.Occurred, 0u);
+    const uint8_t same[2] = {0x07, 42};
+    dev.CheckFrameTriggersAnyTrigger(1, 11, 0x300, same, 2, &flags, can);
+    EXPECT_EQ(flags, TRIGGER_FRAME_MARK);
+    EXPECT_EQ(e.Occurred, 1u);
+}
+
+namespace {
+class ClientEventKorvane : public CVXKorvane {
+public:
+    uint32_t SendClientEvent(uint32_t kind, uint8_t value) override
+    {
+        events.push_back({kind, value});
+        return 0;
+    }
+    std::vector<std::pair<uint32_t, uint8_t>> events;
+};
+} // namespace
+
+TEST_F(TriggerTest, TheReportTellsTheProgramBlockOnlyWhenProgramBlocksAreEnabledAndNotForTheKeyTrigger)
+{
+    Configure(1, 1);
+    ClientEventKorvane device;
+    device.ReportTriggerOccurred(QString(), false, false);
+    EXPECT_TRUE(device.events.empty());
+    g_bProgramBlocksEnabled = 1;
+    device.ReportTriggerOccurred(QString(), false, true);
+    EXPECT_TRUE(device.events.empty());
+    device.ReportTriggerOccurred(QString(), false, false);
+    EXPECT_EQ(device.events, (std::vector<std::pair<uint32_t, uint8_t>>{{3, 0}}));
+    g_bProgramBlocksEnabled = 0;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "PumpUntil.h"
 
 #include "device/SerialPortBridge.h"
+#include "monitoring/MonitoringFlags.h"
 
 #include <QCoreApplication>
 
@@ -71,10 +72,23 @@ TEST_F(SerialTxTest, BytesAreCopiedBeforeTheCallReturns)
         buffer[i] = uint8_t('A' + i % 26);
     frame->OnSerialTxData(buffer, 600); // longer than the 512-byte write buffer: nothing is cut
     std::memset(buffer, 'x', sizeof buffer);
+    EXPECT_EQ(TheSerialPort().PortWriteBytes(), 512); // one write buffer at a time
+    EXPECT_EQ(TheSerialPort().PendingWriteBytes(), 600);
     const QByteArray line = ReadLine(600);
     ASSERT_EQ(line.size(), 600);
     for (int i = 0; i < 600; ++i)
         ASSERT_EQ(line[i], char('A' + i % 26)) << i;
+}
+
+using SerialCommandTest = MainFrameTest;
+
+TEST_F(SerialCommandTest, SerialPortConfigurationIsGreyedWhileMonitoringRuns)
+{
+    for (const uint32_t offline : {0u, 1u, 0u}) {
+        g_bOffline = offline;
+        frame->UpdateCommandStates();
+        EXPECT_EQ(frame->Action(32968)->isEnabled(), offline != 0) << offline;
+    }
 }
 
 } // namespace
