@@ -39,6 +39,11 @@ void COzmDialog::OverrideBaseUnits(int32_t x, int32_t y)
     s_nOverrideY = y;
 }
 
+QSize COzmDialog::OverriddenBaseUnits()
+{
+    return s_nOverrideX > 0 && s_nOverrideY > 0 ? QSize(s_nOverrideX, s_nOverrideY) : QSize(0, 0);
+}
+
 bool COzmDialog::OnInitDialog()
 {
     QSize units = framework::DialogBaseUnitsOfFont(font());

@@ -41,6 +41,8 @@ public:
 
     // Tests and special fonts: base units to use in place of the font's (0, 0 = measure the font).
     static void OverrideBaseUnits(int32_t x, int32_t y);
+    // The override in force (0, 0 = none).
+    static QSize OverriddenBaseUnits();
 
     uint32_t m_nTemplateId = 0;
     int32_t m_nBaseUnitX = 0;
