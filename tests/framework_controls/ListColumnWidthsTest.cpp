@@ -6,6 +6,7 @@
 #include "framework/ui/controls/ListColumnWidths.h"
 #include "framework/ui/controls/OzmDialog.h"
 
+#include <QAbstractTableModel>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -117,18 +118,18 @@ TEST(ListColumnWidths, ANewHeaderTextWidensItsColumnOnceItIsIn)
 
 namespace {
 
-// A model whose header follows the installed translation, as the retranslated views' headers do.
-class TranslatedHeaderList : public QTableWidget {
+// A model whose header text follows the installed translation at every call and says nothing of the change, as
+// the views' models that translate their titles when asked do.
+class TranslatedHeaderModel : public QAbstractTableModel {
 public:
-    TranslatedHeaderList() : QTableWidget(1, 1) { Retranslate(); }
-    void Retranslate() { setHorizontalHeaderLabels({QCoreApplication::translate("ColumnTest", "Line")}); }
-
-protected:
-    void changeEvent(QEvent *e) override
+    int rowCount(const QModelIndex & = QModelIndex()) const override { return 1; }
+    int columnCount(const QModelIndex & = QModelIndex()) const override { return 1; }
+    QVariant data(const QModelIndex &, int) const override { return QVariant(); }
+    QVariant headerData(int, Qt::Orientation orientation, int role) const override
     {
-        if (e->type() == QEvent::LanguageChange)
-            Retranslate();
-        QTableWidget::changeEvent(e);
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+            return QCoreApplication::translate("ColumnTest", "Line");
+        return QVariant();
     }
 };
 
@@ -147,7 +148,9 @@ public:
 
 TEST(ListColumnWidths, ALanguageChangeWidensTheColumnsToTheNewHeaders)
 {
-    TranslatedHeaderList list;
+    TranslatedHeaderModel model;
+    QTableView list;
+    list.setModel(&model);
     const QList<GivenColumn> columns = {{30, {}}};
     list.setColumnWidth(0, FittedColumnWidth(&list, 0, columns[0]));
     KeepColumnsReadable(&list, columns);
@@ -156,8 +159,12 @@ TEST(ListColumnWidths, ALanguageChangeWidensTheColumnsToTheNewHeaders)
     QCoreApplication::installTranslator(&translator);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCoreApplication::sendPostedEvents();
+    const int translated = list.horizontalHeader()->sectionSizeHint(0);
     QCoreApplication::removeTranslator(&translator);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    EXPECT_EQ(list.horizontalHeaderItem(0)->text(), QStringLiteral("Line"));
-    EXPECT_GT(list.columnWidth(0), before);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_GT(translated, before);
+    EXPECT_GE(list.columnWidth(0), translated);
+    // Back in English the column keeps its width: widths only ever grow to fit.
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Line"));
 }

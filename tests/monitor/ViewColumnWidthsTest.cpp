@@ -178,3 +178,24 @@ INSTANTIATE_TEST_SUITE_P(Languages, ViewColumnWidthsTest,
                          [](const ::testing::TestParamInfo<const char *> &info) {
                              return std::string(info.index == 0 ? "English" : info.index == 1 ? "German" : "Japanese");
                          });
+
+TEST(ViewColumnWidths, WidthsTheUserLeftAreReappliedAsTheyWereEvenWhenNarrow)
+{
+    g_bOffline = 1;
+    g_bMonitoringStopped = 1;
+    StoreNode s(50);
+    PutWideRecords(s.A());
+    g_nStoreStopIndex = 4;
+    int kept = 0;
+    {
+        CScrollist view;
+        // The closing view keeps the widths of the list it shows, the paused one here.
+        view.PausedList()->setColumnWidth(frame_row::kColData, 40);
+        kept = view.PausedList()->columnWidth(frame_row::kColTime);
+    }
+    EXPECT_EQ(g_anScrollColumnWidths[frame_row::kColData], 40);
+    CScrollist again;
+    EXPECT_EQ(again.PausedList()->columnWidth(frame_row::kColData), 40);
+    EXPECT_EQ(again.LiveList()->columnWidth(frame_row::kColData), 40);
+    EXPECT_EQ(again.PausedList()->columnWidth(frame_row::kColTime), kept);
+}

@@ -38,6 +38,9 @@ using namespace inplace;
 namespace {
 const unsigned kTitleIds[kColumnCount] = {62311, 63723, 63504, 62311, 63500, 63502, 63501, 62175, 63551, 63552};
 const int kWidths[kColumnCount] = {0, 90, 50, 50, 90, 80, 70, 200, 40, 85};
+const Qt::Alignment kAlign[kColumnCount] = {Qt::AlignRight,   Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight,
+                                            Qt::AlignLeft,    Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft,
+                                            Qt::AlignHCenter, Qt::AlignLeft};
 
 // The given widths with the cells of a fixed format that each column shows whole.
 QList<framework::GivenColumn> InPlaceColumns()
@@ -45,7 +48,7 @@ QList<framework::GivenColumn> InPlaceColumns()
     using namespace framework;
     QList<GivenColumn> columns;
     for (int c = 0; c < kColumnCount; ++c)
-        columns.append(framework::GivenColumn{kWidths[c], {}});
+        columns.append(GivenColumn{kWidths[c], {}});
     columns[kColTime].samples = {TickTimeSample()};
     columns[kColFrameId].samples = {QStringLiteral("$$$$$$$$"), QStringLiteral("#########")};
     columns[kColProtocol].samples = {LongestProtocolName(), QStringLiteral("VX_IO_DIG-PIC")};
@@ -53,9 +56,7 @@ QList<framework::GivenColumn> InPlaceColumns()
     columns[kColDirection].samples = {QStringLiteral("Tx TF HVTx"), QStringLiteral("Rx TF HVRx")};
     return columns;
 }
-const Qt::Alignment kAlign[kColumnCount] = {Qt::AlignRight,   Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight,
-                                            Qt::AlignLeft,    Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft,
-                                            Qt::AlignHCenter, Qt::AlignLeft};
+
 constexpr int kButtonWidth = 20;
 
 QColor FromColorRef(uint32_t c)

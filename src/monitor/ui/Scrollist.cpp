@@ -54,7 +54,7 @@ QList<framework::GivenColumn> ScrollColumns()
                                      {}};
     QList<GivenColumn> columns;
     for (int c = 0; c < 10; ++c)
-        columns.append(framework::GivenColumn{kDefaultWidths[c], samples[c]});
+        columns.append(GivenColumn{kDefaultWidths[c], samples[c]});
     return columns;
 }
 

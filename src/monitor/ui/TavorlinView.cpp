@@ -57,7 +57,7 @@ QList<framework::GivenColumn> OfflineColumns()
     using namespace framework;
     QList<GivenColumn> columns;
     for (int c = 0; c < frame_row::kColumnCount; ++c)
-        columns.append(framework::GivenColumn{kColumnWidths[c], {}});
+        columns.append(GivenColumn{kColumnWidths[c], {}});
     columns[frame_row::kColLine].samples = {QStringLiteral("########")};
     columns[frame_row::kColTime].samples = {TickTimeSample()};
     columns[frame_row::kColFrameId].samples = {QStringLiteral("$$$$$$$$"), QStringLiteral("#########")};

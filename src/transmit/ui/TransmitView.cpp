@@ -52,7 +52,7 @@ QList<framework::GivenColumn> TransmitColumns()
     using namespace framework;
     QList<GivenColumn> columns;
     for (int c = 0; c < kColumnCount; ++c)
-        columns.append(framework::GivenColumn{c < kColFlag ? kColumns[c].width : 0, {}});
+        columns.append(GivenColumn{c < kColFlag ? kColumns[c].width : 0, {}});
     columns[kColFrameId].samples = {QStringLiteral("$$$$$$$$"), QStringLiteral("#########")};
     columns[kColProtocol].samples = {LongestProtocolName()};
     columns[kColData].samples = {EightDataBytesSample()};

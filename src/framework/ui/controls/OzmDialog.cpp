@@ -24,7 +24,7 @@ QSize DialogBaseUnitsOfFont(const QFont &font)
 {
     const QFontMetrics fm(font);
     const int letters = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    return QSize((letters / 26 + 1) / 2, fm.height());
+    return QSize(AverageLetterWidth(letters), fm.height());
 }
 
 } // namespace framework
