@@ -2,6 +2,7 @@
 
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
+#include "framework/OzmGlobalsMgr.h"
 #include "framework/controls/ListRules.h"
 #include "framework/ui/controls/CoolListCtrl.h"
 #include "framework/ui/controls/DontResize.h"
@@ -215,6 +216,34 @@ TEST(CoolListCtrl, ChannelColumnOffersTheChannelsOfTheProtocol)
     EXPECT_EQ(list->Combo(), nullptr);
 }
 
+TEST(CoolListCtrl, InTheFilterTableThePartBeforeTheCommaAddsItsChannels)
+{
+    CTavorlinApp &app = TheApp();
+    app.m_astrCardTypeName[0] = "VX-CAN-SJA1000";
+    app.m_astrCardTypeName[1] = "VX-LIN-08";
+    for (uint32_t inFilterTable : {0u, 1u}) {
+        COzmGlobalsMgr::GetInstance()->m_bInFilterTable = inFilterTable;
+        QWidget dlg;
+        auto *list = new CCoolListCtrl(&dlg);
+        list->setColumnCount(3);
+        list->setRowCount(1);
+        list->SetCellText(0, 1, "LIN_1x,Rx");
+        list->resize(360, 120);
+        dlg.resize(380, 140);
+        dlg.show();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 2)).center());
+        CCoolCombo *combo = list->Combo();
+        ASSERT_TRUE(combo);
+        QStringList offered;
+        for (int i = 0; i < combo->count(); ++i)
+            offered << combo->itemText(i);
+        combo->hidePopup();
+        // The whole text names no protocol; in the filter table its first part does.
+        EXPECT_EQ(offered, inFilterTable ? QStringList({g_astrChannelNames[1]}) : QStringList()) << inFilterTable;
+    }
+    COzmGlobalsMgr::GetInstance()->m_bInFilterTable = 0;
+}
+
 TEST(DontResize, HeaderProtectionAndAddressingClicks)
 {
     QWidget view;
@@ -233,6 +262,8 @@ TEST(DontResize, HeaderProtectionAndAddressingClicks)
     EXPECT_EQ(h->sectionResizeMode(2), QHeaderView::Interactive);
     const int y = h->height() / 2;
     EXPECT_FALSE(list->HeaderTakesPress(QPoint(h->sectionViewportPosition(7) + 20, y)));
+    for (int c : {6, 8}) // the middle of columns 6 and 8 too, not only their dividers
+        EXPECT_FALSE(list->HeaderTakesPress(QPoint(h->sectionViewportPosition(c) + 20, y))) << c;
     EXPECT_FALSE(list->HeaderTakesPress(QPoint(h->sectionViewportPosition(6), y))); // divider of column 5
     EXPECT_TRUE(list->HeaderTakesPress(QPoint(h->sectionViewportPosition(2) + 20, y)));
 
