@@ -182,6 +182,43 @@ TEST(LinComboListCtrl, EnmRowGetsTheParentsDropDownAndReadOnlyColumnRefusesEdits
     EXPECT_FALSE(dlg.list->IsColumnReadOnly(2));
 }
 
+TEST(LinComboListCtrl, ShiftClicksNarrowColumnsAndOtherRowsRecordsEditNothing)
+{
+    LinFrameDialog dlg;
+    CLinInPlaceEdit::DeleteInstance();
+    CLinInPlaceCombo::DeleteInstance();
+    dlg.list->selectRow(1);
+    QTest::mouseClick(dlg.list->viewport(), Qt::LeftButton, Qt::ShiftModifier, dlg.CellCentre(1, 2));
+    EXPECT_FALSE(CLinInPlaceEdit::GetInstance()->isVisible());
+
+    // An end-of-edit record writes the cell only in an "ENM" row.
+    NmLvDispInfo end;
+    end.code = LVN_ENDLABELEDIT;
+    end.iItem = 0;
+    end.iSubItem = 2;
+    end.hasText = true;
+    end.text = QStringLiteral("Off");
+    EXPECT_EQ(dlg.list->OnListNotify(0, end), 0);
+    EXPECT_EQ(dlg.list->CellText(0, 2), "1");
+
+    // The drop-down selects the entry that begins with the cell's text.
+    dlg.list->SetCellText(2, 2, "Er");
+    QTest::mouseClick(dlg.list->viewport(), Qt::LeftButton, {}, dlg.CellCentre(2, 2));
+    CLinInPlaceCombo *combo = CLinInPlaceCombo::GetInstance();
+    ASSERT_TRUE(combo->isVisible());
+    EXPECT_EQ(combo->currentText(), "Error");
+    combo->hide();
+    CLinInPlaceCombo::DeleteInstance();
+
+    // A column narrower than 10 pixels opens no drop-down.
+    dlg.list->horizontalHeader()->setMinimumSectionSize(0);
+    dlg.list->setColumnWidth(2, 9);
+    ASSERT_EQ(dlg.list->columnWidth(2), 9);
+    dlg.list->selectRow(0);
+    QTest::mouseClick(dlg.list->viewport(), Qt::LeftButton, {}, dlg.CellCentre(2, 2));
+    EXPECT_FALSE(CLinInPlaceCombo::GetInstance()->isVisible());
+}
+
 TEST(CoolListCtrl, ChannelColumnOffersTheChannelsOfTheProtocol)
 {
     CTavorlinApp &app = TheApp();
