@@ -13,6 +13,7 @@
 #include "platform/DesktopServices.h"
 
 #include "TestMain.h"
+#include "framework/ui/controls/OzmDialog.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -74,6 +75,8 @@ protected:
 
 TEST_F(ChnlMapperTest, PairRowsAndTheChosenChannelInTheMap)
 {
+    // Twice the layout font's base unit: 18 pixels per character of a title.
+    COzmDialog::OverrideBaseUnits(12, 26);
     CChnlMapper dlg;
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Map Channels"));
     dlg.m_abyMap[2][kCanStd] = 1;
@@ -83,7 +86,7 @@ TEST_F(ChnlMapperTest, PairRowsAndTheChosenChannelInTheMap)
 
     const QStringList titles = {QStringLiteral("Channel"), QStringLiteral("Protocol"),
                                 QStringLiteral("Mapped Channel   ")};
-    const int widths[] = {63, 72, 153};
+    const int widths[] = {126, 144, 306};
     ASSERT_EQ(dlg.m_lstMap->columnCount(), 3);
     for (int c = 0; c < 3; ++c) {
         EXPECT_EQ(dlg.m_lstMap->horizontalHeaderItem(c)->text(), titles[c]);

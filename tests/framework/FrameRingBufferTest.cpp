@@ -467,6 +467,45 @@ TEST_F(FrameRingBufferTest, AllocationFailureShowsOneMessagePerPair)
     EXPECT_TRUE(ok->IsAllocated());
 }
 
+TEST_F(FrameRingBufferTest, AFreedNodeLetsTheNextFailureShowItsMessage)
+{
+    // One failing buffer alone (its node's partner never built), freed: the next failing node tells the user again.
+    CFrameRingBuffer::SetRecordAllocator(&FailingAllocator);
+    Make(100).reset();
+    EXPECT_EQ(testing_support::Messages().Count(), 1);
+    EXPECT_EQ(g_nAllocFailMessage, 1u);
+    auto again = Make(100);
+    EXPECT_EQ(testing_support::Messages().Count(), 2);
+    CFrameRingBuffer::SetRecordAllocator(nullptr);
+}
+
+TEST_F(FrameRingBufferTest, FullFlagTurnsIntoWrappedOnlyInAWrapMode)
+{
+    struct Case {
+        const char *mode;
+        uint32_t *flag; // null: Fill Once
+        uint32_t wrapped;
+    } cases[] = {{"Fill Once", nullptr, 0},
+                 {"Continuous", &g_bContinuous, 1},
+                 {"frame trigger", &g_bFrameTriggerOn, 1},
+                 {"time-out trigger", &g_bTimeoutTriggerOn, 1},
+                 {"event trigger", &g_bEventTriggerOn, 1}};
+    for (const Case &c : cases) {
+        g_bFillOnce = c.flag == nullptr ? 1 : 0;
+        g_bContinuous = g_bFrameTriggerOn = g_bTimeoutTriggerOn = g_bEventTriggerOn = 0;
+        if (c.flag != nullptr)
+            *c.flag = 1;
+        g_bOffline = 1;
+        auto b = Make(5);
+        // The end was reached before and the wrap is not recorded yet.
+        Settings().bBufferFull = 1;
+        Settings().bBufferWrapped = 0;
+        EXPECT_NE(WriteTs(*b, 1), 0u) << c.mode;
+        EXPECT_EQ(Settings().bBufferWrapped, c.wrapped) << c.mode;
+        EXPECT_EQ(Settings().bBufferFull, 1u - c.wrapped) << c.mode;
+    }
+}
+
 TEST_F(FrameRingBufferTest, PointerTableFollowsTheCapacity)
 {
     auto b = Make(5);

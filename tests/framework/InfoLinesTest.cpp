@@ -93,6 +93,18 @@ TEST(InfoLines, DigitalPinChanges)
     EXPECT_EQ(app.m_wLastDigitalPins, 2);
 }
 
+TEST(InfoLines, TheFirstReportOfARunIsMeasuredAgainstItself)
+{
+    // No earlier report (as after Monitoring Start): low pins are no change, not a fall from the unset 0xFFFF.
+    CTavorlinApp &app = TheApp();
+    app.m_bDigPin1Reported = 1;
+    app.m_bDigPin2Reported = 1;
+    app.m_wLastDigitalPins = 0xFFFF;
+    EXPECT_EQ(U()->FormatDigitalPinChange(0), QStringLiteral("DigPin#1 no change, DigPin#2 no change"));
+    EXPECT_EQ(app.m_wLastDigitalPins, 0);
+    EXPECT_EQ(U()->FormatDigitalPinChange(2), QStringLiteral("DigPin#1 no change, DigPin#2 low to high"));
+}
+
 TEST(InfoLines, LanguageNames)
 {
     EXPECT_EQ(COzmSFPMgr::LanguageNameFor(QLocale(QLocale::German, QLocale::Germany)), QStringLiteral("German"));

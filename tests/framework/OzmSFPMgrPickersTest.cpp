@@ -111,6 +111,31 @@ TEST_F(PickersTest, ChannelsByProtocolClasses)
     EXPECT_EQ(out, QStringList({Name(2)}));
 }
 
+TEST_F(PickersTest, EachProtocolClassBitListsItsOwnCards)
+{
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    SetCards({QStringLiteral("Fault Tolerant CAN"), QStringLiteral("VN-BDLC"), QStringLiteral("VN-BDLC"),
+              QStringLiteral("VX-DCX"), QStringLiteral("VX-HBCC"), QStringLiteral("VX-LIN-08"), QStringLiteral("LIN"),
+              QStringLiteral("VX-DLC")});
+    g->m_anVpwmHeaderMode[1] = 1; // a one-byte VPWM header carries no diagnostics
+    g->m_anVpwmHeaderMode[2] = 3;
+    g->m_anDcxHeaderMode[3] = 1;
+    g->m_anVpwmHeaderMode[7] = 3;
+    struct Case {
+        uint32_t classes;
+        QList<int> channels;
+    } cases[] = {{0x01, {0}},    {0x02, {0}},    {0x20, {0}}, {0x08, {7}},
+                 {0x10, {2, 4}}, {0x40, {5, 6}}, {0x04, {}},  {0x80, {}}};
+    for (const Case &c : cases) {
+        QStringList want;
+        for (int i : c.channels)
+            want << Name(i);
+        QStringList out;
+        EXPECT_EQ(U()->FillChannelComboByProtocols(c.classes, &out), int(want.size())) << c.classes;
+        EXPECT_EQ(out, want) << c.classes;
+    }
+}
+
 TEST_F(PickersTest, ChannelsByProtocolCodeIgnoreTheMask)
 {
     SetCards({QStringLiteral("VX-CAN-SJA1000"), QStringLiteral("VX-DLC"), QStringLiteral("VX-HBCC"),
@@ -136,6 +161,24 @@ TEST_F(PickersTest, ChannelsByProtocolCodeIgnoreTheMask)
         EXPECT_EQ(U()->FillChannelListByProtocol(c.code, &out), int(c.names.size())) << c.code;
         EXPECT_EQ(out, c.names) << c.code;
     }
+}
+
+TEST_F(PickersTest, FewerChannelsBoundTheNameLookupAndTheCanScanOnly)
+{
+    // Four channels: a CAN card and a VPWM card beyond them; the CAN scan stops at the count, the others do not.
+    SetCards({QStringLiteral("VX-CAN-SJA1000"), QString(), QString(), QString(), QStringLiteral("Dual Wire CAN"),
+              QStringLiteral("VX-DLC")});
+    TheApp().m_nChannelCount = 4;
+    QStringList out;
+    EXPECT_EQ(U()->FillChannelListByProtocol(kProtoCanStd, &out), 1);
+    EXPECT_EQ(out, QStringList({Name(0)}));
+    out.clear();
+    EXPECT_EQ(U()->FillChannelListByProtocol(kProtoJ1850_1H_Vpwm, &out), 1);
+    EXPECT_EQ(out, QStringList({Name(5)}));
+    EXPECT_EQ(U()->GetChannelNumber(Name(3)), 4);
+    EXPECT_EQ(U()->GetChannelNumber(Name(4)), 5); // beyond the count: the count plus one
+    EXPECT_EQ(U()->GetChannelNumber(QStringLiteral("nothing")), 5);
+    TheApp().m_nChannelCount = 12;
 }
 
 TEST_F(PickersTest, ChannelNumbersAndEnabledChannels)

@@ -213,7 +213,10 @@ TEST_F(TesterPresentTest, FreeTesterPresentList)
         e->pNext = diag()->m_pTesterPresentList;
         diag()->m_pTesterPresentList = e;
     }
+    // The walking position of the scheduler rebuild never keeps a freed entry.
+    diag()->m_pTesterPresentCursor = diag()->m_pTesterPresentList;
     EXPECT_EQ(U()->FreeTesterPresentList(3), 1);
+    EXPECT_EQ(diag()->m_pTesterPresentCursor, nullptr);
     EXPECT_EQ(U()->FreeTesterPresentList(9), 1);
     EXPECT_EQ(U()->FreeTesterPresentList(5), 1);
     EXPECT_EQ(U()->FreeTesterPresentList(3), 0);

@@ -113,7 +113,8 @@ TEST(EditRules, Serv3BGroupingTable)
         {Serv3BHex, "1A2B3C", "1A 2B 3C"}, {Serv3BHex, "1 2", "1 2"},
         {Serv3BHex, "12 34", "12 34"}, // a blank that closes a group by hand is not doubled
         {Serv3BHex, "1G2", "12"},      // refused silently
-        {Serv3BBcd, "12A3", "12 3"},       {Serv3BBits, "101101", "1011 01"},
+        {Serv3BBcd, "12A3", "12 3"},       {Serv3BBcd, "12 34", "12 34"}, // BCD closes a group by hand as hex does
+        {Serv3BBits, "101101", "1011 01"}, {Serv3BBits, "1011 01", "1011 01"},
         {Serv3BBits, "1021", "101"},       {Serv3BAscii, "ab", "a b"},
         {Serv3BAscii, "a b", "a  b"}, // in ASCII mode a typed blank leaves the column: the next letter adds one
         {Serv3BAscii, "{}~", "{ }"},  // 123-125 pass, 126 does not
@@ -192,5 +193,7 @@ TEST(EditRules, ValidatePrefixAndLeadingNumber)
     EXPECT_EQ(LeadingNumber(QStringLiteral("")), 0);
     EXPECT_EQ(LeadingNumber(QStringLiteral("x5")), 0);
     EXPECT_EQ(LeadingNumber(QStringLiteral("-4")), -4);
+    EXPECT_EQ(LeadingNumber(QStringLiteral("+12")), 12);  // a plus sign as atol takes it
+    EXPECT_EQ(LeadingNumber(QStringLiteral(" \t7x")), 7); // leading blanks and tabs
     EXPECT_GT(LeadingNumber(QStringLiteral("99999999999999999999")), 30000);
 }

@@ -112,9 +112,13 @@ TEST(ListEdit, IntervalLimitsAndReceivers)
         const char *text;
         int messages;
     } cases[] = {
-        {"30000", 1001, false, 1, "30000", 0}, {"30001", 1001, false, 0, "", 1}, {"0", 1112, false, 1, "0", 0},
-        {"", 1001, true, 1, "1", 0},           {"250", 1500, false, 0, "", 0}, // the receive filter table's list hears
-                                                                               // nothing
+        {"30000", 1001, false, 1, "30000", 0},
+        {"30001", 1001, false, 0, "", 1},
+        {"0", 1112, false, 1, "0", 0},
+        {"", 1001, true, 1, "1", 0},
+        {"250", 1500, false, 0, "", 0}, // the receive filter table's list hears
+                                        // nothing
+        {"", 1001, false, 1, "", 0},    // "1" only while the transmit frame table view is open
     };
     for (const Case &c : cases) {
         ListDialog dlg;
@@ -135,6 +139,29 @@ TEST(ListEdit, IntervalLimitsAndReceivers)
         EXPECT_EQ(testing_support::Messages().Count(), c.messages) << c.typed;
         if (c.messages) {
             EXPECT_EQ(testing_support::Messages().Ids().first(), 63652u);
+        }
+    }
+}
+
+TEST(ListEdit, EscapeTellsTheTableListsOfTheCancelAndKeepsTheCell)
+{
+    struct Case {
+        uint32_t listId;
+        int records;
+    } cases[] = {{1001, 1}, {1112, 1}, {1500, 0}};
+    for (const Case &c : cases) {
+        ListDialog dlg;
+        g_nActiveEditListId = c.listId;
+        auto *edit = new CListEdit(1, 9, "500");
+        edit->Create(dlg.Cell(1, 9), dlg.list, 1011);
+        QTest::keyClicks(edit, "7");
+        QTest::keyClick(edit, Qt::Key_Escape);
+        Settle();
+        ASSERT_EQ(dlg.records.size(), c.records) << c.listId;
+        if (c.records) {
+            EXPECT_FALSE(dlg.records[0].hasText);
+            EXPECT_TRUE(dlg.records[0].text.isNull());
+            EXPECT_EQ(dlg.records[0].idFrom, int(c.listId));
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
+#include "framework/OzmGlobalsMgr.h"
 #include "framework/controls/ListRules.h"
 #include "framework/ui/controls/CoolListCtrl.h"
 #include "framework/ui/controls/DontResize.h"
@@ -181,6 +182,43 @@ TEST(LinComboListCtrl, EnmRowGetsTheParentsDropDownAndReadOnlyColumnRefusesEdits
     EXPECT_FALSE(dlg.list->IsColumnReadOnly(2));
 }
 
+TEST(LinComboListCtrl, ShiftClicksNarrowColumnsAndOtherRowsRecordsEditNothing)
+{
+    LinFrameDialog dlg;
+    CLinInPlaceEdit::DeleteInstance();
+    CLinInPlaceCombo::DeleteInstance();
+    dlg.list->selectRow(1);
+    QTest::mouseClick(dlg.list->viewport(), Qt::LeftButton, Qt::ShiftModifier, dlg.CellCentre(1, 2));
+    EXPECT_FALSE(CLinInPlaceEdit::GetInstance()->isVisible());
+
+    // An end-of-edit record writes the cell only in an "ENM" row.
+    NmLvDispInfo end;
+    end.code = LVN_ENDLABELEDIT;
+    end.iItem = 0;
+    end.iSubItem = 2;
+    end.hasText = true;
+    end.text = QStringLiteral("Off");
+    EXPECT_EQ(dlg.list->OnListNotify(0, end), 0);
+    EXPECT_EQ(dlg.list->CellText(0, 2), "1");
+
+    // The drop-down selects the entry that begins with the cell's text.
+    dlg.list->SetCellText(2, 2, "Er");
+    QTest::mouseClick(dlg.list->viewport(), Qt::LeftButton, {}, dlg.CellCentre(2, 2));
+    CLinInPlaceCombo *combo = CLinInPlaceCombo::GetInstance();
+    ASSERT_TRUE(combo->isVisible());
+    EXPECT_EQ(combo->currentText(), "Error");
+    combo->hide();
+    CLinInPlaceCombo::DeleteInstance();
+
+    // A column narrower than 10 pixels opens no drop-down.
+    dlg.list->horizontalHeader()->setMinimumSectionSize(0);
+    dlg.list->setColumnWidth(2, 9);
+    ASSERT_EQ(dlg.list->columnWidth(2), 9);
+    dlg.list->selectRow(0);
+    QTest::mouseClick(dlg.list->viewport(), Qt::LeftButton, {}, dlg.CellCentre(2, 2));
+    EXPECT_FALSE(CLinInPlaceCombo::GetInstance()->isVisible());
+}
+
 TEST(CoolListCtrl, ChannelColumnOffersTheChannelsOfTheProtocol)
 {
     CTavorlinApp &app = TheApp();
@@ -215,6 +253,34 @@ TEST(CoolListCtrl, ChannelColumnOffersTheChannelsOfTheProtocol)
     EXPECT_EQ(list->Combo(), nullptr);
 }
 
+TEST(CoolListCtrl, InTheFilterTableThePartBeforeTheCommaAddsItsChannels)
+{
+    CTavorlinApp &app = TheApp();
+    app.m_astrCardTypeName[0] = "VX-CAN-SJA1000";
+    app.m_astrCardTypeName[1] = "VX-LIN-08";
+    for (uint32_t inFilterTable : {0u, 1u}) {
+        COzmGlobalsMgr::GetInstance()->m_bInFilterTable = inFilterTable;
+        QWidget dlg;
+        auto *list = new CCoolListCtrl(&dlg);
+        list->setColumnCount(3);
+        list->setRowCount(1);
+        list->SetCellText(0, 1, "LIN_1x,Rx");
+        list->resize(360, 120);
+        dlg.resize(380, 140);
+        dlg.show();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 2)).center());
+        CCoolCombo *combo = list->Combo();
+        ASSERT_TRUE(combo);
+        QStringList offered;
+        for (int i = 0; i < combo->count(); ++i)
+            offered << combo->itemText(i);
+        combo->hidePopup();
+        // The whole text names no protocol; in the filter table its first part does.
+        EXPECT_EQ(offered, inFilterTable ? QStringList({g_astrChannelNames[1]}) : QStringList()) << inFilterTable;
+    }
+    COzmGlobalsMgr::GetInstance()->m_bInFilterTable = 0;
+}
+
 TEST(DontResize, HeaderProtectionAndAddressingClicks)
 {
     QWidget view;
@@ -233,6 +299,8 @@ TEST(DontResize, HeaderProtectionAndAddressingClicks)
     EXPECT_EQ(h->sectionResizeMode(2), QHeaderView::Interactive);
     const int y = h->height() / 2;
     EXPECT_FALSE(list->HeaderTakesPress(QPoint(h->sectionViewportPosition(7) + 20, y)));
+    for (int c : {6, 8}) // the middle of columns 6 and 8 too, not only their dividers
+        EXPECT_FALSE(list->HeaderTakesPress(QPoint(h->sectionViewportPosition(c) + 20, y))) << c;
     EXPECT_FALSE(list->HeaderTakesPress(QPoint(h->sectionViewportPosition(6), y))); // divider of column 5
     EXPECT_TRUE(list->HeaderTakesPress(QPoint(h->sectionViewportPosition(2) + 20, y)));
 

@@ -4,6 +4,7 @@
 #include "framework/ui/controls/OzmDialog.h"
 #include "framework/ui/controls/OzmLedBtn.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QStringList>
@@ -44,6 +45,20 @@ TEST(OzmDialog, BaseUnitsFromTheFont)
     EXPECT_EQ(dlg.m_nBaseUnitY, units.height());
     EXPECT_GT(units.width(), 0);
     EXPECT_GT(units.height(), units.width());
+}
+
+TEST(OzmDialog, AverageLetterWidthRoundsHalfPairsUp)
+{
+    struct Case {
+        int32_t letters;
+        int32_t want;
+    } cases[] = {{0, 0}, {52, 1}, {311, 6}, {312, 6}, {337, 6}, {338, 7}, {364, 7}, {390, 8}};
+    for (const Case &c : cases)
+        EXPECT_EQ(framework::AverageLetterWidth(c.letters), c.want) << c.letters;
+    const QFont font;
+    const int letters =
+        QFontMetrics(font).horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    EXPECT_EQ(framework::DialogBaseUnitsOfFont(font).width(), framework::AverageLetterWidth(letters));
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "app/TavorlinApp.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/ui/controls/OzmDialog.h"
 #include "monitor/ui/InPlaceView.h"
 #include "monitoring/MonitoringFlags.h"
 
@@ -94,8 +95,10 @@ TEST_F(InPlaceViewTest, WithTheSignalMonitorOpenTheViewLeavesItsTimerToMonitorin
     g_bSignalViewOpen = 0;
 }
 
-TEST_F(InPlaceViewTest, ClosingSavesRowsAndWidthsAndTheDataColumnReopensAt200)
+TEST_F(InPlaceViewTest, ClosingSavesRowsAndWidthsAndTheDataColumnReopensAtItsGivenWidth)
 {
+    // Twice the layout font's base unit: the data column's given 200 pixels become 400.
+    COzmDialog::OverrideBaseUnits(12, 26);
     g_bOffline = 1;
     g_bOpenViewFromMenu = 1;
     {
@@ -114,7 +117,7 @@ TEST_F(InPlaceViewTest, ClosingSavesRowsAndWidthsAndTheDataColumnReopensAt200)
 
     CInPlaceView again;
     EXPECT_EQ(again.List()->columnWidth(kColHeader), 123);
-    EXPECT_EQ(again.List()->columnWidth(kColData), 200);
+    EXPECT_EQ(again.List()->columnWidth(kColData), 400);
     EXPECT_EQ(again.List()->columnWidth(kColKey), 0);
 }
 

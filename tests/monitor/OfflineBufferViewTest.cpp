@@ -11,6 +11,8 @@
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
+#include "framework/controls/ColumnWidthRules.h"
+#include "framework/ui/controls/ListColumnWidths.h"
 #include "monitor/FrameRowText.h"
 #include "monitor/ui/ColorList.h"
 #include "monitor/ui/MonitorListModel.h"
@@ -31,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -91,11 +94,14 @@ TEST_F(OfflineViewTest, ShowsEveryStoredRecordNumberedFromOneAndRegistersItself)
     EXPECT_EQ(view->Model()->rowCount(), 6);
     EXPECT_FALSE(platform::TimerHost::Main().IsTimerActive(CTavorlinView::kFirstPageTimer));
 
+    // The data column's given 120 pixels, scaled by the list's font, and at least eight data bytes wide.
+    const int dataWidth = std::max(framework::ScaleGivenWidth(120, framework::ListBaseUnitX(view->List())),
+                                   framework::CellTextWidth(view->List(), framework::EightDataBytesSample()));
     view.reset();
     EXPECT_EQ(CViewMgr::GetInstance()->m_pOfflineView, nullptr);
     EXPECT_EQ(CViewMgr::GetInstance()->m_bOfflineViewOpen, 0u);
     EXPECT_EQ(g_bOfflineViewClosed, 1u);
-    EXPECT_EQ(g_anOfflineColumnWidths[frame_row::kColData], 120);
+    EXPECT_EQ(g_anOfflineColumnWidths[frame_row::kColData], dataWidth);
     EXPECT_EQ(g_anOfflineColumnWidths[frame_row::kColColor], 0);
 }
 

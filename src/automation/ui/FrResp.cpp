@@ -7,6 +7,7 @@
 #include "database/DbMgr.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
+#include "framework/ui/controls/ListColumnWidths.h"
 #include "platform/CLocaleNumbers.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
@@ -90,7 +91,7 @@ CFrResp::CFrResp(QWidget *parent) : CEndableDialog(parent)
         if (kWidths[c] == 0)
             m_pList->setColumnHidden(c, true);
         else
-            m_pList->setColumnWidth(c, kWidths[c]);
+            m_pList->setColumnWidth(c, framework::FittedColumnWidth(m_pList, c, {kWidths[c], {}}));
     }
     m_pList->verticalHeader()->hide();
     m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);

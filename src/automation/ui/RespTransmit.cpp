@@ -7,6 +7,7 @@
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
 #include "framework/ui/controls/ControlId.h"
+#include "framework/ui/controls/ListColumnWidths.h"
 #include "monitor/InPlaceRows.h"
 #include "monitor/ui/InPlaceView.h"
 #include "platform/MessageService.h"
@@ -117,7 +118,7 @@ bool CRespTransmit::OnInitDialog()
                                                       : QCoreApplication::translate("CRespTransmit", col.text));
         head->setTextAlignment((col.right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         m_pList->setHorizontalHeaderItem(c, head);
-        m_pList->setColumnWidth(c, col.width);
+        m_pList->setColumnWidth(c, framework::FittedColumnWidth(m_pList, c, {col.width, {}}));
         m_pList->setColumnHidden(c, col.width == 0);
     }
 

@@ -5,6 +5,7 @@
 #include "framework/OzmSFPMgr.h"
 #include "framework/ui/controls/ControlId.h"
 #include "framework/ui/controls/CoolListCtrl.h"
+#include "framework/ui/controls/ListColumnWidths.h"
 #include "monitor/ui/TavorlinView.h"
 #include "platform/ResString.h"
 
@@ -54,7 +55,7 @@ void CChnlMapper::AppendRow(const QString &channel, const QString &protocol)
 
 bool CChnlMapper::OnInitDialog()
 {
-    // Each column is 9 pixels wide per character of its title.
+    // Each column is 9 pixels (of the layout font) wide per character of its title.
     const QString titles[3] = {platform::ResString(63504), platform::ResString(63501), platform::ResString(64039)};
     m_lstMap->clear();
     m_lstMap->setRowCount(0);
@@ -63,7 +64,7 @@ bool CChnlMapper::OnInitDialog()
         auto *head = new QTableWidgetItem(titles[i]);
         head->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         m_lstMap->setHorizontalHeaderItem(i, head);
-        m_lstMap->setColumnWidth(i, 9 * int(titles[i].size()));
+        m_lstMap->setColumnWidth(i, framework::FittedColumnWidth(m_lstMap, i, {9 * int(titles[i].size()), {}}));
     }
     m_lstMap->setShowGrid(true);
     m_lstMap->setSelectionBehavior(QAbstractItemView::SelectRows);

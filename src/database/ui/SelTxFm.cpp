@@ -7,6 +7,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ui/controls/ControlId.h"
+#include "framework/ui/controls/ListColumnWidths.h"
 #include "monitor/InPlaceRows.h"
 #include "monitor/ui/InPlaceView.h"
 #include "platform/MessageService.h"
@@ -172,7 +173,9 @@ bool CSelTxFm::OnInitDialog()
         auto *head = new QTableWidgetItem(c < 3 ? platform::ResString(titles[c]) : QStringLiteral(" "));
         head->setTextAlignment((c == 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         m_lstFrames->setHorizontalHeaderItem(c, head);
-        m_lstFrames->setColumnWidth(c, s_bColumnWidthsSaved && c < 3 ? s_anColumnWidths[c] : widths[c]);
+        m_lstFrames->setColumnWidth(c, s_bColumnWidthsSaved && c < 3
+                                           ? s_anColumnWidths[c]
+                                           : framework::FittedColumnWidth(m_lstFrames, c, {widths[c], {}}));
     }
     m_lstFrames->setColumnHidden(3, true); // the frame type value
 

@@ -8,6 +8,7 @@
 #include "filters/FilterTableApply.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ui/controls/FolderDialog.h"
+#include "framework/ui/controls/ListColumnWidths.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
@@ -88,7 +89,7 @@ CRxFrmFltTable::CRxFrmFltTable(QWidget *parent) : CEndableDialog(parent)
         if (w == 0)
             m_pList->setColumnHidden(c, true);
         else
-            m_pList->setColumnWidth(c, w);
+            m_pList->setColumnWidth(c, framework::FittedColumnWidth(m_pList, c, {w, {}}));
     }
     m_pList->verticalHeader()->hide();
     m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);

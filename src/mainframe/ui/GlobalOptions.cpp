@@ -13,6 +13,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ui/controls/FolderDialog.h"
+#include "framework/ui/controls/ListColumnWidths.h"
 #include "mainframe/MainFrameState.h"
 #include "mainframe/ui/MainFrame.h"
 #include "monitor/ui/ColorConfigDialog.h"
@@ -37,6 +38,13 @@
 #include <QVBoxLayout>
 
 namespace {
+// The database list's given widths: channel, database name, file.
+const QList<framework::GivenColumn> &DatabaseColumns()
+{
+    static const QList<framework::GivenColumn> columns = {{80, {}}, {150, {}}, {205, {}}};
+    return columns;
+}
+
 CGlobalOptions *s_current = nullptr;
 void ResetCurrent()
 {
@@ -151,9 +159,8 @@ CGlobalOptions::CGlobalOptions(QWidget *parent) : QDialog(parent)
     auto *bl = new QVBoxLayout(db);
     m_pDatabases = new QTableWidget(0, 3, db);
     m_pDatabases->setObjectName(QStringLiteral("ctl2027"));
-    m_pDatabases->setColumnWidth(0, 80);
-    m_pDatabases->setColumnWidth(1, 150);
-    m_pDatabases->setColumnWidth(2, 205);
+    for (int c = 0; c < 3; ++c)
+        m_pDatabases->setColumnWidth(c, framework::FittedColumnWidth(m_pDatabases, c, DatabaseColumns()[c]));
     m_pDatabases->setShowGrid(true);
     m_pDatabases->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pDatabases->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -236,6 +243,7 @@ void CGlobalOptions::Retranslate()
     m_pAuto4X->setText(tr("Auto 4 X Mode "));
     m_pDatabases->setHorizontalHeaderLabels(
         {platform::ResString(63504), platform::ResString(63541), platform::ResString(63542)});
+    framework::WidenUnreadableColumns(m_pDatabases, DatabaseColumns());
 }
 
 void CGlobalOptions::changeEvent(QEvent *e)

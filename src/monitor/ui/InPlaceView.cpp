@@ -11,6 +11,8 @@
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
+#include "framework/controls/ColumnWidthRules.h"
+#include "framework/ui/controls/ListColumnWidths.h"
 #include "monitor/InPlaceAcronym.h"
 #include "monitor/SignalCellWriter.h"
 #include "monitor/ui/DataViewConfigDlg.h"
@@ -39,6 +41,22 @@ const int kWidths[kColumnCount] = {0, 90, 50, 50, 90, 80, 70, 200, 40, 85};
 const Qt::Alignment kAlign[kColumnCount] = {Qt::AlignRight,   Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight,
                                             Qt::AlignLeft,    Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft,
                                             Qt::AlignHCenter, Qt::AlignLeft};
+
+// The given widths with the cells of a fixed format that each column shows whole.
+QList<framework::GivenColumn> InPlaceColumns()
+{
+    using namespace framework;
+    QList<GivenColumn> columns;
+    for (int c = 0; c < kColumnCount; ++c)
+        columns.append(GivenColumn{kWidths[c], {}});
+    columns[kColTime].samples = {TickTimeSample()};
+    columns[kColFrameId].samples = {QStringLiteral("$$$$$$$$"), QStringLiteral("#########")};
+    columns[kColProtocol].samples = {LongestProtocolName(), QStringLiteral("VX_IO_DIG-PIC")};
+    columns[kColData].samples = {EightDataBytesSample()};
+    columns[kColDirection].samples = {QStringLiteral("Tx TF HVTx"), QStringLiteral("Rx TF HVRx")};
+    return columns;
+}
+
 constexpr int kButtonWidth = 20;
 
 QColor FromColorRef(uint32_t c)
@@ -231,8 +249,9 @@ CInPlaceView::CInPlaceView(QWidget *parent) : QWidget(parent)
     m_pList->viewport()->installEventFilter(this);
     m_pList->setWordWrap(false);
     m_pList->horizontalHeader()->setMinimumSectionSize(0);
+    const QList<framework::GivenColumn> columns = InPlaceColumns();
     for (int c = 0; c < kColumnCount; ++c)
-        m_pList->setColumnWidth(c, kWidths[c]);
+        m_pList->setColumnWidth(c, framework::FittedColumnWidth(m_pList, c, columns[c]));
     // The data and direction columns keep their widths; the key column stays hidden.
     m_pList->horizontalHeader()->setSectionResizeMode(kColKey, QHeaderView::Fixed);
     m_pList->horizontalHeader()->setSectionResizeMode(kColData, QHeaderView::Fixed);
@@ -249,7 +268,8 @@ CInPlaceView::CInPlaceView(QWidget *parent) : QWidget(parent)
             if (g_anInPlaceColWidths[c] > 0 || c == kColKey)
                 m_pList->setColumnWidth(c, g_anInPlaceColWidths[c]);
     m_pList->setColumnWidth(kColKey, 0);
-    m_pList->setColumnWidth(kColData, 200);
+    m_pList->setColumnWidth(kColData, framework::FittedColumnWidth(m_pList, kColData, columns[kColData]));
+    framework::KeepColumnsReadable(m_pList, columns);
     // Only a width the user changes marks the configuration, not the widths the view opens with.
     connect(m_pList->horizontalHeader(), &QHeaderView::sectionResized, this,
             [](int, int, int) { g_bConfigModified = 1; });

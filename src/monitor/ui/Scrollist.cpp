@@ -9,6 +9,8 @@
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
+#include "framework/controls/ColumnWidthRules.h"
+#include "framework/ui/controls/ListColumnWidths.h"
 #include "monitor/FrameRowText.h"
 #include "monitor/bufferfiles/TavorlinViewCore.h"
 #include "monitor/ui/ColorList.h"
@@ -35,6 +37,26 @@ constexpr unsigned kFilterSave = 63725;
 constexpr unsigned kTitleSaveBuffer = 149;
 constexpr unsigned kFileFlags = 0x1104;
 constexpr int kDefaultWidths[10] = {55, 70, 60, 70, 85, 90, 65, 85, 45 + 35, 0};
+
+// The given widths with the cells of a fixed format that each column shows whole.
+QList<framework::GivenColumn> ScrollColumns()
+{
+    using namespace framework;
+    const QStringList samples[10] = {{QStringLiteral("########")},
+                                     {TickTimeSample()},
+                                     {},
+                                     {QStringLiteral("$$$$$$$$"), QStringLiteral("#########")},
+                                     {},
+                                     {},
+                                     {LongestProtocolName(), QStringLiteral("VX_IO_DIG-PIC")},
+                                     {EightDataBytesSample()},
+                                     {QStringLiteral("Tx TF HVTx"), QStringLiteral("Rx TF HVRx")},
+                                     {}};
+    QList<GivenColumn> columns;
+    for (int c = 0; c < 10; ++c)
+        columns.append(GivenColumn{kDefaultWidths[c], samples[c]});
+    return columns;
+}
 
 CFrameStoreNode *FirstNode()
 {
@@ -80,9 +102,12 @@ CScrollist::CScrollist(QWidget *parent) : QWidget(parent)
         if (m_pModel->rowCount() > 0 && (g_bOffline != 0 || g_bMonitorPaused != 0))
             ShowSignalInfo();
     });
+    const QList<framework::GivenColumn> columns = ScrollColumns();
     for (CColorList *list : {static_cast<CColorList *>(m_pLive), m_pPaused}) {
         for (int c = 0; c < 10; ++c)
-            list->setColumnWidth(c, g_anScrollColumnWidths[c] != 0 ? g_anScrollColumnWidths[c] : kDefaultWidths[c]);
+            list->setColumnWidth(c, g_anScrollColumnWidths[c] != 0 ? g_anScrollColumnWidths[c]
+                                                                   : framework::FittedColumnWidth(list, c, columns[c]));
+        framework::KeepColumnsReadable(list, columns);
     }
     m_pStack->addWidget(m_pLive);
     m_pStack->addWidget(m_pPaused);

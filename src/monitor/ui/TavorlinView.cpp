@@ -10,6 +10,8 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
+#include "framework/controls/ColumnWidthRules.h"
+#include "framework/ui/controls/ListColumnWidths.h"
 #include "monitor/FrameRowText.h"
 #include "monitor/ui/ColorList.h"
 #include "monitor/ui/FindFrameDlg.h"
@@ -48,6 +50,21 @@ constexpr unsigned kFileFlags = 0x1104;
 
 // Column widths of a newly opened view.
 constexpr int kColumnWidths[frame_row::kColumnCount] = {35, 50, 75, 50, 90, 50, 50, 120, 2000, 0, 0};
+
+// The given widths with the cells of a fixed format that each column shows whole.
+QList<framework::GivenColumn> OfflineColumns()
+{
+    using namespace framework;
+    QList<GivenColumn> columns;
+    for (int c = 0; c < frame_row::kColumnCount; ++c)
+        columns.append(GivenColumn{kColumnWidths[c], {}});
+    columns[frame_row::kColLine].samples = {QStringLiteral("########")};
+    columns[frame_row::kColTime].samples = {TickTimeSample()};
+    columns[frame_row::kColFrameId].samples = {QStringLiteral("$$$$$$$$"), QStringLiteral("#########")};
+    columns[frame_row::kColProtocol].samples = {LongestProtocolName(), QStringLiteral("VX_IO_DIG-PIC")};
+    columns[frame_row::kColData].samples = {EightDataBytesSample()};
+    return columns;
+}
 
 ChannelMapperRunner &MapperRunner()
 {
@@ -138,8 +155,10 @@ void CTavorlinView::BuildForm()
     m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pList->setShowGrid(true);
     m_pList->verticalHeader()->hide();
+    const QList<framework::GivenColumn> columns = OfflineColumns();
     for (int c = 0; c < frame_row::kColumnCount; ++c)
-        m_pList->setColumnWidth(c, kColumnWidths[c]);
+        m_pList->setColumnWidth(c, framework::FittedColumnWidth(m_pList, c, columns[c]));
+    framework::KeepColumnsReadable(m_pList, columns);
     m_pList->SetHiddenColumns({frame_row::kColColor, frame_row::kColRawTime});
     m_pList->installEventFilter(this);
     connect(m_pList, &CColorList::rowClicked, this, &CTavorlinView::OnListClicked);

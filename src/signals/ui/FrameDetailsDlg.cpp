@@ -1,6 +1,7 @@
 #include "signals/ui/FrameDetailsDlg.h"
 
 #include "framework/OzmSFPMgr.h"
+#include "framework/ui/controls/ListColumnWidths.h"
 #include "platform/MessageService.h"
 
 #include <QDialogButtonBox>
@@ -48,8 +49,8 @@ CFrameDetails::CFrameDetails(const FrameDetailsResult &r, QWidget *parent) : QDi
     auto *groupLayout = new QVBoxLayout(group);
     m_lstSignals = new QTableWidget(int(r.aRows.size()), 2, group);
     m_lstSignals->setHorizontalHeaderLabels({tr("Signal"), tr("Data")});
-    m_lstSignals->setColumnWidth(0, 200);
-    m_lstSignals->setColumnWidth(1, 196);
+    m_lstSignals->setColumnWidth(0, framework::FittedColumnWidth(m_lstSignals, 0, {200, {}}));
+    m_lstSignals->setColumnWidth(1, framework::FittedColumnWidth(m_lstSignals, 1, {196, {}}));
     m_lstSignals->setShowGrid(true);
     m_lstSignals->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_lstSignals->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -6,6 +6,7 @@
 #include "app/ui/DocTemplate.h"
 #include "device/sinks/SignalGraphFrames.h"
 #include "framework/OzmSFPMgr.h"
+#include "framework/ui/controls/ListColumnWidths.h"
 #include "monitor/InPlaceRows.h"
 #include "monitor/MonitorViewHooks.h"
 #include "monitor/SignalCellFormat.h"
@@ -125,8 +126,12 @@ CSignalView::CSignalView(QWidget *parent) : QWidget(parent)
     m_pList->verticalHeader()->hide();
     m_pList->horizontalHeader()->setMinimumSectionSize(0);
     m_pList->installEventFilter(this);
+    QList<framework::GivenColumn> columns;
     for (int c = 0; c < 8; ++c)
-        m_pList->setColumnWidth(c, kWidths[c]);
+        columns.append(framework::GivenColumn{kWidths[c], {}});
+    for (int c = 0; c < 8; ++c)
+        m_pList->setColumnWidth(c, framework::FittedColumnWidth(m_pList, c, columns[c]));
+    framework::KeepColumnsReadable(m_pList, columns);
     // The DF, Valid and Manual Added columns stay hidden.
     for (int c = 5; c < 8; ++c)
         m_pList->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Fixed);

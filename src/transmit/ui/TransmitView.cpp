@@ -8,6 +8,8 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
+#include "framework/controls/ColumnWidthRules.h"
+#include "framework/ui/controls/ListColumnWidths.h"
 #include "mainframe/MainFrameState.h"
 #include "monitor/ui/InPlaceView.h"
 #include "monitoring/MonitoringFlags.h"
@@ -43,6 +45,22 @@ const ColumnSpec kColumns[kColumnCount] = {
     {63505, 50, Qt::AlignLeft}, {63506, 60, Qt::AlignLeft},  {63507, 75, Qt::AlignRight}, {63508, 0, Qt::AlignRight},
     {63509, 0, Qt::AlignRight}, {63510, 0, Qt::AlignRight},  {63511, 0, Qt::AlignRight},
 };
+
+// The given widths with the cells of a fixed format that each column shows whole.
+QList<framework::GivenColumn> TransmitColumns()
+{
+    using namespace framework;
+    QList<GivenColumn> columns;
+    for (int c = 0; c < kColumnCount; ++c)
+        columns.append(GivenColumn{c < kColFlag ? kColumns[c].width : 0, {}});
+    columns[kColFrameId].samples = {QStringLiteral("$$$$$$$$"), QStringLiteral("#########")};
+    columns[kColProtocol].samples = {LongestProtocolName()};
+    columns[kColData].samples = {EightDataBytesSample()};
+    columns[kColChannel].samples = {AllActiveText()};
+    for (const char *key : kHotKeyTexts)
+        columns[kColHotKey].samples.append(QString::fromLatin1(key));
+    return columns;
+}
 
 constexpr unsigned kHelpTopic = 22;
 constexpr unsigned kMsgHighlightRows = 64918;
@@ -161,10 +179,12 @@ void CTransmitView::OnInitialUpdate()
         m_pModel->setHorizontalHeaderItem(c, header);
     }
     views->m_bTransmitViewOpen = 1;
+    const QList<framework::GivenColumn> columns = TransmitColumns();
     uint32_t widths[kColumnCount];
     for (int c = 0; c < kColumnCount; ++c)
-        widths[c] = uint32_t(kColumns[c].width);
+        widths[c] = uint32_t(framework::FittedColumnWidth(m_pList, c, columns[c]));
     ApplyColumnWidths(widths);
+    framework::KeepColumnsReadable(m_pList, columns);
 
     const bool offline = g_bOffline != 0;
     m_bSelectEnabled = m_bOpenEnabled = m_bRefreshEnabled = offline ? 1 : 0;

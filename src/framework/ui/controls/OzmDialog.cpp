@@ -24,7 +24,7 @@ QSize DialogBaseUnitsOfFont(const QFont &font)
 {
     const QFontMetrics fm(font);
     const int letters = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    return QSize((letters / 26 + 1) / 2, fm.height());
+    return QSize(AverageLetterWidth(letters), fm.height());
 }
 
 } // namespace framework
@@ -37,6 +37,11 @@ void COzmDialog::OverrideBaseUnits(int32_t x, int32_t y)
 {
     s_nOverrideX = x;
     s_nOverrideY = y;
+}
+
+QSize COzmDialog::OverriddenBaseUnits()
+{
+    return s_nOverrideX > 0 && s_nOverrideY > 0 ? QSize(s_nOverrideX, s_nOverrideY) : QSize(0, 0);
 }
 
 bool COzmDialog::OnInitDialog()

@@ -10,6 +10,12 @@ namespace framework {
 
 // Base units of a dialog font: x = the average width of the 52 letters (rounded), y = the font's height.
 QSize DialogBaseUnitsOfFont(const QFont &font);
+// The average character width of the 52 letters A-Z a-z that are widthOf52Letters pixels wide together: half the
+// width per letter pair, rounded half up, as the system's dialog units take it.
+constexpr int32_t AverageLetterWidth(int32_t widthOf52Letters)
+{
+    return (widthOf52Letters / 26 + 1) / 2;
+}
 
 // The conversions, signed 32-bit, the product first and the quotient truncated toward zero.
 constexpr int32_t DluToPixel(int32_t v, int32_t baseUnit, int32_t dlusPerBase)
@@ -41,6 +47,8 @@ public:
 
     // Tests and special fonts: base units to use in place of the font's (0, 0 = measure the font).
     static void OverrideBaseUnits(int32_t x, int32_t y);
+    // The override in force (0, 0 = none).
+    static QSize OverriddenBaseUnits();
 
     uint32_t m_nTemplateId = 0;
     int32_t m_nBaseUnitX = 0;
