@@ -105,11 +105,10 @@ TEST_F(OfflineViewTest, WrappedStoreRunsFromTheOldestRecord)
     Fill(s, 10);
     s.A().SetWriteIndex(4);
     COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.bBufferWrapped = 1;
-    CTavorlinView view;
-    // Opening forgets the stop index of an earlier capture (the stop sorted the store); a loader sets it again.
-    EXPECT_EQ(g_nStoreStopIndex, 0u);
+    // The stop left its write index; opening the view keeps it (a stop that sorted the store left 0 instead).
     g_nStoreStopIndex = 4;
-    view.ShowFirstPage();
+    CTavorlinView view;
+    EXPECT_EQ(g_nStoreStopIndex, 4u);
     ASSERT_EQ(view.Model()->rowCount(), 10);
     EXPECT_EQ(Cell(view, 0, frame_row::kColLine), "1");
     EXPECT_EQ(Cell(view, 0, frame_row::kColFrameId), "104"); // store index K = 4 is the oldest
@@ -273,6 +272,32 @@ TEST_F(OfflineViewTest, OpenAsksOnceForAnUnsavedCaptureAndLoadsTheFile)
     EXPECT_EQ(view.Model()->rowCount(), 3);
     EXPECT_EQ(g_bBufferUnsaved, 0u);
     EXPECT_EQ(TheApp().m_bBufferLoadedSinceStart, 1u);
+    EXPECT_TRUE(view.FindButton()->isEnabled());
+}
+
+// A file read into the store of an earlier capture is listed whatever that capture left behind: also when a
+// Monitoring Start cleared the capture and went no further.
+TEST_F(OfflineViewTest, AFileReadIntoAnExistingStoreIsListed)
+{
+    StoreNode s(20);
+    Fill(s, 3);
+    QTemporaryDir dir;
+    const QString txt = dir.filePath("cap.txt");
+    {
+        CTavorlinView writer;
+        testing_support::ScriptedFileChooser chooser;
+        chooser.Answer(txt);
+        writer.OnSave();
+    }
+    Fill(s, 1);
+    g_bCaptureReady = 0;
+    CTavorlinView view;
+    ASSERT_EQ(view.Model()->rowCount(), 0);
+    testing_support::ScriptedFileChooser chooser;
+    chooser.Answer(txt);
+    view.OnOpen();
+    EXPECT_EQ(g_bCaptureReady, 1u);
+    EXPECT_EQ(view.Model()->rowCount(), 3);
     EXPECT_TRUE(view.FindButton()->isEnabled());
 }
 

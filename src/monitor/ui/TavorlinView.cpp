@@ -14,6 +14,7 @@
 #include "monitor/ui/ColorList.h"
 #include "monitor/ui/FindFrameDlg.h"
 #include "monitor/ui/MonitorListModel.h"
+#include "monitor/ui/ViewFrameTitle.h"
 #include "monitoring/CaptureTimeBase.h"
 #include "monitoring/MonitoringFlags.h"
 #include "platform/MessageService.h"
@@ -45,6 +46,7 @@ constexpr unsigned kTitleOpen = 63783;
 constexpr unsigned kFilterSave = 63725;
 constexpr unsigned kFilterOpen = 64105;
 constexpr unsigned kFileFlags = 0x1104;
+constexpr uint32_t kOfflineViewKind = 3;
 
 // Column widths of a newly opened view.
 constexpr int kColumnWidths[frame_row::kColumnCount] = {35, 50, 75, 50, 90, 50, 50, 120, 2000, 0, 0};
@@ -99,7 +101,8 @@ CTavorlinView::CTavorlinView(QWidget *parent) : QWidget(parent)
 
     CViewMgr *vm = CViewMgr::GetInstance();
     vm->m_pOfflineView = this;
-    g_nStoreStopIndex = 0;
+    // The oldest record of a wrapped capture stays where the stop found it: the pages, Find Frame, the buffer
+    // files and the playback all start there.
     g_nPageFirstRecord = 0;
     m_bNavigated = 0;
     m_bDetailsShown = 0;
@@ -285,6 +288,7 @@ void CTavorlinView::OnSave()
     if (!ChooseFile(req, &answer)) {
         g_bBufferUnsaved = 1;
         app.m_strBufferFilePath = kept;
+        app.m_strDataFilePath = kept;
     } else {
         g_bBufferUnsaved = 0;
         const QString path = answer.strPathName;
@@ -295,6 +299,7 @@ void CTavorlinView::OnSave()
         g_bBufferUnsaved = 0;
         COzmGlobalsMgr::GetInstance()->m_bBufferSaveCancelled = 0;
         app.m_strBufferFilePath = path;
+        app.m_strDataFilePath = path;
     }
     app.m_strLastFolder = FolderOf(app.m_strBufferFilePath);
     setFocus();
@@ -563,9 +568,7 @@ void CTavorlinView::EnableMapChannels(bool on)
 
 void CTavorlinView::RetitleFrame()
 {
-    const QString title = platform::ResString(63786);
-    if (parentWidget() != nullptr)
-        parentWidget()->setWindowTitle(title);
+    RetitleViewFrame(this, kOfflineViewKind);
 }
 
 void RegisterOfflineBufferView()
