@@ -394,6 +394,13 @@ void CScrollist::focusInEvent(QFocusEvent *event)
     CurrentList()->setFocus();
 }
 
+void CScrollist::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (TheApp().m_bLoadingConfiguration == 0 && !event->size().isEmpty())
+        g_bConfigModified = 1;
+}
+
 void CScrollist::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_F1) {

@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <cstring>
@@ -504,6 +505,13 @@ void CTavorlinView::focusInEvent(QFocusEvent *event)
     QWidget::focusInEvent(event);
     ResetViewTitle();
     m_pList->setFocus();
+}
+
+void CTavorlinView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (TheApp().m_bLoadingConfiguration == 0 && !event->size().isEmpty())
+        g_bConfigModified = 1;
 }
 
 void CTavorlinView::closeEvent(QCloseEvent *event)

@@ -96,6 +96,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // A resize by the user is a change of the configuration (not while a configuration is being loaded).
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // The in-place rows at the moment of the line-th record (line as listed; adjusted here for the key).
