@@ -301,6 +301,47 @@ TEST_F(OfflineViewTest, AFileReadIntoAnExistingStoreIsListed)
     EXPECT_TRUE(view.FindButton()->isEnabled());
 }
 
+// Save clears the cancelled-save mark; Open forgets the clicked line at once and keeps the folder of the file it
+// read; Find Frame starts at the clicked line only while the click is kept.
+TEST_F(OfflineViewTest, SaveOpenAndFindFrameKeepTheirMarks)
+{
+    StoreNode s(20);
+    Fill(s, 2);
+    QTemporaryDir dir;
+    const QString txt = dir.filePath("marks.txt");
+    CTavorlinView view;
+    COzmGlobalsMgr::GetInstance()->m_bBufferSaveCancelled = 1;
+    {
+        testing_support::ScriptedFileChooser chooser;
+        chooser.Answer(txt);
+        view.OnSave();
+    }
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_bBufferSaveCancelled, 0u);
+
+    g_strSelectedLineNo = QStringLiteral("12");
+    g_bLineNoSelected = 1;
+    EXPECT_EQ(view.FindFrameStartLine(), 12u);
+    TheApp().m_strLastFolder = QStringLiteral("/elsewhere");
+    {
+        testing_support::ScriptedFileChooser chooser;
+        chooser.Cancel();
+        view.OnOpen();
+    }
+    EXPECT_EQ(g_bLineNoSelected, 0u);
+    EXPECT_EQ(view.FindFrameStartLine(), 0u);
+    EXPECT_EQ(TheApp().m_strLastFolder, QStringLiteral("/elsewhere"));
+    {
+        testing_support::ScriptedFileChooser chooser;
+        chooser.Answer(txt);
+        view.OnOpen();
+    }
+    EXPECT_EQ(TheApp().m_strLastFolder, dir.path());
+    EXPECT_EQ(view.Model()->rowCount(), 2);
+    g_strSelectedLineNo.clear();
+    g_bLineNoSelected = 1;
+    EXPECT_EQ(view.FindFrameStartLine(), 0u);
+}
+
 TEST_F(OfflineViewTest, MapChannelsMovesOnlyTheChosenChannelAndProtocol)
 {
     StoreNode s(20);

@@ -350,10 +350,14 @@ void CTavorlinView::OnFindFrame()
     COzmGlobalsMgr::GetInstance()->m_nFindSource = 1;
     const uint32_t capacity = node->m_BufferA.GetCapacity();
     node->m_BufferA.SetReadIndex(StoreWrapped() && g_nStoreStopIndex < capacity ? g_nStoreStopIndex : 0);
-    uint32_t start = 0;
+    FindFrameDialog().Run(false, FindFrameStartLine(), this);
+}
+
+uint32_t CTavorlinView::FindFrameStartLine() const
+{
     if (!g_strSelectedLineNo.isEmpty() && g_bLineNoSelected != 0)
-        start = g_strSelectedLineNo.toUInt();
-    FindFrameDialog().Run(false, start, this);
+        return g_strSelectedLineNo.toUInt();
+    return 0;
 }
 
 void CTavorlinView::ShowFoundRecord(uint32_t storeIndex)

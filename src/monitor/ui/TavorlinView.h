@@ -46,6 +46,8 @@ public:
     void OnSave();
     void OnOpen();
     void OnFindFrame();
+    // Where Find Frame starts: the line of the row clicked last while that click is kept, else 0.
+    uint32_t FindFrameStartLine() const;
     void OnMapChannels();
     void OnCloseButton();
     void OnHelp();
