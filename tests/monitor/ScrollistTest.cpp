@@ -313,6 +313,40 @@ TEST_F(ScrollistTest, ResponseLabelsAndPinTextsByHowThePageWasReached)
     hw.abCardType[1] = 0;
 }
 
+// The enable states of Absolute, Relative and Pause through the live, paused and stopped states.
+TEST_F(ScrollistTest, CommandStatesFollowLivePausedAndStopped)
+{
+    StoreNode s(50);
+    Fill(s, 3);
+    struct States {
+        uint32_t absolute, relative, pause;
+    };
+    const auto now = [] { return States{g_bScrollAbsoluteEnabled, g_bScrollRelativeEnabled, g_bScrollPauseEnabled}; };
+    const auto expect = [&](States want, const char *step) {
+        const States got = now();
+        EXPECT_EQ(got.absolute, want.absolute) << step;
+        EXPECT_EQ(got.relative, want.relative) << step;
+        EXPECT_EQ(got.pause, want.pause) << step;
+    };
+    g_bOffline = 0;
+    g_bMonitorPaused = 0;
+    g_bScrollPauseEnabled = 0;
+    CScrollist view;
+    expect({0, 0, 1}, "opened live");
+    view.OnPause();
+    expect({1, 1, 1}, "paused");
+    view.OnPause();
+    expect({0, 0, 1}, "resumed");
+    g_bOffline = 1;
+    view.StopMonitoring();
+    expect({1, 1, 0}, "stopped");
+    g_bOffline = 0;
+    view.StartMonitoring(true);
+    expect({0, 0, 1}, "started");
+    g_bOffline = 1;
+    g_bMonitorPaused = 0;
+}
+
 TEST_F(ScrollistTest, SaveWritesTheWholeReceiveStoreEvenWhenTheCommentIsCancelled)
 {
     StoreNode s(50);
