@@ -223,3 +223,37 @@ TEST(FindFrameDlg, F3FindsNextOnlyWhileOffline)
     }
     g_pVXDevice = nullptr;
 }
+
+// The next Find Next goes on after the found record, whatever the view read to show it.
+TEST(FindFrameDlg, TheSearchGoesOnAfterTheFoundRecordWhateverTheViewRead)
+{
+    RecordingDevice dev;
+    g_pVXDevice = &dev;
+    dev.CountStoreA();
+    dev.ListMessageChannels({1});
+    COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abChannelMap[0] = 1;
+    {
+        StoreNode store(50);
+        for (uint32_t i = 0; i < 10; ++i)
+            PutRecord(store.B(), i, i, i == 3 || i == 8 ? 0x7DF : 0x100, 0, {0x02});
+        store.B().SetWriteIndex(10);
+        struct Rereading : IFindFrameView {
+            CFrameRingBuffer *b = nullptr;
+            std::vector<uint32_t> indexes;
+            void ShowFoundRecord(uint32_t index) override
+            {
+                indexes.push_back(index);
+                b->SetReadIndex(0); // a view that reads the store from its start to show the page
+            }
+        } view;
+        view.b = &store.B();
+        CFindFrame &d = FindFrameDialog();
+        d.OpenFor(true, 0, &view);
+        d.m_pIdEdit->setText(QStringLiteral("7DF"));
+        d.OnFindNext();
+        d.OnFindNext();
+        EXPECT_EQ(view.indexes, (std::vector<uint32_t>{3, 8}));
+        d.reject();
+    }
+    g_pVXDevice = nullptr;
+}
