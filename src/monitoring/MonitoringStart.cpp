@@ -333,6 +333,7 @@ bool CMonitoringControl::StartConnection(bool clearMode, uint32_t &status)
     if (s_connectWindowUp)
         ShowConnectWindow(platform::ResString(kMsgConnecting));
     g_bMonitoringStopped = 0;
+    g_bCaptureReady = 0; // the store is about to be written again
 
     if (g_bSettingsChanged != 1) {
         const DeviceAddress &a = store->m_DeviceAddress;

@@ -155,6 +155,7 @@ void CMonitoringControl::OnMonitoringStop()
     // own state goes offline).
     if (g_pVXDevice == nullptr) {
         g_bMonitoringStopped = 1;
+        g_bCaptureReady = 1;
         g_bMonitoringStarted = 0;
         g_bPlaybackActive = 0;
         return;
@@ -222,6 +223,7 @@ void CMonitoringControl::OnMonitoringStop()
     NotifyTransmitTableMonitoringStopped(); // the open transmit frame table is editable again
     monitoring_views::SetScrollCommandsOffline();
     g_bMonitoringStopped = 1;
+    g_bCaptureReady = 1; // the offline buffer view pages through this capture
     g_bMonitoringStarted = 0;
     g_bTriggerLatched = 0;
     g_pVXDevice->SetLinkFlags();
@@ -238,6 +240,10 @@ void CMonitoringControl::OnMonitoringStop()
         if (g_bPlaybackActive == 0 && n != 0) {
             node->m_BufferA.SortByTime(0, n - 1);
             node->m_BufferA.InsertionSort(0, n - 1);
+            // Sorted, a wrapped store holds its oldest record in slot 0: the views, the buffer files and the
+            // playback start there, not at the slot the writer stopped at.
+            if (wrapped)
+                g_nStoreStopIndex = 0;
         }
     }
     app.CloseSignalLogFile();

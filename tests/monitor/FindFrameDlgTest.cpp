@@ -9,11 +9,13 @@
 #include "framework/ui/controls/NotifyEdit.h"
 #include "framework/ui/controls/OzmLedBtn.h"
 #include "monitor/ui/FindFrameDlg.h"
+#include "monitoring/MonitoringFlags.h"
 #include "platform/ResString.h"
 
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -189,6 +191,68 @@ TEST(FindFrameDlg, FindNextShowsTheRecordInTheOpenersView)
         d.OnFindNext();
         EXPECT_EQ(view.indexes, std::vector<uint32_t>{6});
         EXPECT_EQ(store.B().GetReadIndex(), 7u);
+        d.reject();
+    }
+    g_pVXDevice = nullptr;
+}
+
+// F3 in the dialog runs Find Next only while the program is offline.
+TEST(FindFrameDlg, F3FindsNextOnlyWhileOffline)
+{
+    RecordingDevice dev;
+    g_pVXDevice = &dev;
+    dev.CountStoreA();
+    dev.ListMessageChannels({1});
+    COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abChannelMap[0] = 1;
+    {
+        StoreNode store(50);
+        for (uint32_t i = 0; i < 4; ++i)
+            PutRecord(store.B(), i, i, i == 2 ? 0x7DF : 0x100, 0, {0x02});
+        store.B().SetWriteIndex(4);
+        Found view;
+        CFindFrame &d = FindFrameDialog();
+        d.OpenFor(true, 0, &view);
+        d.m_pIdEdit->setText(QStringLiteral("7DF"));
+        g_bOffline = 0;
+        QTest::keyClick(&d, Qt::Key_F3);
+        EXPECT_TRUE(view.indexes.empty());
+        g_bOffline = 1;
+        QTest::keyClick(&d, Qt::Key_F3);
+        EXPECT_EQ(view.indexes, std::vector<uint32_t>{2});
+        d.reject();
+    }
+    g_pVXDevice = nullptr;
+}
+
+// The next Find Next goes on after the found record, whatever the view read to show it.
+TEST(FindFrameDlg, TheSearchGoesOnAfterTheFoundRecordWhateverTheViewRead)
+{
+    RecordingDevice dev;
+    g_pVXDevice = &dev;
+    dev.CountStoreA();
+    dev.ListMessageChannels({1});
+    COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abChannelMap[0] = 1;
+    {
+        StoreNode store(50);
+        for (uint32_t i = 0; i < 10; ++i)
+            PutRecord(store.B(), i, i, i == 3 || i == 8 ? 0x7DF : 0x100, 0, {0x02});
+        store.B().SetWriteIndex(10);
+        struct Rereading : IFindFrameView {
+            CFrameRingBuffer *b = nullptr;
+            std::vector<uint32_t> indexes;
+            void ShowFoundRecord(uint32_t index) override
+            {
+                indexes.push_back(index);
+                b->SetReadIndex(0); // a view that reads the store from its start to show the page
+            }
+        } view;
+        view.b = &store.B();
+        CFindFrame &d = FindFrameDialog();
+        d.OpenFor(true, 0, &view);
+        d.m_pIdEdit->setText(QStringLiteral("7DF"));
+        d.OnFindNext();
+        d.OnFindNext();
+        EXPECT_EQ(view.indexes, (std::vector<uint32_t>{3, 8}));
         d.reject();
     }
     g_pVXDevice = nullptr;

@@ -113,6 +113,30 @@ TEST(FrameRowText, ColourKeyAndRawTime)
     const FrameRow row = BuildFrameRow(r.Get(), true, nullptr, 1, nullptr);
     EXPECT_EQ(row.cells[kColColor], QStringLiteral("72"));
     EXPECT_EQ(row.cells[kColRawTime], QStringLiteral("4294967295"));
+    // Only the bits 0x02, 0x04, 0x08, 0x10 and 0x40 make the key.
+    r.flags = 0xFFFFFFFFu & ~0x700u;
+    EXPECT_EQ(BuildFrameRow(r.Get(), true, nullptr, 1, nullptr).cells[kColColor], QStringLiteral("94"));
+}
+
+// The label of a PWM frame's response bytes on the VX-HBCC card, by bits 16 to 19 of the identifier.
+TEST(FrameRowText, ResponseLabelByTheHeaderNibble)
+{
+    COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abCardType[0] = 0x31;
+    const char *labels[16] = {"IFR Type - 2", "IFR Type - 1", "IFR Type - 2", "IFR Type - 3", "IFR Type - 1"};
+    Rec r;
+    r.flags = 0x180 | 0x40000;
+    r.length = 1;
+    r.data[0] = 0x11;
+    r.data[1] = 2; // two response bytes
+    r.data[2] = 0xA1;
+    r.data[3] = 0xB2;
+    for (uint32_t nibble = 0; nibble < 16; ++nibble) {
+        r.id = 0x6A6B | (nibble << 16) | 0x600000;
+        const QString label = labels[nibble] != nullptr ? QLatin1String(labels[nibble]) : QString();
+        EXPECT_EQ(BuildFrameRow(r.Get(), true, nullptr, 1, nullptr).cells[kColData],
+                  QStringLiteral("11  : ") + label + QStringLiteral("  (  B2   )  "))
+            << nibble;
+    }
 }
 
 TEST(FrameRowText, DataWithInFrameResponseBytes)

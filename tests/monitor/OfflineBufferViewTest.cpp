@@ -111,11 +111,10 @@ TEST_F(OfflineViewTest, WrappedStoreRunsFromTheOldestRecord)
     Fill(s, 10);
     s.A().SetWriteIndex(4);
     COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.bBufferWrapped = 1;
-    CTavorlinView view;
-    // Opening forgets the stop index of an earlier capture (the stop sorted the store); a loader sets it again.
-    EXPECT_EQ(g_nStoreStopIndex, 0u);
+    // The stop left its write index; opening the view keeps it (a stop that sorted the store left 0 instead).
     g_nStoreStopIndex = 4;
-    view.ShowFirstPage();
+    CTavorlinView view;
+    EXPECT_EQ(g_nStoreStopIndex, 4u);
     ASSERT_EQ(view.Model()->rowCount(), 10);
     EXPECT_EQ(Cell(view, 0, frame_row::kColLine), "1");
     EXPECT_EQ(Cell(view, 0, frame_row::kColFrameId), "104"); // store index K = 4 is the oldest
@@ -280,6 +279,73 @@ TEST_F(OfflineViewTest, OpenAsksOnceForAnUnsavedCaptureAndLoadsTheFile)
     EXPECT_EQ(g_bBufferUnsaved, 0u);
     EXPECT_EQ(TheApp().m_bBufferLoadedSinceStart, 1u);
     EXPECT_TRUE(view.FindButton()->isEnabled());
+}
+
+// A file read into the store of an earlier capture is listed whatever that capture left behind: also when a
+// Monitoring Start cleared the capture and went no further.
+TEST_F(OfflineViewTest, AFileReadIntoAnExistingStoreIsListed)
+{
+    StoreNode s(20);
+    Fill(s, 3);
+    QTemporaryDir dir;
+    const QString txt = dir.filePath("cap.txt");
+    {
+        CTavorlinView writer;
+        testing_support::ScriptedFileChooser chooser;
+        chooser.Answer(txt);
+        writer.OnSave();
+    }
+    Fill(s, 1);
+    g_bCaptureReady = 0;
+    CTavorlinView view;
+    ASSERT_EQ(view.Model()->rowCount(), 0);
+    testing_support::ScriptedFileChooser chooser;
+    chooser.Answer(txt);
+    view.OnOpen();
+    EXPECT_EQ(g_bCaptureReady, 1u);
+    EXPECT_EQ(view.Model()->rowCount(), 3);
+    EXPECT_TRUE(view.FindButton()->isEnabled());
+}
+
+// Save clears the cancelled-save mark; Open forgets the clicked line at once and keeps the folder of the file it
+// read; Find Frame starts at the clicked line only while the click is kept.
+TEST_F(OfflineViewTest, SaveOpenAndFindFrameKeepTheirMarks)
+{
+    StoreNode s(20);
+    Fill(s, 2);
+    QTemporaryDir dir;
+    const QString txt = dir.filePath("marks.txt");
+    CTavorlinView view;
+    COzmGlobalsMgr::GetInstance()->m_bBufferSaveCancelled = 1;
+    {
+        testing_support::ScriptedFileChooser chooser;
+        chooser.Answer(txt);
+        view.OnSave();
+    }
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_bBufferSaveCancelled, 0u);
+
+    g_strSelectedLineNo = QStringLiteral("12");
+    g_bLineNoSelected = 1;
+    EXPECT_EQ(view.FindFrameStartLine(), 12u);
+    TheApp().m_strLastFolder = QStringLiteral("/elsewhere");
+    {
+        testing_support::ScriptedFileChooser chooser;
+        chooser.Cancel();
+        view.OnOpen();
+    }
+    EXPECT_EQ(g_bLineNoSelected, 0u);
+    EXPECT_EQ(view.FindFrameStartLine(), 0u);
+    EXPECT_EQ(TheApp().m_strLastFolder, QStringLiteral("/elsewhere"));
+    {
+        testing_support::ScriptedFileChooser chooser;
+        chooser.Answer(txt);
+        view.OnOpen();
+    }
+    EXPECT_EQ(TheApp().m_strLastFolder, dir.path());
+    EXPECT_EQ(view.Model()->rowCount(), 2);
+    g_strSelectedLineNo.clear();
+    g_bLineNoSelected = 1;
+    EXPECT_EQ(view.FindFrameStartLine(), 0u);
 }
 
 TEST_F(OfflineViewTest, MapChannelsMovesOnlyTheChosenChannelAndProtocol)

@@ -236,8 +236,9 @@ TEST_F(RefreshTest, RowCellsByKind)
     COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
     g->m_nJ1939ChannelMask = 0x2; // channel 2 carries J1939
     g->m_ChannelHwConfig.abCardType[2] = 0x31;
+    g->m_ChannelHwConfig.abCardType[4] = 0x34; // channel 5: the VPWM card whose response bytes are labelled
     TheApp().m_astrCardTypeName[3] = QStringLiteral("VX-LIN-08");
-    dev.ListMessageChannels({1, 2, 3, 4});
+    dev.ListMessageChannels({1, 2, 3, 4, 5});
     struct Case {
         uint32_t flags, id, channel;
         std::vector<uint8_t> data;
@@ -294,6 +295,64 @@ TEST_F(RefreshTest, RowCellsByKind)
         {0x40180, 0x630000, 3, {0x11, 1, 0xFF}, 1, "J1850 - 3H (PWM)", "630000", "11 ", "Rx", "0", "CH#C"},
         {0x40180, 0x630000, 1, {0x11, 3, 0, 0xB1, 0, 0xB3}, 1, "J1850 - 3H (PWM)", "630000", "11 ", "Rx", "0", "CH#A"},
         {0x100, 0x6A, 1, {0x11}, 1, "J1850 - 1H (VPWM)", "6A", "11 ", "Rx", "0", "CH#A"},
+        // The label of the PWM response by the low nibble of the first header byte: 3, 4 and 0.
+        {0x40180,
+         0x630000,
+         3,
+         {0x11, 3, 0, 0xB1, 0, 0xB3},
+         1,
+         "J1850 - 3H (PWM)",
+         "630000",
+         "11  : IFR Type - 3  (  B1   )  ",
+         "Rx",
+         "0",
+         "CH#C"},
+        {0x40180,
+         0x640000,
+         3,
+         {0x11, 3, 0, 0xB1, 0, 0xB3},
+         1,
+         "J1850 - 3H (PWM)",
+         "640000",
+         "11  : IFR Type - 1  (  B1   )  ",
+         "Rx",
+         "0",
+         "CH#C"},
+        {0x40180,
+         0x600000,
+         3,
+         {0x11, 3, 0, 0xB1, 0, 0xB3},
+         1,
+         "J1850 - 3H (PWM)",
+         "600000",
+         "11  : IFR Type - 2  (  B1   )  ",
+         "Rx",
+         "0",
+         "CH#C"},
+        // VPWM on the VX-DCX card, three-byte and one-byte headers.
+        {0x180,
+         0x123456,
+         5,
+         {0x11, 3, 0, 0xD1, 0, 0xD3},
+         1,
+         "J1850 - 3H (VPWM)",
+         "123456",
+         "11  : IFR Data   (  D1   )  ",
+         "Rx",
+         "0",
+         "CH#E"},
+        {0x100,
+         0x6A,
+         5,
+         {0x11, 2, 0, 0xE1},
+         1,
+         "J1850 - 1H (VPWM)",
+         "6A",
+         "11  : IFR Data   (  E1   )  ",
+         "Rx",
+         "0",
+         "CH#E"},
+        {0x100, 0x6A, 5, {0x11, 1, 0xE1}, 1, "J1850 - 1H (VPWM)", "6A", "11 ", "Rx", "0", "CH#E"},
     };
     MakeStore(1000, 0);
     rows.perPage = 100;

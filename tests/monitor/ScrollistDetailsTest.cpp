@@ -118,6 +118,29 @@ TEST_F(ScrollDetailsTest, KeysStandOnTheRowTheSelectionMovesTo)
     EXPECT_EQ(InPlaceCell(kColTime), "00:00:00:000:000");
 }
 
+// A wrapped store is shown oldest first; the moment of a selected row is that of the frame the row shows, not
+// of the frame in the store slot of the same number.
+TEST_F(ScrollDetailsTest, AWrappedStoresRowShowsTheMomentOfItsOwnFrame)
+{
+    view.reset();
+    // Slots 2 to 19 hold the oldest frames (another identifier), slot 0 the transmitted 0x100 at 300, slot 1 the
+    // newest, a received 0x100 at 700; the writer stopped at slot 2.
+    for (uint32_t slot = 2; slot < 20; ++slot)
+        PutRecord(store.A(), slot, 10 * slot, 0x300, 0, {9});
+    PutRecord(store.A(), 0, 300, 0x100, 0x2, {3});
+    PutRecord(store.A(), 1, 700, 0x100, 0, {4});
+    store.A().SetWriteIndex(2);
+    store.A().SetReadIndex(2);
+    COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.bBufferWrapped = 1;
+    g_nStoreStopIndex = 2;
+    view = std::make_unique<CScrollist>();
+    ASSERT_EQ(view->PausedModel()->rowCount(), 20);
+    ASSERT_EQ(view->PausedModel()->index(18, frame_row::kColDirection).data().toString(), "Tx");
+    Click(18); // line 19: the transmitted 0x100, the first 0x100 of the capture
+    EXPECT_EQ(InPlaceCell(kColDirection), "Tx");
+    COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.bBufferWrapped = 0;
+}
+
 TEST_F(ScrollDetailsTest, NoDetailsWhileMonitoringRuns)
 {
     g_bOffline = 0;

@@ -7,9 +7,11 @@
 #include "ScriptedFileChooser.h"
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
+#include "app/TavorlinDoc.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
+#include "mainframe/ui/PersistentFrame.h"
 #include "monitor/FrameRowText.h"
 #include "monitor/ScrollingMonitorRefresh.h"
 #include "monitor/ui/ColorList.h"
@@ -113,6 +115,55 @@ TEST_F(ScrollistTest, WrappedStoreShowsTheWholeCapacity)
     CScrollist view;
     EXPECT_EQ(g_nScrollRecordTotal, 10u);
     EXPECT_EQ(view.PausedModel()->rowCount(), 10);
+}
+
+// A wrapped store's copy runs from its oldest record, the one behind the newest: after a stop the slot the
+// writer stopped at, during a live pause the slot it will write next.
+TEST_F(ScrollistTest, WrappedStoreIsCopiedOldestFirst)
+{
+    struct Case {
+        uint32_t offline, stopIndex, writeIndex;
+        const char *firstId, *lastId;
+    } cases[] = {
+        {1, 3, 3, "103", "102"}, // stopped at slot 3
+        {1, 0, 0, "100", "109"}, // a stop that sorted the store: the oldest is in slot 0
+        {0, 0, 6, "106", "105"}, // live: the writer stands at slot 6
+    };
+    for (const Case &c : cases) {
+        StoreNode s(10);
+        Fill(s, 10);
+        s.A().SetWriteIndex(c.writeIndex);
+        s.A().SetReadIndex(c.writeIndex);
+        COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.bBufferWrapped = 1;
+        g_nStoreStopIndex = c.stopIndex;
+        g_bOffline = c.offline;
+        g_bMonitorPaused = c.offline == 0 ? 1 : 0; // live: the view opens with a fresh pause
+        CScrollist view;
+        ASSERT_EQ(view.PausedModel()->rowCount(), 10) << c.firstId;
+        EXPECT_EQ(Cell(view, 0, frame_row::kColLine), "1");
+        EXPECT_EQ(Cell(view, 0, frame_row::kColFrameId), c.firstId);
+        EXPECT_EQ(Cell(view, 9, frame_row::kColFrameId), c.lastId);
+        EXPECT_EQ(Cell(view, 9, frame_row::kColLine), "10");
+        // The receive store is left as it was.
+        EXPECT_EQ(s.A().RecordAt(0)->nIdentifier, 0x100u);
+        EXPECT_EQ(s.A().GetWriteIndex(), c.writeIndex);
+    }
+    COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.bBufferWrapped = 0;
+    g_bMonitorPaused = 0;
+}
+
+// The view's frame is titled by its document: the kind of view and the configuration, as every frame is.
+TEST_F(ScrollistTest, FocusTitlesTheFrameThroughItsDocument)
+{
+    CPersistentFrame frame(1, new CTavorlinDoc);
+    frame.Document()->onTitleChanged = [&](const QString &t) { frame.setWindowTitle(t); };
+    auto *view = new CScrollist;
+    frame.setWidget(view);
+    QFocusEvent in(QEvent::FocusIn);
+    QCoreApplication::sendEvent(view, &in);
+    EXPECT_EQ(g_nActiveViewKind, 1u);
+    EXPECT_EQ(frame.windowTitle(), CTavorlinDoc::ComposeTitle(1, QStringLiteral("Scrolling Monitor")));
+    EXPECT_NE(frame.windowTitle(), QStringLiteral("Scrolling Monitor"));
 }
 
 TEST_F(ScrollistTest, PauseWhileLiveCopiesWhatTheRefreshReadAndResumeGoesLive)
@@ -260,6 +311,40 @@ TEST_F(ScrollistTest, ResponseLabelsAndPinTextsByHowThePageWasReached)
     TheApp().m_bAbsoluteTime = 1;
     TheApp().m_bRelativeTime = 0;
     hw.abCardType[1] = 0;
+}
+
+// The enable states of Absolute, Relative and Pause through the live, paused and stopped states.
+TEST_F(ScrollistTest, CommandStatesFollowLivePausedAndStopped)
+{
+    StoreNode s(50);
+    Fill(s, 3);
+    struct States {
+        uint32_t absolute, relative, pause;
+    };
+    const auto now = [] { return States{g_bScrollAbsoluteEnabled, g_bScrollRelativeEnabled, g_bScrollPauseEnabled}; };
+    const auto expect = [&](States want, const char *step) {
+        const States got = now();
+        EXPECT_EQ(got.absolute, want.absolute) << step;
+        EXPECT_EQ(got.relative, want.relative) << step;
+        EXPECT_EQ(got.pause, want.pause) << step;
+    };
+    g_bOffline = 0;
+    g_bMonitorPaused = 0;
+    g_bScrollPauseEnabled = 0;
+    CScrollist view;
+    expect({0, 0, 1}, "opened live");
+    view.OnPause();
+    expect({1, 1, 1}, "paused");
+    view.OnPause();
+    expect({0, 0, 1}, "resumed");
+    g_bOffline = 1;
+    view.StopMonitoring();
+    expect({1, 1, 0}, "stopped");
+    g_bOffline = 0;
+    view.StartMonitoring(true);
+    expect({0, 0, 1}, "started");
+    g_bOffline = 1;
+    g_bMonitorPaused = 0;
 }
 
 TEST_F(ScrollistTest, SaveWritesTheWholeReceiveStoreEvenWhenTheCommentIsCancelled)

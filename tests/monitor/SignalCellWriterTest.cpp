@@ -129,3 +129,26 @@ TEST(SignalLogLine, TextAndCsvLayouts)
                         QStringLiteral("12") + QString(28, QLatin1Char(' ')) + QStringLiteral("ON\r\n"));
     EXPECT_EQ(SignalLogLine(rows, QStringLiteral("00:00:01"), false), QStringLiteral("00:00:01,12,ON,\r\n"));
 }
+
+// A signal told apart by the first data byte of a three-byte-header J1850 frame compares that byte's low six
+// bits, on VPWM and PWM alike.
+TEST_F(WriterTest, EmbeddedIdsOfBothThreeByteHeaderProtocolsAreMasked)
+{
+    for (const uint32_t protocol : {4u, 5u}) {
+        Define(1, 7, 8);
+        g_apSignalDefHead[0]->nProtocol = protocol;
+        g_apSignalDefHead[0]->nEmbeddedId = 5;
+        rows = Rows();
+        rows.AddRow(QStringLiteral("Speed<>Frame1"), QStringLiteral("CH#A"), QStringLiteral("6:6"));
+        rows.cells[0][ISignalMonitorRows::Protocol] =
+            protocol == 4 ? QStringLiteral("J1850 - 3H (VPWM)") : QStringLiteral("J1850 - 3H (PWM)");
+        const uint32_t id = 0x100, length = 2, flags = 0, channel = 1;
+        std::vector<uint8_t> other = {0x46, 0x12};
+        UpdateSignalCells(&id, other.data(), &length, &flags, &channel, &protocol);
+        EXPECT_EQ(rows.cells[0][ISignalMonitorRows::Data], QString()) << protocol;
+        std::vector<uint8_t> own = {0x45, 0x12}; // 0x45 & 0x3F = 5
+        UpdateSignalCells(&id, own.data(), &length, &flags, &channel, &protocol);
+        EXPECT_TRUE(rows.cells[0][ISignalMonitorRows::Data].startsWith(QStringLiteral("12"))) << protocol;
+        FreeSignalDefinitions(0);
+    }
+}

@@ -275,10 +275,10 @@ void CTavorlinViewCore::FinishLoad(buffer_file::StoreTarget &target, uint32_t wr
 {
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     FrameBufferSettings &s = store->m_FrameBufferSettings;
-    if (target.newNode) {
+    if (target.newNode)
         store->m_FrameStoreList.SetHead(target.node);
-        g_bCaptureReady = 1;
-    }
+    // A file was read: the offline view pages through it, whether its node is new or held the last capture.
+    g_bCaptureReady = 1;
     CFrameRingBuffer &a = *target.a;
     // A store that wraps at its end stands at slot 0 after a file of exactly its capacity; all of it is held.
     if (written != 0 && written == a.GetCapacity() && a.GetWriteIndex() == 0)
@@ -292,6 +292,7 @@ void CTavorlinViewCore::FinishLoad(buffer_file::StoreTarget &target, uint32_t wr
     g_dwFirstFrameTime = 0;
     g_bBufferUnsaved = 0;
     TheApp().m_strBufferFilePath = path;
+    TheApp().m_strDataFilePath = path;
     m_bCarryOver = 0;
     if (viewRefill) {
         ShowFirstPage();

@@ -594,8 +594,10 @@ bool CTavorlinViewCore::ReadForeignFile(const QString &path)
     if (result != LogRead::Read)
         return false;
     g_dwFirstFrameTime = 0;
+    g_bCaptureReady = 1;
     ShowFirstPage();
     TheApp().m_strBufferFilePath = path;
+    TheApp().m_strDataFilePath = path;
     ResetViewTitle();
     ApplyMapChannelsRule();
     SetCommentText(QString());

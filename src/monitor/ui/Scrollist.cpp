@@ -12,11 +12,13 @@
 #include "framework/controls/ColumnWidthRules.h"
 #include "framework/ui/controls/ListColumnWidths.h"
 #include "monitor/FrameRowText.h"
+#include "monitor/ScrollingMonitorCopy.h"
 #include "monitor/bufferfiles/TavorlinViewCore.h"
 #include "monitor/ui/ColorList.h"
 #include "monitor/ui/FindFrameDlg.h"
 #include "monitor/ui/MonitorListModel.h"
 #include "monitor/ui/ScrollingMonitorList.h"
+#include "monitor/ui/ViewFrameTitle.h"
 #include "monitoring/CaptureTimeBase.h"
 #include "monitoring/MonitoringFlags.h"
 #include "monitoring/ui/BuffComment.h"
@@ -218,7 +220,10 @@ void CScrollist::Pause()
         g_nScrollRecordTotal = full ? capacity : g_nScrollCopiedCount;
         if (copy.GetCapacity() < capacity)
             copy.Grow(capacity);
-        copy.CopyFrom(a, g_nScrollCopiedCount);
+        // The oldest record of a wrapped store: behind the newest, where the writer stood at the stop (or
+        // stands now, while monitoring runs).
+        const uint32_t oldest = g_bOffline != 0 ? g_nStoreStopIndex : a.GetWriteIndex();
+        CopyStoreForPause(a, copy, g_nScrollCopiedCount, full, oldest);
     }
     g_nScrollTopRecord = 0;
     const uint32_t total = std::min(g_nScrollRecordTotal, copy.GetCapacity());
@@ -410,9 +415,15 @@ void CScrollist::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
     g_nActiveViewKind = 1;
-    if (parentWidget() != nullptr)
-        parentWidget()->setWindowTitle(platform::ResString(63784));
+    RetitleViewFrame(this, 1);
     CurrentList()->setFocus();
+}
+
+void CScrollist::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (TheApp().m_bLoadingConfiguration == 0 && !event->size().isEmpty())
+        g_bConfigModified = 1;
 }
 
 void CScrollist::keyPressEvent(QKeyEvent *event)

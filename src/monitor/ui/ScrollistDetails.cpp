@@ -33,10 +33,12 @@ void ResetScrollDetailsGlobals()
 }
 const bool s_reg = platform::RegisterGlobalsReset(&ResetScrollDetailsGlobals);
 
-CFrameRingBuffer *ReceiveStore()
+// The records as the view numbers them: the copy of the last pause, whose record n - 1 is line n (a wrapped
+// store was copied oldest first).
+CFrameRingBuffer *PausedCopy()
 {
     CFrameStoreNode *node = COzmGlobalsMgr::GetInstance()->m_FrameStoreList.GetHead();
-    return node != nullptr && node->m_BufferA.IsAllocated() ? &node->m_BufferA : nullptr;
+    return node != nullptr && node->m_BufferB.IsAllocated() ? &node->m_BufferB : nullptr;
 }
 
 bool WholeRing()
@@ -70,7 +72,7 @@ void CScrollist::UpdateInPlaceDetails(int row)
     const uint32_t line = m_pModel->index(row, frame_row::kColLine).data().toString().toUInt();
     auto *inPlace = dynamic_cast<CInPlaceView *>(g_pInPlaceView);
     if (g_bInPlaceViewOpen != 0 && inPlace != nullptr) {
-        CFrameRingBuffer *a = ReceiveStore();
+        CFrameRingBuffer *a = PausedCopy();
         if (a == nullptr)
             return;
         frame_details::ShowInPlaceMoment(inPlace->Rows(), *a, line, g_bScrollDetailsExact != 0,
@@ -84,7 +86,7 @@ void CScrollist::UpdateInPlaceDetails(int row)
 
 void CScrollist::UpdateSignalDetails(int row)
 {
-    CFrameRingBuffer *a = ReceiveStore();
+    CFrameRingBuffer *a = PausedCopy();
     if (a == nullptr)
         return;
     // Counted from record 0, over the whole capacity once the store reached its end or wrapped.

@@ -16,6 +16,7 @@
 #include "monitor/ui/ColorList.h"
 #include "monitor/ui/FindFrameDlg.h"
 #include "monitor/ui/MonitorListModel.h"
+#include "monitor/ui/ViewFrameTitle.h"
 #include "monitoring/CaptureTimeBase.h"
 #include "monitoring/MonitoringFlags.h"
 #include "platform/MessageService.h"
@@ -35,6 +36,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <cstring>
@@ -47,6 +49,7 @@ constexpr unsigned kTitleOpen = 63783;
 constexpr unsigned kFilterSave = 63725;
 constexpr unsigned kFilterOpen = 64105;
 constexpr unsigned kFileFlags = 0x1104;
+constexpr uint32_t kOfflineViewKind = 3;
 
 // Column widths of a newly opened view.
 constexpr int kColumnWidths[frame_row::kColumnCount] = {35, 50, 75, 50, 90, 50, 50, 120, 2000, 0, 0};
@@ -116,7 +119,8 @@ CTavorlinView::CTavorlinView(QWidget *parent) : QWidget(parent)
 
     CViewMgr *vm = CViewMgr::GetInstance();
     vm->m_pOfflineView = this;
-    g_nStoreStopIndex = 0;
+    // The oldest record of a wrapped capture stays where the stop found it: the pages, Find Frame, the buffer
+    // files and the playback all start there.
     g_nPageFirstRecord = 0;
     m_bNavigated = 0;
     m_bDetailsShown = 0;
@@ -304,6 +308,7 @@ void CTavorlinView::OnSave()
     if (!ChooseFile(req, &answer)) {
         g_bBufferUnsaved = 1;
         app.m_strBufferFilePath = kept;
+        app.m_strDataFilePath = kept;
     } else {
         g_bBufferUnsaved = 0;
         const QString path = answer.strPathName;
@@ -314,6 +319,7 @@ void CTavorlinView::OnSave()
         g_bBufferUnsaved = 0;
         COzmGlobalsMgr::GetInstance()->m_bBufferSaveCancelled = 0;
         app.m_strBufferFilePath = path;
+        app.m_strDataFilePath = path;
     }
     app.m_strLastFolder = FolderOf(app.m_strBufferFilePath);
     setFocus();
@@ -363,10 +369,14 @@ void CTavorlinView::OnFindFrame()
     COzmGlobalsMgr::GetInstance()->m_nFindSource = 1;
     const uint32_t capacity = node->m_BufferA.GetCapacity();
     node->m_BufferA.SetReadIndex(StoreWrapped() && g_nStoreStopIndex < capacity ? g_nStoreStopIndex : 0);
-    uint32_t start = 0;
+    FindFrameDialog().Run(false, FindFrameStartLine(), this);
+}
+
+uint32_t CTavorlinView::FindFrameStartLine() const
+{
     if (!g_strSelectedLineNo.isEmpty() && g_bLineNoSelected != 0)
-        start = g_strSelectedLineNo.toUInt();
-    FindFrameDialog().Run(false, start, this);
+        return g_strSelectedLineNo.toUInt();
+    return 0;
 }
 
 void CTavorlinView::ShowFoundRecord(uint32_t storeIndex)
@@ -520,6 +530,13 @@ void CTavorlinView::focusInEvent(QFocusEvent *event)
     m_pList->setFocus();
 }
 
+void CTavorlinView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (TheApp().m_bLoadingConfiguration == 0 && !event->size().isEmpty())
+        g_bConfigModified = 1;
+}
+
 void CTavorlinView::closeEvent(QCloseEvent *event)
 {
     g_bConfigModified = 1;
@@ -582,9 +599,7 @@ void CTavorlinView::EnableMapChannels(bool on)
 
 void CTavorlinView::RetitleFrame()
 {
-    const QString title = platform::ResString(63786);
-    if (parentWidget() != nullptr)
-        parentWidget()->setWindowTitle(title);
+    RetitleViewFrame(this, kOfflineViewKind);
 }
 
 void RegisterOfflineBufferView()

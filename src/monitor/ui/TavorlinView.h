@@ -46,6 +46,8 @@ public:
     void OnSave();
     void OnOpen();
     void OnFindFrame();
+    // Where Find Frame starts: the line of the row clicked last while that click is kept, else 0.
+    uint32_t FindFrameStartLine() const;
     void OnMapChannels();
     void OnCloseButton();
     void OnHelp();
@@ -96,6 +98,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // A resize by the user is a change of the configuration (not while a configuration is being loaded).
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // The in-place rows at the moment of the line-th record (line as listed; adjusted here for the key).
