@@ -44,7 +44,7 @@ Proc Spawn(std::vector<std::string> args) {
 std::string ReadReady(int fd) {
   std::string line;
   pollfd p{fd, POLLIN, 0};
-  while (line.find('\n') == std::string::npos && ::poll(&p, 1, 5000) > 0) {
+  while (line.find('\n') == std::string::npos && ::poll(&p, 1, kSafetyBoundMs) > 0) {
     char buf[128];
     ssize_t n = ::read(fd, buf, sizeof buf);
     if (n <= 0) break;
@@ -73,7 +73,7 @@ TEST(Executable, ReadyLineThenTrafficThenExitOnSigterm) {
   ASSERT_TRUE(c.open(uint16_t(port)));
   c.command(1, 1, 0x4D, 0, {5});
   ASSERT_TRUE(c.readType(2));
-  auto f = c.readType(3, 3000);
+  auto f = c.readType(3);
   ASSERT_TRUE(f) << "generated traffic on channel 1";
   kill(p.pid, SIGTERM);
   EXPECT_EQ(WaitExit(p.pid), 0);

@@ -88,9 +88,10 @@ TEST(Faults, LoginFaults) {
     RawClient c;
     ASSERT_TRUE(c.connect(sim.port()));
     c.command(2, 0, 0x50, 0, Bytes(48, 0));
-    auto m = c.read(500);
+    auto m = c.read();
     EXPECT_EQ(m ? int(m->length) : -1, k.length);
-    EXPECT_EQ(c.peerClosed(k.closes ? 2000 : 100), k.closes);
+    if (k.closes) EXPECT_TRUE(c.peerClosed());
+    else EXPECT_TRUE(c.quiet()) << "the connection stays open and answers in order";
   }
 }
 
@@ -140,7 +141,7 @@ TEST(Faults, ANonReadingClientIsBoundedAndStillGetsItsResponses) {
   ASSERT_FALSE(info.empty());
   EXPECT_GT(info.back().droppedOutput, 0u);
   b.c.command(1, 1, 0x04, 0, {0});
-  auto r = b.c.readType(2, 20000);
+  auto r = b.c.readType(2);
   ASSERT_TRUE(r) << "responses are never dropped";
   EXPECT_EQ(r->code(), 0x04);
 }
@@ -200,23 +201,36 @@ TEST(Faults, SlowReaderAndHeldOutput) {
   stop.kind = FaultKind::StopReading;
   stop.value = 0;
   b.sim.inject(stop);
+  const size_t recorded = b.sim.received().size();
   b.c.command(1, 1, 0x04, 0, {0});
-  EXPECT_TRUE(b.c.quiet(100));
+  // The command's 16 bytes wait with the system, unread: the simulator has not taken it in, so nothing answered it.
+  auto unread = [&] { return b.sim.connections().back().unreadInput; };
+  ASSERT_TRUE(WaitUntil([&] { return unread() >= 16 || b.sim.received().size() > recorded; }));
+  EXPECT_EQ(unread(), 16u);
+  EXPECT_EQ(b.sim.received().size(), recorded);
+  EXPECT_TRUE(b.c.nothingArrived());
   stop.value = 1;
   b.sim.inject(stop);
   EXPECT_EQ(b.c.readType(2)->code(), 0x04);
+  EXPECT_TRUE(b.c.quiet());
 
   Fault hold;
   hold.kind = FaultKind::Coalesce;
   hold.value = 0;
   b.sim.inject(hold);
+  const uint64_t written = b.sim.connections().back().written;
   b.c.command(1, 1, 0x04, 0, {0});
   b.c.command(1, 1, 0x45, 0, {});
   ASSERT_TRUE(b.sim.waitForCount(5));
-  EXPECT_TRUE(b.c.quiet(50));
+  // Both answers were made (the commands are recorded after their answers are queued) and none was written.
+  EXPECT_EQ(b.sim.connections().back().written, written) << "held output left the simulator";
+  EXPECT_TRUE(b.c.nothingArrived());
   b.sim.advance(0);
   EXPECT_EQ(b.c.readType(2)->code(), 0x04);
   EXPECT_EQ(b.c.readType(2)->code(), 0x45);
+  hold.value = 1;
+  b.sim.inject(hold);
+  EXPECT_TRUE(b.c.quiet()) << "each answer once";
 }
 
 TEST(Faults, ScriptRawBytesAndDropNow) {

@@ -95,7 +95,7 @@ TEST(Ioctl, LinTablesAddCountNamesRemove) {
 
   // A slave response set through a mode 0x10 frame answers the schedule's header from the card's table.
   b.c.frame(1, 10, 0x10, {0xA1, 0xA2}, 1, 6, 0x10);
-  EXPECT_TRUE(b.c.quiet(50)) << "the table update sends nothing";
+  EXPECT_TRUE(b.c.quiet()) << "the table update sends nothing";
   Bytes start(32, 0);
   std::memcpy(start.data(), "Main", 4);
   b.c.ioctl(10, 0x11C0001C, start);
@@ -114,7 +114,7 @@ TEST(Ioctl, LinTablesAddCountNamesRemove) {
   b.c.ioctl(10, 0x11C0001D, {});
   b.c.readType(2);
   b.sim.advance(100);
-  EXPECT_TRUE(b.c.quiet(50));
+  EXPECT_TRUE(b.c.quiet());
   b.c.ioctl(10, 0x11C0001B, start);
   b.c.readType(2);
   b.c.ioctl(10, 0x11C0001F, {0, 0}, 0xF8);
@@ -167,7 +167,7 @@ TEST(Ioctl, SporadicLinEntrySendsOnlyChangedResponses) {
   b.c.ioctl(10, 0x11C0001C, n);
   b.c.readType(2);
   b.sim.advance(50);
-  EXPECT_TRUE(b.c.quiet(50)) << "nothing changed yet";
+  EXPECT_TRUE(b.c.quiet()) << "nothing changed yet";
   b.c.frame(1, 10, 0x20, {0x5A}, 1, 6, 0x10);
   ASSERT_TRUE(b.sim.waitForCount(6));
   b.sim.advance(50);
@@ -175,7 +175,7 @@ TEST(Ioctl, SporadicLinEntrySendsOnlyChangedResponses) {
   ASSERT_TRUE(f);
   EXPECT_EQ(f->id(), 0x20u);
   EXPECT_EQ(f->data(), Bytes{0x5A});
-  EXPECT_TRUE(b.c.quiet(50)) << "sent once per change";
+  EXPECT_TRUE(b.c.quiet()) << "sent once per change";
 }
 
 TEST(Ioctl, EventTriggeredLinEntryFollowsTheFrameTableChain) {

@@ -18,7 +18,7 @@ Bytes RegisterEx(uint32_t req, uint32_t resp) {
 }
 
 // Reads data frames until an event arrives; returns the event.
-std::optional<Msg> NextEvent(Bench& b, int timeoutMs = 2000) { return b.c.readType(4, timeoutMs); }
+std::optional<Msg> NextEvent(Bench& b) { return b.c.readType(4); }
 
 Bytes Vin20() {
   Bytes r{0x2E, 0xF1, 0x90};
@@ -37,7 +37,7 @@ TEST(Scenario, EcuWithoutFlowControlGivesTheUsdtTimeOutEvent) {
   b.c.frame(0x22, 1, 0x7E0, Vin20());
   ASSERT_TRUE(b.sim.waitForCount(4));
   b.sim.advance(999);
-  EXPECT_TRUE(b.c.quiet(50));
+  EXPECT_TRUE(b.c.quiet());
   b.sim.advance(1);
   auto ev = NextEvent(b);
   ASSERT_TRUE(ev);
@@ -54,11 +54,13 @@ TEST(Scenario, FlowControlWaitsThenClearToSendCompletesTheRequest) {
   b.c.command(0x22, 1, 0xB0, 0x22, RegisterEx(0x7E0, 0x7E8));
   b.c.readType(2);
   b.c.frame(0x22, 1, 0x7E0, Vin20());
-  b.sim.waitForCount(4);
+  ASSERT_TRUE(b.sim.waitForCount(4));
   b.sim.advance(300);
+  auto frames = b.c.framesUntilBarrier();
+  ASSERT_TRUE(frames);
   std::vector<Bytes> seen;
-  while (auto f = b.frame(200)) seen.push_back(f->data());
-  ASSERT_GE(seen.size(), 7u);
+  for (auto& f : *frames) seen.push_back(f.data());
+  ASSERT_EQ(seen.size(), 7u) << "FF, WAIT, WAIT, CTS, CF, CF, answer";
   EXPECT_EQ(seen[1][0], 0x31);
   EXPECT_EQ(seen[2][0], 0x31);
   EXPECT_EQ(seen[3][0], 0x30);
@@ -86,7 +88,7 @@ TEST(Scenario, WrongSequenceNumberInTheAnswerGivesTheSequenceErrorEvent) {
   b.c.command(0x22, 1, 0xB0, 0x22, RegisterEx(0x7E0, 0x7E8));
   b.c.readType(2);
   b.c.frame(0x22, 1, 0x7E0, {0x09, 0x02});
-  b.sim.waitForCount(4);
+  ASSERT_TRUE(b.sim.waitForCount(4));
   b.sim.advance(5);
   auto ev = NextEvent(b);
   ASSERT_TRUE(ev);
@@ -113,7 +115,7 @@ TEST(Scenario, PeriodicIdentifiersUntilStopped) {
   b.sim.advance(5);
   EXPECT_EQ(b.frame()->data()[1], 0x6A);
   b.sim.advance(500);
-  EXPECT_TRUE(b.c.quiet(50));
+  EXPECT_TRUE(b.c.quiet());
 }
 
 TEST(Scenario, GmlanPacketsOnTheUudtIdentifier) {
@@ -130,7 +132,7 @@ TEST(Scenario, GmlanPacketsOnTheUudtIdentifier) {
   b.sim.sendFrame(1, 0x243, {0x02, 0xAA, 0x00, 0, 0, 0, 0, 0});
   ASSERT_TRUE(b.frame());
   b.sim.advance(3000);
-  EXPECT_TRUE(b.c.quiet(50));
+  EXPECT_TRUE(b.c.quiet());
 }
 
 TEST(Scenario, TwentyNineBitPhysicalMultiFrameAnswer) {
@@ -149,12 +151,10 @@ TEST(Scenario, TwentyNineBitPhysicalMultiFrameAnswer) {
   ASSERT_TRUE(fc);
   EXPECT_EQ(fc->id(), 0x18DA10F1u) << "the device's flow control goes to the ECU's request id";
   EXPECT_EQ(fc->mode(), 0x80);
-  int cfs = 0;
-  while (auto cf = b.frame(200)) {
-    EXPECT_EQ(cf->id(), 0x18DAF110u);
-    ++cfs;
-  }
-  EXPECT_EQ(cfs, 2);  // 20 bytes: 6 in the first frame, 7 + 7
+  auto cfs = b.c.framesUntilBarrier();
+  ASSERT_TRUE(cfs);
+  for (auto& cf : *cfs) EXPECT_EQ(cf.id(), 0x18DAF110u);
+  EXPECT_EQ(cfs->size(), 2u);  // 20 bytes: 6 in the first frame, 7 + 7
 }
 
 TEST(Scenario, UnacknowledgedFramesRaiseErrorsThenBusOff) {
@@ -166,11 +166,13 @@ TEST(Scenario, UnacknowledgedFramesRaiseErrorsThenBusOff) {
   ASSERT_TRUE(b.sim.runScript("noack ch=4 on").empty());
   for (int i = 0; i < 300; ++i) b.c.frame(1, 4, 0x100, {1});
   int ack = 0, warn = 0, off = 0;
-  while (auto m = b.c.read(300)) {
-    ASSERT_NE(m->type, 3) << "no echo of an unacknowledged frame";
-    if (m->code() == 0x4A) ++ack;
-    if (m->code() == 0x42) ++warn;
-    if (m->code() == 0x41) ++off;
+  auto all = b.c.untilBarrier();
+  ASSERT_TRUE(all);
+  for (auto& m : *all) {
+    ASSERT_NE(m.type, 3) << "no echo of an unacknowledged frame";
+    if (m.code() == 0x4A) ++ack;
+    if (m.code() == 0x42) ++warn;
+    if (m.code() == 0x41) ++off;
   }
   EXPECT_EQ(ack, 256);
   EXPECT_EQ(warn, 1);
@@ -218,7 +220,7 @@ TEST(Scenario, RefusedSchedulerStartSendsNothing) {
   EXPECT_EQ(r->status(), 1u);
   EXPECT_EQ(RdBe32(r->result(), 0), 0xFFFFFFFFu);
   b.sim.advance(100);
-  EXPECT_TRUE(b.c.quiet(50));
+  EXPECT_TRUE(b.c.quiet());
 }
 
 TEST(Scenario, GeneratedTrafficOfTheDefaultRun) {
@@ -229,10 +231,12 @@ TEST(Scenario, GeneratedTrafficOfTheDefaultRun) {
   b.pass({1, 3});
   b.sim.advance(100);
   std::set<uint32_t> ids;
-  while (auto f = b.frame(200)) {
-    ids.insert(f->id());
-    EXPECT_EQ(f->timestamp(), 10000u);
-    EXPECT_EQ(f->mode(), 0x00);
+  auto frames = b.c.framesUntilBarrier();
+  ASSERT_TRUE(frames);
+  for (auto& f : *frames) {
+    ids.insert(f.id());
+    EXPECT_EQ(f.timestamp(), 10000u);
+    EXPECT_EQ(f.mode(), 0x00);
   }
   EXPECT_TRUE(ids.count(0x0C9));
   EXPECT_TRUE(ids.count(0x1E9));
@@ -282,7 +286,8 @@ TEST(Scenario, LastConnectionClosingBlocksTheFilters) {
     a.readType(2);
     EXPECT_TRUE(sim.channel(1)->pass);
   }
-  // A's close is already queued when B connects, so it is handled before B's login is answered.
+  // The simulator has handled A's close before B connects.
+  ASSERT_TRUE(WaitUntil([&] { return !sim.connections().back().open; }));
   RawClient b;
   ASSERT_TRUE(b.open(sim.port()));
   EXPECT_FALSE(sim.channel(1)->pass);
@@ -310,9 +315,11 @@ TEST(Scenario, FunctionalRequestWithTwoMultiFrameAnswersGetsAFlowControlForEach)
   b.sim.advance(30);
   std::map<uint32_t, int> frames;
   std::vector<uint32_t> flowControlIds;
-  while (auto f = b.frame(200)) {
-    if (f->mode() == 0x80 && f->data()[0] == 0x30) flowControlIds.push_back(f->id());
-    else ++frames[f->id()];
+  auto seen = b.c.framesUntilBarrier();
+  ASSERT_TRUE(seen);
+  for (auto& f : *seen) {
+    if (f.mode() == 0x80 && f.data()[0] == 0x30) flowControlIds.push_back(f.id());
+    else ++frames[f.id()];
   }
   EXPECT_EQ(flowControlIds, (std::vector<uint32_t>{0x7E0, 0x7E1}));
   EXPECT_EQ(frames[0x7E8], 3);
@@ -326,7 +333,7 @@ TEST(Scenario, GmlanFunctionalTesterPresentIsNotAnswered) {
   b.sim.sendFrame(1, 0x101, {0xFE, 0x01, 0x3E, 0, 0, 0, 0, 0});
   ASSERT_TRUE(b.frame());
   b.sim.advance(50);
-  EXPECT_TRUE(b.c.quiet(50));
+  EXPECT_TRUE(b.c.quiet());
 }
 
 TEST(Scenario, SecurityKeyRuleFromTheScript) {
@@ -378,7 +385,7 @@ TEST(Scenario, ScriptedEcuRulesAndPeriodicUudt) {
   auto last = b.frame();
   ASSERT_TRUE(last);
   EXPECT_EQ(last->data(), uudt) << "only the periodic frame, no TCM answer";
-  EXPECT_TRUE(b.c.quiet(50));
+  EXPECT_TRUE(b.c.quiet());
 }
 
 TEST(Scenario, TwentyNineBitFlowControlOnTheExchangedFieldsIdWhenAsked) {
@@ -394,7 +401,7 @@ TEST(Scenario, TwentyNineBitFlowControlOnTheExchangedFieldsIdWhenAsked) {
   auto fc = b.frame();
   ASSERT_TRUE(fc);
   EXPECT_EQ(fc->id(), ksim::Swap11BitFields(0x18DAF110u));
-  int cfs = 0;
-  while (auto cf = b.frame(200)) ++cfs;
-  EXPECT_EQ(cfs, 2) << "the ECU took the flow control on that id";
+  auto cfs = b.c.framesUntilBarrier();
+  ASSERT_TRUE(cfs);
+  EXPECT_EQ(cfs->size(), 2u) << "the ECU took the flow control on that id";
 }

@@ -33,7 +33,7 @@ TEST(Scheduler, FiniteRunSendsOnTimeThenReportsItsEnd) {
   EXPECT_GE(number, 1u);
 
   b.sim.advance(9);
-  EXPECT_TRUE(b.c.quiet(50));
+  EXPECT_TRUE(b.c.quiet());
   b.sim.advance(100);  // timers fire in order, each at its own time
   std::vector<uint32_t> times;
   for (int i = 0; i < 7; ++i) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -12,15 +13,36 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace simtest {
 
 using Bytes = std::vector<uint8_t>;
+
+// Real milliseconds after which a wait for something the test set in motion is taken to be broken. A test never
+// counts on reaching it: it fails there. That something was not sent is shown with the simulator's barrier.
+constexpr int kSafetyBoundMs = 30000;
+
+// The simulator's barrier command, laid out here on its own: address, code.
+constexpr uint8_t kBarrierAddr = 0xFE;
+constexpr uint8_t kBarrierCode = 0x01;
+
+// Polls a condition on observable state (the simulator's counters) until it holds; false at the safety bound.
+inline bool WaitUntil(const std::function<bool()>& pred, int boundMs = kSafetyBoundMs) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
+  while (!pred()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  return true;
+}
 
 struct Msg {
   uint8_t src = 0, srcCh = 0, dst = 0, dstCh = 0, type = 0, reserved = 0;
@@ -50,6 +72,11 @@ struct Msg {
     return Bytes(body.begin() + 16 + body[0], body.begin() + 16 + body[0] + dl);
   }
   Bytes eventData() const { return body.size() > 8 ? Bytes(body.begin() + 8, body.end()) : Bytes{}; }
+  std::string describe() const {
+    char b[96];
+    std::snprintf(b, sizeof b, "type %u from %02X/%02X length %u code %02X", type, src, srcCh, length, code());
+    return b;
+  }
 };
 
 inline void Be16(Bytes& b, uint16_t v) {
@@ -129,8 +156,8 @@ class RawClient {
     sendBytes(Build(cid, 3, ch, 4, body));
   }
 
-  // Reads one whole message; nullopt on time-out or close.
-  std::optional<Msg> read(int timeoutMs = 2000) {
+  // Reads one whole message; nullopt on close (or at the bound, when the test is broken).
+  std::optional<Msg> read(int timeoutMs = kSafetyBoundMs) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
       if (buf_.size() >= 8) {
@@ -154,21 +181,52 @@ class RawClient {
       if (!fill(deadline)) return std::nullopt;
     }
   }
-  // Next message of a type (skipping others); nullopt on time-out.
-  std::optional<Msg> readType(uint8_t type, int timeoutMs = 2000) {
+  // Next message of a type (skipping others); nullopt on close.
+  std::optional<Msg> readType(uint8_t type, int timeoutMs = kSafetyBoundMs) {
     for (;;) {
       auto m = read(timeoutMs);
       if (!m || m->type == type) return m;
     }
   }
-  // True when nothing arrives within the wait (used to show that no message was sent).
-  bool quiet(int waitMs = 100) {
-    if (buf_.size() >= 8) return false;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
-    return !fill(deadline) && !closed_;
+  // Sends the simulator's barrier and reads up to its answer: every message the simulator sent on this
+  // connection before it read the barrier (all that earlier messages, API calls and advance() caused).
+  // nullopt when the connection closed first.
+  std::optional<std::vector<Msg>> untilBarrier() {
+    Bytes token;
+    Be32(token, ++barriers_);
+    command(kBarrierAddr, 0, kBarrierCode, uint8_t(barriers_), token);
+    std::vector<Msg> before;
+    for (;;) {
+      auto m = read();
+      if (!m) return std::nullopt;
+      if (m->type == 2 && m->src == kBarrierAddr && m->code() == kBarrierCode && m->result() == token) return before;
+      before.push_back(std::move(*m));
+    }
   }
-  // True when the peer closed the connection within the wait.
-  bool peerClosed(int waitMs = 2000) {
+  // Data frames among the messages before the barrier's answer.
+  std::optional<std::vector<Msg>> framesUntilBarrier() {
+    auto all = untilBarrier();
+    if (!all) return std::nullopt;
+    std::vector<Msg> frames;
+    for (auto& m : *all)
+      if (m.type == 3) frames.push_back(std::move(m));
+    return frames;
+  }
+  // Nothing was sent: the barrier's answer is the next message on the connection.
+  ::testing::AssertionResult quiet() {
+    auto before = untilBarrier();
+    if (!before) return ::testing::AssertionFailure() << "the connection closed before the barrier was answered";
+    if (before->empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << before->size() << " message(s) came first: " << before->front().describe();
+  }
+  // Nothing has arrived so far (no wait: only for a simulator that, by its own counters, has sent nothing).
+  bool nothingArrived() {
+    if (!buf_.empty()) return false;
+    pollfd p{fd_, POLLIN, 0};
+    return ::poll(&p, 1, 0) == 0;
+  }
+  // True when the peer closed the connection (false at the bound).
+  bool peerClosed(int waitMs = kSafetyBoundMs) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
     while (!closed_ && fill(deadline)) {
     }
@@ -207,6 +265,7 @@ class RawClient {
     return true;
   }
   int fd_ = -1;
+  uint32_t barriers_ = 0;
   Bytes buf_;
   bool closed_ = false;
 };
@@ -231,7 +290,7 @@ struct Bench {
     }
   }
   // Next data frame (skipping other messages).
-  std::optional<Msg> frame(int timeoutMs = 2000) { return c.readType(3, timeoutMs); }
+  std::optional<Msg> frame(int timeoutMs = kSafetyBoundMs) { return c.readType(3, timeoutMs); }
   ksim::Simulator sim;
   RawClient c;
   bool started = false;

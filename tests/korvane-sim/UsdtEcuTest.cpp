@@ -75,7 +75,7 @@ TEST(Usdt, TwentyByteRequestGoesAsFirstFrameThenConsecutiveFramesAfterTheEcuFlow
     EXPECT_EQ(f->mode(), e.mode);
     EXPECT_EQ(f->data(), e.data);
   }
-  EXPECT_TRUE(b.c.quiet(50)) << "the answer comes after P2";
+  EXPECT_TRUE(b.c.quiet()) << "the answer comes after P2";
   b.sim.advance(5);
   auto a = b.frame();
   ASSERT_TRUE(a);
@@ -140,9 +140,11 @@ TEST(Usdt, EcuMultiFrameAnswerWithDeviceFlowControl) {
   EXPECT_EQ(fc->data()[0], 0x30);
   int ecuFrames = 1;
   uint8_t sn = 1;
-  while (auto f = b.frame(300)) {
-    ASSERT_EQ(f->id(), 0x7E8u);
-    EXPECT_EQ(f->data()[0], 0x20 | sn);
+  auto cfs = b.c.framesUntilBarrier();
+  ASSERT_TRUE(cfs);
+  for (auto& f : *cfs) {
+    ASSERT_EQ(f.id(), 0x7E8u);
+    EXPECT_EQ(f.data()[0], 0x20 | sn);
     sn = (sn + 1) & 0x0F;
     ++ecuFrames;
   }
@@ -183,7 +185,7 @@ TEST(Ecu, DiagnosticServicesAnswerFromState) {
   b.sim.sendFrame(1, 0x7E0, Pad8({0x02, 0x3E, 0x80}, 0));
   ASSERT_TRUE(b.frame());
   b.sim.advance(20);
-  EXPECT_TRUE(b.c.quiet(50)) << "suppressed positive answer";
+  EXPECT_TRUE(b.c.quiet()) << "suppressed positive answer";
 }
 
 TEST(Ecu, ObdVinComesSegmentedAndJ1850AnswersPlainFrames) {
@@ -258,7 +260,7 @@ TEST(Usdt, DeviceFlowControlCarriesTheRegisteredSeparationTime) {
   ASSERT_TRUE(fc);
   EXPECT_EQ(fc->data(), (Bytes{0x30, 0x00, 0x02}));
   EXPECT_EQ(b.frame()->data()[0], 0x21) << "the first consecutive frame follows the flow control";
-  EXPECT_TRUE(b.c.quiet(50)) << "the next one waits the separation time";
+  EXPECT_TRUE(b.c.quiet()) << "the next one waits the separation time";
   b.sim.advance(2);
   auto cf2 = b.frame();
   ASSERT_TRUE(cf2);

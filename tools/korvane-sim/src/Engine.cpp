@@ -375,7 +375,8 @@ void Engine::parseInput(Conn& c) {
     Bytes raw(p, p + need);
     pos += need;
     if (unpadded) c.skipPad = true;
-    handleMessage(c, h, raw.data() + kHeaderSize, raw);
+    if (h.type == kTypeCommand && h.dst == kAddrSimControl) answerBarrier(c, h, raw.data() + kHeaderSize);
+    else handleMessage(c, h, raw.data() + kHeaderSize, raw);
   }
   if (pos) c.in.erase(c.in.begin(), c.in.begin() + std::min(pos, c.in.size()));
 }
@@ -500,6 +501,22 @@ void Engine::handleMessage(Conn& c, const FrameHeader& h, const uint8_t* body, c
   record(std::move(m));
   flushHeld();
   if (bad && cfg_.strict && c.open) closeConn(c, false, "strict: protocol violation");
+}
+
+void Engine::answerBarrier(Conn& c, const FrameHeader& h, const uint8_t* body) {
+  // Work the earlier messages set off at once (the first frame of a segmented transfer, an ECU's flow
+  // control) is queued before the answer, so nothing they cause can come after it.
+  runDeferred();
+  if (!c.open) return;
+  uint8_t code = h.length > 0 ? body[0] : 0, ctx = h.length > 1 ? body[1] : 0;
+  Bytes token;
+  if (h.length > kCommandHeaderSize) token.assign(body + kCommandHeaderSize, body + h.length);
+  FrameHeader o{kAddrSimControl, h.dstCh, kAddrClient, c.cid, 0, kTypeResponse, 0};
+  uint32_t status = code == kBarrierCode ? 0 : 26;
+  send(c, BuildMessage(o, ResponseBody(code, ctx, status, token)), false);
+  char line[80];
+  std::snprintf(line, sizeof line, "conn %u -> barrier %02X ctx %02X", c.serial, code, ctx);
+  log(line);
 }
 
 void Engine::send(Conn& c, Bytes msg, bool droppable) {
@@ -770,6 +787,7 @@ std::vector<ConnectionInfo> Engine::connectionInfos() const {
     i.configured = c->configured;
     i.open = c->open;
     i.droppedOutput = c->dropped;
+    i.written = c->bytesWritten;
     if (c->open && c->fd >= 0) {
       int n = 0;
       if (::ioctl(c->fd, FIONREAD, &n) == 0 && n > 0) i.unreadInput = size_t(n);

@@ -237,6 +237,7 @@ class Engine {
   void parseInput(Conn& c);
   void record(ReceivedMessage m);
   void handleMessage(Conn& c, const FrameHeader& h, const uint8_t* body, const Bytes& raw);
+  void answerBarrier(Conn& c, const FrameHeader& h, const uint8_t* body);
   void runDueTimers(uint64_t upTo);
   void runDeferred();
   void reapClosed();

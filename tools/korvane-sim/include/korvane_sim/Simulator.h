@@ -83,6 +83,7 @@ struct ConnectionInfo {
   uint64_t droppedOutput = 0;  // data frames / events dropped because the queue was full
   size_t unreadInput = 0;      // bytes the client sent that wait in the system for the simulator to read
   size_t unsentOutput = 0;     // bytes for the client not yet written, or written and not yet acknowledged
+  uint64_t written = 0;        // bytes handed to the system for the client so far (held output is not)
 };
 
 enum class FaultKind {
@@ -151,10 +152,11 @@ class Simulator {
   // Recorder.
   std::vector<ReceivedMessage> received() const;
   void clearReceived();
-  // Waits (at most timeoutMs of real time) until pred holds for the recorded messages.
-  bool waitFor(const std::function<bool(const std::vector<ReceivedMessage>&)>& pred, int timeoutMs = 2000);
+  // Waits until pred holds for the recorded messages. timeoutMs of real time is a safety bound for a broken
+  // test: a test never counts on reaching it (to show that something was not sent, use a barrier, Wire.h).
+  bool waitFor(const std::function<bool(const std::vector<ReceivedMessage>&)>& pred, int timeoutMs = 30000);
   // Waits until at least n messages were recorded.
-  bool waitForCount(size_t n, int timeoutMs = 2000);
+  bool waitForCount(size_t n, int timeoutMs = 30000);
 
   // Faults.
   void inject(const Fault& f);

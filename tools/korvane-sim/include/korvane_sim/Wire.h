@@ -22,7 +22,16 @@ enum Address : uint8_t {
   kAddrLoader = 0x21,
   kAddrUsdt = 0x22,
   kAddrBusLoad = 0x23,
+  // The simulator's own test hook, no part of the device: a command to this address is a barrier (see
+  // kBarrierCode). It is answered in order with the connection's other output, is never recorded, never counted
+  // and never touched by a fault.
+  kAddrSimControl = 0xFE,
 };
+
+// Command code of the barrier: the answer (src kAddrSimControl, code and context echoed, status 0, the
+// parameters echoed as result) leaves after everything the simulator sent this client before it read the
+// barrier, including all that the client's earlier messages set off at once. Other codes get status 26.
+constexpr uint8_t kBarrierCode = 0x01;
 
 enum FrameType : uint8_t {
   kTypeCommand = 1,
