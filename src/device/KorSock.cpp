@@ -21,6 +21,12 @@ bool CKorSock::Create()
         m_pSocket = new QTcpSocket(this);
         // Outgoing messages are small and must leave at once.
         m_pSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        // The end of a connection that was made, by the device or by an error, is the end of the link.
+        connect(m_pSocket, &QTcpSocket::disconnected, this, [this] { OnClose(0); });
+        connect(m_pSocket, &QAbstractSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
+            if (m_pSocket->state() != QAbstractSocket::ConnectedState)
+                OnClose(int(error));
+        });
     }
     return m_pSocket != nullptr;
 }
@@ -37,6 +43,7 @@ bool CKorSock::ConnectTo(const QString &host, uint16_t port, int timeoutMs)
         return false;
     }
     m_pSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    OnConnect(0);
     return true;
 }
 
@@ -53,6 +60,8 @@ bool CKorSock::EnableReadNotifications()
 
 void CKorSock::Close()
 {
+    // A close of our own is not a lost link: the close handler must not report it.
+    m_bConnected = 0;
     if (m_pSocket)
         m_pSocket->abort();
 }
@@ -96,7 +105,11 @@ void CKorSock::OnClose(int)
     if (!m_bConnected)
         return;
     m_bConnected = 0;
-    if (m_pClient)
+    // What the device sent before it closed is read first.
+    PollInput();
+    if (m_closeHandler)
+        m_closeHandler();
+    else if (m_pClient)
         m_pClient->OnSocketError();
 }
 

@@ -26,7 +26,7 @@ public:
 
     // Fields of the socket (flags are 0 or 1).
     CVXDevice *m_pClient = nullptr;
-    uint32_t m_bConnected = 0; // set by the connect handler, cleared by the close handler
+    uint32_t m_bConnected = 0; // set by the connect handler, cleared by the close handler and by Close()
     uint32_t m_bStopped = 0;   // the ring refused bytes for a reason other than being full
     uint32_t m_bRingFull = 0;  // the ring had no room for the pending bytes
     uint32_t m_nPending = 0;   // bytes read and not yet accepted by the ring
@@ -38,6 +38,7 @@ public:
     // From now on the platform's read notifications run the receive handler.
     bool EnableReadNotifications();
     bool ReadNotificationsEnabled() const { return m_bNotify; }
+    // Closes the connection from this side; the close handler does not report it.
     void Close();
     bool IsOpen() const;
     // True once a connection that was made is gone (closed here or by the peer): no answer can arrive any more.
@@ -49,7 +50,11 @@ public:
 
     // The receive handler.
     void OnReceive(int errorCode = 0);
+    // A connection was made (ConnectTo calls it).
     void OnConnect(int errorCode = 0);
+    // The connection ended by the peer or by an error: the bytes still held are read, then the close handler (or
+    // the client's link shut-down) runs. Nothing happens for a connection that was not made or that this side
+    // closed.
     void OnClose(int errorCode = 0);
 
     // Runs the receive handler when the socket holds unread bytes (the poll of a nested wait).
@@ -61,6 +66,9 @@ public:
     void EnsureRing();
     // True while the receive handler runs (possibly nested).
     bool InReceive() const { return m_nDepth > 0; }
+
+    // What the close handler runs for the end of the connection (the client's link shut-down when none is set).
+    std::function<void()> m_closeHandler;
 
     // Tests shape the writes: the limiter returns how many of the offered bytes one write takes (or 0, -1 to
     // fail); the bytes taken still go to the peer.

@@ -80,6 +80,7 @@ uint32_t CVXKorvane::CreateSocket(uint32_t a, uint32_t b)
         return VX_SOCKET_ERROR;
     }
     sock->m_pClient = this;
+    sock->m_closeHandler = [this] { OnConnectionClosed(); };
     m_pSocket = sock;
     return VX_OK;
 }

@@ -339,6 +339,8 @@ private:
     void RenewFrameStoreIfMonitoring(bool renew);
     bool ReceiveRingIsCurrent(CKorReceiveRing *ring) const;
     void ProtocolError();
+    // The device (or an error) ended the connection.
+    void OnConnectionClosed();
     uint8_t ClientId() const;
     uint32_t DeviceChannelOfLogical(uint32_t logicalChannel) const; // 0 when none
     uint32_t UsdtRegistration(uint8_t action, uint8_t option1, uint8_t option2, uint8_t count, uint32_t *ids,

@@ -106,13 +106,11 @@ uint32_t CVXKorvane::DispatchResponse(const uint8_t *message, uint32_t length)
         result = 0;
     m_bResponseFlag = 1;
 
+    // An answer from a device channel that no logical channel maps still does every step that needs only the
+    // device channel (the read-back, the LIN schedule tables, the registration flag); the steps that name or
+    // index a logical channel (bit timing, the registration lines, the bus load reports) leave it out.
     uint32_t logicalIndex = 0;
     const bool mapped = LogicalIndexOfDeviceChannel(sourceChannel, &logicalIndex);
-    // A channel's answer (a card, the USDT service, the bus load service) from a device channel that no logical
-    // channel maps has done all it may: its status is kept and the waiting command released.
-    const bool fromChannel = h.nSource == kor::AddrCard || h.nSource == kor::SD_USDT || h.nSource == kor::AddrBusLoad;
-    if (fromChannel && !mapped)
-        return result;
     CTavorlinApp &app = TheApp();
     COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
 
@@ -188,12 +186,10 @@ uint32_t CVXKorvane::DispatchResponse(const uint8_t *message, uint32_t length)
             } else {
                 if (slot)
                     diag->m_abUsdtRegistered[sourceChannel] = 0;
-                // The diagnostic channel is a logical channel: its name goes through its device channel.
+                // The failure names the channel that the diagnostic channel number stands for in the
+                // device-to-logical map (no name when that entry is on no logical channel).
                 uint32_t diagIndex = 0;
-                const uint32_t d = diag->m_nDiagChannel;
-                const bool diagMapped =
-                    d >= 1 && d <= kor::kMaxChannels &&
-                    LogicalIndexOfDeviceChannel(g->m_ChannelHwConfig.abChannelMap[d - 1], &diagIndex);
+                const bool diagMapped = LogicalIndexOfDeviceChannel(diag->m_nDiagChannel, &diagIndex);
                 Info(QStringLiteral("Register Failed USDT on ") +
                      (diagMapped ? g_astrChannelNames[diagIndex] : QString()) + QStringLiteral(" channel."));
             }

@@ -9,6 +9,7 @@
 #include "device/KorSock.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "monitoring/MonitoringControl.h"
 #include "monitoring/MonitoringFlags.h"
 #include "platform/MessageService.h"
 
@@ -148,6 +149,15 @@ void CVXKorvane::DispatchReceived()
     DispatchReceivedMessage(m_pPacket.get());
 }
 
+void CVXKorvane::OnConnectionClosed()
+{
+    // While the link is still being made, the login or the configuration request that waits ends at once and
+    // Connect reports the failure by its status; a link that was made has ended.
+    if (!m_bConfigured)
+        return;
+    OnSocketError();
+}
+
 void CVXKorvane::OnSocketError()
 {
     platform::MessageService::ShowId(kIdsConnectionTerminated);
@@ -158,4 +168,12 @@ void CVXKorvane::OnSocketError()
     m_bLoggedIn = 0;
     m_bReady = 0;
     m_bConnected = 0;
+    // A monitoring run cannot go on without its link: nothing more arrives to be stored, and the run ends with
+    // the stop's steps, which keep the frames it stored. When the link ends inside Monitoring Start, the start
+    // runs the stop once it returns.
+    CMonitoringControl &monitoring = CMonitoringControl::Instance();
+    if (monitoring.m_bRunNotStopped == 1) {
+        g_bOffline = 1;
+        monitoring.StopRunLeftOffline();
+    }
 }

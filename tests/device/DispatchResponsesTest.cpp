@@ -1,14 +1,22 @@
 // The receive dispatcher's frame and response branch, on a device whose channel map is not the identity.
 #include "DispatchTestSupport.h"
 
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "automation/ProgramBlocksState.h"
 #include "device/KorPacketBuffer.h"
+#include "device/KorSock.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitoring/MonitoringFlags.h"
+#include "platform/Clock.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <functional>
 
 using namespace device_test;
 
@@ -47,14 +55,63 @@ TEST_F(DispatchTest, EveryResponseSetsStatusAndFlagEvenFromAnUnmappedChannel)
     EXPECT_EQ(dev->m_bResponseFlag, 1u);
     EXPECT_EQ(Dispatch(Response(2, 0x01, 0, 0)), 1u);
     EXPECT_EQ(dev->m_nLastResponseStatus, 0u);
-    // An unmapped channel's answers go no further: no read-back, no registration flag, no line.
-    EXPECT_EQ(Dispatch(Response(1, 0x47, 0xF6, 0, {0x03})), 1u);
-    EXPECT_EQ(Dispatch(Response(1, 0xB0, 0x22, 0, {}, kor::SD_USDT)), 1u);
-    EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_abUsdtRegistered[1], 0u);
-    dev->SendCommand04(2);
-    WaitCommands(0x04, 1);
-    EXPECT_TRUE(Commands(0x47).empty());
     EXPECT_TRUE(InfoLines().isEmpty());
+}
+
+// Device channel 1 of the shifted map is on no logical channel. Its answers still do what needs only the
+// device channel that answered; what names or indexes a logical channel is left out.
+TEST_F(DispatchTest, AnUnmappedChannelsAnswerDoesTheStepsThatNeedOnlyItsDeviceChannel)
+{
+    SetUpLink();
+    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+
+    // The fault-tolerant read-back goes back to the answering device channel.
+    EXPECT_EQ(Dispatch(Response(1, 0x47, 0xF6, 0, {0x03})), 1u);
+    auto q = WaitCommands(0x47, 1);
+    ASSERT_EQ(q.size(), 1u);
+    EXPECT_EQ(q[0].ioctl, 0x11220002u);
+    EXPECT_EQ(q[0].header.dstCh, 1);
+    EXPECT_EQ(Params(q[0]), ksim::Bytes{0x02});
+
+    // The LIN schedule count asks the answering channel for its names; the names answer removes each one there.
+    sim->clearReceived();
+    EXPECT_EQ(Dispatch(Response(1, 0x47, 0xF8, 0, {0x02, 0x00})), 1u);
+    EXPECT_EQ(dev->m_nLinScheduleCount, 2);
+    q = WaitCommands(0x47, 1);
+    ASSERT_EQ(q.size(), 1u);
+    EXPECT_EQ(q[0].ioctl, 0x11C00020u);
+    EXPECT_EQ(q[0].ctx, 0xF9);
+    EXPECT_EQ(q[0].header.dstCh, 1);
+    EXPECT_EQ(Params(q[0]).size(), 2u * 32u);
+    sim->clearReceived();
+    Bytes names(2 * 32, 0);
+    names[0] = 'N';
+    names[32] = 'M';
+    EXPECT_EQ(Dispatch(Response(1, 0x47, 0xF9, 0, names)), 1u);
+    q = WaitCommands(0x47, 2);
+    ASSERT_EQ(q.size(), 2u);
+    for (const ksim::ReceivedMessage &m : q) {
+        EXPECT_EQ(m.ioctl, 0x11C0001Bu);
+        EXPECT_EQ(m.header.dstCh, 1);
+    }
+    EXPECT_EQ(Params(q[0]).at(0), 'N');
+    EXPECT_EQ(Params(q[1]).at(0), 'M');
+
+    // The card start answer opens the enabled channels whoever answered it.
+    sim->clearReceived();
+    TheApp().m_dwChannelMask = 0x001;
+    EXPECT_EQ(Dispatch(Response(1, 0x06, 0, 0, {0, 0, 0, 1, 0x12, 0x34, 0x56, 0x78})), 1u);
+    EXPECT_EQ(dev->m_dwTimeReferenceWord, 0x12345678u);
+    const auto modes = WaitCommands(0x4D, 1);
+    ASSERT_EQ(modes.size(), 1u);
+    EXPECT_EQ(modes[0].header.dstCh, 2);
+
+    // The registration flag is kept at the device channel, as the registration reads it; the success line would
+    // need a logical channel's name and is left out.
+    EXPECT_EQ(Dispatch(Response(1, 0xB0, 0x22, 0, {}, kor::SD_USDT)), 1u);
+    EXPECT_EQ(diag->m_abUsdtRegistered[1], 1u);
+    EXPECT_EQ(Dispatch(Response(1, 0xB0, 0xF7, 0, {}, kor::SD_USDT)), 1u);
+    EXPECT_TRUE(InfoLines().isEmpty()) << InfoLines().join('|').toStdString();
 }
 
 TEST_F(DispatchTest, Card06AnswerOpensTheEnabledChannelsThroughTheMap)
@@ -122,6 +179,119 @@ TEST_F(DispatchTest, RunProgramAnswers)
     EXPECT_EQ(InfoLines(), QStringList{"Program block stopped successfully!"});
 }
 
+namespace {
+// A fake clock that tells the test what had happened when a sleep began.
+class WatchedClock : public platform::FakeClock {
+public:
+    void sleepMs(uint32_t ms) override
+    {
+        sleeps.push_back(ms);
+        if (onSleep)
+            onSleep();
+        platform::FakeClock::sleepMs(ms);
+    }
+    std::vector<uint32_t> sleeps;
+    std::function<void()> onSleep;
+};
+} // namespace
+
+TEST_F(DispatchTest, RunProgramSuccessTellsItWaitsAQuarterSecondAndThenSendsTheStartEvent)
+{
+    SetUpLink();
+    CVXDevice *const before = g_pVXDevice;
+    g_pVXDevice = dev.get(); // the start event goes out through the program's device object
+    WatchedClock clock;
+    platform::Clock::Install(&clock);
+    int writes = 0;
+    dev->Socket()->SetWriteLimiterForTest([&](const uint8_t *, int64_t n) {
+        ++writes;
+        return n;
+    });
+    QStringList linesAtSleep;
+    int writesAtSleep = -1;
+    uint8_t channelAtSleep = 0;
+    clock.onSleep = [&] {
+        linesAtSleep = InfoLines();
+        writesAtSleep = writes;
+        channelAtSleep = dev->m_nProgramChannel;
+    };
+
+    EXPECT_EQ(Dispatch(Response(0, 0x94, 0, 0, {0x41, 0x07}, 0x21)), 1u);
+    platform::Clock::Install(nullptr);
+    g_pVXDevice = before;
+    dev->Socket()->SetWriteLimiterForTest(nullptr);
+
+    EXPECT_EQ(dev->m_nProgramChannel, 0x41);
+    EXPECT_EQ(InfoLines(), QStringList{"Program block execution successful!"});
+    // The line, then 250 ms, then the event: nothing was written before the pause.
+    EXPECT_EQ(clock.sleeps, std::vector<uint32_t>{250});
+    EXPECT_EQ(linesAtSleep, QStringList{"Program block execution successful!"});
+    EXPECT_EQ(channelAtSleep, 0x41);
+    EXPECT_EQ(writesAtSleep, 0);
+    EXPECT_EQ(writes, 1);
+
+    // Client event kind 4: code 0xF0 without data, to the client channel the answer gave.
+    ASSERT_TRUE(sim->waitFor([](const std::vector<ksim::ReceivedMessage> &all) {
+        return std::any_of(all.begin(), all.end(),
+                           [](const ksim::ReceivedMessage &m) { return m.header.type == kor::FrameEvent; });
+    }));
+    std::vector<ksim::ReceivedMessage> events;
+    for (const ksim::ReceivedMessage &m : Received())
+        if (m.header.type == kor::FrameEvent)
+            events.push_back(m);
+    ASSERT_EQ(events.size(), 1u);
+    const ksim::ReceivedMessage &e = events[0];
+    EXPECT_EQ(e.raw.size(), 16u);
+    EXPECT_EQ(e.header.src, kor::AddrClient);
+    EXPECT_EQ(e.header.srcCh, COzmGlobalsMgr::GetInstance()->m_LoginState.nClientId);
+    EXPECT_EQ(e.header.dst, kor::AddrClient);
+    EXPECT_EQ(e.header.dstCh, 0x41);
+    EXPECT_EQ(e.header.length, 8u);
+    EXPECT_EQ(e.code, 0xF0);
+    EXPECT_EQ(e.body, (ksim::Bytes{0xF0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+// The whole road: the program downloads a file, the device answers the start with 0 and the blocks go out; the
+// dialog hears of it only while the program is online.
+TEST_F(DispatchTest, ADownloadAnsweredWithZeroIsPostedOnlyWhileOnline)
+{
+    SetUpLink();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("p.out");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(100, 'x'));
+    }
+    struct Case {
+        uint32_t offline;
+        std::vector<uint32_t> posted;
+        uint32_t done;
+    };
+    const Case cases[] = {{1, {}, 7}, {0, {1}, 1}};
+    for (const Case &c : cases) {
+        platform::FakeClock clock; // the pause after each block
+        platform::Clock::Install(&clock);
+        ResultSink sink;
+        SetProgramBlocksResultSink(&sink);
+        sim->clearReceived();
+        g_bOffline = c.offline;
+        g_bPgmBlockDownloadDone = 7; // neither value: a write shows
+        ASSERT_EQ(dev->DownloadProgram(path, 100), VX_OK);
+        // The block answers the download start; once it is read and both sides are at rest, the answer has been
+        // handled and what it posted is in the queue.
+        ASSERT_TRUE(PumpUntil([&] { return !Commands(0x91).empty(); }));
+        ASSERT_TRUE(Settle());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Commands(0x91).size(), 1u) << c.offline;
+        EXPECT_EQ(sink.results, c.posted) << c.offline;
+        EXPECT_EQ(g_bPgmBlockDownloadDone, c.done) << c.offline;
+        SetProgramBlocksResultSink(nullptr);
+        platform::Clock::Install(nullptr);
+    }
+}
+
 TEST_F(DispatchTest, DownloadStartResultsArePostedToTheDialog)
 {
     SetUpLink();
@@ -152,11 +322,18 @@ TEST_F(DispatchTest, UsdtRegistrationAnswersKeepTheFlagWhereTheRegistrationReads
     uint32_t ids[1] = {0x7E0};
     EXPECT_EQ(dev->UsdtRegister(1, 0, 0, 1, ids, 3), VX_ALREADY);
 
+    // A failed registration names the channel of the diagnostic channel number's device-to-logical map entry:
+    // number 4 is device channel 4, logical channel 3 ("CH#C"), not logical channel 4.
     ClearInfoLines();
-    diag->m_nDiagChannel = 4; // logical 4: device channel 5
+    diag->m_nDiagChannel = 4;
     EXPECT_EQ(Dispatch(Response(3, 0xB0, 0x22, 1, {}, kor::SD_USDT)), 0u);
     EXPECT_EQ(diag->m_abUsdtRegistered[3], 0u);
-    EXPECT_EQ(InfoLines(), QStringList{"Register Failed USDT on CH#D channel."});
+    EXPECT_EQ(InfoLines(), QStringList{"Register Failed USDT on CH#C channel."});
+    // A number whose entry is on no logical channel names none; the failure is still told.
+    ClearInfoLines();
+    diag->m_nDiagChannel = 1;
+    EXPECT_EQ(Dispatch(Response(3, 0xB0, 0x22, 1, {}, kor::SD_USDT)), 0u);
+    EXPECT_EQ(InfoLines(), QStringList{"Register Failed USDT on  channel."});
 
     ClearInfoLines();
     diag->m_abUsdtRegistered[3] = 1;

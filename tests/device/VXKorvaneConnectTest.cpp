@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/ProgramGlobals.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <cstring>
@@ -546,24 +547,67 @@ TEST_F(LinkTest, BytesThatFindTheRingFullAreKeptAndTakenLater)
     EXPECT_EQ(dev->Socket()->m_bRingFull, 0u);
 }
 
-TEST_F(LinkTest, ConnectionClosedByTheDeviceIsNoticedWhenASendFails)
+// The device's close of the connection is the link's end: the link shut-down runs at once, with its message,
+// without any send of the program; what the device sent before an orderly close is still read.
+TEST_F(LinkTest, ConnectionClosedByTheDeviceRunsTheLinkShutDown)
+{
+    for (bool rst : {false, true}) {
+        StartSim();
+        dev = std::make_unique<CVXKorvane>();
+        ASSERT_EQ(ConnectDevice(), VX_OK);
+        MapIdentity();
+        ASSERT_EQ(dev->Socket()->m_bConnected, 1u);
+        testing_support::Messages().Clear();
+        sim->clearReceived();
+        // A last answer (to command 0x01, status 55), then the close.
+        const uint8_t last[16] = {1, 1, 3, G()->m_LoginState.nClientId, 0, 8, 2, 0, 0x01, 0, 0, 0, 0, 0, 0, 55};
+        sim->sendRaw(ksim::Bytes(std::begin(last), std::end(last)));
+        ksim::Fault f;
+        f.kind = ksim::FaultKind::DropConnection;
+        f.when = ksim::DropWhen::OnCode;
+        f.code = -1; // every connection, at once
+        f.rst = rst;
+        sim->inject(f);
+        ASSERT_TRUE(PumpUntil([&] { return testing_support::Messages().Count() > 0; }, "the shut-down message"));
+        EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63278}) << rst;
+        if (!rst) {
+            EXPECT_EQ(dev->m_nLastResponseStatus, 55u) << "the bytes before an orderly close are read";
+        }
+        EXPECT_TRUE(Received().empty()) << "nothing was sent";
+        EXPECT_EQ(dev->m_bConnected + dev->m_bLoggedIn + dev->m_bConfigured + dev->m_bReady, 0u) << rst;
+        EXPECT_EQ(dev->Socket()->m_bConnected, 0u);
+        // Later sends find the link down; a close of our own after that reports nothing more.
+        EXPECT_EQ(dev->TransmitMessage(1, 0x100, nullptr, 0, 0), VX_NOT_CONNECTED);
+        dev->Socket()->Close();
+        dev->Disconnect();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(testing_support::Messages().Count(), 1) << rst;
+        sim->stop();
+        sim.reset();
+    }
+}
+
+// Closing the connection from the program's side (Disconnect, a new socket, the destructor) is no lost link.
+TEST_F(LinkTest, ClosesOfTheProgramsOwnAreNotReported)
 {
     StartSim();
+    testing_support::Messages().Clear();
     ASSERT_EQ(ConnectDevice(), VX_OK);
-    MapIdentity();
-    ksim::Fault f;
-    f.kind = ksim::FaultKind::DropConnection;
-    f.when = ksim::DropWhen::OnCode;
-    f.code = 0x04;
-    sim->inject(f);
-    ASSERT_EQ(dev->SendCommand04(1), VX_OK);
-    ASSERT_TRUE(PumpUntil([&] { return !dev->Socket()->IsOpen(); }));
-    g_bOffline = 0;
-    EXPECT_EQ(dev->TransmitMessage(1, 0x100, nullptr, 0, 0), VX_SOCKET_ERROR);
-    EXPECT_EQ(g_bOffline, 0u); // frames do not set the program offline
-    EXPECT_EQ(dev->SendCommand04(1), VX_SOCKET_ERROR);
-    EXPECT_EQ(g_bOffline, 1u);
-    EXPECT_EQ(testing_support::Messages().Count(), 0); // no shut-down message: the client does not reconnect
+    ASSERT_EQ(dev->Disconnect(), VX_OK);
+    ASSERT_TRUE(PumpUntil([&] { return sim->connections().size() == 1 && !sim->connections()[0].open; },
+                          "the device to see the close"));
+    ASSERT_EQ(ConnectDevice(), VX_OK);
+    // A new socket replaces the one of the last connection, as Monitoring Start does it.
+    dev->ClearLinkFlags();
+    ASSERT_EQ(ConnectDevice(), VX_OK);
+    ASSERT_TRUE(PumpUntil([&] { return sim->connections().size() == 3 && !sim->connections()[1].open; },
+                          "the device to see the second close"));
+    dev.reset();
+    ASSERT_TRUE(PumpUntil([&] { return sim->connections().size() == 3 && !sim->connections()[2].open; },
+                          "the device to see the third close"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
+    dev = std::make_unique<CVXKorvane>();
 }
 
 // A connection that the device closes while a command waits can bring no answer: the wait ends at once instead

@@ -158,10 +158,9 @@ const FaultCase kCases[] = {
     {"DropMidLoginResponse", Stage::Start, Inject(Drop(ksim::DropWhen::MidMessage, kLogin, 10)), {kFailed}},
     {"DropAfterLoginResponse", Stage::Start, Inject(Drop(ksim::DropWhen::AfterLoginResponse)), {}},
     {"DropOnConfiguration", Stage::Start, Inject(Drop(ksim::DropWhen::OnCode, kConfig)), {}},
-    {"DropInFirstChannelSetup", Stage::Start, Inject(Drop(ksim::DropWhen::OnCode, kIoctl)), {kBothFaulty}},
-    // The program asks only for read notifications: a link the device ends is found out by the next command that
-    // cannot be sent, which takes the program offline without a word.
-    {"DropWhileMonitoring", Stage::Online, Inject(Drop(ksim::DropWhen::OnCode, -1)), {}, false},
+    // A link that was made and that the device ends is the link's end: its message, and monitoring stops.
+    {"DropInFirstChannelSetup", Stage::Start, Inject(Drop(ksim::DropWhen::OnCode, kIoctl)), {kTerminated, kBothFaulty}},
+    {"DropWhileMonitoring", Stage::Online, Inject(Drop(ksim::DropWhen::OnCode, -1)), {kTerminated}, false},
     // Answers that never come, or come after the time-out.
     {"NoLoginResponse", Stage::Start, Inject(Make(ksim::FaultKind::NoResponse, kLogin)), {kFailed}, false, kLogin},
     {"NoConfigurationResponse", Stage::Start, Inject(Make(ksim::FaultKind::NoResponse, kConfig)), {}, false, kConfig},
@@ -368,7 +367,8 @@ TEST_P(FaultSoakTest, SurvivesReportsKeepsFramesAndReconnects)
     // Late answers arrive now; the program has given up on them.
     sim->advance(3000);
     EXPECT_TRUE(testing_support::WaitForLinkAtRest(dev.get(), *sim));
-    // The run's fill-level timer (every 5 ms) is what stops a run whose link went down: one tick of it.
+    // A run whose link the device ended has been stopped by the link's end; the run's fill-level timer (every
+    // 5 ms) is what stops a run that a failed command took offline: one tick of it.
     if (platform::TimerHost::Main().IsTimerActive(TIMER_BUFFER_LEVEL))
         platform::TimerHost::Main().Fire(TIMER_BUFFER_LEVEL);
 

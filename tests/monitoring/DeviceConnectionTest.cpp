@@ -278,6 +278,7 @@ TEST_F(DeviceConnectionTest, ConnectionCheckWritesTheCommunicationLine)
         }
         EXPECT_EQ(testing_support::Messages().Count(), c.messages);
         if (sim) {
+            dev->Disconnect(); // the program leaves first: a device that ends the link would be told
             sim->stop();
             sim.reset();
         }
