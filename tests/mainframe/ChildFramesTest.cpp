@@ -91,6 +91,9 @@ TEST_F(ChildFramesTest, SignalGraphsKeepOneFlagWithTheLoadersAndYieldToAMaximise
     app.m_abSignalGraphKept[2] = 1;
     CPersistentFrame::KeptRecordOf(17)->wp.normal = QRect(33, 44, 250, 150);
     graph = OpenGraph(frame, 2);
+    // The MDI area shows it maximised like the others; restored, it has the MDI area's placement, not the kept one.
+    EXPECT_TRUE(graph->isMaximized());
+    graph->showNormal();
     EXPECT_NE(graph->geometry(), QRect(33, 44, 250, 150));
     delete graph;
 }
