@@ -212,3 +212,44 @@ TEST_F(MenusAndKeysTest, F6AndShiftF6StepThroughTheViews)
 }
 
 } // namespace
+
+namespace {
+
+// The File pop-up of the main window's right-click menu.
+QMenu *ContextFile(QMenu *menu)
+{
+    for (QAction *a : menu->actions())
+        if (a->menu() != nullptr && a->menu()->title() == QStringLiteral("&File"))
+            return a->menu();
+    return nullptr;
+}
+
+TEST_F(MenusAndKeysTest, RightClickMenuGreysNewAndLoadWhileMonitoringRuns)
+{
+    for (const bool viewOpen : {false, true}) {
+        SCOPED_TRACE(viewOpen ? "menu with Window" : "menu with Language");
+        if (viewOpen)
+            TheApp().OnInformationView();
+        for (const uint32_t offline : {0u, 1u}) {
+            g_bOffline = offline;
+            QMenu *menu = frame->BuildContextMenu();
+            EXPECT_EQ(menu->objectName(), viewOpen ? QStringLiteral("menu195") : QStringLiteral("menu184"));
+            QMenu *file = ContextFile(menu);
+            ASSERT_NE(file, nullptr);
+            int seen = 0;
+            for (QAction *a : file->actions()) {
+                const uint32_t id = a->data().toUInt();
+                if (id == 33160 || id == 33172) {
+                    ++seen;
+                    EXPECT_EQ(a->isEnabled(), offline != 0) << id;
+                }
+            }
+            EXPECT_EQ(seen, 2);
+            // Other items keep their own states: the Information view command is always usable.
+            EXPECT_TRUE(frame->Action(32790)->isEnabled());
+            delete menu;
+        }
+    }
+}
+
+} // namespace
