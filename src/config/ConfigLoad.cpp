@@ -100,7 +100,18 @@ QString PresentFolder()
 }
 
 // "Do you want to save these changes ...": false when the user cancelled.
-bool AskToSaveChanges(bool newConfiguration)
+// The changes the user chose not to save, given up when the new configuration replaces them.
+void DiscardUnsavedChanges()
+{
+    CTavorlinApp &app = TheApp();
+    TheAppFrame().m_bTftModified = 0;
+    app.m_bUcsSettingChanged = 0;
+    app.m_wChangeMask &= uint16_t(~2u);
+}
+
+// False when the user cancelled. With discarded set, No leaves everything as it is and only tells the caller,
+// which gives up the changes (and the buffer) once it really replaces the configuration.
+bool AskToSaveChanges(bool newConfiguration, bool *discarded = nullptr)
 {
     CTavorlinApp &app = TheApp();
     IConfigWindows *windows = GetConfigWindows();
@@ -108,18 +119,22 @@ bool AskToSaveChanges(bool newConfiguration)
         windows->CheckViewLayoutChanged();
     if (app.m_bConfigSaved != 0 && g_bBufferUnsaved == 0)
         return true;
-    if (windows == nullptr || !windows->ConfigurationUnsavedAndChanged())
+    // A load asks also for an unsaved buffer alone: it is one of the reasons of both of its tests.
+    const bool bufferAlone = !newConfiguration && g_bBufferUnsaved != 0;
+    if (windows == nullptr || (!windows->ConfigurationUnsavedAndChanged() && !bufferAlone))
         return true;
     windows->RestoreMinimizedMainWindow();
     const int answer = MessageService::ShowId(kMsgSaveChanges, platform::MsgYesNoCancel | platform::MsgIconQuestion);
     if (answer == platform::AnswerYes) {
         windows->SaveConfiguration();
     } else if (answer == platform::AnswerNo) {
+        if (discarded != nullptr) {
+            *discarded = true;
+            return true;
+        }
         if (!newConfiguration)
             windows->ClearBuffer();
-        TheAppFrame().m_bTftModified = 0;
-        app.m_bUcsSettingChanged = 0;
-        app.m_wChangeMask &= uint16_t(~2u);
+        DiscardUnsavedChanges();
     } else {
         return false;
     }
@@ -341,18 +356,10 @@ void CTavorlinAppCore::OnLoadXmlConfiguration()
 void CTavorlinAppCore::OnLoadConfiguration()
 {
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
-    if (!AskToSaveChanges(false))
+    bool discarded = false;
+    if (!AskToSaveChanges(false, &discarded))
         return;
     IConfigWindows *windows = GetConfigWindows();
-    if (windows != nullptr)
-        windows->ClearBuffer();
-    // The frame store is built again for the loaded configuration when monitoring starts.
-    if (CFrameStoreNode *node = store->m_FrameStoreList.GetHead()) {
-        store->m_FrameStoreList.Clear();
-        if (g_pMonitorStoreNode == node)
-            g_pMonitorStoreNode = nullptr;
-        delete node;
-    }
     FileRequest req;
     req.bOpen = true;
     const bool xmlDialog = m_bXmlLoadDialog != 0;
@@ -364,7 +371,22 @@ void CTavorlinAppCore::OnLoadConfiguration()
     req.nFlags = 0x1104;
     req.strStartFolder = store->m_strDefaultFolder;
     FileAnswer ans;
-    if (ChooseFile(req, &ans)) {
+    // A load given up in the file dialog changes nothing: the captured frames, the change marks and the
+    // connection stay as they were.
+    if (!ChooseFile(req, &ans))
+        return;
+    if (discarded)
+        DiscardUnsavedChanges();
+    if (windows != nullptr)
+        windows->ClearBuffer();
+    // The frame store is built again for the loaded configuration when monitoring starts.
+    if (CFrameStoreNode *node = store->m_FrameStoreList.GetHead()) {
+        store->m_FrameStoreList.Clear();
+        if (g_pMonitorStoreNode == node)
+            g_pMonitorStoreNode = nullptr;
+        delete node;
+    }
+    {
         const QString path = ans.strPathName;
         const QString previous = g_pszConfigFilePath;
         QFile probe(path);

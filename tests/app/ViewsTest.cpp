@@ -91,7 +91,7 @@ TEST_F(ViewsTest, AViewThatCannotBeReopenedIsMarkedClosedByItsKind)
 {
     struct Case {
         uint32_t kind;
-        uint32_t *closed; // the flag set back to 1, null when none
+        uint32_t *closed;  // the flag set back to 1, null when none
         uint32_t *cleared; // the open or active flag set back to 0, null when none
     };
     const Case cases[] = {
@@ -108,8 +108,9 @@ TEST_F(ViewsTest, AViewThatCannotBeReopenedIsMarkedClosedByItsKind)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kind);
-        uint32_t *all[] = {&g_bScrollingViewClosed, &g_bInPlaceViewClosed, &g_bSignalViewClosed, &g_bOfflineViewClosed,
-                           &g_bStatusViewClosed, &g_bTransmitViewClosed, &g_bPlaybackViewClosed};
+        uint32_t *all[] = {&g_bScrollingViewClosed, &g_bInPlaceViewClosed, &g_bSignalViewClosed,
+                           &g_bOfflineViewClosed,   &g_bStatusViewClosed,  &g_bTransmitViewClosed,
+                           &g_bPlaybackViewClosed};
         for (uint32_t *f : all)
             *f = 0;
         g_bScrollingViewOpen = g_bInPlaceViewActive = g_bSignalViewOpen = g_bInfoViewOpen = g_bInfoViewActive = 1;
@@ -144,10 +145,23 @@ TEST_F(ViewsTest, InPlaceMonitorTimerFollowsTheMonitoringState)
     TheApp().OnInPlaceMonitor();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->calls, (QStringList{QStringLiteral("kill"), QStringLiteral("start 30")}));
-    // While it is open the command does nothing at all.
+    // While it is open and shown the command does nothing at all.
     TheApp().OnInPlaceMonitor();
     EXPECT_EQ(view->calls.size(), 2);
     EXPECT_EQ(Frames(), 1);
+    // Closed while monitoring runs, the frame only hides; the command shows it again at once, with its timers
+    // restarted, and makes no second view.
+    QWidget *hiddenFrame = g_pInPlaceFrame;
+    EXPECT_FALSE(qobject_cast<QMdiSubWindow *>(hiddenFrame)->close());
+    ASSERT_EQ(g_pInPlaceFrame, hiddenFrame);
+    EXPECT_TRUE(hiddenFrame->isHidden());
+    view->calls.clear();
+    TheApp().OnInPlaceMonitor();
+    EXPECT_FALSE(hiddenFrame->isHidden());
+    EXPECT_EQ(frame->MdiArea()->activeSubWindow(), hiddenFrame);
+    EXPECT_EQ(view->calls, (QStringList{QStringLiteral("kill"), QStringLiteral("start 30")}));
+    EXPECT_EQ(Frames(), 1);
+    view->calls.clear();
     delete g_pInPlaceFrame;
     EXPECT_EQ(g_pInPlaceView, nullptr);
     g_bOffline = 1;

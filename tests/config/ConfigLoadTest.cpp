@@ -336,15 +336,73 @@ TEST_F(ConfigLoadTest, NewConfigurationAsksFirstWhenThereAreChanges)
     EXPECT_EQ(g_pszConfigFilePath, Path("new.xml"));
 }
 
-TEST_F(ConfigLoadTest, LoadCommandFreesTheFrameStoreAlsoWhenTheDialogIsCancelled)
+// A capture of unsaved frames and an unsaved transmit table, then Load xml Configuration answered No to the
+// save question: given up in the file dialog the load changes nothing; gone ahead it empties the buffer, frees
+// the frame store and gives up the changes.
+TEST_F(ConfigLoadTest, ACancelledLoadKeepsTheCaptureAndTheChanges)
 {
+    CTavorlinApp &app = TheApp();
+    const QString path = SaveTo("next.xml");
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
-    store->m_FrameStoreList.SetHead(new CFrameStoreNode);
-    TheApp().m_bConfigSaved = 1;
+    auto capture = [&] {
+        auto *node = new CFrameStoreNode;
+        store->m_FrameStoreList.SetHead(node);
+        const uint8_t data[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+        for (uint32_t i = 0; i < 20; ++i)
+            EXPECT_NE(node->m_BufferA.Write(i * 100, 0x200u + i, data, 8, 0, 0, 1), 0u);
+        g_bBufferEmpty = 0;
+        g_bBufferUnsaved = 1;
+        TheAppFrame().m_bTftModified = 1;
+        app.m_bConfigSaved = 0;
+        return node;
+    };
+    CFrameStoreNode *node = capture();
+    app.m_bQuietConnect = 0;
+    for (const bool xml : {true, false}) {
+        SCOPED_TRACE(xml ? "xml" : "tvl");
+        Messages().Clear();
+        Messages().QueueAnswer(platform::AnswerNo);
+        if (xml)
+            app.OnLoadXmlConfiguration();
+        else
+            app.OnLoadConfiguration();
+        ASSERT_FALSE(m_chooser.Requests().isEmpty());
+        // The unsaved buffer is one of the question's reasons; no "No channels" message of the load's end.
+        EXPECT_EQ(Messages().Ids(), QList<unsigned>{63297});
+        EXPECT_EQ(store->m_FrameStoreList.GetHead(), node);
+        EXPECT_EQ(node->m_BufferA.GetWriteIndex(), 20u);
+        EXPECT_EQ(g_bBufferUnsaved, 1u);
+        EXPECT_EQ(g_bBufferEmpty, 0u);
+        EXPECT_EQ(TheAppFrame().m_bTftModified, 1u);
+        EXPECT_EQ(app.m_bConfigSaved, 0u);
+        EXPECT_EQ(app.m_bQuietConnect, 0u); // no reconnection
+    }
+
+    // Gone ahead, the same answers give up the frames and the changes before the file is read.
     Messages().Clear();
-    TheApp().OnLoadConfiguration(); // no file chosen
+    Messages().QueueAnswer(platform::AnswerNo);
+    m_chooser.Answer(path);
+    app.OnLoadXmlConfiguration();
+    EXPECT_EQ(Messages().Ids().first(), 63297u);
     EXPECT_EQ(store->m_FrameStoreList.GetHead(), nullptr);
-    ASSERT_FALSE(m_chooser.Requests().isEmpty());
+    EXPECT_EQ(g_bBufferUnsaved, 0u);
+    EXPECT_EQ(g_bBufferEmpty, 1u);
+    EXPECT_EQ(TheAppFrame().m_bTftModified, 0u);
+    EXPECT_EQ(app.m_bConfigSaved, 1u);
+    EXPECT_EQ(g_pszConfigFilePath, path);
+
+    // Cancel in the save question ends the command before the file dialog.
+    node = capture();
+    const int requests = int(m_chooser.Requests().size());
+    Messages().Clear();
+    Messages().QueueAnswer(platform::AnswerCancel);
+    app.OnLoadXmlConfiguration();
+    EXPECT_EQ(int(m_chooser.Requests().size()), requests);
+    EXPECT_EQ(store->m_FrameStoreList.GetHead(), node);
+    EXPECT_EQ(g_bBufferUnsaved, 1u);
+    store->m_FrameStoreList.Clear();
+    delete node;
+    g_bBufferUnsaved = 0;
 }
 
 TEST_F(ConfigLoadTest, LoadCommandAppliesTheLoadedSchedulerAndFilterTableSilently)

@@ -6,6 +6,7 @@
 #include "app/ui/DocTemplate.h"
 #include "automation/UcsScript.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/MonitoringFlags.h"
 #include "platform/PrivateProfile.h"
@@ -139,6 +140,27 @@ TEST_F(CloseTest, SaveCommandMarksSavedAndAFailedSaveDoesNot)
     EXPECT_EQ(TheApp().m_bConfigSaved, 0);
     EXPECT_TRUE(testing_support::Messages().Ids().contains(64500u));
     EXPECT_NE(TheApp().m_wChangeMask, 0);
+}
+
+// Saved under a new name, every open view and every view opened afterwards names the new file at once.
+TEST_F(CloseTest, ViewTitlesNameTheFileSavedUnderANewName)
+{
+    TheApp().OnInformationView();
+    ASSERT_NE(g_pStatusFrame, nullptr);
+    for (const QString &name : {QStringLiteral("alpha.xml"), QStringLiteral("beta.xml")}) {
+        SCOPED_TRACE(name.toStdString());
+        MakeUnsaved();
+        QueueFile(TempPath(name));
+        frame->OnSaveConfiguration();
+        ASSERT_EQ(g_pszConfigFilePath, TempPath(name));
+        EXPECT_TRUE(g_pStatusFrame->windowTitle().contains(QStringLiteral("Configuration = ") + name))
+            << g_pStatusFrame->windowTitle().toStdString();
+    }
+    TheApp().OnSignalMonitor();
+    ASSERT_NE(g_pSignalFrame, nullptr);
+    EXPECT_TRUE(g_pSignalFrame->windowTitle().contains(QStringLiteral("Configuration = beta.xml")))
+        << g_pSignalFrame->windowTitle().toStdString();
+    EXPECT_FALSE(g_pStatusFrame->windowTitle().contains(QStringLiteral("alpha")));
 }
 
 TEST_F(CloseTest, SaveDialogRefreshesTheSignalMonitorAlsoWhenCancelled)

@@ -109,8 +109,10 @@ void CTavorlinAppCore::OnStartPlayback()
 
 void CTavorlinAppCore::OnInPlaceMonitor()
 {
-    if (g_pInPlaceView != nullptr)
-        return; // open already: neither created nor activated, its timer keeps running
+    // A visible monitor is left as it is and its timer keeps running; one hidden by a close while monitoring ran
+    // is shown again below and its timers restart.
+    if (g_pInPlaceView != nullptr && g_pInPlaceFrame != nullptr && !g_pInPlaceFrame->isHidden())
+        return;
     if (CMainFrame *frame = GetMainFrame())
         frame->ResetInPlaceRowState();
     g_nCurrentViewKind = 2;

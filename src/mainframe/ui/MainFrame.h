@@ -147,6 +147,8 @@ public:
     // Edit Frame (33150) by the identifier combo that opened the menu.
     static void OnUpdateDiagMenuEditFrame(CCmdUI *cmd);
     void OnHelpInfo();
+    // Alt+R: the Reset of the statistics view while it is the active view.
+    void OnStatisticsReset();
 
     // The most device schedulers periodic hot-key frames may hold, and the settings text it came from.
     uint32_t m_nMaxSchedulers = 32;
@@ -182,6 +184,7 @@ private:
     void BuildMenus();
     void BuildToolBar();
     void AddForwardedCommands();
+    void AddAccelerators();
     void BuildStatusBar();
     void SetLanguage(uint32_t language);
     bool SaveCore(CXMLSaveLoad &xml);

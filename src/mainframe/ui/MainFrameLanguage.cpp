@@ -9,8 +9,11 @@
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
 
+#include <QAbstractItemModel>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHeaderView>
 #include <QTranslator>
 
 namespace {
@@ -90,6 +93,15 @@ void CMainFrame::SetLanguage(uint32_t language)
         app.m_wChangeMask &= uint16_t(~0x10u);
     // Every open window retranslates now, on the LanguageChange event the translator change posted.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    // The lists' headings are looked up when they are drawn: every list of every open view and dialog is told
+    // that its headings changed.
+    for (QWidget *w : QApplication::allWidgets())
+        if (auto *header = qobject_cast<QHeaderView *>(w))
+            if (QAbstractItemModel *model = header->model()) {
+                const int n = header->orientation() == Qt::Horizontal ? model->columnCount() : model->rowCount();
+                if (n > 0)
+                    emit model->headerDataChanged(header->orientation(), 0, n - 1);
+            }
     RetranslateUi();
     app.SetConfigurationFileName();
     UpdateCommandStates();

@@ -7,6 +7,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "mainframe/ui/MainFrame.h"
+#include "monitor/MonitorViewHooks.h"
 #include "monitoring/CommunicationCheck.h"
 #include "monitoring/HardwareConfiguration.h"
 #include "monitoring/MonitoringCommands.h"
@@ -230,8 +231,23 @@ void CMainFrame::BuildMenus()
         diag, 33131, QT_TRANSLATE_NOOP("CMainFrame", "Launch Diagnostic Services"),
         [&app] { app.OnLaunchDiagnosticServices(); }, [&app](CCmdUI *c) { app.OnUpdateLaunchDiagnosticServices(c); });
 
+    // The Database menu: its pop-ups sit at positions 0, 4 and 9 (separators counted). The items of the Create
+    // New Database and Import Database pop-ups are the database commands' own; they are usable while monitoring
+    // is stopped.
     QMenu *database = addMenu(nullptr, QT_TRANSLATE_NOOP("CMainFrame", "Data&base"));
+    QMenu *createDb = addMenu(database, QT_TRANSLATE_NOOP("CMainFrame", "Create New Database"));
+    AddCommand(createDb, 33016, QT_TRANSLATE_NOOP("CMainFrame", "Motorola (forward)"), nullptr, offline);
+    AddCommand(createDb, 33017, QT_TRANSLATE_NOOP("CMainFrame", "Intel"), nullptr, offline);
+    AddCommand(createDb, 33018, QT_TRANSLATE_NOOP("CMainFrame", "Motorola (backward)"), nullptr, offline);
     AddCommand(database, 32771, QT_TRANSLATE_NOOP("CMainFrame", "Associate Database(s)"), db(32771), offline);
+    AddCommand(database, 33092, QT_TRANSLATE_NOOP("CMainFrame", "Merge Database"), nullptr, offline);
+    database->addSeparator();
+    QMenu *importDb = addMenu(database, QT_TRANSLATE_NOOP("CMainFrame", "Import Database"));
+    AddCommand(importDb, 33093, QT_TRANSLATE_NOOP("CMainFrame", "From Uef File"), nullptr, offline);
+    AddCommand(importDb, 33094, QT_TRANSLATE_NOOP("CMainFrame", "From Vector Database File (TXT)"), nullptr, offline);
+    AddCommand(importDb, 33162, QT_TRANSLATE_NOOP("CMainFrame", "From LIN Definition File (LDF)"), nullptr, offline);
+    AddCommand(importDb, 33132, QT_TRANSLATE_NOOP("CMainFrame", "Convert  Database"), nullptr, offline);
+    database->addSeparator();
     AddCommand(database, 32777, QT_TRANSLATE_NOOP("CMainFrame", "Non-Diag. Frame Data"), db(32777), offline);
     AddCommand(database, 32778, QT_TRANSLATE_NOOP("CMainFrame", "Non-Diag. Signal Data"), db(32778), offline);
     AddCommand(database, 32779, QT_TRANSLATE_NOOP("CMainFrame", "Unit Description"), db(32779), offline);
@@ -290,8 +306,18 @@ void CMainFrame::BuildMenus()
     // Commands of the toolbar and the context menus that no menu shows.
     AddCommand(nullptr, 32774, QT_TRANSLATE_NOOP("CMainFrame", "Scrolling Monitor"),
                cmd(&CTavorlinAppCore::OnScrollingMonitor));
-    AddCommand(nullptr, 32990, QT_TRANSLATE_NOOP("CMainFrame", "Enable Lines in Scrolling Monitor"),
-               cmd(&CTavorlinAppCore::OnScrollingWithGrid));
+    // The grid lines of the open scrolling monitor, which answers the command; checked while they show.
+    AddCommand(
+        nullptr, 32990, QT_TRANSLATE_NOOP("CMainFrame", "Enable Lines in Scrolling Monitor"),
+        [] {
+            if (auto *view = dynamic_cast<IScrollingMonitorView *>(g_pScrollingView))
+                view->OnEnableLines();
+        },
+        [&app](CCmdUI *c) {
+            c->Enable(dynamic_cast<IScrollingMonitorView *>(g_pScrollingView) != nullptr);
+            c->SetCheck(app.m_bScrollGridLines != 0);
+        },
+        true);
     AddCommand(nullptr, 32985, QT_TRANSLATE_NOOP("CMainFrame", "Enable/Disable Filter"),
                cmd(&CTavorlinAppCore::OnToggleFilter), upd(&CTavorlinAppCore::OnUpdateToggleFilter), true);
     AddCommand(nullptr, 32986, QT_TRANSLATE_NOOP("CMainFrame", "Enable/Disable Frame Responder"),
@@ -309,14 +335,16 @@ void CMainFrame::BuildMenus()
         [this](CCmdUI *c) { c->Enable(m_bCopiedLinesHeld != 0); });
 
     AddForwardedCommands();
-    // The Diag. Frame pop-up is greyed while monitoring runs.
-    m_updates.insert(0xFFFF0001u, [diagFrame](CCmdUI *) { diagFrame->menuAction()->setEnabled(g_bOffline != 0); });
-    m_actions.insert(0xFFFF0001u, diagFrame->menuAction());
+    // The Create New Database, Import Database and Diag. Frame pop-ups are greyed while monitoring runs; the items
+    // inside keep their own states.
+    uint32_t popupId = 0xFFFF0001u;
+    for (QMenu *popup : {createDb, importDb, diagFrame}) {
+        m_updates.insert(popupId, [](CCmdUI *c) { c->Enable(g_bOffline != 0); });
+        m_actions.insert(popupId, popup->menuAction());
+        ++popupId;
+    }
 
-    // The accelerator of the statistics view's Reset button.
-    auto *reset = new QAction(this);
-    reset->setShortcut(QKeySequence(Qt::ALT | Qt::Key_R));
-    addAction(reset);
+    AddAccelerators();
 
     for (QMenu *m : menuBar()->findChildren<QMenu *>())
         connect(m, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);

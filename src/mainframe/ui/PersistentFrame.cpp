@@ -14,6 +14,7 @@
 #include "platform/ResString.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
@@ -259,6 +260,14 @@ KeptPlacement *CPersistentFrame::KeptRecordOf(uint32_t viewKind)
     }
 }
 
+uint32_t *CPersistentFrame::KeptFlagOf(uint32_t viewKind)
+{
+    if (viewKind >= 15 && viewKind <= 18)
+        return &TheApp().m_abSignalGraphKept[viewKind - 15];
+    KeptPlacement *kept = KeptRecordOf(viewKind);
+    return kept != nullptr ? &kept->bKept : nullptr;
+}
+
 platform::WindowPlacement CPersistentFrame::Placement() const
 {
     platform::WindowPlacement wp;
@@ -320,8 +329,18 @@ void CPersistentFrame::ActivateFrame()
         return;
     }
     KeptPlacement *kept = KeptRecordOf(m_nViewKind);
-    if (kept != nullptr && kept->bKept == 1 && m_bFirstActivation) {
+    const uint32_t *keptFlag = KeptFlagOf(m_nViewKind);
+    if (kept != nullptr && keptFlag != nullptr && *keptFlag == 1 && m_bFirstActivation) {
         m_bFirstActivation = false;
+        // A signal graph keeps the MDI area's placement while another child is maximised.
+        if (m_nViewKind >= 15 && m_nViewKind <= 18) {
+            CMainFrame *main = GetMainFrame();
+            QMdiSubWindow *active = main != nullptr ? main->MdiArea()->activeSubWindow() : nullptr;
+            if (active != nullptr && active != this && active->isMaximized()) {
+                show();
+                return;
+            }
+        }
         SetPlacement(kept->wp);
         return;
     }
@@ -421,8 +440,11 @@ void CPersistentFrame::KeepPlacement()
     if (kept->wp.show == platform::ShowState::Hidden)
         kept->wp.show = platform::ShowState::Normal;
     kept->bMinimized = kept->wp.show == platform::ShowState::Minimized ? 1 : 0;
-    kept->bMaximized = kept->wp.show == platform::ShowState::Maximized ? 1 : 0;
-    kept->bKept = 1;
+    kept->bMaximized = kept->wp.show == platform::ShowState::Maximized ||
+                               (kept->wp.show == platform::ShowState::Minimized && m_bRestoreToMaximized)
+                           ? 1
+                           : 0;
+    *KeptFlagOf(m_nViewKind) = 1;
 }
 
 void CPersistentFrame::ResetMainTitle()
@@ -452,8 +474,24 @@ void CPersistentFrame::moveEvent(QMoveEvent *e)
     QMdiSubWindow::moveEvent(e);
     if (!isMinimized() && !isMaximized() && isVisible())
         m_rcNormal = geometry();
-    if (TheApp().m_bLoadingConfiguration == 0 && isVisible())
+    // The graph frames and the launch services frame only move; the other frames' moves are changes of the
+    // view settings, except while a configuration is being loaded.
+    const bool graphOrLaunch = m_nViewKind == 12 || m_nViewKind == 13 || (m_nViewKind >= 15 && m_nViewKind <= 18);
+    if (!graphOrLaunch && TheApp().m_bLoadingConfiguration == 0 && isVisible())
         TheAppFrame().m_bViewSettingsChanged = 1;
+}
+
+void CPersistentFrame::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::WindowStateChange) {
+        const Qt::WindowStates old = static_cast<QWindowStateChangeEvent *>(e)->oldState();
+        if (isMinimized())
+            m_bRestoreToMaximized =
+                (old & Qt::WindowMinimized) != 0 ? m_bRestoreToMaximized : (old & Qt::WindowMaximized) != 0;
+        else
+            m_bRestoreToMaximized = false;
+    }
+    QMdiSubWindow::changeEvent(e);
 }
 
 void CPersistentFrame::resizeEvent(QResizeEvent *e)

@@ -37,12 +37,16 @@ public:
 
     // The kept record of a view kind, null for a kind without one.
     static KeptPlacement *KeptRecordOf(uint32_t viewKind);
+    // The kept flag of a view kind: the record's own, or for the signal graphs the application's flag, which
+    // the configuration loaders also write. Null for a kind without a record.
+    static uint32_t *KeptFlagOf(uint32_t viewKind);
 
 protected:
     void closeEvent(QCloseEvent *e) override;
     void moveEvent(QMoveEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     void showEvent(QShowEvent *e) override;
+    void changeEvent(QEvent *e) override;
 
 private:
     void RecordColumns();
@@ -53,4 +57,6 @@ private:
     CTavorlinDoc *m_pDoc;
     bool m_bFirstActivation = true;
     QRect m_rcNormal;
+    // Minimised from maximised: a restore brings the frame back maximised.
+    bool m_bRestoreToMaximized = false;
 };

@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -81,8 +82,6 @@ CFrameRingBuffer *ReceiveStore()
 CInPlaceListModel::CInPlaceListModel(CInPlaceRowList *rows, QObject *parent)
     : QAbstractTableModel(parent), m_pRows(rows)
 {
-    for (int c = 0; c < kColumnCount; ++c)
-        m_astrTitles[c] = platform::ResString(kTitleIds[c]).trimmed();
 }
 
 int CInPlaceListModel::rowCount(const QModelIndex &parent) const
@@ -109,7 +108,7 @@ QVariant CInPlaceListModel::data(const QModelIndex &index, int role) const
 QVariant CInPlaceListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < kColumnCount)
-        return m_astrTitles[section];
+        return platform::ResString(kTitleIds[section]).trimmed(); // in the running language
     if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole && section >= 0 && section < kColumnCount)
         return QVariant::fromValue(kAlign[section] | Qt::AlignVCenter);
     return QVariant();
@@ -438,24 +437,25 @@ void CInPlaceView::contextMenuEvent(QContextMenuEvent *event)
 QMenu *CInPlaceView::BuildContextMenu(QWidget *parent)
 {
     auto *menu = new QMenu(platform::ResString(9), parent);
-    auto add = [&](const QString &text, bool enabled, void (CInPlaceView::*handler)()) {
-        QAction *a = menu->addAction(text, this, handler);
+    // The texts in the running language: the menu is made anew at every opening.
+    auto add = [&](const char *text, bool enabled, void (CInPlaceView::*handler)()) {
+        QAction *a = menu->addAction(QCoreApplication::translate("CInPlaceView", text), this, handler);
         a->setEnabled(enabled);
     };
-    add(QStringLiteral("Select Frame From Database"), CanSelectFromDatabase(),
+    add(QT_TRANSLATE_NOOP("CInPlaceView", "Select Frame From Database"), CanSelectFromDatabase(),
         &CInPlaceView::OnSelectFrameFromDatabase);
-    add(QStringLiteral("Delete Frame"), CanDeleteFrame(), &CInPlaceView::OnDeleteFrame);
-    add(QStringLiteral("Refresh       (F5)"), CanRefresh(), &CInPlaceView::OnRefresh);
+    add(QT_TRANSLATE_NOOP("CInPlaceView", "Delete Frame"), CanDeleteFrame(), &CInPlaceView::OnDeleteFrame);
+    add(QT_TRANSLATE_NOOP("CInPlaceView", "Refresh       (F5)"), CanRefresh(), &CInPlaceView::OnRefresh);
     menu->addSeparator();
-    add(QStringLiteral("Cut                      Ctrl+X"), CanCut(), &CInPlaceView::OnCut);
-    add(QStringLiteral("Paste                  Ctrl+V"), CanPaste(), &CInPlaceView::OnPaste);
+    add(QT_TRANSLATE_NOOP("CInPlaceView", "Cut                      Ctrl+X"), CanCut(), &CInPlaceView::OnCut);
+    add(QT_TRANSLATE_NOOP("CInPlaceView", "Paste                  Ctrl+V"), CanPaste(), &CInPlaceView::OnPaste);
     menu->addSeparator();
-    add(QStringLiteral("Configure Data View"), true, &CInPlaceView::OnConfigureDataView);
+    add(QT_TRANSLATE_NOOP("CInPlaceView", "Configure Data View"), true, &CInPlaceView::OnConfigureDataView);
     menu->addSeparator();
-    add(QStringLiteral("Select Frame From Transmit Frame Table"), CanSelectFromTransmitTable(),
+    add(QT_TRANSLATE_NOOP("CInPlaceView", "Select Frame From Transmit Frame Table"), CanSelectFromTransmitTable(),
         &CInPlaceView::OnSelectFrameFromTft);
-    add(QStringLiteral("Add New Frame to Inplace Monitor and Transmit Frame Table"), CanAddNewFrame(),
-        &CInPlaceView::OnAddNewFrame);
+    add(QT_TRANSLATE_NOOP("CInPlaceView", "Add New Frame to Inplace Monitor and Transmit Frame Table"),
+        CanAddNewFrame(), &CInPlaceView::OnAddNewFrame);
     return menu;
 }
 

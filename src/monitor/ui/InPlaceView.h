@@ -30,7 +30,6 @@ public:
 
 private:
     inplace::CInPlaceRowList *m_pRows;
-    QString m_astrTitles[inplace::kColumnCount];
 };
 
 // Paints the data cell: every byte as two hexadecimal digits on its marking colour, and the row's T/D button in

@@ -1,19 +1,31 @@
 #include "monitor/ui/MonitorListModel.h"
 
+#include <QCoreApplication>
+
 #include "framework/FrameRingBuffer.h"
 #include "monitoring/CaptureTimeBase.h"
 
 namespace {
 
+// The headings are texts of the string table, looked up in the running language each time they are shown.
 const char *const kOfflineTitles[frame_row::kColumnCount] = {
-    "Line No ",      "TimeStamp(\u00b5s)", "Channel", "Frame Id", "Header Details",
-    "Frame Acronym", "Protocol",           "Data",    "Rx/Tx",    "Color",
-    "TimeStamp1"};
-const char *const kScrollTitles[scroll_monitor::kColumnCount] = {"Line No ",       "TimeStamp (\u00b5s)",
-                                                                 "Channel",        "Frame Id",
-                                                                 "Header Details", "Frame Acronym",
-                                                                 "Protocol",       "Data",
-                                                                 "Rx/Tx",          ""};
+    QT_TRANSLATE_NOOP("ResString", "Line No "),       QT_TRANSLATE_NOOP("ResString", "TimeStamp(\u00b5s)"),
+    QT_TRANSLATE_NOOP("ResString", "Channel"),        QT_TRANSLATE_NOOP("ResString", "Frame Id"),
+    QT_TRANSLATE_NOOP("ResString", "Header Details"), QT_TRANSLATE_NOOP("ResString", "Frame Acronym"),
+    QT_TRANSLATE_NOOP("ResString", "Protocol"),       QT_TRANSLATE_NOOP("ResString", "Data"),
+    QT_TRANSLATE_NOOP("ResString", "Rx/Tx"),          QT_TRANSLATE_NOOP("ResString", "Color"),
+    QT_TRANSLATE_NOOP("ResString", "TimeStamp1")};
+const char *const kScrollTitles[scroll_monitor::kColumnCount] = {
+    QT_TRANSLATE_NOOP("ResString", "Line No "),       QT_TRANSLATE_NOOP("ResString", "TimeStamp (\u00b5s)"),
+    QT_TRANSLATE_NOOP("ResString", "Channel"),        QT_TRANSLATE_NOOP("ResString", "Frame Id"),
+    QT_TRANSLATE_NOOP("ResString", "Header Details"), QT_TRANSLATE_NOOP("ResString", "Frame Acronym"),
+    QT_TRANSLATE_NOOP("ResString", "Protocol"),       QT_TRANSLATE_NOOP("ResString", "Data"),
+    QT_TRANSLATE_NOOP("ResString", "Rx/Tx"),          ""};
+
+QString Heading(const char *source)
+{
+    return *source == '\0' ? QString() : QCoreApplication::translate("ResString", source);
+}
 
 } // namespace
 
@@ -136,7 +148,7 @@ QVariant CMonitorListModel::headerData(int section, Qt::Orientation orientation,
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= frame_row::kColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
-    return QString::fromUtf8(kOfflineTitles[section]);
+    return Heading(kOfflineTitles[section]);
 }
 
 CScrollingRowsModel::CScrollingRowsModel(QObject *parent) : QAbstractTableModel(parent) {}
@@ -196,5 +208,5 @@ QVariant CScrollingRowsModel::headerData(int section, Qt::Orientation orientatio
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= scroll_monitor::kColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
-    return QString::fromUtf8(kScrollTitles[section]);
+    return Heading(kScrollTitles[section]);
 }

@@ -19,6 +19,7 @@
 #include "signals/FrameDetails.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QMenu>
 
@@ -121,19 +122,23 @@ QMenu *CScrollist::BuildContextMenu(QWidget *parent)
     const CTavorlinApp &app = TheApp();
     auto *menu = new QMenu(platform::ResString(14), parent);
     auto add = [&](const char *text, bool enabled, std::optional<bool> checked, void (CScrollist::*handler)()) {
-        QAction *a = menu->addAction(QString::fromLatin1(text), this, handler);
+        QAction *a = menu->addAction(QCoreApplication::translate("CScrollist", text), this, handler);
         a->setEnabled(enabled);
         if (checked) {
             a->setCheckable(true);
             a->setChecked(*checked);
         }
     };
-    add("Absolute", g_bScrollAbsoluteEnabled != 0, app.m_bAbsoluteTime != 0, &CScrollist::OnAbsolute);
-    add("Relative", g_bScrollRelativeEnabled != 0, app.m_bRelativeTime != 0, &CScrollist::OnRelative);
-    add("Pause         P", g_bScrollPauseEnabled != 0, g_bMonitorPaused != 0 && g_bOffline == 0, &CScrollist::OnPause);
-    add("Save", g_bOffline != 0, std::nullopt, &CScrollist::SaveBuffer);
-    add("Find Frame", g_bOffline != 0 && m_pModel->rowCount() > 0, std::nullopt, &CScrollist::OnFindFrame);
-    add("Signal Info", CanShowSignalInfo(), std::nullopt, &CScrollist::ShowSignalInfo);
+    add(QT_TRANSLATE_NOOP("CScrollist", "Absolute"), g_bScrollAbsoluteEnabled != 0, app.m_bAbsoluteTime != 0,
+        &CScrollist::OnAbsolute);
+    add(QT_TRANSLATE_NOOP("CScrollist", "Relative"), g_bScrollRelativeEnabled != 0, app.m_bRelativeTime != 0,
+        &CScrollist::OnRelative);
+    add(QT_TRANSLATE_NOOP("CScrollist", "Pause         P"), g_bScrollPauseEnabled != 0,
+        g_bMonitorPaused != 0 && g_bOffline == 0, &CScrollist::OnPause);
+    add(QT_TRANSLATE_NOOP("CScrollist", "Save"), g_bOffline != 0, std::nullopt, &CScrollist::SaveBuffer);
+    add(QT_TRANSLATE_NOOP("CScrollist", "Find Frame"), g_bOffline != 0 && m_pModel->rowCount() > 0, std::nullopt,
+        &CScrollist::OnFindFrame);
+    add(QT_TRANSLATE_NOOP("CScrollist", "Signal Info"), CanShowSignalInfo(), std::nullopt, &CScrollist::ShowSignalInfo);
     return menu;
 }
 

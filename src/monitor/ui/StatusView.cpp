@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -239,9 +240,15 @@ void CStatusView::BuildForm()
         e->setReadOnly(true);
         return e;
     };
-    m_pIpLabel = new QLabel(tr("IP Address"), form);
-    m_pTxLabel = new QLabel(tr("Tx count"), form);
-    m_pRxLabel = new QLabel(tr("Rx count"), form);
+    // A label remembers its source text, so a language switch gives it the new language's text.
+    auto Label = [form](const char *source) {
+        auto *label = new QLabel(tr(source), form);
+        label->setProperty("trSource", QByteArray(source));
+        return label;
+    };
+    m_pIpLabel = Label(QT_TR_NOOP("IP Address"));
+    m_pTxLabel = Label(QT_TR_NOOP("Tx count"));
+    m_pRxLabel = Label(QT_TR_NOOP("Rx count"));
     m_pIpAddress = readOnly();
     m_pTxCount = readOnly();
     m_pRxCount = readOnly();
@@ -249,8 +256,8 @@ void CStatusView::BuildForm()
     m_pTriggerStatus = readOnly();
     m_pTransmission = readOnly();
     m_pErrorLevel = readOnly();
-    m_pErrorLevelLabel = new QLabel(tr("Error Report Level"), form);
-    m_pErrorReportLabel = new QLabel(tr("Error Report "), form);
+    m_pErrorLevelLabel = Label(QT_TR_NOOP("Error Report Level"));
+    m_pErrorReportLabel = Label(QT_TR_NOOP("Error Report "));
     m_pStatus = new CStatusListBox(form);
     m_pChannel = new QComboBox(form);
     m_pFrameIds = new QListWidget(form);
@@ -262,20 +269,20 @@ void CStatusView::BuildForm()
     grid->addWidget(m_pIpLabel, r, 0);
     grid->addWidget(m_pTxLabel, r, 0);
     grid->addWidget(m_pRxLabel, r, 1);
-    grid->addWidget(new QLabel(tr("Channel"), form), r++, 2);
+    grid->addWidget(Label(QT_TR_NOOP("Channel")), r++, 2);
     grid->addWidget(m_pIpAddress, r, 0, 1, 2);
     grid->addWidget(m_pTxCount, r, 0);
     grid->addWidget(m_pRxCount, r, 1);
     grid->addWidget(m_pChannel, r++, 2);
-    grid->addWidget(new QLabel(tr("Current Status"), form), r, 0, 1, 2);
-    auto *frameIdsLabel = new QLabel(tr("Frame Id's on Network"), form);
+    grid->addWidget(Label(QT_TR_NOOP("Current Status")), r, 0, 1, 2);
+    auto *frameIdsLabel = Label(QT_TR_NOOP("Frame Id's on Network"));
     grid->addWidget(frameIdsLabel, r++, 2);
     grid->addWidget(m_pCurrentStatus, r, 0, 1, 2);
     grid->addWidget(m_pFrameIds, r, 2, 7, 1);
     ++r;
-    grid->addWidget(new QLabel(tr("Trigger Status"), form), r++, 0, 1, 2);
+    grid->addWidget(Label(QT_TR_NOOP("Trigger Status")), r++, 0, 1, 2);
     grid->addWidget(m_pTriggerStatus, r++, 0, 1, 2);
-    grid->addWidget(new QLabel(tr("Transmission Status"), form), r++, 0, 1, 2);
+    grid->addWidget(Label(QT_TR_NOOP("Transmission Status")), r++, 0, 1, 2);
     grid->addWidget(m_pTransmission, r++, 0, 1, 2);
     grid->addWidget(m_pErrorLevelLabel, r, 0, 1, 2);
     grid->addWidget(m_pErrorReportLabel, r++, 0, 1, 2);
@@ -547,4 +554,15 @@ void CStatusView::Deregister()
 void RegisterStatusView()
 {
     RegisterViewFactory(QStringLiteral("StatusView"), [](CTavorlinDoc *) -> QWidget * { return new CStatusView; });
+}
+
+void CStatusView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && m_pForm != nullptr)
+        for (QLabel *label : m_pForm->findChildren<QLabel *>()) {
+            const QByteArray source = label->property("trSource").toByteArray();
+            if (!source.isEmpty())
+                label->setText(tr(source.constData()));
+        }
+    QWidget::changeEvent(event);
 }

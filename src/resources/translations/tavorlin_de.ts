@@ -723,6 +723,42 @@
             <source>Launch Diagnostic Services</source>
             <translation>Diagnosedienste starten</translation>
         </message>
+        <message>
+            <source>Create New Database</source>
+            <translation>Neue Datenbank erstellen</translation>
+        </message>
+        <message>
+            <source>Motorola (forward)</source>
+            <translation>Motorola (vorwärts)</translation>
+        </message>
+        <message>
+            <source>Intel</source>
+            <translation>Intel</translation>
+        </message>
+        <message>
+            <source>Motorola (backward)</source>
+            <translation>Motorola (rückwärts)</translation>
+        </message>
+        <message>
+            <source>Import Database</source>
+            <translation>Datenbank importieren</translation>
+        </message>
+        <message>
+            <source>From Uef File</source>
+            <translation>Aus UEF-Datei</translation>
+        </message>
+        <message>
+            <source>From Vector Database File (TXT)</source>
+            <translation>Aus Vector-Datenbankdatei (TXT)</translation>
+        </message>
+        <message>
+            <source>From LIN Definition File (LDF)</source>
+            <translation>Aus LIN-Beschreibungsdatei (LDF)</translation>
+        </message>
+        <message>
+            <source>Convert  Database</source>
+            <translation>Datenbank  konvertieren</translation>
+        </message>
     </context>
     <context>
         <name>ResString</name>
@@ -1006,6 +1042,66 @@
             <source>&amp;Scroll Monitor</source>
             <translation>&amp;Laufender Monitor</translation>
         </message>
+        <message>
+            <source>Tavorlin is Offline.</source>
+            <translation>Tavorlin ist offline.</translation>
+        </message>
+        <message>
+            <source>Line No </source>
+            <translation>Zeile Nr. </translation>
+        </message>
+        <message>
+            <source>TimeStamp(µs)</source>
+            <translation>Zeitstempel(µs)</translation>
+        </message>
+        <message>
+            <source>TimeStamp (µs)</source>
+            <translation>Zeitstempel (µs)</translation>
+        </message>
+        <message>
+            <source>Frame Id</source>
+            <translation>Frame-ID</translation>
+        </message>
+        <message>
+            <source>Header Details</source>
+            <translation>Header-Details</translation>
+        </message>
+        <message>
+            <source>Frame Acronym</source>
+            <translation>Frame-Kürzel</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>Protokoll</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Daten</translation>
+        </message>
+        <message>
+            <source>Rx/Tx</source>
+            <translation>Rx/Tx</translation>
+        </message>
+        <message>
+            <source>Tx/Rx</source>
+            <translation>Tx/Rx</translation>
+        </message>
+        <message>
+            <source>Living Sign </source>
+            <translation>Lebenszeichen </translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>Farbe</translation>
+        </message>
+        <message>
+            <source>TimeStamp1</source>
+            <translation>Zeitstempel1</translation>
+        </message>
+        <message>
+            <source>&amp;InPlaceView</source>
+            <translation>&amp;InPlace-Ansicht</translation>
+        </message>
     </context>
     <context>
         <name>CPlayback</name>
@@ -1072,6 +1168,143 @@
             <location filename="../../monitor/InPlaceViewClipboard.cpp" />
             <source>More than 50 frames cannot be added into Inplace monitor</source>
             <translation>Mehr als 50 Frames können nicht in den Inplace-Monitor aufgenommen werden</translation>
+        </message>
+        <message>
+            <source>Select Frame From Database</source>
+            <translation>Frame aus Datenbank wählen</translation>
+        </message>
+        <message>
+            <source>Delete Frame</source>
+            <translation>Frame löschen</translation>
+        </message>
+        <message>
+            <source>Refresh       (F5)</source>
+            <translation>Aktualisieren       (F5)</translation>
+        </message>
+        <message>
+            <source>Cut                      Ctrl+X</source>
+            <translation>Ausschneiden                      Strg+X</translation>
+        </message>
+        <message>
+            <source>Paste                  Ctrl+V</source>
+            <translation>Einfügen                  Strg+V</translation>
+        </message>
+        <message>
+            <source>Configure Data View</source>
+            <translation>Datenansicht konfigurieren</translation>
+        </message>
+        <message>
+            <source>Select Frame From Transmit Frame Table</source>
+            <translation>Frame aus Sendetabelle wählen</translation>
+        </message>
+        <message>
+            <source>Add New Frame to Inplace Monitor and Transmit Frame Table</source>
+            <translation>Neuen Frame zu InPlace-Monitor und Sendetabelle hinzufügen</translation>
+        </message>
+    </context>
+    <context>
+        <name>CStatusView</name>
+        <message>
+            <source>IP Address</source>
+            <translation>IP-Adresse</translation>
+        </message>
+        <message>
+            <source>Tx count</source>
+            <translation>Tx-Anzahl</translation>
+        </message>
+        <message>
+            <source>Rx count</source>
+            <translation>Rx-Anzahl</translation>
+        </message>
+        <message>
+            <source>Error Report Level</source>
+            <translation>Fehlerberichtsstufe</translation>
+        </message>
+        <message>
+            <source>Error Report </source>
+            <translation>Fehlerbericht </translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Kanal</translation>
+        </message>
+        <message>
+            <source>Current Status</source>
+            <translation>Aktueller Status</translation>
+        </message>
+        <message>
+            <source>Frame Id&apos;s on Network</source>
+            <translation>Frame-IDs im Netzwerk</translation>
+        </message>
+        <message>
+            <source>Trigger Status</source>
+            <translation>Triggerstatus</translation>
+        </message>
+        <message>
+            <source>Transmission Status</source>
+            <translation>Sendestatus</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSignalView</name>
+        <message>
+            <source>Signal</source>
+            <translation>Signal</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Kanal</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>Protokoll</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Daten</translation>
+        </message>
+        <message>
+            <source>Living Sign</source>
+            <translation>Lebenszeichen</translation>
+        </message>
+        <message>
+            <source>DF</source>
+            <translation>DF</translation>
+        </message>
+        <message>
+            <source>Valid</source>
+            <translation>Gültig</translation>
+        </message>
+        <message>
+            <source>Manual Added</source>
+            <translation>Manuell hinzugefügt</translation>
+        </message>
+    </context>
+    <context>
+        <name>CScrollist</name>
+        <message>
+            <source>Absolute</source>
+            <translation>Absolut</translation>
+        </message>
+        <message>
+            <source>Relative</source>
+            <translation>Relativ</translation>
+        </message>
+        <message>
+            <source>Pause         P</source>
+            <translation>Pause         P</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+        <message>
+            <source>Find Frame</source>
+            <translation>Frame suchen</translation>
+        </message>
+        <message>
+            <source>Signal Info</source>
+            <translation>Signalinfo</translation>
         </message>
     </context>
 </TS>

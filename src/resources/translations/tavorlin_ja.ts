@@ -723,6 +723,42 @@
             <source>Launch Diagnostic Services</source>
             <translation>診断サービスの起動</translation>
         </message>
+        <message>
+            <source>Create New Database</source>
+            <translation>新しいデータベースの作成</translation>
+        </message>
+        <message>
+            <source>Motorola (forward)</source>
+            <translation>Motorola (順方向)</translation>
+        </message>
+        <message>
+            <source>Intel</source>
+            <translation>Intel</translation>
+        </message>
+        <message>
+            <source>Motorola (backward)</source>
+            <translation>Motorola (逆方向)</translation>
+        </message>
+        <message>
+            <source>Import Database</source>
+            <translation>データベースのインポート</translation>
+        </message>
+        <message>
+            <source>From Uef File</source>
+            <translation>UEF ファイルから</translation>
+        </message>
+        <message>
+            <source>From Vector Database File (TXT)</source>
+            <translation>Vector データベースファイル (TXT) から</translation>
+        </message>
+        <message>
+            <source>From LIN Definition File (LDF)</source>
+            <translation>LIN 定義ファイル (LDF) から</translation>
+        </message>
+        <message>
+            <source>Convert  Database</source>
+            <translation>データベースの変換</translation>
+        </message>
     </context>
     <context>
         <name>ResString</name>
@@ -1006,6 +1042,66 @@
             <source>&amp;Scroll Monitor</source>
             <translation>スクロールモニタ(&amp;S)</translation>
         </message>
+        <message>
+            <source>Tavorlin is Offline.</source>
+            <translation>Tavorlin はオフラインです。</translation>
+        </message>
+        <message>
+            <source>Line No </source>
+            <translation>行番号 </translation>
+        </message>
+        <message>
+            <source>TimeStamp(µs)</source>
+            <translation>タイムスタンプ(µs)</translation>
+        </message>
+        <message>
+            <source>TimeStamp (µs)</source>
+            <translation>タイムスタンプ (µs)</translation>
+        </message>
+        <message>
+            <source>Frame Id</source>
+            <translation>フレーム ID</translation>
+        </message>
+        <message>
+            <source>Header Details</source>
+            <translation>ヘッダの詳細</translation>
+        </message>
+        <message>
+            <source>Frame Acronym</source>
+            <translation>フレーム略称</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>プロトコル</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>データ</translation>
+        </message>
+        <message>
+            <source>Rx/Tx</source>
+            <translation>Rx/Tx</translation>
+        </message>
+        <message>
+            <source>Tx/Rx</source>
+            <translation>Tx/Rx</translation>
+        </message>
+        <message>
+            <source>Living Sign </source>
+            <translation>生存サイン </translation>
+        </message>
+        <message>
+            <source>Color</source>
+            <translation>色</translation>
+        </message>
+        <message>
+            <source>TimeStamp1</source>
+            <translation>タイムスタンプ1</translation>
+        </message>
+        <message>
+            <source>&amp;InPlaceView</source>
+            <translation>インプレースビュー(&amp;I)</translation>
+        </message>
     </context>
     <context>
         <name>CPlayback</name>
@@ -1072,6 +1168,143 @@
             <location filename="../../monitor/InPlaceViewClipboard.cpp" />
             <source>More than 50 frames cannot be added into Inplace monitor</source>
             <translation>インプレースモニタに50を超えるフレームは追加できません</translation>
+        </message>
+        <message>
+            <source>Select Frame From Database</source>
+            <translation>データベースからフレームを選択</translation>
+        </message>
+        <message>
+            <source>Delete Frame</source>
+            <translation>フレームの削除</translation>
+        </message>
+        <message>
+            <source>Refresh       (F5)</source>
+            <translation>更新       (F5)</translation>
+        </message>
+        <message>
+            <source>Cut                      Ctrl+X</source>
+            <translation>切り取り                      Ctrl+X</translation>
+        </message>
+        <message>
+            <source>Paste                  Ctrl+V</source>
+            <translation>貼り付け                  Ctrl+V</translation>
+        </message>
+        <message>
+            <source>Configure Data View</source>
+            <translation>データビューの構成</translation>
+        </message>
+        <message>
+            <source>Select Frame From Transmit Frame Table</source>
+            <translation>送信フレームテーブルからフレームを選択</translation>
+        </message>
+        <message>
+            <source>Add New Frame to Inplace Monitor and Transmit Frame Table</source>
+            <translation>インプレースモニタと送信フレームテーブルに新しいフレームを追加</translation>
+        </message>
+    </context>
+    <context>
+        <name>CStatusView</name>
+        <message>
+            <source>IP Address</source>
+            <translation>IP アドレス</translation>
+        </message>
+        <message>
+            <source>Tx count</source>
+            <translation>Tx 数</translation>
+        </message>
+        <message>
+            <source>Rx count</source>
+            <translation>Rx 数</translation>
+        </message>
+        <message>
+            <source>Error Report Level</source>
+            <translation>エラー報告レベル</translation>
+        </message>
+        <message>
+            <source>Error Report </source>
+            <translation>エラー報告 </translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>チャネル</translation>
+        </message>
+        <message>
+            <source>Current Status</source>
+            <translation>現在の状態</translation>
+        </message>
+        <message>
+            <source>Frame Id&apos;s on Network</source>
+            <translation>ネットワーク上のフレーム ID</translation>
+        </message>
+        <message>
+            <source>Trigger Status</source>
+            <translation>トリガの状態</translation>
+        </message>
+        <message>
+            <source>Transmission Status</source>
+            <translation>送信の状態</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSignalView</name>
+        <message>
+            <source>Signal</source>
+            <translation>シグナル</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>チャネル</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>プロトコル</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>データ</translation>
+        </message>
+        <message>
+            <source>Living Sign</source>
+            <translation>生存サイン</translation>
+        </message>
+        <message>
+            <source>DF</source>
+            <translation>DF</translation>
+        </message>
+        <message>
+            <source>Valid</source>
+            <translation>有効</translation>
+        </message>
+        <message>
+            <source>Manual Added</source>
+            <translation>手動で追加</translation>
+        </message>
+    </context>
+    <context>
+        <name>CScrollist</name>
+        <message>
+            <source>Absolute</source>
+            <translation>絶対</translation>
+        </message>
+        <message>
+            <source>Relative</source>
+            <translation>相対</translation>
+        </message>
+        <message>
+            <source>Pause         P</source>
+            <translation>一時停止         P</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>保存</translation>
+        </message>
+        <message>
+            <source>Find Frame</source>
+            <translation>フレームの検索</translation>
+        </message>
+        <message>
+            <source>Signal Info</source>
+            <translation>シグナル情報</translation>
         </message>
     </context>
 </TS>

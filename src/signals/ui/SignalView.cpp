@@ -25,7 +25,11 @@
 CSignalView *g_pSignalView = nullptr;
 
 namespace {
-const char *const kTitles[8] = {"Signal", "Channel", "Protocol", "Data", "Living Sign", "DF", "Valid", "Manual Added"};
+const char *const kTitles[8] = {
+    QT_TRANSLATE_NOOP("CSignalView", "Signal"),      QT_TRANSLATE_NOOP("CSignalView", "Channel"),
+    QT_TRANSLATE_NOOP("CSignalView", "Protocol"),    QT_TRANSLATE_NOOP("CSignalView", "Data"),
+    QT_TRANSLATE_NOOP("CSignalView", "Living Sign"), QT_TRANSLATE_NOOP("CSignalView", "DF"),
+    QT_TRANSLATE_NOOP("CSignalView", "Valid"),       QT_TRANSLATE_NOOP("CSignalView", "Manual Added")};
 const int kWidths[8] = {240, 100, 100, 180, 65, 0, 0, 0};
 const Qt::Alignment kAlign[8] = {Qt::AlignLeft,    Qt::AlignLeft,  Qt::AlignLeft,  Qt::AlignHCenter,
                                  Qt::AlignHCenter, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight};
@@ -60,8 +64,6 @@ void ClearPending(int row)
 CSignalListModel::CSignalListModel(QList<QStringList> *rows, QObject *parent)
     : QAbstractTableModel(parent), m_pRows(rows)
 {
-    for (int c = 0; c < 8; ++c)
-        m_astrTitles[c] = QCoreApplication::translate("CSignalView", kTitles[c]);
 }
 
 int CSignalListModel::rowCount(const QModelIndex &parent) const
@@ -90,7 +92,7 @@ QVariant CSignalListModel::headerData(int section, Qt::Orientation orientation, 
     if (orientation != Qt::Horizontal || section < 0 || section >= 8)
         return QVariant();
     if (role == Qt::DisplayRole)
-        return m_astrTitles[section];
+        return QCoreApplication::translate("CSignalView", kTitles[section]); // in the running language
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(kAlign[section] | Qt::AlignVCenter);
     return QVariant();

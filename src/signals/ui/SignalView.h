@@ -29,7 +29,6 @@ public:
 
 private:
     QList<QStringList> *m_pRows;
-    QString m_astrTitles[8];
 };
 
 class CSignalView : public QWidget, public CSignalCellWriter {
