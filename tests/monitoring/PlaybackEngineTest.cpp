@@ -186,6 +186,9 @@ TEST_F(PlaybackEngineTest, ContinuousTurnsOverTheStoreUntilStopped)
     OpenForm(true);
     QTest::mouseClick(view->m_pStartStop, Qt::LeftButton);
     ASSERT_EQ(g_bOffline, 0u);
+    // A frame that the device reports during the run is stored behind the played ones.
+    const uint8_t data[8] = {};
+    ASSERT_NE(Ring().Write(99999, 0x7AB, data, 8, 0, 0, 1), 0u);
     ASSERT_TRUE(RunUntil([&] { return !counts.empty() && counts.back() >= 120; }, 5000));
     EXPECT_EQ(std::vector<uint32_t>(counts.begin(), counts.begin() + 6),
               (std::vector<uint32_t>{31, 40, 71, 80, 111, 120}));
