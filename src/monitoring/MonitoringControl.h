@@ -63,6 +63,9 @@ public:
     // gone, an answer that never came) takes the program offline without the stop: while this is still 1 then,
     // the stop's steps have not run.
     uint32_t m_bRunNotStopped = 0;
+    // Where store A's writer stood when a playback took the program online: a stop that finds it moved knows
+    // that the playback run added frames to the buffer.
+    uint32_t m_nPlaybackStartWriteIndex = 0;
 
     // Procedure of the fill-level timer of a run: the fill level, and the stop of a run whose link failed.
     static void OnBufferLevelTick(unsigned id);

@@ -350,7 +350,8 @@ bool CMonitoringControl::StartConnection(bool clearMode, uint32_t &status)
     status = g_pVXDevice->CreateSocket(0, 0);
     const QDateTime now = QDateTime::currentDateTime();
     g_strStartTime = LocalTimeText(now);
-    if (clearMode) {
+    // A playback sends the stored buffer and keeps it: the buffer's times stay those of its capture.
+    if (clearMode && g_bPlaybackActive == 0) {
         app.m_tCaptureStart = time(nullptr);
         app.m_strCaptureStartText = CTimeTextOf(app.m_tCaptureStart);
     }
@@ -570,6 +571,9 @@ void CMonitoringControl::StartRunTimers(bool clearMode, uint32_t last)
     if (g_bOffline == 1)
         g_bOffline = 0;
     m_bRunNotStopped = 1;
+    if (g_bPlaybackActive != 0)
+        if (CFrameStoreNode *node = COzmGlobalsMgr::GetInstance()->m_FrameStoreList.GetHead())
+            m_nPlaybackStartWriteIndex = node->m_BufferA.GetWriteIndex();
 
     // D23: the first bus-load report after one second; the link settles meanwhile.
     TimerHost::Main().SetTimer(TIMER_BLM_REQUEST, 1000, &CTavorlinAppCore::OnBlmRequestTimer);
@@ -580,9 +584,11 @@ void CMonitoringControl::StartRunTimers(bool clearMode, uint32_t last)
 
     // D25: the fill level and the scrolling monitor.
     TimerHost::Main().SetTimer(TIMER_BUFFER_LEVEL, 5, &CMonitoringControl::OnBufferLevelTick);
-    monitoring_views::StartScrollingMonitor(clearMode && last == 0);
-    if (g_bPlaybackActive == 0)
+    // A playback is not shown live: the scrolling monitor goes on listing the stored frames it sends.
+    if (g_bPlaybackActive == 0) {
+        monitoring_views::StartScrollingMonitor(clearMode && last == 0);
         CScrollingMonitorRefresh::Start();
+    }
 
     // D26: the User Configured Scheduler.
     m_bUcsRunActive = app.m_bUcsEnabled == 1 ? 1 : 0;

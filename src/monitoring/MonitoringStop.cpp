@@ -216,8 +216,12 @@ void CMonitoringControl::OnMonitoringStop()
     g_bBufferReadyOffline = 1;
     g_bPlaybackRestart = 1; // the next playback starts monitoring again, from the first stored record
     g_strStopTime = LocalTimeText(QDateTime::currentDateTime());
-    app.m_tCaptureStop = time(nullptr);
-    app.m_strCaptureStopText = CTimeTextOf(app.m_tCaptureStop);
+    // The end of a playback is the end of the stored buffer only when the playback run stored frames of its own.
+    CFrameStoreNode *head = store->m_FrameStoreList.GetHead();
+    if (g_bPlaybackActive == 0 || (head != nullptr && head->m_BufferA.GetWriteIndex() != m_nPlaybackStartWriteIndex)) {
+        app.m_tCaptureStop = time(nullptr);
+        app.m_strCaptureStopText = CTimeTextOf(app.m_tCaptureStop);
+    }
     monitoring_views::ShowOffline();
     Info(QStringLiteral("Logged Out ") + g_strStopTime);
     NotifyTransmitTableMonitoringStopped(); // the open transmit frame table is editable again

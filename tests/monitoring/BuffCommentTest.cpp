@@ -1,6 +1,10 @@
 // "Add Comment": at most 255 characters; OK returns the text, Esc returns nothing.
 #include "monitoring/ui/BuffComment.h"
 #include "TestMain.h"
+#include "app/TavorlinApp.h"
+#include "framework/HelpReachability.h"
+#include "framework/OzmSFPMgr.h"
+#include "platform/DesktopServices.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -33,6 +37,30 @@ TEST(BuffComment, EmptyOkAndEscape)
     QTest::keyClick(&esc, Qt::Key_Escape);
     EXPECT_EQ(esc.result(), int(QDialog::Rejected));
     EXPECT_TRUE(esc.m_strComment.isEmpty());
+}
+
+// The help key opens the manual and leaves the dialog open with its text.
+TEST(BuffComment, HelpKeyOpensTheManual)
+{
+    help::SetNetworkReachSource([] { return help::NetworkReach::Online; });
+    QList<QUrl> opened;
+    platform::SetUrlOpener([&](const QUrl &u) {
+        opened << u;
+        return true;
+    });
+    TheApp().m_strManualAddress = QStringLiteral("https://manual.example/Tavorlin.pdf");
+    CBuffComment dlg;
+    dlg.show();
+    auto *edit = dlg.findChild<QLineEdit *>();
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClicks(edit, QStringLiteral("run 4"));
+    QTest::keyClick(edit, Qt::Key_F1);
+    platform::SetUrlOpener(nullptr);
+    help::SetNetworkReachSource(nullptr);
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://manual.example/Tavorlin.pdf"))});
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(edit->text(), QStringLiteral("run 4"));
+    EXPECT_FALSE(dlg.OnHelpInfo());
 }
 
 } // namespace

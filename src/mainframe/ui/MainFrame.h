@@ -114,6 +114,14 @@ public:
 
     // ---- Playback
     void StartPlayback();
+    // The device ended a playback scheduler: the next one begins, or the load has run.
+    int OnPlaybackStep();
+    // Every scheduler of a load has run: the next load, the next turn of Play Continuous, or the end.
+    void EndPlaybackLoad();
+    // The end of a Play Once pass (or of a start that found nothing to play): the view stops the playback.
+    void FinishPlaybackPass();
+    // The playback's counters and read position as a next start needs them.
+    void ResetPlayback();
 
     // ---- Configuration save, view layout and close
     void OnSaveConfiguration();
@@ -163,7 +171,9 @@ public:
     uint32_t m_nPlaybackLastScheduler = 0;
     uint32_t m_nPlaybackBatchCount = 0;
     uint32_t m_bPlaybackWrapSeen = 0;
-    uint32_t m_nPlaybackOldest = 0; // store position a playback of a wrapped store began at
+    uint32_t m_nPlaybackOldest = 0;     // store position a playback of a wrapped store began at
+    uint32_t m_nPlaybackLastFrames = 0; // frames in the last scheduler of the current load
+    uint32_t m_nPlaybackEnd = 0;        // store position behind the last record a playback plays
     uint32_t m_bBufferSaveCancelled = 0;
     uint32_t m_bProgressCreated = 0;
     uint32_t m_nTriggerRecordIndex = 0;

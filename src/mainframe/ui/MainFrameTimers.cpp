@@ -76,67 +76,9 @@ int CMainFrame::OnSchedulerSequenceStep(uint32_t, uint32_t)
     if (g_pVXDevice == nullptr)
         return 1;
     CVXDevice *dev = g_pVXDevice;
-    if (g_bSchedulerSequenceRunning == 0) {
-        // The step belongs to playback.
-        const uint32_t step = g_nPlaybackStep;
-        const uint32_t last = m_nPlaybackLastScheduler;
-        if (step <= last) {
-            dev->EndScheduler(step - 1);
-            dev->DestroyScheduler(step - 1);
-            if (g_bPlaybackStopRequested == 1) {
-                if (g_pPlaybackView != nullptr)
-                    g_pPlaybackView->EnableStartStop(false);
-                RunMonitoringStopCommand();
-                g_bPlaybackRestart = 1;
-                m_bPlaybackWrapSeen = 0;
-                for (uint32_t id = step; id <= last; ++id) {
-                    dev->EndScheduler(id);
-                    dev->DestroyScheduler(id);
-                }
-                g_nPlaybackFramesSent = 0;
-                g_nPlaybackStep = 1;
-                g_nPlaybackReadIndex = 0;
-                g_bPlaybackMorePending = 0;
-                if (g_pPlaybackView != nullptr)
-                    g_pPlaybackView->EnableStartStop(true);
-            } else {
-                dev->BeginScheduler(step);
-                g_nPlaybackFramesSent += 31;
-                if (g_pPlaybackView != nullptr)
-                    g_pPlaybackView->SetFramesSent(QString::number(g_nPlaybackFramesSent));
-                ++g_nPlaybackStep;
-            }
-            return 1;
-        }
-        dev->EndScheduler(last);
-        dev->DestroyScheduler(last);
-        g_nPlaybackFramesSent += g_bPlaybackMorePending == 1 ? 31 : m_nPlaybackBatchCount;
-        if (g_pPlaybackView != nullptr)
-            g_pPlaybackView->SetFramesSent(QString::number(g_nPlaybackFramesSent));
-        if (g_bPlaybackMorePending == 1) {
-            StartPlayback();
-            g_nPlaybackStep = 1;
-        } else if (TheAppFrame().m_bPlaybackContinuous != 0) {
-            dev->SetLinkFlags();
-            if (CFrameStoreNode *node = COzmGlobalsMgr::GetInstance()->m_FrameStoreList.GetHead())
-                node->m_BufferA.SetReadIndex(0);
-            g_nPlaybackReadIndex = 0;
-            StartPlayback();
-            g_nPlaybackStep = 1;
-        } else {
-            if (g_pPlaybackView != nullptr)
-                g_pPlaybackView->StopPlayback();
-            g_bPlaybackRestart = 1;
-            m_bPlaybackWrapSeen = 0;
-            g_nPlaybackFramesSent = 0;
-            g_nPlaybackReadIndex = 0;
-            g_bPlaybackMorePending = 0;
-            g_nPlaybackStep = 1;
-            if (g_pPlaybackView != nullptr)
-                g_pPlaybackView->EnableStartStop(true);
-        }
-        return 1;
-    }
+    // A step while no scheduler sequence runs belongs to playback.
+    if (g_bSchedulerSequenceRunning == 0)
+        return OnPlaybackStep();
     // The scheduler sequence of the User Configured Scheduler.
     UcsSchedulerSequence &seq = TheApp().m_SchedulerSequence;
     const uint32_t n1 = seq.nLeadInSchedulers;

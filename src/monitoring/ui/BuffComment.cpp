@@ -1,8 +1,10 @@
 #include "monitoring/ui/BuffComment.h"
 
+#include "framework/OzmSFPMgr.h"
 #include "platform/ProgramGlobals.h"
 
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -32,6 +34,22 @@ void CBuffComment::accept()
 {
     m_strComment = m_pEdit->text();
     QDialog::accept();
+}
+
+bool CBuffComment::OnHelpInfo()
+{
+    COzmSFPMgr::GetInstance()->ShowHelpTopic(QString());
+    return false;
+}
+
+void CBuffComment::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1) {
+        OnHelpInfo();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void SetBufferCommentAsker(std::function<bool(QString *)> asker)

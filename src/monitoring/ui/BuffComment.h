@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QKeyEvent;
 class QLineEdit;
 
 class CBuffComment : public QDialog {
@@ -14,6 +15,11 @@ public:
     explicit CBuffComment(QWidget *parent = nullptr);
     QString m_strComment; // the text after OK; empty otherwise
     void accept() override;
+    // The help key: the manual, at no particular destination.
+    bool OnHelpInfo();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QLineEdit *m_pEdit = nullptr;

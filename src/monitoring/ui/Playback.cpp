@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -50,6 +51,26 @@ CPlayback::~CPlayback()
 {
     OnDestroy();
     g_bPlaybackStopRequested = 0;
+}
+
+void CPlayback::FitFrameToForm()
+{
+    // The frame has no sizing border: it takes the size of the form, larger or smaller than it was made.
+    auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (frame == nullptr || frame->isMaximized() || frame->isMinimized())
+        return;
+    if (layout() != nullptr)
+        layout()->activate();
+    frame->resize(frame->sizeHint());
+}
+
+void CPlayback::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_bFitted) {
+        m_bFitted = true;
+        FitFrameToForm();
+    }
 }
 
 void CPlayback::OnInitialUpdate()
@@ -101,14 +122,9 @@ void CPlayback::OnStartPlayback()
     }
     RunMonitoringStopCommand();
     m_pStartStop->setEnabled(true);
-    g_bPlaybackRestart = 1;
     g_bBufferReadyOffline = 1;
     if (frame != nullptr)
-        frame->m_bPlaybackWrapSeen = 0;
-    g_nPlaybackFramesSent = 0;
-    g_nPlaybackStep = 1;
-    g_nPlaybackReadIndex = 0;
-    g_bPlaybackMorePending = 0;
+        frame->ResetPlayback();
 }
 
 void CPlayback::OnDestroy()

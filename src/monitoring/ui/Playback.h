@@ -35,6 +35,8 @@ public:
     QMenu *BuildContextMenu(QWidget *parent);
     // The help key: the manual at destination "59".
     void OnHelpInfo();
+    // The playback frame takes the form's size.
+    void FitFrameToForm();
 
     QLineEdit *m_pFramesSent = nullptr;
     QPushButton *m_pStartStop = nullptr;
@@ -44,9 +46,11 @@ public:
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     bool m_bDestroyed = false;
+    bool m_bFitted = false;
 };
 
 // Registers the form as the view of the "Playback" document.
