@@ -182,6 +182,8 @@ private:
     void BuildMenus();
     void BuildToolBar();
     void AddForwardedCommands();
+    // The handlers and enable rules of Create New Database, Convert, Merge and Virtual Device(s).
+    void ConnectDatabaseCommands();
     void BuildStatusBar();
     void SetLanguage(uint32_t language);
     bool SaveCore(CXMLSaveLoad &xml);

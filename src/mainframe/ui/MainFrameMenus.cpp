@@ -309,6 +309,7 @@ void CMainFrame::BuildMenus()
         [this](CCmdUI *c) { c->Enable(m_bCopiedLinesHeld != 0); });
 
     AddForwardedCommands();
+    ConnectDatabaseCommands();
     // The Diag. Frame pop-up is greyed while monitoring runs.
     m_updates.insert(0xFFFF0001u, [diagFrame](CCmdUI *) { diagFrame->menuAction()->setEnabled(g_bOffline != 0); });
     m_actions.insert(0xFFFF0001u, diagFrame->menuAction());
