@@ -2,6 +2,7 @@
 // The application object: the settings and state of the whole program that other subsystems read. This holds
 // the members as plain data; start-up, the document templates and the commands grow here.
 #include "app/TavorlinAppCore.h"
+#include "database/TavorlinAppDatabase.h"
 #include "monitor/TavorlinAppMonitor.h"
 
 #include <QString>
@@ -19,7 +20,7 @@ struct LinEmulationEntry {
     QString BusRate;
 };
 
-class CTavorlinApp : public CTavorlinAppCore, public CTavorlinAppMonitor {
+class CTavorlinApp : public CTavorlinAppCore, public CTavorlinAppMonitor, public CTavorlinAppDatabase {
 public:
     CTavorlinApp();
     ~CTavorlinApp();

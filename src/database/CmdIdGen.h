@@ -1,16 +1,17 @@
 #pragma once
 // Record set of a channel database's frame table (CommandId): one row per frame, keyed by identifier and
 // protocol code.
-#include "database/Recordset.h"
+#include "database/SlotRecordset.h"
 
 #include <cstdint>
 
-class CCmdIdGen : public CRecordset {
+class CCmdIdGen : public CSlotRecordset {
 public:
     // Filters on one frame: identifier, protocol code and remote-frame bit, all bound as values.
     void SetFrameFilter(int32_t msgId, int32_t protocolId, bool remoteFrame);
-
-    QString m_strDSN; // data source name of the slot
+    // Completes a pending add or edit of the application's conversion set of this class; a refused row is
+    // cancelled and false returned.
+    bool UpdateRecord();
 
     int32_t m_MsgId = 0;
     int32_t m_ProtocolId = 0;
@@ -25,8 +26,6 @@ public:
     int32_t m_DataCount = 0;
 
 protected:
-    QString GetDefaultConnect() const override { return m_strDSN; }
     QString GetDefaultSQL() const override { return QStringLiteral("[CommandId]"); }
-    QStringList BoundColumns() const override;
-    void ReadFields(SQLite::Statement &row) override;
+    void DoFieldExchange(CFieldExchange &fx) override;
 };

@@ -1,6 +1,9 @@
 #include "database/DataSourceRegistry.h"
 
+#include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
+
+#include <QCoreApplication>
 
 namespace {
 void ResetDataSources()
@@ -32,4 +35,15 @@ void CDataSourceRegistry::Remove(const QString &name)
 QString CDataSourceRegistry::FilePath(const QString &name) const
 {
     return m_files.value(name.toUpper());
+}
+
+bool RegisterDataSourceFor(const QString &name, const QString &filePath)
+{
+    if (CDataSourceRegistry::Instance().Register(name, filePath))
+        return true;
+    platform::MessageService::Show(
+        QCoreApplication::translate("CTavorlinApp", "The data source \"%1\" cannot be set up: no database file named.")
+            .arg(name),
+        platform::MsgOk | platform::MsgIconError);
+    return false;
 }

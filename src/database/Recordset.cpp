@@ -2,15 +2,151 @@
 
 #include "database/DataSourceRegistry.h"
 
-#include <QStringList>
+#include <QFileInfo>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+
+namespace {
+
+constexpr int kTextLength = 255;
+// Another connection may hold the file for a moment (a worker writing while a view reads).
+constexpr int kBusyWaitMs = 5000;
+
+QVariant ColumnValue(const SQLite::Column &col)
+{
+    if (col.isNull())
+        return QVariant();
+    if (col.isInteger())
+        return QVariant(qlonglong(col.getInt64()));
+    if (col.isFloat())
+        return QVariant(col.getDouble());
+    if (col.isBlob())
+        return QVariant(QByteArray(static_cast<const char *>(col.getBlob()), col.getBytes()));
+    return QVariant(QString::fromUtf8(col.getText()));
+}
+
+void BindValue(SQLite::Statement &statement, int index, const QVariant &v)
+{
+    if (v.isNull()) {
+        statement.bind(index);
+        return;
+    }
+    switch (v.typeId()) {
+    case QMetaType::Bool: statement.bind(index, v.toBool() ? 1 : 0); break;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: statement.bind(index, static_cast<int64_t>(v.toLongLong())); break;
+    case QMetaType::Double:
+    case QMetaType::Float: statement.bind(index, v.toDouble()); break;
+    default: statement.bind(index, v.toString().toStdString()); break;
+    }
+}
+
+} // namespace
+
+// ---- Field exchange
+
+void CFieldExchange::Field(const char *column, bool counter, int32_t *l, QString *s, bool *b, double *d)
+{
+    switch (m_op) {
+    case kNames:
+        m_names << QLatin1Char('[') + QLatin1String(column) + QLatin1Char(']');
+        m_counters.push_back(counter);
+        break;
+    case kRead: {
+        const QVariant v = Current();
+        if (l)
+            *l = v.isNull() ? 0 : int32_t(v.toLongLong());
+        else if (s)
+            *s = v.isNull() ? QString() : v.toString().left(kTextLength);
+        else if (b)
+            *b = !v.isNull() && v.toLongLong() != 0;
+        else if (d)
+            *d = v.isNull() ? 0.0 : v.toDouble();
+        break;
+    }
+    case kWrite:
+        if (l)
+            m_values << QVariant(qlonglong(*l));
+        else if (s)
+            m_values << QVariant(s->left(kTextLength));
+        else if (b)
+            m_values << QVariant(qlonglong(*b ? 1 : 0));
+        else if (d)
+            m_values << QVariant(*d);
+        break;
+    case kClear:
+        if (l)
+            *l = 0;
+        else if (s)
+            s->clear();
+        else if (b)
+            *b = false;
+        else if (d)
+            *d = 0.0;
+        break;
+    }
+    ++m_nIndex;
+}
+
+void CFieldExchange::Variant(const QString &column, QVariant &value)
+{
+    switch (m_op) {
+    case kNames:
+        m_names << QLatin1Char('[') + column + QLatin1Char(']');
+        m_counters.push_back(false);
+        break;
+    case kRead: {
+        value = Current();
+        if (value.typeId() == QMetaType::QString)
+            value = value.toString().left(kTextLength);
+        break;
+    }
+    case kWrite: m_values << value; break;
+    case kClear: value = QVariant(); break;
+    }
+    ++m_nIndex;
+}
+
+QVariant CFieldExchange::Current() const
+{
+    return m_pRow != nullptr && m_nIndex < m_pRow->size() ? m_pRow->at(m_nIndex) : QVariant();
+}
+
+// ---- Record set
 
 CRecordset::CRecordset() = default;
 
 CRecordset::~CRecordset()
 {
     Close();
+}
+
+QStringList CRecordset::BracketedColumns(std::vector<bool> *counters)
+{
+    CFieldExchange fx;
+    fx.m_op = CFieldExchange::kNames;
+    DoFieldExchange(fx);
+    if (counters)
+        *counters = fx.m_counters;
+    return fx.m_names;
+}
+
+void CRecordset::BindFilter(SQLite::Statement &statement) const
+{
+    if (statement.getBindParameterCount() != int(m_filterParams.size()))
+        throw CDBException(QStringLiteral("Filter parameters do not match the filter."));
+    for (int i = 0; i < m_filterParams.size(); ++i)
+        BindValue(statement, i + 1, m_filterParams[i]);
+}
+
+void CRecordset::RequireOpen() const
+{
+    if (!IsOpen())
+        throw CDBException(QStringLiteral("The record set is not open."));
 }
 
 void CRecordset::Open()
@@ -21,64 +157,246 @@ void CRecordset::Open()
     const QString file = CDataSourceRegistry::Instance().FilePath(source);
     if (file.isEmpty())
         throw CDBException(QStringLiteral("Data source name not found: \"%1\"").arg(source));
-    QString sql = QStringLiteral("SELECT ") + BoundColumns().join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
-                  GetDefaultSQL();
+    const QString columns = BracketedColumns().join(QStringLiteral(", "));
+    QString where;
     if (!m_strFilter.isEmpty())
-        sql += QStringLiteral(" WHERE ") + m_strFilter;
+        where = QStringLiteral(" WHERE ") + m_strFilter;
+    QString order;
     if (!m_strSort.isEmpty())
-        sql += QStringLiteral(" ORDER BY ") + m_strSort;
+        order = QStringLiteral(" ORDER BY ") + m_strSort;
     try {
-        auto db = std::make_unique<SQLite::Database>(file.toStdString(), SQLite::OPEN_READWRITE);
-        auto statement = std::make_unique<SQLite::Statement>(*db, sql.toStdString());
-        if (statement->getBindParameterCount() != int(m_filterParams.size()))
-            throw CDBException(QStringLiteral("Filter parameters do not match the filter."));
-        for (int i = 0; i < m_filterParams.size(); ++i) {
-            const QVariant &v = m_filterParams[i];
-            switch (v.typeId()) {
-            case QMetaType::Bool: statement->bind(i + 1, v.toBool() ? 1 : 0); break;
-            case QMetaType::Int:
-            case QMetaType::UInt:
-            case QMetaType::Long:
-            case QMetaType::LongLong:
-            case QMetaType::ULongLong: statement->bind(i + 1, static_cast<int64_t>(v.toLongLong())); break;
-            case QMetaType::Double:
-            case QMetaType::Float: statement->bind(i + 1, v.toDouble()); break;
-            default: statement->bind(i + 1, v.toString().toStdString()); break;
+        const QFileInfo info(file);
+        // Read-only by its own mode as well as by the access of the user (who may be allowed everything).
+        const bool readOnly =
+            info.exists() && (!info.isWritable() || !info.permissions().testFlag(QFileDevice::WriteOwner));
+        auto db = std::make_unique<SQLite::Database>(file.toStdString(),
+                                                     readOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE);
+        db->setBusyTimeout(kBusyWaitMs);
+        std::vector<int64_t> keys;
+        std::vector<QVariantList> rows;
+        std::unique_ptr<SQLite::Statement> byId;
+        if (m_nOpenType == dynaset) {
+            SQLite::Statement select(
+                *db, (QStringLiteral("SELECT rowid FROM ") + GetDefaultSQL() + where + order).toStdString());
+            BindFilter(select);
+            while (select.executeStep())
+                keys.push_back(select.getColumn(0).getInt64());
+            byId = std::make_unique<SQLite::Statement>(*db,
+                                                       (QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") +
+                                                        GetDefaultSQL() + QStringLiteral(" WHERE rowid = ?"))
+                                                           .toStdString());
+        } else {
+            SQLite::Statement select(
+                *db, (QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + GetDefaultSQL() + where + order)
+                         .toStdString());
+            BindFilter(select);
+            while (select.executeStep()) {
+                QVariantList row;
+                for (int i = 0; i < select.getColumnCount(); ++i)
+                    row << ColumnValue(select.getColumn(i));
+                rows.push_back(row);
             }
         }
+        m_bReadOnly = readOnly;
         m_pDatabase = std::move(db);
-        m_pStatement = std::move(statement);
+        m_pRowById = std::move(byId);
+        m_aKeys = std::move(keys);
+        m_aRowData = std::move(rows);
     } catch (const SQLite::Exception &e) {
         throw CDBException(QString::fromStdString(e.what()));
     }
     m_nRowsSeen = 0;
-    Step();
+    m_nEditMode = kNoEdit;
+    MoveTo(0, 1);
 }
 
-void CRecordset::Step()
+bool CRecordset::FetchCurrent()
 {
-    try {
-        m_bEOF = !m_pStatement->executeStep();
-    } catch (const SQLite::Exception &e) {
+    QVariantList row;
+    if (m_nOpenType == dynaset) {
+        const int64_t key = m_aKeys[size_t(m_nPos)];
+        if (key < 0)
+            return false;
+        try {
+            m_pRowById->reset();
+            m_pRowById->clearBindings();
+            m_pRowById->bind(1, static_cast<int64_t>(key));
+            if (!m_pRowById->executeStep()) {
+                m_pRowById->reset();
+                return false;
+            }
+            for (int i = 0; i < m_pRowById->getColumnCount(); ++i)
+                row << ColumnValue(m_pRowById->getColumn(i));
+            m_pRowById->reset();
+        } catch (const SQLite::Exception &e) {
+            throw CDBException(QString::fromStdString(e.what()));
+        }
+    } else {
+        row = m_aRowData[size_t(m_nPos)];
+    }
+    CFieldExchange fx;
+    fx.m_op = CFieldExchange::kRead;
+    fx.m_pRow = &row;
+    DoFieldExchange(fx);
+    return true;
+}
+
+void CRecordset::MoveTo(long position, int step)
+{
+    const long count = long(m_nOpenType == dynaset ? m_aKeys.size() : m_aRowData.size());
+    m_bDeleted = false;
+    m_nEditMode = kNoEdit;
+    for (long p = position; p >= 0 && p < count; p += step) {
+        m_nPos = p;
+        if (FetchCurrent()) {
+            m_bEOF = m_bBOF = false;
+            m_nRowsSeen = std::max(m_nRowsSeen, p + 1);
+            return;
+        }
+    }
+    // Past either end: the set is at EOF (moving forward) or BOF (moving back); an empty set is at both.
+    if (count == 0) {
+        m_bEOF = m_bBOF = true;
+        m_nPos = -1;
+    } else if (step > 0) {
         m_bEOF = true;
-        throw CDBException(QString::fromStdString(e.what()));
+        m_nPos = count;
+    } else {
+        m_bBOF = true;
+        m_nPos = -1;
     }
-    if (!m_bEOF) {
-        ++m_nRowsSeen;
-        ReadFields(*m_pStatement);
-    }
+}
+
+void CRecordset::MoveFirst()
+{
+    RequireOpen();
+    MoveTo(0, 1);
 }
 
 void CRecordset::MoveNext()
 {
-    if (!IsOpen() || m_bEOF)
+    RequireOpen();
+    if (m_bEOF)
         throw CDBException(QStringLiteral("No current record."));
-    Step();
+    MoveTo(m_nPos + 1, 1);
+}
+
+void CRecordset::MoveLast()
+{
+    RequireOpen();
+    const long count = long(m_nOpenType == dynaset ? m_aKeys.size() : m_aRowData.size());
+    MoveTo(count - 1, -1);
+    if (m_bBOF && count > 0) // nothing left: as empty
+        m_bEOF = true;
+}
+
+void CRecordset::AddNew()
+{
+    RequireOpen();
+    if (!CanUpdate())
+        throw CDBException(QStringLiteral("The record set is read-only."));
+    CFieldExchange fx;
+    fx.m_op = CFieldExchange::kClear;
+    DoFieldExchange(fx);
+    m_nEditMode = kAdding;
+}
+
+void CRecordset::Edit()
+{
+    RequireOpen();
+    if (!CanUpdate())
+        throw CDBException(QStringLiteral("The record set is read-only."));
+    if (m_bEOF || m_bBOF || m_bDeleted)
+        throw CDBException(QStringLiteral("No current record."));
+    m_nEditMode = kEditing;
+}
+
+void CRecordset::Update()
+{
+    RequireOpen();
+    if (m_nEditMode == kNoEdit)
+        throw CDBException(QStringLiteral("Update without AddNew or Edit."));
+    std::vector<bool> counters;
+    const QStringList names = BracketedColumns(&counters);
+    CFieldExchange fx;
+    fx.m_op = CFieldExchange::kWrite;
+    DoFieldExchange(fx);
+    QStringList columns;
+    QVariantList values;
+    for (int i = 0; i < names.size(); ++i) {
+        // A counter left at 0 is the database's to assign.
+        if (counters[size_t(i)] && fx.m_values.value(i).toLongLong() == 0)
+            continue;
+        columns << names[i];
+        values << fx.m_values.value(i);
+    }
+    QString sql;
+    if (m_nEditMode == kAdding) {
+        QStringList marks;
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            marks << QStringLiteral("?");
+        sql = columns.isEmpty()
+                  ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(GetDefaultSQL())
+                  : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                        .arg(GetDefaultSQL(), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    } else {
+        QStringList sets;
+        for (const QString &c : columns)
+            sets << c + QStringLiteral(" = ?");
+        sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(GetDefaultSQL(), sets.join(QStringLiteral(", ")));
+        values << QVariant(qlonglong(m_aKeys[size_t(m_nPos)]));
+    }
+    try {
+        SQLite::Statement statement(*m_pDatabase, sql.toStdString());
+        for (int i = 0; i < values.size(); ++i)
+            BindValue(statement, i + 1, values[i]);
+        statement.exec();
+    } catch (const SQLite::Exception &e) {
+        throw CDBException(QString::fromStdString(e.what()));
+    }
+    m_nEditMode = kNoEdit;
+    // The fields show the current row again (a new row is seen after the set is opened again).
+    if (!m_bEOF && !m_bBOF && !m_bDeleted)
+        FetchCurrent();
+}
+
+void CRecordset::CancelUpdate()
+{
+    if (m_nEditMode == kNoEdit)
+        return;
+    m_nEditMode = kNoEdit;
+    if (IsOpen() && !m_bEOF && !m_bBOF && !m_bDeleted)
+        FetchCurrent();
+}
+
+void CRecordset::Delete()
+{
+    RequireOpen();
+    if (!CanUpdate())
+        throw CDBException(QStringLiteral("The record set is read-only."));
+    if (m_bEOF || m_bBOF || m_bDeleted)
+        throw CDBException(QStringLiteral("No current record."));
+    try {
+        SQLite::Statement statement(
+            *m_pDatabase,
+            (QStringLiteral("DELETE FROM ") + GetDefaultSQL() + QStringLiteral(" WHERE rowid = ?")).toStdString());
+        statement.bind(1, static_cast<int64_t>(m_aKeys[size_t(m_nPos)]));
+        statement.exec();
+    } catch (const SQLite::Exception &e) {
+        throw CDBException(QString::fromStdString(e.what()));
+    }
+    m_aKeys[size_t(m_nPos)] = -1;
+    m_bDeleted = true;
 }
 
 void CRecordset::Close()
 {
-    m_pStatement.reset();
+    m_pRowById.reset();
     m_pDatabase.reset();
-    m_bEOF = true;
+    m_aKeys.clear();
+    m_aRowData.clear();
+    m_nPos = -1;
+    m_bEOF = m_bBOF = true;
+    m_bDeleted = false;
+    m_nEditMode = kNoEdit;
 }

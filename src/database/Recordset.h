@@ -2,12 +2,19 @@
 // A small record-set layer over SQLite: a record set reads the bound columns of one table through a data source
 // name, with a filter and a sort set before it is opened, and moves over the rows. Filter values are always
 // bound parameters: the filter text holds "?" where a value goes and never any value itself. Failures raise
-// CDBException, which the database access catches and turns into messages.
+// CDBException with the database's own text.
+//
+// Two cursor kinds: a dynaset keeps the row ids of the rows that matched when it was opened and reads each row as
+// it moves there; it can add, edit and delete rows. A snapshot reads every matching row when it is opened and is
+// read-only. A file that may not be written is opened read-only, whatever the kind.
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace SQLite {
 class Database;
@@ -20,43 +27,106 @@ public:
     QString m_strError;
 };
 
+// Exchanges the field members of a record set with the columns of its table, in binding order.
+class CFieldExchange {
+public:
+    enum Operation { kNames, kRead, kWrite, kClear };
+
+    // Whole number; a counter is a key the database assigns: a new row whose counter is 0 gets the next key.
+    void Long(const char *column, int32_t &value) { Field(column, false, &value, nullptr, nullptr, nullptr); }
+    void Counter(const char *column, int32_t &value) { Field(column, true, &value, nullptr, nullptr, nullptr); }
+    // Text, bound with at most 255 characters.
+    void Text(const char *column, QString &value) { Field(column, false, nullptr, &value, nullptr, nullptr); }
+    // Flag: stored as 0/1, true when non-zero.
+    void Bool(const char *column, bool &value) { Field(column, false, nullptr, nullptr, &value, nullptr); }
+    void Double(const char *column, double &value) { Field(column, false, nullptr, nullptr, nullptr, &value); }
+    // A column as it is stored: integers as qlonglong, reals as double, texts as QString, NULL as a null value.
+    void Variant(const QString &column, QVariant &value);
+    bool IsReading() const { return m_op == kRead; }
+
+private:
+    friend class CRecordset;
+    void Field(const char *column, bool counter, int32_t *l, QString *s, bool *b, double *d);
+    // The value of the column at the present index (kRead), or null.
+    QVariant Current() const;
+
+    Operation m_op = kNames;
+    int m_nIndex = 0;
+    QStringList m_names;
+    std::vector<bool> m_counters;
+    const QVariantList *m_pRow = nullptr; // kRead
+    QVariantList m_values;                // kWrite
+};
+
 class CRecordset {
 public:
+    enum OpenType { dynaset, snapshot };
+
     CRecordset();
     virtual ~CRecordset();
     CRecordset(const CRecordset &) = delete;
     CRecordset &operator=(const CRecordset &) = delete;
 
     // Opens: connects to the data source, selects the bound columns of the table with the filter and sort, and
-    // reads the first row (when there is one).
+    // moves to the first row (when there is one).
     void Open();
     void Close();
-    bool IsOpen() const { return m_pStatement != nullptr; }
+    bool IsOpen() const { return m_pDatabase != nullptr; }
     bool IsEOF() const { return m_bEOF; }
+    bool IsBOF() const { return m_bBOF; }
+    bool IsDeleted() const { return m_bDeleted; }
+    bool CanUpdate() const { return IsOpen() && m_nOpenType == dynaset && !m_bReadOnly; }
+    void MoveFirst();
     void MoveNext();
-    // Rows seen so far: non-zero after opening when a record was found.
+    void MoveLast();
+    // Rows reached so far (the highest position visited plus one).
     long GetRecordCount() const { return m_nRowsSeen; }
+
+    // Starts a new row: the field members are emptied; Update inserts it.
+    void AddNew();
+    // Starts changing the current row; Update stores the field members.
+    void Edit();
+    // Completes AddNew or Edit. A refused row raises CDBException and stays pending until CancelUpdate.
+    void Update();
+    // Drops a pending AddNew or Edit; the field members show the current row again.
+    void CancelUpdate();
+    // Deletes the current row; move to another row next.
+    void Delete();
 
     // Set before opening. The filter is an SQL condition with "?" for each value in m_filterParams.
     QString m_strFilter;
     QVariantList m_filterParams;
     QString m_strSort; // column list of the program's own, e.g. "[MsgId]"
+    OpenType m_nOpenType = dynaset;
 
 protected:
     // The data source name the set connects through.
     virtual QString GetDefaultConnect() const = 0;
     // The bracketed table name, e.g. "[CommandId]".
     virtual QString GetDefaultSQL() const = 0;
-    // The bound columns in binding order, bracketed.
-    virtual QStringList BoundColumns() const = 0;
-    // Copies the current row into the field members (column i in binding order).
-    virtual void ReadFields(SQLite::Statement &row) = 0;
+    // Exchanges every field member with its column, in binding order.
+    virtual void DoFieldExchange(CFieldExchange &fx) = 0;
 
 private:
-    void Step();
+    enum EditMode { kNoEdit, kAdding, kEditing };
+
+    void BindFilter(SQLite::Statement &statement) const;
+    QStringList BracketedColumns(std::vector<bool> *counters = nullptr);
+    // Reads row position m_nPos into the field members (a dynaset reads it from the file); false when the row is
+    // gone.
+    bool FetchCurrent();
+    void MoveTo(long position, int step);
+    void RequireOpen() const;
 
     std::unique_ptr<SQLite::Database> m_pDatabase;
-    std::unique_ptr<SQLite::Statement> m_pStatement;
+    std::unique_ptr<SQLite::Statement> m_pRowById;
+    std::vector<int64_t> m_aKeys;         // dynaset: row ids in order, -1 for a deleted row
+    std::vector<QVariantList> m_aRowData; // snapshot: the rows
+    long m_nPos = -1;
     bool m_bEOF = true;
+    bool m_bBOF = true;
+    bool m_bDeleted = false;
+    bool m_bReadOnly = false;
     long m_nRowsSeen = 0;
+    EditMode m_nEditMode = kNoEdit;
 };

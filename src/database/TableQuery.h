@@ -14,13 +14,13 @@ public:
     // Opens with the filter, reads every row and closes again.
     void ReadAll();
 
-    std::vector<QVariantList> m_aRows; // integers as qlonglong, texts as QString
+    // Every row read so far: integers as qlonglong, reals as double, texts as QString, NULL as a null value.
+    std::vector<QVariantList> m_aRows;
 
 protected:
     QString GetDefaultConnect() const override { return m_strSource; }
     QString GetDefaultSQL() const override;
-    QStringList BoundColumns() const override;
-    void ReadFields(SQLite::Statement &row) override;
+    void DoFieldExchange(CFieldExchange &fx) override;
 
 private:
     QString m_strSource;

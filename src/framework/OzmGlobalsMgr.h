@@ -164,7 +164,25 @@ public:
 
     // ---- Database import, language, menus
     DbImportNames m_DbImportNames;
-    uint32_t m_nLanguage = 0; // 0 English, 1 German, 2 Japanese
+    // The state of the import being run (path, byte order texts, options, error log) and of the conversion of an
+    // older database (its targets per channel and its byte order 1..3).
+    QString m_strImportPath;
+    QString m_strImportByteOrder;
+    uint32_t m_bMixedByteOrder = 0;
+    uint8_t m_bDbcImport = 0;
+    uint32_t m_bFormatOnlyOptions = 0;
+    uint32_t m_nMotorolaVariant = 0;
+    uint32_t m_bByteOrderGiven = 0;
+    QStringList m_astrSubnetNames;
+    uint32_t m_bErrorLogEnabled = 0;
+    QString m_strErrorLogPath;
+    uint32_t m_bImportOptionsAccepted = 0;
+    uint32_t m_bDbGenerated = 0;
+    uint32_t m_bVectorImportIsDbc = 1;
+    QStringList m_astrConvertTargets = QStringList(kChannelCount, QString());
+    uint32_t m_nConvertByteOrder = 0;
+    uint32_t m_nVirtualDeviceSlot = 0; // the slot the virtual device dialog showed last
+    uint32_t m_nLanguage = 0;          // 0 English, 1 German, 2 Japanese
     uint32_t m_bDiagSetupFlag = 0;
     // Resource numbers of the eleven shared window menus; the main frame builds the menus of the active
     // language from them.

@@ -73,13 +73,16 @@ void CTavorlinAppCore::ResetChannelConfigFlags()
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     ChannelHwConfig &hw = store->m_ChannelHwConfig;
     m_nChannelMask = 0;
-    for (int c = 0; c < kChannelCount; ++c) {
-        const bool present = (hw.nChannelPresentMask & (1u << c)) != 0;
+    for (int c = kChannelCount - 1; c >= 0; --c) {
+        // A channel the device does not have is never in the mask and keeps its LIN emulation entry.
+        if ((hw.nChannelPresentMask & (1u << c)) == 0)
+            continue;
         const bool selected = m_anChannelConfig[c] != 0;
         const bool messages = g_pVXDevice != nullptr && g_pVXDevice->IsMessageChannel(hw.abChannelMap[c]);
-        if (present && selected && messages)
+        if (selected && messages)
             m_nChannelMask |= 1u << c;
-        if ((hw.abCardType[c] >> 4) != 0xB) {
+        // LIN emulation only stays on LIN cards.
+        if (TheApp().m_aLinEmulation[c].EmulationConfigured != 0 && (hw.abCardType[c] >> 4) != 0xB) {
             m_abLinEmulationConfigured[c] = 0;
             TheApp().m_aLinEmulation[c].EmulationConfigured = 0;
         }

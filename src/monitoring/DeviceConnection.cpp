@@ -141,28 +141,33 @@ uint8_t CardTypeCodeOf(uint8_t bus, uint8_t sub, bool secondPass, uint8_t fdMode
 
 QString CardTypeName(uint8_t card)
 {
-    switch (card) {
-    case 0x21: return QStringLiteral("VX-CAN-82527");
-    case 0x23: return QStringLiteral("VX-CAN-82527SW");
-    case 0x22: return QStringLiteral("VX-CAN-SJA1000");
-    case 0x2D: return QStringLiteral("VX-CAN-SJA1000SW");
-    case 0x2F: return QStringLiteral("VX-CAN-SJA1000FT");
-    case 0x25: return QStringLiteral("Dual Wire CAN");
-    case 0x26: return QStringLiteral("Single Wire CAN");
-    case 0x27: return QStringLiteral("Fault Tolerant CAN");
-    case 0x28: return QStringLiteral("CAN-FD");
-    case 0x31: return QStringLiteral("VX-HBCC");
-    case 0x32: return QStringLiteral("VX-DLC");
-    case 0x34: return QStringLiteral("VX-DCX");
-    case 0x73: return QStringLiteral("VX_IO_DIG-PIC");
-    case 0xB1: return QStringLiteral("VX-LIN-08");
-    case 0xB2: return QStringLiteral("VX-LIN-02");
-    case 0xB3: return QStringLiteral("LIN");
-    default: break;
-    }
+    // In table order: the first matching row wins, so a BDLC code set equal to another card's code is named by
+    // the row that comes first.
     const BdlcCardCodes &bdlc = COzmGlobalsMgr::GetInstance()->m_BdlcCardCodes;
-    if (card != 0 && (card == bdlc.nCardCode1 || card == bdlc.nCardCode2))
+    const bool isBdlc = card != 0 && (card == bdlc.nCardCode1 || card == bdlc.nCardCode2);
+    static const struct {
+        uint8_t code;
+        const char *name;
+    } kBefore[] = {{0x21, "VX-CAN-82527"},
+                   {0x23, "VX-CAN-82527SW"},
+                   {0x22, "VX-CAN-SJA1000"},
+                   {0x25, "Dual Wire CAN"},
+                   {0x2D, "VX-CAN-SJA1000SW"},
+                   {0x26, "Single Wire CAN"},
+                   {0x2F, "VX-CAN-SJA1000FT"},
+                   {0x27, "Fault Tolerant CAN"},
+                   {0x28, "CAN-FD"},
+                   {0x31, "VX-HBCC"},
+                   {0x32, "VX-DLC"}},
+      kAfter[] = {{0x34, "VX-DCX"}, {0xB1, "VX-LIN-08"}, {0x73, "VX_IO_DIG-PIC"}, {0xB2, "VX-LIN-02"}, {0xB3, "LIN"}};
+    for (const auto &row : kBefore)
+        if (row.code == card)
+            return QString::fromLatin1(row.name);
+    if (isBdlc)
         return QStringLiteral("VN-BDLC");
+    for (const auto &row : kAfter)
+        if (row.code == card)
+            return QString::fromLatin1(row.name);
     return QString();
 }
 
@@ -210,8 +215,8 @@ void RequestAllChannelBtr()
             continue;
         hw.nChannelPresentMask |= b;
         hw.abCardType[k] = CardTypeCodeOf(d.BusType(), d.SubType(), true, store->m_LoginState.abCanFdFlag[i]);
-        app.m_astrCardTypeName[k] = CardTypeName(hw.abCardType[k]);
         hw.abChannelMap[k] = uint8_t(i + 1);
+        app.AssignCardTypeName(int(k));
         hw.abDeviceToLogical[i + 1] = uint8_t(k);
         ++k;
         b <<= 1;

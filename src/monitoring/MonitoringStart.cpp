@@ -194,6 +194,8 @@ void CMonitoringControl::StartSteps()
     uint32_t savedWrapped = 0;
     if (!StartChecksAndResets(clearMode, savedWrapped))
         return;
+    // The statistics graph starts a new run without the samples of the last one.
+    TheApp().FreeStatisticsSamples();
     uint32_t status = 0;
     if (!StartConnection(clearMode, status))
         return;

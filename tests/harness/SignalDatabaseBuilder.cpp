@@ -21,11 +21,18 @@ QString TableOf(const QString &statement)
 
 } // namespace
 
-QStringList SignalDatabaseBuilder::SchemaStatements()
+QString BuiltTemplateFolder()
 {
-    QFile file(QStringLiteral(TAVORLIN_SIGNAL_DATABASE_SCHEMA));
+    return QStringLiteral(TAVORLIN_BUILD_TEMPLATE_FOLDER);
+}
+
+QStringList SignalDatabaseBuilder::SchemaStatements(DatabaseSchema schema)
+{
+    const QString name = schema == DatabaseSchema::Channel ? QStringLiteral(TAVORLIN_SIGNAL_DATABASE_SCHEMA)
+                                                           : QStringLiteral(TAVORLIN_ALL_CHANNEL_DATABASE_SCHEMA);
+    QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "cannot read the signal database schema " << TAVORLIN_SIGNAL_DATABASE_SCHEMA;
+        ADD_FAILURE() << "cannot read the signal database schema " << name.toStdString();
         return {};
     }
     QStringList statements;
@@ -39,11 +46,12 @@ QStringList SignalDatabaseBuilder::SchemaStatements()
     return out;
 }
 
-SignalDatabaseBuilder::SignalDatabaseBuilder(const QString &path, const QStringList &without) : m_path(path)
+SignalDatabaseBuilder::SignalDatabaseBuilder(const QString &path, const QStringList &without, DatabaseSchema schema)
+    : m_path(path)
 {
     QFile::remove(path);
     m_db = std::make_unique<SQLite::Database>(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    for (const QString &statement : SchemaStatements())
+    for (const QString &statement : SchemaStatements(schema))
         if (!without.contains(TableOf(statement), Qt::CaseInsensitive))
             m_db->exec(statement.toStdString());
 }

@@ -18,11 +18,18 @@ class Database;
 
 namespace testing_support {
 
+// The two schemas: a channel database and the older database that keeps all channels in one file.
+enum class DatabaseSchema { Channel, AllChannel };
+
+// The folder where the build put the three template databases.
+QString BuiltTemplateFolder();
+
 class SignalDatabaseBuilder {
 public:
     // Creates the file (replacing one already there) with the schema's tables, except the tables named in
     // without (a database that lacks them).
-    explicit SignalDatabaseBuilder(const QString &path, const QStringList &without = {});
+    explicit SignalDatabaseBuilder(const QString &path, const QStringList &without = {},
+                                   DatabaseSchema schema = DatabaseSchema::Channel);
     ~SignalDatabaseBuilder();
     SignalDatabaseBuilder(const SignalDatabaseBuilder &) = delete;
     SignalDatabaseBuilder &operator=(const SignalDatabaseBuilder &) = delete;
@@ -35,7 +42,7 @@ public:
 
     QString Path() const { return m_path; }
     // The schema's CREATE TABLE statements, one per table, in the order of the file.
-    static QStringList SchemaStatements();
+    static QStringList SchemaStatements(DatabaseSchema schema = DatabaseSchema::Channel);
 
 private:
     QString m_path;

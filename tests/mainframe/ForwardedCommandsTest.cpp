@@ -6,7 +6,7 @@
 #include "diagnostics/ui/DiagSetupDlg.h"
 #include "mainframe/MainFrameState.h"
 
-#include "MergeDialogStandIn.h"
+#include "database/convert/ui/MergeDbDlg.h"
 
 #include <QAction>
 
@@ -16,19 +16,21 @@ using ForwardedCommandsTest = MainFrameTest;
 
 TEST_F(ForwardedCommandsTest, MergeMenuReachesTheDialogOnlyWhileNoMergeRuns)
 {
+    // Select File(s) asks for a file (the fixture's chooser answers Cancel).
     CMergeDbDlg dlg;
     dlg.setModal(true);
     dlg.show();
     frame->Trigger(33099);
-    EXPECT_EQ(dlg.selects, 1);
+    EXPECT_EQ(m_chooser.Asked(), 1);
     g_bMergeRunning = 1;
     frame->UpdateCommandStates();
     EXPECT_FALSE(frame->Action(33099)->isEnabled());
     EXPECT_TRUE(frame->Action(33103)->isEnabled());
     frame->Trigger(33099);
-    EXPECT_EQ(dlg.selects, 1);
+    EXPECT_EQ(m_chooser.Asked(), 1);
     frame->Trigger(33103);
-    EXPECT_EQ(dlg.cancels, 1);
+    EXPECT_EQ(dlg.result(), int(QDialog::Rejected));
+    EXPECT_FALSE(dlg.isVisible());
     // Another dialog class gets nothing.
     EXPECT_FALSE(frame->ForwardToDialog("CDiagSetupDlg", "EditAddrFrame"));
 }

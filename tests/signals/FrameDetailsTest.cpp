@@ -4,6 +4,7 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "database/DataSourceRegistry.h"
+#include "database/DbMgr.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "signals/FrameDetailsDecoder.h"
 #include "signals/SignalBits.h"
@@ -184,3 +185,20 @@ TEST_F(FrameDetailsTest, TheDialogShowsTheResult)
 }
 
 } // namespace
+
+TEST_F(FrameDetailsTest, AFractionalResolutionAndOffsetScaleTheValue)
+{
+    // Stored as reals, read as reals: 0.5 and 0.25 stay what they are.
+    CTypScaledGen scaled;
+    scaled.m_strDSN = QStringLiteral("DatabaseOnChanOne");
+    scaled.Open();
+    ASSERT_FALSE(scaled.IsEOF());
+    scaled.Edit();
+    scaled.m_Resolution = 0.5;
+    scaled.m_Offset = 0.25;
+    scaled.Update();
+    scaled.Close();
+    const FrameDetailsResult r = DecodeFrameDetails(Texts("CAN - STD", "100", "FF 02 1A 41 2E 20 E0 00"));
+    ASSERT_FALSE(r.aRows.empty());
+    EXPECT_EQ(r.aRows[0].second, QStringLiteral("-0.25000000 degC")); // signed: -1 x 0.5 + 0.25
+}

@@ -2,6 +2,7 @@
 
 #include "app/FileChooser.h"
 #include "config/ui/ConfigWindowsUi.h"
+#include "database/ui/DatabaseWindowsUi.h"
 #include "diagnostics/ui/DiagResponseWindowUi.h"
 #include "framework/ui/controls/FolderDialog.h"
 #include "monitoring/ui/MonitoringWindowsUi.h"
@@ -32,4 +33,5 @@ void InstallProgramWindows()
     InstallMonitoringWindows();
     InstallDiagResponseWindow();
     InstallConfigWindows();
+    InstallDatabaseWindows();
 }

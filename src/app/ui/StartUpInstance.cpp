@@ -239,7 +239,7 @@ void CTavorlinAppCore::ShowMainWindow(CMainFrame *frame, const platform::Private
 {
     CTavorlinApp &app = TheApp();
     // 21.-22. Name the database slots and show the main frame.
-    CDbMgr::GetInstance()->InitSlotNames(app.m_nChannelCount);
+    app.InitDbSlotNames();
     frame->show();
     frame->setWindowTitle(ResString(63577) + S(" = ") + ResString(64100));
 

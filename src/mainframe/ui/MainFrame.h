@@ -195,6 +195,8 @@ private:
     void BuildToolBar();
     void AddForwardedCommands();
     void AddAccelerators();
+    // The handlers and enable rules of Create New Database, Convert, Merge and Virtual Device(s).
+    void ConnectDatabaseCommands();
     void BuildStatusBar();
     void SetLanguage(uint32_t language);
     bool SaveCore(CXMLSaveLoad &xml);

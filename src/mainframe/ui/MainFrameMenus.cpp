@@ -335,6 +335,7 @@ void CMainFrame::BuildMenus()
         [this](CCmdUI *c) { c->Enable(m_bCopiedLinesHeld != 0); });
 
     AddForwardedCommands();
+    ConnectDatabaseCommands();
     // The Create New Database, Import Database and Diag. Frame pop-ups are greyed while monitoring runs; the items
     // inside keep their own states.
     uint32_t popupId = 0xFFFF0001u;

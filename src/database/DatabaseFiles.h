@@ -1,0 +1,18 @@
+#pragma once
+// The template databases and the small path rules of the database commands.
+#include <QString>
+
+#include <cstdint>
+
+// Flags of the database file dialogs: hidden read-only box, file must exist, no name validation.
+constexpr unsigned kDatabaseDialogFlags = 0x1104;
+
+// The template file of a byte-order code: 1 "VXembid_GM.mdb", 2 "VXembid_Int.mdb", 3 "VXembid_Mot.mdb"; empty for
+// any other code.
+QString TemplateNameOfByteOrder(uint32_t code);
+// The part of a path before its last '/' or '\'; empty without either.
+QString FolderOfPath(const QString &path);
+
+enum class TemplateCopy { Copied, Missing, Failed };
+// Copies the template of folder onto target (replacing it); the target stays as it was when the copy fails.
+TemplateCopy CopyTemplateDatabase(const QString &folder, const QString &templateName, const QString &target);

@@ -1,0 +1,29 @@
+#pragma once
+// One frame (row of CommandId) of an older all-channel signal database, in the per-channel lists that the
+// conversion reads before it writes one database per channel.
+#include <QString>
+
+#include <cstdint>
+
+struct LegacyFrameNode {
+    int32_t lMsgId = 0;
+    bool bExtendedId = false; // ECANFLAG
+    int32_t lChannelNo = 0;
+    QString strMsgName;
+    QString strAcronym;
+    bool bEmbeddedIds = false;
+    bool bDiagFrame = false;
+    bool bRtr = false;
+    int32_t lRepetitionRate = 0;
+    QString strComment;
+    int32_t lPrmMapId = 0;
+    int32_t lDataCount = 0;
+    LegacyFrameNode *pNext = nullptr;
+};
+
+// One sample of the statistics graph: a value per channel and its time.
+struct StatisticsSampleNode {
+    float afValues[12] = {};
+    int nTime = 0;
+    StatisticsSampleNode *pNext = nullptr;
+};

@@ -1,0 +1,189 @@
+#pragma once
+// The signal database part of the application object: the conversion record sets on "DatabaseOnConvert0", the
+// older database's fixed record sets on "Tavorlin", the database files and data sources (Create New Database,
+// the default and the conversion database, the template copies), the Convert, Merge and Virtual Device(s)
+// commands, the channel mask's companions (card type names, statistics samples) and the state of the imports.
+// CTavorlinApp derives from it, so every member is reached as a member of the one application object.
+#include "database/LegacyFrameNode.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+struct CCmdUI;
+class QThread;
+class CCmdIdGen;
+class CDataTypesGen;
+class CEmbIdGen;
+class CFunExtDataGen;
+class CHeaderDetGen;
+class CTvlVerGen;
+class CInterpListGen;
+class CInterpretationsGen;
+class CParamMapDetGen;
+class CParamMapGen;
+class CParametersGen;
+class CTypAsciiDeLimitGen;
+class CTypBitMapGen;
+class CTypScaledGen;
+class CTypSfpGen;
+class CTypStateEncoGen;
+class CUnitsGen;
+class CVirtualDevMapGen;
+class CVirtualDevSigGen;
+class CCmdID;
+class CEmbedId;
+class CPrmMapDs;
+class CParams;
+class CTyScaled;
+class CTySFP;
+class CTyBitMap;
+class CTyStEcd;
+class CIntps;
+class CUnits;
+class CTyAsDltd;
+class CChannel;
+class CDatType;
+
+// The dialogs the database commands run; the user interface installs them (without them a command that needs one
+// does nothing more).
+class IDatabaseDialogs {
+public:
+    virtual ~IDatabaseDialogs() = default;
+    // The convert dialog: true when it ended with Convert (the targets are in the data store).
+    virtual bool RunConvertDialog() = 0;
+    // Runs the progress dialog while the worker runs; returns when the worker has ended it.
+    virtual void RunProgress(QThread *worker) = 0;
+    // The merge dialog: true when the merged database was generated.
+    virtual bool RunMergeDialog() = 0;
+    // The virtual device dialog on the slot given.
+    virtual void RunVirtualDevice(uint32_t slot) = 0;
+};
+
+class CTavorlinAppDatabase {
+public:
+    CTavorlinAppDatabase() = default;
+    virtual ~CTavorlinAppDatabase();
+    CTavorlinAppDatabase(const CTavorlinAppDatabase &) = delete;
+    CTavorlinAppDatabase &operator=(const CTavorlinAppDatabase &) = delete;
+
+    // Puts every member back to its start value (record sets and lists are freed).
+    void ResetDatabaseState();
+
+    static void SetDatabaseDialogs(IDatabaseDialogs *dialogs);
+    static IDatabaseDialogs *DatabaseDialogs();
+
+    // ---- Database slots and the conversion set
+    // Names the twelve slots (once, at start-up).
+    void InitDbSlotNames();
+    // New, closed conversion record sets on "DatabaseOnConvert0" (call CloseConversionRecordsets first).
+    void CreateConversionRecordsets();
+    // Closes (when open) and deletes every conversion record set.
+    void CloseConversionRecordsets();
+    void ResetConversionRecordsets();
+    void OnUpdateConvertDatabase(CCmdUI *cmd) const;
+
+    CCmdIdGen *m_pConvCmdIdGen = nullptr;
+    CDataTypesGen *m_pConvDataTypesGen = nullptr;
+    CEmbIdGen *m_pConvEmbIdGen = nullptr;
+    CFunExtDataGen *m_pConvFunExtDataGen = nullptr;
+    CHeaderDetGen *m_pConvHeaderDetGen = nullptr;
+    CTvlVerGen *m_pConvTvlVerGen = nullptr;
+    CInterpListGen *m_pConvInterpListGen = nullptr;
+    CInterpretationsGen *m_pConvInterpretationsGen = nullptr;
+    CParamMapDetGen *m_pConvParamMapDetGen = nullptr;
+    CParamMapGen *m_pConvParamMapGen = nullptr;
+    CParametersGen *m_pConvParametersGen = nullptr;
+    CTypAsciiDeLimitGen *m_pConvTypAsciiDeLimitGen = nullptr;
+    CTypBitMapGen *m_pConvTypBitMapGen = nullptr;
+    CTypScaledGen *m_pConvTypScaledGen = nullptr;
+    CTypSfpGen *m_pConvTypSfpGen = nullptr;
+    CTypStateEncoGen *m_pConvTypStateEncoGen = nullptr;
+    CUnitsGen *m_pConvUnitsGen = nullptr;
+    CVirtualDevMapGen *m_pConvVirtualDevMapGen = nullptr;
+    CVirtualDevSigGen *m_pConvVirtualDevSigGen = nullptr;
+
+    // ---- The older database's record sets on "Tavorlin" (null until first made)
+    // Closes and deletes the thirteen sets, in their order.
+    void DeleteFixedRecordsets();
+    // Makes the thirteen sets anew, closed; the embedded-identifier set before the frame set when embeddedFirst.
+    void CreateFixedRecordsets(bool embeddedFirst);
+    CCmdID *m_pCmdID = nullptr;
+    CEmbedId *m_pEmbedId = nullptr;
+    CPrmMapDs *m_pPrmMapDs = nullptr;
+    CParams *m_pParams = nullptr;
+    CTyScaled *m_pTyScaled = nullptr;
+    CTySFP *m_pTySFP = nullptr;
+    CTyBitMap *m_pTyBitMap = nullptr;
+    CTyStEcd *m_pTyStEcd = nullptr;
+    CIntps *m_pIntps = nullptr;
+    CUnits *m_pUnits = nullptr;
+    CTyAsDltd *m_pTyAsDltd = nullptr;
+    CChannel *m_pChannel = nullptr;
+    CDatType *m_pDatType = nullptr;
+
+    // ---- Database files and data sources
+    void OnCreateDbMotorolaForward();
+    void OnCreateDbIntel();
+    void OnCreateDbMotorolaBackward();
+    // Copies the template of m_nNewDbByteOrder onto a file the user names; true when it was created.
+    bool CreateNewDatabase();
+    // Enabled while monitoring is stopped.
+    void OnUpdateCreateDatabase(CCmdUI *cmd) const;
+    // Points "Tavorlin" at the file and makes the fixed record sets anew (presence flags cleared when the file
+    // cannot be read). The database layer's exception of the frame set's open reaches the caller.
+    void OpenDefaultDatabase(const QString &path);
+    // Points "DatabaseOnConvert0" at the file and resets the conversion set; false (and 63823) when the file is
+    // not a database of this program.
+    bool OpenConversionDataSource(const QString &path);
+    // Points "DatabaseOnConvert0" at the conversion target of channel (0..11); false when that target is empty.
+    bool RegisterDataSource(int channel);
+    // Copies the template of the conversion's byte order onto every conversion target; false after a failed copy.
+    bool CopyEmbeddedIdTemplate();
+    // The database path to use: itself when it can be read, else its file name in the folder of the reference.
+    static QString FindChannelDatabaseFile(const QString &reference, const QString &database);
+    // The folder the three template databases are copied from.
+    QString TemplateFolder() const;
+    // Rebuilds the frame-identifier caches of the open databases (installed by the configuration files).
+    void CacheFrameIds();
+    static void (*s_pfnCacheFrameIds)();
+
+    uint32_t m_nNewDbByteOrder = 0;
+    QString m_strLastDatabasePath;
+    uint32_t m_bDbFilePresent = 0;
+    QString m_strTemplateFolder; // empty: the program's installed data folder
+
+    // ---- Convert, Merge and Virtual Device(s)
+    void OnConvertDatabase();
+    // Whether the database on "DatabaseOnConvert0" is an older database that can be converted.
+    bool CheckConvertSource();
+    // Binds the older database, reads its frames per channel and runs the convert dialog and the worker.
+    void RunConvertDatabaseDialog(const QString &path);
+    void OnMergeDatabase();
+    // Whether the database is accepted as a merge source (a database of this program in the format recorded).
+    bool ValidateMergeSource(const QString &path);
+    void OnVirtualDevices();
+    void OnUpdateVirtualDevices(CCmdUI *cmd) const;
+    // Frees the twelve frame lists.
+    void FreeLegacyFrames();
+
+    LegacyFrameNode *m_apLegacyFrames[12] = {};
+    LegacyFrameNode *m_pLegacyFrameCursor = nullptr;
+    int m_nLegacyFrameCount = 0;
+    QString m_strMergeFormat;
+    uint32_t m_bMergeFormatSet = 0;
+
+    // ---- Imports
+    uint32_t m_bCancelRequested = 0;
+    uint32_t m_bImportBusy = 0;
+    QString m_strImportSource;
+    QString m_strImportTarget;
+
+    // ---- Card type names and statistics samples
+    // The name of the channel's card type byte, when the channel is present; an unknown code keeps the name.
+    void AssignCardTypeName(int channel);
+    void FreeStatisticsSamples();
+    StatisticsSampleNode *m_pStatisticsSamples = nullptr;
+    StatisticsSampleNode *m_pStatisticsCursor = nullptr;
+};

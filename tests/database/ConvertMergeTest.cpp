@@ -1,0 +1,308 @@
+// Convert Database and the merge-source check: the source checks (extension, tables, current format), the frame
+// lists per channel, the worker's channel databases, a read-only source left as it is; the merge's data-format
+// record.
+#include "app/TavorlinApp.h"
+#include "database/DataSourceRegistry.h"
+#include "database/DbMgr.h"
+#include "database/FixedRecordsets.h"
+#include "database/TableQuery.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "platform/ResString.h"
+
+#include "ScriptedFileChooser.h"
+#include "SignalDatabaseBuilder.h"
+#include "TestMain.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+using testing_support::DatabaseSchema;
+using testing_support::Messages;
+using testing_support::SignalDatabaseBuilder;
+
+namespace {
+
+// The dialogs of the commands, answered by the test.
+class ScriptedDatabaseDialogs : public IDatabaseDialogs {
+public:
+    ScriptedDatabaseDialogs() : m_pPrevious(CTavorlinAppDatabase::DatabaseDialogs())
+    {
+        CTavorlinAppDatabase::SetDatabaseDialogs(this);
+    }
+    ~ScriptedDatabaseDialogs() override { CTavorlinAppDatabase::SetDatabaseDialogs(m_pPrevious); }
+
+    bool RunConvertDialog() override
+    {
+        ++m_nConvertDialogs;
+        for (int c = 0; c < 12; ++c)
+            m_abEnabled[c] = TheApp().m_apLegacyFrames[c] != nullptr;
+        if (!m_bConvert)
+            return false;
+        COzmGlobalsMgr::GetInstance()->m_astrConvertTargets = m_targets;
+        return true;
+    }
+    void RunProgress(QThread *worker) override
+    {
+        ++m_nProgress;
+        QEventLoop loop;
+        QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+        worker->start();
+        loop.exec();
+    }
+    bool RunMergeDialog() override { return m_bMerged; }
+    void RunVirtualDevice(uint32_t slot) override { m_nVirtualSlot = int(slot); }
+
+    bool m_bConvert = true;
+    bool m_bMerged = false;
+    QStringList m_targets = QStringList(12, QString());
+    int m_nConvertDialogs = 0;
+    int m_nProgress = 0;
+    int m_nVirtualSlot = -1;
+    bool m_abEnabled[12] = {};
+
+private:
+    IDatabaseDialogs *m_pPrevious;
+};
+
+class ConvertTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
+    }
+
+    QString Path(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+
+    // An older database with frames on channels 1 and 3, its parameter tables and the byte order tag.
+    QString OlderDatabase(const char *name, const char *byteOrder = "Intel")
+    {
+        const QString path = Path(name);
+        SignalDatabaseBuilder db(path, {}, DatabaseSchema::AllChannel);
+        db.Rows("CommandId", "MsgId ChannelNo ECANFLAG MsgName PrmMapId DataCount EmbeddedIdFlag",
+                {{0x300, 1, 0, "Third", 1, 8, 0}, {0x100, 1, 0, "First", 1, 8, 0}, {0x18FF0001, 3, 1, "Ext", 1, 4, 0}});
+        db.Rows("DataTypes", "DataTypeID Description", {{10, byteOrder}});
+        db.Rows("Parameters", "ParamId ParameterName LengthInBits DataTypeId", {{5, "Speed", 16, 8}});
+        db.Rows("ParameterMaps", "PrmMapId PrmMapDescript", {{1, "map"}});
+        db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{1, 0, 0, 5}});
+        db.Rows("TypeScaled", "ParamId Resolution Offset UnitId", {{5, 0.5, -10.0, 2}});
+        db.Rows("Units", "UnitID UnitDescript", {{2, "km/h"}});
+        return path;
+    }
+
+    void RunConvert(const QString &path)
+    {
+        m_chooser.ClearAnswers();
+        m_chooser.Answer(path);
+        Messages().Clear();
+        TheApp().OnConvertDatabase();
+    }
+
+    QTemporaryDir m_dir;
+    testing_support::ScriptedFileChooser m_chooser;
+    ScriptedDatabaseDialogs m_dialogs;
+};
+
+TEST_F(ConvertTest, SourcesThatCannotBeConvertedAreRefused)
+{
+    const QString current = Path("current.mdb");
+    SignalDatabaseBuilder(current).Rows("TvlVersion", "TvlVersion", {{"1.0"}});
+    RunConvert(current);
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{64102});
+    EXPECT_EQ(m_chooser.LastRequest().strTitle, QStringLiteral("Database File To Convert"));
+    EXPECT_TRUE(m_chooser.LastRequest().bOpen);
+
+    const QString noUnits = Path("nounits.mdb");
+    SignalDatabaseBuilder(noUnits, {QStringLiteral("Units")}, DatabaseSchema::AllChannel);
+    RunConvert(noUnits);
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63823});
+
+    const QString noParameters = Path("noparams.mdb");
+    SignalDatabaseBuilder(noParameters, {QStringLiteral("Parameters")}, DatabaseSchema::AllChannel);
+    RunConvert(noParameters);
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63823});
+
+    const QString text = Path("old.txt");
+    SignalDatabaseBuilder(text, {}, DatabaseSchema::AllChannel);
+    RunConvert(text);
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63193});
+    EXPECT_EQ(m_dialogs.m_nConvertDialogs, 0);
+}
+
+TEST_F(ConvertTest, AnEmptyOrOtherVersionIsConverted)
+{
+    CTavorlinApp &app = TheApp();
+    const char *const versions[] = {"", "1.1", nullptr};
+    for (const char *version : versions) {
+        const QString path = Path("versioned.mdb");
+        SignalDatabaseBuilder db(path);
+        if (version != nullptr)
+            db.Rows("TvlVersion", "TvlVersion", {{version}});
+        CDataSourceRegistry::Instance().Register(QStringLiteral("DatabaseOnConvert0"), path);
+        Messages().Clear();
+        EXPECT_TRUE(app.CheckConvertSource()) << (version ? version : "empty table");
+        EXPECT_EQ(Messages().Count(), 0);
+        EXPECT_EQ(app.m_pConvUnitsGen, nullptr) << "the check closes the conversion set";
+    }
+    // The version is compared exactly: "1.0" of another form is not the current format.
+    const QString path = Path("lower.mdb");
+    SignalDatabaseBuilder(path).Rows("TvlVersion", "TvlVersion", {{"1.0 "}});
+    CDataSourceRegistry::Instance().Register(QStringLiteral("DatabaseOnConvert0"), path);
+    EXPECT_TRUE(app.CheckConvertSource());
+}
+
+TEST_F(ConvertTest, FramesOnChannelsOneAndThreeMakeTwoListsAndTwoDatabases)
+{
+    const QString old = OlderDatabase("older.mdb");
+    m_dialogs.m_targets[0] = Path("ch1.mdb");
+    m_dialogs.m_targets[2] = Path("ch3.mdb");
+    RunConvert(old);
+    EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+    CTavorlinApp &app = TheApp();
+    ASSERT_NE(app.m_apLegacyFrames[0], nullptr);
+    EXPECT_EQ(app.m_apLegacyFrames[0]->lMsgId, 0x100) << "sorted by identifier";
+    ASSERT_NE(app.m_apLegacyFrames[0]->pNext, nullptr);
+    EXPECT_EQ(app.m_apLegacyFrames[0]->pNext->lMsgId, 0x300);
+    EXPECT_EQ(app.m_apLegacyFrames[0]->pNext->pNext, nullptr);
+    ASSERT_NE(app.m_apLegacyFrames[2], nullptr);
+    EXPECT_TRUE(app.m_apLegacyFrames[2]->bExtendedId);
+    EXPECT_EQ(app.m_apLegacyFrames[2]->lChannelNo, 3);
+    for (int c : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11})
+        EXPECT_EQ(app.m_apLegacyFrames[c], nullptr) << c;
+    EXPECT_EQ(app.m_nLegacyFrameCount, 3);
+    EXPECT_TRUE(m_dialogs.m_abEnabled[0] && m_dialogs.m_abEnabled[2] && !m_dialogs.m_abEnabled[1]);
+    EXPECT_EQ(m_dialogs.m_nProgress, 1);
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_nConvertByteOrder, 2u) << "Intel";
+    EXPECT_EQ(CDataSourceRegistry::Instance().FilePath(QStringLiteral("Tavorlin")), old);
+
+    // Each channel database is the Intel template with the channel's frames and the parameter tables.
+    CDataSourceRegistry::Instance().Register(QStringLiteral("Check"), Path("ch3.mdb"));
+    CTableQuery frames(QStringLiteral("Check"), QStringLiteral("CommandId"),
+                       {QStringLiteral("MsgId"), QStringLiteral("ProtocolId"), QStringLiteral("MsgName")});
+    frames.ReadAll();
+    ASSERT_EQ(frames.m_aRows.size(), 1u);
+    EXPECT_EQ(frames.m_aRows[0][0].toLongLong(), 0x18FF0001);
+    EXPECT_EQ(frames.m_aRows[0][1].toLongLong(), 2);
+    CTableQuery order(QStringLiteral("Check"), QStringLiteral("DataTypes"), {QStringLiteral("Description")});
+    order.m_strFilter = QStringLiteral("[DataTypeId] = ?");
+    order.m_filterParams = {10};
+    order.ReadAll();
+    ASSERT_EQ(order.m_aRows.size(), 1u);
+    EXPECT_EQ(order.m_aRows[0][0].toString(), QStringLiteral("Intel"));
+    CTableQuery scaled(QStringLiteral("Check"), QStringLiteral("TypeScaled"),
+                       {QStringLiteral("ParamId"), QStringLiteral("Resolution")});
+    scaled.ReadAll();
+    ASSERT_EQ(scaled.m_aRows.size(), 1u);
+    EXPECT_EQ(scaled.m_aRows[0][0].toLongLong(), 5);
+    EXPECT_DOUBLE_EQ(scaled.m_aRows[0][1].toDouble(), 0.5);
+    CDataSourceRegistry::Instance().Register(QStringLiteral("Check"), Path("ch1.mdb"));
+    CTableQuery first(QStringLiteral("Check"), QStringLiteral("CommandId"), {QStringLiteral("MsgId")});
+    first.ReadAll();
+    EXPECT_EQ(first.m_aRows.size(), 2u);
+    EXPECT_EQ(app.m_strLastDatabasePath, Path("ch3.mdb"));
+}
+
+TEST_F(ConvertTest, ACancelledConvertDialogStartsNoWorkerButBindsTheSource)
+{
+    const QString old = OlderDatabase("older.mdb");
+    m_dialogs.m_bConvert = false;
+    RunConvert(old);
+    EXPECT_EQ(m_dialogs.m_nConvertDialogs, 1);
+    EXPECT_EQ(m_dialogs.m_nProgress, 0);
+    EXPECT_EQ(CDataSourceRegistry::Instance().FilePath(QStringLiteral("Tavorlin")), old);
+    ASSERT_NE(TheApp().m_pCmdID, nullptr);
+}
+
+TEST_F(ConvertTest, AReadOnlySourceIsReadAndLeftReadOnly)
+{
+    const QString old = OlderDatabase("readonly.mdb");
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ReadUser;
+    ASSERT_TRUE(QFile::setPermissions(old, readOnly));
+    m_dialogs.m_targets[0] = Path("ro1.mdb");
+    m_dialogs.m_targets[2] = Path("ro3.mdb");
+    RunConvert(old);
+    EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+    EXPECT_FALSE(QFile::permissions(old).testFlag(QFileDevice::WriteOwner)) << "the command changes no permission";
+    EXPECT_EQ(TheApp().m_nLegacyFrameCount, 3);
+    EXPECT_TRUE(QFile::exists(Path("ro3.mdb")));
+    QFile::setPermissions(old, readOnly | QFileDevice::WriteOwner);
+}
+
+class MergeSourceTest : public ConvertTest {
+protected:
+    QString WithDataTypes(const char *name, int rows, const char *row10)
+    {
+        const QString path = Path(name);
+        SignalDatabaseBuilder db(path);
+        for (int id = 0; id < rows; ++id) {
+            const QString description = id == 10 ? QString::fromLatin1(row10) : QStringLiteral("T%1").arg(id);
+            db.Rows("DataTypes", "DataTypeId Description", {{id, description}});
+        }
+        return path;
+    }
+};
+
+TEST_F(MergeSourceTest, AnotherFormatAfterTheFirstSourceIsRefused)
+{
+    CTavorlinApp &app = TheApp();
+    const QString intel = WithDataTypes("intel.mdb", 11, "Intel");
+    const QString gm = WithDataTypes("gm.mdb", 10, "");
+    EXPECT_TRUE(app.ValidateMergeSource(intel));
+    EXPECT_EQ(app.m_strMergeFormat, QStringLiteral("Intel"));
+    EXPECT_EQ(app.m_bMergeFormatSet, 1u);
+    EXPECT_EQ(app.m_pConvCmdIdGen, nullptr) << "the conversion set is closed after the check";
+    EXPECT_TRUE(app.ValidateMergeSource(WithDataTypes("intel2.mdb", 11, "Intel")));
+    EXPECT_FALSE(app.ValidateMergeSource(gm));
+    EXPECT_EQ(Messages().LastText(),
+              platform::ResString(63821) + QLatin1Char(' ') + gm + QLatin1Char(' ') + platform::ResString(63820));
+    EXPECT_EQ(app.m_strMergeFormat, QStringLiteral("Intel"));
+}
+
+TEST_F(MergeSourceTest, TwelveDataTypesAreAcceptedOnlyBeforeAFormatIsRecorded)
+{
+    CTavorlinApp &app = TheApp();
+    const QString twelve = WithDataTypes("twelve.mdb", 12, "Intel");
+    EXPECT_TRUE(app.ValidateMergeSource(twelve));
+    EXPECT_EQ(app.m_bMergeFormatSet, 0u);
+    EXPECT_TRUE(app.ValidateMergeSource(WithDataTypes("gm.mdb", 10, "")));
+    EXPECT_EQ(app.m_strMergeFormat, QStringLiteral("DU-Vavezar"));
+    Messages().Clear();
+    EXPECT_FALSE(app.ValidateMergeSource(twelve));
+    EXPECT_EQ(Messages().Count(), 1);
+}
+
+TEST_F(MergeSourceTest, AFileOfAnotherKindIsNamedByTheGmMode)
+{
+    CTavorlinApp &app = TheApp();
+    const QString foreign = Path("foreign.mdb");
+    SignalDatabaseBuilder(foreign, {QStringLiteral("CommandId")});
+    EXPECT_FALSE(app.ValidateMergeSource(foreign));
+    EXPECT_EQ(Messages().LastText(),
+              platform::ResString(63818) + QLatin1Char(' ') + foreign + QLatin1Char(' ') + platform::ResString(63822));
+    COzmGlobalsMgr::GetInstance()->m_bGmMode = 1;
+    Messages().Clear();
+    EXPECT_FALSE(app.ValidateMergeSource(foreign));
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63823});
+    EXPECT_EQ(app.m_bMergeFormatSet, 0u);
+}
+
+TEST_F(MergeSourceTest, MergeAndVirtualDeviceCommandsRunTheirDialogs)
+{
+    CTavorlinApp &app = TheApp();
+    app.m_bCancelRequested = 1;
+    app.OnMergeDatabase();
+    EXPECT_EQ(app.m_bCancelRequested, 0u);
+    EXPECT_EQ(Messages().Count(), 0);
+    m_dialogs.m_bMerged = true;
+    app.OnMergeDatabase();
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63828});
+    COzmGlobalsMgr::GetInstance()->m_nVirtualDeviceSlot = 7;
+    app.OnVirtualDevices();
+    EXPECT_EQ(m_dialogs.m_nVirtualSlot, 7);
+}
+
+} // namespace
