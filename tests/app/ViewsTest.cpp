@@ -91,7 +91,7 @@ TEST_F(ViewsTest, AViewThatCannotBeReopenedIsMarkedClosedByItsKind)
 {
     struct Case {
         uint32_t kind;
-        uint32_t *closed; // the flag set back to 1, null when none
+        uint32_t *closed;  // the flag set back to 1, null when none
         uint32_t *cleared; // the open or active flag set back to 0, null when none
     };
     const Case cases[] = {
@@ -108,8 +108,9 @@ TEST_F(ViewsTest, AViewThatCannotBeReopenedIsMarkedClosedByItsKind)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kind);
-        uint32_t *all[] = {&g_bScrollingViewClosed, &g_bInPlaceViewClosed, &g_bSignalViewClosed, &g_bOfflineViewClosed,
-                           &g_bStatusViewClosed, &g_bTransmitViewClosed, &g_bPlaybackViewClosed};
+        uint32_t *all[] = {&g_bScrollingViewClosed, &g_bInPlaceViewClosed, &g_bSignalViewClosed,
+                           &g_bOfflineViewClosed,   &g_bStatusViewClosed,  &g_bTransmitViewClosed,
+                           &g_bPlaybackViewClosed};
         for (uint32_t *f : all)
             *f = 0;
         g_bScrollingViewOpen = g_bInPlaceViewActive = g_bSignalViewOpen = g_bInfoViewOpen = g_bInfoViewActive = 1;
@@ -214,6 +215,41 @@ TEST_F(ViewsTest, StackingOrderRestore)
     WriteIni(QStringLiteral("[ZORDERFORVIEWS]\nScrollingViewZOrder=12\nSignalMonitorZOrder=11\n"));
     EXPECT_TRUE(app.RestoreViewZOrder());
     EXPECT_EQ(frame->MdiArea()->activeSubWindow(), g_pSignalFrame);
+}
+
+TEST_F(ViewsTest, StackingOrderPlacesAreReadAsTheRestoreDefinesThem)
+{
+    CTavorlinApp &app = TheApp();
+    app.OnScrollingMonitor();
+    app.OnSignalMonitor();
+    app.OnInformationView(); // on top now
+    QMdiSubWindow *const status = frame->MdiArea()->activeSubWindow();
+
+    // A saved order whose only place belongs to a closed view: an order was found, and nothing moves or opens.
+    WriteIni(QStringLiteral("[ZORDERFORVIEWS]\nTxFrameTableZOrder=3\n"));
+    EXPECT_TRUE(app.RestoreViewZOrder());
+    EXPECT_EQ(frame->MdiArea()->activeSubWindow(), status);
+    EXPECT_EQ(g_bTransmitViewClosed, 1u);
+    EXPECT_EQ(Frames(), 3);
+
+    // Places outside 1..20 and texts without a number are no saved order.
+    WriteIni(QStringLiteral("[ZORDERFORVIEWS]\nScrollingViewZOrder=21\nSignalMonitorZOrder=x1\n"));
+    EXPECT_FALSE(app.RestoreViewZOrder());
+    EXPECT_EQ(frame->MdiArea()->activeSubWindow(), status);
+
+    // Two views saved at the same place: the one later in the key order ends above the other, whichever of them
+    // is on top before.
+    WriteIni(QStringLiteral("[ZORDERFORVIEWS]\nStatusViewZOrder=1\nScrollingViewZOrder=1\n"));
+    EXPECT_TRUE(app.RestoreViewZOrder());
+    EXPECT_EQ(frame->MdiArea()->activeSubWindow(), g_pScrollingFrame);
+    WriteIni(QStringLiteral("[ZORDERFORVIEWS]\nSignalMonitorZOrder=1\nScrollingViewZOrder=1\n"));
+    EXPECT_TRUE(app.RestoreViewZOrder());
+    EXPECT_EQ(frame->MdiArea()->activeSubWindow(), g_pSignalFrame);
+
+    // A place is read through a buffer of four characters: "0012" is place 1, above the view at place 2.
+    WriteIni(QStringLiteral("[ZORDERFORVIEWS]\nStatusViewZOrder=0012\nScrollingViewZOrder=2\n"));
+    EXPECT_TRUE(app.RestoreViewZOrder());
+    EXPECT_EQ(frame->MdiArea()->activeSubWindow(), status);
 }
 
 } // namespace
