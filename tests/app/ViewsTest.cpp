@@ -196,6 +196,21 @@ TEST_F(ViewsTest, StatisticsLayoutRows)
     app.LayoutStatisticsRows();
     EXPECT_EQ(app.m_StatisticsLayout.nRowCount, 0u);
     EXPECT_EQ(app.m_StatisticsLayout.nWidth, 120u);
+
+    // Every card without bus statistics is left out (the IO card and the three LIN cards); the rows follow in row
+    // order, and mask bits above the twelve channels count for nothing.
+    const char *const cards[12] = {"VX-CAN-SJA1000", "VX_IO_DIG-PIC", "VX-CAN-SJA1000", "VX-LIN-08",
+                                   "VX-CAN-SJA1000", "VX-LIN-02",     "VX-CAN-SJA1000", "LIN",
+                                   "VX-CAN-SJA1000", "VX-HBCC",       "VX-DLC",         "VX-DCX"};
+    for (int c = 0; c < 12; ++c)
+        app.m_astrCardTypeName[c] = QString::fromLatin1(cards[c]);
+    app.m_nChannelMask = 0xFFFF;
+    app.LayoutStatisticsRows();
+    EXPECT_EQ(l.nRowCount, 8u);
+    EXPECT_EQ(l.nWidth, 120u + 8u * (japanese ? 100u : 80u));
+    EXPECT_EQ(l.aanRowIds[4][0], 1149u); // channel 9 takes the fifth row
+    EXPECT_EQ(l.aanRowIds[7][8], 1500u); // channel 12 the eighth
+    EXPECT_EQ(l.aanRowIds[8][0], 0u);
 }
 
 TEST_F(ViewsTest, StackingOrderRestore)
