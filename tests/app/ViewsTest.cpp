@@ -209,6 +209,21 @@ TEST_F(ViewsTest, StatisticsLayoutRows)
     app.LayoutStatisticsRows();
     EXPECT_EQ(app.m_StatisticsLayout.nRowCount, 0u);
     EXPECT_EQ(app.m_StatisticsLayout.nWidth, 120u);
+
+    // Every card without bus statistics is left out (the IO card and the three LIN cards); the rows follow in row
+    // order, and mask bits above the twelve channels count for nothing.
+    const char *const cards[12] = {"VX-CAN-SJA1000", "VX_IO_DIG-PIC", "VX-CAN-SJA1000", "VX-LIN-08",
+                                   "VX-CAN-SJA1000", "VX-LIN-02",     "VX-CAN-SJA1000", "LIN",
+                                   "VX-CAN-SJA1000", "VX-HBCC",       "VX-DLC",         "VX-DCX"};
+    for (int c = 0; c < 12; ++c)
+        app.m_astrCardTypeName[c] = QString::fromLatin1(cards[c]);
+    app.m_nChannelMask = 0xFFFF;
+    app.LayoutStatisticsRows();
+    EXPECT_EQ(l.nRowCount, 8u);
+    EXPECT_EQ(l.nWidth, 120u + 8u * (japanese ? 100u : 80u));
+    EXPECT_EQ(l.aanRowIds[4][0], 1149u); // channel 9 takes the fifth row
+    EXPECT_EQ(l.aanRowIds[7][8], 1500u); // channel 12 the eighth
+    EXPECT_EQ(l.aanRowIds[8][0], 0u);
 }
 
 TEST_F(ViewsTest, StackingOrderRestore)
@@ -228,6 +243,41 @@ TEST_F(ViewsTest, StackingOrderRestore)
     WriteIni(QStringLiteral("[ZORDERFORVIEWS]\nScrollingViewZOrder=12\nSignalMonitorZOrder=11\n"));
     EXPECT_TRUE(app.RestoreViewZOrder());
     EXPECT_EQ(frame->MdiArea()->activeSubWindow(), g_pSignalFrame);
+}
+
+TEST_F(ViewsTest, StackingOrderPlacesAreReadAsTheRestoreDefinesThem)
+{
+    CTavorlinApp &app = TheApp();
+    app.OnScrollingMonitor();
+    app.OnSignalMonitor();
+    app.OnInformationView(); // on top now
+    QMdiSubWindow *const status = frame->MdiArea()->activeSubWindow();
+
+    // A saved order whose only place belongs to a closed view: an order was found, and nothing moves or opens.
+    WriteIni(QStringLiteral("[ZORDERFORVIEWS]\nTxFrameTableZOrder=3\n"));
+    EXPECT_TRUE(app.RestoreViewZOrder());
+    EXPECT_EQ(frame->MdiArea()->activeSubWindow(), status);
+    EXPECT_EQ(g_bTransmitViewClosed, 1u);
+    EXPECT_EQ(Frames(), 3);
+
+    // Places outside 1..20 and texts without a number are no saved order.
+    WriteIni(QStringLiteral("[ZORDERFORVIEWS]\nScrollingViewZOrder=21\nSignalMonitorZOrder=x1\n"));
+    EXPECT_FALSE(app.RestoreViewZOrder());
+    EXPECT_EQ(frame->MdiArea()->activeSubWindow(), status);
+
+    // Two views saved at the same place: the one later in the key order ends above the other, whichever of them
+    // is on top before.
+    WriteIni(QStringLiteral("[ZORDERFORVIEWS]\nStatusViewZOrder=1\nScrollingViewZOrder=1\n"));
+    EXPECT_TRUE(app.RestoreViewZOrder());
+    EXPECT_EQ(frame->MdiArea()->activeSubWindow(), g_pScrollingFrame);
+    WriteIni(QStringLiteral("[ZORDERFORVIEWS]\nSignalMonitorZOrder=1\nScrollingViewZOrder=1\n"));
+    EXPECT_TRUE(app.RestoreViewZOrder());
+    EXPECT_EQ(frame->MdiArea()->activeSubWindow(), g_pSignalFrame);
+
+    // A place is read through a buffer of four characters: "0012" is place 1, above the view at place 2.
+    WriteIni(QStringLiteral("[ZORDERFORVIEWS]\nStatusViewZOrder=0012\nScrollingViewZOrder=2\n"));
+    EXPECT_TRUE(app.RestoreViewZOrder());
+    EXPECT_EQ(frame->MdiArea()->activeSubWindow(), status);
 }
 
 } // namespace

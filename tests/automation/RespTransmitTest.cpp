@@ -10,12 +10,15 @@
 #include "monitor/ui/InPlaceView.h"
 #include "monitoring/MonitoringFlags.h"
 #include "transmit/TftFrameNode.h"
+#include "transmit/TftRows.h"
 
 #include "TestMain.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -141,6 +144,26 @@ TEST_F(RespTransmitTest, ListsTheTableAndAppendsThePickedRowsNotYetShown)
     EXPECT_EQ(added.cells[kColProtocol], QStringLiteral("CAN - EXT"));
     EXPECT_EQ(added.cells[kColData], QString());
     EXPECT_EQ(testing_support::Messages().Count(), 0);
+}
+
+TEST_F(RespTransmitTest, IdentifierProtocolAndEightDataBytesShowWholeOnOneLine)
+{
+    SetTable({{1, "1FFFFFFF", 1, "J1850 - 1H (VPWM)"}, {2, "000007FF", 2, "CAN - STD"}});
+    TftFrameNode *head = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead;
+    head->strData = QStringLiteral("DD DD DD DD DD DD DD DD ");
+    head->pNext->strData = QStringLiteral("88 88 88 88 88 88 88 88 ");
+    CInPlaceView view;
+    CRespTransmit dlg(view);
+    ASSERT_TRUE(dlg.OnInitDialog());
+    const QTableWidget &list = *dlg.List();
+    const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+    for (int row = 0; row < 2; ++row)
+        for (int c : {int(tft::kColFrameId), int(tft::kColProtocol), int(tft::kColData)}) {
+            const QString text = Text(dlg, row, c);
+            const int room = list.columnWidth(c) - (list.showGrid() ? 1 : 0) - 2 * margin;
+            EXPECT_EQ(QFontMetrics(list.font()).elidedText(text, Qt::ElideRight, room), text)
+                << row << " " << c << " \"" << text.toStdString() << "\"";
+        }
 }
 
 TEST_F(RespTransmitTest, FullMonitorRefusesAndAMonitorFillingUpKeepsWhatWasAdded)

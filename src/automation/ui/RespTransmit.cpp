@@ -6,6 +6,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
+#include "framework/controls/ColumnWidthRules.h"
 #include "framework/ui/controls/ControlId.h"
 #include "framework/ui/controls/ListColumnWidths.h"
 #include "monitor/InPlaceRows.h"
@@ -66,6 +67,18 @@ tft::RowTexts TextsOf(const TftFrameNode &n)
     return t;
 }
 
+// The cells of a fixed format that a column shows whole: a 29-bit identifier in either base, the longest protocol
+// name and eight data bytes, as in the transmit frame table itself.
+QStringList FixedFormatCells(int column)
+{
+    switch (column) {
+    case tft::kColFrameId: return {QStringLiteral("$$$$$$$$"), QStringLiteral("#########")};
+    case tft::kColProtocol: return {framework::LongestProtocolName()};
+    case tft::kColData: return {framework::EightDataBytesSample()};
+    default: return {};
+    }
+}
+
 void ShowMonitorFull()
 {
     platform::MessageService::Show(QCoreApplication::translate("CRespTransmit", kMonitorFull));
@@ -118,7 +131,7 @@ bool CRespTransmit::OnInitDialog()
                                                       : QCoreApplication::translate("CRespTransmit", col.text));
         head->setTextAlignment((col.right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         m_pList->setHorizontalHeaderItem(c, head);
-        m_pList->setColumnWidth(c, framework::FittedColumnWidth(m_pList, c, {col.width, {}}));
+        m_pList->setColumnWidth(c, framework::FittedColumnWidth(m_pList, c, {col.width, FixedFormatCells(c)}));
         m_pList->setColumnHidden(c, col.width == 0);
     }
 
