@@ -268,3 +268,28 @@ TEST_F(CardCommandsTest, TheBitTimingSequencesPauseBetweenTheirFollowUps)
     ASSERT_EQ(Params(m[12]).size(), 2u);
     EXPECT_EQ(Params(m[12])[0], 1);
 }
+
+TEST_F(CardCommandsTest, TheTerminationAndCanFdAnswersAreTakenForTheFiveSjaFamilyCardsOnly)
+{
+    g_bBtrRequestActive = 1;
+    ChannelHwConfig &hw = COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig;
+    uint8_t *canFd = COzmGlobalsMgr::GetInstance()->m_LoginState.abCanFdFlag;
+    struct Case {
+        uint8_t card;
+        bool taken;
+    };
+    // SJA1000, SJA1000 single wire, Dual Wire, CAN-FD, Single Wire; then 82527, 82527 single wire, SJA1000 fault
+    // tolerant, Fault Tolerant CAN and a J1850 card.
+    const Case cases[] = {{0x22, true},  {0x2D, true},  {0x25, true},  {0x28, true},  {0x26, true},
+                          {0x21, false}, {0x23, false}, {0x2F, false}, {0x27, false}, {0x31, false}};
+    for (const Case &c : cases) {
+        hw.abCardType[2] = c.card;
+        hw.abSjaTrm[2] = 0;
+        canFd[2] = 0;
+        Dispatch(Response(3, 0x47, 0xF4, 0, {7}));
+        EXPECT_EQ(hw.abSjaTrm[2], c.taken ? 7u : 0u) << int(c.card);
+        Dispatch(Response(3, 0x47, 0xFA, 0, {1}));
+        EXPECT_EQ(canFd[2], c.taken ? 1 : 0) << int(c.card);
+    }
+    g_bBtrRequestActive = 0;
+}

@@ -232,4 +232,21 @@ TEST_F(SchedulerTest, AFreeSlotAndALinkNotConfiguredAreRefused)
     EXPECT_EQ(unlinked.DestroyScheduler(id), VX_OK); // idle: freed without a device command
 }
 
+TEST_F(PeriodicEntryTest, AThreeByteJ1850HeaderIsUploadedMostSignificantFirst)
+{
+    entry.strFrameId = QStringLiteral("6A6BF1");
+    entry.strProtocol = QStringLiteral("J1850 - 3H (VPWM)");
+    entry.nChannel = 8;
+    entry.nFlag = 0x80;
+    dev->StartPeriodicByHotKey();
+    ASSERT_TRUE(WaitReceived(1));
+    const auto start = Commands(0x70);
+    ASSERT_EQ(start.size(), 1u);
+    // Behind the scheduler header (8) and the message header (16): the record's data header (16), then the
+    // three header bytes as they go on the bus.
+    const ksim::Bytes &p = start[0].params;
+    ASSERT_GE(p.size(), 43u);
+    EXPECT_EQ(ksim::Bytes(p.begin() + 40, p.begin() + 43), (ksim::Bytes{0x6A, 0x6B, 0xF1}));
+}
+
 } // namespace
