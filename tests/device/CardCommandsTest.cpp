@@ -224,3 +224,72 @@ TEST_F(CardCommandsTest, TheLinPreparationPausesAlsoAfterAFailedSendAndASequence
     dev->Socket()->SetWriteLimiterForTest({});
     platform::Clock::Install(nullptr);
 }
+
+TEST_F(CardCommandsTest, TheBitTimingSequencesPauseBetweenTheirFollowUps)
+{
+    platform::FakeClock clock;
+    platform::Clock::Install(&clock);
+    ASSERT_EQ(dev->CardIoctl11200002(2, 0x03, 0x1C), VX_OK);
+    const uint32_t afterRegisters = clock.tickMs();
+    ASSERT_EQ(dev->CardIoctl11100017(1, 2), VX_OK);
+    const uint32_t afterLevel = clock.tickMs();
+    ASSERT_EQ(dev->CardIoctl11100020(1, 500000, 3), VX_OK);
+    const uint32_t afterRate = clock.tickMs();
+    ASSERT_EQ(dev->CardIoctl11400002(8), VX_OK);
+    ASSERT_EQ(dev->EnterJ1850HighSpeed(8), VX_OK);
+    const uint32_t afterJ1850 = clock.tickMs();
+    platform::Clock::Install(nullptr);
+    // One 5 ms pause between the two follow-ups of each setting; the J1850 rate switches have one follow-up and
+    // no pause.
+    EXPECT_EQ(afterRegisters, 5u);
+    EXPECT_EQ(afterLevel, 10u);
+    EXPECT_EQ(afterRate, 15u);
+    EXPECT_EQ(afterJ1850, 15u);
+
+    const auto m = Sent(13);
+    ASSERT_EQ(m.size(), 13u);
+    // The bit timing registers: context 0xF1 on the setting and on both follow-ups, which count two bytes.
+    EXPECT_EQ(m[0].ioctl, 0x11200002u);
+    EXPECT_EQ(m[0].header.dstCh, 2);
+    EXPECT_EQ(m[0].ctx, 0xF1);
+    EXPECT_EQ(Params(m[0]), (ksim::Bytes{0x03, 0x1C}));
+    for (int i : {1, 2}) {
+        EXPECT_EQ(m[i].ioctl, 0x11100001u) << i;
+        EXPECT_EQ(m[i].ctx, 0xF1) << i;
+        EXPECT_EQ(m[i].header.dstCh, 2) << i;
+        ASSERT_EQ(Params(m[i]).size(), 2u) << i;
+        EXPECT_EQ(Params(m[i])[0], 1) << i;
+    }
+    // The high-speed switch: rate 1 with one unset byte, then one follow-up of two bytes.
+    EXPECT_EQ(m[11].ioctl, 0x11400002u);
+    ASSERT_EQ(Params(m[11]).size(), 2u);
+    EXPECT_EQ(Params(m[11])[0], 1);
+    EXPECT_EQ(m[12].ioctl, 0x11100001u);
+    ASSERT_EQ(Params(m[12]).size(), 2u);
+    EXPECT_EQ(Params(m[12])[0], 1);
+}
+
+TEST_F(CardCommandsTest, TheTerminationAndCanFdAnswersAreTakenForTheFiveSjaFamilyCardsOnly)
+{
+    g_bBtrRequestActive = 1;
+    ChannelHwConfig &hw = COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig;
+    uint8_t *canFd = COzmGlobalsMgr::GetInstance()->m_LoginState.abCanFdFlag;
+    struct Case {
+        uint8_t card;
+        bool taken;
+    };
+    // SJA1000, SJA1000 single wire, Dual Wire, CAN-FD, Single Wire; then 82527, 82527 single wire, SJA1000 fault
+    // tolerant, Fault Tolerant CAN and a J1850 card.
+    const Case cases[] = {{0x22, true},  {0x2D, true},  {0x25, true},  {0x28, true},  {0x26, true},
+                          {0x21, false}, {0x23, false}, {0x2F, false}, {0x27, false}, {0x31, false}};
+    for (const Case &c : cases) {
+        hw.abCardType[2] = c.card;
+        hw.abSjaTrm[2] = 0;
+        canFd[2] = 0;
+        Dispatch(Response(3, 0x47, 0xF4, 0, {7}));
+        EXPECT_EQ(hw.abSjaTrm[2], c.taken ? 7u : 0u) << int(c.card);
+        Dispatch(Response(3, 0x47, 0xFA, 0, {1}));
+        EXPECT_EQ(canFd[2], c.taken ? 1 : 0) << int(c.card);
+    }
+    g_bBtrRequestActive = 0;
+}

@@ -447,3 +447,16 @@ TEST_F(ChannelInitTest, SendFailuresAfterTheFirstIoctl)
     dev->Socket()->SetWriteLimiterForTest({});
     g_bOffline = 0;
 }
+
+TEST_F(ChannelInitTest, AFilterModeWithoutAValidChannelTableIsRefusedAndSendsNothing)
+{
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    g->m_LoginState.bChannelTableValid = 0;
+    EXPECT_EQ(dev->SetChannelFilterMode(3, 1), VX_CHANNEL_NOT_MAPPED);
+    EXPECT_EQ(dev->SetChannelFilterMode(3, 0), VX_CHANNEL_NOT_MAPPED);
+    g->m_LoginState.bChannelTableValid = 1;
+    dev->SendCommand04(2);
+    WaitCommands(0x04, 1);
+    EXPECT_EQ(Received().size(), 1u);
+    EXPECT_EQ(dev->SetChannelFilterMode(3, 1), VX_OK);
+}

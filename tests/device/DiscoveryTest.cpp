@@ -9,9 +9,13 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "framework/ui/controls/NotifyEdit.h"
+#include "platform/DesktopServices.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QUdpSocket>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -380,6 +384,59 @@ TEST(TcpIpConfigDialog, OkWritesTheAddressIntoTheOpenStatusView)
     views->m_bStatusViewOpen = 0;
     views->m_pStatusView = nullptr;
     EXPECT_EQ(view.address, QStringLiteral("10.0.0.5"));
+}
+
+TEST(TcpIpConfigDialog, OkWithATextThatIsNoIntegerWritesNothingAndStaysOpen)
+{
+    struct Case {
+        const char *what;
+        const char *parts[4];
+        const char *port;
+    };
+    const Case cases[] = {{"address part", {"192", "16a", "1", "20"}, "7000"},
+                          {"empty address part", {"192", "168", "", "20"}, "7000"},
+                          {"port", {"192", "168", "1", "20"}, "70x"}};
+    for (const Case &c : cases) {
+        testing_support::Messages().Clear();
+        g_anDeviceAddress[0] = 1;
+        g_nDevicePort = 1;
+        g_bAddressFromDialog = 0;
+        TheApp().m_wStateBits = 0;
+        COzmGlobalsMgr::GetInstance()->m_strDeviceAddressText = QStringLiteral("1.2.3.4");
+        CHardware dlg(nullptr, [](const char *, uint32_t) { return static_cast<KorDiscoveredDevice *>(nullptr); });
+        dlg.show();
+        for (int i = 0; i < 4; ++i)
+            dlg.m_apAddressEdit[i]->setText(QString::fromLatin1(c.parts[i]));
+        dlg.m_pPortEdit->setText(QString::fromLatin1(c.port));
+        TheApp().m_wStateBits = 0; // the edits set the address bit; OK must not set it again
+        dlg.OnOK();
+        EXPECT_TRUE(dlg.isVisible()) << c.what;
+        EXPECT_NE(dlg.result(), QDialog::Accepted) << c.what;
+        ASSERT_EQ(testing_support::Messages().Count(), 1) << c.what;
+        EXPECT_EQ(testing_support::Messages().LastText(), QStringLiteral("Please enter an integer.")) << c.what;
+        EXPECT_EQ(g_anDeviceAddress[0], 1u) << c.what;
+        EXPECT_EQ(g_nDevicePort, 1u) << c.what;
+        EXPECT_EQ(g_bAddressFromDialog, 0u) << c.what;
+        EXPECT_EQ(TheApp().m_wStateBits & 0x10, 0) << c.what;
+        EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_strDeviceAddressText, QStringLiteral("1.2.3.4")) << c.what;
+    }
+}
+
+TEST(TcpIpConfigDialog, HelpKeyOpensTheManual)
+{
+    QList<QUrl> opened;
+    platform::SetUrlOpener([&](const QUrl &u) {
+        opened << u;
+        return true;
+    });
+    TheApp().m_strManualAddress = QStringLiteral("file:///manuals/Tavorlin.pdf");
+    CHardware dlg(nullptr, [](const char *, uint32_t) { return static_cast<KorDiscoveredDevice *>(nullptr); });
+    dlg.show();
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(&dlg, &f1);
+    platform::SetUrlOpener(nullptr);
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("file:///manuals/Tavorlin.pdf"))});
+    EXPECT_TRUE(dlg.isVisible()); // help leaves the dialog open
 }
 
 } // namespace

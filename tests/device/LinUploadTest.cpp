@@ -349,4 +349,16 @@ TEST_F(LinUploadTest, WithoutTheSelectedTableUploadedFramesAndIdentifiersSixtyOn
     EXPECT_EQ(ids, (std::vector<uint32_t>{62})); // of the master's frames: 62, not F1 (uploaded), 61 or 63
 }
 
+TEST_F(LinUploadTest, TheStopPausesAHundredMillisecondsAfterItsQueryAndTheFrameTableOne)
+{
+    uint32_t before = clock.tickMs();
+    ASSERT_EQ(dev->StopLinEmulationOnDevice(kLinChannel, 0), VX_OK);
+    EXPECT_EQ(clock.tickMs() - before, 100u);
+    // Without a node emulated on the device only the frame table goes out, followed by its 1 ms pause.
+    before = clock.tickMs();
+    ASSERT_EQ(dev->StartLinEmulationOnDevice(kIndex), VX_OK);
+    EXPECT_EQ(clock.tickMs() - before, 1u);
+    EXPECT_EQ(Ioctls(Settled(), 0x11C00021).size(), 1u);
+}
+
 } // namespace

@@ -206,4 +206,47 @@ TEST(SchedulerTableRecords, ClearingTheRunningStateKeepsTheDeviceNumber)
     EXPECT_FALSE(t.MarkRunning(4, 7, 1)); // a free slot
 }
 
+TEST_F(SchedulerTest, AFreeSlotAndALinkNotConfiguredAreRefused)
+{
+    uint32_t v[1] = {0};
+    uint8_t ch[1] = {1};
+    uint8_t bytes[8] = {};
+    uint8_t *data[1] = {bytes};
+    for (const uint32_t free : {5u, 40u}) {
+        EXPECT_EQ(dev->AddSchedulerMessages(free, 1, v, v, v, data, v, ch), VX_GENERAL_FAILURE) << free;
+        EXPECT_EQ(dev->StartScheduler(free), VX_GENERAL_FAILURE) << free;
+        EXPECT_EQ(dev->StopScheduler(free), VX_SCHEDULER_STATE) << free;
+        EXPECT_EQ(dev->RemoveScheduler(free), VX_SCHEDULER_STATE) << free;
+        EXPECT_EQ(dev->DestroyScheduler(free), VX_SCHEDULER_STATE_17) << free;
+    }
+    EXPECT_EQ(dev->Schedulers().FirstFree(), 0); // nothing was made on the way
+    // A device object whose link has not been configured starts and stops nothing.
+    CVXKorvane unlinked;
+    uint32_t id = 0;
+    ASSERT_EQ(unlinked.NewScheduler(1, 1, 0, 0, &id), VX_OK);
+    ASSERT_EQ(unlinked.AddSchedulerMessages(id, 1, v, v, v, data, v, ch), VX_OK);
+    EXPECT_EQ(unlinked.StartScheduler(id), VX_GENERAL_FAILURE);
+    EXPECT_FALSE(unlinked.Schedulers().At(id)->bStartPending);
+    EXPECT_EQ(unlinked.StopScheduler(id), VX_GENERAL_FAILURE);
+    EXPECT_EQ(unlinked.EndScheduler(id), VX_GENERAL_FAILURE);
+    EXPECT_EQ(unlinked.DestroyScheduler(id), VX_OK); // idle: freed without a device command
+}
+
+TEST_F(PeriodicEntryTest, AThreeByteJ1850HeaderIsUploadedMostSignificantFirst)
+{
+    entry.strFrameId = QStringLiteral("6A6BF1");
+    entry.strProtocol = QStringLiteral("J1850 - 3H (VPWM)");
+    entry.nChannel = 8;
+    entry.nFlag = 0x80;
+    dev->StartPeriodicByHotKey();
+    ASSERT_TRUE(WaitReceived(1));
+    const auto start = Commands(0x70);
+    ASSERT_EQ(start.size(), 1u);
+    // Behind the scheduler header (8) and the message header (16): the record's data header (16), then the
+    // three header bytes as they go on the bus.
+    const ksim::Bytes &p = start[0].params;
+    ASSERT_GE(p.size(), 43u);
+    EXPECT_EQ(ksim::Bytes(p.begin() + 40, p.begin() + 43), (ksim::Bytes{0x6A, 0x6B, 0xF1}));
+}
+
 } // namespace

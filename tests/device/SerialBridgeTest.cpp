@@ -256,4 +256,26 @@ TEST_F(SerialBridgeTest, ConfigDialogHelpKeyOpensTheManual)
     TheSerialPort().Close();
 }
 
+TEST_F(SerialBridgeTest, ConfigDialogShowsWholeStopBitsAndTheFourthPortForAnyOtherNumber)
+{
+    for (uint32_t p : {1u, 2u, 3u})
+        CSerialPort::SetDeviceNameOfPort(p, QStringLiteral("/nonexistent/tty%1").arg(p));
+    CSerialPort::SetDeviceNameOfPort(4, pty.slaveName);
+    struct Case {
+        float stopBits;
+        const char *text;
+    };
+    for (const Case &c : {Case{2.0f, "2"}, Case{1.0f, "1"}, Case{1.5f, "1.5"}}) {
+        g_SerialSettings.nPort = 7; // any number other than 1 to 3 is COM4
+        g_SerialSettings.fStopBits = c.stopBits;
+        CSerialConfigDlg dlg;
+        ASSERT_EQ(dlg.m_pComPort->count(), 1) << c.text;
+        EXPECT_EQ(dlg.m_pComPort->currentText(), QStringLiteral("COM4")) << c.text;
+        EXPECT_EQ(dlg.m_pStopBits->currentText(), QString::fromLatin1(c.text));
+        TheSerialPort().Close();
+    }
+    for (uint32_t p : {1u, 3u, 4u})
+        CSerialPort::SetDeviceNameOfPort(p, QString());
+}
+
 } // namespace

@@ -52,6 +52,12 @@ TEST(SignalValueDecoder, TextOfAscSignalsInBothOrders)
     const uint8_t abc[] = {0x41, 0x42, 0x43};
     EXPECT_STREQ(ExtractSignal(abc, 3, 1, 0, 7, 24, true).szText, "ABC");
     EXPECT_STREQ(ExtractSignal(abc, 3, 2, 0, 0, 24, true).szText, "ABC");
+    // A length of 8n + 7 in the Motorola orders takes the last, short character once more: 0x40 and then the top
+    // seven bits of 0x84 with the last bit of 0x40 in front make 0x42.
+    const uint8_t shortLast[] = {0x40, 0x84};
+    EXPECT_STREQ(ExtractSignal(shortLast, 2, 1, 0, 7, 15, true).szText, "@B");
+    EXPECT_STREQ(ExtractSignal(shortLast, 2, 3, 0, 0, 15, true).szText, "@B");
+    EXPECT_STREQ(ExtractSignal(shortLast, 2, 1, 0, 7, 14, true).szText, "@");
     // A signal longer than the ten data bytes reads zeros beyond them, and its text stays within 15 characters.
     uint8_t many[10];
     std::memset(many, 'Z', sizeof many);

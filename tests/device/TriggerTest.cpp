@@ -6,8 +6,10 @@
 #include "database/StringListNode.h"
 #include "device/FrameStoreNode.h"
 #include "device/VXKorvane.h"
+#include "device/sinks/StatusViewSink.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/ViewMgr.h"
 #include "monitoring/MonitoringControl.h"
 #include "monitoring/MonitoringFlags.h"
 #include "platform/TimerHost.h"
@@ -522,6 +524,59 @@ TEST_F(TriggerTest, TheReportTellsTheProgramBlockOnlyWhenProgramBlocksAreEnabled
     device.ReportTriggerOccurred(QString(), false, false);
     EXPECT_EQ(device.events, (std::vector<std::pair<uint32_t, uint8_t>>{{3, 0}}));
     g_bProgramBlocksEnabled = 0;
+}
+
+TEST_F(TriggerTest, AStrictSequenceThatRanItsCourseTestsNoFurtherRecord)
+{
+    Configure(0, 1);
+    FrameTrigger(0, "A", 0x100);
+    FrameTrigger(1, "B", 0x200); // a record behind the configured count
+    EXPECT_EQ(Frame(0x100), TRIGGER_FRAME_MARK);
+    EXPECT_EQ(Reports(), 1);
+    EXPECT_EQ(Frame(0x200), 0u);
+    EXPECT_EQ(Frame(0x100), 0u);
+    EXPECT_EQ(g->m_TriggerSettings.nTriggerState, 1u);
+    EXPECT_EQ(Reports(), 1);
+    EXPECT_FALSE(InfoLines().contains(QStringLiteral("Trigger \"B\" occurred")));
+}
+
+TEST_F(TriggerTest, AnAnyOrderSetIsReportedOnlyWithTheFrameThatCompletedIt)
+{
+    Configure(1, 2);
+    FrameTrigger(0, "A", 0x100);
+    FrameTrigger(1, "B", 0x200);
+    EXPECT_EQ(Frame(0x200), TRIGGER_FRAME_MARK);
+    EXPECT_EQ(Frame(0x100), TRIGGER_FRAME_MARK);
+    EXPECT_EQ(Reports(), 1);
+    // Later frames, whether they fulfil a trigger again or none at all, neither carry the mark nor report.
+    EXPECT_EQ(Frame(0x300), 0u);
+    EXPECT_EQ(Frame(0x100), 0u);
+    EXPECT_EQ(Reports(), 1);
+}
+
+namespace {
+struct TriggerStatusView : IStatusViewSink {
+    void AppendInfoLine(const QString &) override {}
+    void SetChannelCounts(const QString &, const QString &) override {}
+    void SetTriggerStatus(const QString &text) override { status = text; }
+    QString status;
+};
+} // namespace
+
+TEST_F(TriggerTest, TheReportShowsTriggerOccurredInTheOpenStatusViewButNotForTheKeyTrigger)
+{
+    Configure(1, 1);
+    TriggerStatusView view;
+    CViewMgr *views = CViewMgr::GetInstance();
+    views->m_pStatusView = &view;
+    views->m_bStatusViewOpen = 1;
+    dev.ReportTriggerOccurred(QString(), false, true);
+    EXPECT_TRUE(view.status.isEmpty());
+    dev.ReportTriggerOccurred(QString(), false, false);
+    EXPECT_EQ(view.status, QStringLiteral("Trigger Occurred"));
+    EXPECT_EQ(g_bTriggerStatusShown, 1u);
+    views->m_bStatusViewOpen = 0;
+    views->m_pStatusView = nullptr;
 }
 
 } // namespace
