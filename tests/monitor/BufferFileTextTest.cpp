@@ -357,6 +357,28 @@ protected:
     }
 };
 
+// A buffer file that cannot be opened is reported by its name and not offered as a foreign log; the store keeps
+// its records.
+TEST_F(TextBufferFileMoreTest, AFileThatCannotBeOpenedIsReportedAndChangesNothing)
+{
+    for (const char *name : {"missing.csv", "missing.bin"}) {
+        CFrameRingBuffer &a = MakeStore(100, {{5, 0x55, 0, 3, {9}, {}}});
+        testing_support::Messages().Clear();
+        RecordingView view;
+        const QString path = Path(QLatin1String(name));
+        const bool read = QFileInfo(path).suffix() == QLatin1String("bin") ? view.ReadBinaryBufferFile(path)
+                                                                           : view.ReadTextBufferFile(path);
+        EXPECT_FALSE(read) << name;
+        const QStringList texts = testing_support::Messages().Texts();
+        ASSERT_EQ(texts.size(), 1) << name;
+        EXPECT_TRUE(texts.first().contains(path)) << name;
+        EXPECT_FALSE(testing_support::Messages().Ids().contains(63316u)) << name;
+        EXPECT_EQ(a.GetWriteIndex(), 1u) << name;
+        EXPECT_EQ(a.RecordAt(0)->nIdentifier, 0x55u) << name;
+        EXPECT_EQ(view.nClears, 0) << name;
+    }
+}
+
 TEST_F(TextBufferFileMoreTest, FrameNameHoldingTheSeparatorDoesNotShiftTheFields)
 {
     CTavorlinViewCore view;
