@@ -302,6 +302,26 @@ TEST_F(TextBufferFileTest, OlderWordsAndBlankLinesStillRead)
     EXPECT_EQ(held[3].nTime, 4u); // Relative: a running sum
 }
 
+// A "J1939" line is a 29-bit frame only with an identifier text of more than three characters; a shorter one
+// reads as an 11-bit frame that marks no protocol of its channel.
+TEST_F(TextBufferFileTest, AShortJ1939IdentifierReadsAsAnElevenBitFrame)
+{
+    const QByteArray file = "  \r\n\r\n\r\n\r\n\r\n\r\n2\r\n Trigger Frame\r\nAbsolute\r\ncolumns\r\n"
+                            "00:00:00:000:010,1,7DF,7DF,J1939,0,,Tx,\r\n"
+                            "00:00:00:000:020,2,18FEF100,18FEF100,J1939,0,,Tx,\r\n";
+    WriteAll(Path("j.csv"), file);
+    MakeStore(100);
+    RecordingView view;
+    ASSERT_TRUE(view.ReadTextBufferFile(Path("j.csv")));
+    const std::vector<Frame> held = Held();
+    ASSERT_EQ(held.size(), 2u);
+    EXPECT_EQ(held[0].nFlags, 0x02u);
+    EXPECT_EQ(held[1].nFlags, 0x03u);
+    for (int code = 1; code < 20; ++code)
+        EXPECT_EQ(view.m_abChannelProtocols[1][code], 0) << code;
+    EXPECT_EQ(view.m_abChannelProtocols[2][6], 1);
+}
+
 TEST_F(TextBufferFileTest, ForeignFileIsOfferedForConversionAndNoLeavesEverything)
 {
     CFrameRingBuffer &a = MakeStore(100, {{5, 0x55, 0, 3, {}, {}}});
