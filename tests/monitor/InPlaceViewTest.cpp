@@ -275,8 +275,6 @@ TEST_F(InPlaceViewTest, DeleteAndF5ActOnlyWhileMonitoringIsStopped)
     ASSERT_EQ(view.Rows().Count(), 1);
     EXPECT_EQ(Text(view, 0, 0), QStringLiteral("2"));
 }
-// The button at the right end of a row's data cell switches the row between change and value marking; a row
-// whose frame has not been seen shows no button, and a press there changes nothing.
 // Closing the window marks the configuration modified and stops the device link's writes into the receive rows.
 TEST_F(InPlaceViewTest, ClosingTheWindowMarksTheConfigurationAndClosesTheRows)
 {
@@ -290,6 +288,8 @@ TEST_F(InPlaceViewTest, ClosingTheWindowMarksTheConfigurationAndClosesTheRows)
     EXPECT_EQ(g_bInPlaceViewOpen, 0u);
 }
 
+// The button at the right end of a row's data cell switches the row between change and value marking; a row
+// whose frame has not been seen shows no button, and a press there changes nothing.
 TEST_F(InPlaceViewTest, ThePressedButtonSwitchesTheRowsMarking)
 {
     g_bOffline = 1;
@@ -384,6 +384,48 @@ TEST_F(InPlaceViewTest, DoubleClickExplainsAnUnusableChannelAndElseRunsThePicker
     EXPECT_EQ(picks, 1);
     COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[0] = 0;
     SetInPlaceDatabasePicker(nullptr);
+}
+
+// A double click on a row of a full list (50 rows) does nothing, not even the channel's message.
+TEST_F(InPlaceViewTest, ADoubleClickOnAFullListDoesNothing)
+{
+    g_bOffline = 1;
+    CInPlaceView view;
+    ListRow r;
+    r.cells[kColChannel] = "CH1";
+    r.cells[kColProtocol] = "CAN - STD";
+    view.Rows().m_aRows.assign(50, r);
+    TheApp().m_nChannelMask = 0; // channel 1 not initialised
+    testing_support::Messages().Clear();
+    view.OnDblclkList(0);
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
+    view.Rows().m_aRows.pop_back();
+    view.OnDblclkList(0);
+    EXPECT_EQ(testing_support::Messages().LastText(), QStringLiteral("CH1-channel is not initialized"));
+    view.Rows().m_aRows.clear();
+}
+
+// A row taken from the transmit frame table starts in time marking, whatever the button of its position showed.
+TEST_F(InPlaceViewTest, ARowPickedFromTheTransmitTableStartsInTimeMarking)
+{
+    g_bOffline = 1;
+    m_tft.Set({{"7E8", 1, "CAN - STD"}, {"100", 9, "CAN - STD"}, {"12C", 1, "CAN - STD"}});
+    CInPlaceView view;
+    ASSERT_EQ(view.Rows().Count(), 2);
+    view.Rows().m_aButtons[2] = {true, true, QLatin1Char('D')}; // left by a row that was there before
+    SetInPlaceTransmitPicker([](CInPlaceView &v) {
+        ListRow r;
+        r.cells[kColKey] = "300";
+        r.cells[kColChannel] = "CH1";
+        r.cells[kColFrameId] = "12C";
+        r.cells[kColProtocol] = "CAN - STD";
+        return v.AppendPickedRow(r);
+    });
+    view.OnSelectFrameFromTft();
+    ASSERT_EQ(view.Rows().Count(), 3);
+    EXPECT_EQ(view.Rows().m_aButtons[2].cMark, QLatin1Char('T'));
+    EXPECT_EQ(g_bInPlaceRowsChanged, 1u);
+    SetInPlaceTransmitPicker(nullptr);
 }
 } // namespace
 
