@@ -131,9 +131,15 @@ int FormatNumber(const QString &df)
     return df.section(QLatin1Char(':'), 1, 1).trimmed().toInt();
 }
 
-QString LivingMark(uint32_t counter)
+// The living sign after a value was written: by the count's parity for stored frames, else turned from the
+// sign the cell shows, so that every live update of the row is seen.
+QString LivingMark(const QString &current, uint32_t counter)
 {
-    return counter % 2 != 0 ? QStringLiteral("/") : QStringLiteral("\\");
+    if (counter != 0)
+        return counter % 2 != 0 ? QStringLiteral("/") : QStringLiteral("\\");
+    if (current == QLatin1String("/") || current == QLatin1String(" ") || current.isEmpty())
+        return QStringLiteral("\\");
+    return QStringLiteral("/");
 }
 
 bool EmbeddedMatches(uint32_t embeddedId, uint32_t protocol, uint8_t firstByte)
@@ -159,11 +165,13 @@ void WriteBitMapped(ISignalMonitorRows &rows, int row, int format, const SignalD
             if (sel.trimmed().toUInt() != bit->nBitNumber)
                 continue;
             if (format >= 1 && format <= 3) {
-                const QString text = format == 1   ? QString::number(value, 16).toUpper()
-                                     : format == 2 ? QString::number(value)
+                // The value's low 32 bits, in hexadecimal or as a signed decimal.
+                const QString text = format == 1   ? QString::number(uint32_t(value), 16).toUpper()
+                                     : format == 2 ? QString::number(int32_t(uint32_t(value)))
                                                    : window;
                 rows.SetCell(row, ISignalMonitorRows::Data, text);
-                rows.SetCell(row, ISignalMonitorRows::LivingSign, LivingMark(counter));
+                rows.SetCell(row, ISignalMonitorRows::LivingSign,
+                             LivingMark(rows.Cell(row, ISignalMonitorRows::LivingSign), counter));
                 rows.ResetStaleness(row);
                 rows.SetCell(row, ISignalMonitorRows::Valid,
                              text.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
@@ -193,7 +201,7 @@ void WriteBitMapped(ISignalMonitorRows &rows, int row, int format, const SignalD
             if (hit != nullptr) {
                 rows.SetCell(row, ISignalMonitorRows::Data,
                              rows.Cell(row, ISignalMonitorRows::Data) + bit->strName + QLatin1Char(' ') + hit->strText +
-                                 QLatin1Char(','));
+                                 QStringLiteral(",  "));
                 rows.SetCell(row, ISignalMonitorRows::Valid, QStringLiteral("1"));
                 foundAny = true;
             } else if (!foundAny) {
@@ -203,7 +211,8 @@ void WriteBitMapped(ISignalMonitorRows &rows, int row, int format, const SignalD
         }
     }
     if (format == 5) {
-        rows.SetCell(row, ISignalMonitorRows::LivingSign, LivingMark(counter));
+        rows.SetCell(row, ISignalMonitorRows::LivingSign,
+                     LivingMark(rows.Cell(row, ISignalMonitorRows::LivingSign), counter));
         rows.ResetStaleness(row);
     }
 }
@@ -272,7 +281,9 @@ void CTavorlinAppCore::DecodeFrameSignals(uint32_t, const uint8_t *data, const u
             continue;
         const QString key = e->strKey1 + QStringLiteral("<>") + e->strKey2;
         for (int row = 0; row < rowCount; ++row) {
-            if (rows->Cell(row, ISignalMonitorRows::Signal) != key)
+            // The same name may be added on another channel: only this channel's row takes the value.
+            if (rows->Cell(row, ISignalMonitorRows::Signal) != key ||
+                rows->Cell(row, ISignalMonitorRows::Channel) != g_astrChannelNames[ch])
                 continue;
             const QString df = rows->Cell(row, ISignalMonitorRows::DF);
             const int format = FormatCode(df);

@@ -312,7 +312,8 @@ int ReplayProtocolOf(uint32_t flags, uint32_t channel)
     }
 }
 
-void ReplayStore(CFrameRingBuffer *store, bool wholeRing, CInPlaceRowList &rows, InPlaceSummaryRow *summary)
+void ReplayStore(CFrameRingBuffer *store, bool wholeRing, CInPlaceRowList &rows, InPlaceSummaryRow *summary,
+                 uint32_t start)
 {
     if (g_bInPlaceDetailsShown == 0) {
         ClearInPlaceSummary(summary);
@@ -324,11 +325,13 @@ void ReplayStore(CFrameRingBuffer *store, bool wholeRing, CInPlaceRowList &rows,
     const uint32_t savedRead = store->GetReadIndex();
     if (wholeRing)
         store->SetWriteIndex(store->GetCapacity());
-    store->SetReadIndex(0);
     const uint32_t n = store->GetWriteIndex();
+    store->SetReadIndex(start < store->GetCapacity() ? start : 0);
     ClearInPlaceSummary(summary);
     uint8_t data[72];
     for (uint32_t k = 0; k < n; ++k) {
+        if (store->GetReadIndex() >= store->GetCapacity())
+            store->SetReadIndex(0);
         if (store->GetCount() < 1)
             break;
         uint32_t time = 0, id = 0, flags = 0, length = 0, channel = 0;

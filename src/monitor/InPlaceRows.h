@@ -164,10 +164,11 @@ public:
 // Protocol id of a stored record for the replay: 1 to 8 by bus class and flags, 0 (matches no row) otherwise.
 int ReplayProtocolOf(uint32_t flags, uint32_t channel);
 
-// Replays the store into the summary rows (the whole ring when wholeRing), keeping the store's read and write
-// indexes; then the rows' live texts are rebuilt from the summary. Only while g_bInPlaceDetailsShown: otherwise
-// the summary is cleared and nothing else happens.
-void ReplayStore(CFrameRingBuffer *store, bool wholeRing, CInPlaceRowList &rows, InPlaceSummaryRow *summary);
+// Replays the store into the summary rows (the whole ring when wholeRing), from index start on and on at index 0
+// after the last slot, keeping the store's read and write indexes; then the rows' live texts are rebuilt from the
+// summary. Only while g_bInPlaceDetailsShown: otherwise the summary is cleared and nothing else happens.
+void ReplayStore(CFrameRingBuffer *store, bool wholeRing, CInPlaceRowList &rows, InPlaceSummaryRow *summary,
+                 uint32_t start = 0);
 
 // Live rows for a start in Append mode: rows with stored frames show their last data as old (age 10001).
 void PrepareRowsForStart(const CInPlaceRowList &rows, const InPlaceSummaryRow *summary, InPlaceTxRow *tx);

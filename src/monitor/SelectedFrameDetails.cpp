@@ -21,21 +21,24 @@ uint32_t LandingLine(uint32_t line, bool exact, bool up, uint32_t recordCount)
     return line < recordCount ? line + 1 : line;
 }
 
-void ShowInPlaceMoment(CInPlaceRowList &rows, CFrameRingBuffer &a, uint32_t line, bool exact, bool up)
+void ShowInPlaceMoment(CInPlaceRowList &rows, CFrameRingBuffer &a, uint32_t line, bool exact, bool up, uint32_t start)
 {
     const uint32_t savedWrite = a.GetWriteIndex();
     const uint32_t savedRead = a.GetReadIndex();
     const FrameBufferSettings &s = COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings;
     if (s.bBufferEndReached != 0 || s.bBufferWrapped != 0 || g_nBufferWraps > 0)
         a.SetWriteIndex(a.GetCapacity());
-    a.SetReadIndex(0);
     const uint32_t m = a.GetWriteIndex();
+    a.SetReadIndex(start < a.GetCapacity() ? start : 0);
 
     line = LandingLine(line, exact, up, m);
 
     ClearInPlaceSummary(g_aInPlaceSummary);
     uint8_t data[72];
     for (uint32_t k = 0; k < line && k < m; ++k) {
+        // The records before the first listed one follow the last slot.
+        if (a.GetReadIndex() >= a.GetCapacity())
+            a.SetReadIndex(0);
         if (a.GetCount() < 1)
             break;
         uint32_t time = 0, id = 0, flags = 0, length = 0, channel = 0;

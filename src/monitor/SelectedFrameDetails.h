@@ -17,8 +17,10 @@ namespace frame_details {
 // recordCount).
 uint32_t LandingLine(uint32_t line, bool exact, bool up, uint32_t recordCount);
 
-// Replays the store from index 0 (over its whole capacity once it reached its end or wrapped) up to the landing
-// line into the summary rows, blanks columns 1, 7, 8 and 9 of every row and writes the rows whose frame was seen.
-void ShowInPlaceMoment(inplace::CInPlaceRowList &rows, CFrameRingBuffer &store, uint32_t line, bool exact, bool up);
+// Replays the store from its first listed record (index start, going on at index 0 after the last slot; over the
+// whole capacity once it reached its end or wrapped) up to the landing line into the summary rows, blanks
+// columns 1, 7, 8 and 9 of every row and writes the rows whose frame was seen.
+void ShowInPlaceMoment(inplace::CInPlaceRowList &rows, CFrameRingBuffer &store, uint32_t line, bool exact, bool up,
+                       uint32_t start = 0);
 
 } // namespace frame_details

@@ -196,7 +196,8 @@ void UpdateSignalGraphValues(const uint32_t *frameId, const uint8_t *data, const
         if (e->nEmbeddedId != 0 && e->nEmbeddedId != first)
             continue;
         uint64_t raw = 0;
-        const int own = int(e->nByteOrder);
+        // The signal's own byte order counts on CAN; the other protocols have theirs fixed.
+        const int own = e->nProtocol == 1 || e->nProtocol == 2 ? int(e->nByteOrder) : ByteOrderOf(e->nProtocol, ch);
         if (KnownOrder(own) && !RawSignalValue(data, len, own, e->nStartByte, e->nStartBit, e->nLength, &raw))
             continue;
         double value = 0.0;

@@ -224,13 +224,13 @@ TEST_F(DecodeTest, BitMappedRowsShowTheSelectedBits)
     rows.AddRow(QStringLiteral("BM<>F"), QStringLiteral("CH#A"), QStringLiteral("CAN - STD"), QStringLiteral("5:0"));
     rows.AddRow(QStringLiteral("BM<>F"), QStringLiteral("CH#A"), QStringLiteral("CAN - STD"), QStringLiteral("1:0"));
     Decode(0x200, {0x08}, 1, 3);
-    EXPECT_EQ(rows.Cell(0, ISignalMonitorRows::Data), QStringLiteral("Door Open,"));
+    EXPECT_EQ(rows.Cell(0, ISignalMonitorRows::Data), QStringLiteral("Door Open,  "));
     EXPECT_EQ(rows.Cell(0, ISignalMonitorRows::Valid), QStringLiteral("1"));
     EXPECT_EQ(rows.Cell(0, ISignalMonitorRows::LivingSign), QStringLiteral("/"));
     EXPECT_EQ(rows.Cell(1, ISignalMonitorRows::Data), QStringLiteral("8"));
     EXPECT_EQ(rows.Cell(1, ISignalMonitorRows::Valid), QStringLiteral("1"));
     Decode(0x200, {0x00}, 1, 4);
-    EXPECT_EQ(rows.Cell(0, ISignalMonitorRows::Data), QStringLiteral("Door Closed,"));
+    EXPECT_EQ(rows.Cell(0, ISignalMonitorRows::Data), QStringLiteral("Door Closed,  "));
     EXPECT_EQ(rows.Cell(0, ISignalMonitorRows::LivingSign), QStringLiteral("\\"));
     EXPECT_EQ(rows.Cell(1, ISignalMonitorRows::Data), QStringLiteral("0"));
     EXPECT_EQ(rows.Cell(1, ISignalMonitorRows::Valid), QStringLiteral("1"));
@@ -249,9 +249,11 @@ TEST_F(DecodeTest, SignalsAddedWithoutTheDatabase)
     e->nStartBit = 0;
     e->nLength = 12;
     DecodeCaches().apAdded[0] = e;
-    rows.AddRow(QStringLiteral("RPM<>0x300"), QString(), QString(), QStringLiteral("2:3"));
+    rows.AddRow(QStringLiteral("RPM<>0x300"), QStringLiteral("CH#B"), QString(), QStringLiteral("2:3"));
+    rows.AddRow(QStringLiteral("RPM<>0x300"), QStringLiteral("CH#A"), QString(), QStringLiteral("2:3"));
     Decode(0x300, {0xAB, 0xC0}, 2, 0);
-    EXPECT_EQ(rows.calls, QStringList{QStringLiteral("scaled 2 %1 0 3").arg(0xABC)});
+    // Only the row of the frame's channel: the same name added on channel 2 keeps its cells.
+    EXPECT_EQ(rows.calls, QStringList{QStringLiteral("scaled 2 %1 1 3").arg(0xABC)});
 }
 
 } // namespace

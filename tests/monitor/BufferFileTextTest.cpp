@@ -302,6 +302,26 @@ TEST_F(TextBufferFileTest, OlderWordsAndBlankLinesStillRead)
     EXPECT_EQ(held[3].nTime, 4u); // Relative: a running sum
 }
 
+// A "J1939" line is a 29-bit frame only with an identifier text of more than three characters; a shorter one
+// reads as an 11-bit frame that marks no protocol of its channel.
+TEST_F(TextBufferFileTest, AShortJ1939IdentifierReadsAsAnElevenBitFrame)
+{
+    const QByteArray file = "  \r\n\r\n\r\n\r\n\r\n\r\n2\r\n Trigger Frame\r\nAbsolute\r\ncolumns\r\n"
+                            "00:00:00:000:010,1,7DF,7DF,J1939,0,,Tx,\r\n"
+                            "00:00:00:000:020,2,18FEF100,18FEF100,J1939,0,,Tx,\r\n";
+    WriteAll(Path("j.csv"), file);
+    MakeStore(100);
+    RecordingView view;
+    ASSERT_TRUE(view.ReadTextBufferFile(Path("j.csv")));
+    const std::vector<Frame> held = Held();
+    ASSERT_EQ(held.size(), 2u);
+    EXPECT_EQ(held[0].nFlags, 0x02u);
+    EXPECT_EQ(held[1].nFlags, 0x03u);
+    for (int code = 1; code < 20; ++code)
+        EXPECT_EQ(view.m_abChannelProtocols[1][code], 0) << code;
+    EXPECT_EQ(view.m_abChannelProtocols[2][6], 1);
+}
+
 TEST_F(TextBufferFileTest, ForeignFileIsOfferedForConversionAndNoLeavesEverything)
 {
     CFrameRingBuffer &a = MakeStore(100, {{5, 0x55, 0, 3, {}, {}}});
@@ -356,6 +376,28 @@ protected:
         MakeStore(100);
     }
 };
+
+// A buffer file that cannot be opened is reported by its name and not offered as a foreign log; the store keeps
+// its records.
+TEST_F(TextBufferFileMoreTest, AFileThatCannotBeOpenedIsReportedAndChangesNothing)
+{
+    for (const char *name : {"missing.csv", "missing.bin"}) {
+        CFrameRingBuffer &a = MakeStore(100, {{5, 0x55, 0, 3, {9}, {}}});
+        testing_support::Messages().Clear();
+        RecordingView view;
+        const QString path = Path(QLatin1String(name));
+        const bool read = QFileInfo(path).suffix() == QLatin1String("bin") ? view.ReadBinaryBufferFile(path)
+                                                                           : view.ReadTextBufferFile(path);
+        EXPECT_FALSE(read) << name;
+        const QStringList texts = testing_support::Messages().Texts();
+        ASSERT_EQ(texts.size(), 1) << name;
+        EXPECT_TRUE(texts.first().contains(path)) << name;
+        EXPECT_FALSE(testing_support::Messages().Ids().contains(63316u)) << name;
+        EXPECT_EQ(a.GetWriteIndex(), 1u) << name;
+        EXPECT_EQ(a.RecordAt(0)->nIdentifier, 0x55u) << name;
+        EXPECT_EQ(view.nClears, 0) << name;
+    }
+}
 
 TEST_F(TextBufferFileMoreTest, FrameNameHoldingTheSeparatorDoesNotShiftTheFields)
 {

@@ -140,6 +140,29 @@ TEST(DataViewConfigDlg, RangesHexAndDec)
     EXPECT_EQ(s.bDataViewMode, 1u);
 }
 
+// A click on the base that is already chosen converts nothing: the range edits keep their texts.
+TEST(DataViewConfigDlg, TheChosenBaseClickedAgainKeepsTheTexts)
+{
+    D d;
+    const D::Edit ranges[] = {D::kUpperHigh,       D::kUpperStart,       D::kMiddleUpperHigh, D::kMiddleUpperStart,
+                              D::kMiddleLowerHigh, D::kMiddleLowerStart, D::kLowerEnd,        D::kLowerLow};
+    auto texts = [&] {
+        QStringList t;
+        for (D::Edit e : ranges)
+            t << T(d, e);
+        return t;
+    };
+    const QStringList decimal = texts();
+    d.DecButton()->click();
+    EXPECT_EQ(texts(), decimal);
+    d.HexButton()->click();
+    const QStringList hex = texts();
+    EXPECT_EQ(hex, (QStringList{"FF", "EC", "EB", "7F", "7E", "1A", "19", "0"}));
+    d.HexButton()->click();
+    EXPECT_EQ(texts(), hex);
+    d.reject();
+}
+
 TEST(DataViewConfigDlg, EnterAndEscapeCloseNothing)
 {
     D d;

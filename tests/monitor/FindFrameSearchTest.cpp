@@ -169,3 +169,37 @@ TEST_F(FindSearchTest, WrappedStoreASweepsEveryRecordOnceThenAsks)
     search.RestartSearch();
     EXPECT_EQ(store->A().GetReadIndex(), 0u);
 }
+
+namespace {
+
+// In the scrolling monitor's copy a record of a channel that carries no messages has no channel name, so only
+// "Any" finds it; in the receive store every channel 1 to 12 is named.
+TEST_F(FindSearchTest, OnlyTheCopyLeavesRecordsOfChannelsWithoutMessagesUnnamed)
+{
+    store = std::make_unique<StoreNode>(100);
+    for (CFrameRingBuffer *b : {&store->A(), &store->B()}) {
+        PutRecord(*b, 0, 0, 0x120, 0, {1}, 5); // channel 5 carries no messages
+        PutRecord(*b, 1, 1, 0x121, 0, {2}, 1);
+        b->SetWriteIndex(2);
+    }
+    const QString channel5 = g_astrChannelNames[4];
+    struct Case {
+        uint32_t storeA;
+        const char *channel; // nullptr: the name of channel 5
+        bool found;
+    } cases[] = {{0, nullptr, false}, {0, "Any", true}, {1, nullptr, true}};
+    for (const Case &c : cases) {
+        g_bFindInBufferA = c.storeA;
+        search.m_strChannel = c.channel != nullptr ? QLatin1String(c.channel) : channel5;
+        view.found.clear();
+        Messages().Clear();
+        Messages().QueueAnswer(platform::AnswerNo);
+        search.BeginAt(0);
+        search.OnFindNext(&view);
+        EXPECT_EQ(view.found == std::vector<uint32_t>{0}, c.found) << c.storeA << " " << (c.channel ? c.channel : "5");
+        EXPECT_EQ(Messages().Ids().isEmpty(), c.found) << c.storeA;
+    }
+    g_bFindInBufferA = 0;
+}
+
+} // namespace

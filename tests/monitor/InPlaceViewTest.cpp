@@ -9,12 +9,15 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ui/controls/OzmDialog.h"
 #include "monitor/ui/InPlaceView.h"
+#include "monitoring/CaptureTimeBase.h"
 #include "monitoring/MonitoringFlags.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -167,6 +170,31 @@ TEST_F(InPlaceViewTest, OpeningWithTheWidthsOfAConfigurationMarksNothingAndAUser
     EXPECT_EQ(g_bConfigModified, 1u);
 }
 
+// A store that wrapped is replayed whole, from its oldest record (where the writer stopped) round to the newest,
+// so that each row ends on its latest frame.
+TEST_F(InPlaceViewTest, AWrappedStoreIsReplayedWholeFromItsOldestRecord)
+{
+    mviews_test::StoreNode node(6);
+    for (uint32_t slot = 2; slot < 6; ++slot) // the oldest frames
+        mviews_test::PutRecord(node.A(), slot, 100 * (slot - 1), 0x7E8, 0, {uint8_t(slot)}, 1);
+    mviews_test::PutRecord(node.A(), 0, 1000, 0x7E8, 0, {7}, 1); // the newest two
+    mviews_test::PutRecord(node.A(), 1, 1600, 0x7E8, 2, {8}, 1);
+    node.A().SetWriteIndex(2);
+    FrameBufferSettings &fb = COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings;
+    fb.bBufferWrapped = 1;
+    g_nStoreStopIndex = 2;
+    g_bOffline = 1;
+    g_bInPlaceDetailsShown = 1;
+    CInPlaceView view;
+    EXPECT_EQ(g_aInPlaceSummary[0].m_nCount, 6u);
+    EXPECT_EQ(g_aInPlaceSummary[0].m_abData[0], 8);
+    EXPECT_EQ(Text(view, 0, kColTime), TimeText(600));
+    EXPECT_EQ(Text(view, 0, kColDirection), QStringLiteral("Tx"));
+    EXPECT_EQ(node.A().GetWriteIndex(), 2u);
+    fb.bBufferWrapped = 0;
+    g_nStoreStopIndex = 0;
+}
+
 TEST_F(InPlaceViewTest, StoppedOpenReplaysTheStoreIntoTheRows)
 {
     mviews_test::StoreNode node(8);
@@ -218,6 +246,76 @@ TEST_F(InPlaceViewTest, DeleteSelectsTheNextRowOrTheNewLast)
     EXPECT_EQ(view.Rows().Count(), 0);
     EXPECT_TRUE(view.List()->selectionModel()->selectedRows().isEmpty());
     EXPECT_TRUE(g_astrInPlaceRows.isEmpty());
+}
+// Delete removes the selected row and F5 runs Refresh (which drops rows the transmit frame table no longer
+// backs) only while monitoring is stopped; while it runs both keys leave the rows alone.
+TEST_F(InPlaceViewTest, DeleteAndF5ActOnlyWhileMonitoringIsStopped)
+{
+    g_bOffline = 1;
+    g_astrInPlaceRows = SavedRow(1, 1) + SavedRow(2, 1) + SavedRow(3, 1);
+    m_tft.Set({{"1", 1, "CAN - STD"}, {"2", 1, "CAN - STD"}, {"3", 1, "CAN - STD"}});
+    CInPlaceView view;
+    ASSERT_EQ(view.Rows().Count(), 3);
+    m_tft.Set({{"1", 1, "CAN - STD"}, {"2", 1, "CAN - STD"}});
+    auto press = [&view](int key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(view.List(), &event);
+    };
+    g_bOffline = 0;
+    view.List()->selectRow(0);
+    press(Qt::Key_F5);
+    press(Qt::Key_Delete);
+    EXPECT_EQ(view.Rows().Count(), 3);
+    g_bOffline = 1;
+    press(Qt::Key_F5);
+    ASSERT_EQ(view.Rows().Count(), 2);
+    EXPECT_EQ(Text(view, 1, 0), QStringLiteral("2"));
+    view.List()->selectRow(0);
+    press(Qt::Key_Delete);
+    ASSERT_EQ(view.Rows().Count(), 1);
+    EXPECT_EQ(Text(view, 0, 0), QStringLiteral("2"));
+}
+// Closing the window marks the configuration modified and stops the device link's writes into the receive rows.
+TEST_F(InPlaceViewTest, ClosingTheWindowMarksTheConfigurationAndClosesTheRows)
+{
+    g_bOffline = 1;
+    CInPlaceView view;
+    view.show();
+    ASSERT_EQ(g_bInPlaceViewOpen, 1u);
+    g_bConfigModified = 0;
+    view.close();
+    EXPECT_EQ(g_bConfigModified, 1u);
+    EXPECT_EQ(g_bInPlaceViewOpen, 0u);
+}
+
+// The button at the right end of a row's data cell switches the row between change and value marking; a row
+// whose frame has not been seen shows no button, and a press there changes nothing.
+TEST_F(InPlaceViewTest, ThePressedButtonSwitchesTheRowsMarking)
+{
+    g_bOffline = 1;
+    CInPlaceView view;
+    view.resize(900, 300);
+    view.show();
+    ASSERT_EQ(view.Rows().Count(), 2);
+    g_aInPlaceSummary[0].m_dwLastTime = 500; // row 0 was seen in the store, row 1 not
+    g_aInPlaceSummary[1].m_dwLastTime = 0;
+    view.List()->viewport()->grab(); // paints the rows, which makes their buttons
+    auto pressButton = [&view](int row) {
+        const QRect cell = view.List()->visualRect(view.List()->model()->index(row, kColData));
+        QTest::mouseClick(view.List()->viewport(), Qt::LeftButton, {}, QPoint(cell.right() - 5, cell.center().y()));
+    };
+    ASSERT_TRUE(view.Rows().m_aButtons[0].bVisible);
+    pressButton(0);
+    EXPECT_EQ(view.Rows().m_aButtons[0].cMark, QLatin1Char('D'));
+    pressButton(0);
+    EXPECT_EQ(view.Rows().m_aButtons[0].cMark, QLatin1Char('T'));
+    EXPECT_FALSE(view.Rows().m_aButtons[1].bVisible);
+    pressButton(1);
+    EXPECT_EQ(view.Rows().m_aButtons[1].cMark, QLatin1Char('T'));
+    // A press on the bytes beside the button is no button press.
+    const QRect cell = view.List()->visualRect(view.List()->model()->index(0, kColData));
+    QTest::mouseClick(view.List()->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 5, cell.center().y()));
+    EXPECT_EQ(view.Rows().m_aButtons[0].cMark, QLatin1Char('T'));
 }
 } // namespace
 
@@ -286,6 +384,48 @@ TEST_F(InPlaceViewTest, DoubleClickExplainsAnUnusableChannelAndElseRunsThePicker
     EXPECT_EQ(picks, 1);
     COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[0] = 0;
     SetInPlaceDatabasePicker(nullptr);
+}
+
+// A double click on a row of a full list (50 rows) does nothing, not even the channel's message.
+TEST_F(InPlaceViewTest, ADoubleClickOnAFullListDoesNothing)
+{
+    g_bOffline = 1;
+    CInPlaceView view;
+    ListRow r;
+    r.cells[kColChannel] = "CH1";
+    r.cells[kColProtocol] = "CAN - STD";
+    view.Rows().m_aRows.assign(50, r);
+    TheApp().m_nChannelMask = 0; // channel 1 not initialised
+    testing_support::Messages().Clear();
+    view.OnDblclkList(0);
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
+    view.Rows().m_aRows.pop_back();
+    view.OnDblclkList(0);
+    EXPECT_EQ(testing_support::Messages().LastText(), QStringLiteral("CH1-channel is not initialized"));
+    view.Rows().m_aRows.clear();
+}
+
+// A row taken from the transmit frame table starts in time marking, whatever the button of its position showed.
+TEST_F(InPlaceViewTest, ARowPickedFromTheTransmitTableStartsInTimeMarking)
+{
+    g_bOffline = 1;
+    m_tft.Set({{"7E8", 1, "CAN - STD"}, {"100", 9, "CAN - STD"}, {"12C", 1, "CAN - STD"}});
+    CInPlaceView view;
+    ASSERT_EQ(view.Rows().Count(), 2);
+    view.Rows().m_aButtons[2] = {true, true, QLatin1Char('D')}; // left by a row that was there before
+    SetInPlaceTransmitPicker([](CInPlaceView &v) {
+        ListRow r;
+        r.cells[kColKey] = "300";
+        r.cells[kColChannel] = "CH1";
+        r.cells[kColFrameId] = "12C";
+        r.cells[kColProtocol] = "CAN - STD";
+        return v.AppendPickedRow(r);
+    });
+    view.OnSelectFrameFromTft();
+    ASSERT_EQ(view.Rows().Count(), 3);
+    EXPECT_EQ(view.Rows().m_aButtons[2].cMark, QLatin1Char('T'));
+    EXPECT_EQ(g_bInPlaceRowsChanged, 1u);
+    SetInPlaceTransmitPicker(nullptr);
 }
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "ViewsTestSupport.h"
 
 #include "app/DeviceAndChannelState.h"
+#include "app/TavorlinApp.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/ViewMgr.h"
 #include "monitor/ui/ColorList.h"
@@ -73,6 +74,32 @@ TEST(MonitorListModel, RowsComeFromTheStoreByIndexAndGrowWithoutReset)
     // Relative times: each row from the record above it.
     model.SetAbsoluteTime(false);
     EXPECT_EQ(model.index(1, 1).data().toString(), QStringLiteral("00:00:00:001:000"));
+}
+
+// The pin change of an input record is told against the input record listed before it, in whatever order the
+// rows are drawn (a click repaints one row alone); the first input record of the list changes nothing.
+TEST(MonitorListModel, PinChangesCompareWithTheInputRecordListedBefore)
+{
+    StoreNode store(10);
+    PutRecord(store.A(), 0, 100, 0x01, 0x300, {0x01});
+    PutRecord(store.A(), 1, 200, 0x123, 0, {0x00}); // a CAN frame between them
+    PutRecord(store.A(), 2, 300, 0x01, 0x300, {0x01});
+    PutRecord(store.A(), 3, 400, 0x00, 0x300, {0x00});
+    CMonitorListModel model;
+    model.SetStore(&store.A(), 0, 4, 1);
+    CTavorlinApp &app = TheApp();
+    app.m_bDigPin1Reported = 1;
+    app.m_bDigPin2Reported = 0;
+    const QString same = QStringLiteral("DigPin#1 no change");
+    const QString fell = QStringLiteral("DigPin#1 high to low");
+    const struct {
+        int row;
+        QString text;
+    } reads[] = {{3, fell}, {0, same}, {2, same}, {3, fell}, {0, same}, {2, same}};
+    for (const auto &r : reads)
+        EXPECT_EQ(model.index(r.row, frame_row::kColHeader).data().toString(), r.text) << r.row;
+    app.m_bDigPin1Reported = 0;
+    app.m_wLastDigitalPins = 0xFFFF;
 }
 
 TEST(MonitorListModel, LiveRowsKeepAPageAndNeverReset)

@@ -124,6 +124,28 @@ TEST_F(OfflineViewTest, WrappedStoreRunsFromTheOldestRecord)
     EXPECT_EQ(Cell(view, 9, frame_row::kColFrameId), "103");
 }
 
+// The listed records tell whether message frames are shown (read by Map Channels after a file load): input
+// records alone are none, a CAN, J1850 or LIN frame is.
+TEST_F(OfflineViewTest, OnlyMessageFramesMarkMessageFramesShown)
+{
+    StoreNode s(10);
+    Fill(s, 3, 0x300); // input card records
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    g->m_bMessageFramesShown = 0;
+    {
+        CTavorlinView view;
+        ASSERT_EQ(view.Model()->rowCount(), 3);
+        EXPECT_EQ(g->m_bMessageFramesShown, 0u);
+    }
+    for (uint32_t flags : {0x000u, 0x100u, 0x200u}) {
+        PutRecord(s.A(), 2, 300, 0x7, flags, {1});
+        g->m_bMessageFramesShown = 0;
+        CTavorlinView view;
+        EXPECT_EQ(g->m_bMessageFramesShown, 1u) << flags;
+    }
+    g->m_bMessageFramesShown = 0;
+}
+
 TEST_F(OfflineViewTest, NoRowsWhileMonitoringRunsOrWithoutCapture)
 {
     struct Case {

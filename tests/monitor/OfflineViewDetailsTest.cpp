@@ -6,6 +6,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
 #include "framework/FrameRingBuffer.h"
+#include "framework/OzmGlobalsMgr.h"
 #include "monitor/FrameRowText.h"
 #include "monitor/InPlaceRows.h"
 #include "monitor/ui/ColorList.h"
@@ -116,6 +117,39 @@ TEST_F(OfflineDetailsTest, KeysStandOnTheRowTheSelectionMovesTo)
     view->UpdateInPlaceDetails(3);
     EXPECT_EQ(Cell(0, kColTime), frame_row::TickTimeText(400));
     EXPECT_EQ(Cell(0, kColLiving), "/"); // third occurrence
+}
+
+// A wrapped capture is listed from its oldest record: its first lines show the moments of the oldest frames, not
+// of store slots 0 and 1, which hold the newest ones.
+TEST_F(OfflineDetailsTest, AWrappedCapturesLinesCountFromItsOldestRecord)
+{
+    PutRecord(store.A(), 0, 900, 0x100, 0, {5}); // newest
+    PutRecord(store.A(), 1, 950, 0x100, 0, {6});
+    PutRecord(store.A(), 2, 100, 0x200, 0, {1}); // oldest
+    PutRecord(store.A(), 3, 200, 0x100, 0x2, {2});
+    store.A().SetWriteIndex(2);
+    store.A().SetReadIndex(2);
+    FrameBufferSettings &s = COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings;
+    s.bBufferWrapped = 1;
+    g_nStoreStopIndex = 2;
+    view = std::make_unique<CTavorlinView>();
+    ASSERT_EQ(view->List()->model()->index(0, frame_row::kColLine).data().toString(), QStringLiteral("1"));
+
+    Click(0); // line 1: the frame 0x200 at slot 2
+    EXPECT_EQ(Cell(1, kColTime), "00:00:00:000:000");
+    EXPECT_EQ(Cell(1, kColLiving), "/");
+    EXPECT_EQ(Cell(0, kColTime), " ");
+    Click(1); // line 2: the transmitted 0x100 at slot 3
+    EXPECT_EQ(Cell(0, kColTime), "00:00:00:000:000");
+    EXPECT_EQ(Cell(0, kColDirection), "Tx");
+    EXPECT_EQ(Cell(0, kColLiving), "/");
+    Click(19); // the last line: slot 1, after the whole ring
+    EXPECT_EQ(Cell(0, kColTime), frame_row::TickTimeText(50));
+    EXPECT_EQ(Cell(0, kColLiving), "/"); // third occurrence of 0x100
+    EXPECT_EQ(store.A().GetReadIndex(), 2u);
+    EXPECT_EQ(store.A().GetWriteIndex(), 2u);
+    s.bBufferWrapped = 0;
+    g_nStoreStopIndex = 0;
 }
 
 TEST_F(OfflineDetailsTest, NothingWithoutTheInPlaceMonitor)

@@ -205,6 +205,38 @@ TEST_F(RefreshTest, FillOnceStopsOnTheTickThatShowsTheLastRecord)
     EXPECT_EQ(control.stops, 1);
 }
 
+// The Fill Once rule on the tick that shows the last record: Monitoring Stop runs only while online; the filled
+// and trigger marks are cleared either way; Fill Once itself ends only with frame-trigger storage.
+TEST_F(RefreshTest, FillOnceRuleByOnlineStateAndFrameTriggerStorage)
+{
+    struct Case {
+        uint32_t offline, frameTrigger;
+        int stops;
+        uint32_t fillOnceAfter;
+    } cases[] = {{0, 1, 1, 0}, {1, 1, 0, 0}, {0, 0, 1, 1}, {1, 0, 0, 1}};
+    for (const Case &c : cases) {
+        CountingStop control;
+        SetMonitoringControl(&control);
+        MakeStore(3, 3);
+        rows.rows.clear();
+        g_bOffline = c.offline;
+        g_bFillOnce = 1;
+        g_bFrameTriggerOn = c.frameTrigger;
+        g_bManualTriggerTaken = 1;
+        COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.bBufferEndReached = 1;
+        for (int i = 0; i < 3; ++i)
+            CScrollingMonitorRefresh::Tick();
+        EXPECT_EQ(control.stops, c.stops) << c.offline << c.frameTrigger;
+        EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.bBufferEndReached, 0u) << c.offline;
+        EXPECT_EQ(g_bManualTriggerTaken, 0u) << c.offline;
+        EXPECT_EQ(g_bFillOnce, c.fillOnceAfter) << c.offline << c.frameTrigger;
+        SetMonitoringControl(nullptr);
+    }
+    g_bOffline = 1;
+    g_bFillOnce = 0;
+    g_bFrameTriggerOn = 0;
+}
+
 TEST_F(RefreshTest, FillOnceDoesNotStopOnATickThatShowedNothing)
 {
     CountingStop control;

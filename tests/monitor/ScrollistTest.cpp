@@ -274,18 +274,21 @@ TEST_F(ScrollistTest, ResponseLabelsAndPinTextsByHowThePageWasReached)
     hw.abCardType[1] = 0x34;
     PutRecord(s.A(), 0, 100, 0x10, 0x100, {0x01, 0x03, 0xA1, 0xB2}, 2); // J1850 - 1H (VPWM), one data byte
     s.A().RecordAt(0)->nLength = 1;
-    PutRecord(s.A(), 1, 200, 0x02, 0x300, {0x01}, 3); // I/O: identifier and first data byte differ
+    // Two I/O records whose identifiers and first data bytes differ: the second one's pin change is told against
+    // the first one, from the data byte or from the identifier.
+    PutRecord(s.A(), 1, 200, 0x02, 0x300, {0x01}, 3);
+    PutRecord(s.A(), 2, 300, 0x01, 0x300, {0x02}, 3);
     g_nStoreStopIndex = 3;
     CScrollist view;
 
     TheApp().m_bDigPin1Reported = 1;
     TheApp().m_bDigPin2Reported = 1;
-    auto pinsOf = [](uint32_t value) {
-        TheApp().m_wLastDigitalPins = 0;
-        return COzmSFPMgr::GetInstance()->FormatDigitalPinChange(value);
+    auto pinsOf = [](uint32_t before, uint32_t now) {
+        TheApp().m_wLastDigitalPins = uint16_t(before);
+        return COzmSFPMgr::GetInstance()->FormatDigitalPinChange(now);
     };
-    const QString fromData = pinsOf(0x01);
-    const QString fromId = pinsOf(0x02);
+    const QString fromData = pinsOf(0x01, 0x02);
+    const QString fromId = pinsOf(0x02, 0x01);
     ASSERT_NE(fromData, fromId);
     struct Want {
         const char *vpwmData;
@@ -294,8 +297,7 @@ TEST_F(ScrollistTest, ResponseLabelsAndPinTextsByHowThePageWasReached)
     auto expect = [&](const Want &w, const char *step) {
         EXPECT_EQ(Cell(view, 0, frame_row::kColProtocol), QStringLiteral("J1850 - 1H (VPWM)")) << step;
         EXPECT_EQ(Cell(view, 0, frame_row::kColData), QLatin1String(w.vpwmData)) << step;
-        TheApp().m_wLastDigitalPins = 0;
-        EXPECT_EQ(Cell(view, 1, frame_row::kColHeader), w.pins) << step;
+        EXPECT_EQ(Cell(view, 2, frame_row::kColHeader), w.pins) << step;
     };
     const char *labelled = "01  : IFR Data   (  B2 00   )  ";
     expect({labelled, fromData}, "pause");

@@ -5,9 +5,13 @@
 #include "app/AppCoreGlobals.h"
 #include "app/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
+#include "framework/OzmGlobalsMgr.h"
 #include "monitor/SignalCellWriter.h"
+#include "signals/SignalMonitorRows.h"
 
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -151,4 +155,155 @@ TEST_F(WriterTest, EmbeddedIdsOfBothThreeByteHeaderProtocolsAreMasked)
         EXPECT_TRUE(rows.cells[0][ISignalMonitorRows::Data].startsWith(QStringLiteral("12"))) << protocol;
         FreeSignalDefinitions(0);
     }
+}
+
+namespace {
+
+// One signal added by hand on channel 1 (no database), BCD, its row on channel 1 with the given display format.
+AddedSignalEntry *AddBcdSignalByHand(uint32_t frameId, uint32_t protocol, uint32_t byteOrder, uint32_t startByte,
+                                     uint32_t startBit, uint32_t length, uint32_t embeddedId = 0)
+{
+    auto *e = new AddedSignalEntry;
+    e->strKey1 = QStringLiteral("ADD");
+    e->strKey2 = QStringLiteral("F2");
+    e->nFrameId = frameId;
+    e->nProtocol = protocol;
+    e->nDataType = 7;
+    e->nByteOrder = byteOrder;
+    e->nStartByte = startByte;
+    e->nStartBit = startBit;
+    e->nLength = length;
+    e->nEmbeddedId = embeddedId;
+    DecodeCaches().apAdded[0] = e;
+    return e;
+}
+
+void FreeAddedSignals()
+{
+    AddedSignalEntry *&head = DecodeCaches().apAdded[0];
+    while (head != nullptr) {
+        AddedSignalEntry *next = head->pNext;
+        delete head;
+        head = next;
+    }
+}
+
+} // namespace
+
+// A signal added by hand to an extended CAN frame is cut by its own byte order, whatever the channel's database
+// says; a row of the same name on another channel is not written.
+TEST_F(WriterTest, AHandAddedExtendedCanSignalIsCutByItsOwnByteOrder)
+{
+    struct Case {
+        uint32_t nodeOrder, databaseOrder;
+        const char *bcd;
+    } cases[] = {
+        {1, 3, "23 45 "}, // DU-Vavezar: bits 4 to 19 of the most-significant-first image
+        {2, 3, "C6 82 "}, // Intel: bits 18 down to 3 of the least-significant-first image
+        {3, 2, "91 A2 "}, // Motorola: bits 3 to 18 of the most-significant-first image
+    };
+    for (const Case &c : cases) {
+        TheApp().m_anDbByteOrder[0] = c.databaseOrder;
+        AddBcdSignalByHand(0x18DA10F1, 2, c.nodeOrder, 0, 3, 16);
+        rows = Rows();
+        rows.AddRow(QStringLiteral("ADD<>F2"), QStringLiteral("CH#B"), QStringLiteral("1:6"));
+        rows.AddRow(QStringLiteral("ADD<>F2"), QStringLiteral("CH#A"), QStringLiteral("1:6"));
+        const uint32_t id = 0x18DA10F1, length = 3, flags = 1, channel = 1, protocol = 2;
+        const std::vector<uint8_t> data = {0x12, 0x34, 0x56};
+        UpdateSignalCells(&id, data.data(), &length, &flags, &channel, &protocol);
+        EXPECT_EQ(rows.cells[1][ISignalMonitorRows::Data], QLatin1String(c.bcd)) << c.nodeOrder;
+        EXPECT_EQ(rows.cells[0][ISignalMonitorRows::Data], QString()) << c.nodeOrder;
+        FreeAddedSignals();
+    }
+}
+
+// The signal log takes a line only for a frame that carries a signal of the monitor while logging is on. A
+// database signal told apart by the first data byte of a three-byte-header J1850 frame compares that byte's low
+// six bits; a signal added by hand compares the whole byte.
+TEST_F(WriterTest, TheSignalLogTakesALineOnlyForAFrameThatCarriesASignal)
+{
+    Define(1, 7, 8);
+    g_apSignalDefHead[0]->nProtocol = 5;
+    g_apSignalDefHead[0]->nEmbeddedId = 5;
+    AddBcdSignalByHand(0x200, 5, 0, 1, 7, 8, 5);
+    rows.AddRow(QStringLiteral("Speed<>Frame1"), QStringLiteral("CH#A"), QStringLiteral("1:6"));
+    rows.AddRow(QStringLiteral("ADD<>F2"), QStringLiteral("CH#A"), QStringLiteral("1:6"));
+    rows.cells[0][ISignalMonitorRows::Protocol] = QStringLiteral("J1850 - 3H (PWM)");
+    rows.cells[1][ISignalMonitorRows::Protocol] = QStringLiteral("J1850 - 3H (PWM)");
+
+    QTemporaryDir dir;
+    SignalLogSettings &log = COzmGlobalsMgr::GetInstance()->m_SignalLog;
+    log.strFileName = dir.filePath(QStringLiteral("gate.csv"));
+    TheApp().m_nSelectedSignals = 0;
+    const QByteArray header = "Version#3.0\r\nValdmoor Group Inc \r\nDescription :Signal log information with "
+                              "timestamp\r\n\r\nChannel,\r\nProtocol,\r\nFrame_Signal,\r\n\r\n";
+    struct Case {
+        uint32_t frameId;
+        uint8_t firstByte;
+        uint32_t enabled;
+        int lines;
+    } cases[] = {
+        {0x100, 0x45, 1, 1}, // 0x45 & 0x3F = 5
+        {0x100, 0x05, 1, 1}, {0x100, 0x46, 1, 0},
+        {0x200, 0x05, 1, 1}, {0x200, 0x45, 1, 0}, // the added signal's byte is compared whole
+        {0x300, 0x05, 1, 0},                      // no signal in this frame
+        {0x100, 0x05, 0, 0},                      // logging switched off
+    };
+    for (const Case &c : cases) {
+        log.bEnable = 1;
+        TheApp().OpenSignalLogFile();
+        log.bEnable = c.enabled; // the value lines follow the switch while the file is open
+        const uint32_t length = 2, flags = 0x40180, channel = 1, protocol = 5;
+        const std::vector<uint8_t> data = {c.firstByte, 0x12};
+        UpdateSignalCells(&c.frameId, data.data(), &length, &flags, &channel, &protocol);
+        TheApp().CloseSignalLogFile();
+        QFile f(log.strFileName);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.frameId;
+        const QByteArray bytes = f.readAll();
+        ASSERT_TRUE(bytes.startsWith(header)) << c.frameId;
+        EXPECT_EQ(bytes.mid(header.size()).count("\r\n"), c.lines) << c.frameId << " " << int(c.firstByte);
+    }
+    log.bEnable = 0;
+    log.strFileName.clear();
+    FreeAddedSignals();
+}
+
+// A bit-mapped signal's row turns its living sign at every live update, joins the texts of its parts with ", "
+// and a blank, and shows the low 32 bits of a longer value.
+TEST_F(WriterTest, BitMappedRowsTurnTheirLivingSignAtEveryLiveUpdate)
+{
+    Define(0, 0, 40);
+    g_apSignalDefHead[0]->nDataType = 5;
+    g_apSignalDefHead[0]->nParamId = 77;
+    SignalDecodeCaches &caches = DecodeCaches();
+    auto *bit = new BitMappedBitEntry;
+    bit->strName = QStringLiteral("Door");
+    bit->nParamId = 77;
+    bit->nBitNumber = 3;
+    bit->nBitOffset = 3;
+    bit->nBitLength = 1;
+    caches.apBits[0] = bit;
+    caches.apBitEncodings[0] = new BitMappedEncodingEntry{77, 3, 9, nullptr};
+    caches.apInterpretations[0] = new InterpretationEntry{
+        9, 1, QStringLiteral("Open"), new InterpretationEntry{9, 0, QStringLiteral("Closed"), nullptr}};
+    TheApp().m_astrSelectedBitNumbers = QStringList{QStringLiteral("3")};
+    rows.AddRow(QStringLiteral("Speed<>Frame1"), QStringLiteral("CH#A"), QStringLiteral("5:0"));
+    rows.AddRow(QStringLiteral("Speed<>Frame1"), QStringLiteral("CH#A"), QStringLiteral("1:0"));
+    rows.AddRow(QStringLiteral("Speed<>Frame1"), QStringLiteral("CH#A"), QStringLiteral("2:0"));
+
+    Decode({0x01, 0xFF, 0xFF, 0xFF, 0xFF}); // Motorola: bit 3 of the image is bit 4 of byte 0
+    EXPECT_EQ(rows.cells[0][ISignalMonitorRows::Data], QStringLiteral("Door Closed,  "));
+    EXPECT_EQ(rows.cells[1][ISignalMonitorRows::Data], QStringLiteral("FFFFFFFF"));
+    EXPECT_EQ(rows.cells[2][ISignalMonitorRows::Data], QStringLiteral("-1"));
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(rows.cells[r][ISignalMonitorRows::LivingSign], QStringLiteral("\\")) << r;
+    Decode({0x11, 0xFF, 0xFF, 0xFF, 0xFE});
+    EXPECT_EQ(rows.cells[0][ISignalMonitorRows::Data], QStringLiteral("Door Open,  "));
+    EXPECT_EQ(rows.cells[2][ISignalMonitorRows::Data], QStringLiteral("-2"));
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(rows.cells[r][ISignalMonitorRows::LivingSign], QStringLiteral("/")) << r;
+    Decode({0x11, 0xFF, 0xFF, 0xFF, 0xFE});
+    EXPECT_EQ(rows.cells[0][ISignalMonitorRows::LivingSign], QStringLiteral("\\"));
+    FreeDecodeCaches(12);
+    TheApp().m_astrSelectedBitNumbers.clear();
 }

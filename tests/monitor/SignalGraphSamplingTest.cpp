@@ -213,3 +213,44 @@ TEST_F(SignalGraphDecodeTest, SignalsAddedByHandUseTheirOwnOrderScalingAndEmbedd
 }
 
 } // namespace
+
+namespace {
+
+// A signal added by hand to a frame of a protocol other than CAN is cut by that protocol's fixed byte order
+// (Intel for J1939 and LIN, DU-Vavezar for J1850), whatever order the signal carries.
+TEST_F(SignalGraphDecodeTest, SignalsAddedByHandOutsideCanTakeTheProtocolsByteOrder)
+{
+    auto *e = new AddedSignalEntry;
+    e->strKey1 = "Load";
+    e->strKey2 = "EEC1";
+    e->nFrameId = 0x18F00400;
+    e->nDataType = 2;
+    e->nByteOrder = kOrderMotorola;
+    e->nStartByte = 0;
+    e->nLength = 16;
+    DecodeCaches().apAdded[2] = e;
+    CTavorlinApp &app = TheApp();
+    app.m_nSelectedSignals = 1;
+    const uint32_t id = 0x18F00400, len = 2, ch = 3;
+    const uint8_t data[2] = {0x34, 0x12};
+    struct Case {
+        uint32_t protocol, startBit;
+        double value;
+    } cases[] = {
+        {6, 0, 0x1234}, // J1939: Intel
+        {8, 0, 0x1234}, // LIN_2x: Intel
+        {4, 7, 0x3412}, // J1850 - 3H (VPWM): DU-Vavezar
+        {2, 0, 0x3412}, // CAN - EXT: the signal's own Motorola order
+    };
+    for (const Case &c : cases) {
+        e->nProtocol = c.protocol;
+        e->nStartBit = c.startBit;
+        app.m_aSelectedSignals[0] = {"Load<>EEC1", c.protocol, 3, 0, 0.0};
+        UpdateSignalGraphValues(&id, data, &len, &c.protocol, &ch, 0.5);
+        EXPECT_DOUBLE_EQ(app.m_aSelectedSignals[0].dLastValue, c.value) << c.protocol;
+    }
+    DecodeCaches().apAdded[2] = nullptr;
+    delete e;
+}
+
+} // namespace

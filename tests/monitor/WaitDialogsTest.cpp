@@ -102,6 +102,38 @@ TEST(WaitDialogTest, CloseMarksTheJobCancelledOnlyWhileAnOwningViewIsOpen)
     EXPECT_EQ(w.m_bRangeSet, 0u);
 }
 
+// A close while the transmit frame table view is open marks the table's job cancelled; a view that is registered
+// but not open does not.
+TEST(WaitDialogTest, CloseMarksTheTransmitTablesJobCancelledOnlyWhileItsViewIsOpen)
+{
+    CViewMgr *views = CViewMgr::GetInstance();
+    int fakeView = 0;
+    views->m_pTransmitView = reinterpret_cast<CTransmitView *>(&fakeView);
+    views->m_bTransmitViewOpen = 0;
+    g_bWaitCancelled = 0;
+    {
+        CWait w;
+        w.show();
+        w.m_bRangeSet = 1;
+        w.OnClose();
+        EXPECT_EQ(g_bWaitCancelled, 0u);
+        EXPECT_EQ(w.m_bRangeSet, 1u);
+    }
+    views->m_bTransmitViewOpen = 1;
+    {
+        CWait w;
+        w.show();
+        w.m_bRangeSet = 1;
+        w.OnClose();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(g_bWaitCancelled, 1u);
+        EXPECT_EQ(w.m_bRangeSet, 0u);
+    }
+    views->m_pTransmitView = nullptr;
+    views->m_bTransmitViewOpen = 0;
+    g_bWaitCancelled = 0;
+}
+
 TEST(ConnectNoticeTest, DisablesTheMainWindowUntilItIsDestroyed)
 {
     QMainWindow main;

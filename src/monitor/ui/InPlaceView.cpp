@@ -16,6 +16,7 @@
 #include "monitor/InPlaceAcronym.h"
 #include "monitor/SignalCellWriter.h"
 #include "monitor/ui/DataViewConfigDlg.h"
+#include "monitoring/CaptureTimeBase.h"
 #include "monitoring/MonitoringFlags.h"
 #include "platform/ResString.h"
 #include "signals/SignalMonitorRows.h"
@@ -370,10 +371,16 @@ void CInPlaceView::OnAgeTimer()
 void CInPlaceView::RefreshList()
 {
     CFrameRingBuffer *store = ReceiveStore();
+    // The store's own marks: it wrapped (the writer went round) or reached its end.
+    const FrameBufferSettings &fb = COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings;
+    const bool wrapped = fb.bBufferWrapped != 0 || g_nBufferWraps > 0;
     const bool wholeRing =
-        g_bBufferWrapped != 0 || g_nBufferWraps > 0 ||
+        wrapped || fb.bBufferEndReached != 0 ||
         (store != nullptr && store->GetCapacity() > 0 && store->GetWriteIndex() >= store->GetCapacity());
-    ReplayStore(store, wholeRing, m_rows, g_aInPlaceSummary);
+    // A wrapped store is replayed from its oldest record, so that each row ends on its latest frame.
+    const uint32_t start =
+        wrapped && store != nullptr && g_nStoreStopIndex < store->GetCapacity() ? g_nStoreStopIndex : 0;
+    ReplayStore(store, wholeRing, m_rows, g_aInPlaceSummary, start);
     m_pList->viewport()->update();
 }
 

@@ -1,9 +1,10 @@
 #include "monitor/ui/MonitorListModel.h"
 
-#include <QCoreApplication>
-
+#include "app/TavorlinApp.h"
 #include "framework/FrameRingBuffer.h"
 #include "monitoring/CaptureTimeBase.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -104,6 +105,16 @@ int CMonitorListModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : frame_row::kColumnCount;
 }
 
+uint16_t CMonitorListModel::PreviousPinState(int row) const
+{
+    for (int k = row - 1; k >= 0; --k) {
+        const CFrameRecord *above = m_pStore->RecordAt(StoreIndexOfRow(k));
+        if (above != nullptr && ((above->nFrameFlags >> 8) & 7) == 3)
+            return uint16_t((m_Rules.bIoPinsFromId ? above->nIdentifier : above->abData[0]) & 0xFF);
+    }
+    return 0xFFFF;
+}
+
 const frame_row::FrameRow &CMonitorListModel::RowCells(int row) const
 {
     if (row == m_nCachedRow)
@@ -123,8 +134,15 @@ const frame_row::FrameRow &CMonitorListModel::RowCells(int row) const
         const CFrameRecord *above = m_pStore->RecordAt(StoreIndexOfRow(row - 1));
         previous = above != nullptr ? above->nTimeStamp : previous;
     }
+    // The pin change of an input record is told against the input record listed before it, whichever row was
+    // drawn last; the first one of the list changes nothing. The live rows' own pin memory is left as it was.
+    uint16_t &pins = TheApp().m_wLastDigitalPins;
+    const uint16_t livePins = pins;
+    if (((rec->nFrameFlags >> 8) & 7) == 3)
+        pins = PreviousPinState(row);
     m_CachedRow =
         frame_row::BuildFrameRow(r, m_bAbsolute, &previous, int(m_nFirstLine + uint32_t(row)), m_apNameHeads, m_Rules);
+    pins = livePins;
     m_nCachedRow = row;
     return m_CachedRow;
 }

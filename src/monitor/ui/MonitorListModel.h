@@ -49,6 +49,8 @@ public:
 
 private:
     const frame_row::FrameRow &RowCells(int row) const;
+    // The pin state of the nearest input record listed above row; 0xFFFF when there is none.
+    uint16_t PreviousPinState(int row) const;
 
     const CFrameRingBuffer *m_pStore = nullptr;
     uint32_t m_nFirst = 0;

@@ -22,6 +22,16 @@
 
 using namespace inplace;
 
+namespace {
+// The store index of the list's first line: the oldest record of a wrapped capture, else slot 0.
+uint32_t OldestRecordIndex(const CFrameRingBuffer &a)
+{
+    const FrameBufferSettings &s = COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings;
+    return (g_nBufferWraps != 0 || s.bBufferWrapped != 0) && g_nStoreStopIndex < a.GetCapacity() ? g_nStoreStopIndex
+                                                                                                 : 0;
+}
+} // namespace
+
 void CTavorlinView::ShowSelectedDetails()
 {
     const QModelIndexList selected =
@@ -55,10 +65,8 @@ void CTavorlinView::UpdateSignalDetails(int row)
     if (node == nullptr || !node->m_BufferA.IsAllocated())
         return;
     CFrameRingBuffer &a = node->m_BufferA;
-    const FrameBufferSettings &s = COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings;
     // A wrapped capture counts from its oldest record.
-    const uint32_t start =
-        (g_nBufferWraps != 0 || s.bBufferWrapped != 0) && g_nStoreStopIndex < a.GetCapacity() ? g_nStoreStopIndex : 0;
+    const uint32_t start = OldestRecordIndex(a);
     const uint32_t line =
         frame_details::LandingLine(m_pModel->index(row, frame_row::kColLine).data().toString().toUInt(),
                                    m_bSelectedByClick != 0, m_bSelectedByKeyUp != 0, a.GetWriteIndex());
@@ -68,7 +76,9 @@ void CTavorlinView::UpdateSignalDetails(int row)
 
 void CTavorlinView::ReplayIntoInPlaceRows(CInPlaceView &view, CFrameRingBuffer &a, uint32_t line)
 {
-    frame_details::ShowInPlaceMoment(view.Rows(), a, line, m_bSelectedByClick != 0, m_bSelectedByKeyUp != 0);
+    // The lines count from the record the list starts with: the oldest one of a wrapped capture.
+    frame_details::ShowInPlaceMoment(view.Rows(), a, line, m_bSelectedByClick != 0, m_bSelectedByKeyUp != 0,
+                                     OldestRecordIndex(a));
     // After a click the signal step (when it runs) still needs the click.
     if (m_bSelectedByClick != 0 && g_bSignalViewOpen == 0)
         m_bSelectedByClick = 0;
