@@ -158,7 +158,6 @@ void CTavorlinAppDatabase::ResetDatabaseState()
     m_bImportBusy = 0;
     m_strImportSource.clear();
     m_strImportTarget.clear();
-    s_pfnCacheFrameIds = nullptr;
 }
 
 void CTavorlinAppDatabase::InitDbSlotNames()

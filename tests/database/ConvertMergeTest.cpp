@@ -206,6 +206,18 @@ TEST_F(ConvertTest, FramesOnChannelsOneAndThreeMakeTwoListsAndTwoDatabases)
     EXPECT_EQ(app.m_strLastDatabasePath, Path("ch3.mdb"));
 }
 
+TEST_F(ConvertTest, ACancelRequestOfAnEarlierRunDoesNotStopTheConversion)
+{
+    const QString old = OlderDatabase("older.mdb", "Motorola");
+    m_dialogs.m_targets[2] = Path("only3.mdb");
+    TheApp().m_bCancelRequested = 1;
+    RunConvert(old);
+    EXPECT_EQ(TheApp().m_bCancelRequested, 0u);
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_nConvertByteOrder, 3u);
+    EXPECT_TRUE(QFile::exists(Path("only3.mdb")));
+    EXPECT_FALSE(QFile::exists(Path("ch1.mdb")));
+}
+
 TEST_F(ConvertTest, ACancelledConvertDialogStartsNoWorkerButBindsTheSource)
 {
     const QString old = OlderDatabase("older.mdb");

@@ -121,10 +121,12 @@ TEST(DataSourcesTest, TheDefaultDatabaseBindsTavorlinAndRemakesTheFixedSets)
 TEST(DataSourcesTest, TheConversionDataSourceRefusesAFileOfAnotherKind)
 {
     CTavorlinApp &app = TheApp();
-    int cached = 0;
-    static int *s_cached = nullptr;
-    s_cached = &cached;
-    CTavorlinApp::s_pfnCacheFrameIds = [] { ++*s_cached; };
+    static int cached;
+    cached = 0;
+    CTavorlinApp::s_pfnCacheFrameIds = [] { ++cached; };
+    struct Uninstall {
+        ~Uninstall() { CTavorlinApp::s_pfnCacheFrameIds = nullptr; }
+    } uninstall;
     QTemporaryDir dir;
     const QString foreign = dir.filePath(QStringLiteral("foreign.mdb"));
     SignalDatabaseBuilder(foreign, {QStringLiteral("CommandId")});

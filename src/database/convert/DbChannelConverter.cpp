@@ -39,8 +39,10 @@ int32_t ProtocolOf(bool extended)
 
 bool CDbChannelConverter::Convert(const QString &, int pass)
 {
-    if (pass != 1 || TheApp().m_bCancelRequested != 0)
+    if (pass != 1)
         return false;
+    // A cancel request of an earlier run does not end this one.
+    TheApp().m_bCancelRequested = 0;
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     try {
         CDatType types;

@@ -283,6 +283,10 @@ QAction *CMainFrame::AddCommand(QMenu *menu, uint32_t id, const char *text, Hand
             Trigger(id);
             UpdateCommandStates();
         });
+    } else if (m_texts.value(id).isEmpty() && text != nullptr && *text != '\0') {
+        // A command connected before its menu item was placed: the item gives it its text.
+        a->setText(QCoreApplication::translate("CMainFrame", text));
+        m_texts.insert(id, QByteArray(text));
     }
     if (menu != nullptr)
         menu->addAction(a);
