@@ -293,3 +293,23 @@ TEST_F(CardCommandsTest, TheTerminationAndCanFdAnswersAreTakenForTheFiveSjaFamil
     }
     g_bBtrRequestActive = 0;
 }
+
+TEST_F(CardCommandsTest, TheLinNotesAreTextMessagesToTheClientItselfWithAZeroAfterTheText)
+{
+    COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abCardType[9] = 0xB2;
+    uint8_t data[2] = {0x11, 0x22};
+    ASSERT_EQ(dev->SendLinFrameUpdate(0x12, 2, 10, data), 0u);
+    ASSERT_EQ(dev->SendLinFrameId(0x12, 0, 10, data), 0u);
+    const auto m = Sent(4);
+    ASSERT_EQ(m.size(), 4u);
+    for (int i : {0, 2}) {
+        EXPECT_EQ(m[i].header.type, 5) << i;
+        EXPECT_EQ(m[i].header.src, 3) << i;
+        EXPECT_EQ(m[i].header.dst, 3) << i;
+        EXPECT_EQ(m[i].header.dstCh, m[i].header.srcCh) << i;
+        const size_t end = 8 + size_t(m[i].header.length);
+        ASSERT_GT(m[i].raw.size(), end) << i; // the padding holds at least the zero
+        EXPECT_EQ(m[i].raw[end], 0) << i;
+        EXPECT_EQ(m[i].raw.size() % 4, 0u) << i;
+    }
+}

@@ -278,4 +278,14 @@ TEST_F(SerialBridgeTest, ConfigDialogShowsWholeStopBitsAndTheFourthPortForAnyOth
         CSerialPort::SetDeviceNameOfPort(p, QString());
 }
 
+TEST_F(SerialBridgeTest, ConfigDialogKeepsTheParityWhenItsTextIsEmpty)
+{
+    g_SerialSettings.cParity = 'E';
+    CSerialConfigDlg dlg;
+    dlg.m_pParity->setCurrentText(QString());
+    dlg.OnOK();
+    EXPECT_EQ(g_SerialSettings.cParity, 'E');
+    TheSerialPort().Close();
+}
+
 } // namespace

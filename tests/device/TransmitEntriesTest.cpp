@@ -119,6 +119,17 @@ TEST_F(EntrySendTest, ChannelZeroGoesOnEveryEnabledChannelInOrder)
     EXPECT_EQ(ksim::Bytes(f[0].body.begin() + 16, f[0].body.end()), (ksim::Bytes{0x01, 0x23, 0x11, 0x22}));
 }
 
+TEST_F(EntrySendTest, ChannelZeroReachesTheTwelfthChannelAndNoFurther)
+{
+    TheApp().m_dwChannelMask = 0x1 | 0x800 | 0x1000; // channels 1 and 12, and a bit beyond the twelve channels
+    entry.nChannel = 0;
+    dev->TransmitCurrentEntry();
+    const auto f = Frames(); // once the device has read everything that was sent
+    ASSERT_EQ(f.size(), 2u);
+    EXPECT_EQ(f[0].header.dstCh, 1);
+    EXPECT_EQ(f[1].header.dstCh, 12);
+}
+
 struct TransmitStatusView : IStatusViewSink {
     void AppendInfoLine(const QString &text) override { lines << text; }
     void SetChannelCounts(const QString &, const QString &) override {}

@@ -409,6 +409,7 @@ TEST_F(TriggerTest, StopPositions)
         {"before the pre share", 50, 50, 10000, 0, 10000 + 32500 + 1, 0},
         {"after a wrap", 50, 50, 50000, 1, 50000 + 32500 - 65000, 0},
         {"after a wrap, within the end", 50, 50, 20000, 1, 20000 + 32500 - 1, 0},
+        {"at the pre share after a wrap: not the full-buffer stop", 50, 50, 32500, 1, 32500 + 32500 - 1, 0},
         {"pre 100: after the trigger frame", 100, 0, 777, 0, 778, 0},
     };
     for (const Case &c : cases) {
