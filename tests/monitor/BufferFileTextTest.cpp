@@ -322,6 +322,29 @@ TEST_F(TextBufferFileTest, AShortJ1939IdentifierReadsAsAnElevenBitFrame)
     EXPECT_EQ(view.m_abChannelProtocols[2][6], 1);
 }
 
+// A trigger line that holds a comma is followed by one more line before the time mode; the LIN frames mark
+// LIN_2x when their protocol names a 2, else LIN_1x.
+TEST_F(TextBufferFileTest, ATriggerLineWithACommaSkipsOneLineAndLinFramesMarkTheirKind)
+{
+    const QByteArray file = "  \r\n\r\n\r\n\r\n\r\n\r\n2\r\n Trigger Frame,\r\nsome tool's line\r\nAbsolute\r\n"
+                            "columns\r\n"
+                            "00:00:00:000:010,3,3C,3C,LIN_2x,1,01,Rx,\r\n"
+                            "00:00:00:000:020,4,3D,3D,LIN_1x,1,02,Tx,\r\n";
+    WriteAll(Path("lin.csv"), file);
+    MakeStore(100);
+    RecordingView view;
+    ASSERT_TRUE(view.ReadTextBufferFile(Path("lin.csv")));
+    const std::vector<Frame> held = Held();
+    ASSERT_EQ(held.size(), 2u);
+    EXPECT_EQ(held[0].nTime, 1u);
+    EXPECT_EQ(held[0].nFlags, 0x200u);
+    EXPECT_EQ(held[1].nFlags, 0x202u);
+    EXPECT_EQ(view.m_abChannelProtocols[3][8], 1);
+    EXPECT_EQ(view.m_abChannelProtocols[3][7], 0);
+    EXPECT_EQ(view.m_abChannelProtocols[4][7], 1);
+    EXPECT_EQ(view.m_abChannelProtocols[4][8], 0);
+}
+
 TEST_F(TextBufferFileTest, ForeignFileIsOfferedForConversionAndNoLeavesEverything)
 {
     CFrameRingBuffer &a = MakeStore(100, {{5, 0x55, 0, 3, {}, {}}});

@@ -99,6 +99,26 @@ TEST(StatusViewTest, ErrorLevelTextsByDeviceKindAndCard)
     EXPECT_EQ(CStatusView::ErrorLevelFieldText(1, ""), "Off");
 }
 
+// Every card code of the two families reads its own family's level setting of the channel, never the other one.
+TEST(StatusViewTest, EachCardFamilyReadsItsOwnLevelSetting)
+{
+    ChannelHwConfig &hw = COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig;
+    hw.abSjaErrRepLev[5] = 4;
+    hw.abCanErrRepLev[5] = 6;
+    const struct {
+        uint8_t code;
+        const char *text;
+    } cases[] = {{0x22, "04"}, {0x2D, "04"}, {0x2F, "04"}, {0x25, "04"}, {0x28, "04"},
+                 {0x26, "04"}, {0x27, "04"}, {0x21, "06"}, {0x23, "06"}, {0x24, ""}};
+    for (const auto &c : cases) {
+        hw.abCardType[5] = c.code;
+        EXPECT_EQ(CStatusView::LevelTextOfChannel(5), QLatin1String(c.text)) << int(c.code);
+    }
+    hw.abCardType[5] = 0;
+    hw.abSjaErrRepLev[5] = 1;
+    hw.abCanErrRepLev[5] = 1;
+}
+
 TEST(StatusViewTest, OpeningFillsEveryFieldAndReplaysTheMessages)
 {
     NameChannels();
