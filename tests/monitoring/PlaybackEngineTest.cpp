@@ -494,3 +494,36 @@ TEST_F(PlaybackEngineTest, HelpKeyOpensTheManual)
 }
 
 } // namespace
+
+namespace {
+
+// On a channel of the J1850 PWM controller card the received J1850 frames are not played and the transmitted ones
+// are; a digital input-output channel's frames never are.
+TEST_F(PlaybackEngineTest, CardKindsDecideWhatIsPlayed)
+{
+    StartDevice({{"bus=2 sub=2 rate=500 name=A", 0x22},
+                 {"bus=2 sub=2 rate=500 name=B", 0x22},
+                 {"bus=2 sub=2 rate=500 name=C", 0x22}},
+                1);
+    ChannelHwConfig &hw = COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig;
+    hw.abCardType[1] = 0x31;
+    hw.abCardType[2] = 0x73;
+    const uint8_t data[8] = {};
+    CFrameRingBuffer &ring = Ring();
+    struct Rec {
+        uint32_t channel, flags;
+    };
+    // Received J1850, transmitted J1850, a received frame of another bus class, an input-output frame, then
+    // two CAN frames of channel 1.
+    for (const Rec r : {Rec{2, 0x100}, Rec{2, 0x102}, Rec{2, 0x000}, Rec{3, 0x300}, Rec{1, 0}, Rec{1, 0}})
+        ASSERT_NE(ring.Write(ring.GetWriteIndex() * 100, 0x40, data, 3, 0, r.flags, r.channel), 0u);
+    g_nStoreStopIndex = ring.GetWriteIndex();
+    g_bBufferEmpty = 0;
+    OpenForm(false);
+    QTest::mouseClick(view->m_pStartStop, Qt::LeftButton);
+    ASSERT_EQ(g_bOffline, 0u);
+    ASSERT_TRUE(RunUntil([&] { return Idle(); }, 2000));
+    EXPECT_EQ(view->m_pFramesSent->text(), QStringLiteral("4"));
+}
+
+} // namespace
