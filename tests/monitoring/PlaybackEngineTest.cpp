@@ -196,6 +196,7 @@ TEST_F(PlaybackEngineTest, ContinuousTurnsOverTheStoreUntilStopped)
     const uint8_t data[8] = {};
     ASSERT_NE(Ring().Write(99999, 0x7AB, data, 8, 0, 0, 1), 0u);
     ASSERT_TRUE(RunUntil([&] { return !counts.empty() && counts.back() >= 120; }, 5000));
+    ASSERT_GE(counts.size(), 6u);
     EXPECT_EQ(std::vector<uint32_t>(counts.begin(), counts.begin() + 6),
               (std::vector<uint32_t>{31, 40, 71, 80, 111, 120}));
     // Each turn is the 40 stored frames, however many frames the device reported meanwhile.
@@ -524,6 +525,44 @@ TEST_F(PlaybackEngineTest, CardKindsDecideWhatIsPlayed)
     ASSERT_EQ(g_bOffline, 0u);
     ASSERT_TRUE(RunUntil([&] { return Idle(); }, 2000));
     EXPECT_EQ(view->m_pFramesSent->text(), QStringLiteral("4"));
+}
+
+} // namespace
+
+namespace {
+
+// A store that wrapped (its writer came round to slot 10 of 40) is played by Play Continuous one whole turn at a
+// time, each turn from its oldest record to its newest: no record is sent twice in a turn.
+TEST_F(PlaybackEngineTest, ContinuousTurnsOfAWrappedStoreStartAtTheOldestRecord)
+{
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    g->m_FrameBufferSettings.nCapacity = 40;
+    CFrameStoreNode *old = g->m_FrameStoreList.GetHead();
+    g->m_FrameStoreList.Clear();
+    delete old;
+    CFrameRingBuffer &ring = Ring();
+    ASSERT_EQ(ring.GetCapacity(), 40u);
+    const uint8_t data[8] = {};
+    for (uint32_t i = 0; i < 40; ++i)
+        ring.Write(i * 100, kFirstId + i, data, 8, 0, 0, 1);
+    for (uint32_t i = 0; i < 10; ++i)
+        ring.RecordAt(i)->nTimeStamp = (40 + i) * 100; // written again after the wrap: the newest records
+    ring.SetWriteIndex(10);
+    g->m_FrameBufferSettings.bBufferWrapped = 1;
+    g_nStoreStopIndex = 10;
+    g_bBufferEmpty = 0;
+    g_bFillOnce = 0;
+    g_bContinuous = 1;
+    OpenForm(true);
+    QTest::mouseClick(view->m_pStartStop, Qt::LeftButton);
+    ASSERT_EQ(g_bOffline, 0u);
+    ASSERT_TRUE(RunUntil([&] { return !counts.empty() && counts.back() >= 120; }, 5000));
+    ASSERT_GE(counts.size(), 6u);
+    EXPECT_EQ(std::vector<uint32_t>(counts.begin(), counts.begin() + 6),
+              (std::vector<uint32_t>{31, 40, 71, 80, 111, 120}));
+    QTest::mouseClick(view->m_pStartStop, Qt::LeftButton);
+    EXPECT_TRUE(Idle());
+    EXPECT_FALSE(ring.IsHeld());
 }
 
 } // namespace
