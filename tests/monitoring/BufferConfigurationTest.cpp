@@ -5,15 +5,19 @@
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
 #include "framework/FrameRingBuffer.h"
+#include "framework/HelpReachability.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/CaptureTimeBase.h"
 #include "monitoring/MonitoringFlags.h"
 #include "monitoring/ui/BuffCnfg.h"
+#include "platform/DesktopServices.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -211,6 +215,45 @@ TEST_F(BuffCnfgDialogTest, EnterInTheSizeBoxActsAsOk)
     QTest::keyClick(dlg->m_pSize->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.nCapacity, 12000u);
     EXPECT_EQ(g_bBufferConfigured, 1u);
+}
+
+// Enter acts as OK wherever the focus is, also on a radio button and on the Cancel button.
+TEST_F(BuffCnfgDialogTest, EnterAnywhereActsAsOk)
+{
+    auto *cancel = dlg->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel);
+    ASSERT_NE(cancel, nullptr);
+    struct Case {
+        QWidget *focus;
+        const char *size;
+        uint32_t capacity;
+    };
+    for (const Case c : {Case{dlg->m_pFillOnce, "7", 7000}, Case{cancel, "9", 9000}}) {
+        SetSize(QString::fromLatin1(c.size));
+        QTest::keyClick(c.focus, Qt::Key_Return);
+        EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.nCapacity, c.capacity);
+        EXPECT_EQ(dlg->result(), int(QDialog::Accepted));
+    }
+}
+
+// The help key opens the manual and leaves the dialog as it was.
+TEST_F(BuffCnfgDialogTest, HelpKeyOpensTheManual)
+{
+    help::SetNetworkReachSource([] { return help::NetworkReach::Online; });
+    QList<QUrl> opened;
+    platform::SetUrlOpener([&](const QUrl &u) {
+        opened << u;
+        return true;
+    });
+    TheApp().m_strManualAddress = QStringLiteral("https://manual.example/Tavorlin.pdf");
+    const uint32_t capacity = COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.nCapacity;
+    SetSize(QStringLiteral("3"));
+    QTest::keyClick(dlg->m_pSize->lineEdit(), Qt::Key_F1);
+    QTest::keyClick(dlg->m_pAll, Qt::Key_F1);
+    platform::SetUrlOpener(nullptr);
+    help::SetNetworkReachSource(nullptr);
+    EXPECT_EQ(opened.size(), 2);
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.nCapacity, capacity);
+    EXPECT_FALSE(dlg->OnHelpInfo());
 }
 
 TEST_F(BuffCnfgDialogTest, TriggeredStorageTakesTheFirstTriggerKindSet)

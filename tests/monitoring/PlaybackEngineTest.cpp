@@ -11,7 +11,10 @@
 #include "app/TavorlinApp.h"
 #include "app/ui/DocTemplate.h"
 #include "device/FrameStoreNode.h"
+#include "device/sinks/StatusViewSink.h"
+#include "framework/HelpReachability.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/ViewMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "mainframe/ui/MainFrame.h"
 #include "monitor/FrameRowText.h"
@@ -22,6 +25,7 @@
 #include "monitoring/MonitoringFlags.h"
 #include "monitoring/ui/BuffComment.h"
 #include "monitoring/ui/Playback.h"
+#include "platform/DesktopServices.h"
 #include "platform/PrivateProfile.h"
 #include "platform/TimerHost.h"
 
@@ -54,6 +58,8 @@ protected:
     }
     void TearDown() override
     {
+        CViewMgr::GetInstance()->m_bStatusViewOpen = 0;
+        CViewMgr::GetInstance()->m_pStatusView = nullptr;
         view.reset();
         frame.reset();
         MonitoringTest::TearDown();
@@ -190,6 +196,7 @@ TEST_F(PlaybackEngineTest, ContinuousTurnsOverTheStoreUntilStopped)
     const uint8_t data[8] = {};
     ASSERT_NE(Ring().Write(99999, 0x7AB, data, 8, 0, 0, 1), 0u);
     ASSERT_TRUE(RunUntil([&] { return !counts.empty() && counts.back() >= 120; }, 5000));
+    ASSERT_GE(counts.size(), 6u);
     EXPECT_EQ(std::vector<uint32_t>(counts.begin(), counts.begin() + 6),
               (std::vector<uint32_t>{31, 40, 71, 80, 111, 120}));
     // Each turn is the 40 stored frames, however many frames the device reported meanwhile.
@@ -379,5 +386,183 @@ INSTANTIATE_TEST_SUITE_P(Traffic, PlaybackOfCaptureCaseTest,
                          ::testing::Values(CaptureCase{{"QuietBus"}, false},
                                            CaptureCase{{"FrameStoredDuringPlayback"}, true}),
                          testing_support::CaseName());
+
+} // namespace
+
+namespace {
+
+class RecordingInfoView : public IStatusViewSink {
+public:
+    void AppendInfoLine(const QString &text) override { lines << text; }
+    void SetChannelCounts(const QString &, const QString &) override {}
+    QStringList lines;
+};
+
+// With a LIN emulation configured, the start tells the open Information view (and only the view, not the
+// program's list of lines) that the emulating channels' LIN frames are not played, and those frames are not.
+TEST_F(PlaybackEngineTest, LinEmulationChannelsAreNotPlayed)
+{
+    struct Case {
+        bool emulation;
+        bool viewOpen;
+        uint32_t played;
+    };
+    // Channel 2 is present but not monitored: only the stored frames name it.
+    StartDevice({{"bus=2 sub=2 rate=500 name=A", 0x22}, {"bus=2 sub=2 rate=500 name=B", 0x22}}, 1);
+    RecordingInfoView info;
+    for (const Case c : {Case{true, true, 5}, Case{true, false, 5}, Case{false, true, 8}}) {
+        SCOPED_TRACE(testing::Message() << "emulation " << c.emulation << " view " << c.viewOpen);
+        COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+        CFrameStoreNode *old = g->m_FrameStoreList.GetHead();
+        g->m_FrameStoreList.Clear();
+        delete old;
+        Store(5);
+        // Three frames of channel 2, a LIN channel that emulates nodes when configured so.
+        g->m_ChannelHwConfig.abCardType[1] = 0xB1;
+        g->m_ChannelHwConfig.abChannelMap[1] = 2;
+        TheApp().m_abLinEmulationConfigured[1] = c.emulation ? 1 : 0;
+        g_bLinEmulationConfigured = c.emulation ? 1 : 0;
+        const uint8_t data[8] = {};
+        for (uint32_t i = 0; i < 3; ++i)
+            ASSERT_NE(Ring().Write(600 + i * 100, 0x30 + i, data, 8, 0, 0x200, 2), 0u);
+        g_nStoreStopIndex = 8;
+        info.lines.clear();
+        CViewMgr::GetInstance()->m_bStatusViewOpen = c.viewOpen ? 1 : 0;
+        CViewMgr::GetInstance()->m_pStatusView = c.viewOpen ? &info : nullptr;
+        const std::vector<std::string> before = InfoLines();
+        view.reset();
+        counts.clear();
+        OpenForm(false);
+        platform::TimerHost::Main().Fire(250);
+        QTest::mouseClick(view->m_pStartStop, Qt::LeftButton);
+        ASSERT_EQ(g_bOffline, 0u);
+        ASSERT_TRUE(RunUntil([&] { return Idle(); }, 2000));
+        EXPECT_EQ(view->m_pFramesSent->text(), QString::number(c.played));
+        const QString line = QStringLiteral("LIN Frames will not be Playback on emulation configured channel");
+        EXPECT_EQ(info.lines.contains(line), c.emulation && c.viewOpen);
+        const std::vector<std::string> after = InfoLines();
+        EXPECT_EQ(std::count(after.begin(), after.end(), line.toStdString()),
+                  std::count(before.begin(), before.end(), line.toStdString()));
+        CViewMgr::GetInstance()->m_bStatusViewOpen = 0;
+        CViewMgr::GetInstance()->m_pStatusView = nullptr;
+    }
+    g_bLinEmulationConfigured = 0;
+    TheApp().m_abLinEmulationConfigured[1] = 0;
+}
+
+} // namespace
+
+namespace {
+
+// When the playback's Monitoring Start cannot reach the device, nothing is played and the form stays on its
+// stop button until the user presses it, which resets everything.
+TEST_F(PlaybackEngineTest, UnreachableDeviceLeavesTheFormPlayingUntilStopped)
+{
+    Store(10);
+    UseUnreachableAddress();
+    OpenForm(false);
+    QTest::mouseClick(view->m_pStartStop, Qt::LeftButton);
+    EXPECT_EQ(g_bOffline, 1u);
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63295});
+    EXPECT_EQ(view->m_pStartStop->text(), QStringLiteral("&Stop Playback"));
+    EXPECT_FALSE(view->m_pOnce->isEnabled());
+    EXPECT_TRUE(Uploads().empty());
+
+    QTest::mouseClick(view->m_pStartStop, Qt::LeftButton);
+    EXPECT_EQ(view->m_pStartStop->text(), QStringLiteral("&Start Playback"));
+    EXPECT_TRUE(view->m_pOnce->isEnabled());
+    EXPECT_TRUE(view->m_pStartStop->isEnabled());
+    EXPECT_EQ(g_bPlaybackActive, 0u);
+    EXPECT_EQ(g_bPlaybackRestart, 1u);
+}
+
+// The help key opens the manual.
+TEST_F(PlaybackEngineTest, HelpKeyOpensTheManual)
+{
+    help::SetNetworkReachSource([] { return help::NetworkReach::Online; });
+    QList<QUrl> opened;
+    platform::SetUrlOpener([&](const QUrl &u) {
+        opened << u;
+        return true;
+    });
+    TheApp().m_strManualAddress = QStringLiteral("https://manual.example/Tavorlin.pdf");
+    OpenForm(false);
+    view->show();
+    QTest::keyClick(view.get(), Qt::Key_F1);
+    platform::SetUrlOpener(nullptr);
+    help::SetNetworkReachSource(nullptr);
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://manual.example/Tavorlin.pdf"))});
+}
+
+} // namespace
+
+namespace {
+
+// On a channel of the J1850 PWM controller card the received J1850 frames are not played and the transmitted ones
+// are; a digital input-output channel's frames never are.
+TEST_F(PlaybackEngineTest, CardKindsDecideWhatIsPlayed)
+{
+    StartDevice({{"bus=2 sub=2 rate=500 name=A", 0x22},
+                 {"bus=2 sub=2 rate=500 name=B", 0x22},
+                 {"bus=2 sub=2 rate=500 name=C", 0x22}},
+                1);
+    ChannelHwConfig &hw = COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig;
+    hw.abCardType[1] = 0x31;
+    hw.abCardType[2] = 0x73;
+    const uint8_t data[8] = {};
+    CFrameRingBuffer &ring = Ring();
+    struct Rec {
+        uint32_t channel, flags;
+    };
+    // Received J1850, transmitted J1850, a received frame of another bus class, an input-output frame, then
+    // two CAN frames of channel 1.
+    for (const Rec r : {Rec{2, 0x100}, Rec{2, 0x102}, Rec{2, 0x000}, Rec{3, 0x300}, Rec{1, 0}, Rec{1, 0}})
+        ASSERT_NE(ring.Write(ring.GetWriteIndex() * 100, 0x40, data, 3, 0, r.flags, r.channel), 0u);
+    g_nStoreStopIndex = ring.GetWriteIndex();
+    g_bBufferEmpty = 0;
+    OpenForm(false);
+    QTest::mouseClick(view->m_pStartStop, Qt::LeftButton);
+    ASSERT_EQ(g_bOffline, 0u);
+    ASSERT_TRUE(RunUntil([&] { return Idle(); }, 2000));
+    EXPECT_EQ(view->m_pFramesSent->text(), QStringLiteral("4"));
+}
+
+} // namespace
+
+namespace {
+
+// A store that wrapped (its writer came round to slot 10 of 40) is played by Play Continuous one whole turn at a
+// time, each turn from its oldest record to its newest: no record is sent twice in a turn.
+TEST_F(PlaybackEngineTest, ContinuousTurnsOfAWrappedStoreStartAtTheOldestRecord)
+{
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    g->m_FrameBufferSettings.nCapacity = 40;
+    CFrameStoreNode *old = g->m_FrameStoreList.GetHead();
+    g->m_FrameStoreList.Clear();
+    delete old;
+    CFrameRingBuffer &ring = Ring();
+    ASSERT_EQ(ring.GetCapacity(), 40u);
+    const uint8_t data[8] = {};
+    for (uint32_t i = 0; i < 40; ++i)
+        ring.Write(i * 100, kFirstId + i, data, 8, 0, 0, 1);
+    for (uint32_t i = 0; i < 10; ++i)
+        ring.RecordAt(i)->nTimeStamp = (40 + i) * 100; // written again after the wrap: the newest records
+    ring.SetWriteIndex(10);
+    g->m_FrameBufferSettings.bBufferWrapped = 1;
+    g_nStoreStopIndex = 10;
+    g_bBufferEmpty = 0;
+    g_bFillOnce = 0;
+    g_bContinuous = 1;
+    OpenForm(true);
+    QTest::mouseClick(view->m_pStartStop, Qt::LeftButton);
+    ASSERT_EQ(g_bOffline, 0u);
+    ASSERT_TRUE(RunUntil([&] { return !counts.empty() && counts.back() >= 120; }, 5000));
+    ASSERT_GE(counts.size(), 6u);
+    EXPECT_EQ(std::vector<uint32_t>(counts.begin(), counts.begin() + 6),
+              (std::vector<uint32_t>{31, 40, 71, 80, 111, 120}));
+    QTest::mouseClick(view->m_pStartStop, Qt::LeftButton);
+    EXPECT_TRUE(Idle());
+    EXPECT_FALSE(ring.IsHeld());
+}
 
 } // namespace

@@ -238,9 +238,12 @@ void CMainFrame::EndPlaybackLoad()
         StartPlayback();
     } else if (TheAppFrame().m_bPlaybackContinuous != 0) {
         g_pVXDevice->SetLinkFlags();
+        // The next turn begins where the first one did: the first slot, or the oldest record of a store that
+        // wrapped (from the first slot its turn would send the records up to the oldest one twice).
         if (CFrameStoreNode *node = COzmGlobalsMgr::GetInstance()->m_FrameStoreList.GetHead())
-            node->m_BufferA.SetReadIndex(0);
-        g_nPlaybackReadIndex = 0;
+            node->m_BufferA.SetReadIndex(m_nPlaybackOldest);
+        g_nPlaybackReadIndex = m_nPlaybackOldest;
+        m_bPlaybackWrapSeen = 0;
         g_nPlaybackStep = 1;
         StartPlayback();
     } else {

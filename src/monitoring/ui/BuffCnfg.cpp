@@ -3,6 +3,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/OzmSFPMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/MonitoringFrameHooks.h"
 #include "platform/MessageService.h"
@@ -87,6 +88,15 @@ CBuffCnfg::CBuffCnfg(QWidget *parent) : QDialog(parent)
             TheMonitoringFrameHooks().runTriggerConfiguration();
     });
     connect(m_pSize->lineEdit(), &QLineEdit::editingFinished, this, [this] { m_strSize = m_pSize->currentText(); });
+    // Enter and the help key act wherever the focus is, the buttons included.
+    for (QWidget *child : findChildren<QWidget *>())
+        child->installEventFilter(this);
+}
+
+bool CBuffCnfg::OnHelpInfo()
+{
+    COzmSFPMgr::GetInstance()->ShowHelpTopic(QStringLiteral("28"));
+    return false;
 }
 
 void CBuffCnfg::showEvent(QShowEvent *event)
@@ -100,11 +110,15 @@ void CBuffCnfg::showEvent(QShowEvent *event)
 
 bool CBuffCnfg::eventFilter(QObject *watched, QEvent *event)
 {
-    // Enter anywhere in the dialog is OK, also in the size box.
+    // Enter anywhere in the dialog is OK, also in the size box and on the Cancel button.
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             OnOK();
+            return true;
+        }
+        if (key == Qt::Key_F1) {
+            OnHelpInfo();
             return true;
         }
     }

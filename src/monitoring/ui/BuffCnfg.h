@@ -55,6 +55,9 @@ public:
     void accept() override { OnOK(); }
     void reject() override { OnCancel(); }
 
+    // The help key: the manual at destination "28".
+    bool OnHelpInfo();
+
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

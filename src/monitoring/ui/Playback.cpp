@@ -93,11 +93,11 @@ void CPlayback::OnStartPlayback()
         m_pFramesSent->setText(QStringLiteral("0"));
         g_bPlaybackStopRequested = 0;
         // Only the Information view's list gets this line, not the program's list of lines.
-        if (g_bLinEmulationConfigured != 0 && g_bInfoViewOpen != 0) {
-            if (IStatusViewSink *status = CViewMgr::GetInstance()->m_pStatusView)
-                status->AppendInfoLine(
-                    QStringLiteral("LIN Frames will not be Playback on emulation configured channel"));
-        }
+        // The Information view is open however it was opened (its command, a configuration load, start-up).
+        CViewMgr *views = CViewMgr::GetInstance();
+        if (g_bLinEmulationConfigured != 0 && views->m_bStatusViewOpen != 0 && views->m_pStatusView != nullptr)
+            views->m_pStatusView->AppendInfoLine(
+                QStringLiteral("LIN Frames will not be Playback on emulation configured channel"));
         if (CMainFrame *frame = GetMainFrame())
             frame->StartPlayback();
         return;
