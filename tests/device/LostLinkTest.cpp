@@ -96,7 +96,13 @@ TEST_F(LostLinkTest, TheSimulatorEndingStopsTheRunAndANewStartWorksOnceItIsBack)
     cfg.port = port;
     sim = std::make_unique<ksim::Simulator>(cfg);
     std::string error;
-    ASSERT_TRUE(sim->start(&error)) << error;
+    if (!sim->start(&error)) {
+        // Another program of the machine took the port meanwhile: the device comes back on another one.
+        cfg.port = 0;
+        sim = std::make_unique<ksim::Simulator>(cfg);
+        ASSERT_TRUE(sim->start(&error)) << error;
+        kor::SetDeviceServicePortForTest(sim->port());
+    }
     Messages().Clear();
     TheApp().m_bBufferFillClear = 0; // Append: the new run goes on behind the kept frames
     StartOnline();
