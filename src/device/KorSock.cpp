@@ -105,8 +105,7 @@ void CKorSock::OnClose(int)
     if (!m_bConnected)
         return;
     m_bConnected = 0;
-    // What the device sent before it closed is read first.
-    PollInput();
+    // What the device sent before it closed has been read: the socket announces it before the close.
     if (m_closeHandler)
         m_closeHandler();
     else if (m_pClient)

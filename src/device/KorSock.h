@@ -52,9 +52,8 @@ public:
     void OnReceive(int errorCode = 0);
     // A connection was made (ConnectTo calls it).
     void OnConnect(int errorCode = 0);
-    // The connection ended by the peer or by an error: the bytes still held are read, then the close handler (or
-    // the client's link shut-down) runs. Nothing happens for a connection that was not made or that this side
-    // closed.
+    // The connection ended by the peer or by an error: the close handler (or the client's link shut-down) runs. Nothing
+    // happens for a connection that was not made or that this side closed.
     void OnClose(int errorCode = 0);
 
     // Runs the receive handler when the socket holds unread bytes (the poll of a nested wait).

@@ -122,6 +122,9 @@ TEST_F(BusLoadTest, ZeroOnlyCardsAndIgnoredReports)
 
 TEST_F(BusLoadTest, LoadOnlyReportUsesTheLogicalColumn)
 {
+    // A failed load report fills nothing.
+    Dispatch(Response(3, 0xA2, 0, 4, Report(1234, 4321, 0), 0x23));
+    EXPECT_TRUE(cells.cells.empty());
     Dispatch(Response(3, 0xA2, 0, 0, Report(1234, 4321, 0), 0x23));
     EXPECT_EQ(cells.At(StatRowAverageLoad, 3), "12.34");
     EXPECT_EQ(cells.At(StatRowPeakLoad, 3), "43.21");

@@ -218,6 +218,22 @@ TEST_F(DispatchTest, SchedulerEndedEvent)
     EXPECT_EQ(g_listenerValues[5], 0u);
     QCoreApplication::processEvents();
     EXPECT_EQ(mf.steps, 1);
+    // The next step is asked for while a playback runs too, and not while neither runs.
+    struct Case {
+        uint32_t playback, sequence;
+        int steps;
+    };
+    for (const Case &c : {Case{1, 0, 1}, Case{0, 0, 0}}) {
+        mf.steps = 0;
+        s->bRunning = 1;
+        g_bPlaybackActive = c.playback;
+        g_bSchedulerSequenceRunning = c.sequence;
+        Dispatch(Event(0x10, 0, 4, {0, 0, 0x12, 0x34}));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(s->bRunning, 0u);
+        EXPECT_EQ(mf.steps, c.steps) << c.playback;
+    }
+    g_bPlaybackActive = 0;
     SetMainFrameDeviceEvents(nullptr);
 }
 
@@ -247,6 +263,16 @@ TEST_F(DispatchTest, UsdtErrorsMarkTheLastRequest)
     Dispatch(Event(kor::SD_USDT, 2, 0x40, timeOut));
     EXPECT_EQ(negative.nUsdtErrorBits, 0x01);
     EXPECT_EQ(first.nUsdtErrorBits, 0);
+    EXPECT_EQ(r.bDone, 1u);
+    // A time-out of the request's identifier while it does not wait for its echo marks a response record (the
+    // first one, as no negative response carries that identifier), not the request.
+    first.nUsdtErrorBits = 0;
+    negative.nUsdtErrorBits = 0;
+    r.bDone = 0;
+    Dispatch(Event(kor::SD_USDT, 2, 0x40, {3, 0, 0, 0, 0, 0, 0x07, 0xE0}));
+    EXPECT_EQ(request.nUsdtErrorBits, 0);
+    EXPECT_EQ(first.nUsdtErrorBits, 0x01);
+    EXPECT_EQ(negative.nUsdtErrorBits, 0);
     EXPECT_EQ(r.bDone, 1u);
     // A time-out of the request itself while it waits for its echo marks the request.
     r.bWaitingForEcho = 1;

@@ -153,6 +153,13 @@ TEST_F(DispatchTest, OfflineFramesSkipOnlyTheStore)
     EXPECT_EQ(row.nDelta, 600u);
     EXPECT_EQ(row.nFlags, 0x2u); // a transmitted frame keeps its flags unmasked
     EXPECT_EQ(row.nLength, 2u);
+    // A received frame keeps only the flags 0x1, 0x4 and 0x8: a J1850 PWM frame's class and card bits go.
+    g_aInPlaceRxRows[5].nIdentifier = 0x686AF1;
+    g_aInPlaceRxRows[5].nChannel = 9; // "VX-HBCC", device channel 10
+    g_aInPlaceRxRows[5].nProtocol = 5;
+    EXPECT_EQ(Dispatch(DataMessage(10, 3, 24, 0x686AF1, {0x01})), 1u);
+    EXPECT_EQ(g_aInPlaceRxRows[5].bUpdated, 1u);
+    EXPECT_EQ(g_aInPlaceRxRows[5].nFlags, 0u);
     ASSERT_EQ(list.frames.size(), 1u);
     EXPECT_EQ(list.frames[0], std::make_pair(1, 0x7E8u));
     // In GMLAN mode only diagnostic identifiers of CAN frames go on; frames of another channel never do.

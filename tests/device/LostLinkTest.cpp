@@ -12,6 +12,7 @@
 #include "monitoring/CaptureTimeBase.h"
 #include "monitoring/MonitoringCommands.h"
 #include "monitoring/MonitoringFlags.h"
+#include "monitoring/MonitoringFrameHooks.h"
 #include "platform/TimerHost.h"
 
 #include <algorithm>
@@ -78,8 +79,15 @@ protected:
 
 TEST_F(LostLinkTest, TheSimulatorEndingStopsTheRunAndANewStartWorksOnceItIsBack)
 {
+    // The status bar's monitoring pane.
+    QString pane;
+    TheMonitoringFrameHooks().setMonitoringPane = [&](const QString &text) { pane = text; };
+    struct Unhook {
+        ~Unhook() { TheMonitoringFrameHooks().setMonitoringPane = nullptr; }
+    } unhook;
     StartDevice(kOneCan, 0x1);
     StartOnline();
+    EXPECT_EQ(pane, "Online");
     StoreFrames(5);
     const uint16_t port = sim->port();
 
@@ -90,13 +98,20 @@ TEST_F(LostLinkTest, TheSimulatorEndingStopsTheRunAndANewStartWorksOnceItIsBack)
     sim->stop();
     ASSERT_TRUE(PumpUntil([] { return g_bMonitoringStopped == 1; }, "the run to stop"));
     ExpectStoppedKeeping(5);
+    EXPECT_EQ(pane, "Offline");
 
     // The device is back on the same address; the next start logs in again and frames are stored.
     ksim::SimConfig cfg = sim->config();
     cfg.port = port;
     sim = std::make_unique<ksim::Simulator>(cfg);
     std::string error;
-    ASSERT_TRUE(sim->start(&error)) << error;
+    if (!sim->start(&error)) {
+        // Another program of the machine took the port meanwhile: the device comes back on another one.
+        cfg.port = 0;
+        sim = std::make_unique<ksim::Simulator>(cfg);
+        ASSERT_TRUE(sim->start(&error)) << error;
+        kor::SetDeviceServicePortForTest(sim->port());
+    }
     Messages().Clear();
     TheApp().m_bBufferFillClear = 0; // Append: the new run goes on behind the kept frames
     StartOnline();
@@ -104,6 +119,7 @@ TEST_F(LostLinkTest, TheSimulatorEndingStopsTheRunAndANewStartWorksOnceItIsBack)
     EXPECT_EQ(dev->m_bReady, 1u);
     StoreFrames(2);
     EXPECT_EQ(Stored(), 7u);
+    EXPECT_EQ(pane, "Online");
     RunMonitoringStopCommand();
     EXPECT_EQ(Messages().Count(), 0) << "a stop of our own is no lost link";
 }

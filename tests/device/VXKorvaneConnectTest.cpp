@@ -365,6 +365,32 @@ TEST_F(LinkTest, BytesAfterShutDownWaitForTheNextConnect)
     EXPECT_EQ(dev->m_bResponseFlag, 0u); // not read out of the ring
 }
 
+// While the client's link flags are clear (Monitoring Start clears them before it connects, the offline views
+// after they read the store), a message that arrives waits in the ring; once the flags are set again it goes to
+// the dispatcher.
+TEST_F(LinkTest, BytesWaitInTheRingWhileTheLinkFlagsAreClear)
+{
+    StartSim();
+    ASSERT_EQ(ConnectDevice(), VX_OK);
+    MapIdentity();
+    dev->ClearLinkFlags();
+    ASSERT_EQ(dev->m_bReady, 1u);
+    dev->m_nLastResponseStatus = 0;
+    ksim::FrameHeader h;
+    h.src = 1;
+    h.srcCh = 1;
+    h.dst = 3;
+    h.type = 2;
+    const ksim::Bytes m = ksim::BuildMessage(h, ksim::ResponseBody(0x01, 0, 55, {}));
+    sim->sendRaw(m);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(dev->Socket()->Ring()->GetCount(), uint32_t(m.size())) << "the message was taken out of the ring";
+    dev->SetLinkFlags();
+    dev->OnReceiveData(dev->Socket()->Ring());
+    EXPECT_EQ(dev->m_nLastResponseStatus, 55u);
+    EXPECT_EQ(dev->Socket()->Ring()->GetCount(), 0u);
+}
+
 TEST_F(LinkTest, PartialMessageWaitsWithoutSpinning)
 {
     StartSim();
