@@ -4,6 +4,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/AppDialogs.h"
 #include "app/TavorlinApp.h"
+#include "automation/FrRespLine.h"
 #include "diagnostics/CanDiagServs.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagServiceTable.h"
@@ -12,6 +13,7 @@
 #include "mainframe/ui/GlobalOptions.h"
 #include "platform/PrivateProfile.h"
 #include "transmit/TftFrameNode.h"
+#include "transmit/TftRows.h"
 
 #include "TestMain.h"
 
@@ -198,3 +200,43 @@ TEST_F(GlobalOptionsTest, TheTesterPresentChoiceReachesEveryDiagnosticService)
     EXPECT_GT(flagged, 50u);
     DeleteDiagServiceObjects();
 }
+
+namespace {
+
+// A transmit table of one row and a responder line of each case: a line whose response reference is blank makes
+// the responder box unusable but, unlike an empty table, leaves the application's responder flags alone.
+TEST_F(GlobalOptionsTest, AResponderLineWithABlankReferenceDisablesTheBoxAndKeepsTheFlags)
+{
+    auto *row = new TftFrameNode;
+    row->pNext = new TftFrameNode;
+    COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead = row;
+    auto *line = new FrRespLine;
+    line->pNext = new FrRespLine;
+    line->strRefKind = QStringLiteral("Line#");
+    FreeFrRespLines();
+    g_pFrRespHead = line;
+    g_bOffline = 1;
+    struct Case {
+        const char *reference;
+        bool usable;
+    };
+    for (const Case &c : {Case{"1", true}, Case{"   ", false}, Case{"", false}}) {
+        SCOPED_TRACE(c.reference);
+        line->strReference = QString::fromLatin1(c.reference);
+        TheApp().m_bResponderEnabled = 1;
+        TheApp().m_bResponderAvailable = 1;
+        CGlobalOptions *dlg = Open();
+        if (dlg == nullptr) {
+            ADD_FAILURE() << "no dialog";
+            continue;
+        }
+        EXPECT_EQ(dlg->m_pResponder->isEnabled(), c.usable);
+        EXPECT_EQ(dlg->m_pResponder->isChecked(), c.usable);
+        EXPECT_EQ(TheApp().m_bResponderEnabled, 1u);
+        EXPECT_EQ(TheApp().m_bResponderAvailable, 1u);
+    }
+    FreeFrRespLines();
+    tft::EmptyList();
+}
+
+} // namespace

@@ -11,6 +11,7 @@
 #include "monitor/ui/TavorlinView.h"
 #include "signals/ui/SignalView.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QHeaderView>
 #include <QLabel>
@@ -51,7 +52,7 @@ QStringList Labels(QWidget *view)
 struct Language {
     const char *name;
     int language; // 0 English, 1 German, 2 Japanese
-    QString channel, protocol, status, deleteFrame, findFrame;
+    QString channel, protocol, status, deleteFrame, findFrame, save;
 };
 
 QStringList MenuTexts(QMenu *menu)
@@ -93,11 +94,11 @@ TEST_F(LanguageViewsTest, EveryOpenViewAndEveryLaterOneFollowsTheSwitch)
 
     const Language languages[] = {
         {"Japanese", 2, QStringLiteral("チャネル"), QStringLiteral("プロトコル"), QStringLiteral("現在の状態"),
-         QStringLiteral("フレームの削除"), QStringLiteral("フレームの検索")},
+         QStringLiteral("フレームの削除"), QStringLiteral("フレームの検索"), QStringLiteral("保存(&S)")},
         {"English", 0, QStringLiteral("Channel"), QStringLiteral("Protocol"), QStringLiteral("Current Status"),
-         QStringLiteral("Delete Frame"), QStringLiteral("Find Frame")},
+         QStringLiteral("Delete Frame"), QStringLiteral("Find Frame"), QStringLiteral("&Save")},
         {"German", 1, QStringLiteral("Kanal"), QStringLiteral("Protokoll"), QStringLiteral("Aktueller Status"),
-         QStringLiteral("Frame löschen"), QStringLiteral("Frame suchen")},
+         QStringLiteral("Frame löschen"), QStringLiteral("Frame suchen"), QStringLiteral("&Speichern")},
     };
     for (const Language &lang : languages) {
         SCOPED_TRACE(lang.name);
@@ -128,6 +129,11 @@ TEST_F(LanguageViewsTest, EveryOpenViewAndEveryLaterOneFollowsTheSwitch)
                 EXPECT_TRUE(labels.contains(lang.status)) << labels.join(QLatin1Char('|')).toStdString();
             }
         }
+        // The offline buffer view's buttons and group titles.
+        QStringList buttons;
+        for (QAbstractButton *b : g_pOfflineFrame->findChildren<QAbstractButton *>())
+            buttons << b->text();
+        EXPECT_TRUE(buttons.contains(lang.save)) << buttons.join(QLatin1Char('|')).toStdString();
         // The context menus of the monitors, made at each opening, are in the new language too.
         auto *inPlace = dynamic_cast<CInPlaceView *>(g_pInPlaceView);
         auto *scrolling = dynamic_cast<CScrollist *>(g_pScrollingView);

@@ -5,6 +5,7 @@
 #include "platform/ResString.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -43,6 +44,11 @@ QString JoinLiterals(const QString &literals)
                 continue;
             }
             const QChar e = body[++i];
+            if (e == QLatin1Char('u') && i + 4 < body.size()) {
+                out += QChar(char16_t(body.mid(i + 1, 4).toUShort(nullptr, 16)));
+                i += 4;
+                continue;
+            }
             out += e == QLatin1Char('n') ? QStringLiteral("\n") : e == QLatin1Char('t') ? QStringLiteral("\t") : e;
         }
     }
@@ -153,6 +159,60 @@ TEST(TranslationCoverage, EveryMainFrameAndGlobalOptionsTextIsTranslated)
                 continue;
             EXPECT_FALSE(tr.translate("ResString", source.toUtf8().constData()).isEmpty())
                 << "string " << id << " \"" << source.toStdString() << "\"";
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Every text of the program's string table and every text given with its context anywhere in the program has a
+// German and a Japanese translation, so every view and dialog follows a language switch.
+TEST(TranslationCoverage, EveryStringTableTextAndEveryTextWithAContextIsTranslated)
+{
+    InitTranslationResources();
+    static const QRegularExpression entry(QStringLiteral(R"re(^\{(\d+),)re"), QRegularExpression::MultilineOption);
+    static const QString lits = QStringLiteral(R"re(((?:"(?:[^"\\]|\\.)*"\s*)+))re");
+    static const QRegularExpression withContext(
+        QStringLiteral(R"re((?:QT_TRANSLATE_NOOP|translate)\(\s*"(\w+)"\s*,\s*)re") + lits +
+        QStringLiteral(R"re(\s*[,)])re"));
+    QList<unsigned> ids;
+    const QDir strings(kSourceRoot + QStringLiteral("resources/strings"));
+    for (const QString &name : strings.entryList({QStringLiteral("*.inc")}, QDir::Files))
+        for (auto it = entry.globalMatch(ReadSource(strings.filePath(name))); it.hasNext();)
+            ids.append(it.next().captured(1).toUInt());
+    QList<Text> literals;
+    QDirIterator files(kSourceRoot, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        static const QRegularExpression commentLine(QStringLiteral(R"re(^\s*//.*$)re"),
+                                                    QRegularExpression::MultilineOption);
+        const QString text = ReadSource(path).remove(commentLine);
+        for (auto it = withContext.globalMatch(text); it.hasNext();) {
+            const auto m = it.next();
+            literals.append({m.captured(1), JoinLiterals(m.captured(2)), path.mid(kSourceRoot.size())});
+        }
+    }
+    ASSERT_GT(ids.size(), 200);
+    ASSERT_GT(literals.size(), 150);
+    for (const char *file : {":/translations/tavorlin_de.qm", ":/translations/tavorlin_ja.qm"}) {
+        SCOPED_TRACE(file);
+        QTranslator tr;
+        ASSERT_TRUE(tr.load(QString::fromLatin1(file)));
+        for (unsigned id : ids) {
+            const QString source = platform::ResString(id);
+            if (!HasWords(source))
+                continue;
+            EXPECT_FALSE(tr.translate("ResString", source.toUtf8().constData()).isEmpty())
+                << "string " << id << " \"" << source.toStdString() << "\"";
+        }
+        for (const Text &t : literals) {
+            if (!HasWords(t.source) || t.context == QLatin1String("QObject"))
+                continue;
+            EXPECT_FALSE(tr.translate(t.context.toLatin1().constData(), t.source.toUtf8().constData()).isEmpty())
+                << t.where.toStdString() << " [" << t.context.toStdString() << "] \"" << t.source.toStdString() << "\"";
         }
     }
 }

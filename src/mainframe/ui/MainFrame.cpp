@@ -54,6 +54,8 @@ CMainFrame::CMainFrame(QWidget *parent) : QMainWindow(parent)
     SetMainFrameServices(this);
     setObjectName(QStringLiteral("CMainFrame"));
     InitTranslationResources();
+    // The texts shown in English are noted from the start, so that a switch can give them in another language.
+    InstallRecordingTranslator(nullptr);
     setWindowIcon(QIcon(QStringLiteral(":/icons/tavorlin.png")));
     m_pMdi = new QMdiArea(this);
     m_pMdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

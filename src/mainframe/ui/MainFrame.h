@@ -199,6 +199,8 @@ private:
     void ConnectDatabaseCommands();
     void BuildStatusBar();
     void SetLanguage(uint32_t language);
+    // Makes inner (null for English) the running translation, behind the recorder of the texts shown.
+    void InstallRecordingTranslator(std::unique_ptr<QTranslator> inner);
     bool SaveCore(CXMLSaveLoad &xml);
     // Sends the data bytes of one prepared row (one-shot rule).
     void TransmitOneShot(TftFrameNode *row);

@@ -9,11 +9,16 @@
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
+#include <QLabel>
+#include <QMutex>
 #include <QTranslator>
 
 namespace {
@@ -41,6 +46,79 @@ void InitTranslationResources()
     (void)once;
 }
 
+namespace {
+
+// The translator of the running language (none for English) behind a recorder: every text the program shows in
+// that language is noted with the source it came from, so the texts that open windows already show can be given
+// in the next language when the user switches.
+class CRecordingTranslator : public QTranslator {
+public:
+    explicit CRecordingTranslator(std::unique_ptr<QTranslator> inner) : m_pInner(std::move(inner)) {}
+    QString translate(const char *context, const char *source, const char *disambiguation, int n) const override
+    {
+        QString out = m_pInner ? m_pInner->translate(context, source, disambiguation, n) : QString();
+        if (context != nullptr && source != nullptr && *source != '\0') {
+            const QString shown = out.isEmpty() ? QString::fromUtf8(source) : out;
+            QMutexLocker lock(&m_mutex);
+            if (!m_shown.contains(shown))
+                m_shown.insert(shown, {QByteArray(context), QByteArray(source)});
+        }
+        return out;
+    }
+    bool isEmpty() const override { return false; }
+    // The context and source of a text this language showed; false for a text of none.
+    bool SourceOf(const QString &shown, QByteArray *context, QByteArray *source) const
+    {
+        QMutexLocker lock(&m_mutex);
+        const auto it = m_shown.constFind(shown);
+        if (it == m_shown.cend())
+            return false;
+        *context = it->first;
+        *source = it->second;
+        return true;
+    }
+
+private:
+    std::unique_ptr<QTranslator> m_pInner;
+    mutable QMutex m_mutex; // worker threads translate messages too
+    mutable QHash<QString, QPair<QByteArray, QByteArray>> m_shown;
+};
+
+// The text a window showed in the earlier language, in the running one; unchanged when it was no translated text.
+QString InRunningLanguage(const CRecordingTranslator *earlier, const QString &text)
+{
+    QByteArray context, source;
+    if (earlier == nullptr || text.isEmpty() || !earlier->SourceOf(text, &context, &source))
+        return text;
+    return QCoreApplication::translate(context.constData(), source.constData());
+}
+
+// Every label, button, group box and window title of the open windows, in the running language.
+void RetranslateOpenWindows(const CRecordingTranslator *earlier)
+{
+    if (earlier == nullptr)
+        return;
+    for (QWidget *w : QApplication::allWidgets()) {
+        if (auto *label = qobject_cast<QLabel *>(w))
+            label->setText(InRunningLanguage(earlier, label->text()));
+        else if (auto *button = qobject_cast<QAbstractButton *>(w))
+            button->setText(InRunningLanguage(earlier, button->text()));
+        else if (auto *group = qobject_cast<QGroupBox *>(w))
+            group->setTitle(InRunningLanguage(earlier, group->title()));
+        if (w->isWindow())
+            w->setWindowTitle(InRunningLanguage(earlier, w->windowTitle()));
+    }
+}
+
+} // namespace
+
+void CMainFrame::InstallRecordingTranslator(std::unique_ptr<QTranslator> inner)
+{
+    auto recorder = std::make_unique<CRecordingTranslator>(std::move(inner));
+    QCoreApplication::installTranslator(recorder.get());
+    m_pTranslator = std::move(recorder);
+}
+
 void CMainFrame::OnLanguageEnglish()
 {
     SetLanguage(0);
@@ -62,27 +140,27 @@ void CMainFrame::SetLanguage(uint32_t language)
     CTavorlinApp &app = TheApp();
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     g_bSettingsChanged = 1;
-    // The earlier translation goes first: the program's own texts are the source again.
-    if (m_pTranslator) {
-        QCoreApplication::removeTranslator(m_pTranslator.get());
-        m_pTranslator.reset();
-    }
+    // The earlier translation goes first: the program's own texts are the source again. It is kept until the
+    // open windows have taken the new language's texts.
+    std::unique_ptr<QTranslator> earlier = std::move(m_pTranslator);
+    if (earlier)
+        QCoreApplication::removeTranslator(earlier.get());
+    std::unique_ptr<QTranslator> tr;
     if (language != 0) {
-        auto tr = std::make_unique<QTranslator>();
+        tr = std::make_unique<QTranslator>();
         const QString file = s_translationFolder +
                              (language == 1 ? QStringLiteral("/tavorlin_de.qm") : QStringLiteral("/tavorlin_ja.qm"));
         if (!tr->load(file)) {
             language = 0;
+            tr.reset();
             platform::MessageService::Show(
                 QCoreApplication::translate(
                     "CMainFrame", "The translation file %1 could not be loaded. The program stays in English.")
                     .arg(file),
                 platform::MsgOk | platform::MsgIconWarning);
-        } else {
-            QCoreApplication::installTranslator(tr.get());
-            m_pTranslator = std::move(tr);
         }
     }
+    InstallRecordingTranslator(std::move(tr));
     store->m_nLanguage = language;
     g_bNonEnglishUi = language != 0 ? 1 : 0;
     m_bEnglishSelected = language == 0 ? 1 : 0;
@@ -102,6 +180,7 @@ void CMainFrame::SetLanguage(uint32_t language)
                 if (n > 0)
                     emit model->headerDataChanged(header->orientation(), 0, n - 1);
             }
+    RetranslateOpenWindows(static_cast<const CRecordingTranslator *>(earlier.get()));
     RetranslateUi();
     app.SetConfigurationFileName();
     UpdateCommandStates();

@@ -1102,6 +1102,586 @@
             <source>&amp;InPlaceView</source>
             <translation>&amp;InPlace-Ansicht</translation>
         </message>
+        <message>
+            <source>Too many lines in script.</source>
+            <translation>Zu viele Zeilen im Skript.</translation>
+        </message>
+        <message>
+            <source>Unknown syntax.</source>
+            <translation>Unbekannte Syntax.</translation>
+        </message>
+        <message>
+            <source>No Frames Selected in Transmit Frame Window.</source>
+            <translation>Keine Frames im Sendeframe-Fenster ausgewählt.</translation>
+        </message>
+        <message>
+            <source>Save Changes to script?</source>
+            <translation>Änderungen am Skript speichern?</translation>
+        </message>
+        <message>
+            <source>Invalid File Name File Is not Saved.</source>
+            <translation>Ungültiger Dateiname. Die Datei wurde nicht gespeichert.</translation>
+        </message>
+        <message>
+            <source>More than one End Command encountered.</source>
+            <translation>Mehr als ein End-Befehl gefunden.</translation>
+        </message>
+        <message>
+            <source>No Comments or Commands are allowed after end command.</source>
+            <translation>Nach dem End-Befehl sind keine Kommentare oder Befehle erlaubt.</translation>
+        </message>
+        <message>
+            <source>End not Encountered.</source>
+            <translation>Kein End gefunden.</translation>
+        </message>
+        <message>
+            <source>Jump to same line not permitted.</source>
+            <translation>Sprung zur selben Zeile ist nicht erlaubt.</translation>
+        </message>
+        <message>
+            <source>Jump to non-existant line not permitted.</source>
+            <translation>Sprung zu einer nicht vorhandenen Zeile ist nicht erlaubt.</translation>
+        </message>
+        <message>
+            <source>The destination is not a valid UCS command.</source>
+            <translation>Das Ziel ist kein gültiger UCS-Befehl.</translation>
+        </message>
+        <message>
+            <source>There must be atleast one wait command between jump statement and destination command.</source>
+            <translation>Zwischen Sprunganweisung und Zielbefehl muss mindestens ein Wait-Befehl stehen.</translation>
+        </message>
+        <message>
+            <source>Jump Label </source>
+            <translation>Sprungmarke </translation>
+        </message>
+        <message>
+            <source>: is defined more than once in the UCS Script.</source>
+            <translation>: ist im UCS-Skript mehrfach definiert.</translation>
+        </message>
+        <message>
+            <source>Jump command specified at line no </source>
+            <translation>Der Sprungbefehl in Zeile </translation>
+        </message>
+        <message>
+            <source> does not have a destination command.</source>
+            <translation> hat keinen Zielbefehl.</translation>
+        </message>
+        <message>
+            <source>User Configured Scheduler (*.ucs)|*.ucs||</source>
+            <translation>User Configured Scheduler (*.ucs)|*.ucs||</translation>
+        </message>
+        <message>
+            <source>Syntax error at line</source>
+            <translation>Syntaxfehler in Zeile</translation>
+        </message>
+        <message>
+            <source>Frame specified at line</source>
+            <translation>Der Frame in Zeile</translation>
+        </message>
+        <message>
+            <source>is not present in Transmit Frame Table.</source>
+            <translation>ist nicht in der Sendetabelle vorhanden.</translation>
+        </message>
+        <message>
+            <source>No frames selected in Transmit Frame Table.</source>
+            <translation>Keine Frames in der Sendetabelle ausgewählt.</translation>
+        </message>
+        <message>
+            <source>Save Changes To UCS</source>
+            <translation>Änderungen in UCS speichern</translation>
+        </message>
+        <message>
+            <source>.</source>
+            <translation>.</translation>
+        </message>
+        <message>
+            <source>Enter Jump to label other than two under score &apos;__&apos;.</source>
+            <translation>Geben Sie als Sprungmarke etwas anderes als zwei Unterstriche &apos;__&apos; ein.</translation>
+        </message>
+        <message>
+            <source>Jump statement can not jump back itself.</source>
+            <translation>Eine Sprunganweisung kann nicht auf sich selbst zurückspringen.</translation>
+        </message>
+        <message>
+            <source>Count is not present.</source>
+            <translation>Anzahl ist nicht vorhanden.</translation>
+        </message>
+        <message>
+            <source>Interval is not present.</source>
+            <translation>Intervall ist nicht vorhanden.</translation>
+        </message>
+        <message>
+            <source>please enter the valid Count between 1 and 32767.</source>
+            <translation>Bitte geben Sie eine gültige Anzahl zwischen 1 und 32767 ein.</translation>
+        </message>
+        <message>
+            <source>Invalid Interval.</source>
+            <translation>Ungültiges Intervall.</translation>
+        </message>
+        <message>
+            <source>Invalid interval. Interval should be between 1 to 30000.</source>
+            <translation>Ungültiges Intervall. Das Intervall muss zwischen 1 und 30000 liegen.</translation>
+        </message>
+        <message>
+            <source>Channel Name cannot be duplicated.</source>
+            <translation>Kanalnamen dürfen nicht doppelt vorkommen.</translation>
+        </message>
+        <message>
+            <source>CH#A - CH#L are the reserved Channel Names.</source>
+            <translation>CH#A - CH#L sind reservierte Kanalnamen.</translation>
+        </message>
+        <message>
+            <source>Hardware and Protocol Configuration</source>
+            <translation>Hardware- und Protokollkonfiguration</translation>
+        </message>
+        <message>
+            <source>Card</source>
+            <translation>Karte</translation>
+        </message>
+        <message>
+            <source>Channel Name</source>
+            <translation>Kanalname</translation>
+        </message>
+        <message>
+            <source>Bus Rate (kbps)</source>
+            <translation>Busrate (kbit/s)</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>BTR/baud rate values are loaded from the configuration file. This will affect other users connected to the Hardware</source>
+            <translation>BTR-/Baudratenwerte werden aus der Konfigurationsdatei geladen. Dies betrifft andere mit der Hardware verbundene Benutzer</translation>
+        </message>
+        <message>
+            <source>&amp;Don&apos;t show this message again</source>
+            <translation>Diese Meldung &amp;nicht mehr anzeigen</translation>
+        </message>
+        <message>
+            <source>Mapped Channel   </source>
+            <translation>Zugeordneter Kanal   </translation>
+        </message>
+        <message>
+            <source>File not found.</source>
+            <translation>Datei nicht gefunden.</translation>
+        </message>
+        <message>
+            <source>Configuration File (*.xml)|*.xml||</source>
+            <translation>Konfigurationsdatei (*.xml)|*.xml||</translation>
+        </message>
+        <message>
+            <source>Configuration File (*.tvl)|*.tvl||</source>
+            <translation>Konfigurationsdatei (*.tvl)|*.tvl||</translation>
+        </message>
+        <message>
+            <source>in Configuration file not found</source>
+            <translation>in der Konfigurationsdatei nicht gefunden</translation>
+        </message>
+        <message>
+            <source>Not a valid hexadecimal digit.</source>
+            <translation>Keine gültige Hexadezimalziffer.</translation>
+        </message>
+        <message>
+            <source>Not a valid decimal digit!.</source>
+            <translation>Keine gültige Dezimalziffer!.</translation>
+        </message>
+        <message>
+            <source>You are not allowed to enter Y.</source>
+            <translation>Sie dürfen kein Y eingeben.</translation>
+        </message>
+        <message>
+            <source>Already negative sign is present.</source>
+            <translation>Es ist bereits ein Minuszeichen vorhanden.</translation>
+        </message>
+        <message>
+            <source>Decimal point already present</source>
+            <translation>Dezimalpunkt bereits vorhanden</translation>
+        </message>
+        <message>
+            <source>The Serial Port parameters not supported on this Computer.</source>
+            <translation>Die Parameter der seriellen Schnittstelle werden auf diesem Computer nicht unterstützt.</translation>
+        </message>
+        <message>
+            <source>Please enter an integer.</source>
+            <translation>Bitte geben Sie eine ganze Zahl ein.</translation>
+        </message>
+        <message>
+            <source>Connection terminated! VXQOMDLL shutting down.</source>
+            <translation>Verbindung beendet! VXQOMDLL wird beendet.</translation>
+        </message>
+        <message>
+            <source>Diagnostic service request could not be sent due to communication problem.</source>
+            <translation>Die Diagnoseanfrage konnte wegen eines Kommunikationsproblems nicht gesendet werden.</translation>
+        </message>
+        <message>
+            <source>Diagnostic service request could not be sent due to communication problem</source>
+            <translation>Die Diagnoseanfrage konnte wegen eines Kommunikationsproblems nicht gesendet werden</translation>
+        </message>
+        <message>
+            <source>Select Frame for deleting.</source>
+            <translation>Wählen Sie den zu löschenden Frame.</translation>
+        </message>
+        <message>
+            <source>Data is not being saved yet, Do you want to save it?</source>
+            <translation>Die Daten wurden noch nicht gespeichert. Möchten Sie sie speichern?</translation>
+        </message>
+        <message>
+            <source>This is not a Filter Table File.</source>
+            <translation>Dies ist keine Filtertabellendatei.</translation>
+        </message>
+        <message>
+            <source>There are no frames to be deleted.</source>
+            <translation>Es gibt keine zu löschenden Frames.</translation>
+        </message>
+        <message>
+            <source>Save Changes To Filter table</source>
+            <translation>Änderungen in der Filtertabelle speichern</translation>
+        </message>
+        <message>
+            <source>Text Files (*.rft)||</source>
+            <translation>Textdateien (*.rft)||</translation>
+        </message>
+        <message>
+            <source>Filter Table - [DB = None] - [FT = None]</source>
+            <translation>Filtertabelle - [DB = Keine] - [FT = Keine]</translation>
+        </message>
+        <message>
+            <source>Filter Table - [DB = None] - [FT = </source>
+            <translation>Filtertabelle - [DB = Keine] - [FT = </translation>
+        </message>
+        <message>
+            <source>Filter Table - [DB =  </source>
+            <translation>Filtertabelle - [DB =  </translation>
+        </message>
+        <message>
+            <source>] - [FT = None]</source>
+            <translation>] - [FT = Keine]</translation>
+        </message>
+        <message>
+            <source>] - [FT = </source>
+            <translation>] - [FT = </translation>
+        </message>
+        <message>
+            <source>]</source>
+            <translation>]</translation>
+        </message>
+        <message>
+            <source>Filter Data is not being saved, Do you want to save it in a file?</source>
+            <translation>Die Filterdaten wurden nicht gespeichert. Möchten Sie sie in einer Datei speichern?</translation>
+        </message>
+        <message>
+            <source>More than 10 Frames cannot be selected for Frame Monitor.</source>
+            <translation>Für den Frame-Monitor können nicht mehr als 10 Frames gewählt werden.</translation>
+        </message>
+        <message>
+            <source>ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>Acronym</source>
+            <translation>Kürzel</translation>
+        </message>
+        <message>
+            <source>Select Frame -</source>
+            <translation>Frame wählen -</translation>
+        </message>
+        <message>
+            <source> Memory allocation failed.
+  Please select lower amount of memory.</source>
+            <translation> Speicherzuweisung fehlgeschlagen.
+  Bitte wählen Sie weniger Speicher.</translation>
+        </message>
+        <message>
+            <source>No database is associated</source>
+            <translation>Keine Datenbank zugeordnet</translation>
+        </message>
+        <message>
+            <source>Buffer file is corrupted. Could not convert fully</source>
+            <translation>Die Pufferdatei ist beschädigt. Sie konnte nicht vollständig konvertiert werden</translation>
+        </message>
+        <message>
+            <source>File is of different format. Do you want to convert to Tavorlin Format?</source>
+            <translation>Die Datei hat ein anderes Format. Möchten Sie sie in das Tavorlin-Format konvertieren?</translation>
+        </message>
+        <message>
+            <source>Buffer size is smaller than the File size.</source>
+            <translation>Der Puffer ist kleiner als die Datei.</translation>
+        </message>
+        <message>
+            <source>File is of different Format</source>
+            <translation>Die Datei hat ein anderes Format</translation>
+        </message>
+        <message>
+            <source>The file %1 could not be written.</source>
+            <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
+        </message>
+        <message>
+            <source>The file %1 could not be opened.</source>
+            <translation>Die Datei %1 konnte nicht geöffnet werden.</translation>
+        </message>
+        <message>
+            <source>%1 of the file&apos;s %2 records were loaded.</source>
+            <translation>%1 der %2 Datensätze der Datei wurden geladen.</translation>
+        </message>
+        <message>
+            <source>Finished searching. Do you wish to search again ?</source>
+            <translation>Suche beendet. Möchten Sie erneut suchen ?</translation>
+        </message>
+        <message>
+            <source>Configure Frame Color</source>
+            <translation>Frame-Farbe konfigurieren</translation>
+        </message>
+        <message>
+            <source>&amp;Show Data &gt;&gt;</source>
+            <translation>&amp;Daten anzeigen &gt;&gt;</translation>
+        </message>
+        <message>
+            <source>Frame Id exceeded the maximum allowed value</source>
+            <translation>Die Frame-ID überschreitet den größten erlaubten Wert</translation>
+        </message>
+        <message>
+            <source>&amp;Hide Data &lt;&lt;</source>
+            <translation>Daten &amp;ausblenden &lt;&lt;</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be blank. Enter the Frame ID</source>
+            <translation>Die Frame-ID darf nicht leer sein. Geben Sie die Frame-ID ein</translation>
+        </message>
+        <message>
+            <source>Text or ASCII Files (*.TXT)|*.TXT|Binary Files (*.BIN)|*.BIN|Data Files (*.CSV)|*.CSV||</source>
+            <translation>Text- oder ASCII-Dateien (*.TXT)|*.TXT|Binärdateien (*.BIN)|*.BIN|Datendateien (*.CSV)|*.CSV||</translation>
+        </message>
+        <message>
+            <source>Text Files (*.TXT)|*.TXT|Binary Files (*.BIN)|*.BIN|Data Files (*.CSV)|*.CSV|ASCII Files (*.ASC)|*.ASC||</source>
+            <translation>Textdateien (*.TXT)|*.TXT|Binärdateien (*.BIN)|*.BIN|Datendateien (*.CSV)|*.CSV|ASCII-Dateien (*.ASC)|*.ASC||</translation>
+        </message>
+        <message>
+            <source>Online</source>
+            <translation>Online</translation>
+        </message>
+        <message>
+            <source>00 - No Error</source>
+            <translation>00 - Kein Fehler</translation>
+        </message>
+        <message>
+            <source>-channel is not initialized</source>
+            <translation>-Kanal ist nicht initialisiert</translation>
+        </message>
+        <message>
+            <source>Please Wait...</source>
+            <translation>Bitte warten...</translation>
+        </message>
+        <message>
+            <source>None of the Channels are Initialized.</source>
+            <translation>Keiner der Kanäle ist initialisiert.</translation>
+        </message>
+        <message>
+            <source>Buffer is full, New frames cannot be appended.</source>
+            <translation>Der Puffer ist voll, neue Frames können nicht angehängt werden.</translation>
+        </message>
+        <message>
+            <source>Uploading buffer,
+Please Wait...</source>
+            <translation>Puffer wird hochgeladen,
+Bitte warten...</translation>
+        </message>
+        <message>
+            <source>&amp;Stop Playback</source>
+            <translation>Wiedergabe &amp;beenden</translation>
+        </message>
+        <message>
+            <source>Hardware Access Denied.</source>
+            <translation>Hardwarezugriff verweigert.</translation>
+        </message>
+        <message>
+            <source>
+Tavorlin trying to connect the hardware,
+Please Wait...</source>
+            <translation>
+Tavorlin versucht, sich mit der Hardware zu verbinden,
+Bitte warten...</translation>
+        </message>
+        <message>
+            <source>Channel is not found or Module may be faulty</source>
+            <translation>Kanal nicht gefunden oder Modul möglicherweise defekt</translation>
+        </message>
+        <message>
+            <source>TFT file is corrupted.</source>
+            <translation>Die TFT-Datei ist beschädigt.</translation>
+        </message>
+        <message>
+            <source>Frame ID</source>
+            <translation>Frame-ID</translation>
+        </message>
+        <message>
+            <source>Hot Key</source>
+            <translation>Hotkey</translation>
+        </message>
+        <message>
+            <source>Type  (Periodic/One Shot )</source>
+            <translation>Typ  (Periodisch/Einmalig )</translation>
+        </message>
+        <message>
+            <source>Interval (0-30sec) ms</source>
+            <translation>Intervall (0-30 s) ms</translation>
+        </message>
+        <message>
+            <source>Flag</source>
+            <translation>Flag</translation>
+        </message>
+        <message>
+            <source>Datacount</source>
+            <translation>Datenanzahl</translation>
+        </message>
+        <message>
+            <source>EditedManually</source>
+            <translation>Manuell bearbeitet</translation>
+        </message>
+        <message>
+            <source>Associate</source>
+            <translation>Zuordnen</translation>
+        </message>
+        <message>
+            <source>Would you like to save existing file?</source>
+            <translation>Möchten Sie die vorhandene Datei speichern?</translation>
+        </message>
+        <message>
+            <source>TFT has Changed this may affect Frame Responder and UCS.</source>
+            <translation>Die Sendetabelle wurde geändert; dies kann Frame-Responder und UCS beeinflussen.</translation>
+        </message>
+        <message>
+            <source>Text Files (*.tft)|*.tft||</source>
+            <translation>Textdateien (*.tft)|*.tft||</translation>
+        </message>
+        <message>
+            <source>This is not a Transmit Frame Table file.</source>
+            <translation>Dies ist keine Sendetabellendatei.</translation>
+        </message>
+        <message>
+            <source>Save Changes To Transmit Frame Table</source>
+            <translation>Änderungen in der Sendetabelle speichern</translation>
+        </message>
+        <message>
+            <source>The transmit frame table file %1 ends too early; it was not opened.</source>
+            <translation>Die Sendetabellendatei %1 endet zu früh; sie wurde nicht geöffnet.</translation>
+        </message>
+        <message>
+            <source>The transmit frame table could not be written to %1: %2</source>
+            <translation>Die Sendetabelle konnte nicht nach %1 geschrieben werden: %2</translation>
+        </message>
+        <message>
+            <source>The transmit frame table file %1 could not be read: %2</source>
+            <translation>Die Sendetabellendatei %1 konnte nicht gelesen werden: %2</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Aktualisieren</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+        <message>
+            <source>Please highlight the frames to transmit and hit &apos;x&apos; key.</source>
+            <translation>Bitte markieren Sie die zu sendenden Frames und drücken Sie die Taste &apos;x&apos;.</translation>
+        </message>
+        <message>
+            <source>Cannot transmit frames in offline.</source>
+            <translation>Im Offline-Modus können keine Frames gesendet werden.</translation>
+        </message>
+        <message>
+            <source>Cannot delete frame(s) in online mode</source>
+            <translation>Im Online-Modus können keine Frames gelöscht werden</translation>
+        </message>
+        <message>
+            <source>Please select the frame(s) in TFT to be deleted</source>
+            <translation>Bitte wählen Sie die zu löschenden Frames in der Sendetabelle</translation>
+        </message>
+        <message>
+            <source>There are no frames present.</source>
+            <translation>Es sind keine Frames vorhanden.</translation>
+        </message>
+        <message>
+            <source>TFT is not saved. Do you wish to save in a file?</source>
+            <translation>Die Sendetabelle ist nicht gespeichert. Möchten Sie sie in einer Datei speichern?</translation>
+        </message>
+        <message>
+            <source>Delete Frame</source>
+            <translation>Frame löschen</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Leeren</translation>
+        </message>
+        <message>
+            <source>Transmit</source>
+            <translation>Senden</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Ausschneiden</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Kopieren</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Einfügen</translation>
+        </message>
+        <message>
+            <source>Associate Frame</source>
+            <translation>Frame zuordnen</translation>
+        </message>
+        <message>
+            <source>Add New Frame</source>
+            <translation>Neuen Frame hinzufügen</translation>
+        </message>
+        <message>
+            <source>More than 400 frames cannot be added.</source>
+            <translation>Es können nicht mehr als 400 Frames hinzugefügt werden.</translation>
+        </message>
+        <message>
+            <source>Channel and Protocol are not matching. Refresh the TFT.</source>
+            <translation>Kanal und Protokoll passen nicht zusammen. Aktualisieren Sie die Sendetabelle.</translation>
+        </message>
+        <message>
+            <source>Out of Range.</source>
+            <translation>Außerhalb des Bereichs.</translation>
+        </message>
+        <message>
+            <source>Entered value is out of Range. Valid range is 000-7FF(Hex).</source>
+            <translation>Der eingegebene Wert liegt außerhalb des Bereichs. Gültiger Bereich ist 000-7FF(Hex).</translation>
+        </message>
+        <message>
+            <source>Entered value is out of Range. Valid range is 0-1FFFFFFF(Hex).</source>
+            <translation>Der eingegebene Wert liegt außerhalb des Bereichs. Gültiger Bereich ist 0-1FFFFFFF(Hex).</translation>
+        </message>
+        <message>
+            <source>Entered value is out of Range. Valid range is 0-3F(Hex).</source>
+            <translation>Der eingegebene Wert liegt außerhalb des Bereichs. Gültiger Bereich ist 0-3F(Hex).</translation>
+        </message>
+        <message>
+            <source>Please enter the frame header.</source>
+            <translation>Bitte geben Sie den Frame-Header ein.</translation>
+        </message>
+        <message>
+            <source>Invalid frame header.</source>
+            <translation>Ungültiger Frame-Header.</translation>
+        </message>
+        <message>
+            <source>Invalid ID.</source>
+            <translation>Ungültige ID.</translation>
+        </message>
+        <message>
+            <source>Edit Manually</source>
+            <translation>Manuell bearbeiten</translation>
+        </message>
+        <message>
+            <source>Edit Data Manually</source>
+            <translation>Daten manuell bearbeiten</translation>
+        </message>
     </context>
     <context>
         <name>CPlayback</name>
@@ -1305,6 +1885,622 @@
         <message>
             <source>Signal Info</source>
             <translation>Signalinfo</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAboutDlg</name>
+        <message>
+            <source>About Tavorlin</source>
+            <translation>Über Tavorlin</translation>
+        </message>
+        <message>
+            <source>Vehicle network analyser and diagnostic tester.</source>
+            <translation>Analysator und Diagnosetester für Fahrzeugnetzwerke.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAssociateDatabase</name>
+        <message>
+            <source>File </source>
+            <translation>Datei </translation>
+        </message>
+        <message>
+            <source> authentication failed. Please check user privileges. </source>
+            <translation> Authentifizierung fehlgeschlagen. Bitte Benutzerrechte prüfen. </translation>
+        </message>
+        <message>
+            <source>Associate Database(s)</source>
+            <translation>Datenbank(en) zuordnen</translation>
+        </message>
+        <message>
+            <source>Check%1</source>
+            <translation>Prüfen%1</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Select a database and then check to associate to the channel.</source>
+            <translation>Wählen Sie eine Datenbank und markieren Sie sie, um sie dem Kanal zuzuordnen.</translation>
+        </message>
+        <message>
+            <source>Open Database</source>
+            <translation>Datenbank öffnen</translation>
+        </message>
+        <message>
+            <source>The file selected is not valid Access Database.</source>
+            <translation>Die gewählte Datei ist keine gültige Access-Datenbank.</translation>
+        </message>
+        <message>
+            <source>Selected file is already opened</source>
+            <translation>Die gewählte Datei ist bereits geöffnet</translation>
+        </message>
+        <message>
+            <source>This file is a template for creating database. Create a database and try again.</source>
+            <translation>Diese Datei ist eine Vorlage zum Erstellen einer Datenbank. Erstellen Sie eine Datenbank und versuchen Sie es erneut.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CBuffCnfg</name>
+        <message>
+            <source>Buffer Configuration     </source>
+            <translation>Pufferkonfiguration     </translation>
+        </message>
+        <message>
+            <source>Buffer Size</source>
+            <translation>Puffergröße</translation>
+        </message>
+        <message>
+            <source>K Frames    </source>
+            <translation>K Frames    </translation>
+        </message>
+        <message>
+            <source>Storage Mode</source>
+            <translation>Speichermodus</translation>
+        </message>
+        <message>
+            <source>&amp;Fill Once</source>
+            <translation>&amp;Einmal füllen</translation>
+        </message>
+        <message>
+            <source>Co&amp;ntinuous</source>
+            <translation>&amp;Fortlaufend</translation>
+        </message>
+        <message>
+            <source>Trigger&amp;ed</source>
+            <translation>&amp;Getriggert</translation>
+        </message>
+        <message>
+            <source>&amp;Trigger Configuration</source>
+            <translation>&amp;Triggerkonfiguration</translation>
+        </message>
+        <message>
+            <source>Captured Mode</source>
+            <translation>Erfassungsmodus</translation>
+        </message>
+        <message>
+            <source>&amp;All</source>
+            <translation>&amp;Alle</translation>
+        </message>
+        <message>
+            <source>Fi&amp;ltered</source>
+            <translation>Ge&amp;filtert</translation>
+        </message>
+        <message>
+            <source>Clea&amp;r</source>
+            <translation>&amp;Löschen</translation>
+        </message>
+        <message>
+            <source>Appen&amp;d</source>
+            <translation>&amp;Anhängen</translation>
+        </message>
+        <message>
+            <source>&amp;Prompt to save buffer when switching from Offline mode to Online mode? ( Clear mode only )</source>
+            <translation>&amp;Beim Wechsel von Offline zu Online fragen, ob der Puffer gespeichert werden soll? ( nur im Löschmodus )</translation>
+        </message>
+    </context>
+    <context>
+        <name>CColorButton</name>
+        <message>
+            <source>Automatic</source>
+            <translation>Automatisch</translation>
+        </message>
+        <message>
+            <source>More Colors...</source>
+            <translation>Weitere Farben...</translation>
+        </message>
+    </context>
+    <context>
+        <name>CConnect</name>
+        <message>
+            <source>
+Tavorlin is trying to connect with the Korvane.
+ Please wait...</source>
+            <translation>
+Tavorlin versucht, sich mit dem Korvane zu verbinden.
+ Bitte warten...</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDiagSetupDlg</name>
+        <message>
+            <source>Setup Diagnostic Configuration</source>
+            <translation>Diagnosekonfiguration einrichten</translation>
+        </message>
+    </context>
+    <context>
+        <name>CEdtParam</name>
+        <message>
+            <source>Add/Edit Signal</source>
+            <translation>Signal hinzufügen/bearbeiten</translation>
+        </message>
+    </context>
+    <context>
+        <name>CFolderDialog</name>
+        <message>
+            <source>File with this name already exists. Do you want to overwrite existing file?</source>
+            <translation>Eine Datei mit diesem Namen existiert bereits. Möchten Sie die vorhandene Datei überschreiben?</translation>
+        </message>
+        <message>
+            <source>Choose folder</source>
+            <translation>Ordner wählen</translation>
+        </message>
+        <message>
+            <source>Select</source>
+            <translation>Auswählen</translation>
+        </message>
+        <message>
+            <source>File Could not be found</source>
+            <translation>Datei wurde nicht gefunden</translation>
+        </message>
+    </context>
+    <context>
+        <name>CFrameDetails</name>
+        <message>
+            <source>Signal Info</source>
+            <translation>Signalinfo</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>Protokoll</translation>
+        </message>
+        <message>
+            <source>Frame Type</source>
+            <translation>Frame-Typ</translation>
+        </message>
+        <message>
+            <source>Frame Name</source>
+            <translation>Frame-Name</translation>
+        </message>
+        <message>
+            <source>Frame ID</source>
+            <translation>Frame-ID</translation>
+        </message>
+        <message>
+            <source>Frame Acronym</source>
+            <translation>Frame-Kürzel</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Kanal</translation>
+        </message>
+        <message>
+            <source>Signal Information</source>
+            <translation>Signalinformationen</translation>
+        </message>
+        <message>
+            <source>Signal</source>
+            <translation>Signal</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Daten</translation>
+        </message>
+    </context>
+    <context>
+        <name>CFuncAddrData</name>
+        <message>
+            <source>Functional Address Data</source>
+            <translation>Daten der funktionalen Adresse</translation>
+        </message>
+    </context>
+    <context>
+        <name>CHardware</name>
+        <message>
+            <source>Korvane TCP/IP Configuration</source>
+            <translation>Korvane-TCP/IP-Konfiguration</translation>
+        </message>
+        <message>
+            <source>Manual Configuration</source>
+            <translation>Manuelle Konfiguration</translation>
+        </message>
+        <message>
+            <source>Korvane IP Address</source>
+            <translation>Korvane-IP-Adresse</translation>
+        </message>
+        <message>
+            <source>Korvane Port No</source>
+            <translation>Korvane-Portnummer</translation>
+        </message>
+        <message>
+            <source>Zero Configuration</source>
+            <translation>Nullkonfiguration</translation>
+        </message>
+        <message>
+            <source>&amp;Refresh</source>
+            <translation>&amp;Aktualisieren</translation>
+        </message>
+    </context>
+    <context>
+        <name>CMsgData</name>
+        <message>
+            <source>Non-Diag Frame</source>
+            <translation>Nicht-Diagnose-Frame</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Kanal</translation>
+        </message>
+        <message>
+            <source>Diag Frame - [DB = None]</source>
+            <translation>Diagnose-Frame - [DB = Keine]</translation>
+        </message>
+        <message>
+            <source>Non-Diag. Frame - [DB = None]</source>
+            <translation>Nicht-Diagnose-Frame - [DB = Keine]</translation>
+        </message>
+        <message>
+            <source>Diag. Frame - [DB = </source>
+            <translation>Diagnose-Frame - [DB = </translation>
+        </message>
+        <message>
+            <source>Non-Diag. Frame - [DB = </source>
+            <translation>Nicht-Diagnose-Frame - [DB = </translation>
+        </message>
+    </context>
+    <context>
+        <name>CMultiTrigConfig</name>
+        <message>
+            <source>Trigger Configuration</source>
+            <translation>Triggerkonfiguration</translation>
+        </message>
+        <message>
+            <source>Trigger List</source>
+            <translation>Triggerliste</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>&amp;Löschen</translation>
+        </message>
+        <message>
+            <source>Trigger Type</source>
+            <translation>Triggertyp</translation>
+        </message>
+        <message>
+            <source>&amp;Frame Trigger</source>
+            <translation>&amp;Frame-Trigger</translation>
+        </message>
+        <message>
+            <source>T&amp;rigger On Engineering Value</source>
+            <translation>T&amp;rigger auf physikalischen Wert</translation>
+        </message>
+        <message>
+            <source>Frame Trigger On &amp;TimeOut</source>
+            <translation>Frame-Trigger bei &amp;Zeitüberschreitung</translation>
+        </message>
+        <message>
+            <source>E&amp;vent Trigger</source>
+            <translation>E&amp;reignistrigger</translation>
+        </message>
+        <message>
+            <source>Trigger Sequence</source>
+            <translation>Triggerfolge</translation>
+        </message>
+        <message>
+            <source>&amp;Strict Order</source>
+            <translation>&amp;Strenge Reihenfolge</translation>
+        </message>
+        <message>
+            <source>Any &amp;Order</source>
+            <translation>Beliebige &amp;Reihenfolge</translation>
+        </message>
+        <message>
+            <source>A&amp;ny Trigger</source>
+            <translation>Belie&amp;biger Trigger</translation>
+        </message>
+        <message>
+            <source>Buffer Storage</source>
+            <translation>Pufferspeicherung</translation>
+        </message>
+        <message>
+            <source>Pre Trigger %</source>
+            <translation>Pre-Trigger %</translation>
+        </message>
+        <message>
+            <source>Post Trigger %</source>
+            <translation>Post-Trigger %</translation>
+        </message>
+        <message>
+            <source>Trigger Action</source>
+            <translation>Triggeraktion</translation>
+        </message>
+        <message>
+            <source>Send &amp;Command</source>
+            <translation>&amp;Befehl senden</translation>
+        </message>
+        <message>
+            <source>Command</source>
+            <translation>Befehl</translation>
+        </message>
+        <message>
+            <source>Command No</source>
+            <translation>Befehlsnummer</translation>
+        </message>
+        <message>
+            <source>&amp;Initialize</source>
+            <translation>&amp;Initialisieren</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Kanal</translation>
+        </message>
+        <message>
+            <source>Data Count</source>
+            <translation>Datenanzahl</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Daten</translation>
+        </message>
+    </context>
+    <context>
+        <name>CPgmBlock</name>
+        <message>
+            <source>Program Blocks</source>
+            <translation>Programmblöcke</translation>
+        </message>
+        <message>
+            <source>Enable &amp;Program         Block</source>
+            <translation>&amp;Programm         blöcke aktivieren</translation>
+        </message>
+        <message>
+            <source>Download is not successful.</source>
+            <translation>Download war nicht erfolgreich.</translation>
+        </message>
+        <message>
+            <source>Download is successful!</source>
+            <translation>Download war erfolgreich!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRawEdit</name>
+        <message>
+            <source>Frame Name</source>
+            <translation>Frame-Name</translation>
+        </message>
+        <message>
+            <source>Frame Type</source>
+            <translation>Frame-Typ</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>Protokoll</translation>
+        </message>
+        <message>
+            <source>&amp;Hex</source>
+            <translation>&amp;Hex</translation>
+        </message>
+        <message>
+            <source>&amp;Dec</source>
+            <translation>&amp;Dez</translation>
+        </message>
+        <message>
+            <source>Base</source>
+            <translation>Basis</translation>
+        </message>
+        <message>
+            <source>Data Count</source>
+            <translation>Datenanzahl</translation>
+        </message>
+        <message>
+            <source>Master / Slave</source>
+            <translation>Master / Slave</translation>
+        </message>
+        <message>
+            <source>&amp;Master</source>
+            <translation>&amp;Master</translation>
+        </message>
+        <message>
+            <source>M&amp;aster - Data</source>
+            <translation>M&amp;aster - Daten</translation>
+        </message>
+        <message>
+            <source>&amp;Slave</source>
+            <translation>&amp;Slave</translation>
+        </message>
+        <message>
+            <source>ID - Field</source>
+            <translation>ID - Feld</translation>
+        </message>
+        <message>
+            <source>Frame  ID</source>
+            <translation>Frame  ID</translation>
+        </message>
+        <message>
+            <source>Data Bytes</source>
+            <translation>Datenbytes</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRespTransmit</name>
+        <message>
+            <source>Cannot add more than 50 frames into Inplace monitor</source>
+            <translation>Es können nicht mehr als 50 Frames in den InPlace-Monitor aufgenommen werden</translation>
+        </message>
+        <message>
+            <source>Select Frame</source>
+            <translation>Frame wählen</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRespView</name>
+        <message>
+            <source>&amp;Display</source>
+            <translation>&amp;Anzeigen</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSelTxFm</name>
+        <message>
+            <source>Frame Type</source>
+            <translation>Frame-Typ</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Kanal</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>Protokoll</translation>
+        </message>
+        <message>
+            <source>Frame</source>
+            <translation>Frame</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSerialConfigDlg</name>
+        <message>
+            <source>Serial Port Configuration</source>
+            <translation>Konfiguration der seriellen Schnittstelle</translation>
+        </message>
+        <message>
+            <source>&amp;COM Port</source>
+            <translation>&amp;COM-Anschluss</translation>
+        </message>
+        <message>
+            <source>&amp;Bits per Second</source>
+            <translation>&amp;Bits pro Sekunde</translation>
+        </message>
+        <message>
+            <source>&amp;Data Bits</source>
+            <translation>&amp;Datenbits</translation>
+        </message>
+        <message>
+            <source>&amp;Parity</source>
+            <translation>&amp;Parität</translation>
+        </message>
+        <message>
+            <source>&amp;Stop Bits</source>
+            <translation>&amp;Stoppbits</translation>
+        </message>
+        <message>
+            <source>&amp;Flow Control</source>
+            <translation>&amp;Flusssteuerung</translation>
+        </message>
+    </context>
+    <context>
+        <name>CServ3BEdit</name>
+        <message>
+            <source>Edit</source>
+            <translation>Bearbeiten</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Kopieren</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Einfügen</translation>
+        </message>
+        <message>
+            <source>String is not a hexadecimal value</source>
+            <translation>Die Zeichenfolge ist kein Hexadezimalwert</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTavorlinView</name>
+        <message>
+            <source>&amp;Find Frame</source>
+            <translation>Frame &amp;suchen</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Speichern</translation>
+        </message>
+        <message>
+            <source>&amp;Open</source>
+            <translation>Ö&amp;ffnen</translation>
+        </message>
+        <message>
+            <source>&amp;Map Channels</source>
+            <translation>Kanäle &amp;zuordnen</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>S&amp;chließen</translation>
+        </message>
+        <message>
+            <source>Time Stamp</source>
+            <translation>Zeitstempel</translation>
+        </message>
+        <message>
+            <source>&amp;Absolute</source>
+            <translation>&amp;Absolut</translation>
+        </message>
+        <message>
+            <source>&amp;Relative</source>
+            <translation>&amp;Relativ</translation>
+        </message>
+        <message>
+            <source>Comment</source>
+            <translation>Kommentar</translation>
+        </message>
+        <message>
+            <source>Start Time</source>
+            <translation>Startzeit</translation>
+        </message>
+        <message>
+            <source>Stop Time</source>
+            <translation>Stoppzeit</translation>
+        </message>
+    </context>
+    <context>
+        <name>CUcsMain</name>
+        <message>
+            <source>The jumps of the script never reach its End command.</source>
+            <translation>Die Sprünge des Skripts erreichen nie seinen End-Befehl.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CUnitDesc</name>
+        <message>
+            <source>Unit Description Data</source>
+            <translation>Einheitenbeschreibungsdaten</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Kanal</translation>
+        </message>
+        <message>
+            <source>Unit Description Data - [DB = None]</source>
+            <translation>Einheitenbeschreibungsdaten - [DB = Keine]</translation>
+        </message>
+        <message>
+            <source>Unit Description Data - [DB = </source>
+            <translation>Einheitenbeschreibungsdaten - [DB = </translation>
+        </message>
+    </context>
+    <context>
+        <name>CWait</name>
+        <message>
+            <source>Tavorlin is busy. Please wait...</source>
+            <translation>Tavorlin ist beschäftigt. Bitte warten...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
         </message>
     </context>
 </TS>

@@ -1102,6 +1102,586 @@
             <source>&amp;InPlaceView</source>
             <translation>インプレースビュー(&amp;I)</translation>
         </message>
+        <message>
+            <source>Too many lines in script.</source>
+            <translation>スクリプトの行が多すぎます。</translation>
+        </message>
+        <message>
+            <source>Unknown syntax.</source>
+            <translation>不明な構文です。</translation>
+        </message>
+        <message>
+            <source>No Frames Selected in Transmit Frame Window.</source>
+            <translation>送信フレームウィンドウでフレームが選択されていません。</translation>
+        </message>
+        <message>
+            <source>Save Changes to script?</source>
+            <translation>スクリプトの変更を保存しますか?</translation>
+        </message>
+        <message>
+            <source>Invalid File Name File Is not Saved.</source>
+            <translation>無効なファイル名です。ファイルは保存されていません。</translation>
+        </message>
+        <message>
+            <source>More than one End Command encountered.</source>
+            <translation>End コマンドが複数あります。</translation>
+        </message>
+        <message>
+            <source>No Comments or Commands are allowed after end command.</source>
+            <translation>End コマンドの後にコメントやコマンドは記述できません。</translation>
+        </message>
+        <message>
+            <source>End not Encountered.</source>
+            <translation>End が見つかりません。</translation>
+        </message>
+        <message>
+            <source>Jump to same line not permitted.</source>
+            <translation>同じ行へのジャンプはできません。</translation>
+        </message>
+        <message>
+            <source>Jump to non-existant line not permitted.</source>
+            <translation>存在しない行へのジャンプはできません。</translation>
+        </message>
+        <message>
+            <source>The destination is not a valid UCS command.</source>
+            <translation>ジャンプ先が有効な UCS コマンドではありません。</translation>
+        </message>
+        <message>
+            <source>There must be atleast one wait command between jump statement and destination command.</source>
+            <translation>ジャンプ文とジャンプ先のコマンドの間に少なくとも 1 つの Wait コマンドが必要です。</translation>
+        </message>
+        <message>
+            <source>Jump Label </source>
+            <translation>ジャンプラベル </translation>
+        </message>
+        <message>
+            <source>: is defined more than once in the UCS Script.</source>
+            <translation>: が UCS スクリプト内で複数回定義されています。</translation>
+        </message>
+        <message>
+            <source>Jump command specified at line no </source>
+            <translation>行番号 </translation>
+        </message>
+        <message>
+            <source> does not have a destination command.</source>
+            <translation> のジャンプコマンドにジャンプ先のコマンドがありません。</translation>
+        </message>
+        <message>
+            <source>User Configured Scheduler (*.ucs)|*.ucs||</source>
+            <translation>User Configured Scheduler (*.ucs)|*.ucs||</translation>
+        </message>
+        <message>
+            <source>Syntax error at line</source>
+            <translation>構文エラー: 行</translation>
+        </message>
+        <message>
+            <source>Frame specified at line</source>
+            <translation>行で指定されたフレーム</translation>
+        </message>
+        <message>
+            <source>is not present in Transmit Frame Table.</source>
+            <translation>は送信フレームテーブルにありません。</translation>
+        </message>
+        <message>
+            <source>No frames selected in Transmit Frame Table.</source>
+            <translation>送信フレームテーブルでフレームが選択されていません。</translation>
+        </message>
+        <message>
+            <source>Save Changes To UCS</source>
+            <translation>変更を UCS に保存</translation>
+        </message>
+        <message>
+            <source>.</source>
+            <translation>。</translation>
+        </message>
+        <message>
+            <source>Enter Jump to label other than two under score &apos;__&apos;.</source>
+            <translation>ジャンプラベルには 2 つのアンダースコア &apos;__&apos; 以外を入力してください。</translation>
+        </message>
+        <message>
+            <source>Jump statement can not jump back itself.</source>
+            <translation>ジャンプ文は自分自身に戻ることはできません。</translation>
+        </message>
+        <message>
+            <source>Count is not present.</source>
+            <translation>カウントがありません。</translation>
+        </message>
+        <message>
+            <source>Interval is not present.</source>
+            <translation>間隔がありません。</translation>
+        </message>
+        <message>
+            <source>please enter the valid Count between 1 and 32767.</source>
+            <translation>1 から 32767 の有効なカウントを入力してください。</translation>
+        </message>
+        <message>
+            <source>Invalid Interval.</source>
+            <translation>無効な間隔です。</translation>
+        </message>
+        <message>
+            <source>Invalid interval. Interval should be between 1 to 30000.</source>
+            <translation>無効な間隔です。間隔は 1 から 30000 の範囲で指定してください。</translation>
+        </message>
+        <message>
+            <source>Channel Name cannot be duplicated.</source>
+            <translation>チャネル名は重複できません。</translation>
+        </message>
+        <message>
+            <source>CH#A - CH#L are the reserved Channel Names.</source>
+            <translation>CH#A - CH#L は予約済みのチャネル名です。</translation>
+        </message>
+        <message>
+            <source>Hardware and Protocol Configuration</source>
+            <translation>ハードウェアとプロトコルの構成</translation>
+        </message>
+        <message>
+            <source>Card</source>
+            <translation>カード</translation>
+        </message>
+        <message>
+            <source>Channel Name</source>
+            <translation>チャネル名</translation>
+        </message>
+        <message>
+            <source>Bus Rate (kbps)</source>
+            <translation>バスレート (kbps)</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>BTR/baud rate values are loaded from the configuration file. This will affect other users connected to the Hardware</source>
+            <translation>BTR/ボーレートの値を構成ファイルから読み込みます。ハードウェアに接続している他のユーザーに影響します</translation>
+        </message>
+        <message>
+            <source>&amp;Don&apos;t show this message again</source>
+            <translation>今後このメッセージを表示しない(&amp;D)</translation>
+        </message>
+        <message>
+            <source>Mapped Channel   </source>
+            <translation>割り当てチャネル   </translation>
+        </message>
+        <message>
+            <source>File not found.</source>
+            <translation>ファイルが見つかりません。</translation>
+        </message>
+        <message>
+            <source>Configuration File (*.xml)|*.xml||</source>
+            <translation>構成ファイル (*.xml)|*.xml||</translation>
+        </message>
+        <message>
+            <source>Configuration File (*.tvl)|*.tvl||</source>
+            <translation>構成ファイル (*.tvl)|*.tvl||</translation>
+        </message>
+        <message>
+            <source>in Configuration file not found</source>
+            <translation>が構成ファイルに見つかりません</translation>
+        </message>
+        <message>
+            <source>Not a valid hexadecimal digit.</source>
+            <translation>有効な 16 進数字ではありません。</translation>
+        </message>
+        <message>
+            <source>Not a valid decimal digit!.</source>
+            <translation>有効な 10 進数字ではありません!。</translation>
+        </message>
+        <message>
+            <source>You are not allowed to enter Y.</source>
+            <translation>Y は入力できません。</translation>
+        </message>
+        <message>
+            <source>Already negative sign is present.</source>
+            <translation>マイナス記号が既にあります。</translation>
+        </message>
+        <message>
+            <source>Decimal point already present</source>
+            <translation>小数点が既にあります</translation>
+        </message>
+        <message>
+            <source>The Serial Port parameters not supported on this Computer.</source>
+            <translation>このコンピュータではシリアルポートのパラメータがサポートされていません。</translation>
+        </message>
+        <message>
+            <source>Please enter an integer.</source>
+            <translation>整数を入力してください。</translation>
+        </message>
+        <message>
+            <source>Connection terminated! VXQOMDLL shutting down.</source>
+            <translation>接続が切断されました! VXQOMDLL を終了します。</translation>
+        </message>
+        <message>
+            <source>Diagnostic service request could not be sent due to communication problem.</source>
+            <translation>通信の問題により診断サービス要求を送信できませんでした。</translation>
+        </message>
+        <message>
+            <source>Diagnostic service request could not be sent due to communication problem</source>
+            <translation>通信の問題により診断サービス要求を送信できませんでした</translation>
+        </message>
+        <message>
+            <source>Select Frame for deleting.</source>
+            <translation>削除するフレームを選択してください。</translation>
+        </message>
+        <message>
+            <source>Data is not being saved yet, Do you want to save it?</source>
+            <translation>データはまだ保存されていません。保存しますか?</translation>
+        </message>
+        <message>
+            <source>This is not a Filter Table File.</source>
+            <translation>これはフィルタテーブルファイルではありません。</translation>
+        </message>
+        <message>
+            <source>There are no frames to be deleted.</source>
+            <translation>削除するフレームがありません。</translation>
+        </message>
+        <message>
+            <source>Save Changes To Filter table</source>
+            <translation>変更をフィルタテーブルに保存</translation>
+        </message>
+        <message>
+            <source>Text Files (*.rft)||</source>
+            <translation>テキストファイル (*.rft)||</translation>
+        </message>
+        <message>
+            <source>Filter Table - [DB = None] - [FT = None]</source>
+            <translation>フィルタテーブル - [DB = なし] - [FT = なし]</translation>
+        </message>
+        <message>
+            <source>Filter Table - [DB = None] - [FT = </source>
+            <translation>フィルタテーブル - [DB = なし] - [FT = </translation>
+        </message>
+        <message>
+            <source>Filter Table - [DB =  </source>
+            <translation>フィルタテーブル - [DB =  </translation>
+        </message>
+        <message>
+            <source>] - [FT = None]</source>
+            <translation>] - [FT = なし]</translation>
+        </message>
+        <message>
+            <source>] - [FT = </source>
+            <translation>] - [FT = </translation>
+        </message>
+        <message>
+            <source>]</source>
+            <translation>]</translation>
+        </message>
+        <message>
+            <source>Filter Data is not being saved, Do you want to save it in a file?</source>
+            <translation>フィルタデータは保存されていません。ファイルに保存しますか?</translation>
+        </message>
+        <message>
+            <source>More than 10 Frames cannot be selected for Frame Monitor.</source>
+            <translation>フレームモニタには 10 を超えるフレームを選択できません。</translation>
+        </message>
+        <message>
+            <source>ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>Acronym</source>
+            <translation>略称</translation>
+        </message>
+        <message>
+            <source>Select Frame -</source>
+            <translation>フレームの選択 -</translation>
+        </message>
+        <message>
+            <source> Memory allocation failed.
+  Please select lower amount of memory.</source>
+            <translation> メモリの割り当てに失敗しました。
+  より少ないメモリ量を選択してください。</translation>
+        </message>
+        <message>
+            <source>No database is associated</source>
+            <translation>データベースが関連付けられていません</translation>
+        </message>
+        <message>
+            <source>Buffer file is corrupted. Could not convert fully</source>
+            <translation>バッファファイルが壊れています。完全には変換できませんでした</translation>
+        </message>
+        <message>
+            <source>File is of different format. Do you want to convert to Tavorlin Format?</source>
+            <translation>ファイルの形式が異なります。Tavorlin 形式に変換しますか?</translation>
+        </message>
+        <message>
+            <source>Buffer size is smaller than the File size.</source>
+            <translation>バッファサイズがファイルサイズより小さいです。</translation>
+        </message>
+        <message>
+            <source>File is of different Format</source>
+            <translation>ファイルの形式が異なります</translation>
+        </message>
+        <message>
+            <source>The file %1 could not be written.</source>
+            <translation>ファイル %1 に書き込めませんでした。</translation>
+        </message>
+        <message>
+            <source>The file %1 could not be opened.</source>
+            <translation>ファイル %1 を開けませんでした。</translation>
+        </message>
+        <message>
+            <source>%1 of the file&apos;s %2 records were loaded.</source>
+            <translation>ファイルの %2 件のレコードのうち %1 件を読み込みました。</translation>
+        </message>
+        <message>
+            <source>Finished searching. Do you wish to search again ?</source>
+            <translation>検索が終了しました。もう一度検索しますか ?</translation>
+        </message>
+        <message>
+            <source>Configure Frame Color</source>
+            <translation>フレームの色の構成</translation>
+        </message>
+        <message>
+            <source>&amp;Show Data &gt;&gt;</source>
+            <translation>データの表示 &gt;&gt;(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Frame Id exceeded the maximum allowed value</source>
+            <translation>フレーム ID が許容される最大値を超えています</translation>
+        </message>
+        <message>
+            <source>&amp;Hide Data &lt;&lt;</source>
+            <translation>データを隠す &lt;&lt;(&amp;H)</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be blank. Enter the Frame ID</source>
+            <translation>フレーム ID は空にできません。フレーム ID を入力してください</translation>
+        </message>
+        <message>
+            <source>Text or ASCII Files (*.TXT)|*.TXT|Binary Files (*.BIN)|*.BIN|Data Files (*.CSV)|*.CSV||</source>
+            <translation>テキストまたは ASCII ファイル (*.TXT)|*.TXT|バイナリファイル (*.BIN)|*.BIN|データファイル (*.CSV)|*.CSV||</translation>
+        </message>
+        <message>
+            <source>Text Files (*.TXT)|*.TXT|Binary Files (*.BIN)|*.BIN|Data Files (*.CSV)|*.CSV|ASCII Files (*.ASC)|*.ASC||</source>
+            <translation>テキストファイル (*.TXT)|*.TXT|バイナリファイル (*.BIN)|*.BIN|データファイル (*.CSV)|*.CSV|ASCII ファイル (*.ASC)|*.ASC||</translation>
+        </message>
+        <message>
+            <source>Online</source>
+            <translation>オンライン</translation>
+        </message>
+        <message>
+            <source>00 - No Error</source>
+            <translation>00 - エラーなし</translation>
+        </message>
+        <message>
+            <source>-channel is not initialized</source>
+            <translation>-チャネルが初期化されていません</translation>
+        </message>
+        <message>
+            <source>Please Wait...</source>
+            <translation>お待ちください...</translation>
+        </message>
+        <message>
+            <source>None of the Channels are Initialized.</source>
+            <translation>初期化されているチャネルがありません。</translation>
+        </message>
+        <message>
+            <source>Buffer is full, New frames cannot be appended.</source>
+            <translation>バッファがいっぱいです。新しいフレームを追加できません。</translation>
+        </message>
+        <message>
+            <source>Uploading buffer,
+Please Wait...</source>
+            <translation>バッファをアップロードしています。
+お待ちください...</translation>
+        </message>
+        <message>
+            <source>&amp;Stop Playback</source>
+            <translation>再生の停止(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Hardware Access Denied.</source>
+            <translation>ハードウェアへのアクセスが拒否されました。</translation>
+        </message>
+        <message>
+            <source>
+Tavorlin trying to connect the hardware,
+Please Wait...</source>
+            <translation>
+Tavorlin はハードウェアに接続しようとしています。
+お待ちください...</translation>
+        </message>
+        <message>
+            <source>Channel is not found or Module may be faulty</source>
+            <translation>チャネルが見つからないか、モジュールが故障している可能性があります</translation>
+        </message>
+        <message>
+            <source>TFT file is corrupted.</source>
+            <translation>TFT ファイルが壊れています。</translation>
+        </message>
+        <message>
+            <source>Frame ID</source>
+            <translation>フレーム ID</translation>
+        </message>
+        <message>
+            <source>Hot Key</source>
+            <translation>ホットキー</translation>
+        </message>
+        <message>
+            <source>Type  (Periodic/One Shot )</source>
+            <translation>種類  (周期/ワンショット )</translation>
+        </message>
+        <message>
+            <source>Interval (0-30sec) ms</source>
+            <translation>間隔 (0-30 秒) ms</translation>
+        </message>
+        <message>
+            <source>Flag</source>
+            <translation>フラグ</translation>
+        </message>
+        <message>
+            <source>Datacount</source>
+            <translation>データ数</translation>
+        </message>
+        <message>
+            <source>EditedManually</source>
+            <translation>手動編集</translation>
+        </message>
+        <message>
+            <source>Associate</source>
+            <translation>関連付け</translation>
+        </message>
+        <message>
+            <source>Would you like to save existing file?</source>
+            <translation>既存のファイルを保存しますか?</translation>
+        </message>
+        <message>
+            <source>TFT has Changed this may affect Frame Responder and UCS.</source>
+            <translation>TFT が変更されました。フレームレスポンダと UCS に影響する可能性があります。</translation>
+        </message>
+        <message>
+            <source>Text Files (*.tft)|*.tft||</source>
+            <translation>テキストファイル (*.tft)|*.tft||</translation>
+        </message>
+        <message>
+            <source>This is not a Transmit Frame Table file.</source>
+            <translation>これは送信フレームテーブルファイルではありません。</translation>
+        </message>
+        <message>
+            <source>Save Changes To Transmit Frame Table</source>
+            <translation>変更を送信フレームテーブルに保存</translation>
+        </message>
+        <message>
+            <source>The transmit frame table file %1 ends too early; it was not opened.</source>
+            <translation>送信フレームテーブルファイル %1 が途中で終わっているため、開きませんでした。</translation>
+        </message>
+        <message>
+            <source>The transmit frame table could not be written to %1: %2</source>
+            <translation>送信フレームテーブルを %1 に書き込めませんでした: %2</translation>
+        </message>
+        <message>
+            <source>The transmit frame table file %1 could not be read: %2</source>
+            <translation>送信フレームテーブルファイル %1 を読み込めませんでした: %2</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>更新</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>保存</translation>
+        </message>
+        <message>
+            <source>Please highlight the frames to transmit and hit &apos;x&apos; key.</source>
+            <translation>送信するフレームを選択して &apos;x&apos; キーを押してください。</translation>
+        </message>
+        <message>
+            <source>Cannot transmit frames in offline.</source>
+            <translation>オフラインではフレームを送信できません。</translation>
+        </message>
+        <message>
+            <source>Cannot delete frame(s) in online mode</source>
+            <translation>オンラインモードではフレームを削除できません</translation>
+        </message>
+        <message>
+            <source>Please select the frame(s) in TFT to be deleted</source>
+            <translation>TFT で削除するフレームを選択してください</translation>
+        </message>
+        <message>
+            <source>There are no frames present.</source>
+            <translation>フレームがありません。</translation>
+        </message>
+        <message>
+            <source>TFT is not saved. Do you wish to save in a file?</source>
+            <translation>TFT は保存されていません。ファイルに保存しますか?</translation>
+        </message>
+        <message>
+            <source>Delete Frame</source>
+            <translation>フレームの削除</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>クリア</translation>
+        </message>
+        <message>
+            <source>Transmit</source>
+            <translation>送信</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>切り取り</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>コピー</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>貼り付け</translation>
+        </message>
+        <message>
+            <source>Associate Frame</source>
+            <translation>フレームの関連付け</translation>
+        </message>
+        <message>
+            <source>Add New Frame</source>
+            <translation>新しいフレームの追加</translation>
+        </message>
+        <message>
+            <source>More than 400 frames cannot be added.</source>
+            <translation>400 を超えるフレームは追加できません。</translation>
+        </message>
+        <message>
+            <source>Channel and Protocol are not matching. Refresh the TFT.</source>
+            <translation>チャネルとプロトコルが一致しません。TFT を更新してください。</translation>
+        </message>
+        <message>
+            <source>Out of Range.</source>
+            <translation>範囲外です。</translation>
+        </message>
+        <message>
+            <source>Entered value is out of Range. Valid range is 000-7FF(Hex).</source>
+            <translation>入力値が範囲外です。有効範囲は 000-7FF(16 進) です。</translation>
+        </message>
+        <message>
+            <source>Entered value is out of Range. Valid range is 0-1FFFFFFF(Hex).</source>
+            <translation>入力値が範囲外です。有効範囲は 0-1FFFFFFF(16 進) です。</translation>
+        </message>
+        <message>
+            <source>Entered value is out of Range. Valid range is 0-3F(Hex).</source>
+            <translation>入力値が範囲外です。有効範囲は 0-3F(16 進) です。</translation>
+        </message>
+        <message>
+            <source>Please enter the frame header.</source>
+            <translation>フレームヘッダを入力してください。</translation>
+        </message>
+        <message>
+            <source>Invalid frame header.</source>
+            <translation>無効なフレームヘッダです。</translation>
+        </message>
+        <message>
+            <source>Invalid ID.</source>
+            <translation>無効な ID です。</translation>
+        </message>
+        <message>
+            <source>Edit Manually</source>
+            <translation>手動で編集</translation>
+        </message>
+        <message>
+            <source>Edit Data Manually</source>
+            <translation>データを手動で編集</translation>
+        </message>
     </context>
     <context>
         <name>CPlayback</name>
@@ -1305,6 +1885,622 @@
         <message>
             <source>Signal Info</source>
             <translation>シグナル情報</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAboutDlg</name>
+        <message>
+            <source>About Tavorlin</source>
+            <translation>Tavorlin について</translation>
+        </message>
+        <message>
+            <source>Vehicle network analyser and diagnostic tester.</source>
+            <translation>車両ネットワークのアナライザおよび診断テスタ。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAssociateDatabase</name>
+        <message>
+            <source>File </source>
+            <translation>ファイル </translation>
+        </message>
+        <message>
+            <source> authentication failed. Please check user privileges. </source>
+            <translation> 認証に失敗しました。ユーザー権限を確認してください。 </translation>
+        </message>
+        <message>
+            <source>Associate Database(s)</source>
+            <translation>データベースの関連付け</translation>
+        </message>
+        <message>
+            <source>Check%1</source>
+            <translation>チェック%1</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>閉じる</translation>
+        </message>
+        <message>
+            <source>Select a database and then check to associate to the channel.</source>
+            <translation>データベースを選択し、チェックしてチャネルに関連付けてください。</translation>
+        </message>
+        <message>
+            <source>Open Database</source>
+            <translation>データベースを開く</translation>
+        </message>
+        <message>
+            <source>The file selected is not valid Access Database.</source>
+            <translation>選択したファイルは有効な Access データベースではありません。</translation>
+        </message>
+        <message>
+            <source>Selected file is already opened</source>
+            <translation>選択したファイルは既に開かれています</translation>
+        </message>
+        <message>
+            <source>This file is a template for creating database. Create a database and try again.</source>
+            <translation>このファイルはデータベース作成用のテンプレートです。データベースを作成してからやり直してください。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CBuffCnfg</name>
+        <message>
+            <source>Buffer Configuration     </source>
+            <translation>バッファ構成     </translation>
+        </message>
+        <message>
+            <source>Buffer Size</source>
+            <translation>バッファサイズ</translation>
+        </message>
+        <message>
+            <source>K Frames    </source>
+            <translation>K フレーム    </translation>
+        </message>
+        <message>
+            <source>Storage Mode</source>
+            <translation>格納モード</translation>
+        </message>
+        <message>
+            <source>&amp;Fill Once</source>
+            <translation>1 回だけ格納(&amp;F)</translation>
+        </message>
+        <message>
+            <source>Co&amp;ntinuous</source>
+            <translation>連続(&amp;N)</translation>
+        </message>
+        <message>
+            <source>Trigger&amp;ed</source>
+            <translation>トリガ(&amp;E)</translation>
+        </message>
+        <message>
+            <source>&amp;Trigger Configuration</source>
+            <translation>トリガ構成(&amp;T)</translation>
+        </message>
+        <message>
+            <source>Captured Mode</source>
+            <translation>取り込みモード</translation>
+        </message>
+        <message>
+            <source>&amp;All</source>
+            <translation>すべて(&amp;A)</translation>
+        </message>
+        <message>
+            <source>Fi&amp;ltered</source>
+            <translation>フィルタ済み(&amp;L)</translation>
+        </message>
+        <message>
+            <source>Clea&amp;r</source>
+            <translation>クリア(&amp;R)</translation>
+        </message>
+        <message>
+            <source>Appen&amp;d</source>
+            <translation>追加(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;Prompt to save buffer when switching from Offline mode to Online mode? ( Clear mode only )</source>
+            <translation>オフラインからオンラインへの切り替え時にバッファの保存を確認する(&amp;P)( クリアモードのみ )</translation>
+        </message>
+    </context>
+    <context>
+        <name>CColorButton</name>
+        <message>
+            <source>Automatic</source>
+            <translation>自動</translation>
+        </message>
+        <message>
+            <source>More Colors...</source>
+            <translation>その他の色...</translation>
+        </message>
+    </context>
+    <context>
+        <name>CConnect</name>
+        <message>
+            <source>
+Tavorlin is trying to connect with the Korvane.
+ Please wait...</source>
+            <translation>
+Tavorlin は Korvane に接続しようとしています。
+ お待ちください...</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDiagSetupDlg</name>
+        <message>
+            <source>Setup Diagnostic Configuration</source>
+            <translation>診断構成のセットアップ</translation>
+        </message>
+    </context>
+    <context>
+        <name>CEdtParam</name>
+        <message>
+            <source>Add/Edit Signal</source>
+            <translation>シグナルの追加/編集</translation>
+        </message>
+    </context>
+    <context>
+        <name>CFolderDialog</name>
+        <message>
+            <source>File with this name already exists. Do you want to overwrite existing file?</source>
+            <translation>同じ名前のファイルが既に存在します。既存のファイルを上書きしますか?</translation>
+        </message>
+        <message>
+            <source>Choose folder</source>
+            <translation>フォルダの選択</translation>
+        </message>
+        <message>
+            <source>Select</source>
+            <translation>選択</translation>
+        </message>
+        <message>
+            <source>File Could not be found</source>
+            <translation>ファイルが見つかりませんでした</translation>
+        </message>
+    </context>
+    <context>
+        <name>CFrameDetails</name>
+        <message>
+            <source>Signal Info</source>
+            <translation>シグナル情報</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>プロトコル</translation>
+        </message>
+        <message>
+            <source>Frame Type</source>
+            <translation>フレームの種類</translation>
+        </message>
+        <message>
+            <source>Frame Name</source>
+            <translation>フレーム名</translation>
+        </message>
+        <message>
+            <source>Frame ID</source>
+            <translation>フレーム ID</translation>
+        </message>
+        <message>
+            <source>Frame Acronym</source>
+            <translation>フレーム略称</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>チャネル</translation>
+        </message>
+        <message>
+            <source>Signal Information</source>
+            <translation>シグナル情報</translation>
+        </message>
+        <message>
+            <source>Signal</source>
+            <translation>シグナル</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>データ</translation>
+        </message>
+    </context>
+    <context>
+        <name>CFuncAddrData</name>
+        <message>
+            <source>Functional Address Data</source>
+            <translation>機能アドレスデータ</translation>
+        </message>
+    </context>
+    <context>
+        <name>CHardware</name>
+        <message>
+            <source>Korvane TCP/IP Configuration</source>
+            <translation>Korvane TCP/IP 構成</translation>
+        </message>
+        <message>
+            <source>Manual Configuration</source>
+            <translation>手動構成</translation>
+        </message>
+        <message>
+            <source>Korvane IP Address</source>
+            <translation>Korvane IP アドレス</translation>
+        </message>
+        <message>
+            <source>Korvane Port No</source>
+            <translation>Korvane ポート番号</translation>
+        </message>
+        <message>
+            <source>Zero Configuration</source>
+            <translation>ゼロ構成</translation>
+        </message>
+        <message>
+            <source>&amp;Refresh</source>
+            <translation>更新(&amp;R)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CMsgData</name>
+        <message>
+            <source>Non-Diag Frame</source>
+            <translation>非診断フレーム</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>チャネル</translation>
+        </message>
+        <message>
+            <source>Diag Frame - [DB = None]</source>
+            <translation>診断フレーム - [DB = なし]</translation>
+        </message>
+        <message>
+            <source>Non-Diag. Frame - [DB = None]</source>
+            <translation>非診断フレーム - [DB = なし]</translation>
+        </message>
+        <message>
+            <source>Diag. Frame - [DB = </source>
+            <translation>診断フレーム - [DB = </translation>
+        </message>
+        <message>
+            <source>Non-Diag. Frame - [DB = </source>
+            <translation>非診断フレーム - [DB = </translation>
+        </message>
+    </context>
+    <context>
+        <name>CMultiTrigConfig</name>
+        <message>
+            <source>Trigger Configuration</source>
+            <translation>トリガ構成</translation>
+        </message>
+        <message>
+            <source>Trigger List</source>
+            <translation>トリガリスト</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>削除(&amp;D)</translation>
+        </message>
+        <message>
+            <source>Trigger Type</source>
+            <translation>トリガの種類</translation>
+        </message>
+        <message>
+            <source>&amp;Frame Trigger</source>
+            <translation>フレームトリガ(&amp;F)</translation>
+        </message>
+        <message>
+            <source>T&amp;rigger On Engineering Value</source>
+            <translation>物理値トリガ(&amp;R)</translation>
+        </message>
+        <message>
+            <source>Frame Trigger On &amp;TimeOut</source>
+            <translation>タイムアウト時のフレームトリガ(&amp;T)</translation>
+        </message>
+        <message>
+            <source>E&amp;vent Trigger</source>
+            <translation>イベントトリガ(&amp;V)</translation>
+        </message>
+        <message>
+            <source>Trigger Sequence</source>
+            <translation>トリガ順序</translation>
+        </message>
+        <message>
+            <source>&amp;Strict Order</source>
+            <translation>厳密な順序(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Any &amp;Order</source>
+            <translation>任意の順序(&amp;O)</translation>
+        </message>
+        <message>
+            <source>A&amp;ny Trigger</source>
+            <translation>任意のトリガ(&amp;N)</translation>
+        </message>
+        <message>
+            <source>Buffer Storage</source>
+            <translation>バッファ格納</translation>
+        </message>
+        <message>
+            <source>Pre Trigger %</source>
+            <translation>プリトリガ %</translation>
+        </message>
+        <message>
+            <source>Post Trigger %</source>
+            <translation>ポストトリガ %</translation>
+        </message>
+        <message>
+            <source>Trigger Action</source>
+            <translation>トリガ動作</translation>
+        </message>
+        <message>
+            <source>Send &amp;Command</source>
+            <translation>コマンドの送信(&amp;C)</translation>
+        </message>
+        <message>
+            <source>Command</source>
+            <translation>コマンド</translation>
+        </message>
+        <message>
+            <source>Command No</source>
+            <translation>コマンド番号</translation>
+        </message>
+        <message>
+            <source>&amp;Initialize</source>
+            <translation>初期化(&amp;I)</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>チャネル</translation>
+        </message>
+        <message>
+            <source>Data Count</source>
+            <translation>データ数</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>データ</translation>
+        </message>
+    </context>
+    <context>
+        <name>CPgmBlock</name>
+        <message>
+            <source>Program Blocks</source>
+            <translation>プログラムブロック</translation>
+        </message>
+        <message>
+            <source>Enable &amp;Program         Block</source>
+            <translation>プログラム         ブロックを有効にする(&amp;P)</translation>
+        </message>
+        <message>
+            <source>Download is not successful.</source>
+            <translation>ダウンロードに失敗しました。</translation>
+        </message>
+        <message>
+            <source>Download is successful!</source>
+            <translation>ダウンロードに成功しました!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRawEdit</name>
+        <message>
+            <source>Frame Name</source>
+            <translation>フレーム名</translation>
+        </message>
+        <message>
+            <source>Frame Type</source>
+            <translation>フレームの種類</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>プロトコル</translation>
+        </message>
+        <message>
+            <source>&amp;Hex</source>
+            <translation>16 進(&amp;H)</translation>
+        </message>
+        <message>
+            <source>&amp;Dec</source>
+            <translation>10 進(&amp;D)</translation>
+        </message>
+        <message>
+            <source>Base</source>
+            <translation>基数</translation>
+        </message>
+        <message>
+            <source>Data Count</source>
+            <translation>データ数</translation>
+        </message>
+        <message>
+            <source>Master / Slave</source>
+            <translation>マスタ / スレーブ</translation>
+        </message>
+        <message>
+            <source>&amp;Master</source>
+            <translation>マスタ(&amp;M)</translation>
+        </message>
+        <message>
+            <source>M&amp;aster - Data</source>
+            <translation>マスタ - データ(&amp;A)</translation>
+        </message>
+        <message>
+            <source>&amp;Slave</source>
+            <translation>スレーブ(&amp;S)</translation>
+        </message>
+        <message>
+            <source>ID - Field</source>
+            <translation>ID - フィールド</translation>
+        </message>
+        <message>
+            <source>Frame  ID</source>
+            <translation>フレーム  ID</translation>
+        </message>
+        <message>
+            <source>Data Bytes</source>
+            <translation>データバイト</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRespTransmit</name>
+        <message>
+            <source>Cannot add more than 50 frames into Inplace monitor</source>
+            <translation>インプレースモニタに 50 を超えるフレームは追加できません</translation>
+        </message>
+        <message>
+            <source>Select Frame</source>
+            <translation>フレームの選択</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRespView</name>
+        <message>
+            <source>&amp;Display</source>
+            <translation>表示(&amp;D)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSelTxFm</name>
+        <message>
+            <source>Frame Type</source>
+            <translation>フレームの種類</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>チャネル</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>プロトコル</translation>
+        </message>
+        <message>
+            <source>Frame</source>
+            <translation>フレーム</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSerialConfigDlg</name>
+        <message>
+            <source>Serial Port Configuration</source>
+            <translation>シリアルポート構成</translation>
+        </message>
+        <message>
+            <source>&amp;COM Port</source>
+            <translation>COM ポート(&amp;C)</translation>
+        </message>
+        <message>
+            <source>&amp;Bits per Second</source>
+            <translation>ビット/秒(&amp;B)</translation>
+        </message>
+        <message>
+            <source>&amp;Data Bits</source>
+            <translation>データビット(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;Parity</source>
+            <translation>パリティ(&amp;P)</translation>
+        </message>
+        <message>
+            <source>&amp;Stop Bits</source>
+            <translation>ストップビット(&amp;S)</translation>
+        </message>
+        <message>
+            <source>&amp;Flow Control</source>
+            <translation>フロー制御(&amp;F)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CServ3BEdit</name>
+        <message>
+            <source>Edit</source>
+            <translation>編集</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>コピー</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>貼り付け</translation>
+        </message>
+        <message>
+            <source>String is not a hexadecimal value</source>
+            <translation>文字列が 16 進数の値ではありません</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTavorlinView</name>
+        <message>
+            <source>&amp;Find Frame</source>
+            <translation>フレームの検索(&amp;F)</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>保存(&amp;S)</translation>
+        </message>
+        <message>
+            <source>&amp;Open</source>
+            <translation>開く(&amp;O)</translation>
+        </message>
+        <message>
+            <source>&amp;Map Channels</source>
+            <translation>チャネルの割り当て(&amp;M)</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>閉じる(&amp;C)</translation>
+        </message>
+        <message>
+            <source>Time Stamp</source>
+            <translation>タイムスタンプ</translation>
+        </message>
+        <message>
+            <source>&amp;Absolute</source>
+            <translation>絶対(&amp;A)</translation>
+        </message>
+        <message>
+            <source>&amp;Relative</source>
+            <translation>相対(&amp;R)</translation>
+        </message>
+        <message>
+            <source>Comment</source>
+            <translation>コメント</translation>
+        </message>
+        <message>
+            <source>Start Time</source>
+            <translation>開始時刻</translation>
+        </message>
+        <message>
+            <source>Stop Time</source>
+            <translation>停止時刻</translation>
+        </message>
+    </context>
+    <context>
+        <name>CUcsMain</name>
+        <message>
+            <source>The jumps of the script never reach its End command.</source>
+            <translation>スクリプトのジャンプが End コマンドに到達しません。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CUnitDesc</name>
+        <message>
+            <source>Unit Description Data</source>
+            <translation>ユニット記述データ</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>チャネル</translation>
+        </message>
+        <message>
+            <source>Unit Description Data - [DB = None]</source>
+            <translation>ユニット記述データ - [DB = なし]</translation>
+        </message>
+        <message>
+            <source>Unit Description Data - [DB = </source>
+            <translation>ユニット記述データ - [DB = </translation>
+        </message>
+    </context>
+    <context>
+        <name>CWait</name>
+        <message>
+            <source>Tavorlin is busy. Please wait...</source>
+            <translation>Tavorlin はビジー状態です。お待ちください...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
         </message>
     </context>
 </TS>
