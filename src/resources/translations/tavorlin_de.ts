@@ -763,6 +763,78 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>The selected database is in the current format, no conversion is required.</source>
+            <translation>Die ausgewählte Datenbank ist im aktuellen Format, keine Konvertierung erforderlich.</translation>
+        </message>
+        <message>
+            <source>Database File To Convert</source>
+            <translation>Zu konvertierende Datenbankdatei</translation>
+        </message>
+        <message>
+            <source>has been created and opened in Intel data interpretation format successfully.</source>
+            <translation>wurde erfolgreich im Dateninterpretationsformat Intel erstellt und geöffnet.</translation>
+        </message>
+        <message>
+            <source>has been created and opened in Motorola (backward) data interpretation format successfully</source>
+            <translation>wurde erfolgreich im Dateninterpretationsformat Motorola (rückwärts) erstellt und geöffnet</translation>
+        </message>
+        <message>
+            <source>Tavorlin database file generated successfully.
+</source>
+            <translation>Tavorlin-Datenbankdatei erfolgreich erzeugt.
+</translation>
+        </message>
+        <message>
+            <source>The database you have selected is not in Tavorlin format
+click OK and select Tavorlin format database</source>
+            <translation>Die ausgewählte Datenbank ist nicht im Tavorlin-Format
+Klicken Sie auf OK und wählen Sie eine Datenbank im Tavorlin-Format</translation>
+        </message>
+        <message>
+            <source>selected is not in Tavorlin Format</source>
+            <translation>ist nicht im Tavorlin-Format</translation>
+        </message>
+        <message>
+            <source>The Data Interpretation Format of the file</source>
+            <translation>Das Dateninterpretationsformat der Datei</translation>
+        </message>
+        <message>
+            <source>is different and will not be merged</source>
+            <translation>ist verschieden und wird nicht zusammengeführt</translation>
+        </message>
+        <message>
+            <source>has been created and opened in Motorola (forward) data interpretation format successfully.</source>
+            <translation>wurde erfolgreich im Dateninterpretationsformat Motorola (vorwärts) erstellt und geöffnet.</translation>
+        </message>
+        <message>
+            <source>The Database</source>
+            <translation>Die Datenbank</translation>
+        </message>
+        <message>
+            <source>The File specified is already open by another application</source>
+            <translation>Die angegebene Datei ist bereits von einer anderen Anwendung geöffnet</translation>
+        </message>
+        <message>
+            <source>This file is a template for creating database. Select a different file name</source>
+            <translation>Diese Datei ist eine Vorlage zum Erstellen von Datenbanken. Wählen Sie einen anderen Dateinamen</translation>
+        </message>
+        <message>
+            <source>Enter Database Name</source>
+            <translation>Datenbanknamen eingeben</translation>
+        </message>
+        <message>
+            <source>Error in Creating file.</source>
+            <translation>Fehler beim Erstellen der Datei.</translation>
+        </message>
+        <message>
+            <source>File  required for creating database was not found. Copy the file in the Windows directory.</source>
+            <translation>Datei  zum Erstellen der Datenbank wurde nicht gefunden. Kopieren Sie die Datei in das Windows-Verzeichnis.</translation>
+        </message>
+        <message>
+            <source>The file selected is not valid Access Database.</source>
+            <translation>Die ausgewählte Datei ist keine gültige Access-Datenbank.</translation>
+        </message>
+        <message>
             <location filename="../strings/mainframe.inc" line="1" />
             <source> TP </source>
             <translation> TP </translation>
@@ -2501,6 +2573,17 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>Cancel</source>
             <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTavorlinApp</name>
+        <message>
+            <source>Converting the database...</source>
+            <translation>Datenbank wird konvertiert...</translation>
+        </message>
+        <message>
+            <source>The data source &quot;%1&quot; cannot be set up: no database file named.</source>
+            <translation>Die Datenquelle &quot;%1&quot; kann nicht eingerichtet werden: keine Datenbankdatei angegeben.</translation>
         </message>
     </context>
 </TS>

@@ -763,6 +763,78 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>The selected database is in the current format, no conversion is required.</source>
+            <translation>選択したデータベースは現在の形式です。変換は必要ありません。</translation>
+        </message>
+        <message>
+            <source>Database File To Convert</source>
+            <translation>変換するデータベースファイル</translation>
+        </message>
+        <message>
+            <source>has been created and opened in Intel data interpretation format successfully.</source>
+            <translation>は Intel データ解釈形式で正常に作成され、開かれました。</translation>
+        </message>
+        <message>
+            <source>has been created and opened in Motorola (backward) data interpretation format successfully</source>
+            <translation>は Motorola (逆方向) データ解釈形式で正常に作成され、開かれました</translation>
+        </message>
+        <message>
+            <source>Tavorlin database file generated successfully.
+</source>
+            <translation>Tavorlin データベースファイルが正常に生成されました。
+</translation>
+        </message>
+        <message>
+            <source>The database you have selected is not in Tavorlin format
+click OK and select Tavorlin format database</source>
+            <translation>選択したデータベースは Tavorlin 形式ではありません
+OK をクリックして Tavorlin 形式のデータベースを選択してください</translation>
+        </message>
+        <message>
+            <source>selected is not in Tavorlin Format</source>
+            <translation>は Tavorlin 形式ではありません</translation>
+        </message>
+        <message>
+            <source>The Data Interpretation Format of the file</source>
+            <translation>ファイルのデータ解釈形式</translation>
+        </message>
+        <message>
+            <source>is different and will not be merged</source>
+            <translation>が異なるため、マージされません</translation>
+        </message>
+        <message>
+            <source>has been created and opened in Motorola (forward) data interpretation format successfully.</source>
+            <translation>は Motorola (順方向) データ解釈形式で正常に作成され、開かれました。</translation>
+        </message>
+        <message>
+            <source>The Database</source>
+            <translation>データベース</translation>
+        </message>
+        <message>
+            <source>The File specified is already open by another application</source>
+            <translation>指定されたファイルは既に別のアプリケーションで開かれています</translation>
+        </message>
+        <message>
+            <source>This file is a template for creating database. Select a different file name</source>
+            <translation>このファイルはデータベース作成用のテンプレートです。別のファイル名を選択してください</translation>
+        </message>
+        <message>
+            <source>Enter Database Name</source>
+            <translation>データベース名を入力してください</translation>
+        </message>
+        <message>
+            <source>Error in Creating file.</source>
+            <translation>ファイルの作成中にエラーが発生しました。</translation>
+        </message>
+        <message>
+            <source>File  required for creating database was not found. Copy the file in the Windows directory.</source>
+            <translation>ファイル  (データベース作成に必要) が見つかりません。Windows ディレクトリにコピーしてください。</translation>
+        </message>
+        <message>
+            <source>The file selected is not valid Access Database.</source>
+            <translation>選択されたファイルは有効な Access データベースではありません。</translation>
+        </message>
+        <message>
             <location filename="../strings/mainframe.inc" line="1" />
             <source> TP </source>
             <translation> TP </translation>
@@ -2501,6 +2573,17 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>Cancel</source>
             <translation>キャンセル</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTavorlinApp</name>
+        <message>
+            <source>Converting the database...</source>
+            <translation>データベースを変換しています...</translation>
+        </message>
+        <message>
+            <source>The data source &quot;%1&quot; cannot be set up: no database file named.</source>
+            <translation>データソース &quot;%1&quot; を設定できません: データベースファイルが指定されていません。</translation>
         </message>
     </context>
 </TS>
