@@ -13,6 +13,7 @@
 #include "framework/ViewMgr.h"
 #include "lin/LinNodeEmulation.h"
 #include "monitoring/HardwareConfiguration.h"
+#include "platform/DesktopServices.h"
 
 #include "RecordingDevice.h"
 #include "TestMain.h"
@@ -441,4 +442,24 @@ TEST_F(CanConfigDialogTest, TimerRunWithAnUnreachableDeviceKeepsTheRates)
     EXPECT_EQ(dlg.RateBox(0)->text(), QStringLiteral("83.333"));
     EXPECT_EQ(dlg.RateBox(1)->text(), QStringLiteral("41.600"));
     EXPECT_EQ(dlg.RateBox(7)->text(), QStringLiteral("2.000"));
+}
+
+TEST_F(CanConfigDialogTest, HelpKeyOpensTheManualAndTheDialogStaysOpen)
+{
+    QList<QUrl> opened;
+    platform::SetUrlOpener([&](const QUrl &u) {
+        opened << u;
+        return true;
+    });
+    TheApp().m_strManualAddress = QStringLiteral("file:///manuals/Tavorlin.pdf");
+    Table({2}, {0x22});
+    CCANConfig dlg(g_CanConfigWork);
+    dlg.show();
+    QTest::keyClick(&dlg, Qt::Key_F1);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_FALSE(dlg.OnHelpInfo());
+    platform::SetUrlOpener(nullptr);
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[0], QUrl(QStringLiteral("file:///manuals/Tavorlin.pdf")));
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
 }

@@ -463,9 +463,10 @@ void CCANConfig::OnTimer(unsigned id)
     WriteRateBoxes();
 }
 
-void CCANConfig::OnHelpInfo()
+bool CCANConfig::OnHelpInfo()
 {
     COzmSFPMgr::GetInstance()->ShowHelpTopic(QStringLiteral("34"));
+    return false;
 }
 
 void CCANConfig::keyPressEvent(QKeyEvent *event)

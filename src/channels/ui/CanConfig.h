@@ -51,7 +51,8 @@ public:
     void OnTcpIpConfiguration();
     // The one-shot refresh after an address change (timer 333).
     void OnTimer(unsigned id);
-    void OnHelpInfo();
+    // The help key: the manual at destination "34"; false (the key is not handled further).
+    bool OnHelpInfo();
 
     // Reads the rows into input (the dialog's data exchange).
     void ReadRows(ChannelConfigInput *input);
