@@ -7,10 +7,12 @@
 #include "channels/ChannelConfigApply.h"
 #include "channels/ChannelConfigState.h"
 #include "channels/ui/CanConfig.h"
+#include "database/DbMgr.h"
 #include "device/KorProtocol.h"
 #include "device/ui/TcpIpConfigDialog.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
+#include "framework/ui/controls/NotifyEdit.h"
 #include "lin/LinNodeEmulation.h"
 #include "monitoring/HardwareConfiguration.h"
 #include "platform/DesktopServices.h"
@@ -462,4 +464,28 @@ TEST_F(CanConfigDialogTest, HelpKeyOpensTheManualAndTheDialogStaysOpen)
     ASSERT_EQ(opened.size(), 2);
     EXPECT_EQ(opened[0], QUrl(QStringLiteral("file:///manuals/Tavorlin.pdf")));
     EXPECT_EQ(testing_support::Messages().Count(), 0);
+}
+
+TEST_F(CanConfigDialogTest, OpeningFillsTheDatabaseBoxesAndRemembersTheOpeningState)
+{
+    Table({2, 2}, {0x22, 0x22});
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    QStringList &files = CDbMgr::GetInstance()->m_astrDbFileNames;
+    files.clear();
+    for (int i = 0; i < 12; ++i)
+        files << QStringLiteral("db%1.mdb").arg(i);
+    store->m_abChannelDbAssociated[1] = 1;
+    g_bHexEntryMode = 0;
+    TheApp().m_nChannelMask = 0x5;
+    g_astrChannelNames[4] = QStringLiteral("Gateway");
+    g_CanConfigWork.m_bCancelled = 1; // the last opening was cancelled
+    CCANConfig dlg(g_CanConfigWork);
+    EXPECT_TRUE(dlg.DatabaseBox(0)->text().isEmpty());
+    EXPECT_EQ(dlg.DatabaseBox(1)->text(), QStringLiteral("db1.mdb"));
+    EXPECT_TRUE(dlg.DatabaseBox(1)->isReadOnly());
+    EXPECT_EQ(g_bHexEntryMode, 1u);
+    EXPECT_EQ(g_dwChannelMaskAtOpen, 0x5u);
+    EXPECT_EQ(g_astrAdvancedChannelNames[4], QStringLiteral("Gateway"));
+    EXPECT_EQ(g_CanConfigWork.m_bCancelled, 0u);
+    files.clear();
 }
