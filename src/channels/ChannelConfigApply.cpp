@@ -1,8 +1,12 @@
 #include "channels/ChannelConfigApply.h"
 
+#include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
+#include "channels/ChannelCardRates.h"
+#include "channels/ChannelConfigState.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "lin/LinFrmInfoFormView.h"
 #include "monitoring/HardwareConfiguration.h"
 #include "monitoring/MonitoringFlags.h"
 #include "platform/MessageService.h"
@@ -37,6 +41,19 @@ double FixedRateOf(uint8_t card, const ChannelHwConfig &hw, int i)
     return hw.adLinBitRate[i];
 }
 
+// The rate field of a CAN card that OK writes the row's rate into.
+double *CardRateField(uint8_t card, ChannelHwConfig &hw, int i)
+{
+    switch (card) {
+    case 0x21:
+    case 0x23: return &hw.adBitRateDw[i];
+    case 0x26: return &hw.adBitRateSw[i];
+    case 0x2F:
+    case 0x27: return &hw.adBitRateFt[i];
+    default: return &hw.adBitRateNewDw[i]; // 0x22, 0x25, 0x28, 0x2D
+    }
+}
+
 void ClearLinEmulation(int i)
 {
     CTavorlinApp &app = TheApp();
@@ -56,18 +73,7 @@ QString DefaultChannelName(int i)
 
 bool IsCanCard(uint8_t card)
 {
-    switch (card) {
-    case 0x21:
-    case 0x23:
-    case 0x22:
-    case 0x2D:
-    case 0x2F:
-    case 0x25:
-    case 0x28:
-    case 0x26:
-    case 0x27: return true;
-    default: return false;
-    }
+    return IsCanFamilyCard(card);
 }
 
 unsigned CheckChannelNames(QString names[12], int *badRow)
@@ -101,6 +107,7 @@ bool ApplyChannelConfiguration(ChannelConfigInput &in, CanConfigWork &work)
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     ChannelHwConfig &hw = store->m_ChannelHwConfig;
 
+    g_dwCheckedChannelMask = 0;
     store->m_nJ1939ChannelMask = 0;
     int ticked[12];
     int tickedCount = 0;
@@ -115,11 +122,13 @@ bool ApplyChannelConfiguration(ChannelConfigInput &in, CanConfigWork &work)
                 hw.adBitRate[i] = in.adBusRate[i];
                 if (store->m_abJ1939Channel[i] != 0)
                     store->m_nJ1939ChannelMask |= 1u << i;
+                *CardRateField(card, hw, i) = in.adBusRate[i];
             } else if (IsJ1850Card(card) || IsLinCard(card)) {
                 hw.adBitRate[i] = FixedRateOf(card, hw, i);
             }
             if (!IsLinCard(card) && app.m_aLinEmulation[i].EmulationConfigured != 0)
                 ClearLinEmulation(i);
+            g_dwCheckedChannelMask |= 1u << i;
             work.m_ChannelWork[i].bEnabled = 1;
             continue;
         }
@@ -144,8 +153,10 @@ bool ApplyChannelConfiguration(ChannelConfigInput &in, CanConfigWork &work)
     for (int i = 0; i < 12; ++i)
         g_astrChannelNames[i] = in.astrNames[i].isEmpty() ? DefaultChannelName(i) : in.astrNames[i];
     for (int i = 0; i < 12; ++i)
-        if (hw.abCardType[i] == 0xB2 || hw.abCardType[i] == 0xB3)
+        if (hw.abCardType[i] == 0xB2 || hw.abCardType[i] == 0xB3) {
+            g_astrLinViewChannelNames[i] = g_astrChannelNames[i];
             g_bStartConnectFailed = 0;
+        }
 
     // The IO flags: an IO card counts only while every ticked channel before it is one too.
     uint32_t ioOnly = 1;
@@ -162,5 +173,21 @@ bool ApplyChannelConfiguration(ChannelConfigInput &in, CanConfigWork &work)
     }
     app.m_bIoCombination = ioOnly;
     app.m_bIoCard = ioCard;
+
+    // Channel names may have changed: what the signal selection and the frame picker remember is stale.
+    for (int k = 0; k < 2; ++k) {
+        g_astrSignalDlgSelection[k].clear();
+        g_astrTxFramePickSelection[k].clear();
+    }
+    g_bLinEmulationConfigured = 0;
+    for (const LinEmulationEntry &e : app.m_aLinEmulation)
+        if (e.EmulationConfigured != 0)
+            g_bLinEmulationConfigured = 1;
+    if (ILinFrmInfoFormView *view = GetLinFrmInfoFormView()) {
+        g_bLinViewReload = 1;
+        view->Reload();
+        if (g_bLinEmulationConfigured == 0)
+            view->OnClose();
+    }
     return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What monitoring control needs of the LIN emulation view: while the view is open it registers itself, and
 // Monitoring Start and Stop ask it to set its "&Update" and "&Send ID" buttons by the monitoring state and its
-// selected item. With no view open the calls go nowhere.
+// selected item; OK of the hardware configuration has it rebuild itself from the new channel configuration
+// and closes it when no channel emulates LIN any more. With no view open the calls go nowhere.
 #include <cstdint>
 
 class ILinFrmInfoFormView {
@@ -9,6 +10,10 @@ public:
     virtual ~ILinFrmInfoFormView() = default;
     // Enables or disables "&Update" and "&Send ID" by the monitoring state and the selected item.
     virtual void UpdateSendButtons() = 0;
+    // Rebuilds the view from the current channel configuration (names, LIN channels, emulation).
+    virtual void Reload() {}
+    // Closes the view; it deregisters itself as it closes.
+    virtual void OnClose() {}
 };
 
 // The open LIN emulation view (not owned), or null.

@@ -11,6 +11,7 @@
 #include "monitoring/HardwareConfiguration.h"
 #include "monitoring/MonitoringFlags.h"
 
+#include "RecordingDevice.h"
 #include "TestMain.h"
 
 #include <QApplication>
@@ -168,6 +169,16 @@ TEST_F(ChannelConfigTest, RefusedNameKeepsTheNamesButTheMasksAreApplied)
 TEST_F(ChannelConfigTest, DialogOkCopiesBackAndCancelLeavesTheSettings)
 {
     Cards({0x21, 0x21});
+    // The device's channel table: two CAN channels that carry messages.
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    for (int p = 0; p < 2; ++p)
+        store->m_aChannelTable[p].abRaw[KorChannelDescriptor::kBusTypeOffset] = 2;
+    store->m_ConfigHeader[48] = 2;
+    store->m_LoginState.bConfigured = store->m_LoginState.bChannelTableValid = 1;
+    store->m_ChannelHwConfig.abBtr0_82527[0] = 0x80;
+    store->m_ChannelHwConfig.abBtr1_82527[0] = 0x2B;
+    testing_support::RecordingDevice device;
+    g_pVXDevice = &device;
     COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.adBitRateDw[0] = 500.0;
     TheApp().m_anChannelConfig[0] = 1;
     SetCanConfigRunner([](CanConfigWork &work) {
@@ -194,6 +205,7 @@ TEST_F(ChannelConfigTest, DialogOkCopiesBackAndCancelLeavesTheSettings)
     OnHardwareConfiguration();
     EXPECT_EQ(TheApp().m_anChannelConfig[0], 1u);
     EXPECT_EQ(g_CanConfigWork.m_bCancelled, 1u);
+    g_pVXDevice = nullptr;
 }
 
 TEST_F(ChannelConfigTest, DialogStaysOpenOnADuplicateName)
