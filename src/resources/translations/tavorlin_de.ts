@@ -763,6 +763,32 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Configuration</source>
+            <translation>Konfiguration</translation>
+        </message>
+        <message>
+            <source>Bus Rate (Kbps)</source>
+            <translation>Busrate (Kbps)</translation>
+        </message>
+        <message>
+            <source>Attached Database</source>
+            <translation>Zugeordnete Datenbank</translation>
+        </message>
+        <message>
+            <source>Available Channels</source>
+            <translation>Verfügbare Kanäle</translation>
+        </message>
+        <message>
+            <source>Tavorlin Hardware &amp; Protocol Configuration </source>
+            <translation>Tavorlin Hardware- und Protokollkonfiguration </translation>
+        </message>
+        <message>
+            <source>Invalid character. 
+Only the following valid  characters are allowed such as A-Z, a-z, &apos;#&apos;, 0-9, &apos;_&apos;,and &apos; &apos;.</source>
+            <translation>Ungültiges Zeichen. 
+Nur die folgenden gültigen Zeichen sind erlaubt: A-Z, a-z, &apos;#&apos;, 0-9, &apos;_&apos; und &apos; &apos;.</translation>
+        </message>
+        <message>
             <source>The selected database is in the current format, no conversion is required.</source>
             <translation>Die ausgewählte Datenbank ist im aktuellen Format, keine Konvertierung erforderlich.</translation>
         </message>

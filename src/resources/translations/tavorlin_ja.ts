@@ -763,6 +763,32 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Configuration</source>
+            <translation>設定</translation>
+        </message>
+        <message>
+            <source>Bus Rate (Kbps)</source>
+            <translation>バスレート (Kbps)</translation>
+        </message>
+        <message>
+            <source>Attached Database</source>
+            <translation>関連付けられたデータベース</translation>
+        </message>
+        <message>
+            <source>Available Channels</source>
+            <translation>使用可能なチャネル</translation>
+        </message>
+        <message>
+            <source>Tavorlin Hardware &amp; Protocol Configuration </source>
+            <translation>Tavorlin ハードウェアとプロトコルの設定 </translation>
+        </message>
+        <message>
+            <source>Invalid character. 
+Only the following valid  characters are allowed such as A-Z, a-z, &apos;#&apos;, 0-9, &apos;_&apos;,and &apos; &apos;.</source>
+            <translation>無効な文字です。 
+使用できる文字は A-Z、a-z、&apos;#&apos;、0-9、&apos;_&apos;、&apos; &apos; のみです。</translation>
+        </message>
+        <message>
             <source>The selected database is in the current format, no conversion is required.</source>
             <translation>選択したデータベースは現在の形式です。変換は必要ありません。</translation>
         </message>
