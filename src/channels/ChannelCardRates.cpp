@@ -80,14 +80,9 @@ bool IsCanFamilyCard(uint8_t card)
 
 void SetCardTypeName(uint32_t channel)
 {
-    if (channel >= 12)
-        return;
-    const ChannelHwConfig &hw = COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig;
-    if ((hw.nChannelPresentMask & (1u << channel)) == 0)
-        return;
-    const QString name = CardTypeName(hw.abCardType[channel]);
-    if (!name.isEmpty())
-        TheApp().m_astrCardTypeName[channel] = name;
+    // One naming rule for the connection and the dialog's refresh.
+    if (channel < 12)
+        TheApp().AssignCardTypeName(int(channel));
 }
 
 BusRateRule ApplyBusRateRule(uint32_t i, bool fromIndex, uint32_t *btr0, uint32_t *btr1)

@@ -4,6 +4,7 @@
 #include "database/ui/SelTxFm.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
+#include "channels/ChannelConfigState.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -141,6 +142,32 @@ TEST_F(SelTxFmTest, ListsTheFramesOfTheChosenProtocolAndTypeAndAppendsThePicked)
     again.accept();
     EXPECT_EQ(view.Rows().Count(), 2);
     EXPECT_EQ(testing_support::Messages().Count(), 0);
+}
+
+// The channel and protocol the picker offers again are the ones the hardware configuration's OK empties when
+// channel names may have changed.
+TEST_F(SelTxFmTest, TheRememberedChoiceIsTheOneTheHardwareConfigurationEmpties)
+{
+    CInPlaceView view;
+    {
+        CSelTxFm dlg(view);
+        ASSERT_TRUE(dlg.OnInitDialog());
+        Choose(dlg.ProtocolBox(), QStringLiteral("J1939"));
+        SelectRows(dlg, {0});
+        dlg.accept();
+    }
+    EXPECT_EQ(g_astrTxFramePickSelection[0], QStringLiteral("CH2"));
+    EXPECT_EQ(g_astrTxFramePickSelection[1], QStringLiteral("J1939"));
+    {
+        CSelTxFm dlg(view);
+        ASSERT_TRUE(dlg.OnInitDialog());
+        EXPECT_EQ(dlg.ProtocolBox()->currentText(), QStringLiteral("J1939"));
+    }
+    for (QString &remembered : g_astrTxFramePickSelection)
+        remembered.clear();
+    CSelTxFm dlg(view);
+    ASSERT_TRUE(dlg.OnInitDialog());
+    EXPECT_EQ(dlg.ProtocolBox()->currentText(), QStringLiteral("CAN - STD"));
 }
 
 TEST_F(SelTxFmTest, RefusalsEndTheDialogAndAFullMonitorTakesNothing)

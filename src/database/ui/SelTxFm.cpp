@@ -2,6 +2,7 @@
 
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
+#include "channels/ChannelConfigState.h"
 #include "database/CmdIdGen.h"
 #include "database/DbMgr.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -29,16 +30,15 @@ namespace {
 constexpr int kMonitorRows = 50;
 constexpr int kColumns = 4;
 
-// What the last OK leaves for the next opening.
-QString s_strPickerChannel;
-QString s_strPickerProtocol;
+// What the last OK leaves for the next opening (channel, protocol) is g_astrTxFramePickSelection, which the
+// hardware configuration's OK empties.
 int s_anColumnWidths[kColumns] = {};
 bool s_bColumnWidthsSaved = false;
 
 void ResetPickerMemory()
 {
-    s_strPickerChannel.clear();
-    s_strPickerProtocol.clear();
+    g_astrTxFramePickSelection[0].clear();
+    g_astrTxFramePickSelection[1].clear();
     for (int &w : s_anColumnWidths)
         w = 0;
     s_bColumnWidthsSaved = false;
@@ -209,8 +209,8 @@ bool CSelTxFm::OnInitDialog()
             m_cbChannel->addItem(g_astrChannelNames[i]);
     if (m_cbChannel->count() > 0)
         m_cbChannel->setCurrentIndex(0);
-    if (!s_strPickerChannel.isEmpty()) {
-        const int found = m_cbChannel->findText(s_strPickerChannel, Qt::MatchStartsWith);
+    if (!g_astrTxFramePickSelection[0].isEmpty()) {
+        const int found = m_cbChannel->findText(g_astrTxFramePickSelection[0], Qt::MatchStartsWith);
         if (found >= 0) {
             m_cbChannel->setCurrentIndex(found);
             m_bRestoreSelection = true;
@@ -247,8 +247,8 @@ void CSelTxFm::FillProtocolsForChannel(const QString &channel)
         if (m_cbProtocol->count() > 0)
             FillFrames(slot, m_cbProtocol->currentText());
     }
-    if (m_bRestoreSelection && !s_strPickerProtocol.isEmpty()) {
-        const int found = m_cbProtocol->findText(s_strPickerProtocol, Qt::MatchStartsWith);
+    if (m_bRestoreSelection && !g_astrTxFramePickSelection[1].isEmpty()) {
+        const int found = m_cbProtocol->findText(g_astrTxFramePickSelection[1], Qt::MatchStartsWith);
         if (found >= 0) {
             m_cbProtocol->setCurrentIndex(found);
             OnSelchangeProtocolCombo();
@@ -358,8 +358,8 @@ void CSelTxFm::OnOK()
             m_target.AppendPickedRow(row);
         }
     }
-    s_strPickerChannel = channel;
-    s_strPickerProtocol = protocol;
+    g_astrTxFramePickSelection[0] = channel;
+    g_astrTxFramePickSelection[1] = protocol;
     TheApp().m_bConfigSaved = 0;
     End(QDialog::Accepted);
 }
