@@ -6,7 +6,9 @@
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
+#include "device/sinks/StatusViewSink.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/ViewMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "mainframe/ui/MainFrame.h"
 #include "monitor/ui/ColorList.h"
@@ -186,9 +188,22 @@ TEST_F(HotKeysTest, OfflineOnlyCtrlBDoesAnything)
 
 TEST_F(HotKeysTest, KeyTriggerFiresOncePerRun)
 {
+    // The open Information view's trigger status field tells of the key trigger.
+    struct StatusFields : IStatusViewSink {
+        void AppendInfoLine(const QString &) override {}
+        void SetChannelCounts(const QString &, const QString &) override {}
+        void SetTriggerStatus(const QString &text) override { trigger = text; }
+        QString trigger;
+    } status;
     GoOnline(0x3);
+    CViewMgr *views = CViewMgr::GetInstance();
+    views->m_pStatusView = &status;
+    views->m_bStatusViewOpen = 1;
     g_bFrameTriggerOn = 1;
     OnHotKey("Ctrl T", 0x54);
+    views->m_bStatusViewOpen = 0;
+    views->m_pStatusView = nullptr;
+    EXPECT_EQ(status.trigger, QStringLiteral("Key Trigger has occurred"));
     EXPECT_EQ(Count("Key Trigger has occurred"), 1);
     const std::vector<std::string> lines = InfoLines();
     const auto it = std::find(lines.begin(), lines.end(), "Key Trigger has occurred");
