@@ -450,6 +450,25 @@ TEST_F(StartStopTest, FailedChannelIsNamedAndTheOthersGoOnline)
     EXPECT_EQ(std::count(ops.begin(), ops.end(), "CMD 23/A0 ch3"), 0);
 }
 
+// A failed channel's text so far becomes an Information line only for some channels and protocol kinds: the
+// 82527 kind on channel 2 but not on channels 1 and 3; the J1850 VPWM kind on channel 4.
+TEST_F(StartStopTest, FailuresOfSomeChannelsAndKindsAlsoWriteTheTextSoFar)
+{
+    // Each card code is claimed on a descriptor of another bus: the device link refuses every initialisation.
+    StartDevice({{"bus=3 sub=2 rate=10.4 name=A", 0x21},
+                 {"bus=3 sub=2 rate=10.4 name=B", 0x21},
+                 {"bus=3 sub=2 rate=10.4 name=C", 0x21},
+                 {"bus=2 sub=2 rate=500 name=D", 0x32}},
+                0xF);
+    RunMonitoringStart();
+    std::vector<std::string> failureLines;
+    for (const std::string &l : InfoLines())
+        if (l.rfind("CH#", 0) == 0)
+            failureLines.push_back(l);
+    EXPECT_EQ(failureLines, (std::vector<std::string>{"CH#A,CH#B", "CH#A,CH#B,CH#C,CH#D"}));
+    EXPECT_EQ(Messages().Texts(), QStringList{"CH#A,CH#B,CH#C,CH#D Channel is not found or Module may be faulty"});
+}
+
 TEST_F(StartStopTest, UnknownCardStopsTheChannelLoop)
 {
     StartDevice({{"bus=2 sub=2 rate=500 name=A", 0x22},

@@ -528,6 +528,25 @@ TEST_F(PlaybackEngineTest, CardKindsDecideWhatIsPlayed)
     EXPECT_EQ(view->m_pFramesSent->text(), QStringLiteral("4"));
 }
 
+// A playback's start initialises the channels but starts no bus-load measurement on them.
+TEST_F(PlaybackEngineTest, PlaybackStartMeasuresNoBusLoad)
+{
+    Store(3);
+    OpenForm(false);
+    QTest::mouseClick(view->m_pStartStop, Qt::LeftButton);
+    ASSERT_EQ(g_bOffline, 0u);
+    ASSERT_TRUE(RunUntil([&] { return Idle(); }, 2000));
+    EXPECT_EQ(view->m_pFramesSent->text(), QStringLiteral("3"));
+    int initialised = 0;
+    int busLoadStarts = 0;
+    for (const ksim::ReceivedMessage &m : sim->received()) {
+        initialised += m.isIoctl && m.ioctl == 0x11200002 ? 1 : 0;
+        busLoadStarts += m.header.type == ksim::kTypeCommand && m.header.dst == 0x23 && m.code == 0xA0 ? 1 : 0;
+    }
+    EXPECT_EQ(initialised, 1);
+    EXPECT_EQ(busLoadStarts, 0);
+}
+
 // Frames that the software receive filter blocks are not played: here a Block entry for 0x100 on channel 1,
 // whose channel passes what no entry names.
 TEST_F(PlaybackEngineTest, FramesTheReceiveFilterBlocksAreNotPlayed)
