@@ -483,6 +483,8 @@ void CMonitoringControl::ShowRunOnline(bool clearMode, uint32_t last)
         // The open transmit frame table goes read-only, one selection at a time.
         NotifyTransmitTableMonitoringStarted();
     }
+    // The capture a trigger ended belongs to the last run: this run stores what it receives.
+    g_bTriggerStopDone = 0;
     if (clearMode && last == 0)
         monitor_view_steps::ClearViewCellsForStart();
     monitoring_views::SetScrollCommandsOnline();

@@ -8,6 +8,8 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/MonitoringTimers.h"
 #include "app/TavorlinApp.h"
+#include "device/FrameStoreNode.h"
+#include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/MonitoringCommands.h"
@@ -161,6 +163,23 @@ TEST_F(StopStepsTest, StopEndsTheRunsSchedulersTimersAndTriggerState)
 
     tx.pTftHead = nullptr;
     FreeTftFrameList(row);
+}
+
+// A run whose capture a trigger ended stored nothing more; the next run stores what it receives again.
+TEST_F(StopStepsTest, AStartAfterATriggerEndedTheCaptureStoresFramesAgain)
+{
+    StartDevice({{"bus=2 sub=2 rate=500 name=A", 0x22}}, 0x1);
+    g_bTriggerStopDone = 1; // as the end of the last run's triggered capture left it
+    RunMonitoringStart();
+    ASSERT_EQ(g_bOffline, 0u);
+    ASSERT_TRUE(testing_support::PumpUntil([&] { return sim->channel(1) && sim->channel(1)->pass; },
+                                           "the program to open channel 1"));
+    sim->sendFrame(1, 0x123, {1, 2});
+    CFrameStoreNode *node = COzmGlobalsMgr::GetInstance()->m_FrameStoreList.GetHead();
+    ASSERT_NE(node, nullptr);
+    EXPECT_TRUE(testing_support::PumpUntil([&] { return node->m_BufferA.GetWriteIndex() == 1; },
+                                           "the program to store the received frame"));
+    EXPECT_EQ(node->m_BufferA.RecordAt(0)->nIdentifier, 0x123u);
 }
 
 TEST_F(StopStepsTest, ASecondStopQuietsTheChannelsAgainAndLeavesTheSameOfflineState)
