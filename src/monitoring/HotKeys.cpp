@@ -4,9 +4,11 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "device/VXDevice.h"
+#include "device/sinks/StatusViewSink.h"
 #include "diagnostics/DiagHotKeys.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
+#include "framework/ViewMgr.h"
 #include "mainframe/MainFrameServices.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/MonitoringCommands.h"
@@ -147,6 +149,9 @@ void OnHotKey(const char *keyText, uint32_t keyCode)
         g_bTriggerLatched = 1;
         Info(QStringLiteral("Key Trigger has occurred"));
         Info(QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("'At 'HH:mm:ss")));
+        CViewMgr *views = CViewMgr::GetInstance();
+        if (views->m_bStatusViewOpen != 0 && views->m_pStatusView != nullptr)
+            views->m_pStatusView->SetTriggerStatus(QStringLiteral("Key Trigger has occurred"));
         if (g_bProgramBlocksEnabled == 1 && g_pVXDevice != nullptr)
             g_pVXDevice->SendClientEvent(3, 0);
         g_bTriggerOccurred = 1;

@@ -424,7 +424,7 @@ void CMonitoringControl::GoOnline(const ChannelInitOutcome &init, bool clearMode
 void CMonitoringControl::ReportChannelFailures(const ChannelInitOutcome &init)
 {
     const uint32_t last = init.nLastStatus;
-    // D1, D2: what failed.
+    // What failed.
     if (!init.strFailures.isEmpty()) {
         QString text = init.strFailures;
         if (init.nFailures >= 1)
@@ -443,7 +443,7 @@ void CMonitoringControl::ReportChannelFailures(const ChannelInitOutcome &init)
 void CMonitoringControl::ArmRunTriggers()
 {
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
-    // D3: triggers of the run.
+    // Triggers of the run.
     TriggerSettings &ts = store->m_TriggerSettings;
     ts.nTriggerState = 0;
     if (store->m_bTriggeredCapture == 1) {
@@ -462,7 +462,7 @@ void CMonitoringControl::ArmRunTriggers()
 void CMonitoringControl::ShowRunOnline(bool clearMode, uint32_t last)
 {
     CTavorlinApp &app = TheApp();
-    // D4 to D9.
+    // The run shown online, the views emptied for it.
     if (last == 0) {
         SetMonitoringPane(QStringLiteral("Online"));
         g_bMonitoringStarted = 1;
@@ -480,9 +480,11 @@ void CMonitoringControl::ShowRunOnline(bool clearMode, uint32_t last)
             if (monitoring_views::ScrollingMonitorOpen())
                 g_nPageFirstRecord = 0;
         }
-        // D6: the open transmit frame table goes read-only, one selection at a time.
+        // The open transmit frame table goes read-only, one selection at a time.
         NotifyTransmitTableMonitoringStarted();
     }
+    // The capture a trigger ended belongs to the last run: this run stores what it receives.
+    g_bTriggerStopDone = 0;
     if (clearMode && last == 0)
         monitor_view_steps::ClearViewCellsForStart();
     monitoring_views::SetScrollCommandsOnline();
@@ -492,7 +494,7 @@ void CMonitoringControl::StartRunRefreshes(bool clearMode)
 {
     CTavorlinApp &app = TheApp();
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
-    // D10 to D16.
+    // Caches, logs and the view refresh timers of the run.
     app.LoadDatabaseCaches();
     g_nMonitorLineNumber = 0;
     g_pMonitorStoreNode = store->m_FrameStoreList.GetHead();
@@ -521,7 +523,7 @@ void CMonitoringControl::StartDeviceRun()
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     FrameBufferSettings &fb = store->m_FrameBufferSettings;
     const bool quiet = app.m_bStartForDownload != 0;
-    // D17: the card start command, the device program and the serial bridge.
+    // The card start command, the device program and the serial bridge.
     if (g_bOffline == 0) {
         CloseConnectWindow();
         if (g_bPlaybackActive == 0) {
@@ -540,12 +542,12 @@ void CMonitoringControl::StartDeviceRun()
         }
     }
 
-    // D18: no card command of the J1850 watch is pending.
+    // No card command of the J1850 watch is pending.
     store->m_bJ1850HeaderSeen = 0;
     store->m_bJ1850WatchArmed = 0;
     store->m_nJ1850WatchChannel = 0;
 
-    // D19: the remote-response copies of the transmit table.
+    // The remote-response copies of the transmit table.
     if (g_bOffline == 0) {
         TransmitState &tx = store->m_TransmitState;
         for (TftFrameNode *row = tx.pTftHead; row != nullptr && row->pNext != nullptr; row = row->pNext) {
@@ -568,7 +570,7 @@ void CMonitoringControl::StartDeviceRun()
 void CMonitoringControl::StartRunTimers(bool clearMode, uint32_t last)
 {
     CTavorlinApp &app = TheApp();
-    // D21, D22: online whatever the channels reported.
+    // Online whatever the channels reported.
     StartGuard();
     if (g_bOffline == 1)
         g_bOffline = 0;
@@ -577,14 +579,14 @@ void CMonitoringControl::StartRunTimers(bool clearMode, uint32_t last)
         if (CFrameStoreNode *node = COzmGlobalsMgr::GetInstance()->m_FrameStoreList.GetHead())
             m_nPlaybackStartWriteIndex = node->m_BufferA.GetWriteIndex();
 
-    // D23: the first bus-load report after one second; the link settles meanwhile.
+    // The first bus-load report after one second; the link settles meanwhile.
     TimerHost::Main().SetTimer(TIMER_BLM_REQUEST, 1000, &CTavorlinAppCore::OnBlmRequestTimer);
     platform::Clock::Current().sleepMs(500);
     // The first bus-load reports of the run become the zero points of the statistics.
     app.m_bResetBusStatistics = 1;
     monitoring_views::StartStatisticsRefresh();
 
-    // D25: the fill level and the scrolling monitor.
+    // The fill level and the scrolling monitor.
     TimerHost::Main().SetTimer(TIMER_BUFFER_LEVEL, 5, &CMonitoringControl::OnBufferLevelTick);
     // A playback is not shown live: the scrolling monitor goes on listing the stored frames it sends.
     if (g_bPlaybackActive == 0) {
@@ -592,7 +594,7 @@ void CMonitoringControl::StartRunTimers(bool clearMode, uint32_t last)
         CScrollingMonitorRefresh::Start();
     }
 
-    // D26: the User Configured Scheduler.
+    // The User Configured Scheduler.
     m_bUcsRunActive = app.m_bUcsEnabled == 1 ? 1 : 0;
     if (app.m_bUcsEnabled == 1) {
         if (g_bPlaybackActive == 0)
@@ -614,7 +616,7 @@ void CMonitoringControl::StartChannels(bool clearMode, uint32_t savedWrapped)
     CTavorlinApp &app = TheApp();
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     FrameBufferSettings &fb = store->m_FrameBufferSettings;
-    // D29, D30: per-channel start commands.
+    // Per-channel start commands.
     if (g_bPlaybackActive == 0)
         app.m_strBufferFilePath.clear();
     else
@@ -634,7 +636,7 @@ void CMonitoringControl::StartChannels(bool clearMode, uint32_t savedWrapped)
         if ((selected & (1u << c)) != 0)
             g_pVXDevice->SendCommand04(hw.abChannelMap[c]);
 
-    // D31: LIN emulation, every frame to be uploaded afresh.
+    // LIN emulation, every frame to be uploaded afresh.
     if (g_bLinEmulationConfigured == 1) {
         lin::ClearFrameFlagsOfEmulatedChannels();
         for (uint32_t c = 0; c < 12; ++c)
@@ -642,10 +644,10 @@ void CMonitoringControl::StartChannels(bool clearMode, uint32_t savedWrapped)
                 g_pVXDevice->StartLinEmulationOnDevice(c);
     }
 
-    // D32: the wrap mark.
+    // The wrap mark.
     fb.bBufferWrapped = clearMode ? 0 : savedWrapped;
     monitor_view_steps::PrepareInPlaceRowsForAppend(clearMode);
-    // D34: the LIN emulation view's send buttons follow the online state.
+    // The LIN emulation view's send buttons follow the online state.
     lin::UpdateSendButtonsOfOpenView();
 }
 

@@ -249,13 +249,15 @@ TEST_F(DeviceConnectionTest, ConnectionCheckWritesTheCommunicationLine)
     struct Case {
         bool reachable;
         uint32_t startUpQuiet;
+        uint32_t suppressMessage;
         const char *line; // nullptr: none
         int messages;
     };
     const Case cases[] = {
-        {true, 0, "Communication Successful", 0},
-        {false, 0, "Communication Failed", 1},
-        {false, 1, nullptr, 0},
+        {true, 0, 0, "Communication Successful", 0},
+        {false, 0, 0, "Communication Failed", 1},
+        {false, 1, 0, nullptr, 0},
+        {false, 0, 1, "Communication Failed", 0}, // the caller tells of the failure itself
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.line ? c.line : "quiet");
@@ -266,10 +268,18 @@ TEST_F(DeviceConnectionTest, ConnectionCheckWritesTheCommunicationLine)
             UseUnreachableAddress();
         COzmGlobalsMgr::GetInstance()->m_DeviceAddress.nPort = kor::DeviceServicePort();
         g_bQuietConnect = c.startUpQuiet;
-        TheApp().m_bQuietConnect = 0;
+        TheApp().m_bQuietConnect = c.suppressMessage;
+        TheApp().m_nChannelMask = 1;
+        COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.nChannelPresentMask = 1;
         const size_t before = InfoLines().size();
         TheApp().ConnectDevice();
+        TheApp().m_bQuietConnect = 0;
         const std::vector<std::string> lines = InfoLines();
+        // An unreachable device leaves no channel present and none enabled.
+        if (!c.reachable) {
+            EXPECT_EQ(TheApp().m_nChannelMask, 0u);
+            EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.nChannelPresentMask, 0u);
+        }
         if (c.line != nullptr) {
             ASSERT_EQ(lines.size(), before + 1);
             EXPECT_EQ(lines.back(), c.line);

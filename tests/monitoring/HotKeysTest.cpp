@@ -6,7 +6,9 @@
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
+#include "device/sinks/StatusViewSink.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/ViewMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "mainframe/ui/MainFrame.h"
 #include "monitor/ui/ColorList.h"
@@ -186,9 +188,22 @@ TEST_F(HotKeysTest, OfflineOnlyCtrlBDoesAnything)
 
 TEST_F(HotKeysTest, KeyTriggerFiresOncePerRun)
 {
+    // The open Information view's trigger status field tells of the key trigger.
+    struct StatusFields : IStatusViewSink {
+        void AppendInfoLine(const QString &) override {}
+        void SetChannelCounts(const QString &, const QString &) override {}
+        void SetTriggerStatus(const QString &text) override { trigger = text; }
+        QString trigger;
+    } status;
     GoOnline(0x3);
+    CViewMgr *views = CViewMgr::GetInstance();
+    views->m_pStatusView = &status;
+    views->m_bStatusViewOpen = 1;
     g_bFrameTriggerOn = 1;
     OnHotKey("Ctrl T", 0x54);
+    views->m_bStatusViewOpen = 0;
+    views->m_pStatusView = nullptr;
+    EXPECT_EQ(status.trigger, QStringLiteral("Key Trigger has occurred"));
     EXPECT_EQ(Count("Key Trigger has occurred"), 1);
     const std::vector<std::string> lines = InfoLines();
     const auto it = std::find(lines.begin(), lines.end(), "Key Trigger has occurred");
@@ -199,6 +214,30 @@ TEST_F(HotKeysTest, KeyTriggerFiresOncePerRun)
     g_bTriggerLatched = 0;
     OnHotKey("Ctrl T", 0x54);
     EXPECT_EQ(Count("Key Trigger has occurred"), 1);
+}
+
+// With program blocks in use every key pressed online reaches the device program first (key event, the key
+// code's low byte); the key trigger also sends the program's trigger event. Offline nothing is sent.
+TEST_F(HotKeysTest, ProgramBlocksReceiveEveryKeyPressedOnline)
+{
+    GoOnline(0x3);
+    dev->m_nProgramChannel = 7; // as the run answer of the device program gives it
+    g_bProgramBlocksEnabled = 1;
+    g_bFrameTriggerOn = 1;
+    EXPECT_TRUE(testing_support::WaitForDeviceToReadAllSent(dev.get(), *sim));
+    sim->clearReceived();
+    OnHotKey("B", 0x142);
+    OnHotKey("Ctrl T", 0x54);
+    g_bOffline = 1;
+    OnHotKey("C", 0x43);
+    g_bOffline = 0;
+    g_bProgramBlocksEnabled = 0;
+    EXPECT_TRUE(testing_support::WaitForDeviceToReadAllSent(dev.get(), *sim));
+    std::vector<std::pair<int, int>> events; // event code, first data byte (or -1)
+    for (const ksim::ReceivedMessage &m : sim->received())
+        if (m.header.type == ksim::kTypeEvent && m.header.dstCh == 7)
+            events.emplace_back(m.code, m.raw.size() > 16 && m.code == 0xF2 ? m.raw[16] : -1);
+    EXPECT_EQ(events, (std::vector<std::pair<int, int>>{{0xF2, 0x42}, {0xF2, 0x54}, {0xF4, -1}}));
 }
 
 TEST_F(HotKeysTest, EscStopsMonitoringAndTheRowsThenFindItStopped)

@@ -450,6 +450,41 @@ TEST_F(StartStopTest, FailedChannelIsNamedAndTheOthersGoOnline)
     EXPECT_EQ(std::count(ops.begin(), ops.end(), "CMD 23/A0 ch3"), 0);
 }
 
+// An IO card with neither digital input in use is passed over: no initialisation, no failure, no bus-load start.
+TEST_F(StartStopTest, IoCardWithoutDigitalInputsIsNotInitialised)
+{
+    StartDevice({{"bus=2 sub=2 rate=500 name=A", 0x22}, {"bus=7 sub=3 rate=0 name=IO", 0x73}}, 0x3);
+    g_bDig1Checked = 0;
+    g_bDig2Checked = 0;
+    RunMonitoringStart();
+    ASSERT_EQ(g_bOffline, 0u);
+    const std::vector<std::string> ops = WaitAnchors(2);
+    EXPECT_EQ(std::count(ops.begin(), ops.end(), "IOCTL 11900005 ch2"), 0);
+    EXPECT_EQ(std::count(ops.begin(), ops.end(), "CMD 23/A0 ch2"), 0);
+    EXPECT_EQ(std::count(ops.begin(), ops.end(), "CMD 23/A0 ch1"), 1);
+    EXPECT_TRUE(HasInfo("Hardware connected"));
+    EXPECT_EQ(Messages().Count(), 0);
+}
+
+// A failed channel's text so far becomes an Information line only for some channels and protocol kinds: the
+// 82527 kind on channel 2 but not on channels 1 and 3; the J1850 VPWM kind on channel 4.
+TEST_F(StartStopTest, FailuresOfSomeChannelsAndKindsAlsoWriteTheTextSoFar)
+{
+    // Each card code is claimed on a descriptor of another bus: the device link refuses every initialisation.
+    StartDevice({{"bus=3 sub=2 rate=10.4 name=A", 0x21},
+                 {"bus=3 sub=2 rate=10.4 name=B", 0x21},
+                 {"bus=3 sub=2 rate=10.4 name=C", 0x21},
+                 {"bus=2 sub=2 rate=500 name=D", 0x32}},
+                0xF);
+    RunMonitoringStart();
+    std::vector<std::string> failureLines;
+    for (const std::string &l : InfoLines())
+        if (l.rfind("CH#", 0) == 0)
+            failureLines.push_back(l);
+    EXPECT_EQ(failureLines, (std::vector<std::string>{"CH#A,CH#B", "CH#A,CH#B,CH#C,CH#D"}));
+    EXPECT_EQ(Messages().Texts(), QStringList{"CH#A,CH#B,CH#C,CH#D Channel is not found or Module may be faulty"});
+}
+
 TEST_F(StartStopTest, UnknownCardStopsTheChannelLoop)
 {
     StartDevice({{"bus=2 sub=2 rate=500 name=A", 0x22},

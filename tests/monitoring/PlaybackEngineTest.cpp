@@ -12,6 +12,7 @@
 #include "app/ui/DocTemplate.h"
 #include "device/FrameStoreNode.h"
 #include "device/sinks/StatusViewSink.h"
+#include "filters/RxFilterNode.h"
 #include "framework/HelpReachability.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
@@ -525,6 +526,62 @@ TEST_F(PlaybackEngineTest, CardKindsDecideWhatIsPlayed)
     ASSERT_EQ(g_bOffline, 0u);
     ASSERT_TRUE(RunUntil([&] { return Idle(); }, 2000));
     EXPECT_EQ(view->m_pFramesSent->text(), QStringLiteral("4"));
+}
+
+// A playback's start initialises the channels but starts no bus-load measurement on them.
+TEST_F(PlaybackEngineTest, PlaybackStartMeasuresNoBusLoad)
+{
+    Store(3);
+    OpenForm(false);
+    QTest::mouseClick(view->m_pStartStop, Qt::LeftButton);
+    ASSERT_EQ(g_bOffline, 0u);
+    ASSERT_TRUE(RunUntil([&] { return Idle(); }, 2000));
+    EXPECT_EQ(view->m_pFramesSent->text(), QStringLiteral("3"));
+    int initialised = 0;
+    int busLoadStarts = 0;
+    for (const ksim::ReceivedMessage &m : sim->received()) {
+        initialised += m.isIoctl && m.ioctl == 0x11200002 ? 1 : 0;
+        busLoadStarts += m.header.type == ksim::kTypeCommand && m.header.dst == 0x23 && m.code == 0xA0 ? 1 : 0;
+    }
+    EXPECT_EQ(initialised, 1);
+    EXPECT_EQ(busLoadStarts, 0);
+}
+
+// Frames that the software receive filter blocks are not played: here a Block entry for 0x100 on channel 1,
+// whose channel passes what no entry names.
+TEST_F(PlaybackEngineTest, FramesTheReceiveFilterBlocksAreNotPlayed)
+{
+    auto *entry = new RxFilterNode;
+    entry->Type = QStringLiteral("Block");
+    entry->Protocol = QStringLiteral("0");
+    entry->FrameData = QStringLiteral("100");
+    entry->MsgMsk = QStringLiteral("7FF");
+    entry->DataStr = QStringLiteral("00 00 00 00 00 00 00 00");
+    entry->DataMsk = QStringLiteral("00 00 00 00 00 00 00 00");
+    entry->channel = 0;
+    entry->pNext = new RxFilterNode; // the spare last node
+    g_pRxFilterHead = entry;
+    g_bSoftwareFilterOn = 1;
+    g_bStoreFilteredOnly = 1;
+    TheApp().m_bFilterPass[0] = 1;
+    const uint8_t data[8] = {};
+    CFrameRingBuffer &ring = Ring();
+    for (uint32_t id : {0x100u, 0x200u, 0x100u, 0x300u, 0x101u})
+        ASSERT_NE(ring.Write(ring.GetWriteIndex() * 100, id, data, 8, 0, 0, 1), 0u);
+    g_nStoreStopIndex = ring.GetWriteIndex();
+    g_bBufferEmpty = 0;
+    OpenForm(false);
+    QTest::mouseClick(view->m_pStartStop, Qt::LeftButton);
+    ASSERT_EQ(g_bOffline, 0u);
+    const bool ended = RunUntil([&] { return Idle(); }, 2000);
+    const std::vector<uint32_t> uploads = Uploads();
+    g_bSoftwareFilterOn = 0;
+    g_bStoreFilteredOnly = 0;
+    TheApp().m_bFilterPass[0] = 0;
+    FreeRxFilterList();
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(view->m_pFramesSent->text(), QStringLiteral("3"));
+    EXPECT_EQ(uploads, std::vector<uint32_t>{3});
 }
 
 } // namespace
