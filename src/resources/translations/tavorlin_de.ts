@@ -1682,6 +1682,95 @@ Bitte warten...</translation>
             <source>Edit Data Manually</source>
             <translation>Daten manuell bearbeiten</translation>
         </message>
+        <message>
+            <location filename="../strings/database.inc" line="1" />
+            <source>The file selected is not valid Access Database.</source>
+            <translation>Die gewählte Datei ist keine gültige Access-Datenbank.</translation>
+        </message>
+        <message>
+            <location filename="../strings/database.inc" line="2" />
+            <source>File  required for creating database was not found. Copy the file in the Windows directory.</source>
+            <translation>Die zum Erstellen der Datenbank benötigte Datei wurde nicht gefunden. Kopieren Sie die Datei in das Windows-Verzeichnis.</translation>
+        </message>
+        <message>
+            <location filename="../strings/database.inc" line="3" />
+            <source>Error in Creating file.</source>
+            <translation>Fehler beim Erstellen der Datei.</translation>
+        </message>
+        <message>
+            <location filename="../strings/database.inc" line="4" />
+            <source>Enter Database Name</source>
+            <translation>Datenbanknamen eingeben</translation>
+        </message>
+        <message>
+            <location filename="../strings/database.inc" line="5" />
+            <source>This file is a template for creating database. Select a different file name</source>
+            <translation>Diese Datei ist eine Vorlage zum Erstellen von Datenbanken. Wählen Sie einen anderen Dateinamen</translation>
+        </message>
+        <message>
+            <location filename="../strings/database.inc" line="6" />
+            <source>The File specified is already open by another application</source>
+            <translation>Die angegebene Datei ist bereits von einer anderen Anwendung geöffnet</translation>
+        </message>
+        <message>
+            <location filename="../strings/database.inc" line="7" />
+            <source>The Database</source>
+            <translation>Die Datenbank</translation>
+        </message>
+        <message>
+            <location filename="../strings/database.inc" line="8" />
+            <source>has been created and opened in Motorola (forward) data interpretation format successfully.</source>
+            <translation>wurde im Datenformat Motorola (vorwärts) erfolgreich erstellt und geöffnet.</translation>
+        </message>
+        <message>
+            <location filename="../strings/database.inc" line="9" />
+            <source>is different and will not be merged</source>
+            <translation>ist abweichend und wird nicht zusammengeführt</translation>
+        </message>
+        <message>
+            <location filename="../strings/database.inc" line="10" />
+            <source>The Data Interpretation Format of the file</source>
+            <translation>Das Datenformat der Datei</translation>
+        </message>
+        <message>
+            <location filename="../strings/database.inc" line="11" />
+            <source>selected is not in Tavorlin Format</source>
+            <translation>ist nicht im Tavorlin-Format</translation>
+        </message>
+        <message>
+            <location filename="../strings/database.inc" line="12" />
+            <source>The database you have selected is not in Tavorlin format
+click OK and select Tavorlin format database</source>
+            <translation>Die gewählte Datenbank ist nicht im Tavorlin-Format
+Klicken Sie auf OK und wählen Sie eine Datenbank im Tavorlin-Format</translation>
+        </message>
+        <message>
+            <location filename="../strings/database.inc" line="14" />
+            <source>has been created and opened in Motorola (backward) data interpretation format successfully</source>
+            <translation>wurde im Datenformat Motorola (rückwärts) erfolgreich erstellt und geöffnet</translation>
+        </message>
+        <message>
+            <location filename="../strings/database.inc" line="15" />
+            <source>has been created and opened in Intel data interpretation format successfully.</source>
+            <translation>wurde im Datenformat Intel erfolgreich erstellt und geöffnet.</translation>
+        </message>
+        <message>
+            <location filename="../strings/database.inc" line="16" />
+            <source>Database File To Convert</source>
+            <translation>Zu konvertierende Datenbankdatei</translation>
+        </message>
+        <message>
+            <location filename="../strings/database.inc" line="17" />
+            <source>The selected database is in the current format, no conversion is required.</source>
+            <translation>Die gewählte Datenbank ist im aktuellen Format, eine Konvertierung ist nicht nötig.</translation>
+        </message>
+        <message>
+            <location filename="../strings/database.inc" line="13" />
+            <source>Tavorlin database file generated successfully.
+</source>
+            <translation>Tavorlin-Datenbankdatei erfolgreich erstellt.
+</translation>
+        </message>
     </context>
     <context>
         <name>CPlayback</name>
@@ -2501,6 +2590,19 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>Cancel</source>
             <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTavorlinApp</name>
+        <message>
+            <location filename="../../database/DataSourceRegistry.cpp" />
+            <source>The data source &quot;%1&quot; cannot be set up: no database file named.</source>
+            <translation>Die Datenquelle &quot;%1&quot; kann nicht eingerichtet werden: keine Datenbankdatei angegeben.</translation>
+        </message>
+        <message>
+            <location filename="../../database/ui/DatabaseWindowsUi.cpp" />
+            <source>Converting the database...</source>
+            <translation>Die Datenbank wird konvertiert...</translation>
         </message>
     </context>
 </TS>

@@ -1682,6 +1682,95 @@ Tavorlin はハードウェアに接続しようとしています。
             <source>Edit Data Manually</source>
             <translation>データを手動で編集</translation>
         </message>
+        <message>
+            <location filename="../strings/database.inc" line="1" />
+            <source>The file selected is not valid Access Database.</source>
+            <translation>選択したファイルは有効な Access データベースではありません。</translation>
+        </message>
+        <message>
+            <location filename="../strings/database.inc" line="2" />
+            <source>File  required for creating database was not found. Copy the file in the Windows directory.</source>
+            <translation>データベースの作成に必要なファイルが見つかりません。ファイルを Windows ディレクトリにコピーしてください。</translation>
+        </message>
+        <message>
+            <location filename="../strings/database.inc" line="3" />
+            <source>Error in Creating file.</source>
+            <translation>ファイルの作成中にエラーが発生しました。</translation>
+        </message>
+        <message>
+            <location filename="../strings/database.inc" line="4" />
+            <source>Enter Database Name</source>
+            <translation>データベース名を入力してください</translation>
+        </message>
+        <message>
+            <location filename="../strings/database.inc" line="5" />
+            <source>This file is a template for creating database. Select a different file name</source>
+            <translation>このファイルはデータベース作成用のテンプレートです。別のファイル名を選択してください</translation>
+        </message>
+        <message>
+            <location filename="../strings/database.inc" line="6" />
+            <source>The File specified is already open by another application</source>
+            <translation>指定したファイルは別のアプリケーションで既に開かれています</translation>
+        </message>
+        <message>
+            <location filename="../strings/database.inc" line="7" />
+            <source>The Database</source>
+            <translation>データベース</translation>
+        </message>
+        <message>
+            <location filename="../strings/database.inc" line="8" />
+            <source>has been created and opened in Motorola (forward) data interpretation format successfully.</source>
+            <translation>は Motorola (順方向) データ解釈形式で作成され、正常に開かれました。</translation>
+        </message>
+        <message>
+            <location filename="../strings/database.inc" line="9" />
+            <source>is different and will not be merged</source>
+            <translation>は異なるため、マージされません</translation>
+        </message>
+        <message>
+            <location filename="../strings/database.inc" line="10" />
+            <source>The Data Interpretation Format of the file</source>
+            <translation>ファイルのデータ解釈形式</translation>
+        </message>
+        <message>
+            <location filename="../strings/database.inc" line="11" />
+            <source>selected is not in Tavorlin Format</source>
+            <translation>は Tavorlin 形式ではありません</translation>
+        </message>
+        <message>
+            <location filename="../strings/database.inc" line="12" />
+            <source>The database you have selected is not in Tavorlin format
+click OK and select Tavorlin format database</source>
+            <translation>選択したデータベースは Tavorlin 形式ではありません
+OK をクリックして Tavorlin 形式のデータベースを選択してください</translation>
+        </message>
+        <message>
+            <location filename="../strings/database.inc" line="14" />
+            <source>has been created and opened in Motorola (backward) data interpretation format successfully</source>
+            <translation>は Motorola (逆方向) データ解釈形式で作成され、正常に開かれました</translation>
+        </message>
+        <message>
+            <location filename="../strings/database.inc" line="15" />
+            <source>has been created and opened in Intel data interpretation format successfully.</source>
+            <translation>は Intel データ解釈形式で作成され、正常に開かれました。</translation>
+        </message>
+        <message>
+            <location filename="../strings/database.inc" line="16" />
+            <source>Database File To Convert</source>
+            <translation>変換するデータベース ファイル</translation>
+        </message>
+        <message>
+            <location filename="../strings/database.inc" line="17" />
+            <source>The selected database is in the current format, no conversion is required.</source>
+            <translation>選択したデータベースは現在の形式です。変換は不要です。</translation>
+        </message>
+        <message>
+            <location filename="../strings/database.inc" line="13" />
+            <source>Tavorlin database file generated successfully.
+</source>
+            <translation>Tavorlin データベース ファイルが正常に生成されました。
+</translation>
+        </message>
     </context>
     <context>
         <name>CPlayback</name>
@@ -2501,6 +2590,19 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>Cancel</source>
             <translation>キャンセル</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTavorlinApp</name>
+        <message>
+            <location filename="../../database/DataSourceRegistry.cpp" />
+            <source>The data source &quot;%1&quot; cannot be set up: no database file named.</source>
+            <translation>データ ソース &quot;%1&quot; を設定できません: データベース ファイルが指定されていません。</translation>
+        </message>
+        <message>
+            <location filename="../../database/ui/DatabaseWindowsUi.cpp" />
+            <source>Converting the database...</source>
+            <translation>データベースを変換しています...</translation>
         </message>
     </context>
 </TS>
