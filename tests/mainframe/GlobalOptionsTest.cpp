@@ -235,6 +235,19 @@ TEST_F(GlobalOptionsTest, AResponderLineWithABlankReferenceDisablesTheBoxAndKeep
         EXPECT_EQ(TheApp().m_bResponderEnabled, 1u);
         EXPECT_EQ(TheApp().m_bResponderAvailable, 1u);
     }
+    // A responder list of nothing but its spare line is no more usable, and leaves the flags alike.
+    FreeFrRespLines();
+    g_pFrRespHead = new FrRespLine;
+    TheApp().m_bResponderEnabled = 1;
+    TheApp().m_bResponderAvailable = 1;
+    if (CGlobalOptions *dlg = Open()) {
+        EXPECT_FALSE(dlg->m_pResponder->isEnabled());
+        EXPECT_FALSE(dlg->m_pResponder->isChecked());
+    } else {
+        ADD_FAILURE() << "no dialog";
+    }
+    EXPECT_EQ(TheApp().m_bResponderEnabled, 1u);
+    EXPECT_EQ(TheApp().m_bResponderAvailable, 1u);
     FreeFrRespLines();
     tft::EmptyList();
 }
