@@ -14,6 +14,10 @@
 #include "monitor/OfflineViewState.h"
 #include "monitor/ScrollingMonitorState.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
 namespace {
 
 QString S(const char *text)
@@ -23,8 +27,29 @@ QString S(const char *text)
 
 using U = CXMLUtility;
 
+// Wider than any screen: a larger number is a damaged file, not a width.
+constexpr int kMaxColumnWidth = 32767;
+
 const char *const kDocNames[8] = {"ScrollingView", "InPlaceView",    "SignalView",   "OfflineBufferView",
                                   "StatusView",    "StatisticsView", "TransmitView", "Playback"};
+
+// A view's column widths as the file gives them. Every view reads a width of 0 as "its default width", so a
+// missing list, a width that is no plain decimal number and the places after a short list all give 0: widths of
+// an earlier configuration or a width the text does not state are never used.
+template <typename T>
+void ReadColumnWidths(T *widths, const QString &text, int count)
+{
+    std::fill(widths, widths + count, T(0));
+    const QStringList items = text.split(QLatin1Char('_'));
+    for (int i = 0; i < count && i < items.size(); ++i) {
+        const QString item = items[i].trimmed();
+        bool ok = !item.isEmpty();
+        for (QChar ch : item)
+            ok = ok && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
+        const uint32_t value = ok ? item.toUInt(&ok) : 0;
+        widths[i] = ok && value <= uint32_t(kMaxColumnWidth) ? T(value) : T(0);
+    }
+}
 
 } // namespace
 
@@ -375,24 +400,24 @@ void CXMLSaveLoad::ReadOpenedView(int index)
     int ignored[15] = {};
     switch (kind) {
     case 0:
-        ParseXmlIntList(g_anScrollColumnWidths, widths, 10);
+        ReadColumnWidths(g_anScrollColumnWidths, widths, 10);
         g_bScrollingViewClosed = 0;
         break;
     case 1:
-        ParseXmlIntList(inplace::g_anInPlaceColWidths, widths, 11);
+        ReadColumnWidths(inplace::g_anInPlaceColWidths, widths, 11);
         g_bInPlaceViewClosed = 0;
         break;
     case 2:
-        ParseXmlIntList(ignored, widths, 8);
+        ReadColumnWidths(ignored, widths, 8);
         g_bSignalViewClosed = 0;
         break;
     case 3:
-        ParseXmlIntList(g_anOfflineColumnWidths, widths, 11);
+        ReadColumnWidths(g_anOfflineColumnWidths, widths, 11);
         g_bOfflineViewClosed = 0;
         break;
     case 4: g_bStatusViewClosed = 0; break;
     case 6:
-        ParseXmlIntList(CViewMgr::GetInstance()->m_anTftColumnWidths, widths, 15);
+        ReadColumnWidths(CViewMgr::GetInstance()->m_anTftColumnWidths, widths, 15);
         g_bTransmitViewClosed = 0;
         break;
     case 7: g_bPlaybackViewClosed = 0; break;

@@ -13,19 +13,27 @@
 #include "device/FrameStoreNode.h"
 #include "device/VXKorvane.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/ViewMgr.h"
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrameState.h"
 #include "mainframe/ui/MainFrame.h"
 #include "mainframe/ui/PersistentFrame.h"
+#include "monitor/InPlaceRows.h"
+#include "monitor/ScrollingMonitorState.h"
+#include "monitor/ui/InPlaceView.h"
+#include "monitor/ui/ScrollingMonitorList.h"
+#include "monitor/ui/Scrollist.h"
 #include "monitoring/BufferConfiguration.h"
 #include "monitoring/MonitoringFlags.h"
 #include "platform/PrivateProfile.h"
 #include "transmit/TftRows.h"
+#include "transmit/ui/TransmitView.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -498,6 +506,127 @@ TEST_F(ConfigLoadTest, LoadCommandReopensTheGraphsTheFileMarksOpen)
     EXPECT_EQ(kinds, QList<uint32_t>{17}); // the third signal graph
     EXPECT_EQ(app.m_abSignalGraphKept[2], 1u);
     EXPECT_EQ(app.m_abSignalGraphKept[1], 0u);
+}
+
+// The widths of the three views that keep them in the configuration, as their lists show them.
+struct OpenedViewWidths {
+    QList<int> transmit, scrolling, inPlace;
+    QList<bool> transmitHidden;
+};
+
+template <typename View>
+View *OpenView(const QMdiArea *area)
+{
+    for (QMdiSubWindow *w : area->subWindowList())
+        for (QWidget *child : w->findChildren<QWidget *>())
+            if (auto *v = dynamic_cast<View *>(child))
+                return v;
+    return nullptr;
+}
+
+QList<int> Widths(const QTableView *list)
+{
+    QList<int> widths;
+    for (int c = 0; list != nullptr && c < list->model()->columnCount(); ++c)
+        widths << list->columnWidth(c);
+    return widths;
+}
+
+OpenedViewWidths WidthsOfOpenViews(const QMdiArea *area)
+{
+    OpenedViewWidths w;
+    if (auto *t = OpenView<CTransmitView>(area)) {
+        w.transmit = Widths(t->List());
+        for (int c = 0; c < tft::kColFlag; ++c)
+            w.transmitHidden << t->List()->isColumnHidden(c);
+    }
+    if (auto *s = OpenView<CScrollist>(area))
+        w.scrolling = Widths(s->LiveList());
+    if (auto *i = OpenView<CInPlaceView>(area))
+        w.inPlace = Widths(i->List());
+    return w;
+}
+
+// Nothing kept from earlier views: the state of a program that has just started.
+void ForgetKeptColumnWidths(int keptWidth)
+{
+    std::fill(std::begin(CViewMgr::GetInstance()->m_anTftColumnWidths),
+              std::end(CViewMgr::GetInstance()->m_anTftColumnWidths), 0u);
+    std::fill(std::begin(g_anScrollColumnWidths), std::end(g_anScrollColumnWidths), keptWidth);
+    std::fill(std::begin(inplace::g_anInPlaceColWidths), std::end(inplace::g_anInPlaceColWidths), keptWidth);
+}
+
+TEST_F(ConfigLoadTest, AViewWithoutReadableColumnWidthsOpensWithItsDefaultsAndSavesThem)
+{
+    CTavorlinApp &app = TheApp();
+    RegisterTransmitView();
+    RegisterScrollingMonitorView();
+    RegisterInPlaceView();
+    struct Unregister {
+        ~Unregister()
+        {
+            for (const char *name : {"TransmitView", "ScrollingView", "InPlaceView"})
+                RegisterViewFactory(QString::fromLatin1(name), nullptr);
+        }
+    } unregister;
+    const auto CloseAllViews = [this] {
+        frame->MdiArea()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    };
+    struct Case {
+        const char *name;
+        const char *widths; // nullptr: the attribute is left out
+        int keptWidth;      // what an earlier view of the run left behind
+    };
+    const Case cases[] = {
+        {"missing", nullptr, 0},
+        {"missing after other views", nullptr, 7},
+        {"unreadable", "wide_-40_0x50_ 12a__", 0},
+        {"empty", "", 7},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CloseAllViews();
+        ForgetKeptColumnWidths(0);
+        app.OnTransmitFrameTable();
+        app.OnScrollingMonitor();
+        app.OnInPlaceMonitor();
+        const OpenedViewWidths defaults = WidthsOfOpenViews(frame->MdiArea());
+        ASSERT_EQ(defaults.transmit.size(), tft::kColumnCount);
+        ASSERT_EQ(defaults.scrolling.size(), 10);
+        ASSERT_FALSE(defaults.inPlace.isEmpty());
+        ASSERT_FALSE(defaults.transmitHidden.contains(true));
+        QByteArray text = ConfigLoadTestText(SaveTo("views.xml"));
+        const QRegularExpression attribute(QStringLiteral(" ColumnWidths=\"[^\"]*\""));
+        ASSERT_EQ(QString::fromUtf8(text).count(attribute), 3);
+        QString edited = QString::fromUtf8(text);
+        edited.replace(attribute, c.widths == nullptr
+                                      ? QString()
+                                      : QStringLiteral(" ColumnWidths=\"%1\"").arg(QString::fromLatin1(c.widths)));
+        const QString path = WriteFile("views.xml", edited.toUtf8());
+
+        CloseAllViews();
+        ForgetKeptColumnWidths(c.keptWidth);
+        ASSERT_EQ(app.LoadXmlConfiguration(path), kConfigLoaded);
+        OpenedViewWidths loaded = WidthsOfOpenViews(frame->MdiArea());
+        EXPECT_EQ(loaded.transmit, defaults.transmit);
+        EXPECT_EQ(loaded.transmitHidden, defaults.transmitHidden);
+        EXPECT_EQ(loaded.scrolling, defaults.scrolling);
+        EXPECT_EQ(loaded.inPlace, defaults.inPlace);
+
+        // Saved again and read back, the file keeps the defaults, not zeros.
+        text = ConfigLoadTestText(SaveTo("again.xml"));
+        ASSERT_EQ(QString::fromUtf8(text).count(attribute), 3);
+        CloseAllViews();
+        ForgetKeptColumnWidths(0);
+        ASSERT_EQ(app.LoadXmlConfiguration(Path("again.xml")), kConfigLoaded);
+        loaded = WidthsOfOpenViews(frame->MdiArea());
+        EXPECT_EQ(loaded.transmit, defaults.transmit);
+        EXPECT_EQ(loaded.transmitHidden, defaults.transmitHidden);
+        EXPECT_EQ(loaded.scrolling, defaults.scrolling);
+        EXPECT_EQ(loaded.inPlace, defaults.inPlace);
+    }
 }
 
 } // namespace

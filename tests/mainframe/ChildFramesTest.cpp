@@ -58,6 +58,75 @@ TEST_F(ChildFramesTest, AFrameMinimisedFromMaximisedIsKeptMaximised)
     }
 }
 
+TEST_F(ChildFramesTest, AFrameMinimisedFromMaximisedIsRestoredMaximised)
+{
+    CTavorlinApp &app = TheApp();
+    enum class Way { Pending, Kept, User };
+    struct Case {
+        const char *name;
+        Way way;
+        bool maximised; // saved, kept or shown maximised before the minimising
+        bool restoredMaximised;
+    };
+    const Case cases[] = {
+        {"reopened by a configuration, saved minimised from maximised", Way::Pending, true, true},
+        {"reopened by a configuration, saved minimised", Way::Pending, false, false},
+        {"reopened from its kept placement, minimised from maximised", Way::Kept, true, true},
+        {"reopened from its kept placement, minimised", Way::Kept, false, false},
+        {"minimised by the user from maximised", Way::User, true, true},
+        {"minimised by the user from normal", Way::User, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        KeptPlacement &kept = *CPersistentFrame::KeptRecordOf(4);
+        kept.bKept = 0;
+        g_bOpenViewFromMenu = 1;
+        if (c.way == Way::Pending) {
+            g_bOpenViewFromMenu = 0;
+            g_strPendingPlacement = QStringLiteral("0020 0030 0420 0330");
+            g_bPendingMinimized = 1;
+            g_bPendingMaximized = c.maximised ? 1 : 0;
+        } else if (c.way == Way::Kept) {
+            kept.bKept = 1;
+            kept.wp.normal = QRect(20, 30, 400, 300);
+            kept.wp.show = platform::ShowState::Minimized;
+            kept.bMinimized = 1;
+            kept.bMaximized = c.maximised ? 1 : 0;
+        }
+        if (c.way == Way::Pending)
+            app.OpenMonitorView(QStringLiteral("SignalView")); // as the configuration load opens it
+        else
+            app.OnSignalMonitor();
+        g_bOpenViewFromMenu = 1;
+        auto *f = qobject_cast<QMdiSubWindow *>(g_pSignalFrame);
+        ASSERT_NE(f, nullptr);
+        if (c.way == Way::User) {
+            if (c.maximised)
+                f->showMaximized();
+            f->showMinimized();
+        }
+        ASSERT_TRUE(f->isMinimized());
+        // The restore button of a minimised child.
+        f->showNormal();
+        QCoreApplication::sendPostedEvents(f);
+        EXPECT_FALSE(f->isMinimized());
+        EXPECT_EQ(f->isMaximized(), c.restoredMaximised);
+        // Restored once, the frame is an ordinary one again: the next restore leaves it normal, at its place.
+        f->showNormal();
+        QCoreApplication::sendPostedEvents(f);
+        EXPECT_FALSE(f->isMaximized());
+        if (c.way != Way::User) {
+            EXPECT_EQ(f->geometry().topLeft(), QPoint(20, 30));
+        }
+        f->showMinimized();
+        f->showNormal();
+        QCoreApplication::sendPostedEvents(f);
+        EXPECT_FALSE(f->isMaximized());
+        EXPECT_FALSE(f->isMinimized());
+        delete f;
+    }
+}
+
 TEST_F(ChildFramesTest, SignalGraphsKeepOneFlagWithTheLoadersAndYieldToAMaximisedChild)
 {
     CTavorlinApp &app = TheApp();

@@ -5,6 +5,7 @@
 #include "app/AppDialogs.h"
 #include "app/TavorlinApp.h"
 #include "automation/FrRespLine.h"
+#include "database/DbMgr.h"
 #include "diagnostics/CanDiagServs.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagServiceTable.h"
@@ -180,6 +181,72 @@ TEST_F(GlobalOptionsTest, ClosingWithChangesAsksAndAppliesOnYes)
     EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_bErrorReporting, 0u);
 }
 
+TEST_F(GlobalOptionsTest, TheDatabaseListNamesEachByteOrderAndTheHeaderBoxWarnsOfTheRestart)
+{
+    g_bOffline = 1;
+    QStringList &paths = CDbMgr::GetInstance()->m_astrDbFileNames;
+    const QStringList kept = paths;
+    paths.clear();
+    for (int i = 0; i < 12; ++i)
+        paths << (i < 5 ? QStringLiteral("/db/c%1.db").arg(i + 1) : QString());
+    const uint32_t orders[5] = {1, 2, 3, 4, 2};
+    for (int i = 0; i < 5; ++i)
+        TheApp().m_anDbByteOrder[i] = orders[i];
+    TheApp().m_anDbByteOrder[5] = 2; // no database: no format
+    CGlobalOptions *dlg = Open();
+    ASSERT_NE(dlg, nullptr);
+    const char *formats[6] = {"Motorola (forward)", "Intel", "Motorola (backward)", "", "Intel", ""};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(dlg->m_pDatabases->item(i, 1)->text(), i < 5 ? paths[i] : QStringLiteral("None")) << i;
+        EXPECT_EQ(dlg->m_pDatabases->item(i, 2)->text(), QString::fromLatin1(formats[i])) << i;
+    }
+    paths = kept;
+
+    // The header box says that the switch waits for the next start.
+    testing_support::Messages().Clear();
+    dlg->m_pHeaderDetail->click();
+    EXPECT_EQ(testing_support::Messages().Ids(), (QList<unsigned>{63274}));
+}
+
+TEST_F(GlobalOptionsTest, ClosingWithChangesAndNoAppliesNothingButMarksTheConfiguration)
+{
+    g_bOffline = 1;
+    COzmGlobalsMgr::GetInstance()->m_bErrorReporting = 1;
+    TheApp().m_bConfigSaved = 1;
+    CGlobalOptions *dlg = Open();
+    QTest::mouseClick(dlg->m_pErrorReporting, Qt::LeftButton);
+    testing_support::Messages().Clear();
+    testing_support::Messages().QueueAnswer(platform::AnswerNo);
+    dlg->close();
+    EXPECT_EQ(testing_support::Messages().Ids(), (QList<unsigned>{63273}));
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_bErrorReporting, 1u);
+    EXPECT_EQ(TheApp().m_bConfigSaved, 0);
+}
+
+TEST_F(GlobalOptionsTest, OkSetsTheFilterBitOfTheChangeMaskAndAStaleDownloadMakesTheBlocksUnavailable)
+{
+    g_bOffline = 1;
+    CTavorlinApp &app = TheApp();
+    for (bool filtering : {true, false, true}) {
+        SCOPED_TRACE(filtering);
+        app.m_wChangeMask = filtering ? 0x11 : 0x13;
+        CGlobalOptions *dlg = Open();
+        ASSERT_NE(dlg, nullptr);
+        dlg->m_pFiltering->setChecked(filtering);
+        ASSERT_TRUE(dlg->OnOK());
+        EXPECT_EQ(app.m_wChangeMask, filtering ? 0x13 : 0x11);
+    }
+    // A download made before the device or the configuration changed no longer counts, offline only.
+    for (uint32_t offline : {0u, 1u}) {
+        g_bOffline = offline;
+        g_bProgramBlockStale = 1;
+        app.m_bProgramBlocksAvailable = 1;
+        Open();
+        EXPECT_EQ(app.m_bProgramBlocksAvailable, offline != 0 ? 0u : 1u) << offline;
+    }
+    g_bProgramBlockStale = 0;
+}
+
 } // namespace
 
 TEST_F(GlobalOptionsTest, TheTesterPresentChoiceReachesEveryDiagnosticService)
@@ -235,6 +302,19 @@ TEST_F(GlobalOptionsTest, AResponderLineWithABlankReferenceDisablesTheBoxAndKeep
         EXPECT_EQ(TheApp().m_bResponderEnabled, 1u);
         EXPECT_EQ(TheApp().m_bResponderAvailable, 1u);
     }
+    // A responder list of nothing but its spare line is no more usable, and leaves the flags alike.
+    FreeFrRespLines();
+    g_pFrRespHead = new FrRespLine;
+    TheApp().m_bResponderEnabled = 1;
+    TheApp().m_bResponderAvailable = 1;
+    if (CGlobalOptions *dlg = Open()) {
+        EXPECT_FALSE(dlg->m_pResponder->isEnabled());
+        EXPECT_FALSE(dlg->m_pResponder->isChecked());
+    } else {
+        ADD_FAILURE() << "no dialog";
+    }
+    EXPECT_EQ(TheApp().m_bResponderEnabled, 1u);
+    EXPECT_EQ(TheApp().m_bResponderAvailable, 1u);
     FreeFrRespLines();
     tft::EmptyList();
 }

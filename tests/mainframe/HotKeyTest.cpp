@@ -216,4 +216,195 @@ TEST_F(HotKeyTest, SixteenRowsPerHotKey)
     EXPECT_FALSE(frame->CanAssignHotKey(QStringLiteral("F5")));
 }
 
+QString LastInfoLine()
+{
+    const StringListNode *last = TheApp().m_pInfoLineTail;
+    return last != nullptr ? last->strText : QString();
+}
+
+TEST_F(HotKeyTest, PeriodicStartStopAndRefusalsWithTheirLines)
+{
+    CTavorlinAppFrame &s = TheAppFrame();
+    g_bSchedulerCriticalTft = 1;
+    // Started: a scheduler of the row's interval and flag word, the critical bit only below 40 ms.
+    struct Case {
+        int interval;
+        uint32_t critical;
+        uint32_t flags;
+    } cases[] = {{39, 1, 0x0102u}, {40, 1, 0x0100u}, {20, 0, 0x0100u}};
+    for (const Case &c : cases) {
+        g_bSchedulerCriticalTft = c.critical;
+        TftFrameNode *row = Row("1ABCDEF", "CAN - EXT", "01 02", 3, 2, "Periodic", c.interval, 0x100);
+        device->created.clear();
+        frame->SendPeriodicHotKeyFrames(row);
+        ASSERT_EQ(device->created.size(), 1u) << c.interval;
+        EXPECT_EQ(device->created[0].nFlags, c.flags) << c.interval;
+        EXPECT_EQ(device->created[0].nChannel, 3u);
+        EXPECT_EQ(device->created[0].nRepeat, -1);
+        ASSERT_EQ(device->created[0].ids.size(), 1u);
+        EXPECT_EQ(device->created[0].ids[0], 0x1ABCDEFu);
+        EXPECT_EQ(int32_t(device->created[0].nId), row->nSchedulerId);
+        EXPECT_EQ(LastInfoLine(), QStringLiteral("Start : Periodic Transmission"));
+        frame->SendPeriodicHotKeyFrames(row);
+        EXPECT_EQ(LastInfoLine(), QStringLiteral("End : Periodic Transmission"));
+    }
+    EXPECT_EQ(s.m_nRunningHotKeySchedulers, 0);
+
+    // A LIN channel with emulation configured starts nothing and says why.
+    TheApp().m_abLinEmulationConfigured[3] = 1;
+    g_astrChannelNames[3] = QStringLiteral("LIN-A");
+    TftFrameNode *lin = Row("21", "LIN_1x", "01", 4, 1, "Periodic", 100);
+    device->created.clear();
+    frame->SendPeriodicHotKeyFrames(lin);
+    EXPECT_TRUE(device->created.empty());
+    EXPECT_EQ(lin->bPeriodicRunning, 0);
+    EXPECT_EQ(LastInfoLine(), QStringLiteral("Emulation is configured on LIN-A.Unable to start periodic transmission"));
+    TheApp().m_abLinEmulationConfigured[3] = 0;
+
+    // A card of another family: no scheduler and no line.
+    const QString before = LastInfoLine();
+    TftFrameNode *other = Row("100", "CAN - STD", "01", 2, 1, "Periodic", 100);
+    frame->SendPeriodicHotKeyFrames(other);
+    EXPECT_TRUE(device->created.empty());
+    EXPECT_EQ(other->bPeriodicRunning, 0);
+    EXPECT_EQ(LastInfoLine(), before);
+
+    // The limit of two: the third row is refused with the kept text of the limit and is tried again later.
+    frame->m_nMaxSchedulers = 2;
+    frame->m_szMaxSchedulers = QStringLiteral("2");
+    TftFrameNode *rows[3];
+    for (TftFrameNode *&r : rows) {
+        r = Row("100", "CAN - STD", "01", 1, 1, "Periodic", 100);
+        frame->SendPeriodicHotKeyFrames(r);
+    }
+    EXPECT_EQ(rows[0]->bPeriodicRunning, 1);
+    EXPECT_EQ(rows[1]->bPeriodicRunning, 1);
+    EXPECT_EQ(rows[2]->bPeriodicRunning, 0);
+    EXPECT_EQ(rows[2]->nSchedulerId, -1);
+    EXPECT_EQ(device->created.size(), 2u);
+    EXPECT_EQ(LastInfoLine(), QStringLiteral("Unable to start periodic transmission using hotkey, Currently 2 no of "
+                                             "periodic frames are getting transmitted"));
+    frame->SendPeriodicHotKeyFrames(rows[0]); // stopped: a place is free
+    frame->SendPeriodicHotKeyFrames(rows[2]);
+    EXPECT_EQ(rows[2]->bPeriodicRunning, 1);
+    EXPECT_EQ(s.m_nRunningHotKeySchedulers, 2);
+
+    // Stopping ends and destroys the row's own scheduler; the running count never goes below 0.
+    const uint32_t id = uint32_t(rows[2]->nSchedulerId);
+    s.m_nRunningHotKeySchedulers = 0;
+    device->ended.clear();
+    device->destroyed.clear();
+    frame->SendPeriodicHotKeyFrames(rows[2]);
+    EXPECT_EQ(s.m_nRunningHotKeySchedulers, 0);
+    EXPECT_EQ(device->ended, std::vector<uint32_t>{id});
+    EXPECT_EQ(device->destroyed, std::vector<uint32_t>{id});
+    EXPECT_EQ(rows[2]->nSchedulerId, -1);
+}
+
+TEST_F(HotKeyTest, AssociatedSendingTakesTheFirstEntryOfTheRowsProtocolOrSendsTheRowItself)
+{
+    TransmitState &ts = COzmGlobalsMgr::GetInstance()->m_TransmitState;
+    ts.apAssocFrameHead[1] = BuildAssocFrameSkeleton(2); // the J1850 channel
+    for (AssocFrameList *e = ts.apAssocFrameHead[1]; e != nullptr; e = e->pNext) {
+        e->strFrameId = QStringLiteral("6af110");
+        e->strData = QStringLiteral("01 02 03 04 05 06 07 08");
+        e->nDataCount = 8;
+        e->nTimeDelay = 10;
+    }
+    // A later entry of the same protocol is not the one used.
+    AssocFrameList *pwm = nullptr;
+    for (AssocFrameList *e = ts.apAssocFrameHead[1]; e != nullptr; e = e->pNext)
+        if (e->strProtocol == QLatin1String("J1850 - 3H (PWM)") && pwm == nullptr)
+            pwm = e;
+    ASSERT_NE(pwm, nullptr);
+    // The one-header entry names another channel: it is not the row's.
+    for (AssocFrameList *e = ts.apAssocFrameHead[1]; e != nullptr; e = e->pNext)
+        if (e->strProtocol == QLatin1String("J1850 - 1H (VPWM)"))
+            e->nChannel = 3;
+    auto *later = new AssocFrameList(*pwm);
+    later->strFrameId = QStringLiteral("123");
+    later->pNext = pwm->pNext;
+    pwm->pNext = later;
+
+    struct Case {
+        const char *protocol;
+        int associate;
+        const char *type;
+        int interval;
+        testing_support::RecordingDevice::Sent sent; // the first frame that goes out at once
+        bool delayed;                                // the row waits for its delay slot
+        bool scheduled;
+    } cases[] = {
+        {"J1850 - 3H (PWM)", 1, "One Shot", 0, {2, 0x10F16A, 7, 1, QByteArray::fromHex("01020304050607")}, true, false},
+        {"J1850 - 3H (VPWM)",
+         1,
+         "One Shot",
+         0,
+         {2, 0x10F16A, 8, 1, QByteArray::fromHex("0102030405060708")},
+         true,
+         false},
+        {"J1850 - 1H (VPWM)", 1, "One Shot", 0, {2, 0x700, 1, 0, QByteArray::fromHex("55")}, false, false},
+        {"J1850 - 3H (VPWM)", 0, "One Shot", 0, {2, 0x10F16A, 1, 0, QByteArray::fromHex("55")}, false, false},
+        {"J1850 - 3H (VPWM)", 0, "Periodic", 0, {2, 0x10F16A, 1, 0, QByteArray::fromHex("55")}, false, false},
+        {"J1850 - 3H (VPWM)", 0, "Periodic", 100, {}, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.protocol + std::string(" ") + c.type + " " + std::to_string(c.associate));
+        device->sent.clear();
+        device->created.clear();
+        const uint32_t slot = g_nHotKeySlot;
+        const bool threeBytes = QByteArray(c.protocol).contains("3H");
+        TftFrameNode *row = Row(threeBytes ? "6af110" : "700", c.protocol, "55", 2, 1, c.type, c.interval);
+        row->bAssociate = c.associate;
+        frame->SendHotKeyFrames(row);
+        if (c.scheduled) {
+            EXPECT_TRUE(device->sent.empty());
+            EXPECT_EQ(device->created.size(), 1u);
+            frame->SendPeriodicHotKeyFrames(row);
+            continue;
+        }
+        ASSERT_EQ(device->sent.size(), 1u);
+        EXPECT_EQ(device->sent[0], c.sent);
+        EXPECT_EQ(g_nHotKeySlot, c.delayed ? (slot + 1) % 400 : slot);
+        if (c.delayed) {
+            EXPECT_TRUE(platform::TimerHost::Main().IsTimerActive(6600 + slot));
+            platform::TimerHost::Main().Fire(6600 + slot);
+            ASSERT_EQ(device->sent.size(), 2u);
+            EXPECT_EQ(device->sent[1].length, 1u);
+            EXPECT_EQ(device->sent[1].data, QByteArray::fromHex("55"));
+        }
+    }
+}
+
+TEST_F(HotKeyTest, DelaySlotsWrapFrom399ToZeroAndOneShotLinesNeedMonitoring)
+{
+    TransmitState &ts = COzmGlobalsMgr::GetInstance()->m_TransmitState;
+    ts.apAssocFrameHead[0] = BuildAssocFrameSkeleton(1);
+    AssocFrameList *entry = ts.apAssocFrameHead[0]->pNext; // "CAN - STD"
+    entry->strFrameId = QStringLiteral("7E0");
+    entry->nTimeDelay = 5;
+    TftFrameNode *row = Row("100", "CAN - STD", "01", 1, 1);
+    row->bAssociate = 1;
+    g_nHotKeySlot = 399;
+    frame->SendHotKeyFrames(row);
+    EXPECT_TRUE(platform::TimerHost::Main().IsTimerActive(6999));
+    EXPECT_EQ(g_nHotKeySlot, 0u);
+    frame->SendHotKeyFrames(row);
+    EXPECT_TRUE(platform::TimerHost::Main().IsTimerActive(6600));
+    EXPECT_EQ(g_nHotKeySlot, 1u);
+    platform::TimerHost::Main().Fire(6999);
+    platform::TimerHost::Main().Fire(6600);
+    EXPECT_EQ(device->sent.size(), 4u);
+
+    // One-shot sending leaves its line only while monitoring runs.
+    frame->SendOneShotHotKeyFrames(Row("100", "CAN - STD", "01", 1, 1));
+    EXPECT_EQ(LastInfoLine(), QStringLiteral("Transmitting Frames"));
+    const StringListNode *tail = TheApp().m_pInfoLineTail;
+    g_bMonitoringStarted = 0;
+    const size_t sent = device->sent.size();
+    frame->SendOneShotHotKeyFrames(Row("100", "CAN - STD", "01", 1, 1));
+    EXPECT_EQ(TheApp().m_pInfoLineTail, tail);
+    EXPECT_EQ(device->sent.size(), sent);
+}
+
 } // namespace

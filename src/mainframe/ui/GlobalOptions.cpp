@@ -64,7 +64,8 @@ bool ResponderUsable()
     const TftFrameNode *head = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead;
     if (head == nullptr || head->pNext == nullptr)
         return false;
-    if (g_pFrRespHead == nullptr)
+    // A list holding only its spare line has no line to answer with.
+    if (g_pFrRespHead == nullptr || g_pFrRespHead->pNext == nullptr)
         return false;
     for (const FrRespLine *l = g_pFrRespHead; l != nullptr && l->pNext != nullptr; l = l->pNext)
         if (l->strRefKind.trimmed().isEmpty() || l->strReference.trimmed().isEmpty())

@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QMdiArea>
+#include <QMetaObject>
 #include <QScreen>
 #include <QTableView>
 #include <QTreeView>
@@ -342,6 +343,9 @@ void CPersistentFrame::ActivateFrame()
             }
         }
         SetPlacement(kept->wp);
+        // A frame closed minimised from maximised is restored to maximised again.
+        if (kept->wp.show == platform::ShowState::Minimized && kept->bMaximized != 0)
+            m_bRestoreToMaximized = true;
         return;
     }
     // The LIN emulation view opens at its own rectangle when it has no kept placement.
@@ -361,6 +365,9 @@ void CPersistentFrame::ActivateFrame()
         else if (g_bPendingMaximized != 0)
             wp.show = platform::ShowState::Maximized;
         SetPlacement(wp);
+        // Saved minimised from maximised: it opens minimised and its restore brings it back maximised.
+        if (g_bPendingMinimized != 0 && g_bPendingMaximized != 0)
+            m_bRestoreToMaximized = true;
         return;
     }
     show();
@@ -483,15 +490,26 @@ void CPersistentFrame::moveEvent(QMoveEvent *e)
 
 void CPersistentFrame::changeEvent(QEvent *e)
 {
+    // Qt's MDI child reports its state changes with old states that do not follow one another, so the frame
+    // keeps the states it last saw itself and decides at the moment it leaves the minimised state: a frame
+    // minimised from maximised (or reopened so) is restored to maximised.
+    bool restoreMaximised = false;
     if (e->type() == QEvent::WindowStateChange) {
-        const Qt::WindowStates old = static_cast<QWindowStateChangeEvent *>(e)->oldState();
-        if (isMinimized())
-            m_bRestoreToMaximized =
-                (old & Qt::WindowMinimized) != 0 ? m_bRestoreToMaximized : (old & Qt::WindowMaximized) != 0;
-        else
+        const bool minimised = isMinimized();
+        if (minimised && !m_bSeenMinimised)
+            m_bRestoreToMaximized = m_bSeenMaximised;
+        else if (!minimised && m_bSeenMinimised) {
+            restoreMaximised = !isMaximized() && m_bRestoreToMaximized;
             m_bRestoreToMaximized = false;
+        }
+        m_bSeenMinimised = minimised;
+        if (!minimised)
+            m_bSeenMaximised = isMaximized();
     }
     QMdiSubWindow::changeEvent(e);
+    // Maximised once the restore is complete: the MDI child goes on setting its normal state after this event.
+    if (restoreMaximised)
+        QMetaObject::invokeMethod(this, &QWidget::showMaximized, Qt::QueuedConnection);
 }
 
 void CPersistentFrame::resizeEvent(QResizeEvent *e)

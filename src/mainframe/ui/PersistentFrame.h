@@ -59,4 +59,6 @@ private:
     QRect m_rcNormal;
     // Minimised from maximised: a restore brings the frame back maximised.
     bool m_bRestoreToMaximized = false;
+    bool m_bSeenMinimised = false; // the window states of the last state change
+    bool m_bSeenMaximised = false;
 };

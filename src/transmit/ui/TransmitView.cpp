@@ -223,11 +223,15 @@ void CTransmitView::OnInitialUpdate()
 
 void CTransmitView::ApplyColumnWidths(const uint32_t *widths)
 {
+    // The columns from Flag on are never shown. A shown column kept as 0 (a configuration that gives no width,
+    // or none it can read) opens at its default width: hiding it would leave the table without a column.
+    const QList<framework::GivenColumn> columns = TransmitColumns();
     for (int c = 0; c < kColumnCount; ++c) {
-        const bool hidden = c >= kColFlag || widths[c] == 0;
+        const bool hidden = c >= kColFlag;
         m_pList->setColumnHidden(c, hidden);
         if (!hidden)
-            m_pList->setColumnWidth(c, int(widths[c]));
+            m_pList->setColumnWidth(c, widths[c] != 0 ? int(widths[c])
+                                                      : framework::FittedColumnWidth(m_pList, c, columns[c]));
     }
 }
 
