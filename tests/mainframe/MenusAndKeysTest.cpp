@@ -66,15 +66,18 @@ TEST_F(MenusAndKeysTest, DatabaseMenuHoldsItsThreePopupsWhereTheirPositionsAre)
     EXPECT_TRUE(entries[3]->isSeparator());
     EXPECT_TRUE(entries[5]->isSeparator());
 
-    // Online the three pop-ups and their items are greyed; offline usable again.
+    // Online the three pop-ups and their items are greyed; offline usable again, but for the imports.
     for (const uint32_t offline : {0u, 1u, 0u, 1u}) {
         g_bOffline = offline;
         frame->UpdateCommandStates();
         for (const Popup &p : popups) {
             SCOPED_TRACE(p.title);
             EXPECT_EQ(entries[p.position]->isEnabled(), offline != 0);
-            for (uint32_t id : p.ids)
-                EXPECT_EQ(frame->Action(id)->isEnabled(), offline != 0) << id;
+            for (uint32_t id : p.ids) {
+                // The imports have no command yet and stay greyed.
+                const bool connected = id != 33093 && id != 33094 && id != 33162;
+                EXPECT_EQ(frame->Action(id)->isEnabled(), connected && offline != 0) << id;
+            }
         }
     }
 }

@@ -243,9 +243,14 @@ void CMainFrame::BuildMenus()
     AddCommand(database, 33092, QT_TRANSLATE_NOOP("CMainFrame", "Merge Database"), nullptr, offline);
     database->addSeparator();
     QMenu *importDb = addMenu(database, QT_TRANSLATE_NOOP("CMainFrame", "Import Database"));
-    AddCommand(importDb, 33093, QT_TRANSLATE_NOOP("CMainFrame", "From Uef File"), nullptr, offline);
-    AddCommand(importDb, 33094, QT_TRANSLATE_NOOP("CMainFrame", "From Vector Database File (TXT)"), nullptr, offline);
-    AddCommand(importDb, 33162, QT_TRANSLATE_NOOP("CMainFrame", "From LIN Definition File (LDF)"), nullptr, offline);
+    // The three imports stay greyed until their commands are connected: an item that does nothing when chosen
+    // would look like a failed import.
+    auto notConnected = [](CCmdUI *c) { c->Enable(false); };
+    AddCommand(importDb, 33093, QT_TRANSLATE_NOOP("CMainFrame", "From Uef File"), nullptr, notConnected);
+    AddCommand(importDb, 33094, QT_TRANSLATE_NOOP("CMainFrame", "From Vector Database File (TXT)"), nullptr,
+               notConnected);
+    AddCommand(importDb, 33162, QT_TRANSLATE_NOOP("CMainFrame", "From LIN Definition File (LDF)"), nullptr,
+               notConnected);
     AddCommand(importDb, 33132, QT_TRANSLATE_NOOP("CMainFrame", "Convert  Database"), nullptr, offline);
     database->addSeparator();
     AddCommand(database, 32777, QT_TRANSLATE_NOOP("CMainFrame", "Non-Diag. Frame Data"), db(32777), offline);
