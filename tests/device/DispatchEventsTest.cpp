@@ -343,3 +343,15 @@ TEST_F(DispatchTest, UsdtErrorMarkingRules)
     }
     CDiagGlobalsMgr::GetInstance()->m_pRequestList = nullptr;
 }
+
+TEST_F(DispatchTest, AnEventFirstHandlesTheWindowMessagesThatWait)
+{
+    SetUpLink();
+    MainFrameEvents mf;
+    SetMainFrameDeviceEvents(&mf);
+    Dispatch(Event(3, 0x40, 0xF4)); // posts the program block's trigger
+    EXPECT_EQ(mf.triggers, 0);
+    Dispatch(Event(1, 3, 0x41)); // the next event handles it before its own work
+    EXPECT_EQ(mf.triggers, 1);
+    SetMainFrameDeviceEvents(nullptr);
+}

@@ -296,3 +296,33 @@ TEST_F(FilterStageTest, TheDataTestReadsEightBytesAndKeepsTheLastValueForAnUnrea
     SetList({{"Pass", "CAN - STD", "0", "0", "zz 00 00 00 00 00 00 00", "zz 00 00 00 00 00 00 00", 0}});
     EXPECT_TRUE(Passes(DataMessage(2, 2, 11, 0x321, {0x5A})));
 }
+
+TEST_F(FilterStageTest, AFullMaskFailsOnAByteTheFrameDoesNotHave)
+{
+    g_dwRxFilterDefaultPassMask = 0; // unmatched frames are blocked
+    SetList({{"Pass", "CAN - STD", "0", "0", "00 00 00 00 00 00 00 00", "00 FF 00 00 00 00 00 00", 0}});
+    EXPECT_TRUE(Passes(DataMessage(2, 2, 11, 0x321, {0x12, 0x00})));
+    EXPECT_FALSE(Passes(DataMessage(2, 2, 11, 0x321, {0x12}))); // no byte 1: even a zero pattern fails
+    // A mask that cares for part of the byte compares the missing byte as 00.
+    SetList({{"Pass", "CAN - STD", "0", "0", "00 00 00 00 00 00 00 00", "00 F0 00 00 00 00 00 00", 0}});
+    EXPECT_TRUE(Passes(DataMessage(2, 2, 11, 0x321, {0x12})));
+}
+
+TEST_F(FilterStageTest, AnEngineeringValueEntryDecidesByItsCondition)
+{
+    g_dwRxFilterDefaultPassMask = 0; // unmatched frames are blocked
+    SetList({{"Pass", "CAN - STD", "0", "0", kAnyData, kAnyData, 0}});
+    RxFilterNode *n = g_pRxFilterHead;
+    n->kind = 1;
+    n->EngVal.ChannelId = 0; // logical channel 1
+    n->EngVal.ProtocolId = 1;
+    n->EngVal.FrameId = 0x300;
+    n->EngVal.DataType = 6;
+    n->EngVal.DataFormat = 1;
+    n->EngVal.StartBit = 7;
+    n->EngVal.Length = 8;
+    n->EngVal.TriggerSingleValue = 9.0f;
+    EXPECT_TRUE(Passes(DataMessage(2, 2, 11, 0x300, {9})));
+    EXPECT_FALSE(Passes(DataMessage(2, 2, 11, 0x300, {8})));
+    EXPECT_FALSE(Passes(DataMessage(2, 2, 11, 0x301, {9})));
+}

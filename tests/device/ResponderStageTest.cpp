@@ -19,7 +19,17 @@ public:
     void OnProgramBlockTrigger() override {}
     void OnSchedulerSequenceStep() override {}
     void OnSerialTxData(const uint8_t *, uint32_t) override {}
-    void SendHotKeyFrames(TftFrameNode *entry) override { sent.push_back(entry->nLineNo); }
+    void SendHotKeyFrames(TftFrameNode *entry) override
+    {
+        sent.push_back(entry->nLineNo);
+        if (moveCursorToEnd) {
+            // The main frame's sending walks the table with the current-entry pointer and leaves it at the end.
+            TransmitState &tx = COzmGlobalsMgr::GetInstance()->m_TransmitState;
+            while (tx.pTftCurrent && tx.pTftCurrent->pNext)
+                tx.pTftCurrent = tx.pTftCurrent->pNext;
+        }
+    }
+    bool moveCursorToEnd = false;
     std::vector<int> sent;
 };
 
@@ -122,6 +132,7 @@ TEST_F(ResponderTest, TextModeDataCases)
         {"0AXXXXXXXXXXXXXX", {0x0B}, false},
         {"xxxxxxxxxxxxxxxx", {0x55}, true},
         {"XXXXXXXXXXXXXX01", {0, 0, 0, 0, 0, 0, 0, 1}, true},
+        {"XXXXXXXXXXXXXX01", {0, 0, 0, 0, 0, 0, 0, 0}, false}, // the last character counts too
     };
     for (const Case &c : cases) {
         FreeFrRespLines();
@@ -284,4 +295,12 @@ TEST_F(ResponderTest, RowsWithoutAssociatedFramesAreSentByTheDeviceLink)
     EXPECT_EQ(head->pNext->nSchedulerId, -1);
     EXPECT_NE(head->pNext->pNext->nSchedulerId, -1); // row 3 runs on a device scheduler
     EXPECT_EQ(Commands(0x70).size(), 1u);
+}
+
+TEST_F(ResponderTest, TheWalkGoesOnFromTheAnsweredRowWhateverTheSendingDidWithTheCursor)
+{
+    hotKeys.moveCursorToEnd = true;
+    AddLine("CAN - STD", 0, "HotKey", "F5");
+    EXPECT_EQ(Answers(DataMessage(2, 2, 11, 0x1, {})), (std::vector<int>{2, 3}));
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftCurrent->pNext, nullptr);
 }
