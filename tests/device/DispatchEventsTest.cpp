@@ -290,3 +290,68 @@ TEST_F(DispatchTest, UsdtErrorsMarkTheLastRequest)
     EXPECT_TRUE(InfoLines().isEmpty());
     CDiagGlobalsMgr::GetInstance()->m_pRequestList = nullptr;
 }
+
+// Which record of the last request a USDT error marks, by the error kind and the request's state: the request's
+// first frame, a response record (the last negative response of the identifier, else the first response) or none.
+TEST_F(DispatchTest, UsdtErrorMarkingRules)
+{
+    SetUpLink();
+    LastRequest list;
+    CDiagGlobalsMgr::GetInstance()->m_pRequestList = &list;
+    enum Marked { None, Request, Response };
+    struct Case {
+        uint8_t kind; // 3 time-out, 2 sequence error
+        uint32_t timedOut, waitingForEcho, eventId;
+        bool responses;
+        Marked marked;
+    } cases[] = {
+        {3, 0, 1, 0x7E0, true, Request},  {3, 0, 1, 0x7E8, true, Response}, {3, 0, 0, 0x7E0, true, Response},
+        {3, 0, 0, 0x7E0, false, Request}, {3, 1, 1, 0x7E0, true, None},     {3, 1, 0, 0x7E0, false, None},
+        {2, 1, 1, 0x7E0, true, Request},  {2, 0, 1, 0x7E0, true, Response}, {2, 0, 0, 0x7E8, true, Response},
+        {2, 1, 0, 0x7E0, true, None},     {2, 1, 0, 0x7E0, false, Request}, {2, 0, 0, 0x7E0, false, None},
+        {2, 1, 1, 0x7E8, false, Request},
+    };
+    for (const Case &c : cases) {
+        DiagFrameRecord request, first, negative, lastNegative, other;
+        first.nIdentifier = negative.nIdentifier = lastNegative.nIdentifier = 0x7E8;
+        negative.bFirstNegativeResponse = lastNegative.bFirstNegativeResponse = 1;
+        other.nIdentifier = 0x7E9;
+        other.bFirstNegativeResponse = 1;
+        first.pNext = &negative;
+        negative.pNext = &lastNegative;
+        lastNegative.pNext = &other;
+        DiagRequestNode r;
+        r.nRequestId = 0x7E0;
+        r.bTimedOut = c.timedOut;
+        r.bWaitingForEcho = c.waitingForEcho;
+        r.pRequestFrames = &request;
+        r.pResponseFrames = c.responses ? &first : nullptr;
+        list.node = &r;
+        Dispatch(Event(kor::SD_USDT, 2, 0x40,
+                       {c.kind, 0, 0, 0, uint8_t(c.eventId >> 24), uint8_t(c.eventId >> 16), uint8_t(c.eventId >> 8),
+                        uint8_t(c.eventId)}));
+        const uint8_t bit = c.kind == 3 ? 0x01 : 0x02;
+        // A time-out for 0x7E8 marks the last negative response of 0x7E8; any other identifier the first response.
+        DiagFrameRecord &response = c.eventId == 0x7E8 ? lastNegative : first;
+        EXPECT_EQ(request.nUsdtErrorBits, c.marked == Request ? bit : 0) << int(c.kind) << " case " << (&c - cases);
+        EXPECT_EQ(response.nUsdtErrorBits, c.marked == Response ? bit : 0) << int(c.kind) << " case " << (&c - cases);
+        EXPECT_EQ(negative.nUsdtErrorBits | other.nUsdtErrorBits |
+                      (&response == &first ? lastNegative : first).nUsdtErrorBits,
+                  0)
+            << int(c.kind) << " case " << (&c - cases);
+        EXPECT_EQ(r.bDone, c.marked == None ? 0u : 1u) << int(c.kind) << " case " << (&c - cases);
+    }
+    CDiagGlobalsMgr::GetInstance()->m_pRequestList = nullptr;
+}
+
+TEST_F(DispatchTest, AnEventFirstHandlesTheWindowMessagesThatWait)
+{
+    SetUpLink();
+    MainFrameEvents mf;
+    SetMainFrameDeviceEvents(&mf);
+    Dispatch(Event(3, 0x40, 0xF4)); // posts the program block's trigger
+    EXPECT_EQ(mf.triggers, 0);
+    Dispatch(Event(1, 3, 0x41)); // the next event handles it before its own work
+    EXPECT_EQ(mf.triggers, 1);
+    SetMainFrameDeviceEvents(nullptr);
+}

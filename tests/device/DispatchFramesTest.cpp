@@ -4,6 +4,7 @@
 
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
+#include "automation/ProgramBlocksState.h"
 #include "device/FrameStoreNode.h"
 #include "device/NetworkFrameIdList.h"
 #include "device/sinks/InPlaceRxRows.h"
@@ -427,4 +428,176 @@ TEST(NetworkIdentifierList, ProtocolCodeOfTheFrameFlags)
     for (const Case &c : cases)
         EXPECT_EQ(NetworkProtocolCodeOfFlags(c.flags, QString::fromLatin1(c.card)), c.code)
             << std::hex << c.flags << " " << c.card;
+}
+
+// The protocol code that the in-place rows match, by card kind and header: each frame updates the row of its own
+// code only.
+TEST_F(DispatchTest, InPlaceRowsMatchTheProtocolCodeOfTheFrame)
+{
+    SetUpLink();
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    g->m_nJ1939ChannelMask = 0x4; // logical channel 3 (device channel 4)
+    ChannelHwConfig &hw = g->m_ChannelHwConfig;
+    hw.abCardType[11] = 0x73; // a digital card on logical channel 12 (device channel 13)
+    hw.abChannelMap[11] = 13;
+    hw.abDeviceToLogical[13] = 11;
+    struct Case {
+        uint8_t deviceChannel, idLength, idBits;
+        uint32_t id;
+        int16_t code;
+    } cases[] = {
+        {2, 2, 11, 0x123, 1},    {2, 4, 29, 0x123, 2}, {4, 4, 29, 0x123, 6},     {9, 1, 8, 0x12, 3},
+        {9, 3, 24, 0x6CF110, 4}, {10, 1, 8, 0x12, 3},  {10, 3, 24, 0x686AF1, 5}, {12, 1, 6, 0x21, 7},
+        {11, 1, 6, 0x21, 8},     {13, 1, 8, 0x01, 0},
+    };
+    g_bInPlaceRxRowsActive = 1;
+    for (const Case &c : cases) {
+        const uint32_t channel = hw.abDeviceToLogical[c.deviceChannel] + 1u;
+        for (InPlaceRxRow &row : g_aInPlaceRxRows)
+            row = InPlaceRxRow();
+        // Rows for the codes either side, then the frame's own code twice: only the first of those two takes it.
+        const int16_t codes[4] = {int16_t(c.code - 1), int16_t(c.code + 1), c.code, c.code};
+        for (int i = 0; i < 4; ++i) {
+            g_aInPlaceRxRows[i].nIdentifier = c.id;
+            g_aInPlaceRxRows[i].nChannel = channel;
+            g_aInPlaceRxRows[i].nProtocol = codes[i];
+        }
+        Dispatch(DataMessage(c.deviceChannel, c.idLength, c.idBits, c.id, {0x42}));
+        EXPECT_EQ(g_aInPlaceRxRows[0].bUpdated, 0u) << "code " << c.code;
+        EXPECT_EQ(g_aInPlaceRxRows[1].bUpdated, 0u) << "code " << c.code;
+        EXPECT_EQ(g_aInPlaceRxRows[2].bUpdated, 1u) << "code " << c.code;
+        EXPECT_EQ(g_aInPlaceRxRows[2].abData[0], 0x42) << "code " << c.code;
+        EXPECT_EQ(g_aInPlaceRxRows[3].bUpdated, 0u) << "code " << c.code;
+    }
+    g_bInPlaceRxRowsActive = 0;
+}
+
+// While a GMLAN packet-identifier request waits, its answers update the graph frames of the identifiers they stand
+// for; an answer 0x5E8 to 0x5EF whose first byte is 0 ends the wait instead.
+TEST_F(DispatchTest, SignalGraphFramesOfPacketIdentifierAnswers)
+{
+    SetUpLink();
+    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+    diag->m_nProtocolMode = 0;
+    diag->m_bDpidMonitorActive = 1;
+    g_nSignalGraphFrameCount = 3;
+    const uint32_t ids[3] = {0x240, 0x7E0, 0x541};
+    for (int i = 0; i < 3; ++i) {
+        g_aSignalGraphFrames[i] = SignalGraphFrame();
+        g_aSignalGraphFrames[i].nIdentifier = ids[i];
+        g_aSignalGraphFrames[i].nProtocol = 1;
+        g_aSignalGraphFrames[i].nChannel = 1;
+    }
+    g_aSignalGraphFrames[2].nChannel = 2;           // another channel
+    Dispatch(DataMessage(2, 2, 11, 0x540, {0x01})); // stands for 0x240
+    EXPECT_EQ(g_aSignalGraphFrames[0].bUpdated, 1u);
+    EXPECT_EQ(g_aSignalGraphFrames[1].bUpdated, 0u);
+    Dispatch(DataMessage(2, 2, 11, 0x541, {0x01})); // the graph frame 0x541 is of channel 2
+    EXPECT_EQ(g_aSignalGraphFrames[2].bUpdated, 0u);
+    Dispatch(DataMessage(2, 2, 11, 0x5E8, {0x07})); // stands for 0x7E0
+    EXPECT_EQ(g_aSignalGraphFrames[1].bUpdated, 1u);
+    EXPECT_EQ(g_aSignalGraphFrames[1].abData[0], 0x07);
+    EXPECT_EQ(diag->m_bDpidMonitorActive, 1u);
+    g_aSignalGraphFrames[1].bUpdated = 0;
+    Dispatch(DataMessage(2, 2, 11, 0x5E8, {0x00})); // the end of the answers
+    EXPECT_EQ(diag->m_bDpidMonitorActive, 0u);
+    EXPECT_EQ(g_aSignalGraphFrames[1].bUpdated, 0u);
+    g_aSignalGraphFrames[0].bUpdated = 0;
+    Dispatch(DataMessage(2, 2, 11, 0x540, {0x01})); // no longer kept
+    EXPECT_EQ(g_aSignalGraphFrames[0].bUpdated, 0u);
+    g_nSignalGraphFrameCount = 0;
+}
+
+// In GMLAN mode the identifier test holds back only CAN frames of the active diagnostic channel.
+TEST_F(DispatchTest, NonCanFramesOfTheDiagnosticChannelAlwaysGoOn)
+{
+    SetUpLink();
+    RecordingRequestList list;
+    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+    diag->m_pRequestList = &list;
+    diag->m_nProtocolMode = 0;
+    diag->m_nActiveDiagChannel = 8; // the DLC card, device channel 9
+    Dispatch(DataMessage(9, 3, 24, 0x6CF110, {0x01}));
+    ASSERT_EQ(list.frames.size(), 1u);
+    EXPECT_EQ(list.frames[0], std::make_pair(8, 0x6CF110u));
+    diag->m_pRequestList = nullptr;
+}
+
+TEST_F(DispatchTest, FillOnceStopsStoringOnlyAtTheEndOfTheBuffer)
+{
+    SetUpLink();
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    struct Case {
+        uint32_t endReached, fillOnce;
+        bool stored;
+    } cases[] = {{1, 0, true}, {0, 1, true}, {1, 1, false}};
+    for (const Case &c : cases) {
+        g->m_FrameBufferSettings.bBufferEndReached = c.endReached;
+        g_bFillOnce = c.fillOnce;
+        const uint32_t before = StoredCount();
+        Dispatch(DataMessage(2, 2, 11, 0x123, {1}));
+        EXPECT_EQ(StoredCount() > before, c.stored) << c.endReached << c.fillOnce;
+    }
+    g_bFillOnce = 0;
+    g->m_FrameBufferSettings.bBufferEndReached = 0;
+}
+
+TEST_F(DispatchTest, NothingIsStoredWhileAProgramBlockDownloads)
+{
+    SetUpLink();
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    g_bPgmBlockDownloadInProgress = 1;
+    g->m_nEventTriggerState = 1;
+    dev->m_dwTimeReferenceWord = 0x4321;
+    g_dwFirstFrameTime = 7;
+    EXPECT_EQ(Dispatch(DataMessage(2, 2, 11, 0x123, {1})), 1u);
+    EXPECT_EQ(StoredCount(), 0u);
+    EXPECT_EQ(g->m_nEventTriggerState, 0u); // the mark is spent all the same
+    EXPECT_EQ(g_dwFirstFrameTime, 7u);
+    ASSERT_NE(g->m_apNetworkIdHead[0], nullptr); // the road goes on
+    g_bPgmBlockDownloadInProgress = 0;
+    Dispatch(DataMessage(2, 2, 11, 0x123, {1}));
+    EXPECT_EQ(StoredCount(), 1u);
+}
+
+TEST_F(DispatchTest, TheHighSpeedWatchRunsOnBdlcCardsAndRestartsOnlyWhenArmed)
+{
+    SetUpLink();
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    g->m_bJ1850WatchEnabled = 1;
+    g->m_BdlcCardCodes.nCardCode2 = 0x3A;
+    g->m_ChannelHwConfig.abCardType[8] = 0x3A; // logical channel 9, device channel 10
+    platform::TimerHost &timers = platform::TimerHost::Main();
+    timers.KillTimer(TIMER_DEVICE_IOCTL);
+    // Not armed: the restart frame starts nothing.
+    Dispatch(DataMessage(10, 3, 24, 0x10FE00, {0x3F}));
+    EXPECT_FALSE(timers.IsTimerActive(TIMER_DEVICE_IOCTL));
+    Dispatch(DataMessage(10, 3, 24, 0x6CF110, {0xA0}));
+    Dispatch(DataMessage(10, 3, 24, 0x6CF110, {0xA1}));
+    EXPECT_EQ(g->m_bJ1850WatchArmed, 1u);
+    EXPECT_EQ(g->m_nJ1850WatchChannel, 10u);
+    EXPECT_TRUE(timers.IsTimerActive(TIMER_DEVICE_IOCTL));
+    timers.KillTimer(TIMER_DEVICE_IOCTL);
+    // With the watch off nothing is watched.
+    g->m_bJ1850WatchEnabled = 0;
+    Dispatch(DataMessage(10, 3, 24, 0x10FE00, {0x3F}));
+    EXPECT_FALSE(timers.IsTimerActive(TIMER_DEVICE_IOCTL));
+}
+
+TEST_F(DispatchTest, AssociatedEntriesAreNotSentWhileMonitoringIsStopped)
+{
+    SetUpLink();
+    g_bMonitoringRunning = 0;
+    TftFrameNode copy;
+    copy.strFrameId = "123";
+    copy.strProtocol = "CAN - STD";
+    copy.strData = "AA BB";
+    copy.nDataCount = 2;
+    copy.nChannel = 1;
+    COzmGlobalsMgr::GetInstance()->m_TransmitState.pStartCopyHead = &copy;
+    EXPECT_EQ(Dispatch(DataMessage(2, 2, 11, 0x123, {}, 0x50)), 1u);
+    ASSERT_TRUE(Settle());
+    for (const auto &m : Received())
+        EXPECT_FALSE(static_cast<bool>(m.frame));
+    COzmGlobalsMgr::GetInstance()->m_TransmitState.pStartCopyHead = nullptr;
 }

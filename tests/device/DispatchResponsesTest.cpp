@@ -387,3 +387,27 @@ TEST_F(DispatchTest, LinScheduleNamesAreQueriedAndRemoved)
     q = WaitCommands(0x47, 2);
     EXPECT_EQ(q.size(), 2u);
 }
+
+TEST_F(DispatchTest, FailedLinScheduleAnswersQueryAndRemoveNothing)
+{
+    SetUpLink();
+    dev->m_nLinScheduleCount = 2;
+    EXPECT_EQ(Dispatch(Response(11, 0x47, 0xF8, 5, {0x03, 0x00})), 0u);
+    EXPECT_EQ(dev->m_nLinScheduleCount, 2); // the count of the last good answer stays
+    EXPECT_EQ(Dispatch(Response(11, 0x47, 0xF9, 5, Bytes(2 * 32, 'A'))), 0u);
+    dev->SendCommand04(11); // a marker: everything before it has been read
+    WaitCommands(0x04, 1);
+    EXPECT_TRUE(Commands(0x47).empty());
+}
+
+TEST_F(DispatchTest, SchedulerStartKeepsTheWholeDeviceSchedulerNumber)
+{
+    SetUpLink();
+    uint32_t id = 99;
+    ASSERT_EQ(dev->NewScheduler(1, 1, 0, 0, &id), VX_OK);
+    CDeviceScheduler *s = dev->Schedulers().At(id);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(Dispatch(Response(2, 0x70, uint8_t(id), 0, {0x81, 0x02, 0x03, 0x09}, 0x10)), 1u);
+    EXPECT_EQ(s->bRunning, 1u);
+    EXPECT_EQ(s->nDeviceNumber, 0x81020309u);
+}

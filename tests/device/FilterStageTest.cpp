@@ -229,3 +229,100 @@ TEST_F(FilterStageTest, FlagsAndProtocolNameByCardKind)
         EXPECT_EQ(flags, c.flags) << std::hex << c.cardName << " " << c.protocol;
     }
 }
+
+TEST_F(FilterStageTest, OnlyAMatchingPassEntryPasses)
+{
+    // The channel's default passes unmatched frames: a matching entry of any type but "Pass" blocks.
+    for (const char *type : {"Block", "", "pass", "Pass "}) {
+        SetList({{type, "CAN - STD", "0", "0", kAnyData, kAnyData, 0}});
+        EXPECT_FALSE(Passes(DataMessage(2, 2, 11, 0x123, {1}))) << type;
+    }
+    SetList({{"Pass", "CAN - STD", "0", "0", kAnyData, kAnyData, 0}});
+    EXPECT_TRUE(Passes(DataMessage(2, 2, 11, 0x123, {1})));
+}
+
+// The identifier test reaches exactly the highest bit of the entry's protocol: a mask bit there decides, a mask
+// bit one above it is not looked at.
+TEST_F(FilterStageTest, TheIdentifierTestStopsAtTheProtocolsHighestBit)
+{
+    struct Case {
+        const char *protocol;
+        uint8_t deviceChannel, idLength, idBits;
+        int highestBit;
+    } cases[] = {
+        {"CAN - STD", 2, 2, 11, 10},
+        {"CAN - EXT", 2, 4, 29, 28},
+        {"J1939", 4, 4, 29, 28},
+        {"J1850 - 3H (VPWM)", 9, 4, 24, 24},
+        {"J1850 - 3H (PWM)", 10, 4, 24, 24},
+        {"J1850 - 1H (VPWM)", 9, 2, 8, 8},
+        {"LIN_2x", 11, 1, 6, 6},
+        {"LIN_1x", 12, 1, 6, 6},
+        {"VX_IO_DIG-PIC", 13, 2, 8, 8},
+    };
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    g->m_nJ1939ChannelMask = 0x4; // logical channel 3 (device channel 4)
+    ChannelHwConfig &hw = g->m_ChannelHwConfig;
+    hw.abCardType[11] = 0x73; // a digital card on logical channel 12 (device channel 13)
+    hw.abChannelMap[11] = 13;
+    hw.abDeviceToLogical[13] = 11;
+    g_dwRxFilterDefaultPassMask = 0; // unmatched frames are blocked
+    for (const Case &c : cases) {
+        const int channel = hw.abDeviceToLogical[c.deviceChannel];
+        const uint32_t top = 1u << c.highestBit;
+        const QByteArray topText = QByteArray::number(top, 16);
+        SetList({{"Pass", c.protocol, topText.constData(), topText.constData(), kAnyData, kAnyData, channel}});
+        EXPECT_TRUE(Passes(DataMessage(c.deviceChannel, c.idLength, c.idBits, top, {1}))) << c.protocol;
+        EXPECT_FALSE(Passes(DataMessage(c.deviceChannel, c.idLength, c.idBits, 0, {1}))) << c.protocol;
+        const QByteArray aboveText = QByteArray::number(top << 1, 16);
+        SetList({{"Pass", c.protocol, aboveText.constData(), aboveText.constData(), kAnyData, kAnyData, channel}});
+        EXPECT_TRUE(Passes(DataMessage(c.deviceChannel, c.idLength, c.idBits, 0, {1}))) << c.protocol;
+    }
+}
+
+TEST_F(FilterStageTest, TheDataTestReadsEightBytesAndKeepsTheLastValueForAnUnreadableGroup)
+{
+    g_dwRxFilterDefaultPassMask = 0; // unmatched frames are blocked
+    // Byte 7, the last one tested, decides; a ninth byte is not looked at.
+    SetList({{"Pass", "CAN - STD", "0", "0", "00 00 00 00 00 00 00 77", "00 00 00 00 00 00 00 FF", 0}});
+    EXPECT_TRUE(Passes(DataMessage(2, 2, 11, 0x321, {0, 0, 0, 0, 0, 0, 0, 0x77, 0x01})));
+    EXPECT_FALSE(Passes(DataMessage(2, 2, 11, 0x321, {0, 0, 0, 0, 0, 0, 0, 0x78})));
+    // Groups that cannot be read as hexadecimal keep the pattern and mask of the byte before them: byte 1 must
+    // then equal 0x12 as byte 0 does.
+    SetList({{"Pass", "CAN - STD", "0", "0", "12 zz 00 00 00 00 00 00", "FF zz 00 00 00 00 00 00", 0}});
+    EXPECT_TRUE(Passes(DataMessage(2, 2, 11, 0x321, {0x12, 0x12})));
+    EXPECT_FALSE(Passes(DataMessage(2, 2, 11, 0x321, {0x12, 0x00})));
+    // At the start of the entry an unreadable group reads as 0: the mask cares for nothing.
+    SetList({{"Pass", "CAN - STD", "0", "0", "zz 00 00 00 00 00 00 00", "zz 00 00 00 00 00 00 00", 0}});
+    EXPECT_TRUE(Passes(DataMessage(2, 2, 11, 0x321, {0x5A})));
+}
+
+TEST_F(FilterStageTest, AFullMaskFailsOnAByteTheFrameDoesNotHave)
+{
+    g_dwRxFilterDefaultPassMask = 0; // unmatched frames are blocked
+    SetList({{"Pass", "CAN - STD", "0", "0", "00 00 00 00 00 00 00 00", "00 FF 00 00 00 00 00 00", 0}});
+    EXPECT_TRUE(Passes(DataMessage(2, 2, 11, 0x321, {0x12, 0x00})));
+    EXPECT_FALSE(Passes(DataMessage(2, 2, 11, 0x321, {0x12}))); // no byte 1: even a zero pattern fails
+    // A mask that cares for part of the byte compares the missing byte as 00.
+    SetList({{"Pass", "CAN - STD", "0", "0", "00 00 00 00 00 00 00 00", "00 F0 00 00 00 00 00 00", 0}});
+    EXPECT_TRUE(Passes(DataMessage(2, 2, 11, 0x321, {0x12})));
+}
+
+TEST_F(FilterStageTest, AnEngineeringValueEntryDecidesByItsCondition)
+{
+    g_dwRxFilterDefaultPassMask = 0; // unmatched frames are blocked
+    SetList({{"Pass", "CAN - STD", "0", "0", kAnyData, kAnyData, 0}});
+    RxFilterNode *n = g_pRxFilterHead;
+    n->kind = 1;
+    n->EngVal.ChannelId = 0; // logical channel 1
+    n->EngVal.ProtocolId = 1;
+    n->EngVal.FrameId = 0x300;
+    n->EngVal.DataType = 6;
+    n->EngVal.DataFormat = 1;
+    n->EngVal.StartBit = 7;
+    n->EngVal.Length = 8;
+    n->EngVal.TriggerSingleValue = 9.0f;
+    EXPECT_TRUE(Passes(DataMessage(2, 2, 11, 0x300, {9})));
+    EXPECT_FALSE(Passes(DataMessage(2, 2, 11, 0x300, {8})));
+    EXPECT_FALSE(Passes(DataMessage(2, 2, 11, 0x301, {9})));
+}

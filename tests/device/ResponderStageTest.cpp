@@ -2,6 +2,7 @@
 // and answer with the transmit-table rows they name, at once or through a delayed-transmission slot.
 #include "DispatchTestSupport.h"
 
+#include "app/DeviceAndChannelState.h"
 #include "automation/FrRespLine.h"
 #include "device/sinks/MainFrameDeviceEvents.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -18,7 +19,17 @@ public:
     void OnProgramBlockTrigger() override {}
     void OnSchedulerSequenceStep() override {}
     void OnSerialTxData(const uint8_t *, uint32_t) override {}
-    void SendHotKeyFrames(TftFrameNode *entry) override { sent.push_back(entry->nLineNo); }
+    void SendHotKeyFrames(TftFrameNode *entry) override
+    {
+        sent.push_back(entry->nLineNo);
+        if (moveCursorToEnd) {
+            // The main frame's sending walks the table with the current-entry pointer and leaves it at the end.
+            TransmitState &tx = COzmGlobalsMgr::GetInstance()->m_TransmitState;
+            while (tx.pTftCurrent && tx.pTftCurrent->pNext)
+                tx.pTftCurrent = tx.pTftCurrent->pNext;
+        }
+    }
+    bool moveCursorToEnd = false;
     std::vector<int> sent;
 };
 
@@ -121,6 +132,7 @@ TEST_F(ResponderTest, TextModeDataCases)
         {"0AXXXXXXXXXXXXXX", {0x0B}, false},
         {"xxxxxxxxxxxxxxxx", {0x55}, true},
         {"XXXXXXXXXXXXXX01", {0, 0, 0, 0, 0, 0, 0, 1}, true},
+        {"XXXXXXXXXXXXXX01", {0, 0, 0, 0, 0, 0, 0, 0}, false}, // the last character counts too
     };
     for (const Case &c : cases) {
         FreeFrRespLines();
@@ -208,4 +220,87 @@ TEST(DelayedTxSlots, AReplacedRowIsNotFoundByItsSlot)
     other->pNext = spare;
     EXPECT_EQ(t.FindEntry(s, other), nullptr);
     FreeTftFrameList(other);
+}
+
+// A line compares exactly the identifier width of its protocol: its entry for the highest of those bits decides,
+// an entry one above them is not looked at.
+TEST_F(ResponderTest, TheIdentifierTestCoversTheWidthOfTheLinesProtocol)
+{
+    struct Case {
+        const char *protocol;
+        uint8_t deviceChannel, idLength, idBits;
+        uint32_t width;
+    } cases[] = {
+        {"CAN - STD", 2, 2, 11, 11},
+        {"CAN - EXT", 2, 4, 29, 29},
+        {"J1939", 4, 4, 29, 29},
+        {"J1850 - 3H (VPWM)", 9, 3, 24, 24},
+        {"J1850 - 3H (PWM)", 10, 3, 24, 24},
+        {"J1850 - 1H (VPWM)", 9, 2, 8, 8},
+        {"LIN_2x", 11, 1, 6, 6},
+        {"LIN_1x", 12, 1, 6, 6},
+        {"VX_IO_DIG-PIC", 13, 2, 8, 8},
+    };
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    g->m_nJ1939ChannelMask = 0x4; // logical channel 3 (device channel 4)
+    ChannelHwConfig &hw = g->m_ChannelHwConfig;
+    hw.abCardType[11] = 0x73; // a digital card on logical channel 12 (device channel 13)
+    hw.abChannelMap[11] = 13;
+    hw.abDeviceToLogical[13] = 11;
+    for (const Case &c : cases) {
+        FreeFrRespLines();
+        FrRespLine *l = AddLine(c.protocol, hw.abDeviceToLogical[c.deviceChannel], "Line#", "1");
+        l->anIdPattern[28 - (c.width - 1)] = 1; // the highest bit compared must be set
+        const uint32_t top = 1u << (c.width - 1);
+        EXPECT_EQ(Answers(DataMessage(c.deviceChannel, c.idLength, c.idBits, top, {1})), std::vector<int>{1})
+            << c.protocol;
+        EXPECT_EQ(Answers(DataMessage(c.deviceChannel, c.idLength, c.idBits, 0, {1})), std::vector<int>{})
+            << c.protocol;
+        if (c.width < 29) {
+            l->anIdPattern[28 - (c.width - 1)] = 2;
+            l->anIdPattern[28 - c.width] = 1; // one above the width: not compared
+            EXPECT_EQ(Answers(DataMessage(c.deviceChannel, c.idLength, c.idBits, 0, {1})), std::vector<int>{1})
+                << c.protocol;
+        }
+    }
+}
+
+// Rows without associated frames are sent by the device link itself: a "One Shot" row and a "Periodic" row of
+// interval 0 go out once as frames, a "Periodic" row with an interval starts on a device scheduler.
+TEST_F(ResponderTest, RowsWithoutAssociatedFramesAreSentByTheDeviceLink)
+{
+    int n = 0;
+    for (TftFrameNode *e = head; e->pNext; e = e->pNext, ++n) {
+        e->bAssociate = 0;
+        e->strFrameId = QString::number(0x301 + n, 16);
+        e->strProtocol = "CAN - STD";
+        e->strData = "AA";
+        e->nDataCount = 1;
+        e->nChannel = 1;
+        e->strType = n == 0 ? "One Shot" : "Periodic";
+        e->nInterval = n == 2 ? 100 : 0;
+        e->nSchedulerId = -1;
+    }
+    AddLine("CAN - STD", 0, "Line#", "1");
+    AddLine("CAN - STD", 0, "Line#", "2");
+    AddLine("CAN - STD", 0, "Line#", "3");
+    EXPECT_EQ(Answers(DataMessage(2, 2, 11, 0x1, {})), std::vector<int>{}); // nothing for the main frame
+    ASSERT_TRUE(Settle());
+    std::vector<uint32_t> frames;
+    for (const auto &m : Received())
+        if (m.frame)
+            frames.push_back(m.frame->id);
+    EXPECT_EQ(frames, (std::vector<uint32_t>{0x301, 0x302}));
+    EXPECT_EQ(head->nSchedulerId, -1);
+    EXPECT_EQ(head->pNext->nSchedulerId, -1);
+    EXPECT_NE(head->pNext->pNext->nSchedulerId, -1); // row 3 runs on a device scheduler
+    EXPECT_EQ(Commands(0x70).size(), 1u);
+}
+
+TEST_F(ResponderTest, TheWalkGoesOnFromTheAnsweredRowWhateverTheSendingDidWithTheCursor)
+{
+    hotKeys.moveCursorToEnd = true;
+    AddLine("CAN - STD", 0, "HotKey", "F5");
+    EXPECT_EQ(Answers(DataMessage(2, 2, 11, 0x1, {})), (std::vector<int>{2, 3}));
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftCurrent->pNext, nullptr);
 }
