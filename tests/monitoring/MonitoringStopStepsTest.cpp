@@ -246,3 +246,38 @@ TEST_F(StopStepsTest, StartArmsTheConfiguredTriggersOfTriggeredStorageOnly)
         ASSERT_EQ(g_bMonitoringStartBusy, 0u);
     }
 }
+
+TEST_F(StopStepsTest, StopDestroysTheUserSchedulersOnlyForAnActiveRunWithoutPlaybackOrQuietStart)
+{
+    struct Case {
+        uint32_t playback;
+        uint32_t quiet;
+        uint32_t runActive;
+        bool destroyed;
+    };
+    const Case cases[] = {{0, 0, 1, true}, {1, 0, 1, false}, {0, 1, 1, false}, {0, 0, 0, false}};
+    StartDevice(kTwoCan, 0x1);
+    CTavorlinApp &app = TheApp();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.playback << c.quiet << c.runActive);
+        RunMonitoringStart();
+        ASSERT_EQ(g_bOffline, 0u);
+        uint32_t id = 0;
+        ASSERT_EQ(dev->NewPeriodicScheduler(1, -1, 100, 0, &id), VX_OK);
+        app.m_SchedulerSequence.anSchedulerIds = {id};
+        app.m_SchedulerSequence.nCreatedCount = 1;
+        mc.m_bUcsRunActive = c.runActive;
+        g_bPlaybackActive = c.playback;
+        app.m_bStartForDownload = c.quiet;
+        RunMonitoringStopCommand();
+        app.m_bStartForDownload = 0;
+        g_bPlaybackActive = 0;
+        EXPECT_EQ(app.m_SchedulerSequence.anSchedulerIds.empty(), c.destroyed);
+        EXPECT_EQ(app.m_SchedulerSequence.nCreatedCount, c.destroyed ? 0u : 1u);
+        EXPECT_EQ(mc.m_bUcsRunActive, 0u);
+        app.m_SchedulerSequence.anSchedulerIds.clear();
+        app.m_SchedulerSequence.nCreatedCount = 0;
+        TimerHost::Main().Fire(250);
+        ASSERT_EQ(g_bMonitoringStartBusy, 0u);
+    }
+}
