@@ -366,3 +366,15 @@ TEST_F(HotKeysTest, EachRowIsSentByItsTypeIntervalAssociateAndRunningState)
 }
 
 } // namespace
+
+TEST_F(HotKeysTest, PPausesTheOpenScrollingMonitorOnTheStoredFrames)
+{
+    GoOnline(0x1);
+    CScrollist view;
+    ASSERT_TRUE(view.IsLive());
+    OnHotKey("P", 0x50);
+    EXPECT_EQ(g_bMonitorPaused, 1u);
+    EXPECT_EQ(view.CurrentList(), static_cast<QWidget *>(view.PausedList()));
+    EXPECT_EQ(g_bOffline, 0u) << "the pause does not stop monitoring";
+    RunMonitoringStopCommand();
+}
