@@ -364,9 +364,12 @@ bool CMonitoringControl::StartConnection(bool clearMode, uint32_t &status)
         StartGuard();
         return false;
     }
-    if (status == 0) {
-        // Address kind 4: four numbers, always the device's service port (7000).
+    // Address kind 4: four numbers, always the device's service port (7000).
+    if (status == 0)
         status = g_pVXDevice->Connect(app.m_DeviceConnectAddress, 4);
+    // A quiet start reaches here with a failed socket too: its status is judged as a connect status, so a
+    // socket error ends the start with the box instead of initialising channels over no connection.
+    {
         bool softEnd = false;
         switch (status) {
         case 0: break;

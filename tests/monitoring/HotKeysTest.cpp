@@ -9,6 +9,7 @@
 #include "device/sinks/StatusViewSink.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
+#include "mainframe/MainFrameServices.h"
 #include "mainframe/MainFrameState.h"
 #include "mainframe/ui/MainFrame.h"
 #include "monitor/ui/ColorList.h"
@@ -301,6 +302,67 @@ TEST_F(HotKeysTest, AllActivePeriodicRowStartsAndStopsEveryEnabledChannel)
     EXPECT_EQ(row->nChannel, 0);
     EXPECT_EQ(g_pAllActivePeriodicHead, nullptr);
     EXPECT_EQ(Count("End : Periodic Transmission"), 2);
+}
+
+// The main window's services with its three hot-key sends recorded instead of sent.
+class RecordingSends : public IMainFrameServices {
+public:
+    explicit RecordingSends(IMainFrameServices *real) : m_real(real) {}
+    QObject *FrameObject() override { return m_real->FrameObject(); }
+    void SetPaneText(int pane, const QString &text) override { m_real->SetPaneText(pane, text); }
+    bool HasProgressBar() const override { return m_real->HasProgressBar(); }
+    void CreateProgressBar(uint32_t capacity) override { m_real->CreateProgressBar(capacity); }
+    void SetProgressPos(int percent) override { m_real->SetProgressPos(percent); }
+    int OnBufferProgressReset(uint32_t a, uint32_t b) override { return m_real->OnBufferProgressReset(a, b); }
+    int OnSetOffline(uint32_t a, uint32_t b) override { return m_real->OnSetOffline(a, b); }
+    void SendHotKeyFrames(TftFrameNode *) override { m_sends += "associate "; }
+    void SendOneShotHotKeyFrames(TftFrameNode *) override { m_sends += "once "; }
+    void SendPeriodicHotKeyFrames(TftFrameNode *) override { m_sends += "periodic "; }
+    bool CanAssignHotKey(const QString &key) const override { return m_real->CanAssignHotKey(key); }
+    void OnClearBuffer() override { m_real->OnClearBuffer(); }
+    void ClearBuffer() override { m_real->ClearBuffer(); }
+    void SaveBuffer() override { m_real->SaveBuffer(); }
+    uint32_t &BufferSaveCancelled() override { return m_real->BufferSaveCancelled(); }
+    uint32_t &PlaybackWrapSeen() override { return m_real->PlaybackWrapSeen(); }
+    uint32_t PlaybackLastScheduler() const override { return m_real->PlaybackLastScheduler(); }
+    std::string m_sends;
+
+private:
+    IMainFrameServices *m_real;
+};
+
+TEST_F(HotKeysTest, EachRowIsSentByItsTypeIntervalAssociateAndRunningState)
+{
+    struct Case {
+        const char *type;
+        int interval;
+        int associate;
+        int running;
+        const char *sends;
+    };
+    const Case cases[] = {
+        {"One Shot", 0, 0, 0, "once "},        {"One Shot", 100, 1, 0, "associate "},
+        {"Periodic", 0, 0, 0, "once "},        {"Periodic", 0, 1, 1, "associate "},
+        {"Periodic", 100, 0, 0, "periodic "},  {"Periodic", 100, 0, 1, "periodic "},
+        {"Periodic", 100, 1, 0, "associate "}, {"Periodic", 100, 1, 1, "periodic "},
+    };
+    GoOnline(0x1);
+    RecordingSends sends(GetMainFrameServices());
+    SetMainFrameServices(&sends);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " " << c.interval << " " << c.associate << c.running);
+        TftFrameNode *row = Row("K", 1, c.type, c.interval);
+        row->bAssociate = c.associate;
+        row->bPeriodicRunning = c.running;
+        SetRows({row});
+        sends.m_sends.clear();
+        OnHotKey("K", 0x4B);
+        EXPECT_EQ(sends.m_sends, c.sends);
+        TransmitState &tx = COzmGlobalsMgr::GetInstance()->m_TransmitState;
+        FreeTftFrameList(tx.pTftHead);
+        tx.pTftHead = nullptr;
+    }
+    SetMainFrameServices(frame.get());
 }
 
 } // namespace

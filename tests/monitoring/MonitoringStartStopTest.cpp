@@ -727,3 +727,64 @@ TEST_F(StartStopTest, TheConnectWindowShowsItsOwnTextWhileTheDeviceIsChecked)
     EXPECT_EQ(g_pConnectDlg, nullptr);
     EXPECT_TRUE(frame.isEnabled());
 }
+
+namespace {
+// A device link whose socket cannot be made.
+class SocketlessKorvane : public CVXKorvane {
+public:
+    uint32_t CreateSocket(uint32_t, uint32_t) override { return VX_SOCKET_ERROR; }
+};
+} // namespace
+
+TEST_F(StartStopTest, FailedSocketEndsTheStartWithTheConnectWindowUpAndShowsTheBoxInAQuietStart)
+{
+    StartDevice({{"bus=2 sub=2 rate=500 name=A", 0x22}}, 0x1);
+    dev = std::make_unique<SocketlessKorvane>();
+    g_pVXDevice = dev.get();
+    for (const bool quiet : {false, true}) {
+        SCOPED_TRACE(quiet ? "quiet" : "with the connect window");
+        Messages().Clear();
+        int closes = 0;
+        TheMonitoringFrameHooks().showConnectWindow = [&](const QString &text) { closes += text.isEmpty() ? 1 : 0; };
+        TheApp().m_bStartForDownload = quiet ? 1 : 0;
+        RunMonitoringStart();
+        TheApp().m_bStartForDownload = 0;
+        TheMonitoringFrameHooks().showConnectWindow = nullptr;
+        EXPECT_EQ(g_bOffline, 1u);
+        EXPECT_EQ(g_bMonitoringStarted, 0u);
+        EXPECT_TRUE(HasInfo("Logging In " + g_strStartTime.toStdString()));
+        // The window's start shows nothing; a quiet start has no window and reports the socket error.
+        EXPECT_EQ(Messages().Ids(), quiet ? QList<unsigned>{63295} : QList<unsigned>{})
+            << Messages().Texts().join("|").toStdString();
+        EXPECT_EQ(closes, quiet ? 0 : 1);
+        EXPECT_TRUE(TimerHost::Main().IsTimerActive(250));
+        EXPECT_FALSE(TimerHost::Main().IsTimerActive(337));
+        TimerHost::Main().Fire(250);
+        ASSERT_EQ(g_bMonitoringStartBusy, 0u);
+    }
+}
+
+TEST_F(StartStopTest, EmptyChannelTableEndsTheStartUnlessItIsQuiet)
+{
+    StartDevice({}, 0x1);
+    int closes = 0;
+    TheMonitoringFrameHooks().showConnectWindow = [&](const QString &text) { closes += text.isEmpty() ? 1 : 0; };
+    RunMonitoringStart();
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->GetDeviceChannelCount(), 0u);
+    EXPECT_EQ(g_bOffline, 1u);
+    EXPECT_EQ(Messages().Count(), 0);
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(TimerHost::Main().IsTimerActive(250));
+    EXPECT_FALSE(HasInfo("Hardware connected"));
+    TimerHost::Main().Fire(250);
+
+    // Without a window the start goes on and ends online from its going-online steps.
+    TheApp().m_bStartForDownload = 1;
+    RunMonitoringStart();
+    TheApp().m_bStartForDownload = 0;
+    TheMonitoringFrameHooks().showConnectWindow = nullptr;
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(g_bOffline, 0u);
+    EXPECT_EQ(Messages().Count(), 0);
+    RunMonitoringStopCommand();
+}

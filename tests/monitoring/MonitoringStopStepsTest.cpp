@@ -208,3 +208,76 @@ TEST_F(StopStepsTest, ASecondStopQuietsTheChannelsAgainAndLeavesTheSameOfflineSt
 }
 
 } // namespace
+
+TEST_F(StopStepsTest, StartArmsTheConfiguredTriggersOfTriggeredStorageOnly)
+{
+    StartDevice({{"bus=2 sub=2 rate=500 name=A", 0x22}}, 0x1);
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    for (const uint32_t triggered : {1u, 0u}) {
+        SCOPED_TRACE(triggered);
+        g->m_bTriggeredCapture = triggered;
+        TriggerSettings &ts = g->m_TriggerSettings;
+        ts.nConfiguredTriggerCount = 2;
+        ts.nTriggerState = 5; // triggers of the last run had occurred
+        const uint32_t types[3] = {0, 2, 2};
+        for (int i = 0; i < 3; ++i) {
+            TriggerRecord &r = g->m_aTriggers[i];
+            r.TriggerType = types[i];
+            r.Occurred = 1;
+            r.FrameCondition.TimeOutTimerId = 0;
+            r.FrameCondition.TimeOutArmed = 1;
+        }
+        RunMonitoringStart();
+        ASSERT_EQ(g_bOffline, 0u);
+        EXPECT_EQ(ts.nTriggerState, 0u);
+        const TriggerRecord *r = g->m_aTriggers;
+        // The two configured records start afresh; only the time-out trigger gets its timer (by its index).
+        EXPECT_EQ(r[0].Occurred, triggered ? 0u : 1u);
+        EXPECT_EQ(r[0].FrameCondition.TimeOutTimerId, 0u);
+        EXPECT_EQ(r[0].FrameCondition.TimeOutArmed, 1u);
+        EXPECT_EQ(r[1].Occurred, triggered ? 0u : 1u);
+        EXPECT_EQ(r[1].FrameCondition.TimeOutTimerId, triggered ? 136u : 0u);
+        EXPECT_EQ(r[1].FrameCondition.TimeOutArmed, triggered ? 0u : 1u);
+        // A record past the configured count is left alone.
+        EXPECT_EQ(r[2].Occurred, 1u);
+        EXPECT_EQ(r[2].FrameCondition.TimeOutTimerId, 0u);
+        RunMonitoringStopCommand();
+        TimerHost::Main().Fire(250);
+        ASSERT_EQ(g_bMonitoringStartBusy, 0u);
+    }
+}
+
+TEST_F(StopStepsTest, StopDestroysTheUserSchedulersOnlyForAnActiveRunWithoutPlaybackOrQuietStart)
+{
+    struct Case {
+        uint32_t playback;
+        uint32_t quiet;
+        uint32_t runActive;
+        bool destroyed;
+    };
+    const Case cases[] = {{0, 0, 1, true}, {1, 0, 1, false}, {0, 1, 1, false}, {0, 0, 0, false}};
+    StartDevice(kTwoCan, 0x1);
+    CTavorlinApp &app = TheApp();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.playback << c.quiet << c.runActive);
+        RunMonitoringStart();
+        ASSERT_EQ(g_bOffline, 0u);
+        uint32_t id = 0;
+        ASSERT_EQ(dev->NewPeriodicScheduler(1, -1, 100, 0, &id), VX_OK);
+        app.m_SchedulerSequence.anSchedulerIds = {id};
+        app.m_SchedulerSequence.nCreatedCount = 1;
+        mc.m_bUcsRunActive = c.runActive;
+        g_bPlaybackActive = c.playback;
+        app.m_bStartForDownload = c.quiet;
+        RunMonitoringStopCommand();
+        app.m_bStartForDownload = 0;
+        g_bPlaybackActive = 0;
+        EXPECT_EQ(app.m_SchedulerSequence.anSchedulerIds.empty(), c.destroyed);
+        EXPECT_EQ(app.m_SchedulerSequence.nCreatedCount, c.destroyed ? 0u : 1u);
+        EXPECT_EQ(mc.m_bUcsRunActive, 0u);
+        app.m_SchedulerSequence.anSchedulerIds.clear();
+        app.m_SchedulerSequence.nCreatedCount = 0;
+        TimerHost::Main().Fire(250);
+        ASSERT_EQ(g_bMonitoringStartBusy, 0u);
+    }
+}

@@ -10,6 +10,7 @@
 #include "app/MonitoringTimers.h"
 #include "app/TavorlinApp.h"
 #include "app/ui/DocTemplate.h"
+#include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "mainframe/ui/MainFrame.h"
@@ -301,3 +302,57 @@ TEST_F(MonitoringViewStepsTest, ClearModeStartResetsTheFillLevelBar)
 }
 
 } // namespace
+
+TEST_F(MonitoringViewStepsTest, StopCommandStateGivesAnIdlePlaybackViewItsStartButton)
+{
+    struct Case {
+        uint32_t playbackActive;
+        uint32_t offline;
+        bool viewOpen;
+        const char *text;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {1, 1, true, "&Start Playback", true},   {0, 1, true, "&Start Playback", false}, // no playback
+        {1, 0, true, "&Start Playback", false},                                          // still online
+        {1, 1, false, "&Start Playback", false},                                         // view not open
+        {1, 1, true, "&Stop Playback", false}, // the view still shows its stop button
+    };
+    CPlayback view;
+    view.OnInitialUpdate();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.playbackActive << c.offline << c.viewOpen << c.text);
+        g_bPlaybackActive = c.playbackActive;
+        g_bOffline = c.offline;
+        COzmGlobalsMgr::GetInstance()->m_nPlaybackViewState = c.viewOpen ? 1 : 0;
+        view.m_pStartStop->setText(QString::fromLatin1(c.text));
+        view.m_pStartStop->setEnabled(false);
+        frame->UpdateCommandStates();
+        EXPECT_EQ(view.m_pStartStop->isEnabled(), c.enabled);
+        EXPECT_EQ(frame->Action(32781)->isEnabled(), c.offline == 0);
+    }
+    g_bPlaybackActive = 0;
+    g_bOffline = 1;
+    COzmGlobalsMgr::GetInstance()->m_nPlaybackViewState = 0;
+    g_pPlaybackView = nullptr;
+}
+
+TEST_F(MonitoringViewStepsTest, OfflineBufferViewCommandFollowsTheStoppedAndOfflineFlags)
+{
+    struct Case {
+        uint32_t stopped;
+        uint32_t offline;
+        bool enabled;
+    };
+    const Case cases[] = {{0, 0, false}, {1, 0, true}, {0, 1, true}, {1, 1, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.stopped << c.offline);
+        g_bMonitoringStopped = c.stopped;
+        g_bOffline = c.offline;
+        frame->UpdateCommandStates();
+        EXPECT_EQ(frame->Action(32786)->isEnabled(), c.enabled);
+        EXPECT_EQ(frame->Action(32780)->isEnabled(), c.offline != 0);
+    }
+    g_bMonitoringStopped = 0;
+    g_bOffline = 1;
+}
