@@ -124,4 +124,58 @@ TEST_F(TriggerRoadTest, CardEventFulfilsAnEventTrigger)
     EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_nEventTriggerState, 1u);
 }
 
+// The dispatcher hands a card event to the check of the configured sequence. Two event triggers (A at place 0, B at
+// place 1) see B's event first, then A's: in strict order B does not count before A, in any order both count and
+// the set reports, any trigger reports each and keeps no state.
+class TriggerSequenceRoadTest : public TriggerRoadTest, public ::testing::WithParamInterface<uint32_t> {};
+
+TEST_P(TriggerSequenceRoadTest, ACardEventGoesToTheCheckOfTheConfiguredSequence)
+{
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    g->m_TriggerSettings.nTriggerSequence = GetParam();
+    g->m_TriggerSettings.nConfiguredTriggerCount = 2;
+    g->m_TriggerSettings.nTriggerState = 0;
+    g->m_TriggerSettings.bTriggerOccurred = 0;
+    const char *const names[] = {"EventA", "EventB"};
+    for (int i = 0; i < 2; ++i) {
+        TriggerRecord &r = g->m_aTriggers[i];
+        r = TriggerRecord();
+        r.TriggerType = 3;
+        std::strcpy(r.TriggerName, names[i]);
+        r.ChannelId = 4;
+        r.EventId = uint8_t(0x43 + i);
+    }
+    sim->sendEvent(1, 4, 0x44, {0, 0, 0}); // B's event
+    sim->sendEvent(1, 4, 0x43, {0, 0, 0}); // then A's
+    ASSERT_TRUE(HasLine(QStringLiteral("Trigger \"EventA\" occurred")));
+    const bool bCounted = InfoLines().contains(QStringLiteral("Trigger \"EventB\" occurred"));
+    switch (GetParam()) {
+    case 0: // strict: only A, the next awaited is B
+        EXPECT_FALSE(bCounted);
+        EXPECT_EQ(g->m_TriggerSettings.nTriggerState, 1u);
+        EXPECT_EQ(g->m_TriggerSettings.bTriggerOccurred, 0u);
+        break;
+    case 1: // any order: both, the set is complete
+        EXPECT_TRUE(bCounted);
+        EXPECT_EQ(g->m_TriggerSettings.nTriggerState, 2u);
+        EXPECT_EQ(g->m_aTriggers[0].Occurred, 1u);
+        EXPECT_EQ(g->m_aTriggers[1].Occurred, 1u);
+        EXPECT_EQ(g->m_TriggerSettings.bTriggerOccurred, 1u);
+        break;
+    default: // any trigger: each reports, no sequence state
+        EXPECT_TRUE(bCounted);
+        EXPECT_EQ(g->m_TriggerSettings.nTriggerState, 0u);
+        EXPECT_EQ(g->m_TriggerSettings.bTriggerOccurred, 1u);
+        break;
+    }
+}
+
+std::string SequenceName(const ::testing::TestParamInfo<uint32_t> &info)
+{
+    static const char *const kNames[] = {"Strict", "AnyOrder", "AnyTrigger"};
+    return kNames[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, TriggerSequenceRoadTest, ::testing::Values(0u, 1u, 2u), SequenceName);
+
 } // namespace
