@@ -98,6 +98,22 @@ TEST(MonitorListModel, PinChangesCompareWithTheInputRecordListedBefore)
     } reads[] = {{3, fell}, {0, same}, {2, same}, {3, fell}, {0, same}, {2, same}};
     for (const auto &r : reads)
         EXPECT_EQ(model.index(r.row, frame_row::kColHeader).data().toString(), r.text) << r.row;
+
+    // A list shown from another first record has other input rows: record 2 is now the first input listed.
+    model.SetStore(&store.A(), 1, 3, 2);
+    EXPECT_EQ(model.index(1, frame_row::kColHeader).data().toString(), same);
+
+    // Rows stored after the shown ones are looked for too: the third input compares with the second.
+    StoreNode grown(10);
+    PutRecord(grown.A(), 0, 100, 0x01, 0x300, {0x01});
+    PutRecord(grown.A(), 1, 200, 0x00, 0x300, {0x00});
+    PutRecord(grown.A(), 2, 300, 0x00, 0x300, {0x00});
+    CMonitorListModel growing;
+    growing.SetStore(&grown.A(), 0, 1, 1);
+    EXPECT_EQ(growing.index(0, frame_row::kColHeader).data().toString(), same);
+    growing.SetRecordCount(3);
+    EXPECT_EQ(growing.index(2, frame_row::kColHeader).data().toString(), same);
+    EXPECT_EQ(growing.index(1, frame_row::kColHeader).data().toString(), fell);
     app.m_bDigPin1Reported = 0;
     app.m_wLastDigitalPins = 0xFFFF;
 }

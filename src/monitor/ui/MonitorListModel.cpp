@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
 // The headings are texts of the string table, looked up in the running language each time they are shown.
@@ -43,6 +45,7 @@ void CMonitorListModel::SetStore(const CFrameRingBuffer *store, uint32_t first, 
     m_nFirstLine = firstLineNumber;
     m_apNameHeads = nameHeads;
     m_nCachedRow = -1;
+    m_bInputRowsKnown = false;
     endResetModel();
 }
 
@@ -50,6 +53,8 @@ void CMonitorListModel::SetRecordCount(uint32_t count)
 {
     const uint32_t capacity = m_pStore != nullptr ? m_pStore->GetCapacity() : 0;
     count = count <= capacity ? count : capacity;
+    if (count != m_nCount)
+        m_bInputRowsKnown = false;
     if (count > m_nCount) {
         beginInsertRows(QModelIndex(), int(m_nCount), int(count - 1));
         m_nCount = count;
@@ -107,12 +112,20 @@ int CMonitorListModel::columnCount(const QModelIndex &parent) const
 
 uint16_t CMonitorListModel::PreviousPinState(int row) const
 {
-    for (int k = row - 1; k >= 0; --k) {
-        const CFrameRecord *above = m_pStore->RecordAt(StoreIndexOfRow(k));
-        if (above != nullptr && ((above->nFrameFlags >> 8) & 7) == 3)
-            return uint16_t((m_Rules.bIoPinsFromId ? above->nIdentifier : above->abData[0]) & 0xFF);
+    if (!m_bInputRowsKnown) {
+        m_anInputRows.clear();
+        for (int k = 0; k < int(m_nCount); ++k) {
+            const CFrameRecord *rec = m_pStore->RecordAt(StoreIndexOfRow(k));
+            if (rec != nullptr && ((rec->nFrameFlags >> 8) & 7) == 3)
+                m_anInputRows.push_back(k);
+        }
+        m_bInputRowsKnown = true;
     }
-    return 0xFFFF;
+    const auto next = std::lower_bound(m_anInputRows.begin(), m_anInputRows.end(), row);
+    if (next == m_anInputRows.begin())
+        return 0xFFFF;
+    const CFrameRecord *above = m_pStore->RecordAt(StoreIndexOfRow(*(next - 1)));
+    return above != nullptr ? uint16_t((m_Rules.bIoPinsFromId ? above->nIdentifier : above->abData[0]) & 0xFF) : 0xFFFF;
 }
 
 const frame_row::FrameRow &CMonitorListModel::RowCells(int row) const

@@ -14,6 +14,7 @@
 #include <QList>
 
 #include <cstdint>
+#include <vector>
 
 class CFrameRingBuffer;
 struct CFrameNameNode;
@@ -62,6 +63,10 @@ private:
     // The row built last: a view asks for the cells of one row one after another.
     mutable int m_nCachedRow = -1;
     mutable frame_row::FrameRow m_CachedRow;
+    // The rows of the input records, in order, found in one pass the first time an input row is drawn, so that a
+    // row's pin change is told without walking back over the frames between two input records at every draw.
+    mutable std::vector<int> m_anInputRows;
+    mutable bool m_bInputRowsKnown = false;
 };
 
 class CScrollingRowsModel : public QAbstractTableModel, public IScrollingMonitorRows {
