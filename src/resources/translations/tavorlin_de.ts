@@ -763,6 +763,10 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Do you want to terminate?</source>
+            <translation>Möchten Sie abbrechen?</translation>
+        </message>
+        <message>
             <source>Configuration</source>
             <translation>Konfiguration</translation>
         </message>

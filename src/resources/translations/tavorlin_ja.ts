@@ -763,6 +763,10 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Do you want to terminate?</source>
+            <translation>終了しますか?</translation>
+        </message>
+        <message>
             <source>Configuration</source>
             <translation>設定</translation>
         </message>
