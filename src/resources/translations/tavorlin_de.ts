@@ -2616,4 +2616,15 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <translation>Die Datenquelle &quot;%1&quot; kann nicht eingerichtet werden: keine Datenbankdatei angegeben.</translation>
         </message>
     </context>
+    <context>
+        <name>CDbImporter</name>
+        <message>
+            <source>%1 rows could not be written to the database &quot;%2&quot;: %3</source>
+            <translation>%1 Zeilen konnten nicht in die Datenbank &quot;%2&quot; geschrieben werden: %3</translation>
+        </message>
+        <message>
+            <source>The database could not be written: %1</source>
+            <translation>Die Datenbank konnte nicht geschrieben werden: %1</translation>
+        </message>
+    </context>
 </TS>

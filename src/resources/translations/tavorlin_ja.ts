@@ -2616,4 +2616,15 @@ Tavorlin は Korvane に接続しようとしています。
             <translation>データソース &quot;%1&quot; を設定できません: データベースファイルが指定されていません。</translation>
         </message>
     </context>
+    <context>
+        <name>CDbImporter</name>
+        <message>
+            <source>%1 rows could not be written to the database &quot;%2&quot;: %3</source>
+            <translation>%1 行をデータベース &quot;%2&quot; に書き込めませんでした: %3</translation>
+        </message>
+        <message>
+            <source>The database could not be written: %1</source>
+            <translation>データベースに書き込めませんでした: %1</translation>
+        </message>
+    </context>
 </TS>
