@@ -361,7 +361,7 @@ bool CRxFrmFltTable::OnInitDialog()
     CTavorlinApp &app = TheApp();
     g_bFilterTableOpen = 1;
     g_nFilterTableChannel = 0;
-    m_bEditingFilter = 0;
+    m_bEditingRow = 0;
     app.m_bFilterBlockUnmatched = 1;
     auto present = [&](int c) { return ((app.m_nChannelMask >> c) & 1u) != 0; };
     if (app.m_nFilterDataSaveStatus == 0) {

@@ -61,7 +61,7 @@ public:
     int m_nCurChannel = 1;
     int m_nTitleChannel = 0;
     int m_bTableSaved = 1;
-    int m_bEditingFilter = 0;
+    int m_bEditingRow = 0;
     int m_bImageVersionAccepted = 0;
     QString m_strImageVersion;
     QStringList m_astrLoadedImage;
