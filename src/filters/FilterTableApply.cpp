@@ -65,41 +65,41 @@ void CompileChannelRows(const QStringList (&columns)[kFilterColumns], int channe
             else
                 field = t;
         };
-        copy(2, node->Type);
+        copy(2, node->m_strType);
         {
             const QString state = text(5);
             if (state.isEmpty() || state == QLatin1String("Inactive"))
                 complete = false;
             else
-                node->State = state;
+                node->m_strState = state;
         }
         {
             const QString id = text(3);
             if (id.isEmpty()) {
                 complete = false;
             } else {
-                node->FrameId = id;
+                node->m_strFrameId = id;
                 uint32_t v = 0;
                 if (platform::ScanHexX(id, &v))
-                    node->EngVal.FrameId = v;
+                    node->m_EngVal.FrameId = v;
             }
         }
-        copy(4, node->Data);
-        copy(6, node->Sel);
+        copy(4, node->m_strData);
+        copy(6, node->m_strSel);
         {
             const QString protocol = text(7);
             if (protocol.isEmpty()) {
                 complete = false;
             } else {
-                node->Protocol = protocol;
-                node->EngVal.ProtocolId = uint8_t(sfp->GetProtocolCode(protocol) & 0xFF);
+                node->m_strProtocol = protocol;
+                node->m_EngVal.ProtocolId = uint8_t(sfp->GetProtocolCode(protocol) & 0xFF);
             }
         }
-        copy(8, node->FrameData);
-        copy(9, node->MsgMsk);
-        copy(10, node->DataStr);
-        copy(11, node->DataMsk);
-        copy(1, node->Name);
+        copy(8, node->m_strFrameData);
+        copy(9, node->m_strMsgMsk);
+        copy(10, node->m_strDataStr);
+        copy(11, node->m_strDataMsk);
+        copy(1, node->m_strName);
 
         int intScratch = 0;
         float floatScratch = 0.0f;
@@ -108,11 +108,11 @@ void CompileChannelRows(const QStringList (&columns)[kFilterColumns], int channe
             if (kind.isEmpty())
                 complete = false;
             else if (kind == QLatin1String("1"))
-                node->kind = 0;
+                node->m_nKind = 0;
             else if (kind == QLatin1String("2"))
-                node->kind = 1;
+                node->m_nKind = 1;
         }
-        EngValCondition &ev = node->EngVal;
+        EngValCondition &ev = node->m_EngVal;
         auto u8 = [&](int col, uint8_t &field) {
             ScanInt(text(col), &intScratch);
             field = uint8_t(intScratch & 0xFF);
@@ -137,7 +137,7 @@ void CompileChannelRows(const QStringList (&columns)[kFilterColumns], int channe
         u8(26, ev.DataType);
         u8(25, ev.DataFormat);
 
-        node->channel = channel - 1;
+        node->m_nChannel = channel - 1;
         ev.ChannelId = uint8_t(channel - 1);
         ScanInt(text(15), &s_nSingleValueScratch);
         ev.ValueType = uint32_t(s_nSingleValueScratch);
@@ -194,7 +194,7 @@ void ApplyFilterTable(const FilterTableOk &ok, FilterBank &bank, uint32_t block[
         if (pass[c] != 0)
             mask |= 1u << c;
     }
-    g_dwRxFilterDefaultPassMask = mask;
+    g_uRxFilterChannelMask = mask;
 
     FreeRxFilterList();
     StartRxFilterList();

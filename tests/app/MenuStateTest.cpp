@@ -289,8 +289,8 @@ TEST(FilterTableCommand, TheDialogsRadioChoicesComeBack)
     SetFilterTableDialogFactory([] {
         auto d = std::make_unique<FakeFilterTable>();
         d->onRun = [](FakeFilterTable &dlg) {
-            dlg.m_abBlockRadio[6] = 0;
-            dlg.m_abPassRadio[6] = 1;
+            dlg.m_anBlock[6] = 0;
+            dlg.m_anPass[6] = 1;
         };
         return d;
     });
@@ -331,8 +331,8 @@ TEST(FilterTableCommand, CarriesTheBankAcrossRuns)
     // Cancel still brings back what the dialog stored into its bank: a deleted row.
     edit = [](FakeFilterTable &d) {
         for (int col = 0; col < 38; ++col)
-            d.m_aBank[2][col].removeFirst();
-        d.m_abBlockRadio[4] = 0;
+            d.m_astrTable[2][col].removeFirst();
+        d.m_anBlock[4] = 0;
     };
     app.OnFilterTable();
     EXPECT_EQ(app.m_arrFilterColumns[2][0], QStringList{QStringLiteral("r1c0")});

@@ -43,7 +43,7 @@ void AddRow(FilterBank &bank, int channel, const QStringList &row)
 QList<RxFilterNode *> Nodes()
 {
     QList<RxFilterNode *> nodes;
-    for (RxFilterNode *n = g_pRxFilterHead; n != nullptr && n->pNext != nullptr; n = n->pNext)
+    for (RxFilterNode *n = g_pRxFilterHead; n != nullptr && n->m_pNext != nullptr; n = n->m_pNext)
         nodes << n;
     return nodes;
 }
@@ -64,7 +64,7 @@ TEST(FilterCompile, EmptyTableLeavesTheSpareAlone)
     Compile(bank);
     ASSERT_NE(g_pRxFilterHead, nullptr);
     EXPECT_EQ(g_pRxFilterHead, g_pRxFilterTail);
-    EXPECT_EQ(g_pRxFilterHead->pNext, nullptr);
+    EXPECT_EQ(g_pRxFilterHead->m_pNext, nullptr);
     FreeRxFilterList();
     EXPECT_EQ(g_pRxFilterHead, nullptr);
     FreeRxFilterList(); // a null head is fine
@@ -96,8 +96,8 @@ TEST(FilterCompile, IncompleteAndInactiveRowsAreSkipped)
         Compile(bank);
         const auto nodes = Nodes();
         ASSERT_EQ(nodes.size(), c.kept ? 2 : 1) << c.what;
-        EXPECT_EQ(nodes.last()->Name, "after") << c.what;
-        EXPECT_EQ(nodes.last()->channel, 1) << c.what;
+        EXPECT_EQ(nodes.last()->m_strName, "after") << c.what;
+        EXPECT_EQ(nodes.last()->m_nChannel, 1) << c.what;
     }
 }
 
@@ -121,28 +121,28 @@ TEST(FilterCompile, ColumnConversions)
     Compile(bank);
     const auto nodes = Nodes();
     ASSERT_EQ(nodes.size(), 5);
-    EXPECT_EQ(nodes[0]->EngVal.FrameId, 0x1A5u);
-    EXPECT_EQ(nodes[0]->EngVal.ProtocolId, 1);
-    EXPECT_EQ(nodes[0]->kind, 0);
-    EXPECT_EQ(nodes[1]->EngVal.FrameId, 7u);
-    EXPECT_EQ(nodes[1]->EngVal.ProtocolId, 2);
-    EXPECT_EQ(nodes[2]->EngVal.FrameId, 0u);
-    EXPECT_EQ(nodes[2]->EngVal.ProtocolId, 255);
-    EXPECT_EQ(nodes[3]->Name, "e"); // channel 11 before channel 12
+    EXPECT_EQ(nodes[0]->m_EngVal.FrameId, 0x1A5u);
+    EXPECT_EQ(nodes[0]->m_EngVal.ProtocolId, 1);
+    EXPECT_EQ(nodes[0]->m_nKind, 0);
+    EXPECT_EQ(nodes[1]->m_EngVal.FrameId, 7u);
+    EXPECT_EQ(nodes[1]->m_EngVal.ProtocolId, 2);
+    EXPECT_EQ(nodes[2]->m_EngVal.FrameId, 0u);
+    EXPECT_EQ(nodes[2]->m_EngVal.ProtocolId, 255);
+    EXPECT_EQ(nodes[3]->m_strName, "e"); // channel 11 before channel 12
     const RxFilterNode &d = *nodes[4];
-    EXPECT_EQ(d.kind, 1);
-    EXPECT_EQ(d.channel, 11);
-    EXPECT_EQ(d.EngVal.ChannelId, 11);
-    EXPECT_EQ(d.EngVal.StartBit, 44);  // 300 in a byte
-    EXPECT_EQ(d.EngVal.StartByte, 44); // an empty column takes the integer read before it
-    EXPECT_EQ(d.EngVal.Length, 44);
-    EXPECT_FLOAT_EQ(d.EngVal.Offset, 0.5f);
-    EXPECT_EQ(std::strlen(d.EngVal.Unit), 259u);
-    EXPECT_STREQ(d.EngVal.AsciiData, "ABCDEFGHIJK");
-    EXPECT_EQ(d.EngVal.ValueType, 1u);
+    EXPECT_EQ(d.m_nKind, 1);
+    EXPECT_EQ(d.m_nChannel, 11);
+    EXPECT_EQ(d.m_EngVal.ChannelId, 11);
+    EXPECT_EQ(d.m_EngVal.StartBit, 44);  // 300 in a byte
+    EXPECT_EQ(d.m_EngVal.StartByte, 44); // an empty column takes the integer read before it
+    EXPECT_EQ(d.m_EngVal.Length, 44);
+    EXPECT_FLOAT_EQ(d.m_EngVal.Offset, 0.5f);
+    EXPECT_EQ(std::strlen(d.m_EngVal.Unit), 259u);
+    EXPECT_STREQ(d.m_EngVal.AsciiData, "ABCDEFGHIJK");
+    EXPECT_EQ(d.m_EngVal.ValueType, 1u);
     // A frame row's empty engineering columns give zeros.
-    EXPECT_EQ(nodes[0]->EngVal.StartBit, 0);
-    EXPECT_FLOAT_EQ(nodes[0]->EngVal.Resolution, 0.0f);
+    EXPECT_EQ(nodes[0]->m_EngVal.StartBit, 0);
+    EXPECT_FLOAT_EQ(nodes[0]->m_EngVal.Resolution, 0.0f);
 }
 
 TEST(FilterApply, OkStoresTheShownChannelBuildsMaskAndList)
@@ -168,11 +168,11 @@ TEST(FilterApply, OkStoresTheShownChannelBuildsMaskAndList)
     EXPECT_EQ(app.m_bEnableFiltering, 1u);
     EXPECT_EQ(app.m_bConfigSaved, 0);
     // Channels 3 and 5 block; every other channel was shown with "Pass".
-    EXPECT_EQ(g_dwRxFilterDefaultPassMask, 0xFFFu & ~(1u << 2) & ~(1u << 4));
+    EXPECT_EQ(g_uRxFilterChannelMask, 0xFFFu & ~(1u << 2) & ~(1u << 4));
     const auto nodes = Nodes();
     ASSERT_EQ(nodes.size(), 3);
-    EXPECT_EQ(nodes[0]->Name, "shown1");
-    EXPECT_EQ(nodes[2]->Name, "five");
+    EXPECT_EQ(nodes[0]->m_strName, "shown1");
+    EXPECT_EQ(nodes[2]->m_strName, "five");
     EXPECT_EQ(bank[2][0], (QStringList{"1", "2"}));
     EXPECT_EQ(app.m_astrFilterTableImage.size(), 38 * 3 + 24);
     EXPECT_EQ(app.m_abLastShownChannel[2], 1u);
