@@ -24,8 +24,12 @@ void CTavorlinAppCore::OnFilterTable()
         dlg->m_anPass[c] = m_bPassRadio[c];
     }
     g_bFilterTableOpen = 1;
-    dlg->RunModal();
+    const int result = dlg->RunModal();
     g_bFilterTableOpen = 0;
+    // Cancel cancels: the rows and Pass/Block states stay as the dialog received them (a file that Save wrote
+    // meanwhile stays as written). Only OK hands the dialog's table back.
+    if (result != IFilterTableDialog::kIdOk)
+        return;
     for (int c = 0; c < 12; ++c) {
         for (int col = 0; col < kFilterColumns; ++col)
             m_arrFilterColumns[c][col].clear();

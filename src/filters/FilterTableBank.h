@@ -11,6 +11,7 @@
 class IFilterTableDialog {
 public:
     static constexpr int kColumns = 38;
+    static constexpr int kIdOk = 1;
     virtual ~IFilterTableDialog() = default;
 
     QStringList m_astrTable[12][kColumns];

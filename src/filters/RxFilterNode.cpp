@@ -5,7 +5,8 @@
 RxFilterNode *g_pRxFilterHead = nullptr;
 RxFilterNode *g_pRxFilterTail = nullptr;
 RxFilterNode *g_pRxFilterCur = nullptr;
-uint32_t g_uRxFilterChannelMask = 0x3F;
+// Until the first OK every channel passes the frames that no row names.
+uint32_t g_uRxFilterChannelMask = 0xFFF;
 
 void FreeRxFilterList()
 {
@@ -42,7 +43,7 @@ namespace {
 void ResetRxFilterGlobals()
 {
     FreeRxFilterList();
-    g_uRxFilterChannelMask = 0x3F;
+    g_uRxFilterChannelMask = 0xFFF;
 }
 const bool s_reg = platform::RegisterGlobalsReset(&ResetRxFilterGlobals);
 } // namespace

@@ -29,7 +29,8 @@ struct RxFilterNode {
 
 // The walking cursor over the list, shared by the builder, the receive road and the playback filter.
 extern RxFilterNode *g_pRxFilterCur;
-// Bit i set: frames of logical index i that match no entry pass; clear: they are blocked (0x3F at start).
+// Bit i set: frames of logical index i that match no entry pass; clear: they are blocked (0xFFF, all
+// pass, until the first OK).
 extern uint32_t g_uRxFilterChannelMask;
 // Head of the software receive filter list (null or the first node; the list ends in a spare node).
 extern RxFilterNode *g_pRxFilterHead;

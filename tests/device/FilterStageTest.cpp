@@ -88,13 +88,15 @@ TEST_F(FilterStageTest, StorageModeAllPassesEverything)
 TEST_F(FilterStageTest, EmptyListFollowsTheChannelDefault)
 {
     SetList({});
-    // Logical channel 7 (device 8) is outside the default mask 0x3F; channel 6 (device 7) is inside.
-    EXPECT_FALSE(Passes(DataMessage(8, 2, 11, 0x123, {1})));
-    EXPECT_EQ(TheApp().m_bFilterBlockUnmatched, 1u);
-    EXPECT_TRUE(Passes(DataMessage(7, 2, 11, 0x123, {1})));
+    // Until the filter table's first OK every channel passes what no entry names, channels 7 to 12 too.
+    EXPECT_EQ(g_uRxFilterChannelMask, 0xFFFu);
+    EXPECT_TRUE(Passes(DataMessage(12, 2, 11, 0x123, {1})));
     EXPECT_EQ(TheApp().m_bFilterBlockUnmatched, 0u);
-    g_uRxFilterChannelMask = 0x40;
     EXPECT_TRUE(Passes(DataMessage(8, 2, 11, 0x123, {1})));
+    g_uRxFilterChannelMask = 0x40; // logical channel 7 (device 8) alone passes
+    EXPECT_TRUE(Passes(DataMessage(8, 2, 11, 0x123, {1})));
+    EXPECT_FALSE(Passes(DataMessage(7, 2, 11, 0x123, {1})));
+    EXPECT_EQ(TheApp().m_bFilterBlockUnmatched, 1u);
     // No list at all behaves as an empty one.
     FreeRxFilterList();
     EXPECT_FALSE(Passes(DataMessage(2, 2, 11, 0x123, {1})));

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace filters;
 
 namespace {
@@ -82,6 +84,9 @@ TEST(FilterCompile, IncompleteAndInactiveRowsAreSkipped)
         {"empty name", 1, "", false},
         {"empty data mask", 11, "", false},
         {"empty kind", 14, "", false},
+        {"kind 3", 14, "3", false},
+        {"kind 1 with a blank", 14, "1 ", false},
+        {"kind 2", 14, "2", true},
         {"inactive", 5, "Inactive", false},
         {"inactive lower case", 5, "inactive", true},
         {"inactive with blank", 5, "Inactive ", true},
@@ -133,9 +138,9 @@ TEST(FilterCompile, ColumnConversions)
     EXPECT_EQ(d.m_nKind, 1);
     EXPECT_EQ(d.m_nChannel, 11);
     EXPECT_EQ(d.m_EngVal.ChannelId, 11);
-    EXPECT_EQ(d.m_EngVal.StartBit, 44);  // 300 in a byte
-    EXPECT_EQ(d.m_EngVal.StartByte, 44); // an empty column takes the integer read before it
-    EXPECT_EQ(d.m_EngVal.Length, 44);
+    EXPECT_EQ(d.m_EngVal.StartBit, 44); // 300 in a byte
+    EXPECT_EQ(d.m_EngVal.StartByte, 0); // an empty column is 0, never the integer read before it
+    EXPECT_EQ(d.m_EngVal.Length, 0);
     EXPECT_FLOAT_EQ(d.m_EngVal.Offset, 0.5f);
     EXPECT_EQ(std::strlen(d.m_EngVal.Unit), 259u);
     EXPECT_STREQ(d.m_EngVal.AsciiData, "ABCDEFGHIJK");
@@ -143,6 +148,60 @@ TEST(FilterCompile, ColumnConversions)
     // A frame row's empty engineering columns give zeros.
     EXPECT_EQ(nodes[0]->m_EngVal.StartBit, 0);
     EXPECT_FLOAT_EQ(nodes[0]->m_EngVal.Resolution, 0.0f);
+}
+
+// Each numeric column is read on its own, within the int range; what holds no number gives 0.
+TEST(FilterCompile, NumericColumnsAreReadOnTheirOwn)
+{
+    struct Case {
+        const char *what;
+        int column;
+        const char *text;
+        int startBit, startByte, length;
+        uint32_t valueType;
+        float offset, lowerLimit;
+    } cases[] = {
+        {"5 then empty", 33, "5", 5, 0, 0, 0, 0.0f, 0.0f},
+        {"300 in a byte", 34, "300", 0, 44, 0, 0, 0.0f, 0.0f},
+        {"leading blanks and sign", 31, "  -1", 0, 0, 255, 0, 0.0f, 0.0f},
+        {"digits then text", 33, "12abc", 12, 0, 0, 0, 0.0f, 0.0f},
+        {"beyond the int range", 33, "99999999999", 0, 0, 0, 0, 0.0f, 0.0f},
+        {"81 state digits", 15, "120000000000000000000000000000000000000000000000000000000000000000000000000000012", 0,
+         0, 0, 0, 0.0f, 0.0f},
+        {"single value flag", 15, "1", 0, 0, 0, 1, 0.0f, 0.0f},
+        {"float then empty", 17, "2.5", 0, 0, 0, 0, 2.5f, 0.0f},
+        {"float beyond its range", 19, "1e300", 0, 0, 0, 0, 0.0f, std::numeric_limits<float>::infinity()},
+    };
+    for (const Case &c : cases) {
+        FilterBank bank;
+        QStringList row = FrameRow("n");
+        row[15] = QString();
+        row[c.column] = QString::fromLatin1(c.text);
+        AddRow(bank, 1, row);
+        Compile(bank);
+        const auto nodes = Nodes();
+        ASSERT_EQ(nodes.size(), 1) << c.what;
+        const EngValCondition &ev = nodes[0]->m_EngVal;
+        EXPECT_EQ(ev.StartBit, c.startBit) << c.what;
+        EXPECT_EQ(ev.StartByte, c.startByte) << c.what;
+        EXPECT_EQ(ev.Length, c.length) << c.what;
+        EXPECT_EQ(ev.ValueType, c.valueType) << c.what;
+        EXPECT_FLOAT_EQ(ev.Offset, c.offset) << c.what;
+        EXPECT_EQ(ev.LowerLimit, c.lowerLimit) << c.what;
+        EXPECT_FLOAT_EQ(ev.UpperLimit, 0.0f) << c.what; // the column after a float is empty: 0
+    }
+    // The flag of an earlier row does not carry into a row whose column 15 is no integer.
+    FilterBank bank;
+    QStringList first = FrameRow("first");
+    first[15] = "7";
+    QStringList second = FrameRow("second");
+    second[15] = QString(81, QLatin1Char('2'));
+    AddRow(bank, 1, first);
+    AddRow(bank, 1, second);
+    Compile(bank);
+    ASSERT_EQ(Nodes().size(), 2);
+    EXPECT_EQ(Nodes()[0]->m_EngVal.ValueType, 7u);
+    EXPECT_EQ(Nodes()[1]->m_EngVal.ValueType, 0u);
 }
 
 TEST(FilterApply, OkStoresTheShownChannelBuildsMaskAndList)
