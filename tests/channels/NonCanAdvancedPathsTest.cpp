@@ -8,6 +8,7 @@
 #include "channels/ui/J1850AdvCfgDcx.h"
 #include "channels/ui/J1850AdvCfgDlc.h"
 #include "channels/ui/J1850AdvCfgHbcc.h"
+#include "channels/ui/NonCanAdvancedRows.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ui/controls/NotifyEdit.h"
 #include "lin/ui/LinAdvCfg.h"
@@ -410,7 +411,13 @@ TEST_F(NonCanAdvancedPathsTest, OtherRowsAndChannelsRunNothing)
     for (int row : {0, 1, 6, 14, -1})
         EXPECT_FALSE(RunNonCanAdvancedPath(row, 0, nullptr)) << row;
     EXPECT_FALSE(RunNonCanAdvancedPath(kRowDlc, 12, nullptr));
+    EXPECT_FALSE(OpenNonCanAdvancedRow(kRowDlc, -1, nullptr));
+    EXPECT_FALSE(OpenNonCanAdvancedRow(5, 0, nullptr));
     EXPECT_EQ(m_runs, 0);
+    // The dispatcher's rows 7 to 13 reach the paths.
+    for (int row = kRowHbcc; row <= kRowIo; ++row)
+        EXPECT_TRUE(OpenNonCanAdvancedRow(row, 0, nullptr)) << row;
+    EXPECT_EQ(m_runs, 7);
 }
 
 } // namespace
