@@ -181,6 +181,8 @@ TEST_F(ChnlMapperTest, OkMapsOnlyRowsOfOneNamedProtocolAndAKnownChannel)
         dlg.OnInitDialog();
         ASSERT_EQ(dlg.m_lstMap->rowCount(), 1) << c.protocol;
         EXPECT_EQ(dlg.m_lstMap->CellText(0, 0), QString::number(c.channel));
+        // A code without a name gives an empty "Protocol" cell.
+        EXPECT_EQ(dlg.m_lstMap->CellText(0, 1).isEmpty(), c.protocol == 0 || c.protocol >= 9) << c.protocol;
         dlg.m_lstMap->SetCellText(0, 2, QString::fromLatin1(c.mapped));
         dlg.accept();
         EXPECT_EQ(dlg.m_abyMap[c.channel][c.protocol], c.expected) << c.channel << " " << c.protocol << " " << c.mapped;
