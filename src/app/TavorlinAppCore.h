@@ -241,6 +241,7 @@ public:
     uint32_t m_bScrollGridLines = 0;
     uint32_t m_bQuietConnect = 0;
     uint32_t m_bIoCard = 0;
+    uint32_t m_bCan82527Card = 0; // the advanced CAN dialog's card is of the 82527 family
     uint32_t m_bIoCombination = 0;
     uint32_t m_nDbByteOrder = 0;       // byte order of the database shown in the titles (1, 2 or 3)
     uint32_t m_anDbByteOrder[12] = {}; // per channel: 1 Motorola forward, 2 Intel, 3 Motorola backward

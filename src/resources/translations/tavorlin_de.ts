@@ -763,6 +763,38 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Maximum Bus rate value is 1000 kbps.</source>
+            <translation>Die höchste Busrate ist 1000 kbit/s.</translation>
+        </message>
+        <message>
+            <source>No matching BTR values found.</source>
+            <translation>Keine passenden BTR-Werte gefunden.</translation>
+        </message>
+        <message>
+            <source>Enter Proper values .</source>
+            <translation>Geben Sie gültige Werte ein.</translation>
+        </message>
+        <message>
+            <source>Not a valid &apos;Error Reporting Level&apos;</source>
+            <translation>Keine gültige &apos;Fehlermeldestufe&apos;</translation>
+        </message>
+        <message>
+            <source>Please Enter The Decimal Value In The Range [0 - 255].</source>
+            <translation>Bitte geben Sie einen Dezimalwert im Bereich [0 - 255] ein.</translation>
+        </message>
+        <message>
+            <source>Please Enter The Hex Value In The Range [0x00 - 0xFF].</source>
+            <translation>Bitte geben Sie einen Hexadezimalwert im Bereich [0x00 - 0xFF] ein.</translation>
+        </message>
+        <message>
+            <source>Bus Rate</source>
+            <translation>Busrate</translation>
+        </message>
+        <message>
+            <source>Enter</source>
+            <translation>Eingabe</translation>
+        </message>
+        <message>
             <source>Do you want to terminate?</source>
             <translation>Möchten Sie abbrechen?</translation>
         </message>
@@ -2625,6 +2657,192 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>The database could not be written: %1</source>
             <translation>Die Datenbank konnte nicht geschrieben werden: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>CADCANCONFIG</name>
+        <message>
+            <source>Please enter a number.</source>
+            <translation>Bitte geben Sie eine Zahl ein.</translation>
+        </message>
+        <message>
+            <source>No Retry for &amp;Transmit</source>
+            <translation>Keine Sende&amp;wiederholung</translation>
+        </message>
+        <message>
+            <source>&amp;Self - Test</source>
+            <translation>&amp;Selbsttest</translation>
+        </message>
+        <message>
+            <source>&amp;Listen Only</source>
+            <translation>Nur &amp;Mithören</translation>
+        </message>
+        <message>
+            <source>&amp;Normal</source>
+            <translation>&amp;Normal</translation>
+        </message>
+        <message>
+            <source>Mode</source>
+            <translation>Modus</translation>
+        </message>
+        <message>
+            <source>SJA1000 Configuration</source>
+            <translation>SJA1000-Konfiguration</translation>
+        </message>
+        <message>
+            <source>Termination</source>
+            <translation>Abschluss</translation>
+        </message>
+        <message>
+            <source>Transceiver Selection</source>
+            <translation>Transceiver-Auswahl</translation>
+        </message>
+        <message>
+            <source>Error Reporting Level</source>
+            <translation>Fehlermeldestufe</translation>
+        </message>
+        <message>
+            <source>Output Control Register</source>
+            <translation>Ausgangssteuerregister</translation>
+        </message>
+        <message>
+            <source>Turn On Load Resistance</source>
+            <translation>Lastwiderstand einschalten</translation>
+        </message>
+        <message>
+            <source>External</source>
+            <translation>Extern</translation>
+        </message>
+        <message>
+            <source>Internal</source>
+            <translation>Intern</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Ein</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Aus</translation>
+        </message>
+        <message>
+            <source>Current Settings</source>
+            <translation>Aktuelle Einstellungen</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>&amp;Advanced</source>
+            <translation>&amp;Erweitert</translation>
+        </message>
+        <message>
+            <source>K Bits/sec</source>
+            <translation>kBit/s</translation>
+        </message>
+        <message>
+            <source>BTR1</source>
+            <translation>BTR1</translation>
+        </message>
+        <message>
+            <source>BTRO</source>
+            <translation>BTR0</translation>
+        </message>
+        <message>
+            <source>&amp;J1939</source>
+            <translation>&amp;J1939</translation>
+        </message>
+        <message>
+            <source>&amp;CAN - EXT</source>
+            <translation>&amp;CAN - EXT</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>Protokoll</translation>
+        </message>
+        <message>
+            <source>&amp;Dec</source>
+            <translation>&amp;Dez</translation>
+        </message>
+        <message>
+            <source>&amp;Hex</source>
+            <translation>&amp;Hex</translation>
+        </message>
+        <message>
+            <source>Base</source>
+            <translation>Basis</translation>
+        </message>
+        <message>
+            <source>CAN Bus Configuration</source>
+            <translation>CAN-Bus-Konfiguration</translation>
+        </message>
+        <message>
+            <source>Advanced Configuration</source>
+            <translation>Erweiterte Konfiguration</translation>
+        </message>
+    </context>
+    <context>
+        <name>CMoAdCANConfig</name>
+        <message>
+            <source>SAMP</source>
+            <translation>SAMP</translation>
+        </message>
+        <message>
+            <source>SJW</source>
+            <translation>SJW</translation>
+        </message>
+        <message>
+            <source>BRP</source>
+            <translation>BRP</translation>
+        </message>
+        <message>
+            <source>TSEG2</source>
+            <translation>TSEG2</translation>
+        </message>
+        <message>
+            <source>TSEG1</source>
+            <translation>TSEG1</translation>
+        </message>
+        <message>
+            <source>BTR1</source>
+            <translation>BTR1</translation>
+        </message>
+        <message>
+            <source>BTR0</source>
+            <translation>BTR0</translation>
+        </message>
+        <message>
+            <source>Tolerance</source>
+            <translation>Toleranz</translation>
+        </message>
+        <message>
+            <source>kbps</source>
+            <translation>kbit/s</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>&amp;Search</source>
+            <translation>&amp;Suchen</translation>
+        </message>
+        <message>
+            <source>Enter Bus Rate</source>
+            <translation>Busrate eingeben</translation>
+        </message>
+        <message>
+            <source>Bit Timing Search</source>
+            <translation>Bit-Timing-Suche</translation>
         </message>
     </context>
 </TS>

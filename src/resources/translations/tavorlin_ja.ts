@@ -763,6 +763,38 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Maximum Bus rate value is 1000 kbps.</source>
+            <translation>バスレートの最大値は1000 kbpsです。</translation>
+        </message>
+        <message>
+            <source>No matching BTR values found.</source>
+            <translation>一致するBTR値が見つかりません。</translation>
+        </message>
+        <message>
+            <source>Enter Proper values .</source>
+            <translation>正しい値を入力してください。</translation>
+        </message>
+        <message>
+            <source>Not a valid &apos;Error Reporting Level&apos;</source>
+            <translation>有効な「エラー報告レベル」ではありません</translation>
+        </message>
+        <message>
+            <source>Please Enter The Decimal Value In The Range [0 - 255].</source>
+            <translation>[0 - 255] の範囲の10進値を入力してください。</translation>
+        </message>
+        <message>
+            <source>Please Enter The Hex Value In The Range [0x00 - 0xFF].</source>
+            <translation>[0x00 - 0xFF] の範囲の16進値を入力してください。</translation>
+        </message>
+        <message>
+            <source>Bus Rate</source>
+            <translation>バスレート</translation>
+        </message>
+        <message>
+            <source>Enter</source>
+            <translation>入力</translation>
+        </message>
+        <message>
             <source>Do you want to terminate?</source>
             <translation>終了しますか?</translation>
         </message>
@@ -2625,6 +2657,192 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>The database could not be written: %1</source>
             <translation>データベースに書き込めませんでした: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>CADCANCONFIG</name>
+        <message>
+            <source>Please enter a number.</source>
+            <translation>数値を入力してください。</translation>
+        </message>
+        <message>
+            <source>No Retry for &amp;Transmit</source>
+            <translation>送信の再試行なし(&amp;T)</translation>
+        </message>
+        <message>
+            <source>&amp;Self - Test</source>
+            <translation>セルフテスト(&amp;S)</translation>
+        </message>
+        <message>
+            <source>&amp;Listen Only</source>
+            <translation>受信のみ(&amp;L)</translation>
+        </message>
+        <message>
+            <source>&amp;Normal</source>
+            <translation>通常(&amp;N)</translation>
+        </message>
+        <message>
+            <source>Mode</source>
+            <translation>モード</translation>
+        </message>
+        <message>
+            <source>SJA1000 Configuration</source>
+            <translation>SJA1000設定</translation>
+        </message>
+        <message>
+            <source>Termination</source>
+            <translation>終端</translation>
+        </message>
+        <message>
+            <source>Transceiver Selection</source>
+            <translation>トランシーバーの選択</translation>
+        </message>
+        <message>
+            <source>Error Reporting Level</source>
+            <translation>エラー報告レベル</translation>
+        </message>
+        <message>
+            <source>Output Control Register</source>
+            <translation>出力制御レジスタ</translation>
+        </message>
+        <message>
+            <source>Turn On Load Resistance</source>
+            <translation>負荷抵抗をオンにする</translation>
+        </message>
+        <message>
+            <source>External</source>
+            <translation>外部</translation>
+        </message>
+        <message>
+            <source>Internal</source>
+            <translation>内部</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>オン</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>オフ</translation>
+        </message>
+        <message>
+            <source>Current Settings</source>
+            <translation>現在の設定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>&amp;Advanced</source>
+            <translation>詳細(&amp;A)</translation>
+        </message>
+        <message>
+            <source>K Bits/sec</source>
+            <translation>kビット/秒</translation>
+        </message>
+        <message>
+            <source>BTR1</source>
+            <translation>BTR1</translation>
+        </message>
+        <message>
+            <source>BTRO</source>
+            <translation>BTR0</translation>
+        </message>
+        <message>
+            <source>&amp;J1939</source>
+            <translation>&amp;J1939</translation>
+        </message>
+        <message>
+            <source>&amp;CAN - EXT</source>
+            <translation>&amp;CAN - EXT</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>プロトコル</translation>
+        </message>
+        <message>
+            <source>&amp;Dec</source>
+            <translation>10進(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;Hex</source>
+            <translation>16進(&amp;H)</translation>
+        </message>
+        <message>
+            <source>Base</source>
+            <translation>基数</translation>
+        </message>
+        <message>
+            <source>CAN Bus Configuration</source>
+            <translation>CANバス設定</translation>
+        </message>
+        <message>
+            <source>Advanced Configuration</source>
+            <translation>詳細設定</translation>
+        </message>
+    </context>
+    <context>
+        <name>CMoAdCANConfig</name>
+        <message>
+            <source>SAMP</source>
+            <translation>SAMP</translation>
+        </message>
+        <message>
+            <source>SJW</source>
+            <translation>SJW</translation>
+        </message>
+        <message>
+            <source>BRP</source>
+            <translation>BRP</translation>
+        </message>
+        <message>
+            <source>TSEG2</source>
+            <translation>TSEG2</translation>
+        </message>
+        <message>
+            <source>TSEG1</source>
+            <translation>TSEG1</translation>
+        </message>
+        <message>
+            <source>BTR1</source>
+            <translation>BTR1</translation>
+        </message>
+        <message>
+            <source>BTR0</source>
+            <translation>BTR0</translation>
+        </message>
+        <message>
+            <source>Tolerance</source>
+            <translation>許容誤差</translation>
+        </message>
+        <message>
+            <source>kbps</source>
+            <translation>kbps</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>&amp;Search</source>
+            <translation>検索(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Enter Bus Rate</source>
+            <translation>バスレートを入力</translation>
+        </message>
+        <message>
+            <source>Bit Timing Search</source>
+            <translation>ビットタイミング検索</translation>
         </message>
     </context>
 </TS>
