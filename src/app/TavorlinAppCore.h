@@ -203,8 +203,8 @@ public:
     uint32_t m_bDiagConfigChanged = 0;
     uint32_t m_bApplyFilterTableSilently = 0;
     uint32_t m_bApplyResponderSilently = 0;
-    uint8_t m_abIoCardBytes[2] = {};
-    QString m_strIoCardBytes;
+    uint8_t m_abIoCardBytes[2] = {}; // the IO card's settings at channel initialisation: interval, low byte first
+    QString m_strIoCardBytes;        // the IO interval as typed (ms)
     uint32_t m_nHotKeyResult = 0;
     QString m_strActiveViewName;
     uint32_t m_bBlockRadio[12] = {};

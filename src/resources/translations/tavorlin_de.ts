@@ -763,6 +763,46 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Id</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>Select Functional Id to deleate.</source>
+            <translation>Wählen Sie die zu löschende funktionale ID.</translation>
+        </message>
+        <message>
+            <source>Select Functional Read Id to delete.</source>
+            <translation>Wählen Sie die zu löschende ID des funktionalen Lesens.</translation>
+        </message>
+        <message>
+            <source>Duplicate Functional Read Ids.</source>
+            <translation>Doppelte IDs des funktionalen Lesens.</translation>
+        </message>
+        <message>
+            <source>Functional Read Data cannot be blank.</source>
+            <translation>Die Daten des funktionalen Lesens dürfen nicht leer sein.</translation>
+        </message>
+        <message>
+            <source>Functional Read id cannot be blank.</source>
+            <translation>Die ID des funktionalen Lesens darf nicht leer sein.</translation>
+        </message>
+        <message>
+            <source>Functional Read Id &amp; Data cannot be blank.</source>
+            <translation>ID und Daten des funktionalen Lesens dürfen nicht leer sein.</translation>
+        </message>
+        <message>
+            <source>Functional Id cannot be blank.</source>
+            <translation>Die funktionale ID darf nicht leer sein.</translation>
+        </message>
+        <message>
+            <source>Duplicate Functional Ids.</source>
+            <translation>Doppelte funktionale IDs.</translation>
+        </message>
+        <message>
+            <source>Can not add more than 8 Functional Ids.</source>
+            <translation>Es können nicht mehr als 8 funktionale IDs hinzugefügt werden.</translation>
+        </message>
+        <message>
             <source>Maximum Bus rate value is 1000 kbps.</source>
             <translation>Die höchste Busrate ist 1000 kbit/s.</translation>
         </message>
@@ -2843,6 +2883,272 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>Bit Timing Search</source>
             <translation>Bit-Timing-Suche</translation>
+        </message>
+    </context>
+    <context>
+        <name>CJ1850AdvCfgDlc</name>
+        <message>
+            <source>Protocol</source>
+            <translation>Protokoll</translation>
+        </message>
+        <message>
+            <source>J1850 - 3H ( VPWM )</source>
+            <translation>J1850 - 3H ( VPWM )</translation>
+        </message>
+        <message>
+            <source>J1850 - 1H ( VPWM )</source>
+            <translation>J1850 - 1H ( VPWM )</translation>
+        </message>
+        <message>
+            <source>Bus Rate</source>
+            <translation>Busrate</translation>
+        </message>
+        <message>
+            <source>Advanced Configuration</source>
+            <translation>Erweiterte Konfiguration</translation>
+        </message>
+        <message>
+            <source>41.6 (Kbps)</source>
+            <translation>41.6 (Kbps)</translation>
+        </message>
+        <message>
+            <source>10.4 (Kbps)</source>
+            <translation>10.4 (Kbps)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CJ1850AdvCfgHbcc</name>
+        <message>
+            <source>Node Id</source>
+            <translation>Knoten-ID</translation>
+        </message>
+        <message>
+            <source>Node</source>
+            <translation>Knoten</translation>
+        </message>
+        <message>
+            <source>Monitor</source>
+            <translation>Überwachen</translation>
+        </message>
+        <message>
+            <source>ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>Functional Read </source>
+            <translation>Funktionales Lesen </translation>
+        </message>
+        <message>
+            <source>Functional ID</source>
+            <translation>Funktionale ID</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Daten</translation>
+        </message>
+        <message>
+            <source>Channel Mode</source>
+            <translation>Kanalmodus</translation>
+        </message>
+        <message>
+            <source>Bus Rate</source>
+            <translation>Busrate</translation>
+        </message>
+        <message>
+            <source>Advanced Configuration</source>
+            <translation>Erweiterte Konfiguration</translation>
+        </message>
+        <message>
+            <source>Add &amp;ID</source>
+            <translation>&amp;ID hinzufügen</translation>
+        </message>
+        <message>
+            <source>83.2 (Kbps)</source>
+            <translation>83.2 (Kbps)</translation>
+        </message>
+        <message>
+            <source>41.6 (Kbps)</source>
+            <translation>41.6 (Kbps)</translation>
+        </message>
+        <message>
+            <source>20.8 (Kbps)</source>
+            <translation>20.8 (Kbps)</translation>
+        </message>
+        <message>
+            <source>10.4 (Kbps)</source>
+            <translation>10.4 (Kbps)</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>&amp;Löschen</translation>
+        </message>
+        <message>
+            <source>&amp;Add</source>
+            <translation>&amp;Hinzufügen</translation>
+        </message>
+    </context>
+    <context>
+        <name>CJ1850AdvCfgDcx</name>
+        <message>
+            <source>Protocol</source>
+            <translation>Protokoll</translation>
+        </message>
+        <message>
+            <source>Normalization Bit</source>
+            <translation>Normalisierungsbit</translation>
+        </message>
+        <message>
+            <source>Message Length</source>
+            <translation>Nachrichtenlänge</translation>
+        </message>
+        <message>
+            <source>J1850 - 3H ( VPWM )</source>
+            <translation>J1850 - 3H ( VPWM )</translation>
+        </message>
+        <message>
+            <source>J1850 - 1H ( VPWM )</source>
+            <translation>J1850 - 1H ( VPWM )</translation>
+        </message>
+        <message>
+            <source>IFR Filter Mask</source>
+            <translation>IFR-Filtermaske</translation>
+        </message>
+        <message>
+            <source>IFR Filter Data</source>
+            <translation>IFR-Filterdaten</translation>
+        </message>
+        <message>
+            <source>IFR Data</source>
+            <translation>IFR-Daten</translation>
+        </message>
+        <message>
+            <source>IFR Configuration</source>
+            <translation>IFR-Konfiguration</translation>
+        </message>
+        <message>
+            <source>IFR</source>
+            <translation>IFR</translation>
+        </message>
+        <message>
+            <source>Configure IFR</source>
+            <translation>IFR konfigurieren</translation>
+        </message>
+        <message>
+            <source>Bus Rate</source>
+            <translation>Busrate</translation>
+        </message>
+        <message>
+            <source>Advanced Configuration</source>
+            <translation>Erweiterte Konfiguration</translation>
+        </message>
+        <message>
+            <source>41.6  ( Kbps )</source>
+            <translation>41.6  ( Kbps )</translation>
+        </message>
+        <message>
+            <source>10.4  ( Kbps )</source>
+            <translation>10.4  ( Kbps )</translation>
+        </message>
+    </context>
+    <context>
+        <name>CIOAdvConfig</name>
+        <message>
+            <source>Pin</source>
+            <translation>Pin</translation>
+        </message>
+        <message>
+            <source>Interval</source>
+            <translation>Intervall</translation>
+        </message>
+        <message>
+            <source>Enter the Interval time within the range</source>
+            <translation>Geben Sie die Intervallzeit innerhalb des Bereichs ein</translation>
+        </message>
+        <message>
+            <source>Digital Inputs</source>
+            <translation>Digitaleingänge</translation>
+        </message>
+        <message>
+            <source>Digital</source>
+            <translation>Digital</translation>
+        </message>
+        <message>
+            <source>Analog Inputs</source>
+            <translation>Analogeingänge</translation>
+        </message>
+        <message>
+            <source>Analog</source>
+            <translation>Analog</translation>
+        </message>
+        <message>
+            <source>Advanced Configuration</source>
+            <translation>Erweiterte Konfiguration</translation>
+        </message>
+        <message>
+            <source>1 - 65535 msecs</source>
+            <translation>1 - 65535 ms</translation>
+        </message>
+    </context>
+    <context>
+        <name>ClinNormalAdv</name>
+        <message>
+            <source>Slave</source>
+            <translation>Slave</translation>
+        </message>
+        <message>
+            <source>Master</source>
+            <translation>Master</translation>
+        </message>
+        <message>
+            <source>Channel Mode</source>
+            <translation>Kanalmodus</translation>
+        </message>
+        <message>
+            <source>Bus Rate (bit/s)</source>
+            <translation>Busrate (bit/s)</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Automatisch</translation>
+        </message>
+        <message>
+            <source>Advanced Configuration</source>
+            <translation>Erweiterte Konfiguration</translation>
+        </message>
+    </context>
+    <context>
+        <name>CLinAdvCfg</name>
+        <message>
+            <source>Slave</source>
+            <translation>Slave</translation>
+        </message>
+        <message>
+            <source>Master</source>
+            <translation>Master</translation>
+        </message>
+        <message>
+            <source>Enter the Bus Rate within the range 1 - 20 Kbps</source>
+            <translation>Geben Sie die Busrate im Bereich 1 - 20 Kbps ein</translation>
+        </message>
+        <message>
+            <source>Channel Mode</source>
+            <translation>Kanalmodus</translation>
+        </message>
+        <message>
+            <source>Bus Rate (Kbps)</source>
+            <translation>Busrate (Kbps)</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Automatisch</translation>
+        </message>
+        <message>
+            <source>Advanced Configuration</source>
+            <translation>Erweiterte Konfiguration</translation>
         </message>
     </context>
 </TS>

@@ -763,6 +763,46 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Id</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>Select Functional Id to deleate.</source>
+            <translation>削除するファンクショナルIDを選択してください。</translation>
+        </message>
+        <message>
+            <source>Select Functional Read Id to delete.</source>
+            <translation>削除するファンクショナルリードのIDを選択してください。</translation>
+        </message>
+        <message>
+            <source>Duplicate Functional Read Ids.</source>
+            <translation>ファンクショナルリードのIDが重複しています。</translation>
+        </message>
+        <message>
+            <source>Functional Read Data cannot be blank.</source>
+            <translation>ファンクショナルリードのデータは空にできません。</translation>
+        </message>
+        <message>
+            <source>Functional Read id cannot be blank.</source>
+            <translation>ファンクショナルリードのIDは空にできません。</translation>
+        </message>
+        <message>
+            <source>Functional Read Id &amp; Data cannot be blank.</source>
+            <translation>ファンクショナルリードのIDとデータは空にできません。</translation>
+        </message>
+        <message>
+            <source>Functional Id cannot be blank.</source>
+            <translation>ファンクショナルIDは空にできません。</translation>
+        </message>
+        <message>
+            <source>Duplicate Functional Ids.</source>
+            <translation>ファンクショナルIDが重複しています。</translation>
+        </message>
+        <message>
+            <source>Can not add more than 8 Functional Ids.</source>
+            <translation>ファンクショナルIDは8個までしか追加できません。</translation>
+        </message>
+        <message>
             <source>Maximum Bus rate value is 1000 kbps.</source>
             <translation>バスレートの最大値は1000 kbpsです。</translation>
         </message>
@@ -2843,6 +2883,272 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>Bit Timing Search</source>
             <translation>ビットタイミング検索</translation>
+        </message>
+    </context>
+    <context>
+        <name>CJ1850AdvCfgDlc</name>
+        <message>
+            <source>Protocol</source>
+            <translation>プロトコル</translation>
+        </message>
+        <message>
+            <source>J1850 - 3H ( VPWM )</source>
+            <translation>J1850 - 3H ( VPWM )</translation>
+        </message>
+        <message>
+            <source>J1850 - 1H ( VPWM )</source>
+            <translation>J1850 - 1H ( VPWM )</translation>
+        </message>
+        <message>
+            <source>Bus Rate</source>
+            <translation>バスレート</translation>
+        </message>
+        <message>
+            <source>Advanced Configuration</source>
+            <translation>詳細設定</translation>
+        </message>
+        <message>
+            <source>41.6 (Kbps)</source>
+            <translation>41.6 (Kbps)</translation>
+        </message>
+        <message>
+            <source>10.4 (Kbps)</source>
+            <translation>10.4 (Kbps)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CJ1850AdvCfgHbcc</name>
+        <message>
+            <source>Node Id</source>
+            <translation>ノードID</translation>
+        </message>
+        <message>
+            <source>Node</source>
+            <translation>ノード</translation>
+        </message>
+        <message>
+            <source>Monitor</source>
+            <translation>モニター</translation>
+        </message>
+        <message>
+            <source>ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>Functional Read </source>
+            <translation>ファンクショナルリード </translation>
+        </message>
+        <message>
+            <source>Functional ID</source>
+            <translation>ファンクショナルID</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>削除</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>データ</translation>
+        </message>
+        <message>
+            <source>Channel Mode</source>
+            <translation>チャンネルモード</translation>
+        </message>
+        <message>
+            <source>Bus Rate</source>
+            <translation>バスレート</translation>
+        </message>
+        <message>
+            <source>Advanced Configuration</source>
+            <translation>詳細設定</translation>
+        </message>
+        <message>
+            <source>Add &amp;ID</source>
+            <translation>IDを追加(&amp;I)</translation>
+        </message>
+        <message>
+            <source>83.2 (Kbps)</source>
+            <translation>83.2 (Kbps)</translation>
+        </message>
+        <message>
+            <source>41.6 (Kbps)</source>
+            <translation>41.6 (Kbps)</translation>
+        </message>
+        <message>
+            <source>20.8 (Kbps)</source>
+            <translation>20.8 (Kbps)</translation>
+        </message>
+        <message>
+            <source>10.4 (Kbps)</source>
+            <translation>10.4 (Kbps)</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>削除(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;Add</source>
+            <translation>追加(&amp;A)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CJ1850AdvCfgDcx</name>
+        <message>
+            <source>Protocol</source>
+            <translation>プロトコル</translation>
+        </message>
+        <message>
+            <source>Normalization Bit</source>
+            <translation>正規化ビット</translation>
+        </message>
+        <message>
+            <source>Message Length</source>
+            <translation>メッセージ長</translation>
+        </message>
+        <message>
+            <source>J1850 - 3H ( VPWM )</source>
+            <translation>J1850 - 3H ( VPWM )</translation>
+        </message>
+        <message>
+            <source>J1850 - 1H ( VPWM )</source>
+            <translation>J1850 - 1H ( VPWM )</translation>
+        </message>
+        <message>
+            <source>IFR Filter Mask</source>
+            <translation>IFRフィルターマスク</translation>
+        </message>
+        <message>
+            <source>IFR Filter Data</source>
+            <translation>IFRフィルターデータ</translation>
+        </message>
+        <message>
+            <source>IFR Data</source>
+            <translation>IFRデータ</translation>
+        </message>
+        <message>
+            <source>IFR Configuration</source>
+            <translation>IFR設定</translation>
+        </message>
+        <message>
+            <source>IFR</source>
+            <translation>IFR</translation>
+        </message>
+        <message>
+            <source>Configure IFR</source>
+            <translation>IFRを設定</translation>
+        </message>
+        <message>
+            <source>Bus Rate</source>
+            <translation>バスレート</translation>
+        </message>
+        <message>
+            <source>Advanced Configuration</source>
+            <translation>詳細設定</translation>
+        </message>
+        <message>
+            <source>41.6  ( Kbps )</source>
+            <translation>41.6  ( Kbps )</translation>
+        </message>
+        <message>
+            <source>10.4  ( Kbps )</source>
+            <translation>10.4  ( Kbps )</translation>
+        </message>
+    </context>
+    <context>
+        <name>CIOAdvConfig</name>
+        <message>
+            <source>Pin</source>
+            <translation>ピン</translation>
+        </message>
+        <message>
+            <source>Interval</source>
+            <translation>間隔</translation>
+        </message>
+        <message>
+            <source>Enter the Interval time within the range</source>
+            <translation>範囲内の間隔時間を入力してください</translation>
+        </message>
+        <message>
+            <source>Digital Inputs</source>
+            <translation>デジタル入力</translation>
+        </message>
+        <message>
+            <source>Digital</source>
+            <translation>デジタル</translation>
+        </message>
+        <message>
+            <source>Analog Inputs</source>
+            <translation>アナログ入力</translation>
+        </message>
+        <message>
+            <source>Analog</source>
+            <translation>アナログ</translation>
+        </message>
+        <message>
+            <source>Advanced Configuration</source>
+            <translation>詳細設定</translation>
+        </message>
+        <message>
+            <source>1 - 65535 msecs</source>
+            <translation>1 - 65535 ミリ秒</translation>
+        </message>
+    </context>
+    <context>
+        <name>ClinNormalAdv</name>
+        <message>
+            <source>Slave</source>
+            <translation>スレーブ</translation>
+        </message>
+        <message>
+            <source>Master</source>
+            <translation>マスター</translation>
+        </message>
+        <message>
+            <source>Channel Mode</source>
+            <translation>チャンネルモード</translation>
+        </message>
+        <message>
+            <source>Bus Rate (bit/s)</source>
+            <translation>バスレート (bit/s)</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>自動</translation>
+        </message>
+        <message>
+            <source>Advanced Configuration</source>
+            <translation>詳細設定</translation>
+        </message>
+    </context>
+    <context>
+        <name>CLinAdvCfg</name>
+        <message>
+            <source>Slave</source>
+            <translation>スレーブ</translation>
+        </message>
+        <message>
+            <source>Master</source>
+            <translation>マスター</translation>
+        </message>
+        <message>
+            <source>Enter the Bus Rate within the range 1 - 20 Kbps</source>
+            <translation>バスレートを 1 - 20 Kbps の範囲で入力してください</translation>
+        </message>
+        <message>
+            <source>Channel Mode</source>
+            <translation>チャンネルモード</translation>
+        </message>
+        <message>
+            <source>Bus Rate (Kbps)</source>
+            <translation>バスレート (Kbps)</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>自動</translation>
+        </message>
+        <message>
+            <source>Advanced Configuration</source>
+            <translation>詳細設定</translation>
         </message>
     </context>
 </TS>
