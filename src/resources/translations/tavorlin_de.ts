@@ -2612,4 +2612,62 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <translation>Die Datenquelle &quot;%1&quot; kann nicht eingerichtet werden: keine Datenbankdatei angegeben.</translation>
         </message>
     </context>
+    <context>
+        <name>CFrameIdComposer</name>
+        <message>
+            <source>Base</source>
+            <translation>Basis</translation>
+        </message>
+        <message>
+            <source>Computed ID</source>
+            <translation>Berechnete ID</translation>
+        </message>
+        <message>
+            <source>Header</source>
+            <translation>Header</translation>
+        </message>
+        <message>
+            <source>&amp;Dec</source>
+            <translation>&amp;Dez</translation>
+        </message>
+        <message>
+            <source>&amp;Hex</source>
+            <translation>&amp;Hex</translation>
+        </message>
+        <message>
+            <source>Advanced Configuration</source>
+            <translation>Erweiterte Konfiguration</translation>
+        </message>
+    </context>
+    <context>
+        <name>AdvancedConfigGMLAN</name>
+        <message>
+            <source>Entered value is out of Range. Valid range is </source>
+            <translation>Der eingegebene Wert liegt außerhalb des Bereichs. Gültiger Bereich ist </translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message>
+            <source>Target Address</source>
+            <translation>Zieladresse</translation>
+        </message>
+        <message>
+            <source>Source Address</source>
+            <translation>Quelladresse</translation>
+        </message>
+        <message>
+            <source>Parameter ID</source>
+            <translation>Parameter-ID</translation>
+        </message>
+        <message>
+            <source>Priority</source>
+            <translation>Priorität</translation>
+        </message>
+        <message>
+            <source>Frame Details</source>
+            <translation>Frame-Details</translation>
+        </message>
+    </context>
 </TS>

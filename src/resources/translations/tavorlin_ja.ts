@@ -2612,4 +2612,62 @@ Tavorlin は Korvane に接続しようとしています。
             <translation>データソース &quot;%1&quot; を設定できません: データベースファイルが指定されていません。</translation>
         </message>
     </context>
+    <context>
+        <name>CFrameIdComposer</name>
+        <message>
+            <source>Base</source>
+            <translation>基数</translation>
+        </message>
+        <message>
+            <source>Computed ID</source>
+            <translation>計算された ID</translation>
+        </message>
+        <message>
+            <source>Header</source>
+            <translation>ヘッダー</translation>
+        </message>
+        <message>
+            <source>&amp;Dec</source>
+            <translation>10 進(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;Hex</source>
+            <translation>16 進(&amp;H)</translation>
+        </message>
+        <message>
+            <source>Advanced Configuration</source>
+            <translation>詳細設定</translation>
+        </message>
+    </context>
+    <context>
+        <name>AdvancedConfigGMLAN</name>
+        <message>
+            <source>Entered value is out of Range. Valid range is </source>
+            <translation>入力された値は範囲外です。有効な範囲は </translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>説明</translation>
+        </message>
+        <message>
+            <source>Target Address</source>
+            <translation>宛先アドレス</translation>
+        </message>
+        <message>
+            <source>Source Address</source>
+            <translation>送信元アドレス</translation>
+        </message>
+        <message>
+            <source>Parameter ID</source>
+            <translation>パラメーター ID</translation>
+        </message>
+        <message>
+            <source>Priority</source>
+            <translation>優先度</translation>
+        </message>
+        <message>
+            <source>Frame Details</source>
+            <translation>フレームの詳細</translation>
+        </message>
+    </context>
 </TS>
