@@ -2,6 +2,7 @@
 // dialog's hexadecimal base whichever base the user switched to, replaces the text; Cancel leaves it.
 #include "TestMain.h"
 #include "filters/ui/AdvancedConfigGMLAN.h"
+#include "filters/ui/AdvancedConfigJ1850.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ui/controls/NotifyEdit.h"
 #include "monitor/ui/FindFrameDlg.h"
@@ -85,6 +86,37 @@ TEST(FindFrameAdvanced, GmlanComposerResultReplacesTheIdentifierInHex)
     d.OnAdvanced();
     EXPECT_TRUE(seen);
     EXPECT_EQ(d.m_pIdEdit->text(), QStringLiteral("14000012"));
+    d.reject();
+}
+
+TEST(FindFrameAdvanced, J1850ComposerGetsTheTextPaddedToSixDigitsAndTheProtocol)
+{
+    CFindFrame &d = FindFrameDialog();
+    d.OpenFor(true, 0, nullptr);
+    for (const char *protocol : {"J1850 - 3H (VPWM)", "J1850 - 3H (PWM)"}) {
+        SCOPED_TRACE(protocol);
+        SelectProtocol(d, protocol);
+        d.m_pIdEdit->setText(QStringLiteral("A66"));
+        QString given;
+        QString protocolGiven;
+        bool seen = false;
+        QObject guard;
+        WhenOpened<CAdvancedConfigJ1850>(
+            &guard,
+            [&](CAdvancedConfigJ1850 &c) {
+                given = c.strFrameId;
+                protocolGiven = c.strProtocol;
+                c.m_rdoDec->click();
+                c.m_edtSource->setText(QStringLiteral("241"));
+                c.accept();
+            },
+            &seen);
+        d.OnAdvanced();
+        ASSERT_TRUE(seen);
+        EXPECT_EQ(given, QStringLiteral("A66000"));
+        EXPECT_EQ(protocolGiven, QString::fromLatin1(protocol));
+        EXPECT_EQ(d.m_pIdEdit->text(), QStringLiteral("A660F1"));
+    }
     d.reject();
 }
 

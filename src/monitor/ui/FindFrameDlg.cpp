@@ -3,6 +3,7 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "filters/ui/AdvancedConfigGMLAN.h"
+#include "filters/ui/AdvancedConfigJ1850.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ui/controls/LedButton.h"
@@ -364,6 +365,12 @@ void CFindFrame::OnAdvanced()
     if (m_strProtocol == QLatin1String("CAN - EXT") && Store()->m_bGmMode != 0) {
         AdvancedConfigGMLAN dlg;
         dlg.strFrameId = m_pIdEdit->text();
+        result = dlg.DoModal();
+    } else if (m_strProtocol == QLatin1String("J1850 - 3H (VPWM)") ||
+               m_strProtocol == QLatin1String("J1850 - 3H (PWM)")) {
+        CAdvancedConfigJ1850 dlg;
+        dlg.strFrameId = m_pIdEdit->text().leftJustified(6, QLatin1Char('0'));
+        dlg.strProtocol = m_strProtocol;
         result = dlg.DoModal();
     }
     if (result == QDialog::Accepted)

@@ -2670,4 +2670,43 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <translation>Frame-Details</translation>
         </message>
     </context>
+    <context>
+        <name>CAdvancedConfigJ1850</name>
+        <message>
+            <source>Entered value is out of Range. Valid range is </source>
+            <translation>Der eingegebene Wert liegt außerhalb des Bereichs. Gültiger Bereich ist </translation>
+        </message>
+        <message>
+            <source>Target Address</source>
+            <translation>Zieladresse</translation>
+        </message>
+        <message>
+            <source>Source Address</source>
+            <translation>Quelladresse</translation>
+        </message>
+        <message>
+            <source>Addressing (Bit Y)</source>
+            <translation>Adressierung (Bit Y)</translation>
+        </message>
+        <message>
+            <source>Msg Type (Bit = ZZ)</source>
+            <translation>Nachrichtentyp (Bit = ZZ)</translation>
+        </message>
+        <message>
+            <source>IFR (Bit K)</source>
+            <translation>IFR (Bit K)</translation>
+        </message>
+        <message>
+            <source>Priority</source>
+            <translation>Priorität</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message>
+            <source>Frame Details</source>
+            <translation>Frame-Details</translation>
+        </message>
+    </context>
 </TS>

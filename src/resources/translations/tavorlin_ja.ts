@@ -2670,4 +2670,43 @@ Tavorlin は Korvane に接続しようとしています。
             <translation>フレームの詳細</translation>
         </message>
     </context>
+    <context>
+        <name>CAdvancedConfigJ1850</name>
+        <message>
+            <source>Entered value is out of Range. Valid range is </source>
+            <translation>入力された値は範囲外です。有効な範囲は </translation>
+        </message>
+        <message>
+            <source>Target Address</source>
+            <translation>宛先アドレス</translation>
+        </message>
+        <message>
+            <source>Source Address</source>
+            <translation>送信元アドレス</translation>
+        </message>
+        <message>
+            <source>Addressing (Bit Y)</source>
+            <translation>アドレス指定 (ビット Y)</translation>
+        </message>
+        <message>
+            <source>Msg Type (Bit = ZZ)</source>
+            <translation>メッセージ種別 (ビット = ZZ)</translation>
+        </message>
+        <message>
+            <source>IFR (Bit K)</source>
+            <translation>IFR (ビット K)</translation>
+        </message>
+        <message>
+            <source>Priority</source>
+            <translation>優先度</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>説明</translation>
+        </message>
+        <message>
+            <source>Frame Details</source>
+            <translation>フレームの詳細</translation>
+        </message>
+    </context>
 </TS>
