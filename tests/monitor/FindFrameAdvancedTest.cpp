@@ -3,6 +3,7 @@
 #include "TestMain.h"
 #include "filters/ui/AdvancedConfigGMLAN.h"
 #include "filters/ui/AdvancedConfigJ1850.h"
+#include "filters/ui/AdvancedConfigJ1939.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ui/controls/NotifyEdit.h"
 #include "monitor/ui/FindFrameDlg.h"
@@ -117,6 +118,40 @@ TEST(FindFrameAdvanced, J1850ComposerGetsTheTextPaddedToSixDigitsAndTheProtocol)
         EXPECT_EQ(protocolGiven, QString::fromLatin1(protocol));
         EXPECT_EQ(d.m_pIdEdit->text(), QStringLiteral("A660F1"));
     }
+    d.reject();
+}
+
+TEST(FindFrameAdvanced, J1939ComposerResultReplacesTheIdentifier)
+{
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    IdFieldLayout &l = store->m_J1939IdLayout;
+    const uint32_t starts[4] = {29, 24, 16, 8};
+    for (int i = 0; i < 4; ++i) {
+        l.anStartBit[i] = starts[i];
+        l.anLength[i] = i == 0 ? 3 : 8;
+        l.anMask[i] = i == 0 ? 7 : 0xFF;
+    }
+    l.nFieldCount = 4;
+    CFindFrame &d = FindFrameDialog();
+    d.OpenFor(true, 0, nullptr);
+    SelectProtocol(d, "J1939");
+    d.m_pIdEdit->setText(QStringLiteral("18FEF100"));
+    QString given;
+    bool seen = false;
+    QObject guard;
+    WhenOpened<AdvancedConfigJ1939>(
+        &guard,
+        [&given](AdvancedConfigJ1939 &c) {
+            given = c.strFrameId;
+            c.m_rdoDec->click();
+            c.m_edtSource->setText(QStringLiteral("254"));
+            c.accept();
+        },
+        &seen);
+    d.OnAdvanced();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(given, QStringLiteral("18FEF100"));
+    EXPECT_EQ(d.m_pIdEdit->text(), QStringLiteral("18FEF1FE"));
     d.reject();
 }
 

@@ -62,7 +62,8 @@ void CHeaderValueLists::Rewrite(bool hex, int width, const QString &editText)
     for (int i = 0; i < m_pValues->count(); ++i)
         m_pValues->setItemText(i, IdNumberText(ReadIdNumber(m_pValues->itemText(i), !hex), hex, width));
     m_pValues->setCurrentIndex(selected);
-    m_pValues->setEditText(IdNumberText(ReadIdNumber(editText, !hex), hex, width));
+    m_pValues->setEditText(editText.trimmed().isEmpty() ? QString()
+                                                        : IdNumberText(ReadIdNumber(editText, !hex), hex, width));
 }
 
 filters::DescriptionWrite CHeaderValueLists::StoreDescription(CHeaderDetGen &set, bool hex) const

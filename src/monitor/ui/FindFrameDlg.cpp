@@ -4,6 +4,7 @@
 #include "app/TavorlinApp.h"
 #include "filters/ui/AdvancedConfigGMLAN.h"
 #include "filters/ui/AdvancedConfigJ1850.h"
+#include "filters/ui/AdvancedConfigJ1939.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ui/controls/LedButton.h"
@@ -371,6 +372,10 @@ void CFindFrame::OnAdvanced()
         CAdvancedConfigJ1850 dlg;
         dlg.strFrameId = m_pIdEdit->text().leftJustified(6, QLatin1Char('0'));
         dlg.strProtocol = m_strProtocol;
+        result = dlg.DoModal();
+    } else if (m_strProtocol == QLatin1String("J1939")) {
+        AdvancedConfigJ1939 dlg;
+        dlg.strFrameId = m_pIdEdit->text();
         result = dlg.DoModal();
     }
     if (result == QDialog::Accepted)

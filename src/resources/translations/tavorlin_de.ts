@@ -763,6 +763,14 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Entered value is out of Range for PGN #. Valid range is 0-03FFFF(Hex).</source>
+            <translation>Der eingegebene Wert liegt außerhalb des Bereichs für PGN #. Gültiger Bereich ist 0-03FFFF(Hex).</translation>
+        </message>
+        <message>
+            <source>Entered value is out of Range for PGN #. Valid range is 0-03FF(Hex).</source>
+            <translation>Der eingegebene Wert liegt außerhalb des Bereichs für PGN #. Gültiger Bereich ist 0-03FF(Hex).</translation>
+        </message>
+        <message>
             <source>Configuration</source>
             <translation>Konfiguration</translation>
         </message>
@@ -2695,6 +2703,33 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>IFR (Bit K)</source>
             <translation>IFR (Bit K)</translation>
+        </message>
+        <message>
+            <source>Priority</source>
+            <translation>Priorität</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message>
+            <source>Frame Details</source>
+            <translation>Frame-Details</translation>
+        </message>
+    </context>
+    <context>
+        <name>AdvancedConfigJ1939</name>
+        <message>
+            <source>Source Address</source>
+            <translation>Quelladresse</translation>
+        </message>
+        <message>
+            <source>Destination Address</source>
+            <translation>Zieladresse</translation>
+        </message>
+        <message>
+            <source>Parameter Group Number </source>
+            <translation>Parametergruppennummer </translation>
         </message>
         <message>
             <source>Priority</source>

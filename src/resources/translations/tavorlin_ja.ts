@@ -763,6 +763,14 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Entered value is out of Range for PGN #. Valid range is 0-03FFFF(Hex).</source>
+            <translation>入力された値は PGN # の範囲外です。有効な範囲は 0-03FFFF(Hex) です。</translation>
+        </message>
+        <message>
+            <source>Entered value is out of Range for PGN #. Valid range is 0-03FF(Hex).</source>
+            <translation>入力された値は PGN # の範囲外です。有効な範囲は 0-03FF(Hex) です。</translation>
+        </message>
+        <message>
             <source>Configuration</source>
             <translation>設定</translation>
         </message>
@@ -2695,6 +2703,33 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>IFR (Bit K)</source>
             <translation>IFR (ビット K)</translation>
+        </message>
+        <message>
+            <source>Priority</source>
+            <translation>優先度</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>説明</translation>
+        </message>
+        <message>
+            <source>Frame Details</source>
+            <translation>フレームの詳細</translation>
+        </message>
+    </context>
+    <context>
+        <name>AdvancedConfigJ1939</name>
+        <message>
+            <source>Source Address</source>
+            <translation>送信元アドレス</translation>
+        </message>
+        <message>
+            <source>Destination Address</source>
+            <translation>宛先アドレス</translation>
+        </message>
+        <message>
+            <source>Parameter Group Number </source>
+            <translation>パラメーター グループ番号 </translation>
         </message>
         <message>
             <source>Priority</source>
