@@ -100,7 +100,8 @@ public:
     QString m_strDeviceName;
     NetworkFrameIdNode *m_pNetworkIdCursor = nullptr;
     NetworkFrameIdNode *m_apNetworkIdHead[kChannelCount] = {};
-    uint32_t m_bAdvancedIdDisplay = 0;
+    uint32_t m_bAdvancedIdDisplay = 0; // 1: the next frame-identifier composer lists the database's header values
+    QString m_strComposedId;           // the text of the last frame identifier composed, in its caller's base
     uint32_t m_bInFilterTable = 0;
 
     // ---- Statistics log

@@ -763,6 +763,14 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Entered value is out of Range for PGN #. Valid range is 0-03FFFF(Hex).</source>
+            <translation>Der eingegebene Wert liegt außerhalb des Bereichs für PGN #. Gültiger Bereich ist 0-03FFFF(Hex).</translation>
+        </message>
+        <message>
+            <source>Entered value is out of Range for PGN #. Valid range is 0-03FF(Hex).</source>
+            <translation>Der eingegebene Wert liegt außerhalb des Bereichs für PGN #. Gültiger Bereich ist 0-03FF(Hex).</translation>
+        </message>
+        <message>
             <source>Id</source>
             <translation>ID</translation>
         </message>
@@ -3149,6 +3157,130 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>Advanced Configuration</source>
             <translation>Erweiterte Konfiguration</translation>
+        </message>
+    </context>
+    <context>
+        <name>CFrameIdComposer</name>
+        <message>
+            <source>Base</source>
+            <translation>Basis</translation>
+        </message>
+        <message>
+            <source>Computed ID</source>
+            <translation>Berechnete ID</translation>
+        </message>
+        <message>
+            <source>Header</source>
+            <translation>Header</translation>
+        </message>
+        <message>
+            <source>&amp;Dec</source>
+            <translation>&amp;Dez</translation>
+        </message>
+        <message>
+            <source>&amp;Hex</source>
+            <translation>&amp;Hex</translation>
+        </message>
+        <message>
+            <source>Advanced Configuration</source>
+            <translation>Erweiterte Konfiguration</translation>
+        </message>
+    </context>
+    <context>
+        <name>AdvancedConfigGMLAN</name>
+        <message>
+            <source>Entered value is out of Range. Valid range is </source>
+            <translation>Der eingegebene Wert liegt außerhalb des Bereichs. Gültiger Bereich ist </translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message>
+            <source>Target Address</source>
+            <translation>Zieladresse</translation>
+        </message>
+        <message>
+            <source>Source Address</source>
+            <translation>Quelladresse</translation>
+        </message>
+        <message>
+            <source>Parameter ID</source>
+            <translation>Parameter-ID</translation>
+        </message>
+        <message>
+            <source>Priority</source>
+            <translation>Priorität</translation>
+        </message>
+        <message>
+            <source>Frame Details</source>
+            <translation>Frame-Details</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAdvancedConfigJ1850</name>
+        <message>
+            <source>Entered value is out of Range. Valid range is </source>
+            <translation>Der eingegebene Wert liegt außerhalb des Bereichs. Gültiger Bereich ist </translation>
+        </message>
+        <message>
+            <source>Target Address</source>
+            <translation>Zieladresse</translation>
+        </message>
+        <message>
+            <source>Source Address</source>
+            <translation>Quelladresse</translation>
+        </message>
+        <message>
+            <source>Addressing (Bit Y)</source>
+            <translation>Adressierung (Bit Y)</translation>
+        </message>
+        <message>
+            <source>Msg Type (Bit = ZZ)</source>
+            <translation>Nachrichtentyp (Bit = ZZ)</translation>
+        </message>
+        <message>
+            <source>IFR (Bit K)</source>
+            <translation>IFR (Bit K)</translation>
+        </message>
+        <message>
+            <source>Priority</source>
+            <translation>Priorität</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message>
+            <source>Frame Details</source>
+            <translation>Frame-Details</translation>
+        </message>
+    </context>
+    <context>
+        <name>AdvancedConfigJ1939</name>
+        <message>
+            <source>Source Address</source>
+            <translation>Quelladresse</translation>
+        </message>
+        <message>
+            <source>Destination Address</source>
+            <translation>Zieladresse</translation>
+        </message>
+        <message>
+            <source>Parameter Group Number </source>
+            <translation>Parametergruppennummer </translation>
+        </message>
+        <message>
+            <source>Priority</source>
+            <translation>Priorität</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message>
+            <source>Frame Details</source>
+            <translation>Frame-Details</translation>
         </message>
     </context>
 </TS>

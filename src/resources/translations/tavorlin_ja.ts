@@ -763,6 +763,14 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Entered value is out of Range for PGN #. Valid range is 0-03FFFF(Hex).</source>
+            <translation>入力された値は PGN # の範囲外です。有効な範囲は 0-03FFFF(Hex) です。</translation>
+        </message>
+        <message>
+            <source>Entered value is out of Range for PGN #. Valid range is 0-03FF(Hex).</source>
+            <translation>入力された値は PGN # の範囲外です。有効な範囲は 0-03FF(Hex) です。</translation>
+        </message>
+        <message>
             <source>Id</source>
             <translation>ID</translation>
         </message>
@@ -3149,6 +3157,130 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>Advanced Configuration</source>
             <translation>詳細設定</translation>
+        </message>
+    </context>
+    <context>
+        <name>CFrameIdComposer</name>
+        <message>
+            <source>Base</source>
+            <translation>基数</translation>
+        </message>
+        <message>
+            <source>Computed ID</source>
+            <translation>計算された ID</translation>
+        </message>
+        <message>
+            <source>Header</source>
+            <translation>ヘッダー</translation>
+        </message>
+        <message>
+            <source>&amp;Dec</source>
+            <translation>10 進(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;Hex</source>
+            <translation>16 進(&amp;H)</translation>
+        </message>
+        <message>
+            <source>Advanced Configuration</source>
+            <translation>詳細設定</translation>
+        </message>
+    </context>
+    <context>
+        <name>AdvancedConfigGMLAN</name>
+        <message>
+            <source>Entered value is out of Range. Valid range is </source>
+            <translation>入力された値は範囲外です。有効な範囲は </translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>説明</translation>
+        </message>
+        <message>
+            <source>Target Address</source>
+            <translation>宛先アドレス</translation>
+        </message>
+        <message>
+            <source>Source Address</source>
+            <translation>送信元アドレス</translation>
+        </message>
+        <message>
+            <source>Parameter ID</source>
+            <translation>パラメーター ID</translation>
+        </message>
+        <message>
+            <source>Priority</source>
+            <translation>優先度</translation>
+        </message>
+        <message>
+            <source>Frame Details</source>
+            <translation>フレームの詳細</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAdvancedConfigJ1850</name>
+        <message>
+            <source>Entered value is out of Range. Valid range is </source>
+            <translation>入力された値は範囲外です。有効な範囲は </translation>
+        </message>
+        <message>
+            <source>Target Address</source>
+            <translation>宛先アドレス</translation>
+        </message>
+        <message>
+            <source>Source Address</source>
+            <translation>送信元アドレス</translation>
+        </message>
+        <message>
+            <source>Addressing (Bit Y)</source>
+            <translation>アドレス指定 (ビット Y)</translation>
+        </message>
+        <message>
+            <source>Msg Type (Bit = ZZ)</source>
+            <translation>メッセージ種別 (ビット = ZZ)</translation>
+        </message>
+        <message>
+            <source>IFR (Bit K)</source>
+            <translation>IFR (ビット K)</translation>
+        </message>
+        <message>
+            <source>Priority</source>
+            <translation>優先度</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>説明</translation>
+        </message>
+        <message>
+            <source>Frame Details</source>
+            <translation>フレームの詳細</translation>
+        </message>
+    </context>
+    <context>
+        <name>AdvancedConfigJ1939</name>
+        <message>
+            <source>Source Address</source>
+            <translation>送信元アドレス</translation>
+        </message>
+        <message>
+            <source>Destination Address</source>
+            <translation>宛先アドレス</translation>
+        </message>
+        <message>
+            <source>Parameter Group Number </source>
+            <translation>パラメーター グループ番号 </translation>
+        </message>
+        <message>
+            <source>Priority</source>
+            <translation>優先度</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>説明</translation>
+        </message>
+        <message>
+            <source>Frame Details</source>
+            <translation>フレームの詳細</translation>
         </message>
     </context>
 </TS>
