@@ -112,13 +112,13 @@ std::vector<uint8_t> MakeStream(uint32_t frames)
 RxFilterNode *FilterEntry(int channel, const char *protocol, const char *id, const char *mask)
 {
     auto *n = new RxFilterNode;
-    n->Type = QStringLiteral("Block");
-    n->Protocol = QString::fromLatin1(protocol);
-    n->FrameData = QString::fromLatin1(id);
-    n->MsgMsk = QString::fromLatin1(mask);
-    n->DataStr = QStringLiteral("AA 00 00 00 00 00 00 00");
-    n->DataMsk = QStringLiteral("FF 00 00 00 00 00 00 00");
-    n->channel = channel;
+    n->m_strType = QStringLiteral("Block");
+    n->m_strProtocol = QString::fromLatin1(protocol);
+    n->m_strFrameData = QString::fromLatin1(id);
+    n->m_strMsgMsk = QString::fromLatin1(mask);
+    n->m_strDataStr = QStringLiteral("AA 00 00 00 00 00 00 00");
+    n->m_strDataMsk = QStringLiteral("FF 00 00 00 00 00 00 00");
+    n->m_nChannel = channel;
     return n;
 }
 
@@ -130,12 +130,12 @@ void InstallFilter()
     RxFilterNode **tail = &g_pRxFilterHead;
     for (int c = 0; c < 5; ++c) {
         *tail = FilterEntry(c, "CAN - STD", "7FF", "7FF");
-        tail = &(*tail)->pNext;
+        tail = &(*tail)->m_pNext;
         *tail = FilterEntry(c, "CAN - EXT", "1FFFFFFF", "1FFFFFFF");
-        tail = &(*tail)->pNext;
+        tail = &(*tail)->m_pNext;
     }
     *tail = new RxFilterNode; // the spare node that ends the list
-    g_dwRxFilterDefaultPassMask = 0xFFF;
+    g_uRxFilterChannelMask = 0xFFF;
     g_bFilterOn = 1;
     g_bStoreFilteredOnly = 1;
 }

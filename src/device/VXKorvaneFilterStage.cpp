@@ -74,12 +74,12 @@ bool DataTest(const RxFilterNode &n, const char *padded, const char *unpadded)
     // A group that cannot be read keeps the value of the byte before it (0 at the start of the entry).
     uint32_t p = 0, m = 0;
     for (int i = 0; i < 8; ++i) {
-        ReadHex(n.DataStr, 3 * i, 2, &p);
-        ReadHex(n.DataMsk, 3 * i, 2, &m);
+        ReadHex(n.m_strDataStr, 3 * i, 2, &p);
+        ReadHex(n.m_strDataMsk, 3 * i, 2, &m);
         const uint32_t d =
             uint32_t((platform::HexDigitValue(padded[3 * i]) << 4) | platform::HexDigitValue(padded[3 * i + 1]));
         // A byte the frame does not have fails a mask that cares for all of it.
-        if (unpadded[3 * i] == 0 && IsF(n.DataMsk, 3 * i) && IsF(n.DataMsk, 3 * i + 1))
+        if (unpadded[3 * i] == 0 && IsF(n.m_strDataMsk, 3 * i) && IsF(n.m_strDataMsk, 3 * i + 1))
             return false;
         if (!BitsAgree(p, m, d, 7))
             return false;
@@ -103,19 +103,19 @@ bool CVXKorvane::RunFilterStage(uint32_t logicalIndex, uint8_t deviceChannel, ui
     if (g_bStoreFilteredOnly == 0)
         return true;
     const RxFilterNode *match = nullptr;
-    for (g_pRxFilterCursor = g_pRxFilterHead; g_pRxFilterCursor && g_pRxFilterCursor->pNext;
-         g_pRxFilterCursor = g_pRxFilterCursor->pNext) {
-        const RxFilterNode &n = *g_pRxFilterCursor;
-        if (uint32_t(n.channel) != logicalIndex || n.Protocol != protocol)
+    for (g_pRxFilterCur = g_pRxFilterHead; g_pRxFilterCur && g_pRxFilterCur->m_pNext;
+         g_pRxFilterCur = g_pRxFilterCur->m_pNext) {
+        const RxFilterNode &n = *g_pRxFilterCur;
+        if (uint32_t(n.m_nChannel) != logicalIndex || n.m_strProtocol != protocol)
             continue;
         bool matches;
-        if (n.kind == 0) {
+        if (n.m_nKind == 0) {
             uint32_t p = 0, m = 0;
-            ReadHex(n.FrameData, 0, -1, &p);
-            ReadHex(n.MsgMsk, 0, -1, &m);
-            matches = DataTest(n, padded, unpadded) && BitsAgree(p, m, identifier, HighestIdBit(n.Protocol));
+            ReadHex(n.m_strFrameData, 0, -1, &p);
+            ReadHex(n.m_strMsgMsk, 0, -1, &m);
+            matches = DataTest(n, padded, unpadded) && BitsAgree(p, m, identifier, HighestIdBit(n.m_strProtocol));
         } else {
-            matches = MatchEngValCondition(n.EngVal, deviceChannel, idBits, identifier, length, data, protocol) != 0;
+            matches = MatchEngValCondition(n.m_EngVal, deviceChannel, idBits, identifier, length, data, protocol) != 0;
         }
         if (matches) {
             match = &n;
@@ -123,8 +123,8 @@ bool CVXKorvane::RunFilterStage(uint32_t logicalIndex, uint8_t deviceChannel, ui
         }
     }
     if (match)
-        return match->Type == QLatin1String("Pass");
+        return match->m_strType == QLatin1String("Pass");
     CTavorlinApp &app = TheApp();
-    app.m_bFilterBlockUnmatched = ((g_dwRxFilterDefaultPassMask >> logicalIndex) & 1u) ? 0 : 1;
+    app.m_bFilterBlockUnmatched = ((g_uRxFilterChannelMask >> logicalIndex) & 1u) ? 0 : 1;
     return app.m_bFilterBlockUnmatched == 0;
 }

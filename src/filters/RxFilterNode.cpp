@@ -4,27 +4,28 @@
 
 RxFilterNode *g_pRxFilterHead = nullptr;
 RxFilterNode *g_pRxFilterTail = nullptr;
-RxFilterNode *g_pRxFilterCursor = nullptr;
-uint32_t g_dwRxFilterDefaultPassMask = 0x3F;
+RxFilterNode *g_pRxFilterCur = nullptr;
+// Until the first OK every channel passes the frames that no row names.
+uint32_t g_uRxFilterChannelMask = 0xFFF;
 
 void FreeRxFilterList()
 {
     RxFilterNode *n = g_pRxFilterHead;
     while (n != nullptr) {
-        RxFilterNode *next = n->pNext;
+        RxFilterNode *next = n->m_pNext;
         delete n;
         n = next;
     }
     g_pRxFilterHead = nullptr;
     g_pRxFilterTail = nullptr;
-    g_pRxFilterCursor = nullptr;
+    g_pRxFilterCur = nullptr;
 }
 
 void StartRxFilterList()
 {
     FreeRxFilterList(); // never leak a list that a caller forgot to free
-    g_pRxFilterCursor = new RxFilterNode;
-    g_pRxFilterHead = g_pRxFilterTail = g_pRxFilterCursor;
+    g_pRxFilterCur = new RxFilterNode;
+    g_pRxFilterHead = g_pRxFilterTail = g_pRxFilterCur;
 }
 
 void AppendRxFilterSpare()
@@ -33,16 +34,16 @@ void AppendRxFilterSpare()
         StartRxFilterList();
         return;
     }
-    g_pRxFilterCursor = new RxFilterNode;
-    g_pRxFilterTail->pNext = g_pRxFilterCursor;
-    g_pRxFilterTail = g_pRxFilterCursor;
+    g_pRxFilterCur = new RxFilterNode;
+    g_pRxFilterTail->m_pNext = g_pRxFilterCur;
+    g_pRxFilterTail = g_pRxFilterCur;
 }
 
 namespace {
 void ResetRxFilterGlobals()
 {
     FreeRxFilterList();
-    g_dwRxFilterDefaultPassMask = 0x3F;
+    g_uRxFilterChannelMask = 0xFFF;
 }
 const bool s_reg = platform::RegisterGlobalsReset(&ResetRxFilterGlobals);
 } // namespace

@@ -121,7 +121,7 @@ void DispatchRow(IMainFrameServices *frame, TftFrameNode *row)
 
 void OnHotKey(const char *keyText, uint32_t keyCode)
 {
-    if (keyText == nullptr || g_bHotKeyMessageOpen != 0 || g_bDbImportBusy != 0)
+    if (keyText == nullptr || g_bHotKeyMessageOpen != 0 || g_bDbImportBusy != 0 || TheApp().m_bImportBusy != 0)
         return;
     const QString key = QString::fromLatin1(keyText);
     IMainFrameServices *frame = GetMainFrameServices();

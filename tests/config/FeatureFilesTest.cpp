@@ -190,7 +190,7 @@ TEST_F(FeatureFiles, TheFilterTableFileOfALoadedConfigurationBecomesTheReceiveFi
     EXPECT_EQ(RunAppDialog(AppDialog::RxFrmFltTable), CRxFrmFltTable::IDOK);
     EXPECT_EQ(Messages().Count(), 0);
     int nodes = 0;
-    for (RxFilterNode *n = g_pRxFilterHead; n && n->pNext; n = n->pNext)
+    for (RxFilterNode *n = g_pRxFilterHead; n && n->m_pNext; n = n->m_pNext)
         ++nodes;
     EXPECT_EQ(nodes, 2);
     EXPECT_EQ(app.m_arrFilterColumns[1][1], QStringList{QStringLiteral("two")});

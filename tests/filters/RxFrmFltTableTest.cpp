@@ -74,10 +74,10 @@ TEST_F(FilterTableDialog, SilentApplyLoadsTheConfigurationsFileAndBuildsTheFilte
     EXPECT_EQ(app.m_bApplyFilterTableSilently, 0u);
     EXPECT_EQ(testing_support::Messages().Count(), 0);
     int nodes = 0;
-    for (RxFilterNode *n = g_pRxFilterHead; n && n->pNext; n = n->pNext)
+    for (RxFilterNode *n = g_pRxFilterHead; n && n->m_pNext; n = n->m_pNext)
         ++nodes;
     EXPECT_EQ(nodes, 3);
-    EXPECT_EQ(g_dwRxFilterDefaultPassMask & 0x3u, 0x2u); // channel 1 blocks, 2 passes
+    EXPECT_EQ(g_uRxFilterChannelMask & 0x3u, 0x2u); // channel 1 blocks, 2 passes
     EXPECT_EQ(app.m_arrFilterColumns[1][1], (QStringList{"two", "three"}));
     image[38 * 2 + 2] = "2"; // the image numbers the rows of each channel from 1
     EXPECT_EQ(app.m_astrFilterTableImage, image);
@@ -160,19 +160,19 @@ TEST_F(FilterTableDialog, OkOfTheShownDialogRebuildsFromTheList)
 {
     CTavorlinApp &app = TheApp();
     CRxFrmFltTable dlg;
-    dlg.m_aBank[1][0] << "1";
+    dlg.m_astrTable[1][0] << "1";
     for (int c = 1; c < kFilterColumns; ++c)
-        dlg.m_aBank[1][c] << FrameRow("two")[c];
+        dlg.m_astrTable[1][c] << FrameRow("two")[c];
     app.m_abLastShownChannel[1] = 1;
     EXPECT_FALSE(dlg.OnInitDialog());
-    EXPECT_EQ(g_nFilterTableChannel, 2);
+    EXPECT_EQ(g_nFirstFilterChannel, 2);
     EXPECT_EQ(dlg.m_pList->rowCount(), 1);
     EXPECT_EQ(dlg.m_pChannel->count(), 3);
     dlg.m_pList->selectRow(0);
     dlg.OnDeleteFilter();
     EXPECT_EQ(dlg.m_pList->rowCount(), 0);
     dlg.OnOK();
-    EXPECT_EQ(dlg.m_aBank[1][0].size(), 0);
+    EXPECT_EQ(dlg.m_astrTable[1][0].size(), 0);
     EXPECT_EQ(g_pRxFilterHead, g_pRxFilterTail);
     EXPECT_EQ(app.m_abLastShownChannel[1], 1u);
 }
@@ -193,9 +193,9 @@ TEST_F(FilterTableDialog, OpenChecksTheNameAndVersionBeforeReplacingTheTable)
     testing_support::ScriptedFileChooser chooser;
 
     CRxFrmFltTable dlg;
-    dlg.m_aBank[0][0] << "1";
+    dlg.m_astrTable[0][0] << "1";
     for (int c = 1; c < kFilterColumns; ++c)
-        dlg.m_aBank[0][c] << FrameRow("before")[c];
+        dlg.m_astrTable[0][c] << FrameRow("before")[c];
     dlg.OnInitDialog();
     ASSERT_EQ(dlg.m_pList->rowCount(), 1);
 
@@ -208,18 +208,18 @@ TEST_F(FilterTableDialog, OpenChecksTheNameAndVersionBeforeReplacingTheTable)
     EXPECT_EQ(dlg.m_pList->item(0, 1)->text(), "before");
     EXPECT_TRUE(app.m_strRftFilePath.trimmed().isEmpty());
 
-    dlg.m_bTableSaved = 0;
+    dlg.m_bSaved = 0;
     testing_support::Messages().QueueAnswer(platform::AnswerNo);
     chooser.AnswerAlways(good);
     dlg.OnOpen();
     EXPECT_EQ(testing_support::Messages().Ids().last(), 63363u); // the unsaved rows are offered for saving first
     EXPECT_EQ(app.m_strRftFilePath, good);
     EXPECT_EQ(app.m_nFilterDataSaveStatus, 1u);
-    EXPECT_EQ(dlg.m_bTableSaved, 1);
+    EXPECT_EQ(dlg.m_bSaved, 1);
     // Channel 1 now holds no row, channel 2 the opened one; the dialog shows channel 1.
-    EXPECT_EQ(dlg.m_aBank[0][0].size(), 0);
-    EXPECT_EQ(dlg.m_aBank[1][1], QStringList{"opened"});
-    EXPECT_EQ(dlg.m_abBlockRadio[1], 1u);
+    EXPECT_EQ(dlg.m_astrTable[0][0].size(), 0);
+    EXPECT_EQ(dlg.m_astrTable[1][1], QStringList{"opened"});
+    EXPECT_EQ(dlg.m_anBlock[1], 1u);
     EXPECT_EQ(dlg.m_nCurChannel, 1);
     EXPECT_EQ(dlg.m_pList->rowCount(), 0);
     for (const FileRequest &req : chooser.Requests())
@@ -262,13 +262,13 @@ TEST_F(FilterTableDialog, ClearEmptiesTheShownChannelAfterItsQuestion)
     CTavorlinApp &app = TheApp();
     auto fill = [](CRxFrmFltTable &dlg) {
         for (int c = 0; c < kFilterColumns; ++c)
-            dlg.m_aBank[0][c] << (c == 0 ? QStringLiteral("1") : FrameRow("row")[c]);
+            dlg.m_astrTable[0][c] << (c == 0 ? QStringLiteral("1") : FrameRow("row")[c]);
         dlg.OnInitDialog();
     };
     {
         CRxFrmFltTable dlg;
         fill(dlg);
-        dlg.m_bTableSaved = 0;
+        dlg.m_bSaved = 0;
         testing_support::Messages().QueueAnswer(platform::AnswerCancel);
         dlg.OnClear();
         EXPECT_EQ(testing_support::Messages().Ids().last(), 63647u);
@@ -276,7 +276,7 @@ TEST_F(FilterTableDialog, ClearEmptiesTheShownChannelAfterItsQuestion)
         testing_support::Messages().QueueAnswer(platform::AnswerNo);
         dlg.OnClear();
         EXPECT_EQ(dlg.m_pList->rowCount(), 0);
-        EXPECT_EQ(dlg.m_aBank[0][0].size(), 0);
+        EXPECT_EQ(dlg.m_astrTable[0][0].size(), 0);
         EXPECT_EQ(app.m_nFilterDataSaveStatus, 1u);
         EXPECT_NE(app.m_wChangeMask & 2, 0);
         EXPECT_FALSE(dlg.m_pClear->isEnabled());
@@ -286,7 +286,7 @@ TEST_F(FilterTableDialog, ClearEmptiesTheShownChannelAfterItsQuestion)
     fill(dlg);
     dlg.OnClear(); // a saved table is emptied without a question
     EXPECT_EQ(testing_support::Messages().Count(), 0);
-    EXPECT_EQ(dlg.m_aBank[0][0].size(), 0);
+    EXPECT_EQ(dlg.m_astrTable[0][0].size(), 0);
     EXPECT_TRUE(dlg.m_pClear->isEnabled());
     dlg.OnClear(); // an empty list: nothing
     EXPECT_EQ(testing_support::Messages().Count(), 0);

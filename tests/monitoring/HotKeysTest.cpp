@@ -378,3 +378,15 @@ TEST_F(HotKeysTest, PPausesTheOpenScrollingMonitorOnTheStoredFrames)
     EXPECT_EQ(g_bOffline, 0u) << "the pause does not stop monitoring";
     RunMonitoringStopCommand();
 }
+
+TEST_F(HotKeysTest, KeysAreDroppedWhileADatabaseIsGenerated)
+{
+    GoOnline(0x3);
+    SetRows({Row("Esc", 1)});
+    TheApp().m_bImportBusy = 1;
+    OnHotKey("Esc", 0x1B);
+    EXPECT_EQ(g_bOffline, 0u);
+    TheApp().m_bImportBusy = 0;
+    OnHotKey("Esc", 0x1B);
+    EXPECT_EQ(g_bOffline, 1u);
+}

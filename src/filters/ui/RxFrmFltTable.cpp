@@ -35,14 +35,14 @@ using filters::kFilterChannels;
 using filters::kFilterColumns;
 using platform::ResString;
 
-int g_nFilterTableChannel = 0;
+int g_nFirstFilterChannel = 0;
 int g_nShownFilterChannel = 2;
 
 namespace {
 
 void ResetFilterTableGlobals()
 {
-    g_nFilterTableChannel = 0;
+    g_nFirstFilterChannel = 0;
     g_nShownFilterChannel = 2;
 }
 const bool s_reg = platform::RegisterGlobalsReset(&ResetFilterTableGlobals);
@@ -209,25 +209,25 @@ void CRxFrmFltTable::SelectChannel(int n)
         const int cur = m_nCurChannel - 1;
         const QVector<QStringList> rows = ListRows();
         for (int c = 0; c < kFilterColumns; ++c) {
-            m_aBank[cur][c].clear();
+            m_astrTable[cur][c].clear();
             for (const QStringList &row : rows)
-                m_aBank[cur][c] << row.value(c);
+                m_astrTable[cur][c] << row.value(c);
         }
-        m_abBlockRadio[cur] = m_pBlock->isChecked() ? 1 : 0;
-        m_abPassRadio[cur] = m_pPass->isChecked() ? 1 : 0;
+        m_anBlock[cur] = m_pBlock->isChecked() ? 1 : 0;
+        m_anPass[cur] = m_pPass->isChecked() ? 1 : 0;
     }
     if (n != m_nCurChannel) {
         QVector<QStringList> rows;
-        const qsizetype count = m_aBank[n - 1][0].size();
+        const qsizetype count = m_astrTable[n - 1][0].size();
         for (qsizetype r = 0; r < count; ++r) {
             QStringList row;
             for (int c = 0; c < kFilterColumns; ++c)
-                row << m_aBank[n - 1][c].value(r);
+                row << m_astrTable[n - 1][c].value(r);
             rows << row;
         }
         ShowRows(rows, true);
-        const uint32_t block = m_abBlockRadio[n - 1];
-        const uint32_t pass = m_abPassRadio[n - 1];
+        const uint32_t block = m_anBlock[n - 1];
+        const uint32_t pass = m_anPass[n - 1];
         SetRadios(block, (block == 0 && pass == 0) ? 1 : pass);
     }
     m_nCurChannel = n;
@@ -239,13 +239,13 @@ void CRxFrmFltTable::OnSelchangeChannel()
     const QString text = m_pChannel->currentIndex() >= 0 ? m_pChannel->currentText() : QString();
     for (int c = 0; c < kFilterChannels; ++c) {
         if (g_astrChannelNames[c] == text) {
-            m_nTitleChannel = c; // two channels of one name: the lower one
+            m_nSelChannelIndex = c; // two channels of one name: the lower one
             SelectChannel(c + 1);
             break;
         }
     }
-    if (COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[m_nTitleChannel] != 0) {
-        SetTitleWithDatabase(m_nTitleChannel);
+    if (COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[m_nSelChannelIndex] != 0) {
+        SetTitleWithDatabase(m_nSelChannelIndex);
         return;
     }
     CTavorlinApp &app = TheApp();
@@ -284,14 +284,14 @@ void CRxFrmFltTable::OnClear()
     if (m_pList->rowCount() == 0)
         return;
     QPushButton *disable = m_pClear;
-    if (m_bTableSaved == 0) {
+    if (m_bSaved == 0) {
         const int answer =
             platform::MessageService::ShowId(63647, platform::MsgYesNoCancel | platform::MsgIconQuestion);
         if (answer == platform::AnswerCancel)
             return;
         if (answer == platform::AnswerYes) {
             OnSave();
-            if (m_bTableSaved == 0)
+            if (m_bSaved == 0)
                 return;
         } else {
             app.m_nFilterDataSaveStatus = 1;
@@ -306,7 +306,7 @@ void CRxFrmFltTable::OnClear()
         disable->setEnabled(false);
     const int n = ChannelOfComboText();
     if (n >= 1 && n <= kFilterChannels)
-        for (QStringList &col : m_aBank[n - 1])
+        for (QStringList &col : m_astrTable[n - 1])
             col.clear();
 }
 
@@ -337,7 +337,7 @@ void CRxFrmFltTable::OnEnableFiltering()
 void CRxFrmFltTable::closeEvent(QCloseEvent *event)
 {
     event->ignore(); // the dialog ends only through OK or Cancel
-    if (m_bTableSaved == 0 && m_pList->rowCount() > 0) {
+    if (m_bSaved == 0 && m_pList->rowCount() > 0) {
         if (platform::MessageService::ShowId(63363, platform::MsgYesNo | platform::MsgIconQuestion) ==
             platform::AnswerYes) {
             OnSave();
@@ -360,15 +360,15 @@ bool CRxFrmFltTable::OnInitDialog()
 {
     CTavorlinApp &app = TheApp();
     g_bFilterTableOpen = 1;
-    g_nFilterTableChannel = 0;
-    m_bEditingFilter = 0;
+    g_nFirstFilterChannel = 0;
+    m_bEditingRow = 0;
     app.m_bFilterBlockUnmatched = 1;
     auto present = [&](int c) { return ((app.m_nChannelMask >> c) & 1u) != 0; };
     if (app.m_nFilterDataSaveStatus == 0) {
         for (int c = 0; c < kFilterChannels; ++c) {
             if (present(c)) {
-                m_abPassRadio[c] = 1;
-                m_abBlockRadio[c] = 0;
+                m_anPass[c] = 1;
+                m_anBlock[c] = 0;
             }
         }
     }
@@ -379,16 +379,16 @@ bool CRxFrmFltTable::OnInitDialog()
     }
     for (int c = kFilterChannels - 1; c >= 0; --c) {
         if (present(c))
-            g_nFilterTableChannel = c + 1;
+            g_nFirstFilterChannel = c + 1;
     }
     for (int c = 0; c < kFilterChannels; ++c) {
         if (present(c) && app.m_abLastShownChannel[c] != 0)
-            g_nFilterTableChannel = c + 1;
+            g_nFirstFilterChannel = c + 1;
     }
-    if (g_nFilterTableChannel != 0) {
-        m_pChannel->setCurrentIndex(m_pChannel->findText(g_astrChannelNames[g_nFilterTableChannel - 1]));
+    if (g_nFirstFilterChannel != 0) {
+        m_pChannel->setCurrentIndex(m_pChannel->findText(g_astrChannelNames[g_nFirstFilterChannel - 1]));
         m_nCurChannel = 0; // nothing shown yet: show the channel without storing the empty list into another
-        SelectChannel(g_nFilterTableChannel);
+        SelectChannel(g_nFirstFilterChannel);
     }
     m_pEnable->setChecked(app.m_bEnableFiltering != 0);
 
@@ -425,16 +425,16 @@ void CRxFrmFltTable::OnOK()
 {
     const int named = ChannelOfComboText();
     if (named != 0)
-        g_nFilterTableChannel = named;
+        g_nFirstFilterChannel = named;
     filters::FilterTableOk ok;
-    ok.shownChannel = g_nFilterTableChannel;
-    ok.shownNameSelected = named != 0 && named == g_nFilterTableChannel;
+    ok.shownChannel = g_nFirstFilterChannel;
+    ok.shownNameSelected = named != 0 && named == g_nFirstFilterChannel;
     ok.shownRows = ListRows();
     ok.radioBlock = m_pBlock->isChecked() ? 1 : 0;
     ok.radioPass = m_pPass->isChecked() ? 1 : 0;
     ok.enableFiltering = m_pEnable->isChecked() ? 1 : 0;
     ok.keepChannel1Numbers = m_nCurChannel == 1;
-    filters::ApplyFilterTable(ok, m_aBank, m_abBlockRadio, m_abPassRadio);
+    filters::ApplyFilterTable(ok, m_astrTable, m_anBlock, m_anPass);
     Done(IDOK);
 }
 
@@ -474,16 +474,16 @@ void CRxFrmFltTable::OnDeleteFilter()
         m_pList->removeRow(r);
     const int named = ChannelOfComboText();
     if (named != 0)
-        g_nFilterTableChannel = named;
-    if (g_nFilterTableChannel >= 1 && g_nFilterTableChannel <= kFilterChannels) {
+        g_nFirstFilterChannel = named;
+    if (g_nFirstFilterChannel >= 1 && g_nFirstFilterChannel <= kFilterChannels) {
         const QVector<QStringList> rows = ListRows();
         for (int c = 0; c < kFilterColumns; ++c) {
-            m_aBank[g_nFilterTableChannel - 1][c].clear();
+            m_astrTable[g_nFirstFilterChannel - 1][c].clear();
             for (const QStringList &row : rows)
-                m_aBank[g_nFilterTableChannel - 1][c] << row.value(c);
+                m_astrTable[g_nFirstFilterChannel - 1][c] << row.value(c);
         }
     }
-    m_bTableSaved = 0;
+    m_bSaved = 0;
     m_pSave->setEnabled(true);
 }
 
@@ -543,8 +543,8 @@ void CRxFrmFltTable::LoadTableImage()
     m_Load = filters::FilterImageLoad();
     m_Load.radioBlock = m_pBlock->isChecked() ? 1 : 0;
     m_Load.radioPass = m_pPass->isChecked() ? 1 : 0;
-    filters::LoadFilterTableImage(m_strImageVersion, m_astrLoadedImage, TheApp().m_nChannelMask, m_aBank,
-                                  m_abBlockRadio, m_abPassRadio, &m_Load);
+    filters::LoadFilterTableImage(m_strImageVersion, m_astrLoadedImage, TheApp().m_nChannelMask, m_astrTable, m_anBlock,
+                                  m_anPass, &m_Load);
     if (m_Load.lowestLoadedChannel == 0)
         return;
     const int n = m_Load.lowestLoadedChannel;
@@ -583,7 +583,7 @@ void CRxFrmFltTable::OnOpen()
     m_astrLoadedImage.clear();
     for (QStringList &s : m_Load.sections)
         s.clear();
-    if (m_bTableSaved == 0 && m_pList->rowCount() > 0) {
+    if (m_bSaved == 0 && m_pList->rowCount() > 0) {
         if (platform::MessageService::ShowId(63363, platform::MsgYesNo | platform::MsgIconQuestion) ==
             platform::AnswerYes)
             OnSave();
@@ -611,10 +611,10 @@ void CRxFrmFltTable::OnOpen()
     app.m_nFilterDataSaveStatus = 1;
     app.m_wChangeMask |= 2;
     app.m_bConfigSaved = 0;
-    m_bTableSaved = 1;
+    m_bSaved = 1;
     OnSelchangeChannel();
     m_pList->setRowCount(0);
-    for (auto &channel : m_aBank)
+    for (auto &channel : m_astrTable)
         for (QStringList &col : channel)
             col.clear();
     LoadTableImage();
@@ -637,13 +637,13 @@ void CRxFrmFltTable::OnSave()
         // The image of all twelve channels as the dialog holds them now.
         SelectChannel(m_nCurChannel);
         app.m_astrFilterTableImage =
-            filters::BuildFilterTableImage(m_aBank, m_abBlockRadio, m_abPassRadio, m_nCurChannel == 1);
+            filters::BuildFilterTableImage(m_astrTable, m_anBlock, m_anPass, m_nCurChannel == 1);
         app.m_strRftFilePath = answer.strPathName;
         OnSelchangeChannel();
         app.m_strLastFolder = CTavorlinAppCore::GetFolderOfPath(answer.strPathName);
         if (WriteTableFile(answer.strPathName)) {
             app.m_wChangeMask &= uint16_t(~2u);
-            m_bTableSaved = 1;
+            m_bSaved = 1;
         }
     }
     OnSelchangeChannel();
@@ -684,16 +684,16 @@ void RegisterFilterTableDialog()
         CRxFrmFltTable dlg(app.m_pMainWnd);
         for (int c = 0; c < kFilterChannels; ++c) {
             for (int col = 0; col < kFilterColumns; ++col)
-                dlg.m_aBank[c][col] = app.m_arrFilterColumns[c][col];
-            dlg.m_abBlockRadio[c] = app.m_bBlockRadio[c];
-            dlg.m_abPassRadio[c] = app.m_bPassRadio[c];
+                dlg.m_astrTable[c][col] = app.m_arrFilterColumns[c][col];
+            dlg.m_anBlock[c] = app.m_bBlockRadio[c];
+            dlg.m_anPass[c] = app.m_bPassRadio[c];
         }
         const int result = dlg.RunModal();
         for (int c = 0; c < kFilterChannels; ++c) {
             for (int col = 0; col < kFilterColumns; ++col)
-                app.m_arrFilterColumns[c][col] = dlg.m_aBank[c][col];
-            app.m_bBlockRadio[c] = dlg.m_abBlockRadio[c];
-            app.m_bPassRadio[c] = dlg.m_abPassRadio[c];
+                app.m_arrFilterColumns[c][col] = dlg.m_astrTable[c][col];
+            app.m_bBlockRadio[c] = dlg.m_anBlock[c];
+            app.m_bPassRadio[c] = dlg.m_anPass[c];
         }
         return result;
     });

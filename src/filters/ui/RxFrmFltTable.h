@@ -16,7 +16,7 @@ class QPushButton;
 class QRadioButton;
 class QTableWidget;
 
-extern int g_nFilterTableChannel; // 1..12: the channel OK, OnInitDialog and Delete Filter work out; 0 none
+extern int g_nFirstFilterChannel; // 1..12: the channel OK, OnInitDialog and Delete Filter work out; 0 none
 extern int g_nShownFilterChannel; // the channel the channel switch last showed
 
 class CRxFrmFltTable : public CEndableDialog, public IFilterTableDialog {
@@ -59,9 +59,9 @@ public:
     static bool WriteTableFile(const QString &path);
 
     int m_nCurChannel = 1;
-    int m_nTitleChannel = 0;
-    int m_bTableSaved = 1;
-    int m_bEditingFilter = 0;
+    int m_nSelChannelIndex = 0;
+    int m_bSaved = 1;
+    int m_bEditingRow = 0;
     int m_bImageVersionAccepted = 0;
     QString m_strImageVersion;
     QStringList m_astrLoadedImage;

@@ -763,6 +763,10 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Do you want to terminate?</source>
+            <translation>Möchten Sie abbrechen?</translation>
+        </message>
+        <message>
             <source>Configuration</source>
             <translation>Konfiguration</translation>
         </message>
@@ -2610,6 +2614,17 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>The data source &quot;%1&quot; cannot be set up: no database file named.</source>
             <translation>Die Datenquelle &quot;%1&quot; kann nicht eingerichtet werden: keine Datenbankdatei angegeben.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDbImporter</name>
+        <message>
+            <source>%1 rows could not be written to the database &quot;%2&quot;: %3</source>
+            <translation>%1 Zeilen konnten nicht in die Datenbank &quot;%2&quot; geschrieben werden: %3</translation>
+        </message>
+        <message>
+            <source>The database could not be written: %1</source>
+            <translation>Die Datenbank konnte nicht geschrieben werden: %1</translation>
         </message>
     </context>
 </TS>

@@ -763,6 +763,10 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Do you want to terminate?</source>
+            <translation>終了しますか?</translation>
+        </message>
+        <message>
             <source>Configuration</source>
             <translation>設定</translation>
         </message>
@@ -2610,6 +2614,17 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>The data source &quot;%1&quot; cannot be set up: no database file named.</source>
             <translation>データソース &quot;%1&quot; を設定できません: データベースファイルが指定されていません。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDbImporter</name>
+        <message>
+            <source>%1 rows could not be written to the database &quot;%2&quot;: %3</source>
+            <translation>%1 行をデータベース &quot;%2&quot; に書き込めませんでした: %3</translation>
+        </message>
+        <message>
+            <source>The database could not be written: %1</source>
+            <translation>データベースに書き込めませんでした: %1</translation>
         </message>
     </context>
 </TS>
