@@ -1,13 +1,5 @@
 #include "database/import/VectorImportModel.h"
 
-#include "platform/ProgramGlobals.h"
-
-QString g_strDbByteOrder;
-
-namespace {
-const bool s_reg = platform::RegisterGlobalsReset([] { g_strDbByteOrder.clear(); });
-} // namespace
-
 void FreeValueChain(ValueTextNode *values)
 {
     while (values) {
