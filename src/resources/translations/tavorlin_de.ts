@@ -763,6 +763,26 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Frame No</source>
+            <translation>Frame-Nr.</translation>
+        </message>
+        <message>
+            <source>Filter Name</source>
+            <translation>Filtername</translation>
+        </message>
+        <message>
+            <source>Filter No </source>
+            <translation>Filter-Nr. </translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Channel and Protocol are not matching</source>
+            <translation>Kanal und Protokoll passen nicht zusammen</translation>
+        </message>
+        <message>
             <source>Configuration</source>
             <translation>Konfiguration</translation>
         </message>
@@ -2610,6 +2630,105 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>The data source &quot;%1&quot; cannot be set up: no database file named.</source>
             <translation>Die Datenquelle &quot;%1&quot; kann nicht eingerichtet werden: keine Datenbankdatei angegeben.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CFliterConfig</name>
+        <message>
+            <source>Low Nibble</source>
+            <translation>Unteres Nibble</translation>
+        </message>
+        <message>
+            <source>High Nibble</source>
+            <translation>Oberes Nibble</translation>
+        </message>
+        <message>
+            <source>Data Byte %1</source>
+            <translation>Datenbyte %1</translation>
+        </message>
+        <message>
+            <source>&amp;Show Data</source>
+            <translation>&amp;Daten anzeigen</translation>
+        </message>
+        <message>
+            <source>C&amp;lear Fields</source>
+            <translation>Felder &amp;leeren</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>ID - Field</source>
+            <translation>ID - Feld</translation>
+        </message>
+        <message>
+            <source>&amp;Advanced</source>
+            <translation>&amp;Erweitert</translation>
+        </message>
+        <message>
+            <source>Frame ID</source>
+            <translation>Frame-ID</translation>
+        </message>
+        <message>
+            <source>Don&apos;t Care</source>
+            <translation>Beliebig</translation>
+        </message>
+        <message>
+            <source>Color Reference</source>
+            <translation>Farblegende</translation>
+        </message>
+        <message>
+            <source>&amp;Bit </source>
+            <translation>&amp;Bit </translation>
+        </message>
+        <message>
+            <source>&amp;Nibble</source>
+            <translation>&amp;Nibble</translation>
+        </message>
+        <message>
+            <source>Selection Level</source>
+            <translation>Auswahlebene</translation>
+        </message>
+        <message>
+            <source>&amp;Dec</source>
+            <translation>&amp;Dez</translation>
+        </message>
+        <message>
+            <source>H&amp;ex</source>
+            <translation>H&amp;ex</translation>
+        </message>
+        <message>
+            <source>Base Type</source>
+            <translation>Zahlenbasis</translation>
+        </message>
+        <message>
+            <source>Frame ID/ Name</source>
+            <translation>Frame-ID/ Name</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Kanal</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>Protokoll</translation>
+        </message>
+        <message>
+            <source>Filter Name</source>
+            <translation>Filtername</translation>
+        </message>
+        <message>
+            <source>Filter No </source>
+            <translation>Filter-Nr. </translation>
+        </message>
+        <message>
+            <source>Filter Configuration</source>
+            <translation>Filterkonfiguration</translation>
         </message>
     </context>
 </TS>

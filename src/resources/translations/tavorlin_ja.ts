@@ -763,6 +763,26 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Frame No</source>
+            <translation>フレーム番号</translation>
+        </message>
+        <message>
+            <source>Filter Name</source>
+            <translation>フィルター名</translation>
+        </message>
+        <message>
+            <source>Filter No </source>
+            <translation>フィルター番号 </translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>名前</translation>
+        </message>
+        <message>
+            <source>Channel and Protocol are not matching</source>
+            <translation>チャネルとプロトコルが一致しません</translation>
+        </message>
+        <message>
             <source>Configuration</source>
             <translation>設定</translation>
         </message>
@@ -2610,6 +2630,105 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>The data source &quot;%1&quot; cannot be set up: no database file named.</source>
             <translation>データソース &quot;%1&quot; を設定できません: データベースファイルが指定されていません。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CFliterConfig</name>
+        <message>
+            <source>Low Nibble</source>
+            <translation>下位ニブル</translation>
+        </message>
+        <message>
+            <source>High Nibble</source>
+            <translation>上位ニブル</translation>
+        </message>
+        <message>
+            <source>Data Byte %1</source>
+            <translation>データ バイト %1</translation>
+        </message>
+        <message>
+            <source>&amp;Show Data</source>
+            <translation>データの表示(&amp;S)</translation>
+        </message>
+        <message>
+            <source>C&amp;lear Fields</source>
+            <translation>フィールドのクリア(&amp;L)</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>ID - Field</source>
+            <translation>ID - フィールド</translation>
+        </message>
+        <message>
+            <source>&amp;Advanced</source>
+            <translation>詳細(&amp;A)</translation>
+        </message>
+        <message>
+            <source>Frame ID</source>
+            <translation>フレーム ID</translation>
+        </message>
+        <message>
+            <source>Don&apos;t Care</source>
+            <translation>任意</translation>
+        </message>
+        <message>
+            <source>Color Reference</source>
+            <translation>色の凡例</translation>
+        </message>
+        <message>
+            <source>&amp;Bit </source>
+            <translation>ビット(&amp;B) </translation>
+        </message>
+        <message>
+            <source>&amp;Nibble</source>
+            <translation>ニブル(&amp;N)</translation>
+        </message>
+        <message>
+            <source>Selection Level</source>
+            <translation>選択レベル</translation>
+        </message>
+        <message>
+            <source>&amp;Dec</source>
+            <translation>10 進(&amp;D)</translation>
+        </message>
+        <message>
+            <source>H&amp;ex</source>
+            <translation>16 進(&amp;E)</translation>
+        </message>
+        <message>
+            <source>Base Type</source>
+            <translation>基数</translation>
+        </message>
+        <message>
+            <source>Frame ID/ Name</source>
+            <translation>フレーム ID/ 名前</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>チャネル</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>プロトコル</translation>
+        </message>
+        <message>
+            <source>Filter Name</source>
+            <translation>フィルター名</translation>
+        </message>
+        <message>
+            <source>Filter No </source>
+            <translation>フィルター番号 </translation>
+        </message>
+        <message>
+            <source>Filter Configuration</source>
+            <translation>フィルター設定</translation>
         </message>
     </context>
 </TS>
