@@ -763,6 +763,74 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Frame Responder will not respond if the frame id is all don&apos;t care.</source>
+            <translation>Der Frame-Responder antwortet nicht, wenn alle Bits der Frame-ID beliebig sind.</translation>
+        </message>
+        <message>
+            <source>Frame Responder - [DB = </source>
+            <translation>Frame-Responder - [DB = </translation>
+        </message>
+        <message>
+            <source>Frame Responder - [DB = None]</source>
+            <translation>Frame-Responder - [DB = Keine]</translation>
+        </message>
+        <message>
+            <source>Filter Configuration - [DB = </source>
+            <translation>Filterkonfiguration - [DB = </translation>
+        </message>
+        <message>
+            <source>Filter Configuration - [DB = None]</source>
+            <translation>Filterkonfiguration - [DB = Keine]</translation>
+        </message>
+        <message>
+            <source>Invalid Filter Name. \nOnly the following valid Frame name characters are allowed such as A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;.</source>
+            <translation>Ungültiger Filtername. \nNur die folgenden gültigen Zeichen für Frame-Namen sind erlaubt: A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;.</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 63 for LIN</source>
+            <translation>Die Frame-ID darf bei LIN nicht größer als 63 sein</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 536870911 for J1939</source>
+            <translation>Die Frame-ID darf bei J1939 nicht größer als 536870911 sein</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 1FFFFFFF for Extended CAN.</source>
+            <translation>Die Frame-ID darf bei Extended-CAN nicht größer als 1FFFFFFF sein.</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 2047 for Standard CAN.</source>
+            <translation>Die Frame-ID darf bei Standard-CAN nicht größer als 2047 sein.</translation>
+        </message>
+        <message>
+            <source>Filter Name cannot be blank.</source>
+            <translation>Der Filtername darf nicht leer sein.</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be blank. \nEnter Frame ID in the Frame ID Edit Box.</source>
+            <translation>Die Frame-ID darf nicht leer sein. \nGeben Sie die Frame-ID in das Frame-ID-Feld ein.</translation>
+        </message>
+        <message>
+            <source>Frame No</source>
+            <translation>Frame-Nr.</translation>
+        </message>
+        <message>
+            <source>Filter Name</source>
+            <translation>Filtername</translation>
+        </message>
+        <message>
+            <source>Filter No </source>
+            <translation>Filter-Nr. </translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Channel and Protocol are not matching</source>
+            <translation>Kanal und Protokoll passen nicht zusammen</translation>
+        </message>
+        <message>
             <source>Could not open the selected file</source>
             <translation>Die ausgewählte Datei konnte nicht geöffnet werden</translation>
         </message>
@@ -3305,6 +3373,105 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>Frame Details</source>
             <translation>Frame-Details</translation>
+        </message>
+    </context>
+    <context>
+        <name>CFliterConfig</name>
+        <message>
+            <source>Low Nibble</source>
+            <translation>Unteres Nibble</translation>
+        </message>
+        <message>
+            <source>High Nibble</source>
+            <translation>Oberes Nibble</translation>
+        </message>
+        <message>
+            <source>Data Byte %1</source>
+            <translation>Datenbyte %1</translation>
+        </message>
+        <message>
+            <source>&amp;Show Data</source>
+            <translation>&amp;Daten anzeigen</translation>
+        </message>
+        <message>
+            <source>C&amp;lear Fields</source>
+            <translation>Felder &amp;leeren</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>ID - Field</source>
+            <translation>ID - Feld</translation>
+        </message>
+        <message>
+            <source>&amp;Advanced</source>
+            <translation>&amp;Erweitert</translation>
+        </message>
+        <message>
+            <source>Frame ID</source>
+            <translation>Frame-ID</translation>
+        </message>
+        <message>
+            <source>Don&apos;t Care</source>
+            <translation>Beliebig</translation>
+        </message>
+        <message>
+            <source>Color Reference</source>
+            <translation>Farblegende</translation>
+        </message>
+        <message>
+            <source>&amp;Bit </source>
+            <translation>&amp;Bit </translation>
+        </message>
+        <message>
+            <source>&amp;Nibble</source>
+            <translation>&amp;Nibble</translation>
+        </message>
+        <message>
+            <source>Selection Level</source>
+            <translation>Auswahlebene</translation>
+        </message>
+        <message>
+            <source>&amp;Dec</source>
+            <translation>&amp;Dez</translation>
+        </message>
+        <message>
+            <source>H&amp;ex</source>
+            <translation>H&amp;ex</translation>
+        </message>
+        <message>
+            <source>Base Type</source>
+            <translation>Zahlenbasis</translation>
+        </message>
+        <message>
+            <source>Frame ID/ Name</source>
+            <translation>Frame-ID/ Name</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Kanal</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>Protokoll</translation>
+        </message>
+        <message>
+            <source>Filter Name</source>
+            <translation>Filtername</translation>
+        </message>
+        <message>
+            <source>Filter No </source>
+            <translation>Filter-Nr. </translation>
+        </message>
+        <message>
+            <source>Filter Configuration</source>
+            <translation>Filterkonfiguration</translation>
         </message>
     </context>
 </TS>

@@ -763,6 +763,74 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Frame Responder will not respond if the frame id is all don&apos;t care.</source>
+            <translation>フレーム ID がすべて任意の場合、フレーム レスポンダーは応答しません。</translation>
+        </message>
+        <message>
+            <source>Frame Responder - [DB = </source>
+            <translation>フレーム レスポンダー - [DB = </translation>
+        </message>
+        <message>
+            <source>Frame Responder - [DB = None]</source>
+            <translation>フレーム レスポンダー - [DB = なし]</translation>
+        </message>
+        <message>
+            <source>Filter Configuration - [DB = </source>
+            <translation>フィルター設定 - [DB = </translation>
+        </message>
+        <message>
+            <source>Filter Configuration - [DB = None]</source>
+            <translation>フィルター設定 - [DB = なし]</translation>
+        </message>
+        <message>
+            <source>Invalid Filter Name. \nOnly the following valid Frame name characters are allowed such as A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;.</source>
+            <translation>無効なフィルター名です。 \nフレーム名に使用できる文字は A-Z、a-z、&apos; &apos;、0-9、&apos;_&apos; などです。</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 63 for LIN</source>
+            <translation>LIN のフレーム ID は 63 を超えることはできません</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 536870911 for J1939</source>
+            <translation>J1939 のフレーム ID は 536870911 を超えることはできません</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 1FFFFFFF for Extended CAN.</source>
+            <translation>拡張 CAN のフレーム ID は 1FFFFFFF を超えることはできません。</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 2047 for Standard CAN.</source>
+            <translation>標準 CAN のフレーム ID は 2047 を超えることはできません。</translation>
+        </message>
+        <message>
+            <source>Filter Name cannot be blank.</source>
+            <translation>フィルター名を空白にすることはできません。</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be blank. \nEnter Frame ID in the Frame ID Edit Box.</source>
+            <translation>フレーム ID を空白にすることはできません。 \nフレーム ID 入力欄にフレーム ID を入力してください。</translation>
+        </message>
+        <message>
+            <source>Frame No</source>
+            <translation>フレーム番号</translation>
+        </message>
+        <message>
+            <source>Filter Name</source>
+            <translation>フィルター名</translation>
+        </message>
+        <message>
+            <source>Filter No </source>
+            <translation>フィルター番号 </translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>名前</translation>
+        </message>
+        <message>
+            <source>Channel and Protocol are not matching</source>
+            <translation>チャネルとプロトコルが一致しません</translation>
+        </message>
+        <message>
             <source>Could not open the selected file</source>
             <translation>選択したファイルを開けませんでした</translation>
         </message>
@@ -3305,6 +3373,105 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>Frame Details</source>
             <translation>フレームの詳細</translation>
+        </message>
+    </context>
+    <context>
+        <name>CFliterConfig</name>
+        <message>
+            <source>Low Nibble</source>
+            <translation>下位ニブル</translation>
+        </message>
+        <message>
+            <source>High Nibble</source>
+            <translation>上位ニブル</translation>
+        </message>
+        <message>
+            <source>Data Byte %1</source>
+            <translation>データ バイト %1</translation>
+        </message>
+        <message>
+            <source>&amp;Show Data</source>
+            <translation>データの表示(&amp;S)</translation>
+        </message>
+        <message>
+            <source>C&amp;lear Fields</source>
+            <translation>フィールドのクリア(&amp;L)</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>ID - Field</source>
+            <translation>ID - フィールド</translation>
+        </message>
+        <message>
+            <source>&amp;Advanced</source>
+            <translation>詳細(&amp;A)</translation>
+        </message>
+        <message>
+            <source>Frame ID</source>
+            <translation>フレーム ID</translation>
+        </message>
+        <message>
+            <source>Don&apos;t Care</source>
+            <translation>任意</translation>
+        </message>
+        <message>
+            <source>Color Reference</source>
+            <translation>色の凡例</translation>
+        </message>
+        <message>
+            <source>&amp;Bit </source>
+            <translation>ビット(&amp;B) </translation>
+        </message>
+        <message>
+            <source>&amp;Nibble</source>
+            <translation>ニブル(&amp;N)</translation>
+        </message>
+        <message>
+            <source>Selection Level</source>
+            <translation>選択レベル</translation>
+        </message>
+        <message>
+            <source>&amp;Dec</source>
+            <translation>10 進(&amp;D)</translation>
+        </message>
+        <message>
+            <source>H&amp;ex</source>
+            <translation>16 進(&amp;E)</translation>
+        </message>
+        <message>
+            <source>Base Type</source>
+            <translation>基数</translation>
+        </message>
+        <message>
+            <source>Frame ID/ Name</source>
+            <translation>フレーム ID/ 名前</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>チャネル</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>プロトコル</translation>
+        </message>
+        <message>
+            <source>Filter Name</source>
+            <translation>フィルター名</translation>
+        </message>
+        <message>
+            <source>Filter No </source>
+            <translation>フィルター番号 </translation>
+        </message>
+        <message>
+            <source>Filter Configuration</source>
+            <translation>フィルター設定</translation>
         </message>
     </context>
 </TS>
