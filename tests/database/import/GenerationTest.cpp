@@ -34,6 +34,7 @@ public:
     void SetCaption(const QString &) override {}
     void SetStatus(const QString &) override {}
     bool HasWindow() const override { return true; }
+    void End(bool) override {}
     int m_nSteps = 0;
     int m_nPos = 0;
 };
