@@ -652,6 +652,8 @@ struct CUefImport::Parse {
 int CUefImport::ParseFile(const QString &uefPath, const QString &)
 {
     FreeRecords();
+    // A request left by an earlier run (a confirmed cancel leaves it set) is not this parse's.
+    TheApp().m_bCancelRequested = 0;
     m_nStepCount = 1;
     m_bByteOrderSeen = 0;
     m_bTxSignals = 0;

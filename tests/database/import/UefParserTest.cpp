@@ -1,6 +1,7 @@
 // The UEF parser on small hand-written files: the first line, comments, key matching, value and key readers,
 // frame names, subnets, diagnostic identifiers, device signals and their copies, long lines and numbers.
 #include "app/TavorlinApp.h"
+#include "database/import/ImportProgress.h"
 #include "database/import/UefImport.h"
 #include "framework/OzmGlobalsMgr.h"
 
@@ -342,21 +343,45 @@ TEST_F(UefParserTest, ASignalsOnlyFileHasNoMessagesAndNoDevices)
     EXPECT_TRUE(m_uef.m_aVirtDevs.empty());
 }
 
+// The request is raised while the file is read (the parse clears a request of an earlier run at its start).
+int s_nStepsBeforeCancel = 0;
+
+class CancellingProgress : public IImportProgress {
+public:
+    void SetRange(int, int) override {}
+    void SetStep(int) override {}
+    void SetPos(int) override {}
+    int Pos() const override { return 0; }
+    void StepIt() override
+    {
+        if (--s_nStepsBeforeCancel == 0)
+            TheApp().m_bCancelRequested = 1;
+    }
+    void SetCaption(const QString &) override {}
+    void SetStatus(const QString &) override {}
+    bool HasWindow() const override { return true; }
+    void End(bool) override {}
+};
+
 TEST_F(UefParserTest, ACancelYesDropsTheRecordsAndNoGoesOn)
 {
-    TheApp().m_bCancelRequested = 1;
+    CancellingProgress progress;
+    m_uef.m_pProgress = &progress;
+    TheApp().m_bCancelRequested = 1; // of an earlier run: not asked
+    s_nStepsBeforeCancel = 1;        // raised by the first signal
     Messages().QueueAnswer(platform::AnswerNo);
     ASSERT_EQ(Parse(kHead + "SignalID = 1\nSignalID = 2\n"), 1);
     EXPECT_EQ(m_uef.m_aSignals.size(), 2u);
     EXPECT_EQ(TheApp().m_bCancelRequested.load(), 0u);
     EXPECT_EQ(Messages().Ids(), QList<unsigned>{63778});
 
-    TheApp().m_bCancelRequested = 1;
+    s_nStepsBeforeCancel = 1;
     Messages().QueueAnswer(platform::AnswerYes);
     EXPECT_EQ(Parse(kHead + "SignalID = 1\nSignalID = 2\n"), 0);
     EXPECT_TRUE(m_uef.m_aSignals.empty());
+    EXPECT_EQ(Messages().Count(), 2);
     // A later parse reads only its own file.
-    TheApp().m_bCancelRequested = 0;
+    m_uef.m_pProgress = nullptr;
     ASSERT_EQ(Parse(kHead + "SignalID = 3\n"), 1);
     ASSERT_EQ(m_uef.m_aSignals.size(), 1u);
     EXPECT_EQ(m_uef.m_aSignals[0].ulSignalId, 3u);
