@@ -63,8 +63,9 @@ QString Tr(const char *text)
 // Makes a read-only file writable again before it is replaced.
 void ClearReadOnly(const QString &path)
 {
-    QFileInfo info(path);
-    if (info.exists() && !info.isWritable())
+    // The owner's write bit is the read-only attribute (whoever runs the program, even one whom the bit does
+    // not stop).
+    if (QFileInfo::exists(path) && (QFile::permissions(path) & QFileDevice::WriteOwner) == 0)
         QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
 }
 
@@ -660,6 +661,7 @@ void CRxFrmFltTable::LoadTableImage()
     m_Load.radioPass = m_pPass->isChecked() ? 1 : 0;
     filters::LoadFilterTableImage(m_strImageVersion, m_astrLoadedImage, TheApp().m_nChannelMask, m_astrTable, m_anBlock,
                                   m_anPass, &m_Load);
+    std::memcpy(m_abChannelProtocols, m_Load.channelProtocols, sizeof m_abChannelProtocols);
     if (m_Load.lowestLoadedChannel == 0)
         return;
     const int n = m_Load.lowestLoadedChannel;
