@@ -763,6 +763,142 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>uchOperatorString</source>
+            <translation>uchOperatorString</translation>
+        </message>
+        <message>
+            <source>uchDataTypeString</source>
+            <translation>uchDataTypeString</translation>
+        </message>
+        <message>
+            <source>uchUnitDesc</source>
+            <translation>uchUnitDesc</translation>
+        </message>
+        <message>
+            <source>uchStrtByte</source>
+            <translation>uchStrtByte</translation>
+        </message>
+        <message>
+            <source>uchStrtBit</source>
+            <translation>uchStrtBit</translation>
+        </message>
+        <message>
+            <source>UchAsciiDt</source>
+            <translation>UchAsciiDt</translation>
+        </message>
+        <message>
+            <source>uchSigLen</source>
+            <translation>uchSigLen</translation>
+        </message>
+        <message>
+            <source>uchSigName</source>
+            <translation>uchSigName</translation>
+        </message>
+        <message>
+            <source>uchSigAcr</source>
+            <translation>uchSigAcr</translation>
+        </message>
+        <message>
+            <source>uchProtoId</source>
+            <translation>uchProtoId</translation>
+        </message>
+        <message>
+            <source>uchOperator</source>
+            <translation>uchOperator</translation>
+        </message>
+        <message>
+            <source>uchDataType</source>
+            <translation>uchDataType</translation>
+        </message>
+        <message>
+            <source>uchDataFmt</source>
+            <translation>uchDataFmt</translation>
+        </message>
+        <message>
+            <source>uchChnlId</source>
+            <translation>uchChnlId</translation>
+        </message>
+        <message>
+            <source>fSigValue</source>
+            <translation>fSigValue</translation>
+        </message>
+        <message>
+            <source>fRngUppVal</source>
+            <translation>fRngUppVal</translation>
+        </message>
+        <message>
+            <source>FRngLowVal</source>
+            <translation>FRngLowVal</translation>
+        </message>
+        <message>
+            <source>fSigUppLmt</source>
+            <translation>fSigUppLmt</translation>
+        </message>
+        <message>
+            <source>fSigLowLmt</source>
+            <translation>fSigLowLmt</translation>
+        </message>
+        <message>
+            <source>fResolution</source>
+            <translation>fResolution</translation>
+        </message>
+        <message>
+            <source>fOffset</source>
+            <translation>fOffset</translation>
+        </message>
+        <message>
+            <source>bUseDatabase</source>
+            <translation>bUseDatabase</translation>
+        </message>
+        <message>
+            <source>bFiltOnSingleVal</source>
+            <translation>bFiltOnSingleVal</translation>
+        </message>
+        <message>
+            <source>Frame/EngVal</source>
+            <translation>Frame/EngVal</translation>
+        </message>
+        <message>
+            <source>Hex/Dec</source>
+            <translation>Hex/Dez</translation>
+        </message>
+        <message>
+            <source>Bit/Nib</source>
+            <translation>Bit/Nib</translation>
+        </message>
+        <message>
+            <source>DataMsk</source>
+            <translation>DataMsk</translation>
+        </message>
+        <message>
+            <source>DataStr</source>
+            <translation>DataStr</translation>
+        </message>
+        <message>
+            <source>MsgMsk</source>
+            <translation>MsgMsk</translation>
+        </message>
+        <message>
+            <source>FrameData</source>
+            <translation>FrameData</translation>
+        </message>
+        <message>
+            <source>Sel</source>
+            <translation>Sel</translation>
+        </message>
+        <message>
+            <source>State</source>
+            <translation>Zustand</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Typ</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Nr.</translation>
+        </message>
+        <message>
             <source>Frame Responder will not respond if the frame id is all don&apos;t care.</source>
             <translation>Der Frame-Responder antwortet nicht, wenn alle Bits der Frame-ID beliebig sind.</translation>
         </message>
@@ -3472,6 +3608,21 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>Filter Configuration</source>
             <translation>Filterkonfiguration</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRxFrmFltTable</name>
+        <message>
+            <source>&amp;Map Channels</source>
+            <translation>Kanäle &amp;zuordnen</translation>
+        </message>
+        <message>
+            <source>&amp;Edit Filter</source>
+            <translation>Filter &amp;bearbeiten</translation>
+        </message>
+        <message>
+            <source>&amp;Add Filter &gt;&gt;</source>
+            <translation>&amp;Filter hinzufügen &gt;&gt;</translation>
         </message>
     </context>
 </TS>
