@@ -85,8 +85,8 @@ inline std::vector<QString> ListLines()
                           .arg(n->strFrameId, n->strProtocol, n->strData)
                           .arg(n->nChannel)
                           .arg(n->strHotKey, n->strType)
-                          .arg(n->nInterval)
-                          .arg(n->nFlag));
+                          .arg(n->nIntervalMs)
+                          .arg(n->nFlags));
     return out;
 }
 

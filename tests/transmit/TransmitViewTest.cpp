@@ -85,7 +85,7 @@ TEST_F(TransmitViewTest, ListRowsFollowTheRowRules)
     tft::RebuildList({padded}); // rebuilding again replaces the rows
     EXPECT_EQ(ListLines(), (std::vector<QString>{QStringLiteral("0|7FF|CAN - STD|11 22|0|Ctrl F2|Periodic|100|64")}));
     const TftFrameNode *head = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead;
-    EXPECT_EQ(head->bPeriodicRunning, 0);
+    EXPECT_EQ(head->bSchedulerActive, 0);
     EXPECT_EQ(head->nSchedulerId, -1);
     ASSERT_NE(head->pNext, nullptr);
     EXPECT_EQ(head->pNext->pNext, nullptr); // one spare node after the row
@@ -113,8 +113,8 @@ TEST_F(TransmitViewTest, AConfigurationsTableFileFillsTheViewOnce)
         f.write(tft::WriteTableFile({tft::ToStoredForm(kRowAll)}, false));
     }
     CTavorlinApp &app = TheApp();
-    TheAppFrame().m_bTftInUse = 1;
-    app.m_strTftFilePath = path;
+    TheApp().m_bTftDataSaveStatus = 1;
+    app.m_strTftFileName = path;
     app.m_nPendingConfigParts = 0x3f;
     TheAppTransmit().m_astrTftImage = tft::ToImage({tft::ToStoredForm(kRowCh7)});
     {
@@ -130,8 +130,8 @@ TEST_F(TransmitViewTest, AConfigurationsTableFileFillsTheViewOnce)
 
 TEST_F(TransmitViewTest, MissingConfigurationFileLeavesTheViewEmptyWithoutAMessage)
 {
-    TheAppFrame().m_bTftInUse = 1;
-    TheApp().m_strTftFilePath = QStringLiteral("/nonexistent/dir/none.tft");
+    TheApp().m_bTftDataSaveStatus = 1;
+    TheApp().m_strTftFileName = QStringLiteral("/nonexistent/dir/none.tft");
     TheApp().m_nPendingConfigParts = 4;
     CTransmitView view;
     EXPECT_EQ(view.RowCount(), 0);
@@ -193,7 +193,7 @@ TEST_F(TransmitViewTest, WhileOnlineTheListKeepsItsRunningRows)
 {
     tft::RebuildList({kRowCh7});
     TftFrameNode *row = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead;
-    row->bPeriodicRunning = 1;
+    row->bSchedulerActive = 1;
     row->nSchedulerId = 5;
     g_bOffline = 0;
     {
@@ -201,7 +201,7 @@ TEST_F(TransmitViewTest, WhileOnlineTheListKeepsItsRunningRows)
         EXPECT_EQ(view.List()->selectionMode(), QAbstractItemView::SingleSelection);
     }
     row = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead;
-    EXPECT_EQ(row->bPeriodicRunning, 1);
+    EXPECT_EQ(row->bSchedulerActive, 1);
     EXPECT_EQ(row->nSchedulerId, 5);
 }
 

@@ -108,16 +108,16 @@ std::vector<RowTexts> RowsOfList()
         r[kColFrameId] = n->strFrameId;
         r[kColHeaderDetails] = n->strHeaderDetails;
         r[kColProtocol] = n->strProtocol;
-        r[kColAcronym] = n->strFrameAcronym;
+        r[kColAcronym] = n->strAcronym;
         r[kColData] = n->strData;
         r[kColChannel] = ChannelNameOfNumberText(QString::number(n->nChannel));
         r[kColHotKey] = n->strHotKey;
         r[kColType] = n->strType;
-        r[kColInterval] = QString::number(n->nInterval);
-        r[kColFlag] = QString::number(n->nFlag);
+        r[kColInterval] = QString::number(n->nIntervalMs);
+        r[kColFlag] = QString::number(n->nFlags);
         r[kColDataCount] = QString::number(n->nDataCount);
-        r[kColEditedManually] = QString::number(n->bEditedManually);
-        r[kColAssociate] = QString::number(n->bAssociate);
+        r[kColEditedManually] = QString::number(n->nEditedManually);
+        r[kColAssociate] = QString::number(n->nAssociate);
         rows.push_back(r);
     }
     return rows;
@@ -195,10 +195,10 @@ void CTransmitView::OnInitialUpdate()
 
     if (app.m_bLoadingConfiguration != 0)
         ApplyColumnWidths(views->m_anTftColumnWidths);
-    if (TheAppFrame().m_bTftInUse != 0 && (app.m_nPendingConfigParts & kTftChangeBit) != 0) {
+    if (TheApp().m_bTftDataSaveStatus != 0 && (app.m_nPendingConfigParts & kTftChangeBit) != 0) {
         // The table file a loaded configuration names; a file that does not open leaves the view empty.
         SetViewRows({});
-        if (LoadTableFile(app.m_strTftFilePath.trimmed(), true))
+        if (LoadTableFile(app.m_strTftFileName.trimmed(), true))
             m_bLoadedFromFile = 1;
         app.m_nPendingConfigParts &= ~uint32_t(kTftChangeBit);
     } else {
@@ -435,7 +435,7 @@ void CTransmitView::OnOpen()
     const bool sync = OpenTableWithDialog();
     m_nRowCount = uint32_t(RowCount());
     const QString opened = TheAppTransmit().m_strTftOpenedPath;
-    if (!opened.isEmpty() && (opened != before || opened == TheApp().m_strTftFilePath))
+    if (!opened.isEmpty() && (opened != before || opened == TheApp().m_strTftFileName))
         m_bLoadedFromFile = 1;
     if (sync)
         NotifyTransmitTableChanged();
