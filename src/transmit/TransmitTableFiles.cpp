@@ -180,17 +180,18 @@ bool LoadTableFile(const QString &path, bool quiet)
         MessageService::Show(LoadMessage(load, path), platform::MsgOk);
         return false;
     }
+    ApplyAssociations(load);
     if (ITransmitTableView *view = OpenTransmitTableView()) {
-        view->SetViewRows(load.rows);
+        view->ShowLoadedRows(load.rows);
+        RebuildList(view->ViewRows());
     } else {
         std::vector<RowTexts> stored;
         for (const RowTexts &r : load.rows)
             stored.push_back(ToStoredForm(r));
         TheAppTransmit().m_astrTftImage = ToImage(stored);
         TheAppTransmit().m_nTftImageRows = uint32_t(stored.size());
+        RebuildList(load.rows);
     }
-    ApplyAssociations(load);
-    RebuildList(load.rows);
     return true;
 }
 

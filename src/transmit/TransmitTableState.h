@@ -23,6 +23,8 @@ struct CTavorlinAppTransmit {
     QString m_strTftOpenedPath;    // the file last opened by Open: target of the silent save
     QString m_strTftTitle;         // title offered by Save (upper case, without ".TFT"); set by the first Save
     uint32_t m_dwTftListStyle = 0; // style word of the open view's list (kTftListSingleSelection while online)
+    uint8_t m_bDbFrameSaved = 0;   // a database frame was saved since the last Refresh
+    uint8_t m_bDbRateEdited = 0;   // Refresh copies the databases' repetition rates into periodic rows
 };
 
 CTavorlinAppTransmit &TheAppTransmit();

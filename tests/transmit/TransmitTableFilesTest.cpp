@@ -24,10 +24,11 @@ using namespace transmit_test;
 
 namespace {
 
+// Rows as a Refresh without databases leaves them (acronym = identifier).
 const tft::RowTexts kRow =
-    Row({"1", "7FF", "", "CAN - STD", "ENG", "11 22", "CH#G", "Ctrl F2", "Periodic", "100", "0", "2", "0", "0"});
+    Row({"1", "7FF", "", "CAN - STD", "7FF", "11 22", "CH#G", "Ctrl F2", "Periodic", "100", "0", "2", "0", "0"});
 const tft::RowTexts kOther =
-    Row({"1", "100", "", "CAN - STD", "", "", "All Active", "", "One Shot", "0", "0", "0", "0", "0"});
+    Row({"1", "100", "", "CAN - STD", "100", "", "All Active", "", "One Shot", "0", "0", "0", "0", "0"});
 
 class TransmitTableFilesTest : public ::testing::Test {
 protected:
@@ -35,6 +36,7 @@ protected:
     {
         ASSERT_TRUE(m_dir.isValid());
         SetUpChannelsAndAssociations();
+        TheApp().m_nChannelMask = 0xFFF;
         g_bOffline = 1;
     }
     void TearDown() override { Release(); }
@@ -272,7 +274,8 @@ TEST_F(TransmitTableFilesTest, VersionLessFileReplacesTheRowsAndClearsAssociatio
     EXPECT_EQ(view.ViewRows()[0][tft::kColChannel], QStringLiteral("CH#B"));
     EXPECT_EQ(view.ViewRows()[0][tft::kColProtocol], QStringLiteral("CAN - STD"));
     EXPECT_EQ(AssocEntry(1, QStringLiteral("CAN - STD"))->nChannel, 0);
-    EXPECT_EQ(ListLines(), (std::vector<QString>{QStringLiteral("9|123|CAN - STD|01|2||One Shot|0|0")}));
+    // Refresh after the load numbers the row from 1.
+    EXPECT_EQ(ListLines(), (std::vector<QString>{QStringLiteral("1|123|CAN - STD|01|2||One Shot|0|0")}));
 }
 
 TEST_F(TransmitTableFilesTest, OpenTellsTheTablesFollowersExceptForARefusedExtension)
