@@ -124,7 +124,7 @@ void CTavorlinAppCore::ResetCoreState()
     m_strUcsFilePath.clear();
     m_nPendingConfigParts = 0;
     m_wChangeMask = 0;
-    m_strTftFilePath = S(" ");
+    m_strTftFileName = S(" ");
     m_strRftFilePath = S(" ");
     m_strDataFilePath.clear();
     m_strConfigPath.clear();

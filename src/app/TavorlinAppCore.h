@@ -230,7 +230,9 @@ public:
     QString m_strUcsFilePath;
     uint32_t m_nPendingConfigParts = 0;
     uint16_t m_wChangeMask = 0;
-    QString m_strTftFilePath = QStringLiteral(" ");
+    QString m_strTftFileName = QStringLiteral(" "); // the table file the configuration names
+    uint32_t m_bTftEdited = 0;                      // the table has edits its file does not hold
+    uint32_t m_bTftDataSaveStatus = 0;              // the table takes part in the configuration ("TFTDataSaveStatus")
     QString m_strRftFilePath = QStringLiteral(" ");
     QString m_strDataFilePath;
     QString m_strConfigPath;

@@ -61,6 +61,7 @@ public:
     TriggerRecord m_aTriggers[10];
 
     uint32_t m_bTriggeredCapture = 0;
+    uint32_t m_bMainFrameSaving = 0; // the main frame saves the transmit table for a configuration save
     uint32_t m_nEventTriggerState = 0;
     uint32_t m_nBufferFileState = 0;
     uint32_t m_nSchedulersInUse = 0; // device-side schedulers in use

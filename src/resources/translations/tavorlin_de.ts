@@ -3625,4 +3625,17 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <translation>&amp;Filter hinzufügen &gt;&gt;</translation>
         </message>
     </context>
+    <context>
+        <name>CTransmitView</name>
+        <message>
+            <source>The signal database could not be read; the frames after the failure were not refreshed.
+%1</source>
+            <translation>Die Signaldatenbank konnte nicht gelesen werden; die Frames nach dem Fehler wurden nicht aktualisiert.
+%1</translation>
+        </message>
+        <message>
+            <source>Refresh removed %1 frame(s): no configured channel carries their protocol.</source>
+            <translation>Aktualisieren hat %1 Frame(s) entfernt: Kein konfigurierter Kanal führt ihr Protokoll.</translation>
+        </message>
+    </context>
 </TS>

@@ -3625,4 +3625,17 @@ Tavorlin は Korvane に接続しようとしています。
             <translation>フィルタの追加(&amp;A) &gt;&gt;</translation>
         </message>
     </context>
+    <context>
+        <name>CTransmitView</name>
+        <message>
+            <source>The signal database could not be read; the frames after the failure were not refreshed.
+%1</source>
+            <translation>信号データベースを読み取れませんでした。失敗以降のフレームは更新されていません。
+%1</translation>
+        </message>
+        <message>
+            <source>Refresh removed %1 frame(s): no configured channel carries their protocol.</source>
+            <translation>更新により %1 個のフレームを削除しました: そのプロトコルを扱う設定済みチャネルがありません。</translation>
+        </message>
+    </context>
 </TS>
