@@ -23,11 +23,6 @@ namespace {
 constexpr qsizetype kLineLimit = 499; // characters per read of a line
 constexpr qsizetype kFieldWidth = 259;
 
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("CUefImport", text);
-}
-
 bool IsBlank(QChar c)
 {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
@@ -464,7 +459,7 @@ struct CUefImport::Parse {
                 if (!Fill())
                     return false;
                 framePhase = true;
-                StartPhase(1000, Tr("Parsing Frame Information..."));
+                StartPhase(1000, QCoreApplication::translate("CUefImport", "Parsing Frame Information..."));
             }
             break;
         }
@@ -669,7 +664,8 @@ int CUefImport::ParseFile(const QString &uefPath, const QString &)
 
     QFile file(uefPath);
     if (!file.open(QIODevice::ReadOnly)) {
-        MessageService::Show(Tr("Could not open the selected file. Database will not be generated."));
+        MessageService::Show(QCoreApplication::translate(
+            "CUefImport", "Could not open the selected file. Database will not be generated."));
         return 0;
     }
     const QByteArray bytes = file.readAll();
@@ -682,9 +678,9 @@ int CUefImport::ParseFile(const QString &uefPath, const QString &)
 
     Parse parse(*this);
     parse.length = bytes.size();
-    parse.StartPhase(1500, Tr("Parsing Signal Information..."));
+    parse.StartPhase(1500, QCoreApplication::translate("CUefImport", "Parsing Signal Information..."));
     if (m_pProgress != nullptr)
-        m_pProgress->SetCaption(Tr("UEF File Conversion..."));
+        m_pProgress->SetCaption(QCoreApplication::translate("CUefImport", "UEF File Conversion..."));
     bool firstContent = true;
     const QStringView all(text);
     qsizetype start = 0;
@@ -714,7 +710,8 @@ int CUefImport::ParseFile(const QString &uefPath, const QString &)
             if (firstContent) {
                 firstContent = false;
                 if (!content.contains(u"GeneratedOn")) {
-                    MessageService::Show(Tr("Invalid Uef file. Conversion process will be terminated."));
+                    MessageService::Show(QCoreApplication::translate(
+                        "CUefImport", "Invalid Uef file. Conversion process will be terminated."));
                     return refuse();
                 }
             }
@@ -731,7 +728,7 @@ int CUefImport::ParseFile(const QString &uefPath, const QString &)
     if (!parse.Fill())
         return refuse();
     if (m_pProgress != nullptr)
-        m_pProgress->SetStatus(Tr("Building Tavorlin database..."));
+        m_pProgress->SetStatus(QCoreApplication::translate("CUefImport", "Building Tavorlin database..."));
     return 1;
 }
 
@@ -741,8 +738,8 @@ int CUefImport::RunImport(const QString &targetPath)
         m_pProgress->SetRange(0, m_nStepCount - 1);
         m_pProgress->SetStep(1);
         m_pProgress->SetPos(0);
-        m_pProgress->SetCaption(Tr("UEF File Conversion..."));
-        m_pProgress->SetStatus(Tr("Building Tavorlin database..."));
+        m_pProgress->SetCaption(QCoreApplication::translate("CUefImport", "UEF File Conversion..."));
+        m_pProgress->SetStatus(QCoreApplication::translate("CUefImport", "Building Tavorlin database..."));
     }
     const qsizetype dot = targetPath.lastIndexOf(QLatin1Char('.'));
     const QString base = dot < 0 ? targetPath : targetPath.left(dot);
