@@ -1,7 +1,7 @@
 #include "database/import/DbcImporter.h"
 
-#include "app/TavorlinApp.h"
 #include "database/import/DbcText.h"
+#include "database/import/VectorCancelCheck.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/MessageService.h"
 
@@ -115,17 +115,8 @@ int CDbcImporter::ParseBytes(const QByteArray &bytes, const QString &path)
 
 bool CDbcImporter::CancelRequested(bool *stop)
 {
-    auto &app = TheApp();
-    if (!app.m_bCancelRequested)
-        return false;
-    const int answer =
-        MessageService::ShowId(63778, platform::MsgYesNo | platform::MsgIconQuestion, QStringLiteral("Tavorlin"));
-    if (answer == platform::AnswerYes) {
-        *stop = true;
-        return true;
-    }
-    app.m_bCancelRequested = 0;
-    return false;
+    *stop = VectorParseCancelled();
+    return *stop;
 }
 
 int CDbcImporter::Parse(QByteArrayView text)

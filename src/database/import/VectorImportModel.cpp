@@ -1,7 +1,5 @@
 #include "database/import/VectorImportModel.h"
 
-
-
 void FreeValueChain(ValueTextNode *values)
 {
     while (values) {

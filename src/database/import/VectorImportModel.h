@@ -4,6 +4,8 @@
 // frames and the list of frames whose mode signals were left out. Both Vector readers fill these records, the
 // signal wizard edits them in place, and the Vector conversion reads them. The records are plain structures made
 // with new and linked by raw pointers, because the wizard walks and edits the same chains the readers built.
+#include "database/import/ImportModel.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -40,19 +42,8 @@ struct ValueTextNode {
     ValueTextNode *pNext = nullptr;
 };
 
-// The data-type codes of signal parameters as the imports use them; 0 means not assigned yet.
-enum VectorDataType : int32_t {
-    kTypeNone = 0,
-    kTypeAsc = 2,
-    kTypeSnm = 3,
-    kTypeSfp = 4,
-    kTypeBmp = 5,
-    kTypeEnm = 6,
-    kTypeBcd = 7,
-    kTypeUnm = 8,
-    kTypeBln = 9,
-    kTypePkt = 10,
-};
+// The data-type codes (ImportModel.h); 0 means not assigned yet.
+constexpr int32_t kTypeNone = 0;
 
 // Protocol codes of a frame of the model.
 enum VectorIdType : uint32_t {
@@ -117,6 +108,3 @@ void FreeFrameChain(VectorFrameNode *frames);
 ValueTextNode *CopyValueChainOf(const ValueTextNode *values);
 VectorSignalNode *CopySignalChainOf(const VectorSignalNode *chain);
 VectorModeGroup *CopyModeGroupChainOf(const VectorModeGroup *groups);
-
-// The byte order of the database being built: "Intel", "Motorola" or "DU-Vavezar" (empty when none is chosen).
-extern QString g_strDbByteOrder;
