@@ -10,6 +10,7 @@
 #include "channels/ui/AdCanConfig.h"
 #include "channels/ui/CanConfig.h"
 #include "channels/ui/HexRegisterEdit.h"
+#include "channels/ui/NonCanAdvancedPaths.h"
 #include "device/KorProtocol.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
@@ -363,6 +364,12 @@ TEST_F(AdvancedDispatchTest, ARefusedNameOpensNothing)
 TEST_F(AdvancedDispatchTest, CardsWithoutTheCanDialogOpenNothingHereAndExchangeNoData)
 {
     // Card 0 and an unlisted code open nothing; a J1850 card goes to its own dialogs, which check no names.
+    int nonCanRuns = 0;
+    SetNonCanDialogRunner([&](QDialog &d) {
+        ++nonCanRuns;
+        d.reject();
+        return d.result();
+    });
     for (uint8_t card : {0x00, 0x24, 0x31}) {
         SCOPED_TRACE(int(card));
         g_CanConfigWork = CanConfigWork();
@@ -382,6 +389,8 @@ TEST_F(AdvancedDispatchTest, CardsWithoutTheCanDialogOpenNothingHereAndExchangeN
         EXPECT_EQ(TheApp().m_bCan82527Card, 5u);
         EXPECT_EQ(g_nAdvancedCanSlot, 0u);
     }
+    SetNonCanDialogRunner(nullptr);
+    EXPECT_EQ(nonCanRuns, 1); // the J1850 card's own dialog
     // The same names on a CAN row: checked (and refused), so the rows above were not checked.
     g_CanConfigWork = CanConfigWork();
     Cards({0x22, 0x22});
