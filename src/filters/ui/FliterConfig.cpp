@@ -359,7 +359,7 @@ bool CFliterConfig::IsFilterTableMode() const
 
 bool CFliterConfig::IsFilterEdit() const
 {
-    return IsFilterTableMode() && g_pFilterTableDlg->m_bEditingFilter == 1;
+    return IsFilterTableMode() && g_pFilterTableDlg->m_bEditingRow == 1;
 }
 
 bool CFliterConfig::OnHelpInfo()
