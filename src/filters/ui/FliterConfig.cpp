@@ -26,14 +26,12 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
-CRxFrmFltTable *g_pFilterTableDlg = nullptr;
 uint8_t g_bDataAreaShown = 0;
 
 namespace {
 
 void ResetFilterConfigGlobals()
 {
-    g_pFilterTableDlg = nullptr;
     g_bDataAreaShown = 0;
 }
 const bool s_reg = platform::RegisterGlobalsReset(&ResetFilterConfigGlobals);

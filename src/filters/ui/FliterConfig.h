@@ -26,6 +26,7 @@ class CRxFrmFltTable;
 
 // The receive filter table while it runs (null otherwise): the filter configuration dialog reads its editing
 // flag to tell an edit from an add.
+// The open Filter Table dialog (owned and set by the table itself).
 extern CRxFrmFltTable *g_pFilterTableDlg;
 // 1 while the filter configuration's data area is expanded; every construction of the dialog clears it.
 extern uint8_t g_bDataAreaShown;

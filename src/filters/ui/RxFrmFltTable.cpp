@@ -43,7 +43,7 @@ using platform::ResString;
 
 int g_nFirstFilterChannel = 0;
 int g_nShownFilterChannel = 2;
-// g_pFilterTableDlg is defined beside the filter configuration dialog, which reads it.
+CRxFrmFltTable *g_pFilterTableDlg = nullptr;
 
 namespace {
 
@@ -51,6 +51,7 @@ void ResetFilterTableGlobals()
 {
     g_nFirstFilterChannel = 0;
     g_nShownFilterChannel = 2;
+    g_pFilterTableDlg = nullptr;
 }
 const bool s_reg = platform::RegisterGlobalsReset(&ResetFilterTableGlobals);
 
