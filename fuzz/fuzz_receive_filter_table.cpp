@@ -1,6 +1,7 @@
 // Any bytes as a receive filter table file (".rft"): the decoding and the loading of its image into the twelve
-// channels, as the filter table dialog makes them. The image built from the loaded channels writes a file that
-// decodes, and from the second write on every write loads to the same image again.
+// channels, as the filter table dialog makes them. A refused or damaged file leaves what the caller held. The image
+// built from the loaded channels writes a file that decodes, and from the second write on every write loads to the same
+// image again.
 #include "ConfigFuzzSupport.h"
 
 #include "filters/FilterTableImage.h"
@@ -47,11 +48,17 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    // A refused or damaged file gives nothing: what the caller held stays as it was.
     filters::FilterFileContent content;
+    content.version = QStringLiteral("held");
+    content.lines = {QStringLiteral("held line")};
     QString detail;
     if (filters::DecodeFilterTableFile(fuzz_support::Bytes(data, size), &content, &detail) !=
-        filters::FilterFileStatus::Ok)
+        filters::FilterFileStatus::Ok) {
+        if (content.version != QLatin1String("held") || content.lines != QStringList{QStringLiteral("held line")})
+            std::abort();
         return 0;
+    }
     auto first = std::make_unique<Loaded>();
     const QStringList image = LoadAndBuild(content, first.get());
 

@@ -407,3 +407,34 @@ TEST_F(FilterTableDialog, SaveOverAReadOnlyFileAndMapChannelsAfterOpen)
     }
     app.m_nDeviceKind = 3;
 }
+
+// Save while channel 1 is not configured: the edits made in the list since the last channel switch are in the
+// written image and stay in the table.
+TEST_F(FilterTableDialog, SaveWithoutChannelOneKeepsTheListsEdits)
+{
+    CTavorlinApp &app = TheApp();
+    app.m_nChannelMask = 0x6; // channels 2 and 3
+    CRxFrmFltTable dlg;
+    for (const char *name : {"keep", "drop"})
+        for (int c = 0; c < kFilterColumns; ++c)
+            dlg.m_astrTable[1][c] << (c == 0 ? QStringLiteral("1") : FrameRow(QString::fromLatin1(name))[c]);
+    dlg.OnInitDialog();
+    ASSERT_EQ(dlg.m_nCurChannel, 2);
+    dlg.m_pList->selectRow(1);
+    dlg.OnDeleteFilter();
+    dlg.m_astrTable[1][1] = QStringList{"keep", "drop"}; // the bank still holds the deleted row until a switch
+    for (int c = 0; c < kFilterColumns; ++c)
+        if (dlg.m_astrTable[1][c].size() < 2)
+            dlg.m_astrTable[1][c] << QString();
+    dlg.m_pBlock->click(); // and the radio, also only in the dialog so far
+    const QString path = dir.filePath("no-ch1.rft");
+    testing_support::ScriptedFileChooser chooser;
+    chooser.AnswerAlways(path);
+    dlg.OnSave();
+    const QStringList &image = app.m_astrFilterTableImage;
+    EXPECT_TRUE(image.contains("keep"));
+    EXPECT_FALSE(image.contains("drop"));
+    EXPECT_EQ(image.indexOf(FilterSectionLine(2)) - image.indexOf(FilterSectionLine(1)), 38 + 2);
+    EXPECT_EQ(image[image.indexOf(FilterSectionLine(2)) - 1], "Block");
+    EXPECT_EQ(dlg.m_astrTable[1][1], QStringList{"keep"});
+}
