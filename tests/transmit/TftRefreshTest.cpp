@@ -8,9 +8,12 @@
 #include "database/DbMgr.h"
 #include "transmit/ChannelForProtocol.h"
 #include "transmit/FrameAcronymLookup.h"
+#include "transmit/TftFile.h"
 #include "transmit/TftRefresh.h"
+#include "transmit/TransmitTableFiles.h"
 #include "transmit/TransmitTableState.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 using namespace transmit_test;
@@ -248,6 +251,67 @@ TEST_F(TftRefreshTest, TheSelectedRowsLookUpEnablesTheDatabaseEditor)
     SelectRows(view, {2});
     EXPECT_EQ(view.m_nDbLookup, 2);
     EXPECT_EQ(view.m_bEditDbEnabled, 0u);
+}
+
+} // namespace
+
+namespace {
+
+// Every form of the table file gives the configuration's reader the rows the view's reader gives.
+TEST_F(TftRefreshTest, BothReadersGiveTheSameRowsForEveryForm)
+{
+    const auto old = [](const char *channel) {
+        QByteArray b;
+        for (const char *t : {"4", "123", "ACR", "01 02", channel, "Ctrl F2", "Periodic", "50", "0", "2", "0"})
+            b += Text(t);
+        return b;
+    };
+    const tft::RowTexts row =
+        Row({"1", "18FEF100", "", "J1939", "N", "11", "3", "Ctrl F3", "One Shot", "0", "1", "1", "1", "0"});
+    const QList<QByteArray> files = {
+        tft::WriteTableFile({row}, true),
+        Text("ver3.0.0") + U32(1) +
+            [&row] {
+                QByteArray b;
+                for (const QString &t : row)
+                    b += Text(t.toLatin1().constData());
+                return b;
+            }(),
+        Text("ver2.1.1") + U32(1) + old("2"),
+        U32(1) + old("LS CAN"),
+    };
+    for (const QByteArray &bytes : files) {
+        const tft::FileLoad load = tft::ReadTableFile(bytes);
+        ASSERT_EQ(load.status, tft::LoadStatus::Ok);
+        tft::RebuildList(load.rows);
+        const std::vector<QString> viewLines = ListLines();
+        ASSERT_EQ(viewLines.size(), 1u);
+        tft::EmptyList();
+        EXPECT_TRUE(TheApp().ReadTftRows(bytes));
+        EXPECT_EQ(ListLines(), viewLines);
+    }
+}
+
+// A file opened into the view names its rows from the channel's database and is refreshed: its data follows the
+// database's definition.
+TEST_F(TftRefreshTest, AnOpenedFileIsLookedUpAndRefreshed)
+{
+    const QString path = m_dir.filePath("t.tft");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(tft::WriteTableFile({tft::ToStoredForm(RowOn("CH#A", "7FF", "CAN - STD", "FF FF FF")),
+                                     tft::ToStoredForm(RowOn("CH#A", "18FEF100", "J1939", "01"))},
+                                    false));
+    }
+    CTransmitView view;
+    EXPECT_TRUE(tft::LoadTableFile(path));
+    ASSERT_EQ(view.RowCount(), 2);
+    EXPECT_EQ(ColumnTexts(view, tft::kColAcronym), QStringList({"ENG'S", "SA05"}));
+    EXPECT_EQ(ColumnTexts(view, tft::kColData), QStringList({"00 F0 0F ", "01"}));
+    EXPECT_EQ(ColumnTexts(view, tft::kColLineNo), QStringList({"1", "2"}));
+    EXPECT_EQ(ListLines(), (std::vector<QString>{QStringLiteral("1|7FF|CAN - STD|00 F0 0F|1||Periodic|100|0"),
+                                                 QStringLiteral("2|18FEF100|J1939|01|1||Periodic|100|0")}));
 }
 
 } // namespace
