@@ -62,14 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     // The rows of a configuration's table file, read as the load reads them.
-    QByteArray copy = bytes;
-    QBuffer buffer(&copy);
-    if (buffer.open(QIODevice::ReadOnly)) {
-        try {
-            platform::ArchiveReader ar(&buffer);
-            TheApp().ReadTftRows(ar);
-        } catch (...) {
-        }
-    }
+    // It takes exactly the rows the view's reader takes, or none.
+    const bool taken = TheApp().ReadTftRows(bytes);
+    if (taken != loaded || tft::ListRowCount() != (taken ? int(load.rows.size()) : 0))
+        std::abort();
     return 0;
 }

@@ -116,8 +116,9 @@ public:
     static QString GetFolderOfPath(const QString &path);
     // Frees the database caches of the decoders of every channel slot before they are rebuilt.
     void FreeDatabaseCaches();
-    // Empties the transmit frame list and refills it from a transmit frame table block of a loading archive.
-    void ReadTftRows(platform::ArchiveReader &ar);
+    // The rows of a table file into the program-wide list (started and left empty for a refused file, which is
+    // reported). True when the rows were taken.
+    bool ReadTftRows(const QByteArray &bytes, const QString &path = QString());
 
     // ---- Software filter
     void OnFilterOn();

@@ -186,14 +186,9 @@ void CXMLSaveLoad::LoadReferencedFiles()
     if (app.m_bTftDataSaveStatus != 0) {
         app.m_strTftFileName = RelocateFile(g_pszConfigFilePath, app.m_strTftFileName);
         QFile f(app.m_strTftFileName);
-        if (f.open(QIODevice::ReadOnly)) {
-            try {
-                platform::ArchiveReader ar(&f);
-                app.ReadTftRows(ar);
-            } catch (...) {
-                // A damaged table file leaves what was read so far; the configuration itself is loaded.
-            }
-        }
+        // A refused table file is reported and leaves the list empty; the configuration itself is loaded.
+        if (f.open(QIODevice::ReadOnly))
+            app.ReadTftRows(f.readAll(), app.m_strTftFileName);
     }
     if (app.m_bResponderEnabled != 0 && app.m_bResponderAvailable != 0)
         g_bFrameResponderOn = 1;

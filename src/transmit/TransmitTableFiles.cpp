@@ -11,6 +11,7 @@
 #include "transmit/TransmitTableState.h"
 #include "transmit/TransmitViewHooks.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -58,6 +59,13 @@ void MakeWritable(const QString &path)
         f.setPermissions(f.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
 }
 
+bool IsReadOnlyFile(const QString &path)
+{
+    // By its permission bits: the user's read-only mark counts, also for a user whom the system would let write.
+    const QFile f(path);
+    return f.exists() && !(f.permissions() & QFileDevice::WriteOwner);
+}
+
 void ReportWriteFailure(const QString &error)
 {
     MessageService::Show(error, platform::MsgOk | platform::MsgIconError);
@@ -82,10 +90,18 @@ QString FolderOfPath(const QString &path)
     return cut < 0 ? QString() : path.left(cut);
 }
 
-bool StoreTableFile(const QString &path, QString *error)
+bool StoreTableFile(const QString &path, QString *error, bool makeWritable)
 {
     const QByteArray bytes = WriteTableFile(StoredRows(), TheApp().m_bTftDataSaveStatus != 0);
-    MakeWritable(path);
+    if (makeWritable) {
+        MakeWritable(path);
+    } else if (IsReadOnlyFile(path)) {
+        if (error != nullptr)
+            *error = QCoreApplication::translate("TransmitTableFiles",
+                                                 "The transmit frame table file %1 is read-only; it was not saved.")
+                         .arg(path);
+        return false;
+    }
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return true;
@@ -146,7 +162,8 @@ bool SaveTableToCurrentFile()
     if (path.isEmpty())
         return true;
     QString error;
-    if (!StoreTableFile(path, &error)) {
+    // Unasked, a file the user made read-only is left as it is.
+    if (!StoreTableFile(path, &error, false)) {
         ReportWriteFailure(error);
         return false;
     }

@@ -8,15 +8,16 @@
 namespace tft {
 
 // Writes the table (the open view's rows, else the image) to path through QSaveFile, first making a read-only
-// file writable. False with a message in *error when the file cannot be written; the file is then unchanged.
-bool StoreTableFile(const QString &path, QString *error = nullptr);
+// file writable when makeWritable is set (else a read-only file is refused). False with a message in *error when
+// the file cannot be written; the file is then unchanged.
+bool StoreTableFile(const QString &path, QString *error = nullptr, bool makeWritable = true);
 
 // Save: asks for a ".tft" name and stores the table there. Returns true when the table was written; *cancelled
 // (when given) tells a cancelled dialog from a failed write, which is reported and leaves the marks unsaved.
 bool SaveTableWithDialog(bool *cancelled = nullptr);
 
-// The silent save into the file last opened by Open; nothing when none was opened. False when the write failed
-// (reported).
+// The silent save into the file last opened by Open; nothing when none was opened. A read-only file is reported
+// and left as it is. False when the write failed (reported).
 bool SaveTableToCurrentFile();
 
 // The table's part of a configuration save and of the save when the program closes: Save (with its dialog) when

@@ -223,8 +223,7 @@ int ListRows(TftFrameNode **last = nullptr)
 
 TEST_F(TransmitRows, FifteenTextForm)
 {
-    platform::ArchiveReader r(Block15(2, 2));
-    TheApp().ReadTftRows(r);
+    EXPECT_TRUE(TheApp().ReadTftRows(Block15(2, 2)));
     TftFrameNode *spare = nullptr;
     EXPECT_EQ(ListRows(&spare), 2);
     ASSERT_NE(spare, nullptr);
@@ -240,17 +239,15 @@ TEST_F(TransmitRows, FifteenTextForm)
     EXPECT_EQ(first->nDataCount, 2);
     EXPECT_EQ(first->nEditedManually, 1);
     EXPECT_EQ(first->nSchedulerId, -1);
-    EXPECT_TRUE(r.AtEnd());
 }
 
 TEST_F(TransmitRows, MoreThanFourHundredIsRefused)
 {
-    platform::ArchiveReader r(Block15(401, 0));
-    TheApp().ReadTftRows(r);
+    EXPECT_FALSE(TheApp().ReadTftRows(Block15(401, 0)));
     EXPECT_EQ(ListRows(), 0);
-    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63303});
-    platform::ArchiveReader zero(Block15(0, 0));
-    TheApp().ReadTftRows(zero);
+    EXPECT_EQ(testing_support::Messages().Count(), 1);
+    EXPECT_TRUE(testing_support::Messages().LastText().contains(QStringLiteral("400")));
+    EXPECT_TRUE(TheApp().ReadTftRows(Block15(0, 0)));
     EXPECT_EQ(ListRows(), 0);
     EXPECT_EQ(testing_support::Messages().Count(), 1);
 }
@@ -262,24 +259,40 @@ TEST_F(TransmitRows, ElevenTextForm)
     w.WriteI32(1);
     for (const char *t : {"5", "18FEF100", "EEC1", " AA ", "2", "", "One Shot", "0", "0", "1", "x"})
         w.WriteString(QString::fromLatin1(t));
-    platform::ArchiveReader r(w.Data());
-    TheApp().ReadTftRows(r);
+    EXPECT_TRUE(TheApp().ReadTftRows(w.Data()));
     ASSERT_EQ(ListRows(), 1);
     const TftFrameNode *n = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead;
     EXPECT_EQ(n->nLineNo, 5);
     EXPECT_EQ(n->strAcronym, QStringLiteral("EEC1"));
     EXPECT_EQ(n->strData, QStringLiteral("AA"));
     EXPECT_TRUE(n->strHeaderDetails.isEmpty());
-    EXPECT_EQ(n->nSchedulerId, 0);
-    EXPECT_TRUE(r.AtEnd());
+    // Old rows get their protocol by identifier length and no scheduler.
+    EXPECT_EQ(n->strProtocol, QStringLiteral("CAN - EXT"));
+    EXPECT_EQ(n->nChannel, 2);
+    EXPECT_EQ(n->nSchedulerId, -1);
 }
 
-TEST_F(TransmitRows, ATruncatedBlockThrowsAndKeepsAListEndingInItsSpare)
+TEST_F(TransmitRows, AVersionLessFileIsReadAsOne)
+{
+    platform::ArchiveWriter w;
+    w.WriteI32(1); // the count comes first, no version text
+    for (const char *t : {"1", "123", "ACR", "01", "MS CAN", "", "One Shot", "0", "0", "1", "0"})
+        w.WriteString(QString::fromLatin1(t));
+    EXPECT_TRUE(TheApp().ReadTftRows(w.Data()));
+    ASSERT_EQ(ListRows(), 1);
+    const TftFrameNode *n = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead;
+    EXPECT_EQ(n->strFrameId, QStringLiteral("123"));
+    EXPECT_EQ(n->strProtocol, QStringLiteral("CAN - STD"));
+    EXPECT_EQ(n->nChannel, 2);
+    EXPECT_EQ(n->nSchedulerId, -1);
+}
+
+TEST_F(TransmitRows, ATruncatedBlockIsReportedAndLeavesAListEndingInItsSpare)
 {
     QByteArray block = Block15(3, 3);
     block.chop(5);
-    platform::ArchiveReader r(block);
-    EXPECT_THROW(TheApp().ReadTftRows(r), platform::ArchiveException);
+    EXPECT_FALSE(TheApp().ReadTftRows(block, QStringLiteral("cut.tft")));
+    EXPECT_EQ(testing_support::Messages().Count(), 1);
     TftFrameNode *last = nullptr;
     ListRows(&last);
     ASSERT_NE(last, nullptr);

@@ -4,6 +4,7 @@
 #include "app/CmdUI.h"
 #include "app/TavorlinApp.h"
 #include "diagnostics/DiagGlobalsMgr.h"
+#include "framework/OzmGlobalsMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "monitor/ui/InPlaceView.h"
 #include "transmit/TransmitTableState.h"
@@ -296,6 +297,7 @@ TEST(RawEditProtectedId, ParityBitsOfLinIdentifiers)
 
 TEST_F(RawEditTest, ContextMenuOffersTheTwoCommands)
 {
+    COzmGlobalsMgr::GetInstance()->m_LoginState.bConfigured = 1; // the device's configuration arrived
     CTransmitView view;
     view.SetViewRows(NumberedRows(1));
     std::unique_ptr<QMenu> menu(view.BuildContextMenu(nullptr));

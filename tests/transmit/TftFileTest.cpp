@@ -253,8 +253,7 @@ TEST_F(TftFileTest, ConfigurationReaderTakesWhatTheWriterWrites)
         Stored({"1", "7FF", "", "CAN - STD", "ENG", " 11 22 ", "7", "Ctrl F2", "Periodic", "100", "64", "2", "0", "1"}),
         Stored({"2", "18FEF100", "P6", "J1939", "", "", "0", "", "One Shot", "0", "32833", "0", "1", "0"}),
     };
-    platform::ArchiveReader ar(tft::WriteTableFile(stored, true));
-    TheApp().ReadTftRows(ar);
+    EXPECT_TRUE(TheApp().ReadTftRows(tft::WriteTableFile(stored, true)));
     EXPECT_EQ(ListLines(), (std::vector<QString>{QStringLiteral("1|7FF|CAN - STD|11 22|7|Ctrl F2|Periodic|100|64"),
                                                  QStringLiteral("2|18FEF100|J1939||0||One Shot|0|32833")}));
 }

@@ -139,6 +139,39 @@ TEST_F(TransmitTableFilesTest, ReadOnlyFileIsMadeWritableAndOverwritten)
     EXPECT_EQ(ReadAll(path), tft::WriteTableFile({tft::ToStoredForm(kRow)}, true));
 }
 
+TEST_F(TransmitTableFilesTest, TheSilentSaveLeavesAReadOnlyFileAndSaysSo)
+{
+    const QString path = Path("ro.tft");
+    const QByteArray before = tft::WriteTableFile({tft::ToStoredForm(kOther)}, false);
+    WriteAll(path, before);
+    CTransmitView view;
+    AnswerNext(path);
+    view.OnOpen();
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    view.SetViewRows({kRow, kOther});
+    TheApp().m_wChangeMask = 4;
+    testing_support::Messages().Clear();
+    EXPECT_FALSE(tft::SaveTableToCurrentFile());
+    EXPECT_FALSE(QFile::permissions(path) & QFileDevice::WriteOwner);
+    EXPECT_EQ(ReadAll(path), before);
+    EXPECT_EQ(testing_support::Messages().Count(), 1);
+    EXPECT_TRUE(testing_support::Messages().LastText().contains(path));
+    EXPECT_EQ(TheApp().m_wChangeMask, 4); // not saved
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+TEST_F(TransmitTableFilesTest, ACancelledSaveKeepsTheTablesFileName)
+{
+    TheApp().m_strTftFileName = QStringLiteral("/some/folder/table.tft");
+    CTransmitView view;
+    view.SetViewRows({kRow});
+    AnswerNext(QString());
+    view.OnSave();
+    EXPECT_EQ(view.m_bSaveCancelled, 1u);
+    EXPECT_EQ(TheApp().m_bTftDataSaveStatus, 0u);
+    EXPECT_EQ(TheApp().m_strTftFileName, QStringLiteral("/some/folder/table.tft"));
+}
+
 TEST_F(TransmitTableFilesTest, SilentSaveGoesToTheFileLastOpened)
 {
     EXPECT_TRUE(tft::SaveTableToCurrentFile()); // nothing opened yet: nothing written

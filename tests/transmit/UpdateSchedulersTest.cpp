@@ -6,6 +6,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/CmdUI.h"
 #include "app/TavorlinApp.h"
+#include "database/StringListNode.h"
 #include "device/VXKorvane.h"
 #include "monitoring/MonitoringFlags.h"
 #include "transmit/TransmitTableState.h"
@@ -90,6 +91,66 @@ TEST_F(UpdateSchedulersTest, RestartsTheRunningRowsOfTheEditedHotKey)
     EXPECT_EQ(first->nSchedulerId, 20);
     EXPECT_EQ(first->bSchedulerActive, 1);
     EXPECT_EQ(first->pNext->pNext->nSchedulerId, 3); // another hot key: left alone
+}
+
+// A device that refuses one step of a new scheduler with a status.
+class RefusingDevice : public RecordingDevice {
+public:
+    const char *refuse = "";
+    uint32_t NewPeriodicScheduler(uint32_t channel, int32_t repeat, uint32_t startDelay, uint32_t flags,
+                                  uint32_t *id) override
+    {
+        const uint32_t s = RecordingDevice::NewPeriodicScheduler(channel, repeat, startDelay, flags, id);
+        return std::string(refuse) == "new" ? 34u : s;
+    }
+    uint32_t AddSchedulerMessage(uint32_t scheduler, uint32_t id, uint8_t *data, uint32_t length, uint32_t flags,
+                                 uint32_t channel) override
+    {
+        const uint32_t s = RecordingDevice::AddSchedulerMessage(scheduler, id, data, length, flags, channel);
+        return std::string(refuse) == "add" ? 35u : s;
+    }
+    uint32_t BeginScheduler(uint32_t id) override
+    {
+        const uint32_t s = RecordingDevice::BeginScheduler(id);
+        return std::string(refuse) == "begin" ? 36u : s;
+    }
+};
+
+QStringList InformationLines()
+{
+    QStringList out;
+    for (const StringListNode *n = TheApp().m_pInfoLineHead; n != nullptr; n = n->pNext)
+        if (!n->strText.isEmpty())
+            out << n->strText;
+    return out;
+}
+
+TEST_F(UpdateSchedulersTest, ARefusedRestartStopsTheRowWithoutAnId)
+{
+    for (const char *step : {"new", "add", "begin"}) {
+        RefusingDevice device;
+        device.nextId = 40;
+        device.refuse = step;
+        g_pVXDevice = &device;
+        CTransmitView view;
+        tft::RebuildList(
+            {Row({"1", "7FF", "", "CAN - STD", "", "AA", "CH#C", "Ctrl F3", "Periodic", "100", "0", "1", "0", "0"})});
+        MarkRunning();
+        g_strScheduledHotKey = QStringLiteral("Ctrl F3");
+        const qsizetype linesBefore = InformationLines().size();
+        view.OnUpdateSchedulers();
+        const TftFrameNode *row = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead;
+        EXPECT_EQ(row->bSchedulerActive, 0) << step;
+        EXPECT_EQ(row->nSchedulerId, -1) << step;
+        // What was made is destroyed again: the old scheduler 1 and the new one 40 (a refused one was not made).
+        EXPECT_EQ(device.destroyed,
+                  (std::string(step) == "new" ? std::vector<uint32_t>{1} : std::vector<uint32_t>{1, 40}))
+            << step;
+        const QStringList lines = InformationLines();
+        ASSERT_EQ(lines.size(), linesBefore + 1) << step;
+        EXPECT_TRUE(lines.last().contains(QStringLiteral("7FF"))) << step;
+        g_pVXDevice = &m_device;
+    }
 }
 
 TEST_F(UpdateSchedulersTest, NothingRunningChangesNothingOnTheDevice)

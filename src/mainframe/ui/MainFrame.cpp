@@ -13,6 +13,7 @@
 #include "mainframe/ui/GlobalOptions.h"
 #include "platform/ResString.h"
 #include "platform/TimerHost.h"
+#include "transmit/ui/TransmitView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,9 +64,11 @@ CMainFrame::CMainFrame(QWidget *parent) : QMainWindow(parent)
     m_pMdi->setBackground(QColor(0x80, 0x80, 0x80));
     setCentralWidget(m_pMdi);
     // A frame that becomes the active one announces its kind and, during a save, records itself.
-    connect(m_pMdi, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow *w) {
+    connect(m_pMdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *w) {
         if (auto *f = qobject_cast<CPersistentFrame *>(w))
             f->OnSetFocus();
+        if (m_pTransmitMenu != nullptr)
+            m_pTransmitMenu->menuAction()->setVisible(w != nullptr && w->findChild<CTransmitView *>() != nullptr);
     });
     setWindowTitle(platform::ResString(128));
     BuildMenus();

@@ -46,6 +46,7 @@ public:
     void ActivateChildFrame(QWidget *frame) override;
 
     QMdiArea *MdiArea() const { return m_pMdi; }
+    QMenu *TransmitMenu() const { return m_pTransmitMenu; }
     QObject *FrameObject() override { return this; }
     uint32_t &BufferSaveCancelled() override { return m_bBufferSaveCancelled; }
     uint32_t &PlaybackWrapSeen() override { return m_bPlaybackWrapSeen; }
@@ -215,6 +216,7 @@ private:
     QHash<uint32_t, Handler> m_handlers;
     QHash<uint32_t, UpdateHandler> m_updates;
     QList<QPair<QMenu *, QByteArray>> m_menus;
+    QMenu *m_pTransmitMenu = nullptr; // the active transmit frame table view's commands
     std::unique_ptr<QTranslator> m_pTranslator;
     bool m_bClosing = false;
 };

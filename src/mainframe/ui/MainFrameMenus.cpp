@@ -5,6 +5,7 @@
 #include "app/TavorlinDoc.h"
 #include "app/ui/DocTemplate.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/ViewMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "mainframe/ui/MainFrame.h"
 #include "monitor/MonitorViewHooks.h"
@@ -15,6 +16,7 @@
 #include "monitoring/ui/BuffCnfg.h"
 #include "monitoring/ui/Playback.h"
 #include "platform/ResString.h"
+#include "transmit/ui/TransmitView.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -260,6 +262,16 @@ void CMainFrame::BuildMenus()
     AddCommand(diagFrame, 32948, QT_TRANSLATE_NOOP("CMainFrame", "Diag. Frame Physical Address"), db(32948), offline);
     AddCommand(diagFrame, 32950, QT_TRANSLATE_NOOP("CMainFrame", "Diag. Frame Functional Address"), db(32950), offline);
     AddCommand(database, 32949, QT_TRANSLATE_NOOP("CMainFrame", "Diag. Signal Data"), db(32949), offline);
+
+    // The transmit frame table's commands, shown while its view is the active window (the view fills it).
+    m_pTransmitMenu = addMenu(nullptr, QT_TRANSLATE_NOOP("CMainFrame", "&Transmit Frame Table"));
+    m_pTransmitMenu->menuAction()->setVisible(false);
+    connect(m_pTransmitMenu, &QMenu::aboutToShow, this, [this] {
+        m_pTransmitMenu->clear();
+        CViewMgr *views = CViewMgr::GetInstance();
+        if (views->m_bTransmitViewOpen != 0 && views->m_pTransmitView != nullptr)
+            views->m_pTransmitView->FillCommandMenu(m_pTransmitMenu);
+    });
 
     QMenu *view = addMenu(nullptr, QT_TRANSLATE_NOOP("CMainFrame", "&View"));
     AddCommand(

@@ -3628,6 +3628,14 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
     <context>
         <name>CTransmitView</name>
         <message>
+            <source>&amp;Refresh</source>
+            <translation>&amp;Aktualisieren</translation>
+        </message>
+        <message>
+            <source>Update: the device refused the scheduler of frame %1 on channel %2 (status %3); the frame is stopped.</source>
+            <translation>Aktualisieren: Das Gerät hat den Scheduler des Frames %1 auf Kanal %2 abgelehnt (Status %3); der Frame ist gestoppt.</translation>
+        </message>
+        <message>
             <source>The signal database could not be read; the frames after the failure were not refreshed.
 %1</source>
             <translation>Die Signaldatenbank konnte nicht gelesen werden; die Frames nach dem Fehler wurden nicht aktualisiert.
@@ -3663,6 +3671,13 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>Could not open the selected file. Database will not be generated.</source>
             <translation>Die ausgewählte Datei konnte nicht geöffnet werden. Die Datenbank wird nicht erzeugt.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TransmitTableFiles</name>
+        <message>
+            <source>The transmit frame table file %1 is read-only; it was not saved.</source>
+            <translation>Die Sendeframetabellen-Datei %1 ist schreibgeschützt; sie wurde nicht gespeichert.</translation>
         </message>
     </context>
 </TS>

@@ -3628,6 +3628,14 @@ Tavorlin は Korvane に接続しようとしています。
     <context>
         <name>CTransmitView</name>
         <message>
+            <source>&amp;Refresh</source>
+            <translation>更新(&amp;R)</translation>
+        </message>
+        <message>
+            <source>Update: the device refused the scheduler of frame %1 on channel %2 (status %3); the frame is stopped.</source>
+            <translation>更新: デバイスがチャネル %2 のフレーム %1 のスケジューラを拒否しました (ステータス %3)。フレームは停止しました。</translation>
+        </message>
+        <message>
             <source>The signal database could not be read; the frames after the failure were not refreshed.
 %1</source>
             <translation>信号データベースを読み取れませんでした。失敗以降のフレームは更新されていません。
@@ -3663,6 +3671,13 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>Could not open the selected file. Database will not be generated.</source>
             <translation>選択したファイルを開けませんでした。データベースは生成されません。</translation>
+        </message>
+    </context>
+    <context>
+        <name>TransmitTableFiles</name>
+        <message>
+            <source>The transmit frame table file %1 is read-only; it was not saved.</source>
+            <translation>送信フレームテーブルファイル %1 は読み取り専用のため、保存されませんでした。</translation>
         </message>
     </context>
 </TS>

@@ -524,54 +524,57 @@ bool CTransmitView::eventFilter(QObject *watched, QEvent *event)
 QMenu *CTransmitView::BuildContextMenu(QWidget *parent)
 {
     auto *menu = new QMenu(platform::ResString(64913), parent);
-    QAction *transmit = menu->addAction(platform::ResString(64928), this, [this] { OnTransmit(); });
-    transmit->setEnabled(m_bTransmitEnabled != 0);
-    transmit->setShortcut(QKeySequence(Qt::Key_X));
-    menu->addSeparator();
-    CCmdUI addState;
-    OnUpdateAddNewFrame(&addState);
-    QAction *add = menu->addAction(platform::ResString(95), this, [this] { OnAddNewFrame(); });
-    add->setEnabled(addState.enabled.value_or(false));
-    CCmdUI editState;
-    OnUpdateEditDataManually(&editState);
-    QAction *edit = menu->addAction(platform::ResString(64957), this, [this] { OnEditDataManually(); });
-    edit->setEnabled(editState.enabled.value_or(false));
-    CCmdUI deleteState;
-    OnUpdateDeleteFrame(&deleteState);
-    QAction *del = menu->addAction(platform::ResString(64929), this, [this] { OnDeleteFrame(); });
-    del->setEnabled(deleteState.enabled.value_or(false));
-    QAction *cut = menu->addAction(platform::ResString(64931), this, [this] { OnCut(); });
-    cut->setEnabled(CanCutCopy());
-    QAction *copy = menu->addAction(platform::ResString(64932), this, [this] { OnCopy(); });
-    copy->setEnabled(CanCutCopy());
-    QAction *paste = menu->addAction(platform::ResString(64933), this, [this] { OnPaste(); });
-    paste->setEnabled(CanPaste());
+    FillCommandMenu(menu);
+    return menu;
+}
+
+void CTransmitView::FillCommandMenu(QMenu *menu)
+{
+    // The key of a command shows after a tab; the view's own key handling answers it (a real shortcut would
+    // fire in every other window too).
+    const auto add = [this, menu](const QString &text, const char *key, bool enabled, auto handler) {
+        QAction *a = menu->addAction(key != nullptr ? text + QLatin1Char('\t') + QLatin1String(key) : text);
+        connect(a, &QAction::triggered, this, handler);
+        a->setEnabled(enabled);
+        return a;
+    };
+    const auto state = [](auto update) {
+        CCmdUI cmd;
+        update(&cmd);
+        return cmd.enabled.value_or(false);
+    };
+    OnClickList();
+    add(platform::ResString(95), nullptr, state([this](CCmdUI *c) { OnUpdateAddNewFrame(c); }),
+        [this] { OnAddNewFrame(); });
+    add(platform::ResString(64929), nullptr, state([this](CCmdUI *c) { OnUpdateDeleteFrame(c); }),
+        [this] { OnDeleteFrame(); });
+    add(platform::ResString(64957), nullptr, state([this](CCmdUI *c) { OnUpdateEditDataManually(c); }),
+        [this] { OnEditDataManually(); });
+    add(platform::ResString(64928), "X", m_bTransmitEnabled != 0, [this] { OnTransmit(); });
     CCmdUI associateState;
     OnUpdateDeleteFrame(&associateState); // records the clicked row and its Associate value
     OnUpdateAssociateFrame(&associateState);
-    QAction *associate = menu->addAction(platform::ResString(64934), this, [this] { OnAssociateFrame(); });
+    QAction *associate = add(platform::ResString(64934), nullptr, associateState.enabled.value_or(false),
+                             [this] { OnAssociateFrame(); });
     associate->setCheckable(true);
     associate->setChecked(associateState.checked.value_or(false));
-    associate->setEnabled(associateState.enabled.value_or(false));
-    CCmdUI clearState;
-    OnUpdateClear(&clearState);
-    QAction *clear = menu->addAction(platform::ResString(64930), this, [this] { OnClear(); });
-    clear->setEnabled(clearState.enabled.value_or(false));
     menu->addSeparator();
-    QAction *open = menu->addAction(platform::ResString(63783), this, [this] { OnOpen(); });
-    open->setEnabled(m_bOpenEnabled != 0);
-    QAction *save = menu->addAction(platform::ResString(64915), this, [this] { OnSave(); });
-    save->setEnabled(m_bSaveEnabled != 0 || (g_bOffline != 0 && RowCount() > 0));
-    CCmdUI cmd;
-    OnUpdateUpdateSchedulers(&cmd);
-    QAction *update = menu->addAction(platform::ResString(64914), this, [this] { OnUpdateSchedulers(); });
-    update->setEnabled(cmd.enabled.value_or(false));
-    return menu;
+    add(platform::ResString(63783), nullptr, m_bOpenEnabled != 0 && g_bOffline != 0, [this] { OnOpen(); });
+    add(platform::ResString(64915), nullptr, m_bSaveEnabled != 0 || (g_bOffline != 0 && RowCount() > 0),
+        [this] { OnSave(); });
+    add(platform::ResString(64930), nullptr, state([this](CCmdUI *c) { OnUpdateClear(c); }), [this] { OnClear(); });
+    add(platform::ResString(64914), nullptr, state([this](CCmdUI *c) { OnUpdateUpdateSchedulers(c); }),
+        [this] { OnUpdateSchedulers(); });
+    add(tr("&Refresh"), "F5", state([this](CCmdUI *c) { OnUpdateRefresh(c); }) && g_bOffline != 0,
+        [this] { OnRefresh(); });
+    menu->addSeparator();
+    add(platform::ResString(64931), "Ctrl+X", CanCutCopy(), [this] { OnCut(); });
+    add(platform::ResString(64932), "Ctrl+C", CanCutCopy(), [this] { OnCopy(); });
+    add(platform::ResString(64933), "Ctrl+V", CanPaste(), [this] { OnPaste(); });
 }
 
 void CTransmitView::contextMenuEvent(QContextMenuEvent *event)
 {
-    OnClickList();
     QMenu *menu = BuildContextMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());

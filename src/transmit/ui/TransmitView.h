@@ -100,7 +100,10 @@ public:
     // The view's part of the window going: image, column widths, list rebuild, open flags.
     void OnDestroy();
 
+    // The view's commands, as its context menu and as the main window's "Transmit Frame Table" menu while the
+    // view is active: each enabled by its state handler for the selection and monitoring state now.
     QMenu *BuildContextMenu(QWidget *parent);
+    void FillCommandMenu(QMenu *menu);
 
     // ---- Command words (1 enabled)
     uint32_t m_bSelectEnabled = 0;

@@ -4,12 +4,15 @@
 #include "app/TavorlinApp.h"
 #include "device/VXDevice.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/OzmSFPMgr.h"
 #include "mainframe/ui/MainFrame.h"
 #include "monitoring/MonitoringFlags.h"
 #include "transmit/HotKeyFrameText.h"
 #include "transmit/TftFrameNode.h"
 #include "transmit/TransmitTableState.h"
 #include "transmit/ui/TransmitView.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -24,7 +27,9 @@ bool IsThreeByteHeader(const QString &protocol)
     return protocol == QLatin1String("J1850 - 3H (VPWM)") || protocol == QLatin1String("J1850 - 3H (PWM)");
 }
 
-// A running row on one channel gets a new scheduler with its current data.
+// A running row on one channel gets a new scheduler with its current data. A scheduler the device refuses is
+// destroyed again and the row is stopped, without an id (which the device may give to another scheduler), and an
+// Information line says so.
 void RestartRowScheduler(TftFrameNode *row)
 {
     if (g_pVXDevice == nullptr)
@@ -42,11 +47,29 @@ void RestartRowScheduler(TftFrameNode *row)
         length = 7;
     uint8_t *data = BuildHotKeyData(row->strData);
     uint32_t sched = 0;
-    g_pVXDevice->NewPeriodicScheduler(uint32_t(row->nChannel), -1, uint32_t(row->nIntervalMs), flags, &sched);
-    row->nSchedulerId = int32_t(sched);
-    g_pVXDevice->AddSchedulerMessage(sched, id, data, length, flags, uint32_t(row->nChannel));
-    g_pVXDevice->BeginScheduler(sched);
+    uint32_t status =
+        g_pVXDevice->NewPeriodicScheduler(uint32_t(row->nChannel), -1, uint32_t(row->nIntervalMs), flags, &sched);
+    if (status == 0) {
+        status = g_pVXDevice->AddSchedulerMessage(sched, id, data, length, flags, uint32_t(row->nChannel));
+        if (status == 0)
+            status = g_pVXDevice->BeginScheduler(sched);
+        if (status != 0)
+            g_pVXDevice->DestroyScheduler(sched);
+    }
     delete[] data;
+    if (status == 0) {
+        row->nSchedulerId = int32_t(sched);
+        return;
+    }
+    row->bSchedulerActive = 0;
+    row->nSchedulerId = -1;
+    COzmSFPMgr::GetInstance()->AppendStatusMessage(
+        QCoreApplication::translate("CTransmitView",
+                                    "Update: the device refused the scheduler of frame %1 on channel %2 (status %3); "
+                                    "the frame is stopped.")
+            .arg(row->strFrameId)
+            .arg(row->nChannel)
+            .arg(status));
 }
 
 void PopAllActiveRecord()
@@ -88,7 +111,8 @@ void CTransmitView::OnUpdateSchedulers()
                 g_pVXDevice->EndScheduler(uint32_t(row->nSchedulerId));
                 g_pVXDevice->DestroyScheduler(uint32_t(row->nSchedulerId));
             }
-            continue; // stays marked as running: the second pass restarts it
+            row->nSchedulerId = -1; // gone: the device may hand the id to another scheduler
+            continue;               // stays marked as running: the second pass restarts it
         }
         if (row->nChannel != 0)
             continue;

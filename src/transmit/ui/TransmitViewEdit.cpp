@@ -6,6 +6,7 @@
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "monitor/ui/InPlaceView.h"
+#include "monitoring/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 #include "transmit/TftFrameNode.h"
@@ -107,7 +108,16 @@ void CTransmitView::OnAddNewFrame()
 
 void CTransmitView::OnUpdateAddNewFrame(CCmdUI *cmd) const
 {
-    cmd->Enable(TheApp().m_nChannelMask != 0);
+    // While stopped, with a configured channel that is not only a digital IO card, once the device's
+    // configuration arrived.
+    const CTavorlinApp &app = TheApp();
+    bool onlyIoCards = true;
+    for (int c = 0; c < 12; ++c)
+        if ((app.m_nChannelMask & (1u << c)) != 0 && app.m_astrCardTypeName[c] != QLatin1String("VX_IO_DIG-PIC"))
+            onlyIoCards = false;
+    const LoginState &login = COzmGlobalsMgr::GetInstance()->m_LoginState;
+    cmd->Enable(g_bOffline != 0 && app.m_nChannelMask != 0 && !onlyIoCards &&
+                (login.bConfigured != 0 || login.bChannelTableValid != 0));
 }
 
 void CTransmitView::OnEditDataManually()

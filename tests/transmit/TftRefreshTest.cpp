@@ -1,0 +1,317 @@
+// Refresh of the transmit frame table over small channel databases: the channel a row belongs on, its acronym
+// (J1939 parameter groups included), its data and rate, and the view's command with its marks and messages.
+#include "TransmitViewTestSupport.h"
+
+#include "SignalDatabaseBuilder.h"
+#include "app/TavorlinApp.h"
+#include "database/DataSourceRegistry.h"
+#include "database/DbMgr.h"
+#include "transmit/ChannelForProtocol.h"
+#include "transmit/FrameAcronymLookup.h"
+#include "transmit/TftFile.h"
+#include "transmit/TftRefresh.h"
+#include "transmit/TransmitTableFiles.h"
+#include "transmit/TransmitTableState.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace transmit_test;
+
+namespace {
+
+// Channels A to D: CAN, HBCC (J1850 PWM), CAN, LIN-02.
+tft::ChannelTable Channels(uint32_t enabled = 0xF)
+{
+    tft::ChannelTable t;
+    t.names = {"CH#A", "CH#B", "CH#C", "CH#D"};
+    t.cards = {"VX-CAN-SJA1000", "VX-HBCC", "Dual Wire CAN", "LIN"};
+    t.nEnabledMask = enabled;
+    return t;
+}
+
+struct ChannelCase {
+    const char *name;
+    const char *channel;
+    const char *protocol;
+    uint32_t enabled;
+    const char *result; // nullptr: no channel
+};
+
+class RowChannelCases : public ::testing::TestWithParam<ChannelCase> {};
+
+TEST_P(RowChannelCases, FollowTheCards)
+{
+    const ChannelCase &c = GetParam();
+    const std::optional<QString> r = tft::ResolveRowChannel(c.channel, c.protocol, Channels(c.enabled));
+    if (c.result == nullptr)
+        EXPECT_FALSE(r.has_value());
+    else
+        EXPECT_EQ(r.value_or("<none>"), QString::fromLatin1(c.result));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RowChannelCases,
+    ::testing::Values(ChannelCase{"Kept", "CH#C", "CAN - STD", 0xF, "CH#C"},
+                      ChannelCase{"MovedToTheLowestIndex", "CH#B", "CAN - STD", 0xF, "CH#A"},
+                      ChannelCase{"PwmToHbcc", "CH#A", "J1850 - 3H (PWM)", 0xF, "CH#B"},
+                      ChannelCase{"LinCardCarriesLin2x", "CH#D", "LIN_2x", 0xF, "CH#D"},
+                      ChannelCase{"NoLin1xCardRemoves", "CH#D", "LIN_1x", 0xF, nullptr},
+                      ChannelCase{"NoVpwmCardRemoves", "CH#A", "J1850 - 1H (VPWM)", 0xF, nullptr},
+                      ChannelCase{"AllActiveStaysWithAnEnabledCarrier", "All Active", "CAN - EXT", 0x4, "All Active"},
+                      ChannelCase{"AllActiveMovesWithoutOne", "All Active", "CAN - EXT", 0x2, "CH#A"},
+                      ChannelCase{"UnknownNameMoves", "No Such", "J1939", 0xF, "CH#A"}),
+    [](const ::testing::TestParamInfo<ChannelCase> &i) { return std::string(i.param.name); });
+
+TEST(ChannelForProtocol, UnknownProtocolGivesNoChannel)
+{
+    EXPECT_EQ(tft::GetChannelForProtocol("Bogus", "CH#A", "VX-CAN-SJA1000", Channels()), QString());
+    EXPECT_EQ(tft::GetChannelForProtocol("LIN_1x", "CH#A", "VX-CAN-SJA1000", Channels()), QString("CH#A"));
+    EXPECT_EQ(tft::GetChannelForProtocol("CAN - STD", "CH#B", "VX-HBCC", Channels()), QString("CH#A"));
+}
+
+TEST(FrameNameRule, J1939GroupsTakeTheLowestSourceAddress)
+{
+    const std::vector<tft::FrameNameRecord> records = {{0x18FEF1A0, 6, false, "A0"},   {0x18FEF105, 6, false, "SA05"},
+                                                       {0x18FEF190, 6, false, "SA90"}, {0x18FEF110, 6, false, "SA10"},
+                                                       {0x18EA10F9, 6, false, "REQ"},  {0x18FEF100, 6, true, "REMOTE"}};
+    EXPECT_EQ(tft::J1939NameOf(records, 0x18FEF100, 6, false, true), QString("SA05"));
+    EXPECT_EQ(tft::J1939NameOf(records, 0x18FEF100, 6, true, true), QString("REMOTE")); // exact pass
+    EXPECT_EQ(tft::J1939NameOf(records, 0x18FEF1A0, 6, false, true), QString("A0"));
+    EXPECT_EQ(tft::J1939NameOf(records, 0x18EA00F9, 6, false, true), QString("REQ")); // destination ignored
+    EXPECT_EQ(tft::J1939NameOf(records, 0x18FE0000, 6, false, true), QString());
+    // 0x10 over 0x90 in either order.
+    EXPECT_EQ(tft::J1939NameOf({{0x18FEF210, 6, false, "L"}, {0x18FEF290, 6, false, "H"}}, 0x18FEF200, 6, false, true),
+              QString("L"));
+    EXPECT_EQ(tft::J1939NameOf({{0x18FEF290, 6, false, "H"}, {0x18FEF210, 6, false, "L"}}, 0x18FEF200, 6, false, true),
+              QString("L"));
+    // Equal source addresses: the later record.
+    EXPECT_EQ(tft::J1939NameOf({{0x18FEF210, 6, false, "1"}, {0x18FEF210, 6, true, "2"}}, 0x18FEF200, 6, false, false),
+              QString("2"));
+}
+
+// A database on channel A (slot 0): frames with signals, J1939 groups and a remote frame.
+class TftRefreshTest : public OfflineTableTest {
+protected:
+    void SetUp() override
+    {
+        OfflineTableTest::SetUp();
+        ASSERT_TRUE(m_dir.isValid());
+        const QString path = m_dir.filePath("ch1.db");
+        {
+            testing_support::SignalDatabaseBuilder db(path);
+            db.Rows("CommandId", "MsgId ProtocolId Acronym RTR_bit EmbeddedIDFlag PrmMapID DataCount RepetationRate",
+                    {{0x7FF, 1, "ENG'S", 0, 0, 1, 3, 250},
+                     {0x7FF, 1, "ENG_RTR", 1, 0, 2, 1, 0},
+                     {0x18FEF105, 6, "SA05", 0, 0, 3, 8, 0},
+                     {0x18FEF1A0, 6, "SAA0", 0, 0, 3, 8, 0},
+                     {0x18EA10F9, 6, "REQ", 0, 0, 3, 3, 0}});
+            db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{1, 1, 4, 1}});
+            db.Rows("Parameters", "ParamId LengthInBits DataTypeId", {{1, 8, 1}});
+            db.Rows("DataTypes", "DataTypeId Description", {{1, "ENM"}});
+        }
+        CDbMgr *db = CDbMgr::GetInstance();
+        db->InitSlotNames(12);
+        CDataSourceRegistry::Instance().Register(db->m_apCmdIdGen[0]->m_strDSN, path);
+        COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[0] = 1;
+        CTavorlinApp &app = TheApp();
+        app.m_nChannelCount = 12;
+        app.m_nChannelMask = 0xFFF;
+        app.m_anDbByteOrder[0] = 2; // Intel
+        app.m_astrCardTypeName[1] = QStringLiteral("VX-HBCC");
+    }
+    void TearDown() override
+    {
+        COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[0] = 0;
+        OfflineTableTest::TearDown();
+    }
+    static tft::RefreshResult Refresh(std::vector<tft::RowTexts> rows, bool rateEdited = false)
+    {
+        std::array<bool, 12> ready{};
+        ready[0] = true;
+        tft::RefreshInput in = tft::CurrentRefreshInput(std::move(rows), ready);
+        in.bRateEdited = rateEdited;
+        return tft::RefreshRows(in);
+    }
+    QTemporaryDir m_dir;
+};
+
+tft::RowTexts RowOn(const char *channel, const char *id, const char *protocol, const char *data,
+                    const char *type = "Periodic", const char *flag = "0", const char *manual = "0")
+{
+    return Row({"9", id, "", protocol, "old", data, channel, "", type, "100", flag, "2", manual, "0"});
+}
+
+TEST_F(TftRefreshTest, AcronymsDataAndRatesFromTheChannelsDatabase)
+{
+    const tft::RefreshResult r = Refresh({
+        RowOn("CH#A", "7FF", "CAN - STD", "FF FF FF"),                       // found: data rebuilt to 3 bytes
+        RowOn("CH#A", "7FF", "CAN - STD", "FF FF", "Periodic", "64"),        // the remote definition
+        RowOn("CH#A", "123", "CAN - STD", "AB"),                             // not found: identifier, data kept
+        RowOn("CH#A", "18FEF100", "J1939", "01"),                            // group, lowest source address
+        RowOn("CH#A", "18EA00F9", "J1939", "01"),                            // PDU1, destination ignored
+        RowOn("CH#A", "18FE0000", "J1939", "01"),                            // no group: identifier
+        RowOn("CH#A", "7FF", "CAN - STD", "FF FF FF", "Periodic", "0", "1"), // edited manually
+        RowOn("CH#A", "7FF", "CAN - STD", ""),                               // no data: kept empty
+        RowOn("CH#C", "7FF", "CAN - STD", "FF"),                             // channel without a database
+    });
+    ASSERT_EQ(r.rows.size(), 9u);
+    EXPECT_EQ(r.nRemoved, 0);
+    EXPECT_EQ(r.strError, QString());
+    const auto col = [&r](int c) {
+        QStringList out;
+        for (const tft::RowTexts &row : r.rows)
+            out << row[size_t(c)];
+        return out;
+    };
+    EXPECT_EQ(col(tft::kColAcronym),
+              QStringList({"ENG'S", "ENG_RTR", "123", "SA05", "REQ", "18FE0000", "ENG'S", "ENG'S", "7FF"}));
+    EXPECT_EQ(col(tft::kColData), QStringList({"00 F0 0F ", "00 ", "AB", "01", "01", "01", "FF FF FF", "", "FF"}));
+    // The data count follows the rebuilt data; the others keep theirs.
+    EXPECT_EQ(col(tft::kColDataCount), QStringList({"3", "1", "2", "2", "2", "2", "2", "2", "2"}));
+    // The rate only with the rate option on.
+    EXPECT_EQ(col(tft::kColInterval), QStringList(9, "100"));
+    const tft::RefreshResult rated = Refresh({RowOn("CH#A", "7FF", "CAN - STD", "FF FF FF"),
+                                              RowOn("CH#A", "7FF", "CAN - STD", "FF FF FF", "One Shot"),
+                                              RowOn("CH#A", "7FF", "CAN - STD", "FF", "Periodic", "0", "1")},
+                                             true);
+    EXPECT_EQ(rated.rows[0][tft::kColInterval], QString("250"));
+    EXPECT_EQ(rated.rows[1][tft::kColInterval], QString("100"));
+    EXPECT_EQ(rated.rows[2][tft::kColInterval], QString("100")); // edited manually: interval kept
+}
+
+TEST_F(TftRefreshTest, RowsMoveToACarryingChannelOrGo)
+{
+    const tft::RefreshResult r =
+        Refresh({RowOn("CH#B", "7FF", "CAN - STD", "FF FF FF"), // moves to CH#A
+                 RowOn("CH#A", "10", "LIN_1x", "01"),           // no LIN-08 card: goes
+                 RowOn("CH#A", "A1B2C3", "J1850 - 3H (PWM)", "01"), RowOn("All Active", "100", "CAN - STD", "01")});
+    ASSERT_EQ(r.rows.size(), 3u);
+    EXPECT_EQ(r.nRemoved, 1);
+    EXPECT_EQ(r.rows[0][tft::kColChannel], QString("CH#A"));
+    EXPECT_EQ(r.rows[0][tft::kColAcronym], QString("ENG'S")); // looked up on the channel it moved to
+    EXPECT_EQ(r.rows[1][tft::kColChannel], QString("CH#B"));
+    EXPECT_EQ(r.rows[2][tft::kColChannel], QString("All Active"));
+}
+
+TEST_F(TftRefreshTest, AnUnreadableDatabaseStopsThePassOnce)
+{
+    QFile f(m_dir.filePath("ch1.db"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("this is no database at all, not even close to one...........................................");
+    f.close();
+    const tft::RefreshResult r =
+        Refresh({RowOn("CH#A", "7FF", "CAN - STD", "FF"), RowOn("CH#C", "7FF", "CAN - STD", "FF")});
+    EXPECT_FALSE(r.strError.isEmpty());
+    ASSERT_EQ(r.rows.size(), 2u);
+    EXPECT_EQ(r.rows[1][tft::kColAcronym], QString("7FF")); // visited before the failure
+    EXPECT_EQ(r.rows[0][tft::kColAcronym], QString("old")); // not visited
+}
+
+TEST_F(TftRefreshTest, TheViewsCommandRenumbersReportsRemovedRowsAndMarksTheTable)
+{
+    CTransmitView view;
+    view.SetViewRows({RowOn("CH#A", "7FF", "CAN - STD", "FF FF FF", "Periodic", "64"),
+                      RowOn("CH#A", "10", "LIN_1x", "01"), RowOn("CH#A", "7FF", "CAN - STD", "FF FF FF")});
+    TheApp().m_bTftEdited = 0;
+    g_bTftChanged = 0;
+    testing_support::Messages().Clear();
+    view.OnRefresh();
+    ASSERT_EQ(view.RowCount(), 2);
+    EXPECT_EQ(ColumnTexts(view, tft::kColLineNo), QStringList({"1", "2"}));
+    EXPECT_EQ(ColumnTexts(view, tft::kColData), QStringList({"00 ", "00 F0 0F "}));
+    EXPECT_EQ(ColumnTexts(view, tft::kColHeaderDetails), QStringList({"", ""}));
+    EXPECT_EQ(view.m_abDbReady[0], 1);
+    EXPECT_EQ(view.m_abDbReady[2], 0);
+    EXPECT_EQ(testing_support::Messages().Count(), 1);
+    EXPECT_TRUE(testing_support::Messages().LastText().contains("1"));
+    EXPECT_EQ(TheApp().m_bTftEdited, 1u);
+    EXPECT_EQ(g_bTftChanged, 1u);
+    // The row list follows the view.
+    EXPECT_EQ(tft::ListRowCount(), 2);
+    // A refresh that removes nothing says nothing and leaves the marks.
+    TheApp().m_bTftEdited = 0;
+    testing_support::Messages().Clear();
+    view.OnRefresh();
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
+    EXPECT_EQ(TheApp().m_bTftEdited, 0u);
+}
+
+TEST_F(TftRefreshTest, TheSelectedRowsLookUpEnablesTheDatabaseEditor)
+{
+    CTransmitView view;
+    view.SetViewRows({RowOn("CH#A", "7FF", "CAN - STD", "FF"), RowOn("CH#A", "123", "CAN - STD", "FF"),
+                      RowOn("CH#C", "7FF", "CAN - STD", "FF")});
+    SelectRows(view, {0});
+    EXPECT_EQ(view.m_nDbLookup, 1);
+    EXPECT_EQ(view.m_bEditDbEnabled, 1u);
+    SelectRows(view, {1});
+    EXPECT_EQ(view.m_nDbLookup, 2);
+    EXPECT_EQ(view.m_bEditDbEnabled, 0u);
+    SelectRows(view, {2});
+    EXPECT_EQ(view.m_nDbLookup, 2);
+    EXPECT_EQ(view.m_bEditDbEnabled, 0u);
+}
+
+} // namespace
+
+namespace {
+
+// Every form of the table file gives the configuration's reader the rows the view's reader gives.
+TEST_F(TftRefreshTest, BothReadersGiveTheSameRowsForEveryForm)
+{
+    const auto old = [](const char *channel) {
+        QByteArray b;
+        for (const char *t : {"4", "123", "ACR", "01 02", channel, "Ctrl F2", "Periodic", "50", "0", "2", "0"})
+            b += Text(t);
+        return b;
+    };
+    const tft::RowTexts row =
+        Row({"1", "18FEF100", "", "J1939", "N", "11", "3", "Ctrl F3", "One Shot", "0", "1", "1", "1", "0"});
+    const QList<QByteArray> files = {
+        tft::WriteTableFile({row}, true),
+        Text("ver3.0.0") + U32(1) +
+            [&row] {
+                QByteArray b;
+                for (const QString &t : row)
+                    b += Text(t.toLatin1().constData());
+                return b;
+            }(),
+        Text("ver2.1.1") + U32(1) + old("2"),
+        U32(1) + old("LS CAN"),
+    };
+    for (const QByteArray &bytes : files) {
+        const tft::FileLoad load = tft::ReadTableFile(bytes);
+        ASSERT_EQ(load.status, tft::LoadStatus::Ok);
+        tft::RebuildList(load.rows);
+        const std::vector<QString> viewLines = ListLines();
+        ASSERT_EQ(viewLines.size(), 1u);
+        tft::EmptyList();
+        EXPECT_TRUE(TheApp().ReadTftRows(bytes));
+        EXPECT_EQ(ListLines(), viewLines);
+    }
+}
+
+// A file opened into the view names its rows from the channel's database and is refreshed: its data follows the
+// database's definition.
+TEST_F(TftRefreshTest, AnOpenedFileIsLookedUpAndRefreshed)
+{
+    const QString path = m_dir.filePath("t.tft");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(tft::WriteTableFile({tft::ToStoredForm(RowOn("CH#A", "7FF", "CAN - STD", "FF FF FF")),
+                                     tft::ToStoredForm(RowOn("CH#A", "18FEF100", "J1939", "01"))},
+                                    false));
+    }
+    CTransmitView view;
+    EXPECT_TRUE(tft::LoadTableFile(path));
+    ASSERT_EQ(view.RowCount(), 2);
+    EXPECT_EQ(ColumnTexts(view, tft::kColAcronym), QStringList({"ENG'S", "SA05"}));
+    EXPECT_EQ(ColumnTexts(view, tft::kColData), QStringList({"00 F0 0F ", "01"}));
+    EXPECT_EQ(ColumnTexts(view, tft::kColLineNo), QStringList({"1", "2"}));
+    EXPECT_EQ(ListLines(), (std::vector<QString>{QStringLiteral("1|7FF|CAN - STD|00 F0 0F|1||Periodic|100|0"),
+                                                 QStringLiteral("2|18FEF100|J1939|01|1||Periodic|100|0")}));
+}
+
+} // namespace
