@@ -362,8 +362,8 @@ TEST_F(AdvancedDispatchTest, ARefusedNameOpensNothing)
 
 TEST_F(AdvancedDispatchTest, CardsWithoutTheCanDialogOpenNothingHereAndExchangeNoData)
 {
-    // Card 0 and an unlisted code open nothing; a J1850 card goes to its own dialogs, which check no names.
-    for (uint8_t card : {0x00, 0x24, 0x31}) {
+    // Card 0 and an unlisted code open nothing and check no names.
+    for (uint8_t card : {0x00, 0x24, 0x70}) {
         SCOPED_TRACE(int(card));
         g_CanConfigWork = CanConfigWork();
         Cards({0x22, 0x22});
