@@ -142,10 +142,9 @@ TEST(AdCanConfigDialogTest, TypedRateCardTakesItsRateUpToTheMaximum)
         double rate;
     };
     const Case cases[] = {
-        {"1000", {}, true, 1000.0},
-        {"250.5", {}, true, 250.5},
-        {"1000.5", {63350}, false, 0.0},
-        {"fast", {0}, false, 0.0}, // refused by the number check with its own message
+        {"1000", {}, true, 1000.0},     {"250.5", {}, true, 250.5}, {"1000.5", {63350}, false, 0.0},
+        {"1e300", {63350}, false, 0.0}, {"fast", {0}, false, 0.0}, // refused by the number check with its own message
+        {"inf", {0}, false, 0.0},       {"nan", {0}, false, 0.0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);

@@ -370,7 +370,7 @@ TEST_F(AdvancedDispatchTest, CardsWithoutTheCanDialogOpenNothingHereAndExchangeN
         d.reject();
         return d.result();
     });
-    for (uint8_t card : {0x00, 0x24, 0x31}) {
+    for (uint8_t card : {0x00, 0x24, 0x70, 0x31}) {
         SCOPED_TRACE(int(card));
         g_CanConfigWork = CanConfigWork();
         Cards({0x22, 0x22});
@@ -449,4 +449,37 @@ TEST_F(AdvancedDispatchTest, OkWithTheStatusViewClosedStoresTheSettings)
     config.AdvancedButton(0)->click();
     EXPECT_EQ(Hw().abSjaErrRepLev[0], 4);
     EXPECT_EQ(config.RateBox(0)->text(), QStringLiteral("500.000")); // the button's handler shows the new rate
+}
+
+TEST_F(AdvancedDispatchTest, AcceptedRegistersReachTheCardThroughTheHardwareConfigurationCommand)
+{
+    // Configuration > Hardware Configuration, Advanced on the SJA1000 row, 03/1C typed, OK in both dialogs: the
+    // card's register pair, its rate field and the advanced bit timing of the channel hold the new values.
+    Cards({0x22});
+    ChannelHwConfig &hw = Hw();
+    hw.abBtr0_Sja[0] = 0x80;
+    hw.abBtr1_Sja[0] = 0x2B;
+    hw.adBitRateNewDw[0] = 500.0;
+    TheApp().m_anChannelConfig[0] = 1;
+    m_run = [](CADCANCONFIG &dlg) { TypeAndOk(dlg, "03", "1C", "2"); };
+    bool accepted = false;
+    SetCanConfigRunner([&](CanConfigWork &work) {
+        CCANConfig config(work);
+        config.AdvancedButton(0)->click();
+        EXPECT_EQ(config.RateBox(0)->text(), QStringLiteral("125.000"));
+        config.accept();
+        accepted = work.m_bCancelled == 0;
+    });
+    OnHardwareConfiguration();
+    SetCanConfigRunner(nullptr);
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(m_runs, 1);
+    EXPECT_EQ(hw.abBtr0_Sja[0], 0x03u);
+    EXPECT_EQ(hw.abBtr1_Sja[0], 0x1Cu);
+    EXPECT_DOUBLE_EQ(hw.adBitRateNewDw[0], 125.0);
+    EXPECT_DOUBLE_EQ(hw.adBitRate[0], 125.0);
+    EXPECT_EQ(hw.abSjaErrRepLev[0], 2);
+    EXPECT_EQ(g_aChannelAdvBitTiming[0][0], 12u); // TSEG1 of 1C
+    EXPECT_EQ(g_aChannelAdvBitTiming[0][1], 1u);  // TSEG2
+    EXPECT_EQ(g_aChannelAdvBitTiming[0][2], 3u);  // BRP of 03
 }

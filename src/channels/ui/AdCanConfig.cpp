@@ -23,6 +23,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr uint16_t kConfigChangedHardware = 0x10;
@@ -204,7 +207,7 @@ bool CADCANCONFIG::DoDataExchange(bool save)
     m_strOutputControl = m_pOutputControl->text();
     bool number = false;
     const double rate = QLocale::c().toDouble(m_pBitRate->text().trimmed(), &number);
-    if (!number) {
+    if (!number || !std::isfinite(rate)) { // "inf" and "nan" are no bit rates
         platform::MessageService::Show(tr("Please enter a number."), platform::MsgOk);
         m_pBitRate->setFocus();
         return false;
@@ -514,7 +517,8 @@ void CADCANCONFIG::OnAdvanced()
 void CADCANCONFIG::OnOK()
 {
     g_strAdvCanBitRate = m_pBitRate->text();
-    if (float(ReadSearchNumber(g_strAdvCanBitRate)) > 1000.0f) {
+    // The rate is compared as a single-precision number; a huge text is clamped first so that it converts.
+    if (float(std::min(ReadSearchNumber(g_strAdvCanBitRate), 1.0e30)) > 1000.0f) {
         platform::MessageService::ShowId(kMsgMaximumBusRate, platform::MsgOk);
         return;
     }

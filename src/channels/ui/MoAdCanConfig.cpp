@@ -142,11 +142,6 @@ bool CMoAdCANConfig::OnInitDialog()
     return true;
 }
 
-double CMoAdCANConfig::GetBitTimeDivisor(uint32_t brp, uint32_t sjw, uint32_t tseg1, uint32_t tseg2) const
-{
-    return ::GetBitTimeDivisor(brp, sjw, tseg1, tseg2, m_bBitRateEntry != 0);
-}
-
 void CMoAdCANConfig::OnSearch()
 {
     m_pList->setFocus();

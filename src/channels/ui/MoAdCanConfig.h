@@ -39,7 +39,6 @@ public:
     void OnCancel();
     // F1: the manual without a destination; handled.
     bool OnHelpInfo();
-    double GetBitTimeDivisor(uint32_t brp, uint32_t sjw, uint32_t tseg1, uint32_t tseg2) const;
 
     // Runs the dialog modally: the runner when one is installed (tests drive the dialog there), else exec().
     void DoModal();
