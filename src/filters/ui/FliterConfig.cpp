@@ -251,10 +251,12 @@ void CFliterConfig::BuildControls()
     connect(m_rdoDec, &QRadioButton::clicked, this, [this] { OnDec(); });
     connect(m_rdoHex, &QRadioButton::clicked, this, [this] { OnHex(); });
     connect(m_btnClearFields, &QPushButton::clicked, this, [this] { OnClearFields(); });
+    connect(m_btnOK, &QPushButton::clicked, this, [this] { OnOK(); });
     connect(m_btnCancel, &QPushButton::clicked, this, [this] { OnCancel(); });
     connect(m_cboFrame, qOverload<int>(&QComboBox::activated), this, [this](int) { OnSelchangeFrame(); });
     connect(m_cboFrame->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &) { OnEditupdateFrame(); });
     connect(m_cboProtocol, qOverload<int>(&QComboBox::activated), this, [this](int) { OnSelchangeProtocol(); });
+    connect(m_cboChannel, qOverload<int>(&QComboBox::activated), this, [this](int) { OnSelchangeChannel(); });
     connect(m_edtId, &QLineEdit::textChanged, this, [this](const QString &) { OnChangeIdEdit(); });
     for (int i = 0; i < 2 * filters::kDataBytes; ++i) {
         connect(m_aNibbleViewEdits[i], &QLineEdit::textChanged, this,

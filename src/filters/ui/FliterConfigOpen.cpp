@@ -56,11 +56,7 @@ bool CFliterConfig::OnInitDialog()
 
     SetTypingLimit(m_edtFilterName, kFilterNameLength);
 
-    m_cboProtocol->clear();
-    if (channel >= 0)
-        m_cboProtocol->addItems(FilterConfigProtocols(
-            app.m_astrCardTypeName[channel], store->m_anVpwmHeaderMode[channel], store->m_anDcxHeaderMode[channel]));
-    m_cboProtocol->setCurrentIndex(m_cboProtocol->count() > 0 ? 0 : -1);
+    FillProtocols(channel);
 
     m_ledLegendRed->SetColors(framework::kLedRed, framework::kLedRed);
     m_ledLegendYellow->SetColors(framework::kLedYellow, framework::kLedYellow);

@@ -763,6 +763,54 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Frame Responder will not respond if the frame id is all don&apos;t care.</source>
+            <translation>Der Frame-Responder antwortet nicht, wenn alle Bits der Frame-ID beliebig sind.</translation>
+        </message>
+        <message>
+            <source>Frame Responder - [DB = </source>
+            <translation>Frame-Responder - [DB = </translation>
+        </message>
+        <message>
+            <source>Frame Responder - [DB = None]</source>
+            <translation>Frame-Responder - [DB = Keine]</translation>
+        </message>
+        <message>
+            <source>Filter Configuration - [DB = </source>
+            <translation>Filterkonfiguration - [DB = </translation>
+        </message>
+        <message>
+            <source>Filter Configuration - [DB = None]</source>
+            <translation>Filterkonfiguration - [DB = Keine]</translation>
+        </message>
+        <message>
+            <source>Invalid Filter Name. \nOnly the following valid Frame name characters are allowed such as A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;.</source>
+            <translation>Ungültiger Filtername. \nNur die folgenden gültigen Zeichen für Frame-Namen sind erlaubt: A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;.</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 63 for LIN</source>
+            <translation>Die Frame-ID darf bei LIN nicht größer als 63 sein</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 536870911 for J1939</source>
+            <translation>Die Frame-ID darf bei J1939 nicht größer als 536870911 sein</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 1FFFFFFF for Extended CAN.</source>
+            <translation>Die Frame-ID darf bei Extended-CAN nicht größer als 1FFFFFFF sein.</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 2047 for Standard CAN.</source>
+            <translation>Die Frame-ID darf bei Standard-CAN nicht größer als 2047 sein.</translation>
+        </message>
+        <message>
+            <source>Filter Name cannot be blank.</source>
+            <translation>Der Filtername darf nicht leer sein.</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be blank. \nEnter Frame ID in the Frame ID Edit Box.</source>
+            <translation>Die Frame-ID darf nicht leer sein. \nGeben Sie die Frame-ID in das Frame-ID-Feld ein.</translation>
+        </message>
+        <message>
             <source>Frame No</source>
             <translation>Frame-Nr.</translation>
         </message>

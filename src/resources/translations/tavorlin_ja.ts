@@ -763,6 +763,54 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Frame Responder will not respond if the frame id is all don&apos;t care.</source>
+            <translation>フレーム ID がすべて任意の場合、フレーム レスポンダーは応答しません。</translation>
+        </message>
+        <message>
+            <source>Frame Responder - [DB = </source>
+            <translation>フレーム レスポンダー - [DB = </translation>
+        </message>
+        <message>
+            <source>Frame Responder - [DB = None]</source>
+            <translation>フレーム レスポンダー - [DB = なし]</translation>
+        </message>
+        <message>
+            <source>Filter Configuration - [DB = </source>
+            <translation>フィルター設定 - [DB = </translation>
+        </message>
+        <message>
+            <source>Filter Configuration - [DB = None]</source>
+            <translation>フィルター設定 - [DB = なし]</translation>
+        </message>
+        <message>
+            <source>Invalid Filter Name. \nOnly the following valid Frame name characters are allowed such as A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;.</source>
+            <translation>無効なフィルター名です。 \nフレーム名に使用できる文字は A-Z、a-z、&apos; &apos;、0-9、&apos;_&apos; などです。</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 63 for LIN</source>
+            <translation>LIN のフレーム ID は 63 を超えることはできません</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 536870911 for J1939</source>
+            <translation>J1939 のフレーム ID は 536870911 を超えることはできません</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 1FFFFFFF for Extended CAN.</source>
+            <translation>拡張 CAN のフレーム ID は 1FFFFFFF を超えることはできません。</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 2047 for Standard CAN.</source>
+            <translation>標準 CAN のフレーム ID は 2047 を超えることはできません。</translation>
+        </message>
+        <message>
+            <source>Filter Name cannot be blank.</source>
+            <translation>フィルター名を空白にすることはできません。</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be blank. \nEnter Frame ID in the Frame ID Edit Box.</source>
+            <translation>フレーム ID を空白にすることはできません。 \nフレーム ID 入力欄にフレーム ID を入力してください。</translation>
+        </message>
+        <message>
             <source>Frame No</source>
             <translation>フレーム番号</translation>
         </message>
