@@ -18,26 +18,30 @@ void CTavorlinAppCore::OnFilterTable()
         const int rows = int(m_arrFilterColumns[c][0].size());
         for (int r = 0; r < rows; ++r) {
             for (int col = 0; col < kFilterColumns; ++col)
-                dlg->m_aBank[c][col].append(m_arrFilterColumns[c][col].value(r));
+                dlg->m_astrTable[c][col].append(m_arrFilterColumns[c][col].value(r));
         }
-        dlg->m_abBlockRadio[c] = m_bBlockRadio[c];
-        dlg->m_abPassRadio[c] = m_bPassRadio[c];
+        dlg->m_anBlock[c] = m_bBlockRadio[c];
+        dlg->m_anPass[c] = m_bPassRadio[c];
     }
     g_bFilterTableOpen = 1;
-    dlg->RunModal();
+    const int result = dlg->RunModal();
     g_bFilterTableOpen = 0;
+    // Cancel cancels: the rows and Pass/Block states stay as the dialog received them (a file that Save wrote
+    // meanwhile stays as written). Only OK hands the dialog's table back.
+    if (result != IFilterTableDialog::kIdOk)
+        return;
     for (int c = 0; c < 12; ++c) {
         for (int col = 0; col < kFilterColumns; ++col)
             m_arrFilterColumns[c][col].clear();
     }
     for (int c = 0; c < 12; ++c) {
-        const int rows = int(dlg->m_aBank[c][0].size());
+        const int rows = int(dlg->m_astrTable[c][0].size());
         for (int r = 0; r < rows; ++r) {
             for (int col = 0; col < kFilterColumns; ++col)
-                m_arrFilterColumns[c][col].append(dlg->m_aBank[c][col].value(r));
+                m_arrFilterColumns[c][col].append(dlg->m_astrTable[c][col].value(r));
         }
-        m_bBlockRadio[c] = dlg->m_abBlockRadio[c];
-        m_bPassRadio[c] = dlg->m_abPassRadio[c];
+        m_bBlockRadio[c] = dlg->m_anBlock[c];
+        m_bPassRadio[c] = dlg->m_anPass[c];
     }
 }
 

@@ -3,8 +3,12 @@
 #include "database/DataSourceRegistry.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -45,7 +49,92 @@ void BindValue(SQLite::Statement &statement, int index, const QVariant &v)
     }
 }
 
+// The connections of the open transactions, by upper-cased data source name.
+struct SharedConnection {
+    std::weak_ptr<SQLite::Database> database;
+    QString file;
+    std::thread::id thread;
+};
+
+std::mutex &SharedConnectionsLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+QHash<QString, SharedConnection> &SharedConnections()
+{
+    static QHash<QString, SharedConnection> connections;
+    return connections;
+}
+
+std::shared_ptr<SQLite::Database> TransactionConnection(const QString &source, const QString &file)
+{
+    const std::lock_guard<std::mutex> guard(SharedConnectionsLock());
+    const auto it = SharedConnections().constFind(source.toUpper());
+    if (it == SharedConnections().constEnd() || it->thread != std::this_thread::get_id() || it->file != file)
+        return nullptr;
+    return it->database.lock();
+}
+
 } // namespace
+
+// ---- Transaction
+
+CDbTransaction::CDbTransaction(const QString &dataSource) : m_strKey(dataSource.toUpper())
+{
+    const QString file = CDataSourceRegistry::Instance().FilePath(dataSource);
+    if (file.isEmpty())
+        throw CDBException(QStringLiteral("Data source name not found: \"%1\"").arg(dataSource));
+    try {
+        auto db = std::make_shared<SQLite::Database>(file.toStdString(), SQLite::OPEN_READWRITE);
+        db->setBusyTimeout(kBusyWaitMs);
+        db->exec("BEGIN IMMEDIATE");
+        m_pDatabase = std::move(db);
+    } catch (const SQLite::Exception &e) {
+        throw CDBException(QString::fromStdString(e.what()));
+    }
+    const std::lock_guard<std::mutex> guard(SharedConnectionsLock());
+    SharedConnections().insert(m_strKey, SharedConnection{m_pDatabase, file, std::this_thread::get_id()});
+}
+
+CDbTransaction::~CDbTransaction()
+{
+    try {
+        Rollback();
+    } catch (const CDBException &) {
+        // Nothing more can be done when the rollback itself fails; the connection is dropped all the same.
+    }
+}
+
+void CDbTransaction::End(const char *sql)
+{
+    if (!m_pDatabase)
+        return;
+    {
+        const std::lock_guard<std::mutex> guard(SharedConnectionsLock());
+        const auto it = SharedConnections().find(m_strKey);
+        if (it != SharedConnections().end() && it->database.lock() == m_pDatabase)
+            SharedConnections().erase(it);
+    }
+    const std::shared_ptr<SQLite::Database> db = std::move(m_pDatabase);
+    m_pDatabase.reset();
+    try {
+        db->exec(sql);
+    } catch (const SQLite::Exception &e) {
+        throw CDBException(QString::fromStdString(e.what()));
+    }
+}
+
+void CDbTransaction::Commit()
+{
+    End("COMMIT");
+}
+
+void CDbTransaction::Rollback()
+{
+    End("ROLLBACK");
+}
 
 // ---- Field exchange
 
@@ -169,9 +258,12 @@ void CRecordset::Open()
         // Read-only by its own mode as well as by the access of the user (who may be allowed everything).
         const bool readOnly =
             info.exists() && (!info.isWritable() || !info.permissions().testFlag(QFileDevice::WriteOwner));
-        auto db = std::make_unique<SQLite::Database>(file.toStdString(),
-                                                     readOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE);
-        db->setBusyTimeout(kBusyWaitMs);
+        std::shared_ptr<SQLite::Database> db = readOnly ? nullptr : TransactionConnection(source, file);
+        if (!db) {
+            db = std::make_shared<SQLite::Database>(file.toStdString(),
+                                                    readOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE);
+            db->setBusyTimeout(kBusyWaitMs);
+        }
         std::vector<int64_t> keys;
         std::vector<QVariantList> rows;
         std::unique_ptr<SQLite::Statement> byId;
@@ -389,8 +481,51 @@ void CRecordset::Delete()
     m_bDeleted = true;
 }
 
+int64_t CRecordset::Insert()
+{
+    RequireOpen();
+    if (!CanUpdate())
+        throw CDBException(QStringLiteral("The record set is read-only."));
+    try {
+        if (!m_pInsert) {
+            std::vector<bool> counters;
+            const QStringList names = BracketedColumns(&counters);
+            QStringList marks;
+            for (qsizetype i = 0; i < names.size(); ++i)
+                marks << QStringLiteral("?");
+            m_pInsert = std::make_unique<SQLite::Statement>(
+                *m_pDatabase,
+                QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                    .arg(GetDefaultSQL(), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")))
+                    .toStdString());
+            m_aInsertCounters = std::move(counters);
+        }
+        CFieldExchange fx;
+        fx.m_op = CFieldExchange::kWrite;
+        DoFieldExchange(fx);
+        m_pInsert->tryReset();
+        m_pInsert->clearBindings();
+        for (int i = 0; i < fx.m_values.size(); ++i) {
+            // A counter left at 0 is the database's to assign (NULL into the key column).
+            if (m_aInsertCounters[size_t(i)] && fx.m_values[i].toLongLong() == 0)
+                m_pInsert->bind(i + 1);
+            else
+                BindValue(*m_pInsert, i + 1, fx.m_values[i]);
+        }
+        m_pInsert->exec();
+        m_pInsert->tryReset();
+    } catch (const SQLite::Exception &e) {
+        if (m_pInsert)
+            m_pInsert->tryReset();
+        throw CDBException(QString::fromStdString(e.what()));
+    }
+    return m_pDatabase->getLastInsertRowid();
+}
+
 void CRecordset::Close()
 {
+    m_pInsert.reset();
+    m_aInsertCounters.clear();
     m_pRowById.reset();
     m_pDatabase.reset();
     m_aKeys.clear();

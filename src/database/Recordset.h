@@ -58,6 +58,28 @@ private:
     QVariantList m_values;                // kWrite
 };
 
+// One transaction on the database of a data source. While it lives, every record set the same thread opens on
+// that data source shares its connection, so all their rows are committed together or not at all. Destroying it
+// without Commit rolls back. Record sets opened before it, or on another thread, keep their own connection.
+class CDbTransaction {
+public:
+    // Connects to the file of the data source and begins; raises CDBException when that fails.
+    explicit CDbTransaction(const QString &dataSource);
+    ~CDbTransaction();
+    CDbTransaction(const CDbTransaction &) = delete;
+    CDbTransaction &operator=(const CDbTransaction &) = delete;
+
+    void Commit();
+    void Rollback();
+    bool IsActive() const { return m_pDatabase != nullptr; }
+
+private:
+    void End(const char *sql);
+
+    QString m_strKey;
+    std::shared_ptr<SQLite::Database> m_pDatabase;
+};
+
 class CRecordset {
 public:
     enum OpenType { dynaset, snapshot };
@@ -92,6 +114,10 @@ public:
     void CancelUpdate();
     // Deletes the current row; move to another row next.
     void Delete();
+    // Inserts the field members as a new row at once, through one prepared statement the set keeps while it is
+    // open (no AddNew needed; a counter left at 0 is assigned by the database). Returns the key the database gave
+    // the row (its row id). A refused row raises CDBException and leaves nothing behind.
+    int64_t Insert();
 
     // Set before opening. The filter is an SQL condition with "?" for each value in m_filterParams.
     QString m_strFilter;
@@ -118,8 +144,10 @@ private:
     void MoveTo(long position, int step);
     void RequireOpen() const;
 
-    std::unique_ptr<SQLite::Database> m_pDatabase;
+    std::shared_ptr<SQLite::Database> m_pDatabase;
     std::unique_ptr<SQLite::Statement> m_pRowById;
+    std::unique_ptr<SQLite::Statement> m_pInsert;
+    std::vector<bool> m_aInsertCounters;
     std::vector<int64_t> m_aKeys;         // dynaset: row ids in order, -1 for a deleted row
     std::vector<QVariantList> m_aRowData; // snapshot: the rows
     long m_nPos = -1;

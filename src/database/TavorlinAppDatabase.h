@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -175,8 +176,10 @@ public:
     uint32_t m_bMergeFormatSet = 0;
 
     // ---- Imports
-    uint32_t m_bCancelRequested = 0;
-    uint32_t m_bImportBusy = 0;
+    // Set by the progress dialog's Cancel on the user-interface thread, polled by the import worker.
+    std::atomic<uint32_t> m_bCancelRequested{0};
+    // Set while a database is generated; the hot keys are ignored meanwhile.
+    std::atomic<uint32_t> m_bImportBusy{0};
     QString m_strImportSource;
     QString m_strImportTarget;
 

@@ -6,34 +6,52 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "platform/CLocaleNumbers.h"
-#include "platform/ProgramGlobals.h"
 
-#include <cstdio>
+#include <cfloat>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace filters {
 
 namespace {
 
-// The single-value scratch of column 15: nothing resets it between rows or channels, so a row whose text is not
-// a number takes what an earlier row left.
-int s_nSingleValueScratch = 0;
-void ResetScratch()
+// A decimal integer at the start of the text (leading blanks, an optional sign, digits; the number ends at the
+// first other character). A text without digits, or one whose number lies outside the int range (a frame row's
+// 81 state digits in column 15), is no integer and reads as 0.
+int ReadInt(const QString &text)
 {
-    s_nSingleValueScratch = 0;
+    qsizetype i = 0;
+    while (i < text.size() && (text.at(i) == QLatin1Char(' ') || text.at(i) == QLatin1Char('\t')))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
+        negative = text.at(i++) == QLatin1Char('-');
+    int64_t value = 0;
+    bool any = false;
+    for (; i < text.size() && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9'); ++i) {
+        value = value * 10 + (text.at(i).unicode() - '0');
+        if (value > int64_t(INT32_MAX) + 1)
+            return 0;
+        any = true;
+    }
+    if (!any)
+        return 0;
+    if (negative)
+        value = -value;
+    return value < INT32_MIN || value > INT32_MAX ? 0 : int(value);
 }
-const bool s_reg = platform::RegisterGlobalsReset(&ResetScratch);
 
-bool ScanInt(const QString &text, int *value)
+// A number at the start of the text under the C locale; none reads as 0. A magnitude beyond the float range
+// becomes the infinity of its sign rather than an undefined conversion.
+float ReadFloat(const QString &text)
 {
-    const QByteArray bytes = text.toLatin1();
-    return std::sscanf(bytes.constData(), "%d", value) == 1;
-}
-
-bool ScanFloat(const QString &text, float *value)
-{
-    const QByteArray bytes = text.toLatin1();
-    return std::sscanf(bytes.constData(), "%f", value) == 1;
+    const double v = platform::AtoF(text);
+    if (v > double(FLT_MAX))
+        return std::numeric_limits<float>::infinity();
+    if (v < -double(FLT_MAX))
+        return -std::numeric_limits<float>::infinity();
+    return float(v);
 }
 
 // Copies a text into a fixed field, cut to fit with its terminating zero.
@@ -65,62 +83,58 @@ void CompileChannelRows(const QStringList (&columns)[kFilterColumns], int channe
             else
                 field = t;
         };
-        copy(2, node->Type);
+        copy(2, node->m_strType);
         {
             const QString state = text(5);
             if (state.isEmpty() || state == QLatin1String("Inactive"))
                 complete = false;
             else
-                node->State = state;
+                node->m_strState = state;
         }
         {
             const QString id = text(3);
             if (id.isEmpty()) {
                 complete = false;
             } else {
-                node->FrameId = id;
+                node->m_strFrameId = id;
                 uint32_t v = 0;
                 if (platform::ScanHexX(id, &v))
-                    node->EngVal.FrameId = v;
+                    node->m_EngVal.FrameId = v;
             }
         }
-        copy(4, node->Data);
-        copy(6, node->Sel);
+        copy(4, node->m_strData);
+        copy(6, node->m_strSel);
         {
             const QString protocol = text(7);
             if (protocol.isEmpty()) {
                 complete = false;
             } else {
-                node->Protocol = protocol;
-                node->EngVal.ProtocolId = uint8_t(sfp->GetProtocolCode(protocol) & 0xFF);
+                node->m_strProtocol = protocol;
+                node->m_EngVal.ProtocolId = uint8_t(sfp->GetProtocolCode(protocol) & 0xFF);
             }
         }
-        copy(8, node->FrameData);
-        copy(9, node->MsgMsk);
-        copy(10, node->DataStr);
-        copy(11, node->DataMsk);
-        copy(1, node->Name);
+        copy(8, node->m_strFrameData);
+        copy(9, node->m_strMsgMsk);
+        copy(10, node->m_strDataStr);
+        copy(11, node->m_strDataMsk);
+        copy(1, node->m_strName);
 
-        int intScratch = 0;
-        float floatScratch = 0.0f;
         {
+            // A kind other than a frame row ("1") or an engineering-value row ("2") is left out like an
+            // incomplete row: no reader could tell what such a node tests.
             const QString kind = text(14);
-            if (kind.isEmpty())
-                complete = false;
-            else if (kind == QLatin1String("1"))
-                node->kind = 0;
+            if (kind == QLatin1String("1"))
+                node->m_nKind = 0;
             else if (kind == QLatin1String("2"))
-                node->kind = 1;
+                node->m_nKind = 1;
+            else
+                complete = false;
         }
-        EngValCondition &ev = node->EngVal;
-        auto u8 = [&](int col, uint8_t &field) {
-            ScanInt(text(col), &intScratch);
-            field = uint8_t(intScratch & 0xFF);
-        };
-        auto f32 = [&](int col, float &field) {
-            ScanFloat(text(col), &floatScratch);
-            field = floatScratch;
-        };
+        EngValCondition &ev = node->m_EngVal;
+        // Every numeric column is read on its own: one that holds no number gives 0, never the value of a column
+        // read before it.
+        auto u8 = [&](int col, uint8_t &field) { field = uint8_t(ReadInt(text(col)) & 0xFF); };
+        auto f32 = [&](int col, float &field) { field = ReadFloat(text(col)); };
         u8(33, ev.StartBit);
         u8(34, ev.StartByte);
         u8(31, ev.Length);
@@ -137,10 +151,9 @@ void CompileChannelRows(const QStringList (&columns)[kFilterColumns], int channe
         u8(26, ev.DataType);
         u8(25, ev.DataFormat);
 
-        node->channel = channel - 1;
+        node->m_nChannel = channel - 1;
         ev.ChannelId = uint8_t(channel - 1);
-        ScanInt(text(15), &s_nSingleValueScratch);
-        ev.ValueType = uint32_t(s_nSingleValueScratch);
+        ev.ValueType = uint32_t(ReadInt(text(15)));
 
         if (complete)
             AppendRxFilterSpare();
@@ -194,7 +207,7 @@ void ApplyFilterTable(const FilterTableOk &ok, FilterBank &bank, uint32_t block[
         if (pass[c] != 0)
             mask |= 1u << c;
     }
-    g_dwRxFilterDefaultPassMask = mask;
+    g_uRxFilterChannelMask = mask;
 
     FreeRxFilterList();
     StartRxFilterList();

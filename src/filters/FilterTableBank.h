@@ -11,11 +11,12 @@
 class IFilterTableDialog {
 public:
     static constexpr int kColumns = 38;
+    static constexpr int kIdOk = 1;
     virtual ~IFilterTableDialog() = default;
 
-    QStringList m_aBank[12][kColumns];
-    uint32_t m_abBlockRadio[12] = {};
-    uint32_t m_abPassRadio[12] = {};
+    QStringList m_astrTable[12][kColumns];
+    uint32_t m_anBlock[12] = {};
+    uint32_t m_anPass[12] = {};
 
     // Runs the dialog modally: IDOK (1) or IDCANCEL (2).
     virtual int RunModal() = 0;

@@ -140,14 +140,8 @@ FilterFileStatus DecodeFilterTableFile(const QByteArray &bytes, FilterFileConten
                     QStringLiteral("The file holds %1 lines but ends after %2 bytes.").arg(count).arg(bytes.size());
             return FilterFileStatus::Damaged;
         }
-        for (int32_t i = 0; i < count; ++i) {
-            QString line = ar.ReadString();
-            if (line == QLatin1String("LIN2"))
-                line = QStringLiteral("LIN_2x");
-            else if (line == QLatin1String("LIN"))
-                line = QStringLiteral("LIN_1x");
-            read.lines << line;
-        }
+        for (int32_t i = 0; i < count; ++i)
+            read.lines << ar.ReadString();
     } catch (const platform::ArchiveException &e) {
         if (detail)
             *detail = e.message();
@@ -170,13 +164,22 @@ void LoadFilterTableImage(const QString &version, const QStringList &image, uint
     const int width = v3 ? kFilterColumns : 11;
 
     // Sections: channel n's lines run up to its own section line; the next channel starts behind it.
+    // Older files name the LIN protocols "LIN" and "LIN2"; only the protocol cell of a row is renamed, so a
+    // filter that is itself called "LIN" keeps its name.
+    const int protocolField = v3 ? 7 : 6;
     qsizetype cursor = 0;
     for (int n = 1; n <= kFilterChannels; ++n) {
         if (n >= 2)
             ++cursor;
         const QString terminator = FilterSectionLine(n);
-        while (cursor < image.size() && image[cursor] != terminator) {
-            const QString &line = image[cursor];
+        for (qsizetype k = 0; cursor < image.size() && image[cursor] != terminator; ++k) {
+            QString line = image[cursor];
+            if (k % width == protocolField) {
+                if (line == QLatin1String("LIN2"))
+                    line = QStringLiteral("LIN_2x");
+                else if (line == QLatin1String("LIN"))
+                    line = QStringLiteral("LIN_1x");
+            }
             if (v3) {
                 for (int code = 1; code <= 8; ++code) {
                     if (line == QLatin1String(kProtocolNames[code]))

@@ -44,7 +44,7 @@ enum class FilterFileStatus {
 
 struct FilterFileContent {
     QString version;
-    QStringList lines; // "LIN2" read as "LIN_2x", "LIN" as "LIN_1x"
+    QStringList lines; // as the file holds them (the loading renames old LIN protocol cells)
 };
 
 // Reads an ".rft" file. Only an Ok read fills *content; *detail explains a damaged file.

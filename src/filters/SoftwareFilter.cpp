@@ -79,8 +79,8 @@ uint32_t CTavorlinAppCore::PassesSoftwareFilter(const uint32_t *identifier, cons
 
     bool hasEntry = false;
     bool anyPassedData = false;
-    for (const RxFilterNode *n = g_pRxFilterHead; n != nullptr && n->pNext != nullptr; n = n->pNext) {
-        if (uint32_t(n->channel) != *channel - 1)
+    for (const RxFilterNode *n = g_pRxFilterHead; n != nullptr && n->m_pNext != nullptr; n = n->m_pNext) {
+        if (uint32_t(n->m_nChannel) != *channel - 1)
             continue;
         hasEntry = true;
         bool dataOk = true;
@@ -88,16 +88,16 @@ uint32_t CTavorlinAppCore::PassesSoftwareFilter(const uint32_t *identifier, cons
             unsigned value = 0;
             unsigned care = 0;
             // A short data or mask text: its missing groups do not care.
-            if (!ByteGroup(n->DataStr, i, &value) || !ByteGroup(n->DataMsk, i, &care))
+            if (!ByteGroup(n->m_strDataStr, i, &value) || !ByteGroup(n->m_strDataMsk, i, &care))
                 continue;
             dataOk = BitsMatch(bytes[i], value, care, 8);
         }
         if (!dataOk)
             continue;
         anyPassedData = true;
-        const int bits = n->Protocol == QLatin1String("0") ? 11 : 29;
-        if (BitsMatch(*identifier, ScanHex(n->FrameData), ScanHex(n->MsgMsk), bits))
-            return n->Type == QLatin1String("Pass") ? 1 : 0;
+        const int bits = n->m_strProtocol == QLatin1String("0") ? 11 : 29;
+        if (BitsMatch(*identifier, ScanHex(n->m_strFrameData), ScanHex(n->m_strMsgMsk), bits))
+            return n->m_strType == QLatin1String("Pass") ? 1 : 0;
     }
     if (!hasEntry)
         return 1;

@@ -270,12 +270,13 @@ TEST(FeatureToggles, ResponderUcsAndProgramBlocks)
 class FakeFilterTable : public IFilterTableDialog {
 public:
     std::function<void(FakeFilterTable &)> onRun;
+    int result = 1; // IDOK; 2 is IDCANCEL
     int RunModal() override
     {
         EXPECT_EQ(g_bFilterTableOpen, 1u);
         if (onRun)
             onRun(*this);
-        return 2;
+        return result;
     }
 };
 
@@ -289,8 +290,8 @@ TEST(FilterTableCommand, TheDialogsRadioChoicesComeBack)
     SetFilterTableDialogFactory([] {
         auto d = std::make_unique<FakeFilterTable>();
         d->onRun = [](FakeFilterTable &dlg) {
-            dlg.m_abBlockRadio[6] = 0;
-            dlg.m_abPassRadio[6] = 1;
+            dlg.m_anBlock[6] = 0;
+            dlg.m_anPass[6] = 1;
         };
         return d;
     });
@@ -328,12 +329,19 @@ TEST(FilterTableCommand, CarriesTheBankAcrossRuns)
         EXPECT_EQ(app.m_bBlockRadio[4], 1u);
         EXPECT_EQ(app.m_bPassRadio[2], 1u);
     }
-    // Cancel still brings back what the dialog stored into its bank: a deleted row.
-    edit = [](FakeFilterTable &d) {
+    // Cancel keeps the table as the dialog received it: the row deleted and the radio changed in the dialog
+    // come back only with OK.
+    int result = 2;
+    edit = [&](FakeFilterTable &d) {
         for (int col = 0; col < 38; ++col)
-            d.m_aBank[2][col].removeFirst();
-        d.m_abBlockRadio[4] = 0;
+            d.m_astrTable[2][col].removeFirst();
+        d.m_anBlock[4] = 0;
+        d.result = result;
     };
+    app.OnFilterTable();
+    EXPECT_EQ(app.m_arrFilterColumns[2][0], (QStringList{QStringLiteral("r0c0"), QStringLiteral("r1c0")}));
+    EXPECT_EQ(app.m_bBlockRadio[4], 1u);
+    result = 1;
     app.OnFilterTable();
     EXPECT_EQ(app.m_arrFilterColumns[2][0], QStringList{QStringLiteral("r1c0")});
     EXPECT_EQ(app.m_bBlockRadio[4], 0u);

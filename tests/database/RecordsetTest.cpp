@@ -9,6 +9,7 @@
 
 #include "SignalDatabaseBuilder.h"
 #include "TestMain.h"
+#include "import/ImportDbReader.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -667,6 +668,92 @@ TEST_F(RecordsetTest, ADynasetSeesAnotherSetsEditOfItsRows)
     reader->MoveLast();
     EXPECT_TRUE(reader->IsEOF());
     EXPECT_TRUE(reader->IsBOF());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RecordsetTest, InsertReturnsTheKeyTheDatabaseAssignsAndReusesItsStatement)
+{
+    auto params = Set<CParametersGen>();
+    params->Open();
+    std::vector<int64_t> keys;
+    for (const char *name : {"A", "B", "C"}) {
+        params->m_ParamId = 0;
+        params->m_ParameterName = QString::fromLatin1(name);
+        params->m_LengthInBits = 8;
+        keys.push_back(params->Insert());
+    }
+    EXPECT_EQ(keys, (std::vector<int64_t>{1, 2, 3}));
+    params->m_ParamId = 10; // a key given by the caller is stored as it is
+    params->m_ParameterName = QStringLiteral("D");
+    EXPECT_EQ(params->Insert(), 10);
+    params->Close();
+    auto reader = Set<CParametersGen>();
+    reader->m_strSort = QStringLiteral("[ParamId]");
+    reader->Open();
+    QStringList names;
+    for (; !reader->IsEOF(); reader->MoveNext())
+        names << QString::number(reader->m_ParamId) + reader->m_ParameterName;
+    EXPECT_EQ(names, (QStringList{"1A", "2B", "3C", "10D"}));
+}
+
+TEST_F(RecordsetTest, ARefusedInsertRaisesAndTheNextOneStillWorks)
+{
+    SignalDatabaseBuilder(m_path).Exec("CREATE TRIGGER refuse BEFORE INSERT ON Parameters WHEN NEW.ParameterName = "
+                                       "'bad' BEGIN SELECT RAISE(ABORT, 'bad name'); END");
+    CDataSourceRegistry::Instance().Register(QStringLiteral("TestSource"), m_path);
+    auto params = Set<CParametersGen>();
+    params->Open();
+    params->m_ParameterName = QStringLiteral("bad");
+    try {
+        params->Insert();
+        FAIL() << "the trigger refuses the row";
+    } catch (const CDBException &e) {
+        EXPECT_TRUE(e.m_strError.contains(QStringLiteral("bad name"))) << e.m_strError.toStdString();
+    }
+    params->m_ParameterName = QStringLiteral("good");
+    EXPECT_EQ(params->Insert(), 1);
+}
+
+TEST_F(RecordsetTest, ATransactionCommitsTheRowsOfEverySetOrNone)
+{
+    const QString dsn = QStringLiteral("TestSource");
+    auto countRows = [this](const char *table) { return import_test::RowCount(m_path, table); };
+    {
+        CDbTransaction transaction(dsn);
+        auto params = Set<CParametersGen>();
+        auto units = Set<CUnitsGen>();
+        params->Open();
+        units->Open();
+        params->m_ParameterName = QStringLiteral("P");
+        params->Insert();
+        units->m_UnitDescript = QStringLiteral("km/h");
+        units->Insert();
+        EXPECT_EQ(countRows("Parameters"), 0) << "not visible before the commit";
+        // Dropped without Commit: rolled back.
+    }
+    EXPECT_EQ(countRows("Parameters"), 0);
+    EXPECT_EQ(countRows("Units"), 0);
+    {
+        CDbTransaction transaction(dsn);
+        auto params = Set<CParametersGen>();
+        auto units = Set<CUnitsGen>();
+        params->Open();
+        units->Open();
+        params->m_ParameterName = QStringLiteral("P");
+        params->Insert();
+        units->m_UnitDescript = QStringLiteral("km/h");
+        units->Insert();
+        transaction.Commit();
+        EXPECT_FALSE(transaction.IsActive());
+        // After the commit the sets go on in the database's own mode.
+        params->m_ParameterName = QStringLiteral("Q");
+        params->Insert();
+    }
+    EXPECT_EQ(countRows("Parameters"), 2);
+    EXPECT_EQ(countRows("Units"), 1);
 }
 
 } // namespace

@@ -26,24 +26,22 @@ struct Entry {
 
 const char *kAnyData = "00 00 00 00 00 00 00 00";
 
-// Builds the filter list (with its spare last node) from entries.
+// Builds the filter list (with its spare last node) from entries, as the filter table's compile does.
 void SetList(std::initializer_list<Entry> entries)
 {
     FreeRxFilterList();
-    RxFilterNode **link = &g_pRxFilterHead;
+    StartRxFilterList();
     for (const Entry &e : entries) {
-        auto *n = new RxFilterNode;
-        n->Type = e.type;
-        n->Protocol = e.protocol;
-        n->FrameData = e.id;
-        n->MsgMsk = e.mask;
-        n->DataStr = e.data;
-        n->DataMsk = e.dataMask;
-        n->channel = e.channel;
-        *link = n;
-        link = &n->pNext;
+        RxFilterNode *n = g_pRxFilterTail;
+        n->m_strType = e.type;
+        n->m_strProtocol = e.protocol;
+        n->m_strFrameData = e.id;
+        n->m_strMsgMsk = e.mask;
+        n->m_strDataStr = e.data;
+        n->m_strDataMsk = e.dataMask;
+        n->m_nChannel = e.channel;
+        AppendRxFilterSpare();
     }
-    *link = new RxFilterNode; // the spare node
 }
 
 class FilterStageTest : public DispatchTest {
@@ -88,13 +86,15 @@ TEST_F(FilterStageTest, StorageModeAllPassesEverything)
 TEST_F(FilterStageTest, EmptyListFollowsTheChannelDefault)
 {
     SetList({});
-    // Logical channel 7 (device 8) is outside the default mask 0x3F; channel 6 (device 7) is inside.
-    EXPECT_FALSE(Passes(DataMessage(8, 2, 11, 0x123, {1})));
-    EXPECT_EQ(TheApp().m_bFilterBlockUnmatched, 1u);
-    EXPECT_TRUE(Passes(DataMessage(7, 2, 11, 0x123, {1})));
+    // Until the filter table's first OK every channel passes what no entry names, channels 7 to 12 too.
+    EXPECT_EQ(g_uRxFilterChannelMask, 0xFFFu);
+    EXPECT_TRUE(Passes(DataMessage(12, 2, 11, 0x123, {1})));
     EXPECT_EQ(TheApp().m_bFilterBlockUnmatched, 0u);
-    g_dwRxFilterDefaultPassMask = 0x40;
     EXPECT_TRUE(Passes(DataMessage(8, 2, 11, 0x123, {1})));
+    g_uRxFilterChannelMask = 0x40; // logical channel 7 (device 8) alone passes
+    EXPECT_TRUE(Passes(DataMessage(8, 2, 11, 0x123, {1})));
+    EXPECT_FALSE(Passes(DataMessage(7, 2, 11, 0x123, {1})));
+    EXPECT_EQ(TheApp().m_bFilterBlockUnmatched, 1u);
     // No list at all behaves as an empty one.
     FreeRxFilterList();
     EXPECT_FALSE(Passes(DataMessage(2, 2, 11, 0x123, {1})));
@@ -102,7 +102,7 @@ TEST_F(FilterStageTest, EmptyListFollowsTheChannelDefault)
 
 TEST_F(FilterStageTest, DataPatternCases)
 {
-    g_dwRxFilterDefaultPassMask = 0; // unmatched frames are blocked
+    g_uRxFilterChannelMask = 0; // unmatched frames are blocked
     SetList({{"Pass", "CAN - STD", "0", "0", "12 00 00 00 00 00 00 00", "FF 00 00 00 00 00 00 00", 0}});
     struct Case {
         Bytes data;
@@ -128,7 +128,7 @@ TEST_F(FilterStageTest, DataPatternCases)
 
 TEST_F(FilterStageTest, IdentifierPatternCases)
 {
-    g_dwRxFilterDefaultPassMask = 0;
+    g_uRxFilterChannelMask = 0;
     SetList({{"Pass", "CAN - STD", "7E0", "7F0", kAnyData, kAnyData, 0}});
     for (uint32_t id : {0x7E0u, 0x7E8u, 0x7EFu})
         EXPECT_TRUE(Passes(DataMessage(2, 2, 11, id, {1}))) << std::hex << id;
@@ -147,7 +147,7 @@ TEST_F(FilterStageTest, FirstMatchingEntryDecidesOverTheDefault)
              {"Pass", "CAN - STD", "123", "7FF", kAnyData, kAnyData, 0}});
     EXPECT_FALSE(Passes(DataMessage(2, 2, 11, 0x123, {1})));
     EXPECT_TRUE(Passes(DataMessage(2, 2, 11, 0x124, {1})));
-    g_dwRxFilterDefaultPassMask = 0;
+    g_uRxFilterChannelMask = 0;
     SetList({{"Pass", "CAN - STD", "123", "7FF", kAnyData, kAnyData, 0}});
     EXPECT_TRUE(Passes(DataMessage(2, 2, 11, 0x123, {1})));
     EXPECT_FALSE(Passes(DataMessage(2, 2, 11, 0x124, {1})));
@@ -164,7 +164,7 @@ TEST_F(FilterStageTest, EntriesOfAnotherChannelOrProtocolNeverDecide)
 TEST_F(FilterStageTest, J1939ChannelsAreFilteredUnderTheirRefinedName)
 {
     COzmGlobalsMgr::GetInstance()->m_nJ1939ChannelMask = 0x1;
-    g_dwRxFilterDefaultPassMask = 0;
+    g_uRxFilterChannelMask = 0;
     SetList({{"Pass", "J1939", "0", "0", kAnyData, kAnyData, 0}});
     EXPECT_TRUE(Passes(DataMessage(2, 4, 29, 0x18FEF100, {1})));
     COzmGlobalsMgr::GetInstance()->m_nJ1939ChannelMask = 0;
@@ -210,7 +210,7 @@ TEST_F(FilterStageTest, FlagsAndProtocolNameByCardKind)
         {0x73, "VX_IO_DIG-PIC", 1, 8, 0x00, 2, {}, 0x304, "VX_IO_DIG-PIC"},
         {0x51, "Analog", 1, 8, 0x10, 0, {}, 0x0, ""},
     };
-    g_dwRxFilterDefaultPassMask = 0;
+    g_uRxFilterChannelMask = 0;
     COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
     CFrameRingBuffer &store = g->m_FrameStoreList.GetHead()->m_BufferA;
     for (const Case &c : cases) {
@@ -266,7 +266,7 @@ TEST_F(FilterStageTest, TheIdentifierTestStopsAtTheProtocolsHighestBit)
     hw.abCardType[11] = 0x73; // a digital card on logical channel 12 (device channel 13)
     hw.abChannelMap[11] = 13;
     hw.abDeviceToLogical[13] = 11;
-    g_dwRxFilterDefaultPassMask = 0; // unmatched frames are blocked
+    g_uRxFilterChannelMask = 0; // unmatched frames are blocked
     for (const Case &c : cases) {
         const int channel = hw.abDeviceToLogical[c.deviceChannel];
         const uint32_t top = 1u << c.highestBit;
@@ -282,7 +282,7 @@ TEST_F(FilterStageTest, TheIdentifierTestStopsAtTheProtocolsHighestBit)
 
 TEST_F(FilterStageTest, TheDataTestReadsEightBytesAndKeepsTheLastValueForAnUnreadableGroup)
 {
-    g_dwRxFilterDefaultPassMask = 0; // unmatched frames are blocked
+    g_uRxFilterChannelMask = 0; // unmatched frames are blocked
     // Byte 7, the last one tested, decides; a ninth byte is not looked at.
     SetList({{"Pass", "CAN - STD", "0", "0", "00 00 00 00 00 00 00 77", "00 00 00 00 00 00 00 FF", 0}});
     EXPECT_TRUE(Passes(DataMessage(2, 2, 11, 0x321, {0, 0, 0, 0, 0, 0, 0, 0x77, 0x01})));
@@ -299,7 +299,7 @@ TEST_F(FilterStageTest, TheDataTestReadsEightBytesAndKeepsTheLastValueForAnUnrea
 
 TEST_F(FilterStageTest, AFullMaskFailsOnAByteTheFrameDoesNotHave)
 {
-    g_dwRxFilterDefaultPassMask = 0; // unmatched frames are blocked
+    g_uRxFilterChannelMask = 0; // unmatched frames are blocked
     SetList({{"Pass", "CAN - STD", "0", "0", "00 00 00 00 00 00 00 00", "00 FF 00 00 00 00 00 00", 0}});
     EXPECT_TRUE(Passes(DataMessage(2, 2, 11, 0x321, {0x12, 0x00})));
     EXPECT_FALSE(Passes(DataMessage(2, 2, 11, 0x321, {0x12}))); // no byte 1: even a zero pattern fails
@@ -310,18 +310,18 @@ TEST_F(FilterStageTest, AFullMaskFailsOnAByteTheFrameDoesNotHave)
 
 TEST_F(FilterStageTest, AnEngineeringValueEntryDecidesByItsCondition)
 {
-    g_dwRxFilterDefaultPassMask = 0; // unmatched frames are blocked
+    g_uRxFilterChannelMask = 0; // unmatched frames are blocked
     SetList({{"Pass", "CAN - STD", "0", "0", kAnyData, kAnyData, 0}});
     RxFilterNode *n = g_pRxFilterHead;
-    n->kind = 1;
-    n->EngVal.ChannelId = 0; // logical channel 1
-    n->EngVal.ProtocolId = 1;
-    n->EngVal.FrameId = 0x300;
-    n->EngVal.DataType = 6;
-    n->EngVal.DataFormat = 1;
-    n->EngVal.StartBit = 7;
-    n->EngVal.Length = 8;
-    n->EngVal.TriggerSingleValue = 9.0f;
+    n->m_nKind = 1;
+    n->m_EngVal.ChannelId = 0; // logical channel 1
+    n->m_EngVal.ProtocolId = 1;
+    n->m_EngVal.FrameId = 0x300;
+    n->m_EngVal.DataType = 6;
+    n->m_EngVal.DataFormat = 1;
+    n->m_EngVal.StartBit = 7;
+    n->m_EngVal.Length = 8;
+    n->m_EngVal.TriggerSingleValue = 9.0f;
     EXPECT_TRUE(Passes(DataMessage(2, 2, 11, 0x300, {9})));
     EXPECT_FALSE(Passes(DataMessage(2, 2, 11, 0x300, {8})));
     EXPECT_FALSE(Passes(DataMessage(2, 2, 11, 0x301, {9})));

@@ -75,23 +75,23 @@ protected:
                       const char *dataMask, int channel)
     {
         auto *n = new RxFilterNode;
-        n->Type = QString::fromLatin1(type);
-        n->Protocol = QString::fromLatin1(protocol);
-        n->FrameData = QString::fromLatin1(id);
-        n->MsgMsk = QString::fromLatin1(idMask);
-        n->DataStr = QString::fromLatin1(data);
-        n->DataMsk = QString::fromLatin1(dataMask);
-        n->channel = channel;
+        n->m_strType = QString::fromLatin1(type);
+        n->m_strProtocol = QString::fromLatin1(protocol);
+        n->m_strFrameData = QString::fromLatin1(id);
+        n->m_strMsgMsk = QString::fromLatin1(idMask);
+        n->m_strDataStr = QString::fromLatin1(data);
+        n->m_strDataMsk = QString::fromLatin1(dataMask);
+        n->m_nChannel = channel;
         // Keep the list ending in an empty spare node.
         if (g_pRxFilterHead == nullptr) {
             g_pRxFilterHead = n;
-            n->pNext = new RxFilterNode;
+            n->m_pNext = new RxFilterNode;
         } else {
             RxFilterNode *last = g_pRxFilterHead;
-            while (last->pNext->pNext != nullptr)
-                last = last->pNext;
-            n->pNext = last->pNext;
-            last->pNext = n;
+            while (last->m_pNext->m_pNext != nullptr)
+                last = last->m_pNext;
+            n->m_pNext = last->m_pNext;
+            last->m_pNext = n;
         }
         return n;
     }

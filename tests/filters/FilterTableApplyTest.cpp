@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace filters;
 
 namespace {
@@ -43,7 +45,7 @@ void AddRow(FilterBank &bank, int channel, const QStringList &row)
 QList<RxFilterNode *> Nodes()
 {
     QList<RxFilterNode *> nodes;
-    for (RxFilterNode *n = g_pRxFilterHead; n != nullptr && n->pNext != nullptr; n = n->pNext)
+    for (RxFilterNode *n = g_pRxFilterHead; n != nullptr && n->m_pNext != nullptr; n = n->m_pNext)
         nodes << n;
     return nodes;
 }
@@ -64,7 +66,7 @@ TEST(FilterCompile, EmptyTableLeavesTheSpareAlone)
     Compile(bank);
     ASSERT_NE(g_pRxFilterHead, nullptr);
     EXPECT_EQ(g_pRxFilterHead, g_pRxFilterTail);
-    EXPECT_EQ(g_pRxFilterHead->pNext, nullptr);
+    EXPECT_EQ(g_pRxFilterHead->m_pNext, nullptr);
     FreeRxFilterList();
     EXPECT_EQ(g_pRxFilterHead, nullptr);
     FreeRxFilterList(); // a null head is fine
@@ -82,6 +84,9 @@ TEST(FilterCompile, IncompleteAndInactiveRowsAreSkipped)
         {"empty name", 1, "", false},
         {"empty data mask", 11, "", false},
         {"empty kind", 14, "", false},
+        {"kind 3", 14, "3", false},
+        {"kind 1 with a blank", 14, "1 ", false},
+        {"kind 2", 14, "2", true},
         {"inactive", 5, "Inactive", false},
         {"inactive lower case", 5, "inactive", true},
         {"inactive with blank", 5, "Inactive ", true},
@@ -96,8 +101,8 @@ TEST(FilterCompile, IncompleteAndInactiveRowsAreSkipped)
         Compile(bank);
         const auto nodes = Nodes();
         ASSERT_EQ(nodes.size(), c.kept ? 2 : 1) << c.what;
-        EXPECT_EQ(nodes.last()->Name, "after") << c.what;
-        EXPECT_EQ(nodes.last()->channel, 1) << c.what;
+        EXPECT_EQ(nodes.last()->m_strName, "after") << c.what;
+        EXPECT_EQ(nodes.last()->m_nChannel, 1) << c.what;
     }
 }
 
@@ -121,28 +126,82 @@ TEST(FilterCompile, ColumnConversions)
     Compile(bank);
     const auto nodes = Nodes();
     ASSERT_EQ(nodes.size(), 5);
-    EXPECT_EQ(nodes[0]->EngVal.FrameId, 0x1A5u);
-    EXPECT_EQ(nodes[0]->EngVal.ProtocolId, 1);
-    EXPECT_EQ(nodes[0]->kind, 0);
-    EXPECT_EQ(nodes[1]->EngVal.FrameId, 7u);
-    EXPECT_EQ(nodes[1]->EngVal.ProtocolId, 2);
-    EXPECT_EQ(nodes[2]->EngVal.FrameId, 0u);
-    EXPECT_EQ(nodes[2]->EngVal.ProtocolId, 255);
-    EXPECT_EQ(nodes[3]->Name, "e"); // channel 11 before channel 12
+    EXPECT_EQ(nodes[0]->m_EngVal.FrameId, 0x1A5u);
+    EXPECT_EQ(nodes[0]->m_EngVal.ProtocolId, 1);
+    EXPECT_EQ(nodes[0]->m_nKind, 0);
+    EXPECT_EQ(nodes[1]->m_EngVal.FrameId, 7u);
+    EXPECT_EQ(nodes[1]->m_EngVal.ProtocolId, 2);
+    EXPECT_EQ(nodes[2]->m_EngVal.FrameId, 0u);
+    EXPECT_EQ(nodes[2]->m_EngVal.ProtocolId, 255);
+    EXPECT_EQ(nodes[3]->m_strName, "e"); // channel 11 before channel 12
     const RxFilterNode &d = *nodes[4];
-    EXPECT_EQ(d.kind, 1);
-    EXPECT_EQ(d.channel, 11);
-    EXPECT_EQ(d.EngVal.ChannelId, 11);
-    EXPECT_EQ(d.EngVal.StartBit, 44);  // 300 in a byte
-    EXPECT_EQ(d.EngVal.StartByte, 44); // an empty column takes the integer read before it
-    EXPECT_EQ(d.EngVal.Length, 44);
-    EXPECT_FLOAT_EQ(d.EngVal.Offset, 0.5f);
-    EXPECT_EQ(std::strlen(d.EngVal.Unit), 259u);
-    EXPECT_STREQ(d.EngVal.AsciiData, "ABCDEFGHIJK");
-    EXPECT_EQ(d.EngVal.ValueType, 1u);
+    EXPECT_EQ(d.m_nKind, 1);
+    EXPECT_EQ(d.m_nChannel, 11);
+    EXPECT_EQ(d.m_EngVal.ChannelId, 11);
+    EXPECT_EQ(d.m_EngVal.StartBit, 44); // 300 in a byte
+    EXPECT_EQ(d.m_EngVal.StartByte, 0); // an empty column is 0, never the integer read before it
+    EXPECT_EQ(d.m_EngVal.Length, 0);
+    EXPECT_FLOAT_EQ(d.m_EngVal.Offset, 0.5f);
+    EXPECT_EQ(std::strlen(d.m_EngVal.Unit), 259u);
+    EXPECT_STREQ(d.m_EngVal.AsciiData, "ABCDEFGHIJK");
+    EXPECT_EQ(d.m_EngVal.ValueType, 1u);
     // A frame row's empty engineering columns give zeros.
-    EXPECT_EQ(nodes[0]->EngVal.StartBit, 0);
-    EXPECT_FLOAT_EQ(nodes[0]->EngVal.Resolution, 0.0f);
+    EXPECT_EQ(nodes[0]->m_EngVal.StartBit, 0);
+    EXPECT_FLOAT_EQ(nodes[0]->m_EngVal.Resolution, 0.0f);
+}
+
+// Each numeric column is read on its own, within the int range; what holds no number gives 0.
+TEST(FilterCompile, NumericColumnsAreReadOnTheirOwn)
+{
+    struct Case {
+        const char *what;
+        int column;
+        const char *text;
+        int startBit, startByte, length;
+        uint32_t valueType;
+        float offset, lowerLimit;
+    } cases[] = {
+        {"5 then empty", 33, "5", 5, 0, 0, 0, 0.0f, 0.0f},
+        {"300 in a byte", 34, "300", 0, 44, 0, 0, 0.0f, 0.0f},
+        {"leading blanks and sign", 31, "  -1", 0, 0, 255, 0, 0.0f, 0.0f},
+        {"digits then text", 33, "12abc", 12, 0, 0, 0, 0.0f, 0.0f},
+        {"beyond the int range", 33, "99999999999", 0, 0, 0, 0, 0.0f, 0.0f},
+        {"81 state digits", 15, "120000000000000000000000000000000000000000000000000000000000000000000000000000012", 0,
+         0, 0, 0, 0.0f, 0.0f},
+        {"single value flag", 15, "1", 0, 0, 0, 1, 0.0f, 0.0f},
+        {"float then empty", 17, "2.5", 0, 0, 0, 0, 2.5f, 0.0f},
+        {"float beyond its range", 19, "1e300", 0, 0, 0, 0, 0.0f, std::numeric_limits<float>::infinity()},
+    };
+    for (const Case &c : cases) {
+        FilterBank bank;
+        QStringList row = FrameRow("n");
+        row[15] = QString();
+        row[c.column] = QString::fromLatin1(c.text);
+        AddRow(bank, 1, row);
+        Compile(bank);
+        const auto nodes = Nodes();
+        ASSERT_EQ(nodes.size(), 1) << c.what;
+        const EngValCondition &ev = nodes[0]->m_EngVal;
+        EXPECT_EQ(ev.StartBit, c.startBit) << c.what;
+        EXPECT_EQ(ev.StartByte, c.startByte) << c.what;
+        EXPECT_EQ(ev.Length, c.length) << c.what;
+        EXPECT_EQ(ev.ValueType, c.valueType) << c.what;
+        EXPECT_FLOAT_EQ(ev.Offset, c.offset) << c.what;
+        EXPECT_EQ(ev.LowerLimit, c.lowerLimit) << c.what;
+        EXPECT_FLOAT_EQ(ev.UpperLimit, 0.0f) << c.what; // the column after a float is empty: 0
+    }
+    // The flag of an earlier row does not carry into a row whose column 15 is no integer.
+    FilterBank bank;
+    QStringList first = FrameRow("first");
+    first[15] = "7";
+    QStringList second = FrameRow("second");
+    second[15] = QString(81, QLatin1Char('2'));
+    AddRow(bank, 1, first);
+    AddRow(bank, 1, second);
+    Compile(bank);
+    ASSERT_EQ(Nodes().size(), 2);
+    EXPECT_EQ(Nodes()[0]->m_EngVal.ValueType, 7u);
+    EXPECT_EQ(Nodes()[1]->m_EngVal.ValueType, 0u);
 }
 
 TEST(FilterApply, OkStoresTheShownChannelBuildsMaskAndList)
@@ -168,11 +227,11 @@ TEST(FilterApply, OkStoresTheShownChannelBuildsMaskAndList)
     EXPECT_EQ(app.m_bEnableFiltering, 1u);
     EXPECT_EQ(app.m_bConfigSaved, 0);
     // Channels 3 and 5 block; every other channel was shown with "Pass".
-    EXPECT_EQ(g_dwRxFilterDefaultPassMask, 0xFFFu & ~(1u << 2) & ~(1u << 4));
+    EXPECT_EQ(g_uRxFilterChannelMask, 0xFFFu & ~(1u << 2) & ~(1u << 4));
     const auto nodes = Nodes();
     ASSERT_EQ(nodes.size(), 3);
-    EXPECT_EQ(nodes[0]->Name, "shown1");
-    EXPECT_EQ(nodes[2]->Name, "five");
+    EXPECT_EQ(nodes[0]->m_strName, "shown1");
+    EXPECT_EQ(nodes[2]->m_strName, "five");
     EXPECT_EQ(bank[2][0], (QStringList{"1", "2"}));
     EXPECT_EQ(app.m_astrFilterTableImage.size(), 38 * 3 + 24);
     EXPECT_EQ(app.m_abLastShownChannel[2], 1u);

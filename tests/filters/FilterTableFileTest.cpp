@@ -133,13 +133,50 @@ TEST(FilterTableFile, DamagedAndForeignFilesGiveNothing)
     EXPECT_EQ(none.version, "ver2.1.1");
 }
 
-TEST(FilterTableFile, OldLinProtocolNamesAreRenamed)
+// Older files name the LIN protocols "LIN" and "LIN2": the loading renames the protocol cell of a row only, so a
+// filter or a signal called "LIN" keeps its name; other spellings stay as they are.
+TEST(FilterTableImageLoad, OldLinProtocolNamesAreRenamedInTheProtocolCellOnly)
 {
-    const QStringList lines = {QStringLiteral("LIN"), QStringLiteral("LIN2"), QStringLiteral("lin"),
-                               QStringLiteral("LIN "), QStringLiteral("LIN_1x")};
-    FilterFileContent read;
-    ASSERT_EQ(DecodeFilterTableFile(EncodeFilterTableFile(lines), &read, nullptr), FilterFileStatus::Ok);
-    EXPECT_EQ(read.lines, (QStringList{"LIN_1x", "LIN_2x", "lin", "LIN ", "LIN_1x"}));
+    struct Case {
+        const char *name, *protocol, *acronym;
+        const char *loadedName, *loadedProtocol, *loadedAcronym;
+        int gridCode; // protocol code marked for the channel, 0 none
+    } cases[] = {
+        {"LIN", "LIN", "LIN", "LIN", "LIN_1x", "LIN", 7},
+        {"LIN2", "LIN2", "LIN2", "LIN2", "LIN_2x", "LIN2", 8},
+        {"a", "lin", "x", "a", "lin", "x", 0},
+        {"a", "LIN ", "x", "a", "LIN ", "x", 0},
+        {"a", "LIN_1x", "x", "a", "LIN_1x", "x", 7},
+    };
+    for (const Case &c : cases) {
+        QStringList row = Row(QString::fromLatin1(c.name), QString::fromLatin1(c.protocol));
+        row[29] = QString::fromLatin1(c.acronym);
+        QStringList image = row;
+        image << "Pass" << FilterSectionLine(1);
+        // The file keeps its lines as written; the loading converts.
+        FilterFileContent read;
+        ASSERT_EQ(DecodeFilterTableFile(EncodeFilterTableFile(image), &read, nullptr), FilterFileStatus::Ok);
+        EXPECT_EQ(read.lines, image) << c.protocol;
+        FilterBank bank;
+        uint32_t block[12] = {}, pass[12] = {};
+        FilterImageLoad load;
+        LoadFilterTableImage("ver3.0", read.lines, 0xFFF, bank, block, pass, &load);
+        ASSERT_EQ(bank[0][0].size(), 1) << c.protocol;
+        EXPECT_EQ(bank[0][1][0], c.loadedName) << c.protocol;
+        EXPECT_EQ(bank[0][7][0], c.loadedProtocol) << c.protocol;
+        EXPECT_EQ(bank[0][29][0], c.loadedAcronym) << c.protocol;
+        for (int code = 7; code <= 8; ++code)
+            EXPECT_EQ(load.channelProtocols[1][code], code == c.gridCode ? 1 : 0) << c.protocol << " " << code;
+    }
+    // An older row's protocol field is renamed the same way.
+    const QStringList old = {
+        "1", "Pass", "05", "XX", "Active", "1", "LIN2", "05", "3F", "00", "00", "Pass", "Elemnts of CAN CH1"};
+    FilterBank bank;
+    uint32_t block[12] = {}, pass[12] = {};
+    FilterImageLoad load;
+    LoadFilterTableImage("ver2.1.1", old, 0xFFF, bank, block, pass, &load);
+    ASSERT_EQ(bank[0][0].size(), 1);
+    EXPECT_EQ(bank[0][7][0], "LIN_2x");
 }
 
 TEST(FilterTableImageLoad, SectionsChannelsAndGrid)

@@ -57,7 +57,7 @@ protected:
     {
         g_pFilterTableDlg = table.get();
         g_bFilterTableOpen = 1;
-        table->m_bEditingFilter = edit ? 1 : 0;
+        table->m_bEditingRow = edit ? 1 : 0;
     }
     // The responder's list with three lines numbered 1 to 3; row is the line handed to the dialog.
     void ResponderMode(bool edit, int row)

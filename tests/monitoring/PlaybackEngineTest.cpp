@@ -552,14 +552,14 @@ TEST_F(PlaybackEngineTest, PlaybackStartMeasuresNoBusLoad)
 TEST_F(PlaybackEngineTest, FramesTheReceiveFilterBlocksAreNotPlayed)
 {
     auto *entry = new RxFilterNode;
-    entry->Type = QStringLiteral("Block");
-    entry->Protocol = QStringLiteral("0");
-    entry->FrameData = QStringLiteral("100");
-    entry->MsgMsk = QStringLiteral("7FF");
-    entry->DataStr = QStringLiteral("00 00 00 00 00 00 00 00");
-    entry->DataMsk = QStringLiteral("00 00 00 00 00 00 00 00");
-    entry->channel = 0;
-    entry->pNext = new RxFilterNode; // the spare last node
+    entry->m_strType = QStringLiteral("Block");
+    entry->m_strProtocol = QStringLiteral("0");
+    entry->m_strFrameData = QStringLiteral("100");
+    entry->m_strMsgMsk = QStringLiteral("7FF");
+    entry->m_strDataStr = QStringLiteral("00 00 00 00 00 00 00 00");
+    entry->m_strDataMsk = QStringLiteral("00 00 00 00 00 00 00 00");
+    entry->m_nChannel = 0;
+    entry->m_pNext = new RxFilterNode; // the spare last node
     g_pRxFilterHead = entry;
     g_bSoftwareFilterOn = 1;
     g_bStoreFilteredOnly = 1;

@@ -26,14 +26,12 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
-CRxFrmFltTable *g_pFilterTableDlg = nullptr;
 uint8_t g_bDataAreaShown = 0;
 
 namespace {
 
 void ResetFilterConfigGlobals()
 {
-    g_pFilterTableDlg = nullptr;
     g_bDataAreaShown = 0;
 }
 const bool s_reg = platform::RegisterGlobalsReset(&ResetFilterConfigGlobals);
@@ -253,6 +251,7 @@ void CFliterConfig::BuildControls()
     connect(m_btnClearFields, &QPushButton::clicked, this, [this] { OnClearFields(); });
     connect(m_btnOK, &QPushButton::clicked, this, [this] { OnOK(); });
     connect(m_btnCancel, &QPushButton::clicked, this, [this] { OnCancel(); });
+    connect(m_btnAdvanced, &QPushButton::clicked, this, [this] { OnAdvanced(); });
     connect(m_cboFrame, qOverload<int>(&QComboBox::activated), this, [this](int) { OnSelchangeFrame(); });
     connect(m_cboFrame->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &) { OnEditupdateFrame(); });
     connect(m_cboProtocol, qOverload<int>(&QComboBox::activated), this, [this](int) { OnSelchangeProtocol(); });
@@ -361,7 +360,7 @@ bool CFliterConfig::IsFilterTableMode() const
 
 bool CFliterConfig::IsFilterEdit() const
 {
-    return IsFilterTableMode() && g_pFilterTableDlg->m_bEditingFilter == 1;
+    return IsFilterTableMode() && g_pFilterTableDlg->m_bEditingRow == 1;
 }
 
 bool CFliterConfig::OnHelpInfo()

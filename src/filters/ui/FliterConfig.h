@@ -24,9 +24,6 @@ class CLEDButton;
 class CNotifyEdit;
 class CRxFrmFltTable;
 
-// The receive filter table while it runs (null otherwise): the filter configuration dialog reads its editing
-// flag to tell an edit from an add.
-extern CRxFrmFltTable *g_pFilterTableDlg;
 // 1 while the filter configuration's data area is expanded; every construction of the dialog clears it.
 extern uint8_t g_bDataAreaShown;
 
@@ -72,6 +69,8 @@ public:
     void OnSelchangeChannel();
     // Names the database of the channel chosen in the channel box in the title: 1 when a path is shown.
     int ShowDatabaseInTitle(int channel);
+    // Opens the composer of the protocol with the identifier text and its base; OK's result becomes the text.
+    void OnAdvanced();
     static uint32_t ComputeLinProtectedId(uint32_t id);
 
     // ---- The pattern editor

@@ -88,6 +88,8 @@ bool CFliterConfig::OnInitDialog()
         m_cboChannel->setCurrentIndex(found >= 0 ? found : (m_cboChannel->count() > 0 ? 0 : -1));
     }
 
+    ShowDatabaseInTitle(responder ? m_nChannel : m_nFilterChannel);
+
     m_bDataShown = 0;
     m_bCancelled = 0;
     g_bDataAreaShown = 1;

@@ -7,10 +7,15 @@
 #include "database/DbMgr.h"
 #include "database/TableQuery.h"
 #include "filters/FilterConfigTexts.h"
+#include "filters/FilterTableTitle.h"
+#include "filters/ui/AdvancedConfigGMLAN.h"
+#include "filters/ui/AdvancedConfigJ1850.h"
+#include "filters/ui/AdvancedConfigJ1939.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ui/controls/NotifyEdit.h"
 #include "platform/CLocaleNumbers.h"
+#include "platform/ResString.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -101,6 +106,58 @@ void CFliterConfig::OnSelchangeChannel()
         m_nChannel = found;
     FillProtocols(m_nChannel);
     OnSelchangeProtocol();
+}
+
+int CFliterConfig::ShowDatabaseInTitle(int /*channel*/)
+{
+    // The channel chosen in the channel box names the database; a name that is no channel's has none.
+    const int picked = PickerChannelIndex();
+    const COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    const QString path = picked >= 0 ? ShortenDatabasePath(store->m_astrChannelDbFiles[picked]) : QString();
+    const bool associated = picked >= 0 && store->m_abChannelDbAssociated[picked] != 0;
+    const bool responder = IsResponderMode();
+    if (path.isEmpty()) {
+        setWindowTitle(platform::ResString(responder ? 64043 : 64041));
+        return 0;
+    }
+    if (associated) {
+        setWindowTitle(platform::ResString(responder ? 64044 : 64042) + path + platform::ResString(42004));
+        return 1;
+    }
+    UpdateData(true);
+    return 0;
+}
+
+void CFliterConfig::OnAdvanced()
+{
+    const QString protocol = SelectedProtocol();
+    const uint32_t hex = m_rdoHex->isChecked() ? 1 : 0;
+    const COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    QString result;
+    bool accepted = false;
+    if (protocol == QLatin1String("J1850 - 3H (VPWM)") || protocol == QLatin1String("J1850 - 3H (PWM)")) {
+        CAdvancedConfigJ1850 dlg(this);
+        dlg.strFrameId = m_edtId->text().leftJustified(6, QLatin1Char('0'));
+        dlg.bHex = hex;
+        dlg.strProtocol = protocol;
+        accepted = dlg.DoModal() == QDialog::Accepted;
+        result = store->m_strComposedId;
+    } else if (protocol == QLatin1String("CAN - EXT") && store->m_bGmMode != 0) {
+        AdvancedConfigGMLAN dlg(this);
+        dlg.bHex = hex;
+        dlg.strFrameId = m_edtId->text();
+        accepted = dlg.DoModal() == QDialog::Accepted;
+        result = dlg.strFrameId;
+    } else if (protocol == QLatin1String("J1939")) {
+        AdvancedConfigJ1939 dlg(this);
+        dlg.bHex = hex;
+        dlg.strFrameId = m_edtId->text();
+        accepted = dlg.DoModal() == QDialog::Accepted;
+        result = store->m_strComposedId;
+    }
+    // The identifier edit's change handler sets the bits from the composed text.
+    if (accepted)
+        m_edtId->setText(result.toUpper());
 }
 
 uint32_t CFliterConfig::ComputeLinProtectedId(uint32_t id)

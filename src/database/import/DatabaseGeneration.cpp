@@ -1,0 +1,452 @@
+// Database generation: the importer's frame lists become the rows of a signal database, made from the template of
+// the chosen byte order (or appended to the database bound to the conversion data source). All rows of one call
+// go into the database in one transaction, each through its table's prepared insert; every key is the one the
+// database gave the row on insert.
+#include "database/import/DbImporter.h"
+
+#include "app/TavorlinApp.h"
+#include "database/CmdIdGen.h"
+#include "database/DataSourceRegistry.h"
+#include "database/DatabaseFiles.h"
+#include "database/Recordset.h"
+#include "database/SlotFrameRecordsets.h"
+#include "database/SlotParameterRecordsets.h"
+#include "database/SlotTypeRecordsets.h"
+#include "database/import/ImportProgress.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "platform/MessageService.h"
+#include "platform/ResString.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QHash>
+
+#include <cmath>
+#include <set>
+#include <tuple>
+
+using platform::MessageService;
+using platform::ResString;
+
+namespace {
+
+const QString kConversionDsn = QStringLiteral("DatabaseOnConvert0");
+
+// Thrown by a cancel checkpoint when the user confirmed the cancel (the database is already gone).
+struct ImportCancelled {};
+
+QString TemplateOfByteOrder(const QString &byteOrder)
+{
+    if (byteOrder == QLatin1String("DU-Vavezar"))
+        return TemplateNameOfByteOrder(1);
+    if (byteOrder == QLatin1String("Intel"))
+        return TemplateNameOfByteOrder(2);
+    if (byteOrder == QLatin1String("Motorola"))
+        return TemplateNameOfByteOrder(3);
+    return QString();
+}
+
+// The value as its six-decimal text reads back.
+double SixDecimals(double value)
+{
+    return QString::asprintf("%.6f", value).toDouble();
+}
+
+// A resolution keeps its six decimals unless they would change it by more than one part in a million: a real
+// factor below the sixth decimal (4E-09) would otherwise become 0 and every value would decode as the offset.
+double StoredResolution(double value)
+{
+    const double rounded = SixDecimals(value);
+    if (value != 0.0 && std::fabs(rounded - value) > 1e-6 * std::fabs(value))
+        return value;
+    return rounded;
+}
+
+} // namespace
+
+// The state of one GenerateDatabase call.
+struct CDbImporter::Generation {
+    CDbImporter &im;
+    CTavorlinApp &app;
+    QString unitNone;
+    QHash<QString, int32_t> units;                     // unit text (case counts) -> UnitID of its first row
+    std::set<std::tuple<int32_t, int, int>> positions; // (map, start byte, start bit) taken in this run
+    int lost = 0;                                      // rows not written
+    QString firstError;                                // the database's text of the first refused row
+
+    Generation(CDbImporter &importer) : im(importer), app(TheApp()), unitNone(ResString(64100)) {}
+
+    void Checkpoint()
+    {
+        if (app.m_bCancelRequested != 0 && im.ConfirmCancelImport() == 1)
+            throw ImportCancelled{};
+    }
+
+    // Inserts the set's row; false when it was refused (counted) or skipped because a key it needs is missing.
+    bool Put(CRecordset *set, bool skip, int32_t *key = nullptr)
+    {
+        if (skip) {
+            ++lost;
+            return false;
+        }
+        try {
+            const int64_t k = set->Insert();
+            if (key != nullptr)
+                *key = int32_t(k);
+            return true;
+        } catch (const CDBException &e) {
+            if (firstError.isEmpty())
+                firstError = e.m_strError;
+            ++lost;
+            return false;
+        }
+    }
+
+    static void Reopen(CRecordset *set, const QString &sort = QString())
+    {
+        if (set->IsOpen())
+            set->Close();
+        set->m_strFilter.clear();
+        set->m_filterParams.clear();
+        set->m_strSort = sort;
+        set->Open();
+    }
+
+    void OpenSets()
+    {
+        if (app.m_pConvCmdIdGen == nullptr || app.m_pConvParametersGen == nullptr ||
+            app.m_pConvParamMapDetGen == nullptr || app.m_pConvTypScaledGen == nullptr ||
+            app.m_pConvUnitsGen == nullptr || app.m_pConvTypSfpGen == nullptr || app.m_pConvInterpListGen == nullptr ||
+            app.m_pConvTypStateEncoGen == nullptr || app.m_pConvTypBitMapGen == nullptr ||
+            app.m_pConvInterpretationsGen == nullptr || app.m_pConvEmbIdGen == nullptr ||
+            app.m_pConvParamMapGen == nullptr || app.m_pConvFunExtDataGen == nullptr)
+            app.ResetConversionRecordsets();
+        Reopen(app.m_pConvCmdIdGen, QStringLiteral("[PrmMapId]"));
+        Reopen(app.m_pConvParametersGen, QStringLiteral("[ParamId]"));
+        Reopen(app.m_pConvParamMapDetGen);
+        Reopen(app.m_pConvTypScaledGen);
+        Reopen(app.m_pConvUnitsGen);
+        Reopen(app.m_pConvTypSfpGen);
+        Reopen(app.m_pConvInterpListGen, QStringLiteral("[InterpListId]"));
+        Reopen(app.m_pConvTypStateEncoGen);
+        Reopen(app.m_pConvTypBitMapGen);
+        Reopen(app.m_pConvInterpretationsGen);
+        Reopen(app.m_pConvEmbIdGen);
+        Reopen(app.m_pConvParamMapGen);
+        // The units the database already holds: the first row of each text counts, as a walk from the first row
+        // finds it.
+        for (CUnitsGen *u = app.m_pConvUnitsGen; !u->IsEOF(); u->MoveNext())
+            if (!units.contains(u->m_UnitDescript))
+                units.insert(u->m_UnitDescript, u->m_UnitID);
+    }
+
+    void StepProgress()
+    {
+        if (im.m_pProgress != nullptr && im.m_pProgress->HasWindow())
+            im.m_pProgress->StepIt();
+    }
+
+    bool AddParameterMap(bool skip, int32_t *map)
+    {
+        CParamMapGen *maps = app.m_pConvParamMapGen;
+        maps->m_PrmMapId = 0;
+        maps->m_PrmMapDescription = QStringLiteral("GenPrmID");
+        return Put(maps, skip, map);
+    }
+
+    void Frame(const ImportFrameNode &frame)
+    {
+        if (frame.strMsgName.trimmed().isEmpty())
+            return;
+        Checkpoint();
+        StepProgress();
+        bool skip = false;
+        int32_t map = 0;
+        if (frame.bEmbeddedIds == 0) {
+            skip = !AddParameterMap(false, &map);
+            im.m_lPrmMapId = map;
+        }
+        CCmdIdGen *cmd = app.m_pConvCmdIdGen;
+        cmd->m_MsgId = int32_t(frame.lMsgId);
+        cmd->m_ProtocolId = frame.lProtocolId;
+        cmd->m_MsgName = frame.strMsgName;
+        cmd->m_Acronym = frame.strAcronym;
+        cmd->m_Comment = frame.strComment;
+        cmd->m_DataCount = frame.lDataCount;
+        cmd->m_RepetationRate = frame.lRepetitionRate;
+        cmd->m_DiagFlag = frame.bDiagFrame != 0;
+        cmd->m_EmbeddedIDFlag = frame.bEmbeddedIds != 0;
+        cmd->m_PrmMapID = frame.bEmbeddedIds != 0 ? 0 : map;
+        cmd->m_RTR_bit = frame.bRtr != 0;
+        // Without its row the frame's signals would hang under a map no frame names.
+        skip = !Put(cmd, skip) || skip;
+        Checkpoint();
+        if (frame.bEmbeddedIds != 0) {
+            for (const EmbeddedIdNode &entry : frame.aEmbeddedIds) {
+                Checkpoint();
+                int32_t entryMap = 0;
+                bool entrySkip = !AddParameterMap(skip, &entryMap);
+                im.m_lPrmMapId = entryMap;
+                if (entry.lEmbeddedId != 0) {
+                    CEmbIdGen *emb = app.m_pConvEmbIdGen;
+                    emb->m_MsgId = int32_t(frame.lMsgId);
+                    emb->m_ProtocolId = frame.lProtocolId;
+                    emb->m_EmbeddedId = int32_t(entry.lEmbeddedId);
+                    emb->m_PrmMapId = entryMap;
+                    emb->m_EmbeddedDesc.clear();
+                    entrySkip = !Put(emb, entrySkip) || entrySkip;
+                }
+                for (const ImportSignalNode &signal : entry.aSignals)
+                    Signal(frame, signal, entryMap, entrySkip);
+            }
+        } else {
+            for (const ImportSignalNode &signal : frame.aSignals)
+                Signal(frame, signal, map, skip);
+        }
+    }
+
+    enum class Placed { Written, Duplicate, Lost };
+
+    // The parameter row of the signal and its position in the map. Duplicate: another parameter of the map
+    // already starts at that byte and bit (the signal is filed as a duplicate and nothing of it is written);
+    // Lost: the parameter row could not be written (or is skipped).
+    Placed AddParameter(const ImportFrameNode &frame, const ImportSignalNode &signal, int32_t map, bool skip,
+                        int32_t *paramId)
+    {
+        if (!skip && positions.count({map, signal.nStartByte, signal.nStartBit}) != 0) {
+            im.RecordDuplicateSignal(frame.lMsgId, signal.strName, frame.strMsgName);
+            return Placed::Duplicate;
+        }
+        CParametersGen *params = app.m_pConvParametersGen;
+        params->m_ParamId = 0;
+        params->m_ParameterName = signal.strName;
+        params->m_ParameterAcronym = signal.strAcronym;
+        params->m_DataTypeId = im.m_nCurDataType;
+        params->m_ParameterComment = signal.strComment;
+        params->m_LengthInBits = signal.nLengthInBits;
+        const bool written = Put(params, skip, paramId);
+        CParamMapDetGen *details = app.m_pConvParamMapDetGen;
+        details->m_PrmMapId = map;
+        details->m_StartByte = signal.nStartByte;
+        details->m_StartBit = signal.nStartBit;
+        details->m_ParamId = written ? *paramId : 0;
+        if (Put(details, !written))
+            positions.insert({map, signal.nStartByte, signal.nStartBit});
+        if (!written)
+            return Placed::Lost;
+        im.m_lParamId = *paramId;
+        return Placed::Written;
+    }
+
+    // The UnitID of the unit text, its row added when no row holds it yet; false when it could not be added.
+    bool Unit(const QString &text, int32_t *unitId)
+    {
+        const auto it = units.constFind(text);
+        if (it != units.constEnd()) {
+            *unitId = *it;
+            return true;
+        }
+        CUnitsGen *u = app.m_pConvUnitsGen;
+        u->m_UnitID = 0;
+        u->m_UnitDescript = text;
+        if (!Put(u, false, unitId))
+            return false;
+        units.insert(text, *unitId);
+        return true;
+    }
+
+    // An interpretation list for the parameter with its values.
+    void StateEncoded(const QString &description, int32_t paramId, const std::vector<ImportValueNode> &values,
+                      bool skip)
+    {
+        CInterpListGen *list = app.m_pConvInterpListGen;
+        list->m_InterpListId = 0;
+        list->m_Description = description;
+        int32_t listId = 0;
+        skip = !Put(list, skip, &listId) || skip;
+        Checkpoint();
+        CTypStateEncoGen *state = app.m_pConvTypStateEncoGen;
+        state->m_ParamID = paramId;
+        state->m_InterpListId = listId;
+        Put(state, skip);
+        for (const ImportValueNode &value : values) {
+            Checkpoint();
+            CInterpretationsGen *interp = app.m_pConvInterpretationsGen;
+            interp->m_InterpListId = listId;
+            interp->m_Value = value.dValue;
+            interp->m_Interpretation = value.strText;
+            Put(interp, skip);
+        }
+    }
+
+    void Signal(const ImportFrameNode &frame, const ImportSignalNode &signal, int32_t map, bool skip)
+    {
+        Checkpoint();
+        const QString unit = signal.strUnit.isEmpty() ? unitNone : signal.strUnit;
+        im.m_nCurDataType = signal.nDataType;
+        if (signal.nDataType < kTypeAsc || signal.nDataType > kTypeBln)
+            return;
+        int32_t paramId = 0;
+        const Placed placed = AddParameter(frame, signal, map, skip, &paramId);
+        if (placed == Placed::Duplicate)
+            return;
+        // Without the parameter's key its other rows are counted as lost, never written under another key.
+        skip = placed == Placed::Lost;
+        switch (signal.nDataType) {
+        case kTypeSnm:
+        case kTypeUnm: {
+            int32_t unitId = 0;
+            const bool unitOk = skip || Unit(unit, &unitId);
+            Checkpoint();
+            CTypScaledGen *scaled = app.m_pConvTypScaledGen;
+            scaled->m_ParamId = paramId;
+            scaled->m_Resolution = StoredResolution(signal.dResolution);
+            scaled->m_Offset = SixDecimals(signal.dOffset);
+            scaled->m_LowerLimit = SixDecimals(signal.dLowerLimit);
+            scaled->m_UpperLimit = SixDecimals(signal.dUpperLimit);
+            scaled->m_UserLowerLimit = scaled->m_LowerLimit;
+            scaled->m_UserUpperLimit = scaled->m_UpperLimit;
+            scaled->m_DefaultValue = SixDecimals(signal.dDefaultValue);
+            scaled->m_SignedFlag = signal.bSigned != 0;
+            scaled->m_UnitId = unitId;
+            Put(scaled, skip || !unitOk);
+            break;
+        }
+        case kTypeSfp: {
+            int32_t unitId = 0;
+            const bool unitOk = skip || Unit(unit, &unitId);
+            Checkpoint();
+            CTypSfpGen *sfp = app.m_pConvTypSfpGen;
+            sfp->m_ParamId = paramId;
+            sfp->m_UnitId = unitId;
+            Put(sfp, skip || !unitOk);
+            break;
+        }
+        case kTypeEnm:
+        case kTypeBln: StateEncoded(signal.strName, paramId, signal.aValues, skip); break;
+        case kTypeBmp:
+            for (const BitFieldNode &field : signal.aBitFields)
+                Member(paramId, field, skip);
+            break;
+        default: break; // ASCII and BCD: the parameter row only
+        }
+    }
+
+    void Member(int32_t bitMappedId, const BitFieldNode &field, bool skip)
+    {
+        Checkpoint();
+        CParametersGen *params = app.m_pConvParametersGen;
+        params->m_ParamId = 0;
+        params->m_ParameterName = field.signal.strName;
+        params->m_ParameterAcronym = field.signal.strAcronym;
+        params->m_ParameterComment = field.signal.strComment;
+        params->m_LengthInBits = field.signal.nLengthInBits;
+        params->m_DataTypeId = kTypeEnm;
+        int32_t memberId = 0;
+        skip = !Put(params, skip, &memberId) || skip;
+        Checkpoint();
+        CTypBitMapGen *bits = app.m_pConvTypBitMapGen;
+        bits->m_ParamId = bitMappedId;
+        bits->m_StartBitNumber = field.nStartBitNumber;
+        bits->m_ParamIdStateEncoded = memberId;
+        Put(bits, skip);
+        StateEncoded(field.signal.strName, memberId, field.signal.aValues, skip);
+    }
+
+    void FunctionalIds()
+    {
+        CFunExtDataGen *fun = app.m_pConvFunExtDataGen;
+        Reopen(fun);
+        for (qsizetype i = 0; i < im.m_astrFunctionalIds.size(); ++i) {
+            fun->m_Functional_ID = int32_t(im.m_astrFunctionalIds[i].toUInt(nullptr, 16));
+            fun->m_Extended_ID = QStringLiteral("FE");
+            fun->m_EID_Description = im.m_astrFunctionalIdNames.value(i);
+            Put(fun, false);
+        }
+    }
+};
+
+int CDbImporter::GenerateDatabase(const QString &targetPath)
+{
+    CTavorlinApp &app = TheApp();
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    m_strTargetPath = targetPath;
+    app.m_bImportBusy = 1;
+    app.m_bCancelRequested = 0;
+    bool created = false;
+    const bool haveFrames = m_nCurFrame < m_aFrames.size();
+    auto fail = [&]() {
+        m_pTransaction.reset();
+        app.m_bImportBusy = 0;
+        return 0;
+    };
+    Generation gen(*this);
+    try {
+        const bool append = m_bCreateAlways == 0 && m_bFromUef == 0 && m_bFromLdf == 0;
+        if (!append && (haveFrames || m_bCreateAlways != 0)) {
+            const QString templateName = TemplateOfByteOrder(g_strDbByteOrder);
+            if (templateName.isEmpty()) {
+                MessageService::ShowId(63312);
+                return fail();
+            }
+            switch (CopyTemplateDatabase(app.TemplateFolder(), templateName, targetPath)) {
+            case TemplateCopy::Missing:
+                MessageService::Show(templateName.toUpper() + QLatin1Char(' ') + ResString(63305));
+                return fail();
+            case TemplateCopy::Failed: MessageService::ShowId(63312); return fail();
+            case TemplateCopy::Copied: break;
+            }
+            created = true;
+            if (!app.OpenConversionDataSource(targetPath)) {
+                // Nothing goes into a file that is not a database of this program.
+                QFile::remove(targetPath);
+                return fail();
+            }
+        }
+        const bool functionalIds = created && (m_bWriteFunctionalIds != 0 || m_strSource == QLatin1String("DBC"));
+        if (haveFrames || functionalIds)
+            m_pTransaction = std::make_unique<CDbTransaction>(kConversionDsn);
+        if (haveFrames) {
+            gen.Checkpoint();
+            gen.OpenSets();
+            gen.Checkpoint();
+            for (size_t i = m_nCurFrame; i < m_aFrames.size(); ++i)
+                gen.Frame(m_aFrames[i]);
+        }
+        if (functionalIds) {
+            store->m_bDbGenerated = 1;
+            gen.FunctionalIds();
+        }
+        if (m_pTransaction) {
+            m_pTransaction->Commit();
+            m_pTransaction.reset();
+        }
+    } catch (const ImportCancelled &) {
+        return 0;
+    } catch (const CDBException &e) {
+        m_pTransaction.reset();
+        MessageService::Show(
+            QCoreApplication::translate("CDbImporter", "The database could not be written: %1").arg(e.m_strError));
+        return fail();
+    }
+    if (store->m_bErrorLogEnabled != 0 && !store->m_strErrorLogPath.isEmpty()) {
+        if (m_strSource == QLatin1String("DBC"))
+            WriteVectorErrorLog();
+        else if (m_strSource == QLatin1String("UEF"))
+            WriteImportErrorLog(targetPath);
+    }
+    if (m_bMergeDone != 0 && m_bMoreToFollow != 0)
+        m_bMergeDone = 0;
+    else if (m_pProgress != nullptr && m_pProgress->HasWindow() && m_bMoreToFollow == 0)
+        g_strDbByteOrder.clear();
+    FreeImportLists();
+    app.m_bImportBusy = 0;
+    if (gen.lost > 0) {
+        MessageService::Show(
+            QCoreApplication::translate("CDbImporter", "%1 rows could not be written to the database \"%2\": %3")
+                .arg(gen.lost)
+                .arg(targetPath, gen.firstError));
+        return 0;
+    }
+    return 1;
+}

@@ -1,0 +1,164 @@
+// The importer's lists, its cancel question and the bit-numbering helpers the converters share.
+#include "database/import/DbImporter.h"
+
+#include "app/TavorlinApp.h"
+#include "database/CmdIdGen.h"
+#include "database/DataSourceRegistry.h"
+#include "database/Recordset.h"
+#include "database/SlotFrameRecordsets.h"
+#include "database/SlotParameterRecordsets.h"
+#include "database/SlotTypeRecordsets.h"
+#include "platform/MessageService.h"
+#include "platform/ProgramGlobals.h"
+
+#include <QFile>
+
+using platform::MessageService;
+
+QString g_strDbByteOrder;
+
+namespace {
+const bool s_byteOrderReset = platform::RegisterGlobalsReset([] { g_strDbByteOrder.clear(); });
+} // namespace
+
+namespace {
+
+constexpr qsizetype kErrorTextWidth = 259;
+const QString kConversionDsn = QStringLiteral("DatabaseOnConvert0");
+
+template <class Set>
+void DropSet(Set *&set)
+{
+    if (set == nullptr)
+        return;
+    if (set->IsOpen())
+        set->Close();
+    delete set;
+    set = nullptr;
+}
+
+} // namespace
+
+CDbImporter::CDbImporter() = default;
+
+CDbImporter::~CDbImporter()
+{
+    FreeImportLists();
+    TheApp().m_bImportBusy = 0;
+}
+
+void CDbImporter::FreeImportLists()
+{
+    m_aFrames.clear();
+    m_aFrames.shrink_to_fit();
+    m_nCurFrame = 0;
+    m_aMixedFormatFrames.clear();
+    m_aDuplicateFrames.clear();
+}
+
+void CDbImporter::FreeUefVirtualDevices()
+{
+    m_aUefVirtualDevices.clear();
+}
+
+void CDbImporter::CloseRecordsets()
+{
+    CTavorlinApp &app = TheApp();
+    DropSet(app.m_pConvParametersGen);
+    DropSet(app.m_pConvParamMapDetGen);
+    DropSet(app.m_pConvTypScaledGen);
+    DropSet(app.m_pConvUnitsGen);
+    DropSet(app.m_pConvTypSfpGen);
+    DropSet(app.m_pConvInterpListGen);
+    DropSet(app.m_pConvTypStateEncoGen);
+    DropSet(app.m_pConvDataTypesGen);
+    DropSet(app.m_pConvTypBitMapGen);
+    DropSet(app.m_pConvCmdIdGen);
+    DropSet(app.m_pConvInterpretationsGen);
+    DropSet(app.m_pConvEmbIdGen);
+    DropSet(app.m_pConvParamMapGen);
+}
+
+int CDbImporter::ConfirmCancelImport()
+{
+    CTavorlinApp &app = TheApp();
+    const int answer =
+        MessageService::ShowId(63778, platform::MsgYesNo | platform::MsgIconQuestion, QStringLiteral("Tavorlin"));
+    if (answer != platform::AnswerYes) {
+        app.m_bCancelRequested = 0;
+        return 0;
+    }
+    CloseRecordsets();
+    // Nothing of this run stays: the open transaction goes back, and the sets left open on the file let go of it.
+    m_pTransaction.reset();
+    CSlotRecordset *const others[] = {app.m_pConvFunExtDataGen,    app.m_pConvHeaderDetGen,
+                                      app.m_pConvTvlVerGen,        app.m_pConvTypAsciiDeLimitGen,
+                                      app.m_pConvVirtualDevMapGen, app.m_pConvVirtualDevSigGen};
+    for (CSlotRecordset *set : others)
+        if (set != nullptr && set->IsOpen())
+            set->Close();
+    CDataSourceRegistry &sources = CDataSourceRegistry::Instance();
+    if (!m_strTargetPath.isEmpty() && sources.FilePath(kConversionDsn) == m_strTargetPath)
+        sources.Remove(kConversionDsn);
+    if (!m_strTargetPath.isEmpty())
+        QFile::remove(m_strTargetPath);
+    app.m_bImportBusy = 0;
+    g_strDbByteOrder.clear();
+    return 1;
+}
+
+void CDbImporter::RecordDuplicateSignal(uint32_t frameId, const QString &signalName, const QString &frameName)
+{
+    auto it = std::find_if(m_aDuplicateFrames.begin(), m_aDuplicateFrames.end(),
+                           [frameId](const ImportErrorFrame &f) { return f.uiFrameId == frameId; });
+    if (it == m_aDuplicateFrames.end()) {
+        ImportErrorFrame frame;
+        frame.uiFrameId = frameId;
+        frame.szFrameName = frameName.left(kErrorTextWidth);
+        m_aDuplicateFrames.push_back(std::move(frame));
+        it = m_aDuplicateFrames.end() - 1;
+    }
+    it->astrSignalNames << signalName.left(kErrorTextWidth);
+}
+
+void CDbImporter::BuildBitOrderTable()
+{
+    for (int k = 0; k < 8; ++k)
+        for (int j = 0; j < 8; ++j)
+            m_anBitOrder[8 * k + j] = 8 * k + 7 - j;
+}
+
+int CDbImporter::GmMonarchStartBit(int bit, int length) const
+{
+    int p = -1;
+    for (int i = 0; i < 64; ++i) {
+        if (m_anBitOrder[i] == bit) {
+            p = i;
+            break;
+        }
+    }
+    if (p < 0)
+        return -1;
+    const int at = p + 1 - length;
+    return at < 0 || at > 63 ? -1 : m_anBitOrder[at];
+}
+
+int CDbImporter::MotorolaStartBit(int byteCount, int bit, int length) const
+{
+    const long long at = 8LL * byteCount - bit - length;
+    return at < 0 || at > 63 ? -1 : m_anBitOrder[at];
+}
+
+int CDbImporter::BitsToBytes(int bits)
+{
+    return bits / 8 + (bits % 8 > 0 ? 1 : 0);
+}
+
+QString CDbImporter::MakeSignalName(const QString &name, int sequence, uint32_t frameId)
+{
+    const QString trimmed = name.trimmed();
+    const bool standard = frameId < 0x800;
+    const QString id = QString::asprintf(standard ? "%03X" : "%08X", frameId);
+    return trimmed.left(standard ? 43 : 38) + QLatin1Char('_') + id + QLatin1Char('_') +
+           QString::asprintf("%02d", sequence);
+}

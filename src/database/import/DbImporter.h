@@ -1,0 +1,108 @@
+#pragma once
+// The importer every database import and the merge go through: a converter fills its frame lists, generation
+// writes them into a new (or the bound) signal database, and the lists of what was refused feed the error log.
+// One importer lives for one import run on the worker that runs it; one run may generate several databases (one
+// per UEF subnet) or append several protocols to one database (merge).
+#include "database/import/ImportModel.h"
+#include "database/import/UefRecords.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class IImportProgress;
+class CDbTransaction;
+
+class CDbImporter {
+public:
+    CDbImporter();
+    ~CDbImporter();
+    CDbImporter(const CDbImporter &) = delete;
+    CDbImporter &operator=(const CDbImporter &) = delete;
+
+    // ---- Generation
+    // Writes the frames from m_nCurFrame to the end into the target: copied from the template of
+    // g_strDbByteOrder when a create flag is set (or the import is a UEF or LIN one), else appended to the
+    // database bound to the conversion data source. 1 when it completed; 0 when the user cancelled, the target
+    // could not be made or opened, or rows were lost (a message then names the database's error).
+    int GenerateDatabase(const QString &targetPath);
+
+    // ---- Lists
+    // Frees the frame, mixed-format and duplicate lists and leaves every cursor at the start.
+    void FreeImportLists();
+    void FreeUefVirtualDevices();
+    // Closes and destroys thirteen of the application's conversion record sets.
+    static void CloseRecordsets();
+    // Asks whether to terminate. 1: the import is cancelled and its database removed; 0: go on (the request is
+    // cleared).
+    int ConfirmCancelImport();
+    // Files a signal refused because its position was taken under its frame in m_aDuplicateFrames.
+    void RecordDuplicateSignal(uint32_t frameId, const QString &signalName, const QString &frameName);
+
+    // ---- Bit numbering
+    void BuildBitOrderTable();
+    // The big-endian start bit of a signal whose last bit is bit; -1 when there is none.
+    int GmMonarchStartBit(int bit, int length) const;
+    // The table entry at 8 * byteCount - bit - length; -1 when that lies outside the table.
+    int MotorolaStartBit(int byteCount, int bit, int length) const;
+    // Bytes that hold bits: bits / 8, plus 1 for a remainder above zero.
+    static int BitsToBytes(int bits);
+    // A signal name unique in its frame: the trimmed name cut to 43 (standard identifier) or 38 characters,
+    // "_", the identifier as "%03X" or "%08X", "_" and the sequence number as "%02d".
+    static QString MakeSignalName(const QString &name, int sequence, uint32_t frameId);
+
+    // ---- Error logs (written in the encoding the source was read with, m_bLogUtf8)
+    // An empty database path writes the log of a failed generation; else the part of subnet m_nSubnet.
+    void WriteImportErrorLog(const QString &databasePath);
+    void WriteVectorErrorLog();
+
+    // ---- Merge and virtual-device writers
+    // Copies one protocol's frames into the importer and generates them; createAlways makes the target anew.
+    int WriteMergedProtocol(int createAlways, const QString &targetPath, const std::vector<ImportFrameNode> &frames);
+    void WriteHeaderDetails(const std::vector<MergedHeaderDetail> &details);
+    void WriteVirtualDevices(const std::vector<MergedVirtualDevice> &devices);
+    void WriteUefVirtualDevices(const std::vector<VirtDevsInfo> &devices);
+
+    // ---- UEF conversion
+    // One database "<base>_<SUBNET>.mdb" per subnet with the subnet's virtual devices. 1 when the run ended
+    // normally (also with no database generated), 0 when cancelled or a generation failed.
+    int ConvertUefFile(const QString &targetBase, const std::vector<MessagesInfo> &messages,
+                       const std::vector<SignalsInfo> &signalList, const std::vector<VirtDevsInfo> &devices);
+
+    int m_nSubnet = 0;                      // UEF subnet pass (1..n) under way
+    QString m_strMixedByteOrder;            // "MOTOROLA" or "INTEL": byte order of the signals refused as mixed
+    IImportProgress *m_pProgress = nullptr; // may be null: no progress, questions without owner
+    int m_bMergeDone = 0;
+    int m_bMoreToFollow = 0; // another generation follows in this run
+    QString m_strTargetPath;
+    int m_nCurDataType = 0;
+    std::vector<ImportErrorFrame> m_aInvalidIdFrames; // frames with invalid identifiers (DBC import; log only)
+    std::vector<ImportFrameNode> m_aFrames;
+    size_t m_nCurFrame = 0;                            // generation writes from this frame to the end
+    std::vector<ImportFrameNode> m_aMixedFormatFrames; // frames with the signals refused as mixed byte order
+    std::vector<ImportErrorFrame> m_aModeSignalFrames; // frames whose mode signals were skipped (Vector)
+    std::vector<ImportErrorFrame> m_aDuplicateFrames;  // frames with signals whose position was taken
+    QString m_strSource;                               // "UEF", "DBC" (both Vector imports), "LDF"; empty: merge
+    std::vector<VirtDevsInfo> m_aUefVirtualDevices;
+    int m_anBitOrder[64] = {};
+    int32_t m_lPrmMapId = 0;
+    int32_t m_lParamId = 0;
+    int m_bFromUef = 0;
+    int m_bFromLdf = 0;
+    int m_bCreateAlways = 0;
+    int m_bWriteFunctionalIds = 0;
+    QStringList m_astrFunctionalIds; // hexadecimal text
+    QStringList m_astrFunctionalIdNames;
+    bool m_bLogUtf8 = true; // the source was read as UTF-8 (else Windows-1252)
+
+private:
+    struct Generation;
+    // The merge's target has been made by an earlier protocol list of this run: later lists append to it.
+    bool m_bMergeTargetCreated = false;
+    // The open transaction of the database being generated; dropped (rolled back) by a confirmed cancel.
+    std::unique_ptr<CDbTransaction> m_pTransaction;
+    friend struct Generation;
+};

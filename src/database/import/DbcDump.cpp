@@ -1,0 +1,136 @@
+#include "database/import/DbcDump.h"
+
+#include "database/import/DbcImporter.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+// The least significant bit of a big-endian signal, numbered as the bits of a little-endian frame (bit 0 the
+// lowest bit of byte 0): from the most significant bit, down within a byte and on to the top of the next byte.
+int BigEndianLsb(int msb, int length)
+{
+    int bit = msb;
+    for (int i = 1; i < length; ++i)
+        bit = bit % 8 == 0 ? bit + 15 : bit - 1;
+    return bit;
+}
+
+QJsonObject SignalToJson(const VectorSignalNode *s, const QJsonValue &muxValue)
+{
+    QJsonObject o;
+    o["name"] = s->szSignalName.Text();
+    const int start = s->iStartBit;
+    const int length = s->iLength;
+    int lsb = start, msb = start;
+    if (s->szByteOrder == QStringLiteral("MOTOROLA")) {
+        o["byte_order"] = "big_endian";
+        lsb = BigEndianLsb(start, length);
+    } else {
+        if (s->szByteOrder == QStringLiteral("INTEL"))
+            o["byte_order"] = "little_endian";
+        msb = start + length - 1;
+    }
+    o["start_bit"] = start;
+    o["lsb_bit"] = lsb;
+    o["msb_bit"] = msb;
+    o["length"] = length;
+    o["signed"] = s->bSigned != 0;
+    o["factor"] = s->dFactor;
+    o["offset"] = s->dOffset;
+    o["min"] = s->dMinimum;
+    o["max"] = s->dMaximum;
+    o["unit"] = s->szUnit.Text();
+    o["comment"] = s->szComment.Text();
+    std::map<int32_t, QString> values;
+    for (const ValueTextNode *v = s->pValues; v; v = v->pNext)
+        values[v->lValue] = v->strText;
+    QJsonObject table;
+    for (const auto &[value, text] : values)
+        table[QString::number(value)] = text;
+    o["values"] = table;
+    o["mux_value"] = muxValue;
+    return o;
+}
+
+QJsonObject FrameToJson(const CDbcImporter &importer, const VectorFrameNode *f)
+{
+    QJsonObject o;
+    o["name"] = f->szFrameName.Text();
+    o["id"] = double(f->uiFrameId);
+    o["extended"] = f->uiIdType == kIdTypeExtended;
+    o["dlc"] = f->iByteCount;
+    o["comment"] = f->szComment.Text();
+    QList<QJsonObject> signalList;
+    if (f->bMultiplexed) {
+        const int plain = importer.PlainSignalCopies(f);
+        for (const VectorModeGroup *g = f->pModeGroups; g; g = g->pNext) {
+            int count = 0;
+            for (const VectorSignalNode *s = g->pSignals; s; s = s->pNext)
+                ++count;
+            int index = 0;
+            for (const VectorSignalNode *s = g->pSignals; s; s = s->pNext, ++index) {
+                if (index < count - plain)
+                    signalList.append(SignalToJson(s, double(g->uiModeValue)));
+                else if (g == f->pModeGroups)
+                    signalList.append(SignalToJson(s, QJsonValue::Null));
+            }
+        }
+    } else {
+        for (const VectorSignalNode *s = f->pSignals; s; s = s->pNext)
+            signalList.append(SignalToJson(s, QJsonValue::Null));
+    }
+    std::stable_sort(signalList.begin(), signalList.end(), [](const QJsonObject &a, const QJsonObject &b) {
+        const int la = a["lsb_bit"].toInt(), lb = b["lsb_bit"].toInt();
+        return la != lb ? la < lb : a["name"].toString() < b["name"].toString();
+    });
+    QJsonArray array;
+    for (const QJsonObject &s : signalList)
+        array.append(s);
+    o["signals"] = array;
+    return o;
+}
+
+} // namespace
+
+QJsonObject DbcModelToJson(const CDbcImporter &importer, const QString &fileName)
+{
+    QList<const VectorFrameNode *> frames;
+    for (const VectorFrameNode *f = importer.pFrameHead; f; f = f->pNext)
+        frames.append(f);
+    std::stable_sort(frames.begin(), frames.end(), [](const VectorFrameNode *a, const VectorFrameNode *b) {
+        const bool ea = a->uiIdType == kIdTypeExtended, eb = b->uiIdType == kIdTypeExtended;
+        return ea != eb ? !ea : a->uiFrameId < b->uiFrameId;
+    });
+    QJsonArray array;
+    for (const VectorFrameNode *f : frames)
+        array.append(FrameToJson(importer, f));
+    QJsonObject root;
+    root["file"] = fileName;
+    root["format"] = "dbc";
+    root["frames"] = array;
+    return root;
+}
+
+bool DumpDbcFile(const QString &path, QByteArray *json, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot open %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    CDbcImporter importer;
+    if (!importer.ParseBytes(bytes, path)) {
+        *error = QStringLiteral("the parse of %1 was cancelled").arg(path);
+        return false;
+    }
+    *json = QJsonDocument(DbcModelToJson(importer, QFileInfo(path).fileName())).toJson(QJsonDocument::Indented);
+    return true;
+}

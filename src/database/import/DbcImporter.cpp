@@ -1,0 +1,342 @@
+#include "database/import/DbcImporter.h"
+
+#include "database/import/DbcText.h"
+#include "database/import/VectorCancelCheck.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "platform/MessageService.h"
+
+#include <QFile>
+
+using namespace dbctext;
+using platform::MessageService;
+
+namespace {
+
+// Lines are read into a buffer of this many bytes; a longer line continues as the next one.
+constexpr qsizetype kLineBuffer = 5000;
+
+// An attribute line begins with its keyword (BA_, BA_DEF_, BA_DEF_DEF_, BA_REL_ ...). Only that keyword makes a
+// line an attribute line: a frame or signal whose name holds "BA_" (ESP_HBA_aktiv) is still read.
+bool IsAttributeLine(QByteArrayView line)
+{
+    return line.startsWith("BA_");
+}
+
+bool IsFrameLine(QByteArrayView line)
+{
+    return line.contains("BO_ ") && !line.contains("CM_ BO_") && !IsAttributeLine(line);
+}
+
+// The identifier token after "BO_ " of a frame line.
+QByteArrayView FrameIdToken(QByteArrayView line, QByteArrayView *rest)
+{
+    const qsizetype at = line.indexOf("BO_ ");
+    return NextToken(TrimLeft(line.sliced(at + 4)), rest);
+}
+
+// The part of a signal line between "SG_ " and the first ':' (the whole rest when there is none).
+QByteArrayView SignalNamePart(QByteArrayView line, QByteArrayView *afterColon)
+{
+    const qsizetype at = line.indexOf("SG_ ");
+    QByteArrayView rest = line.sliced(at + 4);
+    return Before(rest, ':', afterColon);
+}
+
+} // namespace
+
+CDbcImporter::CDbcImporter() = default;
+
+CDbcImporter::~CDbcImporter()
+{
+    FreeFrames();
+}
+
+QString CDbcImporter::Decode(QByteArrayView bytes) const
+{
+    return DecodeText(bytes, m_utf8);
+}
+
+void CDbcImporter::FreeFrames()
+{
+    FreeFrameChain(pFrameHead);
+    FreeFrameChain(pModeFrameHead);
+    FreeFrameChain(pInvalidFrameHead);
+    pFrameHead = pFrameTail = nullptr;
+    pCurSignal = nullptr;
+    pCurModeGroup = nullptr;
+    pModeFrameHead = pModeFrameCursor = nullptr;
+    pInvalidFrameHead = pInvalidFrameTail = nullptr;
+    m_pCurInvalidFrame = nullptr;
+    iFrameCount = 0;
+    m_firstFrameById.clear();
+    m_invalidById.clear();
+    m_plainSignalsByName.clear();
+    m_plainCopies.clear();
+}
+
+void CDbcImporter::ResetForParse()
+{
+    FreeFrames();
+    bByteOrderSeen = 0;
+    bFrameAccepted = 0;
+    lNodeStatusMsgId = 0;
+    strMessageSubnet.clear();
+    strManufacturer.clear();
+    FreeAttributeLists();
+    COzmGlobalsMgr *globals = COzmGlobalsMgr::GetInstance();
+    globals->m_strImportByteOrder.clear();
+    globals->m_bMixedByteOrder = 0;
+    globals->m_bFormatOnlyOptions = 0;
+}
+
+int CDbcImporter::ParseFile(const QString &dbcPath, const QString &dbPath)
+{
+    Q_UNUSED(dbPath);
+    COzmGlobalsMgr::GetInstance()->m_strImportPath = dbcPath;
+    ResetForParse();
+    QFile file(dbcPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        MessageService::ShowId(63844, platform::MsgOk);
+        return 0;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    strFilePath = dbcPath;
+    return Parse(bytes);
+}
+
+int CDbcImporter::ParseBytes(const QByteArray &bytes, const QString &path)
+{
+    COzmGlobalsMgr::GetInstance()->m_strImportPath = path;
+    ResetForParse();
+    strFilePath = path;
+    return Parse(bytes);
+}
+
+bool CDbcImporter::CancelRequested(bool *stop)
+{
+    *stop = VectorParseCancelled();
+    return *stop;
+}
+
+int CDbcImporter::Parse(QByteArrayView text)
+{
+    // A byte-order mark is no part of the first line.
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text = text.sliced(3);
+    m_utf8 = IsValidUtf8(text);
+    bool stop = false;
+    LineReader reader(text, kLineBuffer);
+    QByteArrayView line;
+
+    // Pass 1: the version and the number of frame lines.
+    while (reader.Next(&line)) {
+        line = TrimLeft(line);
+        if (line.contains("VERSION"))
+            ParseVersionLine(line);
+        if (IsFrameLine(line))
+            ++iFrameCount;
+        if (CancelRequested(&stop)) {
+            FreeAttributeLists();
+            return 0;
+        }
+    }
+
+    // Pass 2: the attribute lines.
+    reader.Rewind();
+    while (reader.Next(&line)) {
+        ReadAttributeLine(TrimLeft(line));
+        if (CancelRequested(&stop)) {
+            FreeAttributeLists();
+            return 0;
+        }
+    }
+
+    // Pass 3: frames, signals, comments, value tables and signal types.
+    reader.Rewind();
+    while (reader.Next(&line)) {
+        line = Trim(line);
+        if (line.isEmpty())
+            continue;
+        if (CancelRequested(&stop)) {
+            FreeAttributeLists();
+            return 0;
+        }
+        if (line.startsWith("DEF_")) {
+        } else if (line.startsWith("CM_ BO_")) {
+            ParseFrameComment(line);
+        } else if (line.startsWith("CM_ SG_")) {
+            ParseSignalComment(line);
+        } else if (line.startsWith("VAL_")) {
+            ParseValueDescriptions(line);
+        } else if (IsFrameLine(line)) {
+            AcceptFrameLine(line);
+            if (bFrameAccepted) {
+                AppendFrame(new VectorFrameNode);
+                ParseFrameLine(line);
+            } else {
+                RecordInvalidFrameLine(line, 1);
+            }
+        } else if (line.contains("SG_ ") && !IsAttributeLine(line)) {
+            if (!bFrameAccepted) {
+                RecordInvalidFrameLine(line, 0);
+            } else if (IsPlainSignalLine(line)) {
+                auto *signal = new VectorSignalNode;
+                VectorSignalNode **link = &pFrameTail->pSignals;
+                while (*link)
+                    link = &(*link)->pNext;
+                *link = signal;
+                pCurSignal = signal;
+                QByteArrayView afterColon;
+                ParseSignalLine(line, signal, Trim(SignalNamePart(line, &afterColon)));
+                QHash<QString, VectorSignalNode *> &byName = m_plainSignalsByName[pFrameTail];
+                if (!byName.contains(signal->szAcronym))
+                    byName.insert(signal->szAcronym, signal);
+            } else if (IsMultiplexedSignalLine(line)) {
+                // A group value that does not read drops the line and leaves the frame as it was, so that a frame
+                // without any readable group keeps its plain signals.
+                const uint32_t k = GetMultiplexValue(line);
+                if (k != 0xFFFFFFFFu) {
+                    pFrameTail->bMultiplexed = 1;
+                    pCurModeGroup = FindModeGroup(pFrameTail->pModeGroups, k);
+                    if (!pCurModeGroup) {
+                        pCurModeGroup = new VectorModeGroup;
+                        pCurModeGroup->uiModeValue = k;
+                        VectorModeGroup **link = &pFrameTail->pModeGroups;
+                        while (*link)
+                            link = &(*link)->pNext;
+                        *link = pCurModeGroup;
+                    }
+                    ParseMultiplexedSignalLine(line);
+                }
+            }
+        } else if (ClassifyLine(line) == "BA_ \"SignalType\" SG_") {
+            ReadSignalTypeAttribute(line);
+        }
+        if (CancelRequested(&stop)) {
+            FreeAttributeLists();
+            return 0;
+        }
+    }
+    m_plainSignalsByName.clear();
+
+    CompleteMultiplexedFrames();
+    AddNodeStatusFrames();
+    ComposeIdentifiers();
+    FreeAttributeLists();
+    return 1;
+}
+
+void CDbcImporter::AppendFrame(VectorFrameNode *frame)
+{
+    frame->pPrev = pFrameTail;
+    if (pFrameTail)
+        pFrameTail->pNext = frame;
+    else
+        pFrameHead = frame;
+    pFrameTail = frame;
+}
+
+void CDbcImporter::ParseVersionLine(QByteArrayView line)
+{
+    QByteArrayView rest;
+    NextToken(line, &rest);
+    const QByteArrayView version = Trim(rest);
+    COzmGlobalsMgr *globals = COzmGlobalsMgr::GetInstance();
+    if (version.size() < 4) {
+        globals->m_nMotorolaVariant = 0;
+        return;
+    }
+    if (version.size() < 5)
+        return;
+    const char c = version[4];
+    if (c == 'F' || c == 'f')
+        globals->m_nMotorolaVariant = 1;
+    else if (c == 'B' || c == 'b')
+        globals->m_nMotorolaVariant = 2;
+}
+
+void CDbcImporter::AcceptFrameLine(QByteArrayView line)
+{
+    bFrameAccepted = 0;
+    const QByteArrayView trimmed = TrimRight(line);
+    const qsizetype lastBlank = trimmed.lastIndexOf(' ');
+    const QString transmitter = Decode(Trim(lastBlank < 0 ? trimmed : trimmed.sliced(lastBlank + 1)));
+    QByteArrayView rest;
+    const uint32_t id = AtoL32(FrameIdToken(line, &rest));
+    bool accepted;
+    if (id & 0x80000000u)
+        accepted = (id & 0x7FFFFFFFu) <= 0x1FFFFFFFu;
+    else
+        accepted = id <= 0x7FFu;
+    bFrameAccepted = accepted ? 1 : 0;
+    if (accepted)
+        RecordTransmitter(id, transmitter);
+    else
+        --iFrameCount;
+}
+
+void CDbcImporter::ParseFrameLine(QByteArrayView line)
+{
+    COzmGlobalsMgr::GetInstance()->m_bDbcImport = 1;
+    VectorFrameNode *frame = pFrameTail;
+    QByteArrayView rest;
+    const uint32_t id = AtoL32(FrameIdToken(line, &rest));
+    frame->uiFrameId = id;
+    if (id & 0x80000000u) {
+        frame->bStandardId = 0;
+        frame->uiIdType = kIdTypeExtended;
+    } else {
+        frame->bStandardId = 1;
+        frame->uiIdType = kIdTypeStandard;
+    }
+    QByteArrayView afterColon;
+    const QString name = Decode(Trim(Before(rest, ':', &afterColon)));
+    frame->szFrameName = name;
+    frame->szAcronym = name;
+    QByteArrayView dlcRest;
+    const QByteArrayView dlc = NextToken(TrimLeft(afterColon), &dlcRest);
+    uint32_t count = 0;
+    if (ReadInt32(dlc, &count))
+        frame->iByteCount = int32_t(count);
+    frame->uiRepetitionRate = uint32_t(GetCycleTime(id));
+    // Comments, value tables and signal types go to the first frame of an identifier.
+    if (!m_firstFrameById.contains(id))
+        m_firstFrameById.insert(id, frame);
+}
+
+void CDbcImporter::RecordInvalidFrameLine(QByteArrayView line, int kind)
+{
+    if (kind == 1) {
+        QByteArrayView rest;
+        const QByteArrayView idText = FrameIdToken(line, &rest);
+        const uint32_t id = AtoL32(idText);
+        if (VectorFrameNode *known = m_invalidById.value(id)) {
+            m_pCurInvalidFrame = known;
+            return;
+        }
+        auto *entry = new VectorFrameNode;
+        entry->uiFrameId = id;
+        entry->szAcronym = Decode(idText);
+        entry->szFrameName = Decode(Trim(Before(rest, ':')));
+        m_invalidById.insert(id, entry);
+        if (pInvalidFrameTail)
+            pInvalidFrameTail->pNext = entry;
+        else
+            pInvalidFrameHead = entry;
+        entry->pPrev = pInvalidFrameTail;
+        pInvalidFrameTail = entry;
+        m_pCurInvalidFrame = entry;
+        return;
+    }
+    // A signal line of a refused frame joins that frame's entry; one before any frame line belongs to no frame.
+    if (!m_pCurInvalidFrame)
+        return;
+    auto *signal = new VectorSignalNode;
+    QByteArrayView afterColon;
+    signal->szSignalName = Decode(Trim(SignalNamePart(line, &afterColon)));
+    VectorSignalNode **link = &m_pCurInvalidFrame->pSignals;
+    while (*link)
+        link = &(*link)->pNext;
+    *link = signal;
+}

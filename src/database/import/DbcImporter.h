@@ -1,0 +1,141 @@
+#pragma once
+// The DBC import: reads a DBC file into the Vector import model (frames, signals, value tables, mode groups of
+// multiplexed frames, frames refused for their identifier), takes what it needs from the attribute lines (cycle
+// times, priorities, send types, further transmitters, source addresses, signal long names and types), adds the
+// node-status frames, composes the extended identifiers, assigns the default data types and finally converts the
+// model into a new signal database. The application holds one instance for the whole run.
+//
+// The accepted subset is the one the DBC command always read: one statement per line, keywords as written with
+// single blanks between the tokens (a tab is no separator), attribute lines only with their exact spacing, and a
+// comment that spans several lines keeps its first line. The source is read once into memory; the three passes
+// walk that buffer line by line.
+#include "database/import/VectorImportModel.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+class CDbcImporter {
+public:
+    CDbcImporter();
+    ~CDbcImporter();
+    CDbcImporter(const CDbcImporter &) = delete;
+    CDbcImporter &operator=(const CDbcImporter &) = delete;
+
+    // Reads the file: 1 parsed, 0 not opened (message 63844) or cancelled. dbPath is not read.
+    int ParseFile(const QString &dbcPath, const QString &dbPath);
+    // The same over bytes already in memory (path is what the data store records as the import path).
+    int ParseBytes(const QByteArray &bytes, const QString &path);
+    // The default data type of every signal that has none yet.
+    void AssignDefaultDataTypes();
+    // Frees the frame list, the skipped-signal list and the invalid-frame list.
+    void FreeFrames();
+
+    // ---- The parsed model
+    VectorFrameNode *pFrameHead = nullptr;
+    VectorFrameNode *pFrameTail = nullptr;
+    VectorSignalNode *pCurSignal = nullptr;
+    VectorModeGroup *pCurModeGroup = nullptr;
+    VectorFrameNode *pModeFrameHead = nullptr; // never filled by this reader: always empty
+    VectorFrameNode *pModeFrameCursor = nullptr;
+    VectorFrameNode *pInvalidFrameHead = nullptr;
+    VectorFrameNode *pInvalidFrameTail = nullptr;
+    int bByteOrderSeen = 0;
+
+    // ---- Attribute defaults (cleared at the start of every parse; the manufacturer is upper case)
+    long lNodeStatusMsgId = 0;
+    QString strMessageSubnet;
+    QString strManufacturer;
+
+    int iFrameCount = 0;
+    int iStepCount = 1;
+    int bFrameAccepted = 0;
+    QString strFilePath;
+
+    // ---- Attribute look-ups (valid while a parse runs; every one gives the latest line of the file)
+    long GetCycleTime(uint32_t frameId) const;
+    int GetPriority(uint32_t frameId) const;
+    QStringList GetTransmitterList(uint32_t frameId) const;
+    int GetSourceIdOfNode(const QString &node) const;
+    int GetSourceIdOfFrame(uint32_t frameId) const;
+    uint32_t GetSendTypeFlag(uint32_t frameId) const;
+    QString GetSignalLongName(uint32_t frameId, const QString &signal) const;
+    static int DataTypeFromName(const QString &name);
+    // -1 for a source address or priority means none.
+    static uint32_t ComposeExtendedId(uint32_t id, int source, int priority, bool partial);
+    // The key of an attribute or keyword line ("BO_TX_BU_", "BA_ \"Prio\" BO_", ...; empty for none).
+    static QByteArrayView ClassifyLine(QByteArrayView line);
+    static void AssignDefaultDataType(VectorSignalNode *signal, const QString &manufacturer);
+    // How many signals at the end of each mode group of a multiplexed frame are copies of the frame's plain
+    // signals (0 for any other frame).
+    int PlainSignalCopies(const VectorFrameNode *frame) const { return m_plainCopies.value(frame, 0); }
+
+private:
+    struct LongNameKey {
+        uint32_t frameId;
+        QString name;
+        bool operator==(const LongNameKey &o) const { return frameId == o.frameId && name == o.name; }
+    };
+    friend size_t qHash(const LongNameKey &key, size_t seed) { return qHashMulti(seed, key.frameId, key.name); }
+
+    void ResetForParse();
+    int Parse(QByteArrayView text);
+    bool CancelRequested(bool *stop);
+    QString Decode(QByteArrayView bytes) const;
+
+    // Pass 1 and 3 line operations.
+    void ParseVersionLine(QByteArrayView line);
+    void AcceptFrameLine(QByteArrayView line);
+    void ParseFrameLine(QByteArrayView line);
+    void RecordInvalidFrameLine(QByteArrayView line, int kind);
+    static bool IsPlainSignalLine(QByteArrayView line);
+    static bool IsMultiplexedSignalLine(QByteArrayView line);
+    static uint32_t GetMultiplexValue(QByteArrayView line);
+    void ParseSignalLine(QByteArrayView line, VectorSignalNode *signal, QByteArrayView name);
+    void ParseMultiplexedSignalLine(QByteArrayView line);
+    void ParseFrameComment(QByteArrayView line);
+    void ParseSignalComment(QByteArrayView line);
+    void ParseValueDescriptions(QByteArrayView line);
+    void ReadSignalTypeAttribute(QByteArrayView line);
+    VectorFrameNode *FindFrame(uint32_t id) const;
+    VectorSignalNode *FindPlainSignal(VectorFrameNode *frame, const QString &acronym) const;
+    static VectorModeGroup *FindModeGroup(VectorModeGroup *groups, uint32_t value);
+    void AppendFrame(VectorFrameNode *frame);
+
+    // Pass 2: the attribute lines.
+    void ReadAttributeLine(QByteArrayView line);
+    void ReadCycleTimeAttribute(QByteArrayView line);
+    void ReadPriorityAttribute(QByteArrayView line);
+    void ReadSendTypeAttribute(QByteArrayView line);
+    void ReadSourceIdAttribute(QByteArrayView line);
+    void ReadSignalLongName(QByteArrayView line);
+    void ReadTransmitterList(QByteArrayView line);
+    void RecordTransmitter(uint32_t frameId, const QString &transmitter);
+
+    // After pass 3.
+    void CompleteMultiplexedFrames();
+    void AddNodeStatusFrames();
+    void ComposeIdentifiers();
+    void CopyFrame(const VectorFrameNode *source, VectorFrameNode *target);
+    void FreeAttributeLists();
+
+    bool m_utf8 = true;
+    VectorFrameNode *m_pCurInvalidFrame = nullptr;
+    QHash<uint32_t, VectorFrameNode *> m_firstFrameById;
+    QHash<uint32_t, VectorFrameNode *> m_invalidById;
+    QHash<VectorFrameNode *, QHash<QString, VectorSignalNode *>> m_plainSignalsByName;
+    QHash<uint32_t, uint8_t> m_priorities;
+    QHash<uint32_t, QString> m_transmitters;
+    QHash<uint32_t, uint32_t> m_sendTypes;
+    QHash<uint32_t, QStringList> m_txNodeLists;
+    QHash<QString, uint8_t> m_sourceIdByNode;
+    QList<QPair<QString, uint8_t>> m_sourceIds; // file order
+    QHash<LongNameKey, QString> m_longNames;
+    QHash<uint32_t, uint32_t> m_cycleTimes;
+    QHash<const VectorFrameNode *, int> m_plainCopies;
+};

@@ -1,0 +1,290 @@
+// The signal, comment, value-table and signal-type lines of pass 3 of the DBC reader.
+#include "database/import/DbcImporter.h"
+
+#include "database/import/DbcText.h"
+#include "framework/OzmGlobalsMgr.h"
+
+using namespace dbctext;
+
+namespace {
+
+// The part of a signal line between "SG_ " and the first ':', trimmed.
+QByteArrayView NamePart(QByteArrayView line)
+{
+    const qsizetype at = line.indexOf("SG_ ");
+    return Trim(Before(line.sliced(at + 4), ':'));
+}
+
+// The indicator of a name part: the text from its first blank on (empty without a blank).
+QByteArrayView IndicatorOf(QByteArrayView namePart)
+{
+    const qsizetype blank = namePart.indexOf(' ');
+    return blank < 0 ? QByteArrayView() : namePart.sliced(blank);
+}
+
+// text without every occurrence of what.
+QByteArray Without(QByteArrayView text, QByteArrayView what)
+{
+    QByteArray copy = text.toByteArray();
+    copy.replace(what, QByteArrayView());
+    return copy;
+}
+
+} // namespace
+
+bool CDbcImporter::IsPlainSignalLine(QByteArrayView line)
+{
+    const QByteArrayView part = NamePart(line);
+    const qsizetype blank = part.indexOf(' ');
+    if (blank < 0 || part.sliced(blank + 1).isEmpty())
+        return true;
+    return !part.contains('M') && !part.contains('m');
+}
+
+bool CDbcImporter::IsMultiplexedSignalLine(QByteArrayView line)
+{
+    return IndicatorOf(NamePart(line)).contains('m');
+}
+
+uint32_t CDbcImporter::GetMultiplexValue(QByteArrayView line)
+{
+    const QByteArray digits = Without(IndicatorOf(NamePart(line)), "m");
+    const QByteArrayView text = TrimLeft(digits);
+    qsizetype i = 0;
+    uint64_t v = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        v = v * 10u + uint64_t(text[i] - '0');
+        if (v > 0xFFFFFFFFull)
+            return 0xFFFFFFFFu;
+    }
+    return i == 0 ? 0xFFFFFFFFu : uint32_t(v);
+}
+
+void CDbcImporter::ParseSignalLine(QByteArrayView line, VectorSignalNode *signal, QByteArrayView nameBytes)
+{
+    const QString name = Decode(nameBytes);
+    const QString longName = GetSignalLongName(pFrameTail->uiFrameId, name);
+    signal->szSignalName = longName.isEmpty() ? name : longName;
+    signal->szAcronym = name;
+
+    const qsizetype colon = line.indexOf(':', line.indexOf("SG_ ") + 4);
+    if (colon < 0)
+        return;
+    QByteArrayView rest = line.sliced(colon + 1);
+    uint32_t number = 0;
+    const qsizetype bar = rest.indexOf('|');
+    if (bar >= 0) {
+        if (ReadInt32(Trim(rest.first(bar)), &number))
+            signal->iStartBit = int32_t(number);
+        rest = rest.sliced(bar + 1);
+    }
+    const qsizetype at = rest.indexOf('@');
+    if (at < 0)
+        return;
+    if (ReadInt32(Trim(rest.first(at)), &number))
+        signal->iLength = int32_t(number);
+    rest = rest.sliced(at + 1);
+
+    // The byte order and the sign are the two characters right after '@'; a '+' or '-' further on (in a limit's
+    // exponent, in the unit) is no part of them.
+    const char order = rest.isEmpty() ? '\0' : rest[0];
+    const char sign = rest.size() < 2 ? '\0' : rest[1];
+    if (sign == '+')
+        signal->bSigned = 0;
+    else if (sign == '-')
+        signal->bSigned = 1;
+    if (order == '1' || order == '0') {
+        signal->szByteOrder = order == '1' ? QStringLiteral("INTEL") : QStringLiteral("MOTOROLA");
+        g_strDbByteOrder = order == '1' ? QStringLiteral("Intel") : QStringLiteral("Motorola");
+        signal->iBitInByte = signal->iStartBit % 8;
+        signal->iByteIndex = signal->iStartBit / 8;
+    }
+    COzmGlobalsMgr *globals = COzmGlobalsMgr::GetInstance();
+    if (!bByteOrderSeen) {
+        globals->m_strImportByteOrder = signal->szByteOrder;
+        bByteOrderSeen = 1;
+    } else if (signal->szByteOrder.Text() != globals->m_strImportByteOrder) {
+        globals->m_bMixedByteOrder = 1;
+    }
+
+    double value = 0.0;
+    const qsizetype open = rest.indexOf('(');
+    if (open >= 0) {
+        rest = rest.sliced(open + 1);
+        const qsizetype comma = rest.indexOf(',');
+        if (comma >= 0) {
+            if (ReadDouble(Trim(rest.first(comma)), &value))
+                signal->dFactor = value;
+            rest = rest.sliced(comma + 1);
+            const qsizetype close = rest.indexOf(')');
+            if (close >= 0) {
+                if (ReadDouble(Trim(rest.first(close)), &value))
+                    signal->dOffset = value;
+                rest = rest.sliced(close + 1);
+            }
+        }
+    }
+    const qsizetype bracket = rest.indexOf('[');
+    if (bracket >= 0) {
+        rest = rest.sliced(bracket + 1);
+        const qsizetype sep = rest.indexOf('|');
+        if (sep >= 0) {
+            if (ReadDouble(Trim(rest.first(sep)), &value))
+                signal->dMinimum = value;
+            rest = rest.sliced(sep + 1);
+            const qsizetype close = rest.indexOf(']');
+            if (close >= 0) {
+                if (ReadDouble(Trim(rest.first(close)), &value))
+                    signal->dMaximum = value;
+                rest = rest.sliced(close + 1);
+            }
+        }
+    }
+    const qsizetype q1 = rest.indexOf('"');
+    if (q1 >= 0) {
+        const qsizetype q2 = rest.indexOf('"', q1 + 1);
+        if (q2 >= 0)
+            signal->szUnit = Decode(Trim(rest.sliced(q1 + 1, q2 - q1 - 1)));
+    }
+}
+
+void CDbcImporter::ParseMultiplexedSignalLine(QByteArrayView line)
+{
+    auto *signal = new VectorSignalNode;
+    VectorSignalNode **link = &pCurModeGroup->pSignals;
+    while (*link)
+        link = &(*link)->pNext;
+    *link = signal;
+    ParseSignalLine(line, signal, Before(NamePart(line), ' '));
+}
+
+VectorFrameNode *CDbcImporter::FindFrame(uint32_t id) const
+{
+    return m_firstFrameById.value(id);
+}
+
+VectorSignalNode *CDbcImporter::FindPlainSignal(VectorFrameNode *frame, const QString &acronym) const
+{
+    const auto it = m_plainSignalsByName.constFind(frame);
+    return it == m_plainSignalsByName.cend() ? nullptr : it->value(acronym);
+}
+
+VectorModeGroup *CDbcImporter::FindModeGroup(VectorModeGroup *groups, uint32_t value)
+{
+    for (; groups; groups = groups->pNext) {
+        if (groups->uiModeValue == value)
+            return groups;
+    }
+    return nullptr;
+}
+
+void CDbcImporter::ParseFrameComment(QByteArrayView line)
+{
+    const QByteArray text = Without(line, "CM_ BO_");
+    QByteArrayView rest;
+    const QByteArrayView idToken = NextToken(TrimLeft(text), &rest);
+    uint32_t id = 0;
+    if (!ReadInt32(idToken, &id))
+        return;
+    VectorFrameNode *frame = FindFrame(id);
+    if (!frame)
+        return;
+    QByteArray comment = rest.toByteArray();
+    comment.replace('"', QByteArrayView()).replace(';', QByteArrayView());
+    frame->szComment = Decode(TrimLeft(comment));
+}
+
+void CDbcImporter::ParseSignalComment(QByteArrayView line)
+{
+    const QByteArray text = Without(line, "CM_ SG_");
+    QByteArrayView rest;
+    const QByteArrayView idToken = NextToken(TrimLeft(text), &rest);
+    const QByteArrayView nameToken = NextToken(rest, &rest);
+    uint32_t id = 0;
+    if (!ReadInt32(idToken, &id))
+        return;
+    VectorFrameNode *frame = FindFrame(id);
+    if (!frame)
+        return;
+    VectorSignalNode *signal = FindPlainSignal(frame, Decode(nameToken));
+    if (!signal)
+        return;
+    QByteArray comment = rest.toByteArray();
+    comment.replace('"', QByteArrayView()).replace(';', QByteArrayView());
+    signal->szComment = Decode(TrimLeft(comment));
+}
+
+void CDbcImporter::ParseValueDescriptions(QByteArrayView line)
+{
+    const QByteArray text = Without(line, "VAL_");
+    QByteArrayView rest;
+    const QByteArrayView idToken = NextToken(TrimLeft(text), &rest);
+    const QByteArrayView nameToken = NextToken(rest, &rest);
+    uint32_t id = 0;
+    if (!ReadInt32(idToken, &id))
+        return;
+    VectorFrameNode *frame = FindFrame(id);
+    if (!frame)
+        return;
+    const QString name = Decode(nameToken);
+    VectorSignalNode *signal = FindPlainSignal(frame, name);
+    if (!signal && frame->bMultiplexed) {
+        for (VectorModeGroup *g = frame->pModeGroups; g && !signal; g = g->pNext) {
+            for (VectorSignalNode *s = g->pSignals; s; s = s->pNext) {
+                if (s->szAcronym.Text() == name) {
+                    signal = s;
+                    break;
+                }
+            }
+        }
+    }
+    if (!signal)
+        return;
+    QByteArray pairs = rest.toByteArray();
+    pairs.replace(';', ' ');
+    // A second value-table line for the signal appends its pairs to the first.
+    ValueTextNode **link = &signal->pValues;
+    while (*link)
+        link = &(*link)->pNext;
+    QByteArrayView remainder(pairs);
+    uint32_t value = 0;
+    while (!remainder.isEmpty()) {
+        const QByteArrayView token = NextToken(remainder, &remainder);
+        ReadInt32(token, &value);
+        remainder = remainder.isEmpty() ? remainder : TrimLeft(remainder.sliced(1)); // the opening double quote
+        // The text ends at the next double quote that is not escaped; an escaped one (\") is part of the text.
+        qsizetype quote = remainder.indexOf('"');
+        while (quote > 0 && remainder[quote - 1] == '\\')
+            quote = remainder.indexOf('"', quote + 1);
+        QByteArrayView entryText = quote < 0 ? remainder : remainder.first(quote);
+        const QByteArrayView after = quote < 0 ? QByteArrayView() : remainder.sliced(quote + 1);
+        while (!entryText.isEmpty() && entryText[0] == ' ')
+            entryText = entryText.sliced(1);
+        auto *entry = new ValueTextNode;
+        entry->lValue = int32_t(value);
+        if (entryText.contains("\\\""))
+            entry->strText = Decode(entryText.toByteArray().replace("\\\"", "\""));
+        else
+            entry->strText = Decode(entryText);
+        *link = entry;
+        link = &entry->pNext;
+        remainder = TrimLeft(after);
+    }
+}
+
+void CDbcImporter::ReadSignalTypeAttribute(QByteArrayView line)
+{
+    QByteArrayView rest = DropTokens(TrimLeft(line), 3);
+    const QByteArrayView idToken = NextToken(rest, &rest);
+    const QByteArrayView nameToken = NextToken(rest, &rest);
+    const qsizetype q1 = rest.indexOf('"');
+    const qsizetype q2 = q1 < 0 ? -1 : rest.indexOf('"', q1 + 1);
+    if (q2 < 0)
+        return;
+    VectorFrameNode *frame = FindFrame(AtoL32(idToken));
+    if (!frame)
+        return;
+    VectorSignalNode *signal = FindPlainSignal(frame, Decode(nameToken));
+    if (signal)
+        signal->iDataType = DataTypeFromName(Decode(rest.sliced(q1 + 1, q2 - q1 - 1)));
+}

@@ -1,0 +1,155 @@
+#include "database/import/DbcText.h"
+
+#include "platform/Windows1252.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+
+namespace dbctext {
+
+bool ReadInt32(QByteArrayView text, uint32_t *value)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && IsSpace(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    if (i >= n || text[i] < '0' || text[i] > '9')
+        return false;
+    uint32_t v = 0;
+    for (; i < n && text[i] >= '0' && text[i] <= '9'; ++i)
+        v = v * 10u + uint32_t(text[i] - '0');
+    *value = negative ? 0u - v : v;
+    return true;
+}
+
+uint32_t AtoL32(QByteArrayView text)
+{
+    uint32_t v = 0;
+    ReadInt32(text, &v);
+    return v;
+}
+
+bool ReadDouble(QByteArrayView text, double *value)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && IsSpace(text[i]))
+        ++i;
+    const char *first = text.data() + i;
+    const char *last = text.data() + n;
+    const char *start = first;
+    // from_chars takes no '+' sign; "%lf" does.
+    if (start < last && *start == '+')
+        ++start;
+    if (start < last && *start == '-' && start != first)
+        return false;
+    double v = 0.0;
+    auto [ptr, ec] = std::from_chars(start, last, v, std::chars_format::general);
+    if (ec == std::errc()) {
+        *value = v;
+        return true;
+    }
+    if (ec == std::errc::result_out_of_range) {
+        // Beyond the double range: the C conversion's result (infinity or zero with the sign), read from a
+        // terminated copy of the number's text.
+        const QByteArray copy(first, ptr - first);
+        *value = std::strtod(copy.constData(), nullptr);
+        return true;
+    }
+    // Texts the C conversion reads but from_chars does not ("inf", "nan" with a '+', hexadecimal forms).
+    const qsizetype len = last - first;
+    if (len > 0 && len < 64) {
+        char buffer[64];
+        std::memcpy(buffer, first, size_t(len));
+        buffer[len] = '\0';
+        char *end = nullptr;
+        const double c = std::strtod(buffer, &end);
+        if (end != buffer) {
+            *value = c;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool LineReader::Next(QByteArrayView *line)
+{
+    if (m_pos >= m_text.size())
+        return false;
+    const qsizetype nl = m_text.indexOf('\n', m_pos);
+    qsizetype end = nl < 0 ? m_text.size() : nl;
+    qsizetype contentEnd = end;
+    if (nl >= 0 && contentEnd > m_pos && m_text[contentEnd - 1] == '\r')
+        --contentEnd;
+    if (contentEnd - m_pos > m_max) {
+        *line = m_text.sliced(m_pos, m_max);
+        m_pos += m_max;
+        return true;
+    }
+    *line = m_text.sliced(m_pos, contentEnd - m_pos);
+    m_pos = nl < 0 ? m_text.size() : nl + 1;
+    return true;
+}
+
+bool IsValidUtf8(QByteArrayView text)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(text.data());
+    const unsigned char *end = p + text.size();
+    while (p < end) {
+        // Runs of ASCII, eight bytes at a time.
+        while (end - p >= 8) {
+            uint64_t word;
+            std::memcpy(&word, p, 8);
+            if (word & 0x8080808080808080ull)
+                break;
+            p += 8;
+        }
+        if (p >= end)
+            break;
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        int extra;
+        uint32_t cp;
+        if (c >= 0xC2 && c <= 0xDF) {
+            extra = 1;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            extra = 2;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            extra = 3;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (end - p <= extra)
+            return false;
+        for (int k = 1; k <= extra; ++k) {
+            if ((p[k] & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (p[k] & 0x3F);
+        }
+        if ((extra == 2 && cp < 0x800) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+            (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        p += extra + 1;
+    }
+    return true;
+}
+
+QString DecodeText(QByteArrayView bytes, bool utf8)
+{
+    return utf8 ? QString::fromUtf8(bytes) : platform::FromWindows1252(bytes);
+}
+
+} // namespace dbctext

@@ -1,0 +1,113 @@
+#pragma once
+// The intermediate model every database import fills before the database is written: frames, their signals
+// (grouped under embedded identifiers where a frame has them), the members of a bit-mapped signal and the value
+// texts of a signal. Each level owns the next one by value, so a frame list is copied and freed as a whole.
+// Appending to a vector moves its elements: hold an index, not a reference, across an append.
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+// Data-type codes of the parameters, as the parameter editors know them.
+enum ImportDataType : int {
+    kTypeAsc = 2, // ASCII
+    kTypeSnm = 3, // signed numeric
+    kTypeSfp = 4, // single-precision float
+    kTypeBmp = 5, // bit-mapped
+    kTypeEnm = 6, // enumerated (state-encoded)
+    kTypeBcd = 7,
+    kTypeUnm = 8, // unsigned numeric
+    kTypeBln = 9, // boolean
+    kTypePkt = 10 // packet; never written
+};
+
+struct ImportValueNode {
+    double dValue = 0.0; // raw value
+    QString strText;
+};
+
+struct BitFieldNode;
+
+struct ImportSignalNode {
+    QString strName;
+    QString strAcronym;
+    int nDataType = 0;
+    int nStartByte = 0;
+    int nStartBit = 0;
+    int nLengthInBits = 0;
+    double dResolution = 0.0;
+    double dOffset = 0.0;
+    double dLowerLimit = 0.0;
+    double dUpperLimit = 0.0;
+    // The converters set the user limits equal to the limits; generation writes the limits into both columns.
+    double dUserLowerLimit = 0.0;
+    double dUserUpperLimit = 0.0;
+    double dDefaultValue = 0.0;
+    int bSigned = 0;
+    QString strUnit; // empty: written as "None"
+    QString strComment;
+    std::vector<BitFieldNode> aBitFields; // members of a bit-mapped signal
+    std::vector<ImportValueNode> aValues; // value texts of an enumerated or boolean signal, or of a member
+};
+
+struct BitFieldNode {
+    int nStartBitNumber = 0; // the member's start bit inside the bit-mapped signal
+    ImportSignalNode signal; // the member, written as a state-encoded parameter of its own
+};
+
+struct EmbeddedIdNode {
+    uint32_t lEmbeddedId = 0; // 0: the signals get a parameter map but no embedded-identifier row
+    std::vector<ImportSignalNode> aSignals;
+};
+
+struct ImportFrameNode {
+    uint32_t lMsgId = 0;
+    QString strMsgName; // empty after trimming blanks: the frame is not written
+    QString strAcronym;
+    int bDiagFrame = 0;
+    int nSubnet = 0; // 1-based subnet of a UEF file
+    int32_t lProtocolId = 0;
+    int bEmbeddedIds = 0; // signals under aEmbeddedIds, else under aSignals
+    int bRtr = 0;
+    int bExtendedId = 0; // carried with the frame, not written
+    int32_t lDataCount = 0;
+    int32_t lRepetitionRate = 0;
+    QString strComment;
+    std::vector<EmbeddedIdNode> aEmbeddedIds;
+    std::vector<ImportSignalNode> aSignals;
+};
+
+// A frame of an error list (duplicate signals, mode signals, invalid identifiers) with the names of its signals.
+// Texts are kept to 259 characters, the width of the parsers' records.
+struct ImportErrorFrame {
+    uint32_t uiFrameId = 0;
+    QString szFrameName;
+    QString szAcronym; // the identifier text of a frame with an invalid identifier
+    QStringList astrSignalNames;
+};
+
+// The byte order of the database being built: "DU-Vavezar", "Intel", "Motorola", or empty between runs.
+extern QString g_strDbByteOrder;
+
+// What the merge has collected beside its frames: header details and virtual devices of the sources.
+struct MergedHeaderDetail {
+    int32_t lProtocolId = 0;
+    int32_t lStartBit = 0;
+    int32_t lLengthInBits = 0;
+    int32_t lValue = 0;
+    QString strDescription;
+};
+
+struct MergedDeviceSignal {
+    int32_t lMsgId = 0;
+    int32_t lEmbeddedId = 0;
+    int bEmbedded = 0; // the signal lies under lEmbeddedId
+    QString strParameterName;
+    int32_t lProtocolId = 0;
+};
+
+struct MergedVirtualDevice {
+    QString strName;
+    std::vector<MergedDeviceSignal> aSignals;
+};

@@ -1,0 +1,110 @@
+#pragma once
+// The in-memory model of a Vector signal description (a database text report or a DBC file) before it becomes a
+// signal database: frames in file order, their signals and value tables, the groups of signals of multiplexed
+// frames and the list of frames whose mode signals were left out. Both Vector readers fill these records, the
+// signal wizard edits them in place, and the Vector conversion reads them. The records are plain structures made
+// with new and linked by raw pointers, because the wizard walks and edits the same chains the readers built.
+#include "database/import/ImportModel.h"
+
+#include <QString>
+
+#include <cstdint>
+
+// A text field of the model: it never holds more than 259 characters (the readers' fixed texts held 259
+// characters and a terminator); a longer text is cut when it is stored.
+class VectorText {
+public:
+    static constexpr qsizetype kMaxLength = 259;
+
+    VectorText() = default;
+    VectorText(const QString &text) { Assign(text); }
+    VectorText &operator=(const QString &text)
+    {
+        Assign(text);
+        return *this;
+    }
+    operator const QString &() const { return m_text; }
+    const QString &Text() const { return m_text; }
+    bool IsEmpty() const { return m_text.isEmpty(); }
+    bool operator==(const QString &other) const { return m_text == other; }
+
+private:
+    void Assign(const QString &text) { m_text = text.size() > kMaxLength ? text.left(kMaxLength) : text; }
+    QString m_text;
+};
+
+// One entry of a value table: the raw value and the text shown for it. The creator sets the value and the link.
+struct ValueTextNode {
+    ValueTextNode() = default;
+    ~ValueTextNode() = default;
+    int32_t lValue = 0;
+    QString strText;
+    ValueTextNode *pNext = nullptr;
+};
+
+// The data-type codes (ImportModel.h); 0 means not assigned yet.
+constexpr int32_t kTypeNone = 0;
+
+// Protocol codes of a frame of the model.
+enum VectorIdType : uint32_t {
+    kIdTypeStandard = 1, // "CAN - STD"
+    kIdTypeExtended = 2, // "CAN - EXT"
+    kIdTypeJ1939 = 6,    // "J1939"
+};
+
+struct VectorSignalNode {
+    VectorText szSignalName;
+    VectorText szAcronym;
+    int32_t iLength = -1;
+    int32_t iStartBit = -1;
+    int32_t iBitInByte = -1;
+    int32_t iByteIndex = -1;
+    int32_t iDataType = kTypeNone;
+    int32_t bSigned = 0;
+    VectorText szByteOrder; // "MOTOROLA" or "INTEL" as read
+    VectorText szComment;
+    VectorText szUnit;
+    double dFactor = -1.0;
+    double dOffset = -1.0;
+    double dMaximum = -1.0;
+    double dMinimum = -1.0;
+    double dDefaultValue = -1.0;
+    ValueTextNode *pValues = nullptr;
+    VectorSignalNode *pNext = nullptr;
+};
+
+// The signals of a multiplexed frame that are valid for one multiplexer value.
+struct VectorModeGroup {
+    uint32_t uiModeValue = 0;
+    VectorSignalNode *pSignals = nullptr;
+    VectorModeGroup *pNext = nullptr;
+};
+
+struct VectorFrameNode {
+    uint32_t uiFrameId = 0xFFFFFFFFu;
+    VectorText szFrameName;
+    VectorText szAcronym;
+    VectorText szComment;
+    uint32_t uiIdType = 0;
+    int32_t iByteCount = -1;
+    uint32_t uiRepetitionRate = 5000;
+    int32_t bDiagFrame = 0;
+    int32_t bStandardId = 0;
+    int32_t bMultiplexed = 0;
+    VectorSignalNode *pSignals = nullptr;
+    VectorModeGroup *pModeGroups = nullptr;
+    VectorFrameNode *pNext = nullptr;
+    VectorFrameNode *pPrev = nullptr;
+};
+
+// Freeing the records: a value chain, a signal chain with its value tables, a group chain with its signals, and a
+// frame chain (followed by pNext) with everything it holds. Each takes null.
+void FreeValueChain(ValueTextNode *values);
+void FreeSignalChain(VectorSignalNode *chain);
+void FreeModeGroupChain(VectorModeGroup *groups);
+void FreeFrameChain(VectorFrameNode *frames);
+
+// Deep copies: every record after the first is made anew; value tables included. Null gives null.
+ValueTextNode *CopyValueChainOf(const ValueTextNode *values);
+VectorSignalNode *CopySignalChainOf(const VectorSignalNode *chain);
+VectorModeGroup *CopyModeGroupChainOf(const VectorModeGroup *groups);

@@ -1,0 +1,517 @@
+#include "database/import/VectorTxtImporter.h"
+
+#include "database/import/VectorCancelCheck.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "platform/CLocaleNumbers.h"
+#include "platform/MessageService.h"
+
+#include <QFile>
+
+#include <cstdlib>
+
+using platform::MessageService;
+
+namespace {
+
+constexpr qsizetype kNameCut = 50;
+
+// Leading white space removed.
+QString TrimmedLeft(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i].isSpace())
+        ++i;
+    return text.mid(i);
+}
+
+QString TrimmedRight(const QString &text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && text[n - 1].isSpace())
+        --n;
+    return text.left(n);
+}
+
+// The decimal number at the front of text (atoi rules).
+int LeadingInt(const QString &text)
+{
+    return platform::AtoI(text);
+}
+
+bool IsDecimalInt(const QString &token, int *value)
+{
+    const QString t = token.trimmed();
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
+        ++i;
+    if (i >= t.size() || !t[i].isDigit())
+        return false;
+    *value = platform::AtoI(t);
+    return true;
+}
+
+// The token after key (up to the next space or the line end), or a null string when the value is missing.
+QString TokenAfter(const QString &key, const QString &line, const QString &stopKey, bool stopIsWord)
+{
+    const qsizetype at = line.indexOf(key);
+    if (at < 0)
+        return QString();
+    const QString after = TrimmedLeft(line.mid(at + key.size()));
+    const qsizetype blank = after.indexOf(QLatin1Char(' '));
+    const QString token = blank < 0 ? after : after.left(blank);
+    if (token.isEmpty())
+        return QString();
+    if (!stopKey.isEmpty()) {
+        if (stopIsWord ? token.contains(stopKey) : after.startsWith(stopKey))
+            return QString();
+    }
+    return token;
+}
+
+} // namespace
+
+CVectorTxtImporter::CVectorTxtImporter() = default;
+
+CVectorTxtImporter::~CVectorTxtImporter()
+{
+    FreeLists();
+}
+
+void CVectorTxtImporter::FreeLists()
+{
+    FreeFrameChain(pFrameHead);
+    FreeFrameChain(pModeFrameHead);
+    pFrameHead = pFrameTail = nullptr;
+    pCurSignal = nullptr;
+    pModeFrameHead = pModeFrameCursor = nullptr;
+}
+
+int CVectorTxtImporter::ReadIntAfterKey(const QString &key, const QString &line, const QString &stopKey)
+{
+    int value = -1;
+    const QString token = TokenAfter(key, line, stopKey, false);
+    if (token.isNull() || !IsDecimalInt(token, &value))
+        return -1;
+    return value;
+}
+
+float CVectorTxtImporter::ReadFloatAfterKey(const QString &key, const QString &line, const QString &stopKey)
+{
+    const QString token = TokenAfter(key, line, stopKey, false);
+    if (token.isNull())
+        return -1.0f;
+    // A token that is not a number reads as 0, as the C conversion gives; the value is single precision.
+    return float(platform::AtoF(token));
+}
+
+QString CVectorTxtImporter::ReadTokenAfterKey(const QString &key, const QString &line, const QString &stopKey)
+{
+    const QString token = TokenAfter(key, line, stopKey, true);
+    return token.isNull() ? QString(QLatin1String("")) : token;
+}
+
+int CVectorTxtImporter::IsSignedText(const QString &line)
+{
+    if (line.contains(QLatin1String("unsigned")))
+        return 0;
+    return line.contains(QLatin1String("signed")) ? 1 : 0;
+}
+
+int CVectorTxtImporter::ParseValueLine(const QString &line, QString *text)
+{
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    if (eq < 0) {
+        text->clear();
+        return -1;
+    }
+    QString rest = line.mid(eq);
+    rest.remove(QLatin1Char('='));
+    *text = rest.trimmed();
+    return LeadingInt(line.left(eq).trimmed());
+}
+
+void CVectorTxtImporter::AssignDataType(VectorSignalNode *signal, int sign, int length)
+{
+    const bool hasValues = signal->pValues != nullptr;
+    const bool noUnit = signal->szUnit.IsEmpty();
+    int type = kTypeNone;
+    if (sign) {
+        type = kTypeSnm;
+    } else if (hasValues) {
+        if (length == 1)
+            type = kTypeBln;
+        else if (length > 1)
+            type = kTypeEnm;
+    } else if (!noUnit) {
+        type = kTypeUnm;
+    } else if (length == 1) {
+        type = kTypeBln;
+    } else if (length < 8) {
+        type = kTypeEnm;
+    } else {
+        type = length % 8 == 0 ? kTypeAsc : kTypeEnm;
+    }
+    signal->iDataType = type;
+}
+
+CVectorTxtImporter::LineResult CVectorTxtImporter::ReadLine(QString *line)
+{
+    if (VectorParseCancelled()) {
+        m_cancelled = true;
+        return LineResult::Cancelled;
+    }
+    QByteArrayView bytes;
+    if (!m_reader.Next(&bytes)) {
+        m_endOfFile = true;
+        return LineResult::End;
+    }
+    *line = dbctext::DecodeText(bytes, m_utf8);
+    return LineResult::Line;
+}
+
+int CVectorTxtImporter::ParseFile(const QString &reportPath, const QString &dbPath)
+{
+    Q_UNUSED(dbPath);
+    QFile file(reportPath);
+    FreeLists();
+    COzmGlobalsMgr::GetInstance()->m_strImportPath = reportPath;
+    if (!file.open(QIODevice::ReadOnly)) {
+        MessageService::ShowId(63847, platform::MsgOk);
+        return 0;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    return ParseBytes(bytes, reportPath);
+}
+
+int CVectorTxtImporter::ParseBytes(const QByteArray &bytes, const QString &reportPath)
+{
+    FreeLists();
+    iState = 0;
+    iFrameIndex = 0;
+    iFrameCount = 0;
+    iAcronymCounter = 1;
+    bDone = 0;
+    bByteOrderSeen = 0;
+    bFrameAccepted = 0;
+    bSignalOpen = 0;
+    astrComment.clear();
+    strFrameName.clear();
+    m_skipFrame = false;
+    m_endOfFile = false;
+    m_cancelled = false;
+    COzmGlobalsMgr *globals = COzmGlobalsMgr::GetInstance();
+    globals->m_strImportByteOrder.clear();
+    globals->m_strImportPath = reportPath;
+    globals->m_bDbcImport = 0;
+    globals->m_bMixedByteOrder = 0;
+    globals->m_bFormatOnlyOptions = 0;
+    return Parse(bytes);
+}
+
+int CVectorTxtImporter::Parse(QByteArrayView text)
+{
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text = text.sliced(3);
+    m_utf8 = dbctext::IsValidUtf8(text);
+    m_reader = dbctext::LineReader(text, 500);
+    bool messagesSeen = false;
+    QString line;
+    for (;;) {
+        // Look for the line that announces the frames.
+        LineResult r;
+        while ((r = ReadLine(&line)) == LineResult::Line && !line.contains(QLatin1String(" Messages"))) {
+        }
+        if (r == LineResult::Cancelled)
+            return 0;
+        if (r == LineResult::End)
+            break;
+        messagesSeen = true;
+        iFrameCount = LeadingInt(line.left(line.indexOf(QLatin1String(" Messages"))).trimmed());
+
+        while (iFrameIndex <= iFrameCount) {
+            r = ReadLine(&line);
+            if (r == LineResult::Cancelled)
+                return 0;
+            if (r == LineResult::End)
+                break;
+            line = line.trimmed();
+            if (line.isEmpty())
+                continue;
+            ProcessFrameLine(line);
+            if (m_cancelled)
+                return 0;
+            if (bDone)
+                return 1;
+            if (m_endOfFile)
+                break;
+        }
+        if (m_endOfFile)
+            break;
+    }
+    if (!messagesSeen) {
+        MessageService::ShowId(63236, platform::MsgOk);
+        return 0;
+    }
+    return 1;
+}
+
+QString CVectorTxtImporter::TakeComment()
+{
+    const QString joined = astrComment.join(QString());
+    astrComment.clear();
+    return joined.left(kNameCut);
+}
+
+void CVectorTxtImporter::ProcessFrameLine(const QString &line)
+{
+    if (line.contains(QLatin1String("Environment variables"))) {
+        bDone = 1;
+        return;
+    }
+    switch (iState) {
+    case 0:
+        strFrameName = TrimmedRight(line);
+        m_skipFrame = false;
+        iState = 1;
+        break;
+    case 1:
+        if (!line.contains(QLatin1String("Standard Id:"))) {
+            QString comment = line.trimmed();
+            comment.remove(QLatin1Char('"'));
+            astrComment.append(comment);
+            break;
+        }
+        if (AcceptFrameId(line)) {
+            auto *frame = new VectorFrameNode;
+            frame->uiFrameId = m_frameId;
+            frame->uiIdType = frame->uiFrameId < 0x800 ? kIdTypeStandard : kIdTypeExtended;
+            frame->szFrameName = strFrameName.left(kNameCut);
+            if (!pFrameHead)
+                frame->szAcronym = QString::asprintf("%05d", iAcronymCounter++);
+            else
+                frame->szAcronym = frame->szFrameName.Text();
+            frame->szComment = TakeComment();
+            frame->pPrev = pFrameTail;
+            if (pFrameTail)
+                pFrameTail->pNext = frame;
+            else
+                pFrameHead = frame;
+            pFrameTail = frame;
+        } else {
+            // A refused frame: its lines up to the next frame are read but make nothing.
+            m_skipFrame = true;
+            astrComment.clear();
+        }
+        iState = 2;
+        break;
+    case 2:
+        if (line.contains(QLatin1String("Byte count:"))) {
+            if (!m_skipFrame)
+                pFrameTail->iByteCount = LeadingInt(line.mid(11));
+            iState = 3;
+        }
+        break;
+    case 3:
+        if (line.contains(QLatin1String(" Signal")))
+            ParseSignals(line);
+        break;
+    default: break;
+    }
+}
+
+int CVectorTxtImporter::AcceptFrameId(const QString &line)
+{
+    // The identifier as a number: a minus sign or a value above the 32-bit range is beyond 0x1FFFFFFF too.
+    const QString digits = line.trimmed().mid(12).trimmed();
+    qsizetype i = 0;
+    const bool negative = i < digits.size() && digits[i] == QLatin1Char('-');
+    if (negative || (i < digits.size() && digits[i] == QLatin1Char('+')))
+        ++i;
+    uint64_t v = 0;
+    for (; i < digits.size() && digits[i].isDigit() && v <= 0xFFFFFFFFull; ++i)
+        v = v * 10u + uint64_t(digits[i].digitValue());
+    const bool zero = v == 0;
+    bFrameAccepted = ((!negative || zero) && v <= 0x1FFFFFFFull) ? 1 : 0;
+    m_frameId = uint32_t(v);
+    if (!bFrameAccepted)
+        --iFrameCount;
+    return bFrameAccepted;
+}
+
+void CVectorTxtImporter::RecordSkippedSignal(uint32_t frameId, const QString &signalName, const QString &frameName)
+{
+    VectorFrameNode *entry = pModeFrameHead;
+    VectorFrameNode *last = nullptr;
+    for (; entry; last = entry, entry = entry->pNext) {
+        if (entry->uiFrameId == frameId)
+            break;
+    }
+    if (!entry) {
+        entry = new VectorFrameNode;
+        entry->uiFrameId = frameId;
+        entry->szFrameName = frameName;
+        if (last)
+            last->pNext = entry;
+        else
+            pModeFrameHead = entry;
+    }
+    pModeFrameCursor = entry;
+    auto *name = new VectorSignalNode;
+    name->szSignalName = signalName;
+    VectorSignalNode **link = &entry->pSignals;
+    while (*link)
+        link = &(*link)->pNext;
+    *link = name;
+}
+
+int CVectorTxtImporter::ParseSignals(const QString &signalLine)
+{
+    iState = 0;
+    const bool skip = m_skipFrame;
+    if (!skip)
+        ++iFrameIndex;
+    const int count = LeadingInt(signalLine.left(signalLine.indexOf(QLatin1String(" Signal"))).trimmed());
+    if (count == 0)
+        return 0;
+    VectorFrameNode *frame = skip ? nullptr : pFrameTail;
+    int done = 0;
+    int acronymCounter = 1;
+    bool valueFlag = false;
+    bSignalOpen = 0;
+    int signalState = 0;
+    VectorSignalNode *signal = nullptr;
+    bool firstSignal = true;
+    auto assignPrevious = [&] {
+        if (signal && bSignalOpen && valueFlag)
+            AssignDataType(signal, signal->bSigned, signal->iLength);
+    };
+    QString line;
+    while (done <= count) {
+        const LineResult r = ReadLine(&line);
+        if (r != LineResult::Line)
+            return 0;
+        line = TrimmedLeft(line);
+        if (line.isEmpty())
+            continue;
+        if (line.contains(QLatin1String("(Standard signal"))) {
+            assignPrevious();
+            astrComment.clear();
+            valueFlag = false;
+            bSignalOpen = skip ? 0 : 1;
+            signal = nullptr;
+            signalState = 0;
+        } else if (line.contains(QLatin1String("(Mode signal")) ||
+                   line.contains(QLatin1String("(Mode-dependent signal"))) {
+            assignPrevious();
+            astrComment.clear();
+            valueFlag = false;
+            if (!skip)
+                RecordSkippedSignal(frame->uiFrameId, line.left(line.indexOf(QLatin1Char(' '))), strFrameName);
+            bSignalOpen = 0;
+            signal = nullptr;
+            signalState = 0;
+        } else if (valueFlag && !line.contains(QLatin1Char('=')) && done == count) {
+            assignPrevious();
+            iState = 0;
+            m_skipFrame = false;
+            ProcessFrameLine(line.trimmed());
+            return 1;
+        }
+        const bool standard = bSignalOpen != 0;
+        switch (signalState) {
+        case 0:
+            if (standard) {
+                signal = new VectorSignalNode;
+                const qsizetype blank = line.indexOf(QLatin1Char(' '));
+                const QString name = blank < 0 ? line : line.left(blank);
+                signal->szSignalName = firstSignal ? name.left(kNameCut) : name;
+                signal->szAcronym = firstSignal ? QString::asprintf("%05d", acronymCounter++) : name;
+                firstSignal = false;
+                VectorSignalNode **link = &frame->pSignals;
+                while (*link)
+                    link = &(*link)->pNext;
+                *link = signal;
+                pCurSignal = signal;
+            }
+            signalState = 1;
+            break;
+        case 1:
+            if (standard) {
+                QString comment = line.trimmed();
+                comment.remove(QLatin1Char('"'));
+                astrComment.append(comment);
+            }
+            signalState = 2;
+            break;
+        case 2:
+            if (!line.contains(QLatin1String("Start bit:"))) {
+                if (standard) {
+                    QString comment = line.trimmed();
+                    comment.remove(QLatin1Char('"'));
+                    astrComment.append(comment);
+                }
+                break;
+            }
+            if (standard) {
+                signal->szComment = TakeComment();
+                signal->iStartBit = ReadIntAfterKey(QStringLiteral("Start bit:"), line, QStringLiteral("Bit count:"));
+                signal->iLength = ReadIntAfterKey(QStringLiteral("Bit count:"), line, QStringLiteral("Format:"));
+                signal->bSigned = IsSignedText(line);
+                const QString format = ReadTokenAfterKey(QStringLiteral("Format:"), line, QStringLiteral("signed"));
+                if (!format.isEmpty())
+                    signal->szByteOrder = format;
+                const bool known = format == QLatin1String("MOTOROLA") || format == QLatin1String("INTEL");
+                if (known && signal->iStartBit != -1) {
+                    signal->iBitInByte = signal->iStartBit % 8;
+                    signal->iByteIndex = signal->iStartBit / 8;
+                }
+                if (format == QLatin1String("MOTOROLA"))
+                    g_strDbByteOrder = QStringLiteral("Motorola");
+                else if (format == QLatin1String("INTEL"))
+                    g_strDbByteOrder = QStringLiteral("Intel");
+                COzmGlobalsMgr *globals = COzmGlobalsMgr::GetInstance();
+                if (!bByteOrderSeen) {
+                    globals->m_strImportByteOrder = format;
+                    bByteOrderSeen = 1;
+                } else if (format != globals->m_strImportByteOrder) {
+                    globals->m_bMixedByteOrder = 1;
+                }
+            }
+            signalState = 3;
+            break;
+        case 3:
+            if (standard) {
+                signal->dFactor = double(ReadFloatAfterKey(QStringLiteral("Factor:"), line, QStringLiteral("Offset:")));
+                signal->dOffset = double(ReadFloatAfterKey(QStringLiteral("Offset:"), line, QStringLiteral("Units:")));
+                const QString unit = ReadTokenAfterKey(QStringLiteral("Units:"), line, QStringLiteral("Minimum:"));
+                if (!unit.isEmpty())
+                    signal->szUnit = unit;
+                signal->dMinimum =
+                    double(ReadFloatAfterKey(QStringLiteral("Minimum:"), line, QStringLiteral("Maximum:")));
+                signal->dMaximum = double(ReadFloatAfterKey(QStringLiteral("Maximum:"), line, QString()));
+            }
+            signalState = 4;
+            break;
+        case 4:
+            if (line.contains(QLatin1String("Values::"))) {
+                valueFlag = true;
+                ++done;
+                signalState = 5;
+            }
+            break;
+        case 5:
+            if (standard) {
+                auto *entry = new ValueTextNode;
+                entry->lValue = ParseValueLine(line, &entry->strText);
+                ValueTextNode **link = &signal->pValues;
+                while (*link)
+                    link = &(*link)->pNext;
+                *link = entry;
+            }
+            break;
+        default: break;
+        }
+    }
+    return 1;
+}

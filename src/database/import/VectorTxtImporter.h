@@ -1,0 +1,69 @@
+#pragma once
+// The reader of a Vector database printed to a text report: a line state machine that builds the Vector import
+// model (frames, standard signals with their scaling and value tables, and the names of the mode signals it
+// leaves out). One instance lives in the application object for the whole run; the signal wizard and the DBC
+// import use its list heads too.
+#include "database/import/DbcText.h"
+#include "database/import/VectorImportModel.h"
+
+#include <QString>
+#include <QStringList>
+
+class CVectorTxtImporter {
+public:
+    CVectorTxtImporter();
+    ~CVectorTxtImporter();
+    CVectorTxtImporter(const CVectorTxtImporter &) = delete;
+    CVectorTxtImporter &operator=(const CVectorTxtImporter &) = delete;
+
+    // Reads the report: 1 read (also when it ends early once its " Messages" line was seen), 0 when it cannot be
+    // opened (63847), holds no " Messages" line (63236) or the user cancelled. dbPath is not used.
+    int ParseFile(const QString &reportPath, const QString &dbPath);
+    // The same over bytes already in memory.
+    int ParseBytes(const QByteArray &bytes, const QString &reportPath);
+    // Frees the whole model; both heads become null. Freeing an empty model does nothing.
+    void FreeLists();
+
+    // The readers of one line (exposed for their tests).
+    static int ReadIntAfterKey(const QString &key, const QString &line, const QString &stopKey);
+    static float ReadFloatAfterKey(const QString &key, const QString &line, const QString &stopKey);
+    static QString ReadTokenAfterKey(const QString &key, const QString &line, const QString &stopKey);
+    static int IsSignedText(const QString &line);
+    static int ParseValueLine(const QString &line, QString *text);
+    static void AssignDataType(VectorSignalNode *signal, int sign, int length);
+
+    VectorFrameNode *pFrameHead = nullptr;
+    VectorFrameNode *pFrameTail = nullptr;
+    VectorSignalNode *pCurSignal = nullptr;
+    VectorFrameNode *pModeFrameHead = nullptr;
+    VectorFrameNode *pModeFrameCursor = nullptr;
+    int iAcronymCounter = 1;
+    int iFrameIndex = 1;
+    int iState = 0;
+    int bDone = 0;
+    int iFrameCount = 0;
+    int bFrameAccepted = 0;
+    QStringList astrComment;
+    QString strFrameName;
+    int bSignalOpen = 0;
+    int bByteOrderSeen = 0;
+
+private:
+    enum class LineResult { Line, End, Cancelled };
+    LineResult ReadLine(QString *line);
+    int Parse(QByteArrayView text);
+    void ProcessFrameLine(const QString &line);
+    int ParseSignals(const QString &line);
+    int AcceptFrameId(const QString &line);
+    void RecordSkippedSignal(uint32_t frameId, const QString &signalName, const QString &frameName);
+    QString TakeComment();
+
+    dbctext::LineReader m_reader{QByteArrayView(), 500};
+    bool m_utf8 = true;
+    // Set when the frame being read was refused: its lines are skipped up to the next frame.
+    bool m_skipFrame = false;
+    // How the signal section of a frame ended early: at the end of the file, or by a confirmed cancel.
+    bool m_endOfFile = false;
+    bool m_cancelled = false;
+    uint32_t m_frameId = 0; // the identifier AcceptFrameId read
+};

@@ -1,0 +1,396 @@
+// The DBC reader on small hand-written files: frames and identifiers, signals and their fields, multiplexed
+// frames, comments, value tables, version lines, long lines, refused frames, the file and cancel paths.
+#include "app/TavorlinApp.h"
+#include "database/import/DbcImporter.h"
+#include "framework/OzmGlobalsMgr.h"
+
+#include "TestMain.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using testing_support::Messages;
+
+namespace {
+
+QStringList Names(const VectorSignalNode *s)
+{
+    QStringList out;
+    for (; s; s = s->pNext)
+        out.append(s->szSignalName);
+    return out;
+}
+
+int CountFrames(const VectorFrameNode *f)
+{
+    int n = 0;
+    for (; f; f = f->pNext)
+        ++n;
+    return n;
+}
+
+QStringList Values(const ValueTextNode *v)
+{
+    QStringList out;
+    for (; v; v = v->pNext)
+        out.append(QString::number(v->lValue) + "=" + v->strText);
+    return out;
+}
+
+class DbcParserTest : public ::testing::Test {
+protected:
+    int Parse(const QByteArray &text) { return m_dbc.ParseBytes(text, QStringLiteral("test.dbc")); }
+    CDbcImporter m_dbc;
+};
+
+TEST_F(DbcParserTest, FrameLineGivesIdentifierNameLengthAndKind)
+{
+    ASSERT_EQ(Parse("BO_ 100 Door: 6 BCM\n"
+                    "BO_ 2147483748 Ext: 8 BCM\n"),
+              1);
+    const VectorFrameNode *f = m_dbc.pFrameHead;
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->uiFrameId, 100u);
+    EXPECT_EQ(f->szFrameName.Text(), "Door");
+    EXPECT_EQ(f->szAcronym.Text(), "Door");
+    EXPECT_EQ(f->iByteCount, 6);
+    EXPECT_EQ(f->uiIdType, 1u);
+    EXPECT_EQ(f->bStandardId, 1);
+    EXPECT_EQ(f->uiRepetitionRate, 5000u);
+    EXPECT_EQ(f->pPrev, nullptr);
+    const VectorFrameNode *e = f->pNext;
+    ASSERT_NE(e, nullptr);
+    // Bit 31 is the extended mark; it is gone after the parse.
+    EXPECT_EQ(e->uiFrameId, 100u);
+    EXPECT_EQ(e->uiIdType, 2u);
+    EXPECT_EQ(e->bStandardId, 0);
+    EXPECT_EQ(e->pPrev, f);
+    EXPECT_EQ(m_dbc.pFrameTail, e);
+    EXPECT_EQ(m_dbc.iFrameCount, 2);
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_bDbcImport, 1);
+}
+
+TEST_F(DbcParserTest, StandardIdentifierAbove7FFIsRefusedWithItsSignals)
+{
+    ASSERT_EQ(Parse("BO_ 100 Good: 8 X\n"
+                    " SG_ A : 0|8@1+ (1,0) [0|255] \"\" Y\n"
+                    "BO_ 2048 Bad: 8 X\n"
+                    " SG_ B : 0|8@1+ (1,0) [0|255] \"\" Y\n"
+                    " SG_ C m1 : 8|8@1+ (1,0) [0|255] \"\" Y\n"
+                    "BO_ 3758096384 TooBig: 8 X\n"
+                    " SG_ D : 0|8@1+ (1,0) [0|255] \"\" Y\n"
+                    "BO_ 2684354559 MaxExt: 8 X\n"),
+              1);
+    EXPECT_EQ(CountFrames(m_dbc.pFrameHead), 2);
+    EXPECT_EQ(m_dbc.iFrameCount, 2);
+    EXPECT_EQ(Names(m_dbc.pFrameHead->pSignals), QStringList({"A"}));
+    EXPECT_EQ(m_dbc.pFrameHead->pNext->uiFrameId, 0x1FFFFFFFu);
+    const VectorFrameNode *bad = m_dbc.pInvalidFrameHead;
+    ASSERT_NE(bad, nullptr);
+    EXPECT_EQ(bad->szAcronym.Text(), "2048");
+    EXPECT_EQ(bad->uiFrameId, 2048u);
+    EXPECT_EQ(bad->szFrameName.Text(), "Bad");
+    // The multiplexed signal of a refused frame is listed there (indicator included) and joins no frame.
+    EXPECT_EQ(Names(bad->pSignals), QStringList({"B", "C m1"}));
+    ASSERT_NE(bad->pNext, nullptr);
+    EXPECT_EQ(bad->pNext->szAcronym.Text(), "3758096384");
+    EXPECT_EQ(Names(bad->pNext->pSignals), QStringList({"D"}));
+    EXPECT_EQ(m_dbc.pFrameHead->pModeGroups, nullptr);
+}
+
+TEST_F(DbcParserTest, RefusedIdentifierSeenTwiceKeepsOneEntryAndSignalsGoToIt)
+{
+    ASSERT_EQ(Parse("BO_ 2048 First: 8 X\n"
+                    " SG_ A : 0|8@1+ (1,0) [0|255] \"\" Y\n"
+                    "BO_ 4095 Other: 8 X\n"
+                    " SG_ B : 0|8@1+ (1,0) [0|255] \"\" Y\n"
+                    "BO_ 2048 Again: 8 X\n"
+                    " SG_ C : 0|8@1+ (1,0) [0|255] \"\" Y\n"),
+              1);
+    const VectorFrameNode *first = m_dbc.pInvalidFrameHead;
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->pNext, nullptr);
+    EXPECT_EQ(first->pNext->pNext, nullptr);
+    EXPECT_EQ(Names(first->pSignals), QStringList({"A", "C"}));
+    EXPECT_EQ(Names(first->pNext->pSignals), QStringList({"B"}));
+    EXPECT_EQ(m_dbc.iFrameCount, 0);
+}
+
+TEST_F(DbcParserTest, SignalLineBeforeAnyFrameIsIgnored)
+{
+    ASSERT_EQ(Parse(" SG_ Lost : 0|8@1+ (1,0) [0|255] \"\" Y\n"
+                    "BO_ 100 F: 8 X\n"
+                    " SG_ A : 0|8@1+ (1,0) [0|255] \"\" Y\n"),
+              1);
+    EXPECT_EQ(m_dbc.pInvalidFrameHead, nullptr);
+    EXPECT_EQ(Names(m_dbc.pFrameHead->pSignals), QStringList({"A"}));
+}
+
+TEST_F(DbcParserTest, SignalFieldsAreReadAsWritten)
+{
+    ASSERT_EQ(Parse("BO_ 100 F: 8 X\n"
+                    " SG_ Speed : 12|4@0+ (0.5,-40) [-40|87.5] \" km/h \" Y,Z\n"
+                    " SG_ Big : 0|64@1- (1,0) [-9.2E+018|9.2E+018] \"\" Y\n"
+                    " SG_ Plus : 8|8@1- (1,0) [0|10] \"m+s\" Y\n"),
+              1);
+    const VectorSignalNode *s = m_dbc.pFrameHead->pSignals;
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->szSignalName.Text(), "Speed");
+    EXPECT_EQ(s->szAcronym.Text(), "Speed");
+    EXPECT_EQ(s->iStartBit, 12);
+    EXPECT_EQ(s->iLength, 4);
+    EXPECT_EQ(s->szByteOrder.Text(), "MOTOROLA");
+    EXPECT_EQ(s->bSigned, 0);
+    EXPECT_EQ(s->iBitInByte, 4);
+    EXPECT_EQ(s->iByteIndex, 1);
+    EXPECT_DOUBLE_EQ(s->dFactor, 0.5);
+    EXPECT_DOUBLE_EQ(s->dOffset, -40.0);
+    EXPECT_DOUBLE_EQ(s->dMinimum, -40.0);
+    EXPECT_DOUBLE_EQ(s->dMaximum, 87.5);
+    EXPECT_EQ(s->szUnit.Text(), "km/h");
+    EXPECT_EQ(s->iDataType, 0);
+    EXPECT_DOUBLE_EQ(s->dDefaultValue, -1.0);
+    // Sign and order come from the token after '@'; '+' in a limit's exponent or in the unit changes nothing.
+    const VectorSignalNode *big = s->pNext;
+    EXPECT_EQ(big->bSigned, 1);
+    EXPECT_EQ(big->szByteOrder.Text(), "INTEL");
+    EXPECT_DOUBLE_EQ(big->dMinimum, -9.2e18);
+    const VectorSignalNode *plus = big->pNext;
+    EXPECT_EQ(plus->bSigned, 1);
+    EXPECT_EQ(plus->szByteOrder.Text(), "INTEL");
+    EXPECT_EQ(plus->szUnit.Text(), "m+s");
+    EXPECT_EQ(g_strDbByteOrder, "Intel");
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    EXPECT_EQ(g->m_strImportByteOrder, "MOTOROLA");
+    EXPECT_EQ(g->m_bMixedByteOrder, 1u);
+}
+
+TEST_F(DbcParserTest, NumbersThatDoNotReadKeepTheirStartValues)
+{
+    ASSERT_EQ(Parse("BO_ 100 F: x X\n"
+                    " SG_ A : a|b@1+ (f,o) [lo|hi] \"\" Y\n"
+                    " SG_ B : 3|2@9+ (1,0) [0|1] \"\" Y\n"),
+              1);
+    EXPECT_EQ(m_dbc.pFrameHead->iByteCount, -1);
+    const VectorSignalNode *a = m_dbc.pFrameHead->pSignals;
+    EXPECT_EQ(a->iStartBit, -1);
+    EXPECT_EQ(a->iLength, -1);
+    EXPECT_DOUBLE_EQ(a->dFactor, -1.0);
+    EXPECT_DOUBLE_EQ(a->dOffset, -1.0);
+    EXPECT_DOUBLE_EQ(a->dMinimum, -1.0);
+    EXPECT_DOUBLE_EQ(a->dMaximum, -1.0);
+    // An order character other than 0 or 1 leaves the order and the positions unset.
+    const VectorSignalNode *b = a->pNext;
+    EXPECT_EQ(b->szByteOrder.Text(), "");
+    EXPECT_EQ(b->iBitInByte, -1);
+    EXPECT_EQ(b->iByteIndex, -1);
+}
+
+TEST_F(DbcParserTest, ModeGroupsGetCopiesOfThePlainSignals)
+{
+    ASSERT_EQ(Parse("BO_ 100 F: 8 X\n"
+                    " SG_ Mode M : 0|8@1+ (1,0) [0|3] \"\" Y\n"
+                    " SG_ A m0 : 8|8@1+ (1,0) [0|255] \"\" Y\n"
+                    " SG_ B m1 : 8|8@1+ (1,0) [0|255] \"\" Y\n"
+                    " SG_ C : 16|8@1+ (1,0) [0|255] \"\" Y\n"
+                    " SG_ D m3M : 24|8@1+ (1,0) [0|255] \"\" Y\n"
+                    " SG_ E m0 : 32|8@1+ (1,0) [0|255] \"\" Y\n"
+                    "VAL_ 100 C 0 \"off\" 1 \"on\" ;\n"
+                    "VAL_ 100 B 5 \"five\" ;\n"
+                    "CM_ SG_ 100 B \"not kept\";\n"
+                    "CM_ SG_ 100 C \"kept\";\n"),
+              1);
+    const VectorFrameNode *f = m_dbc.pFrameHead;
+    EXPECT_EQ(f->bMultiplexed, 1);
+    EXPECT_EQ(f->pSignals, nullptr);
+    QStringList groups;
+    for (const VectorModeGroup *g = f->pModeGroups; g; g = g->pNext)
+        groups.append(QString::number(g->uiModeValue) + ":" + Names(g->pSignals).join(","));
+    EXPECT_EQ(groups, QStringList({"0:A,E,C", "1:B,C", "3:D,C"}));
+    const VectorModeGroup *g1 = f->pModeGroups->pNext;
+    EXPECT_EQ(Values(g1->pSignals->pValues), QStringList({"5=five"}));
+    EXPECT_EQ(g1->pSignals->szComment.Text(), "");
+    // Each copy has its own value table and the comment read before the copy was made.
+    const VectorSignalNode *c0 = f->pModeGroups->pSignals->pNext->pNext;
+    const VectorSignalNode *c1 = g1->pSignals->pNext;
+    EXPECT_NE(c0, c1);
+    EXPECT_NE(c0->pValues, c1->pValues);
+    EXPECT_EQ(Values(c1->pValues), QStringList({"0=off", "1=on"}));
+    EXPECT_EQ(c1->szComment.Text(), "kept");
+    EXPECT_EQ(m_dbc.PlainSignalCopies(f), 1);
+}
+
+TEST_F(DbcParserTest, GroupValueThatDoesNotReadDropsTheLineAndKeepsPlainSignals)
+{
+    ASSERT_EQ(Parse("BO_ 100 F: 8 X\n"
+                    " SG_ Odd mx : 8|8@1+ (1,0) [0|255] \"\" Y\n"
+                    " SG_ A : 0|8@1+ (1,0) [0|255] \"\" Y\n"),
+              1);
+    EXPECT_EQ(m_dbc.pFrameHead->bMultiplexed, 0);
+    EXPECT_EQ(Names(m_dbc.pFrameHead->pSignals), QStringList({"A"}));
+}
+
+TEST_F(DbcParserTest, CommentsAndValueTables)
+{
+    ASSERT_EQ(Parse("BO_ 100 F: 8 X\n"
+                    " SG_ A : 0|8@1+ (1,0) [0|255] \"\" Y\n"
+                    "BO_ 100 Twin: 8 X\n"
+                    " SG_ A : 0|8@1+ (1,0) [0|255] \"\" Y\n"
+                    "CM_ BO_ 100 \"Door; \"open\" state\";\n"
+                    "CM_ SG_ 100 A \"first line\n"
+                    "second line\";\n"
+                    "VAL_ 100 A 0 \"a;b\" 1 \"say \\\"hi\\\"\" x \"same\" ;\n"
+                    "VAL_ 100 A 7 \"more\" ;\n"
+                    "VAL_ 999 A 0 \"nobody\" ;\n"
+                    "VAL_TABLE_ T 0 \"x\" ;\n"),
+              1);
+    const VectorFrameNode *f = m_dbc.pFrameHead;
+    EXPECT_EQ(f->szComment.Text(), "Door open state");
+    EXPECT_EQ(f->pNext->szComment.Text(), "");
+    const VectorSignalNode *a = f->pSignals;
+    EXPECT_EQ(a->szComment.Text(), "first line");
+    EXPECT_EQ(Values(a->pValues), QStringList({"0=a b", "1=say \"hi\"", "1=same", "7=more"}));
+    EXPECT_EQ(f->pNext->pSignals->pValues, nullptr);
+}
+
+TEST_F(DbcParserTest, NamesHoldingTheAttributeKeywordAreStillRead)
+{
+    ASSERT_EQ(Parse("BO_ 100 WBA_03: 8 X\n"
+                    " SG_ ESP_HBA_aktiv : 0|1@1+ (1,0) [0|1] \"\" Y\n"
+                    "BA_ \"GenSigStartValue\" SG_ 100 ESP_HBA_aktiv 0;\n"),
+              1);
+    ASSERT_NE(m_dbc.pFrameHead, nullptr);
+    EXPECT_EQ(m_dbc.pFrameHead->szFrameName.Text(), "WBA_03");
+    EXPECT_EQ(Names(m_dbc.pFrameHead->pSignals), QStringList({"ESP_HBA_aktiv"}));
+    EXPECT_EQ(m_dbc.iFrameCount, 1);
+}
+
+struct VersionCase {
+    const char *line;
+    uint32_t before;
+    uint32_t after;
+};
+
+TEST_F(DbcParserTest, VersionLineSetsTheMotorolaVariant)
+{
+    const VersionCase cases[] = {
+        {"VERSION \"\"", 2, 0},     {"VERSION \"1.0F\"", 0, 1}, {"VERSION \"1.0f\"", 0, 1},
+        {"VERSION \"1.0B\"", 0, 2}, {"VERSION \"1.0b\"", 0, 2}, {"VERSION \"1.0X\"", 2, 2},
+        {"VERSION \"1\"", 1, 0},    {"VERSION \"1.0\"", 1, 1},  {"BO_ 1 F: 8 X", 2, 2},
+    };
+    for (const VersionCase &c : cases) {
+        COzmGlobalsMgr::GetInstance()->m_nMotorolaVariant = c.before;
+        ASSERT_EQ(Parse(QByteArray(c.line) + "\n"), 1);
+        EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_nMotorolaVariant, c.after) << c.line;
+    }
+}
+
+TEST_F(DbcParserTest, EmptyFileParsesWithoutFrames)
+{
+    ASSERT_EQ(Parse(QByteArray()), 1);
+    EXPECT_EQ(m_dbc.pFrameHead, nullptr);
+    EXPECT_EQ(m_dbc.iFrameCount, 0);
+}
+
+TEST_F(DbcParserTest, LongLineIsReadAsTwoLines)
+{
+    // 4,999 characters fill the line buffer; the rest of the line is a line of its own.
+    QByteArray frame = "BO_ 100 F: 8 X";
+    frame += QByteArray(4999 - frame.size(), ' ');
+    const QByteArray text = frame + "BO_ 200 G: 4 X\n";
+    ASSERT_EQ(text.size(), 4999 + 15);
+    ASSERT_EQ(Parse(text), 1);
+    ASSERT_EQ(CountFrames(m_dbc.pFrameHead), 2);
+    EXPECT_EQ(m_dbc.pFrameHead->pNext->uiFrameId, 200u);
+    EXPECT_EQ(m_dbc.pFrameHead->pNext->iByteCount, 4);
+}
+
+TEST_F(DbcParserTest, TextsAreCutTo259Characters)
+{
+    const QByteArray longName(300, 'N');
+    ASSERT_EQ(Parse("BO_ 100 " + longName + ": 8 X\nCM_ BO_ 100 \"" + QByteArray(400, 'c') + "\";\n"), 1);
+    EXPECT_EQ(m_dbc.pFrameHead->szFrameName.Text().size(), 259);
+    EXPECT_EQ(m_dbc.pFrameHead->szComment.Text(), QString(259, 'c'));
+}
+
+TEST_F(DbcParserTest, SourceIsDecodedAsUtf8OrWindows1252)
+{
+    ASSERT_EQ(Parse("BO_ 100 F: 8 X\n SG_ A : 0|8@1+ (1,0) [0|255] \"\xc2\xb0"
+                    "C\" Y\n"),
+              1);
+    EXPECT_EQ(m_dbc.pFrameHead->pSignals->szUnit.Text(), QString::fromUtf8("\xc2\xb0"
+                                                                           "C"));
+    ASSERT_EQ(Parse("BO_ 100 F: 8 X\n SG_ A : 0|8@1+ (1,0) [0|255] \"\xb0"
+                    "C\" Y\n"
+                    "VAL_ 100 A 0 \"\x80\" ;\n"),
+              1);
+    EXPECT_EQ(m_dbc.pFrameHead->pSignals->szUnit.Text(), QString::fromUtf8("\xc2\xb0"
+                                                                           "C"));
+    EXPECT_EQ(m_dbc.pFrameHead->pSignals->pValues->strText, QString::fromUtf8("\xe2\x82\xac"));
+}
+
+TEST_F(DbcParserTest, SecondParseStartsEmpty)
+{
+    ASSERT_EQ(Parse("BO_ 100 F: 8 X\nBO_ 2048 R: 8 X\n"), 1);
+    ASSERT_EQ(Parse("BO_ 200 G: 8 X\n"), 1);
+    EXPECT_EQ(CountFrames(m_dbc.pFrameHead), 1);
+    EXPECT_EQ(m_dbc.pInvalidFrameHead, nullptr);
+    EXPECT_EQ(m_dbc.iFrameCount, 1);
+    m_dbc.FreeFrames();
+    EXPECT_EQ(m_dbc.pFrameHead, nullptr);
+    m_dbc.FreeFrames();
+}
+
+TEST(DbcParseFile, MissingFileShowsItsMessage)
+{
+    CDbcImporter dbc;
+    EXPECT_EQ(dbc.ParseFile(QStringLiteral("/nonexistent/x.dbc"), QString()), 0);
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>({63844}));
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_strImportPath, "/nonexistent/x.dbc");
+}
+
+TEST(DbcParseFile, ReadsTheFileFromDisk)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a b.dbc");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("VERSION \"\"\r\n\r\nBO_ 291 F: 8 X\r\n SG_ A : 0|8@1+ (1,0) [0|255] \"\" Y\r\n");
+    f.close();
+    CDbcImporter dbc;
+    ASSERT_EQ(dbc.ParseFile(path, QString()), 1);
+    EXPECT_EQ(dbc.strFilePath, path);
+    EXPECT_EQ(dbc.pFrameHead->uiFrameId, 291u);
+    EXPECT_EQ(Names(dbc.pFrameHead->pSignals), QStringList({"A"}));
+    EXPECT_TRUE(Messages().Ids().isEmpty());
+}
+
+TEST(DbcParseFile, CancelYesEndsTheParseAndNoGoesOn)
+{
+    const QByteArray text = "BO_ 100 F: 8 X\n SG_ A : 0|8@1+ (1,0) [0|255] \"\" Y\nBO_ 200 G: 8 X\n";
+    {
+        CDbcImporter dbc;
+        TheApp().m_bCancelRequested = 1;
+        Messages().QueueAnswer(platform::AnswerYes);
+        EXPECT_EQ(dbc.ParseBytes(text, QString()), 0);
+        ASSERT_EQ(Messages().Count(), 1);
+        EXPECT_EQ(Messages().Ids(), QList<unsigned>({63778}));
+        EXPECT_EQ(Messages().Requests()[0].caption, "Tavorlin");
+        EXPECT_EQ(Messages().Requests()[0].flags, unsigned(platform::MsgYesNo | platform::MsgIconQuestion));
+    }
+    Messages().Clear();
+    {
+        CDbcImporter dbc;
+        TheApp().m_bCancelRequested = 1;
+        Messages().QueueAnswer(platform::AnswerNo);
+        EXPECT_EQ(dbc.ParseBytes(text, QString()), 1);
+        EXPECT_EQ(Messages().Count(), 1);
+        EXPECT_EQ(TheApp().m_bCancelRequested, 0u);
+        EXPECT_EQ(CountFrames(dbc.pFrameHead), 2);
+    }
+}
+
+} // namespace
