@@ -114,6 +114,17 @@ TEST_F(FliterConfigSelectTest, EveryChannelHasItsOwnDatabase)
     EXPECT_EQ(Items(d.m_cboFrame), QStringList());
     EXPECT_EQ(d.m_nFilterChannel, 7);
     d.OnCancel();
+
+    // A channel box text that no channel has any more: no database (not channel 1's).
+    CFliterConfig renamed;
+    OpenFilterAdd(renamed, 0);
+    SelectProtocol(renamed, "CAN - STD");
+    ASSERT_EQ(Items(renamed.m_cboFrame).size(), 2);
+    g_astrChannelNames[0] = QStringLiteral("Powertrain");
+    SelectProtocol(renamed, "CAN - STD");
+    EXPECT_EQ(Items(renamed.m_cboFrame), QStringList());
+    EXPECT_EQ(renamed.ShowDatabaseInTitle(0), 0);
+    renamed.OnCancel();
 }
 
 TEST_F(FliterConfigSelectTest, AChannelWithoutAProtocolEmptiesIdentifierAndList)
