@@ -641,3 +641,31 @@ TEST_F(FliterConfigTest, RandomPatternsSurviveEveryViewAndBase)
         d.OnCancel();
     }
 }
+
+TEST_F(FliterConfigTest, TheNameTakesTwentyFiveTypedCharactersAndAStoredLongerNameWhole)
+{
+    {
+        CFliterConfig d;
+        OpenFilterAdd(d, 0);
+        d.m_edtFilterName->clear();
+        QTest::keyClicks(d.m_edtFilterName, QString(30, u'n'));
+        EXPECT_EQ(d.m_edtFilterName->text(), QString(25, u'n'));
+        d.OnCancel();
+    }
+    FilterMode(true);
+    CFliterConfig d;
+    d.m_nChannel = 0;
+    d.m_strChannelName = QStringLiteral("CH1");
+    d.m_strProtocol = QStringLiteral("CAN - STD");
+    d.m_strFrameId = QStringLiteral("123");
+    d.m_strFilterName = QString(30, u'a');
+    ASSERT_TRUE(d.OnInitDialog());
+    d.show();
+    EXPECT_EQ(d.m_edtFilterName->text(), QString(30, u'a')); // nothing of a stored name is lost
+    d.m_edtFilterName->end(false);
+    QTest::keyClicks(d.m_edtFilterName, QStringLiteral("b"));
+    EXPECT_EQ(d.m_edtFilterName->text(), QString(30, u'a'));
+    QTest::keyClick(d.m_edtFilterName, Qt::Key_Backspace);
+    EXPECT_EQ(d.m_edtFilterName->text(), QString(29, u'a'));
+    d.OnCancel();
+}
