@@ -11,7 +11,9 @@
 #include "database/SlotTypeRecordsets.h"
 #include "database/import/ImportProgress.h"
 
+#include <map>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -46,22 +48,52 @@ void AddRow(CRecordset &set)
     }
 }
 
-// The writers' sets, on the conversion data source inside one transaction.
+// The writers' sets, on the conversion data source inside one transaction. The frames, maps and parameters the
+// look-ups search are read once per call (in table order, so the first matching row is the one found).
 struct DeviceWriter {
     CDbTransaction transaction{kConversionDsn};
     CVirtualDevMapGen devices;
     CVirtualDevSigGen deviceSignals;
-    CCmdIdGen frames;
-    CEmbIdGen embedded;
-    CParamMapDetGen details;
-    CParametersGen params;
+    bool cached = false;
+    std::map<std::pair<int32_t, int32_t>, int32_t> frameMaps;              // (MsgId, ProtocolId) -> map
+    std::map<std::tuple<int32_t, int32_t, int32_t>, int32_t> embeddedMaps; // (+ EmbeddedId) -> map
+    std::map<std::tuple<int32_t, int32_t, int32_t>, int32_t> byPosition;   // (map, byte, bit) -> ParamId
+    std::map<int32_t, std::vector<int32_t>> byMap;                         // map -> ParamIds in table order
+    std::map<int32_t, QString> names;                                      // ParamId -> name (first row)
 
     DeviceWriter()
     {
-        for (CSlotRecordset *set :
-             std::initializer_list<CSlotRecordset *>{&devices, &deviceSignals, &frames, &embedded, &details, &params})
-            set->m_strDSN = kConversionDsn;
+        devices.m_strDSN = kConversionDsn;
+        deviceSignals.m_strDSN = kConversionDsn;
         deviceSignals.Open();
+    }
+
+    void Cache()
+    {
+        if (cached)
+            return;
+        cached = true;
+        CCmdIdGen frames;
+        CEmbIdGen embedded;
+        CParamMapDetGen details;
+        CParametersGen params;
+        for (CSlotRecordset *set : std::initializer_list<CSlotRecordset *>{&frames, &embedded, &details, &params}) {
+            set->m_strDSN = kConversionDsn;
+            set->m_nOpenType = CRecordset::snapshot;
+            set->Open();
+        }
+        for (; !frames.IsEOF(); frames.MoveNext())
+            frameMaps.emplace(std::pair{frames.m_MsgId, frames.m_ProtocolId}, frames.m_PrmMapID);
+        for (; !embedded.IsEOF(); embedded.MoveNext())
+            embeddedMaps.emplace(std::tuple{embedded.m_MsgId, embedded.m_ProtocolId, embedded.m_EmbeddedId},
+                                 embedded.m_PrmMapId);
+        for (; !details.IsEOF(); details.MoveNext()) {
+            byPosition.emplace(std::tuple{details.m_PrmMapId, details.m_StartByte, details.m_StartBit},
+                               details.m_ParamId);
+            byMap[details.m_PrmMapId].push_back(details.m_ParamId);
+        }
+        for (; !params.IsEOF(); params.MoveNext())
+            names.emplace(params.m_ParamId, params.m_ParameterName);
     }
 
     // The key of a new device; none when a device of that name is already there (or it could not be added).
@@ -82,18 +114,33 @@ struct DeviceWriter {
     // The parameter map of a frame, or of its embedded identifier; none when the database has no such frame.
     std::optional<int32_t> FrameMap(int32_t msgId, int32_t protocol, bool isEmbedded, int32_t embeddedId)
     {
+        Cache();
         if (isEmbedded) {
-            OpenFiltered(embedded, QStringLiteral("[MsgId] = ? AND [ProtocolId] = ? AND [EmbeddedId] = ?"),
-                         {qlonglong(msgId), qlonglong(protocol), qlonglong(embeddedId)});
-            if (embedded.IsEOF())
-                return std::nullopt;
-            return embedded.m_PrmMapId;
+            const auto it = embeddedMaps.find(std::tuple{msgId, protocol, embeddedId});
+            return it == embeddedMaps.end() ? std::nullopt : std::optional<int32_t>(it->second);
         }
-        OpenFiltered(frames, QStringLiteral("[MsgId] = ? AND [ProtocolId] = ?"),
-                     {qlonglong(msgId), qlonglong(protocol)});
-        if (frames.IsEOF())
+        const auto it = frameMaps.find(std::pair{msgId, protocol});
+        return it == frameMaps.end() ? std::nullopt : std::optional<int32_t>(it->second);
+    }
+
+    // The parameter of that name placed in the map (names compare as the database's text columns do).
+    std::optional<int32_t> ByName(int32_t map, const QString &name)
+    {
+        const auto it = byMap.find(map);
+        if (it == byMap.end())
             return std::nullopt;
-        return frames.m_PrmMapID;
+        for (const int32_t id : it->second) {
+            const auto n = names.find(id);
+            if (n != names.end() && n->second.compare(name, Qt::CaseInsensitive) == 0)
+                return id;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<int32_t> ByPosition(int32_t map, int32_t startByte, int32_t startBit)
+    {
+        const auto it = byPosition.find(std::tuple{map, startByte, startBit});
+        return it == byPosition.end() ? std::nullopt : std::optional<int32_t>(it->second);
     }
 
     void AddSignal(int32_t deviceId, int32_t paramId)
@@ -210,15 +257,7 @@ void CDbImporter::WriteVirtualDevices(const std::vector<MergedVirtualDevice> &de
                     w.FrameMap(signal.lMsgId, signal.lProtocolId, signal.bEmbedded != 0, signal.lEmbeddedId);
                 if (!map)
                     continue;
-                // The parameter of that name placed in the frame's map.
-                std::optional<int32_t> paramId;
-                OpenFiltered(w.details, QStringLiteral("[PrmMapId] = ?"), {qlonglong(*map)});
-                for (; !w.details.IsEOF() && !paramId; w.details.MoveNext()) {
-                    OpenFiltered(w.params, QStringLiteral("[ParamId] = ? AND [ParameterName] = ?"),
-                                 {qlonglong(w.details.m_ParamId), signal.strParameterName});
-                    if (!w.params.IsEOF())
-                        paramId = w.params.m_ParamId;
-                }
+                const std::optional<int32_t> paramId = w.ByName(*map, signal.strParameterName);
                 if (paramId)
                     w.AddSignal(*deviceId, *paramId);
             }
@@ -243,10 +282,10 @@ void CDbImporter::WriteUefVirtualDevices(const std::vector<VirtDevsInfo> &device
                                                                   signal.bEmbedded != 0, int32_t(signal.ulEmbeddedId));
                     if (!map)
                         continue;
-                    OpenFiltered(w.details, QStringLiteral("[PrmMapId] = ? AND [StartByte] = ? AND [StartBit] = ?"),
-                                 {qlonglong(*map), qlonglong(signal.ulStartByte), qlonglong(signal.ulStartBit)});
-                    if (!w.details.IsEOF())
-                        w.AddSignal(*deviceId, w.details.m_ParamId);
+                    const std::optional<int32_t> paramId =
+                        w.ByPosition(*map, int32_t(signal.ulStartByte), int32_t(signal.ulStartBit));
+                    if (paramId)
+                        w.AddSignal(*deviceId, *paramId);
                 }
             }
             if (m_pProgress != nullptr && m_pProgress->HasWindow())

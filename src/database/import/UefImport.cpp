@@ -23,11 +23,6 @@ namespace {
 constexpr qsizetype kLineLimit = 499; // characters per read of a line
 constexpr qsizetype kFieldWidth = 259;
 
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("CUefImport", text);
-}
-
 bool IsBlank(QChar c)
 {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
@@ -165,45 +160,45 @@ enum class Key {
 
 Key FieldCode(QStringView key)
 {
-    static const QHash<QString, Key> names{
-        {QStringLiteral("SignalID"), Key::SignalID},
-        {QStringLiteral("SignalLongName"), Key::SignalLongName},
-        {QStringLiteral("SignalShortName"), Key::SignalShortName},
-        {QStringLiteral("SignalLength"), Key::SignalLength},
-        {QStringLiteral("SignalDataType"), Key::SignalDataType},
-        {QStringLiteral("SignalEncapsulated"), Key::SignalEncapsulated},
-        {QStringLiteral("SignalComment"), Key::SignalComment},
-        {QStringLiteral("SignalNumericUnits"), Key::SignalNumericUnits},
-        {QStringLiteral("SignalNumericResolution"), Key::SignalNumericResolution},
-        {QStringLiteral("SignalNumericOffset"), Key::SignalNumericOffset},
-        {QStringLiteral("SignalByteOrder"), Key::SignalByteOrder},
-        {QStringLiteral("TxSignalPeriodicInterval"), Key::TxSignalPeriodicInterval},
-        {QStringLiteral("MessageID"), Key::MessageID},
-        {QStringLiteral("MessageSubnet"), Key::MessageSubnet},
-        {QStringLiteral("MessageCANID"), Key::MessageCANID},
-        {QStringLiteral("MessageName"), Key::MessageName},
-        {QStringLiteral("MessageShortName"), Key::MessageShortName},
-        {QStringLiteral("MessageEmbeddedID"), Key::MessageEmbeddedID},
-        {QStringLiteral("MessagePadToEnd"), Key::MessagePadToEnd},
-        {QStringLiteral("MessageFormat"), Key::MessageFormat},
-        {QStringLiteral("DeviceName"), Key::DeviceName},
-        {QStringLiteral("DeviceSourceID"), Key::DeviceSourceID},
-        {QStringLiteral("TxSignalID"), Key::TxSignalID},
-        {QStringLiteral("RxSignalID"), Key::RxSignalID},
-        {QStringLiteral("TxSignalMessage"), Key::TxSignalMessage},
+    static const QHash<QStringView, Key> names{
+        {QStringView(u"SignalID"), Key::SignalID},
+        {QStringView(u"SignalLongName"), Key::SignalLongName},
+        {QStringView(u"SignalShortName"), Key::SignalShortName},
+        {QStringView(u"SignalLength"), Key::SignalLength},
+        {QStringView(u"SignalDataType"), Key::SignalDataType},
+        {QStringView(u"SignalEncapsulated"), Key::SignalEncapsulated},
+        {QStringView(u"SignalComment"), Key::SignalComment},
+        {QStringView(u"SignalNumericUnits"), Key::SignalNumericUnits},
+        {QStringView(u"SignalNumericResolution"), Key::SignalNumericResolution},
+        {QStringView(u"SignalNumericOffset"), Key::SignalNumericOffset},
+        {QStringView(u"SignalByteOrder"), Key::SignalByteOrder},
+        {QStringView(u"TxSignalPeriodicInterval"), Key::TxSignalPeriodicInterval},
+        {QStringView(u"MessageID"), Key::MessageID},
+        {QStringView(u"MessageSubnet"), Key::MessageSubnet},
+        {QStringView(u"MessageCANID"), Key::MessageCANID},
+        {QStringView(u"MessageName"), Key::MessageName},
+        {QStringView(u"MessageShortName"), Key::MessageShortName},
+        {QStringView(u"MessageEmbeddedID"), Key::MessageEmbeddedID},
+        {QStringView(u"MessagePadToEnd"), Key::MessagePadToEnd},
+        {QStringView(u"MessageFormat"), Key::MessageFormat},
+        {QStringView(u"DeviceName"), Key::DeviceName},
+        {QStringView(u"DeviceSourceID"), Key::DeviceSourceID},
+        {QStringView(u"TxSignalID"), Key::TxSignalID},
+        {QStringView(u"RxSignalID"), Key::RxSignalID},
+        {QStringView(u"TxSignalMessage"), Key::TxSignalMessage},
         // Recognised, without effect on the result.
-        {QStringLiteral("SignalLengthType"), Key::None},
-        {QStringLiteral("SignalASCIIDesc"), Key::None},
-        {QStringLiteral("SignalNumericSymbolicRes"), Key::None},
-        {QStringLiteral("SignalUnicodeDesc"), Key::None},
-        {QStringLiteral("SignalUserComment"), Key::None},
-        {QStringLiteral("MessageBlockMessage"), Key::None},
-        {QStringLiteral("MessageBlockLength"), Key::None},
-        {QStringLiteral("MessageStandard"), Key::None},
-        {QStringLiteral("MessagePriority"), Key::None},
-        {QStringLiteral("MessageParameterID"), Key::None},
+        {QStringView(u"SignalLengthType"), Key::None},
+        {QStringView(u"SignalASCIIDesc"), Key::None},
+        {QStringView(u"SignalNumericSymbolicRes"), Key::None},
+        {QStringView(u"SignalUnicodeDesc"), Key::None},
+        {QStringView(u"SignalUserComment"), Key::None},
+        {QStringView(u"MessageBlockMessage"), Key::None},
+        {QStringView(u"MessageBlockLength"), Key::None},
+        {QStringView(u"MessageStandard"), Key::None},
+        {QStringView(u"MessagePriority"), Key::None},
+        {QStringView(u"MessageParameterID"), Key::None},
     };
-    const auto it = names.constFind(key.toString());
+    const auto it = names.constFind(key);
     if (it != names.constEnd())
         return *it;
     if (key.contains(u"SignalState"))
@@ -464,7 +459,7 @@ struct CUefImport::Parse {
                 if (!Fill())
                     return false;
                 framePhase = true;
-                StartPhase(1000, Tr("Parsing Frame Information..."));
+                StartPhase(1000, QCoreApplication::translate("CUefImport", "Parsing Frame Information..."));
             }
             break;
         }
@@ -669,7 +664,8 @@ int CUefImport::ParseFile(const QString &uefPath, const QString &)
 
     QFile file(uefPath);
     if (!file.open(QIODevice::ReadOnly)) {
-        MessageService::Show(Tr("Could not open the selected file. Database will not be generated."));
+        MessageService::Show(QCoreApplication::translate(
+            "CUefImport", "Could not open the selected file. Database will not be generated."));
         return 0;
     }
     const QByteArray bytes = file.readAll();
@@ -682,9 +678,9 @@ int CUefImport::ParseFile(const QString &uefPath, const QString &)
 
     Parse parse(*this);
     parse.length = bytes.size();
-    parse.StartPhase(1500, Tr("Parsing Signal Information..."));
+    parse.StartPhase(1500, QCoreApplication::translate("CUefImport", "Parsing Signal Information..."));
     if (m_pProgress != nullptr)
-        m_pProgress->SetCaption(Tr("UEF File Conversion..."));
+        m_pProgress->SetCaption(QCoreApplication::translate("CUefImport", "UEF File Conversion..."));
     bool firstContent = true;
     const QStringView all(text);
     qsizetype start = 0;
@@ -714,7 +710,8 @@ int CUefImport::ParseFile(const QString &uefPath, const QString &)
             if (firstContent) {
                 firstContent = false;
                 if (!content.contains(u"GeneratedOn")) {
-                    MessageService::Show(Tr("Invalid Uef file. Conversion process will be terminated."));
+                    MessageService::Show(QCoreApplication::translate(
+                        "CUefImport", "Invalid Uef file. Conversion process will be terminated."));
                     return refuse();
                 }
             }
@@ -731,7 +728,7 @@ int CUefImport::ParseFile(const QString &uefPath, const QString &)
     if (!parse.Fill())
         return refuse();
     if (m_pProgress != nullptr)
-        m_pProgress->SetStatus(Tr("Building Tavorlin database..."));
+        m_pProgress->SetStatus(QCoreApplication::translate("CUefImport", "Building Tavorlin database..."));
     return 1;
 }
 
@@ -741,8 +738,8 @@ int CUefImport::RunImport(const QString &targetPath)
         m_pProgress->SetRange(0, m_nStepCount - 1);
         m_pProgress->SetStep(1);
         m_pProgress->SetPos(0);
-        m_pProgress->SetCaption(Tr("UEF File Conversion..."));
-        m_pProgress->SetStatus(Tr("Building Tavorlin database..."));
+        m_pProgress->SetCaption(QCoreApplication::translate("CUefImport", "UEF File Conversion..."));
+        m_pProgress->SetStatus(QCoreApplication::translate("CUefImport", "Building Tavorlin database..."));
     }
     const qsizetype dot = targetPath.lastIndexOf(QLatin1Char('.'));
     const QString base = dot < 0 ? targetPath : targetPath.left(dot);

@@ -6,8 +6,10 @@
 //     dlg.bHex = hex ? 1 : 0;                  // its base; hexadecimal when the caller sets none
 //     // database mode only: dlg.nDbSlot = slot; COzmGlobalsMgr::GetInstance()->m_bAdvancedIdDisplay = 1;
 //     if (dlg.DoModal() == QDialog::Accepted)
-//         use(COzmGlobalsMgr::GetInstance()->m_strComposedId); // in the caller's base (or dlg.strFrameId)
+//         use(COzmGlobalsMgr::GetInstance()->m_strComposedId); // in the caller's base
 //
+// The GMLAN and J1939 composers leave the same text in dlg.strFrameId; the J1850 composer leaves there the text in
+// the base shown last.
 // On OK the composed identifier is in COzmGlobalsMgr::m_strComposedId in the base of the opening; Cancel returns
 // nothing and clears the database-mode flag (a caller that asked for database mode clears it after OK). Database
 // mode needs a slot 0 to 11 whose channel has a database; otherwise the composer runs in plain mode. The entry

@@ -3638,4 +3638,31 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <translation>Aktualisieren hat %1 Frame(s) entfernt: Kein konfigurierter Kanal führt ihr Protokoll.</translation>
         </message>
     </context>
+    <context>
+        <name>CUefImport</name>
+        <message>
+            <source>UEF File Conversion...</source>
+            <translation>UEF-Dateikonvertierung...</translation>
+        </message>
+        <message>
+            <source>Building Tavorlin database...</source>
+            <translation>Tavorlin-Datenbank wird erstellt...</translation>
+        </message>
+        <message>
+            <source>Parsing Frame Information...</source>
+            <translation>Frame-Informationen werden gelesen...</translation>
+        </message>
+        <message>
+            <source>Parsing Signal Information...</source>
+            <translation>Signalinformationen werden gelesen...</translation>
+        </message>
+        <message>
+            <source>Invalid Uef file. Conversion process will be terminated.</source>
+            <translation>Ungültige UEF-Datei. Die Konvertierung wird abgebrochen.</translation>
+        </message>
+        <message>
+            <source>Could not open the selected file. Database will not be generated.</source>
+            <translation>Die ausgewählte Datei konnte nicht geöffnet werden. Die Datenbank wird nicht erzeugt.</translation>
+        </message>
+    </context>
 </TS>

@@ -3638,4 +3638,31 @@ Tavorlin は Korvane に接続しようとしています。
             <translation>更新により %1 個のフレームを削除しました: そのプロトコルを扱う設定済みチャネルがありません。</translation>
         </message>
     </context>
+    <context>
+        <name>CUefImport</name>
+        <message>
+            <source>UEF File Conversion...</source>
+            <translation>UEF ファイル変換...</translation>
+        </message>
+        <message>
+            <source>Building Tavorlin database...</source>
+            <translation>Tavorlin データベースを作成しています...</translation>
+        </message>
+        <message>
+            <source>Parsing Frame Information...</source>
+            <translation>フレーム情報を解析しています...</translation>
+        </message>
+        <message>
+            <source>Parsing Signal Information...</source>
+            <translation>信号情報を解析しています...</translation>
+        </message>
+        <message>
+            <source>Invalid Uef file. Conversion process will be terminated.</source>
+            <translation>無効な UEF ファイルです。変換処理を終了します。</translation>
+        </message>
+        <message>
+            <source>Could not open the selected file. Database will not be generated.</source>
+            <translation>選択したファイルを開けませんでした。データベースは生成されません。</translation>
+        </message>
+    </context>
 </TS>

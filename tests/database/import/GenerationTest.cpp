@@ -388,3 +388,18 @@ TEST_F(GenerationTest, ATemplateThatCannotBeCopiedOrOpenedWritesNothing)
 }
 
 } // namespace
+
+namespace {
+
+uint32_t s_nBusySeen = 0;
+
+TEST_F(GenerationTest, TheImportIsBusyWhileItWritesAndNotAfter)
+{
+    CTavorlinAppDatabase::s_pfnCacheFrameIds = [] { s_nBusySeen = TheApp().m_bImportBusy; };
+    s_nBusySeen = 0;
+    ASSERT_EQ(Generate({Frame(0x100, "One", {Sig("A", kTypeAsc, 0, 0)})}), 1);
+    EXPECT_EQ(s_nBusySeen, 1u);
+    EXPECT_EQ(TheApp().m_bImportBusy.load(), 0u);
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 // devices and cancel.
 #include "app/TavorlinApp.h"
 #include "database/import/DbImporter.h"
+#include "database/import/ImportProgress.h"
 #include "database/import/UefImport.h"
 #include "framework/OzmGlobalsMgr.h"
 
@@ -110,6 +111,40 @@ TEST_F(UefConversionTest, EachSubnetBecomesItsOwnDatabaseInTheOrderOfTheFile)
     const qsizetype odd = text.indexOf("File Name     " + Db("A_B_C").toUtf8());
     EXPECT_TRUE(ls >= 0 && hs > ls && odd > hs) << text.toStdString();
     EXPECT_TRUE(m_uef.m_aMessages.empty()) << "the records are freed after the conversion";
+}
+
+class ShownProgress : public IImportProgress {
+public:
+    void SetRange(int, int) override {}
+    void SetStep(int) override {}
+    void SetPos(int) override {}
+    int Pos() const override { return 0; }
+    void StepIt() override { ++m_nSteps; }
+    void SetCaption(const QString &) override {}
+    void SetStatus(const QString &) override {}
+    bool HasWindow() const override { return true; }
+    void End(bool succeeded) override { m_nEnded = succeeded ? 1 : 2; }
+    int m_nSteps = 0;
+    int m_nEnded = 0;
+};
+
+TEST_F(UefConversionTest, TheChosenByteOrderHoldsForEverySubnetAndEndsWithTheLast)
+{
+    // Only the last generation of the run (nothing more to follow) ends the choice.
+    ShownProgress progress;
+    m_uef.m_pProgress = &progress;
+    UefText uef;
+    uef.Signal(1, "Speed", "UNM", 8, "SignalByteOrder = Motorola\n")
+        .Message(1, "HS", "100", "Engine", {{0, 1}}, "MessageFormat = CAN Standard\n")
+        .Message(2, "LS", "200", "Body", {{0, 1}}, "MessageFormat = CAN Standard\n")
+        .Line("DeviceName = Ecu\nRxSignalID = 1\nTxSignalMessage = 2");
+    ASSERT_EQ(Import(uef, "Motorola"), 1);
+    EXPECT_EQ(Query("HS", "SELECT Description FROM DataTypes WHERE DataTypeId = 10"), (Rows{{"Motorola"}}));
+    EXPECT_EQ(Query("LS", "SELECT Description FROM DataTypes WHERE DataTypeId = 10"), (Rows{{"Motorola"}}));
+    EXPECT_TRUE(g_strDbByteOrder.isEmpty());
+    EXPECT_EQ(progress.m_nEnded, 1) << "ended as succeeded";
+    // One step per frame and per device, on top of the parse's own steps.
+    EXPECT_GT(progress.m_nSteps, 3);
 }
 
 TEST_F(UefConversionTest, FunctionalRequestsAreWrittenIntoTheSubnetsDatabase)

@@ -255,6 +255,9 @@ TEST_F(UefParserTest, TextIsUtf8WhenTheWholeFileIsElseWindows1252)
     ASSERT_EQ(Parse(kHead + "SignalID = 1\nSignalLongName = Drehzahl \xC3\xBC\n"), 1);
     EXPECT_TRUE(m_uef.m_bUtf8);
     EXPECT_EQ(m_uef.m_aSignals[0].szLongName, QString::fromUtf8("Drehzahl \xC3\xBC"));
+    // A byte-order mark is not part of the first line.
+    ASSERT_EQ(Parse("\xEF\xBB\xBF// exported\n" + kHead + "SignalID = 1\n"), 1);
+    EXPECT_TRUE(m_uef.m_bUtf8);
     ASSERT_EQ(Parse(kHead + "SignalID = 1\nSignalLongName = Drehzahl \xFC \x80\n"), 1);
     EXPECT_FALSE(m_uef.m_bUtf8);
     EXPECT_EQ(m_uef.m_aSignals[0].szLongName, QString::fromUtf8("Drehzahl \xC3\xBC \xE2\x82\xAC"));
