@@ -352,3 +352,22 @@ TEST_F(FliterConfigOkTest, ResponderEditOpensFromTheLinesIdentifierStates)
         d.OnCancel();
     }
 }
+
+TEST_F(FliterConfigOkTest, DoModalEndsWithOkForTheResponder)
+{
+    CFliterConfig d;
+    ResponderMode(false, 2);
+    d.m_nChannel = 0;
+    QMetaObject::invokeMethod(
+        &d,
+        [&d] {
+            d.m_edtId->setText(QStringLiteral("7E8"));
+            d.m_btnOK->click();
+        },
+        Qt::QueuedConnection);
+    EXPECT_EQ(d.DoModal(), CFliterConfig::IDOK);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.m_strFrameId, QStringLiteral("7E8"));
+    EXPECT_EQ(responder->m_pList->rowCount(), 3); // OK fills the new line, it does not remove it
+    EXPECT_EQ(responder->m_pList->item(2, 9)->text(), QString(18, u'2') + QStringLiteral("11111101000"));
+}
