@@ -2,7 +2,7 @@
 // with the receive filter table open, responder add and edit with the frame responder open): the opening, the
 // loading of a stored row, the bit buttons and the texts in both directions, the four views, Show Data, Clear
 // Fields, the frame box, Cancel and help.
-#include "filters/ui/FliterConfig.h"
+#include "FliterConfigFixture.h"
 
 #include "../harness/TestMain.h"
 #include "app/AppCoreGlobals.h"
@@ -29,124 +29,8 @@
 #include <random>
 
 using namespace filters;
+using namespace fltcfg_test;
 using testing_support::Messages;
-
-namespace {
-
-// Channel i + 1: its card. Channel 6 is the digital input-output card, channel 12 is not configured.
-const char *const kCards[12] = {"VX-CAN-SJA1000", "VX-HBCC", "VX-DLC",        "VX-LIN-08", "VX-LIN-02", "VX_IO_DIG-PIC",
-                                "VX-DCX",         "LIN",     "Dual Wire CAN", "VN-BDLC",   "CAN-FD",    "VX-CAN-82527"};
-
-class FliterConfigTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        CTavorlinApp &app = TheApp();
-        for (int i = 0; i < 12; ++i) {
-            app.m_astrCardTypeName[i] = QString::fromLatin1(kCards[i]);
-            g_astrChannelNames[i] = QStringLiteral("CH%1").arg(i + 1);
-        }
-        app.m_nChannelMask = 0x7FF; // channel 12 is not configured
-        COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
-        store->m_anVpwmHeaderMode[2] = 1; // CH3: one-byte header
-        store->m_anDcxHeaderMode[6] = 3;  // CH7: three-byte header
-        store->m_anVpwmHeaderMode[9] = 2; // CH10: no protocol
-        table = std::make_unique<CRxFrmFltTable>();
-        responder = std::make_unique<CFrResp>();
-    }
-    void TearDown() override
-    {
-        g_pFilterTableDlg = nullptr;
-        g_pFrameResponderDlg = nullptr;
-    }
-
-    void FilterMode(bool edit)
-    {
-        g_pFilterTableDlg = table.get();
-        g_bFilterTableOpen = 1;
-        table->m_bEditingRow = edit ? 1 : 0;
-    }
-    // The responder's list with three lines numbered 1 to 3; row is the line handed to the dialog.
-    void ResponderMode(bool edit, int row)
-    {
-        QVector<frresp::Row> rows;
-        for (int r = 0; r < 3; ++r) {
-            frresp::Row line;
-            for (int c = 0; c < frresp::kColumns; ++c)
-                line << (c == 0 ? QString::number(r + 1) : QStringLiteral("c%1").arg(c));
-            rows << line;
-        }
-        responder->SetRows(rows);
-        g_pFrameResponderDlg = responder.get();
-        g_bFrameResponderDlgOpen = 1;
-        g_bFrRespEditExisting = edit ? 1 : 0;
-        g_strFrRespEditMode = edit ? QStringLiteral("Edit") : QStringLiteral("Add");
-        g_nFrRespEditRow = row;
-    }
-    // Filter add on channel index ch, opened and shown.
-    void OpenFilterAdd(CFliterConfig &d, int ch, int rows = 0)
-    {
-        FilterMode(false);
-        d.m_nChannel = ch;
-        d.m_nFilterChannel = ch;
-        d.m_nRowCount = rows;
-        d.m_strChannelName = g_astrChannelNames[ch];
-        d.m_strFilterNo = QStringLiteral("1");
-        ASSERT_TRUE(d.OnInitDialog());
-        d.show();
-    }
-    void SelectProtocol(CFliterConfig &d, const char *name)
-    {
-        d.m_cboProtocol->setCurrentIndex(d.m_cboProtocol->findText(QLatin1String(name)));
-        d.OnSelchangeProtocol();
-    }
-
-    std::unique_ptr<CRxFrmFltTable> table;
-    std::unique_ptr<CFrResp> responder;
-};
-
-QStringList Items(const QComboBox *c)
-{
-    QStringList out;
-    for (int i = 0; i < c->count(); ++i)
-        out << c->itemText(i);
-    return out;
-}
-
-// Identifier states of bits w-1 down to 0, most significant first.
-QString IdBits(const CFliterConfig &d, int w)
-{
-    QString out;
-    for (int i = w - 1; i >= 0; --i)
-        out += QChar(u'0' + d.m_aIdBitLeds[i]->m_nState);
-    return out;
-}
-
-QString ByteStates(const CFliterConfig &d, int k)
-{
-    QString out;
-    for (int j = 0; j < 8; ++j)
-        out += QChar(u'0' + d.m_aDataBitLeds[8 * k + j]->m_nState);
-    return out;
-}
-
-void SetIdBitsMsbFirst(CFliterConfig &d, const char *bits)
-{
-    const int n = int(strlen(bits));
-    IdStates s = d.IdStatesNow();
-    for (int i = 0; i < n; ++i)
-        s[size_t(n - 1 - i)] = uint8_t(bits[i] - '0');
-    d.ApplyIdStates(s);
-}
-
-void Type(QLineEdit *e, const char *text)
-{
-    e->selectAll();
-    QTest::keyClick(e, Qt::Key_Backspace);
-    QTest::keyClicks(e, QString::fromLatin1(text));
-}
-
-} // namespace
 
 TEST_F(FliterConfigTest, ProtocolsOfEachCardAtOpening)
 {
@@ -756,4 +640,32 @@ TEST_F(FliterConfigTest, RandomPatternsSurviveEveryViewAndBase)
         }
         d.OnCancel();
     }
+}
+
+TEST_F(FliterConfigTest, TheNameTakesTwentyFiveTypedCharactersAndAStoredLongerNameWhole)
+{
+    {
+        CFliterConfig d;
+        OpenFilterAdd(d, 0);
+        d.m_edtFilterName->clear();
+        QTest::keyClicks(d.m_edtFilterName, QString(30, u'n'));
+        EXPECT_EQ(d.m_edtFilterName->text(), QString(25, u'n'));
+        d.OnCancel();
+    }
+    FilterMode(true);
+    CFliterConfig d;
+    d.m_nChannel = 0;
+    d.m_strChannelName = QStringLiteral("CH1");
+    d.m_strProtocol = QStringLiteral("CAN - STD");
+    d.m_strFrameId = QStringLiteral("123");
+    d.m_strFilterName = QString(30, u'a');
+    ASSERT_TRUE(d.OnInitDialog());
+    d.show();
+    EXPECT_EQ(d.m_edtFilterName->text(), QString(30, u'a')); // nothing of a stored name is lost
+    d.m_edtFilterName->end(false);
+    QTest::keyClicks(d.m_edtFilterName, QStringLiteral("b"));
+    EXPECT_EQ(d.m_edtFilterName->text(), QString(30, u'a'));
+    QTest::keyClick(d.m_edtFilterName, Qt::Key_Backspace);
+    EXPECT_EQ(d.m_edtFilterName->text(), QString(29, u'a'));
+    d.OnCancel();
 }

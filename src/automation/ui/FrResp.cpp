@@ -31,6 +31,8 @@ QString g_strFrRespEditMode;
 uint32_t g_bFrRespEditExisting = 0;
 uint32_t g_nFrRespEditLevel = 0;
 CFrResp *g_pFrameResponderDlg = nullptr;
+uint32_t g_nResponderPatternMode = 0;
+QString g_strResponderNibbleStates;
 int g_anFrRespColumnWidth[frresp::kColumns] = {};
 uint32_t g_bFrRespWidthsSaved = 0;
 
@@ -58,6 +60,8 @@ void ResetFrRespGlobals()
     g_bFrRespEditExisting = 0;
     g_nFrRespEditLevel = 0;
     g_pFrameResponderDlg = nullptr;
+    g_nResponderPatternMode = 0;
+    g_strResponderNibbleStates.clear();
     for (int &w : g_anFrRespColumnWidth)
         w = 0;
     g_bFrRespWidthsSaved = 0;

@@ -23,6 +23,10 @@ extern uint32_t g_bFrRespEditExisting;
 extern uint32_t g_nFrRespEditLevel;
 // The open frame responder dialog (null while none is open).
 extern CFrResp *g_pFrameResponderDlg;
+// Written by the filter configuration's OK for the line it edited: its pattern level (0 nibble, 1 bit) and, at
+// the nibble level, the 81 data digits it put into the line's column 11.
+extern uint32_t g_nResponderPatternMode;
+extern QString g_strResponderNibbleStates;
 extern int g_anFrRespColumnWidth[frresp::kColumns];
 extern uint32_t g_bFrRespWidthsSaved;
 

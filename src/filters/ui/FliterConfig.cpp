@@ -53,13 +53,20 @@ public:
     int m_nLimit = 32767;
 };
 
-class CLimitedFilterEdit : public CFilterEdit {
+class ITypingLimited {
 public:
-    explicit CLimitedFilterEdit(QWidget *parent) : CFilterEdit(parent), m_pLimit(new TypingLimit(this))
+    virtual ~ITypingLimited() = default;
+    virtual void SetLimit(int characters) = 0;
+};
+
+template <class Edit>
+class LimitedEdit : public Edit, public ITypingLimited {
+public:
+    explicit LimitedEdit(QWidget *parent) : Edit(parent), m_pLimit(new TypingLimit(this))
     {
-        setValidator(m_pLimit);
+        this->setValidator(m_pLimit);
     }
-    TypingLimit *m_pLimit;
+    void SetLimit(int characters) override { m_pLimit->m_nLimit = characters; }
 
 protected:
     void keyPressEvent(QKeyEvent *e) override
@@ -67,13 +74,17 @@ protected:
         const QString typed = e->text();
         const bool printable = !typed.isEmpty() && typed.at(0).isPrint() &&
                                (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
-        if (printable && text().size() - selectedText().size() >= m_pLimit->m_nLimit) {
+        if (printable && this->text().size() - this->selectedText().size() >= m_pLimit->m_nLimit) {
             e->accept();
             return;
         }
-        CFilterEdit::keyPressEvent(e);
+        Edit::keyPressEvent(e);
     }
+
+private:
+    TypingLimit *m_pLimit;
 };
+using CLimitedFilterEdit = LimitedEdit<CFilterEdit>;
 
 QGroupBox *Group(const QString &title, QWidget *parent, QWidget *content)
 {
@@ -110,7 +121,7 @@ void CFliterConfig::BuildControls()
     m_edtFilterNo->setFixedWidth(40);
     m_grpFilterNo = Group(Tr("Filter No "), this, m_edtFilterNo);
     top->addWidget(m_grpFilterNo);
-    m_edtFilterName = new QLineEdit(this);
+    m_edtFilterName = new LimitedEdit<QLineEdit>(this);
     m_grpFilterName = Group(Tr("Filter Name"), this, m_edtFilterName);
     top->addWidget(m_grpFilterName, 1);
     m_cboProtocol = new QComboBox(this);
@@ -241,18 +252,19 @@ void CFliterConfig::BuildControls()
     m_aDataBitLeds[filters::kDataButtons]->hide(); // the 81st state has no button
     outer->addWidget(m_pDataArea);
 
-    m_edtFilterName->setValidator(new TypingLimit(m_edtFilterName));
-
     connect(m_btnShowData, &QPushButton::clicked, this, [this] { OnShowData(); });
     connect(m_rdoBit, &QRadioButton::clicked, this, [this] { OnBit(); });
     connect(m_rdoNibble, &QRadioButton::clicked, this, [this] { OnNibble(); });
     connect(m_rdoDec, &QRadioButton::clicked, this, [this] { OnDec(); });
     connect(m_rdoHex, &QRadioButton::clicked, this, [this] { OnHex(); });
     connect(m_btnClearFields, &QPushButton::clicked, this, [this] { OnClearFields(); });
+    connect(m_btnOK, &QPushButton::clicked, this, [this] { OnOK(); });
     connect(m_btnCancel, &QPushButton::clicked, this, [this] { OnCancel(); });
+    connect(m_btnAdvanced, &QPushButton::clicked, this, [this] { OnAdvanced(); });
     connect(m_cboFrame, qOverload<int>(&QComboBox::activated), this, [this](int) { OnSelchangeFrame(); });
     connect(m_cboFrame->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &) { OnEditupdateFrame(); });
     connect(m_cboProtocol, qOverload<int>(&QComboBox::activated), this, [this](int) { OnSelchangeProtocol(); });
+    connect(m_cboChannel, qOverload<int>(&QComboBox::activated), this, [this](int) { OnSelchangeChannel(); });
     connect(m_edtId, &QLineEdit::textChanged, this, [this](const QString &) { OnChangeIdEdit(); });
     for (int i = 0; i < 2 * filters::kDataBytes; ++i) {
         connect(m_aNibbleViewEdits[i], &QLineEdit::textChanged, this,
@@ -267,10 +279,8 @@ void CFliterConfig::BuildControls()
 
 void CFliterConfig::SetTypingLimit(QLineEdit *edit, int characters)
 {
-    if (auto *limited = dynamic_cast<CLimitedFilterEdit *>(edit))
-        limited->m_pLimit->m_nLimit = characters;
-    else if (auto *limit = dynamic_cast<TypingLimit *>(const_cast<QValidator *>(edit->validator())))
-        limit->m_nLimit = characters;
+    if (auto *limited = dynamic_cast<ITypingLimited *>(edit))
+        limited->SetLimit(characters);
 }
 
 void CFliterConfig::RunChangeHandler(QLineEdit *edit)

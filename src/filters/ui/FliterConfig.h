@@ -24,10 +24,6 @@ class CLEDButton;
 class CNotifyEdit;
 class CRxFrmFltTable;
 
-// The receive filter table while it runs (null otherwise): the filter configuration dialog reads its editing
-// flag to tell an edit from an add.
-// The open Filter Table dialog (owned and set by the table itself).
-extern CRxFrmFltTable *g_pFilterTableDlg;
 // 1 while the filter configuration's data area is expanded; every construction of the dialog clears it.
 extern uint8_t g_bDataAreaShown;
 
@@ -48,8 +44,14 @@ public:
     int DoModal();
     // The opening; false when it has already ended the dialog.
     bool OnInitDialog() override;
+    void OnOK();
     void OnCancel();
     void reject() override; // Escape and the close box cancel
+    // 1 when the name and the identifier pass, else 0 after the message of the first failed check.
+    int ValidateEntries();
+    void ComposeIdTexts();
+    // Nibble or bit level: the same texts, with nothing selected the bit level leaves them empty.
+    void ComposeDataTexts(bool bitLevel);
     // The result the dialog ended with (0 while it runs).
     int Result() const { return m_nModalResult; }
 
@@ -64,6 +66,12 @@ public:
     void OnEditupdateFrame();
     bool OnHelpInfo();
     void OnSelchangeProtocol();
+    void OnSelchangeChannel();
+    // Names the database of the channel chosen in the channel box in the title: 1 when a path is shown.
+    int ShowDatabaseInTitle(int channel);
+    // Opens the composer of the protocol with the identifier text and its base; OK's result becomes the text.
+    void OnAdvanced();
+    static uint32_t ComputeLinProtectedId(uint32_t id);
 
     // ---- The pattern editor
     bool IsHexMode() const override { return m_bHexMode != 0; }
@@ -185,6 +193,10 @@ private:
     void ShowStoredLevel(bool nibble);
     // After each change of the identifier edit: the LIN protected identifier and the composer button.
     void UpdateIdExtras();
+    // The position of the channel box's text among the channel names (-1: none, or no channel chosen).
+    int PickerChannelIndex() const;
+    void FillProtocols(int channel);
+    void FillFrameList();
     void EndDialog(int result);
     void BuildControls();
 

@@ -56,11 +56,7 @@ bool CFliterConfig::OnInitDialog()
 
     SetTypingLimit(m_edtFilterName, kFilterNameLength);
 
-    m_cboProtocol->clear();
-    if (channel >= 0)
-        m_cboProtocol->addItems(FilterConfigProtocols(
-            app.m_astrCardTypeName[channel], store->m_anVpwmHeaderMode[channel], store->m_anDcxHeaderMode[channel]));
-    m_cboProtocol->setCurrentIndex(m_cboProtocol->count() > 0 ? 0 : -1);
+    FillProtocols(channel);
 
     m_ledLegendRed->SetColors(framework::kLedRed, framework::kLedRed);
     m_ledLegendYellow->SetColors(framework::kLedYellow, framework::kLedYellow);
@@ -91,6 +87,8 @@ bool CFliterConfig::OnInitDialog()
         const int found = channel >= 0 ? FindChannelEntry(ItemsOf(m_cboChannel), g_astrChannelNames[channel]) : -1;
         m_cboChannel->setCurrentIndex(found >= 0 ? found : (m_cboChannel->count() > 0 ? 0 : -1));
     }
+
+    ShowDatabaseInTitle(responder ? m_nChannel : m_nFilterChannel);
 
     m_bDataShown = 0;
     m_bCancelled = 0;
