@@ -1,9 +1,12 @@
 #include "database/import/DbcImporter.h"
 
+#include "database/import/DbImporter.h"
 #include "database/import/DbcText.h"
+#include "database/import/ImportProgress.h"
 #include "database/import/VectorCancelCheck.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/MessageService.h"
+#include "platform/ResString.h"
 
 #include <QFile>
 
@@ -153,6 +156,13 @@ int CDbcImporter::Parse(QByteArrayView text)
     }
 
     // Pass 3: frames, signals, comments, value tables and signal types.
+    if (m_pProgress) {
+        m_pProgress->SetRange(0, iFrameCount);
+        m_pProgress->SetStep(1);
+        m_pProgress->SetPos(0);
+        m_pProgress->SetCaption(platform::ResString(63846));
+        m_pProgress->SetStatus(platform::ResString(25));
+    }
     reader.Rewind();
     while (reader.Next(&line)) {
         line = Trim(line);
@@ -174,6 +184,8 @@ int CDbcImporter::Parse(QByteArrayView text)
             if (bFrameAccepted) {
                 AppendFrame(new VectorFrameNode);
                 ParseFrameLine(line);
+                if (m_pProgress)
+                    m_pProgress->StepIt();
             } else {
                 RecordInvalidFrameLine(line, 1);
             }
@@ -339,4 +351,26 @@ void CDbcImporter::RecordInvalidFrameLine(QByteArrayView line, int kind)
     while (*link)
         link = &(*link)->pNext;
     *link = signal;
+}
+
+int CDbcImporter::RunImport(const QString &dbPath)
+{
+    CDbImporter importer;
+    if (m_pProgress) {
+        m_pProgress->SetRange(0, iStepCount - 1);
+        m_pProgress->SetStep(1);
+        m_pProgress->SetPos(0);
+        m_pProgress->SetCaption(platform::ResString(63846));
+        m_pProgress->SetStatus(platform::ResString(24));
+    }
+    importer.m_pProgress = m_pProgress;
+    importer.m_bLogUtf8 = m_utf8;
+    for (const VectorFrameNode *f = pInvalidFrameHead; f; f = f->pNext)
+        importer.m_aInvalidIdFrames.push_back(ToImportErrorFrame(f));
+    const int result = importer.ConvertVectorDatabase(dbPath, pFrameHead, pModeFrameHead);
+    if (m_pProgress && m_pProgress->HasWindow()) {
+        m_pProgress->End(result != 0);
+    }
+    FreeFrames();
+    return result;
 }

@@ -20,6 +20,8 @@
 
 #include <cstdint>
 
+class IImportProgress;
+
 class CDbcImporter {
 public:
     CDbcImporter();
@@ -33,6 +35,13 @@ public:
     int ParseBytes(const QByteArray &bytes, const QString &path);
     // The default data type of every signal that has none yet.
     void AssignDefaultDataTypes();
+    // Converts the model into a new database at dbPath and frees it; the outcome ends the progress dialog and
+    // is returned (1 written, 0 failed or cancelled).
+    int RunImport(const QString &dbPath);
+    // The source was read as UTF-8 (else as Windows-1252).
+    bool SourceIsUtf8() const { return m_utf8; }
+    // The progress dialog of the import steps (none: no progress shown).
+    IImportProgress *m_pProgress = nullptr;
     // Frees the frame list, the skipped-signal list and the invalid-frame list.
     void FreeFrames();
 

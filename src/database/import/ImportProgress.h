@@ -15,4 +15,6 @@ public:
     virtual void SetStatus(const QString &status) = 0;
     // True while the dialog is shown.
     virtual bool HasWindow() const = 0;
+    // Ends the dialog as succeeded or failed.
+    virtual void End(bool succeeded) = 0;
 };

@@ -763,6 +763,30 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Could not open the selected file</source>
+            <translation>Die ausgewählte Datei konnte nicht geöffnet werden</translation>
+        </message>
+        <message>
+            <source>Vector Database File Conversion...</source>
+            <translation>Konvertierung der Vector-Datenbankdatei...</translation>
+        </message>
+        <message>
+            <source>Could not open the selected file.</source>
+            <translation>Die ausgewählte Datei konnte nicht geöffnet werden.</translation>
+        </message>
+        <message>
+            <source>Invalid Vector Database file. Conversion process will be terminated.</source>
+            <translation>Ungültige Vector-Datenbankdatei. Die Konvertierung wird abgebrochen.</translation>
+        </message>
+        <message>
+            <source>Parsing Vector Database File...</source>
+            <translation>Vector-Datenbankdatei wird gelesen...</translation>
+        </message>
+        <message>
+            <source>Building Tavorlin database...</source>
+            <translation>Tavorlin-Datenbank wird erstellt...</translation>
+        </message>
+        <message>
             <source>Do you want to terminate?</source>
             <translation>Möchten Sie abbrechen?</translation>
         </message>

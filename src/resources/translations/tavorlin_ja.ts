@@ -763,6 +763,30 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Could not open the selected file</source>
+            <translation>選択したファイルを開けませんでした</translation>
+        </message>
+        <message>
+            <source>Vector Database File Conversion...</source>
+            <translation>Vector データベース ファイルの変換...</translation>
+        </message>
+        <message>
+            <source>Could not open the selected file.</source>
+            <translation>選択したファイルを開けませんでした。</translation>
+        </message>
+        <message>
+            <source>Invalid Vector Database file. Conversion process will be terminated.</source>
+            <translation>無効な Vector データベース ファイルです。変換処理を終了します。</translation>
+        </message>
+        <message>
+            <source>Parsing Vector Database File...</source>
+            <translation>Vector データベース ファイルを解析しています...</translation>
+        </message>
+        <message>
+            <source>Building Tavorlin database...</source>
+            <translation>Tavorlin データベースを作成しています...</translation>
+        </message>
+        <message>
             <source>Do you want to terminate?</source>
             <translation>終了しますか?</translation>
         </message>
