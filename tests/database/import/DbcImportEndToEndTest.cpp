@@ -7,6 +7,7 @@
 #include "database/SlotDatabaseCheck.h"
 #include "database/import/DbcImporter.h"
 #include "database/import/VectorHeadlessImport.h"
+#include "database/import/VectorTxtImporter.h"
 #include "framework/OzmGlobalsMgr.h"
 
 #include "ImportDbReader.h"
@@ -130,6 +131,41 @@ TEST_F(DbcImportEndToEndTest, MotorolaBackwardChosenForAMotorolaFile)
                                   "WHERE p.ParameterName IN ('Temperature_1F0_01', 'AverageRadius_1F0_02') "
                                   "ORDER BY p.ParamId"),
               (Rows{{"0.01", "250", "229.52", "270.47", "1"}, {"0.1", "0", "0", "5", "0"}}));
+    ExpectAssociable("Motorola");
+}
+
+TEST_F(DbcImportEndToEndTest, TextReportWithMotorolaPlacementAndSkippedSignals)
+{
+    const QByteArray report = "2 Messages\n"
+                              "Door\nStandard Id: 421\nByte count: 8\n3 Signals\n"
+                              "  Speed (Standard signal)\n  c\n  Start bit: 12 Bit count: 4 Format: MOTOROLA unsigned\n"
+                              "  Factor: 0.5 Offset: 0 Units: km/h Minimum: 0 Maximum: 100\n  Values::\n"
+                              "  Gear (Mode signal)\n  c\n  Start bit: 0 Bit count: 2 Format: MOTOROLA unsigned\n"
+                              "  Factor: 1 Offset: 0 Units: Minimum: 0 Maximum: 3\n  Values::\n"
+                              "  Open (Standard signal)\n  c\n  Start bit: 0 Bit count: 1 Format: INTEL unsigned\n"
+                              "  Factor: 1 Offset: 0 Units: Minimum: 0 Maximum: 1\n  Values::\n  0 = shut\n  1 = open\n"
+                              "Body\nStandard Id: 422\n"
+                              "Environment variables\n";
+    CVectorTxtImporter txt;
+    ASSERT_EQ(txt.ParseBytes(report, QStringLiteral("report.txt")), 1);
+    EXPECT_EQ(PresetImportByteOrder(), "Intel"); // mixed byte orders
+    g_strDbByteOrder = QStringLiteral("Motorola");
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    store->m_bErrorLogEnabled = 1;
+    store->m_strErrorLogPath = m_dir.filePath(QStringLiteral("import.log"));
+    ASSERT_EQ(txt.RunImport(m_target), 1);
+    EXPECT_EQ(txt.pFrameHead, nullptr);
+    EXPECT_EQ(QueryRows(m_target, "SELECT MsgId, MsgName, Acronym, DataCount FROM CommandId ORDER BY MsgId"),
+              (Rows{{"421", "Door_1A5", "Door_1A5", "8"}, {"422", "Body_1A6", "Body_1A6", "0"}}));
+    // Speed: q = the table entry at 64 - 12 - 4 = 55; the INTEL signal is refused, the mode signal skipped.
+    EXPECT_EQ(QueryRows(m_target, "SELECT p.ParameterName, p.ParameterAcronym, p.DataTypeId, d.StartByte, "
+                                  "d.StartBit FROM Parameters p JOIN ParameterMapDetails d ON d.ParamId = p.ParamId"),
+              (Rows{{"Speed_1A5_01", "00001", "8", "6", "0"}}));
+    QFile log(store->m_strErrorLogPath);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    EXPECT_TRUE(text.contains("Gear")) << text.constData();
+    EXPECT_TRUE(text.contains("Open")) << text.constData();
     ExpectAssociable("Motorola");
 }
 
