@@ -112,7 +112,7 @@ private:
     void ParseValueDescriptions(QByteArrayView line);
     void ReadSignalTypeAttribute(QByteArrayView line);
     VectorFrameNode *FindFrame(uint32_t id) const;
-    VectorSignalNode *FindPlainSignal(VectorFrameNode *frame, const QString &acronym) const;
+    VectorSignalNode *FindPlainSignal(VectorFrameNode *frame, const QString &acronym);
     static VectorModeGroup *FindModeGroup(VectorModeGroup *groups, uint32_t value);
     void AppendFrame(VectorFrameNode *frame);
 
@@ -137,7 +137,11 @@ private:
     VectorFrameNode *m_pCurInvalidFrame = nullptr;
     QHash<uint32_t, VectorFrameNode *> m_firstFrameById;
     QHash<uint32_t, VectorFrameNode *> m_invalidById;
-    QHash<VectorFrameNode *, QHash<QString, VectorSignalNode *>> m_plainSignalsByName;
+    struct PlainSignalIndex {
+        QHash<QString, VectorSignalNode *> byName;
+        VectorSignalNode *last = nullptr; // the last signal the index holds
+    };
+    QHash<VectorFrameNode *, PlainSignalIndex> m_plainSignalsByName;
     QHash<uint32_t, uint8_t> m_priorities;
     QHash<uint32_t, QString> m_transmitters;
     QHash<uint32_t, uint32_t> m_sendTypes;
