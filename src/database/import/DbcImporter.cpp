@@ -237,7 +237,7 @@ int CDbcImporter::Parse(QByteArrayView text)
                     ParseMultiplexedSignalLine(line);
                 }
             }
-        } else if (ClassifyLine(line) == "BA_ \"SignalType\" SG_") {
+        } else if (IsAttributeLine(line) && ClassifyLine(line) == "BA_ \"SignalType\" SG_") {
             ReadSignalTypeAttribute(line);
         }
         if (cancelled()) {
