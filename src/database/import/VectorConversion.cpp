@@ -21,7 +21,8 @@ constexpr qsizetype kCut = 50;
 void SetLimits(ImportSignalNode &s, const VectorSignalNode &v)
 {
     const double f = v.dFactor, o = v.dOffset, min = v.dMinimum, max = v.dMaximum;
-    const int length = v.iLength;
+    // Beyond these lengths the powers are infinite or zero anyway; the bound keeps length - 1 in range.
+    const int length = std::clamp(v.iLength, -4096, 4096);
     if (v.iDataType == kTypeSnm) {
         const double half = std::ldexp(1.0, length - 1);
         const double low = -half * f + o;
@@ -139,7 +140,9 @@ bool Place(const CDbImporter &im, const VectorSignalNode &v, int32_t dataCount, 
     const int length = v.iLength;
     const bool dbc = COzmGlobalsMgr::GetInstance()->m_bDbcImport != 0;
     if (g_strDbByteOrder == QLatin1String("DU-Vavezar")) {
-        const int q = dbc ? p : im.GmMonarchStartBit(p, length);
+        // A length outside -64..128 places no signal inside the 64-bit table (and keeps the arithmetic in range).
+        const bool inTable = length >= -64 && length <= 128;
+        const int q = dbc ? p : (inTable ? im.GmMonarchStartBit(p, length) : -1);
         if (q < 0)
             return false;
         *byte = q / 8;

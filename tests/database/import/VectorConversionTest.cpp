@@ -11,6 +11,8 @@
 
 #include <QTemporaryDir>
 
+#include <climits>
+
 #include <gtest/gtest.h>
 
 using import_test::QueryRows;
@@ -91,6 +93,10 @@ TEST_F(VectorConversionTest, PlacementByImportKindAndByteOrder)
         {false, "Motorola", "MOTOROLA", 0, 8, 9, false, 0, 0}, // outside the 64-entry table: skipped
         {true, "Motorola", "MOTOROLA", -1, 8, 8, false, 0, 0}, // start bit never read
         {true, "Intel", "INTEL", -1, 8, 8, false, 0, 0},
+        // Lengths the arithmetic must survive.
+        {false, "DU-Vavezar", "MOTOROLA", 7, INT_MIN, 8, false, 0, 0},
+        {false, "DU-Vavezar", "MOTOROLA", 7, INT_MAX, 8, false, 0, 0},
+        {false, "Motorola", "MOTOROLA", 7, INT_MIN, 8, false, 0, 0},
     };
     for (const PlaceCase &c : cases) {
         const bool placed = Convert(Sig("S", c.start, c.length, c.signalOrder), c.dbc, c.dbOrder, c.dataCount);
@@ -119,6 +125,8 @@ TEST_F(VectorConversionTest, LimitsAndDefaultValue)
         {kTypeUnm, 8, 1, -40, -40, 215, -40, 215, 87.5},
         {kTypeUnm, 8, 1, -40, -100, 100, -40, 100, 30},
         {kTypeEnm, 4, 1, 0, -5, 20, 0, 15, 7.5},
+        {kTypeSnm, INT_MIN, 1, 0, -5, 20, 0, -1, -0.5},
+        {kTypeUnm, INT_MAX, 1, 0, 0, 20, 0, 20, 10},
     };
     for (const LimitCase &c : cases) {
         VectorSignalNode *s = Sig("S", 0, c.length, "INTEL", c.type);
