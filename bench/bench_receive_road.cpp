@@ -1,7 +1,8 @@
 // The receive road: encoded device data messages of twelve interleaved CAN channels (11- and 29-bit identifiers,
-// eight data bytes) handed to CVXKorvane's receive entry in 8 KB reads, with the software filter on (ten
-// entries) and monitoring online, into the frame store. Budget: 3,000,000 frames/s and no allocation per frame
-// (a counting operator new below counts every allocation made while the road runs).
+// eight data bytes) handed to CVXKorvane's receive entry in 8 KB reads, with the software filter on and monitoring
+// online, into the frame store. Budgets: ten entries 3,000,000 frames/s, a full filter table (50 rows on every
+// channel) 1,000,000 frames/s, and no allocation per frame (a counting operator new below counts every
+// allocation made while the road runs).
 #include "BenchSupport.h"
 
 #include "app/DeviceAndChannelState.h"
@@ -109,17 +110,26 @@ std::vector<uint8_t> MakeStream(uint32_t frames)
     return stream;
 }
 
-RxFilterNode *FilterEntry(int channel, const char *protocol, const char *id, const char *mask)
+// One Block entry kept in the list as the filter table's compile keeps it.
+void AddBlockEntry(int channel, const char *protocol, const char *id, const char *mask, const char *data,
+                   const char *dataMask)
 {
-    auto *n = new RxFilterNode;
+    RxFilterNode *n = g_pRxFilterTail;
     n->m_strType = QStringLiteral("Block");
     n->m_strProtocol = QString::fromLatin1(protocol);
     n->m_strFrameData = QString::fromLatin1(id);
     n->m_strMsgMsk = QString::fromLatin1(mask);
-    n->m_strDataStr = QStringLiteral("AA 00 00 00 00 00 00 00");
-    n->m_strDataMsk = QStringLiteral("FF 00 00 00 00 00 00 00");
+    n->m_strDataStr = QString::fromLatin1(data);
+    n->m_strDataMsk = QString::fromLatin1(dataMask);
     n->m_nChannel = channel;
-    return n;
+    AppendRxFilterSpare();
+}
+
+void FilterOn()
+{
+    g_uRxFilterChannelMask = 0xFFF;
+    g_bFilterOn = 1;
+    g_bStoreFilteredOnly = 1;
 }
 
 // Ten Block entries that the frames of channels 1 to 5 are tested against and that none of them matches, so
@@ -127,17 +137,26 @@ RxFilterNode *FilterEntry(int channel, const char *protocol, const char *id, con
 void InstallFilter()
 {
     FreeRxFilterList();
-    RxFilterNode **tail = &g_pRxFilterHead;
+    StartRxFilterList();
     for (int c = 0; c < 5; ++c) {
-        *tail = FilterEntry(c, "CAN - STD", "7FF", "7FF");
-        tail = &(*tail)->m_pNext;
-        *tail = FilterEntry(c, "CAN - EXT", "1FFFFFFF", "1FFFFFFF");
-        tail = &(*tail)->m_pNext;
+        AddBlockEntry(c, "CAN - STD", "7FF", "7FF", "AA 00 00 00 00 00 00 00", "FF 00 00 00 00 00 00 00");
+        AddBlockEntry(c, "CAN - EXT", "1FFFFFFF", "1FFFFFFF", "AA 00 00 00 00 00 00 00", "FF 00 00 00 00 00 00 00");
     }
-    *tail = new RxFilterNode; // the spare node that ends the list
-    g_uRxFilterChannelMask = 0xFFF;
-    g_bFilterOn = 1;
-    g_bStoreFilteredOnly = 1;
+    FilterOn();
+}
+
+// Fifty active rows on every channel (600 in the table), half of them for each identifier format, that none of
+// the frames matches (the data pattern fails only on the last byte compared): every frame walks the rows of its
+// channel and goes on to its channel's default (pass).
+void InstallFullTable()
+{
+    FreeRxFilterList();
+    StartRxFilterList();
+    for (int c = 0; c < 12; ++c)
+        for (int k = 0; k < 50; ++k)
+            AddBlockEntry(c, k % 2 ? "CAN - EXT" : "CAN - STD", "0", "0", "00 00 00 00 00 00 00 AA",
+                          "00 00 00 00 00 00 00 FF");
+    FilterOn();
 }
 
 void MapChannels()
@@ -153,12 +172,12 @@ void MapChannels()
     }
 }
 
-void BM_ReceiveRoad(benchmark::State &state)
+void RunReceiveRoad(benchmark::State &state, void (*install)())
 {
     constexpr uint32_t kFrames = 12 * 16 * 256; // one pass over the stream
     const std::vector<uint8_t> stream = MakeStream(kFrames);
     MapChannels();
-    InstallFilter();
+    install();
     g_bContinuous = 1; // the store wraps, so it never stops taking frames
     g_bFillOnce = 0;
     CFrameStoreNode *node = bench_support::NewStoreNode(1000000);
@@ -205,7 +224,18 @@ void BM_ReceiveRoad(benchmark::State &state)
     FreeRxFilterList();
     bench_support::FreeStoreNode();
 }
+void BM_ReceiveRoad(benchmark::State &state)
+{
+    RunReceiveRoad(state, &InstallFilter);
+}
 BENCHMARK(BM_ReceiveRoad)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Budget: 1,000,000 frames/s and no allocation per frame with 600 rows in the table.
+void BM_ReceiveRoadFullFilterTable(benchmark::State &state)
+{
+    RunReceiveRoad(state, &InstallFullTable);
+}
+BENCHMARK(BM_ReceiveRoadFullFilterTable)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 

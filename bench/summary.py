@@ -57,11 +57,20 @@ def main():
         found = find(runs, prefix)
         return found[0] if found else None
 
-    b = one("BM_ReceiveRoad")
+    def exact(name):
+        found = [b for n, b in runs.items() if (n == name or n.startswith(name + "/")) and not b.get("error_occurred")]
+        return found[0] if found else None
+
+    b = exact("BM_ReceiveRoad")
     figure("receive road throughput", b and f"{b['frames_per_s'] / 1e6:.2f} M frames/s", ">= 3.00 M frames/s",
            b is not None and b["frames_per_s"] >= 3e6)
     figure("receive road allocations", b and f"{b['allocs_per_frame']:.4f} per frame", "0 per frame",
            b is not None and b["allocs_per_frame"] == 0)
+    b = exact("BM_ReceiveRoadFullFilterTable")
+    figure("receive road, 600 filter rows", b and f"{b['frames_per_s'] / 1e6:.2f} M frames/s", ">= 1.00 M frames/s",
+           b is not None and b["frames_per_s"] >= 1e6)
+    figure("receive road, 600 filter rows: allocations", b and f"{b['allocs_per_frame']:.4f} per frame",
+           "0 per frame", b is not None and b["allocs_per_frame"] == 0)
 
     b = one("BM_EndToEnd")
     figure("end to end: frames stored / sent",

@@ -41,14 +41,14 @@ void MakeTable()
     for (const Row &r : rows) {
         auto *n = new TftFrameNode;
         n->nLineNo = ++line;
-        n->strFrameAcronym = QString::fromLatin1(r.acronym);
+        n->strAcronym = QString::fromLatin1(r.acronym);
         n->strFrameId = QString::fromLatin1(r.id);
         n->strProtocol = QString::fromLatin1(r.protocol);
         n->strData = QStringLiteral("01 02");
         n->nDataCount = 2;
         n->nChannel = 1;
-        n->bAssociate = r.associate;
-        n->nFlag = 0x100;
+        n->nAssociate = r.associate;
+        n->nFlags = 0x100;
         (tail ? tail->pNext : head) = n;
         tail = n;
     }

@@ -67,17 +67,17 @@ void CTavorlinAppCore::ReadTftRows(platform::ArchiveReader &ar)
             tail->strFrameId = ar.ReadString();
             tail->strHeaderDetails = ar.ReadString();
             tail->strProtocol = ar.ReadString();
-            tail->strFrameAcronym = ar.ReadString();
+            tail->strAcronym = ar.ReadString();
             tail->strData = ar.ReadString().trimmed();
             tail->nChannel = Number(ar);
             tail->strHotKey = ar.ReadString();
             tail->strType = ar.ReadString();
-            tail->nInterval = Number(ar);
-            tail->nFlag = Number(ar);
+            tail->nIntervalMs = Number(ar);
+            tail->nFlags = Number(ar);
             tail->nDataCount = Number(ar);
-            tail->bEditedManually = Number(ar);
-            tail->bAssociate = Number(ar);
-            tail->bPeriodicRunning = 0;
+            tail->nEditedManually = Number(ar);
+            tail->nAssociate = Number(ar);
+            tail->bSchedulerActive = 0;
             tail->nSchedulerId = -1;
             if (row + 1 < count)
                 ar.ReadString(); // the first column of the next row
@@ -88,16 +88,16 @@ void CTavorlinAppCore::ReadTftRows(platform::ArchiveReader &ar)
     for (int32_t row = 0; row < count; ++row) {
         tail->nLineNo = Number(ar);
         tail->strFrameId = ar.ReadString();
-        tail->strFrameAcronym = ar.ReadString();
+        tail->strAcronym = ar.ReadString();
         tail->strData = ar.ReadString().trimmed();
         tail->nChannel = Number(ar);
         tail->strHotKey = ar.ReadString();
         tail->strType = ar.ReadString();
-        tail->nInterval = Number(ar);
-        tail->nFlag = Number(ar);
+        tail->nIntervalMs = Number(ar);
+        tail->nFlags = Number(ar);
         tail->nDataCount = Number(ar);
         ar.ReadString();
-        tail->bPeriodicRunning = 0;
+        tail->bSchedulerActive = 0;
         tail->nSchedulerId = 0;
         tail = AppendSpare(tail);
     }

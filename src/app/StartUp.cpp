@@ -124,7 +124,7 @@ void CTavorlinAppCore::ResetCoreState()
     m_strUcsFilePath.clear();
     m_nPendingConfigParts = 0;
     m_wChangeMask = 0;
-    m_strTftFilePath = S(" ");
+    m_strTftFileName = S(" ");
     m_strRftFilePath = S(" ");
     m_strDataFilePath.clear();
     m_strConfigPath.clear();
@@ -136,6 +136,7 @@ void CTavorlinAppCore::ResetCoreState()
     m_bScrollGridLines = 0;
     m_bQuietConnect = 0;
     m_bIoCard = m_bIoCombination = 0;
+    m_bCan82527Card = 0;
     m_nDbByteOrder = 0;
     m_bBlmReportPending = m_nBlmReportsOutstanding = m_nBlmReportsExpected = 0;
     m_bUcsScriptHasLines = 0;

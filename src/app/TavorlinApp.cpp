@@ -56,8 +56,6 @@ void CTavorlinApp::ResetState()
     for (QString &s : m_astrCardTypeName)
         s.clear();
     m_bLin2xCard = 0;
-    m_abDigitalIoConfig[0] = 1;
-    m_abDigitalIoConfig[1] = 0;
     m_strEditChannelName.clear();
     for (LinEmulationEntry &e : m_aLinEmulation)
         e = LinEmulationEntry();

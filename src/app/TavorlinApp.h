@@ -46,7 +46,6 @@ public:
     uint32_t &m_dwChannelMask = m_nChannelMask; // bit i: logical channel i+1 is in use (the same word)
     QString m_astrCardTypeName[12];             // card type name of logical channel n at index n-1
     uint32_t m_bLin2xCard = 0;
-    uint8_t m_abDigitalIoConfig[2] = {1, 0};
     QString m_strEditChannelName;
     QString m_strPresentPath;              // the database file chosen last; where the next database choice starts
     LinEmulationEntry m_aLinEmulation[12]; // entry n-1 for logical channel n

@@ -203,8 +203,8 @@ public:
     uint32_t m_bDiagConfigChanged = 0;
     uint32_t m_bApplyFilterTableSilently = 0;
     uint32_t m_bApplyResponderSilently = 0;
-    uint8_t m_abIoCardBytes[2] = {};
-    QString m_strIoCardBytes;
+    uint8_t m_abIoCardBytes[2] = {}; // the IO card's settings at channel initialisation: interval, low byte first
+    QString m_strIoCardBytes;        // the IO interval as typed (ms)
     uint32_t m_nHotKeyResult = 0;
     QString m_strActiveViewName;
     uint32_t m_bBlockRadio[12] = {};
@@ -230,7 +230,9 @@ public:
     QString m_strUcsFilePath;
     uint32_t m_nPendingConfigParts = 0;
     uint16_t m_wChangeMask = 0;
-    QString m_strTftFilePath = QStringLiteral(" ");
+    QString m_strTftFileName = QStringLiteral(" "); // the table file the configuration names
+    uint32_t m_bTftEdited = 0;                      // the table has edits its file does not hold
+    uint32_t m_bTftDataSaveStatus = 0;              // the table takes part in the configuration ("TFTDataSaveStatus")
     QString m_strRftFilePath = QStringLiteral(" ");
     QString m_strDataFilePath;
     QString m_strConfigPath;
@@ -241,6 +243,7 @@ public:
     uint32_t m_bScrollGridLines = 0;
     uint32_t m_bQuietConnect = 0;
     uint32_t m_bIoCard = 0;
+    uint32_t m_bCan82527Card = 0; // the advanced CAN dialog's card is of the 82527 family
     uint32_t m_bIoCombination = 0;
     uint32_t m_nDbByteOrder = 0;       // byte order of the database shown in the titles (1, 2 or 3)
     uint32_t m_anDbByteOrder[12] = {}; // per channel: 1 Motorola forward, 2 Intel, 3 Motorola backward

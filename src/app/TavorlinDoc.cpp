@@ -41,7 +41,7 @@ QString CTavorlinDoc::ComposeTitle(uint32_t kind, const QString &base)
     default: break;
     }
     if (kind == 7) {
-        const QString tft = app.m_strTftFilePath.trimmed();
+        const QString tft = app.m_strTftFileName.trimmed();
         if (!tft.isEmpty())
             title += QStringLiteral(" - [TFT= ") + FilePartOfPath(tft) + QLatin1Char(']');
     }

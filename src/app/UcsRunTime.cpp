@@ -88,14 +88,14 @@ uint32_t CTavorlinAppCore::RefreshUcsFrames(UcsCommandNode *first)
             f.strData = n->strData;
             f.nDataCount = n->nDataCount;
             if (n->strProtocol == QLatin1String("LIN_1x") || n->strProtocol == QLatin1String("LIN_2x")) {
-                switch ((uint32_t(n->nFlag) >> 8) & 3) {
+                switch ((uint32_t(n->nFlags) >> 8) & 3) {
                 case 0: f.nFlags = 0; break;
                 case 1: f.nFlags = 0x10000; break;
                 case 2: f.nFlags = 0x20000; break;
                 default: break; // value 3 keeps the frame's flags
                 }
             } else {
-                f.nFlags = uint32_t(n->nFlag);
+                f.nFlags = uint32_t(n->nFlags);
             }
             break;
         }

@@ -88,19 +88,19 @@ bool IsOutputWithAssoc(const QString &line)
     if (std::sscanf(b.constData(), "%d", &tableLine) != 1)
         return false;
     const TftFrameNode *row = ucs::TableRow(tableLine);
-    return row != nullptr && row->bAssociate != 0 && AssociatedEntry(row->nChannel, row->strProtocol) != nullptr;
+    return row != nullptr && row->nAssociate != 0 && AssociatedEntry(row->nChannel, row->strProtocol) != nullptr;
 }
 
 uint32_t FrameFlags(const TftFrameNode &row)
 {
     if (row.strProtocol == QLatin1String("LIN_1x") || row.strProtocol == QLatin1String("LIN_2x")) {
-        switch ((uint32_t(row.nFlag) >> 8) & 3u) {
+        switch ((uint32_t(row.nFlags) >> 8) & 3u) {
         case 1: return 0x10000;
         case 2: return 0x20000;
         default: return 0; // 0, and the undefined 3, send plain frames
         }
     }
-    return uint32_t(row.nFlag);
+    return uint32_t(row.nFlags);
 }
 
 struct Builder {
@@ -140,7 +140,7 @@ struct Builder {
             const TftFrameNode *row = ucs::TableRow(node->tableLine);
             if (row == nullptr)
                 return false;
-            if (row->bAssociate != 0) {
+            if (row->nAssociate != 0) {
                 if (const AssocFrameList *e = AssociatedEntry(row->nChannel, row->strProtocol)) {
                     assocWait = CommandNode();
                     assocWait.command = 'w';

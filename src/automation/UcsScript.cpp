@@ -101,7 +101,7 @@ QString ToDisplayForm(const QString &stored)
         for (TftFrameNode *n = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead;
              n != nullptr && n->pNext != nullptr; n = n->pNext) {
             if (QString::number(n->nLineNo) == k) {
-                return QStringLiteral("1 ") + prefix + QStringLiteral("Output Frame  ") + n->strFrameAcronym +
+                return QStringLiteral("1 ") + prefix + QStringLiteral("Output Frame  ") + n->strAcronym +
                        QStringLiteral("(0x") + n->strFrameId + QStringLiteral("), ") + count +
                        QStringLiteral(" times @") + interval + QStringLiteral("ms interval [TFT #") + k +
                        QStringLiteral("]");

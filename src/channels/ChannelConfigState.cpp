@@ -14,6 +14,7 @@ uint8_t g_abLinLdfChanged[12] = {};
 QString g_astrAdvancedChannelNames[12];
 uint32_t g_bLinSetupChanged = 0;
 uint32_t g_nAdvancedChannel = 0;
+float g_fLinBaudRate = 0.0f;
 QString g_astrBusRateText[12];
 QStringList g_astrLinChannelNumbers;
 QString g_strLinEmulationText;
@@ -28,6 +29,7 @@ void ResetChannelConfigState()
     g_bLinViewReload = 0;
     g_bLinSetupChanged = 0;
     g_nAdvancedChannel = 0;
+    g_fLinBaudRate = 0.0f;
     for (int i = 0; i < 12; ++i) {
         g_astrLinViewChannelNames[i].clear();
         g_abLinChannelChecked[i] = 0;

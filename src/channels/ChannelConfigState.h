@@ -16,6 +16,7 @@ extern uint8_t g_abLinChannelChecked[12];      // 1 while a "VX-LIN-02" or "LIN"
 extern uint8_t g_abLinLdfChanged[12];          // 1: the channel's LIN description file counts as changed
 extern QString g_astrAdvancedChannelNames[12]; // names under which the advanced dialogs show a channel
 extern uint32_t g_bLinSetupChanged;            // set by the LIN advanced dialog's OK, never cleared
+extern float g_fLinBaudRate;                   // LIN baud rate in bit/s handed to the LIN 2.x dialog and back
 extern uint32_t g_nAdvancedChannel;            // channel index of the last Advanced button pressed
 extern QString g_astrBusRateText[12];          // "%.3f" bus-rate text of each channel at the last opening
 extern QStringList g_astrLinChannelNumbers;    // 1-based row numbers ("%d") of the LIN 2.x rows

@@ -104,7 +104,7 @@ QString PresentFolder()
 void DiscardUnsavedChanges()
 {
     CTavorlinApp &app = TheApp();
-    TheAppFrame().m_bTftModified = 0;
+    TheApp().m_bTftEdited = 0;
     app.m_bUcsSettingChanged = 0;
     app.m_wChangeMask &= uint16_t(~2u);
 }

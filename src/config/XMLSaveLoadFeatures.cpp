@@ -70,7 +70,6 @@ QString CXMLSaveLoad::RelocateFile(const QString &config, const QString &file)
 void CXMLSaveLoad::OverlayFeatureElement(XmlNode e)
 {
     CTavorlinApp &app = TheApp();
-    CTavorlinAppFrame &s = TheAppFrame();
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     const QString name = Name(e);
     if (name == QLatin1String("SignalMonitor")) {
@@ -103,8 +102,8 @@ void CXMLSaveLoad::OverlayFeatureElement(XmlNode e)
             U::SetAttribute(c, S("MasterChannel"), FormatXmlInt(int32_t(l.MasterChannel)));
         });
     } else if (name == QLatin1String("TransmitFrameTable")) {
-        U::SetAttribute(e, S("TFTDataSaveStatus"), FormatXmlBool(s.m_bTftInUse));
-        U::SetAttribute(e, S("TransmitFrameTableFilename"), app.m_strTftFilePath);
+        U::SetAttribute(e, S("TFTDataSaveStatus"), FormatXmlBool(app.m_bTftDataSaveStatus));
+        U::SetAttribute(e, S("TransmitFrameTableFilename"), app.m_strTftFileName);
     } else if (name == QLatin1String("FilterTable")) {
         U::SetAttribute(e, S("FilterDataSaveStatus"), FormatXmlBool(FilterTableTied()));
         U::SetAttribute(e, S("FilterTableFilename"), app.m_strRftFilePath);
@@ -168,8 +167,8 @@ void CXMLSaveLoad::ReadFeatureElements()
         });
     }
     if (XmlNode e = element(m_pConfigurationNode, "TransmitFrameTable"); !e.empty()) {
-        s.m_bTftInUse = flag(e, "TFTDataSaveStatus");
-        app.m_strTftFilePath = U::GetAttribute(e, S("TransmitFrameTableFilename"));
+        app.m_bTftDataSaveStatus = flag(e, "TFTDataSaveStatus");
+        app.m_strTftFileName = U::GetAttribute(e, S("TransmitFrameTableFilename"));
     }
     if (XmlNode e = element(m_pConfigurationNode, "FilterTable"); !e.empty()) {
         // The filter table dialog reads its rows from the named file when this flag is set.
@@ -183,11 +182,10 @@ void CXMLSaveLoad::ReadFeatureElements()
 void CXMLSaveLoad::LoadReferencedFiles()
 {
     CTavorlinApp &app = TheApp();
-    CTavorlinAppFrame &s = TheAppFrame();
     // The transmit frame table named by the configuration, found beside it when it was moved with it.
-    if (s.m_bTftInUse != 0) {
-        app.m_strTftFilePath = RelocateFile(g_pszConfigFilePath, app.m_strTftFilePath);
-        QFile f(app.m_strTftFilePath);
+    if (app.m_bTftDataSaveStatus != 0) {
+        app.m_strTftFileName = RelocateFile(g_pszConfigFilePath, app.m_strTftFileName);
+        QFile f(app.m_strTftFileName);
         if (f.open(QIODevice::ReadOnly)) {
             try {
                 platform::ArchiveReader ar(&f);

@@ -102,17 +102,17 @@ void CVXKorvane::RunResponderStage(uint32_t logicalIndex, const QString &protoco
                 platform::TimerHost::Main().SetTimer(DelayedTxTimerTable::kFirstTimerId + s, int(line.nDelay),
                                                      [this](unsigned id) { OnDelayedTxTimer(id); });
             } else if (e->strType == QLatin1String("One Shot")) {
-                if (e->bAssociate) {
+                if (e->nAssociate) {
                     if (IMainFrameDeviceEvents *mf = GetMainFrameDeviceEvents())
                         mf->SendHotKeyFrames(e);
                 } else {
                     TransmitCurrentEntry();
                 }
             } else if (e->strType == QLatin1String("Periodic") && e->nSchedulerId == -1) {
-                if (e->bAssociate) {
+                if (e->nAssociate) {
                     if (IMainFrameDeviceEvents *mf = GetMainFrameDeviceEvents())
                         mf->SendHotKeyFrames(e);
-                } else if (e->nInterval == 0) {
+                } else if (e->nIntervalMs == 0) {
                     TransmitCurrentEntry();
                 } else {
                     StartPeriodicByHotKey();

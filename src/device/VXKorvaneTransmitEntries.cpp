@@ -146,7 +146,7 @@ void SendEntryOnce(CVXKorvane *device, const TftFrameNode &entry, uint8_t *data,
     if (!g_bMonitoringRunning)
         return;
     const uint32_t id = IdentifierOfText(entry.strFrameId, entry.strProtocol);
-    const uint32_t flags = uint32_t(entry.nFlag);
+    const uint32_t flags = uint32_t(entry.nFlags);
     if (entry.nChannel == 0) {
         const uint32_t mask = TheApp().m_dwChannelMask;
         for (uint32_t ch = 1; ch <= kor::kMaxChannels; ++ch)
@@ -193,8 +193,8 @@ void CVXKorvane::StartPeriodicByHotKey()
     const uint32_t id = IdentifierAsNumber(entry->strFrameId, entry->strProtocol);
     uint8_t *data = BuildHotKeyFrameData();
     const uint32_t length = entry->nDataCount > 0 ? uint32_t(entry->nDataCount) : 0;
-    uint32_t flags = uint32_t(entry->nFlag);
-    const int32_t interval = entry->nInterval;
+    uint32_t flags = uint32_t(entry->nFlags);
+    const int32_t interval = entry->nIntervalMs;
     const int32_t channel = entry->nChannel;
 
     const int expected = CardKindOfProtocol(entry->strProtocol);
@@ -203,7 +203,7 @@ void CVXKorvane::StartPeriodicByHotKey()
     if (g_bSchedulerCriticalTft && interval < 40)
         flags |= 0x2;
 
-    entry->bPeriodicRunning = 1;
+    entry->bSchedulerActive = 1;
     bool started = false;
     if (expected >= 0 && cardKind == expected) {
         if (g->m_nSchedulersInUse < limit) {
@@ -238,7 +238,7 @@ void CVXKorvane::StartPeriodicByHotKey()
     }
     if (!started) {
         // A refused start leaves nothing to stop: the entry is not marked transmitting.
-        entry->bPeriodicRunning = 0;
+        entry->bSchedulerActive = 0;
     }
     delete[] data;
 }
@@ -259,15 +259,15 @@ void CVXKorvane::OnDelayedTxTimer(unsigned timerId)
         return;
     ts.pTftCurrent = entry;
     if (entry->strType == QLatin1String("One Shot")) {
-        if (entry->bAssociate)
+        if (entry->nAssociate)
             SendWithAssociatedFrames(entry);
         else
             TransmitCurrentEntry();
         m_DelayedTxTimers.abBusy[slot] = 0;
     } else if (entry->strType == QLatin1String("Periodic") && entry->nSchedulerId == -1) {
-        if (entry->bAssociate)
+        if (entry->nAssociate)
             SendWithAssociatedFrames(entry);
-        else if (entry->nInterval == 0)
+        else if (entry->nIntervalMs == 0)
             TransmitCurrentEntry();
         else
             StartPeriodicByHotKey();

@@ -9,6 +9,17 @@
 
 #include <cstdint>
 
+// The pattern texts of a kept node read once, when the list is built, so that the receive road tests a frame
+// without reading texts. The texts stay in the node as the table wrote them.
+struct RxFilterPattern {
+    int protocolCode = 0;     // 1..8 for the eight protocol names (RxFilterProtocolCode), 0 for any other text
+    uint32_t idPattern = 0;   // m_strFrameData read as one hexadecimal number (a longer text keeps its low 32 bits)
+    uint32_t idCare = 0;      // m_strMsgMsk likewise, limited to the protocol's identifier bits
+    uint64_t dataPattern = 0; // byte i in bits 8i..8i+7; a group that cannot be read repeats the byte before it
+    uint64_t dataCare = 0;
+    uint8_t fullCareBytes = 0; // bit i: the mask of byte i reads "FF": a frame without byte i fails
+};
+
 struct RxFilterNode {
     QString m_strType;    // "Pass" or "Block"
     QString m_strName;    // held for reference
@@ -16,7 +27,7 @@ struct RxFilterNode {
     QString m_strFrameId; // identifier text as the table shows it
     QString m_strData;    // data text as the table shows it
     QString m_strSel;
-    QString m_strProtocol;    // "0" selects the 11-bit identifier test, any other text the 29-bit one
+    QString m_strProtocol;    // the protocol name the node applies to
     QString m_strFrameData;   // identifier pattern (hex)
     QString m_strMsgMsk;      // identifier care mask (hex)
     QString m_strDataStr;     // 8 byte groups of two hex digits at characters 3i, 3i+1
@@ -25,7 +36,26 @@ struct RxFilterNode {
     EngValCondition m_EngVal; // the condition of a kind-1 entry (ChannelId 0 to 11)
     int m_nChannel = 0;       // logical channel - 1 (0..11)
     RxFilterNode *m_pNext = nullptr;
+    RxFilterPattern m_Pattern;                // set when the node is kept (AppendRxFilterSpare)
+    RxFilterNode *m_pNextOnChannel = nullptr; // the next kept node of the same channel, in list order
 };
+
+// 1..8 for "CAN - STD", "CAN - EXT", "J1850 - 1H (VPWM)", "J1850 - 3H (VPWM)", "J1850 - 3H (PWM)", "J1939",
+// "LIN_1x", "LIN_2x"; 0 for any other text.
+int RxFilterProtocolCode(const QString &protocol);
+// Reads the pattern texts of a node into its m_Pattern.
+void PrepareRxFilterPattern(RxFilterNode &node);
+// The frame-pattern test of a kept node: identifier and data bytes 0..7 (byte i in bits 8i..8i+7), presentBytes
+// bit i set when the frame has byte i.
+inline bool RxFilterPatternMatches(const RxFilterPattern &p, uint32_t identifier, uint64_t data, uint8_t presentBytes)
+{
+    return (p.fullCareBytes & ~presentBytes) == 0 && ((identifier ^ p.idPattern) & p.idCare) == 0 &&
+           ((data ^ p.dataPattern) & p.dataCare) == 0;
+}
+
+// The first kept node of each logical channel index 0..11; the rest follow through m_pNextOnChannel. Kept by the
+// list operations below: a reader that wants the first matching node of a channel walks this chain.
+extern RxFilterNode *g_apRxFilterChannelHead[12];
 
 // The walking cursor over the list, shared by the builder, the receive road and the playback filter.
 extern RxFilterNode *g_pRxFilterCur;
@@ -40,5 +70,6 @@ extern RxFilterNode *g_pRxFilterTail;
 void FreeRxFilterList();
 // Makes a new list of one empty spare node (the old list must have been freed).
 void StartRxFilterList();
-// Keeps the filled spare as a node and puts a fresh empty spare behind it.
+// Keeps the filled spare as a node (its patterns read, linked behind the last node of its channel) and puts a
+// fresh empty spare behind it.
 void AppendRxFilterSpare();

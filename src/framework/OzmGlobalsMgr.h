@@ -61,6 +61,7 @@ public:
     TriggerRecord m_aTriggers[10];
 
     uint32_t m_bTriggeredCapture = 0;
+    uint32_t m_bMainFrameSaving = 0; // the main frame saves the transmit table for a configuration save
     uint32_t m_nEventTriggerState = 0;
     uint32_t m_nBufferFileState = 0;
     uint32_t m_nSchedulersInUse = 0; // device-side schedulers in use
@@ -100,7 +101,8 @@ public:
     QString m_strDeviceName;
     NetworkFrameIdNode *m_pNetworkIdCursor = nullptr;
     NetworkFrameIdNode *m_apNetworkIdHead[kChannelCount] = {};
-    uint32_t m_bAdvancedIdDisplay = 0;
+    uint32_t m_bAdvancedIdDisplay = 0; // 1: the next frame-identifier composer lists the database's header values
+    QString m_strComposedId;           // the text of the last frame identifier composed, in its caller's base
     uint32_t m_bInFilterTable = 0;
 
     // ---- Statistics log

@@ -27,8 +27,6 @@ struct KeptPlacement {
 // The members of the application object that the main frame's saves, close sequence and options work on.
 struct CTavorlinAppFrame {
     // ---- Change marks and feature files (the close sequence's two tests read them)
-    uint32_t m_bTftModified = 0;
-    uint32_t m_bTftInUse = 0;
     uint32_t m_bSerialConfigChanged = 0;
     uint32_t m_bStatisticsChanged = 0;
     uint32_t m_bInPlaceRowsChanged = 0;
@@ -57,7 +55,6 @@ struct CTavorlinAppFrame {
     uint32_t m_bBufferDialogOpen = 0;
     int32_t m_nRunningHotKeySchedulers = 0;
     uint32_t m_bPlaybackContinuous = 0;
-    uint32_t m_bTftSavedByConfigSave = 0;
     uint32_t m_nStatisticsInterval = 1;
     uint32_t m_bAutoJumpHighSpeed = 0;
     uint32_t m_bJ1850HighSpeed4X = 0;

@@ -7,6 +7,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "monitor/InPlaceRows.h"
+#include "transmit/FrameAcronymLookup.h"
 
 #include <algorithm>
 
@@ -20,43 +21,16 @@ CCmdIdGen *FrameTableOf(uint32_t channel)
     return CDbMgr::GetInstance()->m_apCmdIdGen[channel - 1];
 }
 
-void Reopen(CCmdIdGen *set)
-{
-    if (set->IsOpen())
-        set->Close();
-    set->Open();
-}
 } // namespace
 
 QString FindJ1939NameInDatabase(CCmdIdGen *set, uint32_t id, uint32_t protocol, uint32_t remote)
 {
-    if (set == nullptr)
-        return QString();
-    QString name;
     try {
-        set->m_strFilter.clear();
-        set->m_filterParams.clear();
-        Reopen(set);
-        for (; !set->IsEOF(); set->MoveNext())
-            if (uint32_t(set->m_MsgId) == id && uint32_t(set->m_ProtocolId) == protocol &&
-                (set->m_RTR_bit ? 1u : 0u) == remote)
-                return set->m_Acronym;
-        const uint32_t pgn = COzmGlobalsMgr::GetJ1939Pgn(id);
-        uint32_t best = 256;
-        Reopen(set);
-        for (; !set->IsEOF(); set->MoveNext()) {
-            const uint32_t msgId = uint32_t(set->m_MsgId);
-            if (uint32_t(set->m_ProtocolId) != protocol || COzmGlobalsMgr::GetJ1939Pgn(msgId) != pgn)
-                continue;
-            if ((msgId & 0xFF) <= best) {
-                best = msgId & 0xFF;
-                name = set->m_Acronym;
-            }
-        }
+        // The monitor's group pass takes a record of the group whatever its remote bit.
+        return tft::LookupJ1939FrameAcronym(set, id, protocol, remote != 0, false);
     } catch (const CDBException &) {
-        // A database that cannot be read names nothing; the row shows its identifier.
+        return QString(); // a database that cannot be read names nothing; the row shows its identifier
     }
-    return name;
 }
 
 bool OpenFrameTable(CCmdIdGen *set)

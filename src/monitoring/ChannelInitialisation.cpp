@@ -147,8 +147,9 @@ ChannelInitOutcome CMonitoringControl::InitialiseChannels(uint32_t lastStatus, c
                 s_params.dwParam0 = hw.abBtr0_Lin[i];
                 s_params.dwParam1 = hw.abBtr1_Lin[i];
             } else if (kind == INIT_DIGITAL_IO) {
-                s_params.dwParam0 = app.m_abDigitalIoConfig[0];
-                s_params.dwParam1 = app.m_abDigitalIoConfig[1];
+                // The interval of the IO settings (start-up, configuration load, the IO dialog), low byte first.
+                s_params.dwParam0 = app.m_abIoCardBytes[0];
+                s_params.dwParam1 = app.m_abIoCardBytes[1];
             }
             break;
         }

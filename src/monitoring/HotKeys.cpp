@@ -51,25 +51,25 @@ void Info(const QString &text)
 void ToggleAllActive(IMainFrameServices *frame, TftFrameNode *row)
 {
     const uint32_t enabled = TheApp().m_nChannelMask;
-    if (row->bPeriodicRunning == 0) {
+    if (row->bSchedulerActive == 0) {
         auto *rec = new AllActivePeriodicRecord;
         for (uint32_t c = 1; c <= 12; ++c) {
             if ((enabled & (1u << (c - 1))) == 0)
                 continue;
             row->nChannel = int32_t(c);
             row->nSchedulerId = 0;
-            row->bPeriodicRunning = 0;
+            row->bSchedulerActive = 0;
             frame->SendPeriodicHotKeyFrames(row);
             // A channel where no scheduler was made (limit reached, LIN emulation) is marked as such, so that
             // its stop ends nothing.
-            if (row->bPeriodicRunning != 0 && row->nSchedulerId >= 0) {
+            if (row->bSchedulerActive != 0 && row->nSchedulerId >= 0) {
                 rec->aSchedulerId[c - 1] = uint32_t(row->nSchedulerId);
                 rec->abStarted[c - 1] = 1;
             }
             row->nSchedulerId = 0;
-            row->bPeriodicRunning = 0;
+            row->bSchedulerActive = 0;
         }
-        row->bPeriodicRunning = 1;
+        row->bSchedulerActive = 1;
         row->nChannel = 0;
         if (g_pAllActivePeriodicTail != nullptr)
             g_pAllActivePeriodicTail->pNext = rec;
@@ -85,7 +85,7 @@ void ToggleAllActive(IMainFrameServices *frame, TftFrameNode *row)
                 continue;
             row->nChannel = int32_t(c);
             row->nSchedulerId = int32_t(rec->aSchedulerId[c - 1]);
-            row->bPeriodicRunning = 1;
+            row->bSchedulerActive = 1;
             frame->SendPeriodicHotKeyFrames(row);
         }
         g_pAllActivePeriodicHead = rec->pNext;
@@ -93,15 +93,15 @@ void ToggleAllActive(IMainFrameServices *frame, TftFrameNode *row)
             g_pAllActivePeriodicTail = nullptr;
         delete rec;
     }
-    row->bPeriodicRunning = 0;
+    row->bSchedulerActive = 0;
     row->nChannel = 0;
 }
 
 void DispatchRow(IMainFrameServices *frame, TftFrameNode *row)
 {
-    const bool periodic = row->strType == QLatin1String("Periodic") && row->nInterval != 0;
+    const bool periodic = row->strType == QLatin1String("Periodic") && row->nIntervalMs != 0;
     if (!periodic) {
-        if (row->bAssociate != 0)
+        if (row->nAssociate != 0)
             frame->SendHotKeyFrames(row);
         else
             frame->SendOneShotHotKeyFrames(row);
@@ -111,7 +111,7 @@ void DispatchRow(IMainFrameServices *frame, TftFrameNode *row)
         ToggleAllActive(frame, row);
         return;
     }
-    if (row->bAssociate != 0 && row->bPeriodicRunning == 0)
+    if (row->nAssociate != 0 && row->bSchedulerActive == 0)
         frame->SendHotKeyFrames(row);
     else
         frame->SendPeriodicHotKeyFrames(row);

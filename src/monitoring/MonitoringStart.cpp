@@ -554,7 +554,7 @@ void CMonitoringControl::StartDeviceRun()
     if (g_bOffline == 0) {
         TransmitState &tx = store->m_TransmitState;
         for (TftFrameNode *row = tx.pTftHead; row != nullptr && row->pNext != nullptr; row = row->pNext) {
-            if ((row->nFlag & 0x40) == 0 || (row->nFlag & 0x8000) != 0)
+            if ((row->nFlags & 0x40) == 0 || (row->nFlags & 0x8000) != 0)
                 continue;
             auto *copy = new TftFrameNode(*row);
             copy->pNext = nullptr;

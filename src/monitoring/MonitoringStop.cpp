@@ -82,11 +82,11 @@ void CMonitoringControl::StopPeriodicTransmissions()
     CTavorlinApp &app = TheApp();
     TransmitState &tx = COzmGlobalsMgr::GetInstance()->m_TransmitState;
     for (TftFrameNode *row = tx.pTftHead; row != nullptr && row->pNext != nullptr; row = row->pNext) {
-        if (row->bPeriodicRunning == 0)
+        if (row->bSchedulerActive == 0)
             continue;
         if (row->nChannel >= 1 && row->nChannel <= 12) {
             EndAndDestroy(uint32_t(row->nSchedulerId));
-            row->bPeriodicRunning = 0;
+            row->bSchedulerActive = 0;
             row->nSchedulerId = 0;
             Info(QStringLiteral("End : Periodic Transmission"));
         } else if (row->nChannel == 0 && g_pAllActivePeriodicHead != nullptr) {
@@ -99,7 +99,7 @@ void CMonitoringControl::StopPeriodicTransmissions()
                 EndAndDestroy(rec->aSchedulerId[c]);
                 Info(QStringLiteral("End : Periodic Transmission"));
             }
-            row->bPeriodicRunning = 0;
+            row->bSchedulerActive = 0;
             g_pAllActivePeriodicHead = rec->pNext;
             if (g_pAllActivePeriodicHead == nullptr)
                 g_pAllActivePeriodicTail = nullptr;

@@ -15,17 +15,17 @@ public:
     QString strFrameId; // identifier text (hex)
     QString strHeaderDetails;
     QString strProtocol; // protocol name ("CAN - STD" ...)
-    QString strFrameAcronym;
+    QString strAcronym;
     QString strData;      // data bytes as hex pairs
     int32_t nChannel = 0; // logical channel, 0 = every enabled channel
     QString strHotKey;
-    QString strType;       // "One Shot" or "Periodic"
-    int32_t nInterval = 0; // ms
-    int32_t nFlag = 0;     // bits 8-9 select the LIN frame flags
+    QString strType; // "One Shot" or "Periodic"
+    int32_t nIntervalMs = 0;
+    int32_t nFlags = 0; // 0x1 extended, 0x4 wake-up, 0x40 remote, 0x8000 remote request, 0x300 LIN role
     int32_t nDataCount = 0;
-    int32_t bEditedManually = 0;
-    int32_t bAssociate = 0;
-    int32_t bPeriodicRunning = 0;
+    int32_t nEditedManually = 0;
+    int32_t nAssociate = 0;
+    int32_t bSchedulerActive = 0; // runs on the device scheduler nSchedulerId
     int32_t nSchedulerId = -1;
     TftFrameNode *pNext = nullptr;
 };

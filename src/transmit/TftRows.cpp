@@ -109,22 +109,22 @@ void FillNodeFromViewRow(TftFrameNode *node, const RowTexts &v)
     node->strFrameId = v[kColFrameId];
     node->strHeaderDetails = v[kColHeaderDetails];
     node->strProtocol = v[kColProtocol];
-    node->strFrameAcronym = v[kColAcronym];
+    node->strAcronym = v[kColAcronym];
     node->strData = v[kColData].trimmed();
     node->nChannel = ChannelNumberOfName(v[kColChannel]);
     node->strHotKey = v[kColHotKey];
     node->strType = v[kColType];
-    node->nInterval = DecimalPrefix(v[kColInterval]);
-    node->nFlag = DecimalPrefix(v[kColFlag]);
+    node->nIntervalMs = DecimalPrefix(v[kColInterval]);
+    node->nFlags = DecimalPrefix(v[kColFlag]);
     node->nDataCount = DecimalPrefix(v[kColDataCount]);
-    node->bEditedManually = DecimalPrefix(v[kColEditedManually]);
-    node->bAssociate = DecimalPrefix(v[kColAssociate]);
+    node->nEditedManually = DecimalPrefix(v[kColEditedManually]);
+    node->nAssociate = DecimalPrefix(v[kColAssociate]);
 }
 
 TftFrameNode *AppendViewRow(TftFrameNode *tail, const RowTexts &viewRow)
 {
     FillNodeFromViewRow(tail, viewRow);
-    tail->bPeriodicRunning = 0;
+    tail->bSchedulerActive = 0;
     tail->nSchedulerId = -1;
     tail->pNext = new TftFrameNode;
     TransmitState &ts = COzmGlobalsMgr::GetInstance()->m_TransmitState;

@@ -129,7 +129,7 @@ void SendDelayedRow(TftFrameNode *n)
     uint32_t length = uint32_t(std::clamp(n->nDataCount, 0, 72));
     if (n->strProtocol == QLatin1String("J1850 - 3H (PWM)") && length == 8)
         length = 7;
-    const uint32_t flags = IsLin(n->strProtocol) ? LinFlags(uint32_t(n->nFlag)) : uint32_t(n->nFlag);
+    const uint32_t flags = IsLin(n->strProtocol) ? LinFlags(uint32_t(n->nFlags)) : uint32_t(n->nFlags);
     auto data = DataBytes(n->strData);
     SendOn(n->nChannel, n->strProtocol, id, data.get(), length, flags);
 }

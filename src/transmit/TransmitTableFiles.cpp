@@ -3,6 +3,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
+#include "framework/OzmGlobalsMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
@@ -83,7 +84,7 @@ QString FolderOfPath(const QString &path)
 
 bool StoreTableFile(const QString &path, QString *error)
 {
-    const QByteArray bytes = WriteTableFile(StoredRows(), TheAppFrame().m_bTftInUse != 0);
+    const QByteArray bytes = WriteTableFile(StoredRows(), TheApp().m_bTftDataSaveStatus != 0);
     MakeWritable(path);
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
@@ -112,7 +113,7 @@ bool SaveTableWithDialog(bool *cancelled)
     bool saved = false;
     if (chosen) {
         const QString path = ans.strPathName;
-        TheAppFrame().m_bTftInUse = 1;
+        TheApp().m_bTftDataSaveStatus = 1;
         if (tx.m_strTftTitle.isEmpty()) {
             QString title = FileNameOfPath(path).toUpper();
             if (title.endsWith(QLatin1String(".TFT")))
@@ -123,17 +124,17 @@ bool SaveTableWithDialog(bool *cancelled)
         saved = StoreTableFile(path, &error);
         if (saved) {
             g_bTftChanged = 0;
-            app.m_strTftFilePath = path;
+            app.m_strTftFileName = path;
             app.m_strLastFolder = FolderOfPath(path);
             app.m_wChangeMask &= uint16_t(~kTftChangeBit);
-            TheAppFrame().m_bTftModified = 0;
+            TheApp().m_bTftEdited = 0;
         } else {
             ReportWriteFailure(error);
         }
     } else {
-        TheAppFrame().m_bTftInUse = 0;
+        TheApp().m_bTftDataSaveStatus = 0;
     }
-    if (TheAppFrame().m_bTftSavedByConfigSave == 0)
+    if (COzmGlobalsMgr::GetInstance()->m_bMainFrameSaving == 0)
         if (ITransmitTableView *view = OpenTransmitTableView())
             view->FocusList();
     return saved;
@@ -155,11 +156,12 @@ bool SaveTableToCurrentFile()
 
 bool SaveTableForConfiguration()
 {
-    CTavorlinAppFrame &s = TheAppFrame();
-    s.m_bTftSavedByConfigSave = 1;
+    uint32_t &saving = COzmGlobalsMgr::GetInstance()->m_bMainFrameSaving;
+    saving = 1;
     bool cancelled = false;
-    const bool ok = s.m_bTftModified != 0 ? (SaveTableWithDialog(&cancelled) || cancelled) : SaveTableToCurrentFile();
-    s.m_bTftSavedByConfigSave = 0;
+    const bool ok =
+        TheApp().m_bTftEdited != 0 ? (SaveTableWithDialog(&cancelled) || cancelled) : SaveTableToCurrentFile();
+    saving = 0;
     return ok;
 }
 
@@ -178,17 +180,18 @@ bool LoadTableFile(const QString &path, bool quiet)
         MessageService::Show(LoadMessage(load, path), platform::MsgOk);
         return false;
     }
+    ApplyAssociations(load);
     if (ITransmitTableView *view = OpenTransmitTableView()) {
-        view->SetViewRows(load.rows);
+        view->ShowLoadedRows(load.rows);
+        RebuildList(view->ViewRows());
     } else {
         std::vector<RowTexts> stored;
         for (const RowTexts &r : load.rows)
             stored.push_back(ToStoredForm(r));
         TheAppTransmit().m_astrTftImage = ToImage(stored);
         TheAppTransmit().m_nTftImageRows = uint32_t(stored.size());
+        RebuildList(load.rows);
     }
-    ApplyAssociations(load);
-    RebuildList(load.rows);
     return true;
 }
 
@@ -198,7 +201,7 @@ bool OpenTableWithDialog()
     CTavorlinAppTransmit &tx = TheAppTransmit();
     ITransmitTableView *view = OpenTransmitTableView();
     const bool hasRows = view != nullptr ? !view->ViewRows().empty() : tx.m_nTftImageRows != 0;
-    if ((TheAppFrame().m_bTftModified != 0 || g_bTftChanged != 0) && hasRows &&
+    if ((TheApp().m_bTftEdited != 0 || g_bTftChanged != 0) && hasRows &&
         MessageService::ShowId(kMsgAskSave, platform::MsgYesNo | platform::MsgIconQuestion) == platform::AnswerYes)
         SaveTableWithDialog();
     FileRequest req;
@@ -220,10 +223,10 @@ bool OpenTableWithDialog()
         // Only a file that loaded becomes the target of the silent save: a refused file is never overwritten.
         if (LoadTableFile(path)) {
             tx.m_strTftOpenedPath = path;
-            app.m_strTftFilePath = path;
+            app.m_strTftFileName = path;
             if (ITransmitTableView *v = OpenTransmitTableView())
                 v->FocusList();
-            TheAppFrame().m_bTftInUse = 1;
+            TheApp().m_bTftDataSaveStatus = 1;
             g_bTftChanged = 0;
             TableChangedNotice();
         }

@@ -3,13 +3,13 @@
 // is closed, the table's files and titles, and the few program-wide marks its editors, the configuration save and
 // the channel configuration read. Plain words of 0 or 1 unless said otherwise; user-interface thread only.
 //
-// Related words that live elsewhere and are used as they stand: TheApp().m_strTftFilePath (the table file the
+// Related words that live elsewhere and are used as they stand: TheApp().m_strTftFileName (the table file the
 // configuration names), TheApp().m_wChangeMask bit value 4 (the table changed since the configuration was saved),
 // TheApp().m_nPendingConfigParts bit value 4 (a loaded configuration's table file still to be read by the view),
-// TheAppFrame().m_bTftModified (edited since the last Save), TheAppFrame().m_bTftInUse (the table takes part in
+// TheApp().m_bTftEdited (edited since the last Save), TheApp().m_bTftDataSaveStatus (the table takes part in
 // the configuration, "TFTDataSaveStatus"; its file then carries the associated frames too) and
-// TheAppFrame().m_bTftSavedByConfigSave (the main frame saves the table on behalf of a configuration save: no
-// focus moves).
+// COzmGlobalsMgr::m_bMainFrameSaving (the main frame saves the table on behalf of a configuration save: no focus
+// moves).
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +23,8 @@ struct CTavorlinAppTransmit {
     QString m_strTftOpenedPath;    // the file last opened by Open: target of the silent save
     QString m_strTftTitle;         // title offered by Save (upper case, without ".TFT"); set by the first Save
     uint32_t m_dwTftListStyle = 0; // style word of the open view's list (kTftListSingleSelection while online)
+    uint8_t m_bDbFrameSaved = 0;   // a database frame was saved since the last Refresh
+    uint8_t m_bDbRateEdited = 0;   // Refresh copies the databases' repetition rates into periodic rows
 };
 
 CTavorlinAppTransmit &TheAppTransmit();

@@ -13,6 +13,9 @@ public:
     virtual std::vector<tft::RowTexts> ViewRows() const = 0;
     // Replaces every row (a loaded file) and updates the row marks.
     virtual void SetViewRows(const std::vector<tft::RowTexts> &rows) = 0;
+    // Shows the rows of a loaded table file: acronyms from the channels' databases, then (while monitoring is
+    // stopped) Refresh.
+    virtual void ShowLoadedRows(const std::vector<tft::RowTexts> &rows) = 0;
     virtual void FocusList() = 0;
     // Monitoring Start (online): the run-time command words off, one selection at a time, the list rebuilt.
     virtual void OnMonitoringStarted() = 0;

@@ -9,16 +9,16 @@
 #include "app/ui/AboutDlg.h"
 #include "app/ui/SplashWnd.h"
 #include "database/StringListNode.h"
+#include "device/FrameStoreNode.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagMonitoring.h"
 #include "diagnostics/DiagServiceTable.h"
-#include "diagnostics/obd/ObdServices.h"
 #include "diagnostics/obd/ObdIdGroupList.h"
-#include "platform/ProgramGlobals.h"
-#include "device/FrameStoreNode.h"
+#include "diagnostics/obd/ObdServices.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/ui/MainFrame.h"
 #include "platform/Archive.h"
+#include "platform/ProgramGlobals.h"
 #include "platform/TimerHost.h"
 #include "transmit/TftFrameNode.h"
 
@@ -103,7 +103,10 @@ TEST(MonitoringTimers, TheWrappedFlagOfTheOpenOrClosedScrollingMonitor)
         uint32_t scrollingOpen, viewWrapped, storeWrapped;
         const char *text;
     } cases[] = {
-        {1, 1, 0, "100.0 %"}, {1, 0, 1, " 0.0 %"}, {0, 1, 0, " 0.0 %"}, {0, 0, 1, "100.0 %"},
+        {1, 1, 0, "100.0 %"},
+        {1, 0, 1, " 0.0 %"},
+        {0, 1, 0, " 0.0 %"},
+        {0, 0, 1, "100.0 %"},
     };
     g_bOffline = 0;
     for (const Case &c : cases) {
@@ -112,8 +115,7 @@ TEST(MonitoringTimers, TheWrappedFlagOfTheOpenOrClosedScrollingMonitor)
         store->m_FrameBufferSettings.bBufferWrapped = c.storeWrapped;
         TimerHost::Main().SetTimer(TIMER_BUFFER_LEVEL, 5, &CTavorlinAppCore::OnBufferLevelTimer);
         TimerHost::Main().Fire(TIMER_BUFFER_LEVEL);
-        EXPECT_EQ(frame.PaneText(6), QString::fromLatin1(c.text))
-            << c.scrollingOpen << c.viewWrapped << c.storeWrapped;
+        EXPECT_EQ(frame.PaneText(6), QString::fromLatin1(c.text)) << c.scrollingOpen << c.viewWrapped << c.storeWrapped;
     }
     TimerHost::Main().KillTimer(TIMER_BUFFER_LEVEL);
     g_bOffline = 1;
@@ -234,9 +236,9 @@ TEST_F(TransmitRows, FifteenTextForm)
     EXPECT_EQ(first->strData, QStringLiteral("01 02"));
     EXPECT_EQ(first->nChannel, 3);
     EXPECT_EQ(first->strType, QStringLiteral("Periodic"));
-    EXPECT_EQ(first->nInterval, 100);
+    EXPECT_EQ(first->nIntervalMs, 100);
     EXPECT_EQ(first->nDataCount, 2);
-    EXPECT_EQ(first->bEditedManually, 1);
+    EXPECT_EQ(first->nEditedManually, 1);
     EXPECT_EQ(first->nSchedulerId, -1);
     EXPECT_TRUE(r.AtEnd());
 }
@@ -265,7 +267,7 @@ TEST_F(TransmitRows, ElevenTextForm)
     ASSERT_EQ(ListRows(), 1);
     const TftFrameNode *n = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead;
     EXPECT_EQ(n->nLineNo, 5);
-    EXPECT_EQ(n->strFrameAcronym, QStringLiteral("EEC1"));
+    EXPECT_EQ(n->strAcronym, QStringLiteral("EEC1"));
     EXPECT_EQ(n->strData, QStringLiteral("AA"));
     EXPECT_TRUE(n->strHeaderDetails.isEmpty());
     EXPECT_EQ(n->nSchedulerId, 0);

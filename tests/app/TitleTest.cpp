@@ -51,7 +51,7 @@ TEST(DocumentTitle, ByKindConfigurationAndByteOrder)
         g_nCurrentViewKind = c.kind;
         g_pszConfigFilePath = QString::fromLatin1(c.config);
         app.m_nDbByteOrder = c.byteOrder;
-        app.m_strTftFilePath = QString::fromLatin1(c.tft);
+        app.m_strTftFileName = QString::fromLatin1(c.tft);
         app.m_strDataFilePath = QString::fromLatin1(c.dataFile);
         CTavorlinDoc doc;
         QString seen;

@@ -3,10 +3,10 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/MonitoringTimers.h"
-#include "platform/TimerHost.h"
 #include "app/TavorlinApp.h"
 #include "automation/UcsCommandNode.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "platform/TimerHost.h"
 #include "transmit/TftFrameNode.h"
 
 #include <memory>
@@ -150,7 +150,7 @@ TEST_F(UcsRunTime, MessagesCarryTheEntrysFieldsAndTheRowsFrame)
     lin.strProtocol = QStringLiteral("LIN_2x");
     lin.strData = QStringLiteral("01");
     lin.nChannel = 1;
-    lin.nFlag = 0x200;
+    lin.nFlags = 0x200;
     lin.nDataCount = 1;
     TransmitRows({j1850, lin});
     UcsCommandNode *lead = Sequence(3, 1);

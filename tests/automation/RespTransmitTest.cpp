@@ -62,12 +62,12 @@ protected:
             tail->nChannel = f.channel;
             tail->strProtocol = QString::fromLatin1(f.protocol);
             tail->strHeaderDetails = QStringLiteral("hdr ") + tail->strFrameId;
-            tail->strFrameAcronym = QStringLiteral("ACR_") + tail->strFrameId;
+            tail->strAcronym = QStringLiteral("ACR_") + tail->strFrameId;
             tail->strData = QStringLiteral("01 02");
             tail->strType = QString::fromLatin1(f.type);
-            tail->nInterval = f.interval;
-            tail->nFlag = f.flag;
-            tail->bAssociate = f.associate;
+            tail->nIntervalMs = f.interval;
+            tail->nFlags = f.flag;
+            tail->nAssociate = f.associate;
             tail->pNext = new TftFrameNode;
             tail = tail->pNext;
         }

@@ -25,13 +25,13 @@ inline void MakeTable(const std::vector<TableRowSpec> &rows)
     for (const TableRowSpec &r : rows) {
         auto *n = new TftFrameNode;
         n->nLineNo = ++line;
-        n->strFrameAcronym = QString::fromLatin1(r.acronym);
+        n->strAcronym = QString::fromLatin1(r.acronym);
         n->strFrameId = QString::fromLatin1(r.id);
         n->strProtocol = QString::fromLatin1(r.protocol);
         n->strData = QStringLiteral("01 02");
         n->nDataCount = 2;
         n->nChannel = r.channel;
-        n->bAssociate = r.associate;
+        n->nAssociate = r.associate;
         (tail ? tail->pNext : head) = n;
         tail = n;
     }

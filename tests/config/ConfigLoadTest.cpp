@@ -360,7 +360,7 @@ TEST_F(ConfigLoadTest, ACancelledLoadKeepsTheCaptureAndTheChanges)
             EXPECT_NE(node->m_BufferA.Write(i * 100, 0x200u + i, data, 8, 0, 0, 1), 0u);
         g_bBufferEmpty = 0;
         g_bBufferUnsaved = 1;
-        TheAppFrame().m_bTftModified = 1;
+        TheApp().m_bTftEdited = 1;
         app.m_bConfigSaved = 0;
         return node;
     };
@@ -381,7 +381,7 @@ TEST_F(ConfigLoadTest, ACancelledLoadKeepsTheCaptureAndTheChanges)
         EXPECT_EQ(node->m_BufferA.GetWriteIndex(), 20u);
         EXPECT_EQ(g_bBufferUnsaved, 1u);
         EXPECT_EQ(g_bBufferEmpty, 0u);
-        EXPECT_EQ(TheAppFrame().m_bTftModified, 1u);
+        EXPECT_EQ(TheApp().m_bTftEdited, 1u);
         EXPECT_EQ(app.m_bConfigSaved, 0u);
         EXPECT_EQ(app.m_bQuietConnect, 0u); // no reconnection
     }
@@ -395,7 +395,7 @@ TEST_F(ConfigLoadTest, ACancelledLoadKeepsTheCaptureAndTheChanges)
     EXPECT_EQ(store->m_FrameStoreList.GetHead(), nullptr);
     EXPECT_EQ(g_bBufferUnsaved, 0u);
     EXPECT_EQ(g_bBufferEmpty, 1u);
-    EXPECT_EQ(TheAppFrame().m_bTftModified, 0u);
+    EXPECT_EQ(TheApp().m_bTftEdited, 0u);
     EXPECT_EQ(app.m_bConfigSaved, 1u);
     EXPECT_EQ(g_pszConfigFilePath, path);
 

@@ -59,28 +59,28 @@ TEST_F(FeatureFiles, AFilterTableTheDialogTiedToAFileIsSavedAndLoadedSo)
     // The filter table dialog marks the tie in the application object only.
     app.m_nFilterDataSaveStatus = 1;
     app.m_strRftFilePath = QStringLiteral("/no such folder/rx & tx.rft");
-    app.m_strTftFilePath = QStringLiteral("/no such folder/a <b>.tft");
+    app.m_strTftFileName = QStringLiteral("/no such folder/a <b>.tft");
     app.m_strUcsFilePath.clear();
     const QByteArray saved = Save();
     EXPECT_TRUE(saved.contains("FilterDataSaveStatus=\"true\""));
     app.m_nFilterDataSaveStatus = 0;
-    app.m_strRftFilePath = app.m_strTftFilePath = QStringLiteral(" ");
+    app.m_strRftFilePath = app.m_strTftFileName = QStringLiteral(" ");
     g_pszConfigFilePath.clear();
     ASSERT_EQ(Load(saved), kConfigLoaded);
     EXPECT_EQ(app.m_nFilterDataSaveStatus, 1u);
     EXPECT_EQ(app.m_strRftFilePath, QStringLiteral("/no such folder/rx & tx.rft"));
-    EXPECT_EQ(app.m_strTftFilePath, QStringLiteral("/no such folder/a <b>.tft"));
+    EXPECT_EQ(app.m_strTftFileName, QStringLiteral("/no such folder/a <b>.tft"));
 }
 
 TEST_F(FeatureFiles, TheTemplateTiesNoTableToAFile)
 {
     TheApp().m_nFilterDataSaveStatus = 1;
-    TheAppFrame().m_bTftInUse = 1;
+    TheApp().m_bTftDataSaveStatus = 1;
     ASSERT_EQ(Load(BuiltInTemplateBytes()), kConfigLoaded);
     EXPECT_EQ(TheApp().m_nFilterDataSaveStatus, 0u);
-    EXPECT_EQ(TheAppFrame().m_bTftInUse, 0u);
+    EXPECT_EQ(TheApp().m_bTftDataSaveStatus, 0u);
     EXPECT_EQ(TheApp().m_strRftFilePath, QStringLiteral(" "));
-    EXPECT_EQ(TheApp().m_strTftFilePath, QStringLiteral(" "));
+    EXPECT_EQ(TheApp().m_strTftFileName, QStringLiteral(" "));
     EXPECT_TRUE(TheApp().m_strUcsFilePath.isEmpty());
 }
 

@@ -26,13 +26,13 @@ struct Entry {
 
 const char *kAnyData = "00 00 00 00 00 00 00 00";
 
-// Builds the filter list (with its spare last node) from entries.
+// Builds the filter list (with its spare last node) from entries, as the filter table's compile does.
 void SetList(std::initializer_list<Entry> entries)
 {
     FreeRxFilterList();
-    RxFilterNode **link = &g_pRxFilterHead;
+    StartRxFilterList();
     for (const Entry &e : entries) {
-        auto *n = new RxFilterNode;
+        RxFilterNode *n = g_pRxFilterTail;
         n->m_strType = e.type;
         n->m_strProtocol = e.protocol;
         n->m_strFrameData = e.id;
@@ -40,10 +40,8 @@ void SetList(std::initializer_list<Entry> entries)
         n->m_strDataStr = e.data;
         n->m_strDataMsk = e.dataMask;
         n->m_nChannel = e.channel;
-        *link = n;
-        link = &n->m_pNext;
+        AppendRxFilterSpare();
     }
-    *link = new RxFilterNode; // the spare node
 }
 
 class FilterStageTest : public DispatchTest {

@@ -57,7 +57,7 @@ protected:
             e->nLineNo = n;
             e->strHotKey = n == 3 ? "F5" : (n == 2 ? "F5" : "F1");
             e->strType = "One Shot";
-            e->bAssociate = 1;
+            e->nAssociate = 1;
             *link = e;
             link = &e->pNext;
         }
@@ -271,14 +271,14 @@ TEST_F(ResponderTest, RowsWithoutAssociatedFramesAreSentByTheDeviceLink)
 {
     int n = 0;
     for (TftFrameNode *e = head; e->pNext; e = e->pNext, ++n) {
-        e->bAssociate = 0;
+        e->nAssociate = 0;
         e->strFrameId = QString::number(0x301 + n, 16);
         e->strProtocol = "CAN - STD";
         e->strData = "AA";
         e->nDataCount = 1;
         e->nChannel = 1;
         e->strType = n == 0 ? "One Shot" : "Periodic";
-        e->nInterval = n == 2 ? 100 : 0;
+        e->nIntervalMs = n == 2 ? 100 : 0;
         e->nSchedulerId = -1;
     }
     AddLine("CAN - STD", 0, "Line#", "1");

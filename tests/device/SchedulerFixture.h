@@ -114,7 +114,7 @@ protected:
         entry.nDataCount = 3;
         entry.nChannel = 1;
         entry.strType = QStringLiteral("Periodic");
-        entry.nInterval = 50;
+        entry.nIntervalMs = 50;
         entry.pNext = &spare;
         COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead = &entry;
         COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftCurrent = &entry;

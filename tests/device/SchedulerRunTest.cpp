@@ -104,7 +104,7 @@ TEST_F(PeriodicEntryTest, HotKeyStartSendsEveryIntervalAndStopEndsIt)
     COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
     dev->StartPeriodicByHotKey();
     EXPECT_TRUE(InfoLines().contains(QStringLiteral("Start : Periodic Transmission")));
-    EXPECT_EQ(entry.bPeriodicRunning, 1);
+    EXPECT_EQ(entry.bSchedulerActive, 1);
     ASSERT_GE(entry.nSchedulerId, 0);
     EXPECT_EQ(g->m_nSchedulersInUse, 1u);
     const uint32_t id = uint32_t(entry.nSchedulerId);

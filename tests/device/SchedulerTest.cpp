@@ -91,7 +91,7 @@ TEST_F(PeriodicEntryTest, LimitRefusalsClearTheTransmittingMark)
     EXPECT_TRUE(InfoLines().contains(QStringLiteral(
         "Unable to start periodic transmission using hotkey, Currently there are no periodic frames are getting "
         "transmitted")));
-    EXPECT_EQ(entry.bPeriodicRunning, 0);
+    EXPECT_EQ(entry.bSchedulerActive, 0);
     EXPECT_EQ(entry.nSchedulerId, -1);
     EXPECT_EQ(g->m_nSchedulersInUse, 0u);
 
@@ -101,7 +101,7 @@ TEST_F(PeriodicEntryTest, LimitRefusalsClearTheTransmittingMark)
     EXPECT_TRUE(InfoLines().contains(QStringLiteral(
         "Unable to start periodic transmission using hotkey, Currently 3 no of periodic frames are getting "
         "transmitted")));
-    EXPECT_EQ(entry.bPeriodicRunning, 0);
+    EXPECT_EQ(entry.bSchedulerActive, 0);
     EXPECT_EQ(g->m_nSchedulersInUse, 3u);
     EXPECT_TRUE(Commands(0x70).empty());
     // The line carries the limit as the file writes it.
@@ -121,7 +121,7 @@ TEST_F(PeriodicEntryTest, WrongCardOrChannelZeroStartsNothing)
     entry.nChannel = 0;
     dev->StartPeriodicByHotKey();
     EXPECT_EQ(InfoLines().size(), before);
-    EXPECT_EQ(entry.bPeriodicRunning, 0);
+    EXPECT_EQ(entry.bSchedulerActive, 0);
     EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_nSchedulersInUse, 0u);
 }
 
@@ -141,7 +141,7 @@ TEST_F(PeriodicEntryTest, LinEmulationChannelRefusesWithItsLine)
     entry.nChannel = 10;
     TheApp().m_aLinEmulation[9].EmulationConfigured = 1;
     dev->StartPeriodicByHotKey();
-    EXPECT_EQ(entry.bPeriodicRunning, 0);
+    EXPECT_EQ(entry.bSchedulerActive, 0);
     EXPECT_EQ(entry.nSchedulerId, -1);
     EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_nSchedulersInUse, 0u);
     EXPECT_EQ(dev->Schedulers().FirstFree(), 0);
@@ -183,7 +183,7 @@ TEST_F(PeriodicEntryTest, ThePeriodicStartIsCriticalOnlyBelowFortyMilliseconds)
     g_bSchedulerCriticalTft = 1;
     for (const int32_t interval : {39, 40}) {
         sim->clearReceived();
-        entry.nInterval = interval;
+        entry.nIntervalMs = interval;
         dev->StartPeriodicByHotKey();
         ASSERT_TRUE(WaitReceived(1));
         const auto start = Commands(0x70);
@@ -237,7 +237,7 @@ TEST_F(PeriodicEntryTest, AThreeByteJ1850HeaderIsUploadedMostSignificantFirst)
     entry.strFrameId = QStringLiteral("6A6BF1");
     entry.strProtocol = QStringLiteral("J1850 - 3H (VPWM)");
     entry.nChannel = 8;
-    entry.nFlag = 0x80;
+    entry.nFlags = 0x80;
     dev->StartPeriodicByHotKey();
     ASSERT_TRUE(WaitReceived(1));
     const auto start = Commands(0x70);

@@ -162,7 +162,7 @@ TEST_F(EntrySendTest, ThreeByteJ1850HeaderGoesOutMostSignificantFirst)
     entry.strFrameId = QStringLiteral("6A6BF1");
     entry.strProtocol = QStringLiteral("J1850 - 3H (PWM)");
     entry.nChannel = 9;
-    entry.nFlag = 0x80;
+    entry.nFlags = 0x80;
     dev->TransmitCurrentEntry();
     ASSERT_TRUE(WaitReceived(1));
     const auto f = Frames();
@@ -214,7 +214,7 @@ struct HandedEntries : IMainFrameDeviceEvents {
 
 TEST_F(EntrySendTest, DelayedRowsWithAssociatedFramesGoToTheMainWindow)
 {
-    entry.bAssociate = 1;
+    entry.nAssociate = 1;
     DelayedTxTimerTable &t = dev->DelayedTxTimers();
     // Without a main window such a row is not sent at all.
     uint32_t slot = t.Claim(&entry);
@@ -238,7 +238,7 @@ TEST_F(EntrySendTest, DelayedRowsWithAssociatedFramesGoToTheMainWindow)
 TEST_F(EntrySendTest, DelayedPeriodicRowWithIntervalZeroIsSentOnce)
 {
     entry.strType = QStringLiteral("Periodic");
-    entry.nInterval = 0;
+    entry.nIntervalMs = 0;
     DelayedTxTimerTable &t = dev->DelayedTxTimers();
     const uint32_t slot = t.Claim(&entry);
     dev->OnDelayedTxTimer(t.anTimerId[slot]);
@@ -255,7 +255,7 @@ TEST_F(EntrySendTest, DelayedRowsThatAreRunningOrOfAnotherTypeAreLeftAlone)
     };
     for (const Case c : {Case{"Periodic", 5}, Case{"Other", -1}}) {
         entry.strType = QString::fromLatin1(c.type);
-        entry.nInterval = 0;
+        entry.nIntervalMs = 0;
         entry.nSchedulerId = c.schedulerId;
         DelayedTxTimerTable &t = dev->DelayedTxTimers();
         const uint32_t slot = t.Claim(&entry);

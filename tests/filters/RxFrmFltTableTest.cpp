@@ -13,10 +13,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace filters;
 
@@ -290,4 +293,117 @@ TEST_F(FilterTableDialog, ClearEmptiesTheShownChannelAfterItsQuestion)
     EXPECT_TRUE(dlg.m_pClear->isEnabled());
     dlg.OnClear(); // an empty list: nothing
     EXPECT_EQ(testing_support::Messages().Count(), 0);
+}
+
+namespace {
+
+// The real dialog run by the Filter Table command, its modal loop replaced by a script of its own handlers.
+class ScriptedFilterTable : public CRxFrmFltTable {
+public:
+    std::function<int(ScriptedFilterTable &)> script;
+    int RunModal() override
+    {
+        OnInitDialog();
+        return script(*this);
+    }
+};
+
+} // namespace
+
+// Delete and Clear in the dialog, then Cancel: the application keeps its rows and radio states, and the receive
+// filter list stays what the last OK built; OK then hands the edits back and rebuilds the list.
+TEST_F(FilterTableDialog, CancelKeepsTheTableAndTheFilterList)
+{
+    CTavorlinApp &app = TheApp();
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < kFilterColumns; ++c)
+            app.m_arrFilterColumns[0][c] << (c == 0 ? QString::number(r + 1)
+                                                    : FrameRow(QStringLiteral("r%1").arg(r))[c]);
+    for (int c = 0; c < kFilterColumns; ++c)
+        app.m_arrFilterColumns[1][c] << FrameRow("second")[c];
+    app.m_bBlockRadio[0] = 1;
+    app.m_nFilterDataSaveStatus = 1;
+    StartRxFilterList();
+    RxFilterNode *const before = g_pRxFilterHead;
+
+    auto edit = [](ScriptedFilterTable &d) {
+        d.m_pList->selectRow(0);
+        d.OnDeleteFilter();
+        d.m_pPass->click();
+        d.m_pChannel->setCurrentIndex(1);
+        d.OnSelchangeChannel();
+        d.m_bSaved = 1;
+        d.OnClear(); // a saved table is emptied without a question
+        EXPECT_EQ(d.m_pList->rowCount(), 0);
+    };
+    SetFilterTableDialogFactory([&] {
+        auto d = std::make_unique<ScriptedFilterTable>();
+        d->script = [&](ScriptedFilterTable &dlg) {
+            edit(dlg);
+            dlg.OnCancel();
+            return int(CRxFrmFltTable::IDCANCEL);
+        };
+        return d;
+    });
+    app.OnFilterTable();
+    EXPECT_EQ(app.m_arrFilterColumns[0][1], (QStringList{"r0", "r1"}));
+    EXPECT_EQ(app.m_arrFilterColumns[1][1], QStringList{"second"});
+    EXPECT_EQ(app.m_bBlockRadio[0], 1u);
+    EXPECT_EQ(g_pRxFilterHead, before); // the filter list is untouched until OK
+    EXPECT_EQ(g_pRxFilterHead->m_pNext, nullptr);
+
+    SetFilterTableDialogFactory([&] {
+        auto d = std::make_unique<ScriptedFilterTable>();
+        d->script = [&](ScriptedFilterTable &dlg) {
+            edit(dlg);
+            dlg.OnOK();
+            return int(CRxFrmFltTable::IDOK);
+        };
+        return d;
+    });
+    app.OnFilterTable();
+    EXPECT_EQ(app.m_arrFilterColumns[0][1], QStringList{"r1"});
+    EXPECT_TRUE(app.m_arrFilterColumns[1][1].isEmpty());
+    EXPECT_EQ(app.m_bPassRadio[0], 1u);
+    int nodes = 0;
+    for (RxFilterNode *n = g_pRxFilterHead; n && n->m_pNext; n = n->m_pNext)
+        ++nodes;
+    EXPECT_EQ(nodes, 1);
+    SetFilterTableDialogFactory(nullptr);
+}
+
+// Save over a read-only file after the overwrite question: the attribute goes and the file is rewritten. Save
+// disables Map Channels; a read table enables it again unless the device kind is the adapter (1).
+TEST_F(FilterTableDialog, SaveOverAReadOnlyFileAndMapChannelsAfterOpen)
+{
+    CTavorlinApp &app = TheApp();
+    const QString path = dir.filePath("locked.rft");
+    WriteFile(path, "old");
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser));
+    testing_support::ScriptedFileChooser chooser;
+    chooser.AnswerAlways(path);
+    CRxFrmFltTable dlg;
+    for (int c = 0; c < kFilterColumns; ++c)
+        dlg.m_astrTable[0][c] << (c == 0 ? QStringLiteral("1") : FrameRow("saved")[c]);
+    dlg.OnInitDialog();
+    dlg.m_pMapChannels->setEnabled(true);
+    dlg.OnSave();
+    EXPECT_FALSE(dlg.m_pMapChannels->isEnabled());
+    EXPECT_NE(QFile::permissions(path) & QFileDevice::WriteOwner, 0);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    FilterFileContent read;
+    ASSERT_EQ(DecodeFilterTableFile(f.readAll(), &read, nullptr), FilterFileStatus::Ok);
+    EXPECT_TRUE(read.lines.contains("saved"));
+    EXPECT_EQ(read.lines, app.m_astrFilterTableImage);
+    EXPECT_EQ(app.m_wChangeMask & 2, 0);
+    f.close();
+
+    for (uint32_t kind : {3u, 1u}) {
+        app.m_nDeviceKind = kind;
+        dlg.OnOpen();
+        EXPECT_EQ(dlg.m_pMapChannels->isEnabled(), kind != 1) << kind;
+        EXPECT_EQ(dlg.m_abChannelProtocols[1][1], 1) << kind; // channel 1's CAN - STD row marks the grid
+    }
+    app.m_nDeviceKind = 3;
 }

@@ -217,7 +217,7 @@ protected:
         TheAppFrame().m_bFilterTableInUse = 0;
         g_bBufferUnsaved = 0;
         app.m_bDiagConfigChanged = 0;
-        TheAppFrame().m_bTftModified = 0;
+        TheApp().m_bTftEdited = 0;
     }
     void TearDown() override
     {

@@ -51,8 +51,8 @@ protected:
         row->nChannel = channel;
         row->nDataCount = count;
         row->strType = QString::fromLatin1(type);
-        row->nInterval = interval;
-        row->nFlag = flag;
+        row->nIntervalMs = interval;
+        row->nFlags = flag;
         row->pNext = new TftFrameNode;
         ts.pTftCurrent = row->pNext;
         return row;
@@ -156,18 +156,18 @@ TEST_F(HotKeyTest, PeriodicToggleAndTheSchedulerLimit)
 {
     TftFrameNode *row = Row("100", "CAN - STD", "01", 1, 1, "Periodic", 100);
     frame->SendPeriodicHotKeyFrames(row);
-    EXPECT_EQ(row->bPeriodicRunning, 1);
+    EXPECT_EQ(row->bSchedulerActive, 1);
     EXPECT_EQ(TheAppFrame().m_nRunningHotKeySchedulers, 1);
     EXPECT_EQ(device->begun.size(), 1u);
     frame->SendPeriodicHotKeyFrames(row);
-    EXPECT_EQ(row->bPeriodicRunning, 0);
+    EXPECT_EQ(row->bSchedulerActive, 0);
     EXPECT_EQ(row->nSchedulerId, -1);
     EXPECT_EQ(device->destroyed.size(), 1u);
     EXPECT_EQ(TheAppFrame().m_nRunningHotKeySchedulers, 0);
 
     frame->m_nMaxSchedulers = 0;
     frame->SendPeriodicHotKeyFrames(row);
-    EXPECT_EQ(row->bPeriodicRunning, 0);
+    EXPECT_EQ(row->bSchedulerActive, 0);
     const StringListNode *last = TheApp().m_pInfoLineTail;
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->strText, QStringLiteral("Unable to start periodic transmission using hotkey, Currently there "
@@ -184,7 +184,7 @@ TEST_F(HotKeyTest, AssociatedFrameFirstThenTheRowAfterItsDelay)
     entry->nDataCount = 2;
     entry->nTimeDelay = 25;
     TftFrameNode *row = Row("100", "CAN - STD", "01", 1, 1);
-    row->bAssociate = 1;
+    row->nAssociate = 1;
     frame->SendHotKeyFrames(row);
     ASSERT_EQ(device->sent.size(), 1u);
     EXPECT_EQ(device->sent[0].id, 0x7E0u);
@@ -257,7 +257,7 @@ TEST_F(HotKeyTest, PeriodicStartStopAndRefusalsWithTheirLines)
     device->created.clear();
     frame->SendPeriodicHotKeyFrames(lin);
     EXPECT_TRUE(device->created.empty());
-    EXPECT_EQ(lin->bPeriodicRunning, 0);
+    EXPECT_EQ(lin->bSchedulerActive, 0);
     EXPECT_EQ(LastInfoLine(), QStringLiteral("Emulation is configured on LIN-A.Unable to start periodic transmission"));
     TheApp().m_abLinEmulationConfigured[3] = 0;
 
@@ -266,7 +266,7 @@ TEST_F(HotKeyTest, PeriodicStartStopAndRefusalsWithTheirLines)
     TftFrameNode *other = Row("100", "CAN - STD", "01", 2, 1, "Periodic", 100);
     frame->SendPeriodicHotKeyFrames(other);
     EXPECT_TRUE(device->created.empty());
-    EXPECT_EQ(other->bPeriodicRunning, 0);
+    EXPECT_EQ(other->bSchedulerActive, 0);
     EXPECT_EQ(LastInfoLine(), before);
 
     // The limit of two: the third row is refused with the kept text of the limit and is tried again later.
@@ -277,16 +277,16 @@ TEST_F(HotKeyTest, PeriodicStartStopAndRefusalsWithTheirLines)
         r = Row("100", "CAN - STD", "01", 1, 1, "Periodic", 100);
         frame->SendPeriodicHotKeyFrames(r);
     }
-    EXPECT_EQ(rows[0]->bPeriodicRunning, 1);
-    EXPECT_EQ(rows[1]->bPeriodicRunning, 1);
-    EXPECT_EQ(rows[2]->bPeriodicRunning, 0);
+    EXPECT_EQ(rows[0]->bSchedulerActive, 1);
+    EXPECT_EQ(rows[1]->bSchedulerActive, 1);
+    EXPECT_EQ(rows[2]->bSchedulerActive, 0);
     EXPECT_EQ(rows[2]->nSchedulerId, -1);
     EXPECT_EQ(device->created.size(), 2u);
     EXPECT_EQ(LastInfoLine(), QStringLiteral("Unable to start periodic transmission using hotkey, Currently 2 no of "
                                              "periodic frames are getting transmitted"));
     frame->SendPeriodicHotKeyFrames(rows[0]); // stopped: a place is free
     frame->SendPeriodicHotKeyFrames(rows[2]);
-    EXPECT_EQ(rows[2]->bPeriodicRunning, 1);
+    EXPECT_EQ(rows[2]->bSchedulerActive, 1);
     EXPECT_EQ(s.m_nRunningHotKeySchedulers, 2);
 
     // Stopping ends and destroys the row's own scheduler; the running count never goes below 0.
@@ -355,7 +355,7 @@ TEST_F(HotKeyTest, AssociatedSendingTakesTheFirstEntryOfTheRowsProtocolOrSendsTh
         const uint32_t slot = g_nHotKeySlot;
         const bool threeBytes = QByteArray(c.protocol).contains("3H");
         TftFrameNode *row = Row(threeBytes ? "6af110" : "700", c.protocol, "55", 2, 1, c.type, c.interval);
-        row->bAssociate = c.associate;
+        row->nAssociate = c.associate;
         frame->SendHotKeyFrames(row);
         if (c.scheduled) {
             EXPECT_TRUE(device->sent.empty());
@@ -384,7 +384,7 @@ TEST_F(HotKeyTest, DelaySlotsWrapFrom399ToZeroAndOneShotLinesNeedMonitoring)
     entry->strFrameId = QStringLiteral("7E0");
     entry->nTimeDelay = 5;
     TftFrameNode *row = Row("100", "CAN - STD", "01", 1, 1);
-    row->bAssociate = 1;
+    row->nAssociate = 1;
     g_nHotKeySlot = 399;
     frame->SendHotKeyFrames(row);
     EXPECT_TRUE(platform::TimerHost::Main().IsTimerActive(6999));

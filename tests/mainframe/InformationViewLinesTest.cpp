@@ -55,11 +55,11 @@ TEST_F(InformationViewLinesTest, HotKeyPeriodicTransmissionReachesAViewOpenedByA
     row.nChannel = 1;
     row.nDataCount = 1;
     row.strType = QStringLiteral("Periodic");
-    row.nInterval = 100;
+    row.nIntervalMs = 100;
     CStatusView view;
 
     frame->SendPeriodicHotKeyFrames(&row);
-    ASSERT_EQ(row.bPeriodicRunning, 1);
+    ASSERT_EQ(row.bSchedulerActive, 1);
     EXPECT_EQ(view.TransmissionStatusEdit()->text(), "Transmitting Frames");
     EXPECT_EQ(Lines(view.StatusList()), QStringList{"Start : Periodic Transmission"});
     frame->SendPeriodicHotKeyFrames(&row);

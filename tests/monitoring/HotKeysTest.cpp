@@ -125,7 +125,7 @@ TftFrameNode *Row(const char *key, int channel, const char *type = "One Shot", i
     row->strHotKey = QString::fromLatin1(key);
     row->nChannel = channel;
     row->strType = QString::fromLatin1(type);
-    row->nInterval = interval;
+    row->nIntervalMs = interval;
     return row;
 }
 
@@ -289,7 +289,7 @@ TEST_F(HotKeysTest, AllActivePeriodicRowStartsAndStopsEveryEnabledChannel)
     TftFrameNode *row = Row("K", 0, "Periodic", 100);
     SetRows({row});
     OnHotKey("K", 0x4B);
-    EXPECT_EQ(row->bPeriodicRunning, 1);
+    EXPECT_EQ(row->bSchedulerActive, 1);
     EXPECT_EQ(row->nChannel, 0);
     ASSERT_NE(g_pAllActivePeriodicHead, nullptr);
     EXPECT_EQ(g_pAllActivePeriodicHead->abStarted[0], 1u);
@@ -298,7 +298,7 @@ TEST_F(HotKeysTest, AllActivePeriodicRowStartsAndStopsEveryEnabledChannel)
     EXPECT_EQ(Count("Start : Periodic Transmission"), 2);
 
     OnHotKey("K", 0x4B);
-    EXPECT_EQ(row->bPeriodicRunning, 0);
+    EXPECT_EQ(row->bSchedulerActive, 0);
     EXPECT_EQ(row->nChannel, 0);
     EXPECT_EQ(g_pAllActivePeriodicHead, nullptr);
     EXPECT_EQ(Count("End : Periodic Transmission"), 2);
@@ -352,8 +352,8 @@ TEST_F(HotKeysTest, EachRowIsSentByItsTypeIntervalAssociateAndRunningState)
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.type << " " << c.interval << " " << c.associate << c.running);
         TftFrameNode *row = Row("K", 1, c.type, c.interval);
-        row->bAssociate = c.associate;
-        row->bPeriodicRunning = c.running;
+        row->nAssociate = c.associate;
+        row->bSchedulerActive = c.running;
         SetRows({row});
         sends.m_sends.clear();
         OnHotKey("K", 0x4B);

@@ -521,14 +521,14 @@ TEST_F(StartStopTest, StopEndsAllActiveSchedulersOnlyWhereTheyWereStarted)
     auto *row = new TftFrameNode;
     row->nChannel = 0;
     row->strType = QStringLiteral("Periodic");
-    row->bPeriodicRunning = 1;
+    row->bSchedulerActive = 1;
     row->pNext = new TftFrameNode; // the spare last node
     tx.pTftHead = row;
 
     RunMonitoringStopCommand();
 
     EXPECT_EQ(CountInfo("End : Periodic Transmission"), 1);
-    EXPECT_EQ(row->bPeriodicRunning, 0);
+    EXPECT_EQ(row->bSchedulerActive, 0);
     EXPECT_EQ(row->nChannel, 0);
     EXPECT_EQ(g_pAllActivePeriodicHead, nullptr);
     tx.pTftHead = nullptr;
@@ -540,12 +540,12 @@ TEST_F(StartStopTest, StartRebuildsAndStopFreesTheRemoteResponseCopies)
     StartDevice({{"bus=2 sub=2 rate=500 name=A", 0x22}}, 0x1);
     TransmitState &tx = COzmGlobalsMgr::GetInstance()->m_TransmitState;
     auto *a = new TftFrameNode;
-    a->nFlag = 0x40;
+    a->nFlags = 0x40;
     a->strFrameId = QStringLiteral("123");
     auto *b = new TftFrameNode;
-    b->nFlag = 0x40 | 0x8000;
+    b->nFlags = 0x40 | 0x8000;
     auto *c = new TftFrameNode;
-    c->nFlag = 0;
+    c->nFlags = 0;
     a->pNext = b;
     b->pNext = c;
     c->pNext = new TftFrameNode;

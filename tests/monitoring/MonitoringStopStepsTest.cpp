@@ -121,7 +121,7 @@ TEST_F(StopStepsTest, StopEndsTheRunsSchedulersTimersAndTriggerState)
     auto *row = new TftFrameNode;
     row->nChannel = 2;
     row->strType = QStringLiteral("Periodic");
-    row->bPeriodicRunning = 1;
+    row->bSchedulerActive = 1;
     row->nSchedulerId = int(rowScheduler);
     row->pNext = new TftFrameNode; // the spare last node
     tx.pTftHead = row;
@@ -146,7 +146,7 @@ TEST_F(StopStepsTest, StopEndsTheRunsSchedulersTimersAndTriggerState)
     const std::vector<std::string> ops = CommandsAndEvents();
     EXPECT_EQ(std::count_if(ops.begin(), ops.end(), [](const std::string &s) { return s.rfind("CMD 10/71", 0) == 0; }),
               1);
-    EXPECT_EQ(row->bPeriodicRunning, 0);
+    EXPECT_EQ(row->bSchedulerActive, 0);
     EXPECT_EQ(row->nSchedulerId, 0);
     EXPECT_EQ(row->nChannel, 2);
     EXPECT_EQ(CountInfo("End : Periodic Transmission"), 1);

@@ -33,7 +33,7 @@ TEST_F(ClipTest, CutLeavesTheOthersNumberedAndSelectsAfterThem)
     EXPECT_EQ(SelectedRowOf(view), 2); // the last row
     EXPECT_EQ(view.Clip().size(), 2u);
     EXPECT_EQ(tft::ListRowCount(), 3);
-    EXPECT_EQ(TheAppFrame().m_bTftModified, 1u);
+    EXPECT_EQ(TheApp().m_bTftEdited, 1u);
 }
 
 TEST_F(ClipTest, PasteGoesAfterTheSelectedRowOrAtTheEnd)

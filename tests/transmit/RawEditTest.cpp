@@ -94,7 +94,7 @@ TEST_F(RawEditTest, AddNewFrameAppendsTheTypedRowWithAFreeHotKey)
     EXPECT_EQ(r[tft::kColHotKey], "Ctrl F3");
     EXPECT_EQ(TheApp().m_nNewTftRow, 16);
     EXPECT_EQ(tft::ListRowCount(), 17); // the data store copy follows while offline
-    EXPECT_EQ(TheAppFrame().m_bTftModified, 1u);
+    EXPECT_EQ(TheApp().m_bTftEdited, 1u);
     EXPECT_EQ(g_bTftChanged, 1u);
     EXPECT_EQ(view.m_bAddingFrame, 0u);
     EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_bHotKeysSuspended, 0u);

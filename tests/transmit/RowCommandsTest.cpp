@@ -35,8 +35,8 @@ TEST_F(RowCommandsTest, DeletedRowsLeaveTheOthersNumberedFromOne)
     EXPECT_EQ(ColumnTexts(view, tft::kColFrameId), (QStringList{"101", "102", "104", "106", "107", "108"}));
     EXPECT_EQ(SelectedRowOf(view), 2); // the row that was row 4
     EXPECT_EQ(tft::ListRowCount(), 6);
-    EXPECT_EQ(TheAppFrame().m_bTftModified, 1u);
-    EXPECT_EQ(TheAppFrame().m_bTftInUse, 1u);
+    EXPECT_EQ(TheApp().m_bTftEdited, 1u);
+    EXPECT_EQ(TheApp().m_bTftDataSaveStatus, 1u);
     EXPECT_NE(TheApp().m_wChangeMask & 4, 0);
     EXPECT_EQ(g_bTftChanged, 1u);
 }
@@ -107,7 +107,7 @@ TEST_F(RowCommandsTest, ClearAsksForAnUnsavedTable)
         EXPECT_EQ(view.RowCount(), c.rowsLeft) << c.answer;
         EXPECT_EQ(view.m_bSaveCancelled, c.saveCancelled ? 1u : 0u) << c.answer;
         EXPECT_EQ(g_bTftChanged, 1u);
-        EXPECT_EQ(TheAppFrame().m_bTftInUse, 1u) << c.answer; // the table stays part of the configuration
+        EXPECT_EQ(TheApp().m_bTftDataSaveStatus, 1u) << c.answer; // the table stays part of the configuration
     }
 }
 
@@ -121,7 +121,7 @@ TEST_F(RowCommandsTest, ClearOfASavedOrEmptyTableAsksNothing)
     view.OnClear();
     EXPECT_EQ(testing_support::Messages().Count(), 0);
     EXPECT_EQ(view.RowCount(), 0);
-    EXPECT_EQ(TheAppFrame().m_bTftModified, 1u);
+    EXPECT_EQ(TheApp().m_bTftEdited, 1u);
     EXPECT_EQ(tft::ListRowCount(), 0);
 }
 
@@ -158,7 +158,7 @@ TEST_F(RowCommandsTest, AssociateFrameTogglesTheMarkOfTheClickedRow)
     view.OnAssociateFrame();
     EXPECT_EQ(view.ViewRows()[1][tft::kColAssociate], QStringLiteral("1"));
     EXPECT_EQ(tft::RowMarkImage(view.ViewRows()[1]), 3);
-    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead->pNext->bAssociate, 1);
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead->pNext->nAssociate, 1);
     view.OnUpdateDeleteFrame(&state); // records the new value
     view.OnUpdateAssociateFrame(&state);
     EXPECT_TRUE(state.checked.value_or(false));

@@ -24,10 +24,11 @@ using namespace transmit_test;
 
 namespace {
 
+// Rows as a Refresh without databases leaves them (acronym = identifier).
 const tft::RowTexts kRow =
-    Row({"1", "7FF", "", "CAN - STD", "ENG", "11 22", "CH#G", "Ctrl F2", "Periodic", "100", "0", "2", "0", "0"});
+    Row({"1", "7FF", "", "CAN - STD", "7FF", "11 22", "CH#G", "Ctrl F2", "Periodic", "100", "0", "2", "0", "0"});
 const tft::RowTexts kOther =
-    Row({"1", "100", "", "CAN - STD", "", "", "All Active", "", "One Shot", "0", "0", "0", "0", "0"});
+    Row({"1", "100", "", "CAN - STD", "100", "", "All Active", "", "One Shot", "0", "0", "0", "0", "0"});
 
 class TransmitTableFilesTest : public ::testing::Test {
 protected:
@@ -35,6 +36,7 @@ protected:
     {
         ASSERT_TRUE(m_dir.isValid());
         SetUpChannelsAndAssociations();
+        TheApp().m_nChannelMask = 0xFFF;
         g_bOffline = 1;
     }
     void TearDown() override { Release(); }
@@ -69,7 +71,7 @@ TEST_F(TransmitTableFilesTest, SaveWritesTheViewAndClearsTheMarks)
 {
     CTransmitView view;
     view.SetViewRows({kRow});
-    TheAppFrame().m_bTftModified = 1;
+    TheApp().m_bTftEdited = 1;
     TheApp().m_wChangeMask = 0x15;
     g_bTftChanged = 1;
     AnswerNext(Path("Table1.tft"));
@@ -83,9 +85,9 @@ TEST_F(TransmitTableFilesTest, SaveWritesTheViewAndClearsTheMarks)
     EXPECT_EQ(m_chooser.Requests()[0].nFlags, 0x1104u);
     EXPECT_EQ(view.m_bSaveCancelled, 0u);
     EXPECT_EQ(TheAppTransmit().m_strTftTitle, QStringLiteral("TABLE1"));
-    EXPECT_EQ(TheApp().m_strTftFilePath, Path("Table1.tft"));
+    EXPECT_EQ(TheApp().m_strTftFileName, Path("Table1.tft"));
     EXPECT_EQ(TheApp().m_strLastFolder, m_dir.path());
-    EXPECT_EQ(TheAppFrame().m_bTftModified, 0u);
+    EXPECT_EQ(TheApp().m_bTftEdited, 0u);
     EXPECT_EQ(TheApp().m_wChangeMask, 0x11);
     EXPECT_EQ(g_bTftChanged, 0u);
     // Saving makes the table part of the configuration: the associated frames go with it.
@@ -100,13 +102,13 @@ TEST_F(TransmitTableFilesTest, CancelledSaveWritesNothingAndLeavesTheConfigurati
 {
     CTransmitView view;
     view.SetViewRows({kRow});
-    TheAppFrame().m_bTftInUse = 1;
-    TheAppFrame().m_bTftModified = 1;
+    TheApp().m_bTftDataSaveStatus = 1;
+    TheApp().m_bTftEdited = 1;
     AnswerNext(QString());
     view.OnSave();
     EXPECT_EQ(view.m_bSaveCancelled, 1u);
-    EXPECT_EQ(TheAppFrame().m_bTftInUse, 0u);
-    EXPECT_EQ(TheAppFrame().m_bTftModified, 1u);
+    EXPECT_EQ(TheApp().m_bTftDataSaveStatus, 0u);
+    EXPECT_EQ(TheApp().m_bTftEdited, 1u);
     EXPECT_TRUE(QDir(m_dir.path()).entryList(QDir::Files).isEmpty());
 }
 
@@ -114,13 +116,13 @@ TEST_F(TransmitTableFilesTest, FailedWriteIsReportedAndTheTableStaysUnsaved)
 {
     CTransmitView view;
     view.SetViewRows({kRow});
-    TheAppFrame().m_bTftModified = 1;
+    TheApp().m_bTftEdited = 1;
     TheApp().m_wChangeMask = 4;
     AnswerNext(Path("no-such-dir/t.tft"));
     view.OnSave();
     EXPECT_EQ(testing_support::Messages().Count(), 1);
     EXPECT_TRUE(testing_support::Messages().LastText().contains(QStringLiteral("no-such-dir/t.tft")));
-    EXPECT_EQ(TheAppFrame().m_bTftModified, 1u);
+    EXPECT_EQ(TheApp().m_bTftEdited, 1u);
     EXPECT_EQ(TheApp().m_wChangeMask, 4);
 }
 
@@ -149,18 +151,18 @@ TEST_F(TransmitTableFilesTest, SilentSaveGoesToTheFileLastOpened)
     view.OnOpen();
     EXPECT_EQ(view.ViewRows(), (std::vector<tft::RowTexts>{kOther}));
     EXPECT_EQ(TheAppTransmit().m_strTftOpenedPath, first);
-    EXPECT_EQ(TheAppFrame().m_bTftInUse, 1u);
+    EXPECT_EQ(TheApp().m_bTftDataSaveStatus, 1u);
     EXPECT_EQ(tft::ListRowCount(), 1);
 
     view.SetViewRows({kRow});
     AnswerNext(Path("second.tft"));
     view.OnSave();
     TheApp().m_wChangeMask = 4;
-    TheAppFrame().m_bTftModified = 1;
+    TheApp().m_bTftEdited = 1;
     view.SaveToCurrentFile();
     EXPECT_EQ(ReadAll(first), tft::WriteTableFile({tft::ToStoredForm(kRow)}, true));
     EXPECT_EQ(TheApp().m_wChangeMask, 0);
-    EXPECT_EQ(TheAppFrame().m_bTftModified, 1u); // the silent save leaves the edit mark alone
+    EXPECT_EQ(TheApp().m_bTftEdited, 1u); // the silent save leaves the edit mark alone
 }
 
 TEST_F(TransmitTableFilesTest, ClosedViewSavesTheImage)
@@ -231,7 +233,7 @@ TEST_F(TransmitTableFilesTest, OpenAsksBeforeReplacingUnsavedRows)
     const QString path = Path("in.tft");
     WriteAll(path, tft::WriteTableFile({tft::ToStoredForm(kOther)}, false));
     CTransmitView view;
-    TheAppFrame().m_bTftModified = 1;
+    TheApp().m_bTftEdited = 1;
     AnswerNext(path);
     view.OnOpen(); // empty list: no question
     EXPECT_EQ(testing_support::Messages().Count(), 0);
@@ -272,7 +274,8 @@ TEST_F(TransmitTableFilesTest, VersionLessFileReplacesTheRowsAndClearsAssociatio
     EXPECT_EQ(view.ViewRows()[0][tft::kColChannel], QStringLiteral("CH#B"));
     EXPECT_EQ(view.ViewRows()[0][tft::kColProtocol], QStringLiteral("CAN - STD"));
     EXPECT_EQ(AssocEntry(1, QStringLiteral("CAN - STD"))->nChannel, 0);
-    EXPECT_EQ(ListLines(), (std::vector<QString>{QStringLiteral("9|123|CAN - STD|01|2||One Shot|0|0")}));
+    // Refresh after the load numbers the row from 1.
+    EXPECT_EQ(ListLines(), (std::vector<QString>{QStringLiteral("1|123|CAN - STD|01|2||One Shot|0|0")}));
 }
 
 TEST_F(TransmitTableFilesTest, OpenTellsTheTablesFollowersExceptForARefusedExtension)
@@ -297,19 +300,21 @@ TEST_F(TransmitTableFilesTest, ConfigurationSaveAsksOnlyForAnEditedTable)
     {
         CTransmitView view;
         view.SetViewRows({kRow});
-        TheAppFrame().m_bTftModified = 0;
+        TheApp().m_bTftEdited = 0;
         EXPECT_TRUE(tft::SaveTableForConfiguration());
         EXPECT_EQ(m_chooser.Asked(), 0);
         EXPECT_EQ(ReadAll(opened), tft::WriteTableFile({tft::ToStoredForm(kRow)}, false));
 
-        TheAppFrame().m_bTftModified = 1;
+        TheApp().m_bTftEdited = 1;
         uint32_t flagDuringSave = 0;
-        m_chooser.onRequest = [&](const FileRequest &) { flagDuringSave = TheAppFrame().m_bTftSavedByConfigSave; };
+        m_chooser.onRequest = [&](const FileRequest &) {
+            flagDuringSave = COzmGlobalsMgr::GetInstance()->m_bMainFrameSaving;
+        };
         m_chooser.AnswerAlways(Path("asked.tft"));
         EXPECT_TRUE(tft::SaveTableForConfiguration());
         EXPECT_EQ(flagDuringSave, 1u);
-        EXPECT_EQ(TheAppFrame().m_bTftSavedByConfigSave, 0u);
-        EXPECT_EQ(TheAppFrame().m_bTftModified, 0u);
+        EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_bMainFrameSaving, 0u);
+        EXPECT_EQ(TheApp().m_bTftEdited, 0u);
         m_chooser.onRequest = nullptr;
     }
     // With the view closed the image is stored; nothing of a view is touched.

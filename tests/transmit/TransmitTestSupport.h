@@ -2,6 +2,7 @@
 // Shared pieces of the transmit frame table tests: channel names and associated-frame lists as start-up makes
 // them, rows in the view's fifteen columns, and byte helpers for the archive form.
 #include "app/DeviceAndChannelState.h"
+#include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "transmit/AssocFrameList.h"
 #include "transmit/TftFrameNode.h"
@@ -17,12 +18,14 @@
 
 namespace transmit_test {
 
-// The channel names "CH#A" to "CH#L" and the twelve associated-frame skeletons; freed again by Release().
+// The channel names "CH#A" to "CH#L", each with a CAN card (so that Refresh keeps CAN and J1939 rows where they
+// are), and the twelve associated-frame skeletons; freed again by Release().
 inline void SetUpChannelsAndAssociations()
 {
     TransmitState &ts = COzmGlobalsMgr::GetInstance()->m_TransmitState;
     for (int c = 0; c < 12; ++c) {
         g_astrChannelNames[c] = QStringLiteral("CH#") + QChar(u'A' + c);
+        TheApp().m_astrCardTypeName[c] = QStringLiteral("VX-CAN-SJA1000");
         FreeAssocFrameList(ts.apAssocFrameHead[c]);
         ts.apAssocFrameHead[c] = ts.apAssocFrameCursor[c] = BuildAssocFrameSkeleton(c + 1);
     }
@@ -85,8 +88,8 @@ inline std::vector<QString> ListLines()
                           .arg(n->strFrameId, n->strProtocol, n->strData)
                           .arg(n->nChannel)
                           .arg(n->strHotKey, n->strType)
-                          .arg(n->nInterval)
-                          .arg(n->nFlag));
+                          .arg(n->nIntervalMs)
+                          .arg(n->nFlags));
     return out;
 }
 

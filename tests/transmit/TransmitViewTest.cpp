@@ -30,15 +30,18 @@ protected:
     void SetUp() override
     {
         SetUpChannelsAndAssociations();
+        TheApp().m_nChannelMask = 0xFFF;
         g_bOffline = 1;
     }
     void TearDown() override { Release(); }
 };
 
+// Rows as a Refresh without databases leaves them (acronym = identifier, numbered in order), so that a view
+// opening shows them unchanged.
 const tft::RowTexts kRowCh7 =
-    Row({"1", "7FF", "", "CAN - STD", "ENG", "11 22", "CH#G", "Ctrl F2", "Periodic", "100", "64", "2", "0", "1"});
+    Row({"1", "7FF", "", "CAN - STD", "7FF", "11 22", "CH#G", "Ctrl F2", "Periodic", "100", "64", "2", "0", "1"});
 const tft::RowTexts kRowAll =
-    Row({"2", "18FEF100", "P6", "J1939", "", "01", "All Active", "", "One Shot", "0", "1", "1", "1", "0"});
+    Row({"2", "18FEF100", "", "CAN - EXT", "18FEF100", "01", "All Active", "", "One Shot", "0", "1", "1", "1", "0"});
 
 void SelectRow(CTransmitView &view, int row)
 {
@@ -69,7 +72,7 @@ TEST_F(TransmitViewTest, ClosingLeavesTheImageAndReopeningShowsTheSameRows)
     EXPECT_EQ(TheAppFrame().m_KeptPlacements[6].bKept, 1u);
     // While stopped the list is rebuilt from the view as it goes.
     EXPECT_EQ(ListLines(), (std::vector<QString>{QStringLiteral("1|7FF|CAN - STD|11 22|7|Ctrl F2|Periodic|100|64"),
-                                                 QStringLiteral("2|18FEF100|J1939|01|0||One Shot|0|1")}));
+                                                 QStringLiteral("2|18FEF100|CAN - EXT|01|0||One Shot|0|1")}));
 
     CTransmitView again;
     EXPECT_EQ(again.ViewRows(), (std::vector<tft::RowTexts>{kRowCh7, kRowAll}));
@@ -85,7 +88,7 @@ TEST_F(TransmitViewTest, ListRowsFollowTheRowRules)
     tft::RebuildList({padded}); // rebuilding again replaces the rows
     EXPECT_EQ(ListLines(), (std::vector<QString>{QStringLiteral("0|7FF|CAN - STD|11 22|0|Ctrl F2|Periodic|100|64")}));
     const TftFrameNode *head = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead;
-    EXPECT_EQ(head->bPeriodicRunning, 0);
+    EXPECT_EQ(head->bSchedulerActive, 0);
     EXPECT_EQ(head->nSchedulerId, -1);
     ASSERT_NE(head->pNext, nullptr);
     EXPECT_EQ(head->pNext->pNext, nullptr); // one spare node after the row
@@ -110,16 +113,20 @@ TEST_F(TransmitViewTest, AConfigurationsTableFileFillsTheViewOnce)
     {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(tft::WriteTableFile({tft::ToStoredForm(kRowAll)}, false));
+        tft::RowTexts first = kRowAll;
+        first[tft::kColLineNo] = QStringLiteral("1");
+        f.write(tft::WriteTableFile({tft::ToStoredForm(first)}, false));
     }
     CTavorlinApp &app = TheApp();
-    TheAppFrame().m_bTftInUse = 1;
-    app.m_strTftFilePath = path;
+    TheApp().m_bTftDataSaveStatus = 1;
+    app.m_strTftFileName = path;
     app.m_nPendingConfigParts = 0x3f;
     TheAppTransmit().m_astrTftImage = tft::ToImage({tft::ToStoredForm(kRowCh7)});
     {
         CTransmitView view;
-        EXPECT_EQ(view.ViewRows(), (std::vector<tft::RowTexts>{kRowAll}));
+        ASSERT_EQ(view.RowCount(), 1);
+        EXPECT_EQ(view.ViewRows()[0][tft::kColFrameId], QStringLiteral("18FEF100"));
+        EXPECT_EQ(view.ViewRows()[0][tft::kColChannel], QStringLiteral("All Active"));
         EXPECT_EQ(view.m_bLoadedFromFile, 1u);
         EXPECT_EQ(app.m_nPendingConfigParts, 0x3bu);
         view.SetViewRows({kRowCh7});
@@ -130,8 +137,8 @@ TEST_F(TransmitViewTest, AConfigurationsTableFileFillsTheViewOnce)
 
 TEST_F(TransmitViewTest, MissingConfigurationFileLeavesTheViewEmptyWithoutAMessage)
 {
-    TheAppFrame().m_bTftInUse = 1;
-    TheApp().m_strTftFilePath = QStringLiteral("/nonexistent/dir/none.tft");
+    TheApp().m_bTftDataSaveStatus = 1;
+    TheApp().m_strTftFileName = QStringLiteral("/nonexistent/dir/none.tft");
     TheApp().m_nPendingConfigParts = 4;
     CTransmitView view;
     EXPECT_EQ(view.RowCount(), 0);
@@ -193,7 +200,7 @@ TEST_F(TransmitViewTest, WhileOnlineTheListKeepsItsRunningRows)
 {
     tft::RebuildList({kRowCh7});
     TftFrameNode *row = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead;
-    row->bPeriodicRunning = 1;
+    row->bSchedulerActive = 1;
     row->nSchedulerId = 5;
     g_bOffline = 0;
     {
@@ -201,7 +208,7 @@ TEST_F(TransmitViewTest, WhileOnlineTheListKeepsItsRunningRows)
         EXPECT_EQ(view.List()->selectionMode(), QAbstractItemView::SingleSelection);
     }
     row = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead;
-    EXPECT_EQ(row->bPeriodicRunning, 1);
+    EXPECT_EQ(row->bSchedulerActive, 1);
     EXPECT_EQ(row->nSchedulerId, 5);
 }
 

@@ -42,7 +42,7 @@ protected:
         int id = 1;
         for (TftFrameNode *n = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead; n != nullptr && n->pNext;
              n = n->pNext) {
-            n->bPeriodicRunning = 1;
+            n->bSchedulerActive = 1;
             n->nSchedulerId = id++;
         }
     }
@@ -88,7 +88,7 @@ TEST_F(UpdateSchedulersTest, RestartsTheRunningRowsOfTheEditedHotKey)
     EXPECT_EQ(m_device.begun, (std::vector<uint32_t>{20, 21}));
     const TftFrameNode *first = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead;
     EXPECT_EQ(first->nSchedulerId, 20);
-    EXPECT_EQ(first->bPeriodicRunning, 1);
+    EXPECT_EQ(first->bSchedulerActive, 1);
     EXPECT_EQ(first->pNext->pNext->nSchedulerId, 3); // another hot key: left alone
 }
 

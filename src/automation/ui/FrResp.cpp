@@ -28,6 +28,9 @@
 uint32_t g_bFrameResponderDlgOpen = 0;
 int g_nFrRespEditRow = 0;
 QString g_strFrRespEditMode;
+uint32_t g_bFrRespEditExisting = 0;
+uint32_t g_nFrRespEditLevel = 0;
+CFrResp *g_pFrameResponderDlg = nullptr;
 int g_anFrRespColumnWidth[frresp::kColumns] = {};
 uint32_t g_bFrRespWidthsSaved = 0;
 
@@ -52,6 +55,9 @@ void ResetFrRespGlobals()
     g_bFrameResponderDlgOpen = 0;
     g_nFrRespEditRow = 0;
     g_strFrRespEditMode.clear();
+    g_bFrRespEditExisting = 0;
+    g_nFrRespEditLevel = 0;
+    g_pFrameResponderDlg = nullptr;
     for (int &w : g_anFrRespColumnWidth)
         w = 0;
     g_bFrRespWidthsSaved = 0;
@@ -110,6 +116,12 @@ CFrResp::CFrResp(QWidget *parent) : CEndableDialog(parent)
     resize(780, 360);
     connect(m_pDelete, &QPushButton::clicked, this, [this] { OnDeleteFrame(); });
     connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
+}
+
+CFrResp::~CFrResp()
+{
+    if (g_pFrameResponderDlg == this)
+        g_pFrameResponderDlg = nullptr;
 }
 
 QVector<frresp::Row> CFrResp::Rows() const
@@ -206,6 +218,7 @@ bool CFrResp::OnInitDialog()
     m_pEnable->setChecked(app.m_bResponderEnabled != 0);
     m_pEnable->setEnabled(app.m_bResponderEnabled != 0 || m_pList->rowCount() > 0);
     g_bFrameResponderDlgOpen = 1;
+    g_pFrameResponderDlg = this;
     if (app.m_bApplyResponderSilently != 0) {
         m_bSilent = true;
         OnOK();
@@ -237,6 +250,7 @@ void CFrResp::OnOK()
     }
     frresp::BuildLines(rows);
     g_bFrameResponderDlgOpen = 0;
+    g_pFrameResponderDlg = nullptr;
     if (!m_bSilent) {
         app.m_wChangeMask |= 0x80;
         app.m_bConfigSaved = 0;
@@ -252,6 +266,7 @@ void CFrResp::OnCancel()
     g_nFrRespEditRow = 0;
     g_strFrRespEditMode.clear();
     g_bFrameResponderDlgOpen = 0;
+    g_pFrameResponderDlg = nullptr;
     TheApp().m_wChangeMask &= uint16_t(~0x80u);
     EndDialog(IDCANCEL);
 }

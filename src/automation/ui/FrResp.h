@@ -11,15 +11,25 @@ class QCheckBox;
 class QPushButton;
 class QTableWidget;
 
+class CFrResp;
+
 extern uint32_t g_bFrameResponderDlgOpen;
+// The line the responder hands to the filter configuration dialog as the trigger frame editor: the row being
+// added or edited, "Add" or "Edit", 1 when an existing line is edited, and the pattern level of that line
+// (0 nibble, 1 bit).
 extern int g_nFrRespEditRow;
 extern QString g_strFrRespEditMode;
+extern uint32_t g_bFrRespEditExisting;
+extern uint32_t g_nFrRespEditLevel;
+// The open frame responder dialog (null while none is open).
+extern CFrResp *g_pFrameResponderDlg;
 extern int g_anFrRespColumnWidth[frresp::kColumns];
 extern uint32_t g_bFrRespWidthsSaved;
 
 class CFrResp : public CEndableDialog {
 public:
     explicit CFrResp(QWidget *parent = nullptr);
+    ~CFrResp() override;
 
     // Initialises and runs the dialog (IDOK or IDCANCEL); with the silent flag set it applies and closes.
     int RunModal();

@@ -54,16 +54,16 @@ tft::RowTexts TextsOf(const TftFrameNode &n)
     t[tft::kColFrameId] = n.strFrameId;
     t[tft::kColHeaderDetails] = n.strHeaderDetails;
     t[tft::kColProtocol] = n.strProtocol;
-    t[tft::kColAcronym] = n.strFrameAcronym;
+    t[tft::kColAcronym] = n.strAcronym;
     t[tft::kColData] = n.strData;
     t[tft::kColChannel] = n.nChannel >= 1 && n.nChannel <= 12 ? g_astrChannelNames[n.nChannel - 1] : QString();
     t[tft::kColHotKey] = n.strHotKey;
     t[tft::kColType] = n.strType;
-    t[tft::kColInterval] = n.strType == QLatin1String("Periodic") ? QString::number(n.nInterval) : QString();
-    t[tft::kColFlag] = QString::number(n.nFlag);
+    t[tft::kColInterval] = n.strType == QLatin1String("Periodic") ? QString::number(n.nIntervalMs) : QString();
+    t[tft::kColFlag] = QString::number(n.nFlags);
     t[tft::kColDataCount] = QString::number(n.nDataCount);
-    t[tft::kColEditedManually] = QString::number(n.bEditedManually);
-    t[tft::kColAssociate] = QString::number(n.bAssociate);
+    t[tft::kColEditedManually] = QString::number(n.nEditedManually);
+    t[tft::kColAssociate] = QString::number(n.nAssociate);
     return t;
 }
 

@@ -101,7 +101,7 @@ QStringList FrameEntries()
 {
     QStringList entries;
     for (const TftFrameNode *n = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead; n && n->pNext; n = n->pNext)
-        entries << QStringLiteral("#%1, %2(0x%3)").arg(n->nLineNo).arg(n->strFrameAcronym, n->strFrameId);
+        entries << QStringLiteral("#%1, %2(0x%3)").arg(n->nLineNo).arg(n->strAcronym, n->strFrameId);
     return entries;
 }
 

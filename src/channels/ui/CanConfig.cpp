@@ -6,6 +6,7 @@
 #include "channels/ChannelCardRates.h"
 #include "channels/ChannelConfigApply.h"
 #include "channels/ChannelConfigState.h"
+#include "channels/ui/AdvancedDispatch.h"
 #include "database/DbMgr.h"
 #include "device/VXDevice.h"
 #include "device/ui/TcpIpConfigDialog.h"
@@ -37,7 +38,6 @@ constexpr unsigned kMsgReservedName = 63216;
 constexpr unsigned kMsgInvalidCharacter = 63853;
 
 CCANConfig::TcpIpRunner s_tcpIpRunner;
-CCANConfig::AdvancedRunner s_advancedRunner;
 
 bool ConfigurationReceived()
 {
@@ -67,11 +67,6 @@ const char *const kAdvancedTexts[12] = {
 void CCANConfig::SetTcpIpRunner(TcpIpRunner runner)
 {
     s_tcpIpRunner = std::move(runner);
-}
-
-void CCANConfig::SetAdvancedRunner(AdvancedRunner runner)
-{
-    s_advancedRunner = std::move(runner);
 }
 
 CCANConfig::CCANConfig(CanConfigWork &work, QWidget *parent) : QDialog(parent), m_work(work)
@@ -371,10 +366,20 @@ void CCANConfig::OnAdvancedConfiguration(int row)
 
 void CCANConfig::OpenAdvancedConfiguration(uint32_t channel)
 {
-    if (ValidateChannelNames() == 0)
+    OpenAdvancedConfigurationOf(*this, channel);
+}
+
+void CCANConfig::UpdateData(bool fromControls)
+{
+    if (fromControls) {
+        ReadNameBoxes();
+        for (int i = 0; i < 12; ++i)
+            m_adBusRate[i] = QLocale::c().toDouble(m_aeditBusRate[i]->text());
         return;
-    if (s_advancedRunner)
-        s_advancedRunner(*this, channel);
+    }
+    WriteNameBoxes();
+    for (int i = 0; i < 12; ++i)
+        m_aeditBusRate[i]->setText(RateText(m_adBusRate[i]));
 }
 
 void CCANConfig::OnTcpIpConfiguration()

@@ -46,8 +46,14 @@ public:
     void OnChangeChannelName(int row);
     void OnChannelCheck(int row);
     void OnAdvancedConfiguration(int row);
-    // Checks the names and opens the advanced dialog of channel (0..11).
+    // Opens the advanced dialog of channel's card (0..11); the CAN cards check the names first.
     void OpenAdvancedConfiguration(uint32_t channel);
+    // The data exchange: fromControls the name and bus-rate boxes into their members, else the members into
+    // the boxes.
+    void UpdateData(bool fromControls);
+    // The name box's member of row (0..11) as the last data exchange left it.
+    const QString &ChannelNameMember(int row) const { return m_astrChannelName[row]; }
+    CanConfigWork &Work() { return m_work; }
     void OnTcpIpConfiguration();
     // The one-shot refresh after an address change (timer 333).
     void OnTimer(unsigned id);
@@ -68,9 +74,6 @@ public:
     // Runs the network-address dialog modally (tests answer it in place); the default is its exec().
     using TcpIpRunner = std::function<int(CHardware &)>;
     static void SetTcpIpRunner(TcpIpRunner runner);
-    // Opens the advanced dialog of a channel; installed by the advanced configuration.
-    using AdvancedRunner = std::function<void(CCANConfig &, uint32_t channel)>;
-    static void SetAdvancedRunner(AdvancedRunner runner);
 
     void accept() override; // OK
     void reject() override; // Cancel, Esc

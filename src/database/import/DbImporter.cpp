@@ -9,12 +9,17 @@
 #include "database/SlotParameterRecordsets.h"
 #include "database/SlotTypeRecordsets.h"
 #include "platform/MessageService.h"
+#include "platform/ProgramGlobals.h"
 
 #include <QFile>
 
 using platform::MessageService;
 
 QString g_strDbByteOrder;
+
+namespace {
+const bool s_byteOrderReset = platform::RegisterGlobalsReset([] { g_strDbByteOrder.clear(); });
+} // namespace
 
 namespace {
 

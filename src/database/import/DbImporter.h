@@ -113,6 +113,8 @@ public:
 
 private:
     struct Generation;
+    // The merge's target has been made by an earlier protocol list of this run: later lists append to it.
+    bool m_bMergeTargetCreated = false;
     // The open transaction of the database being generated; dropped (rolled back) by a confirmed cancel.
     std::unique_ptr<CDbTransaction> m_pTransaction;
     friend struct Generation;

@@ -5,7 +5,10 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
+#include "channels/ui/ChnlMapper.h"
 #include "filters/FilterTableApply.h"
+#include "filters/FilterTableMapping.h"
+#include "filters/FilterTableTitle.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ui/controls/FolderDialog.h"
 #include "framework/ui/controls/ListColumnWidths.h"
@@ -25,11 +28,14 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <cstring>
 
 using filters::kFilterChannels;
 using filters::kFilterColumns;
@@ -37,6 +43,7 @@ using platform::ResString;
 
 int g_nFirstFilterChannel = 0;
 int g_nShownFilterChannel = 2;
+CRxFrmFltTable *g_pFilterTableDlg = nullptr;
 
 namespace {
 
@@ -44,6 +51,7 @@ void ResetFilterTableGlobals()
 {
     g_nFirstFilterChannel = 0;
     g_nShownFilterChannel = 2;
+    g_pFilterTableDlg = nullptr;
 }
 const bool s_reg = platform::RegisterGlobalsReset(&ResetFilterTableGlobals);
 
@@ -55,8 +63,9 @@ QString Tr(const char *text)
 // Makes a read-only file writable again before it is replaced.
 void ClearReadOnly(const QString &path)
 {
-    QFileInfo info(path);
-    if (info.exists() && !info.isWritable())
+    // The owner's write bit is the read-only attribute (whoever runs the program, even one whom the bit does
+    // not stop).
+    if (QFileInfo::exists(path) && (QFile::permissions(path) & QFileDevice::WriteOwner) == 0)
         QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
 }
 
@@ -64,6 +73,24 @@ bool HasRftExtension(const QString &path)
 {
     return QFileInfo(path).suffix().toUpper() == QLatin1String("RFT");
 }
+
+// The numbered texts of the 38 column titles, in column order.
+constexpr unsigned kColumnTitleIds[kFilterColumns] = {
+    63677, 41783, 62647, 63499, 63503, 63559, 63560, 63501, 63561, 63562, 63563, 63564, 63565,
+    63566, 63567, 63678, 63679, 63680, 63681, 63682, 63684, 63685, 63687, 63688, 63689, 63690,
+    63691, 63692, 63693, 63694, 63695, 63696, 63697, 63698, 63699, 63700, 63701, 63702};
+
+// The list activates a row with one click.
+class OneClickActivation : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == QStyle::SH_ItemView_ActivateItemOnSingleClick)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 } // namespace
 
@@ -80,18 +107,13 @@ CRxFrmFltTable::CRxFrmFltTable(QWidget *parent) : CEndableDialog(parent)
     top->addWidget(m_pEnable);
 
     m_pList = new QTableWidget(0, kFilterColumns, this);
-    QStringList titles;
-    for (int c = 0; c < kFilterColumns; ++c)
-        titles << QString::fromLatin1(filters::FilterColumnTitle(c));
-    m_pList->setHorizontalHeaderLabels(titles);
-    for (int c = 0; c < kFilterColumns; ++c) {
-        const int w = filters::FilterColumnWidth(c);
-        if (w == 0)
-            m_pList->setColumnHidden(c, true);
-        else
-            m_pList->setColumnWidth(c, framework::FittedColumnWidth(m_pList, c, {w, {}}));
-    }
+    m_pListStyle = new OneClickActivation;
+    m_pListStyle->setParent(this);
+    m_pList->setStyle(m_pListStyle);
+    SetColumnTitles();
     m_pList->verticalHeader()->hide();
+    // Grid lines, full-row selection and activation by one click.
+    m_pList->setShowGrid(true);
     m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
@@ -103,6 +125,9 @@ CRxFrmFltTable::CRxFrmFltTable(QWidget *parent) : CEndableDialog(parent)
     gl->addWidget(m_pPass);
 
     auto *buttons = new QHBoxLayout;
+    m_pAddFilter = new QPushButton(Tr("&Add Filter >>"), this);
+    m_pEdit = new QPushButton(Tr("&Edit Filter"), this);
+    m_pMapChannels = new QPushButton(Tr("&Map Channels"), this);
     m_pDelete = new QPushButton(Tr("&Delete Filter"), this);
     m_pOpen = new QPushButton(Tr("Ope&n"), this);
     m_pClear = new QPushButton(Tr("C&lear"), this);
@@ -110,10 +135,13 @@ CRxFrmFltTable::CRxFrmFltTable(QWidget *parent) : CEndableDialog(parent)
     auto *ok = new QPushButton(Tr("OK"), this);
     auto *cancel = new QPushButton(Tr("Cancel"), this);
     ok->setDefault(true);
+    buttons->addWidget(m_pAddFilter);
+    buttons->addWidget(m_pEdit);
     buttons->addWidget(m_pDelete);
     buttons->addWidget(m_pOpen);
     buttons->addWidget(m_pClear);
     buttons->addWidget(m_pSave);
+    buttons->addWidget(m_pMapChannels);
     buttons->addStretch(1);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
@@ -133,6 +161,7 @@ CRxFrmFltTable::CRxFrmFltTable(QWidget *parent) : CEndableDialog(parent)
     connect(m_pPass, &QRadioButton::clicked, this, [this] { OnPassFrames(); });
     connect(m_pEnable, &QCheckBox::clicked, this, [this] { OnEnableFiltering(); });
     connect(m_pSave, &QPushButton::clicked, this, [this] { OnSave(); });
+    connect(m_pMapChannels, &QPushButton::clicked, this, [this] { OnMapChannels(); });
     connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
     connect(cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
 }
@@ -140,6 +169,22 @@ CRxFrmFltTable::CRxFrmFltTable(QWidget *parent) : CEndableDialog(parent)
 CRxFrmFltTable::~CRxFrmFltTable()
 {
     g_bFilterTableOpen = 0;
+    if (g_pFilterTableDlg == this)
+        g_pFilterTableDlg = nullptr;
+}
+
+void CRxFrmFltTable::SetColumnTitles()
+{
+    QStringList titles;
+    for (unsigned id : kColumnTitleIds)
+        titles << ResString(id);
+    m_pList->setHorizontalHeaderLabels(titles);
+    for (int c = 0; c < kFilterColumns; ++c) {
+        const int w = filters::FilterColumnWidth(c);
+        m_pList->setColumnHidden(c, w == 0);
+        if (w != 0)
+            m_pList->setColumnWidth(c, framework::FittedColumnWidth(m_pList, c, {w, {}}));
+    }
 }
 
 int CRxFrmFltTable::RunModal()
@@ -232,6 +277,33 @@ void CRxFrmFltTable::SelectChannel(int n)
     }
     m_nCurChannel = n;
     g_nShownFilterChannel = n;
+    m_pClear->setEnabled(m_pList->rowCount() > 0);
+}
+
+void CRxFrmFltTable::FillListWithChannel(int n)
+{
+    if (n < 1 || n > kFilterChannels)
+        return;
+    m_pList->setRowCount(0);
+    m_nCurChannel = n;
+    g_nShownFilterChannel = n;
+    if (n == 1) {
+        m_pChannel->setCurrentIndex(m_pChannel->count() > 0 ? 0 : -1);
+    } else {
+        // The first entry of exactly the channel's name; none (an input-output channel): no selection.
+        m_pChannel->setCurrentIndex(
+            m_pChannel->findText(g_astrChannelNames[n - 1], Qt::MatchExactly | Qt::MatchCaseSensitive));
+    }
+    SetRadios(m_anBlock[n - 1] == 1 ? 1 : 0, m_anPass[n - 1] == 1 ? 1 : 0);
+    QVector<QStringList> rows;
+    const qsizetype count = m_astrTable[n - 1][0].size();
+    for (qsizetype r = 0; r < count; ++r) {
+        QStringList row;
+        for (int c = 0; c < kFilterColumns; ++c)
+            row << m_astrTable[n - 1][c].value(r);
+        rows << row;
+    }
+    ShowRows(rows, true);
 }
 
 void CRxFrmFltTable::OnSelchangeChannel()
@@ -250,8 +322,7 @@ void CRxFrmFltTable::OnSelchangeChannel()
     }
     CTavorlinApp &app = TheApp();
     app.m_strRftFilePath = app.m_strRftFilePath.trimmed();
-    setWindowTitle(app.m_strRftFilePath.isEmpty() ? ResString(98)
-                                                  : ResString(99) + app.m_strRftFilePath + ResString(42004));
+    setWindowTitle(filters::FilterTableTitle(QString(), app.m_strRftFilePath, nullptr));
     COzmGlobalsMgr::GetInstance()->m_bInFilterTable = 0;
 }
 
@@ -259,23 +330,11 @@ void CRxFrmFltTable::SetTitleWithDatabase(int c)
 {
     CTavorlinApp &app = TheApp();
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
-    const QString db = store->m_astrChannelDbFiles[c];
     app.m_strRftFilePath = app.m_strRftFilePath.trimmed();
-    const QString &file = app.m_strRftFilePath;
-    QString shown = db;
-    if (db.size() > 70) {
-        const qsizetype slash = qMax(db.lastIndexOf(QLatin1Char('/')), db.lastIndexOf(QLatin1Char('\\')));
-        shown = db.left(3) + QStringLiteral("../") + (slash < 0 ? QString() : db.mid(slash + 1));
-    }
-    shown = shown.trimmed();
-    if (shown.isEmpty()) {
-        setWindowTitle(file.isEmpty() ? ResString(98) : ResString(99) + file + ResString(42004));
-        store->m_bInFilterTable = 0;
-        return;
-    }
-    setWindowTitle(ResString(100) + shown +
-                   (file.isEmpty() ? ResString(125) : ResString(126) + file + ResString(42004)));
-    store->m_bInFilterTable = 1;
+    bool namesDatabase = false;
+    const QString db = c >= 0 && c < kFilterChannels ? store->m_astrChannelDbFiles[c] : QString();
+    setWindowTitle(filters::FilterTableTitle(db, app.m_strRftFilePath, &namesDatabase));
+    store->m_bInFilterTable = namesDatabase ? 1 : 0;
 }
 
 void CRxFrmFltTable::OnClear()
@@ -362,37 +421,52 @@ bool CRxFrmFltTable::OnInitDialog()
     g_bFilterTableOpen = 1;
     g_nFirstFilterChannel = 0;
     m_bEditingRow = 0;
+    SetRadios(0, 1);
+    g_pFilterTableDlg = this;
+    // The list shows no channel yet: a reload that loads nothing must not store the empty list over the rows of
+    // the constructor's channel 1.
+    m_nCurChannel = 0;
+    // The receive road sets the flag again from the frame's channel before it uses it; the playback check reads
+    // it as the opening leaves it, the value "Bloc&k Frames" sets.
     app.m_bFilterBlockUnmatched = 1;
-    auto present = [&](int c) { return ((app.m_nChannelMask >> c) & 1u) != 0; };
-    if (app.m_nFilterDataSaveStatus == 0) {
-        for (int c = 0; c < kFilterChannels; ++c) {
-            if (present(c)) {
-                m_anPass[c] = 1;
-                m_anBlock[c] = 0;
+    auto configured = [&](int n) { return ((app.m_nChannelMask >> (n - 1)) & 1u) != 0; };
+    const bool defined = app.m_nFilterDataSaveStatus != 0;
+    if (!defined) {
+        for (int n = 1; n <= kFilterChannels; ++n) {
+            if (configured(n)) {
+                m_anPass[n - 1] = 1;
+                m_anBlock[n - 1] = 0;
             }
         }
     }
     m_pChannel->clear();
-    for (int c = 0; c < kFilterChannels; ++c) {
-        if (present(c) && app.m_astrCardTypeName[c] != QLatin1String("VX_IO_DIG-PIC"))
-            m_pChannel->addItem(g_astrChannelNames[c]);
+    for (int n = 1; n <= kFilterChannels; ++n) {
+        if (!configured(n))
+            continue;
+        // The digital input-output card has no receive filter: it is not listed, yet it can be the first channel.
+        if (app.m_astrCardTypeName[n - 1] != QLatin1String("VX_IO_DIG-PIC"))
+            m_pChannel->addItem(g_astrChannelNames[n - 1]);
+        if (g_nFirstFilterChannel == 0)
+            g_nFirstFilterChannel = n;
+        if (defined) {
+            // The marks of the channel shown at the last OK only ever set a value.
+            if (app.m_abLastPassFrames[n - 1] != 0)
+                m_anPass[n - 1] = 1;
+            if (app.m_abLastBlockFrames[n - 1] != 0)
+                m_anBlock[n - 1] = 1;
+        }
     }
-    for (int c = kFilterChannels - 1; c >= 0; --c) {
-        if (present(c))
-            g_nFirstFilterChannel = c + 1;
+    // The channel shown at the last OK wins over the lowest configured one.
+    for (int n : {3, 2, 1, 4, 5, 6, 7, 8, 9, 10, 11, 12}) {
+        if (app.m_abLastShownChannel[n - 1] != 0 && configured(n)) {
+            g_nFirstFilterChannel = n;
+            break;
+        }
     }
-    for (int c = 0; c < kFilterChannels; ++c) {
-        if (present(c) && app.m_abLastShownChannel[c] != 0)
-            g_nFirstFilterChannel = c + 1;
-    }
-    if (g_nFirstFilterChannel != 0) {
-        m_pChannel->setCurrentIndex(m_pChannel->findText(g_astrChannelNames[g_nFirstFilterChannel - 1]));
-        m_nCurChannel = 0; // nothing shown yet: show the channel without storing the empty list into another
-        SelectChannel(g_nFirstFilterChannel);
-    }
+    SetColumnTitles(); // a language change shows at the next opening
     m_pEnable->setChecked(app.m_bEnableFiltering != 0);
 
-    if (app.m_nFilterDataSaveStatus != 0 && (app.m_nPendingConfigParts & 2u) != 0) {
+    if (defined && (app.m_nPendingConfigParts & 2u) != 0) {
         LoadTableAtStart();
         OnSelchangeChannel();
         if (app.m_bApplyFilterTableSilently != 0) {
@@ -401,24 +475,66 @@ bool CRxFrmFltTable::OnInitDialog()
             OnOK();
             return true;
         }
-        app.m_nPendingConfigParts &= ~2u;
-        return false;
     }
+    // Only the filter table's own reload request is taken: other features' bits stay for them.
+    app.m_nPendingConfigParts &= ~2u;
+
+    const int first = g_nFirstFilterChannel;
+    if (first >= 1 && first <= kFilterChannels)
+        FillListWithChannel(first);
+    const int rows = m_pList->rowCount();
+    m_pEdit->setEnabled(false);
+    m_pDelete->setEnabled(false);
+    if (rows == 0) {
+        m_pSave->setEnabled(false);
+        m_pClear->setEnabled(false);
+    }
+    m_pEnable->setChecked(app.m_bEnableFiltering != 0);
     if (app.m_bApplyFilterTableSilently != 0) {
+        // Applied without being shown: what follows would only retitle a window that is already gone (and set
+        // the title's database flag again after OK cleared it).
         app.m_bApplyFilterTableSilently = 0;
         OnOK();
         return true;
     }
     OnSelchangeChannel();
-    for (auto &row : m_Load.channelProtocols)
-        for (uint8_t &b : row)
-            b = 0;
+    std::memset(m_abChannelProtocols, 0, sizeof m_abChannelProtocols);
+    m_pMapChannels->setEnabled(false);
     if (m_pChannel->count() == 0) {
+        m_pAddFilter->setEnabled(false);
         m_pSave->setEnabled(false);
         m_pClear->setEnabled(false);
         m_pOpen->setEnabled(false);
     }
     return false;
+}
+
+void CRxFrmFltTable::OnMapChannels()
+{
+    CChnlMapper mapper(this);
+    mapper.m_bFromFilterTable = 1;
+    for (int c = 0; c < CChnlMapper::kSize; ++c)
+        for (int p = 0; p < CChnlMapper::kSize; ++p)
+            mapper.m_abyMap[c][p] = (m_abChannelProtocols[c][p] & 1u) != 0 ? 1 : 0;
+    // The mapper lists one row per channel while the filter table runs it.
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    const uint32_t context = store->m_bInFilterTable;
+    store->m_bInFilterTable = 1;
+    const int result = mapper.DoModal();
+    store->m_bInFilterTable = context;
+    if (result != CChnlMapper::kIdOk)
+        return;
+    SelectChannel(m_nCurChannel); // the list's rows into their channel first
+    if (filters::MapChannelRows(mapper.m_abyMap, m_astrTable, m_astrScratch) == 0)
+        return;
+    const int shown = m_nCurChannel;
+    m_nCurChannel = 0; // show the moved rows without storing the list over them
+    SelectChannel(shown);
+    CTavorlinApp &app = TheApp();
+    app.m_nFilterDataSaveStatus = 1;
+    app.m_wChangeMask |= 2;
+    app.m_bConfigSaved = 0;
+    m_bSaved = 0;
 }
 
 void CRxFrmFltTable::OnOK()
@@ -545,6 +661,7 @@ void CRxFrmFltTable::LoadTableImage()
     m_Load.radioPass = m_pPass->isChecked() ? 1 : 0;
     filters::LoadFilterTableImage(m_strImageVersion, m_astrLoadedImage, TheApp().m_nChannelMask, m_astrTable, m_anBlock,
                                   m_anPass, &m_Load);
+    std::memcpy(m_abChannelProtocols, m_Load.channelProtocols, sizeof m_abChannelProtocols);
     if (m_Load.lowestLoadedChannel == 0)
         return;
     const int n = m_Load.lowestLoadedChannel;
@@ -619,6 +736,7 @@ void CRxFrmFltTable::OnOpen()
             col.clear();
     LoadTableImage();
     m_pSave->setEnabled(true);
+    m_pMapChannels->setEnabled(app.m_nDeviceKind != 1);
 }
 
 void CRxFrmFltTable::OnSave()
@@ -634,6 +752,7 @@ void CRxFrmFltTable::OnSave()
     req.strStartFolder = COzmGlobalsMgr::GetInstance()->m_strDefaultFolder;
     FileAnswer answer;
     if (ChooseFile(req, &answer)) {
+        m_pMapChannels->setEnabled(false);
         // The image of all twelve channels as the dialog holds them now.
         SelectChannel(m_nCurChannel);
         app.m_astrFilterTableImage =

@@ -12,12 +12,17 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QProxyStyle;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
 
+class CRxFrmFltTable;
+
 extern int g_nFirstFilterChannel; // 1..12: the channel OK, OnInitDialog and Delete Filter work out; 0 none
 extern int g_nShownFilterChannel; // the channel the channel switch last showed
+// The open filter table (set by its opening); the filter configuration dialog reads m_bEditingRow through it.
+extern CRxFrmFltTable *g_pFilterTableDlg;
 
 class CRxFrmFltTable : public CEndableDialog, public IFilterTableDialog {
 public:
@@ -30,6 +35,8 @@ public:
 
     // Prepares the controls from the bank; true when the dialog has applied itself silently (already closed).
     bool OnInitDialog();
+    // Moves the rows of each channel to the channel the channel mapper chose for their protocol.
+    void OnMapChannels();
     void OnOK();
     void OnCancel();
     void reject() override; // Escape and the close box cancel like the Cancel button
@@ -52,6 +59,9 @@ public:
     void LoadTableImage();
     // Stores the shown rows into the current channel and shows channel n (1..12).
     void SelectChannel(int n);
+    // The opening's showing of channel n (1..12): fills the list from its slots without storing the list first,
+    // selects its name in the combo (channel 1: the combo's first entry) and sets the radios from its pair.
+    void FillListWithChannel(int n);
 
     // Reads an ".rft" file into m_astrLoadedImage (message and false on a rejected or damaged file).
     bool ReadTableFile(const QString &path);
@@ -65,23 +75,31 @@ public:
     int m_bImageVersionAccepted = 0;
     QString m_strImageVersion;
     QStringList m_astrLoadedImage;
-    filters::FilterImageLoad m_Load; // the sections and the channel-protocol grid of the last load
+    filters::FilterImageLoad m_Load;   // the sections of the last load
+    filters::FilterBank m_astrScratch; // empty except while Map Channels moves rows between channels
+    // [channel 1..12][protocol code 1..8]: 1 where the last opened file's section of the channel names the protocol.
+    uint8_t m_abChannelProtocols[20][20] = {};
 
     QTableWidget *m_pList = nullptr;
     QComboBox *m_pChannel = nullptr;
     QRadioButton *m_pBlock = nullptr;
     QRadioButton *m_pPass = nullptr;
     QCheckBox *m_pEnable = nullptr;
+    QPushButton *m_pAddFilter = nullptr; // "&Add Filter >>": its menu and commands are the row editors'
+    QPushButton *m_pEdit = nullptr;      // "&Edit Filter": the row editors' command
+    QPushButton *m_pMapChannels = nullptr;
     QPushButton *m_pOpen = nullptr;
     QPushButton *m_pSave = nullptr;
     QPushButton *m_pDelete = nullptr;
     QPushButton *m_pClear = nullptr;
+    QProxyStyle *m_pListStyle = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;  // asks about unsaved rows, then saves or cancels
     void keyPressEvent(QKeyEvent *event) override; // Delete without Ctrl or Shift deletes the selected rows
 
 private:
+    void SetColumnTitles(); // the 38 titles from the string table, widths and hidden columns
     void ShowRows(const QVector<QStringList> &rows, bool numberFromOne);
     QVector<QStringList> ListRows() const;
     void SetRadios(uint32_t block, uint32_t pass);

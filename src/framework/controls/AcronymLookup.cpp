@@ -5,6 +5,7 @@
 #include "database/DbMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "platform/HexDigits.h"
+#include "transmit/FrameAcronymLookup.h"
 
 namespace framework {
 namespace {
@@ -62,12 +63,9 @@ QString LookupFrameAcronym(const AcronymQuery &q, bool recordSetsReady, const QS
     if (!set)
         return idText;
     try {
-        if (set->IsOpen())
-            set->Close();
-        set->SetFrameFilter(int32_t(q.msgId), q.protocolCode, q.remoteFrame);
-        set->Open();
-        if (set->GetRecordCount() != 0)
-            return set->m_Acronym;
+        QString acronym;
+        if (tft::LookupFrameInSet(set, uint32_t(q.msgId), q.protocolCode, q.remoteFrame, &acronym))
+            return acronym;
     } catch (const CDBException &) {
         // A database that cannot be read shows the identifier, as a frame that is not found does.
     }

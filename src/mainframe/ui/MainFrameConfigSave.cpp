@@ -298,7 +298,7 @@ bool CMainFrame::IsConfigurationUnsaved()
     const CTavorlinApp &app = TheApp();
     const CTavorlinAppFrame &s = TheAppFrame();
     return (app.m_wChangeMask & 0xBB) != 0 || app.m_bUcsSettingChanged != 0 || s.m_bSerialConfigChanged != 0 ||
-           g_bBufferUnsaved != 0 || app.m_bGlobalOptionsChanged != 0 || s.m_bTftModified != 0 ||
+           g_bBufferUnsaved != 0 || app.m_bGlobalOptionsChanged != 0 || app.m_bTftEdited != 0 ||
            s.m_bStatisticsChanged != 0 || app.m_bDiagConfigChanged != 0 || s.m_bInPlaceRowsChanged != 0 ||
            COzmGlobalsMgr::GetInstance()->m_ConfigModified.IsAnySet();
 }
@@ -307,9 +307,9 @@ bool CMainFrame::IsConfigurationChanged()
 {
     const CTavorlinApp &app = TheApp();
     const CTavorlinAppFrame &s = TheAppFrame();
-    return s.m_bInPlaceRowsChanged != 0 || s.m_bFilterTableInUse != 0 || s.m_bTftInUse != 0 || g_bConfigModified != 0 ||
-           g_bSettingsChanged != 0 || app.m_bUcsSettingChanged != 0 || s.m_bSerialConfigChanged != 0 ||
-           app.m_bGlobalOptionsChanged != 0 || app.m_bDiagConfigChanged != 0 ||
+    return s.m_bInPlaceRowsChanged != 0 || s.m_bFilterTableInUse != 0 || app.m_bTftDataSaveStatus != 0 ||
+           g_bConfigModified != 0 || g_bSettingsChanged != 0 || app.m_bUcsSettingChanged != 0 ||
+           s.m_bSerialConfigChanged != 0 || app.m_bGlobalOptionsChanged != 0 || app.m_bDiagConfigChanged != 0 ||
            COzmGlobalsMgr::GetInstance()->m_ConfigModified.IsAnySet();
 }
 

@@ -71,12 +71,12 @@ bool CardMatches(int channel, int family)
 uint32_t RowFlagWord(const TftFrameNode *row, const ProtocolRule &rule)
 {
     if (!rule.lin)
-        return uint32_t(row->nFlag);
-    switch ((row->nFlag >> 8) & 3) {
+        return uint32_t(row->nFlags);
+    switch ((row->nFlags >> 8) & 3) {
     case 0: return 0;
     case 1: return 0x10000;
     case 2: return 0x20000;
-    default: return uint32_t(row->nFlag);
+    default: return uint32_t(row->nFlags);
     }
 }
 
@@ -142,7 +142,7 @@ void CMainFrame::SendPeriodicHotKeyFrames(TftFrameNode *row)
     if (row == nullptr)
         return;
     CTavorlinAppFrame &s = TheAppFrame();
-    if (row->bPeriodicRunning == 0) {
+    if (row->bSchedulerActive == 0) {
         const ProtocolRule rule = RuleOf(row->strProtocol);
         uint32_t id = 0;
         if (row->strFrameId.size() >= 50 || !ParseIdentifierText(row->strFrameId, &id))
@@ -150,7 +150,7 @@ void CMainFrame::SendPeriodicHotKeyFrames(TftFrameNode *row)
         if (rule.reverseHeader)
             id = ReverseHeader(id);
         uint32_t flags = RowFlagWord(row, rule);
-        if (g_bSchedulerCriticalTft == 1 && row->nInterval < 40)
+        if (g_bSchedulerCriticalTft == 1 && row->nIntervalMs < 40)
             flags |= 2;
         QString message;
         bool started = false;
@@ -162,7 +162,7 @@ void CMainFrame::SendPeriodicHotKeyFrames(TftFrameNode *row)
                 } else if (g_pVXDevice != nullptr) {
                     uint8_t *data = BuildHotKeyFrameData(row);
                     uint32_t sched = 0;
-                    g_pVXDevice->NewPeriodicScheduler(uint32_t(row->nChannel), -1, uint32_t(row->nInterval), flags,
+                    g_pVXDevice->NewPeriodicScheduler(uint32_t(row->nChannel), -1, uint32_t(row->nIntervalMs), flags,
                                                       &sched);
                     row->nSchedulerId = int32_t(sched);
                     g_pVXDevice->AddSchedulerMessage(sched, id, data, DataCountOf(row->nDataCount, rule), flags,
@@ -170,7 +170,7 @@ void CMainFrame::SendPeriodicHotKeyFrames(TftFrameNode *row)
                     g_pVXDevice->BeginScheduler(sched);
                     delete[] data;
                     ++s.m_nRunningHotKeySchedulers;
-                    row->bPeriodicRunning = 1;
+                    row->bSchedulerActive = 1;
                     started = true;
                     message = QStringLiteral("Start : Periodic Transmission");
                 }
@@ -192,7 +192,7 @@ void CMainFrame::SendPeriodicHotKeyFrames(TftFrameNode *row)
     // Stop.
     if (s.m_nRunningHotKeySchedulers > 0)
         --s.m_nRunningHotKeySchedulers;
-    row->bPeriodicRunning = 0;
+    row->bSchedulerActive = 0;
     if (g_pVXDevice != nullptr && row->nSchedulerId >= 0) {
         g_pVXDevice->EndScheduler(uint32_t(row->nSchedulerId));
         g_pVXDevice->DestroyScheduler(uint32_t(row->nSchedulerId));
@@ -221,7 +221,7 @@ void CMainFrame::SendHotKeyFrames(TftFrameNode *row)
         }
     }
     uint32_t id = 0;
-    if (row->bAssociate == 1 && entry != nullptr && ParseIdentifierText(entry->strFrameId, &id)) {
+    if (row->nAssociate == 1 && entry != nullptr && ParseIdentifierText(entry->strFrameId, &id)) {
         if (rule.reverseHeader)
             id = ReverseHeader(id);
         uint8_t *data = BuildHotKeyFrameData(entry->strData);
@@ -235,7 +235,7 @@ void CMainFrame::SendHotKeyFrames(TftFrameNode *row)
         g_nHotKeySlot = (slot + 1) % kHotKeySlots;
         return;
     }
-    if (row->strType == QLatin1String("Periodic") && row->nInterval != 0)
+    if (row->strType == QLatin1String("Periodic") && row->nIntervalMs != 0)
         SendPeriodicHotKeyFrames(row);
     else
         SendOneShotHotKeyFrames(row);

@@ -56,7 +56,7 @@ void CMainFrame::OnTimer(unsigned id)
         if (row->strType == QLatin1String("One Shot"))
             SendOneShotHotKeyFrames(row);
         else if (row->strType == QLatin1String("Periodic"))
-            row->nInterval != 0 ? SendPeriodicHotKeyFrames(row) : SendOneShotHotKeyFrames(row);
+            row->nIntervalMs != 0 ? SendPeriodicHotKeyFrames(row) : SendOneShotHotKeyFrames(row);
         return;
     }
     // The card command the J1850 watch of the device link asked for.

@@ -2,6 +2,9 @@
 
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
+#include "filters/ui/AdvancedConfigGMLAN.h"
+#include "filters/ui/AdvancedConfigJ1850.h"
+#include "filters/ui/AdvancedConfigJ1939.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ui/controls/LedButton.h"
@@ -162,6 +165,7 @@ CFindFrame::CFindFrame(QWidget *parent) : COzmDialog(kTemplateId, parent)
     connect(m_pShowData, &QPushButton::clicked, this, &CFindFrame::OnShowData);
     connect(clear, &QPushButton::clicked, this, &CFindFrame::OnClearFields);
     connect(m_pFindNext, &QPushButton::clicked, this, &CFindFrame::OnFindNext);
+    connect(m_pAdvanced, &QPushButton::clicked, this, &CFindFrame::OnAdvanced);
     connect(m_pBitLevel, &QRadioButton::clicked, this, &CFindFrame::OnBitLevel);
     connect(m_pNibbleLevel, &QRadioButton::clicked, this, &CFindFrame::OnNibbleLevel);
     connect(ok, &QPushButton::clicked, this, &CFindFrame::accept);
@@ -352,6 +356,30 @@ void CFindFrame::OnChangeNibbleEdit(int editIndex, bool nibbleLevel)
     Pattern p = PatternFromButtons();
     SetDataNibbleFromChar(p.dataBits, editIndex / 2, text.at(0), editIndex % 2 == 0);
     ButtonsFromPattern(p);
+}
+
+void CFindFrame::OnAdvanced()
+{
+    // The composers return the identifier in the base they were given (hexadecimal, the base of this dialog's
+    // identifier) in the data store, whichever base the user switched to.
+    int result = QDialog::Rejected;
+    if (m_strProtocol == QLatin1String("CAN - EXT") && Store()->m_bGmMode != 0) {
+        AdvancedConfigGMLAN dlg;
+        dlg.strFrameId = m_pIdEdit->text();
+        result = dlg.DoModal();
+    } else if (m_strProtocol == QLatin1String("J1850 - 3H (VPWM)") ||
+               m_strProtocol == QLatin1String("J1850 - 3H (PWM)")) {
+        CAdvancedConfigJ1850 dlg;
+        dlg.strFrameId = m_pIdEdit->text().leftJustified(6, QLatin1Char('0'));
+        dlg.strProtocol = m_strProtocol;
+        result = dlg.DoModal();
+    } else if (m_strProtocol == QLatin1String("J1939")) {
+        AdvancedConfigJ1939 dlg;
+        dlg.strFrameId = m_pIdEdit->text();
+        result = dlg.DoModal();
+    }
+    if (result == QDialog::Accepted)
+        m_pIdEdit->setText(Store()->m_strComposedId.toUpper());
 }
 
 void CFindFrame::OnClearFields()

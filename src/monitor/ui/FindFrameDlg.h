@@ -43,6 +43,8 @@ public:
     void OnBitLevel();
     void OnNibbleLevel();
     void OnFindNext();
+    // The frame-identifier composer of the protocol, with the identifier text; its result replaces the text.
+    void OnAdvanced();
 
     void accept() override; // OK: checks and saves the settings (does not search)
     void reject() override; // Cancel: saves nothing

@@ -354,6 +354,28 @@ QString CStatusView::LevelTextOfChannel(int index)
     }
 }
 
+void CStatusView::ShowSelectedChannelErrorLevel()
+{
+    if (m_pChannel->currentIndex() < 0)
+        return;
+    const int n = ChannelOfName(m_pChannel->currentText());
+    if (n == 0)
+        return;
+    const ChannelHwConfig &hw = COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig;
+    switch (hw.abCardType[n - 1]) {
+    case 0x22:
+    case 0x2D:
+    case 0x2F:
+    case 0x25:
+    case 0x28:
+    case 0x26:
+    case 0x27: SetFieldText(m_pErrorLevel, QString::asprintf("%02X ", unsigned(hw.abSjaErrRepLev[n - 1]))); break;
+    case 0x21:
+    case 0x23: SetFieldText(m_pErrorLevel, QString::asprintf("%02X ", unsigned(hw.abCanErrRepLev[n - 1]))); break;
+    default: break;
+    }
+}
+
 QString CStatusView::ErrorLevelFieldText(uint32_t deviceKind, const QString &levelText)
 {
     if (deviceKind == kKindZna)

@@ -43,6 +43,9 @@ public:
     static QString ErrorLevelFieldText(uint32_t deviceKind, const QString &levelText);
     // The level text of a channel index 0 .. 11 by its card code.
     static QString LevelTextOfChannel(int index);
+    // After an advanced CAN dialog's OK: the error level field shows the level ("%02X ") of the channel selected
+    // in the Channel box, found by its name; nothing is written without a selected CAN channel.
+    void ShowSelectedChannelErrorLevel();
 
     // IStatusViewSink
     void AppendInfoLine(const QString &text) override;

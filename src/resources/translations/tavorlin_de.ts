@@ -763,6 +763,210 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>uchOperatorString</source>
+            <translation>uchOperatorString</translation>
+        </message>
+        <message>
+            <source>uchDataTypeString</source>
+            <translation>uchDataTypeString</translation>
+        </message>
+        <message>
+            <source>uchUnitDesc</source>
+            <translation>uchUnitDesc</translation>
+        </message>
+        <message>
+            <source>uchStrtByte</source>
+            <translation>uchStrtByte</translation>
+        </message>
+        <message>
+            <source>uchStrtBit</source>
+            <translation>uchStrtBit</translation>
+        </message>
+        <message>
+            <source>UchAsciiDt</source>
+            <translation>UchAsciiDt</translation>
+        </message>
+        <message>
+            <source>uchSigLen</source>
+            <translation>uchSigLen</translation>
+        </message>
+        <message>
+            <source>uchSigName</source>
+            <translation>uchSigName</translation>
+        </message>
+        <message>
+            <source>uchSigAcr</source>
+            <translation>uchSigAcr</translation>
+        </message>
+        <message>
+            <source>uchProtoId</source>
+            <translation>uchProtoId</translation>
+        </message>
+        <message>
+            <source>uchOperator</source>
+            <translation>uchOperator</translation>
+        </message>
+        <message>
+            <source>uchDataType</source>
+            <translation>uchDataType</translation>
+        </message>
+        <message>
+            <source>uchDataFmt</source>
+            <translation>uchDataFmt</translation>
+        </message>
+        <message>
+            <source>uchChnlId</source>
+            <translation>uchChnlId</translation>
+        </message>
+        <message>
+            <source>fSigValue</source>
+            <translation>fSigValue</translation>
+        </message>
+        <message>
+            <source>fRngUppVal</source>
+            <translation>fRngUppVal</translation>
+        </message>
+        <message>
+            <source>FRngLowVal</source>
+            <translation>FRngLowVal</translation>
+        </message>
+        <message>
+            <source>fSigUppLmt</source>
+            <translation>fSigUppLmt</translation>
+        </message>
+        <message>
+            <source>fSigLowLmt</source>
+            <translation>fSigLowLmt</translation>
+        </message>
+        <message>
+            <source>fResolution</source>
+            <translation>fResolution</translation>
+        </message>
+        <message>
+            <source>fOffset</source>
+            <translation>fOffset</translation>
+        </message>
+        <message>
+            <source>bUseDatabase</source>
+            <translation>bUseDatabase</translation>
+        </message>
+        <message>
+            <source>bFiltOnSingleVal</source>
+            <translation>bFiltOnSingleVal</translation>
+        </message>
+        <message>
+            <source>Frame/EngVal</source>
+            <translation>Frame/EngVal</translation>
+        </message>
+        <message>
+            <source>Hex/Dec</source>
+            <translation>Hex/Dez</translation>
+        </message>
+        <message>
+            <source>Bit/Nib</source>
+            <translation>Bit/Nib</translation>
+        </message>
+        <message>
+            <source>DataMsk</source>
+            <translation>DataMsk</translation>
+        </message>
+        <message>
+            <source>DataStr</source>
+            <translation>DataStr</translation>
+        </message>
+        <message>
+            <source>MsgMsk</source>
+            <translation>MsgMsk</translation>
+        </message>
+        <message>
+            <source>FrameData</source>
+            <translation>FrameData</translation>
+        </message>
+        <message>
+            <source>Sel</source>
+            <translation>Sel</translation>
+        </message>
+        <message>
+            <source>State</source>
+            <translation>Zustand</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Typ</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Nr.</translation>
+        </message>
+        <message>
+            <source>Frame Responder will not respond if the frame id is all don&apos;t care.</source>
+            <translation>Der Frame-Responder antwortet nicht, wenn alle Bits der Frame-ID beliebig sind.</translation>
+        </message>
+        <message>
+            <source>Frame Responder - [DB = </source>
+            <translation>Frame-Responder - [DB = </translation>
+        </message>
+        <message>
+            <source>Frame Responder - [DB = None]</source>
+            <translation>Frame-Responder - [DB = Keine]</translation>
+        </message>
+        <message>
+            <source>Filter Configuration - [DB = </source>
+            <translation>Filterkonfiguration - [DB = </translation>
+        </message>
+        <message>
+            <source>Filter Configuration - [DB = None]</source>
+            <translation>Filterkonfiguration - [DB = Keine]</translation>
+        </message>
+        <message>
+            <source>Invalid Filter Name. \nOnly the following valid Frame name characters are allowed such as A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;.</source>
+            <translation>Ungültiger Filtername. \nNur die folgenden gültigen Zeichen für Frame-Namen sind erlaubt: A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;.</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 63 for LIN</source>
+            <translation>Die Frame-ID darf bei LIN nicht größer als 63 sein</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 536870911 for J1939</source>
+            <translation>Die Frame-ID darf bei J1939 nicht größer als 536870911 sein</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 1FFFFFFF for Extended CAN.</source>
+            <translation>Die Frame-ID darf bei Extended-CAN nicht größer als 1FFFFFFF sein.</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 2047 for Standard CAN.</source>
+            <translation>Die Frame-ID darf bei Standard-CAN nicht größer als 2047 sein.</translation>
+        </message>
+        <message>
+            <source>Filter Name cannot be blank.</source>
+            <translation>Der Filtername darf nicht leer sein.</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be blank. \nEnter Frame ID in the Frame ID Edit Box.</source>
+            <translation>Die Frame-ID darf nicht leer sein. \nGeben Sie die Frame-ID in das Frame-ID-Feld ein.</translation>
+        </message>
+        <message>
+            <source>Frame No</source>
+            <translation>Frame-Nr.</translation>
+        </message>
+        <message>
+            <source>Filter Name</source>
+            <translation>Filtername</translation>
+        </message>
+        <message>
+            <source>Filter No </source>
+            <translation>Filter-Nr. </translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Channel and Protocol are not matching</source>
+            <translation>Kanal und Protokoll passen nicht zusammen</translation>
+        </message>
+        <message>
             <source>Could not open the selected file</source>
             <translation>Die ausgewählte Datei konnte nicht geöffnet werden</translation>
         </message>
@@ -785,6 +989,86 @@
         <message>
             <source>Building Tavorlin database...</source>
             <translation>Tavorlin-Datenbank wird erstellt...</translation>
+        </message>
+        <message>
+            <source>Entered value is out of Range for PGN #. Valid range is 0-03FFFF(Hex).</source>
+            <translation>Der eingegebene Wert liegt außerhalb des Bereichs für PGN #. Gültiger Bereich ist 0-03FFFF(Hex).</translation>
+        </message>
+        <message>
+            <source>Entered value is out of Range for PGN #. Valid range is 0-03FF(Hex).</source>
+            <translation>Der eingegebene Wert liegt außerhalb des Bereichs für PGN #. Gültiger Bereich ist 0-03FF(Hex).</translation>
+        </message>
+        <message>
+            <source>Id</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>Select Functional Id to deleate.</source>
+            <translation>Wählen Sie die zu löschende funktionale ID.</translation>
+        </message>
+        <message>
+            <source>Select Functional Read Id to delete.</source>
+            <translation>Wählen Sie die zu löschende ID des funktionalen Lesens.</translation>
+        </message>
+        <message>
+            <source>Duplicate Functional Read Ids.</source>
+            <translation>Doppelte IDs des funktionalen Lesens.</translation>
+        </message>
+        <message>
+            <source>Functional Read Data cannot be blank.</source>
+            <translation>Die Daten des funktionalen Lesens dürfen nicht leer sein.</translation>
+        </message>
+        <message>
+            <source>Functional Read id cannot be blank.</source>
+            <translation>Die ID des funktionalen Lesens darf nicht leer sein.</translation>
+        </message>
+        <message>
+            <source>Functional Read Id &amp; Data cannot be blank.</source>
+            <translation>ID und Daten des funktionalen Lesens dürfen nicht leer sein.</translation>
+        </message>
+        <message>
+            <source>Functional Id cannot be blank.</source>
+            <translation>Die funktionale ID darf nicht leer sein.</translation>
+        </message>
+        <message>
+            <source>Duplicate Functional Ids.</source>
+            <translation>Doppelte funktionale IDs.</translation>
+        </message>
+        <message>
+            <source>Can not add more than 8 Functional Ids.</source>
+            <translation>Es können nicht mehr als 8 funktionale IDs hinzugefügt werden.</translation>
+        </message>
+        <message>
+            <source>Maximum Bus rate value is 1000 kbps.</source>
+            <translation>Die höchste Busrate ist 1000 kbit/s.</translation>
+        </message>
+        <message>
+            <source>No matching BTR values found.</source>
+            <translation>Keine passenden BTR-Werte gefunden.</translation>
+        </message>
+        <message>
+            <source>Enter Proper values .</source>
+            <translation>Geben Sie gültige Werte ein.</translation>
+        </message>
+        <message>
+            <source>Not a valid &apos;Error Reporting Level&apos;</source>
+            <translation>Keine gültige &apos;Fehlermeldestufe&apos;</translation>
+        </message>
+        <message>
+            <source>Please Enter The Decimal Value In The Range [0 - 255].</source>
+            <translation>Bitte geben Sie einen Dezimalwert im Bereich [0 - 255] ein.</translation>
+        </message>
+        <message>
+            <source>Please Enter The Hex Value In The Range [0x00 - 0xFF].</source>
+            <translation>Bitte geben Sie einen Hexadezimalwert im Bereich [0x00 - 0xFF] ein.</translation>
+        </message>
+        <message>
+            <source>Bus Rate</source>
+            <translation>Busrate</translation>
+        </message>
+        <message>
+            <source>Enter</source>
+            <translation>Eingabe</translation>
         </message>
         <message>
             <source>Do you want to terminate?</source>
@@ -2649,6 +2933,736 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>The database could not be written: %1</source>
             <translation>Die Datenbank konnte nicht geschrieben werden: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>CADCANCONFIG</name>
+        <message>
+            <source>Please enter a number.</source>
+            <translation>Bitte geben Sie eine Zahl ein.</translation>
+        </message>
+        <message>
+            <source>No Retry for &amp;Transmit</source>
+            <translation>Keine Sende&amp;wiederholung</translation>
+        </message>
+        <message>
+            <source>&amp;Self - Test</source>
+            <translation>&amp;Selbsttest</translation>
+        </message>
+        <message>
+            <source>&amp;Listen Only</source>
+            <translation>Nur &amp;Mithören</translation>
+        </message>
+        <message>
+            <source>&amp;Normal</source>
+            <translation>&amp;Normal</translation>
+        </message>
+        <message>
+            <source>Mode</source>
+            <translation>Modus</translation>
+        </message>
+        <message>
+            <source>SJA1000 Configuration</source>
+            <translation>SJA1000-Konfiguration</translation>
+        </message>
+        <message>
+            <source>Termination</source>
+            <translation>Abschluss</translation>
+        </message>
+        <message>
+            <source>Transceiver Selection</source>
+            <translation>Transceiver-Auswahl</translation>
+        </message>
+        <message>
+            <source>Error Reporting Level</source>
+            <translation>Fehlermeldestufe</translation>
+        </message>
+        <message>
+            <source>Output Control Register</source>
+            <translation>Ausgangssteuerregister</translation>
+        </message>
+        <message>
+            <source>Turn On Load Resistance</source>
+            <translation>Lastwiderstand einschalten</translation>
+        </message>
+        <message>
+            <source>External</source>
+            <translation>Extern</translation>
+        </message>
+        <message>
+            <source>Internal</source>
+            <translation>Intern</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Ein</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Aus</translation>
+        </message>
+        <message>
+            <source>Current Settings</source>
+            <translation>Aktuelle Einstellungen</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>&amp;Advanced</source>
+            <translation>&amp;Erweitert</translation>
+        </message>
+        <message>
+            <source>K Bits/sec</source>
+            <translation>kBit/s</translation>
+        </message>
+        <message>
+            <source>BTR1</source>
+            <translation>BTR1</translation>
+        </message>
+        <message>
+            <source>BTRO</source>
+            <translation>BTR0</translation>
+        </message>
+        <message>
+            <source>&amp;J1939</source>
+            <translation>&amp;J1939</translation>
+        </message>
+        <message>
+            <source>&amp;CAN - EXT</source>
+            <translation>&amp;CAN - EXT</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>Protokoll</translation>
+        </message>
+        <message>
+            <source>&amp;Dec</source>
+            <translation>&amp;Dez</translation>
+        </message>
+        <message>
+            <source>&amp;Hex</source>
+            <translation>&amp;Hex</translation>
+        </message>
+        <message>
+            <source>Base</source>
+            <translation>Basis</translation>
+        </message>
+        <message>
+            <source>CAN Bus Configuration</source>
+            <translation>CAN-Bus-Konfiguration</translation>
+        </message>
+        <message>
+            <source>Advanced Configuration</source>
+            <translation>Erweiterte Konfiguration</translation>
+        </message>
+    </context>
+    <context>
+        <name>CMoAdCANConfig</name>
+        <message>
+            <source>SAMP</source>
+            <translation>SAMP</translation>
+        </message>
+        <message>
+            <source>SJW</source>
+            <translation>SJW</translation>
+        </message>
+        <message>
+            <source>BRP</source>
+            <translation>BRP</translation>
+        </message>
+        <message>
+            <source>TSEG2</source>
+            <translation>TSEG2</translation>
+        </message>
+        <message>
+            <source>TSEG1</source>
+            <translation>TSEG1</translation>
+        </message>
+        <message>
+            <source>BTR1</source>
+            <translation>BTR1</translation>
+        </message>
+        <message>
+            <source>BTR0</source>
+            <translation>BTR0</translation>
+        </message>
+        <message>
+            <source>Tolerance</source>
+            <translation>Toleranz</translation>
+        </message>
+        <message>
+            <source>kbps</source>
+            <translation>kbit/s</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>&amp;Search</source>
+            <translation>&amp;Suchen</translation>
+        </message>
+        <message>
+            <source>Enter Bus Rate</source>
+            <translation>Busrate eingeben</translation>
+        </message>
+        <message>
+            <source>Bit Timing Search</source>
+            <translation>Bit-Timing-Suche</translation>
+        </message>
+    </context>
+    <context>
+        <name>CJ1850AdvCfgDlc</name>
+        <message>
+            <source>Protocol</source>
+            <translation>Protokoll</translation>
+        </message>
+        <message>
+            <source>J1850 - 3H ( VPWM )</source>
+            <translation>J1850 - 3H ( VPWM )</translation>
+        </message>
+        <message>
+            <source>J1850 - 1H ( VPWM )</source>
+            <translation>J1850 - 1H ( VPWM )</translation>
+        </message>
+        <message>
+            <source>Bus Rate</source>
+            <translation>Busrate</translation>
+        </message>
+        <message>
+            <source>Advanced Configuration</source>
+            <translation>Erweiterte Konfiguration</translation>
+        </message>
+        <message>
+            <source>41.6 (Kbps)</source>
+            <translation>41.6 (Kbps)</translation>
+        </message>
+        <message>
+            <source>10.4 (Kbps)</source>
+            <translation>10.4 (Kbps)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CJ1850AdvCfgHbcc</name>
+        <message>
+            <source>Node Id</source>
+            <translation>Knoten-ID</translation>
+        </message>
+        <message>
+            <source>Node</source>
+            <translation>Knoten</translation>
+        </message>
+        <message>
+            <source>Monitor</source>
+            <translation>Überwachen</translation>
+        </message>
+        <message>
+            <source>ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>Functional Read </source>
+            <translation>Funktionales Lesen </translation>
+        </message>
+        <message>
+            <source>Functional ID</source>
+            <translation>Funktionale ID</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Daten</translation>
+        </message>
+        <message>
+            <source>Channel Mode</source>
+            <translation>Kanalmodus</translation>
+        </message>
+        <message>
+            <source>Bus Rate</source>
+            <translation>Busrate</translation>
+        </message>
+        <message>
+            <source>Advanced Configuration</source>
+            <translation>Erweiterte Konfiguration</translation>
+        </message>
+        <message>
+            <source>Add &amp;ID</source>
+            <translation>&amp;ID hinzufügen</translation>
+        </message>
+        <message>
+            <source>83.2 (Kbps)</source>
+            <translation>83.2 (Kbps)</translation>
+        </message>
+        <message>
+            <source>41.6 (Kbps)</source>
+            <translation>41.6 (Kbps)</translation>
+        </message>
+        <message>
+            <source>20.8 (Kbps)</source>
+            <translation>20.8 (Kbps)</translation>
+        </message>
+        <message>
+            <source>10.4 (Kbps)</source>
+            <translation>10.4 (Kbps)</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>&amp;Löschen</translation>
+        </message>
+        <message>
+            <source>&amp;Add</source>
+            <translation>&amp;Hinzufügen</translation>
+        </message>
+    </context>
+    <context>
+        <name>CJ1850AdvCfgDcx</name>
+        <message>
+            <source>Protocol</source>
+            <translation>Protokoll</translation>
+        </message>
+        <message>
+            <source>Normalization Bit</source>
+            <translation>Normalisierungsbit</translation>
+        </message>
+        <message>
+            <source>Message Length</source>
+            <translation>Nachrichtenlänge</translation>
+        </message>
+        <message>
+            <source>J1850 - 3H ( VPWM )</source>
+            <translation>J1850 - 3H ( VPWM )</translation>
+        </message>
+        <message>
+            <source>J1850 - 1H ( VPWM )</source>
+            <translation>J1850 - 1H ( VPWM )</translation>
+        </message>
+        <message>
+            <source>IFR Filter Mask</source>
+            <translation>IFR-Filtermaske</translation>
+        </message>
+        <message>
+            <source>IFR Filter Data</source>
+            <translation>IFR-Filterdaten</translation>
+        </message>
+        <message>
+            <source>IFR Data</source>
+            <translation>IFR-Daten</translation>
+        </message>
+        <message>
+            <source>IFR Configuration</source>
+            <translation>IFR-Konfiguration</translation>
+        </message>
+        <message>
+            <source>IFR</source>
+            <translation>IFR</translation>
+        </message>
+        <message>
+            <source>Configure IFR</source>
+            <translation>IFR konfigurieren</translation>
+        </message>
+        <message>
+            <source>Bus Rate</source>
+            <translation>Busrate</translation>
+        </message>
+        <message>
+            <source>Advanced Configuration</source>
+            <translation>Erweiterte Konfiguration</translation>
+        </message>
+        <message>
+            <source>41.6  ( Kbps )</source>
+            <translation>41.6  ( Kbps )</translation>
+        </message>
+        <message>
+            <source>10.4  ( Kbps )</source>
+            <translation>10.4  ( Kbps )</translation>
+        </message>
+    </context>
+    <context>
+        <name>CIOAdvConfig</name>
+        <message>
+            <source>Pin</source>
+            <translation>Pin</translation>
+        </message>
+        <message>
+            <source>Interval</source>
+            <translation>Intervall</translation>
+        </message>
+        <message>
+            <source>Enter the Interval time within the range</source>
+            <translation>Geben Sie die Intervallzeit innerhalb des Bereichs ein</translation>
+        </message>
+        <message>
+            <source>Digital Inputs</source>
+            <translation>Digitaleingänge</translation>
+        </message>
+        <message>
+            <source>Digital</source>
+            <translation>Digital</translation>
+        </message>
+        <message>
+            <source>Analog Inputs</source>
+            <translation>Analogeingänge</translation>
+        </message>
+        <message>
+            <source>Analog</source>
+            <translation>Analog</translation>
+        </message>
+        <message>
+            <source>Advanced Configuration</source>
+            <translation>Erweiterte Konfiguration</translation>
+        </message>
+        <message>
+            <source>1 - 65535 msecs</source>
+            <translation>1 - 65535 ms</translation>
+        </message>
+    </context>
+    <context>
+        <name>ClinNormalAdv</name>
+        <message>
+            <source>Slave</source>
+            <translation>Slave</translation>
+        </message>
+        <message>
+            <source>Master</source>
+            <translation>Master</translation>
+        </message>
+        <message>
+            <source>Channel Mode</source>
+            <translation>Kanalmodus</translation>
+        </message>
+        <message>
+            <source>Bus Rate (bit/s)</source>
+            <translation>Busrate (bit/s)</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Automatisch</translation>
+        </message>
+        <message>
+            <source>Advanced Configuration</source>
+            <translation>Erweiterte Konfiguration</translation>
+        </message>
+    </context>
+    <context>
+        <name>CLinAdvCfg</name>
+        <message>
+            <source>Slave</source>
+            <translation>Slave</translation>
+        </message>
+        <message>
+            <source>Master</source>
+            <translation>Master</translation>
+        </message>
+        <message>
+            <source>Enter the Bus Rate within the range 1 - 20 Kbps</source>
+            <translation>Geben Sie die Busrate im Bereich 1 - 20 Kbps ein</translation>
+        </message>
+        <message>
+            <source>Channel Mode</source>
+            <translation>Kanalmodus</translation>
+        </message>
+        <message>
+            <source>Bus Rate (Kbps)</source>
+            <translation>Busrate (Kbps)</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Automatisch</translation>
+        </message>
+        <message>
+            <source>Advanced Configuration</source>
+            <translation>Erweiterte Konfiguration</translation>
+        </message>
+    </context>
+    <context>
+        <name>CFrameIdComposer</name>
+        <message>
+            <source>Base</source>
+            <translation>Basis</translation>
+        </message>
+        <message>
+            <source>Computed ID</source>
+            <translation>Berechnete ID</translation>
+        </message>
+        <message>
+            <source>Header</source>
+            <translation>Header</translation>
+        </message>
+        <message>
+            <source>&amp;Dec</source>
+            <translation>&amp;Dez</translation>
+        </message>
+        <message>
+            <source>&amp;Hex</source>
+            <translation>&amp;Hex</translation>
+        </message>
+        <message>
+            <source>Advanced Configuration</source>
+            <translation>Erweiterte Konfiguration</translation>
+        </message>
+    </context>
+    <context>
+        <name>AdvancedConfigGMLAN</name>
+        <message>
+            <source>Entered value is out of Range. Valid range is </source>
+            <translation>Der eingegebene Wert liegt außerhalb des Bereichs. Gültiger Bereich ist </translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message>
+            <source>Target Address</source>
+            <translation>Zieladresse</translation>
+        </message>
+        <message>
+            <source>Source Address</source>
+            <translation>Quelladresse</translation>
+        </message>
+        <message>
+            <source>Parameter ID</source>
+            <translation>Parameter-ID</translation>
+        </message>
+        <message>
+            <source>Priority</source>
+            <translation>Priorität</translation>
+        </message>
+        <message>
+            <source>Frame Details</source>
+            <translation>Frame-Details</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAdvancedConfigJ1850</name>
+        <message>
+            <source>Entered value is out of Range. Valid range is </source>
+            <translation>Der eingegebene Wert liegt außerhalb des Bereichs. Gültiger Bereich ist </translation>
+        </message>
+        <message>
+            <source>Target Address</source>
+            <translation>Zieladresse</translation>
+        </message>
+        <message>
+            <source>Source Address</source>
+            <translation>Quelladresse</translation>
+        </message>
+        <message>
+            <source>Addressing (Bit Y)</source>
+            <translation>Adressierung (Bit Y)</translation>
+        </message>
+        <message>
+            <source>Msg Type (Bit = ZZ)</source>
+            <translation>Nachrichtentyp (Bit = ZZ)</translation>
+        </message>
+        <message>
+            <source>IFR (Bit K)</source>
+            <translation>IFR (Bit K)</translation>
+        </message>
+        <message>
+            <source>Priority</source>
+            <translation>Priorität</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message>
+            <source>Frame Details</source>
+            <translation>Frame-Details</translation>
+        </message>
+    </context>
+    <context>
+        <name>AdvancedConfigJ1939</name>
+        <message>
+            <source>Source Address</source>
+            <translation>Quelladresse</translation>
+        </message>
+        <message>
+            <source>Destination Address</source>
+            <translation>Zieladresse</translation>
+        </message>
+        <message>
+            <source>Parameter Group Number </source>
+            <translation>Parametergruppennummer </translation>
+        </message>
+        <message>
+            <source>Priority</source>
+            <translation>Priorität</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message>
+            <source>Frame Details</source>
+            <translation>Frame-Details</translation>
+        </message>
+    </context>
+    <context>
+        <name>CFliterConfig</name>
+        <message>
+            <source>Low Nibble</source>
+            <translation>Unteres Nibble</translation>
+        </message>
+        <message>
+            <source>High Nibble</source>
+            <translation>Oberes Nibble</translation>
+        </message>
+        <message>
+            <source>Data Byte %1</source>
+            <translation>Datenbyte %1</translation>
+        </message>
+        <message>
+            <source>&amp;Show Data</source>
+            <translation>&amp;Daten anzeigen</translation>
+        </message>
+        <message>
+            <source>C&amp;lear Fields</source>
+            <translation>Felder &amp;leeren</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>ID - Field</source>
+            <translation>ID - Feld</translation>
+        </message>
+        <message>
+            <source>&amp;Advanced</source>
+            <translation>&amp;Erweitert</translation>
+        </message>
+        <message>
+            <source>Frame ID</source>
+            <translation>Frame-ID</translation>
+        </message>
+        <message>
+            <source>Don&apos;t Care</source>
+            <translation>Beliebig</translation>
+        </message>
+        <message>
+            <source>Color Reference</source>
+            <translation>Farblegende</translation>
+        </message>
+        <message>
+            <source>&amp;Bit </source>
+            <translation>&amp;Bit </translation>
+        </message>
+        <message>
+            <source>&amp;Nibble</source>
+            <translation>&amp;Nibble</translation>
+        </message>
+        <message>
+            <source>Selection Level</source>
+            <translation>Auswahlebene</translation>
+        </message>
+        <message>
+            <source>&amp;Dec</source>
+            <translation>&amp;Dez</translation>
+        </message>
+        <message>
+            <source>H&amp;ex</source>
+            <translation>H&amp;ex</translation>
+        </message>
+        <message>
+            <source>Base Type</source>
+            <translation>Zahlenbasis</translation>
+        </message>
+        <message>
+            <source>Frame ID/ Name</source>
+            <translation>Frame-ID/ Name</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Kanal</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>Protokoll</translation>
+        </message>
+        <message>
+            <source>Filter Name</source>
+            <translation>Filtername</translation>
+        </message>
+        <message>
+            <source>Filter No </source>
+            <translation>Filter-Nr. </translation>
+        </message>
+        <message>
+            <source>Filter Configuration</source>
+            <translation>Filterkonfiguration</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRxFrmFltTable</name>
+        <message>
+            <source>&amp;Map Channels</source>
+            <translation>Kanäle &amp;zuordnen</translation>
+        </message>
+        <message>
+            <source>&amp;Edit Filter</source>
+            <translation>Filter &amp;bearbeiten</translation>
+        </message>
+        <message>
+            <source>&amp;Add Filter &gt;&gt;</source>
+            <translation>&amp;Filter hinzufügen &gt;&gt;</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTransmitView</name>
+        <message>
+            <source>The signal database could not be read; the frames after the failure were not refreshed.
+%1</source>
+            <translation>Die Signaldatenbank konnte nicht gelesen werden; die Frames nach dem Fehler wurden nicht aktualisiert.
+%1</translation>
+        </message>
+        <message>
+            <source>Refresh removed %1 frame(s): no configured channel carries their protocol.</source>
+            <translation>Aktualisieren hat %1 Frame(s) entfernt: Kein konfigurierter Kanal führt ihr Protokoll.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CUefImport</name>
+        <message>
+            <source>UEF File Conversion...</source>
+            <translation>UEF-Dateikonvertierung...</translation>
+        </message>
+        <message>
+            <source>Building Tavorlin database...</source>
+            <translation>Tavorlin-Datenbank wird erstellt...</translation>
+        </message>
+        <message>
+            <source>Parsing Frame Information...</source>
+            <translation>Frame-Informationen werden gelesen...</translation>
+        </message>
+        <message>
+            <source>Parsing Signal Information...</source>
+            <translation>Signalinformationen werden gelesen...</translation>
+        </message>
+        <message>
+            <source>Invalid Uef file. Conversion process will be terminated.</source>
+            <translation>Ungültige UEF-Datei. Die Konvertierung wird abgebrochen.</translation>
+        </message>
+        <message>
+            <source>Could not open the selected file. Database will not be generated.</source>
+            <translation>Die ausgewählte Datei konnte nicht geöffnet werden. Die Datenbank wird nicht erzeugt.</translation>
         </message>
     </context>
 </TS>

@@ -763,6 +763,210 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>uchOperatorString</source>
+            <translation>uchOperatorString</translation>
+        </message>
+        <message>
+            <source>uchDataTypeString</source>
+            <translation>uchDataTypeString</translation>
+        </message>
+        <message>
+            <source>uchUnitDesc</source>
+            <translation>uchUnitDesc</translation>
+        </message>
+        <message>
+            <source>uchStrtByte</source>
+            <translation>uchStrtByte</translation>
+        </message>
+        <message>
+            <source>uchStrtBit</source>
+            <translation>uchStrtBit</translation>
+        </message>
+        <message>
+            <source>UchAsciiDt</source>
+            <translation>UchAsciiDt</translation>
+        </message>
+        <message>
+            <source>uchSigLen</source>
+            <translation>uchSigLen</translation>
+        </message>
+        <message>
+            <source>uchSigName</source>
+            <translation>uchSigName</translation>
+        </message>
+        <message>
+            <source>uchSigAcr</source>
+            <translation>uchSigAcr</translation>
+        </message>
+        <message>
+            <source>uchProtoId</source>
+            <translation>uchProtoId</translation>
+        </message>
+        <message>
+            <source>uchOperator</source>
+            <translation>uchOperator</translation>
+        </message>
+        <message>
+            <source>uchDataType</source>
+            <translation>uchDataType</translation>
+        </message>
+        <message>
+            <source>uchDataFmt</source>
+            <translation>uchDataFmt</translation>
+        </message>
+        <message>
+            <source>uchChnlId</source>
+            <translation>uchChnlId</translation>
+        </message>
+        <message>
+            <source>fSigValue</source>
+            <translation>fSigValue</translation>
+        </message>
+        <message>
+            <source>fRngUppVal</source>
+            <translation>fRngUppVal</translation>
+        </message>
+        <message>
+            <source>FRngLowVal</source>
+            <translation>FRngLowVal</translation>
+        </message>
+        <message>
+            <source>fSigUppLmt</source>
+            <translation>fSigUppLmt</translation>
+        </message>
+        <message>
+            <source>fSigLowLmt</source>
+            <translation>fSigLowLmt</translation>
+        </message>
+        <message>
+            <source>fResolution</source>
+            <translation>fResolution</translation>
+        </message>
+        <message>
+            <source>fOffset</source>
+            <translation>fOffset</translation>
+        </message>
+        <message>
+            <source>bUseDatabase</source>
+            <translation>bUseDatabase</translation>
+        </message>
+        <message>
+            <source>bFiltOnSingleVal</source>
+            <translation>bFiltOnSingleVal</translation>
+        </message>
+        <message>
+            <source>Frame/EngVal</source>
+            <translation>Frame/EngVal</translation>
+        </message>
+        <message>
+            <source>Hex/Dec</source>
+            <translation>Hex/Dec</translation>
+        </message>
+        <message>
+            <source>Bit/Nib</source>
+            <translation>Bit/Nib</translation>
+        </message>
+        <message>
+            <source>DataMsk</source>
+            <translation>DataMsk</translation>
+        </message>
+        <message>
+            <source>DataStr</source>
+            <translation>DataStr</translation>
+        </message>
+        <message>
+            <source>MsgMsk</source>
+            <translation>MsgMsk</translation>
+        </message>
+        <message>
+            <source>FrameData</source>
+            <translation>FrameData</translation>
+        </message>
+        <message>
+            <source>Sel</source>
+            <translation>Sel</translation>
+        </message>
+        <message>
+            <source>State</source>
+            <translation>状態</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>種別</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>番号</translation>
+        </message>
+        <message>
+            <source>Frame Responder will not respond if the frame id is all don&apos;t care.</source>
+            <translation>フレーム ID がすべて任意の場合、フレーム レスポンダーは応答しません。</translation>
+        </message>
+        <message>
+            <source>Frame Responder - [DB = </source>
+            <translation>フレーム レスポンダー - [DB = </translation>
+        </message>
+        <message>
+            <source>Frame Responder - [DB = None]</source>
+            <translation>フレーム レスポンダー - [DB = なし]</translation>
+        </message>
+        <message>
+            <source>Filter Configuration - [DB = </source>
+            <translation>フィルター設定 - [DB = </translation>
+        </message>
+        <message>
+            <source>Filter Configuration - [DB = None]</source>
+            <translation>フィルター設定 - [DB = なし]</translation>
+        </message>
+        <message>
+            <source>Invalid Filter Name. \nOnly the following valid Frame name characters are allowed such as A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;.</source>
+            <translation>無効なフィルター名です。 \nフレーム名に使用できる文字は A-Z、a-z、&apos; &apos;、0-9、&apos;_&apos; などです。</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 63 for LIN</source>
+            <translation>LIN のフレーム ID は 63 を超えることはできません</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 536870911 for J1939</source>
+            <translation>J1939 のフレーム ID は 536870911 を超えることはできません</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 1FFFFFFF for Extended CAN.</source>
+            <translation>拡張 CAN のフレーム ID は 1FFFFFFF を超えることはできません。</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 2047 for Standard CAN.</source>
+            <translation>標準 CAN のフレーム ID は 2047 を超えることはできません。</translation>
+        </message>
+        <message>
+            <source>Filter Name cannot be blank.</source>
+            <translation>フィルター名を空白にすることはできません。</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be blank. \nEnter Frame ID in the Frame ID Edit Box.</source>
+            <translation>フレーム ID を空白にすることはできません。 \nフレーム ID 入力欄にフレーム ID を入力してください。</translation>
+        </message>
+        <message>
+            <source>Frame No</source>
+            <translation>フレーム番号</translation>
+        </message>
+        <message>
+            <source>Filter Name</source>
+            <translation>フィルター名</translation>
+        </message>
+        <message>
+            <source>Filter No </source>
+            <translation>フィルター番号 </translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>名前</translation>
+        </message>
+        <message>
+            <source>Channel and Protocol are not matching</source>
+            <translation>チャネルとプロトコルが一致しません</translation>
+        </message>
+        <message>
             <source>Could not open the selected file</source>
             <translation>選択したファイルを開けませんでした</translation>
         </message>
@@ -785,6 +989,86 @@
         <message>
             <source>Building Tavorlin database...</source>
             <translation>Tavorlin データベースを作成しています...</translation>
+        </message>
+        <message>
+            <source>Entered value is out of Range for PGN #. Valid range is 0-03FFFF(Hex).</source>
+            <translation>入力された値は PGN # の範囲外です。有効な範囲は 0-03FFFF(Hex) です。</translation>
+        </message>
+        <message>
+            <source>Entered value is out of Range for PGN #. Valid range is 0-03FF(Hex).</source>
+            <translation>入力された値は PGN # の範囲外です。有効な範囲は 0-03FF(Hex) です。</translation>
+        </message>
+        <message>
+            <source>Id</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>Select Functional Id to deleate.</source>
+            <translation>削除するファンクショナルIDを選択してください。</translation>
+        </message>
+        <message>
+            <source>Select Functional Read Id to delete.</source>
+            <translation>削除するファンクショナルリードのIDを選択してください。</translation>
+        </message>
+        <message>
+            <source>Duplicate Functional Read Ids.</source>
+            <translation>ファンクショナルリードのIDが重複しています。</translation>
+        </message>
+        <message>
+            <source>Functional Read Data cannot be blank.</source>
+            <translation>ファンクショナルリードのデータは空にできません。</translation>
+        </message>
+        <message>
+            <source>Functional Read id cannot be blank.</source>
+            <translation>ファンクショナルリードのIDは空にできません。</translation>
+        </message>
+        <message>
+            <source>Functional Read Id &amp; Data cannot be blank.</source>
+            <translation>ファンクショナルリードのIDとデータは空にできません。</translation>
+        </message>
+        <message>
+            <source>Functional Id cannot be blank.</source>
+            <translation>ファンクショナルIDは空にできません。</translation>
+        </message>
+        <message>
+            <source>Duplicate Functional Ids.</source>
+            <translation>ファンクショナルIDが重複しています。</translation>
+        </message>
+        <message>
+            <source>Can not add more than 8 Functional Ids.</source>
+            <translation>ファンクショナルIDは8個までしか追加できません。</translation>
+        </message>
+        <message>
+            <source>Maximum Bus rate value is 1000 kbps.</source>
+            <translation>バスレートの最大値は1000 kbpsです。</translation>
+        </message>
+        <message>
+            <source>No matching BTR values found.</source>
+            <translation>一致するBTR値が見つかりません。</translation>
+        </message>
+        <message>
+            <source>Enter Proper values .</source>
+            <translation>正しい値を入力してください。</translation>
+        </message>
+        <message>
+            <source>Not a valid &apos;Error Reporting Level&apos;</source>
+            <translation>有効な「エラー報告レベル」ではありません</translation>
+        </message>
+        <message>
+            <source>Please Enter The Decimal Value In The Range [0 - 255].</source>
+            <translation>[0 - 255] の範囲の10進値を入力してください。</translation>
+        </message>
+        <message>
+            <source>Please Enter The Hex Value In The Range [0x00 - 0xFF].</source>
+            <translation>[0x00 - 0xFF] の範囲の16進値を入力してください。</translation>
+        </message>
+        <message>
+            <source>Bus Rate</source>
+            <translation>バスレート</translation>
+        </message>
+        <message>
+            <source>Enter</source>
+            <translation>入力</translation>
         </message>
         <message>
             <source>Do you want to terminate?</source>
@@ -2649,6 +2933,736 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>The database could not be written: %1</source>
             <translation>データベースに書き込めませんでした: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>CADCANCONFIG</name>
+        <message>
+            <source>Please enter a number.</source>
+            <translation>数値を入力してください。</translation>
+        </message>
+        <message>
+            <source>No Retry for &amp;Transmit</source>
+            <translation>送信の再試行なし(&amp;T)</translation>
+        </message>
+        <message>
+            <source>&amp;Self - Test</source>
+            <translation>セルフテスト(&amp;S)</translation>
+        </message>
+        <message>
+            <source>&amp;Listen Only</source>
+            <translation>受信のみ(&amp;L)</translation>
+        </message>
+        <message>
+            <source>&amp;Normal</source>
+            <translation>通常(&amp;N)</translation>
+        </message>
+        <message>
+            <source>Mode</source>
+            <translation>モード</translation>
+        </message>
+        <message>
+            <source>SJA1000 Configuration</source>
+            <translation>SJA1000設定</translation>
+        </message>
+        <message>
+            <source>Termination</source>
+            <translation>終端</translation>
+        </message>
+        <message>
+            <source>Transceiver Selection</source>
+            <translation>トランシーバーの選択</translation>
+        </message>
+        <message>
+            <source>Error Reporting Level</source>
+            <translation>エラー報告レベル</translation>
+        </message>
+        <message>
+            <source>Output Control Register</source>
+            <translation>出力制御レジスタ</translation>
+        </message>
+        <message>
+            <source>Turn On Load Resistance</source>
+            <translation>負荷抵抗をオンにする</translation>
+        </message>
+        <message>
+            <source>External</source>
+            <translation>外部</translation>
+        </message>
+        <message>
+            <source>Internal</source>
+            <translation>内部</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>オン</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>オフ</translation>
+        </message>
+        <message>
+            <source>Current Settings</source>
+            <translation>現在の設定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>&amp;Advanced</source>
+            <translation>詳細(&amp;A)</translation>
+        </message>
+        <message>
+            <source>K Bits/sec</source>
+            <translation>kビット/秒</translation>
+        </message>
+        <message>
+            <source>BTR1</source>
+            <translation>BTR1</translation>
+        </message>
+        <message>
+            <source>BTRO</source>
+            <translation>BTR0</translation>
+        </message>
+        <message>
+            <source>&amp;J1939</source>
+            <translation>&amp;J1939</translation>
+        </message>
+        <message>
+            <source>&amp;CAN - EXT</source>
+            <translation>&amp;CAN - EXT</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>プロトコル</translation>
+        </message>
+        <message>
+            <source>&amp;Dec</source>
+            <translation>10進(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;Hex</source>
+            <translation>16進(&amp;H)</translation>
+        </message>
+        <message>
+            <source>Base</source>
+            <translation>基数</translation>
+        </message>
+        <message>
+            <source>CAN Bus Configuration</source>
+            <translation>CANバス設定</translation>
+        </message>
+        <message>
+            <source>Advanced Configuration</source>
+            <translation>詳細設定</translation>
+        </message>
+    </context>
+    <context>
+        <name>CMoAdCANConfig</name>
+        <message>
+            <source>SAMP</source>
+            <translation>SAMP</translation>
+        </message>
+        <message>
+            <source>SJW</source>
+            <translation>SJW</translation>
+        </message>
+        <message>
+            <source>BRP</source>
+            <translation>BRP</translation>
+        </message>
+        <message>
+            <source>TSEG2</source>
+            <translation>TSEG2</translation>
+        </message>
+        <message>
+            <source>TSEG1</source>
+            <translation>TSEG1</translation>
+        </message>
+        <message>
+            <source>BTR1</source>
+            <translation>BTR1</translation>
+        </message>
+        <message>
+            <source>BTR0</source>
+            <translation>BTR0</translation>
+        </message>
+        <message>
+            <source>Tolerance</source>
+            <translation>許容誤差</translation>
+        </message>
+        <message>
+            <source>kbps</source>
+            <translation>kbps</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>&amp;Search</source>
+            <translation>検索(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Enter Bus Rate</source>
+            <translation>バスレートを入力</translation>
+        </message>
+        <message>
+            <source>Bit Timing Search</source>
+            <translation>ビットタイミング検索</translation>
+        </message>
+    </context>
+    <context>
+        <name>CJ1850AdvCfgDlc</name>
+        <message>
+            <source>Protocol</source>
+            <translation>プロトコル</translation>
+        </message>
+        <message>
+            <source>J1850 - 3H ( VPWM )</source>
+            <translation>J1850 - 3H ( VPWM )</translation>
+        </message>
+        <message>
+            <source>J1850 - 1H ( VPWM )</source>
+            <translation>J1850 - 1H ( VPWM )</translation>
+        </message>
+        <message>
+            <source>Bus Rate</source>
+            <translation>バスレート</translation>
+        </message>
+        <message>
+            <source>Advanced Configuration</source>
+            <translation>詳細設定</translation>
+        </message>
+        <message>
+            <source>41.6 (Kbps)</source>
+            <translation>41.6 (Kbps)</translation>
+        </message>
+        <message>
+            <source>10.4 (Kbps)</source>
+            <translation>10.4 (Kbps)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CJ1850AdvCfgHbcc</name>
+        <message>
+            <source>Node Id</source>
+            <translation>ノードID</translation>
+        </message>
+        <message>
+            <source>Node</source>
+            <translation>ノード</translation>
+        </message>
+        <message>
+            <source>Monitor</source>
+            <translation>モニター</translation>
+        </message>
+        <message>
+            <source>ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>Functional Read </source>
+            <translation>ファンクショナルリード </translation>
+        </message>
+        <message>
+            <source>Functional ID</source>
+            <translation>ファンクショナルID</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>削除</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>データ</translation>
+        </message>
+        <message>
+            <source>Channel Mode</source>
+            <translation>チャンネルモード</translation>
+        </message>
+        <message>
+            <source>Bus Rate</source>
+            <translation>バスレート</translation>
+        </message>
+        <message>
+            <source>Advanced Configuration</source>
+            <translation>詳細設定</translation>
+        </message>
+        <message>
+            <source>Add &amp;ID</source>
+            <translation>IDを追加(&amp;I)</translation>
+        </message>
+        <message>
+            <source>83.2 (Kbps)</source>
+            <translation>83.2 (Kbps)</translation>
+        </message>
+        <message>
+            <source>41.6 (Kbps)</source>
+            <translation>41.6 (Kbps)</translation>
+        </message>
+        <message>
+            <source>20.8 (Kbps)</source>
+            <translation>20.8 (Kbps)</translation>
+        </message>
+        <message>
+            <source>10.4 (Kbps)</source>
+            <translation>10.4 (Kbps)</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>削除(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;Add</source>
+            <translation>追加(&amp;A)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CJ1850AdvCfgDcx</name>
+        <message>
+            <source>Protocol</source>
+            <translation>プロトコル</translation>
+        </message>
+        <message>
+            <source>Normalization Bit</source>
+            <translation>正規化ビット</translation>
+        </message>
+        <message>
+            <source>Message Length</source>
+            <translation>メッセージ長</translation>
+        </message>
+        <message>
+            <source>J1850 - 3H ( VPWM )</source>
+            <translation>J1850 - 3H ( VPWM )</translation>
+        </message>
+        <message>
+            <source>J1850 - 1H ( VPWM )</source>
+            <translation>J1850 - 1H ( VPWM )</translation>
+        </message>
+        <message>
+            <source>IFR Filter Mask</source>
+            <translation>IFRフィルターマスク</translation>
+        </message>
+        <message>
+            <source>IFR Filter Data</source>
+            <translation>IFRフィルターデータ</translation>
+        </message>
+        <message>
+            <source>IFR Data</source>
+            <translation>IFRデータ</translation>
+        </message>
+        <message>
+            <source>IFR Configuration</source>
+            <translation>IFR設定</translation>
+        </message>
+        <message>
+            <source>IFR</source>
+            <translation>IFR</translation>
+        </message>
+        <message>
+            <source>Configure IFR</source>
+            <translation>IFRを設定</translation>
+        </message>
+        <message>
+            <source>Bus Rate</source>
+            <translation>バスレート</translation>
+        </message>
+        <message>
+            <source>Advanced Configuration</source>
+            <translation>詳細設定</translation>
+        </message>
+        <message>
+            <source>41.6  ( Kbps )</source>
+            <translation>41.6  ( Kbps )</translation>
+        </message>
+        <message>
+            <source>10.4  ( Kbps )</source>
+            <translation>10.4  ( Kbps )</translation>
+        </message>
+    </context>
+    <context>
+        <name>CIOAdvConfig</name>
+        <message>
+            <source>Pin</source>
+            <translation>ピン</translation>
+        </message>
+        <message>
+            <source>Interval</source>
+            <translation>間隔</translation>
+        </message>
+        <message>
+            <source>Enter the Interval time within the range</source>
+            <translation>範囲内の間隔時間を入力してください</translation>
+        </message>
+        <message>
+            <source>Digital Inputs</source>
+            <translation>デジタル入力</translation>
+        </message>
+        <message>
+            <source>Digital</source>
+            <translation>デジタル</translation>
+        </message>
+        <message>
+            <source>Analog Inputs</source>
+            <translation>アナログ入力</translation>
+        </message>
+        <message>
+            <source>Analog</source>
+            <translation>アナログ</translation>
+        </message>
+        <message>
+            <source>Advanced Configuration</source>
+            <translation>詳細設定</translation>
+        </message>
+        <message>
+            <source>1 - 65535 msecs</source>
+            <translation>1 - 65535 ミリ秒</translation>
+        </message>
+    </context>
+    <context>
+        <name>ClinNormalAdv</name>
+        <message>
+            <source>Slave</source>
+            <translation>スレーブ</translation>
+        </message>
+        <message>
+            <source>Master</source>
+            <translation>マスター</translation>
+        </message>
+        <message>
+            <source>Channel Mode</source>
+            <translation>チャンネルモード</translation>
+        </message>
+        <message>
+            <source>Bus Rate (bit/s)</source>
+            <translation>バスレート (bit/s)</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>自動</translation>
+        </message>
+        <message>
+            <source>Advanced Configuration</source>
+            <translation>詳細設定</translation>
+        </message>
+    </context>
+    <context>
+        <name>CLinAdvCfg</name>
+        <message>
+            <source>Slave</source>
+            <translation>スレーブ</translation>
+        </message>
+        <message>
+            <source>Master</source>
+            <translation>マスター</translation>
+        </message>
+        <message>
+            <source>Enter the Bus Rate within the range 1 - 20 Kbps</source>
+            <translation>バスレートを 1 - 20 Kbps の範囲で入力してください</translation>
+        </message>
+        <message>
+            <source>Channel Mode</source>
+            <translation>チャンネルモード</translation>
+        </message>
+        <message>
+            <source>Bus Rate (Kbps)</source>
+            <translation>バスレート (Kbps)</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>自動</translation>
+        </message>
+        <message>
+            <source>Advanced Configuration</source>
+            <translation>詳細設定</translation>
+        </message>
+    </context>
+    <context>
+        <name>CFrameIdComposer</name>
+        <message>
+            <source>Base</source>
+            <translation>基数</translation>
+        </message>
+        <message>
+            <source>Computed ID</source>
+            <translation>計算された ID</translation>
+        </message>
+        <message>
+            <source>Header</source>
+            <translation>ヘッダー</translation>
+        </message>
+        <message>
+            <source>&amp;Dec</source>
+            <translation>10 進(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;Hex</source>
+            <translation>16 進(&amp;H)</translation>
+        </message>
+        <message>
+            <source>Advanced Configuration</source>
+            <translation>詳細設定</translation>
+        </message>
+    </context>
+    <context>
+        <name>AdvancedConfigGMLAN</name>
+        <message>
+            <source>Entered value is out of Range. Valid range is </source>
+            <translation>入力された値は範囲外です。有効な範囲は </translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>説明</translation>
+        </message>
+        <message>
+            <source>Target Address</source>
+            <translation>宛先アドレス</translation>
+        </message>
+        <message>
+            <source>Source Address</source>
+            <translation>送信元アドレス</translation>
+        </message>
+        <message>
+            <source>Parameter ID</source>
+            <translation>パラメーター ID</translation>
+        </message>
+        <message>
+            <source>Priority</source>
+            <translation>優先度</translation>
+        </message>
+        <message>
+            <source>Frame Details</source>
+            <translation>フレームの詳細</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAdvancedConfigJ1850</name>
+        <message>
+            <source>Entered value is out of Range. Valid range is </source>
+            <translation>入力された値は範囲外です。有効な範囲は </translation>
+        </message>
+        <message>
+            <source>Target Address</source>
+            <translation>宛先アドレス</translation>
+        </message>
+        <message>
+            <source>Source Address</source>
+            <translation>送信元アドレス</translation>
+        </message>
+        <message>
+            <source>Addressing (Bit Y)</source>
+            <translation>アドレス指定 (ビット Y)</translation>
+        </message>
+        <message>
+            <source>Msg Type (Bit = ZZ)</source>
+            <translation>メッセージ種別 (ビット = ZZ)</translation>
+        </message>
+        <message>
+            <source>IFR (Bit K)</source>
+            <translation>IFR (ビット K)</translation>
+        </message>
+        <message>
+            <source>Priority</source>
+            <translation>優先度</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>説明</translation>
+        </message>
+        <message>
+            <source>Frame Details</source>
+            <translation>フレームの詳細</translation>
+        </message>
+    </context>
+    <context>
+        <name>AdvancedConfigJ1939</name>
+        <message>
+            <source>Source Address</source>
+            <translation>送信元アドレス</translation>
+        </message>
+        <message>
+            <source>Destination Address</source>
+            <translation>宛先アドレス</translation>
+        </message>
+        <message>
+            <source>Parameter Group Number </source>
+            <translation>パラメーター グループ番号 </translation>
+        </message>
+        <message>
+            <source>Priority</source>
+            <translation>優先度</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>説明</translation>
+        </message>
+        <message>
+            <source>Frame Details</source>
+            <translation>フレームの詳細</translation>
+        </message>
+    </context>
+    <context>
+        <name>CFliterConfig</name>
+        <message>
+            <source>Low Nibble</source>
+            <translation>下位ニブル</translation>
+        </message>
+        <message>
+            <source>High Nibble</source>
+            <translation>上位ニブル</translation>
+        </message>
+        <message>
+            <source>Data Byte %1</source>
+            <translation>データ バイト %1</translation>
+        </message>
+        <message>
+            <source>&amp;Show Data</source>
+            <translation>データの表示(&amp;S)</translation>
+        </message>
+        <message>
+            <source>C&amp;lear Fields</source>
+            <translation>フィールドのクリア(&amp;L)</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>ID - Field</source>
+            <translation>ID - フィールド</translation>
+        </message>
+        <message>
+            <source>&amp;Advanced</source>
+            <translation>詳細(&amp;A)</translation>
+        </message>
+        <message>
+            <source>Frame ID</source>
+            <translation>フレーム ID</translation>
+        </message>
+        <message>
+            <source>Don&apos;t Care</source>
+            <translation>任意</translation>
+        </message>
+        <message>
+            <source>Color Reference</source>
+            <translation>色の凡例</translation>
+        </message>
+        <message>
+            <source>&amp;Bit </source>
+            <translation>ビット(&amp;B) </translation>
+        </message>
+        <message>
+            <source>&amp;Nibble</source>
+            <translation>ニブル(&amp;N)</translation>
+        </message>
+        <message>
+            <source>Selection Level</source>
+            <translation>選択レベル</translation>
+        </message>
+        <message>
+            <source>&amp;Dec</source>
+            <translation>10 進(&amp;D)</translation>
+        </message>
+        <message>
+            <source>H&amp;ex</source>
+            <translation>16 進(&amp;E)</translation>
+        </message>
+        <message>
+            <source>Base Type</source>
+            <translation>基数</translation>
+        </message>
+        <message>
+            <source>Frame ID/ Name</source>
+            <translation>フレーム ID/ 名前</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>チャネル</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>プロトコル</translation>
+        </message>
+        <message>
+            <source>Filter Name</source>
+            <translation>フィルター名</translation>
+        </message>
+        <message>
+            <source>Filter No </source>
+            <translation>フィルター番号 </translation>
+        </message>
+        <message>
+            <source>Filter Configuration</source>
+            <translation>フィルター設定</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRxFrmFltTable</name>
+        <message>
+            <source>&amp;Map Channels</source>
+            <translation>チャネルの割り当て(&amp;M)</translation>
+        </message>
+        <message>
+            <source>&amp;Edit Filter</source>
+            <translation>フィルタの編集(&amp;E)</translation>
+        </message>
+        <message>
+            <source>&amp;Add Filter &gt;&gt;</source>
+            <translation>フィルタの追加(&amp;A) &gt;&gt;</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTransmitView</name>
+        <message>
+            <source>The signal database could not be read; the frames after the failure were not refreshed.
+%1</source>
+            <translation>信号データベースを読み取れませんでした。失敗以降のフレームは更新されていません。
+%1</translation>
+        </message>
+        <message>
+            <source>Refresh removed %1 frame(s): no configured channel carries their protocol.</source>
+            <translation>更新により %1 個のフレームを削除しました: そのプロトコルを扱う設定済みチャネルがありません。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CUefImport</name>
+        <message>
+            <source>UEF File Conversion...</source>
+            <translation>UEF ファイル変換...</translation>
+        </message>
+        <message>
+            <source>Building Tavorlin database...</source>
+            <translation>Tavorlin データベースを作成しています...</translation>
+        </message>
+        <message>
+            <source>Parsing Frame Information...</source>
+            <translation>フレーム情報を解析しています...</translation>
+        </message>
+        <message>
+            <source>Parsing Signal Information...</source>
+            <translation>信号情報を解析しています...</translation>
+        </message>
+        <message>
+            <source>Invalid Uef file. Conversion process will be terminated.</source>
+            <translation>無効な UEF ファイルです。変換処理を終了します。</translation>
+        </message>
+        <message>
+            <source>Could not open the selected file. Database will not be generated.</source>
+            <translation>選択したファイルを開けませんでした。データベースは生成されません。</translation>
         </message>
     </context>
 </TS>

@@ -716,7 +716,7 @@ void CRawEdit::OnOK()
                 }
         }
     }
-    TheAppFrame().m_bTftInUse = 1;
+    TheApp().m_bTftDataSaveStatus = 1;
     TheApp().m_wChangeMask |= kTftChangeBit;
     TheApp().m_bConfigSaved = 0;
     if (g_bRawEditForUpdate != 0)

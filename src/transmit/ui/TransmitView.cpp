@@ -16,6 +16,7 @@
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 #include "transmit/TftFrameNode.h"
+#include "transmit/TftRefresh.h"
 #include "transmit/TftTransmit.h"
 #include "transmit/TransmitTableFiles.h"
 #include "transmit/TransmitTableState.h"
@@ -108,16 +109,16 @@ std::vector<RowTexts> RowsOfList()
         r[kColFrameId] = n->strFrameId;
         r[kColHeaderDetails] = n->strHeaderDetails;
         r[kColProtocol] = n->strProtocol;
-        r[kColAcronym] = n->strFrameAcronym;
+        r[kColAcronym] = n->strAcronym;
         r[kColData] = n->strData;
         r[kColChannel] = ChannelNameOfNumberText(QString::number(n->nChannel));
         r[kColHotKey] = n->strHotKey;
         r[kColType] = n->strType;
-        r[kColInterval] = QString::number(n->nInterval);
-        r[kColFlag] = QString::number(n->nFlag);
+        r[kColInterval] = QString::number(n->nIntervalMs);
+        r[kColFlag] = QString::number(n->nFlags);
         r[kColDataCount] = QString::number(n->nDataCount);
-        r[kColEditedManually] = QString::number(n->bEditedManually);
-        r[kColAssociate] = QString::number(n->bAssociate);
+        r[kColEditedManually] = QString::number(n->nEditedManually);
+        r[kColAssociate] = QString::number(n->nAssociate);
         rows.push_back(r);
     }
     return rows;
@@ -151,11 +152,7 @@ CTransmitView::CTransmitView(QWidget *parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pList);
     connect(m_pList, &QAbstractItemView::clicked, this, [this] { OnClickList(); });
-    // Row editors open from a double click only while stopped; while online it sends the row.
-    connect(m_pList, &QAbstractItemView::doubleClicked, this, [this] {
-        if (g_bOffline == 0)
-            TransmitSelectedRow();
-    });
+    connect(m_pList, &QAbstractItemView::doubleClicked, this, [this] { OnDblClickList(); });
     OnInitialUpdate();
 }
 
@@ -192,13 +189,14 @@ void CTransmitView::OnInitialUpdate()
     m_bAssociateEnabled = m_bCutCopyEnabled = 0;
     if (offline)
         g_bTftUpdatePending = 0;
+    RenewDatabaseRecordsets();
 
     if (app.m_bLoadingConfiguration != 0)
         ApplyColumnWidths(views->m_anTftColumnWidths);
-    if (TheAppFrame().m_bTftInUse != 0 && (app.m_nPendingConfigParts & kTftChangeBit) != 0) {
+    if (TheApp().m_bTftDataSaveStatus != 0 && (app.m_nPendingConfigParts & kTftChangeBit) != 0) {
         // The table file a loaded configuration names; a file that does not open leaves the view empty.
         SetViewRows({});
-        if (LoadTableFile(app.m_strTftFilePath.trimmed(), true))
+        if (LoadTableFile(app.m_strTftFileName.trimmed(), true))
             m_bLoadedFromFile = 1;
         app.m_nPendingConfigParts &= ~uint32_t(kTftChangeBit);
     } else {
@@ -209,7 +207,13 @@ void CTransmitView::OnInitialUpdate()
             std::vector<RowTexts> rows;
             for (const RowTexts &r : FromImage(tx.m_astrTftImage))
                 rows.push_back(ToViewForm(r));
+            std::array<bool, 12> ready{};
+            for (int c = 0; c < 12; ++c)
+                ready[size_t(c)] = m_abDbReady[c] != 0;
+            LookUpRowAcronyms(rows, ready, true);
             SetViewRows(rows);
+            if (RowCount() > 0 && offline)
+                OnRefresh();
         } else if (tx.m_bTftImageValid == 0) {
             // No view stored an image yet: the rows a configuration read into the list are shown, not dropped.
             SetViewRows(RowsOfList());
@@ -351,6 +355,11 @@ bool CTransmitView::OnListKey(const QKeyEvent *key)
         return true;
     }
     switch (key->key()) {
+    case Qt::Key_F5:
+        if (g_bOffline == 0)
+            return false;
+        OnRefresh();
+        return true;
     case Qt::Key_F1: COzmSFPMgr::GetInstance()->ShowHelpTopic(QString::number(kHelpTopic)); return true;
     case Qt::Key_X:
         if (ctrl)
@@ -412,9 +421,9 @@ void CTransmitView::OnClickList()
         } else {
             m_bSelectEnabled = m_bDeleteEnabled = m_bEditManuallyEnabled = m_bOpenEnabled = m_bSaveEnabled = 1;
             m_bRefreshEnabled = m_bAssociateEnabled = m_bCutCopyEnabled = 1;
-            // The frame's database editor needs the frame in the channel's database; no channel database is
-            // reachable from this view, so it stays off.
-            m_bEditDbEnabled = 0;
+            // The frame's database editor needs the frame in the channel's database.
+            LookUpSelectedFrame();
+            m_bEditDbEnabled = m_nDbLookup == 2 ? 0 : 1;
         }
         m_bRowSelected = 1;
         return;
@@ -435,7 +444,7 @@ void CTransmitView::OnOpen()
     const bool sync = OpenTableWithDialog();
     m_nRowCount = uint32_t(RowCount());
     const QString opened = TheAppTransmit().m_strTftOpenedPath;
-    if (!opened.isEmpty() && (opened != before || opened == TheApp().m_strTftFilePath))
+    if (!opened.isEmpty() && (opened != before || opened == TheApp().m_strTftFileName))
         m_bLoadedFromFile = 1;
     if (sync)
         NotifyTransmitTableChanged();

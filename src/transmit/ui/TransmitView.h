@@ -27,6 +27,7 @@ public:
     // ITransmitTableView
     std::vector<tft::RowTexts> ViewRows() const override;
     void SetViewRows(const std::vector<tft::RowTexts> &rows) override;
+    void ShowLoadedRows(const std::vector<tft::RowTexts> &rows) override;
     void FocusList() override;
     void OnMonitoringStarted() override;
     void OnMonitoringStopped() override;
@@ -81,6 +82,19 @@ public:
     platform::TimerHost &Timers() { return m_timers; }
     // The command words after a click on the list (NM_CLICK).
     void OnClickList();
+    // Refresh (F5): every row on a channel that carries its protocol (a row no channel carries goes, and the
+    // table is then marked edited), its acronym and data from the channel's database, numbered again; the rows
+    // are worked on a copy behind the wait dialog and the row list is rebuilt at the end.
+    void OnRefresh();
+    void OnUpdateRefresh(CCmdUI *cmd) const;
+    // Renews the record sets of every channel with an associated database and marks them in m_abDbReady.
+    void RenewDatabaseRecordsets();
+    // The first selected row's frame looked up in its channel's database: m_nDbLookup 1 found, 2 not (or no
+    // database); g_strTftEditFrameId takes the row's identifier.
+    void LookUpSelectedFrame();
+    // Double click (NM_DBLCLK): while monitoring runs Transmit; while stopped Edit Data Manually on a selected row
+    // of channel "All Active" or of an enabled channel.
+    void OnDblClickList();
     // Rebuilds the program-wide row list from the view's rows.
     void RebuildRowList() const;
     // The view's part of the window going: image, column widths, list rebuild, open flags.
@@ -108,6 +122,8 @@ public:
     uint32_t m_bAddingFrame = 0;     // 1 while Add New Frame runs the Edit Manually dialog
     int16_t m_nHotKeyShareLimit = 0; // rows that may carry one hot key when new rows get hot keys
     QString m_strRowCardName;        // card type name of the channel of the row Edit Data Manually edits
+    int m_abDbReady[12] = {};        // the channel's database record sets were renewed for this view
+    int32_t m_nDbLookup = 0;         // the selected row's frame: 0 not looked up, 1 in the database, 2 not
     int32_t m_nClickedAssociate = 0;
     int32_t m_nClickedRow = -1;
     uint32_t m_bClickedAssociated = 0;

@@ -32,7 +32,7 @@ std::vector<int> SortedSelection(const QTableView *list)
 
 void MarkEdited()
 {
-    TheAppFrame().m_bTftInUse = 1;
+    TheApp().m_bTftDataSaveStatus = 1;
     TheApp().m_wChangeMask |= kTftChangeBit;
     TheApp().m_bConfigSaved = 0;
 }
@@ -95,7 +95,7 @@ void CTransmitView::OnCut()
     for (auto it = taken.rbegin(); it != taken.rend(); ++it)
         m_pModel->removeRow(*it);
     if (!taken.empty())
-        TheAppFrame().m_bTftModified = 1;
+        TheApp().m_bTftEdited = 1;
     std::vector<RowTexts> rows = ViewRows();
     for (size_t i = 0; i < rows.size(); ++i)
         rows[i][kColLineNo] = QString::number(i + 1);
@@ -141,7 +141,7 @@ void CTransmitView::OnPaste()
             r[kColInterval].clear();
         rows.insert(rows.begin() + p, r);
         ++p;
-        TheAppFrame().m_bTftModified = 1;
+        TheApp().m_bTftEdited = 1;
     }
     for (size_t i = 0; i < rows.size(); ++i)
         rows[i][kColLineNo] = QString::number(i + 1);

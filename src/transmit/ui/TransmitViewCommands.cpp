@@ -34,15 +34,15 @@ void RestartRowScheduler(TftFrameNode *row)
         return; // an identifier that is not hexadecimal is not sent
     if (IsThreeByteHeader(row->strProtocol))
         id = ReversedHeader(id);
-    uint32_t flags = uint32_t(row->nFlag);
-    if (g_bSchedulerCriticalTft != 0 && row->nInterval < 40)
+    uint32_t flags = uint32_t(row->nFlags);
+    if (g_bSchedulerCriticalTft != 0 && row->nIntervalMs < 40)
         flags |= 2;
     uint32_t length = row->nDataCount < 0 ? 0u : std::min<uint32_t>(uint32_t(row->nDataCount), 72);
     if (row->strProtocol == QLatin1String("J1850 - 3H (PWM)") && length == 8)
         length = 7;
     uint8_t *data = BuildHotKeyData(row->strData);
     uint32_t sched = 0;
-    g_pVXDevice->NewPeriodicScheduler(uint32_t(row->nChannel), -1, uint32_t(row->nInterval), flags, &sched);
+    g_pVXDevice->NewPeriodicScheduler(uint32_t(row->nChannel), -1, uint32_t(row->nIntervalMs), flags, &sched);
     row->nSchedulerId = int32_t(sched);
     g_pVXDevice->AddSchedulerMessage(sched, id, data, length, flags, uint32_t(row->nChannel));
     g_pVXDevice->BeginScheduler(sched);
@@ -81,7 +81,7 @@ void CTransmitView::OnUpdateSchedulers()
 
     // Stop every running row of the hot key.
     for (TftFrameNode *row = head; row != nullptr && row->pNext != nullptr; row = row->pNext) {
-        if (row->strHotKey != hotKey || row->bPeriodicRunning == 0)
+        if (row->strHotKey != hotKey || row->bSchedulerActive == 0)
             continue;
         if (row->nChannel >= 1 && row->nChannel <= 12) {
             if (g_pVXDevice != nullptr && row->nSchedulerId >= 0) {
@@ -100,10 +100,10 @@ void CTransmitView::OnUpdateSchedulers()
                 row->nChannel = k + 1;
                 row->nSchedulerId = int32_t(rec->aSchedulerId[k]);
                 frame->SendPeriodicHotKeyFrames(row);
-                row->bPeriodicRunning = 1;
+                row->bSchedulerActive = 1;
             }
         }
-        row->bPeriodicRunning = 0;
+        row->bSchedulerActive = 0;
         row->nChannel = 0;
         row->nSchedulerId = -1;
         PopAllActiveRecord();
@@ -113,23 +113,23 @@ void CTransmitView::OnUpdateSchedulers()
     for (TftFrameNode *row = head; row != nullptr && row->pNext != nullptr; row = row->pNext) {
         if (row->strHotKey != hotKey)
             continue;
-        if (row->nChannel >= 1 && row->nChannel <= 12 && row->bPeriodicRunning != 0) {
+        if (row->nChannel >= 1 && row->nChannel <= 12 && row->bSchedulerActive != 0) {
             RestartRowScheduler(row);
-        } else if (row->nChannel == 0 && row->bPeriodicRunning == 0 && frame != nullptr) {
+        } else if (row->nChannel == 0 && row->bSchedulerActive == 0 && frame != nullptr) {
             auto *rec = new AllActivePeriodicRecord;
             for (int k = 0; k < 12; ++k) {
                 if ((app.m_nChannelMask & (1u << k)) == 0)
                     continue;
                 row->nChannel = k + 1;
                 frame->SendPeriodicHotKeyFrames(row);
-                if (row->bPeriodicRunning != 0) {
+                if (row->bSchedulerActive != 0) {
                     rec->aSchedulerId[k] = uint32_t(row->nSchedulerId);
                     rec->abStarted[k] = 1;
                 }
                 row->nSchedulerId = 0;
-                row->bPeriodicRunning = 0;
+                row->bSchedulerActive = 0;
             }
-            row->bPeriodicRunning = 1;
+            row->bSchedulerActive = 1;
             row->nChannel = 0;
             AppendAllActiveRecord(rec);
         }

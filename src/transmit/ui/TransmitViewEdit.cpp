@@ -30,7 +30,7 @@ constexpr unsigned kMsgTableChanged = 63441;
 
 void MarkTableChanged()
 {
-    TheAppFrame().m_bTftInUse = 1;
+    TheApp().m_bTftDataSaveStatus = 1;
     TheApp().m_wChangeMask |= kTftChangeBit;
 }
 
@@ -81,7 +81,7 @@ void CTransmitView::OnAddNewFrame()
     }
     if (result == QDialog::Accepted) {
         MarkTableChanged();
-        TheAppFrame().m_bTftModified = 1;
+        TheApp().m_bTftEdited = 1;
         TableChangedNotice();
         app.m_nNewTftRow = RowCount() > 0 ? RowCount() - 1 : -1;
     } else {
@@ -139,7 +139,7 @@ void CTransmitView::OnEditDataManually()
         SelectRow(r, false);
 
     TftFrameNode *node = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead;
-    while (node != nullptr && node->pNext != nullptr && !(node->nLineNo - 1 == r && node->bPeriodicRunning == 0))
+    while (node != nullptr && node->pNext != nullptr && !(node->nLineNo - 1 == r && node->bSchedulerActive == 0))
         node = node->pNext;
     const bool idle = node != nullptr && node->pNext != nullptr;
     if (!idle) {
@@ -163,7 +163,7 @@ void CTransmitView::OnEditDataManually()
         after[kColEditedManually] = QStringLiteral("1");
         WriteRow(r, after);
         if (idle) {
-            TheAppFrame().m_bTftModified = 1;
+            TheApp().m_bTftEdited = 1;
             g_strTftEditFrameId = after[kColFrameId];
             const bool changed = after[kColFrameId] != before[kColFrameId] ||
                                  after[kColProtocol] != before[kColProtocol] || after[kColData] != before[kColData];

@@ -27,7 +27,7 @@ constexpr unsigned kMsgAskSaveBeforeClear = 63753;
 // The table belongs to the configuration and has changed since the configuration was saved.
 void MarkPartOfConfiguration()
 {
-    TheAppFrame().m_bTftInUse = 1;
+    TheApp().m_bTftDataSaveStatus = 1;
     TheApp().m_wChangeMask |= kTftChangeBit;
 }
 
@@ -51,7 +51,7 @@ void CTransmitView::OnDeleteFrame()
         for (auto it = selected.rbegin(); it != selected.rend(); ++it)
             m_pModel->removeRow(*it);
         m_bRowDeleted = 1;
-        TheAppFrame().m_bTftModified = 1;
+        TheApp().m_bTftEdited = 1;
         MarkPartOfConfiguration();
         TableChangedNotice();
     }
@@ -97,7 +97,7 @@ void CTransmitView::OnClear()
         }
     } else if (RowCount() > 0) {
         clearRows();
-        TheAppFrame().m_bTftModified = 1;
+        TheApp().m_bTftEdited = 1;
     }
     if (CViewMgr::GetInstance()->m_bTransmitViewOpen != 0) {
         g_bTftChanged = 1;
@@ -137,7 +137,7 @@ void CTransmitView::OnAssociateFrame()
                       new QStandardItem(m_nClickedAssociate != 0 ? QStringLiteral("0") : QStringLiteral("1")));
     m_pModel->item(row, kColAssociate)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     UpdateRowMark(row);
-    TheAppFrame().m_bTftModified = 1;
+    TheApp().m_bTftEdited = 1;
     MarkPartOfConfiguration();
     TableChangedNotice();
     RebuildRowList();

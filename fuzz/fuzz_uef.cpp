@@ -1,0 +1,87 @@
+// Any bytes as a UEF file, read by the UEF parser. A refused file holds no record; a read one keeps every text
+// within its field, every message on a subnet the parse named, and no (message, source) pair twice. The parse
+// writes no database.
+#include "FuzzSupport.h"
+
+#include "database/import/UefImport.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "platform/MessageService.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <cstdint>
+#include <cstdlib>
+#include <set>
+
+namespace {
+
+QString Folder()
+{
+    static const QString folder = [] {
+        const QString dir = QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+        const QString path = dir + QStringLiteral("/tavorlin-fuzz-uef-%1").arg(QCoreApplication::applicationPid());
+        QDir().mkpath(path);
+        return path;
+    }();
+    return folder;
+}
+
+void Require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    fuzz_support::QuietStart();
+    static QCoreApplication app(*argc, *argv);
+    static platform::ScriptedResponder responder; // every question answered with its first button
+    platform::MessageService::SetResponder(&responder);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString path = Folder() + QStringLiteral("/in.uef");
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 0;
+        f.write(reinterpret_cast<const char *>(data), qint64(size));
+    }
+    CUefImport &uef = CUefImport::Instance();
+    const int read = uef.ParseFile(path, Folder() + QStringLiteral("/target.mdb"));
+    Require(QDir(Folder()).entryList(QDir::Files).size() == 1); // only the input: no database
+    if (read == 0) {
+        Require(uef.m_aSignals.empty() && uef.m_aMessages.empty() && uef.m_aVirtDevs.empty() &&
+                uef.m_aMsgSources.empty());
+        return 0;
+    }
+    for (const SignalsInfo &s : uef.m_aSignals) {
+        Require(s.szLongName.size() <= 50 && s.szShortName.size() <= 25 && s.szComment.size() <= 50);
+        Require(s.szByteOrder.size() <= 50 && s.szNumericUnits.size() <= 259);
+        Require(s.lDataType >= -1 && s.lDataType <= 9 && s.lDataType != 1 && s.lDataType != 5);
+        for (const SignalStateInfo &state : s.aStates)
+            Require(state.szText.size() <= 259);
+    }
+    const qsizetype subnets = COzmGlobalsMgr::GetInstance()->m_astrSubnetNames.size();
+    for (const MessagesInfo &m : uef.m_aMessages) {
+        Require(m.szName.size() <= 259 && m.szShortName.size() <= 259 && m.szFormat.size() <= 50);
+        Require(qsizetype(m.ulSubnet) <= subnets);
+        Require(m.bDiagnostic == 0 || m.bEmbeddedId == 1);
+    }
+    Require(uef.m_nStepCount >= 1 + qsizetype(uef.m_aVirtDevs.size()));
+    std::set<std::pair<uint32_t, uint32_t>> pairs;
+    for (const MsgSourceInfo &p : uef.m_aMsgSources)
+        Require(pairs.insert({p.ulMessageId, p.ulDeviceSourceId}).second);
+    for (const VirtDevsInfo &d : uef.m_aVirtDevs)
+        for (const VirtDevSignalInfo &s : d.aSignals)
+            Require(s.ulIdType == 1 || s.ulIdType == 2);
+    uef.FreeRecords();
+    return 0;
+}

@@ -1,0 +1,334 @@
+// The UEF conversion: the parsed messages of each subnet become the importer's frames, one database per subnet,
+// followed by the subnet's virtual devices.
+#include "database/import/DbImporter.h"
+
+#include "app/TavorlinApp.h"
+#include "framework/OzmGlobalsMgr.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <cmath>
+
+namespace {
+
+struct Cancelled {};
+
+bool IsFunctionalRequest(uint32_t id)
+{
+    return id == 0x101 || id == 0x102 || id == 0x7DF;
+}
+
+// A subnet name as part of a file name: no folder separators and no NUL, so the database lands beside the
+// chosen target.
+QString SafeFilePart(QString name)
+{
+    for (QChar &c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QChar(0))
+            c = QLatin1Char('_');
+    return name;
+}
+
+} // namespace
+
+// The state of one frame's conversion.
+struct UefFrameBuilder {
+    CDbImporter &im;
+    const std::vector<SignalsInfo> &signalList;
+    const QHash<uint32_t, size_t> &signalIndex;
+    const MessagesInfo &msg;
+    ImportFrameNode &frame;
+    bool byteOrderGiven;
+    bool motorolaForward; // the start bits count the "DU-Vavezar" way
+    const QString &compareText;
+    bool mixedCheck;
+    int sequence = 0;
+    int64_t extent = 0;
+    uint32_t lastPeriod = 0;
+    bool anyConverted = false;
+    bool rejectedRecorded = false;
+
+    void Checkpoint()
+    {
+        if (TheApp().m_bCancelRequested != 0 && im.ConfirmCancelImport() == 1)
+            throw Cancelled{};
+    }
+
+    const SignalsInfo *Find(uint32_t id, size_t *index) const
+    {
+        const auto it = signalIndex.constFind(id);
+        if (it == signalIndex.constEnd())
+            return nullptr;
+        *index = *it;
+        return &signalList[*it];
+    }
+
+    std::vector<ImportValueNode> Values(const SignalsInfo &s, bool embedded)
+    {
+        std::vector<ImportValueNode> values;
+        const bool boolean = s.lDataType == kTypeBln;
+        if (boolean && (embedded || s.aStates.empty()))
+            return {{0, QStringLiteral("FALSE")}, {1, QStringLiteral("TRUE")}};
+        if (boolean || s.lDataType == kTypeEnm) {
+            for (const SignalStateInfo &state : s.aStates) {
+                Checkpoint();
+                values.push_back({double(int32_t(state.ulValue)), state.szText});
+            }
+        }
+        return values;
+    }
+
+    ImportSignalNode Convert(const SignalsInfo &s, int32_t position, bool embedded)
+    {
+        ImportSignalNode n;
+        n.strName = CDbImporter::MakeSignalName(s.szLongName, sequence, frame.lMsgId);
+        n.strAcronym = s.szShortName.left(25);
+        n.nDataType = s.lDataType;
+        n.nStartByte = position / 8;
+        n.nStartBit = embedded || (byteOrderGiven && !motorolaForward) ? position % 8 : 7 - position % 8;
+        n.nLengthInBits = int(s.ulLength);
+        const double r = s.fResolution;
+        const double o = s.fOffset;
+        n.dResolution = r == 0.0 ? 1.0 : r;
+        n.dOffset = o;
+        const double length = double(s.ulLength);
+        if (s.lDataType == kTypeSnm) {
+            n.bSigned = 1;
+            n.dLowerLimit = -std::pow(2.0, length - 1) * r + o;
+            n.dUpperLimit = (std::pow(2.0, length - 1) - 1) * r + o;
+        } else {
+            n.dLowerLimit = o;
+            n.dUpperLimit = (std::pow(2.0, length) - 1) * r + o;
+        }
+        n.dUserLowerLimit = n.dLowerLimit;
+        n.dUserUpperLimit = n.dUpperLimit;
+        n.dDefaultValue = (n.dLowerLimit + n.dUpperLimit) / 2;
+        n.strUnit = s.szNumericUnits;
+        n.strComment = s.szComment.left(50);
+        n.aValues = Values(s, embedded);
+        lastPeriod = s.ulTxPeriod;
+        anyConverted = true;
+        return n;
+    }
+
+    // The members of the container at index, converted into target.
+    void Container(size_t index, const SignalPosInfo &pos, bool embedded, std::vector<ImportSignalNode> &target)
+    {
+        const SignalsInfo &container = signalList[index];
+        const int64_t length = container.ulLength;
+        extent = std::max<int64_t>(extent, int64_t(pos.lStartBitPos) + length);
+        int64_t sum = 0;
+        for (size_t i = index + 1; i < signalList.size(); ++i) {
+            const SignalsInfo &candidate = signalList[i];
+            if (embedded) {
+                if (sum > length)
+                    break;
+            } else {
+                if (i == index + 1 && candidate.lDataType == -1)
+                    break;
+                if (sum + candidate.ulLength > length)
+                    break;
+            }
+            ++sequence;
+            if (embedded || candidate.bEncapsulated != 0)
+                target.push_back(Convert(candidate, int32_t(pos.lStartBitPos + sum), embedded));
+            sum += candidate.ulLength;
+            if (embedded && sum == length)
+                break;
+        }
+    }
+
+    void RecordDuplicate(const SignalsInfo &s)
+    {
+        std::vector<ImportErrorFrame> &list = im.m_aDuplicateFrames;
+        if (list.empty() || list.back().uiFrameId != frame.lMsgId) {
+            ImportErrorFrame f;
+            f.uiFrameId = frame.lMsgId;
+            f.szFrameName = frame.strMsgName.left(259);
+            list.push_back(std::move(f));
+        }
+        list.back().astrSignalNames << s.szLongName.left(259);
+    }
+
+    void Reject(const SignalsInfo &s)
+    {
+        if (!rejectedRecorded) {
+            rejectedRecorded = true;
+            ImportFrameNode f;
+            f.lMsgId = frame.lMsgId;
+            f.strMsgName = frame.strMsgName;
+            im.m_aMixedFormatFrames.push_back(std::move(f));
+            if (s.szByteOrder.contains(QLatin1String("Motorola")))
+                im.m_strMixedByteOrder = QStringLiteral("MOTOROLA");
+            else if (s.szByteOrder.contains(QLatin1String("Intel")))
+                im.m_strMixedByteOrder = QStringLiteral("INTEL");
+        }
+        ImportSignalNode rejected;
+        rejected.strName = s.szLongName;
+        im.m_aMixedFormatFrames.back().aSignals.push_back(std::move(rejected));
+    }
+
+    void Positions(const std::vector<SignalPosInfo> &positions, bool embedded, std::vector<ImportSignalNode> &target)
+    {
+        QSet<QString> shortNames;
+        for (const SignalPosInfo &pos : positions) {
+            size_t index = 0;
+            const SignalsInfo *s = Find(pos.ulSignalId, &index);
+            if (s == nullptr)
+                continue; // a position of no signal
+            if (!embedded && mixedCheck && s->szByteOrder != compareText) {
+                Reject(*s);
+                continue;
+            }
+            Checkpoint();
+            if (s->lDataType == -1) {
+                if (embedded)
+                    ++sequence;
+                Container(index, pos, embedded, target);
+                continue;
+            }
+            if (shortNames.contains(s->szShortName)) {
+                RecordDuplicate(*s);
+                continue;
+            }
+            ++sequence;
+            const int32_t p = !embedded && byteOrderGiven ? pos.lStartBitPosAlt : pos.lStartBitPos;
+            target.push_back(Convert(*s, p, embedded));
+            extent = std::max<int64_t>(extent, int64_t(pos.lStartBitPos) + s->ulLength);
+            shortNames.insert(s->szShortName);
+        }
+    }
+};
+
+int CDbImporter::ConvertUefFile(const QString &targetBase, const std::vector<MessagesInfo> &messages,
+                                const std::vector<SignalsInfo> &signalList, const std::vector<VirtDevsInfo> &devices)
+{
+    CTavorlinApp &app = TheApp();
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    m_bFromUef = 1;
+    m_bCreateAlways = 0;
+    m_bWriteFunctionalIds = 1;
+    m_lPrmMapId = 0;
+    m_strSource = QStringLiteral("UEF");
+    const bool byteOrderGiven = store->m_bByteOrderGiven != 0;
+    QString compareText;
+    if (byteOrderGiven)
+        compareText = g_strDbByteOrder == QLatin1String("Motorola") || g_strDbByteOrder == QLatin1String("DU-Vavezar")
+                          ? QStringLiteral("Motorola")
+                          : QStringLiteral("Intel hex");
+    // The first signal of each number is the one a position names.
+    QHash<uint32_t, size_t> signalIndex;
+    signalIndex.reserve(qsizetype(signalList.size()));
+    for (size_t i = 0; i < signalList.size(); ++i)
+        if (!signalIndex.contains(signalList[i].ulSignalId))
+            signalIndex.insert(signalList[i].ulSignalId, i);
+    const QStringList subnets = store->m_astrSubnetNames;
+    auto checkpoint = [&]() {
+        if (app.m_bCancelRequested != 0 && ConfirmCancelImport() == 1)
+            throw Cancelled{};
+    };
+    try {
+        for (qsizetype s = 1; s <= subnets.size(); ++s) {
+            m_nSubnet = int(s);
+            m_astrFunctionalIds.clear();
+            m_astrFunctionalIdNames.clear();
+            app.m_bCancelRequested = 0;
+            m_aFrames.clear();
+            m_nCurFrame = 0;
+            // Nothing of this subnet is on disk yet: a cancel now removes no database.
+            m_strTargetPath.clear();
+            for (const MessagesInfo &msg : messages) {
+                if (msg.ulSubnet != uint32_t(s))
+                    continue;
+                if (IsFunctionalRequest(msg.ulCanId)) {
+                    m_astrFunctionalIds << QString::asprintf("%x", msg.ulCanId);
+                    m_astrFunctionalIdNames << msg.szShortName;
+                    continue;
+                }
+                checkpoint();
+                m_aFrames.emplace_back();
+                ImportFrameNode &frame = m_aFrames.back();
+                frame.lMsgId = msg.ulCanId;
+                frame.strMsgName = msg.szName.left(50);
+                frame.strAcronym = msg.szShortName.left(44);
+                frame.bDiagFrame = int(msg.bDiagnostic);
+                frame.nSubnet = int(s);
+                bool extended = msg.ulCanId >= 0x800;
+                if (byteOrderGiven && msg.szFormat == QLatin1String("GM extended CAN"))
+                    extended = true;
+                else if (byteOrderGiven && msg.szFormat == QLatin1String("CAN Standard"))
+                    extended = false;
+                frame.lProtocolId = extended ? 2 : 1;
+                frame.bExtendedId = extended ? 1 : 0;
+                frame.bEmbeddedIds = int(msg.bEmbeddedId);
+                UefFrameBuilder b{*this,
+                                  signalList,
+                                  signalIndex,
+                                  msg,
+                                  frame,
+                                  byteOrderGiven,
+                                  g_strDbByteOrder == QLatin1String("DU-Vavezar"),
+                                  compareText,
+                                  byteOrderGiven && store->m_bMixedByteOrder != 0};
+                if (msg.bEmbeddedId != 0) {
+                    for (const EmbeddedIdInfo &e : msg.aEmbeddedIds) {
+                        checkpoint();
+                        frame.aEmbeddedIds.push_back({e.ulValue, {}});
+                        b.Positions(e.aSignalPos, true, frame.aEmbeddedIds.back().aSignals);
+                    }
+                } else {
+                    b.Positions(msg.aSignalPos, false, frame.aSignals);
+                }
+                frame.lDataCount = msg.bPadToEnd != 0 || msg.bEmbeddedId != 0
+                                       ? 8
+                                       : BitsToBytes(int(std::clamp<int64_t>(b.extent, INT32_MIN, INT32_MAX)));
+                if (frame.lMsgId >= 0x600 && frame.lMsgId <= 0x63F)
+                    frame.lRepetitionRate = 3000;
+                else
+                    frame.lRepetitionRate = b.anyConverted ? int32_t(b.lastPeriod) : 0;
+            }
+            if (m_aFrames.empty())
+                continue;
+            if (!byteOrderGiven)
+                g_strDbByteOrder = QStringLiteral("DU-Vavezar");
+            else if (g_strDbByteOrder.isEmpty())
+                g_strDbByteOrder = QStringLiteral("Intel");
+            const bool forward = g_strDbByteOrder == QLatin1String("DU-Vavezar");
+            const QString target =
+                targetBase + QLatin1Char('_') + SafeFilePart(subnets[s - 1]) + QStringLiteral(".mdb");
+            m_bMoreToFollow = s < subnets.size() ? 1 : 0;
+            m_nCurFrame = 0;
+            if (GenerateDatabase(target) == 0)
+                return 0;
+            for (const VirtDevsInfo &device : devices) {
+                if (device.ulSubnet != uint32_t(s))
+                    continue;
+                checkpoint();
+                VirtDevsInfo copy;
+                copy.szName = device.szName;
+                copy.ulSubnet = device.ulSubnet;
+                for (const VirtDevSignalInfo &signal : device.aSignals) {
+                    checkpoint();
+                    VirtDevSignalInfo c = signal;
+                    if (byteOrderGiven) {
+                        const int32_t p = int32_t(signal.ulBitPos);
+                        c.ulStartByte = uint32_t(p / 8);
+                        c.ulStartBit = uint32_t(forward ? 7 - p % 8 : p % 8);
+                    }
+                    copy.aSignals.push_back(std::move(c));
+                }
+                m_aUefVirtualDevices.push_back(std::move(copy));
+            }
+            if (!m_aUefVirtualDevices.empty()) {
+                WriteUefVirtualDevices(m_aUefVirtualDevices);
+                FreeUefVirtualDevices();
+            }
+        }
+    } catch (const Cancelled &) {
+        FreeUefVirtualDevices();
+        return 0;
+    }
+    if (store->m_bDbGenerated == 0 && store->m_bErrorLogEnabled != 0 && !store->m_strErrorLogPath.isEmpty())
+        WriteImportErrorLog(QString());
+    return 1;
+}

@@ -1,0 +1,191 @@
+#include "transmit/FrameDataFromDatabase.h"
+
+#include "framework/OzmSFPMgr.h"
+#include "platform/HexDigits.h"
+#include "transmit/SlotSignalTables.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tft {
+
+namespace {
+
+constexpr int kCells = kMaxFrameBytes * 8;
+
+// Bit images: cell c is data byte c / 8, bit c % 8 in Intel order, bit 7 - c % 8 in the other orders.
+class BitImage {
+public:
+    explicit BitImage(int byteOrder) : m_nOrder(byteOrder) {}
+    void SetByte(int byte, int value)
+    {
+        for (int k = 0; k < 8; ++k)
+            m_cells[size_t(byte * 8 + k)] = uint8_t((value >> BitOf(k)) & 1);
+    }
+    int Byte(int byte) const
+    {
+        int v = 0;
+        for (int k = 0; k < 8; ++k)
+            v |= m_cells[size_t(byte * 8 + k)] << BitOf(k);
+        return v;
+    }
+    uint8_t &Cell(int c) { return m_cells[size_t(c)]; }
+    uint8_t Cell(int c) const { return m_cells[size_t(c)]; }
+
+private:
+    int BitOf(int k) const { return m_nOrder == kIntel ? k : 7 - k; }
+    int m_nOrder;
+    std::array<uint8_t, kCells> m_cells{};
+};
+
+int StartCell(int byteOrder, int startByte, int startBit)
+{
+    switch (byteOrder) {
+    case kMotorolaForward: return 8 * startByte + 7 - startBit;
+    case kIntel:
+    case kMotorolaBackward: return 8 * startByte + startBit;
+    default: return 0;
+    }
+}
+
+bool IsThreeByteHeader(const QString &p)
+{
+    return p == QLatin1String("J1850 - 3H (VPWM)") || p == QLatin1String("J1850 - 3H (PWM)");
+}
+
+int HexPairValue(const QString &text, bool *ok)
+{
+    const int hi = text.size() > 0 ? platform::HexDigitValue(text.at(0)) : -1;
+    const int lo = text.size() > 1 ? platform::HexDigitValue(text.at(1)) : -1;
+    *ok = hi >= 0 && lo >= 0;
+    return *ok ? hi * 16 + lo : 0;
+}
+
+// Whether a parameter of this type description keeps its bits (the copier of the type takes it).
+bool TypeKeepsBits(const QString &description, int32_t paramId, const SlotSignalTables &t)
+{
+    static const char *const kPlain[] = {"ENM", "BLN", "Enumerated", "Fixed Length ASCII", "ASC", "BCD"};
+    for (const char *d : kPlain)
+        if (description == QLatin1String(d))
+            return true;
+    if (description == QLatin1String("Scaled") || description == QLatin1String("SNM") ||
+        description == QLatin1String("UNM"))
+        return t.scaledParams.contains(paramId);
+    if (description == QLatin1String("SFP"))
+        return t.sfpParams.contains(paramId);
+    // "BMP" and every other description: the bit-mapped members are not placed here, so none of their bits is
+    // kept.
+    return false;
+}
+
+} // namespace
+
+int ByteOrderOfProtocol(const QString &protocol, int channelByteOrder)
+{
+    if (protocol == QLatin1String("CAN - STD") || protocol == QLatin1String("CAN - EXT"))
+        return channelByteOrder >= 1 && channelByteOrder <= 3 ? channelByteOrder : kByteOrderNone;
+    if (IsThreeByteHeader(protocol) || protocol == QLatin1String("J1850 - 1H (VPWM)"))
+        return kMotorolaForward;
+    return kIntel;
+}
+
+QString ComputeDataFromDatabase(const SlotSignalTables &t, uint32_t msgId, const QString &data, const QString &protocol,
+                                int flags, int byteOrder, int *dataCount)
+{
+    if (dataCount != nullptr)
+        *dataCount = 0;
+    const int32_t code = COzmSFPMgr::GetInstance()->GetProtocolCode(protocol);
+    const SlotSignalTables::Frame *frame = t.FindFrame(msgId, code, (flags & 0x40) != 0);
+    if (frame == nullptr)
+        return QString();
+    const int count = std::clamp<int>(frame->nDataCount, 0, kMaxFrameBytes);
+    if (dataCount != nullptr)
+        *dataCount = count;
+
+    // The parameter map: the frame's own, or that of the embedded sub-frame its first data byte names.
+    bool embedded = false;
+    bool hasMap = false;
+    int32_t map = 0;
+    int embeddedId = 0;
+    if (!frame->bEmbedded) {
+        hasMap = true;
+        map = frame->nPrmMapId;
+    } else if (!data.trimmed().isEmpty()) {
+        bool ok = false;
+        const int asked = HexPairValue(data.trimmed(), &ok);
+        const SlotSignalTables::Embedded *found = nullptr;
+        const SlotSignalTables::Embedded *first = nullptr;
+        for (const SlotSignalTables::Embedded &e : t.embedded) {
+            if (e.nMsgId != msgId || e.nProtocolId != code)
+                continue;
+            if (first == nullptr)
+                first = &e;
+            if (e.nEmbeddedId == asked) {
+                found = &e;
+                break;
+            }
+        }
+        if (found == nullptr)
+            found = first;
+        if (found != nullptr) {
+            embedded = hasMap = true;
+            map = found->nPrmMapId;
+            embeddedId = found->nEmbeddedId & 0xFF;
+        }
+    }
+
+    // The row's data, blanks dropped, filled with zeros up to the byte count.
+    QString digits = data;
+    digits.remove(QLatin1Char(' '));
+    while (digits.size() < 2 * count)
+        digits.append(QLatin1Char('0'));
+    BitImage source(byteOrder);
+    BitImage result(byteOrder);
+    for (int b = 0; b < count; ++b) {
+        const int hi = platform::HexDigitValue(digits.at(2 * b));
+        const int lo = platform::HexDigitValue(digits.at(2 * b + 1));
+        source.SetByte(b, (hi < 0 ? 0 : hi) * 16 + (lo < 0 ? 0 : lo));
+    }
+
+    // Every parameter of the map keeps its cells, when its type's copier takes it and the field lies inside the
+    // frame's data (a field reaching past the data is not copied).
+    if (hasMap) {
+        for (const SlotSignalTables::MapDetail &d : t.mapDetails) {
+            if (d.nPrmMapId != map)
+                continue;
+            const auto p = t.parameters.constFind(d.nParamId);
+            if (p == t.parameters.cend())
+                continue;
+            const auto type = t.dataTypes.constFind(p->nDataTypeId);
+            if (type == t.dataTypes.cend() || !TypeKeepsBits(*type, d.nParamId, t))
+                continue;
+            const int64_t start = StartCell(byteOrder, d.nStartByte, d.nStartBit);
+            const int64_t length = p->nLengthInBits;
+            if (length <= 0 || start < 0 || start + length > int64_t(count) * 8)
+                continue;
+            for (int64_t c = start; c < start + length; ++c)
+                result.Cell(int(c)) = source.Cell(int(c));
+        }
+    }
+    if (embedded && count > 0)
+        for (int c = 0; c < 8; ++c)
+            result.Cell(c) = source.Cell(c);
+
+    QString out;
+    out.reserve(count * 3);
+    for (int b = 0; b < count; ++b) {
+        int value = result.Byte(b);
+        if (b == 0 && embedded) {
+            if (IsThreeByteHeader(protocol)) {
+                bool ok = false;
+                value = (HexPairValue(data.trimmed(), &ok) & 0xC0) | embeddedId;
+            } else {
+                value = embeddedId;
+            }
+        }
+        out += QStringLiteral("%1 ").arg(value, 2, 16, QLatin1Char('0')).toUpper();
+    }
+    return out;
+}
+
+} // namespace tft

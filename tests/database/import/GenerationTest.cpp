@@ -1,0 +1,405 @@
+// Database generation: the rows of each table for frames, embedded identifiers, every data type, units and
+// positions; creation and append; cancel; a refused row; functional identifiers.
+#include "app/TavorlinApp.h"
+#include "database/DataSourceRegistry.h"
+#include "database/import/DbImporter.h"
+#include "database/import/ImportProgress.h"
+#include "framework/OzmGlobalsMgr.h"
+
+#include "ImportDbReader.h"
+#include "SignalDatabaseBuilder.h"
+#include "TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using import_test::QueryRows;
+using import_test::RowCount;
+using testing_support::Messages;
+
+namespace {
+
+using Rows = std::vector<QStringList>;
+
+class CountingProgress : public IImportProgress {
+public:
+    void SetRange(int, int) override {}
+    void SetStep(int) override {}
+    void SetPos(int p) override { m_nPos = p; }
+    int Pos() const override { return m_nPos; }
+    void StepIt() override { ++m_nSteps; }
+    void SetCaption(const QString &) override {}
+    void SetStatus(const QString &) override {}
+    bool HasWindow() const override { return true; }
+    void End(bool) override {}
+    int m_nSteps = 0;
+    int m_nPos = 0;
+};
+
+ImportSignalNode Sig(const char *name, int type, int startByte, int startBit, int length = 8)
+{
+    ImportSignalNode s;
+    s.strName = QString::fromLatin1(name);
+    s.strAcronym = s.strName.left(3);
+    s.nDataType = type;
+    s.nStartByte = startByte;
+    s.nStartBit = startBit;
+    s.nLengthInBits = length;
+    s.dResolution = 1.0;
+    return s;
+}
+
+ImportFrameNode Frame(uint32_t id, const char *name, std::vector<ImportSignalNode> signalList = {})
+{
+    ImportFrameNode f;
+    f.lMsgId = id;
+    f.strMsgName = QString::fromLatin1(name);
+    f.strAcronym = QStringLiteral("ACR");
+    f.lProtocolId = 1;
+    f.lDataCount = 8;
+    f.lRepetitionRate = 100;
+    f.aSignals = std::move(signalList);
+    return f;
+}
+
+class GenerationTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
+        g_strDbByteOrder = QStringLiteral("Intel");
+        m_target = m_dir.filePath(QStringLiteral("out.mdb"));
+        COzmGlobalsMgr::GetInstance()->m_bDbGenerated = 0;
+    }
+    void TearDown() override
+    {
+        CTavorlinAppDatabase::s_pfnCacheFrameIds = nullptr;
+        g_strDbByteOrder.clear();
+    }
+
+    // Generates the frames into a new database.
+    int Generate(std::vector<ImportFrameNode> frames, const QString &source = QStringLiteral("UEF"))
+    {
+        m_importer.m_aFrames = std::move(frames);
+        m_importer.m_nCurFrame = 0;
+        m_importer.m_bCreateAlways = 1;
+        m_importer.m_strSource = source;
+        return m_importer.GenerateDatabase(m_target);
+    }
+
+    Rows Query(const char *sql) const { return QueryRows(m_target, QString::fromLatin1(sql)); }
+
+    QTemporaryDir m_dir;
+    QString m_target;
+    CDbImporter m_importer;
+};
+
+TEST_F(GenerationTest, AFrameAndItsScaledSignalsFillTheirTables)
+{
+    std::vector<ImportSignalNode> sigs;
+    struct Numbers {
+        double resolution, offset, lower, upper, defaultValue;
+    };
+    // Six decimals are kept; a resolution they would change by more than a millionth is stored as it is.
+    const Numbers numbers[] = {
+        {1.2345678, 0.0000004, -0.5, 1.2345678, -0.5},
+        {0.0000004, 1.0, 0.0, 100.0, 50.0},
+        {4E-09, 0.0, 0.0, 2.0, 1.0},
+        {5.96E-08, 0.0, 0.0, 2.0, 1.0},
+        {0.5, -10.0, -10.0, 117.5, 53.75},
+    };
+    int byte = 0;
+    for (const Numbers &n : numbers) {
+        ImportSignalNode s = Sig("S", kTypeSnm, byte++, 7);
+        s.strName += QString::number(byte);
+        s.dResolution = n.resolution;
+        s.dOffset = n.offset;
+        s.dLowerLimit = n.lower;
+        s.dUpperLimit = n.upper;
+        s.dUserLowerLimit = 99; // never written: the limits go into both columns
+        s.dDefaultValue = n.defaultValue;
+        s.bSigned = 1;
+        s.strUnit = QStringLiteral("km/h");
+        sigs.push_back(s);
+    }
+    CountingProgress progress;
+    m_importer.m_pProgress = &progress;
+    ASSERT_EQ(Generate({Frame(0x123, "Engine", sigs)}), 1);
+    EXPECT_EQ(progress.m_nSteps, 1);
+    EXPECT_EQ(Query("SELECT MsgId, ProtocolId, MsgName, Acronym, EmbeddedIDFlag, DiagFlag, RTR_bit, RepetationRate, "
+                    "PrmMapID, DataCount FROM CommandId"),
+              (Rows{{"291", "1", "Engine", "ACR", "0", "0", "0", "100", "1", "8"}}));
+    EXPECT_EQ(Query("SELECT PrmMapId, PrmMapDescription FROM ParameterMaps"), (Rows{{"1", "GenPrmID"}}));
+    EXPECT_EQ(Query("SELECT ParamId, ParameterName, LengthInBits, DataTypeId FROM Parameters ORDER BY ParamId"),
+              (Rows{{"1", "S1", "8", "3"},
+                    {"2", "S2", "8", "3"},
+                    {"3", "S3", "8", "3"},
+                    {"4", "S4", "8", "3"},
+                    {"5", "S5", "8", "3"}}));
+    EXPECT_EQ(Query("SELECT PrmMapId, StartByte, StartBit, ParamId FROM ParameterMapDetails ORDER BY ParamId"),
+              (Rows{{"1", "0", "7", "1"},
+                    {"1", "1", "7", "2"},
+                    {"1", "2", "7", "3"},
+                    {"1", "3", "7", "4"},
+                    {"1", "4", "7", "5"}}));
+    const Rows units = Query("SELECT UnitID FROM Units WHERE UnitDescript = 'km/h'");
+    ASSERT_EQ(units.size(), 1u);
+    const QString km = units[0][0];
+    EXPECT_EQ(Query("SELECT ParamId, Resolution, Offset, LowerLimit, UpperLimit, UserLowerLimit, UserUpperLimit, "
+                    "DefaultValue, SignedFlag, UnitId FROM TypeScaled ORDER BY ParamId"),
+              (Rows{{"1", "1.23457", "0", "-0.5", "1.23457", "-0.5", "1.23457", "-0.5", "1", km},
+                    {"2", "4e-07", "1", "0", "100", "0", "100", "50", "1", km},
+                    {"3", "4e-09", "0", "0", "2", "0", "2", "1", "1", km},
+                    {"4", "5.96e-08", "0", "0", "2", "0", "2", "1", "1", km},
+                    {"5", "0.5", "-10", "-10", "117.5", "-10", "117.5", "53.75", "1", km}}));
+    // The six-decimal value itself, not only its print.
+    EXPECT_EQ(Query("SELECT Resolution = 1.234568, UpperLimit = 1.234568 FROM TypeScaled WHERE ParamId = 1"),
+              (Rows{{"1", "1"}}));
+    EXPECT_EQ(m_importer.m_lParamId, 5);
+    EXPECT_TRUE(m_importer.m_aFrames.empty()) << "the lists are consumed";
+    EXPECT_EQ(TheApp().m_bImportBusy.load(), 0u);
+}
+
+TEST_F(GenerationTest, EveryDataTypeWritesItsRows)
+{
+    ImportSignalNode enm = Sig("Gear", kTypeEnm, 0, 0);
+    enm.aValues = {{0, QStringLiteral("P")}, {1, QStringLiteral("R")}, {-2.5, QStringLiteral("odd")}};
+    ImportSignalNode bln = Sig("Door", kTypeBln, 1, 0, 1);
+    bln.aValues = {{0, QStringLiteral("FALSE")}, {1, QStringLiteral("TRUE")}};
+    ImportSignalNode bmp = Sig("Lamps", kTypeBmp, 2, 0, 3);
+    for (int i = 0; i < 3; ++i) {
+        BitFieldNode field;
+        field.nStartBitNumber = i;
+        field.signal = Sig("M", kTypeEnm, 0, 0, 1);
+        field.signal.strName += QString::number(i);
+        field.signal.aValues = {{0, QStringLiteral("off")}, {1, QStringLiteral("on")}};
+        bmp.aBitFields.push_back(field);
+    }
+    ImportSignalNode sfp = Sig("Temp", kTypeSfp, 3, 0, 32); // no unit: "None"
+    ImportSignalNode asc = Sig("Vin", kTypeAsc, 4, 0, 16);
+    ImportSignalNode bcd = Sig("Code", kTypeBcd, 5, 0, 8);
+    ImportSignalNode pkt = Sig("Block", kTypePkt, 6, 0, 8);
+    ImportSignalNode zero = Sig("Unset", 0, 6, 1, 8);
+    ImportSignalNode unm = Sig("Rpm", kTypeUnm, 7, 0, 8); // no unit either: the same "None"
+    ASSERT_EQ(Generate({Frame(0x200, "All", {enm, bln, bmp, sfp, asc, bcd, pkt, zero, unm})}), 1);
+    EXPECT_EQ(Query("SELECT ParamId, ParameterName, DataTypeId FROM Parameters ORDER BY ParamId"),
+              (Rows{{"1", "Gear", "6"},
+                    {"2", "Door", "9"},
+                    {"3", "Lamps", "5"},
+                    {"4", "M0", "6"},
+                    {"5", "M1", "6"},
+                    {"6", "M2", "6"},
+                    {"7", "Temp", "4"},
+                    {"8", "Vin", "2"},
+                    {"9", "Code", "7"},
+                    {"10", "Rpm", "8"}}));
+    // Members get no position of their own.
+    EXPECT_EQ(Query("SELECT ParamId FROM ParameterMapDetails ORDER BY ParamId"),
+              (Rows{{"1"}, {"2"}, {"3"}, {"7"}, {"8"}, {"9"}, {"10"}}));
+    EXPECT_EQ(Query("SELECT ParamId, StartBitNumber, ParamIdStateEncoded FROM TypeBitMapped ORDER BY 2"),
+              (Rows{{"3", "0", "4"}, {"3", "1", "5"}, {"3", "2", "6"}}));
+    EXPECT_EQ(Query("SELECT InterpListId, Description FROM InterpList ORDER BY 1"),
+              (Rows{{"1", "Gear"}, {"2", "Door"}, {"3", "M0"}, {"4", "M1"}, {"5", "M2"}}));
+    EXPECT_EQ(Query("SELECT ParamID, InterpListId FROM TypeStateEncoded ORDER BY 1"),
+              (Rows{{"1", "1"}, {"2", "2"}, {"4", "3"}, {"5", "4"}, {"6", "5"}}));
+    EXPECT_EQ(Query("SELECT InterpListId, Value, Interpretation FROM Interpretations ORDER BY rowid"),
+              (Rows{{"1", "0", "P"},
+                    {"1", "1", "R"},
+                    {"1", "-2.5", "odd"},
+                    {"2", "0", "FALSE"},
+                    {"2", "1", "TRUE"},
+                    {"3", "0", "off"},
+                    {"3", "1", "on"},
+                    {"4", "0", "off"},
+                    {"4", "1", "on"},
+                    {"5", "0", "off"},
+                    {"5", "1", "on"}}));
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM Units WHERE UnitDescript = 'None'"), (Rows{{"1"}}));
+    const QString none = Query("SELECT UnitID FROM Units WHERE UnitDescript = 'None'")[0][0];
+    EXPECT_EQ(Query("SELECT ParamId, UnitId FROM TypeSFP"), (Rows{{"7", none}}));
+    EXPECT_EQ(Query("SELECT ParamId, UnitId FROM TypeScaled"), (Rows{{"10", none}}));
+}
+
+TEST_F(GenerationTest, APositionIsTakenOncePerMapOnly)
+{
+    ImportFrameNode first = Frame(0x100, "First", {Sig("A", kTypeAsc, 1, 3), Sig("B", kTypeAsc, 1, 3)});
+    ImportFrameNode second = Frame(0x101, "Second", {Sig("C", kTypeAsc, 1, 3)});
+    ASSERT_EQ(Generate({first, second}), 1);
+    EXPECT_EQ(Query("SELECT ParameterName FROM Parameters ORDER BY ParamId"), (Rows{{"A"}, {"C"}}));
+    EXPECT_EQ(RowCount(m_target, "ParameterMapDetails"), 2);
+    ASSERT_EQ(m_importer.m_aDuplicateFrames.size(), 0u) << "freed with the lists after generation";
+}
+
+TEST_F(GenerationTest, TheRefusedSignalIsFiledForTheErrorLog)
+{
+    const QString log = m_dir.filePath(QStringLiteral("log.txt"));
+    COzmGlobalsMgr::GetInstance()->m_bErrorLogEnabled = 1;
+    COzmGlobalsMgr::GetInstance()->m_strErrorLogPath = log;
+    m_importer.m_nSubnet = 1;
+    ASSERT_EQ(Generate({Frame(0x7E8, "Diag", {Sig("A", kTypeAsc, 1, 3), Sig("B", kTypeAsc, 1, 3)})}), 1);
+    QFile file(log);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.contains("Frame ID :2024\r\nFrame Name :Diag\r\n\r\nSignal Name :B\r\nError :Duplicate signal"))
+        << text.toStdString();
+}
+
+TEST_F(GenerationTest, EmbeddedIdentifiersGetAMapEachAndZeroGetsNoRow)
+{
+    ImportFrameNode frame = Frame(0x7E0, "Diag");
+    frame.bEmbeddedIds = 1;
+    frame.aEmbeddedIds.push_back({0x12, {Sig("A", kTypeAsc, 2, 4)}});
+    frame.aEmbeddedIds.push_back({0, {Sig("B", kTypeAsc, 2, 4)}});
+    frame.lProtocolId = 2;
+    ASSERT_EQ(Generate({frame}), 1);
+    EXPECT_EQ(Query("SELECT PrmMapID, EmbeddedIDFlag FROM CommandId"), (Rows{{"0", "1"}}));
+    EXPECT_EQ(Query("SELECT PrmMapId FROM ParameterMaps ORDER BY 1"), (Rows{{"1"}, {"2"}}));
+    EXPECT_EQ(Query("SELECT MsgId, ProtocolId, EmbeddedId, PrmMapId, EmbeddedDesc FROM EmbeddedId"),
+              (Rows{{"2016", "2", "18", "1", ""}}));
+    // The same position under two identifiers: two maps, both written.
+    EXPECT_EQ(Query("SELECT PrmMapId, ParamId FROM ParameterMapDetails ORDER BY 1"), (Rows{{"1", "1"}, {"2", "2"}}));
+}
+
+TEST_F(GenerationTest, FramesWithoutNamesAreNotWritten)
+{
+    CountingProgress progress;
+    m_importer.m_pProgress = &progress;
+    ASSERT_EQ(Generate({Frame(1, "  "), Frame(2, "")}), 1);
+    EXPECT_TRUE(QFile::exists(m_target));
+    EXPECT_EQ(RowCount(m_target, "CommandId"), 0);
+    EXPECT_EQ(RowCount(m_target, "ParameterMaps"), 0);
+    EXPECT_EQ(progress.m_nSteps, 0);
+}
+
+TEST_F(GenerationTest, NoFramesMakeADatabaseOnlyWhenAlwaysCreated)
+{
+    m_importer.m_astrFunctionalIds = QStringList{QStringLiteral("7df"), QStringLiteral("101")};
+    m_importer.m_astrFunctionalIdNames = QStringList{QStringLiteral("OBD"), QStringLiteral("Func")};
+    ASSERT_EQ(Generate({}, QStringLiteral("DBC")), 1);
+    EXPECT_EQ(Query("SELECT Functional_ID, Extended_ID, EID_Description FROM Fun_extended_data ORDER BY rowid"),
+              (Rows{{"2015", "FE", "OBD"}, {"257", "FE", "Func"}}));
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_bDbGenerated, 1u);
+
+    const QString other = m_dir.filePath(QStringLiteral("none.mdb"));
+    CDbImporter importer;
+    importer.m_bFromUef = 1;
+    importer.m_bWriteFunctionalIds = 1;
+    importer.m_astrFunctionalIds = QStringList{QStringLiteral("7df")};
+    importer.m_astrFunctionalIdNames = QStringList{QStringLiteral("OBD")};
+    COzmGlobalsMgr::GetInstance()->m_bDbGenerated = 0;
+    EXPECT_EQ(importer.GenerateDatabase(other), 1);
+    EXPECT_FALSE(QFile::exists(other));
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_bDbGenerated, 0u);
+}
+
+TEST_F(GenerationTest, ACallWithoutCreateFlagsAppendsToTheBoundDatabase)
+{
+    ImportSignalNode kmh = Sig("Speed", kTypeUnm, 0, 0);
+    kmh.strUnit = QStringLiteral("km/h");
+    ASSERT_EQ(Generate({Frame(0x100, "One", {kmh})}), 1);
+    CDbImporter next;
+    kmh.strName = QStringLiteral("Speed2");
+    ImportSignalNode kmhCase = Sig("Speed3", kTypeUnm, 1, 0);
+    kmhCase.strUnit = QStringLiteral("KM/H"); // case counts: a unit of its own
+    next.m_aFrames = {Frame(0x200, "Two", {kmh, kmhCase})};
+    ASSERT_EQ(next.GenerateDatabase(m_target), 1);
+    EXPECT_EQ(Query("SELECT MsgId, PrmMapID FROM CommandId ORDER BY 1"), (Rows{{"256", "1"}, {"512", "2"}}));
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM Units WHERE UnitDescript = 'km/h' COLLATE BINARY"), (Rows{{"1"}}));
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM Units WHERE UnitDescript = 'KM/H' COLLATE BINARY"), (Rows{{"1"}}));
+    EXPECT_EQ(Query("SELECT COUNT(DISTINCT UnitId) FROM TypeScaled WHERE ParamId IN (1, 2)"), (Rows{{"1"}}));
+    EXPECT_EQ(Query("SELECT COUNT(DISTINCT UnitId) FROM TypeScaled"), (Rows{{"2"}}));
+}
+
+TEST_F(GenerationTest, CancelYesAtTheFirstCheckpointLeavesNoFileAndNoGoesOn)
+{
+    // The flag is raised while the new database is bound, before the first checkpoint.
+    CTavorlinAppDatabase::s_pfnCacheFrameIds = [] { TheApp().m_bCancelRequested = 1; };
+    Messages().QueueAnswer(platform::AnswerYes);
+    EXPECT_EQ(Generate({Frame(0x100, "One", {Sig("A", kTypeAsc, 0, 0)})}), 0);
+    EXPECT_FALSE(QFile::exists(m_target));
+    EXPECT_TRUE(CDataSourceRegistry::Instance().FilePath(QStringLiteral("DatabaseOnConvert0")).isEmpty());
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63778});
+    EXPECT_EQ(TheApp().m_bImportBusy.load(), 0u);
+
+    Messages().Clear();
+    Messages().QueueAnswer(platform::AnswerNo);
+    CDbImporter again;
+    again.m_aFrames = {Frame(0x100, "One", {Sig("A", kTypeAsc, 0, 0)})};
+    again.m_bCreateAlways = 1;
+    g_strDbByteOrder = QStringLiteral("Intel");
+    EXPECT_EQ(again.GenerateDatabase(m_target), 1);
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63778});
+    EXPECT_EQ(RowCount(m_target, "Parameters"), 1);
+    EXPECT_EQ(TheApp().m_bCancelRequested.load(), 0u);
+}
+
+TEST_F(GenerationTest, ARefusedRowIsReportedAndItsDependentsAreNotWrittenUnderAnotherKey)
+{
+    // A template whose Parameters table refuses one name.
+    const QString folder = m_dir.filePath(QStringLiteral("templates"));
+    QDir().mkpath(folder);
+    const QString refusing = folder + QStringLiteral("/VXembid_Int.mdb");
+    ASSERT_TRUE(QFile::copy(testing_support::BuiltTemplateFolder() + QStringLiteral("/VXembid_Int.mdb"), refusing));
+    QFile::setPermissions(refusing, QFile::ReadOwner | QFile::WriteOwner);
+    SQLite::Database(refusing.toStdString(), SQLite::OPEN_READWRITE)
+        .exec("CREATE TRIGGER refuse BEFORE INSERT ON Parameters WHEN NEW.ParameterName = 'bad' "
+              "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+    TheApp().m_strTemplateFolder = folder;
+    ImportSignalNode good = Sig("good", kTypeUnm, 0, 0);
+    ImportSignalNode bad = Sig("bad", kTypeUnm, 1, 0);
+    ImportSignalNode after = Sig("after", kTypeEnm, 2, 0);
+    after.aValues = {{1, QStringLiteral("one")}};
+    EXPECT_EQ(Generate({Frame(0x100, "One", {good, bad, after})}), 0);
+    ASSERT_EQ(Messages().Count(), 1);
+    // The bad parameter, its position and its scaling row.
+    EXPECT_TRUE(Messages().LastText().contains(QStringLiteral("3 rows"))) << Messages().LastText().toStdString();
+    EXPECT_TRUE(Messages().LastText().contains(QStringLiteral("refused by the test")));
+    EXPECT_EQ(Query("SELECT ParamId, ParameterName FROM Parameters ORDER BY 1"), (Rows{{"1", "good"}, {"2", "after"}}));
+    EXPECT_EQ(Query("SELECT ParamId FROM ParameterMapDetails ORDER BY 1"), (Rows{{"1"}, {"2"}}));
+    EXPECT_EQ(Query("SELECT ParamId FROM TypeScaled"), (Rows{{"1"}}));
+    EXPECT_EQ(Query("SELECT ParamID FROM TypeStateEncoded"), (Rows{{"2"}}));
+}
+
+TEST_F(GenerationTest, ATemplateThatCannotBeCopiedOrOpenedWritesNothing)
+{
+    TheApp().m_strTemplateFolder = m_dir.filePath(QStringLiteral("missing"));
+    EXPECT_EQ(Generate({Frame(0x100, "One", {Sig("A", kTypeAsc, 0, 0)})}), 0);
+    EXPECT_FALSE(QFile::exists(m_target));
+    EXPECT_EQ(Messages().Count(), 1);
+
+    Messages().Clear();
+    const QString folder = m_dir.filePath(QStringLiteral("junk"));
+    QDir().mkpath(folder);
+    QFile junk(folder + QStringLiteral("/VXembid_Int.mdb"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a database");
+    junk.close();
+    TheApp().m_strTemplateFolder = folder;
+    CDbImporter again;
+    again.m_aFrames = {Frame(0x100, "One", {Sig("A", kTypeAsc, 0, 0)})};
+    again.m_bCreateAlways = 1;
+    EXPECT_EQ(again.GenerateDatabase(m_target), 0);
+    EXPECT_FALSE(QFile::exists(m_target));
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63823});
+}
+
+} // namespace
+
+namespace {
+
+uint32_t s_nBusySeen = 0;
+
+TEST_F(GenerationTest, TheImportIsBusyWhileItWritesAndNotAfter)
+{
+    CTavorlinAppDatabase::s_pfnCacheFrameIds = [] { s_nBusySeen = TheApp().m_bImportBusy; };
+    s_nBusySeen = 0;
+    ASSERT_EQ(Generate({Frame(0x100, "One", {Sig("A", kTypeAsc, 0, 0)})}), 1);
+    EXPECT_EQ(s_nBusySeen, 1u);
+    EXPECT_EQ(TheApp().m_bImportBusy.load(), 0u);
+}
+
+} // namespace

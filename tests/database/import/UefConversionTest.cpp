@@ -1,0 +1,379 @@
+// The UEF conversion, from a parsed file to one database per subnet: file names, frames, start bits per mode,
+// names, limits, value lists, duplicates, containers, functional identifiers, rejected byte orders, virtual
+// devices and cancel.
+#include "app/TavorlinApp.h"
+#include "database/import/DbImporter.h"
+#include "database/import/ImportProgress.h"
+#include "database/import/UefImport.h"
+#include "framework/OzmGlobalsMgr.h"
+
+#include "ImportDbReader.h"
+#include "SignalDatabaseBuilder.h"
+#include "TestMain.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using import_test::QueryRows;
+using testing_support::Messages;
+
+namespace {
+
+using Rows = std::vector<QStringList>;
+
+// A UEF text put together from signal and message blocks.
+struct UefText {
+    QByteArray text = "GeneratedOn = 12/01/2004\n";
+
+    UefText &Signal(int id, const char *longName, const char *type, int length, const QByteArray &more = {})
+    {
+        text += "SignalID = " + QByteArray::number(id) + "\nSignalLongName = " + longName +
+                "\nSignalShortName = " + longName + "\nSignalDataType = " + type +
+                "\nSignalLength = " + QByteArray::number(length) + "\n" + more;
+        return *this;
+    }
+    // A message with "pos:signal" entries.
+    UefText &Message(int id, const char *subnet, const char *canId, const char *name,
+                     std::initializer_list<std::pair<int, int>> positions, const QByteArray &more = {})
+    {
+        text += "MessageID = " + QByteArray::number(id) + "\nMessageSubnet = " + subnet + "\nMessageCANID = $" + canId +
+                "\nMessageName = " + name + "\n" + more;
+        for (const auto &[pos, signal] : positions)
+            text += "MessageStartBitPos(" + QByteArray::number(pos) + ") = " + QByteArray::number(signal) + "\n";
+        return *this;
+    }
+    UefText &Line(const QByteArray &line)
+    {
+        text += line + "\n";
+        return *this;
+    }
+};
+
+class UefConversionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
+        g_strDbByteOrder.clear();
+        COzmGlobalsMgr::GetInstance()->m_bErrorLogEnabled = 0;
+    }
+    void TearDown() override { g_strDbByteOrder.clear(); }
+
+    // Parses and converts into <dir>/car.mdb; the result of the conversion.
+    int Import(const UefText &uef, const char *byteOrder = "")
+    {
+        const QString path = m_dir.filePath(QStringLiteral("in.uef"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(uef.text);
+        file.close();
+        EXPECT_EQ(m_uef.ParseFile(path), 1);
+        g_strDbByteOrder = QString::fromLatin1(byteOrder);
+        return m_uef.RunImport(m_dir.filePath(QStringLiteral("car.mdb")));
+    }
+
+    QString Db(const char *subnet) const { return m_dir.filePath(QStringLiteral("car_%1.mdb").arg(subnet)); }
+    Rows Query(const char *subnet, const char *sql) const { return QueryRows(Db(subnet), QString::fromLatin1(sql)); }
+
+    QTemporaryDir m_dir;
+    CUefImport m_uef;
+};
+
+TEST_F(UefConversionTest, EachSubnetBecomesItsOwnDatabaseInTheOrderOfTheFile)
+{
+    const QString log = m_dir.filePath(QStringLiteral("log.txt"));
+    COzmGlobalsMgr::GetInstance()->m_bErrorLogEnabled = 1;
+    COzmGlobalsMgr::GetInstance()->m_strErrorLogPath = log;
+    UefText uef;
+    uef.Signal(1, "Speed", "UNM", 8)
+        .Message(1, "ls", "300", "Body", {{0, 1}})
+        .Message(2, "FUNC", "7DF", "Obd request", {{0, 1}})
+        .Message(3, "HS", "100", "Engine", {{0, 1}})
+        .Message(4, "a/b\\c", "200", "Odd", {{0, 1}});
+    ASSERT_EQ(Import(uef), 1);
+    EXPECT_TRUE(QFile::exists(Db("LS")));
+    EXPECT_FALSE(QFile::exists(Db("FUNC"))) << "functional requests only: no database";
+    EXPECT_TRUE(QFile::exists(Db("HS")));
+    EXPECT_TRUE(QFile::exists(Db("A_B_C"))) << "beside the target, not in a folder";
+    EXPECT_EQ(Query("LS", "SELECT MsgId, MsgName FROM CommandId"), (Rows{{"768", "Body_300"}}));
+    EXPECT_EQ(Query("HS", "SELECT MsgId, MsgName FROM CommandId"), (Rows{{"256", "Engine_100"}}));
+    // Without byte orders in the file the databases count bits the "DU-Vavezar" way.
+    EXPECT_EQ(Query("HS", "SELECT Description FROM DataTypes WHERE DataTypeId = 10"), (Rows{{"DU-Vavezar"}}));
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_bDbGenerated, 1u);
+    QFile file(log);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    const qsizetype ls = text.indexOf("File Name     " + Db("LS").toUtf8());
+    const qsizetype hs = text.indexOf("File Name     " + Db("HS").toUtf8());
+    const qsizetype odd = text.indexOf("File Name     " + Db("A_B_C").toUtf8());
+    EXPECT_TRUE(ls >= 0 && hs > ls && odd > hs) << text.toStdString();
+    EXPECT_TRUE(m_uef.m_aMessages.empty()) << "the records are freed after the conversion";
+}
+
+class ShownProgress : public IImportProgress {
+public:
+    void SetRange(int, int) override {}
+    void SetStep(int) override {}
+    void SetPos(int) override {}
+    int Pos() const override { return 0; }
+    void StepIt() override { ++m_nSteps; }
+    void SetCaption(const QString &) override {}
+    void SetStatus(const QString &) override {}
+    bool HasWindow() const override { return true; }
+    void End(bool succeeded) override { m_nEnded = succeeded ? 1 : 2; }
+    int m_nSteps = 0;
+    int m_nEnded = 0;
+};
+
+TEST_F(UefConversionTest, TheChosenByteOrderHoldsForEverySubnetAndEndsWithTheLast)
+{
+    // Only the last generation of the run (nothing more to follow) ends the choice.
+    ShownProgress progress;
+    m_uef.m_pProgress = &progress;
+    UefText uef;
+    uef.Signal(1, "Speed", "UNM", 8, "SignalByteOrder = Motorola\n")
+        .Message(1, "HS", "100", "Engine", {{0, 1}}, "MessageFormat = CAN Standard\n")
+        .Message(2, "LS", "200", "Body", {{0, 1}}, "MessageFormat = CAN Standard\n")
+        .Line("DeviceName = Ecu\nRxSignalID = 1\nTxSignalMessage = 2");
+    ASSERT_EQ(Import(uef, "Motorola"), 1);
+    EXPECT_EQ(Query("HS", "SELECT Description FROM DataTypes WHERE DataTypeId = 10"), (Rows{{"Motorola"}}));
+    EXPECT_EQ(Query("LS", "SELECT Description FROM DataTypes WHERE DataTypeId = 10"), (Rows{{"Motorola"}}));
+    EXPECT_TRUE(g_strDbByteOrder.isEmpty());
+    EXPECT_EQ(progress.m_nEnded, 1) << "ended as succeeded";
+    // One step per frame and per device, on top of the parse's own steps.
+    EXPECT_GT(progress.m_nSteps, 3);
+}
+
+TEST_F(UefConversionTest, FunctionalRequestsAreWrittenIntoTheSubnetsDatabase)
+{
+    UefText uef;
+    uef.Signal(1, "Speed", "UNM", 8)
+        .Message(1, "HS", "101", "Func one", {{0, 1}})
+        .Message(2, "HS", "100", "Engine", {{0, 1}})
+        .Message(3, "HS", "7DF", "Func two", {{0, 1}});
+    ASSERT_EQ(Import(uef), 1);
+    EXPECT_EQ(Query("HS", "SELECT Functional_ID, Extended_ID, EID_Description FROM Fun_extended_data ORDER BY rowid"),
+              (Rows{{"257", "FE", "Func one_101"}, {"2015", "FE", "Func two_7DF"}}));
+    EXPECT_EQ(Query("HS", "SELECT MsgId FROM CommandId"), (Rows{{"256"}}));
+}
+
+struct StartBitCase {
+    const char *name;
+    bool byteOrders;
+    const char *chosen;
+    bool embedded;
+    int startByte;
+    int startBit;
+};
+
+TEST_F(UefConversionTest, StartBitsFollowTheModeOfTheFileAndTheChoice)
+{
+    const StartBitCase cases[] = {
+        {"no byte orders", false, "Motorola", false, 1, 3},
+        {"byte orders, Motorola", true, "Motorola", false, 1, 4},
+        {"byte orders, Intel", true, "Intel", false, 1, 4},
+        {"byte orders, forward", true, "DU-Vavezar", false, 1, 3},
+        {"embedded, no byte orders", false, "DU-Vavezar", true, 1, 4},
+        {"embedded, byte orders", true, "DU-Vavezar", true, 1, 4},
+    };
+    for (const StartBitCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        UefText uef;
+        uef.Signal(1, "Speed", "UNM", 8, c.byteOrders ? "SignalByteOrder = Motorola\n" : "");
+        uef.Message(1, "HS", "100", "Engine", {{12, 1}},
+                    QByteArray(c.embedded ? "MessageEmbeddedID = $5\n" : "") +
+                        (c.byteOrders ? "MessageFormat = CAN Standard\n" : ""));
+        ASSERT_EQ(Import(uef, c.chosen), 1);
+        EXPECT_EQ(Query("HS", "SELECT StartByte, StartBit FROM ParameterMapDetails"),
+                  (Rows{{QString::number(c.startByte), QString::number(c.startBit)}}));
+        QFile::remove(Db("HS"));
+    }
+}
+
+TEST_F(UefConversionTest, SignalsTakeNamesLimitsAndValues)
+{
+    UefText uef;
+    uef.Signal(1, "Temp", "SNM", 8, "SignalNumericResolution = 0.5\nSignalNumericOffset = 10\nSignalNumericUnits = C\n")
+        .Signal(2, "Rpm", "UNM", 8, "SignalNumericResolution = 1\nSignalNumericOffset = -40\n")
+        .Signal(3, "Zero", "UNM", 4, "SignalNumericResolution = 0\nSignalNumericOffset = 3\n")
+        .Signal(4, "Door", "BLN", 1)
+        .Signal(5, "Gear", "ENM", 2, "SignalState($0) = Park\nSignalState($FFFFFFFF) = Minus\n")
+        .Signal(6, "Lamp", "BLN", 1, "SignalState($1) = On\n")
+        .Message(1, "HS", "123", "Engine", {{0, 1}, {8, 2}, {16, 3}, {20, 4}, {24, 5}, {28, 6}});
+    ASSERT_EQ(Import(uef), 1);
+    EXPECT_EQ(Query("HS", "SELECT ParameterName, ParameterAcronym FROM Parameters ORDER BY ParamId"),
+              (Rows{{"Temp_123_01", "Temp"},
+                    {"Rpm_123_02", "Rpm"},
+                    {"Zero_123_03", "Zero"},
+                    {"Door_123_04", "Door"},
+                    {"Gear_123_05", "Gear"},
+                    {"Lamp_123_06", "Lamp"}}));
+    EXPECT_EQ(Query("HS", "SELECT ParamId, Resolution, Offset, LowerLimit, UpperLimit, DefaultValue, SignedFlag "
+                          "FROM TypeScaled ORDER BY ParamId"),
+              (Rows{{"1", "0.5", "10", "-54", "73.5", "9.75", "1"},
+                    {"2", "1", "-40", "-40", "215", "87.5", "0"},
+                    {"3", "1", "3", "3", "3", "3", "0"}}));
+    EXPECT_EQ(Query("HS", "SELECT l.Description, i.Value, i.Interpretation FROM Interpretations i "
+                          "JOIN InterpList l USING (InterpListId) ORDER BY i.rowid"),
+              (Rows{{"Door_123_04", "0", "FALSE"},
+                    {"Door_123_04", "1", "TRUE"},
+                    {"Gear_123_05", "0", "Park"},
+                    {"Gear_123_05", "-1", "Minus"},
+                    {"Lamp_123_06", "1", "On"}}));
+    EXPECT_EQ(Query("HS", "SELECT DataCount, RepetationRate, ProtocolId FROM CommandId"), (Rows{{"4", "0", "1"}}));
+}
+
+TEST_F(UefConversionTest, FramesTakeTheirDataCountAndRepetitionRate)
+{
+    UefText uef;
+    uef.Signal(1, "A", "UNM", 8, "TxSignalPeriodicInterval = 20\n")
+        .Signal(2, "B", "UNM", 9)
+        .Line("TxSignalID = 1\nTxSignalPeriodicInterval = 20\nTxSignalID = 2\nTxSignalPeriodicInterval = 50")
+        .Message(1, "HS", "620", "Rate fixed", {{0, 1}})
+        .Message(2, "HS", "700", "Rate of last", {{0, 1}, {8, 2}})
+        .Message(3, "HS", "701", "Padded", {{0, 1}}, "MessagePadToEnd = Y\n")
+        .Message(4, "HS", "18FF0000", "Extended", {{0, 1}});
+    ASSERT_EQ(Import(uef), 1);
+    EXPECT_EQ(Query("HS", "SELECT MsgId, DataCount, RepetationRate, ProtocolId FROM CommandId ORDER BY rowid"),
+              (Rows{{"1568", "1", "3000", "1"},
+                    {"1792", "3", "50", "1"},
+                    {"1793", "8", "20", "1"},
+                    {"419364864", "1", "20", "2"}}));
+}
+
+TEST_F(UefConversionTest, ASecondSignalOfTheSameShortNameIsADuplicate)
+{
+    const QString log = m_dir.filePath(QStringLiteral("log.txt"));
+    COzmGlobalsMgr::GetInstance()->m_bErrorLogEnabled = 1;
+    COzmGlobalsMgr::GetInstance()->m_strErrorLogPath = log;
+    UefText uef;
+    uef.Signal(1, "Speed", "UNM", 8).Signal(2, "Speed", "UNM", 8).Signal(3, "Other", "UNM", 8);
+    uef.Message(1, "HS", "100", "Engine", {{0, 1}, {8, 2}, {16, 3}, {24, 99}});
+    ASSERT_EQ(Import(uef), 1);
+    // The duplicate uses up no sequence number; the position of no signal is skipped.
+    EXPECT_EQ(Query("HS", "SELECT ParameterName FROM Parameters ORDER BY ParamId"),
+              (Rows{{"Speed_100_01"}, {"Other_100_02"}}));
+    QFile file(log);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("Frame ID :256\r\nFrame Name :Engine_100\r\n\r\nSignal Name :Speed\r\n"
+                                        "Error :Duplicate signal"));
+}
+
+TEST_F(UefConversionTest, ContainerMembersDependOnTheKindOfFrame)
+{
+    UefText uef;
+    uef.Signal(1, "Block", "PKT", 16)
+        .Signal(2, "First", "UNM", 10, "SignalEncapsulated = Y\n")
+        .Signal(3, "Second", "UNM", 10, "SignalEncapsulated = Y\n")
+        .Message(1, "HS", "100", "Plain", {{8, 1}})
+        .Message(2, "HS", "105", "Embedded", {{8, 1}}, "MessageEmbeddedID = $7\n");
+    ASSERT_EQ(Import(uef), 1);
+    EXPECT_EQ(Query("HS", "SELECT c.MsgId, p.ParameterName, d.StartByte, d.StartBit FROM Parameters p "
+                          "JOIN ParameterMapDetails d USING (ParamId) JOIN ParameterMaps m USING (PrmMapId) "
+                          "LEFT JOIN CommandId c ON c.PrmMapID = m.PrmMapId ORDER BY p.ParamId"),
+              (Rows{{"256", "First_100_01", "1", "7"},
+                    {"NULL", "First_105_02", "1", "0"},
+                    {"NULL", "Second_105_03", "2", "2"}}));
+    EXPECT_EQ(Query("HS", "SELECT MsgId, DataCount FROM CommandId ORDER BY 1"), (Rows{{"256", "3"}, {"261", "8"}}));
+}
+
+TEST_F(UefConversionTest, SignalsOfTheOtherByteOrderAreRejectedWhenTheFileMixesThem)
+{
+    const QString log = m_dir.filePath(QStringLiteral("log.txt"));
+    COzmGlobalsMgr::GetInstance()->m_bErrorLogEnabled = 1;
+    COzmGlobalsMgr::GetInstance()->m_strErrorLogPath = log;
+    UefText uef;
+    uef.Signal(1, "Moto", "UNM", 8, "SignalByteOrder = Motorola\n")
+        .Signal(2, "Intl", "UNM", 8, "SignalByteOrder = Intel hex\n")
+        .Message(1, "HS", "100", "Engine", {{0, 1}, {8, 2}}, "MessageFormat = CAN Standard\n");
+    ASSERT_EQ(Import(uef, "Motorola"), 1);
+    EXPECT_EQ(Query("HS", "SELECT ParameterName FROM Parameters"), (Rows{{"Moto_100_01"}}));
+    QFile file(log);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("Selected format for Import =MOTOROLA\r\n---"
+                                        "----------------------------------------\r\n\r\nFrame ID    :256\r\n"
+                                        "Frame Name   :Engine_100\r\n\r\nSignal Name :Intl\r\n"
+                                        "Error :Mixed data format - INTEL\r\n"));
+}
+
+TEST_F(UefConversionTest, VirtualDevicesFindTheirSignalsByStartByteAndBit)
+{
+    UefText uef;
+    uef.Signal(1, "A", "UNM", 8, "SignalByteOrder = Motorola\n")
+        .Signal(2, "B", "UNM", 8, "SignalByteOrder = Motorola\n")
+        .Message(1, "HS", "100", "Engine", {{0, 1}, {12, 2}}, "MessageFormat = CAN Standard\n")
+        .Message(2, "LS", "200", "Body", {{4, 1}}, "MessageFormat = CAN Standard\n")
+        .Line("DeviceName = Ecu\nDeviceSourceID = $10\nTxSignalID = 2\nTxSignalMessage = 1")
+        .Line("DeviceName = Bcm\nRxSignalID = 1\nTxSignalMessage = 2");
+    ASSERT_EQ(Import(uef, "Motorola"), 1);
+    EXPECT_EQ(Query("HS", "SELECT m.VirtualDevName, p.ParameterName FROM VirtualDevMap m "
+                          "JOIN VirtualDevSig s USING (VirtualDevId) JOIN Parameters p USING (ParamId)"),
+              (Rows{{"Ecu", "B_100_02"}}));
+    EXPECT_EQ(Query("LS", "SELECT m.VirtualDevName, p.ParameterName FROM VirtualDevMap m "
+                          "JOIN VirtualDevSig s USING (VirtualDevId) JOIN Parameters p USING (ParamId)"),
+              (Rows{{"Bcm", "A_200_01"}}));
+}
+
+TEST_F(UefConversionTest, WholeNumbersAboveTwentyFourBitsKeepSignalsApart)
+{
+    UefText uef;
+    uef.Signal(16777216, "Low", "UNM", 8).Signal(16777217, "High", "UNM", 8);
+    uef.Message(1, "HS", "100", "Engine", {{8, 16777217}});
+    ASSERT_EQ(Import(uef), 1);
+    EXPECT_EQ(Query("HS", "SELECT ParameterName FROM Parameters"), (Rows{{"High_100_01"}}));
+}
+
+TEST_F(UefConversionTest, NoConvertibleMessageLeavesTheFailedLog)
+{
+    const QString log = m_dir.filePath(QStringLiteral("log.txt"));
+    COzmGlobalsMgr::GetInstance()->m_bErrorLogEnabled = 1;
+    COzmGlobalsMgr::GetInstance()->m_strErrorLogPath = log;
+    UefText uef;
+    uef.Signal(1, "A", "UNM", 8).Message(1, "HS", "7DF", "Func", {{0, 1}});
+    ASSERT_EQ(Import(uef), 1);
+    EXPECT_FALSE(QFile::exists(Db("HS")));
+    QFile file(log);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().endsWith("Either no Messages Present or UEF File may be Corrupted."));
+}
+
+int s_nOpenings = 0;
+
+TEST_F(UefConversionTest, CancelYesInTheSecondSubnetKeepsTheFirstAndWritesNoMore)
+{
+    UefText uef;
+    uef.Signal(1, "A", "UNM", 8)
+        .Message(1, "HS", "100", "One", {{0, 1}})
+        .Message(2, "LS", "200", "Two", {{0, 1}})
+        .Line("DeviceName = Ecu\nRxSignalID = 1\nTxSignalMessage = 2");
+    // The request comes while the second subnet's database is being made.
+    s_nOpenings = 0;
+    CTavorlinAppDatabase::s_pfnCacheFrameIds = [] {
+        if (++s_nOpenings == 2)
+            TheApp().m_bCancelRequested = 1;
+    };
+    Messages().QueueAnswer(platform::AnswerYes);
+    EXPECT_EQ(Import(uef), 0);
+    CTavorlinAppDatabase::s_pfnCacheFrameIds = nullptr;
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63778});
+    EXPECT_TRUE(QFile::exists(Db("HS")));
+    EXPECT_FALSE(QFile::exists(Db("LS")));
+
+    Messages().Clear();
+    s_nOpenings = 0;
+    CTavorlinAppDatabase::s_pfnCacheFrameIds = [] {
+        if (++s_nOpenings == 2)
+            TheApp().m_bCancelRequested = 1;
+    };
+    Messages().QueueAnswer(platform::AnswerNo);
+    EXPECT_EQ(Import(uef), 1);
+    CTavorlinAppDatabase::s_pfnCacheFrameIds = nullptr;
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63778});
+    EXPECT_EQ(Query("LS", "SELECT VirtualDevName FROM VirtualDevMap"), (Rows{{"Ecu"}}));
+    EXPECT_EQ(Query("LS", "SELECT COUNT(*) FROM VirtualDevSig"), (Rows{{"1"}}));
+}
+
+} // namespace

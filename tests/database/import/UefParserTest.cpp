@@ -1,0 +1,393 @@
+// The UEF parser on small hand-written files: the first line, comments, key matching, value and key readers,
+// frame names, subnets, diagnostic identifiers, device signals and their copies, long lines and numbers.
+#include "app/TavorlinApp.h"
+#include "database/import/ImportProgress.h"
+#include "database/import/UefImport.h"
+#include "framework/OzmGlobalsMgr.h"
+
+#include "TestMain.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using testing_support::Messages;
+
+namespace {
+
+class UefParserTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+
+    // Parses the text as a file; the result of the parse.
+    int Parse(const QByteArray &text)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("in.uef"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        file.close();
+        return m_uef.ParseFile(path);
+    }
+
+    QTemporaryDir m_dir;
+    CUefImport m_uef;
+};
+
+const QByteArray kHead = "GeneratedOn = 12/01/2004\n";
+
+TEST_F(UefParserTest, TheFirstContentLineMustNameGeneratedOn)
+{
+    EXPECT_EQ(Parse("\n   \n// a comment\n/* another\nGeneratedOn = 12/01/2004\nSignalID = 3\n"), 1);
+    EXPECT_EQ(m_uef.m_aSignals.size(), 1u);
+    EXPECT_TRUE(Messages().Requests().isEmpty());
+
+    EXPECT_EQ(Parse("Version = 2.6\nGeneratedOn = 12/01/2004\nSignalID = 3\n"), 0);
+    EXPECT_EQ(Messages().Texts(), QStringList{"Invalid Uef file. Conversion process will be terminated."});
+    EXPECT_TRUE(m_uef.m_aSignals.empty());
+
+    Messages().Clear();
+    // Blanks before the marker: not a comment, so the first content line.
+    EXPECT_EQ(Parse("  // indented\n" + kHead), 0);
+    EXPECT_EQ(Messages().Count(), 1);
+    // "generatedon" is another word.
+    EXPECT_EQ(Parse("generatedon = 1\n"), 0);
+}
+
+TEST_F(UefParserTest, AMissingFileIsReported)
+{
+    EXPECT_EQ(m_uef.ParseFile(m_dir.filePath(QStringLiteral("none.uef"))), 0);
+    EXPECT_EQ(Messages().Texts(), QStringList{"Could not open the selected file. Database will not be generated."});
+}
+
+TEST_F(UefParserTest, AnIndentedCommentIsReadAsAKeyLine)
+{
+    ASSERT_EQ(Parse(kHead + "MessageID = 1\n   // MessageStartBitPos(3) = 7\n/* MessageStartBitPos(4) = 8\n"), 1);
+    ASSERT_EQ(m_uef.m_aMessages.size(), 1u);
+    ASSERT_EQ(m_uef.m_aMessages[0].aSignalPos.size(), 1u);
+    EXPECT_EQ(m_uef.m_aMessages[0].aSignalPos[0].lStartBitPos, 3);
+    EXPECT_EQ(m_uef.m_aMessages[0].aSignalPos[0].ulSignalId, 7u);
+}
+
+TEST_F(UefParserTest, SignalKeysFillTheSignalOpenedLast)
+{
+    ASSERT_EQ(Parse(kHead + "SignalLongName = before any signal\n"
+                            "SignalID = 12.9\n"
+                            "SignalLongName = \"Engine speed with a rather long name beyond fifty chars\" // note\n"
+                            "SignalShortName = ABCDEFGHIJKLMNOPQRSTUVWXYZ0123\n"
+                            "SignalLength = 16\n"
+                            "SignalDataType = UNM\n"
+                            "SignalEncapsulated = Y\n"
+                            "SignalEncapsulated = N\n"
+                            "SignalComment = a // b\n"
+                            "SignalNumericUnits = \"rpm\"\n"
+                            "SignalNumericResolution = 0.125\n"
+                            "SignalNumericOffset = -40 // degrees\n"
+                            "SignalState($1F) = On\n"
+                            "SignalState(1F) = Zero\n"
+                            "SignalStateX($a) = Ten\n"
+                            "signalid = 99\n"
+                            "SignalUserComment = ignored\n"
+                            "SignalID = 16777217\n"
+                            "SignalDataType = asc\n"
+                            "SignalID = 5\nSignalDataType = PKT\n"
+                            "SignalID = 6\nSignalDataType = UCD\n"
+                            "SignalID = 7\nSignalDataType = SNM\n"),
+              1);
+    ASSERT_EQ(m_uef.m_aSignals.size(), 5u);
+    const SignalsInfo &s = m_uef.m_aSignals[0];
+    EXPECT_EQ(s.ulSignalId, 12u);
+    EXPECT_EQ(s.szLongName, QStringLiteral("Engine speed with a rather long name beyond fifty "));
+    EXPECT_EQ(s.szShortName, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY"));
+    EXPECT_EQ(s.ulLength, 16u);
+    EXPECT_EQ(s.lDataType, 8);
+    EXPECT_EQ(s.bEncapsulated, 1u) << "N leaves the flag as it was";
+    EXPECT_EQ(s.szComment, QStringLiteral("a"));
+    EXPECT_EQ(s.szNumericUnits, QStringLiteral("rpm"));
+    EXPECT_FLOAT_EQ(s.fResolution, 0.125F);
+    EXPECT_FLOAT_EQ(s.fOffset, -40.0F);
+    ASSERT_EQ(s.aStates.size(), 3u);
+    EXPECT_EQ(s.aStates[0].ulValue, 0x1Fu);
+    EXPECT_EQ(s.aStates[0].szText, QStringLiteral("On"));
+    EXPECT_EQ(s.aStates[1].ulValue, 0u) << "no $: value 0";
+    EXPECT_EQ(s.aStates[2].ulValue, 0xAu);
+    // Whole numbers are read exactly: 2^24 + 1 stays itself.
+    EXPECT_EQ(m_uef.m_aSignals[1].ulSignalId, 16777217u);
+    EXPECT_EQ(m_uef.m_aSignals[1].lDataType, 0) << "case counts";
+    EXPECT_EQ(m_uef.m_aSignals[1].fResolution, 1.0F) << "the default";
+    EXPECT_EQ(m_uef.m_aSignals[2].lDataType, -1);
+    EXPECT_EQ(m_uef.m_aSignals[3].lDataType, -1);
+    EXPECT_EQ(m_uef.m_aSignals[4].lDataType, 3);
+}
+
+TEST_F(UefParserTest, ByteOrdersAreComparedWithCase)
+{
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    ASSERT_EQ(Parse(kHead + "SignalID = 1\nSignalByteOrder = Motorola\nSignalID = 2\nSignalByteOrder = Motorola\n"), 1);
+    EXPECT_EQ(store->m_bByteOrderGiven, 1u);
+    EXPECT_EQ(store->m_strImportByteOrder, QStringLiteral("Motorola"));
+    EXPECT_EQ(store->m_bMixedByteOrder, 0u);
+    ASSERT_EQ(Parse(kHead + "SignalID = 1\nSignalByteOrder = Motorola\nSignalID = 2\nSignalByteOrder = Intel\n"), 1);
+    EXPECT_EQ(store->m_bMixedByteOrder, 1u);
+    ASSERT_EQ(Parse(kHead + "SignalID = 1\nSignalByteOrder = Motorola\nSignalID = 2\nSignalByteOrder = MOTOROLA\n"), 1);
+    EXPECT_EQ(store->m_bMixedByteOrder, 1u);
+    ASSERT_EQ(Parse(kHead + "SignalID = 1\n"), 1);
+    EXPECT_EQ(store->m_bByteOrderGiven, 0u) << "each parse starts afresh";
+    EXPECT_EQ(store->m_bMixedByteOrder, 0u);
+    EXPECT_EQ(store->m_bFormatOnlyOptions, 1u);
+    EXPECT_EQ(store->m_bDbcImport, 1u);
+}
+
+TEST_F(UefParserTest, MessagesTakeNamesIdentifiersSubnetsAndPositions)
+{
+    ASSERT_EQ(Parse(kHead + "MessageID = 1\n"
+                            "MessageSubnet = HS\n"
+                            "MessageCANID = $1C5 // engine\n"
+                            "MessageName = \"Engine  Speed Data\"\n"
+                            "MessageEmbeddedID = $12\n"
+                            "MessageStartBitPos(12) = 3\n"
+                            "MessageStartBitPos(4)(5) = 4\n"
+                            "MessagePadToEnd = Y\n"
+                            "MessageFormat = CAN Standard\n"
+                            "MessageID = 2\n"
+                            "MessageSubnet = ls\n"
+                            "MessageEmbeddedID = $5\n"
+                            "MessageCANID = $7E8\n"
+                            "MessageName = ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn\n"
+                            "MessageShortName = Short\n"
+                            "MessageStartBitPos(8) = 1\n"
+                            "MessageID = 3\n"
+                            "MessageSubnet = hs\n"
+                            "MessageCANID = $7FF\n"
+                            "MessageName = Last\n"
+                            "MessageID = 4\n"
+                            "MessageCANID = 800\n" // no "$": 0
+                            "MessageCANID = $800\n"
+                            "MessageName = Ext\n"),
+              1);
+    ASSERT_EQ(m_uef.m_aMessages.size(), 4u);
+    const MessagesInfo &a = m_uef.m_aMessages[0];
+    EXPECT_EQ(a.ulCanId, 0x1C5u);
+    EXPECT_EQ(a.szName, QStringLiteral("Engine Speed Data_1C5"));
+    EXPECT_EQ(a.szShortName, a.szName);
+    EXPECT_EQ(a.ulSubnet, 1u);
+    EXPECT_EQ(a.bEmbeddedId, 1u);
+    EXPECT_EQ(a.bDiagnostic, 0u);
+    ASSERT_EQ(a.aEmbeddedIds.size(), 1u);
+    EXPECT_EQ(a.aEmbeddedIds[0].ulValue, 0x12u);
+    ASSERT_EQ(a.aEmbeddedIds[0].aSignalPos.size(), 2u);
+    EXPECT_TRUE(a.aSignalPos.empty());
+    EXPECT_EQ(a.aEmbeddedIds[0].aSignalPos[0].lStartBitPos, 12);
+    EXPECT_EQ(a.aEmbeddedIds[0].aSignalPos[0].lStartBitPosAlt, 12);
+    EXPECT_EQ(a.aEmbeddedIds[0].aSignalPos[1].lStartBitPos, 4);
+    EXPECT_EQ(a.aEmbeddedIds[0].aSignalPos[1].lStartBitPosAlt, 45);
+    EXPECT_EQ(a.bPadToEnd, 1u);
+    EXPECT_EQ(a.szFormat, QStringLiteral("CAN Standard"));
+
+    const MessagesInfo &diag = m_uef.m_aMessages[1];
+    EXPECT_EQ(diag.ulCanId, 0x7E8u);
+    EXPECT_EQ(diag.bDiagnostic, 1u);
+    EXPECT_EQ(diag.bEmbeddedId, 1u);
+    EXPECT_TRUE(diag.aEmbeddedIds.empty()) << "a diagnostic identifier drops the embedded identifiers";
+    ASSERT_EQ(diag.aSignalPos.size(), 1u) << "its positions go to its own list";
+    EXPECT_EQ(diag.szName, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghi_7E8"));
+    EXPECT_EQ(diag.szShortName, QStringLiteral("Short"));
+    EXPECT_EQ(diag.ulSubnet, 2u);
+
+    EXPECT_EQ(m_uef.m_aMessages[2].szName, QStringLiteral("Last_7FF"));
+    EXPECT_EQ(m_uef.m_aMessages[2].ulSubnet, 1u);
+    EXPECT_EQ(m_uef.m_aMessages[3].szName, QStringLiteral("Ext_00000800"));
+    EXPECT_EQ(m_uef.m_aMessages[3].ulSubnet, 0u);
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_astrSubnetNames, (QStringList{"HS", "LS"}));
+    EXPECT_EQ(m_uef.m_nStepCount, 5);
+}
+
+TEST_F(UefParserTest, DiagnosticIdentifiersAreTheirRanges)
+{
+    const std::pair<uint32_t, bool> cases[] = {{0x23F, false}, {0x240, true}, {0x25F, true}, {0x260, false},
+                                               {0x540, true},  {0x55F, true}, {0x640, true}, {0x65F, true},
+                                               {0x7DF, false}, {0x7E0, true}, {0x7EF, true}, {0x7F0, false},
+                                               {0x5E7, false}, {0x5E8, true}, {0x5EF, true}, {0x5F0, false}};
+    for (const auto &[id, diagnostic] : cases)
+        EXPECT_EQ(CUefImport::IsDiagnosticId(id), diagnostic) << std::hex << id;
+}
+
+TEST_F(UefParserTest, ReadersOfValuesAndKeys)
+{
+    EXPECT_EQ(CUefImport::ReadIntValue(u"  42abc"), 42u);
+    EXPECT_EQ(CUefImport::ReadIntValue(u"x"), 0u);
+    EXPECT_EQ(CUefImport::ReadIntValue(u"1e3"), 1000u);
+    EXPECT_EQ(CUefImport::ReadIntValue(u"4294967295"), 4294967295u);
+    EXPECT_FLOAT_EQ(CUefImport::ReadFloatValue(u"2.5 // x"), 2.5F);
+    EXPECT_EQ(CUefImport::ReadTextValue(u" \"a\"b\" // c"), QStringLiteral("ab"));
+    EXPECT_EQ(CUefImport::ReadHexValue(u"$12$7e8 // $99"), 0x7E8u);
+    EXPECT_EQ(CUefImport::ReadHexAfterFirstDollar(u"$3A$4B"), 0x3Au);
+    EXPECT_EQ(CUefImport::ReadHexAfterFirstDollar(u"4B"), 0x4Bu);
+    EXPECT_EQ(CUefImport::ReadHexInParens(u"SignalState($1F"), 0u);
+    EXPECT_EQ(CUefImport::ReadIntInParens(u"MessageStartBitPos(1(7)"), 7);
+    EXPECT_EQ(CUefImport::ReadIntAfterParen(u"MessageStartBitPos"), 0);
+    EXPECT_EQ(CUefImport::ReadIntAfterParen(u"MessageStartBitPos(2)(3)"), 23);
+}
+
+TEST_F(UefParserTest, ALongLineIsReadInTwoParts)
+{
+    // 600 characters: the first 499 are one line, the rest (holding a key) the next.
+    QByteArray line = "SignalComment = " + QByteArray(483, 'c');
+    ASSERT_EQ(line.size(), 499);
+    line += "SignalID = 77" + QByteArray(600 - 499 - 13, ' ');
+    ASSERT_EQ(line.size(), 600);
+    ASSERT_EQ(Parse(kHead + "SignalID = 1\n" + line + "\n"), 1);
+    ASSERT_EQ(m_uef.m_aSignals.size(), 2u);
+    EXPECT_EQ(m_uef.m_aSignals[0].szComment, QString(50, QLatin1Char('c'))) << "the first part, cut to its field";
+    EXPECT_EQ(m_uef.m_aSignals[1].ulSignalId, 77u);
+}
+
+TEST_F(UefParserTest, LinesEndWithCrLfOrLf)
+{
+    ASSERT_EQ(Parse("GeneratedOn = 1\r\nSignalID = 1\r\nSignalLongName = Speed\r\nSignalID = 2\n"), 1);
+    ASSERT_EQ(m_uef.m_aSignals.size(), 2u);
+    EXPECT_EQ(m_uef.m_aSignals[0].szLongName, QStringLiteral("Speed"));
+}
+
+TEST_F(UefParserTest, TextIsUtf8WhenTheWholeFileIsElseWindows1252)
+{
+    ASSERT_EQ(Parse(kHead + "SignalID = 1\nSignalLongName = Drehzahl \xC3\xBC\n"), 1);
+    EXPECT_TRUE(m_uef.m_bUtf8);
+    EXPECT_EQ(m_uef.m_aSignals[0].szLongName, QString::fromUtf8("Drehzahl \xC3\xBC"));
+    // A byte-order mark is not part of the first line.
+    ASSERT_EQ(Parse("\xEF\xBB\xBF// exported\n" + kHead + "SignalID = 1\n"), 1);
+    EXPECT_TRUE(m_uef.m_bUtf8);
+    ASSERT_EQ(Parse(kHead + "SignalID = 1\nSignalLongName = Drehzahl \xFC \x80\n"), 1);
+    EXPECT_FALSE(m_uef.m_bUtf8);
+    EXPECT_EQ(m_uef.m_aSignals[0].szLongName, QString::fromUtf8("Drehzahl \xC3\xBC \xE2\x82\xAC"));
+}
+
+// Signals 1..3 and an extended message 0x18FF0000 (low byte 0) carrying all three; a standard message 0x100.
+const QByteArray kDeviceHead = kHead + "SignalID = 1\nSignalLongName = One\nSignalID = 2\nSignalLongName = Two\n"
+                                       "SignalID = 3\nSignalLongName = Three\n"
+                                       "MessageID = 10\nMessageSubnet = HS\nMessageCANID = $18FF0000\n"
+                                       "MessageName = Ext\n"
+                                       "MessageStartBitPos(12) = 1\nMessageStartBitPos(20) = 2\n"
+                                       "MessageStartBitPos(30) = 3\n"
+                                       "MessageID = 11\nMessageSubnet = LS\nMessageCANID = $100\n"
+                                       "MessageName = Std\nMessageStartBitPos(5) = 1\n";
+
+TEST_F(UefParserTest, TransmittingDevicesPutTheirSourceIntoTheIdentifier)
+{
+    ASSERT_EQ(Parse(kDeviceHead + "DeviceName = First\nDeviceSourceID = $3A\n"
+                                  "TxSignalID = 1\nTxSignalMessage = 10\n"
+                                  "DeviceName = Second\nDeviceSourceID = $4B\n"
+                                  "TxSignalID = 2\nTxSignalMessage = 10\n"
+                                  "TxSignalID = 3\nTxSignalMessage = 10\n"
+                                  "DeviceName = Third\nDeviceSourceID = $4B\n"
+                                  "TxSignalID = 3\nTxSignalMessage = 10\n"
+                                  "TxSignalID = 1\nTxSignalMessage = 11\n"
+                                  "TxSignalID = 9\nTxSignalMessage = 11\n"   // no such signal
+                                  "TxSignalID = 2\nTxSignalMessage = 11\n"), // not in that message
+              1);
+    ASSERT_EQ(m_uef.m_aMessages.size(), 3u) << "one copy for source 4B";
+    const MessagesInfo &ext = m_uef.m_aMessages[0];
+    EXPECT_EQ(ext.ulCanId, 0x18FF003Au);
+    EXPECT_EQ(ext.szName, QStringLiteral("Ext_18FF003A"));
+    EXPECT_EQ(ext.szShortName, QStringLiteral("Ext_18FF003A"));
+    const MessagesInfo &copy = m_uef.m_aMessages[2];
+    EXPECT_EQ(copy.ulCanId, 0x18FF004Bu);
+    EXPECT_EQ(copy.szName, QStringLiteral("Ext_18FF004B"));
+    EXPECT_EQ(copy.ulMessageId, 10u);
+    EXPECT_EQ(copy.aSignalPos.size(), 3u) << "its own positions";
+
+    ASSERT_EQ(m_uef.m_aVirtDevs.size(), 3u);
+    const VirtDevsInfo &first = m_uef.m_aVirtDevs[0];
+    EXPECT_EQ(first.ulDeviceSourceId, 0x3Au);
+    ASSERT_EQ(first.aSignals.size(), 1u);
+    EXPECT_EQ(first.aSignals[0].ulCanId, 0x18FF003Au);
+    EXPECT_EQ(first.aSignals[0].ulIdType, 2u);
+    EXPECT_EQ(first.aSignals[0].ulStartByte, 1u);
+    EXPECT_EQ(first.aSignals[0].ulStartBit, 3u);
+    EXPECT_EQ(first.aSignals[0].ulBitPos, 12u);
+    EXPECT_EQ(first.aSignals[0].strSignalName, QStringLiteral("One"));
+    EXPECT_EQ(first.ulSubnet, 1u);
+    const VirtDevsInfo &second = m_uef.m_aVirtDevs[1];
+    ASSERT_EQ(second.aSignals.size(), 2u);
+    // The device signal keeps the identifier of the message it was found in, never the copy's.
+    EXPECT_EQ(second.aSignals[0].ulCanId, 0x18FF003Au);
+    EXPECT_EQ(second.aSignals[1].ulCanId, 0x18FF003Au);
+    const VirtDevsInfo &third = m_uef.m_aVirtDevs[2];
+    ASSERT_EQ(third.aSignals.size(), 2u);
+    EXPECT_EQ(third.aSignals[1].ulCanId, 0x100u);
+    EXPECT_EQ(third.aSignals[1].ulIdType, 1u);
+    EXPECT_EQ(third.ulSubnet, 2u) << "the subnet of its last signal's frame";
+    EXPECT_EQ(m_uef.m_aMsgSources.size(), 3u);
+}
+
+TEST_F(UefParserTest, ReceivingDevicesChangeNoIdentifier)
+{
+    ASSERT_EQ(Parse(kDeviceHead + "DeviceName = Rx\nDeviceSourceID = $3A\nRxSignalID = 1\nTxSignalMessage = 10\n"), 1);
+    EXPECT_EQ(m_uef.m_aMessages[0].ulCanId, 0x18FF0000u);
+    ASSERT_EQ(m_uef.m_aVirtDevs[0].aSignals.size(), 1u);
+    EXPECT_EQ(m_uef.m_aVirtDevs[0].aSignals[0].ulCanId, 0x18FF0000u);
+}
+
+TEST_F(UefParserTest, ADiagnosticMessageWithoutEmbeddedIdentifiersPlacesNoDeviceSignal)
+{
+    ASSERT_EQ(Parse(kHead + "SignalID = 1\nMessageID = 5\nMessageCANID = $7E8\nMessageStartBitPos(0) = 1\n"
+                            "DeviceName = D\nTxSignalID = 1\nTxSignalMessage = 5\n"),
+              1);
+    ASSERT_EQ(m_uef.m_aMessages[0].aSignalPos.size(), 1u);
+    EXPECT_TRUE(m_uef.m_aVirtDevs[0].aSignals.empty());
+}
+
+TEST_F(UefParserTest, ASignalsOnlyFileHasNoMessagesAndNoDevices)
+{
+    ASSERT_EQ(Parse(kHead + "SignalID = 1\nSignalID = 2\n"), 1);
+    EXPECT_EQ(m_uef.m_aSignals.size(), 2u);
+    EXPECT_TRUE(m_uef.m_aMessages.empty());
+    EXPECT_TRUE(m_uef.m_aVirtDevs.empty());
+}
+
+// The request is raised while the file is read (the parse clears a request of an earlier run at its start).
+int s_nStepsBeforeCancel = 0;
+
+class CancellingProgress : public IImportProgress {
+public:
+    void SetRange(int, int) override {}
+    void SetStep(int) override {}
+    void SetPos(int) override {}
+    int Pos() const override { return 0; }
+    void StepIt() override
+    {
+        if (--s_nStepsBeforeCancel == 0)
+            TheApp().m_bCancelRequested = 1;
+    }
+    void SetCaption(const QString &) override {}
+    void SetStatus(const QString &) override {}
+    bool HasWindow() const override { return true; }
+    void End(bool) override {}
+};
+
+TEST_F(UefParserTest, ACancelYesDropsTheRecordsAndNoGoesOn)
+{
+    CancellingProgress progress;
+    m_uef.m_pProgress = &progress;
+    TheApp().m_bCancelRequested = 1; // of an earlier run: not asked
+    s_nStepsBeforeCancel = 1;        // raised by the first signal
+    Messages().QueueAnswer(platform::AnswerNo);
+    ASSERT_EQ(Parse(kHead + "SignalID = 1\nSignalID = 2\n"), 1);
+    EXPECT_EQ(m_uef.m_aSignals.size(), 2u);
+    EXPECT_EQ(TheApp().m_bCancelRequested.load(), 0u);
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63778});
+
+    s_nStepsBeforeCancel = 1;
+    Messages().QueueAnswer(platform::AnswerYes);
+    EXPECT_EQ(Parse(kHead + "SignalID = 1\nSignalID = 2\n"), 0);
+    EXPECT_TRUE(m_uef.m_aSignals.empty());
+    EXPECT_EQ(Messages().Count(), 2);
+    // A later parse reads only its own file.
+    m_uef.m_pProgress = nullptr;
+    ASSERT_EQ(Parse(kHead + "SignalID = 3\n"), 1);
+    ASSERT_EQ(m_uef.m_aSignals.size(), 1u);
+    EXPECT_EQ(m_uef.m_aSignals[0].ulSignalId, 3u);
+}
+
+} // namespace

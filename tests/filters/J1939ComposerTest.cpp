@@ -1,0 +1,434 @@
+// The J1939 frame-identifier composer on the layout priority (29, 3), PDU format (24, 8), PDU specific (16, 8),
+// source (8, 8): the split of given identifiers (the file's own among them), the PDU1/PDU2 rule of typed PGNs, the
+// PGN range checks, the base switch and OK's result, and database mode on a HeaderDetails fixture.
+#include "../harness/TestMain.h"
+#include "ComposerFixture.h"
+#include "filters/ui/AdvancedConfigJ1939.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "platform/ResString.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace composer_test;
+
+namespace {
+
+COzmGlobalsMgr *Store()
+{
+    return COzmGlobalsMgr::GetInstance();
+}
+
+void UseLayout()
+{
+    Store()->m_J1939IdLayout =
+        Layout({{29, 3, "Priority"}, {24, 8, "PDU Format"}, {16, 8, "PDU Specific"}, {8, 8, "Source"}});
+}
+
+void Open(AdvancedConfigJ1939 &dlg, const QString &id, uint32_t hex)
+{
+    dlg.strFrameId = id;
+    dlg.bHex = hex;
+    dlg.OnInitDialog();
+}
+
+uint32_t Computed(const AdvancedConfigJ1939 &dlg)
+{
+    bool ok = false;
+    const uint32_t id = dlg.m_edtComputedId->text().toUInt(&ok, dlg.m_rdoHex->isChecked() ? 16 : 10);
+    EXPECT_TRUE(ok) << dlg.m_edtComputedId->text().toStdString();
+    return id;
+}
+
+QStringList Entries(const QComboBox *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->itemText(i);
+    return out;
+}
+
+class J1939Composer : public ::testing::Test {
+protected:
+    void SetUp() override { UseLayout(); }
+};
+
+TEST_F(J1939Composer, SplitGivesThePduFormOfTheGroup)
+{
+    struct Case {
+        const char *id;
+        const char *priority;
+        const char *pgn;
+        bool destination;
+        const char *destinationText;
+        const char *source;
+    };
+    for (const Case c :
+         {Case{"18FEF100", "6", "00FEF1", false, "", "00"}, Case{"0CEF0A05", "3", "00EF00", true, "0A", "05"}}) {
+        SCOPED_TRACE(c.id);
+        AdvancedConfigJ1939 dlg;
+        Open(dlg, QString::fromLatin1(c.id), 1);
+        EXPECT_EQ(dlg.m_cboPriority->currentText(), QString::fromLatin1(c.priority));
+        EXPECT_EQ(dlg.m_edtPgn->text(), QString::fromLatin1(c.pgn));
+        EXPECT_EQ(dlg.m_edtDestination->isEnabled(), c.destination);
+        EXPECT_EQ(dlg.m_edtDestination->text(), QString::fromLatin1(c.destinationText));
+        EXPECT_EQ(dlg.m_edtSource->text(), QString::fromLatin1(c.source));
+        EXPECT_EQ(dlg.m_edtComputedId->text(), QString::fromLatin1(c.id));
+    }
+}
+
+TEST_F(J1939Composer, TypedPgnDecidesPduOneOrTwoAndComposes)
+{
+    struct Case {
+        const char *pgn;
+        const char *destination; // typed when enabled
+        bool pdu1;
+        uint32_t pf;
+        uint32_t ps;
+        uint32_t dataPage;
+    };
+    for (const Case c : {Case{"00FE00", "", false, 0xFE, 0x00, 0}, Case{"00EF12", "", false, 0xEF, 0x12, 0},
+                         Case{"01EF00", "20", true, 0xEF, 0x20, 1}, Case{"00EF", "33", true, 0xEF, 0x33, 0}}) {
+        SCOPED_TRACE(c.pgn);
+        AdvancedConfigJ1939 dlg;
+        Open(dlg, QStringLiteral("0CEF0A05"), 1); // PDU1, destination enabled
+        dlg.m_edtPgn->clear();
+        Type(dlg.m_edtPgn, QString::fromLatin1(c.pgn));
+        EXPECT_EQ(dlg.DestinationEnabled(), c.pdu1);
+        EXPECT_EQ(dlg.m_edtDestination->isEnabled(), c.pdu1);
+        if (c.pdu1) {
+            dlg.m_edtDestination->clear();
+            Type(dlg.m_edtDestination, QString::fromLatin1(c.destination));
+        }
+        const uint32_t id = Computed(dlg);
+        EXPECT_EQ((id >> 16) & 0xFF, c.pf);
+        EXPECT_EQ((id >> 8) & 0xFF, c.ps);
+        EXPECT_EQ((id >> 24) & 3, c.dataPage);
+        EXPECT_EQ(id >> 26, 3u) << "priority kept";
+        EXPECT_EQ(id & 0xFF, 5u) << "source kept";
+    }
+}
+
+TEST_F(J1939Composer, PgnOutOfRangeIsRefusedWithTheMessageOfItsForm)
+{
+    struct Case {
+        const char *pgn;
+        unsigned message; // 0: passes
+    };
+    for (const Case c : {Case{"04EF00", 63191}, Case{"04FEF1", 63192}, Case{"03FFFF", 0}, Case{"03EF00", 0}}) {
+        SCOPED_TRACE(c.pgn);
+        testing_support::Messages().Clear();
+        Store()->m_strComposedId = QStringLiteral("before");
+        AdvancedConfigJ1939 dlg;
+        Open(dlg, QStringLiteral("0CEF0A05"), 1);
+        dlg.m_edtPgn->setText(QString::fromLatin1(c.pgn));
+        dlg.accept();
+        if (c.message == 0) {
+            EXPECT_EQ(testing_support::Messages().Count(), 0);
+            EXPECT_EQ(dlg.result(), int(QDialog::Accepted));
+            continue;
+        }
+        ASSERT_EQ(testing_support::Messages().Count(), 1);
+        EXPECT_EQ(testing_support::Messages().Ids()[0], c.message);
+        EXPECT_EQ(testing_support::Messages().LastText(), platform::ResString(c.message));
+        EXPECT_NE(dlg.result(), int(QDialog::Accepted));
+        EXPECT_EQ(dlg.focusWidget(), dlg.m_edtPgn);
+        EXPECT_EQ(dlg.m_edtPgn->selectedText(), QString::fromLatin1(c.pgn));
+        EXPECT_EQ(Store()->m_strComposedId, QStringLiteral("before"));
+    }
+    EXPECT_EQ(platform::ResString(63191),
+              QStringLiteral("Entered value is out of Range for PGN #. Valid range is 0-03FF(Hex)."));
+    EXPECT_EQ(platform::ResString(63192),
+              QStringLiteral("Entered value is out of Range for PGN #. Valid range is 0-03FFFF(Hex)."));
+}
+
+TEST_F(J1939Composer, DecimalShowsTheGroupNumberAndHexGivesTheTextsBack)
+{
+    struct Case {
+        const char *id;
+        const char *pgnHex;
+        const char *pgnDec;
+        bool destination;
+    };
+    for (const Case c : {Case{"18FEF100", "00FEF1", "65265", false}, Case{"0CEF0A05", "00EF00", "239", true},
+                         Case{"0DEF0A05", "01EF00", "495", true}}) {
+        SCOPED_TRACE(c.id);
+        AdvancedConfigJ1939 dlg;
+        Open(dlg, QString::fromLatin1(c.id), 1);
+        const QString destination = dlg.m_edtDestination->text();
+        const QString source = dlg.m_edtSource->text();
+        dlg.m_rdoDec->click();
+        EXPECT_EQ(dlg.m_edtPgn->text(), QString::fromLatin1(c.pgnDec));
+        EXPECT_EQ(dlg.m_edtDestination->isEnabled(), c.destination);
+        EXPECT_EQ(Computed(dlg), QString::fromLatin1(c.id).toUInt(nullptr, 16));
+        dlg.m_rdoHex->click();
+        EXPECT_EQ(dlg.m_edtPgn->text(), QString::fromLatin1(c.pgnHex));
+        EXPECT_EQ(dlg.m_edtDestination->text(), destination);
+        EXPECT_EQ(dlg.m_edtSource->text(), source);
+        EXPECT_EQ(dlg.m_edtComputedId->text(), QString::fromLatin1(c.id));
+    }
+}
+
+TEST_F(J1939Composer, OpenedInHexSwitchedToDecimalReturnsEightUpperCaseHexDigits)
+{
+    AdvancedConfigJ1939 dlg;
+    Open(dlg, QStringLiteral("0CEF0A05"), 1);
+    dlg.m_rdoDec->click();
+    EXPECT_EQ(dlg.m_edtSource->text(), QStringLiteral("5"));
+    dlg.m_edtSource->setText(QStringLiteral("241"));
+    dlg.accept();
+    EXPECT_EQ(dlg.result(), int(QDialog::Accepted));
+    EXPECT_EQ(Store()->m_strComposedId, QStringLiteral("0CEF0AF1"));
+    EXPECT_EQ(dlg.strFrameId, QStringLiteral("0CEF0AF1"));
+
+    AdvancedConfigJ1939 fromDec;
+    Open(fromDec, QString::number(0x0CEF0A05), 0);
+    EXPECT_EQ(fromDec.m_edtPgn->text(), QStringLiteral("0239"));
+    EXPECT_EQ(fromDec.m_edtDestination->text(), QStringLiteral("10"));
+    fromDec.m_rdoHex->click();
+    fromDec.accept();
+    EXPECT_EQ(Store()->m_strComposedId, QString::number(0x0CEF0A05));
+}
+
+TEST_F(J1939Composer, AnAddressSwitchedToDecimalKeepsAllItsDigits)
+{
+    AdvancedConfigJ1939 dlg;
+    Open(dlg, QStringLiteral("0CEFFAF1"), 1);
+    dlg.m_rdoDec->click();
+    EXPECT_EQ(dlg.m_edtDestination->text(), QStringLiteral("250"));
+    EXPECT_EQ(dlg.m_edtSource->text(), QStringLiteral("241"));
+    EXPECT_EQ(Computed(dlg), 0x0CEFFAF1u);
+}
+
+TEST_F(J1939Composer, CancelKeepsTheCallersIdentifierAndClearsTheDatabaseModeFlag)
+{
+    Store()->m_strComposedId = QStringLiteral("before");
+    Store()->m_bAdvancedIdDisplay = 1; // without a slot: plain mode
+    AdvancedConfigJ1939 dlg;
+    EXPECT_EQ(dlg.bHex, 1u);
+    EXPECT_EQ(dlg.nDbSlot, CFrameIdComposer::kNoDbSlot);
+    Open(dlg, QStringLiteral("18FEF100"), 1);
+    EXPECT_FALSE(dlg.InDatabaseMode());
+    dlg.m_edtSource->setText(QStringLiteral("FE"));
+    dlg.reject();
+    EXPECT_EQ(Store()->m_strComposedId, QStringLiteral("before"));
+    EXPECT_EQ(Store()->m_bAdvancedIdDisplay, 0u);
+}
+
+TEST_F(J1939Composer, ShiftsOfAnyLayoutStayDefined)
+{
+    Store()->m_J1939IdLayout = Layout({{2, 40, "P"}, {24, 8, "PF"}, {0xFFFFFFF0u, 0x20u, "PS"}, {8, 8, "SA"}});
+    AdvancedConfigJ1939 dlg;
+    Open(dlg, QStringLiteral("1FFFFFFF"), 1); // no undefined shift (the sanitizer build stops on one)
+    dlg.m_edtSource->setText(QStringLiteral("12"));
+    EXPECT_EQ(Computed(dlg) & 0xFF, 0x12u);
+}
+
+// The identifiers of the file's frames (bit 31 is the file's extended-frame flag).
+std::vector<uint32_t> FileIdentifiers()
+{
+    QFile f(QStringLiteral(TAVORLIN_TESTDATA_DIR "/j1939.dbc"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    std::vector<uint32_t> ids;
+    static const QRegularExpression frame(QStringLiteral(R"(^BO_ (\d+) )"), QRegularExpression::MultilineOption);
+    for (auto it = frame.globalMatch(QString::fromLatin1(f.readAll())); it.hasNext();)
+        ids.push_back(uint32_t(it.next().captured(1).toULongLong()) & 0x7FFFFFFFu);
+    return ids;
+}
+
+TEST_F(J1939Composer, RealIdentifiersSplitAndRecomposeUnchangedInEitherBase)
+{
+    EXPECT_EQ(FileIdentifiers(), (std::vector<uint32_t>{0x15340201, 0x15F01002}));
+    struct Case {
+        uint32_t id;
+        const char *priority;
+        const char *pgn;
+        const char *destination;
+        const char *source;
+    };
+    for (const Case c : {Case{0x15340201, "5", "013400", "02", "01"}, Case{0x15F01002, "5", "01F010", "", "02"},
+                         Case{0x0CF004FE, "3", "00F004", "", "FE"}, Case{0x18FEF1FE, "6", "00FEF1", "", "FE"}}) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.id);
+        AdvancedConfigJ1939 hex;
+        Open(hex, QString::asprintf("%08X", c.id), 1);
+        EXPECT_EQ(hex.m_cboPriority->currentText(), QString::fromLatin1(c.priority));
+        EXPECT_EQ(hex.m_edtPgn->text(), QString::fromLatin1(c.pgn));
+        EXPECT_EQ(hex.m_edtDestination->text(), QString::fromLatin1(c.destination));
+        EXPECT_EQ(hex.m_edtDestination->isEnabled(), *c.destination != '\0');
+        EXPECT_EQ(hex.m_edtSource->text(), QString::fromLatin1(c.source));
+        hex.accept();
+        EXPECT_EQ(Store()->m_strComposedId, QString::asprintf("%08X", c.id));
+
+        AdvancedConfigJ1939 dec;
+        Open(dec, QString::number(c.id), 0);
+        EXPECT_EQ(dec.m_edtDestination->isEnabled(), *c.destination != '\0');
+        dec.accept();
+        EXPECT_EQ(Store()->m_strComposedId.toUInt(), c.id);
+    }
+}
+
+// ---- Database mode
+
+class J1939Database : public ComposerDatabase {
+protected:
+    void SetUp() override
+    {
+        UseLayout();
+        MakeDatabase({{6, 24, 8, 0x00EF, "Proprietary A"},
+                      {6, 24, 8, 0x01EA, "Request page 1"},
+                      {6, 24, 16, 0xFEF1, "Vehicle speed"},
+                      {6, 8, 8, 0x00, "Engine"},
+                      {6, 8, 8, 0xF9, "Tool"},
+                      {2, 8, 8, 0x17, "Other protocol"}});
+        AskDatabaseMode();
+    }
+    void Open(AdvancedConfigJ1939 &dlg, const QString &id, uint32_t hex = 1)
+    {
+        dlg.nDbSlot = kSlot;
+        ::Open(dlg, id, hex);
+        ASSERT_TRUE(dlg.InDatabaseMode());
+    }
+    static size_t Count(const std::vector<HeaderRow> &rows, const HeaderRow &r)
+    {
+        return size_t(std::count(rows.begin(), rows.end(), r));
+    }
+};
+
+TEST_F(J1939Database, ListsGroupsAndNodeNamesAndSelectsTheGivenOnes)
+{
+    AdvancedConfigJ1939 dlg;
+    Open(dlg, QStringLiteral("18EFF900"));
+    EXPECT_EQ(Entries(dlg.m_cboPgnValue), QStringList({"00EF00", "01EA00", "00FEF1"}));
+    EXPECT_EQ(Entries(dlg.m_cboPgnDesc), QStringList({"Proprietary A", "Request page 1", "Vehicle speed"}));
+    EXPECT_EQ(dlg.m_cboPgnValue->currentIndex(), 0);
+    EXPECT_EQ(dlg.m_cboPgnDesc->currentText(), QStringLiteral("Proprietary A"));
+    // Destination and source share one list of node names.
+    EXPECT_EQ(Entries(dlg.m_cboDestinationValue), QStringList({"00", "F9"}));
+    EXPECT_EQ(dlg.m_cboDestinationDesc->currentText(), QStringLiteral("Tool"));
+    EXPECT_EQ(dlg.m_cboSourceDesc->currentText(), QStringLiteral("Engine"));
+    EXPECT_EQ(dlg.m_edtComputedId->text(), QStringLiteral("18EFF900"));
+}
+
+TEST_F(J1939Database, PickingAGroupSelectsItsDescriptionAndItsDataPage)
+{
+    AdvancedConfigJ1939 dlg;
+    Open(dlg, QStringLiteral("18EFF900"));
+    Pick(dlg.m_cboPgnValue, 1); // 01EA00, PDU1 on data page 1
+    EXPECT_EQ(dlg.m_cboPgnDesc->currentText(), QStringLiteral("Request page 1"));
+    EXPECT_TRUE(dlg.DestinationEnabled());
+    EXPECT_EQ(dlg.m_edtComputedId->text(), QStringLiteral("19EAF900"));
+    Pick(dlg.m_cboPgnValue, 2); // 00FEF1, PDU2
+    EXPECT_EQ(dlg.m_cboPgnDesc->currentText(), QStringLiteral("Vehicle speed"));
+    EXPECT_FALSE(dlg.DestinationEnabled());
+    EXPECT_FALSE(dlg.m_cboDestinationDesc->isEnabled());
+    EXPECT_EQ(dlg.m_edtComputedId->text(), QStringLiteral("18FEF100"));
+}
+
+TEST_F(J1939Database, ANewSourceDescriptionAddsOneRowAndTheSameOkAgainNothing)
+{
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        AdvancedConfigJ1939 dlg;
+        Open(dlg, QStringLiteral("18FEF122"));
+        dlg.m_cboSourceDesc->setEditText(QStringLiteral("Brakes"));
+        dlg.accept();
+        EXPECT_EQ(dlg.result(), int(QDialog::Accepted));
+        const std::vector<HeaderRow> rows = Rows();
+        EXPECT_EQ(rows.size(), 7u);
+        EXPECT_EQ(Count(rows, {6, 8, 8, 0x22, "Brakes"}), 1u);
+    }
+}
+
+TEST_F(J1939Database, ADestinationDescriptionIsFoundAgainAndAddsNoSecondRow)
+{
+    {
+        AdvancedConfigJ1939 dlg;
+        Open(dlg, QStringLiteral("18EF3300"));
+        EXPECT_EQ(dlg.m_cboDestinationDesc->currentIndex(), -1);
+        dlg.m_cboDestinationDesc->setEditText(QStringLiteral("Body"));
+        dlg.accept();
+    }
+    AdvancedConfigJ1939 again;
+    Open(again, QStringLiteral("18EF3300"));
+    EXPECT_EQ(again.m_cboDestinationDesc->currentText(), QStringLiteral("Body"));
+    Pick(again.m_cboDestinationValue, 0);
+    Pick(again.m_cboDestinationValue, 2); // "33" again: its description is looked up with the same key
+    EXPECT_EQ(again.m_cboDestinationDesc->currentText(), QStringLiteral("Body"));
+    again.accept();
+    EXPECT_EQ(Count(Rows(), {6, 8, 8, 0x33, "Body"}), 1u);
+    EXPECT_EQ(Rows().size(), 7u);
+}
+
+TEST_F(J1939Database, AGroupPickedAfterTheSwitchToDecimalStoresTheRightValue)
+{
+    AdvancedConfigJ1939 dlg;
+    Open(dlg, QStringLiteral("18EFF900"));
+    dlg.m_rdoDec->click();
+    EXPECT_EQ(Entries(dlg.m_cboPgnValue), QStringList({"0239", "0490", "065265"}));
+    EXPECT_EQ(Entries(dlg.m_cboSourceValue), QStringList({"0", "249"}));
+    Pick(dlg.m_cboPgnValue, 1); // 490 = 0x1EA
+    EXPECT_EQ(dlg.m_cboPgnDesc->currentText(), QStringLiteral("Request page 1"));
+    EXPECT_EQ(Computed(dlg), 0x19EAF900u);
+    dlg.m_cboPgnDesc->setEditText(QStringLiteral("Request (page 1)"));
+    Pick(dlg.m_cboSourceValue, 1);
+    EXPECT_EQ(dlg.m_cboSourceDesc->currentText(), QStringLiteral("Tool"));
+    dlg.accept();
+    EXPECT_EQ(Store()->m_strComposedId, QStringLiteral("19EAF9F9"));
+    const std::vector<HeaderRow> rows = Rows();
+    EXPECT_EQ(Count(rows, {6, 24, 8, 0x01EA, "Request (page 1)"}), 1u);
+    EXPECT_EQ(rows.size(), 6u);
+}
+
+TEST_F(J1939Database, EqualOrEmptyDescriptionsAndCancelWriteNothing)
+{
+    const std::vector<HeaderRow> before = Rows();
+    {
+        AdvancedConfigJ1939 dlg; // every description as stored
+        Open(dlg, QStringLiteral("18EFF900"));
+        dlg.accept();
+        EXPECT_EQ(dlg.result(), int(QDialog::Accepted));
+    }
+    {
+        AdvancedConfigJ1939 dlg;
+        Open(dlg, QStringLiteral("18EFF900"));
+        dlg.m_cboPgnDesc->setEditText(QStringLiteral("Changed"));
+        dlg.reject();
+        EXPECT_EQ(Store()->m_bAdvancedIdDisplay, 0u);
+    }
+    EXPECT_EQ(Rows(), before);
+}
+
+TEST_F(J1939Database, FailuresAreReportedAndTheDialogStaysUsable)
+{
+    MakeReadOnly();
+    Store()->m_strComposedId = QStringLiteral("before");
+    AdvancedConfigJ1939 dlg;
+    Open(dlg, QStringLiteral("18FEF122"));
+    dlg.m_cboSourceDesc->setEditText(QStringLiteral("Brakes"));
+    dlg.accept();
+    ASSERT_EQ(testing_support::Messages().Count(), 1);
+    EXPECT_NE(dlg.result(), int(QDialog::Accepted));
+    EXPECT_EQ(Store()->m_strComposedId, QStringLiteral("before"));
+    dlg.m_cboSourceDesc->setEditText(QString());
+    dlg.accept();
+    EXPECT_EQ(dlg.result(), int(QDialog::Accepted));
+
+    MakeDatabase({}, false);
+    AskDatabaseMode();
+    AdvancedConfigJ1939 noTable;
+    Open(noTable, QStringLiteral("18FEF122"));
+    EXPECT_TRUE(testing_support::Messages().LastText().contains(QStringLiteral("HeaderDetails")));
+    EXPECT_EQ(noTable.m_cboPgnValue->currentText(), QStringLiteral("00FEF1"));
+    noTable.accept();
+    EXPECT_EQ(noTable.result(), int(QDialog::Accepted));
+    EXPECT_EQ(Store()->m_strComposedId, QStringLiteral("18FEF122"));
+}
+
+} // namespace
