@@ -1,6 +1,7 @@
 #include "database/import/VectorHeadlessImport.h"
 
 #include "database/import/DbcImporter.h"
+#include "database/import/UefImport.h"
 #include "database/import/VectorTxtImporter.h"
 #include "framework/OzmGlobalsMgr.h"
 
@@ -49,6 +50,20 @@ int RunHeadlessImport(const QString &source, const QString &target, QString *err
         }
         return 1;
     }
-    *error = QStringLiteral("%1: not a DBC file (.dbc) or a Vector text report (.txt)").arg(source);
+    if (suffix == QLatin1String("uef")) {
+        // One database per subnet, named after the target ("<target>_<SUBNET>.mdb").
+        CUefImport &uef = CUefImport::Instance();
+        if (!uef.ParseFile(source, target)) {
+            *error = QStringLiteral("the UEF file %1 could not be read").arg(source);
+            return 0;
+        }
+        g_strDbByteOrder = PresetImportByteOrder();
+        if (!uef.RunImport(target)) {
+            *error = QStringLiteral("the databases of %1 could not be generated").arg(target);
+            return 0;
+        }
+        return 1;
+    }
+    *error = QStringLiteral("%1: not a DBC file (.dbc), a Vector text report (.txt) or a UEF file (.uef)").arg(source);
     return 0;
 }

@@ -169,6 +169,25 @@ TEST_F(DbcImportEndToEndTest, TextReportWithMotorolaPlacementAndSkippedSignals)
     ExpectAssociable("Motorola");
 }
 
+TEST_F(DbcImportEndToEndTest, UefFileGivesADatabasePerSubnet)
+{
+    const QString source = m_dir.filePath(QStringLiteral("car.uef"));
+    QFile file(source);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("GeneratedOn = 12/01/2004\n"
+               "SignalID = 1\nSignalLongName = Speed\nSignalShortName = Speed\nSignalDataType = UNM\n"
+               "SignalLength = 8\n"
+               "MessageID = 1\nMessageSubnet = HS\nMessageCANID = $100\nMessageName = Engine\n"
+               "MessageStartBitPos(0) = 1\n");
+    file.close();
+    QString error;
+    ASSERT_EQ(RunHeadlessImport(source, m_dir.filePath(QStringLiteral("car.mdb")), &error), 1) << qPrintable(error);
+    m_target = m_dir.filePath(QStringLiteral("car_HS.mdb"));
+    EXPECT_EQ(QueryRows(m_target, "SELECT MsgId, MsgName FROM CommandId"), (Rows{{"256", "Engine_100"}}));
+    EXPECT_EQ(RowCount(m_target, "Parameters"), 1);
+    ExpectAssociable("DU-Vavezar");
+}
+
 TEST(DbcHeadlessImport, PresetByteOrderTable)
 {
     struct Case {
