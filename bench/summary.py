@@ -123,6 +123,18 @@ def main():
     b = best(every, "BM_MeasurementLogOpen/")
     figure("foreign measurement log 1M: import", b and f"{ms(b):.0f} ms", "< 2000 ms", b is not None and ms(b) < 2000)
 
+    # The DBC import over the opendbc-derived test files; canmatrix loads the same files in the same run
+    # (dbc_vs_reference.py).
+    parse = best(every, "BM_DbcParse")
+    rate = parse and parse.get("bytes_per_second")
+    figure("DBC parse", rate and f"{rate / 1e6:.0f} MB/s", ">= 100 MB/s", rate is not None and rate >= 100e6)
+    imported = best(every, "BM_DbcImport")
+    canmatrix = one("CanmatrixDbcLoad")
+    ratio = imported and canmatrix and ms(canmatrix) / ms(imported)
+    figure("DBC import vs canmatrix's load",
+           ratio and f"{ratio:.1f}x ({ms(imported):.0f} / {ms(canmatrix):.0f} ms)", ">= 3x faster",
+           ratio is not None and ratio >= 3)
+
     print("== performance budgets")
     for line in lines:
         print(line)

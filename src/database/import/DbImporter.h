@@ -15,6 +15,9 @@
 
 class IImportProgress;
 class CDbTransaction;
+struct VectorFrameNode;
+struct VectorSignalNode;
+struct VectorModeGroup;
 
 class CDbImporter {
 public:
@@ -65,6 +68,16 @@ public:
     void WriteHeaderDetails(const std::vector<MergedHeaderDetail> &details);
     void WriteVirtualDevices(const std::vector<MergedVirtualDevice> &devices);
     void WriteUefVirtualDevices(const std::vector<VirtDevsInfo> &devices);
+
+    // ---- Vector conversion (text report and DBC): the model becomes the frame lists, then the database. The
+    // result of the generation, or 0 when the user cancelled during the conversion.
+    int ConvertVectorDatabase(const QString &targetPath, const VectorFrameNode *frames,
+                              const VectorFrameNode *modeSignalFrames);
+    int ConvertVectorSignals(size_t frameIndex, const VectorSignalNode *chain);
+    int ConvertVectorModeGroups(size_t frameIndex, const VectorModeGroup *groups);
+    // The acronym of a signal of a mode group: its words cut to three characters each (one word stays whole),
+    // cut to 18 (standard identifier) or 13 characters, "_", the identifier and "_" with the group's position.
+    static QString MakeShortSignalName(const QString &name, int position, uint32_t frameId);
 
     // ---- UEF conversion
     // One database "<base>_<SUBNET>.mdb" per subnet with the subnet's virtual devices. 1 when the run ended

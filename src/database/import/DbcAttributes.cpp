@@ -51,14 +51,14 @@ QByteArrayView CDbcImporter::ClassifyLine(QByteArrayView line)
     if (word == "BA_") {
         for (const char *key :
              {kSendType, kPrio, kSourceId, kLongName, kSignalType, kCycleTime, kDiagRequest, kDiagResponse}) {
-            if (line.contains(QByteArrayView(key)))
+            if (Has(line, key))
                 return QByteArrayView(key);
         }
         return {};
     }
     if (word == "BA_DEF_DEF_") {
         for (const char *key : {kNodeStatus, kSubnet, kManufacturer}) {
-            if (line.contains(QByteArrayView(key)))
+            if (Has(line, key))
                 return QByteArrayView(key);
         }
         return {};

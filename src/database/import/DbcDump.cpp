@@ -14,21 +14,22 @@ namespace {
 
 // The least significant bit of a big-endian signal, numbered as the bits of a little-endian frame (bit 0 the
 // lowest bit of byte 0): from the most significant bit, down within a byte and on to the top of the next byte.
-int BigEndianLsb(int msb, int length)
+// Counted in the big-endian order, where the bits follow each other one by one.
+qint64 BigEndianLsb(qint64 msb, qint64 length)
 {
-    int bit = msb;
-    for (int i = 1; i < length; ++i)
-        bit = bit % 8 == 0 ? bit + 15 : bit - 1;
-    return bit;
+    if (msb < 0 || length < 1)
+        return msb;
+    const qint64 index = (msb / 8) * 8 + (7 - msb % 8) + length - 1;
+    return (index / 8) * 8 + (7 - index % 8);
 }
 
 QJsonObject SignalToJson(const VectorSignalNode *s, const QJsonValue &muxValue)
 {
     QJsonObject o;
     o["name"] = s->szSignalName.Text();
-    const int start = s->iStartBit;
-    const int length = s->iLength;
-    int lsb = start, msb = start;
+    const qint64 start = s->iStartBit;
+    const qint64 length = s->iLength;
+    qint64 lsb = start, msb = start;
     if (s->szByteOrder == QStringLiteral("MOTOROLA")) {
         o["byte_order"] = "big_endian";
         lsb = BigEndianLsb(start, length);
@@ -37,10 +38,10 @@ QJsonObject SignalToJson(const VectorSignalNode *s, const QJsonValue &muxValue)
             o["byte_order"] = "little_endian";
         msb = start + length - 1;
     }
-    o["start_bit"] = start;
-    o["lsb_bit"] = lsb;
-    o["msb_bit"] = msb;
-    o["length"] = length;
+    o["start_bit"] = double(start);
+    o["lsb_bit"] = double(lsb);
+    o["msb_bit"] = double(msb);
+    o["length"] = double(length);
     o["signed"] = s->bSigned != 0;
     o["factor"] = s->dFactor;
     o["offset"] = s->dOffset;
@@ -87,7 +88,7 @@ QJsonObject FrameToJson(const CDbcImporter &importer, const VectorFrameNode *f)
             signalList.append(SignalToJson(s, QJsonValue::Null));
     }
     std::stable_sort(signalList.begin(), signalList.end(), [](const QJsonObject &a, const QJsonObject &b) {
-        const int la = a["lsb_bit"].toInt(), lb = b["lsb_bit"].toInt();
+        const double la = a["lsb_bit"].toDouble(), lb = b["lsb_bit"].toDouble();
         return la != lb ? la < lb : a["name"].toString() < b["name"].toString();
     });
     QJsonArray array;

@@ -1,11 +1,17 @@
 #include "database/import/DbcImporter.h"
 
+#include "app/TavorlinApp.h"
+#include "database/import/DbImporter.h"
 #include "database/import/DbcText.h"
+#include "database/import/ImportProgress.h"
 #include "database/import/VectorCancelCheck.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/MessageService.h"
+#include "platform/ResString.h"
 
 #include <QFile>
+
+#include <vector>
 
 using namespace dbctext;
 using platform::MessageService;
@@ -22,22 +28,17 @@ bool IsAttributeLine(QByteArrayView line)
     return line.startsWith("BA_");
 }
 
-bool IsFrameLine(QByteArrayView line)
-{
-    return line.contains("BO_ ") && !line.contains("CM_ BO_") && !IsAttributeLine(line);
-}
-
 // The identifier token after "BO_ " of a frame line.
 QByteArrayView FrameIdToken(QByteArrayView line, QByteArrayView *rest)
 {
-    const qsizetype at = line.indexOf("BO_ ");
+    const qsizetype at = Find(line, "BO_ ");
     return NextToken(TrimLeft(line.sliced(at + 4)), rest);
 }
 
 // The part of a signal line between "SG_ " and the first ':' (the whole rest when there is none).
 QByteArrayView SignalNamePart(QByteArrayView line, QByteArrayView *afterColon)
 {
-    const qsizetype at = line.indexOf("SG_ ");
+    const qsizetype at = Find(line, "SG_ ");
     QByteArrayView rest = line.sliced(at + 4);
     return Before(rest, ':', afterColon);
 }
@@ -126,39 +127,65 @@ int CDbcImporter::Parse(QByteArrayView text)
         text = text.sliced(3);
     m_utf8 = IsValidUtf8(text);
     bool stop = false;
-    LineReader reader(text, kLineBuffer);
-    QByteArrayView line;
+    // The lines, split once (leading white space removed); every pass walks them from the first. Where a line
+    // holds "BO_ " and "CM_ BO_" is found once, for the frame-line test of pass 1 (on the line as it is) and of
+    // pass 3 (on the line without its trailing white space).
+    struct Line {
+        QByteArrayView text;
+        qsizetype frameKey;   // position of "BO_ " in a line that is no attribute line, else -1
+        qsizetype commentKey; // position of "CM_ BO_", -1 when absent
+    };
+    std::vector<Line> lines;
+    lines.reserve(size_t(text.size() / 40 + 16));
+    {
+        LineReader reader(text, kLineBuffer);
+        QByteArrayView line;
+        while (reader.Next(&line)) {
+            line = TrimLeft(line);
+            const qsizetype frameKey = IsAttributeLine(line) ? -1 : Find(line, "BO_ ");
+            lines.push_back({line, frameKey, frameKey < 0 ? -1 : Find(line, "CM_ BO_")});
+        }
+    }
+    const auto &app = TheApp();
+    auto cancelled = [&]() { return app.m_bCancelRequested && CancelRequested(&stop); };
 
     // Pass 1: the version and the number of frame lines.
-    while (reader.Next(&line)) {
-        line = TrimLeft(line);
-        if (line.contains("VERSION"))
-            ParseVersionLine(line);
-        if (IsFrameLine(line))
+    for (const Line &l : lines) {
+        if (Has(l.text, "VERSION"))
+            ParseVersionLine(l.text);
+        if (l.frameKey >= 0 && l.commentKey < 0)
             ++iFrameCount;
-        if (CancelRequested(&stop)) {
+        if (cancelled()) {
             FreeAttributeLists();
             return 0;
         }
     }
 
     // Pass 2: the attribute lines.
-    reader.Rewind();
-    while (reader.Next(&line)) {
-        ReadAttributeLine(TrimLeft(line));
-        if (CancelRequested(&stop)) {
+    for (const Line &l : lines) {
+        ReadAttributeLine(l.text);
+        if (cancelled()) {
             FreeAttributeLists();
             return 0;
         }
     }
 
     // Pass 3: frames, signals, comments, value tables and signal types.
-    reader.Rewind();
-    while (reader.Next(&line)) {
-        line = Trim(line);
+    if (m_pProgress) {
+        m_pProgress->SetRange(0, iFrameCount);
+        m_pProgress->SetStep(1);
+        m_pProgress->SetPos(0);
+        m_pProgress->SetCaption(platform::ResString(63846));
+        m_pProgress->SetStatus(platform::ResString(25));
+    }
+    for (const Line &l : lines) {
+        const QByteArrayView line = TrimRight(l.text);
         if (line.isEmpty())
             continue;
-        if (CancelRequested(&stop)) {
+        // The keys found on the whole line, as far as they lie inside the trimmed one.
+        const bool frameLine =
+            l.frameKey >= 0 && l.frameKey + 4 <= line.size() && !(l.commentKey >= 0 && l.commentKey + 7 <= line.size());
+        if (cancelled()) {
             FreeAttributeLists();
             return 0;
         }
@@ -169,29 +196,29 @@ int CDbcImporter::Parse(QByteArrayView text)
             ParseSignalComment(line);
         } else if (line.startsWith("VAL_")) {
             ParseValueDescriptions(line);
-        } else if (IsFrameLine(line)) {
+        } else if (frameLine) {
             AcceptFrameLine(line);
             if (bFrameAccepted) {
                 AppendFrame(new VectorFrameNode);
                 ParseFrameLine(line);
+                if (m_pProgress)
+                    m_pProgress->StepIt();
             } else {
                 RecordInvalidFrameLine(line, 1);
             }
-        } else if (line.contains("SG_ ") && !IsAttributeLine(line)) {
+        } else if (!IsAttributeLine(line) && Has(line, "SG_ ")) {
             if (!bFrameAccepted) {
                 RecordInvalidFrameLine(line, 0);
             } else if (IsPlainSignalLine(line)) {
+                // pCurSignal is the last plain signal of the last frame: the new one goes after it.
                 auto *signal = new VectorSignalNode;
-                VectorSignalNode **link = &pFrameTail->pSignals;
-                while (*link)
-                    link = &(*link)->pNext;
-                *link = signal;
+                if (pCurSignal)
+                    pCurSignal->pNext = signal;
+                else
+                    pFrameTail->pSignals = signal;
                 pCurSignal = signal;
                 QByteArrayView afterColon;
                 ParseSignalLine(line, signal, Trim(SignalNamePart(line, &afterColon)));
-                QHash<QString, VectorSignalNode *> &byName = m_plainSignalsByName[pFrameTail];
-                if (!byName.contains(signal->szAcronym))
-                    byName.insert(signal->szAcronym, signal);
             } else if (IsMultiplexedSignalLine(line)) {
                 // A group value that does not read drops the line and leaves the frame as it was, so that a frame
                 // without any readable group keeps its plain signals.
@@ -210,10 +237,10 @@ int CDbcImporter::Parse(QByteArrayView text)
                     ParseMultiplexedSignalLine(line);
                 }
             }
-        } else if (ClassifyLine(line) == "BA_ \"SignalType\" SG_") {
+        } else if (IsAttributeLine(line) && ClassifyLine(line) == "BA_ \"SignalType\" SG_") {
             ReadSignalTypeAttribute(line);
         }
-        if (CancelRequested(&stop)) {
+        if (cancelled()) {
             FreeAttributeLists();
             return 0;
         }
@@ -229,6 +256,7 @@ int CDbcImporter::Parse(QByteArrayView text)
 
 void CDbcImporter::AppendFrame(VectorFrameNode *frame)
 {
+    pCurSignal = nullptr;
     frame->pPrev = pFrameTail;
     if (pFrameTail)
         pFrameTail->pNext = frame;
@@ -339,4 +367,26 @@ void CDbcImporter::RecordInvalidFrameLine(QByteArrayView line, int kind)
     while (*link)
         link = &(*link)->pNext;
     *link = signal;
+}
+
+int CDbcImporter::RunImport(const QString &dbPath)
+{
+    CDbImporter importer;
+    if (m_pProgress) {
+        m_pProgress->SetRange(0, iStepCount - 1);
+        m_pProgress->SetStep(1);
+        m_pProgress->SetPos(0);
+        m_pProgress->SetCaption(platform::ResString(63846));
+        m_pProgress->SetStatus(platform::ResString(24));
+    }
+    importer.m_pProgress = m_pProgress;
+    importer.m_bLogUtf8 = m_utf8;
+    for (const VectorFrameNode *f = pInvalidFrameHead; f; f = f->pNext)
+        importer.m_aInvalidIdFrames.push_back(ToImportErrorFrame(f));
+    const int result = importer.ConvertVectorDatabase(dbPath, pFrameHead, pModeFrameHead);
+    if (m_pProgress && m_pProgress->HasWindow()) {
+        m_pProgress->End(result != 0);
+    }
+    FreeFrames();
+    return result;
 }

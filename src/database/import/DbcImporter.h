@@ -20,6 +20,8 @@
 
 #include <cstdint>
 
+class IImportProgress;
+
 class CDbcImporter {
 public:
     CDbcImporter();
@@ -33,6 +35,13 @@ public:
     int ParseBytes(const QByteArray &bytes, const QString &path);
     // The default data type of every signal that has none yet.
     void AssignDefaultDataTypes();
+    // Converts the model into a new database at dbPath and frees it; the outcome ends the progress dialog and
+    // is returned (1 written, 0 failed or cancelled).
+    int RunImport(const QString &dbPath);
+    // The source was read as UTF-8 (else as Windows-1252).
+    bool SourceIsUtf8() const { return m_utf8; }
+    // The progress dialog of the import steps (none: no progress shown).
+    IImportProgress *m_pProgress = nullptr;
     // Frees the frame list, the skipped-signal list and the invalid-frame list.
     void FreeFrames();
 
@@ -103,7 +112,7 @@ private:
     void ParseValueDescriptions(QByteArrayView line);
     void ReadSignalTypeAttribute(QByteArrayView line);
     VectorFrameNode *FindFrame(uint32_t id) const;
-    VectorSignalNode *FindPlainSignal(VectorFrameNode *frame, const QString &acronym) const;
+    VectorSignalNode *FindPlainSignal(VectorFrameNode *frame, const QString &acronym);
     static VectorModeGroup *FindModeGroup(VectorModeGroup *groups, uint32_t value);
     void AppendFrame(VectorFrameNode *frame);
 
@@ -128,7 +137,11 @@ private:
     VectorFrameNode *m_pCurInvalidFrame = nullptr;
     QHash<uint32_t, VectorFrameNode *> m_firstFrameById;
     QHash<uint32_t, VectorFrameNode *> m_invalidById;
-    QHash<VectorFrameNode *, QHash<QString, VectorSignalNode *>> m_plainSignalsByName;
+    struct PlainSignalIndex {
+        QHash<QString, VectorSignalNode *> byName;
+        VectorSignalNode *last = nullptr; // the last signal the index holds
+    };
+    QHash<VectorFrameNode *, PlainSignalIndex> m_plainSignalsByName;
     QHash<uint32_t, uint8_t> m_priorities;
     QHash<uint32_t, QString> m_transmitters;
     QHash<uint32_t, uint32_t> m_sendTypes;

@@ -11,7 +11,7 @@ namespace {
 // The part of a signal line between "SG_ " and the first ':', trimmed.
 QByteArrayView NamePart(QByteArrayView line)
 {
-    const qsizetype at = line.indexOf("SG_ ");
+    const qsizetype at = Find(line, "SG_ ");
     return Trim(Before(line.sliced(at + 4), ':'));
 }
 
@@ -67,7 +67,7 @@ void CDbcImporter::ParseSignalLine(QByteArrayView line, VectorSignalNode *signal
     signal->szSignalName = longName.isEmpty() ? name : longName;
     signal->szAcronym = name;
 
-    const qsizetype colon = line.indexOf(':', line.indexOf("SG_ ") + 4);
+    const qsizetype colon = line.indexOf(':', Find(line, "SG_ ") + 4);
     if (colon < 0)
         return;
     QByteArrayView rest = line.sliced(colon + 1);
@@ -94,8 +94,12 @@ void CDbcImporter::ParseSignalLine(QByteArrayView line, VectorSignalNode *signal
     else if (sign == '-')
         signal->bSigned = 1;
     if (order == '1' || order == '0') {
-        signal->szByteOrder = order == '1' ? QStringLiteral("INTEL") : QStringLiteral("MOTOROLA");
-        g_strDbByteOrder = order == '1' ? QStringLiteral("Intel") : QStringLiteral("Motorola");
+        static const QString intelWord = QStringLiteral("INTEL"), motorolaWord = QStringLiteral("MOTOROLA");
+        static const QString intel = QStringLiteral("Intel"), motorola = QStringLiteral("Motorola");
+        signal->szByteOrder = order == '1' ? intelWord : motorolaWord;
+        const QString &dbOrder = order == '1' ? intel : motorola;
+        if (g_strDbByteOrder != dbOrder)
+            g_strDbByteOrder = dbOrder;
         signal->iBitInByte = signal->iStartBit % 8;
         signal->iByteIndex = signal->iStartBit / 8;
     }
@@ -163,10 +167,17 @@ VectorFrameNode *CDbcImporter::FindFrame(uint32_t id) const
     return m_firstFrameById.value(id);
 }
 
-VectorSignalNode *CDbcImporter::FindPlainSignal(VectorFrameNode *frame, const QString &acronym) const
+VectorSignalNode *CDbcImporter::FindPlainSignal(VectorFrameNode *frame, const QString &acronym)
 {
-    const auto it = m_plainSignalsByName.constFind(frame);
-    return it == m_plainSignalsByName.cend() ? nullptr : it->value(acronym);
+    // The index of a frame's plain signals is made at its first look-up and extended by the signals read since;
+    // it keeps the first signal of each name, as a walk from the first signal finds it.
+    PlainSignalIndex &index = m_plainSignalsByName[frame];
+    for (VectorSignalNode *s = index.last ? index.last->pNext : frame->pSignals; s; s = s->pNext) {
+        if (!index.byName.contains(s->szAcronym))
+            index.byName.insert(s->szAcronym, s);
+        index.last = s;
+    }
+    return index.byName.value(acronym);
 }
 
 VectorModeGroup *CDbcImporter::FindModeGroup(VectorModeGroup *groups, uint32_t value)

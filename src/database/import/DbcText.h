@@ -6,8 +6,23 @@
 #include <QString>
 
 #include <cstdint>
+#include <string_view>
 
 namespace dbctext {
+
+// Position of needle in text from from on, -1 when absent (a first-character scan and a compare: faster than
+// the general matcher on lines this short).
+inline qsizetype Find(QByteArrayView text, std::string_view needle, qsizetype from = 0)
+{
+    const std::string_view hay(text.data(), size_t(text.size()));
+    const size_t at = hay.find(needle, size_t(from));
+    return at == std::string_view::npos ? -1 : qsizetype(at);
+}
+
+inline bool Has(QByteArrayView text, std::string_view needle)
+{
+    return Find(text, needle) >= 0;
+}
 
 inline bool IsSpace(char c)
 {

@@ -81,3 +81,14 @@ VectorModeGroup *CopyModeGroupChainOf(const VectorModeGroup *groups)
     }
     return head;
 }
+
+ImportErrorFrame ToImportErrorFrame(const VectorFrameNode *frame)
+{
+    ImportErrorFrame e;
+    e.uiFrameId = frame->uiFrameId;
+    e.szFrameName = frame->szFrameName;
+    e.szAcronym = frame->szAcronym;
+    for (const VectorSignalNode *s = frame->pSignals; s; s = s->pNext)
+        e.astrSignalNames.append(s->szSignalName);
+    return e;
+}

@@ -108,3 +108,6 @@ void FreeFrameChain(VectorFrameNode *frames);
 ValueTextNode *CopyValueChainOf(const ValueTextNode *values);
 VectorSignalNode *CopySignalChainOf(const VectorSignalNode *chain);
 VectorModeGroup *CopyModeGroupChainOf(const VectorModeGroup *groups);
+
+// A frame of an error list (refused identifiers, skipped mode signals) as the error log takes it.
+ImportErrorFrame ToImportErrorFrame(const VectorFrameNode *frame);

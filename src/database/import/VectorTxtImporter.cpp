@@ -1,12 +1,16 @@
 #include "database/import/VectorTxtImporter.h"
 
+#include "database/import/DbImporter.h"
+#include "database/import/ImportProgress.h"
 #include "database/import/VectorCancelCheck.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/CLocaleNumbers.h"
 #include "platform/MessageService.h"
+#include "platform/ResString.h"
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstdlib>
 
 using platform::MessageService;
@@ -228,6 +232,13 @@ int CVectorTxtImporter::Parse(QByteArrayView text)
             break;
         messagesSeen = true;
         iFrameCount = LeadingInt(line.left(line.indexOf(QLatin1String(" Messages"))).trimmed());
+        if (m_pProgress) {
+            m_pProgress->SetRange(0, std::clamp(iFrameCount, 0, 0xFFFF));
+            m_pProgress->SetStep(1);
+            m_pProgress->SetPos(0);
+            m_pProgress->SetCaption(platform::ResString(63846));
+            m_pProgress->SetStatus(platform::ResString(25));
+        }
 
         while (iFrameIndex <= iFrameCount) {
             r = ReadLine(&line);
@@ -251,6 +262,8 @@ int CVectorTxtImporter::Parse(QByteArrayView text)
     }
     if (!messagesSeen) {
         MessageService::ShowId(63236, platform::MsgOk);
+        if (m_pProgress && m_pProgress->HasWindow())
+            m_pProgress->End(false);
         return 0;
     }
     return 1;
@@ -414,6 +427,8 @@ int CVectorTxtImporter::ParseSignals(const QString &signalLine)
         } else if (valueFlag && !line.contains(QLatin1Char('=')) && done == count) {
             assignPrevious();
             iState = 0;
+            if (m_pProgress && !skip)
+                m_pProgress->StepIt();
             m_skipFrame = false;
             ProcessFrameLine(line.trimmed());
             return 1;
@@ -514,4 +529,24 @@ int CVectorTxtImporter::ParseSignals(const QString &signalLine)
         }
     }
     return 1;
+}
+
+int CVectorTxtImporter::RunImport(const QString &dbPath)
+{
+    CDbImporter importer;
+    importer.m_pProgress = m_pProgress;
+    importer.m_bLogUtf8 = m_utf8;
+    if (m_pProgress) {
+        m_pProgress->SetRange(0, std::clamp(iFrameCount, 0, 0xFFFF));
+        m_pProgress->SetStep(1);
+        m_pProgress->SetPos(0);
+        m_pProgress->SetCaption(platform::ResString(63846));
+        m_pProgress->SetStatus(platform::ResString(24));
+    }
+    const int result = importer.ConvertVectorDatabase(dbPath, pFrameHead, pModeFrameHead);
+    if (m_pProgress && m_pProgress->HasWindow()) {
+        m_pProgress->End(result != 0);
+    }
+    FreeLists();
+    return result;
 }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+class IImportProgress;
+
 class CVectorTxtImporter {
 public:
     CVectorTxtImporter();
@@ -23,6 +25,12 @@ public:
     int ParseBytes(const QByteArray &bytes, const QString &reportPath);
     // Frees the whole model; both heads become null. Freeing an empty model does nothing.
     void FreeLists();
+    // Converts the model into a new database at dbPath and frees it; the outcome ends the progress dialog and
+    // is returned (1 written, 0 failed or cancelled).
+    int RunImport(const QString &dbPath);
+    bool SourceIsUtf8() const { return m_utf8; }
+    // The progress dialog of the import steps (none: no progress shown).
+    IImportProgress *m_pProgress = nullptr;
 
     // The readers of one line (exposed for their tests).
     static int ReadIntAfterKey(const QString &key, const QString &line, const QString &stopKey);

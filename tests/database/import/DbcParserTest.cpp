@@ -1,16 +1,22 @@
 // The DBC reader on small hand-written files: frames and identifiers, signals and their fields, multiplexed
 // frames, comments, value tables, version lines, long lines, refused frames, the file and cancel paths.
 #include "app/TavorlinApp.h"
+#include "database/import/DbcDump.h"
 #include "database/import/DbcImporter.h"
 #include "framework/OzmGlobalsMgr.h"
 
 #include "TestMain.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
 
 using testing_support::Messages;
 
@@ -297,15 +303,36 @@ TEST_F(DbcParserTest, EmptyFileParsesWithoutFrames)
 
 TEST_F(DbcParserTest, LongLineIsReadAsTwoLines)
 {
-    // 4,999 characters fill the line buffer; the rest of the line is a line of its own.
-    QByteArray frame = "BO_ 100 F: 8 X";
-    frame += QByteArray(4999 - frame.size(), ' ');
-    const QByteArray text = frame + "BO_ 200 G: 4 X\n";
-    ASSERT_EQ(text.size(), 4999 + 15);
-    ASSERT_EQ(Parse(text), 1);
+    // A line of 6,000 characters: the first 4,999 fill the line buffer, the rest is a line of its own.
+    QByteArray line = "BO_ 100 F: 8 X";
+    line += QByteArray(4999 - line.size(), ' ');
+    line += "BO_ 200 G: 4 X";
+    line += QByteArray(6000 - line.size(), ' ');
+    ASSERT_EQ(line.size(), 6000);
+    ASSERT_EQ(Parse(line + "\n SG_ A : 0|8@1+ (1,0) [0|255] \"\" Y\n"), 1);
     ASSERT_EQ(CountFrames(m_dbc.pFrameHead), 2);
+    EXPECT_EQ(m_dbc.pFrameHead->iByteCount, 8);
     EXPECT_EQ(m_dbc.pFrameHead->pNext->uiFrameId, 200u);
     EXPECT_EQ(m_dbc.pFrameHead->pNext->iByteCount, 4);
+    EXPECT_EQ(Names(m_dbc.pFrameHead->pNext->pSignals), QStringList({"A"}));
+}
+
+TEST_F(DbcParserTest, ExtremeNumbersAreHeldAndDumped)
+{
+    ASSERT_EQ(Parse("BO_ 100 F: 8 X\n"
+                    " SG_ A : 2147483647|2147483647@0+ (1e999,-1e999) [-1e999|1e999] \"\" Y\n"
+                    " SG_ B : -2147483648|-2147483648@1- (1,0) [0|0] \"\" Y\n"),
+              1);
+    const VectorSignalNode *a = m_dbc.pFrameHead->pSignals;
+    EXPECT_EQ(a->iStartBit, INT_MAX);
+    EXPECT_EQ(a->iLength, INT_MAX);
+    EXPECT_TRUE(std::isinf(a->dFactor));
+    EXPECT_EQ(a->pNext->iStartBit, INT_MIN);
+    m_dbc.AssignDefaultDataTypes();
+    const QJsonObject dump = DbcModelToJson(m_dbc, QString());
+    const QJsonArray frames = dump["frames"].toArray();
+    ASSERT_EQ(frames.size(), 1);
+    EXPECT_EQ(frames[0].toObject()["signals"].toArray().size(), 2);
 }
 
 TEST_F(DbcParserTest, TextsAreCutTo259Characters)

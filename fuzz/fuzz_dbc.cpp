@@ -1,0 +1,68 @@
+// Any bytes as a DBC file, read by the DBC import, given the default data types and dumped as JSON. What must
+// hold: the parse completes; the frame list is linked both ways and ends at its tail; every text of the model
+// fits its 259 characters; every refused frame keeps only its own signals.
+#include "FuzzSupport.h"
+
+#include "database/import/DbcDump.h"
+#include "database/import/DbcImporter.h"
+
+#include <QCoreApplication>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void CheckText(const VectorText &t)
+{
+    if (t.Text().size() > VectorText::kMaxLength)
+        std::abort();
+}
+
+void CheckSignals(const VectorSignalNode *s)
+{
+    for (; s; s = s->pNext) {
+        CheckText(s->szSignalName);
+        CheckText(s->szAcronym);
+        CheckText(s->szComment);
+        CheckText(s->szUnit);
+        CheckText(s->szByteOrder);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    fuzz_support::QuietStart();
+    static QCoreApplication app(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    CDbcImporter dbc;
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    if (dbc.ParseBytes(bytes, QStringLiteral("fuzz.dbc")) != 1)
+        std::abort(); // nothing cancels here
+    const VectorFrameNode *prev = nullptr;
+    for (const VectorFrameNode *f = dbc.pFrameHead; f; prev = f, f = f->pNext) {
+        if (f->pPrev != prev)
+            std::abort();
+        CheckText(f->szFrameName);
+        CheckText(f->szComment);
+        if (f->bMultiplexed && f->pSignals)
+            std::abort(); // the plain signals of a multiplexed frame went into its groups
+        CheckSignals(f->pSignals);
+        for (const VectorModeGroup *g = f->pModeGroups; g; g = g->pNext)
+            CheckSignals(g->pSignals);
+    }
+    if (dbc.pFrameTail != prev)
+        std::abort();
+    for (const VectorFrameNode *f = dbc.pInvalidFrameHead; f; f = f->pNext)
+        CheckSignals(f->pSignals);
+    dbc.AssignDefaultDataTypes();
+    (void)DbcModelToJson(dbc, QString());
+    dbc.FreeFrames();
+    return 0;
+}

@@ -1,0 +1,42 @@
+// Any bytes as a Vector database text report, read by its reader. What must hold: the parse ends (0 only when
+// the report has no " Messages" line); the frame list is linked both ways and ends at its tail; every text fits
+// its 259 characters and every name and comment its 50 where the reader cuts them.
+#include "FuzzSupport.h"
+
+#include "database/import/VectorTxtImporter.h"
+
+#include <QCoreApplication>
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    fuzz_support::QuietStart();
+    static QCoreApplication app(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    CVectorTxtImporter txt;
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const int result = txt.ParseBytes(bytes, QStringLiteral("fuzz.txt"));
+    if (result != 1 && txt.pFrameHead)
+        std::abort(); // a report without " Messages" has no frames
+    const VectorFrameNode *prev = nullptr;
+    for (const VectorFrameNode *f = txt.pFrameHead; f; prev = f, f = f->pNext) {
+        if (f->pPrev != prev || f->szFrameName.Text().size() > 50 || f->szComment.Text().size() > 50)
+            std::abort();
+        if (f->uiFrameId > 0x1FFFFFFFu)
+            std::abort();
+        for (const VectorSignalNode *s = f->pSignals; s; s = s->pNext) {
+            if (s->szSignalName.Text().size() > VectorText::kMaxLength || s->szComment.Text().size() > 50)
+                std::abort();
+        }
+    }
+    if (txt.pFrameTail != prev)
+        std::abort();
+    txt.FreeLists();
+    return 0;
+}

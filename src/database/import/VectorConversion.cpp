@@ -1,0 +1,270 @@
+// The Vector conversion: a parsed text report or DBC file (the Vector import model) becomes the importer's frame
+// lists (frames, signals, embedded identifiers of the mode groups, value texts, functional identifiers and the
+// refused signals), which generation then writes.
+#include "database/import/DbImporter.h"
+
+#include "app/TavorlinApp.h"
+#include "database/import/ImportProgress.h"
+#include "database/import/VectorImportModel.h"
+#include "framework/OzmGlobalsMgr.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr qsizetype kCut = 50;
+
+// The limits of a signal in physical units, and its default value between them.
+void SetLimits(ImportSignalNode &s, const VectorSignalNode &v)
+{
+    const double f = v.dFactor, o = v.dOffset, min = v.dMinimum, max = v.dMaximum;
+    // Beyond these lengths the powers are infinite or zero anyway; the bound keeps length - 1 in range.
+    const int length = std::clamp(v.iLength, -4096, 4096);
+    if (v.iDataType == kTypeSnm) {
+        const double half = std::ldexp(1.0, length - 1);
+        const double low = -half * f + o;
+        const double high = (half - 1.0) * f + o;
+        s.dLowerLimit = low > min ? low : min;
+        s.dUpperLimit = high < max ? high : max;
+    } else {
+        const double high = (std::ldexp(1.0, length) - 1.0) * f + o;
+        s.dUpperLimit = high < max ? high : max;
+        // A negative minimum of an unsigned signal: no raw value lies below the offset.
+        s.dLowerLimit = min >= 0.0 ? min : std::max(o, min);
+    }
+    s.dUserLowerLimit = s.dLowerLimit;
+    s.dUserUpperLimit = s.dUpperLimit;
+    s.dDefaultValue = (s.dLowerLimit + s.dUpperLimit) / 2.0;
+}
+
+} // namespace
+
+QString CDbImporter::MakeShortSignalName(const QString &name, int position, uint32_t frameId)
+{
+    QString text = name.trimmed();
+    text.remove(QLatin1Char('"'));
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() > 1) {
+        QString joined;
+        for (const QString &w : words)
+            joined += w.left(3);
+        text = joined;
+    } else if (words.size() == 1) {
+        text = words.first();
+    }
+    const bool standard = frameId < 0x800;
+    text.truncate(standard ? 18 : 13);
+    return text + QLatin1Char('_') + QString::asprintf(standard ? "%03X" : "%08X", frameId) + QLatin1Char('_') +
+           QString::asprintf("%02d", position);
+}
+
+int CDbImporter::ConvertVectorDatabase(const QString &targetPath, const VectorFrameNode *frames,
+                                       const VectorFrameNode *modeSignalFrames)
+{
+    CTavorlinApp &app = TheApp();
+    m_bFromUef = 0;
+    m_nCurFrame = 0;
+    m_bCreateAlways = 1;
+    m_bWriteFunctionalIds = 0;
+    m_aModeSignalFrames.clear();
+    for (const VectorFrameNode *f = modeSignalFrames; f; f = f->pNext)
+        m_aModeSignalFrames.push_back(ToImportErrorFrame(f));
+    m_strSource = QStringLiteral("DBC");
+    if (COzmGlobalsMgr::GetInstance()->m_bDbcImport == 0)
+        BuildBitOrderTable();
+    app.m_bCancelRequested = 0;
+    if (g_strDbByteOrder.isEmpty())
+        g_strDbByteOrder = QStringLiteral("Intel");
+    m_astrFunctionalIds.clear();
+    m_astrFunctionalIdNames.clear();
+
+    int converted = 0;
+    for (const VectorFrameNode *f = frames; f; f = f->pNext) {
+        if (app.m_bCancelRequested && ConfirmCancelImport())
+            return 0;
+        const uint32_t id = f->uiFrameId;
+        if (id == 0x101 || id == 0x102 || id == 0x7DF) {
+            m_astrFunctionalIds.append(QString::asprintf("%x", id));
+            m_astrFunctionalIdNames.append(f->szAcronym.Text() + QString::asprintf("_%.3x", id));
+            continue;
+        }
+        ImportFrameNode frame;
+        frame.lMsgId = id;
+        const QString name = f->szFrameName.Text().left(kCut) + QLatin1Char('_') +
+                             QString::asprintf(f->uiIdType == kIdTypeStandard ? "%03X" : "%08X", id);
+        frame.strMsgName = name;
+        frame.strAcronym = name;
+        frame.bDiagFrame = f->bDiagFrame;
+        frame.lProtocolId = int32_t(f->uiIdType);
+        frame.bEmbeddedIds = f->bMultiplexed;
+        frame.bRtr = 0;
+        frame.bExtendedId = f->uiIdType == kIdTypeExtended ? 1 : 0;
+        // A byte count that was never read (node-status frames, a report frame without one) is written as 0.
+        frame.lDataCount = f->iByteCount < 0 ? 0 : f->iByteCount;
+        frame.lRepetitionRate = int32_t(f->uiRepetitionRate);
+        frame.strComment = f->szComment.Text().left(kCut);
+        m_aFrames.push_back(std::move(frame));
+        ++converted;
+        const size_t index = m_aFrames.size() - 1;
+        const int done =
+            f->bMultiplexed ? ConvertVectorModeGroups(index, f->pModeGroups) : ConvertVectorSignals(index, f->pSignals);
+        if (done == 0)
+            return 0;
+    }
+    if (m_pProgress) {
+        m_pProgress->SetRange(0, std::min(converted, 0xFFFF));
+        m_pProgress->SetStep(1);
+        m_pProgress->SetPos(0);
+    }
+    return GenerateDatabase(targetPath);
+}
+
+namespace {
+
+// The expected byte-order word of the signals of the database being built.
+QString ExpectedByteOrder()
+{
+    return g_strDbByteOrder == QLatin1String("Motorola") || g_strDbByteOrder == QLatin1String("DU-Vavezar")
+               ? QStringLiteral("MOTOROLA")
+               : QStringLiteral("INTEL");
+}
+
+// Start byte and bit of a signal by the import kind and the database's byte order; false when it has no place
+// (a negative position: outside the bit table, or a start bit that was never read).
+bool Place(const CDbImporter &im, const VectorSignalNode &v, int32_t dataCount, int *byte, int *bit)
+{
+    const int p = v.iStartBit;
+    const int length = v.iLength;
+    const bool dbc = COzmGlobalsMgr::GetInstance()->m_bDbcImport != 0;
+    if (g_strDbByteOrder == QLatin1String("DU-Vavezar")) {
+        // A length outside -64..128 places no signal inside the 64-bit table (and keeps the arithmetic in range).
+        const bool inTable = length >= -64 && length <= 128;
+        const int q = dbc ? p : (inTable ? im.GmMonarchStartBit(p, length) : -1);
+        if (q < 0)
+            return false;
+        *byte = q / 8;
+        *bit = q % 8;
+        return true;
+    }
+    if (g_strDbByteOrder == QLatin1String("Motorola")) {
+        const int q = dbc ? p : im.MotorolaStartBit(dataCount, p, length);
+        if (q < 0)
+            return false;
+        *byte = q / 8;
+        *bit = 7 - q % 8;
+        return true;
+    }
+    if (v.iByteIndex < 0 || v.iBitInByte < 0)
+        return false;
+    *byte = v.iByteIndex;
+    *bit = v.iBitInByte;
+    return true;
+}
+
+void FillSignal(ImportSignalNode &s, const VectorSignalNode &v, int byte, int bit)
+{
+    s.nDataType = v.iDataType;
+    s.nStartByte = byte;
+    s.nStartBit = bit;
+    s.nLengthInBits = v.iLength;
+    s.dResolution = v.dFactor;
+    s.dOffset = v.dOffset;
+    // The sign follows the data type, not the file's sign.
+    s.bSigned = v.iDataType == kTypeSnm ? 1 : 0;
+    SetLimits(s, v);
+    s.strUnit = v.szUnit;
+    s.strComment = v.szComment.Text().left(kCut);
+}
+
+} // namespace
+
+int CDbImporter::ConvertVectorSignals(size_t frameIndex, const VectorSignalNode *chain)
+{
+    CTavorlinApp &app = TheApp();
+    const QString expected = ExpectedByteOrder();
+    const uint32_t frameId = m_aFrames[frameIndex].lMsgId;
+    size_t mixedIndex = SIZE_MAX;
+    int k = 0;
+    for (const VectorSignalNode *v = chain; v; v = v->pNext) {
+        ++k;
+        if (app.m_bCancelRequested && ConfirmCancelImport())
+            return 0;
+        if (v->szByteOrder.Text() != expected) {
+            if (mixedIndex == SIZE_MAX) {
+                ImportFrameNode entry;
+                entry.lMsgId = frameId;
+                entry.strMsgName = m_aFrames[frameIndex].strMsgName;
+                m_aMixedFormatFrames.push_back(std::move(entry));
+                mixedIndex = m_aMixedFormatFrames.size() - 1;
+                m_strMixedByteOrder = v->szByteOrder;
+            }
+            ImportSignalNode refused;
+            refused.strName = v->szSignalName;
+            m_aMixedFormatFrames[mixedIndex].aSignals.push_back(std::move(refused));
+            continue;
+        }
+        int byte = 0, bit = 0;
+        if (!Place(*this, *v, m_aFrames[frameIndex].lDataCount, &byte, &bit))
+            continue;
+        ImportSignalNode s;
+        s.strName = MakeSignalName(v->szSignalName.Text().left(kCut), k, frameId);
+        s.strAcronym = v->szAcronym.Text().left(kCut);
+        FillSignal(s, *v, byte, bit);
+        for (const ValueTextNode *value = v->pValues; value; value = value->pNext) {
+            if (app.m_bCancelRequested && ConfirmCancelImport())
+                return 0;
+            s.aValues.push_back({double(value->lValue), value->strText});
+        }
+        m_aFrames[frameIndex].aSignals.push_back(std::move(s));
+    }
+    return 1;
+}
+
+int CDbImporter::ConvertVectorModeGroups(size_t frameIndex, const VectorModeGroup *groups)
+{
+    CTavorlinApp &app = TheApp();
+    const QString expected = ExpectedByteOrder();
+    const uint32_t frameId = m_aFrames[frameIndex].lMsgId;
+    size_t mixedIndex = SIZE_MAX;
+    int k = 0;
+    for (const VectorModeGroup *g = groups; g; g = g->pNext) {
+        ++k;
+        if (app.m_bCancelRequested && ConfirmCancelImport())
+            return 0;
+        if (g->pSignals && g->pSignals->szByteOrder.Text() != expected) {
+            if (mixedIndex == SIZE_MAX) {
+                ImportFrameNode entry;
+                entry.lMsgId = frameId;
+                entry.strMsgName = m_aFrames[frameIndex].strMsgName;
+                m_aMixedFormatFrames.push_back(std::move(entry));
+                mixedIndex = m_aMixedFormatFrames.size() - 1;
+                m_strMixedByteOrder = g->pSignals->szByteOrder;
+            }
+            ImportSignalNode refused;
+            refused.strName = g->pSignals->szSignalName;
+            m_aMixedFormatFrames[mixedIndex].aSignals.push_back(std::move(refused));
+            continue;
+        }
+        EmbeddedIdNode embedded;
+        embedded.lEmbeddedId = g->uiModeValue;
+        for (const VectorSignalNode *v = g->pSignals; v; v = v->pNext) {
+            if (app.m_bCancelRequested && ConfirmCancelImport())
+                return 0;
+            int byte = 0, bit = 0;
+            if (!Place(*this, *v, m_aFrames[frameIndex].lDataCount, &byte, &bit))
+                continue;
+            ImportSignalNode s;
+            s.strName = v->szSignalName.Text().left(kCut);
+            s.strAcronym = MakeShortSignalName(v->szSignalName, k, frameId);
+            FillSignal(s, *v, byte, bit);
+            for (const ValueTextNode *value = v->pValues; value; value = value->pNext)
+                s.aValues.push_back({double(value->lValue), value->strText});
+            embedded.aSignals.push_back(std::move(s));
+        }
+        m_aFrames[frameIndex].aEmbeddedIds.push_back(std::move(embedded));
+    }
+    return 1;
+}

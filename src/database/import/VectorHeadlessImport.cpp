@@ -1,0 +1,69 @@
+#include "database/import/VectorHeadlessImport.h"
+
+#include "database/import/DbcImporter.h"
+#include "database/import/UefImport.h"
+#include "database/import/VectorTxtImporter.h"
+#include "framework/OzmGlobalsMgr.h"
+
+#include <QFileInfo>
+
+QString PresetImportByteOrder()
+{
+    const COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    const QString order = store->m_strImportByteOrder.toUpper();
+    if (store->m_bMixedByteOrder != 0 || order == QLatin1String("INTEL"))
+        return QStringLiteral("Intel");
+    if (store->m_bDbcImport == 0)
+        return order == QLatin1String("MOTOROLA") ? QStringLiteral("Motorola") : QStringLiteral("Intel");
+    if (order == QLatin1String("MOTOROLA") && store->m_nMotorolaVariant == 2)
+        return QStringLiteral("Motorola");
+    return QStringLiteral("DU-Vavezar");
+}
+
+int RunHeadlessImport(const QString &source, const QString &target, QString *error)
+{
+    const QString suffix = QFileInfo(source).suffix().toLower();
+    if (suffix == QLatin1String("dbc")) {
+        CDbcImporter dbc;
+        if (!dbc.ParseFile(source, target)) {
+            *error = QStringLiteral("the DBC file %1 could not be read").arg(source);
+            return 0;
+        }
+        dbc.AssignDefaultDataTypes();
+        g_strDbByteOrder = PresetImportByteOrder();
+        if (!dbc.RunImport(target)) {
+            *error = QStringLiteral("the database %1 could not be generated").arg(target);
+            return 0;
+        }
+        return 1;
+    }
+    if (suffix == QLatin1String("txt")) {
+        CVectorTxtImporter txt;
+        if (!txt.ParseFile(source, target)) {
+            *error = QStringLiteral("the text report %1 could not be read").arg(source);
+            return 0;
+        }
+        g_strDbByteOrder = PresetImportByteOrder();
+        if (!txt.RunImport(target)) {
+            *error = QStringLiteral("the database %1 could not be generated").arg(target);
+            return 0;
+        }
+        return 1;
+    }
+    if (suffix == QLatin1String("uef")) {
+        // One database per subnet, named after the target ("<target>_<SUBNET>.mdb").
+        CUefImport &uef = CUefImport::Instance();
+        if (!uef.ParseFile(source, target)) {
+            *error = QStringLiteral("the UEF file %1 could not be read").arg(source);
+            return 0;
+        }
+        g_strDbByteOrder = PresetImportByteOrder();
+        if (!uef.RunImport(target)) {
+            *error = QStringLiteral("the databases of %1 could not be generated").arg(target);
+            return 0;
+        }
+        return 1;
+    }
+    *error = QStringLiteral("%1: not a DBC file (.dbc), a Vector text report (.txt) or a UEF file (.uef)").arg(source);
+    return 0;
+}

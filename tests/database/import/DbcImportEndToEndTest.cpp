@@ -1,0 +1,227 @@
+// Real DBC files imported end to end, once per byte order of the new database: the rows of the frames, a few
+// signals with their placement, type, limits and value texts, the embedded identifiers of multiplexed frames,
+// and the new database passes the check of Associate Database(s).
+#include "app/TavorlinApp.h"
+#include "database/DataSourceRegistry.h"
+#include "database/DbMgr.h"
+#include "database/SlotDatabaseCheck.h"
+#include "database/import/DbcImporter.h"
+#include "database/import/VectorHeadlessImport.h"
+#include "database/import/VectorTxtImporter.h"
+#include "framework/OzmGlobalsMgr.h"
+
+#include "ImportDbReader.h"
+#include "SignalDatabaseBuilder.h"
+#include "TestMain.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using import_test::QueryRows;
+using import_test::RowCount;
+using testing_support::Messages;
+
+namespace {
+
+using Rows = std::vector<QStringList>;
+
+const char kSignalRows[] = "SELECT p.ParameterName, p.ParameterAcronym, p.LengthInBits, p.DataTypeId, d.StartByte, "
+                           "d.StartBit FROM Parameters p JOIN ParameterMapDetails d ON d.ParamId = p.ParamId "
+                           "WHERE p.ParameterName IN (%1) ORDER BY p.ParamId";
+
+QString Data(const char *name)
+{
+    return QStringLiteral(TAVORLIN_TESTDATA_DIR "/dbc/") + QString::fromUtf8(name);
+}
+
+class DbcImportEndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
+        m_target = m_dir.filePath(QStringLiteral("new.mdb"));
+    }
+    void TearDown() override { CTavorlinAppDatabase::s_pfnCacheFrameIds = nullptr; }
+
+    // The database passes the association's check and names its byte order.
+    void ExpectAssociable(const char *byteOrder)
+    {
+        CDbMgr *db = CDbMgr::GetInstance();
+        if (db->m_astrDsnNames.isEmpty())
+            db->InitSlotNames(12);
+        CDataSourceRegistry::Instance().Register(db->m_astrDsnNames[3], m_target);
+        Messages().Clear();
+        EXPECT_TRUE(ValidateSlotDatabase(3));
+        EXPECT_TRUE(Messages().Texts().isEmpty()) << qPrintable(Messages().Texts().join(" | "));
+        EXPECT_EQ(QueryRows(m_target, "SELECT Description FROM DataTypes WHERE DataTypeId = 10"),
+                  (Rows{{QString::fromUtf8(byteOrder)}}));
+    }
+
+    QTemporaryDir m_dir;
+    QString m_target;
+};
+
+TEST_F(DbcImportEndToEndTest, IntelFileWithMultiplexedFrames)
+{
+    QString error;
+    ASSERT_EQ(RunHeadlessImport(Data("others/aa.dbc"), m_target, &error), 1) << qPrintable(error);
+    EXPECT_EQ(RowCount(m_target, "CommandId"), 12);
+    // Plain signals, and per mode group its signal and copies of the frame's two plain signals.
+    EXPECT_EQ(RowCount(m_target, "Parameters"), 7 + 5 * 3 + 4 * 3 + 11);
+    EXPECT_EQ(RowCount(m_target, "EmbeddedId"), 9);
+    EXPECT_EQ(QueryRows(m_target, "SELECT MsgId, MsgName, EmbeddedIDFlag, DataCount, RepetationRate FROM CommandId "
+                                  "WHERE MsgId IN (0, 128, 1537) ORDER BY MsgId"),
+              (Rows{{"0", "NMT_Out_Request_000", "0", "2", "5000"},
+                    {"128", "SYNC_080", "0", "0", "5000"},
+                    {"1537", "SDO_download_601", "1", "8", "5000"}}));
+    EXPECT_EQ(QueryRows(m_target, QString::fromLatin1(kSignalRows)
+                                      .arg("'nmt_CMD_000_01', 'E_Number_081_03', 'CMDDigital_201_01', 'data16'")),
+              (Rows{{"nmt_CMD_000_01", "nmt_CMD", "8", "6", "0", "0"},
+                    {"E_Number_081_03", "E_Number", "8", "3", "3", "0"},
+                    {"data16", "data16_601_02", "16", "3", "4", "0"},
+                    {"data16", "data16_581_03", "16", "3", "4", "0"},
+                    {"CMDDigital_201_01", "CMDDigital", "32", "2", "0", "0"}}));
+    EXPECT_EQ(QueryRows(m_target, "SELECT i.Value, i.Interpretation FROM Interpretations i JOIN TypeStateEncoded t "
+                                  "ON t.InterpListId = i.InterpListId JOIN Parameters p ON p.ParamId = t.ParamID "
+                                  "WHERE p.ParameterName = 'nmt_CMD_000_01' ORDER BY i.Value"),
+              (Rows{{"1", "switch to state \"Operational\""},
+                    {"2", "switch to state \"Stop\""},
+                    {"128", "switch to state \"Pre-Operational\""},
+                    {"129", "Reset Node"},
+                    {"130", "Reset Communication"}}));
+    ExpectAssociable("Intel");
+}
+
+TEST_F(DbcImportEndToEndTest, MotorolaForwardIsPresetForAFileWithoutVariant)
+{
+    QString error;
+    ASSERT_EQ(RunHeadlessImport(Data("opendbc/gm_global_a_object.dbc"), m_target, &error), 1) << qPrintable(error);
+    EXPECT_EQ(RowCount(m_target, "CommandId"), 59);
+    // Every signal but the two of the frame of independent signals, which is refused for its identifier.
+    EXPECT_EQ(RowCount(m_target, "Parameters"), 518);
+    EXPECT_EQ(QueryRows(m_target, QString::fromLatin1(kSignalRows)
+                                      .arg("'FLRRRollingCount_460_01', 'FLRRModeCmdFdbk_460_02', "
+                                           "'FLRRTimeStamp_460_05'")),
+              (Rows{{"FLRRRollingCount_460_01", "FLRRRollingCount", "2", "6", "0", "7"},
+                    {"FLRRModeCmdFdbk_460_02", "FLRRModeCmdFdbk", "3", "6", "2", "7"},
+                    {"FLRRTimeStamp_460_05", "FLRRTimeStamp", "11", "8", "0", "2"}}));
+    ExpectAssociable("DU-Vavezar");
+}
+
+TEST_F(DbcImportEndToEndTest, MotorolaBackwardChosenForAMotorolaFile)
+{
+    CDbcImporter dbc;
+    ASSERT_EQ(dbc.ParseFile(Data("others/motohawk.dbc"), m_target), 1);
+    dbc.AssignDefaultDataTypes();
+    EXPECT_EQ(PresetImportByteOrder(), "DU-Vavezar");
+    g_strDbByteOrder = QStringLiteral("Motorola"); // the user's choice in Import Options
+    ASSERT_EQ(dbc.RunImport(m_target), 1);
+    EXPECT_EQ(dbc.pFrameHead, nullptr);
+    EXPECT_EQ(QueryRows(m_target, "SELECT MsgId, MsgName, Comment, DataCount FROM CommandId"),
+              (Rows{{"496", "ExampleMessage_1F0", "Example message used as template in MotoHawk model", "8"}}));
+    EXPECT_EQ(QueryRows(m_target, QString::fromLatin1(kSignalRows)
+                                      .arg("'Temperature_1F0_01', 'AverageRadius_1F0_02', 'Enable_1F0_03'")),
+              (Rows{{"Temperature_1F0_01", "Temperature", "12", "3", "0", "7"},
+                    {"AverageRadius_1F0_02", "AverageRadius", "6", "8", "0", "1"},
+                    {"Enable_1F0_03", "Enable", "1", "9", "0", "0"}}));
+    EXPECT_EQ(QueryRows(m_target, "SELECT s.Resolution, s.Offset, s.LowerLimit, s.UpperLimit, s.SignedFlag "
+                                  "FROM TypeScaled s JOIN Parameters p ON p.ParamId = s.ParamId "
+                                  "WHERE p.ParameterName IN ('Temperature_1F0_01', 'AverageRadius_1F0_02') "
+                                  "ORDER BY p.ParamId"),
+              (Rows{{"0.01", "250", "229.52", "270.47", "1"}, {"0.1", "0", "0", "5", "0"}}));
+    ExpectAssociable("Motorola");
+}
+
+TEST_F(DbcImportEndToEndTest, TextReportWithMotorolaPlacementAndSkippedSignals)
+{
+    const QByteArray report = "2 Messages\n"
+                              "Door\nStandard Id: 421\nByte count: 8\n3 Signals\n"
+                              "  Speed (Standard signal)\n  c\n  Start bit: 12 Bit count: 4 Format: MOTOROLA unsigned\n"
+                              "  Factor: 0.5 Offset: 0 Units: km/h Minimum: 0 Maximum: 100\n  Values::\n"
+                              "  Gear (Mode signal)\n  c\n  Start bit: 0 Bit count: 2 Format: MOTOROLA unsigned\n"
+                              "  Factor: 1 Offset: 0 Units: Minimum: 0 Maximum: 3\n  Values::\n"
+                              "  Open (Standard signal)\n  c\n  Start bit: 0 Bit count: 1 Format: INTEL unsigned\n"
+                              "  Factor: 1 Offset: 0 Units: Minimum: 0 Maximum: 1\n  Values::\n  0 = shut\n  1 = open\n"
+                              "Body\nStandard Id: 422\n"
+                              "Environment variables\n";
+    CVectorTxtImporter txt;
+    ASSERT_EQ(txt.ParseBytes(report, QStringLiteral("report.txt")), 1);
+    EXPECT_EQ(PresetImportByteOrder(), "Intel"); // mixed byte orders
+    g_strDbByteOrder = QStringLiteral("Motorola");
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    store->m_bErrorLogEnabled = 1;
+    store->m_strErrorLogPath = m_dir.filePath(QStringLiteral("import.log"));
+    ASSERT_EQ(txt.RunImport(m_target), 1);
+    EXPECT_EQ(txt.pFrameHead, nullptr);
+    EXPECT_EQ(QueryRows(m_target, "SELECT MsgId, MsgName, Acronym, DataCount FROM CommandId ORDER BY MsgId"),
+              (Rows{{"421", "Door_1A5", "Door_1A5", "8"}, {"422", "Body_1A6", "Body_1A6", "0"}}));
+    // Speed: q = the table entry at 64 - 12 - 4 = 55; the INTEL signal is refused, the mode signal skipped.
+    EXPECT_EQ(QueryRows(m_target, "SELECT p.ParameterName, p.ParameterAcronym, p.DataTypeId, d.StartByte, "
+                                  "d.StartBit FROM Parameters p JOIN ParameterMapDetails d ON d.ParamId = p.ParamId"),
+              (Rows{{"Speed_1A5_01", "00001", "8", "6", "0"}}));
+    QFile log(store->m_strErrorLogPath);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    EXPECT_TRUE(text.contains("Gear")) << text.constData();
+    EXPECT_TRUE(text.contains("Open")) << text.constData();
+    ExpectAssociable("Motorola");
+}
+
+TEST_F(DbcImportEndToEndTest, UefFileGivesADatabasePerSubnet)
+{
+    const QString source = m_dir.filePath(QStringLiteral("car.uef"));
+    QFile file(source);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("GeneratedOn = 12/01/2004\n"
+               "SignalID = 1\nSignalLongName = Speed\nSignalShortName = Speed\nSignalDataType = UNM\n"
+               "SignalLength = 8\n"
+               "MessageID = 1\nMessageSubnet = HS\nMessageCANID = $100\nMessageName = Engine\n"
+               "MessageStartBitPos(0) = 1\n");
+    file.close();
+    QString error;
+    ASSERT_EQ(RunHeadlessImport(source, m_dir.filePath(QStringLiteral("car.mdb")), &error), 1) << qPrintable(error);
+    m_target = m_dir.filePath(QStringLiteral("car_HS.mdb"));
+    EXPECT_EQ(QueryRows(m_target, "SELECT MsgId, MsgName FROM CommandId"), (Rows{{"256", "Engine_100"}}));
+    EXPECT_EQ(RowCount(m_target, "Parameters"), 1);
+    ExpectAssociable("DU-Vavezar");
+}
+
+TEST(DbcHeadlessImport, PresetByteOrderTable)
+{
+    struct Case {
+        uint8_t dbc;
+        const char *order;
+        uint32_t mixed, variant;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {0, "MOTOROLA", 1, 0, "Intel"},      {0, "intel", 0, 0, "Intel"},
+        {0, "MOTOROLA", 0, 0, "Motorola"},   {0, "", 0, 0, "Intel"},
+        {1, "MOTOROLA", 1, 1, "Intel"},      {1, "INTEL", 0, 0, "Intel"},
+        {1, "MOTOROLA", 0, 1, "DU-Vavezar"}, {1, "MOTOROLA", 0, 2, "Motorola"},
+        {1, "MOTOROLA", 0, 0, "DU-Vavezar"}, {1, "", 0, 2, "DU-Vavezar"},
+    };
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    for (const Case &c : cases) {
+        store->m_bDbcImport = c.dbc;
+        store->m_strImportByteOrder = QString::fromUtf8(c.order);
+        store->m_bMixedByteOrder = c.mixed;
+        store->m_nMotorolaVariant = c.variant;
+        EXPECT_EQ(PresetImportByteOrder(), c.expected) << int(c.dbc) << c.order << c.mixed << c.variant;
+    }
+}
+
+TEST(DbcHeadlessImport, UnknownSourceKindAndUnreadableFile)
+{
+    QTemporaryDir dir;
+    QString error;
+    EXPECT_EQ(RunHeadlessImport(dir.filePath("x.csv"), dir.filePath("y.mdb"), &error), 0);
+    EXPECT_TRUE(error.contains("x.csv"));
+    EXPECT_EQ(RunHeadlessImport(dir.filePath("missing.dbc"), dir.filePath("y.mdb"), &error), 0);
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>({63844}));
+    EXPECT_FALSE(QFile::exists(dir.filePath("y.mdb")));
+}
+
+} // namespace
