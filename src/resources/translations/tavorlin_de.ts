@@ -2927,6 +2927,14 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
     <context>
         <name>CDbImporter</name>
         <message>
+            <source>Database Conversion Unsuccessful. Please Restart Tavorlin</source>
+            <translation>Datenbankkonvertierung fehlgeschlagen. Bitte Tavorlin neu starten</translation>
+        </message>
+        <message>
+            <source>Database Conversion Unsuccessful. Please try again</source>
+            <translation>Datenbankkonvertierung fehlgeschlagen. Bitte erneut versuchen</translation>
+        </message>
+        <message>
             <source>%1 rows could not be written to the database &quot;%2&quot;: %3</source>
             <translation>%1 Zeilen konnten nicht in die Datenbank &quot;%2&quot; geschrieben werden: %3</translation>
         </message>

@@ -2927,6 +2927,14 @@ Tavorlin は Korvane に接続しようとしています。
     <context>
         <name>CDbImporter</name>
         <message>
+            <source>Database Conversion Unsuccessful. Please Restart Tavorlin</source>
+            <translation>データベースの変換に失敗しました。Tavorlin を再起動してください</translation>
+        </message>
+        <message>
+            <source>Database Conversion Unsuccessful. Please try again</source>
+            <translation>データベースの変換に失敗しました。もう一度お試しください</translation>
+        </message>
+        <message>
             <source>%1 rows could not be written to the database &quot;%2&quot;: %3</source>
             <translation>%1 行をデータベース &quot;%2&quot; に書き込めませんでした: %3</translation>
         </message>
