@@ -3673,4 +3673,23 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <translation>Die ausgewählte Datei konnte nicht geöffnet werden. Die Datenbank wird nicht erzeugt.</translation>
         </message>
     </context>
+    <context>
+        <name>CProgressDbDlg</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Progress Information</source>
+            <translation>Fortschritt</translation>
+        </message>
+        <message>
+            <source>File Conversion...</source>
+            <translation>Dateikonvertierung...</translation>
+        </message>
+    </context>
 </TS>

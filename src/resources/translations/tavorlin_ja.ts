@@ -3673,4 +3673,23 @@ Tavorlin は Korvane に接続しようとしています。
             <translation>選択したファイルを開けませんでした。データベースは生成されません。</translation>
         </message>
     </context>
+    <context>
+        <name>CProgressDbDlg</name>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Progress Information</source>
+            <translation>進行状況</translation>
+        </message>
+        <message>
+            <source>File Conversion...</source>
+            <translation>ファイル変換...</translation>
+        </message>
+    </context>
 </TS>
