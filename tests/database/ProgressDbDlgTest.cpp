@@ -109,7 +109,6 @@ TEST_F(ProgressDbDlgTest, TheWorkersProgressAndQuestionReachTheDialog)
         p.SetCaption(QStringLiteral("LDF File Conversion..."));
         p.SetStatus(QStringLiteral("Building Tavorlin database..."));
         EXPECT_EQ(p.Pos(), 2);
-        EXPECT_TRUE(p.HasWindow());
         answer = platform::MessageService::ShowId(63778, platform::MsgYesNo | platform::MsgIconQuestion);
         OnDialogThread(dlg, [&] {
             value = dlg.Progress()->value();
@@ -117,6 +116,7 @@ TEST_F(ProgressDbDlgTest, TheWorkersProgressAndQuestionReachTheDialog)
             status = dlg.Status()->text();
             caption = dlg.windowTitle();
         });
+        EXPECT_TRUE(p.HasWindow()); // the dialog's loop ran the call above, so it is up
         p.End(false);
     });
     EXPECT_EQ(result, QDialog::Rejected);
