@@ -763,6 +763,18 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Do you wish to view Frames / Signals information?</source>
+            <translation>Möchten Sie die Frame-/Signalinformationen ansehen?</translation>
+        </message>
+        <message>
+            <source>Text or ASCII Files (*.TXT)|*.TXT||</source>
+            <translation>Text- oder ASCII-Dateien (*.TXT)|*.TXT||</translation>
+        </message>
+        <message>
+            <source>Save Log File</source>
+            <translation>Protokolldatei speichern</translation>
+        </message>
+        <message>
             <source>uchOperatorString</source>
             <translation>uchOperatorString</translation>
         </message>
@@ -3690,6 +3702,53 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>File Conversion...</source>
             <translation>Dateikonvertierung...</translation>
+        </message>
+    </context>
+    <context>
+        <name>COpenDbDlg</name>
+        <message>
+            <source>Select format for conversion.</source>
+            <translation>Format für die Konvertierung wählen.</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>&amp;No</source>
+            <translation>&amp;Nein</translation>
+        </message>
+        <message>
+            <source>&amp;Yes</source>
+            <translation>&amp;Ja</translation>
+        </message>
+        <message>
+            <source>&amp;Enable error log </source>
+            <translation>Fehlerprotokoll &amp;aktivieren </translation>
+        </message>
+        <message>
+            <source>Error Log</source>
+            <translation>Fehlerprotokoll</translation>
+        </message>
+        <message>
+            <source>M&amp;otorola (backward)</source>
+            <translation>M&amp;otorola (rückwärts)</translation>
+        </message>
+        <message>
+            <source>&amp;Motorola (forward)</source>
+            <translation>&amp;Motorola (vorwärts)</translation>
+        </message>
+        <message>
+            <source>&amp;Intel</source>
+            <translation>&amp;Intel</translation>
+        </message>
+        <message>
+            <source>Data Format</source>
+            <translation>Datenformat</translation>
+        </message>
+        <message>
+            <source>Import Options</source>
+            <translation>Importoptionen</translation>
         </message>
     </context>
 </TS>

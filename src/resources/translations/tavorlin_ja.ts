@@ -763,6 +763,18 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Do you wish to view Frames / Signals information?</source>
+            <translation>フレーム / 信号の情報を表示しますか?</translation>
+        </message>
+        <message>
+            <source>Text or ASCII Files (*.TXT)|*.TXT||</source>
+            <translation>テキストまたは ASCII ファイル (*.TXT)|*.TXT||</translation>
+        </message>
+        <message>
+            <source>Save Log File</source>
+            <translation>ログ ファイルの保存</translation>
+        </message>
+        <message>
             <source>uchOperatorString</source>
             <translation>uchOperatorString</translation>
         </message>
@@ -3690,6 +3702,53 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>File Conversion...</source>
             <translation>ファイル変換...</translation>
+        </message>
+    </context>
+    <context>
+        <name>COpenDbDlg</name>
+        <message>
+            <source>Select format for conversion.</source>
+            <translation>変換の形式を選択してください。</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>&amp;No</source>
+            <translation>いいえ(&amp;N)</translation>
+        </message>
+        <message>
+            <source>&amp;Yes</source>
+            <translation>はい(&amp;Y)</translation>
+        </message>
+        <message>
+            <source>&amp;Enable error log </source>
+            <translation>エラー ログを有効にする(&amp;E) </translation>
+        </message>
+        <message>
+            <source>Error Log</source>
+            <translation>エラー ログ</translation>
+        </message>
+        <message>
+            <source>M&amp;otorola (backward)</source>
+            <translation>M&amp;otorola (逆方向)</translation>
+        </message>
+        <message>
+            <source>&amp;Motorola (forward)</source>
+            <translation>&amp;Motorola (順方向)</translation>
+        </message>
+        <message>
+            <source>&amp;Intel</source>
+            <translation>&amp;Intel</translation>
+        </message>
+        <message>
+            <source>Data Format</source>
+            <translation>データ形式</translation>
+        </message>
+        <message>
+            <source>Import Options</source>
+            <translation>インポート オプション</translation>
         </message>
     </context>
 </TS>
