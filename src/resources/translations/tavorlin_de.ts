@@ -3751,4 +3751,19 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <translation>Importoptionen</translation>
         </message>
     </context>
+    <context>
+        <name>LDFParser</name>
+        <message>
+            <source>No Frames Listed in the LDF File, so database will not be generated</source>
+            <translation>Die LDF-Datei enthält keine Frames; es wird keine Datenbank erstellt</translation>
+        </message>
+        <message>
+            <source>Building Tavorlin database...</source>
+            <translation>Tavorlin-Datenbank wird erstellt...</translation>
+        </message>
+        <message>
+            <source>LDF File Conversion...</source>
+            <translation>LDF-Dateikonvertierung...</translation>
+        </message>
+    </context>
 </TS>

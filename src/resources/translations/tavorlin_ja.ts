@@ -3751,4 +3751,19 @@ Tavorlin は Korvane に接続しようとしています。
             <translation>インポート オプション</translation>
         </message>
     </context>
+    <context>
+        <name>LDFParser</name>
+        <message>
+            <source>No Frames Listed in the LDF File, so database will not be generated</source>
+            <translation>LDF ファイルにフレームがないため、データベースは作成されません</translation>
+        </message>
+        <message>
+            <source>Building Tavorlin database...</source>
+            <translation>Tavorlin データベースを作成しています...</translation>
+        </message>
+        <message>
+            <source>LDF File Conversion...</source>
+            <translation>LDF ファイル変換...</translation>
+        </message>
+    </context>
 </TS>

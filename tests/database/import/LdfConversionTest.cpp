@@ -2,6 +2,7 @@
 // positions, repetition rates, name order, encodings and their scaling, signals the file never defines, cancel.
 #include "app/TavorlinApp.h"
 #include "database/import/DbImporter.h"
+#include "database/import/ImportProgress.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "lin/LdfParser.h"
 
@@ -389,6 +390,47 @@ TEST_F(LdfConversionTest, NoFrameMakesNoDatabase)
     CDbImporter im;
     EXPECT_EQ(im.ConvertLdfFile(Target(), empty), 1);
     EXPECT_FALSE(QFile::exists(Target()));
+}
+
+// What the database step reports to its progress sink.
+struct RecordingProgress : IImportProgress {
+    void SetRange(int lower, int upper) override { ranges << QString::asprintf("%d..%d", lower, upper); }
+    void SetStep(int) override {}
+    void SetPos(int position) override { pos = position; }
+    int Pos() const override { return pos; }
+    void StepIt() override { ++pos; }
+    void SetCaption(const QString &c) override { caption = c; }
+    void SetStatus(const QString &s) override { status = s; }
+    bool HasWindow() const override { return true; }
+    void End(bool succeeded) override { ends << succeeded; }
+    QStringList ranges;
+    QString caption, status;
+    QList<bool> ends;
+    int pos = 0;
+};
+
+TEST_F(LdfConversionTest, TheParsersDatabaseStepReportsAndEndsItsProgress)
+{
+    LDFParser p;
+    ASSERT_TRUE(p.Parse(Data("ldfparser__lin21.ldf")));
+    RecordingProgress progress;
+    EXPECT_EQ(p.GenerateDatabase(Target(), &progress), 1);
+    EXPECT_EQ(progress.caption, "LDF File Conversion...");
+    EXPECT_EQ(progress.status, "Building Tavorlin database...");
+    ASSERT_GE(progress.ranges.size(), 2);
+    EXPECT_EQ(progress.ranges.front(), QString::asprintf("0..%d", int(p.frames.size()) - 1));
+    EXPECT_EQ(progress.ranges.back(), "0..16");
+    EXPECT_EQ(progress.ends, (QList<bool>{true}));
+    EXPECT_EQ(import_test::RowCount(Target(), "CommandId"), int(p.frames.size()));
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
+
+    LDFParser empty;
+    RecordingProgress none;
+    EXPECT_EQ(empty.GenerateDatabase(m_dir.filePath(QStringLiteral("none.mdb")), &none), 1);
+    EXPECT_EQ(none.ends, (QList<bool>{true}));
+    EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("none.mdb"))));
+    EXPECT_EQ(testing_support::Messages().LastText(),
+              "No Frames Listed in the LDF File, so database will not be generated");
 }
 
 } // namespace
