@@ -14,6 +14,7 @@
 #include <vector>
 
 class IImportProgress;
+class LDFParser;
 class CDbTransaction;
 struct VectorFrameNode;
 struct VectorSignalNode;
@@ -84,6 +85,13 @@ public:
     // normally (also with no database generated), 0 when cancelled or a generation failed.
     int ConvertUefFile(const QString &targetBase, const std::vector<MessagesInfo> &messages,
                        const std::vector<SignalsInfo> &signalList, const std::vector<VirtDevsInfo> &devices);
+
+    // ---- LIN description conversion
+    // One database at targetPath (used as given) from the parsed file: frames in name order, Intel bit numbering.
+    // 1 when it was generated or the file has no frame (nothing made); 0 when cancelled or the generation failed.
+    int ConvertLdfFile(const QString &targetPath, const LDFParser &ldf);
+    // The first half of it: sets the run up and fills m_aFrames; false when the user cancelled (lists freed).
+    bool FillLdfFrames(const LDFParser &ldf);
 
     int m_nSubnet = 0;                      // UEF subnet pass (1..n) under way
     QString m_strMixedByteOrder;            // "MOTOROLA" or "INTEL": byte order of the signals refused as mixed

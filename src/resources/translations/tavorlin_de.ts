@@ -763,6 +763,18 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Do you wish to view Frames / Signals information?</source>
+            <translation>Möchten Sie die Frame-/Signalinformationen ansehen?</translation>
+        </message>
+        <message>
+            <source>Text or ASCII Files (*.TXT)|*.TXT||</source>
+            <translation>Text- oder ASCII-Dateien (*.TXT)|*.TXT||</translation>
+        </message>
+        <message>
+            <source>Save Log File</source>
+            <translation>Protokolldatei speichern</translation>
+        </message>
+        <message>
             <source>uchOperatorString</source>
             <translation>uchOperatorString</translation>
         </message>
@@ -2927,6 +2939,14 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
     <context>
         <name>CDbImporter</name>
         <message>
+            <source>Database Conversion Unsuccessful. Please Restart Tavorlin</source>
+            <translation>Datenbankkonvertierung fehlgeschlagen. Bitte Tavorlin neu starten</translation>
+        </message>
+        <message>
+            <source>Database Conversion Unsuccessful. Please try again</source>
+            <translation>Datenbankkonvertierung fehlgeschlagen. Bitte erneut versuchen</translation>
+        </message>
+        <message>
             <source>%1 rows could not be written to the database &quot;%2&quot;: %3</source>
             <translation>%1 Zeilen konnten nicht in die Datenbank &quot;%2&quot; geschrieben werden: %3</translation>
         </message>
@@ -3678,6 +3698,87 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>The transmit frame table file %1 is read-only; it was not saved.</source>
             <translation>Die Sendeframetabellen-Datei %1 ist schreibgeschützt; sie wurde nicht gespeichert.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CProgressDbDlg</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Progress Information</source>
+            <translation>Fortschritt</translation>
+        </message>
+        <message>
+            <source>File Conversion...</source>
+            <translation>Dateikonvertierung...</translation>
+        </message>
+    </context>
+    <context>
+        <name>COpenDbDlg</name>
+        <message>
+            <source>Select format for conversion.</source>
+            <translation>Format für die Konvertierung wählen.</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>&amp;No</source>
+            <translation>&amp;Nein</translation>
+        </message>
+        <message>
+            <source>&amp;Yes</source>
+            <translation>&amp;Ja</translation>
+        </message>
+        <message>
+            <source>&amp;Enable error log </source>
+            <translation>Fehlerprotokoll &amp;aktivieren </translation>
+        </message>
+        <message>
+            <source>Error Log</source>
+            <translation>Fehlerprotokoll</translation>
+        </message>
+        <message>
+            <source>M&amp;otorola (backward)</source>
+            <translation>M&amp;otorola (rückwärts)</translation>
+        </message>
+        <message>
+            <source>&amp;Motorola (forward)</source>
+            <translation>&amp;Motorola (vorwärts)</translation>
+        </message>
+        <message>
+            <source>&amp;Intel</source>
+            <translation>&amp;Intel</translation>
+        </message>
+        <message>
+            <source>Data Format</source>
+            <translation>Datenformat</translation>
+        </message>
+        <message>
+            <source>Import Options</source>
+            <translation>Importoptionen</translation>
+        </message>
+    </context>
+    <context>
+        <name>LDFParser</name>
+        <message>
+            <source>No Frames Listed in the LDF File, so database will not be generated</source>
+            <translation>Die LDF-Datei enthält keine Frames; es wird keine Datenbank erstellt</translation>
+        </message>
+        <message>
+            <source>Building Tavorlin database...</source>
+            <translation>Tavorlin-Datenbank wird erstellt...</translation>
+        </message>
+        <message>
+            <source>LDF File Conversion...</source>
+            <translation>LDF-Dateikonvertierung...</translation>
         </message>
     </context>
 </TS>

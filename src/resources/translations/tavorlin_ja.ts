@@ -763,6 +763,18 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Do you wish to view Frames / Signals information?</source>
+            <translation>フレーム / 信号の情報を表示しますか?</translation>
+        </message>
+        <message>
+            <source>Text or ASCII Files (*.TXT)|*.TXT||</source>
+            <translation>テキストまたは ASCII ファイル (*.TXT)|*.TXT||</translation>
+        </message>
+        <message>
+            <source>Save Log File</source>
+            <translation>ログ ファイルの保存</translation>
+        </message>
+        <message>
             <source>uchOperatorString</source>
             <translation>uchOperatorString</translation>
         </message>
@@ -2927,6 +2939,14 @@ Tavorlin は Korvane に接続しようとしています。
     <context>
         <name>CDbImporter</name>
         <message>
+            <source>Database Conversion Unsuccessful. Please Restart Tavorlin</source>
+            <translation>データベースの変換に失敗しました。Tavorlin を再起動してください</translation>
+        </message>
+        <message>
+            <source>Database Conversion Unsuccessful. Please try again</source>
+            <translation>データベースの変換に失敗しました。もう一度お試しください</translation>
+        </message>
+        <message>
             <source>%1 rows could not be written to the database &quot;%2&quot;: %3</source>
             <translation>%1 行をデータベース &quot;%2&quot; に書き込めませんでした: %3</translation>
         </message>
@@ -3678,6 +3698,87 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>The transmit frame table file %1 is read-only; it was not saved.</source>
             <translation>送信フレームテーブルファイル %1 は読み取り専用のため、保存されませんでした。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CProgressDbDlg</name>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Progress Information</source>
+            <translation>進行状況</translation>
+        </message>
+        <message>
+            <source>File Conversion...</source>
+            <translation>ファイル変換...</translation>
+        </message>
+    </context>
+    <context>
+        <name>COpenDbDlg</name>
+        <message>
+            <source>Select format for conversion.</source>
+            <translation>変換の形式を選択してください。</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>&amp;No</source>
+            <translation>いいえ(&amp;N)</translation>
+        </message>
+        <message>
+            <source>&amp;Yes</source>
+            <translation>はい(&amp;Y)</translation>
+        </message>
+        <message>
+            <source>&amp;Enable error log </source>
+            <translation>エラー ログを有効にする(&amp;E) </translation>
+        </message>
+        <message>
+            <source>Error Log</source>
+            <translation>エラー ログ</translation>
+        </message>
+        <message>
+            <source>M&amp;otorola (backward)</source>
+            <translation>M&amp;otorola (逆方向)</translation>
+        </message>
+        <message>
+            <source>&amp;Motorola (forward)</source>
+            <translation>&amp;Motorola (順方向)</translation>
+        </message>
+        <message>
+            <source>&amp;Intel</source>
+            <translation>&amp;Intel</translation>
+        </message>
+        <message>
+            <source>Data Format</source>
+            <translation>データ形式</translation>
+        </message>
+        <message>
+            <source>Import Options</source>
+            <translation>インポート オプション</translation>
+        </message>
+    </context>
+    <context>
+        <name>LDFParser</name>
+        <message>
+            <source>No Frames Listed in the LDF File, so database will not be generated</source>
+            <translation>LDF ファイルにフレームがないため、データベースは作成されません</translation>
+        </message>
+        <message>
+            <source>Building Tavorlin database...</source>
+            <translation>Tavorlin データベースを作成しています...</translation>
+        </message>
+        <message>
+            <source>LDF File Conversion...</source>
+            <translation>LDF ファイル変換...</translation>
         </message>
     </context>
 </TS>
