@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QHash>
 
+#include <charconv>
 #include <cmath>
 #include <set>
 #include <tuple>
@@ -46,10 +47,19 @@ QString TemplateOfByteOrder(const QString &byteOrder)
     return QString();
 }
 
-// The value as its six-decimal text reads back.
+// The value as its six-decimal text reads back (both conversions exact, as the C library's "%.6f" and strtod).
 double SixDecimals(double value)
 {
-    return QString::asprintf("%.6f", value).toDouble();
+    if (!std::isfinite(value))
+        return QString::asprintf("%.6f", value).toDouble();
+    // The widest fixed text of a double: 309 digits, the point, six decimals and the sign.
+    char text[330];
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6);
+    if (written.ec != std::errc())
+        return QString::asprintf("%.6f", value).toDouble();
+    double read = 0.0;
+    std::from_chars(text, written.ptr, read);
+    return read;
 }
 
 // A resolution keeps its six decimals unless they would change it by more than one part in a million: a real
@@ -404,8 +414,11 @@ int CDbImporter::GenerateDatabase(const QString &targetPath)
             }
         }
         const bool functionalIds = created && (m_bWriteFunctionalIds != 0 || m_strSource == QLatin1String("DBC"));
+        // A database this run has just made from the template keeps its journal in memory: a failed or
+        // cancelled run removes the file anyway, and the commit syncs it once instead of once per journal step.
         if (haveFrames || functionalIds)
-            m_pTransaction = std::make_unique<CDbTransaction>(kConversionDsn);
+            m_pTransaction = std::make_unique<CDbTransaction>(kConversionDsn, created ? TransactionJournal::InMemory
+                                                                                      : TransactionJournal::OnDisk);
         if (haveFrames) {
             gen.Checkpoint();
             gen.OpenSets();
@@ -425,6 +438,17 @@ int CDbImporter::GenerateDatabase(const QString &targetPath)
         return 0;
     } catch (const CDBException &e) {
         m_pTransaction.reset();
+        if (created) {
+            // A database this run made holds nothing of worth when the run fails, and with its journal in memory
+            // a commit cut short may have left it unreadable: it goes, as after a cancel.
+            CloseRecordsets();
+            if (app.m_pConvFunExtDataGen != nullptr && app.m_pConvFunExtDataGen->IsOpen())
+                app.m_pConvFunExtDataGen->Close();
+            CDataSourceRegistry &sources = CDataSourceRegistry::Instance();
+            if (sources.FilePath(kConversionDsn) == targetPath)
+                sources.Remove(kConversionDsn);
+            QFile::remove(targetPath);
+        }
         MessageService::Show(
             QCoreApplication::translate("CDbImporter", "The database could not be written: %1").arg(e.m_strError));
         return fail();
