@@ -18,7 +18,9 @@
 #include "platform/ResString.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 
 #include <charconv>
@@ -70,6 +72,33 @@ double StoredResolution(double value)
     if (value != 0.0 && std::fabs(rounded - value) > 1e-6 * std::fabs(value))
         return value;
     return rounded;
+}
+
+// The template as a new database file. A target that is not there yet is written in place without a sync of its
+// own: the commit of the run syncs the file with its rows, and a failed run removes it. A file already there is
+// replaced only by a complete copy.
+TemplateCopy CopyTemplateForGeneration(const QString &folder, const QString &templateName, const QString &target)
+{
+    if (QFileInfo::exists(target))
+        return CopyTemplateDatabase(folder, templateName, target);
+    QFile source(QDir(folder).filePath(templateName));
+    if (!source.exists())
+        return TemplateCopy::Missing;
+    if (!source.open(QIODevice::ReadOnly))
+        return TemplateCopy::Failed;
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError)
+        return TemplateCopy::Failed;
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return TemplateCopy::Failed;
+    if (out.write(bytes) != bytes.size() || !out.flush()) {
+        out.close();
+        out.remove();
+        return TemplateCopy::Failed;
+    }
+    out.close();
+    return TemplateCopy::Copied;
 }
 
 } // namespace
@@ -399,7 +428,7 @@ int CDbImporter::GenerateDatabase(const QString &targetPath)
                 MessageService::ShowId(63312);
                 return fail();
             }
-            switch (CopyTemplateDatabase(app.TemplateFolder(), templateName, targetPath)) {
+            switch (CopyTemplateForGeneration(app.TemplateFolder(), templateName, targetPath)) {
             case TemplateCopy::Missing:
                 MessageService::Show(templateName.toUpper() + QLatin1Char(' ') + ResString(63305));
                 return fail();

@@ -435,6 +435,31 @@ TEST_F(GenerationTest, ATemplateThatCannotBeCopiedOrOpenedWritesNothing)
     EXPECT_EQ(again.GenerateDatabase(m_target), 0);
     EXPECT_FALSE(QFile::exists(m_target));
     EXPECT_EQ(Messages().Ids(), QList<unsigned>{63823});
+
+    // A target that cannot be written (its folder is not there).
+    Messages().Clear();
+    TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
+    CDbImporter third;
+    third.m_aFrames = {Frame(0x100, "One", {Sig("A", kTypeAsc, 0, 0)})};
+    third.m_bCreateAlways = 1;
+    const QString nowhere = m_dir.filePath(QStringLiteral("no-folder/out.mdb"));
+    EXPECT_EQ(third.GenerateDatabase(nowhere), 0);
+    EXPECT_FALSE(QFile::exists(nowhere));
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63312});
+}
+
+TEST_F(GenerationTest, AnExistingTargetIsReplacedByTheNewDatabase)
+{
+    QFile old(m_target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(100000, 'z'));
+    old.close();
+    ASSERT_EQ(Generate({Frame(0x100, "One", {Sig("A", kTypeAsc, 0, 0)})}), 1);
+    CDbImporter::CloseRecordsets();
+    SQLite::Database check(m_target.toStdString(), SQLite::OPEN_READONLY);
+    EXPECT_EQ(check.execAndGet("PRAGMA integrity_check").getString(), "ok");
+    EXPECT_EQ(Query("SELECT MsgId FROM CommandId"), (Rows{{"256"}}));
+    EXPECT_EQ(RowCount(m_target, "Parameters"), 1);
 }
 
 } // namespace
