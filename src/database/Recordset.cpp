@@ -81,7 +81,7 @@ std::shared_ptr<SQLite::Database> TransactionConnection(const QString &source, c
 
 // ---- Transaction
 
-CDbTransaction::CDbTransaction(const QString &dataSource) : m_strKey(dataSource.toUpper())
+CDbTransaction::CDbTransaction(const QString &dataSource, TransactionJournal journal) : m_strKey(dataSource.toUpper())
 {
     const QString file = CDataSourceRegistry::Instance().FilePath(dataSource);
     if (file.isEmpty())
@@ -89,6 +89,10 @@ CDbTransaction::CDbTransaction(const QString &dataSource) : m_strKey(dataSource.
     try {
         auto db = std::make_shared<SQLite::Database>(file.toStdString(), SQLite::OPEN_READWRITE);
         db->setBusyTimeout(kBusyWaitMs);
+        // The journal mode holds for this connection only. With the journal in memory and the synchronous
+        // setting left at FULL, the commit writes the pages and syncs the database file once.
+        if (journal == TransactionJournal::InMemory)
+            db->exec("PRAGMA journal_mode=MEMORY");
         db->exec("BEGIN IMMEDIATE");
         m_pDatabase = std::move(db);
     } catch (const SQLite::Exception &e) {
@@ -167,6 +171,24 @@ void CFieldExchange::Field(const char *column, bool counter, int32_t *l, QString
         else if (d)
             m_values << QVariant(*d);
         break;
+    case kBind: {
+        SQLite::Statement &st = *m_pStatement;
+        const int at = m_nIndex + 1;
+        if (l) {
+            if ((*m_pBindCounters)[size_t(m_nIndex)] && *l == 0)
+                st.bind(at);
+            else
+                st.bind(at, static_cast<int64_t>(*l));
+        } else if (s) {
+            const QByteArray utf8 = (s->size() > kTextLength ? s->left(kTextLength) : *s).toUtf8();
+            st.bind(at, std::string(utf8.constData(), size_t(utf8.size())));
+        } else if (b) {
+            st.bind(at, static_cast<int64_t>(*b ? 1 : 0));
+        } else if (d) {
+            st.bind(at, *d);
+        }
+        break;
+    }
     case kClear:
         if (l)
             *l = 0;
@@ -195,6 +217,12 @@ void CFieldExchange::Variant(const QString &column, QVariant &value)
         break;
     }
     case kWrite: m_values << value; break;
+    case kBind:
+        if ((*m_pBindCounters)[size_t(m_nIndex)] && value.toLongLong() == 0)
+            m_pStatement->bind(m_nIndex + 1);
+        else
+            BindValue(*m_pStatement, m_nIndex + 1, value);
+        break;
     case kClear: value = QVariant(); break;
     }
     ++m_nIndex;
@@ -500,18 +528,15 @@ int64_t CRecordset::Insert()
                     .toStdString());
             m_aInsertCounters = std::move(counters);
         }
-        CFieldExchange fx;
-        fx.m_op = CFieldExchange::kWrite;
-        DoFieldExchange(fx);
         m_pInsert->tryReset();
         m_pInsert->clearBindings();
-        for (int i = 0; i < fx.m_values.size(); ++i) {
-            // A counter left at 0 is the database's to assign (NULL into the key column).
-            if (m_aInsertCounters[size_t(i)] && fx.m_values[i].toLongLong() == 0)
-                m_pInsert->bind(i + 1);
-            else
-                BindValue(*m_pInsert, i + 1, fx.m_values[i]);
-        }
+        // Every member is bound by its own type; a counter left at 0 is the database's to assign (NULL into the
+        // key column).
+        CFieldExchange fx;
+        fx.m_op = CFieldExchange::kBind;
+        fx.m_pStatement = m_pInsert.get();
+        fx.m_pBindCounters = &m_aInsertCounters;
+        DoFieldExchange(fx);
         m_pInsert->exec();
         m_pInsert->tryReset();
     } catch (const SQLite::Exception &e) {

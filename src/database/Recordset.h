@@ -30,7 +30,8 @@ public:
 // Exchanges the field members of a record set with the columns of its table, in binding order.
 class CFieldExchange {
 public:
-    enum Operation { kNames, kRead, kWrite, kClear };
+    // kBind puts the values straight into the parameters of a prepared insert, in binding order.
+    enum Operation { kNames, kRead, kWrite, kClear, kBind };
 
     // Whole number; a counter is a key the database assigns: a new row whose counter is 0 gets the next key.
     void Long(const char *column, int32_t &value) { Field(column, false, &value, nullptr, nullptr, nullptr); }
@@ -54,9 +55,17 @@ private:
     int m_nIndex = 0;
     QStringList m_names;
     std::vector<bool> m_counters;
-    const QVariantList *m_pRow = nullptr; // kRead
-    QVariantList m_values;                // kWrite
+    const QVariantList *m_pRow = nullptr;               // kRead
+    QVariantList m_values;                              // kWrite
+    SQLite::Statement *m_pStatement = nullptr;          // kBind
+    const std::vector<bool> *m_pBindCounters = nullptr; // kBind: a counter of 0 binds NULL
 };
+
+// Where a transaction keeps what it needs to roll back. OnDisk: a journal file beside the database, so the file
+// survives a crash in the middle of the commit. InMemory: for a file the program has just made and removes again
+// when the run fails: nothing but the file itself is written or synced while the rows go in, the commit still ends
+// with the file on disk before it returns, and a rollback still undoes everything.
+enum class TransactionJournal { OnDisk, InMemory };
 
 // One transaction on the database of a data source. While it lives, every record set the same thread opens on
 // that data source shares its connection, so all their rows are committed together or not at all. Destroying it
@@ -64,7 +73,7 @@ private:
 class CDbTransaction {
 public:
     // Connects to the file of the data source and begins; raises CDBException when that fails.
-    explicit CDbTransaction(const QString &dataSource);
+    explicit CDbTransaction(const QString &dataSource, TransactionJournal journal = TransactionJournal::OnDisk);
     ~CDbTransaction();
     CDbTransaction(const CDbTransaction &) = delete;
     CDbTransaction &operator=(const CDbTransaction &) = delete;

@@ -720,40 +720,81 @@ TEST_F(RecordsetTest, ARefusedInsertRaisesAndTheNextOneStillWorks)
 TEST_F(RecordsetTest, ATransactionCommitsTheRowsOfEverySetOrNone)
 {
     const QString dsn = QStringLiteral("TestSource");
-    auto countRows = [this](const char *table) { return import_test::RowCount(m_path, table); };
-    {
-        CDbTransaction transaction(dsn);
-        auto params = Set<CParametersGen>();
-        auto units = Set<CUnitsGen>();
-        params->Open();
-        units->Open();
-        params->m_ParameterName = QStringLiteral("P");
-        params->Insert();
-        units->m_UnitDescript = QStringLiteral("km/h");
-        units->Insert();
-        EXPECT_EQ(countRows("Parameters"), 0) << "not visible before the commit";
-        // Dropped without Commit: rolled back.
+    for (const TransactionJournal journal : {TransactionJournal::OnDisk, TransactionJournal::InMemory}) {
+        SCOPED_TRACE(journal == TransactionJournal::OnDisk ? "journal on disk" : "journal in memory");
+        m_path = m_dir.filePath(journal == TransactionJournal::OnDisk ? QStringLiteral("disk.mdb")
+                                                                      : QStringLiteral("memory.mdb"));
+        SignalDatabaseBuilder built(m_path);
+        CDataSourceRegistry::Instance().Register(dsn, m_path);
+        auto countRows = [this](const char *table) { return import_test::RowCount(m_path, table); };
+        {
+            CDbTransaction transaction(dsn, journal);
+            auto params = Set<CParametersGen>();
+            auto units = Set<CUnitsGen>();
+            params->Open();
+            units->Open();
+            params->m_ParameterName = QStringLiteral("P");
+            params->Insert();
+            units->m_UnitDescript = QStringLiteral("km/h");
+            units->Insert();
+            EXPECT_EQ(countRows("Parameters"), 0) << "not visible before the commit";
+            // Dropped without Commit: rolled back.
+        }
+        EXPECT_EQ(countRows("Parameters"), 0);
+        EXPECT_EQ(countRows("Units"), 0);
+        {
+            CDbTransaction transaction(dsn, journal);
+            auto params = Set<CParametersGen>();
+            auto units = Set<CUnitsGen>();
+            params->Open();
+            units->Open();
+            params->m_ParameterName = QStringLiteral("P");
+            params->Insert();
+            units->m_UnitDescript = QStringLiteral("km/h");
+            units->Insert();
+            transaction.Commit();
+            EXPECT_FALSE(transaction.IsActive());
+            // After the commit the sets go on in the database's own mode.
+            params->m_ParameterName = QStringLiteral("Q");
+            params->Insert();
+        }
+        EXPECT_EQ(countRows("Parameters"), 2);
+        EXPECT_EQ(countRows("Units"), 1);
+        EXPECT_FALSE(QFile::exists(m_path + QStringLiteral("-journal")));
+        SQLite::Database check(m_path.toStdString(), SQLite::OPEN_READONLY);
+        EXPECT_EQ(check.execAndGet("PRAGMA integrity_check").getString(), "ok");
     }
-    EXPECT_EQ(countRows("Parameters"), 0);
-    EXPECT_EQ(countRows("Units"), 0);
-    {
-        CDbTransaction transaction(dsn);
-        auto params = Set<CParametersGen>();
-        auto units = Set<CUnitsGen>();
-        params->Open();
-        units->Open();
-        params->m_ParameterName = QStringLiteral("P");
-        params->Insert();
-        units->m_UnitDescript = QStringLiteral("km/h");
-        units->Insert();
-        transaction.Commit();
-        EXPECT_FALSE(transaction.IsActive());
-        // After the commit the sets go on in the database's own mode.
-        params->m_ParameterName = QStringLiteral("Q");
-        params->Insert();
-    }
-    EXPECT_EQ(countRows("Parameters"), 2);
-    EXPECT_EQ(countRows("Units"), 1);
+}
+
+TEST_F(RecordsetTest, InsertBindsEachMemberByItsTypeAndCutsTextsAt255)
+{
+    auto scaled = Set<CTypScaledGen>();
+    auto params = Set<CParametersGen>();
+    scaled->Open();
+    params->Open();
+    params->m_ParamId = 0;
+    params->m_ParameterName = QString(300, QLatin1Char('x'));
+    params->m_ParameterComment = QStringLiteral("Geschwindigkeit \u00e4\u00f6 \u901f\u5ea6");
+    params->m_LengthInBits = -3;
+    EXPECT_EQ(params->Insert(), 1);
+    scaled->m_ParamId = 1;
+    scaled->m_Resolution = 0.125;
+    scaled->m_Offset = -40.5;
+    scaled->m_SignedFlag = true;
+    scaled->m_UnitId = 0; // not a counter: stored as 0, not as NULL
+    scaled->Insert();
+    const auto rows = import_test::QueryRows(
+        m_path, QStringLiteral("SELECT typeof(ParameterName), length(ParameterName), ParameterComment, LengthInBits, "
+                               "typeof(LengthInBits) FROM Parameters"));
+    EXPECT_EQ(rows, (std::vector<QStringList>{{QStringLiteral("text"), QStringLiteral("255"),
+                                               QStringLiteral("Geschwindigkeit \u00e4\u00f6 \u901f\u5ea6"),
+                                               QStringLiteral("-3"), QStringLiteral("integer")}}));
+    EXPECT_EQ(import_test::QueryRows(m_path, QStringLiteral("SELECT Resolution, typeof(Resolution), Offset, "
+                                                            "SignedFlag, typeof(SignedFlag), UnitId, typeof(UnitId) "
+                                                            "FROM TypeScaled")),
+              (std::vector<QStringList>{{QStringLiteral("0.125"), QStringLiteral("real"), QStringLiteral("-40.5"),
+                                         QStringLiteral("1"), QStringLiteral("integer"), QStringLiteral("0"),
+                                         QStringLiteral("integer")}}));
 }
 
 } // namespace

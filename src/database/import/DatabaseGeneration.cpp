@@ -18,9 +18,12 @@
 #include "platform/ResString.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 
+#include <charconv>
 #include <cmath>
 #include <set>
 #include <tuple>
@@ -46,10 +49,19 @@ QString TemplateOfByteOrder(const QString &byteOrder)
     return QString();
 }
 
-// The value as its six-decimal text reads back.
+// The value as its six-decimal text reads back (both conversions exact, as the C library's "%.6f" and strtod).
 double SixDecimals(double value)
 {
-    return QString::asprintf("%.6f", value).toDouble();
+    if (!std::isfinite(value))
+        return QString::asprintf("%.6f", value).toDouble();
+    // The widest fixed text of a double: 309 digits, the point, six decimals and the sign.
+    char text[330];
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6);
+    if (written.ec != std::errc())
+        return QString::asprintf("%.6f", value).toDouble();
+    double read = 0.0;
+    std::from_chars(text, written.ptr, read);
+    return read;
 }
 
 // A resolution keeps its six decimals unless they would change it by more than one part in a million: a real
@@ -60,6 +72,33 @@ double StoredResolution(double value)
     if (value != 0.0 && std::fabs(rounded - value) > 1e-6 * std::fabs(value))
         return value;
     return rounded;
+}
+
+// The template as a new database file. A target that is not there yet is written in place without a sync of its
+// own: the commit of the run syncs the file with its rows, and a failed run removes it. A file already there is
+// replaced only by a complete copy.
+TemplateCopy CopyTemplateForGeneration(const QString &folder, const QString &templateName, const QString &target)
+{
+    if (QFileInfo::exists(target))
+        return CopyTemplateDatabase(folder, templateName, target);
+    QFile source(QDir(folder).filePath(templateName));
+    if (!source.exists())
+        return TemplateCopy::Missing;
+    if (!source.open(QIODevice::ReadOnly))
+        return TemplateCopy::Failed;
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError)
+        return TemplateCopy::Failed;
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return TemplateCopy::Failed;
+    if (out.write(bytes) != bytes.size() || !out.flush()) {
+        out.close();
+        out.remove();
+        return TemplateCopy::Failed;
+    }
+    out.close();
+    return TemplateCopy::Copied;
 }
 
 } // namespace
@@ -389,7 +428,7 @@ int CDbImporter::GenerateDatabase(const QString &targetPath)
                 MessageService::ShowId(63312);
                 return fail();
             }
-            switch (CopyTemplateDatabase(app.TemplateFolder(), templateName, targetPath)) {
+            switch (CopyTemplateForGeneration(app.TemplateFolder(), templateName, targetPath)) {
             case TemplateCopy::Missing:
                 MessageService::Show(templateName.toUpper() + QLatin1Char(' ') + ResString(63305));
                 return fail();
@@ -404,8 +443,11 @@ int CDbImporter::GenerateDatabase(const QString &targetPath)
             }
         }
         const bool functionalIds = created && (m_bWriteFunctionalIds != 0 || m_strSource == QLatin1String("DBC"));
+        // A database this run has just made from the template keeps its journal in memory: a failed or
+        // cancelled run removes the file anyway, and the commit syncs it once instead of once per journal step.
         if (haveFrames || functionalIds)
-            m_pTransaction = std::make_unique<CDbTransaction>(kConversionDsn);
+            m_pTransaction = std::make_unique<CDbTransaction>(kConversionDsn, created ? TransactionJournal::InMemory
+                                                                                      : TransactionJournal::OnDisk);
         if (haveFrames) {
             gen.Checkpoint();
             gen.OpenSets();
@@ -425,6 +467,17 @@ int CDbImporter::GenerateDatabase(const QString &targetPath)
         return 0;
     } catch (const CDBException &e) {
         m_pTransaction.reset();
+        if (created) {
+            // A database this run made holds nothing of worth when the run fails, and with its journal in memory
+            // a commit cut short may have left it unreadable: it goes, as after a cancel.
+            CloseRecordsets();
+            if (app.m_pConvFunExtDataGen != nullptr && app.m_pConvFunExtDataGen->IsOpen())
+                app.m_pConvFunExtDataGen->Close();
+            CDataSourceRegistry &sources = CDataSourceRegistry::Instance();
+            if (sources.FilePath(kConversionDsn) == targetPath)
+                sources.Remove(kConversionDsn);
+            QFile::remove(targetPath);
+        }
         MessageService::Show(
             QCoreApplication::translate("CDbImporter", "The database could not be written: %1").arg(e.m_strError));
         return fail();

@@ -364,6 +364,56 @@ TEST_F(GenerationTest, ARefusedRowIsReportedAndItsDependentsAreNotWrittenUnderAn
     EXPECT_EQ(Query("SELECT ParamID FROM TypeStateEncoded"), (Rows{{"2"}}));
 }
 
+TEST_F(GenerationTest, AFinishedDatabaseIsCompleteOnDiskWithoutAJournal)
+{
+    ImportSignalNode speed = Sig("Speed", kTypeUnm, 0, 0);
+    speed.strUnit = QStringLiteral("km/h");
+    speed.dResolution = 0.0625;
+    ImportSignalNode gear = Sig("Gear", kTypeEnm, 1, 0);
+    gear.aValues = {{1, QStringLiteral("one")}, {2, QStringLiteral("two")}};
+    ASSERT_EQ(Generate({Frame(0x100, "One", {speed, gear}), Frame(0x200, "Two", {Sig("Text", kTypeAsc, 0, 0)})}), 1);
+    // Every set of the run lets go of the file: what another connection reads is what is on disk.
+    CDbImporter::CloseRecordsets();
+    EXPECT_FALSE(QFile::exists(m_target + QStringLiteral("-journal")));
+    SQLite::Database check(m_target.toStdString(), SQLite::OPEN_READONLY);
+    EXPECT_EQ(check.execAndGet("PRAGMA integrity_check").getString(), "ok");
+    EXPECT_EQ(check.execAndGet("PRAGMA journal_mode").getString(), "delete") << "the file keeps its own mode";
+    EXPECT_EQ(Query("SELECT MsgId, MsgName FROM CommandId ORDER BY 1"), (Rows{{"256", "One"}, {"512", "Two"}}));
+    EXPECT_EQ(Query("SELECT ParameterName FROM Parameters ORDER BY ParamId"), (Rows{{"Speed"}, {"Gear"}, {"Text"}}));
+    EXPECT_EQ(Query("SELECT Resolution FROM TypeScaled"), (Rows{{"0.0625"}}));
+    EXPECT_EQ(Query("SELECT Value, Interpretation FROM Interpretations ORDER BY 1"),
+              (Rows{{"1", "one"}, {"2", "two"}}));
+}
+
+TEST_F(GenerationTest, ARunThatFailsOnANewDatabaseLeavesNoFile)
+{
+    // A template without the table of the units: the run fails after the new database was made and bound.
+    const QString folder = m_dir.filePath(QStringLiteral("broken"));
+    QDir().mkpath(folder);
+    const QString broken = folder + QStringLiteral("/VXembid_Int.mdb");
+    ASSERT_TRUE(QFile::copy(testing_support::BuiltTemplateFolder() + QStringLiteral("/VXembid_Int.mdb"), broken));
+    QFile::setPermissions(broken, QFile::ReadOwner | QFile::WriteOwner);
+    SQLite::Database(broken.toStdString(), SQLite::OPEN_READWRITE).exec("DROP TABLE Units");
+    TheApp().m_strTemplateFolder = folder;
+    EXPECT_EQ(Generate({Frame(0x100, "One", {Sig("A", kTypeAsc, 0, 0)})}), 0);
+    EXPECT_FALSE(QFile::exists(m_target));
+    EXPECT_NE(CDataSourceRegistry::Instance().FilePath(QStringLiteral("DatabaseOnConvert0")), m_target);
+    ASSERT_EQ(Messages().Count(), 1);
+    EXPECT_TRUE(Messages().LastText().contains(QStringLiteral("Units"))) << Messages().LastText().toStdString();
+    EXPECT_EQ(TheApp().m_bImportBusy.load(), 0u);
+
+    // Appending to a database the run did not make keeps it, whatever fails.
+    Messages().Clear();
+    TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
+    ASSERT_EQ(Generate({Frame(0x100, "One", {Sig("A", kTypeAsc, 0, 0)})}), 1);
+    SQLite::Database(m_target.toStdString(), SQLite::OPEN_READWRITE).exec("DROP TABLE Units");
+    CDbImporter next;
+    next.m_aFrames = {Frame(0x200, "Two", {Sig("B", kTypeAsc, 0, 0)})};
+    EXPECT_EQ(next.GenerateDatabase(m_target), 0);
+    EXPECT_TRUE(QFile::exists(m_target));
+    EXPECT_EQ(Query("SELECT MsgId FROM CommandId"), (Rows{{"256"}}));
+}
+
 TEST_F(GenerationTest, ATemplateThatCannotBeCopiedOrOpenedWritesNothing)
 {
     TheApp().m_strTemplateFolder = m_dir.filePath(QStringLiteral("missing"));
@@ -385,6 +435,31 @@ TEST_F(GenerationTest, ATemplateThatCannotBeCopiedOrOpenedWritesNothing)
     EXPECT_EQ(again.GenerateDatabase(m_target), 0);
     EXPECT_FALSE(QFile::exists(m_target));
     EXPECT_EQ(Messages().Ids(), QList<unsigned>{63823});
+
+    // A target that cannot be written (its folder is not there).
+    Messages().Clear();
+    TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
+    CDbImporter third;
+    third.m_aFrames = {Frame(0x100, "One", {Sig("A", kTypeAsc, 0, 0)})};
+    third.m_bCreateAlways = 1;
+    const QString nowhere = m_dir.filePath(QStringLiteral("no-folder/out.mdb"));
+    EXPECT_EQ(third.GenerateDatabase(nowhere), 0);
+    EXPECT_FALSE(QFile::exists(nowhere));
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63312});
+}
+
+TEST_F(GenerationTest, AnExistingTargetIsReplacedByTheNewDatabase)
+{
+    QFile old(m_target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(100000, 'z'));
+    old.close();
+    ASSERT_EQ(Generate({Frame(0x100, "One", {Sig("A", kTypeAsc, 0, 0)})}), 1);
+    CDbImporter::CloseRecordsets();
+    SQLite::Database check(m_target.toStdString(), SQLite::OPEN_READONLY);
+    EXPECT_EQ(check.execAndGet("PRAGMA integrity_check").getString(), "ok");
+    EXPECT_EQ(Query("SELECT MsgId FROM CommandId"), (Rows{{"256"}}));
+    EXPECT_EQ(RowCount(m_target, "Parameters"), 1);
 }
 
 } // namespace
