@@ -5,7 +5,7 @@
 #include "framework/FrameRingBuffer.h"
 #include "monitor/InPlaceRows.h"
 #include "signals/SignalMonitorRows.h"
-#include "signals/SignalViewFrames.h"
+#include "signals/TavorlinAppSignals.h"
 
 #include <algorithm>
 #include <cstring>
@@ -34,7 +34,7 @@ bool ReadRecord(CFrameRingBuffer &store, Record &r)
 int EntryOf(const Record &r, int rows)
 {
     for (int i = 0; i < rows; ++i) {
-        const SignalViewFrame &f = g_aSignalViewFrames[i];
+        const SignalRowMatch &f = TheApp().m_aSignalRowMatch[i];
         if (f.nIdentifier == r.id && f.nProtocol == uint32_t(r.protocol) && f.nChannel == r.channel)
             return i;
     }
@@ -50,10 +50,10 @@ void UpdateSignalDetails(CFrameRingBuffer &store, uint32_t startIndex, uint32_t 
     const uint32_t savedWrite = store.GetWriteIndex();
     const uint32_t savedRead = store.GetReadIndex();
     store.SetReadIndex(startIndex);
-    const int rows = std::clamp(signalRows->RowCount(), 0, kSignalViewFrames);
+    const int rows = std::clamp(signalRows->RowCount(), 0, int(CTavorlinAppSignals::kMaxSignalRows));
     for (int i = 0; i < rows; ++i) {
-        g_aSignalViewFrames[i].nCounter = 0;
-        g_aSignalViewFrames[i].bDone = 0;
+        TheApp().m_aSignalRowMatch[i].nCounter = 0;
+        TheApp().m_aSignalRowMatch[i].bDone = 0;
     }
     // A line past the records present reads nothing more: the reads fail and count as steps.
     line = std::min(line, store.GetCapacity());
@@ -63,7 +63,7 @@ void UpdateSignalDetails(CFrameRingBuffer &store, uint32_t startIndex, uint32_t 
         if (ReadRecord(store, r)) {
             const int e = EntryOf(r, rows);
             if (e >= 0)
-                ++g_aSignalViewFrames[e].nCounter;
+                ++TheApp().m_aSignalRowMatch[e].nCounter;
         }
     for (uint32_t i = line; i-- > 0;) {
         store.SetReadIndex(i);
@@ -73,8 +73,9 @@ void UpdateSignalDetails(CFrameRingBuffer &store, uint32_t startIndex, uint32_t 
         if (e < 0)
             continue;
         const uint32_t protocol = uint32_t(r.protocol);
-        TheApp().DecodeFrameSignals(0, r.data, &r.id, &r.length, &protocol, g_aSignalViewFrames[e].nCounter, r.channel);
-        g_aSignalViewFrames[e].bDone = 1;
+        TheApp().DecodeFrameSignals(0, r.data, &r.id, &r.length, &protocol, TheApp().m_aSignalRowMatch[e].nCounter,
+                                    r.channel);
+        TheApp().m_aSignalRowMatch[e].bDone = 1;
         break;
     }
     store.SetWriteIndex(savedWrite);

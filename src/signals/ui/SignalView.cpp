@@ -54,8 +54,8 @@ QString BitText(uint64_t value, uint32_t length)
 
 void ClearPending(int row)
 {
-    if (row >= 0 && row < int(kSignalGraphFrames))
-        g_aSignalGraphFrames[row].bUpdated = 0;
+    if (row >= 0 && row < int(kSignalRowFrames))
+        g_aSignalRowFrames[row].bUpdated = 0;
 }
 } // namespace
 
@@ -139,7 +139,7 @@ CSignalView::CSignalView(QWidget *parent) : QWidget(parent)
         m_pList->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Fixed);
 
     RestoreRows();
-    if (g_bSignalColumnsSaved != 0)
+    if (TheApp().m_bSignalColumnsSaved != 0)
         for (int c = 0; c < 8; ++c)
             m_pList->setColumnWidth(c, c < 5 ? g_anSignalColumnWidths[c] : 0);
     if (g_bOffline == 0 && g_bInPlaceViewOpen == 0)
@@ -164,7 +164,7 @@ CSignalView::~CSignalView()
 void CSignalView::RestoreRows()
 {
     // Eight texts per row, the channel as its number.
-    const QStringList &kept = g_astrSignalViewTexts;
+    const QStringList &kept = TheApp().m_astrSignalViewTexts;
     for (int i = 0; i + 8 <= kept.size() && RowCount() < kMaxRows; i += 8) {
         QStringList cells = kept.mid(i, 8);
         bool ok = false;
@@ -190,9 +190,9 @@ QStringList CSignalView::KeptTexts() const
 
 void CSignalView::SaveRowsToApp()
 {
-    g_astrSignalViewTexts = KeptTexts();
+    TheApp().m_astrSignalViewTexts = KeptTexts();
     for (int r = 0; r < RowCount() && r < kMaxRows; ++r)
-        g_anSignalValid[r] = m_aRows[r].value(Valid).toInt();
+        TheApp().m_anSignalValid[r] = m_aRows[r].value(Valid).toInt();
 }
 
 void CSignalView::OnDestroy()
@@ -202,7 +202,7 @@ void CSignalView::OnDestroy()
     m_bDestroyed = true;
     for (int c = 0; c < 5; ++c)
         g_anSignalColumnWidths[c] = m_pList->columnWidth(c);
-    g_bSignalColumnsSaved = 1;
+    TheApp().m_bSignalColumnsSaved = 1;
     SaveRowsToApp();
     g_bSignalViewOpen = 0;
     g_bSignalViewClosed = 1; // the view's kind is kept for the next opening
@@ -250,11 +250,11 @@ void CSignalView::OnTimer(unsigned)
     inplace::g_bInPlaceTimerActive = 0; // this view made the last decoding tick
     if (g_bSignalViewOpen == 0)
         return;
-    const int count = std::min<int>(RowCount(), int(kSignalGraphFrames));
+    const int count = std::min<int>(RowCount(), int(kSignalRowFrames));
     for (int r = 0; r < count; ++r) {
         if (m_anStale[r] < 0x7FFFFFFF)
             ++m_anStale[r];
-        SignalGraphFrame &slot = g_aSignalGraphFrames[r];
+        SignalRowFrame &slot = g_aSignalRowFrames[r];
         if (slot.bUpdated == 0)
             continue;
         const uint32_t length = std::min<uint32_t>(slot.nLength, 72);
@@ -302,12 +302,12 @@ void CSignalView::RebuildRowTables()
 void CSignalView::ShowValidColumn(int n)
 {
     for (int r = 0; r < n && r < RowCount() && r < kMaxRows; ++r)
-        SetCell(r, Valid, QString::number(g_anSignalValid[r]));
+        SetCell(r, Valid, QString::number(TheApp().m_anSignalValid[r]));
 }
 
 // ---- cells of the signals added without the database
 
-void CSignalView::FormatFloat(int format, uint64_t value, int row, const AddedSignalEntry &e, int digits)
+void CSignalView::FormatFloat(int format, uint64_t value, int row, const ManualSignalRecord &e, int digits)
 {
     ClearPending(row);
     if (g_bSignalViewOpen == 0)
@@ -326,7 +326,7 @@ void CSignalView::FormatFloat(int format, uint64_t value, int row, const AddedSi
     SetCell(row, LivingSign, TurnedSign(previous));
 }
 
-void CSignalView::FormatScaled(int format, uint64_t value, int row, const AddedSignalEntry &e, int digits)
+void CSignalView::FormatScaled(int format, uint64_t value, int row, const ManualSignalRecord &e, int digits)
 {
     ClearPending(row);
     if (g_bSignalViewOpen == 0)
@@ -361,7 +361,7 @@ void CSignalView::FormatScaled(int format, uint64_t value, int row, const AddedS
     SetCell(row, LivingSign, TurnedSign(Cell(row, LivingSign)));
 }
 
-void CSignalView::FormatFlag(int format, uint64_t value, int row, const AddedSignalEntry &e, int)
+void CSignalView::FormatFlag(int format, uint64_t value, int row, const ManualSignalRecord &e, int)
 {
     ClearPending(row);
     if (g_bSignalViewOpen == 0)

@@ -48,9 +48,9 @@ public:
     void StartRefreshTimer(int ms) override;
     void KillRefreshTimer() override;
     // Manually added scaled (3, 8), floating-point (4, 5) and flag (6, 9) signals; digits from the DF cell.
-    void FormatScaled(int format, uint64_t value, int row, const AddedSignalEntry &e, int digits) override;
-    void FormatFloat(int format, uint64_t value, int row, const AddedSignalEntry &e, int digits) override;
-    void FormatFlag(int format, uint64_t value, int row, const AddedSignalEntry &e, int number) override;
+    void FormatScaled(int format, uint64_t value, int row, const ManualSignalRecord &e, int digits) override;
+    void FormatFloat(int format, uint64_t value, int row, const ManualSignalRecord &e, int digits) override;
+    void FormatFlag(int format, uint64_t value, int row, const ManualSignalRecord &e, int number) override;
 
     // Timer tick: every row whose frame slot holds a frame not yet decoded is decoded into the cells.
     void OnTimer(unsigned id);
