@@ -2238,6 +2238,10 @@ Bitte warten...</translation>
     <context>
         <name>CSignalView</name>
         <message>
+            <source>More than 50 signals cannot be added for Signal Monitor.</source>
+            <translation>Mehr als 50 Signale können dem Signalmonitor nicht hinzugefügt werden.</translation>
+        </message>
+        <message>
             <source>Signal</source>
             <translation>Signal</translation>
         </message>

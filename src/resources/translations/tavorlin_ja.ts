@@ -2238,6 +2238,10 @@ Tavorlin はハードウェアに接続しようとしています。
     <context>
         <name>CSignalView</name>
         <message>
+            <source>More than 50 signals cannot be added for Signal Monitor.</source>
+            <translation>シグナルモニタに50を超える信号は追加できません。</translation>
+        </message>
+        <message>
             <source>Signal</source>
             <translation>シグナル</translation>
         </message>

@@ -419,6 +419,25 @@ bool CSignalView::eventFilter(QObject *watched, QEvent *event)
                 OnRefresh();
             return true;
         }
+        if (key->key() == Qt::Key_Delete) {
+            OnDeleteSignal();
+            return false; // the key goes on to the list's own handling
+        }
+        if ((key->modifiers() & Qt::ControlModifier) != 0) {
+            const size_t selected = SelectedRows().size();
+            if (key->key() == Qt::Key_X && selected > 0) {
+                OnCut();
+                return true;
+            }
+            if (key->key() == Qt::Key_C && selected > 0) {
+                OnCopy();
+                return true;
+            }
+            if (key->key() == Qt::Key_V && CanPaste()) {
+                OnPaste();
+                return true;
+            }
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -6,6 +6,7 @@
 // Refresh.
 #include "monitor/SignalCellWriter.h"
 #include "platform/TimerHost.h"
+#include "signals/SignalClips.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>
@@ -67,6 +68,28 @@ public:
     // are the manually added signals alone.
     void OnRefresh();
     bool CanRefresh() const;
+
+    // ---- Row commands (offered only while monitoring is stopped)
+    // Deletes the selected rows from the bottom up with their records; the row now at the position of the last
+    // deleted one (or the one above it) is selected afterwards.
+    void OnDeleteSignal();
+    bool CanDeleteSignal() const;
+    // Cut and Copy put the selected rows into the view's own buffer (Cut removes them); Paste inserts the buffer
+    // after the selected row, at the end without a selection, database signals first.
+    void OnCut();
+    void OnCopy();
+    void OnPaste();
+    bool CanCutOrCopy() const;
+    bool CanPaste() const;
+    const std::vector<DbSignalClip> &DbClipboard() const { return m_aDbClipboard; }
+    const std::vector<ManualSignalClip> &ManualClipboard() const { return m_aManualClipboard; }
+    // After a database edit: the database rows keep their own Channel, Protocol and DF texts and their records
+    // the RowNo of their new row; the manual rows follow below.
+    void ReloadSignalDefinitions();
+    void RequestReload() { m_bReloadRequested = 1; }
+    // The selected rows, lowest first, and the selection of one row (none for -1).
+    std::vector<int> SelectedRows() const;
+    void SelectRow(int row);
     // How many timer ticks each row went without a value.
     int Staleness(int row) const { return row >= 0 && row < kMaxRows ? m_anStale[row] : 0; }
 
@@ -85,6 +108,9 @@ private:
     void SaveRowsToApp();
     QStringList KeptTexts() const;
     void RebuildManualRows();
+    void ClearClipboard();
+    void CopyRowToClipboard(uint32_t channel, int row);
+    void MarkSignalsChanged();
     // Whether the record is still in the channel's database (slot channel - 1); updates its acronyms.
     bool RecheckRecord(DbSignalRecord &record, const QString &source);
 
@@ -95,7 +121,16 @@ private:
     platform::TimerHost m_timers;
     uint32_t m_bReloadRequested = 0;
     bool m_bDestroyed = false;
+    std::vector<DbSignalClip> m_aDbClipboard;
+    std::vector<ManualSignalClip> m_aManualClipboard;
 };
+
+// The row the row commands act on, its Signal text, the clicked column (0 or 4) and whether a labelled row was
+// picked; set by clicks in the list.
+extern int g_nSignalViewSelRow;
+extern QString g_strSignalClickedText;
+extern int g_nSignalClickedColumn;
+extern uint32_t g_bSignalRowPicked;
 
 // The open signal monitor view, or null.
 extern CSignalView *g_pSignalView;
