@@ -87,6 +87,12 @@ public:
     // the RowNo of their new row; the manual rows follow below.
     void ReloadSignalDefinitions();
     void RequestReload() { m_bReloadRequested = 1; }
+    // Decodes the frames held in the frame store once more into the rows: each row shows the newest stored frame
+    // of its own key and counts the stored frames of that key as its living sign. The store's indexes stay.
+    void RedecodeBufferedFrames();
+    // The protocol code of an extended CAN frame on a channel (1..12): 6 on a J1939 channel, else 2; 0 for any
+    // other channel number.
+    static uint32_t GetExtendedCanProtocolCode(int channel);
     // The selected rows, lowest first, and the selection of one row (none for -1).
     std::vector<int> SelectedRows() const;
     void SelectRow(int row);
