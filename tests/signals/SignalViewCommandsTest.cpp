@@ -8,9 +8,14 @@
 #include "signals/SignalStore.h"
 #include "signals/ui/SignalView.h"
 
+#include <QColor>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QTableView>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -330,6 +335,83 @@ TEST_F(SignalViewCommandsTest, ReloadGivesEachDatabaseRowItsOwnTextsAndPutsManua
     // Without a request (and no kept rows) the rows stay as they are.
     view->ReloadSignalDefinitions();
     EXPECT_EQ(view->RowCount(), 3);
+}
+
+TEST_F(SignalViewCommandsTest, RowsAreColouredByTheirValidCode)
+{
+    const std::pair<const char *, QVariant> cases[] = {
+        {"", QColor(0, 0, 0)},       {"x", QColor(0, 0, 0)},    {"0", QColor(0, 0, 0)},     {"1", QColor(0, 150, 0)},
+        {"2", QColor(255, 0, 0)},    {"6", QColor(128, 0, 64)}, {"8", QColor(255, 0, 255)}, {"10", QColor(255, 0, 255)},
+        {"16", QColor(255, 0, 255)}, {"3", QVariant()},
+    };
+    AddDb(0, QStringLiteral("a0"), 0x100);
+    for (const auto &[valid, colour] : cases) {
+        view->SetCell(0, V::Valid, QLatin1String(valid));
+        EXPECT_EQ(view->List()->model()->index(0, 0).data(Qt::ForegroundRole), colour) << valid;
+    }
+}
+
+TEST_F(SignalViewCommandsTest, ClicksPickTheRowAndItsLabelAndTheWheelMovesOneLine)
+{
+    for (int i = 0; i < 3; ++i)
+        AddManual(0, QStringLiteral("m%1").arg(i), 0x100 + i);
+    view->resize(700, 300);
+    view->show();
+    QTableView *list = view->List();
+    auto click = [&](QPoint pos, Qt::MouseButton button) {
+        QMouseEvent press(QEvent::MouseButtonPress, pos, list->viewport()->mapToGlobal(pos), button, button,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(list->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, pos, list->viewport()->mapToGlobal(pos), button, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(list->viewport(), &release);
+    };
+    const QRect cell = list->visualRect(list->model()->index(2, 1));
+    click(cell.center(), Qt::LeftButton);
+    EXPECT_EQ(g_nSignalViewSelRow, 2);
+    EXPECT_EQ(g_strSignalClickedText, QStringLiteral("m2<>M"));
+    EXPECT_EQ(g_nSignalClickedColumn, 0);
+    EXPECT_EQ(g_bSignalRowPicked, 1u);
+    // Below the rows there is no cell: the left button clears the pick, the right one also the row.
+    const QPoint empty(cell.center().x(), cell.bottom() + 3 * cell.height());
+    ASSERT_FALSE(list->indexAt(empty).isValid());
+    click(empty, Qt::LeftButton);
+    EXPECT_EQ(g_bSignalRowPicked, 0u);
+    EXPECT_EQ(g_nSignalViewSelRow, 2);
+    click(empty, Qt::RightButton);
+    EXPECT_EQ(g_nSignalViewSelRow, -1);
+    EXPECT_TRUE(g_strSignalClickedText.isEmpty());
+
+    for (int i = 3; i < 40; ++i)
+        AddManual(0, QStringLiteral("m%1").arg(i), 0x100 + i);
+    QCoreApplication::processEvents();
+    QScrollBar *bar = list->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 2);
+    const int before = bar->value();
+    auto wheel = [&](int delta) {
+        const QPointF pos(10, 10);
+        QWheelEvent e(pos, list->viewport()->mapToGlobal(pos), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(list->viewport(), &e);
+    };
+    wheel(-120);
+    EXPECT_EQ(bar->value(), before + 1);
+    wheel(-120);
+    wheel(120);
+    EXPECT_EQ(bar->value(), before + 1);
+}
+
+TEST_F(SignalViewCommandsTest, LivingSignAndTheHiddenColumnsKeepTheirWidths)
+{
+    QHeaderView *header = view->List()->horizontalHeader();
+    for (int c = 4; c < 8; ++c)
+        EXPECT_EQ(header->sectionResizeMode(c), QHeaderView::Fixed) << c;
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(header->sectionResizeMode(c), QHeaderView::Interactive) << c;
+    // A hidden column that gets a width is set back to 0 by the next header change.
+    view->List()->setColumnWidth(6, 40);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->List()->columnWidth(6), 0);
 }
 
 } // namespace

@@ -15,10 +15,14 @@
 #include "signals/ui/FrameDetailsDlg.h"
 
 #include <QCloseEvent>
+#include <QColor>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QTableView>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -84,7 +88,24 @@ QVariant CSignalListModel::data(const QModelIndex &index, int role) const
         return m_pRows->at(index.row()).value(index.column());
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(kAlign[index.column()] | Qt::AlignVCenter);
+    if (role == Qt::ForegroundRole)
+        return ValidColour(m_pRows->at(index.row()).value(ISignalMonitorRows::Valid));
     return QVariant();
+}
+
+QVariant CSignalListModel::ValidColour(const QString &valid)
+{
+    // An empty or non-numeric cell reads as 0.
+    switch (valid.trimmed().toInt()) {
+    case 0: return QColor(0, 0, 0);
+    case 1: return QColor(0, 150, 0);
+    case 2: return QColor(255, 0, 0);
+    case 6: return QColor(128, 0, 64);
+    case 8:
+    case 10:
+    case 16: return QColor(255, 0, 255);
+    default: return QVariant(); // the list's own text colour
+    }
 }
 
 QVariant CSignalListModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -134,9 +155,17 @@ CSignalView::CSignalView(QWidget *parent) : QWidget(parent)
     for (int c = 0; c < 8; ++c)
         m_pList->setColumnWidth(c, framework::FittedColumnWidth(m_pList, c, columns[c]));
     framework::KeepColumnsReadable(m_pList, columns);
-    // The DF, Valid and Manual Added columns stay hidden.
-    for (int c = 5; c < 8; ++c)
+    // Living Sign keeps its width and the DF, Valid and Manual Added columns stay hidden: a width they get
+    // somehow is taken back at the next header change.
+    for (int c = 4; c < 8; ++c)
         m_pList->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Fixed);
+    connect(m_pList->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int size) {
+        if (column >= 5 && column < 8 && size > 0)
+            QMetaObject::invokeMethod(
+                m_pList, [this, column]() { m_pList->setColumnWidth(column, 0); }, Qt::QueuedConnection);
+    });
+    m_pList->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    m_pList->viewport()->installEventFilter(this);
 
     RestoreRows();
     if (TheApp().m_bSignalColumnsSaved != 0)
@@ -410,8 +439,39 @@ void CSignalView::resizeEvent(QResizeEvent *event)
     m_pList->show();
 }
 
+void CSignalView::PickRow(const QPoint &pos, bool right)
+{
+    const QModelIndex index = m_pList->indexAt(pos);
+    if (!index.isValid()) {
+        g_bSignalRowPicked = 0;
+        if (right) {
+            g_nSignalViewSelRow = -1;
+            g_strSignalClickedText.clear();
+            g_nSignalClickedColumn = 0;
+        }
+        return;
+    }
+    g_nSignalClickedColumn = right || index.column() <= 5 ? 0 : 4;
+    g_nSignalViewSelRow = index.row();
+    g_strSignalClickedText = Cell(index.row(), g_nSignalClickedColumn);
+    g_bSignalRowPicked = g_strSignalClickedText.isEmpty() ? 0 : 1;
+}
+
 bool CSignalView::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_pList->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton)
+                PickRow(mouse->position().toPoint(), mouse->button() == Qt::RightButton);
+        } else if (event->type() == QEvent::Wheel) {
+            // One line per wheel step.
+            const auto *wheel = static_cast<QWheelEvent *>(event);
+            QScrollBar *bar = m_pList->verticalScrollBar();
+            bar->setValue(bar->value() + (wheel->angleDelta().y() > 0 ? -1 : 1));
+            return true;
+        }
+    }
     if (watched == m_pList && event->type() == QEvent::KeyPress && g_bOffline != 0) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_F5) {

@@ -27,6 +27,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     void CellChanged(int row, int column);
     void Reset();
+    // The text colour of a row by its Valid cell (an invalid variant: the list's own colour).
+    static QVariant ValidColour(const QString &valid);
 
 private:
     QList<QStringList> *m_pRows;
@@ -115,6 +117,8 @@ private:
     QStringList KeptTexts() const;
     void RebuildManualRows();
     void ClearClipboard();
+    // Sets the picked-row globals from a click at pos in the list (right: the right button).
+    void PickRow(const QPoint &pos, bool right);
     void CopyRowToClipboard(uint32_t channel, int row);
     void MarkSignalsChanged();
     // Whether the record is still in the channel's database (slot channel - 1); updates its acronyms.
