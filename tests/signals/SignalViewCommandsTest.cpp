@@ -4,6 +4,7 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "device/sinks/SignalGraphFrames.h"
+#include "framework/OzmGlobalsMgr.h"
 #include "monitoring/MonitoringFlags.h"
 #include "signals/SignalStore.h"
 #include "signals/ui/SignalView.h"
@@ -335,6 +336,51 @@ TEST_F(SignalViewCommandsTest, ReloadGivesEachDatabaseRowItsOwnTextsAndPutsManua
     // Without a request (and no kept rows) the rows stay as they are.
     view->ReloadSignalDefinitions();
     EXPECT_EQ(view->RowCount(), 3);
+}
+
+TEST_F(SignalViewCommandsTest, DoubleClickOnTheEmptyAreaTellsWhyNoSelectionIsPossible)
+{
+    struct Case {
+        uint32_t mask;
+        uint8_t db0, db1;
+        const char *card0;
+        uint32_t offline;
+        const char *message; // empty: none
+        bool canSelect;
+    } cases[] = {
+        {0, 0, 0, "", 1, "None of the Channels are Initialized.", false},
+        {1, 0, 0, "", 1, "No database is associated", false},
+        {0, 0, 1, "", 1, "CH#B-channel is not initialized", false},
+        {2, 1, 0, "", 1, "CH#A-channel is not initialized", false}, // channel 1 comes first
+        {1, 1, 0, "", 1, "", true},
+        {1, 1, 0, "VX_IO_DIG-PIC", 1, "", false},
+        {0, 0, 0, "", 0, "", false}, // nothing while monitoring runs
+    };
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    for (const Case &c : cases) {
+        TheApp().m_nChannelMask = c.mask;
+        g->m_abChannelDbAssociated[0] = c.db0;
+        g->m_abChannelDbAssociated[1] = c.db1;
+        TheApp().m_astrCardTypeName[0] = QLatin1String(c.card0);
+        g_bOffline = c.offline;
+        testing_support::Messages().Clear();
+        view->OnNotifyList(false);
+        const QStringList want = *c.message ? QStringList{QLatin1String(c.message)} : QStringList();
+        EXPECT_EQ(testing_support::Messages().Texts(), want) << c.mask << " " << int(c.db0) << int(c.db1);
+        EXPECT_EQ(view->CanSelectSignal(), c.canSelect) << c.mask << " " << int(c.db0) << int(c.db1);
+    }
+    // A double-click on a row gives no such message; a full list offers no selection and tells nothing.
+    g_bOffline = 1;
+    TheApp().m_nChannelMask = 0;
+    testing_support::Messages().Clear();
+    view->OnNotifyList(true);
+    for (int i = 0; i < 50; ++i)
+        AddManual(0, QStringLiteral("m%1").arg(i), 0x100 + i);
+    view->OnNotifyList(false);
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
+    TheApp().m_nChannelMask = 1;
+    g->m_abChannelDbAssociated[0] = 1;
+    EXPECT_FALSE(view->CanSelectSignal());
 }
 
 TEST_F(SignalViewCommandsTest, RowsAreColouredByTheirValidCode)

@@ -464,6 +464,9 @@ bool CSignalView::eventFilter(QObject *watched, QEvent *event)
             const auto *mouse = static_cast<QMouseEvent *>(event);
             if (mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton)
                 PickRow(mouse->position().toPoint(), mouse->button() == Qt::RightButton);
+        } else if (event->type() == QEvent::MouseButtonDblClick) {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            OnNotifyList(m_pList->indexAt(mouse->position().toPoint()).isValid());
         } else if (event->type() == QEvent::Wheel) {
             // One line per wheel step.
             const auto *wheel = static_cast<QWheelEvent *>(event);

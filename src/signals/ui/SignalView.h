@@ -95,6 +95,14 @@ public:
     // The protocol code of an extended CAN frame on a channel (1..12): 6 on a J1939 channel, else 2; 0 for any
     // other channel number.
     static uint32_t GetExtendedCanProtocolCode(int channel);
+    // Select Signal is offered while monitoring is stopped, the list has fewer than 50 rows and some channel is
+    // enabled with an associated database on a card other than the digital I/O card.
+    bool CanSelectSignal() const;
+    // A double-click in the list while monitoring is stopped. On the empty area without a possible selection the
+    // first reason is told: a channel with a database that is not enabled, an enabled channel without a
+    // database, or no enabled channel at all.
+    void OnNotifyList(bool hitRow);
+
     // The selected rows, lowest first, and the selection of one row (none for -1).
     std::vector<int> SelectedRows() const;
     void SelectRow(int row);

@@ -4,6 +4,7 @@
 
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
+#include "framework/OzmGlobalsMgr.h"
 #include "monitoring/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
@@ -283,4 +284,59 @@ void CSignalView::ReloadSignalDefinitions()
         }
     }
     RebuildRowTables();
+}
+
+namespace {
+bool ChannelEnabled(int c)
+{
+    return (TheApp().m_nChannelMask & (1u << c)) != 0;
+}
+
+bool ChannelHasDatabase(int c)
+{
+    return COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[c] != 0;
+}
+
+int ChannelCount()
+{
+    return std::clamp<int>(TheApp().m_nChannelCount, 0, 12);
+}
+} // namespace
+
+bool CSignalView::CanSelectSignal() const
+{
+    if (g_bOffline == 0 || RowCount() >= kMaxRows)
+        return false;
+    for (int c = 0; c < 12; ++c)
+        if (ChannelEnabled(c) && ChannelHasDatabase(c) &&
+            TheApp().m_astrCardTypeName[c] != QLatin1String("VX_IO_DIG-PIC"))
+            return true;
+    return false;
+}
+
+void CSignalView::OnNotifyList(bool hitRow)
+{
+    if (g_bOffline == 0 || hitRow)
+        return;
+    bool possible = false;
+    for (int c = 0; c < ChannelCount(); ++c)
+        possible = possible || (ChannelEnabled(c) && ChannelHasDatabase(c));
+    if (possible || RowCount() >= kMaxRows)
+        return;
+    bool anyEnabled = false;
+    for (int c = 0; c < 12; ++c) {
+        anyEnabled = anyEnabled || ChannelEnabled(c);
+        if (ChannelHasDatabase(c) && !ChannelEnabled(c)) {
+            platform::MessageService::Show(g_astrChannelNames[c] + tr("-channel is not initialized"),
+                                           platform::MsgOk | platform::MsgIconWarning);
+            return;
+        }
+        if (ChannelEnabled(c) && !ChannelHasDatabase(c)) {
+            platform::MessageService::Show(tr("No database is associated"), platform::MsgOk | platform::MsgIconWarning);
+            return;
+        }
+    }
+    if (!anyEnabled)
+        platform::MessageService::Show(tr("None of the Channels are Initialized."),
+                                       platform::MsgOk | platform::MsgIconWarning);
 }
