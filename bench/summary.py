@@ -112,6 +112,9 @@ def main():
     figure("stop-time sort, 10M nearly sorted", b and f"{ms(b):.0f} ms", "<= 2000 ms",
            b is not None and ms(b) <= 2000)
 
+    b = one("BM_RedecodeBufferedFrames")
+    figure("signal re-decode, 1M records, 50 rows", b and f"{ms(b):.0f} ms", "< 250 ms", b is not None and ms(b) < 250)
+
     # Logs of other tools, as the offline buffer view opens them; python-can reads the same trace log in the
     # same run (foreign_log_vs_reference.py).
     trace = best(every, "BM_TraceLogOpen/")

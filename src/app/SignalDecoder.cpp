@@ -3,7 +3,7 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/SignalDefinitions.h"
-#include "app/TavorlinAppCore.h"
+#include "app/TavorlinApp.h"
 #include "platform/ProgramGlobals.h"
 #include "signals/SignalBits.h"
 #include "signals/SignalMonitorRows.h"
@@ -258,7 +258,7 @@ void CTavorlinAppCore::DecodeFrameSignals(uint32_t, const uint8_t *data, const u
             case 4: rows->FormatEngineering(format, row, *def, value); break;
             case 5:
                 WriteBitMapped(*rows, row, format, *def, logicalChannel, data, length, cls, s, window, value, counter,
-                               m_astrSelectedBitNumbers);
+                               TheApp().m_astrBitMappedParamIds);
                 break;
             case 6:
             case 9: rows->FormatBinary(format, window, row, *def, value, counter); break;
@@ -269,7 +269,7 @@ void CTavorlinAppCore::DecodeFrameSignals(uint32_t, const uint8_t *data, const u
     }
 
     // Signals added without the database.
-    for (const AddedSignalEntry *e = DecodeCaches().apAdded[ch]; e != nullptr; e = e->pNext) {
+    for (const ManualSignalRecord *e = TheApp().m_apManualSignalHead[ch]; e != nullptr; e = e->pNext) {
         if (e->nFrameId != *frameId || e->nProtocol != *protocolCode || !EmbeddedMatches(e->nEmbeddedId, 0, firstByte))
             continue;
         const uint32_t cls = (e->nProtocol == 1 || e->nProtocol == 2)
@@ -279,7 +279,7 @@ void CTavorlinAppCore::DecodeFrameSignals(uint32_t, const uint8_t *data, const u
         uint64_t value = 0;
         if (!ExtractSignal(data, length, cls, e->nStartByte, e->nStartBit, e->nLength, &window, &value))
             continue;
-        const QString key = e->strKey1 + QStringLiteral("<>") + e->strKey2;
+        const QString key = e->strSignalAcronym + QStringLiteral("<>") + e->strFrameAcronym;
         for (int row = 0; row < rowCount; ++row) {
             // The same name may be added on another channel: only this channel's row takes the value.
             if (rows->Cell(row, ISignalMonitorRows::Signal) != key ||

@@ -10,7 +10,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "lin/LdfParser.h"
 #include "platform/MessageService.h"
-#include "signals/SignalSelection.h"
+#include "signals/SignalStore.h"
 
 #include <vector>
 
@@ -63,7 +63,7 @@ void BuildFromDatabase(int c)
     for (const QVariantList &p : params) {
         const uint32_t paramId = U(p[0]);
         bool selected = false;
-        for (const SelectedSignalNode *s = g_apSelectedSignals[c]; s != nullptr; s = s->pNext) {
+        for (const DbSignalRecord *s = g_apDbSignalHead[c]; s != nullptr && s->pNext != nullptr; s = s->pNext) {
             if (s->nParamId == paramId) {
                 selected = true;
                 break;
@@ -135,12 +135,12 @@ void BuildFromDatabase(int c)
 void BuildFromLinDescription(int c)
 {
     const LDFParser &ldf = LdfParserOfChannel(uint32_t(c));
-    for (const SelectedSignalNode *s = g_apSelectedSignals[c]; s != nullptr; s = s->pNext) {
+    for (const DbSignalRecord *s = g_apDbSignalHead[c]; s != nullptr && s->pNext != nullptr; s = s->pNext) {
         SignalDefNode *n = g_apSignalDefHead[c] == nullptr ? AppendEmpty(c) : g_apSignalDefCursor[c];
         n->strName = s->strSignalName;
-        n->strAcronym = s->strAcronym;
+        n->strAcronym = s->strSignalAcronym;
         n->nParamId = s->nParamId;
-        n->strKey = s->strAcronym + QStringLiteral("<>") + s->strFrameName;
+        n->strKey = s->strSignalAcronym + QStringLiteral("<>") + s->strFrameName;
         n->nProtocol = 8;
         n->nEmbeddedId = 0;
         n->strChannelName = g_astrChannelNames[c];

@@ -142,7 +142,6 @@ void CTavorlinAppCore::ResetCoreState()
     m_bUcsScriptHasLines = 0;
     m_StatisticsLayout = StatisticsLayout();
     m_BitTimingDefaults = BitTimingDefaults();
-    m_astrSelectedBitNumbers.clear();
     m_strManualPath.clear();
     m_strReservedConfigPath.clear();
     m_bGmModeNextStart = 0;

@@ -46,6 +46,7 @@ void CTavorlinApp::FreeInfoLines()
 
 void CTavorlinApp::ResetState()
 {
+    ResetSignalStoreState();
     m_bDeviceReachable = 0;
     m_bConnectOutsideMonitoring = 0;
     m_bBufferFillClear = 0;

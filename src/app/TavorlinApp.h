@@ -4,6 +4,7 @@
 #include "app/TavorlinAppCore.h"
 #include "database/TavorlinAppDatabase.h"
 #include "monitor/TavorlinAppMonitor.h"
+#include "signals/TavorlinAppSignals.h"
 
 #include <QString>
 
@@ -20,7 +21,10 @@ struct LinEmulationEntry {
     QString BusRate;
 };
 
-class CTavorlinApp : public CTavorlinAppCore, public CTavorlinAppMonitor, public CTavorlinAppDatabase {
+class CTavorlinApp : public CTavorlinAppCore,
+                     public CTavorlinAppMonitor,
+                     public CTavorlinAppDatabase,
+                     public CTavorlinAppSignals {
 public:
     CTavorlinApp();
     ~CTavorlinApp();

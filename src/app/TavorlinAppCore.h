@@ -255,7 +255,6 @@ public:
     uint32_t m_bUcsScriptHasLines = 0; // the User Configured Scheduler script holds at least one line
     StatisticsLayout m_StatisticsLayout;
     BitTimingDefaults m_BitTimingDefaults;
-    QStringList m_astrSelectedBitNumbers; // selected bit numbers of the signal monitor (texts)
 
     uint32_t m_anChannelConfig[12] = {}; // per-channel configuration words: non-zero = channel selected
     // Start-up values that belong with the data store and the diagnostic globals.

@@ -510,11 +510,11 @@ void CVXKorvane::UpdateSignalGraphFrames(uint32_t logicalChannel, uint8_t *data,
     const uint32_t p = FrameProtocolCode(flags, logicalChannel, this);
     CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
     COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
-    uint32_t count = g_nSignalGraphFrameCount;
-    if (count > kSignalGraphFrames)
-        count = kSignalGraphFrames;
+    uint32_t count = TheApp().m_nSignalRows;
+    if (count > kSignalRowFrames)
+        count = kSignalRowFrames;
     for (uint32_t n = 0; n < count; ++n) {
-        SignalGraphFrame &f = g_aSignalGraphFrames[n];
+        SignalRowFrame &f = g_aSignalRowFrames[n];
         int64_t kept = -1;
         if (diag->m_nProtocolMode == 0 && diag->m_bDpidMonitorActive == 1) {
             if (identifier >= 0x540 && identifier <= 0x55F) {

@@ -35,7 +35,7 @@ bool FrameCarriesSignal(uint32_t frameId, uint32_t protocol, uint32_t channel, u
             EmbeddedMatches(d->nEmbeddedId, protocol, firstByte, true))
             return true;
     }
-    for (const AddedSignalEntry *e = DecodeCaches().apAdded[channel - 1]; e != nullptr; e = e->pNext) {
+    for (const ManualSignalRecord *e = TheApp().m_apManualSignalHead[channel - 1]; e != nullptr; e = e->pNext) {
         if (e->nFrameId == frameId && e->nProtocol == protocol &&
             EmbeddedMatches(e->nEmbeddedId, protocol, firstByte, false))
             return true;
@@ -112,13 +112,13 @@ void CSignalCellWriter::FormatBits(int format, const QString &window, int row)
     Apply(row, signal_cell::Bcd(format, window), m_nCounter);
 }
 
-void CSignalCellWriter::FormatAddedHex(int format, const QString &window, int row, const AddedSignalEntry &e, int)
+void CSignalCellWriter::FormatAddedHex(int format, const QString &window, int row, const ManualSignalRecord &e, int)
 {
     const uint32_t order = (e.nProtocol == 1 || e.nProtocol == 2) ? e.nByteOrder : ByteOrderClass(e.nProtocol, 0);
     Apply(row, signal_cell::Ascii(format, window, order), m_nCounter);
 }
 
-void CSignalCellWriter::FormatAddedBits(int format, const QString &window, int row, const AddedSignalEntry &, int)
+void CSignalCellWriter::FormatAddedBits(int format, const QString &window, int row, const ManualSignalRecord &, int)
 {
     Apply(row, signal_cell::Bcd(format, window), m_nCounter);
 }

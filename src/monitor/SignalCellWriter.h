@@ -22,8 +22,8 @@ public:
                       uint32_t counter) override;
     void FormatBits(int format, const QString &window, int row) override;
     // ASCII and BCD signals added by hand.
-    void FormatAddedHex(int format, const QString &window, int row, const AddedSignalEntry &e, int number) override;
-    void FormatAddedBits(int format, const QString &window, int row, const AddedSignalEntry &e, int number) override;
+    void FormatAddedHex(int format, const QString &window, int row, const ManualSignalRecord &e, int number) override;
+    void FormatAddedBits(int format, const QString &window, int row, const ManualSignalRecord &e, int number) override;
 
     // The logical channel (1 to 12) a row's Channel cell names (the last channel of that name), 0 for none.
     uint32_t ChannelOfRow(int row) const;

@@ -128,8 +128,8 @@ QString BitText(uint64_t raw, uint32_t lengthBits)
 void StoreValue(const QString &name, uint32_t protocol, uint32_t channel, double value, double x)
 {
     CTavorlinApp &app = TheApp();
-    for (uint32_t i = 0; i < std::min<uint32_t>(app.m_nSelectedSignals, kHistories); ++i) {
-        SelectedSignal &s = app.m_aSelectedSignals[i];
+    for (uint32_t i = 0; i < std::min<uint32_t>(app.m_nSignalRows, kHistories); ++i) {
+        SignalGraphRow &s = app.m_aSignalGraphRows[i];
         if (s.strName != name || s.nProtocolCode != protocol || s.nChannel != channel)
             continue;
         s.dLastValue = value;
@@ -146,7 +146,7 @@ double ScaleGraphSignalValue(const SignalDefNode &def, uint64_t raw, uint32_t le
     return double(signal_cell::PhysicalValue(*type, BitText(raw, lengthBits), uint32_t(raw)));
 }
 
-double ScaleGraphSignalValueAlt(const AddedSignalEntry &def, uint64_t raw, uint32_t lengthBits)
+double ScaleGraphSignalValueAlt(const ManualSignalRecord &def, uint64_t raw, uint32_t lengthBits)
 {
     ScaledTypeNode type;
     type.dResolution = double(def.fResolution);
@@ -190,7 +190,7 @@ void UpdateSignalGraphValues(const uint32_t *frameId, const uint8_t *data, const
             value = double(uint32_t(raw));
         StoreValue(d->strName, d->nProtocol, ch, value, x);
     }
-    for (const AddedSignalEntry *e = DecodeCaches().apAdded[ch - 1]; e != nullptr; e = e->pNext) {
+    for (const ManualSignalRecord *e = TheApp().m_apManualSignalHead[ch - 1]; e != nullptr; e = e->pNext) {
         if (e->nFrameId != *frameId || e->nProtocol != *protocol)
             continue;
         if (e->nEmbeddedId != 0 && e->nEmbeddedId != first)
@@ -207,7 +207,7 @@ void UpdateSignalGraphValues(const uint32_t *frameId, const uint8_t *data, const
             value = SfpRawToGraphValue(raw);
         else
             value = double(uint32_t(raw));
-        StoreValue(e->strKey1 + QStringLiteral("<>") + e->strKey2, e->nProtocol, ch, value, x);
+        StoreValue(e->strSignalAcronym + QStringLiteral("<>") + e->strFrameAcronym, e->nProtocol, ch, value, x);
     }
 }
 

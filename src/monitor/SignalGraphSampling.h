@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-struct AddedSignalEntry;
+struct ManualSignalRecord;
 struct SignalDefNode;
 
 namespace signal_graph {
@@ -52,7 +52,7 @@ void FreeNodeListTable();
 // the parameter has none); a signal added by hand its own resolution and offset, signed when its type is 3.
 // A signed value whose first bit is set is the negative two's complement of its bits.
 double ScaleGraphSignalValue(const SignalDefNode &def, uint64_t raw, uint32_t lengthBits, uint32_t channel);
-double ScaleGraphSignalValueAlt(const AddedSignalEntry &def, uint64_t raw, uint32_t lengthBits);
+double ScaleGraphSignalValueAlt(const ManualSignalRecord &def, uint64_t raw, uint32_t lengthBits);
 // The low 32 bits of raw as an IEEE-754 single-precision number.
 double SfpRawToGraphValue(uint64_t raw);
 

@@ -93,9 +93,6 @@ void CTavorlinAppMonitor::ResetMonitorState()
     m_bRelativeTime = 0;
     m_bAddingInPlaceFrame = 0;
     m_nNewTftRow = -1;
-    m_nSelectedSignals = 0;
-    for (SelectedSignal &s : m_aSelectedSignals)
-        s = SelectedSignal();
 }
 
 void CTavorlinAppMonitor::OpenSignalLogFile()
@@ -145,9 +142,9 @@ void CTavorlinAppMonitor::WriteSignalLogTextHeader()
     QString channel = QStringLiteral("Channel         ");
     QString protocol = QStringLiteral("Protocol         ");
     QString names = QStringLiteral("Frame_Signal    ");
-    const uint32_t n = std::min(m_nSelectedSignals, kMaxSelectedSignals);
+    const uint32_t n = std::min(TheApp().m_nSignalRows, CTavorlinAppSignals::kMaxSignalRows);
     for (uint32_t i = 0; i < n; ++i) {
-        const SelectedSignal &s = m_aSelectedSignals[i];
+        const SignalGraphRow &s = TheApp().m_aSignalGraphRows[i];
         if (s.nChannel >= 1 && s.nChannel <= 12)
             channel += Cell30(QStringLiteral("CH#%1").arg(s.nChannel));
         if (s.nProtocolCode >= 1 && s.nProtocolCode <= 8)
@@ -164,9 +161,9 @@ void CTavorlinAppMonitor::WriteSignalLogCsvHeader()
     QString channel = QStringLiteral("Channel,");
     QString protocol = QStringLiteral("Protocol,");
     QString names = QStringLiteral("Frame_Signal,");
-    const uint32_t n = std::min(m_nSelectedSignals, kMaxSelectedSignals);
+    const uint32_t n = std::min(TheApp().m_nSignalRows, CTavorlinAppSignals::kMaxSignalRows);
     for (uint32_t i = 0; i < n; ++i) {
-        const SelectedSignal &s = m_aSelectedSignals[i];
+        const SignalGraphRow &s = TheApp().m_aSignalGraphRows[i];
         if (s.nChannel >= 1 && s.nChannel <= 12)
             channel += QStringLiteral("CH#%1,").arg(s.nChannel);
         if (s.nProtocolCode >= 1 && s.nProtocolCode <= 8)

@@ -1,8 +1,8 @@
 #pragma once
 // The monitor views' part of the application object: the capture texts and buffer file state that the buffer
-// files and the offline view share, the signal monitor's selected signals as the signal log header needs them,
-// and the signal log file itself. CTavorlinApp derives from it, so every member is reached as a member of the
-// one application object (TheApp()).
+// files and the offline view share, and the signal log file itself (its header names the signal monitor's graph
+// rows). CTavorlinApp derives from it, so every member is reached as a member of the one application object
+// (TheApp()).
 #include <QString>
 #include <QStringList>
 
@@ -11,19 +11,8 @@
 
 struct CCmdUI;
 
-// One signal selected for the signal monitor, in selection order.
-struct SelectedSignal {
-    QString strName;
-    uint32_t nProtocolCode = 0; // 1 to 8
-    uint32_t nChannel = 0;      // 1 to 12
-    uint32_t nReserved = 0;
-    double dLastValue = 0.0;
-};
-
 class CTavorlinAppMonitor {
 public:
-    static constexpr uint32_t kMaxSelectedSignals = 50;
-
     CTavorlinAppMonitor() = default;
     virtual ~CTavorlinAppMonitor() = default;
     CTavorlinAppMonitor(const CTavorlinAppMonitor &) = delete;
@@ -76,8 +65,4 @@ public:
     // ---- Add New Frame to Inplace Monitor and Transmit Frame Table
     uint32_t m_bAddingInPlaceFrame = 0; // 1 while the command runs (the transmit frame picker confirms at once)
     int32_t m_nNewTftRow = -1;          // the transmit frame table row the user confirmed, -1 when cancelled
-
-    // ---- Signals selected for the signal monitor
-    uint32_t m_nSelectedSignals = 0; // at most 50
-    SelectedSignal m_aSelectedSignals[kMaxSelectedSignals];
 };

@@ -20,7 +20,6 @@ void ResetSignalRows()
 {
     s_rows = nullptr;
     for (int c = 0; c < 12; ++c) {
-        FreeList(s_caches.apAdded[c]);
         FreeList(s_caches.apBits[c]);
         FreeList(s_caches.apBitEncodings[c]);
         FreeList(s_caches.apInterpretations[c]);

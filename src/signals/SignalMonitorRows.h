@@ -12,8 +12,8 @@
 struct SignalDefNode;
 
 // A signal added without the database.
-struct AddedSignalEntry {
-    QString strKey1, strKey2; // joined by "<>" they form the Signal column text
+struct ManualSignalRecord {
+    QString strSignalAcronym, strFrameAcronym; // joined by "<>" they form the Signal column text
     uint32_t nFrameId = 0;
     uint32_t nProtocol = 0;
     uint32_t nDataType = 0;
@@ -31,7 +31,7 @@ struct AddedSignalEntry {
     uint32_t nDataFormat = 0;
     int32_t nRowNo = -1;                                       // list row that shows the signal
     std::vector<std::pair<int64_t, QString>> aInterpretations; // value and text, in the order they were added
-    AddedSignalEntry *pNext = nullptr;
+    ManualSignalRecord *pNext = nullptr;
 };
 
 // One bit of a bit-mapped parameter (the bit-mapped bit cache).
@@ -62,7 +62,6 @@ struct InterpretationEntry {
 
 // Per-channel heads (index = logical channel - 1) of the lists above.
 struct SignalDecodeCaches {
-    AddedSignalEntry *apAdded[12] = {};
     BitMappedBitEntry *apBits[12] = {};
     BitMappedEncodingEntry *apBitEncodings[12] = {};
     InterpretationEntry *apInterpretations[12] = {};
@@ -98,11 +97,13 @@ public:
                               uint32_t counter) = 0;
     virtual void FormatBits(int format, const QString &window, int row) = 0;
     // The cell writers of signals added without the database (number = the DF cell's number after ':').
-    virtual void FormatScaled(int format, uint64_t value, int row, const AddedSignalEntry &e, int number) = 0;
-    virtual void FormatFloat(int format, uint64_t value, int row, const AddedSignalEntry &e, int number) = 0;
-    virtual void FormatFlag(int format, uint64_t value, int row, const AddedSignalEntry &e, int number) = 0;
-    virtual void FormatAddedHex(int format, const QString &window, int row, const AddedSignalEntry &e, int number) = 0;
-    virtual void FormatAddedBits(int format, const QString &window, int row, const AddedSignalEntry &e, int number) = 0;
+    virtual void FormatScaled(int format, uint64_t value, int row, const ManualSignalRecord &e, int number) = 0;
+    virtual void FormatFloat(int format, uint64_t value, int row, const ManualSignalRecord &e, int number) = 0;
+    virtual void FormatFlag(int format, uint64_t value, int row, const ManualSignalRecord &e, int number) = 0;
+    virtual void FormatAddedHex(int format, const QString &window, int row, const ManualSignalRecord &e,
+                                int number) = 0;
+    virtual void FormatAddedBits(int format, const QString &window, int row, const ManualSignalRecord &e,
+                                 int number) = 0;
 };
 
 // The open signal monitor (not owned), or null.

@@ -108,23 +108,23 @@ public:
     {
         calls << QStringLiteral("bits %1 %2 %3").arg(f).arg(w).arg(row);
     }
-    void FormatScaled(int f, uint64_t v, int row, const AddedSignalEntry &, int n) override
+    void FormatScaled(int f, uint64_t v, int row, const ManualSignalRecord &, int n) override
     {
         calls << QStringLiteral("scaled %1 %2 %3 %4").arg(f).arg(v).arg(row).arg(n);
     }
-    void FormatFloat(int f, uint64_t v, int row, const AddedSignalEntry &, int n) override
+    void FormatFloat(int f, uint64_t v, int row, const ManualSignalRecord &, int n) override
     {
         calls << QStringLiteral("float %1 %2 %3 %4").arg(f).arg(v).arg(row).arg(n);
     }
-    void FormatFlag(int f, uint64_t v, int row, const AddedSignalEntry &, int n) override
+    void FormatFlag(int f, uint64_t v, int row, const ManualSignalRecord &, int n) override
     {
         calls << QStringLiteral("flag %1 %2 %3 %4").arg(f).arg(v).arg(row).arg(n);
     }
-    void FormatAddedHex(int f, const QString &w, int row, const AddedSignalEntry &, int n) override
+    void FormatAddedHex(int f, const QString &w, int row, const ManualSignalRecord &, int n) override
     {
         calls << QStringLiteral("ahex %1 %2 %3 %4").arg(f).arg(w).arg(row).arg(n);
     }
-    void FormatAddedBits(int f, const QString &w, int row, const AddedSignalEntry &, int n) override
+    void FormatAddedBits(int f, const QString &w, int row, const ManualSignalRecord &, int n) override
     {
         calls << QStringLiteral("abits %1 %2 %3 %4").arg(f).arg(w).arg(row).arg(n);
     }
@@ -220,7 +220,7 @@ TEST_F(DecodeTest, BitMappedRowsShowTheSelectedBits)
     caches.apBitEncodings[0] = enc;
     caches.apInterpretations[0] = new InterpretationEntry{
         9, 1, QStringLiteral("Open"), new InterpretationEntry{9, 0, QStringLiteral("Closed"), nullptr}};
-    TheApp().m_astrSelectedBitNumbers = QStringList{QStringLiteral("3")};
+    TheApp().m_astrBitMappedParamIds = QStringList{QStringLiteral("3")};
     rows.AddRow(QStringLiteral("BM<>F"), QStringLiteral("CH#A"), QStringLiteral("CAN - STD"), QStringLiteral("5:0"));
     rows.AddRow(QStringLiteral("BM<>F"), QStringLiteral("CH#A"), QStringLiteral("CAN - STD"), QStringLiteral("1:0"));
     Decode(0x200, {0x08}, 1, 3);
@@ -238,9 +238,9 @@ TEST_F(DecodeTest, BitMappedRowsShowTheSelectedBits)
 
 TEST_F(DecodeTest, SignalsAddedWithoutTheDatabase)
 {
-    auto *e = new AddedSignalEntry;
-    e->strKey1 = QStringLiteral("RPM");
-    e->strKey2 = QStringLiteral("0x300");
+    auto *e = new ManualSignalRecord;
+    e->strSignalAcronym = QStringLiteral("RPM");
+    e->strFrameAcronym = QStringLiteral("0x300");
     e->nFrameId = 0x300;
     e->nProtocol = 2;
     e->nDataType = 3;
@@ -248,7 +248,7 @@ TEST_F(DecodeTest, SignalsAddedWithoutTheDatabase)
     e->nStartByte = 0;
     e->nStartBit = 0;
     e->nLength = 12;
-    DecodeCaches().apAdded[0] = e;
+    TheApp().m_apManualSignalHead[0] = e;
     rows.AddRow(QStringLiteral("RPM<>0x300"), QStringLiteral("CH#B"), QString(), QStringLiteral("2:3"));
     rows.AddRow(QStringLiteral("RPM<>0x300"), QStringLiteral("CH#A"), QString(), QStringLiteral("2:3"));
     Decode(0x300, {0xAB, 0xC0}, 2, 0);
@@ -265,7 +265,7 @@ TEST(DatabaseCaches, FreedPerSlotUpToTheChannelCount)
     SignalDecodeCaches &c = DecodeCaches();
     c.apBits[0] = new BitMappedBitEntry;
     c.apInterpretations[11] = new InterpretationEntry;
-    c.apAdded[0] = new AddedSignalEntry;
+    TheApp().m_apManualSignalHead[0] = new ManualSignalRecord;
     TheApp().m_nChannelCount = 0;
     TheApp().FreeDatabaseCaches();
     EXPECT_NE(c.apBits[0], nullptr);
@@ -273,7 +273,7 @@ TEST(DatabaseCaches, FreedPerSlotUpToTheChannelCount)
     TheApp().FreeDatabaseCaches();
     EXPECT_EQ(c.apBits[0], nullptr);
     EXPECT_EQ(c.apInterpretations[11], nullptr);
-    EXPECT_NE(c.apAdded[0], nullptr); // not a database cache
+    EXPECT_NE(TheApp().m_apManualSignalHead[0], nullptr); // not a database cache
 }
 
 } // namespace

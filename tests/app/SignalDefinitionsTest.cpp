@@ -6,7 +6,7 @@
 #include "app/TavorlinApp.h"
 #include "database/DataSourceRegistry.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "signals/SignalSelection.h"
+#include "signals/SignalStore.h"
 
 #include <QTemporaryDir>
 
@@ -47,11 +47,10 @@ protected:
 
     void Select(std::initializer_list<uint32_t> ids)
     {
-        SelectedSignalNode **tail = &g_apSelectedSignals[0];
         for (uint32_t id : ids) {
-            *tail = new SelectedSignalNode;
-            (*tail)->nParamId = id;
-            tail = &(*tail)->pNext;
+            DbSignalRecord r;
+            r.nParamId = id;
+            AppendDbSignal(0, r);
         }
     }
     std::vector<const SignalDefNode *> Nodes(int c = 0, const SignalDefNode **last = nullptr)

@@ -196,25 +196,25 @@ TEST_F(DispatchTest, J1939ChannelsAndProtocolCodes)
     g->m_nJ1939ChannelMask = 0x4; // logical channel 3
     EXPECT_EQ(dev->GetExtendedCanProtocolCode(3), 6u);
     EXPECT_EQ(dev->GetExtendedCanProtocolCode(4), 2u);
-    g_nSignalGraphFrameCount = 2;
-    g_aSignalGraphFrames[0].nIdentifier = 0x18FEF100;
-    g_aSignalGraphFrames[0].nChannel = 3;
-    g_aSignalGraphFrames[0].nProtocol = 6;
-    g_aSignalGraphFrames[1] = g_aSignalGraphFrames[0];
-    g_aSignalGraphFrames[1].nProtocol = 2; // the same frame as plain 29-bit CAN: not this channel's code
+    TheApp().m_nSignalRows = 2;
+    g_aSignalRowFrames[0].nIdentifier = 0x18FEF100;
+    g_aSignalRowFrames[0].nChannel = 3;
+    g_aSignalRowFrames[0].nProtocol = 6;
+    g_aSignalRowFrames[1] = g_aSignalRowFrames[0];
+    g_aSignalRowFrames[1].nProtocol = 2; // the same frame as plain 29-bit CAN: not this channel's code
     Dispatch(DataMessage(4, 4, 29, 0x18FEF100, {1, 2, 3, 4}));
-    EXPECT_EQ(g_aSignalGraphFrames[0].bUpdated, 1u);
-    EXPECT_EQ(g_aSignalGraphFrames[0].nLength, 4u);
-    EXPECT_EQ(g_aSignalGraphFrames[0].abData[3], 4);
-    EXPECT_EQ(g_aSignalGraphFrames[1].bUpdated, 0u);
+    EXPECT_EQ(g_aSignalRowFrames[0].bUpdated, 1u);
+    EXPECT_EQ(g_aSignalRowFrames[0].nLength, 4u);
+    EXPECT_EQ(g_aSignalRowFrames[0].abData[3], 4);
+    EXPECT_EQ(g_aSignalRowFrames[1].bUpdated, 0u);
     EXPECT_EQ(g->m_SignalGraphSettings.aanFrameUpdated[2][0], 1u);
 }
 
 TEST_F(DispatchTest, SignalGraphFirstByteTest)
 {
     SetUpLink();
-    g_nSignalGraphFrameCount = 1;
-    SignalGraphFrame &f = g_aSignalGraphFrames[0];
+    TheApp().m_nSignalRows = 1;
+    SignalRowFrame &f = g_aSignalRowFrames[0];
     f.nIdentifier = 0x6CF110; // a three-byte J1850 header on the DLC card (logical 8, device 9)
     f.nChannel = 8;
     f.nProtocol = 4;
@@ -480,32 +480,32 @@ TEST_F(DispatchTest, SignalGraphFramesOfPacketIdentifierAnswers)
     CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
     diag->m_nProtocolMode = 0;
     diag->m_bDpidMonitorActive = 1;
-    g_nSignalGraphFrameCount = 3;
+    TheApp().m_nSignalRows = 3;
     const uint32_t ids[3] = {0x240, 0x7E0, 0x541};
     for (int i = 0; i < 3; ++i) {
-        g_aSignalGraphFrames[i] = SignalGraphFrame();
-        g_aSignalGraphFrames[i].nIdentifier = ids[i];
-        g_aSignalGraphFrames[i].nProtocol = 1;
-        g_aSignalGraphFrames[i].nChannel = 1;
+        g_aSignalRowFrames[i] = SignalRowFrame();
+        g_aSignalRowFrames[i].nIdentifier = ids[i];
+        g_aSignalRowFrames[i].nProtocol = 1;
+        g_aSignalRowFrames[i].nChannel = 1;
     }
-    g_aSignalGraphFrames[2].nChannel = 2;           // another channel
+    g_aSignalRowFrames[2].nChannel = 2;             // another channel
     Dispatch(DataMessage(2, 2, 11, 0x540, {0x01})); // stands for 0x240
-    EXPECT_EQ(g_aSignalGraphFrames[0].bUpdated, 1u);
-    EXPECT_EQ(g_aSignalGraphFrames[1].bUpdated, 0u);
+    EXPECT_EQ(g_aSignalRowFrames[0].bUpdated, 1u);
+    EXPECT_EQ(g_aSignalRowFrames[1].bUpdated, 0u);
     Dispatch(DataMessage(2, 2, 11, 0x541, {0x01})); // the graph frame 0x541 is of channel 2
-    EXPECT_EQ(g_aSignalGraphFrames[2].bUpdated, 0u);
+    EXPECT_EQ(g_aSignalRowFrames[2].bUpdated, 0u);
     Dispatch(DataMessage(2, 2, 11, 0x5E8, {0x07})); // stands for 0x7E0
-    EXPECT_EQ(g_aSignalGraphFrames[1].bUpdated, 1u);
-    EXPECT_EQ(g_aSignalGraphFrames[1].abData[0], 0x07);
+    EXPECT_EQ(g_aSignalRowFrames[1].bUpdated, 1u);
+    EXPECT_EQ(g_aSignalRowFrames[1].abData[0], 0x07);
     EXPECT_EQ(diag->m_bDpidMonitorActive, 1u);
-    g_aSignalGraphFrames[1].bUpdated = 0;
+    g_aSignalRowFrames[1].bUpdated = 0;
     Dispatch(DataMessage(2, 2, 11, 0x5E8, {0x00})); // the end of the answers
     EXPECT_EQ(diag->m_bDpidMonitorActive, 0u);
-    EXPECT_EQ(g_aSignalGraphFrames[1].bUpdated, 0u);
-    g_aSignalGraphFrames[0].bUpdated = 0;
+    EXPECT_EQ(g_aSignalRowFrames[1].bUpdated, 0u);
+    g_aSignalRowFrames[0].bUpdated = 0;
     Dispatch(DataMessage(2, 2, 11, 0x540, {0x01})); // no longer kept
-    EXPECT_EQ(g_aSignalGraphFrames[0].bUpdated, 0u);
-    g_nSignalGraphFrameCount = 0;
+    EXPECT_EQ(g_aSignalRowFrames[0].bUpdated, 0u);
+    TheApp().m_nSignalRows = 0;
 }
 
 // In GMLAN mode the identifier test holds back only CAN frames of the active diagnostic channel.

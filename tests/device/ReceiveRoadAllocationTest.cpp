@@ -1,5 +1,6 @@
 // The receive road handles messages in place: taking messages out of the ring and through the stages allocates
 // nothing per message.
+#include "app/TavorlinApp.h"
 #include "device/KorProtocol.h"
 #include "device/KorReceiveRing.h"
 #include "device/VXKorvane.h"
@@ -110,10 +111,10 @@ TEST(ReceiveRoad, NoAllocationPerDataFrame)
     g_aInPlaceRxRows[0].nIdentifier = 0x123;
     g_aInPlaceRxRows[0].nChannel = 1;
     g_aInPlaceRxRows[0].nProtocol = 1;
-    g_nSignalGraphFrameCount = 1;
-    g_aSignalGraphFrames[0].nIdentifier = 0x123;
-    g_aSignalGraphFrames[0].nChannel = 1;
-    g_aSignalGraphFrames[0].nProtocol = 1;
+    TheApp().m_nSignalRows = 1;
+    g_aSignalRowFrames[0].nIdentifier = 0x123;
+    g_aSignalRowFrames[0].nChannel = 1;
+    g_aSignalRowFrames[0].nProtocol = 1;
 
     std::vector<uint8_t> stream;
     auto frame = [&stream](uint32_t id, uint8_t n) {
@@ -152,7 +153,7 @@ TEST(ReceiveRoad, NoAllocationPerDataFrame)
     EXPECT_EQ(g_allocations.load(), 0);
     EXPECT_EQ(node->m_BufferA.GetCount(), 301u);
     EXPECT_EQ(g_aInPlaceRxRows[0].bUpdated, 1u);
-    EXPECT_EQ(g_aSignalGraphFrames[0].bUpdated, 1u);
+    EXPECT_EQ(g_aSignalRowFrames[0].bUpdated, 1u);
     g->m_FrameStoreList.Clear();
     delete node;
     FreeNetworkFrameIdLists();

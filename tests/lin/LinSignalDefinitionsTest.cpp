@@ -4,23 +4,21 @@
 #include "app/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
 #include "lin/LdfParser.h"
-#include "signals/SignalSelection.h"
+#include "signals/SignalStore.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 void Select(int c, std::initializer_list<std::pair<const char *, const char *>> signalsAndFrames)
 {
-    SelectedSignalNode **link = &g_apSelectedSignals[c];
     uint32_t id = 1;
     for (const auto &[sig, frame] : signalsAndFrames) {
-        auto *n = new SelectedSignalNode;
-        n->nParamId = id++;
-        n->strSignalName = QString::fromLatin1(sig);
-        n->strAcronym = QString::fromLatin1(sig).left(6);
-        n->strFrameName = QString::fromLatin1(frame);
-        *link = n;
-        link = &n->pNext;
+        DbSignalRecord n;
+        n.nParamId = id++;
+        n.strSignalName = QString::fromLatin1(sig);
+        n.strSignalAcronym = QString::fromLatin1(sig).left(6);
+        n.strFrameName = QString::fromLatin1(frame);
+        AppendDbSignal(c, n);
     }
 }
 } // namespace
@@ -61,7 +59,7 @@ TEST(LinSignalDefinitions, OneNodePerSelectedSignalFromTheDescription)
     ASSERT_NE(n->pNext, nullptr);
     EXPECT_EQ(n->pNext->pNext, nullptr); // the list ends in one empty node
     EXPECT_TRUE(n->pNext->strName.isEmpty());
-    FreeSelectedSignals(1);
+    FreeDbSignalLists();
     FreeSignalDefinitions(1);
 }
 
@@ -70,5 +68,5 @@ TEST(LinSignalDefinitions, ChannelWithoutLinEmulationGetsNothing)
     Select(2, {{"InternalLightsRequest", "CEM_Frm1"}});
     TheApp().LoadDatabaseCaches();
     EXPECT_EQ(g_apSignalDefHead[2], nullptr);
-    FreeSelectedSignals(2);
+    FreeDbSignalLists();
 }

@@ -514,19 +514,19 @@ TEST_F(InPlaceViewTest, ItsTimerFeedsTheSignalMonitorAndHandsTheFeedBackOnClosin
     mviews_test::DefineBcdSignal(0, 0x100, QStringLiteral("Speed<>Frame1"));
 
     auto view = std::make_unique<CInPlaceView>();
-    SignalGraphFrame &slot = g_aSignalGraphFrames[0];
-    slot = SignalGraphFrame();
+    SignalRowFrame &slot = g_aSignalRowFrames[0];
+    slot = SignalRowFrame();
     slot.nIdentifier = 0x100;
     slot.nChannel = 1;
     slot.nProtocol = 1;
     slot.nLength = 1;
     slot.abData[0] = 0x42;
     slot.bUpdated = 1;
-    g_aSignalGraphFrames[1].bUpdated = 1; // no signal row of its own: left alone
+    g_aSignalRowFrames[1].bUpdated = 1; // no signal row of its own: left alone
     view->OnTimer(CInPlaceView::kViewTimer);
     EXPECT_TRUE(signalRows.cells[0][ISignalMonitorRows::Data].startsWith(QStringLiteral("42")));
     EXPECT_EQ(slot.bUpdated, 0u);
-    EXPECT_EQ(g_aSignalGraphFrames[1].bUpdated, 1u);
+    EXPECT_EQ(g_aSignalRowFrames[1].bUpdated, 1u);
 
     signalRows.cells[0][ISignalMonitorRows::Data].clear();
     view->OnTimer(CInPlaceView::kViewTimer); // nothing new
@@ -534,7 +534,7 @@ TEST_F(InPlaceViewTest, ItsTimerFeedsTheSignalMonitorAndHandsTheFeedBackOnClosin
 
     view.reset();
     EXPECT_EQ(signalRows.timerPeriods, (QList<int>{35}));
-    g_aSignalGraphFrames[1].bUpdated = 0;
+    g_aSignalRowFrames[1].bUpdated = 0;
     SetSignalMonitorRows(nullptr);
     FreeSignalDefinitions(0);
 }

@@ -166,7 +166,7 @@ TEST_F(OfflineDetailsTest, NothingWithoutTheInPlaceMonitor)
 #include "app/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
 #include "monitor/SignalDetails.h"
-#include "signals/SignalViewFrames.h"
+#include "signals/TavorlinAppSignals.h"
 
 namespace {
 
@@ -180,7 +180,7 @@ protected:
         TheApp().m_anDbByteOrder[0] = 3;
         mviews_test::DefineBcdSignal(0, 0x100, QStringLiteral("Speed<>Frame1"));
         rows.AddRow(QStringLiteral("Speed<>Frame1"), QStringLiteral("CAN1"), QStringLiteral("1:6"));
-        g_aSignalViewFrames[0] = {0x100, 1, 1, 99, 0};
+        TheApp().m_aSignalRowMatch[0] = {0x100, 1, 1, 99, 0};
         SetSignalMonitorRows(&rows);
     }
     void TearDown() override
@@ -199,8 +199,8 @@ TEST_F(OfflineSignalDetailsTest, TheLatestFrameOfTheRowAtTheSelectionIsDecodedWi
     Click(2); // line 3: the second 0x100 frame, data 03
     EXPECT_TRUE(Data().startsWith(QStringLiteral("03"))) << Data().toStdString();
     EXPECT_EQ(Living(), QStringLiteral("\\")); // two occurrences
-    EXPECT_EQ(g_aSignalViewFrames[0].nCounter, 2u);
-    EXPECT_EQ(g_aSignalViewFrames[0].bDone, 1u);
+    EXPECT_EQ(TheApp().m_aSignalRowMatch[0].nCounter, 2u);
+    EXPECT_EQ(TheApp().m_aSignalRowMatch[0].bDone, 1u);
     EXPECT_EQ(view->m_bSelectedByClick, 0u);
     EXPECT_EQ(store.A().GetReadIndex(), 4u);
     EXPECT_EQ(store.A().GetWriteIndex(), 4u);
@@ -221,7 +221,7 @@ TEST_F(OfflineSignalDetailsTest, WithTheInPlaceMonitorClosedOnlyTheSignalStepRun
     inPlace.reset();
     Click(3);
     EXPECT_TRUE(Data().startsWith(QStringLiteral("04"))) << Data().toStdString();
-    EXPECT_EQ(g_aSignalViewFrames[0].nCounter, 3u);
+    EXPECT_EQ(TheApp().m_aSignalRowMatch[0].nCounter, 3u);
     EXPECT_EQ(view->m_bDetailsShown, 1u);
 }
 
@@ -229,15 +229,15 @@ TEST_F(OfflineSignalDetailsTest, CountingStartsWhereTheCallerSaysAndNoRowMeansNo
 {
     // From index 2 two records are counted; the latest frame of the row below line 2 is record 0.
     signal_details::UpdateSignalDetails(store.A(), 2, 2);
-    EXPECT_EQ(g_aSignalViewFrames[0].nCounter, 2u);
+    EXPECT_EQ(TheApp().m_aSignalRowMatch[0].nCounter, 2u);
     EXPECT_TRUE(Data().startsWith(QStringLiteral("01"))) << Data().toStdString();
     EXPECT_EQ(store.A().GetReadIndex(), 4u);
 
-    g_aSignalViewFrames[0].nIdentifier = 0x300; // the row's frame was never stored
+    TheApp().m_aSignalRowMatch[0].nIdentifier = 0x300; // the row's frame was never stored
     rows.cells[0][ISignalMonitorRows::Data].clear();
     signal_details::UpdateSignalDetails(store.A(), 0, 4);
-    EXPECT_EQ(g_aSignalViewFrames[0].nCounter, 0u);
-    EXPECT_EQ(g_aSignalViewFrames[0].bDone, 0u);
+    EXPECT_EQ(TheApp().m_aSignalRowMatch[0].nCounter, 0u);
+    EXPECT_EQ(TheApp().m_aSignalRowMatch[0].bDone, 0u);
     EXPECT_TRUE(Data().isEmpty());
 }
 

@@ -19,7 +19,7 @@
 #include "monitoring/CaptureTimeBase.h"
 #include "monitoring/MonitoringFlags.h"
 #include "signals/FrameDetails.h"
-#include "signals/SignalViewFrames.h"
+#include "signals/TavorlinAppSignals.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -157,10 +157,10 @@ TEST_F(ScrollDetailsTest, TheSignalMonitorGetsTheLatestFrameOfItsRowWithTheCount
     g_bSignalViewOpen = 1;
     TheApp().m_anDbByteOrder[0] = 3;
     mviews_test::DefineBcdSignal(0, 0x100, QStringLiteral("Speed<>Frame1"));
-    g_aSignalViewFrames[0] = {0x100, 1, 1, 0, 0};
+    TheApp().m_aSignalRowMatch[0] = {0x100, 1, 1, 0, 0};
     Click(3);
     EXPECT_TRUE(rows.cells[0][ISignalMonitorRows::Data].startsWith(QStringLiteral("04")));
-    EXPECT_EQ(g_aSignalViewFrames[0].nCounter, 3u);
+    EXPECT_EQ(TheApp().m_aSignalRowMatch[0].nCounter, 3u);
     EXPECT_EQ(store.A().GetWriteIndex(), 4u);
     SetSignalMonitorRows(nullptr);
     FreeSignalDefinitions(0);

@@ -160,12 +160,12 @@ TEST_F(WriterTest, EmbeddedIdsOfBothThreeByteHeaderProtocolsAreMasked)
 namespace {
 
 // One signal added by hand on channel 1 (no database), BCD, its row on channel 1 with the given display format.
-AddedSignalEntry *AddBcdSignalByHand(uint32_t frameId, uint32_t protocol, uint32_t byteOrder, uint32_t startByte,
-                                     uint32_t startBit, uint32_t length, uint32_t embeddedId = 0)
+ManualSignalRecord *AddBcdSignalByHand(uint32_t frameId, uint32_t protocol, uint32_t byteOrder, uint32_t startByte,
+                                       uint32_t startBit, uint32_t length, uint32_t embeddedId = 0)
 {
-    auto *e = new AddedSignalEntry;
-    e->strKey1 = QStringLiteral("ADD");
-    e->strKey2 = QStringLiteral("F2");
+    auto *e = new ManualSignalRecord;
+    e->strSignalAcronym = QStringLiteral("ADD");
+    e->strFrameAcronym = QStringLiteral("F2");
     e->nFrameId = frameId;
     e->nProtocol = protocol;
     e->nDataType = 7;
@@ -174,15 +174,15 @@ AddedSignalEntry *AddBcdSignalByHand(uint32_t frameId, uint32_t protocol, uint32
     e->nStartBit = startBit;
     e->nLength = length;
     e->nEmbeddedId = embeddedId;
-    DecodeCaches().apAdded[0] = e;
+    TheApp().m_apManualSignalHead[0] = e;
     return e;
 }
 
 void FreeAddedSignals()
 {
-    AddedSignalEntry *&head = DecodeCaches().apAdded[0];
+    ManualSignalRecord *&head = TheApp().m_apManualSignalHead[0];
     while (head != nullptr) {
-        AddedSignalEntry *next = head->pNext;
+        ManualSignalRecord *next = head->pNext;
         delete head;
         head = next;
     }
@@ -234,7 +234,7 @@ TEST_F(WriterTest, TheSignalLogTakesALineOnlyForAFrameThatCarriesASignal)
     QTemporaryDir dir;
     SignalLogSettings &log = COzmGlobalsMgr::GetInstance()->m_SignalLog;
     log.strFileName = dir.filePath(QStringLiteral("gate.csv"));
-    TheApp().m_nSelectedSignals = 0;
+    TheApp().m_nSignalRows = 0;
     const QByteArray header = "Version#3.0\r\nValdmoor Group Inc \r\nDescription :Signal log information with "
                               "timestamp\r\n\r\nChannel,\r\nProtocol,\r\nFrame_Signal,\r\n\r\n";
     struct Case {
@@ -286,7 +286,7 @@ TEST_F(WriterTest, BitMappedRowsTurnTheirLivingSignAtEveryLiveUpdate)
     caches.apBitEncodings[0] = new BitMappedEncodingEntry{77, 3, 9, nullptr};
     caches.apInterpretations[0] = new InterpretationEntry{
         9, 1, QStringLiteral("Open"), new InterpretationEntry{9, 0, QStringLiteral("Closed"), nullptr}};
-    TheApp().m_astrSelectedBitNumbers = QStringList{QStringLiteral("3")};
+    TheApp().m_astrBitMappedParamIds = QStringList{QStringLiteral("3")};
     rows.AddRow(QStringLiteral("Speed<>Frame1"), QStringLiteral("CH#A"), QStringLiteral("5:0"));
     rows.AddRow(QStringLiteral("Speed<>Frame1"), QStringLiteral("CH#A"), QStringLiteral("1:0"));
     rows.AddRow(QStringLiteral("Speed<>Frame1"), QStringLiteral("CH#A"), QStringLiteral("2:0"));
@@ -305,5 +305,5 @@ TEST_F(WriterTest, BitMappedRowsTurnTheirLivingSignAtEveryLiveUpdate)
     Decode({0x11, 0xFF, 0xFF, 0xFF, 0xFE});
     EXPECT_EQ(rows.cells[0][ISignalMonitorRows::LivingSign], QStringLiteral("\\"));
     FreeDecodeCaches(12);
-    TheApp().m_astrSelectedBitNumbers.clear();
+    TheApp().m_astrBitMappedParamIds.clear();
 }

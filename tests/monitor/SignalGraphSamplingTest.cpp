@@ -79,10 +79,10 @@ protected:
         def->pNext = spare;
         g_apSignalDefHead[2] = def;
         CTavorlinApp &app = TheApp();
-        app.m_nSelectedSignals = 3;
-        app.m_aSelectedSignals[0] = {"Speed", 5, 3, 0, 0.0};
-        app.m_aSelectedSignals[1] = {"Speed", 5, 4, 0, 0.0}; // other channel
-        app.m_aSelectedSignals[2] = {"Speed", 5, 3, 0, 0.0};
+        app.m_nSignalRows = 3;
+        app.m_aSignalGraphRows[0] = {"Speed", 5, 3, 0, 0.0};
+        app.m_aSignalGraphRows[1] = {"Speed", 5, 4, 0, 0.0}; // other channel
+        app.m_aSignalGraphRows[2] = {"Speed", 5, 3, 0, 0.0};
     }
     void TearDown() override
     {
@@ -101,9 +101,9 @@ TEST_F(SignalGraphDecodeTest, J1850EmbeddedIdOfTheLowSixBitsAndEverySelectedEntr
     const uint32_t id = 0x48, len = 3, proto = 5, ch = 3;
     UpdateSignalGraphValues(&id, data, &len, &proto, &ch, 1.5);
     CTavorlinApp &app = TheApp();
-    EXPECT_EQ(app.m_aSelectedSignals[0].dLastValue, 66.0);
-    EXPECT_EQ(app.m_aSelectedSignals[2].dLastValue, 66.0);
-    EXPECT_EQ(app.m_aSelectedSignals[1].dLastValue, 0.0);
+    EXPECT_EQ(app.m_aSignalGraphRows[0].dLastValue, 66.0);
+    EXPECT_EQ(app.m_aSignalGraphRows[2].dLastValue, 66.0);
+    EXPECT_EQ(app.m_aSignalGraphRows[1].dLastValue, 0.0);
     ASSERT_EQ(g_aSampleHistories[2].nCount, 1);
     EXPECT_EQ(g_aSampleHistories[2].pFirst->dX, 1.5);
     EXPECT_EQ(g_aSampleHistories[1].nCount, 0);
@@ -111,7 +111,7 @@ TEST_F(SignalGraphDecodeTest, J1850EmbeddedIdOfTheLowSixBitsAndEverySelectedEntr
     // On CAN the whole first byte must equal the embedded id.
     def->nProtocol = 1;
     for (int i = 0; i < 3; ++i)
-        app.m_aSelectedSignals[i].nProtocolCode = 1;
+        app.m_aSignalGraphRows[i].nProtocolCode = 1;
     TheApp().m_anDbByteOrder[2] = kOrderDuVavezar;
     const uint32_t can = 1;
     UpdateSignalGraphValues(&id, data, &len, &can, &ch, 2.0);
@@ -136,14 +136,14 @@ TEST_F(SignalGraphDecodeTest, ScaledDatabaseSignalsTakeTheirParametersScaledType
     def->nLength = 8;
     TheApp().m_anDbByteOrder[2] = kOrderIntel;
     for (int i = 0; i < 3; ++i)
-        TheApp().m_aSelectedSignals[i].nProtocolCode = 1;
+        TheApp().m_aSignalGraphRows[i].nProtocolCode = 1;
     const uint32_t id = 0x48, len = 1, proto = 1, ch = 3;
 
     // Without a scaled type for the parameter the value is 0.0, and it is still sampled.
-    TheApp().m_aSelectedSignals[0].dLastValue = 5.0;
+    TheApp().m_aSignalGraphRows[0].dLastValue = 5.0;
     const uint8_t ten[1] = {10};
     UpdateSignalGraphValues(&id, ten, &len, &proto, &ch, 0.0);
-    EXPECT_EQ(TheApp().m_aSelectedSignals[0].dLastValue, 0.0);
+    EXPECT_EQ(TheApp().m_aSignalGraphRows[0].dLastValue, 0.0);
     EXPECT_EQ(g_aSampleHistories[0].nCount, 1);
 
     auto *type = new ScaledTypeNode;
@@ -159,20 +159,20 @@ TEST_F(SignalGraphDecodeTest, ScaledDatabaseSignalsTakeTheirParametersScaledType
     for (const Case &c : cases) {
         const uint8_t data[1] = {c.byte};
         UpdateSignalGraphValues(&id, data, &len, &proto, &ch, 0.05);
-        EXPECT_DOUBLE_EQ(TheApp().m_aSelectedSignals[0].dLastValue, c.value) << int(c.byte);
+        EXPECT_DOUBLE_EQ(TheApp().m_aSignalGraphRows[0].dLastValue, c.value) << int(c.byte);
     }
     type->bSigned = 0;
     const uint8_t high[1] = {0xFF};
     UpdateSignalGraphValues(&id, high, &len, &proto, &ch, 0.1);
-    EXPECT_DOUBLE_EQ(TheApp().m_aSelectedSignals[0].dLastValue, 126.5);
+    EXPECT_DOUBLE_EQ(TheApp().m_aSignalGraphRows[0].dLastValue, 126.5);
     FreeSignalTypeCaches();
 }
 
 TEST_F(SignalGraphDecodeTest, SignalsAddedByHandUseTheirOwnOrderScalingAndEmbeddedId)
 {
-    auto *e = new AddedSignalEntry;
-    e->strKey1 = "Rpm";
-    e->strKey2 = "Engine";
+    auto *e = new ManualSignalRecord;
+    e->strSignalAcronym = "Rpm";
+    e->strFrameAcronym = "Engine";
     e->nFrameId = 0x100;
     e->nProtocol = 1;
     e->nDataType = 8;
@@ -182,14 +182,14 @@ TEST_F(SignalGraphDecodeTest, SignalsAddedByHandUseTheirOwnOrderScalingAndEmbedd
     e->nLength = 16;
     e->fResolution = 0.25f;
     e->fOffset = 10.0f;
-    DecodeCaches().apAdded[2] = e;
+    TheApp().m_apManualSignalHead[2] = e;
     CTavorlinApp &app = TheApp();
-    app.m_nSelectedSignals = 1;
-    app.m_aSelectedSignals[0] = {"Rpm<>Engine", 1, 3, 0, 0.0};
+    app.m_nSignalRows = 1;
+    app.m_aSignalGraphRows[0] = {"Rpm<>Engine", 1, 3, 0, 0.0};
     const uint32_t id = 0x100, len = 2, proto = 1, ch = 3;
     const uint8_t data[2] = {0x12, 0x34};
     UpdateSignalGraphValues(&id, data, &len, &proto, &ch, 0.5);
-    EXPECT_DOUBLE_EQ(app.m_aSelectedSignals[0].dLastValue, 0x1234 * 0.25 + 10.0);
+    EXPECT_DOUBLE_EQ(app.m_aSignalGraphRows[0].dLastValue, 0x1234 * 0.25 + 10.0);
     EXPECT_EQ(g_aSampleHistories[0].nCount, 1);
 
     // Type 3 is signed; a non-zero embedded id must equal the whole first byte.
@@ -198,7 +198,7 @@ TEST_F(SignalGraphDecodeTest, SignalsAddedByHandUseTheirOwnOrderScalingAndEmbedd
     const uint32_t one = 1;
     const uint8_t negative[1] = {0xFE};
     UpdateSignalGraphValues(&id, negative, &one, &proto, &ch, 0.55);
-    EXPECT_DOUBLE_EQ(app.m_aSelectedSignals[0].dLastValue, -2 * 0.25 + 10.0);
+    EXPECT_DOUBLE_EQ(app.m_aSignalGraphRows[0].dLastValue, -2 * 0.25 + 10.0);
     e->nEmbeddedId = 0x3E;
     UpdateSignalGraphValues(&id, negative, &one, &proto, &ch, 0.6);
     EXPECT_EQ(g_aSampleHistories[0].nCount, 2);
@@ -207,8 +207,8 @@ TEST_F(SignalGraphDecodeTest, SignalsAddedByHandUseTheirOwnOrderScalingAndEmbedd
     e->nEmbeddedId = 0;
     e->nByteOrder = 7;
     UpdateSignalGraphValues(&id, negative, &one, &proto, &ch, 0.65);
-    EXPECT_DOUBLE_EQ(app.m_aSelectedSignals[0].dLastValue, 10.0);
-    DecodeCaches().apAdded[2] = nullptr;
+    EXPECT_DOUBLE_EQ(app.m_aSignalGraphRows[0].dLastValue, 10.0);
+    TheApp().m_apManualSignalHead[2] = nullptr;
     delete e;
 }
 
@@ -220,17 +220,17 @@ namespace {
 // (Intel for J1939 and LIN, DU-Vavezar for J1850), whatever order the signal carries.
 TEST_F(SignalGraphDecodeTest, SignalsAddedByHandOutsideCanTakeTheProtocolsByteOrder)
 {
-    auto *e = new AddedSignalEntry;
-    e->strKey1 = "Load";
-    e->strKey2 = "EEC1";
+    auto *e = new ManualSignalRecord;
+    e->strSignalAcronym = "Load";
+    e->strFrameAcronym = "EEC1";
     e->nFrameId = 0x18F00400;
     e->nDataType = 2;
     e->nByteOrder = kOrderMotorola;
     e->nStartByte = 0;
     e->nLength = 16;
-    DecodeCaches().apAdded[2] = e;
+    TheApp().m_apManualSignalHead[2] = e;
     CTavorlinApp &app = TheApp();
-    app.m_nSelectedSignals = 1;
+    app.m_nSignalRows = 1;
     const uint32_t id = 0x18F00400, len = 2, ch = 3;
     const uint8_t data[2] = {0x34, 0x12};
     struct Case {
@@ -245,11 +245,11 @@ TEST_F(SignalGraphDecodeTest, SignalsAddedByHandOutsideCanTakeTheProtocolsByteOr
     for (const Case &c : cases) {
         e->nProtocol = c.protocol;
         e->nStartBit = c.startBit;
-        app.m_aSelectedSignals[0] = {"Load<>EEC1", c.protocol, 3, 0, 0.0};
+        app.m_aSignalGraphRows[0] = {"Load<>EEC1", c.protocol, 3, 0, 0.0};
         UpdateSignalGraphValues(&id, data, &len, &c.protocol, &ch, 0.5);
-        EXPECT_DOUBLE_EQ(app.m_aSelectedSignals[0].dLastValue, c.value) << c.protocol;
+        EXPECT_DOUBLE_EQ(app.m_aSignalGraphRows[0].dLastValue, c.value) << c.protocol;
     }
-    DecodeCaches().apAdded[2] = nullptr;
+    TheApp().m_apManualSignalHead[2] = nullptr;
     delete e;
 }
 

@@ -18,9 +18,9 @@ protected:
     void SetUp() override
     {
         CTavorlinApp &app = TheApp();
-        app.m_nSelectedSignals = 2;
-        app.m_aSelectedSignals[0] = SelectedSignal{QStringLiteral("EngineSpeed"), 7, 3};
-        app.m_aSelectedSignals[1] = SelectedSignal{QStringLiteral("A_Signal_Name_Longer_Than_Thirty_Chars"), 2, 11};
+        app.m_nSignalRows = 2;
+        app.m_aSignalGraphRows[0] = SignalGraphRow{QStringLiteral("EngineSpeed"), 7, 3};
+        app.m_aSignalGraphRows[1] = SignalGraphRow{QStringLiteral("A_Signal_Name_Longer_Than_Thirty_Chars"), 2, 11};
     }
 
     SignalLogSettings &Log() { return COzmGlobalsMgr::GetInstance()->m_SignalLog; }
@@ -64,7 +64,7 @@ TEST_F(SignalLogTest, CsvLayoutAndOtherExtensions)
 
 TEST_F(SignalLogTest, NoSignalsGiveLabelsOnly)
 {
-    TheApp().m_nSelectedSignals = 0;
+    TheApp().m_nSignalRows = 0;
     EXPECT_EQ(Run(m_dir.filePath("log.csv"), {}),
               kHead + "Channel,\r\nProtocol,\r\nFrame_Signal,\r\n\r\n00:00:01:000:000,\r\n");
 }

@@ -17,9 +17,9 @@ public:
     void ResetStaleness(int row) override { refreshed.append(row); }
     void StartRefreshTimer(int ms) override { timerPeriods.append(ms); }
     void KillRefreshTimer() override { ++timerKills; }
-    void FormatScaled(int, uint64_t, int, const AddedSignalEntry &, int) override {}
-    void FormatFloat(int, uint64_t, int, const AddedSignalEntry &, int) override {}
-    void FormatFlag(int, uint64_t, int, const AddedSignalEntry &, int) override {}
+    void FormatScaled(int, uint64_t, int, const ManualSignalRecord &, int) override {}
+    void FormatFloat(int, uint64_t, int, const ManualSignalRecord &, int) override {}
+    void FormatFlag(int, uint64_t, int, const ManualSignalRecord &, int) override {}
 
     void AddRow(const QString &signal, const QString &channel, const QString &df)
     {

@@ -46,7 +46,7 @@ protected:
              {int(ISignalMonitorRows::Data), int(ISignalMonitorRows::LivingSign), int(ISignalMonitorRows::Valid)})
             signalRows.cells[0][c] = QStringLiteral("y");
         SetSignalMonitorRows(&signalRows);
-        g_aSignalGraphFrames[0].bUpdated = 1;
+        g_aSignalRowFrames[0].bUpdated = 1;
     }
     void TearDown() override
     {
@@ -89,7 +89,7 @@ TEST_F(StepsTest, ClearingTheCellsAtStartCoversBothMonitors)
     EXPECT_TRUE(signalRows.cells[0][ISignalMonitorRows::LivingSign].isEmpty());
     EXPECT_TRUE(signalRows.cells[0][ISignalMonitorRows::Valid].isEmpty());
     EXPECT_EQ(signalRows.cells[0][ISignalMonitorRows::Signal], QStringLiteral("S"));
-    EXPECT_EQ(g_aSignalGraphFrames[0].bUpdated, 0u);
+    EXPECT_EQ(g_aSignalRowFrames[0].bUpdated, 0u);
 }
 
 TEST_F(StepsTest, TheSignalMonitorRunsItsOwnTimerOnlyWithoutAnInPlaceMonitor)

@@ -11,7 +11,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "monitoring/MonitoringFlags.h"
 #include "signals/SignalStore.h"
-#include "signals/SignalViewFrames.h"
+#include "signals/TavorlinAppSignals.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -52,11 +52,11 @@ DbSignalRecord Record(uint32_t frameId, const QString &signalAcronym, const QStr
     return r;
 }
 
-AddedSignalEntry *AddManual(int c, uint32_t frameId, const QString &acronym, const QString &frame, int row)
+ManualSignalRecord *AddManual(int c, uint32_t frameId, const QString &acronym, const QString &frame, int row)
 {
-    auto *e = new AddedSignalEntry;
-    e->strKey1 = acronym;
-    e->strKey2 = frame;
+    auto *e = new ManualSignalRecord;
+    e->strSignalAcronym = acronym;
+    e->strFrameAcronym = frame;
     e->nFrameId = frameId;
     e->nProtocol = 1;
     e->nDataType = 8;
@@ -64,7 +64,7 @@ AddedSignalEntry *AddManual(int c, uint32_t frameId, const QString &acronym, con
     e->nDataFormat = 4;
     e->strFractDisplay = QStringLiteral("2");
     e->nRowNo = row;
-    AddedSignalEntry **tail = &DecodeCaches().apAdded[c];
+    ManualSignalRecord **tail = &TheApp().m_apManualSignalHead[c];
     while (*tail != nullptr)
         tail = &(*tail)->pNext;
     *tail = e;
@@ -90,11 +90,11 @@ protected:
 
 TEST_F(SignalViewTest, OpenInstallsTheRowsAndCloseKeepsThemForTheNextOpening)
 {
-    g_astrSignalViewTexts =
+    TheApp().m_astrSignalViewTexts =
         Row(QStringLiteral("SPD<>ENG"), QStringLiteral("2"), QStringLiteral("CAN - STD"), QStringLiteral("4:6")) +
         Row(QStringLiteral("RPM<>ENG"), QStringLiteral("1"), QStringLiteral("CAN - STD"), QStringLiteral("2:6"));
-    g_anSignalValid[0] = 2;
-    g_anSignalValid[1] = 1;
+    TheApp().m_anSignalValid[0] = 2;
+    TheApp().m_anSignalValid[1] = 1;
     view = std::make_unique<CSignalView>();
     EXPECT_EQ(g_bSignalViewOpen, 1u);
     EXPECT_EQ(g_pSignalView, view.get());
@@ -118,11 +118,11 @@ TEST_F(SignalViewTest, OpenInstallsTheRowsAndCloseKeepsThemForTheNextOpening)
     EXPECT_EQ(g_pSignalView, nullptr);
     EXPECT_EQ(GetSignalMonitorRows(), nullptr);
     EXPECT_EQ(g_anSignalColumnWidths[0], 300);
-    EXPECT_EQ(g_bSignalColumnsSaved, 1u);
-    ASSERT_EQ(g_astrSignalViewTexts.size(), 16);
-    EXPECT_EQ(g_astrSignalViewTexts[1], QStringLiteral("2")); // saved as the channel number
-    EXPECT_EQ(g_astrSignalViewTexts[8 + V::Channel], QStringLiteral("1"));
-    EXPECT_EQ(g_anSignalValid[1], 0);
+    EXPECT_EQ(TheApp().m_bSignalColumnsSaved, 1u);
+    ASSERT_EQ(TheApp().m_astrSignalViewTexts.size(), 16);
+    EXPECT_EQ(TheApp().m_astrSignalViewTexts[1], QStringLiteral("2")); // saved as the channel number
+    EXPECT_EQ(TheApp().m_astrSignalViewTexts[8 + V::Channel], QStringLiteral("1"));
+    EXPECT_EQ(TheApp().m_anSignalValid[1], 0);
 
     view = std::make_unique<CSignalView>();
     EXPECT_EQ(view->Cell(1, V::Signal), QStringLiteral("RPM<>ENG"));
@@ -159,16 +159,16 @@ TEST_F(SignalViewTest, RowTablesPairRowsWithTheirRecordsPerChannelAndKind)
     AppendDbSignal(1, Record(0x200, QStringLiteral("B"), QStringLiteral("F2"), 1, 2));
     AppendDbSignal(0, Record(0x300, QStringLiteral("C"), QStringLiteral("F3"), 3));
     AddManual(1, 0x400, QStringLiteral("M"), QStringLiteral("FM"), 2);
-    g_astrSignalViewTexts =
+    TheApp().m_astrSignalViewTexts =
         Row(QStringLiteral("A<>F1"), QStringLiteral("1"), QStringLiteral("CAN - STD"), QStringLiteral("4:6")) +
         Row(QStringLiteral("B<>F2"), QStringLiteral("2"), QStringLiteral("CAN - EXT"), QStringLiteral("4:6")) +
         Row(QStringLiteral("M<>FM"), QStringLiteral("2"), QStringLiteral("CAN - STD"), QStringLiteral("4:2"),
             QStringLiteral("1")) +
         Row(QStringLiteral("C<>F3"), QStringLiteral("1"), QStringLiteral("CAN - STD"), QStringLiteral("4:6")) +
         Row(QStringLiteral("X<>F9"), QStringLiteral("1"), QStringLiteral("CAN - STD"), QStringLiteral("4:6"));
-    g_aSignalGraphFrames[4].nIdentifier = 0x999; // an old key is forgotten
+    g_aSignalRowFrames[4].nIdentifier = 0x999; // an old key is forgotten
     view = std::make_unique<CSignalView>();
-    EXPECT_EQ(g_nSignalGraphFrameCount, 5u);
+    EXPECT_EQ(TheApp().m_nSignalRows, 5u);
     struct Want {
         uint32_t id, channel, protocol, firstByteTest, firstByte;
     };
@@ -178,15 +178,15 @@ TEST_F(SignalViewTest, RowTablesPairRowsWithTheirRecordsPerChannelAndKind)
                           {0x300, 1, 1, 0, 0},
                           {0, 0, 0, 0, 0}}; // the fifth row has no record of its own
     for (int r = 0; r < 5; ++r) {
-        const SignalGraphFrame &f = g_aSignalGraphFrames[r];
+        const SignalRowFrame &f = g_aSignalRowFrames[r];
         EXPECT_EQ(f.nIdentifier, want[r].id) << r;
         EXPECT_EQ(f.nChannel, want[r].channel) << r;
         EXPECT_EQ(f.nProtocol, want[r].protocol) << r;
         EXPECT_EQ(f.bFirstByteTest, want[r].firstByteTest) << r;
         EXPECT_EQ(f.nFirstByteValue, want[r].firstByte) << r;
-        EXPECT_EQ(g_aSignalViewFrames[r].nIdentifier, want[r].id) << r;
-        EXPECT_EQ(g_aSignalViewFrames[r].nChannel, want[r].channel) << r;
-        EXPECT_EQ(g_aSignalViewFrames[r].nProtocol, want[r].protocol) << r;
+        EXPECT_EQ(TheApp().m_aSignalRowMatch[r].nIdentifier, want[r].id) << r;
+        EXPECT_EQ(TheApp().m_aSignalRowMatch[r].nChannel, want[r].channel) << r;
+        EXPECT_EQ(TheApp().m_aSignalRowMatch[r].nProtocol, want[r].protocol) << r;
     }
 }
 
@@ -194,7 +194,7 @@ TEST_F(SignalViewTest, TheTimerDecodesOnlyThePendingRowsAndClearsThem)
 {
     g_bOffline = 0; // monitoring runs: the view's own timer decodes
     TheApp().m_anDbByteOrder[0] = 3;
-    g_astrSignalViewTexts =
+    TheApp().m_astrSignalViewTexts =
         Row(QStringLiteral("SPD<>ENG"), QStringLiteral("1"), QStringLiteral("CAN - STD"), QStringLiteral("6:6")) +
         Row(QStringLiteral("RPM<>ENG"), QStringLiteral("1"), QStringLiteral("CAN - STD"), QStringLiteral("6:6"));
     view = std::make_unique<CSignalView>();
@@ -207,8 +207,8 @@ TEST_F(SignalViewTest, TheTimerDecodesOnlyThePendingRowsAndClearsThem)
     def->pNext = new SignalDefNode;
     g_apSignalDefHead[0] = g_apSignalDefCursor[0] = def;
     g_apSignalDefSpare[0] = def->pNext;
-    SignalGraphFrame &slot = g_aSignalGraphFrames[0];
-    slot = SignalGraphFrame();
+    SignalRowFrame &slot = g_aSignalRowFrames[0];
+    slot = SignalRowFrame();
     slot.nIdentifier = 0x100;
     slot.nChannel = 1;
     slot.nProtocol = 1;
@@ -228,10 +228,10 @@ TEST_F(SignalViewTest, TheTimerDecodesOnlyThePendingRowsAndClearsThem)
 
 TEST_F(SignalViewTest, CellsOfSignalsAddedByHand)
 {
-    g_astrSignalViewTexts = Row(QStringLiteral("M<>FM"), QStringLiteral("1"), QStringLiteral("CAN - STD"),
-                                QStringLiteral("4:2"), QStringLiteral("1"));
+    TheApp().m_astrSignalViewTexts = Row(QStringLiteral("M<>FM"), QStringLiteral("1"), QStringLiteral("CAN - STD"),
+                                         QStringLiteral("4:2"), QStringLiteral("1"));
     view = std::make_unique<CSignalView>();
-    AddedSignalEntry e;
+    ManualSignalRecord e;
     e.nLength = 8;
     e.fResolution = 1;
     e.fOffset = 10;
@@ -304,7 +304,7 @@ TEST_F(SignalViewTest, RefreshWithoutADatabaseKeepsOnlyTheManualSignalsInChannel
     AppendDbSignal(0, Record(0x100, QStringLiteral("A"), QStringLiteral("F1"), 0));
     AddManual(1, 0x400, QStringLiteral("M2"), QStringLiteral("FM"), 1);
     AddManual(0, 0x500, QStringLiteral("M1"), QStringLiteral("FN"), 2);
-    g_astrSignalViewTexts =
+    TheApp().m_astrSignalViewTexts =
         Row(QStringLiteral("A<>F1"), QStringLiteral("1"), QStringLiteral("CAN - STD"), QStringLiteral("4:6")) +
         Row(QStringLiteral("M2<>FM"), QStringLiteral("2"), QStringLiteral("CAN - STD"), QStringLiteral("4:2"),
             QStringLiteral("1")) +
@@ -318,11 +318,11 @@ TEST_F(SignalViewTest, RefreshWithoutADatabaseKeepsOnlyTheManualSignalsInChannel
     EXPECT_EQ(view->Cell(0, V::DF), QStringLiteral("4:2"));
     EXPECT_EQ(view->Cell(0, V::Manual), QStringLiteral("1"));
     EXPECT_EQ(view->Cell(1, V::Signal), QStringLiteral("M2<>FM"));
-    EXPECT_EQ(DecodeCaches().apAdded[0]->nRowNo, 0);
-    EXPECT_EQ(DecodeCaches().apAdded[1]->nRowNo, 1);
+    EXPECT_EQ(TheApp().m_apManualSignalHead[0]->nRowNo, 0);
+    EXPECT_EQ(TheApp().m_apManualSignalHead[1]->nRowNo, 1);
     EXPECT_EQ(g_apDbSignalHead[0], nullptr);
-    EXPECT_TRUE(g_astrSignalViewTexts.isEmpty());
-    EXPECT_EQ(g_aSignalGraphFrames[0].nIdentifier, 0x500u);
+    EXPECT_TRUE(TheApp().m_astrSignalViewTexts.isEmpty());
+    EXPECT_EQ(g_aSignalRowFrames[0].nIdentifier, 0x500u);
 }
 
 class SignalRefreshDbTest : public SignalViewTest {
@@ -366,7 +366,7 @@ TEST_F(SignalRefreshDbTest, RowsFollowTheDatabaseAndVanishWithTheirFrameOrSignal
     d.nEmbeddedId = 7;
     AppendDbSignal(0, d);
     AddManual(0, 0x500, QStringLiteral("M"), QStringLiteral("FM"), 4);
-    g_astrSignalViewTexts =
+    TheApp().m_astrSignalViewTexts =
         Row(QStringLiteral("A<>ENG"), QStringLiteral("1"), QStringLiteral("CAN - STD"), QStringLiteral("4:6")) +
         Row(QStringLiteral("B<>ENG"), QStringLiteral("1"), QStringLiteral("CAN - STD"), QStringLiteral("4:6")) +
         Row(QStringLiteral("C<>OLD"), QStringLiteral("1"), QStringLiteral("CAN - STD"), QStringLiteral("4:6")) +
@@ -380,7 +380,7 @@ TEST_F(SignalRefreshDbTest, RowsFollowTheDatabaseAndVanishWithTheirFrameOrSignal
     EXPECT_EQ(view->Cell(0, V::Signal), QStringLiteral("AA<>ENG2"));
     EXPECT_EQ(view->Cell(1, V::Signal), QStringLiteral("DD<>EMB"));
     EXPECT_EQ(view->Cell(2, V::Signal), QStringLiteral("M<>FM"));
-    EXPECT_EQ(DecodeCaches().apAdded[0]->nRowNo, 2); // moved up past the two removed rows
+    EXPECT_EQ(TheApp().m_apManualSignalHead[0]->nRowNo, 2); // moved up past the two removed rows
     const DbSignalRecord *first = g_apDbSignalHead[0];
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->nParamId, 10u);
@@ -388,11 +388,11 @@ TEST_F(SignalRefreshDbTest, RowsFollowTheDatabaseAndVanishWithTheirFrameOrSignal
     ASSERT_NE(first->pNext, nullptr);
     EXPECT_EQ(first->pNext->strFrameSignalAcronym, QStringLiteral("DD<>EMB"));
     EXPECT_EQ(first->pNext->nRowNo, 1);
-    ASSERT_EQ(g_astrSignalViewTexts.size(), 24);
-    EXPECT_EQ(g_astrSignalViewTexts[0], QStringLiteral("AA<>ENG2"));
-    EXPECT_EQ(g_astrSignalViewTexts[1], QStringLiteral("1"));
-    EXPECT_EQ(g_aSignalGraphFrames[1].nIdentifier, 0x400u);
-    EXPECT_EQ(g_aSignalGraphFrames[2].nIdentifier, 0x500u);
+    ASSERT_EQ(TheApp().m_astrSignalViewTexts.size(), 24);
+    EXPECT_EQ(TheApp().m_astrSignalViewTexts[0], QStringLiteral("AA<>ENG2"));
+    EXPECT_EQ(TheApp().m_astrSignalViewTexts[1], QStringLiteral("1"));
+    EXPECT_EQ(g_aSignalRowFrames[1].nIdentifier, 0x400u);
+    EXPECT_EQ(g_aSignalRowFrames[2].nIdentifier, 0x500u);
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 #pragma once
-// The signal graph frame table: the signal graph configuration fills identifier, channel, protocol code and the
-// first-byte test of up to 50 entries; the receive road copies matching frames in; the four graphs read the data,
-// clear the updated flag and are told of each updated entry while they are open.
+// The signal monitor's per-row frame table: the rebuild of the signal rows fills identifier, channel, protocol code
+// and the embedded-id test of up to 50 entries (the application's m_nSignalRows of them are scanned); the receive
+// road copies matching frames in and marks them pending (bUpdated); the view's timer and the four graphs read the
+// data, clear the flag and are told of each updated entry while they are open.
 #include <cstdint>
 
-struct SignalGraphFrame {
+struct SignalRowFrame {
     uint32_t nIdentifier = 0;
     uint32_t nFlags = 0;
     uint32_t nSpare1 = 0;
@@ -35,9 +36,8 @@ public:
     virtual void StopSamplingTimers() {}
 };
 
-constexpr uint32_t kSignalGraphFrames = 50;
-extern uint32_t g_nSignalGraphFrameCount;
-extern SignalGraphFrame g_aSignalGraphFrames[kSignalGraphFrames];
+constexpr uint32_t kSignalRowFrames = 50;
+extern SignalRowFrame g_aSignalRowFrames[kSignalRowFrames];
 // The four graphs: open flags and the graph objects while open.
 extern uint32_t g_abSignalGraphOpen[4];
 extern ISignalGraph *g_apSignalGraphs[4];

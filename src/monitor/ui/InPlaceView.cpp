@@ -349,9 +349,9 @@ void CInPlaceView::OnTimer(unsigned)
     ISignalMonitorRows *signalRows = GetSignalMonitorRows();
     if (g_bSignalViewOpen == 0 || signalRows == nullptr)
         return;
-    const int count = std::min<int>(signalRows->RowCount(), int(kSignalGraphFrames));
+    const int count = std::min<int>(signalRows->RowCount(), int(kSignalRowFrames));
     for (int r = 0; r < count; ++r) {
-        SignalGraphFrame &slot = g_aSignalGraphFrames[r];
+        SignalRowFrame &slot = g_aSignalRowFrames[r];
         if (slot.bUpdated == 0)
             continue;
         const uint32_t length = std::min<uint32_t>(slot.nLength, 72);

@@ -59,12 +59,12 @@ void ClearViewCellsForStart()
         }
     }
     if (ISignalMonitorRows *rows = OpenSignalRows()) {
-        const int n = std::min<int>(rows->RowCount(), int(kSignalGraphFrames));
+        const int n = std::min<int>(rows->RowCount(), int(kSignalRowFrames));
         for (int r = 0; r < n; ++r) {
             for (int col :
                  {int(ISignalMonitorRows::Data), int(ISignalMonitorRows::LivingSign), int(ISignalMonitorRows::Valid)})
                 rows->SetCell(r, col, QString());
-            g_aSignalGraphFrames[r].bUpdated = 0;
+            g_aSignalRowFrames[r].bUpdated = 0;
         }
     }
 }

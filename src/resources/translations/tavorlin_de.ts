@@ -2250,6 +2250,22 @@ Bitte warten...</translation>
     <context>
         <name>CSignalView</name>
         <message>
+            <source>None of the Channels are Initialized.</source>
+            <translation>Keiner der Kanäle ist initialisiert.</translation>
+        </message>
+        <message>
+            <source>No database is associated</source>
+            <translation>Keine Datenbank zugeordnet</translation>
+        </message>
+        <message>
+            <source>-channel is not initialized</source>
+            <translation>-Kanal ist nicht initialisiert</translation>
+        </message>
+        <message>
+            <source>More than 50 signals cannot be added for Signal Monitor.</source>
+            <translation>Mehr als 50 Signale können dem Signalmonitor nicht hinzugefügt werden.</translation>
+        </message>
+        <message>
             <source>Signal</source>
             <translation>Signal</translation>
         </message>

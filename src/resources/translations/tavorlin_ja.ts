@@ -2250,6 +2250,22 @@ Tavorlin はハードウェアに接続しようとしています。
     <context>
         <name>CSignalView</name>
         <message>
+            <source>None of the Channels are Initialized.</source>
+            <translation>どのチャネルも初期化されていません。</translation>
+        </message>
+        <message>
+            <source>No database is associated</source>
+            <translation>データベースが関連付けられていません</translation>
+        </message>
+        <message>
+            <source>-channel is not initialized</source>
+            <translation>-チャネルは初期化されていません</translation>
+        </message>
+        <message>
+            <source>More than 50 signals cannot be added for Signal Monitor.</source>
+            <translation>シグナルモニタに50を超える信号は追加できません。</translation>
+        </message>
+        <message>
             <source>Signal</source>
             <translation>シグナル</translation>
         </message>

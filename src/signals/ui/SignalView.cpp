@@ -15,10 +15,14 @@
 #include "signals/ui/FrameDetailsDlg.h"
 
 #include <QCloseEvent>
+#include <QColor>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QTableView>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -54,8 +58,8 @@ QString BitText(uint64_t value, uint32_t length)
 
 void ClearPending(int row)
 {
-    if (row >= 0 && row < int(kSignalGraphFrames))
-        g_aSignalGraphFrames[row].bUpdated = 0;
+    if (row >= 0 && row < int(kSignalRowFrames))
+        g_aSignalRowFrames[row].bUpdated = 0;
 }
 } // namespace
 
@@ -84,7 +88,24 @@ QVariant CSignalListModel::data(const QModelIndex &index, int role) const
         return m_pRows->at(index.row()).value(index.column());
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(kAlign[index.column()] | Qt::AlignVCenter);
+    if (role == Qt::ForegroundRole)
+        return ValidColour(m_pRows->at(index.row()).value(ISignalMonitorRows::Valid));
     return QVariant();
+}
+
+QVariant CSignalListModel::ValidColour(const QString &valid)
+{
+    // An empty or non-numeric cell reads as 0.
+    switch (valid.trimmed().toInt()) {
+    case 0: return QColor(0, 0, 0);
+    case 1: return QColor(0, 150, 0);
+    case 2: return QColor(255, 0, 0);
+    case 6: return QColor(128, 0, 64);
+    case 8:
+    case 10:
+    case 16: return QColor(255, 0, 255);
+    default: return QVariant(); // the list's own text colour
+    }
 }
 
 QVariant CSignalListModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -134,12 +155,20 @@ CSignalView::CSignalView(QWidget *parent) : QWidget(parent)
     for (int c = 0; c < 8; ++c)
         m_pList->setColumnWidth(c, framework::FittedColumnWidth(m_pList, c, columns[c]));
     framework::KeepColumnsReadable(m_pList, columns);
-    // The DF, Valid and Manual Added columns stay hidden.
-    for (int c = 5; c < 8; ++c)
+    // Living Sign keeps its width and the DF, Valid and Manual Added columns stay hidden: a width they get
+    // somehow is taken back at the next header change.
+    for (int c = 4; c < 8; ++c)
         m_pList->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Fixed);
+    connect(m_pList->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int size) {
+        if (column >= 5 && column < 8 && size > 0)
+            QMetaObject::invokeMethod(
+                m_pList, [this, column]() { m_pList->setColumnWidth(column, 0); }, Qt::QueuedConnection);
+    });
+    m_pList->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    m_pList->viewport()->installEventFilter(this);
 
     RestoreRows();
-    if (g_bSignalColumnsSaved != 0)
+    if (TheApp().m_bSignalColumnsSaved != 0)
         for (int c = 0; c < 8; ++c)
             m_pList->setColumnWidth(c, c < 5 ? g_anSignalColumnWidths[c] : 0);
     if (g_bOffline == 0 && g_bInPlaceViewOpen == 0)
@@ -164,7 +193,7 @@ CSignalView::~CSignalView()
 void CSignalView::RestoreRows()
 {
     // Eight texts per row, the channel as its number.
-    const QStringList &kept = g_astrSignalViewTexts;
+    const QStringList &kept = TheApp().m_astrSignalViewTexts;
     for (int i = 0; i + 8 <= kept.size() && RowCount() < kMaxRows; i += 8) {
         QStringList cells = kept.mid(i, 8);
         bool ok = false;
@@ -190,9 +219,9 @@ QStringList CSignalView::KeptTexts() const
 
 void CSignalView::SaveRowsToApp()
 {
-    g_astrSignalViewTexts = KeptTexts();
+    TheApp().m_astrSignalViewTexts = KeptTexts();
     for (int r = 0; r < RowCount() && r < kMaxRows; ++r)
-        g_anSignalValid[r] = m_aRows[r].value(Valid).toInt();
+        TheApp().m_anSignalValid[r] = m_aRows[r].value(Valid).toInt();
 }
 
 void CSignalView::OnDestroy()
@@ -202,7 +231,7 @@ void CSignalView::OnDestroy()
     m_bDestroyed = true;
     for (int c = 0; c < 5; ++c)
         g_anSignalColumnWidths[c] = m_pList->columnWidth(c);
-    g_bSignalColumnsSaved = 1;
+    TheApp().m_bSignalColumnsSaved = 1;
     SaveRowsToApp();
     g_bSignalViewOpen = 0;
     g_bSignalViewClosed = 1; // the view's kind is kept for the next opening
@@ -250,11 +279,11 @@ void CSignalView::OnTimer(unsigned)
     inplace::g_bInPlaceTimerActive = 0; // this view made the last decoding tick
     if (g_bSignalViewOpen == 0)
         return;
-    const int count = std::min<int>(RowCount(), int(kSignalGraphFrames));
+    const int count = std::min<int>(RowCount(), int(kSignalRowFrames));
     for (int r = 0; r < count; ++r) {
         if (m_anStale[r] < 0x7FFFFFFF)
             ++m_anStale[r];
-        SignalGraphFrame &slot = g_aSignalGraphFrames[r];
+        SignalRowFrame &slot = g_aSignalRowFrames[r];
         if (slot.bUpdated == 0)
             continue;
         const uint32_t length = std::min<uint32_t>(slot.nLength, 72);
@@ -302,12 +331,12 @@ void CSignalView::RebuildRowTables()
 void CSignalView::ShowValidColumn(int n)
 {
     for (int r = 0; r < n && r < RowCount() && r < kMaxRows; ++r)
-        SetCell(r, Valid, QString::number(g_anSignalValid[r]));
+        SetCell(r, Valid, QString::number(TheApp().m_anSignalValid[r]));
 }
 
 // ---- cells of the signals added without the database
 
-void CSignalView::FormatFloat(int format, uint64_t value, int row, const AddedSignalEntry &e, int digits)
+void CSignalView::FormatFloat(int format, uint64_t value, int row, const ManualSignalRecord &e, int digits)
 {
     ClearPending(row);
     if (g_bSignalViewOpen == 0)
@@ -326,7 +355,7 @@ void CSignalView::FormatFloat(int format, uint64_t value, int row, const AddedSi
     SetCell(row, LivingSign, TurnedSign(previous));
 }
 
-void CSignalView::FormatScaled(int format, uint64_t value, int row, const AddedSignalEntry &e, int digits)
+void CSignalView::FormatScaled(int format, uint64_t value, int row, const ManualSignalRecord &e, int digits)
 {
     ClearPending(row);
     if (g_bSignalViewOpen == 0)
@@ -361,7 +390,7 @@ void CSignalView::FormatScaled(int format, uint64_t value, int row, const AddedS
     SetCell(row, LivingSign, TurnedSign(Cell(row, LivingSign)));
 }
 
-void CSignalView::FormatFlag(int format, uint64_t value, int row, const AddedSignalEntry &e, int)
+void CSignalView::FormatFlag(int format, uint64_t value, int row, const ManualSignalRecord &e, int)
 {
     ClearPending(row);
     if (g_bSignalViewOpen == 0)
@@ -410,14 +439,67 @@ void CSignalView::resizeEvent(QResizeEvent *event)
     m_pList->show();
 }
 
+void CSignalView::PickRow(const QPoint &pos, bool right)
+{
+    const QModelIndex index = m_pList->indexAt(pos);
+    if (!index.isValid()) {
+        g_bSignalRowPicked = 0;
+        if (right) {
+            g_nSignalViewSelRow = -1;
+            g_strSignalClickedText.clear();
+            g_nSignalClickedColumn = 0;
+        }
+        return;
+    }
+    g_nSignalClickedColumn = right || index.column() <= 5 ? 0 : 4;
+    g_nSignalViewSelRow = index.row();
+    g_strSignalClickedText = Cell(index.row(), g_nSignalClickedColumn);
+    g_bSignalRowPicked = g_strSignalClickedText.isEmpty() ? 0 : 1;
+}
+
 bool CSignalView::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_pList->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton)
+                PickRow(mouse->position().toPoint(), mouse->button() == Qt::RightButton);
+        } else if (event->type() == QEvent::MouseButtonDblClick) {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            OnNotifyList(m_pList->indexAt(mouse->position().toPoint()).isValid());
+        } else if (event->type() == QEvent::Wheel) {
+            // One line per wheel step.
+            const auto *wheel = static_cast<QWheelEvent *>(event);
+            QScrollBar *bar = m_pList->verticalScrollBar();
+            bar->setValue(bar->value() + (wheel->angleDelta().y() > 0 ? -1 : 1));
+            return true;
+        }
+    }
     if (watched == m_pList && event->type() == QEvent::KeyPress && g_bOffline != 0) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_F5) {
             if (RowCount() > 0)
                 OnRefresh();
             return true;
+        }
+        if (key->key() == Qt::Key_Delete) {
+            OnDeleteSignal();
+            return false; // the key goes on to the list's own handling
+        }
+        if ((key->modifiers() & Qt::ControlModifier) != 0) {
+            const size_t selected = SelectedRows().size();
+            if (key->key() == Qt::Key_X && selected > 0) {
+                OnCut();
+                return true;
+            }
+            if (key->key() == Qt::Key_C && selected > 0) {
+                OnCopy();
+                return true;
+            }
+            if (key->key() == Qt::Key_V && CanPaste()) {
+                OnPaste();
+                return true;
+            }
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -6,6 +6,7 @@
 // Refresh.
 #include "monitor/SignalCellWriter.h"
 #include "platform/TimerHost.h"
+#include "signals/SignalClips.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>
@@ -26,6 +27,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     void CellChanged(int row, int column);
     void Reset();
+    // The text colour of a row by its Valid cell (an invalid variant: the list's own colour).
+    static QVariant ValidColour(const QString &valid);
 
 private:
     QList<QStringList> *m_pRows;
@@ -48,9 +51,9 @@ public:
     void StartRefreshTimer(int ms) override;
     void KillRefreshTimer() override;
     // Manually added scaled (3, 8), floating-point (4, 5) and flag (6, 9) signals; digits from the DF cell.
-    void FormatScaled(int format, uint64_t value, int row, const AddedSignalEntry &e, int digits) override;
-    void FormatFloat(int format, uint64_t value, int row, const AddedSignalEntry &e, int digits) override;
-    void FormatFlag(int format, uint64_t value, int row, const AddedSignalEntry &e, int number) override;
+    void FormatScaled(int format, uint64_t value, int row, const ManualSignalRecord &e, int digits) override;
+    void FormatFloat(int format, uint64_t value, int row, const ManualSignalRecord &e, int digits) override;
+    void FormatFlag(int format, uint64_t value, int row, const ManualSignalRecord &e, int number) override;
 
     // Timer tick: every row whose frame slot holds a frame not yet decoded is decoded into the cells.
     void OnTimer(unsigned id);
@@ -67,6 +70,42 @@ public:
     // are the manually added signals alone.
     void OnRefresh();
     bool CanRefresh() const;
+
+    // ---- Row commands (offered only while monitoring is stopped)
+    // Deletes the selected rows from the bottom up with their records; the row now at the position of the last
+    // deleted one (or the one above it) is selected afterwards.
+    void OnDeleteSignal();
+    bool CanDeleteSignal() const;
+    // Cut and Copy put the selected rows into the view's own buffer (Cut removes them); Paste inserts the buffer
+    // after the selected row, at the end without a selection, database signals first.
+    void OnCut();
+    void OnCopy();
+    void OnPaste();
+    bool CanCutOrCopy() const;
+    bool CanPaste() const;
+    const std::vector<DbSignalClip> &DbClipboard() const { return m_aDbClipboard; }
+    const std::vector<ManualSignalClip> &ManualClipboard() const { return m_aManualClipboard; }
+    // After a database edit: the database rows keep their own Channel, Protocol and DF texts and their records
+    // the RowNo of their new row; the manual rows follow below.
+    void ReloadSignalDefinitions();
+    void RequestReload() { m_bReloadRequested = 1; }
+    // Decodes the frames held in the frame store once more into the rows: each row shows the newest stored frame
+    // of its own key and counts the stored frames of that key as its living sign. The store's indexes stay.
+    void RedecodeBufferedFrames();
+    // The protocol code of an extended CAN frame on a channel (1..12): 6 on a J1939 channel, else 2; 0 for any
+    // other channel number.
+    static uint32_t GetExtendedCanProtocolCode(int channel);
+    // Select Signal is offered while monitoring is stopped, the list has fewer than 50 rows and some channel is
+    // enabled with an associated database on a card other than the digital I/O card.
+    bool CanSelectSignal() const;
+    // A double-click in the list while monitoring is stopped. On the empty area without a possible selection the
+    // first reason is told: a channel with a database that is not enabled, an enabled channel without a
+    // database, or no enabled channel at all.
+    void OnNotifyList(bool hitRow);
+
+    // The selected rows, lowest first, and the selection of one row (none for -1).
+    std::vector<int> SelectedRows() const;
+    void SelectRow(int row);
     // How many timer ticks each row went without a value.
     int Staleness(int row) const { return row >= 0 && row < kMaxRows ? m_anStale[row] : 0; }
 
@@ -85,6 +124,11 @@ private:
     void SaveRowsToApp();
     QStringList KeptTexts() const;
     void RebuildManualRows();
+    void ClearClipboard();
+    // Sets the picked-row globals from a click at pos in the list (right: the right button).
+    void PickRow(const QPoint &pos, bool right);
+    void CopyRowToClipboard(uint32_t channel, int row);
+    void MarkSignalsChanged();
     // Whether the record is still in the channel's database (slot channel - 1); updates its acronyms.
     bool RecheckRecord(DbSignalRecord &record, const QString &source);
 
@@ -95,7 +139,16 @@ private:
     platform::TimerHost m_timers;
     uint32_t m_bReloadRequested = 0;
     bool m_bDestroyed = false;
+    std::vector<DbSignalClip> m_aDbClipboard;
+    std::vector<ManualSignalClip> m_aManualClipboard;
 };
+
+// The row the row commands act on, its Signal text, the clicked column (0 or 4) and whether a labelled row was
+// picked; set by clicks in the list.
+extern int g_nSignalViewSelRow;
+extern QString g_strSignalClickedText;
+extern int g_nSignalClickedColumn;
+extern uint32_t g_bSignalRowPicked;
 
 // The open signal monitor view, or null.
 extern CSignalView *g_pSignalView;

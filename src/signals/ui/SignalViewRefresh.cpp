@@ -51,9 +51,9 @@ void CSignalView::RebuildManualRows()
 {
     int counter = 0;
     for (int c = 0; c < 12; ++c) {
-        for (AddedSignalEntry *e = DecodeCaches().apAdded[c]; e != nullptr; e = e->pNext) {
+        for (ManualSignalRecord *e = TheApp().m_apManualSignalHead[c]; e != nullptr; e = e->pNext) {
             QStringList cells(8);
-            cells[Signal] = e->strKey1 + QStringLiteral("<>") + e->strKey2;
+            cells[Signal] = e->strSignalAcronym + QStringLiteral("<>") + e->strFrameAcronym;
             cells[Channel] = g_astrChannelNames[c];
             cells[Protocol] = SignalProtocolName(e->nProtocol);
             cells[DF] = QString::asprintf("%d", int(e->nDataFormat)) + QLatin1Char(':') + e->strFractDisplay;
@@ -118,7 +118,7 @@ void CSignalView::OnRefresh()
         // Only the signals added by hand remain, channel 1 first.
         m_aRows.clear();
         m_pModel->Reset();
-        g_astrSignalViewTexts.clear();
+        TheApp().m_astrSignalViewTexts.clear();
         FreeDbSignalLists();
         RebuildManualRows();
         // The per-row tables follow the rows that are left, so no slot keeps the key of a removed row.
@@ -161,7 +161,7 @@ void CSignalView::OnRefresh()
         RemoveDbSignal(c, text, i);
         RenumberRowsAfterDelete(i);
     }
-    g_astrSignalViewTexts = KeptTexts();
+    TheApp().m_astrSignalViewTexts = KeptTexts();
     RebuildRowTables();
     if (g_bOffline != 0)
         TheApp().LoadDatabaseCaches();

@@ -1,0 +1,80 @@
+#pragma once
+// The signal monitor's part of the application object: the per-channel lists of signals added by hand, the
+// per-row tables that are rebuilt from the view's rows (graph rows, name rows, row matches for the decoding of
+// stored frames), the texts of the rows kept while the view is closed and the state-encoded parameters that
+// shown bit-mapped signals refer to. CTavorlinApp derives from it, so every member is reached as a member of the
+// one application object (TheApp()).
+#include "signals/SignalMonitorRows.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+// Entry r of the graph rows: the label of row r, its protocol code (1..8) and channel (1..12), and the latest
+// engineering value the graphs sampled.
+struct SignalGraphRow {
+    QString strName;
+    uint32_t nProtocolCode = 0;
+    uint32_t nChannel = 0;
+    uint32_t nReserved = 0;
+    double dLastValue = 0.0;
+};
+
+// Entry r of the name rows: the label, protocol code and channel of row r.
+struct SignalNameRow {
+    QString strName;
+    uint32_t nProtocolCode = 0;
+    uint32_t nChannel = 0;
+};
+
+// Entry r of the row matches: the key of row r's frame (identifier, protocol code, channel and, when the flag is
+// set, the embedded id its first data byte must carry), how many stored frames matched it and whether the newest
+// of them was decoded, and the RowNo of the record the row shows.
+struct SignalRowMatch {
+    uint32_t nIdentifier = 0;
+    uint32_t nProtocol = 0;
+    uint32_t nChannel = 0;
+    uint32_t nCounter = 0;
+    uint32_t bDone = 0;
+    int32_t nRowNo = -1;
+    uint32_t bEmbeddedIdPresent = 0;
+    uint32_t nEmbeddedId = 0;
+};
+
+class CTavorlinAppSignals {
+public:
+    static constexpr uint32_t kMaxSignalRows = 50;
+
+    CTavorlinAppSignals() = default;
+    virtual ~CTavorlinAppSignals();
+    CTavorlinAppSignals(const CTavorlinAppSignals &) = delete;
+    CTavorlinAppSignals &operator=(const CTavorlinAppSignals &) = delete;
+
+    // Frees the lists of signals added by hand and puts every member back to its start value.
+    void ResetSignalStoreState();
+    // Frees the manual list of every channel (heads and cursors null).
+    void FreeManualSignalLists();
+
+    // Signals added by hand, per logical channel (index = channel - 1), in the order of their rows; no spare.
+    ManualSignalRecord *m_apManualSignalHead[12] = {};
+    ManualSignalRecord *m_apManualSignalCursor[12] = {};
+
+    // Per-row tables (entry r for list row r) and the number of rows the receive road scans.
+    uint32_t m_nSignalRows = 0;
+    SignalGraphRow m_aSignalGraphRows[kMaxSignalRows];
+    SignalNameRow m_aSignalNameRows[kMaxSignalRows];
+    SignalRowMatch m_aSignalRowMatch[kMaxSignalRows];
+
+    // Kept while the view is closed: eight texts per row (the Channel text as its number "1".."12"), the Valid
+    // value of each row and whether the column widths were saved.
+    QStringList m_astrSignalViewTexts;
+    int m_anSignalValid[kMaxSignalRows] = {};
+    uint32_t m_bSignalColumnsSaved = 0;
+
+    // Decimal ParamId of every state-encoded parameter a shown bit-mapped signal refers to, each once.
+    QStringList m_astrBitMappedParamIds;
+
+    // Set by every command that changes the signals (the configuration has unsaved signal changes).
+    uint32_t m_bSignalListChanged = 0;
+};
