@@ -3680,4 +3680,11 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <translation>Die Sendeframetabellen-Datei %1 ist schreibgeschützt; sie wurde nicht gespeichert.</translation>
         </message>
     </context>
+    <context>
+        <name>TransmitRows</name>
+        <message>
+            <source>The device refused the scheduler of frame %1 on channel %2 (status %3); the frame is stopped.</source>
+            <translation>Das Gerät hat den Scheduler des Frames %1 auf Kanal %2 abgelehnt (Status %3); der Frame ist angehalten.</translation>
+        </message>
+    </context>
 </TS>
