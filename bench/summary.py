@@ -123,6 +123,15 @@ def main():
     b = best(every, "BM_MeasurementLogOpen/")
     figure("foreign measurement log 1M: import", b and f"{ms(b):.0f} ms", "< 2000 ms", b is not None and ms(b) < 2000)
 
+    # The transmit frame table: 400 rows of 8-byte frames with 16 signals each.
+    b = exact("BM_TftRefreshCommand")
+    figure("transmit table: Refresh of 400 rows", b and f"{ms(b):.0f} ms", "< 1000 ms", b is not None and ms(b) < 1000)
+    figure("transmit table: longest UI stall in Refresh", b and f"{b['ui_stall_ms']:.0f} ms", "<= 50 ms",
+           b is not None and b["ui_stall_ms"] <= 50)
+    b = exact("BM_TftLoadFile")
+    figure("transmit table: load of 400 rows with Refresh", b and f"{ms(b):.0f} ms", "< 1500 ms",
+           b is not None and ms(b) < 1500)
+
     print("== performance budgets")
     for line in lines:
         print(line)
