@@ -137,6 +137,14 @@ def main():
     figure("DBC import vs canmatrix's load",
            ratio and f"{ratio:.1f}x ({ms(imported):.0f} / {ms(canmatrix):.0f} ms)", ">= 3x faster",
            ratio is not None and ratio >= 3)
+    # The transmit frame table: 400 rows of 8-byte frames with 16 signals each.
+    b = exact("BM_TftRefreshCommand")
+    figure("transmit table: Refresh of 400 rows", b and f"{ms(b):.0f} ms", "< 1000 ms", b is not None and ms(b) < 1000)
+    figure("transmit table: longest UI stall in Refresh", b and f"{b['ui_stall_ms']:.0f} ms", "<= 50 ms",
+           b is not None and b["ui_stall_ms"] <= 50)
+    b = exact("BM_TftLoadFile")
+    figure("transmit table: load of 400 rows with Refresh", b and f"{ms(b):.0f} ms", "< 1500 ms",
+           b is not None and ms(b) < 1500)
 
     print("== performance budgets")
     for line in lines:

@@ -13,6 +13,7 @@
 #include "monitoring/MonitoringFlags.h"
 #include "platform/Clock.h"
 #include "platform/ProgramGlobals.h"
+#include "transmit/RefusedSchedulerRows.h"
 
 uint32_t g_bBtrRequestActive = 1;
 
@@ -224,10 +225,15 @@ uint32_t CVXKorvane::DispatchResponse(const uint8_t *message, uint32_t length)
         break;
     case kor::CMD_SCHEDULER_START: // 15
         // A start that failed on the device leaves the scheduler idle (only its pending start ends).
-        if (status == 0 && resLength >= 4)
+        if (status == 0 && resLength >= 4) {
             m_SchedulerTable.MarkRunning(r.nContext, kor::GetU32(res), 1);
-        else
+        } else {
             m_SchedulerTable.MarkRunning(r.nContext, 0, 0);
+            // Transmit rows started on it would otherwise show as running: they are stopped and the idle
+            // scheduler they made is freed, so that its slot is not left to a row that no longer holds it.
+            if (status != 0 && tft::StopRowsOfRefusedScheduler(r.nContext, status) > 0)
+                m_SchedulerTable.Remove(r.nContext);
+        }
         break;
     default: break;
     }

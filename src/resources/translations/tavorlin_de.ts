@@ -3797,4 +3797,11 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <translation>LDF-Dateikonvertierung...</translation>
         </message>
     </context>
+    <context>
+        <name>TransmitRows</name>
+        <message>
+            <source>The device refused the scheduler of frame %1 on channel %2 (status %3); the frame is stopped.</source>
+            <translation>Das Gerät hat den Scheduler des Frames %1 auf Kanal %2 abgelehnt (Status %3); der Frame ist angehalten.</translation>
+        </message>
+    </context>
 </TS>

@@ -3797,4 +3797,11 @@ Tavorlin は Korvane に接続しようとしています。
             <translation>LDF ファイル変換...</translation>
         </message>
     </context>
+    <context>
+        <name>TransmitRows</name>
+        <message>
+            <source>The device refused the scheduler of frame %1 on channel %2 (status %3); the frame is stopped.</source>
+            <translation>デバイスがチャネル %2 のフレーム %1 のスケジューラを拒否しました (ステータス %3)。フレームは停止しました。</translation>
+        </message>
+    </context>
 </TS>

@@ -26,6 +26,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -290,8 +291,15 @@ void CTransmitView::SetViewRows(const std::vector<RowTexts> &rows)
 {
     m_pModel->removeRows(0, m_pModel->rowCount());
     m_pModel->setRowCount(int(rows.size()));
-    for (size_t r = 0; r < rows.size(); ++r)
-        SetRowTexts(int(r), rows[r]);
+    {
+        // The rows are announced above; a change signal per cell of a full table would keep the user-interface
+        // thread busy for tens of milliseconds, so the cells are filled quietly and the view told once.
+        const QSignalBlocker quiet(m_pModel);
+        for (size_t r = 0; r < rows.size(); ++r)
+            SetRowTexts(int(r), rows[r]);
+    }
+    if (!rows.empty())
+        emit m_pModel->dataChanged(m_pModel->index(0, 0), m_pModel->index(int(rows.size()) - 1, kColumnCount - 1));
     m_nRowCount = uint32_t(rows.size());
 }
 
