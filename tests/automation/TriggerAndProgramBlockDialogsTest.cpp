@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -162,6 +163,42 @@ TEST_F(TriggerConfigTest, DeletingATriggerMovesTheLaterOnesDown)
     EXPECT_EQ(dlg.TriggerList()->currentRow(), 0);
     dlg.accept();
     EXPECT_EQ(Settings().nConfiguredTriggerCount, 2u);
+}
+
+TEST_F(TriggerConfigTest, EscapeOrTheCloseBoxPutsTheRecordsBackAsOpened)
+{
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "close box" : "Escape");
+        TriggerRecord *records = COzmGlobalsMgr::GetInstance()->m_aTriggers;
+        for (int i = 0; i < 10; ++i)
+            records[i] = TriggerRecord();
+        const char *names[] = {"T0", "T1", "T2"};
+        for (int i = 0; i < 3; ++i) {
+            std::strcpy(records[i].TriggerName, names[i]);
+            records[i].TriggerType = uint8_t(i);
+            records[i].EngVal.StartByte = uint8_t(10 + i);
+        }
+        Settings().nConfiguredTriggerCount = 3;
+        CMultiTrigConfig dlg;
+        dlg.show();
+        dlg.TriggerList()->setCurrentRow(1);
+        dlg.OnDelete();
+        dlg.TriggerList()->setCurrentRow(0);
+        dlg.OnDelete();
+        ASSERT_STREQ(records[0].TriggerName, "T2");
+        if (closeBox)
+            dlg.close();
+        else
+            QTest::keyClick(&dlg, Qt::Key_Escape);
+        EXPECT_EQ(dlg.result(), QDialog::Rejected);
+        EXPECT_EQ(Settings().nConfiguredTriggerCount, 3u);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_STREQ(records[i].TriggerName, names[i]);
+            EXPECT_EQ(records[i].TriggerType, i);
+            EXPECT_EQ(records[i].EngVal.StartByte, 10 + i);
+        }
+        EXPECT_STREQ(records[3].TriggerName, "");
+    }
 }
 
 TEST_F(TriggerConfigTest, TheTwoSharesAlwaysMakeAHundred)

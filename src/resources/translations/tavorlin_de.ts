@@ -2572,6 +2572,14 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
     <context>
         <name>CMultiTrigConfig</name>
         <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Bearbeiten</translation>
+        </message>
+        <message>
+            <source>&amp;Add</source>
+            <translation>&amp;Hinzufügen</translation>
+        </message>
+        <message>
             <source>Trigger Configuration</source>
             <translation>Triggerkonfiguration</translation>
         </message>
@@ -3678,6 +3686,33 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>The transmit frame table file %1 is read-only; it was not saved.</source>
             <translation>Die Sendeframetabellen-Datei %1 ist schreibgeschützt; sie wurde nicht gespeichert.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTrigOnEvent</name>
+        <message>
+            <source>Event No</source>
+            <translation>Ereignis-Nr.</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Kanal</translation>
+        </message>
+        <message>
+            <source>Event Name</source>
+            <translation>Ereignisname</translation>
+        </message>
+        <message>
+            <source>Event To Trigger On</source>
+            <translation>Auslösendes Ereignis</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Trigger On Event</source>
+            <translation>Auslöser bei Ereignis</translation>
         </message>
     </context>
 </TS>

@@ -2572,6 +2572,14 @@ Tavorlin は Korvane に接続しようとしています。
     <context>
         <name>CMultiTrigConfig</name>
         <message>
+            <source>&amp;Edit</source>
+            <translation>編集(&amp;E)</translation>
+        </message>
+        <message>
+            <source>&amp;Add</source>
+            <translation>追加(&amp;A)</translation>
+        </message>
+        <message>
             <source>Trigger Configuration</source>
             <translation>トリガ構成</translation>
         </message>
@@ -3678,6 +3686,33 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>The transmit frame table file %1 is read-only; it was not saved.</source>
             <translation>送信フレームテーブルファイル %1 は読み取り専用のため、保存されませんでした。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTrigOnEvent</name>
+        <message>
+            <source>Event No</source>
+            <translation>イベント番号</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>チャネル</translation>
+        </message>
+        <message>
+            <source>Event Name</source>
+            <translation>イベント名</translation>
+        </message>
+        <message>
+            <source>Event To Trigger On</source>
+            <translation>トリガするイベント</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>名前</translation>
+        </message>
+        <message>
+            <source>Trigger On Event</source>
+            <translation>イベントトリガ</translation>
         </message>
     </context>
 </TS>
