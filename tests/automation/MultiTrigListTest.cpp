@@ -1,9 +1,12 @@
 // The trigger list of the multiple-trigger dialog: Add and Edit through the editor of the trigger's kind, the
 // "&Add" button at ten entries, Delete's selection.
+#include "TestMain.h"
+
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "automation/TriggerRecord.h"
 #include "automation/ui/MultiTrigConfig.h"
+#include "automation/ui/TrigListBox.h"
 #include "automation/ui/TrigOnEvent.h"
 #include "framework/OzmGlobalsMgr.h"
 
@@ -11,8 +14,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -187,6 +192,136 @@ TEST_F(MultiTrigListTest, AddWithoutChannelsSaysSoAndAddsNothing)
     dlg.OnAdd();
     EXPECT_FALSE(opened);
     EXPECT_EQ(dlg.TriggerList()->count(), 1);
+}
+
+} // namespace
+
+namespace {
+
+QStringList Names(CMultiTrigConfig &dlg)
+{
+    QStringList names;
+    for (int i = 0; i < dlg.TriggerList()->count(); ++i)
+        names << dlg.TriggerList()->item(i)->text();
+    return names;
+}
+
+void Name(int i, const char *name)
+{
+    std::strcpy(Records()[i].TriggerName, name);
+}
+
+TEST_F(MultiTrigListTest, PasteAppendsOnesUntilNoEntryBeginsWithTheName)
+{
+    Fill(1);
+    Name(0, "Trig");
+    Records()[0].EventId = 0x41;
+    CMultiTrigConfig dlg;
+    CTrigListBox *list = dlg.TriggerList();
+    list->setCurrentRow(0);
+    list->OnCopy();
+    list->clearSelection();
+    list->setCurrentRow(-1);
+    list->OnPaste();
+    list->OnPaste();
+    EXPECT_EQ(Names(dlg), (QStringList{"Trig", "Trig1", "Trig11"}));
+    EXPECT_STREQ(Records()[1].TriggerName, "Trig1");
+    EXPECT_STREQ(Records()[2].TriggerName, "Trig11");
+    EXPECT_EQ(Records()[2].EventId, 0x41); // the whole record is pasted
+
+    // Entries are compared by their beginning with case ignored: "trigger2" clashes with "TRIG".
+    SetUp();
+    Fill(2);
+    Name(0, "trigger2");
+    Name(1, "TRIG");
+    CMultiTrigConfig other;
+    other.TriggerList()->setCurrentRow(1);
+    other.TriggerList()->OnCopy();
+    other.TriggerList()->setCurrentRow(0); // paste before the selected entry
+    other.TriggerList()->OnPaste();
+    EXPECT_EQ(Names(other), (QStringList{"TRIG1", "trigger2", "TRIG"}));
+    EXPECT_STREQ(Records()[0].TriggerName, "TRIG1");
+    EXPECT_STREQ(Records()[1].TriggerName, "trigger2");
+}
+
+TEST_F(MultiTrigListTest, CutThenPasteMovesTheRecordOnce)
+{
+    Fill(3);
+    Records()[0].EventId = 7;
+    CMultiTrigConfig dlg;
+    CTrigListBox *list = dlg.TriggerList();
+    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(Names(dlg), (QStringList{"T0", "T1", "T2"})); // nothing moves before the paste
+    list->clearSelection();
+    list->setCurrentRow(-1);
+    QTest::keyClick(list, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Names(dlg), (QStringList{"T1", "T2", "T0"}));
+    EXPECT_STREQ(Records()[2].TriggerName, "T0");
+    EXPECT_EQ(Records()[2].EventId, 7u);
+    EXPECT_STREQ(Records()[3].TriggerName, "");
+    // A cut is pasted once.
+    QTest::keyClick(list, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(list->count(), 3);
+}
+
+TEST_F(MultiTrigListTest, TenEntriesGreyPasteAndTheMenuFollowsTheSelection)
+{
+    Fill(10);
+    CMultiTrigConfig dlg;
+    CTrigListBox *list = dlg.TriggerList();
+    auto states = [list] {
+        QMenu *menu = list->BuildContextMenu();
+        QList<bool> on;
+        for (QAction *a : menu->actions())
+            on << a->isEnabled();
+        delete menu;
+        return on;
+    };
+    EXPECT_EQ(states(), (QList<bool>{false, false, false}));
+    list->setCurrentRow(3);
+    list->OnCopy();
+    EXPECT_EQ(states(), (QList<bool>{true, true, false}));
+    QTest::keyClick(list, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(list->count(), 10);
+    // One deleted with the keypad's decimal key: Paste works again.
+    QTest::keyClick(list, Qt::Key_Period, Qt::KeypadModifier);
+    EXPECT_EQ(list->count(), 9);
+    EXPECT_EQ(states().at(2), true);
+    list->OnPaste();
+    EXPECT_EQ(list->count(), 10);
+    EXPECT_FALSE(list->m_bClipValid);
+    EXPECT_FALSE(Button(dlg, QStringLiteral("&Add"))->isEnabled());
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(list->count(), 9);
+    EXPECT_TRUE(Button(dlg, QStringLiteral("&Add"))->isEnabled());
+}
+
+TEST_F(MultiTrigListTest, ThePasteSuffixStaysInsideTheNameField)
+{
+    Fill(2);
+    std::memset(Records()[0].TriggerName, 'A', sizeof Records()[0].TriggerName - 1);
+    Records()[0].TriggerName[sizeof Records()[0].TriggerName - 1] = '\0';
+    CMultiTrigConfig dlg;
+    dlg.TriggerList()->setCurrentRow(0);
+    dlg.TriggerList()->OnCopy();
+    dlg.TriggerList()->clearSelection();
+    dlg.TriggerList()->setCurrentRow(-1);
+    dlg.TriggerList()->OnPaste();
+    ASSERT_EQ(dlg.TriggerList()->count(), 3);
+    EXPECT_EQ(std::strlen(Records()[2].TriggerName), sizeof Records()[2].TriggerName - 1);
+    EXPECT_EQ(Records()[1].TriggerName[0], 'T'); // the neighbour is untouched
+}
+
+TEST_F(MultiTrigListTest, CutOrCopyWithoutASelectionSaysSo)
+{
+    Fill(2);
+    CMultiTrigConfig dlg;
+    testing_support::Messages().Clear();
+    dlg.TriggerList()->OnCut();
+    dlg.TriggerList()->OnCopy();
+    EXPECT_EQ(testing_support::Messages().Ids(), (QList<unsigned>{63446, 63447}));
+    EXPECT_FALSE(dlg.TriggerList()->m_bClipValid);
 }
 
 } // namespace

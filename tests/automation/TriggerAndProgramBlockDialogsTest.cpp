@@ -8,6 +8,7 @@
 #include "app/TavorlinApp.h"
 #include "automation/ui/MultiTrigConfig.h"
 #include "automation/ui/PgmBlock.h"
+#include "automation/ui/TrigListBox.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitoring/MonitoringFrameHooks.h"
 

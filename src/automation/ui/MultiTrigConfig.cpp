@@ -1,5 +1,6 @@
 #include "automation/ui/MultiTrigConfig.h"
 
+#include "automation/ui/TrigListBox.h"
 #include "automation/ui/TrigOnEvent.h"
 
 #include "app/AppDialogs.h"
@@ -61,7 +62,7 @@ CMultiTrigConfig::CMultiTrigConfig(QWidget *parent) : QDialog(parent)
     auto *top = new QVBoxLayout(this);
     auto *listBox = new QGroupBox(tr("Trigger List"), this);
     auto *listLayout = new QHBoxLayout(listBox);
-    m_pTriggers = new QListWidget(listBox);
+    m_pTriggers = new CTrigListBox(this, listBox);
     m_pTriggers->setObjectName(QStringLiteral("list1680"));
     listLayout->addWidget(m_pTriggers);
     auto *listButtons = new QVBoxLayout;
@@ -241,12 +242,9 @@ void CMultiTrigConfig::OnDelete()
     if (i < 0 || m_pTriggers->selectedItems().isEmpty())
         return;
     DeleteTrigger(i);
-    m_pAdd->setEnabled(m_pTriggers->count() < 10);
-    if (m_pTriggers->count() == 0) {
-        m_pEdit->setEnabled(false);
-        m_pDelete->setEnabled(false);
+    UpdateListButtons();
+    if (m_pTriggers->count() == 0)
         return;
-    }
     m_pTriggers->setCurrentRow(std::min(i, m_pTriggers->count() - 1));
 }
 
@@ -368,6 +366,15 @@ void CMultiTrigConfig::accept()
     }
     t.nConfiguredTriggerCount = uint32_t(m_pTriggers->count());
     QDialog::accept();
+}
+
+void CMultiTrigConfig::UpdateListButtons()
+{
+    m_pAdd->setEnabled(m_pTriggers->count() < 10);
+    if (m_pTriggers->count() == 0) {
+        m_pEdit->setEnabled(false);
+        m_pDelete->setEnabled(false);
+    }
 }
 
 void CMultiTrigConfig::OnAdd()

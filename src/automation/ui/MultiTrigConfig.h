@@ -16,6 +16,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
+class CTrigListBox;
 class QPushButton;
 
 class CMultiTrigConfig : public QDialog {
@@ -45,11 +46,13 @@ public:
     // Opens the editor of the selected record's kind; on OK the entry takes the record's new name.
     void EditSelectedTrigger();
     void OnDelete();
+    // "&Add" on below ten entries; "&Edit" and "&Delete" off on an empty list.
+    void UpdateListButtons();
     void OnSelchangeTriggerList();
     // Enables data edits 1 to n and disables the others.
     void EnableDataEdits(int n);
 
-    QListWidget *TriggerList() const { return m_pTriggers; }
+    CTrigListBox *TriggerList() const { return m_pTriggers; }
     QLineEdit *DataEdit(int i) const { return m_apData[i]; }
 
     void accept() override;
@@ -74,7 +77,7 @@ private:
     QComboBox *m_pChannel = nullptr;
     QComboBox *m_pDataCount = nullptr;
     QLineEdit *m_apData[32] = {};
-    QListWidget *m_pTriggers = nullptr;
+    CTrigListBox *m_pTriggers = nullptr;
     QPushButton *m_pAdd = nullptr;
     QPushButton *m_pEdit = nullptr;
     QPushButton *m_pDelete = nullptr;

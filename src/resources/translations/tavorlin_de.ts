@@ -763,6 +763,14 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Please select a trigger to copy</source>
+            <translation>Bitte wählen Sie einen Auslöser zum Kopieren</translation>
+        </message>
+        <message>
+            <source>Please select a trigger to cut</source>
+            <translation>Bitte wählen Sie einen Auslöser zum Ausschneiden</translation>
+        </message>
+        <message>
             <source>uchOperatorString</source>
             <translation>uchOperatorString</translation>
         </message>
@@ -3713,6 +3721,25 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>Trigger On Event</source>
             <translation>Auslöser bei Ereignis</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTrigListBox</name>
+        <message>
+            <source>Paste</source>
+            <translation>Einfügen</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Kopieren</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Ausschneiden</translation>
+        </message>
+        <message>
+            <source>Trigger</source>
+            <translation>Auslöser</translation>
         </message>
     </context>
 </TS>

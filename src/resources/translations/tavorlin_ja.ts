@@ -763,6 +763,14 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Please select a trigger to copy</source>
+            <translation>コピーするトリガを選択してください</translation>
+        </message>
+        <message>
+            <source>Please select a trigger to cut</source>
+            <translation>切り取るトリガを選択してください</translation>
+        </message>
+        <message>
             <source>uchOperatorString</source>
             <translation>uchOperatorString</translation>
         </message>
@@ -3713,6 +3721,25 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>Trigger On Event</source>
             <translation>イベントトリガ</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTrigListBox</name>
+        <message>
+            <source>Paste</source>
+            <translation>貼り付け</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>コピー</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>切り取り</translation>
+        </message>
+        <message>
+            <source>Trigger</source>
+            <translation>トリガ</translation>
         </message>
     </context>
 </TS>
