@@ -9,6 +9,7 @@
 #include "automation/ui/TrigListBox.h"
 #include "automation/ui/TrigOnEvent.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/ui/controls/NotifyEdit.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -311,6 +312,34 @@ TEST_F(MultiTrigListTest, ThePasteSuffixStaysInsideTheNameField)
     ASSERT_EQ(dlg.TriggerList()->count(), 3);
     EXPECT_EQ(std::strlen(Records()[2].TriggerName), sizeof Records()[2].TriggerName - 1);
     EXPECT_EQ(Records()[1].TriggerName[0], 'T'); // the neighbour is untouched
+}
+
+TEST_F(MultiTrigListTest, EscapeAfterAddDeleteAndPasteLeavesRecordsAndCountAsOpened)
+{
+    Fill(3);
+    SetTriggerEditor(0, [](int index, QWidget *) {
+        std::strcpy(Records()[index].TriggerName, "Added");
+        return int(QDialog::Accepted);
+    });
+    g_bHexEntryMode = 0;
+    CMultiTrigConfig dlg;
+    EXPECT_EQ(g_bHexEntryMode, 1u);
+    dlg.show();
+    dlg.findChildren<QRadioButton *>().at(0)->click();
+    dlg.OnAdd();
+    dlg.TriggerList()->setCurrentRow(0);
+    dlg.OnDelete();
+    dlg.TriggerList()->setCurrentRow(0);
+    dlg.TriggerList()->OnCopy();
+    dlg.TriggerList()->OnPaste();
+    ASSERT_EQ(Names(dlg), (QStringList{"T11", "T1", "T2", "Added"}));
+    QTest::keyClick(&dlg, Qt::Key_Escape);
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_TriggerSettings.nConfiguredTriggerCount, 3u);
+    EXPECT_STREQ(Records()[0].TriggerName, "T0");
+    EXPECT_STREQ(Records()[1].TriggerName, "T1");
+    EXPECT_STREQ(Records()[2].TriggerName, "T2");
+    EXPECT_STREQ(Records()[3].TriggerName, "");
+    EXPECT_STREQ(Records()[4].TriggerName, "");
 }
 
 TEST_F(MultiTrigListTest, CutOrCopyWithoutASelectionSaysSo)

@@ -2,6 +2,7 @@
 
 #include "automation/ui/TrigListBox.h"
 #include "automation/ui/TrigOnEvent.h"
+#include "framework/ui/controls/NotifyEdit.h"
 
 #include "app/AppDialogs.h"
 #include "app/DeviceAndChannelState.h"
@@ -19,6 +20,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -168,6 +170,8 @@ CMultiTrigConfig::CMultiTrigConfig(QWidget *parent) : QDialog(parent)
         m_pDelete->setEnabled(false);
     });
 
+    // The command number and data bytes are typed in hexadecimal.
+    g_bHexEntryMode = 1;
     LoadFromSettings();
 }
 
@@ -404,6 +408,22 @@ void CMultiTrigConfig::EditSelectedTrigger()
     m_pTriggers->setCurrentRow(-1);
     m_pEdit->setEnabled(false);
     m_pDelete->setEnabled(false);
+}
+
+bool CMultiTrigConfig::OnHelpInfo()
+{
+    COzmSFPMgr::GetInstance()->ShowHelpTopic(QStringLiteral("29"));
+    return false;
+}
+
+void CMultiTrigConfig::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1) {
+        OnHelpInfo();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void CMultiTrigConfig::reject()

@@ -55,10 +55,14 @@ public:
     CTrigListBox *TriggerList() const { return m_pTriggers; }
     QLineEdit *DataEdit(int i) const { return m_apData[i]; }
 
+    bool OnHelpInfo();
     void accept() override;
     // Escape and the close box: Delete and the trigger editors change the records at once, so they are put back as
     // they were when the dialog opened; the settings keep their stored values.
     void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void LoadFromSettings();
