@@ -209,10 +209,9 @@ TEST_F(TriggerConfigTest, TheTwoSharesAlwaysMakeAHundred)
         const char *typed;
         const char *pre;
         const char *post;
-    } cases[] = {{"edit1682", "25", "75", "25"},
-                 {"edit1681", "10", "10", "90"},
-                 {"edit1682", "250", "0", "100"},
-                 {"edit1681", "", "", "100"}};
+    } cases[] = {{"edit1682", "25", "75", "25"}, {"edit1681", "10", "10", "90"},  {"edit1682", "250", "0", "100"},
+                 {"edit1681", "", "", "100"},    {"edit1681", "150", "100", "0"}, {"edit1681", "30", "30", "70"},
+                 {"edit1682", "", "100", ""}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
         CMultiTrigConfig dlg;
@@ -220,6 +219,16 @@ TEST_F(TriggerConfigTest, TheTwoSharesAlwaysMakeAHundred)
         EXPECT_EQ(dlg.findChild<QLineEdit *>(QStringLiteral("edit1681"))->text(), QLatin1String(c.pre));
         EXPECT_EQ(dlg.findChild<QLineEdit *>(QStringLiteral("edit1682"))->text(), QLatin1String(c.post));
     }
+}
+
+TEST_F(TriggerConfigTest, AnEmptyPostShareStoresAHundredAndZero)
+{
+    Settings() = TriggerSettings();
+    CMultiTrigConfig dlg;
+    Type(dlg.findChild<QLineEdit *>(QStringLiteral("edit1682")), QString());
+    dlg.accept();
+    EXPECT_EQ(Settings().nPreTriggerVal, 100u);
+    EXPECT_EQ(Settings().nPostTriggerVal, 0u);
 }
 
 TEST_F(TriggerConfigTest, CancelAndNoChannelsStoreNothing)
