@@ -73,7 +73,7 @@ void CTavorlinAppCore::OnTriggerOccurredTimer(unsigned id)
     TriggerSettings &ts = store->m_TriggerSettings;
     const uint32_t count = std::min<uint32_t>(ts.nConfiguredTriggerCount, 10);
     auto matches = [id](const TriggerRecord &r) {
-        return r.TriggerType == 2 && r.FrameCondition.TimeOutTimerId == id && r.Occurred == 0;
+        return r.TriggerType == 2 && r.FrameCondition.TimeOutTimerId == id && r.TriggerOccurred == 0;
     };
     auto name = [](const TriggerRecord &r) { return QString::fromLatin1(r.TriggerName); };
     switch (ts.nTriggerSequence) {
@@ -91,7 +91,7 @@ void CTavorlinAppCore::OnTriggerOccurredTimer(unsigned id)
         }
         if (hit == nullptr)
             return;
-        hit->Occurred = 1;
+        hit->TriggerOccurred = 1;
         COzmSFPMgr::GetInstance()->AppendStatusMessage(name(*hit) + QStringLiteral(" occured"));
         ++ts.nTriggerState;
         TimerHost::Main().KillTimer(id);
@@ -104,7 +104,7 @@ void CTavorlinAppCore::OnTriggerOccurredTimer(unsigned id)
             TriggerRecord &r = store->m_aTriggers[i];
             if (!matches(r))
                 continue;
-            r.Occurred = 1;
+            r.TriggerOccurred = 1;
             TimerHost::Main().KillTimer(id);
             COzmSFPMgr::GetInstance()->AppendStatusMessage(QStringLiteral("Trigger \"") + name(r) +
                                                            QStringLiteral("\" occurred"));

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 // The frame condition of a trigger: time-out settings, channel and protocol, the identifier and data patterns.
-struct TriggerFrameCondition {
+struct FrameTriggerCondition {
     uint32_t TimeOutTriggerVal = 0; // ms; the time-out dialog accepts 55 to 15000
     uint32_t TimeOutTimerId = 0;    // run-time, not saved
     uint8_t ChannelId = 0;          // logical channel 1 to 12
@@ -13,6 +13,8 @@ struct TriggerFrameCondition {
     uint8_t TriggerValueType = 0; // 0 nibble pattern, 1 nibbles with operators, 2 bytes with operators
     uint32_t TimeOutArmed = 0;    // run-time, not saved
     uint32_t FrameId = 0;
+    uint8_t FrameBits[33] = {};       // entry k: state of identifier bit k (entry 32 not read)
+    uint8_t DataBits[81] = {};        // entry 8b+i: bit 7-i of data byte b (entry 80 not read)
     uint8_t FrameNibbles[9] = {};     // entry k: identifier bits 4k to 4k+3
     uint8_t DataNibbles[21] = {};     // entry 2b: high nibble of data byte b, 2b+1: low nibble
     uint8_t FrameNibblesMask[9] = {}; // bits of each identifier nibble that must match (0: not tested)
@@ -50,10 +52,10 @@ struct EngValCondition {
 };
 
 struct TriggerRecord {
-    uint8_t TriggerType = 0; // 0 frame, 1 engineering value, 2 frame on time-out, 3 event
-    uint32_t Occurred = 0;   // run-time, not saved
+    uint8_t TriggerType = 0;      // 0 frame, 1 engineering value, 2 frame on time-out, 3 event
+    uint32_t TriggerOccurred = 0; // run-time, not saved
     char TriggerName[260] = {};
-    TriggerFrameCondition FrameCondition;
+    FrameTriggerCondition FrameCondition;
     uint8_t EventId = 0;
     uint32_t OtherEvent = 0;
     uint32_t AnyEvent = 0;

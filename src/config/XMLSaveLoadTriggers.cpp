@@ -20,17 +20,6 @@ QString S(const char *text)
 
 using U = CXMLUtility;
 
-// The identifier and data bit patterns of each record: carried by the file, held here for the next save.
-uint8_t s_aFrameBits[10][33] = {};
-uint8_t s_aDataBits[10][81] = {};
-
-void ResetBitPatterns()
-{
-    std::memset(s_aFrameBits, 0, sizeof s_aFrameBits);
-    std::memset(s_aDataBits, 0, sizeof s_aDataBits);
-}
-const bool s_reg = platform::RegisterGlobalsReset(&ResetBitPatterns);
-
 struct Field {
     const char *name;
     std::function<QString(TriggerRecord &, int)> write;
@@ -48,7 +37,7 @@ Field Flag(const char *name, uint32_t TriggerRecord::*member)
             [member](TriggerRecord &r, int, const QString &v) { r.*member = ParseXmlValue(v, XVT_BOOL); }};
 }
 template <typename T>
-Field FrameU8(const char *name, T TriggerFrameCondition::*member)
+Field FrameU8(const char *name, T FrameTriggerCondition::*member)
 {
     return {name, [member](TriggerRecord &r, int) { return FormatXmlUChar(uint8_t(r.FrameCondition.*member)); },
             [member](TriggerRecord &r, int, const QString &v) {
@@ -56,7 +45,7 @@ Field FrameU8(const char *name, T TriggerFrameCondition::*member)
             }};
 }
 template <size_t N>
-Field FrameBytes(const char *name, uint8_t (TriggerFrameCondition::*member)[N])
+Field FrameBytes(const char *name, uint8_t (FrameTriggerCondition::*member)[N])
 {
     return {
         name, [member](TriggerRecord &r, int) { return FormatXmlByteList(r.FrameCondition.*member, int(N)); },
@@ -89,8 +78,8 @@ Field EngText(const char *name, char (EngValCondition::*member)[N])
 const std::vector<Field> &FrameGroup()
 {
     static const std::vector<Field> fields = {
-        FrameU8("ChannelId", &TriggerFrameCondition::ChannelId),
-        FrameU8("ProtocolId", &TriggerFrameCondition::ProtocolId),
+        FrameU8("ChannelId", &FrameTriggerCondition::ChannelId),
+        FrameU8("ProtocolId", &FrameTriggerCondition::ProtocolId),
         {"TimeOutTriggerVal",
          [](TriggerRecord &r, int) { return FormatXmlInt(int32_t(r.FrameCondition.TimeOutTriggerVal)); },
          [](TriggerRecord &r, int, const QString &v) {
@@ -98,19 +87,17 @@ const std::vector<Field> &FrameGroup()
          }},
         {"BaseTypeHex", [](TriggerRecord &r, int) { return FormatXmlBool(r.FrameCondition.BaseTypeHex); },
          [](TriggerRecord &r, int, const QString &v) { r.FrameCondition.BaseTypeHex = ParseXmlValue(v, XVT_BOOL); }},
-        FrameU8("TriggerValueType", &TriggerFrameCondition::TriggerValueType),
+        FrameU8("TriggerValueType", &FrameTriggerCondition::TriggerValueType),
         {"FrameId", [](TriggerRecord &r, int) { return FormatXmlULong(r.FrameCondition.FrameId); },
          [](TriggerRecord &r, int, const QString &v) { r.FrameCondition.FrameId = ParseXmlValue(v, XVT_ULONG); }},
-        {"FrameBits", [](TriggerRecord &, int slot) { return FormatXmlByteList(s_aFrameBits[slot], 33); },
-         [](TriggerRecord &, int slot, const QString &v) { ParseXmlByteList(s_aFrameBits[slot], v, 33); }},
-        {"DataBits", [](TriggerRecord &, int slot) { return FormatXmlByteList(s_aDataBits[slot], 81); },
-         [](TriggerRecord &, int slot, const QString &v) { ParseXmlByteList(s_aDataBits[slot], v, 81); }},
-        FrameBytes("FrameNibbles", &TriggerFrameCondition::FrameNibbles),
-        FrameBytes("DataNibbles", &TriggerFrameCondition::DataNibbles),
-        FrameBytes("FrameNibblesMask", &TriggerFrameCondition::FrameNibblesMask),
-        FrameBytes("DataNibblesMask", &TriggerFrameCondition::DataNibblesMask),
-        FrameBytes("NibbleOperator", &TriggerFrameCondition::NibbleOperator),
-        FrameBytes("ByteOperator", &TriggerFrameCondition::ByteOperator),
+        FrameBytes("FrameBits", &FrameTriggerCondition::FrameBits),
+        FrameBytes("DataBits", &FrameTriggerCondition::DataBits),
+        FrameBytes("FrameNibbles", &FrameTriggerCondition::FrameNibbles),
+        FrameBytes("DataNibbles", &FrameTriggerCondition::DataNibbles),
+        FrameBytes("FrameNibblesMask", &FrameTriggerCondition::FrameNibblesMask),
+        FrameBytes("DataNibblesMask", &FrameTriggerCondition::DataNibblesMask),
+        FrameBytes("NibbleOperator", &FrameTriggerCondition::NibbleOperator),
+        FrameBytes("ByteOperator", &FrameTriggerCondition::ByteOperator),
     };
     return fields;
 }

@@ -1,11 +1,9 @@
 #include "device/SignalValueDecoder.h"
 
 #include "automation/TriggerRecord.h"
-#include "framework/OzmSFPMgr.h"
 #include "signals/SignalBits.h"
 
-#include <QString>
-
+#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -43,13 +41,19 @@ bool TextEquals(const char *text, const char *expected, size_t expectedSize)
     return std::strlen(text) == n && std::memcmp(text, expected, n) == 0;
 }
 
+// The signal as a signed number: bit Length - 1 is the sign of a two's complement value of Length bits. Signals
+// longer than 32 bits keep only their last 32 bits, whose sign bit is gone, so they count as unsigned.
+int64_t SignedRaw(uint32_t raw, uint8_t length)
+{
+    if (length == 0 || length > 32 || ((raw >> (length - 1)) & 1u) == 0)
+        return int64_t(raw);
+    return int64_t(raw) - (int64_t(1) << length);
+}
+
 bool CompareScaled(const EngValCondition &c, const DecodedSignal &s, bool isSigned)
 {
-    uint32_t raw = s.nRaw;
-    const bool negative = isSigned && c.Length > 0 && c.Length <= 32 && ((raw >> (c.Length - 1)) & 1u);
-    if (negative)
-        raw = signal_bits::TwosComplementMagnitude(raw, c.Length);
-    const double v = signal_bits::ScaledMagnitude(double(raw), double(c.Resolution), double(c.Offset), negative);
+    const double raw = isSigned ? double(SignedRaw(s.nRaw, c.Length)) : double(s.nRaw);
+    const double v = raw * double(c.Resolution) + double(c.Offset);
     const double V = c.TriggerSingleValue;
     const double R = c.Resolution;
     if (c.ValueType != 0)
@@ -61,22 +65,26 @@ bool CompareScaled(const EngValCondition &c, const DecodedSignal &s, bool isSign
 
 bool CompareFloat(const EngValCondition &c, const DecodedSignal &s)
 {
-    // The value goes through the program's own IEEE-754 text conversion, as everywhere else it is shown.
-    const QString text =
-        COzmSFPMgr::GetFloatConverterInstance()->IeeeBitsToText(QString::asprintf("%08X", unsigned(s.nRaw)));
-    bool ok = false;
-    float v = text.trimmed().toFloat(&ok);
-    if (!ok)
-        v = 0.0f;
+    // The pattern is read as the single it encodes, the value the program's IEEE text conversion shows for it, without
+    // going through text on every frame. A NaN fails every comparison but "<>".
+    const float v = std::bit_cast<float>(s.nRaw);
     const float V = c.TriggerSingleValue;
-    if (c.ValueType != 0) {
-        const float lo = c.TriggerOnRangeLowerLimit < 0 ? -c.TriggerOnRangeLowerLimit : c.TriggerOnRangeLowerLimit;
-        const float hi = c.TriggerOnRangeUpperLimit < 0 ? -c.TriggerOnRangeUpperLimit : c.TriggerOnRangeUpperLimit;
-        return lo <= v && v <= hi;
-    }
+    if (c.ValueType != 0)
+        return c.TriggerOnRangeLowerLimit <= v && v <= c.TriggerOnRangeUpperLimit;
     if (c.TriggerOnSingleValueOperator == 0)
         return v == V;
     return Relation(c.TriggerOnSingleValueOperator, v, V);
+}
+
+// A BCD signal whose length is not a whole number of bytes: its digits are the raw value's nibbles, padded in front
+// with a 0 digit to whole bytes, which is how the expected digits are packed.
+void PackBcdDigits(DecodedSignal &s, uint8_t length)
+{
+    std::memset(s.szText, 0, sizeof s.szText);
+    const uint32_t digits = length > 32 ? 8 : length / 4u;
+    const uint32_t bytes = (digits + 1) / 2;
+    for (uint32_t i = 0; i < bytes; ++i)
+        s.szText[i] = char((s.nRaw >> (8 * (bytes - 1 - i))) & 0xFF);
 }
 
 } // namespace
@@ -115,8 +123,14 @@ bool TestValue(const EngValCondition &c, const uint8_t *data, uint32_t length)
     const bool text = c.DataType == kTypeAsc || c.DataType == kTypeBcd;
     const DecodedSignal s = ExtractSignal(data, length, c.DataFormat, c.StartByte, c.StartBit, c.Length, text);
     switch (c.DataType) {
-    case kTypeAsc:
-    case kTypeBcd: return TextEquals(s.szText, c.AsciiData, sizeof c.AsciiData);
+    case kTypeAsc: return TextEquals(s.szText, c.AsciiData, sizeof c.AsciiData);
+    case kTypeBcd: {
+        if (c.Length % 8 == 0)
+            return TextEquals(s.szText, c.AsciiData, sizeof c.AsciiData);
+        DecodedSignal packed = s;
+        PackBcdDigits(packed, c.Length);
+        return TextEquals(packed.szText, c.AsciiData, sizeof c.AsciiData);
+    }
     case kTypeSnm: return CompareScaled(c, s, true);
     case kTypeUnm: return CompareScaled(c, s, false);
     case kTypeSfp: return CompareFloat(c, s);

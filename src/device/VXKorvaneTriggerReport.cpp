@@ -85,11 +85,11 @@ void CVXKorvane::CheckEventTriggersAnyOrder(uint8_t deviceChannel, uint8_t event
         TriggerRecord &r = g->m_aTriggers[i];
         if (r.TriggerName[0] == '\0')
             return;
-        if (r.Occurred == 1 || !EventHolds(r, deviceChannel, eventCode))
+        if (r.TriggerOccurred == 1 || !EventHolds(r, deviceChannel, eventCode))
             continue;
         EventOccurrence(r);
         ++ts.nTriggerState;
-        r.Occurred = 1;
+        r.TriggerOccurred = 1;
         last = &r;
     }
     if (last && ts.nTriggerState == count)

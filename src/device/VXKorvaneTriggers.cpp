@@ -77,7 +77,7 @@ FrameView MakeView(uint8_t deviceChannel, uint8_t idBits, uint32_t identifier, c
 // Frame tests of a frame trigger or a frame trigger on time-out.
 bool FrameConditionHolds(const TriggerRecord &r, const FrameView &f)
 {
-    const TriggerFrameCondition &c = r.FrameCondition;
+    const FrameTriggerCondition &c = r.FrameCondition;
     const COzmSFPMgr *sfp = COzmSFPMgr::GetInstance();
     return ProtocolFits(c.ProtocolId, f.idBits, f.protocol) && sfp->MatchIdPattern(f.identifier, c) == 1 &&
            OnLogicalChannel(f.deviceChannel, c.ChannelId) && sfp->MatchDataPattern(f.work, c) == 1;
@@ -106,7 +106,7 @@ void OccurrenceLine(const TriggerRecord &r, bool quoted)
 // A matching frame of a time-out trigger: the first one of the run carries the mark; each restarts the timer.
 void RestartTimeOut(TriggerRecord &r, uint32_t *frameFlags)
 {
-    TriggerFrameCondition &c = r.FrameCondition;
+    FrameTriggerCondition &c = r.FrameCondition;
     if (c.TimeOutArmed == 0) {
         c.TimeOutArmed = 1;
         *frameFlags |= TRIGGER_FRAME_MARK;
@@ -172,13 +172,13 @@ void CVXKorvane::CheckFrameTriggersAnyOrder(uint8_t deviceChannel, uint8_t idBit
         switch (r.TriggerType) {
         case 0:
         case 1:
-            if (r.Occurred == 1)
+            if (r.TriggerOccurred == 1)
                 break;
             if (r.TriggerType == 0 ? FrameConditionHolds(r, f) : EngValHolds(r, f)) {
                 *frameFlags |= TRIGGER_FRAME_MARK;
                 OccurrenceLine(r, r.TriggerType == 0);
                 ++ts.nTriggerState;
-                r.Occurred = 1;
+                r.TriggerOccurred = 1;
                 last = &r;
             }
             break;
@@ -212,17 +212,17 @@ void CVXKorvane::CheckFrameTriggersAnyTrigger(uint8_t deviceChannel, uint8_t idB
         switch (r.TriggerType) {
         case 0:
         case 1:
-            if (r.Occurred == 1)
+            if (r.TriggerOccurred == 1)
                 break;
             if (r.TriggerType == 0 ? FrameConditionHolds(r, f) : EngValHolds(r, f)) {
                 *frameFlags |= TRIGGER_FRAME_MARK;
                 OccurrenceLine(r, true);
-                r.Occurred = 1;
+                r.TriggerOccurred = 1;
                 ReportTriggerOccurred(NameOf(r), false, false);
             }
             break;
         case 2:
-            if (r.Occurred == 0 && FrameConditionHolds(r, f))
+            if (r.TriggerOccurred == 0 && FrameConditionHolds(r, f))
                 RestartTimeOut(r, frameFlags);
             break;
         default: break;

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-struct TriggerFrameCondition;
+struct FrameTriggerCondition;
 class QComboBox;
 
 // Time base of elapsed times, in device time-stamp units (10 us): the time reference word of the latest answer to
@@ -82,8 +82,8 @@ public:
     QString FormatGmlanIdFields(uint32_t id) const;
 
     // ---- Trigger pattern matching: 1 when every tested nibble or byte fits, else 0
-    int MatchIdPattern(uint32_t id, const TriggerFrameCondition &condition) const;
-    int MatchDataPattern(const uint8_t *data, const TriggerFrameCondition &condition) const; // 10 data bytes
+    int MatchIdPattern(uint32_t id, const FrameTriggerCondition &condition) const;
+    int MatchDataPattern(const uint8_t *data, const FrameTriggerCondition &condition) const; // 10 data bytes
 
     // ---- Information lines and system messages
     void AppendStatusMessage(const QString &text);

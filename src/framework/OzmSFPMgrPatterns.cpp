@@ -20,7 +20,7 @@ bool Relation(uint8_t op, uint32_t data, uint32_t pattern)
 
 } // namespace
 
-int COzmSFPMgr::MatchIdPattern(uint32_t id, const TriggerFrameCondition &c) const
+int COzmSFPMgr::MatchIdPattern(uint32_t id, const FrameTriggerCondition &c) const
 {
     for (int k = 0; k < 8; ++k) {
         const uint32_t n = (id >> (4 * k)) & 0xF;
@@ -30,7 +30,7 @@ int COzmSFPMgr::MatchIdPattern(uint32_t id, const TriggerFrameCondition &c) cons
     return 1;
 }
 
-int COzmSFPMgr::MatchDataPattern(const uint8_t *data, const TriggerFrameCondition &c) const
+int COzmSFPMgr::MatchDataPattern(const uint8_t *data, const FrameTriggerCondition &c) const
 {
     if (data == nullptr)
         return 0;

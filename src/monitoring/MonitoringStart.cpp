@@ -453,7 +453,7 @@ void CMonitoringControl::ArmRunTriggers()
         const uint32_t count = std::min<uint32_t>(ts.nConfiguredTriggerCount, 10);
         for (uint32_t i = 0; i < count; ++i) {
             TriggerRecord &r = store->m_aTriggers[i];
-            r.Occurred = 0;
+            r.TriggerOccurred = 0;
             if (r.TriggerType == 2) {
                 r.FrameCondition.TimeOutTimerId = TIMER_TRIGGER_TIMEOUT_FIRST + i;
                 r.FrameCondition.TimeOutArmed = 0;

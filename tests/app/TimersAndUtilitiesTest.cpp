@@ -135,7 +135,7 @@ protected:
         for (uint32_t i = 0; i < 3; ++i) {
             TriggerRecord &r = store->m_aTriggers[i];
             r.TriggerType = 2;
-            r.Occurred = 0;
+            r.TriggerOccurred = 0;
             r.FrameCondition.TimeOutTimerId = 135 + i;
             std::snprintf(r.TriggerName, sizeof r.TriggerName, "T%u", i + 1);
             TimerHost::Main().SetTimer(135 + i, 100, &CTavorlinAppCore::OnTriggerOccurredTimer);
@@ -150,7 +150,7 @@ TEST_F(TriggerTimers, StrictOrderReportsAfterTheLast)
 {
     COzmGlobalsMgr::GetInstance()->m_TriggerSettings.nTriggerSequence = 0;
     TimerHost::Main().Fire(136); // the second before the first: nothing
-    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_aTriggers[1].Occurred, 0u);
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_aTriggers[1].TriggerOccurred, 0u);
     TimerHost::Main().Fire(135);
     TimerHost::Main().Fire(136);
     EXPECT_TRUE(device.triggerReports.isEmpty());

@@ -8,6 +8,7 @@
 #include "app/TavorlinApp.h"
 #include "automation/ui/MultiTrigConfig.h"
 #include "automation/ui/PgmBlock.h"
+#include "automation/ui/TrigListBox.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitoring/MonitoringFrameHooks.h"
 
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -164,6 +166,42 @@ TEST_F(TriggerConfigTest, DeletingATriggerMovesTheLaterOnesDown)
     EXPECT_EQ(Settings().nConfiguredTriggerCount, 2u);
 }
 
+TEST_F(TriggerConfigTest, EscapeOrTheCloseBoxPutsTheRecordsBackAsOpened)
+{
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "close box" : "Escape");
+        TriggerRecord *records = COzmGlobalsMgr::GetInstance()->m_aTriggers;
+        for (int i = 0; i < 10; ++i)
+            records[i] = TriggerRecord();
+        const char *names[] = {"T0", "T1", "T2"};
+        for (int i = 0; i < 3; ++i) {
+            std::strcpy(records[i].TriggerName, names[i]);
+            records[i].TriggerType = uint8_t(i);
+            records[i].EngVal.StartByte = uint8_t(10 + i);
+        }
+        Settings().nConfiguredTriggerCount = 3;
+        CMultiTrigConfig dlg;
+        dlg.show();
+        dlg.TriggerList()->setCurrentRow(1);
+        dlg.OnDelete();
+        dlg.TriggerList()->setCurrentRow(0);
+        dlg.OnDelete();
+        ASSERT_STREQ(records[0].TriggerName, "T2");
+        if (closeBox)
+            dlg.close();
+        else
+            QTest::keyClick(&dlg, Qt::Key_Escape);
+        EXPECT_EQ(dlg.result(), QDialog::Rejected);
+        EXPECT_EQ(Settings().nConfiguredTriggerCount, 3u);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_STREQ(records[i].TriggerName, names[i]);
+            EXPECT_EQ(records[i].TriggerType, i);
+            EXPECT_EQ(records[i].EngVal.StartByte, 10 + i);
+        }
+        EXPECT_STREQ(records[3].TriggerName, "");
+    }
+}
+
 TEST_F(TriggerConfigTest, TheTwoSharesAlwaysMakeAHundred)
 {
     const struct {
@@ -171,10 +209,9 @@ TEST_F(TriggerConfigTest, TheTwoSharesAlwaysMakeAHundred)
         const char *typed;
         const char *pre;
         const char *post;
-    } cases[] = {{"edit1682", "25", "75", "25"},
-                 {"edit1681", "10", "10", "90"},
-                 {"edit1682", "250", "0", "100"},
-                 {"edit1681", "", "", "100"}};
+    } cases[] = {{"edit1682", "25", "75", "25"}, {"edit1681", "10", "10", "90"},  {"edit1682", "250", "0", "100"},
+                 {"edit1681", "", "", "100"},    {"edit1681", "150", "100", "0"}, {"edit1681", "30", "30", "70"},
+                 {"edit1682", "", "100", ""}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
         CMultiTrigConfig dlg;
@@ -182,6 +219,16 @@ TEST_F(TriggerConfigTest, TheTwoSharesAlwaysMakeAHundred)
         EXPECT_EQ(dlg.findChild<QLineEdit *>(QStringLiteral("edit1681"))->text(), QLatin1String(c.pre));
         EXPECT_EQ(dlg.findChild<QLineEdit *>(QStringLiteral("edit1682"))->text(), QLatin1String(c.post));
     }
+}
+
+TEST_F(TriggerConfigTest, AnEmptyPostShareStoresAHundredAndZero)
+{
+    Settings() = TriggerSettings();
+    CMultiTrigConfig dlg;
+    Type(dlg.findChild<QLineEdit *>(QStringLiteral("edit1682")), QString());
+    dlg.accept();
+    EXPECT_EQ(Settings().nPreTriggerVal, 100u);
+    EXPECT_EQ(Settings().nPostTriggerVal, 0u);
 }
 
 TEST_F(TriggerConfigTest, CancelAndNoChannelsStoreNothing)

@@ -516,6 +516,8 @@ TEST_F(Config, TriggerSettingsAndRecordsReadBackAsTheyWere)
     frame.FrameCondition.TimeOutTriggerVal = 500;
     frame.FrameCondition.DataNibbles[3] = 0xF;
     frame.FrameCondition.ByteOperator[80] = 5;
+    frame.FrameCondition.FrameBits[31] = 1;
+    frame.FrameCondition.DataBits[79] = 1;
     TriggerRecord &value = store->m_aTriggers[1];
     value.TriggerType = 1;
     std::strcpy(value.EngVal.SignalName, "EngineSpeed");
@@ -538,6 +540,10 @@ TEST_F(Config, TriggerSettingsAndRecordsReadBackAsTheyWere)
     EXPECT_EQ(frame.FrameCondition.TimeOutTriggerVal, 500u);
     EXPECT_EQ(frame.FrameCondition.DataNibbles[3], 0xFu);
     EXPECT_EQ(frame.FrameCondition.ByteOperator[80], 5u);
+    // The bit patterns are the record's own and travel with it.
+    EXPECT_EQ(frame.FrameCondition.FrameBits[31], 1u);
+    EXPECT_EQ(frame.FrameCondition.DataBits[79], 1u);
+    EXPECT_EQ(frame.FrameCondition.DataBits[78], 0u);
     EXPECT_EQ(value.TriggerType, 1u);
     EXPECT_STREQ(value.EngVal.SignalName, "EngineSpeed");
     EXPECT_EQ(value.EngVal.TriggerSingleValue, 1500.5f);

@@ -2,7 +2,13 @@
 #include "device/SignalValueDecoder.h"
 #include "automation/TriggerRecord.h"
 
+#include "framework/OzmSFPMgr.h"
+
+#include <QString>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
 
 #include <cstring>
 #include <vector>
@@ -88,16 +94,18 @@ TEST(SignalValueDecoder, ComparesByDataType)
 {
     std::vector<CompareCase> cases;
     {
-        // SNM, 8 bits, 0xFE, resolution 0.5, offset 10: -(2 * 0.5 + 10) = -11.
+        // SNM, 8 bits, 0xFE is -2: -2 * 0.5 + 10 = 9.
         EngValCondition c = Cond(signal_value::kTypeSnm, 1, 0, 7, 8);
         c.Resolution = 0.5f;
         c.Offset = 10.0f;
+        c.TriggerSingleValue = 9.0f;
+        cases.push_back({"SNM negative raw scaled with its sign", c, {0xFE}, true});
         c.TriggerSingleValue = -11.0f;
-        cases.push_back({"SNM negative equals within resolution", c, {0xFE}, true});
-        c.TriggerSingleValue = -10.0f;
-        cases.push_back({"SNM negative outside the open interval", c, {0xFE}, false});
-        c.TriggerOnSingleValueOperator = 2; // v < -10
-        cases.push_back({"SNM negative below", c, {0xFE}, true});
+        cases.push_back({"SNM is not minus the scaled magnitude", c, {0xFE}, false});
+        c.TriggerSingleValue = 9.5f;
+        cases.push_back({"SNM outside the open interval", c, {0xFE}, false});
+        c.TriggerOnSingleValueOperator = 2; // v < 9.5
+        cases.push_back({"SNM below", c, {0xFE}, true});
         c.TriggerOnSingleValueOperator = 9;
         cases.push_back({"unknown operator never holds", c, {0xFE}, false});
     }
@@ -129,11 +137,11 @@ TEST(SignalValueDecoder, ComparesByDataType)
         c.ValueType = 1;
         c.TriggerOnRangeLowerLimit = -5.0f;
         c.TriggerOnRangeUpperLimit = -1.0f;
-        cases.push_back({"SFP range -5..-1 counts as 5..1: -3 fails", c, {0xC0, 0x40, 0x00, 0x00}, false});
-        cases.push_back({"SFP range -5..-1 counts as 5..1: 3 fails", c, {0x40, 0x40, 0x00, 0x00}, false});
+        cases.push_back({"SFP range -5..-1 holds -3", c, {0xC0, 0x40, 0x00, 0x00}, true});
+        cases.push_back({"SFP range -5..-1 fails 3", c, {0x40, 0x40, 0x00, 0x00}, false});
         c.TriggerOnRangeLowerLimit = -1.0f;
         c.TriggerOnRangeUpperLimit = -5.0f;
-        cases.push_back({"SFP range by absolute limits: 3 holds", c, {0x40, 0x40, 0x00, 0x00}, true});
+        cases.push_back({"SFP range with its limits reversed is empty", c, {0xC0, 0x40, 0x00, 0x00}, false});
     }
     {
         EngValCondition c = Cond(signal_value::kTypeEnm, 1, 0, 7, 8);
@@ -166,6 +174,151 @@ TEST(SignalValueDecoder, ComparesByDataType)
     }
     for (const CompareCase &c : cases)
         EXPECT_EQ(TestValue(c.cond, c.data.data(), uint32_t(c.data.size())), c.holds) << c.what;
+}
+
+TEST(SignalValueDecoder, ThreeByteOrdersAtStartBits)
+{
+    const uint8_t data[] = {0xA5, 0x3C};
+    struct Case {
+        uint8_t format, startBit;
+        uint32_t raw;
+    };
+    // Four bits each: Motorola forward counts the start bit from bit 0, backward from bit 7, Intel reads upwards.
+    const Case cases[] = {
+        {1, 7, 0xA}, {1, 3, 0x5}, {1, 0, 0x9}, {3, 0, 0xA}, {3, 3, 0x2},
+        {3, 7, 0x9}, {2, 0, 0x5}, {2, 3, 0x4}, {2, 7, 0x9},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ExtractSignal(data, 2, c.format, 0, c.startBit, 4, false).nRaw, c.raw)
+            << "format " << int(c.format) << " start bit " << int(c.startBit);
+}
+
+TEST(SignalValueDecoder, ConditionEdgeCases)
+{
+    std::vector<CompareCase> cases;
+    {
+        // 0xFB is -5 in eight bits: -5 * 1 + 10 = 5.
+        EngValCondition c = Cond(signal_value::kTypeSnm, 1, 0, 7, 8);
+        c.Resolution = 1.0f;
+        c.Offset = 10.0f;
+        c.TriggerSingleValue = 5.0f;
+        cases.push_back({"SNM 0xFB gives 5", c, {0xFB}, true});
+        c.TriggerSingleValue = -15.0f;
+        cases.push_back({"SNM 0xFB is not -15", c, {0xFB}, false});
+        c.TriggerSingleValue = 15.0f;
+        cases.push_back({"SNM 0xFB is not 15", c, {0xFB}, false});
+        c.TriggerSingleValue = 17.0f;
+        cases.push_back({"SNM positive 7 gives 17", c, {0x07}, true});
+        c = Cond(signal_value::kTypeSnm, 2, 0, 0, 32);
+        c.Resolution = 1.0f;
+        c.TriggerSingleValue = -1.0f;
+        cases.push_back({"SNM of 32 bits all set is -1", c, {0xFF, 0xFF, 0xFF, 0xFF}, true});
+    }
+    {
+        EngValCondition c = Cond(signal_value::kTypeUnm, 1, 0, 7, 8);
+        c.Resolution = 1.0f;
+        c.TriggerSingleValue = 10.0f;
+        cases.push_back({"UNM '=' 10 holds raw 10", c, {10}, true});
+        cases.push_back({"UNM '=' 10 not raw 9", c, {9}, false});
+        cases.push_back({"UNM '=' 10 not raw 11", c, {11}, false});
+        c = Cond(signal_value::kTypeUnm, 1, 7, 7, 16);
+        c.Resolution = 1.0f;
+        c.TriggerSingleValue = float(0xAB00);
+        cases.push_back({"beyond an 8-byte frame reads zeros", c, {0, 0, 0, 0, 0, 0, 0, 0xAB}, true});
+    }
+    {
+        EngValCondition c = Cond(signal_value::kTypeSfp, 1, 0, 7, 32);
+        c.ValueType = 1;
+        c.TriggerOnRangeLowerLimit = -10.0f;
+        c.TriggerOnRangeUpperLimit = 10.0f;
+        cases.push_back({"SFP range -10..10 holds -5", c, {0xC0, 0xA0, 0x00, 0x00}, true});
+        cases.push_back({"SFP range -10..10 holds 10", c, {0x41, 0x20, 0x00, 0x00}, true});
+        cases.push_back({"SFP range -10..10 fails 11", c, {0x41, 0x30, 0x00, 0x00}, false});
+        cases.push_back({"SFP range -10..10 fails -11", c, {0xC1, 0x30, 0x00, 0x00}, false});
+    }
+    {
+        EngValCondition c = Cond(signal_value::kTypeAsc, 1, 0, 7, 24);
+        std::strcpy(c.AsciiData, "A");
+        cases.push_back({"ASC stops at a zero byte", c, {'A', 0, 'B'}, true});
+        std::strcpy(c.AsciiData, "AB");
+        cases.push_back({"ASC bytes after a zero byte do not count", c, {'A', 0, 'B'}, false});
+    }
+    {
+        EngValCondition c = Cond(signal_value::kTypeBcd, 1, 0, 7, 12);
+        const char digits123[] = {0x01, 0x23, 0};
+        std::memcpy(c.AsciiData, digits123, sizeof digits123);
+        cases.push_back({"BCD 123 over 12 bits", c, {0x12, 0x30}, true});
+        cases.push_back({"BCD 124 is not 123", c, {0x12, 0x40}, false});
+        c = Cond(signal_value::kTypeBcd, 2, 0, 0, 12);
+        std::memcpy(c.AsciiData, digits123, sizeof digits123);
+        cases.push_back({"BCD 123 over 12 Intel bits", c, {0x23, 0x01}, true});
+        c = Cond(signal_value::kTypeBcd, 1, 0, 7, 20);
+        const char digits12345[] = {0x01, 0x23, 0x45, 0};
+        std::memcpy(c.AsciiData, digits12345, sizeof digits12345);
+        cases.push_back({"BCD 12345 over 20 bits", c, {0x12, 0x34, 0x50}, true});
+        c = Cond(signal_value::kTypeBcd, 1, 0, 7, 16);
+        const char digits1234[] = {0x12, 0x34, 0};
+        std::memcpy(c.AsciiData, digits1234, sizeof digits1234);
+        cases.push_back({"BCD 1234 over 16 bits", c, {0x12, 0x34}, true});
+        cases.push_back({"BCD 1235 is not 1234", c, {0x12, 0x35}, false});
+    }
+    {
+        EngValCondition c = Cond(signal_value::kTypeUnm, 0, 0, 7, 8);
+        c.Resolution = 1.0f;
+        cases.push_back({"data format 0 reads raw 0", c, {0x55}, true});
+        c.DataType = signal_value::kTypeBmp;
+        cases.push_back({"BMP never holds", c, {0x00}, false});
+    }
+    for (const CompareCase &c : cases)
+        EXPECT_EQ(TestValue(c.cond, c.data.data(), uint32_t(c.data.size())), c.holds) << c.what;
+}
+
+// The float of a pattern is the value the program's IEEE text conversion shows for it.
+TEST(SignalValueDecoder, FloatPatternsAsTheIeeeTextConversion)
+{
+    const uint32_t finite[] = {0x3F800000, 0xC0A00000, 0x3DCCCCCD, 0x00000001, 0x007FFFFF, 0x80000001,
+                               0x7F7FFFFF, 0xFF7FFFFF, 0x00800000, 0x80000000, 0x00000000, 0x4B3FFFFF};
+    for (const uint32_t bits : finite) {
+        const QString text =
+            COzmSFPMgr::GetFloatConverterInstance()->IeeeBitsToText(QString::asprintf("%08X", unsigned(bits)));
+        bool ok = false;
+        const float shown = text.toFloat(&ok);
+        ASSERT_TRUE(ok) << text.toStdString();
+        EngValCondition c = Cond(signal_value::kTypeSfp, 1, 0, 7, 32);
+        c.TriggerSingleValue = shown;
+        const uint8_t data[] = {uint8_t(bits >> 24), uint8_t(bits >> 16), uint8_t(bits >> 8), uint8_t(bits)};
+        EXPECT_TRUE(TestValue(c, data, 4)) << std::hex << bits;
+        c.TriggerSingleValue = std::nextafter(shown, 1e30f);
+        EXPECT_FALSE(TestValue(c, data, 4)) << std::hex << bits;
+    }
+    // Infinities order beyond every finite value; a NaN is never equal and in no range.
+    struct Special {
+        uint32_t bits;
+        uint8_t op;
+        float value;
+        bool holds;
+    };
+    const float big = std::numeric_limits<float>::max();
+    const Special specials[] = {
+        {0x7F800000, 3, big, true},   {0xFF800000, 2, -big, true},
+        {0x7FC00000, 0, 0.0f, false}, {0x7FC00000, 4, big, false},
+        {0x7FC00000, 5, -big, false}, {0xFFC00000, 0, 0.0f, false},
+        {0x7F800001, 1, 0.0f, true},  {0x7FC00000, 0, std::numeric_limits<float>::quiet_NaN(), false},
+    };
+    for (const Special &sp : specials) {
+        EngValCondition c = Cond(signal_value::kTypeSfp, 1, 0, 7, 32);
+        c.TriggerOnSingleValueOperator = sp.op;
+        c.TriggerSingleValue = sp.value;
+        const uint8_t data[] = {uint8_t(sp.bits >> 24), uint8_t(sp.bits >> 16), uint8_t(sp.bits >> 8),
+                                uint8_t(sp.bits)};
+        EXPECT_EQ(TestValue(c, data, 4), sp.holds) << std::hex << sp.bits << " op " << int(sp.op);
+    }
+    EngValCondition c = Cond(signal_value::kTypeSfp, 1, 0, 7, 32);
+    c.ValueType = 1;
+    c.TriggerOnRangeLowerLimit = -big;
+    c.TriggerOnRangeUpperLimit = big;
+    const uint8_t nan[] = {0x7F, 0xC0, 0x00, 0x00};
+    EXPECT_FALSE(TestValue(c, nan, 4));
 }
 
 } // namespace

@@ -105,7 +105,7 @@ TEST_F(TriggerRoadTest, ReceivedFrameFulfilsAFrameTrigger)
     sim->sendFrame(1, 0x124, {0x01});
     sim->sendFrame(1, 0x123, {0x02});
     ASSERT_TRUE(HasLine(QStringLiteral("Trigger \"Frame123\" occurred")));
-    EXPECT_EQ(r.Occurred, 1u);
+    EXPECT_EQ(r.TriggerOccurred, 1u);
     EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_TriggerSettings.bTriggerOccurred, 1u);
 }
 
@@ -158,8 +158,8 @@ TEST_P(TriggerSequenceRoadTest, ACardEventGoesToTheCheckOfTheConfiguredSequence)
     case 1: // any order: both, the set is complete
         EXPECT_TRUE(bCounted);
         EXPECT_EQ(g->m_TriggerSettings.nTriggerState, 2u);
-        EXPECT_EQ(g->m_aTriggers[0].Occurred, 1u);
-        EXPECT_EQ(g->m_aTriggers[1].Occurred, 1u);
+        EXPECT_EQ(g->m_aTriggers[0].TriggerOccurred, 1u);
+        EXPECT_EQ(g->m_aTriggers[1].TriggerOccurred, 1u);
         EXPECT_EQ(g->m_TriggerSettings.bTriggerOccurred, 1u);
         break;
     default: // any trigger: each reports, no sequence state

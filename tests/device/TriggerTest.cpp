@@ -259,9 +259,9 @@ TEST_F(TriggerTest, EngineeringValueTrigger)
     FrameTrigger(1, "F", 0x300);
     // Embedded id differs: V fails, the frame trigger behind it is still tested.
     EXPECT_EQ(Frame(0x300, 1, 0x08), TRIGGER_FRAME_MARK);
-    EXPECT_EQ(e.Occurred, 0u);
+    EXPECT_EQ(e.TriggerOccurred, 0u);
     EXPECT_EQ(Frame(0x300, 1, 0x07), TRIGGER_FRAME_MARK);
-    EXPECT_EQ(e.Occurred, 1u);
+    EXPECT_EQ(e.TriggerOccurred, 1u);
     EXPECT_TRUE(InfoLines().contains(QStringLiteral("Trigger V occurred"))); // Any Order: no quotes
     EXPECT_EQ(Reports(), 1);
 }
@@ -281,7 +281,7 @@ TEST_F(TriggerTest, TimeOutTriggerRunsOnTheMainWindowTimer)
     EXPECT_EQ(Reports(), 0);
     timers.Fire(135);
     EXPECT_FALSE(timers.IsTimerActive(135));
-    EXPECT_EQ(r.Occurred, 1u);
+    EXPECT_EQ(r.TriggerOccurred, 1u);
     EXPECT_EQ(Reports(), 1);
     timers.Fire(135);
     EXPECT_EQ(Reports(), 1);
@@ -463,7 +463,7 @@ TEST_F(TriggerTest, ATimeOutTriggerThatOccurredRestartsItsTimerOnlyInAnyOrder)
         TriggerRecord &t = FrameTrigger(0, "T", 0x100, 1, -1, 2);
         t.FrameCondition.TimeOutTriggerVal = 100;
         t.FrameCondition.TimeOutTimerId = 135;
-        t.Occurred = 1;
+        t.TriggerOccurred = 1;
         FrameTrigger(1, "B", 0x300);
         platform::TimerHost::Main().KillAllTimers();
         Frame(0x100);
@@ -494,11 +494,11 @@ TEST_F(TriggerTest, AnEngineeringValueTriggerTestsItsEmbeddedIdentifier)
     const uint8_t other[2] = {0x08, 42};
     dev.CheckFrameTriggersAnyTrigger(1, 11, 0x300, other, 2, &flags, can);
     EXPECT_EQ(flags, 0u);
-    EXPECT_EQ(e.Occurred, 0u);
+    EXPECT_EQ(e.TriggerOccurred, 0u);
     const uint8_t same[2] = {0x07, 42};
     dev.CheckFrameTriggersAnyTrigger(1, 11, 0x300, same, 2, &flags, can);
     EXPECT_EQ(flags, TRIGGER_FRAME_MARK);
-    EXPECT_EQ(e.Occurred, 1u);
+    EXPECT_EQ(e.TriggerOccurred, 1u);
 }
 
 namespace {

@@ -100,7 +100,7 @@ TEST(IdFields, Gmlan)
 
 TEST(PatternMatch, Identifier)
 {
-    TriggerFrameCondition c;
+    FrameTriggerCondition c;
     for (uint32_t id : {0u, 0x7FFu, 0x1FFFFFFFu, 0xFFFFFFFFu})
         EXPECT_EQ(U()->MatchIdPattern(id, c), 1);
     c.FrameNibbles[0] = 5;
@@ -116,13 +116,13 @@ TEST(PatternMatch, Identifier)
 TEST(PatternMatch, Data)
 {
     uint8_t data[10] = {};
-    TriggerFrameCondition c;
+    FrameTriggerCondition c;
     for (uint8_t mode : {0, 1, 2, 3}) {
         c.TriggerValueType = mode;
         EXPECT_EQ(U()->MatchDataPattern(data, c), 1) << int(mode);
     }
     // Mode 0: masked nibbles compare for equality.
-    c = TriggerFrameCondition();
+    c = FrameTriggerCondition();
     c.DataNibbles[0] = 0xA;
     c.DataNibblesMask[0] = 0x8;
     data[0] = 0xC0;
@@ -134,7 +134,7 @@ TEST(PatternMatch, Data)
     EXPECT_EQ(U()->MatchDataPattern(data, c), 1);
 
     // Mode 1: less than 7 on the low nibble of byte 3.
-    c = TriggerFrameCondition();
+    c = FrameTriggerCondition();
     c.TriggerValueType = 1;
     c.DataNibbles[7] = 7;
     c.DataNibblesMask[7] = 0xF;
@@ -148,7 +148,7 @@ TEST(PatternMatch, Data)
     EXPECT_EQ(U()->MatchDataPattern(data, c), 1);
 
     // Mode 2: byte 9 greater or equal 0x80; nibble operators ignored.
-    c = TriggerFrameCondition();
+    c = FrameTriggerCondition();
     c.TriggerValueType = 2;
     c.DataNibbles[18] = 0x8;
     c.DataNibbles[19] = 0x0;

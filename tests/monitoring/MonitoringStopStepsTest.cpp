@@ -223,7 +223,7 @@ TEST_F(StopStepsTest, StartArmsTheConfiguredTriggersOfTriggeredStorageOnly)
         for (int i = 0; i < 3; ++i) {
             TriggerRecord &r = g->m_aTriggers[i];
             r.TriggerType = types[i];
-            r.Occurred = 1;
+            r.TriggerOccurred = 1;
             r.FrameCondition.TimeOutTimerId = 0;
             r.FrameCondition.TimeOutArmed = 1;
         }
@@ -232,14 +232,14 @@ TEST_F(StopStepsTest, StartArmsTheConfiguredTriggersOfTriggeredStorageOnly)
         EXPECT_EQ(ts.nTriggerState, 0u);
         const TriggerRecord *r = g->m_aTriggers;
         // The two configured records start afresh; only the time-out trigger gets its timer (by its index).
-        EXPECT_EQ(r[0].Occurred, triggered ? 0u : 1u);
+        EXPECT_EQ(r[0].TriggerOccurred, triggered ? 0u : 1u);
         EXPECT_EQ(r[0].FrameCondition.TimeOutTimerId, 0u);
         EXPECT_EQ(r[0].FrameCondition.TimeOutArmed, 1u);
-        EXPECT_EQ(r[1].Occurred, triggered ? 0u : 1u);
+        EXPECT_EQ(r[1].TriggerOccurred, triggered ? 0u : 1u);
         EXPECT_EQ(r[1].FrameCondition.TimeOutTimerId, triggered ? 136u : 0u);
         EXPECT_EQ(r[1].FrameCondition.TimeOutArmed, triggered ? 0u : 1u);
         // A record past the configured count is left alone.
-        EXPECT_EQ(r[2].Occurred, 1u);
+        EXPECT_EQ(r[2].TriggerOccurred, 1u);
         EXPECT_EQ(r[2].FrameCondition.TimeOutTimerId, 0u);
         RunMonitoringStopCommand();
         TimerHost::Main().Fire(250);

@@ -1,5 +1,9 @@
 #include "automation/ui/MultiTrigConfig.h"
 
+#include "automation/ui/TrigListBox.h"
+#include "automation/ui/TrigOnEvent.h"
+#include "framework/ui/controls/NotifyEdit.h"
+
 #include "app/AppDialogs.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
@@ -16,6 +20,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -24,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include <cstring>
+#include <utility>
 
 namespace {
 // The command numbers of the fixed command entries; the last entry ("OTHER") takes the typed number.
@@ -58,13 +64,20 @@ CMultiTrigConfig::CMultiTrigConfig(QWidget *parent) : QDialog(parent)
     auto *top = new QVBoxLayout(this);
     auto *listBox = new QGroupBox(tr("Trigger List"), this);
     auto *listLayout = new QHBoxLayout(listBox);
-    m_pTriggers = new QListWidget(listBox);
+    m_pTriggers = new CTrigListBox(this, listBox);
     m_pTriggers->setObjectName(QStringLiteral("list1680"));
     listLayout->addWidget(m_pTriggers);
+    auto *listButtons = new QVBoxLayout;
+    m_pAdd = new QPushButton(tr("&Add"), listBox);
+    m_pEdit = new QPushButton(tr("&Edit"), listBox);
     m_pDelete = new QPushButton(tr("&Delete"), listBox);
-    m_pDelete->setAutoDefault(false);
+    for (QPushButton *b : {m_pAdd, m_pEdit, m_pDelete}) {
+        b->setAutoDefault(false);
+        listButtons->addWidget(b);
+    }
+    m_pEdit->setEnabled(false);
     m_pDelete->setEnabled(false);
-    listLayout->addWidget(m_pDelete);
+    listLayout->addLayout(listButtons);
     top->addWidget(listBox);
     auto *row = new QHBoxLayout;
     m_pKinds = new QButtonGroup(this);
@@ -146,13 +159,19 @@ CMultiTrigConfig::CMultiTrigConfig(QWidget *parent) : QDialog(parent)
     connect(m_pDataCount, &QComboBox::currentIndexChanged, this, [this](int n) { EnableDataEdits(n); });
     connect(m_pTriggers, &QListWidget::itemSelectionChanged, this, [this] { OnSelchangeTriggerList(); });
     connect(m_pDelete, &QPushButton::clicked, this, [this] { OnDelete(); });
+    connect(m_pAdd, &QPushButton::clicked, this, [this] { OnAdd(); });
+    connect(m_pEdit, &QPushButton::clicked, this, [this] { EditSelectedTrigger(); });
+    connect(m_pTriggers, &QListWidget::itemDoubleClicked, this, [this] { EditSelectedTrigger(); });
     connect(m_pKinds, &QButtonGroup::idClicked, this, [this] {
         // Choosing a type starts a new trigger: no list entry stays selected.
         m_pTriggers->clearSelection();
         m_pTriggers->setCurrentRow(-1);
+        m_pEdit->setEnabled(false);
         m_pDelete->setEnabled(false);
     });
 
+    // The command number and data bytes are typed in hexadecimal.
+    g_bHexEntryMode = 1;
     LoadFromSettings();
 }
 
@@ -185,9 +204,11 @@ void CMultiTrigConfig::LoadFromSettings()
     EnableDataEdits(count);
     OnSendCommand();
     const TriggerRecord *records = COzmGlobalsMgr::GetInstance()->m_aTriggers;
+    m_aOpenedRecords.assign(records, records + 10);
     for (uint32_t i = 0; i < std::min<uint32_t>(t.nConfiguredTriggerCount, 10); ++i)
         if (records[i].TriggerName[0] != 0)
             m_pTriggers->addItem(QString::fromUtf8(records[i].TriggerName));
+    m_pAdd->setEnabled(m_pTriggers->count() < 10);
 }
 
 void CMultiTrigConfig::EnableDataEdits(int n)
@@ -204,6 +225,7 @@ void CMultiTrigConfig::OnSelchangeTriggerList()
     m_nTriggerKind = COzmGlobalsMgr::GetInstance()->m_aTriggers[i].TriggerType;
     if (QAbstractButton *b = m_pKinds->button(m_nTriggerKind))
         b->setChecked(true);
+    m_pEdit->setEnabled(true);
     m_pDelete->setEnabled(true);
 }
 
@@ -224,10 +246,9 @@ void CMultiTrigConfig::OnDelete()
     if (i < 0 || m_pTriggers->selectedItems().isEmpty())
         return;
     DeleteTrigger(i);
-    if (m_pTriggers->count() == 0) {
-        m_pDelete->setEnabled(false);
+    UpdateListButtons();
+    if (m_pTriggers->count() == 0)
         return;
-    }
     m_pTriggers->setCurrentRow(std::min(i, m_pTriggers->count() - 1));
 }
 
@@ -351,8 +372,96 @@ void CMultiTrigConfig::accept()
     QDialog::accept();
 }
 
+void CMultiTrigConfig::UpdateListButtons()
+{
+    m_pAdd->setEnabled(m_pTriggers->count() < 10);
+    if (m_pTriggers->count() == 0) {
+        m_pEdit->setEnabled(false);
+        m_pDelete->setEnabled(false);
+    }
+}
+
+void CMultiTrigConfig::OnAdd()
+{
+    ReadControls();
+    const CTavorlinApp &app = TheApp();
+    if (app.m_nChannelMask == 0 || app.m_bIoCombination != 0) {
+        platform::MessageService::ShowId(63159, platform::MsgOk);
+        return;
+    }
+    const int n = m_pTriggers->count();
+    if (n < 10 && OpenTriggerEditor(m_nTriggerKind, n, this) == QDialog::Accepted)
+        m_pTriggers->addItem(QString::fromUtf8(COzmGlobalsMgr::GetInstance()->m_aTriggers[n].TriggerName));
+    m_pAdd->setEnabled(m_pTriggers->count() < 10);
+}
+
+void CMultiTrigConfig::EditSelectedTrigger()
+{
+    const int i = m_pTriggers->currentRow();
+    if (i < 0 || i >= 10 || m_pTriggers->selectedItems().isEmpty())
+        return;
+    const TriggerRecord &r = COzmGlobalsMgr::GetInstance()->m_aTriggers[i];
+    if (OpenTriggerEditor(r.TriggerType, i, this) != QDialog::Accepted)
+        return;
+    m_pTriggers->item(i)->setText(QString::fromUtf8(r.TriggerName));
+    m_pTriggers->clearSelection();
+    m_pTriggers->setCurrentRow(-1);
+    m_pEdit->setEnabled(false);
+    m_pDelete->setEnabled(false);
+}
+
+bool CMultiTrigConfig::OnHelpInfo()
+{
+    COzmSFPMgr::GetInstance()->ShowHelpTopic(QStringLiteral("29"));
+    return false;
+}
+
+void CMultiTrigConfig::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1) {
+        OnHelpInfo();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void CMultiTrigConfig::reject()
+{
+    TriggerRecord *records = COzmGlobalsMgr::GetInstance()->m_aTriggers;
+    for (size_t i = 0; i < m_aOpenedRecords.size() && i < 10; ++i)
+        records[i] = m_aOpenedRecords[i];
+    QDialog::reject();
+}
+
+namespace {
+TriggerEditor &EditorOfKind(int kind)
+{
+    static TriggerEditor editors[4];
+    static TriggerEditor none;
+    return kind >= 0 && kind < 4 ? editors[kind] : none;
+}
+} // namespace
+
+void SetTriggerEditor(int kind, TriggerEditor editor)
+{
+    if (kind >= 0 && kind < 4)
+        EditorOfKind(kind) = std::move(editor);
+}
+
+int OpenTriggerEditor(int kind, int index, QWidget *parent)
+{
+    const TriggerEditor &editor = EditorOfKind(kind);
+    return editor ? editor(index, parent) : QDialog::Rejected;
+}
+
 void RegisterMultiTrigConfigDialog()
 {
+    SetTriggerEditor(3, [](int index, QWidget *parent) {
+        CTrigOnEvent dlg(parent);
+        dlg.m_nTrigIndex = index;
+        return dlg.exec();
+    });
     SetDialogRunner(AppDialog::MultiTrigConfig, [] {
         CMultiTrigConfig dlg;
         return dlg.RunModal();

@@ -1,16 +1,22 @@
 #pragma once
 // "Trigger Configuration": the settings of the multiple-trigger capture that the dialog edits itself (trigger
 // type, trigger sequence, the pre and post trigger shares of the buffer, the command sent when the trigger
-// occurs with its channel and data bytes) and the list of configured triggers, from which one can be deleted.
-// OK stores the settings into the data store's trigger settings; Cancel stores nothing. Adding and editing a
-// trigger need the trigger editors, which are not part of this build.
+// occurs with its channel and data bytes) and the list of configured triggers, which Add, Edit and Delete change.
+// OK stores the settings into the data store's trigger settings; Cancel stores nothing and puts the records back.
+// Add and Edit open the editor installed for the trigger's kind.
+#include "automation/TriggerRecord.h"
+
 #include <QDialog>
+
+#include <functional>
+#include <vector>
 
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
+class CTrigListBox;
 class QPushButton;
 
 class CMultiTrigConfig : public QDialog {
@@ -35,15 +41,28 @@ public:
 
     // Removes configured trigger i: the later records move down one place and the last is cleared.
     void DeleteTrigger(int index);
+    // Opens the editor of the chosen kind for a new record after the listed ones; its name joins the list on OK.
+    void OnAdd();
+    // Opens the editor of the selected record's kind; on OK the entry takes the record's new name.
+    void EditSelectedTrigger();
     void OnDelete();
+    // "&Add" on below ten entries; "&Edit" and "&Delete" off on an empty list.
+    void UpdateListButtons();
     void OnSelchangeTriggerList();
     // Enables data edits 1 to n and disables the others.
     void EnableDataEdits(int n);
 
-    QListWidget *TriggerList() const { return m_pTriggers; }
+    CTrigListBox *TriggerList() const { return m_pTriggers; }
     QLineEdit *DataEdit(int i) const { return m_apData[i]; }
 
+    bool OnHelpInfo();
     void accept() override;
+    // Escape and the close box: Delete and the trigger editors change the records at once, so they are put back as
+    // they were when the dialog opened; the settings keep their stored values.
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void LoadFromSettings();
@@ -62,10 +81,20 @@ private:
     QComboBox *m_pChannel = nullptr;
     QComboBox *m_pDataCount = nullptr;
     QLineEdit *m_apData[32] = {};
-    QListWidget *m_pTriggers = nullptr;
+    CTrigListBox *m_pTriggers = nullptr;
+    QPushButton *m_pAdd = nullptr;
+    QPushButton *m_pEdit = nullptr;
     QPushButton *m_pDelete = nullptr;
     bool m_bPushing = false;
+    std::vector<TriggerRecord> m_aOpenedRecords; // the ten records as they were when the dialog opened
 };
+
+// The editor of one trigger kind (0 frame, 1 engineering value, 2 frame on time-out, 3 event): it edits record
+// index of the data store in place and returns QDialog::Accepted when it ended with OK. A kind without an
+// installed editor opens nothing.
+using TriggerEditor = std::function<int(int index, QWidget *parent)>;
+void SetTriggerEditor(int kind, TriggerEditor editor);
+int OpenTriggerEditor(int kind, int index, QWidget *parent);
 
 // Installs the dialog as the application's Trigger Configuration and as the buffer dialog's button.
 void RegisterMultiTrigConfigDialog();

@@ -763,6 +763,14 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Please select a trigger to copy</source>
+            <translation>Bitte wählen Sie einen Auslöser zum Kopieren</translation>
+        </message>
+        <message>
+            <source>Please select a trigger to cut</source>
+            <translation>Bitte wählen Sie einen Auslöser zum Ausschneiden</translation>
+        </message>
+        <message>
             <source>Do you wish to view Frames / Signals information?</source>
             <translation>Möchten Sie die Frame-/Signalinformationen ansehen?</translation>
         </message>
@@ -2600,6 +2608,14 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
     <context>
         <name>CMultiTrigConfig</name>
         <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Bearbeiten</translation>
+        </message>
+        <message>
+            <source>&amp;Add</source>
+            <translation>&amp;Hinzufügen</translation>
+        </message>
+        <message>
             <source>Trigger Configuration</source>
             <translation>Triggerkonfiguration</translation>
         </message>
@@ -3802,6 +3818,52 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>The device refused the scheduler of frame %1 on channel %2 (status %3); the frame is stopped.</source>
             <translation>Das Gerät hat den Scheduler des Frames %1 auf Kanal %2 abgelehnt (Status %3); der Frame ist angehalten.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTrigOnEvent</name>
+        <message>
+            <source>Event No</source>
+            <translation>Ereignis-Nr.</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Kanal</translation>
+        </message>
+        <message>
+            <source>Event Name</source>
+            <translation>Ereignisname</translation>
+        </message>
+        <message>
+            <source>Event To Trigger On</source>
+            <translation>Auslösendes Ereignis</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Trigger On Event</source>
+            <translation>Auslöser bei Ereignis</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTrigListBox</name>
+        <message>
+            <source>Paste</source>
+            <translation>Einfügen</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Kopieren</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Ausschneiden</translation>
+        </message>
+        <message>
+            <source>Trigger</source>
+            <translation>Auslöser</translation>
         </message>
     </context>
 </TS>

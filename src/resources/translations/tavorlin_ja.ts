@@ -763,6 +763,14 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Please select a trigger to copy</source>
+            <translation>コピーするトリガを選択してください</translation>
+        </message>
+        <message>
+            <source>Please select a trigger to cut</source>
+            <translation>切り取るトリガを選択してください</translation>
+        </message>
+        <message>
             <source>Do you wish to view Frames / Signals information?</source>
             <translation>フレーム / 信号の情報を表示しますか?</translation>
         </message>
@@ -2600,6 +2608,14 @@ Tavorlin は Korvane に接続しようとしています。
     <context>
         <name>CMultiTrigConfig</name>
         <message>
+            <source>&amp;Edit</source>
+            <translation>編集(&amp;E)</translation>
+        </message>
+        <message>
+            <source>&amp;Add</source>
+            <translation>追加(&amp;A)</translation>
+        </message>
+        <message>
             <source>Trigger Configuration</source>
             <translation>トリガ構成</translation>
         </message>
@@ -3802,6 +3818,52 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>The device refused the scheduler of frame %1 on channel %2 (status %3); the frame is stopped.</source>
             <translation>デバイスがチャネル %2 のフレーム %1 のスケジューラを拒否しました (ステータス %3)。フレームは停止しました。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTrigOnEvent</name>
+        <message>
+            <source>Event No</source>
+            <translation>イベント番号</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>チャネル</translation>
+        </message>
+        <message>
+            <source>Event Name</source>
+            <translation>イベント名</translation>
+        </message>
+        <message>
+            <source>Event To Trigger On</source>
+            <translation>トリガするイベント</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>名前</translation>
+        </message>
+        <message>
+            <source>Trigger On Event</source>
+            <translation>イベントトリガ</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTrigListBox</name>
+        <message>
+            <source>Paste</source>
+            <translation>貼り付け</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>コピー</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>切り取り</translation>
+        </message>
+        <message>
+            <source>Trigger</source>
+            <translation>トリガ</translation>
         </message>
     </context>
 </TS>
