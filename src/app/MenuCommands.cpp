@@ -82,7 +82,7 @@ void CTavorlinAppCore::OnUpdateStartPlayback(CCmdUI *cmd) const
 
 void CTavorlinAppCore::OnUpdateImportDatabase(CCmdUI *cmd) const
 {
-    cmd->Enable(false);
+    cmd->Enable(g_bOffline == 1);
 }
 
 void CTavorlinAppCore::OnUpdateSaveDiagnosticConfiguration(CCmdUI *cmd) const

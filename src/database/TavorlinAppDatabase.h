@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 struct CCmdUI;
@@ -46,6 +47,7 @@ class CUnits;
 class CTyAsDltd;
 class CChannel;
 class CDatType;
+class IImportProgress;
 
 // The dialogs the database commands run; the user interface installs them (without them a command that needs one
 // does nothing more).
@@ -60,6 +62,18 @@ public:
     virtual bool RunMergeDialog() = 0;
     // The virtual device dialog on the slot given.
     virtual void RunVirtualDevice(uint32_t slot) = 0;
+    // An import pass: work runs on a thread of its own beside the modal progress dialog, which it reaches
+    // through the sink; true when the work ended the dialog as succeeded.
+    virtual bool RunImportPass(const std::function<void(IImportProgress *)> &work)
+    {
+        (void)work;
+        return false;
+    }
+    // Import Options; true when it ended with Yes (its other ends leave the answer in the data store's
+    // accepted flag).
+    virtual bool RunImportOptions() { return false; }
+    // Opens an import's error log with the desktop's viewer; the program does not wait for it.
+    virtual void OpenErrorLog(const QString &path) { (void)path; }
 };
 
 class CTavorlinAppDatabase {
@@ -176,6 +190,10 @@ public:
     uint32_t m_bMergeFormatSet = 0;
 
     // ---- Imports
+    // Database > Import Database > From Uef File.
+    void OnImportUefFile();
+    // After a write pass that ended as succeeded: offers the error log when one was written.
+    static void OfferErrorLog();
     // Set by the progress dialog's Cancel on the user-interface thread, polled by the import worker.
     std::atomic<uint32_t> m_bCancelRequested{0};
     // Set while a database is generated; the hot keys are ignored meanwhile.

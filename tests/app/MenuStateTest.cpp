@@ -49,7 +49,7 @@ TEST(MenuStates, ConfigurationItemsFollowTheMonitoringState)
          {true, false, false, false, true, true}},
         {"Program Blocks", &CTavorlinAppCore::OnUpdateProgramBlocks, {true, true, false, true, true, true}},
         {"Start Playback", &CTavorlinAppCore::OnUpdateStartPlayback, {true, false, false, false, true, true}},
-        {"Import Database", &CTavorlinAppCore::OnUpdateImportDatabase, {false, false, false, false, false, false}},
+        {"Import Database", &CTavorlinAppCore::OnUpdateImportDatabase, {true, true, false, true, true, true}},
         {"Save Diagnostic Configuration",
          &CTavorlinAppCore::OnUpdateSaveDiagnosticConfiguration,
          {true, true, false, true, true, true}},

@@ -66,7 +66,8 @@ TEST_F(MenusAndKeysTest, DatabaseMenuHoldsItsThreePopupsWhereTheirPositionsAre)
     EXPECT_TRUE(entries[3]->isSeparator());
     EXPECT_TRUE(entries[5]->isSeparator());
 
-    // Online the three pop-ups and their items are greyed; offline usable again, but for the imports.
+    // Online the three pop-ups and their items are greyed; offline usable again, but for the imports whose
+    // command is not connected.
     for (const uint32_t offline : {0u, 1u, 0u, 1u}) {
         g_bOffline = offline;
         frame->UpdateCommandStates();
@@ -74,8 +75,8 @@ TEST_F(MenusAndKeysTest, DatabaseMenuHoldsItsThreePopupsWhereTheirPositionsAre)
             SCOPED_TRACE(p.title);
             EXPECT_EQ(entries[p.position]->isEnabled(), offline != 0);
             for (uint32_t id : p.ids) {
-                // The imports have no command yet and stay greyed.
-                const bool connected = id != 33093 && id != 33094 && id != 33162;
+                // The text and LIN imports have no command yet and stay greyed.
+                const bool connected = id != 33094 && id != 33162;
                 EXPECT_EQ(frame->Action(id)->isEnabled(), connected && offline != 0) << id;
             }
         }

@@ -3,11 +3,15 @@
 #include "app/TavorlinApp.h"
 #include "database/convert/ui/ConvertDatabaseName.h"
 #include "database/convert/ui/MergeDbDlg.h"
+#include "database/ui/OpenDbDlg.h"
+#include "database/ui/ProgressDbDlg.h"
 #include "signals/ui/VirtualDevice.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QProgressDialog>
 #include <QThread>
+#include <QUrl>
 
 namespace {
 
@@ -41,6 +45,21 @@ public:
         dlg.SetSlot(slot);
         dlg.exec();
     }
+
+    bool RunImportPass(const std::function<void(IImportProgress *)> &work) override
+    {
+        CProgressDbDlg &progress = ProgressDbDialog();
+        return progress.RunPass([&work, &progress] { work(&progress); }) == QDialog::Accepted;
+    }
+
+    bool RunImportOptions() override
+    {
+        COpenDbDlg dlg;
+        return dlg.exec() == QDialog::Accepted;
+    }
+
+    // The desktop's viewer, never a shell: the path is handed over as a file address.
+    void OpenErrorLog(const QString &path) override { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
 };
 
 } // namespace

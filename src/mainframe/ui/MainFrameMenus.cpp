@@ -245,10 +245,11 @@ void CMainFrame::BuildMenus()
     AddCommand(database, 33092, QT_TRANSLATE_NOOP("CMainFrame", "Merge Database"), nullptr, offline);
     database->addSeparator();
     QMenu *importDb = addMenu(database, QT_TRANSLATE_NOOP("CMainFrame", "Import Database"));
-    // The three imports stay greyed until their commands are connected: an item that does nothing when chosen
-    // would look like a failed import.
+    // An import whose command is not connected stays greyed: an item that does nothing when chosen would look
+    // like a failed import.
     auto notConnected = [](CCmdUI *c) { c->Enable(false); };
-    AddCommand(importDb, 33093, QT_TRANSLATE_NOOP("CMainFrame", "From Uef File"), nullptr, notConnected);
+    AddCommand(importDb, 33093, QT_TRANSLATE_NOOP("CMainFrame", "From Uef File"),
+               Handler([&app] { app.OnImportUefFile(); }), upd(&CTavorlinAppCore::OnUpdateImportDatabase));
     AddCommand(importDb, 33094, QT_TRANSLATE_NOOP("CMainFrame", "From Vector Database File (TXT)"), nullptr,
                notConnected);
     AddCommand(importDb, 33162, QT_TRANSLATE_NOOP("CMainFrame", "From LIN Definition File (LDF)"), nullptr,

@@ -763,6 +763,42 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Error in Saving file.</source>
+            <translation>Fehler beim Speichern der Datei.</translation>
+        </message>
+        <message>
+            <source>This file is a template for creating Database. Create a Database and try again.</source>
+            <translation>Diese Datei ist eine Vorlage zum Anlegen einer Datenbank. Legen Sie eine Datenbank an und versuchen Sie es erneut.</translation>
+        </message>
+        <message>
+            <source>The file name selected is already open. Select a different file name.</source>
+            <translation>Die gewählte Datei ist bereits geöffnet. Wählen Sie einen anderen Dateinamen.</translation>
+        </message>
+        <message>
+            <source>Enter Tavorlin Database Name To Save As</source>
+            <translation>Name der zu speichernden Tavorlin-Datenbank eingeben</translation>
+        </message>
+        <message>
+            <source> Tavorlin Database Files.</source>
+            <translation> Tavorlin-Datenbankdateien.</translation>
+        </message>
+        <message>
+            <source>Empty Uef database file.</source>
+            <translation>Leere Uef-Datenbankdatei.</translation>
+        </message>
+        <message>
+            <source>The file you have selected is not in UEF format.</source>
+            <translation>Die gewählte Datei ist nicht im UEF-Format.</translation>
+        </message>
+        <message>
+            <source>Uef Files</source>
+            <translation>Uef-Dateien</translation>
+        </message>
+        <message>
+            <source>Select Uef File To Convert</source>
+            <translation>Zu konvertierende Uef-Datei auswählen</translation>
+        </message>
+        <message>
             <source>Please select a trigger to copy</source>
             <translation>Bitte wählen Sie einen Auslöser zum Kopieren</translation>
         </message>
@@ -2959,6 +2995,14 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
     </context>
     <context>
         <name>CTavorlinApp</name>
+        <message>
+            <source>Do you wish to see the error log?</source>
+            <translation>Möchten Sie das Fehlerprotokoll ansehen?</translation>
+        </message>
+        <message>
+            <source>Database not Generated Successfully.</source>
+            <translation>Datenbank wurde nicht erfolgreich erzeugt.</translation>
+        </message>
         <message>
             <source>Converting the database...</source>
             <translation>Datenbank wird konvertiert...</translation>

@@ -763,6 +763,42 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Error in Saving file.</source>
+            <translation>ファイルの保存でエラーが発生しました。</translation>
+        </message>
+        <message>
+            <source>This file is a template for creating Database. Create a Database and try again.</source>
+            <translation>このファイルはデータベース作成用のテンプレートです。データベースを作成してからやり直してください。</translation>
+        </message>
+        <message>
+            <source>The file name selected is already open. Select a different file name.</source>
+            <translation>選択したファイル名は既に開かれています。別のファイル名を選択してください。</translation>
+        </message>
+        <message>
+            <source>Enter Tavorlin Database Name To Save As</source>
+            <translation>保存する Tavorlin データベース名を入力</translation>
+        </message>
+        <message>
+            <source> Tavorlin Database Files.</source>
+            <translation> Tavorlin データベースファイル。</translation>
+        </message>
+        <message>
+            <source>Empty Uef database file.</source>
+            <translation>Uef データベースファイルが空です。</translation>
+        </message>
+        <message>
+            <source>The file you have selected is not in UEF format.</source>
+            <translation>選択したファイルは UEF 形式ではありません。</translation>
+        </message>
+        <message>
+            <source>Uef Files</source>
+            <translation>Uef ファイル</translation>
+        </message>
+        <message>
+            <source>Select Uef File To Convert</source>
+            <translation>変換する Uef ファイルを選択</translation>
+        </message>
+        <message>
             <source>Please select a trigger to copy</source>
             <translation>コピーするトリガを選択してください</translation>
         </message>
@@ -2959,6 +2995,14 @@ Tavorlin は Korvane に接続しようとしています。
     </context>
     <context>
         <name>CTavorlinApp</name>
+        <message>
+            <source>Do you wish to see the error log?</source>
+            <translation>エラーログを表示しますか?</translation>
+        </message>
+        <message>
+            <source>Database not Generated Successfully.</source>
+            <translation>データベースは正常に生成されませんでした。</translation>
+        </message>
         <message>
             <source>Converting the database...</source>
             <translation>データベースを変換しています...</translation>

@@ -1,0 +1,159 @@
+// The Import Database commands: the source and target dialogs and their refusals, the parse pass, Import Options,
+// the write pass, the result and the offer of the error log. The passes run on a worker beside the progress
+// dialog; the dialogs are the user interface's (IDatabaseDialogs).
+#include "app/FileChooser.h"
+#include "app/TavorlinApp.h"
+#include "database/DatabaseFiles.h"
+#include "database/import/ImportModel.h"
+#include "database/import/ImportProgress.h"
+#include "database/import/UefImport.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "platform/MessageService.h"
+#include "platform/ResString.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+using platform::MessageService;
+using platform::ResString;
+
+namespace {
+
+constexpr unsigned kImportDialogFlags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST;
+
+QString Tr(const char *text)
+{
+    return QCoreApplication::translate("CTavorlinApp", text);
+}
+
+// A source that opens and holds nothing; one that cannot be opened is left to the parser to report.
+bool IsEmptyFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.size() == 0;
+}
+
+bool IsTemplateName(const QString &fileName)
+{
+    for (const QString &name : COzmGlobalsMgr::GetInstance()->m_astrEmbIdDbNames) {
+        if (fileName.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void CTavorlinAppDatabase::OfferErrorLog()
+{
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    if (store->m_bErrorLogEnabled != 1 || store->m_strErrorLogPath.isEmpty())
+        return;
+    if (MessageService::Show(Tr("Do you wish to see the error log?"), platform::MsgYesNo | platform::MsgIconQuestion) !=
+        platform::AnswerYes)
+        return;
+    if (IDatabaseDialogs *dialogs = DatabaseDialogs())
+        dialogs->OpenErrorLog(store->m_strErrorLogPath);
+}
+
+void CTavorlinAppDatabase::OnImportUefFile()
+{
+    CTavorlinApp &app = TheApp();
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    store->m_bErrorLogEnabled = 0;
+    store->m_strErrorLogPath.clear();
+
+    FileRequest open;
+    open.bOpen = true;
+    open.strDefaultExtension = QStringLiteral("uef");
+    open.strFileName = QStringLiteral("*.uef");
+    open.nFlags = kImportDialogFlags;
+    open.strFilter = ResString(63831) + QStringLiteral(" (*.uef)|*.uef||");
+    open.strTitle = ResString(63830);
+    open.strStartFolder = store->m_strDefaultFolder;
+    FileAnswer source;
+    const bool chosen = ChooseFile(open, &source);
+    m_bCancelRequested = 0;
+    if (!chosen || source.strPathName.isEmpty())
+        return;
+    const QString sourcePath = source.strPathName;
+    app.m_strPresentPath = FolderOfPath(sourcePath);
+    if (QFileInfo(sourcePath).suffix().toUpper() != QLatin1String("UEF")) {
+        MessageService::ShowId(63306);
+        return;
+    }
+    if (IsEmptyFile(sourcePath)) {
+        MessageService::ShowId(63307);
+        return;
+    }
+
+    FileRequest save;
+    save.bOpen = false;
+    save.strDefaultExtension = QStringLiteral("mdb");
+    save.strFileName = QFileInfo(sourcePath).completeBaseName() + QStringLiteral(".mdb");
+    save.nFlags = kImportDialogFlags;
+    save.strFilter = ResString(33092) + QStringLiteral("  (*.mdb)|*.mdb||");
+    save.strTitle = ResString(63829);
+    save.strStartFolder = store->m_strDefaultFolder;
+    FileAnswer target;
+    if (!ChooseFile(save, &target) || target.strPathName.isEmpty())
+        return;
+    const QString targetPath = target.strPathName;
+    m_strImportSource = sourcePath;
+    m_strImportTarget = targetPath;
+    app.m_strPresentPath = FolderOfPath(targetPath);
+    if (!m_strLastDatabasePath.isEmpty() && targetPath.compare(m_strLastDatabasePath, Qt::CaseInsensitive) == 0) {
+        MessageService::ShowId(63657);
+        return;
+    }
+    if (IsTemplateName(QFileInfo(targetPath).fileName())) {
+        MessageService::ShowId(63286);
+        return;
+    }
+    if (QFileInfo(targetPath).suffix().toUpper() != QLatin1String("MDB")) {
+        MessageService::ShowId(63308);
+        return;
+    }
+
+    IDatabaseDialogs *dialogs = DatabaseDialogs();
+    if (dialogs == nullptr)
+        return;
+    CUefImport &uef = CUefImport::Instance();
+    const bool parsed = dialogs->RunImportPass([&uef, sourcePath, targetPath](IImportProgress *progress) {
+        uef.m_pProgress = progress;
+        const int result = uef.ParseFile(sourcePath, targetPath);
+        uef.m_pProgress = nullptr;
+        // The dialog keeps an end asked for before it is shown, so the end is asked for in any case.
+        if (progress != nullptr)
+            progress->End(result != 0);
+    });
+    if (!parsed)
+        return;
+
+    // The parse left the dialog in its format-only form: OK (its No) imports, the close box ends the command.
+    const bool yes = dialogs->RunImportOptions();
+    if (!yes && store->m_bImportOptionsAccepted == 1) {
+        // A file that names only Intel signals gives an Intel database, whatever format was picked.
+        if (store->m_bByteOrderGiven == 1 && store->m_bMixedByteOrder == 0 &&
+            !store->m_strImportByteOrder.toUpper().contains(QLatin1String("MOTOROLA")))
+            g_strDbByteOrder = QStringLiteral("Intel");
+        const bool written = dialogs->RunImportPass([&uef, targetPath](IImportProgress *progress) {
+            uef.m_pProgress = progress;
+            const int result = uef.RunImport(targetPath);
+            uef.m_pProgress = nullptr;
+            // The run ends a dialog that is already up; one not shown yet keeps this end until it is.
+            if (progress != nullptr)
+                progress->End(result != 0);
+        });
+        if (written) {
+            if (store->m_bDbGenerated == 1)
+                MessageService::ShowId(63828);
+            else
+                MessageService::Show(Tr("Database not Generated Successfully."));
+            OfferErrorLog();
+        }
+    }
+    if (store->m_bByteOrderGiven == 1)
+        store->m_bByteOrderGiven = 0;
+}

@@ -1,0 +1,306 @@
+// Database > Import Database > From Uef File from the first dialog to the last message, with scripted file
+// choices, Import Options and answers: the refusals before any pass, the parse pass, the closed options, the
+// byte order of a file that names only Intel signals, the result message and the offer of the error log.
+#include "app/TavorlinApp.h"
+#include "database/import/ImportModel.h"
+#include "database/import/ImportProgress.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "platform/ResString.h"
+
+#include "ScriptedFileChooser.h"
+#include "SignalDatabaseBuilder.h"
+#include "TestMain.h"
+#include "import/ImportDbReader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using import_test::QueryRows;
+using platform::ResString;
+using testing_support::Messages;
+using testing_support::ScriptedFileChooser;
+
+namespace {
+
+using Rows = std::vector<QStringList>;
+
+// A progress sink that keeps the end the worker asked for.
+class RecordingProgress : public IImportProgress {
+public:
+    void SetRange(int, int) override {}
+    void SetStep(int) override {}
+    void SetPos(int) override {}
+    int Pos() const override { return 0; }
+    void StepIt() override {}
+    void SetCaption(const QString &) override {}
+    void SetStatus(const QString &) override {}
+    bool HasWindow() const override { return true; }
+    void End(bool succeeded) override
+    {
+        m_bEnded = true;
+        m_bSucceeded = succeeded;
+    }
+    bool m_bEnded = false;
+    bool m_bSucceeded = false;
+};
+
+// Import Options as the user answers it: OK (its No button in the format-only form) or the close box, with a
+// format and an error log.
+class ScriptedImportDialogs : public IDatabaseDialogs {
+public:
+    ScriptedImportDialogs() : m_pPrevious(CTavorlinAppDatabase::DatabaseDialogs())
+    {
+        CTavorlinAppDatabase::SetDatabaseDialogs(this);
+    }
+    ~ScriptedImportDialogs() override { CTavorlinAppDatabase::SetDatabaseDialogs(m_pPrevious); }
+
+    bool RunConvertDialog() override { return false; }
+    void RunProgress(QThread *) override {}
+    bool RunMergeDialog() override { return false; }
+    void RunVirtualDevice(uint32_t) override {}
+
+    bool RunImportPass(const std::function<void(IImportProgress *)> &work) override
+    {
+        ++m_nPasses;
+        RecordingProgress progress;
+        work(&progress);
+        return progress.m_bEnded && progress.m_bSucceeded;
+    }
+    bool RunImportOptions() override
+    {
+        COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+        ++m_nOptions;
+        m_bFormatOnlySeen = store->m_bFormatOnlyOptions == 1;
+        store->m_bImportOptionsAccepted = m_bClose ? 0 : 1;
+        if (!m_bClose) {
+            g_strDbByteOrder = m_strChosenOrder;
+            store->m_bErrorLogEnabled = m_bLog ? 1 : 0;
+            store->m_strErrorLogPath = m_strLogPath;
+        }
+        return false;
+    }
+    void OpenErrorLog(const QString &path) override { m_opened << path; }
+
+    bool m_bClose = false;
+    QString m_strChosenOrder = QStringLiteral("Motorola");
+    bool m_bLog = false;
+    QString m_strLogPath;
+    int m_nPasses = 0;
+    int m_nOptions = 0;
+    bool m_bFormatOnlySeen = false;
+    QStringList m_opened;
+
+private:
+    IDatabaseDialogs *m_pPrevious;
+};
+
+QByteArray UefText(const char *byteOrder)
+{
+    QByteArray text = "GeneratedOn = 12/01/2004\n"
+                      "SignalID = 1\nSignalLongName = Speed\nSignalShortName = Speed\nSignalDataType = UNM\n"
+                      "SignalLength = 8\n";
+    if (byteOrder != nullptr)
+        text += QByteArray("SignalByteOrder = ") + byteOrder + "\n";
+    text += "MessageID = 1\nMessageSubnet = HS\nMessageCANID = $100\nMessageName = Engine\n"
+            "MessageStartBitPos(0) = 1\n";
+    return text;
+}
+
+class ImportUefCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
+    }
+    void TearDown() override { CTavorlinAppDatabase::s_pfnCacheFrameIds = nullptr; }
+
+    QString Path(const QString &name) const { return m_dir.filePath(name); }
+    QString Write(const QString &name, const QByteArray &content)
+    {
+        QFile file(Path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return file.fileName();
+    }
+    QStringList Databases() const { return QDir(m_dir.path()).entryList({QStringLiteral("*.mdb")}, QDir::Files); }
+
+    QTemporaryDir m_dir;
+    ScriptedFileChooser m_files;
+    ScriptedImportDialogs m_dialogs;
+};
+
+TEST_F(ImportUefCommandTest, TheDialogsAskForAUefSourceAndADatabaseNamedAfterIt)
+{
+    const QString source = Write(QStringLiteral("car.uef"), UefText("Intel"));
+    COzmGlobalsMgr::GetInstance()->m_strDefaultFolder = m_dir.path();
+    TheApp().m_bCancelRequested = 1;
+    // A cancel left by an earlier import is forgotten once the source is chosen.
+    m_files.onRequest = [](const FileRequest &r) {
+        if (!r.bOpen) {
+            EXPECT_EQ(TheApp().m_bCancelRequested.load(), 0u);
+        }
+    };
+    m_files.Answer(source);
+    m_files.Cancel();
+    TheApp().OnImportUefFile();
+    ASSERT_EQ(m_files.Asked(), 2);
+    const FileRequest open = m_files.Requests()[0];
+    EXPECT_TRUE(open.bOpen);
+    EXPECT_EQ(open.strTitle, QStringLiteral("Select Uef File To Convert"));
+    EXPECT_EQ(open.strFilter, QStringLiteral("Uef Files (*.uef)|*.uef||"));
+    EXPECT_EQ(open.strDefaultExtension, QStringLiteral("uef"));
+    EXPECT_EQ(open.strFileName, QStringLiteral("*.uef"));
+    EXPECT_EQ(open.strStartFolder, m_dir.path());
+    EXPECT_NE(open.nFlags & OFN_FILEMUSTEXIST, 0u);
+    const FileRequest save = m_files.Requests()[1];
+    EXPECT_FALSE(save.bOpen);
+    EXPECT_EQ(save.strTitle, QStringLiteral("Enter Tavorlin Database Name To Save As"));
+    EXPECT_EQ(save.strFilter, QStringLiteral(" Tavorlin Database Files.  (*.mdb)|*.mdb||"));
+    EXPECT_EQ(save.strFileName, QStringLiteral("car.mdb"));
+    // Cancel at the target ends the command without a word or a pass.
+    EXPECT_EQ(Messages().Count(), 0);
+    EXPECT_EQ(m_dialogs.m_nPasses, 0);
+}
+
+TEST_F(ImportUefCommandTest, RefusalsEndTheCommandBeforeAnyPassAndLeaveNoFile)
+{
+    struct Case {
+        const char *what;
+        const char *sourceName;
+        QByteArray content;
+        const char *targetName; // nullptr: the target dialog is not reached; "": Cancel
+        unsigned message;       // 0: none
+    };
+    const Case cases[] = {
+        {"source cancelled", "", UefText(nullptr), nullptr, 0},
+        {"source not UEF", "car.txt", UefText(nullptr), nullptr, 63306},
+        {"empty source", "car.uef", QByteArray(), nullptr, 63307},
+        {"target cancelled", "car.uef", UefText(nullptr), "", 0},
+        {"the database created last, in other case", "car.uef", UefText(nullptr), "LAST.MDB", 63657},
+        {"a template name", "car.uef", UefText(nullptr), "vxembid_int.mdb", 63286},
+        {"another template name", "car.uef", UefText(nullptr), "VXEMBID_GM.MDB", 63286},
+        {"target not MDB", "car.uef", UefText(nullptr), "car.db", 63308},
+    };
+    TheApp().m_strLastDatabasePath = Path(QStringLiteral("last.mdb"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Messages().Clear();
+        m_files.ClearRequests();
+        m_files.ClearAnswers();
+        const QString name = QString::fromLatin1(c.sourceName);
+        m_files.Answer(name.isEmpty() ? QString() : Write(name, c.content));
+        if (c.targetName != nullptr)
+            m_files.Answer(*c.targetName == 0 ? QString() : Path(QString::fromLatin1(c.targetName)));
+        TheApp().OnImportUefFile();
+        EXPECT_EQ(m_files.Asked(), c.targetName == nullptr ? 1 : 2);
+        EXPECT_EQ(m_files.AnswersLeft(), 0);
+        if (c.message == 0) {
+            EXPECT_EQ(Messages().Count(), 0) << qPrintable(Messages().Texts().join(" | "));
+        } else {
+            EXPECT_EQ(Messages().Ids(), (QList<unsigned>{c.message})) << qPrintable(Messages().Texts().join(" | "));
+        }
+        EXPECT_EQ(m_dialogs.m_nPasses, 0);
+        EXPECT_TRUE(Databases().isEmpty()) << qPrintable(Databases().join(' '));
+    }
+}
+
+TEST_F(ImportUefCommandTest, AFileOfIntelSignalsIsWrittenAsIntelWhateverFormatWasPicked)
+{
+    struct Case {
+        const char *byteOrder;
+        const char *written;
+    };
+    const Case cases[] = {{"Intel", "Intel"}, {"Motorola", "Motorola"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.byteOrder);
+        Messages().Clear();
+        const QString dir = Path(QString::fromLatin1(c.byteOrder));
+        ASSERT_TRUE(QDir().mkpath(dir));
+        const QString source =
+            Write(QString::fromLatin1(c.byteOrder) + QStringLiteral("/car.uef"), UefText(c.byteOrder));
+        m_files.Answer(source);
+        m_files.Answer(dir + QStringLiteral("/car.mdb"));
+        m_dialogs.m_nPasses = 0;
+        TheApp().OnImportUefFile();
+        EXPECT_TRUE(m_dialogs.m_bFormatOnlySeen);
+        EXPECT_EQ(m_dialogs.m_nPasses, 2);
+        EXPECT_EQ(TheApp().m_strImportSource, source);
+        EXPECT_EQ(TheApp().m_strImportTarget, dir + QStringLiteral("/car.mdb"));
+        const QString target = dir + QStringLiteral("/car_HS.mdb");
+        ASSERT_TRUE(QFile::exists(target));
+        EXPECT_EQ(QueryRows(target, "SELECT Description FROM DataTypes WHERE DataTypeId = 10"),
+                  (Rows{{QString::fromLatin1(c.written)}}));
+        EXPECT_EQ(QueryRows(target, "SELECT MsgName FROM CommandId"), (Rows{{"Engine_100"}}));
+        // The result, and no offer of a log that was not asked for.
+        EXPECT_EQ(Messages().Texts(), (QStringList{ResString(63828)}));
+        EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_bByteOrderGiven, 0u);
+    }
+}
+
+TEST_F(ImportUefCommandTest, ClosedImportOptionsWriteNothing)
+{
+    m_files.Answer(Write(QStringLiteral("car.uef"), UefText("Intel")));
+    m_files.Answer(Path(QStringLiteral("car.mdb")));
+    m_dialogs.m_bClose = true;
+    TheApp().OnImportUefFile();
+    EXPECT_EQ(m_dialogs.m_nOptions, 1);
+    EXPECT_EQ(m_dialogs.m_nPasses, 1);
+    EXPECT_TRUE(Databases().isEmpty()) << qPrintable(Databases().join(' '));
+    EXPECT_EQ(Messages().Count(), 0);
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_bByteOrderGiven, 0u);
+}
+
+TEST_F(ImportUefCommandTest, AFailedParseAsksNothingMore)
+{
+    m_files.Answer(Write(QStringLiteral("car.uef"), "SignalID = 1\n"));
+    m_files.Answer(Path(QStringLiteral("car.mdb")));
+    TheApp().OnImportUefFile();
+    EXPECT_EQ(m_dialogs.m_nPasses, 1);
+    EXPECT_EQ(m_dialogs.m_nOptions, 0);
+    ASSERT_EQ(Messages().Count(), 1); // the parser's own word
+    EXPECT_TRUE(Databases().isEmpty());
+}
+
+TEST_F(ImportUefCommandTest, TheErrorLogIsOfferedOnlyWithAPath)
+{
+    struct Case {
+        const char *what;
+        bool log;
+        bool withPath;
+        int answer; // 0: not asked
+        bool opened;
+    };
+    const Case cases[] = {
+        {"yes opens the log", true, true, platform::AnswerYes, true},
+        {"no leaves it", true, true, platform::AnswerNo, false},
+        {"enabled without a path", true, false, 0, false},
+        {"log not enabled", false, true, 0, false},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Messages().Clear();
+        m_dialogs.m_opened.clear();
+        const QString dir = Path(QString::number(++n));
+        ASSERT_TRUE(QDir().mkpath(dir));
+        m_files.Answer(Write(QString::number(n) + QStringLiteral("/car.uef"), UefText("Intel")));
+        m_files.Answer(dir + QStringLiteral("/car.mdb"));
+        m_dialogs.m_bLog = c.log;
+        m_dialogs.m_strLogPath = c.withPath ? dir + QStringLiteral("/import.txt") : QString();
+        Messages().QueueAnswer(platform::AnswerOk); // the result
+        if (c.answer != 0)
+            Messages().QueueAnswer(c.answer);
+        TheApp().OnImportUefFile();
+        QStringList expected{ResString(63828)};
+        if (c.answer != 0)
+            expected << QStringLiteral("Do you wish to see the error log?");
+        EXPECT_EQ(Messages().Texts(), expected);
+        EXPECT_EQ(m_dialogs.m_opened, c.opened ? QStringList{m_dialogs.m_strLogPath} : QStringList());
+    }
+}
+
+} // namespace
