@@ -69,35 +69,6 @@ std::map<uint32_t, ReadFrame> IndependentReading()
     return out;
 }
 
-// The import model's frame as the generation's input: the signal positions are the model's byte index and bit in
-// byte, the data types the importer's defaults.
-ImportFrameNode GenerationFrame(const VectorFrameNode &v)
-{
-    ImportFrameNode f;
-    f.lMsgId = v.uiFrameId;
-    f.strMsgName = v.szFrameName;
-    f.strAcronym = v.szAcronym.IsEmpty() ? v.szFrameName.Text() : v.szAcronym.Text();
-    f.lProtocolId = 1; // CAN - STD
-    f.lDataCount = v.iByteCount;
-    f.lRepetitionRate = int32_t(v.uiRepetitionRate);
-    for (const VectorSignalNode *s = v.pSignals; s != nullptr; s = s->pNext) {
-        ImportSignalNode g;
-        g.strName = s->szSignalName;
-        g.strAcronym = s->szAcronym;
-        g.nDataType = s->iDataType;
-        g.nStartByte = s->iByteIndex;
-        g.nStartBit = s->iBitInByte;
-        g.nLengthInBits = s->iLength;
-        g.dResolution = s->dFactor;
-        g.dOffset = s->dOffset;
-        g.dLowerLimit = g.dUserLowerLimit = s->dMinimum;
-        g.dUpperLimit = g.dUserUpperLimit = s->dMaximum;
-        g.bSigned = s->bSigned;
-        f.aSignals.push_back(g);
-    }
-    return f;
-}
-
 QString HexText(const std::vector<uint8_t> &bytes)
 {
     QString out;
@@ -118,20 +89,17 @@ TEST(DbcFrameData, RandomPayloadsKeepExactlyTheSignalsBits)
     ASSERT_EQ(parser.ParseFile(QString::fromLatin1(kDbc), QString()), 1);
     parser.AssignDefaultDataTypes();
     g_strDbByteOrder = QStringLiteral("Intel");
-    CDbImporter importer;
-    for (const VectorFrameNode *v = parser.pFrameHead; v != nullptr; v = v->pNext)
-        if (reading.count(v->uiFrameId) != 0 && v->bMultiplexed == 0)
-            importer.m_aFrames.push_back(GenerationFrame(*v));
-    ASSERT_GE(importer.m_aFrames.size(), 50u);
-    // Generation frees its lists: the frames to check are kept here.
+    // The frames to check: the plain frames the independent reading also holds (the import frees its model).
     std::vector<std::pair<uint32_t, QString>> generated;
-    for (const ImportFrameNode &f : importer.m_aFrames)
-        generated.emplace_back(f.lMsgId, f.strMsgName);
-    importer.m_nCurFrame = 0;
-    importer.m_bCreateAlways = 1;
-    importer.m_strSource = QStringLiteral("DBC");
+    for (const VectorFrameNode *v = parser.pFrameHead; v != nullptr; v = v->pNext)
+        // 0x101 is one of the functional identifiers the import writes as such, not as a frame.
+        if (reading.count(v->uiFrameId) != 0 && v->bMultiplexed == 0 && v->uiFrameId != 0x101)
+            generated.emplace_back(v->uiFrameId, v->szFrameName.Text());
+    ASSERT_GE(generated.size(), 50u);
+    COzmGlobalsMgr::GetInstance()->m_bDbcImport = 1;
     const QString target = dir.filePath(QStringLiteral("vw.mdb"));
-    ASSERT_EQ(importer.GenerateDatabase(target), 1);
+    ASSERT_EQ(parser.RunImport(target), 1);
+    COzmGlobalsMgr::GetInstance()->m_bDbcImport = 0;
     g_strDbByteOrder.clear();
 
     const QString dsn = QStringLiteral("DbcFrameDataTest");
