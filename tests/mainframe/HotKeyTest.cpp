@@ -33,10 +33,7 @@ protected:
         TransmitState &ts = COzmGlobalsMgr::GetInstance()->m_TransmitState;
         FreeTftFrameList(ts.pTftHead);
         ts.pTftHead = ts.pTftCurrent = nullptr;
-        for (AssocFrameList *&h : ts.apAssocFrameHead) {
-            FreeAssocFrameList(h);
-            h = nullptr;
-        }
+        AssocFrameList::FreeAll();
         MainFrameTest::TearDown();
     }
     // Appends a row to the list (before its spare node) and returns it.
@@ -176,13 +173,9 @@ TEST_F(HotKeyTest, PeriodicToggleAndTheSchedulerLimit)
 
 TEST_F(HotKeyTest, AssociatedFrameFirstThenTheRowAfterItsDelay)
 {
-    TransmitState &ts = COzmGlobalsMgr::GetInstance()->m_TransmitState;
-    ts.apAssocFrameHead[0] = BuildAssocFrameSkeleton(1);
-    AssocFrameList *entry = ts.apAssocFrameHead[0]->pNext; // "CAN - STD"
-    entry->strFrameId = QStringLiteral("7E0");
-    entry->strData = QStringLiteral("AA BB");
-    entry->nDataCount = 2;
-    entry->nTimeDelay = 25;
+    AssocFrameList::BuildAll();
+    AssocFrameList::Store(1, QStringLiteral("CAN - STD"), QStringLiteral("AA BB"), 2, QStringLiteral("7E0"),
+                          QStringLiteral("Wake"), 25);
     TftFrameNode *row = Row("100", "CAN - STD", "01", 1, 1);
     row->nAssociate = 1;
     frame->SendHotKeyFrames(row);
@@ -303,28 +296,21 @@ TEST_F(HotKeyTest, PeriodicStartStopAndRefusalsWithTheirLines)
 
 TEST_F(HotKeyTest, AssociatedSendingTakesTheFirstEntryOfTheRowsProtocolOrSendsTheRowItself)
 {
-    TransmitState &ts = COzmGlobalsMgr::GetInstance()->m_TransmitState;
-    ts.apAssocFrameHead[1] = BuildAssocFrameSkeleton(2); // the J1850 channel
-    for (AssocFrameList *e = ts.apAssocFrameHead[1]; e != nullptr; e = e->pNext) {
-        e->strFrameId = QStringLiteral("6af110");
-        e->strData = QStringLiteral("01 02 03 04 05 06 07 08");
-        e->nDataCount = 8;
-        e->nTimeDelay = 10;
-    }
-    // A later entry of the same protocol is not the one used.
-    AssocFrameList *pwm = nullptr;
-    for (AssocFrameList *e = ts.apAssocFrameHead[1]; e != nullptr; e = e->pNext)
-        if (e->strProtocol == QLatin1String("J1850 - 3H (PWM)") && pwm == nullptr)
-            pwm = e;
+    AssocFrameList::BuildAll();
+    for (const char *p : kAssocProtocolSlots) // the J1850 channel
+        AssocFrameList::Store(2, QString::fromLatin1(p), QStringLiteral("01 02 03 04 05 06 07 08"), 8,
+                              QStringLiteral("6af110"), QStringLiteral("F"), 10);
+    // A later slot of the same protocol is not the one used.
+    AssocFrameNode *pwm = AssocFrameList::Find(2, QStringLiteral("J1850 - 3H (PWM)"));
     ASSERT_NE(pwm, nullptr);
-    // The one-header entry names another channel: it is not the row's.
-    for (AssocFrameList *e = ts.apAssocFrameHead[1]; e != nullptr; e = e->pNext)
-        if (e->strProtocol == QLatin1String("J1850 - 1H (VPWM)"))
-            e->nChannel = 3;
-    auto *later = new AssocFrameList(*pwm);
-    later->strFrameId = QStringLiteral("123");
-    later->pNext = pwm->pNext;
-    pwm->pNext = later;
+    // The one-header slot names another channel: it holds no frame of the row's.
+    for (AssocFrameNode *e = AssocFrameList::Header(2)->m_pFirst; e != nullptr; e = e->m_pNext)
+        if (e->m_strProtocol == QLatin1String("J1850 - 1H (VPWM)"))
+            e->m_nChannel = 3;
+    auto *later = new AssocFrameNode(*pwm);
+    later->m_strFrameId = QStringLiteral("123");
+    later->m_pNext = pwm->m_pNext;
+    pwm->m_pNext = later;
 
     struct Case {
         const char *protocol;
@@ -378,11 +364,8 @@ TEST_F(HotKeyTest, AssociatedSendingTakesTheFirstEntryOfTheRowsProtocolOrSendsTh
 
 TEST_F(HotKeyTest, DelaySlotsWrapFrom399ToZeroAndOneShotLinesNeedMonitoring)
 {
-    TransmitState &ts = COzmGlobalsMgr::GetInstance()->m_TransmitState;
-    ts.apAssocFrameHead[0] = BuildAssocFrameSkeleton(1);
-    AssocFrameList *entry = ts.apAssocFrameHead[0]->pNext; // "CAN - STD"
-    entry->strFrameId = QStringLiteral("7E0");
-    entry->nTimeDelay = 5;
+    AssocFrameList::BuildAll();
+    AssocFrameList::Store(1, QStringLiteral("CAN - STD"), QString(), 0, QStringLiteral("7E0"), QStringLiteral("W"), 5);
     TftFrameNode *row = Row("100", "CAN - STD", "01", 1, 1);
     row->nAssociate = 1;
     g_nHotKeySlot = 399;

@@ -763,6 +763,42 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Configure Associate Frame</source>
+            <translation>Zugeordneten Frame konfigurieren</translation>
+        </message>
+        <message>
+            <source>Invalid Frame Acronym 
+Only the following Valid Frame Acronym Characters are allowed 
+Such as A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;,&apos;-&apos;,&apos;:&apos;, &apos;(&apos;, &apos;)&apos; , &apos;/&apos; are allowed.</source>
+            <translation>Ungültiges Frame-Kürzel 
+Nur die folgenden gültigen Zeichen für Frame-Kürzel sind erlaubt 
+A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;,&apos;-&apos;,&apos;:&apos;, &apos;(&apos;, &apos;)&apos; , &apos;/&apos; sind erlaubt.</translation>
+        </message>
+        <message>
+            <source>Frame Name cannot be blank.</source>
+            <translation>Der Frame-Name darf nicht leer sein.</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 3F for LIN</source>
+            <translation>Die Frame-ID darf für LIN nicht größer als 3F sein</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 1FFFFFFF for J1939</source>
+            <translation>Die Frame-ID darf für J1939 nicht größer als 1FFFFFFF sein</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 7FF for CAN - STD.</source>
+            <translation>Die Frame-ID darf für CAN - STD nicht größer als 7FF sein.</translation>
+        </message>
+        <message>
+            <source>Valid Range for delay  is 0 to 30000 ms.</source>
+            <translation>Gültiger Bereich für die Verzögerung ist 0 bis 30000 ms.</translation>
+        </message>
+        <message>
+            <source>Time delay can not be blank.</source>
+            <translation>Die Verzögerung darf nicht leer sein.</translation>
+        </message>
+        <message>
             <source>Error in Saving file.</source>
             <translation>Fehler beim Speichern der Datei.</translation>
         </message>
@@ -3724,6 +3760,10 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
     <context>
         <name>CTransmitView</name>
         <message>
+            <source>Transmit on %1 failed: the device answered status %2.</source>
+            <translation>Senden auf %1 fehlgeschlagen: Das Gerät antwortete mit Status %2.</translation>
+        </message>
+        <message>
             <source>&amp;Refresh</source>
             <translation>&amp;Aktualisieren</translation>
         </message>
@@ -3908,6 +3948,57 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>Trigger</source>
             <translation>Auslöser</translation>
+        </message>
+    </context>
+    <context>
+        <name>CConfigAssociateFrame</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Daten</translation>
+        </message>
+        <message>
+            <source>Data Count</source>
+            <translation>Datenanzahl</translation>
+        </message>
+        <message>
+            <source>Frame Name</source>
+            <translation>Frame-Name</translation>
+        </message>
+        <message>
+            <source>&amp;Advanced</source>
+            <translation>&amp;Erweitert</translation>
+        </message>
+        <message>
+            <source>Frame Id</source>
+            <translation>Frame-ID</translation>
+        </message>
+        <message>
+            <source>ms</source>
+            <translation>ms</translation>
+        </message>
+        <message>
+            <source>Time Delay</source>
+            <translation>Verzögerung</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>Protokoll</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Kanal</translation>
+        </message>
+        <message>
+            <source>Configure Associate Frame</source>
+            <translation>Zugeordneten Frame konfigurieren</translation>
         </message>
     </context>
 </TS>

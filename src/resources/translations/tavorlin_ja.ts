@@ -763,6 +763,42 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Configure Associate Frame</source>
+            <translation>関連フレームの設定</translation>
+        </message>
+        <message>
+            <source>Invalid Frame Acronym 
+Only the following Valid Frame Acronym Characters are allowed 
+Such as A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;,&apos;-&apos;,&apos;:&apos;, &apos;(&apos;, &apos;)&apos; , &apos;/&apos; are allowed.</source>
+            <translation>無効なフレーム略称です 
+次の有効なフレーム略称文字のみ使用できます 
+A-Z、a-z、&apos; &apos;、0-9、&apos;_&apos;、&apos;-&apos;、&apos;:&apos;、&apos;(&apos;、&apos;)&apos;、&apos;/&apos; が使用できます。</translation>
+        </message>
+        <message>
+            <source>Frame Name cannot be blank.</source>
+            <translation>フレーム名を空白にすることはできません。</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 3F for LIN</source>
+            <translation>LIN ではフレーム ID を 3F より大きくできません</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 1FFFFFFF for J1939</source>
+            <translation>J1939 ではフレーム ID を 1FFFFFFF より大きくできません</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 7FF for CAN - STD.</source>
+            <translation>CAN - STD ではフレーム ID を 7FF より大きくできません。</translation>
+        </message>
+        <message>
+            <source>Valid Range for delay  is 0 to 30000 ms.</source>
+            <translation>遅延時間の有効範囲は 0 ～ 30000 ms です。</translation>
+        </message>
+        <message>
+            <source>Time delay can not be blank.</source>
+            <translation>遅延時間を空白にすることはできません。</translation>
+        </message>
+        <message>
             <source>Error in Saving file.</source>
             <translation>ファイルの保存でエラーが発生しました。</translation>
         </message>
@@ -3724,6 +3760,10 @@ Tavorlin は Korvane に接続しようとしています。
     <context>
         <name>CTransmitView</name>
         <message>
+            <source>Transmit on %1 failed: the device answered status %2.</source>
+            <translation>%1 での送信に失敗しました: デバイスはステータス %2 を返しました。</translation>
+        </message>
+        <message>
             <source>&amp;Refresh</source>
             <translation>更新(&amp;R)</translation>
         </message>
@@ -3908,6 +3948,57 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>Trigger</source>
             <translation>トリガ</translation>
+        </message>
+    </context>
+    <context>
+        <name>CConfigAssociateFrame</name>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>データ</translation>
+        </message>
+        <message>
+            <source>Data Count</source>
+            <translation>データ数</translation>
+        </message>
+        <message>
+            <source>Frame Name</source>
+            <translation>フレーム名</translation>
+        </message>
+        <message>
+            <source>&amp;Advanced</source>
+            <translation>詳細設定(&amp;A)</translation>
+        </message>
+        <message>
+            <source>Frame Id</source>
+            <translation>フレーム ID</translation>
+        </message>
+        <message>
+            <source>ms</source>
+            <translation>ms</translation>
+        </message>
+        <message>
+            <source>Time Delay</source>
+            <translation>遅延時間</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>プロトコル</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>チャネル</translation>
+        </message>
+        <message>
+            <source>Configure Associate Frame</source>
+            <translation>関連フレームの設定</translation>
         </message>
     </context>
 </TS>
