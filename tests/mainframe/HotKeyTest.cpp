@@ -71,6 +71,9 @@ TEST_F(HotKeyTest, DataBytesOfADataText)
         {"112233", QByteArray::fromHex("112233")},
         {"1122334", QByteArray::fromHex("112233")},
         {"  AB  ", QByteArray::fromHex("ab")},
+        // A pair is read up to its first character that is no digit, as "%x" reads it; tabs count as blanks.
+        {"1G 22", QByteArray::fromHex("0122")},
+        {"11\t22", QByteArray::fromHex("1122")},
     };
     for (const Case &c : cases) {
         uint8_t *buf = CMainFrame::BuildHotKeyFrameData(QString::fromLatin1(c.text));
@@ -388,6 +391,41 @@ TEST_F(HotKeyTest, DelaySlotsWrapFrom399ToZeroAndOneShotLinesNeedMonitoring)
     frame->SendOneShotHotKeyFrames(Row("100", "CAN - STD", "01", 1, 1));
     EXPECT_EQ(TheApp().m_pInfoLineTail, tail);
     EXPECT_EQ(device->sent.size(), sent);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HotKeyTest, ADelaySlotStillPendingGivesTheNewDelayATimerOfItsOwn)
+{
+    AssocFrameList::BuildAll();
+    AssocFrameList::Store(1, QStringLiteral("CAN - STD"), QString(), 0, QStringLiteral("7E0"), QStringLiteral("W"), 5);
+    TftFrameNode *first = Row("100", "CAN - STD", "01", 1, 1);
+    TftFrameNode *second = Row("200", "CAN - STD", "02", 1, 1);
+    first->nAssociate = second->nAssociate = 1;
+    platform::TimerHost &timers = platform::TimerHost::Main();
+    for (int i = 0; i < 400; ++i)
+        frame->SendHotKeyFrames(first);
+    EXPECT_EQ(g_nHotKeySlot, 0u);
+    frame->SendHotKeyFrames(second); // slot 0 is still pending with the first row
+    EXPECT_EQ(g_nHotKeySlot, 1u);
+    const QList<unsigned> pending = timers.ActiveTimers();
+    int delays = 0;
+    for (unsigned id : pending)
+        if ((id >= 6600 && id <= 7000) || id >= 0x20000)
+            ++delays;
+    ASSERT_EQ(delays, 401);
+    device->sent.clear();
+    for (unsigned id : pending)
+        if ((id >= 6600 && id <= 7000) || id >= 0x20000)
+            timers.Fire(id);
+    ASSERT_EQ(device->sent.size(), 401u);
+    int firstRows = 0, secondRows = 0;
+    for (const auto &s : device->sent)
+        (s.id == 0x100u ? firstRows : secondRows) += 1;
+    EXPECT_EQ(firstRows, 400);
+    EXPECT_EQ(secondRows, 1);
 }
 
 } // namespace
