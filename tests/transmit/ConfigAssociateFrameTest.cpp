@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -181,6 +182,35 @@ TEST_F(ConfigAssociateFrameTest, AdvancedFollowsTheProtocolAndTheGmMode)
         COzmGlobalsMgr::GetInstance()->m_bGmMode = c.gm;
         Choose(d.m_cbProtocol, c.protocol);
         EXPECT_EQ(!d.m_btnAdvanced->isHidden(), c.shown) << c.protocol << " gm " << c.gm;
+    }
+}
+
+// The composer opens modally on the identifier; its OK replaces the identifier with the composed one, its Cancel
+// leaves it.
+TEST_F(ConfigAssociateFrameTest, AdvancedRunsTheProtocolsComposer)
+{
+    CConfigAssociateFrame d;
+    ASSERT_TRUE(d.OnInitDialog());
+    Choose(d.m_cbProtocol, "J1939");
+    d.m_cbFrameId->setEditText("18FEF100");
+    for (bool ok : {false, true}) {
+        COzmGlobalsMgr::GetInstance()->m_strComposedId = QStringLiteral("not composed");
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto *composer = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (composer == nullptr || composer == &d)
+                return;
+            seen = true;
+            ok ? composer->accept() : composer->reject();
+        });
+        d.m_btnAdvanced->click();
+        EXPECT_TRUE(seen);
+        if (ok) {
+            EXPECT_NE(COzmGlobalsMgr::GetInstance()->m_strComposedId, "not composed");
+            EXPECT_EQ(d.m_cbFrameId->currentText(), COzmGlobalsMgr::GetInstance()->m_strComposedId);
+        } else {
+            EXPECT_EQ(d.m_cbFrameId->currentText(), "18FEF100");
+        }
     }
 }
 
