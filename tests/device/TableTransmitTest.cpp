@@ -189,8 +189,10 @@ TEST_F(TableTransmitTest, ARowDeletedMeanwhileIsNotSent)
         Row({"1", "7AB", "", "CAN - STD", "", "01", "CH#A", "", "One Shot", "0", "0", "1", "0", "1"});
     tft::RebuildList({row});
     Send(row);
-    ASSERT_EQ(Frames(1).size(), 1u);
-    tft::RebuildList({}); // the row is gone
+    const std::vector<Wire> lead = Frames(1);
+    ASSERT_EQ(lead.size(), 1u);
+    EXPECT_EQ(lead[0], (Wire{1, {0x01, 0xAB}, 0, {}})); // count 0 and no data text: a frame without data bytes
+    tft::RebuildList({});                               // the row is gone
     m_timers.Fire(9600);
     Send(Row({"1", "321", "", "CAN - STD", "", "", "CH#A", "", "One Shot", "0", "0", "0", "0", "0"}));
     const std::vector<Wire> frames = Frames(1);

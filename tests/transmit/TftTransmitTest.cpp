@@ -298,3 +298,17 @@ TEST_F(TftTransmitTest, ARefusedSendWritesAnInformationLine)
     EXPECT_EQ(InfoLines().size(), lines + 1);
     g_pVXDevice = &m_device;
 }
+
+TEST_F(TftTransmitTest, TheSlotIdIsTakenAgainOnceItsDelayHasPassed)
+{
+    AssocFrameList::Store(2, "CAN - STD", "", 0, "1", "Lead", 10);
+    tft::RebuildList({kAssociatedRow});
+    for (int i = 0; i < 400; ++i)
+        Send(kAssociatedRow);
+    m_timers.Fire(9600);
+    Send(kAssociatedRow); // the 401st delay: slot 0, whose delay has passed
+    EXPECT_TRUE(m_timers.IsTimerActive(9600));
+    EXPECT_EQ(m_timers.ActiveTimers().size(), 400);
+    for (unsigned id : m_timers.ActiveTimers())
+        EXPECT_LT(id, tft::TIMER_TFT_OWN_DELAY_FIRST);
+}
