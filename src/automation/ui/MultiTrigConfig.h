@@ -75,6 +75,7 @@ private:
     QLineEdit *m_pPre = nullptr;
     QLineEdit *m_pPost = nullptr;
     QCheckBox *m_pSendCommand = nullptr;
+    QWidget *m_pCommandArea = nullptr; // command, its number, channel, data count and data
     QComboBox *m_pCommand = nullptr;
     QLineEdit *m_pCommandNo = nullptr;
     QCheckBox *m_pInitialize = nullptr;
