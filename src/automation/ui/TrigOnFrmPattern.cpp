@@ -252,7 +252,7 @@ void CTrigOnFrm::FillFrameNameList(int slot, int protocolCode)
     m_cbFrameName->addItems(entries);
     m_bNameListHex = m_pDec->isChecked() ? 0 : 1;
     SelectFrameNameFor(m_editFrameId->text());
-    if (m_cbFrameName->count() > 0 && m_cbFrameName->currentIndex() >= 0)
+    if (m_cbFrameName->count() > 0)
         OnSelchangeFrameName();
 }
 
