@@ -11,6 +11,7 @@
 #include "automation/ui/TrigOnFrm.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
+#include "filters/ui/AdvancedConfigJ1850.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ui/controls/NotifyEdit.h"
@@ -387,6 +388,42 @@ TEST_F(TrigOnFrmTest, AdvancedOnlyForComposerProtocolsWithoutDontCareBits)
     EXPECT_FALSE(gm->AdvancedButton()->isEnabled());
     gm->FrameIdEdit()->setText(QStringLiteral("0CF00400"));
     EXPECT_TRUE(gm->AdvancedButton()->isEnabled());
+}
+
+TEST_F(TrigOnFrmTest, TheComposersOkReplacesTheIdentifierAndCancelKeepsIt)
+{
+    TheApp().m_astrCardTypeName[0] = QStringLiteral("VX-HBCC");
+    Rec(0).FrameCondition.ChannelId = 1;
+    Rec(0).FrameCondition.ProtocolId = 5; // J1850 - 3H (PWM)
+    auto d = Open(0);
+    ASSERT_EQ(d->ProtocolList()->currentText(), QStringLiteral("J1850 - 3H (PWM)"));
+    d->FrameIdEdit()->setText(QStringLiteral("12")); // the states: 000012, every bit set
+    ASSERT_TRUE(d->AdvancedButton()->isEnabled());
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm);
+        QString handed;
+        QTimer::singleShot(0, [&] {
+            auto *composer = qobject_cast<CAdvancedConfigJ1850 *>(QApplication::activeModalWidget());
+            if (composer == nullptr)
+                return;
+            handed = composer->strFrameId;
+            composer->m_edtComputedId->setText(QStringLiteral("6a6b6c"));
+            if (confirm)
+                composer->accept();
+            else
+                composer->reject();
+        });
+        d->AdvancedButton()->click();
+        // The J1850 composer gets the text with "0" appended up to six characters.
+        EXPECT_EQ(handed, QStringLiteral("120000"));
+        if (!confirm) {
+            EXPECT_EQ(d->FrameIdEdit()->text(), QStringLiteral("12"));
+            continue;
+        }
+        EXPECT_EQ(d->FrameIdEdit()->text(), COzmGlobalsMgr::GetInstance()->m_strComposedId.toUpper());
+        EXPECT_NE(d->FrameIdEdit()->text(), QStringLiteral("12"));
+        EXPECT_EQ(d->FrameIdEdit()->text(), d->m_pattern.IdTextHex(24)); // the states follow the composed text
+    }
 }
 
 TEST_F(TrigOnFrmTest, TheFrameNameListFollowsTheBaseAndTheIdentifier)
