@@ -12,9 +12,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -87,6 +90,27 @@ TEST_F(MultiTrigConfigEditsTest, CommandNumberAndDataTakeHexadecimalDigitsWithTh
     EXPECT_EQ(Settings().abSendCmdData[0], 0x1Fu);
     EXPECT_EQ(Settings().abSendCmdData[1], 0x02u);
     EXPECT_EQ(Settings().abSendCmdData[2], 0xFFu);
+}
+
+TEST_F(MultiTrigConfigEditsTest, TheCommandBytesStayHexadecimalAfterATriggerEditorTookDecimal)
+{
+    SetTriggerEditor(1, [](int index, QWidget *) {
+        g_bHexEntryMode = 0; // an editor with decimal fields of its own
+        std::snprintf(COzmGlobalsMgr::GetInstance()->m_aTriggers[index].TriggerName, 260, "V");
+        return int(QDialog::Accepted);
+    });
+    Settings().bSendCommand = 1;
+    Settings().nSendCmdDataLength = 1;
+    CMultiTrigConfig dlg;
+    dlg.findChildren<QRadioButton *>().at(1)->click();
+    dlg.OnAdd();
+    SetTriggerEditor(1, {});
+    EXPECT_EQ(g_bHexEntryMode, 1u);
+    QLineEdit *byte = Edit(dlg, "edit2259");
+    byte->clear();
+    QTest::keyClicks(byte, QStringLiteral("AB"));
+    EXPECT_EQ(byte->text().toUpper(), QStringLiteral("AB"));
+    EXPECT_TRUE(testing_support::Messages().Ids().isEmpty());
 }
 
 TEST_F(MultiTrigConfigEditsTest, SendCommandShowsAndHidesTheCommandArea)

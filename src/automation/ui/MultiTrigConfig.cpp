@@ -458,7 +458,13 @@ void SetTriggerEditor(int kind, TriggerEditor editor)
 int OpenTriggerEditor(int kind, int index, QWidget *parent)
 {
     const TriggerEditor &editor = EditorOfKind(kind);
-    return editor ? editor(index, parent) : QDialog::Rejected;
+    if (!editor)
+        return QDialog::Rejected;
+    const int result = editor(index, parent);
+    // A trigger editor may have switched the entry mode for its own edits; the command bytes here stay
+    // hexadecimal.
+    g_bHexEntryMode = 1;
+    return result;
 }
 
 void RegisterMultiTrigConfigDialog()
