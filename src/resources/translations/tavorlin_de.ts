@@ -763,6 +763,18 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Please enter timeout value from 55msec to 15000msec</source>
+            <translation>Bitte geben Sie einen Timeout-Wert von 55 ms bis 15000 ms ein</translation>
+        </message>
+        <message>
+            <source>Frame Trigger Configuration</source>
+            <translation>Frame-Auslöser konfigurieren</translation>
+        </message>
+        <message>
+            <source>Timeout Trigger Configuration</source>
+            <translation>Timeout-Auslöser konfigurieren</translation>
+        </message>
+        <message>
             <source>Configure Associate Frame</source>
             <translation>Zugeordneten Frame konfigurieren</translation>
         </message>
@@ -3999,6 +4011,107 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>Configure Associate Frame</source>
             <translation>Zugeordneten Frame konfigurieren</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTrigOnFrm</name>
+        <message>
+            <source>The frame list of the channel&apos;s database cannot be read:
+%1</source>
+            <translation>Die Frame-Liste der Datenbank des Kanals kann nicht gelesen werden:
+%1</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>Niedrig</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <translation>Hoch</translation>
+        </message>
+        <message>
+            <source>Byte %1</source>
+            <translation>Byte %1</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>C&amp;lear Fields</source>
+            <translation>Felder &amp;leeren</translation>
+        </message>
+        <message>
+            <source>&amp;Advanced</source>
+            <translation>&amp;Erweitert</translation>
+        </message>
+        <message>
+            <source>Frame  ID</source>
+            <translation>Frame-ID</translation>
+        </message>
+        <message>
+            <source>B&amp;yte Level</source>
+            <translation>B&amp;yte-Ebene</translation>
+        </message>
+        <message>
+            <source>&amp;Nibble Level</source>
+            <translation>&amp;Nibble-Ebene</translation>
+        </message>
+        <message>
+            <source>&amp;Bit Level</source>
+            <translation>&amp;Bitebene</translation>
+        </message>
+        <message>
+            <source>Trigger Value Type</source>
+            <translation>Art des Auslösewerts</translation>
+        </message>
+        <message>
+            <source>&amp;Dec</source>
+            <translation>&amp;Dez</translation>
+        </message>
+        <message>
+            <source>&amp;Hex</source>
+            <translation>&amp;Hex</translation>
+        </message>
+        <message>
+            <source>Base Type</source>
+            <translation>Zahlenbasis</translation>
+        </message>
+        <message>
+            <source>TimeOut Trigger Value</source>
+            <translation>Timeout-Auslösewert</translation>
+        </message>
+        <message>
+            <source>55 - 15000 msecs</source>
+            <translation>55 - 15000 ms</translation>
+        </message>
+        <message>
+            <source>Frame ID - Name</source>
+            <translation>Frame-ID - Name</translation>
+        </message>
+        <message>
+            <source>Don&apos;t Care</source>
+            <translation>Beliebig</translation>
+        </message>
+        <message>
+            <source>Color Reference</source>
+            <translation>Farblegende</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>Protokoll</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Kanal</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
         </message>
     </context>
 </TS>

@@ -763,6 +763,18 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Please enter timeout value from 55msec to 15000msec</source>
+            <translation>タイムアウト値を55ミリ秒から15000ミリ秒の範囲で入力してください</translation>
+        </message>
+        <message>
+            <source>Frame Trigger Configuration</source>
+            <translation>フレームトリガの設定</translation>
+        </message>
+        <message>
+            <source>Timeout Trigger Configuration</source>
+            <translation>タイムアウトトリガの設定</translation>
+        </message>
+        <message>
             <source>Configure Associate Frame</source>
             <translation>関連フレームの設定</translation>
         </message>
@@ -3999,6 +4011,107 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>Configure Associate Frame</source>
             <translation>関連フレームの設定</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTrigOnFrm</name>
+        <message>
+            <source>The frame list of the channel&apos;s database cannot be read:
+%1</source>
+            <translation>チャネルのデータベースのフレーム一覧を読み込めません:
+%1</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>下位</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <translation>上位</translation>
+        </message>
+        <message>
+            <source>Byte %1</source>
+            <translation>バイト %1</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>C&amp;lear Fields</source>
+            <translation>フィールドをクリア(&amp;L)</translation>
+        </message>
+        <message>
+            <source>&amp;Advanced</source>
+            <translation>詳細(&amp;A)</translation>
+        </message>
+        <message>
+            <source>Frame  ID</source>
+            <translation>フレームID</translation>
+        </message>
+        <message>
+            <source>B&amp;yte Level</source>
+            <translation>バイト単位(&amp;Y)</translation>
+        </message>
+        <message>
+            <source>&amp;Nibble Level</source>
+            <translation>ニブル単位(&amp;N)</translation>
+        </message>
+        <message>
+            <source>&amp;Bit Level</source>
+            <translation>ビット単位(&amp;B)</translation>
+        </message>
+        <message>
+            <source>Trigger Value Type</source>
+            <translation>トリガ値の種類</translation>
+        </message>
+        <message>
+            <source>&amp;Dec</source>
+            <translation>10進(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;Hex</source>
+            <translation>16進(&amp;H)</translation>
+        </message>
+        <message>
+            <source>Base Type</source>
+            <translation>基数</translation>
+        </message>
+        <message>
+            <source>TimeOut Trigger Value</source>
+            <translation>タイムアウトトリガ値</translation>
+        </message>
+        <message>
+            <source>55 - 15000 msecs</source>
+            <translation>55 - 15000 ミリ秒</translation>
+        </message>
+        <message>
+            <source>Frame ID - Name</source>
+            <translation>フレームID - 名前</translation>
+        </message>
+        <message>
+            <source>Don&apos;t Care</source>
+            <translation>任意</translation>
+        </message>
+        <message>
+            <source>Color Reference</source>
+            <translation>色の凡例</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>プロトコル</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>チャネル</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>名前</translation>
         </message>
     </context>
 </TS>
