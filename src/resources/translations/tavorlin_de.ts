@@ -763,6 +763,14 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>This channel is not initialized. Please set the channel in hardware configuration.</source>
+            <translation>Dieser Kanal ist nicht initialisiert. Bitte richten Sie den Kanal in der Hardwarekonfiguration ein.</translation>
+        </message>
+        <message>
+            <source>Cannot assign the same hotkey for more than %1!d! frames.</source>
+            <translation>Dieselbe Tastenkombination kann nicht mehr als %1!d! Frames zugewiesen werden.</translation>
+        </message>
+        <message>
             <source>Error in Saving file.</source>
             <translation>Fehler beim Speichern der Datei.</translation>
         </message>
@@ -2765,6 +2773,22 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
     </context>
     <context>
         <name>CRawEdit</name>
+        <message>
+            <source>&amp;Advanced</source>
+            <translation>&amp;Erweitert</translation>
+        </message>
+        <message>
+            <source>Green - One</source>
+            <translation>Grün - Eins</translation>
+        </message>
+        <message>
+            <source>Red - Zero</source>
+            <translation>Rot - Null</translation>
+        </message>
+        <message>
+            <source>Color Reference</source>
+            <translation>Farbreferenz</translation>
+        </message>
         <message>
             <source>Frame Name</source>
             <translation>Frame-Name</translation>
