@@ -534,3 +534,37 @@ TEST_F(RawEditDatabaseTest, RunningMonitoringPatchesOnlyTheEditedRowsNode)
     EXPECT_EQ(m_view.RowCount(), 3);
     EXPECT_EQ(tft::ListRowCount(), 2);
 }
+
+TEST_F(RawEditFieldsTest, AWakeUpFrameGoesToTheChannelThatOffersIt)
+{
+    struct Case {
+        const char *cardA;
+        uint8_t subTypeA;
+        const char *cardB;
+        uint8_t subTypeB;
+        const char *channel;
+    };
+    const Case cases[] = {
+        {"VX-CAN-82527", 3, "VX-CAN-SJA1000SW", 0, "CH#A"},
+        {"VX-CAN-SJA1000", 0, "VX-CAN-82527", 19, "CH#B"},
+        {"VX-CAN-SJA1000", 21, "VX-CAN-SJA1000SW", 0, "CH#A"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.cardA) + " " + c.cardB);
+        TheApp().m_astrCardTypeName[0] = QLatin1String(c.cardA);
+        TheApp().m_astrCardTypeName[1] = QLatin1String(c.cardB);
+        TheApp().m_nChannelMask = 0x3;
+        m_device.subTypes = {{1, c.subTypeA}, {2, c.subTypeB}};
+        const int before = m_view.RowCount();
+        SetRawEditRunner([](CRawEdit &d) {
+            Choose(d.m_cbFrameType, "WakeUp");
+            d.m_editFrameId->setText("10");
+            d.OnOK();
+            return d.result();
+        });
+        m_view.OnAddNewFrame();
+        ASSERT_EQ(m_view.RowCount(), before + 1);
+        EXPECT_EQ(m_view.ViewRows().back()[tft::kColChannel], c.channel);
+        EXPECT_EQ(m_view.ViewRows().back()[tft::kColFlag], "4");
+    }
+}

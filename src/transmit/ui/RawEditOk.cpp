@@ -56,9 +56,13 @@ int ChannelForAddedRow(const QString &p, const QString &frameType)
     };
     auto card = [&](int i) { return app.m_astrCardTypeName[i]; };
     if (IsCanProtocol(p)) {
-        const QStringList &cards = frameType == QLatin1String("WakeUp")   ? kWakeUpCards
-                                   : frameType == QLatin1String("Normal") ? kNormalCanCards
-                                                                          : RemoteCapableCards();
+        if (frameType == QLatin1String("WakeUp"))
+            // The list offers wake-up frames also for a channel whose device sub type carries them.
+            return first([&](int i) {
+                return kWakeUpCards.contains(card(i)) ||
+                       (kNormalCanCards.contains(card(i)) && IsWakeUpSubType(SubTypeOfChannel(i)));
+            });
+        const QStringList &cards = frameType == QLatin1String("Normal") ? kNormalCanCards : RemoteCapableCards();
         return first([&](int i) { return cards.contains(card(i)); });
     }
     if (p == QLatin1String("J1850 - 3H (PWM)"))
