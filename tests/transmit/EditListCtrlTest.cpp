@@ -536,3 +536,37 @@ TEST_F(EditListTest, HiddenTransmitColumnsNeverWiden)
     QCoreApplication::processEvents();
     EXPECT_EQ(host->list->columnWidth(tft::kColInterval), 90);
 }
+
+TEST_F(EditListTest, TheFilterTablesStateColumnCannotBeResized)
+{
+    g_bFilterTableOpen = 1;
+    g_bFilterTableActive = 1;
+    Host host(int(kFilterListId), 2, 8);
+    QHeaderView *header = host.list->horizontalHeader();
+    host.list->setColumnWidth(5, 60);
+    const auto drag = [&](int column) {
+        const int edge = header->sectionViewportPosition(column) + header->sectionSize(column) - 1;
+        QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(edge, 5));
+        QTest::mouseMove(header->viewport(), QPoint(edge + 30, 5));
+        QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(edge + 30, 5));
+    };
+    drag(5);
+    EXPECT_EQ(host.list->columnWidth(5), 60);
+    drag(3);
+    EXPECT_GT(host.list->columnWidth(3), 40); // another column follows the drag
+}
+
+TEST_F(EditListTest, AKeyInTheTransmitListEnablesTheViewsCommands)
+{
+    CTransmitView view;
+    std::vector<tft::RowTexts> rows = NumberedRows(1);
+    view.SetViewRows(rows);
+    view.m_bDeleteEnabled = view.m_bEditManuallyEnabled = view.m_bTransmitEnabled = 0;
+    QTest::keyClick(view.List(), Qt::Key_Down);
+    EXPECT_EQ(view.m_bDeleteEnabled, 1u);
+    EXPECT_EQ(view.m_bEditManuallyEnabled, 1u);
+    EXPECT_EQ(view.m_bTransmitEnabled, 0u);
+    g_bOffline = 0;
+    QTest::keyClick(view.List(), Qt::Key_Up);
+    EXPECT_EQ(view.m_bTransmitEnabled, 1u);
+}
