@@ -570,3 +570,29 @@ TEST_F(EditListTest, AKeyInTheTransmitListEnablesTheViewsCommands)
     QTest::keyClick(view.List(), Qt::Key_Up);
     EXPECT_EQ(view.m_bTransmitEnabled, 1u);
 }
+
+TEST_F(EditListTest, AnIntervalEditThatIsCancelledOrRefusedLeavesTheCell)
+{
+    struct Case {
+        const char *typed;
+        Qt::Key end;
+        unsigned message;
+    };
+    const Case cases[] = {{"75", Qt::Key_Escape, 0}, {"40000", Qt::Key_Return, 63652}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        testing_support::Messages().Clear();
+        auto host = TransmitHost();
+        tft::RebuildList(ViewRowsOf(*host));
+        host->Set(1, tft::kColType, QStringLiteral("Periodic"));
+        host->Set(1, tft::kColInterval, QStringLiteral("40"));
+        host->Click(1, tft::kColInterval);
+        ASSERT_NE(host->list->m_pListEdit, nullptr);
+        QTest::keyClicks(host->list->m_pListEdit, QLatin1String(c.typed));
+        EXPECT_EQ(host->Text(1, tft::kColInterval), c.typed); // the cell follows the typing
+        QTest::keyClick(host->list->m_pListEdit, c.end);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(host->Text(1, tft::kColInterval), "40");
+        EXPECT_EQ(testing_support::Messages().Ids(), c.message ? QList<unsigned>{c.message} : QList<unsigned>{});
+    }
+}

@@ -10,6 +10,7 @@
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
 #include "framework/ui/controls/ControlId.h"
+#include "framework/ui/controls/InPlaceEdit.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/MonitoringFlags.h"
 #include "platform/MessageService.h"
@@ -137,6 +138,10 @@ long CEditListCtrl::OnEndLabelEdit(const NmLvDispInfo &info)
             }
         }
     }
+    // A cancelled interval edit takes back what its typing copied into the cell.
+    if (!info.hasText && transmit && c == kColInterval && m_pListEdit != nullptr && model() != nullptr && r >= 0 &&
+        r < model()->rowCount())
+        SetCellText(r, kColInterval, m_pListEdit->m_strInitText);
     // The responder's frame name follows its channel, also after a cancelled choice.
     if (ResponderOpen() && m_nListId == int(kResponderListId) && c == 5 && model() != nullptr && r >= 0 &&
         r < model()->rowCount())
