@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -136,6 +137,9 @@ TEST_F(RawEditFieldsTest, BitButtonsAndIdentifierTextFollowEachOther)
     d.OnCommand(CRawEdit::kFirstBitId + 28 - 10);
     EXPECT_EQ(d.m_editFrameId->text(), "3F0");
     EXPECT_FALSE(d.OnCommand(CRawEdit::kFirstBitId + 29));
+    // A click on a lamp is the same command.
+    QTest::mouseClick(d.m_ledIdBit[28], Qt::LeftButton);
+    EXPECT_EQ(d.m_editFrameId->text(), "3F1");
 }
 
 TEST_F(RawEditFieldsTest, ProtocolChangesKeepAllTwentyNineBits)
