@@ -398,7 +398,8 @@ void CRawEdit::OnInitDialog()
 
 QString CRawEdit::HelpDestination() const
 {
-    if (windowTitle().contains(QLatin1String("Add")))
+    // Adding (caption "Add New Frame"): the mode, not the caption's text, which a translation changes.
+    if (m_bAdding)
         return QStringLiteral("23");
     return g_bOffline != 0 ? QStringLiteral("26") : QStringLiteral("93");
 }
