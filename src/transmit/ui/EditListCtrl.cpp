@@ -265,42 +265,37 @@ void CEditListCtrl::OnClick(const QPoint &point, bool right)
     };
     const QString protocol = CellText(row, tft::kColProtocol);
     if (m_bTypeCell != 0 && transmitEditors) {
-        ShowListEditor(row, column, {QStringLiteral("One Shot"), QStringLiteral("Periodic")}, 2);
+        ShowInPlaceList(row, column, {QStringLiteral("One Shot"), QStringLiteral("Periodic")}, 2);
         afterTransmit(m_bTypeCell);
     } else if (m_bHotKeyCell != 0 && transmitEditors) {
-        ShowListEditor(row, column, EditListHotKeys(), 38);
+        ShowInPlaceList(row, column, EditListHotKeys(), 38);
         afterTransmit(m_bHotKeyCell);
     } else if (m_bChannelCell != 0 && transmitEditors) {
         if (!right)
-            ShowListEditor(row, column, tft::ChannelListFor(m_strCurrentCard, protocol), 6);
+            ShowInPlaceList(row, column, tft::ChannelListFor(m_strCurrentCard, protocol), 6);
         afterTransmit(m_bChannelCell);
     } else if (m_bNumberCell != 0 && transmitEditors) {
         m_nEditRow = row;
         EditSubLabel(row, column);
         afterTransmit(m_bNumberCell);
     } else if (m_bPassBlockCell != 0 && g_bFilterTableOpen != 0) {
-        ShowListEditor(row, column, {QStringLiteral("Pass"), QStringLiteral("Block")}, 3);
+        ShowInPlaceList(row, column, {QStringLiteral("Pass"), QStringLiteral("Block")}, 3);
         afterFilter(m_bPassBlockCell);
     } else if (m_bStateCell != 0 && g_bFilterTableOpen != 0) {
-        ShowListEditor(row, column, {QStringLiteral("Active"), QStringLiteral("Inactive")}, 5);
+        ShowInPlaceList(row, column, {QStringLiteral("Active"), QStringLiteral("Inactive")}, 5);
         afterFilter(m_bStateCell);
     } else if (m_bResponderCell != 0 && ResponderOpen() && m_bNumberCell == 0) {
-        ShowListEditor(row, column, tft::ChannelListFor(m_strCurrentCard, protocol), 6);
+        ShowInPlaceList(row, column, tft::ChannelListFor(m_strCurrentCard, protocol), 6);
         afterResponder(m_bResponderCell);
     } else if (ResponderOpen() && m_bResponderCell != 0 && m_bNumberCell != 0) {
         m_nEditRow = row;
         EditSubLabel(row, column);
         m_bResponderCell = m_bNumberCell = 0;
     } else if (m_bStateCell != 0 && ResponderOpen()) {
-        ShowListEditor(row, column, {QStringLiteral("Line#"), QStringLiteral("HotKey")}, 2);
+        ShowInPlaceList(row, column, {QStringLiteral("Line#"), QStringLiteral("HotKey")}, 2);
         afterResponder(m_bStateCell);
     }
     end();
-}
-
-void CEditListCtrl::ShowListEditor(int row, int column, const QStringList &items, int initialIndex)
-{
-    ShowInPlaceList(row, column, items, initialIndex);
 }
 
 QComboBox *CEditListCtrl::ShowInPlaceList(int row, int column, const QStringList &items, int initialIndex)

@@ -82,7 +82,6 @@ private:
     void OnHeaderSectionResized(int column, int oldSize, int newSize);
     int DefaultPeriod(int row) const;
     void LookUpResponderFrameName(int row);
-    void ShowListEditor(int row, int column, const QStringList &items, int initialIndex);
 
     int m_nListId = 0;
     bool m_bResizing = false;

@@ -116,6 +116,8 @@ private:
     void SetBit(int bit, bool one, bool repaint);
     // The layouts' shared steps: save all 29 states, show the protocol's bits from the saved states, the labels.
     void ApplyBitLayout(int bits, bool label9, bool labels13to21, bool label25);
+    // The first steps of every layout but LIN's: the count list usable, the frame types, the LIN controls hidden.
+    void ApplyCommonLayoutSteps(bool canLayout);
     void LookUpFrameName(uint32_t value);
     // The frame's acronym in database slot k for OK; the identifier text when there is none.
     QString LookUpAcronym(int slot, const QString &idText, int protocolCode, bool remote);

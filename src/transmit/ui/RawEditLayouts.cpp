@@ -115,66 +115,59 @@ void CRawEdit::ApplyBitLayout(int bits, bool label9, bool labels13to21, bool lab
     UpdateIdFromBits();
 }
 
-namespace {
-
-// The first steps of every layout but LIN's: the count list usable, the frame types, the LIN controls hidden.
-struct CommonLayoutSteps {
-    static void Run(CRawEdit &d, bool canLayout)
-    {
-        if (!d.m_cbDataCount->isEnabled()) {
-            d.m_cbDataCount->setEnabled(true);
-            d.OnSelChangeDataCount();
-        }
-        if (canLayout) {
-            d.m_cbFrameType->setEnabled(true);
-        } else {
-            const int normal = d.m_cbFrameType->findText(QStringLiteral("Normal"));
-            if (normal < 0)
-                d.m_cbFrameType->insertItem(0, QStringLiteral("Normal"));
-            d.m_cbFrameType->setCurrentIndex(normal < 0 ? 0 : normal);
-            d.m_cbFrameType->setEnabled(false);
-        }
-        d.m_editIdField->hide();
-        d.m_grpIdField->hide();
-        d.m_grpMasterSlave->hide();
-        d.m_rbMaster->hide();
-        d.m_rbMasterData->hide();
-        d.m_rbSlave->hide();
+void CRawEdit::ApplyCommonLayoutSteps(bool canLayout)
+{
+    if (!m_cbDataCount->isEnabled()) {
+        m_cbDataCount->setEnabled(true);
+        OnSelChangeDataCount();
     }
-};
-
-} // namespace
+    if (canLayout) {
+        m_cbFrameType->setEnabled(true);
+    } else {
+        const int normal = m_cbFrameType->findText(QStringLiteral("Normal"));
+        if (normal < 0)
+            m_cbFrameType->insertItem(0, QStringLiteral("Normal"));
+        m_cbFrameType->setCurrentIndex(normal < 0 ? 0 : normal);
+        m_cbFrameType->setEnabled(false);
+    }
+    m_editIdField->hide();
+    m_grpIdField->hide();
+    m_grpMasterSlave->hide();
+    m_rbMaster->hide();
+    m_rbMasterData->hide();
+    m_rbSlave->hide();
+}
 
 void CRawEdit::ApplyCanStdLayout()
 {
-    CommonLayoutSteps::Run(*this, true);
+    ApplyCommonLayoutSteps(true);
     ApplyBitLayout(11, true, false, false);
     m_btnAdvanced->hide();
 }
 
 void CRawEdit::ApplyCanExtLayout()
 {
-    CommonLayoutSteps::Run(*this, true);
+    ApplyCommonLayoutSteps(true);
     ApplyBitLayout(29, true, true, true);
 }
 
 void CRawEdit::ApplyJ1939Layout()
 {
-    CommonLayoutSteps::Run(*this, true);
+    ApplyCommonLayoutSteps(true);
     ApplyBitLayout(29, true, true, true);
     m_btnAdvanced->show();
 }
 
 void CRawEdit::ApplyJ1850ThreeByteLayout()
 {
-    CommonLayoutSteps::Run(*this, false);
+    ApplyCommonLayoutSteps(false);
     ApplyBitLayout(24, true, true, false);
     m_btnAdvanced->show();
 }
 
 void CRawEdit::ApplyJ1850OneByteLayout()
 {
-    CommonLayoutSteps::Run(*this, false);
+    ApplyCommonLayoutSteps(false);
     ApplyBitLayout(8, false, false, false);
     m_btnAdvanced->hide();
 }
