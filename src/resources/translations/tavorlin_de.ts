@@ -763,6 +763,14 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>This channel is not initialized. Please set the channel in hardware configuration.</source>
+            <translation>Dieser Kanal ist nicht initialisiert. Bitte richten Sie den Kanal in der Hardwarekonfiguration ein.</translation>
+        </message>
+        <message>
+            <source>Cannot assign the same hotkey for more than %1!d! frames.</source>
+            <translation>Dieselbe Tastenkombination kann nicht mehr als %1!d! Frames zugewiesen werden.</translation>
+        </message>
+        <message>
             <source>Please enter timeout value from 55msec to 15000msec</source>
             <translation>Bitte geben Sie einen Timeout-Wert von 55 ms bis 15000 ms ein</translation>
         </message>
@@ -2813,6 +2821,22 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
     </context>
     <context>
         <name>CRawEdit</name>
+        <message>
+            <source>&amp;Advanced</source>
+            <translation>&amp;Erweitert</translation>
+        </message>
+        <message>
+            <source>Green - One</source>
+            <translation>Grün - Eins</translation>
+        </message>
+        <message>
+            <source>Red - Zero</source>
+            <translation>Rot - Null</translation>
+        </message>
+        <message>
+            <source>Color Reference</source>
+            <translation>Farbreferenz</translation>
+        </message>
         <message>
             <source>Frame Name</source>
             <translation>Frame-Name</translation>

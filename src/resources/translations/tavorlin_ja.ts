@@ -763,6 +763,14 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>This channel is not initialized. Please set the channel in hardware configuration.</source>
+            <translation>このチャネルは初期化されていません。ハードウェア設定でチャネルを設定してください。</translation>
+        </message>
+        <message>
+            <source>Cannot assign the same hotkey for more than %1!d! frames.</source>
+            <translation>同じホットキーを %1!d! 個を超えるフレームに割り当てることはできません。</translation>
+        </message>
+        <message>
             <source>Please enter timeout value from 55msec to 15000msec</source>
             <translation>タイムアウト値を55ミリ秒から15000ミリ秒の範囲で入力してください</translation>
         </message>
@@ -2813,6 +2821,22 @@ Tavorlin は Korvane に接続しようとしています。
     </context>
     <context>
         <name>CRawEdit</name>
+        <message>
+            <source>&amp;Advanced</source>
+            <translation>詳細設定(&amp;A)</translation>
+        </message>
+        <message>
+            <source>Green - One</source>
+            <translation>緑 - イチ</translation>
+        </message>
+        <message>
+            <source>Red - Zero</source>
+            <translation>赤 - ゼロ</translation>
+        </message>
+        <message>
+            <source>Color Reference</source>
+            <translation>カラー参照</translation>
+        </message>
         <message>
             <source>Frame Name</source>
             <translation>フレーム名</translation>
