@@ -267,7 +267,9 @@ TEST_F(ImportVectorTxtCommandTest, ATemplateNameTheUefCommandRefusesIsWritten)
 
 TEST_F(ImportVectorTxtCommandTest, NoWritesTheReportAsParsedAndSaysWhere)
 {
+    // Left by an earlier DBC or UEF import: the parse of the report sets both for its own kind.
     COzmGlobalsMgr::GetInstance()->m_bVectorImportIsDbc = 1;
+    COzmGlobalsMgr::GetInstance()->m_bFormatOnlyOptions = 1;
     m_dialogs.m_options = Options::No;
     const QString target = RunWithReport(QStringLiteral("no"));
     EXPECT_EQ(m_dialogs.m_nPasses, 2);
@@ -399,6 +401,7 @@ TEST_F(ImportVectorTxtCommandTest, TheErrorLogIsOfferedAfterEitherWrite)
     const Case cases[] = {
         {"No, then Yes opens the log", Options::No, platform::AnswerYes, true},
         {"wizard, then No leaves it", Options::Yes, platform::AnswerNo, false},
+        {"enabled without a path: not offered", Options::No, 0, false},
     };
     int n = 0;
     for (const Case &c : cases) {
@@ -408,12 +411,15 @@ TEST_F(ImportVectorTxtCommandTest, TheErrorLogIsOfferedAfterEitherWrite)
         m_dialogs.m_options = c.options;
         m_dialogs.m_bLog = true;
         const QString folder = QStringLiteral("log") + QString::number(++n);
-        m_dialogs.m_strLogPath = Path(folder + QStringLiteral("/import.txt"));
+        m_dialogs.m_strLogPath = c.answer != 0 ? Path(folder + QStringLiteral("/import.txt")) : QString();
         Messages().QueueAnswer(platform::AnswerOk);
-        Messages().QueueAnswer(c.answer);
+        if (c.answer != 0)
+            Messages().QueueAnswer(c.answer);
         RunWithReport(folder);
-        ASSERT_EQ(Messages().Count(), 2);
-        EXPECT_EQ(Messages().Texts().last(), QStringLiteral("Do you wish to see the error log?"));
+        ASSERT_EQ(Messages().Count(), c.answer != 0 ? 2 : 1);
+        if (c.answer != 0) {
+            EXPECT_EQ(Messages().Texts().last(), QStringLiteral("Do you wish to see the error log?"));
+        }
         EXPECT_EQ(m_dialogs.m_opened, c.opened ? QStringList{m_dialogs.m_strLogPath} : QStringList());
     }
 }

@@ -7,6 +7,7 @@
 #include "database/import/DbcImporter.h"
 #include "database/import/ImportModel.h"
 #include "database/import/VectorTxtImporter.h"
+#include "database/ui/DatabaseWindowsUi.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/ResString.h"
 
@@ -124,6 +125,17 @@ TEST_F(VectorDbDlgTest, AnEmptyModelClosesAtOnceWithOk)
     EXPECT_TRUE(dlg.ClosedAtOnce());
     EXPECT_EQ(dlg.DoModal(), QDialog::Accepted);
     EXPECT_TRUE(dlg.FrameIdEdit()->text().isEmpty());
+}
+
+TEST_F(VectorDbDlgTest, TheProgramsDialogsRunThisWizard)
+{
+    // The installed dialogs run the wizard; over an empty model it ends with OK without showing.
+    IDatabaseDialogs *previous = CTavorlinAppDatabase::DatabaseDialogs();
+    InstallDatabaseWindows();
+    IDatabaseDialogs *windows = CTavorlinAppDatabase::DatabaseDialogs();
+    CTavorlinAppDatabase::SetDatabaseDialogs(previous);
+    ASSERT_NE(windows, nullptr);
+    EXPECT_TRUE(windows->RunVectorWizard(m_model));
 }
 
 TEST_F(VectorDbDlgTest, OneFrameOpensOnFinishWithBackDisabled)
