@@ -75,8 +75,8 @@ TEST_F(MenusAndKeysTest, DatabaseMenuHoldsItsThreePopupsWhereTheirPositionsAre)
             SCOPED_TRACE(p.title);
             EXPECT_EQ(entries[p.position]->isEnabled(), offline != 0);
             for (uint32_t id : p.ids) {
-                // The text and LIN imports have no command yet and stay greyed.
-                const bool connected = id != 33094 && id != 33162;
+                // The LIN import has no command yet and stays greyed.
+                const bool connected = id != 33162;
                 EXPECT_EQ(frame->Action(id)->isEnabled(), connected && offline != 0) << id;
             }
         }

@@ -250,8 +250,8 @@ void CMainFrame::BuildMenus()
     auto notConnected = [](CCmdUI *c) { c->Enable(false); };
     AddCommand(importDb, 33093, QT_TRANSLATE_NOOP("CMainFrame", "From Uef File"),
                Handler([&app] { app.OnImportUefFile(); }), upd(&CTavorlinAppCore::OnUpdateImportDatabase));
-    AddCommand(importDb, 33094, QT_TRANSLATE_NOOP("CMainFrame", "From Vector Database File (TXT)"), nullptr,
-               notConnected);
+    AddCommand(importDb, 33094, QT_TRANSLATE_NOOP("CMainFrame", "From Vector Database File (TXT)"),
+               Handler([&app] { app.OnImportVectorTxt(); }), upd(&CTavorlinAppCore::OnUpdateImportDatabase));
     AddCommand(importDb, 33162, QT_TRANSLATE_NOOP("CMainFrame", "From LIN Definition File (LDF)"), nullptr,
                notConnected);
     AddCommand(importDb, 33132, QT_TRANSLATE_NOOP("CMainFrame", "Convert  Database"), nullptr, offline);

@@ -763,6 +763,74 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Verify the data type for all the signals.</source>
+            <translation>Prüfen Sie den Datentyp aller Signale.</translation>
+        </message>
+        <message>
+            <source>&amp;Next &gt;&gt;</source>
+            <translation>&amp;Weiter &gt;&gt;</translation>
+        </message>
+        <message>
+            <source>Enter Unit Description.</source>
+            <translation>Geben Sie die Einheit ein.</translation>
+        </message>
+        <message>
+            <source>Not a valid number.</source>
+            <translation>Keine gültige Zahl.</translation>
+        </message>
+        <message>
+            <source>Invalid Repetition Rate. Repetition Rate should be between 0 - 30000.</source>
+            <translation>Ungültige Wiederholrate. Die Wiederholrate muss zwischen 0 und 30000 liegen.</translation>
+        </message>
+        <message>
+            <source>Repetition Rate cannot be blank. Enter Repetition Rate.</source>
+            <translation>Die Wiederholrate darf nicht leer sein. Geben Sie die Wiederholrate ein.</translation>
+        </message>
+        <message>
+            <source>&amp;Finish</source>
+            <translation>&amp;Fertig stellen</translation>
+        </message>
+        <message>
+            <source>of</source>
+            <translation>von</translation>
+        </message>
+        <message>
+            <source>Frame  </source>
+            <translation>Frame  </translation>
+        </message>
+        <message>
+            <source>generated successfully.
+</source>
+            <translation>erfolgreich erzeugt.
+</translation>
+        </message>
+        <message>
+            <source>
+ generated successfully</source>
+            <translation>
+ erfolgreich erzeugt</translation>
+        </message>
+        <message>
+            <source>Tavorlin Database Files</source>
+            <translation>Tavorlin-Datenbankdateien</translation>
+        </message>
+        <message>
+            <source>Empty Vector file. Conversion process will be terminated.</source>
+            <translation>Leere Vector-Datei. Die Konvertierung wird beendet.</translation>
+        </message>
+        <message>
+            <source>Cannot Save to Default.mdb. Reserved file name.</source>
+            <translation>Speichern in Default.mdb nicht möglich. Reservierter Dateiname.</translation>
+        </message>
+        <message>
+            <source>The file you have selected is not in Vector format.</source>
+            <translation>Die gewählte Datei ist nicht im Vector-Format.</translation>
+        </message>
+        <message>
+            <source>Select Vector Database File To Convert</source>
+            <translation>Zu konvertierende Vector-Datenbankdatei auswählen</translation>
+        </message>
+        <message>
             <source>This channel is not initialized. Please set the channel in hardware configuration.</source>
             <translation>Dieser Kanal ist nicht initialisiert. Bitte richten Sie den Kanal in der Hardwarekonfiguration ein.</translation>
         </message>
@@ -3068,6 +3136,14 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
     <context>
         <name>CTavorlinApp</name>
         <message>
+            <source>File %1 authentication failed. Please check user privileges. </source>
+            <translation>Datei %1: Zugriff verweigert. Bitte prüfen Sie die Benutzerrechte. </translation>
+        </message>
+        <message>
+            <source>Vector Database Files</source>
+            <translation>Vector-Datenbankdateien</translation>
+        </message>
+        <message>
             <source>Do you wish to see the error log?</source>
             <translation>Möchten Sie das Fehlerprotokoll ansehen?</translation>
         </message>
@@ -4136,6 +4212,145 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>Name</source>
             <translation>Name</translation>
+        </message>
+    </context>
+    <context>
+        <name>CVectorDbDlg</name>
+        <message>
+            <source>No</source>
+            <translation>Nein</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Ja</translation>
+        </message>
+        <message>
+            <source>&lt;&lt;  &amp;Back</source>
+            <translation>&lt;&lt;  &amp;Zurück</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Signed</source>
+            <translation>Vorzeichenbehaftet</translation>
+        </message>
+        <message>
+            <source>Default Value</source>
+            <translation>Standardwert</translation>
+        </message>
+        <message>
+            <source>Lower Limit</source>
+            <translation>Untergrenze</translation>
+        </message>
+        <message>
+            <source>Upper Limit</source>
+            <translation>Obergrenze</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>Auflösung</translation>
+        </message>
+        <message>
+            <source>Offset</source>
+            <translation>Offset</translation>
+        </message>
+        <message>
+            <source>Unit</source>
+            <translation>Einheit</translation>
+        </message>
+        <message>
+            <source>Data Type</source>
+            <translation>Datentyp</translation>
+        </message>
+        <message>
+            <source>Signal Length</source>
+            <translation>Signallänge</translation>
+        </message>
+        <message>
+            <source>Start Bit</source>
+            <translation>Startbit</translation>
+        </message>
+        <message>
+            <source>Signal Acronym</source>
+            <translation>Signalkürzel</translation>
+        </message>
+        <message>
+            <source>Signal Name</source>
+            <translation>Signalname</translation>
+        </message>
+        <message>
+            <source>Parameters Information</source>
+            <translation>Parameterinformationen</translation>
+        </message>
+        <message>
+            <source>Signals List</source>
+            <translation>Signalliste</translation>
+        </message>
+        <message>
+            <source>&amp;forward</source>
+            <translation>&amp;vorwärts</translation>
+        </message>
+        <message>
+            <source>back&amp;ward</source>
+            <translation>rück&amp;wärts</translation>
+        </message>
+        <message>
+            <source>Motorola Format</source>
+            <translation>Motorola-Format</translation>
+        </message>
+        <message>
+            <source>&amp;J1939</source>
+            <translation>&amp;J1939</translation>
+        </message>
+        <message>
+            <source>CAN - &amp;EXT</source>
+            <translation>CAN - &amp;EXT</translation>
+        </message>
+        <message>
+            <source>CAN - &amp;STD</source>
+            <translation>CAN - &amp;STD</translation>
+        </message>
+        <message>
+            <source>Protocol </source>
+            <translation>Protokoll </translation>
+        </message>
+        <message>
+            <source>Comment</source>
+            <translation>Kommentar</translation>
+        </message>
+        <message>
+            <source>Byte Count</source>
+            <translation>Byteanzahl</translation>
+        </message>
+        <message>
+            <source>Repetition Rate</source>
+            <translation>Wiederholrate</translation>
+        </message>
+        <message>
+            <source>ms</source>
+            <translation>ms</translation>
+        </message>
+        <message>
+            <source>Acronym</source>
+            <translation>Kürzel</translation>
+        </message>
+        <message>
+            <source>Frame Name</source>
+            <translation>Frame-Name</translation>
+        </message>
+        <message>
+            <source>Frame Id</source>
+            <translation>Frame-ID</translation>
+        </message>
+        <message>
+            <source>Frame Information</source>
+            <translation>Frame-Informationen</translation>
+        </message>
+        <message>
+            <source>Parameters Information For Vector Database</source>
+            <translation>Parameterinformationen für die Vector-Datenbank</translation>
         </message>
     </context>
 </TS>

@@ -763,6 +763,74 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Verify the data type for all the signals.</source>
+            <translation>すべての信号のデータ型を確認してください。</translation>
+        </message>
+        <message>
+            <source>&amp;Next &gt;&gt;</source>
+            <translation>次へ(&amp;N) &gt;&gt;</translation>
+        </message>
+        <message>
+            <source>Enter Unit Description.</source>
+            <translation>単位の説明を入力してください。</translation>
+        </message>
+        <message>
+            <source>Not a valid number.</source>
+            <translation>有効な数値ではありません。</translation>
+        </message>
+        <message>
+            <source>Invalid Repetition Rate. Repetition Rate should be between 0 - 30000.</source>
+            <translation>繰り返し周期が無効です。繰り返し周期は 0 - 30000 の範囲で指定してください。</translation>
+        </message>
+        <message>
+            <source>Repetition Rate cannot be blank. Enter Repetition Rate.</source>
+            <translation>繰り返し周期は空にできません。繰り返し周期を入力してください。</translation>
+        </message>
+        <message>
+            <source>&amp;Finish</source>
+            <translation>完了(&amp;F)</translation>
+        </message>
+        <message>
+            <source>of</source>
+            <translation>/</translation>
+        </message>
+        <message>
+            <source>Frame  </source>
+            <translation>フレーム  </translation>
+        </message>
+        <message>
+            <source>generated successfully.
+</source>
+            <translation>正常に生成されました。
+</translation>
+        </message>
+        <message>
+            <source>
+ generated successfully</source>
+            <translation>
+ 正常に生成されました</translation>
+        </message>
+        <message>
+            <source>Tavorlin Database Files</source>
+            <translation>Tavorlin データベースファイル</translation>
+        </message>
+        <message>
+            <source>Empty Vector file. Conversion process will be terminated.</source>
+            <translation>Vector ファイルが空です。変換処理を終了します。</translation>
+        </message>
+        <message>
+            <source>Cannot Save to Default.mdb. Reserved file name.</source>
+            <translation>Default.mdb には保存できません。予約されたファイル名です。</translation>
+        </message>
+        <message>
+            <source>The file you have selected is not in Vector format.</source>
+            <translation>選択したファイルは Vector 形式ではありません。</translation>
+        </message>
+        <message>
+            <source>Select Vector Database File To Convert</source>
+            <translation>変換する Vector データベースファイルを選択</translation>
+        </message>
+        <message>
             <source>This channel is not initialized. Please set the channel in hardware configuration.</source>
             <translation>このチャネルは初期化されていません。ハードウェア設定でチャネルを設定してください。</translation>
         </message>
@@ -3068,6 +3136,14 @@ Tavorlin は Korvane に接続しようとしています。
     <context>
         <name>CTavorlinApp</name>
         <message>
+            <source>File %1 authentication failed. Please check user privileges. </source>
+            <translation>ファイル %1 の認証に失敗しました。ユーザー権限を確認してください。 </translation>
+        </message>
+        <message>
+            <source>Vector Database Files</source>
+            <translation>Vector データベースファイル</translation>
+        </message>
+        <message>
             <source>Do you wish to see the error log?</source>
             <translation>エラーログを表示しますか?</translation>
         </message>
@@ -4136,6 +4212,145 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>Name</source>
             <translation>名前</translation>
+        </message>
+    </context>
+    <context>
+        <name>CVectorDbDlg</name>
+        <message>
+            <source>No</source>
+            <translation>いいえ</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>はい</translation>
+        </message>
+        <message>
+            <source>&lt;&lt;  &amp;Back</source>
+            <translation>&lt;&lt;  戻る(&amp;B)</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Signed</source>
+            <translation>符号付き</translation>
+        </message>
+        <message>
+            <source>Default Value</source>
+            <translation>既定値</translation>
+        </message>
+        <message>
+            <source>Lower Limit</source>
+            <translation>下限</translation>
+        </message>
+        <message>
+            <source>Upper Limit</source>
+            <translation>上限</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>分解能</translation>
+        </message>
+        <message>
+            <source>Offset</source>
+            <translation>オフセット</translation>
+        </message>
+        <message>
+            <source>Unit</source>
+            <translation>単位</translation>
+        </message>
+        <message>
+            <source>Data Type</source>
+            <translation>データ型</translation>
+        </message>
+        <message>
+            <source>Signal Length</source>
+            <translation>信号長</translation>
+        </message>
+        <message>
+            <source>Start Bit</source>
+            <translation>開始ビット</translation>
+        </message>
+        <message>
+            <source>Signal Acronym</source>
+            <translation>信号略称</translation>
+        </message>
+        <message>
+            <source>Signal Name</source>
+            <translation>信号名</translation>
+        </message>
+        <message>
+            <source>Parameters Information</source>
+            <translation>パラメーター情報</translation>
+        </message>
+        <message>
+            <source>Signals List</source>
+            <translation>信号リスト</translation>
+        </message>
+        <message>
+            <source>&amp;forward</source>
+            <translation>前方(&amp;F)</translation>
+        </message>
+        <message>
+            <source>back&amp;ward</source>
+            <translation>後方(&amp;W)</translation>
+        </message>
+        <message>
+            <source>Motorola Format</source>
+            <translation>Motorola 形式</translation>
+        </message>
+        <message>
+            <source>&amp;J1939</source>
+            <translation>J1939(&amp;J)</translation>
+        </message>
+        <message>
+            <source>CAN - &amp;EXT</source>
+            <translation>CAN - EXT(&amp;E)</translation>
+        </message>
+        <message>
+            <source>CAN - &amp;STD</source>
+            <translation>CAN - STD(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Protocol </source>
+            <translation>プロトコル </translation>
+        </message>
+        <message>
+            <source>Comment</source>
+            <translation>コメント</translation>
+        </message>
+        <message>
+            <source>Byte Count</source>
+            <translation>バイト数</translation>
+        </message>
+        <message>
+            <source>Repetition Rate</source>
+            <translation>繰り返し周期</translation>
+        </message>
+        <message>
+            <source>ms</source>
+            <translation>ms</translation>
+        </message>
+        <message>
+            <source>Acronym</source>
+            <translation>略称</translation>
+        </message>
+        <message>
+            <source>Frame Name</source>
+            <translation>フレーム名</translation>
+        </message>
+        <message>
+            <source>Frame Id</source>
+            <translation>フレーム ID</translation>
+        </message>
+        <message>
+            <source>Frame Information</source>
+            <translation>フレーム情報</translation>
+        </message>
+        <message>
+            <source>Parameters Information For Vector Database</source>
+            <translation>Vector データベースのパラメーター情報</translation>
         </message>
     </context>
 </TS>
