@@ -612,3 +612,90 @@ TEST_F(SignalDatabaseDialogTest, SelectSignalThroughTheDialogOnARealDatabase)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SignalDatabaseDialogTest, EachCardOffersItsProtocols)
+{
+    struct Case {
+        const char *card;
+        uint32_t vpwmMode, dcxMode;
+        QStringList protocols;
+    } cases[] = {
+        {"Dual Wire CAN", 0, 0, {"CAN - STD", "CAN - EXT", "J1939"}},
+        {"CAN-FD", 0, 0, {"CAN - STD", "CAN - EXT", "J1939"}},
+        {"VX-HBCC", 0, 0, {"J1850 - 3H (PWM)"}},
+        {"VX-DLC", 1, 0, {"J1850 - 1H (VPWM)"}},
+        {"VN-BDLC", 3, 0, {"J1850 - 3H (VPWM)"}},
+        {"VX-DLC", 5, 0, {}},
+        {"VX-DCX", 3, 1, {"J1850 - 1H (VPWM)"}},
+        {"VX-LIN-08", 0, 0, {"LIN_1x"}},
+        {"VX-LIN-02", 0, 0, {"LIN_2x"}},
+        {"LIN", 0, 0, {"LIN_2x"}},
+        {"VX-ODD", 0, 0, {}},
+    };
+    Channels(0x10, 0x10);
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    for (const Case &c : cases) {
+        Card(5, c.card);
+        g->m_anVpwmHeaderMode[4] = c.vpwmMode;
+        g->m_anDcxHeaderMode[4] = c.dcxMode;
+        Open();
+        EXPECT_EQ(Items(dlg->m_pProtocolCombo), c.protocols) << c.card << " " << c.vpwmMode;
+        if (c.protocols.isEmpty()) {
+            // No protocol: code 0 matches no frame, the lists stay empty.
+            EXPECT_EQ(dlg->m_pFrameCombo->count(), 0);
+            EXPECT_EQ(dlg->m_pSignalList->count(), 0);
+            EXPECT_FALSE(dlg->m_pSelectBtn->isEnabled());
+        }
+    }
+}
+
+TEST_F(SignalDatabaseDialogTest, TheListNotificationsSetTheButtons)
+{
+    Open();
+    ASSERT_EQ(dlg->m_pSignalList->count(), 3);
+    struct Step {
+        const char *what;
+        std::function<void(D &)> act;
+        bool select, deselect, ok;
+    } steps[] = {
+        {"signal list focus", [](D &d) { d.OnSignalListFocus(true); }, true, false, true},
+        {"nothing selected",
+         [](D &d) {
+             d.m_pSignalList->clearSelection();
+             d.OnSignalListSelChange();
+         },
+         false, false, true},
+        {"a row selected",
+         [](D &d) {
+             d.m_pSignalList->item(1)->setSelected(true);
+             d.OnSignalListSelChange();
+         },
+         true, false, true},
+        {"moved", [](D &d) { d.OnSelect(); }, true, false, true},
+        {"displayed row current",
+         [](D &d) {
+             d.m_pDisplayed->setCurrentRow(0);
+             d.OnDisplayedSelChange();
+         },
+         true, true, true},
+        {"displayed loses focus with a selection", [](D &d) { d.OnDisplayedFocus(false); }, true, true, true},
+        {"removed", [](D &d) { d.OnDeselect(); }, true, false, true},
+        {"displayed gains focus, current row not selected",
+         [](D &d) {
+             d.m_pDisplayed->setCurrentRow(-1);
+             d.OnDisplayedFocus(true);
+         },
+         true, false, true},
+    };
+    for (const Step &s : steps) {
+        s.act(*dlg);
+        EXPECT_EQ(dlg->m_pSelectBtn->isEnabled(), s.select) << s.what;
+        EXPECT_EQ(dlg->m_pDeselectBtn->isEnabled(), s.deselect) << s.what;
+        EXPECT_EQ(dlg->m_pOkBtn->isEnabled(), s.ok) << s.what;
+    }
+    EXPECT_EQ(dlg->m_pDisplayed->count(), 0);
+}
+
+} // namespace
