@@ -338,3 +338,16 @@ TEST_F(SignalSelectTest, FiftyOneEntriesAreRefused)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SignalViewOpening, FreesTheWorkingListsOfAnEarlierSelection)
+{
+    NewSelWorkLists();
+    AppendSelWork(3, SelWorkRecord());
+    CSignalView view;
+    for (int c = 0; c < 12; ++c)
+        EXPECT_EQ(g_apSelWorkHead[c], nullptr) << c;
+}
+
+} // namespace

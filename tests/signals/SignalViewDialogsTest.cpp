@@ -8,9 +8,14 @@
 #include "app/TavorlinApp.h"
 #include "database/DataSourceRegistry.h"
 #include "device/sinks/SignalGraphFrames.h"
+#include "framework/HelpReachability.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitoring/MonitoringFlags.h"
+#include "platform/DesktopServices.h"
+#include "signals/SignalSelection.h"
 #include "signals/SignalStore.h"
+#include "signals/ui/DisplayFormat.h"
+#include "signals/ui/SignalDatabase.h"
 #include "signals/ui/SignalMonitorDialogs.h"
 #include "signals/ui/SignalView.h"
 
@@ -22,6 +27,7 @@
 #include <QMouseEvent>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -471,6 +477,37 @@ TEST_F(SignalViewDialogsTest, DraggingAValueColumnMarksTheConfigurationAndKeysKe
     QCoreApplication::sendEvent(view->List(), &down);
     EXPECT_EQ(g_bSignalRowPicked, 1u);
     EXPECT_EQ(g_nSignalViewSelRow, 7);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SignalMonitorHelpKeys, TheViewAndBothDialogsOpenTheManual)
+{
+    help::SetNetworkReachSource([] { return help::NetworkReach::Online; });
+    QList<QUrl> opened;
+    platform::SetUrlOpener([&](const QUrl &u) {
+        opened << u;
+        return true;
+    });
+    TheApp().m_strManualAddress = QStringLiteral("https://manual.example/Tavorlin.pdf");
+    {
+        auto f1 = [](QObject *target) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+            QCoreApplication::sendEvent(target, &key);
+        };
+        CSignalView view;
+        f1(view.List());
+        CDisplayFormat format;
+        f1(&format);
+        CSignalDatabase selection;
+        f1(&selection);
+        FreeSelWorkLists();
+    }
+    platform::SetUrlOpener(nullptr);
+    help::SetNetworkReachSource(nullptr);
+    EXPECT_EQ(opened.size(), 3);
 }
 
 } // namespace

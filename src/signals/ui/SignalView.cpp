@@ -11,6 +11,7 @@
 #include "monitor/MonitorViewHooks.h"
 #include "monitor/SignalCellFormat.h"
 #include "monitoring/MonitoringFlags.h"
+#include "signals/SignalSelection.h"
 #include "signals/SignalStore.h"
 #include "signals/ui/FrameDetailsDlg.h"
 
@@ -184,6 +185,7 @@ CSignalView::CSignalView(QWidget *parent) : QWidget(parent)
             m_pList->setColumnWidth(c, c < 5 ? g_anSignalColumnWidths[c] : 0);
     if (g_bOffline == 0 && g_bInPlaceViewOpen == 0)
         StartRefreshTimer(60);
+    FreeSelWorkLists(); // nothing of an earlier selection run is left
     RebuildRowTables();
     ShowValidColumn(RowCount());
     if (g_bOffline != 0 && RowCount() > 0)
@@ -512,8 +514,13 @@ bool CSignalView::eventFilter(QObject *watched, QEvent *event)
         else if (event->type() == QEvent::MouseButtonRelease)
             m_bUserResizing = false;
     }
-    if (watched == m_pList && event->type() == QEvent::KeyPress)
+    if (watched == m_pList && event->type() == QEvent::KeyPress) {
         g_bSignalRowPicked = RowCount() > 0 ? 1 : 0; // keys move in the list, the picked row stays
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1) {
+            COzmSFPMgr::GetInstance()->ShowHelpTopic(QStringLiteral("6"));
+            return true;
+        }
+    }
     if (watched == m_pList->viewport()) {
         if (event->type() == QEvent::MouseButtonPress) {
             const auto *mouse = static_cast<QMouseEvent *>(event);
