@@ -699,3 +699,25 @@ TEST_F(SignalDatabaseDialogTest, TheListNotificationsSetTheButtons)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SignalDatabaseDialogTest, ADatabaseWithoutItsTablesIsToldOnceAndTheDialogStaysUsable)
+{
+    const QString broken = dir.filePath(QStringLiteral("broken.db"));
+    testing_support::SignalDatabaseBuilder db(broken, {QStringLiteral("CommandId"), QStringLiteral("EmbeddedId")});
+    CDataSourceRegistry::Instance().Register(QString::fromLatin1(CDbMgr::kSlotDsnNames[2]), broken);
+    Channels(0x04, 0x04);
+    Messages().Clear();
+    Open();
+    EXPECT_EQ(Messages().Count(), 1) << Messages().Texts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(dlg->m_pFrameCombo->count(), 0);
+    EXPECT_EQ(dlg->m_pSignalList->count(), 0);
+    dlg->OnFrameName();
+    dlg->OnDiagFrame();
+    EXPECT_EQ(Messages().Count(), 1);
+    dlg->OnOK();
+    EXPECT_EQ(dlg->Result(), int(D::IDOK));
+}
+
+} // namespace

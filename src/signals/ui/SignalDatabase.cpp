@@ -64,6 +64,7 @@ CSignalDatabase::CSignalDatabase(QWidget *parent) : CEndableDialog(parent)
     setObjectName(QStringLiteral("CSignalDatabase"));
     setWindowTitle(tr("Signal Database"));
     NewSelWorkLists();
+    ForgetReportedError();
 
     auto make = [this](QRadioButton *&r, const QString &text, const char *name) {
         r = new QRadioButton(text, this);

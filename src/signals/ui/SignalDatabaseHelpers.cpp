@@ -12,6 +12,15 @@
 
 namespace signal_select {
 
+namespace {
+QString s_lastError; // a database fault is told once, not at every read that meets it
+} // namespace
+
+void ForgetReportedError()
+{
+    s_lastError.clear();
+}
+
 Rows Query(uint32_t channel, const char *table, const QStringList &columns, const char *filter,
            const QVariantList &values)
 {
@@ -25,7 +34,10 @@ Rows Query(uint32_t channel, const char *table, const QStringList &columns, cons
         q.ReadAll();
         return q.m_aRows;
     } catch (const CDBException &e) {
-        platform::MessageService::Show(e.m_strError, platform::MsgOk | platform::MsgIconError);
+        if (e.m_strError != s_lastError) {
+            s_lastError = e.m_strError;
+            platform::MessageService::Show(e.m_strError, platform::MsgOk | platform::MsgIconError);
+        }
         return {};
     }
 }

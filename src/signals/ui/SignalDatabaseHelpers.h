@@ -15,7 +15,10 @@ namespace signal_select {
 
 using Rows = std::vector<QVariantList>;
 
-// The rows of a table of the channel's database (1..12) that match the filter.
+// A new run of the dialog tells database faults afresh.
+void ForgetReportedError();
+// The rows of a table of the channel's database (1..12) that match the filter; a read that fails gives no rows and
+// its fault is told unless it is the one told last.
 Rows Query(uint32_t channel, const char *table, const QStringList &columns, const char *filter = nullptr,
            const QVariantList &values = {});
 qlonglong N(const QVariant &v);
