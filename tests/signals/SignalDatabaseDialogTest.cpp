@@ -4,6 +4,7 @@
 #include "ScriptedFileChooser.h"
 #include "SignalDatabaseBuilder.h"
 #include "TestMain.h"
+#include "app/AppDialogs.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "database/DataSourceRegistry.h"
@@ -718,6 +719,33 @@ TEST_F(SignalDatabaseDialogTest, ADatabaseWithoutItsTablesIsToldOnceAndTheDialog
     EXPECT_EQ(Messages().Count(), 1);
     dlg->OnOK();
     EXPECT_EQ(dlg->Result(), int(D::IDOK));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SignalDatabaseDialogTest, AddEditSignalsRunsTheSignalEditorOnTheChosenFrame)
+{
+    Channels(0x04, 0x04);
+    Open();
+    ChooseFrame("012");
+    uint32_t seenId = 0;
+    QString seenChannel;
+    int runs = 0;
+    SetDialogRunner(AppDialog::EdtParam, [&] {
+        ++runs;
+        seenId = g_nEditFrameMsgId;
+        seenChannel = TheApp().m_strEditChannelName;
+        return 1;
+    });
+    dlg->OnAddEditSignals();
+    SetDialogRunner(AppDialog::EdtParam, nullptr);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(seenId, 0x12u);
+    EXPECT_EQ(seenChannel, QStringLiteral("CH#C"));
+    // The Signal List is filled again afterwards.
+    EXPECT_EQ(Items(dlg->m_pSignalList), (QStringList{"RPM<>Std", "Speed<>Std"}));
 }
 
 } // namespace
