@@ -749,3 +749,35 @@ TEST_F(SignalDatabaseDialogTest, AddEditSignalsRunsTheSignalEditorOnTheChosenFra
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SignalDatabaseDialogTest, TheEmbeddedLookUpExaminesEveryParameterOfTheMap)
+{
+    // Embedded id 2 of frame 0x300: a map of 81 parameters; the one moved is the last.
+    const QString big = dir.filePath(QStringLiteral("big.db"));
+    {
+        testing_support::SignalDatabaseBuilder db(big);
+        db.Rows("CommandId", "MsgId ProtocolId MsgName Acronym EmbeddedIDFlag DiagFlag PrmMapID",
+                {{0x300, 1, "Wide", "WID", 1, 0, 0}});
+        db.Rows("EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId", {{0x300, 1, 2, 5}});
+        for (int i = 1; i <= 81; ++i) {
+            db.Rows("ParameterMapDetails", "PrmMapId ParamId", {{5, 1000 + i}});
+            db.Rows("Parameters", "ParamId ParameterName ParameterAcronym DataTypeId",
+                    {{1000 + i, QStringLiteral("p%1_n").arg(i, 2, 10, QLatin1Char('0')),
+                      QStringLiteral("p%1").arg(i, 2, 10, QLatin1Char('0')), 8}});
+        }
+    }
+    CDataSourceRegistry::Instance().Register(QString::fromLatin1(CDbMgr::kSlotDsnNames[2]), big);
+    Channels(0x04, 0x04);
+    Open();
+    ASSERT_EQ(Items(dlg->m_pEmbCombo), QStringList{QStringLiteral("02")});
+    ASSERT_EQ(dlg->m_pSignalList->count(), 81);
+    Move({80});
+    ASSERT_EQ(Items(dlg->m_pDisplayed), QStringList{QStringLiteral("p81<>Wide")});
+    EXPECT_EQ(g_astrSelParamIds, QStringList{QStringLiteral("1081")});
+    EXPECT_EQ(dlg->m_astrDisplayedNames, QStringList{QStringLiteral("p81_n")});
+    EXPECT_EQ(g_apSelWorkHead[2]->nEmbeddedId, 2u);
+}
+
+} // namespace
