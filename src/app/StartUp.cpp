@@ -67,10 +67,7 @@ void CTavorlinAppCore::FreeOwnedLists()
         TransmitState &ts = store->m_TransmitState;
         FreeTftFrameList(ts.pTftHead);
         ts.pTftHead = ts.pTftCurrent = nullptr;
-        for (int c = 0; c < kChannelCount; ++c) {
-            FreeAssocFrameList(ts.apAssocFrameHead[c]);
-            ts.apAssocFrameHead[c] = ts.apAssocFrameCursor[c] = nullptr;
-        }
+        AssocFrameList::FreeAll();
         // The twelve lists of identifiers seen on the network.
         FreeNetworkFrameIdLists();
     }

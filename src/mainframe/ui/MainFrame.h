@@ -99,6 +99,8 @@ public:
 
     // ---- Hot-key transmission of transmit table rows
     void SendOneShotHotKeyFrames(TftFrameNode *row) override;
+    // The row of serial number serial after its associated frame's delay, when it is still in the list.
+    void SendDelayedHotKeyRow(uint32_t serial);
     void SendPeriodicHotKeyFrames(TftFrameNode *row) override;
     // The row's data bytes in a new 100-byte buffer (at most 72 data bytes; byte 99 is 0x20 for no data).
     static uint8_t *BuildHotKeyFrameData(const TftFrameNode *row);

@@ -767,6 +767,54 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Please enter timeout value from 55msec to 15000msec</source>
+            <translation>Bitte geben Sie einen Timeout-Wert von 55 ms bis 15000 ms ein</translation>
+        </message>
+        <message>
+            <source>Frame Trigger Configuration</source>
+            <translation>Frame-Auslöser konfigurieren</translation>
+        </message>
+        <message>
+            <source>Timeout Trigger Configuration</source>
+            <translation>Timeout-Auslöser konfigurieren</translation>
+        </message>
+        <message>
+            <source>Configure Associate Frame</source>
+            <translation>Zugeordneten Frame konfigurieren</translation>
+        </message>
+        <message>
+            <source>Invalid Frame Acronym 
+Only the following Valid Frame Acronym Characters are allowed 
+Such as A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;,&apos;-&apos;,&apos;:&apos;, &apos;(&apos;, &apos;)&apos; , &apos;/&apos; are allowed.</source>
+            <translation>Ungültiges Frame-Kürzel 
+Nur die folgenden gültigen Zeichen für Frame-Kürzel sind erlaubt 
+A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;,&apos;-&apos;,&apos;:&apos;, &apos;(&apos;, &apos;)&apos; , &apos;/&apos; sind erlaubt.</translation>
+        </message>
+        <message>
+            <source>Frame Name cannot be blank.</source>
+            <translation>Der Frame-Name darf nicht leer sein.</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 3F for LIN</source>
+            <translation>Die Frame-ID darf für LIN nicht größer als 3F sein</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 1FFFFFFF for J1939</source>
+            <translation>Die Frame-ID darf für J1939 nicht größer als 1FFFFFFF sein</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 7FF for CAN - STD.</source>
+            <translation>Die Frame-ID darf für CAN - STD nicht größer als 7FF sein.</translation>
+        </message>
+        <message>
+            <source>Valid Range for delay  is 0 to 30000 ms.</source>
+            <translation>Gültiger Bereich für die Verzögerung ist 0 bis 30000 ms.</translation>
+        </message>
+        <message>
+            <source>Time delay can not be blank.</source>
+            <translation>Die Verzögerung darf nicht leer sein.</translation>
+        </message>
+        <message>
             <source>Error in Saving file.</source>
             <translation>Fehler beim Speichern der Datei.</translation>
         </message>
@@ -3768,6 +3816,10 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
     <context>
         <name>CTransmitView</name>
         <message>
+            <source>Transmit on %1 failed: the device answered status %2.</source>
+            <translation>Senden auf %1 fehlgeschlagen: Das Gerät antwortete mit Status %2.</translation>
+        </message>
+        <message>
             <source>&amp;Refresh</source>
             <translation>&amp;Aktualisieren</translation>
         </message>
@@ -3952,6 +4004,158 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>Trigger</source>
             <translation>Auslöser</translation>
+        </message>
+    </context>
+    <context>
+        <name>CConfigAssociateFrame</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Daten</translation>
+        </message>
+        <message>
+            <source>Data Count</source>
+            <translation>Datenanzahl</translation>
+        </message>
+        <message>
+            <source>Frame Name</source>
+            <translation>Frame-Name</translation>
+        </message>
+        <message>
+            <source>&amp;Advanced</source>
+            <translation>&amp;Erweitert</translation>
+        </message>
+        <message>
+            <source>Frame Id</source>
+            <translation>Frame-ID</translation>
+        </message>
+        <message>
+            <source>ms</source>
+            <translation>ms</translation>
+        </message>
+        <message>
+            <source>Time Delay</source>
+            <translation>Verzögerung</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>Protokoll</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Kanal</translation>
+        </message>
+        <message>
+            <source>Configure Associate Frame</source>
+            <translation>Zugeordneten Frame konfigurieren</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTrigOnFrm</name>
+        <message>
+            <source>The frame list of the channel&apos;s database cannot be read:
+%1</source>
+            <translation>Die Frame-Liste der Datenbank des Kanals kann nicht gelesen werden:
+%1</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>Niedrig</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <translation>Hoch</translation>
+        </message>
+        <message>
+            <source>Byte %1</source>
+            <translation>Byte %1</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>C&amp;lear Fields</source>
+            <translation>Felder &amp;leeren</translation>
+        </message>
+        <message>
+            <source>&amp;Advanced</source>
+            <translation>&amp;Erweitert</translation>
+        </message>
+        <message>
+            <source>Frame  ID</source>
+            <translation>Frame-ID</translation>
+        </message>
+        <message>
+            <source>B&amp;yte Level</source>
+            <translation>B&amp;yte-Ebene</translation>
+        </message>
+        <message>
+            <source>&amp;Nibble Level</source>
+            <translation>&amp;Nibble-Ebene</translation>
+        </message>
+        <message>
+            <source>&amp;Bit Level</source>
+            <translation>&amp;Bitebene</translation>
+        </message>
+        <message>
+            <source>Trigger Value Type</source>
+            <translation>Art des Auslösewerts</translation>
+        </message>
+        <message>
+            <source>&amp;Dec</source>
+            <translation>&amp;Dez</translation>
+        </message>
+        <message>
+            <source>&amp;Hex</source>
+            <translation>&amp;Hex</translation>
+        </message>
+        <message>
+            <source>Base Type</source>
+            <translation>Zahlenbasis</translation>
+        </message>
+        <message>
+            <source>TimeOut Trigger Value</source>
+            <translation>Timeout-Auslösewert</translation>
+        </message>
+        <message>
+            <source>55 - 15000 msecs</source>
+            <translation>55 - 15000 ms</translation>
+        </message>
+        <message>
+            <source>Frame ID - Name</source>
+            <translation>Frame-ID - Name</translation>
+        </message>
+        <message>
+            <source>Don&apos;t Care</source>
+            <translation>Beliebig</translation>
+        </message>
+        <message>
+            <source>Color Reference</source>
+            <translation>Farblegende</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>Protokoll</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Kanal</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
         </message>
     </context>
     <context>

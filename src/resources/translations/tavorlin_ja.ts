@@ -767,6 +767,54 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Please enter timeout value from 55msec to 15000msec</source>
+            <translation>タイムアウト値を55ミリ秒から15000ミリ秒の範囲で入力してください</translation>
+        </message>
+        <message>
+            <source>Frame Trigger Configuration</source>
+            <translation>フレームトリガの設定</translation>
+        </message>
+        <message>
+            <source>Timeout Trigger Configuration</source>
+            <translation>タイムアウトトリガの設定</translation>
+        </message>
+        <message>
+            <source>Configure Associate Frame</source>
+            <translation>関連フレームの設定</translation>
+        </message>
+        <message>
+            <source>Invalid Frame Acronym 
+Only the following Valid Frame Acronym Characters are allowed 
+Such as A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;,&apos;-&apos;,&apos;:&apos;, &apos;(&apos;, &apos;)&apos; , &apos;/&apos; are allowed.</source>
+            <translation>無効なフレーム略称です 
+次の有効なフレーム略称文字のみ使用できます 
+A-Z、a-z、&apos; &apos;、0-9、&apos;_&apos;、&apos;-&apos;、&apos;:&apos;、&apos;(&apos;、&apos;)&apos;、&apos;/&apos; が使用できます。</translation>
+        </message>
+        <message>
+            <source>Frame Name cannot be blank.</source>
+            <translation>フレーム名を空白にすることはできません。</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 3F for LIN</source>
+            <translation>LIN ではフレーム ID を 3F より大きくできません</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 1FFFFFFF for J1939</source>
+            <translation>J1939 ではフレーム ID を 1FFFFFFF より大きくできません</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 7FF for CAN - STD.</source>
+            <translation>CAN - STD ではフレーム ID を 7FF より大きくできません。</translation>
+        </message>
+        <message>
+            <source>Valid Range for delay  is 0 to 30000 ms.</source>
+            <translation>遅延時間の有効範囲は 0 ～ 30000 ms です。</translation>
+        </message>
+        <message>
+            <source>Time delay can not be blank.</source>
+            <translation>遅延時間を空白にすることはできません。</translation>
+        </message>
+        <message>
             <source>Error in Saving file.</source>
             <translation>ファイルの保存でエラーが発生しました。</translation>
         </message>
@@ -3768,6 +3816,10 @@ Tavorlin は Korvane に接続しようとしています。
     <context>
         <name>CTransmitView</name>
         <message>
+            <source>Transmit on %1 failed: the device answered status %2.</source>
+            <translation>%1 での送信に失敗しました: デバイスはステータス %2 を返しました。</translation>
+        </message>
+        <message>
             <source>&amp;Refresh</source>
             <translation>更新(&amp;R)</translation>
         </message>
@@ -3952,6 +4004,158 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>Trigger</source>
             <translation>トリガ</translation>
+        </message>
+    </context>
+    <context>
+        <name>CConfigAssociateFrame</name>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>データ</translation>
+        </message>
+        <message>
+            <source>Data Count</source>
+            <translation>データ数</translation>
+        </message>
+        <message>
+            <source>Frame Name</source>
+            <translation>フレーム名</translation>
+        </message>
+        <message>
+            <source>&amp;Advanced</source>
+            <translation>詳細設定(&amp;A)</translation>
+        </message>
+        <message>
+            <source>Frame Id</source>
+            <translation>フレーム ID</translation>
+        </message>
+        <message>
+            <source>ms</source>
+            <translation>ms</translation>
+        </message>
+        <message>
+            <source>Time Delay</source>
+            <translation>遅延時間</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>プロトコル</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>チャネル</translation>
+        </message>
+        <message>
+            <source>Configure Associate Frame</source>
+            <translation>関連フレームの設定</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTrigOnFrm</name>
+        <message>
+            <source>The frame list of the channel&apos;s database cannot be read:
+%1</source>
+            <translation>チャネルのデータベースのフレーム一覧を読み込めません:
+%1</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>下位</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <translation>上位</translation>
+        </message>
+        <message>
+            <source>Byte %1</source>
+            <translation>バイト %1</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>C&amp;lear Fields</source>
+            <translation>フィールドをクリア(&amp;L)</translation>
+        </message>
+        <message>
+            <source>&amp;Advanced</source>
+            <translation>詳細(&amp;A)</translation>
+        </message>
+        <message>
+            <source>Frame  ID</source>
+            <translation>フレームID</translation>
+        </message>
+        <message>
+            <source>B&amp;yte Level</source>
+            <translation>バイト単位(&amp;Y)</translation>
+        </message>
+        <message>
+            <source>&amp;Nibble Level</source>
+            <translation>ニブル単位(&amp;N)</translation>
+        </message>
+        <message>
+            <source>&amp;Bit Level</source>
+            <translation>ビット単位(&amp;B)</translation>
+        </message>
+        <message>
+            <source>Trigger Value Type</source>
+            <translation>トリガ値の種類</translation>
+        </message>
+        <message>
+            <source>&amp;Dec</source>
+            <translation>10進(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;Hex</source>
+            <translation>16進(&amp;H)</translation>
+        </message>
+        <message>
+            <source>Base Type</source>
+            <translation>基数</translation>
+        </message>
+        <message>
+            <source>TimeOut Trigger Value</source>
+            <translation>タイムアウトトリガ値</translation>
+        </message>
+        <message>
+            <source>55 - 15000 msecs</source>
+            <translation>55 - 15000 ミリ秒</translation>
+        </message>
+        <message>
+            <source>Frame ID - Name</source>
+            <translation>フレームID - 名前</translation>
+        </message>
+        <message>
+            <source>Don&apos;t Care</source>
+            <translation>任意</translation>
+        </message>
+        <message>
+            <source>Color Reference</source>
+            <translation>色の凡例</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>プロトコル</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>チャネル</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>名前</translation>
         </message>
     </context>
     <context>

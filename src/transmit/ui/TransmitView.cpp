@@ -559,6 +559,8 @@ void CTransmitView::FillCommandMenu(QMenu *menu)
     add(platform::ResString(64957), nullptr, state([this](CCmdUI *c) { OnUpdateEditDataManually(c); }),
         [this] { OnEditDataManually(); });
     add(platform::ResString(64928), "X", m_bTransmitEnabled != 0, [this] { OnTransmit(); });
+    add(platform::ResString(64958), nullptr, state([this](CCmdUI *c) { OnUpdateConfigureAssociateFrame(c); }),
+        [this] { OnConfigureAssociateFrame(); });
     CCmdUI associateState;
     OnUpdateDeleteFrame(&associateState); // records the clicked row and its Associate value
     OnUpdateAssociateFrame(&associateState);

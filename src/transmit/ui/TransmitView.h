@@ -67,6 +67,10 @@ public:
     // Associate Frame: marks or unmarks the row last clicked (m_nClickedRow) as sent after its associated frame.
     void OnAssociateFrame();
     void OnUpdateAssociateFrame(CCmdUI *cmd);
+    // Configure Associate Frame: the dialog that stores the associated frame of a channel and protocol; OK marks
+    // the table changed (the table file carries the frames). Usable while monitoring is stopped and rows exist.
+    void OnConfigureAssociateFrame();
+    void OnUpdateConfigureAssociateFrame(CCmdUI *cmd) const;
     // Cut, Copy and Paste of whole rows through the view's own clip (not the system clipboard): Paste inserts the
     // clip after the selected row (at the end without one), numbers the table again and gives every pasted row the
     // first hot key that fewer than 16 rows carry.
