@@ -4,9 +4,11 @@
 #include "TestMain.h"
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
+#include "app/ui/DocTemplate.h"
 #include "monitor/MonitorViewHooks.h"
 #include "monitor/ui/Scrollist.h"
 #include "monitoring/MonitoringFlags.h"
+#include "signals/ui/SignalView.h"
 #include "stats/ui/StatisticsViewForm.h"
 
 #include <QAction>
@@ -257,3 +259,28 @@ TEST_F(MenusAndKeysTest, RightClickMenuGreysNewAndLoadWhileMonitoringRuns)
 }
 
 } // namespace
+
+TEST_F(MainFrameTest, TheSignalMonitorMenuIsThereWhileItsViewIsActive)
+{
+    CTavorlinApp &app = TheApp();
+    QMenu *menu = frame->SignalMenu();
+    ASSERT_NE(menu, nullptr);
+    RegisterSignalView();
+    app.OnInformationView();
+    app.OnSignalMonitor();
+    RegisterViewFactory(QStringLiteral("SignalView"), nullptr);
+    ASSERT_EQ(Frames(), 2);
+    ASSERT_NE(g_pSignalView, nullptr);
+    QMdiArea *mdi = frame->MdiArea();
+    const QList<QMdiSubWindow *> order = mdi->subWindowList(QMdiArea::CreationOrder);
+    mdi->setActiveSubWindow(order[1]);
+    EXPECT_TRUE(menu->menuAction()->isVisible());
+    emit menu->aboutToShow();
+    QStringList texts;
+    for (QAction *a : menu->actions())
+        texts << a->text();
+    EXPECT_EQ(texts, (QStringList{"Display Format", "Select Signal", "Delete Signal", "Add New Signal", "Edit Signal",
+                                  "Refresh     (F5)", "Cut", "Copy", "Paste"}));
+    mdi->setActiveSubWindow(order[0]);
+    EXPECT_FALSE(menu->menuAction()->isVisible());
+}

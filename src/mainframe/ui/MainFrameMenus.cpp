@@ -16,6 +16,7 @@
 #include "monitoring/ui/BuffCnfg.h"
 #include "monitoring/ui/Playback.h"
 #include "platform/ResString.h"
+#include "signals/ui/SignalView.h"
 #include "transmit/ui/TransmitView.h"
 
 #include <QAction>
@@ -272,6 +273,15 @@ void CMainFrame::BuildMenus()
         CViewMgr *views = CViewMgr::GetInstance();
         if (views->m_bTransmitViewOpen != 0 && views->m_pTransmitView != nullptr)
             views->m_pTransmitView->FillCommandMenu(m_pTransmitMenu);
+    });
+
+    // The signal monitor's commands, shown while its view is the active window (the view fills it).
+    m_pSignalMenu = addMenu(nullptr, QT_TRANSLATE_NOOP("CMainFrame", "&Signal Monitor"));
+    m_pSignalMenu->menuAction()->setVisible(false);
+    connect(m_pSignalMenu, &QMenu::aboutToShow, this, [this] {
+        m_pSignalMenu->clear();
+        if (g_pSignalView != nullptr)
+            g_pSignalView->FillCommandMenu(m_pSignalMenu);
     });
 
     QMenu *view = addMenu(nullptr, QT_TRANSLATE_NOOP("CMainFrame", "&View"));

@@ -120,6 +120,10 @@
     <context>
         <name>CMainFrame</name>
         <message>
+            <source>&amp;Signal Monitor</source>
+            <translation>&amp;Signalmonitor</translation>
+        </message>
+        <message>
             <location filename="../../mainframe/MainFrameMenus.cpp" line="33" />
             <source>Start</source>
             <translation>Start</translation>
@@ -2418,6 +2422,46 @@ Bitte warten...</translation>
     <context>
         <name>CSignalView</name>
         <message>
+            <source>Paste</source>
+            <translation>Einfügen</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Kopieren</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Ausschneiden</translation>
+        </message>
+        <message>
+            <source>Refresh     (F5)</source>
+            <translation>Aktualisieren     (F5)</translation>
+        </message>
+        <message>
+            <source>Edit Signal</source>
+            <translation>Signal bearbeiten</translation>
+        </message>
+        <message>
+            <source>Add New Signal</source>
+            <translation>Neues Signal hinzufügen</translation>
+        </message>
+        <message>
+            <source>Delete Signal</source>
+            <translation>Signal löschen</translation>
+        </message>
+        <message>
+            <source>Select Signal</source>
+            <translation>Signal auswählen</translation>
+        </message>
+        <message>
+            <source>Display Format</source>
+            <translation>Anzeigeformat</translation>
+        </message>
+        <message>
+            <source>More than 50 signals cannot be added.</source>
+            <translation>Mehr als 50 Signale können nicht hinzugefügt werden.</translation>
+        </message>
+        <message>
             <source>None of the Channels are Initialized.</source>
             <translation>Keiner der Kanäle ist initialisiert.</translation>
         </message>
@@ -4351,6 +4395,164 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>Parameters Information For Vector Database</source>
             <translation>Parameterinformationen für die Vector-Datenbank</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDisplayFormat</name>
+        <message>
+            <source>Number of fractional digits to display</source>
+            <translation>Anzahl der angezeigten Nachkommastellen</translation>
+        </message>
+        <message>
+            <source>&amp;String</source>
+            <translation>&amp;Zeichenkette</translation>
+        </message>
+        <message>
+            <source>&amp;Interpretations</source>
+            <translation>&amp;Interpretationen</translation>
+        </message>
+        <message>
+            <source>&amp;Engineering Units</source>
+            <translation>&amp;Physikalische Einheiten</translation>
+        </message>
+        <message>
+            <source>&amp;Binary</source>
+            <translation>&amp;Binär</translation>
+        </message>
+        <message>
+            <source>&amp;Decimal</source>
+            <translation>&amp;Dezimal</translation>
+        </message>
+        <message>
+            <source>&amp;Hexadecimal</source>
+            <translation>&amp;Hexadezimal</translation>
+        </message>
+        <message>
+            <source>Select the Display Format</source>
+            <translation>Anzeigeformat wählen</translation>
+        </message>
+        <message>
+            <source>Signal Display Format</source>
+            <translation>Signal-Anzeigeformat</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSignalDatabase</name>
+        <message>
+            <source>More than 50 signals cannot be selected for Signal Monitor.</source>
+            <translation>Mehr als 50 Signale können für den Signalmonitor nicht ausgewählt werden.</translation>
+        </message>
+        <message>
+            <source>Select Log File.</source>
+            <translation>Protokolldatei auswählen.</translation>
+        </message>
+        <message>
+            <source>Log File</source>
+            <translation>Protokolldatei</translation>
+        </message>
+        <message>
+            <source>No database is associated</source>
+            <translation>Keine Datenbank zugeordnet</translation>
+        </message>
+        <message>
+            <source>No channels are configured.</source>
+            <translation>Es sind keine Kanäle konfiguriert.</translation>
+        </message>
+        <message>
+            <source>Displayed Signals</source>
+            <translation>Angezeigte Signale</translation>
+        </message>
+        <message>
+            <source>Signal List</source>
+            <translation>Signalliste</translation>
+        </message>
+        <message>
+            <source>Secondary Id</source>
+            <translation>Sekundäre ID</translation>
+        </message>
+        <message>
+            <source>Embedded Id</source>
+            <translation>Eingebettete ID</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>Protokoll</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Kanal</translation>
+        </message>
+        <message>
+            <source>Frame ID/ Name</source>
+            <translation>Frame-ID/ Name</translation>
+        </message>
+        <message>
+            <source>Frame Type</source>
+            <translation>Frame-Typ</translation>
+        </message>
+        <message>
+            <source>Select</source>
+            <translation>Auswahl</translation>
+        </message>
+        <message>
+            <source>Select Signal from</source>
+            <translation>Signal auswählen aus</translation>
+        </message>
+        <message>
+            <source>&amp;Add \ Edit Signals</source>
+            <translation>Signale hinzufügen \ be&amp;arbeiten</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Enable Log To File</source>
+            <translation>Protokoll in Datei aktivieren</translation>
+        </message>
+        <message>
+            <source>&amp;&lt;&lt;</source>
+            <translation>&amp;&lt;&lt;</translation>
+        </message>
+        <message>
+            <source>&amp;&gt;&gt;</source>
+            <translation>&amp;&gt;&gt;</translation>
+        </message>
+        <message>
+            <source>&amp;Diag Frame</source>
+            <translation>&amp;Diagnose-Frame</translation>
+        </message>
+        <message>
+            <source>N&amp;on-Diag Frame</source>
+            <translation>Nicht-Diagn&amp;ose-Frame</translation>
+        </message>
+        <message>
+            <source>Frame &amp;Name</source>
+            <translation>Frame&amp;name</translation>
+        </message>
+        <message>
+            <source>&amp;Frame ID</source>
+            <translation>&amp;Frame-ID</translation>
+        </message>
+        <message>
+            <source>Virtual Device</source>
+            <translation>Virtuelles Gerät</translation>
+        </message>
+        <message>
+            <source>Frame</source>
+            <translation>Frame</translation>
+        </message>
+        <message>
+            <source>Signal Database -</source>
+            <translation>Signaldatenbank -</translation>
+        </message>
+        <message>
+            <source>Signal Database</source>
+            <translation>Signaldatenbank</translation>
         </message>
     </context>
 </TS>

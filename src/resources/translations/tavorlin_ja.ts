@@ -120,6 +120,10 @@
     <context>
         <name>CMainFrame</name>
         <message>
+            <source>&amp;Signal Monitor</source>
+            <translation>信号モニター(&amp;S)</translation>
+        </message>
+        <message>
             <location filename="../../mainframe/MainFrameMenus.cpp" line="33" />
             <source>Start</source>
             <translation>開始</translation>
@@ -2418,6 +2422,46 @@ Tavorlin はハードウェアに接続しようとしています。
     <context>
         <name>CSignalView</name>
         <message>
+            <source>Paste</source>
+            <translation>貼り付け</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>コピー</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>切り取り</translation>
+        </message>
+        <message>
+            <source>Refresh     (F5)</source>
+            <translation>最新の情報に更新     (F5)</translation>
+        </message>
+        <message>
+            <source>Edit Signal</source>
+            <translation>信号の編集</translation>
+        </message>
+        <message>
+            <source>Add New Signal</source>
+            <translation>新しい信号の追加</translation>
+        </message>
+        <message>
+            <source>Delete Signal</source>
+            <translation>信号の削除</translation>
+        </message>
+        <message>
+            <source>Select Signal</source>
+            <translation>信号の選択</translation>
+        </message>
+        <message>
+            <source>Display Format</source>
+            <translation>表示形式</translation>
+        </message>
+        <message>
+            <source>More than 50 signals cannot be added.</source>
+            <translation>50を超える信号は追加できません。</translation>
+        </message>
+        <message>
             <source>None of the Channels are Initialized.</source>
             <translation>どのチャネルも初期化されていません。</translation>
         </message>
@@ -4351,6 +4395,164 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>Parameters Information For Vector Database</source>
             <translation>Vector データベースのパラメーター情報</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDisplayFormat</name>
+        <message>
+            <source>Number of fractional digits to display</source>
+            <translation>表示する小数部の桁数</translation>
+        </message>
+        <message>
+            <source>&amp;String</source>
+            <translation>文字列(&amp;S)</translation>
+        </message>
+        <message>
+            <source>&amp;Interpretations</source>
+            <translation>解釈(&amp;I)</translation>
+        </message>
+        <message>
+            <source>&amp;Engineering Units</source>
+            <translation>工学単位(&amp;E)</translation>
+        </message>
+        <message>
+            <source>&amp;Binary</source>
+            <translation>2進数(&amp;B)</translation>
+        </message>
+        <message>
+            <source>&amp;Decimal</source>
+            <translation>10進数(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;Hexadecimal</source>
+            <translation>16進数(&amp;H)</translation>
+        </message>
+        <message>
+            <source>Select the Display Format</source>
+            <translation>表示形式の選択</translation>
+        </message>
+        <message>
+            <source>Signal Display Format</source>
+            <translation>信号の表示形式</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSignalDatabase</name>
+        <message>
+            <source>More than 50 signals cannot be selected for Signal Monitor.</source>
+            <translation>信号モニターに50を超える信号は選択できません。</translation>
+        </message>
+        <message>
+            <source>Select Log File.</source>
+            <translation>ログファイルを選択してください。</translation>
+        </message>
+        <message>
+            <source>Log File</source>
+            <translation>ログファイル</translation>
+        </message>
+        <message>
+            <source>No database is associated</source>
+            <translation>データベースが関連付けられていません</translation>
+        </message>
+        <message>
+            <source>No channels are configured.</source>
+            <translation>チャネルが構成されていません。</translation>
+        </message>
+        <message>
+            <source>Displayed Signals</source>
+            <translation>表示される信号</translation>
+        </message>
+        <message>
+            <source>Signal List</source>
+            <translation>信号リスト</translation>
+        </message>
+        <message>
+            <source>Secondary Id</source>
+            <translation>セカンダリID</translation>
+        </message>
+        <message>
+            <source>Embedded Id</source>
+            <translation>埋め込みID</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>プロトコル</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>チャネル</translation>
+        </message>
+        <message>
+            <source>Frame ID/ Name</source>
+            <translation>フレームID/ 名前</translation>
+        </message>
+        <message>
+            <source>Frame Type</source>
+            <translation>フレームの種類</translation>
+        </message>
+        <message>
+            <source>Select</source>
+            <translation>選択</translation>
+        </message>
+        <message>
+            <source>Select Signal from</source>
+            <translation>信号の選択元</translation>
+        </message>
+        <message>
+            <source>&amp;Add \ Edit Signals</source>
+            <translation>信号の追加 \ 編集(&amp;A)</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Enable Log To File</source>
+            <translation>ファイルへのログを有効にする</translation>
+        </message>
+        <message>
+            <source>&amp;&lt;&lt;</source>
+            <translation>&amp;&lt;&lt;</translation>
+        </message>
+        <message>
+            <source>&amp;&gt;&gt;</source>
+            <translation>&amp;&gt;&gt;</translation>
+        </message>
+        <message>
+            <source>&amp;Diag Frame</source>
+            <translation>診断フレーム(&amp;D)</translation>
+        </message>
+        <message>
+            <source>N&amp;on-Diag Frame</source>
+            <translation>非診断フレーム(&amp;O)</translation>
+        </message>
+        <message>
+            <source>Frame &amp;Name</source>
+            <translation>フレーム名(&amp;N)</translation>
+        </message>
+        <message>
+            <source>&amp;Frame ID</source>
+            <translation>フレームID(&amp;F)</translation>
+        </message>
+        <message>
+            <source>Virtual Device</source>
+            <translation>仮想デバイス</translation>
+        </message>
+        <message>
+            <source>Frame</source>
+            <translation>フレーム</translation>
+        </message>
+        <message>
+            <source>Signal Database -</source>
+            <translation>信号データベース -</translation>
+        </message>
+        <message>
+            <source>Signal Database</source>
+            <translation>信号データベース</translation>
         </message>
     </context>
 </TS>
