@@ -107,11 +107,12 @@ protected:
     {
         ConfigFileTest::SetUp();
         g_pszConfigFilePath.clear();
+        m_pProgramWindows = GetConfigWindows();
         SetConfigWindows(&windows);
     }
     void TearDown() override
     {
-        SetConfigWindows(nullptr);
+        SetConfigWindows(m_pProgramWindows);
         for (int g = 0; g < kSignalGraphCount; ++g)
             SetSignalGraphSettingsStore(g, nullptr);
         SetStatisticsGraphSettingsStore(nullptr);
@@ -119,6 +120,7 @@ protected:
     }
 
     FakeWindows windows;
+    IConfigWindows *m_pProgramWindows = nullptr;
 };
 
 SavedPlacement Placement(int left, int top, int right, int bottom, uint32_t show)

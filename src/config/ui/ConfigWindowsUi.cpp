@@ -34,9 +34,11 @@ public:
             return;
         // Each frame goes at once, not at the next turn of the event loop: a frame going later would clear the
         // open flags and placements that the configuration's readers set meanwhile.
+        // (A frame's close takes its delete-on-close mark and posts the deletion: the mark is read before.)
         for (QMdiSubWindow *w : main->MdiArea()->subWindowList()) {
             QPointer<QMdiSubWindow> frame(w);
-            if (frame->close() && !frame.isNull() && frame->testAttribute(Qt::WA_DeleteOnClose))
+            const bool deleteOnClose = w->testAttribute(Qt::WA_DeleteOnClose);
+            if (w->close() && deleteOnClose && !frame.isNull())
                 delete frame.data();
         }
     }
