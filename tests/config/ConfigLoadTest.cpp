@@ -563,6 +563,32 @@ TEST_F(ConfigLoadTest, LoadCommandReopensTheGraphAndTheDiagnosticViewWhereTheySt
     EXPECT_EQ(Frames(), 2);
 }
 
+TEST_F(ConfigLoadTest, LoadCommandReopensTheLinInformationViewWhereItStood)
+{
+    CTavorlinApp &app = TheApp();
+    RegisterViewFactory(QStringLiteral("LinFrmInfoView"), [](CTavorlinDoc *) { return new QWidget; });
+    struct Unregister {
+        ~Unregister() { RegisterViewFactory(QStringLiteral("LinFrmInfoView"), nullptr); }
+    } unregister;
+    for (CDocTemplate *t : app.m_DocTemplates)
+        if (t->GetDocName() == QLatin1String("LinFrmInfoView"))
+            t->OpenDocumentFile();
+    ASSERT_NE(g_pLinInfoFrame, nullptr);
+    g_pLinInfoFrame->setGeometry(QRect(60, 70, 330, 220));
+    const QRect placed = g_pLinInfoFrame->geometry();
+    const QString path = SaveTo("lin.xml");
+    EXPECT_TRUE(ConfigLoadTestText(path).contains("LINEmulationViewOpened=\"true\""));
+    g_pLinInfoFrame->setGeometry(QRect(0, 0, 100, 100));
+    m_chooser.Answer(path);
+    app.m_bConfigSaved = 1;
+    Messages().Clear();
+    Messages().QueueAnswer(platform::AnswerNo); // the moved frame is not saved
+    app.OnLoadXmlConfiguration();
+    ASSERT_NE(g_pLinInfoFrame, nullptr);
+    EXPECT_EQ(g_pLinInfoFrame->geometry(), placed);
+    EXPECT_EQ(CViewMgr::GetInstance()->m_bLinInfoViewOpen, 1u);
+}
+
 // The widths of the three views that keep them in the configuration, as their lists show them.
 struct OpenedViewWidths {
     QList<int> transmit, scrolling, inPlace;
