@@ -1,7 +1,8 @@
 // Save and load of a configuration with every table full: 50 signal monitor rows (40 database signals on the
 // twelve channels and 10 added by hand, two interpretations each), 50 in-place monitor rows, 10 triggers, four
 // signal graphs of five signals and 12 LIN channels of 16 emulated nodes. BM_ConfigSave builds and writes the
-// document; BM_ConfigLoad reads it into the working configuration. Goal: below 100 ms each.
+// document; BM_ConfigLoad reads it into the working configuration. Goal: below 100 ms each (about 20 ms each in
+// the sanitizer build).
 #include "BenchSupport.h"
 
 #include "app/TavorlinApp.h"
@@ -126,6 +127,10 @@ void BM_ConfigLoad(benchmark::State &state)
     for (auto _ : state) {
         CXMLSaveLoad xml;
         const int r = xml.LoadConfiguration(path);
+        if (r != kConfigLoaded) {
+            state.SkipWithError("the configuration was refused");
+            return;
+        }
         benchmark::DoNotOptimize(r);
     }
 }
