@@ -20,10 +20,6 @@
 
 #include <pugixml.hpp>
 
-#include <sstream>
-#include <utility>
-#include <vector>
-
 namespace {
 
 const char *const kSections[5] = {"Display", "Configuration", "Diagnostics", "Database", "Language"};
@@ -185,7 +181,6 @@ int CXMLSaveLoad::ApplyConfigurationDocument()
 void CXMLSaveLoad::ResetBeforeLoad()
 {
     CTavorlinApp &app = TheApp();
-    CTavorlinAppFrame &s = TheAppFrame();
     // (The open views were closed before: s_pfnCloseAllViews.)
     ResetConfigurationImage();
     // Nothing of the previous configuration's scheduler script, diagnostic requests or filtering stays.
@@ -212,7 +207,6 @@ void CXMLSaveLoad::ResetBeforeLoad()
     app.FreeManualSignalLists();
     // The transmit frame table comes from the file the configuration names, or stays empty.
     tft::EmptyList();
-    (void)s;
 }
 
 void CXMLSaveLoad::ResetConfigurationImage()
