@@ -781,6 +781,7 @@ struct BoundCase : testing_support::NamedCase {
     const char *from;
     const char *to;
     std::function<bool()> check; // what the bounded element leaves
+    bool ignored = true;         // the element is not read at all: the working configuration is the sample's
 };
 
 class OutOfRange : public ConfigFileTest, public ::testing::WithParamInterface<BoundCase> {};
@@ -818,6 +819,12 @@ TEST_P(OutOfRange, TheElementIsNotReadOrItsCountIsCutAndTheRestLoads)
     EXPECT_EQ(DbSignalCount(0), 2) << GetParam().name;
     EXPECT_EQ(g_aSignalGraphs[0].aSlots[0].strSignalName, QStringLiteral("S")) << GetParam().name;
     EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_DataViewSettings.nFast, 200u) << GetParam().name;
+    if (GetParam().ignored) {
+        const QByteArray loaded = Save();
+        ResetProgramGlobalsForTest();
+        ASSERT_EQ(LoadBytes(base), kConfigLoaded);
+        EXPECT_EQ(loaded, Save()) << GetParam().name << ": nothing else changes";
+    }
 }
 
 // A ConfiguredSignals start tag followed by sixty rows (a text that lives as long as the test table).
@@ -860,14 +867,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "<Signal index=\"5\" SignalName=\"far\" Color=\"1\"/><Signal index=\"0\" SignalName=\"S\"",
                   [] { return COzmGlobalsMgr::GetInstance()->m_SignalGraphSettings.acrColor[0][0] == 0xFF; }},
         BoundCase{"five signals a graph", "NoOfSignals=\"1\"", "NoOfSignals=\"9\"",
-                  [] { return g_aSignalGraphs[0].nSignalCount == 5; }},
+                  [] { return g_aSignalGraphs[0].nSignalCount == 5; }, false},
         BoundCase{"node 16", "<Node index=\"0\"", "<Node index=\"16\" NodeName=\"far\"/><Node index=\"0\"",
                   [] { return LinNodeEmulationList(0).size() == 1 && LinNodeEmulationList(0)[0].NodeName == "N"; }},
         BoundCase{"twelve channels a node", "NoOfChannels=\"1\" ChannelList=\"2\"",
                   "NoOfChannels=\"13\" ChannelList=\"2_3_4_5_6_7_8_9_10_11_12_1_99\"",
-                  [] { return g_anLinNodeChannelCount[0][0] == 12 && LinNodeEmulationList(0)[0].anChannels[11] == 1; }},
+                  [] { return g_anLinNodeChannelCount[0][0] == 12 && LinNodeEmulationList(0)[0].anChannels[11] == 1; },
+                  false},
         BoundCase{"fifty signal rows", "<ConfiguredSignals>", SixtySignalRows(),
-                  [] { return TheApp().m_astrSignalViewTexts.size() == 50 * 8; }}),
+                  [] { return TheApp().m_astrSignalViewTexts.size() == 50 * 8; }, false}),
     testing_support::CaseName());
 
 // ---- Referenced files and the reset before a load
