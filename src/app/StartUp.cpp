@@ -116,12 +116,14 @@ void CTavorlinAppCore::ResetCoreState()
     for (int c = 0; c < 12; ++c)
         m_abLastBlockFrames[c] = m_abLastPassFrames[c] = m_abLastShownChannel[c] = 0;
     m_bResponderAvailable = m_bProgramBlocksAvailable = 0;
+    m_strProgramBlockFileName.clear();
     m_bConnectRequested = m_bGlobalOptionsChanged = 0;
     m_bUcsSettingChanged = m_bUcsEnabled = m_bLoadingConfiguration = 0;
     m_strUcsFilePath.clear();
     m_nPendingConfigParts = 0;
     m_wChangeMask = 0;
     m_strTftFileName = S(" ");
+    m_bTftEdited = m_bTftDataSaveStatus = 0;
     m_strRftFilePath = S(" ");
     m_strDataFilePath.clear();
     m_strConfigPath.clear();
