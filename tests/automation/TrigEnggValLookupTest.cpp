@@ -22,7 +22,7 @@ TEST_F(TrigEnggValLookupTest, AFrameListsItsSignalsWithoutTheBitMappedOne)
     DbTrigger(0, 0, "", 0, 8, 0.0f); // a new trigger: no stored frame
     ASSERT_TRUE(dlg.OnInitDialog());
     ASSERT_TRUE(dlg.UseDatabaseBox()->isChecked());
-    EXPECT_EQ(Items(dlg.FrameList()), (QStringList{"1A0 - ENG", "2B0 - EMB", "3C0 - XFR", "4D0 - NIL"}));
+    EXPECT_EQ(Items(dlg.FrameList()), (QStringList{"1A0 - ENG", "2B0 - EMB", "3C0 - XFR", "4D0 - NIL", "5E0 - SW"}));
     EXPECT_EQ(dlg.FrameList()->currentText(), QStringLiteral("1A0 - ENG"));
     EXPECT_EQ(Items(dlg.SignalList()), (QStringList{"SPD", "GEAR"}));
     EXPECT_FALSE(dlg.EmbeddedIdList()->isEnabled());
@@ -104,6 +104,18 @@ TEST_F(TrigEnggValLookupTest, InterpretationsAreListedByTheirWholeValueAndTheSto
     EXPECT_TRUE(dlg.InterpretationList()->isHidden());
     EXPECT_FALSE(dlg.UnitEdit()->isHidden());
     EXPECT_EQ(dlg.UnitLabel()->text(), QStringLiteral("Unit Description"));
+}
+
+TEST_F(TrigEnggValLookupTest, TheStoredValueIsLookedForFromTheSecondInterpretationOn)
+{
+    DbTrigger(0, 0x5E0, "SWT", 3, 9, 1.0f);
+    CTrigEnggVal dlg;
+    ASSERT_TRUE(dlg.OnInitDialog());
+    EXPECT_EQ(dlg.SignalList()->currentText(), QStringLiteral("SWT"));
+    EXPECT_EQ(dlg.DataTypeList()->currentText(), QStringLiteral("BLN"));
+    EXPECT_EQ(dlg.LengthEdit()->text(), QStringLiteral("1"));
+    EXPECT_EQ(dlg.InterpretationList()->currentText(), QStringLiteral("1 - Active"));
+    EXPECT_EQ(dlg.SingleValueEdit()->text(), QStringLiteral("1"));
 }
 
 TEST_F(TrigEnggValLookupTest, TheStoredSignalShowsTheStoredValueAndAnXInTheFrameTextKeepsTheValue)
@@ -188,7 +200,7 @@ TEST_F(TrigEnggValBrokenDatabaseTest, AnUnreadableRecordSetIsReportedWithTheData
     const QString text = testing_support::Messages().Texts().first();
     EXPECT_TRUE(text.contains(m_path)) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("CH01"))) << text.toStdString();
-    EXPECT_EQ(Items(dlg.FrameList()).size(), 4);
+    EXPECT_EQ(Items(dlg.FrameList()).size(), 5);
     EXPECT_EQ(dlg.SignalList()->count(), 0);
     EXPECT_TRUE(dlg.Signals().empty());
     // Still usable: typed by hand, OK stores the trigger.

@@ -5,7 +5,8 @@
 //   2B0 "EMB": embedded identifiers 1 (TMP SNM default 3 at byte 1, TMN SNM default -5 at byte 2, both 8 bits,
 //              resolution 1, offset 0) and 2 (FLT SFP at byte 1 with unit "V", TXT ASC 16 bits at byte 5, NUM BCD
 //              8 bits at byte 7);
-//   3C0 "XFR": the signals of 1A0;   4D0 "NIL": a frame whose map places no signal.
+//   3C0 "XFR": the signals of 1A0;   4D0 "NIL": a frame whose map places no signal;
+//   5E0 "SW":  SWT BLN 1 bit at byte 3 with "1 - On", "0 - Off", "1 - Active".
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "automation/TriggerRecord.h"
@@ -38,7 +39,11 @@ inline void BuildFixture(const QString &path, const QStringList &without = {})
 {
     testing_support::SignalDatabaseBuilder db(path, without);
     db.Rows("CommandId", "MsgId ProtocolId Acronym EmbeddedIDFlag PrmMapID",
-            {{0x1A0, 1, "ENG", 0, 1}, {0x2B0, 1, "EMB", 1, 0}, {0x3C0, 1, "XFR", 0, 1}, {0x4D0, 1, "NIL", 0, 9}});
+            {{0x1A0, 1, "ENG", 0, 1},
+             {0x2B0, 1, "EMB", 1, 0},
+             {0x3C0, 1, "XFR", 0, 1},
+             {0x4D0, 1, "NIL", 0, 9},
+             {0x5E0, 1, "SW", 0, 4}});
     db.Rows("EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId", {{0x2B0, 1, 1, 2}, {0x2B0, 1, 2, 3}});
     db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId",
             {{1, 0, 0, 1},
@@ -48,7 +53,8 @@ inline void BuildFixture(const QString &path, const QStringList &without = {})
              {2, 2, 0, 5},
              {3, 1, 0, 6},
              {3, 5, 0, 7},
-             {3, 7, 0, 8}});
+             {3, 7, 0, 8},
+             {4, 3, 0, 9}});
     if (!without.contains(QStringLiteral("Parameters")))
         db.Rows("Parameters", "ParamId ParameterName ParameterAcronym LengthInBits DataTypeId",
                 {{1, "Speed", "SPD", 8, 8},
@@ -58,15 +64,23 @@ inline void BuildFixture(const QString &path, const QStringList &without = {})
                  {5, "Cold", "TMN", 8, 3},
                  {6, "Voltage", "FLT", 32, 4},
                  {7, "Text", "TXT", 16, 2},
-                 {8, "Number", "NUM", 8, 7}});
+                 {8, "Number", "NUM", 8, 7},
+                 {9, "Switch", "SWT", 1, 9}});
     db.Rows("TypeScaled", "ParamId Resolution Offset LowerLimit UpperLimit UnitId DefaultValue",
             {{1, 0.5, 10.0, 10.0, 137.5, 1, 0.0},
              {4, 1.0, 0.0, -128.0, 127.0, 0, 3.0},
              {5, 1.0, 0.0, -128.0, 127.0, 0, -5.0}});
     db.Rows("TypeSFP", "ParamId UnitId", {{6, 2}});
-    db.Rows("TypeStateEncoded", "ParamID InterpListId", {{3, 1}});
+    db.Rows("TypeStateEncoded", "ParamID InterpListId", {{3, 1}, {9, 2}});
     db.Rows("Interpretations", "InterpListId Value Interpretation",
-            {{1, 0.0, "A"}, {1, 10.0, "B"}, {1, 1.0, "C"}, {1, 2.9, "D"}, {1, -1.0, "Off"}});
+            {{1, 0.0, "A"},
+             {1, 10.0, "B"},
+             {1, 1.0, "C"},
+             {1, 2.9, "D"},
+             {1, -1.0, "Off"},
+             {2, 1.0, "On"},
+             {2, 0.0, "Off"},
+             {2, 1.0, "Active"}});
     db.Rows("Units", "UnitID UnitDescript", {{1, "km/h"}, {2, "V"}});
 }
 

@@ -77,7 +77,7 @@ TEST_F(TrigEnggValTest, UseDatabaseIsOfferedOnEveryChannelWithADatabase)
         if (!c.offered)
             continue;
         SetChecked(dlg.UseDatabaseBox(), true);
-        EXPECT_EQ(dlg.FrameList()->count(), 4);
+        EXPECT_EQ(dlg.FrameList()->count(), 5);
         EXPECT_EQ(dlg.SignalList()->currentText(), QStringLiteral("SPD"));
     }
 }
