@@ -508,8 +508,6 @@ void CTrigEnggVal::InitFilterMode()
     m_pInterpList->hide();
     if (x.uchDataType == kAsc)
         m_strSingleValue = FieldText(x.uchAsciiDt, sizeof x.uchAsciiDt);
-    else if (x.uchDataType == kBcd)
-        m_strSingleValue = engval::UnpackBcd(x.uchAsciiDt, int(sizeof x.uchAsciiDt), x.uchSigLen);
     m_pNameGroup->setTitle(platform::ResString(62586));
     m_pSingleRadio->setText(platform::ResString(63755));
     m_pRangeRadio->setText(platform::ResString(63756));
