@@ -246,6 +246,55 @@ TEST_F(TrigEnggValTest, ASignedValueWithAPlusIsRefusedAndLettersBecomeZeroOnTheN
     EXPECT_EQ(dlg.SingleValueEdit()->text(), QStringLiteral("0"));
 }
 
+TEST_F(TrigEnggValTest, TheValueLengthFollowsTheDataTypeWhileTyping)
+{
+    struct Case {
+        const char *type;
+        const char *length;
+        int afterLength; // limit once the length is typed
+        int afterValue;  // limit once the value is typed
+    };
+    const Case cases[] = {
+        {"UNM", "8", 16, 19},      {"SNM", "", 32767, 19}, {"BCD", "8", 16, 16},
+        {"BCD", "", 32767, 32767}, {"ENM", "8", 16, 20},   {"BMP", "", 32767, 20},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " length " + c.length);
+        CTrigEnggVal dlg;
+        TypedTrigger(dlg);
+        Choose(dlg.DataTypeList(), QString::fromLatin1(c.type));
+        Set(dlg.LengthEdit(), c.length);
+        EXPECT_EQ(dlg.SingleValueEdit()->maxLength(), c.afterLength);
+        Set(dlg.SingleValueEdit(), "1");
+        EXPECT_EQ(dlg.SingleValueEdit()->maxLength(), c.afterValue);
+    }
+}
+
+TEST_F(TrigEnggValTest, InFilterModeTheSingleValueRadioResetsTheOperatorOfScaledTypes)
+{
+    COzmGlobalsMgr::GetInstance()->m_bEngValForFilter = 1;
+    CTrigEnggVal dlg;
+    dlg.m_nFilterChannelPos = 1; // CH02, no database
+    ASSERT_TRUE(dlg.OnInitDialog());
+    Choose(dlg.DataTypeList(), QStringLiteral("UNM"));
+    Choose(dlg.OperatorList(), QStringLiteral(">"));
+    dlg.RangeRadio()->click();
+    EXPECT_FALSE(dlg.OperatorList()->isEnabled());
+    dlg.SingleRadio()->click();
+    EXPECT_EQ(dlg.OperatorList()->currentText(), QStringLiteral("="));
+    EXPECT_TRUE(dlg.OperatorList()->isEnabled());
+    // ASC outside 8 to 64 bits leaves nothing to type.
+    Choose(dlg.DataTypeList(), QStringLiteral("ASC"));
+    Set(dlg.LengthEdit(), "4");
+    dlg.SingleRadio()->click();
+    EXPECT_FALSE(dlg.SingleValueEdit()->isEnabled());
+    // ENM: the Range radio stays as the filter table's rules leave it.
+    Choose(dlg.DataTypeList(), QStringLiteral("UNM"));
+    Choose(dlg.DataTypeList(), QStringLiteral("ENM"));
+    EXPECT_FALSE(dlg.RangeLowEdit()->isEnabled());
+    EXPECT_FALSE(dlg.RangeRadio()->isEnabled());
+}
+
 // ---- checks
 
 struct CheckCase {
