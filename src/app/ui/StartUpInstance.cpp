@@ -11,6 +11,7 @@
 #include "automation/ui/FrResp.h"
 #include "automation/ui/MultiTrigConfig.h"
 #include "automation/ui/PgmBlock.h"
+#include "automation/ui/TrigEnggVal.h"
 #include "automation/ui/UcsMain.h"
 #include "channels/ui/CanConfig.h"
 #include "channels/ui/ChnlMapper.h"
@@ -196,6 +197,7 @@ void CTavorlinAppCore::RegisterViewsAndDialogs()
     RegisterUcsMainDialog();
     RegisterFrameResponderDialog();
     RegisterMultiTrigConfigDialog();
+    RegisterTrigEnggValDialog();
     RegisterPgmBlockDialog();
     RegisterDiagSetupDialog();
     RegisterFuncAddrDataDialog();

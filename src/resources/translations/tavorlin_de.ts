@@ -767,6 +767,82 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Start bit Should be between 0 and 7.</source>
+            <translation>Das Startbit muss zwischen 0 und 7 liegen.</translation>
+        </message>
+        <message>
+            <source>Lower Limit cannot be less than</source>
+            <translation>Die Untergrenze darf nicht kleiner sein als </translation>
+        </message>
+        <message>
+            <source>Upper Limit cannot exceed</source>
+            <translation>Die Obergrenze darf nicht größer sein als </translation>
+        </message>
+        <message>
+            <source>Invalid Resolution. Resolution Cannot be 0.</source>
+            <translation>Ungültige Auflösung. Die Auflösung darf nicht 0 sein.</translation>
+        </message>
+        <message>
+            <source>Length should be a multiple of 4 bits for BCD.</source>
+            <translation>Bei BCD muss die Länge ein Vielfaches von 4 Bit sein.</translation>
+        </message>
+        <message>
+            <source>Length in Bits cannot be greater than 32 and less than 8 for BCD.</source>
+            <translation>Bei BCD muss die Länge in Bit zwischen 8 und 32 liegen.</translation>
+        </message>
+        <message>
+            <source>Length should be a multiple of 8 bits for ASC.</source>
+            <translation>Bei ASC muss die Länge ein Vielfaches von 8 Bit sein.</translation>
+        </message>
+        <message>
+            <source>Length cannot be 0.</source>
+            <translation>Die Länge darf nicht 0 sein.</translation>
+        </message>
+        <message>
+            <source>Invalid Filter Name. \nOnly the following valid Frame name characters are allowed such as A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;. </source>
+            <translation>Ungültiger Filtername. \nNur die folgenden Zeichen für Framenamen sind erlaubt: A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;. </translation>
+        </message>
+        <message>
+            <source>Filter On &amp;Range</source>
+            <translation>Filtern nach &amp;Bereich</translation>
+        </message>
+        <message>
+            <source>Filter On Single Value</source>
+            <translation>Filtern nach Einzelwert</translation>
+        </message>
+        <message>
+            <source>Filter On Engineering Value</source>
+            <translation>Filter auf physikalischen Wert</translation>
+        </message>
+        <message>
+            <source>Select a Frame Id.</source>
+            <translation>Wählen Sie eine Frame-ID.</translation>
+        </message>
+        <message>
+            <source>Trigger name cannot be blank.</source>
+            <translation>Der Auslösername darf nicht leer sein.</translation>
+        </message>
+        <message>
+            <source>Lower limit is greater than upper limit.</source>
+            <translation>Die Untergrenze ist größer als die Obergrenze.</translation>
+        </message>
+        <message>
+            <source>Signal Length exceeds frame boundry.</source>
+            <translation>Die Signallänge überschreitet die Framegrenze.</translation>
+        </message>
+        <message>
+            <source>Invalid Start Byte Enter value between 0 and 7.</source>
+            <translation>Ungültiges Startbyte. Geben Sie einen Wert zwischen 0 und 7 ein.</translation>
+        </message>
+        <message>
+            <source>Unit Description</source>
+            <translation>Einheit</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message>
             <source>Verify the data type for all the signals.</source>
             <translation>Prüfen Sie den Datentyp aller Signale.</translation>
         </message>
@@ -4553,6 +4629,111 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>Signal Database</source>
             <translation>Signaldatenbank</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTrigEnggVal</name>
+        <message>
+            <source>The signal database of %1 cannot be read:
+%2
+
+%3</source>
+            <translation>Die Signaldatenbank von %1 kann nicht gelesen werden:
+%2
+
+%3</translation>
+        </message>
+        <message>
+            <source>Interpretations</source>
+            <translation>Bedeutungen</translation>
+        </message>
+        <message>
+            <source>Data Format</source>
+            <translation>Datenformat</translation>
+        </message>
+        <message>
+            <source>Data Type</source>
+            <translation>Datentyp</translation>
+        </message>
+        <message>
+            <source>Length</source>
+            <translation>Länge</translation>
+        </message>
+        <message>
+            <source>Start Bit</source>
+            <translation>Startbit</translation>
+        </message>
+        <message>
+            <source>Start Byte</source>
+            <translation>Startbyte</translation>
+        </message>
+        <message>
+            <source>Offset</source>
+            <translation>Offset</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>Auflösung</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Acronym</source>
+            <translation>Kürzel</translation>
+        </message>
+        <message>
+            <source>Signal Information</source>
+            <translation>Signalangaben</translation>
+        </message>
+        <message>
+            <source>Upper Limit</source>
+            <translation>Obergrenze</translation>
+        </message>
+        <message>
+            <source>Lower Limit</source>
+            <translation>Untergrenze</translation>
+        </message>
+        <message>
+            <source>Trigger On &amp;Range</source>
+            <translation>Auslösen bei &amp;Bereich</translation>
+        </message>
+        <message>
+            <source>Trigger On &amp;Single Value</source>
+            <translation>Auslösen bei &amp;Einzelwert</translation>
+        </message>
+        <message>
+            <source>Value Type</source>
+            <translation>Wertart</translation>
+        </message>
+        <message>
+            <source>Use &amp;Database</source>
+            <translation>&amp;Datenbank verwenden</translation>
+        </message>
+        <message>
+            <source>Embedded Id</source>
+            <translation>Eingebettete ID</translation>
+        </message>
+        <message>
+            <source>Frame ID - Name</source>
+            <translation>Frame-ID - Name</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>Protokoll</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Kanal</translation>
+        </message>
+        <message>
+            <source>Trigger Name</source>
+            <translation>Auslösername</translation>
+        </message>
+        <message>
+            <source>Trigger On Engineering Value</source>
+            <translation>Auslöser bei physikalischem Wert</translation>
         </message>
     </context>
 </TS>

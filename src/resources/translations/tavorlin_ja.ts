@@ -767,6 +767,82 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Start bit Should be between 0 and 7.</source>
+            <translation>開始ビットは0から7の間である必要があります。</translation>
+        </message>
+        <message>
+            <source>Lower Limit cannot be less than</source>
+            <translation>下限の最小値は </translation>
+        </message>
+        <message>
+            <source>Upper Limit cannot exceed</source>
+            <translation>上限の最大値は </translation>
+        </message>
+        <message>
+            <source>Invalid Resolution. Resolution Cannot be 0.</source>
+            <translation>分解能が無効です。分解能を0にはできません。</translation>
+        </message>
+        <message>
+            <source>Length should be a multiple of 4 bits for BCD.</source>
+            <translation>BCDの長さは4ビットの倍数である必要があります。</translation>
+        </message>
+        <message>
+            <source>Length in Bits cannot be greater than 32 and less than 8 for BCD.</source>
+            <translation>BCDのビット長は8以上32以下である必要があります。</translation>
+        </message>
+        <message>
+            <source>Length should be a multiple of 8 bits for ASC.</source>
+            <translation>ASCの長さは8ビットの倍数である必要があります。</translation>
+        </message>
+        <message>
+            <source>Length cannot be 0.</source>
+            <translation>長さを0にはできません。</translation>
+        </message>
+        <message>
+            <source>Invalid Filter Name. \nOnly the following valid Frame name characters are allowed such as A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;. </source>
+            <translation>フィルタ名が無効です。\nフレーム名に使用できる文字は A-Z、a-z、&apos; &apos;、0-9、&apos;_&apos; のみです。</translation>
+        </message>
+        <message>
+            <source>Filter On &amp;Range</source>
+            <translation>範囲でフィルタ(&amp;R)</translation>
+        </message>
+        <message>
+            <source>Filter On Single Value</source>
+            <translation>単一値でフィルタ</translation>
+        </message>
+        <message>
+            <source>Filter On Engineering Value</source>
+            <translation>物理値フィルタ</translation>
+        </message>
+        <message>
+            <source>Select a Frame Id.</source>
+            <translation>フレームIDを選択してください。</translation>
+        </message>
+        <message>
+            <source>Trigger name cannot be blank.</source>
+            <translation>トリガ名は空にできません。</translation>
+        </message>
+        <message>
+            <source>Lower limit is greater than upper limit.</source>
+            <translation>下限が上限より大きくなっています。</translation>
+        </message>
+        <message>
+            <source>Signal Length exceeds frame boundry.</source>
+            <translation>信号長がフレームの境界を超えています。</translation>
+        </message>
+        <message>
+            <source>Invalid Start Byte Enter value between 0 and 7.</source>
+            <translation>開始バイトが無効です。0から7の値を入力してください。</translation>
+        </message>
+        <message>
+            <source>Unit Description</source>
+            <translation>単位の説明</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>説明</translation>
+        </message>
+        <message>
             <source>Verify the data type for all the signals.</source>
             <translation>すべての信号のデータ型を確認してください。</translation>
         </message>
@@ -4553,6 +4629,111 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>Signal Database</source>
             <translation>信号データベース</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTrigEnggVal</name>
+        <message>
+            <source>The signal database of %1 cannot be read:
+%2
+
+%3</source>
+            <translation>%1 の信号データベースを読み込めません:
+%2
+
+%3</translation>
+        </message>
+        <message>
+            <source>Interpretations</source>
+            <translation>解釈</translation>
+        </message>
+        <message>
+            <source>Data Format</source>
+            <translation>データ形式</translation>
+        </message>
+        <message>
+            <source>Data Type</source>
+            <translation>データ型</translation>
+        </message>
+        <message>
+            <source>Length</source>
+            <translation>長さ</translation>
+        </message>
+        <message>
+            <source>Start Bit</source>
+            <translation>開始ビット</translation>
+        </message>
+        <message>
+            <source>Start Byte</source>
+            <translation>開始バイト</translation>
+        </message>
+        <message>
+            <source>Offset</source>
+            <translation>オフセット</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>分解能</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>名前</translation>
+        </message>
+        <message>
+            <source>Acronym</source>
+            <translation>略称</translation>
+        </message>
+        <message>
+            <source>Signal Information</source>
+            <translation>信号情報</translation>
+        </message>
+        <message>
+            <source>Upper Limit</source>
+            <translation>上限</translation>
+        </message>
+        <message>
+            <source>Lower Limit</source>
+            <translation>下限</translation>
+        </message>
+        <message>
+            <source>Trigger On &amp;Range</source>
+            <translation>範囲でトリガ(&amp;R)</translation>
+        </message>
+        <message>
+            <source>Trigger On &amp;Single Value</source>
+            <translation>単一値でトリガ(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Value Type</source>
+            <translation>値の種類</translation>
+        </message>
+        <message>
+            <source>Use &amp;Database</source>
+            <translation>データベースを使用(&amp;D)</translation>
+        </message>
+        <message>
+            <source>Embedded Id</source>
+            <translation>埋め込みID</translation>
+        </message>
+        <message>
+            <source>Frame ID - Name</source>
+            <translation>フレームID - 名前</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>プロトコル</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>チャネル</translation>
+        </message>
+        <message>
+            <source>Trigger Name</source>
+            <translation>トリガ名</translation>
+        </message>
+        <message>
+            <source>Trigger On Engineering Value</source>
+            <translation>物理値トリガ</translation>
         </message>
     </context>
 </TS>
