@@ -72,6 +72,12 @@ def main():
     figure("receive road, 600 filter rows: allocations", b and f"{b['allocs_per_frame']:.4f} per frame",
            "0 per frame", b is not None and b["allocs_per_frame"] == 0)
 
+    b = exact("BM_ReceiveRoadArmedTriggers")
+    figure("receive road, ten armed triggers", b and f"{b['frames_per_s'] / 1e6:.2f} M frames/s", ">= 1.00 M frames/s",
+           b is not None and b["frames_per_s"] >= 1e6)
+    figure("receive road, ten armed triggers: allocations", b and f"{b['allocs_per_frame']:.4f} per frame",
+           "0 per frame", b is not None and b["allocs_per_frame"] == 0)
+
     b = one("BM_EndToEnd")
     figure("end to end: frames stored / sent",
            b and f"{b['frames_stored']:.0f} / {b['frames_sent']:.0f}", "all stored",
@@ -111,6 +117,11 @@ def main():
     b = one("BM_StopTimeSort/10000000/1/")
     figure("stop-time sort, 10M nearly sorted", b and f"{ms(b):.0f} ms", "<= 2000 ms",
            b is not None and ms(b) <= 2000)
+
+    for what, name in (("save", "BM_ConfigSave"), ("load", "BM_ConfigLoad")):
+        b = exact(name)
+        figure(f"configuration {what}, every table full", b and f"{ms(b):.1f} ms", "< 100 ms",
+               b is not None and ms(b) < 100)
 
     b = one("BM_RedecodeBufferedFrames")
     figure("signal re-decode, 1M records, 50 rows", b and f"{ms(b):.0f} ms", "< 250 ms", b is not None and ms(b) < 250)
