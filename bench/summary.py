@@ -90,7 +90,7 @@ def main():
     for size, label in (("65000", "65k"), ("1000000", "1M"), ("10000000", "10M")):
         ticks = find(runs, f"BM_MonitorTick/{size}/")
         worst = max((ms(t) for t in ticks), default=None)
-        figure(f"scrolling monitor tick, {label} records", worst is not None and f"{worst * 1000:.1f} us",
+        figure(f"scrolling monitor tick, {label} records", f"{worst * 1000:.1f} us" if worst is not None else None,
                "< 1 ms", worst is not None and worst < 1.0)
 
     for what, prefix, budget in (
