@@ -4986,4 +4986,94 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <translation>Interpretationen hinzufügen</translation>
         </message>
     </context>
+    <context>
+        <name>CAddVirtualDevice</name>
+        <message>
+            <source> Do you wish to exit without saving the current information?</source>
+            <translation> Möchten Sie ohne Speichern der aktuellen Angaben beenden?</translation>
+        </message>
+        <message>
+            <source>You have not clicked save button to save the data in the database.</source>
+            <translation>Sie haben nicht auf Speichern geklickt, um die Daten in der Datenbank zu speichern.</translation>
+        </message>
+        <message>
+            <source>Virtual Device Name already exists.</source>
+            <translation>Der Name des virtuellen Geräts ist bereits vorhanden.</translation>
+        </message>
+        <message>
+            <source>Only the following valid characters are allowed such as A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;.</source>
+            <translation>Nur die folgenden gültigen Zeichen sind erlaubt, etwa A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;.</translation>
+        </message>
+        <message>
+            <source>Invalid Virtual Device Name. </source>
+            <translation>Ungültiger Name des virtuellen Geräts. </translation>
+        </message>
+        <message>
+            <source>Virtual Device Name cannot be blank.</source>
+            <translation>Der Name des virtuellen Geräts darf nicht leer sein.</translation>
+        </message>
+        <message>
+            <source>Edit Virtual Device</source>
+            <translation>Virtuelles Gerät bearbeiten</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Speichern</translation>
+        </message>
+        <message>
+            <source>Virtual Device Name</source>
+            <translation>Name des virtuellen Geräts</translation>
+        </message>
+        <message>
+            <source>Add Virtual Device</source>
+            <translation>Virtuelles Gerät hinzufügen</translation>
+        </message>
+    </context>
+    <context>
+        <name>CVirtualDevice</name>
+        <message>
+            <source>Select a Virtual Device to delete.</source>
+            <translation>Wählen Sie ein virtuelles Gerät zum Löschen aus.</translation>
+        </message>
+        <message>
+            <source>More than one item cannot be selected for editing.</source>
+            <translation>Zum Bearbeiten kann nicht mehr als ein Eintrag ausgewählt werden.</translation>
+        </message>
+        <message>
+            <source>Select a Virtual Device to edit.</source>
+            <translation>Wählen Sie ein virtuelles Gerät zum Bearbeiten aus.</translation>
+        </message>
+        <message>
+            <source>Virtual Device(s) - [DB =</source>
+            <translation>Virtuelle(s) Gerät(e) - [DB =</translation>
+        </message>
+        <message>
+            <source>Virtual Device(s) - [DB = None]</source>
+            <translation>Virtuelle(s) Gerät(e) - [DB = Keine]</translation>
+        </message>
+        <message>
+            <source>&amp;Delete Virtual Device</source>
+            <translation>Virtuelles Gerät &amp;löschen</translation>
+        </message>
+        <message>
+            <source>&amp;Edit Virtual Device</source>
+            <translation>Virtuelles Gerät &amp;bearbeiten</translation>
+        </message>
+        <message>
+            <source>&amp;Add Virtual Device</source>
+            <translation>Virtuelles Gerät &amp;hinzufügen</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Kanal</translation>
+        </message>
+        <message>
+            <source>Virtual Device(s) List    </source>
+            <translation>Liste der virtuellen Geräte    </translation>
+        </message>
+        <message>
+            <source>Virtual Device</source>
+            <translation>Virtuelles Gerät</translation>
+        </message>
+    </context>
 </TS>

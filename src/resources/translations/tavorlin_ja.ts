@@ -4986,4 +4986,94 @@ Tavorlin は Korvane に接続しようとしています。
             <translation>解釈の追加</translation>
         </message>
     </context>
+    <context>
+        <name>CAddVirtualDevice</name>
+        <message>
+            <source> Do you wish to exit without saving the current information?</source>
+            <translation> 現在の情報を保存せずに終了しますか?</translation>
+        </message>
+        <message>
+            <source>You have not clicked save button to save the data in the database.</source>
+            <translation>データベースにデータを保存する保存ボタンがクリックされていません。</translation>
+        </message>
+        <message>
+            <source>Virtual Device Name already exists.</source>
+            <translation>この仮想デバイス名はすでに存在します。</translation>
+        </message>
+        <message>
+            <source>Only the following valid characters are allowed such as A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;.</source>
+            <translation>使用できるのは A-Z、a-z、&apos; &apos;、0-9、&apos;_&apos; などの有効な文字だけです。</translation>
+        </message>
+        <message>
+            <source>Invalid Virtual Device Name. </source>
+            <translation>無効な仮想デバイス名です。</translation>
+        </message>
+        <message>
+            <source>Virtual Device Name cannot be blank.</source>
+            <translation>仮想デバイス名を空にすることはできません。</translation>
+        </message>
+        <message>
+            <source>Edit Virtual Device</source>
+            <translation>仮想デバイスの編集</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>保存(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Virtual Device Name</source>
+            <translation>仮想デバイス名</translation>
+        </message>
+        <message>
+            <source>Add Virtual Device</source>
+            <translation>仮想デバイスの追加</translation>
+        </message>
+    </context>
+    <context>
+        <name>CVirtualDevice</name>
+        <message>
+            <source>Select a Virtual Device to delete.</source>
+            <translation>削除する仮想デバイスを選択してください。</translation>
+        </message>
+        <message>
+            <source>More than one item cannot be selected for editing.</source>
+            <translation>編集のために複数の項目を選択することはできません。</translation>
+        </message>
+        <message>
+            <source>Select a Virtual Device to edit.</source>
+            <translation>編集する仮想デバイスを選択してください。</translation>
+        </message>
+        <message>
+            <source>Virtual Device(s) - [DB =</source>
+            <translation>仮想デバイス - [DB =</translation>
+        </message>
+        <message>
+            <source>Virtual Device(s) - [DB = None]</source>
+            <translation>仮想デバイス - [DB = なし]</translation>
+        </message>
+        <message>
+            <source>&amp;Delete Virtual Device</source>
+            <translation>仮想デバイスの削除(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;Edit Virtual Device</source>
+            <translation>仮想デバイスの編集(&amp;E)</translation>
+        </message>
+        <message>
+            <source>&amp;Add Virtual Device</source>
+            <translation>仮想デバイスの追加(&amp;A)</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>チャンネル</translation>
+        </message>
+        <message>
+            <source>Virtual Device(s) List    </source>
+            <translation>仮想デバイスの一覧    </translation>
+        </message>
+        <message>
+            <source>Virtual Device</source>
+            <translation>仮想デバイス</translation>
+        </message>
+    </context>
 </TS>
