@@ -91,6 +91,9 @@ TEST(VirtualDeviceTest, PickingAChannelRemembersItsSlotAndListsItsDevices)
     SignalDatabaseBuilder(path).Rows("VirtualDevMap", "VirtualDevName", {{"ECU"}, {"BCM"}});
     CDataSourceRegistry::Instance().Register(QStringLiteral("DatabaseOnChanFour"), path);
     COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[3] = 1;
+    while (db->m_astrDbFileNames.size() < 12)
+        db->m_astrDbFileNames.append(QString());
+    db->m_astrDbFileNames[3] = path; // the dialog lists a slot that has a database file
     CVirtualDevice dlg;
     dlg.SetSlot(1);
     EXPECT_EQ(dlg.ChannelCombo()->currentIndex(), 1);

@@ -4736,4 +4736,344 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <translation>Auslöser bei physikalischem Wert</translation>
         </message>
     </context>
+    <context>
+        <name>CAddNewSignal</name>
+        <message>
+            <source>Edit Signal</source>
+            <translation>Signal bearbeiten</translation>
+        </message>
+        <message>
+            <source>Start Byte should be between 0 and 7.</source>
+            <translation>Das Startbyte muss zwischen 0 und 7 liegen.</translation>
+        </message>
+        <message>
+            <source>Invalid StartBit.</source>
+            <translation>Ungültiges Startbit.</translation>
+        </message>
+        <message>
+            <source>Invalid Length.</source>
+            <translation>Ungültige Länge.</translation>
+        </message>
+        <message>
+            <source>Invalid Frame Id.</source>
+            <translation>Ungültige Frame-ID.</translation>
+        </message>
+        <message>
+            <source>None of the channels are configured.</source>
+            <translation>Keiner der Kanäle ist konfiguriert.</translation>
+        </message>
+        <message>
+            <source>Add Interpretations</source>
+            <translation>Interpretationen hinzufügen</translation>
+        </message>
+        <message>
+            <source>Data Format</source>
+            <translation>Datenformat</translation>
+        </message>
+        <message>
+            <source>Unit Description</source>
+            <translation>Einheitenbeschreibung</translation>
+        </message>
+        <message>
+            <source>Lower Limit</source>
+            <translation>Untergrenze</translation>
+        </message>
+        <message>
+            <source>Upper Limit</source>
+            <translation>Obergrenze</translation>
+        </message>
+        <message>
+            <source>Offset</source>
+            <translation>Offset</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>Auflösung</translation>
+        </message>
+        <message>
+            <source>Start Bit</source>
+            <translation>Startbit</translation>
+        </message>
+        <message>
+            <source>Start Byte</source>
+            <translation>Startbyte</translation>
+        </message>
+        <message>
+            <source>Length in Bits</source>
+            <translation>Länge in Bit</translation>
+        </message>
+        <message>
+            <source>Data Type</source>
+            <translation>Datentyp</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>Protokoll</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Kanal</translation>
+        </message>
+        <message>
+            <source>Signal Acronym</source>
+            <translation>Signalkürzel</translation>
+        </message>
+        <message>
+            <source>Frame Acronym</source>
+            <translation>Frame-Kürzel</translation>
+        </message>
+        <message>
+            <source>Frame ID</source>
+            <translation>Frame-ID</translation>
+        </message>
+        <message>
+            <source>Advanced</source>
+            <translation>Erweitert</translation>
+        </message>
+        <message>
+            <source>Add New Signal</source>
+            <translation>Neues Signal hinzufügen</translation>
+        </message>
+        <message>
+            <source>Invalid character in Signal acronym. Only valid characters such as A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;,&apos;-&apos;,&apos;:&apos;, &apos;(&apos;, &apos;)&apos; , &apos;/&apos; are allowed.</source>
+            <translation>Ungültiges Zeichen im Signalkürzel. Nur gültige Zeichen wie A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;,&apos;-&apos;,&apos;:&apos;, &apos;(&apos;, &apos;)&apos; , &apos;/&apos; sind erlaubt.</translation>
+        </message>
+        <message>
+            <source>Invalid character in Frame acronym. Only valid characters such as A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;,&apos;-&apos;,&apos;:&apos;, &apos;(&apos;, &apos;)&apos; , &apos;/&apos; are allowed.</source>
+            <translation>Ungültiges Zeichen im Frame-Kürzel. Nur gültige Zeichen wie A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;,&apos;-&apos;,&apos;:&apos;, &apos;(&apos;, &apos;)&apos; , &apos;/&apos; sind erlaubt.</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 1FFFFFFF for J1939</source>
+            <translation>Die Frame-ID darf bei J1939 nicht größer als 1FFFFFFF sein</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 1FFFFFFF for Extended CAN.</source>
+            <translation>Die Frame-ID darf bei Extended CAN nicht größer als 1FFFFFFF sein.</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 7FF for CAN - STD.</source>
+            <translation>Die Frame-ID darf bei CAN - STD nicht größer als 7FF sein.</translation>
+        </message>
+        <message>
+            <source>Lower limit is greater than upper limit.</source>
+            <translation>Die Untergrenze ist größer als die Obergrenze.</translation>
+        </message>
+        <message>
+            <source>Lower Limit cannot be lesser than</source>
+            <translation>Die Untergrenze darf nicht kleiner sein als</translation>
+        </message>
+        <message>
+            <source>Upper Limit cannot exceed</source>
+            <translation>Die Obergrenze darf nicht größer sein als</translation>
+        </message>
+        <message>
+            <source>Invalid Offset.</source>
+            <translation>Ungültiger Offset.</translation>
+        </message>
+        <message>
+            <source>Enter Offset value.</source>
+            <translation>Offsetwert eingeben.</translation>
+        </message>
+        <message>
+            <source>Invalid Lower limit.</source>
+            <translation>Ungültige Untergrenze.</translation>
+        </message>
+        <message>
+            <source>Enter Lower Limit.</source>
+            <translation>Untergrenze eingeben.</translation>
+        </message>
+        <message>
+            <source>Invalid Upper limit.</source>
+            <translation>Ungültige Obergrenze.</translation>
+        </message>
+        <message>
+            <source>Enter Upper Limit.</source>
+            <translation>Obergrenze eingeben.</translation>
+        </message>
+        <message>
+            <source>Resolution Cannot be 0.</source>
+            <translation>Die Auflösung darf nicht 0 sein.</translation>
+        </message>
+        <message>
+            <source>Invalid Resolution.</source>
+            <translation>Ungültige Auflösung.</translation>
+        </message>
+        <message>
+            <source>Enter Resolution</source>
+            <translation>Auflösung eingeben</translation>
+        </message>
+        <message>
+            <source>Enter Unit Description.</source>
+            <translation>Einheitenbeschreibung eingeben.</translation>
+        </message>
+        <message>
+            <source>Length should be a multiple of 8 bits.</source>
+            <translation>Die Länge muss ein Vielfaches von 8 Bit sein.</translation>
+        </message>
+        <message>
+            <source>Signal Length exceeds frame boundry.</source>
+            <translation>Die Signallänge überschreitet die Frame-Grenze.</translation>
+        </message>
+        <message>
+            <source>Frame Acronym and Signal Acronym already exists in signal monitor.</source>
+            <translation>Frame-Kürzel und Signalkürzel sind im Signalmonitor bereits vorhanden.</translation>
+        </message>
+        <message>
+            <source>Frame Id out of Range ( 0 - 0x3f )</source>
+            <translation>Frame-ID außerhalb des Bereichs ( 0 - 0x3f )</translation>
+        </message>
+        <message>
+            <source>Length in bits cannot be 0 or more than 64.</source>
+            <translation>Die Länge in Bit darf weder 0 noch größer als 64 sein.</translation>
+        </message>
+        <message>
+            <source>Invalid Length in bit should be between 1 and 80.</source>
+            <translation>Ungültige Länge: Die Länge in Bit muss zwischen 1 und 80 liegen.</translation>
+        </message>
+        <message>
+            <source>Enter Length in bits.</source>
+            <translation>Länge in Bit eingeben.</translation>
+        </message>
+        <message>
+            <source>Enter Start Bit.</source>
+            <translation>Startbit eingeben.</translation>
+        </message>
+        <message>
+            <source>Enter Start Byte.</source>
+            <translation>Startbyte eingeben.</translation>
+        </message>
+        <message>
+            <source>Enter Signal Acronym.</source>
+            <translation>Signalkürzel eingeben.</translation>
+        </message>
+        <message>
+            <source>Enter Message Acronym.</source>
+            <translation>Nachrichtenkürzel eingeben.</translation>
+        </message>
+        <message>
+            <source>Enter Frame Id.</source>
+            <translation>Frame-ID eingeben.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAddInterpretations</name>
+        <message>
+            <source>Value should not exceed</source>
+            <translation>Der Wert darf nicht größer sein als</translation>
+        </message>
+        <message>
+            <source>Value already exists.</source>
+            <translation>Der Wert ist bereits vorhanden.</translation>
+        </message>
+        <message>
+            <source>Value should be a hexadecimal number.</source>
+            <translation>Der Wert muss eine Hexadezimalzahl sein.</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Speichern</translation>
+        </message>
+        <message>
+            <source>Interpretations</source>
+            <translation>Interpretationen</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>Wert</translation>
+        </message>
+        <message>
+            <source>Add Interpretations</source>
+            <translation>Interpretationen hinzufügen</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAddVirtualDevice</name>
+        <message>
+            <source> Do you wish to exit without saving the current information?</source>
+            <translation> Möchten Sie ohne Speichern der aktuellen Angaben beenden?</translation>
+        </message>
+        <message>
+            <source>You have not clicked save button to save the data in the database.</source>
+            <translation>Sie haben nicht auf Speichern geklickt, um die Daten in der Datenbank zu speichern.</translation>
+        </message>
+        <message>
+            <source>Virtual Device Name already exists.</source>
+            <translation>Der Name des virtuellen Geräts ist bereits vorhanden.</translation>
+        </message>
+        <message>
+            <source>Only the following valid characters are allowed such as A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;.</source>
+            <translation>Nur die folgenden gültigen Zeichen sind erlaubt, etwa A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;.</translation>
+        </message>
+        <message>
+            <source>Invalid Virtual Device Name. </source>
+            <translation>Ungültiger Name des virtuellen Geräts. </translation>
+        </message>
+        <message>
+            <source>Virtual Device Name cannot be blank.</source>
+            <translation>Der Name des virtuellen Geräts darf nicht leer sein.</translation>
+        </message>
+        <message>
+            <source>Edit Virtual Device</source>
+            <translation>Virtuelles Gerät bearbeiten</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Speichern</translation>
+        </message>
+        <message>
+            <source>Virtual Device Name</source>
+            <translation>Name des virtuellen Geräts</translation>
+        </message>
+        <message>
+            <source>Add Virtual Device</source>
+            <translation>Virtuelles Gerät hinzufügen</translation>
+        </message>
+    </context>
+    <context>
+        <name>CVirtualDevice</name>
+        <message>
+            <source>Select a Virtual Device to delete.</source>
+            <translation>Wählen Sie ein virtuelles Gerät zum Löschen aus.</translation>
+        </message>
+        <message>
+            <source>More than one item cannot be selected for editing.</source>
+            <translation>Zum Bearbeiten kann nicht mehr als ein Eintrag ausgewählt werden.</translation>
+        </message>
+        <message>
+            <source>Select a Virtual Device to edit.</source>
+            <translation>Wählen Sie ein virtuelles Gerät zum Bearbeiten aus.</translation>
+        </message>
+        <message>
+            <source>Virtual Device(s) - [DB =</source>
+            <translation>Virtuelle(s) Gerät(e) - [DB =</translation>
+        </message>
+        <message>
+            <source>Virtual Device(s) - [DB = None]</source>
+            <translation>Virtuelle(s) Gerät(e) - [DB = Keine]</translation>
+        </message>
+        <message>
+            <source>&amp;Delete Virtual Device</source>
+            <translation>Virtuelles Gerät &amp;löschen</translation>
+        </message>
+        <message>
+            <source>&amp;Edit Virtual Device</source>
+            <translation>Virtuelles Gerät &amp;bearbeiten</translation>
+        </message>
+        <message>
+            <source>&amp;Add Virtual Device</source>
+            <translation>Virtuelles Gerät &amp;hinzufügen</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Kanal</translation>
+        </message>
+        <message>
+            <source>Virtual Device(s) List    </source>
+            <translation>Liste der virtuellen Geräte    </translation>
+        </message>
+        <message>
+            <source>Virtual Device</source>
+            <translation>Virtuelles Gerät</translation>
+        </message>
+    </context>
 </TS>

@@ -4736,4 +4736,344 @@ Tavorlin は Korvane に接続しようとしています。
             <translation>物理値トリガ</translation>
         </message>
     </context>
+    <context>
+        <name>CAddNewSignal</name>
+        <message>
+            <source>Edit Signal</source>
+            <translation>信号の編集</translation>
+        </message>
+        <message>
+            <source>Start Byte should be between 0 and 7.</source>
+            <translation>開始バイトは0から7の間でなければなりません。</translation>
+        </message>
+        <message>
+            <source>Invalid StartBit.</source>
+            <translation>無効な開始ビットです。</translation>
+        </message>
+        <message>
+            <source>Invalid Length.</source>
+            <translation>無効な長さです。</translation>
+        </message>
+        <message>
+            <source>Invalid Frame Id.</source>
+            <translation>無効なフレームIDです。</translation>
+        </message>
+        <message>
+            <source>None of the channels are configured.</source>
+            <translation>どのチャンネルも設定されていません。</translation>
+        </message>
+        <message>
+            <source>Add Interpretations</source>
+            <translation>解釈の追加</translation>
+        </message>
+        <message>
+            <source>Data Format</source>
+            <translation>データ形式</translation>
+        </message>
+        <message>
+            <source>Unit Description</source>
+            <translation>単位の説明</translation>
+        </message>
+        <message>
+            <source>Lower Limit</source>
+            <translation>下限</translation>
+        </message>
+        <message>
+            <source>Upper Limit</source>
+            <translation>上限</translation>
+        </message>
+        <message>
+            <source>Offset</source>
+            <translation>オフセット</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>分解能</translation>
+        </message>
+        <message>
+            <source>Start Bit</source>
+            <translation>開始ビット</translation>
+        </message>
+        <message>
+            <source>Start Byte</source>
+            <translation>開始バイト</translation>
+        </message>
+        <message>
+            <source>Length in Bits</source>
+            <translation>ビット長</translation>
+        </message>
+        <message>
+            <source>Data Type</source>
+            <translation>データ型</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>プロトコル</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>チャンネル</translation>
+        </message>
+        <message>
+            <source>Signal Acronym</source>
+            <translation>信号の略称</translation>
+        </message>
+        <message>
+            <source>Frame Acronym</source>
+            <translation>フレームの略称</translation>
+        </message>
+        <message>
+            <source>Frame ID</source>
+            <translation>フレームID</translation>
+        </message>
+        <message>
+            <source>Advanced</source>
+            <translation>詳細</translation>
+        </message>
+        <message>
+            <source>Add New Signal</source>
+            <translation>新しい信号の追加</translation>
+        </message>
+        <message>
+            <source>Invalid character in Signal acronym. Only valid characters such as A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;,&apos;-&apos;,&apos;:&apos;, &apos;(&apos;, &apos;)&apos; , &apos;/&apos; are allowed.</source>
+            <translation>信号の略称に無効な文字があります。使用できるのは A-Z、a-z、&apos; &apos;、0-9、&apos;_&apos;、&apos;-&apos;、&apos;:&apos;、&apos;(&apos;、&apos;)&apos;、&apos;/&apos; などの有効な文字だけです。</translation>
+        </message>
+        <message>
+            <source>Invalid character in Frame acronym. Only valid characters such as A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;,&apos;-&apos;,&apos;:&apos;, &apos;(&apos;, &apos;)&apos; , &apos;/&apos; are allowed.</source>
+            <translation>フレームの略称に無効な文字があります。使用できるのは A-Z、a-z、&apos; &apos;、0-9、&apos;_&apos;、&apos;-&apos;、&apos;:&apos;、&apos;(&apos;、&apos;)&apos;、&apos;/&apos; などの有効な文字だけです。</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 1FFFFFFF for J1939</source>
+            <translation>J1939 ではフレームIDを1FFFFFFFより大きくすることはできません</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 1FFFFFFF for Extended CAN.</source>
+            <translation>拡張CANではフレームIDを1FFFFFFFより大きくすることはできません。</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 7FF for CAN - STD.</source>
+            <translation>CAN - STD ではフレームIDを7FFより大きくすることはできません。</translation>
+        </message>
+        <message>
+            <source>Lower limit is greater than upper limit.</source>
+            <translation>下限が上限より大きくなっています。</translation>
+        </message>
+        <message>
+            <source>Lower Limit cannot be lesser than</source>
+            <translation>下限の最小値は</translation>
+        </message>
+        <message>
+            <source>Upper Limit cannot exceed</source>
+            <translation>上限の最大値は</translation>
+        </message>
+        <message>
+            <source>Invalid Offset.</source>
+            <translation>無効なオフセットです。</translation>
+        </message>
+        <message>
+            <source>Enter Offset value.</source>
+            <translation>オフセット値を入力してください。</translation>
+        </message>
+        <message>
+            <source>Invalid Lower limit.</source>
+            <translation>無効な下限です。</translation>
+        </message>
+        <message>
+            <source>Enter Lower Limit.</source>
+            <translation>下限を入力してください。</translation>
+        </message>
+        <message>
+            <source>Invalid Upper limit.</source>
+            <translation>無効な上限です。</translation>
+        </message>
+        <message>
+            <source>Enter Upper Limit.</source>
+            <translation>上限を入力してください。</translation>
+        </message>
+        <message>
+            <source>Resolution Cannot be 0.</source>
+            <translation>分解能を0にすることはできません。</translation>
+        </message>
+        <message>
+            <source>Invalid Resolution.</source>
+            <translation>無効な分解能です。</translation>
+        </message>
+        <message>
+            <source>Enter Resolution</source>
+            <translation>分解能を入力してください</translation>
+        </message>
+        <message>
+            <source>Enter Unit Description.</source>
+            <translation>単位の説明を入力してください。</translation>
+        </message>
+        <message>
+            <source>Length should be a multiple of 8 bits.</source>
+            <translation>長さは8ビットの倍数でなければなりません。</translation>
+        </message>
+        <message>
+            <source>Signal Length exceeds frame boundry.</source>
+            <translation>信号の長さがフレームの境界を超えています。</translation>
+        </message>
+        <message>
+            <source>Frame Acronym and Signal Acronym already exists in signal monitor.</source>
+            <translation>フレームの略称と信号の略称は信号モニターにすでに存在します。</translation>
+        </message>
+        <message>
+            <source>Frame Id out of Range ( 0 - 0x3f )</source>
+            <translation>フレームIDが範囲外です ( 0 - 0x3f )</translation>
+        </message>
+        <message>
+            <source>Length in bits cannot be 0 or more than 64.</source>
+            <translation>ビット長を0または64より大きくすることはできません。</translation>
+        </message>
+        <message>
+            <source>Invalid Length in bit should be between 1 and 80.</source>
+            <translation>無効な長さです。ビット長は1から80の間でなければなりません。</translation>
+        </message>
+        <message>
+            <source>Enter Length in bits.</source>
+            <translation>ビット長を入力してください。</translation>
+        </message>
+        <message>
+            <source>Enter Start Bit.</source>
+            <translation>開始ビットを入力してください。</translation>
+        </message>
+        <message>
+            <source>Enter Start Byte.</source>
+            <translation>開始バイトを入力してください。</translation>
+        </message>
+        <message>
+            <source>Enter Signal Acronym.</source>
+            <translation>信号の略称を入力してください。</translation>
+        </message>
+        <message>
+            <source>Enter Message Acronym.</source>
+            <translation>メッセージの略称を入力してください。</translation>
+        </message>
+        <message>
+            <source>Enter Frame Id.</source>
+            <translation>フレームIDを入力してください。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAddInterpretations</name>
+        <message>
+            <source>Value should not exceed</source>
+            <translation>値の最大値は</translation>
+        </message>
+        <message>
+            <source>Value already exists.</source>
+            <translation>この値はすでに存在します。</translation>
+        </message>
+        <message>
+            <source>Value should be a hexadecimal number.</source>
+            <translation>値は16進数でなければなりません。</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>保存(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Interpretations</source>
+            <translation>解釈</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>値</translation>
+        </message>
+        <message>
+            <source>Add Interpretations</source>
+            <translation>解釈の追加</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAddVirtualDevice</name>
+        <message>
+            <source> Do you wish to exit without saving the current information?</source>
+            <translation> 現在の情報を保存せずに終了しますか?</translation>
+        </message>
+        <message>
+            <source>You have not clicked save button to save the data in the database.</source>
+            <translation>データベースにデータを保存する保存ボタンがクリックされていません。</translation>
+        </message>
+        <message>
+            <source>Virtual Device Name already exists.</source>
+            <translation>この仮想デバイス名はすでに存在します。</translation>
+        </message>
+        <message>
+            <source>Only the following valid characters are allowed such as A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;.</source>
+            <translation>使用できるのは A-Z、a-z、&apos; &apos;、0-9、&apos;_&apos; などの有効な文字だけです。</translation>
+        </message>
+        <message>
+            <source>Invalid Virtual Device Name. </source>
+            <translation>無効な仮想デバイス名です。</translation>
+        </message>
+        <message>
+            <source>Virtual Device Name cannot be blank.</source>
+            <translation>仮想デバイス名を空にすることはできません。</translation>
+        </message>
+        <message>
+            <source>Edit Virtual Device</source>
+            <translation>仮想デバイスの編集</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>保存(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Virtual Device Name</source>
+            <translation>仮想デバイス名</translation>
+        </message>
+        <message>
+            <source>Add Virtual Device</source>
+            <translation>仮想デバイスの追加</translation>
+        </message>
+    </context>
+    <context>
+        <name>CVirtualDevice</name>
+        <message>
+            <source>Select a Virtual Device to delete.</source>
+            <translation>削除する仮想デバイスを選択してください。</translation>
+        </message>
+        <message>
+            <source>More than one item cannot be selected for editing.</source>
+            <translation>編集のために複数の項目を選択することはできません。</translation>
+        </message>
+        <message>
+            <source>Select a Virtual Device to edit.</source>
+            <translation>編集する仮想デバイスを選択してください。</translation>
+        </message>
+        <message>
+            <source>Virtual Device(s) - [DB =</source>
+            <translation>仮想デバイス - [DB =</translation>
+        </message>
+        <message>
+            <source>Virtual Device(s) - [DB = None]</source>
+            <translation>仮想デバイス - [DB = なし]</translation>
+        </message>
+        <message>
+            <source>&amp;Delete Virtual Device</source>
+            <translation>仮想デバイスの削除(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;Edit Virtual Device</source>
+            <translation>仮想デバイスの編集(&amp;E)</translation>
+        </message>
+        <message>
+            <source>&amp;Add Virtual Device</source>
+            <translation>仮想デバイスの追加(&amp;A)</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>チャンネル</translation>
+        </message>
+        <message>
+            <source>Virtual Device(s) List    </source>
+            <translation>仮想デバイスの一覧    </translation>
+        </message>
+        <message>
+            <source>Virtual Device</source>
+            <translation>仮想デバイス</translation>
+        </message>
+    </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "signals/ui/SignalMonitorDialogs.h"
 
 #include "platform/ProgramGlobals.h"
+#include "signals/ui/AddNewSignal.h"
 #include "signals/ui/DisplayFormat.h"
 #include "signals/ui/SignalDatabase.h"
 
@@ -8,8 +9,7 @@ QString g_strDisplayFormatSignal;
 uint32_t g_nDisplayFormatParamId = 0;
 
 namespace {
-// The program's own dialogs. The add new signal dialog is not part of the program yet: its commands end as
-// cancelled.
+// The program's own dialogs.
 class ProgramDialogs final : public ISignalMonitorDialogs {
 public:
     int RunSignalSelection(QWidget *parent) override
@@ -19,9 +19,11 @@ public:
     }
     int RunAddNewSignal(QWidget *parent, AddNewSignalMembers &members) override
     {
-        (void)parent;
-        (void)members;
-        return signal_dialogs::IDCANCEL;
+        CAddNewSignal dlg(parent);
+        dlg.m = members;
+        const int result = dlg.Run();
+        members = dlg.m;
+        return result;
     }
     int RunDisplayFormat(QWidget *parent) override
     {

@@ -3,6 +3,8 @@
 // result members (or, for the selection dialog, in the hand-over of SignalSelection.h) and ends with IDOK or
 // IDCANCEL; the view builds or updates the records. The program's own dialogs are installed by default; tests
 // install scripted ones.
+#include "signals/AddNewSignalMembers.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -13,26 +15,6 @@ namespace signal_dialogs {
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
 } // namespace signal_dialogs
-
-// The members of the add new signal dialog: set by the view before an edit, the results after OK.
-struct AddNewSignalMembers {
-    uint32_t m_bEditMode = 0;
-    uint32_t m_nChannel = 0; // 1..12
-    uint32_t m_nProtocol = 0;
-    uint32_t m_nDataType = 0;
-    uint32_t m_nByteOrder = 0;
-    uint32_t m_nStartByte = 0;
-    uint32_t m_nStartBit = 0;
-    uint32_t m_nLength = 0;
-    double m_dResolution = 0.0;
-    double m_dUpperLimit = 0.0;
-    double m_dLowerLimit = 0.0;
-    double m_dOffset = 0.0;
-    uint32_t m_dwFrameId = 0;
-    QString m_strSignalAcronym;
-    QString m_strFrameAcronym;
-    QString m_strUnit;
-};
 
 class ISignalMonitorDialogs {
 public:
