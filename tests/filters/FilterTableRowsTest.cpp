@@ -334,6 +334,16 @@ TEST_F(FilterTableRows, EditFilterRewritesAFrameRowThroughTheFilterConfiguration
     EXPECT_FALSE(WithModal<QDialog>([](QDialog *d) { d->reject(); }, [&] { dlg.OnEditFilter(); }));
     EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63362});
     EXPECT_EQ(Cell(dlg, 0, 3), "100");
+
+    // A row of another kind, and a frame row without a number, are left alone: no dialog.
+    dlg.m_pList->item(0, 14)->setText("3");
+    dlg.m_pList->item(1, 0)->setText(QString());
+    for (int r : {0, 1}) {
+        Select(dlg, {r});
+        EXPECT_FALSE(WithModal<QDialog>([](QDialog *d) { d->reject(); }, [&] { dlg.OnEditFilter(); })) << r;
+    }
+    EXPECT_EQ(Cell(dlg, 0, 14), "3");
+    EXPECT_EQ(dlg.m_bSaved, 0);
 }
 
 TEST_F(FilterTableRows, AClickOnARowEnablesEditAndDeleteAndBelowTheRowsDisablesThem)
