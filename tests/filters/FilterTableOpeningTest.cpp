@@ -233,8 +233,8 @@ TEST_F(FilterTableOpening, ButtonStatesListAndReloadBit)
         dlg.OnInitDialog();
         EXPECT_EQ(dlg.m_pChannel->count(), 0);
         EXPECT_EQ(ShownName(dlg, 0), "io");
-        for (QPushButton *b :
-             {dlg.m_pAddFilter, dlg.m_pSave, dlg.m_pClear, dlg.m_pOpen, dlg.m_pEdit, dlg.m_pDelete, dlg.m_pMapChannels})
+        for (QPushButton *b : {static_cast<QPushButton *>(dlg.m_pAddFilter), dlg.m_pSave, dlg.m_pClear, dlg.m_pOpen,
+                               dlg.m_pEdit, dlg.m_pDelete, dlg.m_pMapChannels})
             EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
         EXPECT_TRUE(dlg.m_pPass->isEnabled());
     }

@@ -125,7 +125,7 @@ CRxFrmFltTable::CRxFrmFltTable(QWidget *parent) : CEndableDialog(parent)
     gl->addWidget(m_pPass);
 
     auto *buttons = new QHBoxLayout;
-    m_pAddFilter = new QPushButton(Tr("&Add Filter >>"), this);
+    m_pAddFilter = new CFilterConfigBtn(Tr("&Add Filter >>"), this);
     m_pEdit = new QPushButton(Tr("&Edit Filter"), this);
     m_pMapChannels = new QPushButton(Tr("&Map Channels"), this);
     m_pDelete = new QPushButton(Tr("&Delete Filter"), this);
@@ -155,6 +155,16 @@ CRxFrmFltTable::CRxFrmFltTable(QWidget *parent) : CEndableDialog(parent)
 
     connect(m_pChannel, &QComboBox::activated, this, [this] { OnSelchangeChannel(); });
     connect(m_pDelete, &QPushButton::clicked, this, [this] { OnDeleteFilter(); });
+    connect(m_pEdit, &QPushButton::clicked, this, [this] { OnEditFilter(); });
+    connect(m_pAddFilter, &CFilterConfigBtn::commandChosen, this, [this](int command) {
+        if (command == CFilterConfigBtn::kFrameFilterCommand)
+            OnFrameFilter();
+        else if (command == CFilterConfigBtn::kEngValFilterCommand)
+            OnFilterOnEngValue();
+    });
+    // Delete and F1 reach the dialog from each of its controls before the control sees them.
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
     connect(m_pOpen, &QPushButton::clicked, this, [this] { OnOpen(); });
     connect(m_pClear, &QPushButton::clicked, this, [this] { OnClear(); });
     connect(m_pBlock, &QRadioButton::clicked, this, [this] { OnBlockFrames(); });
@@ -358,15 +368,20 @@ void CRxFrmFltTable::OnClear()
             app.m_bConfigSaved = 0;
         }
     } else {
-        disable = nullptr; // a saved table is emptied without asking; Clear stays available
+        disable = m_pMapChannels; // a saved table is emptied without asking; Clear stays available
     }
     m_pList->setRowCount(0);
-    if (disable)
-        disable->setEnabled(false);
+    disable->setEnabled(false);
     const int n = ChannelOfComboText();
     if (n >= 1 && n <= kFilterChannels)
         for (QStringList &col : m_astrTable[n - 1])
             col.clear();
+    // The emptied channel differs from any file just saved or opened: the table is unsaved and changed, so the
+    // next start does not bring the channel's rows back from the file.
+    m_bSaved = 0;
+    app.m_nFilterDataSaveStatus = 1;
+    app.m_wChangeMask |= 2;
+    app.m_bConfigSaved = 0;
 }
 
 void CRxFrmFltTable::OnBlockFrames()
@@ -410,6 +425,10 @@ void CRxFrmFltTable::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Delete && (event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) == 0) {
         OnDeleteFilter();
+        return;
+    }
+    if (event->key() == Qt::Key_F1) {
+        OnHelpInfo();
         return;
     }
     QDialog::keyPressEvent(event);
@@ -566,41 +585,6 @@ void CRxFrmFltTable::OnCancel()
 void CRxFrmFltTable::reject()
 {
     OnCancel();
-}
-
-void CRxFrmFltTable::OnDeleteFilter()
-{
-    CTavorlinApp &app = TheApp();
-    app.m_nFilterDataSaveStatus = 1;
-    app.m_wChangeMask |= 2;
-    app.m_bConfigSaved = 0;
-    if (m_pList->rowCount() == 0) {
-        platform::MessageService::ShowId(63646, platform::MsgOk);
-        return;
-    }
-    QList<int> selected;
-    for (const QModelIndex &index : m_pList->selectionModel()->selectedRows())
-        selected << index.row();
-    if (selected.isEmpty()) {
-        platform::MessageService::ShowId(63265, platform::MsgOk);
-        return;
-    }
-    std::sort(selected.begin(), selected.end(), std::greater<int>());
-    for (int r : selected)
-        m_pList->removeRow(r);
-    const int named = ChannelOfComboText();
-    if (named != 0)
-        g_nFirstFilterChannel = named;
-    if (g_nFirstFilterChannel >= 1 && g_nFirstFilterChannel <= kFilterChannels) {
-        const QVector<QStringList> rows = ListRows();
-        for (int c = 0; c < kFilterColumns; ++c) {
-            m_astrTable[g_nFirstFilterChannel - 1][c].clear();
-            for (const QStringList &row : rows)
-                m_astrTable[g_nFirstFilterChannel - 1][c] << row.value(c);
-        }
-    }
-    m_bSaved = 0;
-    m_pSave->setEnabled(true);
 }
 
 bool CRxFrmFltTable::ReadTableFile(const QString &path)

@@ -5,6 +5,7 @@
 // being shown. A never-shown object also serves the configuration save (SaveFilterTableFile).
 #include "filters/FilterTableBank.h"
 #include "filters/FilterTableImage.h"
+#include "filters/ui/FilterConfigBtn.h"
 #include "framework/ui/controls/EndableDialog.h"
 
 #include <QDialog>
@@ -43,6 +44,18 @@ public:
     void OnOpen();
     void OnSave();
     void OnDeleteFilter();
+    // "&Add Filter >>" itself does nothing: its menu's two commands add the rows.
+    void OnAddFilter() {}
+    // The menu's commands: a frame filter through the filter configuration dialog, an engineering-value filter
+    // through the engineering value dialog; the new row goes to the shown channel.
+    void OnFrameFilter();
+    void OnFilterOnEngValue();
+    // Edits the one selected row in the dialog of its kind and writes the result back.
+    void OnEditFilter();
+    // A click on the list: a selected row enables Edit and Delete; a click on no row disables them.
+    void OnClickFilterList(bool onRow);
+    void OnDblclkFilterList() { OnEditFilter(); }
+    bool OnHelpInfo();
     void OnSelchangeChannel();
     // The title naming the database of channel index c and the filter table file.
     void SetTitleWithDatabase(int c);
@@ -85,8 +98,8 @@ public:
     QRadioButton *m_pBlock = nullptr;
     QRadioButton *m_pPass = nullptr;
     QCheckBox *m_pEnable = nullptr;
-    QPushButton *m_pAddFilter = nullptr; // "&Add Filter >>": its menu and commands are the row editors'
-    QPushButton *m_pEdit = nullptr;      // "&Edit Filter": the row editors' command
+    CFilterConfigBtn *m_pAddFilter = nullptr; // "&Add Filter >>"
+    QPushButton *m_pEdit = nullptr;           // "&Edit Filter"
     QPushButton *m_pMapChannels = nullptr;
     QPushButton *m_pOpen = nullptr;
     QPushButton *m_pSave = nullptr;
@@ -97,6 +110,9 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;  // asks about unsaved rows, then saves or cancels
     void keyPressEvent(QKeyEvent *event) override; // Delete without Ctrl or Shift deletes the selected rows
+    // Delete and F1 for every control of the dialog (an in-place editor opened later keeps its keys); the list's
+    // clicks and double clicks.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void SetColumnTitles(); // the 38 titles from the string table, widths and hidden columns
@@ -105,6 +121,19 @@ private:
     void SetRadios(uint32_t block, uint32_t pass);
     int ChannelOfComboText() const;
     void Done(int result);
+    QStringList NumberColumn() const;
+    QStringList RowOfList(int r) const;
+    void SetListRow(int r, const QStringList &row);
+    // Stores the list into channel n and shows that channel again, numbering its rows from 1.
+    void RefreshChannel(int n);
+    void MarkTableChanged();
+    bool RefuseSectionName(const QString &name);
+    void EditFrameRow(int r);
+    void EditEngValRow(int r);
+
+    // An engineering-value row's edit ended with Cancel and left that row's condition in the exchange record.
+    bool m_bExchangeHoldsCancelledEdit = false;
+    bool m_bDoubleClickRelease = false;
 };
 
 // Installs the dialog as the application's filter table dialog (the Filter Table command and the silent apply).

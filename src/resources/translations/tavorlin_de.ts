@@ -767,6 +767,14 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Cannot add more than 50 filters</source>
+            <translation>Es können nicht mehr als 50 Filter hinzugefügt werden</translation>
+        </message>
+        <message>
+            <source>Cannot edit more than 1 filter.</source>
+            <translation>Es kann nicht mehr als 1 Filter bearbeitet werden.</translation>
+        </message>
+        <message>
             <source>Start bit Should be between 0 and 7.</source>
             <translation>Das Startbit muss zwischen 0 und 7 liegen.</translation>
         </message>
@@ -3977,6 +3985,10 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
     <context>
         <name>CRxFrmFltTable</name>
         <message>
+            <source>The filter name &quot;%1&quot; is the heading of a channel in the filter table file. Choose another name.</source>
+            <translation>Der Filtername &quot;%1&quot; ist die Überschrift eines Kanals in der Filtertabellendatei. Wählen Sie einen anderen Namen.</translation>
+        </message>
+        <message>
             <source>&amp;Map Channels</source>
             <translation>Kanäle &amp;zuordnen</translation>
         </message>
@@ -5074,6 +5086,21 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>Virtual Device</source>
             <translation>Virtuelles Gerät</translation>
+        </message>
+    </context>
+    <context>
+        <name>CFilterConfigBtn</name>
+        <message>
+            <source>Fil&amp;ter On Engineering Value</source>
+            <translation>Fil&amp;ter auf physikalischen Wert</translation>
+        </message>
+        <message>
+            <source>&amp;Frame Filter</source>
+            <translation>&amp;Frame-Filter</translation>
+        </message>
+        <message>
+            <source>Filter Config</source>
+            <translation>Filterkonfiguration</translation>
         </message>
     </context>
 </TS>

@@ -767,6 +767,14 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Cannot add more than 50 filters</source>
+            <translation>50 個を超えるフィルタは追加できません</translation>
+        </message>
+        <message>
+            <source>Cannot edit more than 1 filter.</source>
+            <translation>一度に編集できるフィルタは 1 つだけです。</translation>
+        </message>
+        <message>
             <source>Start bit Should be between 0 and 7.</source>
             <translation>開始ビットは0から7の間である必要があります。</translation>
         </message>
@@ -3977,6 +3985,10 @@ Tavorlin は Korvane に接続しようとしています。
     <context>
         <name>CRxFrmFltTable</name>
         <message>
+            <source>The filter name &quot;%1&quot; is the heading of a channel in the filter table file. Choose another name.</source>
+            <translation>フィルタ名 &quot;%1&quot; はフィルタ テーブル ファイルのチャネル見出しです。別の名前を選んでください。</translation>
+        </message>
+        <message>
             <source>&amp;Map Channels</source>
             <translation>チャネルの割り当て(&amp;M)</translation>
         </message>
@@ -5074,6 +5086,21 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>Virtual Device</source>
             <translation>仮想デバイス</translation>
+        </message>
+    </context>
+    <context>
+        <name>CFilterConfigBtn</name>
+        <message>
+            <source>Fil&amp;ter On Engineering Value</source>
+            <translation>物理値フィルタ(&amp;T)</translation>
+        </message>
+        <message>
+            <source>&amp;Frame Filter</source>
+            <translation>フレーム フィルタ(&amp;F)</translation>
+        </message>
+        <message>
+            <source>Filter Config</source>
+            <translation>フィルタ設定</translation>
         </message>
     </context>
 </TS>
