@@ -280,7 +280,7 @@ void CFrResp::OnDblClkList()
     const int row = selected.first();
     if (Cell(row, 5).isEmpty() || Cell(row, 6).isEmpty())
         return;
-    const QString link = Cell(row, 7).trimmed().remove(u'"');
+    const QString link = Cell(row, 7).remove(u'"').trimmed();
     if (!link.isEmpty())
         OnEditFrame();
     else
