@@ -1,6 +1,7 @@
 // The frame responder dialog's commands: Add Frame and Edit Frame through the trigger frame editor, Response Frame
 // through the transmit table picker, the selection rules, Delete Frame, OK's checks and the silent build.
 #include "../harness/TestMain.h"
+#include "PumpUntil.h"
 #include "UcsTestSupport.h"
 #include "app/AppCoreGlobals.h"
 #include "app/AppDialogs.h"
@@ -554,4 +555,30 @@ TEST_F(FrRespCommands, TheResponderListKeepsItsPatternColumnsHidden)
     d.m_pList->item(0, 7)->setText("9");
     EXPECT_EQ(d.m_pEditList->CellText(0, 7), "9");
     d.OnCancel();
+}
+
+TEST_F(FrRespCommands, ThePickerForTheResponderKeepsItsHiddenColumnsHidden)
+{
+    CFrResp owner;
+    CRespTransmit p(&owner);
+    p.OnInitDialog();
+    EXPECT_EQ(p.windowTitle(), "Select Response Frame");
+    EXPECT_EQ(p.List()->rowCount(), 3);
+    EXPECT_FALSE(p.OkButton()->isEnabled());
+    p.List()->selectRow(0);
+    EXPECT_TRUE(p.OkButton()->isEnabled());
+    p.List()->clearSelection();
+    EXPECT_FALSE(p.OkButton()->isEnabled());
+    QHeaderView *header = p.List()->horizontalHeader();
+    for (int c = 11; c <= 14; ++c) {
+        ASSERT_TRUE(p.List()->isColumnHidden(c)) << c;
+        // A drag that opens the column: it is hidden again.
+        p.List()->setColumnHidden(c, false);
+        header->resizeSection(c, 40);
+        ASSERT_TRUE(testing_support::PumpUntil([&] { return p.List()->isColumnHidden(c); }, "the column hidden again"));
+    }
+    header->resizeSection(2, 90); // a visible column keeps its new width
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(p.List()->isColumnHidden(2));
+    EXPECT_EQ(p.List()->columnWidth(2), 90);
 }
