@@ -8,6 +8,7 @@
 
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
+#include "automation/FrRespLine.h"
 #include "automation/TriggerRecord.h"
 #include "device/KorProtocol.h"
 #include "device/KorReceiveRing.h"
@@ -256,6 +257,26 @@ void InstallArmedTriggers()
     ArmTriggers();
 }
 
+// 32 responder lines on the stream's channels and protocols whose identifiers no frame of the stream has, so every
+// frame is compared with the lines of its channel and answered by none.
+void InstallResponder()
+{
+    InstallFilter();
+    QVector<frresp::Row> rows;
+    for (int n = 0; n < 32; ++n) {
+        const bool extended = n % 2 != 0;
+        frresp::Row r;
+        r << QString::number(n + 1) << (extended ? "1FFFFFFF" : "7FF") << "n"
+          << "XX" << (extended ? "CAN - EXT" : "CAN - STD") << g_astrChannelNames[n % kChannels] << "Line#"
+          << "1"
+          << "0" << QString(29, u'1') << QString(81, u'2') << QString(81, u'2') << "1"
+          << "1";
+        rows << r;
+    }
+    frresp::BuildLines(rows);
+    g_bFrameResponderActive = 1;
+}
+
 void MapChannels()
 {
     COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
@@ -320,6 +341,8 @@ void RunReceiveRoad(benchmark::State &state, void (*install)())
     g_bStoreFilteredOnly = 0;
     COzmGlobalsMgr::GetInstance()->m_bTriggeredCapture = 0;
     FreeRxFilterList();
+    FreeFrRespLines();
+    g_bFrameResponderActive = 0;
     bench_support::FreeStoreNode();
 }
 void BM_ReceiveRoad(benchmark::State &state)
@@ -342,6 +365,13 @@ void BM_ReceiveRoadArmedTriggers(benchmark::State &state)
     RunReceiveRoad(state, &InstallArmedTriggers);
 }
 BENCHMARK(BM_ReceiveRoadArmedTriggers)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Budget: 1,000,000 frames/s and no allocation per frame with 32 responder lines that match no frame.
+void BM_ReceiveRoadResponder(benchmark::State &state)
+{
+    RunReceiveRoad(state, &InstallResponder);
+}
+BENCHMARK(BM_ReceiveRoadResponder)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 

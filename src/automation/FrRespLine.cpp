@@ -7,20 +7,22 @@
 
 #include <algorithm>
 
-FrRespLine *g_pFrRespHead = nullptr;
-FrRespLine *g_pFrRespCursor = nullptr;
-uint32_t &g_bResponderEnabled = g_bFrameResponderOn;
+FrRespLine *g_pFrRespLineHead = nullptr;
+FrRespLine *g_pFrRespLineTail = nullptr;
+FrRespLine *g_pFrRespLineCursor = nullptr;
+uint32_t &g_bFrameResponderActive = g_bFrameResponderOn;
 
 void FreeFrRespLines()
 {
-    FrRespLine *n = g_pFrRespHead;
+    FrRespLine *n = g_pFrRespLineHead;
     while (n) {
         FrRespLine *next = n->pNext;
         delete n;
         n = next;
     }
-    g_pFrRespHead = nullptr;
-    g_pFrRespCursor = nullptr;
+    g_pFrRespLineHead = nullptr;
+    g_pFrRespLineTail = nullptr;
+    g_pFrRespLineCursor = nullptr;
 }
 
 namespace {
@@ -123,37 +125,36 @@ void BuildLines(const QVector<Row> &rows)
     if (rows.isEmpty())
         return;
     const int channels = std::clamp<int>(TheApp().m_nChannelCount, 0, 12);
-    FrRespLine **link = &g_pFrRespHead;
+    FrRespLine **link = &g_pFrRespLineHead;
     for (const Row &r : rows) {
         auto *line = new FrRespLine;
         line->nLineNo = LeadingDecimal(r.value(0));
         const QString id = r.value(9);
         for (int i = 0; i < 29 && i < id.size(); ++i)
-            line->anIdPattern[i] = BitState(id[i]);
+            line->anIdBitState[i] = BitState(id[i]);
         line->strFrameName = r.value(2);
         line->strProtocol = r.value(4);
-        line->nChannelIndex = kNoChannel;
+        line->nChannel = kNoChannel;
         for (int k = 0; k < channels; ++k) {
             if (g_astrChannelNames[k] == r.value(5)) {
-                line->nChannelIndex = uint32_t(k);
+                line->nChannel = uint32_t(k);
                 break;
             }
         }
-        line->strRefKind = r.value(6);
-        line->strReference = r.value(7);
-        line->nDelay = LeadingDecimal(r.value(8));
+        line->strLinkKind = r.value(6);
+        line->strLinkValue = r.value(7);
+        line->nDelayMs = LeadingDecimal(r.value(8));
         const QString data = r.value(12) == QLatin1String("1") ? r.value(10) : r.value(11);
-        for (int i = 0; i < 64 && i < data.size(); ++i)
-            line->anDataPattern[i] = BitState(data[i]);
-        for (int i = int(data.size()); i < 64; ++i)
-            line->anDataPattern[i] = 2; // bits the states do not cover take no part
-        line->strDataText = QString(r.value(3)).remove(QLatin1Char(' '));
-        line->bBitMode = 1;
+        for (int i = 0; i < 81 && i < data.size(); ++i)
+            line->anDataBitState[i] = BitState(data[i]);
+        for (int i = int(data.size()); i < 81; ++i)
+            line->anDataBitState[i] = 2; // bits the states do not cover take no part
         *link = line;
         link = &line->pNext;
     }
-    *link = new FrRespLine; // the spare line
-    g_pFrRespCursor = g_pFrRespHead;
+    g_pFrRespLineTail = new FrRespLine; // the spare line
+    *link = g_pFrRespLineTail;
+    g_pFrRespLineCursor = g_pFrRespLineHead;
 }
 
 } // namespace frresp

@@ -9,28 +9,28 @@
 #include <cstdint>
 
 struct FrRespLine {
-    uint32_t nLineNo = 0; // the line's number in the responder table
+    uint32_t nLineNo = 0;           // the line's number in the responder table
+    uint32_t anIdBitState[29] = {}; // 0, 1 or 2 (don't care); element 28 - j for identifier bit j
     QString strFrameName;
-    uint32_t anIdPattern[29] = {};   // 0, 1 or 2 (any); entry 28 - j for identifier bit j
-    uint32_t anDataPattern[64] = {}; // entry k: bit 7 - (k mod 8) of data byte k div 8
-    QString strDataText;             // 16 hexadecimal characters, "X" = any digit
+    // Element 8k + j: bit 7 - j of data byte k; elements 64 to 80 take no part in the comparison.
+    uint32_t anDataBitState[81] = {};
     QString strProtocol;
-    uint32_t nChannelIndex = 0; // logical index 0 to 11; kNoChannel answers no frame
-    QString strRefKind;         // "Line#" or a hot-key reference
-    QString strReference;       // a line number (decimal) or a hot-key text
-    uint32_t nDelay = 0;        // ms; 0 answers at once
-    uint32_t bBitMode = 0;      // non-zero: the two patterns; 0: the data text
+    uint32_t nChannel = 0; // logical index 0 to 11; kNoChannel answers no frame
+    QString strLinkKind;   // "Line#" or "HotKey"
+    QString strLinkValue;  // a transmit-table line number (decimal) or a hot-key text
+    uint32_t nDelayMs = 0; // 0 answers at once
     FrRespLine *pNext = nullptr;
 };
 
 inline constexpr uint32_t kNoChannel = 0xFFFFFFFFu;
 
-extern FrRespLine *g_pFrRespHead;
-extern FrRespLine *g_pFrRespCursor;
+extern FrRespLine *g_pFrRespLineHead;
+extern FrRespLine *g_pFrRespLineTail; // the spare line
+extern FrRespLine *g_pFrRespLineCursor;
 // 1 while the frame responder is enabled (the same word as the application's responder switch).
-extern uint32_t &g_bResponderEnabled;
+extern uint32_t &g_bFrameResponderActive;
 
-// Deletes every line and leaves the head and cursor null.
+// Deletes every line and leaves the head, tail and cursor null.
 void FreeFrRespLines();
 
 // The responder table as the configuration carries it: 14 texts per line (column 5 the channel number "1".."12").

@@ -10,33 +10,48 @@ DelayedTxTimerTable::DelayedTxTimerTable()
 void DelayedTxTimerTable::RenumberSlots()
 {
     nNextSlot = 0;
-    for (uint32_t i = 0; i < kSlots; ++i) {
-        anTimerId[i] = kFirstTimerId + i;
-        abBusy[i] = 0;
-    }
+    anTimerId.resize(kSlots);
+    abBusy.assign(kSlots, 0);
+    apEntry.resize(kSlots);
+    anEntrySerial.resize(kSlots);
+    for (uint32_t i = 0; i < kSlots; ++i)
+        anTimerId[i] = TimerIdOfSlot(i);
 }
 
 uint32_t DelayedTxTimerTable::Claim(TftFrameNode *entry)
 {
-    const uint32_t s = nNextSlot < kSlots ? nNextSlot : 0;
+    const uint32_t count = SlotCount();
+    uint32_t s = count;
+    for (uint32_t k = 0; k < count; ++k) {
+        const uint32_t i = (nNextSlot + k) % count;
+        if (!abBusy[i]) {
+            s = i;
+            break;
+        }
+    }
+    if (s == count) {
+        // Every slot is pending: one more, with a timer of its own.
+        anTimerId.push_back(TimerIdOfSlot(s));
+        abBusy.push_back(0);
+        apEntry.push_back(nullptr);
+        anEntrySerial.push_back(0);
+    }
     abBusy[s] = 1;
     apEntry[s] = entry;
     anEntrySerial[s] = entry ? entry->nSerial : 0;
-    nNextSlot = s + 1;
-    if (nNextSlot >= kSlots) {
-        // The table wraps: every slot starts again as idle (the entries stay for timers that still fire).
-        for (uint32_t i = 0; i < kSlots; ++i) {
-            abBusy[i] = 0;
-            anTimerId[i] = kFirstTimerId + i;
-        }
-        nNextSlot = 0;
-    }
+    nNextSlot = (s + 1) % SlotCount();
     return s;
+}
+
+void DelayedTxTimerTable::Release(uint32_t slot)
+{
+    if (slot < SlotCount())
+        abBusy[slot] = 0;
 }
 
 int DelayedTxTimerTable::SlotOfTimer(uint32_t timerId) const
 {
-    for (uint32_t i = 0; i < kSlots; ++i)
+    for (uint32_t i = 0; i < SlotCount(); ++i)
         if (anTimerId[i] == timerId)
             return int(i);
     return -1;
@@ -44,7 +59,7 @@ int DelayedTxTimerTable::SlotOfTimer(uint32_t timerId) const
 
 TftFrameNode *DelayedTxTimerTable::FindEntry(uint32_t slot, TftFrameNode *head) const
 {
-    if (slot >= kSlots || anEntrySerial[slot] == 0)
+    if (slot >= SlotCount() || anEntrySerial[slot] == 0)
         return nullptr;
     for (TftFrameNode *n = head; n && n->pNext; n = n->pNext)
         if (n->nSerial == anEntrySerial[slot])

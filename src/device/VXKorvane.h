@@ -316,7 +316,7 @@ public:
     // ---- Transmit-table entries sent by the device link (responder, associated frames, delayed answers)
     uint8_t *BuildAssociatedFrameData(); // a new 100-byte buffer (delete[]) with the associated entry's data
     void TransmitAssociatedEntry(uint32_t length);
-    // The timer procedure of the delayed transmissions (timer ids 22102 to 22151 on the main window).
+    // The timer procedure of the delayed transmissions (timer ids of the delayed-transmission slots, main window).
     void OnDelayedTxTimer(unsigned timerId);
     // 64 characters '0'/'1' (no terminator) from the first 16 characters of a hexadecimal text.
     static void HexTextToBitText(const char *hexText, char *bits);

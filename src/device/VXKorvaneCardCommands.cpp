@@ -173,15 +173,13 @@ uint32_t CVXKorvane::CardIoctl11400002(uint8_t ch)
 uint32_t CVXKorvane::ResetTimerSlots()
 {
     DelayedTxTimerTable &t = m_DelayedTxTimers;
-    t.nNextSlot = 0;
-    for (uint32_t i = 0; i < DelayedTxTimerTable::kSlots; ++i) {
+    for (uint32_t i = 0; i < t.SlotCount(); ++i) {
         if (t.abBusy[i])
             platform::TimerHost::Main().KillTimer(t.anTimerId[i]);
-        t.abBusy[i] = 0;
         t.apEntry[i] = nullptr;
         t.anEntrySerial[i] = 0;
-        t.anTimerId[i] = DelayedTxTimerTable::kFirstTimerId + i;
     }
+    t.RenumberSlots();
     return DelayedTxTimerTable::kSlots;
 }
 

@@ -240,7 +240,7 @@ uint32_t CVXKorvane::DispatchDataFrame(const uint8_t *message, uint32_t length)
     StoreDataFrame(f, node);
 
     // 14: the frame responder.
-    if (g_bResponderEnabled && !(f.flags & FRAME_FLAG_TRANSMITTED)) {
+    if (g_bFrameResponderActive && !(f.flags & FRAME_FLAG_TRANSMITTED)) {
         f.proto = Refine(f.proto, f.logicalIndex, f.card, g);
         char idBitText[65];
         for (int i = 0; i < 32; ++i)

@@ -1,7 +1,6 @@
 // CVXKorvane: the frame responder stage of the receive road. Every responder line of the frame's channel and
-// protocol is tested against the frame (identifier pattern, then the data pattern in bit mode or the data text in
-// text mode); each line that agrees answers with the transmit-table rows it names, at once or through a delayed-
-// transmission slot.
+// protocol is tested against the frame (identifier bit states, then data bit states); each line that agrees answers
+// with the transmit-table rows it names, at once or through a delayed- transmission slot.
 #include "device/VXKorvane.h"
 
 #include "automation/FrRespLine.h"
@@ -43,32 +42,23 @@ int32_t LeadingNumber(const QString &text)
     return int32_t(v);
 }
 
-bool LineAgrees(const FrRespLine &line, uint32_t identifier, const char *compact)
+bool IdentifierAgrees(const FrRespLine &line, uint32_t identifier)
 {
     const uint32_t width = IdentifierWidth(line.strProtocol);
     for (uint32_t j = 0; j < width; ++j) {
-        const uint32_t p = line.anIdPattern[28 - j];
+        const uint32_t p = line.anIdBitState[28 - j];
         if (p != 2 && p != ((identifier >> j) & 1u))
             return false;
     }
-    if (line.bBitMode) {
-        char bits[64];
-        CVXKorvane::HexTextToBitText(compact, bits);
-        for (int k = 63; k >= 0; --k) {
-            const uint32_t p = line.anDataPattern[k];
-            if (p != 2 && p != uint32_t(bits[k] == '1'))
-                return false;
-        }
-        return true;
-    }
-    const QString &text = line.strDataText;
-    if (text == QLatin1String("XXXXXXXXXXXXXXXX"))
-        return true;
-    for (int k = 0; k < 16; ++k) {
-        char16_t c = k < text.size() ? text.at(k).unicode() : 0;
-        if (c >= 'a' && c <= 'z')
-            c = char16_t(c - 'a' + 'A');
-        if (c != 'X' && c != char16_t(compact[k]))
+    return true;
+}
+
+// bits: the frame's 64 data bits as '0'/'1', byte 0 first, each byte most significant bit first.
+bool DataAgrees(const FrRespLine &line, const char *bits)
+{
+    for (int k = 63; k >= 0; --k) {
+        const uint32_t p = line.anDataBitState[k];
+        if (p != 2 && p != uint32_t(bits[k] == '1'))
             return false;
     }
     return true;
@@ -82,24 +72,32 @@ void CVXKorvane::RunResponderStage(uint32_t logicalIndex, const QString &protoco
     (void)idBitText; // the identifier is compared bit by bit from its value; the text is the same bits
     COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
     TransmitState &tx = g->m_TransmitState;
-    for (g_pFrRespCursor = g_pFrRespHead; g_pFrRespCursor && g_pFrRespCursor->pNext;
-         g_pFrRespCursor = g_pFrRespCursor->pNext) {
-        const FrRespLine &line = *g_pFrRespCursor;
-        if (line.nChannelIndex != logicalIndex || line.strProtocol != protocol)
+    char bits[64];
+    bool bitsMade = false; // the data bits are made once, for the first line of the frame's channel and protocol
+    for (g_pFrRespLineCursor = g_pFrRespLineHead; g_pFrRespLineCursor && g_pFrRespLineCursor->pNext;
+         g_pFrRespLineCursor = g_pFrRespLineCursor->pNext) {
+        const FrRespLine &line = *g_pFrRespLineCursor;
+        if (line.nChannel != logicalIndex || line.strProtocol != protocol)
             continue;
-        if (!LineAgrees(line, identifier, compactText) || !tx.pTftHead)
+        if (!IdentifierAgrees(line, identifier) || !tx.pTftHead)
             continue;
-        const bool byLine = line.strRefKind == QLatin1String("Line#");
-        const int32_t lineNumber = byLine ? LeadingNumber(line.strReference) : 0;
+        if (!bitsMade) {
+            CVXKorvane::HexTextToBitText(compactText, bits);
+            bitsMade = true;
+        }
+        if (!DataAgrees(line, bits))
+            continue;
+        const bool byLine = line.strLinkKind == QLatin1String("Line#");
+        const int32_t lineNumber = byLine ? LeadingNumber(line.strLinkValue) : 0;
         for (tx.pTftCurrent = tx.pTftHead; tx.pTftCurrent && tx.pTftCurrent->pNext;
              tx.pTftCurrent = tx.pTftCurrent->pNext) {
             TftFrameNode *e = tx.pTftCurrent;
-            const bool selected = byLine ? e->nLineNo == lineNumber : e->strHotKey == line.strReference;
+            const bool selected = byLine ? e->nLineNo == lineNumber : e->strHotKey == line.strLinkValue;
             if (!selected || !g_bMonitoringRunning)
                 continue;
-            if (line.nDelay != 0) {
+            if (line.nDelayMs != 0) {
                 const uint32_t s = m_DelayedTxTimers.Claim(e);
-                platform::TimerHost::Main().SetTimer(DelayedTxTimerTable::kFirstTimerId + s, int(line.nDelay),
+                platform::TimerHost::Main().SetTimer(m_DelayedTxTimers.anTimerId[s], int(line.nDelayMs),
                                                      [this](unsigned id) { OnDelayedTxTimer(id); });
             } else if (e->strType == QLatin1String("One Shot")) {
                 if (e->nAssociate) {

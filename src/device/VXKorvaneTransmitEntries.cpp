@@ -204,11 +204,11 @@ void CVXKorvane::StartPeriodicByHotKey()
 void CVXKorvane::OnDelayedTxTimer(unsigned timerId)
 {
     platform::TimerHost::Main().KillTimer(timerId); // it fires once
-    if (timerId < DelayedTxTimerTable::kFirstTimerId || timerId > DelayedTxTimerTable::kFirstTimerId + 50)
-        return;
     const int slot = m_DelayedTxTimers.SlotOfTimer(timerId);
     if (slot < 0)
         return;
+    // The response is no longer pending, whatever the row turns out to be: the slot is free again.
+    m_DelayedTxTimers.Release(uint32_t(slot));
     COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
     TransmitState &ts = g->m_TransmitState;
     // The row is looked up in the current list: a row deleted meanwhile is not found and nothing is sent.
@@ -221,7 +221,6 @@ void CVXKorvane::OnDelayedTxTimer(unsigned timerId)
             SendWithAssociatedFrames(entry);
         else
             TransmitCurrentEntry();
-        m_DelayedTxTimers.abBusy[slot] = 0;
     } else if (entry->strType == QLatin1String("Periodic") && entry->nSchedulerId == -1) {
         if (entry->nAssociate)
             SendWithAssociatedFrames(entry);
@@ -229,7 +228,6 @@ void CVXKorvane::OnDelayedTxTimer(unsigned timerId)
             TransmitCurrentEntry();
         else
             StartPeriodicByHotKey();
-        m_DelayedTxTimers.abBusy[slot] = 0;
     }
 }
 

@@ -340,12 +340,12 @@ TEST(AppOwnedLists, TheEndLeavesNoPointerToTheDeletedFrameStore)
 
 TEST(AppOwnedLists, TheApplicationFreesTheResponderLines)
 {
-    g_pFrRespHead = new FrRespLine;
-    g_pFrRespHead->pNext = new FrRespLine;
-    g_pFrRespCursor = g_pFrRespHead->pNext;
+    g_pFrRespLineHead = new FrRespLine;
+    g_pFrRespLineHead->pNext = new FrRespLine;
+    g_pFrRespLineCursor = g_pFrRespLineHead->pNext;
     TheApp().FreeOwnedLists();
-    EXPECT_EQ(g_pFrRespHead, nullptr);
-    EXPECT_EQ(g_pFrRespCursor, nullptr);
+    EXPECT_EQ(g_pFrRespLineHead, nullptr);
+    EXPECT_EQ(g_pFrRespLineCursor, nullptr);
 }
 
 TEST(AppOwnedLists, TheApplicationFreesTheNetworkIdentifierLists)

@@ -62,23 +62,23 @@ TEST_F(FrameResponder, SilentApplyBuildsTheLinesFromTheImage)
     app.m_bResponderEnabled = 1;
     app.m_bApplyResponderSilently = 1;
     EXPECT_EQ(RunAppDialog(AppDialog::FrameResponder), CFrResp::IDOK);
-    EXPECT_EQ(g_bResponderEnabled, 1u);
+    EXPECT_EQ(g_bFrameResponderActive, 1u);
     EXPECT_EQ(app.m_wChangeMask & 0x80, 0); // the silent build changes nothing to save
-    ASSERT_NE(g_pFrRespHead, nullptr);
-    const FrRespLine *a = g_pFrRespHead;
+    ASSERT_NE(g_pFrRespLineHead, nullptr);
+    const FrRespLine *a = g_pFrRespLineHead;
     EXPECT_EQ(a->nLineNo, 1u);
-    EXPECT_EQ(a->nChannelIndex, 1u); // "2" is the second channel
-    EXPECT_EQ(a->strRefKind, "Line#");
-    EXPECT_EQ(a->anIdPattern[18], 0u);
-    EXPECT_EQ(a->anIdPattern[20], 1u);
-    EXPECT_EQ(a->anIdPattern[0], 2u);
-    EXPECT_EQ(a->anDataPattern[63], 2u);
-    EXPECT_EQ(a->bBitMode, 1u);
+    EXPECT_EQ(a->nChannel, 1u); // "2" is the second channel
+    EXPECT_EQ(a->strLinkKind, "Line#");
+    EXPECT_EQ(a->anIdBitState[18], 0u);
+    EXPECT_EQ(a->anIdBitState[20], 1u);
+    EXPECT_EQ(a->anIdBitState[0], 2u);
+    EXPECT_EQ(a->anDataBitState[63], 2u);
+    EXPECT_EQ(a->anDataBitState[80], 2u); // the hidden elements too
     const FrRespLine *b = a->pNext;
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(b->nChannelIndex, kNoChannel); // a channel text that names no channel answers no frame
-    EXPECT_EQ(b->nDelay, 25u);
-    EXPECT_EQ(b->strReference, "Ctrl F2");
+    EXPECT_EQ(b->nChannel, kNoChannel); // a channel text that names no channel answers no frame
+    EXPECT_EQ(b->nDelayMs, 25u);
+    EXPECT_EQ(b->strLinkValue, "Ctrl F2");
     ASSERT_NE(b->pNext, nullptr);
     EXPECT_EQ(b->pNext->pNext, nullptr); // the spare line
     // The image keeps the channel as its number.
@@ -92,8 +92,8 @@ TEST_F(FrameResponder, IncompleteAndRepeatedLinesKeepTheOldList)
     dlg.SetRows({Line("1", "100", "CH#A")});
     dlg.m_pEnable->setChecked(true);
     dlg.OnOK();
-    ASSERT_NE(g_pFrRespHead, nullptr);
-    FrRespLine *old = g_pFrRespHead;
+    ASSERT_NE(g_pFrRespLineHead, nullptr);
+    FrRespLine *old = g_pFrRespLineHead;
 
     QStringList incomplete = Line("1", "100", "CH#A");
     incomplete[8] = " ";
@@ -101,17 +101,17 @@ TEST_F(FrameResponder, IncompleteAndRepeatedLinesKeepTheOldList)
     dlg.OnOK();
     EXPECT_EQ(testing_support::Messages().LastText(), "Frame responder configuration is incomplete.");
     EXPECT_EQ(TheApp().m_bResponderEnabled, 0u);
-    EXPECT_EQ(g_pFrRespHead, old);
+    EXPECT_EQ(g_pFrRespLineHead, old);
 
     dlg.SetRows({Line("1", "100", "CH#A"), Line("2", "100", "CH#A", "Line#", "3")});
     dlg.OnOK();
     EXPECT_EQ(testing_support::Messages().LastText(), "Frame IDs cannot be repeated.");
-    EXPECT_EQ(g_pFrRespHead, old);
+    EXPECT_EQ(g_pFrRespLineHead, old);
 
     dlg.SetRows({Line("1", "100", "CH#A"), Line("2", "100", "CH#B")});
     dlg.OnOK();
-    EXPECT_NE(g_pFrRespHead, nullptr);
-    EXPECT_EQ(g_pFrRespHead->pNext->nChannelIndex, 1u);
+    EXPECT_NE(g_pFrRespLineHead, nullptr);
+    EXPECT_EQ(g_pFrRespLineHead->pNext->nChannel, 1u);
 }
 
 TEST_F(FrameResponder, DeletingRenumbersAndTheLastDeleteDisablesTheSwitch)

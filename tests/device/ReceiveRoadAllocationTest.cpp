@@ -100,13 +100,14 @@ TEST(ReceiveRoad, NoAllocationPerDataFrame)
     g_pRxFilterTail->m_strDataStr = "00 00 00 00 00 00 00 00";
     g_pRxFilterTail->m_strDataMsk = "00 00 00 00 00 00 00 00";
     AppendRxFilterSpare();
-    g_bResponderEnabled = 1;
-    g_pFrRespHead = new FrRespLine;
-    g_pFrRespHead->strProtocol = "CAN - STD";
-    g_pFrRespHead->strDataText = "FFFFFFFFFFFFFFFF";
-    for (uint32_t &p : g_pFrRespHead->anIdPattern)
+    g_bFrameResponderActive = 1;
+    g_pFrRespLineHead = new FrRespLine;
+    g_pFrRespLineHead->strProtocol = "CAN - STD";
+    for (uint32_t &p : g_pFrRespLineHead->anDataBitState)
+        p = 1; // every data bit set: no frame of the stream agrees
+    for (uint32_t &p : g_pFrRespLineHead->anIdBitState)
         p = 2;
-    g_pFrRespHead->pNext = new FrRespLine;
+    g_pFrRespLineHead->pNext = new FrRespLine;
     g_bInPlaceRxRowsActive = 1;
     g_aInPlaceRxRows[0].nIdentifier = 0x123;
     g_aInPlaceRxRows[0].nChannel = 1;

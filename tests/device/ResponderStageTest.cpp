@@ -1,4 +1,4 @@
-// The frame responder stage: lines agree by channel, protocol, identifier pattern and data (text or bit mode),
+// The frame responder stage: lines agree by channel, protocol, identifier and data bit states,
 // and answer with the transmit-table rows they name, at once or through a delayed-transmission slot.
 #include "DispatchTestSupport.h"
 
@@ -9,6 +9,8 @@
 #include "monitoring/MonitoringFlags.h"
 #include "platform/TimerHost.h"
 #include "transmit/TftFrameNode.h"
+
+#include <set>
 
 using namespace device_test;
 
@@ -37,9 +39,24 @@ public:
 void SetIdPattern(FrRespLine *line, uint32_t id, uint32_t width)
 {
     for (int k = 0; k < 29; ++k)
-        line->anIdPattern[k] = 2;
+        line->anIdBitState[k] = 2;
     for (uint32_t j = 0; j < width; ++j)
-        line->anIdPattern[28 - j] = (id >> j) & 1u;
+        line->anIdBitState[28 - j] = (id >> j) & 1u;
+}
+
+// Data bit states from a pattern text of 16 hexadecimal digits, "X" four don't-care bits (either case).
+void SetDataText(FrRespLine *line, const char *text)
+{
+    for (int k = 0; k < 81; ++k)
+        line->anDataBitState[k] = 2;
+    for (int n = 0; n < 16 && text[n] != 0; ++n) {
+        const char c = text[n];
+        if (c == 'X' || c == 'x')
+            continue;
+        const int v = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
+        for (int b = 0; b < 4; ++b)
+            line->anDataBitState[4 * n + b] = (v >> (3 - b)) & 1;
+    }
 }
 
 class ResponderTest : public DispatchTest {
@@ -48,7 +65,7 @@ protected:
     {
         SetUpLink();
         SetMainFrameDeviceEvents(&hotKeys);
-        g_bResponderEnabled = 1;
+        g_bFrameResponderActive = 1;
         g_bMonitoringRunning = 1;
         // Transmit table: rows 1 to 3 with associated frames (they go to the main frame's hot-key sending).
         TftFrameNode **link = &head;
@@ -70,7 +87,7 @@ protected:
         COzmGlobalsMgr::GetInstance()->m_TransmitState = TransmitState();
         FreeTftFrameList(head);
         SetMainFrameDeviceEvents(nullptr);
-        for (unsigned id = 22102; id < 22152; ++id)
+        for (unsigned id : dev->DelayedTxTimers().anTimerId)
             platform::TimerHost::Main().KillTimer(id);
         DispatchTest::TearDown();
     }
@@ -78,15 +95,15 @@ protected:
     {
         auto *line = new FrRespLine;
         line->strProtocol = protocol;
-        line->nChannelIndex = channel;
-        line->strRefKind = refKind;
-        line->strReference = ref;
-        line->strDataText = "XXXXXXXXXXXXXXXX";
+        line->nChannel = channel;
+        line->strLinkKind = refKind;
+        line->strLinkValue = ref;
+        SetDataText(line, "XXXXXXXXXXXXXXXX");
         SetIdPattern(line, 0, 0); // any identifier unless the test sets one
         // Before the spare line that ends the list (made with the first line).
-        if (!g_pFrRespHead)
-            g_pFrRespHead = new FrRespLine;
-        FrRespLine **link = &g_pFrRespHead;
+        if (!g_pFrRespLineHead)
+            g_pFrRespLineHead = new FrRespLine;
+        FrRespLine **link = &g_pFrRespLineHead;
         while ((*link)->pNext)
             link = &(*link)->pNext;
         line->pNext = *link;
@@ -105,7 +122,7 @@ protected:
 
 } // namespace
 
-TEST_F(ResponderTest, TextModeAnyDataAnswersElevenBitFramesOnly)
+TEST_F(ResponderTest, AnyDataAnswersElevenBitFramesOnly)
 {
     FrRespLine *l = AddLine("CAN - STD", 0, "Line#", "1");
     SetIdPattern(l, 0x7E0, 11);
@@ -115,11 +132,11 @@ TEST_F(ResponderTest, TextModeAnyDataAnswersElevenBitFramesOnly)
     EXPECT_EQ(Answers(DataMessage(3, 2, 11, 0x7E0, {1})), std::vector<int>{}); // another channel
     // The device's own transmissions are never answered, nor anything while the responder is off.
     EXPECT_EQ(Answers(DataMessage(2, 2, 11, 0x7E0, {1}, 0x80)), std::vector<int>{});
-    g_bResponderEnabled = 0;
+    g_bFrameResponderActive = 0;
     EXPECT_EQ(Answers(DataMessage(2, 2, 11, 0x7E0, {1})), std::vector<int>{});
 }
 
-TEST_F(ResponderTest, TextModeDataCases)
+TEST_F(ResponderTest, DataStatesFromNibbleTexts)
 {
     struct Case {
         const char *text;
@@ -128,7 +145,7 @@ TEST_F(ResponderTest, TextModeDataCases)
     } cases[] = {
         {"02XX000000000000", {0x02, 0x10}, true}, // missing bytes compare as 00
         {"02XX000000000000", {0x02, 0x10, 0x01}, false},
-        {"0aXXXXXXXXXXXXXX", {0x0A}, true}, // lower case compared upper-cased
+        {"0aXXXXXXXXXXXXXX", {0x0A}, true}, // lower-case digits
         {"0AXXXXXXXXXXXXXX", {0x0B}, false},
         {"xxxxxxxxxxxxxxxx", {0x55}, true},
         {"XXXXXXXXXXXXXX01", {0, 0, 0, 0, 0, 0, 0, 1}, true},
@@ -138,7 +155,7 @@ TEST_F(ResponderTest, TextModeDataCases)
         FreeFrRespLines();
         FrRespLine *l = AddLine("CAN - STD", 0, "Line#", "2");
         SetIdPattern(l, 0x100, 11);
-        l->strDataText = c.text;
+        SetDataText(l, c.text);
         EXPECT_EQ(Answers(DataMessage(2, 2, 11, 0x100, c.data)).size(), c.agrees ? 1u : 0u) << c.text;
     }
 }
@@ -147,12 +164,11 @@ TEST_F(ResponderTest, BitModeDataPattern)
 {
     FrRespLine *l = AddLine("CAN - STD", 0, "Line#", "1");
     SetIdPattern(l, 0x100, 11);
-    l->bBitMode = 1;
     for (int k = 0; k < 64; ++k)
-        l->anDataPattern[k] = 2;
+        l->anDataBitState[k] = 2;
     const uint32_t first[8] = {0, 0, 0, 0, 0, 0, 1, 2};
     for (int k = 0; k < 8; ++k)
-        l->anDataPattern[k] = first[k];
+        l->anDataBitState[k] = first[k];
     for (int b = 0; b < 256; ++b) {
         const bool agrees = b == 0x02 || b == 0x03;
         EXPECT_EQ(Answers(DataMessage(2, 2, 11, 0x100, {uint8_t(b), 0xFF})).size(), agrees ? 1u : 0u) << b;
@@ -187,21 +203,37 @@ TEST_F(ResponderTest, PeriodicRowsStartOnlyWithoutAScheduler)
 TEST_F(ResponderTest, DelayedAnswersUseTheSlotsInTurn)
 {
     FrRespLine *l = AddLine("CAN - STD", 0, "Line#", "2");
-    l->nDelay = 100;
+    l->nDelayMs = 100;
     EXPECT_EQ(Answers(DataMessage(2, 2, 11, 0x1, {})), std::vector<int>{});
     DelayedTxTimerTable &t = dev->DelayedTxTimers();
+    platform::TimerHost &timers = platform::TimerHost::Main();
     EXPECT_EQ(t.abBusy[0], 1u);
     EXPECT_EQ(t.anEntrySerial[0], head->pNext->nSerial);
-    EXPECT_TRUE(platform::TimerHost::Main().IsTimerActive(22102));
-    EXPECT_EQ(platform::TimerHost::Main().TimerInterval(22102), 100);
+    EXPECT_TRUE(timers.IsTimerActive(22102));
+    EXPECT_EQ(timers.TimerInterval(22102), 100);
     for (int i = 1; i < 50; ++i)
         Dispatch(DataMessage(2, 2, 11, 0x1, {}));
-    EXPECT_EQ(t.nNextSlot, 0u); // after slot 49 the table starts again
+    EXPECT_EQ(t.nNextSlot, 0u);
+    // Every slot is pending: the 51st and 52nd responses get slots of their own; none is replaced.
     Dispatch(DataMessage(2, 2, 11, 0x1, {}));
-    EXPECT_EQ(t.nNextSlot, 1u);
-    EXPECT_EQ(t.abBusy[0], 1u);
+    Dispatch(DataMessage(2, 2, 11, 0x1, {}));
+    ASSERT_EQ(t.SlotCount(), 52u);
+    for (uint32_t s = 0; s < 52; ++s) {
+        EXPECT_EQ(t.abBusy[s], 1u) << s;
+        EXPECT_TRUE(timers.IsTimerActive(t.anTimerId[s])) << s;
+    }
+    EXPECT_EQ(std::set<uint32_t>(t.anTimerId.begin(), t.anTimerId.end()).size(), 52u);
+    // A slot whose timer fired is the next one taken, before the table grows again.
+    timers.Fire(t.anTimerId[7]);
+    EXPECT_EQ(t.abBusy[7], 0u);
+    Dispatch(DataMessage(2, 2, 11, 0x1, {}));
+    EXPECT_EQ(t.abBusy[7], 1u);
+    EXPECT_EQ(t.SlotCount(), 52u);
+    const uint32_t extra = t.anTimerId[51];
     EXPECT_EQ(dev->ResetTimerSlots(), 50u);
-    EXPECT_FALSE(platform::TimerHost::Main().IsTimerActive(22102));
+    EXPECT_FALSE(timers.IsTimerActive(22102));
+    EXPECT_FALSE(timers.IsTimerActive(extra));
+    EXPECT_EQ(t.SlotCount(), 50u);
     EXPECT_EQ(t.abBusy[0], 0u);
     EXPECT_EQ(t.anTimerId[49], 22151u);
 }
@@ -250,15 +282,15 @@ TEST_F(ResponderTest, TheIdentifierTestCoversTheWidthOfTheLinesProtocol)
     for (const Case &c : cases) {
         FreeFrRespLines();
         FrRespLine *l = AddLine(c.protocol, hw.abDeviceToLogical[c.deviceChannel], "Line#", "1");
-        l->anIdPattern[28 - (c.width - 1)] = 1; // the highest bit compared must be set
+        l->anIdBitState[28 - (c.width - 1)] = 1; // the highest bit compared must be set
         const uint32_t top = 1u << (c.width - 1);
         EXPECT_EQ(Answers(DataMessage(c.deviceChannel, c.idLength, c.idBits, top, {1})), std::vector<int>{1})
             << c.protocol;
         EXPECT_EQ(Answers(DataMessage(c.deviceChannel, c.idLength, c.idBits, 0, {1})), std::vector<int>{})
             << c.protocol;
         if (c.width < 29) {
-            l->anIdPattern[28 - (c.width - 1)] = 2;
-            l->anIdPattern[28 - c.width] = 1; // one above the width: not compared
+            l->anIdBitState[28 - (c.width - 1)] = 2;
+            l->anIdBitState[28 - c.width] = 1; // one above the width: not compared
             EXPECT_EQ(Answers(DataMessage(c.deviceChannel, c.idLength, c.idBits, 0, {1})), std::vector<int>{1})
                 << c.protocol;
         }

@@ -247,6 +247,7 @@ TEST_F(EntrySendTest, DelayedPeriodicRowWithIntervalZeroIsSentOnce)
     EXPECT_TRUE(Commands(0x70).empty());
 }
 
+// The row is left alone, and its slot is free again: the timer has fired, so nothing is pending on it.
 TEST_F(EntrySendTest, DelayedRowsThatAreRunningOrOfAnotherTypeAreLeftAlone)
 {
     struct Case {
@@ -261,7 +262,7 @@ TEST_F(EntrySendTest, DelayedRowsThatAreRunningOrOfAnotherTypeAreLeftAlone)
         const uint32_t slot = t.Claim(&entry);
         dev->OnDelayedTxTimer(t.anTimerId[slot]);
         EXPECT_TRUE(Frames().empty()) << c.type;
-        EXPECT_EQ(t.abBusy[slot], 1u) << c.type;
+        EXPECT_EQ(t.abBusy[slot], 0u) << c.type;
     }
     entry.nSchedulerId = -1;
 }

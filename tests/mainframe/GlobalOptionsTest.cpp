@@ -279,9 +279,9 @@ TEST_F(GlobalOptionsTest, AResponderLineWithABlankReferenceDisablesTheBoxAndKeep
     COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead = row;
     auto *line = new FrRespLine;
     line->pNext = new FrRespLine;
-    line->strRefKind = QStringLiteral("Line#");
+    line->strLinkKind = QStringLiteral("Line#");
     FreeFrRespLines();
-    g_pFrRespHead = line;
+    g_pFrRespLineHead = line;
     g_bOffline = 1;
     struct Case {
         const char *reference;
@@ -289,7 +289,7 @@ TEST_F(GlobalOptionsTest, AResponderLineWithABlankReferenceDisablesTheBoxAndKeep
     };
     for (const Case &c : {Case{"1", true}, Case{"   ", false}, Case{"", false}}) {
         SCOPED_TRACE(c.reference);
-        line->strReference = QString::fromLatin1(c.reference);
+        line->strLinkValue = QString::fromLatin1(c.reference);
         TheApp().m_bResponderEnabled = 1;
         TheApp().m_bResponderAvailable = 1;
         CGlobalOptions *dlg = Open();
@@ -304,7 +304,7 @@ TEST_F(GlobalOptionsTest, AResponderLineWithABlankReferenceDisablesTheBoxAndKeep
     }
     // A responder list of nothing but its spare line is no more usable, and leaves the flags alike.
     FreeFrRespLines();
-    g_pFrRespHead = new FrRespLine;
+    g_pFrRespLineHead = new FrRespLine;
     TheApp().m_bResponderEnabled = 1;
     TheApp().m_bResponderAvailable = 1;
     if (CGlobalOptions *dlg = Open()) {

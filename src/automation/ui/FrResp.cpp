@@ -7,12 +7,16 @@
 #include "database/DbMgr.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
+#include "framework/ui/controls/ControlId.h"
+#include "framework/ui/controls/InPlaceEdit.h"
 #include "framework/ui/controls/ListColumnWidths.h"
+#include "framework/ui/controls/ListCombo.h"
 #include "platform/CLocaleNumbers.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
 #include "transmit/TftFrameNode.h"
+#include "transmit/ui/EditListCtrl.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -30,6 +34,7 @@ int g_nFrRespEditRow = 0;
 QString g_strFrRespEditMode;
 uint32_t g_bFrRespEditExisting = 0;
 uint32_t g_nFrRespEditLevel = 0;
+QString g_strFrRespLinkKind;
 CFrResp *g_pFrameResponderDlg = nullptr;
 uint32_t g_nResponderPatternMode = 0;
 QString g_strResponderNibbleStates;
@@ -59,6 +64,7 @@ void ResetFrRespGlobals()
     g_strFrRespEditMode.clear();
     g_bFrRespEditExisting = 0;
     g_nFrRespEditLevel = 0;
+    g_strFrRespLinkKind.clear();
     g_pFrameResponderDlg = nullptr;
     g_nResponderPatternMode = 0;
     g_strResponderNibbleStates.clear();
@@ -77,6 +83,7 @@ const char *const kTitles[frresp::kColumns] = {"Frame No", "Frame Id",    "Frame
                                                "Channel",  "Link to TFT", "Line/Hot Key  ", "Delay (ms)", "MsgID",
                                                "Data",     "NibData",     "Binary",         "Dec"};
 const int kWidths[frresp::kColumns] = {60, 64, 100, 100, 65, 94, 75, 86, 50, 0, 0, 0, 0, 0};
+constexpr int kListId = 1112;
 
 int TableRowCount()
 {
@@ -92,34 +99,59 @@ CFrResp::CFrResp(QWidget *parent) : CEndableDialog(parent)
 {
     setWindowTitle(Tr("Frame Responder"));
     m_pEnable = new QCheckBox(Tr("  Enable &Frame      Responder"), this);
+    framework::SetControlId(m_pEnable, 1335);
     m_pList = new QTableWidget(0, frresp::kColumns, this);
+    m_pList->hide(); // holds the cells; the editable list shows them
     QStringList titles;
-    for (const char *t : kTitles)
-        titles << Tr(t);
+    for (int c = 0; c < frresp::kColumns; ++c)
+        titles << (c == 13 ? QString::fromLatin1(kTitles[c]) : Tr(kTitles[c]));
     m_pList->setHorizontalHeaderLabels(titles);
+    m_pEditList = new CEditListCtrl(kListId, this);
+    m_pEditList->setModel(m_pList->model());
+    m_pEditList->setSelectionModel(m_pList->selectionModel());
+    m_pEditList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pEditList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_pEditList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pEditList->setShowGrid(true);
+    m_pEditList->verticalHeader()->hide();
+    m_pEditList->setContextMenuPolicy(Qt::CustomContextMenu);
     for (int c = 0; c < frresp::kColumns; ++c) {
         if (kWidths[c] == 0)
-            m_pList->setColumnHidden(c, true);
+            m_pEditList->setColumnHidden(c, true);
         else
-            m_pList->setColumnWidth(c, framework::FittedColumnWidth(m_pList, c, {kWidths[c], {}}));
+            m_pEditList->setColumnWidth(c, framework::FittedColumnWidth(m_pEditList, c, {kWidths[c], {}}));
     }
-    m_pList->verticalHeader()->hide();
-    m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_pList->setShowGrid(true);
+    m_pEditList->installEventFilter(this);
+    m_pEditList->viewport()->installEventFilter(this);
+    m_pAdd = new QPushButton(Tr("&Add Frame"), this);
+    m_pEdit = new QPushButton(Tr("&Edit Frame"), this);
+    m_pResponse = new QPushButton(Tr("&Response Frame"), this);
     m_pDelete = new QPushButton(Tr("Delete Frame"), this);
     auto *ok = new QPushButton(Tr("OK"), this);
+    framework::SetControlId(m_pAdd, 2000);
+    framework::SetControlId(m_pEdit, 1999);
+    framework::SetControlId(m_pResponse, 1997);
+    framework::SetControlId(m_pDelete, 1998);
+    framework::SetControlId(ok, 1);
     ok->setDefault(true);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_pEnable);
     buttons->addStretch(1);
-    buttons->addWidget(m_pDelete);
-    buttons->addWidget(ok);
+    for (QPushButton *b : {m_pAdd, m_pEdit, m_pResponse, m_pDelete, ok})
+        buttons->addWidget(b);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_pList, 1);
+    layout->addWidget(m_pEditList, 1);
     layout->addLayout(buttons);
-    resize(780, 360);
+    resize(820, 360);
+    connect(m_pAdd, &QPushButton::clicked, this, [this] { OnAddFrame(); });
+    connect(m_pEdit, &QPushButton::clicked, this, [this] { OnEditFrame(); });
+    connect(m_pResponse, &QPushButton::clicked, this, [this] { OnResponseFrame(); });
     connect(m_pDelete, &QPushButton::clicked, this, [this] { OnDeleteFrame(); });
     connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
+    connect(m_pEditList, &QAbstractItemView::pressed, this, [this] { OnClickList(); });
+    connect(m_pList->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { OnItemChangedList(); });
+    connect(m_pEditList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &p) { OnContextMenu(m_pEditList->viewport()->mapToGlobal(p)); });
 }
 
 CFrResp::~CFrResp()
@@ -163,8 +195,9 @@ bool CFrResp::OnInitDialog()
     if (g_bFrRespWidthsSaved != 0) {
         for (int c = 0; c < frresp::kColumns; ++c)
             if (kWidths[c] != 0)
-                m_pList->setColumnWidth(c, g_anFrRespColumnWidth[c]);
+                m_pEditList->setColumnWidth(c, g_anFrRespColumnWidth[c]);
     }
+    EnableRowButtons(false);
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     CDbMgr *db = CDbMgr::GetInstance();
     for (int c = 0; c < 12; ++c) {
@@ -238,20 +271,31 @@ void CFrResp::OnOK()
     CTavorlinApp &app = TheApp();
     const bool on = m_pEnable->isChecked();
     app.m_bResponderEnabled = on ? 1 : 0;
-    g_bResponderEnabled = on ? 1 : 0;
+    g_bFrameResponderActive = on ? 1 : 0;
     const QVector<frresp::Row> rows = Rows();
+    // Both checks come before anything is stored: a refused table leaves the stored image as it was, so that a
+    // following Cancel keeps it.
+    const char *refusal = nullptr;
     if (on && !rows.isEmpty() && !frresp::RowsComplete(rows)) {
-        platform::MessageService::Show(Tr("Frame responder configuration is incomplete."), platform::MsgOk);
+        refusal = QT_TRANSLATE_NOOP("CFrResp", "Frame responder configuration is incomplete.");
         app.m_bResponderEnabled = 0;
+    } else if (frresp::FirstDuplicate(rows) >= 0) {
+        refusal = QT_TRANSLATE_NOOP("CFrResp", "Frame IDs cannot be repeated.");
+    }
+    if (refusal != nullptr) {
+        platform::MessageService::Show(Tr(refusal), platform::MsgOk);
+        if (m_bSilent) {
+            // The stored image cannot be applied: no line answers, and the dialog never appears.
+            FreeFrRespLines();
+            g_bFrameResponderDlgOpen = 0;
+            g_pFrameResponderDlg = nullptr;
+            EndDialog(IDCANCEL);
+        }
         return;
     }
     g_astrFrRespImage = frresp::ImageOfRows(rows);
     g_nFrRespEditRow = 0;
     g_strFrRespEditMode.clear();
-    if (frresp::FirstDuplicate(rows) >= 0) {
-        platform::MessageService::Show(Tr("Frame IDs cannot be repeated."), platform::MsgOk);
-        return;
-    }
     frresp::BuildLines(rows);
     g_bFrameResponderDlgOpen = 0;
     g_pFrameResponderDlg = nullptr;
@@ -261,7 +305,7 @@ void CFrResp::OnOK()
     }
     g_bFrRespWidthsSaved = 1;
     for (int c = 0; c < frresp::kColumns; ++c)
-        g_anFrRespColumnWidth[c] = m_pList->columnWidth(c);
+        g_anFrRespColumnWidth[c] = m_pEditList->isColumnHidden(c) ? 0 : m_pEditList->columnWidth(c);
     EndDialog(IDOK);
 }
 
@@ -293,15 +337,22 @@ void CFrResp::OnDeleteFrame()
         platform::MessageService::Show(Tr("There are no frames to delete."), platform::MsgOk);
         return;
     }
-    QList<int> selected;
-    for (const QModelIndex &i : m_pList->selectionModel()->selectedRows())
-        selected << i.row();
+    QList<int> selected = SelectedRows();
     if (selected.isEmpty()) {
         platform::MessageService::ShowId(63265, platform::MsgOk);
         return;
     }
+    // An editor open over a cell ends cancelled: it writes nothing into the rows about to move.
+    if (m_pEditList->m_pListEdit != nullptr) {
+        m_pEditList->m_pListEdit->m_bCancel = true;
+        m_pEditList->m_pListEdit->hide();
+    }
+    if (m_pEditList->m_pListCombo != nullptr && m_pEditList->m_pListCombo->isVisible()) {
+        m_pEditList->m_pListCombo->m_bCancel = true;
+        m_pEditList->m_pListCombo->hide();
+    }
+    const int lowest = selected.first();
     std::sort(selected.begin(), selected.end(), std::greater<int>());
-    const int lowest = selected.last();
     for (int r : selected)
         m_pList->removeRow(r);
     if (m_pList->rowCount() == 0) {
@@ -313,8 +364,11 @@ void CFrResp::OnDeleteFrame()
     for (int r = 0; r < rows.size(); ++r)
         rows[r][0] = QString::number(r + 1);
     SetRows(rows);
-    if (!rows.isEmpty())
+    if (!rows.isEmpty()) {
         m_pList->selectRow(lowest < rows.size() ? lowest : int(rows.size()) - 1);
+        m_pEditList->setFocus(Qt::OtherFocusReason);
+    }
+    EnableRowButtons(false);
 }
 
 CFrResp &FrameResponderDialog()

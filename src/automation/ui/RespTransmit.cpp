@@ -3,6 +3,7 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "automation/RespTransmitState.h"
+#include "automation/ui/FrResp.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
@@ -86,14 +87,25 @@ void ShowMonitorFull()
 
 } // namespace
 
-CRespTransmit::CRespTransmit(CInPlaceView &target, QWidget *parent) : QDialog(parent), m_target(target)
+CRespTransmit::CRespTransmit(CInPlaceView &target, QWidget *parent) : QDialog(parent), m_pTarget(&target)
+{
+    Build();
+}
+
+CRespTransmit::CRespTransmit(QWidget *parent) : QDialog(parent)
+{
+    Build();
+}
+
+void CRespTransmit::Build()
 {
     setObjectName(QStringLiteral("CRespTransmit"));
     m_pList = new QTableWidget(this);
     framework::SetControlId(m_pList, 1142);
     m_pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_pList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_pList->setSelectionMode(m_pTarget != nullptr ? QAbstractItemView::ExtendedSelection
+                                                   : QAbstractItemView::SingleSelection);
     m_pList->verticalHeader()->hide();
     m_pList->setShowGrid(true);
     auto *box = new QDialogButtonBox(this);
@@ -104,6 +116,7 @@ CRespTransmit::CRespTransmit(CInPlaceView &target, QWidget *parent) : QDialog(pa
     connect(box, &QDialogButtonBox::accepted, this, &CRespTransmit::accept);
     connect(box, &QDialogButtonBox::rejected, this, &CRespTransmit::reject);
     connect(m_pList, &QTableWidget::itemSelectionChanged, this, &CRespTransmit::OnClickList);
+    connect(m_pList->horizontalHeader(), &QHeaderView::sectionResized, this, &CRespTransmit::OnSectionResized);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_pList);
     layout->addWidget(box);
@@ -120,7 +133,7 @@ int CRespTransmit::DoModal()
 
 bool CRespTransmit::OnInitDialog()
 {
-    setWindowTitle(QCoreApplication::translate("CRespTransmit", "Select Frame"));
+    setWindowTitle(QCoreApplication::translate("CRespTransmit", "Select Response Frame"));
     m_pOk->setEnabled(false);
     m_pList->clear();
     m_pList->setRowCount(0);
@@ -153,6 +166,8 @@ bool CRespTransmit::OnInitDialog()
             m_pList->item(row, 0)->setIcon(TftRowMarkIcon(mark));
     }
 
+    if (m_pTarget != nullptr)
+        setWindowTitle(QCoreApplication::translate("CRespTransmit", "Select Frame"));
     const CTavorlinApp &app = TheApp();
     if (app.m_bAddingInPlaceFrame != 0 && app.m_nNewTftRow >= 0 && app.m_nNewTftRow < m_pList->rowCount()) {
         m_pList->selectRow(app.m_nNewTftRow);
@@ -172,7 +187,31 @@ void CRespTransmit::OnClickList()
 
 void CRespTransmit::OnOK()
 {
-    inplace::CInPlaceRowList &rows = m_target.Rows();
+    // The responder's line takes the picked row's line number or hot key.
+    for (int r = m_pList->rowCount() - 1; r >= 0; --r) {
+        const QTableWidgetItem *first = m_pList->item(r, 0);
+        if (first == nullptr || !first->isSelected() || g_bFrameResponderDlgOpen != 1 ||
+            g_pFrameResponderDlg == nullptr)
+            continue;
+        int column = -1;
+        if (g_strFrRespLinkKind == QLatin1String("Line"))
+            column = tft::kColLineNo;
+        else if (g_strFrRespLinkKind == QLatin1String("Ctrl"))
+            column = tft::kColHotKey;
+        QTableWidget *target = g_pFrameResponderDlg->m_pList;
+        if (column < 0 || g_nFrRespEditRow < 0 || g_nFrRespEditRow >= target->rowCount())
+            continue;
+        const QString text = m_pList->item(r, column) != nullptr ? m_pList->item(r, column)->text() : QString();
+        if (QTableWidgetItem *cell = target->item(g_nFrRespEditRow, 7))
+            cell->setText(text);
+        else
+            target->setItem(g_nFrRespEditRow, 7, new QTableWidgetItem(text));
+    }
+    if (m_pTarget == nullptr) {
+        End(QDialog::Accepted);
+        return;
+    }
+    inplace::CInPlaceRowList &rows = m_pTarget->Rows();
     if (rows.Count() >= kMonitorRows) {
         ShowMonitorFull();
         return;
@@ -186,7 +225,7 @@ void CRespTransmit::OnOK()
         const uint32_t id = frameId.trimmed().toUInt(nullptr, 16);
         const QString channel = text(tft::kColChannel);
         const QString protocol = text(tft::kColProtocol);
-        if (m_target.HasRow(id, channel, protocol))
+        if (m_pTarget->HasRow(id, channel, protocol))
             continue;
         if (rows.Count() >= kMonitorRows) {
             ShowMonitorFull();
@@ -199,9 +238,16 @@ void CRespTransmit::OnOK()
         row.cells[inplace::kColHeader] = text(tft::kColHeaderDetails);
         row.cells[inplace::kColAcronym] = text(tft::kColAcronym);
         row.cells[inplace::kColProtocol] = protocol;
-        m_target.AppendPickedRow(row);
+        m_pTarget->AppendPickedRow(row);
     }
     End(QDialog::Accepted);
+}
+
+void CRespTransmit::OnSectionResized(int column, int, int newSize)
+{
+    if (column >= tft::kColFlag && newSize > 0 && kColumns[column].width == 0)
+        QMetaObject::invokeMethod(
+            this, [this, column] { m_pList->setColumnHidden(column, true); }, Qt::QueuedConnection);
 }
 
 void CRespTransmit::accept()
@@ -234,6 +280,7 @@ void CRespTransmit::keyPressEvent(QKeyEvent *event)
 void RegisterResponseFrameSelection()
 {
     SetInPlaceTransmitPicker([](CInPlaceView &view) {
+        COzmGlobalsMgr::GetInstance()->m_bPickerFromInPlace = 1;
         CRespTransmit dlg(view);
         return dlg.DoModal() == QDialog::Accepted;
     });

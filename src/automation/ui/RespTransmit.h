@@ -1,8 +1,10 @@
 #pragma once
-// "Select Frame": the rows of the transmit frame table to pick from for the in-place monitor. Every row picked
-// becomes a row of the monitor, up to its 50 rows; rows the monitor already shows are skipped. While the
-// monitor's Add New Frame runs, the new table row is picked and confirmed at once; an empty table confirms at
-// once with g_bTftEmptyOnSelect set, so that the monitor offers a new table row instead.
+// The rows of the transmit frame table to pick from, for two callers. The frame responder ("Select Response
+// Frame"): the one row picked answers the responder's line, whose Line/Hot Key cell takes the row's line number or
+// hot key. The in-place monitor ("Select Frame"): every row picked becomes a row of the monitor, up to its 50 rows;
+// rows the monitor already shows are skipped. While the monitor's Add New Frame runs, the new table row is picked
+// and confirmed at once; an empty table confirms at once with g_bTftEmptyOnSelect set, so that the monitor offers a
+// new table row instead.
 #include <QDialog>
 
 class CInPlaceView;
@@ -12,13 +14,17 @@ class QTableWidget;
 class CRespTransmit : public QDialog {
     Q_OBJECT
 public:
+    // For the in-place monitor.
     explicit CRespTransmit(CInPlaceView &target, QWidget *parent = nullptr);
+    // For the frame responder's line g_nFrRespEditRow.
+    explicit CRespTransmit(QWidget *parent);
 
     // Fills the list and runs the dialog, unless the fill already ended it; QDialog::Accepted or Rejected.
     int DoModal();
     // Columns and one row per table row; the automatic picks above.
     bool OnInitDialog();
-    // Appends the picked rows to the monitor and closes; stays open when the monitor is already full.
+    // Writes the picked row into the responder's line, or appends the picked rows to the monitor and closes;
+    // stays open when the monitor is already full.
     void OnOK();
     // OK is enabled while a row is selected.
     void OnClickList();
@@ -34,9 +40,12 @@ protected:
 
 private:
     void End(int result);
+    void Build();
+    // A hidden column that got a width is hidden again: its cells are only the rows' images.
+    void OnSectionResized(int column, int oldSize, int newSize);
 
-    CInPlaceView &m_target;
-    QTableWidget *m_pList = nullptr; // control 1142
+    CInPlaceView *m_pTarget = nullptr; // null: the frame responder
+    QTableWidget *m_pList = nullptr;   // control 1142
     QPushButton *m_pOk = nullptr;
     bool m_bEnded = false;
 };

@@ -65,10 +65,10 @@ bool ResponderUsable()
     if (head == nullptr || head->pNext == nullptr)
         return false;
     // A list holding only its spare line has no line to answer with.
-    if (g_pFrRespHead == nullptr || g_pFrRespHead->pNext == nullptr)
+    if (g_pFrRespLineHead == nullptr || g_pFrRespLineHead->pNext == nullptr)
         return false;
-    for (const FrRespLine *l = g_pFrRespHead; l != nullptr && l->pNext != nullptr; l = l->pNext)
-        if (l->strRefKind.trimmed().isEmpty() || l->strReference.trimmed().isEmpty())
+    for (const FrRespLine *l = g_pFrRespLineHead; l != nullptr && l->pNext != nullptr; l = l->pNext)
+        if (l->strLinkKind.trimmed().isEmpty() || l->strLinkValue.trimmed().isEmpty())
             return false;
     return true;
 }

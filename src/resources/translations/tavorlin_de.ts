@@ -3093,6 +3093,10 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
     <context>
         <name>CRespTransmit</name>
         <message>
+            <source>Select Response Frame</source>
+            <translation>Antwort-Frame auswählen</translation>
+        </message>
+        <message>
             <source>Cannot add more than 50 frames into Inplace monitor</source>
             <translation>Es können nicht mehr als 50 Frames in den InPlace-Monitor aufgenommen werden</translation>
         </message>
@@ -5101,6 +5105,77 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>Filter Config</source>
             <translation>Filterkonfiguration</translation>
+        </message>
+    </context>
+    <context>
+        <name>CFrResp</name>
+        <message>
+            <source>Frame Resp</source>
+            <translation>Frame-Antwort</translation>
+        </message>
+        <message>
+            <source>&amp;Response Frame</source>
+            <translation>&amp;Antwort-Frame</translation>
+        </message>
+        <message>
+            <source>&amp;Edit Frame</source>
+            <translation>Frame &amp;bearbeiten</translation>
+        </message>
+        <message>
+            <source>&amp;Add Frame</source>
+            <translation>Frame &amp;hinzufügen</translation>
+        </message>
+        <message>
+            <source>Response Frame</source>
+            <translation>Antwort-Frame</translation>
+        </message>
+        <message>
+            <source>Edit Frame</source>
+            <translation>Frame bearbeiten</translation>
+        </message>
+        <message>
+            <source>Delete Frame</source>
+            <translation>Frame löschen</translation>
+        </message>
+        <message>
+            <source>Add Frame</source>
+            <translation>Frame hinzufügen</translation>
+        </message>
+        <message>
+            <source>Select Line No or Hot Key as link.</source>
+            <translation>Wählen Sie Zeilennummer oder Hotkey als Verknüpfung.</translation>
+        </message>
+        <message>
+            <source>Select only one Frame for linking to TFT.</source>
+            <translation>Wählen Sie nur einen Frame zum Verknüpfen mit der TFT.</translation>
+        </message>
+        <message>
+            <source>Select Frame for linking to TFT.</source>
+            <translation>Wählen Sie einen Frame zum Verknüpfen mit der TFT.</translation>
+        </message>
+        <message>
+            <source>Select the channel.</source>
+            <translation>Wählen Sie den Kanal.</translation>
+        </message>
+        <message>
+            <source>Select only one Frame for editing.</source>
+            <translation>Wählen Sie nur einen Frame zum Bearbeiten.</translation>
+        </message>
+        <message>
+            <source>Select Frame for editing.</source>
+            <translation>Wählen Sie einen Frame zum Bearbeiten.</translation>
+        </message>
+        <message>
+            <source>Cannot add more than 32 frames</source>
+            <translation>Es können nicht mehr als 32 Frames hinzugefügt werden</translation>
+        </message>
+        <message>
+            <source>Frame IDs cannot be repeated.</source>
+            <translation>Frame-IDs dürfen sich nicht wiederholen.</translation>
+        </message>
+        <message>
+            <source>Frame responder configuration is incomplete.</source>
+            <translation>Die Konfiguration des Frame-Responders ist unvollständig.</translation>
         </message>
     </context>
 </TS>

@@ -3093,6 +3093,10 @@ Tavorlin は Korvane に接続しようとしています。
     <context>
         <name>CRespTransmit</name>
         <message>
+            <source>Select Response Frame</source>
+            <translation>応答フレームの選択</translation>
+        </message>
+        <message>
             <source>Cannot add more than 50 frames into Inplace monitor</source>
             <translation>インプレースモニタに 50 を超えるフレームは追加できません</translation>
         </message>
@@ -5101,6 +5105,77 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>Filter Config</source>
             <translation>フィルタ設定</translation>
+        </message>
+    </context>
+    <context>
+        <name>CFrResp</name>
+        <message>
+            <source>Frame Resp</source>
+            <translation>フレーム応答</translation>
+        </message>
+        <message>
+            <source>&amp;Response Frame</source>
+            <translation>応答フレーム(&amp;R)</translation>
+        </message>
+        <message>
+            <source>&amp;Edit Frame</source>
+            <translation>フレーム編集(&amp;E)</translation>
+        </message>
+        <message>
+            <source>&amp;Add Frame</source>
+            <translation>フレーム追加(&amp;A)</translation>
+        </message>
+        <message>
+            <source>Response Frame</source>
+            <translation>応答フレーム</translation>
+        </message>
+        <message>
+            <source>Edit Frame</source>
+            <translation>フレーム編集</translation>
+        </message>
+        <message>
+            <source>Delete Frame</source>
+            <translation>フレーム削除</translation>
+        </message>
+        <message>
+            <source>Add Frame</source>
+            <translation>フレーム追加</translation>
+        </message>
+        <message>
+            <source>Select Line No or Hot Key as link.</source>
+            <translation>リンクとして行番号またはホットキーを選択してください。</translation>
+        </message>
+        <message>
+            <source>Select only one Frame for linking to TFT.</source>
+            <translation>TFTにリンクするフレームを1つだけ選択してください。</translation>
+        </message>
+        <message>
+            <source>Select Frame for linking to TFT.</source>
+            <translation>TFTにリンクするフレームを選択してください。</translation>
+        </message>
+        <message>
+            <source>Select the channel.</source>
+            <translation>チャンネルを選択してください。</translation>
+        </message>
+        <message>
+            <source>Select only one Frame for editing.</source>
+            <translation>編集するフレームを1つだけ選択してください。</translation>
+        </message>
+        <message>
+            <source>Select Frame for editing.</source>
+            <translation>編集するフレームを選択してください。</translation>
+        </message>
+        <message>
+            <source>Cannot add more than 32 frames</source>
+            <translation>32個を超えるフレームは追加できません</translation>
+        </message>
+        <message>
+            <source>Frame IDs cannot be repeated.</source>
+            <translation>フレームIDを重複させることはできません。</translation>
+        </message>
+        <message>
+            <source>Frame responder configuration is incomplete.</source>
+            <translation>フレームレスポンダの設定が不完全です。</translation>
         </message>
     </context>
 </TS>
