@@ -2,6 +2,7 @@
 
 #include "framework/OzmSFPMgr.h"
 #include "platform/HexDigits.h"
+#include "transmit/DbEditBits.h"
 #include "transmit/SlotSignalTables.h"
 
 #include <algorithm>
@@ -10,43 +11,6 @@
 namespace tft {
 
 namespace {
-
-constexpr int kCells = kMaxFrameBytes * 8;
-
-// Bit images: cell c is data byte c / 8, bit c % 8 in Intel order, bit 7 - c % 8 in the other orders.
-class BitImage {
-public:
-    explicit BitImage(int byteOrder) : m_nOrder(byteOrder) {}
-    void SetByte(int byte, int value)
-    {
-        for (int k = 0; k < 8; ++k)
-            m_cells[size_t(byte * 8 + k)] = uint8_t((value >> BitOf(k)) & 1);
-    }
-    int Byte(int byte) const
-    {
-        int v = 0;
-        for (int k = 0; k < 8; ++k)
-            v |= m_cells[size_t(byte * 8 + k)] << BitOf(k);
-        return v;
-    }
-    uint8_t &Cell(int c) { return m_cells[size_t(c)]; }
-    uint8_t Cell(int c) const { return m_cells[size_t(c)]; }
-
-private:
-    int BitOf(int k) const { return m_nOrder == kIntel ? k : 7 - k; }
-    int m_nOrder;
-    std::array<uint8_t, kCells> m_cells{};
-};
-
-int StartCell(int byteOrder, int startByte, int startBit)
-{
-    switch (byteOrder) {
-    case kMotorolaForward: return 8 * startByte + 7 - startBit;
-    case kIntel:
-    case kMotorolaBackward: return 8 * startByte + startBit;
-    default: return 0;
-    }
-}
 
 bool IsThreeByteHeader(const QString &p)
 {
@@ -139,13 +103,8 @@ QString ComputeDataFromDatabase(const SlotSignalTables &t, uint32_t msgId, const
     digits.remove(QLatin1Char(' '));
     while (digits.size() < 2 * count)
         digits.append(QLatin1Char('0'));
-    BitImage source(byteOrder);
-    BitImage result(byteOrder);
-    for (int b = 0; b < count; ++b) {
-        const int hi = platform::HexDigitValue(digits.at(2 * b));
-        const int lo = platform::HexDigitValue(digits.at(2 * b + 1));
-        source.SetByte(b, (hi < 0 ? 0 : hi) * 16 + (lo < 0 ? 0 : lo));
-    }
+    const DataBits source = DataBits::FromDataText(digits, byteOrder, count);
+    DataBits result(byteOrder, count);
 
     // Every parameter of the map keeps its cells, when its type's copier takes it and the field lies inside the
     // frame's data (a field reaching past the data is not copied).
@@ -159,17 +118,17 @@ QString ComputeDataFromDatabase(const SlotSignalTables &t, uint32_t msgId, const
             const auto type = t.dataTypes.constFind(p->nDataTypeId);
             if (type == t.dataTypes.cend() || !TypeKeepsBits(*type, d.nParamId, t))
                 continue;
-            const int64_t start = StartCell(byteOrder, d.nStartByte, d.nStartBit);
+            const int64_t start = FieldStartEntry(byteOrder, d.nStartByte, d.nStartBit);
             const int64_t length = p->nLengthInBits;
             if (length <= 0 || start < 0 || start + length > int64_t(count) * 8)
                 continue;
             for (int64_t c = start; c < start + length; ++c)
-                result.Cell(int(c)) = source.Cell(int(c));
+                result.SetEntry(int(c), source.Entry(int(c)));
         }
     }
     if (embedded && count > 0)
         for (int c = 0; c < 8; ++c)
-            result.Cell(c) = source.Cell(c);
+            result.SetEntry(c, source.Entry(c));
 
     QString out;
     out.reserve(count * 3);

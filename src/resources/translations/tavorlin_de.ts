@@ -767,6 +767,30 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>The signal has no usable scaling (resolution missing or 0); its value cannot be stored.</source>
+            <translation>Das Signal hat keine verwendbare Skalierung (Auflösung fehlt oder ist 0); sein Wert kann nicht gespeichert werden.</translation>
+        </message>
+        <message>
+            <source>Entered value is greater than upper limit.</source>
+            <translation>Der eingegebene Wert ist größer als die Obergrenze.</translation>
+        </message>
+        <message>
+            <source>Entered value is less than lower limit.</source>
+            <translation>Der eingegebene Wert ist kleiner als die Untergrenze.</translation>
+        </message>
+        <message>
+            <source>Please fill the value of the signal.</source>
+            <translation>Bitte geben Sie den Wert des Signals ein.</translation>
+        </message>
+        <message>
+            <source>Invalid characters in value.</source>
+            <translation>Ungültige Zeichen im Wert.</translation>
+        </message>
+        <message>
+            <source>Invalid character in value.Only valid characters such as 0-9,A-Z and a- z are allowed.</source>
+            <translation>Ungültiges Zeichen im Wert. Nur gültige Zeichen wie 0-9, A-Z und a-z sind erlaubt.</translation>
+        </message>
+        <message>
             <source>Cannot add more than 50 filters</source>
             <translation>Es können nicht mehr als 50 Filter hinzugefügt werden</translation>
         </message>

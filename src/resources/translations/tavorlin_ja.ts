@@ -767,6 +767,30 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>The signal has no usable scaling (resolution missing or 0); its value cannot be stored.</source>
+            <translation>この信号には使用できるスケーリングがありません (分解能がないか 0 です)。値を保存できません。</translation>
+        </message>
+        <message>
+            <source>Entered value is greater than upper limit.</source>
+            <translation>入力された値が上限値より大きいです。</translation>
+        </message>
+        <message>
+            <source>Entered value is less than lower limit.</source>
+            <translation>入力された値が下限値より小さいです。</translation>
+        </message>
+        <message>
+            <source>Please fill the value of the signal.</source>
+            <translation>信号の値を入力してください。</translation>
+        </message>
+        <message>
+            <source>Invalid characters in value.</source>
+            <translation>値に無効な文字があります。</translation>
+        </message>
+        <message>
+            <source>Invalid character in value.Only valid characters such as 0-9,A-Z and a- z are allowed.</source>
+            <translation>値に無効な文字があります。0-9、A-Z、a-z などの有効な文字のみ使用できます。</translation>
+        </message>
+        <message>
             <source>Cannot add more than 50 filters</source>
             <translation>50 個を超えるフィルタは追加できません</translation>
         </message>

@@ -1,0 +1,154 @@
+// The database frame editor's model: the parameter map of a frame or of its embedded id, every data type decoded
+// from the row's data, bit-mapped parameters, reloads for another embedded id and the commits of edited values.
+#include "transmit/DbEditFrame.h"
+
+#include <gtest/gtest.h>
+
+using tft::DbEditFrame;
+using tft::DbEditTables;
+using tft::DbValueKind;
+
+namespace {
+
+enum Types { kEnm = 1, kScaled, kAsc, kBcd, kSfp, kBmp, kMissingType = 99 };
+
+// Frame 0x100 (CAN - STD, 4 bytes, map 1) and frame 0x200 (embedded ids 0x05 -> map 2, 0x07 -> map 3).
+DbEditTables Tables()
+{
+    DbEditTables t;
+    t.frames.push_back({0x100, 1, false, "Body", "BDY", "", false, false, 100, 1, 4});
+    t.frames.push_back({0x200, 1, false, "Multi", "MUL", "", true, false, 100, 0, 2});
+    t.embedded = {{0x200, 1, 0x05, 2}, {0x200, 1, 0x07, 3}};
+    t.dataTypes = {{kEnm, "ENM"}, {kScaled, "Scaled"}, {kAsc, "ASC"}, {kBcd, "BCD"}, {kSfp, "SFP"}, {kBmp, "BMP"}};
+    // Map 1: speed (scaled, byte 0), gear (ENM, byte 1), lamps (BMP, byte 2), a parameter of a missing type
+    // and a BCD after it (byte 3).
+    t.parameters = {{10, "Speed", 8, kScaled}, {11, "Gear", 8, kEnm},
+                    {12, "Lamps", 8, kBmp},    {13, "Odd", 4, kMissingType},
+                    {14, "Count", 4, kBcd},    {20, "Door", 1, kEnm},
+                    {21, "Lamp", 1, kEnm},     {22, "Horn", 1, kEnm},
+                    {30, "Mode", 8, kEnm},     {31, "Driver's seat", 8, kScaled},
+                    {40, "Other", 8, kEnm}};
+    t.mapDetails = {{1, 0, 0, 10}, {1, 1, 0, 11}, {1, 2, 0, 12}, {1, 3, 4, 13},
+                    {1, 3, 0, 14}, {2, 1, 0, 30}, {2, 0, 0, 31}, {3, 1, 0, 40}};
+    t.scaled = {{10, 0.5, 10, 0, 137.5, true, 1}};
+    t.units = {{1, "km/h"}};
+    t.stateEncoded = {{11, 100}, {20, 101}, {21, 102}, {30, 103}, {40, 104}};
+    t.interpLists = {{100, "Gears"}, {101, "Door"}, {102, "Lamp"}, {103, "Modes"}, {104, "Others"}};
+    t.interpretations = {{100, 1, "First"}, {100, 2, "Second"}, {101, 0, "Closed"}, {101, 1, "Open"},
+                         {102, 0, "Off"},   {102, 1, "On"},     {103, 3, "Sport"},  {104, 9, "Nine"}};
+    // Lamps: Door at bit 0, Lamp at bit 1, Horn (no interpretation list) at bit 2.
+    t.bitMapped = {{12, 0, 20}, {12, 1, 21}, {12, 2, 22}};
+    return t;
+}
+
+QStringList Values(const DbEditFrame &f)
+{
+    QStringList out;
+    for (const DbEditFrame::Param &p : f.Params())
+        out.append(p.strValue);
+    return out;
+}
+
+TEST(DbEditFrame, DecodesEveryParameterOfTheFramesMap)
+{
+    const DbEditTables t = Tables();
+    DbEditFrame f;
+    ASSERT_TRUE(f.Open(&t, 0x100, 1, false, "FF 02 01 09", 2));
+    f.LoadMap(f.MapForOpening(std::nullopt));
+    ASSERT_EQ(f.Params().size(), 5u);
+    // Door's bit is 1, Lamp's 0; Horn has no list of its own and shows its name only.
+    EXPECT_EQ(Values(f), (QStringList{"9.50000000 km/h", "Second", "Door Open, Lamp Off, Horn", "", "9"}));
+    EXPECT_EQ(f.Params()[2].astrBitValues, (QStringList{"Open", "Off", ""}));
+    // A parameter whose type has no row shows nothing; the one after it keeps its own type.
+    EXPECT_FALSE(f.Params()[3].type.has_value());
+    EXPECT_EQ(f.Params()[4].kind, DbValueKind::kBcd);
+    EXPECT_EQ(f.SubSignalListNames(2), (QStringList{"Door", "Lamp", ""}));
+    EXPECT_TRUE(f.StatesOfSubSignal(2, 2).isEmpty());
+    EXPECT_EQ(f.StatesOfSubSignal(2, 1), (QStringList{"Off", "On"}));
+}
+
+TEST(DbEditFrame, AFrameWithoutMapTakesTheEmbeddedIdsMapAndReloads)
+{
+    const DbEditTables t = Tables();
+    DbEditFrame f;
+    ASSERT_TRUE(f.Open(&t, 0x200, 1, false, "05 03", 2));
+    EXPECT_EQ(f.EmbeddedIds(), (QStringList{"05", "07"}));
+    f.LoadMap(f.MapForOpening(0x05));
+    ASSERT_EQ(f.Params().size(), 2u);
+    EXPECT_EQ(f.Params()[0].strName, QStringLiteral("Mode"));
+    EXPECT_EQ(f.Params()[0].strValue, QStringLiteral("Sport"));
+    // A quote in a name is only a character.
+    EXPECT_EQ(f.Params()[1].strName, QStringLiteral("Driver's seat"));
+    // Another embedded id: the list is rebuilt from the same bits.
+    f.LoadMap(f.MapOfEmbeddedId(0x07));
+    ASSERT_EQ(f.Params().size(), 1u);
+    EXPECT_EQ(f.Params()[0].strValue, QStringLiteral("0"));
+    f.LoadMap(f.MapOfEmbeddedId(0x33));
+    EXPECT_TRUE(f.Params().empty());
+}
+
+TEST(DbEditFrame, AReloadStartsTheBitValuesAfresh)
+{
+    const DbEditTables t = Tables();
+    DbEditFrame f;
+    ASSERT_TRUE(f.Open(&t, 0x100, 1, false, "00 00 02 00", 2));
+    f.LoadMap(1);
+    f.LoadMap(1);
+    EXPECT_EQ(f.Params()[2].astrBitValues, (QStringList{"Closed", "On", ""}));
+}
+
+TEST(DbEditFrame, AFrameWithoutDataListsEverySubSignalWithAllItsTexts)
+{
+    const DbEditTables t = Tables();
+    DbEditFrame f;
+    ASSERT_TRUE(f.Open(&t, 0x100, 1, false, "", 2));
+    f.LoadMap(1);
+    EXPECT_EQ(f.Params()[2].strValue, QStringLiteral("Door Closed,Open, Lamp Off,On, Horn"));
+    EXPECT_EQ(f.Params()[4].strValue, QStringLiteral("0"));
+    EXPECT_EQ(f.PackedData(), QStringLiteral("00000000"));
+}
+
+TEST(DbEditFrame, CommitsWriteTheFieldAndTheShownValue)
+{
+    const DbEditTables t = Tables();
+    DbEditFrame f;
+    ASSERT_TRUE(f.Open(&t, 0x100, 1, false, "00 00 00 00", 2));
+    f.LoadMap(1);
+    f.CommitEnumerated(1, QStringLiteral("First"));
+    f.CommitBitmapped(2, 1, QStringLiteral("On"));
+    EXPECT_EQ(f.Params()[2].strValue, QStringLiteral("Door Closed,Lamp On,Horn "));
+    EXPECT_EQ(
+        f.CommitScaled(0, QStringLiteral("20"), QStringLiteral("0.00000000"), QStringLiteral("137.50000000")).message,
+        0u);
+    EXPECT_EQ(f.Params()[0].strValue, QStringLiteral("20.00000000 km/h"));
+    EXPECT_EQ(f.CommitText(4, QStringLiteral("7")).message, 0u);
+    EXPECT_EQ(f.PackedData(), QStringLiteral("14010207"));
+    // A refused value changes nothing.
+    EXPECT_EQ(f.CommitScaled(0, QStringLiteral("200"), QStringLiteral("0"), QStringLiteral("137.5")).message,
+              tft::kMsgAboveUpperLimit);
+    EXPECT_EQ(f.CommitText(4, QStringLiteral("x")).message, tft::kMsgBadBcdCharacter);
+    EXPECT_EQ(f.PackedData(), QStringLiteral("14010207"));
+    EXPECT_EQ(f.Params()[0].strValue, QStringLiteral("20.00000000 km/h"));
+}
+
+TEST(DbEditFrame, AScaledParameterWithoutItsScalingShowsNothingAndIsRefused)
+{
+    DbEditTables t = Tables();
+    t.scaled.clear();
+    DbEditFrame f;
+    ASSERT_TRUE(f.Open(&t, 0x100, 1, false, "12 00 00 00", 2));
+    f.LoadMap(1);
+    EXPECT_TRUE(f.Params()[0].strValue.isEmpty());
+    EXPECT_EQ(f.CommitScaled(0, QStringLiteral("3"), std::nullopt, std::nullopt).message, tft::kMsgNoScaling);
+    EXPECT_EQ(f.PackedData(), QStringLiteral("12000000"));
+}
+
+TEST(DbEditFrame, AFrameNotInTheTablesIsNotOpened)
+{
+    const DbEditTables t = Tables();
+    DbEditFrame f;
+    EXPECT_FALSE(f.Open(&t, 0x100, 2, false, "00", 2));
+    EXPECT_FALSE(f.Open(&t, 0x100, 1, true, "00", 2));
+}
+
+} // namespace
