@@ -42,7 +42,12 @@ void Message(const QString &text, unsigned flags = platform::MsgOk)
 
 bool IsComment(const QString &line)
 {
-    return line.contains(QLatin1Char(';'));
+    return !ucs::IsCommandLine(line);
+}
+
+bool IsKind(const QString &line, ucs::LineKind kind)
+{
+    return ucs::KindOf(line) == kind;
 }
 
 bool IsOutputWithAssoc(const QString &line);
@@ -68,7 +73,7 @@ const AssocFrameNode *AssociatedEntry(int channel, const QString &protocol)
 
 bool IsOutputWithAssoc(const QString &line)
 {
-    if (!line.contains(QLatin1String("Output")))
+    if (!IsKind(line, ucs::LineKind::Output))
         return false;
     const qsizetype hash = line.lastIndexOf(QLatin1Char('#'));
     if (hash < 0)
@@ -203,7 +208,7 @@ public:
         for (qsizetype i = 0; i < n; ++i) {
             const QString &line = lines[i];
             m_comment[size_t(i)] = IsComment(line);
-            m_waitsBefore[size_t(i) + 1] = m_waitsBefore[size_t(i)] + (line.contains(QLatin1String("Wait")) ? 1 : 0);
+            m_waitsBefore[size_t(i) + 1] = m_waitsBefore[size_t(i)] + (IsKind(line, ucs::LineKind::Wait) ? 1 : 0);
             m_numberBefore[size_t(i) + 1] = m_numberBefore[size_t(i)] + NumbersTaken(line);
             m_byText[line].push_back(i);
             // Every "[" followed by at most two characters and "]": the label patterns this line holds.
@@ -293,7 +298,7 @@ bool ValidateJumps(const QStringList &lines, const ScriptIndex &index)
         if (index.Comment(i))
             continue;
         const qsizetype at = line.indexOf(QLatin1String("to ["));
-        if (at < 0)
+        if (at < 0 || !IsKind(line, ucs::LineKind::Jump))
             continue;
         const QString target = line.mid(at + 4, 2);
         const QString pattern = QLatin1Char('[') + target + QLatin1Char(']');
@@ -325,8 +330,9 @@ QString StoredJump(const QStringList &lines, const ScriptIndex &index, qsizetype
         return QString();
     const QString target = jump.mid(at + 9, qMax<qsizetype>(0, jump.size() - 1 - (at + 9)));
     const QString pattern = QLatin1Char('[') + target + QLatin1Char(']');
+    // Only a command line can be the destination: a comment naming the label above it holds no node.
     for (const qsizetype k : index.LinesHolding(pattern)) {
-        if (lines[k] != jump)
+        if (lines[k] != jump && !index.Comment(k))
             return QStringLiteral("jump %1").arg(index.NumberBefore(k, jump) + 1);
     }
     return QString();
@@ -338,7 +344,7 @@ bool CheckEndCommand(const QStringList &lines)
     qsizetype firstEnd = -1;
     int ends = 0;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines[i].contains(QLatin1String("End"))) {
+        if (IsKind(lines[i], ucs::LineKind::End)) {
             if (++ends == 1)
                 firstEnd = i;
         }
@@ -370,10 +376,7 @@ bool BuildCommandList(const QStringList &lines, const ScriptIndex &index, std::v
             ++number;
             continue;
         }
-        QString stored = line.contains(QLatin1String("Jump")) && !line.contains(QLatin1String("Output")) &&
-                                 !line.contains(QLatin1String("Wait"))
-                             ? StoredJump(lines, index, i)
-                             : ucs::ToStoredForm(line);
+        QString stored = IsKind(line, ucs::LineKind::Jump) ? StoredJump(lines, index, i) : ucs::ToStoredForm(line);
         stored = stored.left(499);
         if (stored.trimmed().isEmpty())
             continue;
@@ -566,8 +569,8 @@ CompileOutcome CompileScript(const QStringList &lines)
         return CompileOutcome::NothingToCompile;
     bool anyCommand = false;
     for (const QString &l : lines) {
-        if (l.contains(QLatin1String("Output")) || l.contains(QLatin1String("Wait")) ||
-            l.contains(QLatin1String("End")) || l.contains(QLatin1String("Jump to")))
+        const ucs::LineKind kind = ucs::KindOf(l);
+        if (kind != ucs::LineKind::Comment && kind != ucs::LineKind::Unknown)
             anyCommand = true;
     }
     if (!anyCommand)

@@ -2,6 +2,7 @@
 #include "../harness/TestMain.h"
 #include "UcsTestSupport.h"
 #include "automation/UcsCommandNode.h"
+#include "automation/UcsScript.h"
 #include "transmit/AssocFrameList.h"
 #include "transmit/TftFile.h"
 
@@ -251,4 +252,41 @@ TEST_F(UcsCompiler, AssociatedFrameLoadedFromATableFileGoesFirst)
     // Output of the associated frame, the wait of its delay, output of the row.
     EXPECT_EQ(Steps(UcsSequences().pLeadInHead), (std::vector<Step>{{0, 0}, {4, 45}}));
     AssocFrameList::FreeAll();
+}
+
+TEST_F(UcsCompiler, KindIsTheCommandWordAfterTheLabel)
+{
+    // Acronyms holding command words stay outputs; a Wait-named output is no wait for the jump check.
+    MakeTable({{"EndSwitch", "100"}, {"WaitLamp", "200"}, {"Jump;Rel", "300"}});
+    auto out = [](int n, const char *label, const char *acr, int row) {
+        return QStringLiteral("%1 [%2] Output Frame  %3(0x1), 1 times @1ms interval [TFT #%4]")
+            .arg(n)
+            .arg(QLatin1String(label), QLatin1String(acr))
+            .arg(row);
+    };
+    const QStringList s = {out(1, "L1", "EndSwitch", 1), out(2, "__", "Jump;Rel", 3), "3 [__] Wait 40ms",
+                           "4 [__] Jump to [L1]", "5 [__] End"};
+    ASSERT_EQ(CompileScript(s), CompileOutcome::Compiled) << LastText().toStdString();
+    EXPECT_EQ(Steps(UcsSequences().pLoopHead), (std::vector<Step>{{1, 40}, {3, 0}}));
+
+    testing_support::Messages().Clear();
+    const QStringList noWait = {out(1, "L1", "WaitLamp", 2), "2 [__] Jump to [L1]", "3 [__] End"};
+    EXPECT_EQ(CompileScript(noWait), CompileOutcome::Failed);
+    EXPECT_EQ(LastText(), "There must be atleast one wait command between jump statement and destination command.");
+
+    EXPECT_EQ(KindOf(out(1, "__", "EndSwitch", 1)), LineKind::Output);
+    EXPECT_EQ(KindOf("1 [;A] Wait 5ms"), LineKind::Wait);
+    EXPECT_EQ(KindOf("1 [__] ; End of the Wait"), LineKind::Comment);
+    EXPECT_EQ(StoredKindOf("[EN] wait x5"), LineKind::Wait);
+    EXPECT_EQ(StoredKindOf("[__] ; output frame1"), LineKind::Comment);
+}
+
+TEST_F(UcsCompiler, CommentNamingALabelAboveItsDestinationIsNoDestination)
+{
+    const QStringList s = {"1 [__] ; the loop starts at [L1]", Out(2, "L1", 2), "3 [__] Wait 10ms",
+                           "4 [__] Jump to [L1]", "5 [__] End"};
+    EXPECT_EQ(JumpStoredForm(s, 3), "jump 2");
+    ASSERT_EQ(CompileScript(s), CompileOutcome::Compiled) << LastText().toStdString();
+    EXPECT_EQ(Steps(UcsSequences().pLeadInHead), (std::vector<Step>{{2, 0}}));
+    EXPECT_EQ(Steps(UcsSequences().pLoopHead), (std::vector<Step>{{2, 10}}));
 }
