@@ -70,9 +70,9 @@ TEST_F(UcsMainDialog_, PendingLoadCompilesAndClosesByItself)
     EXPECT_EQ(app.m_bUcsEnabled, 1u);
     EXPECT_EQ(g_UcsScriptImage, kScript);
     EXPECT_EQ(app.m_bUcsFileSet, 1u); // the configuration save writes the script back to its file
-    ASSERT_NE(UcsSequences().pLoopHead, nullptr);
-    EXPECT_EQ(UcsSequences().pLoopHead->nTftLine, 2);
-    EXPECT_EQ(UcsSequences().pLoopHead->nWaitMs, 100u);
+    ASSERT_NE(UcsSequences().m_pLoopHead, nullptr);
+    EXPECT_EQ(UcsSequences().m_pLoopHead->nTableLine, 2);
+    EXPECT_EQ(UcsSequences().m_pLoopHead->nWaitMs, 100u);
     EXPECT_EQ(testing_support::Messages().Count(), 0);
 }
 
@@ -222,8 +222,8 @@ TEST_F(UcsMainDialog_, AddingAndEditingLinesBuildsACompilableScript)
     dlg.m_pEnable->setChecked(true);
     dlg.OnOkButton();
     EXPECT_EQ(g_bUcsAccepted, 1u);
-    ASSERT_NE(UcsSequences().pLoopHead, nullptr);
-    EXPECT_EQ(UcsSequences().pLoopHead->nRepeatCount, 5u);
+    ASSERT_NE(UcsSequences().m_pLoopHead, nullptr);
+    EXPECT_EQ(UcsSequences().m_pLoopHead->nRepeat, 5u);
 }
 
 namespace {
