@@ -320,8 +320,11 @@ QString StoredJump(const QStringList &lines, const ScriptIndex &index, qsizetype
     const QString pattern = QLatin1Char('[') + target + QLatin1Char(']');
     // Only a command line can be the destination: a comment naming the label above it holds no node.
     for (const qsizetype k : index.LinesHolding(pattern)) {
-        if (lines[k] != jump && !index.Comment(k))
-            return QStringLiteral("jump %1").arg(index.NumberBefore(k, jump) + 1);
+        if (lines[k] == jump || index.Comment(k))
+            continue;
+        // A forward jump passes its own line on the way to its destination: that line has its number too.
+        const int ownLine = jumpLine < k ? 1 : 0;
+        return QStringLiteral("jump %1").arg(index.NumberBefore(k, jump) + ownLine + 1);
     }
     return QString();
 }

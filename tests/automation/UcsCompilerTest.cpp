@@ -290,3 +290,26 @@ TEST_F(UcsCompiler, CommentNamingALabelAboveItsDestinationIsNoDestination)
     EXPECT_EQ(Steps(UcsSequences().m_pSeqHead), (std::vector<Step>{{2, 0}}));
     EXPECT_EQ(Steps(UcsSequences().m_pLoopHead), (std::vector<Step>{{2, 10}}));
 }
+
+TEST_F(UcsCompiler, ARunawayScriptIsRefusedWithAMessage)
+{
+    // The first jump is passed before the walk enters the repeated part, so the loop test never holds there.
+    const QStringList s = {"1 [__] Jump to [F1]", "2 [B1] Wait 10ms",    Out(3, "C1", 1), "4 [__] Jump to [B1]",
+                           "5 [F1] Wait 5ms",     "6 [__] Jump to [C1]", "7 [__] End"};
+    // A forward jump names its destination's own number: its own line counts on the way.
+    EXPECT_EQ(JumpStoredForm(s, 0), "jump 5");
+    EXPECT_EQ(JumpStoredForm(s, 3), "jump 2");
+    EXPECT_EQ(CompileScript(s), CompileOutcome::Failed);
+    EXPECT_EQ(LastText(), "The jumps of the script never reach its End command.");
+    EXPECT_EQ(UcsSequences().m_pSeqHead, nullptr);
+    EXPECT_EQ(UcsSequences().m_pLoopHead, nullptr);
+}
+
+TEST_F(UcsCompiler, AForwardJumpLandsOnItsDestination)
+{
+    const QStringList s = {Out(1, "__", 1),   "2 [__] Jump to [F1]", Out(3, "__", 2),
+                           "4 [F1] Wait 5ms", Out(5, "__", 3),       "6 [__] End"};
+    ASSERT_EQ(CompileScript(s), CompileOutcome::Compiled) << LastText().toStdString();
+    EXPECT_EQ(Steps(UcsSequences().m_pSeqHead), (std::vector<Step>{{1, 0}, {3, 5}}));
+    EXPECT_EQ(UcsSequences().m_pLoopHead, nullptr);
+}

@@ -20,6 +20,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QValidator>
 
 #include <gtest/gtest.h>
 
@@ -481,4 +483,77 @@ TEST_F(UcsMainDialog_, ConfigurationSaveKeepsRefusedNamesAndReadOnlyFiles)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "old");
+}
+
+TEST_F(UcsMainDialog_, CommandDialogsNormaliseTheirFieldsOnOk)
+{
+    struct Case {
+        CUcsCommandDialog::Kind kind;
+        const char *label, *field; // field: the wait, the jump target or the comment
+        unsigned message;          // 0: accepted
+        const char *storedLabel, *storedField;
+    } cases[] = {
+        {CUcsCommandDialog::Wait, "A", "30000", 0, "_A", "30000"},
+        {CUcsCommandDialog::Wait, "", "1", 0, "__", "1"},
+        {CUcsCommandDialog::Wait, "", "30001", 63484, nullptr, nullptr},
+        {CUcsCommandDialog::Wait, "", "", 63483, nullptr, nullptr},
+        {CUcsCommandDialog::Jump, "", "__", 63461, nullptr, nullptr},
+        {CUcsCommandDialog::Jump, "", "", 63461, nullptr, nullptr},
+        {CUcsCommandDialog::Jump, "L1", "L1", 63463, nullptr, nullptr},
+        {CUcsCommandDialog::Jump, "", "A", 0, "__", "_A"},
+        {CUcsCommandDialog::Comment, "", "", 0, "__", ""},
+        {CUcsCommandDialog::End, "E", "", 0, "_E", ""},
+    };
+    for (const Case &c : cases) {
+        testing_support::Messages().Clear();
+        CUcsCommandDialog d(c.kind);
+        ASSERT_TRUE(d.OnInitDialog());
+        d.m_pLabel->setText(c.label);
+        QLineEdit *field = c.kind == CUcsCommandDialog::Wait   ? d.m_pWait
+                           : c.kind == CUcsCommandDialog::Jump ? d.m_pTarget
+                                                               : d.m_pComment;
+        if (field)
+            field->setText(c.field);
+        EXPECT_EQ(d.OnOK(), c.message == 0) << c.kind << " " << c.label << " " << c.field;
+        if (c.message != 0) {
+            EXPECT_EQ(testing_support::Messages().Ids().last(), c.message) << c.kind << " " << c.field;
+            continue;
+        }
+        EXPECT_EQ(d.m_strLabel, c.storedLabel);
+        const QString stored = c.kind == CUcsCommandDialog::Wait   ? d.m_strWait
+                               : c.kind == CUcsCommandDialog::Jump ? d.m_strTarget
+                                                                   : d.m_strComment;
+        EXPECT_EQ(stored, c.storedField) << c.kind;
+    }
+
+    // The edits: limits, upper-case labels, digits-only numbers, the captions.
+    CUcsOutput out;
+    ASSERT_TRUE(out.OnInitDialog());
+    EXPECT_EQ(out.windowTitle(), "UCS: Output");
+    EXPECT_EQ(out.m_pCount->maxLength(), 5);
+    EXPECT_EQ(out.m_pInterval->maxLength(), 5);
+    EXPECT_EQ(out.m_pLabel->maxLength(), 2);
+    int pos = 0;
+    QString typed = "1a";
+    EXPECT_NE(out.m_pCount->validator()->validate(typed, pos), QValidator::Acceptable);
+    out.m_pLabel->clear();
+    QTest::keyClicks(out.m_pLabel, "ab");
+    EXPECT_EQ(out.m_pLabel->text(), "AB");
+    out.m_pCount->setText("");
+    EXPECT_FALSE(out.OnOK());
+    EXPECT_EQ(testing_support::Messages().Ids().last(), 63479u);
+    out.m_pCount->setText("3");
+    out.m_pInterval->setText("");
+    EXPECT_FALSE(out.OnOK());
+    EXPECT_EQ(testing_support::Messages().Ids().last(), 63480u);
+    out.m_pInterval->setText("0");
+    EXPECT_FALSE(out.OnOK());
+    EXPECT_EQ(testing_support::Messages().Ids().last(), 63483u);
+    EXPECT_EQ(CUcsWait().windowTitle(), "UCS: Wait");
+    EXPECT_EQ(CUcsJump().windowTitle(), "UCS: Jump");
+    EXPECT_EQ(CUcsEnd().windowTitle(), "UCS: End Command");
+    CUcsComment comment;
+    EXPECT_EQ(comment.windowTitle(), "UCS: Comment/Insert a Blank Line");
+    EXPECT_EQ(comment.m_pComment->maxLength(), 50);
+    EXPECT_FALSE(comment.m_pLabel->isEnabled());
 }
