@@ -175,7 +175,7 @@ void SendBatch(CTavorlinAppCore &app, const QList<BatchMessage> &batch, int32_t 
     if (g_pVXDevice != nullptr) {
         g_pVXDevice->NewScheduler(1, repeat, 0, g_bSchedulerCriticalUcs != 0 ? 2 : 0, &id);
         g_pVXDevice->AddSchedulerMessagesEx(id, uint32_t(n), delays.data(), ids.data(), lengths.data(), data.data(),
-                                            flags.data(), channels.data(), intervals.data(), repeats.data());
+                                            flags.data(), channels.data(), repeats.data(), intervals.data());
     }
     seq.anSchedulerIds.push_back(id);
     ++seq.nCreatedCount;
