@@ -98,9 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const ucs::CompileOutcome outcome = ucs::CompileScript(lines);
     const UcsRunSequences &seq = UcsSequences();
     const UcsCommandNode *last = nullptr;
-    const uint32_t leadIn = Length(seq.pLeadInHead, &last);
-    const uint32_t loop = Length(seq.pLoopHead, &last);
-    if (leadIn != seq.nLeadInCount || loop != seq.nLoopCount)
+    const uint32_t leadIn = Length(seq.m_pSeqHead, &last);
+    const uint32_t loop = Length(seq.m_pLoopHead, &last);
+    if (leadIn != seq.m_nSeqSteps || loop != seq.m_nLoopSteps)
         std::abort(); // the counts the run-time sends by do not match the lists
     if (outcome != ucs::CompileOutcome::Compiled && (leadIn != 0 || loop != 0))
         std::abort(); // a refused script left steps behind

@@ -43,17 +43,17 @@ uint32_t ScanHexId(const QString &text)
 BatchMessage MakeMessage(const UcsCommandNode &entry, uint32_t logicalChannel)
 {
     BatchMessage m;
-    m.nId = ScanHexId(entry.Frame.strFrameId);
+    m.nId = ScanHexId(entry.Frame.strId);
     m.nLength = uint32_t(entry.Frame.nDataCount);
     m.data = ParseHexDataText(entry.Frame.strData);
     // The device interface reads nLength bytes: never hand it fewer than it is told to read.
     if (m.data.size() < int(m.nLength))
         m.data.append(QByteArray(int(m.nLength) - m.data.size(), '\0'));
     m.nDelay = entry.nWaitMs;
-    m.nFlags = entry.Frame.nFlags;
+    m.nFlags = entry.Frame.dwFlags;
     m.nDeviceChannel = COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abChannelMap[logicalChannel - 1];
     m.nInterval = entry.nIntervalMs;
-    m.nRepeat = entry.nRepeatCount;
+    m.nRepeat = entry.nRepeat;
     return m;
 }
 
@@ -74,28 +74,28 @@ uint32_t CTavorlinAppCore::RefreshUcsFrames(UcsCommandNode *first)
     for (UcsCommandNode *entry = first; entry != nullptr; entry = entry->pNext) {
         int row = 1;
         for (const TftFrameNode *n = head; n != nullptr && n->pNext != nullptr; n = n->pNext, ++row) {
-            if (row != entry->nTftLine)
+            if (row != entry->nTableLine)
                 continue;
-            UcsOutputFrame &f = entry->Frame;
+            UcsFrameRecord &f = entry->Frame;
             if (n->strProtocol == QLatin1String("J1850 - 3H (VPWM)") ||
                 n->strProtocol == QLatin1String("J1850 - 3H (PWM)")) {
                 const uint32_t id = ScanHexId(n->strFrameId);
-                f.strFrameId = QString::asprintf("%x", unsigned(qFromBigEndian(id) >> 8));
+                f.strId = QString::asprintf("%x", unsigned(qFromBigEndian(id) >> 8));
             } else {
-                f.strFrameId = n->strFrameId;
+                f.strId = n->strFrameId;
             }
             f.nChannel = n->nChannel;
             f.strData = n->strData;
             f.nDataCount = n->nDataCount;
             if (n->strProtocol == QLatin1String("LIN_1x") || n->strProtocol == QLatin1String("LIN_2x")) {
                 switch ((uint32_t(n->nFlags) >> 8) & 3) {
-                case 0: f.nFlags = 0; break;
-                case 1: f.nFlags = 0x10000; break;
-                case 2: f.nFlags = 0x20000; break;
+                case 0: f.dwFlags = 0; break;
+                case 1: f.dwFlags = 0x10000; break;
+                case 2: f.dwFlags = 0x20000; break;
                 default: break; // value 3 keeps the frame's flags
                 }
             } else {
-                f.nFlags = uint32_t(n->nFlags);
+                f.dwFlags = uint32_t(n->nFlags);
             }
             break;
         }
@@ -175,7 +175,7 @@ void SendBatch(CTavorlinAppCore &app, const QList<BatchMessage> &batch, int32_t 
     if (g_pVXDevice != nullptr) {
         g_pVXDevice->NewScheduler(1, repeat, 0, g_bSchedulerCriticalUcs != 0 ? 2 : 0, &id);
         g_pVXDevice->AddSchedulerMessagesEx(id, uint32_t(n), delays.data(), ids.data(), lengths.data(), data.data(),
-                                            flags.data(), channels.data(), intervals.data(), repeats.data());
+                                            flags.data(), channels.data(), repeats.data(), intervals.data());
     }
     seq.anSchedulerIds.push_back(id);
     ++seq.nCreatedCount;
@@ -196,16 +196,16 @@ void CTavorlinAppCore::StartUcsSchedules()
     g_bSchedulerSequenceRunning = 0;
     seq = UcsSchedulerSequence(); // a start that follows another without a teardown drops the old table
     const UcsRunSequences &ucs = UcsSequences();
-    if (ucs.pLeadInHead != nullptr && ucs.nLeadInCount != 0) {
-        RefreshUcsFrames(ucs.pLeadInHead);
-        seq.nLeadInSchedulers = BuildUcsSchedulers(ucs.pLeadInHead, +1);
+    if (ucs.m_pSeqHead != nullptr && ucs.m_nSeqSteps != 0) {
+        RefreshUcsFrames(ucs.m_pSeqHead);
+        seq.nLeadInSchedulers = BuildUcsSchedulers(ucs.m_pSeqHead, +1);
     }
-    if (ucs.pLoopHead != nullptr && ucs.nLoopCount != 0) {
-        RefreshUcsFrames(ucs.pLoopHead);
+    if (ucs.m_pLoopHead != nullptr && ucs.m_nLoopSteps != 0) {
+        RefreshUcsFrames(ucs.m_pLoopHead);
         // A loop that fits one scheduler repeats on the device; one that spans several runs each once and the
         // scheduler-sequence step cycles them.
-        const bool spans = BuildBatches(*this, ucs.pLoopHead).size() > 1;
-        BuildUcsSchedulers(ucs.pLoopHead, spans ? +1 : -1);
+        const bool spans = BuildBatches(*this, ucs.m_pLoopHead).size() > 1;
+        BuildUcsSchedulers(ucs.m_pLoopHead, spans ? +1 : -1);
         seq.nLoopSchedulers = seq.nCreatedCount - seq.nLeadInSchedulers;
     }
     if (seq.nLeadInSchedulers + seq.nLoopSchedulers != 0) {

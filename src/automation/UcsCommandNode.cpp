@@ -31,8 +31,8 @@ void FreeUcsSteps(UcsCommandNode *first)
 
 void FreeUcsSequences()
 {
-    FreeUcsSteps(s_sequences.pLeadInHead);
-    FreeUcsSteps(s_sequences.pLoopHead);
+    FreeUcsSteps(s_sequences.m_pSeqHead);
+    FreeUcsSteps(s_sequences.m_pLoopHead);
     s_sequences = UcsRunSequences();
 }
 

@@ -23,18 +23,6 @@ namespace {
 
 constexpr int kMaxLines = 300;
 
-struct CommandNode {
-    char command = 0; // 'o', 'w', 'j', 'e'
-    int number = 0;
-    int tableLine = 0;
-    UcsOutputFrame frame;
-    uint32_t intervalMs = 0;
-    uint32_t waitMs = 0;
-    uint32_t repeat = 0;
-    int jumpTarget = 0;
-    bool visited = false;
-};
-
 void Message(const QString &text, unsigned flags = platform::MsgOk)
 {
     platform::MessageService::Show(text, flags);
@@ -42,7 +30,12 @@ void Message(const QString &text, unsigned flags = platform::MsgOk)
 
 bool IsComment(const QString &line)
 {
-    return line.contains(QLatin1Char(';'));
+    return !ucs::IsCommandLine(line);
+}
+
+bool IsKind(const QString &line, ucs::LineKind kind)
+{
+    return ucs::KindOf(line) == kind;
 }
 
 bool IsOutputWithAssoc(const QString &line);
@@ -68,7 +61,7 @@ const AssocFrameNode *AssociatedEntry(int channel, const QString &protocol)
 
 bool IsOutputWithAssoc(const QString &line)
 {
-    if (!line.contains(QLatin1String("Output")))
+    if (!IsKind(line, ucs::LineKind::Output))
         return false;
     const qsizetype hash = line.lastIndexOf(QLatin1Char('#'));
     if (hash < 0)
@@ -97,9 +90,9 @@ struct Builder {
     bool frameNotFound = false;
     bool noFrames = false;
     bool assocPending = false;
-    CommandNode assocOutput, assocWait;
+    UcsCommandNode assocOutput, assocWait;
 
-    bool Build(const QString &stored, CommandNode *node)
+    bool Build(const QString &stored, UcsCommandNode *node)
     {
         frameNotFound = false;
         noFrames = false;
@@ -107,7 +100,7 @@ struct Builder {
         const QStringList words = stored.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (words.isEmpty() || words.size() > 4)
             return false;
-        *node = CommandNode();
+        *node = UcsCommandNode();
         auto charInt = [](const QString &word, char expected, int *value) {
             const QByteArray b = word.toLatin1();
             char c = 0;
@@ -117,34 +110,34 @@ struct Builder {
             frameNotFound = true;
             if (!words[1].startsWith(QLatin1String("frame")))
                 return false;
-            node->command = 'o';
+            node->nCommand = 'o';
             const QByteArray b = words[1].mid(5).toLatin1();
-            if (std::sscanf(b.constData(), "%d", &node->tableLine) != 1)
-                node->tableLine = 0;
+            if (std::sscanf(b.constData(), "%d", &node->nTableLine) != 1)
+                node->nTableLine = 0;
             const TftFrameNode *head = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead;
             if (head == nullptr || head->pNext == nullptr) {
                 platform::MessageService::ShowId(63776, platform::MsgOk | platform::MsgIconError);
                 noFrames = true;
                 return false;
             }
-            const TftFrameNode *row = ucs::TableRow(node->tableLine);
+            const TftFrameNode *row = ucs::TableRow(node->nTableLine);
             if (row == nullptr)
                 return false;
             if (row->nAssociate != 0) {
                 if (const AssocFrameNode *e = AssociatedEntry(row->nChannel, row->strProtocol)) {
-                    assocWait = CommandNode();
-                    assocWait.command = 'w';
-                    assocWait.waitMs = uint32_t(qMax(0, e->m_nDelayMs));
-                    assocOutput = CommandNode();
-                    assocOutput.command = 'o';
-                    assocOutput.intervalMs = 1;
-                    assocOutput.repeat = 1;
-                    assocOutput.frame.strFrameId = DeviceIdentifier(e->m_strFrameId, row->strProtocol);
-                    assocOutput.frame.strData = e->m_strData;
-                    assocOutput.frame.nChannel = e->m_nChannel;
-                    assocOutput.frame.nDataCount = e->m_nDataCount;
+                    assocWait = UcsCommandNode();
+                    assocWait.nCommand = 'w';
+                    assocWait.nWaitMs = uint32_t(qMax(0, e->m_nDelayMs));
+                    assocOutput = UcsCommandNode();
+                    assocOutput.nCommand = 'o';
+                    assocOutput.nIntervalMs = 1;
+                    assocOutput.nRepeat = 1;
+                    assocOutput.Frame.strId = DeviceIdentifier(e->m_strFrameId, row->strProtocol);
+                    assocOutput.Frame.strData = e->m_strData;
+                    assocOutput.Frame.nChannel = e->m_nChannel;
+                    assocOutput.Frame.nDataCount = e->m_nDataCount;
                     const QString &p = row->strProtocol;
-                    assocOutput.frame.nFlags =
+                    assocOutput.Frame.dwFlags =
                         (p == QLatin1String("CAN - EXT") || p == QLatin1String("J1939") ||
                          p == QLatin1String("J1850 - 3H (VPWM)") || p == QLatin1String("J1850 - 3H (PWM)"))
                             ? 1u
@@ -152,38 +145,38 @@ struct Builder {
                     assocPending = true;
                 }
             }
-            node->frame.strFrameId = DeviceIdentifier(row->strFrameId, row->strProtocol);
-            node->frame.strData = row->strData;
-            node->frame.nChannel = row->nChannel;
-            node->frame.nDataCount = row->nDataCount;
-            node->frame.nFlags = FrameFlags(*row);
+            node->Frame.strId = DeviceIdentifier(row->strFrameId, row->strProtocol);
+            node->Frame.strData = row->strData;
+            node->Frame.nChannel = row->nChannel;
+            node->Frame.nDataCount = row->nDataCount;
+            node->Frame.dwFlags = FrameFlags(*row);
             frameNotFound = false;
             int interval = 0, count = 0;
             if (!charInt(words[3], 'x', &interval) || !charInt(words[2], 'r', &count) || count == 0) {
                 assocPending = false;
                 return false;
             }
-            node->intervalMs = uint32_t(interval);
-            node->repeat = uint32_t(count);
+            node->nIntervalMs = uint32_t(interval);
+            node->nRepeat = uint32_t(count);
             return true;
         }
         if (words.size() == 2 && words[0] == QLatin1String("wait")) {
             int ms = 0;
             if (!charInt(words[1], 'x', &ms))
                 return false;
-            node->command = 'w';
-            node->waitMs = uint32_t(ms);
+            node->nCommand = 'w';
+            node->nWaitMs = uint32_t(ms);
             return true;
         }
         if (words.size() == 2 && words[0] == QLatin1String("jump")) {
             const QByteArray b = words[1].toLatin1();
-            if (std::sscanf(b.constData(), "%d", &node->jumpTarget) != 1)
+            if (std::sscanf(b.constData(), "%d", &node->nJumpTarget) != 1)
                 return false;
-            node->command = 'j';
+            node->nCommand = 'j';
             return true;
         }
         if (words.size() == 1 && words[0] == QLatin1String("end")) {
-            node->command = 'e';
+            node->nCommand = 'e';
             return true;
         }
         return false;
@@ -203,7 +196,7 @@ public:
         for (qsizetype i = 0; i < n; ++i) {
             const QString &line = lines[i];
             m_comment[size_t(i)] = IsComment(line);
-            m_waitsBefore[size_t(i) + 1] = m_waitsBefore[size_t(i)] + (line.contains(QLatin1String("Wait")) ? 1 : 0);
+            m_waitsBefore[size_t(i) + 1] = m_waitsBefore[size_t(i)] + (IsKind(line, ucs::LineKind::Wait) ? 1 : 0);
             m_numberBefore[size_t(i) + 1] = m_numberBefore[size_t(i)] + NumbersTaken(line);
             m_byText[line].push_back(i);
             // Every "[" followed by at most two characters and "]": the label patterns this line holds.
@@ -293,7 +286,7 @@ bool ValidateJumps(const QStringList &lines, const ScriptIndex &index)
         if (index.Comment(i))
             continue;
         const qsizetype at = line.indexOf(QLatin1String("to ["));
-        if (at < 0)
+        if (at < 0 || !IsKind(line, ucs::LineKind::Jump))
             continue;
         const QString target = line.mid(at + 4, 2);
         const QString pattern = QLatin1Char('[') + target + QLatin1Char(']');
@@ -325,9 +318,13 @@ QString StoredJump(const QStringList &lines, const ScriptIndex &index, qsizetype
         return QString();
     const QString target = jump.mid(at + 9, qMax<qsizetype>(0, jump.size() - 1 - (at + 9)));
     const QString pattern = QLatin1Char('[') + target + QLatin1Char(']');
+    // Only a command line can be the destination: a comment naming the label above it holds no node.
     for (const qsizetype k : index.LinesHolding(pattern)) {
-        if (lines[k] != jump)
-            return QStringLiteral("jump %1").arg(index.NumberBefore(k, jump) + 1);
+        if (lines[k] == jump || index.Comment(k))
+            continue;
+        // A forward jump passes its own line on the way to its destination: that line has its number too.
+        const int ownLine = jumpLine < k ? 1 : 0;
+        return QStringLiteral("jump %1").arg(index.NumberBefore(k, jump) + ownLine + 1);
     }
     return QString();
 }
@@ -338,7 +335,7 @@ bool CheckEndCommand(const QStringList &lines)
     qsizetype firstEnd = -1;
     int ends = 0;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines[i].contains(QLatin1String("End"))) {
+        if (IsKind(lines[i], ucs::LineKind::End)) {
             if (++ends == 1)
                 firstEnd = i;
         }
@@ -360,7 +357,7 @@ bool CheckEndCommand(const QStringList &lines)
 
 // One command per line, numbered as the jumps count (comments take a number, an output with an associated frame
 // two more before it). False when a line is refused; its message is shown.
-bool BuildCommandList(const QStringList &lines, const ScriptIndex &index, std::vector<CommandNode> *nodes)
+bool BuildCommandList(const QStringList &lines, const ScriptIndex &index, std::vector<UcsCommandNode> *nodes)
 {
     Builder builder;
     int number = 0;
@@ -370,15 +367,12 @@ bool BuildCommandList(const QStringList &lines, const ScriptIndex &index, std::v
             ++number;
             continue;
         }
-        QString stored = line.contains(QLatin1String("Jump")) && !line.contains(QLatin1String("Output")) &&
-                                 !line.contains(QLatin1String("Wait"))
-                             ? StoredJump(lines, index, i)
-                             : ucs::ToStoredForm(line);
+        QString stored = IsKind(line, ucs::LineKind::Jump) ? StoredJump(lines, index, i) : ucs::ToStoredForm(line);
         stored = stored.left(499);
         if (stored.trimmed().isEmpty())
             continue;
         ++number;
-        CommandNode node;
+        UcsCommandNode node;
         if (!builder.Build(stored, &node)) {
             if (builder.noFrames)
                 return false;
@@ -389,26 +383,27 @@ bool BuildCommandList(const QStringList &lines, const ScriptIndex &index, std::v
             return false;
         }
         if (builder.assocPending) {
-            builder.assocOutput.number = number;
-            builder.assocWait.number = number + 1;
+            builder.assocOutput.nNumber = number;
+            builder.assocWait.nNumber = number + 1;
             nodes->push_back(builder.assocOutput);
             nodes->push_back(builder.assocWait);
             number += 2;
         }
-        node.number = number;
+        node.nNumber = number;
         nodes->push_back(node);
     }
     return true;
 }
 
-void AppendStep(UcsCommandNode *&head, UcsCommandNode *&tail, uint32_t &count, const CommandNode &c, uint32_t wait)
+void AppendStep(UcsCommandNode *&head, UcsCommandNode *&tail, uint32_t &count, const UcsCommandNode &c, uint32_t wait)
 {
     auto *step = new UcsCommandNode;
-    step->nTftLine = c.tableLine;
-    step->Frame = c.frame;
-    step->nRepeatCount = c.repeat;
+    step->nNumber = int32_t(count) + 1;
+    step->nTableLine = c.nTableLine;
+    step->Frame = c.Frame;
+    step->nRepeat = c.nRepeat;
     step->nWaitMs = wait;
-    step->nIntervalMs = c.intervalMs;
+    step->nIntervalMs = c.nIntervalMs;
     step->pPrev = tail;
     if (tail)
         tail->pNext = step;
@@ -424,7 +419,7 @@ class Unroller {
 public:
     enum class Walked { Ended, Loop, RanOff, Failed };
 
-    explicit Unroller(std::vector<CommandNode> &nodes)
+    explicit Unroller(std::vector<UcsCommandNode> &nodes)
         : m_nodes(nodes),
           // Every jump may be passed a few times before the loop shows; a script whose jumps never settle is
           // refused rather than walked for ever.
@@ -436,47 +431,47 @@ public:
     qsizetype IndexOfNumber(int n) const
     {
         const auto it = std::lower_bound(m_nodes.begin(), m_nodes.end(), n,
-                                         [](const CommandNode &c, int v) { return c.number < v; });
-        return it != m_nodes.end() && it->number == n ? qsizetype(it - m_nodes.begin()) : -1;
+                                         [](const UcsCommandNode &c, int v) { return c.nNumber < v; });
+        return it != m_nodes.end() && it->nNumber == n ? qsizetype(it - m_nodes.begin()) : -1;
     }
 
     Walked Walk(qsizetype k, int lastNumber, bool findLoop, UcsCommandNode *&head, UcsCommandNode *&tail,
                 uint32_t &count, uint32_t &wait, int *loopStart, int *loopEnd, unsigned *message)
     {
         size_t steps = 0;
-        while (k >= 0 && k < qsizetype(m_nodes.size()) && m_nodes[size_t(k)].number <= lastNumber) {
+        while (k >= 0 && k < qsizetype(m_nodes.size()) && m_nodes[size_t(k)].nNumber <= lastNumber) {
             if (++steps > m_bound) {
                 *message = 0;
                 return Walked::Failed;
             }
-            CommandNode &c = m_nodes[size_t(k)];
-            if (c.command == 'e')
+            UcsCommandNode &c = m_nodes[size_t(k)];
+            if (c.nCommand == 'e')
                 return Walked::Ended;
-            if (c.command == 'o') {
+            if (c.nCommand == 'o') {
                 AppendStep(head, tail, count, c, wait);
                 wait = 0;
                 ++k;
-            } else if (c.command == 'w') {
-                wait += c.waitMs;
+            } else if (c.nCommand == 'w') {
+                wait += c.nWaitMs;
                 ++k;
-            } else if (c.command == 'j') {
-                if (c.jumpTarget == c.number) {
+            } else if (c.nCommand == 'j') {
+                if (c.nJumpTarget == c.nNumber) {
                     *message = 63475;
                     return Walked::Failed;
                 }
-                const qsizetype target = c.jumpTarget < 1 ? -1 : IndexOfNumber(c.jumpTarget);
+                const qsizetype target = c.nJumpTarget < 1 ? -1 : IndexOfNumber(c.nJumpTarget);
                 if (target < 0) {
                     *message = 63476;
                     return Walked::Failed;
                 }
                 if (findLoop) {
                     // The loop shows when a visited jump is met again and nothing after it was visited.
-                    if (c.visited && m_lastVisited <= k) {
-                        *loopStart = c.jumpTarget;
-                        *loopEnd = k > 0 ? m_nodes[size_t(k) - 1].number : 0;
+                    if (c.bVisited && m_lastVisited <= k) {
+                        *loopStart = c.nJumpTarget;
+                        *loopEnd = k > 0 ? m_nodes[size_t(k) - 1].nNumber : 0;
                         return Walked::Loop;
                     }
-                    c.visited = true;
+                    c.bVisited = true;
                     m_lastVisited = qMax(m_lastVisited, k);
                 }
                 k = target;
@@ -489,7 +484,7 @@ public:
     }
 
 private:
-    std::vector<CommandNode> &m_nodes;
+    std::vector<UcsCommandNode> &m_nodes;
     const size_t m_bound;
     qsizetype m_lastVisited = -1; // the last command in list order whose visited mark is set
 };
@@ -510,7 +505,7 @@ ucs::CompileOutcome FailWalk(unsigned message)
 }
 
 // Follows the jumps from the first command into the lead-in and loop sequences.
-ucs::CompileOutcome Unroll(std::vector<CommandNode> &nodes)
+ucs::CompileOutcome Unroll(std::vector<UcsCommandNode> &nodes)
 {
     Unroller unroller(nodes);
     UcsRunSequences &seq = UcsSequences();
@@ -519,8 +514,8 @@ ucs::CompileOutcome Unroll(std::vector<CommandNode> &nodes)
     uint32_t wait = 0;
     int loopStart = 0, loopEnd = 0;
     unsigned message = 0;
-    const Unroller::Walked a = unroller.Walk(0, INT_MAX, true, seq.pLeadInHead, seqTail, seq.nLeadInCount, wait,
-                                             &loopStart, &loopEnd, &message);
+    const Unroller::Walked a =
+        unroller.Walk(0, INT_MAX, true, seq.m_pSeqHead, seqTail, seq.m_nSeqSteps, wait, &loopStart, &loopEnd, &message);
     if (a == Unroller::Walked::Failed)
         return FailWalk(message);
     if (a == Unroller::Walked::RanOff)
@@ -529,23 +524,23 @@ ucs::CompileOutcome Unroll(std::vector<CommandNode> &nodes)
         return ucs::CompileOutcome::Compiled;
 
     // Phase B: the loop body, once; the wait before the closing jump carries over to its first step.
-    if (unroller.Walk(unroller.IndexOfNumber(loopStart), loopEnd, false, seq.pLoopHead, loopTail, seq.nLoopCount, wait,
-                      nullptr, nullptr, &message) == Unroller::Walked::Failed)
+    if (unroller.Walk(unroller.IndexOfNumber(loopStart), loopEnd, false, seq.m_pLoopHead, loopTail, seq.m_nLoopSteps,
+                      wait, nullptr, nullptr, &message) == Unroller::Walked::Failed)
         return FailWalk(message);
     // Phase A recorded the first pass through the body again after the closing jump: drop it.
-    const uint32_t loopSteps = seq.nLoopCount;
-    if (seq.nLeadInCount > loopSteps) {
+    const uint32_t loopSteps = seq.m_nLoopSteps;
+    if (seq.m_nSeqSteps > loopSteps) {
         for (uint32_t d = 0; d < loopSteps; ++d) {
             UcsCommandNode *last = seqTail;
             seqTail = last->pPrev;
             seqTail->pNext = nullptr;
             delete last;
-            --seq.nLeadInCount;
+            --seq.m_nSeqSteps;
         }
     } else {
-        FreeUcsSteps(seq.pLeadInHead);
-        seq.pLeadInHead = nullptr;
-        seq.nLeadInCount = 0;
+        FreeUcsSteps(seq.m_pSeqHead);
+        seq.m_pSeqHead = nullptr;
+        seq.m_nSeqSteps = 0;
     }
     return ucs::CompileOutcome::Compiled;
 }
@@ -566,8 +561,8 @@ CompileOutcome CompileScript(const QStringList &lines)
         return CompileOutcome::NothingToCompile;
     bool anyCommand = false;
     for (const QString &l : lines) {
-        if (l.contains(QLatin1String("Output")) || l.contains(QLatin1String("Wait")) ||
-            l.contains(QLatin1String("End")) || l.contains(QLatin1String("Jump to")))
+        const ucs::LineKind kind = ucs::KindOf(l);
+        if (kind != ucs::LineKind::Comment && kind != ucs::LineKind::Unknown)
             anyCommand = true;
     }
     if (!anyCommand)
@@ -580,7 +575,7 @@ CompileOutcome CompileScript(const QStringList &lines)
     const ScriptIndex index(lines);
     if (!ValidateJumps(lines, index) || !CheckEndCommand(lines))
         return CompileOutcome::Failed;
-    std::vector<CommandNode> nodes;
+    std::vector<UcsCommandNode> nodes;
     if (!BuildCommandList(lines, index, &nodes))
         return CompileOutcome::Failed;
     return Unroll(nodes);

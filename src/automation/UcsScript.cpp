@@ -41,9 +41,77 @@ int LeadingInt(const QString &text)
     return std::sscanf(b.constData(), "%d", &v) == 1 ? v : 0;
 }
 
+// Where the command word starts: after the "[xy]" label when the line has one, past any blanks.
+qsizetype CommandStart(const QString &line, qsizetype labelOpen)
+{
+    qsizetype i = 0;
+    if (labelOpen >= 0 && labelOpen + 3 < line.size() && line[labelOpen + 3] == u']')
+        i = labelOpen + 4;
+    while (i < line.size() && line[i] == u' ')
+        ++i;
+    return i;
+}
+
+bool WordAt(const QString &line, qsizetype at, const char *word)
+{
+    return QStringView(line).mid(at).startsWith(QLatin1String(word));
+}
+
+ucs::LineKind KindAt(const QString &line, qsizetype at, bool stored)
+{
+    if (WordAt(line, at, ";"))
+        return ucs::LineKind::Comment;
+    if (WordAt(line, at, stored ? "output frame" : "Output Frame"))
+        return ucs::LineKind::Output;
+    if (WordAt(line, at, stored ? "wait x" : "Wait "))
+        return ucs::LineKind::Wait;
+    if (WordAt(line, at, "Jump to ["))
+        return ucs::LineKind::Jump;
+    if (WordAt(line, at, stored ? "end" : "End"))
+        return ucs::LineKind::End;
+    return ucs::LineKind::Unknown;
+}
+
+// The kind after the two-character label; a line written otherwise (a label of another length) gets the kind
+// of the word after its leading number and bracketed texts.
+ucs::LineKind KindAfterLabel(const QString &line, qsizetype labelOpen, bool stored)
+{
+    const ucs::LineKind kind = KindAt(line, CommandStart(line, labelOpen), stored);
+    if (kind != ucs::LineKind::Unknown)
+        return kind;
+    qsizetype i = 0;
+    while (i < line.size() && (line[i].isDigit() || line[i] == u' '))
+        ++i;
+    while (i < line.size() && line[i] == u'[') {
+        const qsizetype close = line.indexOf(QLatin1Char(']'), i);
+        if (close < 0)
+            return ucs::LineKind::Unknown;
+        i = close + 1;
+        while (i < line.size() && line[i] == u' ')
+            ++i;
+    }
+    return KindAt(line, i, stored);
+}
+
 } // namespace
 
 namespace ucs {
+
+LineKind KindOf(const QString &line)
+{
+    const qsizetype blank = line.indexOf(QLatin1String(" ["));
+    return KindAfterLabel(line, line.startsWith(QLatin1Char('[')) ? 0 : (blank < 0 ? -1 : blank + 1), false);
+}
+
+LineKind StoredKindOf(const QString &line)
+{
+    return KindAfterLabel(line, line.startsWith(QLatin1Char('[')) ? 0 : -1, true);
+}
+
+bool IsCommandLine(const QString &line)
+{
+    return KindOf(line) != LineKind::Comment;
+}
 
 TftFrameNode *TableRow(int line)
 {
@@ -64,10 +132,9 @@ QString LabelOf(const QString &displayLine)
 
 QString ToStoredForm(const QString &line)
 {
-    const qsizetype semi = line.indexOf(QLatin1Char(';'));
-    if (semi >= 0)
-        return line.mid(semi);
-    if (line.contains(QLatin1String("Output"))) {
+    switch (KindOf(line)) {
+    case LineKind::Comment: return line.mid(line.indexOf(QLatin1Char(';')));
+    case LineKind::Output: {
         const QString table = Between(line, QStringLiteral("[TFT #"), line.size() - 1);
         const qsizetype comma = line.indexOf(QLatin1String(", "));
         const qsizetype times = line.indexOf(QLatin1String(" times"), comma < 0 ? 0 : comma);
@@ -77,20 +144,20 @@ QString ToStoredForm(const QString &line)
         const int interval = (at >= 0 && lastM > at) ? LeadingInt(line.mid(at + 1, lastM - at - 1)) : 0;
         return QStringLiteral("output frame") + table + QStringLiteral(" r%1 x%2").arg(count).arg(interval);
     }
-    if (line.contains(QLatin1String("Wait")))
-        return QStringLiteral("wait x") + Between(line, QStringLiteral("Wait "), line.size() - 2);
-    if (line.contains(QLatin1String("Jump")))
-        return QString(); // a jump's stored form is its node number, which only the compiler knows
-    if (line.contains(QLatin1String("End")))
-        return QStringLiteral("end");
+    case LineKind::Wait: return QStringLiteral("wait x") + Between(line, QStringLiteral("Wait "), line.size() - 2);
+    case LineKind::Jump: return QString(); // a jump's stored form is its node number, which only the compiler knows
+    case LineKind::End: return QStringLiteral("end");
+    case LineKind::Unknown: break;
+    }
     return QString();
 }
 
 QString ToDisplayForm(const QString &stored)
 {
-    if (stored.contains(QLatin1Char(';')))
+    const LineKind kind = StoredKindOf(stored);
+    if (kind == LineKind::Comment)
         return QStringLiteral("1 ") + stored;
-    if (stored.contains(QLatin1String("frame"))) {
+    if (kind == LineKind::Output) {
         const qsizetype out = stored.indexOf(QLatin1String("output frame"));
         const QString prefix = stored.left(qMax<qsizetype>(0, stored.indexOf(QLatin1String("output"))));
         const qsizetype r = stored.indexOf(QLatin1String(" r"), out < 0 ? 0 : out);
@@ -111,15 +178,15 @@ QString ToDisplayForm(const QString &stored)
                QStringLiteral(" times @") + interval + QStringLiteral("ms interval [") + QLatin1String(kNotInTable) +
                QStringLiteral("]");
     }
-    if (stored.contains(QLatin1String("jump")))
+    if (kind == LineKind::Jump)
         return QStringLiteral("1 ") + stored;
-    if (stored.contains(QLatin1String("wait"))) {
+    if (kind == LineKind::Wait) {
         const qsizetype w = stored.indexOf(QLatin1String("wait"));
-        const qsizetype x = stored.indexOf(QLatin1String(" x"));
+        const qsizetype x = stored.indexOf(QLatin1String("wait x")) + 4;
         return QStringLiteral("1 ") + stored.left(w) + QStringLiteral("Wait ") +
                (x >= 0 ? stored.mid(x + 2) : QString()) + QStringLiteral("ms");
     }
-    if (stored.contains(QLatin1String("end"))) {
+    if (kind == LineKind::End) {
         const qsizetype e = stored.indexOf(QLatin1String("end"));
         return QStringLiteral("1 ") + stored.left(e) + QStringLiteral("End");
     }
@@ -128,7 +195,7 @@ QString ToDisplayForm(const QString &stored)
 
 QString ToFileLine(const QString &line)
 {
-    if (line.contains(QLatin1String("Jump to"))) {
+    if (KindOf(line) == LineKind::Jump) {
         const qsizetype b = line.indexOf(QLatin1Char('['));
         return b < 0 ? line : line.mid(b);
     }
@@ -137,7 +204,7 @@ QString ToFileLine(const QString &line)
 
 QString FromFileLine(const QString &fileLine)
 {
-    if (fileLine.contains(QLatin1String("Jump to")))
+    if (StoredKindOf(fileLine) == LineKind::Jump)
         return QStringLiteral("1 ") + fileLine;
     return ToDisplayForm(fileLine);
 }

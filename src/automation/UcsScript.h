@@ -20,6 +20,14 @@ namespace ucs {
 
 inline constexpr const char *kNotInTable = "***Does not exist in the TFT window***";
 
+// A line's kind is the command word right after its label ("3 [AB] Wait 100ms", stored "[AB] wait x100"), never a
+// word found elsewhere in it: an acronym such as "EndSwitch" leaves an Output an Output.
+enum class LineKind { Output, Wait, Jump, End, Comment, Unknown };
+LineKind KindOf(const QString &displayLine);
+LineKind StoredKindOf(const QString &fileLine);
+// True for every line but a comment.
+bool IsCommandLine(const QString &displayLine);
+
 // The transmit frame table row numbered line (1-based position), or null.
 TftFrameNode *TableRow(int line);
 

@@ -37,14 +37,14 @@ protected:
         UcsCommandNode *prev = nullptr;
         for (int i = 0; i < n; ++i) {
             auto e = std::make_unique<UcsCommandNode>();
-            e->nTftLine = 1;
-            e->Frame.strFrameId = QStringLiteral("1%1").arg(i, 2, 16, QLatin1Char('0'));
+            e->nTableLine = 1;
+            e->Frame.strId = QStringLiteral("1%1").arg(i, 2, 16, QLatin1Char('0'));
             e->Frame.strData = QStringLiteral("01 02");
             e->Frame.nDataCount = 2;
             e->Frame.nChannel = channel;
             e->nWaitMs = uint32_t(10 * i);
             e->nIntervalMs = 5;
-            e->nRepeatCount = 1;
+            e->nRepeat = 1;
             e->pPrev = prev;
             if (prev)
                 prev->pNext = e.get();
@@ -84,8 +84,8 @@ TEST_F(UcsRunTime, EmptySequencesCreateNothing)
 TEST_F(UcsRunTime, LoopOfThirtyTwoRepeatsOnTheDevice)
 {
     TheApp().m_nChannelMask = 1;
-    UcsSequences().pLoopHead = Sequence(32, 1);
-    UcsSequences().nLoopCount = 32;
+    UcsSequences().m_pLoopHead = Sequence(32, 1);
+    UcsSequences().m_nLoopSteps = 32;
     TheApp().StartUcsSchedules();
     ASSERT_EQ(device.created.size(), 1u);
     EXPECT_EQ(device.created[0].nRepeat, -1);
@@ -98,8 +98,8 @@ TEST_F(UcsRunTime, LoopOfThirtyTwoRepeatsOnTheDevice)
 TEST_F(UcsRunTime, LoopOfThirtyThreeSpansTwoOnceSchedulers)
 {
     TheApp().m_nChannelMask = 1;
-    UcsSequences().pLoopHead = Sequence(33, 1);
-    UcsSequences().nLoopCount = 33;
+    UcsSequences().m_pLoopHead = Sequence(33, 1);
+    UcsSequences().m_nLoopSteps = 33;
     TheApp().StartUcsSchedules();
     ASSERT_EQ(device.created.size(), 2u);
     EXPECT_EQ(device.created[0].nRepeat, 1);
@@ -117,8 +117,8 @@ TEST_F(UcsRunTime, ChannelZeroExpandsAndNeverOverfillsABatch)
 {
     TheApp().m_nChannelMask = 0x15; // channels 1, 3 and 5
     UcsCommandNode *lead = Sequence(12, 0);
-    UcsSequences().pLeadInHead = lead;
-    UcsSequences().nLeadInCount = 12;
+    UcsSequences().m_pSeqHead = lead;
+    UcsSequences().m_nSeqSteps = 12;
     TheApp().StartUcsSchedules();
     // 12 entries x 3 channels = 36 messages: a batch closes before it would pass 32.
     ASSERT_EQ(device.created.size(), 2u);
@@ -154,15 +154,15 @@ TEST_F(UcsRunTime, MessagesCarryTheEntrysFieldsAndTheRowsFrame)
     lin.nDataCount = 1;
     TransmitRows({j1850, lin});
     UcsCommandNode *lead = Sequence(3, 1);
-    lead->pNext->nTftLine = 2;
-    lead->pNext->pNext->nTftLine = 9; // beyond the table: keeps its frame
-    UcsSequences().pLeadInHead = lead;
-    UcsSequences().nLeadInCount = 3;
+    lead->pNext->nTableLine = 2;
+    lead->pNext->pNext->nTableLine = 9; // beyond the table: keeps its frame
+    UcsSequences().m_pSeqHead = lead;
+    UcsSequences().m_nSeqSteps = 3;
     TheApp().StartUcsSchedules();
-    EXPECT_EQ(lead->Frame.strFrameId, QStringLiteral("10f16a"));
+    EXPECT_EQ(lead->Frame.strId, QStringLiteral("10f16a"));
     EXPECT_EQ(lead->Frame.nChannel, 2);
-    EXPECT_EQ(lead->pNext->Frame.nFlags, 0x20000u);
-    EXPECT_EQ(lead->pNext->pNext->Frame.strFrameId, QStringLiteral("102"));
+    EXPECT_EQ(lead->pNext->Frame.dwFlags, 0x20000u);
+    EXPECT_EQ(lead->pNext->pNext->Frame.strId, QStringLiteral("102"));
     ASSERT_EQ(device.created.size(), 1u);
     const auto &s = device.created[0];
     EXPECT_EQ(s.nFlags, 2u);
@@ -180,8 +180,8 @@ TEST_F(UcsRunTime, LinEmulationOwnsItsChannel)
     TheApp().m_nChannelMask = 0x1;
     COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abCardType[0] = 0xB2;
     TheApp().m_abLinEmulationConfigured[0] = 1;
-    UcsSequences().pLeadInHead = Sequence(2, 1);
-    UcsSequences().nLeadInCount = 2;
+    UcsSequences().m_pSeqHead = Sequence(2, 1);
+    UcsSequences().m_nSeqSteps = 2;
     TheApp().StartUcsSchedules();
     EXPECT_TRUE(device.created.empty());
     EXPECT_EQ(g_bSchedulerSequenceRunning, 0u);
@@ -211,8 +211,8 @@ namespace {
 TEST_F(UcsRunTime, TheStartTimerEndsItselfAndStartsTheSequence)
 {
     TheApp().m_nChannelMask = 1;
-    UcsSequences().pLoopHead = Sequence(2, 1);
-    UcsSequences().nLoopCount = 2;
+    UcsSequences().m_pLoopHead = Sequence(2, 1);
+    UcsSequences().m_nLoopSteps = 2;
     platform::TimerHost &timers = platform::TimerHost::Main();
     timers.SetTimer(TIMER_UCS_START, 250, &CTavorlinAppCore::OnUcsStartTimer);
     timers.Fire(TIMER_UCS_START);

@@ -2,6 +2,7 @@
 #include "../harness/TestMain.h"
 #include "UcsTestSupport.h"
 #include "automation/UcsCommandNode.h"
+#include "automation/UcsScript.h"
 #include "transmit/AssocFrameList.h"
 #include "transmit/TftFile.h"
 
@@ -31,7 +32,7 @@ std::vector<Step> Steps(UcsCommandNode *n)
 {
     std::vector<Step> out;
     for (; n; n = n->pNext)
-        out.push_back({n->nTftLine, n->nWaitMs});
+        out.push_back({n->nTableLine, n->nWaitMs});
     return out;
 }
 
@@ -57,12 +58,12 @@ TEST_F(UcsCompiler, LoopBackToTheFirstOutput)
     const QStringList s = {Out(1, "L1", 1), "2 [__] Wait 100ms", "3 [__] Jump to [L1]", "4 [__] End"};
     ASSERT_EQ(CompileScript(s), CompileOutcome::Compiled) << LastText().toStdString();
     const UcsRunSequences &q = UcsSequences();
-    EXPECT_EQ(Steps(q.pLeadInHead), (std::vector<Step>{{1, 0}}));
-    EXPECT_EQ(Steps(q.pLoopHead), (std::vector<Step>{{1, 100}}));
-    EXPECT_EQ(q.nLeadInCount, 1u);
-    EXPECT_EQ(q.nLoopCount, 1u);
-    EXPECT_EQ(q.pLoopHead->nRepeatCount, 1u);
-    EXPECT_EQ(q.pLoopHead->Frame.strFrameId, "100");
+    EXPECT_EQ(Steps(q.m_pSeqHead), (std::vector<Step>{{1, 0}}));
+    EXPECT_EQ(Steps(q.m_pLoopHead), (std::vector<Step>{{1, 100}}));
+    EXPECT_EQ(q.m_nSeqSteps, 1u);
+    EXPECT_EQ(q.m_nLoopSteps, 1u);
+    EXPECT_EQ(q.m_pLoopHead->nRepeat, 1u);
+    EXPECT_EQ(q.m_pLoopHead->Frame.strId, "100");
 }
 
 TEST_F(UcsCompiler, StraightScriptSumsWaitsAndDropsTrailingOnes)
@@ -70,10 +71,10 @@ TEST_F(UcsCompiler, StraightScriptSumsWaitsAndDropsTrailingOnes)
     const QStringList s = {"1 [__] Wait 5ms",  Out(2, "__", 1, 3, 20), "3 [__] Wait 10ms", "4 [__] ; note",
                            "5 [__] Wait 15ms", Out(6, "__", 2),        "7 [__] Wait 99ms", "8 [__] End"};
     ASSERT_EQ(CompileScript(s), CompileOutcome::Compiled) << LastText().toStdString();
-    EXPECT_EQ(Steps(UcsSequences().pLeadInHead), (std::vector<Step>{{1, 5}, {2, 25}}));
-    EXPECT_EQ(UcsSequences().pLeadInHead->nRepeatCount, 3u);
-    EXPECT_EQ(UcsSequences().pLeadInHead->nIntervalMs, 20u);
-    EXPECT_EQ(UcsSequences().pLoopHead, nullptr);
+    EXPECT_EQ(Steps(UcsSequences().m_pSeqHead), (std::vector<Step>{{1, 5}, {2, 25}}));
+    EXPECT_EQ(UcsSequences().m_pSeqHead->nRepeat, 3u);
+    EXPECT_EQ(UcsSequences().m_pSeqHead->nIntervalMs, 20u);
+    EXPECT_EQ(UcsSequences().m_pLoopHead, nullptr);
 }
 
 TEST_F(UcsCompiler, CommentBetweenLastWaitAndJumpLeavesTheLoopAlone)
@@ -82,8 +83,8 @@ TEST_F(UcsCompiler, CommentBetweenLastWaitAndJumpLeavesTheLoopAlone)
                            "4 [__] Wait 7ms", "5 [__] ; before the jump", "6 [__] Jump to [L1]",
                            "7 [__] End"};
     ASSERT_EQ(CompileScript(s), CompileOutcome::Compiled) << LastText().toStdString();
-    EXPECT_EQ(Steps(UcsSequences().pLeadInHead), (std::vector<Step>{{1, 0}, {2, 100}}));
-    EXPECT_EQ(Steps(UcsSequences().pLoopHead), (std::vector<Step>{{1, 7}, {2, 100}}));
+    EXPECT_EQ(Steps(UcsSequences().m_pSeqHead), (std::vector<Step>{{1, 0}, {2, 100}}));
+    EXPECT_EQ(Steps(UcsSequences().m_pLoopHead), (std::vector<Step>{{1, 7}, {2, 100}}));
 }
 
 TEST_F(UcsCompiler, RefusalsAndTheirMessages)
@@ -118,8 +119,8 @@ TEST_F(UcsCompiler, RefusalsAndTheirMessages)
         testing_support::Messages().Clear();
         EXPECT_EQ(CompileScript(c.script), CompileOutcome::Failed) << c.what;
         EXPECT_EQ(LastText(), QString::fromLatin1(c.message)) << c.what;
-        EXPECT_EQ(UcsSequences().pLeadInHead, nullptr) << c.what;
-        EXPECT_EQ(UcsSequences().pLoopHead, nullptr) << c.what;
+        EXPECT_EQ(UcsSequences().m_pSeqHead, nullptr) << c.what;
+        EXPECT_EQ(UcsSequences().m_pLoopHead, nullptr) << c.what;
     }
     QStringList tooMany;
     for (int i = 1; i < 301; ++i)
@@ -151,7 +152,7 @@ TEST_F(UcsCompiler, LineLimitComesBeforeEveryOtherCheck)
         testing_support::Messages().Clear();
         EXPECT_EQ(CompileScript(script), CompileOutcome::Failed) << c.what;
         EXPECT_EQ(testing_support::Messages().Texts(), QStringList{"Too many lines in script."}) << c.what;
-        EXPECT_EQ(UcsSequences().pLeadInHead, nullptr) << c.what;
+        EXPECT_EQ(UcsSequences().m_pSeqHead, nullptr) << c.what;
     }
 }
 
@@ -212,7 +213,7 @@ TEST_F(UcsCompiler, EmptyTableAndCommentOnlyScripts)
 TEST_F(UcsCompiler, ThreeByteHeadersGoOutReversed)
 {
     ASSERT_EQ(CompileScript({Out(1, "__", 3), "2 [__] End"}), CompileOutcome::Compiled);
-    EXPECT_EQ(UcsSequences().pLeadInHead->Frame.strFrameId, "c3b2a1");
+    EXPECT_EQ(UcsSequences().m_pSeqHead->Frame.strId, "c3b2a1");
 }
 
 TEST_F(UcsCompiler, AssociatedFrameGoesFirstAndShiftsJumpNumbers)
@@ -224,13 +225,13 @@ TEST_F(UcsCompiler, AssociatedFrameGoesFirstAndShiftsJumpNumbers)
     const QStringList s = {Out(1, "__", 4), "2 [L1] Wait 5ms", Out(3, "__", 1), "4 [__] Jump to [L1]", "5 [__] End"};
     EXPECT_EQ(JumpStoredForm(s, 3), "jump 4");
     ASSERT_EQ(CompileScript(s), CompileOutcome::Compiled) << LastText().toStdString();
-    const UcsCommandNode *a = UcsSequences().pLeadInHead;
+    const UcsCommandNode *a = UcsSequences().m_pSeqHead;
     ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->Frame.strFrameId, "7E0");
-    EXPECT_EQ(a->nRepeatCount, 1u);
+    EXPECT_EQ(a->Frame.strId, "7E0");
+    EXPECT_EQ(a->nRepeat, 1u);
     EXPECT_EQ(a->nIntervalMs, 1u);
-    EXPECT_EQ(Steps(UcsSequences().pLeadInHead), (std::vector<Step>{{0, 0}, {4, 30}, {1, 5}}));
-    EXPECT_EQ(Steps(UcsSequences().pLoopHead), (std::vector<Step>{{1, 5}}));
+    EXPECT_EQ(Steps(UcsSequences().m_pSeqHead), (std::vector<Step>{{0, 0}, {4, 30}, {1, 5}}));
+    EXPECT_EQ(Steps(UcsSequences().m_pLoopHead), (std::vector<Step>{{1, 5}}));
     AssocFrameList::FreeAll();
 }
 
@@ -243,12 +244,72 @@ TEST_F(UcsCompiler, AssociatedFrameLoadedFromATableFileGoesFirst)
     tft::ApplyAssociations(tft::ReadTableFile(file));
 
     ASSERT_EQ(CompileScript({Out(1, "__", 4), "2 [__] End"}), CompileOutcome::Compiled) << LastText().toStdString();
-    const UcsCommandNode *a = UcsSequences().pLeadInHead;
+    const UcsCommandNode *a = UcsSequences().m_pSeqHead;
     ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->Frame.strFrameId, "6F1");
+    EXPECT_EQ(a->Frame.strId, "6F1");
     EXPECT_EQ(a->Frame.strData, "AA BB");
     EXPECT_EQ(a->Frame.nDataCount, 2);
     // Output of the associated frame, the wait of its delay, output of the row.
-    EXPECT_EQ(Steps(UcsSequences().pLeadInHead), (std::vector<Step>{{0, 0}, {4, 45}}));
+    EXPECT_EQ(Steps(UcsSequences().m_pSeqHead), (std::vector<Step>{{0, 0}, {4, 45}}));
     AssocFrameList::FreeAll();
+}
+
+TEST_F(UcsCompiler, KindIsTheCommandWordAfterTheLabel)
+{
+    // Acronyms holding command words stay outputs; a Wait-named output is no wait for the jump check.
+    MakeTable({{"EndSwitch", "100"}, {"WaitLamp", "200"}, {"Jump;Rel", "300"}});
+    auto out = [](int n, const char *label, const char *acr, int row) {
+        return QStringLiteral("%1 [%2] Output Frame  %3(0x1), 1 times @1ms interval [TFT #%4]")
+            .arg(n)
+            .arg(QLatin1String(label), QLatin1String(acr))
+            .arg(row);
+    };
+    const QStringList s = {out(1, "L1", "EndSwitch", 1), out(2, "__", "Jump;Rel", 3), "3 [__] Wait 40ms",
+                           "4 [__] Jump to [L1]", "5 [__] End"};
+    ASSERT_EQ(CompileScript(s), CompileOutcome::Compiled) << LastText().toStdString();
+    EXPECT_EQ(Steps(UcsSequences().m_pLoopHead), (std::vector<Step>{{1, 40}, {3, 0}}));
+
+    testing_support::Messages().Clear();
+    const QStringList noWait = {out(1, "L1", "WaitLamp", 2), "2 [__] Jump to [L1]", "3 [__] End"};
+    EXPECT_EQ(CompileScript(noWait), CompileOutcome::Failed);
+    EXPECT_EQ(LastText(), "There must be atleast one wait command between jump statement and destination command.");
+
+    EXPECT_EQ(KindOf(out(1, "__", "EndSwitch", 1)), LineKind::Output);
+    EXPECT_EQ(KindOf("1 [;A] Wait 5ms"), LineKind::Wait);
+    EXPECT_EQ(KindOf("1 [__] ; End of the Wait"), LineKind::Comment);
+    EXPECT_EQ(StoredKindOf("[EN] wait x5"), LineKind::Wait);
+    EXPECT_EQ(StoredKindOf("[__] ; output frame1"), LineKind::Comment);
+}
+
+TEST_F(UcsCompiler, CommentNamingALabelAboveItsDestinationIsNoDestination)
+{
+    const QStringList s = {"1 [__] ; the loop starts at [L1]", Out(2, "L1", 2), "3 [__] Wait 10ms",
+                           "4 [__] Jump to [L1]", "5 [__] End"};
+    EXPECT_EQ(JumpStoredForm(s, 3), "jump 2");
+    ASSERT_EQ(CompileScript(s), CompileOutcome::Compiled) << LastText().toStdString();
+    EXPECT_EQ(Steps(UcsSequences().m_pSeqHead), (std::vector<Step>{{2, 0}}));
+    EXPECT_EQ(Steps(UcsSequences().m_pLoopHead), (std::vector<Step>{{2, 10}}));
+}
+
+TEST_F(UcsCompiler, ARunawayScriptIsRefusedWithAMessage)
+{
+    // The first jump is passed before the walk enters the repeated part, so the loop test never holds there.
+    const QStringList s = {"1 [__] Jump to [F1]", "2 [B1] Wait 10ms",    Out(3, "C1", 1), "4 [__] Jump to [B1]",
+                           "5 [F1] Wait 5ms",     "6 [__] Jump to [C1]", "7 [__] End"};
+    // A forward jump names its destination's own number: its own line counts on the way.
+    EXPECT_EQ(JumpStoredForm(s, 0), "jump 5");
+    EXPECT_EQ(JumpStoredForm(s, 3), "jump 2");
+    EXPECT_EQ(CompileScript(s), CompileOutcome::Failed);
+    EXPECT_EQ(LastText(), "The jumps of the script never reach its End command.");
+    EXPECT_EQ(UcsSequences().m_pSeqHead, nullptr);
+    EXPECT_EQ(UcsSequences().m_pLoopHead, nullptr);
+}
+
+TEST_F(UcsCompiler, AForwardJumpLandsOnItsDestination)
+{
+    const QStringList s = {Out(1, "__", 1),   "2 [__] Jump to [F1]", Out(3, "__", 2),
+                           "4 [F1] Wait 5ms", Out(5, "__", 3),       "6 [__] End"};
+    ASSERT_EQ(CompileScript(s), CompileOutcome::Compiled) << LastText().toStdString();
+    EXPECT_EQ(Steps(UcsSequences().m_pSeqHead), (std::vector<Step>{{1, 0}, {3, 5}}));
+    EXPECT_EQ(UcsSequences().m_pLoopHead, nullptr);
 }

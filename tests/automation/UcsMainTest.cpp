@@ -9,12 +9,24 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QValidator>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
 
 namespace {
 
@@ -60,9 +72,9 @@ TEST_F(UcsMainDialog_, PendingLoadCompilesAndClosesByItself)
     EXPECT_EQ(app.m_bUcsEnabled, 1u);
     EXPECT_EQ(g_UcsScriptImage, kScript);
     EXPECT_EQ(app.m_bUcsFileSet, 1u); // the configuration save writes the script back to its file
-    ASSERT_NE(UcsSequences().pLoopHead, nullptr);
-    EXPECT_EQ(UcsSequences().pLoopHead->nTftLine, 2);
-    EXPECT_EQ(UcsSequences().pLoopHead->nWaitMs, 100u);
+    ASSERT_NE(UcsSequences().m_pLoopHead, nullptr);
+    EXPECT_EQ(UcsSequences().m_pLoopHead->nTableLine, 2);
+    EXPECT_EQ(UcsSequences().m_pLoopHead->nWaitMs, 100u);
     EXPECT_EQ(testing_support::Messages().Count(), 0);
 }
 
@@ -212,6 +224,336 @@ TEST_F(UcsMainDialog_, AddingAndEditingLinesBuildsACompilableScript)
     dlg.m_pEnable->setChecked(true);
     dlg.OnOkButton();
     EXPECT_EQ(g_bUcsAccepted, 1u);
-    ASSERT_NE(UcsSequences().pLoopHead, nullptr);
-    EXPECT_EQ(UcsSequences().pLoopHead->nRepeatCount, 5u);
+    ASSERT_NE(UcsSequences().m_pLoopHead, nullptr);
+    EXPECT_EQ(UcsSequences().m_pLoopHead->nRepeat, 5u);
+}
+
+namespace {
+
+// Answers every command dialog with its shown fields (Output: the first frame entry).
+int AcceptAsShown(CUcsCommandDialog &d)
+{
+    if (!d.OnInitDialog())
+        return int(QDialog::Rejected);
+    return d.OnOK() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+}
+
+void Focus(QWidget *w, bool in)
+{
+    QFocusEvent e(in ? QEvent::FocusIn : QEvent::FocusOut);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+void Key(QWidget *w, int key)
+{
+    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+struct Buttons {
+    bool add, del, edit;
+    bool operator==(const Buttons &o) const { return add == o.add && del == o.del && edit == o.edit; }
+};
+std::ostream &operator<<(std::ostream &os, const Buttons &b)
+{
+    return os << "add " << b.add << " delete " << b.del << " edit " << b.edit;
+}
+Buttons States(const CUcsMain &d)
+{
+    return {d.m_pAdd->isEnabled(), d.m_pDelete->isEnabled(), d.m_pEdit->isEnabled()};
+}
+
+} // namespace
+
+TEST_F(UcsMainDialog_, ButtonStatesFollowTheFocusedListAndItsSelection)
+{
+    g_UcsScriptImage = {"1 [__] Wait 5ms", "1 [__] ; note", "1 [__] End"};
+    g_bUcsLoaded = 1;
+    CUcsMain dlg;
+    ASSERT_FALSE(dlg.OnInitDialog());
+    dlg.m_pKinds->setCurrentRow(-1);
+    EXPECT_EQ(States(dlg), (Buttons{false, false, false}));
+
+    Focus(dlg.m_pScript, true); // with lines: all three
+    EXPECT_EQ(dlg.m_bScriptListFocus, 1u);
+    EXPECT_EQ(dlg.m_pScript->currentRow(), 0);
+    EXPECT_EQ(States(dlg), (Buttons{true, true, true}));
+    dlg.m_pScript->setCurrentRow(1); // a comment, no kind selected: no Edit; Add needs the kind list's focus
+    EXPECT_EQ(States(dlg), (Buttons{false, true, false}));
+    dlg.m_pScript->setCurrentRow(0);
+    EXPECT_EQ(States(dlg), (Buttons{false, true, true}));
+    Focus(dlg.m_pScript, false);
+    EXPECT_EQ(dlg.m_bScriptListFocus, 0u);
+
+    Focus(dlg.m_pKinds, true); // the list makes its first kind current
+    EXPECT_EQ(dlg.m_pKinds->currentRow(), 0);
+    EXPECT_EQ(States(dlg), (Buttons{true, false, false}));
+    dlg.m_pKinds->setCurrentRow(2);
+    EXPECT_EQ(States(dlg), (Buttons{true, false, false}));
+    Focus(dlg.m_pKinds, false);
+    dlg.m_pKinds->setCurrentRow(1); // the kind list lost the focus: no Add
+    EXPECT_EQ(States(dlg), (Buttons{false, false, false}));
+    Focus(dlg.m_pKinds, true);
+    EXPECT_EQ(States(dlg), (Buttons{true, false, false}));
+    Focus(dlg.m_pKinds, false);
+
+    Focus(dlg.m_pScript, true);
+    EXPECT_EQ(States(dlg), (Buttons{true, true, true}));
+    dlg.m_pScript->setCurrentRow(1); // a comment while a kind is selected: Edit
+    EXPECT_EQ(States(dlg), (Buttons{false, true, true}));
+
+    // The popup greys its items as the buttons (and refreshes them first).
+    std::unique_ptr<QMenu> menu(dlg.BuildContextMenu());
+    ASSERT_EQ(menu->actions().size(), 3);
+    EXPECT_EQ(menu->actions()[0]->text(), "Add Command");
+    EXPECT_FALSE(menu->actions()[0]->isEnabled());
+    EXPECT_TRUE(menu->actions()[1]->isEnabled());
+    EXPECT_TRUE(menu->actions()[2]->isEnabled());
+
+    EXPECT_EQ(CUcsMain::HelpTopic(), "49");
+    const char *topics[] = {"50", "51", "52", "53", "54"};
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(dlg.m_pCommandDlg[k]->HelpTopic(), topics[k]);
+}
+
+TEST_F(UcsMainDialog_, EnterAndDeleteWorkOnTheFocusedList)
+{
+    g_bUcsLoaded = 1;
+    CUcsMain dlg;
+    dlg.OnInitDialog();
+    int runs = 0;
+    dlg.m_runCommand = [&](CUcsCommandDialog &d) {
+        ++runs;
+        return AcceptAsShown(d);
+    };
+    dlg.m_pKinds->setCurrentRow(1);
+    Key(dlg.m_pKinds, Qt::Key_Return); // the kind list lacks the focus: nothing
+    EXPECT_EQ(runs, 0);
+    Focus(dlg.m_pKinds, true);
+    Key(dlg.m_pKinds, Qt::Key_Return);
+    EXPECT_EQ(dlg.Lines(), QStringList{"1 [__] Wait 1000ms"});
+    EXPECT_FALSE(dlg.m_pAdd->isEnabled());
+    Focus(dlg.m_pKinds, false);
+    Key(dlg.m_pKinds, Qt::Key_Delete); // Delete only in the script list
+    EXPECT_EQ(dlg.m_pScript->count(), 1);
+
+    Focus(dlg.m_pScript, true);
+    dlg.m_pScript->setCurrentRow(0);
+    Key(dlg.m_pScript, Qt::Key_Enter);
+    EXPECT_EQ(runs, 2); // edited
+    Key(dlg.m_pScript, Qt::Key_Delete);
+    EXPECT_EQ(dlg.m_pScript->count(), 0);
+}
+
+TEST_F(UcsMainDialog_, AddingPlacesTheLineAndDeletingMovesTheSelection)
+{
+    g_bUcsLoaded = 1;
+    CUcsMain dlg;
+    dlg.OnInitDialog();
+    dlg.m_runCommand = AcceptAsShown;
+    auto addWait = [&](int selected) {
+        dlg.m_pKinds->setCurrentRow(1);
+        dlg.m_pScript->setCurrentRow(selected);
+        dlg.OnAddCommand();
+    };
+    addWait(-1);
+    addWait(-1);
+    addWait(-1); // three lines, nothing selected: appended
+    dlg.m_pCommandDlg[1]->m_strWait = "7";
+    addWait(2); // the last line selected: appended
+    EXPECT_EQ(dlg.Lines().last(), "4 [__] Wait 7ms");
+    dlg.m_pCommandDlg[1]->m_strWait = "8";
+    addWait(1); // a middle line: right after it
+    EXPECT_EQ(dlg.Lines()[2], "3 [__] Wait 8ms");
+    EXPECT_EQ(dlg.m_pScript->currentRow(), 2);
+    dlg.m_pCommandDlg[1]->m_strWait = "9";
+    addWait(-1);
+    EXPECT_EQ(dlg.Lines().last(), "6 [__] Wait 9ms");
+
+    // The enable flag stays as it was while lines go; only an empty script clears it.
+    TheApp().m_bUcsEnabled = 1;
+    dlg.m_pEnable->setChecked(true);
+    dlg.m_pScript->setCurrentRow(3);
+    dlg.OnDeleteCommand();
+    EXPECT_EQ(dlg.m_pScript->currentRow(), 2);
+    EXPECT_EQ(TheApp().m_bUcsEnabled, 1u);
+    dlg.m_pScript->setCurrentRow(0);
+    dlg.OnDeleteCommand();
+    EXPECT_EQ(dlg.m_pScript->currentRow(), -1); // the first line went: no selection
+    EXPECT_EQ(dlg.m_pScript->count(), 4);
+    while (dlg.m_pScript->count() > 0) {
+        dlg.m_pScript->setCurrentRow(0);
+        dlg.OnDeleteCommand();
+    }
+    EXPECT_FALSE(dlg.m_pEnable->isEnabled());
+    EXPECT_FALSE(dlg.m_pEnable->isChecked());
+    EXPECT_EQ(TheApp().m_bUcsEnabled, 0u);
+    EXPECT_FALSE(dlg.m_pDelete->isEnabled());
+    EXPECT_FALSE(dlg.m_pEdit->isEnabled());
+
+    // The 301st line is refused and taken out again.
+    QStringList many;
+    for (int i = 0; i < 300; ++i)
+        many << QStringLiteral("%1 [__] Wait 1ms").arg(i + 1);
+    dlg.SetLines(many);
+    addWait(-1);
+    EXPECT_EQ(testing_support::Messages().Ids().last(), 63456u);
+    EXPECT_EQ(dlg.m_pScript->count(), 300);
+}
+
+TEST_F(UcsMainDialog_, OpeningRenumbersAndMarksLinesWhoseRowWent)
+{
+    g_UcsScriptImage = {"1 [L1] Output Frame  TWO(0x200), 2 times @10ms interval [TFT #2]", "1 [__] Wait 5ms",
+                        "1 [__] Jump to [L1]", "1 [__] End"};
+    g_bUcsLoaded = 1;
+    MakeTable({{"ONE", "100"}}); // row 2 went
+    CUcsMain dlg;
+    dlg.OnInitDialog();
+    const QStringList lines = dlg.Lines();
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], "1 [L1] Output Frame  2 2 times @10ms interval [***Does not exist in the TFT window***]");
+    EXPECT_EQ(lines[1], "2 [__] Wait 5ms");
+    EXPECT_EQ(lines[2], "3 [__] Jump to [L1]");
+    EXPECT_EQ(lines[3], "4 [__] End");
+    // Edit on it opens the Output dialog with the defaults, on the first entry.
+    dlg.m_runCommand = [](CUcsCommandDialog &d) {
+        d.OnInitDialog();
+        EXPECT_EQ(d.m_pFrames->currentIndex(), 0);
+        EXPECT_EQ(d.m_pCount->text(), "1");
+        EXPECT_EQ(d.m_pInterval->text(), "1");
+        EXPECT_EQ(d.m_pLabel->text(), "__");
+        return int(QDialog::Rejected);
+    };
+    dlg.m_pScript->setCurrentRow(0);
+    dlg.OnEditCommand();
+    EXPECT_EQ(dlg.Lines(), lines);
+}
+
+TEST_F(UcsMainDialog_, UnsavedBitFollowsTheSaveButtonAlsoAfterCancel)
+{
+    g_UcsScriptImage = {"1 [__] Wait 5ms", "1 [__] End"};
+    g_bUcsLoaded = 1;
+    CTavorlinApp &app = TheApp();
+    app.m_wChangeMask = 0;
+    CUcsMain dlg;
+    dlg.OnInitDialog();
+    EXPECT_FALSE(dlg.m_pSave->isEnabled());
+    dlg.m_pScript->setCurrentRow(0);
+    dlg.OnDeleteCommand();
+    EXPECT_TRUE(dlg.m_pSave->isEnabled());
+    EXPECT_EQ(app.m_wChangeMask & 1u, 1u);
+    dlg.OnCancel();
+    dlg.OnInitDialog(); // the image is unchanged, Save starts enabled as it was left
+    EXPECT_EQ(dlg.m_pScript->count(), 2);
+    EXPECT_TRUE(dlg.m_pSave->isEnabled());
+
+    testing_support::Messages().QueueAnswer(platform::AnswerNo);
+    dlg.OnNew();
+    EXPECT_FALSE(dlg.m_pSave->isEnabled());
+    EXPECT_EQ(app.m_wChangeMask & 1u, 0u);
+    dlg.m_pComments->setPlainText("x");
+    EXPECT_TRUE(dlg.m_pSave->isEnabled());
+    EXPECT_EQ(app.m_wChangeMask & 1u, 1u);
+    EXPECT_EQ(dlg.m_bModified, 1u);
+}
+
+TEST_F(UcsMainDialog_, ConfigurationSaveKeepsRefusedNamesAndReadOnlyFiles)
+{
+    CTavorlinApp &app = TheApp();
+    g_UcsScriptImage = kScript;
+    app.m_strUcsFilePath.clear();
+    app.m_strConfigBaseName.clear();
+    app.m_bUcsFileSet = 0;
+    CUcsMain dlg;
+    testing_support::ScriptedFileChooser chooser;
+    chooser.AnswerAlways(dir.filePath("plan.txt"));
+    EXPECT_FALSE(dlg.SaveToCurrentFile());
+    EXPECT_EQ(testing_support::Messages().Ids().last(), 63469u);
+    EXPECT_TRUE(app.m_strUcsFilePath.isEmpty()); // no name of a file never written
+    EXPECT_EQ(app.m_bUcsFileSet, 0u);
+    EXPECT_TRUE(app.m_strConfigBaseName.isEmpty());
+
+    const QString path = Write("locked.ucs", "old");
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser);
+    app.m_strUcsFilePath = path;
+    EXPECT_FALSE(dlg.SaveToCurrentFile());
+    EXPECT_TRUE(testing_support::Messages().LastText().contains("read-only"));
+    EXPECT_TRUE(testing_support::Messages().LastText().contains(path));
+    EXPECT_FALSE(QFile::permissions(path).testFlag(QFileDevice::WriteOwner));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "old");
+}
+
+TEST_F(UcsMainDialog_, CommandDialogsNormaliseTheirFieldsOnOk)
+{
+    struct Case {
+        CUcsCommandDialog::Kind kind;
+        const char *label, *field; // field: the wait, the jump target or the comment
+        unsigned message;          // 0: accepted
+        const char *storedLabel, *storedField;
+    } cases[] = {
+        {CUcsCommandDialog::Wait, "A", "30000", 0, "_A", "30000"},
+        {CUcsCommandDialog::Wait, "", "1", 0, "__", "1"},
+        {CUcsCommandDialog::Wait, "", "30001", 63484, nullptr, nullptr},
+        {CUcsCommandDialog::Wait, "", "", 63483, nullptr, nullptr},
+        {CUcsCommandDialog::Jump, "", "__", 63461, nullptr, nullptr},
+        {CUcsCommandDialog::Jump, "", "", 63461, nullptr, nullptr},
+        {CUcsCommandDialog::Jump, "L1", "L1", 63463, nullptr, nullptr},
+        {CUcsCommandDialog::Jump, "", "A", 0, "__", "_A"},
+        {CUcsCommandDialog::Comment, "", "", 0, "__", ""},
+        {CUcsCommandDialog::End, "E", "", 0, "_E", ""},
+    };
+    for (const Case &c : cases) {
+        testing_support::Messages().Clear();
+        CUcsCommandDialog d(c.kind);
+        ASSERT_TRUE(d.OnInitDialog());
+        d.m_pLabel->setText(c.label);
+        QLineEdit *field = c.kind == CUcsCommandDialog::Wait   ? d.m_pWait
+                           : c.kind == CUcsCommandDialog::Jump ? d.m_pTarget
+                                                               : d.m_pComment;
+        if (field)
+            field->setText(c.field);
+        EXPECT_EQ(d.OnOK(), c.message == 0) << c.kind << " " << c.label << " " << c.field;
+        if (c.message != 0) {
+            EXPECT_EQ(testing_support::Messages().Ids().last(), c.message) << c.kind << " " << c.field;
+            continue;
+        }
+        EXPECT_EQ(d.m_strLabel, c.storedLabel);
+        const QString stored = c.kind == CUcsCommandDialog::Wait   ? d.m_strWait
+                               : c.kind == CUcsCommandDialog::Jump ? d.m_strTarget
+                                                                   : d.m_strComment;
+        EXPECT_EQ(stored, c.storedField) << c.kind;
+    }
+
+    // The edits: limits, upper-case labels, digits-only numbers, the captions.
+    CUcsOutput out;
+    ASSERT_TRUE(out.OnInitDialog());
+    EXPECT_EQ(out.windowTitle(), "UCS: Output");
+    EXPECT_EQ(out.m_pCount->maxLength(), 5);
+    EXPECT_EQ(out.m_pInterval->maxLength(), 5);
+    EXPECT_EQ(out.m_pLabel->maxLength(), 2);
+    int pos = 0;
+    QString typed = "1a";
+    EXPECT_NE(out.m_pCount->validator()->validate(typed, pos), QValidator::Acceptable);
+    out.m_pLabel->clear();
+    QTest::keyClicks(out.m_pLabel, "ab");
+    EXPECT_EQ(out.m_pLabel->text(), "AB");
+    out.m_pCount->setText("");
+    EXPECT_FALSE(out.OnOK());
+    EXPECT_EQ(testing_support::Messages().Ids().last(), 63479u);
+    out.m_pCount->setText("3");
+    out.m_pInterval->setText("");
+    EXPECT_FALSE(out.OnOK());
+    EXPECT_EQ(testing_support::Messages().Ids().last(), 63480u);
+    out.m_pInterval->setText("0");
+    EXPECT_FALSE(out.OnOK());
+    EXPECT_EQ(testing_support::Messages().Ids().last(), 63483u);
+    EXPECT_EQ(CUcsWait().windowTitle(), "UCS: Wait");
+    EXPECT_EQ(CUcsJump().windowTitle(), "UCS: Jump");
+    EXPECT_EQ(CUcsEnd().windowTitle(), "UCS: End Command");
+    CUcsComment comment;
+    EXPECT_EQ(comment.windowTitle(), "UCS: Comment/Insert a Blank Line");
+    EXPECT_EQ(comment.m_pComment->maxLength(), 50);
+    EXPECT_FALSE(comment.m_pLabel->isEnabled());
 }

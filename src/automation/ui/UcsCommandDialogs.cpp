@@ -1,6 +1,7 @@
 #include "automation/ui/UcsCommandDialogs.h"
 
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/OzmSFPMgr.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 #include "transmit/TftFrameNode.h"
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -291,4 +293,13 @@ int CUcsCommandDialog::RunModal()
     if (!OnInitDialog())
         return QDialog::Rejected;
     return exec();
+}
+
+void CUcsCommandDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1) {
+        COzmSFPMgr::GetInstance()->ShowHelpTopic(HelpTopic());
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 
 namespace ucs {
@@ -49,6 +50,9 @@ public:
     void ResetFields();
     int RunModal();
     void OnChangeCount();
+    Kind CommandKind() const { return m_kind; }
+    // The help topic of the dialog: 50 Output, 51 Wait, 52 Jump, 53 End, 54 Comment.
+    QString HelpTopic() const { return QString::number(50 + int(m_kind)); }
 
     QComboBox *m_pFrames = nullptr;
     QLineEdit *m_pCount = nullptr;
@@ -58,6 +62,31 @@ public:
     QLineEdit *m_pTarget = nullptr;
     QLineEdit *m_pComment = nullptr;
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     Kind m_kind;
+};
+
+// The five command dialogs the editor keeps, one per kind.
+class CUcsOutput : public CUcsCommandDialog {
+public:
+    explicit CUcsOutput(QWidget *parent = nullptr) : CUcsCommandDialog(Output, parent) {}
+};
+class CUcsWait : public CUcsCommandDialog {
+public:
+    explicit CUcsWait(QWidget *parent = nullptr) : CUcsCommandDialog(Wait, parent) {}
+};
+class CUcsJump : public CUcsCommandDialog {
+public:
+    explicit CUcsJump(QWidget *parent = nullptr) : CUcsCommandDialog(Jump, parent) {}
+};
+class CUcsEnd : public CUcsCommandDialog {
+public:
+    explicit CUcsEnd(QWidget *parent = nullptr) : CUcsCommandDialog(End, parent) {}
+};
+class CUcsComment : public CUcsCommandDialog {
+public:
+    explicit CUcsComment(QWidget *parent = nullptr) : CUcsCommandDialog(Comment, parent) {}
 };

@@ -7,6 +7,7 @@
 #include "automation/UcsCompiler.h"
 #include "automation/UcsScript.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/OzmSFPMgr.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
@@ -14,14 +15,17 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
@@ -56,10 +60,15 @@ QString Tr(const char *text)
     return QCoreApplication::translate("CUcsMain", text);
 }
 
+// A file its owner may not write (whoever runs the program: a privileged user could write it anyway).
+bool IsReadOnly(const QString &path)
+{
+    return QFileInfo::exists(path) && !QFile::permissions(path).testFlag(QFileDevice::WriteOwner);
+}
+
 void ClearReadOnly(const QString &path)
 {
-    QFileInfo info(path);
-    if (info.exists() && !info.isWritable())
+    if (IsReadOnly(path))
         QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
 }
 
@@ -105,9 +114,13 @@ CUcsMain::CUcsMain(QWidget *parent) : CEndableDialog(parent)
     m_pKinds->addItems({Tr("Output"), Tr("Wait"), Tr("Jump"), Tr("End"), Tr("Comment")});
     m_pAdd = new QPushButton(Tr("A&dd Command"), this);
     m_pEdit = new QPushButton(Tr("&Edit Command"), this);
-    for (int k = 0; k < 5; ++k)
-        m_pCommandDlg[k] = std::make_unique<CUcsCommandDialog>(CUcsCommandDialog::Kind(k), this);
+    m_pCommandDlg[CUcsCommandDialog::Output] = std::make_unique<CUcsOutput>(this);
+    m_pCommandDlg[CUcsCommandDialog::Wait] = std::make_unique<CUcsWait>(this);
+    m_pCommandDlg[CUcsCommandDialog::Jump] = std::make_unique<CUcsJump>(this);
+    m_pCommandDlg[CUcsCommandDialog::End] = std::make_unique<CUcsEnd>(this);
+    m_pCommandDlg[CUcsCommandDialog::Comment] = std::make_unique<CUcsComment>(this);
     auto *ok = new QPushButton(Tr("OK"), this);
+    m_pOk = ok;
     ok->setDefault(true);
 
     auto *grid = new QGridLayout(this);
@@ -142,25 +155,151 @@ CUcsMain::CUcsMain(QWidget *parent) : CEndableDialog(parent)
     connect(m_pEdit, &QPushButton::clicked, this, [this] { OnEditCommand(); });
     connect(m_pKinds, &QListWidget::itemDoubleClicked, this, [this] { OnAddCommand(); });
     connect(m_pScript, &QListWidget::itemDoubleClicked, this, [this] { OnEditCommand(); });
-    connect(m_pScript, &QListWidget::currentRowChanged, this, [this](int row) {
-        m_pDelete->setEnabled(row >= 0);
-        m_pEdit->setEnabled(row >= 0);
-    });
+    connect(m_pScript, &QListWidget::currentRowChanged, this, [this] { OnScriptSelectionChanged(); });
+    connect(m_pKinds, &QListWidget::currentRowChanged, this, [this] { OnKindSelectionChanged(); });
+    m_pScript->installEventFilter(this);
+    m_pKinds->installEventFilter(this);
+    m_pScript->setContextMenuPolicy(Qt::DefaultContextMenu);
     connect(newButton, &QPushButton::clicked, this, [this] { OnNew(); });
     connect(open, &QPushButton::clicked, this, [this] { OnOpen(); });
     connect(m_pSave, &QPushButton::clicked, this, [this] { OnSave(); });
     connect(m_pSaveAs, &QPushButton::clicked, this, [this] { OnSaveAs(); });
     connect(ok, &QPushButton::clicked, this, [this] { OnOkButton(); });
-    connect(m_pComments, &QPlainTextEdit::textChanged, this, [this] {
-        if (m_pComments->toPlainText().size() > 255) {
-            QString t = m_pComments->toPlainText().left(255);
-            m_pComments->setPlainText(t);
-        }
-        m_bModified = 1;
-        m_pSave->setEnabled(true);
-        m_pSaveAs->setEnabled(true);
+    connect(m_pComments, &QPlainTextEdit::textChanged, this, [this] { OnChangeComments(); });
+}
+
+void CUcsMain::OnChangeComments()
+{
+    if (m_pComments->toPlainText().size() > 255) {
+        const QSignalBlocker block(m_pComments);
+        m_pComments->setPlainText(m_pComments->toPlainText().left(255));
+        m_pComments->moveCursor(QTextCursor::End);
+    }
+    m_bModified = 1;
+    SetSaveEnabled(true);
+    m_pSaveAs->setEnabled(true);
+}
+
+void CUcsMain::SetSaveEnabled(bool enabled)
+{
+    m_pSave->setEnabled(enabled);
+    // The configuration save writes the script back to its file while the dialog's Save would have something to
+    // write; after Cancel the bit keeps telling the next opening whether Save starts enabled.
+    if (enabled)
+        TheApp().m_wChangeMask |= 1u;
+    else
         TheApp().m_wChangeMask &= uint16_t(~1u);
-    });
+}
+
+bool CUcsMain::KindSelected() const
+{
+    return m_pKinds->currentRow() >= 0;
+}
+
+void CUcsMain::OnScriptListFocus(bool gained)
+{
+    m_bScriptListFocus = gained ? 1 : 0;
+    if (gained && m_pScript->count() > 0) {
+        m_pDelete->setEnabled(true);
+        m_pEdit->setEnabled(true);
+        m_pAdd->setEnabled(true);
+    }
+}
+
+void CUcsMain::OnKindListFocus(bool gained)
+{
+    m_bKindListFocus = gained ? 1 : 0;
+    if (gained && KindSelected()) {
+        m_pDelete->setEnabled(false);
+        m_pEdit->setEnabled(false);
+        m_pAdd->setEnabled(true);
+    }
+}
+
+void CUcsMain::OnKindSelectionChanged()
+{
+    m_pDelete->setEnabled(false);
+    m_pEdit->setEnabled(false);
+    m_pAdd->setEnabled(KindSelected() && m_bKindListFocus != 0);
+}
+
+void CUcsMain::OnScriptSelectionChanged()
+{
+    const int row = m_pScript->currentRow();
+    const bool focus = m_bScriptListFocus != 0;
+    m_pDelete->setEnabled(row >= 0 && focus);
+    const bool command = row >= 0 && ucs::IsCommandLine(m_pScript->item(row)->text());
+    m_pEdit->setEnabled(row >= 0 && focus && (command || KindSelected()));
+    m_pAdd->setEnabled(KindSelected() && m_bKindListFocus != 0);
+}
+
+QMenu *CUcsMain::BuildContextMenu()
+{
+    OnScriptSelectionChanged();
+    auto *menu = new QMenu(this);
+    menu->addAction(Tr("Add Command"), this, [this] { OnAddCommand(); })->setEnabled(m_pAdd->isEnabled());
+    menu->addAction(Tr("Delete Command"), this, [this] { OnDeleteCommand(); })->setEnabled(m_pDelete->isEnabled());
+    menu->addAction(Tr("Edit Command"), this, [this] { OnEditCommand(); })->setEnabled(m_pEdit->isEnabled());
+    return menu;
+}
+
+bool CUcsMain::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool script = watched == m_pScript;
+    const bool kinds = watched == m_pKinds;
+    if (!script && !kinds)
+        return CEndableDialog::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        // A list that gets the focus without a current line makes its first line current; doing it here, before
+        // the state of the focus is applied, keeps the selection rule from undoing the focus rule.
+        if (event->type() == QEvent::FocusIn) {
+            auto *list = static_cast<QListWidget *>(watched);
+            (script ? m_bScriptListFocus : m_bKindListFocus) = 1;
+            if (list->currentRow() < 0 && list->count() > 0)
+                list->setCurrentRow(0);
+        }
+        if (script)
+            OnScriptListFocus(event->type() == QEvent::FocusIn);
+        else
+            OnKindListFocus(event->type() == QEvent::FocusIn);
+        break;
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (kinds && m_bKindListFocus != 0)
+                OnAddCommand();
+            else if (script && m_bScriptListFocus != 0)
+                OnEditCommand();
+            return true; // Enter works on the list, never on the default OK button
+        }
+        if (key == Qt::Key_Delete && script && m_bScriptListFocus != 0) {
+            OnDeleteCommand();
+            return true;
+        }
+        break;
+    }
+    case QEvent::ContextMenu:
+        if (script) {
+            QMenu *menu = BuildContextMenu();
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(static_cast<QContextMenuEvent *>(event)->globalPos());
+            return true;
+        }
+        break;
+    default: break;
+    }
+    return CEndableDialog::eventFilter(watched, event);
+}
+
+void CUcsMain::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1) {
+        COzmSFPMgr::GetInstance()->ShowHelpTopic(HelpTopic());
+        return;
+    }
+    CEndableDialog::keyPressEvent(event);
 }
 
 CUcsMain::~CUcsMain() = default;
@@ -220,7 +359,7 @@ bool CUcsMain::OnInitDialog()
     for (const QString &line : g_UcsScriptImage) {
         if (line.contains(QLatin1String(ucs::kNotInTable)))
             lines << line;
-        else if (line.contains(QLatin1String("Jump to")))
+        else if (ucs::KindOf(line) == ucs::LineKind::Jump)
             lines << QStringLiteral("1 ") + line.mid(line.indexOf(QLatin1Char('[')));
         else
             lines << ucs::ToDisplayForm(ucs::ToFileLine(line));
@@ -232,6 +371,7 @@ bool CUcsMain::OnInitDialog()
     m_pSave->setEnabled((app.m_wChangeMask & 1u) != 0);
     m_pDelete->setEnabled(false);
     m_pEdit->setEnabled(false);
+    m_pAdd->setEnabled(KindSelected() && m_bKindListFocus != 0);
     g_strUcsFrameText.clear();
     m_nLastLineNo = m_pScript->count();
     g_bUcsAccepted = 0;
@@ -322,11 +462,19 @@ void CUcsMain::OnDeleteCommand()
     delete m_pScript->takeItem(row);
     RefreshScriptList();
     m_bModified = 1;
-    TheApp().m_wChangeMask &= uint16_t(~1u);
-    m_pSave->setEnabled(true);
+    SetSaveEnabled(true);
     m_pSaveAs->setEnabled(true);
+    // The line above takes the selection; none after the first line went.
     m_pScript->setCurrentRow(row - 1);
-    m_pDelete->setEnabled(m_pScript->count() > 0);
+    if (m_pScript->count() == 0) {
+        m_pDelete->setEnabled(false);
+        m_pEdit->setEnabled(false);
+        return;
+    }
+    m_pAdd->setEnabled(true);
+    m_pDelete->setEnabled(true);
+    m_pEdit->setEnabled(true);
+    m_pScript->setFocus();
 }
 
 void CUcsMain::OnAddCommand()
@@ -357,17 +505,26 @@ void CUcsMain::OnAddCommand()
     if (accepted || kind == CUcsCommandDialog::End) {
         RefreshScriptList();
         m_bModified = 1;
-        m_pSave->setEnabled(true);
+        SetSaveEnabled(true);
         m_pSaveAs->setEnabled(true);
         if (accepted)
             m_pScript->setCurrentRow(position);
     }
     d.ResetFields();
     m_pKinds->setCurrentRow(0);
+    OnScriptSelectionChanged();
+    if (m_pScript->count() > 0) {
+        m_pDelete->setEnabled(true);
+        m_pEdit->setEnabled(true);
+        m_pScript->setFocus();
+    } else {
+        m_pOk->setFocus();
+    }
     if (m_pScript->count() > 300) {
         platform::MessageService::ShowId(63456, platform::MsgOk);
         OnDeleteCommand();
     }
+    m_pAdd->setEnabled(false);
 }
 
 void CUcsMain::OnEditCommand()
@@ -378,17 +535,13 @@ void CUcsMain::OnEditCommand()
     const QString line = m_pScript->item(row)->text();
     const QString label = ucs::LabelOf(line);
     int kind = CUcsCommandDialog::Comment;
-    if (!line.contains(QLatin1Char(';'))) {
-        if (line.contains(QLatin1String("Output")))
-            kind = CUcsCommandDialog::Output;
-        else if (line.contains(QLatin1String("Jump")))
-            kind = CUcsCommandDialog::Jump;
-        else if (line.contains(QLatin1String("Wait")))
-            kind = CUcsCommandDialog::Wait;
-        else if (line.contains(QLatin1String("End")))
-            kind = CUcsCommandDialog::End;
-        else
-            return;
+    switch (ucs::KindOf(line)) {
+    case ucs::LineKind::Output: kind = CUcsCommandDialog::Output; break;
+    case ucs::LineKind::Jump: kind = CUcsCommandDialog::Jump; break;
+    case ucs::LineKind::Wait: kind = CUcsCommandDialog::Wait; break;
+    case ucs::LineKind::End: kind = CUcsCommandDialog::End; break;
+    case ucs::LineKind::Comment: break;
+    case ucs::LineKind::Unknown: return;
     }
     CUcsCommandDialog &d = *m_pCommandDlg[kind];
     d.m_strLabel = label;
@@ -432,18 +585,27 @@ void CUcsMain::OnEditCommand()
         m_pScript->item(row)->setText(edited);
         RefreshScriptList();
         m_bModified = 1;
-        m_pSave->setEnabled(true);
+        SetSaveEnabled(true);
         m_pSaveAs->setEnabled(true);
         m_pScript->setCurrentRow(row);
     }
     d.ResetFields();
     g_strUcsFrameText.clear();
+    m_pKinds->setCurrentRow(0);
+    OnScriptSelectionChanged();
+    // The enable flag is left alone: OK takes it from the check box.
     TheApp().m_bConfigSaved = 0;
 }
 
-bool CUcsMain::WriteFile(const QString &path, const QString &comments, const QStringList &lines)
+bool CUcsMain::WriteFile(const QString &path, const QString &comments, const QStringList &lines, bool makeWritable)
 {
-    ClearReadOnly(path);
+    if (makeWritable) {
+        ClearReadOnly(path);
+    } else if (IsReadOnly(path)) {
+        platform::MessageService::Show(Tr("The scheduler script \"%1\" is read-only and was not written.").arg(path),
+                                       platform::MsgOk | platform::MsgIconWarning);
+        return false;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(ucs::EncodeScriptFile(comments, lines)) < 0 || !file.commit()) {
         platform::MessageService::Show(Tr("The scheduler script \"%1\" could not be written.").arg(path),
@@ -513,6 +675,11 @@ bool CUcsMain::SaveToCurrentFile()
             return false;
         path = answer.strPathName;
         app.m_strLastFolder = CTavorlinAppCore::GetFolderOfPath(path);
+        // A refused name is never taken: the configuration would name a script file that was not written.
+        if (!HasUcsExtension(path)) {
+            platform::MessageService::ShowId(63469, platform::MsgOk);
+            return false;
+        }
         app.m_strUcsFilePath = path;
         app.m_bUcsFileSet = 1;
         if (app.m_strConfigBaseName.isEmpty()) {
@@ -521,22 +688,23 @@ bool CUcsMain::SaveToCurrentFile()
                 base.chop(4);
             app.m_strConfigBaseName = base;
         }
-        if (!HasUcsExtension(path)) {
-            platform::MessageService::ShowId(63469, platform::MsgOk);
-            return false;
-        }
     }
-    return WriteFile(path, g_strUcsComments, g_UcsScriptImage);
+    // The configuration save does not change a read-only script file behind the user's back.
+    return WriteFile(path, g_strUcsComments, g_UcsScriptImage, false);
 }
 
 void CUcsMain::OnNew()
 {
-    if (m_bModified != 0) {
+    const bool hadChanges = m_bModified != 0;
+    bool saved = false;
+    if (hadChanges) {
         const int answer = platform::MessageService::ShowId(63468, platform::MsgYesNoCancel);
         if (answer == platform::AnswerCancel)
             return;
-        if (answer == platform::AnswerYes)
+        if (answer == platform::AnswerYes) {
             OnSave();
+            saved = true;
+        }
     }
     m_pScript->clear();
     {
@@ -544,12 +712,16 @@ void CUcsMain::OnNew()
         m_pComments->clear();
     }
     m_pFileName->clear();
-    m_pSave->setEnabled(false);
+    SetSaveEnabled(false);
     m_pDelete->setEnabled(false);
+    m_pEdit->setEnabled(false);
+    if (saved || !hadChanges)
+        m_pAdd->setEnabled(false);
+    if (!hadChanges)
+        m_pSaveAs->setEnabled(false);
     m_bModified = 0;
     m_bHasFile = 0;
     UpdateTitle();
-    TheApp().m_wChangeMask |= 1u;
     TheApp().m_bConfigSaved = 0;
 }
 
@@ -586,7 +758,7 @@ void CUcsMain::OnOpen()
     m_pFileName->setText(answer.strPathName);
     app.m_strLastFolder = CTavorlinAppCore::GetFolderOfPath(answer.strPathName);
     RefreshScriptList();
-    m_pSave->setEnabled(false);
+    SetSaveEnabled(false);
     m_pSaveAs->setEnabled(true);
     UpdateTitle();
 }
@@ -599,13 +771,13 @@ void CUcsMain::OnSave()
         return;
     }
     m_bHasFile = 1;
-    if (!WriteFile(m_pFileName->text(), m_pComments->toPlainText(), Lines()))
+    if (!WriteFile(m_pFileName->text(), m_pComments->toPlainText(), Lines(), true))
         return;
     UpdateTitle();
-    m_pSave->setEnabled(false);
-    TheApp().m_wChangeMask &= uint16_t(~1u);
+    SetSaveEnabled(false);
     m_bModified = 0;
     g_bUcsLoaded = 1;
+    m_pOk->setFocus();
 }
 
 void CUcsMain::OnSaveAs()
@@ -620,11 +792,11 @@ void CUcsMain::OnSaveAs()
         platform::MessageService::ShowId(63469, platform::MsgOk);
         return;
     }
-    if (!WriteFile(answer.strPathName, m_pComments->toPlainText(), Lines()))
+    if (!WriteFile(answer.strPathName, m_pComments->toPlainText(), Lines(), true))
         return;
     m_bModified = 0;
     m_pFileName->setText(answer.strPathName);
-    m_pSave->setEnabled(false);
+    SetSaveEnabled(false);
     UpdateTitle();
     TheApp().m_strLastFolder = CTavorlinAppCore::GetFolderOfPath(answer.strPathName);
     m_bHasFile = 1;

@@ -14,6 +14,7 @@
 
 class QCheckBox;
 class QLineEdit;
+class QMenu;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
@@ -40,6 +41,18 @@ public:
     void OnSave();
     void OnSaveAs();
     void OnEnableUcs();
+    // The comments edit changed: the script counts as changed.
+    void OnChangeComments();
+
+    // The button states follow which list holds the focus and what it has selected.
+    void OnScriptListFocus(bool gained);
+    void OnKindListFocus(bool gained);
+    void OnKindSelectionChanged();
+    void OnScriptSelectionChanged();
+    // The popup of the script list: Add, Delete and Edit, each greyed as its button (the caller owns it).
+    QMenu *BuildContextMenu();
+    // The help topic of the editor.
+    static QString HelpTopic() { return QStringLiteral("49"); }
 
     // Reads the file the application names (m_strUcsFilePath) into the script image; a file that cannot be
     // opened clears the name and disables the scheduler. False when nothing was taken.
@@ -60,6 +73,7 @@ public:
     QListWidget *m_pKinds = nullptr;
     QPushButton *m_pAdd = nullptr;
     QPushButton *m_pEdit = nullptr;
+    QPushButton *m_pOk = nullptr;
     // Runs a command dialog modally (tests answer it in place); returns QDialog::Accepted or Rejected.
     std::function<int(CUcsCommandDialog &)> m_runCommand = [](CUcsCommandDialog &d) { return d.RunModal(); };
     std::unique_ptr<CUcsCommandDialog> m_pCommandDlg[5];
@@ -67,18 +81,26 @@ public:
     uint32_t m_bModified = 0;
     uint32_t m_bHasFile = 0;
     uint32_t m_bValidFile = 0;
+    uint32_t m_bScriptListFocus = 0;
+    uint32_t m_bKindListFocus = 0;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    bool WriteFile(const QString &path, const QString &comments, const QStringList &lines);
+    bool WriteFile(const QString &path, const QString &comments, const QStringList &lines, bool makeWritable);
     bool ReadFile(const QString &path, QString *comments, QStringList *lines);
     void RefreshScriptList();
     void UpdateTitle();
+    // Save is enabled exactly while bit 0 of the application's unsaved marks is set.
+    void SetSaveEnabled(bool enabled);
+    bool KindSelected() const;
 };
 
-// The program-wide scheduler dialog (made on first use).
+// The program-wide scheduler dialog (made on first use, after the application object: a widget cannot exist
+// before it).
 CUcsMain &UcsMainDialog();
 // Installs the scheduler dialog as the application's Configuration > UCS dialog.
 void RegisterUcsMainDialog();

@@ -3255,6 +3255,22 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
     <context>
         <name>CUcsMain</name>
         <message>
+            <source>The scheduler script &quot;%1&quot; is read-only and was not written.</source>
+            <translation>Das Zeitplan-Skript „%1“ ist schreibgeschützt und wurde nicht geschrieben.</translation>
+        </message>
+        <message>
+            <source>Edit Command</source>
+            <translation>Befehl bearbeiten</translation>
+        </message>
+        <message>
+            <source>Delete Command</source>
+            <translation>Befehl löschen</translation>
+        </message>
+        <message>
+            <source>Add Command</source>
+            <translation>Befehl hinzufügen</translation>
+        </message>
+        <message>
             <source>The jumps of the script never reach its End command.</source>
             <translation>Die Sprünge des Skripts erreichen nie seinen End-Befehl.</translation>
         </message>

@@ -3255,6 +3255,22 @@ Tavorlin は Korvane に接続しようとしています。
     <context>
         <name>CUcsMain</name>
         <message>
+            <source>The scheduler script &quot;%1&quot; is read-only and was not written.</source>
+            <translation>スケジューラスクリプト「%1」は読み取り専用のため書き込まれませんでした。</translation>
+        </message>
+        <message>
+            <source>Edit Command</source>
+            <translation>コマンドの編集</translation>
+        </message>
+        <message>
+            <source>Delete Command</source>
+            <translation>コマンドの削除</translation>
+        </message>
+        <message>
+            <source>Add Command</source>
+            <translation>コマンドの追加</translation>
+        </message>
+        <message>
             <source>The jumps of the script never reach its End command.</source>
             <translation>スクリプトのジャンプが End コマンドに到達しません。</translation>
         </message>
