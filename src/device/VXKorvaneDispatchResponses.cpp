@@ -119,14 +119,14 @@ uint32_t CVXKorvane::DispatchResponse(const uint8_t *message, uint32_t length)
     case kor::CMD_DOWNLOAD_START: // 3
         if (status == 0 && resLength >= 2) {
             if (SendProgramFile(res[1]) < 0) {
-                g_bPgmBlockDownloadDone = 0;
+                g_bProgramBlockLoaded = 0;
                 PostProgramBlockResult(0);
             } else if (g_bOffline == 0) {
-                g_bPgmBlockDownloadDone = 1;
+                g_bProgramBlockLoaded = 1;
                 PostProgramBlockResult(1);
             }
         } else {
-            g_bPgmBlockDownloadDone = 0;
+            g_bProgramBlockLoaded = 0;
             PostProgramBlockResult(0);
         }
         break;

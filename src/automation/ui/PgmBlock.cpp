@@ -47,13 +47,13 @@ void CPgmBlock::OnInitDialog()
     m_nProgressPos = 0;
     m_pEnable->setEnabled(false);
     app.m_bProgramBlocksAvailable = 0;
-    if (g_bPgmBlockDownloadDone != 0) {
+    if (g_bProgramBlockLoaded != 0) {
         m_pEnable->setEnabled(true);
         app.m_bProgramBlocksAvailable = 1;
     }
     if (g_bProgramBlockStale != 0) {
         // The device or its configuration changed since the download: the block on the device is not trusted.
-        g_bPgmBlockDownloadDone = 0;
+        g_bProgramBlockLoaded = 0;
         g_bProgramBlocksOn = 0;
         m_pEnable->setEnabled(false);
         app.m_bProgramBlocksAvailable = 0;
@@ -95,7 +95,7 @@ void CPgmBlock::accept()
     g_bProgramBlocksOn = on;
     TheApp().m_bProgramBlocksEnabled = on;
     g_bProgramBlockStale = 0;
-    g_bPgmBlockDownloadInProgress = 0;
+    g_bProgramBlockDownloading = 0;
     QDialog::accept();
 }
 
