@@ -297,6 +297,9 @@ TEST_F(PgmBlockTest, OpeningAfterADeviceChangeDistrustsTheDownloadedBlock)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.done << c.stale << c.on);
+        // A chosen file that was not downloaded from the dialog: the device's answer alone decides.
+        TheApp().m_strProgramBlockFileName = QStringLiteral("/p/demo.out");
+        g_bProgramBlockDownloaded = 0;
         g_bProgramBlockLoaded = c.done;
         g_bProgramBlockStale = c.stale;
         g_bProgramBlocksOn = c.on;
