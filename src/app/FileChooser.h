@@ -9,6 +9,7 @@
 enum FolderDialogFlags : unsigned {
     OFN_OVERWRITEPROMPT = 0x2,
     OFN_HIDEREADONLY = 0x4,
+    OFN_NOVALIDATE = 0x100,
     OFN_PATHMUSTEXIST = 0x800,
     OFN_FILEMUSTEXIST = 0x1000,
 };

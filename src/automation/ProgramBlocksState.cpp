@@ -5,16 +5,18 @@
 
 #include <QCoreApplication>
 
-uint32_t g_bPgmBlockDownloadDone = 0;
-uint32_t g_bPgmBlockDownloadInProgress = 0;
+uint32_t g_bProgramBlockLoaded = 0;
+uint32_t g_bProgramBlockDownloading = 0;
+uint32_t g_bProgramBlockDownloaded = 0;
 
 namespace {
 IProgramBlocksResultSink *s_pResultSink = nullptr;
 
 void ResetProgramBlocksState()
 {
-    g_bPgmBlockDownloadDone = 0;
-    g_bPgmBlockDownloadInProgress = 0;
+    g_bProgramBlockLoaded = 0;
+    g_bProgramBlockDownloading = 0;
+    g_bProgramBlockDownloaded = 0;
     s_pResultSink = nullptr;
 }
 const bool s_reg = platform::RegisterGlobalsReset(&ResetProgramBlocksState);

@@ -3,8 +3,10 @@
 // the device link posts to the dialog while it is open.
 #include <cstdint>
 
-extern uint32_t g_bPgmBlockDownloadDone;       // set from the download result; enables the dialog's run control
-extern uint32_t g_bPgmBlockDownloadInProgress; // 1 from Download to Select/OK/close: no received frame is stored
+extern uint32_t g_bProgramBlockLoaded; // the device accepted the last download; enables the dialog's run control
+extern uint32_t
+    g_bProgramBlockDownloading; // a download request is out and has no result yet: no received frame is stored
+extern uint32_t g_bProgramBlockDownloaded; // the chosen file was sent with Download (saved with the configuration)
 
 class IProgramBlocksResultSink {
 public:

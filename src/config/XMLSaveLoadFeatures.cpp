@@ -104,7 +104,7 @@ void CXMLSaveLoad::WriteProgramBlocks()
 {
     XmlNode e = m_XmlUtility.AddChildElement(m_pConfigurationNode, S("ProgramBlocks"));
     U::SetAttribute(e, S("ProgramBlockFilename"), TheApp().m_strProgramBlockFileName);
-    U::SetAttribute(e, S("ProgramBlockDownloaded"), FormatXmlInt(int32_t(g_bPgmBlockDownloadDone)));
+    U::SetAttribute(e, S("ProgramBlockDownloaded"), FormatXmlInt(int32_t(g_bProgramBlockDownloaded)));
 }
 
 void CXMLSaveLoad::ReadProgramBlocks()
@@ -113,8 +113,8 @@ void CXMLSaveLoad::ReadProgramBlocks()
     if (e.empty())
         return;
     TheApp().m_strProgramBlockFileName = U::GetAttribute(e, S("ProgramBlockFilename"));
-    // Only a download's own answer makes the flag 1; any other number in the file reads as downloaded.
-    g_bPgmBlockDownloadDone = ParseXmlValue(U::GetAttribute(e, S("ProgramBlockDownloaded")), XVT_INT) != 0 ? 1 : 0;
+    // Any number but 0 in the file reads as downloaded.
+    g_bProgramBlockDownloaded = ParseXmlValue(U::GetAttribute(e, S("ProgramBlockDownloaded")), XVT_INT) != 0 ? 1 : 0;
     // The block on the device belongs to the configuration it was downloaded with, not to a loaded one.
     g_bProgramBlockStale = 1;
 }

@@ -406,7 +406,7 @@ void CVXKorvane::StoreDataFrame(ReceivedDataFrame &f, CFrameStoreNode *node)
         f.flags |= TRIGGER_FRAME_MARK;
         g->m_nEventTriggerState = 0;
     }
-    if (g_bPgmBlockDownloadInProgress != 0)
+    if (g_bProgramBlockDownloading != 0)
         return;
     g_dwTimeReference = m_dwTimeReferenceWord;
     g_dwBufferTimeReference = m_dwTimeReferenceWord;

@@ -117,16 +117,22 @@ uint32_t CVXKorvane::DispatchResponse(const uint8_t *message, uint32_t length)
 
     switch (r.nCommand) {
     case kor::CMD_DOWNLOAD_START: // 3
+        // Every answer ends the download: once the file is sent (or refused) received frames are stored again,
+        // and the dialog always gets a result.
         if (status == 0 && resLength >= 2) {
-            if (SendProgramFile(res[1]) < 0) {
-                g_bPgmBlockDownloadDone = 0;
-                PostProgramBlockResult(0);
-            } else if (g_bOffline == 0) {
-                g_bPgmBlockDownloadDone = 1;
+            const int32_t sent = SendProgramFile(res[1]);
+            g_bProgramBlockDownloading = 0;
+            if (sent >= 0 && g_bOffline == 0) {
+                g_bProgramBlockLoaded = 1;
                 PostProgramBlockResult(1);
+            } else {
+                // A transfer that monitoring's stop overtook is not known to have reached a running device.
+                g_bProgramBlockLoaded = 0;
+                PostProgramBlockResult(0);
             }
         } else {
-            g_bPgmBlockDownloadDone = 0;
+            g_bProgramBlockDownloading = 0;
+            g_bProgramBlockLoaded = 0;
             PostProgramBlockResult(0);
         }
         break;

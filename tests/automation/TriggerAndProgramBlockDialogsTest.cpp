@@ -267,7 +267,7 @@ TEST_F(PgmBlockTest, TheDownloadResultSetsTheEnableBoxAndEndsTheDownload)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.result);
         testing_support::Messages().Clear();
-        g_bPgmBlockDownloadDone = 1;
+        g_bProgramBlockLoaded = 1;
         g_bProgramBlockStale = 1;
         CPgmBlock dlg;
         ASSERT_EQ(GetProgramBlocksResultSink(), &dlg);
@@ -297,7 +297,10 @@ TEST_F(PgmBlockTest, OpeningAfterADeviceChangeDistrustsTheDownloadedBlock)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.done << c.stale << c.on);
-        g_bPgmBlockDownloadDone = c.done;
+        // A chosen file that was not downloaded from the dialog: the device's answer alone decides.
+        TheApp().m_strProgramBlockFileName = QStringLiteral("/p/demo.out");
+        g_bProgramBlockDownloaded = 0;
+        g_bProgramBlockLoaded = c.done;
         g_bProgramBlockStale = c.stale;
         g_bProgramBlocksOn = c.on;
         CPgmBlock dlg;
@@ -312,10 +315,10 @@ TEST_F(PgmBlockTest, OkSwitchesProgramBlocksAsTheBoxSaysAndResultsAfterCloseGoNo
 {
     for (const bool checked : {true, false}) {
         SCOPED_TRACE(checked);
-        g_bPgmBlockDownloadDone = 1;
+        g_bProgramBlockLoaded = 1;
         g_bProgramBlockStale = 0;
         g_bProgramBlocksOn = checked ? 0 : 1;
-        g_bPgmBlockDownloadInProgress = 1;
+        g_bProgramBlockDownloading = 1;
         const int result = RunWith(AppDialog::PgmBlock, [checked](QDialog *d) {
             EXPECT_EQ(d->windowTitle(), QStringLiteral("Program Blocks"));
             d->findChild<QCheckBox *>()->setChecked(checked);
@@ -324,7 +327,7 @@ TEST_F(PgmBlockTest, OkSwitchesProgramBlocksAsTheBoxSaysAndResultsAfterCloseGoNo
         EXPECT_EQ(result, QDialog::Accepted);
         EXPECT_EQ(g_bProgramBlocksOn, checked ? 1u : 0u);
         EXPECT_EQ(TheApp().m_bProgramBlocksEnabled, checked ? 1u : 0u);
-        EXPECT_EQ(g_bPgmBlockDownloadInProgress, 0u);
+        EXPECT_EQ(g_bProgramBlockDownloading, 0u);
         EXPECT_EQ(GetProgramBlocksResultSink(), nullptr);
         EXPECT_EQ(GetProgramBlocksSink(), nullptr);
     }

@@ -273,7 +273,7 @@ void SetDisplayState(FakeWindows &windows)
     app.m_bTftDataSaveStatus = 1;
     app.m_strTftFileName = QStringLiteral("/tables/a & b.tft"); // absent: nothing is read
     app.m_strProgramBlockFileName = QStringLiteral("/blocks/ä & b.out");
-    g_bPgmBlockDownloadDone = 1;
+    g_bProgramBlockDownloaded = 1;
 }
 
 TEST_F(DisplayElements, TheSavedStateReadsBackAsItWasAndSavesAgainByteForByte)
@@ -412,7 +412,7 @@ TEST_F(DisplayElements, TheSavedStateReadsBackAsItWasAndSavesAgainByteForByte)
     EXPECT_EQ(app.m_bTftDataSaveStatus, 1u);
     EXPECT_EQ(app.m_strTftFileName, QStringLiteral("/tables/a & b.tft"));
     EXPECT_EQ(app.m_strProgramBlockFileName, QStringLiteral("/blocks/ä & b.out"));
-    EXPECT_EQ(g_bPgmBlockDownloadDone, 1u);
+    EXPECT_EQ(g_bProgramBlockDownloaded, 1u);
 
     // The second save, with the same frames open, is the first one byte for byte.
     app.m_bSignalColumnsSaved = 1;
@@ -500,7 +500,7 @@ TEST_F(DisplayElements, TheTemplateLoadsTheStartValuesOfTheseElements)
     EXPECT_EQ(app.m_bTftDataSaveStatus, 0u);
     EXPECT_EQ(app.m_strTftFileName, QStringLiteral(" "));
     EXPECT_TRUE(app.m_strProgramBlockFileName.isEmpty());
-    EXPECT_EQ(g_bPgmBlockDownloadDone, 0u);
+    EXPECT_EQ(g_bProgramBlockDownloaded, 0u);
 }
 
 // ---- The signal monitor's two forms
@@ -736,7 +736,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "<ProgramBlocks ProgramBlockFilename=\"/b/x.out\" ProgramBlockDownloaded=\"1\" />",
                     [] {
                         return TheApp().m_strProgramBlockFileName == QLatin1String("/b/x.out") &&
-                               g_bPgmBlockDownloadDone == 1;
+                               g_bProgramBlockDownloaded == 1;
                     }},
         DisplayCase{"TRUE does not tie the transmit table", "TFTDataSaveStatus=\"false\"", "TFTDataSaveStatus=\"TRUE\"",
                     [] { return TheApp().m_bTftDataSaveStatus == 0; }}),

@@ -546,7 +546,7 @@ TEST_F(DispatchTest, NothingIsStoredWhileAProgramBlockDownloads)
 {
     SetUpLink();
     COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
-    g_bPgmBlockDownloadInProgress = 1;
+    g_bProgramBlockDownloading = 1;
     g->m_nEventTriggerState = 1;
     dev->m_dwTimeReferenceWord = 0x4321;
     g_dwFirstFrameTime = 7;
@@ -555,7 +555,7 @@ TEST_F(DispatchTest, NothingIsStoredWhileAProgramBlockDownloads)
     EXPECT_EQ(g->m_nEventTriggerState, 0u); // the mark is spent all the same
     EXPECT_EQ(g_dwFirstFrameTime, 7u);
     ASSERT_NE(g->m_apNetworkIdHead[0], nullptr); // the road goes on
-    g_bPgmBlockDownloadInProgress = 0;
+    g_bProgramBlockDownloading = 0;
     Dispatch(DataMessage(2, 2, 11, 0x123, {1}));
     EXPECT_EQ(StoredCount(), 1u);
 }

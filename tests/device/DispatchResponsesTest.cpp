@@ -253,7 +253,7 @@ TEST_F(DispatchTest, RunProgramSuccessTellsItWaitsAQuarterSecondAndThenSendsTheS
 
 // The whole road: the program downloads a file, the device answers the start with 0 and the blocks go out; the
 // dialog hears of it only while the program is online.
-TEST_F(DispatchTest, ADownloadAnsweredWithZeroIsPostedOnlyWhileOnline)
+TEST_F(DispatchTest, ADownloadAlwaysEndsWithAResultThatIsSuccessOnlyWhileOnline)
 {
     SetUpLink();
     QTemporaryDir dir;
@@ -269,7 +269,8 @@ TEST_F(DispatchTest, ADownloadAnsweredWithZeroIsPostedOnlyWhileOnline)
         std::vector<uint32_t> posted;
         uint32_t done;
     };
-    const Case cases[] = {{1, {}, 7}, {0, {1}, 1}};
+    // A transfer that monitoring's stop overtook still ends the download, as a failure.
+    const Case cases[] = {{1, {0}, 0}, {0, {1}, 1}};
     for (const Case &c : cases) {
         platform::FakeClock clock; // the pause after each block
         platform::Clock::Install(&clock);
@@ -277,7 +278,8 @@ TEST_F(DispatchTest, ADownloadAnsweredWithZeroIsPostedOnlyWhileOnline)
         SetProgramBlocksResultSink(&sink);
         sim->clearReceived();
         g_bOffline = c.offline;
-        g_bPgmBlockDownloadDone = 7; // neither value: a write shows
+        g_bProgramBlockLoaded = 7; // neither value: a write shows
+        g_bProgramBlockDownloading = 1;
         ASSERT_EQ(dev->DownloadProgram(path, 100), VX_OK);
         // The block answers the download start; once it is read and both sides are at rest, the answer has been
         // handled and what it posted is in the queue.
@@ -286,7 +288,8 @@ TEST_F(DispatchTest, ADownloadAnsweredWithZeroIsPostedOnlyWhileOnline)
         QCoreApplication::processEvents();
         EXPECT_EQ(Commands(0x91).size(), 1u) << c.offline;
         EXPECT_EQ(sink.results, c.posted) << c.offline;
-        EXPECT_EQ(g_bPgmBlockDownloadDone, c.done) << c.offline;
+        EXPECT_EQ(g_bProgramBlockLoaded, c.done) << c.offline;
+        EXPECT_EQ(g_bProgramBlockDownloading, 0u) << c.offline; // received frames are stored again
         SetProgramBlocksResultSink(nullptr);
         platform::Clock::Install(nullptr);
     }
@@ -300,9 +303,11 @@ TEST_F(DispatchTest, DownloadStartResultsArePostedToTheDialog)
     // A failing status posts 0 whatever the offline flag; a file that cannot be sent posts 0 as well.
     for (uint32_t offline : {0u, 1u}) {
         g_bOffline = offline;
-        g_bPgmBlockDownloadDone = 1;
+        g_bProgramBlockLoaded = 1;
+        g_bProgramBlockDownloading = 1;
         Dispatch(Response(0, 0x90, 0, 4, {0, 1, 0, 0}, 0x21));
-        EXPECT_EQ(g_bPgmBlockDownloadDone, 0u);
+        EXPECT_EQ(g_bProgramBlockLoaded, 0u);
+        EXPECT_EQ(g_bProgramBlockDownloading, 0u); // a refusal ends the download
     }
     g_bOffline = 0;
     Dispatch(Response(0, 0x90, 0, 0, {0, 1, 0, 0}, 0x21)); // no program file was chosen

@@ -1,37 +1,70 @@
 #pragma once
-// "Program Blocks": the enable check box of the downloaded program block, the download progress and the result
-// that the device link posts while the dialog is open. OK switches program blocks on or off as the box says.
-// Choosing, editing and downloading a program file are not part of this build.
+// "Program Blocks": the compiled program block (".out") is chosen, its source opened in the program block editor,
+// the file downloaded to the device and program blocks switched on or off. The device link reports the blocks
+// sent and the download's result while the dialog is open.
 #include "automation/ProgramBlocksState.h"
 #include "device/sinks/ProgramBlocksSink.h"
 
 #include <QDialog>
+#include <QString>
 
 class QCheckBox;
+class QLineEdit;
 class QProgressBar;
+class QPushButton;
 
 class CPgmBlock : public QDialog, public IProgramBlocksSink, public IProgramBlocksResultSink {
     Q_OBJECT
 public:
+    static constexpr const char *kHelpTopic = "55";
+
     explicit CPgmBlock(QWidget *parent = nullptr);
     ~CPgmBlock() override;
 
+    QString m_strFileName; // the chosen file's name, without its folder
+    QString m_strPath;     // the chosen file's full path
+    uint32_t m_nFileSize = 0;
     uint32_t m_nProgressPos = 0;
 
     void AdvanceDownloadBlock() override;
     // 1: "Download is successful!" and the box enabled; 0: "Download is not successful." and the box cleared
-    // and disabled. Any result ends the download: monitoring is stopped and the block counts as ready.
+    // and disabled. Any result ends the download: the buttons come back, monitoring is stopped and the block
+    // counts as ready.
     void OnProgramBlockResult(uint32_t success) override;
 
+    void OnSelect();
+    void OnDownload();
+    void OnOpenEditor();
+    bool OnHelpInfo();
+
     QCheckBox *EnableBox() const { return m_pEnable; }
+    QLineEdit *PathEdit() const { return m_pPath; }
+    QProgressBar *Progress() const { return m_pProgress; }
+    QPushButton *SelectButton() const { return m_pSelect; }
+    QPushButton *DownloadButton() const { return m_pDownload; }
+    QPushButton *EditorButton() const { return m_pEditor; }
+    QPushButton *OkButton() const { return m_pOk; }
+
     void accept() override;
     void done(int result) override;
 
+protected:
+    // The title bar's close: as OK, but the dialog ends with Cancel.
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void OnInitDialog();
+    void TakeBoxState();
+    void EnableButtons(bool on, bool ok);
 
+    QLineEdit *m_pPath = nullptr;
+    QPushButton *m_pSelect = nullptr;
+    QPushButton *m_pEditor = nullptr;
+    QPushButton *m_pDownload = nullptr;
     QCheckBox *m_pEnable = nullptr;
     QProgressBar *m_pProgress = nullptr;
+    QPushButton *m_pOk = nullptr;
 };
 
 // Installs the dialog as the application's Program Blocks.

@@ -342,7 +342,7 @@ void CGlobalOptions::OnInitDialog()
     // 10. Program blocks.
     if (offline && g_bProgramBlockStale != 0)
         app.m_bProgramBlocksAvailable = 0;
-    m_pProgramBlocks->setEnabled(g_bPgmBlockDownloadDone != 0);
+    m_pProgramBlocks->setEnabled(g_bProgramBlockDownloaded != 0);
     m_pProgramBlocks->setChecked(app.m_bProgramBlocksEnabled != 0);
     // 11.
     m_pStatInterval->setText(QString::number(s.m_nStatisticsInterval));

@@ -3023,6 +3023,38 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
     <context>
         <name>CPgmBlock</name>
         <message>
+            <source>The Tavorlin Program Compiler has not been found.  Please reinstall!</source>
+            <translation>Der Tavorlin-Programmcompiler wurde nicht gefunden.  Bitte neu installieren!</translation>
+        </message>
+        <message>
+            <source>File not found.</source>
+            <translation>Datei nicht gefunden.</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Öffnen</translation>
+        </message>
+        <message>
+            <source>Tavorlin Binary(*.out)|*.out||</source>
+            <translation>Tavorlin-Binärdatei(*.out)|*.out||</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>&amp;Download...</source>
+            <translation>&amp;Herunterladen...</translation>
+        </message>
+        <message>
+            <source>Open &amp;Editor</source>
+            <translation>&amp;Editor öffnen</translation>
+        </message>
+        <message>
+            <source>&amp;Select</source>
+            <translation>&amp;Auswählen</translation>
+        </message>
+        <message>
             <source>Program Blocks</source>
             <translation>Programmblöcke</translation>
         </message>

@@ -3023,6 +3023,38 @@ Tavorlin は Korvane に接続しようとしています。
     <context>
         <name>CPgmBlock</name>
         <message>
+            <source>The Tavorlin Program Compiler has not been found.  Please reinstall!</source>
+            <translation>Tavorlin プログラムコンパイラが見つかりません。再インストールしてください。</translation>
+        </message>
+        <message>
+            <source>File not found.</source>
+            <translation>ファイルが見つかりません。</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>開く</translation>
+        </message>
+        <message>
+            <source>Tavorlin Binary(*.out)|*.out||</source>
+            <translation>Tavorlin バイナリ(*.out)|*.out||</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>&amp;Download...</source>
+            <translation>ダウンロード(&amp;D)...</translation>
+        </message>
+        <message>
+            <source>Open &amp;Editor</source>
+            <translation>エディタを開く(&amp;E)</translation>
+        </message>
+        <message>
+            <source>&amp;Select</source>
+            <translation>選択(&amp;S)</translation>
+        </message>
+        <message>
             <source>Program Blocks</source>
             <translation>プログラムブロック</translation>
         </message>

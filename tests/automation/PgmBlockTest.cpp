@@ -1,0 +1,495 @@
+// The Program Blocks dialog: what it shows when it opens, the file choice, the download with its start of
+// monitoring and its result, and the program block editor it starts.
+#include "DeviceTestSupport.h"
+#include "PumpUntil.h"
+#include "ScriptedFileChooser.h"
+#include "TestMain.h"
+
+#include "app/AppCoreGlobals.h"
+#include "app/DeviceAndChannelState.h"
+#include "app/TavorlinApp.h"
+#include "automation/PgmBlockEditor.h"
+#include "automation/ui/PgmBlock.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "monitoring/MonitoringCommands.h"
+#include "monitoring/MonitoringControl.h"
+#include "monitoring/MonitoringFlags.h"
+#include "platform/Clock.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString WriteFile(const QTemporaryDir &dir, const QString &name, int size)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    QByteArray bytes(size, 0);
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char(i * 7 + 3);
+    f.write(bytes);
+    return path;
+}
+
+// Monitoring as the download sees it: a start that goes online (or fails), a stop that goes offline.
+class FakeMonitoring : public IMonitoringControl {
+public:
+    explicit FakeMonitoring(bool startWorks)
+    {
+        SetMonitoringControl(this);
+        SetMonitoringStartCommand([this, startWorks] {
+            ++starts;
+            quietStart = TheApp().m_bStartForDownload;
+            if (startWorks) {
+                g_bOffline = 0;
+                g_bMonitoringStopped = 0;
+            }
+        });
+        g_bOffline = 1;
+        g_bMonitoringStopped = 1;
+    }
+    ~FakeMonitoring() override
+    {
+        SetMonitoringControl(nullptr);
+        SetMonitoringStartCommand(nullptr);
+    }
+    void OnMonitoringStop() override
+    {
+        ++stops;
+        g_bOffline = 1;
+        g_bMonitoringStopped = 1;
+    }
+    int starts = 0, stops = 0;
+    uint32_t quietStart = 0;
+};
+
+TEST(PgmBlockOpening, TheBoxFollowsTheDownloadAndTheDeviceSettings)
+{
+    const struct Case {
+        const char *what;
+        const char *path;
+        uint32_t downloaded, stale, on, saved, loaded;
+        bool downloadEnabled, boxEnabled, checked;
+        uint32_t onAfter, loadedAfter, ready;
+    } cases[] = {
+        {"after a successful download, on", "/p/demo.out", 1, 0, 1, 1, 1, true, true, true, 1, 1, 1},
+        {"after a successful download, saved on, run off", "/p/demo.out", 1, 0, 0, 1, 1, true, true, true, 0, 1, 1},
+        {"after a successful download, saved off", "/p/demo.out", 1, 0, 0, 0, 1, true, true, false, 0, 1, 1},
+        {"device changed, file downloaded", "/p/demo.out", 1, 1, 1, 1, 1, true, true, true, 0, 0, 0},
+        {"device changed, not downloaded", "/p/demo.out", 0, 1, 1, 1, 1, true, false, false, 0, 0, 0},
+        {"chosen, never downloaded", "/p/demo.out", 0, 0, 0, 1, 0, true, false, false, 0, 0, 0},
+        {"empty path", "", 0, 0, 1, 1, 0, false, false, false, 0, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        CTavorlinApp &app = TheApp();
+        app.m_strProgramBlockFileName = QString::fromLatin1(c.path);
+        g_bProgramBlockDownloaded = c.downloaded;
+        g_bProgramBlockStale = c.stale;
+        g_bProgramBlocksOn = c.on;
+        app.m_bProgramBlocksEnabled = c.saved;
+        g_bProgramBlockLoaded = c.loaded;
+        const QString before = QDir::currentPath();
+        CPgmBlock dlg;
+        EXPECT_EQ(dlg.PathEdit()->text(), QString::fromLatin1(c.path));
+        EXPECT_EQ(dlg.DownloadButton()->isEnabled(), c.downloadEnabled);
+        EXPECT_EQ(dlg.EnableBox()->isEnabled(), c.boxEnabled);
+        EXPECT_EQ(dlg.EnableBox()->isChecked(), c.checked);
+        EXPECT_EQ(g_bProgramBlocksOn, c.onAfter);
+        EXPECT_EQ(g_bProgramBlockLoaded, c.loadedAfter);
+        EXPECT_EQ(app.m_bProgramBlocksAvailable, c.ready);
+        EXPECT_EQ(QDir::currentPath(), before);
+        EXPECT_EQ(GetProgramBlocksResultSink(), &dlg);
+    }
+}
+
+TEST(PgmBlockOpening, AfterADeviceChangeOkSwitchesTheDownloadedBlockOnAgain)
+{
+    TheApp().m_strProgramBlockFileName = QStringLiteral("/p/demo.out");
+    g_bProgramBlockDownloaded = 1;
+    g_bProgramBlockStale = 1;
+    g_bProgramBlocksOn = 1;
+    TheApp().m_bProgramBlocksEnabled = 1;
+    CPgmBlock dlg;
+    ASSERT_EQ(g_bProgramBlocksOn, 0u);
+    ASSERT_TRUE(dlg.EnableBox()->isChecked());
+    QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(g_bProgramBlocksOn, 1u);
+    EXPECT_EQ(g_bProgramBlockStale, 0u);
+}
+
+TEST(PgmBlockSelect, ChoosingAFileSwitchesProgramBlocksOffAndCancelChangesNothing)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = WriteFile(dir, QStringLiteral("a-program-block-with-a-name-longer-than-31.out"), 1234);
+    CTavorlinApp &app = TheApp();
+    COzmGlobalsMgr::GetInstance()->m_strDefaultFolder = QStringLiteral("/defaults");
+    app.m_strProgramBlockFileName = QStringLiteral("/p/old.out");
+    testing_support::ScriptedFileChooser chooser;
+    for (const bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel);
+        g_bProgramBlockDownloaded = 1;
+        g_bProgramBlockStale = 0;
+        g_bProgramBlocksOn = 1;
+        app.m_bProgramBlocksEnabled = 1;
+        app.m_bConfigSaved = 1;
+        CPgmBlock dlg;
+        ASSERT_TRUE(dlg.EnableBox()->isChecked());
+        g_bProgramBlockDownloading = 1;
+        if (cancel)
+            chooser.Cancel();
+        else
+            chooser.Answer(path);
+        QTest::mouseClick(dlg.SelectButton(), Qt::LeftButton);
+        const FileRequest r = chooser.LastRequest();
+        EXPECT_TRUE(r.bOpen);
+        EXPECT_EQ(r.strDefaultExtension, QStringLiteral("out"));
+        EXPECT_EQ(r.strFileName, QStringLiteral("*.out"));
+        EXPECT_EQ(r.nFlags, unsigned(OFN_FILEMUSTEXIST | OFN_NOVALIDATE | OFN_HIDEREADONLY));
+        EXPECT_EQ(r.strFilter, QStringLiteral("Tavorlin Binary(*.out)|*.out||"));
+        EXPECT_EQ(r.strTitle, QStringLiteral("Open"));
+        EXPECT_EQ(r.strStartFolder, QStringLiteral("/defaults"));
+        if (cancel) {
+            EXPECT_EQ(dlg.PathEdit()->text(), QStringLiteral("/p/old.out"));
+            EXPECT_EQ(g_bProgramBlocksOn, 1u);
+            EXPECT_EQ(g_bProgramBlockLoaded, 1u);
+            EXPECT_EQ(g_bProgramBlockDownloaded, 1u);
+            EXPECT_EQ(g_bProgramBlockDownloading, 1u);
+            EXPECT_TRUE(dlg.EnableBox()->isChecked());
+            EXPECT_EQ(app.m_strProgramBlockFileName, QStringLiteral("/p/old.out"));
+            EXPECT_EQ(app.m_bConfigSaved, 1u);
+            continue;
+        }
+        EXPECT_EQ(dlg.PathEdit()->text(), path);
+        EXPECT_EQ(dlg.m_strFileName, QStringLiteral("a-program-block-with-a-name-longer-than-31.out"));
+        EXPECT_EQ(dlg.m_nFileSize, 1234u);
+        EXPECT_TRUE(dlg.DownloadButton()->isEnabled());
+        EXPECT_FALSE(dlg.EnableBox()->isChecked());
+        EXPECT_FALSE(dlg.EnableBox()->isEnabled());
+        EXPECT_EQ(g_bProgramBlocksOn, 0u);
+        EXPECT_EQ(g_bProgramBlockLoaded, 0u);
+        EXPECT_EQ(g_bProgramBlockDownloaded, 0u);
+        EXPECT_EQ(g_bProgramBlockDownloading, 0u);
+        EXPECT_EQ(app.m_bProgramBlocksEnabled, 0u);
+        EXPECT_EQ(app.m_bProgramBlocksAvailable, 0u);
+        EXPECT_EQ(app.m_strProgramBlockFileName, path);
+        EXPECT_EQ(app.m_strLastFolder, dir.path());
+        EXPECT_EQ(app.m_bConfigSaved, 0u);
+        // OK keeps them off.
+        QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
+        EXPECT_EQ(g_bProgramBlocksOn, 0u);
+    }
+}
+
+// The download's ends before any request reaches the device.
+TEST(PgmBlockDownload, EndsBeforeTheRequestLeaveEverythingAsItCanBeUsedAgain)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString present = WriteFile(dir, QStringLiteral("demo.out"), 100);
+    const struct Case {
+        const char *what;
+        QString path;
+        bool startWorks;
+        QStringList messages;
+        bool okEnabled;
+        int starts;
+    } cases[] = {
+        {"missing file", dir.filePath(QStringLiteral("gone.out")), true, {QStringLiteral("File not found.")}, true, 0},
+        {"monitoring cannot start", present, false, {}, false, 1},
+        // No device to take the request: the download ends at once as a failure.
+        {"no device", present, true, {QStringLiteral("Download is not successful.")}, true, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::Messages().Clear();
+        FakeMonitoring monitoring(c.startWorks);
+        g_pVXDevice = nullptr;
+        TheApp().m_strProgramBlockFileName = c.path;
+        g_bProgramBlocksOn = 1;
+        g_bProgramBlockDownloaded = 0;
+        TheApp().m_wChangeMask = 0;
+        CPgmBlock dlg;
+        QTest::mouseClick(dlg.DownloadButton(), Qt::LeftButton);
+        EXPECT_EQ(testing_support::Messages().Texts(), c.messages);
+        EXPECT_EQ(monitoring.starts, c.starts);
+        EXPECT_EQ(g_bProgramBlocksOn, 0u);
+        EXPECT_EQ(g_bProgramBlockDownloading, 0u);
+        EXPECT_EQ(g_bProgramBlockDownloaded, 0u);
+        EXPECT_EQ(TheApp().m_wChangeMask & 0x10, 0);
+        EXPECT_EQ(TheApp().m_bStartForDownload, 0u);
+        EXPECT_TRUE(dlg.DownloadButton()->isEnabled());
+        EXPECT_TRUE(dlg.SelectButton()->isEnabled());
+        EXPECT_TRUE(dlg.EditorButton()->isEnabled());
+        EXPECT_EQ(dlg.OkButton()->isEnabled(), c.okEnabled);
+        if (c.starts != 0) {
+            EXPECT_EQ(monitoring.quietStart, 1u); // the start for a download shows no connection window
+        }
+    }
+}
+
+class PgmBlockDeviceTest : public device_test::LinkTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        StartSim("default12", [](ksim::SimConfig &cfg) { cfg.maxDownload = 20000; });
+        ASSERT_EQ(ConnectDevice(), VX_OK);
+        sim->clearReceived();
+        g_pVXDevice = dev.get();
+        platform::Clock::Install(&clock); // the pause after each block
+    }
+    void TearDown() override
+    {
+        g_pVXDevice = nullptr;
+        platform::Clock::Install(nullptr);
+        LinkTest::TearDown();
+    }
+    QTemporaryDir dir;
+    platform::FakeClock clock;
+};
+
+// The download from the dialog against the device: a file the device takes arrives block by block, one it
+// refuses (too large for it) is reported; either way the download ends and monitoring stops.
+TEST_F(PgmBlockDeviceTest, ADownloadReachesTheDeviceAndAlwaysEndsWithItsResult)
+{
+    const struct Case {
+        int size;
+        const char *message;
+        bool boxEnabled;
+        int blocks;
+    } cases[] = {{10000, "Download is successful!", true, 3}, {30000, "Download is not successful.", false, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.size);
+        testing_support::Messages().Clear();
+        sim->clearReceived();
+        const QString path = WriteFile(dir, QStringLiteral("block %1.out").arg(c.size), c.size);
+        FakeMonitoring monitoring(true);
+        TheApp().m_strProgramBlockFileName = path;
+        TheApp().m_wChangeMask = 0;
+        g_bProgramBlockDownloaded = 0;
+        g_bSettingsChanged = 0;
+        CPgmBlock dlg;
+        dlg.EnableBox()->setChecked(true);
+        int marked = -1; // the downloading mark as the first block goes out
+        struct Progress : IProgramBlocksSink {
+            CPgmBlock *dlg;
+            int *marked;
+            void AdvanceDownloadBlock() override
+            {
+                if (*marked < 0)
+                    *marked = int(g_bProgramBlockDownloading);
+                dlg->AdvanceDownloadBlock();
+            }
+        } progress;
+        progress.dlg = &dlg;
+        progress.marked = &marked;
+        QTest::mouseClick(dlg.DownloadButton(), Qt::LeftButton);
+        SetProgramBlocksSink(&progress);
+        EXPECT_EQ(monitoring.starts, 1);
+        EXPECT_EQ(g_bProgramBlockDownloading, 1u);
+        EXPECT_EQ(g_bProgramBlockDownloaded, 1u);
+        EXPECT_EQ(TheApp().m_wChangeMask & 0x10, 0x10);
+        EXPECT_EQ(g_bSettingsChanged, 1u);
+        EXPECT_FALSE(dlg.OkButton()->isEnabled());
+        EXPECT_FALSE(dlg.DownloadButton()->isEnabled());
+        EXPECT_EQ(dlg.Progress()->maximum(), (c.size + 4088) / 4089); // the blocks of 4089 bytes
+        ASSERT_TRUE(testing_support::PumpUntil([] { return testing_support::Messages().Count() > 0; }));
+        ASSERT_TRUE(Settle());
+        SetProgramBlocksSink(nullptr);
+        EXPECT_EQ(testing_support::Messages().Texts(), QStringList{QLatin1String(c.message)});
+        EXPECT_EQ(dlg.EnableBox()->isEnabled(), c.boxEnabled);
+        EXPECT_EQ(dlg.EnableBox()->isChecked(), c.boxEnabled);
+        EXPECT_EQ(g_bProgramBlockDownloading, 0u);
+        EXPECT_EQ(g_bProgramBlockLoaded, c.boxEnabled ? 1u : 0u);
+        EXPECT_EQ(monitoring.stops, 1);
+        EXPECT_TRUE(dlg.OkButton()->isEnabled());
+        EXPECT_TRUE(dlg.SelectButton()->isEnabled());
+        const auto blocks = Commands(0x91);
+        ASSERT_EQ(int(blocks.size()), c.blocks);
+        if (c.blocks == 0)
+            continue;
+        EXPECT_EQ(testing_support::Messages().Requests()[0].caption, QStringLiteral("Tavorlin"));
+        EXPECT_EQ(marked, 1);
+        EXPECT_EQ(dlg.Progress()->value(), 3);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray file = f.readAll();
+        const int sizes[3] = {4089, 4089, 1822};
+        int offset = 0;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(blocks[i].params.data() + 3), sizes[i]),
+                      file.mid(offset, sizes[i]));
+            offset += sizes[i];
+        }
+    }
+}
+
+TEST(PgmBlockEditorPath, OnlyTheFilesOwnSuffixIsReplaced)
+{
+    const struct {
+        const char *path, *source;
+    } cases[] = {
+        {"/prog/demo.out", "/prog/demo.psf"},         {"/data/rel.2/demo.out", "/data/rel.2/demo.psf"},
+        {"/data/rel.2/demo", "/data/rel.2/demo.psf"}, {"/p/demo.v2.out", "/p/demo.v2.psf"},
+        {"/my blocks/a b.out", "/my blocks/a b.psf"}, {"", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(PgmBlockSourcePath(QString::fromLatin1(c.path)), QString::fromLatin1(c.source)) << c.path;
+}
+
+// A stand-in for the editor: it writes the arguments it was given, one a line, and stays open when asked to.
+class PgmBlockEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        script = dir.filePath(QStringLiteral("editor"));
+        QFile f(script);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n"
+                "out=\"$(dirname \"$0\")/args\"\n"
+                "{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } > \"$out.tmp\"\n"
+                "mv \"$out.tmp\" \"$out\"\n"
+                "[ -e \"$(dirname \"$0\")/stay\" ] && exec tail -f /dev/null\n"
+                "exit 0\n");
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        CPgmBlockEditor::Instance().SetProgram(script);
+    }
+    void TearDown() override
+    {
+        if (QProcess *p = CPgmBlockEditor::Instance().Started()) {
+            p->kill();
+            p->waitForFinished(-1);
+        }
+        CPgmBlockEditor::Instance().SetProgram(QString());
+    }
+    QStringList ArgsSeen()
+    {
+        EXPECT_TRUE(testing_support::PumpUntil([this] { return QFile::exists(dir.filePath(QStringLiteral("args"))); }));
+        QFile f(dir.filePath(QStringLiteral("args")));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        f.close();
+        QFile::remove(dir.filePath(QStringLiteral("args")));
+        return lines;
+    }
+    QTemporaryDir dir;
+    QString script;
+};
+
+TEST_F(PgmBlockEditorTest, TheEditorStartsOnTheSourceWithOneArgument)
+{
+    const struct {
+        const char *shown;
+        QStringList args;
+    } cases[] = {
+        {"/prog/demo.out", {QStringLiteral("1"), QStringLiteral("/prog/demo.psf")}},
+        {"/my blocks/rel.2/a b.out", {QStringLiteral("1"), QStringLiteral("/my blocks/rel.2/a b.psf")}},
+        {"", {QStringLiteral("0")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shown);
+        TheApp().m_strProgramBlockFileName = QString::fromLatin1(c.shown);
+        CPgmBlock dlg;
+        const QString before = QDir::currentPath();
+        QTest::mouseClick(dlg.EditorButton(), Qt::LeftButton);
+        EXPECT_EQ(ArgsSeen(), c.args);
+        EXPECT_EQ(testing_support::Messages().Count(), 0);
+        EXPECT_EQ(QDir::currentPath(), before);
+    }
+}
+
+TEST_F(PgmBlockEditorTest, OnlyTheEditorThisProgramStartedIsClosedFirst)
+{
+    QFile stay(dir.filePath(QStringLiteral("stay")));
+    ASSERT_TRUE(stay.open(QIODevice::WriteOnly));
+    stay.close();
+    // Another program's editor, started outside this program's editor launcher.
+    QProcess other;
+    other.start(script, {QStringLiteral("other.psf")});
+    ASSERT_TRUE(other.waitForStarted(-1));
+    ArgsSeen();
+    TheApp().m_strProgramBlockFileName = QStringLiteral("/prog/demo.out");
+    CPgmBlock dlg;
+    QTest::mouseClick(dlg.EditorButton(), Qt::LeftButton);
+    ArgsSeen();
+    QPointer<QProcess> first = CPgmBlockEditor::Instance().Started();
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->state(), QProcess::Running);
+    QTest::mouseClick(dlg.EditorButton(), Qt::LeftButton);
+    EXPECT_EQ(ArgsSeen(), (QStringList{QStringLiteral("1"), QStringLiteral("/prog/demo.psf")}));
+    EXPECT_TRUE(!first || first->state() == QProcess::NotRunning);
+    ASSERT_NE(CPgmBlockEditor::Instance().Started(), nullptr);
+    EXPECT_EQ(CPgmBlockEditor::Instance().Started()->state(), QProcess::Running);
+    EXPECT_EQ(other.state(), QProcess::Running);
+    other.kill();
+    other.waitForFinished(-1);
+}
+
+TEST_F(PgmBlockEditorTest, AnEditorThatCannotStartIsReported)
+{
+    CPgmBlockEditor::Instance().SetProgram(dir.filePath(QStringLiteral("no-such-editor")));
+    TheApp().m_strProgramBlockFileName = QStringLiteral("/prog/demo.out");
+    CPgmBlock dlg;
+    QTest::mouseClick(dlg.EditorButton(), Qt::LeftButton);
+    EXPECT_EQ(testing_support::Messages().Texts(),
+              QStringList{QStringLiteral("The Tavorlin Program Compiler has not been found.  Please reinstall!")});
+    EXPECT_EQ(CPgmBlockEditor::Instance().Started(), nullptr);
+}
+
+TEST(PgmBlockEditorDefault, TheEditorIsLookedForBesideTheProgram)
+{
+    EXPECT_EQ(CPgmBlockEditor::Instance().Program(),
+              QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tavocomp")));
+}
+
+// The title bar's close takes the box as OK does but ends with Cancel; Escape ends without any of it.
+TEST(PgmBlockEnding, CloseTakesTheBoxAndEscapeDoesNot)
+{
+    const struct {
+        bool escape;
+        uint32_t onAfter;
+    } cases[] = {{false, 1}, {true, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.escape);
+        TheApp().m_strProgramBlockFileName = QStringLiteral("/p/demo.out");
+        g_bProgramBlockDownloaded = 1;
+        g_bProgramBlockStale = 1;
+        g_bProgramBlocksOn = 0;
+        TheApp().m_bProgramBlocksEnabled = 0;
+        CPgmBlock dlg;
+        dlg.show();
+        dlg.EnableBox()->setChecked(true);
+        g_bProgramBlockDownloading = 1;
+        if (c.escape)
+            QTest::keyClick(&dlg, Qt::Key_Escape);
+        else
+            dlg.close();
+        EXPECT_EQ(dlg.result(), QDialog::Rejected);
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_EQ(g_bProgramBlocksOn, c.onAfter);
+        EXPECT_EQ(TheApp().m_bProgramBlocksEnabled, c.onAfter);
+        EXPECT_EQ(g_bProgramBlockStale, c.escape ? 1u : 0u);
+        EXPECT_EQ(g_bProgramBlockDownloading, c.escape ? 1u : 0u);
+        EXPECT_EQ(GetProgramBlocksResultSink(), nullptr);
+    }
+    EXPECT_STREQ(CPgmBlock::kHelpTopic, "55");
+}
+
+} // namespace
