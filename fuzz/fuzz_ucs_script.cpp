@@ -1,6 +1,7 @@
 // Any bytes as a .ucs scheduler script: decoded as File > Open reads it, compiled as OK compiles the dialog's
 // lines, and written back as Save writes them. A compile either gives two well-formed sequences or refuses with
-// both empty; what Save writes reads back with the same comments and number of lines.
+// both empty; what Save writes reads back with the same comments and number of lines; a refused file changes
+// nothing held.
 #include "FuzzSupport.h"
 
 #include "automation/UcsCommandNode.h"
@@ -88,10 +89,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     Answers().Clear();
     ucs::ScriptFileContent content;
+    content.comments = QStringLiteral("held");
+    content.displayLines = QStringList{QStringLiteral("1 [__] End")};
     QString detail;
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    if (ucs::DecodeScriptFile(bytes, &content, &detail) != ucs::ScriptFileStatus::Ok)
+    if (ucs::DecodeScriptFile(bytes, &content, &detail) != ucs::ScriptFileStatus::Ok) {
+        if (content.comments != QLatin1String("held") ||
+            content.displayLines != QStringList{QStringLiteral("1 [__] End")})
+            std::abort(); // a refused file changed what was held
         return 0;
+    }
     // The dialog shows the lines numbered from 1, and compiles and saves what it shows.
     const QStringList lines = ucs::Renumber(content.displayLines);
 

@@ -156,6 +156,7 @@ TEST_F(UcsRunTime, MessagesCarryTheEntrysFieldsAndTheRowsFrame)
     UcsCommandNode *lead = Sequence(3, 1);
     lead->pNext->nTableLine = 2;
     lead->pNext->pNext->nTableLine = 9; // beyond the table: keeps its frame
+    lead->nRepeat = 4;
     UcsSequences().m_pSeqHead = lead;
     UcsSequences().m_nSeqSteps = 3;
     TheApp().StartUcsSchedules();
@@ -173,6 +174,7 @@ TEST_F(UcsRunTime, MessagesCarryTheEntrysFieldsAndTheRowsFrame)
     EXPECT_EQ(s.data[0], QByteArray("\xAA\xBB", 2));
     EXPECT_EQ(s.delays, (std::vector<uint32_t>{0, 10, 20}));
     EXPECT_EQ(s.intervals, (std::vector<uint32_t>{5, 5, 5}));
+    EXPECT_EQ(s.repeats, (std::vector<uint32_t>{4, 1, 1}));
 }
 
 TEST_F(UcsRunTime, LinEmulationOwnsItsChannel)

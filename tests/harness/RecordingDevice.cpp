@@ -128,8 +128,8 @@ uint32_t RecordingDevice::AddSchedulerMessages(uint32_t scheduler, uint32_t coun
 
 uint32_t RecordingDevice::AddSchedulerMessagesEx(uint32_t scheduler, uint32_t count, uint32_t delays[],
                                                  uint32_t frameIds[], uint32_t lengths[], uint8_t *data[],
-                                                 uint32_t flags[], uint8_t deviceChannels[], uint32_t intervals[],
-                                                 uint32_t repeats[])
+                                                 uint32_t flags[], uint8_t deviceChannels[], uint32_t repeats[],
+                                                 uint32_t intervals[])
 {
     calls << QStringLiteral("add %1 x%2").arg(scheduler).arg(count);
     if (Scheduler *s = Find(scheduler))

@@ -87,7 +87,7 @@ public:
                                   uint8_t deviceChannels[]) override;
     uint32_t AddSchedulerMessagesEx(uint32_t scheduler, uint32_t count, uint32_t delays[], uint32_t frameIds[],
                                     uint32_t lengths[], uint8_t *data[], uint32_t flags[], uint8_t deviceChannels[],
-                                    uint32_t intervals[], uint32_t repeats[]) override;
+                                    uint32_t repeats[], uint32_t intervals[]) override;
     uint32_t BeginScheduler(uint32_t id) override;
     uint32_t EndScheduler(uint32_t id) override;
     uint32_t DestroyScheduler(uint32_t id) override;
