@@ -203,4 +203,20 @@ void CTavorlinAppCore::LoadDatabaseCaches()
             platform::MessageService::Show(e.m_strError, platform::MsgOk | platform::MsgIconError);
         }
     }
+    try {
+        BuildParameterLists();
+        CacheBitMappedTypes();
+        CacheScaledTypes();
+        CacheInterpretations();
+        CacheUnits();
+        CacheSfpTypes();
+        CacheAsciiDelimitedTypes();
+        CacheStateEncodedTypes();
+        CacheBitMappedStateEncodings();
+        CacheBitMappedInterpretations();
+        CacheBitMappedParameters();
+        CTavorlinAppCore::CacheFrameIds();
+    } catch (const CDBException &e) {
+        platform::MessageService::Show(e.m_strError, platform::MsgOk | platform::MsgIconError);
+    }
 }

@@ -5,8 +5,8 @@
 #include "monitor/SignalCellFormat.h"
 #include "platform/ProgramGlobals.h"
 #include "signals/SignalBits.h"
+#include "signals/SignalDatabaseCaches.h"
 #include "signals/SignalMonitorRows.h"
-#include "signals/SignalTypeCaches.h"
 
 #include <algorithm>
 #include <cstring>
@@ -27,34 +27,20 @@ void ResetSampling()
 }
 const bool s_reg = platform::RegisterGlobalsReset(&ResetSampling);
 
-constexpr uint32_t kRowBytes = 10; // the bit rows cover the first 10 data bytes
+constexpr uint32_t kMaxData = 72;
 } // namespace
 
 bool RawSignalValue(const uint8_t *data, uint32_t length, int byteOrder, uint32_t startByte, uint32_t startBit,
                     uint32_t bits, uint64_t *raw)
 {
     *raw = 0;
-    if (bits > 64 || startByte > 72 || startBit > 7)
+    length = std::min(length, kMaxData);
+    if (bits > 64 || startBit > 7 || !signal_bits::IsByteOrder(uint32_t(byteOrder)))
         return false;
-    const uint64_t available = uint64_t(length) * 8;
-    uint64_t first = 0;
-    switch (byteOrder) {
-    case kOrderDuVavezar:
-        if (uint64_t(startByte) * 8 + 8 - startBit + bits - 1 > available)
-            return false;
-        first = uint64_t(startByte) * 8 + 7 - startBit;
-        break;
-    case kOrderIntel:
-    case kOrderMotorola:
-        if (uint64_t(startByte) * 8 + startBit + bits - 1 > available)
-            return false;
-        first = uint64_t(startByte) * 8 + startBit;
-        break;
-    default: return false;
-    }
-    if (bits > 0 && first + bits > 8 * kRowBytes)
-        return false;
-    *raw = signal_bits::Raw(data, std::min(length, kRowBytes), uint32_t(byteOrder), int64_t(first), bits);
+    const int64_t first = signal_bits::FirstIndex(uint32_t(byteOrder), startByte, startBit);
+    if (!signal_bits::Fits(first, bits, length))
+        return false; // the signal's last bit lies past the frame's data
+    *raw = signal_bits::Raw(data, length, uint32_t(byteOrder), first, bits);
     return true;
 }
 
@@ -119,12 +105,6 @@ bool KnownOrder(int order)
     return order == kOrderDuVavezar || order == kOrderIntel || order == kOrderMotorola;
 }
 
-QString BitText(uint64_t raw, uint32_t lengthBits)
-{
-    return QString::number(qulonglong(raw), 2)
-        .rightJustified(int(std::min<uint32_t>(lengthBits, 64)), QLatin1Char('0'));
-}
-
 void StoreValue(const QString &name, uint32_t protocol, uint32_t channel, double value, double x)
 {
     CTavorlinApp &app = TheApp();
@@ -143,16 +123,12 @@ double ScaleGraphSignalValue(const SignalDefNode &def, uint64_t raw, uint32_t le
     const ScaledTypeNode *type = FindScaledType(channel, def.nParamId);
     if (type == nullptr)
         return 0.0;
-    return double(signal_cell::PhysicalValue(*type, BitText(raw, lengthBits), uint32_t(raw)));
+    return signal_bits::ScaledValue(raw, lengthBits, type->bSigned != 0, type->dResolution, type->dOffset);
 }
 
 double ScaleGraphSignalValueAlt(const ManualSignalRecord &def, uint64_t raw, uint32_t lengthBits)
 {
-    ScaledTypeNode type;
-    type.dResolution = double(def.fResolution);
-    type.dOffset = double(def.fOffset);
-    type.bSigned = def.nDataType == 3 ? 1 : 0;
-    return double(signal_cell::PhysicalValue(type, BitText(raw, lengthBits), uint32_t(raw)));
+    return signal_bits::ScaledValue(raw, lengthBits, def.nDataType == 3, double(def.fResolution), double(def.fOffset));
 }
 
 double SfpRawToGraphValue(uint64_t raw)

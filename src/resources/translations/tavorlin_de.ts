@@ -120,6 +120,10 @@
     <context>
         <name>CMainFrame</name>
         <message>
+            <source>Statistics Graph</source>
+            <translation>Statistikgrafik</translation>
+        </message>
+        <message>
             <location filename="../../mainframe/MainFrameMenus.cpp" line="33" />
             <source>Start</source>
             <translation>Start</translation>
@@ -2836,6 +2840,10 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
     <context>
         <name>CRespView</name>
         <message>
+            <source>No database associated</source>
+            <translation>Keine Datenbank zugeordnet</translation>
+        </message>
+        <message>
             <source>&amp;Display</source>
             <translation>&amp;Anzeigen</translation>
         </message>
@@ -3908,6 +3916,49 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>Trigger</source>
             <translation>Auslöser</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSignalDisplayDlg</name>
+        <message>
+            <source>Strings</source>
+            <translation>Zeichenketten</translation>
+        </message>
+        <message>
+            <source>Interpretation</source>
+            <translation>Interpretation</translation>
+        </message>
+        <message>
+            <source>Engineering Units</source>
+            <translation>Physikalische Einheiten</translation>
+        </message>
+        <message>
+            <source>Decimal</source>
+            <translation>Dezimal</translation>
+        </message>
+        <message>
+            <source>Binary</source>
+            <translation>Binär</translation>
+        </message>
+        <message>
+            <source>Hex</source>
+            <translation>Hex</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>                   Data                </source>
+            <translation>                   Daten                </translation>
+        </message>
+        <message>
+            <source>  Signal Name     </source>
+            <translation>  Signalname     </translation>
+        </message>
+        <message>
+            <source>Advanced Display</source>
+            <translation>Erweiterte Anzeige</translation>
         </message>
     </context>
 </TS>
