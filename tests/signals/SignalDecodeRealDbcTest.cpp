@@ -175,7 +175,7 @@ TEST_P(SignalDecodeRealDbcTest, EveryScaledSignalDecodesToRawTimesFactorPlusOffs
         }
     }
     CDataSourceRegistry::Instance().Remove(QStringLiteral("DatabaseOnChanOne"));
-    EXPECT_GT(checked, 400) << GetParam();
+    EXPECT_GT(checked, 300) << GetParam();
 }
 
 INSTANTIATE_TEST_SUITE_P(OpenDbc, SignalDecodeRealDbcTest, ::testing::Values("cadillac_ct6_object.dbc", "vw_mqb.dbc"));

@@ -214,3 +214,32 @@ TEST_F(SignalFormViewTest, ThePopupActsOnTheLastSelectedRowAndKeepsItsFormat)
 }
 
 } // namespace
+
+#include "TestMain.h"
+#include "diagnostics/ui/RespView.h"
+
+namespace {
+
+// The response view's Display: every channel with an associated database is served, 8 as well as 2; without a
+// database the message, and nothing opens.
+TEST(SignalFormDisplayCommand, ChannelsWithoutADatabaseGetTheMessage)
+{
+    CDiagRequestList list;
+    CDiagGlobalsMgr::GetInstance()->m_pRequestList = &list;
+    DiagRequestNode *request = list.AddRequest(0x22, 1);
+    ASSERT_NE(request, nullptr);
+    request->nChannel = 8;
+    CRespView view;
+    testing_support::Messages().Clear();
+    COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[7] = 0;
+    view.OnDisplay();
+    EXPECT_EQ(testing_support::Messages().Texts(), QStringList{QStringLiteral("No database associated")});
+    testing_support::Messages().Clear();
+    COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[7] = 1;
+    view.OnDisplay(); // served: no message (without a main window no frame opens)
+    EXPECT_TRUE(testing_support::Messages().Texts().isEmpty());
+    EXPECT_FALSE(CSignalDisplayDlg::IsOpen());
+    CDiagGlobalsMgr::GetInstance()->m_pRequestList = nullptr;
+}
+
+} // namespace

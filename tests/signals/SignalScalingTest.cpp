@@ -181,4 +181,32 @@ TEST(SignalScaling, FrameDetailsOfA64ByteFrameGiveTheSameValues)
         EXPECT_EQ(r.aRows[i].second, QString::asprintf("%.8f", kCases[i].value) + QStringLiteral(" U")) << i;
 }
 
+// An interpretation's 32-bit value is compared unsigned with the raw value: one stored as -2147483648 matches
+// raw 0x80000000, and no other value matches it.
+TEST(SignalScaling, InterpretationValuesCompareUnsignedWithTheRawValue)
+{
+    g_bSignalViewOpen = 1;
+    ManualSignalRecord manual;
+    manual.nDataType = 6;
+    manual.nLength = 32;
+    manual.aInterpretations = {{-2147483648LL, QStringLiteral("Top")}, {1, QStringLiteral("One")}};
+    struct Case {
+        uint64_t raw;
+        const char *data, *valid;
+    } cases[] = {{0x80000000u, "Top", "1"}, {1, "One", "1"}, {0xFFFFFFFF80000000ull, " ", "0"}, {2, " ", "0"}};
+    for (const Case &c : cases) {
+        Rows rows;
+        TheApp().FormatSignalCellFlag(5, Bits(c.raw, 32), rows, 0, 1, manual, c.raw, 6);
+        EXPECT_EQ(rows.Cell(0, ISignalMonitorRows::Data), QLatin1String(c.data)) << c.raw;
+        EXPECT_EQ(rows.Cell(0, ISignalMonitorRows::Valid), QLatin1String(c.valid)) << c.raw;
+    }
+    // The database cells' interpretations likewise: a cached -1 matches raw 0xFFFFFFFF.
+    InterpretationNode spare;
+    InterpretationNode minusOne{3, -1, QStringLiteral("All"), &spare};
+    EXPECT_EQ(
+        signal_cell::StateEncoded(signal_cell::kInterpretation, 6, Bits(0xFFFFFFFF, 32), 0xFFFFFFFFu, 3, &minusOne)
+            .strData,
+        QStringLiteral("All"));
+}
+
 } // namespace
