@@ -9,6 +9,7 @@
 #include "signals/SignalMonitorRows.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace signal_graph {
@@ -136,7 +137,8 @@ double SfpRawToGraphValue(uint64_t raw)
     const uint32_t low = uint32_t(raw);
     float f = 0.0f;
     std::memcpy(&f, &low, sizeof f);
-    return double(f);
+    // A pattern that is no number (infinity, NaN) plots as 0.0, as its text would not read as one.
+    return std::isfinite(f) ? double(f) : 0.0;
 }
 
 void UpdateSignalGraphValues(const uint32_t *frameId, const uint8_t *data, const uint32_t *length,

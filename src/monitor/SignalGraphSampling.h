@@ -53,7 +53,7 @@ void FreeNodeListTable();
 // Both scale by signal_bits::ScaledValue: a signed raw value is read as a two's-complement number of its length.
 double ScaleGraphSignalValue(const SignalDefNode &def, uint64_t raw, uint32_t lengthBits, uint32_t channel);
 double ScaleGraphSignalValueAlt(const ManualSignalRecord &def, uint64_t raw, uint32_t lengthBits);
-// The low 32 bits of raw as an IEEE-754 single-precision number.
+// The low 32 bits of raw as an IEEE-754 single-precision number; 0.0 for a pattern that is no finite number.
 double SfpRawToGraphValue(uint64_t raw);
 
 // Decodes the database definitions and then the signals added by hand of the frame's channel that the frame

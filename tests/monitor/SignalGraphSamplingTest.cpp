@@ -44,6 +44,19 @@ TEST(SignalGraphRawBits, ByteOrdersAndBounds)
     EXPECT_FALSE(RawSignalValue(big, 72, kOrderIntel, 0, 0, 65, &raw));
 }
 
+TEST(SignalGraphRawBits, FloatingValuesOfTheLow32Bits)
+{
+    struct Case {
+        uint64_t raw;
+        double value;
+    } cases[] = {{0x3FC00000u, 1.5},  {0xFFFFFFFF3FC00000ull, 1.5}, // bits above the low 32 are ignored
+                 {0xBF800000u, -1.0}, {0, 0.0},
+                 {0x7F800000u, 0.0},  {0xFF800000u, 0.0}, // infinities
+                 {0x7FC00000u, 0.0}};                     // NaN
+    for (const Case &c : cases)
+        EXPECT_EQ(SfpRawToGraphValue(c.raw), c.value) << std::hex << c.raw;
+}
+
 TEST(SignalGraphHistory, KeepsTheLast250Samples)
 {
     for (int k = 1; k <= 250; ++k)

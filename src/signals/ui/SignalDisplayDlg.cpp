@@ -3,10 +3,12 @@
 #include "app/ui/DocTemplate.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
+#include "framework/OzmSFPMgr.h"
 
 #include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
@@ -129,6 +131,15 @@ void CSignalDisplayDlg::OnAdvancedFormat(int format)
 void CSignalDisplayDlg::contextMenuEvent(QContextMenuEvent *event)
 {
     PreparePopup()->exec(event->globalPos());
+}
+
+void CSignalDisplayDlg::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1) {
+        COzmSFPMgr::GetInstance()->ShowHelpTopic(QStringLiteral("21"));
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void CSignalDisplayDlg::resizeEvent(QResizeEvent *event)

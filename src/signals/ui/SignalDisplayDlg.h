@@ -47,6 +47,7 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override; // F1: the manual's topic "21"
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 };
