@@ -106,12 +106,21 @@ bool KnownOrder(int order)
     return order == kOrderDuVavezar || order == kOrderIntel || order == kOrderMotorola;
 }
 
-void StoreValue(const QString &name, uint32_t protocol, uint32_t channel, double value, double x)
+// The label of a hand-made signal, its acronym, "<>" and its frame's acronym, compared without being built, so
+// that a decoded frame allocates nothing.
+bool IsLabel(const QString &label, const QString &signal, const QString &frame)
+{
+    return label.size() == signal.size() + 2 + frame.size() && label.startsWith(signal) && label.endsWith(frame) &&
+           QStringView(label).mid(signal.size(), 2) == QLatin1String("<>");
+}
+
+template <typename Matches>
+void StoreValue(Matches matches, uint32_t protocol, uint32_t channel, double value, double x)
 {
     CTavorlinApp &app = TheApp();
     for (uint32_t i = 0; i < std::min<uint32_t>(app.m_nSignalRows, kHistories); ++i) {
         SignalGraphRow &s = app.m_aSignalGraphRows[i];
-        if (s.strName != name || s.nProtocolCode != protocol || s.nChannel != channel)
+        if (!matches(s.strName) || s.nProtocolCode != protocol || s.nChannel != channel)
             continue;
         s.dLastValue = value;
         AppendSample(int(i), value, x);
@@ -166,7 +175,7 @@ void UpdateSignalGraphValues(const uint32_t *frameId, const uint8_t *data, const
             value = SfpRawToGraphValue(raw);
         else
             value = double(uint32_t(raw));
-        StoreValue(d->strName, d->nProtocol, ch, value, x);
+        StoreValue([d](const QString &label) { return label == d->strName; }, d->nProtocol, ch, value, x);
     }
     for (const ManualSignalRecord *e = TheApp().m_apManualSignalHead[ch - 1]; e != nullptr; e = e->pNext) {
         if (e->nFrameId != *frameId || e->nProtocol != *protocol)
@@ -185,7 +194,8 @@ void UpdateSignalGraphValues(const uint32_t *frameId, const uint8_t *data, const
             value = SfpRawToGraphValue(raw);
         else
             value = double(uint32_t(raw));
-        StoreValue(e->strSignalAcronym + QStringLiteral("<>") + e->strFrameAcronym, e->nProtocol, ch, value, x);
+        StoreValue([e](const QString &label) { return IsLabel(label, e->strSignalAcronym, e->strFrameAcronym); },
+                   e->nProtocol, ch, value, x);
     }
 }
 
