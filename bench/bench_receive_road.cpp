@@ -1,12 +1,14 @@
 // The receive road: encoded device data messages of twelve interleaved CAN channels (11- and 29-bit identifiers,
 // eight data bytes) handed to CVXKorvane's receive entry in 8 KB reads, with the software filter on and monitoring
 // online, into the frame store. Budgets: ten entries 3,000,000 frames/s, a full filter table (50 rows on every
-// channel) 1,000,000 frames/s, and no allocation per frame (a counting operator new below counts every
-// allocation made while the road runs).
+// channel) 1,000,000 frames/s, ten armed triggers of every kind with engineering-value filter rows 1,000,000
+// frames/s, and no allocation per frame (a counting operator new below counts every allocation made while the
+// road runs).
 #include "BenchSupport.h"
 
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
+#include "automation/TriggerRecord.h"
 #include "device/KorProtocol.h"
 #include "device/KorReceiveRing.h"
 #include "device/VXKorvane.h"
@@ -16,6 +18,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <vector>
 
@@ -159,6 +162,100 @@ void InstallFullTable()
     FilterOn();
 }
 
+// An engineering-value condition on a frame of the stream that never holds; the value is still taken out of the
+// data bytes on every frame of that identifier.
+EngValCondition NeverHolds(uint8_t channel, uint32_t frameId, uint8_t dataType, uint8_t startByte, uint8_t length)
+{
+    EngValCondition c;
+    c.ChannelId = channel;
+    c.ProtocolId = 1; // CAN - STD
+    c.FrameId = frameId;
+    c.DataFormat = 1;
+    c.StartByte = startByte;
+    c.StartBit = 7;
+    c.Length = length;
+    c.DataType = dataType;
+    c.Resolution = 1.0f;
+    c.TriggerOnSingleValueOperator = 0;
+    c.TriggerSingleValue = dataType == 4 ? 5.0f : 100000.0f; // SFP of bytes past the frame reads 0.0
+    if (dataType == 7)
+        std::memcpy(c.AsciiData, "\x12\x34\x56", 3); // BCD past the frame reads zeros
+    return c;
+}
+
+// One kind-1 entry per channel in the filter list (Block, never matching), after the ten frame entries.
+void AddEngValEntries()
+{
+    for (int c = 0; c < 12; ++c) {
+        RxFilterNode *n = g_pRxFilterTail;
+        n->m_strType = QStringLiteral("Block");
+        n->m_strProtocol = QStringLiteral("CAN - STD");
+        n->m_nChannel = c;
+        n->m_nKind = 1;
+        n->m_EngVal = NeverHolds(uint8_t(c), 0x100u + 0x10u + uint32_t(c + 1), c % 2 ? 3 : 8, 0, 16);
+        AppendRxFilterSpare();
+    }
+}
+
+// Ten configured triggers of every kind, armed in any order so that every record is tested on every frame;
+// none of them occurs (their patterns ask for a byte past the frames' eight, their values are never reached).
+void ArmTriggers()
+{
+    COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    auto frame = [&](int i, uint8_t kind, uint8_t protocol, uint32_t id) {
+        TriggerRecord &r = g->m_aTriggers[i];
+        r = TriggerRecord();
+        r.TriggerType = kind;
+        std::snprintf(r.TriggerName, sizeof r.TriggerName, "T%d", i);
+        FrameTriggerCondition &f = r.FrameCondition;
+        f.ChannelId = 1;
+        f.ProtocolId = protocol;
+        f.TimeOutTriggerVal = 100;
+        f.TimeOutTimerId = 135u + uint32_t(i);
+        for (int j = 0; j < 8; ++j) {
+            f.FrameNibbles[j] = uint8_t((id >> (4 * j)) & 0xF);
+            f.FrameNibblesMask[j] = 0xF;
+        }
+        f.DataNibbles[17] = 1; // byte 8 = 0x01
+        f.DataNibblesMask[16] = f.DataNibblesMask[17] = 0xF;
+    };
+    frame(0, 0, 1, 0x101);
+    frame(1, 0, 2, 0x18FEF001);
+    frame(2, 2, 1, 0x111);
+    frame(3, 2, 2, 0x18FEF101);
+    const uint8_t types[4] = {8, 3, 4, 7}; // UNM, SNM, SFP, BCD
+    const uint8_t starts[4] = {0, 0, 8, 8};
+    const uint8_t lengths[4] = {8, 16, 32, 24};
+    for (int k = 0; k < 4; ++k) {
+        TriggerRecord &r = g->m_aTriggers[4 + k];
+        r = TriggerRecord();
+        r.TriggerType = 1;
+        std::snprintf(r.TriggerName, sizeof r.TriggerName, "V%d", k);
+        r.EngVal = NeverHolds(1, 0x101u + 0x10u * uint32_t(k), types[k], starts[k], lengths[k]);
+    }
+    for (int i = 8; i < 10; ++i) {
+        TriggerRecord &r = g->m_aTriggers[i];
+        r = TriggerRecord();
+        r.TriggerType = 3;
+        std::snprintf(r.TriggerName, sizeof r.TriggerName, "E%d", i);
+        r.ChannelId = 1;
+        r.EventId = 0x41;
+        r.AnyEvent = i == 9 ? 1 : 0;
+    }
+    TriggerSettings &t = g->m_TriggerSettings;
+    t.nTriggerSequence = 1;
+    t.nConfiguredTriggerCount = 10;
+    t.nTriggerState = 0;
+    g->m_bTriggeredCapture = 1;
+}
+
+void InstallArmedTriggers()
+{
+    InstallFilter();
+    AddEngValEntries();
+    ArmTriggers();
+}
+
 void MapChannels()
 {
     COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
@@ -221,6 +318,7 @@ void RunReceiveRoad(benchmark::State &state, void (*install)())
     g_bMonitoringStarted = 0;
     g_bFilterOn = 0;
     g_bStoreFilteredOnly = 0;
+    COzmGlobalsMgr::GetInstance()->m_bTriggeredCapture = 0;
     FreeRxFilterList();
     bench_support::FreeStoreNode();
 }
@@ -236,6 +334,14 @@ void BM_ReceiveRoadFullFilterTable(benchmark::State &state)
     RunReceiveRoad(state, &InstallFullTable);
 }
 BENCHMARK(BM_ReceiveRoadFullFilterTable)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Budget: 1,000,000 frames/s and no allocation per frame with ten armed triggers of every kind and twelve
+// engineering-value rows in the filter table.
+void BM_ReceiveRoadArmedTriggers(benchmark::State &state)
+{
+    RunReceiveRoad(state, &InstallArmedTriggers);
+}
+BENCHMARK(BM_ReceiveRoadArmedTriggers)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 

@@ -143,6 +143,15 @@ def main():
     figure("DBC import vs canmatrix's load",
            ratio and f"{ratio:.1f}x ({ms(imported):.0f} / {ms(canmatrix):.0f} ms)", ">= 3x faster",
            ratio is not None and ratio >= 3)
+    # Where the import's time goes, for the figure above (no budget of its own). Measured at load 40-60 on 15
+    # cores, 11 files, 929 frames, 22,000 rows: processor time 75-81 ms of 106-150 ms; canmatrix 99-139 ms.
+    # Of the processor time SQLite's own row inserts take about 30 ms (1.4 us a row with its indexes), the parse
+    # 5 ms; off the processor, the one fdatasync that makes each new database durable takes 3.8 ms on average
+    # (nine syncs a run of the 11 files: about 34 ms). Those two alone are the 33 ms that 3x canmatrix allows,
+    # so the budget is out of reach without giving up the commit's sync or writing fewer rows (other file bytes).
+    if imported:
+        cpu = imported["cpu_time"] * UNIT_MS.get(imported.get("time_unit", "ns"), 1e-6)
+        lines.append(f"{'DBC import: processor time of that run':<44} {f'{cpu:.0f} ms':<22} budget {'(none)':<24} -")
     # The transmit frame table: 400 rows of 8-byte frames with 16 signals each.
     b = exact("BM_TftRefreshCommand")
     figure("transmit table: Refresh of 400 rows", b and f"{ms(b):.0f} ms", "< 1000 ms", b is not None and ms(b) < 1000)

@@ -55,19 +55,9 @@ void MakeTable()
     tail->pNext = new TftFrameNode; // the spare last node
     tx.pTftHead = head;
 
-    AssocFrameList *assoc = BuildAssocFrameSkeleton(1);
-    for (AssocFrameList *e = assoc->pNext; e != nullptr; e = e->pNext) {
-        if (e->strProtocol != QLatin1String("CAN - STD"))
-            continue;
-        auto *frame = new AssocFrameList;
-        frame->strFrameId = QStringLiteral("7E0");
-        frame->strData = QStringLiteral("AA");
-        frame->nDataCount = 1;
-        frame->nChannel = 1;
-        frame->nTimeDelay = 30;
-        e->pFrames = frame;
-    }
-    tx.apAssocFrameHead[0] = assoc;
+    AssocFrameList::BuildAll();
+    AssocFrameList::Store(1, QStringLiteral("CAN - STD"), QStringLiteral("AA"), 1, QStringLiteral("7E0"),
+                          QStringLiteral("Wake"), 30);
 }
 
 uint32_t Length(const UcsCommandNode *head, const UcsCommandNode **last)

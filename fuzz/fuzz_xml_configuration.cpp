@@ -42,7 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!fuzz_support::WriteBytes(path, fuzz_support::Bytes(data, size)))
         return 0;
     ResetProgramGlobalsForTest();
-    ClearKeptConfigElements();
     CDbMgr::GetInstance()->InitSlotNames(12);
     g_pszConfigFilePath = path;
     CTavorlinApp &app = TheApp();

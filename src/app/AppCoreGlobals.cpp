@@ -5,6 +5,7 @@
 uint32_t g_nCurrentViewKind = 0;
 uint32_t g_nActiveViewKind = 0;
 uint32_t g_bOpenViewFromMenu = 1;
+uint32_t &g_bViewOpenedByCommand = g_bOpenViewFromMenu;
 uint32_t g_bScrollingViewClosed = 1;
 uint32_t g_bInPlaceViewClosed = 1;
 uint32_t g_bOfflineViewClosed = 1;

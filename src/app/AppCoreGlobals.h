@@ -15,6 +15,8 @@ class QWidget;
 extern uint32_t g_nCurrentViewKind;  // the kind of view whose document or frame is being made or refreshed
 extern uint32_t g_nActiveViewKind;   // index of the child frame that last took the focus
 extern uint32_t g_bOpenViewFromMenu; // 1 while views are opened by a menu command (0 while a configuration loads)
+// The same word as g_bOpenViewFromMenu: set by the Display commands, cleared while a configuration reopens views.
+extern uint32_t &g_bViewOpenedByCommand;
 extern uint32_t g_bScrollingViewClosed;
 extern uint32_t g_bInPlaceViewClosed;
 extern uint32_t g_bOfflineViewClosed;

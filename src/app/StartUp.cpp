@@ -67,10 +67,7 @@ void CTavorlinAppCore::FreeOwnedLists()
         TransmitState &ts = store->m_TransmitState;
         FreeTftFrameList(ts.pTftHead);
         ts.pTftHead = ts.pTftCurrent = nullptr;
-        for (int c = 0; c < kChannelCount; ++c) {
-            FreeAssocFrameList(ts.apAssocFrameHead[c]);
-            ts.apAssocFrameHead[c] = ts.apAssocFrameCursor[c] = nullptr;
-        }
+        AssocFrameList::FreeAll();
         // The twelve lists of identifiers seen on the network.
         FreeNetworkFrameIdLists();
     }
@@ -119,12 +116,14 @@ void CTavorlinAppCore::ResetCoreState()
     for (int c = 0; c < 12; ++c)
         m_abLastBlockFrames[c] = m_abLastPassFrames[c] = m_abLastShownChannel[c] = 0;
     m_bResponderAvailable = m_bProgramBlocksAvailable = 0;
+    m_strProgramBlockFileName.clear();
     m_bConnectRequested = m_bGlobalOptionsChanged = 0;
     m_bUcsSettingChanged = m_bUcsEnabled = m_bLoadingConfiguration = 0;
     m_strUcsFilePath.clear();
     m_nPendingConfigParts = 0;
     m_wChangeMask = 0;
     m_strTftFileName = S(" ");
+    m_bTftEdited = m_bTftDataSaveStatus = 0;
     m_strRftFilePath = S(" ");
     m_strDataFilePath.clear();
     m_strConfigPath.clear();

@@ -14,10 +14,10 @@ struct StringListNode;
 
 // The LIN emulation of one logical channel.
 struct LinEmulationEntry {
-    uint32_t MasterChannel = 0;       // the logical channel whose LIN emulation the entry describes
-    QString LDFFile;                  // path of the LIN description file
-    uint32_t EmulationConfigured = 0; // non-zero while a LIN emulation is configured for the channel
-    QString SelectedSchedule;         // name of the schedule table to run
+    uint32_t MasterChannel = uint32_t(-1); // the master channel as the emulation setup stores it; -1 none
+    QString LDFFile;                       // path of the LIN description file
+    uint32_t EmulationConfigured = 0;      // non-zero while a LIN emulation is configured for the channel
+    QString SelectedSchedule;              // name of the schedule table to run
     QString BusRate;
 };
 

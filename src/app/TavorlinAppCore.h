@@ -246,6 +246,7 @@ public:
     uint32_t m_bResponderEnabled = 0;
     uint32_t m_bResponderAvailable = 0;
     uint32_t m_bProgramBlocksAvailable = 0;
+    QString m_strProgramBlockFileName; // the program block file the configuration names
     uint32_t m_bConnectRequested = 0;
     uint32_t m_bGlobalOptionsChanged = 0;
     uint32_t m_bUcsSettingChanged = 0;

@@ -60,20 +60,10 @@ QString DeviceIdentifier(const QString &id, const QString &protocol)
     return QString::asprintf("%x", unsigned(qbswap(v) >> 8));
 }
 
-const AssocFrameList *AssociatedEntry(int channel, const QString &protocol)
+// The stored associated frame of a row's channel and protocol: the one the dialog stored or a table file loaded.
+const AssocFrameNode *AssociatedEntry(int channel, const QString &protocol)
 {
-    if (channel < 1 || channel > 12)
-        return nullptr;
-    const AssocFrameList *head = COzmGlobalsMgr::GetInstance()->m_TransmitState.apAssocFrameHead[channel - 1];
-    for (const AssocFrameList *e = head ? head->pNext : nullptr; e != nullptr; e = e->pNext) {
-        if (e->strProtocol != protocol)
-            continue;
-        for (const AssocFrameList *f = e->pFrames; f != nullptr; f = f->pNext) {
-            if (f->nChannel == channel && !f->strFrameId.isEmpty())
-                return f;
-        }
-    }
-    return nullptr;
+    return AssocFrameList::Find(channel, protocol);
 }
 
 bool IsOutputWithAssoc(const QString &line)
@@ -141,18 +131,18 @@ struct Builder {
             if (row == nullptr)
                 return false;
             if (row->nAssociate != 0) {
-                if (const AssocFrameList *e = AssociatedEntry(row->nChannel, row->strProtocol)) {
+                if (const AssocFrameNode *e = AssociatedEntry(row->nChannel, row->strProtocol)) {
                     assocWait = CommandNode();
                     assocWait.command = 'w';
-                    assocWait.waitMs = uint32_t(qMax(0, e->nTimeDelay));
+                    assocWait.waitMs = uint32_t(qMax(0, e->m_nDelayMs));
                     assocOutput = CommandNode();
                     assocOutput.command = 'o';
                     assocOutput.intervalMs = 1;
                     assocOutput.repeat = 1;
-                    assocOutput.frame.strFrameId = DeviceIdentifier(e->strFrameId, row->strProtocol);
-                    assocOutput.frame.strData = e->strData;
-                    assocOutput.frame.nChannel = e->nChannel;
-                    assocOutput.frame.nDataCount = e->nDataCount;
+                    assocOutput.frame.strFrameId = DeviceIdentifier(e->m_strFrameId, row->strProtocol);
+                    assocOutput.frame.strData = e->m_strData;
+                    assocOutput.frame.nChannel = e->m_nChannel;
+                    assocOutput.frame.nDataCount = e->m_nDataCount;
                     const QString &p = row->strProtocol;
                     assocOutput.frame.nFlags =
                         (p == QLatin1String("CAN - EXT") || p == QLatin1String("J1939") ||

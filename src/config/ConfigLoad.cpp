@@ -2,6 +2,7 @@
 // load, the built-in template ("new.xml"), File > Load and File > New Configuration.
 #include "config/ConfigLoad.h"
 #include "config/ConfigWindows.h"
+#include "config/SignalMonitorReopen.h"
 #include "config/XMLSaveLoad.h"
 
 #include "app/AppCoreGlobals.h"
@@ -221,6 +222,9 @@ int CTavorlinAppCore::LoadXmlConfiguration(const QString &fileName)
             const QString name = xml.PendingDocName();
             if (name == QLatin1String("StatisticsView"))
                 continue;
+            // The signal monitor builds its list from the rows its View entry carried.
+            if (name == QLatin1String("SignalView"))
+                HandReopenRowsToSignalView();
             IConfigWindows *windows = GetConfigWindows();
             if (windows == nullptr || !windows->OpenMonitorView(name)) {
                 MessageService::ShowId(kMsgInvalidConfig, platform::MsgOk);

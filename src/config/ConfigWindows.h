@@ -3,6 +3,8 @@
 // stacks, the main window's language, title, buffer and saved placements, and the question whether the present
 // configuration has unsaved changes. The user interface installs it at start-up; each step does nothing without a
 // main window (or without the view it names).
+#include "platform/WindowPlacement.h"
+
 #include <QString>
 
 class IConfigWindows {
@@ -33,6 +35,19 @@ public:
     // False when no stacking place was kept for any view.
     virtual bool RestoreViewZOrder() = 0;
     virtual void SetMainWindowTitle(const QString &title) = 0;
+
+    // The frames whose placement the configuration carries in their own elements.
+    enum class PlacedFrame { SignalGraph, StatisticsGraph, DiagnosticResponse, LinInformation };
+    // The current placement of that frame (graph: 0..3) while it is open; false when it is not.
+    virtual bool OpenFramePlacement(PlacedFrame frame, int graph, platform::WindowPlacement *wp)
+    {
+        (void)frame;
+        (void)graph;
+        (void)wp;
+        return false;
+    }
+    // Display > Diagnostic View: opens the diagnostic response view, which takes the placement stored for it.
+    virtual void OpenDiagnosticView() {}
 };
 
 void SetConfigWindows(IConfigWindows *windows);

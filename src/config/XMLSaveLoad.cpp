@@ -2,74 +2,25 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
+#include "automation/UcsScript.h"
+#include "config/SignalMonitorReopen.h"
+#include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/DiagRequestList.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/ViewMgr.h"
+#include "lin/LinEmulationSetup.h"
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrameState.h"
 #include "platform/ProgramGlobals.h"
+#include "signals/SignalStore.h"
+#include "stats/GraphConfigRecords.h"
 #include "transmit/TftRows.h"
 
 #include <QFile>
-#include <QHash>
 
 #include <pugixml.hpp>
 
-#include <sstream>
-#include <utility>
-#include <vector>
-
 namespace {
-
-// The elements of features whose settings this program does not hold: kept from the last load as the file had
-// them (keyed "Section/Element").
-QHash<QString, QByteArray> s_keptElements;
-
-void ResetKept()
-{
-    s_keptElements.clear();
-}
-const bool s_reg = platform::RegisterGlobalsReset(&ResetKept);
-
-struct KeptElementName {
-    const char *section;
-    const char *name;
-};
-const KeptElementName kKeptElements[] = {
-    {"Display", "SignalMonitor"},
-    {"Display", "StatisticsView"},
-    {"Display", "SignalGraph"},
-    {"Display", "StatisticsGraph"},
-    {"Display", "DiagnosticView"},
-    {"Display", "LINEmulationView"},
-    {"Configuration", "TransmitFrameTable"},
-    {"Configuration", "FilterTable"},
-    {"Configuration", "UserConfiguredScheduler"},
-    {"Configuration", "ProgramBlocks"},
-};
-
-QString Key(const char *section, const char *name)
-{
-    return QString::fromLatin1(section) + QLatin1Char('/') + QString::fromLatin1(name);
-}
-
-QByteArray NodeBytes(XmlNode node)
-{
-    std::ostringstream out;
-    node.print(out, "", pugi::format_raw);
-    return QByteArray::fromStdString(out.str());
-}
-
-// The parsed built-in template, made once.
-const pugi::xml_document &TemplateDocument()
-{
-    static pugi::xml_document doc;
-    static bool loaded = false;
-    if (!loaded) {
-        loaded = true;
-        const QByteArray bytes = BuiltInTemplateBytes();
-        doc.load_buffer(bytes.constData(), size_t(bytes.size()));
-    }
-    return doc;
-}
 
 const char *const kSections[5] = {"Display", "Configuration", "Diagnostics", "Database", "Language"};
 
@@ -81,11 +32,6 @@ QByteArray BuiltInTemplateBytes()
     if (!f.open(QIODevice::ReadOnly))
         return QByteArray();
     return f.readAll();
-}
-
-void ClearKeptConfigElements()
-{
-    s_keptElements.clear();
 }
 
 void (*CXMLSaveLoad::s_pfnCloseAllViews)() = nullptr;
@@ -106,85 +52,28 @@ bool CXMLSaveLoad::CreateDocument()
     return true;
 }
 
-void CXMLSaveLoad::CopyTree(XmlNode from, XmlNode toParent)
-{
-    // Element by element in document order with a stack of the copies made, so the depth of the kept element
-    // costs no call depth.
-    auto copyElement = [this](XmlNode source, XmlNode parent) {
-        XmlNode to = m_XmlUtility.AddChildElement(parent, QString::fromUtf8(source.name()));
-        for (pugi::xml_attribute a = source.first_attribute(); !a.empty(); a = a.next_attribute())
-            to.append_attribute(a.name()).set_value(a.value());
-        return to;
-    };
-    std::vector<std::pair<XmlNode, XmlNode>> open; // (source element, its copy)
-    open.emplace_back(from, copyElement(from, toParent));
-    XmlNode next = CXMLUtility::GetFirstChild(from);
-    while (!open.empty()) {
-        if (!next.empty()) {
-            open.emplace_back(next, copyElement(next, open.back().second));
-            next = CXMLUtility::GetFirstChild(next);
-            continue;
-        }
-        const XmlNode done = open.back().first;
-        open.pop_back();
-        if (!open.empty())
-            next = CXMLUtility::GetNextSibling(done);
-    }
-}
-
-XmlNode CXMLSaveLoad::WriteKeptElement(XmlNode section, const char *sectionName, const char *name)
-{
-    const auto it = s_keptElements.constFind(Key(sectionName, name));
-    XmlNode written;
-    if (it != s_keptElements.constEnd()) {
-        pugi::xml_document kept;
-        if (kept.load_buffer(it->constData(), size_t(it->size())) && !kept.document_element().empty())
-            CopyTree(kept.document_element(), section);
-    }
-    if (section.last_child().empty() || QString::fromUtf8(section.last_child().name()) != QLatin1String(name)) {
-        const XmlNode fromTemplate = TemplateDocument().document_element().child(sectionName).child(name);
-        if (!fromTemplate.empty())
-            CopyTree(fromTemplate, section);
-    }
-    written = section.last_child();
-    if (QString::fromUtf8(written.name()) != QLatin1String(name))
-        return XmlNode();
-    OverlayFeatureElement(written);
-    return written;
-}
-
-void CXMLSaveLoad::KeepElements()
-{
-    s_keptElements.clear();
-    for (const KeptElementName &k : kKeptElements) {
-        const XmlNode e = m_pRootNode.child(k.section).child(k.name);
-        if (!e.empty())
-            s_keptElements.insert(Key(k.section, k.name), NodeBytes(e));
-    }
-}
-
 void CXMLSaveLoad::WriteAllElements()
 {
     if (m_pRootNode.empty())
         return;
     WriteScrollingMonitor();
     WriteInplaceMonitor();
-    WriteKeptElement(m_pDisplayNode, "Display", "SignalMonitor");
+    WriteSignalMonitor();
     WriteOfflineBufferView();
     WriteInformationView();
-    WriteKeptElement(m_pDisplayNode, "Display", "StatisticsView");
-    WriteKeptElement(m_pDisplayNode, "Display", "SignalGraph");
-    WriteKeptElement(m_pDisplayNode, "Display", "StatisticsGraph");
-    WriteKeptElement(m_pDisplayNode, "Display", "DiagnosticView");
-    WriteKeptElement(m_pDisplayNode, "Display", "LINEmulationView");
-    WriteKeptElement(m_pConfigurationNode, "Configuration", "TransmitFrameTable");
+    WriteStatisticsView();
+    WriteSignalGraph();
+    WriteStatisticsGraph();
+    WriteDiagnosticView();
+    WriteLINEmulationView();
+    WriteTransmitFrameTable();
     WriteBufferConfiguration();
     WriteTriggerConfiguration();
     WriteHardwareConfiguration();
-    WriteKeptElement(m_pConfigurationNode, "Configuration", "FilterTable");
+    WriteFilterTable();
     WriteFrameResponder();
-    WriteKeptElement(m_pConfigurationNode, "Configuration", "UserConfiguredScheduler");
-    WriteKeptElement(m_pConfigurationNode, "Configuration", "ProgramBlocks");
+    WriteUserConfiguredScheduler();
+    WriteProgramBlocks();
     WriteGlobalOptions();
     WriteDiagnostics();
     WriteAssociateDatabase();
@@ -261,19 +150,28 @@ int CXMLSaveLoad::ApplyConfigurationDocument()
     if (s_pfnCloseAllViews != nullptr)
         s_pfnCloseAllViews();
     ResetBeforeLoad();
+    // The graphs before the signal monitor: the database-signal reader renames graph signals of the older form.
     ReadScrollingMonitor();
     ReadInplaceMonitor();
+    ReadSignalGraph();
+    ReadSignalMonitor();
     ReadOfflineBufferView();
     ReadInformationView();
+    ReadStatisticsView();
+    ReadStatisticsGraph();
+    ReadDiagnosticView();
+    ReadLINEmulationView();
+    ReadTransmitFrameTable();
     ReadBufferConfiguration();
     ReadTriggerConfiguration();
     ReadHardwareConfiguration();
+    ReadFilterTable();
     ReadFrameResponder();
+    ReadUserConfiguredScheduler();
+    ReadProgramBlocks();
     ReadGlobalOptions();
     ReadDiagnostics();
-    ReadFeatureElements();
     ReadAssociateDatabase();
-    KeepElements();
     LoadReferencedFiles();
     ReadLanguage();
     ParseEmulationLdfFiles();
@@ -283,16 +181,50 @@ int CXMLSaveLoad::ApplyConfigurationDocument()
 void CXMLSaveLoad::ResetBeforeLoad()
 {
     CTavorlinApp &app = TheApp();
+    // (The open views were closed before: s_pfnCloseAllViews.)
+    ResetConfigurationImage();
+    // Nothing of the previous configuration's scheduler script, diagnostic requests or filtering stays.
+    g_bUcsAccepted = 0;
+    if (CDiagRequestList *requests = CDiagGlobalsMgr::GetInstance()->m_pRequestList)
+        requests->RemoveAll();
+    g_pScrollingFrame = g_pInPlaceFrame = g_pSignalFrame = g_pOfflineFrame = nullptr;
+    g_pStatusFrame = g_pStatisticsFrame = g_pTransmitFrame = g_pPlaybackFrame = nullptr;
+    g_pDiagRespFrame = g_pLinInfoFrame = g_pStatGraphFrame = nullptr;
+    for (QWidget *&frame : CViewMgr::GetInstance()->m_apSignalGraphFrames)
+        frame = nullptr;
+    app.m_bUcsEnabled = 0;
+    app.m_strUcsFilePath.clear();
+    g_UcsScriptImage.clear();
+    app.m_bEnableFiltering = 0;
+    // The signal monitor's rows and records: every database list back to its spare record, no signal added by
+    // hand.
+    g_astrReopenSignalRows.clear();
+    g_nReopenSignalCount = 0;
+    app.m_astrSignalViewTexts.clear();
+    for (int &v : app.m_anSignalValid)
+        v = 0;
+    ResetDbSignalListsToSpares();
+    app.FreeManualSignalLists();
+    // The transmit frame table comes from the file the configuration names, or stays empty.
+    tft::EmptyList();
+}
+
+void CXMLSaveLoad::ResetConfigurationImage()
+{
+    CTavorlinApp &app = TheApp();
     CTavorlinAppFrame &s = TheAppFrame();
+    app.m_astrBitMappedParamIds.clear();
+    // The monitor view has not been closed since this configuration came.
+    app.m_bSignalColumnsSaved = 0;
     // Every view opened afterwards starts from its default placement unless the configuration gives one.
     for (KeptPlacement &k : s.m_KeptPlacements)
         k = KeptPlacement();
     for (KeptPlacement &k : s.m_SignalGraphKept)
         k = KeptPlacement();
     s.m_LaunchFrameKept = KeptPlacement();
+    for (SavedPlacement &p : g_awpSignalGraphs)
+        p = SavedPlacement();
+    g_LinViewPlacement = SavedPlacement();
     s.m_nMinimizedViews = 0;
     m_nMinimizedViewsMask = 0;
-    app.m_bEnableFiltering = 0;
-    // The transmit frame table comes from the file the configuration names, or stays empty.
-    tft::EmptyList();
 }

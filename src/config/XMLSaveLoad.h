@@ -6,8 +6,8 @@
 // load, on the caller's stack.
 //
 // A load first checks the whole document (root, version, sections, numbers that must stay in range) and only
-// then empties and refills the working configuration, so a file that is refused changes nothing. Elements of
-// features this program does not hold are kept as the file had them and written back on the next save.
+// then empties and refills the working configuration, so a file that is refused changes nothing. The file
+// carries only what the program holds: every element is written from the program's state and read into it.
 #include "config/XMLUtility.h"
 #include "platform/WindowPlacement.h"
 
@@ -46,7 +46,11 @@ public:
     // number outside the range the program can hold.
     QString ValidateDocument() const;
     void ResetBeforeLoad();
+    // The saved placements, the signal monitor's closing state and the lists kept for dialogs, emptied.
+    void ResetConfigurationImage();
     void LoadReferencedFiles();
+    // The scheduler script the configuration names, into the scheduler's lines.
+    static void LoadSchedulerScript();
     // Reads the LIN description file of every channel that emulates LIN nodes into that channel's parser.
     static void ParseEmulationLdfFiles();
     int CountOpenedViews();
@@ -88,10 +92,41 @@ public:
     void ReadInplaceMonitor();
     void WriteConfigureDataViewSettings(XmlNode inplaceMonitor);
     void ReadConfigureDataViewSettings(XmlNode inplaceMonitor);
+    void WriteSignalMonitor();
+    void ReadSignalMonitor();
+    // The open monitor view's rows, after its View entry; read for that entry before the view reopens.
+    void WriteSignalMonitorOpened();
+    void ReadSignalMonitorOpened();
+    void WriteDatabaseSignals(XmlNode parent);
+    // The readers take the first child of their name; the opened form's the last, which follows a closed form
+    // written in the same save.
+    void ReadDatabaseSignals(XmlNode parent, bool lastOfName = false);
+    void WriteNonDatabaseSignals(XmlNode parent);
+    void ReadNonDatabaseSignals(XmlNode parent, bool lastOfName = false);
     void WriteOfflineBufferView();
     void ReadOfflineBufferView() {}
     void WriteInformationView();
     void ReadInformationView() {}
+    void WriteStatisticsView();
+    void ReadStatisticsView();
+    void WriteSignalGraph();
+    void ReadSignalGraph();
+    void WriteStatisticsGraph();
+    void ReadStatisticsGraph();
+    void WriteDiagnosticView();
+    void ReadDiagnosticView();
+    void WriteLINEmulationView();
+    void ReadLINEmulationView();
+    void WriteEmulationInfo(XmlNode linEmulationView);
+    void ReadEmulationInfo(XmlNode linEmulationView);
+    void WriteTransmitFrameTable();
+    void ReadTransmitFrameTable();
+    void WriteFilterTable();
+    void ReadFilterTable();
+    void WriteUserConfiguredScheduler();
+    void ReadUserConfiguredScheduler();
+    void WriteProgramBlocks();
+    void ReadProgramBlocks();
     void WriteBufferConfiguration();
     void ReadBufferConfiguration();
     void WriteTriggerConfiguration();
@@ -125,13 +160,6 @@ public:
 private:
     int CheckLoadedDocument();
     bool FindSections();
-    // Copies an element of a feature not held here: the one the last load kept, else the built-in template's.
-    XmlNode WriteKeptElement(XmlNode section, const char *sectionName, const char *name);
-    // The settings this program holds of those elements: written over the kept copy, read from the file.
-    void OverlayFeatureElement(XmlNode element);
-    void ReadFeatureElements();
-    void KeepElements();
-    void CopyTree(XmlNode from, XmlNode toParent);
     void WriteCanBitTiming(XmlNode advanced, int channel, uint32_t btr0, uint32_t btr1, uint8_t outputControl,
                            uint8_t errorLevel, uint32_t transceiver, const QString &module);
     void ReadCanBitTiming(XmlNode advanced, int channel, uint32_t *btr0, uint32_t *btr1, uint8_t *outputControl,
@@ -147,5 +175,3 @@ private:
 
 // The built-in template's bytes (UTF-8 with its byte order mark).
 QByteArray BuiltInTemplateBytes();
-// Forgets the elements kept from the last load (the next save writes the template's).
-void ClearKeptConfigElements();

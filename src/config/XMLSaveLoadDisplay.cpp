@@ -13,6 +13,7 @@
 #include "monitor/InPlaceRows.h"
 #include "monitor/OfflineViewState.h"
 #include "monitor/ScrollingMonitorState.h"
+#include "signals/SignalStore.h"
 
 #include <QStringList>
 
@@ -33,13 +34,17 @@ constexpr int kMaxColumnWidth = 32767;
 const char *const kDocNames[8] = {"ScrollingView", "InPlaceView",    "SignalView",   "OfflineBufferView",
                                   "StatusView",    "StatisticsView", "TransmitView", "Playback"};
 
-// A view's column widths as the file gives them. Every view reads a width of 0 as "its default width", so a
-// missing list, a width that is no plain decimal number and the places after a short list all give 0: widths of
-// an earlier configuration or a width the text does not state are never used.
+// A view's column widths as the file gives them. A list sets the widths it names and the places after a short
+// list keep theirs; a width that is no plain decimal number reads as 0, which every view takes as "its default
+// width". Without a list (attribute missing or empty) every width is 0: no width of an earlier configuration is
+// used when the file states none.
 template <typename T>
 void ReadColumnWidths(T *widths, const QString &text, int count)
 {
-    std::fill(widths, widths + count, T(0));
+    if (text.isEmpty()) {
+        std::fill(widths, widths + count, T(0));
+        return;
+    }
     const QStringList items = text.split(QLatin1Char('_'));
     for (int i = 0; i < count && i < items.size(); ++i) {
         const QString item = items[i].trimmed();
@@ -351,6 +356,8 @@ void CXMLSaveLoad::WriteOpenedViews()
     default: wp.nShowCmd = 1; break;
     }
     WriteWindowPlacements(view, wp);
+    if (kind == 2)
+        WriteSignalMonitorOpened();
 }
 
 int CXMLSaveLoad::CountOpenedViews()
@@ -397,7 +404,6 @@ void CXMLSaveLoad::ReadOpenedView(int index)
     }
     g_strPendingPlacement = QString::asprintf("%04d %04d %04d %04d", wp.nLeft, wp.nTop, wp.nRight, wp.nBottom);
     const QString widths = U::GetAttribute(view, S("ColumnWidths"));
-    int ignored[15] = {};
     switch (kind) {
     case 0:
         ReadColumnWidths(g_anScrollColumnWidths, widths, 10);
@@ -408,7 +414,8 @@ void CXMLSaveLoad::ReadOpenedView(int index)
         g_bInPlaceViewClosed = 0;
         break;
     case 2:
-        ReadColumnWidths(ignored, widths, 8);
+        ReadColumnWidths(g_anSignalColumnWidths, widths, 8);
+        ReadSignalMonitorOpened();
         g_bSignalViewClosed = 0;
         break;
     case 3:

@@ -175,8 +175,8 @@ bool CTavorlinAppDatabase::OpenConversionDataSource(const QString &path)
         MessageService::ShowId(63823);
         return false;
     }
-    m_pConvCmdIdGen->Close();
-    m_pConvCmdIdGen->Open();
+    // The open that proved the file a database of this program is the one that stays: closing it and opening
+    // it again would read the same rows over a second connection.
     if (m_pConvCmdIdGen->IsOpen())
         CacheFrameIds();
     return true;

@@ -7,6 +7,7 @@
 #include "database/import/ImportModel.h"
 #include "database/import/ImportProgress.h"
 #include "database/import/UefImport.h"
+#include "database/import/VectorTxtImporter.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
@@ -14,6 +15,10 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 using platform::MessageService;
 using platform::ResString;
@@ -41,6 +46,23 @@ bool IsTemplateName(const QString &fileName)
             return true;
     }
     return false;
+}
+
+// An existing target without its owner's write permission is made writable. Then, when it is there, it is opened
+// for writing (without creating or truncating it): false only when that is refused for lack of access; a target
+// not there yet, or one that fails to open otherwise, is left to the write pass.
+bool TargetAllowsWriting(const QString &path)
+{
+    QFileInfo info(path);
+    if (info.exists() && (info.permissions() & QFileDevice::WriteOwner) == 0)
+        QFile::setPermissions(path, info.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return true;
+    }
+    return errno != EACCES && errno != EPERM;
 }
 
 } // namespace
@@ -156,4 +178,116 @@ void CTavorlinAppDatabase::OnImportUefFile()
     }
     if (store->m_bByteOrderGiven == 1)
         store->m_bByteOrderGiven = 0;
+}
+
+void CTavorlinAppDatabase::OnImportVectorTxt()
+{
+    CTavorlinApp &app = TheApp();
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+
+    FileRequest open;
+    open.bOpen = true;
+    open.strDefaultExtension = QStringLiteral("txt");
+    open.strFileName = QStringLiteral("*.txt");
+    open.nFlags = kImportDialogFlags;
+    open.strFilter = Tr("Vector Database Files") + QStringLiteral(" (*.txt)|*.txt||");
+    open.strTitle = ResString(63826);
+    open.strStartFolder = store->m_strDefaultFolder;
+    FileAnswer source;
+    const bool chosen = ChooseFile(open, &source);
+    m_bCancelRequested = 0;
+    if (!chosen || source.strPathName.isEmpty())
+        return;
+    const QString sourcePath = source.strPathName;
+
+    FileRequest save;
+    save.bOpen = false;
+    save.strDefaultExtension = QStringLiteral("mdb");
+    save.strFileName = QFileInfo(sourcePath).completeBaseName() + QStringLiteral(".mdb");
+    save.nFlags = kImportDialogFlags;
+    save.strFilter = ResString(63825) + QStringLiteral(" (*.mdb)|*.mdb||");
+    save.strTitle = ResString(63829);
+    save.strStartFolder = store->m_strDefaultFolder;
+    FileAnswer target;
+    if (!ChooseFile(save, &target) || target.strPathName.isEmpty())
+        return;
+    const QString targetPath = target.strPathName;
+    if (!TargetAllowsWriting(targetPath)) {
+        MessageService::Show(
+            Tr("File %1 authentication failed. Please check user privileges. ").arg(QFileInfo(targetPath).fileName()));
+        return;
+    }
+    m_strImportSource = sourcePath;
+    m_strImportTarget = targetPath;
+    if (QFileInfo(sourcePath).suffix().toUpper() != QLatin1String("TXT")) {
+        MessageService::ShowId(63309);
+        return;
+    }
+    app.m_strPresentPath = FolderOfPath(targetPath);
+    const QString targetName = QFileInfo(targetPath).fileName();
+    if (!m_strLastDatabasePath.isEmpty() && targetPath.compare(m_strLastDatabasePath, Qt::CaseInsensitive) == 0) {
+        MessageService::ShowId(63657);
+        return;
+    }
+    if (targetName.compare(QLatin1String("Default.mdb"), Qt::CaseInsensitive) == 0) {
+        MessageService::ShowId(63313);
+        return;
+    }
+    if (targetName.compare(QLatin1String("embid.mdb"), Qt::CaseInsensitive) == 0) {
+        MessageService::ShowId(63286);
+        return;
+    }
+    if (QFileInfo(targetPath).suffix().toUpper() != QLatin1String("MDB")) {
+        MessageService::ShowId(63308);
+        return;
+    }
+    if (IsEmptyFile(sourcePath)) {
+        MessageService::ShowId(63314);
+        return;
+    }
+
+    IDatabaseDialogs *dialogs = DatabaseDialogs();
+    if (dialogs == nullptr)
+        return;
+    store->m_bVectorImportIsDbc = 0;
+    CVectorTxtImporter &txt = VectorTxtImporter();
+    const bool parsed = dialogs->RunImportPass([&txt, sourcePath, targetPath](IImportProgress *progress) {
+        txt.m_pProgress = progress;
+        const int result = txt.ParseFile(sourcePath, targetPath);
+        txt.m_pProgress = nullptr;
+        // The dialog keeps an end asked for before it is shown, so the end is asked for in any case.
+        if (progress != nullptr)
+            progress->End(result != 0);
+    });
+    if (!parsed) {
+        // A report read in part (cancelled) leaves nothing for a later import.
+        txt.FreeLists();
+        return;
+    }
+
+    const auto writePass = [dialogs, &txt, targetPath] {
+        return dialogs->RunImportPass([&txt, targetPath](IImportProgress *progress) {
+            txt.m_pProgress = progress;
+            const int result = txt.RunImport(targetPath);
+            txt.m_pProgress = nullptr;
+            // The run ends a dialog that is already up; one not shown yet keeps this end until it is.
+            if (progress != nullptr)
+                progress->End(result != 0);
+        });
+    };
+    const bool yes = dialogs->RunImportOptions();
+    if (!yes && store->m_bImportOptionsAccepted == 1) {
+        if (writePass()) {
+            MessageService::Show(ResString(63825) + QLatin1Char(' ') + targetPath + ResString(63824));
+            OfferErrorLog();
+        }
+    } else if (yes) {
+        if (dialogs->RunVectorWizard(txt) && writePass()) {
+            MessageService::Show(ResString(63825) + QLatin1Char(' ') + targetPath + QLatin1Char(' ') +
+                                 ResString(63780));
+            OfferErrorLog();
+        }
+    }
+    // Whatever ended the command, the parsed report is not kept for another one.
+    txt.FreeLists();
 }

@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QStringEncoder>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -180,8 +181,18 @@ void CFieldExchange::Field(const char *column, bool counter, int32_t *l, QString
             else
                 st.bind(at, static_cast<int64_t>(*l));
         } else if (s) {
-            const QByteArray utf8 = (s->size() > kTextLength ? s->left(kTextLength) : *s).toUtf8();
-            st.bind(at, std::string(utf8.constData(), size_t(utf8.size())));
+            const QStringView text = s->size() > kTextLength ? QStringView(*s).left(kTextLength) : QStringView(*s);
+            if (m_pBindTexts != nullptr && size_t(m_nIndex) < m_pBindTexts->size()) {
+                std::string &buffer = (*m_pBindTexts)[size_t(m_nIndex)];
+                QStringEncoder utf8(QStringEncoder::Utf8);
+                buffer.resize(size_t(utf8.requiredSpace(text.size())));
+                char *end = utf8.appendToBuffer(buffer.data(), text);
+                buffer.resize(size_t(end - buffer.data()));
+                st.bindNoCopy(at, buffer);
+            } else {
+                const QByteArray utf8 = text.toUtf8();
+                st.bind(at, std::string(utf8.constData(), size_t(utf8.size())));
+            }
         } else if (b) {
             st.bind(at, static_cast<int64_t>(*b ? 1 : 0));
         } else if (d) {
@@ -527,6 +538,7 @@ int64_t CRecordset::Insert()
                     .arg(GetDefaultSQL(), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")))
                     .toStdString());
             m_aInsertCounters = std::move(counters);
+            m_aInsertTexts.assign(size_t(names.size()), std::string());
         }
         m_pInsert->tryReset();
         m_pInsert->clearBindings();
@@ -536,6 +548,7 @@ int64_t CRecordset::Insert()
         fx.m_op = CFieldExchange::kBind;
         fx.m_pStatement = m_pInsert.get();
         fx.m_pBindCounters = &m_aInsertCounters;
+        fx.m_pBindTexts = &m_aInsertTexts;
         DoFieldExchange(fx);
         m_pInsert->exec();
         m_pInsert->tryReset();
@@ -551,6 +564,7 @@ void CRecordset::Close()
 {
     m_pInsert.reset();
     m_aInsertCounters.clear();
+    m_aInsertTexts.clear();
     m_pRowById.reset();
     m_pDatabase.reset();
     m_aKeys.clear();

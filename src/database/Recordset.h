@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace SQLite {
@@ -59,6 +60,9 @@ private:
     QVariantList m_values;                              // kWrite
     SQLite::Statement *m_pStatement = nullptr;          // kBind
     const std::vector<bool> *m_pBindCounters = nullptr; // kBind: a counter of 0 binds NULL
+    // kBind: one UTF-8 buffer per column, which the statement reads in place until the next insert rebinds it;
+    // the buffers keep their capacity, so a run of inserts encodes its texts without allocating.
+    std::vector<std::string> *m_pBindTexts = nullptr;
 };
 
 // Where a transaction keeps what it needs to roll back. OnDisk: a journal file beside the database, so the file
@@ -157,8 +161,9 @@ private:
     std::unique_ptr<SQLite::Statement> m_pRowById;
     std::unique_ptr<SQLite::Statement> m_pInsert;
     std::vector<bool> m_aInsertCounters;
-    std::vector<int64_t> m_aKeys;         // dynaset: row ids in order, -1 for a deleted row
-    std::vector<QVariantList> m_aRowData; // snapshot: the rows
+    std::vector<std::string> m_aInsertTexts; // the texts m_pInsert is bound to
+    std::vector<int64_t> m_aKeys;            // dynaset: row ids in order, -1 for a deleted row
+    std::vector<QVariantList> m_aRowData;    // snapshot: the rows
     long m_nPos = -1;
     bool m_bEOF = true;
     bool m_bBOF = true;

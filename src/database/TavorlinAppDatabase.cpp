@@ -3,6 +3,7 @@
 #include "app/TavorlinApp.h"
 #include "database/DbMgr.h"
 #include "database/FixedRecordsets.h"
+#include "database/import/VectorTxtImporter.h"
 #include "platform/ProgramGlobals.h"
 
 namespace {
@@ -132,6 +133,18 @@ CTavorlinAppDatabase::~CTavorlinAppDatabase()
     FreeStatisticsSamples();
 }
 
+void CTavorlinAppDatabase::VectorTxtImporterDeleter::operator()(CVectorTxtImporter *importer) const
+{
+    delete importer;
+}
+
+CVectorTxtImporter &CTavorlinAppDatabase::VectorTxtImporter()
+{
+    if (!m_vectorTxtImporter)
+        m_vectorTxtImporter.reset(new CVectorTxtImporter);
+    return *m_vectorTxtImporter;
+}
+
 void CTavorlinAppDatabase::SetDatabaseDialogs(IDatabaseDialogs *dialogs)
 {
     s_pDialogs = dialogs;
@@ -158,6 +171,8 @@ void CTavorlinAppDatabase::ResetDatabaseState()
     m_bImportBusy = 0;
     m_strImportSource.clear();
     m_strImportTarget.clear();
+    if (m_vectorTxtImporter)
+        m_vectorTxtImporter->FreeLists();
 }
 
 void CTavorlinAppDatabase::InitDbSlotNames()

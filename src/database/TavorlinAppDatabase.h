@@ -48,6 +48,7 @@ class CTyAsDltd;
 class CChannel;
 class CDatType;
 class IImportProgress;
+class CVectorTxtImporter;
 
 // The dialogs the database commands run; the user interface installs them (without them a command that needs one
 // does nothing more).
@@ -72,6 +73,13 @@ public:
     // Import Options; true when it ended with Yes (its other ends leave the answer in the data store's
     // accepted flag).
     virtual bool RunImportOptions() { return false; }
+    // The frame and signal wizard over the parsed model; true when it finished (the model is then converted),
+    // false after a confirmed termination (the model is freed).
+    virtual bool RunVectorWizard(CVectorTxtImporter &model)
+    {
+        (void)model;
+        return false;
+    }
     // Opens an import's error log with the desktop's viewer; the program does not wait for it.
     virtual void OpenErrorLog(const QString &path) { (void)path; }
 };
@@ -192,6 +200,10 @@ public:
     // ---- Imports
     // Database > Import Database > From Uef File.
     void OnImportUefFile();
+    // Database > Import Database > From Vector Database File (TXT).
+    void OnImportVectorTxt();
+    // The text report parser whose model the wizard shows and the write pass converts (made on first use).
+    CVectorTxtImporter &VectorTxtImporter();
     // After a write pass that ended as succeeded: offers the error log when one was written.
     static void OfferErrorLog();
     // Set by the progress dialog's Cancel on the user-interface thread, polled by the import worker.
@@ -200,6 +212,10 @@ public:
     std::atomic<uint32_t> m_bImportBusy{0};
     QString m_strImportSource;
     QString m_strImportTarget;
+    struct VectorTxtImporterDeleter {
+        void operator()(CVectorTxtImporter *importer) const;
+    };
+    std::unique_ptr<CVectorTxtImporter, VectorTxtImporterDeleter> m_vectorTxtImporter;
 
     // ---- Card type names and statistics samples
     // The name of the channel's card type byte, when the channel is present; an unknown code keeps the name.

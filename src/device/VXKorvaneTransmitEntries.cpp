@@ -14,7 +14,9 @@
 #include "monitoring/MonitoringFlags.h"
 #include "platform/HexDigits.h"
 #include "platform/TimerHost.h"
+#include "transmit/HotKeyFrameText.h"
 #include "transmit/TftFrameNode.h"
+#include "transmit/TftWireFrame.h"
 
 #include <cstring>
 
@@ -37,41 +39,8 @@ uint8_t *DataTextToBytes(const QString &dataText, int32_t minBytes)
 {
     const uint32_t size = minBytes > int32_t(kDataBufferSize) ? uint32_t(minBytes) : kDataBufferSize;
     auto *buffer = new uint8_t[size]();
-    const QByteArray text = dataText.trimmed().toLatin1();
-    const int L = int(text.size());
-    if (L == 0)
-        return buffer;
-    QByteArray work(2 * (L / 3 + 1), '0');
-    int w = 0;
-    for (int i = 0; i < L && w < work.size(); ++i) {
-        const char c = text[i];
-        if (c != ' ' && c != '\t')
-            work[w++] = c;
-    }
-    for (int pair = 0; 2 * pair + 1 < work.size() && uint32_t(pair) < size; ++pair) {
-        // Each pair is read as a hexadecimal number up to its first character that is no digit.
-        uint32_t value = 0;
-        for (int k = 0; k < 2; ++k) {
-            const int d = platform::HexDigitValue(work[2 * pair + k]);
-            if (d < 0)
-                break;
-            value = value * 16 + uint32_t(d);
-        }
-        buffer[pair] = uint8_t(value);
-    }
+    ReadDataTextBytes(dataText, buffer, int(size));
     return buffer;
-}
-
-bool IsThreeByteJ1850(const QString &protocol)
-{
-    return protocol == QLatin1String("J1850 - 3H (VPWM)") || protocol == QLatin1String("J1850 - 3H (PWM)");
-}
-
-// The data-frame builder writes the three J1850 header bytes lowest byte first: reverse them here.
-uint32_t SwapJ1850Header(uint32_t id)
-{
-    const uint32_t swapped = ((id & 0xFF) << 24) | ((id & 0xFF00) << 8) | ((id >> 8) & 0xFF00) | (id >> 24);
-    return swapped >> 8;
 }
 
 // The identifier text read digit by digit (the once-only sends).
@@ -84,7 +53,8 @@ uint32_t IdentifierOfText(const QString &idText, const QString &protocol)
         if (d >= 0)
             id = id * 16 + uint32_t(d);
     }
-    return IsThreeByteJ1850(protocol) ? SwapJ1850Header(id) : id;
+    // The data-frame builder writes the three J1850 header bytes lowest byte first: reverse them here.
+    return tft::IsThreeByteHeaderProtocol(protocol) ? tft::ReverseHeaderBytes(id & 0xFFFFFFu) : id;
 }
 
 // The identifier text read as one base-16 number (the periodic start): at most 49 characters, up to the first
@@ -102,7 +72,8 @@ uint32_t IdentifierAsNumber(const QString &idText, const QString &protocol)
             break;
         id = id * 16 + uint32_t(d);
     }
-    return IsThreeByteJ1850(protocol) ? SwapJ1850Header(id) : id;
+    // The data-frame builder writes the three J1850 header bytes lowest byte first: reverse them here.
+    return tft::IsThreeByteHeaderProtocol(protocol) ? tft::ReverseHeaderBytes(id & 0xFFFFFFu) : id;
 }
 
 void ShowTransmitting()
@@ -110,19 +81,6 @@ void ShowTransmitting()
     CViewMgr *views = CViewMgr::GetInstance();
     if (views->m_bStatusViewOpen && views->m_pStatusView)
         views->m_pStatusView->SetTransmitStatus(QStringLiteral("Transmitting Frames"));
-}
-
-// The card kind a protocol needs: 2 CAN, 3 J1850, 0xB LIN; -1 for any other protocol.
-int CardKindOfProtocol(const QString &p)
-{
-    if (p == QLatin1String("CAN - STD") || p == QLatin1String("CAN - EXT") || p == QLatin1String("J1939"))
-        return 2;
-    if (p == QLatin1String("J1850 - 3H (VPWM)") || p == QLatin1String("J1850 - 3H (PWM)") ||
-        p == QLatin1String("J1850 - 1H (VPWM)"))
-        return 3;
-    if (p == QLatin1String("LIN_1x") || p == QLatin1String("LIN_2x"))
-        return 0xB;
-    return -1;
 }
 
 } // namespace
@@ -197,7 +155,7 @@ void CVXKorvane::StartPeriodicByHotKey()
     const int32_t interval = entry->nIntervalMs;
     const int32_t channel = entry->nChannel;
 
-    const int expected = CardKindOfProtocol(entry->strProtocol);
+    const int expected = tft::CardKindOfProtocol(entry->strProtocol);
     const bool channelValid = channel >= 1 && channel <= int32_t(kor::kMaxChannels);
     const int cardKind = channelValid ? (g->m_ChannelHwConfig.abCardType[channel - 1] >> 4) : -2;
     if (g_bSchedulerCriticalTft && interval < 40)

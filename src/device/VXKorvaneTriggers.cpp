@@ -42,13 +42,13 @@ bool OnLogicalChannel(uint8_t deviceChannel, uint32_t n)
 // The protocol of a code has the frame's identifier size and the frame's protocol name.
 bool ProtocolFits(uint8_t protocolId, uint8_t idBits, const QString &protocol)
 {
+    // Run for every armed record on every received frame: looked up by code, without a name text of its own.
     const COzmSFPMgr *sfp = COzmSFPMgr::GetInstance();
-    const QString name = sfp->GetProtocolName(protocolId);
-    if (name.isEmpty())
-        return false; // a code that names no protocol matches no frame
     uint32_t bits = 0;
-    sfp->GetIdFormatByName(name, true, &bits, nullptr, nullptr, nullptr);
-    return bits == idBits && name == protocol;
+    sfp->GetIdFormatByCode(protocolId, true, &bits, nullptr, nullptr, nullptr);
+    if (bits == 0)
+        return false; // a code that names no protocol matches no frame
+    return bits == idBits && sfp->GetProtocolCode(protocol) == int(protocolId);
 }
 
 struct FrameView {

@@ -3,6 +3,7 @@
 // Dialogs copy their values out when they open and back on OK, the configuration files save and load its groups,
 // and the device link reads the channel settings and device address from it and writes the channel table, the
 // login state and the frame store list into it. Everything runs on the user-interface thread; nothing is locked.
+#include "automation/EngValFilterExchange.h"
 #include "device/FrameStoreList.h"
 #include "device/KorChannelDescriptor.h"
 #include "framework/OzmGlobalsTypes.h"
@@ -149,12 +150,14 @@ public:
     SavedFramePlacements m_SavedFramePlacements;
     StatisticsGraphSettings m_StatisticsGraphSettings;
     uint32_t m_nTftWindowState = 0;
-    EngValCondition m_EngValSignal; // the signal of the engineering-value condition being edited
+    EngValFilterExchange m_EngValSignal; // the engineering-value filter the filter table and its dialog exchange
     QStringList m_astrMergeReport;
     CSixWordBlock m_ConfigModified;
     QString m_strLastProtocol;
     uint32_t m_bErrorReporting = 1;
-    uint32_t m_bEngValForFilter = 0;
+    uint32_t m_bEngValForFilter = 0;     // 1 while the filter table runs the engineering value dialog
+    uint32_t m_bEngValFilterEditing = 0; // 1 while an existing filter is edited in it
+    uint32_t m_bEngValUseDatabase = 0;   // the last state of its Use Database, the default of a new filter
     uint32_t m_anDiagWindowState[3] = {};
     uint32_t m_nDiagDbState = 0;
     uint32_t m_bColumnWidths = 0;

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 class TftFrameNode;
-class AssocFrameList;
+struct AssocFrameHeader;
 
 using platform::ColorRef;
 
@@ -175,8 +175,8 @@ struct TransmitState {
     TftFrameNode *pTftCursor = nullptr;
     TftFrameNode *pStartCopyHead = nullptr;
     TftFrameNode *pAssocEntry = nullptr;
-    AssocFrameList *apAssocFrameHead[kChannelCount] = {};
-    AssocFrameList *apAssocFrameCursor[kChannelCount] = {};
+    AssocFrameHeader *apAssocFrameHead[kChannelCount] = {};
+    AssocFrameHeader *apAssocFrameCursor[kChannelCount] = {};
 };
 
 struct SignalLogSettings {

@@ -9,8 +9,9 @@
 struct LinNodeEmulation {
     uint32_t EmulateOnKorvane = 0; // 1 when the node is emulated on the device
     QString IPAddress;
-    QString SelectedChannel; // text of the logical channel on which the node is emulated
-    QString NodeName;        // the master's entry is its name followed by blanks and "(Master)"
+    QString SelectedChannel;     // text of the logical channel on which the node is emulated
+    QString NodeName;            // the master's entry is its name followed by blanks and "(Master)"
+    int32_t anChannels[12] = {}; // the channels the node uses (as many as its channel count says)
 
     // The node name: the text up to the first blank or parenthesis.
     QString BareName() const;

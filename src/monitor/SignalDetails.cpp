@@ -19,24 +19,48 @@ struct Record {
     int protocol = 0;
 };
 
+// The keys of the rows, with their identifiers sorted, so that the many stored frames of no row are passed over
+// after one look at their identifier.
+struct RowKeys {
+    const SignalRowMatch *match = nullptr;
+    int rows = 0;
+    uint32_t ids[CTavorlinAppSignals::kMaxSignalRows] = {};
+    int idCount = 0;
+
+    explicit RowKeys(int n) : match(TheApp().m_aSignalRowMatch), rows(n)
+    {
+        for (int i = 0; i < rows; ++i)
+            ids[i] = match[i].nIdentifier;
+        std::sort(ids, ids + rows);
+        idCount = int(std::unique(ids, ids + rows) - ids);
+    }
+    bool MayMatch(uint32_t id) const { return std::binary_search(ids, ids + idCount, id); }
+};
+
 bool ReadRecord(CFrameRingBuffer &store, Record &r)
 {
     if (store.GetCount() < 1)
         return false;
-    r = Record();
+    r.length = 0;
     if (store.ReadNext(&r.time, &r.id, r.data, sizeof r.data, &r.flags, &r.length, &r.channel) != 1)
         return false;
     r.length = std::min<uint32_t>(r.length, 72);
-    r.protocol = inplace::ReplayProtocolOf(r.flags, r.channel);
+    // Nothing of an earlier record stays behind the frame's own bytes.
+    std::memset(r.data + r.length, 0, sizeof r.data - r.length);
+    r.protocol = -1; // worked out when the identifier is one of a row
     return true;
 }
 
 // The first row whose whole key the frame carries: identifier, protocol and channel, and the embedded id in its
 // first data byte when the row has one (only the low six bits for the two 3-byte-header J1850 kinds).
-int EntryOf(const Record &r, int rows)
+int EntryOf(Record &r, const RowKeys &keys)
 {
-    for (int i = 0; i < rows; ++i) {
-        const SignalRowMatch &f = TheApp().m_aSignalRowMatch[i];
+    if (!keys.MayMatch(r.id))
+        return -1;
+    if (r.protocol < 0)
+        r.protocol = inplace::ReplayProtocolOf(r.flags, r.channel);
+    for (int i = 0; i < keys.rows; ++i) {
+        const SignalRowMatch &f = keys.match[i];
         if (f.nIdentifier != r.id || f.nProtocol != uint32_t(r.protocol) || f.nChannel != r.channel)
             continue;
         const uint32_t mask = r.protocol == 4 || r.protocol == 5 ? 0x3Fu : 0xFFu;
@@ -51,29 +75,35 @@ int EntryOf(const Record &r, int rows)
 void DecodeNewestStoredFrames(CFrameRingBuffer &store, uint32_t startIndex, uint32_t count, int rows, bool eachRow)
 {
     rows = std::clamp(rows, 0, int(CTavorlinAppSignals::kMaxSignalRows));
+    SignalRowMatch *match = TheApp().m_aSignalRowMatch;
     for (int i = 0; i < rows; ++i) {
-        TheApp().m_aSignalRowMatch[i].nCounter = 0;
-        TheApp().m_aSignalRowMatch[i].bDone = 0;
+        match[i].nCounter = 0;
+        match[i].bDone = 0;
     }
+    const RowKeys keys(rows);
     store.SetReadIndex(startIndex);
     Record r;
     for (uint32_t k = 0; k < count; ++k)
         if (ReadRecord(store, r)) {
-            const int e = EntryOf(r, rows);
+            const int e = EntryOf(r, keys);
             if (e >= 0)
-                ++TheApp().m_aSignalRowMatch[e].nCounter;
+                ++match[e].nCounter;
         }
-    for (uint32_t i = count; i-- > 0;) {
+    // Only rows that counted a frame have one to decode; the walk back ends once each has had its newest.
+    int waiting = 0;
+    for (int i = 0; i < rows; ++i)
+        waiting += match[i].nCounter > 0 ? 1 : 0;
+    for (uint32_t i = count; waiting > 0 && i-- > 0;) {
         store.SetReadIndex(i);
         if (!ReadRecord(store, r))
             continue;
-        const int e = EntryOf(r, rows);
-        if (e < 0 || TheApp().m_aSignalRowMatch[e].bDone != 0)
+        const int e = EntryOf(r, keys);
+        if (e < 0 || match[e].bDone != 0)
             continue;
         const uint32_t protocol = uint32_t(r.protocol);
-        TheApp().DecodeFrameSignals(0, r.data, &r.id, &r.length, &protocol, TheApp().m_aSignalRowMatch[e].nCounter,
-                                    r.channel);
-        TheApp().m_aSignalRowMatch[e].bDone = 1;
+        TheApp().DecodeFrameSignals(0, r.data, &r.id, &r.length, &protocol, match[e].nCounter, r.channel);
+        match[e].bDone = 1;
+        --waiting;
         if (!eachRow)
             break;
     }

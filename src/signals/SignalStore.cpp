@@ -13,6 +13,8 @@ DbSignalRecord *g_apDbSignalHead[12] = {};
 DbSignalRecord *g_apDbSignalCursor[12] = {};
 DbSignalRecord *g_apDbSignalSpare[12] = {};
 int g_anSignalColumnWidths[8] = {240, 100, 100, 180, 65, 0, 0, 0};
+QStringList g_astrSignalMonitorCells;
+int g_nSignalMonitorRows = 0;
 
 namespace {
 const char *const kProtocolNames[8] = {
@@ -22,6 +24,8 @@ const char *const kProtocolNames[8] = {
 void ResetSignalStore()
 {
     FreeDbSignalLists();
+    g_astrSignalMonitorCells.clear();
+    g_nSignalMonitorRows = 0;
     const int widths[8] = {240, 100, 100, 180, 65, 0, 0, 0};
     for (int i = 0; i < 8; ++i)
         g_anSignalColumnWidths[i] = widths[i];

@@ -62,6 +62,11 @@ void RenumberRowsAfterDelete(int deletedRow);
 // Every record whose row is at or below the inserted row moves down one (inserted < 0: nothing).
 void RenumberRowsForInsert(int insertedRow);
 
+// Rows read from a configuration file for a view it reopens: five texts per row (Signal, channel number,
+// Protocol, DF, Manual Added).
+extern QStringList g_astrSignalMonitorCells;
+extern int g_nSignalMonitorRows;
+
 // The column widths (the view saves columns 0 to 4 when it closes; the configuration may set all eight).
 extern int g_anSignalColumnWidths[8];
 

@@ -34,4 +34,8 @@ void CTavorlinAppSignals::ResetSignalStoreState()
     m_bSignalColumnsSaved = 0;
     m_astrBitMappedParamIds.clear();
     m_bSignalListChanged = 0;
+    m_strLastSignalChannel.clear();
+    m_strLastSignalProtocol.clear();
+    m_nManualSignalCount = 0;
+    m_aScratchInterpretations.clear();
 }

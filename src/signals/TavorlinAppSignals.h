@@ -10,6 +10,8 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 // Entry r of the graph rows: the label of row r, its protocol code (1..8) and channel (1..12), and the latest
 // engineering value the graphs sampled.
@@ -77,6 +79,14 @@ public:
 
     // Set by every command that changes the signals (the configuration has unsaved signal changes).
     uint32_t m_bSignalListChanged = 0;
+
+    // The channel and protocol last confirmed in the signal selection dialog (preselected at its next run).
+    QString m_strLastSignalChannel;
+    QString m_strLastSignalProtocol;
+    // The number of signals added by hand, counted by the selection dialog when it starts.
+    int m_nManualSignalCount = 0;
+    // The interpretations (value and text) the add-signal dialogs hand to the Add and Edit commands.
+    std::vector<std::pair<int64_t, QString>> m_aScratchInterpretations;
 
     // Cell formatters of a signal added by hand (SignalCellFormatters.cpp): the Data (column c + 2), Living Sign
     // (c + 3) and Valid (c + 5) cells of a row in display format `format` with d fraction digits, from the

@@ -28,31 +28,42 @@ bool ParseHotKeyIdentifier(const QString &text, uint32_t *value)
     return true;
 }
 
-uint8_t *BuildHotKeyData(const QString &dataText)
+int ReadDataTextBytes(const QString &dataText, uint8_t *out, int capacity)
 {
-    auto *buf = new uint8_t[kDataBufferSize];
-    std::memset(buf, 0, kDataBufferSize);
     const QString text = dataText.trimmed();
     const int L = int(text.size());
-    if (L == 0) {
-        buf[99] = 0x20;
-        return buf;
-    }
-    // Twice the byte count of blank-separated pairs, never more than the 72 data bytes the buffer holds.
-    const int n = std::min(2 * ((2 * L / 3) / 2) + 2, int(2 * kMaxDataBytes));
+    if (L == 0 || capacity <= 0)
+        return 0;
+    const int n = 2 * (L / 3) + 2;
     QString digits;
     for (QChar c : text) {
         if (digits.size() >= n)
             break;
-        if (c != QLatin1Char(' '))
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t'))
             digits.append(c);
     }
     while (digits.size() < n)
         digits.append(QLatin1Char('0'));
-    for (int k = 0; k < n / 2; ++k) {
-        bool ok = false;
-        const uint32_t b = digits.mid(2 * k, 2).toUInt(&ok, 16);
-        buf[k] = ok ? uint8_t(b) : 0;
+    int k = 0;
+    for (; k < n / 2 && k < capacity; ++k) {
+        uint32_t value = 0;
+        for (int j = 0; j < 2; ++j) {
+            const int d = platform::HexDigitValue(digits.at(2 * k + j));
+            if (d < 0)
+                break;
+            value = value * 16 + uint32_t(d);
+        }
+        out[k] = uint8_t(value);
     }
+    return k;
+}
+
+uint8_t *BuildHotKeyData(const QString &dataText)
+{
+    auto *buf = new uint8_t[kDataBufferSize];
+    std::memset(buf, 0, kDataBufferSize);
+    // Never more than the 72 data bytes the buffer holds.
+    if (ReadDataTextBytes(dataText, buf, int(kMaxDataBytes)) == 0 && dataText.trimmed().isEmpty())
+        buf[99] = 0x20;
     return buf;
 }

@@ -10,3 +10,7 @@
 bool ParseHotKeyIdentifier(const QString &text, uint32_t *value);
 // A new[]-allocated 100-byte buffer: the data bytes in front, zero after; an empty text gives 0x20 in byte 99.
 uint8_t *BuildHotKeyData(const QString &dataText);
+// The one reader of data texts: the text trimmed, its blanks and tabs removed, 2 x (L / 3) + 2 digits taken (L the
+// trimmed length; a short last pair filled with '0'), each pair read as hexadecimal up to its first character
+// that is no digit ("%x"). Writes at most capacity bytes into out and returns how many it wrote.
+int ReadDataTextBytes(const QString &dataText, uint8_t *out, int capacity);

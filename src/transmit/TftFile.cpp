@@ -18,53 +18,48 @@ constexpr unsigned kMsgCorrupted = 7;
 constexpr unsigned kMsgTooManyRows = 63303;
 constexpr unsigned kMsgTruncated = 64910;
 
-AssocFrameList *AssocHead(int channelIndex)
-{
-    return COzmGlobalsMgr::GetInstance()->m_TransmitState.apAssocFrameHead[channelIndex];
-}
-
 void WriteEntry(platform::ArchiveWriter &ar, const AssocEntryData &e)
 {
     ar.WriteU32(e.nChannel);
     ar.WriteString(e.strData);
     ar.WriteU32(e.nDataCount);
-    ar.WriteString(e.strSecondText);
+    ar.WriteString(e.strReserved);
     ar.WriteString(e.strFrameId);
     ar.WriteString(e.strFrameName);
-    ar.WriteU32(e.nSecondNumber);
+    ar.WriteU32(e.nReserved);
     ar.WriteString(e.strProtocol);
     ar.WriteU32(e.nDelayMs);
 }
 
-AssocEntryData EntryOf(const AssocFrameList &e)
+AssocEntryData EntryOf(const AssocFrameNode &n)
 {
     AssocEntryData d;
-    d.nChannel = uint32_t(e.nChannel);
-    d.strData = e.strData;
-    d.nDataCount = uint32_t(e.nDataCount);
-    d.strSecondText = e.strSecondText;
-    d.strFrameId = e.strFrameId;
-    d.strFrameName = e.strFrameName;
-    d.nSecondNumber = e.nSecondNumber;
-    d.strProtocol = e.strProtocol;
-    d.nDelayMs = uint32_t(e.nTimeDelay);
+    d.nChannel = uint32_t(n.m_nChannel);
+    d.strData = n.m_strData;
+    d.nDataCount = uint32_t(n.m_nDataCount);
+    d.strReserved = n.m_strReserved;
+    d.strFrameId = n.m_strFrameId;
+    d.strFrameName = n.m_strFrameName;
+    d.nReserved = uint32_t(n.m_nReserved);
+    d.strProtocol = n.m_strProtocol;
+    d.nDelayMs = uint32_t(n.m_nDelayMs);
     return d;
 }
 
 // The block of one channel. A list that was never built is written in its start-up shape, so that the block
 // keeps its fixed size.
-void WriteAssocChannel(platform::ArchiveWriter &ar, int channelIndex)
+void WriteAssocChannel(platform::ArchiveWriter &ar, int channel)
 {
-    const AssocFrameList *head = AssocHead(channelIndex);
-    ar.WriteU32(head != nullptr ? uint32_t(head->nChannel) : uint32_t(channelIndex + 1));
-    const AssocFrameList *e = head != nullptr ? head->pNext : nullptr;
+    const AssocFrameHeader *head = AssocFrameList::Header(channel);
+    ar.WriteU32(head != nullptr ? head->m_nChannel : uint32_t(channel));
+    const AssocFrameNode *n = head != nullptr ? head->m_pFirst : nullptr;
     for (int k = 0; k < kAssocEntriesPerChannel; ++k) {
         AssocEntryData d;
-        if (e != nullptr) {
-            d = EntryOf(*e);
-            e = e->pNext;
+        if (n != nullptr) {
+            d = EntryOf(*n);
+            n = n->m_pNext;
         } else {
-            d.strProtocol = QString::fromLatin1(kAssocProtocolNames[k]);
+            d.strProtocol = QString::fromLatin1(kAssocProtocolSlots[k]);
         }
         WriteEntry(ar, d);
     }
@@ -76,10 +71,10 @@ AssocEntryData ReadEntry(platform::ArchiveReader &ar)
     e.nChannel = ar.ReadU32();
     e.strData = ar.ReadString();
     e.nDataCount = ar.ReadU32();
-    e.strSecondText = ar.ReadString();
+    e.strReserved = ar.ReadString();
     e.strFrameId = ar.ReadString();
     e.strFrameName = ar.ReadString();
-    e.nSecondNumber = ar.ReadU32();
+    e.nReserved = ar.ReadU32();
     e.strProtocol = ar.ReadString();
     e.nDelayMs = ar.ReadU32();
     return e;
@@ -225,7 +220,7 @@ QByteArray WriteTableFile(const std::vector<RowTexts> &storedRows, bool withAsso
             ar.WriteString(t);
     if (withAssociations)
         for (int c = 0; c < 12; ++c)
-            WriteAssocChannel(ar, c);
+            WriteAssocChannel(ar, c + 1);
     return ar.Take();
 }
 
@@ -279,41 +274,46 @@ QString LoadMessage(const FileLoad &load, const QString &path)
 
 void ClearAssociationChannels(int channelCount)
 {
-    for (int c = 0; c < std::min(channelCount, 12); ++c)
-        if (AssocFrameList *head = AssocHead(c))
-            for (AssocFrameList *e = head->pNext; e != nullptr; e = e->pNext)
-                e->nChannel = 0;
+    if (channelCount >= kChannelCount) {
+        AssocFrameList::ClearAll();
+        return;
+    }
+    for (int c = 1; c <= channelCount; ++c)
+        if (AssocFrameHeader *head = AssocFrameList::Header(c))
+            for (AssocFrameNode *n = head->m_pFirst; n != nullptr; n = n->m_pNext)
+                n->m_nChannel = 0;
 }
 
 void ApplyAssociations(const FileLoad &load)
 {
     switch (load.form) {
     case FileForm::Ver301:
-        for (size_t c = 0; c < load.assoc.size() && c < 12; ++c) {
-            AssocFrameList *head = AssocHead(int(c));
+        for (size_t c = 0; c < load.assoc.size() && c < size_t(kChannelCount); ++c) {
+            AssocFrameHeader *head = AssocFrameList::Header(int(c) + 1);
             if (head == nullptr)
                 continue;
             const AssocChannelData &ch = load.assoc[c];
-            head->nChannel = int(ch.nHeadChannel);
-            AssocFrameList *e = head->pNext;
-            for (size_t k = 0; k < ch.aEntries.size() && e != nullptr; ++k, e = e->pNext) {
+            head->m_nChannel = ch.nHeadChannel;
+            AssocFrameNode *n = head->m_pFirst;
+            for (size_t k = 0; k < ch.aEntries.size() && n != nullptr; ++k, n = n->m_pNext) {
                 const AssocEntryData &d = ch.aEntries[k];
-                e->nChannel = int(d.nChannel);
-                e->strData = d.strData;
-                e->nDataCount = int(d.nDataCount);
-                e->strSecondText = d.strSecondText;
-                e->strFrameId = d.strFrameId;
-                e->strFrameName = d.strFrameName;
-                e->nSecondNumber = d.nSecondNumber;
-                e->strProtocol = d.strProtocol;
-                e->nTimeDelay = int(d.nDelayMs);
+                n->m_nChannel = int32_t(d.nChannel);
+                n->m_strData = d.strData;
+                n->m_nDataCount = int32_t(d.nDataCount);
+                n->m_strReserved = d.strReserved;
+                n->m_strFrameId = d.strFrameId;
+                n->m_strFrameName = d.strFrameName;
+                n->m_nReserved = int32_t(d.nReserved);
+                n->m_strProtocol = d.strProtocol;
+                n->m_nDelayMs = int32_t(d.nDelayMs);
             }
         }
+        // A block that fails part way clears the whole store, also the channels already read.
         if (!load.bAssocComplete)
-            ClearAssociationChannels(12);
+            AssocFrameList::ClearAll();
         break;
     case FileForm::Ver300:
-    case FileForm::Ver211: ClearAssociationChannels(12); break;
+    case FileForm::Ver211: AssocFrameList::ClearAll(); break;
     case FileForm::VersionLess: ClearAssociationChannels(TheApp().m_nChannelCount); break;
     }
 }

@@ -22,10 +22,10 @@ struct AssocEntryData {
     uint32_t nChannel = 0; // channel of the association, 0 while the entry is not configured
     QString strData;
     uint32_t nDataCount = 0;
-    QString strSecondText;
+    QString strReserved; // carried unchanged
     QString strFrameId;
     QString strFrameName;
-    uint32_t nSecondNumber = 0;
+    uint32_t nReserved = 0; // carried unchanged
     QString strProtocol;
     uint32_t nDelayMs = 0;
 };

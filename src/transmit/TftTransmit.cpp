@@ -6,6 +6,7 @@
 #include "app/TavorlinApp.h"
 #include "device/VXDevice.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/OzmSFPMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
@@ -14,6 +15,9 @@
 #include "transmit/AssocFrameList.h"
 #include "transmit/HotKeyFrameText.h"
 #include "transmit/TftFrameNode.h"
+#include "transmit/TftWireFrame.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <memory>
@@ -28,10 +32,15 @@ constexpr unsigned kMsgNoChannel = 64917;
 int s_nNextSlot = 0;
 uint32_t s_abArmed[kDelaySlots] = {};
 uint32_t s_anRowSerial[kDelaySlots] = {};
+// Bumped by every reset of the table at Monitoring Start: a delay started before it sends nothing.
+uint32_t s_nDelayEpoch = 0;
+unsigned s_nNextOwnTimer = TIMER_TFT_OWN_DELAY_FIRST;
 
 void ResetDelayGlobals()
 {
     ResetDelayTable();
+    s_nDelayEpoch = 0;
+    s_nNextOwnTimer = TIMER_TFT_OWN_DELAY_FIRST;
 }
 const bool s_reg = platform::RegisterGlobalsReset(&ResetDelayGlobals);
 
@@ -39,52 +48,13 @@ const char *const kEightByteCards[] = {"VX-CAN-82527SW", "VX-CAN-82527",     "VX
                                        "VX-CAN-SJA1000", "VX-CAN-SJA1000SW", "VX-CAN-SJA1000FT",
                                        "Dual Wire CAN",  "Single Wire CAN",  "Fault Tolerant CAN"};
 
-bool IsLin(const QString &p)
+void ClearDelaySlots()
 {
-    return p == QLatin1String("LIN_1x") || p == QLatin1String("LIN_2x");
-}
-
-bool IsThreeByteHeader(const QString &p)
-{
-    return p == QLatin1String("J1850 - 3H (VPWM)") || p == QLatin1String("J1850 - 3H (PWM)");
-}
-
-// The card kind (high nibble of the card type) a protocol needs; -1 for an unknown protocol.
-int CardKindOf(const QString &p)
-{
-    if (p == QLatin1String("CAN - STD") || p == QLatin1String("CAN - EXT") || p == QLatin1String("J1939"))
-        return 2;
-    if (IsThreeByteHeader(p) || p == QLatin1String("J1850 - 1H (VPWM)"))
-        return 3;
-    if (IsLin(p))
-        return 0xB;
-    return -1;
-}
-
-bool CardCarries(int channel, const QString &protocol)
-{
-    const int kind = CardKindOf(protocol);
-    return channel >= 1 && channel <= 12 && kind >= 0 &&
-           (COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abCardType[channel - 1] >> 4) == kind;
-}
-
-uint32_t LinFlags(uint32_t f)
-{
-    switch ((f & 0x300) >> 8) {
-    case 0: return 0;
-    case 1: return 0x10000;
-    case 2: return 0x20000;
-    default: return f;
+    s_nNextSlot = 0;
+    for (int i = 0; i < kDelaySlots; ++i) {
+        s_abArmed[i] = 0;
+        s_anRowSerial[i] = 0;
     }
-}
-
-uint32_t WireIdentifier(const QString &idText, const QString &protocol, bool *ok)
-{
-    uint32_t id = 0;
-    *ok = ParseHotKeyIdentifier(idText, &id);
-    if (IsThreeByteHeader(protocol))
-        id = (id & 0xFF00FF00u) | ((id & 0xFFu) << 16) | ((id >> 16) & 0xFFu);
-    return id;
 }
 
 // Sends on the row's channel or, for channel 0, on every enabled channel; only while monitoring runs.
@@ -93,11 +63,11 @@ void SendOn(int channel, const QString &protocol, uint32_t id, uint8_t *data, ui
     if (g_bMonitoringStarted != 1 || g_pVXDevice == nullptr)
         return;
     if (channel == 0) {
-        for (uint32_t n = 1; n <= 12; ++n)
+        for (int n = 1; n <= 12; ++n)
             if ((TheApp().m_nChannelMask & (1u << (n - 1))) != 0)
-                g_pVXDevice->TransmitMessage(n, id, data, length, flags);
-    } else if (CardCarries(channel, protocol)) {
-        g_pVXDevice->TransmitMessage(uint32_t(channel), id, data, length, flags);
+                TransmitOnChannel(n, id, data, length, flags);
+    } else if (ChannelCarries(channel, protocol)) {
+        TransmitOnChannel(channel, id, data, length, flags);
     }
 }
 
@@ -122,80 +92,96 @@ void SendDelayedRow(TftFrameNode *n)
 {
     n->strData = n->strData.trimmed();
     n->strFrameId = n->strFrameId.trimmed().toLower();
-    bool ok = false;
-    const uint32_t id = WireIdentifier(n->strFrameId, n->strProtocol, &ok);
-    if (!ok)
+    uint32_t id = 0;
+    if (!WireIdentifier(n->strFrameId, n->strProtocol, &id))
         return;
-    uint32_t length = uint32_t(std::clamp(n->nDataCount, 0, 72));
-    if (n->strProtocol == QLatin1String("J1850 - 3H (PWM)") && length == 8)
-        length = 7;
-    const uint32_t flags = IsLin(n->strProtocol) ? LinFlags(uint32_t(n->nFlags)) : uint32_t(n->nFlags);
     auto data = DataBytes(n->strData);
-    SendOn(n->nChannel, n->strProtocol, id, data.get(), length, flags);
+    SendOn(n->nChannel, n->strProtocol, id, data.get(), WireLength(n->nDataCount, n->strProtocol),
+           RowWireFlags(uint32_t(n->nFlags), n->strProtocol));
 }
 
-void OnDelayTimer(platform::TimerHost &timers, unsigned timerId)
+// A timer id of the view's host that no pending delay uses, above the 400 slot ids.
+unsigned OwnTimerId(const platform::TimerHost &timers)
 {
-    timers.KillTimer(timerId); // each delay fires once
-    const int slot = int(timerId - TIMER_TFT_DELAY_FIRST);
-    if (slot < 0 || slot >= kDelaySlots)
-        return;
-    // A row deleted or rebuilt away meanwhile is not found: nothing is sent.
-    if (TftFrameNode *row = RowWithSerial(s_anRowSerial[slot]))
-        SendDelayedRow(row);
+    unsigned id = 0;
+    do {
+        id = s_nNextOwnTimer++;
+        if (s_nNextOwnTimer < TIMER_TFT_OWN_DELAY_FIRST)
+            s_nNextOwnTimer = TIMER_TFT_OWN_DELAY_FIRST;
+    } while (timers.IsTimerActive(id));
+    return id;
 }
 
-// The associated frame of the row goes out at once and the row follows after its delay; without a configured
-// associated frame the row goes out at once.
+// Starts the delay of a row on delay slot k. The timer carries its row, so a slot taken again while its delay is
+// still pending gives the new delay a timer of its own and both rows are sent.
+void StartDelay(platform::TimerHost &timers, int k, uint32_t serial, int delayMs)
+{
+    unsigned timerId = TIMER_TFT_DELAY_FIRST + unsigned(k);
+    if (timers.IsTimerActive(timerId))
+        timerId = OwnTimerId(timers);
+    const uint32_t epoch = s_nDelayEpoch;
+    timers.SetTimer(timerId, std::max(0, delayMs), [&timers, serial, epoch](unsigned id) {
+        timers.KillTimer(id); // each delay fires once
+        if (epoch != s_nDelayEpoch)
+            return; // started before Monitoring Start reset the table
+        // A row deleted or rebuilt away meanwhile is not found: nothing is sent.
+        if (TftFrameNode *row = RowWithSerial(serial))
+            SendDelayedRow(row);
+    });
+}
+
+// The associated frame of the row goes out at once and the row follows after its delay; without a stored
+// associated frame the row goes out at once. A row of "All Active" names no channel and so no associated frame.
 void SendAssociatedFrame(const TxFrame &f, platform::TimerHost &timers)
 {
     const int c = f.nChannel;
-    if (!CardCarries(c, f.strProtocol))
-        return;
-    const AssocFrameList *entry = nullptr;
-    if (c >= 1 && c <= 12) {
-        TransmitState &ts = COzmGlobalsMgr::GetInstance()->m_TransmitState;
-        for (ts.apAssocFrameCursor[c - 1] = ts.apAssocFrameHead[c - 1]; ts.apAssocFrameCursor[c - 1] != nullptr;
-             ts.apAssocFrameCursor[c - 1] = ts.apAssocFrameCursor[c - 1]->pNext) {
-            AssocFrameList *e = ts.apAssocFrameCursor[c - 1];
-            e->strFrameId = e->strFrameId.trimmed().toLower();
-            if (e != ts.apAssocFrameHead[c - 1] && e->strProtocol == f.strProtocol && e->nChannel == c) {
-                entry = e;
-                break;
-            }
-        }
-    }
-    bool ok = false;
-    const uint32_t id = entry != nullptr ? WireIdentifier(entry->strFrameId, f.strProtocol, &ok) : 0;
-    if (f.nAssociate != 1 || entry == nullptr || !ok) {
+    if (c == 0) {
         SendFrame(f);
         return;
     }
-    const bool extended = entry->strProtocol == QLatin1String("CAN - EXT") ||
-                          entry->strProtocol == QLatin1String("J1939") || IsThreeByteHeader(f.strProtocol);
-    auto data = DataBytes(entry->strData);
+    if (!ChannelCarries(c, f.strProtocol))
+        return;
+    const AssocFrameNode *entry = AssocFrameList::Find(c, f.strProtocol);
+    uint32_t id = 0;
+    if (f.nAssociate != 1 || entry == nullptr || !WireIdentifier(entry->m_strFrameId, f.strProtocol, &id)) {
+        SendFrame(f);
+        return;
+    }
+    auto data = DataBytes(entry->m_strData);
+    // Sent also while monitoring is stopped: the device refuses it then, and its answer is reported.
     if (g_pVXDevice != nullptr)
-        g_pVXDevice->TransmitMessage(uint32_t(c), id, data.get(), uint32_t(std::clamp(entry->nDataCount, 0, 72)),
-                                     extended ? 1u : 0u);
+        TransmitOnChannel(c, id, data.get(), uint32_t(std::clamp(entry->m_nDataCount, 0, int(kMaxWireDataBytes))),
+                          AssociatedFrameFlags(f.strProtocol));
     if (s_nNextSlot >= kDelaySlots)
-        ResetDelayTable();
+        ClearDelaySlots();
     const int k = s_nNextSlot++;
     s_abArmed[k] = 1;
     const TftFrameNode *row = FindRowByLineNo(f.nLineNo);
     s_anRowSerial[k] = row != nullptr ? row->nSerial : 0;
-    timers.SetTimer(TIMER_TFT_DELAY_FIRST + unsigned(k), std::max(0, entry->nTimeDelay),
-                    [&timers](unsigned id) { OnDelayTimer(timers, id); });
+    StartDelay(timers, k, s_anRowSerial[k], entry->m_nDelayMs);
 }
 
 } // namespace
 
 void ResetDelayTable()
 {
-    s_nNextSlot = 0;
-    for (int i = 0; i < kDelaySlots; ++i) {
-        s_abArmed[i] = 0;
-        s_anRowSerial[i] = 0;
+    ClearDelaySlots();
+    ++s_nDelayEpoch;
+}
+
+uint32_t TransmitOnChannel(int channel, uint32_t id, uint8_t *data, uint32_t length, uint32_t flags)
+{
+    if (g_pVXDevice == nullptr)
+        return 0;
+    const uint32_t status = g_pVXDevice->TransmitMessage(uint32_t(channel), id, data, length, flags);
+    if (status != 0) {
+        const QString name = channel >= 1 && channel <= 12 ? g_astrChannelNames[channel - 1] : QString::number(channel);
+        COzmSFPMgr::GetInstance()->AppendStatusMessage(
+            QCoreApplication::translate("CTransmitView", "Transmit on %1 failed: the device answered status %2.")
+                .arg(name)
+                .arg(status));
     }
+    return status;
 }
 
 int NextDelaySlot()
@@ -218,37 +204,31 @@ TxFrame FrameOfRow(const RowTexts &v)
     f.nAssociate = DecimalPrefix(v[kColAssociate]);
     f.nChannel = ChannelNumberOfName(v[kColChannel]);
     const uint32_t flag = uint32_t(DecimalPrefix(v[kColFlag]));
-    if (IsLin(f.strProtocol))
-        f.nFlags = LinFlags(flag);
-    else if (IsThreeByteHeader(f.strProtocol))
+    if (IsThreeByteHeaderProtocol(f.strProtocol))
         f.nFlags = 1;
     else if (f.strProtocol == QLatin1String("J1850 - 1H (VPWM)"))
         f.nFlags = 0;
     else
-        f.nFlags = flag;
+        f.nFlags = RowWireFlags(flag, f.strProtocol);
     const QString card = f.nChannel >= 1 ? TheApp().m_astrCardTypeName[f.nChannel - 1] : QString();
     if (card == QLatin1String("VX-CAN-82527SW"))
         f.nFlags |= flag & 0x4;
-    f.nLength = uint32_t(std::clamp(DecimalPrefix(v[kColDataCount]), 0, 72));
+    f.nLength = uint32_t(std::clamp(DecimalPrefix(v[kColDataCount]), 0, int(kMaxWireDataBytes)));
     if (std::any_of(std::begin(kEightByteCards), std::end(kEightByteCards),
                     [&card](const char *c) { return card == QLatin1String(c); }))
         f.nLength = std::min<uint32_t>(f.nLength, 8);
-    if (IsLin(f.strProtocol) && ((flag & 0x300) >> 8) == 0)
+    if (IsLinProtocol(f.strProtocol) && ((flag & 0x300) >> 8) == 0)
         f.nLength = 0;
     return f;
 }
 
 void SendFrame(const TxFrame &f)
 {
-    bool ok = false;
-    const uint32_t id = WireIdentifier(f.strFrameId, f.strProtocol, &ok);
-    if (!ok)
+    uint32_t id = 0;
+    if (!WireIdentifier(f.strFrameId, f.strProtocol, &id))
         return; // an identifier that is not hexadecimal is refused, not folded into a number
-    uint32_t length = f.nLength;
-    if (f.strProtocol == QLatin1String("J1850 - 3H (PWM)") && length == 8)
-        length = 7;
     auto data = DataBytes(f.strData);
-    SendOn(f.nChannel, f.strProtocol, id, data.get(), length, f.nFlags);
+    SendOn(f.nChannel, f.strProtocol, id, data.get(), WireLength(int(f.nLength), f.strProtocol), f.nFlags);
 }
 
 void TransmitRow(const RowTexts &viewRow, platform::TimerHost &timers)

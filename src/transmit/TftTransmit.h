@@ -17,6 +17,8 @@ namespace tft {
 
 constexpr unsigned TIMER_TFT_DELAY_FIRST = 9600;
 constexpr int kDelaySlots = 400;
+// Timers of delays whose slot was taken again while its delay was still pending.
+constexpr unsigned TIMER_TFT_OWN_DELAY_FIRST = 0x10000;
 
 // The frame of a row as it goes to the device.
 struct TxFrame {
@@ -41,8 +43,11 @@ void SendFrame(const TxFrame &frame);
 // or the frame itself. The delays of associated rows are started on timers.
 void TransmitRow(const RowTexts &viewRow, platform::TimerHost &timers);
 
-// The delay table: reset at start-up and by Monitoring Start.
+// The delay table: reset at start-up and by Monitoring Start; delays pending then send nothing.
 void ResetDelayTable();
+// TransmitMessage on one channel; a status other than 0 writes an Information line naming the channel and the
+// status. Returns the status.
+uint32_t TransmitOnChannel(int channel, uint32_t id, uint8_t *data, uint32_t length, uint32_t flags);
 // Timer id of the next delay, and the serial number of the row waiting on a delay slot (0 none).
 int NextDelaySlot();
 uint32_t DelayedRowSerial(int slot);

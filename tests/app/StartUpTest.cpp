@@ -102,16 +102,17 @@ TEST_F(StartUpTest, WithoutAReachableDeviceTheProgramRunsOffline)
     // No file on the command line: no document window.
     EXPECT_TRUE(GetMainFrame()->MdiArea()->subWindowList().isEmpty());
     EXPECT_EQ(g_astrChannelNames[11], QStringLiteral("CH#L"));
-    // Each channel's associated-frame list: its head, then one empty entry per protocol name.
+    // Each channel's associated-frame list: its header, then one empty slot per protocol name.
     for (int c = 0; c < 12; ++c) {
-        const AssocFrameList *head = COzmGlobalsMgr::GetInstance()->m_TransmitState.apAssocFrameHead[c];
+        const AssocFrameHeader *head = COzmGlobalsMgr::GetInstance()->m_TransmitState.apAssocFrameHead[c];
         ASSERT_NE(head, nullptr);
-        EXPECT_EQ(head->nChannel, c + 1);
+        EXPECT_EQ(head->m_nChannel, uint32_t(c + 1));
         EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_TransmitState.apAssocFrameCursor[c], head);
         QStringList names;
-        for (const AssocFrameList *e = head->pNext; e != nullptr; e = e->pNext) {
-            names << e->strProtocol;
-            EXPECT_EQ(e->pFrames, nullptr);
+        for (const AssocFrameNode *e = head->m_pFirst; e != nullptr; e = e->m_pNext) {
+            names << e->m_strProtocol;
+            EXPECT_EQ(e->m_nChannel, 0);
+            EXPECT_EQ(AssocFrameList::Find(c + 1, e->m_strProtocol), nullptr);
         }
         EXPECT_EQ(names, (QStringList{QStringLiteral("CAN - STD"), QStringLiteral("CAN - EXT"), QStringLiteral("J1939"),
                                       QStringLiteral("J1850 - 3H (VPWM)"), QStringLiteral("J1850 - 1H (VPWM)"),

@@ -125,6 +125,7 @@ TEST_F(MultiTrigListTest, AddOpensTheEditorOfTheChosenKindForTheNextRecord)
     EXPECT_EQ(openedIndex, 3);
     EXPECT_EQ(dlg.TriggerList()->count(), 3);
     // A kind without an editor opens nothing.
+    SetTriggerEditor(0, {});
     dlg.findChildren<QRadioButton *>().at(0)->click();
     openedIndex = -1;
     dlg.OnAdd();

@@ -3,6 +3,7 @@
 #include "UcsTestSupport.h"
 #include "automation/UcsCommandNode.h"
 #include "transmit/AssocFrameList.h"
+#include "transmit/TftFile.h"
 
 #include <gtest/gtest.h>
 
@@ -216,20 +217,9 @@ TEST_F(UcsCompiler, ThreeByteHeadersGoOutReversed)
 
 TEST_F(UcsCompiler, AssociatedFrameGoesFirstAndShiftsJumpNumbers)
 {
-    TransmitState &tx = COzmGlobalsMgr::GetInstance()->m_TransmitState;
-    AssocFrameList *head = BuildAssocFrameSkeleton(1);
-    tx.apAssocFrameHead[0] = head;
-    AssocFrameList *entry = head->pNext;
-    while (entry && entry->strProtocol != QLatin1String("CAN - STD"))
-        entry = entry->pNext;
-    ASSERT_NE(entry, nullptr);
-    auto *frame = new AssocFrameList;
-    frame->strFrameId = "7E0";
-    frame->strData = "AA";
-    frame->nDataCount = 1;
-    frame->nChannel = 1;
-    frame->nTimeDelay = 30;
-    entry->pFrames = frame;
+    // Stored as the Configure Associate Frame dialog stores it.
+    AssocFrameList::BuildAll();
+    AssocFrameList::Store(1, "CAN - STD", "AA", 1, "7E0", "Wake", 30);
 
     const QStringList s = {Out(1, "__", 4), "2 [L1] Wait 5ms", Out(3, "__", 1), "4 [__] Jump to [L1]", "5 [__] End"};
     EXPECT_EQ(JumpStoredForm(s, 3), "jump 4");
@@ -241,6 +231,24 @@ TEST_F(UcsCompiler, AssociatedFrameGoesFirstAndShiftsJumpNumbers)
     EXPECT_EQ(a->nIntervalMs, 1u);
     EXPECT_EQ(Steps(UcsSequences().pLeadInHead), (std::vector<Step>{{0, 0}, {4, 30}, {1, 5}}));
     EXPECT_EQ(Steps(UcsSequences().pLoopHead), (std::vector<Step>{{1, 5}}));
-    FreeAssocFrameList(head);
-    tx.apAssocFrameHead[0] = nullptr;
+    AssocFrameList::FreeAll();
+}
+
+TEST_F(UcsCompiler, AssociatedFrameLoadedFromATableFileGoesFirst)
+{
+    AssocFrameList::BuildAll();
+    AssocFrameList::Store(1, "CAN - STD", "AA BB", 2, "6F1", "Lead", 45);
+    const QByteArray file = tft::WriteTableFile({}, true);
+    AssocFrameList::BuildAll(); // a later start: nothing stored until the file is read
+    tft::ApplyAssociations(tft::ReadTableFile(file));
+
+    ASSERT_EQ(CompileScript({Out(1, "__", 4), "2 [__] End"}), CompileOutcome::Compiled) << LastText().toStdString();
+    const UcsCommandNode *a = UcsSequences().pLeadInHead;
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->Frame.strFrameId, "6F1");
+    EXPECT_EQ(a->Frame.strData, "AA BB");
+    EXPECT_EQ(a->Frame.nDataCount, 2);
+    // Output of the associated frame, the wait of its delay, output of the row.
+    EXPECT_EQ(Steps(UcsSequences().pLeadInHead), (std::vector<Step>{{0, 0}, {4, 45}}));
+    AssocFrameList::FreeAll();
 }

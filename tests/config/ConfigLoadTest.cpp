@@ -33,6 +33,7 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -506,6 +507,86 @@ TEST_F(ConfigLoadTest, LoadCommandReopensTheGraphsTheFileMarksOpen)
     EXPECT_EQ(kinds, QList<uint32_t>{17}); // the third signal graph
     EXPECT_EQ(app.m_abSignalGraphKept[2], 1u);
     EXPECT_EQ(app.m_abSignalGraphKept[1], 0u);
+}
+
+// The graph and diagnostic response frames open at save time are written with the placement they stand in, and a
+// load reopens them there: the frames of the earlier configuration are gone before the readers run, so they cannot
+// clear what was read.
+TEST_F(ConfigLoadTest, LoadCommandReopensTheGraphAndTheDiagnosticViewWhereTheyStood)
+{
+    CTavorlinApp &app = TheApp();
+    RegisterViewFactory(QStringLiteral("SignalGraph3"), [](CTavorlinDoc *) { return new QWidget; });
+    RegisterViewFactory(QStringLiteral("DiagnosticView"), [](CTavorlinDoc *) { return new QWidget; });
+    struct Unregister {
+        ~Unregister()
+        {
+            RegisterViewFactory(QStringLiteral("SignalGraph3"), nullptr);
+            RegisterViewFactory(QStringLiteral("DiagnosticView"), nullptr);
+        }
+    } unregister;
+    CDocTemplate *graph = nullptr;
+    for (CDocTemplate *t : app.m_DocTemplates)
+        if (t->GetDocName() == QLatin1String("SignalGraph3"))
+            graph = t;
+    ASSERT_NE(graph, nullptr);
+    graph->OpenDocumentFile();
+    app.OnDiagnosticView();
+    QWidget *graphFrame = CViewMgr::GetInstance()->m_apSignalGraphFrames[2];
+    ASSERT_NE(graphFrame, nullptr);
+    ASSERT_NE(g_pDiagRespFrame, nullptr);
+    graphFrame->setGeometry(QRect(40, 30, 320, 210));
+    g_pDiagRespFrame->setGeometry(QRect(400, 50, 300, 200));
+    const QRect graphPlaced = graphFrame->geometry();
+    const QRect diagPlaced = g_pDiagRespFrame->geometry();
+    const QString path = SaveTo("placed.xml");
+    const QByteArray text = ConfigLoadTestText(path);
+    EXPECT_TRUE(text.contains("<Graph index=\"2\" SignalGraphConfigured=\"true\" SignalGraphOpened=\"true\""));
+    EXPECT_TRUE(text.contains("DiagnosticViewOpened=\"true\""));
+
+    // Moved away before the load: the file's placements are the ones taken.
+    graphFrame->setGeometry(QRect(0, 0, 100, 100));
+    g_pDiagRespFrame->setGeometry(QRect(0, 0, 100, 100));
+    const QPointer<QWidget> oldGraph = graphFrame, oldDiag = g_pDiagRespFrame;
+    m_chooser.Answer(path);
+    app.m_bConfigSaved = 1;
+    Messages().Clear();
+    Messages().QueueAnswer(platform::AnswerNo); // the moved frames are not saved
+    app.OnLoadXmlConfiguration();
+    EXPECT_TRUE(oldGraph.isNull());
+    EXPECT_TRUE(oldDiag.isNull());
+    ASSERT_NE(CViewMgr::GetInstance()->m_apSignalGraphFrames[2], nullptr);
+    EXPECT_EQ(CViewMgr::GetInstance()->m_apSignalGraphFrames[2]->geometry(), graphPlaced);
+    EXPECT_EQ(app.m_abSignalGraphOpen[2], 1u);
+    ASSERT_NE(g_pDiagRespFrame, nullptr);
+    EXPECT_EQ(g_pDiagRespFrame->geometry(), diagPlaced);
+    EXPECT_EQ(CViewMgr::GetInstance()->m_bRespViewOpen, 1u);
+    EXPECT_EQ(Frames(), 2);
+}
+
+TEST_F(ConfigLoadTest, LoadCommandReopensTheLinInformationViewWhereItStood)
+{
+    CTavorlinApp &app = TheApp();
+    RegisterViewFactory(QStringLiteral("LinFrmInfoView"), [](CTavorlinDoc *) { return new QWidget; });
+    struct Unregister {
+        ~Unregister() { RegisterViewFactory(QStringLiteral("LinFrmInfoView"), nullptr); }
+    } unregister;
+    for (CDocTemplate *t : app.m_DocTemplates)
+        if (t->GetDocName() == QLatin1String("LinFrmInfoView"))
+            t->OpenDocumentFile();
+    ASSERT_NE(g_pLinInfoFrame, nullptr);
+    g_pLinInfoFrame->setGeometry(QRect(60, 70, 330, 220));
+    const QRect placed = g_pLinInfoFrame->geometry();
+    const QString path = SaveTo("lin.xml");
+    EXPECT_TRUE(ConfigLoadTestText(path).contains("LINEmulationViewOpened=\"true\""));
+    g_pLinInfoFrame->setGeometry(QRect(0, 0, 100, 100));
+    m_chooser.Answer(path);
+    app.m_bConfigSaved = 1;
+    Messages().Clear();
+    Messages().QueueAnswer(platform::AnswerNo); // the moved frame is not saved
+    app.OnLoadXmlConfiguration();
+    ASSERT_NE(g_pLinInfoFrame, nullptr);
+    EXPECT_EQ(g_pLinInfoFrame->geometry(), placed);
+    EXPECT_EQ(CViewMgr::GetInstance()->m_bLinInfoViewOpen, 1u);
 }
 
 // The widths of the three views that keep them in the configuration, as their lists show them.

@@ -445,7 +445,7 @@ TEST_F(Config, MissingFileOrFolderIsNotXml)
     EXPECT_EQ(xml.LoadConfiguration(Path("absent.xml")), kConfigNotXml);
 }
 
-TEST_F(Config, ElementsOfOtherFeaturesAreKeptAsTheFileHadThem)
+TEST_F(Config, TheProgramBlockElementIsReadAndWrittenFromTheProgram)
 {
     const QByteArray blocks(
         "<ProgramBlocks ProgramBlockFilename=\"/blocks/current.out\" ProgramBlockDownloaded=\"1\" />");
@@ -453,20 +453,19 @@ TEST_F(Config, ElementsOfOtherFeaturesAreKeptAsTheFileHadThem)
               kConfigLoaded);
     EXPECT_TRUE(
         Save().contains("<ProgramBlocks ProgramBlockFilename=\"/blocks/current.out\" ProgramBlockDownloaded=\"1\"/>"));
-    // A fresh program writes the template's element.
+    // A fresh program writes its own start values.
     ResetProgramGlobalsForTest();
-    EXPECT_TRUE(Save().contains("<ProgramBlocks ProgramBlockFilename=\"\"/>"));
+    EXPECT_TRUE(Save().contains("<ProgramBlocks ProgramBlockFilename=\"\" ProgramBlockDownloaded=\"0\"/>"));
 }
 
-TEST_F(Config, AKeptElementAsDeepAsTheLoadTakesIsWrittenBackWhole)
+TEST_F(Config, AnElementAsDeepAsTheLoadTakesLoadsAndOnlyWhatTheProgramHoldsIsWrittenBack)
 {
     // Tavorlin, Display, SignalMonitor, Kept and 60 nested elements: the deepest document the load takes.
     const QByteArray deep = Replace(kTemplate, "<SignalMonitor ", NestedSignalMonitor(60).constData());
     ASSERT_EQ(LoadBytes(deep), kConfigLoaded);
     const QByteArray saved = Save();
-    EXPECT_TRUE(saved.contains("<Kept>\n" + QByteArray(10, ' ') + "<x>")) << "indented as any element";
-    EXPECT_EQ(saved.count("<x>"), 59);
-    EXPECT_EQ(saved.count("<x/>"), 1);
+    EXPECT_FALSE(saved.contains("<Kept")) << "the file carries only what the program holds";
+    EXPECT_EQ(saved.count("<x"), 0);
     ASSERT_EQ(LoadBytes(saved), kConfigLoaded);
     EXPECT_EQ(Save(), saved);
 }

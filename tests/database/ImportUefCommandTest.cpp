@@ -304,3 +304,26 @@ TEST_F(ImportUefCommandTest, TheErrorLogIsOfferedOnlyWithAPath)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ImportUefCommandTest, AWriteThatMakesNoDatabaseSaysSo)
+{
+    // Its only message is a functional request: the run succeeds without generating a database.
+    QByteArray text = UefText("Intel");
+    text.replace("MessageCANID = $100", "MessageCANID = $101");
+    m_files.Answer(Write(QStringLiteral("car.uef"), text));
+    m_files.Answer(Path(QStringLiteral("car.mdb")));
+    m_dialogs.m_bLog = true;
+    m_dialogs.m_strLogPath = Path(QStringLiteral("import.txt"));
+    Messages().QueueAnswer(platform::AnswerOk);
+    Messages().QueueAnswer(platform::AnswerNo);
+    TheApp().OnImportUefFile();
+    EXPECT_EQ(m_dialogs.m_nPasses, 2);
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_bDbGenerated, 0u);
+    EXPECT_EQ(Messages().Texts(), (QStringList{QStringLiteral("Database not Generated Successfully."),
+                                               QStringLiteral("Do you wish to see the error log?")}));
+    EXPECT_TRUE(Databases().isEmpty()) << qPrintable(Databases().join(' '));
+}
+
+} // namespace

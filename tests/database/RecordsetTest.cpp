@@ -797,4 +797,30 @@ TEST_F(RecordsetTest, InsertBindsEachMemberByItsTypeAndCutsTextsAt255)
                                          QStringLiteral("integer")}}));
 }
 
+TEST_F(RecordsetTest, EachInsertOfAReusedStatementWritesItsOwnTexts)
+{
+    // The insert reuses its text buffers: a shorter or empty text after a longer one leaves nothing behind.
+    auto params = Set<CParametersGen>();
+    params->Open();
+    const QString texts[] = {QStringLiteral("Motordrehzahl \u00fcber Grenze"), QStringLiteral("ab"), QString(),
+                             QStringLiteral("\u901f"), QString(300, QChar(0x00e9))};
+    for (const QString &text : texts) {
+        params->m_ParamId = 0;
+        params->m_ParameterName = text;
+        params->m_ParameterComment = text + QStringLiteral("!");
+        params->Insert();
+    }
+    params->Close();
+    const auto rows = import_test::QueryRows(
+        m_path, QStringLiteral("SELECT typeof(ParameterName), ParameterName, ParameterComment FROM Parameters "
+                               "ORDER BY ParamId"));
+    ASSERT_EQ(rows.size(), 5u);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i][0], QStringLiteral("text"));
+        EXPECT_EQ(rows[i][1], texts[i].left(255));
+        EXPECT_EQ(rows[i][2], (texts[i] + QStringLiteral("!")).left(255));
+    }
+}
+
 } // namespace

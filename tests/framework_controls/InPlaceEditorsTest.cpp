@@ -123,7 +123,7 @@ TEST(ListEdit, IntervalLimitsAndReceivers)
     for (const Case &c : cases) {
         ListDialog dlg;
         testing_support::Messages().Clear();
-        g_nActiveEditListId = c.listId;
+        g_nEditListId = c.listId;
         CViewMgr::GetInstance()->m_bTransmitViewOpen = c.transmitOpen;
         auto *edit = new CListEdit(1, 9, "500");
         edit->Create(dlg.Cell(1, 9), dlg.list, 1011);
@@ -151,7 +151,7 @@ TEST(ListEdit, EscapeTellsTheTableListsOfTheCancelAndKeepsTheCell)
     } cases[] = {{1001, 1}, {1112, 1}, {1500, 0}};
     for (const Case &c : cases) {
         ListDialog dlg;
-        g_nActiveEditListId = c.listId;
+        g_nEditListId = c.listId;
         auto *edit = new CListEdit(1, 9, "500");
         edit->Create(dlg.Cell(1, 9), dlg.list, 1011);
         QTest::keyClicks(edit, "7");

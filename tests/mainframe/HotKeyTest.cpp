@@ -33,10 +33,7 @@ protected:
         TransmitState &ts = COzmGlobalsMgr::GetInstance()->m_TransmitState;
         FreeTftFrameList(ts.pTftHead);
         ts.pTftHead = ts.pTftCurrent = nullptr;
-        for (AssocFrameList *&h : ts.apAssocFrameHead) {
-            FreeAssocFrameList(h);
-            h = nullptr;
-        }
+        AssocFrameList::FreeAll();
         MainFrameTest::TearDown();
     }
     // Appends a row to the list (before its spare node) and returns it.
@@ -74,6 +71,9 @@ TEST_F(HotKeyTest, DataBytesOfADataText)
         {"112233", QByteArray::fromHex("112233")},
         {"1122334", QByteArray::fromHex("112233")},
         {"  AB  ", QByteArray::fromHex("ab")},
+        // A pair is read up to its first character that is no digit, as "%x" reads it; tabs count as blanks.
+        {"1G 22", QByteArray::fromHex("0122")},
+        {"11\t22", QByteArray::fromHex("1122")},
     };
     for (const Case &c : cases) {
         uint8_t *buf = CMainFrame::BuildHotKeyFrameData(QString::fromLatin1(c.text));
@@ -176,13 +176,9 @@ TEST_F(HotKeyTest, PeriodicToggleAndTheSchedulerLimit)
 
 TEST_F(HotKeyTest, AssociatedFrameFirstThenTheRowAfterItsDelay)
 {
-    TransmitState &ts = COzmGlobalsMgr::GetInstance()->m_TransmitState;
-    ts.apAssocFrameHead[0] = BuildAssocFrameSkeleton(1);
-    AssocFrameList *entry = ts.apAssocFrameHead[0]->pNext; // "CAN - STD"
-    entry->strFrameId = QStringLiteral("7E0");
-    entry->strData = QStringLiteral("AA BB");
-    entry->nDataCount = 2;
-    entry->nTimeDelay = 25;
+    AssocFrameList::BuildAll();
+    AssocFrameList::Store(1, QStringLiteral("CAN - STD"), QStringLiteral("AA BB"), 2, QStringLiteral("7E0"),
+                          QStringLiteral("Wake"), 25);
     TftFrameNode *row = Row("100", "CAN - STD", "01", 1, 1);
     row->nAssociate = 1;
     frame->SendHotKeyFrames(row);
@@ -303,28 +299,21 @@ TEST_F(HotKeyTest, PeriodicStartStopAndRefusalsWithTheirLines)
 
 TEST_F(HotKeyTest, AssociatedSendingTakesTheFirstEntryOfTheRowsProtocolOrSendsTheRowItself)
 {
-    TransmitState &ts = COzmGlobalsMgr::GetInstance()->m_TransmitState;
-    ts.apAssocFrameHead[1] = BuildAssocFrameSkeleton(2); // the J1850 channel
-    for (AssocFrameList *e = ts.apAssocFrameHead[1]; e != nullptr; e = e->pNext) {
-        e->strFrameId = QStringLiteral("6af110");
-        e->strData = QStringLiteral("01 02 03 04 05 06 07 08");
-        e->nDataCount = 8;
-        e->nTimeDelay = 10;
-    }
-    // A later entry of the same protocol is not the one used.
-    AssocFrameList *pwm = nullptr;
-    for (AssocFrameList *e = ts.apAssocFrameHead[1]; e != nullptr; e = e->pNext)
-        if (e->strProtocol == QLatin1String("J1850 - 3H (PWM)") && pwm == nullptr)
-            pwm = e;
+    AssocFrameList::BuildAll();
+    for (const char *p : kAssocProtocolSlots) // the J1850 channel
+        AssocFrameList::Store(2, QString::fromLatin1(p), QStringLiteral("01 02 03 04 05 06 07 08"), 8,
+                              QStringLiteral("6af110"), QStringLiteral("F"), 10);
+    // A later slot of the same protocol is not the one used.
+    AssocFrameNode *pwm = AssocFrameList::Find(2, QStringLiteral("J1850 - 3H (PWM)"));
     ASSERT_NE(pwm, nullptr);
-    // The one-header entry names another channel: it is not the row's.
-    for (AssocFrameList *e = ts.apAssocFrameHead[1]; e != nullptr; e = e->pNext)
-        if (e->strProtocol == QLatin1String("J1850 - 1H (VPWM)"))
-            e->nChannel = 3;
-    auto *later = new AssocFrameList(*pwm);
-    later->strFrameId = QStringLiteral("123");
-    later->pNext = pwm->pNext;
-    pwm->pNext = later;
+    // The one-header slot names another channel: it holds no frame of the row's.
+    for (AssocFrameNode *e = AssocFrameList::Header(2)->m_pFirst; e != nullptr; e = e->m_pNext)
+        if (e->m_strProtocol == QLatin1String("J1850 - 1H (VPWM)"))
+            e->m_nChannel = 3;
+    auto *later = new AssocFrameNode(*pwm);
+    later->m_strFrameId = QStringLiteral("123");
+    later->m_pNext = pwm->m_pNext;
+    pwm->m_pNext = later;
 
     struct Case {
         const char *protocol;
@@ -378,11 +367,8 @@ TEST_F(HotKeyTest, AssociatedSendingTakesTheFirstEntryOfTheRowsProtocolOrSendsTh
 
 TEST_F(HotKeyTest, DelaySlotsWrapFrom399ToZeroAndOneShotLinesNeedMonitoring)
 {
-    TransmitState &ts = COzmGlobalsMgr::GetInstance()->m_TransmitState;
-    ts.apAssocFrameHead[0] = BuildAssocFrameSkeleton(1);
-    AssocFrameList *entry = ts.apAssocFrameHead[0]->pNext; // "CAN - STD"
-    entry->strFrameId = QStringLiteral("7E0");
-    entry->nTimeDelay = 5;
+    AssocFrameList::BuildAll();
+    AssocFrameList::Store(1, QStringLiteral("CAN - STD"), QString(), 0, QStringLiteral("7E0"), QStringLiteral("W"), 5);
     TftFrameNode *row = Row("100", "CAN - STD", "01", 1, 1);
     row->nAssociate = 1;
     g_nHotKeySlot = 399;
@@ -405,6 +391,41 @@ TEST_F(HotKeyTest, DelaySlotsWrapFrom399ToZeroAndOneShotLinesNeedMonitoring)
     frame->SendOneShotHotKeyFrames(Row("100", "CAN - STD", "01", 1, 1));
     EXPECT_EQ(TheApp().m_pInfoLineTail, tail);
     EXPECT_EQ(device->sent.size(), sent);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HotKeyTest, ADelaySlotStillPendingGivesTheNewDelayATimerOfItsOwn)
+{
+    AssocFrameList::BuildAll();
+    AssocFrameList::Store(1, QStringLiteral("CAN - STD"), QString(), 0, QStringLiteral("7E0"), QStringLiteral("W"), 5);
+    TftFrameNode *first = Row("100", "CAN - STD", "01", 1, 1);
+    TftFrameNode *second = Row("200", "CAN - STD", "02", 1, 1);
+    first->nAssociate = second->nAssociate = 1;
+    platform::TimerHost &timers = platform::TimerHost::Main();
+    for (int i = 0; i < 400; ++i)
+        frame->SendHotKeyFrames(first);
+    EXPECT_EQ(g_nHotKeySlot, 0u);
+    frame->SendHotKeyFrames(second); // slot 0 is still pending with the first row
+    EXPECT_EQ(g_nHotKeySlot, 1u);
+    const QList<unsigned> pending = timers.ActiveTimers();
+    int delays = 0;
+    for (unsigned id : pending)
+        if ((id >= 6600 && id <= 7000) || id >= 0x20000)
+            ++delays;
+    ASSERT_EQ(delays, 401);
+    device->sent.clear();
+    for (unsigned id : pending)
+        if ((id >= 6600 && id <= 7000) || id >= 0x20000)
+            timers.Fire(id);
+    ASSERT_EQ(device->sent.size(), 401u);
+    int firstRows = 0, secondRows = 0;
+    for (const auto &s : device->sent)
+        (s.id == 0x100u ? firstRows : secondRows) += 1;
+    EXPECT_EQ(firstRows, 400);
+    EXPECT_EQ(secondRows, 1);
 }
 
 } // namespace

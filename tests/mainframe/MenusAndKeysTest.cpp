@@ -4,9 +4,11 @@
 #include "TestMain.h"
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
+#include "app/ui/DocTemplate.h"
 #include "monitor/MonitorViewHooks.h"
 #include "monitor/ui/Scrollist.h"
 #include "monitoring/MonitoringFlags.h"
+#include "signals/ui/SignalView.h"
 #include "stats/ui/StatisticsViewForm.h"
 
 #include <QAction>
@@ -75,8 +77,8 @@ TEST_F(MenusAndKeysTest, DatabaseMenuHoldsItsThreePopupsWhereTheirPositionsAre)
             SCOPED_TRACE(p.title);
             EXPECT_EQ(entries[p.position]->isEnabled(), offline != 0);
             for (uint32_t id : p.ids) {
-                // The text and LIN imports have no command yet and stay greyed.
-                const bool connected = id != 33094 && id != 33162;
+                // The LIN import has no command yet and stays greyed.
+                const bool connected = id != 33162;
                 EXPECT_EQ(frame->Action(id)->isEnabled(), connected && offline != 0) << id;
             }
         }
@@ -257,3 +259,28 @@ TEST_F(MenusAndKeysTest, RightClickMenuGreysNewAndLoadWhileMonitoringRuns)
 }
 
 } // namespace
+
+TEST_F(MainFrameTest, TheSignalMonitorMenuIsThereWhileItsViewIsActive)
+{
+    CTavorlinApp &app = TheApp();
+    QMenu *menu = frame->SignalMenu();
+    ASSERT_NE(menu, nullptr);
+    RegisterSignalView();
+    app.OnInformationView();
+    app.OnSignalMonitor();
+    RegisterViewFactory(QStringLiteral("SignalView"), nullptr);
+    ASSERT_EQ(Frames(), 2);
+    ASSERT_NE(g_pSignalView, nullptr);
+    QMdiArea *mdi = frame->MdiArea();
+    const QList<QMdiSubWindow *> order = mdi->subWindowList(QMdiArea::CreationOrder);
+    mdi->setActiveSubWindow(order[1]);
+    EXPECT_TRUE(menu->menuAction()->isVisible());
+    emit menu->aboutToShow();
+    QStringList texts;
+    for (QAction *a : menu->actions())
+        texts << a->text();
+    EXPECT_EQ(texts, (QStringList{"Display Format", "Select Signal", "Delete Signal", "Add New Signal", "Edit Signal",
+                                  "Refresh     (F5)", "Cut", "Copy", "Paste"}));
+    mdi->setActiveSubWindow(order[0]);
+    EXPECT_FALSE(menu->menuAction()->isVisible());
+}

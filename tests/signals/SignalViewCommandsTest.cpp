@@ -7,6 +7,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "monitoring/MonitoringFlags.h"
 #include "signals/SignalStore.h"
+#include "signals/ui/SignalMonitorDialogs.h"
 #include "signals/ui/SignalView.h"
 
 #include <QColor>
@@ -26,6 +27,15 @@ namespace {
 
 using V = CSignalView;
 
+// The dialogs of the commands end as cancelled at once (a double-click on the empty area may run Select Signal).
+class CancellingDialogs : public ISignalMonitorDialogs {
+public:
+    int RunSignalSelection(QWidget *) override { return ++runs, signal_dialogs::IDCANCEL; }
+    int RunAddNewSignal(QWidget *, AddNewSignalMembers &) override { return signal_dialogs::IDCANCEL; }
+    int RunDisplayFormat(QWidget *) override { return signal_dialogs::IDCANCEL; }
+    int runs = 0;
+};
+
 class SignalViewCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -33,9 +43,15 @@ protected:
         g_astrChannelNames[0] = QStringLiteral("CH#A");
         g_astrChannelNames[1] = QStringLiteral("CH#B");
         g_bOffline = 1;
+        SetSignalMonitorDialogs(&dialogs);
         view = std::make_unique<CSignalView>();
     }
-    void TearDown() override { view.reset(); }
+    void TearDown() override
+    {
+        view.reset();
+        SetSignalMonitorDialogs(nullptr);
+    }
+    CancellingDialogs dialogs;
 
     // A database row of channel c (index) with its record at the end of the view.
     void AddDb(int c, const QString &acronym, uint32_t frameId)

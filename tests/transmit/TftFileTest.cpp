@@ -51,22 +51,22 @@ TEST_F(TftFileTest, WritesTheCurrentFormByteForByte)
 
 TEST_F(TftFileTest, AssociatedFrameBlockHasItsFixedShapeAndCarriesEveryField)
 {
-    AssocFrameList *e = AssocEntry(3, QStringLiteral("CAN - EXT"));
-    e->nChannel = 3;
-    e->strData = QStringLiteral("01 02");
-    e->nDataCount = 2;
-    e->strSecondText = QStringLiteral("x");
-    e->strFrameId = QStringLiteral("1ABCDEF0");
-    e->strFrameName = QStringLiteral("Wake");
-    e->nSecondNumber = 9;
-    e->nTimeDelay = 30000;
+    AssocFrameNode *e = AssocEntry(3, QStringLiteral("CAN - EXT"));
+    e->m_nChannel = 3;
+    e->m_strData = QStringLiteral("01 02");
+    e->m_nDataCount = 2;
+    e->m_strReserved = QStringLiteral("x");
+    e->m_strFrameId = QStringLiteral("1ABCDEF0");
+    e->m_strFrameName = QStringLiteral("Wake");
+    e->m_nReserved = 9;
+    e->m_nDelayMs = 30000;
     const QByteArray bytes = tft::WriteTableFile({}, true);
 
     // Every empty entry: u32, empty text, u32, two empty texts, empty name, u32, protocol text, u32.
     qsizetype blockSize = 0;
     for (int c = 0; c < 12; ++c) {
         blockSize += 4;
-        for (const char *p : kAssocProtocolNames)
+        for (const char *p : kAssocProtocolSlots)
             blockSize += 4 + 1 + 4 + 1 + 1 + 1 + 4 + 1 + qsizetype(strlen(p)) + 4;
     }
     blockSize += 5 + 1 + 8 + 4; // the characters of the configured entry's data, second text, id and name
@@ -74,7 +74,7 @@ TEST_F(TftFileTest, AssociatedFrameBlockHasItsFixedShapeAndCarriesEveryField)
 
     // Channel 3's head follows the two channels before it; its second entry is the configured one.
     qsizetype channelSize = 4;
-    for (const char *p : kAssocProtocolNames)
+    for (const char *p : kAssocProtocolSlots)
         channelSize += 4 + 1 + 4 + 1 + 1 + 1 + 4 + 1 + qsizetype(strlen(p)) + 4;
     const qsizetype head3 = Text("ver3.01").size() + 4 + 2 * channelSize;
     const qsizetype firstEntry = 4 + 1 + 4 + 1 + 1 + 1 + 4 + Text("CAN - STD").size() + 4;
@@ -104,12 +104,12 @@ TEST_F(TftFileTest, RoundTripGivesTheViewRowsAndTheAssociations)
         Stored({"3", "A1B2C3", "", "J1850 - 3H (VPWM)", "", "01 02 03", "12", "Ctrl Z", "Periodic", "40", "1", "3", "1",
                 "0"}),
     };
-    AssocFrameList *e = AssocEntry(7, QStringLiteral("CAN - STD"));
-    e->nChannel = 7;
-    e->strFrameId = QStringLiteral("100");
-    e->strData = QStringLiteral("AA");
-    e->nDataCount = 1;
-    e->nTimeDelay = 250;
+    AssocFrameNode *e = AssocEntry(7, QStringLiteral("CAN - STD"));
+    e->m_nChannel = 7;
+    e->m_strFrameId = QStringLiteral("100");
+    e->m_strData = QStringLiteral("AA");
+    e->m_nDataCount = 1;
+    e->m_nDelayMs = 250;
     const QByteArray bytes = tft::WriteTableFile(stored, true);
     SetUpChannelsAndAssociations(); // fresh, unconfigured lists
 
@@ -123,23 +123,23 @@ TEST_F(TftFileTest, RoundTripGivesTheViewRowsAndTheAssociations)
     EXPECT_EQ(load.rows[1][tft::kColChannel], QStringLiteral("All Active"));
     EXPECT_TRUE(load.bAssocComplete);
     tft::ApplyAssociations(load);
-    const AssocFrameList *back = AssocEntry(7, QStringLiteral("CAN - STD"));
-    EXPECT_EQ(back->nChannel, 7);
-    EXPECT_EQ(back->strFrameId, QStringLiteral("100"));
-    EXPECT_EQ(back->strData, QStringLiteral("AA"));
-    EXPECT_EQ(back->nTimeDelay, 250);
+    const AssocFrameNode *back = AssocEntry(7, QStringLiteral("CAN - STD"));
+    EXPECT_EQ(back->m_nChannel, 7);
+    EXPECT_EQ(back->m_strFrameId, QStringLiteral("100"));
+    EXPECT_EQ(back->m_strData, QStringLiteral("AA"));
+    EXPECT_EQ(back->m_nDelayMs, 250);
 }
 
 TEST_F(TftFileTest, FileWithoutTheBlockClearsEveryAssociation)
 {
-    AssocEntry(2, QStringLiteral("J1939"))->nChannel = 2;
-    AssocEntry(12, QStringLiteral("LIN_2x"))->nChannel = 12;
+    AssocEntry(2, QStringLiteral("J1939"))->m_nChannel = 2;
+    AssocEntry(12, QStringLiteral("LIN_2x"))->m_nChannel = 12;
     const tft::FileLoad load = tft::ReadTableFile(tft::WriteTableFile({}, false));
     ASSERT_EQ(load.status, LoadStatus::Ok);
     EXPECT_FALSE(load.bAssocComplete);
     tft::ApplyAssociations(load);
-    EXPECT_EQ(AssocEntry(2, QStringLiteral("J1939"))->nChannel, 0);
-    EXPECT_EQ(AssocEntry(12, QStringLiteral("LIN_2x"))->nChannel, 0);
+    EXPECT_EQ(AssocEntry(2, QStringLiteral("J1939"))->m_nChannel, 0);
+    EXPECT_EQ(AssocEntry(12, QStringLiteral("LIN_2x"))->m_nChannel, 0);
 }
 
 TEST_F(TftFileTest, Version3RowsAreConvertedForTheView)

@@ -5,6 +5,7 @@
 #include "RecordingDevice.h"
 
 #include "app/TavorlinApp.h"
+#include "database/StringListNode.h"
 #include "device/VXKorvane.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/MonitoringFlags.h"
@@ -121,12 +122,12 @@ TEST_F(TftTransmitTest, RefusalsSendNothing)
 
 TEST_F(TftTransmitTest, AssociatedFrameFirstThenTheRowAfterItsDelay)
 {
-    AssocFrameList *e = AssocEntry(2, QStringLiteral("CAN - STD"));
-    e->nChannel = 2;
-    e->strFrameId = QStringLiteral(" 1AB ");
-    e->strData = QStringLiteral("FF");
-    e->nDataCount = 1;
-    e->nTimeDelay = 500;
+    AssocFrameNode *e = AssocEntry(2, QStringLiteral("CAN - STD"));
+    e->m_nChannel = 2;
+    e->m_strFrameId = QStringLiteral(" 1AB ");
+    e->m_strData = QStringLiteral("FF");
+    e->m_nDataCount = 1;
+    e->m_nDelayMs = 500;
     const tft::RowTexts row =
         Row({"3", "7AB", "", "CAN - STD", "", "01", "CH#B", "", "One Shot", "0", "0", "1", "0", "1"});
     tft::RebuildList({row});
@@ -164,10 +165,10 @@ TEST_F(TftTransmitTest, AssociateWithoutAConfiguredFrameSendsTheRowAtOnce)
 
 TEST_F(TftTransmitTest, DelaySlotsWrapAfterFourHundredAndMonitoringStartResetsThem)
 {
-    AssocFrameList *e = AssocEntry(2, QStringLiteral("CAN - STD"));
-    e->nChannel = 2;
-    e->strFrameId = QStringLiteral("1");
-    e->nTimeDelay = 10;
+    AssocFrameNode *e = AssocEntry(2, QStringLiteral("CAN - STD"));
+    e->m_nChannel = 2;
+    e->m_strFrameId = QStringLiteral("1");
+    e->m_nDelayMs = 10;
     const tft::RowTexts row = Row({"1", "2", "", "CAN - STD", "", "", "CH#B", "", "One Shot", "0", "0", "0", "0", "1"});
     tft::RebuildList({row});
     for (int i = 0; i < 400; ++i)
@@ -202,4 +203,112 @@ TEST_F(TftTransmitTest, XKeyInTheView)
     QCoreApplication::sendEvent(view.List(), &del);
     EXPECT_EQ(testing_support::Messages().Ids(), (QList<unsigned>{64919, 63752}));
     EXPECT_EQ(m_device.sent.size(), 1u);
+}
+
+namespace {
+
+// The Information lines written so far.
+QStringList InfoLines()
+{
+    QStringList out;
+    for (const StringListNode *n = TheApp().m_pInfoLineHead; n; n = n->pNext)
+        if (!n->strText.isEmpty())
+            out << n->strText;
+    return out;
+}
+
+// A device that takes every frame and answers with a status.
+class RefusingDevice : public RecordingDevice {
+public:
+    uint32_t TransmitMessage(uint32_t channel, uint32_t id, uint8_t *data, uint32_t length, uint32_t flags) override
+    {
+        RecordingDevice::TransmitMessage(channel, id, data, length, flags);
+        return VX_NOT_CONNECTED;
+    }
+};
+
+const tft::RowTexts kAssociatedRow =
+    Row({"1", "2", "", "CAN - STD", "", "", "CH#B", "", "One Shot", "0", "0", "0", "0", "1"});
+
+} // namespace
+
+TEST_F(TftTransmitTest, AnAllActiveRowMarkedAssociateGoesAtOnceOnEveryEnabledChannel)
+{
+    for (int c = 1; c <= 12; ++c)
+        AssocFrameList::Store(c, "CAN - STD", "FF", 1, "1AB", "Lead", 50);
+    const tft::RowTexts row =
+        Row({"1", "100", "", "CAN - STD", "", "11", "All Active", "", "One Shot", "0", "0", "1", "0", "1"});
+    tft::RebuildList({row});
+    Send(row);
+    std::vector<uint32_t> channels;
+    for (const Sent &s : m_device.sent) {
+        channels.push_back(s.channel);
+        EXPECT_EQ(s.id, 0x100u);
+    }
+    EXPECT_EQ(channels, (std::vector<uint32_t>{1, 2, 4}));
+    EXPECT_TRUE(m_timers.ActiveTimers().isEmpty());
+}
+
+TEST_F(TftTransmitTest, FourHundredAndOnePendingDelaysAreAllSent)
+{
+    AssocFrameList::Store(2, "CAN - STD", "", 0, "1", "Lead", 10);
+    tft::RebuildList({kAssociatedRow});
+    for (int i = 0; i < 401; ++i)
+        Send(kAssociatedRow);
+    EXPECT_EQ(m_device.sent.size(), 401u); // the associated frames
+    EXPECT_EQ(tft::NextDelaySlot(), 1);
+    const QList<unsigned> pending = m_timers.ActiveTimers();
+    ASSERT_EQ(pending.size(), 401);
+    m_device.sent.clear();
+    for (unsigned id : pending)
+        m_timers.Fire(id);
+    ASSERT_EQ(m_device.sent.size(), 401u);
+    for (const Sent &s : m_device.sent)
+        EXPECT_EQ(s.id, 0x2u);
+    EXPECT_TRUE(m_timers.ActiveTimers().isEmpty());
+}
+
+TEST_F(TftTransmitTest, ADelayPendingAtMonitoringStartSendsNothing)
+{
+    AssocFrameList::Store(2, "CAN - STD", "", 0, "1", "Lead", 10);
+    tft::RebuildList({kAssociatedRow});
+    Send(kAssociatedRow);
+    NotifyTransmitTableMonitoringStarted();
+    m_device.sent.clear();
+    m_timers.Fire(9600);
+    EXPECT_TRUE(m_device.sent.empty());
+}
+
+TEST_F(TftTransmitTest, ARefusedSendWritesAnInformationLine)
+{
+    RefusingDevice refusing;
+    g_pVXDevice = &refusing;
+    Send(Row({"1", "7FF", "", "CAN - STD", "", "01", "CH#B", "", "One Shot", "0", "0", "1", "0", "0"}));
+    ASSERT_EQ(refusing.sent.size(), 1u);
+    ASSERT_FALSE(InfoLines().isEmpty());
+    EXPECT_EQ(InfoLines().back(),
+              QStringLiteral("Transmit on CH#B failed: the device answered status %1.").arg(VX_NOT_CONNECTED));
+    // The associated frame is sent, and its refusal reported, also while monitoring is stopped.
+    AssocFrameList::Store(2, "CAN - STD", "", 0, "1", "Lead", 10);
+    tft::RebuildList({kAssociatedRow});
+    g_bMonitoringStarted = 0;
+    const qsizetype lines = InfoLines().size();
+    Send(kAssociatedRow);
+    EXPECT_EQ(refusing.sent.size(), 2u);
+    EXPECT_EQ(InfoLines().size(), lines + 1);
+    g_pVXDevice = &m_device;
+}
+
+TEST_F(TftTransmitTest, TheSlotIdIsTakenAgainOnceItsDelayHasPassed)
+{
+    AssocFrameList::Store(2, "CAN - STD", "", 0, "1", "Lead", 10);
+    tft::RebuildList({kAssociatedRow});
+    for (int i = 0; i < 400; ++i)
+        Send(kAssociatedRow);
+    m_timers.Fire(9600);
+    Send(kAssociatedRow); // the 401st delay: slot 0, whose delay has passed
+    EXPECT_TRUE(m_timers.IsTimerActive(9600));
+    EXPECT_EQ(m_timers.ActiveTimers().size(), 400);
+    for (unsigned id : m_timers.ActiveTimers())
+        EXPECT_LT(id, tft::TIMER_TFT_OWN_DELAY_FIRST);
 }

@@ -58,36 +58,36 @@ TEST_P(TransmitMenuTest, FollowsMonitoringSelectionAndChannels)
 }
 
 const QString kAdd = "Add New Frame", kDelete = "Delete Frame", kEdit = "Edit Data Manually", kTx = "Transmit",
-              kAssoc = "Associate Frame", kOpen = "Open", kSave = "Save", kClear = "Clear", kRefresh = "&Refresh",
-              kCut = "Cut", kCopy = "Copy", kPaste = "Paste";
+              kConfigure = "Configure Associate Frame", kAssoc = "Associate Frame", kOpen = "Open", kSave = "Save",
+              kClear = "Clear", kRefresh = "&Refresh", kCut = "Cut", kCopy = "Copy", kPaste = "Paste";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TransmitMenuTest,
     ::testing::Values(
-        MenuCase{"StoppedNoSelection", true, {}, 0x3, true, false, {kAdd, kOpen, kSave, kClear, kRefresh}},
+        MenuCase{"StoppedNoSelection", true, {}, 0x3, true, false, {kAdd, kConfigure, kOpen, kSave, kClear, kRefresh}},
         MenuCase{"StoppedOneRow",
                  true,
                  {1},
                  0x3,
                  true,
                  false,
-                 {kAdd, kDelete, kEdit, kAssoc, kOpen, kSave, kClear, kRefresh, kCut, kCopy}},
+                 {kAdd, kDelete, kEdit, kConfigure, kAssoc, kOpen, kSave, kClear, kRefresh, kCut, kCopy}},
         MenuCase{"StoppedTwoRowsWithAClip",
                  true,
                  {0, 2},
                  0x3,
                  true,
                  true,
-                 {kAdd, kDelete, kEdit, kOpen, kSave, kClear, kRefresh, kCut, kCopy}},
+                 {kAdd, kDelete, kEdit, kConfigure, kOpen, kSave, kClear, kRefresh, kCut, kCopy}},
         MenuCase{"StoppedOneRowWithAClip",
                  true,
                  {0},
                  0x3,
                  true,
                  true,
-                 {kAdd, kDelete, kEdit, kAssoc, kOpen, kSave, kClear, kRefresh, kCut, kCopy, kPaste}},
-        MenuCase{"NoChannels", true, {}, 0, true, false, {kOpen, kSave, kClear, kRefresh}},
-        MenuCase{"NoConfigurationReceived", true, {}, 0x3, false, false, {kOpen, kSave, kClear, kRefresh}},
+                 {kAdd, kDelete, kEdit, kConfigure, kAssoc, kOpen, kSave, kClear, kRefresh, kCut, kCopy, kPaste}},
+        MenuCase{"NoChannels", true, {}, 0, true, false, {kConfigure, kOpen, kSave, kClear, kRefresh}},
+        MenuCase{"NoConfigurationReceived", true, {}, 0x3, false, false, {kConfigure, kOpen, kSave, kClear, kRefresh}},
         MenuCase{"RunningOneRow", false, {1}, 0x3, true, true, {kEdit, kTx, kClear}},
         MenuCase{"RunningNoSelection", false, {}, 0x3, true, false, {kClear}}),
     [](const ::testing::TestParamInfo<MenuCase> &i) { return std::string(i.param.name); });

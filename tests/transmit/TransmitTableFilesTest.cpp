@@ -296,7 +296,7 @@ TEST_F(TransmitTableFilesTest, OpenWithTheResponderEnabledGivesTheNotice)
 
 TEST_F(TransmitTableFilesTest, VersionLessFileReplacesTheRowsAndClearsAssociations)
 {
-    AssocEntry(1, QStringLiteral("CAN - STD"))->nChannel = 1;
+    AssocEntry(1, QStringLiteral("CAN - STD"))->m_nChannel = 1;
     const QString path = Path("old.tft");
     WriteAll(path, U32(1) + Text("9") + Text("123") + Text("A") + Text("01") + Text("MS CAN") + Text("") +
                        Text("One Shot") + Text("0") + Text("0") + Text("1") + Text("0"));
@@ -306,7 +306,7 @@ TEST_F(TransmitTableFilesTest, VersionLessFileReplacesTheRowsAndClearsAssociatio
     ASSERT_EQ(view.RowCount(), 1);
     EXPECT_EQ(view.ViewRows()[0][tft::kColChannel], QStringLiteral("CH#B"));
     EXPECT_EQ(view.ViewRows()[0][tft::kColProtocol], QStringLiteral("CAN - STD"));
-    EXPECT_EQ(AssocEntry(1, QStringLiteral("CAN - STD"))->nChannel, 0);
+    EXPECT_EQ(AssocEntry(1, QStringLiteral("CAN - STD"))->m_nChannel, 0);
     // Refresh after the load numbers the row from 1.
     EXPECT_EQ(ListLines(), (std::vector<QString>{QStringLiteral("1|123|CAN - STD|01|2||One Shot|0|0")}));
 }

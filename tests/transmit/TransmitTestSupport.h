@@ -22,32 +22,26 @@ namespace transmit_test {
 // are), and the twelve associated-frame skeletons; freed again by Release().
 inline void SetUpChannelsAndAssociations()
 {
-    TransmitState &ts = COzmGlobalsMgr::GetInstance()->m_TransmitState;
     for (int c = 0; c < 12; ++c) {
         g_astrChannelNames[c] = QStringLiteral("CH#") + QChar(u'A' + c);
         TheApp().m_astrCardTypeName[c] = QStringLiteral("VX-CAN-SJA1000");
-        FreeAssocFrameList(ts.apAssocFrameHead[c]);
-        ts.apAssocFrameHead[c] = ts.apAssocFrameCursor[c] = BuildAssocFrameSkeleton(c + 1);
     }
+    AssocFrameList::BuildAll();
 }
 
 inline void Release()
 {
     TransmitState &ts = COzmGlobalsMgr::GetInstance()->m_TransmitState;
-    for (int c = 0; c < 12; ++c) {
-        FreeAssocFrameList(ts.apAssocFrameHead[c]);
-        ts.apAssocFrameHead[c] = ts.apAssocFrameCursor[c] = nullptr;
-    }
+    AssocFrameList::FreeAll();
     FreeTftFrameList(ts.pTftHead);
     ts.pTftHead = ts.pTftCurrent = nullptr;
 }
 
-// The entry of a protocol in a channel's associated-frame list (channel 1..12).
-inline AssocFrameList *AssocEntry(int channel, const QString &protocol)
+// The slot of a protocol in a channel's associated-frame list (channel 1..12), stored or not.
+inline AssocFrameNode *AssocEntry(int channel, const QString &protocol)
 {
-    for (AssocFrameList *e = COzmGlobalsMgr::GetInstance()->m_TransmitState.apAssocFrameHead[channel - 1]->pNext;
-         e != nullptr; e = e->pNext)
-        if (e->strProtocol == protocol)
+    for (AssocFrameNode *e = AssocFrameList::Header(channel)->m_pFirst; e != nullptr; e = e->m_pNext)
+        if (e->m_strProtocol == protocol)
             return e;
     return nullptr;
 }

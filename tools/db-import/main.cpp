@@ -1,6 +1,6 @@
-// db-import SOURCE TARGET.mdb   imports a DBC file (.dbc), a Vector text report (.txt) or a UEF file (.uef, one
-//                               database per subnet) into new signal databases, with the byte order Import
-//                               Options would preset and no wizard
+// db-import SOURCE TARGET.mdb   imports a DBC file (.dbc), a Vector text report (.txt), a UEF file (.uef, one
+//                               database per subnet) or a LIN description file (.ldf, Intel) into new signal
+//                               databases, with the byte order Import Options would preset and no wizard
 // db-import --dump FILE.dbc     prints the parsed model of a DBC file as JSON
 // The template databases come from the folder named by TAVORLIN_TEMPLATE_FOLDER, else the installed ones.
 #include "database/import/DbcDump.h"

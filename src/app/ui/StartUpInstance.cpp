@@ -11,6 +11,7 @@
 #include "automation/ui/FrResp.h"
 #include "automation/ui/MultiTrigConfig.h"
 #include "automation/ui/PgmBlock.h"
+#include "automation/ui/TrigEnggVal.h"
 #include "automation/ui/UcsMain.h"
 #include "channels/ui/CanConfig.h"
 #include "channels/ui/ChnlMapper.h"
@@ -168,7 +169,6 @@ CMainFrame *CTavorlinAppCore::CreateMainWindow()
 
 void CTavorlinAppCore::ReadStartupSettings(const platform::PrivateProfile &ini)
 {
-    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     // 9.-15. Settings of the device, the channels and the identifier layouts.
     ReadDeviceAddress(ini);
     for (int i = 0; i < 12; ++i)
@@ -176,12 +176,8 @@ void CTavorlinAppCore::ReadStartupSettings(const platform::PrivateProfile &ini)
     ReadBitTimingDefaults(ini, *this);
     ReadIdLayouts(ini);
     ReadModes(ini, *this);
-    // 15. The associated-frame list skeleton of every channel.
-    for (int c = 0; c < kChannelCount; ++c) {
-        FreeAssocFrameList(store->m_TransmitState.apAssocFrameHead[c]);
-        store->m_TransmitState.apAssocFrameHead[c] = store->m_TransmitState.apAssocFrameCursor[c] =
-            BuildAssocFrameSkeleton(c + 1);
-    }
+    // 15. The associated-frame lists of every channel, every slot empty.
+    AssocFrameList::BuildAll();
 
     // 16.
     m_wChangeMask &= uint16_t(~2u);
@@ -203,6 +199,7 @@ void CTavorlinAppCore::RegisterViewsAndDialogs()
     RegisterUcsMainDialog();
     RegisterFrameResponderDialog();
     RegisterMultiTrigConfigDialog();
+    RegisterTrigEnggValDialog();
     RegisterPgmBlockDialog();
     RegisterDiagSetupDialog();
     RegisterFuncAddrDataDialog();

@@ -2,6 +2,8 @@
 
 #include "automation/ui/TrigListBox.h"
 #include "automation/ui/TrigOnEvent.h"
+#include "automation/ui/TrigOnFrm.h"
+#include "framework/ui/controls/FloatEdit.h"
 #include "framework/ui/controls/NotifyEdit.h"
 
 #include "app/AppDialogs.h"
@@ -25,7 +27,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include <cstring>
@@ -62,6 +63,7 @@ CMultiTrigConfig::CMultiTrigConfig(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("CMultiTrigConfig"));
     setWindowTitle(tr("Trigger Configuration"));
     auto *top = new QVBoxLayout(this);
+    top->setSizeConstraint(QLayout::SetFixedSize); // the window follows the command area
     auto *listBox = new QGroupBox(tr("Trigger List"), this);
     auto *listLayout = new QHBoxLayout(listBox);
     m_pTriggers = new CTrigListBox(this, listBox);
@@ -92,14 +94,15 @@ CMultiTrigConfig::CMultiTrigConfig(QWidget *parent) : QDialog(parent)
 
     auto *storage = new QGroupBox(tr("Buffer Storage"), this);
     auto *storageForm = new QFormLayout(storage);
-    auto *digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
-    m_pPre = new QLineEdit(storage);
+    auto *pre = new CFloatEdit(storage);
+    auto *post = new CFloatEdit(storage);
+    m_pPre = pre;
     m_pPre->setObjectName(QStringLiteral("edit1681"));
-    m_pPost = new QLineEdit(storage);
+    m_pPost = post;
     m_pPost->setObjectName(QStringLiteral("edit1682"));
-    for (QLineEdit *e : {m_pPre, m_pPost}) {
+    for (CFloatEdit *e : {pre, post}) {
         e->setMaxLength(3);
-        e->setValidator(digits);
+        e->SetInputOptions(true, false, false); // whole numbers without a sign
     }
     storageForm->addRow(tr("Pre Trigger %"), m_pPre);
     storageForm->addRow(tr("Post Trigger %"), m_pPost);
@@ -109,42 +112,44 @@ CMultiTrigConfig::CMultiTrigConfig(QWidget *parent) : QDialog(parent)
     auto *actionForm = new QFormLayout(action);
     m_pSendCommand = new QCheckBox(tr("Send &Command"), action);
     actionForm->addRow(m_pSendCommand);
-    m_pCommand = new QComboBox(action);
+    // The command area: shown only while the trigger action sends a command.
+    m_pCommandArea = new QWidget(action);
+    m_pCommandArea->setObjectName(QStringLiteral("commandArea"));
+    auto *commandForm = new QFormLayout(m_pCommandArea);
+    commandForm->setContentsMargins(0, 0, 0, 0);
+    actionForm->addRow(m_pCommandArea);
+    m_pCommand = new QComboBox(m_pCommandArea);
     m_pCommand->setObjectName(QStringLiteral("combo1683"));
     m_pCommand->addItems({QStringLiteral("CMD_INIT"), QStringLiteral("CMD_CARD_IOCTL"),
                           QStringLiteral("CMD_CARD_SET_SPEED"), QStringLiteral("OTHER")});
-    actionForm->addRow(tr("Command"), m_pCommand);
-    m_pCommandNo = new QLineEdit(action);
+    commandForm->addRow(tr("Command"), m_pCommand);
+    m_pCommandNo = new CNotifyEdit(m_pCommandArea);
     m_pCommandNo->setObjectName(QStringLiteral("edit1684"));
     m_pCommandNo->setMaxLength(2);
-    m_pCommandNo->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Fa-f]*")), m_pCommandNo));
-    actionForm->addRow(tr("Command No"), m_pCommandNo);
-    m_pInitialize = new QCheckBox(tr("&Initialize"), action);
-    actionForm->addRow(m_pInitialize);
-    m_pChannel = new QComboBox(action);
+    commandForm->addRow(tr("Command No"), m_pCommandNo);
+    m_pInitialize = new QCheckBox(tr("&Initialize"), m_pCommandArea);
+    commandForm->addRow(m_pInitialize);
+    m_pChannel = new QComboBox(m_pCommandArea);
     m_pChannel->setObjectName(QStringLiteral("combo1026"));
     const CTavorlinApp &app = TheApp();
     for (int c = 0; c < std::clamp<int>(app.m_nChannelCount, 0, 12); ++c)
         if ((app.m_nChannelMask & (1u << c)) != 0)
             m_pChannel->addItem(g_astrChannelNames[c]);
-    actionForm->addRow(tr("Channel"), m_pChannel);
-    m_pDataCount = new QComboBox(action);
+    commandForm->addRow(tr("Channel"), m_pChannel);
+    m_pDataCount = new QComboBox(m_pCommandArea);
     m_pDataCount->setObjectName(QStringLiteral("combo1060"));
     for (int n = 0; n <= 32; ++n)
         m_pDataCount->addItem(QString::number(n));
-    actionForm->addRow(tr("Data Count"), m_pDataCount);
-    auto *data = new QGroupBox(tr("Data"), action);
+    commandForm->addRow(tr("Data Count"), m_pDataCount);
+    auto *data = new QGroupBox(tr("Data"), m_pCommandArea);
     auto *dataGrid = new QGridLayout(data);
-    auto *hex = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Fa-f]*")), this);
     for (int i = 0; i < 32; ++i) {
-        m_apData[i] = new QLineEdit(data);
+        m_apData[i] = new CNotifyEdit(data);
         m_apData[i]->setObjectName(QStringLiteral("edit%1").arg(2259 + i));
         m_apData[i]->setMaxLength(2);
-        m_apData[i]->setValidator(hex);
         dataGrid->addWidget(m_apData[i], i / 16, i % 16);
     }
-    actionForm->addRow(data);
+    commandForm->addRow(data);
     top->addWidget(action);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -312,6 +317,7 @@ void CMultiTrigConfig::OnSendCommand()
         return;
     const bool send = m_pSendCommand->isChecked();
     const int entry = m_pCommand->currentIndex();
+    m_pCommandArea->setVisible(send);
     m_pCommand->setEnabled(send);
     m_pInitialize->setEnabled(send);
     m_pChannel->setEnabled(send);
@@ -452,11 +458,18 @@ void SetTriggerEditor(int kind, TriggerEditor editor)
 int OpenTriggerEditor(int kind, int index, QWidget *parent)
 {
     const TriggerEditor &editor = EditorOfKind(kind);
-    return editor ? editor(index, parent) : QDialog::Rejected;
+    if (!editor)
+        return QDialog::Rejected;
+    const int result = editor(index, parent);
+    // A trigger editor may have switched the entry mode for its own edits; the command bytes here stay
+    // hexadecimal.
+    g_bHexEntryMode = 1;
+    return result;
 }
 
 void RegisterMultiTrigConfigDialog()
 {
+    RegisterTrigOnFrmEditors();
     SetTriggerEditor(3, [](int index, QWidget *parent) {
         CTrigOnEvent dlg(parent);
         dlg.m_nTrigIndex = index;

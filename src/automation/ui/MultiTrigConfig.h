@@ -75,6 +75,7 @@ private:
     QLineEdit *m_pPre = nullptr;
     QLineEdit *m_pPost = nullptr;
     QCheckBox *m_pSendCommand = nullptr;
+    QWidget *m_pCommandArea = nullptr; // command, its number, channel, data count and data
     QComboBox *m_pCommand = nullptr;
     QLineEdit *m_pCommandNo = nullptr;
     QCheckBox *m_pInitialize = nullptr;
@@ -91,7 +92,8 @@ private:
 
 // The editor of one trigger kind (0 frame, 1 engineering value, 2 frame on time-out, 3 event): it edits record
 // index of the data store in place and returns QDialog::Accepted when it ended with OK. A kind without an
-// installed editor opens nothing.
+// installed editor opens nothing. Each trigger dialog installs itself for its kinds (the frame dialog for 0 and 2,
+// the engineering-value dialog for 1, the event dialog for 3) from RegisterMultiTrigConfigDialog.
 using TriggerEditor = std::function<int(int index, QWidget *parent)>;
 void SetTriggerEditor(int kind, TriggerEditor editor);
 int OpenTriggerEditor(int kind, int index, QWidget *parent);

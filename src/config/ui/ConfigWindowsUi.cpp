@@ -3,10 +3,15 @@
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
 #include "app/ui/DocTemplate.h"
+#include "config/ConfigPlacements.h"
 #include "config/ConfigWindows.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "framework/ViewMgr.h"
 #include "mainframe/ui/MainFrame.h"
 
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
@@ -24,8 +29,18 @@ class CConfigWindows : public IConfigWindows {
 public:
     void CloseAllViews() override
     {
-        if (CMainFrame *main = GetMainFrame())
-            main->MdiArea()->closeAllSubWindows();
+        CMainFrame *main = GetMainFrame();
+        if (main == nullptr)
+            return;
+        // Each frame goes at once, not at the next turn of the event loop: a frame going later would clear the
+        // open flags and placements that the configuration's readers set meanwhile.
+        // (A frame's close takes its delete-on-close mark and posts the deletion: the mark is read before.)
+        for (QMdiSubWindow *w : main->MdiArea()->subWindowList()) {
+            QPointer<QMdiSubWindow> frame(w);
+            const bool deleteOnClose = w->testAttribute(Qt::WA_DeleteOnClose);
+            if (w->close() && deleteOnClose && !frame.isNull())
+                delete frame.data();
+        }
     }
     void ApplyLanguage(int language) override
     {
@@ -96,6 +111,36 @@ public:
     {
         if (QWidget *main = TheApp().m_pMainWnd)
             main->setWindowTitle(title);
+    }
+    bool OpenFramePlacement(PlacedFrame frame, int graph, platform::WindowPlacement *wp) override
+    {
+        QWidget *w = nullptr;
+        switch (frame) {
+        case PlacedFrame::SignalGraph:
+            w = graph >= 0 && graph < 4 ? CViewMgr::GetInstance()->m_apSignalGraphFrames[graph] : nullptr;
+            break;
+        case PlacedFrame::StatisticsGraph: w = g_pStatGraphFrame; break;
+        case PlacedFrame::DiagnosticResponse: w = g_pDiagRespFrame; break;
+        case PlacedFrame::LinInformation: w = g_pLinInfoFrame; break;
+        }
+        auto *f = qobject_cast<CPersistentFrame *>(w);
+        if (f == nullptr)
+            return false;
+        *wp = f->Placement();
+        return true;
+    }
+    void OpenDiagnosticView() override
+    {
+        TheApp().OnDiagnosticView();
+        auto *f = qobject_cast<CPersistentFrame *>(g_pDiagRespFrame);
+        CMainFrame *main = GetMainFrame();
+        if (f == nullptr || main == nullptr)
+            return;
+        // The stored placement, unless another child window is maximised.
+        QMdiSubWindow *active = main->MdiArea()->activeSubWindow();
+        if (active != nullptr && active != f && active->isMaximized())
+            return;
+        f->SetPlacement(FramePlacementOf(COzmGlobalsMgr::GetInstance()->m_SavedFramePlacements.wpDiagnosticView));
     }
 };
 

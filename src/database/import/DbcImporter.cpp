@@ -5,6 +5,7 @@
 #include "database/import/DbcText.h"
 #include "database/import/ImportProgress.h"
 #include "database/import/VectorCancelCheck.h"
+#include "database/import/VectorTxtImporter.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
@@ -59,6 +60,14 @@ QString CDbcImporter::Decode(QByteArrayView bytes) const
 
 void CDbcImporter::FreeFrames()
 {
+    // The import command hands this list to the wizard through the application's text importer: that head must
+    // not be left pointing at freed frames. A list the text importer parsed itself stays its own.
+    CTavorlinApp &app = TheApp();
+    if (pFrameHead != nullptr && app.m_vectorTxtImporter && app.m_vectorTxtImporter->pFrameHead == pFrameHead) {
+        app.m_vectorTxtImporter->pFrameHead = nullptr;
+        app.m_vectorTxtImporter->pFrameTail = nullptr;
+        app.m_vectorTxtImporter->pCurSignal = nullptr;
+    }
     FreeFrameChain(pFrameHead);
     FreeFrameChain(pModeFrameHead);
     FreeFrameChain(pInvalidFrameHead);

@@ -4,6 +4,7 @@
 #include "database/import/UefImport.h"
 #include "database/import/VectorTxtImporter.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "lin/LdfParser.h"
 
 #include <QFileInfo>
 
@@ -64,6 +65,21 @@ int RunHeadlessImport(const QString &source, const QString &target, QString *err
         }
         return 1;
     }
-    *error = QStringLiteral("%1: not a DBC file (.dbc), a Vector text report (.txt) or a UEF file (.uef)").arg(source);
+    if (suffix == QLatin1String("ldf")) {
+        // A LIN description always gives one Intel database; the parser has told what it could not read.
+        LDFParser ldf;
+        if (!ldf.Parse(source)) {
+            *error = QStringLiteral("the LDF file %1 could not be read").arg(source);
+            return 0;
+        }
+        if (!ldf.GenerateDatabase(target, nullptr)) {
+            *error = QStringLiteral("the database %1 could not be generated").arg(target);
+            return 0;
+        }
+        return 1;
+    }
+    *error = QStringLiteral("%1: not a DBC file (.dbc), a Vector text report (.txt), a UEF file (.uef) or a LIN "
+                            "description file (.ldf)")
+                 .arg(source);
     return 0;
 }

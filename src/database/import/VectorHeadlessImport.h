@@ -1,15 +1,16 @@
 #pragma once
-// The import of a DBC file, a Vector text report or a UEF file without any window: the parse, the default data
-// types, the byte order Import Options would preset, the conversion and the generation of the database (one per
-// subnet for a UEF file), one after the other on the calling thread. Messages go through the message service as
-// in the program.
+// The import of a DBC file, a Vector text report, a UEF file or a LIN description file without any window: the parse,
+// the default data types, the byte order Import Options would preset, the conversion and the generation of the database
+// (one per subnet for a UEF file), one after the other on the calling thread. Messages go through the message service
+// as in the program.
 #include <QString>
 
 // The format Import Options presets from what the parse that just ran recorded (the byte order of its first
 // signal, whether later ones differed, the import kind and the Motorola variant the source named).
 QString PresetImportByteOrder();
 
-// Imports source (".dbc", ".txt", ".uef") into the new database target (a UEF file: "<target base>_<SUBNET>.mdb"
-// per subnet). 1 when the database was written; 0 when the source could not be read or the generation failed
+// Imports source (".dbc", ".txt", ".uef", ".ldf") into the new database target (a UEF file:
+// "<target base>_<SUBNET>.mdb" per subnet). 1 when the database was written; 0 when the source could not be read or the
+// generation failed
 // (*error says which step).
 int RunHeadlessImport(const QString &source, const QString &target, QString *error);

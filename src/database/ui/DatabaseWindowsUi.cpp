@@ -5,6 +5,7 @@
 #include "database/convert/ui/MergeDbDlg.h"
 #include "database/ui/OpenDbDlg.h"
 #include "database/ui/ProgressDbDlg.h"
+#include "database/ui/VectorDbDlg.h"
 #include "signals/ui/VirtualDevice.h"
 
 #include <QCoreApplication>
@@ -56,6 +57,12 @@ public:
     {
         COpenDbDlg dlg;
         return dlg.exec() == QDialog::Accepted;
+    }
+
+    bool RunVectorWizard(CVectorTxtImporter &model) override
+    {
+        CVectorDbDlg dlg(model);
+        return dlg.DoModal() == QDialog::Accepted;
     }
 
     // The desktop's viewer, never a shell: the path is handed over as a file address.

@@ -13,6 +13,7 @@
 #include "mainframe/ui/GlobalOptions.h"
 #include "platform/ResString.h"
 #include "platform/TimerHost.h"
+#include "signals/ui/SignalView.h"
 #include "transmit/ui/TransmitView.h"
 
 #include <QAction>
@@ -69,6 +70,8 @@ CMainFrame::CMainFrame(QWidget *parent) : QMainWindow(parent)
             f->OnSetFocus();
         if (m_pTransmitMenu != nullptr)
             m_pTransmitMenu->menuAction()->setVisible(w != nullptr && w->findChild<CTransmitView *>() != nullptr);
+        if (m_pSignalMenu != nullptr)
+            m_pSignalMenu->menuAction()->setVisible(w != nullptr && w->findChild<CSignalView *>() != nullptr);
     });
     setWindowTitle(platform::ResString(128));
     BuildMenus();

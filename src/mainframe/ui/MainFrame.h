@@ -47,6 +47,7 @@ public:
 
     QMdiArea *MdiArea() const { return m_pMdi; }
     QMenu *TransmitMenu() const { return m_pTransmitMenu; }
+    QMenu *SignalMenu() const { return m_pSignalMenu; }
     QObject *FrameObject() override { return this; }
     uint32_t &BufferSaveCancelled() override { return m_bBufferSaveCancelled; }
     uint32_t &PlaybackWrapSeen() override { return m_bPlaybackWrapSeen; }
@@ -98,6 +99,8 @@ public:
 
     // ---- Hot-key transmission of transmit table rows
     void SendOneShotHotKeyFrames(TftFrameNode *row) override;
+    // The row of serial number serial after its associated frame's delay, when it is still in the list.
+    void SendDelayedHotKeyRow(uint32_t serial);
     void SendPeriodicHotKeyFrames(TftFrameNode *row) override;
     // The row's data bytes in a new 100-byte buffer (at most 72 data bytes; byte 99 is 0x20 for no data).
     static uint8_t *BuildHotKeyFrameData(const TftFrameNode *row);
@@ -217,6 +220,7 @@ private:
     QHash<uint32_t, UpdateHandler> m_updates;
     QList<QPair<QMenu *, QByteArray>> m_menus;
     QMenu *m_pTransmitMenu = nullptr; // the active transmit frame table view's commands
+    QMenu *m_pSignalMenu = nullptr;   // the active signal monitor view's commands
     std::unique_ptr<QTranslator> m_pTranslator;
     bool m_bClosing = false;
 };

@@ -8,12 +8,12 @@
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "mainframe/ui/MainFrame.h"
-#include "platform/HexDigits.h"
 #include "platform/TimerHost.h"
 #include "transmit/AssocFrameList.h"
 #include "transmit/HotKeyFrameText.h"
 #include "transmit/TftFrameNode.h"
 #include "transmit/TftRows.h"
+#include "transmit/TftWireFrame.h"
 #include "transmit/TransmitViewHooks.h"
 
 #include <algorithm>
@@ -21,70 +21,14 @@
 
 namespace {
 
-constexpr uint32_t kMaxDataBytes = 72;
+using tft::ChannelCarries;
+using tft::RowWireFlags;
+using tft::WireIdentifier;
+using tft::WireLength;
 
-// What the protocol name of a row decides.
-struct ProtocolRule {
-    int family = -1; // card family that must be fitted on the channel (-1: unknown protocol)
-    bool reverseHeader = false;
-    bool extended = false; // extended flag of an associated frame
-    bool pwm = false;      // a data count of 8 goes out as 7
-    bool lin = false;
-};
-
-ProtocolRule RuleOf(const QString &protocol)
-{
-    ProtocolRule r;
-    if (protocol == QLatin1String("CAN - STD")) {
-        r.family = 2;
-    } else if (protocol == QLatin1String("CAN - EXT") || protocol == QLatin1String("J1939")) {
-        r.family = 2;
-        r.extended = true;
-    } else if (protocol == QLatin1String("J1850 - 1H (VPWM)")) {
-        r.family = 3;
-    } else if (protocol == QLatin1String("J1850 - 3H (VPWM)")) {
-        r.family = 3;
-        r.reverseHeader = r.extended = true;
-    } else if (protocol == QLatin1String("J1850 - 3H (PWM)")) {
-        r.family = 3;
-        r.reverseHeader = r.extended = r.pwm = true;
-    } else if (protocol == QLatin1String("LIN_1x") || protocol == QLatin1String("LIN_2x")) {
-        r.family = 11;
-        r.lin = true;
-    }
-    return r;
-}
-
-// The three header bytes in reverse order: the lowest and the third byte change places.
-uint32_t ReverseHeader(uint32_t id)
-{
-    return (id & 0xFF00FF00u) | ((id & 0xFFu) << 16) | ((id >> 16) & 0xFFu);
-}
-
-bool CardMatches(int channel, int family)
-{
-    if (channel < 1 || channel > 12 || family < 0)
-        return false;
-    return (COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abCardType[channel - 1] >> 4) == family;
-}
-
-uint32_t RowFlagWord(const TftFrameNode *row, const ProtocolRule &rule)
-{
-    if (!rule.lin)
-        return uint32_t(row->nFlags);
-    switch ((row->nFlags >> 8) & 3) {
-    case 0: return 0;
-    case 1: return 0x10000;
-    case 2: return 0x20000;
-    default: return uint32_t(row->nFlags);
-    }
-}
-
-uint32_t DataCountOf(int count, const ProtocolRule &rule)
-{
-    const uint32_t n = count < 0 ? 0u : uint32_t(count);
-    return rule.pwm && n == 8 ? 7 : std::min<uint32_t>(n, kMaxDataBytes);
-}
+// Timers of hot-key delays whose slot was taken again while its delay was still pending.
+constexpr unsigned kOwnDelayTimerFirst = 0x20000;
+unsigned s_nNextOwnDelayTimer = kOwnDelayTimerFirst;
 
 void ShowTransmitStatus(const QString &text)
 {
@@ -114,21 +58,18 @@ void CMainFrame::SendOneShotHotKeyFrames(TftFrameNode *row)
 {
     if (row == nullptr)
         return;
-    const ProtocolRule rule = RuleOf(row->strProtocol);
     uint32_t id = 0;
-    if (!ParseIdentifierText(row->strFrameId, &id))
+    if (!WireIdentifier(row->strFrameId, row->strProtocol, &id))
         return; // an identifier that is not hexadecimal is not sent
-    if (rule.reverseHeader)
-        id = ReverseHeader(id);
     uint8_t *data = BuildHotKeyFrameData(row);
-    const uint32_t count = DataCountOf(row->nDataCount, rule);
-    const uint32_t flags = RowFlagWord(row, rule);
+    const uint32_t count = WireLength(row->nDataCount, row->strProtocol);
+    const uint32_t flags = RowWireFlags(uint32_t(row->nFlags), row->strProtocol);
     if (g_bMonitoringStarted == 1 && g_pVXDevice != nullptr) {
         if (row->nChannel == 0) {
             for (uint32_t k = 1; k <= 12; ++k)
                 if (TheApp().m_nChannelMask & (1u << (k - 1)))
                     g_pVXDevice->TransmitMessage(k, id, data, count, flags);
-        } else if (CardMatches(row->nChannel, rule.family)) {
+        } else if (ChannelCarries(row->nChannel, row->strProtocol)) {
             g_pVXDevice->TransmitMessage(uint32_t(row->nChannel), id, data, count, flags);
         }
         ShowTransmitStatus(QStringLiteral("Transmitting Frames"));
@@ -143,20 +84,18 @@ void CMainFrame::SendPeriodicHotKeyFrames(TftFrameNode *row)
         return;
     CTavorlinAppFrame &s = TheAppFrame();
     if (row->bSchedulerActive == 0) {
-        const ProtocolRule rule = RuleOf(row->strProtocol);
         uint32_t id = 0;
-        if (row->strFrameId.size() >= 50 || !ParseIdentifierText(row->strFrameId, &id))
+        if (row->strFrameId.size() >= 50 || !WireIdentifier(row->strFrameId, row->strProtocol, &id))
             return;
-        if (rule.reverseHeader)
-            id = ReverseHeader(id);
-        uint32_t flags = RowFlagWord(row, rule);
+        uint32_t flags = RowWireFlags(uint32_t(row->nFlags), row->strProtocol);
         if (g_bSchedulerCriticalTft == 1 && row->nIntervalMs < 40)
             flags |= 2;
         QString message;
         bool started = false;
         if (s.m_nRunningHotKeySchedulers < int32_t(m_nMaxSchedulers)) {
-            if (CardMatches(row->nChannel, rule.family)) {
-                if (rule.family == 11 && TheApp().m_abLinEmulationConfigured[row->nChannel - 1] != 0) {
+            if (ChannelCarries(row->nChannel, row->strProtocol)) {
+                if (tft::IsLinProtocol(row->strProtocol) &&
+                    TheApp().m_abLinEmulationConfigured[row->nChannel - 1] != 0) {
                     message = QStringLiteral("Emulation is configured on ") + g_astrChannelNames[row->nChannel - 1] +
                               QStringLiteral(".Unable to start periodic transmission");
                 } else if (g_pVXDevice != nullptr) {
@@ -165,8 +104,8 @@ void CMainFrame::SendPeriodicHotKeyFrames(TftFrameNode *row)
                     g_pVXDevice->NewPeriodicScheduler(uint32_t(row->nChannel), -1, uint32_t(row->nIntervalMs), flags,
                                                       &sched);
                     row->nSchedulerId = int32_t(sched);
-                    g_pVXDevice->AddSchedulerMessage(sched, id, data, DataCountOf(row->nDataCount, rule), flags,
-                                                     uint32_t(row->nChannel));
+                    g_pVXDevice->AddSchedulerMessage(sched, id, data, WireLength(row->nDataCount, row->strProtocol),
+                                                     flags, uint32_t(row->nChannel));
                     g_pVXDevice->BeginScheduler(sched);
                     delete[] data;
                     ++s.m_nRunningHotKeySchedulers;
@@ -206,32 +145,37 @@ void CMainFrame::SendHotKeyFrames(TftFrameNode *row)
 {
     if (row == nullptr)
         return;
-    const ProtocolRule rule = RuleOf(row->strProtocol);
     const int c = row->nChannel;
-    if (c < 1 || c > 12 || !CardMatches(c, rule.family))
+    if (c < 1 || c > 12 || !ChannelCarries(c, row->strProtocol))
         return;
-    TransmitState &ts = COzmGlobalsMgr::GetInstance()->m_TransmitState;
-    AssocFrameList *entry = nullptr;
-    for (ts.apAssocFrameCursor[c - 1] = ts.apAssocFrameHead[c - 1]; ts.apAssocFrameCursor[c - 1] != nullptr;
-         ts.apAssocFrameCursor[c - 1] = ts.apAssocFrameCursor[c - 1]->pNext) {
-        AssocFrameList *e = ts.apAssocFrameCursor[c - 1];
-        if (e->strProtocol == row->strProtocol && e->nChannel == c) {
-            entry = e;
-            break;
-        }
-    }
+    const AssocFrameNode *entry = AssocFrameList::Find(c, row->strProtocol);
     uint32_t id = 0;
-    if (row->nAssociate == 1 && entry != nullptr && ParseIdentifierText(entry->strFrameId, &id)) {
-        if (rule.reverseHeader)
-            id = ReverseHeader(id);
-        uint8_t *data = BuildHotKeyFrameData(entry->strData);
+    if (row->nAssociate == 1 && entry != nullptr && WireIdentifier(entry->m_strFrameId, row->strProtocol, &id)) {
+        uint8_t *data = BuildHotKeyFrameData(entry->m_strData);
         if (g_pVXDevice != nullptr)
-            g_pVXDevice->TransmitMessage(uint32_t(c), id, data, DataCountOf(entry->nDataCount, rule),
-                                         rule.extended ? 1u : 0u);
+            g_pVXDevice->TransmitMessage(uint32_t(c), id, data, WireLength(entry->m_nDataCount, row->strProtocol),
+                                         tft::AssociatedFrameFlags(row->strProtocol));
         delete[] data;
         const uint32_t slot = g_nHotKeySlot % kHotKeySlots;
-        g_anHotKeySlotRow[slot] = row->nSerial;
-        platform::TimerHost::Main().SetTimer(g_anHotKeyTimerId[slot], std::max(0, entry->nTimeDelay));
+        platform::TimerHost &timers = platform::TimerHost::Main();
+        const int delay = std::max(0, entry->m_nDelayMs);
+        if (!timers.IsTimerActive(g_anHotKeyTimerId[slot])) {
+            g_anHotKeySlotRow[slot] = row->nSerial;
+            timers.SetTimer(g_anHotKeyTimerId[slot], delay);
+        } else {
+            // The slot's delay is still pending: the new one gets a timer of its own, so neither row is lost.
+            unsigned own = 0;
+            do {
+                own = s_nNextOwnDelayTimer++;
+                if (s_nNextOwnDelayTimer < kOwnDelayTimerFirst)
+                    s_nNextOwnDelayTimer = kOwnDelayTimerFirst;
+            } while (timers.IsTimerActive(own));
+            const uint32_t serial = row->nSerial;
+            timers.SetTimer(own, delay, [this, serial](unsigned timerId) {
+                platform::TimerHost::Main().KillTimer(timerId);
+                SendDelayedHotKeyRow(serial);
+            });
+        }
         g_nHotKeySlot = (slot + 1) % kHotKeySlots;
         return;
     }
@@ -239,6 +183,22 @@ void CMainFrame::SendHotKeyFrames(TftFrameNode *row)
         SendPeriodicHotKeyFrames(row);
     else
         SendOneShotHotKeyFrames(row);
+}
+
+void CMainFrame::SendDelayedHotKeyRow(uint32_t serial)
+{
+    if (serial == 0)
+        return;
+    TftFrameNode *row = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead;
+    for (; row != nullptr && row->pNext != nullptr; row = row->pNext)
+        if (row->nSerial == serial)
+            break;
+    if (row == nullptr || row->pNext == nullptr)
+        return; // the row is no longer in the list
+    if (row->strType == QLatin1String("One Shot"))
+        SendOneShotHotKeyFrames(row);
+    else if (row->strType == QLatin1String("Periodic"))
+        row->nIntervalMs != 0 ? SendPeriodicHotKeyFrames(row) : SendOneShotHotKeyFrames(row);
 }
 
 bool CMainFrame::CanAssignHotKey(const QString &key) const

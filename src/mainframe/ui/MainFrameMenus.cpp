@@ -16,6 +16,7 @@
 #include "monitoring/ui/BuffCnfg.h"
 #include "monitoring/ui/Playback.h"
 #include "platform/ResString.h"
+#include "signals/ui/SignalView.h"
 #include "transmit/ui/TransmitView.h"
 
 #include <QAction>
@@ -252,8 +253,8 @@ void CMainFrame::BuildMenus()
     auto notConnected = [](CCmdUI *c) { c->Enable(false); };
     AddCommand(importDb, 33093, QT_TRANSLATE_NOOP("CMainFrame", "From Uef File"),
                Handler([&app] { app.OnImportUefFile(); }), upd(&CTavorlinAppCore::OnUpdateImportDatabase));
-    AddCommand(importDb, 33094, QT_TRANSLATE_NOOP("CMainFrame", "From Vector Database File (TXT)"), nullptr,
-               notConnected);
+    AddCommand(importDb, 33094, QT_TRANSLATE_NOOP("CMainFrame", "From Vector Database File (TXT)"),
+               Handler([&app] { app.OnImportVectorTxt(); }), upd(&CTavorlinAppCore::OnUpdateImportDatabase));
     AddCommand(importDb, 33162, QT_TRANSLATE_NOOP("CMainFrame", "From LIN Definition File (LDF)"), nullptr,
                notConnected);
     AddCommand(importDb, 33132, QT_TRANSLATE_NOOP("CMainFrame", "Convert  Database"), nullptr, offline);
@@ -274,6 +275,15 @@ void CMainFrame::BuildMenus()
         CViewMgr *views = CViewMgr::GetInstance();
         if (views->m_bTransmitViewOpen != 0 && views->m_pTransmitView != nullptr)
             views->m_pTransmitView->FillCommandMenu(m_pTransmitMenu);
+    });
+
+    // The signal monitor's commands, shown while its view is the active window (the view fills it).
+    m_pSignalMenu = addMenu(nullptr, QT_TRANSLATE_NOOP("CMainFrame", "&Signal Monitor"));
+    m_pSignalMenu->menuAction()->setVisible(false);
+    connect(m_pSignalMenu, &QMenu::aboutToShow, this, [this] {
+        m_pSignalMenu->clear();
+        if (g_pSignalView != nullptr)
+            g_pSignalView->FillCommandMenu(m_pSignalMenu);
     });
 
     QMenu *view = addMenu(nullptr, QT_TRANSLATE_NOOP("CMainFrame", "&View"));

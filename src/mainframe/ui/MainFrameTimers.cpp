@@ -44,19 +44,8 @@ void CMainFrame::OnTimer(unsigned id)
                 break;
             }
         }
-        if (slot < 0 || g_anHotKeySlotRow[slot] == 0)
-            return;
-        TftFrameNode *row = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead;
-        for (; row != nullptr && row->pNext != nullptr; row = row->pNext) {
-            if (row->nSerial == g_anHotKeySlotRow[slot])
-                break;
-        }
-        if (row == nullptr || row->pNext == nullptr)
-            return; // the row is no longer in the list
-        if (row->strType == QLatin1String("One Shot"))
-            SendOneShotHotKeyFrames(row);
-        else if (row->strType == QLatin1String("Periodic"))
-            row->nIntervalMs != 0 ? SendPeriodicHotKeyFrames(row) : SendOneShotHotKeyFrames(row);
+        if (slot >= 0)
+            SendDelayedHotKeyRow(g_anHotKeySlotRow[slot]);
         return;
     }
     // The card command the J1850 watch of the device link asked for.

@@ -124,6 +124,10 @@
             <translation>Statistikgrafik</translation>
         </message>
         <message>
+            <source>&amp;Signal Monitor</source>
+            <translation>&amp;Signalmonitor</translation>
+        </message>
+        <message>
             <location filename="../../mainframe/MainFrameMenus.cpp" line="33" />
             <source>Start</source>
             <translation>Start</translation>
@@ -766,6 +770,206 @@
     </context>
     <context>
         <name>ResString</name>
+        <message>
+            <source>Start bit Should be between 0 and 7.</source>
+            <translation>Das Startbit muss zwischen 0 und 7 liegen.</translation>
+        </message>
+        <message>
+            <source>Lower Limit cannot be less than</source>
+            <translation>Die Untergrenze darf nicht kleiner sein als </translation>
+        </message>
+        <message>
+            <source>Upper Limit cannot exceed</source>
+            <translation>Die Obergrenze darf nicht größer sein als </translation>
+        </message>
+        <message>
+            <source>Invalid Resolution. Resolution Cannot be 0.</source>
+            <translation>Ungültige Auflösung. Die Auflösung darf nicht 0 sein.</translation>
+        </message>
+        <message>
+            <source>Length should be a multiple of 4 bits for BCD.</source>
+            <translation>Bei BCD muss die Länge ein Vielfaches von 4 Bit sein.</translation>
+        </message>
+        <message>
+            <source>Length in Bits cannot be greater than 32 and less than 8 for BCD.</source>
+            <translation>Bei BCD muss die Länge in Bit zwischen 8 und 32 liegen.</translation>
+        </message>
+        <message>
+            <source>Length should be a multiple of 8 bits for ASC.</source>
+            <translation>Bei ASC muss die Länge ein Vielfaches von 8 Bit sein.</translation>
+        </message>
+        <message>
+            <source>Length cannot be 0.</source>
+            <translation>Die Länge darf nicht 0 sein.</translation>
+        </message>
+        <message>
+            <source>Invalid Filter Name. \nOnly the following valid Frame name characters are allowed such as A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;. </source>
+            <translation>Ungültiger Filtername. \nNur die folgenden Zeichen für Framenamen sind erlaubt: A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;. </translation>
+        </message>
+        <message>
+            <source>Filter On &amp;Range</source>
+            <translation>Filtern nach &amp;Bereich</translation>
+        </message>
+        <message>
+            <source>Filter On Single Value</source>
+            <translation>Filtern nach Einzelwert</translation>
+        </message>
+        <message>
+            <source>Filter On Engineering Value</source>
+            <translation>Filter auf physikalischen Wert</translation>
+        </message>
+        <message>
+            <source>Select a Frame Id.</source>
+            <translation>Wählen Sie eine Frame-ID.</translation>
+        </message>
+        <message>
+            <source>Trigger name cannot be blank.</source>
+            <translation>Der Auslösername darf nicht leer sein.</translation>
+        </message>
+        <message>
+            <source>Lower limit is greater than upper limit.</source>
+            <translation>Die Untergrenze ist größer als die Obergrenze.</translation>
+        </message>
+        <message>
+            <source>Signal Length exceeds frame boundry.</source>
+            <translation>Die Signallänge überschreitet die Framegrenze.</translation>
+        </message>
+        <message>
+            <source>Invalid Start Byte Enter value between 0 and 7.</source>
+            <translation>Ungültiges Startbyte. Geben Sie einen Wert zwischen 0 und 7 ein.</translation>
+        </message>
+        <message>
+            <source>Unit Description</source>
+            <translation>Einheit</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message>
+            <source>Verify the data type for all the signals.</source>
+            <translation>Prüfen Sie den Datentyp aller Signale.</translation>
+        </message>
+        <message>
+            <source>&amp;Next &gt;&gt;</source>
+            <translation>&amp;Weiter &gt;&gt;</translation>
+        </message>
+        <message>
+            <source>Enter Unit Description.</source>
+            <translation>Geben Sie die Einheit ein.</translation>
+        </message>
+        <message>
+            <source>Not a valid number.</source>
+            <translation>Keine gültige Zahl.</translation>
+        </message>
+        <message>
+            <source>Invalid Repetition Rate. Repetition Rate should be between 0 - 30000.</source>
+            <translation>Ungültige Wiederholrate. Die Wiederholrate muss zwischen 0 und 30000 liegen.</translation>
+        </message>
+        <message>
+            <source>Repetition Rate cannot be blank. Enter Repetition Rate.</source>
+            <translation>Die Wiederholrate darf nicht leer sein. Geben Sie die Wiederholrate ein.</translation>
+        </message>
+        <message>
+            <source>&amp;Finish</source>
+            <translation>&amp;Fertig stellen</translation>
+        </message>
+        <message>
+            <source>of</source>
+            <translation>von</translation>
+        </message>
+        <message>
+            <source>Frame  </source>
+            <translation>Frame  </translation>
+        </message>
+        <message>
+            <source>generated successfully.
+</source>
+            <translation>erfolgreich erzeugt.
+</translation>
+        </message>
+        <message>
+            <source>
+ generated successfully</source>
+            <translation>
+ erfolgreich erzeugt</translation>
+        </message>
+        <message>
+            <source>Tavorlin Database Files</source>
+            <translation>Tavorlin-Datenbankdateien</translation>
+        </message>
+        <message>
+            <source>Empty Vector file. Conversion process will be terminated.</source>
+            <translation>Leere Vector-Datei. Die Konvertierung wird beendet.</translation>
+        </message>
+        <message>
+            <source>Cannot Save to Default.mdb. Reserved file name.</source>
+            <translation>Speichern in Default.mdb nicht möglich. Reservierter Dateiname.</translation>
+        </message>
+        <message>
+            <source>The file you have selected is not in Vector format.</source>
+            <translation>Die gewählte Datei ist nicht im Vector-Format.</translation>
+        </message>
+        <message>
+            <source>Select Vector Database File To Convert</source>
+            <translation>Zu konvertierende Vector-Datenbankdatei auswählen</translation>
+        </message>
+        <message>
+            <source>This channel is not initialized. Please set the channel in hardware configuration.</source>
+            <translation>Dieser Kanal ist nicht initialisiert. Bitte richten Sie den Kanal in der Hardwarekonfiguration ein.</translation>
+        </message>
+        <message>
+            <source>Cannot assign the same hotkey for more than %1!d! frames.</source>
+            <translation>Dieselbe Tastenkombination kann nicht mehr als %1!d! Frames zugewiesen werden.</translation>
+        </message>
+        <message>
+            <source>Please enter timeout value from 55msec to 15000msec</source>
+            <translation>Bitte geben Sie einen Timeout-Wert von 55 ms bis 15000 ms ein</translation>
+        </message>
+        <message>
+            <source>Frame Trigger Configuration</source>
+            <translation>Frame-Auslöser konfigurieren</translation>
+        </message>
+        <message>
+            <source>Timeout Trigger Configuration</source>
+            <translation>Timeout-Auslöser konfigurieren</translation>
+        </message>
+        <message>
+            <source>Configure Associate Frame</source>
+            <translation>Zugeordneten Frame konfigurieren</translation>
+        </message>
+        <message>
+            <source>Invalid Frame Acronym 
+Only the following Valid Frame Acronym Characters are allowed 
+Such as A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;,&apos;-&apos;,&apos;:&apos;, &apos;(&apos;, &apos;)&apos; , &apos;/&apos; are allowed.</source>
+            <translation>Ungültiges Frame-Kürzel 
+Nur die folgenden gültigen Zeichen für Frame-Kürzel sind erlaubt 
+A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;,&apos;-&apos;,&apos;:&apos;, &apos;(&apos;, &apos;)&apos; , &apos;/&apos; sind erlaubt.</translation>
+        </message>
+        <message>
+            <source>Frame Name cannot be blank.</source>
+            <translation>Der Frame-Name darf nicht leer sein.</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 3F for LIN</source>
+            <translation>Die Frame-ID darf für LIN nicht größer als 3F sein</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 1FFFFFFF for J1939</source>
+            <translation>Die Frame-ID darf für J1939 nicht größer als 1FFFFFFF sein</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 7FF for CAN - STD.</source>
+            <translation>Die Frame-ID darf für CAN - STD nicht größer als 7FF sein.</translation>
+        </message>
+        <message>
+            <source>Valid Range for delay  is 0 to 30000 ms.</source>
+            <translation>Gültiger Bereich für die Verzögerung ist 0 bis 30000 ms.</translation>
+        </message>
+        <message>
+            <source>Time delay can not be blank.</source>
+            <translation>Die Verzögerung darf nicht leer sein.</translation>
+        </message>
         <message>
             <source>Error in Saving file.</source>
             <translation>Fehler beim Speichern der Datei.</translation>
@@ -2298,6 +2502,46 @@ Bitte warten...</translation>
     <context>
         <name>CSignalView</name>
         <message>
+            <source>Paste</source>
+            <translation>Einfügen</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Kopieren</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Ausschneiden</translation>
+        </message>
+        <message>
+            <source>Refresh     (F5)</source>
+            <translation>Aktualisieren     (F5)</translation>
+        </message>
+        <message>
+            <source>Edit Signal</source>
+            <translation>Signal bearbeiten</translation>
+        </message>
+        <message>
+            <source>Add New Signal</source>
+            <translation>Neues Signal hinzufügen</translation>
+        </message>
+        <message>
+            <source>Delete Signal</source>
+            <translation>Signal löschen</translation>
+        </message>
+        <message>
+            <source>Select Signal</source>
+            <translation>Signal auswählen</translation>
+        </message>
+        <message>
+            <source>Display Format</source>
+            <translation>Anzeigeformat</translation>
+        </message>
+        <message>
+            <source>More than 50 signals cannot be added.</source>
+            <translation>Mehr als 50 Signale können nicht hinzugefügt werden.</translation>
+        </message>
+        <message>
             <source>None of the Channels are Initialized.</source>
             <translation>Keiner der Kanäle ist initialisiert.</translation>
         </message>
@@ -2770,6 +3014,22 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
     <context>
         <name>CRawEdit</name>
         <message>
+            <source>&amp;Advanced</source>
+            <translation>&amp;Erweitert</translation>
+        </message>
+        <message>
+            <source>Green - One</source>
+            <translation>Grün - Eins</translation>
+        </message>
+        <message>
+            <source>Red - Zero</source>
+            <translation>Rot - Null</translation>
+        </message>
+        <message>
+            <source>Color Reference</source>
+            <translation>Farbreferenz</translation>
+        </message>
+        <message>
             <source>Frame Name</source>
             <translation>Frame-Name</translation>
         </message>
@@ -3003,6 +3263,14 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
     </context>
     <context>
         <name>CTavorlinApp</name>
+        <message>
+            <source>File %1 authentication failed. Please check user privileges. </source>
+            <translation>Datei %1: Zugriff verweigert. Bitte prüfen Sie die Benutzerrechte. </translation>
+        </message>
+        <message>
+            <source>Vector Database Files</source>
+            <translation>Vector-Datenbankdateien</translation>
+        </message>
         <message>
             <source>Do you wish to see the error log?</source>
             <translation>Möchten Sie das Fehlerprotokoll ansehen?</translation>
@@ -3732,6 +4000,10 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
     <context>
         <name>CTransmitView</name>
         <message>
+            <source>Transmit on %1 failed: the device answered status %2.</source>
+            <translation>Senden auf %1 fehlgeschlagen: Das Gerät antwortete mit Status %2.</translation>
+        </message>
+        <message>
             <source>&amp;Refresh</source>
             <translation>&amp;Aktualisieren</translation>
         </message>
@@ -3916,6 +4188,560 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>Trigger</source>
             <translation>Auslöser</translation>
+        </message>
+    </context>
+    <context>
+        <name>CConfigAssociateFrame</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Daten</translation>
+        </message>
+        <message>
+            <source>Data Count</source>
+            <translation>Datenanzahl</translation>
+        </message>
+        <message>
+            <source>Frame Name</source>
+            <translation>Frame-Name</translation>
+        </message>
+        <message>
+            <source>&amp;Advanced</source>
+            <translation>&amp;Erweitert</translation>
+        </message>
+        <message>
+            <source>Frame Id</source>
+            <translation>Frame-ID</translation>
+        </message>
+        <message>
+            <source>ms</source>
+            <translation>ms</translation>
+        </message>
+        <message>
+            <source>Time Delay</source>
+            <translation>Verzögerung</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>Protokoll</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Kanal</translation>
+        </message>
+        <message>
+            <source>Configure Associate Frame</source>
+            <translation>Zugeordneten Frame konfigurieren</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTrigOnFrm</name>
+        <message>
+            <source>The frame list of the channel&apos;s database cannot be read:
+%1</source>
+            <translation>Die Frame-Liste der Datenbank des Kanals kann nicht gelesen werden:
+%1</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>Niedrig</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <translation>Hoch</translation>
+        </message>
+        <message>
+            <source>Byte %1</source>
+            <translation>Byte %1</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>C&amp;lear Fields</source>
+            <translation>Felder &amp;leeren</translation>
+        </message>
+        <message>
+            <source>&amp;Advanced</source>
+            <translation>&amp;Erweitert</translation>
+        </message>
+        <message>
+            <source>Frame  ID</source>
+            <translation>Frame-ID</translation>
+        </message>
+        <message>
+            <source>B&amp;yte Level</source>
+            <translation>B&amp;yte-Ebene</translation>
+        </message>
+        <message>
+            <source>&amp;Nibble Level</source>
+            <translation>&amp;Nibble-Ebene</translation>
+        </message>
+        <message>
+            <source>&amp;Bit Level</source>
+            <translation>&amp;Bitebene</translation>
+        </message>
+        <message>
+            <source>Trigger Value Type</source>
+            <translation>Art des Auslösewerts</translation>
+        </message>
+        <message>
+            <source>&amp;Dec</source>
+            <translation>&amp;Dez</translation>
+        </message>
+        <message>
+            <source>&amp;Hex</source>
+            <translation>&amp;Hex</translation>
+        </message>
+        <message>
+            <source>Base Type</source>
+            <translation>Zahlenbasis</translation>
+        </message>
+        <message>
+            <source>TimeOut Trigger Value</source>
+            <translation>Timeout-Auslösewert</translation>
+        </message>
+        <message>
+            <source>55 - 15000 msecs</source>
+            <translation>55 - 15000 ms</translation>
+        </message>
+        <message>
+            <source>Frame ID - Name</source>
+            <translation>Frame-ID - Name</translation>
+        </message>
+        <message>
+            <source>Don&apos;t Care</source>
+            <translation>Beliebig</translation>
+        </message>
+        <message>
+            <source>Color Reference</source>
+            <translation>Farblegende</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>Protokoll</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Kanal</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+    </context>
+    <context>
+        <name>CVectorDbDlg</name>
+        <message>
+            <source>No</source>
+            <translation>Nein</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Ja</translation>
+        </message>
+        <message>
+            <source>&lt;&lt;  &amp;Back</source>
+            <translation>&lt;&lt;  &amp;Zurück</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Signed</source>
+            <translation>Vorzeichenbehaftet</translation>
+        </message>
+        <message>
+            <source>Default Value</source>
+            <translation>Standardwert</translation>
+        </message>
+        <message>
+            <source>Lower Limit</source>
+            <translation>Untergrenze</translation>
+        </message>
+        <message>
+            <source>Upper Limit</source>
+            <translation>Obergrenze</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>Auflösung</translation>
+        </message>
+        <message>
+            <source>Offset</source>
+            <translation>Offset</translation>
+        </message>
+        <message>
+            <source>Unit</source>
+            <translation>Einheit</translation>
+        </message>
+        <message>
+            <source>Data Type</source>
+            <translation>Datentyp</translation>
+        </message>
+        <message>
+            <source>Signal Length</source>
+            <translation>Signallänge</translation>
+        </message>
+        <message>
+            <source>Start Bit</source>
+            <translation>Startbit</translation>
+        </message>
+        <message>
+            <source>Signal Acronym</source>
+            <translation>Signalkürzel</translation>
+        </message>
+        <message>
+            <source>Signal Name</source>
+            <translation>Signalname</translation>
+        </message>
+        <message>
+            <source>Parameters Information</source>
+            <translation>Parameterinformationen</translation>
+        </message>
+        <message>
+            <source>Signals List</source>
+            <translation>Signalliste</translation>
+        </message>
+        <message>
+            <source>&amp;forward</source>
+            <translation>&amp;vorwärts</translation>
+        </message>
+        <message>
+            <source>back&amp;ward</source>
+            <translation>rück&amp;wärts</translation>
+        </message>
+        <message>
+            <source>Motorola Format</source>
+            <translation>Motorola-Format</translation>
+        </message>
+        <message>
+            <source>&amp;J1939</source>
+            <translation>&amp;J1939</translation>
+        </message>
+        <message>
+            <source>CAN - &amp;EXT</source>
+            <translation>CAN - &amp;EXT</translation>
+        </message>
+        <message>
+            <source>CAN - &amp;STD</source>
+            <translation>CAN - &amp;STD</translation>
+        </message>
+        <message>
+            <source>Protocol </source>
+            <translation>Protokoll </translation>
+        </message>
+        <message>
+            <source>Comment</source>
+            <translation>Kommentar</translation>
+        </message>
+        <message>
+            <source>Byte Count</source>
+            <translation>Byteanzahl</translation>
+        </message>
+        <message>
+            <source>Repetition Rate</source>
+            <translation>Wiederholrate</translation>
+        </message>
+        <message>
+            <source>ms</source>
+            <translation>ms</translation>
+        </message>
+        <message>
+            <source>Acronym</source>
+            <translation>Kürzel</translation>
+        </message>
+        <message>
+            <source>Frame Name</source>
+            <translation>Frame-Name</translation>
+        </message>
+        <message>
+            <source>Frame Id</source>
+            <translation>Frame-ID</translation>
+        </message>
+        <message>
+            <source>Frame Information</source>
+            <translation>Frame-Informationen</translation>
+        </message>
+        <message>
+            <source>Parameters Information For Vector Database</source>
+            <translation>Parameterinformationen für die Vector-Datenbank</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDisplayFormat</name>
+        <message>
+            <source>Number of fractional digits to display</source>
+            <translation>Anzahl der angezeigten Nachkommastellen</translation>
+        </message>
+        <message>
+            <source>&amp;String</source>
+            <translation>&amp;Zeichenkette</translation>
+        </message>
+        <message>
+            <source>&amp;Interpretations</source>
+            <translation>&amp;Interpretationen</translation>
+        </message>
+        <message>
+            <source>&amp;Engineering Units</source>
+            <translation>&amp;Physikalische Einheiten</translation>
+        </message>
+        <message>
+            <source>&amp;Binary</source>
+            <translation>&amp;Binär</translation>
+        </message>
+        <message>
+            <source>&amp;Decimal</source>
+            <translation>&amp;Dezimal</translation>
+        </message>
+        <message>
+            <source>&amp;Hexadecimal</source>
+            <translation>&amp;Hexadezimal</translation>
+        </message>
+        <message>
+            <source>Select the Display Format</source>
+            <translation>Anzeigeformat wählen</translation>
+        </message>
+        <message>
+            <source>Signal Display Format</source>
+            <translation>Signal-Anzeigeformat</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSignalDatabase</name>
+        <message>
+            <source>More than 50 signals cannot be selected for Signal Monitor.</source>
+            <translation>Mehr als 50 Signale können für den Signalmonitor nicht ausgewählt werden.</translation>
+        </message>
+        <message>
+            <source>Select Log File.</source>
+            <translation>Protokolldatei auswählen.</translation>
+        </message>
+        <message>
+            <source>Log File</source>
+            <translation>Protokolldatei</translation>
+        </message>
+        <message>
+            <source>No database is associated</source>
+            <translation>Keine Datenbank zugeordnet</translation>
+        </message>
+        <message>
+            <source>No channels are configured.</source>
+            <translation>Es sind keine Kanäle konfiguriert.</translation>
+        </message>
+        <message>
+            <source>Displayed Signals</source>
+            <translation>Angezeigte Signale</translation>
+        </message>
+        <message>
+            <source>Signal List</source>
+            <translation>Signalliste</translation>
+        </message>
+        <message>
+            <source>Secondary Id</source>
+            <translation>Sekundäre ID</translation>
+        </message>
+        <message>
+            <source>Embedded Id</source>
+            <translation>Eingebettete ID</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>Protokoll</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Kanal</translation>
+        </message>
+        <message>
+            <source>Frame ID/ Name</source>
+            <translation>Frame-ID/ Name</translation>
+        </message>
+        <message>
+            <source>Frame Type</source>
+            <translation>Frame-Typ</translation>
+        </message>
+        <message>
+            <source>Select</source>
+            <translation>Auswahl</translation>
+        </message>
+        <message>
+            <source>Select Signal from</source>
+            <translation>Signal auswählen aus</translation>
+        </message>
+        <message>
+            <source>&amp;Add \ Edit Signals</source>
+            <translation>Signale hinzufügen \ be&amp;arbeiten</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Enable Log To File</source>
+            <translation>Protokoll in Datei aktivieren</translation>
+        </message>
+        <message>
+            <source>&amp;&lt;&lt;</source>
+            <translation>&amp;&lt;&lt;</translation>
+        </message>
+        <message>
+            <source>&amp;&gt;&gt;</source>
+            <translation>&amp;&gt;&gt;</translation>
+        </message>
+        <message>
+            <source>&amp;Diag Frame</source>
+            <translation>&amp;Diagnose-Frame</translation>
+        </message>
+        <message>
+            <source>N&amp;on-Diag Frame</source>
+            <translation>Nicht-Diagn&amp;ose-Frame</translation>
+        </message>
+        <message>
+            <source>Frame &amp;Name</source>
+            <translation>Frame&amp;name</translation>
+        </message>
+        <message>
+            <source>&amp;Frame ID</source>
+            <translation>&amp;Frame-ID</translation>
+        </message>
+        <message>
+            <source>Virtual Device</source>
+            <translation>Virtuelles Gerät</translation>
+        </message>
+        <message>
+            <source>Frame</source>
+            <translation>Frame</translation>
+        </message>
+        <message>
+            <source>Signal Database -</source>
+            <translation>Signaldatenbank -</translation>
+        </message>
+        <message>
+            <source>Signal Database</source>
+            <translation>Signaldatenbank</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTrigEnggVal</name>
+        <message>
+            <source>The signal database of %1 cannot be read:
+%2
+
+%3</source>
+            <translation>Die Signaldatenbank von %1 kann nicht gelesen werden:
+%2
+
+%3</translation>
+        </message>
+        <message>
+            <source>Interpretations</source>
+            <translation>Bedeutungen</translation>
+        </message>
+        <message>
+            <source>Data Format</source>
+            <translation>Datenformat</translation>
+        </message>
+        <message>
+            <source>Data Type</source>
+            <translation>Datentyp</translation>
+        </message>
+        <message>
+            <source>Length</source>
+            <translation>Länge</translation>
+        </message>
+        <message>
+            <source>Start Bit</source>
+            <translation>Startbit</translation>
+        </message>
+        <message>
+            <source>Start Byte</source>
+            <translation>Startbyte</translation>
+        </message>
+        <message>
+            <source>Offset</source>
+            <translation>Offset</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>Auflösung</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Acronym</source>
+            <translation>Kürzel</translation>
+        </message>
+        <message>
+            <source>Signal Information</source>
+            <translation>Signalangaben</translation>
+        </message>
+        <message>
+            <source>Upper Limit</source>
+            <translation>Obergrenze</translation>
+        </message>
+        <message>
+            <source>Lower Limit</source>
+            <translation>Untergrenze</translation>
+        </message>
+        <message>
+            <source>Trigger On &amp;Range</source>
+            <translation>Auslösen bei &amp;Bereich</translation>
+        </message>
+        <message>
+            <source>Trigger On &amp;Single Value</source>
+            <translation>Auslösen bei &amp;Einzelwert</translation>
+        </message>
+        <message>
+            <source>Value Type</source>
+            <translation>Wertart</translation>
+        </message>
+        <message>
+            <source>Use &amp;Database</source>
+            <translation>&amp;Datenbank verwenden</translation>
+        </message>
+        <message>
+            <source>Embedded Id</source>
+            <translation>Eingebettete ID</translation>
+        </message>
+        <message>
+            <source>Frame ID - Name</source>
+            <translation>Frame-ID - Name</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>Protokoll</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Kanal</translation>
+        </message>
+        <message>
+            <source>Trigger Name</source>
+            <translation>Auslösername</translation>
+        </message>
+        <message>
+            <source>Trigger On Engineering Value</source>
+            <translation>Auslöser bei physikalischem Wert</translation>
         </message>
     </context>
     <context>

@@ -124,6 +124,10 @@
             <translation>統計グラフ</translation>
         </message>
         <message>
+            <source>&amp;Signal Monitor</source>
+            <translation>信号モニター(&amp;S)</translation>
+        </message>
+        <message>
             <location filename="../../mainframe/MainFrameMenus.cpp" line="33" />
             <source>Start</source>
             <translation>開始</translation>
@@ -766,6 +770,206 @@
     </context>
     <context>
         <name>ResString</name>
+        <message>
+            <source>Start bit Should be between 0 and 7.</source>
+            <translation>開始ビットは0から7の間である必要があります。</translation>
+        </message>
+        <message>
+            <source>Lower Limit cannot be less than</source>
+            <translation>下限の最小値は </translation>
+        </message>
+        <message>
+            <source>Upper Limit cannot exceed</source>
+            <translation>上限の最大値は </translation>
+        </message>
+        <message>
+            <source>Invalid Resolution. Resolution Cannot be 0.</source>
+            <translation>分解能が無効です。分解能を0にはできません。</translation>
+        </message>
+        <message>
+            <source>Length should be a multiple of 4 bits for BCD.</source>
+            <translation>BCDの長さは4ビットの倍数である必要があります。</translation>
+        </message>
+        <message>
+            <source>Length in Bits cannot be greater than 32 and less than 8 for BCD.</source>
+            <translation>BCDのビット長は8以上32以下である必要があります。</translation>
+        </message>
+        <message>
+            <source>Length should be a multiple of 8 bits for ASC.</source>
+            <translation>ASCの長さは8ビットの倍数である必要があります。</translation>
+        </message>
+        <message>
+            <source>Length cannot be 0.</source>
+            <translation>長さを0にはできません。</translation>
+        </message>
+        <message>
+            <source>Invalid Filter Name. \nOnly the following valid Frame name characters are allowed such as A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;. </source>
+            <translation>フィルタ名が無効です。\nフレーム名に使用できる文字は A-Z、a-z、&apos; &apos;、0-9、&apos;_&apos; のみです。</translation>
+        </message>
+        <message>
+            <source>Filter On &amp;Range</source>
+            <translation>範囲でフィルタ(&amp;R)</translation>
+        </message>
+        <message>
+            <source>Filter On Single Value</source>
+            <translation>単一値でフィルタ</translation>
+        </message>
+        <message>
+            <source>Filter On Engineering Value</source>
+            <translation>物理値フィルタ</translation>
+        </message>
+        <message>
+            <source>Select a Frame Id.</source>
+            <translation>フレームIDを選択してください。</translation>
+        </message>
+        <message>
+            <source>Trigger name cannot be blank.</source>
+            <translation>トリガ名は空にできません。</translation>
+        </message>
+        <message>
+            <source>Lower limit is greater than upper limit.</source>
+            <translation>下限が上限より大きくなっています。</translation>
+        </message>
+        <message>
+            <source>Signal Length exceeds frame boundry.</source>
+            <translation>信号長がフレームの境界を超えています。</translation>
+        </message>
+        <message>
+            <source>Invalid Start Byte Enter value between 0 and 7.</source>
+            <translation>開始バイトが無効です。0から7の値を入力してください。</translation>
+        </message>
+        <message>
+            <source>Unit Description</source>
+            <translation>単位の説明</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>説明</translation>
+        </message>
+        <message>
+            <source>Verify the data type for all the signals.</source>
+            <translation>すべての信号のデータ型を確認してください。</translation>
+        </message>
+        <message>
+            <source>&amp;Next &gt;&gt;</source>
+            <translation>次へ(&amp;N) &gt;&gt;</translation>
+        </message>
+        <message>
+            <source>Enter Unit Description.</source>
+            <translation>単位の説明を入力してください。</translation>
+        </message>
+        <message>
+            <source>Not a valid number.</source>
+            <translation>有効な数値ではありません。</translation>
+        </message>
+        <message>
+            <source>Invalid Repetition Rate. Repetition Rate should be between 0 - 30000.</source>
+            <translation>繰り返し周期が無効です。繰り返し周期は 0 - 30000 の範囲で指定してください。</translation>
+        </message>
+        <message>
+            <source>Repetition Rate cannot be blank. Enter Repetition Rate.</source>
+            <translation>繰り返し周期は空にできません。繰り返し周期を入力してください。</translation>
+        </message>
+        <message>
+            <source>&amp;Finish</source>
+            <translation>完了(&amp;F)</translation>
+        </message>
+        <message>
+            <source>of</source>
+            <translation>/</translation>
+        </message>
+        <message>
+            <source>Frame  </source>
+            <translation>フレーム  </translation>
+        </message>
+        <message>
+            <source>generated successfully.
+</source>
+            <translation>正常に生成されました。
+</translation>
+        </message>
+        <message>
+            <source>
+ generated successfully</source>
+            <translation>
+ 正常に生成されました</translation>
+        </message>
+        <message>
+            <source>Tavorlin Database Files</source>
+            <translation>Tavorlin データベースファイル</translation>
+        </message>
+        <message>
+            <source>Empty Vector file. Conversion process will be terminated.</source>
+            <translation>Vector ファイルが空です。変換処理を終了します。</translation>
+        </message>
+        <message>
+            <source>Cannot Save to Default.mdb. Reserved file name.</source>
+            <translation>Default.mdb には保存できません。予約されたファイル名です。</translation>
+        </message>
+        <message>
+            <source>The file you have selected is not in Vector format.</source>
+            <translation>選択したファイルは Vector 形式ではありません。</translation>
+        </message>
+        <message>
+            <source>Select Vector Database File To Convert</source>
+            <translation>変換する Vector データベースファイルを選択</translation>
+        </message>
+        <message>
+            <source>This channel is not initialized. Please set the channel in hardware configuration.</source>
+            <translation>このチャネルは初期化されていません。ハードウェア設定でチャネルを設定してください。</translation>
+        </message>
+        <message>
+            <source>Cannot assign the same hotkey for more than %1!d! frames.</source>
+            <translation>同じホットキーを %1!d! 個を超えるフレームに割り当てることはできません。</translation>
+        </message>
+        <message>
+            <source>Please enter timeout value from 55msec to 15000msec</source>
+            <translation>タイムアウト値を55ミリ秒から15000ミリ秒の範囲で入力してください</translation>
+        </message>
+        <message>
+            <source>Frame Trigger Configuration</source>
+            <translation>フレームトリガの設定</translation>
+        </message>
+        <message>
+            <source>Timeout Trigger Configuration</source>
+            <translation>タイムアウトトリガの設定</translation>
+        </message>
+        <message>
+            <source>Configure Associate Frame</source>
+            <translation>関連フレームの設定</translation>
+        </message>
+        <message>
+            <source>Invalid Frame Acronym 
+Only the following Valid Frame Acronym Characters are allowed 
+Such as A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;,&apos;-&apos;,&apos;:&apos;, &apos;(&apos;, &apos;)&apos; , &apos;/&apos; are allowed.</source>
+            <translation>無効なフレーム略称です 
+次の有効なフレーム略称文字のみ使用できます 
+A-Z、a-z、&apos; &apos;、0-9、&apos;_&apos;、&apos;-&apos;、&apos;:&apos;、&apos;(&apos;、&apos;)&apos;、&apos;/&apos; が使用できます。</translation>
+        </message>
+        <message>
+            <source>Frame Name cannot be blank.</source>
+            <translation>フレーム名を空白にすることはできません。</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 3F for LIN</source>
+            <translation>LIN ではフレーム ID を 3F より大きくできません</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 1FFFFFFF for J1939</source>
+            <translation>J1939 ではフレーム ID を 1FFFFFFF より大きくできません</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 7FF for CAN - STD.</source>
+            <translation>CAN - STD ではフレーム ID を 7FF より大きくできません。</translation>
+        </message>
+        <message>
+            <source>Valid Range for delay  is 0 to 30000 ms.</source>
+            <translation>遅延時間の有効範囲は 0 ～ 30000 ms です。</translation>
+        </message>
+        <message>
+            <source>Time delay can not be blank.</source>
+            <translation>遅延時間を空白にすることはできません。</translation>
+        </message>
         <message>
             <source>Error in Saving file.</source>
             <translation>ファイルの保存でエラーが発生しました。</translation>
@@ -2298,6 +2502,46 @@ Tavorlin はハードウェアに接続しようとしています。
     <context>
         <name>CSignalView</name>
         <message>
+            <source>Paste</source>
+            <translation>貼り付け</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>コピー</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>切り取り</translation>
+        </message>
+        <message>
+            <source>Refresh     (F5)</source>
+            <translation>最新の情報に更新     (F5)</translation>
+        </message>
+        <message>
+            <source>Edit Signal</source>
+            <translation>信号の編集</translation>
+        </message>
+        <message>
+            <source>Add New Signal</source>
+            <translation>新しい信号の追加</translation>
+        </message>
+        <message>
+            <source>Delete Signal</source>
+            <translation>信号の削除</translation>
+        </message>
+        <message>
+            <source>Select Signal</source>
+            <translation>信号の選択</translation>
+        </message>
+        <message>
+            <source>Display Format</source>
+            <translation>表示形式</translation>
+        </message>
+        <message>
+            <source>More than 50 signals cannot be added.</source>
+            <translation>50を超える信号は追加できません。</translation>
+        </message>
+        <message>
             <source>None of the Channels are Initialized.</source>
             <translation>どのチャネルも初期化されていません。</translation>
         </message>
@@ -2770,6 +3014,22 @@ Tavorlin は Korvane に接続しようとしています。
     <context>
         <name>CRawEdit</name>
         <message>
+            <source>&amp;Advanced</source>
+            <translation>詳細設定(&amp;A)</translation>
+        </message>
+        <message>
+            <source>Green - One</source>
+            <translation>緑 - イチ</translation>
+        </message>
+        <message>
+            <source>Red - Zero</source>
+            <translation>赤 - ゼロ</translation>
+        </message>
+        <message>
+            <source>Color Reference</source>
+            <translation>カラー参照</translation>
+        </message>
+        <message>
             <source>Frame Name</source>
             <translation>フレーム名</translation>
         </message>
@@ -3003,6 +3263,14 @@ Tavorlin は Korvane に接続しようとしています。
     </context>
     <context>
         <name>CTavorlinApp</name>
+        <message>
+            <source>File %1 authentication failed. Please check user privileges. </source>
+            <translation>ファイル %1 の認証に失敗しました。ユーザー権限を確認してください。 </translation>
+        </message>
+        <message>
+            <source>Vector Database Files</source>
+            <translation>Vector データベースファイル</translation>
+        </message>
         <message>
             <source>Do you wish to see the error log?</source>
             <translation>エラーログを表示しますか?</translation>
@@ -3732,6 +4000,10 @@ Tavorlin は Korvane に接続しようとしています。
     <context>
         <name>CTransmitView</name>
         <message>
+            <source>Transmit on %1 failed: the device answered status %2.</source>
+            <translation>%1 での送信に失敗しました: デバイスはステータス %2 を返しました。</translation>
+        </message>
+        <message>
             <source>&amp;Refresh</source>
             <translation>更新(&amp;R)</translation>
         </message>
@@ -3916,6 +4188,560 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>Trigger</source>
             <translation>トリガ</translation>
+        </message>
+    </context>
+    <context>
+        <name>CConfigAssociateFrame</name>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>データ</translation>
+        </message>
+        <message>
+            <source>Data Count</source>
+            <translation>データ数</translation>
+        </message>
+        <message>
+            <source>Frame Name</source>
+            <translation>フレーム名</translation>
+        </message>
+        <message>
+            <source>&amp;Advanced</source>
+            <translation>詳細設定(&amp;A)</translation>
+        </message>
+        <message>
+            <source>Frame Id</source>
+            <translation>フレーム ID</translation>
+        </message>
+        <message>
+            <source>ms</source>
+            <translation>ms</translation>
+        </message>
+        <message>
+            <source>Time Delay</source>
+            <translation>遅延時間</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>プロトコル</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>チャネル</translation>
+        </message>
+        <message>
+            <source>Configure Associate Frame</source>
+            <translation>関連フレームの設定</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTrigOnFrm</name>
+        <message>
+            <source>The frame list of the channel&apos;s database cannot be read:
+%1</source>
+            <translation>チャネルのデータベースのフレーム一覧を読み込めません:
+%1</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>下位</translation>
+        </message>
+        <message>
+            <source>High</source>
+            <translation>上位</translation>
+        </message>
+        <message>
+            <source>Byte %1</source>
+            <translation>バイト %1</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>C&amp;lear Fields</source>
+            <translation>フィールドをクリア(&amp;L)</translation>
+        </message>
+        <message>
+            <source>&amp;Advanced</source>
+            <translation>詳細(&amp;A)</translation>
+        </message>
+        <message>
+            <source>Frame  ID</source>
+            <translation>フレームID</translation>
+        </message>
+        <message>
+            <source>B&amp;yte Level</source>
+            <translation>バイト単位(&amp;Y)</translation>
+        </message>
+        <message>
+            <source>&amp;Nibble Level</source>
+            <translation>ニブル単位(&amp;N)</translation>
+        </message>
+        <message>
+            <source>&amp;Bit Level</source>
+            <translation>ビット単位(&amp;B)</translation>
+        </message>
+        <message>
+            <source>Trigger Value Type</source>
+            <translation>トリガ値の種類</translation>
+        </message>
+        <message>
+            <source>&amp;Dec</source>
+            <translation>10進(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;Hex</source>
+            <translation>16進(&amp;H)</translation>
+        </message>
+        <message>
+            <source>Base Type</source>
+            <translation>基数</translation>
+        </message>
+        <message>
+            <source>TimeOut Trigger Value</source>
+            <translation>タイムアウトトリガ値</translation>
+        </message>
+        <message>
+            <source>55 - 15000 msecs</source>
+            <translation>55 - 15000 ミリ秒</translation>
+        </message>
+        <message>
+            <source>Frame ID - Name</source>
+            <translation>フレームID - 名前</translation>
+        </message>
+        <message>
+            <source>Don&apos;t Care</source>
+            <translation>任意</translation>
+        </message>
+        <message>
+            <source>Color Reference</source>
+            <translation>色の凡例</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>プロトコル</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>チャネル</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>名前</translation>
+        </message>
+    </context>
+    <context>
+        <name>CVectorDbDlg</name>
+        <message>
+            <source>No</source>
+            <translation>いいえ</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>はい</translation>
+        </message>
+        <message>
+            <source>&lt;&lt;  &amp;Back</source>
+            <translation>&lt;&lt;  戻る(&amp;B)</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Signed</source>
+            <translation>符号付き</translation>
+        </message>
+        <message>
+            <source>Default Value</source>
+            <translation>既定値</translation>
+        </message>
+        <message>
+            <source>Lower Limit</source>
+            <translation>下限</translation>
+        </message>
+        <message>
+            <source>Upper Limit</source>
+            <translation>上限</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>分解能</translation>
+        </message>
+        <message>
+            <source>Offset</source>
+            <translation>オフセット</translation>
+        </message>
+        <message>
+            <source>Unit</source>
+            <translation>単位</translation>
+        </message>
+        <message>
+            <source>Data Type</source>
+            <translation>データ型</translation>
+        </message>
+        <message>
+            <source>Signal Length</source>
+            <translation>信号長</translation>
+        </message>
+        <message>
+            <source>Start Bit</source>
+            <translation>開始ビット</translation>
+        </message>
+        <message>
+            <source>Signal Acronym</source>
+            <translation>信号略称</translation>
+        </message>
+        <message>
+            <source>Signal Name</source>
+            <translation>信号名</translation>
+        </message>
+        <message>
+            <source>Parameters Information</source>
+            <translation>パラメーター情報</translation>
+        </message>
+        <message>
+            <source>Signals List</source>
+            <translation>信号リスト</translation>
+        </message>
+        <message>
+            <source>&amp;forward</source>
+            <translation>前方(&amp;F)</translation>
+        </message>
+        <message>
+            <source>back&amp;ward</source>
+            <translation>後方(&amp;W)</translation>
+        </message>
+        <message>
+            <source>Motorola Format</source>
+            <translation>Motorola 形式</translation>
+        </message>
+        <message>
+            <source>&amp;J1939</source>
+            <translation>J1939(&amp;J)</translation>
+        </message>
+        <message>
+            <source>CAN - &amp;EXT</source>
+            <translation>CAN - EXT(&amp;E)</translation>
+        </message>
+        <message>
+            <source>CAN - &amp;STD</source>
+            <translation>CAN - STD(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Protocol </source>
+            <translation>プロトコル </translation>
+        </message>
+        <message>
+            <source>Comment</source>
+            <translation>コメント</translation>
+        </message>
+        <message>
+            <source>Byte Count</source>
+            <translation>バイト数</translation>
+        </message>
+        <message>
+            <source>Repetition Rate</source>
+            <translation>繰り返し周期</translation>
+        </message>
+        <message>
+            <source>ms</source>
+            <translation>ms</translation>
+        </message>
+        <message>
+            <source>Acronym</source>
+            <translation>略称</translation>
+        </message>
+        <message>
+            <source>Frame Name</source>
+            <translation>フレーム名</translation>
+        </message>
+        <message>
+            <source>Frame Id</source>
+            <translation>フレーム ID</translation>
+        </message>
+        <message>
+            <source>Frame Information</source>
+            <translation>フレーム情報</translation>
+        </message>
+        <message>
+            <source>Parameters Information For Vector Database</source>
+            <translation>Vector データベースのパラメーター情報</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDisplayFormat</name>
+        <message>
+            <source>Number of fractional digits to display</source>
+            <translation>表示する小数部の桁数</translation>
+        </message>
+        <message>
+            <source>&amp;String</source>
+            <translation>文字列(&amp;S)</translation>
+        </message>
+        <message>
+            <source>&amp;Interpretations</source>
+            <translation>解釈(&amp;I)</translation>
+        </message>
+        <message>
+            <source>&amp;Engineering Units</source>
+            <translation>工学単位(&amp;E)</translation>
+        </message>
+        <message>
+            <source>&amp;Binary</source>
+            <translation>2進数(&amp;B)</translation>
+        </message>
+        <message>
+            <source>&amp;Decimal</source>
+            <translation>10進数(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;Hexadecimal</source>
+            <translation>16進数(&amp;H)</translation>
+        </message>
+        <message>
+            <source>Select the Display Format</source>
+            <translation>表示形式の選択</translation>
+        </message>
+        <message>
+            <source>Signal Display Format</source>
+            <translation>信号の表示形式</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSignalDatabase</name>
+        <message>
+            <source>More than 50 signals cannot be selected for Signal Monitor.</source>
+            <translation>信号モニターに50を超える信号は選択できません。</translation>
+        </message>
+        <message>
+            <source>Select Log File.</source>
+            <translation>ログファイルを選択してください。</translation>
+        </message>
+        <message>
+            <source>Log File</source>
+            <translation>ログファイル</translation>
+        </message>
+        <message>
+            <source>No database is associated</source>
+            <translation>データベースが関連付けられていません</translation>
+        </message>
+        <message>
+            <source>No channels are configured.</source>
+            <translation>チャネルが構成されていません。</translation>
+        </message>
+        <message>
+            <source>Displayed Signals</source>
+            <translation>表示される信号</translation>
+        </message>
+        <message>
+            <source>Signal List</source>
+            <translation>信号リスト</translation>
+        </message>
+        <message>
+            <source>Secondary Id</source>
+            <translation>セカンダリID</translation>
+        </message>
+        <message>
+            <source>Embedded Id</source>
+            <translation>埋め込みID</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>プロトコル</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>チャネル</translation>
+        </message>
+        <message>
+            <source>Frame ID/ Name</source>
+            <translation>フレームID/ 名前</translation>
+        </message>
+        <message>
+            <source>Frame Type</source>
+            <translation>フレームの種類</translation>
+        </message>
+        <message>
+            <source>Select</source>
+            <translation>選択</translation>
+        </message>
+        <message>
+            <source>Select Signal from</source>
+            <translation>信号の選択元</translation>
+        </message>
+        <message>
+            <source>&amp;Add \ Edit Signals</source>
+            <translation>信号の追加 \ 編集(&amp;A)</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Enable Log To File</source>
+            <translation>ファイルへのログを有効にする</translation>
+        </message>
+        <message>
+            <source>&amp;&lt;&lt;</source>
+            <translation>&amp;&lt;&lt;</translation>
+        </message>
+        <message>
+            <source>&amp;&gt;&gt;</source>
+            <translation>&amp;&gt;&gt;</translation>
+        </message>
+        <message>
+            <source>&amp;Diag Frame</source>
+            <translation>診断フレーム(&amp;D)</translation>
+        </message>
+        <message>
+            <source>N&amp;on-Diag Frame</source>
+            <translation>非診断フレーム(&amp;O)</translation>
+        </message>
+        <message>
+            <source>Frame &amp;Name</source>
+            <translation>フレーム名(&amp;N)</translation>
+        </message>
+        <message>
+            <source>&amp;Frame ID</source>
+            <translation>フレームID(&amp;F)</translation>
+        </message>
+        <message>
+            <source>Virtual Device</source>
+            <translation>仮想デバイス</translation>
+        </message>
+        <message>
+            <source>Frame</source>
+            <translation>フレーム</translation>
+        </message>
+        <message>
+            <source>Signal Database -</source>
+            <translation>信号データベース -</translation>
+        </message>
+        <message>
+            <source>Signal Database</source>
+            <translation>信号データベース</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTrigEnggVal</name>
+        <message>
+            <source>The signal database of %1 cannot be read:
+%2
+
+%3</source>
+            <translation>%1 の信号データベースを読み込めません:
+%2
+
+%3</translation>
+        </message>
+        <message>
+            <source>Interpretations</source>
+            <translation>解釈</translation>
+        </message>
+        <message>
+            <source>Data Format</source>
+            <translation>データ形式</translation>
+        </message>
+        <message>
+            <source>Data Type</source>
+            <translation>データ型</translation>
+        </message>
+        <message>
+            <source>Length</source>
+            <translation>長さ</translation>
+        </message>
+        <message>
+            <source>Start Bit</source>
+            <translation>開始ビット</translation>
+        </message>
+        <message>
+            <source>Start Byte</source>
+            <translation>開始バイト</translation>
+        </message>
+        <message>
+            <source>Offset</source>
+            <translation>オフセット</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>分解能</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>名前</translation>
+        </message>
+        <message>
+            <source>Acronym</source>
+            <translation>略称</translation>
+        </message>
+        <message>
+            <source>Signal Information</source>
+            <translation>信号情報</translation>
+        </message>
+        <message>
+            <source>Upper Limit</source>
+            <translation>上限</translation>
+        </message>
+        <message>
+            <source>Lower Limit</source>
+            <translation>下限</translation>
+        </message>
+        <message>
+            <source>Trigger On &amp;Range</source>
+            <translation>範囲でトリガ(&amp;R)</translation>
+        </message>
+        <message>
+            <source>Trigger On &amp;Single Value</source>
+            <translation>単一値でトリガ(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Value Type</source>
+            <translation>値の種類</translation>
+        </message>
+        <message>
+            <source>Use &amp;Database</source>
+            <translation>データベースを使用(&amp;D)</translation>
+        </message>
+        <message>
+            <source>Embedded Id</source>
+            <translation>埋め込みID</translation>
+        </message>
+        <message>
+            <source>Frame ID - Name</source>
+            <translation>フレームID - 名前</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>プロトコル</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>チャネル</translation>
+        </message>
+        <message>
+            <source>Trigger Name</source>
+            <translation>トリガ名</translation>
+        </message>
+        <message>
+            <source>Trigger On Engineering Value</source>
+            <translation>物理値トリガ</translation>
         </message>
     </context>
     <context>

@@ -11,6 +11,7 @@
 #include "monitor/MonitorViewHooks.h"
 #include "monitor/SignalCellFormat.h"
 #include "monitoring/MonitoringFlags.h"
+#include "signals/SignalSelection.h"
 #include "signals/SignalStore.h"
 #include "signals/ui/FrameDetailsDlg.h"
 
@@ -152,15 +153,27 @@ CSignalView::CSignalView(QWidget *parent) : QWidget(parent)
             QMetaObject::invokeMethod(
                 m_pList, [this, column]() { m_pList->setColumnWidth(column, 0); }, Qt::QueuedConnection);
     });
+    // A divider of Signal, Channel, Protocol or Data dragged by the user changes the configuration.
+    m_pList->horizontalHeader()->viewport()->installEventFilter(this);
+    connect(m_pList->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int) {
+        if (m_bUserResizing && column >= 0 && column < 4)
+            g_bConfigModified = 1;
+    });
     m_pList->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     m_pList->viewport()->installEventFilter(this);
 
-    RestoreRows();
+    // Reopened by a configuration load: the rows the file named; opened by the command: the rows kept when the
+    // view closed.
+    if (g_bViewOpenedByCommand == 0)
+        RestoreConfiguredRows();
+    else
+        RestoreRows();
     if (TheApp().m_bSignalColumnsSaved != 0)
         for (int c = 0; c < 8; ++c)
             m_pList->setColumnWidth(c, c < 5 ? g_anSignalColumnWidths[c] : 0);
     if (g_bOffline == 0 && g_bInPlaceViewOpen == 0)
         StartRefreshTimer(60);
+    FreeSelWorkLists(); // nothing of an earlier selection run is left
     RebuildRowTables();
     ShowValidColumn(RowCount());
     if (g_bOffline != 0 && RowCount() > 0)
@@ -176,6 +189,42 @@ CSignalView::~CSignalView()
         SetSignalMonitorRows(nullptr);
     if (g_pSignalView == this)
         g_pSignalView = nullptr;
+}
+
+void CSignalView::RestoreConfiguredRows()
+{
+    // Five texts per row: Signal, channel number, Protocol, DF, Manual Added.
+    const QStringList &cells = g_astrSignalMonitorCells;
+    for (int row = 0; row < g_nSignalMonitorRows && (row + 1) * 5 <= cells.size() && row < kMaxRows; ++row) {
+        QStringList texts(8);
+        texts[Signal] = cells[row * 5];
+        bool ok = false;
+        const int channel = cells[row * 5 + 1].toInt(&ok);
+        const bool known = ok && channel >= 1 && channel <= 12;
+        texts[Channel] = known ? g_astrChannelNames[channel - 1] : QString();
+        texts[Protocol] = cells[row * 5 + 2];
+        texts[DF] = cells[row * 5 + 3];
+        texts[Manual] = cells[row * 5 + 4];
+        // The label comes from the record that shows the row.
+        if (known && texts[Manual].isEmpty()) {
+            for (const DbSignalRecord *r = g_apDbSignalHead[channel - 1]; r != nullptr && r->pNext != nullptr;
+                 r = r->pNext)
+                if (r->nRowNo == row) {
+                    texts[Signal] = r->strSignalAcronym + QStringLiteral("<>") + r->strFrameAcronym;
+                    break;
+                }
+        } else if (known) {
+            for (const ManualSignalRecord *r = TheApp().m_apManualSignalHead[channel - 1]; r != nullptr; r = r->pNext)
+                if (r->nRowNo == row) {
+                    texts[Signal] = r->strSignalAcronym + QStringLiteral("<>") + r->strFrameAcronym;
+                    break;
+                }
+        }
+        m_aRows.append(texts);
+    }
+    m_pModel->Reset();
+    for (int c = 0; c < 8; ++c)
+        m_pList->setColumnWidth(c, g_anSignalColumnWidths[c]);
 }
 
 void CSignalView::RestoreRows()
@@ -384,6 +433,19 @@ void CSignalView::PickRow(const QPoint &pos, bool right)
 
 bool CSignalView::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_pList->horizontalHeader()->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress)
+            m_bUserResizing = true;
+        else if (event->type() == QEvent::MouseButtonRelease)
+            m_bUserResizing = false;
+    }
+    if (watched == m_pList && event->type() == QEvent::KeyPress) {
+        g_bSignalRowPicked = RowCount() > 0 ? 1 : 0; // keys move in the list, the picked row stays
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1) {
+            COzmSFPMgr::GetInstance()->ShowHelpTopic(QStringLiteral("6"));
+            return true;
+        }
+    }
     if (watched == m_pList->viewport()) {
         if (event->type() == QEvent::MouseButtonPress) {
             const auto *mouse = static_cast<QMouseEvent *>(event);

@@ -14,6 +14,7 @@
 
 #include <vector>
 
+class QMenu;
 class QTableView;
 struct DbSignalRecord;
 
@@ -102,6 +103,40 @@ public:
     // first reason is told: a channel with a database that is not enabled, an enabled channel without a
     // database, or no enabled channel at all.
     void OnNotifyList(bool hitRow);
+    // Display Format of the picked database row once its channel's database is checked (the double-click road).
+    void DisplayFormatOfPickedRow();
+
+    // ---- Select Signal, Add New Signal, Edit Signal and Display Format (their dialogs run through the seam of
+    // SignalMonitorDialogs.h)
+    // Runs the selection dialog; on OK the chosen signals become rows and records (found signals only, in the
+    // dialog's order), the manual rows follow below; on every end the working lists are freed, the hand-over
+    // emptied and the per-row tables rebuilt.
+    void OnSelectSignal();
+    // The frame of a chosen signal in the channel's database, taken into the resolved definition; returns the
+    // row label (acronym "<>" frame acronym).
+    QString ResolveSelectedSignal(const QString &name, uint32_t paramId, uint32_t channel);
+    // Appends the channel's record of the resolved definition for the row; the format carried by the dialog
+    // wins over the row's DF cell.
+    void AppendDbSignalRecord(const QString &name, int row, uint32_t dataTypeId, uint32_t channel);
+    struct ResolvedSignal {
+        QString strAcronym, strLabel, strSignalLabel, strFrameAcronym, strSignalAcronym, strFrameName;
+        QString strSavedFormat, strSavedDigits;
+        uint32_t bEmbeddedIdFlag = 0, nParamId = 0, nEmbeddedId = 0, nFrameId = 0, nProtocol = 0, nChannel = 0;
+    };
+    // Notes the state-encoded parameters a bit-mapped signal of the channel refers to.
+    void AddBitMappedParamIds(const QString &name, uint32_t channel);
+    // The rows of every channel's manual signals below the others, each record numbered after its row.
+    void AppendManualRowsBelow();
+    const ResolvedSignal &Resolved() const { return m_resolved; }
+    void OnAddNewSignal();
+    bool CanAddNewSignal() const;
+    void OnEditSignal();
+    bool CanEditSignal() const;
+    void OnDisplayFormat();
+    bool CanDisplayFormat() const;
+    // The commands of the "Signal Monitor" menu with their current states (the main window's menu while the
+    // view is active, and the view's context menu).
+    void FillCommandMenu(QMenu *menu);
 
     // The selected rows, lowest first, and the selection of one row (none for -1).
     std::vector<int> SelectedRows() const;
@@ -117,10 +152,13 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void OnDestroy();
     void RestoreRows();
+    // The rows a configuration file read for the reopened view, labels rebuilt from the records by row.
+    void RestoreConfiguredRows();
     void SaveRowsToApp();
     QStringList KeptTexts() const;
     void RebuildManualRows();
@@ -141,6 +179,8 @@ private:
     bool m_bDestroyed = false;
     std::vector<DbSignalClip> m_aDbClipboard;
     std::vector<ManualSignalClip> m_aManualClipboard;
+    ResolvedSignal m_resolved;
+    bool m_bUserResizing = false;
 };
 
 // The row the row commands act on, its Signal text, the clicked column (0 or 4) and whether a labelled row was

@@ -316,27 +316,38 @@ bool CSignalView::CanSelectSignal() const
 
 void CSignalView::OnNotifyList(bool hitRow)
 {
-    if (g_bOffline == 0 || hitRow)
+    if (g_bOffline == 0)
         return;
     bool possible = false;
     for (int c = 0; c < ChannelCount(); ++c)
         possible = possible || (ChannelEnabled(c) && ChannelHasDatabase(c));
-    if (possible || RowCount() >= kMaxRows)
-        return;
-    bool anyEnabled = false;
-    for (int c = 0; c < 12; ++c) {
-        anyEnabled = anyEnabled || ChannelEnabled(c);
-        if (ChannelHasDatabase(c) && !ChannelEnabled(c)) {
-            platform::MessageService::Show(g_astrChannelNames[c] + tr("-channel is not initialized"),
+    possible = possible && RowCount() < kMaxRows;
+    if (!hitRow && !possible) {
+        if (RowCount() >= kMaxRows)
+            return;
+        bool anyEnabled = false;
+        for (int c = 0; c < 12; ++c) {
+            anyEnabled = anyEnabled || ChannelEnabled(c);
+            if (ChannelHasDatabase(c) && !ChannelEnabled(c)) {
+                platform::MessageService::Show(g_astrChannelNames[c] + tr("-channel is not initialized"),
+                                               platform::MsgOk | platform::MsgIconWarning);
+                return;
+            }
+            if (ChannelEnabled(c) && !ChannelHasDatabase(c)) {
+                platform::MessageService::Show(tr("No database is associated"),
+                                               platform::MsgOk | platform::MsgIconWarning);
+                return;
+            }
+        }
+        if (!anyEnabled)
+            platform::MessageService::Show(tr("None of the Channels are Initialized."),
                                            platform::MsgOk | platform::MsgIconWarning);
-            return;
-        }
-        if (ChannelEnabled(c) && !ChannelHasDatabase(c)) {
-            platform::MessageService::Show(tr("No database is associated"), platform::MsgOk | platform::MsgIconWarning);
-            return;
-        }
+        return;
     }
-    if (!anyEnabled)
-        platform::MessageService::Show(tr("None of the Channels are Initialized."),
-                                       platform::MsgOk | platform::MsgIconWarning);
+    if (g_bSignalRowPicked == 0) {
+        if (possible)
+            OnSelectSignal();
+        return;
+    }
+    DisplayFormatOfPickedRow();
 }

@@ -10,16 +10,19 @@
 #include "framework/ViewMgr.h"
 #include "framework/controls/ColumnWidthRules.h"
 #include "framework/ui/controls/ListColumnWidths.h"
+#include "framework/ui/controls/ListCombo.h"
 #include "mainframe/MainFrameState.h"
 #include "monitor/ui/InPlaceView.h"
 #include "monitoring/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
+#include "transmit/EditListGlobals.h"
 #include "transmit/TftFrameNode.h"
 #include "transmit/TftRefresh.h"
 #include "transmit/TftTransmit.h"
 #include "transmit/TransmitTableFiles.h"
 #include "transmit/TransmitTableState.h"
+#include "transmit/ui/EditListCtrl.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -137,7 +140,7 @@ CTransmitView::CTransmitView(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("CTransmitView"));
     setWindowTitle(platform::ResString(64913));
     m_pModel = new QStandardItemModel(0, kColumnCount, this);
-    m_pList = new QTableView(this);
+    m_pList = new CEditListCtrl(int(kTransmitListId), this);
     m_pList->setObjectName(QStringLiteral("TransmitList"));
     m_pList->setModel(m_pModel);
     m_pList->setShowGrid(true);
@@ -177,6 +180,7 @@ void CTransmitView::OnInitialUpdate()
         m_pModel->setHorizontalHeaderItem(c, header);
     }
     views->m_bTransmitViewOpen = 1;
+    InstallChannelCellLookup();
     const QList<framework::GivenColumn> columns = TransmitColumns();
     uint32_t widths[kColumnCount];
     for (int c = 0; c < kColumnCount; ++c)
@@ -224,6 +228,25 @@ void CTransmitView::OnInitialUpdate()
         RebuildRowList();
     ApplySelectionStyle();
     m_nRowCount = uint32_t(RowCount());
+}
+
+long CTransmitView::OnListNotify(int, const NmLvDispInfo &info)
+{
+    return CEditListCtrl::Reflect(info);
+}
+
+void CTransmitView::InstallChannelCellLookup()
+{
+    // A channel chosen in the list's channel cell looks the row's acronym up in that channel's database.
+    TransmitTableLink link;
+    link.hasActiveChildView = [] { return true; };
+    link.cellText = [this](int row, int column) { return m_pModel->index(row, column).data().toString(); };
+    link.setCellText = [this](int row, int column, const QString &text) {
+        m_pModel->setData(m_pModel->index(row, column), text);
+    };
+    link.recordSetsReady = reinterpret_cast<uint32_t *>(m_abDbReady);
+    link.rebuildHotKeyFrameList = [this] { RebuildRowList(); };
+    CListCombo::SetTransmitTableLink(link);
 }
 
 void CTransmitView::ApplyColumnWidths(const uint32_t *widths)
@@ -496,6 +519,7 @@ void CTransmitView::OnDestroy()
         RebuildList(rows);
     TheAppFrame().m_KeptPlacements[kKeptTransmitSlot].bKept = 1;
     m_timers.KillAllTimers(); // pending delays end with the view, unsent
+    CListCombo::ClearTransmitTableLink();
     if (OpenTransmitTableView() == this)
         SetOpenTransmitTableView(nullptr);
     // The manager's pointer must not outlive the view.
@@ -559,6 +583,8 @@ void CTransmitView::FillCommandMenu(QMenu *menu)
     add(platform::ResString(64957), nullptr, state([this](CCmdUI *c) { OnUpdateEditDataManually(c); }),
         [this] { OnEditDataManually(); });
     add(platform::ResString(64928), "X", m_bTransmitEnabled != 0, [this] { OnTransmit(); });
+    add(platform::ResString(64958), nullptr, state([this](CCmdUI *c) { OnUpdateConfigureAssociateFrame(c); }),
+        [this] { OnConfigureAssociateFrame(); });
     CCmdUI associateState;
     OnUpdateDeleteFrame(&associateState); // records the clicked row and its Associate value
     OnUpdateAssociateFrame(&associateState);

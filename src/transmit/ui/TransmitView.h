@@ -4,6 +4,7 @@
 // application's image of the table; when it goes it leaves the image and its column widths behind and rebuilds the
 // program-wide TftFrameNode list (while monitoring is stopped). Row editing commands belong to other classes; this
 // view offers Open, Save and Update, and the command words their menus read.
+#include "framework/ui/controls/ListNotify.h"
 #include "platform/TimerHost.h"
 #include "transmit/TransmitViewHooks.h"
 
@@ -18,7 +19,7 @@ class QStandardItemModel;
 class QTableView;
 struct CCmdUI;
 
-class CTransmitView : public QWidget, public ITransmitTableView {
+class CTransmitView : public QWidget, public ITransmitTableView, public IListNotifyReceiver {
     Q_OBJECT
 public:
     explicit CTransmitView(QWidget *parent = nullptr);
@@ -33,6 +34,8 @@ public:
     void OnMonitoringStopped() override;
 
     QTableView *List() const { return m_pList; }
+    // The list's in-place editors end through the view, which hands the notice back to the list.
+    long OnListNotify(int listId, const NmLvDispInfo &info) override;
     QStandardItemModel *Model() const { return m_pModel; }
     int RowCount() const;
 
@@ -67,6 +70,10 @@ public:
     // Associate Frame: marks or unmarks the row last clicked (m_nClickedRow) as sent after its associated frame.
     void OnAssociateFrame();
     void OnUpdateAssociateFrame(CCmdUI *cmd);
+    // Configure Associate Frame: the dialog that stores the associated frame of a channel and protocol; OK marks
+    // the table changed (the table file carries the frames). Usable while monitoring is stopped and rows exist.
+    void OnConfigureAssociateFrame();
+    void OnUpdateConfigureAssociateFrame(CCmdUI *cmd) const;
     // Cut, Copy and Paste of whole rows through the view's own clip (not the system clipboard): Paste inserts the
     // clip after the selected row (at the end without one), numbers the table again and gives every pasted row the
     // first hot key that fewer than 16 rows carry.
@@ -139,6 +146,7 @@ protected:
 
 private:
     void OnInitialUpdate();
+    void InstallChannelCellLookup();
     void SetRowTexts(int row, const tft::RowTexts &texts);
     void UpdateRowMark(int row);
     void ApplyColumnWidths(const uint32_t *widths);

@@ -9,23 +9,13 @@
 #include "monitoring/MonitoringFlags.h"
 #include "transmit/HotKeyFrameText.h"
 #include "transmit/TftFrameNode.h"
+#include "transmit/TftWireFrame.h"
 #include "transmit/TransmitTableState.h"
 #include "transmit/ui/TransmitView.h"
 
 #include <QCoreApplication>
 
 namespace {
-
-// The three header bytes of a J1850 three-byte header in wire order.
-uint32_t ReversedHeader(uint32_t id)
-{
-    return (id & 0xFF00FF00u) | ((id & 0xFFu) << 16) | ((id >> 16) & 0xFFu);
-}
-
-bool IsThreeByteHeader(const QString &protocol)
-{
-    return protocol == QLatin1String("J1850 - 3H (VPWM)") || protocol == QLatin1String("J1850 - 3H (PWM)");
-}
 
 // A running row on one channel gets a new scheduler with its current data. A scheduler the device refuses is
 // destroyed again and the row is stopped, without an id (which the device may give to another scheduler), and an
@@ -35,16 +25,12 @@ void RestartRowScheduler(TftFrameNode *row)
     if (g_pVXDevice == nullptr)
         return;
     uint32_t id = 0;
-    if (!ParseHotKeyIdentifier(row->strFrameId, &id))
+    if (!tft::WireIdentifier(row->strFrameId, row->strProtocol, &id))
         return; // an identifier that is not hexadecimal is not sent
-    if (IsThreeByteHeader(row->strProtocol))
-        id = ReversedHeader(id);
     uint32_t flags = uint32_t(row->nFlags);
     if (g_bSchedulerCriticalTft != 0 && row->nIntervalMs < 40)
         flags |= 2;
-    uint32_t length = row->nDataCount < 0 ? 0u : std::min<uint32_t>(uint32_t(row->nDataCount), 72);
-    if (row->strProtocol == QLatin1String("J1850 - 3H (PWM)") && length == 8)
-        length = 7;
+    const uint32_t length = tft::WireLength(row->nDataCount, row->strProtocol);
     uint8_t *data = BuildHotKeyData(row->strData);
     uint32_t sched = 0;
     uint32_t status =

@@ -9,6 +9,7 @@
 #include "database/import/VectorHeadlessImport.h"
 #include "database/import/VectorTxtImporter.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "lin/LdfParser.h"
 
 #include "ImportDbReader.h"
 #include "SignalDatabaseBuilder.h"
@@ -186,6 +187,25 @@ TEST_F(DbcImportEndToEndTest, UefFileGivesADatabasePerSubnet)
     EXPECT_EQ(QueryRows(m_target, "SELECT MsgId, MsgName FROM CommandId"), (Rows{{"256", "Engine_100"}}));
     EXPECT_EQ(RowCount(m_target, "Parameters"), 1);
     ExpectAssociable("DU-Vavezar");
+}
+
+TEST_F(DbcImportEndToEndTest, LdfFileGivesOneIntelDatabase)
+{
+    QString error;
+    const QString source = QStringLiteral(TAVORLIN_TESTDATA_DIR "/ldf/ldfparser__lin21.ldf");
+    ASSERT_EQ(RunHeadlessImport(source, m_target, &error), 1) << qPrintable(error);
+    LDFParser ldf;
+    ASSERT_TRUE(ldf.Parse(source));
+    EXPECT_EQ(RowCount(m_target, "CommandId"), int(ldf.frames.size()));
+    EXPECT_EQ(QueryRows(m_target, "SELECT DISTINCT ProtocolId FROM CommandId"), (Rows{{"8"}}));
+    ExpectAssociable("Intel");
+
+    // A file the reader refuses gives no database and says which.
+    const QString bad = QStringLiteral(TAVORLIN_TESTDATA_DIR "/ldf/ldfparser__syntax_error.ldf");
+    const QString none = m_dir.filePath(QStringLiteral("none.mdb"));
+    EXPECT_EQ(RunHeadlessImport(bad, none, &error), 0);
+    EXPECT_TRUE(error.contains(QStringLiteral("ldfparser__syntax_error.ldf"))) << qPrintable(error);
+    EXPECT_FALSE(QFile::exists(none));
 }
 
 TEST(DbcHeadlessImport, PresetByteOrderTable)

@@ -3,6 +3,7 @@
 #include "app/TavorlinApp.h"
 #include "database/import/DbcDump.h"
 #include "database/import/DbcImporter.h"
+#include "database/import/VectorTxtImporter.h"
 #include "framework/OzmGlobalsMgr.h"
 
 #include "TestMain.h"
@@ -418,6 +419,33 @@ TEST(DbcParseFile, CancelYesEndsTheParseAndNoGoesOn)
         EXPECT_EQ(TheApp().m_bCancelRequested, 0u);
         EXPECT_EQ(CountFrames(dbc.pFrameHead), 2);
     }
+}
+
+TEST(DbcFreeFrames, TheTextImportersHeadOnTheseFramesIsClearedItsOwnListKept)
+{
+    const QByteArray text = "BO_ 256 Engine: 8 ECU\n SG_ Speed : 0|8@1+ (1,0) [0|255] \"\" X\n";
+    CVectorTxtImporter &txt = TheApp().VectorTxtImporter();
+    {
+        // The import command hands the parsed list to the wizard through the text importer.
+        CDbcImporter dbc;
+        ASSERT_EQ(dbc.ParseBytes(text, QString()), 1);
+        txt.pFrameHead = txt.pFrameTail = dbc.pFrameHead;
+        txt.pCurSignal = dbc.pFrameHead->pSignals;
+        dbc.FreeFrames();
+        EXPECT_EQ(txt.pFrameHead, nullptr);
+        EXPECT_EQ(txt.pFrameTail, nullptr);
+        EXPECT_EQ(txt.pCurSignal, nullptr);
+    }
+    // A list the text importer read itself is not the DBC parser's to clear.
+    auto *own = new VectorFrameNode;
+    txt.pFrameHead = txt.pFrameTail = own;
+    {
+        CDbcImporter dbc;
+        ASSERT_EQ(dbc.ParseBytes(text, QString()), 1);
+        dbc.FreeFrames();
+    }
+    EXPECT_EQ(txt.pFrameHead, own);
+    txt.FreeLists();
 }
 
 } // namespace

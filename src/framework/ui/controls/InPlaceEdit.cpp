@@ -118,8 +118,8 @@ void CListEdit::EndEdit()
 {
     if (m_bCancel) {
         // Escape: the cell keeps its value; the owner hears of the cancelled edit.
-        if (g_nActiveEditListId == kTransmitListId || g_nActiveEditListId == kResponderListId)
-            framework::SendToListParent(m_pList, MakeRecord(int(g_nActiveEditListId)));
+        if (g_nEditListId == kTransmitListId || g_nEditListId == kResponderListId)
+            framework::SendToListParent(m_pList, MakeRecord(int(g_nEditListId)));
         Destroy();
         return;
     }
@@ -127,8 +127,8 @@ void CListEdit::EndEdit()
     if (text().isEmpty() && CViewMgr::GetInstance()->m_bTransmitViewOpen)
         setText(QStringLiteral("1"));
     if (value >= 0 && value <= 30000) {
-        if (g_nActiveEditListId == kTransmitListId || g_nActiveEditListId == kResponderListId)
-            framework::SendToListParent(m_pList, MakeRecord(int(g_nActiveEditListId)));
+        if (g_nEditListId == kTransmitListId || g_nEditListId == kResponderListId)
+            framework::SendToListParent(m_pList, MakeRecord(int(g_nEditListId)));
         Destroy();
         return;
     }
