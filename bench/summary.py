@@ -125,6 +125,12 @@ def main():
 
     b = one("BM_RedecodeBufferedFrames")
     figure("signal re-decode, 1M records, 50 rows", b and f"{ms(b):.0f} ms", "< 250 ms", b is not None and ms(b) < 250)
+    for arg in ("8", "64"):
+        b = exact(f"BM_SignalDecode/{arg}")
+        figure(f"signal decode into values, {arg}-byte frames", b and f"{b['frames_per_s'] / 1e3:.0f} k frames/s",
+               ">= 850 k frames/s", b is not None and b["frames_per_s"] >= 850e3)
+        figure(f"signal decode, {arg}-byte frames: allocations", b and f"{b['allocs_per_frame']:.4f} per frame",
+               "0 per frame", b is not None and b["allocs_per_frame"] == 0)
 
     # Logs of other tools, as the offline buffer view opens them; python-can reads the same trace log in the
     # same run (foreign_log_vs_reference.py).

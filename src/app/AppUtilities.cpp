@@ -4,7 +4,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/Archive.h"
 #include "platform/MessageService.h"
-#include "signals/SignalMonitorRows.h"
+#include "signals/SignalDatabaseCaches.h"
 #include "transmit/TftFile.h"
 #include "transmit/TftRows.h"
 
@@ -18,7 +18,7 @@ QString CTavorlinAppCore::GetFolderOfPath(const QString &path)
 
 void CTavorlinAppCore::FreeDatabaseCaches()
 {
-    FreeDecodeCaches(TheApp().m_nChannelCount);
+    FreeSignalDatabaseCaches();
 }
 
 bool CTavorlinAppCore::ReadTftRows(const QByteArray &bytes, const QString &path)

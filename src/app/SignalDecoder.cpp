@@ -6,6 +6,7 @@
 #include "app/TavorlinApp.h"
 #include "platform/ProgramGlobals.h"
 #include "signals/SignalBits.h"
+#include "signals/SignalDatabaseCaches.h"
 #include "signals/SignalMonitorRows.h"
 
 SignalDefNode *g_apSignalDefHead[12] = {};
@@ -150,19 +151,21 @@ bool EmbeddedMatches(uint32_t embeddedId, uint32_t protocol, uint8_t firstByte)
     return embeddedId == key;
 }
 
+// A bit-mapped row: the bits of the parameter that a shown signal refers to (selectedIds: the ParamIds of their
+// describing parameters), from the bit-parameter, bit-mapped state-encoding and interpretation caches.
 void WriteBitMapped(ISignalMonitorRows &rows, int row, int format, const SignalDefNode &def, uint32_t channel,
                     const uint8_t *data, uint32_t length, uint32_t cls, uint32_t s, const QString &window,
-                    uint64_t value, uint32_t counter, const QStringList &selectedBits)
+                    uint64_t value, uint32_t counter, const QStringList &selectedIds)
 {
-    const SignalDecodeCaches &caches = DecodeCaches();
+    const int slot = int(channel) - 1;
     rows.SetCell(row, ISignalMonitorRows::Data, QString());
     bool foundAny = false;
-    for (const BitMappedBitEntry *bit = caches.apBits[channel - 1]; bit != nullptr; bit = bit->pNext) {
+    for (const BitParamNode *bit = g_apBitParamHead[slot]; signal_cache::Filled(bit); bit = bit->pNext) {
         if (bit->nParamId != def.nParamId)
             continue;
         rows.SetCell(row, ISignalMonitorRows::Valid, QStringLiteral("0"));
-        for (const QString &sel : selectedBits) {
-            if (sel.trimmed().toUInt() != bit->nBitNumber)
+        for (const QString &sel : selectedIds) {
+            if (sel.trimmed().toUInt() != bit->nParamIdStateEncoded)
                 continue;
             if (format >= 1 && format <= 3) {
                 // The value's low 32 bits, in hexadecimal or as a signed decimal.
@@ -180,28 +183,29 @@ void WriteBitMapped(ISignalMonitorRows &rows, int row, int format, const SignalD
             if (format != 5)
                 continue;
             uint64_t v = 0;
-            if (!SignalWindowAt(data, length, cls, s + bit->nBitOffset, bit->nBitLength, nullptr, &v))
+            if (!SignalWindowAt(data, length, cls, s + bit->nStartBitNumber, bit->nLengthInBits, nullptr, &v))
                 continue;
             uint32_t listId = 0;
             bool haveList = false;
-            for (const BitMappedEncodingEntry *e = caches.apBitEncodings[channel - 1]; e != nullptr; e = e->pNext) {
-                if (e->nParamId == bit->nParamId && e->nBitNumber == bit->nBitNumber) {
+            for (const StateEncodedTypeNode *e = g_apBitMappedStateEncodingHead[slot]; signal_cache::Filled(e);
+                 e = e->pNext) {
+                if (e->nParamId == bit->nParamIdStateEncoded) {
                     listId = e->nInterpListId;
                     haveList = true;
                 }
             }
-            const InterpretationEntry *hit = nullptr;
-            for (const InterpretationEntry *i = caches.apInterpretations[channel - 1]; haveList && i != nullptr;
-                 i = i->pNext) {
-                if (i->nListId == listId && i->nValue == v) {
+            const InterpretationNode *hit = nullptr;
+            for (const InterpretationNode *i = g_apBitMappedInterpretationHead[slot];
+                 haveList && signal_cache::Filled(i); i = i->pNext) {
+                if (i->nInterpListId == listId && uint64_t(uint32_t(i->nValue)) == v) {
                     hit = i;
                     break;
                 }
             }
             if (hit != nullptr) {
                 rows.SetCell(row, ISignalMonitorRows::Data,
-                             rows.Cell(row, ISignalMonitorRows::Data) + bit->strName + QLatin1Char(' ') + hit->strText +
-                                 QStringLiteral(",  "));
+                             rows.Cell(row, ISignalMonitorRows::Data) + bit->strParameterName + QLatin1Char(' ') +
+                                 hit->strInterpretation + QStringLiteral(",  "));
                 rows.SetCell(row, ISignalMonitorRows::Valid, QStringLiteral("1"));
                 foundAny = true;
             } else if (!foundAny) {

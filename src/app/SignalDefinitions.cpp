@@ -188,6 +188,7 @@ void CTavorlinAppCore::LoadDatabaseCaches()
     FreeDatabaseCaches();
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     const int channels = std::min<int>(TheApp().m_nChannelCount, 12);
+    bool reported = false;
     for (int c = 0; c < channels; ++c) {
         // A rebuild replaces every list; a channel left without a database keeps no stale definitions.
         FreeSignalDefinitions(c);
@@ -201,6 +202,25 @@ void CTavorlinAppCore::LoadDatabaseCaches()
         } catch (const CDBException &e) {
             FreeSignalDefinitions(c);
             platform::MessageService::Show(e.m_strError, platform::MsgOk | platform::MsgIconError);
+            reported = true;
         }
+    }
+    try {
+        BuildParameterLists();
+        CacheBitMappedTypes();
+        CacheScaledTypes();
+        CacheInterpretations();
+        CacheUnits();
+        CacheSfpTypes();
+        CacheAsciiDelimitedTypes();
+        CacheStateEncodedTypes();
+        CacheBitMappedStateEncodings();
+        CacheBitMappedInterpretations();
+        CacheBitMappedParameters();
+        CTavorlinAppCore::CacheFrameIds();
+    } catch (const CDBException &e) {
+        // A database that cannot be read is reported once: the definitions above met it first.
+        if (!reported)
+            platform::MessageService::Show(e.m_strError, platform::MsgOk | platform::MsgIconError);
     }
 }

@@ -132,8 +132,25 @@ public:
     void OnUpdateFilterTable(CCmdUI *cmd) const;
 
     // ---- Signal decoding
-    // Rebuilds the per-channel signal definition lists from the channels' databases and the selected signals.
+    // Rebuilds the per-channel signal definition lists from the channels' databases and the selected signals,
+    // then the parameter lists and the signal database caches (SignalDatabaseCaches.h) in this order.
     void LoadDatabaseCaches();
+    // The builders of the signal database caches (DatabaseCaches.cpp): each makes its list for every slot whose
+    // channel has an associated database and leaves the other slots' lists as they are. CacheFrameIds also runs
+    // on its own (the database store's binds ask for it on the user-interface thread) and releases the list it
+    // replaces.
+    void BuildParameterLists();
+    void CacheBitMappedTypes();
+    void CacheScaledTypes();
+    void CacheInterpretations();
+    void CacheUnits();
+    void CacheSfpTypes();
+    void CacheAsciiDelimitedTypes();
+    void CacheStateEncodedTypes();
+    void CacheBitMappedStateEncodings();
+    void CacheBitMappedInterpretations();
+    void CacheBitMappedParameters();
+    void CacheFrameIds();
     void DecodeFrameSignals(uint32_t reserved, const uint8_t *data, const uint32_t *frameId, const uint32_t *dataLength,
                             const uint32_t *protocolCode, uint32_t counter, uint32_t logicalChannel);
 
@@ -167,6 +184,12 @@ public:
     void OnUpdateProgramBlocks(CCmdUI *cmd) const;
     void OnUpdateStartPlayback(CCmdUI *cmd) const;
     void OnUpdateImportDatabase(CCmdUI *cmd) const;
+    // Database > Import Database > From Vector Database File (DBC): usable while monitoring is stopped.
+    void OnUpdateImportDbcFile(CCmdUI *cmd) const;
+    // The statistics graph (StatisticsGraphCommands.cpp): its curves and counters started afresh and its timer
+    // started at Monitoring Start; Display > Statistics Graph opens it, or activates it when it is open.
+    void RestartStatisticsGraphTimer();
+    void OnDisplayStatisticsGraph();
     void OnUpdateSaveDiagnosticConfiguration(CCmdUI *cmd) const;
     void OnUpdateLoadDiagnosticConfiguration(CCmdUI *cmd) const;
     void OnUpdateSetupDiagnosticConfiguration(CCmdUI *cmd) const;

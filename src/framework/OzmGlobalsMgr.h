@@ -56,6 +56,7 @@ public:
     uint32_t m_nIsoDiagValue = 0;
     QString m_strTftFrameType;
     uint32_t m_nSelectedSignals = 0;
+    uint32_t m_nStatisticsUpdateInterval = 1; // statistics graph update interval, seconds
 
     // ---- Triggers
     TriggerSettings m_TriggerSettings;

@@ -1,8 +1,9 @@
 #include "monitor/SignalCellFormat.h"
 
 #include "framework/OzmSFPMgr.h"
+#include "signals/SignalBits.h"
+#include "signals/SignalDatabaseCaches.h"
 #include "signals/SignalMonitorRows.h"
-#include "signals/SignalTypeCaches.h"
 
 #include <QList>
 
@@ -98,13 +99,7 @@ QString FixedText(long double value, int digits)
 
 long double PhysicalValue(const ScaledTypeNode &type, const QString &bits, uint64_t raw)
 {
-    if (type.bSigned != 0 && bits.startsWith(QLatin1Char('1'))) {
-        const int n = int(bits.size());
-        const uint32_t mask = n >= 32 ? 0xFFFFFFFFu : ((1u << n) - 1);
-        const uint32_t magnitude = (~uint32_t(raw) + 1u) & mask;
-        return -static_cast<long double>(magnitude) * type.dResolution + type.dOffset;
-    }
-    return static_cast<long double>(raw) * type.dResolution + type.dOffset;
+    return signal_bits::ScaledValue(raw, uint32_t(bits.size()), type.bSigned != 0, type.dResolution, type.dOffset);
 }
 
 Cells Ascii(int code, const QString &bits, uint32_t byteOrder)
@@ -164,7 +159,7 @@ Cells Bcd(int code, const QString &bits)
 }
 
 Cells Numeric(int code, const QString &bits, uint64_t raw, uint32_t lengthBits, const ScaledTypeNode &type,
-              const UnitNode *unit, int digits)
+              const ValueTextNode *unit, int digits)
 {
     Cells c;
     const long double value = PhysicalValue(type, bits, raw);
@@ -177,7 +172,7 @@ Cells Numeric(int code, const QString &bits, uint64_t raw, uint32_t lengthBits, 
     case kEngineering:
         if (unit == nullptr)
             return c;
-        c.strData = FixedText(value, digits).toUpper() + QStringLiteral("  ") + unit->strDescription;
+        c.strData = FixedText(value, digits).toUpper() + QStringLiteral("  ") + unit->strText;
         break;
     default: return c;
     }
@@ -186,7 +181,7 @@ Cells Numeric(int code, const QString &bits, uint64_t raw, uint32_t lengthBits, 
     return c;
 }
 
-Cells Sfp(int code, uint64_t raw, uint32_t lengthBits, const UnitNode *unit, int digits)
+Cells Sfp(int code, uint64_t raw, uint32_t lengthBits, const ValueTextNode *unit, int digits)
 {
     Cells c;
     c.bValid = true;
@@ -198,8 +193,8 @@ Cells Sfp(int code, uint64_t raw, uint32_t lengthBits, const UnitNode *unit, int
         if (unit == nullptr)
             return c;
         const QString number = COzmSFPMgr::GetInstance()->IeeeBitsToText(QString::asprintf("%08X", low));
-        c.strData = FixedText(static_cast<long double>(number.toDouble()), digits) + QStringLiteral("  ") +
-                    unit->strDescription;
+        c.strData =
+            FixedText(static_cast<long double>(number.toDouble()), digits) + QStringLiteral("  ") + unit->strText;
     } else {
         return c;
     }
@@ -209,7 +204,7 @@ Cells Sfp(int code, uint64_t raw, uint32_t lengthBits, const UnitNode *unit, int
 }
 
 Cells StateEncoded(int code, int dataType, const QString &bits, uint64_t raw, uint32_t interpListId,
-                   const InterpretationEntry *interpretations)
+                   const InterpretationNode *interpretations)
 {
     Cells c;
     if (dataType == 9) {
@@ -223,13 +218,13 @@ Cells StateEncoded(int code, int dataType, const QString &bits, uint64_t raw, ui
         c.strValid = bits.isEmpty() ? QStringLiteral("0") : QStringLiteral("1");
         c.bLiving = true;
     } else if (code == kInterpretation) {
-        const InterpretationEntry *hit = nullptr;
-        for (const InterpretationEntry *i = interpretations; i != nullptr && hit == nullptr; i = i->pNext) {
-            if (i->nListId == interpListId && i->nValue == uint32_t(raw))
+        const InterpretationNode *hit = nullptr;
+        for (const InterpretationNode *i = interpretations; signal_cache::Filled(i) && hit == nullptr; i = i->pNext) {
+            if (i->nInterpListId == interpListId && uint64_t(uint32_t(i->nValue)) == raw)
                 hit = i;
         }
         c.bData = true;
-        c.strData = hit != nullptr ? hit->strText : QStringLiteral(" ");
+        c.strData = hit != nullptr ? hit->strInterpretation : QStringLiteral(" ");
         c.bValid = true;
         c.strValid = hit != nullptr ? QStringLiteral("1") : QStringLiteral("0");
         c.bLiving = true;

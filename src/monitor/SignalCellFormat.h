@@ -7,8 +7,8 @@
 #include <cstdint>
 
 struct ScaledTypeNode;
-struct UnitNode;
-struct InterpretationEntry;
+struct ValueTextNode;
+struct InterpretationNode;
 
 namespace signal_cell {
 
@@ -35,8 +35,8 @@ QString NextLivingSign(const QString &current, uint32_t count);
 QString GroupedHex(uint64_t value, uint32_t lengthBits);
 // "%-*.*Lf" with width 60 and digits, trailing blanks removed.
 QString FixedText(long double value, int digits);
-// The physical value of a scaled signal: raw x resolution + offset; a signed signal whose bit text starts with
-// '1' counts as the negative two's complement of its bits.
+// The physical value of a scaled signal (signal_bits::ScaledValue over the bit text's length): raw, read as a
+// two's-complement number when the type is signed, x resolution + offset.
 long double PhysicalValue(const ScaledTypeNode &type, const QString &bits, uint64_t raw);
 
 // ASCII (codes 1 and 6): the bit text in bytes; Valid "1" when the last byte is printable, else "2"; byte
@@ -46,11 +46,12 @@ Cells Ascii(int code, const QString &bits, uint32_t byteOrder);
 Cells Bcd(int code, const QString &bits);
 // Numeric (types 3 and 8) with the signal's scaled type; unit null: not in the unit cache.
 Cells Numeric(int code, const QString &bits, uint64_t raw, uint32_t lengthBits, const ScaledTypeNode &type,
-              const UnitNode *unit, int digits);
+              const ValueTextNode *unit, int digits);
 // Floating-point (type 4); unit null: not in the unit cache.
-Cells Sfp(int code, uint64_t raw, uint32_t lengthBits, const UnitNode *unit, int digits);
-// State-encoded (types 6 and 9) with the signal's interpretation list (interpretations: the channel's list).
+Cells Sfp(int code, uint64_t raw, uint32_t lengthBits, const ValueTextNode *unit, int digits);
+// State-encoded (types 6 and 9) with the signal's interpretation list (interpretations: the channel's list;
+// an entry matches when its value, as a 32-bit number, read unsigned equals the raw value).
 Cells StateEncoded(int code, int dataType, const QString &bits, uint64_t raw, uint32_t interpListId,
-                   const InterpretationEntry *interpretations);
+                   const InterpretationNode *interpretations);
 
 } // namespace signal_cell

@@ -7,7 +7,7 @@
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
-#include "signals/SignalTypeCaches.h"
+#include "signals/SignalDatabaseCaches.h"
 
 #include <QFileInfo>
 
@@ -83,7 +83,7 @@ void CSignalCellWriter::FormatDecimal(int format, const QString &window, int row
     const ScaledTypeNode *type = FindScaledType(channel, def.nParamId);
     if (type == nullptr)
         return;
-    const UnitNode *unit = FindUnit(channel, type->nUnitId);
+    const ValueTextNode *unit = FindUnit(channel, type->nUnitId);
     const int digits = signal_cell::DigitsOf(Cell(row, DF));
     Apply(row, signal_cell::Numeric(format, window, value, def.nLength, *type, unit, digits), m_nCounter);
 }
@@ -94,7 +94,7 @@ void CSignalCellWriter::FormatEngineering(int format, int row, const SignalDefNo
     const SfpTypeNode *type = FindSfpType(channel, def.nParamId);
     if (type == nullptr)
         return;
-    const UnitNode *unit = FindUnit(channel, type->nUnitId);
+    const ValueTextNode *unit = FindUnit(channel, type->nUnitId);
     const int digits = signal_cell::DigitsOf(Cell(row, DF));
     Apply(row, signal_cell::Sfp(format, value, def.nLength, unit, digits), m_nCounter);
 }
@@ -103,7 +103,7 @@ void CSignalCellWriter::FormatBinary(int format, const QString &window, int row,
                                      uint64_t value, uint32_t counter)
 {
     const uint32_t channel = ChannelOfRow(row);
-    const InterpretationEntry *list = channel >= 1 ? DecodeCaches().apInterpretations[channel - 1] : nullptr;
+    const InterpretationNode *list = channel >= 1 && channel <= 12 ? g_apInterpretationHead[channel - 1] : nullptr;
     Apply(row, signal_cell::StateEncoded(format, def.nDataType, window, value, def.nInterpListId, list), counter);
 }
 

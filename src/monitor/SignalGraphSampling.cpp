@@ -5,10 +5,11 @@
 #include "monitor/SignalCellFormat.h"
 #include "platform/ProgramGlobals.h"
 #include "signals/SignalBits.h"
+#include "signals/SignalDatabaseCaches.h"
 #include "signals/SignalMonitorRows.h"
-#include "signals/SignalTypeCaches.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace signal_graph {
@@ -27,34 +28,20 @@ void ResetSampling()
 }
 const bool s_reg = platform::RegisterGlobalsReset(&ResetSampling);
 
-constexpr uint32_t kRowBytes = 10; // the bit rows cover the first 10 data bytes
+constexpr uint32_t kMaxData = 72;
 } // namespace
 
 bool RawSignalValue(const uint8_t *data, uint32_t length, int byteOrder, uint32_t startByte, uint32_t startBit,
                     uint32_t bits, uint64_t *raw)
 {
     *raw = 0;
-    if (bits > 64 || startByte > 72 || startBit > 7)
+    length = std::min(length, kMaxData);
+    if (bits > 64 || startBit > 7 || !signal_bits::IsByteOrder(uint32_t(byteOrder)))
         return false;
-    const uint64_t available = uint64_t(length) * 8;
-    uint64_t first = 0;
-    switch (byteOrder) {
-    case kOrderDuVavezar:
-        if (uint64_t(startByte) * 8 + 8 - startBit + bits - 1 > available)
-            return false;
-        first = uint64_t(startByte) * 8 + 7 - startBit;
-        break;
-    case kOrderIntel:
-    case kOrderMotorola:
-        if (uint64_t(startByte) * 8 + startBit + bits - 1 > available)
-            return false;
-        first = uint64_t(startByte) * 8 + startBit;
-        break;
-    default: return false;
-    }
-    if (bits > 0 && first + bits > 8 * kRowBytes)
-        return false;
-    *raw = signal_bits::Raw(data, std::min(length, kRowBytes), uint32_t(byteOrder), int64_t(first), bits);
+    const int64_t first = signal_bits::FirstIndex(uint32_t(byteOrder), startByte, startBit);
+    if (!signal_bits::Fits(first, bits, length))
+        return false; // the signal's last bit lies past the frame's data
+    *raw = signal_bits::Raw(data, length, uint32_t(byteOrder), first, bits);
     return true;
 }
 
@@ -119,18 +106,21 @@ bool KnownOrder(int order)
     return order == kOrderDuVavezar || order == kOrderIntel || order == kOrderMotorola;
 }
 
-QString BitText(uint64_t raw, uint32_t lengthBits)
+// The label of a hand-made signal, its acronym, "<>" and its frame's acronym, compared without being built, so
+// that a decoded frame allocates nothing.
+bool IsLabel(const QString &label, const QString &signal, const QString &frame)
 {
-    return QString::number(qulonglong(raw), 2)
-        .rightJustified(int(std::min<uint32_t>(lengthBits, 64)), QLatin1Char('0'));
+    return label.size() == signal.size() + 2 + frame.size() && label.startsWith(signal) && label.endsWith(frame) &&
+           QStringView(label).mid(signal.size(), 2) == QLatin1String("<>");
 }
 
-void StoreValue(const QString &name, uint32_t protocol, uint32_t channel, double value, double x)
+template <typename Matches>
+void StoreValue(Matches matches, uint32_t protocol, uint32_t channel, double value, double x)
 {
     CTavorlinApp &app = TheApp();
     for (uint32_t i = 0; i < std::min<uint32_t>(app.m_nSignalRows, kHistories); ++i) {
         SignalGraphRow &s = app.m_aSignalGraphRows[i];
-        if (s.strName != name || s.nProtocolCode != protocol || s.nChannel != channel)
+        if (!matches(s.strName) || s.nProtocolCode != protocol || s.nChannel != channel)
             continue;
         s.dLastValue = value;
         AppendSample(int(i), value, x);
@@ -143,16 +133,12 @@ double ScaleGraphSignalValue(const SignalDefNode &def, uint64_t raw, uint32_t le
     const ScaledTypeNode *type = FindScaledType(channel, def.nParamId);
     if (type == nullptr)
         return 0.0;
-    return double(signal_cell::PhysicalValue(*type, BitText(raw, lengthBits), uint32_t(raw)));
+    return signal_bits::ScaledValue(raw, lengthBits, type->bSigned != 0, type->dResolution, type->dOffset);
 }
 
 double ScaleGraphSignalValueAlt(const ManualSignalRecord &def, uint64_t raw, uint32_t lengthBits)
 {
-    ScaledTypeNode type;
-    type.dResolution = double(def.fResolution);
-    type.dOffset = double(def.fOffset);
-    type.bSigned = def.nDataType == 3 ? 1 : 0;
-    return double(signal_cell::PhysicalValue(type, BitText(raw, lengthBits), uint32_t(raw)));
+    return signal_bits::ScaledValue(raw, lengthBits, def.nDataType == 3, double(def.fResolution), double(def.fOffset));
 }
 
 double SfpRawToGraphValue(uint64_t raw)
@@ -160,7 +146,8 @@ double SfpRawToGraphValue(uint64_t raw)
     const uint32_t low = uint32_t(raw);
     float f = 0.0f;
     std::memcpy(&f, &low, sizeof f);
-    return double(f);
+    // A pattern that is no number (infinity, NaN) plots as 0.0, as its text would not read as one.
+    return std::isfinite(f) ? double(f) : 0.0;
 }
 
 void UpdateSignalGraphValues(const uint32_t *frameId, const uint8_t *data, const uint32_t *length,
@@ -188,7 +175,7 @@ void UpdateSignalGraphValues(const uint32_t *frameId, const uint8_t *data, const
             value = SfpRawToGraphValue(raw);
         else
             value = double(uint32_t(raw));
-        StoreValue(d->strName, d->nProtocol, ch, value, x);
+        StoreValue([d](const QString &label) { return label == d->strName; }, d->nProtocol, ch, value, x);
     }
     for (const ManualSignalRecord *e = TheApp().m_apManualSignalHead[ch - 1]; e != nullptr; e = e->pNext) {
         if (e->nFrameId != *frameId || e->nProtocol != *protocol)
@@ -207,7 +194,8 @@ void UpdateSignalGraphValues(const uint32_t *frameId, const uint8_t *data, const
             value = SfpRawToGraphValue(raw);
         else
             value = double(uint32_t(raw));
-        StoreValue(e->strSignalAcronym + QStringLiteral("<>") + e->strFrameAcronym, e->nProtocol, ch, value, x);
+        StoreValue([e](const QString &label) { return IsLabel(label, e->strSignalAcronym, e->strFrameAcronym); },
+                   e->nProtocol, ch, value, x);
     }
 }
 

@@ -14,8 +14,8 @@ namespace signal_graph {
 enum ByteOrder { kOrderDuVavezar = 1, kOrderIntel = 2, kOrderMotorola = 3 };
 
 // The raw value of the signal at start byte, start bit and length (bits) in data of length bytes, most
-// significant bit first. False (and 0) when the signal lies beyond the data or the 80-bit rows of the first 10
-// bytes, is longer than 64 bits, or the byte order is unknown.
+// significant bit first. False (and 0) when the signal's last bit lies past the frame's data (at most 72 bytes),
+// it is longer than 64 bits, or the byte order is unknown.
 bool RawSignalValue(const uint8_t *data, uint32_t length, int byteOrder, uint32_t startByte, uint32_t startBit,
                     uint32_t bits, uint64_t *raw);
 
@@ -50,10 +50,10 @@ void FreeNodeListTable();
 // The engineering value of a scaled signal (data types 3 and 8) from its raw bits (lengthBits of them): a database
 // definition takes resolution, offset and sign from its parameter's scaled type in the channel's cache (0.0 when
 // the parameter has none); a signal added by hand its own resolution and offset, signed when its type is 3.
-// A signed value whose first bit is set is the negative two's complement of its bits.
+// Both scale by signal_bits::ScaledValue: a signed raw value is read as a two's-complement number of its length.
 double ScaleGraphSignalValue(const SignalDefNode &def, uint64_t raw, uint32_t lengthBits, uint32_t channel);
 double ScaleGraphSignalValueAlt(const ManualSignalRecord &def, uint64_t raw, uint32_t lengthBits);
-// The low 32 bits of raw as an IEEE-754 single-precision number.
+// The low 32 bits of raw as an IEEE-754 single-precision number; 0.0 for a pattern that is no finite number.
 double SfpRawToGraphValue(uint64_t raw);
 
 // Decodes the database definitions and then the signals added by hand of the frame's channel that the frame

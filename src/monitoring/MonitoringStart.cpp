@@ -518,6 +518,7 @@ void CMonitoringControl::StartRunRefreshes(bool clearMode)
     signal_graph::FreeNodeListTable();
     if (IMonitoringWindows *windows = GetMonitoringWindows())
         windows->StartSignalGraphs();
+    app.RestartStatisticsGraphTimer();
 }
 
 void CMonitoringControl::StartDeviceRun()

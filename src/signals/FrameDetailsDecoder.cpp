@@ -14,17 +14,18 @@
 
 namespace frame_details_bits {
 
-std::array<uint8_t, 8> DataBytes(const QString &data, bool *hasData)
+FrameData DataBytes(const QString &data, bool *hasData)
 {
     QString text = data;
     text.remove(QLatin1Char(' '));
     if (hasData != nullptr)
         *hasData = !text.isEmpty();
-    text = text.leftJustified(16, QLatin1Char('0'), true);
-    std::array<uint8_t, 8> bytes{};
-    for (int i = 0; i < 16; ++i)
-        bytes[size_t(i / 2)] |= uint8_t(platform::HexDigitOrLowBits(text.at(i)) << (i % 2 == 0 ? 4 : 0));
-    return bytes;
+    FrameData out;
+    const qsizetype digits = std::min<qsizetype>(text.size(), qsizetype(2 * out.bytes.size()));
+    for (qsizetype i = 0; i < digits; ++i)
+        out.bytes[size_t(i / 2)] |= uint8_t(platform::HexDigitOrLowBits(text.at(i)) << (i % 2 == 0 ? 4 : 0));
+    out.nCount = uint32_t((digits + 1) / 2);
+    return out;
 }
 
 uint32_t BitLayout(int byteOrder)
@@ -75,13 +76,16 @@ struct Param {
 
 class Decoder {
 public:
-    Decoder(const Db &db, const std::array<uint8_t, 8> &bytes, int order, bool hasData)
-        : m_db(db), m_bytes(bytes), m_nOrder(order), m_nLayout(BitLayout(order)), m_bHasData(hasData)
+    Decoder(const Db &db, const FrameData &data, int order, bool hasData)
+        : m_db(db), m_data(data), m_nOrder(order), m_nLayout(BitLayout(order)), m_bHasData(hasData)
     {
     }
     QString Decode(const Param &p) const
     {
         const QString &t = p.strType;
+        // A field whose last bit lies past the frame's data has no value; a frame without data decodes as zeros.
+        if (m_bHasData && !signal_bits::Fits(First(p.id), Length(p.id), m_data.nCount))
+            return QString();
         if (t == S("ENM") || t == S("BLN") || t == S("Enumerated"))
             return StateEncoded(p.id);
         if (t == S("SNM") || t == S("UNM") || t == S("Scaled"))
@@ -111,12 +115,14 @@ private:
         const uint32_t startBit = r.isEmpty() ? 0 : uint32_t(r[1].toLongLong()) & 7;
         return m_nLayout == signal_bits::kMotorolaForward ? 8 * startByte + 7 - startBit : 8 * startByte + startBit;
     }
-    uint64_t Raw(uint32_t p, uint32_t l) const { return signal_bits::Raw(m_bytes.data(), 8, m_nLayout, p, l); }
+    uint64_t Raw(uint32_t p, uint32_t l) const
+    {
+        return signal_bits::Raw(m_data.bytes.data(), m_data.nCount, m_nLayout, p, l);
+    }
     uint32_t Bit(uint32_t p, uint32_t l, uint32_t k) const
     {
-        return signal_bits::TakenBit(m_bytes.data(), 8, m_nLayout, p, l, k);
+        return signal_bits::TakenBit(m_data.bytes.data(), m_data.nCount, m_nLayout, p, l, k);
     }
-    bool MsbSet(uint32_t p, uint32_t l) const { return l > 0 && Bit(p, l, 0) != 0; }
     QString Unit(qlonglong unitId, bool *found) const
     {
         const QVariantList r = m_db.First("Units", {S("UnitDescript")}, "[UnitID] = ?", {unitId});
@@ -144,11 +150,8 @@ private:
             return QString();
         const uint32_t l = Length(id);
         const uint32_t p = First(id);
-        const uint64_t raw = Raw(p, l);
-        double v = double(raw);
-        if (t[0].toLongLong() != 0 && v != 0 && MsbSet(p, l))
-            v = signal_bits::TwosComplementValue(raw, l);
-        const double e = v * t[2].toDouble() + t[3].toDouble();
+        const double e =
+            signal_bits::ScaledValue(Raw(p, l), l, t[0].toLongLong() != 0, t[2].toDouble(), t[3].toDouble());
         bool found = false;
         const QString unit = Unit(t[1].toLongLong(), &found);
         return QString::asprintf("%.8f", e) + QLatin1Char(' ') + unit;
@@ -190,7 +193,10 @@ private:
                 const auto interps = m_db.Rows("Interpretations", {S("Value"), S("Interpretation")},
                                                "[InterpListId] = ?", {se[0].toLongLong()});
                 if (m_bHasData) {
-                    const uint64_t v = Raw(p0 + uint32_t(bm[0].toLongLong()), ls);
+                    const uint32_t at = p0 + uint32_t(bm[0].toLongLong());
+                    if (!signal_bits::Fits(at, ls, m_data.nCount))
+                        continue; // a bit past the frame's data shows no state
+                    const uint64_t v = Raw(at, ls);
                     const double value = double(int32_t(uint32_t(v)));
                     for (const QVariantList &r : interps)
                         if (r[0].toDouble() == value)
@@ -237,7 +243,7 @@ private:
     }
 
     const Db &m_db;
-    const std::array<uint8_t, 8> &m_bytes;
+    const FrameData &m_data;
     int m_nOrder;
     uint32_t m_nLayout; // the stream layout and bit order of m_nOrder
     bool m_bHasData;
@@ -263,7 +269,7 @@ FrameDetailsResult DecodeFrameDetails(const FrameDetailsTexts &t)
     const bool j1850_3h = protocol == 4 || protocol == 5;
     if (j1850_3h)
         out.strEmbeddedLabel = S("Secondary Id");
-    if (slot > 5 || COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[slot] == 0) {
+    if (COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[slot] == 0) {
         out.strMessage = notFound;
         return out;
     }
@@ -325,7 +331,7 @@ FrameDetailsResult DecodeFrameDetails(const FrameDetailsTexts &t)
             params.push_back(param);
         }
         bool hasData = false;
-        const std::array<uint8_t, 8> bytes = DataBytes(t.strData, &hasData);
+        const FrameData bytes = DataBytes(t.strData, &hasData);
         const Decoder decoder(db, bytes, order, hasData);
         for (const Param &p : params)
             out.aRows.emplace_back(p.strName, decoder.Decode(p));

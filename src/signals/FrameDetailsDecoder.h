@@ -1,7 +1,7 @@
 #pragma once
 // What the "Signal Info" dialog shows of one listed frame: the frame's header fields from its channel's signal
-// database and every parameter of its parameter map, each decoded from the frame's first eight data bytes by the
-// parameter's data type. Needs no window.
+// database and every parameter of its parameter map, each decoded from the frame's data bytes (all of them, at
+// most 72) by the parameter's data type. Needs no window.
 #include "signals/FrameDetails.h"
 
 #include <QString>
@@ -21,10 +21,14 @@ struct FrameDetailsResult {
 FrameDetailsResult DecodeFrameDetails(const FrameDetailsTexts &texts);
 
 namespace frame_details_bits {
-// The first eight data bytes of the data text: blanks removed, padded with "0" to 16 characters, a byte each two
-// characters (a character that is no hexadecimal digit gives the low four bits of its code). hasData: at least
-// one character was left. The fields are read from them by signal_bits (SignalBits.h).
-std::array<uint8_t, 8> DataBytes(const QString &data, bool *hasData);
+// The data bytes of a data text: blanks removed, a byte each two characters (a character that is no hexadecimal
+// digit gives the low four bits of its code, a lone last digit is the byte's high half), at most 72 bytes.
+// hasData: at least one character was left. The fields are read from them by signal_bits (SignalBits.h).
+struct FrameData {
+    std::array<uint8_t, 72> bytes{};
+    uint32_t nCount = 0;
+};
+FrameData DataBytes(const QString &data, bool *hasData);
 // The signal_bits byte order by which the fields of a frame of byte order byteOrder are read: 1 and 2 as they
 // are, any other as Motorola backward.
 uint32_t BitLayout(int byteOrder);

@@ -1,8 +1,8 @@
 #pragma once
 // What the frame decoder of the application core needs of the signal monitor: its rows (at most 50) with their
-// cells, the rows' staleness counters, the cell writers of each data type, the per-channel lists of signals added
-// without the database and the decoders' type caches. The signal view implements the row interface and installs
-// itself while it is open.
+// cells, the rows' staleness counters, the cell writers of each data type and the per-channel lists of signals
+// added without the database (the decoders' caches: SignalDatabaseCaches.h). The signal view implements the row
+// interface and installs itself while it is open.
 #include <QString>
 
 #include <cstdint>
@@ -33,43 +33,6 @@ struct ManualSignalRecord {
     std::vector<std::pair<int64_t, QString>> aInterpretations; // value and text, in the order they were added
     ManualSignalRecord *pNext = nullptr;
 };
-
-// One bit of a bit-mapped parameter (the bit-mapped bit cache).
-struct BitMappedBitEntry {
-    QString strName;
-    uint32_t nParamId = 0;
-    uint32_t nBitNumber = 0;
-    uint32_t nBitLength = 0;
-    uint32_t nBitOffset = 0;
-    BitMappedBitEntry *pNext = nullptr;
-};
-
-// The interpretation list of a bit of a bit-mapped parameter (the bit-mapped state-encoding cache).
-struct BitMappedEncodingEntry {
-    uint32_t nParamId = 0;
-    uint32_t nBitNumber = 0;
-    uint32_t nInterpListId = 0;
-    BitMappedEncodingEntry *pNext = nullptr;
-};
-
-// One value of an interpretation list (the interpretation cache).
-struct InterpretationEntry {
-    uint32_t nListId = 0;
-    uint32_t nValue = 0;
-    QString strText;
-    InterpretationEntry *pNext = nullptr;
-};
-
-// Per-channel heads (index = logical channel - 1) of the lists above.
-struct SignalDecodeCaches {
-    BitMappedBitEntry *apBits[12] = {};
-    BitMappedEncodingEntry *apBitEncodings[12] = {};
-    InterpretationEntry *apInterpretations[12] = {};
-};
-SignalDecodeCaches &DecodeCaches();
-// Frees the database caches (bits, bit encodings, interpretations) of slots 0 .. slotCount - 1; the lists of
-// signals added without the database stay.
-void FreeDecodeCaches(int slotCount);
 
 class ISignalMonitorRows {
 public:

@@ -87,4 +87,15 @@ public:
     int m_nManualSignalCount = 0;
     // The interpretations (value and text) the add-signal dialogs hand to the Add and Edit commands.
     std::vector<std::pair<int64_t, QString>> m_aScratchInterpretations;
+
+    // Cell formatters of a signal added by hand (SignalCellFormatters.cpp): the Data (column c + 2), Living Sign
+    // (c + 3) and Valid (c + 5) cells of a row in display format `format` with d fraction digits, from the
+    // field's raw value and bit text (most significant bit first, one character a bit). Each clears the row's
+    // pending flag first; nothing is written while the signal monitor is closed.
+    void FormatSignalCellFloat(int format, ISignalMonitorRows &list, int row, int c, const ManualSignalRecord &signal,
+                               uint64_t raw, int d);
+    void FormatSignalCellScaled(int format, const QString &bits, ISignalMonitorRows &list, int row, int c,
+                                const ManualSignalRecord &signal, uint64_t raw, int d);
+    void FormatSignalCellFlag(int format, const QString &bits, ISignalMonitorRows &list, int row, int c,
+                              const ManualSignalRecord &signal, uint64_t raw, int dataType);
 };

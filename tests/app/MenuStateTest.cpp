@@ -50,6 +50,7 @@ TEST(MenuStates, ConfigurationItemsFollowTheMonitoringState)
         {"Program Blocks", &CTavorlinAppCore::OnUpdateProgramBlocks, {true, true, false, true, true, true}},
         {"Start Playback", &CTavorlinAppCore::OnUpdateStartPlayback, {true, false, false, false, true, true}},
         {"Import Database", &CTavorlinAppCore::OnUpdateImportDatabase, {true, true, false, true, true, true}},
+        {"Import DBC File", &CTavorlinAppCore::OnUpdateImportDbcFile, {true, true, false, true, true, true}},
         {"Save Diagnostic Configuration",
          &CTavorlinAppCore::OnUpdateSaveDiagnosticConfiguration,
          {true, true, false, true, true, true}},

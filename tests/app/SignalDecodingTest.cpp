@@ -1,4 +1,5 @@
 // Signal windows of the three byte orders and the decoding of frames into the signal monitor's rows.
+#include "SignalCacheLists.h"
 #include "app/AppCoreGlobals.h"
 #include "app/SignalDecoder.h"
 #include "app/SignalDefinitions.h"
@@ -208,18 +209,13 @@ TEST_F(DecodeTest, BitMappedRowsShowTheSelectedBits)
 {
     SignalDefNode *def = AddDef(0, QStringLiteral("BM<>F"), 0x200, 1, 5, 0, 0, 8);
     def->nParamId = 77;
-    SignalDecodeCaches &caches = DecodeCaches();
-    auto *bit = new BitMappedBitEntry;
-    bit->strName = QStringLiteral("Door");
-    bit->nParamId = 77;
-    bit->nBitNumber = 3;
-    bit->nBitOffset = 3;
-    bit->nBitLength = 1;
-    caches.apBits[0] = bit;
-    auto *enc = new BitMappedEncodingEntry{77, 3, 9, nullptr};
-    caches.apBitEncodings[0] = enc;
-    caches.apInterpretations[0] = new InterpretationEntry{
-        9, 1, QStringLiteral("Open"), new InterpretationEntry{9, 0, QStringLiteral("Closed"), nullptr}};
+    // Bit 3 of parameter 77 is described by parameter 3 (state list 9); the row shows parameter 3.
+    using testing_support::SetCacheList;
+    SetCacheList(g_apBitParamHead, g_apBitParamCursor, 0, {BitParamNode{QStringLiteral("Door"), 77, 3, 1, 3}});
+    SetCacheList(g_apBitMappedStateEncodingHead, g_apBitMappedStateEncodingCursor, 0, {StateEncodedTypeNode{3, 9}});
+    SetCacheList(
+        g_apBitMappedInterpretationHead, g_apBitMappedInterpretationCursor, 0,
+        {InterpretationNode{9, 1, QStringLiteral("Open")}, InterpretationNode{9, 0, QStringLiteral("Closed")}});
     TheApp().m_astrBitMappedParamIds = QStringList{QStringLiteral("3")};
     rows.AddRow(QStringLiteral("BM<>F"), QStringLiteral("CH#A"), QStringLiteral("CAN - STD"), QStringLiteral("5:0"));
     rows.AddRow(QStringLiteral("BM<>F"), QStringLiteral("CH#A"), QStringLiteral("CAN - STD"), QStringLiteral("1:0"));
@@ -260,19 +256,19 @@ TEST_F(DecodeTest, SignalsAddedWithoutTheDatabase)
 
 namespace {
 
-TEST(DatabaseCaches, FreedPerSlotUpToTheChannelCount)
+TEST(DatabaseCaches, FreedInEverySlot)
 {
-    SignalDecodeCaches &c = DecodeCaches();
-    c.apBits[0] = new BitMappedBitEntry;
-    c.apInterpretations[11] = new InterpretationEntry;
+    using testing_support::SetCacheList;
+    SetCacheList(g_apBitParamHead, g_apBitParamCursor, 0, {BitParamNode{}});
+    SetCacheList(g_apInterpretationHead, g_apInterpretationCursor, 11, {InterpretationNode{}});
+    SetCacheList(g_apFrameIdHead, g_apFrameIdCursor, 6, {});
     TheApp().m_apManualSignalHead[0] = new ManualSignalRecord;
-    TheApp().m_nChannelCount = 0;
-    TheApp().FreeDatabaseCaches();
-    EXPECT_NE(c.apBits[0], nullptr);
     TheApp().m_nChannelCount = 12;
     TheApp().FreeDatabaseCaches();
-    EXPECT_EQ(c.apBits[0], nullptr);
-    EXPECT_EQ(c.apInterpretations[11], nullptr);
+    EXPECT_EQ(g_apBitParamHead[0], nullptr);
+    EXPECT_EQ(g_apBitParamCursor[0], nullptr);
+    EXPECT_EQ(g_apInterpretationHead[11], nullptr);
+    EXPECT_EQ(g_apFrameIdHead[6], nullptr);
     EXPECT_NE(TheApp().m_apManualSignalHead[0], nullptr); // not a database cache
 }
 

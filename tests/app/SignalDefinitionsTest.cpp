@@ -135,4 +135,17 @@ TEST_F(SignalDefinitionsTest, AMissingTableIsReportedAndLeavesTheChannelEmpty)
     EXPECT_EQ(testing_support::Messages().Count(), 1);
 }
 
+// A table that the definitions and the caches both read is reported once.
+TEST_F(SignalDefinitionsTest, ATableTheCachesReadTooIsReportedOnce)
+{
+    {
+        SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("DROP TABLE TypeScaled;");
+    }
+    Select({10});
+    TheApp().LoadDatabaseCaches();
+    EXPECT_EQ(g_apSignalDefHead[0], nullptr);
+    EXPECT_EQ(testing_support::Messages().Count(), 1);
+}
+
 } // namespace

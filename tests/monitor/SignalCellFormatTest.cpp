@@ -2,8 +2,8 @@
 // limits, float, state-encoded; the living sign and the DF cell. Bits come from the one frame decoder.
 #include "monitor/SignalCellFormat.h"
 #include "app/SignalDecoder.h"
+#include "signals/SignalDatabaseCaches.h"
 #include "signals/SignalMonitorRows.h"
-#include "signals/SignalTypeCaches.h"
 
 #include <gtest/gtest.h>
 
@@ -105,8 +105,8 @@ TEST(SignalCellFormat, ScaledNumericTable)
     t.dLowerLimit = 0.0;
     t.dUpperLimit = 137.5;
     t.bSigned = 1;
-    UnitNode unit;
-    unit.strDescription = QStringLiteral("km/h");
+    ValueTextNode unit;
+    unit.strText = QStringLiteral("km/h");
     // Signed 8 bits, raw 0xFF: -1 x 0.5 + 10; decimal still shows the raw value.
     EXPECT_DOUBLE_EQ(double(PhysicalValue(t, Bits({0xFF}), 0xFF)), 9.5);
     EXPECT_EQ(Numeric(kDecimal, Bits({0xFF}), 0xFF, 8, t, &unit, 2).strData, QStringLiteral("255"));
@@ -130,9 +130,9 @@ TEST(SignalCellFormat, ScaledNumericTable)
 
 TEST(SignalCellFormat, StateEncodedAndFloat)
 {
-    InterpretationEntry off{7, 0, QStringLiteral("Off")};
-    InterpretationEntry on{7, 1, QStringLiteral("On")};
-    off.pNext = &on;
+    InterpretationNode spare;
+    InterpretationNode on{7, 1, QStringLiteral("On"), &spare};
+    InterpretationNode off{7, 0, QStringLiteral("Off"), &on};
     EXPECT_EQ(StateEncoded(kInterpretation, 6, QStringLiteral("1"), 1, 7, &off).strData, QStringLiteral("On"));
     const Cells miss = StateEncoded(kInterpretation, 6, QStringLiteral("1"), 3, 7, &off);
     EXPECT_EQ(miss.strData, QStringLiteral(" "));
@@ -142,8 +142,8 @@ TEST(SignalCellFormat, StateEncodedAndFloat)
     EXPECT_FALSE(flagOnly.bData);
     EXPECT_EQ(flagOnly.strValid, QStringLiteral("1"));
 
-    UnitNode unit;
-    unit.strDescription = QStringLiteral("V");
+    ValueTextNode unit;
+    unit.strText = QStringLiteral("V");
     EXPECT_EQ(Sfp(kHex, 0x3FC00000u, 32, &unit, 2).strData, QStringLiteral("3F C0 00 00"));
     EXPECT_EQ(Sfp(kDecimal, 0x3FC00000u, 32, &unit, 2).strData, QStringLiteral("1.50  V"));
     EXPECT_FALSE(Sfp(kDecimal, 0x3FC00000u, 32, nullptr, 2).bData);

@@ -2,6 +2,7 @@
 // the signal, the sound bounds of a signal's bits, the living sign, and the signal log line.
 #include "SignalRowsFake.h"
 
+#include "SignalCacheLists.h"
 #include "app/AppCoreGlobals.h"
 #include "app/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
@@ -275,17 +276,13 @@ TEST_F(WriterTest, BitMappedRowsTurnTheirLivingSignAtEveryLiveUpdate)
     Define(0, 0, 40);
     g_apSignalDefHead[0]->nDataType = 5;
     g_apSignalDefHead[0]->nParamId = 77;
-    SignalDecodeCaches &caches = DecodeCaches();
-    auto *bit = new BitMappedBitEntry;
-    bit->strName = QStringLiteral("Door");
-    bit->nParamId = 77;
-    bit->nBitNumber = 3;
-    bit->nBitOffset = 3;
-    bit->nBitLength = 1;
-    caches.apBits[0] = bit;
-    caches.apBitEncodings[0] = new BitMappedEncodingEntry{77, 3, 9, nullptr};
-    caches.apInterpretations[0] = new InterpretationEntry{
-        9, 1, QStringLiteral("Open"), new InterpretationEntry{9, 0, QStringLiteral("Closed"), nullptr}};
+    // Bit 3 of parameter 77 is described by parameter 3 (state list 9); the row shows parameter 3.
+    using testing_support::SetCacheList;
+    SetCacheList(g_apBitParamHead, g_apBitParamCursor, 0, {BitParamNode{QStringLiteral("Door"), 77, 3, 1, 3}});
+    SetCacheList(g_apBitMappedStateEncodingHead, g_apBitMappedStateEncodingCursor, 0, {StateEncodedTypeNode{3, 9}});
+    SetCacheList(
+        g_apBitMappedInterpretationHead, g_apBitMappedInterpretationCursor, 0,
+        {InterpretationNode{9, 1, QStringLiteral("Open")}, InterpretationNode{9, 0, QStringLiteral("Closed")}});
     TheApp().m_astrBitMappedParamIds = QStringList{QStringLiteral("3")};
     rows.AddRow(QStringLiteral("Speed<>Frame1"), QStringLiteral("CH#A"), QStringLiteral("5:0"));
     rows.AddRow(QStringLiteral("Speed<>Frame1"), QStringLiteral("CH#A"), QStringLiteral("1:0"));
@@ -304,6 +301,6 @@ TEST_F(WriterTest, BitMappedRowsTurnTheirLivingSignAtEveryLiveUpdate)
         EXPECT_EQ(rows.cells[r][ISignalMonitorRows::LivingSign], QStringLiteral("/")) << r;
     Decode({0x11, 0xFF, 0xFF, 0xFF, 0xFE});
     EXPECT_EQ(rows.cells[0][ISignalMonitorRows::LivingSign], QStringLiteral("\\"));
-    FreeDecodeCaches(12);
+    FreeSignalDatabaseCaches();
     TheApp().m_astrBitMappedParamIds.clear();
 }

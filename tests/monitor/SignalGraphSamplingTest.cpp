@@ -33,9 +33,28 @@ TEST(SignalGraphRawBits, ByteOrdersAndBounds)
     EXPECT_EQ(raw, 0xA5u);
     EXPECT_FALSE(RawSignalValue(eight, 8, kOrderDuVavezar, 8, 7, 8, &raw));
     EXPECT_FALSE(RawSignalValue(eight, 8, 0, 0, 0, 8, &raw)); // unknown order
-    const uint8_t big[72] = {};
-    EXPECT_FALSE(RawSignalValue(big, 72, kOrderIntel, 10, 0, 8, &raw)); // beyond the 80-bit rows
+    // The whole frame counts, not its first ten bytes: a signal in the last of 72 bytes is read.
+    uint8_t big[72] = {};
+    big[71] = 0x5A;
+    ASSERT_TRUE(RawSignalValue(big, 72, kOrderIntel, 71, 0, 8, &raw));
+    EXPECT_EQ(raw, 0x5Au);
+    ASSERT_TRUE(RawSignalValue(big, 72, kOrderDuVavezar, 71, 7, 8, &raw));
+    EXPECT_EQ(raw, 0x5Au);
+    EXPECT_FALSE(RawSignalValue(big, 72, kOrderIntel, 71, 1, 8, &raw)); // its last bit past the data
     EXPECT_FALSE(RawSignalValue(big, 72, kOrderIntel, 0, 0, 65, &raw));
+}
+
+TEST(SignalGraphRawBits, FloatingValuesOfTheLow32Bits)
+{
+    struct Case {
+        uint64_t raw;
+        double value;
+    } cases[] = {{0x3FC00000u, 1.5},  {0xFFFFFFFF3FC00000ull, 1.5}, // bits above the low 32 are ignored
+                 {0xBF800000u, -1.0}, {0, 0.0},
+                 {0x7F800000u, 0.0},  {0xFF800000u, 0.0}, // infinities
+                 {0x7FC00000u, 0.0}};                     // NaN
+    for (const Case &c : cases)
+        EXPECT_EQ(SfpRawToGraphValue(c.raw), c.value) << std::hex << c.raw;
 }
 
 TEST(SignalGraphHistory, KeepsTheLast250Samples)
@@ -120,8 +139,9 @@ TEST_F(SignalGraphDecodeTest, J1850EmbeddedIdOfTheLowSixBitsAndEverySelectedEntr
 
 } // namespace
 
+#include "SignalCacheLists.h"
+#include "signals/SignalDatabaseCaches.h"
 #include "signals/SignalMonitorRows.h"
-#include "signals/SignalTypeCaches.h"
 
 namespace {
 
@@ -146,12 +166,13 @@ TEST_F(SignalGraphDecodeTest, ScaledDatabaseSignalsTakeTheirParametersScaledType
     EXPECT_EQ(TheApp().m_aSignalGraphRows[0].dLastValue, 0.0);
     EXPECT_EQ(g_aSampleHistories[0].nCount, 1);
 
-    auto *type = new ScaledTypeNode;
-    type->nParamId = 77;
-    type->dResolution = 0.5;
-    type->dOffset = -1.0;
-    type->bSigned = 1;
-    TypeCaches().apScaled[2] = type;
+    ScaledTypeNode scaled;
+    scaled.nParamId = 77;
+    scaled.dResolution = 0.5;
+    scaled.dOffset = -1.0;
+    scaled.bSigned = 1;
+    testing_support::SetCacheList(g_apScaledTypeHead, g_apScaledTypeCursor, 2, {scaled});
+    ScaledTypeNode *type = g_apScaledTypeHead[2];
     struct Case {
         uint8_t byte;
         double value;
@@ -165,7 +186,7 @@ TEST_F(SignalGraphDecodeTest, ScaledDatabaseSignalsTakeTheirParametersScaledType
     const uint8_t high[1] = {0xFF};
     UpdateSignalGraphValues(&id, high, &len, &proto, &ch, 0.1);
     EXPECT_DOUBLE_EQ(TheApp().m_aSignalGraphRows[0].dLastValue, 126.5);
-    FreeSignalTypeCaches();
+    FreeSignalDatabaseCaches();
 }
 
 TEST_F(SignalGraphDecodeTest, SignalsAddedByHandUseTheirOwnOrderScalingAndEmbeddedId)

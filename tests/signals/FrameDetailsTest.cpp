@@ -1,5 +1,5 @@
 // The Signal Info dialog's contents: a frame looked up in its channel's database and its parameters decoded by
-// data type from the first eight data bytes; the refusals that keep the dialog closed.
+// data type from the frame's data; the refusals that keep the dialog closed.
 #include "SignalDatabaseBuilder.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
@@ -36,13 +36,13 @@ TEST(FrameDetailsBits, FieldsByByteOrder)
         {"A5", 0, 3, 4, 3, 0x2},
         {"A5", 0, 3, 4, 2, 0x4},
         {"AB CD", 0, 3, 8, 1, 0xBC},                         // the lower half from bits 7..4 of the next byte
-        {"11 22 33 44 55 66 77 88 99", 7, 7, 16, 1, 0x8800}, // past the eighth byte reads zeros
+        {"11 22 33 44 55 66 77 88 99", 7, 7, 16, 1, 0x8899}, // the whole data, not its first eight bytes
     };
     for (const Case &c : cases) {
         bool hasData = false;
-        const std::array<uint8_t, 8> bytes = DataBytes(QLatin1String(c.data), &hasData);
+        const FrameData bytes = DataBytes(QLatin1String(c.data), &hasData);
         EXPECT_TRUE(hasData);
-        EXPECT_EQ(signal_bits::Raw(bytes.data(), 8, BitLayout(c.order),
+        EXPECT_EQ(signal_bits::Raw(bytes.bytes.data(), bytes.nCount, BitLayout(c.order),
                                    signal_bits::FirstIndex(BitLayout(c.order), c.startByte, c.startBit), c.length),
                   c.raw)
             << c.data << ' ' << c.order << ' ' << c.startBit;
@@ -166,11 +166,39 @@ TEST_F(FrameDetailsTest, RemoteEmbeddedAndRefusedFrames)
     EXPECT_EQ(DecodeFrameDetails(Texts("CAN - STD", "123", "00")).strMessage, notFound);
     EXPECT_EQ(DecodeFrameDetails(Texts("CAN - STD", "100", "")).strMessage,
               QStringLiteral("Frame does not contains the data."));
+    // Channels 7 to 12 are served like 1 to 6: without a database "not found", with one the frame's signals.
     g_astrChannelNames[6] = QStringLiteral("CH#G");
+    COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[6] = 0;
+    EXPECT_EQ(DecodeFrameDetails(Texts("CAN - STD", "100", "00", "CH#G")).strMessage, notFound);
     COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[6] = 1;
-    EXPECT_EQ(DecodeFrameDetails(Texts("CAN - STD", "100", "00", "CH#G")).strMessage, notFound); // channels 1-6 only
+    TheApp().m_anDbByteOrder[6] = 1;
+    CDataSourceRegistry::Instance().Register(QStringLiteral("DatabaseOnChanSeven"),
+                                             dir.filePath(QStringLiteral("ch1.db")));
+    r = DecodeFrameDetails(Texts("CAN - STD", "100", "FF 02", "CH#G"));
+    CDataSourceRegistry::Instance().Remove(QStringLiteral("DatabaseOnChanSeven"));
+    ASSERT_TRUE(r.strMessage.isEmpty()) << qPrintable(r.strMessage);
+    ASSERT_EQ(r.aRows.size(), 6u);
+    EXPECT_EQ(r.aRows[0].second, QStringLiteral("9.00000000 degC"));
     // An unknown channel name counts as channel 1.
     EXPECT_TRUE(DecodeFrameDetails(Texts("CAN - STD", "100", "00", "nowhere")).strMessage.isEmpty());
+}
+
+// The whole data is decoded, not its first eight bytes; a field whose last bit lies past the data gets no text
+// (a frame without data keeps the texts of zeros, above).
+TEST_F(FrameDetailsTest, FieldsPastTheDataGetNoText)
+{
+    // Only bytes 0 to 2: Temp, Gear and Code decode; Text (bytes 3-5) and Doors (byte 6) lie past the data.
+    FrameDetailsResult r = DecodeFrameDetails(Texts("CAN - STD", "100", "FF 02 1A"));
+    ASSERT_EQ(r.aRows.size(), 6u);
+    EXPECT_EQ(r.aRows[2].second, QStringLiteral("1#"));
+    EXPECT_TRUE(r.aRows[3].second.isEmpty());
+    EXPECT_TRUE(r.aRows[5].second.isEmpty());
+    // Doors at byte 6 of nine bytes reads its own byte; the SFP field of map 2 spans bytes 4 to 7 of 12.
+    r = DecodeFrameDetails(Texts("CAN - STD", "100", "FF 02 1A 41 2E 20 E0 00 55"));
+    EXPECT_EQ(r.aRows[5].second, QStringLiteral("Door1 Open, Lamp Full"));
+    r = DecodeFrameDetails(Texts("CAN - STD", "300", "1A 00 00 00 3F 80 00"));
+    ASSERT_EQ(r.aRows.size(), 1u);
+    EXPECT_TRUE(r.aRows[0].second.isEmpty()); // its last byte is missing
 }
 
 TEST_F(FrameDetailsTest, TheDialogShowsTheResult)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -80,4 +81,123 @@ TEST(SignalBits, SignRules)
     EXPECT_DOUBLE_EQ(TwosComplementValue(0x80, 8), -128.0);
 }
 
+// A 64-byte frame: fields at byte 8 and byte 60 in every order, fields of 33 to 64 bits, and fields whose last
+// bit lies past the data (which the decoders then leave without a value).
+TEST(SignalBits, FieldsOfALongFrame)
+{
+    std::vector<uint8_t> d(64, 0);
+    for (size_t i = 0; i < d.size(); ++i)
+        d[i] = uint8_t(0x11 * (i % 15) + 1);
+    d[8] = 0x9A;
+    d[9] = 0xBC;
+    d[60] = 0x12;
+    d[61] = 0x34;
+    d[62] = 0x56;
+    d[63] = 0x78;
+    struct Case {
+        const char *what;
+        uint32_t order;
+        int64_t startByte, startBit;
+        uint32_t length;
+        uint64_t raw;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"Motorola forward at byte 8", kMotorolaForward, 8, 7, 16, 0x9ABC, true},
+        {"Intel at byte 8", kIntel, 8, 0, 16, 0xBC9A, true},
+        {"Motorola backward at byte 8", kMotorolaBackward, 8, 0, 16, 0x9ABC, true},
+        {"Motorola forward, last four bytes", kMotorolaForward, 60, 7, 32, 0x12345678, true},
+        {"Intel, last four bytes", kIntel, 60, 0, 32, 0x78563412, true},
+        {"Intel 40 bits keep their high byte", kIntel, 59, 0, 40, 0x78563412ull << 8 | d[59], true},
+        {"Motorola forward 64 bits", kMotorolaForward, 56, 7, 64,
+         uint64_t(d[56]) << 56 | uint64_t(d[57]) << 48 | uint64_t(d[58]) << 40 | uint64_t(d[59]) << 32 | 0x12345678,
+         true},
+        {"Intel 64 bits across bytes 56-63", kIntel, 56, 0, 64,
+         0x7856341200000000ull | uint64_t(d[59]) << 24 | uint64_t(d[58]) << 16 | uint64_t(d[57]) << 8 | d[56], true},
+        {"Intel one bit past the data", kIntel, 60, 1, 32, 0x78563412u >> 1, false},
+        {"Motorola forward ending one bit past the data", kMotorolaForward, 63, 6, 8, 0x78 << 1 & 0xFF, false},
+        {"Motorola backward past the data", kMotorolaBackward, 63, 4, 8, 0x80, false},
+        {"a start byte past the data", kIntel, 64, 0, 1, 0, false},
+    };
+    for (const Case &c : cases) {
+        const int64_t first = FirstIndex(c.order, c.startByte, c.startBit);
+        EXPECT_EQ(Raw(d.data(), 64, c.order, first, c.length), c.raw) << c.what;
+        EXPECT_EQ(Fits(first, c.length, 64), c.fits) << c.what;
+        // The whole-byte extraction agrees with the bit-by-bit field text.
+        const QString text = BitText(d.data(), 64, c.order, first, c.length);
+        EXPECT_EQ(text.toULongLong(nullptr, 2), c.raw) << c.what;
+    }
+}
+
+// The one scaling: the raw value, read as a two's-complement number of the field's length when signed, times
+// resolution plus offset.
+TEST(SignalBits, OneScalingFormula)
+{
+    struct Case {
+        uint64_t raw;
+        uint32_t length;
+        bool isSigned;
+        double resolution, offset, value;
+    };
+    const Case cases[] = {
+        {0xFF, 8, true, 1, 10, 9},
+        {0xFE, 8, true, 1, 5, 3},
+        {0xFF, 8, true, 0.5, 10, 9.5},
+        {0xFF, 8, false, 1, 10, 265},
+        {0x80, 8, true, 1, 0, -128},
+        {0x7F, 8, true, 1, 0, 127},
+        {0x1FF, 8, true, 1, 0, -1}, // bits above the field do not count
+        {0x8000000001ull, 40, true, 1, 0, -549755813887.0},
+        {0xFFFFFFFFFFull, 40, false, 1, 0, 1099511627775.0},
+        {0xFFFFFFFFFFFFFFFFull, 64, true, 2, 1, -1},
+        {0x8000000000000000ull, 64, false, 1, 0, 9223372036854775808.0},
+        {0, 0, true, 1, 4, 4},
+    };
+    for (const Case &c : cases)
+        EXPECT_DOUBLE_EQ(ScaledValue(c.raw, c.length, c.isSigned, c.resolution, c.offset), c.value)
+            << std::hex << c.raw << ' ' << std::dec << c.length << ' ' << c.isSigned;
+    EXPECT_EQ(SignedRaw(0xFFFF, 16), -1);
+    EXPECT_EQ(SignedRaw(0x8000, 16), -32768);
+    EXPECT_EQ(SignedRaw(0x7FFF, 16), 32767);
+    EXPECT_EQ(SignedRaw(1, 1), -1);
+}
+
 } // namespace
+
+TEST(SignalBitFunctions, ExtractBitField)
+{
+    struct Case {
+        uint32_t value;
+        int32_t msb, length;
+        uint32_t result;
+    };
+    const Case cases[] = {
+        {0xB4, 7, 1, 1},           {0xB4, 5, 3, 6},
+        {0xB4, 6, 1, 0},           {0xDEADBEEF, 31, 32, 0xDEADBEEF},
+        {0xDEADBEEF, 31, 0, 0},    {0xDEADBEEF, 31, 4, 0xD},
+        {0xDEADBEEF, 3, 4, 0xF},   {0xF, 1, 4, 0xC}, // below bit 0: 0
+        {0x80000000, 40, 10, 0x1},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ExtractBitField(c.value, c.msb, c.length), c.result) << c.value << ' ' << c.msb << ' ' << c.length;
+}
+
+TEST(SignalBitFunctions, HexTextToBitStrings)
+{
+    char bits[81] = {};
+    HexTextToBitString("A01F0000000000000000", bits);
+    EXPECT_EQ(std::string(bits, 16), "1010000000011111");
+    EXPECT_EQ(std::string(bits + 16, 64), std::string(64, '0'));
+    HexTextToBitStringLsbFirst("A01F0000000000000000", bits);
+    EXPECT_EQ(std::string(bits, 16), "0000010111111000");
+    // 'G' counts as its low four bits (7), a blank as 0; a short text ends at its terminator, the rest is '0'.
+    HexTextToBitString("G a", bits);
+    EXPECT_EQ(std::string(bits, 12), "011100001010");
+    EXPECT_EQ(std::string(bits + 12, 68), std::string(68, '0'));
+    bits[80] = 'x';
+    const char shortText[2] = {'F', '\0'};
+    HexTextToBitStringLsbFirst(shortText, bits);
+    EXPECT_EQ(std::string(bits, 8), "00001111");
+    EXPECT_EQ(std::string(bits + 8, 72), std::string(72, '0'));
+    EXPECT_EQ(bits[80], 'x'); // exactly 80 characters, no terminator
+}

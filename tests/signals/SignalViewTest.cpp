@@ -244,9 +244,10 @@ TEST_F(SignalViewTest, CellsOfSignalsAddedByHand)
         const char *data, *valid;
     };
     const Case cases[] = {
-        {3, 4, 0xFF, "-11.00  km/h", "1"}, // signed: the offset goes onto the magnitude
-        {8, 4, 0xFF, "265.00  km/h", "1"}, {8, 1, 0xFF, "FF", "1"},
-        {8, 2, 0x7F, "127", "1"},          {8, 3, 0x05, "00000101", "1"},
+        {3, 4, 0xFF, "9.00  km/h", "1"},    // signed: -1 x 1 + 10
+        {3, 4, 0x80, "-118.00  km/h", "2"}, // -128 + 10 lies below the lower limit -20
+        {8, 4, 0xFF, "265.00  km/h", "1"},  {8, 1, 0xFF, "FF", "1"},
+        {8, 2, 0x7F, "127", "1"},           {8, 3, 0x05, "00000101", "1"},
     };
     for (const Case &k : cases) {
         e.nDataType = uint32_t(k.type);

@@ -47,6 +47,7 @@
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
 #include "platform/ui/HotKeySource.h"
+#include "signals/ui/SignalDisplayDlg.h"
 #include "signals/ui/SignalView.h"
 #include "transmit/AssocFrameList.h"
 #include "transmit/TftFrameNode.h"
@@ -193,6 +194,7 @@ void CTavorlinAppCore::RegisterViewsAndDialogs()
     RegisterScrollingMonitorView();
     RegisterInPlaceView();
     RegisterSignalView();
+    RegisterSignalDisplayView();
     RegisterFilterTableDialog();
     RegisterUcsMainDialog();
     RegisterFrameResponderDialog();

@@ -1,8 +1,13 @@
 #include "diagnostics/ui/RespView.h"
 
 #include "app/ui/DocTemplate.h"
+#include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/DiagRequestList.h"
 #include "diagnostics/ui/JointListBox.h"
+#include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
+#include "platform/MessageService.h"
+#include "signals/ui/SignalDisplayDlg.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -26,6 +31,7 @@ CRespView::CRespView(QWidget *parent) : QWidget(parent)
     grid->addWidget(m_pEcuCombo, 0, 1);
     grid->addWidget(m_pCounter, 0, 2);
     grid->addWidget(m_pDisplay, 0, 3);
+    connect(m_pDisplay, &QPushButton::clicked, this, &CRespView::OnDisplay);
 
     m_pHexList = new CJointListBox(CJointListBox::Hex, this);
     m_pDecList = new CJointListBox(CJointListBox::Dec, this);
@@ -62,6 +68,24 @@ CRespView::~CRespView()
 void CRespView::SetResponseCounter(unsigned shown, unsigned total)
 {
     m_pCounter->setText(QStringLiteral("Response : %1 / %2").arg(shown).arg(total));
+}
+
+void CRespView::OnDisplay()
+{
+    const CDiagRequestList *list = CDiagGlobalsMgr::GetInstance()->m_pRequestList;
+    const DiagRequestNode *request = list != nullptr ? list->GetCurrent() : nullptr;
+    if (request == nullptr)
+        return;
+    // Every channel with an associated database is served, 7 to 12 as 1 to 6.
+    const int channel = request->nChannel;
+    if (channel < 1 || channel > 12 || COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[channel - 1] == 0) {
+        platform::MessageService::Show(tr("No database associated"), platform::MsgOk);
+        return;
+    }
+    if (CSignalDisplayDlg::IsOpen())
+        return;
+    if (CDocTemplate *t = FindDocTemplate(QStringLiteral("SignalDisplay")))
+        t->OpenDocumentFile();
 }
 
 void CRespView::ResetDisplay()

@@ -20,6 +20,9 @@ public:
     // Monitoring start: both pickers disabled and emptied, the fields cleared, the counter "Response : 0 / 0".
     void PrepareForMonitoringStart();
     void SetResponseCounter(unsigned shown, unsigned total);
+    // "&Display": the signal form view of the current request, when its channel has an associated database and
+    // no signal form view is open; "No database associated" otherwise.
+    void OnDisplay();
 
     QComboBox *m_pRequestCombo = nullptr;  // 2710
     QComboBox *m_pEcuCombo = nullptr;      // 1970

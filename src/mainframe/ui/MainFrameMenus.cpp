@@ -150,6 +150,8 @@ void CMainFrame::BuildMenus()
     AddCommand(
         display, 33113, QT_TRANSLATE_NOOP("CMainFrame", "Signal Graph"), [&app] { app.OnDisplaySignalGraph(); },
         [&app](CCmdUI *c) { c->Enable(app.m_bIoCard == 0); });
+    AddCommand(display, 33114, QT_TRANSLATE_NOOP("CMainFrame", "Statistics Graph"),
+               cmd(&CTavorlinAppCore::OnDisplayStatisticsGraph));
     AddCommand(display, 32790, QT_TRANSLATE_NOOP("CMainFrame", "Information View"),
                cmd(&CTavorlinAppCore::OnInformationView));
     AddCommand(display, 32791, QT_TRANSLATE_NOOP("CMainFrame", "Statistics &View"),

@@ -120,6 +120,10 @@
     <context>
         <name>CMainFrame</name>
         <message>
+            <source>Statistics Graph</source>
+            <translation>Statistikgrafik</translation>
+        </message>
+        <message>
             <source>&amp;Signal Monitor</source>
             <translation>&amp;Signalmonitor</translation>
         </message>
@@ -3164,6 +3168,10 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
     <context>
         <name>CRespView</name>
         <message>
+            <source>No database associated</source>
+            <translation>Keine Datenbank zugeordnet</translation>
+        </message>
+        <message>
             <source>&amp;Display</source>
             <translation>&amp;Anzeigen</translation>
         </message>
@@ -5248,6 +5256,49 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>Frame responder configuration is incomplete.</source>
             <translation>Die Konfiguration des Frame-Responders ist unvollständig.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSignalDisplayDlg</name>
+        <message>
+            <source>Strings</source>
+            <translation>Zeichenketten</translation>
+        </message>
+        <message>
+            <source>Interpretation</source>
+            <translation>Interpretation</translation>
+        </message>
+        <message>
+            <source>Engineering Units</source>
+            <translation>Physikalische Einheiten</translation>
+        </message>
+        <message>
+            <source>Decimal</source>
+            <translation>Dezimal</translation>
+        </message>
+        <message>
+            <source>Binary</source>
+            <translation>Binär</translation>
+        </message>
+        <message>
+            <source>Hex</source>
+            <translation>Hex</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>                   Data                </source>
+            <translation>                   Daten                </translation>
+        </message>
+        <message>
+            <source>  Signal Name     </source>
+            <translation>  Signalname     </translation>
+        </message>
+        <message>
+            <source>Advanced Display</source>
+            <translation>Erweiterte Anzeige</translation>
         </message>
     </context>
 </TS>

@@ -120,6 +120,10 @@
     <context>
         <name>CMainFrame</name>
         <message>
+            <source>Statistics Graph</source>
+            <translation>統計グラフ</translation>
+        </message>
+        <message>
             <source>&amp;Signal Monitor</source>
             <translation>信号モニター(&amp;S)</translation>
         </message>
@@ -3164,6 +3168,10 @@ Tavorlin は Korvane に接続しようとしています。
     <context>
         <name>CRespView</name>
         <message>
+            <source>No database associated</source>
+            <translation>データベースが関連付けられていません</translation>
+        </message>
+        <message>
             <source>&amp;Display</source>
             <translation>表示(&amp;D)</translation>
         </message>
@@ -5248,6 +5256,49 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>Frame responder configuration is incomplete.</source>
             <translation>フレームレスポンダの設定が不完全です。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSignalDisplayDlg</name>
+        <message>
+            <source>Strings</source>
+            <translation>文字列</translation>
+        </message>
+        <message>
+            <source>Interpretation</source>
+            <translation>解釈</translation>
+        </message>
+        <message>
+            <source>Engineering Units</source>
+            <translation>工学単位</translation>
+        </message>
+        <message>
+            <source>Decimal</source>
+            <translation>10進</translation>
+        </message>
+        <message>
+            <source>Binary</source>
+            <translation>2進</translation>
+        </message>
+        <message>
+            <source>Hex</source>
+            <translation>16進</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>                   Data                </source>
+            <translation>                   データ                </translation>
+        </message>
+        <message>
+            <source>  Signal Name     </source>
+            <translation>  信号名     </translation>
+        </message>
+        <message>
+            <source>Advanced Display</source>
+            <translation>詳細表示</translation>
         </message>
     </context>
 </TS>

@@ -39,13 +39,6 @@ const int kWidths[8] = {240, 100, 100, 180, 65, 0, 0, 0};
 const Qt::Alignment kAlign[8] = {Qt::AlignLeft,    Qt::AlignLeft,  Qt::AlignLeft,  Qt::AlignHCenter,
                                  Qt::AlignHCenter, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight};
 
-// The living sign after one more value: "\" after "/", a single blank or nothing, else "/".
-QString TurnedSign(const QString &previous)
-{
-    return previous == QLatin1String("/") || previous == QLatin1String(" ") || previous.isEmpty() ? QStringLiteral("\\")
-                                                                                                  : QStringLiteral("/");
-}
-
 // The signal's bits, most significant first, as many as its length (at most 64).
 QString BitText(uint64_t value, uint32_t length)
 {
@@ -57,11 +50,6 @@ QString BitText(uint64_t value, uint32_t length)
     return bits;
 }
 
-void ClearPending(int row)
-{
-    if (row >= 0 && row < int(kSignalRowFrames))
-        g_aSignalRowFrames[row].bUpdated = 0;
-}
 } // namespace
 
 // ---- model
@@ -387,80 +375,17 @@ void CSignalView::ShowValidColumn(int n)
 
 void CSignalView::FormatFloat(int format, uint64_t value, int row, const ManualSignalRecord &e, int digits)
 {
-    ClearPending(row);
-    if (g_bSignalViewOpen == 0)
-        return;
-    SetCell(row, Valid, QStringLiteral("1"));
-    const uint32_t low = uint32_t(value);
-    if (format == 1) {
-        SetCell(row, Data, QString::asprintf("%X", low));
-    } else if (format == 2) {
-        const QString text = COzmSFPMgr::GetInstance()->IeeeBitsToText(QString::asprintf("%08X", low));
-        SetCell(row, Data,
-                signal_cell::FixedText(static_cast<long double>(text.toDouble()), digits) + QStringLiteral("  ") +
-                    e.strUnit);
-    }
-    const QString previous = format == 1 || format == 2 ? Cell(row, LivingSign) : QString();
-    SetCell(row, LivingSign, TurnedSign(previous));
+    TheApp().FormatSignalCellFloat(format, *this, row, 1, e, value, digits);
 }
 
 void CSignalView::FormatScaled(int format, uint64_t value, int row, const ManualSignalRecord &e, int digits)
 {
-    ClearPending(row);
-    if (g_bSignalViewOpen == 0)
-        return;
-    const QString bits = BitText(value, e.nLength);
-    const int l = int(bits.size());
-    const bool negative = e.nDataType == 3 && bits.startsWith(QLatin1Char('1'));
-    long double magnitudeValue = 0;
-    long double eng = 0;
-    if (negative) {
-        const uint64_t mask = l >= 64 ? ~uint64_t(0) : ((uint64_t(1) << l) - 1);
-        const uint64_t m = (uint64_t(uint32_t(~uint32_t(value))) + 1) & mask;
-        magnitudeValue = static_cast<long double>(m) * e.fResolution + e.fOffset;
-        eng = -magnitudeValue;
-    } else {
-        eng = static_cast<long double>(int64_t(value)) * e.fResolution + e.fOffset;
-    }
-    const bool inRange = !std::isnan(double(eng)) && eng <= e.fUpperLimit && eng >= e.fLowerLimit;
-    SetCell(row, Valid, inRange ? QStringLiteral("1") : QStringLiteral("2"));
-    switch (format) {
-    case 1: SetCell(row, Data, QString::asprintf("%llX", static_cast<unsigned long long>(value))); break;
-    case 2: SetCell(row, Data, QString::asprintf("%d", int32_t(uint32_t(value)))); break;
-    case 3: SetCell(row, Data, bits); break;
-    case 4:
-        SetCell(row, Data,
-                (negative ? QStringLiteral("-") + signal_cell::FixedText(magnitudeValue, digits)
-                          : signal_cell::FixedText(eng, digits)) +
-                    QStringLiteral("  ") + e.strUnit);
-        break;
-    default: return;
-    }
-    SetCell(row, LivingSign, TurnedSign(Cell(row, LivingSign)));
+    TheApp().FormatSignalCellScaled(format, BitText(value, e.nLength), *this, row, 1, e, value, digits);
 }
 
 void CSignalView::FormatFlag(int format, uint64_t value, int row, const ManualSignalRecord &e, int)
 {
-    ClearPending(row);
-    if (g_bSignalViewOpen == 0)
-        return;
-    if (e.nDataType == 9)
-        SetCell(row, Valid, QStringLiteral("1"));
-    else if (e.nDataType == 6)
-        SetCell(row, Valid, QStringLiteral("0"));
-    if (format == 3) {
-        const QString bits = BitText(value, e.nLength);
-        SetCell(row, Data, bits);
-        SetCell(row, Valid, bits.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
-    } else if (format == 5) {
-        const auto hit = std::find_if(e.aInterpretations.begin(), e.aInterpretations.end(),
-                                      [value](const auto &p) { return uint64_t(p.first) == value; });
-        SetCell(row, Data, hit != e.aInterpretations.end() ? hit->second : QStringLiteral(" "));
-        SetCell(row, Valid, hit != e.aInterpretations.end() ? QStringLiteral("1") : QStringLiteral("0"));
-    } else {
-        return;
-    }
-    SetCell(row, LivingSign, TurnedSign(Cell(row, LivingSign).trimmed()));
+    TheApp().FormatSignalCellFlag(format, BitText(value, e.nLength), *this, row, 1, e, value, int(e.nDataType));
 }
 
 // ---- window events
