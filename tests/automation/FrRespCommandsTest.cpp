@@ -190,6 +190,8 @@ TEST_F(FrRespCommands, AddFramePadsTheIdentifierAndFillsTheRow)
     } cases[] = {
         {"CAN - STD", "7f", "07F", 0},
         {"CAN - EXT", "18fef100", "18FEF100", 0},
+        {"J1939", "18FEF100", "18FEF100", 0},
+        {"J1939", "fef1", "0000FEF1", 0},
         {"LIN_1x", "3", "03", 2},
     };
     for (const Case &c : cases) {
