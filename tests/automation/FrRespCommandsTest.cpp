@@ -11,6 +11,8 @@
 #include "automation/ui/RespTransmit.h"
 #include "filters/ui/FliterConfig.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/ui/controls/InPlaceEdit.h"
+#include "framework/ui/controls/ListCombo.h"
 #include "framework/ui/controls/NotifyEdit.h"
 #include "monitoring/MonitoringFlags.h"
 #include "transmit/ui/EditListCtrl.h"
@@ -188,6 +190,8 @@ TEST_F(FrRespCommands, AddFramePadsTheIdentifierAndFillsTheRow)
     } cases[] = {
         {"CAN - STD", "7f", "07F", 0},
         {"CAN - EXT", "18fef100", "18FEF100", 0},
+        {"J1939", "18FEF100", "18FEF100", 0},
+        {"J1939", "fef1", "0000FEF1", 0},
         {"LIN_1x", "3", "03", 2},
     };
     for (const Case &c : cases) {
@@ -581,4 +585,32 @@ TEST_F(FrRespCommands, ThePickerForTheResponderKeepsItsHiddenColumnsHidden)
     QCoreApplication::processEvents();
     EXPECT_FALSE(p.List()->isColumnHidden(2));
     EXPECT_EQ(p.List()->columnWidth(2), 90);
+}
+
+TEST_F(FrRespCommands, TheListEditsLinkAndDelayInPlace)
+{
+    g_astrFrRespImage = Line(1, "100", "1", "", "");
+    CFrResp d;
+    d.OnInitDialog();
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    CEditListCtrl *list = d.m_pEditList;
+    auto click = [&](int column) {
+        const QRect cell = list->visualRect(list->model()->index(0, column));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    };
+    click(6);
+    ASSERT_NE(list->m_pListCombo, nullptr);
+    ASSERT_TRUE(list->m_pListCombo->isVisible());
+    QStringList items;
+    for (int i = 0; i < list->m_pListCombo->count(); ++i)
+        items << list->m_pListCombo->itemText(i);
+    EXPECT_EQ(items, (QStringList{"Line#", "HotKey"}));
+    QTest::keyClick(list->m_pListCombo, Qt::Key_Escape);
+    click(8);
+    ASSERT_NE(list->m_pListEdit, nullptr);
+    EXPECT_TRUE(list->m_pListEdit->isVisible());
+    EXPECT_EQ(list->m_pListEdit->text(), "0");
+    d.OnCancel();
 }
