@@ -287,6 +287,36 @@ TEST_F(RawEditTest, EditDataManuallyRefusesAChannelThatIsNotInitialized)
     EXPECT_EQ(testing_support::Messages().Texts(), QStringList{"CH#E-channel is not initialized"});
 }
 
+// An "All Active" row is checked against the cards of the channels in use, not the card an earlier edit of
+// another row looked at.
+TEST_F(RawEditTest, EditDataManuallyChecksAnAllActiveRowAgainstTheChannelsInUse)
+{
+    CTransmitView view;
+    std::vector<tft::RowTexts> rows = NumberedRows(2);
+    rows[0][tft::kColChannel] = QStringLiteral("CH#A");
+    rows[1][tft::kColChannel] = QStringLiteral("All Active");
+    rows[1][tft::kColProtocol] = QStringLiteral("LIN_1x");
+    view.SetViewRows(rows);
+    view.RebuildRowList();
+    int runs = 0;
+    SetRawEditRunner([&](CRawEdit &) {
+        ++runs;
+        return 0;
+    });
+    SelectRows(view, {0});
+    view.OnEditDataManually(); // looks at CH#A's CAN card
+    ASSERT_EQ(runs, 1);
+    SelectRows(view, {1});
+    view.OnEditDataManually();
+    EXPECT_EQ(runs, 2);
+    EXPECT_TRUE(testing_support::Messages().Ids().isEmpty());
+
+    TheApp().m_nChannelMask = 0x5; // the LIN channel is no longer in use
+    view.OnEditDataManually();
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63438});
+}
+
 TEST(RawEditProtectedId, ParityBitsOfLinIdentifiers)
 {
     EXPECT_EQ(ComputeProtectedId(0x00), 0x80u);

@@ -139,7 +139,18 @@ void CTransmitView::OnEditDataManually()
             return;
         }
     }
-    if (!ProtocolsOfCard(m_strRowCardName, false, 0, 0).contains(before[kColProtocol])) {
+    const int channels = std::min<int>(app.m_nChannelCount, 12);
+    bool fits = false;
+    if (channel >= 1 && channel <= channels) {
+        fits = ProtocolsOfCard(m_strRowCardName, false, 0, 0).contains(before[kColProtocol]);
+    } else {
+        // A row on "All Active" (or on no channel of the table) runs on every channel in use: it fits when one
+        // of their cards carries its protocol, whatever card an earlier edit looked at.
+        for (int c = 0; c < channels && !fits; ++c)
+            fits = (app.m_nChannelMask & (1u << c)) != 0 &&
+                   ProtocolsOfCard(app.m_astrCardTypeName[c], false, 0, 0).contains(before[kColProtocol]);
+    }
+    if (!fits) {
         platform::MessageService::ShowId(kMsgProtocolMismatch);
         return;
     }
