@@ -47,6 +47,7 @@ void CTavorlinApp::FreeInfoLines()
 void CTavorlinApp::ResetState()
 {
     ResetSignalStoreState();
+    static_cast<CTavorlinAppFrameTrigger &>(*this) = CTavorlinAppFrameTrigger();
     m_bDeviceReachable = 0;
     m_bConnectOutsideMonitoring = 0;
     m_bBufferFillClear = 0;

@@ -2,6 +2,7 @@
 // The application object: the settings and state of the whole program that other subsystems read. This holds
 // the members as plain data; start-up, the document templates and the commands grow here.
 #include "app/TavorlinAppCore.h"
+#include "app/TavorlinAppFrameTrigger.h"
 #include "database/TavorlinAppDatabase.h"
 #include "monitor/TavorlinAppMonitor.h"
 #include "signals/TavorlinAppSignals.h"
@@ -24,7 +25,8 @@ struct LinEmulationEntry {
 class CTavorlinApp : public CTavorlinAppCore,
                      public CTavorlinAppMonitor,
                      public CTavorlinAppDatabase,
-                     public CTavorlinAppSignals {
+                     public CTavorlinAppSignals,
+                     public CTavorlinAppFrameTrigger {
 public:
     CTavorlinApp();
     ~CTavorlinApp();

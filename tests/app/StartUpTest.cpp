@@ -1,6 +1,7 @@
 // The start-up sequence with and without a device that answers, a configuration that cannot be read, and the
 // orderly end.
 #include "AppTestSupport.h"
+#include "SignalDatabaseBuilder.h"
 #include "TestMain.h"
 
 #include "app/AppCoreGlobals.h"
@@ -20,6 +21,7 @@
 #include "automation/FrRespLine.h"
 #include "config/BinaryConfigFile.h"
 #include "config/XMLSaveLoad.h"
+#include "database/DataSourceRegistry.h"
 #include "device/FrameStoreNode.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "monitor/ScrollingMonitorRefresh.h"
@@ -296,6 +298,51 @@ TEST_F(StartUpTest, AFailedOrRefusedConfigurationLeavesTheRestOfStartUpAsStated)
         // Nothing of the file is shown in the title.
         EXPECT_EQ(app.m_pMainWnd->windowTitle(), QStringLiteral("Tavorlin - Configuration = None"));
         sim.stop();
+        TearDown();
+        testing_support::Messages().Clear();
+        platform::TimerHost::Main().KillAllTimers();
+        ResetProgramGlobalsForTest();
+        SetUp();
+    }
+}
+
+// The frame trigger image is filled once, after a last configuration that loads; without one it stays empty
+// and none of its messages shows.
+TEST_F(StartUpTest, TheFrameTriggerImageIsFilledOnlyAfterALastConfigurationLoads)
+{
+    struct Case {
+        const char *name;
+        const char *config; // the INI file's last configuration: "" none, "template" one that loads
+        uint32_t set;
+    };
+    const Case cases[] = {{"loaded", "template", 1}, {"none named", "", 0}, {"missing", "missing.xml", 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString table = TempPath(QStringLiteral("old.mdb"));
+        {
+            testing_support::SignalDatabaseBuilder db(table, {}, testing_support::DatabaseSchema::AllChannel);
+            db.Rows("Channel", "ChannelNo ChannelDesc", {{1, "engine"}});
+        }
+        CDataSourceRegistry::Instance().Register(QStringLiteral("Tavorlin"), table);
+        QString more;
+        if (QByteArray(c.config) == "template") {
+            const QString path = TempPath(QStringLiteral("last.xml"));
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(BuiltInTemplateBytes());
+            f.close();
+            more = QStringLiteral("[CONFIGFILENAME]\nCFILENAME=%1\n[WARNING BTR]\nWARNING=0\n").arg(path);
+        } else if (c.config[0] != 0) {
+            more = QStringLiteral("[CONFIGFILENAME]\nCFILENAME=%1\n").arg(TempPath(QString::fromLatin1(c.config)));
+        }
+        WriteAddress(NoDeviceAddress(), more);
+        ASSERT_TRUE(TheApp().InitInstance({QStringLiteral("tavorlin")}));
+        CTavorlinApp &app = TheApp();
+        EXPECT_EQ(app.m_bFrameTriggerSet, c.set);
+        EXPECT_EQ(app.m_strTrigChannel, c.set != 0 ? g_astrChannelNames[0] : QString());
+        EXPECT_EQ(app.m_strTrigFrameId, c.set != 0 ? QStringLiteral("XXX") : QString());
+        EXPECT_FALSE(testing_support::Messages().Texts().contains(QStringLiteral("No Channel is configured.")));
+        CDataSourceRegistry::Instance().Remove(QStringLiteral("Tavorlin"));
         TearDown();
         testing_support::Messages().Clear();
         platform::TimerHost::Main().KillAllTimers();

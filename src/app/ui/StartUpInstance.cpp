@@ -8,6 +8,7 @@
 #include "app/TavorlinApp.h"
 #include "app/ui/DocTemplate.h"
 #include "app/ui/SplashWnd.h"
+#include "automation/FrameTriggerImage.h"
 #include "automation/ui/FrResp.h"
 #include "automation/ui/MultiTrigConfig.h"
 #include "automation/ui/PgmBlock.h"
@@ -34,6 +35,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
+#include "framework/ui/controls/NotifyEdit.h"
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/ui/MainFrame.h"
 #include "monitor/ScrollingMonitorRefresh.h"
@@ -57,6 +59,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -339,6 +342,10 @@ bool CTavorlinAppCore::LoadLastConfiguration()
     m_bLoadingConfiguration = 1;
     m_bConfigReadFailed = 0;
     m_bConfigVersionKnown = 1;
+    // Whether the named file itself opens, before a missing one is replaced by the template.
+    QFile last(g_pszConfigFilePath);
+    const bool lastOpens = last.open(QIODevice::ReadOnly);
+    last.close();
     if (s_pfnLoadStartupConfiguration != nullptr)
         s_pfnLoadStartupConfiguration();
     else
@@ -371,6 +378,11 @@ bool CTavorlinAppCore::LoadLastConfiguration()
     if (m_pMainWnd != nullptr)
         m_pMainWnd->setWindowTitle(ResString(63577) + S(" = ") + name);
     m_strTitleConfigFile = S("None");
+
+    // The frame trigger image takes the default trigger of the loaded configuration's channels, when the file
+    // named as the last configuration opened (a missing one was replaced by the built-in template).
+    if (lastOpens && g_dlgFrameTrigger.RunAtStartUp() == CTrigger::Outcome::Confirmed)
+        g_bHexEntryMode = 1;
 
     // The loaded settings take effect without their dialogs being shown. (The buffer configuration was applied by
     // the load itself, through the buffer dialog's own apply; a configuration made from the template clears the
