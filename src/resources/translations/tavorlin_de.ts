@@ -4736,4 +4736,11 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <translation>Auslöser bei physikalischem Wert</translation>
         </message>
     </context>
+    <context>
+        <name>CXMLSaveLoad</name>
+        <message>
+            <source>The device address is out of range.</source>
+            <translation>Die Geräteadresse liegt außerhalb des gültigen Bereichs.</translation>
+        </message>
+    </context>
 </TS>

@@ -4736,4 +4736,11 @@ Tavorlin は Korvane に接続しようとしています。
             <translation>物理値トリガ</translation>
         </message>
     </context>
+    <context>
+        <name>CXMLSaveLoad</name>
+        <message>
+            <source>The device address is out of range.</source>
+            <translation>デバイスアドレスが範囲外です。</translation>
+        </message>
+    </context>
 </TS>
