@@ -398,6 +398,17 @@ TEST_F(ConfigLoadTest, NewConfigurationAsksFirstWhenThereAreChanges)
     EXPECT_EQ(g_pszConfigFilePath, Path("new.xml"));
 }
 
+TEST_F(ConfigLoadTest, TheSaveQuestionCountsChangeBitsZeroOneAndThreeToSeven)
+{
+    CTavorlinApp &app = TheApp();
+    ASSERT_FALSE(CMainFrame::IsConfigurationUnsaved());
+    for (int bit = 0; bit < 16; ++bit) {
+        app.m_wChangeMask = uint16_t(1u << bit);
+        EXPECT_EQ(CMainFrame::IsConfigurationUnsaved(), bit <= 7 && bit != 2) << bit;
+    }
+    app.m_wChangeMask = 0;
+}
+
 // A capture of unsaved frames and an unsaved transmit table, then Load xml Configuration answered No to the
 // save question: given up in the file dialog the load changes nothing; gone ahead it empties the buffer, frees
 // the frame store and gives up the changes.
