@@ -8,6 +8,7 @@
 #include "TestMain.h"
 #include "app/TavorlinApp.h"
 #include "database/DbMgr.h"
+#include "diagnostics/DiagGlobalsMgr.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrameState.h"
@@ -181,6 +182,39 @@ TEST_F(Settings, AnUpdateIntervalBelowOneReadsAsOne)
         s.m_nStatisticsInterval = 4;
         ASSERT_EQ(LoadBytes(text), kConfigLoaded) << c.text;
         EXPECT_EQ(s.m_nStatisticsInterval, c.read) << c.text;
+    }
+}
+
+TEST_F(Settings, ABufferSizeOfNoThousandsReadsAs65AndOnlyLowerCaseTrueIsAFlag)
+{
+    CTavorlinApp &app = TheApp();
+    app.m_nBufferSizeK = 300;
+    app.m_bBufferFillClear = 1; // a size above 65 thousand needs the Clear mode
+    CDiagGlobalsMgr::GetInstance()->m_nProtocolMode = 0; // GMLAN
+    const QByteArray saved = Save();
+    ASSERT_TRUE(saved.contains("BufferSize=\"300KFrames\""));
+    ASSERT_TRUE(saved.contains("GMLANDiagnostics=\"true\""));
+    struct Case {
+        const char *from;
+        const char *to;
+        uint32_t sizeK;
+        uint32_t protocol; // 0 GMLAN, 1 ISO
+    } cases[] = {
+        {"BufferSize=\"300KFrames\"", "BufferSize=\"0KFrames\"", 65, 0},
+        {"BufferSize=\"300KFrames\"", "BufferSize=\"\"", 65, 0},
+        {"BufferSize=\"300KFrames\"", "", 65, 0},
+        {"BufferSize=\"300KFrames\"", "BufferSize=\"1000KFrames\"", 1000, 0},
+        {"GMLANDiagnostics=\"true\"", "GMLANDiagnostics=\"TRUE\"", 300, 1},
+        {"GMLANDiagnostics=\"true\"", "GMLANDiagnostics=\"false\"", 300, 1},
+    };
+    for (const Case &c : cases) {
+        QByteArray text = saved;
+        text.replace(c.from, c.to);
+        app.m_nBufferSizeK = 7;
+        CDiagGlobalsMgr::GetInstance()->m_nProtocolMode = 0;
+        ASSERT_EQ(LoadBytes(text), kConfigLoaded) << c.to;
+        EXPECT_EQ(app.m_nBufferSizeK, c.sizeK) << c.to;
+        EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_nProtocolMode, c.protocol) << c.to;
     }
 }
 
