@@ -1,4 +1,4 @@
-// Any bytes as an XML configuration file: the load as File > Load makes it (with the check of its views), the
+// Any bytes as an XML configuration file: the load as File > Load makes it (with the opening of its views), the
 // reading of every saved view and its placement, and the save. A refused file must leave the working configuration
 // exactly as it was; what the save writes must load again.
 #include "ConfigFuzzSupport.h"
@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const QByteArray before = SaveText();
     const int r = app.LoadXmlConfiguration(path);
-    if (r != kConfigLoaded) {
+    // A file whose view could not open is loaded all the same; any other refusal changes nothing.
+    if (r != kConfigLoaded && r != kConfigViewMissing) {
         if (SaveText() != before)
             std::abort(); // a refused file changed the working configuration
     }

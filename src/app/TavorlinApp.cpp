@@ -61,6 +61,8 @@ void CTavorlinApp::ResetState()
     m_strEditChannelName.clear();
     for (LinEmulationEntry &e : m_aLinEmulation)
         e = LinEmulationEntry();
+    for (BitTimingFields &f : m_aBitTimingFields)
+        f = BitTimingFields();
     m_bFilterBlockUnmatched = 0;
     m_bFilterHexEntry = 0;
     m_wLastDigitalPinsRx = 0xFFFF;

@@ -22,6 +22,17 @@ struct LinEmulationEntry {
     QString BusRate;
 };
 
+// The CAN bit timing of one channel: the two register values and the five fields they are made of.
+struct BitTimingFields {
+    uint32_t BTR0 = 0;
+    uint32_t BTR1 = 0;
+    uint32_t SEG1 = 0; // time segment 1
+    uint32_t SEG2 = 0; // time segment 2
+    uint32_t BRP = 0;  // baud rate prescaler
+    uint32_t SJW = 0;  // synchronisation jump width
+    uint32_t SAMP = 0; // sampling
+};
+
 class CTavorlinApp : public CTavorlinAppCore,
                      public CTavorlinAppMonitor,
                      public CTavorlinAppDatabase,
@@ -55,6 +66,20 @@ public:
     QString m_strEditChannelName;
     QString m_strPresentPath;              // the database file chosen last; where the next database choice starts
     LinEmulationEntry m_aLinEmulation[12]; // entry n-1 for logical channel n
+
+    // The bit timing of every channel in the advanced dialog's slot order: CH#3, CH#2, CH#1, CH#4 to CH#12.
+    BitTimingFields m_aBitTimingFields[12];
+    // Copies the five fields of channel index `channel` (0 to 11) out; an index outside them gives zeros.
+    void GetBitTimingFields(int channel, uint32_t *seg1, uint32_t *seg2, uint32_t *brp, uint32_t *sjw,
+                            uint32_t *samp) const;
+    // The record of channel index `channel`, null outside 0 to 11.
+    BitTimingFields *BitTimingFieldsOfChannel(int channel);
+    // Each parses the text as hexadecimal into its field of the channel's record; another index is ignored.
+    void SetBitTimingSeg1(int channel, const QString &text);
+    void SetBitTimingSeg2(int channel, const QString &text);
+    void SetBitTimingBrp(int channel, const QString &text);
+    void SetBitTimingSjw(int channel, const QString &text);
+    void SetBitTimingSamp(int channel, const QString &text);
 
     // ---- Receive filter, digital pins and bus statistics
     uint32_t m_bFilterBlockUnmatched = 0;

@@ -11,7 +11,10 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
+#include "channels/AdvancedCanState.h"
+#include "channels/ChannelConfigState.h"
 #include "device/FrameStoreNode.h"
+#include "device/KorChannelDescriptor.h"
 #include "diagnostics/DiagServiceTable.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
@@ -23,6 +26,7 @@
 #include "platform/MessageService.h"
 #include "platform/PrivateProfile.h"
 #include "platform/ResString.h"
+#include "stats/GraphConfigRecords.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -56,20 +60,6 @@ QString kOverwriteQuestion()
 {
     return QCoreApplication::translate("CFolderDialog",
                                        "File with this name already exists. Do you want to overwrite existing file?");
-}
-
-// Every saved view is one the load can reopen: a view of a document template, or the statistics view, which the
-// load passes over.
-bool AllViewsHaveTemplates(const QStringList &names)
-{
-    IConfigWindows *windows = GetConfigWindows();
-    for (const QString &name : names) {
-        if (name == QLatin1String("StatisticsView"))
-            continue;
-        if (name.isEmpty() || windows == nullptr || !windows->HasViewTemplate(name))
-            return false;
-    }
-    return true;
 }
 
 void CloseAllViews()
@@ -189,6 +179,21 @@ void ReopenGraphViews()
         OpenGraphView(S("StatisticsGraph"));
 }
 
+// With no signal monitor open no view fills the graphs: each open graph takes the loaded settings of its
+// signals itself, and then no graph counts any signal.
+void ApplyGraphsWithoutSignalMonitor()
+{
+    if (g_bSignalViewClosed == 0)
+        return;
+    CTavorlinApp &app = TheApp();
+    for (int g = 0; g < kSignalGraphCount; ++g)
+        if (app.m_abSignalGraphOpen[g] != 0)
+            if (IGraphSettingsStore *graph = SignalGraphSettingsStore(g))
+                graph->ApplyGraphSettings(g_aSignalGraphs[g].nSignalCount);
+    for (SignalGraphSignals &graph : g_aSignalGraphs)
+        graph.nSignalCount = 0;
+}
+
 void SetMainTitleFor(const QString &path)
 {
     CTavorlinApp &app = TheApp();
@@ -205,10 +210,6 @@ int CTavorlinAppCore::LoadXmlConfiguration(const QString &fileName)
     CXMLSaveLoad::s_pfnCloseAllViews = &CloseAllViews;
     CXMLSaveLoad xml;
     int r = xml.ReadConfigurationDocument(fileName);
-    // A view that cannot be reopened makes the file unusable like any other fault of it, so it is found before
-    // anything of the working configuration changes; the caller reports the refused file.
-    if (r == kConfigLoaded && !AllViewsHaveTemplates(xml.OpenedViewNames()))
-        r = kConfigInvalid;
     if (r == kConfigLoaded)
         r = xml.ApplyConfigurationDocument();
     if (r == kConfigLoaded) {
@@ -227,9 +228,12 @@ int CTavorlinAppCore::LoadXmlConfiguration(const QString &fileName)
                 HandReopenRowsToSignalView();
             IConfigWindows *windows = GetConfigWindows();
             if (windows == nullptr || !windows->OpenMonitorView(name)) {
-                MessageService::ShowId(kMsgInvalidConfig, platform::MsgOk);
-                r = kConfigInvalid;
-                break;
+                // The configuration is loaded and stays in force: the user is told once, and every view that
+                // can open is opened.
+                if (r != kConfigViewMissing)
+                    MessageService::ShowId(kMsgInvalidConfig, platform::MsgOk);
+                r = kConfigViewMissing;
+                continue;
             }
             const uint32_t mask = xml.MinimizedViewsMask();
             for (int b = 0; b < 8; ++b)
@@ -238,7 +242,10 @@ int CTavorlinAppCore::LoadXmlConfiguration(const QString &fileName)
         }
         g_bOpenViewFromMenu = fromMenu;
     }
+    // Whatever the result, the program is offline with a configuration in force; the status text then says
+    // that monitoring has not started rather than that no hardware is connected.
     g_bOffline = 1;
+    g_bHardwareConfigured = 1;
     TheAppFrame().m_nMinimizedViews = 0;
     return r;
 }
@@ -250,7 +257,8 @@ bool LoadStartupConfigurationFile()
     app.m_bConfigReadFailed = 0;
     const QString path = g_pszConfigFilePath;
     const int r = app.LoadXmlConfiguration(path);
-    if (r == kConfigLoaded) {
+    // A view that could not open was reported by the load; the loaded configuration is kept.
+    if (r == kConfigLoaded || r == kConfigViewMissing) {
         app.m_strConfigBaseName = path.left(std::max<int>(0, int(path.size()) - 4));
         return true;
     }
@@ -301,7 +309,7 @@ void MakeTemplateConfiguration(CTavorlinAppCore &app, TemplateUse use)
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     const DeviceAddress address = store->m_DeviceAddress;
     int r = written ? app.LoadXmlConfiguration(path) : int(kConfigNotXml);
-    if (r != kConfigLoaded) {
+    if (r != kConfigLoaded && r != kConfigViewMissing) {
         // The folder could not take the file: the configuration still comes from the template itself.
         CXMLSaveLoad xml;
         xml.LoadConfigurationBytes(bytes);
@@ -348,6 +356,13 @@ void CTavorlinAppCore::OnNewConfiguration()
     AppIni().WriteString(S("GMNONGM"), S("GM"), m_bGmModeNextStart != 0 ? S("1") : S("0"));
     if (!AskToSaveChanges(true))
         return;
+    // The new configuration starts with no LIN channel ticked and no sub type known of any device channel; a
+    // cancelled question keeps both.
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    for (int c = 0; c < 12; ++c) {
+        g_abLinChannelChecked[c] = 0;
+        store->m_aChannelTable[c + 1].abRaw[KorChannelDescriptor::kSubTypeOffset] = 0;
+    }
     CreateConfigurationFromTemplate();
 }
 
@@ -398,17 +413,18 @@ void CTavorlinAppCore::OnLoadConfiguration()
         probe.close();
         const QString name = FileNameOf(path);
         const QString previousBaseName = m_strConfigBaseName;
-        m_strConfigBaseName = name.left(std::max<int>(0, int(name.size()) - 4));
         if (!readable) {
+            // Nothing of the current file changes: its path, the settings file's entry, base name and title.
             MessageService::ShowId(kMsgFileNotFound, platform::MsgOk);
         } else {
+            m_strConfigBaseName = name.left(std::max<int>(0, int(name.size()) - 4));
             g_pszConfigFilePath = path;
             const uint32_t pendingParts = m_nPendingConfigParts;
             m_nPendingConfigParts |= 0x3F;
             m_bLoadingConfiguration = 1;
             const int r = LoadXmlConfiguration(path);
             m_bLoadingConfiguration = 0;
-            if (r != kConfigLoaded) {
+            if (r != kConfigLoaded && r != kConfigViewMissing) {
                 // A file that cannot be used leaves the working configuration as it was: the whole document,
                 // its views too, was checked before anything was taken from it.
                 g_pszConfigFilePath = previous;
@@ -435,6 +451,7 @@ void CTavorlinAppCore::OnLoadConfiguration()
             m_strConfigPath = path;
             m_strLastFolder = store->m_strDefaultFolder;
             ReopenGraphViews();
+            ApplyGraphsWithoutSignalMonitor();
             if (windows == nullptr || !windows->RestoreViewZOrder())
                 SetMainTitleFor(path);
             if (AppIni().GetInt(S("WARNING BTR"), S("WARNING"), 1) != 0)

@@ -16,7 +16,9 @@
 struct SavedPlacement;
 
 // Result codes of LoadConfiguration.
-enum ConfigLoadResult { kConfigLoaded = 0, kConfigNotXml = 1, kConfigInvalid = 2 };
+// kConfigViewMissing: the configuration was loaded and is in force, but a saved view names no view template (the
+// load has reported it; the other views are open).
+enum ConfigLoadResult { kConfigLoaded = 0, kConfigNotXml = 1, kConfigInvalid = 2, kConfigViewMissing = 3 };
 
 class CXMLSaveLoad {
 public:
@@ -54,8 +56,6 @@ public:
     // Reads the LIN description file of every channel that emulates LIN nodes into that channel's parser.
     static void ParseEmulationLdfFiles();
     int CountOpenedViews();
-    // The DocumentName of every View of OpenedViews in order, read without effect.
-    QStringList OpenedViewNames() const;
     void ReadOpenedView(int index);
     // The document name of the last View read.
     QString PendingDocName() const { return m_strPendingDocName; }
@@ -79,6 +79,8 @@ public:
     static QString ParseAssignedNumberText(const QString &text);
     static int32_t ParseAssignedNumber(const QString &text);
     static QPoint ParsePointText(const QString &text);
+    // The four parts of an IpAddress text; a text with fewer dots leaves the leading parts 0.
+    static void ParseIpAddressText(const QString &text, uint32_t parts[4]);
     // left, top, right, bottom from the "bottom = ..,left = ..,top = ..,right = .." text.
     static void ParseRectText(const QString &text, int32_t *left, int32_t *top, int32_t *right, int32_t *bottom);
 

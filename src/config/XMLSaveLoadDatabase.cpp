@@ -6,7 +6,7 @@
 #include "app/TavorlinApp.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
-#include "database/SlotByteOrder.h"
+#include "database/SlotAttach.h"
 #include "database/SlotDatabaseCheck.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/ConfigFilePath.h"
@@ -31,42 +31,31 @@ bool CanRead(const QString &path)
     return f.open(QIODevice::ReadOnly);
 }
 
-// Binds the slot to the file when it is a signal database: makes the slot's record sets anew, points its data
-// source at the file and reads its byte order. A file that is not one is refused for its channel with the
-// message of the database association (the slot stays unbound); 0 only when the file may not be opened at all.
-// The file is taken as it is: a load never changes its permissions, so a read-only database stays read-only.
-int AttachDatabaseToSlot(int slot, const QString &path, bool *refused)
+// Binds the slot to the file when it is a signal database that may be written. The file is taken as it is: a
+// load never changes its permissions, so a read-only database is refused with the authentication message. A file
+// that is not a signal database is refused with the message of its check. A refused file leaves the slot unbound.
+bool AttachConfiguredDatabase(int slot, const QString &path)
 {
-    *refused = false;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (f.error() == QFileDevice::PermissionsError) {
-            platform::MessageService::Show(
-                QCoreApplication::translate("CAssociateDatabase", "File ") + path +
-                QCoreApplication::translate("CAssociateDatabase",
-                                            " authentication failed. Please check user privileges. "));
-            return 0;
-        }
-    }
-    f.close();
     CDbMgr *db = CDbMgr::GetInstance();
     const QString source = db->m_astrDsnNames.value(slot);
-    db->DeleteRecordsets(slot);
-    db->CreateRecordsets(slot);
-    CDataSourceRegistry::Instance().Register(source, path);
-    if (!ValidateSlotDatabase(slot)) {
+    auto unbind = [&] {
         CDataSourceRegistry::Instance().Remove(source);
         db->DeleteRecordsets(slot);
-        *refused = true;
-        return 1;
-    }
-    // The decoders take the channel's byte order from its database; a database whose tag cannot be read keeps
-    // the channel's previous byte order.
+    };
     try {
-        ReadSlotByteOrder(slot);
+        if (!AttachDatabaseFileToSlot(slot, path, ReadOnlyDatabase::Refuse)) {
+            unbind();
+            return false;
+        }
     } catch (const CDBException &) {
+        // The decoders take the channel's byte order from its database; a database whose tag cannot be read
+        // keeps the channel's previous byte order. The check below tells whether it is a database at all.
     }
-    return 1;
+    if (!ValidateSlotDatabase(slot)) {
+        unbind();
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -93,10 +82,9 @@ void CXMLSaveLoad::ReadAssociateDatabase()
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     QStringList &paths = CDbMgr::GetInstance()->m_astrDbFileNames;
     const int count = std::clamp<int>(TheApp().m_nChannelCount, 0, 12);
-    auto clearAll = [&] {
-        for (int c = 0; c < count; ++c)
-            store->m_abChannelDbAssociated[c] = 0;
-    };
+    // A database that is missing or refused takes the association of its own channel only; the flags are
+    // cleared after the last element, so the attribute order within an element does not matter.
+    uint32_t failed = 0;
     paths.clear();
     QStringList names, values;
     for (XmlNode ch = U::GetFirstChild(e); !ch.empty(); ch = U::GetNextSibling(ch)) {
@@ -114,27 +102,30 @@ void CXMLSaveLoad::ReadAssociateDatabase()
                 store->m_abChannelDbAssociated[c] = ParseXmlValue(v, XVT_BOOL);
             } else if (names[k] == QLatin1String("DBFileName")) {
                 QString path = v;
-                bool refusedHere = false;
+                bool refused = false;
                 store->m_astrChannelDbFiles[c] = path;
                 if (!path.isEmpty()) {
                     if (!CanRead(path))
                         path = RelocateFile(g_pszConfigFilePath, path);
                     if (CanRead(path)) {
-                        if (AttachDatabaseToSlot(c, path, &refusedHere) == 0)
-                            clearAll();
-                        else if (refusedHere)
-                            store->m_abChannelDbAssociated[c] = 0;
+                        refused = !AttachConfiguredDatabase(c, path);
                     } else {
                         platform::MessageService::Show(platform::ResString(63541) + path + S(" ") +
                                                        platform::ResString(63811));
-                        clearAll();
+                        failed |= 1u << c;
                     }
+                    if (refused)
+                        failed |= 1u << c;
                 }
-                // A refused file leaves its slot without a database, as the association dialog does.
-                paths.append(refusedHere ? QString() : path);
+                // A refused file leaves its slot without a database, as the association dialog does; a missing
+                // one keeps its path for the next save.
+                paths.append(refused ? QString() : path);
             }
         }
     }
+    for (int c = 0; c < count; ++c)
+        if ((failed & (1u << c)) != 0)
+            store->m_abChannelDbAssociated[c] = 0;
     while (paths.size() < 12)
         paths.append(QString());
     while (paths.size() > 12)

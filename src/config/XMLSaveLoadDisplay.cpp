@@ -369,15 +369,6 @@ int CXMLSaveLoad::CountOpenedViews()
     return n;
 }
 
-QStringList CXMLSaveLoad::OpenedViewNames() const
-{
-    QStringList names;
-    const XmlNode list = U::FindChildElement(m_pRootNode, S("OpenedViews"));
-    for (XmlNode v = U::GetFirstChild(list); !v.empty(); v = U::GetNextSibling(v))
-        names << U::GetAttribute(v, S("DocumentName"));
-    return names;
-}
-
 void CXMLSaveLoad::ReadOpenedView(int index)
 {
     const XmlNode list = U::FindChildElement(m_pRootNode, S("OpenedViews"));

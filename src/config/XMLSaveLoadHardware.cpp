@@ -92,6 +92,22 @@ uint16_t BoundedLength(const QString &text)
 
 } // namespace
 
+void CXMLSaveLoad::ParseIpAddressText(const QString &text, uint32_t parts[4])
+{
+    QString rest = text;
+    for (int p = 0; p < 4; ++p)
+        parts[p] = 0;
+    for (int p = 0; p < 3; ++p) {
+        const int dot = int(rest.indexOf(QLatin1Char('.')));
+        // A text with fewer dots leaves the leading parts 0 and gives the rest to the last one.
+        if (dot < 0)
+            break;
+        parts[p] = ParseXmlValue(rest.left(dot), XVT_INT);
+        rest = rest.mid(dot + 1);
+    }
+    parts[3] = ParseXmlValue(rest, XVT_INT);
+}
+
 void CXMLSaveLoad::WriteHardwareConfiguration()
 {
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
@@ -125,17 +141,8 @@ void CXMLSaveLoad::ReadHardwareConfiguration()
     ChannelHwConfig &hw = store->m_ChannelHwConfig;
     CTavorlinApp &app = TheApp();
 
-    QString rest = U::GetAttribute(e, S("IpAddress"));
     uint32_t parts[4] = {};
-    for (int p = 0; p < 3; ++p) {
-        const int dot = int(rest.indexOf(QLatin1Char('.')));
-        // A text with fewer dots leaves the leading parts 0 and gives the rest to the last one.
-        if (dot < 0)
-            break;
-        parts[p] = ParseXmlValue(rest.left(dot), XVT_INT);
-        rest = rest.mid(dot + 1);
-    }
-    parts[3] = ParseXmlValue(rest, XVT_INT);
+    ParseIpAddressText(U::GetAttribute(e, S("IpAddress")), parts);
     DeviceAddress &a = store->m_DeviceAddress;
     a.nIp1 = parts[0];
     a.nIp2 = parts[1];
@@ -226,7 +233,8 @@ void CXMLSaveLoad::WriteCanBitTiming(XmlNode adv, int channel, uint32_t btr0, ui
     const ChannelHwConfig &hw = store->m_ChannelHwConfig;
     CanTables t;
     CanTablesOf(module, store->m_ChannelHwConfig, &t);
-    const uint32_t *fields = g_aChannelAdvBitTiming[channel];
+    uint32_t fields[5] = {};
+    TheApp().GetBitTimingFields(channel, &fields[0], &fields[1], &fields[2], &fields[3], &fields[4]);
     U::SetAttribute(adv, S("BTR0"), FormatXmlInt(int32_t(btr0), true));
     U::SetAttribute(adv, S("BTR1"), FormatXmlInt(int32_t(btr1), true));
     static const char *const kFields[5] = {"SEG1", "SEG2", "BRP", "SJW", "SAMP"};
@@ -252,8 +260,8 @@ void CXMLSaveLoad::ReadCanBitTiming(XmlNode adv, int channel, uint32_t *btr0, ui
     ChannelHwConfig &hw = store->m_ChannelHwConfig;
     QStringList names, values;
     U::GetAllAttributes(adv, names, values);
+    CTavorlinApp &app = TheApp();
     auto hex = [](const QString &v) { return ParseXmlValue(v, XVT_INT, true); };
-    static const char *const kFields[5] = {"SEG1", "SEG2", "BRP", "SJW", "SAMP"};
     for (int k = 0; k < names.size(); ++k) {
         const QString &n = names[k];
         const QString &v = values[k];
@@ -283,10 +291,16 @@ void CXMLSaveLoad::ReadCanBitTiming(XmlNode adv, int channel, uint32_t *btr0, ui
             hw.abLoadResistance[channel] = ParseXmlValue(v, XVT_BOOL);
         else if (n == QLatin1String("SJA100ConfigurationMode"))
             hw.abSjaMode[channel] = uint8_t(hex(v));
-        else
-            for (int f = 0; f < 5; ++f)
-                if (n == QLatin1String(kFields[f]))
-                    g_aChannelAdvBitTiming[channel][f] = hex(v);
+        else if (n == QLatin1String("SEG1"))
+            app.SetBitTimingSeg1(channel, v);
+        else if (n == QLatin1String("SEG2"))
+            app.SetBitTimingSeg2(channel, v);
+        else if (n == QLatin1String("BRP"))
+            app.SetBitTimingBrp(channel, v);
+        else if (n == QLatin1String("SJW"))
+            app.SetBitTimingSjw(channel, v);
+        else if (n == QLatin1String("SAMP"))
+            app.SetBitTimingSamp(channel, v);
     }
 }
 

@@ -196,7 +196,7 @@ void CXMLSaveLoad::ReadGlobalOptions()
         else if (n == QLatin1String("HeaderDetail"))
             app.m_bGmModeNextStart = flag;
         else if (n == QLatin1String("UpdateInterval"))
-            s.m_nStatisticsInterval = ParseXmlValue(v, XVT_ULONG);
+            s.m_nStatisticsInterval = std::max<uint32_t>(ParseXmlValue(v, XVT_ULONG), 1); // as the dialog stores it
         else if (n == QLatin1String("GMLANDiagnostics")) {
             diag->m_nProtocolMode = flag != 0 ? 0 : 1;
             AppIni().WriteString(S("DIAGNOSTICS"), S("GMLAN"), QString::asprintf("%d", int(diag->m_nProtocolMode)));
@@ -296,6 +296,19 @@ QString CXMLSaveLoad::ValidateDocument() const
         const bool append = U::GetAttribute(buffer, S("BufferFillMode")) != QLatin1String("Clear");
         if (size > buffer_config::kMaxSizeK || (append && size > buffer_config::kMaxAppendSizeK))
             return Tr("The buffer size is out of range.");
+    }
+    // The device address: four parts of 0 to 255 and a TCP port; a number the address cannot hold is refused
+    // rather than cut.
+    const XmlNode hardware = U::FindChildElement(m_pConfigurationNode, S("HardwareConfiguration"));
+    if (!hardware.empty()) {
+        uint32_t parts[4] = {};
+        ParseIpAddressText(U::GetAttribute(hardware, S("IpAddress")), parts);
+        const uint32_t port = ParseXmlValue(U::GetAttribute(hardware, S("PortVal")), XVT_INT);
+        for (uint32_t p : parts)
+            if (p > 255)
+                return Tr("The device address is out of range.");
+        if (port > 65535)
+            return Tr("The device address is out of range.");
     }
     // Channel settings live in tables of twelve entries.
     const XmlNode channels = U::FindChildElement(U::FindChildElement(m_pConfigurationNode, S("HardwareConfiguration")),

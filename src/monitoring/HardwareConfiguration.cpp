@@ -5,7 +5,6 @@
 #include "platform/ProgramGlobals.h"
 
 CanConfigWork g_CanConfigWork;
-uint32_t g_aChannelAdvBitTiming[12][5] = {};
 
 namespace {
 
@@ -14,9 +13,6 @@ CanConfigRunner s_runner;
 void ResetHardwareConfiguration()
 {
     g_CanConfigWork = CanConfigWork();
-    for (auto &channel : g_aChannelAdvBitTiming)
-        for (uint32_t &v : channel)
-            v = 0;
     s_runner = nullptr;
 }
 const bool s_reg = platform::RegisterGlobalsReset(&ResetHardwareConfiguration);
@@ -159,8 +155,8 @@ void OnHardwareConfiguration()
             ChannelWorkSet &w = dlg.m_ChannelWork[i];
             w.nBtr0 = *s.loadBtr0;
             w.nBtr1 = *s.loadBtr1;
-            for (int k = 0; k < 5; ++k)
-                w.anAdvBitTiming[k] = g_aChannelAdvBitTiming[i][k];
+            uint32_t *f = w.anAdvBitTiming;
+            app.GetBitTimingFields(i, &f[0], &f[1], &f[2], &f[3], &f[4]);
             w.dLoadedBitRate = w.dCurrentBitRate = *s.loadRate;
         } else {
             RecomputeJ1850Rate(FamilyOf(card), hw, i);
@@ -189,8 +185,12 @@ void OnHardwareConfiguration()
                 *s.alsoBtr0 = w.nBtr0;
                 *s.alsoBtr1 = w.nBtr1;
             }
-            for (int k = 0; k < 5; ++k)
-                g_aChannelAdvBitTiming[i][k] = w.anAdvBitTiming[k];
+            BitTimingFields &f = *app.BitTimingFieldsOfChannel(i);
+            f.SEG1 = w.anAdvBitTiming[0];
+            f.SEG2 = w.anAdvBitTiming[1];
+            f.BRP = w.anAdvBitTiming[2];
+            f.SJW = w.anAdvBitTiming[3];
+            f.SAMP = w.anAdvBitTiming[4];
             if (s.storeRate != nullptr)
                 *s.storeRate = w.dCurrentBitRate;
         } else {

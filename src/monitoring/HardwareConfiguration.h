@@ -22,8 +22,7 @@ struct CanConfigWork {
     uint32_t m_bCancelled = 0; // 0 after OK, 1 after Cancel
 };
 
-extern CanConfigWork g_CanConfigWork;          // the application's one dialog object
-extern uint32_t g_aChannelAdvBitTiming[12][5]; // the advanced CAN bit-timing selection per channel
+extern CanConfigWork g_CanConfigWork; // the application's one dialog object
 
 // Runs the dialog modally on the working values (sets m_bCancelled). Installed by the channel configuration.
 using CanConfigRunner = std::function<void(CanConfigWork &)>;

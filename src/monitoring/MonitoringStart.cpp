@@ -19,6 +19,7 @@
 #include "lin/LinFrmInfoFormView.h"
 #include "mainframe/MainFrameServices.h"
 #include "mainframe/MainFrameState.h"
+#include "monitor/MonitoringOperations.h"
 #include "monitor/OfflineViewState.h"
 #include "monitor/ScrollingMonitorRefresh.h"
 #include "monitor/SignalGraphSampling.h"
@@ -643,9 +644,7 @@ void CMonitoringControl::StartChannels(bool clearMode, uint32_t savedWrapped)
     // LIN emulation, every frame to be uploaded afresh.
     if (g_bLinEmulationConfigured == 1) {
         lin::ClearFrameFlagsOfEmulatedChannels();
-        for (uint32_t c = 0; c < 12; ++c)
-            if (app.m_aLinEmulation[c].EmulationConfigured != 0)
-                g_pVXDevice->StartLinEmulationOnDevice(c);
+        StartLinEmulation();
     }
 
     // The wrap mark.

@@ -16,6 +16,7 @@
 #include "lin/LinFrmInfoFormView.h"
 #include "mainframe/MainFrameServices.h"
 #include "mainframe/MainFrameState.h"
+#include "monitor/MonitoringOperations.h"
 #include "monitor/ScrollingMonitorRefresh.h"
 #include "monitoring/CaptureTimeBase.h"
 #include "monitoring/MonitoringFlags.h"
@@ -131,7 +132,6 @@ void CMonitoringControl::OnMonitoringStop()
 {
     CTavorlinApp &app = TheApp();
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
-    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
     const ChannelHwConfig &hw = store->m_ChannelHwConfig;
     const uint32_t selected = SelectedChannelMask();
     const bool quiet = app.m_bStartForDownload != 0;
@@ -176,20 +176,9 @@ void CMonitoringControl::OnMonitoringStop()
         if (hw.abCardType[c] == 0x73)
             g_pVXDevice->CardIoctl11900005Clear(hw.abChannelMap[c]);
     COzmSFPMgr::GetInstance()->StopTesterPresent(0);
-    if (g_bLinEmulationConfigured == 1) {
-        for (uint32_t c = 0; c < 12; ++c)
-            if (app.m_aLinEmulation[c].EmulationConfigured != 0)
-                g_pVXDevice->StopLinEmulationOnDevice(c + 1, 0);
-    }
-    // USDT registrations of the diagnostic channels, up to the highest enabled channel.
-    // The whole identifier list goes with it, as the registrations carried it.
-    const uint32_t idCount = std::min<uint32_t>(diag->m_nFunctionalIdCount, CDiagGlobalsMgr::kMaxFunctionalIds);
-    for (uint32_t k = 0; k < 12 && (app.m_nChannelMask >> k) != 0; ++k)
-        g_pVXDevice->UsdtRegister(0, TheAppFrame().m_nTransmitOptions, 2, uint8_t(idCount), diag->m_anFunctionalIds,
-                                  hw.abChannelMap[k]);
-    diag->m_bHotKeyUsdtRegSent = 0;
-    for (uint32_t &registered : diag->m_abUsdtRegistered)
-        registered = 0;
+    if (g_bLinEmulationConfigured == 1)
+        StopLinEmulation();
+    StopDiagChannelsOnDevice();
     // The data-packet capture ends and the diagnostic channel returns to the active one.
     DiagOnMonitoringStop();
     if (g_bPlaybackActive == 0 && !quiet && m_bUcsRunActive == 1) {

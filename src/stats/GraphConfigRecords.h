@@ -33,6 +33,8 @@ class IGraphSettingsStore {
 public:
     virtual ~IGraphSettingsStore() = default;
     virtual void StoreGraphSettings() = 0;
+    // Takes the curve settings of the data store for the first `signalCount` signals of the graph.
+    virtual void ApplyGraphSettings(int signalCount) { (void)signalCount; }
 };
 
 // The open view of signal graph g (0..3) and of the statistics graph, or null; the views install themselves.

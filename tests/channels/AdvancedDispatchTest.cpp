@@ -479,7 +479,8 @@ TEST_F(AdvancedDispatchTest, AcceptedRegistersReachTheCardThroughTheHardwareConf
     EXPECT_DOUBLE_EQ(hw.adBitRateNewDw[0], 125.0);
     EXPECT_DOUBLE_EQ(hw.adBitRate[0], 125.0);
     EXPECT_EQ(hw.abSjaErrRepLev[0], 2);
-    EXPECT_EQ(g_aChannelAdvBitTiming[0][0], 12u); // TSEG1 of 1C
-    EXPECT_EQ(g_aChannelAdvBitTiming[0][1], 1u);  // TSEG2
-    EXPECT_EQ(g_aChannelAdvBitTiming[0][2], 3u);  // BRP of 03
+    const BitTimingFields &f = TheApp().m_aBitTimingFields[2]; // channel index 0 stands in the third record
+    EXPECT_EQ(f.SEG1, 12u);                                    // TSEG1 of 1C
+    EXPECT_EQ(f.SEG2, 1u);                                     // TSEG2
+    EXPECT_EQ(f.BRP, 3u);                                      // BRP of 03
 }

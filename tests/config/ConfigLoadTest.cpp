@@ -9,8 +9,11 @@
 #include "app/TavorlinApp.h"
 #include "app/ui/DocTemplate.h"
 #include "automation/ui/UcsMain.h"
+#include "channels/AdvancedCanState.h"
+#include "channels/ChannelConfigState.h"
 #include "config/XMLSaveLoad.h"
 #include "device/FrameStoreNode.h"
+#include "device/KorChannelDescriptor.h"
 #include "device/VXKorvane.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
@@ -26,6 +29,7 @@
 #include "monitoring/BufferConfiguration.h"
 #include "monitoring/MonitoringFlags.h"
 #include "platform/PrivateProfile.h"
+#include "stats/GraphConfigRecords.h"
 #include "transmit/TftRows.h"
 #include "transmit/ui/TransmitView.h"
 
@@ -113,7 +117,9 @@ TEST_F(ConfigLoadTest, SavedViewsReopenWhereTheyStood)
     frame->MdiArea()->closeAllSubWindows();
     QCoreApplication::processEvents();
     ASSERT_EQ(Frames(), 0);
+    g_bHardwareConfigured = 0;
     EXPECT_EQ(app.LoadXmlConfiguration(path), kConfigLoaded);
+    EXPECT_EQ(g_bHardwareConfigured, 1u);
     EXPECT_EQ(Frames(), 3);
     ASSERT_NE(g_pSignalFrame, nullptr);
     EXPECT_EQ(g_pSignalFrame->geometry(), placed);
@@ -143,25 +149,56 @@ TEST_F(ConfigLoadTest, TheLoadedStorageModeIsTheOneInForce)
     EXPECT_EQ(app.m_wChangeMask, changes);
 }
 
-TEST_F(ConfigLoadTest, AViewOfNoTemplateIsReportedAndEndsTheReopening)
+TEST_F(ConfigLoadTest, ViewsOfNoTemplateAreReportedOnceAndTheOtherViewsOpen)
 {
-    TheApp().OnSignalMonitor();
+    CTavorlinApp &app = TheApp();
+    app.OnSignalMonitor();
+    app.OnInformationView();
+    app.OnTransmitFrameTable();
+    app.m_nBufferSizeK = 400;
+    app.m_bBufferFillClear = 1;
     QString path = SaveTo("views.xml");
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QByteArray text = f.readAll();
     f.close();
+    ASSERT_TRUE(text.contains("DocumentName=\"SignalView\""));
+    ASSERT_TRUE(text.contains("DocumentName=\"TransmitView\""));
     text.replace("DocumentName=\"SignalView\"", "DocumentName=\"NoSuchView\"");
+    text.replace("DocumentName=\"TransmitView\"", "DocumentName=\"NoOtherView\"");
     path = WriteFile("odd.xml", text);
-    // The view is found before anything is taken from the file: the open views stay, and the caller reports
-    // the refused file.
+    app.m_nBufferSizeK = 65;
     Messages().Clear();
-    EXPECT_EQ(TheApp().LoadXmlConfiguration(path), kConfigInvalid);
-    EXPECT_EQ(Messages().Ids(), QList<unsigned>{});
+    // The configuration is loaded and in force; the user hears of the views once, and the one view that can
+    // open is open.
+    EXPECT_EQ(app.LoadXmlConfiguration(path), kConfigViewMissing);
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63296});
     EXPECT_EQ(Frames(), 1);
+    EXPECT_NE(g_pStatusFrame, nullptr);
+    EXPECT_EQ(app.m_nBufferSizeK, 400u);
 }
 
-TEST_F(ConfigLoadTest, LoadCommandOfAFileWithAnUnknownViewChangesNothingAndSaysSoOnce)
+TEST_F(ConfigLoadTest, StartUpKeepsAConfigurationWhoseViewHasNoTemplate)
+{
+    CTavorlinApp &app = TheApp();
+    app.m_nBufferSizeK = 300;
+    app.m_bBufferFillClear = 1;
+    QByteArray text = ConfigLoadTestText(SaveTo("start.xml"));
+    text.replace("</Tavorlin>",
+                 "<OpenedViews><View DocumentName=\"NoSuchView\" DocumentFlag=\"0\"/></OpenedViews></Tavorlin>");
+    const QString path = WriteFile("start.xml", text);
+    app.m_nBufferSizeK = 65;
+    g_pszConfigFilePath = path;
+    Messages().Clear();
+    EXPECT_TRUE(app.LoadStartupConfiguration());
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63296});
+    EXPECT_EQ(app.m_nBufferSizeK, 300u);
+    EXPECT_EQ(g_pszConfigFilePath, path);
+    EXPECT_EQ(app.m_strConfigBaseName, path.left(path.size() - 4));
+    EXPECT_FALSE(QFile::exists(Path("new.xml")));
+}
+
+TEST_F(ConfigLoadTest, LoadCommandOfAFileWithAnUnknownViewKeepsTheLoadedConfigurationUnderItsPath)
 {
     CTavorlinApp &app = TheApp();
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
@@ -188,8 +225,6 @@ TEST_F(ConfigLoadTest, LoadCommandOfAFileWithAnUnknownViewChangesNothingAndSaysS
     app.m_nBufferSizeK = 65;
     store->m_DeviceAddress = DeviceAddress{127, 0, 0, 1, 1};
     tft::StartList();
-    const int rows = tft::ListRowCount();
-    const QString ini = AppIniFilePath();
     AppIni().WriteString(QStringLiteral("DIAGNOSTICS"), QStringLiteral("GMLAN"), QStringLiteral("0"));
     g_pszConfigFilePath = QStringLiteral("/kept/cfg.xml");
     app.m_strConfigBaseName = QStringLiteral("cfg");
@@ -197,16 +232,16 @@ TEST_F(ConfigLoadTest, LoadCommandOfAFileWithAnUnknownViewChangesNothingAndSaysS
     m_chooser.Answer(path);
     Messages().Clear();
     app.OnLoadXmlConfiguration();
-    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63296});
-    EXPECT_EQ(app.m_nBufferSizeK, 65u);
-    EXPECT_EQ(store->m_DeviceAddress.nIp1, 127u);
-    EXPECT_EQ(store->m_DeviceAddress.nPort, 1u);
-    EXPECT_NE(store->m_TransmitState.pTftHead, nullptr);
-    EXPECT_EQ(tft::ListRowCount(), rows);
+    // Loaded and in force under its own path: a later save writes into this file, never into the previous one.
+    EXPECT_EQ(Messages().Ids().count(63296u), 1);
+    EXPECT_EQ(app.m_nBufferSizeK, 300u);
+    EXPECT_EQ(store->m_DeviceAddress.nIp1, 10u);
+    EXPECT_EQ(store->m_DeviceAddress.nPort, 7007u);
     EXPECT_EQ(AppIni().GetString(QStringLiteral("DIAGNOSTICS"), QStringLiteral("GMLAN"), QString()),
-              QStringLiteral("0"));
-    EXPECT_EQ(g_pszConfigFilePath, QStringLiteral("/kept/cfg.xml"));
-    EXPECT_EQ(app.m_strConfigBaseName, QStringLiteral("cfg"));
+              QStringLiteral("1"));
+    EXPECT_EQ(g_pszConfigFilePath, path);
+    EXPECT_EQ(AppIni().GetString(QStringLiteral("CONFIGFILENAME"), QStringLiteral("CFILENAME"), QString()), path);
+    EXPECT_EQ(app.m_strConfigBaseName, QStringLiteral("other"));
 }
 
 TEST_F(ConfigLoadTest, StartUpWithAnUnusableFileGoesOnWithTheTemplate)
@@ -318,10 +353,20 @@ TEST_F(ConfigLoadTest, LoadCommandOfAVanishedFileSaysSo)
 {
     CTavorlinApp &app = TheApp();
     app.m_bConfigSaved = 1;
+    const QString kept = QStringLiteral("/kept/cfg.xml");
+    g_pszConfigFilePath = kept;
+    app.m_strConfigBaseName = QStringLiteral("cfg");
+    AppIni().WriteString(QStringLiteral("CONFIGFILENAME"), QStringLiteral("CFILENAME"), kept);
+    frame->setWindowTitle(QStringLiteral("Tavorlin - Configuration = cfg.xml"));
     m_chooser.Answer(Path("gone.xml"));
     Messages().Clear();
     app.OnLoadXmlConfiguration();
     EXPECT_TRUE(Messages().Ids().contains(63805u));
+    // Nothing of the current file changes.
+    EXPECT_EQ(g_pszConfigFilePath, kept);
+    EXPECT_EQ(app.m_strConfigBaseName, QStringLiteral("cfg"));
+    EXPECT_EQ(AppIni().GetString(QStringLiteral("CONFIGFILENAME"), QStringLiteral("CFILENAME"), QString()), kept);
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Tavorlin - Configuration = cfg.xml"));
 }
 
 TEST_F(ConfigLoadTest, NewConfigurationAsksFirstWhenThereAreChanges)
@@ -330,19 +375,38 @@ TEST_F(ConfigLoadTest, NewConfigurationAsksFirstWhenThereAreChanges)
     app.m_nBufferSizeK = 500;
     app.m_bConfigSaved = 0;
     app.m_bGlobalOptionsChanged = 1;
+    KorChannelDescriptor *table = COzmGlobalsMgr::GetInstance()->m_aChannelTable;
+    g_abLinChannelChecked[3] = 1;
+    table[4].abRaw[KorChannelDescriptor::kSubTypeOffset] = 0x20;
     Messages().Clear();
     Messages().QueueAnswer(platform::AnswerCancel);
     app.OnNewConfiguration();
     EXPECT_EQ(Messages().Ids(), QList<unsigned>{63297});
     EXPECT_EQ(app.m_nBufferSizeK, 500u);
+    // A cancelled question keeps the LIN channel ticks and the device channels' sub types.
+    EXPECT_EQ(g_abLinChannelChecked[3], 1u);
+    EXPECT_EQ(table[4].SubType(), 0x20);
 
     Messages().Clear();
     Messages().QueueAnswer(platform::AnswerNo);
     app.OnNewConfiguration();
     EXPECT_EQ(Messages().Ids(), QList<unsigned>{63297});
     EXPECT_EQ(app.m_nBufferSizeK, 65u);
+    EXPECT_EQ(g_abLinChannelChecked[3], 0u);
+    EXPECT_EQ(table[4].SubType(), 0);
     EXPECT_EQ(app.m_bGlobalOptionsChanged, 0u);
     EXPECT_EQ(g_pszConfigFilePath, Path("new.xml"));
+}
+
+TEST_F(ConfigLoadTest, TheSaveQuestionCountsChangeBitsZeroOneAndThreeToSeven)
+{
+    CTavorlinApp &app = TheApp();
+    ASSERT_FALSE(CMainFrame::IsConfigurationUnsaved());
+    for (int bit = 0; bit < 16; ++bit) {
+        app.m_wChangeMask = uint16_t(1u << bit);
+        EXPECT_EQ(CMainFrame::IsConfigurationUnsaved(), bit <= 7 && bit != 2) << bit;
+    }
+    app.m_wChangeMask = 0;
 }
 
 // A capture of unsaved frames and an unsaved transmit table, then Load xml Configuration answered No to the
@@ -507,6 +571,39 @@ TEST_F(ConfigLoadTest, LoadCommandReopensTheGraphsTheFileMarksOpen)
     EXPECT_EQ(kinds, QList<uint32_t>{17}); // the third signal graph
     EXPECT_EQ(app.m_abSignalGraphKept[2], 1u);
     EXPECT_EQ(app.m_abSignalGraphKept[1], 0u);
+}
+
+// With no signal monitor open, each open graph takes its loaded settings for its signals itself, and then no
+// graph counts any signal.
+TEST_F(ConfigLoadTest, LoadCommandWithTheSignalMonitorClosedHandsTheGraphsTheirSettings)
+{
+    struct FakeGraph : IGraphSettingsStore {
+        void StoreGraphSettings() override {}
+        void ApplyGraphSettings(int signalCount) override { m_counts.push_back(signalCount); }
+        std::vector<int> m_counts;
+    } graph0, graph1;
+    CTavorlinApp &app = TheApp();
+    g_aSignalGraphs[0].nSignalCount = 2;
+    g_aSignalGraphs[1].nSignalCount = 3;
+    app.m_abSignalGraphKept[0] = 1; // configured, so its signals are saved
+    app.m_abSignalGraphKept[1] = 1;
+    QByteArray saved = ConfigLoadTestText(SaveTo("graphs.xml"));
+    const char from[] = "<Graph index=\"0\" SignalGraphConfigured=\"true\" SignalGraphOpened=\"false\"";
+    ASSERT_TRUE(saved.contains(from));
+    saved.replace(from, "<Graph index=\"0\" SignalGraphConfigured=\"true\" SignalGraphOpened=\"true\"");
+    const QString path = WriteFile("graphs.xml", saved);
+    SetSignalGraphSettingsStore(0, &graph0);
+    SetSignalGraphSettingsStore(1, &graph1);
+    g_bSignalViewClosed = 1;
+    m_chooser.Answer(path);
+    app.m_bConfigSaved = 1;
+    app.OnLoadXmlConfiguration();
+    SetSignalGraphSettingsStore(0, nullptr);
+    SetSignalGraphSettingsStore(1, nullptr);
+    EXPECT_EQ(graph0.m_counts, std::vector<int>{2});
+    EXPECT_TRUE(graph1.m_counts.empty()); // graph 1 is not open
+    for (const SignalGraphSignals &g : g_aSignalGraphs)
+        EXPECT_EQ(g.nSignalCount, 0);
 }
 
 // The graph and diagnostic response frames open at save time are written with the placement they stand in, and a

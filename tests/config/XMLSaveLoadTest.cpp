@@ -58,9 +58,9 @@ void SetSampleState()
     app.m_astrCardTypeName[0] = QStringLiteral("VX-CAN-SJA1000");
     hw.abBtr0_Sja[0] = 0x03;
     hw.abBtr1_Sja[0] = 0x1C;
-    g_aChannelAdvBitTiming[0][0] = 5;
-    g_aChannelAdvBitTiming[0][1] = 2;
-    g_aChannelAdvBitTiming[0][2] = 1;
+    app.m_aBitTimingFields[2].SEG1 = 5; // channel index 0 stands in the third record
+    app.m_aBitTimingFields[2].SEG2 = 2;
+    app.m_aBitTimingFields[2].BRP = 1;
     hw.abSjaMode[0] = 2;
     hw.abBtrHexBase[0] = 0;
     app.m_astrCardTypeName[1] = QStringLiteral("Dual Wire CAN");
@@ -158,8 +158,8 @@ TEST_F(Config, SavedStateReadsBackAsItWas)
     EXPECT_EQ(app.m_astrCardTypeName[0], QStringLiteral("VX-CAN-SJA1000"));
     EXPECT_EQ(hw.abBtr0_Sja[0], 3u);
     EXPECT_EQ(hw.abBtr1_Sja[0], 28u);
-    EXPECT_EQ(g_aChannelAdvBitTiming[0][0], 5u);
-    EXPECT_EQ(g_aChannelAdvBitTiming[0][2], 1u);
+    EXPECT_EQ(TheApp().m_aBitTimingFields[2].SEG1, 5u);
+    EXPECT_EQ(TheApp().m_aBitTimingFields[2].BRP, 1u);
     EXPECT_EQ(hw.abSjaMode[0], 2u);
     EXPECT_EQ(hw.abBtrHexBase[0], 0u);
     EXPECT_EQ(hw.adBitRate[1], 250.0);
@@ -361,7 +361,7 @@ TEST_F(Config, DiagnosticSettingsComeFromTheConfigurationsFileOrTheTemplateSetti
     EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_strDiagCfgFile, Path("DiagTemplate.ini"));
 }
 
-TEST_F(Config, AMissingDatabaseIsReportedAndNoChannelKeepsItsDatabase)
+TEST_F(Config, AMissingDatabaseIsReportedAndOnlyItsChannelLosesItsAssociation)
 {
     CDbMgr::GetInstance()->InitSlotNames(12);
     CDbMgr::GetInstance()->m_astrDbFileNames[1] = SignalDatabase(Path("present.mdb"));
@@ -375,9 +375,10 @@ TEST_F(Config, AMissingDatabaseIsReportedAndNoChannelKeepsItsDatabase)
     EXPECT_EQ(testing_support::Messages().Texts(), QStringList{QStringLiteral("Database") + Path("absent.mdb") +
                                                                QStringLiteral(" in Configuration file not found")});
     const uint32_t *flags = COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated;
-    EXPECT_EQ(flags[1], 0u);
+    EXPECT_EQ(flags[1], 1u); // read before the missing one, and attached
     EXPECT_EQ(flags[5], 0u);
-    EXPECT_EQ(flags[8], 1u); // read after the missing one
+    EXPECT_EQ(flags[8], 1u);
+    EXPECT_EQ(CDbMgr::GetInstance()->m_astrDbFileNames.value(1), Path("present.mdb"));
     EXPECT_EQ(CDbMgr::GetInstance()->m_astrDbFileNames.value(5), Path("absent.mdb"));
 }
 
@@ -398,7 +399,7 @@ TEST_F(Config, ALoadedDatabaseGivesItsChannelItsByteOrder)
     EXPECT_EQ(CDbMgr::GetInstance()->m_astrDbFileNames.value(4), Path("plain.mdb"));
 }
 
-TEST_F(Config, ALoadTakesADatabaseAsItIsAndRefusesAFileThatIsNone)
+TEST_F(Config, ALoadRefusesAReadOnlyDatabaseWithoutTouchingItAndAFileThatIsNone)
 {
     CDbMgr *db = CDbMgr::GetInstance();
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
@@ -416,15 +417,18 @@ TEST_F(Config, ALoadTakesADatabaseAsItIsAndRefusesAFileThatIsNone)
     testing_support::Messages().Clear();
     ASSERT_EQ(LoadBytes(saved), kConfigLoaded);
     const QFileDevice::Permissions forUser = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    // The read-only database keeps its permissions and is refused for its channel; its byte order is not read.
     EXPECT_EQ(QFile::permissions(readOnly) & ~forUser, mode);
-    EXPECT_EQ(TheApp().m_anDbByteOrder[2], 2u);
-    EXPECT_EQ(db->m_astrDbFileNames.value(2), readOnly);
+    EXPECT_EQ(TheApp().m_anDbByteOrder[2], 0u);
+    EXPECT_EQ(db->m_astrDbFileNames.value(2), QString());
+    EXPECT_EQ(store->m_abChannelDbAssociated[2], 0u);
     // The text file: the association's message, and its channel alone is left without a database.
     EXPECT_EQ(testing_support::Messages().Texts(),
-              QStringList{QStringLiteral("The database you have selected is not in Tavorlin format.")});
+              (QStringList{QStringLiteral("File ") + readOnly +
+                               QStringLiteral(" authentication failed. Please check user privileges. "),
+                           QStringLiteral("The database you have selected is not in Tavorlin format.")}));
     EXPECT_EQ(db->m_astrDbFileNames.value(6), QString());
     EXPECT_EQ(store->m_abChannelDbAssociated[6], 0u);
-    EXPECT_EQ(store->m_abChannelDbAssociated[2], 1u);
     EXPECT_EQ(store->m_abChannelDbAssociated[9], 1u);
     QFile::setPermissions(readOnly, mode | QFileDevice::WriteOwner);
 }

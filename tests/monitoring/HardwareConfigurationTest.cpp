@@ -32,7 +32,7 @@ TEST(HardwareConfiguration, FaultTolerantLoadsItsPairAndOkWritesBothPairs)
     hw.abBtr1_NewFt[0] = 0x18;
     hw.abBtr0_SjaFt[0] = 0x03;
     hw.adBitRateFt[0] = 125.0;
-    g_aChannelAdvBitTiming[0][2] = 7;
+    TheApp().m_aBitTimingFields[2].BRP = 7; // channel index 0 stands in the third record
     SetCanConfigRunner([](CanConfigWork &w) {
         EXPECT_EQ(w.m_ChannelWork[0].nBtr0, 0x0Fu);
         EXPECT_EQ(w.m_ChannelWork[0].nBtr1, 0x18u);
@@ -50,7 +50,7 @@ TEST(HardwareConfiguration, FaultTolerantLoadsItsPairAndOkWritesBothPairs)
     EXPECT_EQ(hw.abBtr1_NewFt[0], 0x42u);
     EXPECT_EQ(hw.abBtr0_SjaFt[0], 0x41u);
     EXPECT_EQ(hw.abBtr1_SjaFt[0], 0x42u);
-    EXPECT_EQ(g_aChannelAdvBitTiming[0][2], 9u);
+    EXPECT_EQ(TheApp().m_aBitTimingFields[2].BRP, 9u);
     EXPECT_DOUBLE_EQ(hw.adBitRateFt[0], 125.0); // this card's rate is not stored by the command
 }
 

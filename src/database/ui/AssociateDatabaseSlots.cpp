@@ -5,6 +5,7 @@
 #include "app/TavorlinApp.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
+#include "database/SlotAttach.h"
 #include "database/SlotByteOrder.h"
 #include "database/SlotDatabaseCheck.h"
 #include "database/TableQuery.h"
@@ -24,40 +25,19 @@ const char *const kTemplateDatabases[] = {"VXEMBID_GM.MDB", "VXEMBID_Int.MDB", "
 
 QString AuthenticationText(const QString &name)
 {
-    return CAssociateDatabase::tr("File ") + name +
-           CAssociateDatabase::tr(" authentication failed. Please check user privileges. ");
+    return DatabaseAuthenticationText(name);
 }
 
-// Clears a read-only mark, then opens the existing file for writing and closes it again; false only when the
-// open was refused for lack of rights. Nothing is created or truncated.
 bool MayWrite(const QString &path)
 {
-    QFile f(path);
-    if (f.exists() && !(f.permissions() & QFileDevice::WriteOwner))
-        f.setPermissions(f.permissions() | QFileDevice::WriteOwner);
-    if (f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
-        f.close();
-        return true;
-    }
-    // A missing file or another failure is passed over; only a file there that may not be written is refused.
-    const QFileInfo info(path);
-    return !(info.exists() && !info.isWritable());
+    return DatabaseFileMayBeWritten(path, ReadOnlyDatabase::MakeWritable);
 }
 
 } // namespace
 
 bool CAssociateDatabase::AttachDatabaseToSlot(int slot, const QString &path)
 {
-    if (!MayWrite(path)) {
-        MessageService::Show(AuthenticationText(path), platform::MsgOk);
-        return false;
-    }
-    CDbMgr *db = CDbMgr::GetInstance();
-    db->DeleteRecordsets(slot);
-    db->CreateRecordsets(slot);
-    CDataSourceRegistry::Instance().Register(db->m_astrDsnNames.value(slot), path);
-    ReadSlotByteOrder(slot);
-    return true;
+    return AttachDatabaseFileToSlot(slot, path, ReadOnlyDatabase::MakeWritable);
 }
 
 void CAssociateDatabase::OnBrowse(int row)

@@ -297,7 +297,8 @@ bool CMainFrame::IsConfigurationUnsaved()
 {
     const CTavorlinApp &app = TheApp();
     const CTavorlinAppFrame &s = TheAppFrame();
-    return (app.m_wChangeMask & 0xBB) != 0 || app.m_bUcsSettingChanged != 0 || s.m_bSerialConfigChanged != 0 ||
+    // Change bits 0, 1 and 3 to 7 count; bit 2 (the transmit frame table) has its own marks.
+    return (app.m_wChangeMask & 0xFB) != 0 || app.m_bUcsSettingChanged != 0 || s.m_bSerialConfigChanged != 0 ||
            g_bBufferUnsaved != 0 || app.m_bGlobalOptionsChanged != 0 || app.m_bTftEdited != 0 ||
            s.m_bStatisticsChanged != 0 || app.m_bDiagConfigChanged != 0 || s.m_bInPlaceRowsChanged != 0 ||
            COzmGlobalsMgr::GetInstance()->m_ConfigModified.IsAnySet();

@@ -8,7 +8,9 @@
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "mainframe/ui/MainFrame.h"
+#include "monitor/MonitorCommandStates.h"
 #include "monitor/MonitorViewHooks.h"
+#include "monitor/ui/LinEmulationViewCommand.h"
 #include "monitoring/CommunicationCheck.h"
 #include "monitoring/HardwareConfiguration.h"
 #include "monitoring/MonitoringCommands.h"
@@ -108,12 +110,6 @@ void CMainFrame::BuildMenus()
     auto offline = upd(&CTavorlinAppCore::OnUpdateOfflineOnly);
     auto disabled = upd(&CTavorlinAppCore::OnUpdateAlwaysDisabled);
     auto db = [&app](uint32_t id) { return Handler([&app, id] { app.OnDatabaseEditor(id); }); };
-    auto openDoc = [](const char *name) {
-        return Handler([name] {
-            if (CDocTemplate *t = FindDocTemplate(QString::fromLatin1(name)))
-                t->OpenDocumentFile();
-        });
-    };
     auto addMenu = [this](QMenu *parent, const char *title) {
         const QString text = QCoreApplication::translate("CMainFrame", title);
         QMenu *m = parent != nullptr ? parent->addMenu(text) : menuBar()->addMenu(text);
@@ -158,7 +154,9 @@ void CMainFrame::BuildMenus()
                cmd(&CTavorlinAppCore::OnStatisticsView), upd(&CTavorlinAppCore::OnUpdateStatisticsView));
     AddCommand(display, 32882, QT_TRANSLATE_NOOP("CMainFrame", "Diagnostic View"),
                cmd(&CTavorlinAppCore::OnDiagnosticView));
-    AddCommand(display, 33170, QT_TRANSLATE_NOOP("CMainFrame", "LIN Emulation View"), openDoc("LinFrmInfoView"));
+    AddCommand(
+        display, 33170, QT_TRANSLATE_NOOP("CMainFrame", "LIN Emulation View"), [] { ShowLinEmulationView(); },
+        [](CCmdUI *c) { OnUpdateLinEmulationView(c); });
 
     QMenu *config = addMenu(nullptr, QT_TRANSLATE_NOOP("CMainFrame", "&Configuration"));
     AddCommand(config, 32816, QT_TRANSLATE_NOOP("CMainFrame", "&Transmit Frame Table"),

@@ -5301,4 +5301,11 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <translation>Erweiterte Anzeige</translation>
         </message>
     </context>
+    <context>
+        <name>CXMLSaveLoad</name>
+        <message>
+            <source>The device address is out of range.</source>
+            <translation>Die Geräteadresse liegt außerhalb des gültigen Bereichs.</translation>
+        </message>
+    </context>
 </TS>

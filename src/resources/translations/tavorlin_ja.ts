@@ -5301,4 +5301,11 @@ Tavorlin は Korvane に接続しようとしています。
             <translation>詳細表示</translation>
         </message>
     </context>
+    <context>
+        <name>CXMLSaveLoad</name>
+        <message>
+            <source>The device address is out of range.</source>
+            <translation>デバイスアドレスが範囲外です。</translation>
+        </message>
+    </context>
 </TS>

@@ -1,0 +1,252 @@
+// The settings elements read against their files: the CAN bit-timing record of each channel in the advanced
+// dialog's slot order, the device address a file cannot mean, the statistics update interval, and the database
+// association of each channel on its own.
+#include "ConfigTestSupport.h"
+
+#include "ParamCases.h"
+#include "SignalDatabaseBuilder.h"
+#include "TestMain.h"
+#include "app/TavorlinApp.h"
+#include "database/DbMgr.h"
+#include "diagnostics/DiagGlobalsMgr.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "mainframe/ConfigFilePath.h"
+#include "mainframe/MainFrameState.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+using Settings = ConfigFileTest;
+using config_test::LoadBytes;
+using config_test::Save;
+
+ChannelHwConfig &Hw()
+{
+    return COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig;
+}
+
+// The AdvancedConfiguration element of channel index c in a saved text.
+QString AdvancedOf(const QByteArray &saved, int c)
+{
+    const QString text = QString::fromUtf8(saved);
+    const QRegularExpression re(
+        QStringLiteral("<Channel index=\"%1\" ChannelAvailable[^>]*>\\s*<AdvancedConfiguration[^>]*>").arg(c));
+    return re.match(text).captured(0);
+}
+
+struct SlotCase {
+    int channel;
+    int slot;
+};
+
+class BitTimingSlot : public ::testing::TestWithParam<SlotCase> {};
+
+TEST_P(BitTimingSlot, EachChannelsFieldsStandInItsSlot)
+{
+    CTavorlinApp &app = TheApp();
+    const SlotCase c = GetParam();
+    app.SetBitTimingSeg1(c.channel, QStringLiteral("0x1c"));
+    app.SetBitTimingSeg2(c.channel, QStringLiteral("7"));
+    app.SetBitTimingBrp(c.channel, QStringLiteral("a"));
+    app.SetBitTimingSjw(c.channel, QStringLiteral("2"));
+    app.SetBitTimingSamp(c.channel, QStringLiteral("1"));
+    const BitTimingFields &f = app.m_aBitTimingFields[c.slot];
+    EXPECT_EQ(f.SEG1, 0x1Cu);
+    EXPECT_EQ(f.SEG2, 7u);
+    EXPECT_EQ(f.BRP, 10u);
+    EXPECT_EQ(f.SJW, 2u);
+    EXPECT_EQ(f.SAMP, 1u);
+    for (int s = 0; s < 12; ++s) {
+        if (s != c.slot) {
+            EXPECT_EQ(app.m_aBitTimingFields[s].SEG1, 0u) << s;
+        }
+    }
+    uint32_t v[5] = {};
+    app.GetBitTimingFields(c.channel, &v[0], &v[1], &v[2], &v[3], &v[4]);
+    EXPECT_EQ(v[0], 0x1Cu);
+    EXPECT_EQ(v[2], 10u);
+    EXPECT_EQ(app.BitTimingFieldsOfChannel(c.channel), &app.m_aBitTimingFields[c.slot]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Channels, BitTimingSlot,
+                         ::testing::Values(SlotCase{0, 2}, SlotCase{1, 1}, SlotCase{2, 0}, SlotCase{3, 3},
+                                           SlotCase{11, 11}));
+
+TEST(BitTimingRecord, AChannelOutsideTheTwelveReadsZerosAndSetsNothing)
+{
+    CTavorlinApp &app = TheApp();
+    for (int c : {-1, 12}) {
+        app.SetBitTimingSeg1(c, QStringLiteral("5"));
+        uint32_t v[5] = {9, 9, 9, 9, 9};
+        app.GetBitTimingFields(c, &v[0], &v[1], &v[2], &v[3], &v[4]);
+        EXPECT_EQ(v[0], 0u);
+        EXPECT_EQ(app.BitTimingFieldsOfChannel(c), nullptr);
+    }
+    for (const BitTimingFields &f : app.m_aBitTimingFields)
+        EXPECT_EQ(f.SEG1, 0u);
+}
+
+TEST_F(Settings, CanBitTimingGoesThroughTheChannelsRecordBothWays)
+{
+    CTavorlinApp &app = TheApp();
+    ChannelHwConfig &hw = Hw();
+    hw.nChannelPresentMask = 0x1F;
+    app.m_astrCardTypeName[0] = QStringLiteral("VX-CAN-SJA1000");
+    hw.abBtr0_Sja[0] = 0x03;
+    hw.abBtr1_Sja[0] = 0x1C;
+    app.m_astrCardTypeName[2] = QStringLiteral("CAN-FD");
+    app.m_aBitTimingFields[0] = BitTimingFields{0, 0, 5, 2, 1, 0, 0}; // channel index 2 stands first
+    app.m_aBitTimingFields[2] = BitTimingFields{0, 0, 0xC, 1, 3, 0, 1};
+    app.m_astrCardTypeName[4] = QStringLiteral("VX-CAN-82527SW");
+    hw.abLoadResistance[4] = 1;
+    COzmGlobalsMgr::GetInstance()->m_abJ1939Channel[4] = 1;
+    app.m_astrCardTypeName[3] = QStringLiteral("VX-CAN-82527FT");
+    hw.abSjaTrm[3] = 1;
+    const QByteArray saved = Save();
+    EXPECT_TRUE(
+        AdvancedOf(saved, 2).contains(QStringLiteral("SEG1=\"0x5\" SEG2=\"0x2\" BRP=\"0x1\" SJW=\"0x0\" SAMP=\"0x0\"")))
+        << AdvancedOf(saved, 2).toStdString();
+    EXPECT_TRUE(AdvancedOf(saved, 0).contains(QStringLiteral("BTR0=\"0x3\" BTR1=\"0x1c\" SEG1=\"0xc\"")));
+    EXPECT_TRUE(AdvancedOf(saved, 4).contains(QStringLiteral("TurnsOnLoadResistance=\"true\"")));
+    EXPECT_FALSE(AdvancedOf(saved, 4).contains(QStringLiteral("Termination")));
+    EXPECT_TRUE(AdvancedOf(saved, 3).contains(QStringLiteral("Termination=\"1\"")));
+    EXPECT_FALSE(AdvancedOf(saved, 3).contains(QStringLiteral("SJA100ConfigurationMode")));
+
+    for (BitTimingFields &f : app.m_aBitTimingFields)
+        f = BitTimingFields();
+    hw.abBtr0_Sja[0] = hw.abBtr1_Sja[0] = 0;
+    COzmGlobalsMgr::GetInstance()->m_nJ1939ChannelMask = 0;
+    ASSERT_EQ(LoadBytes(saved), kConfigLoaded);
+    EXPECT_EQ(hw.abBtr0_Sja[0], 3u);
+    EXPECT_EQ(hw.abBtr1_Sja[0], 28u);
+    EXPECT_EQ(app.m_aBitTimingFields[0].SEG1, 5u);
+    EXPECT_EQ(app.m_aBitTimingFields[0].SEG2, 2u);
+    EXPECT_EQ(app.m_aBitTimingFields[0].BRP, 1u);
+    EXPECT_EQ(app.m_aBitTimingFields[2].SEG1, 0xCu);
+    EXPECT_EQ(app.m_aBitTimingFields[2].SAMP, 1u);
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_nJ1939ChannelMask, 1u << 4);
+}
+
+struct AddressCase {
+    const char *name;
+    const char *ip;
+    const char *port;
+    bool loads;
+};
+
+class DeviceAddressFile : public ConfigFileTest, public ::testing::WithParamInterface<AddressCase> {};
+
+TEST_P(DeviceAddressFile, ANumberTheAddressCannotHoldRefusesTheFile)
+{
+    const AddressCase c = GetParam();
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    store->m_DeviceAddress = DeviceAddress{10, 0, 0, 7, 7001};
+    QByteArray text = Save();
+    text.replace("IpAddress=\"10.0.0.7\"", QByteArray("IpAddress=\"") + c.ip + "\"");
+    text.replace("PortVal=\"7001\"", QByteArray("PortVal=\"") + c.port + "\"");
+    store->m_DeviceAddress = DeviceAddress{192, 168, 1, 2, 5000};
+    EXPECT_EQ(LoadBytes(text), c.loads ? kConfigLoaded : kConfigInvalid);
+    if (!c.loads) {
+        // A refused file changes nothing: the address in use stays, never a silently cut port.
+        EXPECT_EQ(store->m_DeviceAddress.nIp1, 192u);
+        EXPECT_EQ(store->m_DeviceAddress.nPort, 5000u);
+    } else {
+        EXPECT_EQ(store->m_DeviceAddress.nIp1, 255u);
+        EXPECT_EQ(store->m_DeviceAddress.nPort, 65535u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DeviceAddressFile,
+                         ::testing::Values(AddressCase{"largest_address_and_port", "255.255.255.255", "65535", true},
+                                           AddressCase{"first_part_256", "256.0.0.1", "7001", false},
+                                           AddressCase{"last_part_300", "255.0.0.300", "7001", false},
+                                           AddressCase{"negative_part", "255.-1.0.1", "7001", false},
+                                           AddressCase{"port_65536", "255.0.0.1", "65536", false},
+                                           AddressCase{"port_70000", "255.0.0.1", "70000", false}),
+                         testing_support::CaseName());
+
+TEST_F(Settings, AnUpdateIntervalBelowOneReadsAsOne)
+{
+    CTavorlinAppFrame &s = TheAppFrame();
+    s.m_nStatisticsInterval = 4;
+    const QByteArray saved = Save();
+    ASSERT_TRUE(saved.contains("UpdateInterval=\"4\""));
+    struct Case {
+        const char *text;
+        uint32_t read;
+    } cases[] = {{"0", 1}, {"", 1}, {"none", 1}, {"1", 1}, {"9", 9}};
+    for (const Case &c : cases) {
+        QByteArray text = saved;
+        text.replace("UpdateInterval=\"4\"", QByteArray("UpdateInterval=\"") + c.text + "\"");
+        s.m_nStatisticsInterval = 4;
+        ASSERT_EQ(LoadBytes(text), kConfigLoaded) << c.text;
+        EXPECT_EQ(s.m_nStatisticsInterval, c.read) << c.text;
+    }
+}
+
+TEST_F(Settings, ABufferSizeOfNoThousandsReadsAs65AndOnlyLowerCaseTrueIsAFlag)
+{
+    CTavorlinApp &app = TheApp();
+    app.m_nBufferSizeK = 300;
+    app.m_bBufferFillClear = 1; // a size above 65 thousand needs the Clear mode
+    CDiagGlobalsMgr::GetInstance()->m_nProtocolMode = 0; // GMLAN
+    const QByteArray saved = Save();
+    ASSERT_TRUE(saved.contains("BufferSize=\"300KFrames\""));
+    ASSERT_TRUE(saved.contains("GMLANDiagnostics=\"true\""));
+    struct Case {
+        const char *from;
+        const char *to;
+        uint32_t sizeK;
+        uint32_t protocol; // 0 GMLAN, 1 ISO
+    } cases[] = {
+        {"BufferSize=\"300KFrames\"", "BufferSize=\"0KFrames\"", 65, 0},
+        {"BufferSize=\"300KFrames\"", "BufferSize=\"\"", 65, 0},
+        {"BufferSize=\"300KFrames\"", "", 65, 0},
+        {"BufferSize=\"300KFrames\"", "BufferSize=\"1000KFrames\"", 1000, 0},
+        {"GMLANDiagnostics=\"true\"", "GMLANDiagnostics=\"TRUE\"", 300, 1},
+        {"GMLANDiagnostics=\"true\"", "GMLANDiagnostics=\"false\"", 300, 1},
+    };
+    for (const Case &c : cases) {
+        QByteArray text = saved;
+        text.replace(c.from, c.to);
+        app.m_nBufferSizeK = 7;
+        CDiagGlobalsMgr::GetInstance()->m_nProtocolMode = 0;
+        ASSERT_EQ(LoadBytes(text), kConfigLoaded) << c.to;
+        EXPECT_EQ(app.m_nBufferSizeK, c.sizeK) << c.to;
+        EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_nProtocolMode, c.protocol) << c.to;
+    }
+}
+
+TEST_F(Settings, AMissingDatabaseTakesOnlyItsOwnChannelsFlagWhateverTheAttributeOrder)
+{
+    CDbMgr *db = CDbMgr::GetInstance();
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    db->InitSlotNames(12);
+    {
+        testing_support::SignalDatabaseBuilder present(Path("present.mdb"));
+        present.Rows("TvlVersion", "TvlVersion", {{"1.0"}});
+    }
+    db->m_astrDbFileNames[2] = Path("present.mdb");
+    db->m_astrDbFileNames[5] = QStringLiteral("/gone/absent.mdb");
+    for (int c : {2, 5, 7})
+        store->m_abChannelDbAssociated[c] = 1;
+    QByteArray text = Save();
+    // The missing database's channel names its file before its flag.
+    const QByteArray written = "<Channel index=\"5\" DBAssociatedChk=\"true\" DBFileName=\"/gone/absent.mdb\"/>";
+    ASSERT_TRUE(text.contains(written)) << text.constData();
+    text.replace(written, "<Channel index=\"5\" DBFileName=\" /gone/absent.mdb \" DBAssociatedChk=\"true\"/>");
+    g_pszConfigFilePath = Path("cfg.xml");
+    for (uint32_t &f : store->m_abChannelDbAssociated)
+        f = 0;
+    testing_support::Messages().Clear();
+    ASSERT_EQ(LoadBytes(text), kConfigLoaded);
+    EXPECT_EQ(testing_support::Messages().Count(), 1);
+    const uint32_t expected[12] = {0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0};
+    for (int c = 0; c < 12; ++c)
+        EXPECT_EQ(store->m_abChannelDbAssociated[c], expected[c]) << c;
+    EXPECT_EQ(store->m_astrChannelDbFiles[5], QStringLiteral("/gone/absent.mdb")); // trimmed, as the file names it
+    EXPECT_EQ(db->m_astrDbFileNames.value(2), Path("present.mdb"));
+}
+
+} // namespace

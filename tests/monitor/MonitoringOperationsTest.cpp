@@ -1,0 +1,217 @@
+// The monitoring operations against the simulator, read back from its decoded log: the LIN emulation start of
+// every configured channel before the one wait and the schedule commands, the USDT withdrawal of the enabled
+// channels only; and the enable rule of Display > LIN Emulation View.
+#include "MonitoringTestSupport.h"
+
+#include "ParamCases.h"
+#include "TestMain.h"
+#include "app/AppCoreGlobals.h"
+#include "app/CmdUI.h"
+#include "app/DeviceAndChannelState.h"
+#include "app/TavorlinApp.h"
+#include "diagnostics/DiagGlobalsMgr.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "framework/ViewMgr.h"
+#include "lin/LinFrmInfoFormView.h"
+#include "lin/LinNodeEmulation.h"
+#include "monitor/MonitorCommandStates.h"
+#include "monitor/MonitoringOperations.h"
+#include "monitoring/MonitoringCommands.h"
+#include "monitoring/MonitoringFlags.h"
+
+#include <algorithm>
+
+using namespace monitoring_test;
+
+namespace {
+
+constexpr uint32_t kFrameTable = 0x11C00021;    // the emulation's frame table: its start on the device
+constexpr uint32_t kStartSchedule = 0x11C0001C; // a schedule started
+constexpr uint32_t kStopSchedule = 0x11C0001D;
+
+const std::vector<TestChannel> kTwoLinChannels = {
+    {"bus=2 sub=2 rate=500 name=CAN1", 0x22},
+    {"bus=11 sub=2 rate=19.2 name=LINA", 0xB2},
+    {"bus=11 sub=2 rate=19.2 name=LINB", 0xB2},
+};
+
+void EmulateOn(int index, const char *schedule, uint32_t onDevice)
+{
+    LinEmulationEntry &e = TheApp().m_aLinEmulation[index];
+    e.EmulationConfigured = 1;
+    e.MasterChannel = uint32_t(index + 1);
+    e.SelectedSchedule = QString::fromLatin1(schedule);
+    LinNodeEmulation node;
+    node.NodeName = QStringLiteral("Slave1");
+    node.EmulateOnKorvane = onDevice;
+    LinNodeEmulationList(uint32_t(index)) = {node};
+    g_bLinEmulationConfigured = 1;
+}
+
+struct LinIoctl {
+    uint32_t code;
+    int channel;
+};
+
+class MonitoringOperationsTest : public MonitoringTest {
+protected:
+    std::vector<LinIoctl> LinIoctls()
+    {
+        EXPECT_TRUE(testing_support::WaitForDeviceToReadAllSent(dev.get(), *sim));
+        std::vector<LinIoctl> out;
+        for (const ksim::ReceivedMessage &m : sim->received())
+            if (m.isIoctl && (m.ioctl == kFrameTable || m.ioctl == kStartSchedule || m.ioctl == kStopSchedule))
+                out.push_back({m.ioctl, int(m.header.dstCh)});
+        return out;
+    }
+    static int Count(const std::vector<LinIoctl> &v, uint32_t code, int channel)
+    {
+        return int(std::count_if(v.begin(), v.end(),
+                                 [&](const LinIoctl &i) { return i.code == code && i.channel == channel; }));
+    }
+};
+
+TEST_F(MonitoringOperationsTest, BothLinChannelsStartBeforeTheFirstScheduleAndEachGetsOneSchedule)
+{
+    StartDevice(kTwoLinChannels, 0x7);
+    EmulateOn(1, "T1", 1);
+    EmulateOn(2, "T2", 1);
+    RunMonitoringStart();
+    ASSERT_EQ(g_bOffline, 0u);
+    const std::vector<LinIoctl> got = LinIoctls();
+    const auto firstSchedule =
+        std::find_if(got.begin(), got.end(), [](const LinIoctl &i) { return i.code == kStartSchedule; });
+    ASSERT_NE(firstSchedule, got.end());
+    const std::vector<LinIoctl> before(got.begin(), firstSchedule);
+    EXPECT_EQ(Count(before, kFrameTable, 2), 1);
+    EXPECT_EQ(Count(before, kFrameTable, 3), 1);
+    EXPECT_EQ(Count(got, kStartSchedule, 2), 1);
+    EXPECT_EQ(Count(got, kStartSchedule, 3), 1);
+    EXPECT_EQ(g_strLinRunningSchedule, QStringLiteral("T2"));
+
+    // The operation on its own: one wait of 200 ms for both channels, between the starts and the schedules.
+    sim->clearReceived();
+    clock.m_sleeps.clear();
+    StartLinEmulation();
+    EXPECT_EQ(clock.m_sleeps, std::vector<uint32_t>{200});
+    const std::vector<LinIoctl> again = LinIoctls();
+    EXPECT_EQ(Count(again, kStartSchedule, 2), 1);
+    EXPECT_EQ(Count(again, kStartSchedule, 3), 1);
+}
+
+TEST_F(MonitoringOperationsTest, AChannelWhoseNodesAreAllLocalGetsNoScheduleCommand)
+{
+    StartDevice(kTwoLinChannels, 0x7);
+    EmulateOn(1, "T1", 0);
+    g_strLinRunningSchedule = QStringLiteral("earlier");
+    RunMonitoringStart();
+    ASSERT_EQ(g_bOffline, 0u);
+    const std::vector<LinIoctl> got = LinIoctls();
+    EXPECT_EQ(Count(got, kFrameTable, 2), 1);
+    EXPECT_EQ(Count(got, kStartSchedule, 2), 0);
+    EXPECT_EQ(g_strLinRunningSchedule, QStringLiteral("earlier"));
+}
+
+TEST_F(MonitoringOperationsTest, StopEndsTheScheduleOnTheMastersDeviceChannel)
+{
+    StartDevice(kTwoLinChannels, 0x7);
+    EmulateOn(1, "T1", 1);
+    TheApp().m_aLinEmulation[1].MasterChannel = 3; // the master of channel 2's emulation sits on channel 3
+    RunMonitoringStart();
+    ASSERT_EQ(g_bOffline, 0u);
+    ASSERT_TRUE(testing_support::WaitForDeviceToReadAllSent(dev.get(), *sim));
+    sim->clearReceived();
+    RunMonitoringStopCommand();
+    const std::vector<LinIoctl> got = LinIoctls();
+    EXPECT_EQ(Count(got, kStopSchedule, 3), 1);
+    EXPECT_EQ(Count(got, kStopSchedule, 2), 0);
+}
+
+TEST_F(MonitoringOperationsTest, TheWithdrawalCoversTheEnabledChannelsOnly)
+{
+    StartDevice({{"bus=2 sub=2 rate=500 name=CAN1", 0x22},
+                 {"bus=2 sub=2 rate=500 name=CAN2", 0x22},
+                 {"bus=2 sub=2 rate=500 name=CAN3", 0x22}},
+                0b100);
+    RunMonitoringStart();
+    ASSERT_EQ(g_bOffline, 0u);
+    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+    for (uint32_t &r : diag->m_abUsdtRegistered)
+        r = 1;
+    ASSERT_TRUE(testing_support::WaitForDeviceToReadAllSent(dev.get(), *sim));
+    sim->clearReceived();
+    RunMonitoringStopCommand();
+    ASSERT_TRUE(testing_support::WaitForDeviceToReadAllSent(dev.get(), *sim));
+    std::vector<int> withdrawn;
+    for (const ksim::ReceivedMessage &m : sim->received())
+        if (m.code == 0xB0) {
+            withdrawn.push_back(int(m.header.dstCh));
+            EXPECT_EQ(m.params[0], 0); // withdraw
+        }
+    EXPECT_EQ(withdrawn, std::vector<int>{3});
+    for (uint32_t r : diag->m_abUsdtRegistered)
+        EXPECT_EQ(r, 0u);
+}
+
+struct LinViewRule {
+    const char *name;
+    uint32_t enabledMask;
+    uint8_t card;
+    uint32_t emulation;
+    uint32_t connectFailed;
+    bool enabled;
+};
+
+class LinEmulationViewRule : public ::testing::TestWithParam<LinViewRule> {};
+
+TEST_P(LinEmulationViewRule, EnabledOnlyForAnEmulatingLinCardOfAReachedDevice)
+{
+    const LinViewRule r = GetParam();
+    struct FakeLinView : ILinFrmInfoFormView {
+        void UpdateSendButtons() override {}
+        void OnClose() override { ++m_closes; }
+        int m_closes = 0;
+    } view;
+    CTavorlinApp &app = TheApp();
+    app.m_nChannelMask = r.enabledMask;
+    COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abCardType[4] = r.card;
+    app.m_aLinEmulation[4].EmulationConfigured = r.emulation;
+    g_bStartConnectFailed = r.connectFailed;
+    SetLinFrmInfoFormView(&view);
+    CViewMgr::GetInstance()->m_bLinInfoViewOpen = 1;
+    CCmdUI cmd;
+    OnUpdateLinEmulationView(&cmd);
+    SetLinFrmInfoFormView(nullptr);
+    ASSERT_TRUE(cmd.enabled.has_value());
+    EXPECT_EQ(*cmd.enabled, r.enabled);
+    EXPECT_EQ(LinEmulationViewEnabled(), r.enabled);
+    // A disabled command closes the open view; an enabled one leaves it.
+    EXPECT_EQ(view.m_closes, r.enabled ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, LinEmulationViewRule,
+                         ::testing::Values(LinViewRule{"lin_card_b2_emulating", 0x10, 0xB2, 1, 0, true},
+                                           LinViewRule{"lin_card_b3_emulating", 0x01, 0xB3, 1, 0, true},
+                                           LinViewRule{"no_channel_enabled", 0, 0xB2, 1, 0, false},
+                                           LinViewRule{"lin_card_not_emulating", 0x10, 0xB2, 0, 0, false},
+                                           LinViewRule{"can_card_emulating", 0x10, 0x22, 1, 0, false},
+                                           LinViewRule{"start_could_not_reach_the_device", 0x10, 0xB2, 1, 1, false}),
+                         testing_support::CaseName());
+
+TEST(LinEmulationViewRuleClosed, AClosedViewIsNotClosedAgain)
+{
+    struct FakeLinView : ILinFrmInfoFormView {
+        void UpdateSendButtons() override {}
+        void OnClose() override { ++m_closes; }
+        int m_closes = 0;
+    } view;
+    SetLinFrmInfoFormView(&view);
+    CViewMgr::GetInstance()->m_bLinInfoViewOpen = 0;
+    CCmdUI cmd;
+    OnUpdateLinEmulationView(&cmd);
+    SetLinFrmInfoFormView(nullptr);
+    EXPECT_EQ(cmd.enabled, std::optional<bool>(false));
+    EXPECT_EQ(view.m_closes, 0);
+}
+
+} // namespace
