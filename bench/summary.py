@@ -78,6 +78,12 @@ def main():
     figure("receive road, ten armed triggers: allocations", b and f"{b['allocs_per_frame']:.4f} per frame",
            "0 per frame", b is not None and b["allocs_per_frame"] == 0)
 
+    b = exact("BM_ReceiveRoadResponder")
+    figure("receive road, 32 responder lines", b and f"{b['frames_per_s'] / 1e6:.2f} M frames/s", ">= 1.00 M frames/s",
+           b is not None and b["frames_per_s"] >= 1e6)
+    figure("receive road, 32 responder lines: allocations", b and f"{b['allocs_per_frame']:.4f} per frame",
+           "0 per frame", b is not None and b["allocs_per_frame"] == 0)
+
     b = one("BM_EndToEnd")
     figure("end to end: frames stored / sent",
            b and f"{b['frames_stored']:.0f} / {b['frames_sent']:.0f}", "all stored",
