@@ -11,6 +11,7 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
+#include "automation/FrameTriggerImage.h"
 #include "channels/AdvancedCanState.h"
 #include "channels/ChannelConfigState.h"
 #include "device/FrameStoreNode.h"
@@ -436,6 +437,11 @@ void CTavorlinAppCore::OnLoadConfiguration()
             // The loaded scheduler script takes effect as at start-up, without the dialog being shown.
             if (m_bUcsEnabled != 0)
                 RunAppDialog(AppDialog::UcsMain);
+            // A frame trigger in force is set again on the loaded configuration's channels: the channel it named
+            // may be one the loaded configuration does not enable.
+            if (TheApp().m_bFrameTriggerSet != 0 && g_dlgFrameTrigger.RunAtStartUp() == CTrigger::Outcome::Confirmed)
+                if (windows != nullptr)
+                    windows->UseHexadecimalEntry();
             // The filter table is built again from the loaded configuration; as at start-up it is applied at
             // once, so the receive filter of the previous configuration does not stay in force. Applying a
             // loaded table is no change of the user's.

@@ -1,6 +1,7 @@
 // The loads with a main window: views reopened from a saved configuration, the start-up load, File > Load and
 // File > New Configuration.
 #include "ScriptedFileChooser.h"
+#include "SignalDatabaseBuilder.h"
 #include "TestMain.h"
 #include "app/AppCoreGlobals.h"
 #include "app/AppDialogs.h"
@@ -12,11 +13,13 @@
 #include "channels/AdvancedCanState.h"
 #include "channels/ChannelConfigState.h"
 #include "config/XMLSaveLoad.h"
+#include "database/DataSourceRegistry.h"
 #include "device/FrameStoreNode.h"
 #include "device/KorChannelDescriptor.h"
 #include "device/VXKorvane.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
+#include "framework/ui/controls/NotifyEdit.h"
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrameState.h"
 #include "mainframe/ui/MainFrame.h"
@@ -347,6 +350,44 @@ TEST_F(ConfigLoadTest, LoadCommandLoadsAndRecordsTheChosenFile)
     EXPECT_EQ(app.m_strConfigBaseName, QStringLiteral("bench"));
     // No device answers: no channel is in use afterwards.
     EXPECT_EQ(Messages().Ids(), QList<unsigned>{63159});
+}
+
+// A frame trigger in force is set again by File > Load on the channels the loaded configuration enables; without
+// one the image is left alone.
+TEST_F(ConfigLoadTest, LoadCommandSetsAFrameTriggerInForceOnTheLoadedChannels)
+{
+    CTavorlinApp &app = TheApp();
+    const QString database = Path("old.mdb");
+    {
+        testing_support::SignalDatabaseBuilder db(database, {}, testing_support::DatabaseSchema::AllChannel);
+        db.Rows("Channel", "ChannelNo ChannelDesc", {{1, "CAN CH#1"}, {2, "CAN CH#2"}, {3, "CAN CH#3"}});
+    }
+    CDataSourceRegistry::Instance().Register(QStringLiteral("Tavorlin"), database);
+    COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.nChannelPresentMask = 0x6;
+    app.m_anChannelConfig[1] = app.m_anChannelConfig[2] = 1;
+    const QString path = SaveTo("second-and-third.xml");
+    for (const bool inForce : {true, false}) {
+        SCOPED_TRACE(inForce ? "a trigger in force" : "no trigger");
+        app.m_nChannelMask = 0x1;
+        app.m_bFrameTriggerSet = inForce ? 1 : 0;
+        app.m_strTrigChannel = QStringLiteral("CH#A");
+        app.m_strTrigFrameId = QStringLiteral("7FF");
+        g_bHexEntryMode = 0;
+        app.m_bConfigSaved = 1;
+        m_chooser.Answer(path);
+        Messages().Clear();
+        app.OnLoadXmlConfiguration();
+        EXPECT_EQ(g_pszConfigFilePath, path);
+        EXPECT_EQ(app.m_strTrigChannel, inForce ? QStringLiteral("CH#B") : QStringLiteral("CH#A"));
+        EXPECT_EQ(app.m_strTrigFrameId, inForce ? QStringLiteral("XXX") : QStringLiteral("7FF"));
+        EXPECT_EQ(app.m_bFrameTriggerSet, inForce ? 1u : 0u);
+        EXPECT_EQ(g_bHexEntryMode, inForce ? 1u : 0u);
+        EXPECT_EQ(app.m_bSilentFrameTriggerRun, 0u);
+        EXPECT_EQ(app.m_wChangeMask & 0x08, 0);
+        // The run itself shows nothing; the no-device end of the load says that no channel is in use.
+        EXPECT_EQ(Messages().Ids(), QList<unsigned>{63159});
+    }
+    CDataSourceRegistry::Instance().Remove(QStringLiteral("Tavorlin"));
 }
 
 TEST_F(ConfigLoadTest, LoadCommandOfAVanishedFileSaysSo)
