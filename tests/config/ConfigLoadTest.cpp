@@ -450,6 +450,153 @@ TEST_F(ConfigLoadTest, TheSaveQuestionCountsChangeBitsZeroOneAndThreeToSeven)
     app.m_wChangeMask = 0;
 }
 
+// When File > Load and File > New Configuration ask whether to save: never while the configuration is saved and
+// the buffer holds nothing unsaved, else only when a mark of each of the two groups is set. An unsaved buffer
+// counts in both groups of the load and in the first group only of New Configuration. Each case answers Cancel,
+// so nothing is loaded.
+TEST_F(ConfigLoadTest, TheSaveQuestionOfLoadAndNewFollowsBothGroupsOfMarks)
+{
+    CTavorlinApp &app = TheApp();
+    CTavorlinAppFrame &s = TheAppFrame();
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    enum Mark : unsigned {
+        Unsaved = 1,        // the configuration is not marked saved
+        Buffer = 2,         // unsaved frames in the buffer
+        TransmitBit = 4,    // change bit 2 (the transmit frame table's own bit)
+        FilterFile = 8,     // the filter table saved to a file of its own
+        InPlace = 16,       // the in-place monitor's rows edited
+        Database = 32,      // a database associated or the windows moved
+        GlobalOptions = 64, // the Global Options dialog confirmed
+        HardwareBit = 128,  // change bit 4 (channel and hardware configuration)
+        ChangeWord = 256,   // one of the six change words
+        Language = 512,     // the language switched (every load runs the language command) or the address set
+    };
+    const struct Case {
+        const char *what;
+        unsigned marks;
+        bool load, create; // asked by File > Load, by File > New Configuration
+    } cases[] = {
+        {"saved, nothing else", 0, false, false},
+        {"saved, only an unsaved buffer", Buffer, true, false},
+        {"not saved, no mark", Unsaved, false, false},
+        {"only change bit 2", Unsaved | TransmitBit, false, false},
+        {"only an unsaved buffer", Unsaved | Buffer, true, false},
+        {"buffer and database", Unsaved | Buffer | Database, true, true},
+        {"only the filter table's own file", Unsaved | FilterFile, false, false},
+        {"filter file and in-place rows", Unsaved | FilterFile | InPlace, true, true},
+        {"only change bit 4", Unsaved | HardwareBit, false, false},
+        {"change bit 4 and database", Unsaved | HardwareBit | Database, true, true},
+        {"global options", Unsaved | GlobalOptions, true, true},
+        {"a change word", Unsaved | ChangeWord, true, true},
+        {"only the language", Unsaved | Language, false, false},
+        {"buffer and language", Unsaved | Buffer | Language, true, true},
+    };
+    auto apply = [&](unsigned m) {
+        app.m_bConfigSaved = (m & Unsaved) != 0 ? 0 : 1;
+        g_bBufferUnsaved = (m & Buffer) != 0 ? 1 : 0;
+        app.m_wChangeMask = uint16_t(((m & TransmitBit) != 0 ? 0x04 : 0) | ((m & HardwareBit) != 0 ? 0x10 : 0));
+        s.m_bFilterTableInUse = (m & FilterFile) != 0 ? 1 : 0;
+        s.m_bInPlaceRowsChanged = (m & InPlace) != 0 ? 1 : 0;
+        g_bConfigModified = (m & Database) != 0 ? 1 : 0;
+        g_bSettingsChanged = (m & Language) != 0 ? 1 : 0;
+        app.m_bGlobalOptionsChanged = (m & GlobalOptions) != 0 ? 1 : 0;
+        store->m_ConfigModified.Clear();
+        store->m_ConfigModified.bDatabases = (m & ChangeWord) != 0 ? 1 : 0;
+    };
+    const QString before = g_pszConfigFilePath;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool create : {false, true}) {
+            SCOPED_TRACE(create ? "New Configuration" : "Load");
+            apply(c.marks);
+            Messages().Clear();
+            Messages().QueueAnswer(platform::AnswerCancel);
+            const int requests = int(m_chooser.Requests().size());
+            const bool asked = create ? c.create : c.load;
+            if (create) {
+                if (!asked)
+                    continue; // without a question the template replaces the configuration: the next case
+                app.OnNewConfiguration();
+            } else {
+                app.OnLoadXmlConfiguration();
+            }
+            EXPECT_EQ(Messages().Ids(), asked ? QList<unsigned>{63297} : QList<unsigned>{});
+            // A Cancel ends the command before the file dialog; without a question the dialog is shown.
+            if (!create) {
+                EXPECT_EQ(int(m_chooser.Requests().size()), requests + (asked ? 0 : 1));
+            }
+            EXPECT_EQ(g_pszConfigFilePath, before);
+        }
+    }
+    apply(0);
+    // New Configuration without a question: the template at once.
+    for (const unsigned m : {0u, unsigned(Buffer), unsigned(Unsaved | TransmitBit), unsigned(Unsaved | Buffer)}) {
+        apply(m);
+        Messages().Clear();
+        g_pszConfigFilePath = before;
+        app.OnNewConfiguration();
+        EXPECT_TRUE(Messages().Ids().isEmpty()) << m;
+        EXPECT_EQ(g_pszConfigFilePath, Path("new.xml")) << m;
+    }
+}
+
+// A Cancel in the save question keeps the XML choice of File > Load xml Configuration for the next run; a run
+// that got past the question gives it up.
+TEST_F(ConfigLoadTest, TheXmlChoiceOutlivesACancelledSaveQuestionOnly)
+{
+    CTavorlinApp &app = TheApp();
+    app.m_bConfigSaved = 0;
+    app.m_bGlobalOptionsChanged = 1;
+    Messages().Clear();
+    Messages().QueueAnswer(platform::AnswerCancel);
+    app.OnLoadXmlConfiguration();
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63297});
+    EXPECT_TRUE(m_chooser.Requests().isEmpty());
+    EXPECT_EQ(app.m_bXmlLoadDialog, 1u);
+
+    app.m_bConfigSaved = 1;
+    app.m_bGlobalOptionsChanged = 0;
+    m_chooser.Cancel();
+    app.OnLoadConfiguration();
+    ASSERT_EQ(m_chooser.Requests().size(), 1);
+    EXPECT_EQ(m_chooser.Requests().last().strFileName, QStringLiteral("*.xml"));
+    EXPECT_EQ(m_chooser.Requests().last().strDefaultExtension, QStringLiteral("xml"));
+    EXPECT_EQ(m_chooser.Requests().last().strFilter, QStringLiteral("Configuration File (*.xml)|*.xml||"));
+    EXPECT_EQ(app.m_bXmlLoadDialog, 0u);
+
+    m_chooser.Cancel();
+    app.OnLoadConfiguration();
+    ASSERT_EQ(m_chooser.Requests().size(), 2);
+    EXPECT_EQ(m_chooser.Requests().last().strFileName, QStringLiteral("*.tvl"));
+    EXPECT_EQ(m_chooser.Requests().last().strFilter, QStringLiteral("Configuration File (*.tvl)|*.tvl||"));
+    EXPECT_EQ(m_chooser.Requests().last().strTitle, QStringLiteral("Open"));
+    EXPECT_EQ(m_chooser.Requests().last().nFlags, 0x1104u);
+}
+
+// The title after a load names the file; a file name of blanks gives "None".
+TEST_F(ConfigLoadTest, TheTitleAfterALoadNamesTheChosenFile)
+{
+    CTavorlinApp &app = TheApp();
+    const struct Case {
+        const char *name, *title;
+    } cases[] = {
+        {"bench.xml", "Tavorlin - Configuration = bench.xml"},
+        {"  padded.xml", "Tavorlin - Configuration = padded.xml"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = SaveTo(c.name);
+        app.m_bConfigSaved = 1;
+        m_chooser.Answer(path);
+        Messages().Clear();
+        frame->setWindowTitle(QString());
+        app.OnLoadXmlConfiguration();
+        EXPECT_EQ(frame->windowTitle(), QString::fromLatin1(c.title));
+        EXPECT_EQ(AppIni().GetString(QStringLiteral("CONFIGFILENAME"), QStringLiteral("CFILENAME"), QString()), path);
+        EXPECT_EQ(g_pszConfigFilePath, path);
+    }
+}
+
 // A capture of unsaved frames and an unsaved transmit table, then Load xml Configuration answered No to the
 // save question: given up in the file dialog the load changes nothing; gone ahead it empties the buffer, frees
 // the frame store and gives up the changes.
