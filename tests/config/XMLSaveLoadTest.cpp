@@ -717,6 +717,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "<FrameResponder NoOfFrames=\"0\"><ConfiguredFrames><Frame FrameNo=\"1\"/></ConfiguredFrames>"
                    "</FrameResponder>",
                    [] { return g_astrFrRespImage.isEmpty(); }},
+        ReaderCase{"in-place NoOfFrames 0 reads no row", "<InplaceMonitor NoOfFrames=\"0\">",
+                   "<InplaceMonitor NoOfFrames=\"0\"><ConfiguredFrames><Frame Channel=\"1\" FrameId=\"0x1A3\" "
+                   "Protocol=\"CAN - STD\"/></ConfiguredFrames>",
+                   [] { return inplace::g_astrInPlaceRows.isEmpty() && inplace::g_aInPlaceSummary[0].m_dwId == 0; }},
         ReaderCase{"in-place rows beyond NoOfFrames are read", "<InplaceMonitor NoOfFrames=\"0\">",
                    "<InplaceMonitor NoOfFrames=\"1\"><ConfiguredFrames><Frame Channel=\"1\" FrameId=\"0x1A3\" "
                    "Protocol=\"J1939\"/>"
