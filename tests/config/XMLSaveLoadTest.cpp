@@ -721,6 +721,29 @@ INSTANTIATE_TEST_SUITE_P(
                    "<InplaceMonitor NoOfFrames=\"0\"><ConfiguredFrames><Frame Channel=\"1\" FrameId=\"0x1A3\" "
                    "Protocol=\"CAN - STD\"/></ConfiguredFrames>",
                    [] { return inplace::g_astrInPlaceRows.isEmpty() && inplace::g_aInPlaceSummary[0].m_dwId == 0; }},
+        ReaderCase{"a Trigger without index is record 0", "<ConfiguredTrigger />",
+                   "<ConfiguredTrigger><Trigger TriggerName=\"zero\" TriggerType=\"3\" EventId=\"5\"/>"
+                   "</ConfiguredTrigger>",
+                   [] {
+                       const TriggerRecord &r = COzmGlobalsMgr::GetInstance()->m_aTriggers[0];
+                       return std::strcmp(r.TriggerName, "zero") == 0 && r.TriggerType == 3 && r.EventId == 5;
+                   }},
+        ReaderCase{"group attributes before TriggerType go to the kind the record held", "<ConfiguredTrigger />",
+                   "<ConfiguredTrigger><Trigger index=\"2\" FrameId=\"77\" EventId=\"9\" TriggerType=\"3\"/>"
+                   "</ConfiguredTrigger>",
+                   [] {
+                       const TriggerRecord &r = COzmGlobalsMgr::GetInstance()->m_aTriggers[2];
+                       return r.TriggerType == 3 && r.FrameCondition.FrameId == 77 && r.EventId == 0;
+                   }},
+        ReaderCase{"other children are skipped; the same index twice: the later wins where both set",
+                   "<ConfiguredTrigger />",
+                   "<ConfiguredTrigger><Other index=\"4\" TriggerName=\"other\"/>"
+                   "<Trigger index=\"4\" TriggerName=\"first\" TriggerType=\"3\" EventId=\"1\" ChannelId=\"2\"/>"
+                   "<Trigger index=\"4\" TriggerName=\"second\" EventId=\"6\"/></ConfiguredTrigger>",
+                   [] {
+                       const TriggerRecord &r = COzmGlobalsMgr::GetInstance()->m_aTriggers[4];
+                       return std::strcmp(r.TriggerName, "second") == 0 && r.EventId == 6 && r.ChannelId == 2;
+                   }},
         ReaderCase{"in-place rows beyond NoOfFrames are read", "<InplaceMonitor NoOfFrames=\"0\">",
                    "<InplaceMonitor NoOfFrames=\"1\"><ConfiguredFrames><Frame Channel=\"1\" FrameId=\"0x1A3\" "
                    "Protocol=\"J1939\"/>"
