@@ -37,6 +37,7 @@
 #include "transmit/ui/TransmitView.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -594,6 +595,45 @@ TEST_F(ConfigLoadTest, TheTitleAfterALoadNamesTheChosenFile)
         EXPECT_EQ(frame->windowTitle(), QString::fromLatin1(c.title));
         EXPECT_EQ(AppIni().GetString(QStringLiteral("CONFIGFILENAME"), QStringLiteral("CFILENAME"), QString()), path);
         EXPECT_EQ(g_pszConfigFilePath, path);
+    }
+}
+
+// Where New Configuration writes "new.xml": the present folder of the settings file when it names one that
+// exists, else the settings file's own folder, never the root of the drive.
+TEST_F(ConfigLoadTest, NewConfigurationWritesTheTemplateWhereTheUserMayWrite)
+{
+    CTavorlinApp &app = TheApp();
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("configs")));
+    const QString configs = Path("configs");
+    const struct Case {
+        const char *what;
+        bool present;
+        QString value, folder;
+    } cases[] = {
+        {"no PresentPath", false, {}, m_dir.path()},
+        {"a blank PresentPath", true, QStringLiteral(" "), m_dir.path()},
+        {"a folder that does not exist", true, Path("gone"), m_dir.path()},
+        {"an existing folder, blanks around it", true, QStringLiteral("  ") + configs + QStringLiteral(" "), configs},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.present)
+            AppIni().WriteString(QStringLiteral("DefaultDirectory"), QStringLiteral("PresentPath"), c.value);
+        else
+            AppIni().DeleteKey(QStringLiteral("DefaultDirectory"), QStringLiteral("PresentPath"));
+        app.m_bConfigSaved = 1;
+        g_bBufferUnsaved = 0;
+        Messages().Clear();
+        app.OnNewConfiguration();
+        const QString expected = QDir(c.folder).filePath(QStringLiteral("new.xml"));
+        EXPECT_EQ(g_pszConfigFilePath, expected);
+        EXPECT_TRUE(QFile::exists(expected));
+        EXPECT_EQ(AppIni().GetString(QStringLiteral("CONFIGFILENAME"), QStringLiteral("CFILENAME"), QString()),
+                  expected);
+        EXPECT_EQ(AppIni().GetString(QStringLiteral("DefaultDirectory"), QStringLiteral("PresentPath"), QString()),
+                  c.folder);
+        EXPECT_TRUE(Messages().Ids().isEmpty());
+        QFile::remove(expected);
     }
 }
 
