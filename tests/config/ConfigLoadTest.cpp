@@ -16,6 +16,7 @@
 #include "database/DataSourceRegistry.h"
 #include "device/FrameStoreNode.h"
 #include "device/KorChannelDescriptor.h"
+#include "device/KorProtocol.h"
 #include "device/VXKorvane.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
@@ -43,6 +44,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -70,9 +72,15 @@ protected:
         frame->show();
         TheApp().m_pMainWnd = frame;
         TheApp().m_DocTemplates = CreateDocTemplates();
-        // No device answers on this address: the loads' connections fail at once and quietly.
+        // No device answers on this address: the loads' connections fail at once and quietly. The device is
+        // reached on its service port, so that port is one nothing listens on (a simulator another test runs on
+        // the default port would answer).
         DeviceAddress &a = COzmGlobalsMgr::GetInstance()->m_DeviceAddress;
         a = DeviceAddress{127, 0, 0, 1, 1};
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        kor::SetDeviceServicePortForTest(probe.serverPort());
+        probe.close();
     }
     void TearDown() override
     {
