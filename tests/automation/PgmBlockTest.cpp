@@ -339,6 +339,35 @@ TEST_F(PgmBlockDeviceTest, ADownloadReachesTheDeviceAndAlwaysEndsWithItsResult)
     }
 }
 
+// The link ends after the download request went out and before the device answered it: the download ends as
+// failed, received frames are stored again and the dialog can be used again.
+TEST_F(PgmBlockDeviceTest, ALinkThatEndsBeforeTheAnswerEndsTheDownloadAsFailed)
+{
+    testing_support::Messages().Clear();
+    const QString path = WriteFile(dir, QStringLiteral("block.out"), 5000);
+    FakeMonitoring monitoring(true);
+    TheApp().m_strProgramBlockFileName = path;
+    CPgmBlock dlg;
+    ksim::Fault drop;
+    drop.kind = ksim::FaultKind::DropConnection;
+    drop.when = ksim::DropWhen::OnCode;
+    drop.code = 0x90; // the download request
+    sim->inject(drop);
+    QTest::mouseClick(dlg.DownloadButton(), Qt::LeftButton);
+    EXPECT_EQ(g_bProgramBlockDownloading, 1u);
+    EXPECT_FALSE(dlg.OkButton()->isEnabled());
+    ASSERT_TRUE(testing_support::PumpUntil(
+        [] { return testing_support::Messages().Texts().contains(QStringLiteral("Download is not successful.")); },
+        "the download's result"));
+    EXPECT_EQ(testing_support::Messages().Ids().first(), 63278u); // the lost link is told first
+    EXPECT_EQ(g_bProgramBlockDownloading, 0u);
+    EXPECT_EQ(g_bProgramBlockLoaded, 0u);
+    EXPECT_FALSE(dlg.EnableBox()->isChecked());
+    EXPECT_TRUE(dlg.OkButton()->isEnabled());
+    EXPECT_TRUE(dlg.DownloadButton()->isEnabled());
+    EXPECT_EQ(monitoring.stops, 1);
+}
+
 TEST(PgmBlockEditorPath, OnlyTheFilesOwnSuffixIsReplaced)
 {
     const struct {
