@@ -9,8 +9,10 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "automation/PgmBlockEditor.h"
+#include "automation/ProgramBlocksState.h"
 #include "automation/ui/PgmBlock.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "mainframe/ui/MainFrame.h"
 #include "monitoring/MonitoringCommands.h"
 #include "monitoring/MonitoringControl.h"
 #include "monitoring/MonitoringFlags.h"
@@ -230,7 +232,7 @@ TEST(PgmBlockDownload, EndsBeforeTheRequestLeaveEverythingAsItCanBeUsedAgain)
         EXPECT_EQ(g_bProgramBlocksOn, 0u);
         EXPECT_EQ(g_bProgramBlockDownloading, 0u);
         EXPECT_EQ(g_bProgramBlockDownloaded, 0u);
-        EXPECT_EQ(TheApp().m_wChangeMask & 0x10, 0);
+        EXPECT_EQ(TheApp().m_wChangeMask, 0);
         EXPECT_EQ(TheApp().m_bStartForDownload, 0u);
         EXPECT_TRUE(dlg.DownloadButton()->isEnabled());
         EXPECT_TRUE(dlg.SelectButton()->isEnabled());
@@ -303,7 +305,9 @@ TEST_F(PgmBlockDeviceTest, ADownloadReachesTheDeviceAndAlwaysEndsWithItsResult)
         EXPECT_EQ(monitoring.starts, 1);
         EXPECT_EQ(g_bProgramBlockDownloading, 1u);
         EXPECT_EQ(g_bProgramBlockDownloaded, 1u);
-        EXPECT_EQ(TheApp().m_wChangeMask & 0x10, 0x10);
+        // The download's own change bit, never the hardware's; the save questions count it.
+        EXPECT_EQ(TheApp().m_wChangeMask, kProgramBlockChangeBit);
+        EXPECT_TRUE(CMainFrame::IsConfigurationUnsaved());
         EXPECT_EQ(g_bSettingsChanged, 1u);
         EXPECT_FALSE(dlg.OkButton()->isEnabled());
         EXPECT_FALSE(dlg.DownloadButton()->isEnabled());
