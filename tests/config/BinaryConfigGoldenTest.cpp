@@ -49,3 +49,50 @@ INSTANTIATE_TEST_SUITE_P(Table, Golden,
                          testing_support::CaseName());
 
 } // namespace
+
+namespace {
+
+// The fuzz target's seeds are the builder's files: one per version, the newest with sections. They stay in step
+// with the builder (TAVORLIN_WRITE_GOLDENS=1 writes them afresh).
+TEST(BinaryConfigSeeds, TheFuzzSeedsAreTheBuildersFiles)
+{
+    const bool write = qEnvironmentVariableIntValue("TAVORLIN_WRITE_GOLDENS") == 1;
+    for (const char *version : {"ver2.8", "ver2.1.1", "ver2.9", "ver3.0", "ver3.04.2", "ver3.4.6", "ver3.5", "ver3.6.3",
+                                "ver3.6.8", "ver3.6.9"}) {
+        Image im = FullImage(version);
+        if (QLatin1String(version) == QLatin1String("ver3.6.9")) {
+            ViewSection v;
+            v.nKind = 2;
+            v.strDocName = QStringLiteral("SignalView");
+            v.nRowCount = 1;
+            v.astrRows = {QStringLiteral("RPM<>ENG"), QStringLiteral("1"), QStringLiteral("LIN"), QStringLiteral("Dec"),
+                          QStringLiteral("0")};
+            v.anWidths.assign(8, 60);
+            v.lists = im.lin.lists;
+            v.aRowMatch = {{1, 2, 3, 4, 5}};
+            v.aRowInfo = {{6, 7, 8}};
+            ViewSection t;
+            t.nKind = 6;
+            t.strDocName = QStringLiteral("TransmitView");
+            t.anWidths.assign(15, 40);
+            t.bTftSaved = 1;
+            t.strTftFile = QStringLiteral("D:\\old\\table.tft");
+            im.aSections = {v, t};
+        }
+        const QByteArray bytes = Builder::File(im);
+        const QString seed = QStringLiteral(TAVORLIN_FIXTURE_DIR "/../../../fuzz/corpus/tvl_configuration/%1.tvl")
+                                 .arg(QString::fromLatin1(version));
+        if (write) {
+            QDir().mkpath(QFileInfo(seed).path());
+            QFile out(seed);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(bytes);
+            continue;
+        }
+        QFile in(seed);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << seed.toStdString();
+        EXPECT_EQ(in.readAll(), bytes) << version;
+    }
+}
+
+} // namespace
