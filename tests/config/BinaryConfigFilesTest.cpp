@@ -6,6 +6,8 @@
 #include "app/TavorlinApp.h"
 #include "database/DbMgr.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "transmit/TftFile.h"
+#include "transmit/TftRows.h"
 
 #include <QDir>
 
@@ -72,6 +74,23 @@ TEST_F(BinaryConfigFiles, ALinDescriptionFileThatDoesNotParseLeavesTheRestLoaded
     EXPECT_EQ(TheApp().m_aLinEmulation[3].EmulationConfigured, 1u);
     EXPECT_EQ(windows.opened, QStringList{QStringLiteral("StatusView")});
     EXPECT_EQ(TheApp().m_bConfigReadFailed, 0u);
+}
+
+TEST_F(BinaryConfigFiles, TheTransmitTableFileBesideTheConfigurationGivesItsRows)
+{
+    tft::RowTexts row;
+    const char *cells[14] = {"1", "7FF",      "",    "CAN - STD", "7FF", "11 22", "Bus1",
+                             "",  "Periodic", "100", "0",         "2",   "0",     "0"};
+    for (int i = 0; i < 14; ++i)
+        row[size_t(i)] = QString::fromLatin1(cells[i]);
+    Write("table.tft", tft::WriteTableFile({tft::ToStoredForm(row)}, true));
+    Image im = FullImage("ver3.6.9");
+    im.features.bTftSaved = 1;
+    im.features.strTftFile = QStringLiteral("D:\\old\\table.tft");
+    ASSERT_EQ(LoadImage(im), BinaryLoadResult::Loaded);
+    EXPECT_TRUE(MessageIds().isEmpty());
+    EXPECT_EQ(TheApp().m_strTftFileName, Path("table.tft"));
+    EXPECT_EQ(tft::ListRowCount(), 1);
 }
 
 } // namespace
