@@ -12,6 +12,6 @@ namespace binary_config {
 
 // configPath: the path of the file being read (files it names are looked for beside it).
 void ApplyBody(const Image &image, const QString &configPath);
-void ApplySection(const Image &image, const ViewSection &section, const QString &configPath);
+void ApplySection(const ViewSection &section, const QString &configPath);
 
 } // namespace binary_config

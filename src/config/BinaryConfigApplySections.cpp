@@ -58,9 +58,8 @@ void ApplySignalView(const ViewSection &v)
 
 } // namespace
 
-void ApplySection(const Image &image, const ViewSection &v, const QString &configPath)
+void ApplySection(const ViewSection &v, const QString &configPath)
 {
-    (void)image;
     CTavorlinAppFrame &frame = TheAppFrame();
     frame.m_nMinimizedViews = uint32_t(v.nMinimizedMask);
     g_strPendingPlacement = v.strPlacement;

@@ -100,7 +100,7 @@ BinaryLoadResult LoadBinaryConfiguration(const QString &path)
     const uint32_t fromMenu = g_bOpenViewFromMenu;
     g_bOpenViewFromMenu = 0;
     for (const ViewSection &section : image.aSections) {
-        ApplySection(image, section, path);
+        ApplySection(section, path);
         const QString &name = section.strDocName;
         if (name == QLatin1String("StatisticsView"))
             continue;
