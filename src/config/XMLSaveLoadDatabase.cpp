@@ -61,6 +61,11 @@ bool AttachConfiguredDatabase(int slot, const QString &path)
 
 } // namespace
 
+bool CXMLSaveLoad::AttachChannelDatabase(int slot, const QString &path)
+{
+    return AttachConfiguredDatabase(slot, path);
+}
+
 void CXMLSaveLoad::WriteAssociateDatabase()
 {
     const COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
