@@ -12,6 +12,7 @@
 #include "database/DbMgr.h"
 #include "device/KorChannelDescriptor.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "platform/DesktopServices.h"
 #include "transmit/TransmitTableState.h"
 #include "transmit/ui/DbEdit.h"
 
@@ -575,9 +576,21 @@ TEST_F(DbEditDialogTest, ADatabaseThatCannotBeReadIsShownAndTheDialogDoesNotOpen
     SetDbEditRunner(nullptr);
 }
 
-TEST_F(DbEditDialogTest, TheHelpKeyOpensTheManualsDestinationOfTheDialog)
+TEST_F(DbEditDialogTest, TheHelpKeyOpensTheManualAndLeavesTheDialogOpen)
 {
+    QList<QUrl> opened;
+    platform::SetUrlOpener([&](const QUrl &u) {
+        opened << u;
+        return true;
+    });
+    TheApp().m_strManualAddress = QStringLiteral("file:///manuals/Tavorlin.pdf");
+    auto dlg = Open(BodyRow());
+    QTest::keyClick(dlg.get(), Qt::Key_F1);
+    platform::SetUrlOpener(nullptr);
+    EXPECT_EQ(opened.size(), 1);
     EXPECT_STREQ(CDbEdit::kHelpTopic, "25");
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_FALSE(dlg->Result().bClosed);
 }
 
 } // namespace
