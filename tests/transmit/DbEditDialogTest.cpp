@@ -474,6 +474,33 @@ TEST_F(DbEditDialogTest, ListPressesAreVoidedWhileAPanelIsOpen)
     EXPECT_EQ(dlg->m_lcParams->currentIndex().row(), 1);
 }
 
+TEST_F(DbEditDialogTest, AMouseDoubleClickOpensTheRowsPanelAlsoWhileAnotherIsOpen)
+{
+    auto dlg = Open(BodyRow());
+    const int base = dlg->height();
+    const auto centre = [&](int row) {
+        return dlg->m_lcParams->visualItemRect(dlg->m_lcParams->topLevelItem(row)).center();
+    };
+    // The system's order of a double click: press, release, double click, release.
+    const auto doubleClick = [&](int row) {
+        QWidget *viewport = dlg->m_lcParams->viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, centre(row));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre(row));
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, centre(row));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre(row));
+    };
+    doubleClick(0);
+    ASSERT_EQ(dlg->OpenPanel(), Panel::kScaled);
+    doubleClick(1);
+    EXPECT_EQ(dlg->OpenPanel(), Panel::kEnum);
+    EXPECT_EQ(dlg->m_lcParams->currentIndex().row(), 1);
+    EXPECT_EQ(dlg->height(), base + dlg->EditorHeight());
+    Choose(dlg->m_lbInterpretations, "First");
+    dlg->OnEditorOk();
+    EXPECT_EQ(Column(*dlg, 1)[1], QStringLiteral("First"));
+    EXPECT_EQ(dlg->height(), base);
+}
+
 struct CloseCase {
     const char *name;
     const char *typed; // into the scaled panel before the dialog ends; nullptr: no panel
