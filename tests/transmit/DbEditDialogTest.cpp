@@ -42,7 +42,8 @@ enum Types { kEnm = 1, kScaled, kAsc, kBcd, kSfp, kBmp };
 //         Lamp bit 1), Tag (ASCII, bytes 3-4), Count (BCD 12 bits, byte 5), Driver's seat (ENM 4 bits, byte 7);
 //   0x200 CAN - STD, 4 bytes, map 4: Pressure (SFP), then a parameter of a type no DataTypes row carries;
 //   0x300 CAN - STD, 2 bytes, no map of its own: embedded ids 05 (map 2: Mode at byte 1) and 07 (map 3: Lamps);
-//   0x010 J1850 - 3H (PWM), 2 bytes, embedded ids 05 (map 5: Mode at byte 1, Motorola) and 07.
+//   0x010 J1850 - 3H (PWM), 2 bytes, embedded ids 05 (map 5: Mode at byte 1, Motorola) and 07;
+//   0x400 CAN - STD, 1 byte, map 9 without parameters.
 class DbEditDialogTest : public OfflineTableTest {
 protected:
     void SetUp() override
@@ -78,7 +79,8 @@ protected:
                     {{0x100, 1, "Body", "BDY", 0, 0, 0, 100, "All types", 1, 8},
                      {0x200, 1, "Brake", "BRK", 0, 0, 0, 20, "", 4, 4},
                      {0x300, 1, "Multi", "MUL", 1, 0, 0, 50, "", 0, 2},
-                     {0x010, 5, "Header", "HDR", 1, 0, 0, 50, "", 0, 2}});
+                     {0x010, 5, "Header", "HDR", 1, 0, 0, 50, "", 0, 2},
+                     {0x400, 1, "Empty", "EMP", 0, 0, 0, 10, "", 9, 1}});
             db.Rows("EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId",
                     {{0x300, 1, 0x07, 3}, {0x300, 1, 0x05, 2}, {0x010, 5, 0x05, 5}, {0x010, 5, 0x07, 3}});
             db.Rows("DataTypes", "DataTypeId Description",
@@ -201,6 +203,20 @@ TEST_F(DbEditDialogTest, AParameterOfAnUnknownTypeShowsNothingAndOpensNoPanel)
     DoubleClick(*dlg, 1);
     EXPECT_EQ(dlg->OpenPanel(), Panel::kNone);
     EXPECT_EQ(dlg->height(), base);
+}
+
+TEST_F(DbEditDialogTest, AFrameWhoseMapListsNoParameterShowsAnEmptyListAndOpensNoPanel)
+{
+    auto dlg = Open(RowOf("400", "CAN - STD", "5A"));
+    EXPECT_EQ(dlg->m_edFrameName->text(), QStringLiteral("Empty"));
+    EXPECT_EQ(dlg->m_lcParams->topLevelItemCount(), 0);
+    const int base = dlg->height();
+    dlg->OnDblclkParamList();
+    EXPECT_EQ(dlg->OpenPanel(), Panel::kNone);
+    EXPECT_EQ(dlg->height(), base);
+    dlg->OnCloseButton();
+    EXPECT_EQ(dlg->Result().strData, QStringLiteral("5A"));
+    EXPECT_EQ(dlg->Result().nDataCount, 1);
 }
 
 struct FrameTypeCase {
