@@ -771,6 +771,34 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Bit Mapped Signal Name</source>
+            <translation>Name des Bitfeldsignals</translation>
+        </message>
+        <message>
+            <source>Bit Mapped Signal Value </source>
+            <translation>Wert des Bitfeldsignals </translation>
+        </message>
+        <message>
+            <source>Enumerated Signal interpretations</source>
+            <translation>Interpretationen des Aufzählungssignals</translation>
+        </message>
+        <message>
+            <source>Upper Limit</source>
+            <translation>Obergrenze</translation>
+        </message>
+        <message>
+            <source>Lower Limit</source>
+            <translation>Untergrenze</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>Wert</translation>
+        </message>
+        <message>
             <source>The signal has no usable scaling (resolution missing or 0); its value cannot be stored.</source>
             <translation>Das Signal hat keine verwendbare Skalierung (Auflösung fehlt oder ist 0); sein Wert kann nicht gespeichert werden.</translation>
         </message>
@@ -5306,6 +5334,61 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>The device address is out of range.</source>
             <translation>Die Geräteadresse liegt außerhalb des gültigen Bereichs.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDbEdit</name>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Schließen</translation>
+        </message>
+        <message>
+            <source>Frame Type</source>
+            <translation>Frame-Typ</translation>
+        </message>
+        <message>
+            <source>DPID</source>
+            <translation>DPID</translation>
+        </message>
+        <message>
+            <source>Secondary Id</source>
+            <translation>Sekundäre ID</translation>
+        </message>
+        <message>
+            <source>Embedded Id</source>
+            <translation>Eingebettete ID</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Kanal</translation>
+        </message>
+        <message>
+            <source>Comment</source>
+            <translation>Kommentar</translation>
+        </message>
+        <message>
+            <source>Transmit 
+Rate</source>
+            <translation>Sende-
+rate</translation>
+        </message>
+        <message>
+            <source>Acronym</source>
+            <translation>Kürzel</translation>
+        </message>
+        <message>
+            <source>Frame 
+Name</source>
+            <translation>Frame-
+Name</translation>
+        </message>
+        <message>
+            <source>Frame  ID</source>
+            <translation>Frame-ID</translation>
+        </message>
+        <message>
+            <source>Edit W/Database</source>
+            <translation>Bearbeiten mit Datenbank</translation>
         </message>
     </context>
 </TS>

@@ -771,6 +771,34 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Bit Mapped Signal Name</source>
+            <translation>ビットマップ信号の名前</translation>
+        </message>
+        <message>
+            <source>Bit Mapped Signal Value </source>
+            <translation>ビットマップ信号の値 </translation>
+        </message>
+        <message>
+            <source>Enumerated Signal interpretations</source>
+            <translation>列挙信号の解釈</translation>
+        </message>
+        <message>
+            <source>Upper Limit</source>
+            <translation>上限</translation>
+        </message>
+        <message>
+            <source>Lower Limit</source>
+            <translation>下限</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>値</translation>
+        </message>
+        <message>
             <source>The signal has no usable scaling (resolution missing or 0); its value cannot be stored.</source>
             <translation>この信号には使用できるスケーリングがありません (分解能がないか 0 です)。値を保存できません。</translation>
         </message>
@@ -5306,6 +5334,61 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>The device address is out of range.</source>
             <translation>デバイスアドレスが範囲外です。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDbEdit</name>
+        <message>
+            <source>&amp;Close</source>
+            <translation>閉じる(&amp;C)</translation>
+        </message>
+        <message>
+            <source>Frame Type</source>
+            <translation>フレームタイプ</translation>
+        </message>
+        <message>
+            <source>DPID</source>
+            <translation>DPID</translation>
+        </message>
+        <message>
+            <source>Secondary Id</source>
+            <translation>セカンダリ ID</translation>
+        </message>
+        <message>
+            <source>Embedded Id</source>
+            <translation>埋め込み ID</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>チャネル</translation>
+        </message>
+        <message>
+            <source>Comment</source>
+            <translation>コメント</translation>
+        </message>
+        <message>
+            <source>Transmit 
+Rate</source>
+            <translation>送信
+レート</translation>
+        </message>
+        <message>
+            <source>Acronym</source>
+            <translation>略称</translation>
+        </message>
+        <message>
+            <source>Frame 
+Name</source>
+            <translation>フレーム
+名</translation>
+        </message>
+        <message>
+            <source>Frame  ID</source>
+            <translation>フレーム ID</translation>
+        </message>
+        <message>
+            <source>Edit W/Database</source>
+            <translation>データベースで編集</translation>
         </message>
     </context>
 </TS>
