@@ -151,8 +151,10 @@ void CTransmitView::OnDblClickList()
         return;
     }
     const int row = FirstSelectedRow();
-    if (row < 0)
-        return; // Select Frame opens from its own command
+    if (row < 0) {
+        OnSelectFrame();
+        return;
+    }
     const int channel = ChannelNumberOfName(m_pModel->index(row, kColChannel).data().toString());
     if (channel == 0 || (TheApp().m_nChannelMask & (1u << (channel - 1))) != 0)
         OnEditDataManually();
