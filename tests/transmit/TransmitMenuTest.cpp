@@ -7,7 +7,9 @@
 #include "transmit/TransmitTableState.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QMenu>
+#include <QStatusBar>
 
 using namespace transmit_test;
 
