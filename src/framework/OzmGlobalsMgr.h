@@ -145,6 +145,7 @@ public:
     uint32_t m_bFindFrameActive = 0;
     uint32_t m_nVirtualSignalState = 0;
     uint32_t m_nFramePickerState = 0;
+    uint32_t m_nPickerTarget = 0; // whom the database frame picker's OK serves: 0 the transmit frame table
 
     // ---- Saved frame placements, statistics graph and further state
     SavedFramePlacements m_SavedFramePlacements;

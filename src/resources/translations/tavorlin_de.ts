@@ -771,6 +771,14 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Frame ID Not Found in Database.</source>
+            <translation>Frame-ID nicht in der Datenbank gefunden.</translation>
+        </message>
+        <message>
+            <source>The Data entered manually will be lost. Do you want to continue?</source>
+            <translation>Die manuell eingegebenen Daten gehen verloren. Möchten Sie fortfahren?</translation>
+        </message>
+        <message>
             <source>Bit Mapped Signal Name</source>
             <translation>Name des Bitfeldsignals</translation>
         </message>
@@ -4115,6 +4123,62 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
     </context>
     <context>
         <name>CTransmitView</name>
+        <message>
+            <source>Refresh.</source>
+            <translation>Aktualisieren.</translation>
+        </message>
+        <message>
+            <source>Clears the Transmit Frame Table</source>
+            <translation>Leert die Sende-Frame-Tabelle</translation>
+        </message>
+        <message>
+            <source>Saves the File.</source>
+            <translation>Speichert die Datei.</translation>
+        </message>
+        <message>
+            <source>Open a Saved .tft File.</source>
+            <translation>Eine gespeicherte .tft-Datei öffnen.</translation>
+        </message>
+        <message>
+            <source>Associates frames.</source>
+            <translation>Ordnet Frames zu.</translation>
+        </message>
+        <message>
+            <source>Configures Associate frames.</source>
+            <translation>Konfiguriert zugeordnete Frames.</translation>
+        </message>
+        <message>
+            <source>Transmit the selected frame once in Online Mode</source>
+            <translation>Den ausgewählten Frame im Online-Modus einmal senden</translation>
+        </message>
+        <message>
+            <source>Editing Frames without using Database.</source>
+            <translation>Frames ohne Datenbank bearbeiten.</translation>
+        </message>
+        <message>
+            <source>Editing Frames using Database.</source>
+            <translation>Frames mithilfe der Datenbank bearbeiten.</translation>
+        </message>
+        <message>
+            <source>Deselects frames from the Transmit Frame Table.</source>
+            <translation>Entfernt Frames aus der Sende-Frame-Tabelle.</translation>
+        </message>
+        <message>
+            <source>Select Frames from the Database.</source>
+            <translation>Frames aus der Datenbank auswählen.</translation>
+        </message>
+        <message>
+            <source>Adds a new frame</source>
+            <translation>Fügt einen neuen Frame hinzu</translation>
+        </message>
+        <message>
+            <source>Edit Data W/Database</source>
+            <translation>Daten mit Datenbank bearbeiten</translation>
+        </message>
+        <message>
+            <source>Select Frame</source>
+            <translation>Frame auswählen</translation>
+        </message>
         <message>
             <source>Transmit on %1 failed: the device answered status %2.</source>
             <translation>Senden auf %1 fehlgeschlagen: Das Gerät antwortete mit Status %2.</translation>

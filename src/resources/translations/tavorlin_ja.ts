@@ -771,6 +771,14 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Frame ID Not Found in Database.</source>
+            <translation>フレーム ID がデータベースに見つかりません。</translation>
+        </message>
+        <message>
+            <source>The Data entered manually will be lost. Do you want to continue?</source>
+            <translation>手動で入力したデータは失われます。続行しますか?</translation>
+        </message>
+        <message>
             <source>Bit Mapped Signal Name</source>
             <translation>ビットマップ信号の名前</translation>
         </message>
@@ -4115,6 +4123,62 @@ Tavorlin は Korvane に接続しようとしています。
     </context>
     <context>
         <name>CTransmitView</name>
+        <message>
+            <source>Refresh.</source>
+            <translation>更新します。</translation>
+        </message>
+        <message>
+            <source>Clears the Transmit Frame Table</source>
+            <translation>送信フレームテーブルをクリアします</translation>
+        </message>
+        <message>
+            <source>Saves the File.</source>
+            <translation>ファイルを保存します。</translation>
+        </message>
+        <message>
+            <source>Open a Saved .tft File.</source>
+            <translation>保存された .tft ファイルを開きます。</translation>
+        </message>
+        <message>
+            <source>Associates frames.</source>
+            <translation>フレームを関連付けます。</translation>
+        </message>
+        <message>
+            <source>Configures Associate frames.</source>
+            <translation>関連フレームを設定します。</translation>
+        </message>
+        <message>
+            <source>Transmit the selected frame once in Online Mode</source>
+            <translation>オンラインモードで選択したフレームを一度送信します</translation>
+        </message>
+        <message>
+            <source>Editing Frames without using Database.</source>
+            <translation>データベースを使用せずにフレームを編集します。</translation>
+        </message>
+        <message>
+            <source>Editing Frames using Database.</source>
+            <translation>データベースを使用してフレームを編集します。</translation>
+        </message>
+        <message>
+            <source>Deselects frames from the Transmit Frame Table.</source>
+            <translation>送信フレームテーブルからフレームを削除します。</translation>
+        </message>
+        <message>
+            <source>Select Frames from the Database.</source>
+            <translation>データベースからフレームを選択します。</translation>
+        </message>
+        <message>
+            <source>Adds a new frame</source>
+            <translation>新しいフレームを追加します</translation>
+        </message>
+        <message>
+            <source>Edit Data W/Database</source>
+            <translation>データベースでデータを編集</translation>
+        </message>
+        <message>
+            <source>Select Frame</source>
+            <translation>フレームの選択</translation>
+        </message>
         <message>
             <source>Transmit on %1 failed: the device answered status %2.</source>
             <translation>%1 での送信に失敗しました: デバイスはステータス %2 を返しました。</translation>
