@@ -14,6 +14,7 @@
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
+#include "signals/ui/VirtualSignalListCtrl.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -91,7 +92,7 @@ CSelTxFm::CSelTxFm(CInPlaceView &target, QWidget *parent) : QDialog(parent), m_t
     m_cbProtocol = new QComboBox(this);
     m_cbFrameType = new QComboBox(this);
     m_stFrameTypeLabel = new QLabel(QCoreApplication::translate("CSelTxFm", "Frame Type"), this);
-    m_lstFrames = new QTableWidget(this);
+    m_lstFrames = new CVirtualSignalListCtrl(this);
     framework::SetControlId(m_cbChannel, 1215);
     framework::SetControlId(m_cbProtocol, 1653);
     framework::SetControlId(m_cbFrameType, 1652);
@@ -112,10 +113,6 @@ CSelTxFm::CSelTxFm(CInPlaceView &target, QWidget *parent) : QDialog(parent), m_t
     connect(m_cbProtocol, &QComboBox::activated, this, &CSelTxFm::OnSelchangeProtocolCombo);
     connect(m_cbFrameType, &QComboBox::activated, this, &CSelTxFm::OnSelchangeFrameTypeCombo);
     connect(m_lstFrames, &QTableWidget::cellDoubleClicked, this, [this](int, int) { OnOK(); });
-    connect(m_lstFrames->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
-        if (column == 0 || column == 2)
-            SetTargetAndFill(column);
-    });
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(new QLabel(QCoreApplication::translate("CSelTxFm", "Channel"), this), 0, 0);
@@ -130,7 +127,17 @@ CSelTxFm::CSelTxFm(CInPlaceView &target, QWidget *parent) : QDialog(parent), m_t
     resize(420, 420);
 }
 
-CSelTxFm::~CSelTxFm() = default;
+CSelTxFm::~CSelTxFm()
+{
+    COzmGlobalsMgr::GetInstance()->m_bSelectFramesDlgOpen = 0;
+}
+
+void CSelTxFm::done(int result)
+{
+    // However the picker closes, the shared list control shows every column again elsewhere.
+    COzmGlobalsMgr::GetInstance()->m_bSelectFramesDlgOpen = 0;
+    QDialog::done(result);
+}
 
 int CSelTxFm::DoModal()
 {
@@ -177,7 +184,9 @@ bool CSelTxFm::OnInitDialog()
                                            ? s_anColumnWidths[c]
                                            : framework::FittedColumnWidth(m_lstFrames, c, {widths[c], {}}));
     }
-    m_lstFrames->setColumnHidden(3, true); // the frame type value
+    // The frame type value; the list control keeps it hidden while the flag is set.
+    m_lstFrames->setColumnHidden(3, true);
+    COzmGlobalsMgr::GetInstance()->m_bSelectFramesDlgOpen = 1;
 
     const CTavorlinApp &app = TheApp();
     if (app.m_nChannelMask == 0) {
