@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,8 @@ struct SignalRowMatch {
     uint32_t bEmbeddedIdPresent = 0;
     uint32_t nEmbeddedId = 0;
 };
+
+class CDbcImporter;
 
 class CTavorlinAppSignals {
 public:
@@ -98,4 +101,13 @@ public:
                                 const ManualSignalRecord &signal, uint64_t raw, int d);
     void FormatSignalCellFlag(int format, const QString &bits, ISignalMonitorRows &list, int row, int c,
                               const ManualSignalRecord &signal, uint64_t raw, int dataType);
+
+    // Database > Import Database > From Vector Database File (DBC) (DbcImportCommand.cpp).
+    void OnImportDbcFile();
+    // The DBC parser whose frames the wizard shows and the conversion pass writes (made on first use).
+    CDbcImporter &DbcImporter();
+    struct DbcImporterDeleter {
+        void operator()(CDbcImporter *importer) const;
+    };
+    std::unique_ptr<CDbcImporter, DbcImporterDeleter> m_dbcImporter;
 };

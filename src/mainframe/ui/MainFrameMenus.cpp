@@ -253,6 +253,8 @@ void CMainFrame::BuildMenus()
                Handler([&app] { app.OnImportUefFile(); }), upd(&CTavorlinAppCore::OnUpdateImportDatabase));
     AddCommand(importDb, 33094, QT_TRANSLATE_NOOP("CMainFrame", "From Vector Database File (TXT)"),
                Handler([&app] { app.OnImportVectorTxt(); }), upd(&CTavorlinAppCore::OnUpdateImportDatabase));
+    AddCommand(importDb, 33095, QT_TRANSLATE_NOOP("CMainFrame", "From Vector Database File (DBC)"),
+               Handler([&app] { app.OnImportDbcFile(); }), upd(&CTavorlinAppCore::OnUpdateImportDbcFile));
     AddCommand(importDb, 33162, QT_TRANSLATE_NOOP("CMainFrame", "From LIN Definition File (LDF)"), nullptr,
                notConnected);
     AddCommand(importDb, 33132, QT_TRANSLATE_NOOP("CMainFrame", "Convert  Database"), nullptr, offline);

@@ -120,6 +120,10 @@
     <context>
         <name>CMainFrame</name>
         <message>
+            <source>From Vector Database File (DBC)</source>
+            <translation>Aus Vector-Datenbankdatei (DBC)</translation>
+        </message>
+        <message>
             <source>Statistics Graph</source>
             <translation>Statistikgrafik</translation>
         </message>
@@ -5220,6 +5224,10 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
     <context>
         <name>CVirtualDevice</name>
         <message>
+            <source>Add / Edit &amp;Signal(s)</source>
+            <translation>&amp;Signal(e) hinzufügen / bearbeiten</translation>
+        </message>
+        <message>
             <source>Select a Virtual Device to delete.</source>
             <translation>Wählen Sie ein virtuelles Gerät zum Löschen aus.</translation>
         </message>
@@ -5453,6 +5461,89 @@ Name</translation>
         <message>
             <source>Edit W/Database</source>
             <translation>Bearbeiten mit Datenbank</translation>
+        </message>
+    </context>
+    <context>
+        <name>CVirtualDeviceSignals</name>
+        <message>
+            <source>Select attached signal(s) to deselect.</source>
+            <translation>Abzuwählende zugeordnete Signal(e) auswählen.</translation>
+        </message>
+        <message>
+            <source>Select signal(s) to attach.</source>
+            <translation>Zuzuordnende Signal(e) auswählen.</translation>
+        </message>
+        <message>
+            <source>PrmId</source>
+            <translation>PrmId</translation>
+        </message>
+        <message>
+            <source>Attached Signal(s) (Frame Acronym _ Signal Acronym)</source>
+            <translation>Zugeordnete Signal(e) (Framekürzel _ Signalkürzel)</translation>
+        </message>
+        <message>
+            <source>Start Bit</source>
+            <translation>Startbit</translation>
+        </message>
+        <message>
+            <source>Start Byte</source>
+            <translation>Startbyte</translation>
+        </message>
+        <message>
+            <source>Available Signal(s) (Signal Acronym)</source>
+            <translation>Verfügbare Signal(e) (Signalkürzel)</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>&lt;&lt; &amp;Deselect</source>
+            <translation>&lt;&lt; A&amp;bwählen</translation>
+        </message>
+        <message>
+            <source>&amp;Select &gt;&gt;</source>
+            <translation>&amp;Auswählen &gt;&gt;</translation>
+        </message>
+        <message>
+            <source>Embedded ID</source>
+            <translation>Eingebettete ID</translation>
+        </message>
+        <message>
+            <source>Frame ID</source>
+            <translation>Frame-ID</translation>
+        </message>
+        <message>
+            <source>&amp;Non - Diag Frame</source>
+            <translation>&amp;Nicht-Diagnoseframe</translation>
+        </message>
+        <message>
+            <source>D&amp;iag Frame</source>
+            <translation>D&amp;iagnoseframe</translation>
+        </message>
+        <message>
+            <source>Frame Type</source>
+            <translation>Frametyp</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>Protokoll</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Kanal</translation>
+        </message>
+        <message>
+            <source>Virtual Device</source>
+            <translation>Virtuelles Gerät</translation>
+        </message>
+        <message>
+            <source>Add / Edit Signal(s) - [DB =</source>
+            <translation>Signal(e) hinzufügen / bearbeiten - [DB =</translation>
+        </message>
+        <message>
+            <source>Add / Edit Signal(s)</source>
+            <translation>Signal(e) hinzufügen / bearbeiten</translation>
         </message>
     </context>
 </TS>

@@ -120,6 +120,10 @@
     <context>
         <name>CMainFrame</name>
         <message>
+            <source>From Vector Database File (DBC)</source>
+            <translation>Vectorデータベースファイル(DBC)から</translation>
+        </message>
+        <message>
             <source>Statistics Graph</source>
             <translation>統計グラフ</translation>
         </message>
@@ -5220,6 +5224,10 @@ Tavorlin は Korvane に接続しようとしています。
     <context>
         <name>CVirtualDevice</name>
         <message>
+            <source>Add / Edit &amp;Signal(s)</source>
+            <translation>信号の追加/編集(&amp;S)</translation>
+        </message>
+        <message>
             <source>Select a Virtual Device to delete.</source>
             <translation>削除する仮想デバイスを選択してください。</translation>
         </message>
@@ -5453,6 +5461,89 @@ Name</source>
         <message>
             <source>Edit W/Database</source>
             <translation>データベースで編集</translation>
+        </message>
+    </context>
+    <context>
+        <name>CVirtualDeviceSignals</name>
+        <message>
+            <source>Select attached signal(s) to deselect.</source>
+            <translation>選択解除する割り当て済みの信号を選択してください。</translation>
+        </message>
+        <message>
+            <source>Select signal(s) to attach.</source>
+            <translation>割り当てる信号を選択してください。</translation>
+        </message>
+        <message>
+            <source>PrmId</source>
+            <translation>PrmId</translation>
+        </message>
+        <message>
+            <source>Attached Signal(s) (Frame Acronym _ Signal Acronym)</source>
+            <translation>割り当て済みの信号 (フレームの略称 _ 信号の略称)</translation>
+        </message>
+        <message>
+            <source>Start Bit</source>
+            <translation>開始ビット</translation>
+        </message>
+        <message>
+            <source>Start Byte</source>
+            <translation>開始バイト</translation>
+        </message>
+        <message>
+            <source>Available Signal(s) (Signal Acronym)</source>
+            <translation>使用可能な信号 (信号の略称)</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>&lt;&lt; &amp;Deselect</source>
+            <translation>&lt;&lt; 選択解除(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;Select &gt;&gt;</source>
+            <translation>選択(&amp;S) &gt;&gt;</translation>
+        </message>
+        <message>
+            <source>Embedded ID</source>
+            <translation>埋め込みID</translation>
+        </message>
+        <message>
+            <source>Frame ID</source>
+            <translation>フレームID</translation>
+        </message>
+        <message>
+            <source>&amp;Non - Diag Frame</source>
+            <translation>非診断フレーム(&amp;N)</translation>
+        </message>
+        <message>
+            <source>D&amp;iag Frame</source>
+            <translation>診断フレーム(&amp;I)</translation>
+        </message>
+        <message>
+            <source>Frame Type</source>
+            <translation>フレームタイプ</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>プロトコル</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>チャンネル</translation>
+        </message>
+        <message>
+            <source>Virtual Device</source>
+            <translation>仮想デバイス</translation>
+        </message>
+        <message>
+            <source>Add / Edit Signal(s) - [DB =</source>
+            <translation>信号の追加/編集 - [DB =</translation>
+        </message>
+        <message>
+            <source>Add / Edit Signal(s)</source>
+            <translation>信号の追加/編集</translation>
         </message>
     </context>
 </TS>
