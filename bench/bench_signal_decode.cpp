@@ -19,6 +19,7 @@
 #include <QApplication>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <new>
 
@@ -180,13 +181,20 @@ void FreeDecodeSignals()
 // BM_SignalDecode/<frame bytes>: the signal monitor's decoding. Every frame's ten signals are cut out of its data
 // into their values through the decoder's index of the 50 rows; as the view's 60 ms tick does at 250,000
 // frames/s, every 15,000 frames the cells' texts are made from the newest frame of each identifier (their time
-// counts in frames_per_s). allocs_per_frame counts the per-frame decoding, tick_allocs the texts of one tick.
+// counts in frames_per_s; tick_us is one tick's time). allocs_per_frame counts the allocations of the per-frame
+// decoding (operator new here; the dev build's allocation test counts every malloc under the sanitizer).
 void BM_SignalDecode(benchmark::State &state)
 {
     const uint32_t bytes = uint32_t(state.range(0));
     g_bOffline = 1;
+    TheApp().m_astrSignalViewTexts.clear(); // no rows kept by a view closed before
     CSignalView view;
     BuildDecodeSignals(bytes, &view);
+    if (view.RowCount() != 50) {
+        state.SkipWithError("the view did not take the 50 rows");
+        FreeDecodeSignals();
+        return;
+    }
     uint8_t data[64];
     for (int i = 0; i < 64; ++i)
         data[i] = uint8_t(0x5A + 37 * i);
@@ -198,7 +206,8 @@ void BM_SignalDecode(benchmark::State &state)
     };
     tick(); // the index and the cells stand
 
-    long allocations = 0, tickAllocations = 0, ticks = 0;
+    long allocations = 0, ticks = 0;
+    double tickSeconds = 0;
     uint64_t decoded = 0, values = 0;
     for (auto _ : state) {
         data[0] = uint8_t(decoded);
@@ -210,11 +219,9 @@ void BM_SignalDecode(benchmark::State &state)
         allocations += g_allocations.load();
         decoded += 5;
         if (decoded % kFramesPerTick == 0) {
-            g_allocations = 0;
-            g_counting = true;
+            const auto start = std::chrono::steady_clock::now();
             tick();
-            g_counting = false;
-            tickAllocations += g_allocations.load();
+            tickSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             ++ticks;
         }
     }
@@ -222,7 +229,7 @@ void BM_SignalDecode(benchmark::State &state)
     state.counters["frames_per_s"] = benchmark::Counter(double(decoded), benchmark::Counter::kIsRate);
     state.counters["allocs_per_frame"] = decoded ? double(allocations) / double(decoded) : 0.0;
     state.counters["values_per_frame"] = decoded ? double(values) / double(decoded) : 0.0;
-    state.counters["tick_allocs"] = ticks ? double(tickAllocations) / double(ticks) : 0.0;
+    state.counters["tick_us"] = ticks ? tickSeconds * 1e6 / double(ticks) : 0.0;
     FreeDecodeSignals();
 }
 BENCHMARK(BM_SignalDecode)->Arg(8)->Arg(64)->MinTime(1.0);

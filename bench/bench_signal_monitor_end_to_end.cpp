@@ -21,6 +21,8 @@
 #include "monitoring/MonitoringCommands.h"
 #include "monitoring/MonitoringControl.h"
 #include "monitoring/MonitoringFlags.h"
+#include "monitoring/MonitoringWindows.h"
+#include "monitoring/ui/MonitoringWindowsUi.h"
 #include "platform/TimerHost.h"
 #include "signals/SignalDatabaseCaches.h"
 #include "signals/SignalStore.h"
@@ -299,10 +301,12 @@ void BM_SignalMonitorEndToEnd(benchmark::State &state)
     auto dev = std::make_unique<CVXKorvane>();
     g_pVXDevice = dev.get();
     InstallMonitoringControl();
+    InstallMonitoringWindows(); // Monitoring Start starts the signal monitor's tick through it
     CScrollingRowsModel rows;
     rows.SetRowsPerPage(40);
     g_pScrollingMonitorRows = &rows;
     g_bMultiFrameMonitorOpen = 1;
+    app.m_astrSignalViewTexts.clear(); // no rows kept by a view closed before
     auto view = std::make_unique<CSignalView>();
     SelectSignals(*view);
 
@@ -394,6 +398,7 @@ void BM_SignalMonitorEndToEnd(benchmark::State &state)
     g_pVXDevice = nullptr;
     dev.reset();
     SetMonitoringControl(nullptr);
+    SetMonitoringWindows(nullptr);
     for (uint32_t c = 0; c < kChannels; ++c)
         FreeSignalDefinitions(int(c));
     FreeSignalDatabaseCaches();

@@ -134,7 +134,7 @@ def main():
     for arg in ("8", "64"):
         b = exact(f"BM_SignalDecode/{arg}")
         figure(f"signal decode into values, {arg}-byte frames", b and f"{b['frames_per_s'] / 1e3:.0f} k frames/s",
-               ">= 850 k frames/s", b is not None and b["frames_per_s"] >= 850e3)
+               ">= 850 k frames/s", b is not None and b["frames_per_s"] >= 850e3 and b.get("values_per_frame", 0) >= 10)
         figure(f"signal decode, {arg}-byte frames: allocations", b and f"{b['allocs_per_frame']:.4f} per frame",
                "0 per frame", b is not None and b["allocs_per_frame"] == 0)
         figure(f"signal decode, {arg}-byte frames: core at 250 k/s",
