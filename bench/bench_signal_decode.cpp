@@ -127,6 +127,7 @@ void BM_SignalDecode(benchmark::State &state)
             for (uint32_t s = 0; s < 10; ++s) {
                 auto *d = new SignalDefNode;
                 d->strName = QStringLiteral("S%1_%2<>F").arg(f.id, 0, 16).arg(s);
+                d->strKey = d->strName;
                 d->nFrameId = f.id;
                 d->nProtocol = 1;
                 d->nParamId = f.id * 16 + s;
