@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 void GraphPointRing::Grow()
 {
@@ -84,6 +85,24 @@ size_t GraphPointRing::LowerBound(double x) const
     return lo;
 }
 
+void GraphPointRing::Runs(size_t from, size_t count, const GraphPoint **first, size_t *firstCount,
+                          const GraphPoint **second, size_t *secondCount) const
+{
+    *first = *second = nullptr;
+    *firstCount = *secondCount = 0;
+    if (from >= m_nCount || count == 0)
+        return;
+    count = std::min(count, m_nCount - from);
+    const size_t n = m_aPoints.size();
+    const size_t start = (m_nHead + from) % n;
+    *first = m_aPoints.data() + start;
+    *firstCount = std::min(count, n - start);
+    if (*firstCount < count) {
+        *second = m_aPoints.data();
+        *secondCount = count - *firstCount;
+    }
+}
+
 namespace {
 
 void Take(GraphColumn &c, double y)
@@ -120,16 +139,57 @@ void ReduceToColumns(const GraphPointRing &ring, double xMin, double xMax, int w
     const size_t n = ring.Size();
     if (ring.TimesNeverFall()) {
         const size_t lo = ring.LowerBound(xMin);
-        size_t i = lo;
-        for (; i < n && !(ring.At(i).x > xMax); ++i) {
-            const GraphPoint &p = ring.At(i);
-            Take(out->aColumns[columnOf(p.x)], p.y);
+        // The points are walked in their runs in memory; the column moves on at its right edge, so a point costs
+        // a comparison and its minimum and maximum.
+        const GraphPoint *runs[2] = {};
+        size_t counts[2] = {};
+        ring.Runs(lo, n - lo, &runs[0], &counts[0], &runs[1], &counts[1]);
+        const double step = (xMax - xMin) / double(width);
+        size_t column = 0;
+        double edge = xMin; // right edge of the current column
+        GraphColumn current;
+        size_t visited = 0;
+        bool past = false;
+        for (int r = 0; r < 2 && !past; ++r) {
+            const GraphPoint *p = runs[r];
+            for (size_t k = 0; k < counts[r]; ++k, ++p) {
+                if (p->x > xMax) {
+                    past = true;
+                    break;
+                }
+                if (!(p->x < edge) && column < size_t(width)) {
+                    const size_t next = columnOf(p->x);
+                    if (next > column) {
+                        if (current.bUsed)
+                            out->aColumns[column] = current;
+                        current = GraphColumn();
+                        column = next;
+                    }
+                    // An edge that rounding put at or below this point's time moves past it.
+                    edge = column < size_t(width)
+                               ? std::max(xMin + double(column) * step,
+                                          std::nextafter(p->x, std::numeric_limits<double>::infinity()))
+                               : xMax;
+                }
+                ++visited;
+                if (!current.bUsed) {
+                    current.dMin = current.dMax = current.dFirst = current.dLast = p->y;
+                    current.bUsed = true;
+                    continue;
+                }
+                current.dMin = p->y < current.dMin ? p->y : current.dMin;
+                current.dMax = p->y > current.dMax ? p->y : current.dMax;
+                current.dLast = p->y;
+            }
         }
-        out->nVisited = i - lo;
+        if (current.bUsed)
+            out->aColumns[column] = current;
+        out->nVisited = visited;
+        const size_t after = lo + visited;
         if (lo > 0)
             TakeOutside(out->aColumns.front(), ring.At(lo - 1));
-        if (i < n)
-            TakeOutside(out->aColumns.back(), ring.At(i));
+        if (after < n)
+            TakeOutside(out->aColumns.back(), ring.At(after));
         return;
     }
     // Times that fall somewhere: every point is looked at; the nearest point on each side of the range joins it.

@@ -35,6 +35,10 @@ public:
     // The first point whose time is not below x (Size() when none); by binary search while the times never
     // fall, else by a scan from the start (the first such point in point order).
     size_t LowerBound(double x) const;
+    // Points from..from+count-1 as at most two runs in memory, in point order (the second run empty when the
+    // points do not wrap around the end of the storage).
+    void Runs(size_t from, size_t count, const GraphPoint **first, size_t *firstCount, const GraphPoint **second,
+              size_t *secondCount) const;
 
 private:
     void Grow();

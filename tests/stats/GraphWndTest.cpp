@@ -19,9 +19,9 @@ namespace {
 constexpr ColorRef kRed = 0x0000FF;
 constexpr ColorRef kBlue = 0xFF0000;
 
-QImage Paint(const CGraphWnd &g, QSize size = QSize(800, 600))
+QImage Paint(const CGraphWnd &g, QSize size = QSize(800, 600), QImage::Format format = QImage::Format_RGB32)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size, format);
     QPainter p(&image);
     g.PaintInto(p, size);
     return image;
@@ -70,6 +70,11 @@ TEST(GraphWnd, AOneSampleSpikeAmongAMillionPointsIsDrawn)
     // Away from it the curve is a flat line: nothing red well above the base.
     EXPECT_EQ(CountInColumn(image, spikeColumn - 40, plot.Y(45.0), plot.Y(10.0), kRed), 0);
     EXPECT_GE(CountInColumn(image, spikeColumn - 40, plot.Y(5.0) - 1, plot.Y(5.0) + 1, kRed), 1);
+
+    // Painted through lines (a device whose pixels the control does not write itself) the spike shows as well.
+    const QImage lines = Paint(g, QSize(800, 600), QImage::Format_RGB888);
+    EXPECT_GE(CountInColumn(lines, spikeColumn, plot.Y(45.0), plot.Y(5.0), kRed), plot.Y(5.0) - plot.Y(45.0) - 1);
+    EXPECT_EQ(CountInColumn(lines, spikeColumn - 40, plot.Y(45.0), plot.Y(10.0), kRed), 0);
 
     // The same data without the spike shows no red up there.
     g.RemovePoint(curve, spikeAt, false);

@@ -2,6 +2,7 @@
 
 #include "stats/ui/GraphPropsDlg.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -298,28 +299,59 @@ void CGraphWnd::PaintCurve(QPainter &painter, const CGraphProps &curve, const QR
                           plot.right() + kFarOutside);
     };
     painter.setPen(QPen(platform::ToQColor(curve.GetColor()), 0));
+    // Painting into a 32-bit image without a transformation, the columns' segments are written straight into
+    // its pixels (the paint event paints through such an image too); elsewhere they are lines like the joins.
+    QImage *image = painter.device() != nullptr && painter.device()->devType() == QInternal::Image
+                        ? static_cast<QImage *>(painter.device())
+                        : nullptr;
+    const bool direct = image != nullptr && image->depth() == 32 && painter.transform().isIdentity() &&
+                        (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32 ||
+                         image->format() == QImage::Format_ARGB32_Premultiplied);
+    const QRect clip = plot.intersected(image != nullptr ? image->rect() : plot);
+    const QRgb pixel = platform::ToQColor(curve.GetColor()).rgb() | 0xFF000000u;
+    const auto segment = [&](double x, double top, double bottom) {
+        if (!direct) {
+            // A column of one value still shows its pixel.
+            if (bottom - top < 0.5)
+                m_lines.emplace_back(QPointF(x - 0.5, top), QPointF(x + 0.5, top));
+            else
+                m_lines.emplace_back(QPointF(x, top), QPointF(x, bottom));
+            return;
+        }
+        const int px = int(std::floor(x));
+        const int y0 = std::max(clip.top(), int(std::lround(top)));
+        const int y1 = std::min(clip.bottom(), std::max(int(std::lround(bottom)), int(std::lround(top))));
+        if (px < clip.left() || px > clip.right() || y0 > y1)
+            return;
+        // The image is painted on, so it is not shared: its pixels are written in place.
+        uchar *bits = const_cast<uchar *>(image->constBits());
+        const qsizetype stride = image->bytesPerLine();
+        for (int y = y0; y <= y1; ++y)
+            reinterpret_cast<QRgb *>(bits + y * stride)[px] = pixel;
+    };
     const std::vector<GraphColumn> &cols = m_columns.aColumns;
     // One batch of lines a curve: at most two a column.
     m_lines.clear();
     bool havePrevious = false;
     QPointF previous;
+    size_t previousColumn = 0;
     const size_t last = cols.size() - 1;
     for (size_t k = 0; k <= last; ++k) {
         const GraphColumn &c = cols[k];
         if (!c.bUsed)
             continue;
         const double x = k == 0 || k == last ? outsideX(c.dX) : double(plot.left()) + double(k - 1) + 0.5;
-        if (havePrevious)
+        // Neighbouring columns whose value ranges overlap already touch; only a gap between them, a jump or an
+        // end outside the plot needs its joining line.
+        const GraphColumn &p = cols[previousColumn];
+        const bool touching = havePrevious && previousColumn + 1 == k && k != last && previousColumn != 0 &&
+                              !(c.dMax < p.dMin || c.dMin > p.dMax);
+        if (havePrevious && !touching)
             m_lines.emplace_back(previous, QPointF(x, toY(c.dFirst)));
-        if (k != 0 && k != last) {
-            const double top = toY(c.dMax), bottom = toY(c.dMin);
-            // A column of one value still shows its pixel.
-            if (bottom - top < 0.5)
-                m_lines.emplace_back(QPointF(x - 0.5, top), QPointF(x + 0.5, top));
-            else
-                m_lines.emplace_back(QPointF(x, top), QPointF(x, bottom));
-        }
+        if (k != 0 && k != last)
+            segment(x, toY(c.dMax), toY(c.dMin));
         previous = QPointF(x, toY(c.dLast));
+        previousColumn = k;
         havePrevious = true;
     }
     if (!m_lines.empty())
@@ -394,8 +426,15 @@ void CGraphWnd::PaintLegend(QPainter &painter, const QRect &plot) const
 void CGraphWnd::paintEvent(QPaintEvent *)
 {
     ++m_nPaints;
+    // Painted into an image of the control's size first, where the curves' columns are written directly.
+    if (m_buffer.size() != size())
+        m_buffer = QImage(size(), QImage::Format_RGB32);
+    {
+        QPainter into(&m_buffer);
+        PaintInto(into, size());
+    }
     QPainter painter(this);
-    PaintInto(painter, size());
+    painter.drawImage(0, 0, m_buffer);
 }
 
 void CGraphWnd::mouseDoubleClickEvent(QMouseEvent *event)

@@ -17,6 +17,7 @@
 #include "platform/Colour.h"
 #include "stats/GraphPoints.h"
 
+#include <QImage>
 #include <QLineF>
 #include <QString>
 #include <QWidget>
@@ -154,4 +155,5 @@ private:
     // Reused by every paint, so a redraw allocates nothing once they are sized.
     mutable GraphColumns m_columns;
     mutable std::vector<QLineF> m_lines;
+    QImage m_buffer; // what the paint event paints into
 };
