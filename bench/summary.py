@@ -195,6 +195,14 @@ def main():
     figure("transmit table: load of 400 rows with Refresh", b and f"{ms(b):.0f} ms", "< 1500 ms",
            b is not None and ms(b) < 1500)
 
+    # The signal graph's control painted into a 1920x1080 image: 5 curves of 200,000 points.
+    for arg, label in (("0", "whole range"), ("1", "a tenth of the range")):
+        b = exact(f"BM_SignalGraphRedraw/{arg}")
+        figure(f"signal graph redraw, 1M points, {label}", b and f"{ms(b):.1f} ms", "< 16 ms",
+               b is not None and ms(b) < 16)
+    b = exact("BM_SignalGraphStep")
+    figure("signal graph 50 ms step at 1M points", b and f"{ms(b):.1f} ms", "< 16 ms", b is not None and ms(b) < 16)
+
     print("== performance budgets")
     for line in lines:
         print(line)

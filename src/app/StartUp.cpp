@@ -131,8 +131,11 @@ void CTavorlinAppCore::ResetCoreState()
     m_strConfigPath.clear();
     for (uint32_t &w : m_DeviceConnectAddress)
         w = 0;
-    for (int g = 0; g < 4; ++g)
-        m_abSignalGraphKept[g] = m_abSignalGraphOpen[g] = 0;
+    for (int g = 0; g < 4; ++g) {
+        m_abSignalGraphFrameFlag[g] = m_abSignalGraphOpen[g] = 0;
+        m_apSignalGraphView[g] = nullptr;
+        m_aSignalGraphConfig[g] = SignalGraphSignals();
+    }
     m_strTitleConfigFile.clear();
     m_bScrollGridLines = 0;
     m_bQuietConnect = 0;

@@ -4,6 +4,7 @@
 // derives from it, so every member is reached as a member of the one application object.
 #include "app/CmdUI.h"
 #include "app/UcsRunTime.h"
+#include "stats/GraphConfigRecords.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,7 @@
 #include <vector>
 
 class CDocTemplate;
+class ISignalGraph;
 class CSingleInstance;
 class CSplashWnd;
 class QWidget;
@@ -264,8 +266,12 @@ public:
     QString m_strDataFilePath;
     QString m_strConfigPath;
     uint32_t m_DeviceConnectAddress[5] = {};
-    uint32_t m_abSignalGraphKept[4] = {};
+    // The four signal graphs: the frame's placement flag (a placement is kept for it), the window is open (kept by
+    // the child frames), the open view, and the signals each graph shows.
+    uint32_t m_abSignalGraphFrameFlag[4] = {};
     uint32_t m_abSignalGraphOpen[4] = {};
+    ISignalGraph *m_apSignalGraphView[4] = {};
+    SignalGraphSignals m_aSignalGraphConfig[4];
     QString m_strTitleConfigFile;
     uint32_t m_bScrollGridLines = 0;
     uint32_t m_bQuietConnect = 0;

@@ -18,6 +18,7 @@
 #include "channels/ChannelConfigState.h"
 #include "device/FrameStoreNode.h"
 #include "device/KorChannelDescriptor.h"
+#include "device/sinks/SignalGraphFrames.h"
 #include "diagnostics/DiagServiceTable.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
@@ -178,7 +179,7 @@ void ReopenGraphViews()
     for (int g = 0; g < 4; ++g) {
         if (app.m_abSignalGraphOpen[g] == 0)
             continue;
-        app.m_abSignalGraphKept[g] = 1;
+        app.m_abSignalGraphFrameFlag[g] = 1;
         OpenGraphView(S("SignalGraph") + QString::number(g + 1));
     }
     if (COzmGlobalsMgr::GetInstance()->m_SavedFramePlacements.bStatisticsGraphOpened != 0)
@@ -194,9 +195,9 @@ void ApplyGraphsWithoutSignalMonitor()
     CTavorlinApp &app = TheApp();
     for (int g = 0; g < kSignalGraphCount; ++g)
         if (app.m_abSignalGraphOpen[g] != 0)
-            if (IGraphSettingsStore *graph = SignalGraphSettingsStore(g))
-                graph->ApplyGraphSettings(g_aSignalGraphs[g].nSignalCount);
-    for (SignalGraphSignals &graph : g_aSignalGraphs)
+            if (ISignalGraph *graph = TheApp().m_apSignalGraphView[g])
+                graph->ApplyGraphSettings(TheApp().m_aSignalGraphConfig[g].nSignalCount);
+    for (SignalGraphSignals &graph : TheApp().m_aSignalGraphConfig)
         graph.nSignalCount = 0;
 }
 

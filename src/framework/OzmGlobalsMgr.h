@@ -81,7 +81,6 @@ public:
 
     // ---- Channel hardware settings, device address and file names declared among them
     ChannelHwConfig m_ChannelHwConfig;
-    uint32_t m_nGraphPointLimit = 10000;
     uint32_t m_bImportOptionA = 1;
     uint32_t m_bImportOptionB = 0;
     QString m_strDefaultFolder;

@@ -18,6 +18,7 @@
 #include "device/KorChannelDescriptor.h"
 #include "device/KorProtocol.h"
 #include "device/VXKorvane.h"
+#include "device/sinks/SignalGraphFrames.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "framework/ui/controls/NotifyEdit.h"
@@ -793,7 +794,7 @@ TEST_F(ConfigLoadTest, LoadCommandReopensTheGraphsTheFileMarksOpen)
     app.m_bConfigSaved = 1;
     app.OnLoadXmlConfiguration();
     EXPECT_TRUE(frame->MdiArea()->subWindowList().isEmpty());
-    EXPECT_EQ(app.m_abSignalGraphKept[2], 1u);
+    EXPECT_EQ(app.m_abSignalGraphFrameFlag[2], 1u);
 
     m_chooser.Answer(path);
     app.m_bConfigSaved = 1;
@@ -805,40 +806,39 @@ TEST_F(ConfigLoadTest, LoadCommandReopensTheGraphsTheFileMarksOpen)
         if (auto *p = qobject_cast<CPersistentFrame *>(w))
             kinds << p->ViewKind();
     EXPECT_EQ(kinds, QList<uint32_t>{17}); // the third signal graph
-    EXPECT_EQ(app.m_abSignalGraphKept[2], 1u);
-    EXPECT_EQ(app.m_abSignalGraphKept[1], 0u);
+    EXPECT_EQ(app.m_abSignalGraphFrameFlag[2], 1u);
+    EXPECT_EQ(app.m_abSignalGraphFrameFlag[1], 0u);
 }
 
 // With no signal monitor open, each open graph takes its loaded settings for its signals itself, and then no
 // graph counts any signal.
 TEST_F(ConfigLoadTest, LoadCommandWithTheSignalMonitorClosedHandsTheGraphsTheirSettings)
 {
-    struct FakeGraph : IGraphSettingsStore {
-        void StoreGraphSettings() override {}
+    struct FakeGraph : ISignalGraph {
+        void OnFrameReceived(uint32_t) override {}
         void ApplyGraphSettings(int signalCount) override { m_counts.push_back(signalCount); }
         std::vector<int> m_counts;
     } graph0, graph1;
     CTavorlinApp &app = TheApp();
-    g_aSignalGraphs[0].nSignalCount = 2;
-    g_aSignalGraphs[1].nSignalCount = 3;
-    app.m_abSignalGraphKept[0] = 1; // configured, so its signals are saved
-    app.m_abSignalGraphKept[1] = 1;
+    TheApp().m_aSignalGraphConfig[0].nSignalCount = 2;
+    TheApp().m_aSignalGraphConfig[1].nSignalCount = 3;
+    app.m_abSignalGraphFrameFlag[0] = 1; // configured, so its signals are saved
+    app.m_abSignalGraphFrameFlag[1] = 1;
     QByteArray saved = ConfigLoadTestText(SaveTo("graphs.xml"));
     const char from[] = "<Graph index=\"0\" SignalGraphConfigured=\"true\" SignalGraphOpened=\"false\"";
     ASSERT_TRUE(saved.contains(from));
     saved.replace(from, "<Graph index=\"0\" SignalGraphConfigured=\"true\" SignalGraphOpened=\"true\"");
     const QString path = WriteFile("graphs.xml", saved);
-    SetSignalGraphSettingsStore(0, &graph0);
-    SetSignalGraphSettingsStore(1, &graph1);
+    app.m_apSignalGraphView[0] = &graph0;
+    app.m_apSignalGraphView[1] = &graph1;
     g_bSignalViewClosed = 1;
     m_chooser.Answer(path);
     app.m_bConfigSaved = 1;
     app.OnLoadXmlConfiguration();
-    SetSignalGraphSettingsStore(0, nullptr);
-    SetSignalGraphSettingsStore(1, nullptr);
+    app.m_apSignalGraphView[0] = app.m_apSignalGraphView[1] = nullptr;
     EXPECT_EQ(graph0.m_counts, std::vector<int>{2});
     EXPECT_TRUE(graph1.m_counts.empty()); // graph 1 is not open
-    for (const SignalGraphSignals &g : g_aSignalGraphs)
+    for (const SignalGraphSignals &g : TheApp().m_aSignalGraphConfig)
         EXPECT_EQ(g.nSignalCount, 0);
 }
 

@@ -75,6 +75,7 @@ TEST(SignalDecodeAllocation, NoAllocationPerDecodedFrame)
         for (int s = 9; s >= 0; --s) {
             auto *d = new SignalDefNode;
             d->strName = QStringLiteral("S%1_%2<>F").arg(c).arg(s);
+            d->strKey = d->strName;
             d->nFrameId = 0x100 + uint32_t(c);
             d->nProtocol = 1;
             d->nParamId = uint32_t(s);

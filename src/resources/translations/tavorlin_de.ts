@@ -5546,4 +5546,125 @@ Name</translation>
             <translation>Signal(e) hinzufügen / bearbeiten</translation>
         </message>
     </context>
+    <context>
+        <name>CGraphPropsDlg</name>
+        <message>
+            <source>The graph has no curves.</source>
+            <translation>Der Graph hat keine Kurven.</translation>
+        </message>
+        <message>
+            <source>&amp;Colour...</source>
+            <translation>&amp;Farbe...</translation>
+        </message>
+        <message>
+            <source>Graph Properties</source>
+            <translation>Grapheigenschaften</translation>
+        </message>
+    </context>
+    <context>
+        <name>CConfigureSignalGraph</name>
+        <message>
+            <source>More than 5 signals cannot be selected.</source>
+            <translation>Mehr als 5 Signale können nicht ausgewählt werden.</translation>
+        </message>
+        <message>
+            <source>None of the channels are configured.</source>
+            <translation>Keiner der Kanäle ist konfiguriert.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>&amp;Auto Scale</source>
+            <translation>&amp;Automatisch skalieren</translation>
+        </message>
+        <message>
+            <source>Deselect</source>
+            <translation>Abwählen</translation>
+        </message>
+        <message>
+            <source>Select</source>
+            <translation>Auswählen</translation>
+        </message>
+        <message>
+            <source>Selected Signals</source>
+            <translation>Ausgewählte Signale</translation>
+        </message>
+        <message>
+            <source>Signal Monitor Signals</source>
+            <translation>Signale des Signalmonitors</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>Protokoll</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Kanal</translation>
+        </message>
+        <message>
+            <source>Configure Signal Graphs</source>
+            <translation>Signalgraphen konfigurieren</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSignalGraph</name>
+        <message>
+            <source>Eng Units</source>
+            <translation>Physikalische Einheiten</translation>
+        </message>
+        <message>
+            <source>Signal Value</source>
+            <translation>Signalwert</translation>
+        </message>
+        <message>
+            <source>Sec</source>
+            <translation>s</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Zeit</translation>
+        </message>
+        <message>
+            <source>Signal Graph %1</source>
+            <translation>Signalgraph %1</translation>
+        </message>
+        <message>
+            <source>&amp;Select</source>
+            <translation>Aus&amp;wählen</translation>
+        </message>
+        <message>
+            <source>&amp;Down</source>
+            <translation>A&amp;b</translation>
+        </message>
+        <message>
+            <source>&lt;==</source>
+            <translation>&lt;==</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>&amp;Zurück</translation>
+        </message>
+        <message>
+            <source>==&gt;</source>
+            <translation>==&gt;</translation>
+        </message>
+        <message>
+            <source>&amp;Up</source>
+            <translation>A&amp;uf</translation>
+        </message>
+        <message>
+            <source>Z-- &amp;In</source>
+            <translation>Z-- &amp;Ein</translation>
+        </message>
+        <message>
+            <source>Z--&amp;Out</source>
+            <translation>Z--&amp;Aus</translation>
+        </message>
+    </context>
 </TS>

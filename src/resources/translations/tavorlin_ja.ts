@@ -5546,4 +5546,125 @@ Name</source>
             <translation>信号の追加/編集</translation>
         </message>
     </context>
+    <context>
+        <name>CGraphPropsDlg</name>
+        <message>
+            <source>The graph has no curves.</source>
+            <translation>グラフに曲線がありません。</translation>
+        </message>
+        <message>
+            <source>&amp;Colour...</source>
+            <translation>色(&amp;C)...</translation>
+        </message>
+        <message>
+            <source>Graph Properties</source>
+            <translation>グラフのプロパティ</translation>
+        </message>
+    </context>
+    <context>
+        <name>CConfigureSignalGraph</name>
+        <message>
+            <source>More than 5 signals cannot be selected.</source>
+            <translation>5つを超える信号は選択できません。</translation>
+        </message>
+        <message>
+            <source>None of the channels are configured.</source>
+            <translation>どのチャネルも設定されていません。</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>&amp;Auto Scale</source>
+            <translation>自動スケール(&amp;A)</translation>
+        </message>
+        <message>
+            <source>Deselect</source>
+            <translation>選択解除</translation>
+        </message>
+        <message>
+            <source>Select</source>
+            <translation>選択</translation>
+        </message>
+        <message>
+            <source>Selected Signals</source>
+            <translation>選択された信号</translation>
+        </message>
+        <message>
+            <source>Signal Monitor Signals</source>
+            <translation>シグナルモニタの信号</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>プロトコル</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>チャネル</translation>
+        </message>
+        <message>
+            <source>Configure Signal Graphs</source>
+            <translation>信号グラフの設定</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSignalGraph</name>
+        <message>
+            <source>Eng Units</source>
+            <translation>工学単位</translation>
+        </message>
+        <message>
+            <source>Signal Value</source>
+            <translation>信号値</translation>
+        </message>
+        <message>
+            <source>Sec</source>
+            <translation>秒</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>時間</translation>
+        </message>
+        <message>
+            <source>Signal Graph %1</source>
+            <translation>信号グラフ %1</translation>
+        </message>
+        <message>
+            <source>&amp;Select</source>
+            <translation>選択(&amp;S)</translation>
+        </message>
+        <message>
+            <source>&amp;Down</source>
+            <translation>下(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&lt;==</source>
+            <translation>&lt;==</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>戻る(&amp;B)</translation>
+        </message>
+        <message>
+            <source>==&gt;</source>
+            <translation>==&gt;</translation>
+        </message>
+        <message>
+            <source>&amp;Up</source>
+            <translation>上(&amp;U)</translation>
+        </message>
+        <message>
+            <source>Z-- &amp;In</source>
+            <translation>拡大(&amp;I)</translation>
+        </message>
+        <message>
+            <source>Z--&amp;Out</source>
+            <translation>縮小(&amp;O)</translation>
+        </message>
+    </context>
 </TS>
