@@ -645,6 +645,30 @@ TEST_F(ConfigLoadTest, NewConfigurationWritesTheTemplateWhereTheUserMayWrite)
     }
 }
 
+// No to the save question of File > Load gives up the transmit table's edits, the scheduler switch and the filter
+// table's change bit; the other change bits stay for the question of the next command.
+TEST_F(ConfigLoadTest, NoToTheLoadsQuestionGivesUpTheChangesTheLoadReplaces)
+{
+    CTavorlinApp &app = TheApp();
+    const QString path = SaveTo("next.xml");
+    app.m_bConfigSaved = 0;
+    app.m_bTftEdited = 1;
+    app.m_bUcsSettingChanged = 1;
+    app.m_wChangeMask = 0x8A; // bits 1, 3 and 7
+    g_bConfigModified = 1;
+    Messages().Clear();
+    Messages().QueueAnswer(platform::AnswerNo);
+    m_chooser.Answer(path);
+    app.OnLoadXmlConfiguration();
+    ASSERT_FALSE(Messages().Ids().isEmpty());
+    EXPECT_EQ(Messages().Ids().first(), 63297u);
+    EXPECT_EQ(g_pszConfigFilePath, path);
+    EXPECT_EQ(app.m_bTftEdited, 0u);
+    EXPECT_EQ(app.m_bUcsSettingChanged, 0u);
+    EXPECT_EQ(app.m_wChangeMask & 0x02, 0);
+    EXPECT_EQ(app.m_wChangeMask & 0x88, 0x88);
+}
+
 // A capture of unsaved frames and an unsaved transmit table, then Load xml Configuration answered No to the
 // save question: given up in the file dialog the load changes nothing; gone ahead it empties the buffer, frees
 // the frame store and gives up the changes.
