@@ -1,5 +1,6 @@
 // The loads with a main window: views reopened from a saved configuration, the start-up load, File > Load and
 // File > New Configuration.
+#include "config/ConfigLoad.h"
 #include "ScriptedFileChooser.h"
 #include "SignalDatabaseBuilder.h"
 #include "TestMain.h"
@@ -831,6 +832,42 @@ TEST_F(ConfigLoadTest, LoadCommandReopensTheGraphsTheFileMarksOpen)
     EXPECT_EQ(kinds, QList<uint32_t>{17}); // the third signal graph
     EXPECT_EQ(app.m_abSignalGraphKept[2], 1u);
     EXPECT_EQ(app.m_abSignalGraphKept[1], 0u);
+}
+
+// The graph frames a file left minimized: bits 8 to 11 the signal graphs, bit 12 the statistics graph; a bit of a
+// graph that is not open minimizes nothing.
+TEST_F(ConfigLoadTest, TheGraphFramesOfTheMaskAreMinimized)
+{
+    const char *const names[] = {"SignalGraph1", "SignalGraph3", "StatisticsGraph"};
+    for (const char *name : names)
+        RegisterViewFactory(QString::fromLatin1(name), [](CTavorlinDoc *) { return new QWidget; });
+    struct Unregister {
+        const char *const *names;
+        ~Unregister()
+        {
+            for (int i = 0; i < 3; ++i)
+                RegisterViewFactory(QString::fromLatin1(names[i]), nullptr);
+        }
+    } unregister{names};
+    for (const char *name : names) {
+        CDocTemplate *t = FindDocTemplate(QString::fromLatin1(name));
+        ASSERT_NE(t, nullptr) << name;
+        t->OpenDocumentFile();
+    }
+    QWidget *first = CViewMgr::GetInstance()->m_apSignalGraphFrames[0];
+    QWidget *third = CViewMgr::GetInstance()->m_apSignalGraphFrames[2];
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(third, nullptr);
+    ASSERT_NE(g_pStatGraphFrame, nullptr);
+    MinimizeGraphFramesOfMask(0xFF); // the view kinds' bits only
+    EXPECT_FALSE(first->isMinimized());
+    EXPECT_FALSE(g_pStatGraphFrame->isMinimized());
+    MinimizeGraphFramesOfMask((1u << 8) | (1u << 9) | (1u << 12));
+    EXPECT_TRUE(first->isMinimized());
+    EXPECT_FALSE(third->isMinimized());
+    EXPECT_TRUE(g_pStatGraphFrame->isMinimized());
+    MinimizeGraphFramesOfMask(1u << 10);
+    EXPECT_TRUE(third->isMinimized());
 }
 
 // With no signal monitor open, each open graph takes its loaded settings for its signals itself, and then no
