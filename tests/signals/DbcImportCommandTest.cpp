@@ -474,6 +474,47 @@ TEST_F(DbcImportCommandTest, ClosedImportOptionsWriteNothingAndKeepNothing)
     EXPECT_EQ(TheApp().VectorTxtImporter().pFrameHead, nullptr);
 }
 
+TEST_F(DbcImportCommandTest, AFailedPassEndsWithoutASuccessTextOrALogOffer)
+{
+    struct Case {
+        const char *what;
+        bool sourceThere;
+        const char *target; // in the test's folder
+        int passes;
+        unsigned parserMessage; // 0: the writer's own words, whatever they are
+    };
+    const Case cases[] = {
+        {"a source that cannot be opened: the parser says so", false, "car.mdb", 1, 63844},
+        {"a target folder that does not exist: the conversion fails", true, "no/such/folder/car.mdb", 2, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Messages().Clear();
+        m_dialogs.m_nPasses = 0;
+        m_dialogs.m_nOptions = 0;
+        m_dialogs.m_options = Options::No;
+        m_dialogs.m_bLog = true;
+        m_dialogs.m_strLogPath = Path(QStringLiteral("import.txt"));
+        const QString source =
+            c.sourceThere ? Write(QStringLiteral("car.dbc"), Motohawk()) : Path(QStringLiteral("missing.dbc"));
+        m_files.Answer(source);
+        m_files.Answer(Path(QString::fromLatin1(c.target)));
+        TheApp().OnImportDbcFile();
+        EXPECT_EQ(m_dialogs.m_nPasses, c.passes);
+        EXPECT_EQ(m_dialogs.m_nOptions, c.passes - 1);
+        if (c.parserMessage != 0) {
+            EXPECT_EQ(Messages().Ids(), (QList<unsigned>{c.parserMessage}));
+        }
+        for (const QString &text : Messages().Texts()) {
+            EXPECT_FALSE(text.contains(QStringLiteral("generated successfully"))) << qPrintable(text);
+            EXPECT_NE(text, QStringLiteral("Do you wish to see the error log?"));
+        }
+        EXPECT_TRUE(m_dialogs.m_opened.isEmpty());
+        EXPECT_FALSE(QFile::exists(Path(QString::fromLatin1(c.target))));
+        EXPECT_EQ(TheApp().DbcImporter().pFrameHead, nullptr);
+    }
+}
+
 TEST_F(DbcImportCommandTest, TheTerminationQuestionDuringTheParse)
 {
     struct Case {
