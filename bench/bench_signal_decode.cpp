@@ -234,6 +234,32 @@ void BM_SignalDecode(benchmark::State &state)
 }
 BENCHMARK(BM_SignalDecode)->Arg(8)->Arg(64)->MinTime(1.0);
 
+// BM_SignalCellsPerFrame/<frame bytes>: the cells' texts made for every frame, as if each one were decoded at a
+// tick of its own (no budget; the tick decodes one frame a pending row).
+void BM_SignalCellsPerFrame(benchmark::State &state)
+{
+    const uint32_t bytes = uint32_t(state.range(0));
+    g_bOffline = 1;
+    TheApp().m_astrSignalViewTexts.clear();
+    CSignalView view;
+    BuildDecodeSignals(bytes, &view);
+    uint8_t data[64];
+    for (int i = 0; i < 64; ++i)
+        data[i] = uint8_t(0x5A + 37 * i);
+    const uint32_t protocol = 1;
+    uint64_t decoded = 0;
+    for (auto _ : state) {
+        data[0] = uint8_t(decoded);
+        for (const DecodeFrame &f : kDecodeFrames)
+            TheApp().DecodeFrameSignals(0, data, &f.id, &bytes, &protocol, 0, f.channel);
+        decoded += 5;
+    }
+    state.SetItemsProcessed(int64_t(decoded));
+    state.counters["frames_per_s"] = benchmark::Counter(double(decoded), benchmark::Counter::kIsRate);
+    FreeDecodeSignals();
+}
+BENCHMARK(BM_SignalCellsPerFrame)->Arg(8)->Arg(64)->MinTime(1.0);
+
 // BM_SignalGraphValues/<frame bytes>: the same frames on the signal graphs' road, every frame's signals into
 // their graph values and samples (no budget of its own).
 void BM_SignalGraphValues(benchmark::State &state)

@@ -140,6 +140,10 @@ def main():
         figure(f"signal decode, {arg}-byte frames: core at 250 k/s",
                b and f"{250e3 / b['frames_per_s']:.2f} core", "< 0.3 core",
                b is not None and 250e3 / b["frames_per_s"] < 0.3)
+        g = exact(f"BM_SignalCellsPerFrame/{arg}")
+        if g:
+            rate = f"{g['frames_per_s'] / 1e3:.0f} k frames/s"
+            lines.append(f"{f'signal cell texts every frame, {arg}-byte':<44} {rate:<22} budget {'(none)':<24} -")
         g = exact(f"BM_SignalGraphValues/{arg}")
         if g:
             rate = f"{g['frames_per_s'] / 1e3:.0f} k frames/s"

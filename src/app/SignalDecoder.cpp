@@ -4,6 +4,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
+#include "device/sinks/SignalGraphFrames.h"
 #include "platform/ProgramGlobals.h"
 #include "signals/SignalBits.h"
 #include "signals/SignalDatabaseCaches.h"
@@ -284,6 +285,9 @@ void CTavorlinAppCore::DecodeFrameSignals(uint32_t, const uint8_t *data, const u
             // The engineering cells of a floating signal need the value alone.
             const QString window = def.nDataType == 4 ? QString() : WindowText(data, length, v, def.nLength);
             for (const uint8_t row : e.aRows) {
+                // Every row of this frame now shows it: a row whose slot holds the same frame is not decoded once
+                // more in this tick (its living sign would turn again), as the hand-made signals' formatters do.
+                g_aSignalRowFrames[row].bUpdated = 0;
                 const int format = index.Format(row).nCode;
                 switch (def.nDataType) {
                 case 2: rows->FormatHex(format, window, row); break;

@@ -6,6 +6,7 @@
 #include "app/SignalDecoder.h"
 #include "app/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
+#include "device/sinks/SignalGraphFrames.h"
 #include "monitoring/MonitoringFlags.h"
 #include "signals/TavorlinAppSignals.h"
 #include "signals/ui/SignalView.h"
@@ -264,6 +265,35 @@ TEST_F(SignalDecodeIndexTest, AViewMadeWhereAClosedOneLivedIsReadAfresh)
     AddDef(0, kB, 1);
     Decode(0x12, 0x34);
     EXPECT_EQ(Data(), QStringList({"34 "}));
+}
+
+// Two rows of one frame, both pending at a tick: the frame is decoded once and each living sign turns once a
+// tick (decoding it for the second row's slot as well turned both signs back).
+TEST_F(SignalDecodeIndexTest, OneTickTurnsTheLivingSignOfEveryRowOfAFrameOnce)
+{
+    AddDef(0, kA, 0);
+    AddDef(0, kB, 1);
+    view->InsertRow(0, Row(kA, kChA));
+    view->InsertRow(1, Row(kB, kChA));
+    const uint8_t data[2] = {0x12, 0x34};
+    QStringList signs;
+    for (int tick = 0; tick < 3; ++tick) {
+        for (int r = 0; r < 2; ++r) {
+            // As the signal matcher leaves the slots of both rows.
+            SignalRowFrame &slot = g_aSignalRowFrames[r];
+            slot.nIdentifier = 0x100;
+            slot.nChannel = 1;
+            slot.nProtocol = 1;
+            slot.nLength = 2;
+            std::copy(data, data + 2, slot.abData);
+            slot.bUpdated = 1;
+        }
+        view->OnTimer(CSignalView::kRefreshTimer);
+        signs << view->Cell(0, V::LivingSign) + view->Cell(1, V::LivingSign);
+        EXPECT_EQ(g_aSignalRowFrames[0].bUpdated + g_aSignalRowFrames[1].bUpdated, 0u) << tick;
+    }
+    EXPECT_EQ(signs, QStringList({"\\\\", "//", "\\\\"}));
+    EXPECT_EQ(Data(), QStringList({"12 ", "34 "}));
 }
 
 } // namespace
