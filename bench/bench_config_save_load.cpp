@@ -71,10 +71,11 @@ void FillEveryTable()
         std::snprintf(store->m_aTriggers[t].TriggerName, sizeof store->m_aTriggers[t].TriggerName, "Trigger %d", t);
     }
     for (int g = 0; g < kSignalGraphCount; ++g) {
-        app.m_abSignalGraphKept[g] = 1;
-        g_aSignalGraphs[g].nSignalCount = kSignalGraphSlots;
+        app.m_abSignalGraphFrameFlag[g] = 1;
+        TheApp().m_aSignalGraphConfig[g].nSignalCount = kSignalGraphSlots;
         for (int s = 0; s < kSignalGraphSlots; ++s)
-            g_aSignalGraphs[g].aSlots[s] = GraphSignalSlot{s + 1, 1, QStringLiteral("SIG%1_FRM%1").arg(s)};
+            TheApp().m_aSignalGraphConfig[g].aSlots[s] =
+                GraphSignalSlot{s + 1, 1, QStringLiteral("SIG%1_FRM%1").arg(s)};
     }
     for (int c = 0; c < kLinEmulationChannels; ++c) {
         app.m_aLinEmulation[c].EmulationConfigured = 0; // no description file is parsed by the load

@@ -94,6 +94,8 @@ void CTavorlinAppCore::ResetCoreState()
     m_bConfigSaved = 0;
     m_bConfigVersionKnown = 1;
     m_bConfigDatabaseReady = 0;
+    m_bDatabaseFileOk = 0;
+    m_bAttachingDatabase = 0;
     m_strLastFolder.clear();
     m_bUcsFileSet = 0;
     m_bDiagConfigChanged = 0;
@@ -129,8 +131,11 @@ void CTavorlinAppCore::ResetCoreState()
     m_strConfigPath.clear();
     for (uint32_t &w : m_DeviceConnectAddress)
         w = 0;
-    for (int g = 0; g < 4; ++g)
-        m_abSignalGraphKept[g] = m_abSignalGraphOpen[g] = 0;
+    for (int g = 0; g < 4; ++g) {
+        m_abSignalGraphFrameFlag[g] = m_abSignalGraphOpen[g] = 0;
+        m_apSignalGraphView[g] = nullptr;
+        m_aSignalGraphConfig[g] = SignalGraphSignals();
+    }
     m_strTitleConfigFile.clear();
     m_bScrollGridLines = 0;
     m_bQuietConnect = 0;

@@ -4,6 +4,7 @@
 // derives from it, so every member is reached as a member of the one application object.
 #include "app/CmdUI.h"
 #include "app/UcsRunTime.h"
+#include "stats/GraphConfigRecords.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,7 @@
 #include <vector>
 
 class CDocTemplate;
+class ISignalGraph;
 class CSingleInstance;
 class CSplashWnd;
 class QWidget;
@@ -222,6 +224,8 @@ public:
     uint8_t m_bConfigSaved = 0;
     uint32_t m_bConfigVersionKnown = 1;
     uint32_t m_bConfigDatabaseReady = 0;
+    uint32_t m_bDatabaseFileOk = 0;    // a configuration's database file was found (or reported missing)
+    uint32_t m_bAttachingDatabase = 0; // 1 while a configuration load binds a database file to its slot
     QString m_strLastFolder;
     uint32_t m_bUcsFileSet = 0;
     uint32_t m_bDiagConfigChanged = 0;
@@ -262,8 +266,12 @@ public:
     QString m_strDataFilePath;
     QString m_strConfigPath;
     uint32_t m_DeviceConnectAddress[5] = {};
-    uint32_t m_abSignalGraphKept[4] = {};
+    // The four signal graphs: the frame's placement flag (a placement is kept for it), the window is open (kept by
+    // the child frames), the open view, and the signals each graph shows.
+    uint32_t m_abSignalGraphFrameFlag[4] = {};
     uint32_t m_abSignalGraphOpen[4] = {};
+    ISignalGraph *m_apSignalGraphView[4] = {};
+    SignalGraphSignals m_aSignalGraphConfig[4];
     QString m_strTitleConfigFile;
     uint32_t m_bScrollGridLines = 0;
     uint32_t m_bQuietConnect = 0;

@@ -6,6 +6,7 @@
 #include "config/XmlValues.h"
 
 #include "app/TavorlinApp.h"
+#include "device/sinks/SignalGraphFrames.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameState.h"
@@ -132,22 +133,22 @@ void CXMLSaveLoad::WriteSignalGraph()
     for (int g = 0; g < kSignalGraphCount; ++g) {
         XmlNode graph = m_XmlUtility.AddChildElement(e, S("Graph"));
         const bool open = app.m_abSignalGraphOpen[g] != 0;
-        const bool configured = open || app.m_abSignalGraphKept[g] != 0;
+        const bool configured = open || app.m_abSignalGraphFrameFlag[g] != 0;
         U::SetAttribute(graph, S("index"), FormatXmlInt(g));
         U::SetAttribute(graph, S("SignalGraphConfigured"), FormatXmlBool(configured ? 1 : 0));
         U::SetAttribute(graph, S("SignalGraphOpened"), FormatXmlBool(open ? 1 : 0));
         if (open) {
             StoreOpenFramePlacement(Frame::SignalGraph, g, &g_awpSignalGraphs[g]);
-            if (IGraphSettingsStore *view = SignalGraphSettingsStore(g))
+            if (ISignalGraph *view = TheApp().m_apSignalGraphView[g])
                 view->StoreGraphSettings();
         } else {
             TakeKeptPlacement(frames.m_SignalGraphKept[g], &g_awpSignalGraphs[g]);
         }
-        U::SetAttribute(graph, S("SignalGraphFlags"), FormatXmlInt(g_anSignalGraphFlags[g]));
+        U::SetAttribute(graph, S("SignalGraphFlags"), FormatXmlInt(int32_t(curves.m_anGraphViewState[g])));
         if (!configured)
             continue;
         WriteWindowPlacements(graph, g_awpSignalGraphs[g]);
-        const SignalGraphSignals &graphSignals = g_aSignalGraphs[g];
+        const SignalGraphSignals &graphSignals = TheApp().m_aSignalGraphConfig[g];
         const int n = std::clamp<int32_t>(graphSignals.nSignalCount, 0, kSignalGraphSlots);
         XmlNode list = m_XmlUtility.AddChildElement(graph, S("ConfiguredSignals"));
         U::SetAttribute(list, S("NoOfSignals"), FormatXmlInt(n));
@@ -157,8 +158,8 @@ void CXMLSaveLoad::WriteSignalGraph()
             U::SetAttribute(sig, S("SignalName"), graphSignals.aSlots[s].strSignalName);
             U::SetAttribute(sig, S("ChannelNo"), FormatXmlInt(graphSignals.aSlots[s].nChannelNo));
             U::SetAttribute(sig, S("ProtocolNo"), FormatXmlInt(graphSignals.aSlots[s].nProtocolNo));
-            U::SetAttribute(sig, S("Color"), FormatXmlULong(curves.acrColor[g][s]));
-            U::SetAttribute(sig, S("Visibility"), FormatXmlBool(curves.abVisible[g][s]));
+            U::SetAttribute(sig, S("Color"), FormatXmlULong(curves.m_aclrGraphCurve[g][s]));
+            U::SetAttribute(sig, S("Visibility"), FormatXmlBool(curves.m_abGraphCurveVisible[g][s]));
         }
     }
 }
@@ -176,14 +177,14 @@ void CXMLSaveLoad::ReadSignalGraph()
             continue;
         app.m_abSignalGraphOpen[g] = Flag(graph, "SignalGraphOpened") ? 1 : 0;
         // An open graph is carried by its opened flag alone; reopening it sets the other flag again.
-        app.m_abSignalGraphKept[g] =
+        app.m_abSignalGraphFrameFlag[g] =
             app.m_abSignalGraphOpen[g] != 0 ? 0 : (Flag(graph, "SignalGraphConfigured") ? 1 : 0);
-        g_anSignalGraphFlags[g] = int32_t(ParseXmlValue(U::GetAttribute(graph, S("SignalGraphFlags")), XVT_INT));
-        if (app.m_abSignalGraphOpen[g] == 0 && app.m_abSignalGraphKept[g] == 0)
+        curves.m_anGraphViewState[g] = uint32_t(ParseXmlValue(U::GetAttribute(graph, S("SignalGraphFlags")), XVT_INT));
+        if (app.m_abSignalGraphOpen[g] == 0 && app.m_abSignalGraphFrameFlag[g] == 0)
             continue;
         ReadWindowPlacements(graph, &g_awpSignalGraphs[g]);
         KeepForFrame(g_awpSignalGraphs[g], &frames.m_SignalGraphKept[g]);
-        SignalGraphSignals &graphSignals = g_aSignalGraphs[g];
+        SignalGraphSignals &graphSignals = TheApp().m_aSignalGraphConfig[g];
         const XmlNode list = U::FindChildElement(graph, S("ConfiguredSignals"));
         // At most five signals a graph: a larger count is cut to the slots.
         const int32_t count = int32_t(ParseXmlValue(U::GetAttribute(list, S("NoOfSignals")), XVT_INT));
@@ -210,9 +211,9 @@ void CXMLSaveLoad::ReadSignalGraph()
                 else if (name == QLatin1String("ProtocolNo"))
                     graphSignals.aSlots[s].nProtocolNo = int32_t(ParseXmlValue(value, XVT_INT));
                 else if (name == QLatin1String("Color"))
-                    curves.acrColor[g][s] = ParseXmlValue(value, XVT_ULONG);
+                    curves.m_aclrGraphCurve[g][s] = ParseXmlValue(value, XVT_ULONG);
                 else if (name == QLatin1String("Visibility"))
-                    curves.abVisible[g][s] = ParseXmlValue(value, XVT_BOOL);
+                    curves.m_abGraphCurveVisible[g][s] = ParseXmlValue(value, XVT_BOOL);
             }
         }
     }

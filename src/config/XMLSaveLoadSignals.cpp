@@ -76,7 +76,7 @@ void WriteConfiguredSignals(CXMLUtility &xml, XmlNode monitor, const QStringList
 void RenameOlderNames(const DbSignalRecord &r, int c)
 {
     const QString older = r.strFrameAcronym + QLatin1Char('_') + r.strSignalAcronym;
-    for (SignalGraphSignals &g : g_aSignalGraphs) {
+    for (SignalGraphSignals &g : TheApp().m_aSignalGraphConfig) {
         const int n = std::min<int32_t>(g.nSignalCount, kSignalGraphSlots);
         for (int s = 0; s < n; ++s)
             if (g.aSlots[s].strSignalName == older && g.aSlots[s].nChannelNo == c + 1)
@@ -93,6 +93,11 @@ void RenameOlderNames(const DbSignalRecord &r, int c)
 }
 
 } // namespace
+
+void CXMLSaveLoad::RenameOlderSignalNames(const DbSignalRecord &record, int c)
+{
+    RenameOlderNames(record, c);
+}
 
 // ---- SignalMonitor
 

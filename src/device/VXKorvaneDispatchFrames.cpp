@@ -541,9 +541,9 @@ void CVXKorvane::UpdateSignalGraphFrames(uint32_t logicalChannel, uint8_t *data,
         f.nLength = length;
         std::memcpy(f.abData, data, length);
         for (int k = 0; k < 4; ++k) {
-            g->m_SignalGraphSettings.aanFrameUpdated[k][n] = 1;
-            if (g_abSignalGraphOpen[k] && g_apSignalGraphs[k])
-                g_apSignalGraphs[k]->OnFrameReceived(n);
+            g->m_SignalGraphSettings.m_abGraphRowPending[k][n] = 1;
+            if (TheApp().m_abSignalGraphOpen[k] && TheApp().m_apSignalGraphView[k])
+                TheApp().m_apSignalGraphView[k]->OnFrameReceived(n);
         }
     }
 }

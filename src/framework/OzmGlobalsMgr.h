@@ -81,7 +81,6 @@ public:
 
     // ---- Channel hardware settings, device address and file names declared among them
     ChannelHwConfig m_ChannelHwConfig;
-    uint32_t m_nGraphPointLimit = 10000;
     uint32_t m_bImportOptionA = 1;
     uint32_t m_bImportOptionB = 0;
     QString m_strDefaultFolder;
@@ -191,6 +190,10 @@ public:
     uint32_t m_nVirtualDeviceSlot = 0; // the slot the virtual device dialog showed last
     uint32_t m_nLanguage = 0;          // 0 English, 1 German, 2 Japanese
     uint32_t m_bDiagSetupFlag = 0;
+    // 1 while the virtual device signals dialog, and while the frame picker, is open: the shared list control of
+    // both keeps the data columns of the open one hidden.
+    uint32_t m_bVirtualSignalsDlgOpen = 0;
+    uint32_t m_bSelectFramesDlgOpen = 0;
     // Resource numbers of the eleven shared window menus; the main frame builds the menus of the active
     // language from them.
     uint32_t m_aContextMenus[11] = {227, 185, 130, 131, 459, 132, 148, 154, 155, 163, 128};

@@ -186,22 +186,25 @@ struct SignalLogSettings {
     QFile file;
 };
 
-// The four signal graphs (index 0 to 3), five lines each.
+// The four signal graphs (index 0 to 3), five curves each: what a graph's window keeps while it is closed and
+// the configuration file carries, the rows waiting for each graph's next sampling step, and the point limit.
 struct SignalGraphSettings {
-    double adYMax[4] = {8.0, 8.0, 8.0, 8.0};
-    double adYMin[4] = {-8.0, -8.0, -8.0, -8.0};
-    uint32_t aanFrameUpdated[4][50] = {};
-    double adXOrigin[4] = {0.0, 0.0, 0.0, 0.0};
-    double adXRange[4] = {12.0, 12.0, 12.0, 12.0};
-    double adYOrigin[4] = {0.0, 0.0, 0.0, 0.0};
-    double adYRange[4] = {50.0, 50.0, 50.0, 50.0};
-    ColorRef acrColor[4][5] = {{0x0000FF, 0x000000, 0xFF0000, 0x800080, 0xFFFF00},
-                               {0x0000FF, 0x000000, 0xFF0000, 0x800080, 0xFFFF00},
-                               {0x0000FF, 0x000000, 0xFF0000, 0x800080, 0xFFFF00},
-                               {0x0000FF, 0x000000, 0xFF0000, 0x800080, 0xFFFF00}};
-    uint32_t abVisible[4][5] = {{1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}};
-    uint32_t abGraphFlag[4] = {1, 1, 1, 1};
-    uint32_t abGraphOpened[4] = {};
+    double m_adGraphXMin[4] = {0.0, 0.0, 0.0, 0.0};     // saved time range (seconds)
+    double m_adGraphXMax[4] = {12.0, 12.0, 12.0, 12.0}; //
+    double m_adGraphYMin[4] = {0.0, 0.0, 0.0, 0.0};     // saved value range
+    double m_adGraphYMax[4] = {50.0, 50.0, 50.0, 50.0}; //
+    // Colour and visibility of the curve at position 0..4, whatever signal sits there.
+    ColorRef m_aclrGraphCurve[4][5] = {{0x0000FF, 0x000000, 0xFF0000, 0x800080, 0xFFFF00},
+                                       {0x0000FF, 0x000000, 0xFF0000, 0x800080, 0xFFFF00},
+                                       {0x0000FF, 0x000000, 0xFF0000, 0x800080, 0xFFFF00},
+                                       {0x0000FF, 0x000000, 0xFF0000, 0x800080, 0xFFFF00}};
+    uint32_t m_abGraphCurveVisible[4][5] = {{1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}};
+    uint32_t m_anGraphFrameParts[4] = {1, 1, 1, 1}; // frame parts the graph control shows
+    uint32_t m_anGraphViewState[4] = {};            // the control's view state; bit 0 auto scale ("SignalGraphFlags")
+    // 1 when a new frame of signal-monitor row i waits for graph k's next 50 ms step.
+    uint32_t m_abGraphRowPending[4][50] = {};
+    // Points a curve may reach (it keeps one fewer); [SIGNAL_GRAPH] SignalGraphPoints at each Monitoring Start.
+    uint32_t m_nSignalGraphPoints = 10000;
 };
 
 // A saved window placement: the fields of the record the configuration files carry.

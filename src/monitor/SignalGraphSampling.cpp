@@ -175,7 +175,9 @@ void UpdateSignalGraphValues(const uint32_t *frameId, const uint8_t *data, const
             value = SfpRawToGraphValue(raw);
         else
             value = double(uint32_t(raw));
-        StoreValue([d](const QString &label) { return label == d->strName; }, d->nProtocol, ch, value, x);
+        // A row shows a database signal under its key, acronym "<>" frame acronym (the parameter's name never
+        // equals a row's label).
+        StoreValue([d](const QString &label) { return label == d->strKey; }, d->nProtocol, ch, value, x);
     }
     for (const ManualSignalRecord *e = TheApp().m_apManualSignalHead[ch - 1]; e != nullptr; e = e->pNext) {
         if (e->nFrameId != *frameId || e->nProtocol != *protocol)

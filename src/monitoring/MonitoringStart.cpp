@@ -246,7 +246,7 @@ bool CMonitoringControl::StartChecksAndResets(bool clearMode, uint32_t &savedWra
             break;
         }
     // The number of points a signal graph keeps, from the settings file at every start.
-    ReadSignalGraphPoints(AppIni(), &store->m_nGraphPointLimit);
+    ReadSignalGraphPoints(AppIni(), &store->m_SignalGraphSettings.m_nSignalGraphPoints);
     ResetHotKeySlots();
     monitoring_views::ResetChannelCounts();
     app.m_bConnectOutsideMonitoring = 0;

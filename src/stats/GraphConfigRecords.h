@@ -22,9 +22,6 @@ struct SignalGraphSignals {
     int32_t nSignalCount = 0; // configured slots, at most five
 };
 
-extern SignalGraphSignals g_aSignalGraphs[kSignalGraphCount];
-// Option bits of each graph; bit 0 is a check box of the graph's configuration dialog.
-extern int32_t g_anSignalGraphFlags[kSignalGraphCount];
 // The placement record of each graph's frame as the configuration carries it.
 extern SavedPlacement g_awpSignalGraphs[kSignalGraphCount];
 
@@ -37,8 +34,7 @@ public:
     virtual void ApplyGraphSettings(int signalCount) { (void)signalCount; }
 };
 
-// The open view of signal graph g (0..3) and of the statistics graph, or null; the views install themselves.
-void SetSignalGraphSettingsStore(int graph, IGraphSettingsStore *view);
-IGraphSettingsStore *SignalGraphSettingsStore(int graph);
+// The open view of the statistics graph, or null; the view installs itself. (An open signal graph view is
+// CTavorlinApp::m_apSignalGraphView.)
 void SetStatisticsGraphSettingsStore(IGraphSettingsStore *view);
 IGraphSettingsStore *StatisticsGraphSettingsStore();

@@ -12,6 +12,7 @@
 #include "config/ConfigWindows.h"
 #include "config/SignalMonitorReopen.h"
 #include "config/XMLSaveLoad.h"
+#include "device/sinks/SignalGraphFrames.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -87,9 +88,10 @@ public:
 };
 
 // An open graph view: its current curve colour, copied into the data store when asked.
-class FakeGraphView : public IGraphSettingsStore {
+class FakeGraphView : public ISignalGraph {
 public:
     explicit FakeGraphView(std::function<void()> store) : m_store(std::move(store)) {}
+    void OnFrameReceived(uint32_t) override {}
     void StoreGraphSettings() override
     {
         ++calls;
@@ -114,7 +116,7 @@ protected:
     {
         SetConfigWindows(m_pProgramWindows);
         for (int g = 0; g < kSignalGraphCount; ++g)
-            SetSignalGraphSettingsStore(g, nullptr);
+            TheApp().m_apSignalGraphView[g] = nullptr;
         SetStatisticsGraphSettingsStore(nullptr);
         ConfigFileTest::TearDown();
     }
@@ -228,20 +230,20 @@ void SetDisplayState(FakeWindows &windows)
     }
 
     // Graph 0 set up and closed, five signals, option word 1; graph 1 open.
-    app.m_abSignalGraphKept[0] = 1;
-    g_anSignalGraphFlags[0] = 1;
+    app.m_abSignalGraphFrameFlag[0] = 1;
+    COzmGlobalsMgr::GetInstance()->m_SignalGraphSettings.m_anGraphViewState[0] = 1;
     g_awpSignalGraphs[0] = Placement(10, 20, 410, 320, 1);
-    g_aSignalGraphs[0].nSignalCount = 5;
+    TheApp().m_aSignalGraphConfig[0].nSignalCount = 5;
     for (int s = 0; s < 5; ++s) {
-        g_aSignalGraphs[0].aSlots[s] =
+        TheApp().m_aSignalGraphConfig[0].aSlots[s] =
             GraphSignalSlot{s + 1, s % 2 + 1, s == 0 ? kOddName : QStringLiteral("G%1").arg(s)};
-        store->m_SignalGraphSettings.acrColor[0][s] = 0x100u + uint32_t(s);
-        store->m_SignalGraphSettings.abVisible[0][s] = s == 2 ? 0 : 1;
+        store->m_SignalGraphSettings.m_aclrGraphCurve[0][s] = 0x100u + uint32_t(s);
+        store->m_SignalGraphSettings.m_abGraphCurveVisible[0][s] = s == 2 ? 0 : 1;
     }
     app.m_abSignalGraphOpen[1] = 1;
-    g_anSignalGraphFlags[1] = 2;
-    g_aSignalGraphs[1].nSignalCount = 1;
-    g_aSignalGraphs[1].aSlots[0] = GraphSignalSlot{3, 1, QStringLiteral("RPM_ENG")};
+    COzmGlobalsMgr::GetInstance()->m_SignalGraphSettings.m_anGraphViewState[1] = 2;
+    TheApp().m_aSignalGraphConfig[1].nSignalCount = 1;
+    TheApp().m_aSignalGraphConfig[1].aSlots[0] = GraphSignalSlot{3, 1, QStringLiteral("RPM_ENG")};
     windows.SetOpen(Frame::SignalGraph, 1, QRect(50, 60, 200, 100), platform::ShowState::Maximized);
 
     // Diagnostic response view open.
@@ -280,9 +282,10 @@ TEST_F(DisplayElements, TheSavedStateReadsBackAsItWasAndSavesAgainByteForByte)
 {
     SetDisplayState(windows);
     FakeGraphView statsView([] { COzmGlobalsMgr::GetInstance()->m_StatisticsGraphSettings.acrColor[11] = 0xBEEF; });
-    FakeGraphView graphView([] { COzmGlobalsMgr::GetInstance()->m_SignalGraphSettings.acrColor[1][0] = 0xCAFE; });
+    FakeGraphView graphView(
+        [] { COzmGlobalsMgr::GetInstance()->m_SignalGraphSettings.m_aclrGraphCurve[1][0] = 0xCAFE; });
     SetStatisticsGraphSettingsStore(&statsView);
-    SetSignalGraphSettingsStore(1, &graphView);
+    TheApp().m_apSignalGraphView[1] = &graphView;
     const QByteArray saved = Save();
     EXPECT_EQ(statsView.calls, 1);
     EXPECT_EQ(graphView.calls, 1);
@@ -361,23 +364,23 @@ TEST_F(DisplayElements, TheSavedStateReadsBackAsItWasAndSavesAgainByteForByte)
     EXPECT_EQ(store->m_StatisticsGraphSettings.abVisible[2], 0u);
 
     // Signal graphs: the closed one with its five signals and placement; the open one by its opened flag.
-    EXPECT_EQ(app.m_abSignalGraphKept[0], 1u);
+    EXPECT_EQ(app.m_abSignalGraphFrameFlag[0], 1u);
     EXPECT_EQ(app.m_abSignalGraphOpen[0], 0u);
-    EXPECT_EQ(g_anSignalGraphFlags[0], 1);
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_SignalGraphSettings.m_anGraphViewState[0], 1u);
     EXPECT_TRUE(SamePlacement(g_awpSignalGraphs[0], Placement(10, 20, 410, 320, 1)));
     EXPECT_EQ(TheAppFrame().m_SignalGraphKept[0].wp.normal, QRect(10, 20, 400, 300));
-    ASSERT_EQ(g_aSignalGraphs[0].nSignalCount, 5);
-    EXPECT_EQ(g_aSignalGraphs[0].aSlots[0].strSignalName, kOddName);
-    EXPECT_EQ(g_aSignalGraphs[0].aSlots[4].nChannelNo, 5);
-    EXPECT_EQ(g_aSignalGraphs[0].aSlots[3].nProtocolNo, 2);
-    EXPECT_EQ(store->m_SignalGraphSettings.acrColor[0][4], 0x104u);
-    EXPECT_EQ(store->m_SignalGraphSettings.abVisible[0][2], 0u);
+    ASSERT_EQ(TheApp().m_aSignalGraphConfig[0].nSignalCount, 5);
+    EXPECT_EQ(TheApp().m_aSignalGraphConfig[0].aSlots[0].strSignalName, kOddName);
+    EXPECT_EQ(TheApp().m_aSignalGraphConfig[0].aSlots[4].nChannelNo, 5);
+    EXPECT_EQ(TheApp().m_aSignalGraphConfig[0].aSlots[3].nProtocolNo, 2);
+    EXPECT_EQ(store->m_SignalGraphSettings.m_aclrGraphCurve[0][4], 0x104u);
+    EXPECT_EQ(store->m_SignalGraphSettings.m_abGraphCurveVisible[0][2], 0u);
     EXPECT_EQ(app.m_abSignalGraphOpen[1], 1u);
-    EXPECT_EQ(app.m_abSignalGraphKept[1], 0u);
-    EXPECT_EQ(g_anSignalGraphFlags[1], 2);
+    EXPECT_EQ(app.m_abSignalGraphFrameFlag[1], 0u);
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_SignalGraphSettings.m_anGraphViewState[1], 2u);
     EXPECT_EQ(g_awpSignalGraphs[1].nShowCmd, 3u);
     EXPECT_EQ(g_awpSignalGraphs[1].nRight, 250);
-    EXPECT_EQ(store->m_SignalGraphSettings.acrColor[1][0], 0xCAFEu);
+    EXPECT_EQ(store->m_SignalGraphSettings.m_aclrGraphCurve[1][0], 0xCAFEu);
 
     // Diagnostic response view: reopened by the reader in its placement.
     EXPECT_EQ(windows.diagnosticViewsOpened, 1);
@@ -489,8 +492,8 @@ TEST_F(DisplayElements, TheTemplateLoadsTheStartValuesOfTheseElements)
     EXPECT_EQ(store->m_SavedFramePlacements.bStatisticsGraphOpened, 0u);
     for (int g = 0; g < 4; ++g) {
         EXPECT_EQ(app.m_abSignalGraphOpen[g], 0u);
-        EXPECT_EQ(app.m_abSignalGraphKept[g], 0u);
-        EXPECT_EQ(g_anSignalGraphFlags[g], 0);
+        EXPECT_EQ(app.m_abSignalGraphFrameFlag[g], 0u);
+        EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_SignalGraphSettings.m_anGraphViewState[g], 0u);
     }
     EXPECT_EQ(g_bLinEmulationConfigured, 0u);
     EXPECT_EQ(g_LinViewPlacement.nRight, 0);
@@ -623,10 +626,10 @@ QByteArray OlderNamesSample(int c, bool viewOpen)
     if (viewOpen)
         RecordOpenSignalView(QStringList{"ENG_RPM", "1", "CAN - STD", "", "", "4", "1", "0", "ENG_RPM", "1",
                                          "CAN - STD", "", "", "4", "1", "0"});
-    g_aSignalGraphs[0].nSignalCount = 2;
-    g_aSignalGraphs[0].aSlots[0] = GraphSignalSlot{1, 1, QStringLiteral("ENG_RPM")};
-    g_aSignalGraphs[0].aSlots[1] = GraphSignalSlot{2, 1, QStringLiteral("ENG_RPM")};
-    TheApp().m_abSignalGraphKept[0] = 1;
+    TheApp().m_aSignalGraphConfig[0].nSignalCount = 2;
+    TheApp().m_aSignalGraphConfig[0].aSlots[0] = GraphSignalSlot{1, 1, QStringLiteral("ENG_RPM")};
+    TheApp().m_aSignalGraphConfig[0].aSlots[1] = GraphSignalSlot{2, 1, QStringLiteral("ENG_RPM")};
+    TheApp().m_abSignalGraphFrameFlag[0] = 1;
     const QByteArray saved = Save();
     ResetProgramGlobalsForTest();
     return saved;
@@ -635,14 +638,14 @@ QByteArray OlderNamesSample(int c, bool viewOpen)
 TEST_F(DisplayElements, ARecordOfTheOlderNamingRenamesGraphSignalsAndReopenRowsOfItsChannelOnly)
 {
     ASSERT_EQ(LoadBytes(OlderNamesSample(0, false)), kConfigLoaded);
-    EXPECT_EQ(g_aSignalGraphs[0].aSlots[0].strSignalName, QStringLiteral("RPM_ENG"));
-    EXPECT_EQ(g_aSignalGraphs[0].aSlots[1].strSignalName, QStringLiteral("ENG_RPM")) << "another channel";
+    EXPECT_EQ(TheApp().m_aSignalGraphConfig[0].aSlots[0].strSignalName, QStringLiteral("RPM_ENG"));
+    EXPECT_EQ(TheApp().m_aSignalGraphConfig[0].aSlots[1].strSignalName, QStringLiteral("ENG_RPM")) << "another channel";
     ASSERT_EQ(DbSignalCount(0), 1);
     EXPECT_EQ(g_apDbSignalHead[0]->strFrameSignalAcronym, QStringLiteral("RPM<>ENG")) << "not the file's text";
 
     ASSERT_EQ(LoadBytes(OlderNamesSample(1, false)), kConfigLoaded);
-    EXPECT_EQ(g_aSignalGraphs[0].aSlots[0].strSignalName, QStringLiteral("ENG_RPM"));
-    EXPECT_EQ(g_aSignalGraphs[0].aSlots[1].strSignalName, QStringLiteral("RPM_ENG"));
+    EXPECT_EQ(TheApp().m_aSignalGraphConfig[0].aSlots[0].strSignalName, QStringLiteral("ENG_RPM"));
+    EXPECT_EQ(TheApp().m_aSignalGraphConfig[0].aSlots[1].strSignalName, QStringLiteral("RPM_ENG"));
 
     // The opened form: the View entry's rows are read before the records, and the first row of the channel
     // that still has the older name is renamed.
@@ -653,7 +656,7 @@ TEST_F(DisplayElements, ARecordOfTheOlderNamingRenamesGraphSignalsAndReopenRowsO
     ASSERT_EQ(g_astrReopenSignalRows.size(), 10);
     EXPECT_EQ(g_astrReopenSignalRows[0], QStringLiteral("RPM<>ENG"));
     EXPECT_EQ(g_astrReopenSignalRows[5], QStringLiteral("ENG_RPM")) << "only the first of the channel is renamed";
-    EXPECT_EQ(g_aSignalGraphs[0].aSlots[0].strSignalName, QStringLiteral("RPM_ENG"));
+    EXPECT_EQ(TheApp().m_aSignalGraphConfig[0].aSlots[0].strSignalName, QStringLiteral("RPM_ENG"));
 }
 
 // ---- Reader rules of the template's elements
@@ -686,10 +689,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "SignalName=\"late\"/></ConfiguredSignals></Graph>",
                     [] {
                         const SignalGraphSettings &c = COzmGlobalsMgr::GetInstance()->m_SignalGraphSettings;
-                        return c.acrColor[0][0] == 77 && c.acrColor[0][2] == 0xFF0000 &&
-                               g_aSignalGraphs[0].aSlots[2].strSignalName == QLatin1String("late") &&
-                               g_aSignalGraphs[0].aSlots[0].strSignalName.isEmpty() &&
-                               g_aSignalGraphs[0].nSignalCount == 3 && g_anSignalGraphFlags[0] == 1;
+                        return c.m_aclrGraphCurve[0][0] == 77 && c.m_aclrGraphCurve[0][2] == 0xFF0000 &&
+                               TheApp().m_aSignalGraphConfig[0].aSlots[2].strSignalName == QLatin1String("late") &&
+                               TheApp().m_aSignalGraphConfig[0].aSlots[0].strSignalName.isEmpty() &&
+                               TheApp().m_aSignalGraphConfig[0].nSignalCount == 3 &&
+                               COzmGlobalsMgr::GetInstance()->m_SignalGraphSettings.m_anGraphViewState[0] == 1u;
                     }},
         DisplayCase{
             "an open graph loads open, not configured", kGraph0,
@@ -697,7 +701,7 @@ INSTANTIATE_TEST_SUITE_P(
             "<WindowPlacements NormalPosition=\"bottom = 90,left = 1,top = 2,right = 80\" ShowCmd=\"1\"/>"
             "<ConfiguredSignals NoOfSignals=\"0\"/></Graph>",
             [] {
-                return TheApp().m_abSignalGraphOpen[0] == 1 && TheApp().m_abSignalGraphKept[0] == 0 &&
+                return TheApp().m_abSignalGraphOpen[0] == 1 && TheApp().m_abSignalGraphFrameFlag[0] == 0 &&
                        g_awpSignalGraphs[0].nBottom == 90;
             }},
         DisplayCase{"statistics channels in descending order",
@@ -796,9 +800,9 @@ QByteArray BoundsSample()
     AppendManualSignal(1, ManualSignal(1));
     TheApp().m_bSignalColumnsSaved = 1;
     TheApp().m_astrSignalViewTexts = QStringList{"a", "1", "CAN - STD", "", "", "4", "1", "0"};
-    TheApp().m_abSignalGraphKept[0] = 1;
-    g_aSignalGraphs[0].nSignalCount = 1;
-    g_aSignalGraphs[0].aSlots[0] = GraphSignalSlot{1, 1, QStringLiteral("S")};
+    TheApp().m_abSignalGraphFrameFlag[0] = 1;
+    TheApp().m_aSignalGraphConfig[0].nSignalCount = 1;
+    TheApp().m_aSignalGraphConfig[0].aSlots[0] = GraphSignalSlot{1, 1, QStringLiteral("S")};
     LinNodeEmulation node;
     node.NodeName = QStringLiteral("N");
     node.anChannels[0] = 2;
@@ -817,7 +821,7 @@ TEST_P(OutOfRange, TheElementIsNotReadOrItsCountIsCutAndTheRestLoads)
     EXPECT_TRUE(GetParam().check()) << GetParam().name;
     // The rest of the file: what the sample holds elsewhere came back.
     EXPECT_EQ(DbSignalCount(0), 2) << GetParam().name;
-    EXPECT_EQ(g_aSignalGraphs[0].aSlots[0].strSignalName, QStringLiteral("S")) << GetParam().name;
+    EXPECT_EQ(TheApp().m_aSignalGraphConfig[0].aSlots[0].strSignalName, QStringLiteral("S")) << GetParam().name;
     EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_DataViewSettings.nFast, 200u) << GetParam().name;
     if (GetParam().ignored) {
         const QByteArray loaded = Save();
@@ -862,12 +866,15 @@ INSTANTIATE_TEST_SUITE_P(
                   [] { return g_bLinEmulationConfigured == 0 && TheApp().m_aLinEmulation[11].LDFFile.isEmpty(); }},
         BoundCase{"graph 4", "<SignalGraph>",
                   "<SignalGraph><Graph index=\"4\" SignalGraphConfigured=\"true\" SignalGraphFlags=\"9\"/>",
-                  [] { return g_anSignalGraphFlags[0] == 0 && g_anSignalGraphFlags[3] == 0; }},
+                  [] {
+                      return COzmGlobalsMgr::GetInstance()->m_SignalGraphSettings.m_anGraphViewState[0] == 0u &&
+                             COzmGlobalsMgr::GetInstance()->m_SignalGraphSettings.m_anGraphViewState[3] == 0u;
+                  }},
         BoundCase{"signal slot 5", "<Signal index=\"0\" SignalName=\"S\"",
                   "<Signal index=\"5\" SignalName=\"far\" Color=\"1\"/><Signal index=\"0\" SignalName=\"S\"",
-                  [] { return COzmGlobalsMgr::GetInstance()->m_SignalGraphSettings.acrColor[0][0] == 0xFF; }},
+                  [] { return COzmGlobalsMgr::GetInstance()->m_SignalGraphSettings.m_aclrGraphCurve[0][0] == 0xFF; }},
         BoundCase{"five signals a graph", "NoOfSignals=\"1\"", "NoOfSignals=\"9\"",
-                  [] { return g_aSignalGraphs[0].nSignalCount == 5; }, false},
+                  [] { return TheApp().m_aSignalGraphConfig[0].nSignalCount == 5; }, false},
         BoundCase{"node 16", "<Node index=\"0\"", "<Node index=\"16\" NodeName=\"far\"/><Node index=\"0\"",
                   [] { return LinNodeEmulationList(0).size() == 1 && LinNodeEmulationList(0)[0].NodeName == "N"; }},
         BoundCase{"twelve channels a node", "NoOfChannels=\"1\" ChannelList=\"2\"",

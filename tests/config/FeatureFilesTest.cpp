@@ -99,7 +99,7 @@ TEST_F(FeatureFiles, AnOpenGraphIsCarriedByItsOpenedFlagAlone)
     const uint32_t kept[4] = {0, 0, 1, 0}; // the graph of no valid index is ignored
     for (int g = 0; g < 4; ++g) {
         EXPECT_EQ(app.m_abSignalGraphOpen[g], open[g]) << g;
-        EXPECT_EQ(app.m_abSignalGraphKept[g], kept[g]) << g;
+        EXPECT_EQ(app.m_abSignalGraphFrameFlag[g], kept[g]) << g;
     }
 }
 

@@ -207,7 +207,7 @@ TEST_F(DispatchTest, J1939ChannelsAndProtocolCodes)
     EXPECT_EQ(g_aSignalRowFrames[0].nLength, 4u);
     EXPECT_EQ(g_aSignalRowFrames[0].abData[3], 4);
     EXPECT_EQ(g_aSignalRowFrames[1].bUpdated, 0u);
-    EXPECT_EQ(g->m_SignalGraphSettings.aanFrameUpdated[2][0], 1u);
+    EXPECT_EQ(g->m_SignalGraphSettings.m_abGraphRowPending[2][0], 1u);
 }
 
 TEST_F(DispatchTest, SignalGraphFirstByteTest)

@@ -27,7 +27,7 @@ TEST(OzmGlobalsMgr, StartValuesOfSeveralGroups)
     EXPECT_EQ(g->m_DeviceAddress.nIp1, 192u);
     EXPECT_EQ(g->m_DeviceAddress.nIp4, 1u);
     EXPECT_EQ(g->m_DeviceAddress.nPort, 7000u);
-    EXPECT_EQ(g->m_nGraphPointLimit, 10000u);
+    EXPECT_EQ(g->m_SignalGraphSettings.m_nSignalGraphPoints, 10000u);
     EXPECT_EQ(g->m_bAdapterOptionA, 1u);
     EXPECT_EQ(g->m_bErrorReporting, 1u);
     EXPECT_EQ(g->m_nBlmChannel, 1u);
@@ -43,8 +43,10 @@ TEST(OzmGlobalsMgr, StartValuesOfSeveralGroups)
     EXPECT_EQ(g->m_SavedFramePlacements.wpDiagnosticView.nRight, 769);
     EXPECT_EQ(g->m_SavedFramePlacements.wpStatisticsGraph.nMaxX, -1);
     EXPECT_EQ(g->m_StatisticsGraphSettings.acrColor[11], 0x005000u);
-    EXPECT_EQ(g->m_SignalGraphSettings.acrColor[3][4], 0xFFFF00u);
-    EXPECT_DOUBLE_EQ(g->m_SignalGraphSettings.adYMin[2], -8.0);
+    EXPECT_EQ(g->m_SignalGraphSettings.m_aclrGraphCurve[3][4], 0xFFFF00u);
+    EXPECT_DOUBLE_EQ(g->m_SignalGraphSettings.m_adGraphYMax[2], 50.0);
+    EXPECT_DOUBLE_EQ(g->m_SignalGraphSettings.m_adGraphXMax[1], 12.0);
+    EXPECT_EQ(g->m_SignalGraphSettings.m_anGraphFrameParts[0], 1u);
     EXPECT_STREQ(g->m_aszCompareOps[1], "<>");
     EXPECT_STREQ(g->m_aszCompareOps[5], ">=");
     EXPECT_FALSE(g->m_ConfigModified.IsAnySet());

@@ -134,21 +134,21 @@ TEST_F(ChildFramesTest, SignalGraphsKeepOneFlagWithTheLoadersAndYieldToAMaximise
     KeptPlacement &record = *CPersistentFrame::KeptRecordOf(15);
     record.wp.normal = QRect(40, 50, 300, 200);
     record.wp.show = platform::ShowState::Normal;
-    app.m_abSignalGraphKept[0] = 1;
+    app.m_abSignalGraphFrameFlag[0] = 1;
     CPersistentFrame *graph = OpenGraph(frame, 0);
     EXPECT_EQ(graph->geometry(), QRect(40, 50, 300, 200));
     graph->setGeometry(QRect(60, 70, 320, 210));
     delete graph;
-    EXPECT_EQ(app.m_abSignalGraphKept[0], 1u);
+    EXPECT_EQ(app.m_abSignalGraphFrameFlag[0], 1u);
     EXPECT_EQ(record.wp.normal, QRect(60, 70, 320, 210));
 
     // Not kept: the graph takes its default size where the MDI area puts it.
-    app.m_abSignalGraphKept[1] = 0;
+    app.m_abSignalGraphFrameFlag[1] = 0;
     CPersistentFrame::KeptRecordOf(16)->wp.normal = QRect(5, 5, 100, 100);
     graph = OpenGraph(frame, 1);
     EXPECT_EQ(graph->size(), QSize(620, 345));
     delete graph;
-    EXPECT_EQ(app.m_abSignalGraphKept[1], 1u);
+    EXPECT_EQ(app.m_abSignalGraphFrameFlag[1], 1u);
 
     // Kept, but another child is maximised: the kept placement is not applied.
     app.OnInformationView();
@@ -157,7 +157,7 @@ TEST_F(ChildFramesTest, SignalGraphsKeepOneFlagWithTheLoadersAndYieldToAMaximise
     info->showMaximized();
     frame->MdiArea()->setActiveSubWindow(info);
     ASSERT_TRUE(frame->MdiArea()->activeSubWindow()->isMaximized());
-    app.m_abSignalGraphKept[2] = 1;
+    app.m_abSignalGraphFrameFlag[2] = 1;
     CPersistentFrame::KeptRecordOf(17)->wp.normal = QRect(33, 44, 250, 150);
     graph = OpenGraph(frame, 2);
     // The MDI area shows it maximised like the others; restored, it has the MDI area's placement, not the kept one.
@@ -171,7 +171,7 @@ TEST_F(ChildFramesTest, OnlyTheViewFramesMovesCountAsViewChanges)
 {
     CTavorlinApp &app = TheApp();
     CTavorlinAppFrame &s = TheAppFrame();
-    app.m_abSignalGraphKept[0] = 0;
+    app.m_abSignalGraphFrameFlag[0] = 0;
     CPersistentFrame *graph = OpenGraph(frame, 0);
     QCoreApplication::processEvents();
     s.m_bViewSettingsChanged = 0;

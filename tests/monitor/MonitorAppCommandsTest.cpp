@@ -25,19 +25,19 @@ public:
 TEST(MonitorAppCommands, StartPreparesEveryOpenGraphThenStartsTheirTimers)
 {
     RecordingGraph first, third, closed;
-    g_apSignalGraphs[0] = &first;
-    g_apSignalGraphs[2] = &third;
-    g_apSignalGraphs[3] = &closed;
-    g_abSignalGraphOpen[0] = g_abSignalGraphOpen[2] = 1;
-    g_abSignalGraphOpen[1] = 1; // open flag without a graph object: skipped
+    TheApp().m_apSignalGraphView[0] = &first;
+    TheApp().m_apSignalGraphView[2] = &third;
+    TheApp().m_apSignalGraphView[3] = &closed;
+    TheApp().m_abSignalGraphOpen[0] = TheApp().m_abSignalGraphOpen[2] = 1;
+    TheApp().m_abSignalGraphOpen[1] = 1; // open flag without a graph object: skipped
     TheApp().StartSignalGraphs();
     const QStringList expected{"reset", "x 0-12", "clear", "timers"};
     EXPECT_EQ(first.calls, expected);
     EXPECT_EQ(third.calls, expected);
     EXPECT_TRUE(closed.calls.isEmpty());
     for (int k = 0; k < 4; ++k) {
-        g_apSignalGraphs[k] = nullptr;
-        g_abSignalGraphOpen[k] = 0;
+        TheApp().m_apSignalGraphView[k] = nullptr;
+        TheApp().m_abSignalGraphOpen[k] = 0;
     }
 }
 

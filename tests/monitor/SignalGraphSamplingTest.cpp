@@ -87,7 +87,8 @@ protected:
     {
         spare = new SignalDefNode;
         def = new SignalDefNode;
-        def->strName = "Speed";
+        def->strName = "Vehicle speed";
+        def->strKey = "Speed<>VSS";
         def->nFrameId = 0x48;
         def->nProtocol = 5;
         def->nEmbeddedId = 0x25;
@@ -99,9 +100,9 @@ protected:
         g_apSignalDefHead[2] = def;
         CTavorlinApp &app = TheApp();
         app.m_nSignalRows = 3;
-        app.m_aSignalGraphRows[0] = {"Speed", 5, 3, 0, 0.0};
-        app.m_aSignalGraphRows[1] = {"Speed", 5, 4, 0, 0.0}; // other channel
-        app.m_aSignalGraphRows[2] = {"Speed", 5, 3, 0, 0.0};
+        app.m_aSignalGraphRows[0] = {"Speed<>VSS", 5, 3, 0, 0.0};
+        app.m_aSignalGraphRows[1] = {"Speed<>VSS", 5, 4, 0, 0.0}; // other channel
+        app.m_aSignalGraphRows[2] = {"Speed<>VSS", 5, 3, 0, 0.0};
     }
     void TearDown() override
     {

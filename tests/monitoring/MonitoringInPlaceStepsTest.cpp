@@ -4,6 +4,7 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
+#include "app/TavorlinApp.h"
 #include "device/sinks/SignalGraphFrames.h"
 #include "monitor/ui/InPlaceView.h"
 #include "monitoring/MonitoringFlags.h"
@@ -119,9 +120,9 @@ TEST_F(StepsTest, StopKillsTheTimerThatFedTheSignalCellsAndEveryOpenGraphsTimers
     g_bInPlaceViewOpen = 1;
     g_bInPlaceTimerActive = 1;
     Graph open, closed;
-    g_apSignalGraphs[1] = &open;
-    g_abSignalGraphOpen[1] = 1;
-    g_apSignalGraphs[2] = &closed;
+    TheApp().m_apSignalGraphView[1] = &open;
+    TheApp().m_abSignalGraphOpen[1] = 1;
+    TheApp().m_apSignalGraphView[2] = &closed;
     StopSignalTimers();
     EXPECT_EQ(signalRows.timerKills, 0); // the in-place monitor's timer ran
     EXPECT_EQ(open.stops, 1);
@@ -129,8 +130,8 @@ TEST_F(StepsTest, StopKillsTheTimerThatFedTheSignalCellsAndEveryOpenGraphsTimers
     g_bInPlaceTimerActive = 0;
     StopSignalTimers();
     EXPECT_EQ(signalRows.timerKills, 1);
-    g_apSignalGraphs[1] = g_apSignalGraphs[2] = nullptr;
-    g_abSignalGraphOpen[1] = 0;
+    TheApp().m_apSignalGraphView[1] = TheApp().m_apSignalGraphView[2] = nullptr;
+    TheApp().m_abSignalGraphOpen[1] = 0;
 }
 
 } // namespace

@@ -45,7 +45,7 @@ TEST_F(StartSettingsTest, EachStartReadsTheSignalGraphPoints)
         uint32_t before, after;
     };
     const Case cases[] = {
-        {"", 10000, 5000},                                      // no key: the default
+        {"", 10000, 5000}, // no key: the default
         {"[SIGNAL_GRAPH]\r\nSignalGraphPoints=1234\r\n", 5000, 1234},
         {"[SIGNAL_GRAPH]\r\nSignalGraphPoints=250 points\r\n", 5000, 250},
         {"[SIGNAL_GRAPH]\r\nSignalGraphPoints=many\r\n", 777, 777}, // "%d" converts nothing: the value stays
@@ -54,10 +54,10 @@ TEST_F(StartSettingsTest, EachStartReadsTheSignalGraphPoints)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.ini);
         WriteIni(c.ini);
-        COzmGlobalsMgr::GetInstance()->m_nGraphPointLimit = c.before;
+        COzmGlobalsMgr::GetInstance()->m_SignalGraphSettings.m_nSignalGraphPoints = c.before;
         RunMonitoringStart();
         EXPECT_EQ(g_bOffline, 0u);
-        EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_nGraphPointLimit, c.after);
+        EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_SignalGraphSettings.m_nSignalGraphPoints, c.after);
         RunMonitoringStop();
         // The next start as after the start guard's half second.
         platform::TimerHost::Main().Fire(TIMER_START_GUARD);

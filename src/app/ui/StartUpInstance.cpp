@@ -26,6 +26,7 @@
 #include "device/FrameStoreNode.h"
 #include "device/NetworkFrameIdList.h"
 #include "device/VXKorvane.h"
+#include "device/sinks/SignalGraphFrames.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagStartup.h"
 #include "diagnostics/ui/DiagSetupDlg.h"
@@ -50,6 +51,7 @@
 #include "platform/ResString.h"
 #include "platform/ui/HotKeySource.h"
 #include "signals/ui/SignalDisplayDlg.h"
+#include "signals/ui/SignalGraph.h"
 #include "signals/ui/SignalView.h"
 #include "transmit/AssocFrameList.h"
 #include "transmit/TftFrameNode.h"
@@ -197,6 +199,7 @@ void CTavorlinAppCore::RegisterViewsAndDialogs()
     RegisterScrollingMonitorView();
     RegisterInPlaceView();
     RegisterSignalView();
+    RegisterSignalGraphViews();
     RegisterSignalDisplayView();
     RegisterFilterTableDialog();
     RegisterUcsMainDialog();
@@ -398,12 +401,22 @@ bool CTavorlinAppCore::LoadLastConfiguration()
     for (int g = 0; g < 4; ++g) {
         if (m_bLoadingConfiguration == 0 || app.m_abSignalGraphOpen[g] == 0)
             continue;
-        app.m_abSignalGraphKept[g] = 1;
+        app.m_abSignalGraphFrameFlag[g] = 1;
         OpenViewIfBuilt(S("SignalGraph") + QString::number(g + 1));
     }
     if (COzmGlobalsMgr::GetInstance()->m_SavedFramePlacements.bStatisticsGraphOpened != 0)
         OpenViewIfBuilt(S("StatisticsGraph"));
 
     RestoreViewZOrder();
+
+    // With no signal monitor open, each open graph takes the loaded settings of its signals itself, and then no
+    // graph counts any signal.
+    if (g_bSignalViewClosed != 0) {
+        for (int g = 0; g < 4; ++g)
+            if (app.m_abSignalGraphOpen[g] != 0 && app.m_apSignalGraphView[g] != nullptr)
+                app.m_apSignalGraphView[g]->ApplyGraphSettings(app.m_aSignalGraphConfig[g].nSignalCount);
+        for (SignalGraphSignals &graph : app.m_aSignalGraphConfig)
+            graph.nSignalCount = 0;
+    }
     return true;
 }

@@ -18,6 +18,7 @@
 #include "transmit/PickedFrameRows.h"
 #include "transmit/TransmitTableState.h"
 #include "transmit/TransmitViewHooks.h"
+#include "signals/ui/VirtualSignalListCtrl.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -109,7 +110,7 @@ void CSelTxFm::BuildControls()
     m_cbProtocol = new QComboBox(this);
     m_cbFrameType = new QComboBox(this);
     m_stFrameTypeLabel = new QLabel(QCoreApplication::translate("CSelTxFm", "Frame Type"), this);
-    m_lstFrames = new QTableWidget(this);
+    m_lstFrames = new CVirtualSignalListCtrl(this);
     framework::SetControlId(m_cbChannel, 1215);
     framework::SetControlId(m_cbProtocol, 1653);
     framework::SetControlId(m_cbFrameType, 1652);
@@ -130,10 +131,6 @@ void CSelTxFm::BuildControls()
     connect(m_cbProtocol, &QComboBox::activated, this, &CSelTxFm::OnSelchangeProtocolCombo);
     connect(m_cbFrameType, &QComboBox::activated, this, &CSelTxFm::OnSelchangeFrameTypeCombo);
     connect(m_lstFrames, &QTableWidget::cellDoubleClicked, this, [this](int, int) { OnOK(); });
-    connect(m_lstFrames->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
-        if (column == 0 || column == 2)
-            SetTargetAndFill(column);
-    });
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(new QLabel(QCoreApplication::translate("CSelTxFm", "Channel"), this), 0, 0);
@@ -148,7 +145,17 @@ void CSelTxFm::BuildControls()
     resize(420, 420);
 }
 
-CSelTxFm::~CSelTxFm() = default;
+CSelTxFm::~CSelTxFm()
+{
+    COzmGlobalsMgr::GetInstance()->m_bSelectFramesDlgOpen = 0;
+}
+
+void CSelTxFm::done(int result)
+{
+    // However the picker closes, the shared list control shows every column again elsewhere.
+    COzmGlobalsMgr::GetInstance()->m_bSelectFramesDlgOpen = 0;
+    QDialog::done(result);
+}
 
 int CSelTxFm::DoModal()
 {
@@ -195,7 +202,9 @@ bool CSelTxFm::OnInitDialog()
                                            ? s_anColumnWidths[c]
                                            : framework::FittedColumnWidth(m_lstFrames, c, {widths[c], {}}));
     }
-    m_lstFrames->setColumnHidden(3, true); // the frame type value
+    // The frame type value; the list control keeps it hidden while the flag is set.
+    m_lstFrames->setColumnHidden(3, true);
+    COzmGlobalsMgr::GetInstance()->m_bSelectFramesDlgOpen = 1;
 
     const CTavorlinApp &app = TheApp();
     if (app.m_nChannelMask == 0) {

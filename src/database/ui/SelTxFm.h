@@ -4,6 +4,8 @@
 // picked frame, up to the monitor's 50 rows and without two rows of the same key; for the table one table row per
 // picked frame, up to the table's 400 rows. The channel and protocol chosen with OK, and the column widths, are
 // offered again at the next opening.
+#include "signals/ui/VirtualSignalListCtrl.h"
+
 #include <QDialog>
 
 class CInPlaceView;
@@ -11,7 +13,6 @@ class ITransmitTableView;
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QTableWidget;
 
 class CSelTxFm : public QDialog {
     Q_OBJECT
@@ -38,13 +39,14 @@ public:
     QComboBox *ChannelBox() const { return m_cbChannel; }
     QComboBox *ProtocolBox() const { return m_cbProtocol; }
     QComboBox *FrameTypeBox() const { return m_cbFrameType; }
-    QTableWidget *List() const { return m_lstFrames; }
+    CVirtualSignalListCtrl *List() const { return m_lstFrames; }
 
     uint32_t m_bFromTransmitTable = 0;
     int m_nSortColumn = 0;
     uint32_t m_bRemoteFrames = 0;
 
     void accept() override;
+    void done(int result) override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -63,7 +65,7 @@ private:
     QComboBox *m_cbProtocol = nullptr;  // 1653
     QComboBox *m_cbFrameType = nullptr; // 1652
     QLabel *m_stFrameTypeLabel = nullptr;
-    QTableWidget *m_lstFrames = nullptr; // 1000
+    CVirtualSignalListCtrl *m_lstFrames = nullptr; // 1000
     QPushButton *m_btnOK = nullptr;
     bool m_bRestoreSelection = false;
     bool m_bEnded = false;

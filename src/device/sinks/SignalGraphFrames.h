@@ -3,6 +3,8 @@
 // and the embedded-id test of up to 50 entries (the application's m_nSignalRows of them are scanned); the receive
 // road copies matching frames in and marks them pending (bUpdated); the view's timer and the four graphs read the
 // data, clear the flag and are told of each updated entry while they are open.
+#include "stats/GraphConfigRecords.h"
+
 #include <cstdint>
 
 struct SignalRowFrame {
@@ -19,9 +21,11 @@ struct SignalRowFrame {
     uint32_t bUpdated = 0;
 };
 
-class ISignalGraph {
+// An open signal graph view (CTavorlinApp::m_apSignalGraphView): the receive road, Monitoring Start and Stop and
+// the configuration files reach it through this interface.
+class ISignalGraph : public IGraphSettingsStore {
 public:
-    virtual ~ISignalGraph() = default;
+    ~ISignalGraph() override = default;
     // Entry number of the frame table that was updated.
     virtual void OnFrameReceived(uint32_t entry) = 0;
     // Monitoring Start: time position and counters 0, new-frame flags and the selected signals' last values
@@ -34,10 +38,9 @@ public:
     // Timers 1234 (50 ms, sampling and plotting) and 5679 (1000 ms, moving the x range).
     virtual void StartSamplingTimers() {}
     virtual void StopSamplingTimers() {}
+    // Colours, visibility and view state of the configured curves into the data store.
+    void StoreGraphSettings() override {}
 };
 
 constexpr uint32_t kSignalRowFrames = 50;
 extern SignalRowFrame g_aSignalRowFrames[kSignalRowFrames];
-// The four graphs: open flags and the graph objects while open.
-extern uint32_t g_abSignalGraphOpen[4];
-extern ISignalGraph *g_apSignalGraphs[4];

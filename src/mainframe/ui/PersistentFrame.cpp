@@ -264,7 +264,7 @@ KeptPlacement *CPersistentFrame::KeptRecordOf(uint32_t viewKind)
 uint32_t *CPersistentFrame::KeptFlagOf(uint32_t viewKind)
 {
     if (viewKind >= 15 && viewKind <= 18)
-        return &TheApp().m_abSignalGraphKept[viewKind - 15];
+        return &TheApp().m_abSignalGraphFrameFlag[viewKind - 15];
     KeptPlacement *kept = KeptRecordOf(viewKind);
     return kept != nullptr ? &kept->bKept : nullptr;
 }

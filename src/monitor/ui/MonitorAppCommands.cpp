@@ -21,15 +21,15 @@ constexpr uint32_t kLaunchServicesKind = 12;
 void CTavorlinAppMonitor::StartSignalGraphs()
 {
     for (int k = 0; k < 4; ++k) {
-        if (g_abSignalGraphOpen[k] == 0 || g_apSignalGraphs[k] == nullptr)
+        if (TheApp().m_abSignalGraphOpen[k] == 0 || TheApp().m_apSignalGraphView[k] == nullptr)
             continue;
-        g_apSignalGraphs[k]->ResetSamples();
-        g_apSignalGraphs[k]->SetTimeRange(0.0, 12.0);
-        g_apSignalGraphs[k]->ClearCurves();
+        TheApp().m_apSignalGraphView[k]->ResetSamples();
+        TheApp().m_apSignalGraphView[k]->SetTimeRange(0.0, 12.0);
+        TheApp().m_apSignalGraphView[k]->ClearCurves();
     }
     for (int k = 0; k < 4; ++k)
-        if (g_abSignalGraphOpen[k] != 0 && g_apSignalGraphs[k] != nullptr)
-            g_apSignalGraphs[k]->StartSamplingTimers();
+        if (TheApp().m_abSignalGraphOpen[k] != 0 && TheApp().m_apSignalGraphView[k] != nullptr)
+            TheApp().m_apSignalGraphView[k]->StartSamplingTimers();
 }
 
 void CTavorlinAppMonitor::OnDisplaySignalGraph()

@@ -2,6 +2,7 @@
 #include "monitoring/ui/MonitoringViewStepsUi.h"
 
 #include "app/AppCoreGlobals.h"
+#include "app/TavorlinApp.h"
 #include "device/sinks/SignalGraphFrames.h"
 #include "monitor/InPlaceRows.h"
 #include "monitor/ui/InPlaceView.h"
@@ -93,8 +94,8 @@ void StopSignalTimers()
         if (ISignalMonitorRows *rows = OpenSignalRows())
             rows->KillRefreshTimer();
     for (int k = 0; k < 4; ++k)
-        if (g_abSignalGraphOpen[k] != 0 && g_apSignalGraphs[k] != nullptr)
-            g_apSignalGraphs[k]->StopSamplingTimers();
+        if (TheApp().m_abSignalGraphOpen[k] != 0 && TheApp().m_apSignalGraphView[k] != nullptr)
+            TheApp().m_apSignalGraphView[k]->StopSamplingTimers();
 }
 
 void RefreshInPlaceAfterStop()

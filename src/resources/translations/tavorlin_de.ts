@@ -120,6 +120,10 @@
     <context>
         <name>CMainFrame</name>
         <message>
+            <source>From Vector Database File (DBC)</source>
+            <translation>Aus Vector-Datenbankdatei (DBC)</translation>
+        </message>
+        <message>
             <source>Statistics Graph</source>
             <translation>Statistikgrafik</translation>
         </message>
@@ -777,6 +781,34 @@
         <message>
             <source>The Data entered manually will be lost. Do you want to continue?</source>
             <translation>Die manuell eingegebenen Daten gehen verloren. Möchten Sie fortfahren?</translation>
+        </message>
+        <message>
+            <source>Bit Mapped Signal Name</source>
+            <translation>Name des Bitfeldsignals</translation>
+        </message>
+        <message>
+            <source>Bit Mapped Signal Value </source>
+            <translation>Wert des Bitfeldsignals </translation>
+        </message>
+        <message>
+            <source>Enumerated Signal interpretations</source>
+            <translation>Interpretationen des Aufzählungssignals</translation>
+        </message>
+        <message>
+            <source>Upper Limit</source>
+            <translation>Obergrenze</translation>
+        </message>
+        <message>
+            <source>Lower Limit</source>
+            <translation>Untergrenze</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>Wert</translation>
         </message>
         <message>
             <source>The signal has no usable scaling (resolution missing or 0); its value cannot be stored.</source>
@@ -5192,6 +5224,10 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
     <context>
         <name>CVirtualDevice</name>
         <message>
+            <source>Add / Edit &amp;Signal(s)</source>
+            <translation>&amp;Signal(e) hinzufügen / bearbeiten</translation>
+        </message>
+        <message>
             <source>Select a Virtual Device to delete.</source>
             <translation>Wählen Sie ein virtuelles Gerät zum Löschen aus.</translation>
         </message>
@@ -5370,6 +5406,265 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>The device address is out of range.</source>
             <translation>Die Geräteadresse liegt außerhalb des gültigen Bereichs.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDbEdit</name>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Schließen</translation>
+        </message>
+        <message>
+            <source>Frame Type</source>
+            <translation>Frame-Typ</translation>
+        </message>
+        <message>
+            <source>DPID</source>
+            <translation>DPID</translation>
+        </message>
+        <message>
+            <source>Secondary Id</source>
+            <translation>Sekundäre ID</translation>
+        </message>
+        <message>
+            <source>Embedded Id</source>
+            <translation>Eingebettete ID</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Kanal</translation>
+        </message>
+        <message>
+            <source>Comment</source>
+            <translation>Kommentar</translation>
+        </message>
+        <message>
+            <source>Transmit 
+Rate</source>
+            <translation>Sende-
+rate</translation>
+        </message>
+        <message>
+            <source>Acronym</source>
+            <translation>Kürzel</translation>
+        </message>
+        <message>
+            <source>Frame 
+Name</source>
+            <translation>Frame-
+Name</translation>
+        </message>
+        <message>
+            <source>Frame  ID</source>
+            <translation>Frame-ID</translation>
+        </message>
+        <message>
+            <source>Edit W/Database</source>
+            <translation>Bearbeiten mit Datenbank</translation>
+        </message>
+    </context>
+    <context>
+        <name>CVirtualDeviceSignals</name>
+        <message>
+            <source>Select attached signal(s) to deselect.</source>
+            <translation>Abzuwählende zugeordnete Signal(e) auswählen.</translation>
+        </message>
+        <message>
+            <source>Select signal(s) to attach.</source>
+            <translation>Zuzuordnende Signal(e) auswählen.</translation>
+        </message>
+        <message>
+            <source>PrmId</source>
+            <translation>PrmId</translation>
+        </message>
+        <message>
+            <source>Attached Signal(s) (Frame Acronym _ Signal Acronym)</source>
+            <translation>Zugeordnete Signal(e) (Framekürzel _ Signalkürzel)</translation>
+        </message>
+        <message>
+            <source>Start Bit</source>
+            <translation>Startbit</translation>
+        </message>
+        <message>
+            <source>Start Byte</source>
+            <translation>Startbyte</translation>
+        </message>
+        <message>
+            <source>Available Signal(s) (Signal Acronym)</source>
+            <translation>Verfügbare Signal(e) (Signalkürzel)</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>&lt;&lt; &amp;Deselect</source>
+            <translation>&lt;&lt; A&amp;bwählen</translation>
+        </message>
+        <message>
+            <source>&amp;Select &gt;&gt;</source>
+            <translation>&amp;Auswählen &gt;&gt;</translation>
+        </message>
+        <message>
+            <source>Embedded ID</source>
+            <translation>Eingebettete ID</translation>
+        </message>
+        <message>
+            <source>Frame ID</source>
+            <translation>Frame-ID</translation>
+        </message>
+        <message>
+            <source>&amp;Non - Diag Frame</source>
+            <translation>&amp;Nicht-Diagnoseframe</translation>
+        </message>
+        <message>
+            <source>D&amp;iag Frame</source>
+            <translation>D&amp;iagnoseframe</translation>
+        </message>
+        <message>
+            <source>Frame Type</source>
+            <translation>Frametyp</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>Protokoll</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Kanal</translation>
+        </message>
+        <message>
+            <source>Virtual Device</source>
+            <translation>Virtuelles Gerät</translation>
+        </message>
+        <message>
+            <source>Add / Edit Signal(s) - [DB =</source>
+            <translation>Signal(e) hinzufügen / bearbeiten - [DB =</translation>
+        </message>
+        <message>
+            <source>Add / Edit Signal(s)</source>
+            <translation>Signal(e) hinzufügen / bearbeiten</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGraphPropsDlg</name>
+        <message>
+            <source>The graph has no curves.</source>
+            <translation>Der Graph hat keine Kurven.</translation>
+        </message>
+        <message>
+            <source>&amp;Colour...</source>
+            <translation>&amp;Farbe...</translation>
+        </message>
+        <message>
+            <source>Graph Properties</source>
+            <translation>Grapheigenschaften</translation>
+        </message>
+    </context>
+    <context>
+        <name>CConfigureSignalGraph</name>
+        <message>
+            <source>More than 5 signals cannot be selected.</source>
+            <translation>Mehr als 5 Signale können nicht ausgewählt werden.</translation>
+        </message>
+        <message>
+            <source>None of the channels are configured.</source>
+            <translation>Keiner der Kanäle ist konfiguriert.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>&amp;Auto Scale</source>
+            <translation>&amp;Automatisch skalieren</translation>
+        </message>
+        <message>
+            <source>Deselect</source>
+            <translation>Abwählen</translation>
+        </message>
+        <message>
+            <source>Select</source>
+            <translation>Auswählen</translation>
+        </message>
+        <message>
+            <source>Selected Signals</source>
+            <translation>Ausgewählte Signale</translation>
+        </message>
+        <message>
+            <source>Signal Monitor Signals</source>
+            <translation>Signale des Signalmonitors</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>Protokoll</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Kanal</translation>
+        </message>
+        <message>
+            <source>Configure Signal Graphs</source>
+            <translation>Signalgraphen konfigurieren</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSignalGraph</name>
+        <message>
+            <source>Eng Units</source>
+            <translation>Physikalische Einheiten</translation>
+        </message>
+        <message>
+            <source>Signal Value</source>
+            <translation>Signalwert</translation>
+        </message>
+        <message>
+            <source>Sec</source>
+            <translation>s</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Zeit</translation>
+        </message>
+        <message>
+            <source>Signal Graph %1</source>
+            <translation>Signalgraph %1</translation>
+        </message>
+        <message>
+            <source>&amp;Select</source>
+            <translation>Aus&amp;wählen</translation>
+        </message>
+        <message>
+            <source>&amp;Down</source>
+            <translation>A&amp;b</translation>
+        </message>
+        <message>
+            <source>&lt;==</source>
+            <translation>&lt;==</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>&amp;Zurück</translation>
+        </message>
+        <message>
+            <source>==&gt;</source>
+            <translation>==&gt;</translation>
+        </message>
+        <message>
+            <source>&amp;Up</source>
+            <translation>A&amp;uf</translation>
+        </message>
+        <message>
+            <source>Z-- &amp;In</source>
+            <translation>Z-- &amp;Ein</translation>
+        </message>
+        <message>
+            <source>Z--&amp;Out</source>
+            <translation>Z--&amp;Aus</translation>
         </message>
     </context>
 </TS>

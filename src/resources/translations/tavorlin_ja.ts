@@ -120,6 +120,10 @@
     <context>
         <name>CMainFrame</name>
         <message>
+            <source>From Vector Database File (DBC)</source>
+            <translation>Vectorデータベースファイル(DBC)から</translation>
+        </message>
+        <message>
             <source>Statistics Graph</source>
             <translation>統計グラフ</translation>
         </message>
@@ -777,6 +781,34 @@
         <message>
             <source>The Data entered manually will be lost. Do you want to continue?</source>
             <translation>手動で入力したデータは失われます。続行しますか?</translation>
+        </message>
+        <message>
+            <source>Bit Mapped Signal Name</source>
+            <translation>ビットマップ信号の名前</translation>
+        </message>
+        <message>
+            <source>Bit Mapped Signal Value </source>
+            <translation>ビットマップ信号の値 </translation>
+        </message>
+        <message>
+            <source>Enumerated Signal interpretations</source>
+            <translation>列挙信号の解釈</translation>
+        </message>
+        <message>
+            <source>Upper Limit</source>
+            <translation>上限</translation>
+        </message>
+        <message>
+            <source>Lower Limit</source>
+            <translation>下限</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>値</translation>
         </message>
         <message>
             <source>The signal has no usable scaling (resolution missing or 0); its value cannot be stored.</source>
@@ -5192,6 +5224,10 @@ Tavorlin は Korvane に接続しようとしています。
     <context>
         <name>CVirtualDevice</name>
         <message>
+            <source>Add / Edit &amp;Signal(s)</source>
+            <translation>信号の追加/編集(&amp;S)</translation>
+        </message>
+        <message>
             <source>Select a Virtual Device to delete.</source>
             <translation>削除する仮想デバイスを選択してください。</translation>
         </message>
@@ -5370,6 +5406,265 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>The device address is out of range.</source>
             <translation>デバイスアドレスが範囲外です。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDbEdit</name>
+        <message>
+            <source>&amp;Close</source>
+            <translation>閉じる(&amp;C)</translation>
+        </message>
+        <message>
+            <source>Frame Type</source>
+            <translation>フレームタイプ</translation>
+        </message>
+        <message>
+            <source>DPID</source>
+            <translation>DPID</translation>
+        </message>
+        <message>
+            <source>Secondary Id</source>
+            <translation>セカンダリ ID</translation>
+        </message>
+        <message>
+            <source>Embedded Id</source>
+            <translation>埋め込み ID</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>チャネル</translation>
+        </message>
+        <message>
+            <source>Comment</source>
+            <translation>コメント</translation>
+        </message>
+        <message>
+            <source>Transmit 
+Rate</source>
+            <translation>送信
+レート</translation>
+        </message>
+        <message>
+            <source>Acronym</source>
+            <translation>略称</translation>
+        </message>
+        <message>
+            <source>Frame 
+Name</source>
+            <translation>フレーム
+名</translation>
+        </message>
+        <message>
+            <source>Frame  ID</source>
+            <translation>フレーム ID</translation>
+        </message>
+        <message>
+            <source>Edit W/Database</source>
+            <translation>データベースで編集</translation>
+        </message>
+    </context>
+    <context>
+        <name>CVirtualDeviceSignals</name>
+        <message>
+            <source>Select attached signal(s) to deselect.</source>
+            <translation>選択解除する割り当て済みの信号を選択してください。</translation>
+        </message>
+        <message>
+            <source>Select signal(s) to attach.</source>
+            <translation>割り当てる信号を選択してください。</translation>
+        </message>
+        <message>
+            <source>PrmId</source>
+            <translation>PrmId</translation>
+        </message>
+        <message>
+            <source>Attached Signal(s) (Frame Acronym _ Signal Acronym)</source>
+            <translation>割り当て済みの信号 (フレームの略称 _ 信号の略称)</translation>
+        </message>
+        <message>
+            <source>Start Bit</source>
+            <translation>開始ビット</translation>
+        </message>
+        <message>
+            <source>Start Byte</source>
+            <translation>開始バイト</translation>
+        </message>
+        <message>
+            <source>Available Signal(s) (Signal Acronym)</source>
+            <translation>使用可能な信号 (信号の略称)</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>&lt;&lt; &amp;Deselect</source>
+            <translation>&lt;&lt; 選択解除(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;Select &gt;&gt;</source>
+            <translation>選択(&amp;S) &gt;&gt;</translation>
+        </message>
+        <message>
+            <source>Embedded ID</source>
+            <translation>埋め込みID</translation>
+        </message>
+        <message>
+            <source>Frame ID</source>
+            <translation>フレームID</translation>
+        </message>
+        <message>
+            <source>&amp;Non - Diag Frame</source>
+            <translation>非診断フレーム(&amp;N)</translation>
+        </message>
+        <message>
+            <source>D&amp;iag Frame</source>
+            <translation>診断フレーム(&amp;I)</translation>
+        </message>
+        <message>
+            <source>Frame Type</source>
+            <translation>フレームタイプ</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>プロトコル</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>チャンネル</translation>
+        </message>
+        <message>
+            <source>Virtual Device</source>
+            <translation>仮想デバイス</translation>
+        </message>
+        <message>
+            <source>Add / Edit Signal(s) - [DB =</source>
+            <translation>信号の追加/編集 - [DB =</translation>
+        </message>
+        <message>
+            <source>Add / Edit Signal(s)</source>
+            <translation>信号の追加/編集</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGraphPropsDlg</name>
+        <message>
+            <source>The graph has no curves.</source>
+            <translation>グラフに曲線がありません。</translation>
+        </message>
+        <message>
+            <source>&amp;Colour...</source>
+            <translation>色(&amp;C)...</translation>
+        </message>
+        <message>
+            <source>Graph Properties</source>
+            <translation>グラフのプロパティ</translation>
+        </message>
+    </context>
+    <context>
+        <name>CConfigureSignalGraph</name>
+        <message>
+            <source>More than 5 signals cannot be selected.</source>
+            <translation>5つを超える信号は選択できません。</translation>
+        </message>
+        <message>
+            <source>None of the channels are configured.</source>
+            <translation>どのチャネルも設定されていません。</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>&amp;Auto Scale</source>
+            <translation>自動スケール(&amp;A)</translation>
+        </message>
+        <message>
+            <source>Deselect</source>
+            <translation>選択解除</translation>
+        </message>
+        <message>
+            <source>Select</source>
+            <translation>選択</translation>
+        </message>
+        <message>
+            <source>Selected Signals</source>
+            <translation>選択された信号</translation>
+        </message>
+        <message>
+            <source>Signal Monitor Signals</source>
+            <translation>シグナルモニタの信号</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>プロトコル</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>チャネル</translation>
+        </message>
+        <message>
+            <source>Configure Signal Graphs</source>
+            <translation>信号グラフの設定</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSignalGraph</name>
+        <message>
+            <source>Eng Units</source>
+            <translation>工学単位</translation>
+        </message>
+        <message>
+            <source>Signal Value</source>
+            <translation>信号値</translation>
+        </message>
+        <message>
+            <source>Sec</source>
+            <translation>秒</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>時間</translation>
+        </message>
+        <message>
+            <source>Signal Graph %1</source>
+            <translation>信号グラフ %1</translation>
+        </message>
+        <message>
+            <source>&amp;Select</source>
+            <translation>選択(&amp;S)</translation>
+        </message>
+        <message>
+            <source>&amp;Down</source>
+            <translation>下(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&lt;==</source>
+            <translation>&lt;==</translation>
+        </message>
+        <message>
+            <source>&amp;Back</source>
+            <translation>戻る(&amp;B)</translation>
+        </message>
+        <message>
+            <source>==&gt;</source>
+            <translation>==&gt;</translation>
+        </message>
+        <message>
+            <source>&amp;Up</source>
+            <translation>上(&amp;U)</translation>
+        </message>
+        <message>
+            <source>Z-- &amp;In</source>
+            <translation>拡大(&amp;I)</translation>
+        </message>
+        <message>
+            <source>Z--&amp;Out</source>
+            <translation>縮小(&amp;O)</translation>
         </message>
     </context>
 </TS>

@@ -1,0 +1,509 @@
+// The signal graph view: its buttons, keys and wheel offline and online, the time axis following the seconds, the
+// point limit, the colours by position, the replay of recorded samples, sampling of database and hand-made signals
+// and what closing and reopening keep.
+#include "signals/ui/SignalGraph.h"
+
+#include "app/AppCoreGlobals.h"
+#include "app/SignalDefinitions.h"
+#include "app/TavorlinApp.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "monitor/SignalGraphSampling.h"
+#include "monitoring/MonitoringFlags.h"
+#include "platform/TimerHost.h"
+#include "signals/SignalStore.h"
+#include "signals/ui/ConfigureSignalGraph.h"
+#include "stats/ui/GraphWnd.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using Range = std::array<double, 4>;
+
+SignalGraphSettings &Settings()
+{
+    return COzmGlobalsMgr::GetInstance()->m_SignalGraphSettings;
+}
+
+Range RangeOf(const CGraphWnd &g)
+{
+    Range r{};
+    g.GetAxisRange(&r[0], &r[1], &r[2], &r[3]);
+    return r;
+}
+
+std::vector<double> TimesOf(const CGraphWnd &g, int curve)
+{
+    std::vector<double> out;
+    const GraphPointRing &p = g.GetGraph(curve)->Points();
+    for (size_t i = 0; i < p.Size(); ++i)
+        out.push_back(p.At(i).x);
+    return out;
+}
+
+class SignalGraphViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CTavorlinApp &app = TheApp();
+        app.m_aSignalGraphRows[0] = {QStringLiteral("Speed<>ENG"), 1, 1, 0, 0.0};
+        app.m_aSignalGraphRows[1] = {QStringLiteral("Rpm<>ENG"), 1, 1, 0, 0.0};
+        app.m_aSignalGraphRows[2] = {QStringLiteral("Load<>ENG"), 1, 2, 0, 0.0};
+        app.m_nSignalRows = 3;
+        Configure(0, {{1, 1, QStringLiteral("Speed<>ENG")}, {1, 1, QStringLiteral("Rpm<>ENG")}});
+        g_bOffline = 1;
+    }
+    void TearDown() override
+    {
+        view.reset();
+        SetConfigureSignalGraphRunner(nullptr);
+        signal_graph::FreeNodeListTable();
+        g_bOffline = 1;
+    }
+    static void Configure(int k, const std::vector<GraphSignalSlot> &entries)
+    {
+        SignalGraphSignals &c = TheApp().m_aSignalGraphConfig[k];
+        c.nSignalCount = int32_t(entries.size());
+        for (size_t j = 0; j < entries.size(); ++j)
+            c.aSlots[j] = entries[j];
+    }
+    void Open(int k = 0) { view = std::make_unique<CSignalGraph>(k); }
+    CGraphWnd &Graph() const { return *view->Graph(); }
+    void Fire(unsigned id, int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            view->Timers().Fire(id);
+    }
+
+    std::unique_ptr<CSignalGraph> view;
+};
+
+TEST_F(SignalGraphViewTest, OpensWithTheSavedRangeTheAxesTheCurvesAndTheControlPlaced)
+{
+    Settings().m_adGraphXMin[1] = 2.0;
+    Settings().m_adGraphXMax[1] = 9.0;
+    Settings().m_adGraphYMin[1] = -5.0;
+    Settings().m_adGraphYMax[1] = 5.0;
+    Settings().m_anGraphViewState[1] = 0x3;
+    Settings().m_anGraphFrameParts[1] = 0x2;
+    Settings().m_abGraphCurveVisible[1][1] = 0;
+    Configure(1, {{1, 1, QStringLiteral("Speed<>ENG")}, {1, 1, QStringLiteral("Rpm<>ENG")}});
+    Open(1);
+    EXPECT_EQ(view->windowTitle(), QStringLiteral("Signal Graph 2"));
+    EXPECT_EQ(TheApp().m_apSignalGraphView[1], view.get());
+    EXPECT_EQ(Graph().objectName(), QStringLiteral("Graph Window"));
+    EXPECT_EQ(Graph().ControlId(), 11000);
+    EXPECT_EQ(Graph().AxisTitle(CGraphWnd::kAxisX), QStringLiteral("Time"));
+    EXPECT_EQ(Graph().AxisUnit(CGraphWnd::kAxisX), QStringLiteral("Sec"));
+    EXPECT_EQ(Graph().AxisTitle(CGraphWnd::kAxisY), QStringLiteral("Signal Value"));
+    EXPECT_EQ(Graph().AxisUnit(CGraphWnd::kAxisY), QStringLiteral("Eng Units"));
+    EXPECT_EQ(Graph().AxisFormat(CGraphWnd::kAxisY), 4);
+    EXPECT_EQ(RangeOf(Graph()), (Range{2.0, 9.0, -5.0, 5.0}));
+    EXPECT_EQ(Graph().ZoomDepth(), 1u);
+    ASSERT_EQ(Graph().GraphCount(), 2);
+    EXPECT_EQ(Graph().GetGraph(1)->GetTitle(), QStringLiteral("Rpm<>ENG"));
+    EXPECT_EQ(Graph().GetGraph(0)->GetColor(), 0x0000FFu); // red
+    EXPECT_EQ(Graph().GetGraph(1)->GetColor(), 0x000000u); // black
+    EXPECT_FALSE(Graph().GetGraph(1)->IsVisible());
+    EXPECT_EQ(Graph().GetViewState(), 0x2u); // auto scale cleared at opening
+    EXPECT_EQ(Settings().m_anGraphViewState[1], 0x2u);
+    EXPECT_EQ(Graph().FrameParts(), 0x2u);
+    EXPECT_TRUE(view->Timers().ActiveTimers().isEmpty()); // offline: no sampling
+    // The control fills the view but the button row; the buttons sit on the bottom row, "&Back" rightmost.
+    view->show();
+    view->resize(700, 400);
+    EXPECT_EQ(Graph().geometry(), QRect(0, 0, 700, 370));
+    const QPushButton *back = view->ButtonOf(CSignalGraph::kBack);
+    const QPushButton *select = view->ButtonOf(CSignalGraph::kSelect);
+    EXPECT_EQ(back->geometry().topLeft(), QPoint(700 - back->width() - 2, 400 - back->height() - 2));
+    EXPECT_EQ(select->x(), 700 - 8 * select->width() - 16);
+}
+
+TEST_F(SignalGraphViewTest, MovesAndZoomOfflineAndOnline)
+{
+    enum Act { Up, Down, KeyUp, KeyDown, Right, Left, KeyRight, KeyLeft, ZoomIn, ZoomOut, WheelToward, WheelAway };
+    struct Case {
+        const char *what;
+        bool online;
+        Range start;
+        Act act;
+        Range want;
+        bool pushed;
+    };
+    const Range r0{0.0, 12.0, 0.0, 50.0};
+    const Range r1{1.0, 12.0, 0.0, 50.0};
+    const Case cases[] = {
+        {"up", false, r0, Up, {0.0, 12.0, 0.2, 50.2}, true},
+        {"down online", true, r0, Down, {0.0, 12.0, -0.2, 49.8}, true},
+        {"up arrow online", true, r0, KeyUp, {0.0, 12.0, 0.2, 50.2}, true},
+        {"down arrow", false, r0, KeyDown, {0.0, 12.0, -0.2, 49.8}, true},
+        {"==> offline", false, r0, Right, {0.2, 12.2, 0.0, 50.0}, true},
+        {"==> online does nothing", true, r0, Right, r0, false},
+        {"right arrow online does nothing", true, r0, KeyRight, r0, false},
+        {"<== at exactly 0.0 does nothing", false, r0, Left, r0, false},
+        {"<== above 0", false, r1, Left, {0.8, 11.8, 0.0, 50.0}, true},
+        {"left arrow above 0", false, r1, KeyLeft, {0.8, 11.8, 0.0, 50.0}, true},
+        {"<== online does nothing", true, r1, Left, r1, false},
+        {"zoom in", false, r0, ZoomIn, {0.0, 11.8, 0.0, 49.8}, true},
+        {"zoom in online", true, r0, ZoomIn, {0.0, 11.8, 0.0, 49.8}, true},
+        {"zoom in stops at the time minimum", false, {5.0, 5.1, 0.0, 50.0}, ZoomIn, {5.0, 5.1, 0.0, 49.8}, true},
+        {"zoom in stops at the value minimum", false, {0.0, 12.0, 3.0, 3.1}, ZoomIn, {0.0, 11.8, 3.0, 3.1}, true},
+        {"zoom in down to an empty axis", false, {0.0, 12.0, 0.0, 0.2}, ZoomIn, {0.0, 11.8, 0.0, 0.0}, true},
+        {"zoom out", false, r0, ZoomOut, {0.0, 12.2, 0.0, 50.2}, true},
+        {"zoom out refuses an empty time axis", false, {1.0, 0.8, 0.0, 50.0}, ZoomOut, {1.0, 0.8, 0.0, 50.0}, false},
+        {"zoom out refuses an empty value axis", false, {0.0, 12.0, 1.0, 0.8}, ZoomOut, {0.0, 12.0, 1.0, 0.8}, false},
+        {"wheel towards the user", false, r0, WheelToward, {0.0, 12.0, -2.0, 48.0}, true},
+        {"wheel away online", true, r0, WheelAway, {0.0, 12.0, 2.0, 52.0}, true},
+    };
+    for (const Case &c : cases) {
+        g_bOffline = c.online ? 0 : 1;
+        Open();
+        Graph().SetAxisRange(c.start[0], c.start[1], c.start[2], c.start[3], false);
+        const size_t depth = Graph().ZoomDepth();
+        const auto key = [&](int k) {
+            QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+            QCoreApplication::sendEvent(&Graph(), &e);
+        };
+        const auto wheel = [&](int dy) {
+            QWheelEvent e(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, dy), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(&Graph(), &e);
+        };
+        switch (c.act) {
+        case Up: view->ButtonOf(CSignalGraph::kUp)->click(); break;
+        case Down: view->ButtonOf(CSignalGraph::kDown)->click(); break;
+        case KeyUp: key(Qt::Key_Up); break;
+        case KeyDown: key(Qt::Key_Down); break;
+        case Right: view->ButtonOf(CSignalGraph::kRight)->click(); break;
+        case Left: view->ButtonOf(CSignalGraph::kLeft)->click(); break;
+        case KeyRight: key(Qt::Key_Right); break;
+        case KeyLeft: key(Qt::Key_Left); break;
+        case ZoomIn: view->ButtonOf(CSignalGraph::kZoomIn)->click(); break;
+        case ZoomOut: view->ButtonOf(CSignalGraph::kZoomOut)->click(); break;
+        case WheelToward: wheel(-120); break;
+        case WheelAway: wheel(120); break;
+        }
+        const Range got = RangeOf(Graph());
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(got[i], c.want[i], 1e-12) << c.what << " limit " << i;
+        EXPECT_EQ(Graph().ZoomDepth(), depth + (c.pushed ? 1 : 0)) << c.what;
+        if (c.pushed) {
+            // The pushed range is the new one.
+            Range top{};
+            ASSERT_EQ(Graph().RestoreZoom(&top[0], &top[1], &top[2], &top[3]), 1);
+            EXPECT_EQ(top, got) << c.what;
+        }
+        view.reset();
+    }
+}
+
+TEST_F(SignalGraphViewTest, BackSetsAllLimitsOfflineAndOnlyTheValuesOnline)
+{
+    struct Case {
+        bool online;
+        Range want;
+    };
+    for (const Case &c : {Case{false, {3.0, 4.0, 5.0, 6.0}}, Case{true, {0.0, 12.0, 5.0, 6.0}}}) {
+        g_bOffline = c.online ? 0 : 1;
+        Settings() = SignalGraphSettings(); // the closed view of the case before saved its range
+        Open();
+        Graph().SaveZoom(3.0, 4.0, 5.0, 6.0);
+        const size_t depth = Graph().ZoomDepth();
+        view->ButtonOf(CSignalGraph::kBack)->click();
+        EXPECT_EQ(RangeOf(Graph()), c.want) << c.online;
+        EXPECT_EQ(Graph().ZoomDepth(), depth - 1) << c.online; // popped, nothing pushed
+        // Down to the range pushed at opening, then nothing is left: the range stays.
+        view->ButtonOf(CSignalGraph::kBack)->click();
+        EXPECT_EQ(RangeOf(Graph()), (Range{0.0, 12.0, 0.0, 50.0}));
+        Graph().SetAxisRange(1, 2, 3, 4, false);
+        view->ButtonOf(CSignalGraph::kBack)->click();
+        EXPECT_EQ(RangeOf(Graph()), (Range{1, 2, 3, 4}));
+        view.reset();
+    }
+}
+
+TEST_F(SignalGraphViewTest, SelectOnlyOfflineAndColoursStayWithTheirPositions)
+{
+    int runs = 0;
+    SetConfigureSignalGraphRunner([&](CConfigureSignalGraph &dlg) {
+        ++runs;
+        // Swap the two signals: remove the first and add it again behind the second.
+        TheApp().m_dwChannelMask = 1;
+        TheApp().m_astrCardTypeName[0] = QStringLiteral("VX-CAN-82527");
+        if (!dlg.InitDialog())
+            return 0;
+        dlg.SelectedList()->item(0)->setSelected(true);
+        dlg.OnRemove();
+        for (int i = 0; i < dlg.SourceList()->count(); ++i)
+            dlg.SourceList()->item(i)->setSelected(dlg.SourceList()->item(i)->text() == QLatin1String("Speed<>ENG"));
+        dlg.OnAdd();
+        dlg.OnOK();
+        return int(dlg.result());
+    });
+    g_bOffline = 0;
+    Open();
+    view->ButtonOf(CSignalGraph::kSelect)->click();
+    EXPECT_EQ(runs, 0); // not while monitoring runs
+    view.reset();
+
+    g_bOffline = 1;
+    Settings().m_abGraphCurveVisible[0][1] = 0;
+    Open();
+    ASSERT_EQ(Graph().GetGraph(0)->GetTitle(), QStringLiteral("Speed<>ENG"));
+    view->ButtonOf(CSignalGraph::kSelect)->click();
+    EXPECT_EQ(runs, 1);
+    ASSERT_EQ(Graph().GraphCount(), 2);
+    EXPECT_EQ(Graph().GetGraph(0)->GetTitle(), QStringLiteral("Rpm<>ENG"));
+    EXPECT_EQ(Graph().GetGraph(1)->GetTitle(), QStringLiteral("Speed<>ENG"));
+    EXPECT_EQ(Graph().GetGraph(0)->GetColor(), 0x0000FFu); // red stays at position 0
+    EXPECT_EQ(Graph().GetGraph(1)->GetColor(), 0x000000u); // black at position 1
+    EXPECT_TRUE(Graph().GetGraph(1)->IsVisible());         // every position visible again
+    EXPECT_EQ(Settings().m_abGraphCurveVisible[0][1], 1u);
+    EXPECT_EQ(RangeOf(Graph())[1], 12.0);
+}
+
+TEST_F(SignalGraphViewTest, TheTimeAxisFollowsTheWholeSecondsAndPointsFallOnThem)
+{
+    g_bOffline = 0;
+    Settings().m_nSignalGraphPoints = 5000;
+    Open();
+    EXPECT_EQ(view->Timers().TimerInterval(CSignalGraph::kTimerSample), 50);
+    EXPECT_EQ(view->Timers().TimerInterval(CSignalGraph::kTimerSecond), 1000);
+    for (int s = 1; s <= 14; ++s) {
+        Fire(CSignalGraph::kTimerSample, 20);
+        Fire(CSignalGraph::kTimerSecond);
+        EXPECT_DOUBLE_EQ(view->PointTime(), double(s)) << s; // the next step starts from the new second
+        if (s == 12) {
+            EXPECT_EQ(RangeOf(Graph()), (Range{0.0, 12.0, 0.0, 50.0}));
+        } else if (s == 13) {
+            EXPECT_EQ(RangeOf(Graph()), (Range{1.0, 13.0, 0.0, 50.0}));
+        } else if (s == 14) {
+            EXPECT_EQ(RangeOf(Graph()), (Range{2.0, 14.0, 0.0, 50.0}));
+        }
+    }
+    EXPECT_EQ(Graph().FrameOption(), 9);
+    // A step plots at the time after it; every point is later than the one before: no second is drawn over
+    // another and none lags.
+    const std::vector<double> t = TimesOf(Graph(), 0);
+    ASSERT_EQ(t.size(), 280u);
+    EXPECT_DOUBLE_EQ(t[0], 0.05);
+    EXPECT_NEAR(t[19], 1.0, 1e-9);
+    EXPECT_DOUBLE_EQ(t[20], 1.05);
+    EXPECT_DOUBLE_EQ(t[40], 2.05);
+    EXPECT_NEAR(t[279], 14.0, 1e-9);
+    for (size_t i = 1; i < t.size(); ++i)
+        ASSERT_GT(t[i], t[i - 1]) << i;
+}
+
+TEST_F(SignalGraphViewTest, ACurveKeepsOneFewerPointsThanTheLimit)
+{
+    struct Case {
+        uint32_t limit;
+        int steps;
+        size_t kept;
+    };
+    for (const Case &c : {Case{5000, 6000, 4999}, Case{10, 10, 9}, Case{10, 9, 9}, Case{10, 8, 8}, Case{2, 5, 1}}) {
+        g_bOffline = 0;
+        Settings().m_nSignalGraphPoints = c.limit;
+        Open();
+        Fire(CSignalGraph::kTimerSample, c.steps);
+        EXPECT_EQ(Graph().GetGraph(0)->Points().Size(), c.kept) << c.limit << " " << c.steps;
+        EXPECT_EQ(Graph().GetGraph(1)->Points().Size(), c.kept) << c.limit << " " << c.steps;
+        // The oldest went: the last point is the newest step's.
+        EXPECT_NEAR(Graph().GetGraph(0)->Points().At(c.kept - 1).x, c.steps * 0.05, 1e-9);
+        EXPECT_LE(view->PointCount(), c.limit);
+        view.reset();
+    }
+}
+
+TEST_F(SignalGraphViewTest, ACurveWithoutItsRowAndAGraphWithoutCurvesGetNoPoints)
+{
+    g_bOffline = 0;
+    Configure(0, {{1, 1, QStringLiteral("Gone<>ENG")},
+                  {2, 1, QStringLiteral("Rpm<>ENG")}, // wrong channel
+                  {1, 1, QStringLiteral("Rpm<>ENG")}});
+    Open();
+    Fire(CSignalGraph::kTimerSample, 3);
+    EXPECT_EQ(Graph().GetGraph(0)->Points().Size(), 0u);
+    EXPECT_EQ(Graph().GetGraph(1)->Points().Size(), 0u);
+    EXPECT_EQ(Graph().GetGraph(2)->Points().Size(), 3u);
+    view.reset();
+    Configure(0, {});
+    Open();
+    Fire(CSignalGraph::kTimerSample, 3);
+    EXPECT_EQ(Graph().GraphCount(), 0);
+    EXPECT_EQ(view->PointCount(), 0u);
+}
+
+TEST_F(SignalGraphViewTest, ATimerWhileOfflineResetsTheSamples)
+{
+    g_bOffline = 0;
+    Open();
+    Fire(CSignalGraph::kTimerSample, 5);
+    Fire(CSignalGraph::kTimerSecond);
+    TheApp().m_aSignalGraphRows[1].dLastValue = 7.0;
+    Settings().m_abGraphRowPending[0][2] = 1;
+    Settings().m_abGraphRowPending[1][2] = 1;
+    g_bOffline = 1;
+    Fire(CSignalGraph::kTimerSample);
+    EXPECT_EQ(view->PointTime(), 0.0);
+    EXPECT_EQ(view->Seconds(), 0.0);
+    EXPECT_EQ(view->PointCount(), 0u);
+    EXPECT_EQ(TheApp().m_aSignalGraphRows[1].dLastValue, 0.0);
+    EXPECT_EQ(Settings().m_abGraphRowPending[0][2], 0u);
+    EXPECT_EQ(Settings().m_abGraphRowPending[1][2], 1u); // another graph's flags stay
+    EXPECT_EQ(Graph().GetGraph(0)->Points().Size(), 5u); // the points stay
+}
+
+TEST_F(SignalGraphViewTest, OpenedOfflineItShowsTheRecordedSamplesAtTheirTimesAlsoAfterAWrap)
+{
+    struct Case {
+        int samples;
+        size_t shown;
+        double first;
+    };
+    for (const Case &c : {Case{40, 40, 0.05}, Case{250, 250, 0.05}, Case{251, 250, 0.10}, Case{333, 250, 4.2}}) {
+        signal_graph::FreeNodeListTable();
+        for (int s = 1; s <= c.samples; ++s) {
+            signal_graph::AppendSample(0, 100.0 + s, s * 0.05); // row 0: Speed
+            signal_graph::AppendSample(1, 200.0 + s, s * 0.05); // row 1: Rpm
+        }
+        Open();
+        ASSERT_EQ(Graph().GetGraph(0)->Points().Size(), c.shown) << c.samples;
+        const GraphPointRing &p = Graph().GetGraph(1)->Points();
+        ASSERT_EQ(p.Size(), c.shown);
+        EXPECT_TRUE(p.TimesNeverFall()) << c.samples; // no line back across the graph
+        EXPECT_NEAR(p.At(0).x, c.first, 1e-9) << c.samples;
+        EXPECT_NEAR(p.At(c.shown - 1).x, c.samples * 0.05, 1e-9) << c.samples;
+        EXPECT_EQ(p.At(c.shown - 1).y, 200.0 + c.samples);
+        EXPECT_EQ(Graph().GetGraph(0)->Points().At(0).y, 100.0 + c.samples - double(c.shown) + 1);
+        view.reset();
+    }
+}
+
+TEST_F(SignalGraphViewTest, ADatabaseSignalAndAHandMadeSignalOfOneFrameAreBothPlotted)
+{
+    // Frame 0x120 on channel 1: byte 2 is a database signal, byte 1 a signal added by hand.
+    CTavorlinApp &app = TheApp();
+    app.m_anDbByteOrder[0] = 2;
+    auto *spare = new SignalDefNode;
+    auto *def = new SignalDefNode;
+    def->strName = QStringLiteral("Engine speed"); // the parameter's name: never a row's label
+    def->strAcronym = QStringLiteral("Speed");
+    def->strKey = QStringLiteral("Speed<>ENG");
+    def->nFrameId = 0x120;
+    def->nProtocol = 1;
+    def->nDataType = 2;
+    def->nStartByte = 2;
+    def->nStartBit = 0;
+    def->nLength = 8;
+    def->pNext = spare;
+    g_apSignalDefHead[0] = def;
+    ManualSignalRecord m;
+    m.strSignalAcronym = QStringLiteral("Rpm");
+    m.strFrameAcronym = QStringLiteral("ENG");
+    m.nFrameId = 0x120;
+    m.nProtocol = 1;
+    m.nDataType = 8;
+    m.nByteOrder = 2;
+    m.nStartByte = 1;
+    m.nStartBit = 0;
+    m.nLength = 8;
+    m.fResolution = 0.5f;
+    m.nRowNo = 1;
+    AppendManualSignal(0, m);
+    for (uint32_t r = 0; r < 2; ++r) {
+        SignalRowFrame &f = g_aSignalRowFrames[r];
+        f.nIdentifier = 0x120;
+        f.nChannel = 1;
+        f.nProtocol = 1;
+        f.nLength = 3;
+        f.abData[0] = 0x00;
+        f.abData[1] = 0x64; // 100 x 0.5
+        f.abData[2] = 0x2A; // 42
+    }
+    g_bOffline = 0;
+    Open();
+    Settings().m_abGraphRowPending[0][0] = 1;
+    Fire(CSignalGraph::kTimerSample);
+    ASSERT_EQ(Graph().GetGraph(0)->Points().Size(), 1u);
+    EXPECT_EQ(Graph().GetGraph(0)->Points().At(0).y, 42.0);
+    EXPECT_EQ(Graph().GetGraph(1)->Points().At(0).y, 50.0);
+    EXPECT_EQ(Settings().m_abGraphRowPending[0][0], 0u);
+    // A step without a new frame plots the latest values again.
+    Fire(CSignalGraph::kTimerSample);
+    EXPECT_EQ(Graph().GetGraph(0)->Points().At(1).y, 42.0);
+    EXPECT_DOUBLE_EQ(Graph().GetGraph(0)->Points().At(0).x, 0.05);
+    EXPECT_DOUBLE_EQ(Graph().GetGraph(0)->Points().At(1).x, 0.1);
+    view.reset();
+    g_apSignalDefHead[0] = nullptr;
+    delete def;
+    delete spare;
+    app.FreeManualSignalLists();
+}
+
+TEST_F(SignalGraphViewTest, ClosingKeepsRangeColoursVisibilityAndViewStateForTheNextOpening)
+{
+    Open(2);
+    Configure(2, {{1, 1, QStringLiteral("Speed<>ENG")}, {1, 1, QStringLiteral("Rpm<>ENG")}});
+    view->ApplyGraphSettings(0);
+    view->AddCurves();
+    Graph().SetAxisRange(1.5, 7.5, -1.0, 9.0, false);
+    Graph().GetGraph(1)->SetColor(0x00FF00);
+    Graph().GetGraph(0)->SetVisible(false);
+    Graph().UpdateView(0x5, false);
+    Graph().ShowFrameParts(0x3);
+    view.reset();
+    EXPECT_EQ(TheApp().m_apSignalGraphView[2], nullptr);
+    EXPECT_EQ(Settings().m_adGraphXMin[2], 1.5);
+    EXPECT_EQ(Settings().m_adGraphYMax[2], 9.0);
+    EXPECT_EQ(Settings().m_aclrGraphCurve[2][1], 0x00FF00u);
+    EXPECT_EQ(Settings().m_abGraphCurveVisible[2][0], 0u);
+    EXPECT_EQ(Settings().m_anGraphViewState[2], 0x5u);
+    EXPECT_EQ(Settings().m_anGraphFrameParts[2], 1u);
+    Open(2);
+    EXPECT_EQ(RangeOf(Graph()), (Range{1.5, 7.5, -1.0, 9.0}));
+    EXPECT_EQ(Graph().GetGraph(1)->GetColor(), 0x00FF00u);
+    EXPECT_FALSE(Graph().GetGraph(0)->IsVisible());
+    EXPECT_EQ(Graph().GetViewState(), 0x4u);
+}
+
+TEST_F(SignalGraphViewTest, MonitoringStartOpensTheTimeAxisAtZeroAndStoreAndApplyServeTheConfiguration)
+{
+    g_bOffline = 0;
+    Settings().m_adGraphXMin[0] = 4.0;
+    Settings().m_adGraphXMax[0] = 6.0;
+    Open();
+    EXPECT_EQ(RangeOf(Graph())[0], 0.0); // online the saved time axis becomes 0..12
+    EXPECT_EQ(RangeOf(Graph())[1], 12.0);
+    Fire(CSignalGraph::kTimerSample, 4);
+    Graph().SetAxisRange(3, 9, 1, 2, false);
+    ISignalGraph *graph = TheApp().m_apSignalGraphView[0];
+    ASSERT_EQ(graph, view.get());
+    graph->ResetSamples();
+    graph->SetTimeRange(0.0, 12.0);
+    graph->ClearCurves();
+    EXPECT_EQ(RangeOf(Graph()), (Range{0.0, 12.0, 1.0, 2.0}));
+    EXPECT_EQ(Graph().GetGraph(0)->Points().Size(), 0u);
+    graph->StopSamplingTimers();
+    EXPECT_TRUE(view->Timers().ActiveTimers().isEmpty());
+    graph->StartSamplingTimers();
+    EXPECT_EQ(view->Timers().ActiveTimers().size(), 2);
+    Graph().GetGraph(0)->SetColor(0x123456);
+    graph->StoreGraphSettings();
+    EXPECT_EQ(Settings().m_aclrGraphCurve[0][0], 0x123456u);
+    graph->ApplyGraphSettings(2);
+    EXPECT_EQ(Graph().GraphCount(), 0);
+}
+
+} // namespace
