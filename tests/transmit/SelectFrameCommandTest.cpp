@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace transmit_test;
 
@@ -224,6 +225,18 @@ TEST_F(SelectFrameCommandTest, ADoubleClickOnNoRowOpensThePicker)
     ASSERT_EQ(view.RowCount(), 2);
     EXPECT_EQ(view.ViewRows()[1][tft::kColAcronym], "DELTA");
 
+    // The user's double click below the rows: the press clears the selection, the picker opens.
+    SelectRows(view, {0});
+    view.resize(600, 300);
+    view.show();
+    PickOnOk({4});
+    const QPoint below(20, view.List()->viewport()->height() - 5);
+    ASSERT_FALSE(view.List()->indexAt(below).isValid());
+    QTest::mouseDClick(view.List()->viewport(), Qt::LeftButton, {}, below);
+    EXPECT_EQ(m_nPickerRuns, 2);
+    ASSERT_EQ(view.RowCount(), 3);
+    EXPECT_EQ(view.ViewRows()[2][tft::kColAcronym], "EPS");
+
     // With a row selected the double click edits that row instead.
     SelectRows(view, {0});
     int edits = 0;
@@ -233,7 +246,7 @@ TEST_F(SelectFrameCommandTest, ADoubleClickOnNoRowOpensThePicker)
     });
     view.OnDblClickList();
     SetRawEditRunner({});
-    EXPECT_EQ(m_nPickerRuns, 1);
+    EXPECT_EQ(m_nPickerRuns, 2);
     EXPECT_EQ(edits, 1);
 }
 

@@ -28,6 +28,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
@@ -550,6 +551,17 @@ bool CTransmitView::eventFilter(QObject *watched, QEvent *event)
         return true;
     if (event->type() == QEvent::MouseButtonRelease && watched == m_pList->viewport())
         OnClickList();
+    // A double click below the rows reaches the view too (the list reports double clicks on rows only). It is a
+    // press on no row, which takes the selection away (as the list itself does with it, after this filter).
+    if (event->type() == QEvent::MouseButtonDblClick && watched == m_pList->viewport()) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (!m_pList->indexAt(mouse->position().toPoint()).isValid()) {
+            if ((mouse->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) == 0 &&
+                m_pList->selectionModel() != nullptr)
+                m_pList->selectionModel()->clearSelection();
+            OnDblClickList();
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 
