@@ -1,11 +1,13 @@
 // The signal monitor's decoding of stored frames after a database edit: 50 signal rows over a store of 1,000,000
 // records (twelve channels, standard and extended identifiers). Budget: 250 ms per run.
-// The decoding of received frames into values (the graph value road): 5 identifiers on 3 channels, one per byte
+// The decoding of received frames into the signal monitor's values: 5 identifiers on 3 channels, one per byte
 // order, 10 signals a frame of every data type, 8- and 64-byte frames. Budget: at least 850,000 frames/s on one
 // core and no allocation per frame (a counting operator new below counts every allocation made while it runs).
+// The same frames on the signal graphs' road are measured beside it.
 #include "BenchSupport.h"
 
 #include "app/DeviceAndChannelState.h"
+#include "app/SignalDecoder.h"
 #include "app/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
 #include "monitor/SignalGraphSampling.h"
@@ -17,6 +19,7 @@
 #include <QApplication>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <new>
 
@@ -106,22 +109,25 @@ void BM_RedecodeBufferedFrames(benchmark::State &state)
 }
 BENCHMARK(BM_RedecodeBufferedFrames)->Unit(benchmark::kMillisecond);
 
-// BM_SignalDecode/<frame bytes>: every frame's ten signals decoded into their values and samples.
-void BM_SignalDecode(benchmark::State &state)
+// The signals of the decode benchmarks: 5 identifiers on channels 1 to 3 (one byte order each), 10 signals a
+// frame of every data type, one signal monitor row each (50 rows), scaled types for the scaled signals.
+struct DecodeFrame {
+    uint32_t id, channel;
+};
+const DecodeFrame kDecodeFrames[5] = {{0x100, 1}, {0x101, 1}, {0x200, 2}, {0x201, 2}, {0x300, 3}};
+
+void BuildDecodeSignals(uint32_t bytes, CSignalView *view)
 {
-    const uint32_t bytes = uint32_t(state.range(0));
     CTavorlinApp &app = TheApp();
-    struct Frame {
-        uint32_t id, channel;
-    };
-    const Frame frames[5] = {{0x100, 1}, {0x101, 1}, {0x200, 2}, {0x201, 2}, {0x300, 3}};
     app.m_nSignalRows = 0;
+    int row = 0;
     for (int c = 0; c < 3; ++c) {
+        g_astrChannelNames[c] = QStringLiteral("CH%1").arg(c + 1);
         app.m_anDbByteOrder[c] = uint32_t(c + 1); // Motorola forward, Intel, Motorola backward
         signal_cache::StartList(g_apScaledTypeHead[c], g_apScaledTypeCursor[c]);
         SignalDefNode *spare = new SignalDefNode;
         SignalDefNode *head = spare;
-        for (const Frame &f : frames) {
+        for (const DecodeFrame &f : kDecodeFrames) {
             if (f.channel != uint32_t(c + 1))
                 continue;
             for (uint32_t s = 0; s < 10; ++s) {
@@ -144,18 +150,102 @@ void BM_SignalDecode(benchmark::State &state)
                     n->dResolution = 0.25;
                     n->dOffset = -40.0;
                     n->bSigned = d->nDataType == 3 ? 1 : 0;
+                    n->dLowerLimit = -1e9;
+                    n->dUpperLimit = 1e9;
                     signal_cache::Append(g_apScaledTypeCursor[c]);
+                }
+                if (view != nullptr) {
+                    static const char *const kFormats[] = {"6:6", "4:2", "2:6", "3:6", "5:6",
+                                                           "6:6", "4:2", "5:6", "1:6"};
+                    QStringList cells(8);
+                    cells[CSignalView::Signal] = d->strKey;
+                    cells[CSignalView::Channel] = g_astrChannelNames[c];
+                    cells[CSignalView::Protocol] = SignalProtocolName(1);
+                    cells[CSignalView::DF] = QLatin1String(kFormats[d->nDataType - 2]);
+                    view->InsertRow(row++, cells);
                 }
             }
         }
         g_apSignalDefHead[c] = head;
     }
+}
+
+void FreeDecodeSignals()
+{
+    for (int c = 0; c < 3; ++c)
+        FreeSignalDefinitions(c);
+    FreeSignalDatabaseCaches();
+    TheApp().m_nSignalRows = 0;
+}
+
+// BM_SignalDecode/<frame bytes>: the signal monitor's decoding. Every frame's ten signals are cut out of its data
+// into their values through the decoder's index of the 50 rows; as the view's 60 ms tick does at 250,000
+// frames/s, every 15,000 frames the cells' texts are made from the newest frame of each identifier (their time
+// counts in frames_per_s; tick_us is one tick's time). allocs_per_frame counts the allocations of the per-frame
+// decoding (operator new here; the dev build's allocation test counts every malloc under the sanitizer).
+void BM_SignalDecode(benchmark::State &state)
+{
+    const uint32_t bytes = uint32_t(state.range(0));
+    g_bOffline = 1;
+    TheApp().m_astrSignalViewTexts.clear(); // no rows kept by a view closed before
+    CSignalView view;
+    BuildDecodeSignals(bytes, &view);
+    if (view.RowCount() != 50) {
+        state.SkipWithError("the view did not take the 50 rows");
+        FreeDecodeSignals();
+        return;
+    }
+    uint8_t data[64];
+    for (int i = 0; i < 64; ++i)
+        data[i] = uint8_t(0x5A + 37 * i);
+    const uint32_t protocol = 1;
+    constexpr uint64_t kFramesPerTick = 15000;
+    const auto tick = [&] {
+        for (const DecodeFrame &f : kDecodeFrames)
+            TheApp().DecodeFrameSignals(0, data, &f.id, &bytes, &protocol, 0, f.channel);
+    };
+    tick(); // the index and the cells stand
+
+    long allocations = 0, ticks = 0;
+    double tickSeconds = 0;
+    uint64_t decoded = 0, values = 0;
+    for (auto _ : state) {
+        data[0] = uint8_t(decoded);
+        g_allocations = 0;
+        g_counting = true;
+        for (const DecodeFrame &f : kDecodeFrames)
+            values += DecodeFrameValues(view, data, bytes, f.id, protocol, f.channel).size();
+        g_counting = false;
+        allocations += g_allocations.load();
+        decoded += 5;
+        if (decoded % kFramesPerTick == 0) {
+            const auto start = std::chrono::steady_clock::now();
+            tick();
+            tickSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            ++ticks;
+        }
+    }
+    state.SetItemsProcessed(int64_t(decoded));
+    state.counters["frames_per_s"] = benchmark::Counter(double(decoded), benchmark::Counter::kIsRate);
+    state.counters["allocs_per_frame"] = decoded ? double(allocations) / double(decoded) : 0.0;
+    state.counters["values_per_frame"] = decoded ? double(values) / double(decoded) : 0.0;
+    state.counters["tick_us"] = ticks ? tickSeconds * 1e6 / double(ticks) : 0.0;
+    FreeDecodeSignals();
+}
+BENCHMARK(BM_SignalDecode)->Arg(8)->Arg(64)->MinTime(1.0);
+
+// BM_SignalGraphValues/<frame bytes>: the same frames on the signal graphs' road, every frame's signals into
+// their graph values and samples (no budget of its own).
+void BM_SignalGraphValues(benchmark::State &state)
+{
+    const uint32_t bytes = uint32_t(state.range(0));
+    BuildDecodeSignals(bytes, nullptr);
     uint8_t data[64];
     for (int i = 0; i < 64; ++i)
         data[i] = uint8_t(0x5A + 37 * i);
     const uint32_t protocol = 1;
     const auto pass = [&](double x) {
-        for (const Frame &f : frames)
+        for (const DecodeFrame &f : kDecodeFrames)
             signal_graph::UpdateSignalGraphValues(&f.id, data, &bytes, &protocol, &f.channel, x);
     };
     for (int i = 0; i < 300; ++i)
@@ -178,12 +268,9 @@ void BM_SignalDecode(benchmark::State &state)
     state.counters["frames_per_s"] = benchmark::Counter(double(decoded), benchmark::Counter::kIsRate);
     state.counters["allocs_per_frame"] = decoded ? double(allocations) / double(decoded) : 0.0;
     signal_graph::FreeNodeListTable();
-    for (int c = 0; c < 3; ++c)
-        FreeSignalDefinitions(c);
-    FreeSignalDatabaseCaches();
-    app.m_nSignalRows = 0;
+    FreeDecodeSignals();
 }
-BENCHMARK(BM_SignalDecode)->Arg(8)->Arg(64)->MinTime(1.0);
+BENCHMARK(BM_SignalGraphValues)->Arg(8)->Arg(64)->MinTime(1.0);
 
 } // namespace
 

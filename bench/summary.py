@@ -134,9 +134,26 @@ def main():
     for arg in ("8", "64"):
         b = exact(f"BM_SignalDecode/{arg}")
         figure(f"signal decode into values, {arg}-byte frames", b and f"{b['frames_per_s'] / 1e3:.0f} k frames/s",
-               ">= 850 k frames/s", b is not None and b["frames_per_s"] >= 850e3)
+               ">= 850 k frames/s", b is not None and b["frames_per_s"] >= 850e3 and b.get("values_per_frame", 0) >= 10)
         figure(f"signal decode, {arg}-byte frames: allocations", b and f"{b['allocs_per_frame']:.4f} per frame",
                "0 per frame", b is not None and b["allocs_per_frame"] == 0)
+        figure(f"signal decode, {arg}-byte frames: core at 250 k/s",
+               b and f"{250e3 / b['frames_per_s']:.2f} core", "< 0.3 core",
+               b is not None and 250e3 / b["frames_per_s"] < 0.3)
+        g = exact(f"BM_SignalGraphValues/{arg}")
+        if g:
+            rate = f"{g['frames_per_s'] / 1e3:.0f} k frames/s"
+            lines.append(f"{f'signal graph values, {arg}-byte frames':<44} {rate:<22} budget {'(none)':<24} -")
+    b = one("BM_SignalMonitorEndToEnd")
+    figure("signal monitor end to end: frames stored / sent",
+           b and f"{b['frames_stored']:.0f} / {b['frames_sent']:.0f}", "all stored",
+           b is not None and b["frames_stored"] >= b["frames_sent"] > 0)
+    figure("signal monitor end to end: program CPU", b and f"{b['cpu_cores']:.2f} core", "< 0.3 core",
+           b is not None and b["cpu_cores"] < 0.3)
+    figure("signal monitor end to end: 10 ms timer p99", b and f"{b['timer_late_p99_ms']:.1f} ms", "< 50 ms",
+           b is not None and b["timer_late_p99_ms"] < 50)
+    figure("signal monitor end to end: rows at last value", b and f"{b['rows_last_value']:.0f} / 50", "50 / 50",
+           b is not None and b["rows_last_value"] >= 50)
 
     # Logs of other tools, as the offline buffer view opens them; python-can reads the same trace log in the
     # same run (foreign_log_vs_reference.py).

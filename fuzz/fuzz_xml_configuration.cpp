@@ -56,7 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     // The views a usable document names, read as the load reads them before each view opens.
     CXMLSaveLoad views;
-    if (views.ReadConfigurationDocument(path) == kConfigLoaded && views.ApplyConfigurationDocument() == kConfigLoaded) {
+    const bool usable =
+        views.ReadConfigurationDocument(path) == kConfigLoaded && views.ApplyConfigurationDocument() == kConfigLoaded;
+    // Only a document that loads can leave a view unopened; it then names at least one view.
+    if (r == kConfigViewMissing && (!usable || views.CountOpenedViews() == 0))
+        std::abort();
+    if (usable) {
         const int n = views.CountOpenedViews();
         for (int i = 0; i < n && i < 64; ++i) {
             views.ReadOpenedView(i);

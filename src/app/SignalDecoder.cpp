@@ -32,6 +32,13 @@ void ResetSignalDefinitions()
 }
 const bool s_reg = platform::RegisterGlobalsReset(&ResetSignalDefinitions);
 
+signal_decode::CSignalDecodeIndex s_index;
+void ResetIndex()
+{
+    s_index.Clear();
+}
+const bool s_indexReg = platform::RegisterGlobalsReset(&ResetIndex);
+
 constexpr uint32_t kMaxData = 72;
 } // namespace
 
@@ -107,31 +114,6 @@ bool ExtractSignal(const uint8_t *data, uint32_t length, uint32_t cls, uint32_t 
 
 namespace {
 
-uint32_t ProtocolCodeOfName(const QString &name)
-{
-    static const char *const kNames[] = {
-        "CAN - STD", "CAN - EXT", "J1850 - 1H (VPWM)", "J1850 - 3H (VPWM)", "J1850 - 3H (PWM)", "J1939",
-        "LIN_1x",    "LIN_2x"};
-    for (uint32_t i = 0; i < 8; ++i) {
-        if (name == QLatin1String(kNames[i]))
-            return i + 1;
-    }
-    return 0;
-}
-
-int FormatCode(const QString &df)
-{
-    // A display format without ':' names no format: nothing is written for it.
-    if (!df.contains(QLatin1Char(':')))
-        return 0;
-    return df.section(QLatin1Char(':'), 0, 0).trimmed().toInt();
-}
-
-int FormatNumber(const QString &df)
-{
-    return df.section(QLatin1Char(':'), 1, 1).trimmed().toInt();
-}
-
 // The living sign after a value was written: by the count's parity for stored frames, else turned from the
 // sign the cell shows, so that every live update of the row is seen.
 QString LivingMark(const QString &current, uint32_t counter)
@@ -141,6 +123,14 @@ QString LivingMark(const QString &current, uint32_t counter)
     if (current == QLatin1String("/") || current == QLatin1String(" ") || current.isEmpty())
         return QStringLiteral("\\");
     return QStringLiteral("/");
+}
+
+// The bits of a decoded signal as text, most significant first.
+QString WindowText(const uint8_t *data, uint32_t length, const signal_decode::DecodedSignal &v, uint32_t bitLength)
+{
+    QString window;
+    SignalWindowAt(data, length, v.nClass, v.nStart, bitLength, &window, nullptr);
+    return window;
 }
 
 bool EmbeddedMatches(uint32_t embeddedId, uint32_t protocol, uint8_t firstByte)
@@ -223,6 +213,57 @@ void WriteBitMapped(ISignalMonitorRows &rows, int row, int format, const SignalD
 
 } // namespace
 
+signal_decode::CSignalDecodeIndex &SignalDecodeIndex()
+{
+    return s_index;
+}
+
+const std::vector<signal_decode::DecodedSignal> &DecodeFrameValues(const ISignalMonitorRows &rows, const uint8_t *data,
+                                                                   uint32_t length, uint32_t frameId, uint32_t protocol,
+                                                                   uint32_t logicalChannel)
+{
+    std::vector<signal_decode::DecodedSignal> &out = s_index.Decoded();
+    out.clear();
+    if (logicalChannel < 1 || logicalChannel > 12)
+        return out;
+    const int ch = int(logicalChannel) - 1;
+    s_index.Update(rows, ch);
+    length = std::min(length, kMaxData);
+    const uint8_t firstByte = length > 0 ? data[0] : 0;
+    const uint32_t dbOrder = TheApp().m_anDbByteOrder[ch];
+    // Database signals.
+    for (const signal_decode::SignalRows &e : s_index.Definitions(ch)) {
+        const SignalDefNode &d = *e.pDef;
+        if (e.aRows.empty() || d.nFrameId != frameId || d.nProtocol != protocol ||
+            !EmbeddedMatches(d.nEmbeddedId, d.nProtocol, firstByte))
+            continue;
+        const uint32_t cls = ByteOrderClass(d.nProtocol, dbOrder);
+        if (cls == 0 || d.nStartBit > 7)
+            continue;
+        const uint32_t s = SignalStartPosition(cls, d.nStartByte, d.nStartBit);
+        uint64_t value = 0;
+        if (SignalWindowAt(data, length, cls, s, d.nLength, nullptr, &value))
+            out.push_back({&e, cls, s, value}); // else its last bit lies past the frame's data
+    }
+    // Signals added without the database.
+    for (const signal_decode::SignalRows &e : s_index.ManualSignals(ch)) {
+        const ManualSignalRecord &m = *e.pManual;
+        if (e.aRows.empty() || m.nFrameId != frameId || m.nProtocol != protocol ||
+            !EmbeddedMatches(m.nEmbeddedId, 0, firstByte))
+            continue;
+        const uint32_t cls = (m.nProtocol == 1 || m.nProtocol == 2)
+                                 ? (m.nByteOrder >= 1 && m.nByteOrder <= 3 ? m.nByteOrder : 0)
+                                 : ByteOrderClass(m.nProtocol, 0);
+        if (cls < 1 || cls > 3 || m.nStartBit > 7)
+            continue;
+        const uint32_t s = SignalStartPosition(cls, m.nStartByte, m.nStartBit);
+        uint64_t value = 0;
+        if (SignalWindowAt(data, length, cls, s, m.nLength, nullptr, &value))
+            out.push_back({&e, cls, s, value});
+    }
+    return out;
+}
+
 void CTavorlinAppCore::DecodeFrameSignals(uint32_t, const uint8_t *data, const uint32_t *frameId,
                                           const uint32_t *dataLength, const uint32_t *protocolCode, uint32_t counter,
                                           uint32_t logicalChannel)
@@ -231,76 +272,51 @@ void CTavorlinAppCore::DecodeFrameSignals(uint32_t, const uint8_t *data, const u
     if (g_bSignalViewOpen == 0 || rows == nullptr || logicalChannel < 1 || logicalChannel > 12)
         return;
     const uint32_t length = std::min(*dataLength, kMaxData);
-    const uint8_t firstByte = length > 0 ? data[0] : 0;
-    const uint32_t ch = logicalChannel - 1;
-    const int rowCount = std::min(rows->RowCount(), 50);
+    // The values first, without a text; the cells' texts are made from them below.
+    const std::vector<signal_decode::DecodedSignal> &decoded =
+        DecodeFrameValues(*rows, data, length, *frameId, *protocolCode, logicalChannel);
     rows->BeginFrame(counter);
-
-    // Database signals.
-    for (SignalDefNode *def = g_apSignalDefHead[ch]; def != nullptr && def->pNext != nullptr; def = def->pNext) {
-        if (def->nFrameId != *frameId || def->nProtocol != *protocolCode ||
-            !EmbeddedMatches(def->nEmbeddedId, def->nProtocol, firstByte))
-            continue;
-        const uint32_t cls = ByteOrderClass(def->nProtocol, m_anDbByteOrder[ch]);
-        if (cls == 0 || def->nStartBit > 7)
-            continue;
-        const uint32_t s = SignalStartPosition(cls, def->nStartByte, def->nStartBit);
-        QString window;
-        uint64_t value = 0;
-        if (!SignalWindowAt(data, length, cls, s, def->nLength, &window, &value))
-            continue; // the signal's last bit lies past the frame's data
-        for (int row = 0; row < rowCount; ++row) {
-            if (rows->Cell(row, ISignalMonitorRows::Signal) != def->strKey ||
-                rows->Cell(row, ISignalMonitorRows::Channel) != g_astrChannelNames[ch] ||
-                ProtocolCodeOfName(rows->Cell(row, ISignalMonitorRows::Protocol)) != def->nProtocol)
-                continue;
-            const int format = FormatCode(rows->Cell(row, ISignalMonitorRows::DF));
-            switch (def->nDataType) {
-            case 2: rows->FormatHex(format, window, row); break;
-            case 3:
-            case 8: rows->FormatDecimal(format, window, row, *def, value); break;
-            case 4: rows->FormatEngineering(format, row, *def, value); break;
-            case 5:
-                WriteBitMapped(*rows, row, format, *def, logicalChannel, data, length, cls, s, window, value, counter,
-                               TheApp().m_astrBitMappedParamIds);
-                break;
-            case 6:
-            case 9: rows->FormatBinary(format, window, row, *def, value, counter); break;
-            case 7: rows->FormatBits(format, window, row); break;
-            default: break;
+    const signal_decode::CSignalDecodeIndex &index = s_index;
+    for (const signal_decode::DecodedSignal &v : decoded) {
+        const signal_decode::SignalRows &e = *v.pSignal;
+        if (e.pDef != nullptr) {
+            const SignalDefNode &def = *e.pDef;
+            // The engineering cells of a floating signal need the value alone.
+            const QString window = def.nDataType == 4 ? QString() : WindowText(data, length, v, def.nLength);
+            for (const uint8_t row : e.aRows) {
+                const int format = index.Format(row).nCode;
+                switch (def.nDataType) {
+                case 2: rows->FormatHex(format, window, row); break;
+                case 3:
+                case 8: rows->FormatDecimal(format, window, row, def, v.nRaw); break;
+                case 4: rows->FormatEngineering(format, row, def, v.nRaw); break;
+                case 5:
+                    WriteBitMapped(*rows, row, format, def, logicalChannel, data, length, v.nClass, v.nStart, window,
+                                   v.nRaw, counter, TheApp().m_astrBitMappedParamIds);
+                    break;
+                case 6:
+                case 9: rows->FormatBinary(format, window, row, def, v.nRaw, counter); break;
+                case 7: rows->FormatBits(format, window, row); break;
+                default: break;
+                }
             }
+            continue;
         }
-    }
-
-    // Signals added without the database.
-    for (const ManualSignalRecord *e = TheApp().m_apManualSignalHead[ch]; e != nullptr; e = e->pNext) {
-        if (e->nFrameId != *frameId || e->nProtocol != *protocolCode || !EmbeddedMatches(e->nEmbeddedId, 0, firstByte))
-            continue;
-        const uint32_t cls = (e->nProtocol == 1 || e->nProtocol == 2)
-                                 ? (e->nByteOrder >= 1 && e->nByteOrder <= 3 ? e->nByteOrder : 0)
-                                 : ByteOrderClass(e->nProtocol, 0);
-        QString window;
-        uint64_t value = 0;
-        if (!ExtractSignal(data, length, cls, e->nStartByte, e->nStartBit, e->nLength, &window, &value))
-            continue;
-        const QString key = e->strSignalAcronym + QStringLiteral("<>") + e->strFrameAcronym;
-        for (int row = 0; row < rowCount; ++row) {
-            // The same name may be added on another channel: only this channel's row takes the value.
-            if (rows->Cell(row, ISignalMonitorRows::Signal) != key ||
-                rows->Cell(row, ISignalMonitorRows::Channel) != g_astrChannelNames[ch])
-                continue;
-            const QString df = rows->Cell(row, ISignalMonitorRows::DF);
-            const int format = FormatCode(df);
-            const int number = FormatNumber(df);
-            switch (e->nDataType) {
-            case 2: rows->FormatAddedHex(format, window, row, *e, number); break;
+        const ManualSignalRecord &m = *e.pManual;
+        const bool windowed = m.nDataType == 2 || m.nDataType == 7;
+        const QString window = windowed ? WindowText(data, length, v, m.nLength) : QString();
+        for (const uint8_t row : e.aRows) {
+            const int format = index.Format(row).nCode;
+            const int number = index.Format(row).nNumber;
+            switch (m.nDataType) {
+            case 2: rows->FormatAddedHex(format, window, row, m, number); break;
             case 3:
-            case 8: rows->FormatScaled(format, value, row, *e, number); break;
+            case 8: rows->FormatScaled(format, v.nRaw, row, m, number); break;
             case 4:
-            case 5: rows->FormatFloat(format, value, row, *e, number); break;
+            case 5: rows->FormatFloat(format, v.nRaw, row, m, number); break;
             case 6:
-            case 9: rows->FormatFlag(format, value, row, *e, number); break;
-            case 7: rows->FormatAddedBits(format, window, row, *e, number); break;
+            case 9: rows->FormatFlag(format, v.nRaw, row, m, number); break;
+            case 7: rows->FormatAddedBits(format, window, row, m, number); break;
             default: break;
             }
         }

@@ -1,8 +1,13 @@
 #pragma once
 // Extraction of a signal's bits from a frame's data for the signal monitor.
+#include "app/SignalDecoderIndex.h"
+
 #include <QString>
 
 #include <cstdint>
+#include <vector>
+
+class ISignalMonitorRows;
 
 // The frame's data as two strings of '1'/'0', eight characters a byte: most significant bit of each byte first,
 // or bit 0 of each byte first. They cover every data byte (at most 72).
@@ -26,3 +31,13 @@ uint32_t SignalStartPosition(uint32_t cls, uint32_t startByte, uint32_t startBit
 // Both together.
 bool ExtractSignal(const uint8_t *data, uint32_t length, uint32_t cls, uint32_t startByte, uint32_t startBit,
                    uint32_t bitLength, QString *window, uint64_t *value);
+
+// The decoder's index of the signal monitor's rows.
+signal_decode::CSignalDecodeIndex &SignalDecodeIndex();
+// The signals of one frame (length: its data bytes, at most 72) that the rows show, cut out of the data into
+// their raw values in the order they are written: the channel's database signals, then its hand-made ones. A
+// signal whose last bit lies past the data is left out. Goes through the index (brought in line first) and
+// allocates nothing once it stands. Empty for a channel outside 1..12.
+const std::vector<signal_decode::DecodedSignal> &DecodeFrameValues(const ISignalMonitorRows &rows, const uint8_t *data,
+                                                                   uint32_t length, uint32_t frameId, uint32_t protocol,
+                                                                   uint32_t logicalChannel);

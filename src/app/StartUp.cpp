@@ -94,6 +94,8 @@ void CTavorlinAppCore::ResetCoreState()
     m_bConfigSaved = 0;
     m_bConfigVersionKnown = 1;
     m_bConfigDatabaseReady = 0;
+    m_bDatabaseFileOk = 0;
+    m_bAttachingDatabase = 0;
     m_strLastFolder.clear();
     m_bUcsFileSet = 0;
     m_bDiagConfigChanged = 0;

@@ -224,6 +224,8 @@ public:
     uint8_t m_bConfigSaved = 0;
     uint32_t m_bConfigVersionKnown = 1;
     uint32_t m_bConfigDatabaseReady = 0;
+    uint32_t m_bDatabaseFileOk = 0;    // a configuration's database file was found (or reported missing)
+    uint32_t m_bAttachingDatabase = 0; // 1 while a configuration load binds a database file to its slot
     QString m_strLastFolder;
     uint32_t m_bUcsFileSet = 0;
     uint32_t m_bDiagConfigChanged = 0;

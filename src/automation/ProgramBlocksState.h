@@ -8,6 +8,11 @@ extern uint32_t
     g_bProgramBlockDownloading; // a download request is out and has no result yet: no received frame is stored
 extern uint32_t g_bProgramBlockDownloaded; // the chosen file was sent with Download (saved with the configuration)
 
+// The change bit of TheApp().m_wChangeMask that a download sets (the block is not yet saved with the
+// configuration). A bit of its own: bit 4 (0x10) is the channel and hardware configuration's, which the channel
+// dialogs' Cancel clears.
+constexpr uint16_t kProgramBlockChangeBit = 0x40;
+
 class IProgramBlocksResultSink {
 public:
     virtual ~IProgramBlocksResultSink() = default;

@@ -72,25 +72,41 @@ ucs::LineKind KindAt(const QString &line, qsizetype at, bool stored)
     return ucs::LineKind::Unknown;
 }
 
-// The kind after the two-character label; a line written otherwise (a label of another length) gets the kind
-// of the word after its leading number and bracketed texts.
-ucs::LineKind KindAfterLabel(const QString &line, qsizetype labelOpen, bool stored)
+struct CommandWord {
+    ucs::LineKind kind = ucs::LineKind::Unknown;
+    qsizetype at = 0; // where the command word starts
+};
+
+// The command word after the two-character label; a line written otherwise (a label of another length) gets the
+// word after its leading number and bracketed texts.
+CommandWord CommandAfterLabel(const QString &line, qsizetype labelOpen, bool stored)
 {
-    const ucs::LineKind kind = KindAt(line, CommandStart(line, labelOpen), stored);
+    const qsizetype start = CommandStart(line, labelOpen);
+    const ucs::LineKind kind = KindAt(line, start, stored);
     if (kind != ucs::LineKind::Unknown)
-        return kind;
+        return {kind, start};
     qsizetype i = 0;
     while (i < line.size() && (line[i].isDigit() || line[i] == u' '))
         ++i;
     while (i < line.size() && line[i] == u'[') {
         const qsizetype close = line.indexOf(QLatin1Char(']'), i);
         if (close < 0)
-            return ucs::LineKind::Unknown;
+            return {ucs::LineKind::Unknown, 0};
         i = close + 1;
         while (i < line.size() && line[i] == u' ')
             ++i;
     }
-    return KindAt(line, i, stored);
+    return {KindAt(line, i, stored), i};
+}
+
+ucs::LineKind KindAfterLabel(const QString &line, qsizetype labelOpen, bool stored)
+{
+    return CommandAfterLabel(line, labelOpen, stored).kind;
+}
+
+CommandWord StoredCommandOf(const QString &line)
+{
+    return CommandAfterLabel(line, line.startsWith(QLatin1Char('[')) ? 0 : -1, true);
 }
 
 } // namespace
@@ -105,7 +121,7 @@ LineKind KindOf(const QString &line)
 
 LineKind StoredKindOf(const QString &line)
 {
-    return KindAfterLabel(line, line.startsWith(QLatin1Char('[')) ? 0 : -1, true);
+    return StoredCommandOf(line).kind;
 }
 
 bool IsCommandLine(const QString &line)
@@ -154,12 +170,14 @@ QString ToStoredForm(const QString &line)
 
 QString ToDisplayForm(const QString &stored)
 {
-    const LineKind kind = StoredKindOf(stored);
+    // The label prefix is everything before the command word, whatever letters the label holds.
+    const CommandWord word = StoredCommandOf(stored);
+    const LineKind kind = word.kind;
+    const QString prefix = stored.left(word.at);
     if (kind == LineKind::Comment)
         return QStringLiteral("1 ") + stored;
     if (kind == LineKind::Output) {
-        const qsizetype out = stored.indexOf(QLatin1String("output frame"));
-        const QString prefix = stored.left(qMax<qsizetype>(0, stored.indexOf(QLatin1String("output"))));
+        const qsizetype out = word.at;
         const qsizetype r = stored.indexOf(QLatin1String(" r"), out < 0 ? 0 : out);
         const qsizetype x = stored.indexOf(QLatin1String(" x"), r < 0 ? 0 : r);
         const QString k = (out >= 0 && r > out) ? stored.mid(out + 12, r - out - 12) : QString();
@@ -180,16 +198,10 @@ QString ToDisplayForm(const QString &stored)
     }
     if (kind == LineKind::Jump)
         return QStringLiteral("1 ") + stored;
-    if (kind == LineKind::Wait) {
-        const qsizetype w = stored.indexOf(QLatin1String("wait"));
-        const qsizetype x = stored.indexOf(QLatin1String("wait x")) + 4;
-        return QStringLiteral("1 ") + stored.left(w) + QStringLiteral("Wait ") +
-               (x >= 0 ? stored.mid(x + 2) : QString()) + QStringLiteral("ms");
-    }
-    if (kind == LineKind::End) {
-        const qsizetype e = stored.indexOf(QLatin1String("end"));
-        return QStringLiteral("1 ") + stored.left(e) + QStringLiteral("End");
-    }
+    if (kind == LineKind::Wait)
+        return QStringLiteral("1 ") + prefix + QStringLiteral("Wait ") + stored.mid(word.at + 6) + QStringLiteral("ms");
+    if (kind == LineKind::End)
+        return QStringLiteral("1 ") + prefix + QStringLiteral("End");
     return QStringLiteral("1 ") + stored;
 }
 

@@ -1,6 +1,8 @@
 // Bringing a configuration into the running program: the XML load with the reopening of its views, the start-up
 // load, the built-in template ("new.xml"), File > Load and File > New Configuration.
 #include "config/ConfigLoad.h"
+#include "config/BinaryConfigFile.h"
+#include "config/BinaryConfigLoad.h"
 #include "config/ConfigWindows.h"
 #include "config/SignalMonitorReopen.h"
 #include "config/XMLSaveLoad.h"
@@ -11,6 +13,7 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
+#include "automation/FrameTriggerImage.h"
 #include "channels/AdvancedCanState.h"
 #include "channels/ChannelConfigState.h"
 #include "device/FrameStoreNode.h"
@@ -135,8 +138,9 @@ bool AskToSaveChanges(bool newConfiguration, bool *discarded = nullptr)
     return true;
 }
 
-// The loaded buffer settings take effect as the Buffer Configuration dialog's OK would make them; a load is no
-// change of the user's, so the configuration does not count as changed by it.
+} // namespace
+
+// A load is no change of the user's, so the configuration does not count as changed by it.
 void ApplyLoadedBufferSettings()
 {
     CTavorlinApp &app = TheApp();
@@ -157,6 +161,8 @@ void ApplyLoadedBufferSettings()
     g_bBufferConfigured = configured;
     g_bBufferConfirmedSinceLoad = 0;
 }
+
+namespace {
 
 // A graph view of the document name, when this program has one: an empty frame is never opened for it.
 void OpenGraphView(const QString &docName)
@@ -263,9 +269,20 @@ bool LoadStartupConfigurationFile()
         app.m_strConfigBaseName = path.left(std::max<int>(0, int(path.size()) - 4));
         return true;
     }
-    // Not XML (the older binary form is not read by this program), not a valid configuration, or no file: the
-    // user is told and the program goes on with the built-in template. The settings file keeps naming the
-    // user's file, so a repaired file is loaded at the next start.
+    if (r == kConfigNotXml) {
+        // The older binary form. A file of an unknown version or a damaged one has been reported and changed
+        // nothing; the start-up goes on without a configuration of the file's.
+        const BinaryLoadResult b = LoadBinaryConfiguration(path);
+        if (b == BinaryLoadResult::Loaded || b == BinaryLoadResult::ViewMissing) {
+            app.m_strConfigBaseName = path.left(std::max<int>(0, int(path.size()) - 4));
+            TheAppFrame().m_nMinimizedViews = 0;
+            return true;
+        }
+        if (b == BinaryLoadResult::Refused)
+            return false;
+    }
+    // Not a valid configuration, or no file: the user is told and the program goes on with the built-in
+    // template. The settings file keeps naming the user's file, so a repaired file is loaded at the next start.
     MessageService::ShowId(kMsgInvalidConfig, platform::MsgOk);
     MakeTemplateConfiguration(app, TemplateUse::StartupFallback);
     return false;
@@ -423,7 +440,25 @@ void CTavorlinAppCore::OnLoadConfiguration()
             const uint32_t pendingParts = m_nPendingConfigParts;
             m_nPendingConfigParts |= 0x3F;
             m_bLoadingConfiguration = 1;
-            const int r = LoadXmlConfiguration(path);
+            int r = LoadXmlConfiguration(path);
+            if (r == kConfigNotXml) {
+                // The content decides: a file that is no XML is read as an older binary configuration. One of
+                // an unknown version gives the previous path back itself; a damaged one has been reported.
+                BinaryConfigLoad().bPreviousPathKept = 1;
+                BinaryConfigLoad().strPreviousConfigPath = previous;
+                const BinaryLoadResult b = LoadBinaryConfiguration(path);
+                BinaryConfigLoad().bPreviousPathKept = 0;
+                m_bLoadingConfiguration = 0;
+                if (b != BinaryLoadResult::Loaded && b != BinaryLoadResult::ViewMissing) {
+                    g_pszConfigFilePath = previous;
+                    m_strConfigBaseName = previousBaseName;
+                    m_nPendingConfigParts = pendingParts;
+                    if (b == BinaryLoadResult::NotOpened || b == BinaryLoadResult::NotBinary)
+                        MessageService::ShowId(kMsgInvalidConfig, platform::MsgOk);
+                    return;
+                }
+                r = kConfigLoaded;
+            }
             m_bLoadingConfiguration = 0;
             if (r != kConfigLoaded && r != kConfigViewMissing) {
                 // A file that cannot be used leaves the working configuration as it was: the whole document,
@@ -437,6 +472,11 @@ void CTavorlinAppCore::OnLoadConfiguration()
             // The loaded scheduler script takes effect as at start-up, without the dialog being shown.
             if (m_bUcsEnabled != 0)
                 RunAppDialog(AppDialog::UcsMain);
+            // A frame trigger in force is set again on the loaded configuration's channels: the channel it named
+            // may be one the loaded configuration does not enable.
+            if (TheApp().m_bFrameTriggerSet != 0 && g_dlgFrameTrigger.RunAtStartUp() == CTrigger::Outcome::Confirmed)
+                if (windows != nullptr)
+                    windows->UseHexadecimalEntry();
             // The filter table is built again from the loaded configuration; as at start-up it is applied at
             // once, so the receive filter of the previous configuration does not stay in force. Applying a
             // loaded table is no change of the user's.

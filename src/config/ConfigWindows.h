@@ -48,6 +48,8 @@ public:
     }
     // Display > Diagnostic View: opens the diagnostic response view, which takes the placement stored for it.
     virtual void OpenDiagnosticView() {}
+    // The entry boxes of the dialogs take hexadecimal digits from now on (after the frame trigger was set).
+    virtual void UseHexadecimalEntry() {}
 };
 
 void SetConfigWindows(IConfigWindows *windows);

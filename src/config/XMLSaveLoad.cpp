@@ -178,7 +178,7 @@ int CXMLSaveLoad::ApplyConfigurationDocument()
     return kConfigLoaded;
 }
 
-void CXMLSaveLoad::ResetBeforeLoad()
+void CXMLSaveLoad::ResetBeforeLoad(bool keepTransmitTable)
 {
     CTavorlinApp &app = TheApp();
     // (The open views were closed before: s_pfnCloseAllViews.)
@@ -206,7 +206,8 @@ void CXMLSaveLoad::ResetBeforeLoad()
     ResetDbSignalListsToSpares();
     app.FreeManualSignalLists();
     // The transmit frame table comes from the file the configuration names, or stays empty.
-    tft::EmptyList();
+    if (!keepTransmitTable)
+        tft::EmptyList();
 }
 
 void CXMLSaveLoad::ResetConfigurationImage()

@@ -14,6 +14,7 @@
 #include <QString>
 
 struct SavedPlacement;
+struct DbSignalRecord;
 
 // Result codes of LoadConfiguration.
 // kConfigViewMissing: the configuration was loaded and is in force, but a saved view names no view template (the
@@ -47,7 +48,8 @@ public:
     // Why the loaded document cannot be used (empty when it can): wrong root or version, a missing section, or a
     // number outside the range the program can hold.
     QString ValidateDocument() const;
-    void ResetBeforeLoad();
+    // keepTransmitTable: the binary load reads the transmit frame table's rows later, or keeps them.
+    void ResetBeforeLoad(bool keepTransmitTable = false);
     // The saved placements, the signal monitor's closing state and the lists kept for dialogs, emptied.
     void ResetConfigurationImage();
     void LoadReferencedFiles();
@@ -69,6 +71,11 @@ public:
     // name (a configuration moved together with its files finds them beside it). Without a configuration path,
     // or for an empty name, the name as it stands.
     static QString RelocateFile(const QString &configPath, const QString &file);
+    // The graph signals and the first reopen row of channel index c that still use the record's older name.
+    static void RenameOlderSignalNames(const DbSignalRecord &record, int c);
+    // Binds the channel's database slot to the file when it is a signal database that may be written; false
+    // (reported, slot unbound) otherwise.
+    static bool AttachChannelDatabase(int slot, const QString &path);
 
     // The scheduler choice of the loaded (or last saved) configuration for its script: the save writes it
     // again while the scheduler is off only because that script could not be read.

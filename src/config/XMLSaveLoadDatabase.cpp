@@ -3,6 +3,7 @@
 #include "config/XMLSaveLoad.h"
 #include "config/XmlValues.h"
 
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
@@ -60,6 +61,11 @@ bool AttachConfiguredDatabase(int slot, const QString &path)
 
 } // namespace
 
+bool CXMLSaveLoad::AttachChannelDatabase(int slot, const QString &path)
+{
+    return AttachConfiguredDatabase(slot, path);
+}
+
 void CXMLSaveLoad::WriteAssociateDatabase()
 {
     const COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
@@ -80,12 +86,15 @@ void CXMLSaveLoad::ReadAssociateDatabase()
     if (e.empty())
         return;
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    CTavorlinApp &app = TheApp();
     QStringList &paths = CDbMgr::GetInstance()->m_astrDbFileNames;
-    const int count = std::clamp<int>(TheApp().m_nChannelCount, 0, 12);
+    const int count = std::clamp<int>(app.m_nChannelCount, 0, 12);
     // A database that is missing or refused takes the association of its own channel only; the flags are
     // cleared after the last element, so the attribute order within an element does not matter.
     uint32_t failed = 0;
-    paths.clear();
+    // Each path goes to the slot of its element's index: the slot the database is attached to is the one that
+    // names it at the next save, also when elements are missing or stand out of order.
+    paths = QStringList(12);
     QStringList names, values;
     for (XmlNode ch = U::GetFirstChild(e); !ch.empty(); ch = U::GetNextSibling(ch)) {
         int c = 0;
@@ -107,11 +116,16 @@ void CXMLSaveLoad::ReadAssociateDatabase()
                 if (!path.isEmpty()) {
                     if (!CanRead(path))
                         path = RelocateFile(g_pszConfigFilePath, path);
+                    app.m_bDatabaseFileOk = 1;
                     if (CanRead(path)) {
+                        app.m_bAttachingDatabase = 1;
                         refused = !AttachConfiguredDatabase(c, path);
+                        app.m_bAttachingDatabase = 0;
                     } else {
                         platform::MessageService::Show(platform::ResString(63541) + path + S(" ") +
                                                        platform::ResString(63811));
+                        // The association the file names is gone: the configuration no longer is what was saved.
+                        g_bConfigModified = 1;
                         failed |= 1u << c;
                     }
                     if (refused)
@@ -119,15 +133,11 @@ void CXMLSaveLoad::ReadAssociateDatabase()
                 }
                 // A refused file leaves its slot without a database, as the association dialog does; a missing
                 // one keeps its path for the next save.
-                paths.append(refused ? QString() : path);
+                paths[c] = refused ? QString() : path;
             }
         }
     }
     for (int c = 0; c < count; ++c)
         if ((failed & (1u << c)) != 0)
             store->m_abChannelDbAssociated[c] = 0;
-    while (paths.size() < 12)
-        paths.append(QString());
-    while (paths.size() > 12)
-        paths.removeLast();
 }

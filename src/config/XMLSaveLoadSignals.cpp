@@ -94,6 +94,11 @@ void RenameOlderNames(const DbSignalRecord &r, int c)
 
 } // namespace
 
+void CXMLSaveLoad::RenameOlderSignalNames(const DbSignalRecord &record, int c)
+{
+    RenameOlderNames(record, c);
+}
+
 // ---- SignalMonitor
 
 void CXMLSaveLoad::WriteSignalMonitor()

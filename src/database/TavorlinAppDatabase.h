@@ -49,6 +49,7 @@ class CChannel;
 class CDatType;
 class IImportProgress;
 class CVectorTxtImporter;
+class CDbcImporter;
 
 // The dialogs the database commands run; the user interface installs them (without them a command that needs one
 // does nothing more).
@@ -79,6 +80,13 @@ public:
     {
         (void)model;
         return false;
+    }
+    // The same wizard over frames a DBC parse made (model points at owner's list; a termination frees it and
+    // leaves neither pointing at it).
+    virtual bool RunDbcWizard(CVectorTxtImporter &model, CDbcImporter &owner)
+    {
+        (void)owner;
+        return RunVectorWizard(model);
     }
     // Opens an import's error log with the desktop's viewer; the program does not wait for it.
     virtual void OpenErrorLog(const QString &path) { (void)path; }

@@ -3,6 +3,7 @@
 #include "device/VXKorvane.h"
 
 #include "app/TavorlinApp.h"
+#include "automation/ProgramBlocksState.h"
 #include "device/FrameStoreNode.h"
 #include "device/KorPacketBuffer.h"
 #include "device/KorReceiveRing.h"
@@ -168,6 +169,13 @@ void CVXKorvane::OnSocketError()
     m_bLoggedIn = 0;
     m_bReady = 0;
     m_bConnected = 0;
+    // A download whose answer has not come never gets one now: it ends as failed, so that received frames are
+    // stored again and the program blocks dialog gets its result.
+    if (g_bProgramBlockDownloading != 0) {
+        g_bProgramBlockDownloading = 0;
+        g_bProgramBlockLoaded = 0;
+        PostProgramBlockResult(0);
+    }
     // A monitoring run cannot go on without its link: nothing more arrives to be stored, and the run ends with
     // the stop's steps, which keep the frames it stored. When the link ends inside Monitoring Start, the start
     // runs the stop once it returns.

@@ -144,6 +144,7 @@ public:
     uint32_t m_bFindFrameActive = 0;
     uint32_t m_nVirtualSignalState = 0;
     uint32_t m_nFramePickerState = 0;
+    uint32_t m_nPickerTarget = 0; // whom the database frame picker's OK serves: 0 the transmit frame table
 
     // ---- Saved frame placements, statistics graph and further state
     SavedFramePlacements m_SavedFramePlacements;
@@ -189,6 +190,10 @@ public:
     uint32_t m_nVirtualDeviceSlot = 0; // the slot the virtual device dialog showed last
     uint32_t m_nLanguage = 0;          // 0 English, 1 German, 2 Japanese
     uint32_t m_bDiagSetupFlag = 0;
+    // 1 while the virtual device signals dialog, and while the frame picker, is open: the shared list control of
+    // both keeps the data columns of the open one hidden.
+    uint32_t m_bVirtualSignalsDlgOpen = 0;
+    uint32_t m_bSelectFramesDlgOpen = 0;
     // Resource numbers of the eleven shared window menus; the main frame builds the menus of the active
     // language from them.
     uint32_t m_aContextMenus[11] = {227, 185, 130, 131, 459, 132, 148, 154, 155, 163, 128};

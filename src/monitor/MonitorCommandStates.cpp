@@ -29,3 +29,24 @@ void OnUpdateLinEmulationView(CCmdUI *cmd)
         if (ILinFrmInfoFormView *view = GetLinFrmInfoFormView())
             view->OnClose();
 }
+
+bool StatisticsGraphEnabled()
+{
+    const CTavorlinApp &app = TheApp();
+    return g_bOffline == 0 && app.m_nChannelMask != 0 && app.m_bIoCard == 0;
+}
+
+void OnUpdateStatisticsGraph(CCmdUI *cmd)
+{
+    cmd->Enable(StatisticsGraphEnabled());
+}
+
+bool SignalGraphEnabled()
+{
+    return TheApp().m_bIoCard == 0;
+}
+
+void OnUpdateSignalGraph(CCmdUI *cmd)
+{
+    cmd->Enable(SignalGraphEnabled());
+}

@@ -43,6 +43,10 @@ public:
     virtual QString Cell(int row, int column) const = 0;
     virtual void SetCell(int row, int column, const QString &text) = 0;
     virtual void ResetStaleness(int row) = 0;
+    // A number that changes whenever the rows' count or a key text (Signal, Channel, Protocol, DF, Manual Added)
+    // changes, unique among every rows object; the decoder keeps its index of the rows while it stays. 0: the
+    // rows keep no such number, and the decoder reads their texts for every frame.
+    virtual uint64_t KeyVersion() const { return 0; }
     // Called once per decoded frame before its cells are written, with the decoder's count (0 for a received
     // frame, the running count when stored frames are decoded): the living signs follow it.
     virtual void BeginFrame(uint32_t counter) { (void)counter; }

@@ -10,8 +10,11 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
+
+struct SignalDefNode;
 
 // Entry r of the graph rows: the label of row r, its protocol code (1..8) and channel (1..12), and the latest
 // engineering value the graphs sampled.
@@ -43,6 +46,8 @@ struct SignalRowMatch {
     uint32_t bEmbeddedIdPresent = 0;
     uint32_t nEmbeddedId = 0;
 };
+
+class CDbcImporter;
 
 class CTavorlinAppSignals {
 public:
@@ -98,4 +103,22 @@ public:
                                 const ManualSignalRecord &signal, uint64_t raw, int d);
     void FormatSignalCellFlag(int format, const QString &bits, ISignalMonitorRows &list, int row, int c,
                               const ManualSignalRecord &signal, uint64_t raw, int dataType);
+
+    // Database > Import Database > From Vector Database File (DBC) (DbcImportCommand.cpp).
+    void OnImportDbcFile();
+    // The DBC parser whose frames the wizard shows and the conversion pass writes (made on first use).
+    CDbcImporter &DbcImporter();
+    struct DbcImporterDeleter {
+        void operator()(CDbcImporter *importer) const;
+    };
+    std::unique_ptr<CDbcImporter, DbcImporterDeleter> m_dbcImporter;
+
+    // Graph values (SignalGraphValues.cpp, over the graph road's functions): a floating signal's value from the
+    // low 32 bits of its raw value (the Alt form is the same conversion, kept for its callers), and the
+    // engineering value of a scaled database signal (its ParamId looked up in the scaled types of database slot
+    // 0..11; 0.0 without one) or of a scaled signal added by hand, the bit text giving the signal's length.
+    double SfpRawToGraphValue(uint64_t raw) const;
+    double SfpRawToGraphValueAlt(uint64_t raw) const;
+    double ScaleGraphSignalValue(const SignalDefNode &def, uint64_t raw, const QString &bits, int slot) const;
+    double ScaleGraphSignalValueAlt(const ManualSignalRecord &signal, uint64_t raw, const QString &bits) const;
 };

@@ -34,6 +34,24 @@ const Row *First(const std::vector<Row> &rows, Pred pred)
 
 void DbEditTables::Load(const QString &dsn)
 {
+    LoadFrameTables(dsn);
+    ReadAll<CTypStateEncoGen>(dsn, [this](CTypStateEncoGen &s) {
+        stateEncoded.push_back({s.m_ParamID, s.m_InterpListId});
+    });
+    ReadAll<CUnitsGen>(dsn, [this](CUnitsGen &s) { units.push_back({s.m_UnitID, s.m_UnitDescript}); });
+    ReadAll<CInterpListGen>(dsn, [this](CInterpListGen &s) {
+        interpLists.push_back({s.m_InterpListId, s.m_Description});
+    });
+    ReadAll<CInterpretationsGen>(dsn, [this](CInterpretationsGen &s) {
+        interpretations.push_back({s.m_InterpListId, s.m_Value, s.m_Interpretation});
+    });
+    ReadAll<CTypBitMapGen>(dsn, [this](CTypBitMapGen &s) {
+        bitMapped.push_back({s.m_ParamId, s.m_StartBitNumber, s.m_ParamIdStateEncoded});
+    });
+}
+
+void DbEditTables::LoadFrameTables(const QString &dsn)
+{
     *this = DbEditTables();
     ReadAll<CCmdIdGen>(dsn, [this](CCmdIdGen &s) {
         frames.push_back({uint32_t(s.m_MsgId), s.m_ProtocolId, s.m_RTR_bit, s.m_MsgName, s.m_Acronym, s.m_Comment,
@@ -54,19 +72,6 @@ void DbEditTables::Load(const QString &dsn)
             {s.m_ParamId, s.m_Resolution, s.m_Offset, s.m_LowerLimit, s.m_UpperLimit, s.m_SignedFlag, s.m_UnitId});
     });
     ReadAll<CTypSfpGen>(dsn, [this](CTypSfpGen &s) { sfp.push_back({s.m_ParamId, s.m_UnitId}); });
-    ReadAll<CTypStateEncoGen>(dsn, [this](CTypStateEncoGen &s) {
-        stateEncoded.push_back({s.m_ParamID, s.m_InterpListId});
-    });
-    ReadAll<CUnitsGen>(dsn, [this](CUnitsGen &s) { units.push_back({s.m_UnitID, s.m_UnitDescript}); });
-    ReadAll<CInterpListGen>(dsn, [this](CInterpListGen &s) {
-        interpLists.push_back({s.m_InterpListId, s.m_Description});
-    });
-    ReadAll<CInterpretationsGen>(dsn, [this](CInterpretationsGen &s) {
-        interpretations.push_back({s.m_InterpListId, s.m_Value, s.m_Interpretation});
-    });
-    ReadAll<CTypBitMapGen>(dsn, [this](CTypBitMapGen &s) {
-        bitMapped.push_back({s.m_ParamId, s.m_StartBitNumber, s.m_ParamIdStateEncoded});
-    });
 }
 
 const DbEditTables::Frame *DbEditTables::FindFrame(uint32_t id, int32_t protocol, bool remote) const

@@ -1,8 +1,9 @@
 #pragma once
-// The tables of one channel database that the database frame editor reads: frames, embedded identifiers, the
-// parameter maps, parameters and data types, the type rows of every kind, units and interpretation lists. They
-// are read once when the editor opens, so every later look-up (by id or by name) compares values in memory and no
-// name or text ever becomes part of a query.
+// The tables of one channel database as the transmit frame table reads them: frames, embedded identifiers, the
+// parameter maps, parameters and data types, the type rows of every kind, units and interpretation lists. The
+// database frame editor reads them once when it opens, so every later look-up (by id or by name) compares values
+// in memory and no name or text ever becomes part of a query; Refresh reads the part a frame's data is rebuilt
+// from (SlotSignalTables indexes it).
 #include <QString>
 
 #include <cstdint>
@@ -78,6 +79,9 @@ struct DbEditTables {
 
     // Reads the tables behind a data source name. Database errors (CDBException) reach the caller.
     void Load(const QString &dsn);
+    // Reads only what a frame's data is rebuilt from (frames, embedded ids, parameter maps, parameters, data types,
+    // the scaled and single-precision type rows); the other tables stay empty.
+    void LoadFrameTables(const QString &dsn);
 
     // The first frame equal in identifier, protocol code and remote bit, or null.
     const Frame *FindFrame(uint32_t id, int32_t protocol, bool remote) const;

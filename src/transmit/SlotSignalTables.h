@@ -1,8 +1,9 @@
 #pragma once
 // The tables of one channel database that Refresh of the transmit frame table reads (frames, embedded
-// identifiers, parameter maps, parameters, data types and the scaled and SFP type rows), read once through record
-// sets of their own. A refresh then asks them per row without a query, and may run on a worker thread while the
-// user interface keeps the slot's own record sets.
+// identifiers, parameter maps, parameters, data types and the scaled and SFP type rows), read once by the reader
+// the database frame editor uses too (DbEditTables::LoadFrameTables, through record sets of their own) and
+// indexed by id. A refresh then asks them per row without a query, and may run on a worker thread while the user
+// interface keeps the slot's own record sets.
 #include <QHash>
 #include <QSet>
 #include <QString>

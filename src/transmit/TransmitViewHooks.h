@@ -16,6 +16,8 @@ public:
     // Shows the rows of a loaded table file: acronyms from the channels' databases, then (while monitoring is
     // stopped) Refresh.
     virtual void ShowLoadedRows(const std::vector<tft::RowTexts> &rows) = 0;
+    // Appends rows after the last one (frames picked from a database) and offers Save.
+    virtual void AppendRows(const std::vector<tft::RowTexts> &rows) = 0;
     virtual void FocusList() = 0;
     // Monitoring Start (online): the run-time command words off, one selection at a time, the list rebuilt.
     virtual void OnMonitoringStarted() = 0;

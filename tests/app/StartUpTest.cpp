@@ -266,13 +266,18 @@ TEST_F(StartUpTest, AFailedOrRefusedConfigurationLeavesTheRestOfStartUpAsStated)
         const char *name;
         bool (*reader)();
         QList<unsigned> messages;
-        bool diagnosticsSetUp; // the default identifiers and the bit-timing warning step ran
+        bool diagnosticsSetUp;         // the default identifiers and the bit-timing warning step ran
+        const char *fileHex = nullptr; // without a reader: the file the program's own reader is given
     };
     const Case cases[] = {
         // The read failure is reported and start-up goes on with every remaining step.
         {"read fails", &ReadFails, {63296}, true},
         // A newer file: hot keys and the connection only; no diagnostic set-up, no channel message.
         {"newer version", &NewerVersion, {63299}, false},
+        // The same two through the binary reader: a file of "ver2.8" that ends after its version, and one of
+        // "ver9.1".
+        {"damaged binary file", nullptr, {63296}, true, "06766572322e38"},
+        {"binary file of a newer version", nullptr, {63299}, false, "06766572392e3100000000"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -281,6 +286,11 @@ TEST_F(StartUpTest, AFailedOrRefusedConfigurationLeavesTheRestOfStartUpAsStated)
         ASSERT_TRUE(StartDevice(sim));
         WriteAddress(address,
                      QStringLiteral("[CONFIGFILENAME]\nCFILENAME=%1\n").arg(TempPath(QStringLiteral("old.tvl"))));
+        if (c.fileHex != nullptr) {
+            QFile f(TempPath(QStringLiteral("old.tvl")));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray::fromHex(c.fileHex));
+        }
         TheApp().m_anChannelConfig[0] = 1;
         CTavorlinApp::s_pfnLoadStartupConfiguration = c.reader;
         const bool started = TheApp().InitInstance({QStringLiteral("tavorlin")});

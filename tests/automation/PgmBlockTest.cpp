@@ -9,8 +9,10 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "automation/PgmBlockEditor.h"
+#include "automation/ProgramBlocksState.h"
 #include "automation/ui/PgmBlock.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "mainframe/ui/MainFrame.h"
 #include "monitoring/MonitoringCommands.h"
 #include "monitoring/MonitoringControl.h"
 #include "monitoring/MonitoringFlags.h"
@@ -230,7 +232,7 @@ TEST(PgmBlockDownload, EndsBeforeTheRequestLeaveEverythingAsItCanBeUsedAgain)
         EXPECT_EQ(g_bProgramBlocksOn, 0u);
         EXPECT_EQ(g_bProgramBlockDownloading, 0u);
         EXPECT_EQ(g_bProgramBlockDownloaded, 0u);
-        EXPECT_EQ(TheApp().m_wChangeMask & 0x10, 0);
+        EXPECT_EQ(TheApp().m_wChangeMask, 0);
         EXPECT_EQ(TheApp().m_bStartForDownload, 0u);
         EXPECT_TRUE(dlg.DownloadButton()->isEnabled());
         EXPECT_TRUE(dlg.SelectButton()->isEnabled());
@@ -303,7 +305,9 @@ TEST_F(PgmBlockDeviceTest, ADownloadReachesTheDeviceAndAlwaysEndsWithItsResult)
         EXPECT_EQ(monitoring.starts, 1);
         EXPECT_EQ(g_bProgramBlockDownloading, 1u);
         EXPECT_EQ(g_bProgramBlockDownloaded, 1u);
-        EXPECT_EQ(TheApp().m_wChangeMask & 0x10, 0x10);
+        // The download's own change bit, never the hardware's; the save questions count it.
+        EXPECT_EQ(TheApp().m_wChangeMask, kProgramBlockChangeBit);
+        EXPECT_TRUE(CMainFrame::IsConfigurationUnsaved());
         EXPECT_EQ(g_bSettingsChanged, 1u);
         EXPECT_FALSE(dlg.OkButton()->isEnabled());
         EXPECT_FALSE(dlg.DownloadButton()->isEnabled());
@@ -337,6 +341,35 @@ TEST_F(PgmBlockDeviceTest, ADownloadReachesTheDeviceAndAlwaysEndsWithItsResult)
             offset += sizes[i];
         }
     }
+}
+
+// The link ends after the download request went out and before the device answered it: the download ends as
+// failed, received frames are stored again and the dialog can be used again.
+TEST_F(PgmBlockDeviceTest, ALinkThatEndsBeforeTheAnswerEndsTheDownloadAsFailed)
+{
+    testing_support::Messages().Clear();
+    const QString path = WriteFile(dir, QStringLiteral("block.out"), 5000);
+    FakeMonitoring monitoring(true);
+    TheApp().m_strProgramBlockFileName = path;
+    CPgmBlock dlg;
+    ksim::Fault drop;
+    drop.kind = ksim::FaultKind::DropConnection;
+    drop.when = ksim::DropWhen::OnCode;
+    drop.code = 0x90; // the download request
+    sim->inject(drop);
+    QTest::mouseClick(dlg.DownloadButton(), Qt::LeftButton);
+    EXPECT_EQ(g_bProgramBlockDownloading, 1u);
+    EXPECT_FALSE(dlg.OkButton()->isEnabled());
+    ASSERT_TRUE(testing_support::PumpUntil(
+        [] { return testing_support::Messages().Texts().contains(QStringLiteral("Download is not successful.")); },
+        "the download's result"));
+    EXPECT_EQ(testing_support::Messages().Ids().first(), 63278u); // the lost link is told first
+    EXPECT_EQ(g_bProgramBlockDownloading, 0u);
+    EXPECT_EQ(g_bProgramBlockLoaded, 0u);
+    EXPECT_FALSE(dlg.EnableBox()->isChecked());
+    EXPECT_TRUE(dlg.OkButton()->isEnabled());
+    EXPECT_TRUE(dlg.DownloadButton()->isEnabled());
+    EXPECT_EQ(monitoring.stops, 1);
 }
 
 TEST(PgmBlockEditorPath, OnlyTheFilesOwnSuffixIsReplaced)

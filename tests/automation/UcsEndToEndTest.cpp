@@ -9,14 +9,18 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "automation/UcsCommandNode.h"
+#include "automation/UcsCompiler.h"
 #include "automation/UcsScript.h"
 #include "automation/ui/UcsMain.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "mainframe/ui/MainFrame.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+
+#include "PumpUntil.h"
 
 using namespace device_test;
 
@@ -137,4 +141,46 @@ TEST_F(UcsEndToEnd, TheScriptMadeInTheEditorRunsAsLeadInAndLoopOnTheDevice)
     ASSERT_EQ(starts.size(), 2u);
     EXPECT_EQ(Be32(starts[1].params, 0), 0xFFFFFFFFu); // repeats without end
     EXPECT_EQ(StepsOf(starts[1], 1), (std::vector<UploadedStep>{{100, 1, 1}}));
+}
+
+// The lead-in's end reaches the main window as the device's scheduler-ended event: its sequence step ends the
+// lead-in's scheduler and starts the loop's, which then repeats on the device without further steps.
+TEST_F(UcsEndToEnd, TheLeadInsEndStartsTheLoopThroughTheMainWindowAndTheLoopRepeats)
+{
+    CMainFrame frame; // takes the device link's events
+    const QStringList script = {"1 [__] Output Frame  ONE(0x100), 2 times @20ms interval [TFT #1]",
+                                "2 [L1] Output Frame  TWO(0x200), 1 times @1ms interval [TFT #2]", "3 [__] Wait 100ms",
+                                "4 [__] Jump to [L1]", "5 [__] End"};
+    ASSERT_EQ(ucs::CompileScript(script), ucs::CompileOutcome::Compiled)
+        << testing_support::Messages().LastText().toStdString();
+    TheApp().StartUcsSchedules();
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(Commands(0x70).size(), 1u);
+    EXPECT_EQ(StepsOf(Commands(0x70)[0], 2), (std::vector<UploadedStep>{{0, 2, 20}, {0, 1, 1}}));
+    const UcsSchedulerSequence &seq = TheApp().m_SchedulerSequence;
+    ASSERT_EQ(seq.nLeadInSchedulers, 1u);
+    ASSERT_EQ(seq.nLoopSchedulers, 1u);
+    EXPECT_EQ(g_bSchedulerSequenceRunning, 1u);
+    EXPECT_EQ(seq.nCurrentIndex, 0u);
+
+    // The lead-in sends its frames and ends; the sequence step starts the loop.
+    sim->advance(100);
+    EXPECT_EQ(sim->channel(1)->txFrames, 3u); // ONE twice, then TWO on its first pass
+    ASSERT_TRUE(testing_support::PumpUntil([&] { return Commands(0x70).size() == 2; }, "the loop's start"));
+    const std::vector<ksim::ReceivedMessage> starts = Commands(0x70);
+    EXPECT_EQ(Be32(starts[1].params, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(StepsOf(starts[1], 1), (std::vector<UploadedStep>{{100, 1, 1}}));
+    EXPECT_EQ(seq.nCurrentIndex, 1u);
+    EXPECT_EQ(g_bSchedulerSequenceRunning, 1u);
+    ASSERT_TRUE(Settle());
+    const uint32_t atLoopStart = sim->channel(1)->txFrames;
+
+    // The loop repeats on the device: one frame every 100 ms, and no further step or start is needed.
+    for (uint32_t round = 1; round <= 3; ++round) {
+        sim->advance(100);
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(sim->channel(1)->txFrames, atLoopStart + round);
+    }
+    EXPECT_EQ(Commands(0x70).size(), 2u);
+    EXPECT_EQ(seq.nCurrentIndex, 1u);
 }

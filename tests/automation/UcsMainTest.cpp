@@ -176,6 +176,60 @@ TEST_F(UcsMainDialog_, CommandDialogChecks)
     EXPECT_EQ(out.m_pInterval->text(), "1000");
 }
 
+// An Output with no transmit frame table row to send: the dialog is refused before it shows and the editor adds
+// nothing; the other kinds still add.
+TEST_F(UcsMainDialog_, AnOutputWithoutTableRowsIsRefusedAndAddsNothing)
+{
+    MakeTable({});
+    CUcsCommandDialog out(CUcsCommandDialog::Output);
+    testing_support::Messages().Clear();
+    EXPECT_EQ(out.RunModal(), int(QDialog::Rejected));
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63776});
+    EXPECT_FALSE(out.isVisible());
+
+    CUcsMain dlg;
+    dlg.OnInitDialog();
+    int shown = 0;
+    dlg.m_runCommand = [&](CUcsCommandDialog &d) {
+        if (!d.OnInitDialog())
+            return int(QDialog::Rejected);
+        ++shown;
+        d.m_pWait->setText("10");
+        return d.OnOK() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    };
+    testing_support::Messages().Clear();
+    dlg.m_pKinds->setCurrentRow(0);
+    dlg.OnAddCommand();
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63776});
+    EXPECT_EQ(shown, 0);
+    EXPECT_TRUE(dlg.Lines().isEmpty());
+    EXPECT_EQ(dlg.m_bModified, 0u); // nothing was added: the script is unchanged
+    EXPECT_EQ(dlg.m_nLastLineNo, 0);
+
+    dlg.m_pKinds->setCurrentRow(1);
+    dlg.OnAddCommand();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(dlg.Lines(), QStringList{"1 [__] Wait 10ms"});
+}
+
+// The Enable check box marks the scheduler setting changed and the configuration unsaved, both ways.
+TEST_F(UcsMainDialog_, TheEnableBoxMarksTheSettingChanged)
+{
+    g_UcsScriptImage = {"1 [__] Wait 5ms", "1 [__] End"};
+    CUcsMain dlg;
+    dlg.OnInitDialog();
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        TheApp().m_bUcsSettingChanged = 0;
+        TheApp().m_bConfigSaved = 1;
+        ASSERT_TRUE(dlg.m_pEnable->isEnabled());
+        QTest::mouseClick(dlg.m_pEnable, Qt::LeftButton);
+        EXPECT_EQ(dlg.m_pEnable->isChecked(), on);
+        EXPECT_EQ(TheApp().m_bUcsSettingChanged, 1u);
+        EXPECT_EQ(TheApp().m_bConfigSaved, 0u);
+    }
+}
+
 TEST_F(UcsMainDialog_, AddingAndEditingLinesBuildsACompilableScript)
 {
     CUcsMain dlg;

@@ -44,6 +44,35 @@ TEST_F(UcsScriptFile, RoundTripResolvesRowsAgainstTheTable)
     EXPECT_EQ(shown[5], lines[5]);
 }
 
+// A file written by hand may carry labels in lower case or of another length: the label stays in front of the
+// command word, whatever letters it holds.
+TEST_F(UcsScriptFile, HandMadeLabelsStayInFrontOfTheCommandWord)
+{
+    const struct {
+        const char *stored, *shown;
+    } cases[] = {
+        {"[bend] end", "1 [bend] End"},
+        {"[en] end", "1 [en] End"},
+        {"end", "1 End"},
+        {"[waiter] wait x25", "1 [waiter] Wait 25ms"},
+        {"[wa] wait x7", "1 [wa] Wait 7ms"},
+        {"[output2] output frame1 r3 x40", "1 [output2] Output Frame  ONE(0x100), 3 times @40ms interval [TFT #1]"},
+        {"[ou] output frame2 r1 x5", "1 [ou] Output Frame  TWO(0x200), 1 times @5ms interval [TFT #2]"},
+        {"[__] wait x200", "1 [__] Wait 200ms"},
+    };
+    QByteArray file = QByteArray::fromHex("08766572322E312E31") + QByteArray::fromHex("00");
+    file += char(std::size(cases)) + QByteArray(3, '\0');
+    QStringList expected;
+    for (const auto &c : cases) {
+        file += char(std::strlen(c.stored)) + QByteArray(c.stored);
+        expected << QLatin1String(c.shown);
+        EXPECT_EQ(FromFileLine(QLatin1String(c.stored)), QLatin1String(c.shown)) << c.stored;
+    }
+    ScriptFileContent read;
+    ASSERT_EQ(DecodeScriptFile(file, &read, nullptr), ScriptFileStatus::Ok);
+    EXPECT_EQ(read.displayLines, expected);
+}
+
 TEST_F(UcsScriptFile, LongCommentsUseTheThreeByteLength)
 {
     const QByteArray bytes = EncodeScriptFile(QString(255, QLatin1Char('c')), {});

@@ -1,6 +1,7 @@
 // The loads with a main window: views reopened from a saved configuration, the start-up load, File > Load and
 // File > New Configuration.
 #include "ScriptedFileChooser.h"
+#include "SignalDatabaseBuilder.h"
 #include "TestMain.h"
 #include "app/AppCoreGlobals.h"
 #include "app/AppDialogs.h"
@@ -12,12 +13,15 @@
 #include "channels/AdvancedCanState.h"
 #include "channels/ChannelConfigState.h"
 #include "config/XMLSaveLoad.h"
+#include "database/DataSourceRegistry.h"
 #include "device/FrameStoreNode.h"
 #include "device/KorChannelDescriptor.h"
+#include "device/KorProtocol.h"
 #include "device/VXKorvane.h"
 #include "device/sinks/SignalGraphFrames.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
+#include "framework/ui/controls/NotifyEdit.h"
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrameState.h"
 #include "mainframe/ui/MainFrame.h"
@@ -35,11 +39,13 @@
 #include "transmit/ui/TransmitView.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -67,9 +73,15 @@ protected:
         frame->show();
         TheApp().m_pMainWnd = frame;
         TheApp().m_DocTemplates = CreateDocTemplates();
-        // No device answers on this address: the loads' connections fail at once and quietly.
+        // No device answers on this address: the loads' connections fail at once and quietly. The device is
+        // reached on its service port, so that port is one nothing listens on (a simulator another test runs on
+        // the default port would answer).
         DeviceAddress &a = COzmGlobalsMgr::GetInstance()->m_DeviceAddress;
         a = DeviceAddress{127, 0, 0, 1, 1};
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        kor::SetDeviceServicePortForTest(probe.serverPort());
+        probe.close();
     }
     void TearDown() override
     {
@@ -350,6 +362,44 @@ TEST_F(ConfigLoadTest, LoadCommandLoadsAndRecordsTheChosenFile)
     EXPECT_EQ(Messages().Ids(), QList<unsigned>{63159});
 }
 
+// A frame trigger in force is set again by File > Load on the channels the loaded configuration enables; without
+// one the image is left alone.
+TEST_F(ConfigLoadTest, LoadCommandSetsAFrameTriggerInForceOnTheLoadedChannels)
+{
+    CTavorlinApp &app = TheApp();
+    const QString database = Path("old.mdb");
+    {
+        testing_support::SignalDatabaseBuilder db(database, {}, testing_support::DatabaseSchema::AllChannel);
+        db.Rows("Channel", "ChannelNo ChannelDesc", {{1, "CAN CH#1"}, {2, "CAN CH#2"}, {3, "CAN CH#3"}});
+    }
+    CDataSourceRegistry::Instance().Register(QStringLiteral("Tavorlin"), database);
+    COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.nChannelPresentMask = 0x6;
+    app.m_anChannelConfig[1] = app.m_anChannelConfig[2] = 1;
+    const QString path = SaveTo("second-and-third.xml");
+    for (const bool inForce : {true, false}) {
+        SCOPED_TRACE(inForce ? "a trigger in force" : "no trigger");
+        app.m_nChannelMask = 0x1;
+        app.m_bFrameTriggerSet = inForce ? 1 : 0;
+        app.m_strTrigChannel = QStringLiteral("CH#A");
+        app.m_strTrigFrameId = QStringLiteral("7FF");
+        g_bHexEntryMode = 0;
+        app.m_bConfigSaved = 1;
+        m_chooser.Answer(path);
+        Messages().Clear();
+        app.OnLoadXmlConfiguration();
+        EXPECT_EQ(g_pszConfigFilePath, path);
+        EXPECT_EQ(app.m_strTrigChannel, inForce ? QStringLiteral("CH#B") : QStringLiteral("CH#A"));
+        EXPECT_EQ(app.m_strTrigFrameId, inForce ? QStringLiteral("XXX") : QStringLiteral("7FF"));
+        EXPECT_EQ(app.m_bFrameTriggerSet, inForce ? 1u : 0u);
+        EXPECT_EQ(g_bHexEntryMode, inForce ? 1u : 0u);
+        EXPECT_EQ(app.m_bSilentFrameTriggerRun, 0u);
+        EXPECT_EQ(app.m_wChangeMask & 0x08, 0);
+        // The run itself shows nothing; the no-device end of the load says that no channel is in use.
+        EXPECT_EQ(Messages().Ids(), QList<unsigned>{63159});
+    }
+    CDataSourceRegistry::Instance().Remove(QStringLiteral("Tavorlin"));
+}
+
 TEST_F(ConfigLoadTest, LoadCommandOfAVanishedFileSaysSo)
 {
     CTavorlinApp &app = TheApp();
@@ -408,6 +458,192 @@ TEST_F(ConfigLoadTest, TheSaveQuestionCountsChangeBitsZeroOneAndThreeToSeven)
         EXPECT_EQ(CMainFrame::IsConfigurationUnsaved(), bit <= 7 && bit != 2) << bit;
     }
     app.m_wChangeMask = 0;
+}
+
+// When File > Load and File > New Configuration ask whether to save: never while the configuration is saved and
+// the buffer holds nothing unsaved, else only when a mark of each of the two groups is set. An unsaved buffer
+// counts in both groups of the load and in the first group only of New Configuration. Each case answers Cancel,
+// so nothing is loaded.
+TEST_F(ConfigLoadTest, TheSaveQuestionOfLoadAndNewFollowsBothGroupsOfMarks)
+{
+    CTavorlinApp &app = TheApp();
+    CTavorlinAppFrame &s = TheAppFrame();
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    enum Mark : unsigned {
+        Unsaved = 1,        // the configuration is not marked saved
+        Buffer = 2,         // unsaved frames in the buffer
+        TransmitBit = 4,    // change bit 2 (the transmit frame table's own bit)
+        FilterFile = 8,     // the filter table saved to a file of its own
+        InPlace = 16,       // the in-place monitor's rows edited
+        Database = 32,      // a database associated or the windows moved
+        GlobalOptions = 64, // the Global Options dialog confirmed
+        HardwareBit = 128,  // change bit 4 (channel and hardware configuration)
+        ChangeWord = 256,   // one of the six change words
+        Language = 512,     // the language switched (every load runs the language command) or the address set
+    };
+    const struct Case {
+        const char *what;
+        unsigned marks;
+        bool load, create; // asked by File > Load, by File > New Configuration
+    } cases[] = {
+        {"saved, nothing else", 0, false, false},
+        {"saved, only an unsaved buffer", Buffer, true, false},
+        {"not saved, no mark", Unsaved, false, false},
+        {"only change bit 2", Unsaved | TransmitBit, false, false},
+        {"only an unsaved buffer", Unsaved | Buffer, true, false},
+        {"buffer and database", Unsaved | Buffer | Database, true, true},
+        {"only the filter table's own file", Unsaved | FilterFile, false, false},
+        {"filter file and in-place rows", Unsaved | FilterFile | InPlace, true, true},
+        {"only change bit 4", Unsaved | HardwareBit, false, false},
+        {"change bit 4 and database", Unsaved | HardwareBit | Database, true, true},
+        {"global options", Unsaved | GlobalOptions, true, true},
+        {"a change word", Unsaved | ChangeWord, true, true},
+        {"only the language", Unsaved | Language, false, false},
+        {"buffer and language", Unsaved | Buffer | Language, true, true},
+    };
+    auto apply = [&](unsigned m) {
+        app.m_bConfigSaved = (m & Unsaved) != 0 ? 0 : 1;
+        g_bBufferUnsaved = (m & Buffer) != 0 ? 1 : 0;
+        app.m_wChangeMask = uint16_t(((m & TransmitBit) != 0 ? 0x04 : 0) | ((m & HardwareBit) != 0 ? 0x10 : 0));
+        s.m_bFilterTableInUse = (m & FilterFile) != 0 ? 1 : 0;
+        s.m_bInPlaceRowsChanged = (m & InPlace) != 0 ? 1 : 0;
+        g_bConfigModified = (m & Database) != 0 ? 1 : 0;
+        g_bSettingsChanged = (m & Language) != 0 ? 1 : 0;
+        app.m_bGlobalOptionsChanged = (m & GlobalOptions) != 0 ? 1 : 0;
+        store->m_ConfigModified.Clear();
+        store->m_ConfigModified.bDatabases = (m & ChangeWord) != 0 ? 1 : 0;
+    };
+    const QString before = g_pszConfigFilePath;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool create : {false, true}) {
+            SCOPED_TRACE(create ? "New Configuration" : "Load");
+            apply(c.marks);
+            Messages().Clear();
+            Messages().QueueAnswer(platform::AnswerCancel);
+            const int requests = int(m_chooser.Requests().size());
+            const bool asked = create ? c.create : c.load;
+            if (create) {
+                if (!asked)
+                    continue; // without a question the template replaces the configuration: the next case
+                app.OnNewConfiguration();
+            } else {
+                app.OnLoadXmlConfiguration();
+            }
+            EXPECT_EQ(Messages().Ids(), asked ? QList<unsigned>{63297} : QList<unsigned>{});
+            // A Cancel ends the command before the file dialog; without a question the dialog is shown.
+            if (!create) {
+                EXPECT_EQ(int(m_chooser.Requests().size()), requests + (asked ? 0 : 1));
+            }
+            EXPECT_EQ(g_pszConfigFilePath, before);
+        }
+    }
+    apply(0);
+    // New Configuration without a question: the template at once.
+    for (const unsigned m : {0u, unsigned(Buffer), unsigned(Unsaved | TransmitBit), unsigned(Unsaved | Buffer)}) {
+        apply(m);
+        Messages().Clear();
+        g_pszConfigFilePath = before;
+        app.OnNewConfiguration();
+        EXPECT_TRUE(Messages().Ids().isEmpty()) << m;
+        EXPECT_EQ(g_pszConfigFilePath, Path("new.xml")) << m;
+    }
+}
+
+// A Cancel in the save question keeps the XML choice of File > Load xml Configuration for the next run; a run
+// that got past the question gives it up.
+TEST_F(ConfigLoadTest, TheXmlChoiceOutlivesACancelledSaveQuestionOnly)
+{
+    CTavorlinApp &app = TheApp();
+    app.m_bConfigSaved = 0;
+    app.m_bGlobalOptionsChanged = 1;
+    Messages().Clear();
+    Messages().QueueAnswer(platform::AnswerCancel);
+    app.OnLoadXmlConfiguration();
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63297});
+    EXPECT_TRUE(m_chooser.Requests().isEmpty());
+    EXPECT_EQ(app.m_bXmlLoadDialog, 1u);
+
+    app.m_bConfigSaved = 1;
+    app.m_bGlobalOptionsChanged = 0;
+    m_chooser.Cancel();
+    app.OnLoadConfiguration();
+    ASSERT_EQ(m_chooser.Requests().size(), 1);
+    EXPECT_EQ(m_chooser.Requests().last().strFileName, QStringLiteral("*.xml"));
+    EXPECT_EQ(m_chooser.Requests().last().strDefaultExtension, QStringLiteral("xml"));
+    EXPECT_EQ(m_chooser.Requests().last().strFilter, QStringLiteral("Configuration File (*.xml)|*.xml||"));
+    EXPECT_EQ(app.m_bXmlLoadDialog, 0u);
+
+    m_chooser.Cancel();
+    app.OnLoadConfiguration();
+    ASSERT_EQ(m_chooser.Requests().size(), 2);
+    EXPECT_EQ(m_chooser.Requests().last().strFileName, QStringLiteral("*.tvl"));
+    EXPECT_EQ(m_chooser.Requests().last().strFilter, QStringLiteral("Configuration File (*.tvl)|*.tvl||"));
+    EXPECT_EQ(m_chooser.Requests().last().strTitle, QStringLiteral("Open"));
+    EXPECT_EQ(m_chooser.Requests().last().nFlags, 0x1104u);
+}
+
+// The title after a load names the file; a file name of blanks gives "None".
+TEST_F(ConfigLoadTest, TheTitleAfterALoadNamesTheChosenFile)
+{
+    CTavorlinApp &app = TheApp();
+    const struct Case {
+        const char *name, *title;
+    } cases[] = {
+        {"bench.xml", "Tavorlin - Configuration = bench.xml"},
+        {"  padded.xml", "Tavorlin - Configuration = padded.xml"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = SaveTo(c.name);
+        app.m_bConfigSaved = 1;
+        m_chooser.Answer(path);
+        Messages().Clear();
+        frame->setWindowTitle(QString());
+        app.OnLoadXmlConfiguration();
+        EXPECT_EQ(frame->windowTitle(), QString::fromLatin1(c.title));
+        EXPECT_EQ(AppIni().GetString(QStringLiteral("CONFIGFILENAME"), QStringLiteral("CFILENAME"), QString()), path);
+        EXPECT_EQ(g_pszConfigFilePath, path);
+    }
+}
+
+// Where New Configuration writes "new.xml": the present folder of the settings file when it names one that
+// exists, else the settings file's own folder, never the root of the drive.
+TEST_F(ConfigLoadTest, NewConfigurationWritesTheTemplateWhereTheUserMayWrite)
+{
+    CTavorlinApp &app = TheApp();
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("configs")));
+    const QString configs = Path("configs");
+    const struct Case {
+        const char *what;
+        bool present;
+        QString value, folder;
+    } cases[] = {
+        {"no PresentPath", false, {}, m_dir.path()},
+        {"a blank PresentPath", true, QStringLiteral(" "), m_dir.path()},
+        {"a folder that does not exist", true, Path("gone"), m_dir.path()},
+        {"an existing folder, blanks around it", true, QStringLiteral("  ") + configs + QStringLiteral(" "), configs},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.present)
+            AppIni().WriteString(QStringLiteral("DefaultDirectory"), QStringLiteral("PresentPath"), c.value);
+        else
+            AppIni().DeleteKey(QStringLiteral("DefaultDirectory"), QStringLiteral("PresentPath"));
+        app.m_bConfigSaved = 1;
+        g_bBufferUnsaved = 0;
+        Messages().Clear();
+        app.OnNewConfiguration();
+        const QString expected = QDir(c.folder).filePath(QStringLiteral("new.xml"));
+        EXPECT_EQ(g_pszConfigFilePath, expected);
+        EXPECT_TRUE(QFile::exists(expected));
+        EXPECT_EQ(AppIni().GetString(QStringLiteral("CONFIGFILENAME"), QStringLiteral("CFILENAME"), QString()),
+                  expected);
+        EXPECT_EQ(AppIni().GetString(QStringLiteral("DefaultDirectory"), QStringLiteral("PresentPath"), QString()),
+                  c.folder);
+        EXPECT_TRUE(Messages().Ids().isEmpty());
+        QFile::remove(expected);
+    }
 }
 
 // A capture of unsaved frames and an unsaved transmit table, then Load xml Configuration answered No to the

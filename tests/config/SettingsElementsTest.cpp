@@ -6,6 +6,7 @@
 #include "ParamCases.h"
 #include "SignalDatabaseBuilder.h"
 #include "TestMain.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "database/DbMgr.h"
 #include "diagnostics/DiagGlobalsMgr.h"
@@ -189,7 +190,7 @@ TEST_F(Settings, ABufferSizeOfNoThousandsReadsAs65AndOnlyLowerCaseTrueIsAFlag)
 {
     CTavorlinApp &app = TheApp();
     app.m_nBufferSizeK = 300;
-    app.m_bBufferFillClear = 1; // a size above 65 thousand needs the Clear mode
+    app.m_bBufferFillClear = 1;                          // a size above 65 thousand needs the Clear mode
     CDiagGlobalsMgr::GetInstance()->m_nProtocolMode = 0; // GMLAN
     const QByteArray saved = Save();
     ASSERT_TRUE(saved.contains("BufferSize=\"300KFrames\""));
@@ -247,6 +248,140 @@ TEST_F(Settings, AMissingDatabaseTakesOnlyItsOwnChannelsFlagWhateverTheAttribute
         EXPECT_EQ(store->m_abChannelDbAssociated[c], expected[c]) << c;
     EXPECT_EQ(store->m_astrChannelDbFiles[5], QStringLiteral("/gone/absent.mdb")); // trimmed, as the file names it
     EXPECT_EQ(db->m_astrDbFileNames.value(2), Path("present.mdb"));
+}
+
+// The AssociateDatabase element as files carry it: a database moved with its configuration, trimmed paths, more
+// or fewer Channel elements than slots, a missing database beside an attached one. Each case loads its own
+// element into the saved configuration and checks the slots, the flags, the messages and the load's marks.
+TEST_F(Settings, TheAssociationOfEachChannelFollowsItsElement)
+{
+    CDbMgr *db = CDbMgr::GetInstance();
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    CTavorlinApp &app = TheApp();
+    db->InitSlotNames(12);
+    for (const char *name : {"present.mdb", "moved.mdb"}) {
+        testing_support::SignalDatabaseBuilder b(Path(name));
+        b.Rows("TvlVersion", "TvlVersion", {{"1.0"}});
+    }
+    const QString present = Path("present.mdb");
+    auto channel = [](int index, bool associated, const QString &file) {
+        return QStringLiteral("<Channel index=\"%1\" DBAssociatedChk=\"%2\" DBFileName=\"%3\"/>")
+            .arg(index)
+            .arg(associated ? QStringLiteral("true") : QStringLiteral("false"), file);
+    };
+    QString thirteen;
+    for (int c = 0; c < 13; ++c)
+        thirteen += channel(c, c == 12, c == 1 || c == 12 ? present : QString());
+    QStringList fromThirteen(12);
+    fromThirteen[1] = present;
+    QStringList threeFirst(12);
+    threeFirst[2] = present;
+    QStringList moved(12);
+    moved[4] = Path("moved.mdb");
+    QStringList seventh(12);
+    seventh[7] = present;
+    QStringList missing(12);
+    missing[2] = present;
+    missing[5] = Path("absent.mdb");
+    const struct Case {
+        const char *what;
+        QString elements;
+        QStringList paths;     // the slots afterwards
+        QList<int> associated; // the channels whose flag is 1 afterwards
+        QString channelFile;   // what channel `fileOf` keeps as the file named it
+        int fileOf;
+        int messages;
+        uint32_t fileOk, modified; // the load's database-file and changed marks (both 0 before)
+    } cases[] = {
+        {"moved with the configuration: found beside it",
+         channel(4, true, QStringLiteral("/elsewhere/databases/moved.mdb")),
+         moved,
+         {4},
+         QStringLiteral("/elsewhere/databases/moved.mdb"),
+         4,
+         0,
+         1,
+         0},
+        {"blanks around the path and the flag",
+         QStringLiteral("<Channel index=\" 2 \" DBAssociatedChk=\" true \" DBFileName=\"  %1 \"/>").arg(present),
+         threeFirst,
+         {2},
+         present,
+         2,
+         0,
+         1,
+         0},
+        {"thirteen elements: the first twelve paths", thirteen, fromThirteen, {}, present, 1, 0, 1, 0},
+        {"three elements: twelve slots, the last nine empty",
+         channel(0, false, {}) + channel(1, false, {}) + channel(2, true, present),
+         threeFirst,
+         {2},
+         present,
+         2,
+         0,
+         1,
+         0},
+        {"channel 5 missing, channel 2 attached: only channel 5 loses its flag",
+         channel(0, true, {}) + channel(1, false, {}) + channel(2, true, present) + channel(3, true, {}) +
+             channel(4, false, {}) + channel(5, true, QStringLiteral("/gone/absent.mdb")) + channel(6, true, {}),
+         missing,
+         {0, 2, 3, 6},
+         QStringLiteral("/gone/absent.mdb"),
+         5,
+         1,
+         1,
+         1},
+        {"out of order and without a file name: each path in its own slot",
+         channel(7, true, present) + QStringLiteral("<Channel index=\"0\" DBAssociatedChk=\"true\"/>") +
+             channel(6, false, {}),
+         seventh,
+         {0, 7},
+         present,
+         7,
+         0,
+         1,
+         0},
+        {"no database named: nothing attached, no mark",
+         channel(0, false, {}) + channel(1, true, {}),
+         QStringList(12),
+         {1},
+         QString(),
+         0,
+         0,
+         0,
+         0},
+    };
+    const QByteArray saved = Save();
+    const QRegularExpression element(QStringLiteral("<AssociateDatabase>.*</AssociateDatabase>"),
+                                     QRegularExpression::DotMatchesEverythingOption);
+    ASSERT_TRUE(element.match(QString::fromUtf8(saved)).hasMatch());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QString text = QString::fromUtf8(saved);
+        text.replace(element,
+                     QStringLiteral("<AssociateDatabase>") + c.elements + QStringLiteral("</AssociateDatabase>"));
+        g_pszConfigFilePath = Path("cfg.xml");
+        for (uint32_t &f : store->m_abChannelDbAssociated)
+            f = 0;
+        app.m_bDatabaseFileOk = 0;
+        app.m_bAttachingDatabase = 0;
+        g_bConfigModified = 0;
+        testing_support::Messages().Clear();
+        ASSERT_EQ(LoadBytes(text.toUtf8()), kConfigLoaded);
+        EXPECT_EQ(db->m_astrDbFileNames, c.paths);
+        for (int ch = 0; ch < 12; ++ch)
+            EXPECT_EQ(store->m_abChannelDbAssociated[ch], c.associated.contains(ch) ? 1u : 0u) << ch;
+        EXPECT_EQ(store->m_astrChannelDbFiles[c.fileOf], c.channelFile);
+        EXPECT_EQ(testing_support::Messages().Count(), c.messages);
+        if (c.messages == 1) {
+            EXPECT_EQ(testing_support::Messages().Texts().value(0),
+                      QStringLiteral("Database") + Path("absent.mdb") +
+                          QStringLiteral(" in Configuration file not found"));
+        }
+        EXPECT_EQ(app.m_bDatabaseFileOk, c.fileOk);
+        EXPECT_EQ(app.m_bAttachingDatabase, 0u);
+        EXPECT_EQ(g_bConfigModified, c.modified);
+    }
 }
 
 } // namespace

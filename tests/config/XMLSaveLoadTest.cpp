@@ -599,6 +599,7 @@ class ReaderRules : public ConfigFileTest, public ::testing::WithParamInterface<
 
 TEST_P(ReaderRules, ReadAsTheFileSays)
 {
+    ASSERT_TRUE(kTemplate.contains(GetParam().from)) << GetParam().name;
     ASSERT_EQ(LoadBytes(Replace(kTemplate, GetParam().from, GetParam().to)), kConfigLoaded) << GetParam().name;
     EXPECT_TRUE(GetParam().check()) << GetParam().name;
 }
@@ -631,6 +632,118 @@ INSTANTIATE_TEST_SUITE_P(
                    [] { return CDiagGlobalsMgr::GetInstance()->m_nProtocolMode == 1; }},
         ReaderCase{"unknown language keeps the current one", "SelectedLanguage=\"English\"",
                    "SelectedLanguage=\"Klingon\"", [] { return COzmGlobalsMgr::GetInstance()->m_nLanguage == 0; }},
+        ReaderCase{"index after ChannelAvailable gives the flag to channel 0",
+                   "<Channel index=\"4\" ChannelAvailable=\"false\"", "<Channel ChannelAvailable=\"true\" index=\"4\"",
+                   [] { return COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.nChannelPresentMask == 0x1; }},
+        ReaderCase{"a channel without index is channel 0",
+                   "<Channel index=\"6\" ChannelAvailable=\"false\" ChannelSelected=\"false\" ModuleName=\"\" "
+                   "ChannelName=\"CH#G\"",
+                   "<Channel ChannelAvailable=\"false\" ChannelSelected=\"false\" ModuleName=\"\" "
+                   "ChannelName=\"Seventh\"",
+                   [] {
+                       return g_astrChannelNames[0] == QLatin1String("Seventh") &&
+                              g_astrChannelNames[6] == QLatin1String("CH#G");
+                   }},
+        ReaderCase{"the same index twice: the later names it, either makes it present",
+                   "<Channel index=\"2\" ChannelAvailable=\"false\" ChannelSelected=\"false\" ModuleName=\"\" "
+                   "ChannelName=\"CH#C\" ChannelBaudRate=\"0.000000\">\r\n          <AdvancedConfiguration />\r\n"
+                   "        </Channel>\r\n        <Channel index=\"3\" ChannelAvailable=\"false\" "
+                   "ChannelSelected=\"false\" ModuleName=\"\" ChannelName=\"CH#D\"",
+                   "<Channel index=\"2\" ChannelAvailable=\"true\" ChannelSelected=\"false\" ModuleName=\"\" "
+                   "ChannelName=\"CH#C\" ChannelBaudRate=\"0.000000\">\r\n          <AdvancedConfiguration />\r\n"
+                   "        </Channel>\r\n        <Channel index=\"2\" ChannelAvailable=\"false\" "
+                   "ChannelSelected=\"false\" ModuleName=\"\" ChannelName=\"Later\"",
+                   [] {
+                       return COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.nChannelPresentMask == 0x4 &&
+                              g_astrChannelNames[2] == QLatin1String("Later") &&
+                              g_astrChannelNames[3] == QLatin1String("CH#D");
+                   }},
+        ReaderCase{"DLC without attributes: 41.6 and the three-byte header",
+                   "ModuleName=\"\" ChannelName=\"CH#A\" ChannelBaudRate=\"0.000000\">",
+                   "ModuleName=\"VX-DLC\" ChannelName=\"CH#A\" ChannelBaudRate=\"0.000000\">",
+                   [] {
+                       return COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abDlcBusRateIndex[0] == 1 &&
+                              COzmGlobalsMgr::GetInstance()->m_anVpwmHeaderMode[0] == 3;
+                   }},
+        ReaderCase{"DLC with an empty rate: 41.6 as well",
+                   "ModuleName=\"\" ChannelName=\"CH#A\" ChannelBaudRate=\"0.000000\">\r\n          "
+                   "<AdvancedConfiguration />",
+                   "ModuleName=\"VN-BDLC\" ChannelName=\"CH#A\" ChannelBaudRate=\"0.000000\">\r\n          "
+                   "<AdvancedConfiguration BusRate=\"\" Protocol=\"J1850 - 1H (VPWM)\"/>",
+                   [] {
+                       return COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abDlcBusRateIndex[0] == 1 &&
+                              COzmGlobalsMgr::GetInstance()->m_anVpwmHeaderMode[0] == 1;
+                   }},
+        ReaderCase{"DLC of 10.4 kbps",
+                   "ModuleName=\"\" ChannelName=\"CH#A\" ChannelBaudRate=\"0.000000\">\r\n          "
+                   "<AdvancedConfiguration />",
+                   "ModuleName=\"VX-DLC\" ChannelName=\"CH#A\" ChannelBaudRate=\"0.000000\">\r\n          "
+                   "<AdvancedConfiguration BusRate=\"10.4 kbps\"/>",
+                   [] { return COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abDlcBusRateIndex[0] == 0; }},
+        ReaderCase{"LIN without MonitorMode emulates",
+                   "ModuleName=\"\" ChannelName=\"CH#A\" ChannelBaudRate=\"0.000000\">",
+                   "ModuleName=\"VX-LIN-02\" ChannelName=\"CH#A\" ChannelBaudRate=\"0.000000\">",
+                   [] { return COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abLinMode[0] == 1; }},
+        ReaderCase{"LIN MonitorMode normal in lower case emulates",
+                   "ModuleName=\"\" ChannelName=\"CH#A\" ChannelBaudRate=\"0.000000\">\r\n          "
+                   "<AdvancedConfiguration />",
+                   "ModuleName=\"LIN\" ChannelName=\"CH#A\" ChannelBaudRate=\"0.000000\">\r\n          "
+                   "<AdvancedConfiguration MonitorMode=\"normal\"/>",
+                   [] { return COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abLinMode[0] == 1; }},
+        ReaderCase{"LIN MonitorMode Normal",
+                   "ModuleName=\"\" ChannelName=\"CH#A\" ChannelBaudRate=\"0.000000\">\r\n    "
+                   "      <AdvancedConfiguration />",
+                   "ModuleName=\"LIN\" ChannelName=\"CH#A\" ChannelBaudRate=\"0.000000\">\r\n          "
+                   "<AdvancedConfiguration MonitorMode=\"Normal\"/>",
+                   [] { return COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abLinMode[0] == 0; }},
+        ReaderCase{"a module name in lower case reads nothing of its card",
+                   "ModuleName=\"\" ChannelName=\"CH#A\" ChannelBaudRate=\"0.000000\">",
+                   "ModuleName=\"vx-dlc\" ChannelName=\"CH#A\" ChannelBaudRate=\"0.000000\">",
+                   [] {
+                       // As a DLC card the empty element would give 41.6 kbps.
+                       return COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abDlcBusRateIndex[0] == 0 &&
+                              COzmGlobalsMgr::GetInstance()->m_anVpwmHeaderMode[0] == 3;
+                   }},
+        ReaderCase{"responder level bit in lower case is nibble level", "<FrameResponder NoOfFrames=\"0\" />",
+                   "<FrameResponder NoOfFrames=\"1\"><ConfiguredFrames><Frame FrameNo=\"1\" SelectionLevel=\"bit\" "
+                   "BaseType=\"hex\" ConfiguredData=\"1X\"/><Frame/><Other/></ConfiguredFrames></FrameResponder>",
+                   [] {
+                       const QStringList &c = g_astrFrRespImage;
+                       return c.size() == 42 && c[0] == QLatin1String("1") && c[10].isEmpty() &&
+                              c[11] == QLatin1String("1X") && c[12] == QLatin1String("0") &&
+                              c[13] == QLatin1String("0");
+                   }},
+        ReaderCase{"responder NoOfFrames 0 reads no child", "<FrameResponder NoOfFrames=\"0\" />",
+                   "<FrameResponder NoOfFrames=\"0\"><ConfiguredFrames><Frame FrameNo=\"1\"/></ConfiguredFrames>"
+                   "</FrameResponder>",
+                   [] { return g_astrFrRespImage.isEmpty(); }},
+        ReaderCase{"in-place NoOfFrames 0 reads no row", "<InplaceMonitor NoOfFrames=\"0\">",
+                   "<InplaceMonitor NoOfFrames=\"0\"><ConfiguredFrames><Frame Channel=\"1\" FrameId=\"0x1A3\" "
+                   "Protocol=\"CAN - STD\"/></ConfiguredFrames>",
+                   [] { return inplace::g_astrInPlaceRows.isEmpty() && inplace::g_aInPlaceSummary[0].m_dwId == 0; }},
+        ReaderCase{"a Trigger without index is record 0", "<ConfiguredTrigger />",
+                   "<ConfiguredTrigger><Trigger TriggerName=\"zero\" TriggerType=\"3\" EventId=\"5\"/>"
+                   "</ConfiguredTrigger>",
+                   [] {
+                       const TriggerRecord &r = COzmGlobalsMgr::GetInstance()->m_aTriggers[0];
+                       return std::strcmp(r.TriggerName, "zero") == 0 && r.TriggerType == 3 && r.EventId == 5;
+                   }},
+        ReaderCase{"group attributes before TriggerType go to the kind the record held", "<ConfiguredTrigger />",
+                   "<ConfiguredTrigger><Trigger index=\"2\" FrameId=\"77\" EventId=\"9\" TriggerType=\"3\"/>"
+                   "</ConfiguredTrigger>",
+                   [] {
+                       const TriggerRecord &r = COzmGlobalsMgr::GetInstance()->m_aTriggers[2];
+                       return r.TriggerType == 3 && r.FrameCondition.FrameId == 77 && r.EventId == 0;
+                   }},
+        ReaderCase{"other children are skipped; the same index twice: the later wins where both set",
+                   "<ConfiguredTrigger />",
+                   "<ConfiguredTrigger><Other index=\"4\" TriggerName=\"other\"/>"
+                   "<Trigger index=\"4\" TriggerName=\"first\" TriggerType=\"3\" EventId=\"1\" ChannelId=\"2\"/>"
+                   "<Trigger index=\"4\" TriggerName=\"second\" EventId=\"6\"/></ConfiguredTrigger>",
+                   [] {
+                       const TriggerRecord &r = COzmGlobalsMgr::GetInstance()->m_aTriggers[4];
+                       return std::strcmp(r.TriggerName, "second") == 0 && r.EventId == 6 && r.ChannelId == 2;
+                   }},
         ReaderCase{"in-place rows beyond NoOfFrames are read", "<InplaceMonitor NoOfFrames=\"0\">",
                    "<InplaceMonitor NoOfFrames=\"1\"><ConfiguredFrames><Frame Channel=\"1\" FrameId=\"0x1A3\" "
                    "Protocol=\"J1939\"/>"

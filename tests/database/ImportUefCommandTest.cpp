@@ -8,6 +8,7 @@
 #include "platform/ResString.h"
 
 #include "ScriptedFileChooser.h"
+#include "ScriptedImportDialogs.h"
 #include "SignalDatabaseBuilder.h"
 #include "TestMain.h"
 #include "import/ImportDbReader.h"
@@ -22,80 +23,11 @@ using import_test::QueryRows;
 using platform::ResString;
 using testing_support::Messages;
 using testing_support::ScriptedFileChooser;
+using testing_support::ScriptedImportDialogs;
 
 namespace {
 
 using Rows = std::vector<QStringList>;
-
-// A progress sink that keeps the end the worker asked for.
-class RecordingProgress : public IImportProgress {
-public:
-    void SetRange(int, int) override {}
-    void SetStep(int) override {}
-    void SetPos(int) override {}
-    int Pos() const override { return 0; }
-    void StepIt() override {}
-    void SetCaption(const QString &) override {}
-    void SetStatus(const QString &) override {}
-    bool HasWindow() const override { return true; }
-    void End(bool succeeded) override
-    {
-        m_bEnded = true;
-        m_bSucceeded = succeeded;
-    }
-    bool m_bEnded = false;
-    bool m_bSucceeded = false;
-};
-
-// Import Options as the user answers it: OK (its No button in the format-only form) or the close box, with a
-// format and an error log.
-class ScriptedImportDialogs : public IDatabaseDialogs {
-public:
-    ScriptedImportDialogs() : m_pPrevious(CTavorlinAppDatabase::DatabaseDialogs())
-    {
-        CTavorlinAppDatabase::SetDatabaseDialogs(this);
-    }
-    ~ScriptedImportDialogs() override { CTavorlinAppDatabase::SetDatabaseDialogs(m_pPrevious); }
-
-    bool RunConvertDialog() override { return false; }
-    void RunProgress(QThread *) override {}
-    bool RunMergeDialog() override { return false; }
-    void RunVirtualDevice(uint32_t) override {}
-
-    bool RunImportPass(const std::function<void(IImportProgress *)> &work) override
-    {
-        ++m_nPasses;
-        RecordingProgress progress;
-        work(&progress);
-        return progress.m_bEnded && progress.m_bSucceeded;
-    }
-    bool RunImportOptions() override
-    {
-        COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
-        ++m_nOptions;
-        m_bFormatOnlySeen = store->m_bFormatOnlyOptions == 1;
-        store->m_bImportOptionsAccepted = m_bClose ? 0 : 1;
-        if (!m_bClose) {
-            g_strDbByteOrder = m_strChosenOrder;
-            store->m_bErrorLogEnabled = m_bLog ? 1 : 0;
-            store->m_strErrorLogPath = m_strLogPath;
-        }
-        return false;
-    }
-    void OpenErrorLog(const QString &path) override { m_opened << path; }
-
-    bool m_bClose = false;
-    QString m_strChosenOrder = QStringLiteral("Motorola");
-    bool m_bLog = false;
-    QString m_strLogPath;
-    int m_nPasses = 0;
-    int m_nOptions = 0;
-    bool m_bFormatOnlySeen = false;
-    QStringList m_opened;
-
-private:
-    IDatabaseDialogs *m_pPrevious;
-};
 
 QByteArray UefText(const char *byteOrder)
 {
@@ -115,6 +47,8 @@ protected:
     {
         ASSERT_TRUE(m_dir.isValid());
         TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
+        // Import Options ends with its OK, which answers No in the format-only form, after choosing Motorola.
+        m_dialogs.m_strChosenOrder = QStringLiteral("Motorola");
     }
     void TearDown() override { CTavorlinAppDatabase::s_pfnCacheFrameIds = nullptr; }
 
@@ -245,7 +179,7 @@ TEST_F(ImportUefCommandTest, ClosedImportOptionsWriteNothing)
 {
     m_files.Answer(Write(QStringLiteral("car.uef"), UefText("Intel")));
     m_files.Answer(Path(QStringLiteral("car.mdb")));
-    m_dialogs.m_bClose = true;
+    m_dialogs.m_options = ScriptedImportDialogs::Options::Close;
     TheApp().OnImportUefFile();
     EXPECT_EQ(m_dialogs.m_nOptions, 1);
     EXPECT_EQ(m_dialogs.m_nPasses, 1);

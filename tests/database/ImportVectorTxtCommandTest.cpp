@@ -10,6 +10,7 @@
 #include "platform/ResString.h"
 
 #include "ScriptedFileChooser.h"
+#include "ScriptedImportDialogs.h"
 #include "SignalDatabaseBuilder.h"
 #include "TestMain.h"
 #include "import/ImportDbReader.h"
@@ -26,99 +27,12 @@ using import_test::QueryRows;
 using platform::ResString;
 using testing_support::Messages;
 using testing_support::ScriptedFileChooser;
+using testing_support::ScriptedImportDialogs;
+using Options = ScriptedImportDialogs::Options;
 
 namespace {
 
 using Rows = std::vector<QStringList>;
-
-class RecordingProgress : public IImportProgress {
-public:
-    void SetRange(int, int) override {}
-    void SetStep(int) override {}
-    void SetPos(int) override {}
-    int Pos() const override { return 0; }
-    void StepIt() override {}
-    void SetCaption(const QString &) override {}
-    void SetStatus(const QString &) override {}
-    bool HasWindow() const override { return true; }
-    void End(bool succeeded) override
-    {
-        m_bEnded = true;
-        m_bSucceeded = succeeded;
-    }
-    bool m_bEnded = false;
-    bool m_bSucceeded = false;
-};
-
-enum class Options { Yes, No, Close };
-
-class ScriptedImportDialogs : public IDatabaseDialogs {
-public:
-    ScriptedImportDialogs() : m_pPrevious(CTavorlinAppDatabase::DatabaseDialogs())
-    {
-        CTavorlinAppDatabase::SetDatabaseDialogs(this);
-    }
-    ~ScriptedImportDialogs() override { CTavorlinAppDatabase::SetDatabaseDialogs(m_pPrevious); }
-
-    bool RunConvertDialog() override { return false; }
-    void RunProgress(QThread *) override {}
-    bool RunMergeDialog() override { return false; }
-    void RunVirtualDevice(uint32_t) override {}
-
-    bool RunImportPass(const std::function<void(IImportProgress *)> &work) override
-    {
-        ++m_nPasses;
-        RecordingProgress progress;
-        work(&progress);
-        return progress.m_bEnded && progress.m_bSucceeded;
-    }
-    bool RunImportOptions() override
-    {
-        COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
-        ++m_nOptions;
-        m_bFormatOnlySeen = store->m_bFormatOnlyOptions == 1;
-        m_bImportIsDbcSeen = store->m_bVectorImportIsDbc;
-        store->m_bImportOptionsAccepted = m_options == Options::Close ? 0 : 1;
-        if (m_options != Options::Close) {
-            g_strDbByteOrder = QStringLiteral("Intel");
-            store->m_bErrorLogEnabled = m_bLog ? 1 : 0;
-            store->m_strErrorLogPath = m_strLogPath;
-        }
-        return m_options == Options::Yes;
-    }
-    bool RunVectorWizard(CVectorTxtImporter &model) override
-    {
-        ++m_nWizards;
-        m_wizardFrames.clear();
-        for (const VectorFrameNode *f = model.pFrameHead; f; f = f->pNext)
-            m_wizardFrames << f->szFrameName.Text();
-        if (!m_bWizardFinishes) {
-            // A confirmed termination frees the model.
-            model.FreeLists();
-            return false;
-        }
-        // A choice written back into the model reaches the database.
-        if (model.pFrameHead != nullptr)
-            model.pFrameHead->uiRepetitionRate = 250;
-        return true;
-    }
-    void OpenErrorLog(const QString &path) override { m_opened << path; }
-
-    Options m_options = Options::No;
-    bool m_bWizardFinishes = true;
-    bool m_bLog = false;
-    QString m_strLogPath;
-    int m_nPasses = 0;
-    int m_nOptions = 0;
-    int m_nWizards = 0;
-    bool m_bFormatOnlySeen = false;
-    uint32_t m_bImportIsDbcSeen = 9;
-    QStringList m_wizardFrames;
-    QStringList m_opened;
-
-private:
-    IDatabaseDialogs *m_pPrevious;
-};
 
 const char kReport[] = R"(Database report
 
@@ -153,6 +67,7 @@ protected:
     {
         ASSERT_TRUE(m_dir.isValid());
         TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
+        m_dialogs.m_nWizardRepetitionRate = 250;
     }
     void TearDown() override { CTavorlinAppDatabase::s_pfnCacheFrameIds = nullptr; }
 

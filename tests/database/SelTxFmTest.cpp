@@ -146,6 +146,53 @@ TEST_F(SelTxFmTest, ListsTheFramesOfTheChosenProtocolAndTypeAndAppendsThePicked)
 
 // The channel and protocol the picker offers again are the ones the hardware configuration's OK empties when
 // channel names may have changed.
+TEST_F(SelTxFmTest, HeadingClicksOfTheFirstAndThirdColumnOrderTheListWhileThePickerIsOpen)
+{
+    CInPlaceView view;
+    {
+        CSelTxFm dlg(view);
+        ASSERT_TRUE(dlg.OnInitDialog());
+        dlg.show();
+        EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_bSelectFramesDlgOpen, 1u);
+        QHeaderView *header = dlg.List()->horizontalHeader();
+        auto click = [&](int column) {
+            const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+        };
+        struct Step {
+            int column;
+            QStringList acronyms;
+        };
+        const Step steps[] = {
+            {2, {"ALPHA", "DIAG", "ZED"}}, // by acronym
+            {1, {"ALPHA", "DIAG", "ZED"}}, // the header text column changes nothing
+            {0, {"ZED", "ALPHA", "DIAG"}}, // by identifier
+            {3, {"ZED", "ALPHA", "DIAG"}}, // hidden: no click reaches it
+        };
+        for (const Step &s : steps) {
+            SCOPED_TRACE(s.column);
+            if (s.column != 3)
+                click(s.column);
+            EXPECT_EQ(Column(dlg, 2), s.acronyms);
+        }
+        EXPECT_EQ(dlg.m_nSortColumn, 0);
+        // A width given to the hidden column is taken back at the next header notification.
+        dlg.List()->setColumnHidden(3, false);
+        dlg.List()->setColumnWidth(3, 40);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(dlg.List()->columnWidth(3), 0);
+        dlg.reject();
+        EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_bSelectFramesDlgOpen, 0u);
+    }
+    // Without an open picker a click changes nothing.
+    CSelTxFm closed(view);
+    ASSERT_TRUE(closed.OnInitDialog());
+    closed.SetTargetAndFill(2);
+    COzmGlobalsMgr::GetInstance()->m_bSelectFramesDlgOpen = 0;
+    closed.List()->OnColumnClick(0);
+    EXPECT_EQ(closed.m_nSortColumn, 2);
+}
+
 TEST_F(SelTxFmTest, TheRememberedChoiceIsTheOneTheHardwareConfigurationEmpties)
 {
     CInPlaceView view;

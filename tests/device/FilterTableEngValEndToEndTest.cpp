@@ -16,12 +16,13 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ui/controls/FloatEdit.h"
 #include "framework/ui/controls/NotifyEdit.h"
+#include "transmit/ui/EditListCtrl.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QStandardItemModel>
 #include <QTimer>
 
 using namespace device_test;
@@ -95,7 +96,7 @@ TEST_F(FilterTableEngValEndToEnd, OnlyTheValueOfTheConditionIsStoredAndPlayedBac
         timer.start(0);
         dlg.OnFilterOnEngValue();
         ASSERT_TRUE(seen);
-        ASSERT_EQ(dlg.m_pList->rowCount(), 1);
+        ASSERT_EQ(dlg.m_pRows->rowCount(), 1);
         dlg.m_pBlock->setChecked(true); // channel 1 blocks what no row passes
         dlg.OnOK();
     }

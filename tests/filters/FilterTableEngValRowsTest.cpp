@@ -11,11 +11,12 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ui/controls/FloatEdit.h"
 #include "framework/ui/controls/NotifyEdit.h"
+#include "transmit/ui/EditListCtrl.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QStandardItemModel>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -92,7 +93,7 @@ protected:
         g_pFilterTableDlg = nullptr;
         g_bFilterTableOpen = 0;
     }
-    static QString Cell(const CRxFrmFltTable &dlg, int r, int c) { return dlg.m_pList->item(r, c)->text(); }
+    static QString Cell(const CRxFrmFltTable &dlg, int r, int c) { return dlg.m_pList->CellText(r, c); }
     static QString Name() { return QString::fromUtf8(COzmGlobalsMgr::GetInstance()->m_EngValSignal.uchFilterName); }
 };
 
@@ -112,7 +113,7 @@ TEST_F(FilterTableEngValRows, AnAddedConditionBecomesARowWithItsPattern)
         },
         [&] { dlg.OnFilterOnEngValue(); }));
     EXPECT_EQ(proposed, "EngVal Filter 1");
-    ASSERT_EQ(dlg.m_pList->rowCount(), 1);
+    ASSERT_EQ(dlg.m_pRows->rowCount(), 1);
     EXPECT_EQ(Cell(dlg, 0, 0), "1");
     EXPECT_EQ(Cell(dlg, 0, 1), "Speed");
     EXPECT_EQ(Cell(dlg, 0, 2), "Pass");
@@ -157,7 +158,7 @@ TEST_F(FilterTableEngValRows, AnAddedConditionBecomesARowWithItsPattern)
         },
         [&] { dlg.OnFilterOnEngValue(); }));
     EXPECT_EQ(proposed, "EngVal Filter 2");
-    EXPECT_EQ(dlg.m_pList->rowCount(), 1);
+    EXPECT_EQ(dlg.m_pRows->rowCount(), 1);
 }
 
 TEST_F(FilterTableEngValRows, AConditionRefusedAtTheLimitIsOfferedAgain)
@@ -176,7 +177,7 @@ TEST_F(FilterTableEngValRows, AConditionRefusedAtTheLimitIsOfferedAgain)
         },
         [&] { dlg.OnFilterOnEngValue(); }));
     EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63648});
-    EXPECT_EQ(dlg.m_pList->rowCount(), kMaxFilterRows);
+    EXPECT_EQ(dlg.m_pRows->rowCount(), kMaxFilterRows);
     QString offered;
     ASSERT_TRUE(WithEngVal(
         [&](CTrigEnggVal *d) {

@@ -9,11 +9,12 @@
 #include "filters/ui/RxFrmFltTable.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ui/controls/CoolListCtrl.h"
+#include "transmit/ui/EditListCtrl.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -102,12 +103,12 @@ TEST(FilterTableMapChannels, TheChosenChannelReceivesTheRowsOfTheProtocol)
     EXPECT_EQ(dlg.m_astrTable[2][1], QStringList{"two"});
     EXPECT_TRUE(dlg.m_astrTable[1][1].isEmpty());
     EXPECT_EQ(dlg.m_astrTable[0][1], (QStringList{"one", "j"}));
-    ASSERT_EQ(dlg.m_pList->rowCount(), 2);
-    EXPECT_EQ(dlg.m_pList->item(1, 1)->text(), "j");
+    ASSERT_EQ(dlg.m_pRows->rowCount(), 2);
+    EXPECT_EQ(dlg.m_pList->CellText(1, 1), "j");
     dlg.m_pChannel->setCurrentIndex(2);
     dlg.OnSelchangeChannel();
-    ASSERT_EQ(dlg.m_pList->rowCount(), 1);
-    EXPECT_EQ(dlg.m_pList->item(0, 1)->text(), "two");
+    ASSERT_EQ(dlg.m_pRows->rowCount(), 1);
+    EXPECT_EQ(dlg.m_pList->CellText(0, 1), "two");
     EXPECT_EQ(dlg.m_bSaved, 0);
     EXPECT_NE(app.m_wChangeMask & 2, 0);
 

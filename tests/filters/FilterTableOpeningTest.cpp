@@ -6,12 +6,13 @@
 #include "app/TavorlinApp.h"
 #include "filters/ui/RxFrmFltTable.h"
 #include "platform/ResString.h"
+#include "transmit/ui/EditListCtrl.h"
 
 #include <QComboBox>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QStandardItemModel>
 
 #include <gtest/gtest.h>
 
@@ -45,8 +46,7 @@ QStringList Combo(const CRxFrmFltTable &dlg)
 
 QString ShownName(const CRxFrmFltTable &dlg, int row)
 {
-    const QTableWidgetItem *item = dlg.m_pList->item(row, 1);
-    return item ? item->text() : QString();
+    return dlg.m_pList->CellText(row, 1);
 }
 
 class FilterTableOpening : public ::testing::Test {
@@ -203,9 +203,9 @@ TEST_F(FilterTableOpening, ButtonStatesListAndReloadBit)
         EXPECT_FALSE(dlg.m_pDelete->isEnabled());
         EXPECT_FALSE(dlg.m_pMapChannels->isEnabled());
         // The columns: titles from the string table, widths, hidden columns, grid and one-click activation.
-        EXPECT_EQ(dlg.m_pList->horizontalHeaderItem(0)->text(), "No");
-        EXPECT_EQ(dlg.m_pList->horizontalHeaderItem(3)->text(), platform::ResString(63499));
-        EXPECT_EQ(dlg.m_pList->horizontalHeaderItem(37)->text(), "uchOperatorString");
+        EXPECT_EQ(dlg.m_pRows->headerData(0, Qt::Horizontal).toString(), "No");
+        EXPECT_EQ(dlg.m_pRows->headerData(3, Qt::Horizontal).toString(), platform::ResString(63499));
+        EXPECT_EQ(dlg.m_pRows->headerData(37, Qt::Horizontal).toString(), "uchOperatorString");
         EXPECT_FALSE(dlg.m_pList->isColumnHidden(7));
         EXPECT_TRUE(dlg.m_pList->isColumnHidden(8));
         EXPECT_TRUE(dlg.m_pList->showGrid());
@@ -221,8 +221,8 @@ TEST_F(FilterTableOpening, ButtonStatesListAndReloadBit)
         EXPECT_TRUE(dlg.m_pSave->isEnabled());
         EXPECT_TRUE(dlg.m_pClear->isEnabled());
         // The "No" column counts 1, 2 ... whatever the slots held.
-        EXPECT_EQ(dlg.m_pList->item(0, 0)->text(), "1");
-        EXPECT_EQ(dlg.m_pList->item(1, 0)->text(), "2");
+        EXPECT_EQ(dlg.m_pList->CellText(0, 0), "1");
+        EXPECT_EQ(dlg.m_pList->CellText(1, 0), "2");
     }
     {
         // Only input-output channels: the list shows the lowest, and nothing but OK, Cancel, the radios and

@@ -16,6 +16,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ui/controls/NotifyEdit.h"
 #include "platform/DesktopServices.h"
+#include "transmit/ui/EditListCtrl.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,7 +24,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTableWidget>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -117,7 +118,7 @@ protected:
             rows << FrameRowTexts(QString::number(r + 1), QStringLiteral("r%1").arg(r + 1));
         return rows;
     }
-    static QString Cell(const CRxFrmFltTable &dlg, int r, int c) { return dlg.m_pList->item(r, c)->text(); }
+    static QString Cell(const CRxFrmFltTable &dlg, int r, int c) { return dlg.m_pList->CellText(r, c); }
     static void Select(CRxFrmFltTable &dlg, std::initializer_list<int> rows)
     {
         dlg.m_pList->clearSelection();
@@ -183,7 +184,7 @@ TEST_F(FilterTableRows, TheMenusFrameFilterOpensTheFilterConfigurationToAddARow)
 {
     CRxFrmFltTable dlg;
     Open(dlg, Rows(3));
-    dlg.m_pList->item(2, 0)->setText("7"); // numbers read from a file need not follow the rows
+    dlg.m_pList->SetCellText(2, 0, "7"); // numbers read from a file need not follow the rows
     CFilterConfigBtn::SetMenuTracker([](QMenu *menu, const QPoint &) { return menu->actions().value(0); });
     int shownNumber = 0;
     int editing = -1;
@@ -198,7 +199,7 @@ TEST_F(FilterTableRows, TheMenusFrameFilterOpensTheFilterConfigurationToAddARow)
     ASSERT_TRUE(seen);
     EXPECT_EQ(shownNumber, 8);
     EXPECT_EQ(editing, 0);
-    ASSERT_EQ(dlg.m_pList->rowCount(), 4);
+    ASSERT_EQ(dlg.m_pRows->rowCount(), 4);
     for (int r = 0; r < 4; ++r)
         EXPECT_EQ(Cell(dlg, r, 0), QString::number(r + 1)); // the refresh numbers from 1
     EXPECT_EQ(Cell(dlg, 3, 2), "Pass");
@@ -220,7 +221,7 @@ TEST_F(FilterTableRows, AnEmptyTableGetsRowOneAndCancelAddsNothing)
     EXPECT_FALSE(dlg.m_pSave->isEnabled());
     ASSERT_TRUE(
         WithModal<CFliterConfig>([](CFliterConfig *d) { d->m_btnCancel->click(); }, [&] { dlg.OnFrameFilter(); }));
-    EXPECT_EQ(dlg.m_pList->rowCount(), 0);
+    EXPECT_EQ(dlg.m_pRows->rowCount(), 0);
     EXPECT_EQ(dlg.m_bSaved, 1);
     EXPECT_EQ(TheApp().m_wChangeMask & 2, 0);
     ASSERT_TRUE(WithModal<CFliterConfig>(
@@ -229,7 +230,7 @@ TEST_F(FilterTableRows, AnEmptyTableGetsRowOneAndCancelAddsNothing)
             d->m_btnOK->click();
         },
         [&] { dlg.OnFrameFilter(); }));
-    ASSERT_EQ(dlg.m_pList->rowCount(), 1);
+    ASSERT_EQ(dlg.m_pRows->rowCount(), 1);
     EXPECT_EQ(Cell(dlg, 0, 0), "1");
     EXPECT_TRUE(dlg.m_pSave->isEnabled());
     EXPECT_TRUE(dlg.m_pClear->isEnabled());
@@ -240,10 +241,10 @@ TEST_F(FilterTableRows, TheRowLimitNoChannelAndAReservedNameRefuseTheRow)
     {
         CRxFrmFltTable dlg;
         Open(dlg, Rows(2));
-        dlg.m_pList->item(1, 0)->setText("50");
+        dlg.m_pList->SetCellText(1, 0, "50");
         EXPECT_FALSE(WithModal<QDialog>([](QDialog *d) { d->reject(); }, [&] { dlg.OnFrameFilter(); }));
         EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63648});
-        EXPECT_EQ(dlg.m_pList->rowCount(), 2);
+        EXPECT_EQ(dlg.m_pRows->rowCount(), 2);
     }
     {
         // Fifty rows whose numbers restart: the rows count too.
@@ -253,10 +254,10 @@ TEST_F(FilterTableRows, TheRowLimitNoChannelAndAReservedNameRefuseTheRow)
         CRxFrmFltTable dlg;
         Open(dlg, rows);
         for (int r = 0; r < 50; ++r)
-            dlg.m_pList->item(r, 0)->setText(rows[r][0]);
+            dlg.m_pList->SetCellText(r, 0, rows[r][0]);
         EXPECT_FALSE(WithModal<QDialog>([](QDialog *d) { d->reject(); }, [&] { dlg.OnFrameFilter(); }));
         EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63648});
-        EXPECT_EQ(dlg.m_pList->rowCount(), 50);
+        EXPECT_EQ(dlg.m_pRows->rowCount(), 50);
     }
     {
         CRxFrmFltTable dlg;
@@ -269,7 +270,7 @@ TEST_F(FilterTableRows, TheRowLimitNoChannelAndAReservedNameRefuseTheRow)
                 d->m_btnOK->click();
             },
             [&] { dlg.OnFrameFilter(); }));
-        EXPECT_EQ(dlg.m_pList->rowCount(), 1);
+        EXPECT_EQ(dlg.m_pRows->rowCount(), 1);
         ASSERT_EQ(testing_support::Messages().Count(), 1);
         EXPECT_TRUE(testing_support::Messages().Texts()[0].contains(section));
         EXPECT_EQ(dlg.m_bSaved, 1);
@@ -336,8 +337,8 @@ TEST_F(FilterTableRows, EditFilterRewritesAFrameRowThroughTheFilterConfiguration
     EXPECT_EQ(Cell(dlg, 0, 3), "100");
 
     // A row of another kind, and a frame row without a number, are left alone: no dialog.
-    dlg.m_pList->item(0, 14)->setText("3");
-    dlg.m_pList->item(1, 0)->setText(QString());
+    dlg.m_pList->SetCellText(0, 14, "3");
+    dlg.m_pList->SetCellText(1, 0, QString());
     for (int r : {0, 1}) {
         Select(dlg, {r});
         EXPECT_FALSE(WithModal<QDialog>([](QDialog *d) { d->reject(); }, [&] { dlg.OnEditFilter(); })) << r;
@@ -382,7 +383,7 @@ TEST_F(FilterTableRows, DeleteRenumbersAndSelectsTheFollowingRow)
     dlg.show();
     Select(dlg, {1, 3});
     dlg.OnDeleteFilter();
-    ASSERT_EQ(dlg.m_pList->rowCount(), 3);
+    ASSERT_EQ(dlg.m_pRows->rowCount(), 3);
     const char *names[] = {"r1", "r3", "r5"};
     for (int r = 0; r < 3; ++r) {
         EXPECT_EQ(Cell(dlg, r, 0), QString::number(r + 1));
@@ -401,13 +402,13 @@ TEST_F(FilterTableRows, DeleteRenumbersAndSelectsTheFollowingRow)
     // The last row: the new last row is selected.
     Select(dlg, {2});
     dlg.OnDeleteFilter();
-    ASSERT_EQ(dlg.m_pList->rowCount(), 2);
+    ASSERT_EQ(dlg.m_pRows->rowCount(), 2);
     EXPECT_TRUE(dlg.m_pList->selectionModel()->isRowSelected(1, QModelIndex()));
 
     // Everything: nothing selected, Edit, Delete and Clear off, Save on.
     Select(dlg, {0, 1});
     dlg.OnDeleteFilter();
-    EXPECT_EQ(dlg.m_pList->rowCount(), 0);
+    EXPECT_EQ(dlg.m_pRows->rowCount(), 0);
     EXPECT_FALSE(dlg.m_pClear->isEnabled());
     EXPECT_TRUE(dlg.m_pSave->isEnabled());
     EXPECT_TRUE(dlg.m_astrTable[0][1].isEmpty());
@@ -427,14 +428,14 @@ TEST_F(FilterTableRows, DeleteWithoutSelectionOrKnownChannelLosesNothing)
     dlg.m_pList->clearSelection();
     dlg.OnDeleteFilter();
     EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63265});
-    EXPECT_EQ(dlg.m_pList->rowCount(), 3);
+    EXPECT_EQ(dlg.m_pRows->rowCount(), 3);
 
     // No channel in the combo and none found before: the remaining rows stay whole, renumbered.
     dlg.m_pChannel->setCurrentIndex(-1);
     g_nFirstFilterChannel = 0;
     Select(dlg, {0});
     dlg.OnDeleteFilter();
-    ASSERT_EQ(dlg.m_pList->rowCount(), 2);
+    ASSERT_EQ(dlg.m_pRows->rowCount(), 2);
     EXPECT_EQ(Cell(dlg, 0, 0), "1");
     EXPECT_EQ(Cell(dlg, 0, 1), "r2");
     EXPECT_EQ(Cell(dlg, 1, 7), "CAN - STD");
@@ -451,18 +452,18 @@ TEST_F(FilterTableRows, TheDeleteKeyDeletesFromEveryControlButNotFromAnOpenEdito
         Select(dlg, {0});
         dlg.m_pDelete->setEnabled(false); // the key does not look at the button
         QTest::keyClick(w, Qt::Key_Delete);
-        EXPECT_EQ(dlg.m_pList->rowCount(), --rows) << w->metaObject()->className();
+        EXPECT_EQ(dlg.m_pRows->rowCount(), --rows) << w->metaObject()->className();
     }
     Select(dlg, {0});
     QTest::keyClick(dlg.m_pList, Qt::Key_Delete, Qt::ControlModifier);
     QTest::keyClick(dlg.m_pChannel, Qt::Key_Delete, Qt::ShiftModifier);
-    EXPECT_EQ(dlg.m_pList->rowCount(), rows);
+    EXPECT_EQ(dlg.m_pRows->rowCount(), rows);
     // An in-place editor opened in the list keeps Delete for its text.
     auto *editor = new QLineEdit(QStringLiteral("abc"), dlg.m_pList->viewport());
     editor->setCursorPosition(0);
     QTest::keyClick(editor, Qt::Key_Delete);
     EXPECT_EQ(editor->text(), "bc");
-    EXPECT_EQ(dlg.m_pList->rowCount(), rows);
+    EXPECT_EQ(dlg.m_pRows->rowCount(), rows);
 }
 
 TEST_F(FilterTableRows, F1ShowsTheTablesHelp)
@@ -517,7 +518,7 @@ TEST_F(FilterTableRows, ClearLeavesTheEmptiedChannelUnsavedInEveryCase)
         EXPECT_EQ(testing_support::Messages().Ids(), c.answer >= 0 ? QList<unsigned>{63647} : QList<unsigned>{})
             << c.what;
         testing_support::Messages().Clear();
-        EXPECT_EQ(dlg.m_pList->rowCount(), c.emptied ? 0 : 2) << c.what;
+        EXPECT_EQ(dlg.m_pRows->rowCount(), c.emptied ? 0 : 2) << c.what;
         EXPECT_EQ(dlg.m_astrTable[0][0].size(), c.emptied ? 0 : 2) << c.what;
         if (c.emptied) {
             EXPECT_EQ(dlg.m_bSaved, 0) << c.what;

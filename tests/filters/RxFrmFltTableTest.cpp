@@ -8,13 +8,14 @@
 #include "filters/FilterTableImage.h"
 #include "filters/RxFilterNode.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "transmit/ui/EditListCtrl.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -169,11 +170,11 @@ TEST_F(FilterTableDialog, OkOfTheShownDialogRebuildsFromTheList)
     app.m_abLastShownChannel[1] = 1;
     EXPECT_FALSE(dlg.OnInitDialog());
     EXPECT_EQ(g_nFirstFilterChannel, 2);
-    EXPECT_EQ(dlg.m_pList->rowCount(), 1);
+    EXPECT_EQ(dlg.m_pRows->rowCount(), 1);
     EXPECT_EQ(dlg.m_pChannel->count(), 3);
     dlg.m_pList->selectRow(0);
     dlg.OnDeleteFilter();
-    EXPECT_EQ(dlg.m_pList->rowCount(), 0);
+    EXPECT_EQ(dlg.m_pRows->rowCount(), 0);
     dlg.OnOK();
     EXPECT_EQ(dlg.m_astrTable[1][0].size(), 0);
     EXPECT_EQ(g_pRxFilterHead, g_pRxFilterTail);
@@ -200,7 +201,7 @@ TEST_F(FilterTableDialog, OpenChecksTheNameAndVersionBeforeReplacingTheTable)
     for (int c = 1; c < kFilterColumns; ++c)
         dlg.m_astrTable[0][c] << FrameRow("before")[c];
     dlg.OnInitDialog();
-    ASSERT_EQ(dlg.m_pList->rowCount(), 1);
+    ASSERT_EQ(dlg.m_pRows->rowCount(), 1);
 
     chooser.AnswerAlways(text);
     dlg.OnOpen();
@@ -208,7 +209,7 @@ TEST_F(FilterTableDialog, OpenChecksTheNameAndVersionBeforeReplacingTheTable)
     chooser.AnswerAlways(newer);
     dlg.OnOpen();
     EXPECT_EQ(testing_support::Messages().Ids().last(), 63299u);
-    EXPECT_EQ(dlg.m_pList->item(0, 1)->text(), "before");
+    EXPECT_EQ(dlg.m_pList->CellText(0, 1), "before");
     EXPECT_TRUE(app.m_strRftFilePath.trimmed().isEmpty());
 
     dlg.m_bSaved = 0;
@@ -224,7 +225,7 @@ TEST_F(FilterTableDialog, OpenChecksTheNameAndVersionBeforeReplacingTheTable)
     EXPECT_EQ(dlg.m_astrTable[1][1], QStringList{"opened"});
     EXPECT_EQ(dlg.m_anBlock[1], 1u);
     EXPECT_EQ(dlg.m_nCurChannel, 1);
-    EXPECT_EQ(dlg.m_pList->rowCount(), 0);
+    EXPECT_EQ(dlg.m_pRows->rowCount(), 0);
     for (const FileRequest &req : chooser.Requests())
         EXPECT_TRUE(req.bOpen);
 }
@@ -275,10 +276,10 @@ TEST_F(FilterTableDialog, ClearEmptiesTheShownChannelAfterItsQuestion)
         testing_support::Messages().QueueAnswer(platform::AnswerCancel);
         dlg.OnClear();
         EXPECT_EQ(testing_support::Messages().Ids().last(), 63647u);
-        EXPECT_EQ(dlg.m_pList->rowCount(), 1);
+        EXPECT_EQ(dlg.m_pRows->rowCount(), 1);
         testing_support::Messages().QueueAnswer(platform::AnswerNo);
         dlg.OnClear();
-        EXPECT_EQ(dlg.m_pList->rowCount(), 0);
+        EXPECT_EQ(dlg.m_pRows->rowCount(), 0);
         EXPECT_EQ(dlg.m_astrTable[0][0].size(), 0);
         EXPECT_EQ(app.m_nFilterDataSaveStatus, 1u);
         EXPECT_NE(app.m_wChangeMask & 2, 0);
@@ -334,7 +335,7 @@ TEST_F(FilterTableDialog, CancelKeepsTheTableAndTheFilterList)
         d.OnSelchangeChannel();
         d.m_bSaved = 1;
         d.OnClear(); // a saved table is emptied without a question
-        EXPECT_EQ(d.m_pList->rowCount(), 0);
+        EXPECT_EQ(d.m_pRows->rowCount(), 0);
     };
     SetFilterTableDialogFactory([&] {
         auto d = std::make_unique<ScriptedFilterTable>();

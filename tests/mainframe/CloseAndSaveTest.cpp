@@ -86,6 +86,34 @@ TEST_F(CloseTest, DecisionTable)
     }
 }
 
+// The frame trigger image that start-up confirms counts in the load's save question, not in the close's.
+TEST_F(CloseTest, AConfirmedFrameTriggerImageCountsForTheLoadQuestionOnly)
+{
+    CTavorlinApp &app = TheApp();
+    app.m_bConfigSaved = 0;
+    app.m_wChangeMask = 0;
+    g_bConfigModified = 1; // a changed mark: the load asks when the unsaved test holds too
+    ASSERT_FALSE(CMainFrame::IsConfigurationUnsaved());
+    app.OnNewConfiguration();
+    EXPECT_TRUE(testing_support::Messages().Ids().isEmpty());
+
+    app.m_bFrameTriggerSet = 1;
+    EXPECT_TRUE(CMainFrame::IsConfigurationUnsaved());
+    EXPECT_FALSE(CMainFrame::HasUnsavedMarks());
+    app.m_bConfigSaved = 0;
+    g_bConfigModified = 1;
+    testing_support::Messages().QueueAnswer(AnswerCancel);
+    app.OnNewConfiguration();
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63297});
+
+    // The close asks nothing for it and closes.
+    testing_support::Messages().Clear();
+    app.m_bConfigSaved = 0;
+    EXPECT_TRUE(frame->OnCloseRequest());
+    EXPECT_TRUE(CloseTimerRuns());
+    EXPECT_TRUE(testing_support::Messages().Ids().isEmpty());
+}
+
 TEST_F(CloseTest, FailedExitSaveIsReportedAndKeepsTheProgramOpen)
 {
     MakeUnsaved();

@@ -55,7 +55,7 @@ TEST_F(MenusAndKeysTest, DatabaseMenuHoldsItsThreePopupsWhereTheirPositionsAre)
     };
     const Popup popups[] = {
         {0, "Create New Database", {33016, 33017, 33018}},
-        {4, "Import Database", {33093, 33094, 33162, 33132}},
+        {4, "Import Database", {33093, 33094, 33095, 33162, 33132}},
         {9, "Diag. Frame", {32948, 32950}},
     };
     for (const Popup &p : popups) {

@@ -214,4 +214,39 @@ TEST(LinEmulationViewRuleClosed, AClosedViewIsNotClosedAgain)
     EXPECT_EQ(view.m_closes, 0);
 }
 
+// The enable rules of the monitoring displays over the states they read: the transmit frame table always, the
+// statistics graph only online with channels in use and no I/O card, the signal graph without an I/O card, the
+// LIN emulation view for an emulating LIN card of a reached device.
+TEST(DisplayCommandRules, EachCommandFollowsItsOwnStates)
+{
+    const struct State {
+        const char *what;
+        uint32_t offline, mask, ioCard, connectFailed;
+        bool statistics, signal, lin;
+    } states[] = {
+        {"online, channels, no I/O card", 0, 0x10, 0, 0, true, true, true},
+        {"offline", 1, 0x10, 0, 0, false, true, true},
+        {"no channel in use", 0, 0, 0, 0, false, true, false},
+        {"an I/O card", 0, 0x10, 1, 0, false, false, true},
+        {"the start did not reach the device", 0, 0x10, 0, 1, true, true, false},
+    };
+    CTavorlinApp &app = TheApp();
+    COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abCardType[4] = 0xB2;
+    app.m_aLinEmulation[4].EmulationConfigured = 1;
+    for (const State &s : states) {
+        SCOPED_TRACE(s.what);
+        g_bOffline = s.offline;
+        app.m_nChannelMask = s.mask;
+        app.m_bIoCard = s.ioCard;
+        g_bStartConnectFailed = s.connectFailed;
+        CCmdUI statistics, signal, lin;
+        OnUpdateStatisticsGraph(&statistics);
+        OnUpdateSignalGraph(&signal);
+        OnUpdateLinEmulationView(&lin);
+        EXPECT_EQ(statistics.enabled, std::optional<bool>(s.statistics));
+        EXPECT_EQ(signal.enabled, std::optional<bool>(s.signal));
+        EXPECT_EQ(lin.enabled, std::optional<bool>(s.lin));
+    }
+}
+
 } // namespace

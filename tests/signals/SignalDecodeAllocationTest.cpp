@@ -1,11 +1,14 @@
-// A decoded frame allocates nothing on the graph value road: ten signals of every data type in 8- and 64-byte
-// frames on the three byte orders, database and hand-made signals, once the histories are full. Counted: under
-// the sanitizer every malloc (Qt's texts included), else every operator new.
+// A decoded frame allocates nothing on the graph value road and on the cell road's value stage: ten signals of every
+// data type in 8- and 64-byte frames on the three byte orders, database and hand-made signals, once the histories are
+// full. Counted: under the sanitizer every malloc (Qt's texts included), else every operator new.
 #include "SignalCacheLists.h"
+#include "app/DeviceAndChannelState.h"
+#include "app/SignalDecoder.h"
 #include "app/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
 #include "monitor/SignalGraphSampling.h"
 #include "signals/SignalBits.h"
+#include "signals/SignalMonitorRows.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +140,92 @@ TEST(SignalDecodeAllocation, NoAllocationPerDecodedFrame)
     for (int c = 0; c < 3; ++c)
         FreeSignalDefinitions(c);
     FreeSignalDatabaseCaches();
+}
+
+// Rows whose keys never change: the decoder's index stands after its first frame.
+class StandingRows : public ISignalMonitorRows {
+public:
+    QList<QStringList> cells;
+    int RowCount() const override { return int(cells.size()); }
+    QString Cell(int row, int column) const override { return cells[row][column]; }
+    void SetCell(int row, int column, const QString &text) override { cells[row][column] = text; }
+    void ResetStaleness(int) override {}
+    uint64_t KeyVersion() const override { return 7; }
+    void FormatHex(int, const QString &, int) override {}
+    void FormatDecimal(int, const QString &, int, const SignalDefNode &, uint64_t) override {}
+    void FormatEngineering(int, int, const SignalDefNode &, uint64_t) override {}
+    void FormatBinary(int, const QString &, int, const SignalDefNode &, uint64_t, uint32_t) override {}
+    void FormatBits(int, const QString &, int) override {}
+    void FormatScaled(int, uint64_t, int, const ManualSignalRecord &, int) override {}
+    void FormatFloat(int, uint64_t, int, const ManualSignalRecord &, int) override {}
+    void FormatFlag(int, uint64_t, int, const ManualSignalRecord &, int) override {}
+    void FormatAddedHex(int, const QString &, int, const ManualSignalRecord &, int) override {}
+    void FormatAddedBits(int, const QString &, int, const ManualSignalRecord &, int) override {}
+};
+
+TEST(SignalDecodeAllocation, NoAllocationPerFrameDecodedIntoTheRowsValues)
+{
+    CTavorlinApp &app = TheApp();
+    StandingRows rows;
+    // Channels 1 to 3 (Motorola forward, Intel, Motorola backward), ten signals of 12 bits a channel, one row
+    // each; the last signal of each channel lies at byte 54, which only the 64-byte frames reach.
+    for (int c = 0; c < 3; ++c) {
+        g_astrChannelNames[c] = QStringLiteral("CH%1").arg(c + 1);
+        app.m_anDbByteOrder[c] = uint32_t(c + 1);
+        SignalDefNode *head = new SignalDefNode;
+        for (int s = 9; s >= 0; --s) {
+            auto *d = new SignalDefNode;
+            d->strKey = QStringLiteral("S%1_%2<>F").arg(c).arg(s);
+            d->nFrameId = 0x100 + uint32_t(c);
+            d->nProtocol = 1;
+            d->nDataType = 2 + s % 9;
+            d->nStartByte = uint32_t(6 * s);
+            d->nStartBit = 3;
+            d->nLength = 12;
+            d->pNext = head;
+            head = d;
+            rows.cells.append({d->strKey, g_astrChannelNames[c], QStringLiteral("CAN - STD"), QString(), QString(),
+                               QStringLiteral("1:6"), QString(), QString()});
+        }
+        g_apSignalDefHead[c] = head;
+    }
+    uint8_t data[64];
+    for (int i = 0; i < 64; ++i)
+        data[i] = uint8_t(0x5A + 37 * i);
+    size_t decoded = 0;
+    uint64_t sum = 0;
+    const auto decodeAll = [&](int rounds) {
+        for (int r = 0; r < rounds; ++r) {
+            data[1] = uint8_t(r);
+            for (uint32_t c = 0; c < 3; ++c) {
+                for (uint32_t len : {8u, 64u}) {
+                    const auto &values = DecodeFrameValues(rows, data, len, 0x100 + c, 1, c + 1);
+                    decoded += values.size();
+                    for (const signal_decode::DecodedSignal &v : values)
+                        sum += v.nRaw;
+                }
+            }
+        }
+    };
+    decodeAll(1); // the index is built
+    const uint64_t rebuilds = SignalDecodeIndex().Rebuilds();
+#if defined(__SANITIZE_ADDRESS__)
+    ASSERT_NE(s_hooks, 0);
+#endif
+    decoded = 0;
+    g_allocations = 0;
+    g_counting = true;
+    decodeAll(200);
+    g_counting = false;
+    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_EQ(SignalDecodeIndex().Rebuilds(), rebuilds);
+    // An 8-byte frame carries the signals at bytes 0 and 6 only (a 12-bit field from byte 6 ends in byte 7).
+    EXPECT_EQ(decoded, size_t(200 * 3 * (10 + 2)));
+    EXPECT_NE(sum, 0u);
+
+    for (int c = 0; c < 3; ++c)
+        FreeSignalDefinitions(c);
+    SignalDecodeIndex().Clear();
 }
 
 } // namespace

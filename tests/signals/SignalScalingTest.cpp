@@ -98,6 +98,8 @@ TEST(SignalScaling, EveryCellAndGraphUserGivesTheSameValue)
         SignalDefNode def;
         def.nParamId = 5;
         EXPECT_DOUBLE_EQ(signal_graph::ScaleGraphSignalValue(def, c.raw, c.length, 4), c.value) << qPrintable(what);
+        EXPECT_DOUBLE_EQ(TheApp().ScaleGraphSignalValue(def, c.raw, Bits(c.raw, c.length), 3), c.value)
+            << qPrintable(what);
 
         // A signal added by hand: its cell in engineering units and its graph value.
         ManualSignalRecord manual;
@@ -114,8 +116,42 @@ TEST(SignalScaling, EveryCellAndGraphUserGivesTheSameValue)
             << qPrintable(what);
         EXPECT_EQ(rows.Cell(0, ISignalMonitorRows::Valid), QStringLiteral("1")) << qPrintable(what);
         EXPECT_DOUBLE_EQ(signal_graph::ScaleGraphSignalValueAlt(manual, c.raw, c.length), c.value) << qPrintable(what);
+        EXPECT_DOUBLE_EQ(TheApp().ScaleGraphSignalValueAlt(manual, c.raw, Bits(c.raw, c.length)), c.value)
+            << qPrintable(what);
     }
     FreeSignalDatabaseCaches();
+}
+
+// The application's graph value members: the slot counts from 0, a ParamId without a scaled type or a slot
+// outside 0..11 gives 0.0, a floating value takes the low 32 bits alone (both forms alike).
+TEST(SignalScaling, GraphValueMembersOfTheApplication)
+{
+    ScaledTypeNode type;
+    type.nParamId = 5;
+    type.dResolution = 2;
+    type.dOffset = 1;
+    testing_support::SetCacheList(g_apScaledTypeHead, g_apScaledTypeCursor, 11, {type});
+    SignalDefNode def;
+    def.nParamId = 5;
+    const QString bits = Bits(0xFE, 8);
+    struct Case {
+        uint32_t paramId;
+        int slot;
+        double value;
+    } cases[] = {{5, 11, 509}, {5, 10, 0}, {6, 11, 0}, {5, 12, 0}, {5, -1, 0}};
+    for (const Case &c : cases) {
+        def.nParamId = c.paramId;
+        EXPECT_DOUBLE_EQ(TheApp().ScaleGraphSignalValue(def, 0xFE, bits, c.slot), c.value)
+            << c.paramId << ' ' << c.slot;
+    }
+    FreeSignalDatabaseCaches();
+    // 1.5 is 0x3FC00000; bits above the low 32 are ignored; infinity plots as 0.
+    const uint64_t raws[] = {0x3FC00000u, 0xABCD00003FC00000ull, 0x7F800000u};
+    const double values[] = {1.5, 1.5, 0.0};
+    for (size_t i = 0; i < std::size(raws); ++i) {
+        EXPECT_DOUBLE_EQ(TheApp().SfpRawToGraphValue(raws[i]), values[i]) << i;
+        EXPECT_DOUBLE_EQ(TheApp().SfpRawToGraphValueAlt(raws[i]), values[i]) << i;
+    }
 }
 
 // The Valid check of a hand-made signal tests the same value that it shows.

@@ -1,21 +1,14 @@
 // The frame editor's values on a signal database generated from a public DBC file: for random payloads every
 // scaled signal reads raw x factor + offset, the raw value worked out here from the file's own start bit, length
 // and sign as an independent reading gives them.
-#include "app/TavorlinApp.h"
 #include "database/DataSourceRegistry.h"
-#include "database/import/DbImporter.h"
 #include "database/import/DbcImporter.h"
-#include "framework/OzmGlobalsMgr.h"
 #include "platform/CLocaleNumbers.h"
 #include "transmit/DbEditFrame.h"
 
-#include "SignalDatabaseBuilder.h"
+#include "DbcReading.h"
 #include "TestMain.h"
 
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -23,59 +16,17 @@
 #include <cmath>
 #include <map>
 #include <random>
+#include <vector>
 
 namespace {
 
 const char *const kDbc = TAVORLIN_TESTDATA_DIR "/dbc/opendbc/vw_mqb.dbc";
 const char *const kReading = TAVORLIN_TESTDATA_DIR "/dbc/opendbc/vw_mqb.dbc.json";
 
-struct ReadSignal {
-    int lsb = 0, length = 0;
-    bool bSigned = false;
-    double factor = 1, offset = 0;
-};
-struct ReadFrame {
-    int dlc = 0;
-    std::map<QString, ReadSignal> signalsByName;
-};
-
-// Standard-identifier frames of up to eight bytes with Intel signals only and no multiplexing.
-std::map<uint32_t, ReadFrame> IndependentReading()
-{
-    std::map<uint32_t, ReadFrame> out;
-    QFile f(QString::fromLatin1(kReading));
-    if (!f.open(QIODevice::ReadOnly))
-        return out;
-    const QJsonArray frames = QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("frames")).toArray();
-    for (const QJsonValue &fv : frames) {
-        const QJsonObject frame = fv.toObject();
-        const int dlc = frame.value(QStringLiteral("dlc")).toInt();
-        const QJsonArray sigs = frame.value(QStringLiteral("signals")).toArray();
-        if (frame.value(QStringLiteral("extended")).toBool() || dlc < 1 || dlc > 8 || sigs.isEmpty())
-            continue;
-        ReadFrame r;
-        r.dlc = dlc;
-        bool plain = true;
-        for (const QJsonValue &sv : sigs) {
-            const QJsonObject s = sv.toObject();
-            const QJsonObject mux = s.value(QStringLiteral("multiplexer")).toObject();
-            if (s.value(QStringLiteral("byte_order")).toString() != QLatin1String("little_endian") ||
-                mux.value(QStringLiteral("is_multiplexer")).toBool() ||
-                !mux.value(QStringLiteral("mux_value")).isNull())
-                plain = false;
-            r.signalsByName[s.value(QStringLiteral("name")).toString()] = {
-                s.value(QStringLiteral("lsb_bit")).toInt(), s.value(QStringLiteral("length")).toInt(),
-                s.value(QStringLiteral("signed")).toBool(), s.value(QStringLiteral("factor")).toDouble(),
-                s.value(QStringLiteral("offset")).toDouble()};
-        }
-        if (plain)
-            out[uint32_t(frame.value(QStringLiteral("id")).toInt())] = r;
-    }
-    return out;
-}
+using testing_support::ReadDbcSignal;
 
 // The raw value of an Intel signal: bit k of the frame is bit k % 8 of byte k / 8.
-double RawOf(const std::vector<uint8_t> &payload, const ReadSignal &s)
+double RawOf(const std::vector<uint8_t> &payload, const ReadDbcSignal &s)
 {
     uint64_t v = 0;
     for (int k = 0; k < s.length; ++k) {
@@ -90,21 +41,16 @@ double RawOf(const std::vector<uint8_t> &payload, const ReadSignal &s)
 
 TEST(DbcDbEdit, RandomPayloadsShowEveryScaledSignalAsRawTimesFactorPlusOffset)
 {
-    const std::map<uint32_t, ReadFrame> reading = IndependentReading();
+    const std::map<uint32_t, testing_support::ReadDbcFrame> reading =
+        testing_support::PlainIntelFrames(QString::fromLatin1(kReading));
     ASSERT_GE(reading.size(), 50u);
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
     CDbcImporter parser;
-    ASSERT_EQ(parser.ParseFile(QString::fromLatin1(kDbc), QString()), 1);
-    parser.AssignDefaultDataTypes();
-    g_strDbByteOrder = QStringLiteral("Intel");
-    COzmGlobalsMgr::GetInstance()->m_bDbcImport = 1;
+    ASSERT_TRUE(testing_support::ParseDbc(parser, QString::fromLatin1(kDbc)));
     const QString target = dir.filePath(QStringLiteral("vw.mdb"));
-    ASSERT_EQ(parser.RunImport(target), 1);
-    COzmGlobalsMgr::GetInstance()->m_bDbcImport = 0;
-    g_strDbByteOrder.clear();
+    ASSERT_TRUE(testing_support::ImportParsedDbc(parser, target));
 
     const QString dsn = QStringLiteral("DbcDbEditTest");
     CDataSourceRegistry::Instance().Register(dsn, target);

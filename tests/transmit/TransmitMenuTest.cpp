@@ -7,7 +7,9 @@
 #include "transmit/TransmitTableState.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QMenu>
+#include <QStatusBar>
 
 using namespace transmit_test;
 
@@ -86,10 +88,39 @@ INSTANTIATE_TEST_SUITE_P(
                  true,
                  true,
                  {kAdd, kDelete, kEdit, kConfigure, kAssoc, kOpen, kSave, kClear, kRefresh, kCut, kCopy, kPaste}},
-        MenuCase{"NoChannels", true, {}, 0, true, false, {kConfigure, kOpen, kSave, kClear, kRefresh}},
-        MenuCase{"NoConfigurationReceived", true, {}, 0x3, false, false, {kConfigure, kOpen, kSave, kClear, kRefresh}},
+        // Open needs a channel and the device's configuration, as Add New Frame does.
+        MenuCase{"NoChannels", true, {}, 0, true, false, {kConfigure, kSave, kClear, kRefresh}},
+        MenuCase{"NoConfigurationReceived", true, {}, 0x3, false, false, {kConfigure, kSave, kClear, kRefresh}},
         MenuCase{"RunningOneRow", false, {1}, 0x3, true, true, {kEdit, kTx, kClear}},
         MenuCase{"RunningNoSelection", false, {}, 0x3, true, false, {kClear}}),
     [](const ::testing::TestParamInfo<MenuCase> &i) { return std::string(i.param.name); });
+
+} // namespace
+
+namespace {
+
+// Every command of the view's menu in its order, each with its status-bar prompt where the command has one.
+TEST_F(OfflineTableTest, TheMenuHoldsEveryCommandWithItsPrompt)
+{
+    CTransmitView view;
+    QMenu menuHolder;
+    QMenu *menu = &menuHolder;
+    view.FillCommandMenu(menu);
+    QStringList texts, prompts;
+    for (const QAction *a : menu->actions())
+        if (!a->isSeparator()) {
+            texts << a->text().section(QLatin1Char('\t'), 0, 0);
+            prompts << a->statusTip();
+        }
+    EXPECT_EQ(texts, QStringList({"Add New Frame", "Select Frame", "Delete Frame", "Edit Data W/Database",
+                                  "Edit Data Manually", "Transmit", "Configure Associate Frame", "Associate Frame",
+                                  "Open", "Save", "Clear", "Update", "&Refresh", "Cut", "Copy", "Paste"}));
+    EXPECT_EQ(prompts,
+              QStringList({"Adds a new frame", "Select Frames from the Database.",
+                           "Deselects frames from the Transmit Frame Table.", "Editing Frames using Database.",
+                           "Editing Frames without using Database.", "Transmit the selected frame once in Online Mode",
+                           "Configures Associate frames.", "Associates frames.", "Open a Saved .tft File.",
+                           "Saves the File.", "Clears the Transmit Frame Table", "", "Refresh.", "", "", ""}));
+}
 
 } // namespace

@@ -214,7 +214,7 @@ void CPgmBlock::OnDownload()
         return;
     }
     g_bProgramBlockDownloaded = 1;
-    app.m_wChangeMask |= 0x10;
+    app.m_wChangeMask |= kProgramBlockChangeBit;
     // The next start keeps the device address the download went to.
     g_bSettingsChanged = 1;
 }

@@ -7,6 +7,7 @@
 #include "config/ConfigWindows.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
+#include "framework/ui/controls/NotifyEdit.h"
 #include "mainframe/ui/MainFrame.h"
 
 #include <QMdiArea>
@@ -129,6 +130,7 @@ public:
         *wp = f->Placement();
         return true;
     }
+    void UseHexadecimalEntry() override { g_bHexEntryMode = 1; }
     void OpenDiagnosticView() override
     {
         TheApp().OnDiagnosticView();

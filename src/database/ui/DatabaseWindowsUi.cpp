@@ -65,6 +65,12 @@ public:
         return dlg.DoModal() == QDialog::Accepted;
     }
 
+    bool RunDbcWizard(CVectorTxtImporter &model, CDbcImporter &owner) override
+    {
+        CVectorDbDlg dlg(model, &owner);
+        return dlg.DoModal() == QDialog::Accepted;
+    }
+
     // The desktop's viewer, never a shell: the path is handed over as a file address.
     void OpenErrorLog(const QString &path) override { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
 };

@@ -7,6 +7,7 @@
 #include "database/DbMgr.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
+#include "framework/ViewMgr.h"
 #include "framework/ui/controls/ControlId.h"
 #include "framework/ui/controls/ListColumnWidths.h"
 #include "monitor/InPlaceRows.h"
@@ -14,6 +15,10 @@
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
+#include "transmit/PickedFrameRows.h"
+#include "transmit/TransmitTableState.h"
+#include "transmit/TransmitViewHooks.h"
+#include "signals/ui/VirtualSignalListCtrl.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -29,6 +34,10 @@ namespace {
 
 constexpr int kMonitorRows = 50;
 constexpr int kColumns = 4;
+constexpr int kRateRole = Qt::UserRole;
+constexpr int kDataCountRole = Qt::UserRole + 1;
+constexpr unsigned kMsgTableFull = 63421;
+constexpr uint32_t kPickerTargetInPlace = 1;
 
 // What the last OK leaves for the next opening (channel, protocol) is g_astrTxFramePickSelection, which the
 // hardware configuration's OK empties.
@@ -83,7 +92,17 @@ bool HasRemoteFrameTypes(const QString &card)
 
 } // namespace
 
-CSelTxFm::CSelTxFm(CInPlaceView &target, QWidget *parent) : QDialog(parent), m_target(target)
+CSelTxFm::CSelTxFm(CInPlaceView &target, QWidget *parent) : QDialog(parent), m_pInPlace(&target)
+{
+    BuildControls();
+}
+
+CSelTxFm::CSelTxFm(ITransmitTableView &table, QWidget *parent) : QDialog(parent), m_pTable(&table)
+{
+    BuildControls();
+}
+
+void CSelTxFm::BuildControls()
 {
     setObjectName(QStringLiteral("CSelTxFm"));
     setWindowTitle(QStringLiteral("Select Frames"));
@@ -91,7 +110,7 @@ CSelTxFm::CSelTxFm(CInPlaceView &target, QWidget *parent) : QDialog(parent), m_t
     m_cbProtocol = new QComboBox(this);
     m_cbFrameType = new QComboBox(this);
     m_stFrameTypeLabel = new QLabel(QCoreApplication::translate("CSelTxFm", "Frame Type"), this);
-    m_lstFrames = new QTableWidget(this);
+    m_lstFrames = new CVirtualSignalListCtrl(this);
     framework::SetControlId(m_cbChannel, 1215);
     framework::SetControlId(m_cbProtocol, 1653);
     framework::SetControlId(m_cbFrameType, 1652);
@@ -112,10 +131,6 @@ CSelTxFm::CSelTxFm(CInPlaceView &target, QWidget *parent) : QDialog(parent), m_t
     connect(m_cbProtocol, &QComboBox::activated, this, &CSelTxFm::OnSelchangeProtocolCombo);
     connect(m_cbFrameType, &QComboBox::activated, this, &CSelTxFm::OnSelchangeFrameTypeCombo);
     connect(m_lstFrames, &QTableWidget::cellDoubleClicked, this, [this](int, int) { OnOK(); });
-    connect(m_lstFrames->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
-        if (column == 0 || column == 2)
-            SetTargetAndFill(column);
-    });
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(new QLabel(QCoreApplication::translate("CSelTxFm", "Channel"), this), 0, 0);
@@ -130,7 +145,17 @@ CSelTxFm::CSelTxFm(CInPlaceView &target, QWidget *parent) : QDialog(parent), m_t
     resize(420, 420);
 }
 
-CSelTxFm::~CSelTxFm() = default;
+CSelTxFm::~CSelTxFm()
+{
+    COzmGlobalsMgr::GetInstance()->m_bSelectFramesDlgOpen = 0;
+}
+
+void CSelTxFm::done(int result)
+{
+    // However the picker closes, the shared list control shows every column again elsewhere.
+    COzmGlobalsMgr::GetInstance()->m_bSelectFramesDlgOpen = 0;
+    QDialog::done(result);
+}
 
 int CSelTxFm::DoModal()
 {
@@ -177,7 +202,9 @@ bool CSelTxFm::OnInitDialog()
                                            ? s_anColumnWidths[c]
                                            : framework::FittedColumnWidth(m_lstFrames, c, {widths[c], {}}));
     }
-    m_lstFrames->setColumnHidden(3, true); // the frame type value
+    // The frame type value; the list control keeps it hidden while the flag is set.
+    m_lstFrames->setColumnHidden(3, true);
+    COzmGlobalsMgr::GetInstance()->m_bSelectFramesDlgOpen = 1;
 
     const CTavorlinApp &app = TheApp();
     if (app.m_nChannelMask == 0) {
@@ -319,6 +346,9 @@ void CSelTxFm::FillFrames(int slot, const QString &protocol)
                 item->setTextAlignment((c == 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
                 m_lstFrames->setItem(row, c, item);
             }
+            // The transmit table's rows take the frame's rate and byte count.
+            m_lstFrames->item(row, 0)->setData(kRateRole, set->m_RepetationRate);
+            m_lstFrames->item(row, 0)->setData(kDataCountRole, set->m_DataCount);
         }
         set->Close();
     } catch (const CDBException &e) {
@@ -338,8 +368,10 @@ void CSelTxFm::OnOK()
     const int code = COzmSFPMgr::GetInstance()->GetProtocolCode(protocol);
     const QString channel = m_cbChannel->currentText();
 
-    inplace::CInPlaceRowList &rows = m_target.Rows();
-    if (rows.Count() >= kMonitorRows) {
+    if (m_pTable != nullptr) {
+        if (CViewMgr::GetInstance()->m_bTransmitViewOpen != 0 && COzmGlobalsMgr::GetInstance()->m_nPickerTarget == 0)
+            AppendToTransmitTable(channel, protocol);
+    } else if (m_pInPlace->Rows().Count() >= kMonitorRows) {
         platform::MessageService::ShowId(63422);
     } else if (code >= 1 && code <= 8) {
         for (int r = 0; r < m_lstFrames->rowCount(); ++r) {
@@ -355,13 +387,49 @@ void CSelTxFm::OnOK()
             row.cells[inplace::kColAcronym] = m_lstFrames->item(r, 2) ? m_lstFrames->item(r, 2)->text() : QString();
             row.cells[inplace::kColProtocol] = protocol;
             // Rows past 50 and keys the monitor shows already are dropped.
-            m_target.AppendPickedRow(row);
+            m_pInPlace->AppendPickedRow(row);
         }
     }
     g_astrTxFramePickSelection[0] = channel;
     g_astrTxFramePickSelection[1] = protocol;
     TheApp().m_bConfigSaved = 0;
     End(QDialog::Accepted);
+}
+
+void CSelTxFm::AppendToTransmitTable(const QString &channel, const QString &protocol)
+{
+    CTavorlinApp &app = TheApp();
+    g_bTftChanged = 1;
+    std::vector<tft::RowTexts> rows = m_pTable->ViewRows();
+    const size_t before = rows.size();
+    if (before >= size_t(tft::kMaxRows)) {
+        platform::MessageService::ShowId(kMsgTableFull);
+    } else {
+        std::vector<tft::PickedFrame> picked;
+        for (int r = 0; r < m_lstFrames->rowCount(); ++r) {
+            const QTableWidgetItem *first = m_lstFrames->item(r, 0);
+            if (first == nullptr || !first->isSelected())
+                continue;
+            const auto text = [this, r](int c) {
+                const QTableWidgetItem *item = m_lstFrames->item(r, c);
+                return item != nullptr ? item->text() : QString();
+            };
+            tft::PickedFrame f;
+            f.strFrameId = first->text();
+            f.strHeaderDetails = text(1);
+            f.strAcronym = text(2);
+            f.nFrameTypeBits = text(3).toUInt();
+            f.nRepetitionRate = first->data(kRateRole).toInt();
+            f.nDataCount = first->data(kDataCountRole).toInt();
+            picked.push_back(f);
+        }
+        const int slot = SlotOfChannel(channel);
+        const QString card = slot >= 0 ? app.m_astrCardTypeName[slot] : QString();
+        if (tft::AppendPickedFrames(rows, picked, protocol, channel, card) > 0)
+            m_pTable->AppendRows(std::vector<tft::RowTexts>(rows.begin() + qsizetype(before), rows.end()));
+    }
+    app.m_bTftDataSaveStatus = 1;
+    app.m_wChangeMask |= kTftChangeBit;
 }
 
 void CSelTxFm::accept()
@@ -388,6 +456,7 @@ void CSelTxFm::keyPressEvent(QKeyEvent *event)
 void RegisterFramePicker()
 {
     SetInPlaceDatabasePicker([](CInPlaceView &view) {
+        COzmGlobalsMgr::GetInstance()->m_nPickerTarget = kPickerTargetInPlace;
         CSelTxFm dlg(view);
         dlg.m_bFromTransmitTable = 0;
         return dlg.DoModal() == QDialog::Accepted;

@@ -15,6 +15,8 @@
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
+#include "transmit/EditListGlobals.h"
+#include "transmit/ui/EditListCtrl.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -32,7 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
-#include <QTableWidget>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 #include <cstring>
@@ -106,7 +108,10 @@ CRxFrmFltTable::CRxFrmFltTable(QWidget *parent) : CEndableDialog(parent)
     m_pEnable = new QCheckBox(Tr("Ena&ble Filtering"), this);
     top->addWidget(m_pEnable);
 
-    m_pList = new QTableWidget(0, kFilterColumns, this);
+    // The rows live in the model; the editable list shows them and offers Type and State as in-place choices.
+    m_pRows = new QStandardItemModel(0, kFilterColumns, this);
+    m_pList = new CEditListCtrl(int(kFilterListId), this);
+    m_pList->setModel(m_pRows);
     m_pListStyle = new OneClickActivation;
     m_pListStyle->setParent(this);
     m_pList->setStyle(m_pListStyle);
@@ -179,8 +184,15 @@ CRxFrmFltTable::CRxFrmFltTable(QWidget *parent) : CEndableDialog(parent)
 CRxFrmFltTable::~CRxFrmFltTable()
 {
     g_bFilterTableOpen = 0;
-    if (g_pFilterTableDlg == this)
+    if (g_pFilterTableDlg == this) {
         g_pFilterTableDlg = nullptr;
+        g_bFilterTableActive = 0;
+    }
+}
+
+long CRxFrmFltTable::OnListNotify(int, const NmLvDispInfo &info)
+{
+    return CEditListCtrl::Reflect(info);
 }
 
 void CRxFrmFltTable::SetColumnTitles()
@@ -188,7 +200,7 @@ void CRxFrmFltTable::SetColumnTitles()
     QStringList titles;
     for (unsigned id : kColumnTitleIds)
         titles << ResString(id);
-    m_pList->setHorizontalHeaderLabels(titles);
+    m_pRows->setHorizontalHeaderLabels(titles);
     for (int c = 0; c < kFilterColumns; ++c) {
         const int w = filters::FilterColumnWidth(c);
         m_pList->setColumnHidden(c, w == 0);
@@ -205,6 +217,7 @@ int CRxFrmFltTable::RunModal()
 void CRxFrmFltTable::Done(int result)
 {
     g_bFilterTableOpen = 0;
+    g_bFilterTableActive = 0;
     EndDialog(result);
 }
 
@@ -221,12 +234,12 @@ void CRxFrmFltTable::SetRadios(uint32_t block, uint32_t pass)
 
 void CRxFrmFltTable::ShowRows(const QVector<QStringList> &rows, bool numberFromOne)
 {
-    m_pList->setRowCount(0);
-    m_pList->setRowCount(int(rows.size()));
+    m_pRows->setRowCount(0);
+    m_pRows->setRowCount(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
         for (int c = 0; c < kFilterColumns; ++c) {
             const QString text = (c == 0 && numberFromOne) ? QString::number(r + 1) : rows[r].value(c);
-            m_pList->setItem(r, c, new QTableWidgetItem(text));
+            m_pRows->setItem(r, c, new QStandardItem(text));
         }
     }
 }
@@ -234,12 +247,10 @@ void CRxFrmFltTable::ShowRows(const QVector<QStringList> &rows, bool numberFromO
 QVector<QStringList> CRxFrmFltTable::ListRows() const
 {
     QVector<QStringList> rows;
-    for (int r = 0; r < m_pList->rowCount(); ++r) {
+    for (int r = 0; r < m_pRows->rowCount(); ++r) {
         QStringList row;
-        for (int c = 0; c < kFilterColumns; ++c) {
-            const QTableWidgetItem *item = m_pList->item(r, c);
-            row << (item ? item->text() : QString());
-        }
+        for (int c = 0; c < kFilterColumns; ++c)
+            row << m_pList->CellText(r, c);
         rows << row;
     }
     return rows;
@@ -287,14 +298,14 @@ void CRxFrmFltTable::SelectChannel(int n)
     }
     m_nCurChannel = n;
     g_nShownFilterChannel = n;
-    m_pClear->setEnabled(m_pList->rowCount() > 0);
+    m_pClear->setEnabled(m_pRows->rowCount() > 0);
 }
 
 void CRxFrmFltTable::FillListWithChannel(int n)
 {
     if (n < 1 || n > kFilterChannels)
         return;
-    m_pList->setRowCount(0);
+    m_pRows->setRowCount(0);
     m_nCurChannel = n;
     g_nShownFilterChannel = n;
     if (n == 1) {
@@ -350,7 +361,7 @@ void CRxFrmFltTable::SetTitleWithDatabase(int c)
 void CRxFrmFltTable::OnClear()
 {
     CTavorlinApp &app = TheApp();
-    if (m_pList->rowCount() == 0)
+    if (m_pRows->rowCount() == 0)
         return;
     QPushButton *disable = m_pClear;
     if (m_bSaved == 0) {
@@ -370,7 +381,7 @@ void CRxFrmFltTable::OnClear()
     } else {
         disable = m_pMapChannels; // a saved table is emptied without asking; Clear stays available
     }
-    m_pList->setRowCount(0);
+    m_pRows->setRowCount(0);
     disable->setEnabled(false);
     const int n = ChannelOfComboText();
     if (n >= 1 && n <= kFilterChannels)
@@ -411,7 +422,7 @@ void CRxFrmFltTable::OnEnableFiltering()
 void CRxFrmFltTable::closeEvent(QCloseEvent *event)
 {
     event->ignore(); // the dialog ends only through OK or Cancel
-    if (m_bSaved == 0 && m_pList->rowCount() > 0) {
+    if (m_bSaved == 0 && m_pRows->rowCount() > 0) {
         if (platform::MessageService::ShowId(63363, platform::MsgYesNo | platform::MsgIconQuestion) ==
             platform::AnswerYes) {
             OnSave();
@@ -424,7 +435,8 @@ void CRxFrmFltTable::closeEvent(QCloseEvent *event)
 void CRxFrmFltTable::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Delete && (event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) == 0) {
-        OnDeleteFilter();
+        if (!InPlaceEditorHasFocus())
+            OnDeleteFilter();
         return;
     }
     if (event->key() == Qt::Key_F1) {
@@ -438,6 +450,7 @@ bool CRxFrmFltTable::OnInitDialog()
 {
     CTavorlinApp &app = TheApp();
     g_bFilterTableOpen = 1;
+    g_bFilterTableActive = 1;
     g_nFirstFilterChannel = 0;
     m_bEditingRow = 0;
     SetRadios(0, 1);
@@ -501,7 +514,7 @@ bool CRxFrmFltTable::OnInitDialog()
     const int first = g_nFirstFilterChannel;
     if (first >= 1 && first <= kFilterChannels)
         FillListWithChannel(first);
-    const int rows = m_pList->rowCount();
+    const int rows = m_pRows->rowCount();
     m_pEdit->setEnabled(false);
     m_pDelete->setEnabled(false);
     if (rows == 0) {
@@ -671,7 +684,7 @@ void CRxFrmFltTable::LoadTableAtStart()
     } else {
         // The shown rows give way only to a table that was read: a damaged file leaves them in place.
         if (ReadTableFile(path))
-            m_pList->setRowCount(0);
+            m_pRows->setRowCount(0);
         m_pSave->setEnabled(true);
         m_pClear->setEnabled(true);
     }
@@ -684,7 +697,7 @@ void CRxFrmFltTable::OnOpen()
     m_astrLoadedImage.clear();
     for (QStringList &s : m_Load.sections)
         s.clear();
-    if (m_bSaved == 0 && m_pList->rowCount() > 0) {
+    if (m_bSaved == 0 && m_pRows->rowCount() > 0) {
         if (platform::MessageService::ShowId(63363, platform::MsgYesNo | platform::MsgIconQuestion) ==
             platform::AnswerYes)
             OnSave();
@@ -714,7 +727,7 @@ void CRxFrmFltTable::OnOpen()
     app.m_bConfigSaved = 0;
     m_bSaved = 1;
     OnSelchangeChannel();
-    m_pList->setRowCount(0);
+    m_pRows->setRowCount(0);
     for (auto &channel : m_astrTable)
         for (QStringList &col : channel)
             col.clear();

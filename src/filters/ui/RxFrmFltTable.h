@@ -7,6 +7,7 @@
 #include "filters/FilterTableImage.h"
 #include "filters/ui/FilterConfigBtn.h"
 #include "framework/ui/controls/EndableDialog.h"
+#include "framework/ui/controls/ListNotify.h"
 
 #include <QDialog>
 
@@ -16,7 +17,8 @@ class QComboBox;
 class QProxyStyle;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
+class QStandardItemModel;
+class CEditListCtrl;
 
 class CRxFrmFltTable;
 
@@ -25,7 +27,7 @@ extern int g_nShownFilterChannel; // the channel the channel switch last showed
 // The open filter table (set by its opening); the filter configuration dialog reads m_bEditingRow through it.
 extern CRxFrmFltTable *g_pFilterTableDlg;
 
-class CRxFrmFltTable : public CEndableDialog, public IFilterTableDialog {
+class CRxFrmFltTable : public CEndableDialog, public IFilterTableDialog, public IListNotifyReceiver {
 public:
     explicit CRxFrmFltTable(QWidget *parent = nullptr);
     ~CRxFrmFltTable() override;
@@ -56,6 +58,8 @@ public:
     void OnClickFilterList(bool onRow);
     void OnDblclkFilterList() { OnEditFilter(); }
     bool OnHelpInfo();
+    // The end of an in-place choice goes back to the list it came from.
+    long OnListNotify(int listId, const NmLvDispInfo &info) override;
     void OnSelchangeChannel();
     // The title naming the database of channel index c and the filter table file.
     void SetTitleWithDatabase(int c);
@@ -93,7 +97,9 @@ public:
     // [channel 1..12][protocol code 1..8]: 1 where the last opened file's section of the channel names the protocol.
     uint8_t m_abChannelProtocols[20][20] = {};
 
-    QTableWidget *m_pList = nullptr;
+    // The table list (control 1037): its in-place choices switch a row's Type and State.
+    CEditListCtrl *m_pList = nullptr;
+    QStandardItemModel *m_pRows = nullptr; // the shown channel's rows, 38 texts each
     QComboBox *m_pChannel = nullptr;
     QRadioButton *m_pBlock = nullptr;
     QRadioButton *m_pPass = nullptr;
@@ -130,6 +136,8 @@ private:
     bool RefuseSectionName(const QString &name);
     void EditFrameRow(int r);
     void EditEngValRow(int r);
+    // An in-place editor lies over the list and has the keyboard.
+    bool InPlaceEditorHasFocus() const;
 
     // An engineering-value row's edit ended with Cancel and left that row's condition in the exchange record.
     bool m_bExchangeHoldsCancelledEdit = false;

@@ -9,7 +9,9 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "platform/MessageService.h"
+#include "transmit/ui/EditListCtrl.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -17,7 +19,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QStandardItemModel>
 
 #include <algorithm>
 
@@ -74,30 +76,26 @@ void TextsIntoDialog(const QStringList &row, CFliterConfig &d)
 QStringList CRxFrmFltTable::NumberColumn() const
 {
     QStringList numbers;
-    for (int r = 0; r < m_pList->rowCount(); ++r) {
-        const QTableWidgetItem *item = m_pList->item(r, 0);
-        numbers << (item ? item->text() : QString());
-    }
+    for (int r = 0; r < m_pRows->rowCount(); ++r)
+        numbers << m_pList->CellText(r, 0);
     return numbers;
 }
 
 QStringList CRxFrmFltTable::RowOfList(int r) const
 {
     QStringList row;
-    for (int c = 0; c < kFilterColumns; ++c) {
-        const QTableWidgetItem *item = m_pList->item(r, c);
-        row << (item ? item->text() : QString());
-    }
+    for (int c = 0; c < kFilterColumns; ++c)
+        row << m_pList->CellText(r, c);
     return row;
 }
 
 void CRxFrmFltTable::SetListRow(int r, const QStringList &row)
 {
     for (int c = 0; c < kFilterColumns; ++c) {
-        if (QTableWidgetItem *item = m_pList->item(r, c))
+        if (QStandardItem *item = m_pRows->item(r, c))
             item->setText(row.value(c));
         else
-            m_pList->setItem(r, c, new QTableWidgetItem(row.value(c)));
+            m_pRows->setItem(r, c, new QStandardItem(row.value(c)));
     }
 }
 
@@ -144,7 +142,7 @@ void CRxFrmFltTable::OnFrameFilter()
         platform::MessageService::ShowId(63240, platform::MsgOk);
         return;
     }
-    const int rows = m_pList->rowCount();
+    const int rows = m_pRows->rowCount();
     const int number = filters::NextFilterNumber(NumberColumn());
     if (filters::FilterRowLimitReached(number, rows)) {
         platform::MessageService::ShowId(63648, platform::MsgOk);
@@ -175,7 +173,7 @@ void CRxFrmFltTable::OnFrameFilter()
         m_pSave->setEnabled(true);
         m_pClear->setEnabled(true);
     }
-    m_pList->setRowCount(rows + 1);
+    m_pRows->setRowCount(rows + 1);
     SetListRow(rows, filters::NewFrameFilterRow(number, std::move(texts)));
     RefreshChannel(g_nShownFilterChannel);
 }
@@ -190,13 +188,13 @@ void CRxFrmFltTable::OnFilterOnEngValue()
     }
     CTrigEnggVal dlg;
     store->m_bEngValForFilter = 1;
-    dlg.m_nFilterNumber = m_pList->rowCount();
+    dlg.m_nFilterNumber = m_pRows->rowCount();
     dlg.m_nFilterChannelPos = m_pChannel->currentIndex();
     store->m_bEngValFilterEditing = 0;
     const int result = dlg.exec();
     store->m_bEngValForFilter = 0;
     if (result == QDialog::Accepted) {
-        const int rows = m_pList->rowCount();
+        const int rows = m_pRows->rowCount();
         const int number = filters::NextFilterNumber(NumberColumn());
         if (filters::FilterRowLimitReached(number, rows)) {
             // The refused condition stays in the record: the next command offers it again.
@@ -214,7 +212,7 @@ void CRxFrmFltTable::OnFilterOnEngValue()
             m_pSave->setEnabled(true);
             m_pClear->setEnabled(true);
         }
-        m_pList->setRowCount(rows + 1);
+        m_pRows->setRowCount(rows + 1);
         SetListRow(rows, filters::NewEngValFilterRow(number, x));
     }
     store->m_EngValSignal = EngValFilterExchange();
@@ -231,7 +229,7 @@ void CRxFrmFltTable::OnEditFilter()
         platform::MessageService::ShowId(63362, platform::MsgOk);
     if (selected.size() == 1) {
         const int r = selected.first();
-        const QString kind = m_pList->item(r, 14) ? m_pList->item(r, 14)->text() : QString();
+        const QString kind = m_pList->CellText(r, 14);
         if (kind == QLatin1String("1"))
             EditFrameRow(r);
         else if (kind == QLatin1String("2"))
@@ -296,11 +294,10 @@ void CRxFrmFltTable::EditEngValRow(int r)
 void CRxFrmFltTable::OnClickFilterList(bool onRow)
 {
     if (onRow) {
-        for (int r = 0; r < m_pList->rowCount(); ++r) {
+        for (int r = 0; r < m_pRows->rowCount(); ++r) {
             if (!m_pList->selectionModel()->isRowSelected(r, QModelIndex()))
                 continue;
-            const QTableWidgetItem *no = m_pList->item(r, 0);
-            if (no == nullptr || no->text().isEmpty())
+            if (m_pList->CellText(r, 0).isEmpty())
                 continue;
             m_pEdit->setEnabled(true);
             m_pDelete->setEnabled(true);
@@ -329,7 +326,7 @@ void CRxFrmFltTable::OnDeleteFilter()
     app.m_nFilterDataSaveStatus = 1;
     app.m_wChangeMask |= 2;
     app.m_bConfigSaved = 0;
-    if (m_pList->rowCount() == 0) {
+    if (m_pRows->rowCount() == 0) {
         platform::MessageService::ShowId(63646, platform::MsgOk);
         return;
     }
@@ -342,9 +339,9 @@ void CRxFrmFltTable::OnDeleteFilter()
     }
     std::sort(selected.begin(), selected.end(), std::greater<int>());
     for (int r : selected)
-        m_pList->removeRow(r);
+        m_pRows->removeRow(r);
     const int topmost = selected.last();
-    if (m_pList->rowCount() == 0) {
+    if (m_pRows->rowCount() == 0) {
         m_pEdit->setEnabled(false);
         m_pDelete->setEnabled(false);
         m_pClear->setEnabled(false);
@@ -364,7 +361,7 @@ void CRxFrmFltTable::OnDeleteFilter()
     // With no channel known the remaining rows are shown again whole from the list itself, renumbered.
     ShowRows(rows, true);
     m_pList->clearSelection();
-    const int count = m_pList->rowCount();
+    const int count = m_pRows->rowCount();
     if (topmost < count) {
         m_pList->selectionModel()->select(m_pList->model()->index(topmost, 0),
                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -379,12 +376,20 @@ void CRxFrmFltTable::OnDeleteFilter()
     m_pSave->setEnabled(true);
 }
 
+bool CRxFrmFltTable::InPlaceEditorHasFocus() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus != nullptr && focus != m_pList && m_pList->viewport()->isAncestorOf(focus);
+}
+
 bool CRxFrmFltTable::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Delete && (key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) == 0) {
-            OnDeleteFilter();
+            // An open in-place choice keeps the key: deleting rows under it would let it write into another row.
+            if (!InPlaceEditorHasFocus())
+                OnDeleteFilter();
             return true;
         }
         if (key->key() == Qt::Key_F1) {

@@ -136,9 +136,11 @@ public:
     void OnUpdateSaveConfiguration(CCmdUI *cmd) const;
     // The close request: true when the frame closes (the close timer was started).
     bool OnCloseRequest();
-    // The two tests of the close sequence.
-    static bool IsConfigurationUnsaved();
+    // The two tests of the close sequence: the unsaved marks and the changed marks.
+    static bool HasUnsavedMarks();
     static bool IsConfigurationChanged();
+    // The unsaved test of the load's save question: the unsaved marks or a confirmed frame trigger image.
+    static bool IsConfigurationUnsaved();
     // The child frames in stacking order, the front one first.
     QList<CPersistentFrame *> FramesFrontToBack() const;
 

@@ -295,6 +295,12 @@ void CMainFrame::CheckViewLayoutChanged()
 
 bool CMainFrame::IsConfigurationUnsaved()
 {
+    // The load's save question also counts a confirmed frame trigger image; the close's question does not.
+    return HasUnsavedMarks() || TheApp().m_bFrameTriggerSet != 0;
+}
+
+bool CMainFrame::HasUnsavedMarks()
+{
     const CTavorlinApp &app = TheApp();
     const CTavorlinAppFrame &s = TheAppFrame();
     // Change bits 0, 1 and 3 to 7 count; bit 2 (the transmit frame table) has its own marks.
@@ -321,7 +327,7 @@ bool CMainFrame::OnCloseRequest()
     CheckViewLayoutChanged();
     AppIni().WriteString(QStringLiteral("GMNONGM"), QStringLiteral("GM"),
                          app.m_bGmModeNextStart != 0 ? QStringLiteral("1") : QStringLiteral("0"));
-    if (app.m_bConfigSaved != 0 || !IsConfigurationUnsaved()) {
+    if (app.m_bConfigSaved != 0 || !HasUnsavedMarks()) {
         timers.SetTimer(TIMER_CLOSE_FRAME, 1000);
         return true;
     }

@@ -145,9 +145,9 @@ void CMainFrame::BuildMenus()
                cmd(&CTavorlinAppCore::OnSignalMonitor));
     AddCommand(
         display, 33113, QT_TRANSLATE_NOOP("CMainFrame", "Signal Graph"), [&app] { app.OnDisplaySignalGraph(); },
-        [&app](CCmdUI *c) { c->Enable(app.m_bIoCard == 0); });
-    AddCommand(display, 33114, QT_TRANSLATE_NOOP("CMainFrame", "Statistics Graph"),
-               cmd(&CTavorlinAppCore::OnDisplayStatisticsGraph));
+        [](CCmdUI *c) { OnUpdateSignalGraph(c); });
+    AddCommand(display, 33141, QT_TRANSLATE_NOOP("CMainFrame", "Statistics Graph"),
+               cmd(&CTavorlinAppCore::OnDisplayStatisticsGraph), [](CCmdUI *c) { OnUpdateStatisticsGraph(c); });
     AddCommand(display, 32790, QT_TRANSLATE_NOOP("CMainFrame", "Information View"),
                cmd(&CTavorlinAppCore::OnInformationView));
     AddCommand(display, 32791, QT_TRANSLATE_NOOP("CMainFrame", "Statistics &View"),
@@ -253,6 +253,8 @@ void CMainFrame::BuildMenus()
                Handler([&app] { app.OnImportUefFile(); }), upd(&CTavorlinAppCore::OnUpdateImportDatabase));
     AddCommand(importDb, 33094, QT_TRANSLATE_NOOP("CMainFrame", "From Vector Database File (TXT)"),
                Handler([&app] { app.OnImportVectorTxt(); }), upd(&CTavorlinAppCore::OnUpdateImportDatabase));
+    AddCommand(importDb, 33095, QT_TRANSLATE_NOOP("CMainFrame", "From Vector Database File (DBC)"),
+               Handler([&app] { app.OnImportDbcFile(); }), upd(&CTavorlinAppCore::OnUpdateImportDbcFile));
     AddCommand(importDb, 33162, QT_TRANSLATE_NOOP("CMainFrame", "From LIN Definition File (LDF)"), nullptr,
                notConnected);
     AddCommand(importDb, 33132, QT_TRANSLATE_NOOP("CMainFrame", "Convert  Database"), nullptr, offline);

@@ -120,6 +120,10 @@
     <context>
         <name>CMainFrame</name>
         <message>
+            <source>From Vector Database File (DBC)</source>
+            <translation>Aus Vector-Datenbankdatei (DBC)</translation>
+        </message>
+        <message>
             <source>Statistics Graph</source>
             <translation>Statistikgrafik</translation>
         </message>
@@ -770,6 +774,42 @@
     </context>
     <context>
         <name>ResString</name>
+        <message>
+            <source>Frame ID Not Found in Database.</source>
+            <translation>Frame-ID nicht in der Datenbank gefunden.</translation>
+        </message>
+        <message>
+            <source>The Data entered manually will be lost. Do you want to continue?</source>
+            <translation>Die manuell eingegebenen Daten gehen verloren. Möchten Sie fortfahren?</translation>
+        </message>
+        <message>
+            <source>Bit Mapped Signal Name</source>
+            <translation>Name des Bitfeldsignals</translation>
+        </message>
+        <message>
+            <source>Bit Mapped Signal Value </source>
+            <translation>Wert des Bitfeldsignals </translation>
+        </message>
+        <message>
+            <source>Enumerated Signal interpretations</source>
+            <translation>Interpretationen des Aufzählungssignals</translation>
+        </message>
+        <message>
+            <source>Upper Limit</source>
+            <translation>Obergrenze</translation>
+        </message>
+        <message>
+            <source>Lower Limit</source>
+            <translation>Untergrenze</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>Wert</translation>
+        </message>
         <message>
             <source>The signal has no usable scaling (resolution missing or 0); its value cannot be stored.</source>
             <translation>Das Signal hat keine verwendbare Skalierung (Auflösung fehlt oder ist 0); sein Wert kann nicht gespeichert werden.</translation>
@@ -4088,6 +4128,62 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
     <context>
         <name>CTransmitView</name>
         <message>
+            <source>Refresh.</source>
+            <translation>Aktualisieren.</translation>
+        </message>
+        <message>
+            <source>Clears the Transmit Frame Table</source>
+            <translation>Leert die Sende-Frame-Tabelle</translation>
+        </message>
+        <message>
+            <source>Saves the File.</source>
+            <translation>Speichert die Datei.</translation>
+        </message>
+        <message>
+            <source>Open a Saved .tft File.</source>
+            <translation>Eine gespeicherte .tft-Datei öffnen.</translation>
+        </message>
+        <message>
+            <source>Associates frames.</source>
+            <translation>Ordnet Frames zu.</translation>
+        </message>
+        <message>
+            <source>Configures Associate frames.</source>
+            <translation>Konfiguriert zugeordnete Frames.</translation>
+        </message>
+        <message>
+            <source>Transmit the selected frame once in Online Mode</source>
+            <translation>Den ausgewählten Frame im Online-Modus einmal senden</translation>
+        </message>
+        <message>
+            <source>Editing Frames without using Database.</source>
+            <translation>Frames ohne Datenbank bearbeiten.</translation>
+        </message>
+        <message>
+            <source>Editing Frames using Database.</source>
+            <translation>Frames mithilfe der Datenbank bearbeiten.</translation>
+        </message>
+        <message>
+            <source>Deselects frames from the Transmit Frame Table.</source>
+            <translation>Entfernt Frames aus der Sende-Frame-Tabelle.</translation>
+        </message>
+        <message>
+            <source>Select Frames from the Database.</source>
+            <translation>Frames aus der Datenbank auswählen.</translation>
+        </message>
+        <message>
+            <source>Adds a new frame</source>
+            <translation>Fügt einen neuen Frame hinzu</translation>
+        </message>
+        <message>
+            <source>Edit Data W/Database</source>
+            <translation>Daten mit Datenbank bearbeiten</translation>
+        </message>
+        <message>
+            <source>Select Frame</source>
+            <translation>Frame auswählen</translation>
+        </message>
+        <message>
             <source>Transmit on %1 failed: the device answered status %2.</source>
             <translation>Senden auf %1 fehlgeschlagen: Das Gerät antwortete mit Status %2.</translation>
         </message>
@@ -5128,6 +5224,10 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
     <context>
         <name>CVirtualDevice</name>
         <message>
+            <source>Add / Edit &amp;Signal(s)</source>
+            <translation>&amp;Signal(e) hinzufügen / bearbeiten</translation>
+        </message>
+        <message>
             <source>Select a Virtual Device to delete.</source>
             <translation>Wählen Sie ein virtuelles Gerät zum Löschen aus.</translation>
         </message>
@@ -5306,6 +5406,144 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>The device address is out of range.</source>
             <translation>Die Geräteadresse liegt außerhalb des gültigen Bereichs.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDbEdit</name>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Schließen</translation>
+        </message>
+        <message>
+            <source>Frame Type</source>
+            <translation>Frame-Typ</translation>
+        </message>
+        <message>
+            <source>DPID</source>
+            <translation>DPID</translation>
+        </message>
+        <message>
+            <source>Secondary Id</source>
+            <translation>Sekundäre ID</translation>
+        </message>
+        <message>
+            <source>Embedded Id</source>
+            <translation>Eingebettete ID</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Kanal</translation>
+        </message>
+        <message>
+            <source>Comment</source>
+            <translation>Kommentar</translation>
+        </message>
+        <message>
+            <source>Transmit 
+Rate</source>
+            <translation>Sende-
+rate</translation>
+        </message>
+        <message>
+            <source>Acronym</source>
+            <translation>Kürzel</translation>
+        </message>
+        <message>
+            <source>Frame 
+Name</source>
+            <translation>Frame-
+Name</translation>
+        </message>
+        <message>
+            <source>Frame  ID</source>
+            <translation>Frame-ID</translation>
+        </message>
+        <message>
+            <source>Edit W/Database</source>
+            <translation>Bearbeiten mit Datenbank</translation>
+        </message>
+    </context>
+    <context>
+        <name>CVirtualDeviceSignals</name>
+        <message>
+            <source>Select attached signal(s) to deselect.</source>
+            <translation>Abzuwählende zugeordnete Signal(e) auswählen.</translation>
+        </message>
+        <message>
+            <source>Select signal(s) to attach.</source>
+            <translation>Zuzuordnende Signal(e) auswählen.</translation>
+        </message>
+        <message>
+            <source>PrmId</source>
+            <translation>PrmId</translation>
+        </message>
+        <message>
+            <source>Attached Signal(s) (Frame Acronym _ Signal Acronym)</source>
+            <translation>Zugeordnete Signal(e) (Framekürzel _ Signalkürzel)</translation>
+        </message>
+        <message>
+            <source>Start Bit</source>
+            <translation>Startbit</translation>
+        </message>
+        <message>
+            <source>Start Byte</source>
+            <translation>Startbyte</translation>
+        </message>
+        <message>
+            <source>Available Signal(s) (Signal Acronym)</source>
+            <translation>Verfügbare Signal(e) (Signalkürzel)</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>&lt;&lt; &amp;Deselect</source>
+            <translation>&lt;&lt; A&amp;bwählen</translation>
+        </message>
+        <message>
+            <source>&amp;Select &gt;&gt;</source>
+            <translation>&amp;Auswählen &gt;&gt;</translation>
+        </message>
+        <message>
+            <source>Embedded ID</source>
+            <translation>Eingebettete ID</translation>
+        </message>
+        <message>
+            <source>Frame ID</source>
+            <translation>Frame-ID</translation>
+        </message>
+        <message>
+            <source>&amp;Non - Diag Frame</source>
+            <translation>&amp;Nicht-Diagnoseframe</translation>
+        </message>
+        <message>
+            <source>D&amp;iag Frame</source>
+            <translation>D&amp;iagnoseframe</translation>
+        </message>
+        <message>
+            <source>Frame Type</source>
+            <translation>Frametyp</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>Protokoll</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Kanal</translation>
+        </message>
+        <message>
+            <source>Virtual Device</source>
+            <translation>Virtuelles Gerät</translation>
+        </message>
+        <message>
+            <source>Add / Edit Signal(s) - [DB =</source>
+            <translation>Signal(e) hinzufügen / bearbeiten - [DB =</translation>
+        </message>
+        <message>
+            <source>Add / Edit Signal(s)</source>
+            <translation>Signal(e) hinzufügen / bearbeiten</translation>
         </message>
     </context>
     <context>

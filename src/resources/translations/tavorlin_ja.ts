@@ -120,6 +120,10 @@
     <context>
         <name>CMainFrame</name>
         <message>
+            <source>From Vector Database File (DBC)</source>
+            <translation>Vectorデータベースファイル(DBC)から</translation>
+        </message>
+        <message>
             <source>Statistics Graph</source>
             <translation>統計グラフ</translation>
         </message>
@@ -770,6 +774,42 @@
     </context>
     <context>
         <name>ResString</name>
+        <message>
+            <source>Frame ID Not Found in Database.</source>
+            <translation>フレーム ID がデータベースに見つかりません。</translation>
+        </message>
+        <message>
+            <source>The Data entered manually will be lost. Do you want to continue?</source>
+            <translation>手動で入力したデータは失われます。続行しますか?</translation>
+        </message>
+        <message>
+            <source>Bit Mapped Signal Name</source>
+            <translation>ビットマップ信号の名前</translation>
+        </message>
+        <message>
+            <source>Bit Mapped Signal Value </source>
+            <translation>ビットマップ信号の値 </translation>
+        </message>
+        <message>
+            <source>Enumerated Signal interpretations</source>
+            <translation>列挙信号の解釈</translation>
+        </message>
+        <message>
+            <source>Upper Limit</source>
+            <translation>上限</translation>
+        </message>
+        <message>
+            <source>Lower Limit</source>
+            <translation>下限</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>値</translation>
+        </message>
         <message>
             <source>The signal has no usable scaling (resolution missing or 0); its value cannot be stored.</source>
             <translation>この信号には使用できるスケーリングがありません (分解能がないか 0 です)。値を保存できません。</translation>
@@ -4088,6 +4128,62 @@ Tavorlin は Korvane に接続しようとしています。
     <context>
         <name>CTransmitView</name>
         <message>
+            <source>Refresh.</source>
+            <translation>更新します。</translation>
+        </message>
+        <message>
+            <source>Clears the Transmit Frame Table</source>
+            <translation>送信フレームテーブルをクリアします</translation>
+        </message>
+        <message>
+            <source>Saves the File.</source>
+            <translation>ファイルを保存します。</translation>
+        </message>
+        <message>
+            <source>Open a Saved .tft File.</source>
+            <translation>保存された .tft ファイルを開きます。</translation>
+        </message>
+        <message>
+            <source>Associates frames.</source>
+            <translation>フレームを関連付けます。</translation>
+        </message>
+        <message>
+            <source>Configures Associate frames.</source>
+            <translation>関連フレームを設定します。</translation>
+        </message>
+        <message>
+            <source>Transmit the selected frame once in Online Mode</source>
+            <translation>オンラインモードで選択したフレームを一度送信します</translation>
+        </message>
+        <message>
+            <source>Editing Frames without using Database.</source>
+            <translation>データベースを使用せずにフレームを編集します。</translation>
+        </message>
+        <message>
+            <source>Editing Frames using Database.</source>
+            <translation>データベースを使用してフレームを編集します。</translation>
+        </message>
+        <message>
+            <source>Deselects frames from the Transmit Frame Table.</source>
+            <translation>送信フレームテーブルからフレームを削除します。</translation>
+        </message>
+        <message>
+            <source>Select Frames from the Database.</source>
+            <translation>データベースからフレームを選択します。</translation>
+        </message>
+        <message>
+            <source>Adds a new frame</source>
+            <translation>新しいフレームを追加します</translation>
+        </message>
+        <message>
+            <source>Edit Data W/Database</source>
+            <translation>データベースでデータを編集</translation>
+        </message>
+        <message>
+            <source>Select Frame</source>
+            <translation>フレームの選択</translation>
+        </message>
+        <message>
             <source>Transmit on %1 failed: the device answered status %2.</source>
             <translation>%1 での送信に失敗しました: デバイスはステータス %2 を返しました。</translation>
         </message>
@@ -5128,6 +5224,10 @@ Tavorlin は Korvane に接続しようとしています。
     <context>
         <name>CVirtualDevice</name>
         <message>
+            <source>Add / Edit &amp;Signal(s)</source>
+            <translation>信号の追加/編集(&amp;S)</translation>
+        </message>
+        <message>
             <source>Select a Virtual Device to delete.</source>
             <translation>削除する仮想デバイスを選択してください。</translation>
         </message>
@@ -5306,6 +5406,144 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>The device address is out of range.</source>
             <translation>デバイスアドレスが範囲外です。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDbEdit</name>
+        <message>
+            <source>&amp;Close</source>
+            <translation>閉じる(&amp;C)</translation>
+        </message>
+        <message>
+            <source>Frame Type</source>
+            <translation>フレームタイプ</translation>
+        </message>
+        <message>
+            <source>DPID</source>
+            <translation>DPID</translation>
+        </message>
+        <message>
+            <source>Secondary Id</source>
+            <translation>セカンダリ ID</translation>
+        </message>
+        <message>
+            <source>Embedded Id</source>
+            <translation>埋め込み ID</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>チャネル</translation>
+        </message>
+        <message>
+            <source>Comment</source>
+            <translation>コメント</translation>
+        </message>
+        <message>
+            <source>Transmit 
+Rate</source>
+            <translation>送信
+レート</translation>
+        </message>
+        <message>
+            <source>Acronym</source>
+            <translation>略称</translation>
+        </message>
+        <message>
+            <source>Frame 
+Name</source>
+            <translation>フレーム
+名</translation>
+        </message>
+        <message>
+            <source>Frame  ID</source>
+            <translation>フレーム ID</translation>
+        </message>
+        <message>
+            <source>Edit W/Database</source>
+            <translation>データベースで編集</translation>
+        </message>
+    </context>
+    <context>
+        <name>CVirtualDeviceSignals</name>
+        <message>
+            <source>Select attached signal(s) to deselect.</source>
+            <translation>選択解除する割り当て済みの信号を選択してください。</translation>
+        </message>
+        <message>
+            <source>Select signal(s) to attach.</source>
+            <translation>割り当てる信号を選択してください。</translation>
+        </message>
+        <message>
+            <source>PrmId</source>
+            <translation>PrmId</translation>
+        </message>
+        <message>
+            <source>Attached Signal(s) (Frame Acronym _ Signal Acronym)</source>
+            <translation>割り当て済みの信号 (フレームの略称 _ 信号の略称)</translation>
+        </message>
+        <message>
+            <source>Start Bit</source>
+            <translation>開始ビット</translation>
+        </message>
+        <message>
+            <source>Start Byte</source>
+            <translation>開始バイト</translation>
+        </message>
+        <message>
+            <source>Available Signal(s) (Signal Acronym)</source>
+            <translation>使用可能な信号 (信号の略称)</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>&lt;&lt; &amp;Deselect</source>
+            <translation>&lt;&lt; 選択解除(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;Select &gt;&gt;</source>
+            <translation>選択(&amp;S) &gt;&gt;</translation>
+        </message>
+        <message>
+            <source>Embedded ID</source>
+            <translation>埋め込みID</translation>
+        </message>
+        <message>
+            <source>Frame ID</source>
+            <translation>フレームID</translation>
+        </message>
+        <message>
+            <source>&amp;Non - Diag Frame</source>
+            <translation>非診断フレーム(&amp;N)</translation>
+        </message>
+        <message>
+            <source>D&amp;iag Frame</source>
+            <translation>診断フレーム(&amp;I)</translation>
+        </message>
+        <message>
+            <source>Frame Type</source>
+            <translation>フレームタイプ</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>プロトコル</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>チャンネル</translation>
+        </message>
+        <message>
+            <source>Virtual Device</source>
+            <translation>仮想デバイス</translation>
+        </message>
+        <message>
+            <source>Add / Edit Signal(s) - [DB =</source>
+            <translation>信号の追加/編集 - [DB =</translation>
+        </message>
+        <message>
+            <source>Add / Edit Signal(s)</source>
+            <translation>信号の追加/編集</translation>
         </message>
     </context>
     <context>

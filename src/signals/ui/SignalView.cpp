@@ -123,6 +123,7 @@ void CSignalListModel::Reset()
 
 CSignalView::CSignalView(QWidget *parent) : QWidget(parent)
 {
+    KeysChanged();
     g_pSignalView = this;
     g_bSignalViewOpen = 1;
     SetSignalMonitorRows(this);
@@ -222,6 +223,7 @@ void CSignalView::RestoreConfiguredRows()
         }
         m_aRows.append(texts);
     }
+    KeysChanged();
     m_pModel->Reset();
     for (int c = 0; c < 8; ++c)
         m_pList->setColumnWidth(c, g_anSignalColumnWidths[c]);
@@ -239,6 +241,7 @@ void CSignalView::RestoreRows()
             cells[Channel] = g_astrChannelNames[channel - 1];
         m_aRows.append(cells);
     }
+    KeysChanged();
     m_pModel->Reset();
 }
 
@@ -292,7 +295,16 @@ void CSignalView::SetCell(int row, int column, const QString &text)
     if (row < 0 || row >= RowCount() || column < 0 || column >= 8 || m_aRows[row][column] == text)
         return;
     m_aRows[row][column] = text;
+    if (column != Data && column != LivingSign && column != Valid)
+        KeysChanged();
     m_pModel->CellChanged(row, column);
+}
+
+void CSignalView::KeysChanged()
+{
+    // One sequence over every view, so that a view made where a closed one lived never repeats its numbers.
+    static uint64_t s_nLastVersion = 0;
+    m_nKeyVersion = ++s_nLastVersion;
 }
 
 void CSignalView::ResetStaleness(int row)
@@ -339,6 +351,7 @@ bool CSignalView::InsertRow(int at, const QStringList &cells)
         row << QString();
     m_pModel->Reset();
     m_aRows.insert(at, row.mid(0, 8));
+    KeysChanged();
     for (int r = kMaxRows - 1; r > at; --r)
         m_anStale[r] = m_anStale[r - 1];
     m_anStale[at] = 0;
@@ -351,6 +364,7 @@ void CSignalView::DeleteRow(int row)
     if (row < 0 || row >= RowCount())
         return;
     m_aRows.removeAt(row);
+    KeysChanged();
     for (int r = row; r < kMaxRows - 1; ++r)
         m_anStale[r] = m_anStale[r + 1];
     m_anStale[kMaxRows - 1] = 0;

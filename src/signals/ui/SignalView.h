@@ -49,6 +49,7 @@ public:
     QString Cell(int row, int column) const override;
     void SetCell(int row, int column, const QString &text) override;
     void ResetStaleness(int row) override;
+    uint64_t KeyVersion() const override { return m_nKeyVersion; }
     void StartRefreshTimer(int ms) override;
     void KillRefreshTimer() override;
     // Manually added scaled (3, 8), floating-point (4, 5) and flag (6, 9) signals; digits from the DF cell.
@@ -170,7 +171,11 @@ private:
     // Whether the record is still in the channel's database (slot channel - 1); updates its acronyms.
     bool RecheckRecord(DbSignalRecord &record, const QString &source);
 
+    // A new key version after every change of the rows' count or key texts.
+    void KeysChanged();
+
     QList<QStringList> m_aRows;
+    uint64_t m_nKeyVersion = 0;
     int m_anStale[kMaxRows] = {};
     CSignalListModel *m_pModel = nullptr;
     QTableView *m_pList = nullptr;

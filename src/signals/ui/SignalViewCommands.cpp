@@ -247,6 +247,7 @@ void CSignalView::ReloadSignalDefinitions()
         if (row.value(Manual) != QLatin1String("1"))
             dbRows.append(row);
     m_aRows.clear();
+    KeysChanged();
     m_pModel->Reset();
     DbSignalRecord *cursor[12];
     for (int c = 0; c < 12; ++c)

@@ -117,6 +117,7 @@ void CSignalView::OnRefresh()
     if (!anyInUse) {
         // Only the signals added by hand remain, channel 1 first.
         m_aRows.clear();
+        KeysChanged();
         m_pModel->Reset();
         TheApp().m_astrSignalViewTexts.clear();
         FreeDbSignalLists();

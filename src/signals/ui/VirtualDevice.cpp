@@ -11,6 +11,7 @@
 #include "platform/MessageService.h"
 #include "signals/ui/AddVirtualDevice.h"
 #include "signals/ui/SignalMonitorDialogs.h"
+#include "signals/ui/VirtualDeviceSignals.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -44,16 +45,16 @@ QPushButton *Button(QWidget *parent, const QString &text, int id, const char *na
     return b;
 }
 
-// A path of more than 70 characters: its first three, "..", the separator and the file name.
-QString ShownPath(const QString &path)
+} // namespace
+
+QString ShortDatabasePath(const QString &path, int limit)
 {
-    if (path.size() <= 70)
+    if (path.size() <= limit)
         return path.trimmed();
     const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
     const QString file = cut >= 0 ? path.mid(cut + 1) : QString();
     return (path.left(3) + QStringLiteral("../") + file).trimmed();
 }
-} // namespace
 
 CVirtualDevice::CVirtualDevice(QWidget *parent) : QDialog(parent)
 {
@@ -82,9 +83,11 @@ CVirtualDevice::CVirtualDevice(QWidget *parent) : QDialog(parent)
     m_pAdd = Button(this, tr("&Add Virtual Device"), 1987, "add");
     m_pEdit = Button(this, tr("&Edit Virtual Device"), 2008, "edit");
     m_pDelete = Button(this, tr("&Delete Virtual Device"), 1989, "delete");
+    m_pSignals = Button(this, tr("Add / Edit &Signal(s)"), 1988, "signals");
     row->addWidget(m_pAdd);
     row->addWidget(m_pEdit);
     row->addWidget(m_pDelete);
+    row->addWidget(m_pSignals);
     layout->addLayout(row);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::reject);
@@ -93,6 +96,7 @@ CVirtualDevice::CVirtualDevice(QWidget *parent) : QDialog(parent)
     connect(m_pAdd, &QPushButton::clicked, this, [this] { OnAddVirtualDevice(); });
     connect(m_pEdit, &QPushButton::clicked, this, [this] { OnEditVirtualDevice(); });
     connect(m_pDelete, &QPushButton::clicked, this, [this] { OnDeleteVirtualDevice(); });
+    connect(m_pSignals, &QPushButton::clicked, this, [this] { OnAddEditSignals(); });
     connect(m_pDevices, &QListWidget::itemClicked, this, [this] { OnClickDeviceList(); });
     connect(m_pDevices, &QListWidget::itemDoubleClicked, this, [this] { OnEditVirtualDevice(); });
     LoadList();
@@ -117,7 +121,7 @@ void CVirtualDevice::OnChannelChanged(int index)
 
 bool CVirtualDevice::ShowDatabaseCaption(int slot)
 {
-    const QString path = ShownPath(CDbMgr::GetInstance()->m_astrDbFileNames.value(slot));
+    const QString path = ShortDatabasePath(CDbMgr::GetInstance()->m_astrDbFileNames.value(slot), 70);
     if (path.isEmpty()) {
         setWindowTitle(tr("Virtual Device(s) - [DB = None]"));
         m_pAdd->setEnabled(false);
@@ -161,6 +165,7 @@ void CVirtualDevice::EnableRowCommands(bool enable)
 {
     m_pEdit->setEnabled(enable);
     m_pDelete->setEnabled(enable);
+    m_pSignals->setEnabled(enable);
 }
 
 bool CVirtualDevice::LookUpDevice(const QString &name, int32_t &id)
@@ -275,6 +280,31 @@ void CVirtualDevice::OnDeleteVirtualDevice()
         delete m_pDevices->takeItem(row);
         EnableRowCommands(false);
     }
+}
+
+void CVirtualDevice::OnAddEditSignals()
+{
+    const QList<QListWidgetItem *> picked = m_pDevices->selectedItems();
+    if (picked.size() > 1) {
+        Say(tr("More than one item cannot be selected for editing."));
+        EnableRowCommands(false);
+        return;
+    }
+    if (picked.isEmpty())
+        return;
+    QListWidgetItem *item = picked.first();
+    int32_t id = 0;
+    if (!LookUpDevice(item->text(), id))
+        return;
+    CVirtualDeviceSignals dlg(this);
+    dlg.m_nVirtualDevId = id;
+    dlg.m_nDbSlot = int32_t(m_nDbSlot);
+    dlg.m_strDeviceName = item->text();
+    dlg.m_strChannelName = m_pChannel->currentText();
+    dlg.Run();
+    m_pDevices->setCurrentItem(item, QItemSelectionModel::NoUpdate);
+    m_pDevices->setFocus();
+    EnableRowCommands(true);
 }
 
 void CVirtualDevice::OnClickDeviceList()

@@ -3,6 +3,7 @@
 // renames and deletes devices; every change is written to the database at once. Picking another channel
 // remembers it for the next opening and gives the slot fresh record sets.
 #include <QDialog>
+#include <QString>
 
 #include <cstdint>
 
@@ -10,6 +11,10 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+
+// A database path for a caption: whole up to limit characters, else its first three, "../" and the file name
+// (after the last slash or backslash); without surrounding white space.
+QString ShortDatabasePath(const QString &path, int limit);
 
 class CVirtualDevice : public QDialog {
     Q_OBJECT
@@ -23,15 +28,17 @@ public:
 
     QComboBox *ChannelCombo() const { return m_pChannel; }
     QListWidget *DeviceList() const { return m_pDevices; }
-    QPushButton *m_pAdd = nullptr;    // 1987
-    QPushButton *m_pEdit = nullptr;   // 2008
-    QPushButton *m_pDelete = nullptr; // 1989
+    QPushButton *m_pAdd = nullptr;     // 1987
+    QPushButton *m_pEdit = nullptr;    // 2008
+    QPushButton *m_pDelete = nullptr;  // 1989
+    QPushButton *m_pSignals = nullptr; // 1988
 
     // Nonzero when the slot has a database; sets the caption (and without one empties the list and disables all).
     bool ShowDatabaseCaption(int slot);
     void OnAddVirtualDevice();
     void OnEditVirtualDevice();
     void OnDeleteVirtualDevice();
+    void OnAddEditSignals();
     void OnClickDeviceList();
 
 public slots:

@@ -563,11 +563,15 @@ QMenu *CTransmitView::BuildContextMenu(QWidget *parent)
 void CTransmitView::FillCommandMenu(QMenu *menu)
 {
     // The key of a command shows after a tab; the view's own key handling answers it (a real shortcut would
-    // fire in every other window too).
-    const auto add = [this, menu](const QString &text, const char *key, bool enabled, auto handler) {
+    // fire in every other window too). A command's prompt shows in the main window's status bar while the pointer
+    // rests on it.
+    const auto add = [this, menu](const QString &text, const char *key, bool enabled, const char *prompt,
+                                  auto handler) {
         QAction *a = menu->addAction(key != nullptr ? text + QLatin1Char('\t') + QLatin1String(key) : text);
         connect(a, &QAction::triggered, this, handler);
         a->setEnabled(enabled);
+        if (prompt != nullptr)
+            a->setStatusTip(tr(prompt));
         return a;
     };
     const auto state = [](auto update) {
@@ -577,34 +581,41 @@ void CTransmitView::FillCommandMenu(QMenu *menu)
     };
     OnClickList();
     add(platform::ResString(95), nullptr, state([this](CCmdUI *c) { OnUpdateAddNewFrame(c); }),
-        [this] { OnAddNewFrame(); });
+        QT_TR_NOOP("Adds a new frame"), [this] { OnAddNewFrame(); });
+    add(tr("Select Frame"), nullptr, state([this](CCmdUI *c) { OnUpdateSelectFrame(c); }),
+        QT_TR_NOOP("Select Frames from the Database."), [this] { OnSelectFrame(); });
     add(platform::ResString(64929), nullptr, state([this](CCmdUI *c) { OnUpdateDeleteFrame(c); }),
-        [this] { OnDeleteFrame(); });
+        QT_TR_NOOP("Deselects frames from the Transmit Frame Table."), [this] { OnDeleteFrame(); });
+    add(tr("Edit Data W/Database"), nullptr, state([this](CCmdUI *c) { OnUpdateEditDataWithDatabase(c); }),
+        QT_TR_NOOP("Editing Frames using Database."), [this] { OnEditDataWithDatabase(); });
     add(platform::ResString(64957), nullptr, state([this](CCmdUI *c) { OnUpdateEditDataManually(c); }),
-        [this] { OnEditDataManually(); });
-    add(platform::ResString(64928), "X", m_bTransmitEnabled != 0, [this] { OnTransmit(); });
+        QT_TR_NOOP("Editing Frames without using Database."), [this] { OnEditDataManually(); });
+    add(platform::ResString(64928), "X", state([this](CCmdUI *c) { OnUpdateTransmit(c); }),
+        QT_TR_NOOP("Transmit the selected frame once in Online Mode"), [this] { OnTransmit(); });
     add(platform::ResString(64958), nullptr, state([this](CCmdUI *c) { OnUpdateConfigureAssociateFrame(c); }),
-        [this] { OnConfigureAssociateFrame(); });
+        QT_TR_NOOP("Configures Associate frames."), [this] { OnConfigureAssociateFrame(); });
     CCmdUI associateState;
     OnUpdateDeleteFrame(&associateState); // records the clicked row and its Associate value
     OnUpdateAssociateFrame(&associateState);
     QAction *associate = add(platform::ResString(64934), nullptr, associateState.enabled.value_or(false),
-                             [this] { OnAssociateFrame(); });
+                             QT_TR_NOOP("Associates frames."), [this] { OnAssociateFrame(); });
     associate->setCheckable(true);
     associate->setChecked(associateState.checked.value_or(false));
     menu->addSeparator();
-    add(platform::ResString(63783), nullptr, m_bOpenEnabled != 0 && g_bOffline != 0, [this] { OnOpen(); });
-    add(platform::ResString(64915), nullptr, m_bSaveEnabled != 0 || (g_bOffline != 0 && RowCount() > 0),
-        [this] { OnSave(); });
-    add(platform::ResString(64930), nullptr, state([this](CCmdUI *c) { OnUpdateClear(c); }), [this] { OnClear(); });
-    add(platform::ResString(64914), nullptr, state([this](CCmdUI *c) { OnUpdateUpdateSchedulers(c); }),
+    add(platform::ResString(63783), nullptr, state([this](CCmdUI *c) { OnUpdateOpen(c); }),
+        QT_TR_NOOP("Open a Saved .tft File."), [this] { OnOpen(); });
+    add(platform::ResString(64915), nullptr, state([this](CCmdUI *c) { OnUpdateSave(c); }),
+        QT_TR_NOOP("Saves the File."), [this] { OnSave(); });
+    add(platform::ResString(64930), nullptr, state([this](CCmdUI *c) { OnUpdateClear(c); }),
+        QT_TR_NOOP("Clears the Transmit Frame Table"), [this] { OnClear(); });
+    add(platform::ResString(64914), nullptr, state([this](CCmdUI *c) { OnUpdateUpdateSchedulers(c); }), nullptr,
         [this] { OnUpdateSchedulers(); });
     add(tr("&Refresh"), "F5", state([this](CCmdUI *c) { OnUpdateRefresh(c); }) && g_bOffline != 0,
-        [this] { OnRefresh(); });
+        QT_TR_NOOP("Refresh."), [this] { OnRefresh(); });
     menu->addSeparator();
-    add(platform::ResString(64931), "Ctrl+X", CanCutCopy(), [this] { OnCut(); });
-    add(platform::ResString(64932), "Ctrl+C", CanCutCopy(), [this] { OnCopy(); });
-    add(platform::ResString(64933), "Ctrl+V", CanPaste(), [this] { OnPaste(); });
+    add(platform::ResString(64931), "Ctrl+X", CanCutCopy(), nullptr, [this] { OnCut(); });
+    add(platform::ResString(64932), "Ctrl+C", CanCutCopy(), nullptr, [this] { OnCopy(); });
+    add(platform::ResString(64933), "Ctrl+V", CanPaste(), nullptr, [this] { OnPaste(); });
 }
 
 void CTransmitView::contextMenuEvent(QContextMenuEvent *event)

@@ -29,6 +29,7 @@ public:
     std::vector<tft::RowTexts> ViewRows() const override;
     void SetViewRows(const std::vector<tft::RowTexts> &rows) override;
     void ShowLoadedRows(const std::vector<tft::RowTexts> &rows) override;
+    void AppendRows(const std::vector<tft::RowTexts> &rows) override;
     void FocusList() override;
     void OnMonitoringStarted() override;
     void OnMonitoringStopped() override;
@@ -64,6 +65,18 @@ public:
     void OnUpdateAddNewFrame(CCmdUI *cmd) const;
     void OnEditDataManually();
     void OnUpdateEditDataManually(CCmdUI *cmd);
+    // Select Frame: frames picked from the databases of the enabled channels become new rows (at most 400), with
+    // the hot keys spread over the share limit; the row list is rebuilt.
+    void OnSelectFrame();
+    void OnUpdateSelectFrame(CCmdUI *cmd);
+    // Edit Data W/Database: the first selected row's data, data count and Flag from the database frame editor,
+    // when the row's protocol fits its channel's card and the channel's database holds the frame.
+    void OnEditDataWithDatabase();
+    // Renews every channel's record sets and looks the selected row's frame up again.
+    void OnUpdateEditDataWithDatabase(CCmdUI *cmd);
+    void OnUpdateOpen(CCmdUI *cmd) const;
+    void OnUpdateSave(CCmdUI *cmd) const;
+    void OnUpdateTransmit(CCmdUI *cmd) const;
     // Writes one row's texts (row == RowCount() appends it) with its mark.
     void WriteRow(int row, const tft::RowTexts &texts);
     int FirstSelectedRowIndex() const { return FirstSelectedRow(); }
@@ -99,8 +112,8 @@ public:
     // The first selected row's frame looked up in its channel's database: m_nDbLookup 1 found, 2 not (or no
     // database); g_strTftEditFrameId takes the row's identifier.
     void LookUpSelectedFrame();
-    // Double click (NM_DBLCLK): while monitoring runs Transmit; while stopped Edit Data Manually on a selected row
-    // of channel "All Active" or of an enabled channel.
+    // Double click (NM_DBLCLK): while monitoring runs Transmit; while stopped Select Frame with no row selected,
+    // Edit Data Manually on a selected row of channel "All Active" or of an enabled channel.
     void OnDblClickList();
     // Rebuilds the program-wide row list from the view's rows.
     void RebuildRowList() const;
@@ -134,6 +147,8 @@ public:
     QString m_strRowCardName;        // card type name of the channel of the row Edit Data Manually edits
     int m_abDbReady[12] = {};        // the channel's database record sets were renewed for this view
     int32_t m_nDbLookup = 0;         // the selected row's frame: 0 not looked up, 1 in the database, 2 not
+    QString m_strDbEditData;         // the database frame editor's data: hexadecimal digits without separators
+    int32_t m_nDbEditDataCount = 0;  // and its data count
     int32_t m_nClickedAssociate = 0;
     int32_t m_nClickedRow = -1;
     uint32_t m_bClickedAssociated = 0;
@@ -157,6 +172,11 @@ private:
     bool OnListKey(const QKeyEvent *key);
     void TakeSelectedRows(bool cut);
     void SelectRow(int row, bool focus);
+    // The edited row of the editing commands: the first selected row, else the focused one; -1 when none.
+    int EditedRow() const;
+    // The row's frame in the database of a slot: true when found (*embedded: the frame carries an embedded
+    // identifier). Database errors reach the caller.
+    bool FindRowFrame(int row, int slot, bool *embedded) const;
 
     QTableView *m_pList = nullptr;
     QStandardItemModel *m_pModel = nullptr;

@@ -9,6 +9,8 @@
 #include "monitoring/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
+#include "transmit/EditListGlobals.h"
+#include "transmit/PickedFrameRows.h"
 #include "transmit/TftFrameNode.h"
 #include "transmit/TransmitTableFiles.h"
 #include "transmit/TransmitTableState.h"
@@ -33,18 +35,6 @@ void MarkTableChanged()
 {
     TheApp().m_bTftDataSaveStatus = 1;
     TheApp().m_wChangeMask |= kTftChangeBit;
-}
-
-std::array<int, 30> CountHotKeys(const std::vector<RowTexts> &rows)
-{
-    std::array<int, 30> counts{};
-    for (const RowTexts &r : rows)
-        for (int k = 0; k < 30; ++k)
-            if (r[kColHotKey] == QLatin1String(kHotKeyTexts[k])) {
-                ++counts[size_t(k)];
-                break;
-            }
-    return counts;
 }
 
 } // namespace
@@ -73,7 +63,7 @@ void CTransmitView::OnAddNewFrame()
     m_bAddingFrame = 1;
     const int oldCount = RowCount();
     MarkTableChanged();
-    std::array<int, 30> counts = CountHotKeys(ViewRows());
+    const std::array<int, 30> counts = CountHotKeys(ViewRows());
     g_strTftEditFrameId.clear();
     int result = QDialog::Rejected;
     {
@@ -88,21 +78,11 @@ void CTransmitView::OnAddNewFrame()
     } else {
         app.m_nNewTftRow = -1;
     }
-    if (app.m_nDeviceKind == 1)
-        m_nHotKeyShareLimit = 15;
-    else if (app.m_nDeviceKind == 3)
-        m_nHotKeyShareLimit = 16;
-    for (int r = oldCount; r < RowCount(); ++r) {
-        for (int k = 0; k < 30; ++k) {
-            if (counts[size_t(k)] >= m_nHotKeyShareLimit)
-                continue;
-            RowTexts row = ViewRows()[size_t(r)];
-            row[kColHotKey] = QString::fromLatin1(kHotKeyTexts[k]);
-            WriteRow(r, row);
-            ++counts[size_t(k)];
-            break;
-        }
-    }
+    m_nHotKeyShareLimit = HotKeyShareLimitOf(app.m_nDeviceKind, m_nHotKeyShareLimit);
+    std::vector<RowTexts> rows = ViewRows();
+    if (SpreadHotKeys(rows, oldCount, counts, m_nHotKeyShareLimit) > 0)
+        for (int r = oldCount; r < int(rows.size()); ++r)
+            WriteRow(r, rows[size_t(r)]);
     m_bAddingFrame = 0;
 }
 
@@ -122,10 +102,8 @@ void CTransmitView::OnUpdateAddNewFrame(CCmdUI *cmd) const
 
 void CTransmitView::OnEditDataManually()
 {
-    int r = FirstSelectedRow();
-    if (r < 0 && m_pList->currentIndex().isValid())
-        r = m_pList->currentIndex().row();
-    if (r < 0 || r >= RowCount())
+    const int r = EditedRow();
+    if (r < 0)
         return;
     CTavorlinApp &app = TheApp();
     const RowTexts before = ViewRows()[size_t(r)];
@@ -164,12 +142,13 @@ void CTransmitView::OnEditDataManually()
         node = node->pNext;
     const bool idle = node != nullptr && node->pNext != nullptr;
     if (!idle) {
-        // The row runs on a device scheduler: the Update command applies the edit to it.
+        // The row runs on a device scheduler: the Update command applies the edit to it, restarting the schedulers
+        // of the hot key of the row last clicked in the list.
         g_bRawEditForUpdate = 1;
         int i = 0;
         for (TftFrameNode *n = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead; n != nullptr && n->pNext;
              n = n->pNext, ++i)
-            if (i == r) {
+            if (i == g_nEditListHitItem) {
                 g_strScheduledHotKey = n->strHotKey;
                 break;
             }

@@ -1,14 +1,11 @@
 // Refresh of the transmit frame table view, the database look-up of the selected row and the double click.
-#include "app/AppSettings.h"
 #include "app/CmdUI.h"
 #include "app/TavorlinApp.h"
 #include "database/DbMgr.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "framework/OzmSFPMgr.h"
 #include "monitor/ui/Wait.h"
 #include "monitoring/MonitoringFlags.h"
 #include "platform/MessageService.h"
-#include "transmit/FrameAcronymLookup.h"
 #include "transmit/TftRefresh.h"
 #include "transmit/TransmitTableState.h"
 #include "transmit/ui/RawEdit.h"
@@ -135,9 +132,7 @@ void CTransmitView::LookUpSelectedFrame()
     if (slot < 0 || slot >= 12 || m_abDbReady[slot] == 0)
         return;
     try {
-        if (LookupFrameInSet(CDbMgr::GetInstance()->m_apCmdIdGen[slot], cell(kColFrameId).trimmed().toUInt(nullptr, 16),
-                             COzmSFPMgr::GetInstance()->GetProtocolCode(cell(kColProtocol)),
-                             (DecimalPrefix(cell(kColFlag)) & 0x40) != 0, nullptr))
+        if (FindRowFrame(row, slot, nullptr))
             m_nDbLookup = 1;
     } catch (const CDBException &) {
         // A database that cannot be read does not hold the frame for its editor.
@@ -151,8 +146,10 @@ void CTransmitView::OnDblClickList()
         return;
     }
     const int row = FirstSelectedRow();
-    if (row < 0)
-        return; // Select Frame opens from its own command
+    if (row < 0) {
+        OnSelectFrame();
+        return;
+    }
     const int channel = ChannelNumberOfName(m_pModel->index(row, kColChannel).data().toString());
     if (channel == 0 || (TheApp().m_nChannelMask & (1u << (channel - 1))) != 0)
         OnEditDataManually();

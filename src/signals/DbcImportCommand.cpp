@@ -1,0 +1,208 @@
+// Database > Import Database > From Vector Database File (DBC): the source and target dialogs and their refusals,
+// the parse pass, Import Options, the optional frame and signal wizard, the conversion pass, the result and the
+// offer of the error log. The passes run on a worker beside the progress dialog; the dialogs are the user
+// interface's (IDatabaseDialogs).
+#include "app/FileChooser.h"
+#include "app/TavorlinApp.h"
+#include "database/import/DbcImporter.h"
+#include "database/import/ImportProgress.h"
+#include "database/import/VectorTxtImporter.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "platform/MessageService.h"
+#include "platform/ResString.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using platform::MessageService;
+using platform::ResString;
+
+namespace {
+
+QString Tr(const char *text)
+{
+    return QCoreApplication::translate("CTavorlinApp", text);
+}
+
+enum class TargetAccess { Writable, ReadOnly, Denied };
+
+// How the user may write the target, checked on its full path. An existing file without write permission that
+// this user may change (its owner, or the super-user) is only read-only: it is made writable once every refusal
+// has passed, so that a refused target keeps its attribute. Else it is opened for writing (without creating or
+// truncating it): refused for lack of access it is denied; any other failure, above all a file not there yet, is
+// left to the conversion pass.
+TargetAccess CheckTargetAccess(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(native.constData(), &st) != 0) {
+        if (errno == ENOENT)
+            return TargetAccess::Writable;
+    } else {
+        const uid_t user = ::geteuid();
+        if ((st.st_mode & S_IWUSR) == 0 && (st.st_uid == user || user == 0))
+            return TargetAccess::ReadOnly;
+    }
+    const int fd = ::open(native.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return TargetAccess::Writable;
+    }
+    return errno == EACCES || errno == EPERM ? TargetAccess::Denied : TargetAccess::Writable;
+}
+
+// A source that opens and holds nothing; one that cannot be opened is left to the parser to report.
+bool IsEmptyFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.size() == 0;
+}
+
+// One pass of the DBC parser on the worker: the parse (parse true) or the conversion.
+bool RunDbcPass(IDatabaseDialogs *dialogs, CDbcImporter &dbc, bool parse, const QString &source, const QString &target)
+{
+    return dialogs->RunImportPass([&dbc, parse, source, target](IImportProgress *progress) {
+        dbc.m_pProgress = progress;
+        const int result = parse ? dbc.ParseFile(source, target) : dbc.RunImport(target);
+        dbc.m_pProgress = nullptr;
+        // The dialog keeps an end asked for before it is shown, so the end is asked for in any case.
+        if (progress != nullptr)
+            progress->End(result != 0);
+    });
+}
+
+} // namespace
+
+void CTavorlinAppSignals::DbcImporterDeleter::operator()(CDbcImporter *importer) const
+{
+    delete importer;
+}
+
+CDbcImporter &CTavorlinAppSignals::DbcImporter()
+{
+    if (!m_dbcImporter)
+        m_dbcImporter.reset(new CDbcImporter);
+    return *m_dbcImporter;
+}
+
+void CTavorlinAppSignals::OnImportDbcFile()
+{
+    CTavorlinApp &app = TheApp();
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    app.m_bCancelRequested = 0;
+
+    FileRequest open;
+    open.bOpen = true;
+    open.strDefaultExtension = QStringLiteral("dbc");
+    open.strFileName = QStringLiteral("*.dbc");
+    open.nFlags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST;
+    open.strFilter = Tr("Vector Database Files") + QStringLiteral(" (*.dbc)|*.dbc||");
+    open.strTitle = ResString(63826);
+    open.strStartFolder = store->m_strDefaultFolder;
+    FileAnswer source;
+    if (!ChooseFile(open, &source) || source.strPathName.isEmpty())
+        return;
+    const QString sourcePath = source.strPathName;
+
+    FileRequest save;
+    save.bOpen = false;
+    save.strDefaultExtension = QStringLiteral("mdb");
+    save.strFileName = QFileInfo(sourcePath).completeBaseName() + QStringLiteral(".mdb");
+    save.nFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+    save.strFilter = ResString(63825) + QStringLiteral(" (*.mdb)|*.mdb||");
+    save.strTitle = ResString(63829);
+    save.strStartFolder = store->m_strDefaultFolder;
+    FileAnswer target;
+    if (!ChooseFile(save, &target) || target.strPathName.isEmpty())
+        return;
+    const QString targetPath = target.strPathName;
+    const QString targetName = QFileInfo(targetPath).fileName();
+
+    const TargetAccess access = CheckTargetAccess(targetPath);
+    if (access == TargetAccess::Denied) {
+        MessageService::Show(Tr("File %1 authentication failed. Please check user privileges. ").arg(targetName));
+        return;
+    }
+    app.m_strImportSource = sourcePath;
+    app.m_strImportTarget = targetPath;
+    if (QFileInfo(sourcePath).suffix().toUpper() != QLatin1String("DBC")) {
+        MessageService::ShowId(63309);
+        return;
+    }
+    // The last-used folder would be the folder part of the bare file name, which has none.
+    app.m_strPresentPath.clear();
+    if (!app.m_strLastDatabasePath.isEmpty() &&
+        targetPath.compare(app.m_strLastDatabasePath, Qt::CaseInsensitive) == 0) {
+        MessageService::ShowId(63657);
+        return;
+    }
+    if (targetName.compare(QLatin1String("Default.mdb"), Qt::CaseInsensitive) == 0) {
+        MessageService::ShowId(63313);
+        return;
+    }
+    if (targetName.compare(QLatin1String("embid.mdb"), Qt::CaseInsensitive) == 0) {
+        MessageService::ShowId(63286);
+        return;
+    }
+    if (QFileInfo(targetPath).suffix().toUpper() != QLatin1String("MDB")) {
+        MessageService::ShowId(63308);
+        return;
+    }
+    if (IsEmptyFile(sourcePath)) {
+        MessageService::ShowId(63314);
+        return;
+    }
+    if (access == TargetAccess::ReadOnly) {
+        const QFileDevice::Permissions now = QFileInfo(targetPath).permissions();
+        QFile::setPermissions(targetPath, now | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+    }
+
+    IDatabaseDialogs *dialogs = CTavorlinAppDatabase::DatabaseDialogs();
+    if (dialogs == nullptr)
+        return;
+    store->m_bVectorImportIsDbc = 1;
+    CDbcImporter &dbc = DbcImporter();
+    CVectorTxtImporter &model = app.VectorTxtImporter();
+    if (!RunDbcPass(dialogs, dbc, true, sourcePath, targetPath)) {
+        // A parse stopped part-way leaves nothing for a later import.
+        dbc.FreeFrames();
+        return;
+    }
+
+    // The wizard shows and edits the parsed frames through the application's text importer.
+    model.FreeLists();
+    model.pFrameHead = dbc.pFrameHead;
+    model.pFrameTail = dbc.pFrameTail;
+    model.pCurSignal = nullptr;
+    model.iFrameCount = dbc.iFrameCount;
+    dbc.AssignDefaultDataTypes();
+
+    const bool yes = dialogs->RunImportOptions();
+    if (!yes && store->m_bImportOptionsAccepted == 1) {
+        if (RunDbcPass(dialogs, dbc, false, sourcePath, targetPath)) {
+            MessageService::Show(ResString(63825) + QLatin1Char(' ') + targetPath + ResString(63824));
+            CTavorlinAppDatabase::OfferErrorLog();
+        }
+    } else if (yes) {
+        if (dialogs->RunDbcWizard(model, dbc)) {
+            // Finish may have removed frames (duplicates), the first or the last among them.
+            dbc.pFrameHead = model.pFrameHead;
+            dbc.pFrameTail = model.pFrameTail;
+            dbc.pCurSignal = nullptr;
+            if (RunDbcPass(dialogs, dbc, false, sourcePath, targetPath)) {
+                MessageService::Show(ResString(63825) + QLatin1Char(' ') + targetPath + QLatin1Char(' ') +
+                                     ResString(63780));
+                CTavorlinAppDatabase::OfferErrorLog();
+            }
+        }
+    }
+    // Whatever ended the command, the parsed frames are not kept for another one (the conversion frees them
+    // itself; the text importer's head is cleared with them).
+    dbc.FreeFrames();
+}

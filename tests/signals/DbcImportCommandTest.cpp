@@ -1,0 +1,498 @@
+// Database > Import Database > From Vector Database File (DBC) from the first dialog to the last message, with
+// scripted file choices, Import Options, wizard and answers: the refusals in their order (the write check first, on
+// the target's full path; a read-only target made writable only after every refusal), the parse pass and its
+// termination question, the three ends of Import Options, the wizard's two ends, the two success texts and the
+// offer of the error log; a real DBC file is written end to end into a database the association accepts.
+#include "app/TavorlinApp.h"
+#include "database/DataSourceRegistry.h"
+#include "database/DbMgr.h"
+#include "database/SlotDatabaseCheck.h"
+#include "database/import/DbcImporter.h"
+#include "database/import/ImportProgress.h"
+#include "database/import/VectorTxtImporter.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "platform/ResString.h"
+
+#include "../database/import/ImportDbReader.h"
+#include "ScriptedFileChooser.h"
+#include "SignalDatabaseBuilder.h"
+#include "TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using import_test::QueryRows;
+using platform::ResString;
+using testing_support::Messages;
+using testing_support::ScriptedFileChooser;
+
+namespace {
+
+using Rows = std::vector<QStringList>;
+
+class RecordingProgress : public IImportProgress {
+public:
+    void SetRange(int, int) override {}
+    void SetStep(int) override {}
+    void SetPos(int) override {}
+    int Pos() const override { return 0; }
+    void StepIt() override {}
+    void SetCaption(const QString &) override {}
+    void SetStatus(const QString &) override {}
+    bool HasWindow() const override { return true; }
+    void End(bool succeeded) override
+    {
+        m_bEnded = true;
+        m_bSucceeded = succeeded;
+    }
+    bool m_bEnded = false;
+    bool m_bSucceeded = false;
+};
+
+enum class Options { Yes, No, Close };
+
+class ScriptedImportDialogs : public IDatabaseDialogs {
+public:
+    ScriptedImportDialogs() : m_pPrevious(CTavorlinAppDatabase::DatabaseDialogs())
+    {
+        CTavorlinAppDatabase::SetDatabaseDialogs(this);
+    }
+    ~ScriptedImportDialogs() override { CTavorlinAppDatabase::SetDatabaseDialogs(m_pPrevious); }
+
+    bool RunConvertDialog() override { return false; }
+    void RunProgress(QThread *) override {}
+    bool RunMergeDialog() override { return false; }
+    void RunVirtualDevice(uint32_t) override {}
+
+    bool RunImportPass(const std::function<void(IImportProgress *)> &work) override
+    {
+        ++m_nPasses;
+        // The progress dialog's Cancel, pressed while the parse runs.
+        if (m_nPasses == 1 && m_bCancelParse)
+            TheApp().m_bCancelRequested = 1;
+        RecordingProgress progress;
+        work(&progress);
+        return progress.m_bEnded && progress.m_bSucceeded;
+    }
+    bool RunImportOptions() override
+    {
+        COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+        ++m_nOptions;
+        m_bImportIsDbcSeen = store->m_bVectorImportIsDbc;
+        m_nModelFramesSeen = TheApp().VectorTxtImporter().iFrameCount;
+        m_bModelIsTheParse = TheApp().VectorTxtImporter().pFrameHead == TheApp().DbcImporter().pFrameHead &&
+                             TheApp().DbcImporter().pFrameHead != nullptr;
+        store->m_bImportOptionsAccepted = m_options == Options::Close ? 0 : 1;
+        if (m_options != Options::Close) {
+            g_strDbByteOrder = QStringLiteral("Motorola");
+            store->m_bErrorLogEnabled = m_bLog ? 1 : 0;
+            store->m_strErrorLogPath = m_strLogPath;
+        }
+        return m_options == Options::Yes;
+    }
+    bool RunDbcWizard(CVectorTxtImporter &model, CDbcImporter &owner) override
+    {
+        ++m_nWizards;
+        m_bWizardOwnerSeen = owner.pFrameHead == model.pFrameHead;
+        m_wizardFrames.clear();
+        for (const VectorFrameNode *f = model.pFrameHead; f; f = f->pNext)
+            m_wizardFrames << f->szFrameName.Text();
+        if (!m_bWizardFinishes) {
+            // A confirmed termination frees the frames and leaves neither list pointing at them.
+            owner.pFrameHead = owner.pFrameTail = nullptr;
+            owner.pCurSignal = nullptr;
+            model.FreeLists();
+            return false;
+        }
+        // A choice written back into the frames reaches the database.
+        if (model.pFrameHead != nullptr)
+            model.pFrameHead->uiRepetitionRate = 250;
+        return true;
+    }
+    void OpenErrorLog(const QString &path) override { m_opened << path; }
+
+    Options m_options = Options::No;
+    bool m_bWizardFinishes = true;
+    bool m_bCancelParse = false;
+    bool m_bLog = false;
+    QString m_strLogPath;
+    int m_nPasses = 0;
+    int m_nOptions = 0;
+    int m_nWizards = 0;
+    uint32_t m_bImportIsDbcSeen = 9;
+    int m_nModelFramesSeen = -1;
+    bool m_bModelIsTheParse = false;
+    bool m_bWizardOwnerSeen = false;
+    QStringList m_wizardFrames;
+    QStringList m_opened;
+
+private:
+    IDatabaseDialogs *m_pPrevious;
+};
+
+QByteArray Motohawk()
+{
+    QFile file(QStringLiteral(TAVORLIN_TESTDATA_DIR "/dbc/others/motohawk.dbc"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+class DbcImportCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
+        TheApp().m_strLastDatabasePath.clear();
+        Messages().Clear();
+    }
+    void TearDown() override
+    {
+        CTavorlinAppDatabase::s_pfnCacheFrameIds = nullptr;
+        TheApp().m_bCancelRequested = 0;
+        TheApp().m_strLastDatabasePath.clear();
+    }
+
+    QString Path(const QString &name) const { return m_dir.filePath(name); }
+    QString Write(const QString &name, const QByteArray &content)
+    {
+        QFile file(Path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return file.fileName();
+    }
+    QStringList Databases() const { return QDir(m_dir.path()).entryList({QStringLiteral("*.mdb")}, QDir::Files); }
+    // One run of the command with motohawk.dbc and a target in a folder of their own.
+    QString RunWithFile(const QString &folder, const QByteArray &content = Motohawk())
+    {
+        const QString dir = Path(folder);
+        EXPECT_TRUE(QDir().mkpath(dir));
+        m_files.Answer(Write(folder + QStringLiteral("/motohawk.dbc"), content));
+        m_files.Answer(dir + QStringLiteral("/motohawk.mdb"));
+        TheApp().OnImportDbcFile();
+        return dir + QStringLiteral("/motohawk.mdb");
+    }
+    // A target file with the given bytes and permissions.
+    QString Target(const QString &name, QFileDevice::Permissions permissions)
+    {
+        const QString path = Write(name, "old");
+        EXPECT_TRUE(QFile::setPermissions(path, permissions));
+        return path;
+    }
+
+    QTemporaryDir m_dir;
+    ScriptedFileChooser m_files;
+    ScriptedImportDialogs m_dialogs;
+};
+
+TEST_F(DbcImportCommandTest, TheDialogsAskForADbcSourceAndADatabaseNamedAfterIt)
+{
+    const QString source = Write(QStringLiteral("car.dbc"), Motohawk());
+    COzmGlobalsMgr::GetInstance()->m_strDefaultFolder = m_dir.path();
+    TheApp().m_bCancelRequested = 1;
+    uint32_t flagAtFirstDialog = 9;
+    m_files.onRequest = [&](const FileRequest &r) {
+        if (r.bOpen)
+            flagAtFirstDialog = TheApp().m_bCancelRequested;
+    };
+    m_files.Answer(source);
+    m_files.Cancel();
+    TheApp().OnImportDbcFile();
+    EXPECT_EQ(flagAtFirstDialog, 0u);
+    ASSERT_EQ(m_files.Asked(), 2);
+    const FileRequest open = m_files.Requests()[0];
+    EXPECT_TRUE(open.bOpen);
+    EXPECT_EQ(open.strTitle, QStringLiteral("Select Vector Database File To Convert"));
+    EXPECT_EQ(open.strFilter, QStringLiteral("Vector Database Files (*.dbc)|*.dbc||"));
+    EXPECT_EQ(open.strDefaultExtension, QStringLiteral("dbc"));
+    EXPECT_EQ(open.strFileName, QStringLiteral("*.dbc"));
+    EXPECT_EQ(open.strStartFolder, m_dir.path());
+    EXPECT_EQ(open.nFlags, unsigned(OFN_HIDEREADONLY | OFN_FILEMUSTEXIST));
+    const FileRequest save = m_files.Requests()[1];
+    EXPECT_FALSE(save.bOpen);
+    EXPECT_EQ(save.strTitle, QStringLiteral("Enter Tavorlin Database Name To Save As"));
+    EXPECT_EQ(save.strFilter, QStringLiteral("Tavorlin Database Files (*.mdb)|*.mdb||"));
+    EXPECT_EQ(save.strDefaultExtension, QStringLiteral("mdb"));
+    EXPECT_EQ(save.strFileName, QStringLiteral("car.mdb"));
+    EXPECT_EQ(save.strStartFolder, m_dir.path());
+    EXPECT_EQ(save.nFlags, unsigned(OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT));
+    EXPECT_EQ(Messages().Count(), 0);
+    EXPECT_EQ(m_dialogs.m_nPasses, 0);
+}
+
+TEST_F(DbcImportCommandTest, RefusalsComeInTheirOrderAndStartNoWorker)
+{
+    struct Case {
+        const char *what;
+        const char *sourceName; // "": source cancelled
+        QByteArray content;
+        const char *targetName; // nullptr: not reached; "": Cancel
+        unsigned message;
+    };
+    const QByteArray dbc = Motohawk();
+    const Case cases[] = {
+        {"source cancelled", "", dbc, nullptr, 0},
+        {"target cancelled", "car.dbc", dbc, "", 0},
+        {"source not a DBC file", "car.txt", dbc, "car.mdb", 63309},
+        {"source without an extension", "car", dbc, "car.mdb", 63309},
+        {"the open database in other case, before the reserved names", "car.dbc", dbc, "DEFAULT.MDB", 63657},
+        {"a source in mixed case; the default database in upper case", "car.DbC", dbc, "other/DEFAULT.MDB", 63313},
+        {"the default database in lower case", "car.dbc", dbc, "other/default.mdb", 63313},
+        {"the template, in other case", "car.dbc", dbc, "Embid.mdb", 63286},
+        {"target not MDB", "car.dbc", dbc, "car.txt", 63308},
+        {"target without an extension", "car.dbc", dbc, "car", 63308},
+        {"an empty source, target in mixed case", "car.dbc", QByteArray(), "car.MdB", 63314},
+    };
+    ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("other"))));
+    TheApp().m_strLastDatabasePath = Path(QStringLiteral("Default.mdb"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Messages().Clear();
+        m_files.ClearRequests();
+        m_files.ClearAnswers();
+        TheApp().m_strPresentPath = QStringLiteral("/kept");
+        const QString name = QString::fromLatin1(c.sourceName);
+        m_files.Answer(name.isEmpty() ? QString() : Write(name, c.content));
+        if (c.targetName != nullptr)
+            m_files.Answer(*c.targetName == 0 ? QString() : Path(QString::fromLatin1(c.targetName)));
+        TheApp().OnImportDbcFile();
+        EXPECT_EQ(m_files.Asked(), c.targetName == nullptr ? 1 : 2);
+        EXPECT_EQ(m_files.AnswersLeft(), 0);
+        if (c.message == 0) {
+            EXPECT_EQ(Messages().Count(), 0) << qPrintable(Messages().Texts().join(" | "));
+        } else {
+            EXPECT_EQ(Messages().Ids(), (QList<unsigned>{c.message})) << qPrintable(Messages().Texts().join(" | "));
+            EXPECT_EQ(TheApp().m_strImportSource, Path(name));
+            EXPECT_EQ(TheApp().m_strImportTarget, Path(QString::fromLatin1(c.targetName)));
+            // Emptied from the format check on.
+            EXPECT_EQ(TheApp().m_strPresentPath.isEmpty(), c.message != 63309);
+        }
+        EXPECT_EQ(m_dialogs.m_nPasses, 0);
+        EXPECT_TRUE(Databases().isEmpty()) << qPrintable(Databases().join(' '));
+    }
+    EXPECT_TRUE(QDir(Path(QStringLiteral("other"))).isEmpty());
+}
+
+TEST_F(DbcImportCommandTest, ATargetThatRefusesWritingIsRefusedFirstByItsFullPath)
+{
+    // A file of another user that this one may not write; as the super-user the command runs as "nobody". The
+    // source has the wrong extension: the write check comes before that refusal.
+    const QString dir = Path(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkpath(dir));
+    const QString target = dir + QStringLiteral("/car.mdb");
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    // The process's current folder holds no file of that name: a check of the bare name would pass.
+    ASSERT_FALSE(QFile::exists(QDir::current().filePath(QStringLiteral("car.mdb"))));
+    const bool root = geteuid() == 0;
+    m_files.Answer(Write(QStringLiteral("locked/car.txt"), Motohawk()));
+    m_files.Answer(root ? target : QStringLiteral("/etc/passwd"));
+    const QString refused = root ? QStringLiteral("car.mdb") : QStringLiteral("passwd");
+    if (root) {
+        // The folders stay open to the other user; the file keeps its owner's write permission only.
+        const auto open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                          QFileDevice::ExeOther | QFileDevice::ReadOther;
+        ASSERT_TRUE(QFile::setPermissions(m_dir.path(), open));
+        ASSERT_TRUE(QFile::setPermissions(dir, open));
+        ASSERT_EQ(seteuid(65534), 0);
+    }
+    TheApp().OnImportDbcFile();
+    if (root) {
+        ASSERT_EQ(seteuid(0), 0);
+    }
+    EXPECT_EQ(Messages().Texts(),
+              (QStringList{QStringLiteral("File ") + refused +
+                           QStringLiteral(" authentication failed. Please check user privileges. ")}));
+    EXPECT_EQ(m_dialogs.m_nPasses, 0);
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old"));
+}
+
+TEST_F(DbcImportCommandTest, AReadOnlyTargetIsMadeWritableOnlyAfterEveryRefusal)
+{
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadUser;
+    struct Case {
+        const char *what;
+        const char *sourceName;
+        QByteArray content;
+        unsigned message; // 0: imported
+    };
+    const Case cases[] = {
+        {"refused for the source's format", "ro1/car.txt", Motohawk(), 63309},
+        {"refused for an empty source", "ro2/car.dbc", QByteArray(), 63314},
+        {"imported", "ro3/car.dbc", Motohawk(), 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Messages().Clear();
+        m_dialogs.m_nPasses = 0;
+        const QString source = QString::fromLatin1(c.sourceName);
+        ASSERT_TRUE(QDir().mkpath(Path(source.section(QLatin1Char('/'), 0, 0))));
+        const QString target = Target(source.section(QLatin1Char('/'), 0, 0) + QStringLiteral("/car.mdb"), readOnly);
+        m_files.Answer(Write(source, c.content));
+        m_files.Answer(target);
+        Messages().QueueAnswer(platform::AnswerOk);
+        TheApp().OnImportDbcFile();
+        const bool writable = (QFileInfo(target).permissions() & QFileDevice::WriteOwner) != 0;
+        if (c.message != 0) {
+            EXPECT_EQ(Messages().Ids(), (QList<unsigned>{c.message}));
+            EXPECT_FALSE(writable);
+            EXPECT_EQ(m_dialogs.m_nPasses, 0);
+        } else {
+            EXPECT_TRUE(writable);
+            EXPECT_EQ(m_dialogs.m_nPasses, 2);
+            EXPECT_EQ(QueryRows(target, "SELECT count(*) FROM CommandId"), (Rows{{"1"}}));
+        }
+    }
+}
+
+TEST_F(DbcImportCommandTest, NoWritesTheParsedFileAndSaysWhere)
+{
+    COzmGlobalsMgr::GetInstance()->m_bVectorImportIsDbc = 0; // left by a text report import
+    m_dialogs.m_options = Options::No;
+    const QString target = RunWithFile(QStringLiteral("no"));
+    EXPECT_EQ(m_dialogs.m_nPasses, 2);
+    EXPECT_EQ(m_dialogs.m_nOptions, 1);
+    EXPECT_EQ(m_dialogs.m_nWizards, 0);
+    EXPECT_EQ(m_dialogs.m_bImportIsDbcSeen, 1u);
+    EXPECT_EQ(m_dialogs.m_nModelFramesSeen, 1);
+    EXPECT_TRUE(m_dialogs.m_bModelIsTheParse);
+    EXPECT_EQ(TheApp().m_strImportSource, Path(QStringLiteral("no/motohawk.dbc")));
+    EXPECT_EQ(TheApp().m_strImportTarget, target);
+    EXPECT_EQ(Messages().Texts(), (QStringList{QStringLiteral("Tavorlin Database Files ") + target +
+                                               QStringLiteral("\n generated successfully")}));
+    ASSERT_TRUE(QFile::exists(target));
+    EXPECT_EQ(QueryRows(target, "SELECT MsgId, ProtocolId, DataCount FROM CommandId"), (Rows{{"496", "1", "8"}}));
+    EXPECT_EQ(QueryRows(target, "SELECT ParameterName, LengthInBits FROM Parameters ORDER BY LengthInBits"),
+              (Rows{{"Enable_1F0_03", "1"}, {"AverageRadius_1F0_02", "6"}, {"Temperature_1F0_01", "12"}}));
+    EXPECT_EQ(QueryRows(target, "SELECT Description FROM DataTypes WHERE DataTypeId = 10"), (Rows{{"Motorola"}}));
+    // Nothing of the parse is kept.
+    EXPECT_EQ(TheApp().DbcImporter().pFrameHead, nullptr);
+    EXPECT_EQ(TheApp().VectorTxtImporter().pFrameHead, nullptr);
+
+    // The association accepts the new database.
+    CDbMgr *db = CDbMgr::GetInstance();
+    if (db->m_astrDsnNames.isEmpty())
+        db->InitSlotNames(12);
+    CDataSourceRegistry::Instance().Register(db->m_astrDsnNames[2], target);
+    Messages().Clear();
+    EXPECT_TRUE(ValidateSlotDatabase(2));
+    EXPECT_EQ(Messages().Count(), 0) << qPrintable(Messages().Texts().join(" | "));
+}
+
+TEST_F(DbcImportCommandTest, YesRunsTheWizardWhoseEndDecides)
+{
+    m_dialogs.m_options = Options::Yes;
+    m_dialogs.m_bWizardFinishes = true;
+    const QString written = RunWithFile(QStringLiteral("finish"));
+    EXPECT_EQ(m_dialogs.m_nWizards, 1);
+    EXPECT_TRUE(m_dialogs.m_bWizardOwnerSeen);
+    EXPECT_EQ(m_dialogs.m_wizardFrames, (QStringList{"ExampleMessage"}));
+    EXPECT_EQ(m_dialogs.m_nPasses, 2);
+    EXPECT_EQ(Messages().Texts(), (QStringList{QStringLiteral("Tavorlin Database Files ") + written +
+                                               QStringLiteral(" generated successfully.\n")}));
+    EXPECT_EQ(QueryRows(written, "SELECT MsgId, RepetationRate FROM CommandId"), (Rows{{"496", "250"}}));
+
+    Messages().Clear();
+    m_dialogs.m_nPasses = 0;
+    m_dialogs.m_bWizardFinishes = false;
+    const QString terminated = RunWithFile(QStringLiteral("terminate"));
+    EXPECT_EQ(m_dialogs.m_nWizards, 2);
+    EXPECT_EQ(m_dialogs.m_nPasses, 1);
+    EXPECT_EQ(Messages().Count(), 0);
+    EXPECT_FALSE(QFile::exists(terminated));
+    EXPECT_EQ(TheApp().DbcImporter().pFrameHead, nullptr);
+}
+
+TEST_F(DbcImportCommandTest, ClosedImportOptionsWriteNothingAndKeepNothing)
+{
+    m_dialogs.m_options = Options::Close;
+    const QString target = RunWithFile(QStringLiteral("closed"));
+    EXPECT_EQ(m_dialogs.m_nOptions, 1);
+    EXPECT_EQ(m_dialogs.m_nPasses, 1);
+    EXPECT_EQ(m_dialogs.m_nWizards, 0);
+    EXPECT_EQ(Messages().Count(), 0);
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_EQ(TheApp().DbcImporter().pFrameHead, nullptr);
+    EXPECT_EQ(TheApp().VectorTxtImporter().pFrameHead, nullptr);
+}
+
+TEST_F(DbcImportCommandTest, TheTerminationQuestionDuringTheParse)
+{
+    struct Case {
+        const char *what;
+        int answer;
+        bool goesOn;
+    };
+    const Case cases[] = {
+        {"Yes ends the command silently", platform::AnswerYes, false},
+        {"No lets the parse go on", platform::AnswerNo, true},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Messages().Clear();
+        m_dialogs.m_nPasses = 0;
+        m_dialogs.m_nOptions = 0;
+        m_dialogs.m_bCancelParse = true;
+        m_dialogs.m_options = Options::No;
+        Messages().QueueAnswer(c.answer);
+        const QString target = RunWithFile(QStringLiteral("stop") + QString::number(++n));
+        ASSERT_GE(Messages().Count(), 1);
+        EXPECT_EQ(Messages().Ids().first(), 63778u);
+        EXPECT_EQ(Messages().Texts().first(), QStringLiteral("Do you want to terminate?"));
+        EXPECT_EQ(Messages().Count(), c.goesOn ? 2 : 1) << qPrintable(Messages().Texts().join(" | "));
+        EXPECT_EQ(m_dialogs.m_nOptions, c.goesOn ? 1 : 0);
+        EXPECT_EQ(m_dialogs.m_nPasses, c.goesOn ? 2 : 1);
+        EXPECT_EQ(QFile::exists(target), c.goesOn);
+        EXPECT_EQ(TheApp().DbcImporter().pFrameHead, nullptr);
+    }
+}
+
+TEST_F(DbcImportCommandTest, TheErrorLogIsOfferedOnlyWithTheBoxCheckedAndAPath)
+{
+    struct Case {
+        const char *what;
+        Options options;
+        bool log;
+        bool path;
+        int answer; // 0: not asked
+    };
+    const Case cases[] = {
+        {"No, then Yes opens the log", Options::No, true, true, platform::AnswerYes},
+        {"wizard, then No leaves it", Options::Yes, true, true, platform::AnswerNo},
+        {"enabled without a path: not offered", Options::No, true, false, 0},
+        {"a path without the box: not offered", Options::No, false, true, 0},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Messages().Clear();
+        m_dialogs.m_opened.clear();
+        m_dialogs.m_options = c.options;
+        m_dialogs.m_bLog = c.log;
+        const QString folder = QStringLiteral("log") + QString::number(++n);
+        m_dialogs.m_strLogPath = c.path ? Path(folder + QStringLiteral("/import.txt")) : QString();
+        Messages().QueueAnswer(platform::AnswerOk);
+        if (c.answer != 0)
+            Messages().QueueAnswer(c.answer);
+        RunWithFile(folder);
+        ASSERT_EQ(Messages().Count(), c.answer != 0 ? 2 : 1) << qPrintable(Messages().Texts().join(" | "));
+        if (c.answer != 0) {
+            EXPECT_EQ(Messages().Texts().last(), QStringLiteral("Do you wish to see the error log?"));
+        }
+        const bool opened = c.answer == platform::AnswerYes;
+        EXPECT_EQ(m_dialogs.m_opened, opened ? QStringList{m_dialogs.m_strLogPath} : QStringList());
+    }
+}
+
+} // namespace
