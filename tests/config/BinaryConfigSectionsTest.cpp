@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       // The rows went to the view (and are used up); the renamed cells were handed
                                       // over.
                                       EXPECT_EQ(g_nReopenSignalCount, 0);
-                                      EXPECT_EQ(g_aSignalGraphs[0].aSlots[0].strSignalName, QStringLiteral("RPM_ENG"));
+                                      EXPECT_EQ(TheApp().m_aSignalGraphConfig[0].aSlots[0].strSignalName, QStringLiteral("RPM_ENG"));
                                       ASSERT_EQ(DbSignalCount(0), 1);
                                       EXPECT_EQ(g_apDbSignalHead[0]->strFrameSignalAcronym, QStringLiteral("RPM<>ENG"));
                                       EXPECT_EQ(g_bSignalViewClosed, 0u);
