@@ -6,7 +6,8 @@
 // Figures: frames stored against frames sent (budget: all of them), the CPU time of the user-interface thread
 // per second of wall time (budget: under 0.3 core; the simulator's threads are not counted), the p99 lateness
 // of a 10 ms timer on the same thread (budget: under 50 ms) and, one tick after the traffic ends, the rows that
-// show the value of their identifier's last frame (budget: all 50).
+// show the value of their identifier's last frame (budget: all 50). One signal graph is open with five curves (the
+// first signal of each identifier), sampled by its own 50 ms and 1 s timers; its points are counted.
 #include "BenchSupport.h"
 
 #include "app/DeviceAndChannelState.h"
@@ -26,7 +27,9 @@
 #include "platform/TimerHost.h"
 #include "signals/SignalDatabaseCaches.h"
 #include "signals/SignalStore.h"
+#include "signals/ui/SignalGraph.h"
 #include "signals/ui/SignalView.h"
+#include "stats/ui/GraphWnd.h"
 
 #include "korvane_sim/Simulator.h"
 
@@ -309,6 +312,13 @@ void BM_SignalMonitorEndToEnd(benchmark::State &state)
     app.m_astrSignalViewTexts.clear(); // no rows kept by a view closed before
     auto view = std::make_unique<CSignalView>();
     SelectSignals(*view);
+    // One open graph of five curves, as its child frame would mark it open.
+    SignalGraphSignals &graphSignals = app.m_aSignalGraphConfig[0];
+    graphSignals.nSignalCount = 5;
+    for (int i = 0; i < 5; ++i)
+        graphSignals.aSlots[i] = GraphSignalSlot{int32_t(kIdentifiers[i].channel), 1, KeyOf(i, 0)};
+    auto graph = std::make_unique<CSignalGraph>(0);
+    app.m_abSignalGraphOpen[0] = 1;
 
     for (auto _ : state) {
         RunMonitoringStart();
@@ -385,11 +395,18 @@ void BM_SignalMonitorEndToEnd(benchmark::State &state)
         state.counters["signal_rows"] = view->RowCount();
         state.counters["rows_last_value"] = RowsShowingTheLastFrame(*view, traffic);
         state.counters["online_at_end"] = g_bOffline == 0 ? 1 : 0;
+        size_t points = 0;
+        for (int j = 0; j < graph->Graph()->GraphCount(); ++j)
+            points += graph->Graph()->GetGraph(j)->Points().Size();
+        state.counters["graph_curves"] = graph->Graph()->GraphCount();
+        state.counters["graph_points"] = double(points);
         state.SetIterationTime(seconds);
 
         RunMonitoringStopCommand();
     }
 
+    app.m_abSignalGraphOpen[0] = 0;
+    graph.reset();
     view.reset();
     g_bMultiFrameMonitorOpen = 0;
     g_pScrollingMonitorRows = nullptr;

@@ -158,6 +158,10 @@ def main():
            b is not None and b["timer_late_p99_ms"] < 50)
     figure("signal monitor end to end: rows at last value", b and f"{b['rows_last_value']:.0f} / 50", "50 / 50",
            b is not None and b["rows_last_value"] >= 50)
+    if b and "graph_points" in b:
+        # The open graph of five curves during the run: a point a curve every 50 ms (no budget of its own).
+        graph = f"{b['graph_points']:.0f} points, {b['graph_curves']:.0f} curves"
+        lines.append(f"{'signal monitor end to end: open graph':<44} {graph:<22} budget {'(none)':<24} -")
 
     # Logs of other tools, as the offline buffer view opens them; python-can reads the same trace log in the
     # same run (foreign_log_vs_reference.py).

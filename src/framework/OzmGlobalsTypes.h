@@ -189,10 +189,11 @@ struct SignalLogSettings {
 // The four signal graphs (index 0 to 3), five curves each: what a graph's window keeps while it is closed and
 // the configuration file carries, the rows waiting for each graph's next sampling step, and the point limit.
 struct SignalGraphSettings {
-    double m_adGraphXMin[4] = {0.0, 0.0, 0.0, 0.0};     // saved time range (seconds)
-    double m_adGraphXMax[4] = {12.0, 12.0, 12.0, 12.0}; //
-    double m_adGraphYMin[4] = {0.0, 0.0, 0.0, 0.0};     // saved value range
-    double m_adGraphYMax[4] = {50.0, 50.0, 50.0, 50.0}; //
+    // The visible range each graph's window had when it closed: time (seconds) and value.
+    double m_adGraphXMin[4] = {0.0, 0.0, 0.0, 0.0};
+    double m_adGraphXMax[4] = {12.0, 12.0, 12.0, 12.0};
+    double m_adGraphYMin[4] = {0.0, 0.0, 0.0, 0.0};
+    double m_adGraphYMax[4] = {50.0, 50.0, 50.0, 50.0};
     // Colour and visibility of the curve at position 0..4, whatever signal sits there.
     ColorRef m_aclrGraphCurve[4][5] = {{0x0000FF, 0x000000, 0xFF0000, 0x800080, 0xFFFF00},
                                        {0x0000FF, 0x000000, 0xFF0000, 0x800080, 0xFFFF00},
