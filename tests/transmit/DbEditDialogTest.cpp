@@ -595,6 +595,41 @@ TEST_F(DbEditDialogTest, TheEntryRunsTheDialogAndHandsBackWhatItsClosePathLeft)
     SetDbEditRunner(nullptr);
 }
 
+TEST_F(DbEditDialogTest, TheTableCommandEditsItsRowThroughTheDialog)
+{
+    CTransmitView view;
+    view.SetViewRows({BodyRow()});
+    view.RenewDatabaseRecordsets();
+    SelectRows(view, {0});
+    SetDbEditRunner([](CDbEdit &d) {
+        d.show();
+        DoubleClick(d, 1);
+        Choose(d.m_lbInterpretations, "First");
+        d.m_cbFrameType->setCurrentIndex(d.m_cbFrameType->findText("Remote Response"));
+        QTest::mouseClick(d.m_btnClose, Qt::LeftButton);
+        return d.result();
+    });
+    view.OnEditDataWithDatabase();
+    EXPECT_EQ(testing_support::Messages().Count(), 0) << qPrintable(testing_support::Messages().LastText());
+    tft::RowTexts row = view.ViewRows()[0];
+    EXPECT_EQ(row[tft::kColData], QStringLiteral("FF 01 01 41 42 29 01 03"));
+    EXPECT_EQ(row[tft::kColDataCount], QStringLiteral("8"));
+    EXPECT_EQ(row[tft::kColFlag], QStringLiteral("64"));
+
+    // Escape: the row keeps everything.
+    SetDbEditRunner([](CDbEdit &d) {
+        d.show();
+        DoubleClick(d, 1);
+        Choose(d.m_lbInterpretations, "Second");
+        d.OnEditorOk();
+        QTest::keyClick(&d, Qt::Key_Escape);
+        return d.result();
+    });
+    view.OnEditDataWithDatabase();
+    EXPECT_EQ(view.ViewRows()[0], row);
+    SetDbEditRunner(nullptr);
+}
+
 TEST_F(DbEditDialogTest, ADatabaseThatCannotBeReadIsShownAndTheDialogDoesNotOpen)
 {
     const QString broken = m_dir.filePath("broken.db");
