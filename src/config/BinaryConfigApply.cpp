@@ -140,17 +140,17 @@ void ApplyGraphs(const GraphBlock &g)
     for (int i = 0; i < kGraphs; ++i) {
         const SignalGraph &graph = g.aGraphs[i];
         app.m_abSignalGraphOpen[i] = uint32_t(graph.bOpened);
-        app.m_abSignalGraphKept[i] = uint32_t(graph.bConfigured);
+        app.m_abSignalGraphFrameFlag[i] = uint32_t(graph.bConfigured);
         for (int s = 0; s < kGraphSlots; ++s) {
-            curves.acrColor[i][s] = uint32_t(graph.acrColours[s]);
-            curves.abVisible[i][s] = uint32_t(graph.abVisible[s]);
+            curves.m_aclrGraphCurve[i][s] = uint32_t(graph.acrColours[s]);
+            curves.m_abGraphCurveVisible[i][s] = uint32_t(graph.abVisible[s]);
         }
-        g_anSignalGraphFlags[i] = graph.nFlags;
+        curves.m_anGraphViewState[i] = uint32_t(graph.nFlags);
         if (!graph.bHasPlacement)
             continue;
         g_awpSignalGraphs[i] = graph.placement;
         KeepPlacementForFrame(graph.placement, &TheAppFrame().m_SignalGraphKept[i]);
-        SignalGraphSignals &graphSignals = g_aSignalGraphs[i];
+        SignalGraphSignals &graphSignals = app.m_aSignalGraphConfig[i];
         graphSignals.nSignalCount = graph.nSignalCount;
         for (size_t s = 0; s < graph.aSignals.size(); ++s) {
             graphSignals.aSlots[s].strSignalName = graph.aSignals[s].strSignalName;

@@ -257,6 +257,18 @@ int CTavorlinAppCore::LoadXmlConfiguration(const QString &fileName)
     return r;
 }
 
+void MinimizeGraphFramesOfMask(uint32_t mask)
+{
+    IConfigWindows *windows = GetConfigWindows();
+    if (windows == nullptr)
+        return;
+    if ((mask & (1u << 12)) != 0)
+        windows->MinimizeFrame(IConfigWindows::PlacedFrame::StatisticsGraph, 0);
+    for (int g = 0; g < 4; ++g)
+        if ((mask & (1u << (8 + g))) != 0)
+            windows->MinimizeFrame(IConfigWindows::PlacedFrame::SignalGraph, g);
+}
+
 bool LoadStartupConfigurationFile()
 {
     CTavorlinApp &app = TheApp();
@@ -492,6 +504,7 @@ void CTavorlinAppCore::OnLoadConfiguration()
             m_strConfigPath = path;
             m_strLastFolder = store->m_strDefaultFolder;
             ReopenGraphViews();
+            MinimizeGraphFramesOfMask(TheAppFrame().m_nMinimizedViews);
             ApplyGraphsWithoutSignalMonitor();
             if (windows == nullptr || !windows->RestoreViewZOrder())
                 SetMainTitleFor(path);

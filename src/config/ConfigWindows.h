@@ -46,6 +46,12 @@ public:
         (void)wp;
         return false;
     }
+    // That frame (graph: 0..3) minimized when it is open.
+    virtual void MinimizeFrame(PlacedFrame frame, int graph)
+    {
+        (void)frame;
+        (void)graph;
+    }
     // Display > Diagnostic View: opens the diagnostic response view, which takes the placement stored for it.
     virtual void OpenDiagnosticView() {}
     // The entry boxes of the dialogs take hexadecimal digits from now on (after the frame trigger was set).

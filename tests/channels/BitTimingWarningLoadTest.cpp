@@ -9,12 +9,14 @@
 #include "app/ui/DocTemplate.h"
 #include "channels/ui/WarnUserBTR.h"
 #include "config/XMLSaveLoad.h"
+#include "device/KorProtocol.h"
 #include "device/VXKorvane.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/ui/MainFrame.h"
 
 #include <QCheckBox>
 #include <QFile>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -33,8 +35,14 @@ protected:
         frame->show();
         TheApp().m_pMainWnd = frame;
         TheApp().m_DocTemplates = CreateDocTemplates();
-        // No device answers here: the load's connection fails at once and quietly.
+        // No device answers here: the load's connection fails at once and quietly. The device is reached on its
+        // service port, so that port is one nothing listens on (a simulator another test runs on the default port
+        // would answer).
         COzmGlobalsMgr::GetInstance()->m_DeviceAddress = DeviceAddress{127, 0, 0, 1, 1};
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        kor::SetDeviceServicePortForTest(probe.serverPort());
+        probe.close();
         QFile f(m_dir.filePath(QStringLiteral("bench.xml")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(BuiltInTemplateBytes());

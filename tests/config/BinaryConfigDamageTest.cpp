@@ -181,8 +181,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 true,
                                 [] {
-                                    EXPECT_EQ(g_aSignalGraphs[2].nSignalCount, 5);
-                                    EXPECT_EQ(g_aSignalGraphs[2].aSlots[4].strSignalName, QStringLiteral("S4"));
+                                    EXPECT_EQ(TheApp().m_aSignalGraphConfig[2].nSignalCount, 5);
+                                    EXPECT_EQ(TheApp().m_aSignalGraphConfig[2].aSlots[4].strSignalName,
+                                              QStringLiteral("S4"));
                                 }},
                       CountCase{"graph signals beyond the file",
                                 [](Image &im) { im.graphs.aGraphs[0].nSignalCount = 1 << 28; }, false, nullptr},

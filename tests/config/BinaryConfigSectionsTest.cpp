@@ -92,168 +92,166 @@ ViewSection SignalSection(int rows, int cells)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Sections,
-    ::testing::Values(SectionCase{"ScrollingView flag 0 keeps the widths", "ver3.6.9",
-                                  [](const QString &) {
-                                      ViewSection v = Section(0, "ScrollingView");
-                                      v.nMinimizedMask = 0x5;
-                                      return v;
-                                  },
-                                  [](const QString &) { FillWidths(); },
-                                  [](const RecordingWindows &w, const QString &) {
-                                      for (int width : g_anScrollColumnWidths)
-                                          EXPECT_EQ(width, 5);
-                                      EXPECT_EQ(w.opened, QStringList{QStringLiteral("ScrollingView")});
-                                      EXPECT_EQ(w.minimized, (QList<int>{0, 2}));
-                                      EXPECT_EQ(g_bScrollingViewClosed, 0u);
-                                  }},
-                      SectionCase{"ScrollingView older widths end in 0", "ver2.9",
-                                  [](const QString &) {
-                                      ViewSection v = Section(0, "ScrollingView");
-                                      v.bHasWidths = true;
-                                      v.anWidths = Run(100, 9);
-                                      return v;
-                                  },
-                                  [](const QString &) { FillWidths(); },
-                                  [](const RecordingWindows &, const QString &) {
-                                      EXPECT_EQ(g_anScrollColumnWidths[0], 100);
-                                      EXPECT_EQ(g_anScrollColumnWidths[8], 180);
-                                      EXPECT_EQ(g_anScrollColumnWidths[9], 0);
-                                  }},
-                      SectionCase{"InPlaceView newest reads eleven widths", "ver3.6.9",
-                                  [](const QString &) {
-                                      ViewSection v = Section(1, "InPlaceView");
-                                      v.anWidths = Run(50, 11);
-                                      return v;
-                                  },
-                                  nullptr,
-                                  [](const RecordingWindows &, const QString &) {
-                                      EXPECT_EQ(inplace::g_anInPlaceColWidths[10], 150);
-                                      EXPECT_EQ(g_bInPlaceViewClosed, 0u);
-                                  }},
-                      SectionCase{"SignalView older widths 60 to 100", "ver2.9",
-                                  [](const QString &) {
-                                      ViewSection v = SignalSection(2, 3);
-                                      v.anWidths = Run(60, 5);
-                                      return v;
-                                  },
-                                  nullptr,
-                                  [](const RecordingWindows &w, const QString &) {
-                                      const int expected[8] = {60, 70, 80, 90, 80, 0, 0, 0};
-                                      for (int i = 0; i < 8; ++i)
-                                          EXPECT_EQ(g_anSignalColumnWidths[i], expected[i]) << i;
-                                      EXPECT_EQ(g_nReopenSignalCount, 0);
-                                      EXPECT_EQ(w.opened, QStringList{QStringLiteral("SignalView")});
-                                  }},
-                      SectionCase{"SignalView of ver3.5 drops its older rows", "ver3.5",
-                                  [](const QString &) {
-                                      ViewSection v = SignalSection(2, 3);
-                                      v.lists.aDb[1] = {Record("ENG", "RPM")};
-                                      return v;
-                                  },
-                                  nullptr,
-                                  [](const RecordingWindows &, const QString &) {
-                                      EXPECT_EQ(g_nReopenSignalCount, 0);
-                                      EXPECT_EQ(g_anSignalColumnWidths[7], 130);
-                                      // The lists are read in the newest layout and keyed by their acronyms.
-                                      ASSERT_EQ(DbSignalCount(1), 1);
-                                      EXPECT_EQ(g_apDbSignalHead[1]->strFrameSignalAcronym, QStringLiteral("RPM<>ENG"));
-                                      EXPECT_EQ(TheApp().m_astrBitMappedParamIds, QStringList{QStringLiteral("42")});
-                                  }},
-                      SectionCase{"SignalView newest renames LIN and the older graph names", "ver3.6.9",
-                                  [](const QString &) {
-                                      ViewSection v = SignalSection(2, 5);
-                                      v.lists.aDb[0] = {Record("ENG", "RPM")};
-                                      return v;
-                                  },
-                                  nullptr,
-                                  [](const RecordingWindows &, const QString &) {
-                                      // The rows went to the view (and are used up); the renamed cells were handed
-                                      // over.
-                                      EXPECT_EQ(g_nReopenSignalCount, 0);
-                                      EXPECT_EQ(g_aSignalGraphs[0].aSlots[0].strSignalName, QStringLiteral("RPM_ENG"));
-                                      ASSERT_EQ(DbSignalCount(0), 1);
-                                      EXPECT_EQ(g_apDbSignalHead[0]->strFrameSignalAcronym, QStringLiteral("RPM<>ENG"));
-                                      EXPECT_EQ(g_bSignalViewClosed, 0u);
-                                  }},
-                      SectionCase{"TransmitView relocated beside the configuration", "ver3.6.9",
-                                  [](const QString &) {
-                                      ViewSection v = Section(6, "TransmitView");
-                                      v.anWidths = Run(20, 15);
-                                      v.bTftSaved = 1;
-                                      v.strTftFile = QStringLiteral("D:\\old\\table.tft");
-                                      return v;
-                                  },
-                                  [](const QString &folder) {
-                                      QFile f(QDir(folder).filePath(QStringLiteral("table.tft")));
-                                      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-                                  },
-                                  [](const RecordingWindows &, const QString &folder) {
-                                      EXPECT_EQ(TheApp().m_strTftFileName,
-                                                QDir(folder).filePath(QStringLiteral("table.tft")));
-                                      EXPECT_EQ(CViewMgr::GetInstance()->m_anTftColumnWidths[14], 160u);
-                                  }},
-                      SectionCase{"TransmitView of a file found nowhere names none", "ver3.6.9",
-                                  [](const QString &) {
-                                      ViewSection v = Section(6, "TransmitView");
-                                      v.anWidths = Run(20, 15);
-                                      v.bTftSaved = 1;
-                                      v.strTftFile = QStringLiteral("D:\\old\\table.tft");
-                                      return v;
-                                  },
-                                  nullptr,
-                                  [](const RecordingWindows &, const QString &) {
-                                      EXPECT_EQ(TheApp().m_strTftFileName, QString());
-                                  }},
-                      SectionCase{"TransmitView not saved is not looked for beside the configuration", "ver2.9",
-                                  [](const QString &) {
-                                      ViewSection v = Section(6, "TransmitView");
-                                      v.anWidths = Run(20, 11);
-                                      v.strTftFile = QStringLiteral("D:\\old\\table.tft");
-                                      return v;
-                                  },
-                                  [](const QString &folder) {
-                                      QFile f(QDir(folder).filePath(QStringLiteral("table.tft")));
-                                      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-                                  },
-                                  [](const RecordingWindows &, const QString &) {
-                                      EXPECT_EQ(TheApp().m_strTftFileName, QString());
-                                      EXPECT_EQ(CViewMgr::GetInstance()->m_anTftColumnWidths[10], 120u);
-                                      EXPECT_EQ(CViewMgr::GetInstance()->m_anTftColumnWidths[11], 0u);
-                                  }},
-                      SectionCase{"StatisticsView opens nothing", "ver3.6.9",
-                                  [](const QString &) {
-                                      ViewSection v = Section(5, "StatisticsView");
-                                      v.nLanguage = 2;
-                                      return v;
-                                  },
-                                  nullptr,
-                                  [](const RecordingWindows &w, const QString &) {
-                                      EXPECT_TRUE(w.opened.isEmpty());
-                                      EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_nLanguage, 2u);
-                                      EXPECT_EQ(w.languages.last(), 2);
-                                  }},
-                      SectionCase{"ver3.04 sections say English", "ver3.04",
-                                  [](const QString &) {
-                                      ViewSection v = Section(4, "StatusView");
-                                      v.nLanguage = 2;
-                                      return v;
-                                  },
-                                  nullptr,
-                                  [](const RecordingWindows &w, const QString &) {
-                                      EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_nLanguage, 0u);
-                                      EXPECT_EQ(w.opened, QStringList{QStringLiteral("StatusView")});
-                                  }},
-                      SectionCase{"ver3.4.4 sections keep their language", "ver3.4.4",
-                                  [](const QString &) {
-                                      ViewSection v = Section(7, "Playback");
-                                      v.nLanguage = 2;
-                                      return v;
-                                  },
-                                  nullptr,
-                                  [](const RecordingWindows &, const QString &) {
-                                      EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_nLanguage, 2u);
-                                      EXPECT_EQ(g_bPlaybackViewClosed, 0u);
-                                  }}),
+    ::testing::Values(
+        SectionCase{"ScrollingView flag 0 keeps the widths", "ver3.6.9",
+                    [](const QString &) {
+                        ViewSection v = Section(0, "ScrollingView");
+                        v.nMinimizedMask = 0x5;
+                        return v;
+                    },
+                    [](const QString &) { FillWidths(); },
+                    [](const RecordingWindows &w, const QString &) {
+                        for (int width : g_anScrollColumnWidths)
+                            EXPECT_EQ(width, 5);
+                        EXPECT_EQ(w.opened, QStringList{QStringLiteral("ScrollingView")});
+                        EXPECT_EQ(w.minimized, (QList<int>{0, 2}));
+                        EXPECT_EQ(g_bScrollingViewClosed, 0u);
+                    }},
+        SectionCase{"ScrollingView older widths end in 0", "ver2.9",
+                    [](const QString &) {
+                        ViewSection v = Section(0, "ScrollingView");
+                        v.bHasWidths = true;
+                        v.anWidths = Run(100, 9);
+                        return v;
+                    },
+                    [](const QString &) { FillWidths(); },
+                    [](const RecordingWindows &, const QString &) {
+                        EXPECT_EQ(g_anScrollColumnWidths[0], 100);
+                        EXPECT_EQ(g_anScrollColumnWidths[8], 180);
+                        EXPECT_EQ(g_anScrollColumnWidths[9], 0);
+                    }},
+        SectionCase{"InPlaceView newest reads eleven widths", "ver3.6.9",
+                    [](const QString &) {
+                        ViewSection v = Section(1, "InPlaceView");
+                        v.anWidths = Run(50, 11);
+                        return v;
+                    },
+                    nullptr,
+                    [](const RecordingWindows &, const QString &) {
+                        EXPECT_EQ(inplace::g_anInPlaceColWidths[10], 150);
+                        EXPECT_EQ(g_bInPlaceViewClosed, 0u);
+                    }},
+        SectionCase{"SignalView older widths 60 to 100", "ver2.9",
+                    [](const QString &) {
+                        ViewSection v = SignalSection(2, 3);
+                        v.anWidths = Run(60, 5);
+                        return v;
+                    },
+                    nullptr,
+                    [](const RecordingWindows &w, const QString &) {
+                        const int expected[8] = {60, 70, 80, 90, 80, 0, 0, 0};
+                        for (int i = 0; i < 8; ++i)
+                            EXPECT_EQ(g_anSignalColumnWidths[i], expected[i]) << i;
+                        EXPECT_EQ(g_nReopenSignalCount, 0);
+                        EXPECT_EQ(w.opened, QStringList{QStringLiteral("SignalView")});
+                    }},
+        SectionCase{"SignalView of ver3.5 drops its older rows", "ver3.5",
+                    [](const QString &) {
+                        ViewSection v = SignalSection(2, 3);
+                        v.lists.aDb[1] = {Record("ENG", "RPM")};
+                        return v;
+                    },
+                    nullptr,
+                    [](const RecordingWindows &, const QString &) {
+                        EXPECT_EQ(g_nReopenSignalCount, 0);
+                        EXPECT_EQ(g_anSignalColumnWidths[7], 130);
+                        // The lists are read in the newest layout and keyed by their acronyms.
+                        ASSERT_EQ(DbSignalCount(1), 1);
+                        EXPECT_EQ(g_apDbSignalHead[1]->strFrameSignalAcronym, QStringLiteral("RPM<>ENG"));
+                        EXPECT_EQ(TheApp().m_astrBitMappedParamIds, QStringList{QStringLiteral("42")});
+                    }},
+        SectionCase{"SignalView newest renames LIN and the older graph names", "ver3.6.9",
+                    [](const QString &) {
+                        ViewSection v = SignalSection(2, 5);
+                        v.lists.aDb[0] = {Record("ENG", "RPM")};
+                        return v;
+                    },
+                    nullptr,
+                    [](const RecordingWindows &, const QString &) {
+                        // The rows went to the view (and are used up); the renamed cells were handed
+                        // over.
+                        EXPECT_EQ(g_nReopenSignalCount, 0);
+                        EXPECT_EQ(TheApp().m_aSignalGraphConfig[0].aSlots[0].strSignalName, QStringLiteral("RPM_ENG"));
+                        ASSERT_EQ(DbSignalCount(0), 1);
+                        EXPECT_EQ(g_apDbSignalHead[0]->strFrameSignalAcronym, QStringLiteral("RPM<>ENG"));
+                        EXPECT_EQ(g_bSignalViewClosed, 0u);
+                    }},
+        SectionCase{"TransmitView relocated beside the configuration", "ver3.6.9",
+                    [](const QString &) {
+                        ViewSection v = Section(6, "TransmitView");
+                        v.anWidths = Run(20, 15);
+                        v.bTftSaved = 1;
+                        v.strTftFile = QStringLiteral("D:\\old\\table.tft");
+                        return v;
+                    },
+                    [](const QString &folder) {
+                        QFile f(QDir(folder).filePath(QStringLiteral("table.tft")));
+                        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                    },
+                    [](const RecordingWindows &, const QString &folder) {
+                        EXPECT_EQ(TheApp().m_strTftFileName, QDir(folder).filePath(QStringLiteral("table.tft")));
+                        EXPECT_EQ(CViewMgr::GetInstance()->m_anTftColumnWidths[14], 160u);
+                    }},
+        SectionCase{"TransmitView of a file found nowhere names none", "ver3.6.9",
+                    [](const QString &) {
+                        ViewSection v = Section(6, "TransmitView");
+                        v.anWidths = Run(20, 15);
+                        v.bTftSaved = 1;
+                        v.strTftFile = QStringLiteral("D:\\old\\table.tft");
+                        return v;
+                    },
+                    nullptr,
+                    [](const RecordingWindows &, const QString &) { EXPECT_EQ(TheApp().m_strTftFileName, QString()); }},
+        SectionCase{"TransmitView not saved is not looked for beside the configuration", "ver2.9",
+                    [](const QString &) {
+                        ViewSection v = Section(6, "TransmitView");
+                        v.anWidths = Run(20, 11);
+                        v.strTftFile = QStringLiteral("D:\\old\\table.tft");
+                        return v;
+                    },
+                    [](const QString &folder) {
+                        QFile f(QDir(folder).filePath(QStringLiteral("table.tft")));
+                        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                    },
+                    [](const RecordingWindows &, const QString &) {
+                        EXPECT_EQ(TheApp().m_strTftFileName, QString());
+                        EXPECT_EQ(CViewMgr::GetInstance()->m_anTftColumnWidths[10], 120u);
+                        EXPECT_EQ(CViewMgr::GetInstance()->m_anTftColumnWidths[11], 0u);
+                    }},
+        SectionCase{"StatisticsView opens nothing", "ver3.6.9",
+                    [](const QString &) {
+                        ViewSection v = Section(5, "StatisticsView");
+                        v.nLanguage = 2;
+                        return v;
+                    },
+                    nullptr,
+                    [](const RecordingWindows &w, const QString &) {
+                        EXPECT_TRUE(w.opened.isEmpty());
+                        EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_nLanguage, 2u);
+                        EXPECT_EQ(w.languages.last(), 2);
+                    }},
+        SectionCase{"ver3.04 sections say English", "ver3.04",
+                    [](const QString &) {
+                        ViewSection v = Section(4, "StatusView");
+                        v.nLanguage = 2;
+                        return v;
+                    },
+                    nullptr,
+                    [](const RecordingWindows &w, const QString &) {
+                        EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_nLanguage, 0u);
+                        EXPECT_EQ(w.opened, QStringList{QStringLiteral("StatusView")});
+                    }},
+        SectionCase{"ver3.4.4 sections keep their language", "ver3.4.4",
+                    [](const QString &) {
+                        ViewSection v = Section(7, "Playback");
+                        v.nLanguage = 2;
+                        return v;
+                    },
+                    nullptr,
+                    [](const RecordingWindows &, const QString &) {
+                        EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_nLanguage, 2u);
+                        EXPECT_EQ(g_bPlaybackViewClosed, 0u);
+                    }}),
     testing_support::CaseName());
 
 class SectionLoad : public BinaryConfigTest {};

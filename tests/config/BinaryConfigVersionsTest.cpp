@@ -276,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
                         const ManualSignalRecord *m = TheApp().m_apManualSignalHead[4];
                         ASSERT_NE(m, nullptr);
                         EXPECT_EQ(m->aInterpretations.size(), 2u);
-                        EXPECT_EQ(g_aSignalGraphs[0].aSlots[0].strSignalName, QStringLiteral("RPM_ENG"));
+                        EXPECT_EQ(TheApp().m_aSignalGraphConfig[0].aSlots[0].strSignalName, QStringLiteral("RPM_ENG"));
                         EXPECT_EQ(TheApp().m_astrSignalViewTexts.size(), 8);
                     }},
         VersionCase{"ver3.6.3 LIN bit timing B1 28, no parse", "ver3.6.3",

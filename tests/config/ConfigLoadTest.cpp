@@ -1,5 +1,6 @@
 // The loads with a main window: views reopened from a saved configuration, the start-up load, File > Load and
 // File > New Configuration.
+#include "config/ConfigLoad.h"
 #include "ScriptedFileChooser.h"
 #include "SignalDatabaseBuilder.h"
 #include "TestMain.h"
@@ -646,6 +647,30 @@ TEST_F(ConfigLoadTest, NewConfigurationWritesTheTemplateWhereTheUserMayWrite)
     }
 }
 
+// No to the save question of File > Load gives up the transmit table's edits, the scheduler switch and the filter
+// table's change bit; the other change bits stay for the question of the next command.
+TEST_F(ConfigLoadTest, NoToTheLoadsQuestionGivesUpTheChangesTheLoadReplaces)
+{
+    CTavorlinApp &app = TheApp();
+    const QString path = SaveTo("next.xml");
+    app.m_bConfigSaved = 0;
+    app.m_bTftEdited = 1;
+    app.m_bUcsSettingChanged = 1;
+    app.m_wChangeMask = 0x8A; // bits 1, 3 and 7
+    g_bConfigModified = 1;
+    Messages().Clear();
+    Messages().QueueAnswer(platform::AnswerNo);
+    m_chooser.Answer(path);
+    app.OnLoadXmlConfiguration();
+    ASSERT_FALSE(Messages().Ids().isEmpty());
+    EXPECT_EQ(Messages().Ids().first(), 63297u);
+    EXPECT_EQ(g_pszConfigFilePath, path);
+    EXPECT_EQ(app.m_bTftEdited, 0u);
+    EXPECT_EQ(app.m_bUcsSettingChanged, 0u);
+    EXPECT_EQ(app.m_wChangeMask & 0x02, 0);
+    EXPECT_EQ(app.m_wChangeMask & 0x88, 0x88);
+}
+
 // A capture of unsaved frames and an unsaved transmit table, then Load xml Configuration answered No to the
 // save question: given up in the file dialog the load changes nothing; gone ahead it empties the buffer, frees
 // the frame store and gives up the changes.
@@ -808,6 +833,42 @@ TEST_F(ConfigLoadTest, LoadCommandReopensTheGraphsTheFileMarksOpen)
     EXPECT_EQ(kinds, QList<uint32_t>{17}); // the third signal graph
     EXPECT_EQ(app.m_abSignalGraphFrameFlag[2], 1u);
     EXPECT_EQ(app.m_abSignalGraphFrameFlag[1], 0u);
+}
+
+// The graph frames a file left minimized: bits 8 to 11 the signal graphs, bit 12 the statistics graph; a bit of a
+// graph that is not open minimizes nothing.
+TEST_F(ConfigLoadTest, TheGraphFramesOfTheMaskAreMinimized)
+{
+    const char *const names[] = {"SignalGraph1", "SignalGraph3", "StatisticsGraph"};
+    for (const char *name : names)
+        RegisterViewFactory(QString::fromLatin1(name), [](CTavorlinDoc *) { return new QWidget; });
+    struct Unregister {
+        const char *const *names;
+        ~Unregister()
+        {
+            for (int i = 0; i < 3; ++i)
+                RegisterViewFactory(QString::fromLatin1(names[i]), nullptr);
+        }
+    } unregister{names};
+    for (const char *name : names) {
+        CDocTemplate *t = FindDocTemplate(QString::fromLatin1(name));
+        ASSERT_NE(t, nullptr) << name;
+        t->OpenDocumentFile();
+    }
+    QWidget *first = CViewMgr::GetInstance()->m_apSignalGraphFrames[0];
+    QWidget *third = CViewMgr::GetInstance()->m_apSignalGraphFrames[2];
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(third, nullptr);
+    ASSERT_NE(g_pStatGraphFrame, nullptr);
+    MinimizeGraphFramesOfMask(0xFF); // the view kinds' bits only
+    EXPECT_FALSE(first->isMinimized());
+    EXPECT_FALSE(g_pStatGraphFrame->isMinimized());
+    MinimizeGraphFramesOfMask((1u << 8) | (1u << 9) | (1u << 12));
+    EXPECT_TRUE(first->isMinimized());
+    EXPECT_FALSE(third->isMinimized());
+    EXPECT_TRUE(g_pStatGraphFrame->isMinimized());
+    MinimizeGraphFramesOfMask(1u << 10);
+    EXPECT_TRUE(third->isMinimized());
 }
 
 // With no signal monitor open, each open graph takes its loaded settings for its signals itself, and then no

@@ -13,12 +13,14 @@
 
 #include "TestMain.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +138,36 @@ TEST_F(VectorDbDlgTest, TheProgramsDialogsRunThisWizard)
     CTavorlinAppDatabase::SetDatabaseDialogs(previous);
     ASSERT_NE(windows, nullptr);
     EXPECT_TRUE(windows->RunVectorWizard(m_model));
+}
+
+TEST_F(VectorDbDlgTest, TheProgramsDialogsRunTheWizardOverTheFramesOfADbcParse)
+{
+    // The frames belong to the DBC parser; a confirmed termination frees them and leaves neither list on them.
+    VectorFrameNode *f = AddFrame(0x100, "A");
+    AddSignal(f, "S", 8, "V");
+    CDbcImporter dbc;
+    dbc.pFrameHead = m_model.pFrameHead;
+    dbc.pFrameTail = m_model.pFrameTail;
+    IDatabaseDialogs *previous = CTavorlinAppDatabase::DatabaseDialogs();
+    InstallDatabaseWindows();
+    IDatabaseDialogs *windows = CTavorlinAppDatabase::DatabaseDialogs();
+    CTavorlinAppDatabase::SetDatabaseDialogs(previous);
+    ASSERT_NE(windows, nullptr);
+    bool seen = false;
+    QTimer::singleShot(0, [&seen] {
+        auto *dlg = qobject_cast<CVectorDbDlg *>(QApplication::activeModalWidget());
+        if (dlg == nullptr)
+            return;
+        seen = true;
+        Messages().QueueAnswer(platform::AnswerYes);
+        dlg->reject();
+    });
+    EXPECT_FALSE(windows->RunDbcWizard(m_model, dbc));
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(m_model.pFrameHead, nullptr);
+    EXPECT_EQ(dbc.pFrameHead, nullptr);
+    EXPECT_EQ(dbc.pFrameTail, nullptr);
+    TheApp().m_bCancelRequested = 0;
 }
 
 TEST_F(VectorDbDlgTest, OneFrameOpensOnFinishWithBackDisabled)

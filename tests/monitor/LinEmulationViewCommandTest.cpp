@@ -1,5 +1,6 @@
 // Display > LIN Emulation View with a main window: the first use opens the view, a later one brings the open view
-// forward instead of opening a second.
+// forward instead of opening a second. The menu states of the transmit table and the two graphs as the main
+// window's commands show them.
 #include "monitor/ui/LinEmulationViewCommand.h"
 #include "TestMain.h"
 #include "app/AppCoreGlobals.h"
@@ -7,6 +8,7 @@
 #include "app/ui/DocTemplate.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/ui/MainFrame.h"
+#include "monitoring/MonitoringFlags.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -53,6 +55,38 @@ TEST(LinEmulationViewCommand, OpensTheViewOnceAndThenBringsItForward)
     delete frame;
     app.m_pMainWnd = nullptr;
     RegisterViewFactory(QStringLiteral("LinFrmInfoView"), nullptr);
+}
+
+TEST(DisplayCommandMenu, TheTransmitTableIsAlwaysOnAndTheGraphsFollowTheirRules)
+{
+    CTavorlinApp &app = TheApp();
+    auto *frame = new CMainFrame;
+    app.m_pMainWnd = frame;
+    const struct State {
+        const char *what;
+        uint32_t offline, mask, ioCard;
+        bool statistics, signal;
+    } states[] = {
+        {"online with channels", 0, 0x3, 0, true, true},
+        {"offline", 1, 0x3, 0, false, true},
+        {"no channel in use", 0, 0, 0, false, true},
+        {"an I/O card", 0, 0x3, 1, false, false},
+    };
+    ASSERT_NE(frame->Action(32816), nullptr);
+    ASSERT_NE(frame->Action(33141), nullptr);
+    ASSERT_NE(frame->Action(33113), nullptr);
+    for (const State &s : states) {
+        SCOPED_TRACE(s.what);
+        g_bOffline = s.offline;
+        app.m_nChannelMask = s.mask;
+        app.m_bIoCard = s.ioCard;
+        frame->UpdateCommandStates();
+        EXPECT_TRUE(frame->Action(32816)->isEnabled());
+        EXPECT_EQ(frame->Action(33141)->isEnabled(), s.statistics);
+        EXPECT_EQ(frame->Action(33113)->isEnabled(), s.signal);
+    }
+    delete frame;
+    app.m_pMainWnd = nullptr;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // the target's full path; a read-only target made writable only after every refusal), the parse pass and its
 // termination question, the three ends of Import Options, the wizard's two ends, the two success texts and the
 // offer of the error log; a real DBC file is written end to end into a database the association accepts.
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
@@ -11,18 +12,26 @@
 #include "database/import/ImportProgress.h"
 #include "database/import/VectorTxtImporter.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "monitoring/MonitoringFlags.h"
 #include "platform/ResString.h"
+#include "signals/SignalSelection.h"
+#include "signals/ui/SignalDatabase.h"
+#include "signals/ui/SignalView.h"
 
 #include "../database/import/ImportDbReader.h"
 #include "ScriptedFileChooser.h"
 #include "SignalDatabaseBuilder.h"
 #include "TestMain.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <unistd.h>
 
@@ -389,6 +398,45 @@ TEST_F(DbcImportCommandTest, NoWritesTheParsedFileAndSaysWhere)
     EXPECT_EQ(Messages().Count(), 0) << qPrintable(Messages().Texts().join(" | "));
 }
 
+TEST_F(DbcImportCommandTest, TheSignalSelectionListsTheImportedFrameAndItsSignals)
+{
+    const QString target = RunWithFile(QStringLiteral("listed"));
+    ASSERT_TRUE(QFile::exists(target));
+    // The database on channel 1, the only channel with one.
+    CDbMgr *db = CDbMgr::GetInstance();
+    db->InitSlotNames(12);
+    db->m_astrDbFileNames.clear();
+    for (int c = 0; c < 12; ++c)
+        db->m_astrDbFileNames << (c == 0 ? target : QString());
+    const QString dsn = QString::fromLatin1(CDbMgr::kSlotDsnNames[0]);
+    CDataSourceRegistry::Instance().Register(dsn, target);
+    for (int c = 0; c < 12; ++c) {
+        g_astrChannelNames[c] = QStringLiteral("CH%1").arg(c + 1);
+        COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[c] = c == 0 ? 1 : 0;
+    }
+    TheApp().m_nChannelMask = 1;
+    TheApp().m_astrCardTypeName[0] = QStringLiteral("VX-CAN-SJA1000");
+    g_bOffline = 1;
+    Messages().Clear();
+    auto view = std::make_unique<CSignalView>();
+    {
+        CSignalDatabase dlg;
+        ASSERT_TRUE(dlg.OnInitDialog()) << qPrintable(Messages().Texts().join(" | "));
+        QStringList frames, signalNames;
+        for (int i = 0; i < dlg.m_pFrameCombo->count(); ++i)
+            frames << dlg.m_pFrameCombo->itemText(i);
+        for (int i = 0; i < dlg.m_pSignalList->count(); ++i)
+            signalNames << dlg.m_pSignalList->item(i)->text();
+        EXPECT_EQ(frames, QStringList{QStringLiteral("1F0")});
+        EXPECT_EQ(signalNames, (QStringList{"AverageRadius<>ExampleMessage_1F0", "Enable<>ExampleMessage_1F0",
+                                            "Temperature<>ExampleMessage_1F0"}));
+    }
+    FreeSelWorkLists();
+    view.reset();
+    COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[0] = 0;
+    CDataSourceRegistry::Instance().Remove(dsn);
+}
+
 TEST_F(DbcImportCommandTest, YesRunsTheWizardWhoseEndDecides)
 {
     m_dialogs.m_options = Options::Yes;
@@ -424,6 +472,47 @@ TEST_F(DbcImportCommandTest, ClosedImportOptionsWriteNothingAndKeepNothing)
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_EQ(TheApp().DbcImporter().pFrameHead, nullptr);
     EXPECT_EQ(TheApp().VectorTxtImporter().pFrameHead, nullptr);
+}
+
+TEST_F(DbcImportCommandTest, AFailedPassEndsWithoutASuccessTextOrALogOffer)
+{
+    struct Case {
+        const char *what;
+        bool sourceThere;
+        const char *target; // in the test's folder
+        int passes;
+        unsigned parserMessage; // 0: the writer's own words, whatever they are
+    };
+    const Case cases[] = {
+        {"a source that cannot be opened: the parser says so", false, "car.mdb", 1, 63844},
+        {"a target folder that does not exist: the conversion fails", true, "no/such/folder/car.mdb", 2, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Messages().Clear();
+        m_dialogs.m_nPasses = 0;
+        m_dialogs.m_nOptions = 0;
+        m_dialogs.m_options = Options::No;
+        m_dialogs.m_bLog = true;
+        m_dialogs.m_strLogPath = Path(QStringLiteral("import.txt"));
+        const QString source =
+            c.sourceThere ? Write(QStringLiteral("car.dbc"), Motohawk()) : Path(QStringLiteral("missing.dbc"));
+        m_files.Answer(source);
+        m_files.Answer(Path(QString::fromLatin1(c.target)));
+        TheApp().OnImportDbcFile();
+        EXPECT_EQ(m_dialogs.m_nPasses, c.passes);
+        EXPECT_EQ(m_dialogs.m_nOptions, c.passes - 1);
+        if (c.parserMessage != 0) {
+            EXPECT_EQ(Messages().Ids(), (QList<unsigned>{c.parserMessage}));
+        }
+        for (const QString &text : Messages().Texts()) {
+            EXPECT_FALSE(text.contains(QStringLiteral("generated successfully"))) << qPrintable(text);
+            EXPECT_NE(text, QStringLiteral("Do you wish to see the error log?"));
+        }
+        EXPECT_TRUE(m_dialogs.m_opened.isEmpty());
+        EXPECT_FALSE(QFile::exists(Path(QString::fromLatin1(c.target))));
+        EXPECT_EQ(TheApp().DbcImporter().pFrameHead, nullptr);
+    }
 }
 
 TEST_F(DbcImportCommandTest, TheTerminationQuestionDuringTheParse)

@@ -113,24 +113,31 @@ public:
         if (QWidget *main = TheApp().m_pMainWnd)
             main->setWindowTitle(title);
     }
-    bool OpenFramePlacement(PlacedFrame frame, int graph, platform::WindowPlacement *wp) override
+    static QWidget *FrameOf(PlacedFrame frame, int graph)
     {
-        QWidget *w = nullptr;
         switch (frame) {
         case PlacedFrame::SignalGraph:
-            w = graph >= 0 && graph < 4 ? CViewMgr::GetInstance()->m_apSignalGraphFrames[graph] : nullptr;
-            break;
-        case PlacedFrame::StatisticsGraph: w = g_pStatGraphFrame; break;
-        case PlacedFrame::DiagnosticResponse: w = g_pDiagRespFrame; break;
-        case PlacedFrame::LinInformation: w = g_pLinInfoFrame; break;
+            return graph >= 0 && graph < 4 ? CViewMgr::GetInstance()->m_apSignalGraphFrames[graph] : nullptr;
+        case PlacedFrame::StatisticsGraph: return g_pStatGraphFrame;
+        case PlacedFrame::DiagnosticResponse: return g_pDiagRespFrame;
+        case PlacedFrame::LinInformation: return g_pLinInfoFrame;
         }
-        auto *f = qobject_cast<CPersistentFrame *>(w);
+        return nullptr;
+    }
+    bool OpenFramePlacement(PlacedFrame frame, int graph, platform::WindowPlacement *wp) override
+    {
+        auto *f = qobject_cast<CPersistentFrame *>(FrameOf(frame, graph));
         if (f == nullptr)
             return false;
         *wp = f->Placement();
         return true;
     }
     void UseHexadecimalEntry() override { g_bHexEntryMode = 1; }
+    void MinimizeFrame(PlacedFrame frame, int graph) override
+    {
+        if (QWidget *w = FrameOf(frame, graph))
+            w->showMinimized();
+    }
     void OpenDiagnosticView() override
     {
         TheApp().OnDiagnosticView();
