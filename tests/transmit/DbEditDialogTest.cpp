@@ -43,7 +43,8 @@ enum Types { kEnm = 1, kScaled, kAsc, kBcd, kSfp, kBmp };
 //   0x200 CAN - STD, 4 bytes, map 4: Pressure (SFP), then a parameter of a type no DataTypes row carries;
 //   0x300 CAN - STD, 2 bytes, no map of its own: embedded ids 05 (map 2: Mode at byte 1) and 07 (map 3: Lamps);
 //   0x010 J1850 - 3H (PWM), 2 bytes, embedded ids 05 (map 5: Mode at byte 1, Motorola) and 07;
-//   0x400 CAN - STD, 1 byte, map 9 without parameters.
+//   0x400 CAN - STD, 1 byte, map 9 without parameters;
+//   0x500 CAN - STD, 1 byte, map 10: a scaled parameter without its TypeScaled row.
 class DbEditDialogTest : public OfflineTableTest {
 protected:
     void SetUp() override
@@ -80,7 +81,8 @@ protected:
                      {0x200, 1, "Brake", "BRK", 0, 0, 0, 20, "", 4, 4},
                      {0x300, 1, "Multi", "MUL", 1, 0, 0, 50, "", 0, 2},
                      {0x010, 5, "Header", "HDR", 1, 0, 0, 50, "", 0, 2},
-                     {0x400, 1, "Empty", "EMP", 0, 0, 0, 10, "", 9, 1}});
+                     {0x400, 1, "Empty", "EMP", 0, 0, 0, 10, "", 9, 1},
+                     {0x500, 1, "Raw", "RAW", 0, 0, 0, 10, "", 10, 1}});
             db.Rows("EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId",
                     {{0x300, 1, 0x07, 3}, {0x300, 1, 0x05, 2}, {0x010, 5, 0x05, 5}, {0x010, 5, 0x07, 3}});
             db.Rows("DataTypes", "DataTypeId Description",
@@ -94,6 +96,7 @@ protected:
                      {15, "Driver's seat", 4, kEnm},
                      {16, "Pressure", 32, kSfp},
                      {17, "Odd", 8, 99},
+                     {18, "Unscaled", 8, kScaled},
                      {20, "Door", 1, kEnm},
                      {21, "Lamp", 1, kEnm},
                      {30, "Mode", 8, kEnm}});
@@ -108,7 +111,8 @@ protected:
                      {4, 3, 0, 17},
                      {2, 1, 0, 30},
                      {5, 1, 7, 30},
-                     {3, 1, 0, 12}});
+                     {3, 1, 0, 12},
+                     {10, 0, 0, 18}});
             db.Rows("TypeScaled", "ParamId Resolution Offset LowerLimit UpperLimit SignedFlag UnitId",
                     {{10, 0.5, 10.0, 0.0, 137.5, 1, 1}});
             db.Rows("TypeSFP", "ParamId UnitId", {{16, 2}});
@@ -401,6 +405,23 @@ TEST_F(DbEditDialogTest, ARefusedValueShowsItsMessageAndKeepsThePanelOpen)
     }
 }
 
+TEST_F(DbEditDialogTest, AScaledParameterWithoutItsScalingShowsNoLimitsAndItsValueIsRefused)
+{
+    auto dlg = Open(RowOf("500", "CAN - STD", "07"));
+    EXPECT_EQ(Column(*dlg, 1), QStringList{""});
+    DoubleClick(*dlg, 0);
+    ASSERT_EQ(dlg->OpenPanel(), Panel::kScaled);
+    EXPECT_TRUE(dlg->m_edLowerLimit->text().isEmpty());
+    EXPECT_TRUE(dlg->m_edUpperLimit->text().isEmpty());
+    testing_support::Messages().Clear();
+    dlg->m_edValue->setText("5");
+    dlg->OnEditorOk();
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{tft::kMsgNoScaling});
+    EXPECT_EQ(dlg->OpenPanel(), Panel::kScaled);
+    EXPECT_EQ(dlg->m_edValue->text(), QStringLiteral("5"));
+    EXPECT_EQ(dlg->Frame().PackedData(), QStringLiteral("07"));
+}
+
 TEST_F(DbEditDialogTest, AnotherEmbeddedIdReloadsTheListAndClosesTheOpenPanel)
 {
     auto dlg = Open(RowOf("300", "CAN - STD", "07 01"));
@@ -592,6 +613,41 @@ TEST_F(DbEditDialogTest, TheEntryRunsTheDialogAndHandsBackWhatItsClosePathLeft)
         return d.result();
     });
     EXPECT_FALSE(EditRowWithDatabase(BodyRow(), 0).bClosed);
+    SetDbEditRunner(nullptr);
+}
+
+TEST_F(DbEditDialogTest, TheTableCommandEditsItsRowThroughTheDialog)
+{
+    CTransmitView view;
+    view.SetViewRows({BodyRow()});
+    view.RenewDatabaseRecordsets();
+    SelectRows(view, {0});
+    SetDbEditRunner([](CDbEdit &d) {
+        d.show();
+        DoubleClick(d, 1);
+        Choose(d.m_lbInterpretations, "First");
+        d.m_cbFrameType->setCurrentIndex(d.m_cbFrameType->findText("Remote Response"));
+        QTest::mouseClick(d.m_btnClose, Qt::LeftButton);
+        return d.result();
+    });
+    view.OnEditDataWithDatabase();
+    EXPECT_EQ(testing_support::Messages().Count(), 0) << qPrintable(testing_support::Messages().LastText());
+    tft::RowTexts row = view.ViewRows()[0];
+    EXPECT_EQ(row[tft::kColData], QStringLiteral("FF 01 01 41 42 29 01 03"));
+    EXPECT_EQ(row[tft::kColDataCount], QStringLiteral("8"));
+    EXPECT_EQ(row[tft::kColFlag], QStringLiteral("64"));
+
+    // Escape: the row keeps everything.
+    SetDbEditRunner([](CDbEdit &d) {
+        d.show();
+        DoubleClick(d, 1);
+        Choose(d.m_lbInterpretations, "Second");
+        d.OnEditorOk();
+        QTest::keyClick(&d, Qt::Key_Escape);
+        return d.result();
+    });
+    view.OnEditDataWithDatabase();
+    EXPECT_EQ(view.ViewRows()[0], row);
     SetDbEditRunner(nullptr);
 }
 

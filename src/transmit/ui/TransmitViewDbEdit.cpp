@@ -13,6 +13,7 @@
 #include "transmit/FrameAcronymLookup.h"
 #include "transmit/RawEditRules.h"
 #include "transmit/TransmitTableState.h"
+#include "transmit/ui/DbEdit.h"
 #include "transmit/ui/RawEdit.h"
 #include "transmit/ui/TransmitView.h"
 #include "transmit/ui/TransmitViewEditors.h"
@@ -62,9 +63,12 @@ void SetDbEditorRunner(DbEditorRunner runner)
 
 std::optional<DbEditorResult> RunDbEditor(CTransmitView &view, int row)
 {
-    if (!s_editorRunner)
+    if (s_editorRunner)
+        return s_editorRunner(view, row);
+    const DbEditResult r = EditRowWithDatabase(view.ViewRows()[size_t(row)], row);
+    if (!r.bProceed || !r.bClosed)
         return std::nullopt;
-    return s_editorRunner(view, row);
+    return DbEditorResult{r.strData, r.nDataCount, r.strFrameType, r.strEmbeddedId};
 }
 
 bool CTransmitView::FindRowFrame(int row, int slot, bool *embedded) const

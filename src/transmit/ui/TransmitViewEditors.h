@@ -28,7 +28,7 @@ struct DbEditorResult {
 };
 
 // Opens the database frame editor on a row of the view; no result when it was left without its close path
-// (Escape) or could not open. With no editor installed nothing opens.
+// (Escape) or could not open. Without an installed runner it is the "Edit W/Database" dialog (EditRowWithDatabase).
 using DbEditorRunner = std::function<std::optional<DbEditorResult>(CTransmitView &, int row)>;
 void SetDbEditorRunner(DbEditorRunner runner);
 std::optional<DbEditorResult> RunDbEditor(CTransmitView &view, int row);
