@@ -62,14 +62,20 @@ void ApplyDatabases(const DatabaseBlock &d, const QString &configPath)
         if (!path.isEmpty()) {
             if (!CanRead(d.astrPaths[c]))
                 path = CXMLSaveLoad::RelocateFile(configPath, path);
+            TheApp().m_bDatabaseFileOk = 1;
             if (CanRead(path)) {
-                if (!CXMLSaveLoad::AttachChannelDatabase(c, path)) {
+                TheApp().m_bAttachingDatabase = 1;
+                const bool attached = CXMLSaveLoad::AttachChannelDatabase(c, path);
+                TheApp().m_bAttachingDatabase = 0;
+                if (!attached) {
                     path.clear();
                     failed |= 1u << c;
                 }
             } else {
                 platform::MessageService::Show(platform::ResString(63541) + path + QStringLiteral(" ") +
                                                platform::ResString(63811));
+                // The association the file names is gone: the configuration no longer is what was saved.
+                g_bConfigModified = 1;
                 path.clear();
                 failed |= 1u << c;
             }

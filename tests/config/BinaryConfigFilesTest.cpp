@@ -3,6 +3,7 @@
 #include "BinaryConfigTestSupport.h"
 #include "SignalDatabaseBuilder.h"
 
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "database/DbMgr.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -37,7 +38,12 @@ TEST_F(BinaryConfigFiles, DatabasesAreAttachedFoundBesideTheConfigurationOrRepor
     im.database.astrPaths[5] = QStringLiteral("D:\\old\\absent.mdb");
     for (int c : {0, 1, 5, 8})
         im.database.abAssociated[c] = 1;
+    g_bConfigModified = 0;
     ASSERT_EQ(LoadImage(im), BinaryLoadResult::Loaded);
+    // The association the file names is gone: the configuration is no longer what was saved.
+    EXPECT_EQ(g_bConfigModified, 1u);
+    EXPECT_EQ(TheApp().m_bDatabaseFileOk, 1u);
+    EXPECT_EQ(TheApp().m_bAttachingDatabase, 0u);
     EXPECT_EQ(testing_support::Messages().Texts(), QStringList{QStringLiteral("Database") + Path("absent.mdb") +
                                                                QStringLiteral(" in Configuration file not found")});
     const QStringList &paths = CDbMgr::GetInstance()->m_astrDbFileNames;
@@ -54,6 +60,19 @@ TEST_F(BinaryConfigFiles, DatabasesAreAttachedFoundBesideTheConfigurationOrRepor
     EXPECT_EQ(store->m_abChannelDbAssociated[1], 1u);
     EXPECT_EQ(store->m_abChannelDbAssociated[5], 0u);
     EXPECT_EQ(store->m_abChannelDbAssociated[8], 1u);
+}
+
+TEST_F(BinaryConfigFiles, DatabasesThatAreAllFoundLeaveTheConfigurationUnchanged)
+{
+    CDbMgr::GetInstance()->InitSlotNames(12);
+    Image im = FullImage("ver3.0");
+    im.database.astrPaths[0] = Database("here.mdb");
+    im.database.abAssociated[0] = 1;
+    g_bConfigModified = 0;
+    ASSERT_EQ(LoadImage(im), BinaryLoadResult::Loaded);
+    EXPECT_TRUE(testing_support::Messages().Texts().isEmpty());
+    EXPECT_EQ(g_bConfigModified, 0u);
+    EXPECT_EQ(CDbMgr::GetInstance()->m_astrDbFileNames[0], im.database.astrPaths[0]);
 }
 
 TEST_F(BinaryConfigFiles, ALinDescriptionFileThatDoesNotParseLeavesTheRestLoaded)
