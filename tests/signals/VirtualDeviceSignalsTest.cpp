@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -321,6 +322,24 @@ TEST_F(VirtualDeviceSignalsTest, ASignalThatIsNotFoundAgainIsShownButNotStored)
     CVirtualDeviceSignals again;
     Open(again, 2);
     EXPECT_EQ(RowsOf(again.AttachedList()), (QStringList{"ENG_Load 11"}));
+}
+
+TEST_F(VirtualDeviceSignalsTest, AnAttachmentTheDatabaseRefusesIsToldAndTheRowStaysWithoutItsParamId)
+{
+    CVirtualDeviceSignals d;
+    Open(d, 2);
+    // The table of attachments is gone by the time the user attaches a signal: the write fails.
+    {
+        SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("DROP TABLE VirtualDevSig");
+    }
+    SelectRows(d.AvailableList(), {0});
+    d.OnSelect();
+    ASSERT_EQ(Messages().Count(), 1);
+    EXPECT_EQ(Messages().Requests().last().flags, unsigned(platform::MsgOk | platform::MsgIconError));
+    EXPECT_FALSE(Messages().LastText().isEmpty());
+    // Shown, but not claimed as stored: the row has no PrmId, so Deselect deletes nothing.
+    EXPECT_EQ(RowsOf(d.AttachedList()), (QStringList{"ENG_Load 11", "ENG_Rpm "}));
 }
 
 TEST_F(VirtualDeviceSignalsTest, NothingSelectedIsToldAndNothingWritten)

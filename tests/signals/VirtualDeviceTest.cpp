@@ -198,6 +198,31 @@ TEST_F(VirtualDeviceTest, NamesFollowTheRuleAndAreUniqueWithoutRegardToCase)
     EXPECT_EQ(d.m_pName->text().size(), 50);
 }
 
+TEST_F(VirtualDeviceTest, ADatabaseErrorOnSaveIsShownAndTheDialogStaysOpen)
+{
+    // The slot's database lacks the devices' table: reading and writing it fail.
+    const QString broken = dir.filePath(QStringLiteral("broken.mdb"));
+    SignalDatabaseBuilder(broken, {QStringLiteral("VirtualDevMap")});
+    CDataSourceRegistry::Instance().Register(QString::fromLatin1(CDbMgr::kSlotDsnNames[1]), broken);
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        Messages().Clear();
+        CAddVirtualDevice d;
+        d.m_nDbSlot = 1;
+        d.m_nMode = mode;
+        d.m_nVirtualDevId = 1;
+        d.OnInitDialog();
+        d.m_pName->setText(QStringLiteral("Gateway"));
+        d.OnSave();
+        ASSERT_EQ(Messages().Count(), 1);
+        EXPECT_EQ(Messages().Requests().last().flags, unsigned(platform::MsgOk | platform::MsgIconError));
+        EXPECT_FALSE(Messages().LastText().isEmpty());
+        EXPECT_EQ(d.result(), 0) << "nothing is claimed as saved";
+        EXPECT_EQ(d.m_bModified, 1u);
+        EXPECT_EQ(d.m_pName->text(), QStringLiteral("Gateway"));
+    }
+}
+
 TEST_F(VirtualDeviceTest, LeavingAsksOnlyAfterTyping)
 {
     CAddVirtualDevice clean;
