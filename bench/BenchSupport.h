@@ -7,12 +7,16 @@
 #include "platform/MessageService.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <clocale>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
+
+#include <sys/resource.h>
 
 namespace bench_support {
 
@@ -109,6 +113,35 @@ int RunBenchmarks(int argc, char **argv)
     FreeStoreNode();
     platform::MessageService::SetResponder(nullptr);
     return 0;
+}
+
+// Processor time of the calling thread (user and system), in seconds.
+inline double ThreadCpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_THREAD, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+}
+
+// Runs the event loop of this thread until pred holds or timeoutMs pass. It sleeps until something happens, as
+// the program's own event loop does (a timer of the benchmark wakes it).
+inline bool RunUntil(const std::function<bool()> &pred, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!pred()) {
+        if (t.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+// Records in frame store A of the data store's node.
+inline uint32_t StoredCount()
+{
+    CFrameStoreNode *node = COzmGlobalsMgr::GetInstance()->m_FrameStoreList.GetHead();
+    return node != nullptr ? node->m_BufferA.GetWriteIndex() : 0;
 }
 
 } // namespace bench_support

@@ -37,31 +37,14 @@
 
 namespace {
 
+using bench_support::RunUntil;
+using bench_support::StoredCount;
+using bench_support::ThreadCpuSeconds;
+
 constexpr uint32_t kChannels = 12;
 constexpr uint32_t kFramesPerSecond = 250000;
 constexpr int kSeconds = 10;
 constexpr unsigned kLatenessTimerId = 4711;
-
-double ThreadCpuSeconds()
-{
-    rusage u{};
-    getrusage(RUSAGE_THREAD, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
-}
-
-// Runs the event loop of this thread until pred holds or timeoutMs pass.
-bool RunUntil(const std::function<bool()> &pred, int timeoutMs)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!pred()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
-        // Sleeps until something happens, as the program's own event loop does (the 10 ms timer wakes it).
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
 
 // The traffic: every millisecond the frames due by then, spread over the twelve channels, 11- and 29-bit.
 class Traffic {
@@ -114,12 +97,6 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<uint64_t> m_sent{0};
 };
-
-uint32_t StoredCount()
-{
-    CFrameStoreNode *node = COzmGlobalsMgr::GetInstance()->m_FrameStoreList.GetHead();
-    return node != nullptr ? node->m_BufferA.GetWriteIndex() : 0;
-}
 
 void BM_EndToEnd(benchmark::State &state)
 {

@@ -51,6 +51,10 @@
 
 namespace {
 
+using bench_support::RunUntil;
+using bench_support::StoredCount;
+using bench_support::ThreadCpuSeconds;
+
 constexpr uint32_t kChannels = 3;
 constexpr uint32_t kFramesPerSecond = 250000;
 constexpr int kSeconds = 10;
@@ -61,26 +65,6 @@ struct Identifier {
     uint32_t id, channel;
 };
 constexpr Identifier kIdentifiers[5] = {{0x100, 1}, {0x101, 1}, {0x200, 2}, {0x201, 2}, {0x300, 3}};
-
-double ThreadCpuSeconds()
-{
-    rusage u{};
-    getrusage(RUSAGE_THREAD, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
-}
-
-// Runs the event loop of this thread until pred holds or timeoutMs pass.
-bool RunUntil(const std::function<bool()> &pred, int timeoutMs)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!pred()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
 
 // The traffic: every millisecond the frames due by then, shared alike by the five identifiers. The simulator
 // counts each burst's frames in their first data byte (the others are 0), so the last frame of an identifier
@@ -134,12 +118,6 @@ private:
     std::atomic<uint64_t> m_sent{0};
     uint8_t m_lastFirst[5] = {};
 };
-
-uint32_t StoredCount()
-{
-    CFrameStoreNode *node = COzmGlobalsMgr::GetInstance()->m_FrameStoreList.GetHead();
-    return node != nullptr ? node->m_BufferA.GetWriteIndex() : 0;
-}
 
 // The signal of row r: start bit r % 8 of the first data byte, 4 to 13 bits long (into the second byte);
 // even signals unsigned numeric (UNM, shown in decimal), odd ones state-encoded (ENM, shown in binary).

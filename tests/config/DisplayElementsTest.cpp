@@ -87,11 +87,12 @@ public:
     int diagnosticViewsOpened = 0;
 };
 
-// An open graph view: its current curve colour, copied into the data store when asked.
-class FakeGraphView : public ISignalGraph {
+// An open graph view: its current curve colour, copied into the data store when asked (a signal graph, or the
+// statistics graph, which the configuration reaches through its own interface).
+template <class View>
+class FakeGraphView : public View {
 public:
     explicit FakeGraphView(std::function<void()> store) : m_store(std::move(store)) {}
-    void OnFrameReceived(uint32_t) override {}
     void StoreGraphSettings() override
     {
         ++calls;
@@ -102,6 +103,13 @@ public:
 private:
     std::function<void()> m_store;
 };
+
+class FakeSignalGraphView : public FakeGraphView<ISignalGraph> {
+public:
+    using FakeGraphView::FakeGraphView;
+    void OnFrameReceived(uint32_t) override {}
+};
+using FakeStatisticsGraphView = FakeGraphView<IGraphSettingsStore>;
 
 class DisplayElements : public ConfigFileTest {
 protected:
@@ -281,8 +289,9 @@ void SetDisplayState(FakeWindows &windows)
 TEST_F(DisplayElements, TheSavedStateReadsBackAsItWasAndSavesAgainByteForByte)
 {
     SetDisplayState(windows);
-    FakeGraphView statsView([] { COzmGlobalsMgr::GetInstance()->m_StatisticsGraphSettings.acrColor[11] = 0xBEEF; });
-    FakeGraphView graphView(
+    FakeStatisticsGraphView statsView(
+        [] { COzmGlobalsMgr::GetInstance()->m_StatisticsGraphSettings.acrColor[11] = 0xBEEF; });
+    FakeSignalGraphView graphView(
         [] { COzmGlobalsMgr::GetInstance()->m_SignalGraphSettings.m_aclrGraphCurve[1][0] = 0xCAFE; });
     SetStatisticsGraphSettingsStore(&statsView);
     TheApp().m_apSignalGraphView[1] = &graphView;

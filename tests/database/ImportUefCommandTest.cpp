@@ -7,6 +7,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/ResString.h"
 
+#include "ImportCommandFixture.h"
 #include "ScriptedFileChooser.h"
 #include "ScriptedImportDialogs.h"
 #include "SignalDatabaseBuilder.h"
@@ -41,30 +42,14 @@ QByteArray UefText(const char *byteOrder)
     return text;
 }
 
-class ImportUefCommandTest : public ::testing::Test {
+class ImportUefCommandTest : public testing_support::ImportCommandFixture<> {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
+        ImportCommandFixture::SetUp();
         // Import Options ends with its OK, which answers No in the format-only form, after choosing Motorola.
         m_dialogs.m_strChosenOrder = QStringLiteral("Motorola");
     }
-    void TearDown() override { CTavorlinAppDatabase::s_pfnCacheFrameIds = nullptr; }
-
-    QString Path(const QString &name) const { return m_dir.filePath(name); }
-    QString Write(const QString &name, const QByteArray &content)
-    {
-        QFile file(Path(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        return file.fileName();
-    }
-    QStringList Databases() const { return QDir(m_dir.path()).entryList({QStringLiteral("*.mdb")}, QDir::Files); }
-
-    QTemporaryDir m_dir;
-    ScriptedFileChooser m_files;
-    ScriptedImportDialogs m_dialogs;
 };
 
 TEST_F(ImportUefCommandTest, TheDialogsAskForAUefSourceAndADatabaseNamedAfterIt)

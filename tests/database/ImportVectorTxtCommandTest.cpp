@@ -9,6 +9,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/ResString.h"
 
+#include "ImportCommandFixture.h"
 #include "ScriptedFileChooser.h"
 #include "ScriptedImportDialogs.h"
 #include "SignalDatabaseBuilder.h"
@@ -61,25 +62,14 @@ Byte count: 2
 Environment variables
 )";
 
-class ImportVectorTxtCommandTest : public ::testing::Test {
+class ImportVectorTxtCommandTest : public testing_support::ImportCommandFixture<> {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
+        ImportCommandFixture::SetUp();
         m_dialogs.m_nWizardRepetitionRate = 250;
     }
-    void TearDown() override { CTavorlinAppDatabase::s_pfnCacheFrameIds = nullptr; }
 
-    QString Path(const QString &name) const { return m_dir.filePath(name); }
-    QString Write(const QString &name, const QByteArray &content)
-    {
-        QFile file(Path(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        return file.fileName();
-    }
-    QStringList Databases() const { return QDir(m_dir.path()).entryList({QStringLiteral("*.mdb")}, QDir::Files); }
     // One run of the command with a report and a target in a folder of their own.
     QString RunWithReport(const QString &folder, const QByteArray &report = kReport)
     {
@@ -90,10 +80,6 @@ protected:
         TheApp().OnImportVectorTxt();
         return dir + QStringLiteral("/car.mdb");
     }
-
-    QTemporaryDir m_dir;
-    ScriptedFileChooser m_files;
-    ScriptedImportDialogs m_dialogs;
 };
 
 TEST_F(ImportVectorTxtCommandTest, TheDialogsAskForAReportAndADatabaseNamedAfterIt)

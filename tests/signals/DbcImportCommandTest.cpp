@@ -19,7 +19,9 @@
 #include "signals/ui/SignalView.h"
 
 #include "../database/import/ImportDbReader.h"
+#include "ImportCommandFixture.h"
 #include "ScriptedFileChooser.h"
+#include "ScriptedImportDialogs.h"
 #include "SignalDatabaseBuilder.h"
 #include "TestMain.h"
 
@@ -44,105 +46,46 @@ namespace {
 
 using Rows = std::vector<QStringList>;
 
-class RecordingProgress : public IImportProgress {
+// The scripted import dialogs with what a DBC import adds: Cancel pressed during the parse, what Import Options
+// sees of the model, and the DBC wizard with the parser as the frames' owner.
+class DbcImportDialogs : public testing_support::ScriptedImportDialogs {
 public:
-    void SetRange(int, int) override {}
-    void SetStep(int) override {}
-    void SetPos(int) override {}
-    int Pos() const override { return 0; }
-    void StepIt() override {}
-    void SetCaption(const QString &) override {}
-    void SetStatus(const QString &) override {}
-    bool HasWindow() const override { return true; }
-    void End(bool succeeded) override
+    DbcImportDialogs()
     {
-        m_bEnded = true;
-        m_bSucceeded = succeeded;
+        m_strChosenOrder = QStringLiteral("Motorola");
+        m_nWizardRepetitionRate = 250;
     }
-    bool m_bEnded = false;
-    bool m_bSucceeded = false;
-};
-
-enum class Options { Yes, No, Close };
-
-class ScriptedImportDialogs : public IDatabaseDialogs {
-public:
-    ScriptedImportDialogs() : m_pPrevious(CTavorlinAppDatabase::DatabaseDialogs())
-    {
-        CTavorlinAppDatabase::SetDatabaseDialogs(this);
-    }
-    ~ScriptedImportDialogs() override { CTavorlinAppDatabase::SetDatabaseDialogs(m_pPrevious); }
-
-    bool RunConvertDialog() override { return false; }
-    void RunProgress(QThread *) override {}
-    bool RunMergeDialog() override { return false; }
-    void RunVirtualDevice(uint32_t) override {}
-
     bool RunImportPass(const std::function<void(IImportProgress *)> &work) override
     {
-        ++m_nPasses;
         // The progress dialog's Cancel, pressed while the parse runs.
-        if (m_nPasses == 1 && m_bCancelParse)
+        if (m_nPasses == 0 && m_bCancelParse)
             TheApp().m_bCancelRequested = 1;
-        RecordingProgress progress;
-        work(&progress);
-        return progress.m_bEnded && progress.m_bSucceeded;
+        return ScriptedImportDialogs::RunImportPass(work);
     }
     bool RunImportOptions() override
     {
-        COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
-        ++m_nOptions;
-        m_bImportIsDbcSeen = store->m_bVectorImportIsDbc;
         m_nModelFramesSeen = TheApp().VectorTxtImporter().iFrameCount;
         m_bModelIsTheParse = TheApp().VectorTxtImporter().pFrameHead == TheApp().DbcImporter().pFrameHead &&
                              TheApp().DbcImporter().pFrameHead != nullptr;
-        store->m_bImportOptionsAccepted = m_options == Options::Close ? 0 : 1;
-        if (m_options != Options::Close) {
-            g_strDbByteOrder = QStringLiteral("Motorola");
-            store->m_bErrorLogEnabled = m_bLog ? 1 : 0;
-            store->m_strErrorLogPath = m_strLogPath;
-        }
-        return m_options == Options::Yes;
+        return ScriptedImportDialogs::RunImportOptions();
     }
     bool RunDbcWizard(CVectorTxtImporter &model, CDbcImporter &owner) override
     {
-        ++m_nWizards;
         m_bWizardOwnerSeen = owner.pFrameHead == model.pFrameHead;
-        m_wizardFrames.clear();
-        for (const VectorFrameNode *f = model.pFrameHead; f; f = f->pNext)
-            m_wizardFrames << f->szFrameName.Text();
+        // A confirmed termination frees the frames and leaves neither list pointing at them.
         if (!m_bWizardFinishes) {
-            // A confirmed termination frees the frames and leaves neither list pointing at them.
             owner.pFrameHead = owner.pFrameTail = nullptr;
             owner.pCurSignal = nullptr;
-            model.FreeLists();
-            return false;
         }
-        // A choice written back into the frames reaches the database.
-        if (model.pFrameHead != nullptr)
-            model.pFrameHead->uiRepetitionRate = 250;
-        return true;
+        return RunVectorWizard(model);
     }
-    void OpenErrorLog(const QString &path) override { m_opened << path; }
 
-    Options m_options = Options::No;
-    bool m_bWizardFinishes = true;
     bool m_bCancelParse = false;
-    bool m_bLog = false;
-    QString m_strLogPath;
-    int m_nPasses = 0;
-    int m_nOptions = 0;
-    int m_nWizards = 0;
-    uint32_t m_bImportIsDbcSeen = 9;
     int m_nModelFramesSeen = -1;
     bool m_bModelIsTheParse = false;
     bool m_bWizardOwnerSeen = false;
-    QStringList m_wizardFrames;
-    QStringList m_opened;
-
-private:
-    IDatabaseDialogs *m_pPrevious;
 };
+using Options = DbcImportDialogs::Options;
 
 QByteArray Motohawk()
 {
@@ -151,31 +94,21 @@ QByteArray Motohawk()
     return file.readAll();
 }
 
-class DbcImportCommandTest : public ::testing::Test {
+class DbcImportCommandTest : public testing_support::ImportCommandFixture<DbcImportDialogs> {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
+        ImportCommandFixture::SetUp();
         TheApp().m_strLastDatabasePath.clear();
         Messages().Clear();
     }
     void TearDown() override
     {
-        CTavorlinAppDatabase::s_pfnCacheFrameIds = nullptr;
+        ImportCommandFixture::TearDown();
         TheApp().m_bCancelRequested = 0;
         TheApp().m_strLastDatabasePath.clear();
     }
 
-    QString Path(const QString &name) const { return m_dir.filePath(name); }
-    QString Write(const QString &name, const QByteArray &content)
-    {
-        QFile file(Path(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        return file.fileName();
-    }
-    QStringList Databases() const { return QDir(m_dir.path()).entryList({QStringLiteral("*.mdb")}, QDir::Files); }
     // One run of the command with motohawk.dbc and a target in a folder of their own.
     QString RunWithFile(const QString &folder, const QByteArray &content = Motohawk())
     {
@@ -193,10 +126,6 @@ protected:
         EXPECT_TRUE(QFile::setPermissions(path, permissions));
         return path;
     }
-
-    QTemporaryDir m_dir;
-    ScriptedFileChooser m_files;
-    ScriptedImportDialogs m_dialogs;
 };
 
 TEST_F(DbcImportCommandTest, TheDialogsAskForADbcSourceAndADatabaseNamedAfterIt)

@@ -3,8 +3,6 @@
 // and the embedded-id test of up to 50 entries (the application's m_nSignalRows of them are scanned); the receive
 // road copies matching frames in and marks them pending (bUpdated); the view's timer and the four graphs read the
 // data, clear the flag and are told of each updated entry while they are open.
-#include "stats/GraphConfigRecords.h"
-
 #include <cstdint>
 
 struct SignalRowFrame {
@@ -23,9 +21,9 @@ struct SignalRowFrame {
 
 // An open signal graph view (CTavorlinApp::m_apSignalGraphView): the receive road, Monitoring Start and Stop and
 // the configuration files reach it through this interface.
-class ISignalGraph : public IGraphSettingsStore {
+class ISignalGraph {
 public:
-    ~ISignalGraph() override = default;
+    virtual ~ISignalGraph() = default;
     // Entry number of the frame table that was updated.
     virtual void OnFrameReceived(uint32_t entry) = 0;
     // Monitoring Start: time position and counters 0, new-frame flags and the selected signals' last values
@@ -39,7 +37,9 @@ public:
     virtual void StartSamplingTimers() {}
     virtual void StopSamplingTimers() {}
     // Colours, visibility and view state of the configured curves into the data store.
-    void StoreGraphSettings() override {}
+    virtual void StoreGraphSettings() {}
+    // Takes the curve settings of the data store for the first `signalCount` signals of the graph.
+    virtual void ApplyGraphSettings(int signalCount) { (void)signalCount; }
 };
 
 constexpr uint32_t kSignalRowFrames = 50;
