@@ -266,6 +266,7 @@ void BM_SignalGraphValues(benchmark::State &state)
 {
     const uint32_t bytes = uint32_t(state.range(0));
     BuildDecodeSignals(bytes, nullptr);
+    signal_graph::KeyGraphRows(); // as the graph keys its rows when its sampling starts
     uint8_t data[64];
     for (int i = 0; i < 64; ++i)
         data[i] = uint8_t(0x5A + 37 * i);

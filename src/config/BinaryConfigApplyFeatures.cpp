@@ -30,6 +30,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <iterator>
 
 namespace binary_config {
 
@@ -72,6 +73,26 @@ void ApplyFrameTrigger(const FrameTriggerImage &t)
             app.m_anTrigNibbleValue[i] = uint32_t(t.anPatternWords[i]);
         app.m_astrTrigOperator = t.astrPatternTexts;
     }
+}
+
+// The older trigger configuration dialog's block (files from "ver2.9"): the confirmed copy as stored, then the
+// dialog's working copy made from it. The working copy's two further texts are the dialog's texts as the previous
+// configuration left them: this file's come later in the file.
+void ApplyTriggerDialog(const TriggerDialogBlock &d)
+{
+    TriggerDialogState &t = g_TriggerDialogState;
+    std::copy(std::begin(d.anWords), std::end(d.anWords), t.saved.anWords);
+    std::copy(std::begin(d.anSettings), std::end(d.anSettings), t.saved.anSettings);
+    t.bConfirmed = uint32_t(d.bConfirmed);
+    g_AppliedTriggerKinds.strFrameTrigger = d.astrTexts[0];
+    g_AppliedTriggerKinds.strTimeoutTrigger = d.astrTexts[1];
+    g_AppliedTriggerKinds.strEventTrigger = d.astrTexts[2];
+    t.bTriggeredStorageActive = uint32_t(d.bTriggeredStorageActive);
+    std::copy(std::begin(d.anCommandCodes), std::end(d.anCommandCodes), t.anCommandCodes);
+    t.work = t.saved;
+    g_TriggerDialogKinds = g_AppliedTriggerKinds;
+    t.astrWorkTexts[0] = t.astrTexts[0];
+    t.astrWorkTexts[1] = t.astrTexts[1];
 }
 
 void ApplyFilterFile(int32_t saved, const QString &file, const QString &configPath)
@@ -159,7 +180,11 @@ void ApplyFeatures(const Image &image, const QString &configPath)
     ApplyFrameTrigger(f.frameTrigger);
     app.m_bTftDataSaveStatus = uint32_t(f.bTftSaved);
     app.m_strTftFileName = f.bTftSaved != 0 ? Relocated(configPath, f.strTftFile) : f.strTftFile;
+    if (f.bHasTriggerDialog)
+        ApplyTriggerDialog(f.triggerDialog);
     ApplyBuffer(f);
+    g_TriggerDialogState.astrTexts[0] = f.astrTriggerDialogTexts[0];
+    g_TriggerDialogState.astrTexts[1] = f.astrTriggerDialogTexts[1];
     store->m_nLanguage = uint32_t(f.nLanguage);
     if (IConfigWindows *windows = GetConfigWindows())
         windows->ApplyLanguage(f.nLanguage == 1 || f.nLanguage == 2 ? f.nLanguage : 0);
@@ -186,6 +211,8 @@ void ApplyFeatures(const Image &image, const QString &configPath)
     app.m_bResponderEnabled = uint32_t(f.bResponderOn);
     if (f.bResponderOn != 0 && f.bResponderFramesConfigured != 0)
         g_bFrameResponderOn = 1;
+    g_TriggerDialogState.nDialogWord = uint32_t(f.nTriggerDialogWord);
+    g_TriggerDialogState.nMainFrameDialogWord = g_TriggerDialogState.nDialogWord;
     ApplyInPlace(f);
     app.m_bScrollGridLines = uint32_t(f.bGrid);
     ApplyDiagnostics(f, configPath);

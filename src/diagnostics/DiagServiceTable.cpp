@@ -9,6 +9,7 @@
 #include "diagnostics/iso/IsoDiagSID3E.h"
 #include "diagnostics/iso/IsoServices.h"
 #include "diagnostics/obd/ObdServices.h"
+#include "platform/PrivateProfile.h"
 #include "platform/ProgramGlobals.h"
 
 #include <memory>
@@ -221,9 +222,12 @@ void SaveAllDiagServiceSettings(const QString &path)
 {
     CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
     d->m_strDiagCfgFile = path;
+    // Every service writes its keys; the file is replaced once, at the end.
+    platform::ProfileWriteBatch batch(path);
     if (d->m_pBaseService != nullptr)
         d->m_pBaseService->SaveGlobalSettings(path);
     ForEachDiagService([&](CCanDiagServs *s) { s->SaveConfig(path); });
+    batch.Commit();
 }
 
 void LoadAllDiagServiceSettings(const QString &path)

@@ -1,4 +1,5 @@
 #include "filters/FilterPattern.h"
+#include "lin/LinProtectedId.h"
 
 #include "framework/OzmSFPMgr.h"
 #include "platform/CLocaleNumbers.h"
@@ -330,12 +331,7 @@ int FindChannelEntry(const QStringList &entries, const QString &name)
 
 uint32_t LinProtectedId(uint32_t id)
 {
-    if (id > 63)
-        return 0;
-    const auto bit = [id](int i) { return (id >> i) & 1u; };
-    const uint32_t p0 = bit(0) ^ bit(1) ^ bit(2) ^ bit(4);
-    const uint32_t p1 = (bit(1) ^ bit(3) ^ bit(4) ^ bit(5)) ^ 1u;
-    return id | (p0 << 6) | (p1 << 7);
+    return lin::ProtectedIdentifier(id);
 }
 
 QStringList FilterConfigProtocols(const QString &cardType, uint32_t vpwmMode, uint32_t dcxMode)

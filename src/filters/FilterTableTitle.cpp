@@ -1,17 +1,13 @@
 #include "filters/FilterTableTitle.h"
 
+#include "framework/CaptionPath.h"
 #include "platform/ResString.h"
-
-#include <algorithm>
 
 namespace filters {
 
 QString ShortenDatabasePath(const QString &path)
 {
-    if (path.size() <= 70)
-        return path.trimmed();
-    const qsizetype slash = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    return (path.left(3) + QStringLiteral("../") + (slash < 0 ? QString() : path.mid(slash + 1))).trimmed();
+    return ShortenedCaptionPath(path, 70);
 }
 
 QString FilterTableTitle(const QString &databasePath, const QString &tableFile, bool *namesDatabase)

@@ -1,4 +1,5 @@
 #include "lin/LdfParser.h"
+#include "lin/LinProtectedId.h"
 
 #include "lin/LinNodeEmulation.h"
 #include "platform/CLocaleNumbers.h"
@@ -192,9 +193,5 @@ uint32_t HexTextToValue(const char *text)
 
 uint8_t ComputeLinProtectedId(uint8_t identifier)
 {
-    const uint8_t id = identifier & 0x3F;
-    auto bit = [id](int n) { return (id >> n) & 1; };
-    const uint8_t p0 = uint8_t(bit(0) ^ bit(1) ^ bit(2) ^ bit(4));
-    const uint8_t p1 = uint8_t(~(bit(1) ^ bit(3) ^ bit(4) ^ bit(5)) & 1);
-    return uint8_t(id | (p0 << 6) | (p1 << 7));
+    return uint8_t(lin::ProtectedIdentifier(identifier));
 }

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <vector>
 
 namespace signal_graph {
 
@@ -18,8 +20,18 @@ SignalSampleHistory g_aSampleHistories[kHistories];
 SignalSample *g_apSampleCursor[kHistories] = {};
 
 namespace {
+// The rows each signal definition feeds, by the definition's address: bit i for row i. Sorted by address.
+struct RowKey {
+    const void *pSignal = nullptr;
+    uint64_t nRows = 0;
+};
+std::vector<RowKey> g_aRowKeys;
+bool g_bRowsKeyed = false;
+
 void ResetSampling()
 {
+    g_aRowKeys.clear();
+    g_bRowsKeyed = false;
     FreeNodeListTable();
     for (int i = 0; i < kHistories; ++i) {
         g_aSampleHistories[i] = SignalSampleHistory();
@@ -114,19 +126,61 @@ bool IsLabel(const QString &label, const QString &signal, const QString &frame)
            QStringView(label).mid(signal.size(), 2) == QLatin1String("<>");
 }
 
-template <typename Matches>
-void StoreValue(Matches matches, uint32_t protocol, uint32_t channel, double value, double x)
+void AddRowKey(std::vector<RowKey> &keys, const void *signal, uint32_t row)
 {
+    for (RowKey &k : keys)
+        if (k.pSignal == signal) {
+            k.nRows |= uint64_t(1) << row;
+            return;
+        }
+    keys.push_back(RowKey{signal, uint64_t(1) << row});
+}
+
+uint64_t RowsOf(const void *signal)
+{
+    const auto it = std::lower_bound(g_aRowKeys.begin(), g_aRowKeys.end(), signal,
+                                     [](const RowKey &k, const void *p) { return std::less<>()(k.pSignal, p); });
+    return it != g_aRowKeys.end() && it->pSignal == signal ? it->nRows : 0;
+}
+
+// The value into every row the signal feeds, in row order.
+void StoreValue(const void *signal, double value, double x)
+{
+    uint64_t rows = RowsOf(signal);
     CTavorlinApp &app = TheApp();
-    for (uint32_t i = 0; i < std::min<uint32_t>(app.m_nSignalRows, kHistories); ++i) {
-        SignalGraphRow &s = app.m_aSignalGraphRows[i];
-        if (!matches(s.strName) || s.nProtocolCode != protocol || s.nChannel != channel)
+    const uint32_t count = std::min<uint32_t>(app.m_nSignalRows, kHistories);
+    for (uint32_t i = 0; rows != 0 && i < count; ++i, rows >>= 1) {
+        if ((rows & 1u) == 0)
             continue;
-        s.dLastValue = value;
+        app.m_aSignalGraphRows[i].dLastValue = value;
         AppendSample(int(i), value, x);
     }
 }
 } // namespace
+
+void KeyGraphRows()
+{
+    std::vector<RowKey> keys;
+    const CTavorlinApp &app = TheApp();
+    for (uint32_t i = 0; i < std::min<uint32_t>(app.m_nSignalRows, kHistories); ++i) {
+        const SignalGraphRow &row = app.m_aSignalGraphRows[i];
+        if (row.nChannel < 1 || row.nChannel > 12)
+            continue;
+        // A row shows a database signal under its key, acronym "<>" frame acronym (the parameter's name never
+        // equals a row's label), a signal added by hand under the same label made of its own acronyms.
+        for (const SignalDefNode *d = g_apSignalDefHead[row.nChannel - 1]; d != nullptr && d->pNext != nullptr;
+             d = d->pNext)
+            if (d->nProtocol == row.nProtocolCode && d->strKey == row.strName)
+                AddRowKey(keys, d, i);
+        for (const ManualSignalRecord *e = app.m_apManualSignalHead[row.nChannel - 1]; e != nullptr; e = e->pNext)
+            if (e->nProtocol == row.nProtocolCode && IsLabel(row.strName, e->strSignalAcronym, e->strFrameAcronym))
+                AddRowKey(keys, e, i);
+    }
+    std::sort(keys.begin(), keys.end(),
+              [](const RowKey &a, const RowKey &b) { return std::less<>()(a.pSignal, b.pSignal); });
+    g_aRowKeys = std::move(keys);
+    g_bRowsKeyed = true;
+}
 
 double ScaleGraphSignalValue(const SignalDefNode &def, uint64_t raw, uint32_t lengthBits, uint32_t channel)
 {
@@ -156,6 +210,8 @@ void UpdateSignalGraphValues(const uint32_t *frameId, const uint8_t *data, const
     const uint32_t ch = *channel;
     if (ch < 1 || ch > 12)
         return;
+    if (!g_bRowsKeyed)
+        KeyGraphRows();
     const uint32_t len = std::min<uint32_t>(*length, 72);
     const uint32_t first = len > 0 ? data[0] : 0;
     const int order = ByteOrderOf(*protocol, ch);
@@ -175,9 +231,7 @@ void UpdateSignalGraphValues(const uint32_t *frameId, const uint8_t *data, const
             value = SfpRawToGraphValue(raw);
         else
             value = double(uint32_t(raw));
-        // A row shows a database signal under its key, acronym "<>" frame acronym (the parameter's name never
-        // equals a row's label).
-        StoreValue([d](const QString &label) { return label == d->strKey; }, d->nProtocol, ch, value, x);
+        StoreValue(d, value, x);
     }
     for (const ManualSignalRecord *e = TheApp().m_apManualSignalHead[ch - 1]; e != nullptr; e = e->pNext) {
         if (e->nFrameId != *frameId || e->nProtocol != *protocol)
@@ -196,8 +250,7 @@ void UpdateSignalGraphValues(const uint32_t *frameId, const uint8_t *data, const
             value = SfpRawToGraphValue(raw);
         else
             value = double(uint32_t(raw));
-        StoreValue([e](const QString &label) { return IsLabel(label, e->strSignalAcronym, e->strFrameAcronym); },
-                   e->nProtocol, ch, value, x);
+        StoreValue(e, value, x);
     }
 }
 

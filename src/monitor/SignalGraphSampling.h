@@ -56,9 +56,14 @@ double ScaleGraphSignalValueAlt(const ManualSignalRecord &def, uint64_t raw, uin
 // The low 32 bits of raw as an IEEE-754 single-precision number; 0.0 for a pattern that is no finite number.
 double SfpRawToGraphValue(uint64_t raw);
 
+// Finds, once, the signal definitions and the signals added by hand that feed each signal monitor row (equal
+// label, protocol code and channel), so that a decoded frame looks no row up by name. Run when the graphs are
+// configured, when their sampling starts (after the definitions are loaded) and when the rows change.
+void KeyGraphRows();
+
 // Decodes the database definitions and then the signals added by hand of the frame's channel that the frame
-// carries and, for every selected signal of equal name, protocol code and channel, stores the value as its last
-// value and appends it with x to its history.
+// carries and, for every row the signal was keyed to, stores the value as its last value and appends it with x to
+// its history. Rows never keyed are keyed first.
 void UpdateSignalGraphValues(const uint32_t *frameId, const uint8_t *data, const uint32_t *length,
                              const uint32_t *protocol, const uint32_t *channel, double x);
 

@@ -17,6 +17,7 @@
 BufferSettingsImage g_BufferSettings;
 TriggerKindTexts g_TriggerDialogKinds;
 TriggerKindTexts g_AppliedTriggerKinds;
+TriggerDialogState g_TriggerDialogState;
 uint32_t g_bBufferConfigured = 0;
 uint32_t g_bRestoreTriggerSettings = 0;
 uint32_t g_bBufferConfirmedSinceLoad = 0;
@@ -29,6 +30,7 @@ void ResetBufferConfiguration()
     g_BufferSettings = BufferSettingsImage();
     g_TriggerDialogKinds = TriggerKindTexts();
     g_AppliedTriggerKinds = TriggerKindTexts();
+    g_TriggerDialogState = TriggerDialogState();
     g_bBufferConfigured = 0;
     g_bRestoreTriggerSettings = 0;
     g_bBufferConfirmedSinceLoad = 0;

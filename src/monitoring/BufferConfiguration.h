@@ -24,10 +24,34 @@ struct TriggerKindTexts {
     QString strEventTrigger = QStringLiteral("0");
 };
 
+// The words of the older trigger configuration dialog that a binary configuration carries; their meaning is the
+// dialog's, so they are kept as stored. Its three texts are the trigger-kind texts above.
+struct TriggerDialogWords {
+    int32_t anWords[32] = {};
+    int32_t anSettings[8] = {};
+};
+
+// The trigger configuration dialog's state as a binary configuration restores it: the copy as last confirmed
+// (with g_AppliedTriggerKinds), the dialog's working copy (with g_TriggerDialogKinds and two further texts), the
+// dialog's two texts of its own, its confirmed and triggered-storage flags, its four command codes and its word
+// (which the main frame keeps a copy of).
+struct TriggerDialogState {
+    TriggerDialogWords saved;
+    TriggerDialogWords work;
+    QString astrWorkTexts[2];
+    QString astrTexts[2];
+    uint32_t bConfirmed = 0;
+    uint32_t bTriggeredStorageActive = 0;
+    int32_t anCommandCodes[4] = {};
+    uint32_t nDialogWord = 0;
+    uint32_t nMainFrameDialogWord = 0;
+};
+
 extern BufferSettingsImage g_BufferSettings;   // the application's copy (written by OK)
 extern TriggerKindTexts g_TriggerDialogKinds;  // the trigger configuration dialog's current texts
 extern TriggerKindTexts g_AppliedTriggerKinds; // the copy the buffer OK took
-extern uint32_t g_bBufferConfigured;           // an OK has been confirmed (the dialog then shows the copy)
+extern TriggerDialogState g_TriggerDialogState;
+extern uint32_t g_bBufferConfigured; // an OK has been confirmed (the dialog then shows the copy)
 extern uint32_t g_bRestoreTriggerSettings;
 extern uint32_t g_bBufferConfirmedSinceLoad; // 0 at start and after a configuration load
 extern uint32_t g_nTriggerTimeoutMs;         // the trigger configuration's time-out (55 to 15000 ms)

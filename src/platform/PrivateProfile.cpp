@@ -296,9 +296,19 @@ struct CacheEntry {
     bool racy = false;
 };
 
+// The writes of one batch: applied to this document, written once when the batch ends.
+struct PendingWrite {
+    int depth = 0;
+    bool isNew = false;      // the file did not exist when the batch began
+    bool unreadable = false; // the file could not be read: every write of the batch is refused
+    std::shared_ptr<const Doc> original;
+    std::shared_ptr<const Doc> doc;
+};
+
 struct Cache {
     QMutex mutex;
     QHash<QString, CacheEntry> entries;
+    QHash<QString, PendingWrite> pending;
 };
 
 Cache &TheCache()
@@ -368,29 +378,22 @@ std::shared_ptr<const Doc> Read(const QString &path)
 {
     Cache &cache = TheCache();
     QMutexLocker lock(&cache.mutex);
-    return Load(cache, AbsolutePath(path)).doc;
+    const QString abs = AbsolutePath(path);
+    // Inside a batch the file reads as its writes so far have made it.
+    auto pending = cache.pending.constFind(abs);
+    if (pending != cache.pending.constEnd())
+        return pending->doc;
+    return Load(cache, abs).doc;
 }
 
 enum class Edit { Refused, Unchanged, Changed };
 
-template <typename Fn>
-bool Modify(const QString &path, Fn &&edit)
+// Replaces the file by the document in one atomic step (a sibling file renamed over it), unless its bytes are
+// those of the file already. Call with the cache locked.
+bool WriteDoc(Cache &cache, const QString &abs, const Doc &doc, bool isNew, const Doc *original)
 {
-    const QString abs = AbsolutePath(path);
-    Cache &cache = TheCache();
-    QMutexLocker lock(&cache.mutex);
-    const Loaded current = Load(cache, abs);
-    if (current.state == FileState::Unreadable)
-        return false; // never replace a file whose content we could not read
-    Doc doc = current.state == FileState::Loaded ? *current.doc : Doc();
-    const bool isNew = current.state == FileState::Missing;
-    switch (edit(doc)) {
-    case Edit::Refused: return false;
-    case Edit::Unchanged: return true;
-    case Edit::Changed: break;
-    }
     const QByteArray bytes = Serialize(doc);
-    if (!isNew && bytes == current.doc->bytes)
+    if (!isNew && original != nullptr && bytes == original->bytes)
         return true;
     QSaveFile file(abs);
     if (!file.open(QIODevice::WriteOnly))
@@ -407,6 +410,76 @@ bool Modify(const QString &path, Fn &&edit)
     else
         cache.entries.remove(abs);
     return true;
+}
+
+template <typename Fn>
+bool Modify(const QString &path, Fn &&edit)
+{
+    const QString abs = AbsolutePath(path);
+    Cache &cache = TheCache();
+    QMutexLocker lock(&cache.mutex);
+    auto pending = cache.pending.find(abs);
+    if (pending != cache.pending.end()) {
+        if (pending->unreadable)
+            return false;
+        Doc doc = *pending->doc;
+        switch (edit(doc)) {
+        case Edit::Refused: return false;
+        case Edit::Unchanged: return true;
+        case Edit::Changed: break;
+        }
+        pending->doc = std::make_shared<const Doc>(std::move(doc));
+        return true;
+    }
+    const Loaded current = Load(cache, abs);
+    if (current.state == FileState::Unreadable)
+        return false; // never replace a file whose content we could not read
+    Doc doc = current.state == FileState::Loaded ? *current.doc : Doc();
+    const bool isNew = current.state == FileState::Missing;
+    switch (edit(doc)) {
+    case Edit::Refused: return false;
+    case Edit::Unchanged: return true;
+    case Edit::Changed: break;
+    }
+    return WriteDoc(cache, abs, doc, isNew, current.doc.get());
+}
+
+void BeginBatch(const QString &abs)
+{
+    Cache &cache = TheCache();
+    QMutexLocker lock(&cache.mutex);
+    auto pending = cache.pending.find(abs);
+    if (pending != cache.pending.end()) {
+        ++pending->depth;
+        return;
+    }
+    const Loaded current = Load(cache, abs);
+    PendingWrite batch;
+    batch.depth = 1;
+    batch.isNew = current.state == FileState::Missing;
+    batch.unreadable = current.state == FileState::Unreadable;
+    batch.original = current.doc;
+    batch.doc = current.doc;
+    cache.pending.insert(abs, batch);
+}
+
+bool EndBatch(const QString &abs)
+{
+    Cache &cache = TheCache();
+    QMutexLocker lock(&cache.mutex);
+    auto pending = cache.pending.find(abs);
+    if (pending == cache.pending.end())
+        return false;
+    if (--pending->depth > 0)
+        return !pending->unreadable;
+    const PendingWrite batch = *pending;
+    cache.pending.erase(pending);
+    if (batch.unreadable)
+        return false;
+    // A batch that changed nothing writes nothing (and creates no file).
+    if (batch.doc == batch.original)
+        return true;
+    return WriteDoc(cache, abs, *batch.doc, batch.isNew, batch.original.get());
 }
 
 bool HasAny(QStringView text, QStringView chars)
@@ -585,6 +658,25 @@ bool PrivateProfile::DeleteSection(const QString &section) const
     });
 }
 
+ProfileWriteBatch::ProfileWriteBatch(const QString &path) : m_path(AbsolutePath(path))
+{
+    BeginBatch(m_path);
+}
+
+ProfileWriteBatch::~ProfileWriteBatch()
+{
+    Commit();
+}
+
+bool ProfileWriteBatch::Commit()
+{
+    if (!m_bOpen)
+        return m_bResult;
+    m_bOpen = false;
+    m_bResult = EndBatch(m_path);
+    return m_bResult;
+}
+
 void PrivateProfile::SetRecentWindowForTest(int seconds)
 {
     g_recentSeconds.store(time_t(qMax(0, seconds)), std::memory_order_relaxed);
@@ -595,6 +687,7 @@ void PrivateProfile::ClearCache()
     Cache &cache = TheCache();
     QMutexLocker lock(&cache.mutex);
     cache.entries.clear();
+    // A batch still open keeps its document: its writes are not lost by a cache reset.
 }
 
 // -------------------------------------------------------------------------------------------------------------------

@@ -26,6 +26,8 @@
 //   key starting with ';' or '[') are refused: the write returns false and changes nothing.
 // - Every write replaces the file atomically (QSaveFile); a failed write leaves the file as it was and returns false.
 //   Deleting from a missing file or a missing section writes nothing and succeeds.
+// - While a ProfileWriteBatch of the file is open, writes change the file's document in memory only (reads see
+//   them) and the batch's end replaces the file once, with the bytes the same writes one by one would have left.
 //
 // Text encoding
 // - A file that is valid UTF-8 (with or without a byte-order mark, which is kept) is read as UTF-8; any other file
@@ -83,6 +85,24 @@ public:
 
 private:
     QString m_path;
+};
+
+// The writes of one save to one file, gathered: from construction to Commit (or destruction) every write to the
+// path goes to memory, and Commit writes the file once, atomically. Batches of the same path nest; the outermost
+// one writes. Commit is false when the file could not be read or written (each refused write says so itself).
+class ProfileWriteBatch {
+public:
+    explicit ProfileWriteBatch(const QString &path);
+    ~ProfileWriteBatch();
+    ProfileWriteBatch(const ProfileWriteBatch &) = delete;
+    ProfileWriteBatch &operator=(const ProfileWriteBatch &) = delete;
+
+    bool Commit();
+
+private:
+    QString m_path;
+    bool m_bOpen = true;
+    bool m_bResult = false;
 };
 
 // The Windows-named forms. A missing key (std::nullopt) deletes the section, a missing value deletes the key.

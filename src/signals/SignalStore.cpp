@@ -3,6 +3,7 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "device/sinks/SignalGraphFrames.h"
+#include "monitor/SignalGraphSampling.h"
 #include "platform/ProgramGlobals.h"
 #include "signals/SignalMonitorRows.h"
 
@@ -346,4 +347,5 @@ void RebuildSignalRowTables(const std::vector<SignalRowKey> &rows)
         match.bEmbeddedIdPresent = embeddedFlag;
         match.nEmbeddedId = embeddedId;
     }
+    signal_graph::KeyGraphRows();
 }

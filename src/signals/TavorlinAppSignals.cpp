@@ -1,5 +1,7 @@
 #include "signals/TavorlinAppSignals.h"
 
+#include "channels/ChannelConfigState.h"
+
 CTavorlinAppSignals::~CTavorlinAppSignals()
 {
     FreeManualSignalLists();
@@ -34,8 +36,8 @@ void CTavorlinAppSignals::ResetSignalStoreState()
     m_bSignalColumnsSaved = 0;
     m_astrBitMappedParamIds.clear();
     m_bSignalListChanged = 0;
-    m_strLastSignalChannel.clear();
-    m_strLastSignalProtocol.clear();
+    g_astrSignalDlgSelection[0].clear();
+    g_astrSignalDlgSelection[1].clear();
     m_nManualSignalCount = 0;
     m_aScratchInterpretations.clear();
 }

@@ -86,8 +86,6 @@ public:
     uint32_t m_bSignalListChanged = 0;
 
     // The channel and protocol last confirmed in the signal selection dialog (preselected at its next run).
-    QString m_strLastSignalChannel;
-    QString m_strLastSignalProtocol;
     // The number of signals added by hand, counted by the selection dialog when it starts.
     int m_nManualSignalCount = 0;
     // The interpretations (value and text) the add-signal dialogs hand to the Add and Edit commands.

@@ -2,7 +2,6 @@
 
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "transmit/TftRows.h"
 
 #include <algorithm>
 
@@ -53,7 +52,6 @@ ChannelTable CurrentChannelTable()
         t.names << g_astrChannelNames[i];
         t.cards << app.m_astrCardTypeName[i];
     }
-    t.nEnabledMask = app.m_nChannelMask;
     return t;
 }
 
@@ -90,10 +88,8 @@ std::optional<QString> ResolveRowChannel(const QString &channelName, const QStri
     const qsizetype at = channels.names.indexOf(channelName);
     if (at >= 0 && CardCarriesProtocol(channels.cards.value(at), protocol))
         return channelName;
-    if (at < 0 && channelName == AllActiveText())
-        for (qsizetype i = 0; i < channels.names.size(); ++i)
-            if ((channels.nEnabledMask & (1u << i)) != 0 && CardCarriesProtocol(channels.cards.value(i), protocol))
-                return channelName;
+    // Any other text, "All Active" included, names no channel whose card is known: the row goes to the first
+    // channel that carries its protocol.
     const int first = FirstCarryingChannel(protocol, channels);
     if (first < 0)
         return std::nullopt;

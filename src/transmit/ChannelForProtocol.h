@@ -9,12 +9,10 @@
 
 namespace tft {
 
-// The channels as the table sees them: names and card type names by index (as many as the channel count) and the
-// mask of enabled channels (bit k = channel index k).
+// The channels as the table sees them: names and card type names by index (as many as the channel count).
 struct ChannelTable {
     QStringList names;
     QStringList cards;
-    uint32_t nEnabledMask = 0;
 };
 
 // The application's channels now.
@@ -31,9 +29,8 @@ QString GetChannelForProtocol(const QString &protocol, const QString &channelNam
                               const ChannelTable &channels);
 
 // The channel a row with this channel text and protocol belongs on, or none when no channel carries the protocol.
-// A row on a channel whose card carries the protocol stays; an "All Active" row stays while an enabled channel
-// carries its protocol (it is sent on every enabled channel that does); any other row moves to the first channel
-// that carries the protocol.
+// A row on a channel whose card carries the protocol stays; any other row, an "All Active" one included, moves to
+// the first channel that carries the protocol.
 std::optional<QString> ResolveRowChannel(const QString &channelName, const QString &protocol,
                                          const ChannelTable &channels);
 

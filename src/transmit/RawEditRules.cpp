@@ -1,4 +1,5 @@
 #include "transmit/RawEditRules.h"
+#include "lin/LinProtectedId.h"
 
 #include "database/DbMgr.h"
 #include "platform/HexDigits.h"
@@ -100,12 +101,7 @@ int Lin1xLength(uint32_t id)
 
 uint32_t ComputeProtectedId(uint32_t id)
 {
-    if (id > 0x3F)
-        return 0;
-    auto bit = [id](int b) { return (id >> b) & 1u; };
-    const uint32_t p0 = bit(0) ^ bit(1) ^ bit(2) ^ bit(4);
-    const uint32_t p1 = (bit(1) ^ bit(3) ^ bit(4) ^ bit(5)) ^ 1u;
-    return id | (p0 << 6) | (p1 << 7);
+    return lin::ProtectedIdentifier(id);
 }
 
 bool LookupFrameNames(int slot, uint32_t id, int protocolCode, bool remote, QString *name, QString *acronym)

@@ -502,9 +502,15 @@ TEST_F(UcsMainDialog_, UnsavedBitFollowsTheSaveButtonAlsoAfterCancel)
     EXPECT_TRUE(dlg.m_pSave->isEnabled());
 
     testing_support::Messages().QueueAnswer(platform::AnswerNo);
+    app.m_bConfigSaved = 1;
     dlg.OnNew();
     EXPECT_FALSE(dlg.m_pSave->isEnabled());
-    EXPECT_EQ(app.m_wChangeMask & 1u, 0u);
+    // New marks the script unsaved while Save is disabled.
+    EXPECT_EQ(app.m_wChangeMask & 1u, 1u);
+    EXPECT_EQ(app.m_bConfigSaved, 0u);
+    dlg.OnCancel();
+    dlg.OnInitDialog(); // the mark left by New: Save starts enabled
+    EXPECT_TRUE(dlg.m_pSave->isEnabled());
     dlg.m_pComments->setPlainText("x");
     EXPECT_TRUE(dlg.m_pSave->isEnabled());
     EXPECT_EQ(app.m_wChangeMask & 1u, 1u);
@@ -527,16 +533,27 @@ TEST_F(UcsMainDialog_, ConfigurationSaveKeepsRefusedNamesAndReadOnlyFiles)
     EXPECT_EQ(app.m_bUcsFileSet, 0u);
     EXPECT_TRUE(app.m_strConfigBaseName.isEmpty());
 
+    // A read-only script file is made writable and written, as the dialog's Save does.
     const QString path = Write("locked.ucs", "old");
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser);
     app.m_strUcsFilePath = path;
-    EXPECT_FALSE(dlg.SaveToCurrentFile());
-    EXPECT_TRUE(testing_support::Messages().LastText().contains("read-only"));
-    EXPECT_TRUE(testing_support::Messages().LastText().contains(path));
-    EXPECT_FALSE(QFile::permissions(path).testFlag(QFileDevice::WriteOwner));
+    g_strUcsComments = "c";
+    const int before = testing_support::Messages().Count();
+    EXPECT_TRUE(dlg.SaveToCurrentFile());
+    EXPECT_EQ(testing_support::Messages().Count(), before);
+    EXPECT_TRUE(QFile::permissions(path).testFlag(QFileDevice::WriteOwner));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), "old");
+    EXPECT_EQ(f.readAll(), ucs::EncodeScriptFile("c", kScript));
+    f.close();
+
+    // A file that cannot be written is told with its name, and the configuration keeps naming it.
+    const QString blocked = dir.filePath("no-such-folder/plan.ucs");
+    app.m_strUcsFilePath = blocked;
+    EXPECT_FALSE(dlg.SaveToCurrentFile());
+    EXPECT_TRUE(testing_support::Messages().LastText().contains("could not be written"));
+    EXPECT_TRUE(testing_support::Messages().LastText().contains(blocked));
+    EXPECT_EQ(app.m_strUcsFilePath, blocked);
 }
 
 TEST_F(UcsMainDialog_, CommandDialogsNormaliseTheirFieldsOnOk)

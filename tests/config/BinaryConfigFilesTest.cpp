@@ -62,6 +62,34 @@ TEST_F(BinaryConfigFiles, DatabasesAreAttachedFoundBesideTheConfigurationOrRepor
     EXPECT_EQ(store->m_abChannelDbAssociated[8], 1u);
 }
 
+// A database refused for lack of rights takes its own channel's association and path only: the other channels'
+// databases stay attached, and an association flag that said otherwise would hide them from every reader while
+// the next save wrote them as not associated.
+TEST_F(BinaryConfigFiles, ARefusedDatabaseTakesOnlyItsOwnChannelsAssociation)
+{
+    CDbMgr::GetInstance()->InitSlotNames(12);
+    const QString kept = Database("kept.mdb");
+    const QString locked = Database("locked.mdb");
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ReadUser);
+    Image im = FullImage("ver3.0");
+    im.database.astrPaths[0] = kept;
+    im.database.astrPaths[2] = locked;
+    for (int c : {0, 2, 4})
+        im.database.abAssociated[c] = 1;
+    ASSERT_EQ(LoadImage(im), BinaryLoadResult::Loaded);
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(testing_support::Messages().Count(), 1); // the attach's own refusal
+    const COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    EXPECT_EQ(store->m_abChannelDbAssociated[0], 1u);
+    EXPECT_EQ(store->m_abChannelDbAssociated[2], 0u);
+    EXPECT_EQ(store->m_abChannelDbAssociated[4], 1u);
+    const QStringList &paths = CDbMgr::GetInstance()->m_astrDbFileNames;
+    EXPECT_EQ(paths[0], kept);
+    EXPECT_EQ(paths[2], QString());
+    EXPECT_EQ(store->m_astrChannelDbFiles[2], locked);
+    EXPECT_EQ(TheApp().m_bAttachingDatabase, 0u);
+}
+
 TEST_F(BinaryConfigFiles, DatabasesThatAreAllFoundLeaveTheConfigurationUnchanged)
 {
     CDbMgr::GetInstance()->InitSlotNames(12);

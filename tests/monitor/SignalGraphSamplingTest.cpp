@@ -103,6 +103,7 @@ protected:
         app.m_aSignalGraphRows[0] = {"Speed<>VSS", 5, 3, 0, 0.0};
         app.m_aSignalGraphRows[1] = {"Speed<>VSS", 5, 4, 0, 0.0}; // other channel
         app.m_aSignalGraphRows[2] = {"Speed<>VSS", 5, 3, 0, 0.0};
+        KeyGraphRows();
     }
     void TearDown() override
     {
@@ -114,6 +115,48 @@ protected:
     SignalDefNode *def = nullptr;
     SignalDefNode *spare = nullptr;
 };
+
+// The rows are keyed to their signals once: a frame finds its rows by the signal, not by name, so a row renamed
+// afterwards keeps being fed until the rows are keyed again, and then is not.
+TEST_F(SignalGraphDecodeTest, RowsAreKeyedOnceAndFollowANewKeying)
+{
+    const uint8_t data[3] = {0xE5, 0x42, 0};
+    const uint32_t id = 0x48, len = 3, proto = 5, ch = 3;
+    CTavorlinApp &app = TheApp();
+    app.m_aSignalGraphRows[2].strName = QStringLiteral("Other<>VSS");
+    UpdateSignalGraphValues(&id, data, &len, &proto, &ch, 1.0);
+    EXPECT_EQ(app.m_aSignalGraphRows[2].dLastValue, 66.0);
+    KeyGraphRows();
+    app.m_aSignalGraphRows[2].dLastValue = 0.0;
+    UpdateSignalGraphValues(&id, data, &len, &proto, &ch, 2.0);
+    EXPECT_EQ(app.m_aSignalGraphRows[0].dLastValue, 66.0);
+    EXPECT_EQ(app.m_aSignalGraphRows[2].dLastValue, 0.0);
+    EXPECT_EQ(g_aSampleHistories[2].nCount, 1);
+    // A row of another protocol or channel, or past the row count, is never keyed.
+    app.m_aSignalGraphRows[2] = {"Speed<>VSS", 4, 3, 0, 0.0};
+    app.m_aSignalGraphRows[1] = {"Speed<>VSS", 5, 13, 0, 0.0};
+    app.m_nSignalRows = 1;
+    app.m_aSignalGraphRows[0].dLastValue = 0.0;
+    KeyGraphRows();
+    app.m_nSignalRows = 3;
+    UpdateSignalGraphValues(&id, data, &len, &proto, &ch, 3.0);
+    EXPECT_EQ(app.m_aSignalGraphRows[0].dLastValue, 66.0);
+    EXPECT_EQ(app.m_aSignalGraphRows[1].dLastValue, 0.0);
+    EXPECT_EQ(app.m_aSignalGraphRows[2].dLastValue, 0.0);
+    // Two definitions under one label both feed the row, in list order.
+    auto *twin = new SignalDefNode(*def);
+    twin->nStartByte = 0;
+    twin->pNext = spare;
+    def->pNext = twin;
+    app.m_nSignalRows = 1;
+    KeyGraphRows();
+    UpdateSignalGraphValues(&id, data, &len, &proto, &ch, 4.0);
+    EXPECT_EQ(app.m_aSignalGraphRows[0].dLastValue, double(0xE5)); // the later definition's value
+    EXPECT_EQ(g_aSampleHistories[0].nCount, 5);
+    def->pNext = spare;
+    delete twin;
+    KeyGraphRows();
+}
 
 TEST_F(SignalGraphDecodeTest, J1850EmbeddedIdOfTheLowSixBitsAndEverySelectedEntry)
 {
@@ -132,6 +175,7 @@ TEST_F(SignalGraphDecodeTest, J1850EmbeddedIdOfTheLowSixBitsAndEverySelectedEntr
     def->nProtocol = 1;
     for (int i = 0; i < 3; ++i)
         app.m_aSignalGraphRows[i].nProtocolCode = 1;
+    KeyGraphRows();
     TheApp().m_anDbByteOrder[2] = kOrderDuVavezar;
     const uint32_t can = 1;
     UpdateSignalGraphValues(&id, data, &len, &can, &ch, 2.0);
@@ -158,6 +202,7 @@ TEST_F(SignalGraphDecodeTest, ScaledDatabaseSignalsTakeTheirParametersScaledType
     TheApp().m_anDbByteOrder[2] = kOrderIntel;
     for (int i = 0; i < 3; ++i)
         TheApp().m_aSignalGraphRows[i].nProtocolCode = 1;
+    KeyGraphRows();
     const uint32_t id = 0x48, len = 1, proto = 1, ch = 3;
 
     // Without a scaled type for the parameter the value is 0.0, and it is still sampled.
@@ -208,6 +253,7 @@ TEST_F(SignalGraphDecodeTest, SignalsAddedByHandUseTheirOwnOrderScalingAndEmbedd
     CTavorlinApp &app = TheApp();
     app.m_nSignalRows = 1;
     app.m_aSignalGraphRows[0] = {"Rpm<>Engine", 1, 3, 0, 0.0};
+    KeyGraphRows();
     const uint32_t id = 0x100, len = 2, proto = 1, ch = 3;
     const uint8_t data[2] = {0x12, 0x34};
     UpdateSignalGraphValues(&id, data, &len, &proto, &ch, 0.5);
@@ -268,6 +314,7 @@ TEST_F(SignalGraphDecodeTest, SignalsAddedByHandOutsideCanTakeTheProtocolsByteOr
         e->nProtocol = c.protocol;
         e->nStartBit = c.startBit;
         app.m_aSignalGraphRows[0] = {"Load<>EEC1", c.protocol, 3, 0, 0.0};
+        KeyGraphRows();
         UpdateSignalGraphValues(&id, data, &len, &c.protocol, &ch, 0.5);
         EXPECT_DOUBLE_EQ(app.m_aSignalGraphRows[0].dLastValue, c.value) << c.protocol;
     }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -327,4 +328,78 @@ TEST_F(PrivateProfileTest, CacheNoticesChangesOnDisk)
     ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
     EXPECT_EQ(GetPrivateProfileString("S", "k", "", 255, "cache.ini"), "7");
     QDir::setCurrent(saved);
+}
+
+// The writes of one save: the file on disk is untouched until the batch ends, reads see the writes at once, and
+// the one replacement holds the bytes the same writes one by one leave.
+TEST_F(PrivateProfileTest, ABatchWritesTheFileOnceWithTheBytesOfSingleWrites)
+{
+    const QByteArray start = Variant(1);
+    const QString single = Put("single.ini", start);
+    const QString batched = Put("batched.ini", start);
+    using platform::PrivateProfile;
+    const auto edits = [](const PrivateProfile &p) {
+        EXPECT_TRUE(p.WriteString("General", "Name", "Beta"));
+        EXPECT_TRUE(p.WriteString("New Section", "k1", "v1"));
+        EXPECT_TRUE(p.WriteString("new section", "k2", "v2"));
+        EXPECT_TRUE(p.WriteString("Numbers", "z", "26"));
+        EXPECT_TRUE(p.DeleteKey("General", "dup"));
+        EXPECT_TRUE(p.DeleteSection("Last"));
+        EXPECT_FALSE(p.WriteString("General", "bad=key", "x")); // refused, changes nothing
+    };
+    edits(PrivateProfile(single));
+    {
+        platform::ProfileWriteBatch batch(batched);
+        edits(PrivateProfile(batched));
+        EXPECT_EQ(Contents(batched), start);
+        EXPECT_EQ(PrivateProfile(batched).GetString("General", "Name"), QStringLiteral("Beta"));
+        EXPECT_EQ(PrivateProfile(batched).GetString("new section", "K2"), QStringLiteral("v2"));
+        EXPECT_EQ(PrivateProfile(batched).GetString("Last", "final", "gone"), QStringLiteral("gone"));
+        {
+            platform::ProfileWriteBatch inner(batched); // a nested batch of the same file leaves the write to the outer
+            EXPECT_TRUE(PrivateProfile(batched).WriteString("Numbers", "y", "25"));
+            EXPECT_TRUE(inner.Commit());
+            EXPECT_EQ(Contents(batched), start);
+        }
+        EXPECT_TRUE(PrivateProfile(single).WriteString("Numbers", "y", "25"));
+        EXPECT_TRUE(batch.Commit()); // the refused write said so itself and changed nothing
+    }
+    EXPECT_EQ(Contents(batched), Contents(single));
+    EXPECT_NE(Contents(batched), start);
+    platform::PrivateProfile::ClearCache();
+    EXPECT_EQ(platform::PrivateProfile(batched).GetString("Numbers", "y"), QStringLiteral("25"));
+}
+
+TEST_F(PrivateProfileTest, ABatchOfAFileThatCannotBeReadOrWrittenFailsAndLosesNothing)
+{
+    // A batch that writes nothing creates no file.
+    const QString none = PathOf("none.ini");
+    {
+        platform::ProfileWriteBatch batch(none);
+        EXPECT_EQ(platform::PrivateProfile(none).GetString("S", "k", "d"), QStringLiteral("d"));
+        EXPECT_TRUE(batch.Commit());
+    }
+    EXPECT_FALSE(QFile::exists(none));
+    // A new file is made by its batch.
+    const QString fresh = PathOf("fresh.ini");
+    {
+        platform::ProfileWriteBatch batch(fresh);
+        EXPECT_TRUE(platform::PrivateProfile(fresh).WriteString("S", "k", "v"));
+        EXPECT_FALSE(QFile::exists(fresh));
+        EXPECT_TRUE(batch.Commit());
+    }
+    EXPECT_EQ(Contents(fresh), QByteArray("[S]\r\nk=v\r\n"));
+    // A folder is no file to replace: every write and the batch fail.
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("folder.ini"));
+    const QString folder = PathOf("folder.ini");
+    platform::ProfileWriteBatch batch(folder);
+    EXPECT_FALSE(platform::PrivateProfile(folder).WriteString("S", "k", "v"));
+    EXPECT_FALSE(batch.Commit());
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    // A folder that cannot hold the new file: the commit fails and the program's other files are untouched.
+    const QString lost = PathOf("no-such-folder/x.ini");
+    platform::ProfileWriteBatch missing(lost);
+    EXPECT_TRUE(platform::PrivateProfile(lost).WriteString("S", "k", "v"));
+    EXPECT_FALSE(missing.Commit());
+    EXPECT_FALSE(QFile::exists(lost));
 }

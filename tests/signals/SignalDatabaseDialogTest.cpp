@@ -7,6 +7,7 @@
 #include "app/AppDialogs.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
+#include "channels/ChannelConfigState.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
 #include "database/import/VectorHeadlessImport.h"
@@ -265,19 +266,32 @@ TEST_F(SignalDatabaseDialogTest, StartStateAndThePreselectedChannelAndProtocol)
     EXPECT_TRUE(dlg->m_pOkBtn->isEnabled());
 
     // The last confirmed channel and protocol, by prefix.
-    TheApp().m_strLastSignalChannel = QStringLiteral("ch#c");
-    TheApp().m_strLastSignalProtocol = QStringLiteral("J19");
+    g_astrSignalDlgSelection[0] = QStringLiteral("ch#c");
+    g_astrSignalDlgSelection[1] = QStringLiteral("J19");
     FreeSelWorkLists();
     Open();
     EXPECT_EQ(dlg->m_pChannelCombo->currentText(), QStringLiteral("CH#C"));
     EXPECT_EQ(dlg->m_pProtocolCombo->currentText(), QStringLiteral("J1939"));
     EXPECT_EQ(Items(dlg->m_pFrameCombo), QStringList{QStringLiteral("0CF00400")});
     // A channel no longer offered: the first entries stay.
-    TheApp().m_strLastSignalChannel = QStringLiteral("gone");
+    g_astrSignalDlgSelection[0] = QStringLiteral("gone");
     FreeSelWorkLists();
     Open();
     EXPECT_EQ(dlg->m_pChannelCombo->currentText(), QStringLiteral("CH#A"));
     EXPECT_EQ(dlg->m_pProtocolCombo->currentText(), QStringLiteral("CAN - STD"));
+    // The one store that Hardware Configuration OK empties: the dialog comes back on the first channel.
+    g_astrSignalDlgSelection[0] = QStringLiteral("CH#C");
+    g_astrSignalDlgSelection[1] = QStringLiteral("J1939");
+    for (QString &s : g_astrSignalDlgSelection)
+        s.clear();
+    FreeSelWorkLists();
+    Open();
+    EXPECT_EQ(dlg->m_pChannelCombo->currentText(), QStringLiteral("CH#A"));
+    EXPECT_EQ(dlg->m_pProtocolCombo->currentText(), QStringLiteral("CAN - STD"));
+    // A configuration reset forgets it too.
+    g_astrSignalDlgSelection[0] = QStringLiteral("CH#C");
+    TheApp().ResetSignalStoreState();
+    EXPECT_TRUE(g_astrSignalDlgSelection[0].isEmpty());
 }
 
 TEST_F(SignalDatabaseDialogTest, StoredSignalsComeBackInTheViewsRowOrderAndManualSignalsLowerTheLimit)
@@ -552,8 +566,8 @@ TEST_F(SignalDatabaseDialogTest, OkWithAnEmptyListHandsOverNothingAndLeavesTheMo
     EXPECT_EQ(view->RowCount(), 0);
     for (int c = 0; c < 12; ++c)
         EXPECT_EQ(g_apDbSignalHead[c], nullptr);
-    EXPECT_EQ(TheApp().m_strLastSignalChannel, QStringLiteral("CH#A"));
-    EXPECT_EQ(TheApp().m_strLastSignalProtocol, QStringLiteral("CAN - STD"));
+    EXPECT_EQ(g_astrSignalDlgSelection[0], QStringLiteral("CH#A"));
+    EXPECT_EQ(g_astrSignalDlgSelection[1], QStringLiteral("CAN - STD"));
 }
 
 // The selection dialog run by Select Signal, its user's moves scripted.

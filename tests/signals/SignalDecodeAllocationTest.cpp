@@ -105,6 +105,7 @@ TEST(SignalDecodeAllocation, NoAllocationPerDecodedFrame)
     manual->nLength = 16;
     app.m_apManualSignalHead[1] = manual;
     app.m_aSignalGraphRows[app.m_nSignalRows++] = {QStringLiteral("Rpm<>Engine"), 1, 2, 0, 0.0};
+    signal_graph::KeyGraphRows();
 
     uint8_t data[64];
     for (int i = 0; i < 64; ++i)

@@ -21,12 +21,11 @@ using namespace transmit_test;
 namespace {
 
 // Channels A to D: CAN, HBCC (J1850 PWM), CAN, LIN-02.
-tft::ChannelTable Channels(uint32_t enabled = 0xF)
+tft::ChannelTable Channels()
 {
     tft::ChannelTable t;
     t.names = {"CH#A", "CH#B", "CH#C", "CH#D"};
     t.cards = {"VX-CAN-SJA1000", "VX-HBCC", "Dual Wire CAN", "LIN"};
-    t.nEnabledMask = enabled;
     return t;
 }
 
@@ -34,7 +33,6 @@ struct ChannelCase {
     const char *name;
     const char *channel;
     const char *protocol;
-    uint32_t enabled;
     const char *result; // nullptr: no channel
 };
 
@@ -43,7 +41,7 @@ class RowChannelCases : public ::testing::TestWithParam<ChannelCase> {};
 TEST_P(RowChannelCases, FollowTheCards)
 {
     const ChannelCase &c = GetParam();
-    const std::optional<QString> r = tft::ResolveRowChannel(c.channel, c.protocol, Channels(c.enabled));
+    const std::optional<QString> r = tft::ResolveRowChannel(c.channel, c.protocol, Channels());
     if (c.result == nullptr)
         EXPECT_FALSE(r.has_value());
     else
@@ -52,16 +50,57 @@ TEST_P(RowChannelCases, FollowTheCards)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RowChannelCases,
-    ::testing::Values(ChannelCase{"Kept", "CH#C", "CAN - STD", 0xF, "CH#C"},
-                      ChannelCase{"MovedToTheLowestIndex", "CH#B", "CAN - STD", 0xF, "CH#A"},
-                      ChannelCase{"PwmToHbcc", "CH#A", "J1850 - 3H (PWM)", 0xF, "CH#B"},
-                      ChannelCase{"LinCardCarriesLin2x", "CH#D", "LIN_2x", 0xF, "CH#D"},
-                      ChannelCase{"NoLin1xCardRemoves", "CH#D", "LIN_1x", 0xF, nullptr},
-                      ChannelCase{"NoVpwmCardRemoves", "CH#A", "J1850 - 1H (VPWM)", 0xF, nullptr},
-                      ChannelCase{"AllActiveStaysWithAnEnabledCarrier", "All Active", "CAN - EXT", 0x4, "All Active"},
-                      ChannelCase{"AllActiveMovesWithoutOne", "All Active", "CAN - EXT", 0x2, "CH#A"},
-                      ChannelCase{"UnknownNameMoves", "No Such", "J1939", 0xF, "CH#A"}),
+    ::testing::Values(ChannelCase{"Kept", "CH#C", "CAN - STD", "CH#C"},
+                      ChannelCase{"MovedToTheLowestIndex", "CH#B", "CAN - STD", "CH#A"},
+                      ChannelCase{"PwmToHbcc", "CH#A", "J1850 - 3H (PWM)", "CH#B"},
+                      ChannelCase{"LinCardCarriesLin2x", "CH#D", "LIN_2x", "CH#D"},
+                      ChannelCase{"NoLin1xCardRemoves", "CH#D", "LIN_1x", nullptr},
+                      ChannelCase{"NoVpwmCardRemoves", "CH#A", "J1850 - 1H (VPWM)", nullptr},
+                      ChannelCase{"AllActiveMovesToTheFirstCarrier", "All Active", "CAN - EXT", "CH#A"},
+                      ChannelCase{"AllActivePwmMovesToTheHbcc", "All Active", "J1850 - 3H (PWM)", "CH#B"},
+                      ChannelCase{"AllActiveWithoutACarrierGoes", "All Active", "LIN_1x", nullptr},
+                      ChannelCase{"UnknownNameMoves", "No Such", "J1939", "CH#A"}),
     [](const ::testing::TestParamInfo<ChannelCase> &i) { return std::string(i.param.name); });
+
+// Every card family against every protocol: the card carries exactly the protocols of its row.
+TEST(ChannelForProtocol, EachCardCarriesTheProtocolsOfItsFamilyOnly)
+{
+    const QStringList protocols = {"CAN - STD",         "CAN - EXT",         "J1939",  "J1850 - 3H (PWM)",
+                                   "J1850 - 1H (VPWM)", "J1850 - 3H (VPWM)", "LIN_1x", "LIN_2x"};
+    struct Family {
+        QStringList cards;
+        QString carried; // one letter per protocol above: x carried
+    };
+    const std::vector<Family> families = {
+        {{"VX-CAN-82527", "VX-CAN-82527SW", "VX-CAN-SJA1000", "VX-CAN-SJA1000SW", "VX-CAN-SJA1000FT", "CAN-FD",
+          "Dual Wire CAN", "Single Wire CAN", "Fault Tolerant CAN"},
+         "xxx....."},
+        {{"VX-HBCC"}, "...x...."},
+        {{"VX-DLC", "VX-DCX", "VN-BDLC"}, "....xx.."},
+        {{"VX-LIN-08"}, "......x."},
+        {{"VX-LIN-02", "LIN"}, ".......x"},
+        {{"VX_IO_DIG-PIC", "", "vx-hbcc", "LIN "}, "........"},
+    };
+    for (const Family &f : families)
+        for (const QString &card : f.cards)
+            for (int p = 0; p < protocols.size(); ++p) {
+                const bool carried = f.carried[p] == QLatin1Char('x');
+                EXPECT_EQ(tft::CardCarriesProtocol(card, protocols[p]), carried)
+                    << card.toStdString() << " / " << protocols[p].toStdString();
+                // A row on a channel of that card stays exactly when the card carries the row's protocol.
+                tft::ChannelTable t;
+                t.names = {"CH#A", "CH#B"};
+                t.cards = {card, "VX-CAN-SJA1000"};
+                const std::optional<QString> r = tft::ResolveRowChannel("CH#A", protocols[p], t);
+                if (carried)
+                    EXPECT_EQ(r.value_or("<none>"), QString("CH#A")) << card.toStdString();
+                else if (p < 3)
+                    EXPECT_EQ(r.value_or("<none>"), QString("CH#B")) << card.toStdString();
+                else
+                    EXPECT_FALSE(r.has_value()) << card.toStdString() << " / " << protocols[p].toStdString();
+            }
+    EXPECT_FALSE(tft::CardCarriesProtocol("VX-CAN-SJA1000", "CAN - Std"));
+}
 
 TEST(ChannelForProtocol, UnknownProtocolGivesNoChannel)
 {
@@ -191,7 +230,7 @@ TEST_F(TftRefreshTest, RowsMoveToACarryingChannelOrGo)
     EXPECT_EQ(r.rows[0][tft::kColChannel], QString("CH#A"));
     EXPECT_EQ(r.rows[0][tft::kColAcronym], QString("ENG'S")); // looked up on the channel it moved to
     EXPECT_EQ(r.rows[1][tft::kColChannel], QString("CH#B"));
-    EXPECT_EQ(r.rows[2][tft::kColChannel], QString("All Active"));
+    EXPECT_EQ(r.rows[2][tft::kColChannel], QString("CH#A")); // an "All Active" row moves too
 }
 
 TEST_F(TftRefreshTest, AnUnreadableDatabaseStopsThePassOnce)

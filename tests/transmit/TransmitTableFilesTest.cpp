@@ -29,6 +29,9 @@ const tft::RowTexts kRow =
     Row({"1", "7FF", "", "CAN - STD", "7FF", "11 22", "CH#G", "Ctrl F2", "Periodic", "100", "0", "2", "0", "0"});
 const tft::RowTexts kOther =
     Row({"1", "100", "", "CAN - STD", "100", "", "All Active", "", "One Shot", "0", "0", "0", "0", "0"});
+// kOther as the Refresh after Open leaves it: an "All Active" row goes to the first channel carrying its protocol.
+const tft::RowTexts kOtherRefreshed =
+    Row({"1", "100", "", "CAN - STD", "100", "", "CH#A", "", "One Shot", "0", "0", "0", "0", "0"});
 
 class TransmitTableFilesTest : public ::testing::Test {
 protected:
@@ -182,7 +185,7 @@ TEST_F(TransmitTableFilesTest, SilentSaveGoesToTheFileLastOpened)
     CTransmitView view;
     AnswerNext(first);
     view.OnOpen();
-    EXPECT_EQ(view.ViewRows(), (std::vector<tft::RowTexts>{kOther}));
+    EXPECT_EQ(view.ViewRows(), (std::vector<tft::RowTexts>{kOtherRefreshed}));
     EXPECT_EQ(TheAppTransmit().m_strTftOpenedPath, first);
     EXPECT_EQ(TheApp().m_bTftDataSaveStatus, 1u);
     EXPECT_EQ(tft::ListRowCount(), 1);
@@ -226,7 +229,7 @@ TEST_F(TransmitTableFilesTest, OpenRefusesOtherExtensionsAndAcceptsUpperCase)
     WriteAll(upper, tft::WriteTableFile({tft::ToStoredForm(kOther)}, false));
     AnswerNext(upper);
     view.OnOpen();
-    EXPECT_EQ(view.ViewRows(), (std::vector<tft::RowTexts>{kOther}));
+    EXPECT_EQ(view.ViewRows(), (std::vector<tft::RowTexts>{kOtherRefreshed}));
 }
 
 TEST_F(TransmitTableFilesTest, RefusedFileKeepsTheTableAndIsNeverTheSilentSaveTarget)

@@ -597,15 +597,9 @@ void CUcsMain::OnEditCommand()
     TheApp().m_bConfigSaved = 0;
 }
 
-bool CUcsMain::WriteFile(const QString &path, const QString &comments, const QStringList &lines, bool makeWritable)
+bool CUcsMain::WriteFile(const QString &path, const QString &comments, const QStringList &lines)
 {
-    if (makeWritable) {
-        ClearReadOnly(path);
-    } else if (IsReadOnly(path)) {
-        platform::MessageService::Show(Tr("The scheduler script \"%1\" is read-only and was not written.").arg(path),
-                                       platform::MsgOk | platform::MsgIconWarning);
-        return false;
-    }
+    ClearReadOnly(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(ucs::EncodeScriptFile(comments, lines)) < 0 || !file.commit()) {
         platform::MessageService::Show(Tr("The scheduler script \"%1\" could not be written.").arg(path),
@@ -689,8 +683,8 @@ bool CUcsMain::SaveToCurrentFile()
             app.m_strConfigBaseName = base;
         }
     }
-    // The configuration save does not change a read-only script file behind the user's back.
-    return WriteFile(path, g_strUcsComments, g_UcsScriptImage, false);
+    // As the dialog's own Save: a script file made read-only is made writable again and written.
+    return WriteFile(path, g_strUcsComments, g_UcsScriptImage);
 }
 
 void CUcsMain::OnNew()
@@ -722,6 +716,9 @@ void CUcsMain::OnNew()
     m_bModified = 0;
     m_bHasFile = 0;
     UpdateTitle();
+    // The script the configuration names is no longer the one in the dialog: the unsaved mark is set while Save
+    // is disabled (OK takes the mark from the Save button again).
+    TheApp().m_wChangeMask |= 1u;
     TheApp().m_bConfigSaved = 0;
 }
 
@@ -771,7 +768,7 @@ void CUcsMain::OnSave()
         return;
     }
     m_bHasFile = 1;
-    if (!WriteFile(m_pFileName->text(), m_pComments->toPlainText(), Lines(), true))
+    if (!WriteFile(m_pFileName->text(), m_pComments->toPlainText(), Lines()))
         return;
     UpdateTitle();
     SetSaveEnabled(false);
@@ -792,7 +789,7 @@ void CUcsMain::OnSaveAs()
         platform::MessageService::ShowId(63469, platform::MsgOk);
         return;
     }
-    if (!WriteFile(answer.strPathName, m_pComments->toPlainText(), Lines(), true))
+    if (!WriteFile(answer.strPathName, m_pComments->toPlainText(), Lines()))
         return;
     m_bModified = 0;
     m_pFileName->setText(answer.strPathName);

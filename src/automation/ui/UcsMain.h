@@ -90,7 +90,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    bool WriteFile(const QString &path, const QString &comments, const QStringList &lines, bool makeWritable);
+    // Writes the script file, a read-only one made writable first; a failure is told and false returned.
+    bool WriteFile(const QString &path, const QString &comments, const QStringList &lines);
     bool ReadFile(const QString &path, QString *comments, QStringList *lines);
     void RefreshScriptList();
     void UpdateTitle();

@@ -4,6 +4,7 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "database/DbMgr.h"
+#include "framework/CaptionPath.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -34,10 +35,7 @@ CUnitDesc::CUnitDesc(QWidget *parent) : QDialog(parent)
 
 QString CUnitDesc::ShownPath(const QString &path)
 {
-    if (path.size() <= 25)
-        return path.trimmed();
-    const int slash = path.lastIndexOf(QLatin1Char('\\'));
-    return (path.left(3) + QStringLiteral("..\\") + path.mid(slash + 1)).trimmed();
+    return ShortenedCaptionPath(path, 25);
 }
 
 bool CUnitDesc::UpdateCaption()

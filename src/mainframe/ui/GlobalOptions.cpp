@@ -10,6 +10,7 @@
 #include "database/DbMgr.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagServiceTable.h"
+#include "framework/CaptionPath.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ui/controls/FolderDialog.h"
@@ -256,12 +257,7 @@ void CGlobalOptions::changeEvent(QEvent *e)
 
 QString CGlobalOptions::ShortDatabasePath(const QString &path)
 {
-    QString d = path;
-    if (d.size() > 30) {
-        const int cut = std::max(d.lastIndexOf(QLatin1Char('\\')), d.lastIndexOf(QLatin1Char('/')));
-        d = d.left(3) + QStringLiteral("..\\") + d.mid(cut + 1);
-    }
-    d = d.trimmed();
+    const QString d = ShortenedCaptionPath(path, 30);
     return d.isEmpty() ? platform::ResString(64100) : d;
 }
 

@@ -4,6 +4,7 @@
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
+#include "monitor/SignalGraphSampling.h"
 #include "platform/MessageService.h"
 
 #include <QCheckBox>
@@ -232,6 +233,7 @@ void CConfigureSignalGraph::OnOK()
     m_bAutoScale = m_pAutoScale->isChecked();
     uint32_t &state = COzmGlobalsMgr::GetInstance()->m_SignalGraphSettings.m_anGraphViewState[m_nGraphIndex];
     state = m_bAutoScale ? (state | 1u) : (state & ~1u);
+    signal_graph::KeyGraphRows();
     accept();
 }
 

@@ -2,6 +2,8 @@
 // and the button states of its two lists.
 #include "signals/ui/SignalDatabase.h"
 
+#include "channels/ChannelConfigState.h"
+
 #include "app/DeviceAndChannelState.h"
 #include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
@@ -237,11 +239,12 @@ bool CSignalDatabase::OnInitDialog()
         return false;
     }
     m_pChannelCombo->setCurrentIndex(0);
-    const bool found = SelectString(m_pChannelCombo, app.m_strLastSignalChannel);
+    // The last confirmed channel and protocol; Hardware Configuration OK empties them, the names may be new.
+    const bool found = SelectString(m_pChannelCombo, g_astrSignalDlgSelection[0]);
     const uint32_t channel = CurrentChannel();
     FillProtocols(channel);
-    if (found && !app.m_strLastSignalProtocol.isEmpty())
-        SelectString(m_pProtocolCombo, app.m_strLastSignalProtocol);
+    if (found && !g_astrSignalDlgSelection[1].isEmpty())
+        SelectString(m_pProtocolCombo, g_astrSignalDlgSelection[1]);
     const QStringList &files = CDbMgr::GetInstance()->m_astrDbFileNames;
     setWindowTitle(tr("Signal Database -") + (channel >= 1 ? files.value(int(channel) - 1) : QString()));
     m_pFrameIdRadio->setChecked(true);
@@ -352,8 +355,8 @@ void CSignalDatabase::OnOK()
         while (g_pSignalView->RowCount() > 0)
             g_pSignalView->DeleteRow(g_pSignalView->RowCount() - 1);
     FreeDbSignalLists();
-    TheApp().m_strLastSignalChannel = m_pChannelCombo->currentText();
-    TheApp().m_strLastSignalProtocol = m_pProtocolCombo->currentText();
+    g_astrSignalDlgSelection[0] = m_pChannelCombo->currentText();
+    g_astrSignalDlgSelection[1] = m_pProtocolCombo->currentText();
     End(IDOK);
 }
 

@@ -176,6 +176,8 @@ void CSignalGraph::ClearCurves()
 
 void CSignalGraph::StartSamplingTimers()
 {
+    // The definitions were loaded for this run: the rows are keyed to them once, not looked up per frame.
+    signal_graph::KeyGraphRows();
     m_pTimers->SetTimer(kTimerSample, 50);
     m_pTimers->SetTimer(kTimerSecond, 1000);
 }

@@ -9,6 +9,7 @@
 #include "database/TableQuery.h"
 #include "device/sinks/SignalGraphFrames.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "monitor/SignalGraphSampling.h"
 #include "monitoring/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "signals/SignalStore.h"
@@ -95,6 +96,7 @@ void CSignalView::OnAddNewSignal()
         slot.nProtocol = r.nProtocol;
         slot.nChannel = dlg.m_nChannel;
         app.m_nSignalRows = uint32_t(RowCount());
+        signal_graph::KeyGraphRows();
     }
     scratch.clear();
 }
@@ -152,6 +154,7 @@ void CSignalView::OnEditSignal()
             app.m_aSignalGraphRows[row].nProtocolCode = app.m_aSignalNameRows[row].nProtocolCode = r->nProtocol;
             app.m_aSignalRowMatch[row].nIdentifier = g_aSignalRowFrames[row].nIdentifier = r->nFrameId;
             app.m_aSignalRowMatch[row].nProtocol = g_aSignalRowFrames[row].nProtocol = r->nProtocol;
+            signal_graph::KeyGraphRows();
         }
     }
     scratch.clear();

@@ -5,6 +5,7 @@
 #include "database/DbMgr.h"
 #include "database/Recordset.h"
 #include "database/SlotTypeRecordsets.h"
+#include "framework/CaptionPath.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ui/controls/ControlId.h"
@@ -49,11 +50,7 @@ QPushButton *Button(QWidget *parent, const QString &text, int id, const char *na
 
 QString ShortDatabasePath(const QString &path, int limit)
 {
-    if (path.size() <= limit)
-        return path.trimmed();
-    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    const QString file = cut >= 0 ? path.mid(cut + 1) : QString();
-    return (path.left(3) + QStringLiteral("../") + file).trimmed();
+    return ShortenedCaptionPath(path, limit);
 }
 
 CVirtualDevice::CVirtualDevice(QWidget *parent) : QDialog(parent)

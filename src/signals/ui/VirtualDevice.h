@@ -12,8 +12,8 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
-// A database path for a caption: whole up to limit characters, else its first three, "../" and the file name
-// (after the last slash or backslash); without surrounding white space.
+// A database path for a caption, shortened beyond limit characters as every caption shortens one
+// (ShortenedCaptionPath).
 QString ShortDatabasePath(const QString &path, int limit);
 
 class CVirtualDevice : public QDialog {
