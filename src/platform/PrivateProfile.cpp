@@ -27,6 +27,8 @@ constexpr int kMaxCachedFiles = 64;
 constexpr time_t kRacySeconds = 2;
 // What IsRecent uses; only the fuzz driver narrows it, to measure the parser rather than the file system.
 std::atomic<time_t> g_recentSeconds{kRacySeconds};
+// Files replaced so far, for the tests that check a save replaces its file once.
+std::atomic<int> g_replacements{0};
 
 bool IsBlank(QChar c)
 {
@@ -404,6 +406,7 @@ bool WriteDoc(Cache &cache, const QString &abs, const Doc &doc, bool isNew, cons
     }
     if (!file.commit())
         return false;
+    g_replacements.fetch_add(1, std::memory_order_relaxed);
     const Stamp stamp = StatFile(abs);
     if (stamp.exists)
         Remember(cache, abs, stamp, std::make_shared<const Doc>(Parse(bytes)));
@@ -675,6 +678,11 @@ bool ProfileWriteBatch::Commit()
     m_bOpen = false;
     m_bResult = EndBatch(m_path);
     return m_bResult;
+}
+
+int PrivateProfile::ReplacementsForTest()
+{
+    return g_replacements.load(std::memory_order_relaxed);
 }
 
 void PrivateProfile::SetRecentWindowForTest(int seconds)

@@ -82,6 +82,8 @@ public:
     // Files changed within this many seconds are re-read on every access (default 2: a change within the same
     // time stamp tick must not go unnoticed). 0 trusts every time stamp; for drivers that rewrite one file in a loop.
     static void SetRecentWindowForTest(int seconds);
+    // How many times a file was replaced since the program started.
+    static int ReplacementsForTest();
 
 private:
     QString m_path;

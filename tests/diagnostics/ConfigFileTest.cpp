@@ -119,7 +119,14 @@ TEST_F(ConfigFileTest, TheServiceConstructorsReadTheGlobalSection)
 TEST_F(ConfigFileTest, EveryServiceWritesItsSectionInTheFileOrder)
 {
     const QString path = FilePath(QStringLiteral("all.cfg"));
+    const int before = platform::PrivateProfile::ReplacementsForTest();
     SaveAllDiagServiceSettings(path);
+    // Hundreds of keys, one replacement of the file; a second save into the file it made, again one.
+    EXPECT_EQ(platform::PrivateProfile::ReplacementsForTest() - before, 1);
+    d->m_pISODiagSID10->m_bySubFunction ^= 0x01;
+    SaveAllDiagServiceSettings(path);
+    EXPECT_EQ(platform::PrivateProfile::ReplacementsForTest() - before, 2);
+    d->m_pISODiagSID10->m_bySubFunction ^= 0x01;
     const QStringList sections = platform::PrivateProfile(path).GetSectionNames();
     const QStringList expected = {"DiagProtocol",
                                   "GlobalDiagSettings",

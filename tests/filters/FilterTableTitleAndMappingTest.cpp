@@ -24,7 +24,7 @@ TEST(FilterTableTitle, DatabasePathAndFile)
         {seventy, "", "Filter Table - [DB =  " + seventy + "] - [FT = None]", true},
         {seventyOne, "", "Filter Table - [DB =  /db../E.mdb] - [FT = None]", true},
         {"C:\\" + QString(70, QLatin1Char('y')) + "\\Engine.mdb", "",
-         "Filter Table - [DB =  C:\\../Engine.mdb] - [FT = None]", true},
+         "Filter Table - [DB =  C:\\..\\Engine.mdb] - [FT = None]", true}, // the path's own separator
         {QString(71, QLatin1Char('z')), "", "Filter Table - [DB =  zzz../] - [FT = None]", true}, // no separator
     };
     for (const Case &c : cases) {

@@ -144,6 +144,8 @@ QRect ScreenRect(const QWidget *w)
 bool CMainFrame::SaveCore(CXMLSaveLoad &xml)
 {
     platform::PrivateProfile ini = AppIni();
+    // The view order keys of one save: the settings file is replaced once, when the save is through.
+    platform::ProfileWriteBatch batch(ini.path());
     for (const char *k : kZOrderKeys)
         ini.WriteString(QStringLiteral("ZORDERFORVIEWS"), QString::fromLatin1(k), QStringLiteral("0"));
     g_bSavingViews = 1;
@@ -169,6 +171,7 @@ bool CMainFrame::SaveCore(CXMLSaveLoad &xml)
             xml.WriteOpenedViews();
     }
     s.m_bViewRecorded = 0;
+    batch.Commit();
     return started;
 }
 
