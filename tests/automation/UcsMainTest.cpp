@@ -121,6 +121,8 @@ TEST_F(UcsMainDialog_, SaveToCurrentFileWritesTheImage)
     chooser.AnswerAlways(dir.filePath("plan.txt"));
     EXPECT_FALSE(dlg.SaveToCurrentFile());
     EXPECT_EQ(chooser.LastRequest().strTitle, "Save Changes To UCS");
+    EXPECT_FALSE(chooser.LastRequest().bOpen); // a save dialog, which asks before overwriting
+    EXPECT_EQ(chooser.LastRequest().strDefaultExtension, QStringLiteral("ucs"));
     EXPECT_EQ(testing_support::Messages().LastText(), "Invalid File Name File Is not Saved.");
     EXPECT_FALSE(QFile::exists(dir.filePath("plan.txt")));
 }
@@ -627,4 +629,58 @@ TEST_F(UcsMainDialog_, CommandDialogsNormaliseTheirFieldsOnOk)
     EXPECT_EQ(comment.windowTitle(), "UCS: Comment/Insert a Blank Line");
     EXPECT_EQ(comment.m_pComment->maxLength(), 50);
     EXPECT_FALSE(comment.m_pLabel->isEnabled());
+}
+
+// New in each of its cases: without changes nothing is asked; with changes Cancel keeps everything, No and Yes
+// empty the script (Yes after saving it); Add Command goes off after Yes and without changes, Save As without
+// changes only.
+TEST_F(UcsMainDialog_, NewAsksOnlyAboutChangesAndEmptiesTheScript)
+{
+    struct Case {
+        const char *name;
+        bool modified;
+        int answer; // -1: no question
+        bool emptied, addOn, saveAsOn, written;
+    };
+    for (const Case &c : {Case{"NoChanges", false, -1, true, false, false, false},
+                          Case{"Cancel", true, platform::AnswerCancel, false, true, true, false},
+                          Case{"No", true, platform::AnswerNo, true, true, true, false},
+                          Case{"Yes", true, platform::AnswerYes, true, false, true, true}}) {
+        SCOPED_TRACE(c.name);
+        testing_support::Messages().Clear();
+        CTavorlinApp &app = TheApp();
+        g_UcsScriptImage = kScript;
+        g_bUcsLoaded = 1;
+        const QString path = dir.filePath(QStringLiteral("new-%1.ucs").arg(QString::fromLatin1(c.name)));
+        app.m_strUcsFilePath = path;
+        CUcsMain dlg;
+        dlg.OnInitDialog();
+        dlg.m_pFileName->setText(path);
+        dlg.m_bModified = c.modified ? 1 : 0;
+        dlg.m_bHasFile = 1;
+        dlg.m_pAdd->setEnabled(true);
+        dlg.m_pSaveAs->setEnabled(true);
+        app.m_wChangeMask = 0;
+        app.m_bConfigSaved = 1;
+        if (c.answer >= 0)
+            testing_support::Messages().QueueAnswer(c.answer);
+        dlg.OnNew();
+        EXPECT_EQ(testing_support::Messages().Ids(), c.answer >= 0 ? QList<unsigned>{63468} : QList<unsigned>{});
+        EXPECT_EQ(QFile::exists(path), c.written);
+        EXPECT_EQ(dlg.m_pScript->count() == 0, c.emptied);
+        EXPECT_EQ(dlg.m_pFileName->text().isEmpty(), c.emptied);
+        EXPECT_EQ(dlg.m_pAdd->isEnabled(), c.addOn);
+        EXPECT_EQ(dlg.m_pSaveAs->isEnabled(), c.saveAsOn);
+        if (!c.emptied) {
+            EXPECT_EQ(dlg.m_bModified, 1u);
+            EXPECT_EQ(app.m_bConfigSaved, 1u);
+            continue;
+        }
+        EXPECT_EQ(dlg.m_bModified, 0u);
+        EXPECT_EQ(dlg.m_bHasFile, 0u);
+        EXPECT_FALSE(dlg.m_pSave->isEnabled());
+        EXPECT_EQ(app.m_wChangeMask & 1u, 1u);
+        EXPECT_EQ(app.m_bConfigSaved, 0u);
+        EXPECT_TRUE(dlg.windowTitle().endsWith(QStringLiteral(" - [None]"))) << dlg.windowTitle().toStdString();
+    }
 }

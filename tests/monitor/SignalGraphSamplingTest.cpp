@@ -132,6 +132,19 @@ TEST_F(SignalGraphDecodeTest, RowsAreKeyedOnceAndFollowANewKeying)
     EXPECT_EQ(app.m_aSignalGraphRows[0].dLastValue, 66.0);
     EXPECT_EQ(app.m_aSignalGraphRows[2].dLastValue, 0.0);
     EXPECT_EQ(g_aSampleHistories[2].nCount, 1);
+    // Another frame of the definition's protocol on its channel feeds nothing.
+    const uint32_t otherId = 0x49;
+    UpdateSignalGraphValues(&otherId, data, &len, &proto, &ch, 2.5);
+    EXPECT_EQ(g_aSampleHistories[0].nCount, 2);
+    // Rows past the row count are not fed, even when they were keyed before the count went down.
+    app.m_aSignalGraphRows[2].strName = QStringLiteral("Speed<>VSS");
+    KeyGraphRows();
+    app.m_nSignalRows = 2;
+    app.m_aSignalGraphRows[2].dLastValue = 0.0;
+    UpdateSignalGraphValues(&id, data, &len, &proto, &ch, 2.7);
+    EXPECT_EQ(app.m_aSignalGraphRows[2].dLastValue, 0.0);
+    EXPECT_EQ(g_aSampleHistories[0].nCount, 3);
+    app.m_nSignalRows = 3;
     // A row of another protocol or channel, or past the row count, is never keyed.
     app.m_aSignalGraphRows[2] = {"Speed<>VSS", 4, 3, 0, 0.0};
     app.m_aSignalGraphRows[1] = {"Speed<>VSS", 5, 13, 0, 0.0};
@@ -152,7 +165,7 @@ TEST_F(SignalGraphDecodeTest, RowsAreKeyedOnceAndFollowANewKeying)
     KeyGraphRows();
     UpdateSignalGraphValues(&id, data, &len, &proto, &ch, 4.0);
     EXPECT_EQ(app.m_aSignalGraphRows[0].dLastValue, double(0xE5)); // the later definition's value
-    EXPECT_EQ(g_aSampleHistories[0].nCount, 5);
+    EXPECT_EQ(g_aSampleHistories[0].nCount, 6);
     def->pNext = spare;
     delete twin;
     KeyGraphRows();
@@ -258,6 +271,10 @@ TEST_F(SignalGraphDecodeTest, SignalsAddedByHandUseTheirOwnOrderScalingAndEmbedd
     const uint8_t data[2] = {0x12, 0x34};
     UpdateSignalGraphValues(&id, data, &len, &proto, &ch, 0.5);
     EXPECT_DOUBLE_EQ(app.m_aSignalGraphRows[0].dLastValue, 0x1234 * 0.25 + 10.0);
+    EXPECT_EQ(g_aSampleHistories[0].nCount, 1);
+    // Another frame of the same protocol on the channel carries no value of it.
+    const uint32_t other = 0x101;
+    UpdateSignalGraphValues(&other, data, &len, &proto, &ch, 0.52);
     EXPECT_EQ(g_aSampleHistories[0].nCount, 1);
 
     // Type 3 is signed; a non-zero embedded id must equal the whole first byte.

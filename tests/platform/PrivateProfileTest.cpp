@@ -348,6 +348,7 @@ TEST_F(PrivateProfileTest, ABatchWritesTheFileOnceWithTheBytesOfSingleWrites)
         EXPECT_FALSE(p.WriteString("General", "bad=key", "x")); // refused, changes nothing
     };
     edits(PrivateProfile(single));
+    const int replacements = PrivateProfile::ReplacementsForTest();
     {
         platform::ProfileWriteBatch batch(batched);
         edits(PrivateProfile(batched));
@@ -364,8 +365,18 @@ TEST_F(PrivateProfileTest, ABatchWritesTheFileOnceWithTheBytesOfSingleWrites)
         EXPECT_TRUE(PrivateProfile(single).WriteString("Numbers", "y", "25"));
         EXPECT_TRUE(batch.Commit()); // the refused write said so itself and changed nothing
     }
+    EXPECT_EQ(PrivateProfile::ReplacementsForTest() - replacements, 2); // the batch's one and the single write
     EXPECT_EQ(Contents(batched), Contents(single));
     EXPECT_NE(Contents(batched), start);
+    // A write that leaves the bytes as they are succeeds without replacing the file.
+    const int before = PrivateProfile::ReplacementsForTest();
+    EXPECT_TRUE(PrivateProfile(batched).WriteString("Numbers", "y", "25"));
+    EXPECT_TRUE(PrivateProfile(batched).DeleteKey("Numbers", "no such key"));
+    EXPECT_EQ(PrivateProfile::ReplacementsForTest(), before);
+    // The batch is over: the next write goes to the file at once.
+    EXPECT_TRUE(PrivateProfile(batched).WriteString("After", "k", "v"));
+    EXPECT_TRUE(Contents(batched).endsWith("[After]\r\nk=v\r\n"));
+    EXPECT_EQ(PrivateProfile::ReplacementsForTest(), before + 1);
     platform::PrivateProfile::ClearCache();
     EXPECT_EQ(platform::PrivateProfile(batched).GetString("Numbers", "y"), QStringLiteral("25"));
 }
