@@ -55,8 +55,21 @@ void Ecu::onFrame(const DataFrame& f) {
   if (silent || f.data.empty()) return;
   if (j1850) {
     if (f.idLen == 3 && f.id == j1850Req) {
-      auto answers = j1850Answers(f.data);
-      uint64_t at = p2Ms;
+      std::vector<Bytes> answers;
+      if (const EcuRule* r = ruleFor(f.data)) {  // scripted: one frame per `;` part, 7F answers as they are
+        if (r->silent) return;
+        Bytes a = ruleAnswer(*r, f.data);
+        size_t from = 0;
+        for (size_t to : r->frameStarts) {
+          answers.emplace_back(a.begin() + long(from), a.begin() + long(to));
+          from = to;
+        }
+        answers.emplace_back(a.begin() + long(from), a.end());
+      } else {
+        answers = j1850Answers(f.data);
+      }
+      // ECUs answering the same header follow each other 10 ms apart, frames of one answer 5 ms apart.
+      uint64_t at = p2Ms + uint64_t(functionalIndex) * 10;
       for (auto& a : answers) {
         e_.addTimer(at * kMs, [this, a] { sendFrame(j1850Resp, a, false); });
         at += 5;

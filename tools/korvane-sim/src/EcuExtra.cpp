@@ -9,6 +9,37 @@
 
 namespace ksim {
 
+// The message of a periodic identifier: [6A] id, then its scripted bytes with the counter filled in
+// (default: id 11 22 33).
+Bytes Ecu::periodicMessage(uint8_t pid) {
+  Bytes a;
+  if (periodicFormat == 1) a.push_back(0x6A);
+  a.push_back(pid);
+  uint8_t count = periodicCount_[pid]++;
+  auto it = periodicData.find(pid);
+  if (it == periodicData.end()) {
+    a.insert(a.end(), {pid, 0x11, 0x22, 0x33});
+    return a;
+  }
+  size_t at = a.size();
+  a.insert(a.end(), it->second.bytes.begin(), it->second.bytes.end());
+  for (size_t pos : it->second.counters) a[at + pos] = count;
+  return a;
+}
+
+// Starts (or restarts) the messages of one periodic identifier every ms; the counter starts at 0.
+void Ecu::startPeriodic(uint8_t pid, uint32_t ms, uint32_t respId, uint32_t testerId) {
+  if (auto it = periodic2A_.find(pid); it != periodic2A_.end()) e_.cancelTimer(it->second);
+  periodicCount_[pid] = 0;
+  auto tick = std::make_shared<std::function<void()>>();
+  std::weak_ptr<std::function<void()>> wt = tick;
+  *tick = [this, pid, ms, respId, testerId, wt] {
+    sendAnswer(periodicMessage(pid), respId, testerId);
+    if (auto t = wt.lock()) periodic2A_[pid] = e_.addTimer(uint64_t(ms) * kMs, [t] { (*t)(); });
+  };
+  periodic2A_[pid] = e_.addTimer(uint64_t(ms) * kMs, [tick] { (*tick)(); });
+}
+
 // Answers the services of this file; sets handled when the service is one of them.
 std::optional<Bytes> Ecu::gmlanOrExtra(const Bytes& req, bool functionalReq, uint32_t respId, uint32_t testerId,
                                        bool& handled) {
@@ -64,21 +95,7 @@ std::optional<Bytes> Ecu::gmlanOrExtra(const Bytes& req, bool functionalReq, uin
       }
       uint32_t ms = mode == 0x01 ? 1000 : mode == 0x02 ? 200 : mode == 0x03 ? 50 : 0;
       if (!ms || n < 3) return Neg(sid, 0x31);
-      for (size_t i = 2; i < n; ++i) {
-        uint8_t pid = req[i];
-        if (auto it = periodic2A_.find(pid); it != periodic2A_.end()) e_.cancelTimer(it->second);
-        auto tick = std::make_shared<std::function<void()>>();
-        std::weak_ptr<std::function<void()>> wt = tick;
-        *tick = [this, pid, ms, respId, testerId, wt] {
-          Bytes a;
-          if (periodicFormat == 1) a.push_back(0x6A);
-          a.push_back(pid);
-          a.insert(a.end(), {uint8_t(pid), 0x11, 0x22, 0x33});
-          sendAnswer(a, respId, testerId);
-          if (auto t = wt.lock()) periodic2A_[pid] = e_.addTimer(uint64_t(ms) * kMs, [t] { (*t)(); });
-        };
-        periodic2A_[pid] = e_.addTimer(uint64_t(ms) * kMs, [tick] { (*tick)(); });
-      }
+      for (size_t i = 2; i < n; ++i) startPeriodic(req[i], ms, respId, testerId);
       return Bytes{0x6A};
     }
     case 0x2C:
@@ -149,9 +166,21 @@ std::optional<Bytes> Ecu::gmlanOrExtra(const Bytes& req, bool functionalReq, uin
       roeTimer_ = e_.addTimer(2000 * kMs, [tick] { (*tick)(); });
       return Bytes{0xC6, req[1], 0x00, win};
     }
-    case 0xA9: {  // GMLAN read DTC by status: UUDT frames, then the end marker
+    case 0xA9: {  // GMLAN read DTC by status: UUDT frames
       if (n < 3) return Neg(sid, 0x13);
-      uint8_t sub = req[1], mask = req[2];
+      uint8_t sub = req[1];
+      if (sub == 0x80) {  // one DTC, HH LL FT: its status when the ECU holds it, no end marker
+        if (n != 5) return Neg(sid, 0x13);
+        uint32_t want = uint32_t(req[2]) << 16 | uint32_t(req[3]) << 8 | req[4];
+        for (auto& [d, st] : dtcs)
+          if (d == want) {
+            Bytes f{sub, req[2], req[3], req[4], st};
+            e_.addTimer(0, [this, f] { sendUudt(f); });
+            break;
+          }
+        return std::nullopt;
+      }
+      uint8_t mask = req[2];  // by status mask: the matching DTCs, then the end marker
       uint64_t at = 0;
       for (auto& [d, st] : dtcs) {
         if (!(st & mask)) continue;

@@ -14,20 +14,32 @@ bool NoSuppress(uint8_t sid) {
 
 }  // namespace
 
-std::optional<Bytes> Ecu::answer(const Bytes& req, bool functionalReq, int& pending) {
-  pending = 0;
-  if (req.empty()) return std::nullopt;
+// The first scripted rule whose pattern matches the request, or null.
+const EcuRule* Ecu::ruleFor(const Bytes& req) const {
   for (const EcuRule& r : rules) {
     if (r.pattern.size() != req.size()) continue;
     bool match = true;
     for (size_t i = 0; i < req.size() && match; ++i) match = r.wild[i] || r.pattern[i] == req[i];
-    if (!match) continue;
-    if (r.silent) return std::nullopt;
-    Bytes a = r.answer;
-    for (auto [pos, idx] : r.refs)
-      if (pos < a.size() && idx < req.size()) a[pos] = req[idx];
-    pending = r.pending;
-    return a;
+    if (match) return &r;
+  }
+  return nullptr;
+}
+
+// The rule's answer with its $n references replaced by request bytes.
+Bytes Ecu::ruleAnswer(const EcuRule& r, const Bytes& req) {
+  Bytes a = r.answer;
+  for (auto [pos, idx] : r.refs)
+    if (pos < a.size() && idx < req.size()) a[pos] = req[idx];
+  return a;
+}
+
+std::optional<Bytes> Ecu::answer(const Bytes& req, bool functionalReq, int& pending) {
+  pending = 0;
+  if (req.empty()) return std::nullopt;
+  if (const EcuRule* r = ruleFor(req)) {
+    if (r->silent) return std::nullopt;
+    pending = r->pending;
+    return ruleAnswer(*r, req);
   }
   uint8_t sid = req[0];
   bool suppress = req.size() >= 2 && (req[1] & 0x80) && !NoSuppress(sid);
@@ -196,9 +208,11 @@ std::optional<Bytes> Ecu::answer(const Bytes& req, bool functionalReq, int& pend
       for (size_t i = 1; i + 1 < req.size(); i += 2) {
         uint16_t did = uint16_t((req[i] << 8) | req[i + 1]);
         Bytes v;
-        if (did == 0xF190) v = Text(vin);
+        // What 0x2E wrote comes first; 00 nn reads OBD PID nn (the GMLAN form).
+        if (auto it = dids.find(did); it != dids.end()) v = it->second;
+        else if (did == 0xF190) v = Text(vin);
         else if (did == 0xF186) v = {session};
-        else if (auto it = dids.find(did); it != dids.end()) v = it->second;
+        else if (auto p = did <= 0xFF ? pidValue(uint8_t(did)) : std::nullopt) v = *p;
         else continue;
         any = true;
         b.push_back(req[i]);
@@ -242,7 +256,13 @@ std::optional<Bytes> Ecu::answer(const Bytes& req, bool functionalReq, int& pend
         break;
       }
       uint16_t did = uint16_t((req[1] << 8) | req[2]);
-      dids[did] = Bytes(req.begin() + 3, req.end());
+      Bytes v(req.begin() + 3, req.end());
+      if (did == 0xF190 && v.size() == 17) {  // the VIN: also what 1A 90 and OBD 09 02 give
+        vin.assign(v.begin(), v.end());
+        dids.erase(did);
+      } else {
+        dids[did] = v;
+      }
       a = Bytes{0x6E, req[1], req[2]};
       break;
     }

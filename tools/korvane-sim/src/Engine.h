@@ -255,10 +255,12 @@ class Engine {
   void handleCommand(Conn& c, const FrameHeader& h, const Bytes& body, ReceivedMessage& m);
   void handleBusLoad(Conn& c, const FrameHeader& h, uint8_t code, uint8_t ctx, const Bytes& p, ReceivedMessage& m);
   bool scriptBusLoad(const std::vector<std::string>& t, std::string& error);
+  const Bytes* linSlaveAnswer(const Chan& c, uint8_t id) const;
   bool scriptLinSlave(const std::vector<std::string>& t, std::string& error);
   // ECU script lines: true when t is one of them; errors go to err.
   bool scriptEcuLine(const std::vector<std::string>& t, const std::function<void(const std::string&)>& err);
   std::vector<Ecu*> ecusNamed(const std::string& name);
+  void numberJ1850Answers();
   void handleIoctl(Conn& c, const FrameHeader& h, uint8_t ctx, uint32_t code, const Bytes& p, ReceivedMessage& m);
   void handleClientData(Conn& c, const FrameHeader& h, const DataFrame& f, ReceivedMessage& m);
   void handleClientEvent(Conn& c, const FrameHeader& h, const Bytes& body, ReceivedMessage& m);

@@ -131,6 +131,12 @@ std::vector<std::string> Engine::runScript(const std::string& text) {
         continue;
       }
       nodeTransmit(chan(ch)->def.segment, f, nullptr);
+    } else if (cmd == "lin" && t.size() >= 3 && t[2] == "slave") {
+      std::string e;
+      if (!scriptLinSlave(t, e)) err(e);
+    } else if (cmd == "busload") {
+      std::string e;
+      if (!scriptBusLoad(t, e)) err(e);
     } else if (cmd == "lin") {
       // lin ch=<n> wake|sleep: the LIN bus wakes up (event 0x44) or goes to sleep (0x45)
       Chan* c = t.size() >= 3 && t[1].rfind("ch=", 0) == 0 ? chan(uint8_t(std::strtoul(t[1].c_str() + 3, nullptr, 10)))

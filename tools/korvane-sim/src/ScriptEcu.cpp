@@ -16,6 +16,22 @@ std::vector<Ecu*> Engine::ecusNamed(const std::string& n) {
   return v;
 }
 
+// J1850 ECUs that answer the same request header on one bus answer in ECU order, 10 ms apart.
+void Engine::numberJ1850Answers() {
+  for (size_t i = 0; i < ecus_.size(); ++i) {
+    Ecu& e = *ecus_[i];
+    if (!e.j1850) continue;
+    Chan* c = chan(e.channel());
+    int before = 0;
+    for (size_t k = 0; k < i; ++k) {
+      Chan* o = chan(ecus_[k]->channel());
+      if (ecus_[k]->j1850 && ecus_[k]->j1850Req == e.j1850Req && c && o && o->def.segment == c->def.segment)
+        ++before;
+    }
+    e.functionalIndex = before;
+  }
+}
+
 bool Engine::scriptEcuLine(const std::vector<std::string>& t, const std::function<void(const std::string&)>& err) {
   const std::string& cmd = t[0];
 if (cmd == "on") {
@@ -42,16 +58,57 @@ if (cmd == "on") {
       if (a < t.size() && t[a] == ";") ++a;
     }
     if (a < t.size() && t[a] == "silent") r.silent = true;
-    else if (!ParseScriptBytes(t, a, t.size(), r.answer, nullptr, &r.refs)) {
-      err("bad answer bytes");
-      return true;
+    else {
+      // `;` ends one answer frame of a J1850 ECU (alone or at the end of a byte)
+      std::vector<std::string> part;
+      bool ok = true;
+      auto flush = [&](bool last) {
+        size_t before = r.answer.size();
+        ok = ok && ParseScriptBytes(part, 0, part.size(), r.answer, nullptr, &r.refs) &&
+             (r.answer.size() > before || (last && r.frameStarts.empty()));
+        if (!last) r.frameStarts.push_back(r.answer.size());
+        part.clear();
+      };
+      for (size_t i = a; i < t.size(); ++i) {
+        std::string tok = t[i];
+        bool ends = !tok.empty() && tok.back() == ';' && tok.front() != '"';
+        if (ends) tok.pop_back();
+        if (!tok.empty()) part.push_back(tok);
+        if (ends) flush(false);
+      }
+      flush(true);
+      if (!ok) {
+        err("bad answer bytes");
+        return true;
+      }
     }
     auto list = ecusNamed(t[1]);
     if (list.empty()) err("no ECU named \"" + t[1] + "\"");
-    for (Ecu* e : list) e->rules.push_back(r);
+    for (Ecu* e : list) {
+      if (!r.frameStarts.empty() && !e->j1850) {
+        // `*` gives a J1850 rule to the J1850 ECUs only; a named CAN ECU is told
+        if (t[1] != "*") err("answer frames separated by ; are for J1850 ECUs, " + e->name() + " is on CAN");
+        continue;
+      }
+      if (e->j1850 && !r.silent) {
+        size_t from = 0;
+        bool fits = true;
+        for (size_t i = 0; i <= r.frameStarts.size(); ++i) {
+          size_t to = i < r.frameStarts.size() ? r.frameStarts[i] : r.answer.size();
+          fits = fits && to - from <= 8;
+          from = to;
+        }
+        if (!fits) {
+          err("a J1850 answer frame holds at most 8 bytes");
+          continue;
+        }
+      }
+      e->rules.push_back(r);
+    }
   } else if (cmd == "ecu") {
     // ecu NAME ch=<n> phys=243,7E0 resp=643,7E8 [uudt=543] [func=101:FE,7DF]
     // ecu NAME ch=<n> addr29=10 tester=F1
+    // ecu NAME ch=<J1850 n> j1850=<request header>,<answer header>
     if (t.size() < 3) {
       err("expected: ecu <name> ch=<n> phys=... resp=... | addr29=.. tester=..");
       return true;
@@ -64,6 +121,8 @@ if (cmd == "on") {
     std::vector<std::pair<uint32_t, int>> func;  // id, extended address or -1
     long addr29 = -1, tester = 0xF1;
     uint32_t uudt = 0;
+    std::vector<uint32_t> headers;  // J1850 request and answer header
+    bool j1850 = false;
     auto list = [](const std::string& v) {
       std::vector<std::string> out;
       std::string cur;
@@ -87,7 +146,16 @@ if (cmd == "on") {
         for (auto& x : list(v)) phys.push_back(uint32_t(std::strtoul(x.c_str(), nullptr, 16)));
       else if (k == "resp")
         for (auto& x : list(v)) resp.push_back(uint32_t(std::strtoul(x.c_str(), nullptr, 16)));
-      else if (k == "uudt") uudt = uint32_t(std::strtoul(list(v).at(0).c_str(), nullptr, 16));
+      else if (k == "uudt") uudt = uint32_t(std::strtoul(v.c_str(), nullptr, 16));
+      else if (k == "j1850") {
+        j1850 = true;
+        for (auto& x : list(v)) {
+          char* end = nullptr;
+          unsigned long h = std::strtoul(x.c_str(), &end, 16);
+          if (x.empty() || *end != 0 || h > 0xFFFFFF) ok = false;
+          headers.push_back(uint32_t(h));
+        }
+      }
       else if (k == "func")
         for (auto& x : list(v)) {
           auto colon = x.find(':');
@@ -99,6 +167,25 @@ if (cmd == "on") {
       else ok = false;
     }
     Chan* c = chan(ch);
+    if (j1850) {
+      if (!ok || !c || !c->isJ1850() || headers.size() != 2 || !phys.empty() || addr29 >= 0) {
+        err("bad J1850 ecu definition (needs an existing J1850 ch= and j1850=<request header>,<answer header>)");
+        return true;
+      }
+      if (!e) {
+        ecus_.push_back(std::make_unique<Ecu>(*this, t[1], ch));
+        e = ecus_.back().get();
+      }
+      e->setChannel(ch);
+      e->setExt29(false);
+      e->physical.clear();
+      e->functional.clear();
+      e->j1850 = true;
+      e->j1850Req = headers[0];
+      e->j1850Resp = headers[1];
+      numberJ1850Answers();
+      return true;
+    }
     if (!ok || !c || !c->isCan() || (addr29 < 0 && (phys.empty() || phys.size() != resp.size()))) {
       err("bad ecu definition (needs an existing CAN ch= and phys/resp pairs or addr29)");
       return true;
@@ -108,6 +195,13 @@ if (cmd == "on") {
       e = ecus_.back().get();
     }
     // A redefinition keeps the ECU's data and state but replaces its addresses.
+    bool wasJ1850 = e->j1850;
+    e->setChannel(ch);
+    e->j1850 = false;
+    if (wasJ1850) {
+      e->functionalIndex = 0;
+      numberJ1850Answers();
+    }
     e->physical.clear();
     e->functional.clear();
     if (addr29 >= 0) {
@@ -204,6 +298,31 @@ if (cmd == "on") {
         generatorTimers_.erase(generatorTimers_.begin(), generatorTimers_.begin() + 128);
     };
     generatorTimers_.push_back(addTimer(uint64_t(ms) * 1000, [tick] { (*tick)(); }));
+  } else if (cmd == "periodic-data") {
+    // periodic-data <ECU|*> <id> = <bytes, `count` = the message counter>
+    const char* usage = "expected: periodic-data <ECU> <id> = <1 to 4093 bytes, count = message counter>";
+    Bytes id;
+    if (t.size() < 4 || t[3] != "=" || !ParseHex(t[2], id) || id.size() != 1) {
+      err(usage);
+      return true;
+    }
+    Ecu::PeriodicData d;
+    bool ok = true;
+    for (size_t i = 4; i < t.size() && ok; ++i) {
+      if (t[i] == "count") {
+        d.counters.push_back(d.bytes.size());
+        d.bytes.push_back(0);
+      } else {
+        ok = ParseScriptBytes(t, i, i + 1, d.bytes, nullptr, nullptr);
+      }
+    }
+    if (!ok || d.bytes.empty() || d.bytes.size() > 4093) {
+      err(usage);
+      return true;
+    }
+    auto list = ecusNamed(t[1]);
+    if (list.empty()) err("no ECU named \"" + t[1] + "\"");
+    for (Ecu* e : list) e->periodicData[id[0]] = d;
   } else if (cmd == "periodic-format") {
     if (t.size() < 3 || (t[2] != "1" && t[2] != "2")) {
       err("expected: periodic-format <ECU> 1|2");
@@ -265,7 +384,10 @@ if (cmd == "on") {
       err("expected: vin <ECU> \"<17 characters>\"");
       return true;
     }
-    for (Ecu* e : ecusNamed(t[1])) e->vin = t[2].substr(1, t[2].size() - 2);
+    for (Ecu* e : ecusNamed(t[1])) {
+      e->vin = t[2].substr(1, t[2].size() - 2);
+      e->dids.erase(0xF190);  // an identifier written before no longer hides the VIN
+    }
   } else {
     return false;
   }
