@@ -54,11 +54,15 @@ bool Engine::scriptBusLoad(const std::vector<std::string>& t, std::string& error
   const std::string usage =
       "expected: busload ch=<channel> auto | [avg=<0.01 %>] [peak=..] [rx=..] [tx=..] [rxlost=..] [txlost=..] "
       "[rxerr=..] [txerr=..]";
-  Chan* c = t.size() >= 3 && t[1].rfind("ch=", 0) == 0 && t[1].size() > 3
-                ? chan(uint8_t(std::strtoul(t[1].c_str() + 3, nullptr, 10)))
-                : nullptr;
+  if (t.size() < 3 || t[1].rfind("ch=", 0) != 0 || t[1].size() == 3) {
+    error = usage;
+    return false;
+  }
+  char* end = nullptr;
+  unsigned long n = std::strtoul(t[1].c_str() + 3, &end, 10);
+  Chan* c = *end == 0 && n <= 0xFF ? chan(uint8_t(n)) : nullptr;
   if (!c) {
-    error = t.size() >= 2 && t[1].rfind("ch=", 0) == 0 ? "busload: no channel " + t[1].substr(3) : usage;
+    error = "busload: no channel " + t[1].substr(3);
     return false;
   }
   if (t.size() == 3 && t[2] == "auto") {
