@@ -91,8 +91,9 @@ TEST(EcuScript, PeriodicMessageDueWhileAnotherIsUnderWayWaitsItsTurn) {
   Bench b;
   ASSERT_TRUE(b.ready);
   b.pass({1});
-  ASSERT_TRUE(b.sim.runScript("periodic-data ECM E2 = count 01 02 03 04 05 06 07 08 09\n"
-                              "periodic-format ECM 1")
+  ASSERT_TRUE(b.sim
+                  .runScript("periodic-data ECM E2 = count 01 02 03 04 05 06 07 08 09\n"
+                             "periodic-format ECM 1")
                   .empty());
   b.sim.sendFrame(1, 0x7E0, Sf({0x2A, 0x03, 0xE2, 0xE1}));
   ASSERT_TRUE(b.frame());

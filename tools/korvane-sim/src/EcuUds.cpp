@@ -1,6 +1,5 @@
 // The ECU's common ISO 14229 service table (and the scripted rules checked before it).
 #include "Ecu.h"
-
 #include "EcuText.h"
 #include "Engine.h"
 

@@ -34,7 +34,7 @@ const Bytes* Engine::linSlaveAnswer(const Chan& c, uint8_t id) const {
 bool Engine::scriptLinSlave(const std::vector<std::string>& t, std::string& error) {
   const std::string usage = "expected: lin ch=<LIN channel> slave id=<00..3F> data=<1 to 8 bytes> | off";
   Chan* c = t[1].rfind("ch=", 0) == 0 && t[1].size() > 3 ? chan(uint8_t(std::strtoul(t[1].c_str() + 3, nullptr, 10)))
-                                                        : nullptr;
+                                                         : nullptr;
   if (!c || !c->isLin() || t.size() < 5 || t[3].rfind("id=", 0) != 0) {
     error = usage;
     return false;

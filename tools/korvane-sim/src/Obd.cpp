@@ -1,6 +1,5 @@
 // OBD answers of an ECU: ISO 15765-4 single messages on CAN and plain frames on J1850.
 #include "Ecu.h"
-
 #include "EcuText.h"
 
 namespace ksim {

@@ -44,7 +44,6 @@ bool FaultKindFrom(const std::string& s, FaultKind& k) {
 
 }  // namespace
 
-
 bool ParseScriptBytes(const std::vector<std::string>& t, size_t from, size_t to, Bytes& out, std::vector<bool>* wild,
                       std::vector<std::pair<size_t, size_t>>* refs) {
   for (size_t i = from; i < to; ++i) {
@@ -142,7 +141,7 @@ std::vector<std::string> Engine::runScript(const std::string& text) {
       Chan* c = t.size() >= 3 && t[1].rfind("ch=", 0) == 0 ? chan(uint8_t(std::strtoul(t[1].c_str() + 3, nullptr, 10)))
                                                            : nullptr;
       if (!c || !c->isLin() || (t[2] != "wake" && t[2] != "sleep")) {
-        err("expected: lin ch=<LIN channel> wake|sleep");
+        err("expected: lin ch=<LIN channel> wake|sleep|slave id=<id> data=<bytes>|off");
         continue;
       }
       cardEvent(c->def.number, t[2] == "wake" ? 0x44 : 0x45, {0, 0, 0}, false);

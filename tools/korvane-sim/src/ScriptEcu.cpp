@@ -25,8 +25,7 @@ void Engine::numberJ1850Answers() {
     int before = 0;
     for (size_t k = 0; k < i; ++k) {
       Chan* o = chan(ecus_[k]->channel());
-      if (ecus_[k]->j1850 && ecus_[k]->j1850Req == e.j1850Req && c && o && o->def.segment == c->def.segment)
-        ++before;
+      if (ecus_[k]->j1850 && ecus_[k]->j1850Req == e.j1850Req && c && o && o->def.segment == c->def.segment) ++before;
     }
     e.functionalIndex = before;
   }
@@ -34,7 +33,7 @@ void Engine::numberJ1850Answers() {
 
 bool Engine::scriptEcuLine(const std::vector<std::string>& t, const std::function<void(const std::string&)>& err) {
   const std::string& cmd = t[0];
-if (cmd == "on") {
+  if (cmd == "on") {
     // on <ECU|*> <request bytes> -> [pending <n> <ms>ms;] <answer bytes>
     size_t arrow = 0;
     for (size_t i = 0; i < t.size(); ++i)
@@ -155,8 +154,7 @@ if (cmd == "on") {
           if (x.empty() || *end != 0 || h > 0xFFFFFF) ok = false;
           headers.push_back(uint32_t(h));
         }
-      }
-      else if (k == "func")
+      } else if (k == "func")
         for (auto& x : list(v)) {
           auto colon = x.find(':');
           func.push_back({uint32_t(std::strtoul(x.substr(0, colon).c_str(), nullptr, 16)),
