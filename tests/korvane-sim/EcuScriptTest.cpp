@@ -112,6 +112,38 @@ TEST(EcuScript, PeriodicMessageDueWhileAnotherIsUnderWayWaitsItsTurn) {
   EXPECT_EQ(rest[1].data(), AnswerFrames({0x6A, 0xE1, 0xE1, 0x11, 0x22, 0x33})[0]) << "then the queued E1";
 }
 
+TEST(EcuScript, PeriodicRatesStopOfOneIdentifierAndRestart) {
+  Bench b;
+  ASSERT_TRUE(b.ready);
+  b.pass({1});
+  auto send = [&](const Bytes& req) {
+    b.sim.sendFrame(1, 0x7E0, Sf(req));
+    return b.frame().has_value();
+  };
+  auto ecm = [&] {
+    auto f = b.c.framesUntilBarrier();
+    return f ? Messages(*f)[0x7E8] : std::vector<Bytes>{};
+  };
+  ASSERT_TRUE(send({0x2A, 0x05, 0xE1}));
+  b.sim.advance(5);
+  EXPECT_EQ(ecm(), (std::vector<Bytes>{{0x7F, 0x2A, 0x31}})) << "no such rate";
+  b.sim.advance(100);
+  EXPECT_TRUE(b.c.quiet());
+  ASSERT_TRUE(send({0x2A, 0x03, 0xE1, 0xE2}));
+  b.sim.advance(50);
+  EXPECT_EQ(ecm(), (std::vector<Bytes>{{0x6A}, {0xE1, 0xE1, 0x11, 0x22, 0x33}, {0xE2, 0xE2, 0x11, 0x22, 0x33}}));
+  ASSERT_TRUE(send({0x2A, 0x04, 0xE1}));
+  b.sim.advance(50);
+  EXPECT_EQ(ecm(), (std::vector<Bytes>{{0x6A}, {0xE2, 0xE2, 0x11, 0x22, 0x33}})) << "only E1 stopped";
+  ASSERT_TRUE(send({0x2A, 0x02, 0xE2}));  // E2 again, at 200 ms: the 50 ms messages end
+  b.sim.advance(195);
+  EXPECT_EQ(ecm(), (std::vector<Bytes>{{0x6A}}));
+  b.sim.advance(5);
+  EXPECT_EQ(ecm(), (std::vector<Bytes>{{0xE2, 0xE2, 0x11, 0x22, 0x33}}));
+  b.sim.advance(1000);
+  EXPECT_EQ(ecm().size(), 5u) << "every 200 ms";
+}
+
 TEST(EcuScript, J1850RulesAnswerFramesAndASecondEcuFollows) {
   Bench b;
   ASSERT_TRUE(b.ready);
@@ -121,6 +153,8 @@ TEST(EcuScript, J1850RulesAnswerFramesAndASecondEcuFollows) {
                              "on ECMV 01 0D -> 7F 01 12\n"
                              "on ECMV 01 0C -> silent\n"
                              "on ECMV 01 XX -> 41 $1 01\n"
+                             "ecu ECMP2 ch=9 j1850=686AF1,416B18\n"  // same header on the other J1850 bus
+                             "ecu ECMV3 ch=8 j1850=6C10F1,6CF110\n"  // another header on this bus
                              "ecu ECMV2 ch=8 j1850=686AF1,486B18\n")
                   .empty());
   struct Case {
@@ -185,6 +219,13 @@ TEST(EcuScript, ScriptLineErrorsChangeNothing) {
       "lin ch=10 slave id=22 data=",
       "lin ch=10 slave id=22 data=01 02 03 04 05 06 07 08 09",
       "lin ch=10 slave id=22",
+      "busload ch=1 avg=",
+      "busload ch=1x avg=1",
+      "busload ch=257 avg=1",
+      "on ECM 0G -> 01",
+      "on ECM 01 02",
+      "on ECM -> 01",
+      "on ECM 01 ->",
       "on ECM 03 -> 43 01 ; 43 02",  // frames separated by ; on a CAN ECU
       "on ECMV 03 -> 43 01 02 03 04 05 06 07 08",
       "on ECMV 03 -> 43 ; ; 44",
@@ -195,6 +236,16 @@ TEST(EcuScript, ScriptLineErrorsChangeNothing) {
     EXPECT_EQ(errs[0].rfind("line 1: ", 0), 0u) << errs[0];
   }
   EXPECT_EQ(b.sim.runScript("on ECMX 01 -> 41").size(), 1u) << "no ECU was made";
+  // Lines at their limits are taken.
+  EXPECT_TRUE(b.sim.runScript("on ECM 22 12 34 -> 62 12 34 01 02 03 04 05 06\n"
+                              "on ECMV 01 0E -> 41 0E 01 02 03 04 05 06 ; 41 0E 07\n"
+                              "busload ch=4 avg=10000 rx=4294967295\n")
+                  .empty());
+  b.c.command(0x23, 4, 0xA3, 0, Bytes(36, 0));
+  auto limits = b.c.readType(2);
+  ASSERT_TRUE(limits);
+  EXPECT_EQ(limits->result()[4] << 8 | limits->result()[5], 10000);
+  EXPECT_EQ(RdBe32(limits->result(), 12), 0xFFFFFFFFu);
   b.c.command(0x23, 1, 0xA3, 0, Bytes(36, 0));
   auto r = b.c.readType(2);
   ASSERT_TRUE(r);
@@ -222,12 +273,24 @@ TEST(EcuScript, GmlanDtcByNumberAndTwoByteIdentifiersOfPids) {
   b.pass({1});
   // A9 80 HH LL FT: that DTC's status when the ECU holds it, no end marker.
   b.sim.sendFrame(1, 0x243, Sf({0xA9, 0x80, 0x03, 0x01, 0x00}));
-  ASSERT_TRUE(b.frame());
+  auto req = b.frame();
+  ASSERT_TRUE(req);
   b.sim.advance(5);
   auto f = b.c.framesUntilBarrier();
   ASSERT_TRUE(f);
   ASSERT_EQ(f->size(), 1u);
   EXPECT_EQ((*f)[0].id(), 0x543u);
+  EXPECT_EQ((*f)[0].data(), (Bytes{0x80, 0x03, 0x01, 0x00, 0x2F, 0xAA, 0xAA, 0xAA}));
+  EXPECT_EQ((*f)[0].timestamp(), req->timestamp()) << "at once";
+  // A DTC held twice still gives one frame.
+  ASSERT_TRUE(b.sim.runScript("dtc TCM P0301:2F P0301:08").empty());
+  b.sim.sendFrame(1, 0x244, Sf({0xA9, 0x80, 0x03, 0x01, 0x00}));
+  ASSERT_TRUE(b.frame());
+  b.sim.advance(5);
+  f = b.c.framesUntilBarrier();
+  ASSERT_TRUE(f);
+  ASSERT_EQ(f->size(), 1u);
+  EXPECT_EQ((*f)[0].id(), 0x544u);
   EXPECT_EQ((*f)[0].data(), (Bytes{0x80, 0x03, 0x01, 0x00, 0x2F, 0xAA, 0xAA, 0xAA}));
   b.sim.sendFrame(1, 0x243, Sf({0xA9, 0x80, 0x03, 0x01, 0x01}));
   ASSERT_TRUE(b.frame());
@@ -239,11 +302,13 @@ TEST(EcuScript, GmlanDtcByNumberAndTwoByteIdentifiersOfPids) {
   EXPECT_EQ(b.frame()->data(), AnswerFrames({0x7F, 0xA9, 0x13})[0]);
   // A9 81 mask: the matching DTCs, then the end marker.
   b.sim.sendFrame(1, 0x243, Sf({0xA9, 0x81, 0x08}));
-  ASSERT_TRUE(b.frame());
+  req = b.frame();
+  ASSERT_TRUE(req);
   b.sim.advance(5);
   auto m = b.c.framesUntilBarrier();
   ASSERT_TRUE(m);
   ASSERT_EQ(m->size(), 3u);
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ((*m)[i].timestamp() - req->timestamp(), 100u * i) << "1 ms apart";
   EXPECT_EQ((*m)[0].data(), (Bytes{0x81, 0x03, 0x01, 0x00, 0x2F, 0xAA, 0xAA, 0xAA}));
   EXPECT_EQ((*m)[1].data(), (Bytes{0x81, 0x04, 0x20, 0x00, 0x08, 0xAA, 0xAA, 0xAA}));
   EXPECT_EQ((*m)[2].data(), (Bytes{0x81, 0x00, 0x00, 0x00, 0xAA, 0xAA, 0xAA, 0xAA}));

@@ -122,4 +122,11 @@ TEST(BusLoadScript, FixedFieldsUntilAuto) {
   EXPECT_EQ(r.avg, 266u) << "live again";
   EXPECT_EQ(r.peak, 266u);
   EXPECT_EQ(r.counters, (std::vector<uint32_t>{0, 100, 0, 0, 0, 0}));
+  // A restarted window starts from nothing; the counters run on.
+  b.c.command(0x23, 1, 0xA0, 0, {0, 0, 0, 1, 0, 0, 0xEA, 0x60});
+  b.c.readType(2);
+  r = AskReport(b, 1);
+  EXPECT_EQ(r.avg, 0u);
+  EXPECT_EQ(r.peak, 0u);
+  EXPECT_EQ(r.counters[1], 100u);
 }

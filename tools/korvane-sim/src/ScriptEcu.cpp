@@ -43,7 +43,7 @@ bool Engine::scriptEcuLine(const std::vector<std::string>& t, const std::functio
       return true;
     }
     EcuRule r;
-    if (!ParseScriptBytes(t, 2, arrow, r.pattern, &r.wild, nullptr)) {
+    if (!ParseScriptBytes(t, 2, arrow, r.pattern, &r.wild, nullptr) || r.pattern.empty()) {
       err("bad request pattern");
       return true;
     }
@@ -63,8 +63,7 @@ bool Engine::scriptEcuLine(const std::vector<std::string>& t, const std::functio
       bool ok = true;
       auto flush = [&](bool last) {
         size_t before = r.answer.size();
-        ok = ok && ParseScriptBytes(part, 0, part.size(), r.answer, nullptr, &r.refs) &&
-             (r.answer.size() > before || (last && r.frameStarts.empty()));
+        ok = ok && ParseScriptBytes(part, 0, part.size(), r.answer, nullptr, &r.refs) && r.answer.size() > before;
         if (!last) r.frameStarts.push_back(r.answer.size());
         part.clear();
       };
