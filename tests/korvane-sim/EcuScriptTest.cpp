@@ -220,6 +220,15 @@ TEST(EcuScript, ScriptLineErrorsChangeNothing) {
       "lin ch=10 slave id=22 data=01 02 03 04 05 06 07 08 09",
       "lin ch=10 slave id=22",
       "busload ch=1 avg=",
+      "lin ch=10 slave id= data=01",
+      "lin ch=10 slave id=22 value=01",
+      "ecu BCM ch=1 phys=241,7E2 resp=641",
+      "ecu BCM ch=1",
+      "ecu BCM ch=1 phys=241 resp=641 bogus=1",
+      "ecu BCM ch=1 phys=241 resp=641 x",
+      "ecu BCM ch=8 j1850=686AF1,486B18 phys=7E0",
+      "ecu BCM ch=8 j1850=686AF1,486B18 addr29=00",
+      "periodic-data ECM E2 = 01 $1",
       "busload ch=1x avg=1",
       "busload ch=257 avg=1",
       "on ECM 0G -> 01",
@@ -236,10 +245,12 @@ TEST(EcuScript, ScriptLineErrorsChangeNothing) {
     EXPECT_EQ(errs[0].rfind("line 1: ", 0), 0u) << errs[0];
   }
   EXPECT_EQ(b.sim.runScript("on ECMX 01 -> 41").size(), 1u) << "no ECU was made";
+  EXPECT_EQ(b.sim.runScript("on BCM 01 -> 41").size(), 1u) << "no ECU was made";
   // Lines at their limits are taken.
-  EXPECT_TRUE(b.sim.runScript("on ECM 22 12 34 -> 62 12 34 01 02 03 04 05 06\n"
-                              "on ECMV 01 0E -> 41 0E 01 02 03 04 05 06 ; 41 0E 07\n"
-                              "busload ch=4 avg=10000 rx=4294967295\n")
+  EXPECT_TRUE(b.sim
+                  .runScript("on ECM 22 12 34 -> 62 12 34 01 02 03 04 05 06\n"
+                             "on ECMV 01 0E -> 41 0E 01 02 03 04 05 06 ; 41 0E 07\n"
+                             "busload ch=4 avg=10000 rx=4294967295\n")
                   .empty());
   b.c.command(0x23, 4, 0xA3, 0, Bytes(36, 0));
   auto limits = b.c.readType(2);
@@ -265,6 +276,108 @@ TEST(EcuScript, ScriptLineErrorsChangeNothing) {
   ASSERT_EQ(j1850.size(), 1u);
   EXPECT_EQ(can[0].data(), AnswerFrames({0x43, 0x02, 0x03, 0x01, 0x04, 0x20})[0]);
   EXPECT_EQ(j1850[0].data(), (Bytes{0x43, 0x03, 0x01, 0x04, 0x20, 0x00, 0x00}));
+  // The ECM's E2 messages kept their default bytes.
+  b.sim.sendFrame(1, 0x7E0, Sf({0x2A, 0x03, 0xE2}));
+  ASSERT_TRUE(b.frame());
+  b.sim.advance(50);
+  auto periodic = b.c.framesUntilBarrier();
+  ASSERT_TRUE(periodic);
+  EXPECT_EQ(Messages(*periodic)[0x7E8], (std::vector<Bytes>{{0x6A}, {0xE2, 0xE2, 0x11, 0x22, 0x33}}));
+}
+
+TEST(EcuScript, PeriodicDataUpTo4093Bytes) {
+  Bench b;
+  ASSERT_TRUE(b.ready);
+  std::string line = "periodic-data ECM E2 =";
+  for (int i = 0; i < 4093; ++i) line += " 5A";
+  EXPECT_TRUE(b.sim.runScript(line).empty());
+  EXPECT_EQ(b.sim.runScript(line + " 5A").size(), 1u);
+}
+
+TEST(EcuScript, EcuLinesAddReaddressAndMoveEcus) {
+  Bench b;
+  ASSERT_TRUE(b.ready);
+  b.pass({1, 3, 8});
+  ASSERT_TRUE(b.sim
+                  .runScript("ecu BCM ch=1 phys=241,7E2 resp=641,7EA uudt=541 func=101:FD,7DF\n"
+                             "ecu E00 ch=3 addr29=00 tester=F1\n"
+                             "ecu ECMV2 ch=8 j1850=686AF1,486B18\n")
+                  .empty());
+  // One request, the answers it gets: (answer id, 10 µs after the request, data).
+  struct Case {
+    uint8_t ch;
+    uint32_t id;
+    Bytes data;
+    std::vector<std::tuple<uint32_t, uint32_t, Bytes>> answers;
+  };
+  auto run = [&](const Case& k) {
+    if (k.ch == 3) b.c.frame(1, 3, k.id, k.data, 4, 29);
+    else if (k.ch == 8) b.c.frame(1, 8, k.id, k.data, 3, 24);
+    else b.c.frame(1, k.ch, k.id, k.data);
+    auto echo = b.frame();
+    ASSERT_TRUE(echo);
+    b.sim.advance(100);
+    auto frames = b.c.framesUntilBarrier();
+    ASSERT_TRUE(frames);
+    std::vector<std::tuple<uint32_t, uint32_t, Bytes>> got;
+    for (auto& f : *frames) got.emplace_back(f.id(), f.timestamp() - echo->timestamp(), f.data());
+    EXPECT_EQ(got, k.answers) << std::hex << k.id;
+  };
+  const Bytes tp{0x02, 0x3E, 0x00, 0, 0, 0, 0, 0};
+  const Bytes tpAnswer = AnswerFrames({0x7E, 0x00})[0];
+  run({1, 0x241, tp, {{0x641, 500, tpAnswer}}});
+  run({1, 0x7E2, tp, {{0x7EA, 500, tpAnswer}}});
+  run({1, 0x101, {0xFD, 0x02, 0x3E, 0x00, 0, 0, 0, 0}, {{0x641, 500, tpAnswer}}});  // its extended address
+  run({3, 0x18DA00F1, tp, {{0x18DAF100, 500, tpAnswer}}});
+  // Re-addressed: the old addresses no longer answer, the new ones do.
+  ASSERT_TRUE(b.sim.runScript("ecu BCM ch=1 phys=7E4 resp=7EC").empty());
+  run({1, 0x241, tp, {}});
+  run({1, 0x101, {0xFD, 0x02, 0x3E, 0x00, 0, 0, 0, 0}, {}});
+  run({1, 0x7E4, tp, {{0x7EC, 500, tpAnswer}}});
+  // A J1850 ECU moved to CAN answers there at once (no longer second on its J1850 header), and back.
+  ASSERT_TRUE(b.sim.runScript("ecu ECMV2 ch=1 phys=7E5 resp=7ED func=7DF").empty());
+  run({8, 0x686AF1, {0x01, 0x0D}, {{0x486B10, 500, {0x41, 0x0D, 0x32}}}});
+  run({1, 0x7E5, tp, {{0x7ED, 500, tpAnswer}}});
+  run({1,
+       0x7DF,
+       {0x02, 0x01, 0x0D, 0, 0, 0, 0, 0},
+       {{0x7E8, 500, AnswerFrames({0x41, 0x0D, 0x32})[0]},
+        {0x7ED, 500, AnswerFrames({0x41, 0x0D, 0x32})[0]},
+        {0x7E9, 1500, AnswerFrames({0x41, 0x0D, 0x32})[0]}}});
+  ASSERT_TRUE(b.sim.runScript("ecu TCM ch=8 j1850=686AF1,486B19").empty());
+  run({8, 0x686AF1, {0x01, 0x0D}, {{0x486B10, 500, {0x41, 0x0D, 0x32}}, {0x486B19, 1500, {0x41, 0x0D, 0x32}}}});
+  run({1, 0x7E1, tp, {}});
+}
+
+TEST(EcuScript, CanRulesAnswerBeforeTheServiceTable) {
+  Bench b;
+  ASSERT_TRUE(b.ready);
+  b.pass({1});
+  ASSERT_TRUE(b.sim
+                  .runScript("on ECM 22 12 34 -> 62 12 34 01 02 03 04 05 06\n"
+                             "on ECM 3E 05 -> 7E 05 01\n"
+                             "on ECM 31 01 XX XX -> 71 01 $2 $3 $9\n")
+                  .empty());
+  struct Case {
+    Bytes req, answer;
+  } cases[] = {
+      {{0x22, 0x12, 0x34}, {0x62, 0x12, 0x34, 1, 2, 3, 4, 5, 6}},
+      {{0x3E, 0x05}, {0x7E, 0x05, 0x01}},
+      {{0x3F, 0x05}, {0x7F, 0x3F, 0x11}},                          // the first byte counts too
+      {{0x31, 0x01, 0xAB, 0xCD}, {0x71, 0x01, 0xAB, 0xCD, 0x00}},  // $9: beyond the request, stays 0
+  };
+  for (auto& k : cases) {
+    b.sim.sendFrame(1, 0x7E0, Sf(k.req));
+    ASSERT_TRUE(b.frame());
+    b.sim.advance(5);
+    auto first = b.c.framesUntilBarrier();
+    ASSERT_TRUE(first);
+    if (k.answer.size() > 7) b.sim.sendFrame(1, 0x7E0, {0x30, 0x00, 0x00, 0, 0, 0, 0, 0});
+    auto rest = b.c.framesUntilBarrier();
+    ASSERT_TRUE(rest);
+    first->insert(first->end(), rest->begin(), rest->end());
+    EXPECT_EQ(Messages(*first)[0x7E8], std::vector<Bytes>{k.answer}) << int(k.req[0]);
+  }
 }
 
 TEST(EcuScript, GmlanDtcByNumberAndTwoByteIdentifiersOfPids) {

@@ -37,6 +37,7 @@ Report AskReport(Bench& b, uint8_t ch, uint8_t code = 0xA3) {
   Bytes d = r->result();
   out.size = d.size();
   if (d.size() < 12) return out;
+  EXPECT_EQ(d[6] | d[7] | d[10] | d[11], 0) << "reserved";
   out.avg = uint32_t(d[4] << 8 | d[5]);
   out.peak = uint32_t(d[8] << 8 | d[9]);
   for (size_t o = 12; o + 4 <= d.size(); o += 4) out.counters.push_back(RdBe32(d, o));
@@ -83,18 +84,29 @@ TEST(LinSlave, AnswersAHeaderTheClientSends) {
   Bench b;
   ASSERT_TRUE(b.ready);
   b.pass({10});
-  ASSERT_TRUE(b.sim.runScript("lin ch=10 slave id=3C data=01 02 03 04 05 06 07 08").empty());
-  b.c.frame(1, 10, 0x3C, {}, 1, 6);
+  ASSERT_TRUE(b.sim
+                  .runScript("lin ch=10 slave id=3F data=01 02 03 04 05 06 07 08\n"
+                             "lin ch=11 slave id=21 data=99\n")
+                  .empty());
+  b.c.frame(1, 10, 0x3F, {}, 1, 6);
   auto f = b.frame();
   ASSERT_TRUE(f);
-  EXPECT_EQ(f->id(), 0x3Cu);
+  EXPECT_EQ(f->id(), 0x3Fu);
   EXPECT_EQ(f->data(), (Bytes{1, 2, 3, 4, 5, 6, 7, 8}));
   EXPECT_TRUE(b.c.quiet());
+  b.c.frame(1, 10, 0x21, {}, 1, 6);
+  f = b.frame();
+  ASSERT_TRUE(f);
+  EXPECT_TRUE(f->data().empty()) << "a slave on another bus does not answer";
 }
 
 TEST(BusLoadScript, FixedFieldsUntilAuto) {
   Bench b;
   ASSERT_TRUE(b.ready);
+  b.c.command(0x23, 99, 0xA3, 0, Bytes(36, 0));
+  EXPECT_EQ(b.c.readType(2)->status(), 5u) << "no such channel";
+  b.c.command(0x23, 1, 0xA1, 0, {});
+  EXPECT_EQ(b.c.readType(2)->status(), 26u) << "no such command";
   ASSERT_TRUE(b.sim.runScript("busload ch=1 avg=1000").empty());
   EXPECT_EQ(AskReport(b, 1).avg, 1000u);
   ASSERT_TRUE(b.sim.runScript("busload ch=1 avg=2000").empty());

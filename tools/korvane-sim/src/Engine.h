@@ -260,7 +260,7 @@ class Engine {
   // ECU script lines: true when t is one of them; errors go to err.
   bool scriptEcuLine(const std::vector<std::string>& t, const std::function<void(const std::string&)>& err);
   std::vector<Ecu*> ecusNamed(const std::string& name);
-  void numberJ1850Answers();
+  void placeJ1850Answer(Ecu& e);
   void handleIoctl(Conn& c, const FrameHeader& h, uint8_t ctx, uint32_t code, const Bytes& p, ReceivedMessage& m);
   void handleClientData(Conn& c, const FrameHeader& h, const DataFrame& f, ReceivedMessage& m);
   void handleClientEvent(Conn& c, const FrameHeader& h, const Bytes& body, ReceivedMessage& m);

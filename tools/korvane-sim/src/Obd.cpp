@@ -59,7 +59,6 @@ std::optional<Bytes> Ecu::freezeFrameValue(uint8_t pid) const {
 
 Bytes Ecu::groupBitmap(uint8_t mode, uint8_t group) const {
   if (!IsGroup(group)) return {};
-  if (mode == 0x01 || mode == 0x02) return pidValue(group).value_or(Bytes{});
   if (j1850 && mode == 0x05) return group == 0 ? Bytes{0xE0, 0x00, 0x00, 0x00} : Bytes{};
   if (j1850 && mode == 0x06) return group == 0 ? Bytes{0xC0, 0x00, 0x00, 0x00} : Bytes{};
   if (mode == 0x06 || mode == 0x08)

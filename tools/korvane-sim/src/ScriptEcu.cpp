@@ -1,4 +1,5 @@
 // Script lines about the ECUs: rules, addresses, faults, data and periodic answers.
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -16,19 +17,17 @@ std::vector<Ecu*> Engine::ecusNamed(const std::string& n) {
   return v;
 }
 
-// J1850 ECUs that answer the same request header on one bus answer in ECU order, 10 ms apart.
-void Engine::numberJ1850Answers() {
-  for (size_t i = 0; i < ecus_.size(); ++i) {
-    Ecu& e = *ecus_[i];
-    if (!e.j1850) continue;
-    Chan* c = chan(e.channel());
-    int before = 0;
-    for (size_t k = 0; k < i; ++k) {
-      Chan* o = chan(ecus_[k]->channel());
-      if (ecus_[k]->j1850 && ecus_[k]->j1850Req == e.j1850Req && c && o && o->def.segment == c->def.segment) ++before;
-    }
-    e.functionalIndex = before;
+// J1850 ECUs that answer the same request header on one bus answer one after the other, 10 ms apart: an
+// ECU that takes up a header answers after those that have it already.
+void Engine::placeJ1850Answer(Ecu& e) {
+  Chan* c = chan(e.channel());
+  int next = 0;
+  for (auto& o : ecus_) {
+    if (o.get() == &e || !o->j1850 || o->j1850Req != e.j1850Req) continue;
+    Chan* oc = chan(o->channel());
+    if (c && oc && oc->def.segment == c->def.segment) next = std::max(next, o->functionalIndex + 1);
   }
+  e.functionalIndex = next;
 }
 
 bool Engine::scriptEcuLine(const std::vector<std::string>& t, const std::function<void(const std::string&)>& err) {
@@ -173,6 +172,8 @@ bool Engine::scriptEcuLine(const std::vector<std::string>& t, const std::functio
         ecus_.push_back(std::make_unique<Ecu>(*this, t[1], ch));
         e = ecus_.back().get();
       }
+      Chan* was = chan(e->channel());
+      bool samePlace = e->j1850 && e->j1850Req == headers[0] && was && was->def.segment == c->def.segment;
       e->setChannel(ch);
       e->setExt29(false);
       e->physical.clear();
@@ -180,7 +181,7 @@ bool Engine::scriptEcuLine(const std::vector<std::string>& t, const std::functio
       e->j1850 = true;
       e->j1850Req = headers[0];
       e->j1850Resp = headers[1];
-      numberJ1850Answers();
+      if (!samePlace) placeJ1850Answer(*e);
       return true;
     }
     if (!ok || !c || !c->isCan() || (addr29 < 0 && (phys.empty() || phys.size() != resp.size()))) {
@@ -192,13 +193,9 @@ bool Engine::scriptEcuLine(const std::vector<std::string>& t, const std::functio
       e = ecus_.back().get();
     }
     // A redefinition keeps the ECU's data and state but replaces its addresses.
-    bool wasJ1850 = e->j1850;
+    if (e->j1850) e->functionalIndex = 0;  // its place among the J1850 answers is given up
     e->setChannel(ch);
     e->j1850 = false;
-    if (wasJ1850) {
-      e->functionalIndex = 0;
-      numberJ1850Answers();
-    }
     e->physical.clear();
     e->functional.clear();
     if (addr29 >= 0) {
