@@ -143,8 +143,11 @@ bool Engine::scriptEcuLine(const std::vector<std::string>& t, const std::functio
         for (auto& x : list(v)) phys.push_back(uint32_t(std::strtoul(x.c_str(), nullptr, 16)));
       else if (k == "resp")
         for (auto& x : list(v)) resp.push_back(uint32_t(std::strtoul(x.c_str(), nullptr, 16)));
-      else if (k == "uudt") uudt = uint32_t(std::strtoul(v.c_str(), nullptr, 16));
-      else if (k == "j1850") {
+      else if (k == "uudt") {
+        char* end = nullptr;
+        uudt = uint32_t(std::strtoul(v.c_str(), &end, 16));
+        ok = !v.empty() && *end == 0 && uudt;
+      } else if (k == "j1850") {
         j1850 = true;
         for (auto& x : list(v)) {
           char* end = nullptr;
