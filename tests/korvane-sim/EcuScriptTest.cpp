@@ -133,11 +133,11 @@ TEST(EcuScript, PeriodicRatesStopOfOneIdentifierAndRestart) {
   b.sim.advance(50);
   EXPECT_EQ(ecm(), (std::vector<Bytes>{{0x6A}, {0xE1, 0xE1, 0x11, 0x22, 0x33}, {0xE2, 0xE2, 0x11, 0x22, 0x33}}));
   ASSERT_TRUE(send({0x2A, 0x04, 0xE1}));
-  b.sim.advance(50);
-  EXPECT_EQ(ecm(), (std::vector<Bytes>{{0x6A}, {0xE2, 0xE2, 0x11, 0x22, 0x33}})) << "only E1 stopped";
-  ASSERT_TRUE(send({0x2A, 0x02, 0xE2}));  // E2 again, at 200 ms: the 50 ms messages end
-  b.sim.advance(195);
+  b.sim.advance(45);
   EXPECT_EQ(ecm(), (std::vector<Bytes>{{0x6A}}));
+  ASSERT_TRUE(send({0x2A, 0x02, 0xE2}));  // E2 again, at 200 ms: its 50 ms messages end
+  b.sim.advance(195);
+  EXPECT_EQ(ecm(), (std::vector<Bytes>{{0x6A}})) << "neither the stopped E1 nor E2 at the old rate";
   b.sim.advance(5);
   EXPECT_EQ(ecm(), (std::vector<Bytes>{{0xE2, 0xE2, 0x11, 0x22, 0x33}}));
   b.sim.advance(1000);
@@ -184,6 +184,16 @@ TEST(EcuScript, J1850RulesAnswerFramesAndASecondEcuFollows) {
       EXPECT_EQ((*frames)[i].data(), data);
     }
   }
+  // The only ECU on its header answers at P2.
+  b.c.frame(1, 8, 0x6C10F1, {0x01, 0x0D}, 3, 24);
+  auto own = b.frame();
+  ASSERT_TRUE(own);
+  b.sim.advance(100);
+  auto v3 = b.c.framesUntilBarrier();
+  ASSERT_TRUE(v3);
+  ASSERT_EQ(v3->size(), 1u);
+  EXPECT_EQ((*v3)[0].id(), 0x6CF110u);
+  EXPECT_EQ((*v3)[0].timestamp() - own->timestamp(), 500u);
   // Re-addressed: the ECU answers on its new header, its rules stay.
   ASSERT_TRUE(b.sim.runScript("ecu ECMV ch=8 j1850=686AF1,486B1A").empty());
   b.c.frame(1, 8, 0x686AF1, {0x01, 0x0D}, 3, 24);
@@ -220,6 +230,8 @@ TEST(EcuScript, ScriptLineErrorsChangeNothing) {
       "lin ch=10 slave id=22 data=01 02 03 04 05 06 07 08 09",
       "lin ch=10 slave id=22",
       "busload ch=1 avg=",
+      "busload ch=1 rx=-0",
+      "on ECM 10 0G -> 50 99",
       "lin ch=10 slave id= data=01",
       "lin ch=10 slave id=22 value=01",
       "ecu BCM ch=1 phys=241,7E2 resp=641",
@@ -277,7 +289,11 @@ TEST(EcuScript, ScriptLineErrorsChangeNothing) {
   ASSERT_EQ(j1850.size(), 1u);
   EXPECT_EQ(can[0].data(), AnswerFrames({0x43, 0x02, 0x03, 0x01, 0x04, 0x20})[0]);
   EXPECT_EQ(j1850[0].data(), (Bytes{0x43, 0x03, 0x01, 0x04, 0x20, 0x00, 0x00}));
-  // The ECM's E2 messages kept their default bytes.
+  // A refused rule does not answer; the ECM's E2 messages kept their default bytes.
+  b.sim.sendFrame(1, 0x7E0, Sf({0x10}));
+  ASSERT_TRUE(b.frame());
+  b.sim.advance(5);
+  EXPECT_EQ(b.frame()->data(), AnswerFrames({0x50})[0]);
   b.sim.sendFrame(1, 0x7E0, Sf({0x2A, 0x03, 0xE2}));
   ASSERT_TRUE(b.frame());
   b.sim.advance(50);
