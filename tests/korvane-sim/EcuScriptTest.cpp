@@ -239,6 +239,7 @@ TEST(EcuScript, ScriptLineErrorsChangeNothing) {
       "ecu BCM ch=1 phys=241 resp=641 bogus=1",
       "ecu BCM ch=1 phys=241 resp=641 x",
       "ecu BCM ch=1 phys=241 resp=641 uudt=",
+      "ecu BCM phys=241 resp=641",
       "ecu BCM ch=8 j1850=686AF1,486B18 phys=7E0",
       "ecu BCM ch=8 j1850=686AF1,486B18 addr29=00",
       "periodic-data ECM E2 = 01 $1",
@@ -263,7 +264,8 @@ TEST(EcuScript, ScriptLineErrorsChangeNothing) {
   EXPECT_TRUE(b.sim
                   .runScript("on ECM 22 12 34 -> 62 12 34 01 02 03 04 05 06\n"
                              "on ECMV 01 0E -> 41 0E 01 02 03 04 05 06 ; 41 0E 07\n"
-                             "busload ch=4 avg=10000 rx=4294967295\n")
+                             "busload ch=4 avg=10000 rx=4294967295\n"
+                             "ecu ECMP3 ch=9 j1850=FFFFFF,FFFFFE\n")
                   .empty());
   b.c.command(0x23, 4, 0xA3, 0, Bytes(36, 0));
   auto limits = b.c.readType(2);
@@ -317,6 +319,8 @@ TEST(EcuScript, EcuLinesAddReaddressAndMoveEcus) {
   b.pass({1, 3, 8});
   ASSERT_TRUE(b.sim
                   .runScript("ecu BCM ch=1 phys=241,7E2 resp=641,7EA uudt=541 func=101:FD,7DF\n"
+                             "ecu GW ch=1 phys=245,246 resp=645,646 func=101:00\n"
+                             "ecu ECM ch=1 phys=243,7E0 resp=643,7E8 func=101:FE,7DF\n"
                              "ecu E00 ch=3 addr29=00 tester=F1\n"
                              "ecu ECMV2 ch=8 j1850=686AF1,486B18\n")
                   .empty());
@@ -346,6 +350,17 @@ TEST(EcuScript, EcuLinesAddReaddressAndMoveEcus) {
   run({1, 0x7E2, tp, {{0x7EA, 500, tpAnswer}}});
   run({1, 0x101, {0xFD, 0x02, 0x3E, 0x00, 0, 0, 0, 0}, {{0x641, 500, tpAnswer}}});  // its extended address
   run({3, 0x18DA00F1, tp, {{0x18DAF100, 500, tpAnswer}}});
+  run({1, 0x101, {0x00, 0x02, 0x3E, 0x00, 0, 0, 0, 0}, {{0x645, 500, tpAnswer}}});  // the first of its ids
+  // The ECM redefined as it was: 7DF is answered on the ISO identifier.
+  run({1,
+       0x7DF,
+       {0x02, 0x01, 0x0D, 0, 0, 0, 0, 0},
+       {{0x7E8, 500, AnswerFrames({0x41, 0x0D, 0x32})[0]},
+        {0x7EA, 500, AnswerFrames({0x41, 0x0D, 0x32})[0]},
+        {0x7E9, 1500, AnswerFrames({0x41, 0x0D, 0x32})[0]}}});
+  // A 29-bit ECU moved to 11-bit identifiers.
+  ASSERT_TRUE(b.sim.runScript("ecu ECM29 ch=1 phys=7E6 resp=7EE").empty());
+  run({1, 0x7E6, tp, {{0x7EE, 500, tpAnswer}}});
   // Re-addressed: the old addresses no longer answer, the new ones do.
   ASSERT_TRUE(b.sim.runScript("ecu BCM ch=1 phys=7E4 resp=7EC").empty());
   run({1, 0x241, tp, {}});
