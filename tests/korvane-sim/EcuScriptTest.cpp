@@ -240,6 +240,7 @@ TEST(EcuScript, ScriptLineErrorsChangeNothing) {
       "ecu BCM ch=1 phys=241 resp=641 x",
       "ecu BCM ch=1 phys=241 resp=641 uudt=",
       "ecu BCM phys=241 resp=641",
+      "lin ch=10 slave id=22 dataX01 02",
       "ecu BCM ch=8 j1850=686AF1,486B18 phys=7E0",
       "ecu BCM ch=8 j1850=686AF1,486B18 addr29=00",
       "periodic-data ECM E2 = 01 $1",
