@@ -487,7 +487,8 @@ TEST(EcuScript, ObdPidsAnswerExactlyTheBytesGivenExceptTheBuiltInOnes) {
                   .runScript("obd ECM pid 16 = 5A 80\n"
                              "obd ECM pid 0C = 1B\n"
                              "obd ECM pid 0D = 33 01\n"
-                             "obd ECMV pid 16 = 01 02 03\n")
+                             "obd ECMV pid 16 = 01 02 03\n"
+                             "obd ECM pid FF = 77\n")
                   .empty());
   struct Case {
     Bytes req, answer;
@@ -496,6 +497,7 @@ TEST(EcuScript, ObdPidsAnswerExactlyTheBytesGivenExceptTheBuiltInOnes) {
       {{0x01, 0x0C, 0x0D}, {0x41, 0x0C, 0x1B, 0x00, 0x0D, 0x33}},  // built-in lengths
       {{0x02, 0x16, 0x00}, {0x42, 0x16, 0x00, 0x5A, 0x80}},
       {{0x22, 0x00, 0x16}, {0x62, 0x00, 0x16, 0x5A, 0x80}},
+      {{0x22, 0x00, 0xFF}, {0x62, 0x00, 0xFF, 0x77}},
   };
   for (auto& k : cases) {
     ASSERT_TRUE(b.request(0x7E0, k.req));
