@@ -212,6 +212,7 @@ TEST(EcuScript, ScriptLineErrorsChangeNothing) {
   const char* bad[] = {
       "ecu ECMX ch=1 j1850=686AF1,486B18",  // a J1850 ECU on a CAN channel
       "ecu ECMX ch=8 j1850=686AF1",
+      "ecu ECMX ch=8 j1850=,486B18",
       "ecu ECMX ch=8 j1850=686AF1,1000000",
       "ecu ECMX ch=8 phys=7E0 resp=7E8",  // a CAN ECU on a J1850 channel
       "periodic-data ECM E2 =",           // no bytes
@@ -320,7 +321,7 @@ TEST(EcuScript, EcuLinesAddReaddressAndMoveEcus) {
   b.pass({1, 3, 8});
   ASSERT_TRUE(b.sim
                   .runScript("ecu BCM ch=1 phys=241,7E2 resp=641,7EA uudt=541 func=101:FD,7DF\n"
-                             "ecu GW ch=1 phys=245,246 resp=645,646 func=101:00\n"
+                             "ecu GW ch=1 phys=245,246,7E7 resp=645,646,7EF func=101:00,7DF\n"
                              "ecu ECM ch=1 phys=243,7E0 resp=643,7E8 func=101:FE,7DF\n"
                              "ecu E00 ch=3 addr29=00 tester=F1\n"
                              "ecu ECMV2 ch=8 j1850=686AF1,486B18\n")
@@ -358,6 +359,7 @@ TEST(EcuScript, EcuLinesAddReaddressAndMoveEcus) {
        {0x02, 0x01, 0x0D, 0, 0, 0, 0, 0},
        {{0x7E8, 500, AnswerFrames({0x41, 0x0D, 0x32})[0]},
         {0x7EA, 500, AnswerFrames({0x41, 0x0D, 0x32})[0]},
+        {0x7EF, 500, AnswerFrames({0x41, 0x0D, 0x32})[0]},
         {0x7E9, 1500, AnswerFrames({0x41, 0x0D, 0x32})[0]}}});
   // A 29-bit ECU moved to 11-bit identifiers.
   ASSERT_TRUE(b.sim.runScript("ecu ECM29 ch=1 phys=7E6 resp=7EE").empty());
@@ -375,6 +377,7 @@ TEST(EcuScript, EcuLinesAddReaddressAndMoveEcus) {
        0x7DF,
        {0x02, 0x01, 0x0D, 0, 0, 0, 0, 0},
        {{0x7E8, 500, AnswerFrames({0x41, 0x0D, 0x32})[0]},
+        {0x7EF, 500, AnswerFrames({0x41, 0x0D, 0x32})[0]},
         {0x7ED, 500, AnswerFrames({0x41, 0x0D, 0x32})[0]},
         {0x7E9, 1500, AnswerFrames({0x41, 0x0D, 0x32})[0]}}});
   ASSERT_TRUE(b.sim.runScript("ecu TCM ch=8 j1850=686AF1,486B19").empty());
