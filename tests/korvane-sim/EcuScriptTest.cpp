@@ -542,3 +542,34 @@ TEST(EcuScript, WrittenIdentifiersReadBackAndTheVinSetsTheVin) {
   b.sim.advance(5);
   EXPECT_EQ(b.messages()[0x7E9], std::vector<Bytes>{Cat({{0x5A, 0x90}, Ascii("1KSIM000000000002")})});
 }
+
+TEST(EcuScript, FunctionalIdWithoutAMatchingKindGoesToTheFirstAddress) {
+  Bench b;
+  ASSERT_TRUE(b.ready);
+  b.pass({1});
+  ASSERT_TRUE(b.sim.runScript("ecu SOLO ch=1 phys=248 resp=648 func=7DF").empty());
+  b.sim.sendFrame(1, 0x7DF, Sf({0x01, 0x0D}));
+  ASSERT_TRUE(b.frame());
+  b.sim.advance(20);
+  auto f = b.c.framesUntilBarrier();
+  ASSERT_TRUE(f);
+  EXPECT_EQ(Messages(*f)[0x648], (std::vector<Bytes>{{0x41, 0x0D, 0x32}}));
+}
+
+TEST(EcuScript, SecurityAccessStaysUnlockedAndAKeyNeedsANewSeed) {
+  Bench b;
+  ASSERT_TRUE(b.ready);
+  b.pass({1});
+  auto ask = [&](const Bytes& req) {
+    b.sim.sendFrame(1, 0x7E0, Sf(req));
+    EXPECT_TRUE(b.frame());
+    b.sim.advance(5);
+    auto f = b.c.framesUntilBarrier();
+    auto m = f ? Messages(*f)[0x7E8] : std::vector<Bytes>{};
+    return m.empty() ? Bytes{} : m.back();
+  };
+  EXPECT_EQ(ask({0x27, 0x01}), (Bytes{0x67, 0x01, 0x12, 0x34}));
+  EXPECT_EQ(ask({0x27, 0x02, 0xED, 0xCB}), (Bytes{0x67, 0x02}));
+  EXPECT_EQ(ask({0x27, 0x02, 0xED, 0xCB}), (Bytes{0x7F, 0x27, 0x24})) << "the seed was used up";
+  EXPECT_EQ(ask({0x27, 0x01}), (Bytes{0x67, 0x01, 0x00, 0x00})) << "unlocked: a zero seed";
+}
