@@ -142,3 +142,18 @@ TEST(BusLoadScript, FixedFieldsUntilAuto) {
   EXPECT_EQ(r.peak, 0u);
   EXPECT_EQ(r.counters[1], 100u);
 }
+
+TEST(BusScript, FrameLineSendsAFrameOnTheBusAndABadOneIsRefused) {
+  Bench b;
+  ASSERT_TRUE(b.ready);
+  b.pass({1});
+  ASSERT_TRUE(b.sim.runScript("frame ch=2 id=123 data=01 02 03").empty());
+  auto f = b.c.framesUntilBarrier();
+  ASSERT_TRUE(f);
+  ASSERT_EQ(f->size(), 1u) << "received on the linked channel 1";
+  EXPECT_EQ((*f)[0].id(), 0x123u);
+  EXPECT_EQ((*f)[0].mode(), 0x00);
+  EXPECT_EQ((*f)[0].data(), (Bytes{1, 2, 3}));
+  EXPECT_EQ(b.sim.runScript("frame ch=99 id=1 data=01").size(), 1u);
+  EXPECT_TRUE(b.c.quiet());
+}
