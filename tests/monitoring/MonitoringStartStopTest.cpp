@@ -879,3 +879,20 @@ TEST_F(StartStopTest, StartResetsTheHotKeyDelayTable)
     }
     EXPECT_EQ(kHotKeySlots, 400);
 }
+
+// Stop: tester present ends on every channel (here in the UDS mode, where it runs on the program's timers).
+TEST_F(StartStopTest, StopEndsTesterPresentOnEveryChannel)
+{
+    StartDevice({{"bus=2 sub=2 rate=500 name=A", 0x22}}, 0x1);
+    RunMonitoringStart();
+    ASSERT_EQ(g_bOffline, 0u) << Messages().LastText().toStdString();
+    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+    const uint8_t mode = diag->m_nProtocolMode;
+    diag->m_nProtocolMode = 1;
+    diag->m_abTesterPresentOn[0] = 1;
+    diag->m_abTesterPresentOn[11] = 1;
+    RunMonitoringStopCommand();
+    for (int c = 0; c < 12; ++c)
+        EXPECT_EQ(diag->m_abTesterPresentOn[c], 0u) << c;
+    diag->m_nProtocolMode = mode;
+}

@@ -229,3 +229,20 @@ TEST_F(CarrierRefreshTest, EachJ1850RowStaysOnItsCarrierOrMovesToTheFirst)
 }
 
 } // namespace
+
+namespace {
+
+// A channel that is itself named "All Active" is a channel like any other: a row on it whose card does not carry
+// the protocol moves to the first channel that does.
+TEST(AllActiveRows, AChannelNamedAllActiveIsLookedUpAsAChannel)
+{
+    tft::ChannelTable t;
+    t.names = {tft::AllActiveText(), "CH#B"};
+    t.cards = {"VX-HBCC", "VX-CAN-SJA1000"};
+    t.nEnabledMask = 0x3;
+    EXPECT_EQ(tft::ResolveRowChannel(tft::AllActiveText(), "CAN - STD", t).value_or("<none>"), QString("CH#B"));
+    EXPECT_EQ(tft::ResolveRowChannel(tft::AllActiveText(), "J1850 - 3H (PWM)", t).value_or("<none>"),
+              tft::AllActiveText());
+}
+
+} // namespace
