@@ -2,6 +2,7 @@
 // stays, a damaged configuration file is reported and the program runs on, and the two closing messages of the
 // start-up come one after the other.
 #include "AppTestSupport.h"
+#include "KeptHook.h"
 #include "ScriptedFileChooser.h"
 #include "TestMain.h"
 
@@ -345,9 +346,10 @@ TEST_F(StartUpLastStepsTest, TheResponderIsAppliedSilentlyAndTheFoldersSettle)
                  .arg(kor::DeviceServicePort())
                  .arg(path, folder));
     ResponderRuns().clear();
+    testing_support::KeptHook<bool (*)()> loadHook(CTavorlinApp::s_pfnLoadStartupConfiguration);
     CTavorlinApp::s_pfnLoadStartupConfiguration = &RecordingLoad;
     const bool started = TheApp().InitInstance({QStringLiteral("tavorlin")});
-    CTavorlinApp::s_pfnLoadStartupConfiguration = nullptr;
+    loadHook.Restore();
     ASSERT_TRUE(started);
     EXPECT_EQ(ResponderRuns(), std::vector<uint32_t>{1});
     EXPECT_EQ(TheApp().m_bApplyResponderSilently, 0u);

@@ -1,6 +1,7 @@
 // The start-up sequence with and without a device that answers, a configuration that cannot be read, and the
 // orderly end.
 #include "AppTestSupport.h"
+#include "KeptHook.h"
 #include "SignalDatabaseBuilder.h"
 #include "TestMain.h"
 
@@ -292,9 +293,10 @@ TEST_F(StartUpTest, AFailedOrRefusedConfigurationLeavesTheRestOfStartUpAsStated)
             f.write(QByteArray::fromHex(c.fileHex));
         }
         TheApp().m_anChannelConfig[0] = 1;
+        testing_support::KeptHook<bool (*)()> loadHook(CTavorlinApp::s_pfnLoadStartupConfiguration);
         CTavorlinApp::s_pfnLoadStartupConfiguration = c.reader;
         const bool started = TheApp().InitInstance({QStringLiteral("tavorlin")});
-        CTavorlinApp::s_pfnLoadStartupConfiguration = nullptr;
+        loadHook.Restore();
         ASSERT_TRUE(started);
         CTavorlinApp &app = TheApp();
         EXPECT_EQ(testing_support::Messages().Ids(), c.messages);

@@ -85,6 +85,7 @@ TEST(TriggerPattern, IdentifierTextsFromTheStates)
             p.id[size_t(k)] = 0;
         // The states above the width are never shown.
         p.id[31] = 2;
+        p.id[size_t(n)] = 2;
         EXPECT_EQ(p.IdTextHex(n), QString::fromLatin1(c.hex));
         EXPECT_EQ(p.IdTextDec(n, c.protocol), QString::fromLatin1(c.dec));
     }
@@ -111,6 +112,9 @@ TEST(TriggerPattern, TypedIdentifierIsCutPaddedOrKept)
         EXPECT_EQ(t.kind, c.kind);
         EXPECT_EQ(t.text, QString::fromLatin1(c.handed));
     }
+    // A decimal identifier ends at its first character that is no decimal digit.
+    EXPECT_EQ(ReadTypedId(QStringLiteral("12a"), kStd, false).text, QStringLiteral("0012"));
+    EXPECT_EQ(ReadTypedId(QStringLiteral("3:"), kStd, false).text, QStringLiteral("0003"));
     // A 29-bit identifier: the largest one passes, one more is cut.
     EXPECT_EQ(ReadTypedId(QStringLiteral("1FFFFFFF"), kExt, true).kind, TypedId::HandOn);
     EXPECT_EQ(ReadTypedId(QStringLiteral("20000000"), kExt, true).kind, TypedId::Shorten);

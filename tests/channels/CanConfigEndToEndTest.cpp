@@ -261,3 +261,127 @@ TEST_F(CanConfigEndToEndTest, CancelAfterTheOpeningRestoresTheLinSettings)
     EXPECT_EQ(app.m_aLinEmulation[3].LDFFile, QStringLiteral("door.ldf"));
     EXPECT_EQ(g_CanConfigWork.m_bCancelled, 1u);
 }
+
+// The refresh run after an address change, one card of each family per channel. Controller cards show the rate of
+// their default pair and hand that pair to the channel's bit-timing record; bit-rate-entry cards hand their kept
+// pair and show their kept rate; the J1850 cards show their default rate, keep the record, and the DLC and DCX cards
+// start with their default header mode (3H and 1H) whatever they had.
+TEST_F(CanConfigEndToEndTest, TheTimerRunGivesEachCardFamilyItsDefaults)
+{
+    StartDevice("127.0.0.3", {"bus=2 sub=1 rate=500 name=A",     // 0x21 VX-CAN-82527
+                              "bus=2 sub=3 rate=33 name=B",      // 0x23 VX-CAN-82527SW
+                              "bus=2 sub=2 rate=500 name=C",     // 0x22 VX-CAN-SJA1000
+                              "bus=2 sub=0x13 rate=33 name=D",   // 0x2D VX-CAN-SJA1000SW
+                              "bus=2 sub=0x10 rate=125 name=E",  // 0x2F VX-CAN-SJA1000FT
+                              "bus=2 sub=0x20 rate=500 name=F",  // 0x25 Dual Wire CAN
+                              "bus=2 sub=0x19 rate=500 name=G",  // 0x28 CAN-FD
+                              "bus=2 sub=0x22 rate=33 name=H",   // 0x26 Single Wire CAN
+                              "bus=2 sub=0x23 rate=125 name=I",  // 0x27 Fault Tolerant CAN
+                              "bus=3 sub=4 rate=10 name=J",      // 0x34 VX-DCX
+                              "bus=3 sub=2 rate=10 name=K",      // 0x32 VX-DLC
+                              "bus=3 sub=1 rate=41 name=L"});    // 0x31 VX-HBCC
+    Address(1);
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    CCANConfig dlg(g_CanConfigWork);
+    CCANConfig::SetTcpIpRunner([](CHardware &tcp) {
+        tcp.m_nAddress[3] = 3;
+        return int(QDialog::Accepted);
+    });
+    testing_support::Messages().Clear();
+    dlg.OnTcpIpConfiguration();
+    ASSERT_EQ(testing_support::Messages().Count(), 0) << testing_support::Messages().LastText().toStdString();
+    ASSERT_TRUE(dlg.Timers().IsTimerActive(333));
+
+    // Settings as another device left them; records the run must overwrite or keep.
+    ChannelHwConfig &hw = store->m_ChannelHwConfig;
+    for (int i = 0; i < 12; ++i) {
+        hw.abBtr0_82527[i] = hw.abBtr0_82527Sw[i] = hw.abBtr0_Sja[i] = hw.abBtr0_SjaSw[i] = hw.abBtr0_SjaFt[i] = 0x01;
+        hw.abBtr1_82527[i] = hw.abBtr1_82527Sw[i] = hw.abBtr1_Sja[i] = hw.abBtr1_SjaSw[i] = hw.abBtr1_SjaFt[i] = 0x14;
+        hw.abBtr0_NewDw[i] = hw.abBtr0_NewSw[i] = hw.abBtr0_NewFt[i] = 0x07;
+        hw.abBtr1_NewDw[i] = hw.abBtr1_NewSw[i] = hw.abBtr1_NewFt[i] = 0x7F;
+        hw.adBitRateNewDw[i] = hw.adBitRateSw[i] = hw.adBitRateFt[i] = 1.0;
+        hw.abDcxBusRateIndex[i] = hw.abDlcBusRateIndex[i] = 1;
+        hw.abHbccBusRateIndex[i] = 3;
+        store->m_anDcxHeaderMode[i] = 2;
+        store->m_anVpwmHeaderMode[i] = 1;
+        g_CanConfigWork.m_ChannelWork[i].nBtr0 = 0x55;
+        g_CanConfigWork.m_ChannelWork[i].nBtr1 = 0x66;
+    }
+    dlg.OnTimer(333);
+    EXPECT_FALSE(dlg.Timers().IsTimerActive(333));
+    EXPECT_EQ(testing_support::Messages().Count(), 0) << testing_support::Messages().LastText().toStdString();
+    ASSERT_EQ(hw.nChannelPresentMask & 0xFFFu, 0xFFFu);
+
+    struct Row {
+        uint8_t card;
+        const char *rate;
+        uint32_t btr0, btr1; // the channel's record afterwards
+    };
+    const Row rows[12] = {{0x21, "500.000", 0x80, 0x2B}, {0x23, "33.333", 0x4F, 0x1B}, {0x22, "500.000", 0x80, 0x2B},
+                          {0x2D, "33.333", 0x4F, 0x1B},  {0x2F, "125.000", 0x03, 0x1C}, {0x25, "500.000", 0x03, 0x18},
+                          {0x28, "500.000", 0x03, 0x18}, {0x26, "33.333", 0x11, 0x2F},  {0x27, "125.000", 0x0F, 0x18},
+                          {0x34, "10.400", 0x55, 0x66},  {0x32, "10.400", 0x55, 0x66},  {0x31, "41.600", 0x55, 0x66}};
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(hw.abCardType[i], rows[i].card);
+        EXPECT_EQ(dlg.RateBox(i)->text(), QLatin1String(rows[i].rate));
+        EXPECT_EQ(g_CanConfigWork.m_ChannelWork[i].nBtr0, rows[i].btr0);
+        EXPECT_EQ(g_CanConfigWork.m_ChannelWork[i].nBtr1, rows[i].btr1);
+    }
+    EXPECT_EQ(store->m_anDcxHeaderMode[9], 1u);  // DCX: 1H (VPWM)
+    EXPECT_EQ(store->m_anVpwmHeaderMode[10], 3u); // DLC: 3H (VPWM)
+}
+
+// The VN-BDLC cards (both configured codes) take the DLC card's rule; a LIN card shows its baud rate; a card code
+// the table does not know keeps its record and its shown rate.
+TEST_F(CanConfigEndToEndTest, TheTimerRunGivesBdlcLinAndUnknownCardsTheirRows)
+{
+    StartDevice("127.0.0.3", {"bus=3 sub=3 rate=10 name=A",    // 0x33 VN-BDLC (first code)
+                              "bus=11 sub=2 rate=19 name=B",   // 0xB2 VX-LIN-02
+                              "bus=2 sub=0x40 rate=500 name=C", // 0x20: no card of the table
+                              "bus=3 sub=5 rate=10 name=D"});  // 0x35 VN-BDLC (second code)
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    BdlcCardCodes &bdlc = store->m_BdlcCardCodes;
+    const BdlcCardCodes savedBdlc = bdlc;
+    bdlc.nType = 3;
+    bdlc.nSubType1 = 3;
+    bdlc.nSubType2 = 5;
+    bdlc.nCardCode1 = 0x33;
+    bdlc.nCardCode2 = 0x35;
+    Address(1);
+    CCANConfig dlg(g_CanConfigWork);
+    CCANConfig::SetTcpIpRunner([](CHardware &tcp) {
+        tcp.m_nAddress[3] = 3;
+        return int(QDialog::Accepted);
+    });
+    dlg.OnTcpIpConfiguration();
+    ASSERT_TRUE(dlg.Timers().IsTimerActive(333));
+    ChannelHwConfig &hw = store->m_ChannelHwConfig;
+    for (int i = 0; i < 4; ++i) {
+        store->m_anVpwmHeaderMode[i] = 1;
+        store->m_anDcxHeaderMode[i] = 2;
+        g_CanConfigWork.m_ChannelWork[i].nBtr0 = 0x55;
+        g_CanConfigWork.m_ChannelWork[i].nBtr1 = 0x66;
+    }
+    hw.adBitRate[2] = 77.5;
+    testing_support::Messages().Clear();
+    dlg.OnTimer(333);
+    EXPECT_EQ(testing_support::Messages().Count(), 0) << testing_support::Messages().LastText().toStdString();
+    EXPECT_EQ(hw.abCardType[0], 0x33u);
+    EXPECT_EQ(hw.abCardType[1], 0xB2u);
+    EXPECT_EQ(hw.abCardType[2], 0x20u);
+    EXPECT_EQ(hw.abCardType[3], 0x35u);
+    EXPECT_EQ(dlg.RateBox(0)->text(), QStringLiteral("10.400"));
+    EXPECT_EQ(dlg.RateBox(1)->text(), QStringLiteral("10.417"));
+    EXPECT_EQ(dlg.RateBox(2)->text(), QStringLiteral("77.500"));
+    EXPECT_EQ(dlg.RateBox(3)->text(), QStringLiteral("10.400"));
+    for (int i : {0, 3}) {
+        EXPECT_EQ(store->m_anVpwmHeaderMode[i], 3u) << i;
+        EXPECT_EQ(store->m_anDcxHeaderMode[i], 1u) << i; // the defaults of the reset, untouched by the run
+    }
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(g_CanConfigWork.m_ChannelWork[i].nBtr0, 0x55u) << i;
+        EXPECT_EQ(g_CanConfigWork.m_ChannelWork[i].nBtr1, 0x66u) << i;
+    }
+    bdlc = savedBdlc;
+}

@@ -1,6 +1,7 @@
 // Each version's file loaded and then saved as an XML configuration: the saved file is the golden one, so every
 // setting that both forms carry arrives. (TAVORLIN_WRITE_GOLDENS=1 writes the golden files afresh; they are
 // then read over by hand before they are kept.)
+#include "BinaryConfigFields.h"
 #include "BinaryConfigTestSupport.h"
 #include "ParamCases.h"
 
@@ -93,6 +94,46 @@ TEST(BinaryConfigSeeds, TheFuzzSeedsAreTheBuildersFiles)
         ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << seed.toStdString();
         EXPECT_EQ(in.readAll(), bytes) << version;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The newest version's file with every value distinct, loaded and saved as XML: each value the XML form carries
+// arrives in its own place (a value applied into its neighbour's setting changes the saved file).
+TEST_F(BinaryConfigTest, TheDistinctFileSavesAsItsGoldenXml)
+{
+    ASSERT_EQ(config_test::LoadBytes(BuiltInTemplateBytes()), kConfigLoaded);
+    Image im = DistinctImage("ver3.6.9");
+    // The two checks a file must pass before anything is applied: a buffer size the program takes, an address.
+    im.features.nBufferSizeK = 321;
+    im.features.bBufferClear = 1;
+    for (int p = 0; p < 4; ++p)
+        im.device.anAddress[p] = 10 + p;
+    im.device.anAddress[4] = 7123;
+    // Files the load looks for are not there: no database, no LIN description file.
+    for (int c = 0; c < 12; ++c) {
+        im.database.abAssociated[c] = 0;
+        im.database.astrPaths[c].clear();
+        im.lin.aChannels[c].strLdfFile.clear();
+    }
+    im.lin.strLdfFile.clear();
+    ASSERT_EQ(LoadImage(im), BinaryLoadResult::Loaded);
+    EXPECT_EQ(MessageIds(), QList<unsigned>()) << testing_support::Messages().Texts().join(" | ").toStdString();
+    // Files that are not where the configuration names them are looked for in its folder, a temporary one here.
+    const QByteArray saved = config_test::Save().replace(QFileInfo(g_pszConfigFilePath).path().toUtf8(),
+                                                          QByteArrayLiteral("CONFIGURATION-FOLDER"));
+    const QString golden = QStringLiteral(TAVORLIN_FIXTURE_DIR "/binary/ver3.6.9-distinct.xml");
+    if (qEnvironmentVariableIntValue("TAVORLIN_WRITE_GOLDENS") == 1) {
+        QFile out(golden);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(saved);
+        return;
+    }
+    QFile in(golden);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << golden.toStdString();
+    EXPECT_EQ(QString::fromUtf8(saved), QString::fromUtf8(in.readAll()));
 }
 
 } // namespace

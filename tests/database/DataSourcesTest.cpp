@@ -2,6 +2,7 @@
 // reported, the default database on "Tavorlin", the conversion database on "DatabaseOnConvert0", and the lookup
 // of a database next to a moved configuration.
 #include "app/TavorlinApp.h"
+#include "KeptHook.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DatabaseGlobals.h"
 #include "database/DbMgr.h"
@@ -123,10 +124,8 @@ TEST(DataSourcesTest, TheConversionDataSourceRefusesAFileOfAnotherKind)
     CTavorlinApp &app = TheApp();
     static int cached;
     cached = 0;
+    testing_support::KeptHook<void (*)()> cacheHook(CTavorlinApp::s_pfnCacheFrameIds);
     CTavorlinApp::s_pfnCacheFrameIds = [] { ++cached; };
-    struct Uninstall {
-        ~Uninstall() { CTavorlinApp::s_pfnCacheFrameIds = nullptr; }
-    } uninstall;
     QTemporaryDir dir;
     const QString foreign = dir.filePath(QStringLiteral("foreign.mdb"));
     SignalDatabaseBuilder(foreign, {QStringLiteral("CommandId")});

@@ -3,6 +3,7 @@
 // template databases, scripted file choices and scripted import dialogs (Dialogs: ScriptedImportDialogs or a
 // command's own variant of it).
 #include "ScriptedFileChooser.h"
+#include "KeptHook.h"
 #include "ScriptedImportDialogs.h"
 #include "SignalDatabaseBuilder.h"
 
@@ -25,7 +26,7 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         TheApp().m_strTemplateFolder = BuiltTemplateFolder();
     }
-    void TearDown() override { CTavorlinAppDatabase::s_pfnCacheFrameIds = nullptr; }
+    void TearDown() override { m_cacheHook.Restore(); }
 
     QString Path(const QString &name) const { return m_dir.filePath(name); }
     QString Write(const QString &name, const QByteArray &content)
@@ -38,6 +39,8 @@ protected:
     // The databases in the fixture's folder.
     QStringList Databases() const { return QDir(m_dir.path()).entryList({QStringLiteral("*.mdb")}, QDir::Files); }
 
+    // The program's frame-id cache hook, whatever the import or the test did with it.
+    KeptHook<void (*)()> m_cacheHook{CTavorlinAppDatabase::s_pfnCacheFrameIds};
     QTemporaryDir m_dir;
     ScriptedFileChooser m_files;
     Dialogs m_dialogs;

@@ -12,6 +12,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "mainframe/ui/GlobalOptions.h"
+#include "mainframe/ui/PersistentFrame.h"
 #include "platform/PrivateProfile.h"
 #include "transmit/TftFrameNode.h"
 #include "transmit/TftRows.h"
@@ -317,6 +318,60 @@ TEST_F(GlobalOptionsTest, AResponderLineWithABlankReferenceDisablesTheBoxAndKeep
     EXPECT_EQ(TheApp().m_bResponderAvailable, 1u);
     FreeFrRespLines();
     tft::EmptyList();
+}
+
+} // namespace
+
+namespace {
+
+int LaunchFrames(CMainFrame *main)
+{
+    int n = 0;
+    for (CPersistentFrame *f : main->FramesFrontToBack())
+        n += f->ViewKind() == 12 ? 1 : 0;
+    return n;
+}
+
+// With the launch services view open, OK rebuilds it; only a change of diagnostic protocol tells it not to bring
+// back its earlier service rows. With the view closed nothing opens and the mark stays.
+TEST_F(GlobalOptionsTest, OkRebuildsAnOpenLaunchViewAndAProtocolChangeClearsItsRestoreMark)
+{
+    struct Case {
+        const char *what;
+        bool viewOpen;
+        uint8_t initialMode; // 0 GMLAN, 1 UDS
+        bool chooseUds;
+        uint32_t restoreAfter;
+        int framesAfter;
+    };
+    const Case cases[] = {
+        {"GMLAN to UDS, open", true, 0, true, 0, 1},  {"UDS to GMLAN, open", true, 1, false, 0, 1},
+        {"GMLAN kept, open", true, 0, false, 1, 1},   {"UDS kept, open", true, 1, true, 1, 1},
+        {"GMLAN to UDS, closed", false, 0, true, 1, 0},
+    };
+    g_bOffline = 1;
+    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (CPersistentFrame *f : frame->FramesFrontToBack())
+            if (f->ViewKind() == 12)
+                delete f;
+        TheAppFrame().m_bLaunchFrameOpen = 0;
+        if (c.viewOpen) {
+            TheApp().OnLaunchDiagnosticServices();
+            ASSERT_EQ(LaunchFrames(frame), 1);
+            ASSERT_EQ(TheAppFrame().m_bLaunchFrameOpen, 1u);
+        }
+        AppIni().WriteString(QStringLiteral("DIAGNOSTICS"), QStringLiteral("GMLAN"), QString::number(c.initialMode));
+        diag->m_bRestoreLaunchList = 1;
+        CGlobalOptions *dlg = Open();
+        ASSERT_NE(dlg, nullptr);
+        (c.chooseUds ? dlg->m_pUds : dlg->m_pGmlan)->setChecked(true);
+        ASSERT_TRUE(dlg->OnOK());
+        EXPECT_EQ(diag->m_bRestoreLaunchList, c.restoreAfter);
+        EXPECT_EQ(LaunchFrames(frame), c.framesAfter);
+        EXPECT_EQ(diag->m_nProtocolMode, c.chooseUds ? 1u : 0u);
+    }
 }
 
 } // namespace

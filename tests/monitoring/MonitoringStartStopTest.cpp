@@ -10,6 +10,7 @@
 #include "device/KorSock.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
+#include "diagnostics/DiagResponseWindow.h"
 #include "diagnostics/DiagServiceTable.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
@@ -787,4 +788,111 @@ TEST_F(StartStopTest, EmptyChannelTableEndsTheStartUnlessItIsQuiet)
     EXPECT_EQ(g_bOffline, 0u);
     EXPECT_EQ(Messages().Count(), 0);
     RunMonitoringStopCommand();
+}
+
+// Stop: the response view's Display button comes back only when the current diagnostic request is a
+// ReadDataByPacketIdentifier (0xAA) one and the view is there to take it.
+TEST_F(StartStopTest, StopEnablesTheDisplayButtonOnlyAfterAPacketIdentifierRequest)
+{
+    struct FakeResponseWindow : IDiagResponseWindow {
+        void RegisterView() override {}
+        void PrepareForMonitoringStart() override {}
+        void EnableDisplayButton() override { ++enabled; }
+        int enabled = 0;
+    };
+    struct Case {
+        const char *what;
+        int serviceId; // -1: no current request
+        bool window;
+        int enabled;
+    };
+    const Case cases[] = {{"packet identifier request", 0xAA, true, 1},
+                          {"another request", 0xA9, true, 0},
+                          {"no request", -1, true, 0},
+                          {"no response view", 0xAA, false, 0}};
+    StartDevice({{"bus=2 sub=2 rate=500 name=A", 0x22}}, 0x1);
+    CreateDiagServiceObjects();
+    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+    ASSERT_NE(diag->m_pRequestList, nullptr);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeResponseWindow window;
+        RunMonitoringStart();
+        ASSERT_EQ(g_bOffline, 0u) << Messages().LastText().toStdString();
+        // The start empties the request list; the run's request is the current one at the stop.
+        if (c.serviceId >= 0) {
+            ASSERT_NE(diag->m_pRequestList->AddRequest(uint8_t(c.serviceId), 0), nullptr);
+        }
+        ASSERT_EQ(diag->m_pRequestList->GetCurrent() != nullptr, c.serviceId >= 0);
+        SetDiagResponseWindow(c.window ? &window : nullptr);
+        RunMonitoringStopCommand();
+        SetDiagResponseWindow(nullptr);
+        EXPECT_EQ(window.enabled, c.enabled);
+        TimerHost::Main().Fire(250); // the start guard ends
+        ASSERT_EQ(g_bMonitoringStartBusy, 0u);
+    }
+}
+
+// Stop: a configured LIN emulation is ended on the device (its schedule stopped and the schedule count asked on
+// the master's device channel); without the emulation nothing of it is sent.
+TEST_F(StartStopTest, StopEndsAConfiguredLinEmulationOnItsMasterChannel)
+{
+    StartDevice({{"bus=2 sub=2 rate=500 name=CAN1", 0x22}, {"bus=11 sub=2 rate=19 name=LIN1", 0xB2}}, 0x3);
+    for (const uint32_t configured : {1u, 0u}) {
+        SCOPED_TRACE(configured);
+        RunMonitoringStart();
+        ASSERT_EQ(g_bOffline, 0u) << Messages().LastText().toStdString();
+        ASSERT_TRUE(testing_support::WaitForDeviceToReadAllSent(dev.get(), *sim));
+        g_bLinEmulationConfigured = configured;
+        TheApp().m_aLinEmulation[1].EmulationConfigured = 1;
+        TheApp().m_aLinEmulation[1].MasterChannel = 2;
+        sim->clearReceived();
+        RunMonitoringStopCommand();
+        ASSERT_TRUE(testing_support::WaitForDeviceToReadAllSent(dev.get(), *sim));
+        const std::vector<std::string> ops = Operations();
+        const auto count = [&ops](const char *op) { return std::count(ops.begin(), ops.end(), std::string(op)); };
+        EXPECT_EQ(count("IOCTL 11C0001D ch2"), configured == 1 ? 1 : 0);
+        EXPECT_EQ(count("IOCTL 11C0001F ch2"), configured == 1 ? 1 : 0) << "the schedule count is asked";
+        g_bLinEmulationConfigured = 0;
+        TheApp().m_aLinEmulation[1].EmulationConfigured = 0;
+        TheApp().m_aLinEmulation[1].MasterChannel = uint32_t(-1);
+        TimerHost::Main().Fire(250); // the start guard ends
+        ASSERT_EQ(g_bMonitoringStartBusy, 0u);
+    }
+}
+
+// Start: the hot-key delay table begins afresh: slot 0 next, no slot holding a row, every slot on its own timer.
+TEST_F(StartStopTest, StartResetsTheHotKeyDelayTable)
+{
+    StartDevice({{"bus=2 sub=2 rate=500 name=A", 0x22}}, 0x1);
+    g_nHotKeySlot = 17;
+    for (int i = 0; i < kHotKeySlots; ++i) {
+        g_anHotKeyTimerId[i] = 42;
+        g_anHotKeySlotRow[i] = uint32_t(i + 1);
+    }
+    RunMonitoringStart();
+    ASSERT_EQ(g_bOffline, 0u) << Messages().LastText().toStdString();
+    EXPECT_EQ(g_nHotKeySlot, 0u);
+    for (int i = 0; i < kHotKeySlots; ++i) {
+        EXPECT_EQ(g_anHotKeyTimerId[i], TIMER_HOTKEY_FIRST + unsigned(i)) << i;
+        EXPECT_EQ(g_anHotKeySlotRow[i], 0u) << i;
+    }
+    EXPECT_EQ(kHotKeySlots, 400);
+}
+
+// Stop: tester present ends on every channel (here in the UDS mode, where it runs on the program's timers).
+TEST_F(StartStopTest, StopEndsTesterPresentOnEveryChannel)
+{
+    StartDevice({{"bus=2 sub=2 rate=500 name=A", 0x22}}, 0x1);
+    RunMonitoringStart();
+    ASSERT_EQ(g_bOffline, 0u) << Messages().LastText().toStdString();
+    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+    const uint8_t mode = diag->m_nProtocolMode;
+    diag->m_nProtocolMode = 1;
+    diag->m_abTesterPresentOn[0] = 1;
+    diag->m_abTesterPresentOn[11] = 1;
+    RunMonitoringStopCommand();
+    for (int c = 0; c < 12; ++c)
+        EXPECT_EQ(diag->m_abTesterPresentOn[c], 0u) << c;
+    diag->m_nProtocolMode = mode;
 }

@@ -1,6 +1,7 @@
 // Real DBC files imported into signal databases: for random payloads every scaled signal of every frame decodes
 // to raw x factor + offset, the raw value worked out here from the file's own start|length@order± text.
 #include "app/DeviceAndChannelState.h"
+#include "KeptHook.h"
 #include "app/TavorlinApp.h"
 #include "database/DataSourceRegistry.h"
 #include "database/import/VectorHeadlessImport.h"
@@ -107,8 +108,11 @@ TEST_P(SignalDecodeRealDbcTest, EveryScaledSignalDecodesToRawTimesFactorPlusOffs
     const QString source = QStringLiteral(TAVORLIN_TESTDATA_DIR "/dbc/opendbc/") + QLatin1String(GetParam());
     const QString target = dir.filePath(QStringLiteral("real.mdb"));
     QString error;
-    ASSERT_EQ(RunHeadlessImport(source, target, &error), 1) << qPrintable(error);
-    CTavorlinAppDatabase::s_pfnCacheFrameIds = nullptr;
+    {
+        // The import leaves the program's frame-id cache hook as it found it.
+        testing_support::KeptHook<void (*)()> cacheHook(CTavorlinAppDatabase::s_pfnCacheFrameIds);
+        ASSERT_EQ(RunHeadlessImport(source, target, &error), 1) << qPrintable(error);
+    }
 
     // The database's own byte order and the type and name of every parameter.
     QHash<QString, int> types;

@@ -174,3 +174,58 @@ TEST_F(RowCommandsTest, AssociateFrameTogglesTheMarkOfTheClickedRow)
     view.OnUpdateAssociateFrame(&state);
     EXPECT_FALSE(state.enabled.value_or(true));
 }
+
+// Both ways the command marks the table edited and part of the saved configuration (its change bit alone), tells a running responder or compiled script, and rebuilds the data store copy of the row.
+TEST_F(RowCommandsTest, AssociateFrameMarksTheTableAndTheConfigurationEachWay)
+{
+    CTransmitView view;
+    view.SetViewRows(NumberedRows(3));
+    CTavorlinApp &app = TheApp();
+    for (const char *expected : {"1", "0"}) {
+        SCOPED_TRACE(expected);
+        app.m_bTftEdited = 0;
+        app.m_bTftDataSaveStatus = 0;
+        app.m_wChangeMask = 0;
+        app.m_bResponderEnabled = 1;
+        testing_support::Messages().Clear();
+        SelectRows(view, {2});
+        CCmdUI state;
+        view.OnUpdateDeleteFrame(&state); // records the row's Associate value
+        view.OnAssociateFrame();
+        EXPECT_EQ(view.ViewRows()[2][tft::kColAssociate], QString::fromLatin1(expected));
+        EXPECT_EQ(tft::RowMarkImage(view.ViewRows()[2]), expected[0] == '1' ? 1 : 0);
+        EXPECT_EQ(view.ViewRows()[1][tft::kColAssociate], QStringLiteral("0")); // the other rows stay
+        EXPECT_EQ(app.m_bTftEdited, 1u);
+        EXPECT_EQ(app.m_bTftDataSaveStatus, 1u);
+        EXPECT_EQ(app.m_wChangeMask, kTftChangeBit);
+        EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63441});
+        EXPECT_EQ(app.m_bResponderEnabled, 0u);
+        const TftFrameNode *node = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead;
+        ASSERT_NE(node, nullptr);
+        ASSERT_NE(node->pNext, nullptr);
+        ASSERT_NE(node->pNext->pNext, nullptr);
+        EXPECT_EQ(node->pNext->pNext->nAssociate, expected[0] == '1' ? 1 : 0);
+        EXPECT_EQ(node->pNext->nAssociate, 0);
+    }
+}
+
+// Without a clicked row (or one past the end) the command changes nothing and marks nothing.
+TEST_F(RowCommandsTest, AssociateFrameWithoutARowMarksNothing)
+{
+    CTransmitView view;
+    view.SetViewRows(NumberedRows(2));
+    CTavorlinApp &app = TheApp();
+    app.m_bTftEdited = 0;
+    app.m_bTftDataSaveStatus = 0;
+    app.m_wChangeMask = 0;
+    g_bTftChanged = 0;
+    for (int row : {-1, 2}) {
+        view.m_nClickedRow = row;
+        view.OnAssociateFrame();
+    }
+    EXPECT_EQ(ColumnTexts(view, tft::kColAssociate), (QStringList{"0", "0"}));
+    EXPECT_EQ(app.m_bTftEdited, 0u);
+    EXPECT_EQ(app.m_bTftDataSaveStatus, 0u);
+    EXPECT_EQ(app.m_wChangeMask, 0);
+    EXPECT_EQ(g_bTftChanged, 0u);
+}

@@ -2,6 +2,7 @@
 // signals with their placement, type, limits and value texts, the embedded identifiers of multiplexed frames,
 // and the new database passes the check of Associate Database(s).
 #include "app/TavorlinApp.h"
+#include "KeptHook.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
 #include "database/SlotDatabaseCheck.h"
@@ -44,7 +45,7 @@ protected:
         TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
         m_target = m_dir.filePath(QStringLiteral("new.mdb"));
     }
-    void TearDown() override { CTavorlinAppDatabase::s_pfnCacheFrameIds = nullptr; }
+    void TearDown() override { m_cacheHook.Restore(); }
 
     // The database passes the association's check and names its byte order.
     void ExpectAssociable(const char *byteOrder)
@@ -60,6 +61,7 @@ protected:
                   (Rows{{QString::fromUtf8(byteOrder)}}));
     }
 
+    testing_support::KeptHook<void (*)()> m_cacheHook{CTavorlinAppDatabase::s_pfnCacheFrameIds};
     QTemporaryDir m_dir;
     QString m_target;
 };

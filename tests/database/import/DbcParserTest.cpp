@@ -3,6 +3,7 @@
 #include "app/TavorlinApp.h"
 #include "database/import/DbcDump.h"
 #include "database/import/DbcImporter.h"
+#include "database/import/ImportProgress.h"
 #include "database/import/VectorTxtImporter.h"
 #include "framework/OzmGlobalsMgr.h"
 
@@ -446,6 +447,66 @@ TEST(DbcFreeFrames, TheTextImportersHeadOnTheseFramesIsClearedItsOwnListKept)
     }
     EXPECT_EQ(txt.pFrameHead, own);
     txt.FreeLists();
+}
+
+} // namespace
+
+namespace {
+
+// A progress that records positions: the frame pass counts its frames from 0 whatever the earlier passes left.
+class PositionsProgress : public IImportProgress {
+public:
+    void SetRange(int, int upper) override { ranges.push_back(upper); }
+    void SetStep(int) override {}
+    void SetPos(int position) override { pos = position; }
+    int Pos() const override { return pos; }
+    void StepIt() override { ++pos; }
+    void SetCaption(const QString &) override {}
+    void SetStatus(const QString &) override {}
+    bool HasWindow() const override { return true; }
+    void End(bool) override {}
+    int pos = 0;
+    std::vector<int> ranges;
+};
+
+TEST(DbcParseProgress, TheFramePassCountsFromZero)
+{
+    CDbcImporter dbc;
+    PositionsProgress progress;
+    progress.pos = 77; // left by an earlier pass
+    dbc.m_pProgress = &progress;
+    ASSERT_EQ(dbc.ParseBytes("BO_ 100 A: 8 X\nBO_ 101 B: 8 X\nBO_ 102 C: 8 X\n", QStringLiteral("p.dbc")), 1);
+    ASSERT_FALSE(progress.ranges.empty());
+    EXPECT_EQ(progress.ranges.back(), 3);
+    EXPECT_EQ(progress.pos, 3);
+    dbc.m_pProgress = nullptr;
+}
+
+// A frame comment at the very start of its line ("CM_ BO_ ...") is a comment, not a frame.
+TEST(DbcCommentLines, AFrameCommentAtTheStartOfTheLineIsNoFrame)
+{
+    CDbcImporter dbc;
+    ASSERT_EQ(dbc.ParseBytes("CM_ BO_ 100 \"The door frame\";\n"
+                             "BO_ 100 Door: 8 X\n"
+                             " SG_ A : 0|8@1+ (1,0) [0|255] \"\" Y\n"
+                             "   CM_ BO_ 100 \"Again, indented\";\n",
+                             QStringLiteral("c.dbc")),
+              1);
+    EXPECT_EQ(CountFrames(dbc.pFrameHead), 1);
+    EXPECT_EQ(dbc.iFrameCount, 1);
+    ASSERT_NE(dbc.pFrameHead, nullptr);
+    EXPECT_EQ(dbc.pFrameHead->szFrameName.Text(), QStringLiteral("Door"));
+    EXPECT_EQ(dbc.pInvalidFrameHead, nullptr);
+}
+
+// The manufacturer attribute of one file does not carry into the next parse.
+TEST(DbcAttributesPerParse, TheManufacturerOfTheLastFileIsForgotten)
+{
+    CDbcImporter dbc;
+    ASSERT_EQ(dbc.ParseBytes("BA_DEF_DEF_  \"Manufacturer\" \"Ford\";\nBO_ 100 A: 8 X\n", QStringLiteral("a.dbc")), 1);
+    EXPECT_EQ(dbc.strManufacturer, QStringLiteral("FORD"));
+    ASSERT_EQ(dbc.ParseBytes("BO_ 100 A: 8 X\n", QStringLiteral("b.dbc")), 1);
+    EXPECT_EQ(dbc.strManufacturer, QString());
 }
 
 } // namespace

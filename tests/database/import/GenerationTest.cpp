@@ -1,6 +1,7 @@
 // Database generation: the rows of each table for frames, embedded identifiers, every data type, units and
 // positions; creation and append; cancel; a refused row; functional identifiers.
 #include "app/TavorlinApp.h"
+#include "KeptHook.h"
 #include "database/DataSourceRegistry.h"
 #include "database/import/DbImporter.h"
 #include "database/import/ImportProgress.h"
@@ -77,7 +78,7 @@ protected:
     }
     void TearDown() override
     {
-        CTavorlinAppDatabase::s_pfnCacheFrameIds = nullptr;
+        m_cacheHook.Restore();
         g_strDbByteOrder.clear();
     }
 
@@ -93,6 +94,7 @@ protected:
 
     Rows Query(const char *sql) const { return QueryRows(m_target, QString::fromLatin1(sql)); }
 
+    testing_support::KeptHook<void (*)()> m_cacheHook{CTavorlinAppDatabase::s_pfnCacheFrameIds};
     QTemporaryDir m_dir;
     QString m_target;
     CDbImporter m_importer;

@@ -2,6 +2,7 @@
 // names, limits, value lists, duplicates, containers, functional identifiers, rejected byte orders, virtual
 // devices and cancel.
 #include "app/TavorlinApp.h"
+#include "KeptHook.h"
 #include "database/import/DbImporter.h"
 #include "database/import/ImportProgress.h"
 #include "database/import/UefImport.h"
@@ -350,6 +351,7 @@ TEST_F(UefConversionTest, CancelYesInTheSecondSubnetKeepsTheFirstAndWritesNoMore
         .Message(2, "LS", "200", "Two", {{0, 1}})
         .Line("DeviceName = Ecu\nRxSignalID = 1\nTxSignalMessage = 2");
     // The request comes while the second subnet's database is being made.
+    testing_support::KeptHook<void (*)()> cacheHook(CTavorlinAppDatabase::s_pfnCacheFrameIds);
     s_nOpenings = 0;
     CTavorlinAppDatabase::s_pfnCacheFrameIds = [] {
         if (++s_nOpenings == 2)
@@ -357,7 +359,7 @@ TEST_F(UefConversionTest, CancelYesInTheSecondSubnetKeepsTheFirstAndWritesNoMore
     };
     Messages().QueueAnswer(platform::AnswerYes);
     EXPECT_EQ(Import(uef), 0);
-    CTavorlinAppDatabase::s_pfnCacheFrameIds = nullptr;
+    cacheHook.Restore();
     EXPECT_EQ(Messages().Ids(), QList<unsigned>{63778});
     EXPECT_TRUE(QFile::exists(Db("HS")));
     EXPECT_FALSE(QFile::exists(Db("LS")));
@@ -370,7 +372,7 @@ TEST_F(UefConversionTest, CancelYesInTheSecondSubnetKeepsTheFirstAndWritesNoMore
     };
     Messages().QueueAnswer(platform::AnswerNo);
     EXPECT_EQ(Import(uef), 1);
-    CTavorlinAppDatabase::s_pfnCacheFrameIds = nullptr;
+    cacheHook.Restore();
     EXPECT_EQ(Messages().Ids(), QList<unsigned>{63778});
     EXPECT_EQ(Query("LS", "SELECT VirtualDevName FROM VirtualDevMap"), (Rows{{"Ecu"}}));
     EXPECT_EQ(Query("LS", "SELECT COUNT(*) FROM VirtualDevSig"), (Rows{{"1"}}));
