@@ -76,12 +76,11 @@ TEST(CardCarriage, NoCardCarriesAnotherProtocolName)
 }
 
 // Channels A to H: input-output, HBCC, DCX, BDLC, DLC, LIN-08, LIN, single-wire CAN.
-tft::ChannelTable J1850Channels(uint32_t enabled = 0xFF)
+tft::ChannelTable J1850Channels()
 {
     tft::ChannelTable t;
     t.names = {"CH#A", "CH#B", "CH#C", "CH#D", "CH#E", "CH#F", "CH#G", "CH#H"};
     t.cards = {"VX_IO_DIG-PIC", "VX-HBCC", "VX-DCX", "VN-BDLC", "VX-DLC", "VX-LIN-08", "LIN", "Single Wire CAN"};
-    t.nEnabledMask = enabled;
     return t;
 }
 
@@ -136,7 +135,6 @@ TEST(CarrierRowsOrder, TheLowestIndexedCarrierWinsWhateverItsFamily)
                               QStringList{"VX-HBCC", "VN-BDLC", "VX-DCX", "VX-DLC"},
                               QStringList{"VX-HBCC", "VX-DCX", "VX-DLC", "VN-BDLC"}}) {
         t.cards = cards;
-        t.nEnabledMask = 0xF;
         EXPECT_EQ(tft::ResolveRowChannel("CH#A", "J1850 - 3H (VPWM)", t).value_or("<none>"), QString("CH#B"))
             << cards.join(',').toStdString();
         EXPECT_EQ(tft::GetChannelForProtocol("J1850 - 1H (VPWM)", "CH#A", "VX-HBCC", t), QString("CH#B"));
@@ -157,30 +155,18 @@ TEST(AllActiveRows, WithoutACarrierTheRowHasNoChannel)
     tft::ChannelTable io;
     io.names = {"CH#A"};
     io.cards = {"VX_IO_DIG-PIC"};
-    io.nEnabledMask = 1;
     for (const char *protocol : kProtocols)
         EXPECT_FALSE(tft::ResolveRowChannel("All Active", protocol, io).has_value()) << protocol;
 }
 
-TEST(AllActiveRows, WithNoEnabledCarrierTheRowMovesToTheFirstCarrier)
+TEST(AllActiveRows, TheRowMovesToTheFirstCarrier)
 {
-    // Only the LIN-08 channel is enabled: no carrier of these protocols is.
-    const tft::ChannelTable t = J1850Channels(1u << 5);
+    const tft::ChannelTable t = J1850Channels();
     EXPECT_EQ(tft::ResolveRowChannel("All Active", "J1850 - 3H (PWM)", t).value_or("<none>"), QString("CH#B"));
+    EXPECT_EQ(tft::ResolveRowChannel("All Active", "J1850 - 3H (VPWM)", t).value_or("<none>"), QString("CH#C"));
     EXPECT_EQ(tft::ResolveRowChannel("All Active", "J1850 - 1H (VPWM)", t).value_or("<none>"), QString("CH#C"));
+    EXPECT_EQ(tft::ResolveRowChannel("All Active", "LIN_2x", t).value_or("<none>"), QString("CH#G"));
     EXPECT_EQ(tft::ResolveRowChannel("All Active", "CAN - EXT", t).value_or("<none>"), QString("CH#H"));
-}
-
-// These fail today: an "All Active" row stays while an enabled channel carries its protocol.
-TEST(AllActiveRows, DISABLED_WithAnEnabledCarrierTheRowStillMovesToTheFirstCarrier)
-{
-    const tft::ChannelTable all = J1850Channels(0xFF);
-    EXPECT_EQ(tft::ResolveRowChannel("All Active", "J1850 - 3H (PWM)", all).value_or("<none>"), QString("CH#B"));
-    EXPECT_EQ(tft::ResolveRowChannel("All Active", "J1850 - 3H (VPWM)", all).value_or("<none>"), QString("CH#C"));
-    EXPECT_EQ(tft::ResolveRowChannel("All Active", "LIN_2x", all).value_or("<none>"), QString("CH#G"));
-    // Enabled only the later VPWM carriers (BDLC, DLC): the row still goes to the first, DCX.
-    const tft::ChannelTable later = J1850Channels((1u << 3) | (1u << 4));
-    EXPECT_EQ(tft::ResolveRowChannel("All Active", "J1850 - 1H (VPWM)", later).value_or("<none>"), QString("CH#C"));
 }
 
 // The refresh applies the same to each row of the table: channels C, D, E carry VPWM (DCX, BDLC, DLC), B PWM.
@@ -239,7 +225,6 @@ TEST(AllActiveRows, AChannelNamedAllActiveIsLookedUpAsAChannel)
     tft::ChannelTable t;
     t.names = {tft::AllActiveText(), "CH#B"};
     t.cards = {"VX-HBCC", "VX-CAN-SJA1000"};
-    t.nEnabledMask = 0x3;
     EXPECT_EQ(tft::ResolveRowChannel(tft::AllActiveText(), "CAN - STD", t).value_or("<none>"), QString("CH#B"));
     EXPECT_EQ(tft::ResolveRowChannel(tft::AllActiveText(), "J1850 - 3H (PWM)", t).value_or("<none>"),
               tft::AllActiveText());
