@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QString>
 
+#include <ostream>
+#include <string>
+
 // Files of the program editor's tests: the hand-made fixtures and the bytes of what the model wrote.
 inline QString FixturePath(const char *name)
 {
@@ -29,4 +32,10 @@ inline bool WriteBytes(const QString &path, const QByteArray &bytes)
 inline std::string Show(const QString &text)
 {
     return text.toStdString();
+}
+
+// Failure messages show texts as text.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
 }

@@ -158,7 +158,25 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"count-too-big.psf", 2, "", {}, kAllDefault},
         LoadCase{"count-negative.psf", 0, "", {}, kAllSimple},
         LoadCase{"two-counts.psf", 2, "", {{"", "", "void x(void){}"}}, kAllDefault},
-        LoadCase{"init.psf", 0, "/* ... include ... */\n\n/* ... variables ...*/\n", {}, kAllDefault}),
+        LoadCase{"init.psf", 0, "/* ... include ... */\n\n/* ... variables ...*/\n", {}, kAllDefault},
+        LoadCase{"strays.psf",
+                 0,
+                 "",
+                 {{"f", "p", "c"}},
+                 Events({"e0", kSimple, kSimple, kSimple, kSimple, kSimple, kSimple, kSimple, kSimple})},
+        LoadCase{"trailing-after-endpsf.psf",
+                 0,
+                 "",
+                 {},
+                 Events({"e0", "e1", "e2", "e2\r\nmore", nullptr, nullptr, nullptr, nullptr, nullptr})},
+        LoadCase{"after-onmsg.psf", 2, "", {}, kAllSimple},
+        LoadCase{"endpsf-then-more.psf",
+                 0,
+                 "int g;",
+                 {{"a", "", "void a(void){}"}, {"c", "", "void b(void){}\r\nx"}},
+                 kAllSimple},
+        LoadCase{"recount.psf", 2, "", {}, kAllDefault},
+        LoadCase{"no-count.psf", 0, "", {}, kAllSimple}),
     [](const ::testing::TestParamInfo<LoadCase> &info) {
         std::string name;
         for (const char *p = info.param.fixture; *p != '.'; ++p) {
@@ -211,6 +229,53 @@ TEST_F(LoadedFile, AnEmptyFileAndAFileOfOneCrFail)
         EXPECT_EQ(text, QString());
         EXPECT_EQ(src.GetFunctionCount(), 0);
     }
+}
+
+// The count line: blanks before the number, a sign, the 32-bit range; anything else fails the load.
+TEST_F(LoadedFile, CountTexts)
+{
+    const struct {
+        const char *count;
+        int result;
+        int functions;
+    } cases[] = {
+        {" 1", 0, 1},  {"1", 0, 1},    {"   1", 0, 1},       {"+1", 0, 1},          {"-9", 0, 0},
+        {" 0", 0, 0},  {"-0", 0, 0},   {"", 2, 0},          {" ", 2, 0},           {"1 ", 2, 0},
+        {"1x", 2, 0},  {"x", 2, 0},    {"--1", 2, 0},       {"- 1", 2, 0},         {"2147483648", 2, 0},
+        {"-2147483649", 2, 0},         {"-2147483648", 0, 0}, {"9999999999", 2, 0}, {"0x1", 2, 0},
+    };
+    for (const auto &c : cases) {
+        const QByteArray text = QByteArray("[GVars]\r\n[GFuncs]\r\nNumFuncs=") + c.count +
+                                "\r\nFuncNames=a\r\n[FuncCode]\r\n[a]\r\nProtoType=\r\nFuncBody=void a(void){}\r\n"
+                                "[EventCode]\r\n[OnError]\r\nFuncBody=x\r\n[EndPSF]\r\n";
+        ASSERT_TRUE(WriteBytes(Path("count.psf"), text));
+        StvSrcObj src;
+        EXPECT_EQ(src.LoadFile(Path("count.psf")), c.result) << c.count;
+        EXPECT_EQ(src.GetFunctionCount(), c.functions) << c.count;
+    }
+}
+
+TEST_F(LoadedFile, AFileThatFailsToReadKeepsTheDefaults)
+{
+    // Opens, but every read of it fails.
+    QFile probe(QStringLiteral("/proc/self/mem"));
+    if (!probe.open(QIODevice::ReadOnly) || (probe.readAll(), probe.error() == QFileDevice::NoError)) {
+        GTEST_SKIP() << "no file here that opens and fails to read";
+    }
+    probe.close();
+    StvSrcObj src;
+    EXPECT_EQ(src.LoadFile(QStringLiteral("/proc/self/mem")), 2);
+    QString text;
+    src.GetVarCode(text);
+    EXPECT_EQ(text, StvSrcObj::DefaultVarCode());
+}
+
+TEST_F(LoadedFile, ALoneCrAtTheStartIsAnEmptyFirstLine)
+{
+    ASSERT_TRUE(WriteBytes(Path("cr.psf"), QByteArray("\r") + ReadBytes(FixturePath("full.psf"))));
+    StvSrcObj src;
+    EXPECT_EQ(src.LoadFile(Path("cr.psf")), 0);
+    EXPECT_EQ(src.GetFunctionCount(), 1);
 }
 
 TEST_F(LoadedFile, AFolderCannotBeRead)

@@ -143,6 +143,28 @@ TEST_F(SourceModel, UpdateReplacesPrototypeAndCodeOfTheNamedFunctionOnly)
     EXPECT_EQ(Names(src), (QStringList{"a", "b"}));
 }
 
+TEST_F(SourceModel, UpdateReachesTheFirstFunction)
+{
+    src.AddFunction(QStringLiteral("a"), QStringLiteral("pa"), QStringLiteral("ca"));
+    src.AddFunction(QStringLiteral("b"), QStringLiteral("pb"), QStringLiteral("cb"));
+    EXPECT_EQ(src.UpdateFunction(QStringLiteral("a"), QStringLiteral("p2"), QStringLiteral("c2")), 0);
+    QString proto;
+    QString code;
+    src.GetFunctionByIndex(0, proto, code);
+    EXPECT_EQ(proto, QStringLiteral("p2"));
+    EXPECT_EQ(code, QStringLiteral("c2"));
+}
+
+TEST_F(SourceModel, EventTablesOutsideTheirRangeAreEmpty)
+{
+    for (int index : {-1, 9}) {
+        EXPECT_EQ(StvSrcObj::EventSectionHeader(index), QString()) << index;
+        EXPECT_EQ(StvSrcObj::DefaultEventCode(index), QString()) << index;
+    }
+    EXPECT_EQ(StvSrcObj::EventSectionHeader(0), QStringLiteral("[OnError]"));
+    EXPECT_EQ(StvSrcObj::EventSectionHeader(8), QStringLiteral("[OnMsg]"));
+}
+
 TEST_F(SourceModel, UpdateAndLookupOnAnEmptyListAreNotFound)
 {
     QString proto = QStringLiteral("x");
@@ -211,13 +233,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SourceModel, AfterDeletingTheOnlyFunctionTheNextIsAtIndexZero)
 {
-    src.AddFunction(QStringLiteral("one"), QString(), QStringLiteral("c1"));
+    src.AddFunction(QStringLiteral("one"), QStringLiteral("p1"), QStringLiteral("c1"));
     ASSERT_EQ(src.DeleteFunction(QStringLiteral("one")), 0);
     EXPECT_EQ(src.GetFunctionCount(), 0);
-    EXPECT_EQ(src.AddFunction(QStringLiteral("ONE"), QString(), QStringLiteral("c2")), 0);
+    EXPECT_EQ(src.AddFunction(QStringLiteral("ONE"), QStringLiteral("p2"), QStringLiteral("c2")), 0);
     QString proto;
     QString code;
     EXPECT_EQ(src.GetFunctionByIndex(0, proto, code), 0);
+    EXPECT_EQ(proto, QStringLiteral("p2"));
     EXPECT_EQ(code, QStringLiteral("c2"));
     EXPECT_EQ(Names(src), QStringList{"ONE"});
 }
@@ -266,13 +289,18 @@ TEST(SourceModelBeforeInit, FunctionOperationsFailWithoutAList)
 {
     StvSrcObj src;
     QString name = QStringLiteral("x");
-    QString proto;
-    QString code;
+    QString proto = QStringLiteral("x");
+    QString code = QStringLiteral("x");
     EXPECT_EQ(src.GetFunctionCount(), 0);
     EXPECT_EQ(src.GetFuncName(0, name), 65535);
     EXPECT_EQ(name, QString());
     EXPECT_EQ(src.GetFunction(QStringLiteral("a"), proto, code), 4);
+    EXPECT_EQ(proto, QString());
+    EXPECT_EQ(code, QString());
+    proto = code = QStringLiteral("x");
     EXPECT_EQ(src.GetFunctionByIndex(0, proto, code), 4);
+    EXPECT_EQ(proto, QString());
+    EXPECT_EQ(code, QString());
     EXPECT_EQ(src.UpdateFunction(QStringLiteral("a"), proto, code), 4);
     EXPECT_EQ(src.AddFunction(QStringLiteral("a"), proto, code), 65535);
     EXPECT_EQ(src.DeleteFunction(QStringLiteral("a")), 65535);
@@ -304,6 +332,13 @@ TEST(FuncObjectList, GetFunctionNameAndGetNameOnEmptyAndFullLists)
     EXPECT_EQ(functions.GetCount(), 1);
     EXPECT_EQ(functions.Init(), 0);
     EXPECT_EQ(functions.GetCount(), 0);
+    // Nothing of the emptied lists comes back with the next function.
+    functions.AddFunction(QStringLiteral("b"), QStringLiteral("pb"), QStringLiteral("cb"));
+    QString proto;
+    QString code;
+    EXPECT_EQ(functions.GetFunctionByIndex(0, proto, code), 0);
+    EXPECT_EQ(proto, QStringLiteral("pb"));
+    EXPECT_EQ(code, QStringLiteral("cb"));
 }
 
 } // namespace
