@@ -1,6 +1,9 @@
 // Function nodes of a loaded source: one per function in the file's order, none for a name the tree holds already.
 
 #include "EditorWindowFixture.h"
+#include "ProgramEditorFiles.h"
+
+#include <QPlainTextEdit>
 
 #include <QTreeWidget>
 
@@ -23,6 +26,15 @@ TEST_F(EditorWindow, AFunctionWhoseNameIsAKeyGetsNoNodeAndStaysInTheSource)
     EXPECT_EQ(w.Node(QStringLiteral("_0e1"))->parent(), w.Node(StvMainFrm::kEventsKey));
     EXPECT_EQ(w.Source().GetFunctionCount(), 3);
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(EditorWindow, TheOnlyFunctionShowsItsCode)
+{
+    StvMainFrm &w = Load(FixturePath("full.psf"));
+    ASSERT_EQ(w.Source().GetFunctionCount(), 1);
+    w.NodeClick(w.Node(QStringLiteral("f")));
+    EXPECT_TRUE(w.FuncBody->isEnabled());
+    EXPECT_TRUE(w.FuncBody->toPlainText().startsWith(QStringLiteral("void f(void)")));
 }
 
 } // namespace
