@@ -1,14 +1,23 @@
+// TavoComp, the program block editor and compiler: one copy per user, one main window.
+
+#include "ui/SingleInstance.h"
+#include "ui/StvMainFrm.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QStringList>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("VX"));
-    QApplication::setApplicationName(QStringLiteral("TavoComp"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("TavoComp"));
-    window.resize(640, 400);
+    SingleInstance instance;
+    if (!instance.Claim()) {
+        // Another copy runs: nothing is shown, and the path asked for is dropped.
+        return 0;
+    }
+    StvMainFrm window;
+    // The program's arguments, joined by single blanks, are the path of the program source file.
+    window.Form_Load(QApplication::arguments().mid(1).join(QLatin1Char(' ')));
+    instance.SetCloseHandler([&window] { return window.close(); });
     window.show();
     return app.exec();
 }

@@ -3,12 +3,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
 
-namespace {
-// How long the editor has to end after the close request before it is ended outright.
-constexpr int kCloseGraceMs = 5000;
-} // namespace
+#include <memory>
+
+#include <unistd.h>
 
 QString PgmBlockSourcePath(const QString &programPath)
 {
@@ -39,26 +39,24 @@ void CPgmBlockEditor::SetProgram(const QString &path)
     m_strProgram = path;
 }
 
-void CPgmBlockEditor::CloseStarted()
+QString CPgmBlockEditor::EditorName()
 {
-    if (!m_pProcess)
-        return;
-    QProcess *process = m_pProcess;
-    m_pProcess = nullptr;
-    if (process->state() != QProcess::NotRunning) {
-        // The editor has no close request of its own: its process is asked to end, and ended when it does not.
-        process->terminate();
-        if (!process->waitForFinished(kCloseGraceMs)) {
-            process->kill();
-            process->waitForFinished(-1);
-        }
-    }
-    process->deleteLater();
+    const QString name = qEnvironmentVariable("TAVOCOMP_INSTANCE_NAME");
+    if (!name.isEmpty())
+        return name;
+    return QStringLiteral("TavoComp-") + QString::number(getuid());
 }
 
-bool CPgmBlockEditor::Open(const QString &sourcePath)
+CPgmBlockEditor::Outcome CPgmBlockEditor::Start(const QString &sourcePath)
 {
-    CloseStarted();
+    // The object of the editor started before goes once that editor has ended (it may still be ending now).
+    if (QProcess *previous = m_pProcess) {
+        m_pProcess = nullptr;
+        if (previous->state() == QProcess::NotRunning)
+            previous->deleteLater();
+        else
+            QObject::connect(previous, &QProcess::finished, previous, &QObject::deleteLater);
+    }
     // The process object lives with the application: the editor is not waited for, and a path with blanks is
     // one argument.
     auto *process = new QProcess(QCoreApplication::instance());
@@ -68,8 +66,47 @@ bool CPgmBlockEditor::Open(const QString &sourcePath)
     process->start();
     if (!process->waitForStarted(-1)) {
         delete process;
-        return false;
+        return Outcome::NotStarted;
     }
     m_pProcess = process;
-    return true;
+    return Outcome::Started;
+}
+
+void CPgmBlockEditor::Open(const QString &sourcePath, std::function<void(Outcome)> done)
+{
+    // A question still open from an earlier Open is dropped with its outcome: the newer one counts.
+    if (m_pAsking)
+        m_pAsking->deleteLater();
+    auto *socket = new QLocalSocket(QCoreApplication::instance());
+    m_pAsking = socket;
+    // Ends the question once: with the editor's answer, or with a start when none runs or it went away.
+    auto finished = std::make_shared<bool>(false);
+    auto finish = [this, socket, sourcePath, done, finished](bool startNew) {
+        if (*finished)
+            return;
+        *finished = true;
+        socket->disconnect();
+        socket->deleteLater();
+        if (m_pAsking == socket)
+            m_pAsking = nullptr;
+        const Outcome outcome = startNew ? Start(sourcePath) : Outcome::Kept;
+        if (done)
+            done(outcome);
+    };
+    QObject::connect(socket, &QLocalSocket::connected, socket, [socket] { socket->write("close\n"); });
+    QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, finish] {
+        if (!socket->canReadLine())
+            return;
+        finish(socket->readLine().trimmed() != "kept");
+    });
+    QObject::connect(socket, &QLocalSocket::errorOccurred, socket, [socket, finish](QLocalSocket::LocalSocketError) {
+        // No editor runs (no server, or a socket left by one that was killed), or it ended before it answered.
+        if (!socket->canReadLine())
+            finish(true);
+    });
+    QObject::connect(socket, &QLocalSocket::disconnected, socket, [socket, finish] {
+        if (!socket->canReadLine())
+            finish(true);
+    });
+    socket->connectToServer(EditorName());
 }

@@ -23,11 +23,14 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -403,6 +406,9 @@ protected:
         f.close();
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         CPgmBlockEditor::Instance().SetProgram(script);
+        // An editor name of the test's own: the user's real editor is never asked.
+        qputenv("TAVOCOMP_INSTANCE_NAME",
+                (QStringLiteral("TavoCompTest-") + QUuid::createUuid().toString(QUuid::Id128)).toUtf8());
     }
     void TearDown() override
     {
@@ -411,6 +417,7 @@ protected:
             p->waitForFinished(-1);
         }
         CPgmBlockEditor::Instance().SetProgram(QString());
+        qunsetenv("TAVOCOMP_INSTANCE_NAME");
     }
     QStringList ArgsSeen()
     {
@@ -448,31 +455,123 @@ TEST_F(PgmBlockEditorTest, TheEditorStartsOnTheSourceWithOneArgument)
     }
 }
 
-TEST_F(PgmBlockEditorTest, OnlyTheEditorThisProgramStartedIsClosedFirst)
+// A running editor of the user's, standing in for TavoComp's close request: it answers when the test says so.
+class RunningEditor {
+public:
+    RunningEditor()
+    {
+        EXPECT_TRUE(server.listen(CPgmBlockEditor::EditorName()));
+        QObject::connect(&server, &QLocalServer::newConnection, [this] {
+            while (QLocalSocket *s = server.nextPendingConnection()) {
+                client = s;
+                QObject::connect(s, &QLocalSocket::readyRead, [this, s] { requests += s->readAll(); });
+            }
+        });
+    }
+    void Answer(const QByteArray &answer)
+    {
+        client->write(answer);
+        client->flush();
+    }
+    QLocalServer server;
+    QPointer<QLocalSocket> client;
+    QByteArray requests;
+};
+
+TEST_F(PgmBlockEditorTest, TheRunningEditorIsAskedToCloseAndTheNewOneStartsWhenItDid)
 {
-    QFile stay(dir.filePath(QStringLiteral("stay")));
-    ASSERT_TRUE(stay.open(QIODevice::WriteOnly));
-    stay.close();
-    // Another program's editor, started outside this program's editor launcher.
-    QProcess other;
-    other.start(script, {QStringLiteral("other.psf")});
-    ASSERT_TRUE(other.waitForStarted(-1));
-    ArgsSeen();
+    RunningEditor running;
     TheApp().m_strProgramBlockFileName = QStringLiteral("/prog/demo.out");
     CPgmBlock dlg;
     QTest::mouseClick(dlg.EditorButton(), Qt::LeftButton);
-    ArgsSeen();
+    // The click has returned while the editor still asks its user: nothing is started before the answer.
+    ASSERT_TRUE(testing_support::PumpUntil([&] { return running.requests == "close\n"; }));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("args"))));
+    running.Answer("closed\n");
+    EXPECT_EQ(ArgsSeen(), (QStringList{QStringLiteral("1"), QStringLiteral("/prog/demo.psf")}));
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
+}
+
+TEST_F(PgmBlockEditorTest, AnEditorKeptOpenStartsNothing)
+{
+    RunningEditor running;
+    QPointer<QProcess> before = CPgmBlockEditor::Instance().Started();
+    std::optional<CPgmBlockEditor::Outcome> outcome;
+    CPgmBlockEditor::Instance().Open(QStringLiteral("/prog/demo.psf"),
+                                     [&outcome](CPgmBlockEditor::Outcome o) { outcome = o; });
+    ASSERT_TRUE(testing_support::PumpUntil([&] { return running.requests == "close\n"; }));
+    running.Answer("kept\n");
+    ASSERT_TRUE(testing_support::PumpUntil([&] { return outcome.has_value(); }));
+    EXPECT_EQ(*outcome, CPgmBlockEditor::Outcome::Kept);
+    EXPECT_EQ(CPgmBlockEditor::Instance().Started(), before.data());
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("args"))));
+}
+
+TEST_F(PgmBlockEditorTest, AnEditorThatEndsBeforeItAnswersLetsTheNewOneStart)
+{
+    auto running = std::make_unique<RunningEditor>();
+    std::optional<CPgmBlockEditor::Outcome> outcome;
+    CPgmBlockEditor::Instance().Open(QStringLiteral("/prog/a.psf"),
+                                     [&outcome](CPgmBlockEditor::Outcome o) { outcome = o; });
+    ASSERT_TRUE(testing_support::PumpUntil([&] { return running->requests == "close\n"; }));
+    running->client->disconnectFromServer();
+    ASSERT_TRUE(testing_support::PumpUntil([&] { return outcome.has_value(); }));
+    EXPECT_EQ(*outcome, CPgmBlockEditor::Outcome::Started);
+    EXPECT_EQ(ArgsSeen(), (QStringList{QStringLiteral("1"), QStringLiteral("/prog/a.psf")}));
+}
+
+// The real editor: none running, then one that closes on the request so that the new one starts.
+TEST_F(PgmBlockEditorTest, TheRealEditorClosesForTheNextOne)
+{
+    QTemporaryDir config;
+    ASSERT_TRUE(QDir(config.path()).mkpath(QStringLiteral("system/VX")));
+    {
+        QFile conf(QDir(config.path()).filePath(QStringLiteral("system/VX/VXCompiler.conf")));
+        ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+        conf.write("[General]\nFCompBat=/opt/vx/build\nFCompFileName=/tmp/vxprog.c\nFHelp=/opt/vx/help.html\n");
+    }
+    const QByteArray oldHome = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray oldDirs = qgetenv("XDG_CONFIG_DIRS");
+    qputenv("XDG_CONFIG_HOME", QDir(config.path()).filePath(QStringLiteral("user")).toUtf8());
+    qputenv("XDG_CONFIG_DIRS", QDir(config.path()).filePath(QStringLiteral("system")).toUtf8());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    CPgmBlockEditor::Instance().SetProgram(QStringLiteral(TAVOCOMP_PROGRAM));
+    std::optional<CPgmBlockEditor::Outcome> outcome;
+    const auto open = [&outcome](const char *path) {
+        outcome.reset();
+        CPgmBlockEditor::Instance().Open(QLatin1String(path), [&outcome](CPgmBlockEditor::Outcome o) { outcome = o; });
+        return testing_support::PumpUntil([&] { return outcome.has_value(); });
+    };
+    ASSERT_TRUE(open("/prog/first.psf"));
+    EXPECT_EQ(*outcome, CPgmBlockEditor::Outcome::Started);
     QPointer<QProcess> first = CPgmBlockEditor::Instance().Started();
     ASSERT_TRUE(first);
+    // Up once it takes requests.
+    ASSERT_TRUE(testing_support::PumpUntil([&] {
+        QLocalSocket probe;
+        probe.connectToServer(CPgmBlockEditor::EditorName());
+        return probe.waitForConnected(-1) || first->state() == QProcess::NotRunning;
+    }));
     ASSERT_EQ(first->state(), QProcess::Running);
-    QTest::mouseClick(dlg.EditorButton(), Qt::LeftButton);
-    EXPECT_EQ(ArgsSeen(), (QStringList{QStringLiteral("1"), QStringLiteral("/prog/demo.psf")}));
-    EXPECT_TRUE(!first || first->state() == QProcess::NotRunning);
-    ASSERT_NE(CPgmBlockEditor::Instance().Started(), nullptr);
-    EXPECT_EQ(CPgmBlockEditor::Instance().Started()->state(), QProcess::Running);
-    EXPECT_EQ(other.state(), QProcess::Running);
-    other.kill();
-    other.waitForFinished(-1);
+    QProcess *firstProcess = first.data();
+    ASSERT_TRUE(open("/prog/second.psf"));
+    EXPECT_EQ(*outcome, CPgmBlockEditor::Outcome::Started);
+    QPointer<QProcess> second = CPgmBlockEditor::Instance().Started();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second.data(), firstProcess);
+    ASSERT_TRUE(testing_support::PumpUntil([&] { return !first || first->state() == QProcess::NotRunning; }));
+    if (first) {
+        EXPECT_EQ(first->exitCode(), 0);
+    }
+    // The new editor runs and holds the user's editor name (it takes requests).
+    ASSERT_TRUE(testing_support::PumpUntil([&] {
+        QLocalSocket probe;
+        probe.connectToServer(CPgmBlockEditor::EditorName());
+        return probe.waitForConnected(-1) || second->state() == QProcess::NotRunning;
+    }));
+    EXPECT_EQ(second->state(), QProcess::Running);
+    qputenv("XDG_CONFIG_HOME", oldHome);
+    qputenv("XDG_CONFIG_DIRS", oldDirs);
 }
 
 TEST_F(PgmBlockEditorTest, AnEditorThatCannotStartIsReported)
@@ -481,6 +580,7 @@ TEST_F(PgmBlockEditorTest, AnEditorThatCannotStartIsReported)
     TheApp().m_strProgramBlockFileName = QStringLiteral("/prog/demo.out");
     CPgmBlock dlg;
     QTest::mouseClick(dlg.EditorButton(), Qt::LeftButton);
+    ASSERT_TRUE(testing_support::PumpUntil([] { return testing_support::Messages().Count() > 0; }));
     EXPECT_EQ(testing_support::Messages().Texts(),
               QStringList{QStringLiteral("The Tavorlin Program Compiler has not been found.  Please reinstall!")});
     EXPECT_EQ(CPgmBlockEditor::Instance().Started(), nullptr);

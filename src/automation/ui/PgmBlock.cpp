@@ -221,9 +221,11 @@ void CPgmBlock::OnDownload()
 
 void CPgmBlock::OnOpenEditor()
 {
-    if (!CPgmBlockEditor::Instance().Open(PgmBlockSourcePath(m_pPath->text())))
-        platform::MessageService::Show(tr("The Tavorlin Program Compiler has not been found.  Please reinstall!"),
-                                       platform::MsgOk);
+    const QString notFound = tr("The Tavorlin Program Compiler has not been found.  Please reinstall!");
+    CPgmBlockEditor::Instance().Open(PgmBlockSourcePath(m_pPath->text()), [notFound](CPgmBlockEditor::Outcome outcome) {
+        if (outcome == CPgmBlockEditor::Outcome::NotStarted)
+            platform::MessageService::Show(notFound, platform::MsgOk);
+    });
 }
 
 bool CPgmBlock::OnHelpInfo()
