@@ -21,6 +21,7 @@
 #include "platform/ResString.h"
 #include "stats/GraphConfigRecords.h"
 
+#include "platform/RegularFile.h"
 #include <QFile>
 
 #include <algorithm>
@@ -38,8 +39,8 @@ void KeepPlacementForFrame(const SavedPlacement &record, KeptPlacement *kept)
 
 bool CanRead(const QString &path)
 {
-    QFile f(path);
-    return !path.isEmpty() && f.open(QIODevice::ReadOnly);
+    // Asked without opening: a FIFO named as a file would hang an open.
+    return platform::IsReadableRegularFile(path);
 }
 
 namespace {

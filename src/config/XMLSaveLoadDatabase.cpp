@@ -14,6 +14,7 @@
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 
+#include "platform/RegularFile.h"
 #include <QCoreApplication>
 #include <QFile>
 
@@ -28,8 +29,8 @@ using U = CXMLUtility;
 
 bool CanRead(const QString &path)
 {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly);
+    // Asked without opening: a FIFO named as a database would hang an open.
+    return platform::IsReadableRegularFile(path);
 }
 
 // Binds the slot to the file when it is a signal database that may be written. The file is taken as it is: a

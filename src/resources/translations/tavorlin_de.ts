@@ -775,6 +775,18 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>The file %1 is not read: it is no regular file, or it holds more than %2 bytes.</source>
+            <translation>Die Datei %1 wird nicht gelesen: Sie ist keine reguläre Datei oder enthält mehr als %2 Bytes.</translation>
+        </message>
+        <message>
+            <source>The file would expand to more than %1 signals and value descriptions; these frames are not imported: %2</source>
+            <translation>Die Datei würde auf mehr als %1 Signale und Wertebeschreibungen anwachsen; diese Frames werden nicht importiert: %2</translation>
+        </message>
+        <message>
+            <source>These frames would expand to more than %1 signals and value descriptions each and are not imported: %2</source>
+            <translation>Diese Frames würden jeweils auf mehr als %1 Signale und Wertebeschreibungen anwachsen und werden nicht importiert: %2</translation>
+        </message>
+        <message>
             <source>Frame ID Not Found in Database.</source>
             <translation>Frame-ID nicht in der Datenbank gefunden.</translation>
         </message>

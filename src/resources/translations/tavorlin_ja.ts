@@ -775,6 +775,18 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>The file %1 is not read: it is no regular file, or it holds more than %2 bytes.</source>
+            <translation>ファイル %1 は読み込まれません: 通常のファイルではないか、%2 バイトを超えています。</translation>
+        </message>
+        <message>
+            <source>The file would expand to more than %1 signals and value descriptions; these frames are not imported: %2</source>
+            <translation>ファイルが %1 個を超える信号と値の説明に展開されるため、次のフレームはインポートされません: %2</translation>
+        </message>
+        <message>
+            <source>These frames would expand to more than %1 signals and value descriptions each and are not imported: %2</source>
+            <translation>次のフレームはそれぞれ %1 個を超える信号と値の説明に展開されるため、インポートされません: %2</translation>
+        </message>
+        <message>
             <source>Frame ID Not Found in Database.</source>
             <translation>フレーム ID がデータベースに見つかりません。</translation>
         </message>
