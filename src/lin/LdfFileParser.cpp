@@ -810,8 +810,7 @@ bool LDFParser::ReadScheduleTables(const QString &text)
             // The device takes a delay in tenths of a millisecond in 32 bits: one that is no number, negative or
             // beyond that is held at the nearest end, with a warning.
             if (!std::isfinite(entry.delayMs) || entry.delayMs < 0.0 || entry.delayMs > kMaxScheduleDelayMs) {
-                const double held =
-                    std::isnan(entry.delayMs) || entry.delayMs < 0.0 ? 0.0 : kMaxScheduleDelayMs;
+                const double held = std::isnan(entry.delayMs) || entry.delayMs < 0.0 ? 0.0 : kMaxScheduleDelayMs;
                 Warn(QStringLiteral("Delay out of range for Frame - %1, taken as %2 ms")
                          .arg(entry.command.section(QLatin1Char(' '), 0, 0))
                          .arg(held, 0, 'f', 1));

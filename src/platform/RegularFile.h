@@ -12,9 +12,9 @@ constexpr qint64 kMaxReferencedFileBytes = 64 * 1024 * 1024;
 
 enum class RegularFileStatus {
     Ok,
-    Missing,     // no such file, or it cannot be opened
-    NotRegular,  // a folder, a device file, a FIFO or a socket
-    TooLarge,    // more than the limit
+    Missing,    // no such file, or it cannot be opened
+    NotRegular, // a folder, a device file, a FIFO or a socket
+    TooLarge,   // more than the limit
 };
 
 // Reads the whole of path into *bytes (untouched unless Ok).

@@ -77,10 +77,8 @@ TEST_F(DbcHostileFileTest, FileWithoutFrameSignalOrValueLineIsRefused)
 TEST_F(DbcHostileFileTest, OneFrameSignalOrValueLineIsEnough)
 {
     const char *files[] = {
-        "BO_ 4000 Refused: 8 X\n",
-        " SG_ Lone : 0|8@1+ (1,0) [0|255] \"\" Y\n",
-        "VAL_ 100 A 0 \"off\" ;\n",
-        "VAL_TABLE_ T 0 \"x\" ;\n",
+        "BO_ 4000 Refused: 8 X\n",  " SG_ Lone : 0|8@1+ (1,0) [0|255] \"\" Y\n",
+        "VAL_ 100 A 0 \"off\" ;\n", "VAL_TABLE_ T 0 \"x\" ;\n",
         "BO_ 100 F: 8 X\n",
     };
     for (const char *file : files) {
