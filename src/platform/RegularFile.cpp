@@ -39,12 +39,17 @@ RegularFileStatus ReadRegularFile(const QString &path, QByteArray *bytes, qint64
             const ssize_t n = ::read(fd, read.data() + have, size_t(read.size() - have));
             if (n < 0 && errno == EINTR)
                 continue;
-            if (n <= 0)
+            if (n < 0) {
+                // A read error is no end of the file: nothing of it is taken.
+                status = RegularFileStatus::Missing;
+                break;
+            }
+            if (n == 0)
                 break;
             have += n;
         }
         read.resize(qsizetype(have));
-        if (have > maxBytes)
+        if (status == RegularFileStatus::Ok && have > maxBytes)
             status = RegularFileStatus::TooLarge;
     }
     ::close(fd);
