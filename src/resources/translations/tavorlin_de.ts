@@ -775,6 +775,10 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>The database %1 is in use by another program. It is not associated now; the configuration keeps its name.</source>
+            <translation>Die Datenbank %1 wird von einem anderen Programm verwendet. Sie wird jetzt nicht zugeordnet; die Konfiguration behält ihren Namen.</translation>
+        </message>
+        <message>
             <source>The file %1 is not read: it is no regular file, or it holds more than %2 bytes.</source>
             <translation>Die Datei %1 wird nicht gelesen: Sie ist keine reguläre Datei oder enthält mehr als %2 Bytes.</translation>
         </message>

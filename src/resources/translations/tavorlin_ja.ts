@@ -775,6 +775,10 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>The database %1 is in use by another program. It is not associated now; the configuration keeps its name.</source>
+            <translation>データベース %1 は別のプログラムで使用中です。現在は関連付けられませんが、構成にはその名前が保持されます。</translation>
+        </message>
+        <message>
             <source>The file %1 is not read: it is no regular file, or it holds more than %2 bytes.</source>
             <translation>ファイル %1 は読み込まれません: 通常のファイルではないか、%2 バイトを超えています。</translation>
         </message>
