@@ -4,6 +4,8 @@
 
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "platform/MessageService.h"
+#include "platform/ResString.h"
 
 #include <QHash>
 #include <QSet>
@@ -233,6 +235,7 @@ int CDbImporter::ConvertUefFile(const QString &targetBase, const std::vector<Mes
             signalIndex.insert(signalList[i].ulSignalId, i);
     const QStringList subnets = store->m_astrSubnetNames;
     QSet<QString> usedParts; // the subnet parts of the file names written in this run
+    QStringList written;     // the databases written in this run
     auto checkpoint = [&]() {
         if (app.m_bCancelRequested != 0 && ConfirmCancelImport() == 1)
             throw Cancelled{};
@@ -323,8 +326,16 @@ int CDbImporter::ConvertUefFile(const QString &targetBase, const std::vector<Mes
             const QString target = targetBase + QLatin1Char('_') + part + QStringLiteral(".mdb");
             m_bMoreToFollow = s < subnets.size() ? 1 : 0;
             m_nCurFrame = 0;
-            if (GenerateDatabase(target) == 0)
+            if (GenerateDatabase(target) == 0) {
+                // The run stops here (the database's own message said why): the ones written before stay, and
+                // the user is told which they are (a confirmed cancel has said enough).
+                if (!written.isEmpty() && app.m_bCancelRequested == 0)
+                    platform::MessageService::ShowRequest(
+                        {platform::ResString(64804).arg(written.join(QStringLiteral(", "))), QString(), 64804,
+                         platform::MsgOk});
                 return 0;
+            }
+            written.append(target);
             for (const VirtDevsInfo &device : devices) {
                 if (device.ulSubnet != uint32_t(s))
                     continue;

@@ -775,6 +775,10 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>The conversion stopped; these databases were written before: %1</source>
+            <translation>Die Konvertierung wurde beendet; diese Datenbanken wurden vorher geschrieben: %1</translation>
+        </message>
+        <message>
             <source>The database %1 is in use by another program. It is not associated now; the configuration keeps its name.</source>
             <translation>Die Datenbank %1 wird von einem anderen Programm verwendet. Sie wird jetzt nicht zugeordnet; die Konfiguration behält ihren Namen.</translation>
         </message>

@@ -775,6 +775,10 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>The conversion stopped; these databases were written before: %1</source>
+            <translation>変換は停止しました。それ以前に書き込まれたデータベース: %1</translation>
+        </message>
+        <message>
             <source>The database %1 is in use by another program. It is not associated now; the configuration keeps its name.</source>
             <translation>データベース %1 は別のプログラムで使用中です。現在は関連付けられませんが、構成にはその名前が保持されます。</translation>
         </message>

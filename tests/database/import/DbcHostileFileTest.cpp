@@ -279,3 +279,145 @@ TEST_F(DbcHostileFileTest, ManyGroupsSignalsAndValuesKeepTheirOrder)
 }
 
 } // namespace
+
+namespace {
+
+// The file's limit counts exactly: a file that reaches it imports, one record more is left out.
+TEST_F(DbcHostileFileTest, TheFileLimitHoldsAtItsBoundary)
+{
+    // 3 frames of 19 records before the copies; One's copies add 72: 129 in all.
+    const QByteArray file = MultiplexedFrame(100, "One", 10, 8) + MultiplexedFrame(200, "Two", 10, 8) +
+                            MultiplexedFrame(300, "Three", 10, 8);
+    m_dbc.m_maxFileRecords = 129;
+    ASSERT_EQ(Parse(file), 1);
+    EXPECT_EQ(FrameNames(), QStringList({"One"}));
+    // One record less: One is left out (38 without it), Two fits (110), Three does not (182).
+    m_dbc.m_maxFileRecords = 128;
+    Messages().Clear();
+    ASSERT_EQ(Parse(file), 1);
+    EXPECT_EQ(FrameNames(), QStringList({"Two"}));
+    ASSERT_EQ(Messages().Count(), 1);
+    EXPECT_TRUE(Messages().Texts()[0].contains(QStringLiteral("One, Three"))) << qPrintable(Messages().Texts()[0]);
+}
+
+// A frame left out gives its identifier back: a later frame's copy may take it. The last plain signal the parse
+// points at goes with a frame left out, and stays when another frame is left out.
+TEST_F(DbcHostileFileTest, AFrameLeftOutFreesItsIdentifierAndItsSignals)
+{
+    m_dbc.m_maxFrameRecords = 3;
+    // W (0x1F0, priority 3): itself, one signal and one copy for N1 = 4 records, left out. X (0x100, priority 3,
+    // no signal): one copy for N240 (source 0xF0), 2 records, whose identifier 0x1F0 | 3 << 26 is W's own.
+    const QByteArray file = "BO_ 2147484144 W: 8 X\n SG_ S : 0|8@1+ (1,0) [0|255] \"\" Y\n"
+                            "BO_ 2147483904 X: 8 X\n"
+                            "BA_ \"Prio\" BO_ 2147484144 3;\nBA_ \"Prio\" BO_ 2147483904 3;\n"
+                            "BA_ \"SourceId\" BU_ N1 1;\nBA_ \"SourceId\" BU_ N240 240;\n"
+                            "BO_TX_BU_ 2147484144 : N1;\nBO_TX_BU_ 2147483904 : N240;\n";
+    ASSERT_EQ(Parse(file), 1);
+    QList<uint32_t> ids;
+    for (const VectorFrameNode *f = m_dbc.pFrameHead; f; f = f->pNext)
+        ids.append(f->uiFrameId);
+    EXPECT_EQ(ids, (QList<uint32_t>{0x0C000100u, 0x0C0001F0u}));
+    EXPECT_EQ(FrameNames(), QStringList({"X", "X"}));
+
+    // The last frame, multiplexed with one plain signal, left out: the parse's last signal is gone with it.
+    m_dbc.m_maxFrameRecords = 4;
+    ASSERT_EQ(Parse("BO_ 100 Keep: 8 X\n SG_ K : 0|8@1+ (1,0) [0|255] \"\" Y\n" + MultiplexedFrame(200, "Big", 3, 1)),
+              1);
+    EXPECT_EQ(FrameNames(), QStringList({"Keep"}));
+    EXPECT_EQ(m_dbc.pCurSignal, nullptr);
+    // An earlier frame left out leaves the last frame's last signal where it is.
+    ASSERT_EQ(Parse(MultiplexedFrame(200, "Big", 3, 1) + "BO_ 100 Keep: 8 X\n SG_ K : 0|8@1+ (1,0) [0|255] \"\" Y\n"),
+              1);
+    EXPECT_EQ(FrameNames(), QStringList({"Keep"}));
+    ASSERT_NE(m_dbc.pFrameTail, nullptr);
+    EXPECT_EQ(m_dbc.pCurSignal, m_dbc.pFrameTail->pSignals);
+}
+
+} // namespace
+
+namespace {
+
+// Without a node-status identifier no node-status frame is added, whatever the subnet.
+TEST_F(DbcHostileFileTest, NoNodeStatusFramesWithoutTheirIdentifier)
+{
+    ASSERT_EQ(Parse("BA_DEF_DEF_  \"MessageSubnet\" \"LS\";\nBA_ \"SourceId\" BU_ N1 1;\nBO_ 100 F: 8 X\n"), 1);
+    EXPECT_EQ(FrameNames(), QStringList({"F"}));
+}
+
+} // namespace
+
+namespace {
+
+// The frame's limit counts exactly too: a frame that reaches it imports.
+TEST_F(DbcHostileFileTest, TheFrameLimitHoldsAtItsBoundary)
+{
+    m_dbc.m_maxFrameRecords = 91; // 10 groups x (1 + 8 copies) + the frame
+    ASSERT_EQ(Parse(MultiplexedFrame(200, "Fits", 10, 8)), 1);
+    EXPECT_EQ(FrameNames(), QStringList({"Fits"}));
+    EXPECT_TRUE(Messages().Ids().isEmpty());
+    m_dbc.m_maxFrameRecords = 90;
+    ASSERT_EQ(Parse(MultiplexedFrame(200, "Fits", 10, 8)), 1);
+    EXPECT_EQ(FrameNames(), QStringList());
+}
+
+// The message names at most ten frames; more are shown as "...".
+TEST_F(DbcHostileFileTest, TheMessageNamesAtMostTenFrames)
+{
+    m_dbc.m_maxFrameRecords = 5;
+    for (int count : {10, 11}) {
+        QByteArray file;
+        for (int i = 0; i < count; ++i)
+            file += MultiplexedFrame(uint32_t(100 + i), QByteArray("M" + QByteArray::number(i)).constData(), 3, 2);
+        Messages().Clear();
+        ASSERT_EQ(Parse(file), 1);
+        ASSERT_EQ(Messages().Count(), 1);
+        const QString text = Messages().Texts()[0];
+        EXPECT_TRUE(text.contains(QStringLiteral("M9"))) << qPrintable(text);
+        EXPECT_FALSE(text.contains(QStringLiteral("M10"))) << qPrintable(text);
+        EXPECT_EQ(text.endsWith(QStringLiteral(", ...")), count == 11) << qPrintable(text);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The copies are counted as they will be made: a transmitter without a source address gives the bare identifier.
+TEST_F(DbcHostileFileTest, CopiesAreCountedAsTheyWillBeMade)
+{
+    // Itself and one signal (2 records) and two copies (0x100 | 3 << 26 | 1 for N1, the bare 0x100 for NX): 6.
+    const QByteArray file = "BO_ 2147483904 F: 8 X\n SG_ S : 0|8@1+ (1,0) [0|255] \"\" Y\n"
+                            "BA_ \"Prio\" BO_ 2147483904 3;\nBA_ \"SourceId\" BU_ N1 1;\n"
+                            "BO_TX_BU_ 2147483904 : N1,NX;\n";
+    m_dbc.m_maxFrameRecords = 6;
+    ASSERT_EQ(Parse(file), 1);
+    QList<uint32_t> ids;
+    for (const VectorFrameNode *f = m_dbc.pFrameHead; f; f = f->pNext)
+        ids.append(f->uiFrameId);
+    EXPECT_EQ(ids, (QList<uint32_t>{0x0C000100u, 0x0C000101u, 0x100u}));
+    m_dbc.m_maxFrameRecords = 5;
+    ASSERT_EQ(Parse(file), 1);
+    EXPECT_EQ(FrameNames(), QStringList());
+}
+
+// A node-status frame is not added for an identifier that a frame of the file already holds.
+TEST_F(DbcHostileFileTest, NodeStatusFramesSkipIdentifiersOfTheFile)
+{
+    ASSERT_EQ(Parse("BA_DEF_DEF_  \"NodeStatusMsgID\" 2147484160;\nBA_DEF_DEF_  \"MessageSubnet\" \"LS\";\n"
+                    "BA_ \"SourceId\" BU_ N1 1;\nBA_ \"SourceId\" BU_ N2 2;\nBO_ 513 Own: 8 X\n"),
+              1);
+    EXPECT_EQ(FrameNames(), QStringList({"Own", "NCA_from_N2"}));
+}
+
+} // namespace
+
+namespace {
+
+// An escaped quote at the very start of a further comment line does not end the comment.
+TEST_F(DbcHostileFileTest, AnEscapedQuoteStartingAFurtherLineKeepsTheCommentOpen)
+{
+    ASSERT_EQ(Parse(kBase + "CM_ \"first\n\\\" and more\nBO_ 301 Inside: 8 X\nend\";\nBO_ 300 Ghost: 8 X\n"), 1);
+    EXPECT_EQ(FrameNames(), QStringList({"F", "E", "Ghost"}));
+}
+
+} // namespace

@@ -445,3 +445,26 @@ TEST_F(UefConversionTest, SourceAddressAboveFFTakesTheLowByteOnly)
 }
 
 } // namespace
+
+namespace {
+
+// A subnet whose file name is too long for the file system stops the run: the database written before stays, and
+// the message names it.
+TEST_F(UefConversionTest, ARunThatStopsNamesTheDatabasesWrittenBefore)
+{
+    const QByteArray longName(300, 'N');
+    UefText uef;
+    uef.Signal(1, "Speed", "UNM", 8)
+        .Message(1, "HS", "300", "One", {{0, 1}})
+        .Message(2, longName.constData(), "310", "Two", {{0, 1}})
+        .Message(3, "LS", "320", "Three", {{0, 1}});
+    Messages().Clear();
+    EXPECT_EQ(Import(uef), 0);
+    EXPECT_TRUE(QFile::exists(Db("HS")));
+    EXPECT_FALSE(QFile::exists(Db("LS")));
+    ASSERT_FALSE(Messages().Ids().isEmpty());
+    EXPECT_EQ(Messages().Ids().last(), 64804u);
+    EXPECT_TRUE(Messages().Texts().last().contains(Db("HS"))) << qPrintable(Messages().Texts().last());
+}
+
+} // namespace
