@@ -132,6 +132,10 @@ TEST(FilterTableFile, DamagedAndForeignFilesGiveNothing)
     QString detail;
     EXPECT_EQ(DecodeFilterTableFile(Hex("06766572332E30F6FFFFFF"), nullptr, &detail), FilterFileStatus::Damaged);
     EXPECT_EQ(detail, QStringLiteral("The file gives -10 as its number of lines."));
+    // A count that the bytes left just hold (two empty lines of one length byte each) is read.
+    FilterFileContent two;
+    EXPECT_EQ(DecodeFilterTableFile(Hex("06766572332E30020000000000"), &two, nullptr), FilterFileStatus::Ok);
+    EXPECT_EQ(two.lines, QStringList({QString(), QString()}));
     FilterFileContent none;
     EXPECT_EQ(DecodeFilterTableFile(Hex("06766572332E3000000000"), &none, nullptr), FilterFileStatus::Ok);
     EXPECT_TRUE(none.lines.isEmpty()); // a count of 0 is an empty table

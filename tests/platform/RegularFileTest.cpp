@@ -56,3 +56,16 @@ TEST(RegularFile, EmptyFileReadsAsEmpty)
     EXPECT_EQ(platform::ReadRegularFile(empty, &bytes), RegularFileStatus::Ok);
     EXPECT_TRUE(bytes.isEmpty());
 }
+
+// A file whose size the system does not know beforehand (a /proc file gives 0) is read whole within the limit, and
+// one that holds more than the limit is refused, never cut at the limit.
+TEST(RegularFile, AFileLongerThanItsStatedSizeIsReadWholeOrRefused)
+{
+    QByteArray bytes;
+    ASSERT_EQ(platform::ReadRegularFile(QStringLiteral("/proc/self/status"), &bytes), RegularFileStatus::Ok);
+    ASSERT_GT(bytes.size(), 100);
+    EXPECT_TRUE(bytes.startsWith("Name:"));
+    QByteArray cut = "held";
+    EXPECT_EQ(platform::ReadRegularFile(QStringLiteral("/proc/self/status"), &cut, 100), RegularFileStatus::TooLarge);
+    EXPECT_EQ(cut, QByteArray("held"));
+}
