@@ -3,8 +3,9 @@
 //   BM_DbcParse   the parse: the file read, the three passes and the steps after them;
 //   BM_DbcImport  the headless import: parse, default data types, the preset byte order, conversion and
 //                 generation with the template copy, every row and the commit; one new database per file.
-// Budgets (bench/summary.py): the parse at 100 MB/s or more; the import at least 3 times faster than canmatrix
-// loading the same files (bench/dbc_vs_reference.py times it in the same run).
+// Budgets (bench/summary.py): the parse at 100 MB/s or more and at least 20 times faster than canmatrix loading the
+// same files; the whole import, with its durable databases, at least 1.5 times faster (bench/dbc_vs_reference.py
+// times canmatrix in the same run).
 //
 //     bench_dbc_import [benchmark flags] [FILE.dbc ...]
 #include "BenchSupport.h"

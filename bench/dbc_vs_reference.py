@@ -6,7 +6,7 @@
 Without files, the opendbc-derived files of tests/data/dbc/opendbc. Times canmatrix (Debian's python3-canmatrix,
 hence /usr/bin/python3) loading every file in this process, best of 5 after a warm-up (the interpreter's start and
 the import of canmatrix are not counted); runs BENCH_PROGRAM (bench_dbc_import) over the same files for
-BM_DbcParse and BM_DbcImport; prints both times, their ratio and the parse rate in MB/s, and writes
+BM_DbcParse and BM_DbcImport; prints both times, their ratios to canmatrix's load and the parse rate in MB/s, and writes
 RESULTS_DIR/dbc_reference.json (canmatrix's time) and RESULTS_DIR/bench_dbc_import.json (the program's) for
 summary.py. File names go as argument lists, never through a shell (one of the files holds a blank).
 """
@@ -58,7 +58,7 @@ def program_runs(bench, files, results):
 
 def best_ms(data, prefix):
     unit = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1000.0}
-    runs = [b for b in data.get("benchmarks", []) if b["name"].startswith(prefix)
+    runs = [b for b in data.get("benchmarks", []) if (b["name"] == prefix or b["name"].startswith(prefix + "/"))
             and b.get("run_type", "iteration") == "iteration" and not b.get("error_occurred")]
     if not runs:
         return None, None
@@ -89,9 +89,11 @@ def main():
     print(f"canmatrix: {frames} frames in {reference * 1000:.1f} ms (best of {RUNS})")
     if parse_ms is not None:
         print(f"Tavorlin parse: {parse_ms:.2f} ms, {total / 1e6 / (parse_ms / 1000):.0f} MB/s")
+        print(f"ratio: the parse into the import model is {reference * 1000 / parse_ms:.1f} times faster than "
+              "canmatrix's load")
     if import_ms is not None:
-        print(f"Tavorlin import (parse, conversion, one database per file): {import_ms:.1f} ms")
-        print(f"ratio: the import is {reference * 1000 / import_ms:.1f} times faster than canmatrix's load")
+        print(f"Tavorlin import (parse, conversion, one durable database per file): {import_ms:.1f} ms")
+        print(f"ratio: the whole import is {reference * 1000 / import_ms:.1f} times faster than canmatrix's load")
     out = {"benchmarks": [{
         "name": "CanmatrixDbcLoad",
         "run_type": "iteration",

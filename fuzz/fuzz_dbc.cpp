@@ -1,10 +1,12 @@
 // Any bytes as a DBC file, read by the DBC import, given the default data types and dumped as JSON. What must
-// hold: the parse completes; the frame list is linked both ways and ends at its tail; every text of the model
-// fits its 259 characters; every refused frame keeps only its own signals.
+// hold: the parse completes, or refuses a file without a frame, signal or value line and keeps nothing; the frame
+// list is linked both ways and ends at its tail; every text of the model fits its 259 characters; every refused
+// frame keeps only its own signals.
 #include "FuzzSupport.h"
 
 #include "database/import/DbcDump.h"
 #include "database/import/DbcImporter.h"
+#include "platform/MessageService.h"
 
 #include <QCoreApplication>
 
@@ -12,6 +14,8 @@
 #include <cstdlib>
 
 namespace {
+
+platform::ScriptedResponder g_responder; // the refusals and the limits' messages, forgotten after each input
 
 void CheckText(const VectorText &t)
 {
@@ -36,15 +40,21 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     fuzz_support::QuietStart();
     static QCoreApplication app(*argc, *argv);
+    platform::MessageService::SetResponder(&g_responder);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    g_responder.Clear();
     CDbcImporter dbc;
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    if (dbc.ParseBytes(bytes, QStringLiteral("fuzz.dbc")) != 1)
-        std::abort(); // nothing cancels here
+    if (dbc.ParseBytes(bytes, QStringLiteral("fuzz.dbc")) != 1) {
+        // Nothing cancels here: only a file without content is refused, and it leaves no frame behind.
+        if (dbc.pFrameHead || dbc.pInvalidFrameHead)
+            std::abort();
+        return 0;
+    }
     const VectorFrameNode *prev = nullptr;
     for (const VectorFrameNode *f = dbc.pFrameHead; f; prev = f, f = f->pNext) {
         if (f->pPrev != prev)

@@ -21,6 +21,8 @@
 #include "platform/ResString.h"
 #include "stats/GraphConfigRecords.h"
 
+#include "database/DatabaseInUse.h"
+#include "platform/RegularFile.h"
 #include <QFile>
 
 #include <algorithm>
@@ -38,8 +40,8 @@ void KeepPlacementForFrame(const SavedPlacement &record, KeptPlacement *kept)
 
 bool CanRead(const QString &path)
 {
-    QFile f(path);
-    return !path.isEmpty() && f.open(QIODevice::ReadOnly);
+    // Asked without opening: a FIFO named as a file would hang an open.
+    return platform::IsReadableRegularFile(path);
 }
 
 namespace {
@@ -63,7 +65,12 @@ void ApplyDatabases(const DatabaseBlock &d, const QString &configPath)
             if (!CanRead(d.astrPaths[c]))
                 path = CXMLSaveLoad::RelocateFile(configPath, path);
             TheApp().m_bDatabaseFileOk = 1;
-            if (CanRead(path)) {
+            if (CanRead(path) && DatabaseFileInUse(path)) {
+                // Intact but locked by another program: said so, and its path is kept as for a missing file.
+                platform::MessageService::Show(DatabaseInUseMessage(path));
+                g_bConfigModified = 1;
+                failed |= 1u << c;
+            } else if (CanRead(path)) {
                 TheApp().m_bAttachingDatabase = 1;
                 const bool attached = CXMLSaveLoad::AttachChannelDatabase(c, path);
                 TheApp().m_bAttachingDatabase = 0;

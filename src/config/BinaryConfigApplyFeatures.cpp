@@ -25,6 +25,8 @@
 #include "monitoring/BufferConfiguration.h"
 #include "monitoring/MonitoringFlags.h"
 
+#include "platform/MessageService.h"
+#include "platform/RegularFile.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -217,10 +219,17 @@ void ApplyFeatures(const Image &image, const QString &configPath)
     app.m_bScrollGridLines = uint32_t(f.bGrid);
     ApplyDiagnostics(f, configPath);
     if (app.m_bTftDataSaveStatus != 0) {
-        QFile table(app.m_strTftFileName);
-        // A table file that does not open is skipped; a damaged one is reported and leaves the list empty.
-        if (table.open(QIODevice::ReadOnly))
-            app.ReadTftRows(table.readAll(), app.m_strTftFileName);
+        // A table file that does not open is skipped; one that is no regular file or too large is named in a
+        // message and not read; a damaged one is reported and leaves the list empty.
+        QByteArray bytes;
+        switch (platform::ReadRegularFile(app.m_strTftFileName, &bytes)) {
+        case platform::RegularFileStatus::Ok: app.ReadTftRows(bytes, app.m_strTftFileName); break;
+        case platform::RegularFileStatus::Missing: break;
+        case platform::RegularFileStatus::NotRegular:
+        case platform::RegularFileStatus::TooLarge:
+            platform::MessageService::Show(platform::RefusedFileMessage(app.m_strTftFileName));
+            break;
+        }
     }
     if (f.bHasScheduler)
         ApplyScheduler(f, configPath);

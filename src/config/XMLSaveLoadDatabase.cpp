@@ -14,6 +14,8 @@
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 
+#include "database/DatabaseInUse.h"
+#include "platform/RegularFile.h"
 #include <QCoreApplication>
 #include <QFile>
 
@@ -28,8 +30,8 @@ using U = CXMLUtility;
 
 bool CanRead(const QString &path)
 {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly);
+    // Asked without opening: a FIFO named as a database would hang an open.
+    return platform::IsReadableRegularFile(path);
 }
 
 // Binds the slot to the file when it is a signal database that may be written. The file is taken as it is: a
@@ -117,7 +119,13 @@ void CXMLSaveLoad::ReadAssociateDatabase()
                     if (!CanRead(path))
                         path = RelocateFile(g_pszConfigFilePath, path);
                     app.m_bDatabaseFileOk = 1;
-                    if (CanRead(path)) {
+                    if (CanRead(path) && DatabaseFileInUse(path)) {
+                        // Intact but locked by another program: said so, and its path is kept as for a missing
+                        // file, so that the next save keeps the association.
+                        platform::MessageService::Show(DatabaseInUseMessage(path));
+                        g_bConfigModified = 1;
+                        failed |= 1u << c;
+                    } else if (CanRead(path)) {
                         app.m_bAttachingDatabase = 1;
                         refused = !AttachConfiguredDatabase(c, path);
                         app.m_bAttachingDatabase = 0;

@@ -16,6 +16,8 @@
 #include "mainframe/MainFrameState.h"
 #include "platform/Archive.h"
 
+#include "platform/MessageService.h"
+#include "platform/RegularFile.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,8 +42,10 @@ bool FilterTableTied()
 
 QString CXMLSaveLoad::RelocateFile(const QString &config, const QString &file)
 {
-    QFile f(file);
-    if (file.trimmed().isEmpty() || config.isEmpty() || f.open(QIODevice::ReadOnly))
+    // The file is where it is named when it exists and may be read; asked without opening it, so that a FIFO
+    // does not hang the question.
+    const QFileInfo named(file);
+    if (file.trimmed().isEmpty() || config.isEmpty() || (named.exists() && named.isReadable()))
         return file;
     // Either separator: configurations written on Windows hold '\' paths. A reference without a folder gives the
     // file name after a lone separator.
@@ -125,10 +129,17 @@ void CXMLSaveLoad::LoadReferencedFiles()
     // The transmit frame table named by the configuration, found beside it when it was moved with it.
     if (app.m_bTftDataSaveStatus != 0) {
         app.m_strTftFileName = RelocateFile(g_pszConfigFilePath, app.m_strTftFileName);
-        QFile f(app.m_strTftFileName);
-        // A refused table file is reported and leaves the list empty; the configuration itself is loaded.
-        if (f.open(QIODevice::ReadOnly))
-            app.ReadTftRows(f.readAll(), app.m_strTftFileName);
+        // A table file that does not open is skipped; one that is no regular file or too large is named in a
+        // message and not read; a damaged one is reported and leaves the list empty.
+        QByteArray bytes;
+        switch (platform::ReadRegularFile(app.m_strTftFileName, &bytes)) {
+        case platform::RegularFileStatus::Ok: app.ReadTftRows(bytes, app.m_strTftFileName); break;
+        case platform::RegularFileStatus::Missing: break;
+        case platform::RegularFileStatus::NotRegular:
+        case platform::RegularFileStatus::TooLarge:
+            platform::MessageService::Show(platform::RefusedFileMessage(app.m_strTftFileName));
+            break;
+        }
     }
     if (app.m_bResponderEnabled != 0 && app.m_bResponderAvailable != 0)
         g_bFrameResponderOn = 1;
@@ -160,19 +171,24 @@ void CXMLSaveLoad::LoadSchedulerScript()
 {
     CTavorlinApp &app = TheApp();
     const QString path = app.m_strUcsFilePath.trimmed();
-    QFile f(path);
+    QByteArray bytes;
+    const platform::RegularFileStatus status =
+        path.isEmpty() ? platform::RegularFileStatus::Missing : platform::ReadRegularFile(path, &bytes);
     if (path.isEmpty()) {
         // No script named: the scheduler keeps the choice the file made.
         app.m_strUcsFilePath.clear();
-    } else if (!QFileInfo(f).isFile() || !f.open(QIODevice::ReadOnly)) {
-        // A named script that does not open is no script: the scheduler is off and names no file.
+    } else if (status != platform::RegularFileStatus::Ok) {
+        // A named script that does not open is no script: the scheduler is off and names no file. One that is
+        // no regular file or too large is named in a message.
+        if (status != platform::RegularFileStatus::Missing)
+            platform::MessageService::Show(platform::RefusedFileMessage(path));
         app.m_strUcsFilePath.clear();
         app.m_bUcsEnabled = 0;
     } else {
         ucs::ScriptFileContent content;
         QString detail;
         // A damaged script gives no lines; the scheduler dialog reports it when it reads the file again.
-        if (ucs::DecodeScriptFile(f.readAll(), &content, &detail) == ucs::ScriptFileStatus::Ok) {
+        if (ucs::DecodeScriptFile(bytes, &content, &detail) == ucs::ScriptFileStatus::Ok) {
             g_UcsScriptImage = content.displayLines;
             g_strUcsComments = content.comments;
         }

@@ -188,8 +188,11 @@ public:
     // not fit, else 0 with the bytes to send in *messageLength.
     uint32_t BuildDataMessage(uint8_t deviceChannel, uint32_t identifier, const uint8_t *data, uint32_t length,
                               uint32_t flags, uint32_t *messageLength);
-    // Sends the stored program file block by block; the number of file bytes sent or -1.
+    // Sends the program file read at the request block by block; the number of file bytes sent or -1.
     int32_t SendProgramFile(uint8_t handle);
+    // The device's answer to a download block: the last good answer ends the download as a success, a refusal as
+    // a failure. Answers when no download waits change nothing.
+    void HandleDownloadBlockAnswer(uint32_t status);
     // Calls the listener registered for (device channel, destination), when there is one.
     void NotifyListeners(uint32_t deviceChannel, uint32_t value, uint32_t destination, uint32_t code);
 
@@ -389,6 +392,10 @@ private:
 
     QString m_strProgramFilePath; // held whole; only the device file name goes on the wire
     uint32_t m_nDownloadSize = 0;
+    // The program file as read once at the download request: these bytes, and no later state of the file, go out.
+    QByteArray m_abProgramFile;
+    // Blocks sent whose answer has not come yet: the download succeeds on the answer to the last one.
+    uint32_t m_nProgramBlocksAwaited = 0;
 
     uint32_t m_nCommandTimeoutMs = kCommandTimeoutMs;
     uint32_t m_nConfigTimeoutMs = kConfigTimeoutMs;

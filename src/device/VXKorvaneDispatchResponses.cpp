@@ -117,16 +117,16 @@ uint32_t CVXKorvane::DispatchResponse(const uint8_t *message, uint32_t length)
 
     switch (r.nCommand) {
     case kor::CMD_DOWNLOAD_START: // 3
-        // Every answer ends the download: once the file is sent (or refused) received frames are stored again,
-        // and the dialog always gets a result.
+        // Every answer ends the transfer: once the file is sent (or refused) received frames are stored again, and
+        // the dialog always gets a result: a failure now, or the device's answer to the last block.
         if (status == 0 && resLength >= 2) {
             const int32_t sent = SendProgramFile(res[1]);
             g_bProgramBlockDownloading = 0;
-            if (sent >= 0 && g_bOffline == 0) {
-                g_bProgramBlockLoaded = 1;
-                PostProgramBlockResult(1);
+            if (sent > 0 && g_bOffline == 0) {
+                // Sent: the result comes with the device's answer to the last block.
             } else {
                 // A transfer that monitoring's stop overtook is not known to have reached a running device.
+                m_nProgramBlocksAwaited = 0;
                 g_bProgramBlockLoaded = 0;
                 PostProgramBlockResult(0);
             }
@@ -136,6 +136,7 @@ uint32_t CVXKorvane::DispatchResponse(const uint8_t *message, uint32_t length)
             PostProgramBlockResult(0);
         }
         break;
+    case kor::CMD_DOWNLOAD_BLOCK: HandleDownloadBlockAnswer(status); break;
     case kor::CMD_CARD_06: // 5
         if (status == 0) {
             // An answer without its time reference keeps the last one; the channels open all the same.

@@ -298,7 +298,8 @@ uint32_t CVXKorvane::AddLINScheduler(const char *scheduleName, uint8_t deviceCha
         if (ids.size() > 255)
             return VX_BAD_ARGUMENT;
         const double tenths = e.delayMs * 10.0;
-        PutLe32(body, tenths > 0 ? uint32_t(tenths) : 0);
+        // No number or none below 0 sends 0; beyond 32 bits the longest delay the field holds.
+        PutLe32(body, !(tenths > 0) ? 0u : tenths >= 4294967295.0 ? 0xFFFFFFFFu : uint32_t(tenths));
         body.push_back(uint8_t(ids.size()));
         body.push_back(kind);
         body.insert(body.end(), ids.begin(), ids.end());

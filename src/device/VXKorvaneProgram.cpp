@@ -1,8 +1,11 @@
 // CVXKorvane: program block download, run and stop, and client events to a running program block.
 #include "device/VXKorvane.h"
 
+#include "automation/ProgramBlocksState.h"
 #include "device/sinks/ProgramBlocksSink.h"
+#include "monitoring/MonitoringFlags.h"
 #include "platform/Clock.h"
+#include "platform/RegularFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -21,6 +24,17 @@ uint32_t CVXKorvane::DownloadProgram(const QString &filePath, uint32_t fileSize)
     // The path is kept whole; the device only ever sees its own file name "current.out".
     m_strProgramFilePath = filePath;
     m_nDownloadSize = fileSize;
+    m_nProgramBlocksAwaited = 0;
+    // The file is read once, here: the bytes announced are the bytes sent, whatever becomes of the file. One that
+    // cannot be read, is empty, holds more than 16-bit block numbers count or no longer has the size the dialog
+    // saw (it changed since) is refused, and nothing goes to the device.
+    m_abProgramFile.clear();
+    QByteArray bytes;
+    const qint64 limit = qint64(kMaxDownloadBlocks) * kor::kMaxDownloadBlock;
+    if (platform::ReadRegularFile(filePath, &bytes, limit) != platform::RegularFileStatus::Ok || bytes.isEmpty() ||
+        quint64(bytes.size()) != fileSize)
+        return VX_BAD_ARGUMENT;
+    m_abProgramFile = bytes;
     const uint32_t n = kor::BuildDownloadStart(m_abTransmit, ClientId(), fileSize, kProgramDescription);
     // Does not wait: the blocks go out when the answer arrives.
     return SendCommandNoWait(m_abTransmit, n);
@@ -28,42 +42,51 @@ uint32_t CVXKorvane::DownloadProgram(const QString &filePath, uint32_t fileSize)
 
 int32_t CVXKorvane::SendProgramFile(uint8_t handle)
 {
-    QFile file(m_strProgramFilePath);
-    if (m_strProgramFilePath.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return -1;
+    m_nProgramBlocksAwaited = 0;
+    const QByteArray file = m_abProgramFile;
     // Block numbers are 16 bits: a larger file would wrap them and overwrite its own first blocks on the device.
-    if (file.size() > qint64(kMaxDownloadBlocks) * kor::kMaxDownloadBlock) {
-        file.close();
+    if (file.isEmpty() || file.size() > qint64(kMaxDownloadBlocks) * kor::kMaxDownloadBlock)
         return -1;
-    }
     std::fill(std::begin(m_abTransmit), std::end(m_abTransmit), uint8_t(0));
-    uint8_t block[kor::kMaxDownloadBlock];
     uint32_t blockNumber = 0;
     int32_t total = 0;
-    for (;;) {
-        const qint64 n = file.read(reinterpret_cast<char *>(block), kor::kMaxDownloadBlock);
-        if (n < 0 || (n > 0 && blockNumber >= kMaxDownloadBlocks)) {
-            // A read error must not pass for the end of the file: the device would run a cut program.
-            file.close();
-            return -1;
-        }
-        if (n == 0)
-            break;
+    for (qsizetype at = 0; at < file.size(); at += kor::kMaxDownloadBlock) {
+        const qsizetype n = std::min<qsizetype>(kor::kMaxDownloadBlock, file.size() - at);
         if (IProgramBlocksSink *sink = GetProgramBlocksSink())
             sink->AdvanceDownloadBlock();
         const uint32_t length =
-            kor::BuildDownloadBlock(m_abTransmit, ClientId(), uint16_t(blockNumber), handle, block, uint32_t(n));
+            kor::BuildDownloadBlock(m_abTransmit, ClientId(), uint16_t(blockNumber), handle,
+                                    reinterpret_cast<const uint8_t *>(file.constData() + at), uint32_t(n));
         if (SendBytes(m_abTransmit, length) != VX_OK) {
-            file.close();
+            m_nProgramBlocksAwaited = 0;
             return -1;
         }
+        ++m_nProgramBlocksAwaited;
         total += int32_t(n);
         // The loader takes one block at a time.
         platform::Clock::Current().sleepMs(1000);
         ++blockNumber;
     }
-    file.close();
     return total;
+}
+
+void CVXKorvane::HandleDownloadBlockAnswer(uint32_t status)
+{
+    if (m_nProgramBlocksAwaited == 0)
+        return;
+    if (status != 0) {
+        // The loader refused a block: the program on the device is not whole.
+        m_nProgramBlocksAwaited = 0;
+        g_bProgramBlockLoaded = 0;
+        PostProgramBlockResult(0);
+        return;
+    }
+    if (--m_nProgramBlocksAwaited != 0)
+        return;
+    // Every block was taken; a download that monitoring's stop overtook is not known to have reached a running
+    // device.
+    g_bProgramBlockLoaded = g_bOffline == 0 ? 1 : 0;
+    PostProgramBlockResult(g_bOffline == 0 ? 1 : 0);
 }
 
 uint32_t CVXKorvane::RunProgram(const char *programName, uint32_t)

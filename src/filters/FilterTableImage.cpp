@@ -133,6 +133,11 @@ FilterFileStatus DecodeFilterTableFile(const QByteArray &bytes, FilterFileConten
         if (read.version != kVersion3 && read.version != kVersion2)
             return FilterFileStatus::VersionRejected;
         const int32_t count = ar.ReadI32();
+        if (count < 0) {
+            if (detail)
+                *detail = QStringLiteral("The file gives %1 as its number of lines.").arg(count);
+            return FilterFileStatus::Damaged;
+        }
         // Every line takes at least its one length byte: a count beyond the bytes left cannot be right.
         if (count > 0 && qint64(count) > qint64(bytes.size()) - ar.Position()) {
             if (detail)

@@ -8,6 +8,7 @@
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 
+#include "platform/RegularFile.h"
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -319,13 +320,20 @@ bool LDFParser::Parse(const QString &path)
     g_LdfErrorTypes.clear();
     g_bLdfWarnings = g_bLdfErrors = 0;
     g_strLdfPath = path;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    switch (platform::ReadRegularFile(path, &bytes)) {
+    case platform::RegularFileStatus::Ok: break;
+    case platform::RegularFileStatus::Missing:
         platform::MessageService::Show(QStringLiteral("LDF File Not Found"), platform::MsgOk);
+        return false;
+    case platform::RegularFileStatus::NotRegular:
+    case platform::RegularFileStatus::TooLarge:
+        // A device file or a FIFO would be read without end.
+        platform::MessageService::Show(platform::RefusedFileMessage(path), platform::MsgOk);
         return false;
     }
     // LIN description files are plain 8-bit text.
-    const QString text = StripComments(QString::fromLatin1(file.readAll()));
+    const QString text = StripComments(QString::fromLatin1(bytes));
     g_bLdfJ2602 = 0;
     g_fLdfProtocolVersion = -1.0f;
     Clear();
@@ -799,6 +807,15 @@ bool LDFParser::ReadScheduleTables(const QString &text)
             if (m >= 0)
                 delay = delay.left(m);
             entry.delayMs = Number(delay);
+            // The device takes a delay in tenths of a millisecond in 32 bits: one that is no number, negative or
+            // beyond that is held at the nearest end, with a warning.
+            if (!std::isfinite(entry.delayMs) || entry.delayMs < 0.0 || entry.delayMs > kMaxScheduleDelayMs) {
+                const double held = std::isnan(entry.delayMs) || entry.delayMs < 0.0 ? 0.0 : kMaxScheduleDelayMs;
+                Warn(QStringLiteral("Delay out of range for Frame - %1, taken as %2 ms")
+                         .arg(entry.command.section(QLatin1Char(' '), 0, 0))
+                         .arg(held, 0, 'f', 1));
+                entry.delayMs = held;
+            }
             if (timeBaseMs > 0.0) {
                 const double ratio = entry.delayMs / timeBaseMs;
                 if (std::fabs(ratio - std::round(ratio)) > 1e-9)

@@ -150,6 +150,9 @@ struct LdfScheduleEntry {
     double delayMs = 0.0;
 };
 
+// The longest schedule delay the device takes (tenths of a millisecond in 32 bits).
+constexpr double kMaxScheduleDelayMs = 429496729.5;
+
 struct LdfScheduleTable {
     QString name;
     QVector<LdfScheduleEntry> entries;

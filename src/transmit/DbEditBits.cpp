@@ -15,12 +15,13 @@ constexpr int kIntelOrder = 2;
 
 } // namespace
 
-int FieldStartEntry(int byteOrder, int startByte, int startBit)
+int64_t FieldStartEntry(int byteOrder, int startByte, int startBit)
 {
+    // In 64 bits: a start byte read from a database may be anything an int holds.
     switch (byteOrder) {
-    case 1: return 8 * startByte + 8 - (startBit + 1);
+    case 1: return 8 * int64_t(startByte) + 8 - (int64_t(startBit) + 1);
     case 2:
-    case 3: return 8 * startByte + startBit;
+    case 3: return 8 * int64_t(startByte) + startBit;
     default: return 0;
     }
 }

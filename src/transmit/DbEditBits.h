@@ -13,8 +13,9 @@ namespace tft {
 
 // The first entry of a field from its start byte and start bit in byte order 1 (Motorola forward: the bit number
 // of the field's most significant bit), 2 (Intel: the bit number of its least significant bit) or 3 (Motorola
-// backward: the position counted from the byte's most significant bit). 0 for any other order.
-int FieldStartEntry(int byteOrder, int startByte, int startBit);
+// backward: the position counted from the byte's most significant bit). 0 for any other order. Computed in 64
+// bits, so a start byte of any int gives its true position.
+int64_t FieldStartEntry(int byteOrder, int startByte, int startBit);
 
 // value + 2^bit (bit 0 .. 63; other bits add nothing), wrapping at 2^64.
 uint64_t AddBitWeight(uint64_t value, int bit);

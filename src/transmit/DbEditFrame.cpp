@@ -4,6 +4,9 @@ namespace tft {
 
 namespace {
 
+// The bits of the longest frame (64 data bytes).
+constexpr int64_t kMaxFrameBits = 64 * 8;
+
 QList<Interpretation> ListOf(const DbEditTables &t, std::optional<int32_t> listId)
 {
     QList<Interpretation> out;
@@ -77,7 +80,11 @@ void DbEditFrame::LoadMap(int32_t mapId)
             param.type = *type;
             param.kind = ValueKindOf(*type);
         }
-        param.nStart = FieldStartEntry(m_bits.ByteOrder(), d.nStartByte, d.nStartBit);
+        // A field that starts outside the largest frame is not placed.
+        const int64_t start = FieldStartEntry(m_bits.ByteOrder(), d.nStartByte, d.nStartBit);
+        if (start < 0 || start >= kMaxFrameBits)
+            continue;
+        param.nStart = int(start);
         param.nLength = p->nLengthInBits;
         m_params.push_back(param);
     }

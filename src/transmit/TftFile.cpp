@@ -157,7 +157,14 @@ void ReadOldRows(platform::ArchiveReader &ar, FileLoad &load, bool versionLess)
 
 void ReadVer3Rows(platform::ArchiveReader &ar, FileLoad &load)
 {
+    const qint64 countAt = ar.Position();
     load.nRowCount = int32_t(ar.ReadU32());
+    // A count of 2^31 or more reads negative: no table is that long, so the file is damaged there.
+    if (load.nRowCount < 0) {
+        load.status = LoadStatus::Corrupted;
+        load.nFailOffset = countAt;
+        return;
+    }
     if (load.nRowCount > kMaxRows) {
         load.status = LoadStatus::TooManyRows;
         return;

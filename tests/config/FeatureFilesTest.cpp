@@ -14,6 +14,9 @@
 #include "lin/LdfParser.h"
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrameState.h"
+#include "platform/RegularFile.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -195,6 +198,35 @@ TEST_F(FeatureFiles, TheFilterTableFileOfALoadedConfigurationBecomesTheReceiveFi
     EXPECT_EQ(nodes, 2);
     EXPECT_EQ(app.m_arrFilterColumns[1][1], QStringList{QStringLiteral("two")});
     SetDialogRunner(AppDialog::RxFrmFltTable, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// A configuration that names a FIFO or a device file as its LIN description, transmit table or scheduler script:
+// each is refused at once with a message that names it (a FIFO would hang the load, /dev/zero grow without end),
+// and the rest of the configuration loads.
+TEST_F(FeatureFiles, ReferencesThatAreNoRegularFilesAreNamedAndTheRestLoads)
+{
+    const QString fifo = Path("fifo.ldf");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = QStringLiteral("/dev/zero");
+    QByteArray doc = WithEmulation(BuiltInTemplateBytes(), 0, fifo);
+    doc =
+        Replace(doc, "<TransmitFrameTable TFTDataSaveStatus=\"false\" TransmitFrameTableFilename=\" \"",
+                ("<TransmitFrameTable TFTDataSaveStatus=\"true\" TransmitFrameTableFilename=\"" + zero.toUtf8() + "\"")
+                    .constData());
+    doc = Replace(doc, "<UserConfiguredScheduler UCSFilename=\"\"",
+                  ("<UserConfiguredScheduler UCSFilename=\"" + zero.toUtf8() + "\"").constData());
+    TheApp().m_nBufferSizeK = 7;
+    Messages().Clear();
+    ASSERT_EQ(Load(doc), kConfigLoaded);
+    EXPECT_EQ(Messages().Texts(), (QStringList{platform::RefusedFileMessage(zero), platform::RefusedFileMessage(zero),
+                                               platform::RefusedFileMessage(fifo)}));
+    EXPECT_EQ(TheApp().m_nBufferSizeK, 65u);          // the template's buffer size: the rest loaded
+    EXPECT_TRUE(TheApp().m_strUcsFilePath.isEmpty()); // a script that is no file names none
+    EXPECT_TRUE(LdfParserOfChannel(0).frames.isEmpty());
 }
 
 } // namespace

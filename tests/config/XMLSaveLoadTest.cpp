@@ -8,6 +8,7 @@
 #include "app/TavorlinApp.h"
 #include "automation/FrRespLine.h"
 #include "config/XMLSaveLoad.h"
+#include "database/DatabaseInUse.h"
 #include "database/DbMgr.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -19,6 +20,8 @@
 #include "monitoring/HardwareConfiguration.h"
 #include "platform/ProgramGlobals.h"
 #include "transmit/TftRows.h"
+
+#include <sqlite3.h>
 
 #include <cstring>
 
@@ -775,3 +778,33 @@ TEST(ConfigPlacement, TextsReadBackTheNumbersTheyWereWrittenFrom)
 }
 
 } // namespace
+
+// A database that another program holds locked is intact: the load says it is in use (once, after one wait), keeps
+// its path for the next save as for a missing file, and does not call it a file of another format.
+TEST_F(Config, ADatabaseInUseByAnotherProgramIsNamedAndItsPathKept)
+{
+    CDbMgr::GetInstance()->InitSlotNames(12);
+    const QString locked = SignalDatabase(Path("locked.mdb"));
+    CDbMgr::GetInstance()->m_astrDbFileNames[2] = locked;
+    COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[2] = 1;
+    const QByteArray saved = Save();
+    g_pszConfigFilePath = Path("cfg.xml");
+    // The other program: an exclusive transaction on the file.
+    sqlite3 *other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(locked).constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const int wait = g_nDatabaseInUseWaitMs;
+    g_nDatabaseInUseWaitMs = 0; // the lock is held throughout: waiting would change nothing
+    g_bConfigModified = 0;
+    testing_support::Messages().Clear();
+    ASSERT_EQ(LoadBytes(saved), kConfigLoaded);
+    g_nDatabaseInUseWaitMs = wait;
+    EXPECT_EQ(testing_support::Messages().Texts(), QStringList{DatabaseInUseMessage(locked)});
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_abChannelDbAssociated[2], 0u);
+    EXPECT_EQ(CDbMgr::GetInstance()->m_astrDbFileNames.value(2), locked);
+    EXPECT_EQ(g_bConfigModified, 1u);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    // Released, the same file attaches again.
+    EXPECT_FALSE(DatabaseFileInUse(locked));
+}

@@ -416,3 +416,49 @@ TEST_F(DispatchTest, SchedulerStartKeepsTheWholeDeviceSchedulerNumber)
     EXPECT_EQ(s->bRunning, 1u);
     EXPECT_EQ(s->nDeviceNumber, 0x81020309u);
 }
+
+// The download succeeds on the device's answer to its last block, never on the sending alone: a refused block
+// fails it, answers when no download waits change nothing.
+TEST_F(DispatchTest, DownloadSucceedsOnlyOnTheAnswerToTheLastBlock)
+{
+    SetUpLink();
+    platform::FakeClock clock; // the pause after each block
+    platform::Clock::Install(&clock);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("p.out");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(5000, 'x')); // two blocks
+    }
+    struct Case {
+        const char *what;
+        std::vector<uint32_t> answers; // the statuses of the block answers
+        std::vector<uint32_t> posted;
+        uint32_t loaded;
+    } cases[] = {
+        {"no answer yet", {}, {}, 7},
+        {"one of two answers", {0}, {}, 7},
+        {"both answers", {0, 0}, {1}, 1},
+        {"a refused block", {0, 3}, {0}, 0},
+        {"a refusal, then a late answer", {3, 0}, {0}, 0},
+        {"one more answer than blocks", {0, 0, 0}, {1}, 1},
+    };
+    for (const Case &c : cases) {
+        ResultSink sink;
+        SetProgramBlocksResultSink(&sink);
+        g_bOffline = 0;
+        g_bProgramBlockLoaded = 7; // neither value: a write shows
+        ASSERT_EQ(dev->DownloadProgram(path, 5000), VX_OK) << c.what;
+        Dispatch(Response(0, 0x90, 0, 0, {0, 1, 0, 0}, 0x21));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(sink.results.empty()) << c.what << ": the sending alone is no success";
+        for (uint32_t status : c.answers)
+            Dispatch(Response(0, 0x91, 0, status, {}, 0x21));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(sink.results, c.posted) << c.what;
+        EXPECT_EQ(g_bProgramBlockLoaded, c.loaded) << c.what;
+        SetProgramBlocksResultSink(nullptr);
+    }
+    platform::Clock::Install(nullptr);
+}

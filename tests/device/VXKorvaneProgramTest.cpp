@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <thread>
@@ -47,7 +48,7 @@ protected:
 
 TEST_F(ProgramTest, DownloadStartCarriesTheDeviceFileNameAndKeepsTheWholePath)
 {
-    const QString path = WriteFile("a-program-block-file-with-a-long-name-beyond-31.out", 10);
+    const QString path = WriteFile("a-program-block-file-with-a-long-name-beyond-31.out", 10000);
     ASSERT_GT(path.size(), 31);
     ASSERT_EQ(dev->DownloadProgram(path, 10000), VX_OK);
     EXPECT_EQ(dev->ProgramFilePath(), path);
@@ -94,16 +95,51 @@ TEST_F(ProgramTest, FileGoesOutInBlocksOf4089WithoutPadding)
     }
 }
 
-TEST_F(ProgramTest, EmptyAndMissingFiles)
+// The refusals of the download request: nothing goes to the device, and no block follows.
+TEST_F(ProgramTest, EmptyMissingAndChangedFilesAreRefused)
 {
     platform::FakeClock clock;
     platform::Clock::Install(&clock);
-    ASSERT_EQ(dev->DownloadProgram(WriteFile("empty.out", 0), 0), VX_OK);
-    EXPECT_EQ(dev->SendProgramFile(1), 0);
-    ASSERT_EQ(dev->DownloadProgram(dir.filePath("missing.out"), 5), VX_OK);
-    EXPECT_EQ(dev->SendProgramFile(1), -1);
+    const QString grown = WriteFile("grown.out", 200);
+    struct Case {
+        const char *what;
+        QString path;
+        uint32_t size; // the size the dialog saw at the click
+    } cases[] = {
+        {"empty", WriteFile("empty.out", 0), 0}, {"missing", dir.filePath("missing.out"), 5},
+        {"grown since the click", grown, 100},   {"shrunk since the click", grown, 300},
+        {"a folder", dir.path(), 4096},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(dev->DownloadProgram(c.path, c.size), VX_BAD_ARGUMENT) << c.what;
+        EXPECT_EQ(dev->SendProgramFile(1), -1) << c.what;
+    }
     ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Commands(0x90).empty());
     EXPECT_TRUE(Commands(0x91).empty());
+    EXPECT_EQ(clock.tickMs(), 0u);
+}
+
+// The bytes read at the request are the ones sent, whatever becomes of the file before the device answers.
+TEST_F(ProgramTest, TheFileAsReadAtTheRequestIsSent)
+{
+    platform::FakeClock clock;
+    platform::Clock::Install(&clock);
+    const QString path = WriteFile("p.out", 5000);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray original = f.readAll();
+    f.close();
+    ASSERT_EQ(dev->DownloadProgram(path, 5000), VX_OK);
+    WriteFile("p.out", 0); // emptied before the answer
+    EXPECT_EQ(dev->SendProgramFile(9), 5000);
+    ASSERT_TRUE(WaitReceived(3));
+    const auto blocks = Commands(0x91);
+    ASSERT_EQ(blocks.size(), 2u);
+    QByteArray sent;
+    for (const auto &b : blocks)
+        sent += QByteArray(reinterpret_cast<const char *>(b.params.data() + 3), int(b.params.size() - 3));
+    EXPECT_EQ(sent, original);
 }
 
 TEST_F(ProgramTest, FilesThatCannotBeSentWholeFailBeforeAnyBlock)
@@ -122,7 +158,8 @@ TEST_F(ProgramTest, FilesThatCannotBeSentWholeFailBeforeAnyBlock)
     // A file that opens but cannot be read: the read error is not taken for the end of the file.
     const QString unreadable = QStringLiteral("/proc/self/mem");
     for (const QString &path : {huge, unreadable}) {
-        ASSERT_EQ(dev->DownloadProgram(path, 100), VX_OK);
+        const uint32_t size = uint32_t(QFileInfo(path).size());
+        EXPECT_EQ(dev->DownloadProgram(path, path == huge ? size : 100), VX_BAD_ARGUMENT) << path.toStdString();
         EXPECT_EQ(dev->SendProgramFile(1), -1) << path.toStdString();
     }
     SetProgramBlocksSink(nullptr);

@@ -116,6 +116,9 @@ TEST(FilterTableFile, DamagedAndForeignFilesGiveNothing)
         {"cut inside a line", good.left(good.size() - 3), FilterFileStatus::Damaged},
         {"count beyond the data", Hex("06766572332E30FFFFFF7F0150"), FilterFileStatus::Damaged},
         {"line length beyond the data", Hex("06766572332E3001000000FFFF7F41"), FilterFileStatus::Damaged},
+        // A count of -10 or of -1 is no number of lines: the held table must not be emptied by it.
+        {"negative count", Hex("06766572332E30F6FFFFFF"), FilterFileStatus::Damaged},
+        {"count -1", Hex("06766572332E30FFFFFFFF"), FilterFileStatus::Damaged},
         {"trailing blank in version", Hex("07766572332E302000000000"), FilterFileStatus::VersionRejected},
         {"version in capitals", Hex("06564552332E3000000000"), FilterFileStatus::VersionRejected},
         {"newer version", Hex("06766572342E3000000000"), FilterFileStatus::VersionRejected},
@@ -126,9 +129,16 @@ TEST(FilterTableFile, DamagedAndForeignFilesGiveNothing)
         EXPECT_EQ(DecodeFilterTableFile(c.bytes, &content, nullptr), c.status) << c.what;
         EXPECT_EQ(content.lines, QStringList{QStringLiteral("kept")}) << c.what;
     }
+    QString detail;
+    EXPECT_EQ(DecodeFilterTableFile(Hex("06766572332E30F6FFFFFF"), nullptr, &detail), FilterFileStatus::Damaged);
+    EXPECT_EQ(detail, QStringLiteral("The file gives -10 as its number of lines."));
+    // A count that the bytes left just hold (two empty lines of one length byte each) is read.
+    FilterFileContent two;
+    EXPECT_EQ(DecodeFilterTableFile(Hex("06766572332E30020000000000"), &two, nullptr), FilterFileStatus::Ok);
+    EXPECT_EQ(two.lines, QStringList({QString(), QString()}));
     FilterFileContent none;
-    EXPECT_EQ(DecodeFilterTableFile(Hex("06766572332E30F6FFFFFF"), &none, nullptr), FilterFileStatus::Ok);
-    EXPECT_TRUE(none.lines.isEmpty()); // a negative count reads no line
+    EXPECT_EQ(DecodeFilterTableFile(Hex("06766572332E3000000000"), &none, nullptr), FilterFileStatus::Ok);
+    EXPECT_TRUE(none.lines.isEmpty()); // a count of 0 is an empty table
     EXPECT_EQ(DecodeFilterTableFile(Hex("08766572322E312E3100000000"), &none, nullptr), FilterFileStatus::Ok);
     EXPECT_EQ(none.version, "ver2.1.1");
 }

@@ -514,3 +514,38 @@ TEST_F(DbcImportCommandTest, TheErrorLogIsOfferedOnlyWithTheBoxCheckedAndAPath)
 }
 
 } // namespace
+
+namespace {
+
+// A text file that is no DBC (no frame, signal or value line) is refused by the parse with its message: nothing is
+// written, an existing target keeps its bytes, and no success is claimed.
+TEST_F(DbcImportCommandTest, AFileThatIsNoDbcIsRefusedAndNothingIsWritten)
+{
+    const QByteArray texts[] = {
+        "Dear reader,\nthis is a letter, not a signal description.\n",
+        "CM_ \"BO_ 100 Ghost: 8 X\";\nBA_DEF_ BO_ \"GenMsgCycleTime\" INT 0 100;\n",
+    };
+    int n = 0;
+    for (const QByteArray &text : texts) {
+        const QString folder = QStringLiteral("letter%1").arg(n++);
+        ASSERT_TRUE(QDir().mkpath(Path(folder)));
+        const QString existing = Write(folder + QStringLiteral("/motohawk.mdb"), "old");
+        Messages().Clear();
+        m_dialogs.m_nPasses = 0;
+        m_dialogs.m_nOptions = 0;
+        m_dialogs.m_options = Options::No;
+        const QString target = RunWithFile(folder, text);
+        ASSERT_EQ(target, existing);
+        EXPECT_EQ(m_dialogs.m_nPasses, 1); // the parse only
+        EXPECT_EQ(m_dialogs.m_nOptions, 0);
+        EXPECT_EQ(Messages().Ids(), (QList<unsigned>{63236}));
+        for (const QString &t : Messages().Texts())
+            EXPECT_FALSE(t.contains(QStringLiteral("generated successfully"))) << qPrintable(t);
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("old"));
+        EXPECT_EQ(TheApp().DbcImporter().pFrameHead, nullptr);
+    }
+}
+
+} // namespace

@@ -1,8 +1,11 @@
 // The database frame editor's model: the parameter map of a frame or of its embedded id, every data type decoded
 // from the row's data, bit-mapped parameters, reloads for another embedded id and the commits of edited values.
 #include "transmit/DbEditFrame.h"
+#include "transmit/DbEditBits.h"
 
 #include <gtest/gtest.h>
+
+#include <climits>
 
 using tft::DbEditFrame;
 using tft::DbEditTables;
@@ -149,6 +152,30 @@ TEST(DbEditFrame, AFrameNotInTheTablesIsNotOpened)
     DbEditFrame f;
     EXPECT_FALSE(f.Open(&t, 0x100, 2, false, "00", 2));
     EXPECT_FALSE(f.Open(&t, 0x100, 1, true, "00", 2));
+}
+
+} // namespace
+
+namespace {
+
+// A start byte read from a database may be anything an int holds: the position is computed in 64 bits, and a
+// field that starts outside the largest frame is not placed (Edit Data W/Database, Refresh).
+TEST(DbEditFrame, StartBytesOutsideTheFrameAreNotPlaced)
+{
+    EXPECT_EQ(tft::FieldStartEntry(2, 1 << 28, 0), int64_t(1) << 31);
+    EXPECT_EQ(tft::FieldStartEntry(3, INT32_MAX, 7), 8 * int64_t(INT32_MAX) + 7);
+    EXPECT_EQ(tft::FieldStartEntry(1, INT32_MAX, 0), 8 * int64_t(INT32_MAX) + 7);
+    EXPECT_EQ(tft::FieldStartEntry(2, INT32_MIN, 0), 8 * int64_t(INT32_MIN));
+    EXPECT_EQ(tft::FieldStartEntry(1, 63, 0), 511); // the last bit of 64 bytes is still placed
+    DbEditTables t = Tables();
+    t.mapDetails = {{1, 1 << 28, 0, 10}, {1, 0, 0, 11}, {1, -1, 0, 12}, {1, 64, 0, 40}, {1, 63, 0, 30}};
+    DbEditFrame f;
+    ASSERT_TRUE(f.Open(&t, 0x100, 1, false, "FF 02 01 09", 2));
+    f.LoadMap(1);
+    ASSERT_EQ(f.Params().size(), 2u);
+    EXPECT_EQ(f.Params()[0].strName, QStringLiteral("Gear"));
+    EXPECT_EQ(f.Params()[1].strName, QStringLiteral("Mode"));
+    EXPECT_EQ(f.Params()[1].nStart, 63 * 8);
 }
 
 } // namespace

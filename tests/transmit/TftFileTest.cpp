@@ -205,6 +205,9 @@ TEST_F(TftFileTest, DamagedFilesAreRefusedWithTheirReason)
     };
     const Case cases[] = {
         {"401 rows", tooMany, LoadStatus::TooManyRows},
+        // A count of 2^31 or more is negative as a number of rows: no empty table comes of it.
+        {"count 0xFFFFFFFF", Text("ver3.01") + U32(0xFFFFFFFFu), LoadStatus::Corrupted},
+        {"count 0x80000000", Text("ver3.01") + U32(0x80000000u), LoadStatus::Corrupted},
         {"empty line number", noLine, LoadStatus::Corrupted},
         {"ver2.1.1 without rows", Text("ver2.1.1") + U32(0), LoadStatus::NoRows},
         {"ver2.1.1 over 400", Text("ver2.1.1") + U32(500), LoadStatus::TooManyRows},

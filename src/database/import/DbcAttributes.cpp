@@ -3,8 +3,13 @@
 #include "database/import/DbcImporter.h"
 
 #include "database/import/DbcText.h"
+#include "platform/MessageService.h"
+#include "platform/ResString.h"
+
+#include <QSet>
 
 using namespace dbctext;
+using platform::MessageService;
 
 namespace {
 
@@ -112,8 +117,10 @@ void CDbcImporter::ReadPriorityAttribute(QByteArrayView line)
 {
     uint32_t id = 0, value = 0;
     IdAndValue(line, &id, &value);
-    if (id != 0)
-        m_priorities.insert(id, uint8_t(value & 0xFF));
+    // A priority takes the three bits above the 26 of the rest of an extended identifier; a larger value would
+    // compose an identifier beyond 29 bits and is not used.
+    if (id != 0 && value <= 7)
+        m_priorities.insert(id, uint8_t(value));
 }
 
 void CDbcImporter::ReadSendTypeAttribute(QByteArrayView line)
@@ -280,12 +287,104 @@ void CDbcImporter::FreeAttributeLists()
     m_cycleTimes.clear();
 }
 
+namespace {
+
+qsizetype SignalRecords(const VectorSignalNode *s)
+{
+    qsizetype n = 0;
+    for (; s; s = s->pNext) {
+        ++n;
+        for (const ValueTextNode *v = s->pValues; v; v = v->pNext)
+            ++n;
+    }
+    return n;
+}
+
+} // namespace
+
+qsizetype CDbcImporter::RecordsOf(const VectorFrameNode *frame)
+{
+    qsizetype n = 1 + SignalRecords(frame->pSignals);
+    for (const VectorModeGroup *g = frame->pModeGroups; g; g = g->pNext)
+        n += SignalRecords(g->pSignals);
+    return n;
+}
+
+qsizetype CDbcImporter::CountRecords() const
+{
+    qsizetype n = 0;
+    for (const VectorFrameNode *f = pFrameHead; f; f = f->pNext)
+        n += RecordsOf(f);
+    return n;
+}
+
+bool CDbcImporter::FitsExpansion(const VectorFrameNode *frame, qsizetype frameRecords, qsizetype added)
+{
+    if (frameRecords > m_maxFrameRecords) {
+        m_oversizedFrames.append(frame->szFrameName.Text());
+        return false;
+    }
+    if (m_records + added > m_maxFileRecords) {
+        m_overBudgetFrames.append(frame->szFrameName.Text());
+        return false;
+    }
+    m_records += added;
+    return true;
+}
+
+VectorFrameNode *CDbcImporter::DropFrame(VectorFrameNode *frame)
+{
+    VectorFrameNode *next = frame->pNext;
+    (frame->pPrev ? frame->pPrev->pNext : pFrameHead) = next;
+    (next ? next->pPrev : pFrameTail) = frame->pPrev;
+    for (const VectorSignalNode *s = frame->pSignals; s; s = s->pNext) {
+        if (s == pCurSignal)
+            pCurSignal = nullptr;
+    }
+    m_records -= RecordsOf(frame);
+    m_plainCopies.remove(frame);
+    frame->pNext = nullptr;
+    FreeFrameChain(frame);
+    return next;
+}
+
+void CDbcImporter::ReportOversizedFrames()
+{
+    // The names of the frames left out, at most ten of them in the message.
+    auto list = [](const QStringList &names) {
+        QStringList shown = names.mid(0, 10);
+        if (names.size() > 10)
+            shown.append(QStringLiteral("..."));
+        return shown.join(QStringLiteral(", "));
+    };
+    if (!m_oversizedFrames.isEmpty())
+        MessageService::ShowRequest({platform::ResString(64800).arg(m_maxFrameRecords).arg(list(m_oversizedFrames)),
+                                     QString(), 64800, platform::MsgOk});
+    if (!m_overBudgetFrames.isEmpty())
+        MessageService::ShowRequest({platform::ResString(64801).arg(m_maxFileRecords).arg(list(m_overBudgetFrames)),
+                                     QString(), 64801, platform::MsgOk});
+}
+
 void CDbcImporter::CompleteMultiplexedFrames()
 {
-    for (VectorFrameNode *frame = pFrameHead; frame; frame = frame->pNext) {
-        if (!frame->bMultiplexed || !frame->pSignals)
+    VectorFrameNode *frame = pFrameHead;
+    while (frame) {
+        if (!frame->bMultiplexed || !frame->pSignals) {
+            frame = frame->pNext;
             continue;
-        // Every group ends with its own signals followed by copies of every plain signal.
+        }
+        // Every group ends with its own signals followed by copies of every plain signal: the size is known
+        // before anything is copied.
+        const qsizetype plainRecords = SignalRecords(frame->pSignals);
+        qsizetype groups = 0;
+        for (const VectorModeGroup *g = frame->pModeGroups; g; g = g->pNext)
+            ++groups;
+        const qsizetype before = RecordsOf(frame);
+        const qsizetype after = before - plainRecords + groups * plainRecords;
+        if (!FitsExpansion(frame, after, after - before)) {
+            frame = DropFrame(frame);
+            continue;
+        }
         int plain = 0;
         for (const VectorSignalNode *s = frame->pSignals; s; s = s->pNext)
             ++plain;
@@ -302,6 +401,7 @@ void CDbcImporter::CompleteMultiplexedFrames()
         }
         FreeSignalChain(frame->pSignals);
         frame->pSignals = nullptr;
+        frame = frame->pNext;
     }
 }
 
@@ -356,6 +456,23 @@ void CDbcImporter::ComposeIdentifiers()
         const QStringList names = GetTransmitterList(id);
         const int source = GetSourceIdOfFrame(id);
         setId(frame, ComposeExtendedId(id, source, priority, true));
+        // One copy per further transmitter whose identifier no frame holds yet: counted before any is made.
+        QSet<uint32_t> copyIds;
+        for (const QString &name : names) {
+            const uint32_t newId = ComposeExtendedId(id, GetSourceIdOfNode(name), priority, false);
+            if (!ids.contains(newId))
+                copyIds.insert(newId);
+        }
+        if (!copyIds.isEmpty()) {
+            const qsizetype records = RecordsOf(frame);
+            const qsizetype added = records * copyIds.size();
+            if (!FitsExpansion(frame, records + added, added)) {
+                if (--ids[frame->uiFrameId] == 0)
+                    ids.remove(frame->uiFrameId);
+                frame = DropFrame(frame);
+                continue;
+            }
+        }
         VectorFrameNode *last = frame;
         for (const QString &name : names) {
             const uint32_t newId = ComposeExtendedId(id, GetSourceIdOfNode(name), priority, false);

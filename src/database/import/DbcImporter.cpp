@@ -82,6 +82,11 @@ void CDbcImporter::FreeFrames()
     m_invalidById.clear();
     m_plainSignalsByName.clear();
     m_plainCopies.clear();
+    ForgetLastFrameGroups();
+    m_invalidSignalTails.clear();
+    m_valueTails.clear();
+    m_modeSignalsByName.clear();
+    m_records = 0;
 }
 
 void CDbcImporter::ResetForParse()
@@ -93,6 +98,8 @@ void CDbcImporter::ResetForParse()
     strMessageSubnet.clear();
     strManufacturer.clear();
     FreeAttributeLists();
+    m_oversizedFrames.clear();
+    m_overBudgetFrames.clear();
     COzmGlobalsMgr *globals = COzmGlobalsMgr::GetInstance();
     globals->m_strImportByteOrder.clear();
     globals->m_bMixedByteOrder = 0;
@@ -129,6 +136,22 @@ bool CDbcImporter::CancelRequested(bool *stop)
     return *stop;
 }
 
+namespace {
+
+// Where a line leaves a double-quoted text open: true when it holds an odd number of double quotes that are not
+// escaped (\"), starting inside one when inQuote.
+bool EndsInsideQuote(QByteArrayView line, bool inQuote)
+{
+    for (qsizetype at = line.indexOf('"'); at >= 0; at = line.indexOf('"', at + 1)) {
+        if (inQuote && at > 0 && line[at - 1] == '\\')
+            continue;
+        inQuote = !inQuote;
+    }
+    return inQuote;
+}
+
+} // namespace
+
 int CDbcImporter::Parse(QByteArrayView text)
 {
     // A byte-order mark is no part of the first line.
@@ -136,23 +159,25 @@ int CDbcImporter::Parse(QByteArrayView text)
         text = text.sliced(3);
     m_utf8 = IsValidUtf8(text);
     bool stop = false;
-    // The lines, split once (leading white space removed); every pass walks them from the first. Where a line
-    // holds "BO_ " and "CM_ BO_" is found once, for the frame-line test of pass 1 (on the line as it is) and of
-    // pass 3 (on the line without its trailing white space).
+    // The lines, split once (leading white space removed); every pass walks them from the first. A keyword counts
+    // only at the start of a line: a line that begins inside a quoted text of an earlier line (the further lines
+    // of a comment) is text, not a statement, and is left out here.
     struct Line {
         QByteArrayView text;
-        qsizetype frameKey;   // position of "BO_ " in a line that is no attribute line, else -1
-        qsizetype commentKey; // position of "CM_ BO_", -1 when absent
+        bool frame; // begins with "BO_ "
     };
     std::vector<Line> lines;
     lines.reserve(size_t(text.size() / 40 + 16));
     {
         LineReader reader(text, kLineBuffer);
         QByteArrayView line;
+        bool inQuote = false;
         while (reader.Next(&line)) {
             line = TrimLeft(line);
-            const qsizetype frameKey = IsAttributeLine(line) ? -1 : Find(line, "BO_ ");
-            lines.push_back({line, frameKey, frameKey < 0 ? -1 : Find(line, "CM_ BO_")});
+            const bool statement = !inQuote;
+            inQuote = EndsInsideQuote(line, inQuote);
+            if (statement)
+                lines.push_back({line, line.startsWith("BO_ ")});
         }
     }
     const auto &app = TheApp();
@@ -160,9 +185,9 @@ int CDbcImporter::Parse(QByteArrayView text)
 
     // Pass 1: the version and the number of frame lines.
     for (const Line &l : lines) {
-        if (Has(l.text, "VERSION"))
+        if (l.text.startsWith("VERSION"))
             ParseVersionLine(l.text);
-        if (l.frameKey >= 0 && l.commentKey < 0)
+        if (l.frame)
             ++iFrameCount;
         if (cancelled()) {
             FreeAttributeLists();
@@ -187,13 +212,12 @@ int CDbcImporter::Parse(QByteArrayView text)
         m_pProgress->SetCaption(platform::ResString(63846));
         m_pProgress->SetStatus(platform::ResString(25));
     }
+    // Frame, signal and value-table lines read, accepted or not: a file without any is no DBC file.
+    qsizetype contentLines = 0;
     for (const Line &l : lines) {
         const QByteArrayView line = TrimRight(l.text);
         if (line.isEmpty())
             continue;
-        // The keys found on the whole line, as far as they lie inside the trimmed one.
-        const bool frameLine =
-            l.frameKey >= 0 && l.frameKey + 4 <= line.size() && !(l.commentKey >= 0 && l.commentKey + 7 <= line.size());
         if (cancelled()) {
             FreeAttributeLists();
             return 0;
@@ -204,8 +228,10 @@ int CDbcImporter::Parse(QByteArrayView text)
         } else if (line.startsWith("CM_ SG_")) {
             ParseSignalComment(line);
         } else if (line.startsWith("VAL_")) {
+            ++contentLines;
             ParseValueDescriptions(line);
-        } else if (frameLine) {
+        } else if (l.frame) {
+            ++contentLines;
             AcceptFrameLine(line);
             if (bFrameAccepted) {
                 AppendFrame(new VectorFrameNode);
@@ -215,7 +241,8 @@ int CDbcImporter::Parse(QByteArrayView text)
             } else {
                 RecordInvalidFrameLine(line, 1);
             }
-        } else if (!IsAttributeLine(line) && Has(line, "SG_ ")) {
+        } else if (line.startsWith("SG_ ")) {
+            ++contentLines;
             if (!bFrameAccepted) {
                 RecordInvalidFrameLine(line, 0);
             } else if (IsPlainSignalLine(line)) {
@@ -234,15 +261,7 @@ int CDbcImporter::Parse(QByteArrayView text)
                 const uint32_t k = GetMultiplexValue(line);
                 if (k != 0xFFFFFFFFu) {
                     pFrameTail->bMultiplexed = 1;
-                    pCurModeGroup = FindModeGroup(pFrameTail->pModeGroups, k);
-                    if (!pCurModeGroup) {
-                        pCurModeGroup = new VectorModeGroup;
-                        pCurModeGroup->uiModeValue = k;
-                        VectorModeGroup **link = &pFrameTail->pModeGroups;
-                        while (*link)
-                            link = &(*link)->pNext;
-                        *link = pCurModeGroup;
-                    }
+                    pCurModeGroup = ModeGroupOfLastFrame(k);
                     ParseMultiplexedSignalLine(line);
                 }
             }
@@ -255,17 +274,31 @@ int CDbcImporter::Parse(QByteArrayView text)
         }
     }
     m_plainSignalsByName.clear();
+    ForgetLastFrameGroups();
+    m_invalidSignalTails.clear();
+    m_valueTails.clear();
+    m_modeSignalsByName.clear();
+    if (contentLines == 0) {
+        // Nothing of a signal description: the import stops here, and no database is written.
+        FreeAttributeLists();
+        FreeFrames();
+        MessageService::ShowId(63236, platform::MsgOk);
+        return 0;
+    }
 
+    m_records = CountRecords();
     CompleteMultiplexedFrames();
     AddNodeStatusFrames();
     ComposeIdentifiers();
     FreeAttributeLists();
+    ReportOversizedFrames();
     return 1;
 }
 
 void CDbcImporter::AppendFrame(VectorFrameNode *frame)
 {
     pCurSignal = nullptr;
+    ForgetLastFrameGroups();
     frame->pPrev = pFrameTail;
     if (pFrameTail)
         pFrameTail->pNext = frame;
@@ -372,10 +405,10 @@ void CDbcImporter::RecordInvalidFrameLine(QByteArrayView line, int kind)
     auto *signal = new VectorSignalNode;
     QByteArrayView afterColon;
     signal->szSignalName = Decode(Trim(SignalNamePart(line, &afterColon)));
-    VectorSignalNode **link = &m_pCurInvalidFrame->pSignals;
-    while (*link)
-        link = &(*link)->pNext;
-    *link = signal;
+    // Only this function adds signals to an entry, so its last signal is known.
+    VectorSignalNode *&tail = m_invalidSignalTails[m_pCurInvalidFrame];
+    (tail ? tail->pNext : m_pCurInvalidFrame->pSignals) = signal;
+    tail = signal;
 }
 
 int CDbcImporter::RunImport(const QString &dbPath)

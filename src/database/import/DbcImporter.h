@@ -84,6 +84,17 @@ public:
     // signals (0 for any other frame).
     int PlainSignalCopies(const VectorFrameNode *frame) const { return m_plainCopies.value(frame, 0); }
 
+    // What the copies of multiplexed frames (plain signals in every group) and of frames with further
+    // transmitters may grow to, in records (a frame, a signal, a value description each): one frame with all its
+    // copies, and the whole file. A frame that would pass either is left out, named in a message (64800, 64801),
+    // before anything of it is copied; the rest of the file imports.
+    static constexpr qsizetype kMaxFrameRecords = 65536;
+    static constexpr qsizetype kMaxFileRecords = 1000000;
+    qsizetype m_maxFrameRecords = kMaxFrameRecords;
+    qsizetype m_maxFileRecords = kMaxFileRecords;
+    // The records of a frame: itself, its signals and their value descriptions, those of its groups included.
+    static qsizetype RecordsOf(const VectorFrameNode *frame);
+
 private:
     struct LongNameKey {
         uint32_t frameId;
@@ -113,7 +124,9 @@ private:
     void ReadSignalTypeAttribute(QByteArrayView line);
     VectorFrameNode *FindFrame(uint32_t id) const;
     VectorSignalNode *FindPlainSignal(VectorFrameNode *frame, const QString &acronym);
-    static VectorModeGroup *FindModeGroup(VectorModeGroup *groups, uint32_t value);
+    // The group of the last frame for a multiplexer value, made (after the others) when it is new.
+    VectorModeGroup *ModeGroupOfLastFrame(uint32_t value);
+    void ForgetLastFrameGroups();
     void AppendFrame(VectorFrameNode *frame);
 
     // Pass 2: the attribute lines.
@@ -131,6 +144,13 @@ private:
     void AddNodeStatusFrames();
     void ComposeIdentifiers();
     void CopyFrame(const VectorFrameNode *source, VectorFrameNode *target);
+    qsizetype CountRecords() const;
+    // Whether a frame that will hold frameRecords records, adding added to the file's, fits both limits; when it
+    // does, the file's count takes them, else the frame is listed for the message.
+    bool FitsExpansion(const VectorFrameNode *frame, qsizetype frameRecords, qsizetype added);
+    // Unlinks and frees a frame; returns the one after it.
+    VectorFrameNode *DropFrame(VectorFrameNode *frame);
+    void ReportOversizedFrames();
     void FreeAttributeLists();
 
     bool m_utf8 = true;
@@ -151,4 +171,33 @@ private:
     QHash<LongNameKey, QString> m_longNames;
     QHash<uint32_t, uint32_t> m_cycleTimes;
     QHash<const VectorFrameNode *, int> m_plainCopies;
+
+    // Appends in constant time while pass 3 runs: the groups of the last frame by value (with their last signal
+    // and their place in the frame's list), the last group, the last signal of each refused frame's entry, the
+    // last value description of each signal, and the first signal of a name in the groups of a frame.
+    struct LastFrameGroup {
+        VectorModeGroup *group = nullptr;
+        VectorSignalNode *lastSignal = nullptr;
+        int ordinal = 0;
+    };
+    QHash<uint32_t, LastFrameGroup> m_lastFrameGroups;
+    VectorModeGroup *m_lastGroup = nullptr;
+    QHash<const VectorFrameNode *, VectorSignalNode *> m_invalidSignalTails;
+    QHash<const VectorSignalNode *, ValueTextNode *> m_valueTails;
+    struct ModeSignalKey {
+        const VectorFrameNode *frame;
+        QString name;
+        bool operator==(const ModeSignalKey &o) const { return frame == o.frame && name == o.name; }
+    };
+    friend size_t qHash(const ModeSignalKey &key, size_t seed) { return qHashMulti(seed, key.frame, key.name); }
+    struct ModeSignalEntry {
+        VectorSignalNode *signal = nullptr;
+        int groupOrdinal = 0;
+    };
+    QHash<ModeSignalKey, ModeSignalEntry> m_modeSignalsByName;
+
+    // The records the parsed model holds with the copies made so far, and the frames left out for the limits.
+    qsizetype m_records = 0;
+    QStringList m_oversizedFrames;
+    QStringList m_overBudgetFrames;
 };

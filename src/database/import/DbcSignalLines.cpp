@@ -30,6 +30,15 @@ QByteArray Without(QByteArrayView text, QByteArrayView what)
     return copy;
 }
 
+// The text of a comment line after its identifier (and signal name): without its double quotes and semicolons,
+// leading white space removed.
+QByteArray CommentText(QByteArrayView rest)
+{
+    QByteArray comment = rest.toByteArray();
+    comment.replace('"', QByteArrayView()).replace(';', QByteArrayView());
+    return TrimLeft(comment).toByteArray();
+}
+
 } // namespace
 
 bool CDbcImporter::IsPlainSignalLine(QByteArrayView line)
@@ -155,11 +164,34 @@ void CDbcImporter::ParseSignalLine(QByteArrayView line, VectorSignalNode *signal
 void CDbcImporter::ParseMultiplexedSignalLine(QByteArrayView line)
 {
     auto *signal = new VectorSignalNode;
-    VectorSignalNode **link = &pCurModeGroup->pSignals;
-    while (*link)
-        link = &(*link)->pNext;
-    *link = signal;
+    LastFrameGroup &group = m_lastFrameGroups[pCurModeGroup->uiModeValue];
+    (group.lastSignal ? group.lastSignal->pNext : pCurModeGroup->pSignals) = signal;
+    group.lastSignal = signal;
     ParseSignalLine(line, signal, Before(NamePart(line), ' '));
+    // The value-table look-up finds the signal of a name in the first group that holds one, as a walk of the
+    // groups in their order would.
+    ModeSignalEntry &known = m_modeSignalsByName[ModeSignalKey{pFrameTail, signal->szAcronym.Text()}];
+    if (!known.signal || group.ordinal < known.groupOrdinal)
+        known = ModeSignalEntry{signal, group.ordinal};
+}
+
+VectorModeGroup *CDbcImporter::ModeGroupOfLastFrame(uint32_t value)
+{
+    const auto known = m_lastFrameGroups.constFind(value);
+    if (known != m_lastFrameGroups.cend())
+        return known->group;
+    auto *group = new VectorModeGroup;
+    group->uiModeValue = value;
+    (m_lastGroup ? m_lastGroup->pNext : pFrameTail->pModeGroups) = group;
+    m_lastGroup = group;
+    m_lastFrameGroups.insert(value, LastFrameGroup{group, nullptr, int(m_lastFrameGroups.size())});
+    return group;
+}
+
+void CDbcImporter::ForgetLastFrameGroups()
+{
+    m_lastFrameGroups.clear();
+    m_lastGroup = nullptr;
 }
 
 VectorFrameNode *CDbcImporter::FindFrame(uint32_t id) const
@@ -180,15 +212,6 @@ VectorSignalNode *CDbcImporter::FindPlainSignal(VectorFrameNode *frame, const QS
     return index.byName.value(acronym);
 }
 
-VectorModeGroup *CDbcImporter::FindModeGroup(VectorModeGroup *groups, uint32_t value)
-{
-    for (; groups; groups = groups->pNext) {
-        if (groups->uiModeValue == value)
-            return groups;
-    }
-    return nullptr;
-}
-
 void CDbcImporter::ParseFrameComment(QByteArrayView line)
 {
     const QByteArray text = Without(line, "CM_ BO_");
@@ -200,9 +223,7 @@ void CDbcImporter::ParseFrameComment(QByteArrayView line)
     VectorFrameNode *frame = FindFrame(id);
     if (!frame)
         return;
-    QByteArray comment = rest.toByteArray();
-    comment.replace('"', QByteArrayView()).replace(';', QByteArrayView());
-    frame->szComment = Decode(TrimLeft(comment));
+    frame->szComment = Decode(CommentText(rest));
 }
 
 void CDbcImporter::ParseSignalComment(QByteArrayView line)
@@ -220,9 +241,7 @@ void CDbcImporter::ParseSignalComment(QByteArrayView line)
     VectorSignalNode *signal = FindPlainSignal(frame, Decode(nameToken));
     if (!signal)
         return;
-    QByteArray comment = rest.toByteArray();
-    comment.replace('"', QByteArrayView()).replace(';', QByteArrayView());
-    signal->szComment = Decode(TrimLeft(comment));
+    signal->szComment = Decode(CommentText(rest));
 }
 
 void CDbcImporter::ParseValueDescriptions(QByteArrayView line)
@@ -239,24 +258,15 @@ void CDbcImporter::ParseValueDescriptions(QByteArrayView line)
         return;
     const QString name = Decode(nameToken);
     VectorSignalNode *signal = FindPlainSignal(frame, name);
-    if (!signal && frame->bMultiplexed) {
-        for (VectorModeGroup *g = frame->pModeGroups; g && !signal; g = g->pNext) {
-            for (VectorSignalNode *s = g->pSignals; s; s = s->pNext) {
-                if (s->szAcronym.Text() == name) {
-                    signal = s;
-                    break;
-                }
-            }
-        }
-    }
+    if (!signal && frame->bMultiplexed)
+        signal = m_modeSignalsByName.value(ModeSignalKey{frame, name}).signal;
     if (!signal)
         return;
     QByteArray pairs = rest.toByteArray();
     pairs.replace(';', ' ');
-    // A second value-table line for the signal appends its pairs to the first.
-    ValueTextNode **link = &signal->pValues;
-    while (*link)
-        link = &(*link)->pNext;
+    // A second value-table line for the signal appends its pairs to the first; only this function adds values.
+    ValueTextNode *&tail = m_valueTails[signal];
+    ValueTextNode **link = tail ? &tail->pNext : &signal->pValues;
     QByteArrayView remainder(pairs);
     uint32_t value = 0;
     while (!remainder.isEmpty()) {
@@ -279,6 +289,7 @@ void CDbcImporter::ParseValueDescriptions(QByteArrayView line)
             entry->strText = Decode(entryText);
         *link = entry;
         link = &entry->pNext;
+        tail = entry;
         remainder = TrimLeft(after);
     }
 }

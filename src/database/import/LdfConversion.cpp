@@ -11,6 +11,10 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
 #include <exception>
 
 namespace {
@@ -43,8 +47,12 @@ int32_t RepetitionRateOf(const LDFParser &ldf, const QString &frame)
         return kDiagnosticRate;
     for (const LdfScheduleTable &table : ldf.scheduleTables)
         for (const LdfScheduleEntry &entry : table.entries)
-            if (entry.command == frame)
-                return int32_t(entry.delayMs);
+            if (entry.command == frame) {
+                // A delay that is no number counts as none; one beyond the rate's range is held at its end.
+                if (std::isnan(entry.delayMs))
+                    return 0;
+                return int32_t(std::clamp(entry.delayMs, 0.0, double(INT32_MAX)));
+            }
     return kDiagnosticRate;
 }
 

@@ -4,6 +4,8 @@
 
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "platform/MessageService.h"
+#include "platform/ResString.h"
 
 #include <QHash>
 #include <QSet>
@@ -13,6 +15,10 @@
 namespace {
 
 struct Cancelled {};
+
+// The data bits of an embedded-id message and of the largest frame.
+constexpr int64_t kEmbeddedFrameBits = 8 * 8;
+constexpr int64_t kLargestFrameBits = 64 * 8;
 
 bool IsFunctionalRequest(uint32_t id)
 {
@@ -111,15 +117,20 @@ struct UefFrameBuilder {
         return n;
     }
 
-    // The members of the container at index, converted into target.
-    void Container(size_t index, const SignalPosInfo &pos, bool embedded, std::vector<ImportSignalNode> &target)
+    // The members of the container at index, converted into target. Members end inside the frame (8 bytes for
+    // an embedded-id message, at most 64 bytes for any other), whatever length the container gives itself.
+    void Container(size_t index, const SignalsInfo &container, const SignalPosInfo &pos, bool embedded,
+                   std::vector<ImportSignalNode> &target)
     {
-        const SignalsInfo &container = signalList[index];
-        const int64_t length = container.ulLength;
-        extent = std::max<int64_t>(extent, int64_t(pos.lStartBitPos) + length);
+        const int64_t frameBits = embedded ? kEmbeddedFrameBits : kLargestFrameBits;
+        const int64_t start = pos.lStartBitPos;
+        const int64_t length = std::min<int64_t>(container.ulLength, std::max<int64_t>(0, frameBits - start));
+        extent = std::max<int64_t>(extent, start + length);
         int64_t sum = 0;
         for (size_t i = index + 1; i < signalList.size(); ++i) {
             const SignalsInfo &candidate = signalList[i];
+            if (start + sum + int64_t(candidate.ulLength) > frameBits)
+                break;
             if (embedded) {
                 if (sum > length)
                     break;
@@ -184,7 +195,7 @@ struct UefFrameBuilder {
             if (s->lDataType == -1) {
                 if (embedded)
                     ++sequence;
-                Container(index, pos, embedded, target);
+                Container(index, *s, pos, embedded, target);
                 continue;
             }
             if (shortNames.contains(s->szShortName)) {
@@ -223,6 +234,8 @@ int CDbImporter::ConvertUefFile(const QString &targetBase, const std::vector<Mes
         if (!signalIndex.contains(signalList[i].ulSignalId))
             signalIndex.insert(signalList[i].ulSignalId, i);
     const QStringList subnets = store->m_astrSubnetNames;
+    QSet<QString> usedParts; // the subnet parts of the file names written in this run
+    QStringList written;     // the databases written in this run
     auto checkpoint = [&]() {
         if (app.m_bCancelRequested != 0 && ConfirmCancelImport() == 1)
             throw Cancelled{};
@@ -240,6 +253,16 @@ int CDbImporter::ConvertUefFile(const QString &targetBase, const std::vector<Mes
             for (const MessagesInfo &msg : messages) {
                 if (msg.ulSubnet != uint32_t(s))
                     continue;
+                // An identifier beyond 29 bits is no CAN identifier (the database would hold $FFFFFFFF as -1):
+                // the message is left out and named in the error log.
+                if (msg.ulCanId > 0x1FFFFFFFu) {
+                    ImportErrorFrame refused;
+                    refused.uiFrameId = msg.ulCanId;
+                    refused.szAcronym = QString::asprintf("%X", msg.ulCanId);
+                    refused.szFrameName = msg.szName.left(259);
+                    m_aInvalidIdFrames.push_back(std::move(refused));
+                    continue;
+                }
                 if (IsFunctionalRequest(msg.ulCanId)) {
                     m_astrFunctionalIds << QString::asprintf("%x", msg.ulCanId);
                     m_astrFunctionalIdNames << msg.szShortName;
@@ -294,12 +317,25 @@ int CDbImporter::ConvertUefFile(const QString &targetBase, const std::vector<Mes
             else if (g_strDbByteOrder.isEmpty())
                 g_strDbByteOrder = QStringLiteral("Intel");
             const bool forward = g_strDbByteOrder == QLatin1String("DU-Vavezar");
-            const QString target =
-                targetBase + QLatin1Char('_') + SafeFilePart(subnets[s - 1]) + QStringLiteral(".mdb");
+            // Two subnets whose names differ only in what a file name cannot hold ("A/B", "A\B", "A_B") get a
+            // file each: the later ones a number, so that no database of this run replaces another.
+            QString part = SafeFilePart(subnets[s - 1]);
+            for (int n = 2; usedParts.contains(part); ++n)
+                part = SafeFilePart(subnets[s - 1]) + QLatin1Char('_') + QString::number(n);
+            usedParts.insert(part);
+            const QString target = targetBase + QLatin1Char('_') + part + QStringLiteral(".mdb");
             m_bMoreToFollow = s < subnets.size() ? 1 : 0;
             m_nCurFrame = 0;
-            if (GenerateDatabase(target) == 0)
+            if (GenerateDatabase(target) == 0) {
+                // The run stops here (the database's own message said why): the ones written before stay, and
+                // the user is told which they are (a confirmed cancel has said enough).
+                if (!written.isEmpty() && app.m_bCancelRequested == 0)
+                    platform::MessageService::ShowRequest(
+                        {platform::ResString(64804).arg(written.join(QStringLiteral(", "))), QString(), 64804,
+                         platform::MsgOk});
                 return 0;
+            }
+            written.append(target);
             for (const VirtDevsInfo &device : devices) {
                 if (device.ulSubnet != uint32_t(s))
                     continue;

@@ -344,7 +344,8 @@ std::vector<SignalPosInfo> CUefImport::CopySignalPosList(const std::vector<Signa
 void CUefImport::CopyMessageForDevice(size_t message, uint32_t sourceId)
 {
     MessagesInfo copy = m_aMessages[message]; // own identifiers and positions
-    copy.ulCanId = (copy.ulCanId & ~0xFFu) | sourceId;
+    // A source address takes the identifier's low byte only: a larger one does not spill into the rest.
+    copy.ulCanId = (copy.ulCanId & ~0xFFu) | (sourceId & 0xFFu);
     const QString suffix = QLatin1Char('_') + QString::asprintf("%X", copy.ulCanId);
     copy.szName = Field(BeforeLastUnderscore(copy.szName) + suffix);
     copy.szShortName = Field(BeforeLastUnderscore(copy.szShortName) + suffix);
@@ -621,12 +622,13 @@ struct CUefImport::Parse {
         if (m->ulCanId >= 0x800) {
             ds.ulIdType = 2;
             const uint32_t low = m->ulCanId & 0xFF;
+            const uint32_t sourceByte = source & 0xFFu; // the identifier's low byte holds the address
             if (low == 0 && im.m_bTxSignals != 0) {
-                m->ulCanId |= source;
+                m->ulCanId |= sourceByte;
                 const QString suffix = QLatin1Char('_') + QString::asprintf("%08X", m->ulCanId);
                 m->szName = Field(BeforeLastUnderscore(m->szName) + suffix);
                 m->szShortName = Field(BeforeLastUnderscore(m->szShortName) + suffix);
-            } else if (low != 0 && im.m_bTxSignals != 0 && low != source && pair.bNotCopied != 0) {
+            } else if (low != 0 && im.m_bTxSignals != 0 && low != sourceByte && pair.bNotCopied != 0) {
                 pair.bNotCopied = 0;
                 im.CopyMessageForDevice(size_t(found), source);
                 m = &im.m_aMessages[size_t(found)]; // the list has grown

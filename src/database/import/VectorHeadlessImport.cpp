@@ -24,6 +24,18 @@ QString PresetImportByteOrder()
 int RunHeadlessImport(const QString &source, const QString &target, QString *error)
 {
     const QString suffix = QFileInfo(source).suffix().toLower();
+    // The target is replaced only when it is another file than the source and one that may be written.
+    const QFileInfo sourceInfo(source), targetInfo(target);
+    if (targetInfo.exists() && (targetInfo.canonicalFilePath() == sourceInfo.canonicalFilePath() ||
+                                QFileInfo(sourceInfo.absoluteFilePath()) == QFileInfo(targetInfo.absoluteFilePath()))) {
+        *error = QStringLiteral("the target %1 is the source file").arg(target);
+        return 0;
+    }
+    // Read-only by its mode: refused whoever runs the import, even one with the rights to write it anyway.
+    if (targetInfo.exists() && (!targetInfo.isWritable() || !(targetInfo.permissions() & QFileDevice::WriteOwner))) {
+        *error = QStringLiteral("the target %1 is read-only").arg(target);
+        return 0;
+    }
     if (suffix == QLatin1String("dbc")) {
         CDbcImporter dbc;
         if (!dbc.ParseFile(source, target)) {
@@ -63,6 +75,10 @@ int RunHeadlessImport(const QString &source, const QString &target, QString *err
             *error = QStringLiteral("the databases of %1 could not be generated").arg(target);
             return 0;
         }
+        if (COzmGlobalsMgr::GetInstance()->m_bDbGenerated != 1) {
+            *error = QStringLiteral("the UEF file %1 holds no subnet with frames: no database was written").arg(source);
+            return 0;
+        }
         return 1;
     }
     if (suffix == QLatin1String("ldf")) {
@@ -72,8 +88,16 @@ int RunHeadlessImport(const QString &source, const QString &target, QString *err
             *error = QStringLiteral("the LDF file %1 could not be read").arg(source);
             return 0;
         }
+        if (ldf.frames.isEmpty()) {
+            *error = QStringLiteral("the LDF file %1 lists no frame a database takes: none was written").arg(source);
+            return 0;
+        }
         if (!ldf.GenerateDatabase(target, nullptr)) {
             *error = QStringLiteral("the database %1 could not be generated").arg(target);
+            return 0;
+        }
+        if (!QFileInfo::exists(target)) {
+            *error = QStringLiteral("the LDF file %1 lists no frame a database takes: none was written").arg(source);
             return 0;
         }
         return 1;

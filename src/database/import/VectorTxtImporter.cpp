@@ -88,6 +88,8 @@ void CVectorTxtImporter::FreeLists()
     pFrameHead = pFrameTail = nullptr;
     pCurSignal = nullptr;
     pModeFrameHead = pModeFrameCursor = nullptr;
+    m_skippedById.clear();
+    m_lastSkipped = nullptr;
 }
 
 int CVectorTxtImporter::ReadIntAfterKey(const QString &key, const QString &line, const QString &stopKey)
@@ -354,28 +356,21 @@ int CVectorTxtImporter::AcceptFrameId(const QString &line)
 
 void CVectorTxtImporter::RecordSkippedSignal(uint32_t frameId, const QString &signalName, const QString &frameName)
 {
-    VectorFrameNode *entry = pModeFrameHead;
-    VectorFrameNode *last = nullptr;
-    for (; entry; last = entry, entry = entry->pNext) {
-        if (entry->uiFrameId == frameId)
-            break;
-    }
-    if (!entry) {
-        entry = new VectorFrameNode;
+    // Only this function adds to the list, so the index knows every entry and each entry's last signal.
+    SkippedEntry &known = m_skippedById[frameId];
+    if (!known.frame) {
+        auto *entry = new VectorFrameNode;
         entry->uiFrameId = frameId;
         entry->szFrameName = frameName;
-        if (last)
-            last->pNext = entry;
-        else
-            pModeFrameHead = entry;
+        (m_lastSkipped ? m_lastSkipped->pNext : pModeFrameHead) = entry;
+        m_lastSkipped = entry;
+        known.frame = entry;
     }
-    pModeFrameCursor = entry;
+    pModeFrameCursor = known.frame;
     auto *name = new VectorSignalNode;
     name->szSignalName = signalName;
-    VectorSignalNode **link = &entry->pSignals;
-    while (*link)
-        link = &(*link)->pNext;
-    *link = name;
+    (known.lastSignal ? known.lastSignal->pNext : known.frame->pSignals) = name;
+    known.lastSignal = name;
 }
 
 int CVectorTxtImporter::ParseSignals(const QString &signalLine)
@@ -394,6 +389,12 @@ int CVectorTxtImporter::ParseSignals(const QString &signalLine)
     bSignalOpen = 0;
     int signalState = 0;
     VectorSignalNode *signal = nullptr;
+    // The last signal of the frame and the last value of the signal being read: appends go after them.
+    VectorSignalNode *lastSignal = nullptr;
+    if (frame)
+        for (lastSignal = frame->pSignals; lastSignal && lastSignal->pNext;)
+            lastSignal = lastSignal->pNext;
+    ValueTextNode *lastValue = nullptr;
     bool firstSignal = true;
     auto assignPrevious = [&] {
         if (signal && bSignalOpen && valueFlag)
@@ -443,10 +444,9 @@ int CVectorTxtImporter::ParseSignals(const QString &signalLine)
                 signal->szSignalName = firstSignal ? name.left(kNameCut) : name;
                 signal->szAcronym = firstSignal ? QString::asprintf("%05d", acronymCounter++) : name;
                 firstSignal = false;
-                VectorSignalNode **link = &frame->pSignals;
-                while (*link)
-                    link = &(*link)->pNext;
-                *link = signal;
+                (lastSignal ? lastSignal->pNext : frame->pSignals) = signal;
+                lastSignal = signal;
+                lastValue = nullptr;
                 pCurSignal = signal;
             }
             signalState = 1;
@@ -519,10 +519,8 @@ int CVectorTxtImporter::ParseSignals(const QString &signalLine)
             if (standard) {
                 auto *entry = new ValueTextNode;
                 entry->lValue = ParseValueLine(line, &entry->strText);
-                ValueTextNode **link = &signal->pValues;
-                while (*link)
-                    link = &(*link)->pNext;
-                *link = entry;
+                (lastValue ? lastValue->pNext : signal->pValues) = entry;
+                lastValue = entry;
             }
             break;
         default: break;

@@ -6,6 +6,7 @@
 #include "database/import/DbcText.h"
 #include "database/import/VectorImportModel.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -74,4 +75,12 @@ private:
     bool m_endOfFile = false;
     bool m_cancelled = false;
     uint32_t m_frameId = 0; // the identifier AcceptFrameId read
+    // The skipped-signal list's entries by identifier, its last entry and the last signal of each entry, so that
+    // an append takes constant time (emptied with the lists).
+    struct SkippedEntry {
+        VectorFrameNode *frame = nullptr;
+        VectorSignalNode *lastSignal = nullptr;
+    };
+    QHash<uint32_t, SkippedEntry> m_skippedById;
+    VectorFrameNode *m_lastSkipped = nullptr;
 };

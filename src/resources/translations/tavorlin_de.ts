@@ -775,6 +775,26 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>The conversion stopped; these databases were written before: %1</source>
+            <translation>Die Konvertierung wurde beendet; diese Datenbanken wurden vorher geschrieben: %1</translation>
+        </message>
+        <message>
+            <source>The database %1 is in use by another program. It is not associated now; the configuration keeps its name.</source>
+            <translation>Die Datenbank %1 wird von einem anderen Programm verwendet. Sie wird jetzt nicht zugeordnet; die Konfiguration behält ihren Namen.</translation>
+        </message>
+        <message>
+            <source>The file %1 is not read: it is no regular file, or it holds more than %2 bytes.</source>
+            <translation>Die Datei %1 wird nicht gelesen: Sie ist keine reguläre Datei oder enthält mehr als %2 Bytes.</translation>
+        </message>
+        <message>
+            <source>The file would expand to more than %1 signals and value descriptions; these frames are not imported: %2</source>
+            <translation>Die Datei würde auf mehr als %1 Signale und Wertebeschreibungen anwachsen; diese Frames werden nicht importiert: %2</translation>
+        </message>
+        <message>
+            <source>These frames would expand to more than %1 signals and value descriptions each and are not imported: %2</source>
+            <translation>Diese Frames würden jeweils auf mehr als %1 Signale und Wertebeschreibungen anwachsen und werden nicht importiert: %2</translation>
+        </message>
+        <message>
             <source>Frame ID Not Found in Database.</source>
             <translation>Frame-ID nicht in der Datenbank gefunden.</translation>
         </message>

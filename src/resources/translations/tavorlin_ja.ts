@@ -775,6 +775,26 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>The conversion stopped; these databases were written before: %1</source>
+            <translation>変換は停止しました。それ以前に書き込まれたデータベース: %1</translation>
+        </message>
+        <message>
+            <source>The database %1 is in use by another program. It is not associated now; the configuration keeps its name.</source>
+            <translation>データベース %1 は別のプログラムで使用中です。現在は関連付けられませんが、構成にはその名前が保持されます。</translation>
+        </message>
+        <message>
+            <source>The file %1 is not read: it is no regular file, or it holds more than %2 bytes.</source>
+            <translation>ファイル %1 は読み込まれません: 通常のファイルではないか、%2 バイトを超えています。</translation>
+        </message>
+        <message>
+            <source>The file would expand to more than %1 signals and value descriptions; these frames are not imported: %2</source>
+            <translation>ファイルが %1 個を超える信号と値の説明に展開されるため、次のフレームはインポートされません: %2</translation>
+        </message>
+        <message>
+            <source>These frames would expand to more than %1 signals and value descriptions each and are not imported: %2</source>
+            <translation>次のフレームはそれぞれ %1 個を超える信号と値の説明に展開されるため、インポートされません: %2</translation>
+        </message>
+        <message>
             <source>Frame ID Not Found in Database.</source>
             <translation>フレーム ID がデータベースに見つかりません。</translation>
         </message>

@@ -291,14 +291,16 @@ TEST_F(DbcParserTest, VersionLineSetsTheMotorolaVariant)
     };
     for (const VersionCase &c : cases) {
         COzmGlobalsMgr::GetInstance()->m_nMotorolaVariant = c.before;
-        ASSERT_EQ(Parse(QByteArray(c.line) + "\n"), 1);
+        ASSERT_EQ(Parse(QByteArray(c.line) + "\nBO_ 2 G: 8 X\n"), 1);
         EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_nMotorolaVariant, c.after) << c.line;
     }
 }
 
-TEST_F(DbcParserTest, EmptyFileParsesWithoutFrames)
+TEST_F(DbcParserTest, EmptyFileIsRefusedWithoutFrames)
 {
-    ASSERT_EQ(Parse(QByteArray()), 1);
+    Messages().Clear();
+    ASSERT_EQ(Parse(QByteArray()), 0);
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>({63236}));
     EXPECT_EQ(m_dbc.pFrameHead, nullptr);
     EXPECT_EQ(m_dbc.iFrameCount, 0);
 }

@@ -379,3 +379,94 @@ TEST_F(UefConversionTest, CancelYesInTheSecondSubnetKeepsTheFirstAndWritesNoMore
 }
 
 } // namespace
+
+namespace {
+
+// A container that names a length far beyond its frame converts only the members that end inside the frame:
+// 8 bytes for an embedded-id message, however many positions name it.
+TEST_F(UefConversionTest, ContainerMembersEndInsideTheFrame)
+{
+    UefText uef;
+    uef.Signal(1, "Block", "PKT", 0).Line("SignalLength = 4294967295");
+    for (int s = 2; s <= 40; ++s)
+        uef.Signal(s, QByteArray("M" + QByteArray::number(s)).constData(), "UNM", 4, "SignalEncapsulated = Y\n");
+    uef.Message(1, "HS", "105", "Embedded", {{0, 1}, {32, 1}}, "MessageEmbeddedID = $7\n")
+        .Message(2, "HS", "100", "Plain", {{8, 1}});
+    ASSERT_EQ(Import(uef), 1);
+    // From bit 0: the 16 members of 4 bits that fill the 8 bytes (the members of the second position repeat their
+    // short names and are not written twice); never the 39 the container's length would take.
+    EXPECT_EQ(Query("HS", "SELECT COUNT(*) FROM Parameters p JOIN ParameterMapDetails d USING (ParamId) "
+                          "WHERE p.ParameterName LIKE '%_105_%'"),
+              (Rows{{"16"}}));
+    EXPECT_EQ(Query("HS", "SELECT MAX(d.StartByte * 8 + d.StartBit) < 64 FROM Parameters p "
+                          "JOIN ParameterMapDetails d USING (ParamId) WHERE p.ParameterName LIKE '%_105_%'"),
+              (Rows{{"1"}}));
+    // The plain frame's data count stays that of the largest frame, not of the container's named length.
+    EXPECT_EQ(Query("HS", "SELECT DataCount FROM CommandId WHERE MsgId = 256"), (Rows{{"64"}}));
+}
+
+// Subnets whose names make the same file name each get their own database; none replaces another.
+TEST_F(UefConversionTest, SubnetsOfOneFileNameGetADatabaseEach)
+{
+    UefText uef;
+    uef.Signal(1, "Speed", "UNM", 8)
+        .Message(1, "A/B", "300", "One", {{0, 1}})
+        .Message(2, "A\\B", "310", "Two", {{0, 1}})
+        .Message(3, "A_B", "320", "Three", {{0, 1}});
+    ASSERT_EQ(Import(uef), 1);
+    EXPECT_EQ(Query("A_B", "SELECT MsgName FROM CommandId"), (Rows{{"One_300"}}));
+    EXPECT_EQ(Query("A_B_2", "SELECT MsgName FROM CommandId"), (Rows{{"Two_310"}}));
+    EXPECT_EQ(Query("A_B_3", "SELECT MsgName FROM CommandId"), (Rows{{"Three_320"}}));
+}
+
+// An identifier beyond 29 bits is no CAN identifier: the message is left out (the database would hold -1).
+TEST_F(UefConversionTest, IdentifierBeyondTwentyNineBitsIsLeftOut)
+{
+    UefText uef;
+    uef.Signal(1, "Speed", "UNM", 8)
+        .Message(1, "HS", "FFFFFFFF", "Wide", {{0, 1}})
+        .Message(2, "HS", "20000000", "JustOver", {{0, 1}})
+        .Message(3, "HS", "1FFFFFFF", "Top", {{0, 1}});
+    ASSERT_EQ(Import(uef), 1);
+    EXPECT_EQ(Query("HS", "SELECT MsgId FROM CommandId"), (Rows{{"536870911"}}));
+}
+
+// A device source address above $FF takes the identifier's low byte only.
+TEST_F(UefConversionTest, SourceAddressAboveFFTakesTheLowByteOnly)
+{
+    UefText uef;
+    uef.Signal(1, "A", "UNM", 8)
+        .Signal(2, "B", "UNM", 8)
+        .Message(1, "HS", "18FF0000", "Ext", {{0, 1}})
+        .Message(2, "HS", "18FE0011", "Own", {{0, 2}})
+        .Line("DeviceName = Ecu\nDeviceSourceID = $1FF\nTxSignalID = 1\nTxSignalMessage = 1")
+        .Line("DeviceName = Bcm\nDeviceSourceID = $3A5\nTxSignalID = 2\nTxSignalMessage = 2");
+    ASSERT_EQ(Import(uef), 1);
+    const Rows ids = Query("HS", "SELECT printf('%X', MsgId) FROM CommandId ORDER BY MsgId");
+    EXPECT_EQ(ids, (Rows{{"18FE0011"}, {"18FE00A5"}, {"18FF00FF"}}));
+}
+
+} // namespace
+
+namespace {
+
+// A subnet whose file name is too long for the file system stops the run: the database written before stays, and
+// the message names it.
+TEST_F(UefConversionTest, ARunThatStopsNamesTheDatabasesWrittenBefore)
+{
+    const QByteArray longName(300, 'N');
+    UefText uef;
+    uef.Signal(1, "Speed", "UNM", 8)
+        .Message(1, "HS", "300", "One", {{0, 1}})
+        .Message(2, longName.constData(), "310", "Two", {{0, 1}})
+        .Message(3, "LS", "320", "Three", {{0, 1}});
+    Messages().Clear();
+    EXPECT_EQ(Import(uef), 0);
+    EXPECT_TRUE(QFile::exists(Db("HS")));
+    EXPECT_FALSE(QFile::exists(Db("LS")));
+    ASSERT_FALSE(Messages().Ids().isEmpty());
+    EXPECT_EQ(Messages().Ids().last(), 64804u);
+    EXPECT_TRUE(Messages().Texts().last().contains(Db("HS"))) << qPrintable(Messages().Texts().last());
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+// Any bytes as a source file of the import, run whole into signal databases in a folder of its own, as
+// tools/db-import runs it: the first byte picks the reader (0 DBC, 1 Vector text report, 2 UEF, 3 LIN description;
+// taken modulo 4), the rest is the file. What must hold: the import ends (the memory and time limits of the run catch
+// a file that expands without end); a refused import writes no database; an accepted one writes at least one, and
+// every database it writes opens as SQLite with the frame table; the source is never touched. The databases are
+// removed after each input.
+#include "FuzzSupport.h"
+
+#include "app/TavorlinApp.h"
+#include "database/import/VectorHeadlessImport.h"
+#include "platform/MessageService.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+QString Folder()
+{
+    static const QString folder = [] {
+        const QString dir = QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+        const QString path =
+            dir + QStringLiteral("/tavorlin-fuzz-db-import-%1").arg(QCoreApplication::applicationPid());
+        QDir().mkpath(path);
+        return path;
+    }();
+    return folder;
+}
+
+void Require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+// Every database of the run holds the frame table of the template.
+bool OpensAsDatabase(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    bool ok = false;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM CommandId", -1, &statement, nullptr) == SQLITE_OK)
+            ok = sqlite3_step(statement) == SQLITE_ROW;
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return ok;
+}
+
+const char *const kExtensions[] = {"dbc", "txt", "uef", "ldf"};
+
+platform::ScriptedResponder g_responder; // every question answered with its first button; forgotten per input
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    fuzz_support::QuietStart();
+    static QCoreApplication app(*argc, *argv);
+    platform::MessageService::SetResponder(&g_responder);
+    TheApp().m_strTemplateFolder = QStringLiteral(TAVORLIN_FUZZ_TEMPLATE_FOLDER);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    g_responder.Clear();
+    const QString extension = QString::fromLatin1(kExtensions[data[0] % 4]);
+    const QByteArray bytes(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
+    QDir folder(Folder());
+    for (const QString &name : folder.entryList(QDir::Files))
+        folder.remove(name);
+    const QString source = folder.filePath(QStringLiteral("in.") + extension);
+    {
+        QFile f(source);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 0;
+        f.write(bytes);
+    }
+    QString error;
+    const int written = RunHeadlessImport(source, folder.filePath(QStringLiteral("out.mdb")), &error);
+    QFile in(source);
+    Require(in.open(QIODevice::ReadOnly) && in.readAll() == bytes); // the source is read, never written
+    const QStringList databases = folder.entryList({QStringLiteral("*.mdb")}, QDir::Files);
+    if (written == 0) {
+        Require(!error.isEmpty());
+        Require(databases.isEmpty()); // a refused import leaves nothing behind
+    } else {
+        Require(!databases.isEmpty());
+        for (const QString &name : databases)
+            Require(OpensAsDatabase(folder.filePath(name)));
+    }
+    for (const QString &name : folder.entryList(QDir::Files))
+        folder.remove(name);
+    TheApp().m_strTemplateFolder = QStringLiteral(TAVORLIN_FUZZ_TEMPLATE_FOLDER);
+    QCoreApplication::sendPostedEvents();
+    return 0;
+}

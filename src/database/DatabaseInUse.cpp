@@ -1,0 +1,28 @@
+#include "database/DatabaseInUse.h"
+
+#include "platform/ResString.h"
+
+#include <QFile>
+
+#include <sqlite3.h>
+
+int g_nDatabaseInUseWaitMs = 5000;
+
+bool DatabaseFileInUse(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    bool busy = false;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, g_nDatabaseInUseWaitMs);
+        // Reading the schema takes the shared lock that every later read needs.
+        const int rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        busy = rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
+    }
+    sqlite3_close(db);
+    return busy;
+}
+
+QString DatabaseInUseMessage(const QString &path)
+{
+    return platform::ResString(64803).arg(path);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Whether another process holds a database file locked so that it cannot be read: asked once, waiting at most
+// g_nDatabaseInUseWaitMs for the lock to go, before the file is attached. A database in use is intact; the caller
+// keeps its path (as for a missing file) and says so, instead of taking it for a file of another format.
+#include <QString>
+
+// How long the question waits for the other process's lock (milliseconds).
+extern int g_nDatabaseInUseWaitMs;
+
+bool DatabaseFileInUse(const QString &path);
+// The message that names a database in use (string 64803).
+QString DatabaseInUseMessage(const QString &path);
