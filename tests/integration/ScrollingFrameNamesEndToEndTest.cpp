@@ -59,6 +59,8 @@ TEST_F(ScrollingFrameNamesTest, LiveRowsAndThePausedPageShowTheDatabaseNames)
         platform::TimerHost::Main().Fire(250);
     RunMonitoringStart();
     ASSERT_EQ(g_bOffline, 0u) << testing_support::Messages().LastText().toStdString();
+    // The test drives the refresh itself, one tick per frame.
+    platform::TimerHost::Main().KillTimer(CScrollingMonitorRefresh::kTimerId);
     ASSERT_TRUE(testing_support::PumpUntil([&] { return sim->channel(1) && sim->channel(1)->pass; },
                                            "the program to open channel 1"));
     // 0x124 is named as a remote frame only, 0x125 as an extended one only, 0x126 not at all.
@@ -66,12 +68,15 @@ TEST_F(ScrollingFrameNamesTest, LiveRowsAndThePausedPageShowTheDatabaseNames)
         sim->sendFrame(1, id, {0x01});
     CFrameRingBuffer &a = COzmGlobalsMgr::GetInstance()->m_FrameStoreList.GetHead()->m_BufferA;
     ASSERT_TRUE(testing_support::PumpUntil([&] { return a.GetWriteIndex() == 4; }, "the four frames to be stored"));
-    CScrollingMonitorRefresh::Tick();
+    // Each tick of the refresh shows the next stored frame.
     CScrollingRowsModel &live = *scrolling->LiveList()->Rows();
-    ASSERT_TRUE(testing_support::PumpUntil([&] { return live.rowCount() == 4; }, "the live rows of the four frames"));
+    live.SetRowsPerPage(50);
     QStringList names;
-    for (int r = 0; r < live.rowCount(); ++r)
-        names << live.RowAt(r).cells[scroll_monitor::kColAcronym];
+    for (int k = 0; k < 4; ++k) {
+        CScrollingMonitorRefresh::Tick();
+        ASSERT_EQ(live.rowCount(), k + 1);
+        names << live.RowAt(k).cells[scroll_monitor::kColAcronym];
+    }
     EXPECT_EQ(names, (QStringList{"ENG", "124", "125", "126"}));
 
     RunMonitoringStopCommand();
