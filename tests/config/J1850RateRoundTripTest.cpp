@@ -51,6 +51,25 @@ TEST_P(J1850RateRoundTrip, TheShownRateIsSavedAndComesBack)
     EXPECT_NEAR(hw.adBitRate[ch], c.shown, 1e-4);
 }
 
+// A rate index of the list decides what is saved, whatever the rate field holds.
+TEST_F(ConfigFileTest, ARateIndexOfTheListDecidesTheSavedRate)
+{
+    CTavorlinApp &app = TheApp();
+    ChannelHwConfig &hw = COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig;
+    hw.nChannelPresentMask = 1u << 4;
+    app.m_astrCardTypeName[4] = QStringLiteral("VX-DLC");
+    struct Case {
+        uint32_t index;
+        double rate;
+        const char *busRate;
+    } cases[] = {{0, 41.6, "10.4 kbps"}, {1, 10.4, "41.6 kbps"}};
+    for (const Case &c : cases) {
+        hw.abDlcBusRateIndex[4] = c.index;
+        hw.adBitRate[4] = c.rate;
+        EXPECT_TRUE(config_test::Save().contains(QByteArray("BusRate=\"") + c.busRate + "\"")) << c.index;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cards, J1850RateRoundTrip,
     ::testing::Values(RateCase{{"DlcControllerCodeSlow"}, "VX-DLC", 0x32, 3, 10.4, "10.4 kbps", 0},
