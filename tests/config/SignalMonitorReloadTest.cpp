@@ -164,3 +164,30 @@ INSTANTIATE_TEST_SUITE_P(Routes, SignalMonitorReloadTest,
                          testing_support::CaseName());
 
 } // namespace
+
+namespace {
+
+// After a load the file dialogs open in the configuration's default folder, or, when it names none, where they
+// worked before the load.
+TEST_F(SignalMonitorReloadTest, ALoadWithoutDefaultFolderKeepsTheWorkingFolder)
+{
+    CTavorlinApp &app = TheApp();
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    for (const QString &configured : {QString(), QStringLiteral("/data/configs")}) {
+        SCOPED_TRACE(configured.toStdString());
+        store->m_strDefaultFolder = configured;
+        const QString path = m_dir.filePath(QStringLiteral("folder.xml"));
+        ASSERT_TRUE(frame->SaveConfigurationOnExit(path));
+        app.m_strLastFolder = QStringLiteral("/work/where/the/user/was");
+        store->m_strDefaultFolder = QStringLiteral("/before/the/load");
+        m_chooser.Answer(path);
+        testing_support::Messages().QueueAnswer(platform::AnswerNo); // the changes question, when asked
+        app.OnLoadXmlConfiguration();
+        testing_support::Messages().Clear(); // an answer no question took
+        EXPECT_EQ(g_pszConfigFilePath, path);
+        EXPECT_EQ(app.m_strLastFolder,
+                  configured.isEmpty() ? QStringLiteral("/work/where/the/user/was") : configured);
+    }
+}
+
+} // namespace
