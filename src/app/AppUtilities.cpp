@@ -12,7 +12,8 @@
 
 QString CTavorlinAppCore::GetFolderOfPath(const QString &path)
 {
-    const int cut = path.lastIndexOf(QLatin1Char('\\'));
+    // Windows paths of older files cut at their backslashes, this system's own at its slashes.
+    const int cut = int(std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/'))));
     return cut < 0 ? QString() : path.left(cut);
 }
 

@@ -502,7 +502,9 @@ void CTavorlinAppCore::OnLoadConfiguration()
             m_wChangeMask = changes;
             AppIni().WriteString(S("CONFIGFILENAME"), S("CFILENAME"), path);
             m_strConfigPath = path;
-            m_strLastFolder = store->m_strDefaultFolder;
+            // A configuration without a default folder keeps the folder the dialogs worked in.
+            if (!store->m_strDefaultFolder.trimmed().isEmpty())
+                m_strLastFolder = store->m_strDefaultFolder;
             ReopenGraphViews();
             MinimizeGraphFramesOfMask(TheAppFrame().m_nMinimizedViews);
             ApplyGraphsWithoutSignalMonitor();

@@ -2,6 +2,9 @@
 
 #include "app/TavorlinApp.h"
 #include "platform/ProgramGlobals.h"
+#include "signals/SignalStore.h"
+
+#include <algorithm>
 
 QStringList g_astrReopenSignalRows;
 int32_t g_nReopenSignalCount = 0;
@@ -30,6 +33,10 @@ void HandReopenRowsToSignalView()
         app.m_anSignalValid[r] = 0;
     }
     app.m_astrSignalViewTexts = rows;
+    // The monitor that the loader opens next builds its rows from these five cells a row, whichever way it
+    // was opened.
+    g_nSignalMonitorRows = std::min<int>(n, int(CTavorlinAppSignals::kMaxSignalRows));
+    g_astrSignalMonitorCells = g_astrReopenSignalRows.mid(0, 5 * g_nSignalMonitorRows);
     g_astrReopenSignalRows.clear();
     g_nReopenSignalCount = 0;
 }

@@ -310,8 +310,14 @@ void CXMLSaveLoad::WriteOtherAdvanced(XmlNode adv, int i, const QString &m)
     const ChannelHwConfig &hw = store->m_ChannelHwConfig;
     const CTavorlinApp &app = TheApp();
     auto j1850Protocol = [](uint32_t header) { return header == 1 ? S("J1850 - 1H (VPWM)") : S("J1850 - 3H (VPWM)"); };
+    // The two-rate cards' rate index; a rate code that names neither entry (the settings file's controller code
+    // of a channel never configured) is saved as the rate the channel shows, so that the load gives it back.
+    auto twoRates = [&](uint32_t index) {
+        const bool fast = index == 1 || (index != 0 && std::abs(hw.adBitRate[i] - 41.6) < 0.05);
+        return fast ? S("41.6 kbps") : S("10.4 kbps");
+    };
     if (m == QLatin1String("VN-BDLC") || m == QLatin1String("VX-DLC")) {
-        U::SetAttribute(adv, S("BusRate"), hw.abDlcBusRateIndex[i] == 0 ? S("10.4 kbps") : S("41.6 kbps"));
+        U::SetAttribute(adv, S("BusRate"), twoRates(hw.abDlcBusRateIndex[i]));
         U::SetAttribute(adv, S("Protocol"), j1850Protocol(store->m_anVpwmHeaderMode[i]));
     } else if (IsLinModule(m)) {
         U::SetAttribute(adv, S("BTR0"), FormatXmlInt(int32_t(hw.abBtr0_Lin[i]), true));
@@ -337,7 +343,7 @@ void CXMLSaveLoad::WriteOtherAdvanced(XmlNode adv, int i, const QString &m)
             U::SetAttribute(r, S("Data"), FormatXmlInt(int32_t(hw.aanHbccFunctionalReadData[i][k]), true));
         }
     } else if (m == QLatin1String("VX-DCX")) {
-        U::SetAttribute(adv, S("BusRate"), hw.abDcxBusRateIndex[i] == 0 ? S("10.4 kbps") : S("41.6 kbps"));
+        U::SetAttribute(adv, S("BusRate"), twoRates(hw.abDcxBusRateIndex[i]));
         U::SetAttribute(adv, S("Protocol"), j1850Protocol(store->m_anDcxHeaderMode[i]));
         XmlNode ifr = m_XmlUtility.AddChildElement(adv, S("IFRConfiguration"));
         auto list = [&](const char *lenName, const char *dataName, uint16_t len, const uint8_t *bytes) {

@@ -1,5 +1,6 @@
 #include "framework/FrameRingBuffer.h"
 
+#include "app/AppCoreGlobals.h"
 #include "device/sinks/StatusViewSink.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
@@ -225,6 +226,8 @@ uint32_t CFrameRingBuffer::Write(uint32_t timeStamp, uint32_t identifier, const 
         if (g_bContinuous != 0 || AnyTriggerKindOn()) {
             s.bBufferEndReached = 1;
             m_nWriteIndex = 0;
+            // The fill level shows the whole buffer from here on, whether or not a monitor view reads it.
+            g_bBufferWrapped = 1;
             return 0;
         }
     }

@@ -8,6 +8,7 @@
 #include "framework/OzmSFPMgr.h"
 #include "monitor/FrameNameNode.h"
 #include "monitoring/CaptureTimeBase.h"
+#include "signals/SignalDatabaseCaches.h"
 
 namespace frame_row {
 
@@ -272,6 +273,34 @@ QString LookupFrameName(const CFrameNameNode *head, uint32_t id, int code, uint3
     return name;
 }
 
+QString LookupCachedFrameName(uint32_t channel, uint32_t id, int code, uint32_t remote)
+{
+    QString name;
+    if (channel < 1 || channel > uint32_t(kCacheSlots) || code <= 0)
+        return name;
+    const FrameIdNode *head = g_apFrameIdHead[channel - 1];
+    const bool lin = code == kProtoLin1x || code == kProtoLin2x;
+    for (const FrameIdNode *n = head; n != nullptr && n->pNext != nullptr; n = n->pNext) {
+        if (n->nMsgId == id && n->nProtocolId == uint32_t(code) && (lin || n->bRtrBit == remote))
+            return n->strAcronym;
+    }
+    if (code != kProtoJ1939)
+        return name;
+    // A J1939 frame not named exactly takes the name of its parameter group with the lowest source address.
+    const uint32_t pgn = COzmGlobalsMgr::GetJ1939Pgn(id);
+    uint32_t bestSource = 256;
+    for (const FrameIdNode *n = head; n != nullptr && n->pNext != nullptr; n = n->pNext) {
+        if (n->nProtocolId != uint32_t(code) || n->bRtrBit != remote || COzmGlobalsMgr::GetJ1939Pgn(n->nMsgId) != pgn)
+            continue;
+        const uint32_t source = n->nMsgId & 0xFF;
+        if (source <= bestSource) {
+            bestSource = source;
+            name = n->strAcronym;
+        }
+    }
+    return name;
+}
+
 bool IsMessageChannel(uint32_t channel)
 {
     if (channel < 1 || channel > 12 || g_pVXDevice == nullptr)
@@ -319,8 +348,10 @@ FrameRow BuildFrameRow(const FrameRowRecord &r, bool absoluteTime, uint32_t *pre
         row.cells[kColHeader] = HeaderDetails(r, p.nCode, rules.bIoPinsFromId);
         const CFrameNameNode *head =
             nameHeads != nullptr && r.nChannel >= 1 && r.nChannel <= 12 ? nameHeads[r.nChannel] : nullptr;
-        const QString name =
-            LookupFrameName(head, r.nIdentifier, p.nCode == 9 ? -1 : p.nCode, (r.nFlags & 0x40) != 0 ? 1 : 0, true);
+        const int code = p.nCode == 9 ? -1 : p.nCode;
+        const uint32_t remote = (r.nFlags & 0x40) != 0 ? 1 : 0;
+        const QString name = rules.bFrameIdCache ? LookupCachedFrameName(r.nChannel, r.nIdentifier, code, remote)
+                                                 : LookupFrameName(head, r.nIdentifier, code, remote, true);
         row.cells[kColAcronym] = name.isEmpty() ? p.strId : name;
     }
     const bool remote = (r.nFlags & 0x40) != 0;

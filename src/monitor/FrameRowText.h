@@ -67,6 +67,9 @@ QString HeaderFieldsText(uint32_t identifier, uint32_t pinState, int code);
 // bit is not compared for LIN, codes 7 and 8); with j1939Search, a J1939 frame (code 6) not named exactly takes
 // the name of its parameter group with the lowest source address. Empty when nothing matches.
 QString LookupFrameName(const CFrameNameNode *head, uint32_t identifier, int code, uint32_t remote, bool j1939Search);
+// The same look-up in the application's frame-id cache of a logical channel (1 to 12), which the channels' open
+// signal databases fill: the names that the scrolling monitor shows, live and paused.
+QString LookupCachedFrameName(uint32_t channel, uint32_t identifier, int code, uint32_t remote);
 
 // The eleven cells of a list row. nameHeads holds the frame-name list heads by channel (index 1 to 12; may be
 // null). In Relative mode *previousTime is the time stamp the row is measured from; it becomes the record's.
@@ -86,6 +89,8 @@ struct FrameRowRules {
     RemoteData nRemoteData = kRemoteDataShown;
     // The pin change text of an I/O record from the low byte of its identifier instead of its first data byte.
     bool bIoPinsFromId = false;
+    // Frame names from the application's frame-id cache (LookupCachedFrameName) instead of the given lists.
+    bool bFrameIdCache = false;
 };
 // The time base of Absolute times and of the first Relative time under rules.
 uint32_t TimeBaseOf(const FrameRowRules &rules);

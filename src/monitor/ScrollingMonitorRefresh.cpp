@@ -18,7 +18,6 @@ CFrameStoreNode *g_pMonitorStoreNode = nullptr;
 uint32_t g_nMonitorLineNumber = 0;
 uint32_t g_dwPrevTimeStamp = 0;
 IScrollingMonitorRows *g_pScrollingMonitorRows = nullptr;
-CFrameNameNode *g_apFrameIdCache[13] = {};
 
 namespace {
 
@@ -28,8 +27,6 @@ void ResetScrollingMonitorGlobals()
     g_nMonitorLineNumber = 0;
     g_dwPrevTimeStamp = 0;
     g_pScrollingMonitorRows = nullptr;
-    for (CFrameNameNode *&head : g_apFrameIdCache)
-        head = nullptr;
 }
 const bool s_reg = platform::RegisterGlobalsReset(&ResetScrollingMonitorGlobals);
 
@@ -185,9 +182,8 @@ Row BuildRow(const Record &r, bool listEmpty, uint32_t lineNumber)
     row.cells[kColHeader] = HeaderText(r, p.nCode);
 
     if (!p.strId.isEmpty()) {
-        const CFrameNameNode *head = ValidChannel(r.nChannel) ? g_apFrameIdCache[r.nChannel] : nullptr;
         const uint32_t remote = (r.nFlags & 0x40) != 0 ? 1 : 0;
-        const QString name = frame_row::LookupFrameName(head, r.nIdentifier, p.nCode, remote, true);
+        const QString name = frame_row::LookupCachedFrameName(r.nChannel, r.nIdentifier, p.nCode, remote);
         row.cells[kColAcronym] = name.isEmpty() ? p.strId : name;
     }
     row.cells[kColData] = DataText(r, p.nCode);

@@ -77,9 +77,6 @@ extern CFrameStoreNode *g_pMonitorStoreNode;
 extern uint32_t g_nMonitorLineNumber; // running number of the record last read, 0-based
 extern uint32_t g_dwPrevTimeStamp;    // time stamp of the previous record (relative time)
 extern IScrollingMonitorRows *g_pScrollingMonitorRows;
-// Frame names per logical channel (index 1 to 12; entry 0 unused) from the channels' signal databases; a list
-// ends with a spare node. Built by the application when databases are opened and at Monitoring Start.
-extern CFrameNameNode *g_apFrameIdCache[13];
 
 class CScrollingMonitorRefresh {
 public:

@@ -277,6 +277,7 @@ bool CMonitoringControl::StartChecksAndResets(bool clearMode, uint32_t &savedWra
                 node->m_BufferA.SetWriteIndex(0);
                 fb.bBufferWrapped = 0;
                 fb.bBufferFull = 0;
+                g_bBufferWrapped = 0;
                 savedWrapped = 0; // the fresh buffer has not wrapped
             } else if (fb.bBufferFull != 0 || fb.bBufferWrapped != 0 || g_nBufferWraps > 0) {
                 node->m_BufferA.SetWriteIndex(0);
@@ -504,6 +505,7 @@ void CMonitoringControl::StartRunRefreshes(bool clearMode)
     g_pMonitorStoreNode = store->m_FrameStoreList.GetHead();
     if (clearMode) {
         g_nBufferWraps = 0;
+        g_bBufferWrapped = 0; // the fresh buffer has not wrapped: its fill level starts from the write index
         if (IMainFrameServices *frame = GetMainFrameServices())
             QMetaObject::invokeMethod(
                 frame->FrameObject(),

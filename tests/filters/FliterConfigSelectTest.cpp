@@ -234,7 +234,6 @@ TEST_F(FliterConfigSelectTest, FilterEditSetsTheComposerButtonByTheStoredRow)
 
 TEST_F(FliterConfigSelectTest, TheTitleNamesTheChannelsDatabase)
 {
-    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     const QString seventy = QStringLiteral("C:/") + QString(61, u'd') + QStringLiteral("/ab.db"); // 70 characters
     ASSERT_EQ(seventy.size(), 70);
     const QString longer = QStringLiteral("C:/") + QString(62, u'd') + QStringLiteral("/ab.db");
@@ -257,7 +256,7 @@ TEST_F(FliterConfigSelectTest, TheTitleNamesTheChannelsDatabase)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.title);
-        store->m_astrChannelDbFiles[c.channel] = c.path;
+        CDbMgr::GetInstance()->m_astrDbFileNames[c.channel] = c.path;
         CFliterConfig d;
         if (c.responder) {
             ResponderMode(false, 0);
@@ -271,7 +270,7 @@ TEST_F(FliterConfigSelectTest, TheTitleNamesTheChannelsDatabase)
         d.OnCancel();
         g_bFrameResponderDlgOpen = 0;
     }
-    store->m_astrChannelDbFiles[0] = seventy;
+    CDbMgr::GetInstance()->m_astrDbFileNames[0] = seventy;
     CFliterConfig whole;
     OpenFilterAdd(whole, 0);
     EXPECT_EQ(whole.windowTitle(), QStringLiteral("Filter Configuration - [DB = ") + seventy + "]");

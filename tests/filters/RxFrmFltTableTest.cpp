@@ -7,6 +7,7 @@
 #include "app/TavorlinApp.h"
 #include "filters/FilterTableImage.h"
 #include "filters/RxFilterNode.h"
+#include "database/DbMgr.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "transmit/ui/EditListCtrl.h"
 
@@ -134,8 +135,16 @@ TEST_F(FilterTableDialog, SaveFilterTableFileNamesAndWrites)
     EXPECT_EQ(f.readAll(), EncodeFilterTableFile(app.m_astrFilterTableImage));
 
     app.m_strConfigBaseName = "CONFIG1";
+    // Asked by a configuration save: the dialog starts in the folder the configuration goes to, not in the
+    // default folder.
+    COzmGlobalsMgr::GetInstance()->m_strDefaultFolder = "/default/folder";
+    app.m_strLastFolder = dir.path();
     EXPECT_EQ(dlg.SaveFilterTableFile(), 1);
     EXPECT_EQ(chooser.LastRequest().strFileName, "CONFIG1.rft");
+    EXPECT_EQ(chooser.LastRequest().strStartFolder, dir.path());
+    app.m_strLastFolder.clear();
+    EXPECT_EQ(dlg.SaveFilterTableFile(), 1);
+    EXPECT_EQ(chooser.LastRequest().strStartFolder, "/default/folder");
     EXPECT_EQ(app.m_strConfigBaseName, "CONFIG1");
 
     chooser.AnswerAlways(QString()); // Cancel
@@ -244,18 +253,18 @@ TEST_F(FilterTableDialog, TitleNamesTheChannelsDatabaseAndTheFile)
     dlg.OnSelchangeChannel();
     EXPECT_EQ(dlg.windowTitle(), "Filter Table - [DB = None] - [FT = /t/a.rft]");
     store->m_abChannelDbAssociated[0] = 1;
-    store->m_astrChannelDbFiles[0] = "/db/ch1.mdb";
+    CDbMgr::GetInstance()->m_astrDbFileNames[0] = "/db/ch1.mdb";
     dlg.OnSelchangeChannel();
     EXPECT_EQ(dlg.windowTitle(), "Filter Table - [DB =  /db/ch1.mdb] - [FT = /t/a.rft]");
     EXPECT_EQ(store->m_bInFilterTable, 1u);
-    store->m_astrChannelDbFiles[0] = "/" + QString(69, QLatin1Char('d'));
+    CDbMgr::GetInstance()->m_astrDbFileNames[0] = "/" + QString(69, QLatin1Char('d'));
     app.m_strRftFilePath.clear();
     dlg.SetTitleWithDatabase(0);
     EXPECT_EQ(dlg.windowTitle(), "Filter Table - [DB =  /" + QString(69, QLatin1Char('d')) + "] - [FT = None]");
-    store->m_astrChannelDbFiles[0] = "/data/" + QString(60, QLatin1Char('x')) + "/Engine.mdb";
+    CDbMgr::GetInstance()->m_astrDbFileNames[0] = "/data/" + QString(60, QLatin1Char('x')) + "/Engine.mdb";
     dlg.SetTitleWithDatabase(0);
     EXPECT_EQ(dlg.windowTitle(), "Filter Table - [DB =  /da../Engine.mdb] - [FT = None]");
-    store->m_astrChannelDbFiles[0] = "  ";
+    CDbMgr::GetInstance()->m_astrDbFileNames[0] = "  ";
     dlg.SetTitleWithDatabase(0);
     EXPECT_EQ(dlg.windowTitle(), "Filter Table - [DB = None] - [FT = None]");
     EXPECT_EQ(store->m_bInFilterTable, 0u);

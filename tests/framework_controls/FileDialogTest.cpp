@@ -220,3 +220,59 @@ TEST(FolderDialog, EmptyFieldWithAFileSelectedDoesNothingElse)
     EXPECT_EQ(QDir(dlg.directory()).absolutePath(), QDir(fx.dir.path()).absolutePath());
     EXPECT_EQ(testing_support::Messages().Count(), 0);
 }
+
+// A path typed into the name field is looked up on disk from the folder shown: a file's full or relative path
+// opens that file, a folder opens in the dialog (its name is not completed with the type's extension).
+TEST(FolderDialog, TypedPathsOfFilesAndFoldersAreFollowed)
+{
+    DialogFixture fx;
+    const QString kDbc = QStringLiteral("DBC Files (*.dbc)|*.dbc||");
+    ASSERT_TRUE(QDir(fx.dir.path()).mkpath("start"));
+    ASSERT_TRUE(QDir(fx.dir.path()).mkpath("other"));
+    fx.Touch("other/car.dbc");
+    const QString start = fx.dir.filePath("start");
+    const QString other = QDir(fx.dir.filePath("other")).absolutePath();
+    struct Case {
+        const char *what;
+        QString typed;
+        bool open;
+        bool accepted;
+        QString path;    // accepted: the chosen path
+        QString folder;  // kept open: the folder shown afterwards
+    } cases[] = {
+        {"absolute path of a file", other + "/car.dbc", true, true, other + "/car.dbc", QString()},
+        {"relative path of a file", "../other/car.dbc", true, true, other + "/car.dbc", QString()},
+        {"absolute path, saved", other + "/new.dbc", false, true, other + "/new.dbc", QString()},
+        {"relative path without extension, saved", "../other/new", false, true, other + "/new.dbc", QString()},
+        {"absolute folder", other, true, false, QString(), other},
+        {"relative folder", "../other", true, false, QString(), other},
+        {"folder in a save dialog", "../other/", false, false, QString(), other},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::Messages().Clear();
+        CFolderDialog dlg(c.open, "dbc", "", OFN_HIDEREADONLY, kDbc);
+        dlg.setDirectory(start);
+        dlg.show();
+        dlg.FileNameEdit()->setText(c.typed);
+        dlg.accept();
+        EXPECT_EQ(testing_support::Messages().Count(), 0) << testing_support::Messages().LastText().toStdString() << " in " << dlg.directory().absolutePath().toStdString() << " field " << dlg.FileNameEdit()->text().toStdString();
+        EXPECT_EQ(dlg.result() == QDialog::Accepted, c.accepted);
+        if (c.accepted) {
+            EXPECT_EQ(dlg.GetPathName(), c.path);
+        } else {
+            EXPECT_TRUE(dlg.isVisible());
+            EXPECT_EQ(QDir(dlg.directory()).absolutePath(), c.folder);
+            EXPECT_TRUE(dlg.FileNameEdit()->text().isEmpty()) << dlg.FileNameEdit()->text().toStdString();
+        }
+    }
+}
+
+// A file type without a pattern of its own ("Text Files (*.rft)||") filters by the pattern its text names and
+// shows that text alone.
+TEST(FolderDialog, AFileTypeWithoutPatternShowsItsTextAlone)
+{
+    CFolderDialog dlg(false, "rft", "*.rft", OFN_HIDEREADONLY, QStringLiteral("Text Files (*.rft)||"));
+    EXPECT_EQ(dlg.nameFilters(), QStringList{"Text Files (*.rft)"});
+    EXPECT_EQ(dlg.SelectedFileTypeText(), "Text Files (*.rft)");
+}

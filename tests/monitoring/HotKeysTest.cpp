@@ -20,6 +20,7 @@
 #include "platform/TimerHost.h"
 #include "platform/ui/HotKeySource.h"
 #include "transmit/TftFrameNode.h"
+#include "transmit/TftRows.h"
 
 #include <QAction>
 #include <QTest>
@@ -52,7 +53,19 @@ TEST(HotKeySource, TextsAndCodesOfKeys)
         {Qt::Key_A, Qt::ShiftModifier, "A", true, "A", 0x41},
         {Qt::Key_5, Qt::NoModifier, "5", true, "5", 0x35},
         {Qt::Key_F1, Qt::NoModifier, "", false, "", 0},
+        {Qt::Key_F2, Qt::ShiftModifier, "", false, "", 0},
         {Qt::Key_Space, Qt::NoModifier, " ", false, "", 0},
+        {Qt::Key_Space, Qt::ControlModifier, " ", false, "", 0},
+        // The transmit table's keys: Ctrl with a function key or a letter, whatever the typed control character.
+        {Qt::Key_F1, Qt::ControlModifier, "", true, "Ctrl F1", 0x70},
+        {Qt::Key_F2, Qt::ControlModifier, "", true, "Ctrl F2", 0x71},
+        {Qt::Key_F10, Qt::ControlModifier, "", true, "Ctrl F10", 0x79},
+        {Qt::Key_F12, Qt::ControlModifier, "", true, "Ctrl F12", 0x7B},
+        {Qt::Key_F13, Qt::ControlModifier, "", false, "", 0},
+        {Qt::Key_A, Qt::ControlModifier, "\x01", true, "Ctrl A", 0x41},
+        {Qt::Key_P, Qt::ControlModifier, "\x10", true, "Ctrl P", 0x50},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "\x1a", true, "Ctrl Z", 0x5A},
+        {Qt::Key_5, Qt::ControlModifier, "", true, "5", 0x35},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -64,6 +77,20 @@ TEST(HotKeySource, TextsAndCodesOfKeys)
             EXPECT_EQ(text.toStdString(), c.text);
             EXPECT_EQ(code, c.code);
         }
+    }
+}
+
+// Every hot-key text a transmit table row can hold comes out of the key that the user presses for it.
+TEST(HotKeySource, EveryTransmitTableHotKeyIsReported)
+{
+    for (const char *expected : tft::kHotKeyTexts) {
+        SCOPED_TRACE(expected);
+        const QString name = QString::fromLatin1(expected).mid(5); // "F2", "A"
+        const int key = name.size() == 1 ? Qt::Key_A + (name[0].unicode() - 'A') : Qt::Key_F1 + name.mid(1).toInt() - 1;
+        QByteArray text;
+        uint32_t code = 0;
+        ASSERT_TRUE(platform::HotKeySource::Describe(key, Qt::ControlModifier, QString(), &text, &code));
+        EXPECT_EQ(text.toStdString(), expected);
     }
 }
 
@@ -376,6 +403,51 @@ TEST_F(HotKeysTest, PPausesTheOpenScrollingMonitorOnTheStoredFrames)
     EXPECT_EQ(g_bMonitorPaused, 1u);
     EXPECT_EQ(view.CurrentList(), static_cast<QWidget *>(view.PausedList()));
     EXPECT_EQ(g_bOffline, 0u) << "the pause does not stop monitoring";
+    RunMonitoringStopCommand();
+}
+
+// The keys pressed in a window of the program reach the device: a one-shot row sends its frame on each press, a
+// periodic row starts its device scheduler on the first press and ends it on the second.
+TEST_F(HotKeysTest, TransmitTableKeysPressedInAWindowReachTheDevice)
+{
+    GoOnline(0x1);
+    TftFrameNode *once = Row("Ctrl F2", 1);
+    once->strFrameId = QStringLiteral("321");
+    TftFrameNode *periodic = Row("Ctrl Q", 1, "Periodic", 100);
+    SetRows({once, periodic});
+    QWidget window;
+    window.show();
+    ASSERT_EQ(platform::InitiateHotKey(&OnHotKey), 1u);
+    EXPECT_TRUE(testing_support::WaitForLinkAtRest(dev.get(), *sim));
+    sim->clearReceived();
+    const auto frames = [&] {
+        int n = 0;
+        for (const ksim::ReceivedMessage &m : sim->received())
+            if (m.header.type == ksim::kTypeData && m.header.dstCh == 1 && m.frame && m.frame->id == 0x321)
+                ++n;
+        return n;
+    };
+
+    QTest::keyClick(&window, Qt::Key_F2, Qt::ControlModifier);
+    EXPECT_TRUE(testing_support::WaitForLinkAtRest(dev.get(), *sim));
+    EXPECT_EQ(frames(), 1);
+    QTest::keyClick(&window, Qt::Key_F2, Qt::ControlModifier);
+    EXPECT_TRUE(testing_support::WaitForLinkAtRest(dev.get(), *sim));
+    EXPECT_EQ(frames(), 2);
+    EXPECT_EQ(periodic->bSchedulerActive, 0) << "another key's row stays";
+
+    QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(testing_support::WaitForLinkAtRest(dev.get(), *sim));
+    EXPECT_EQ(periodic->bSchedulerActive, 1);
+    EXPECT_EQ(Count("Start : Periodic Transmission"), 1);
+    const std::vector<std::string> started = Operations();
+    QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(testing_support::WaitForLinkAtRest(dev.get(), *sim));
+    platform::RemoveHotKeys();
+    EXPECT_EQ(periodic->bSchedulerActive, 0);
+    EXPECT_EQ(Count("End : Periodic Transmission"), 1);
+    EXPECT_GT(Operations().size(), started.size()) << "the end of the scheduler is sent to the device";
+    EXPECT_EQ(frames(), 2) << "the periodic row's keys send no one-shot frame";
     RunMonitoringStopCommand();
 }
 

@@ -596,3 +596,35 @@ TEST_F(EditListTest, AnIntervalEditThatIsCancelledOrRefusedLeavesTheCell)
         EXPECT_EQ(testing_support::Messages().Ids(), c.message ? QList<unsigned>{c.message} : QList<unsigned>{});
     }
 }
+
+// Opening a cell's drop-down, by the mouse or by Alt+Down, keeps the edit, also when the window system takes the
+// focus from the list's window for the drop-down (as it does without a window manager); the choice made in the
+// drop-down then ends the edit with that choice.
+TEST_F(EditListTest, OpeningTheDropDownKeepsTheEditUntilAChoiceIsMade)
+{
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "Alt+Down" : "mouse");
+        auto host = TransmitHost();
+        host->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
+        host->Click(0, tft::kColType);
+        ASSERT_EQ(host->OpenEditor(), "list:One Shot,Periodic|One Shot");
+        CListCombo *combo = host->list->m_pListCombo;
+        if (byKey)
+            QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
+        else
+            QTest::mouseClick(combo, Qt::LeftButton, {}, combo->rect().center());
+        ASSERT_TRUE(combo->view()->isVisible());
+        QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(combo, &away);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(host->OpenEditor(), "list:One Shot,Periodic|One Shot") << "the edit goes on";
+        EXPECT_EQ(host->Text(0, tft::kColType), "One Shot");
+        combo->setCurrentIndex(combo->findText(QStringLiteral("Periodic")));
+        combo->hidePopup();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(host->OpenEditor(), "none");
+        EXPECT_EQ(host->Text(0, tft::kColType), "Periodic");
+        EXPECT_TRUE(host->list->hasFocus());
+    }
+}

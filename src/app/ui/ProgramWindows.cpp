@@ -1,6 +1,7 @@
 #include "app/ui/ProgramWindows.h"
 
 #include "app/FileChooser.h"
+#include "app/TavorlinApp.h"
 #include "config/ui/ConfigWindowsUi.h"
 #include "database/ui/DatabaseWindowsUi.h"
 #include "diagnostics/ui/DiagResponseWindowUi.h"
@@ -16,8 +17,12 @@ bool RunFolderDialog(const FileRequest &request, FileAnswer *answer)
                       request.strFilter);
     if (!request.strTitle.isEmpty())
         dlg.setWindowTitle(request.strTitle);
-    if (!request.strStartFolder.isEmpty())
-        dlg.setDirectory(request.strStartFolder);
+    // A request without a start folder (a configuration that names no default folder) opens where the last
+    // dialog worked.
+    const QString start =
+        request.strStartFolder.trimmed().isEmpty() ? TheApp().m_strLastFolder.trimmed() : request.strStartFolder;
+    if (!start.isEmpty())
+        dlg.setDirectory(start);
     if (dlg.exec() != QDialog::Accepted)
         return false;
     answer->strPathName = dlg.GetPathName();

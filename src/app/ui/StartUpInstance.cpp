@@ -320,8 +320,9 @@ void CTavorlinAppCore::FinishStartup(CMainFrame *frame, const platform::PrivateP
     if (m_nChannelMask == 0)
         ShowAfterOpenDialog(63159);
 
-    // 38.
-    m_strLastFolder = store->m_strDefaultFolder;
+    // 38. A configuration without a default folder keeps the folder of the settings file's present path.
+    if (!store->m_strDefaultFolder.trimmed().isEmpty())
+        m_strLastFolder = store->m_strDefaultFolder;
     m_wChangeMask &= uint16_t(~2u);
     m_bConfigSaved = 1;
 

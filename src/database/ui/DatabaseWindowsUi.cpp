@@ -6,13 +6,15 @@
 #include "database/ui/OpenDbDlg.h"
 #include "database/ui/ProgressDbDlg.h"
 #include "database/ui/VectorDbDlg.h"
+#include "platform/DesktopServices.h"
+#include "platform/MessageService.h"
 #include "signals/ui/VirtualDevice.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QProgressDialog>
 #include <QThread>
-#include <QUrl>
 
 namespace {
 
@@ -72,7 +74,16 @@ public:
     }
 
     // The desktop's viewer, never a shell: the path is handed over as a file address.
-    void OpenErrorLog(const QString &path) override { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+    void OpenErrorLog(const QString &path) override
+    {
+        // A desktop without a viewer for the file opens nothing: the user is told where the log is instead.
+        if (platform::Shell::openFile(path))
+            return;
+        platform::MessageService::Show(
+            QCoreApplication::translate("CTavorlinApp", "The error log could not be opened. It is kept in:") +
+                QLatin1Char('\n') + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
+            platform::MsgOk | platform::MsgIconInformation);
+    }
 };
 
 } // namespace

@@ -113,7 +113,8 @@ int CFliterConfig::ShowDatabaseInTitle(int /*channel*/)
     // The channel chosen in the channel box names the database; a name that is no channel's has none.
     const int picked = PickerChannelIndex();
     const COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
-    const QString path = picked >= 0 ? ShortenDatabasePath(store->m_astrChannelDbFiles[picked]) : QString();
+    const QString path =
+        picked >= 0 ? ShortenDatabasePath(CDbMgr::GetInstance()->m_astrDbFileNames.value(picked)) : QString();
     const bool associated = picked >= 0 && store->m_abChannelDbAssociated[picked] != 0;
     const bool responder = IsResponderMode();
     if (path.isEmpty()) {

@@ -9,6 +9,7 @@
 #include "filters/FilterTableApply.h"
 #include "filters/FilterTableMapping.h"
 #include "filters/FilterTableTitle.h"
+#include "database/DbMgr.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ui/controls/FolderDialog.h"
 #include "framework/ui/controls/ListColumnWidths.h"
@@ -353,7 +354,8 @@ void CRxFrmFltTable::SetTitleWithDatabase(int c)
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     app.m_strRftFilePath = app.m_strRftFilePath.trimmed();
     bool namesDatabase = false;
-    const QString db = c >= 0 && c < kFilterChannels ? store->m_astrChannelDbFiles[c] : QString();
+    // The database the channel works with now: the one associated in this session or attached by a load.
+    const QString db = c >= 0 && c < kFilterChannels ? CDbMgr::GetInstance()->m_astrDbFileNames.value(c) : QString();
     setWindowTitle(filters::FilterTableTitle(db, app.m_strRftFilePath, &namesDatabase));
     store->m_bInFilterTable = namesDatabase ? 1 : 0;
 }
@@ -775,7 +777,10 @@ int CRxFrmFltTable::SaveFilterTableFile()
     req.nFlags = 0x1100;
     req.strFilter = ResString(63722);
     req.strTitle = ResString(63676);
-    req.strStartFolder = COzmGlobalsMgr::GetInstance()->m_strDefaultFolder;
+    // Asked while a configuration is saved: the table goes beside the configuration (the folder the save chose),
+    // as the transmit table and the other files of the configuration do.
+    req.strStartFolder = app.m_strLastFolder.isEmpty() ? COzmGlobalsMgr::GetInstance()->m_strDefaultFolder
+                                                       : app.m_strLastFolder;
     FileAnswer answer;
     if (!ChooseFile(req, &answer))
         return 0;

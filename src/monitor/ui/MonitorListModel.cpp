@@ -177,7 +177,13 @@ QVariant CMonitorListModel::data(const QModelIndex &index, int role) const
 
 QVariant CMonitorListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= frame_row::kColumnCount)
+    if (orientation != Qt::Horizontal || section < 0 || section >= frame_row::kColumnCount)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    // Headings stand at the left of their columns, as the cells do: the wide last column (Rx/Tx) would
+    // otherwise show its heading far beyond the visible part of the list.
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+    if (role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     return Heading(kOfflineTitles[section]);
 }

@@ -83,6 +83,7 @@ CScrollist::CScrollist(QWidget *parent) : QWidget(parent)
     m_Rules.bMessageChannelsOnly = true;
     m_Rules.bIfrLabelFor1H = false;
     m_Rules.bMonitorTimeBase = true;
+    m_Rules.bFrameIdCache = true; // the names of the channels' open databases, as the live list shows them
     m_pModel->SetRowRules(m_Rules);
     m_pPaused->setModel(m_pModel);
     m_pPaused->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -228,7 +229,7 @@ void CScrollist::Pause()
     g_nScrollTopRecord = 0;
     const uint32_t total = std::min(g_nScrollRecordTotal, copy.GetCapacity());
     m_pModel->SetAbsoluteTime(TheApp().m_bAbsoluteTime != 0);
-    m_pModel->SetStore(&copy, 0, total, 1, g_apFrameIdCache);
+    m_pModel->SetStore(&copy, 0, total, 1);
     m_pPaused->setFocus();
     // The view opens at the last page of the copy.
     SetPageRules(kPausePage);

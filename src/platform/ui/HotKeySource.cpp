@@ -30,16 +30,22 @@ bool HotKeySource::Describe(int key, Qt::KeyboardModifiers modifiers, const QStr
         *keyCode = 0x1B;
         return true;
     }
-    if (ctrl && (key == Qt::Key_B || key == Qt::Key_T)) {
-        *keyText = key == Qt::Key_B ? "Ctrl B" : "Ctrl T";
-        *keyCode = uint32_t(key);
+    if (ctrl && key >= Qt::Key_F1 && key <= Qt::Key_F12) {
+        const int n = key - Qt::Key_F1 + 1;
+        *keyText = "Ctrl F" + QByteArray::number(n);
+        *keyCode = uint32_t(0x70 + n - 1); // the virtual-key codes of F1..F12
+        return true;
+    }
+    if (ctrl && key >= Qt::Key_A && key <= Qt::Key_Z) {
+        *keyText = "Ctrl " + QByteArray(1, char(key));
+        *keyCode = uint32_t(key); // Qt's codes of letters are their upper-case characters
         return true;
     }
     if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z)) {
         QChar c = text.size() == 1 ? text[0] : QChar(key);
         if (ctrl || !c.isLetterOrNumber() || c.unicode() > 0x7F)
             c = QChar(key); // no typed character: the key's own
-        if (key == Qt::Key_P && !ctrl)
+        if (key == Qt::Key_P)
             c = QLatin1Char('P'); // the pause key is reported as "P" whatever the case
         *keyText = QByteArray(1, char(c.unicode()));
         *keyCode = uint32_t(key); // Qt's codes of letters and digits are their upper-case characters

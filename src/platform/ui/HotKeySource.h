@@ -1,8 +1,10 @@
 #pragma once
 // The keyboard hot keys: an application-wide key filter that reports key presses to one callback with the
 // key's text and virtual-key code, on the user-interface thread, one call at a time. Texts: "Esc", "P",
-// "Ctrl B", "Ctrl T", and the single character of a letter or digit key (as typed, so either case); the code
-// of a letter or digit is its upper-case character code, Esc is 0x1B. Key repeats are not reported.
+// "Ctrl " and the upper-case letter for Ctrl with a letter ("Ctrl B", "Ctrl T", the transmit table's "Ctrl A" ..
+// "Ctrl Z"), "Ctrl F1" .. "Ctrl F12" for Ctrl with a function key, and the single character of a letter or digit
+// key pressed without Ctrl (as typed, so either case). The code of a letter or digit is its upper-case character
+// code, F1..F12 are 0x70..0x7B, Esc is 0x1B. Function keys without Ctrl and key repeats are not reported.
 //
 // InitiateHotKey installs the filter and answers 1; without an application object it installs nothing and
 // answers 0, and the program runs without hot keys.

@@ -3428,6 +3428,10 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <translation>Datenbank wird konvertiert...</translation>
         </message>
         <message>
+            <source>The error log could not be opened. It is kept in:</source>
+            <translation>Das Fehlerprotokoll konnte nicht geöffnet werden. Es liegt in:</translation>
+        </message>
+        <message>
             <source>The data source &quot;%1&quot; cannot be set up: no database file named.</source>
             <translation>Die Datenquelle &quot;%1&quot; kann nicht eingerichtet werden: keine Datenbankdatei angegeben.</translation>
         </message>

@@ -3428,6 +3428,10 @@ Tavorlin は Korvane に接続しようとしています。
             <translation>データベースを変換しています...</translation>
         </message>
         <message>
+            <source>The error log could not be opened. It is kept in:</source>
+            <translation>エラーログを開けませんでした。保存場所:</translation>
+        </message>
+        <message>
             <source>The data source &quot;%1&quot; cannot be set up: no database file named.</source>
             <translation>データソース &quot;%1&quot; を設定できません: データベースファイルが指定されていません。</translation>
         </message>

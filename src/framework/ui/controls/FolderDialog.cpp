@@ -24,7 +24,8 @@ const bool s_reg = platform::RegisterGlobalsReset(&ResetFolderDialogGlobals);
 QString QtFilterOf(const framework::FileTypeEntry &e)
 {
     const QString patterns = QString(e.pattern).replace(QLatin1Char(';'), QLatin1Char(' '));
-    if (e.display.contains(QLatin1Char('(') + patterns + QLatin1Char(')')))
+    // An entry without a pattern ("Text Files (*.rft)||") filters by the patterns its text names.
+    if (patterns.trimmed().isEmpty() || e.display.contains(QLatin1Char('(') + patterns + QLatin1Char(')')))
         return e.display;
     return e.display + QStringLiteral(" (") + patterns + QLatin1Char(')');
 }
@@ -86,6 +87,16 @@ void CFolderDialog::InitDone()
         }
         setWindowTitle(tr("Choose folder"));
         setLabelText(QFileDialog::Accept, tr("Select"));
+    } else if (QLineEdit *edit = FileNameEdit(); edit != nullptr && !m_bWatchingTypedPath) {
+        // The file list selects a typed path's file and then puts the bare name of that file into the field,
+        // while the dialog still shows its old folder: the path typed last is kept to be looked up.
+        m_bWatchingTypedPath = true;
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) {
+            if (text.contains(QLatin1Char('/')))
+                m_strTypedPath = text;
+            else if (text.isEmpty() || QFileInfo(m_strTypedPath).fileName() != text)
+                m_strTypedPath.clear();
+        });
     }
     s_pCurrent = this;
 }
@@ -129,8 +140,10 @@ void CFolderDialog::accept()
     if (!edit)
         return;
     QString field = edit->text();
-    const QString extension = framework::ReportedExtension(field).toLower();
     m_bFolderPicked = false;
+    if (OpenTypedFolder(&field))
+        return;
+    const QString extension = framework::ReportedExtension(field).toLower();
     if (field.isEmpty()) {
         SelectionCheck();
         return;
@@ -148,6 +161,36 @@ void CFolderDialog::accept()
     if (edit->text().isEmpty() || OnFileNameOK())
         return;
     QDialog::accept();
+}
+
+bool CFolderDialog::OpenTypedFolder(QString *field)
+{
+    // A typed path is looked up on disk from the folder shown, absolute or relative: a folder is opened in the
+    // dialog, and a file's folder becomes the one shown with the file's name left in the field, so that the
+    // checks below see the name and the full path of the file the user typed.
+    if (field->isEmpty())
+        return false;
+    if (!field->contains(QLatin1Char('/')) && !m_strTypedPath.isEmpty())
+        *field = m_strTypedPath;
+    const QFileInfo typed(FullPathOf(*field));
+    QLineEdit *edit = FileNameEdit();
+    if (typed.isDir()) {
+        setDirectory(QDir::cleanPath(typed.absoluteFilePath()));
+        m_bFolderPicked = true;
+        if (edit)
+            edit->clear();
+        return true;
+    }
+    if (!field->contains(QLatin1Char('/')))
+        return false;
+    const QString folder = QDir::cleanPath(typed.absolutePath());
+    if (!QFileInfo(folder).isDir() || typed.fileName().isEmpty())
+        return false;
+    setDirectory(folder);
+    *field = typed.fileName();
+    if (edit)
+        edit->setText(*field);
+    return false;
 }
 
 void CFolderDialog::SelectionCheck()

@@ -47,9 +47,14 @@ protected:
 private:
     void InitDone();
     void SelectionCheck();
+    // A typed folder is opened (true: the dialog stays open); a typed path of a file moves the dialog to its
+    // folder and leaves the file name in *field (false).
+    bool OpenTypedFolder(QString *field);
     QString FullPathOf(const QString &name) const;
 
     QString *m_pResult = nullptr;
+    QString m_strTypedPath; // the last path typed into the name field (see InitDone)
+    bool m_bWatchingTypedPath = false;
     QString m_strDefExt;
     QList<framework::FileTypeEntry> m_fileTypes;
     QString m_strPathName;

@@ -14,6 +14,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 
 namespace {
 TransmitTableLink &Link()
@@ -88,6 +89,7 @@ bool CListCombo::eventFilter(QObject *watched, QEvent *e)
     if (watched == view()) {
         if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_F5) {
             QComboBox::hidePopup();
+            m_bPopupOpen = false;
             CancelAndReturn();
             return true;
         }
@@ -123,15 +125,30 @@ void CListCombo::mousePressEvent(QMouseEvent *e)
     QComboBox::mousePressEvent(e);
 }
 
+void CListCombo::showPopup()
+{
+    m_bPopupOpen = true;
+    QComboBox::showPopup();
+}
+
 void CListCombo::hidePopup()
 {
     QComboBox::hidePopup();
+    m_bPopupOpen = false;
     // Closing the drop-down hands the focus back to the list, which ends the edit.
     if (!m_bEnded && m_pList) {
         QPointer<QWidget> list = m_pList;
-        platform::PostCall(this, [list] {
-            if (list)
-                list->setFocus(Qt::OtherFocusReason);
+        QPointer<CListCombo> self = this;
+        platform::PostCall(this, [list, self] {
+            if (!list)
+                return;
+            // The window system may have taken the focus from the list's window while the drop-down was open
+            // (without a window manager it does): the window gets it back.
+            if (!list->window()->isActiveWindow())
+                list->window()->activateWindow();
+            if (self && !self->m_bEnded && !self->hasFocus())
+                self->EndEdit(); // the focus went elsewhere while the drop-down was open
+            list->setFocus(Qt::OtherFocusReason);
         });
     }
 }
@@ -139,7 +156,16 @@ void CListCombo::hidePopup()
 void CListCombo::focusOutEvent(QFocusEvent *e)
 {
     QComboBox::focusOutEvent(e);
-    if (e->reason() == Qt::PopupFocusReason || m_bEnded)
+    // Opening the drop-down moves the focus to it (as a popup, or, without a window manager, to its window): the
+    // edit goes on until the drop-down closes.
+    if (e->reason() == Qt::PopupFocusReason || m_bEnded || m_bPopupOpen)
+        return;
+    EndEdit();
+}
+
+void CListCombo::EndEdit()
+{
+    if (m_bEnded)
         return;
     m_bEnded = true;
     NmLvDispInfo info;

@@ -36,6 +36,7 @@ public:
     int m_nSel = 0;
     bool m_bCancel = false;
 
+    void showPopup() override;
     void hidePopup() override;
 
 protected:
@@ -47,8 +48,11 @@ protected:
 
 private:
     void CancelAndReturn();
+    // Reports the end of the edit to the list's dialog (once) and closes the combo.
+    void EndEdit();
     void LookupAcronym();
 
     QPointer<QWidget> m_pList;
     bool m_bEnded = false;
+    bool m_bPopupOpen = false; // the drop-down is open: the edit goes on while it has the focus
 };
