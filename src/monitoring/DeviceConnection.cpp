@@ -2,7 +2,7 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
-#include "config/DeviceCommunicationCheck.h"
+#include "monitoring/DeviceCommunicationCheck.h"
 #include "device/VXDevice.h"
 #include "device/VXKorvane.h"
 #include "framework/OzmGlobalsMgr.h"

@@ -4,7 +4,7 @@
 #include "app/AppSettings.h"
 #include "app/SignalDefinitions.h"
 #include "app/SingleInstance.h"
-#include "app/StartupSettings.h"
+#include "wiring/StartupSettings.h"
 #include "app/TavorlinApp.h"
 #include "app/ui/DocTemplate.h"
 #include "app/ui/SplashWnd.h"

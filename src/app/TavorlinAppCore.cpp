@@ -1,14 +1,12 @@
-// The application object's own lists and state, its reset and its orderly end (its initialisation, which makes
-// the windows, is app/ui/StartUpInstance.cpp).
+// The application object's own lists and state and its reset (its initialisation, which makes the windows, is
+// app/ui/StartUpInstance.cpp; its orderly end is wiring/StartUp.cpp).
 #include "app/AppCoreGlobals.h"
 #include "app/AppDialogs.h"
 #include "app/AppSettings.h"
 #include "app/SignalDefinitions.h"
 #include "app/SingleInstance.h"
-#include "app/StartupSettings.h"
 #include "app/TavorlinApp.h"
 #include "automation/FrRespLine.h"
-#include "config/ConfigLoad.h"
 #include "database/DbMgr.h"
 #include "device/FrameStoreNode.h"
 #include "device/NetworkFrameIdList.h"
@@ -49,8 +47,6 @@ void ResetCore()
 }
 const bool s_reg = platform::RegisterGlobalsReset(&ResetCore);
 } // namespace
-
-bool (*CTavorlinAppCore::s_pfnLoadStartupConfiguration)() = nullptr;
 
 CTavorlinAppCore::CTavorlinAppCore() = default;
 
@@ -153,29 +149,4 @@ void CTavorlinAppCore::ResetCoreState()
     m_strDiagConfigPath.clear();
     m_pSplashWnd = nullptr;
     m_pGlobalOptionsDlg = nullptr;
-}
-
-bool CTavorlinAppCore::LoadStartupConfiguration()
-{
-    return LoadStartupConfigurationFile();
-}
-
-int CTavorlinAppCore::ExitInstance()
-{
-    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
-    if (m_pInstanceGuard)
-        m_pInstanceGuard->Release();
-    if (CFrameStoreNode *node = store->m_FrameStoreList.GetHead()) {
-        store->m_FrameStoreList.Clear();
-        // The scrolling monitor's refresh keeps its own pointer to the node: it must not outlive it.
-        if (g_pMonitorStoreNode == node)
-            g_pMonitorStoreNode = nullptr;
-        delete node;
-    }
-    COzmSFPMgr::GetInstance()->EndDdeConversation();
-    if (g_bOffline != 0 && g_pVXDevice != nullptr)
-        g_pVXDevice->Disconnect();
-    for (int slot = 0; slot < TheApp().m_nChannelCount && slot < CDbMgr::kSlotCount; ++slot)
-        CDbMgr::GetInstance()->DeleteRecordsets(slot);
-    return 0;
 }

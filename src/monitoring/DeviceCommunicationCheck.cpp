@@ -1,4 +1,4 @@
-#include "config/DeviceCommunicationCheck.h"
+#include "monitoring/DeviceCommunicationCheck.h"
 
 #include "app/AppCoreGlobals.h"
 #include "device/VXDevice.h"
