@@ -14,7 +14,7 @@
 #include "monitor/ui/MonitorListModel.h"
 #include "monitoring/MonitoringCommands.h"
 #include "monitoring/MonitoringControl.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/TimerHost.h"
 
 #include "korvane_sim/Simulator.h"

@@ -8,7 +8,7 @@
 #include "device/VXKorvane.h"
 #include "monitor/FindFramePattern.h"
 #include "monitor/FindFrameSearch.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "device/VXKorvane.h"
 #include "monitor/ScrollingMonitorRefresh.h"
 #include "monitor/ui/MonitorListModel.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "device/VXKorvane.h"
 #include "filters/RxFilterNode.h"
 #include "mainframe/MainFrameState.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 
 #include <atomic>
 #include <cstdlib>

@@ -11,7 +11,7 @@
 #include "app/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
 #include "monitor/SignalGraphSampling.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "signals/SignalDatabaseCaches.h"
 #include "signals/SignalStore.h"
 #include "signals/ui/SignalView.h"

@@ -21,7 +21,7 @@
 #include "monitor/ui/MonitorListModel.h"
 #include "monitoring/MonitoringCommands.h"
 #include "monitoring/MonitoringControl.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "monitoring/MonitoringWindows.h"
 #include "monitoring/ui/MonitoringWindowsUi.h"
 #include "platform/TimerHost.h"

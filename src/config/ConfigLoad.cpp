@@ -26,7 +26,7 @@
 #include "mainframe/MainFrameState.h"
 #include "monitor/ScrollingMonitorRefresh.h"
 #include "monitoring/BufferConfiguration.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "platform/PrivateProfile.h"
 #include "platform/ResString.h"

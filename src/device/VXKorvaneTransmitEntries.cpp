@@ -11,7 +11,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/HexDigits.h"
 #include "platform/TimerHost.h"
 #include "transmit/HotKeyFrameText.h"

@@ -11,8 +11,8 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
-#include "monitoring/MonitoringControl.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringStopHook.h"
+#include "app/MonitoringFlags.h"
 
 #include <QTime>
 

@@ -5,8 +5,8 @@
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameSink.h"
 #include "mainframe/MainFrameState.h"
-#include "monitoring/MonitoringControl.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringStopHook.h"
+#include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 

@@ -5,7 +5,7 @@
 #include "device/FrameStoreNode.h"
 #include "device/VXDevice.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitoring/CaptureTimeBase.h"
+#include "app/CaptureTimeBase.h"
 #include "platform/Clock.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"

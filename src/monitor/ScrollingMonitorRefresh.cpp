@@ -8,9 +8,9 @@
 #include "framework/OzmSFPMgr.h"
 #include "monitor/FrameNameNode.h"
 #include "monitor/FrameRowText.h"
-#include "monitoring/CaptureTimeBase.h"
-#include "monitoring/MonitoringControl.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/CaptureTimeBase.h"
+#include "app/MonitoringStopHook.h"
+#include "app/MonitoringFlags.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/TimerHost.h"
 

@@ -12,7 +12,7 @@
 #include "mainframe/MainFrameServices.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/MonitoringCommands.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "monitoring/MonitoringViewSteps.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"

@@ -10,7 +10,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "monitor/ScrollingMonitorRefresh.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 
 bool (*CTavorlinAppCore::s_pfnLoadStartupConfiguration)() = nullptr;
 

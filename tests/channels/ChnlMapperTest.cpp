@@ -9,7 +9,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ui/controls/CoolListCtrl.h"
 #include "monitor/ui/TavorlinView.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/DesktopServices.h"
 
 #include "TestMain.h"

@@ -33,7 +33,7 @@
 #include "monitor/ui/ScrollingMonitorList.h"
 #include "monitor/ui/Scrollist.h"
 #include "monitoring/BufferConfiguration.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/PrivateProfile.h"
 #include "stats/GraphConfigRecords.h"
 #include "transmit/TftRows.h"

@@ -11,7 +11,7 @@
 #include "device/sinks/StatusViewSink.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "transmit/TftFrameNode.h"
 
 #include <QFile>

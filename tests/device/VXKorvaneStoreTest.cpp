@@ -4,7 +4,7 @@
 #include "device/VXKorvane.h"
 
 #include "framework/OzmGlobalsMgr.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 
 #include <gtest/gtest.h>
 

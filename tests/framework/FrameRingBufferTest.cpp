@@ -7,7 +7,7 @@
 #include "mainframe/MainFrameSink.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/MonitoringControl.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/ResString.h"
 
 #include <gtest/gtest.h>

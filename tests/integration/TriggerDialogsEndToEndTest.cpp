@@ -18,7 +18,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ui/controls/NotifyEdit.h"
 #include "monitoring/MonitoringCommands.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/TimerHost.h"
 
 #include <QCheckBox>

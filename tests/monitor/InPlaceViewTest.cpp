@@ -9,8 +9,8 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ui/controls/OzmDialog.h"
 #include "monitor/ui/InPlaceView.h"
-#include "monitoring/CaptureTimeBase.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/CaptureTimeBase.h"
+#include "app/MonitoringFlags.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>

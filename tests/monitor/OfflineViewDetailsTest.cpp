@@ -12,8 +12,8 @@
 #include "monitor/ui/ColorList.h"
 #include "monitor/ui/InPlaceView.h"
 #include "monitor/ui/TavorlinView.h"
-#include "monitoring/CaptureTimeBase.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/CaptureTimeBase.h"
+#include "app/MonitoringFlags.h"
 
 #include <gtest/gtest.h>
 

@@ -16,8 +16,8 @@
 #include "monitor/ui/InPlaceView.h"
 #include "monitor/ui/MonitorListModel.h"
 #include "monitor/ui/Scrollist.h"
-#include "monitoring/CaptureTimeBase.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/CaptureTimeBase.h"
+#include "app/MonitoringFlags.h"
 #include "signals/FrameDetails.h"
 #include "signals/TavorlinAppSignals.h"
 

@@ -7,7 +7,7 @@
 #include "app/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
 #include "device/sinks/SignalGraphFrames.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "signals/TavorlinAppSignals.h"
 #include "signals/ui/SignalView.h"
 

@@ -8,7 +8,7 @@
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitor/SignalGraphSampling.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/TimerHost.h"
 #include "signals/SignalStore.h"
 #include "signals/ui/ConfigureSignalGraph.h"

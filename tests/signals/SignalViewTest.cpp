@@ -9,7 +9,7 @@
 #include "database/DataSourceRegistry.h"
 #include "device/sinks/SignalGraphFrames.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "signals/SignalStore.h"
 #include "signals/TavorlinAppSignals.h"
 

@@ -12,7 +12,7 @@
 #include "framework/OzmSFPMgr.h"
 #include "monitoring/MonitoringCommands.h"
 #include "monitoring/MonitoringControl.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 

@@ -6,7 +6,7 @@
 #include "device/VXDevice.h"
 #include "framework/OzmSFPMgr.h"
 #include "mainframe/ui/MainFrame.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"
 
 #include <QAction>

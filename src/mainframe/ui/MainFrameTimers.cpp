@@ -13,7 +13,7 @@
 #include "mainframe/MainFrameState.h"
 #include "mainframe/ui/MainFrame.h"
 #include "monitoring/MonitoringCommands.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/ResString.h"
 #include "platform/TimerHost.h"
 #include "transmit/TftFrameNode.h"

@@ -16,8 +16,8 @@
 #include "monitor/InPlaceAcronym.h"
 #include "monitor/SignalCellWriter.h"
 #include "monitor/ui/DataViewConfigDlg.h"
-#include "monitoring/CaptureTimeBase.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/CaptureTimeBase.h"
+#include "app/MonitoringFlags.h"
 #include "platform/ResString.h"
 #include "signals/SignalMonitorRows.h"
 

@@ -6,7 +6,7 @@
 #include "device/sinks/SignalGraphFrames.h"
 #include "monitor/InPlaceRows.h"
 #include "monitor/ui/InPlaceView.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "signals/SignalMonitorRows.h"
 
 #include <algorithm>

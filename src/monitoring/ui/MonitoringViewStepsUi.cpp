@@ -13,7 +13,7 @@
 #include "monitor/MonitorViewHooks.h"
 #include "monitor/ui/Scrollist.h"
 #include "monitor/ui/TavorlinView.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "monitoring/ui/Playback.h"
 #include "platform/ResString.h"
 #include "stats/ui/StatisticsViewForm.h"

@@ -9,7 +9,7 @@
 #include "framework/ViewMgr.h"
 #include "mainframe/ui/MainFrame.h"
 #include "monitoring/MonitoringCommands.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/ResString.h"
 
 #include <QContextMenuEvent>

@@ -5,7 +5,7 @@
 #include "app/TavorlinApp.h"
 #include "app/ui/DocTemplate.h"
 #include "device/VXDevice.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/PrivateProfile.h"
 #include "platform/TimerHost.h"
 

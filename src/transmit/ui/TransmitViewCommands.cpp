@@ -6,7 +6,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "mainframe/ui/MainFrame.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "transmit/HotKeyFrameText.h"
 #include "transmit/TftFrameNode.h"
 #include "transmit/TftWireFrame.h"

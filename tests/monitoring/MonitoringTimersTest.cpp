@@ -1,23 +1,26 @@
 // The timer procedures of the application core, branch by branch: the time-out triggers in every sequence mode,
 // the buffer fill level with the scrolling monitor open and closed, wrapped and not, and the once-only timers.
-#include "AppTestSupport.h"
+#include "RecordingDevice.h"
 #include "TestMain.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/MonitoringTimers.h"
+#include "monitoring/MonitoringTimers.h"
 #include "app/TavorlinApp.h"
 #include "database/StringListNode.h"
 #include "device/FrameStoreNode.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/ui/MainFrame.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/TimerHost.h"
 
 #include <cstdio>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 using platform::TimerHost;
+using testing_support::RecordingDevice;
 
 // The Information lines added so far (the list starts with an empty head).
 QStringList InfoLines()
