@@ -4,7 +4,7 @@
 #include "app/TavorlinAppCore.h"
 #include "app/TavorlinAppFrameTrigger.h"
 #include "database/TavorlinAppDatabase.h"
-#include "monitor/TavorlinAppMonitor.h"
+#include "app/TavorlinAppMonitor.h"
 #include "signals/TavorlinAppSignals.h"
 
 #include <QString>

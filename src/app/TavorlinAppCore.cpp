@@ -18,7 +18,6 @@
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/ConfigFilePath.h"
-#include "monitor/ScrollingMonitorRefresh.h"
 #include "app/MonitoringStopHook.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"

@@ -1,7 +1,7 @@
 #include "framework/OzmGlobalsMgr.h"
 
 #include "device/NetworkFrameIdList.h"
-#include "monitor/FrameNameNode.h"
+#include "framework/FrameNameNode.h"
 #include "platform/ProgramGlobals.h"
 #include "transmit/TftFrameNode.h"
 

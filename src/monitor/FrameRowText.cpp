@@ -6,7 +6,7 @@
 #include "framework/FrameRecord.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
-#include "monitor/FrameNameNode.h"
+#include "framework/FrameNameNode.h"
 #include "app/CaptureTimeBase.h"
 
 namespace frame_row {

@@ -6,7 +6,7 @@
 #include "device/VXDevice.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
-#include "monitor/FrameNameNode.h"
+#include "framework/FrameNameNode.h"
 #include "monitor/FrameRowText.h"
 #include "app/CaptureTimeBase.h"
 #include "app/MonitoringStopHook.h"

@@ -5,7 +5,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "monitor/FrameNameNode.h"
+#include "framework/FrameNameNode.h"
 #include "app/CaptureTimeBase.h"
 #include "app/MonitoringFlags.h"
 

@@ -9,7 +9,7 @@
 #include "device/FrameStoreNode.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitor/FrameNameNode.h"
+#include "framework/FrameNameNode.h"
 #include "app/CaptureTimeBase.h"
 #include "platform/MessageService.h"
 #include "platform/PrivateProfile.h"
