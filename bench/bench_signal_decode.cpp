@@ -7,8 +7,8 @@
 #include "BenchSupport.h"
 
 #include "app/DeviceAndChannelState.h"
-#include "app/SignalDecoder.h"
-#include "app/SignalDefinitions.h"
+#include "signals/SignalDecoder.h"
+#include "signals/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
 #include "monitor/SignalGraphSampling.h"
 #include "app/MonitoringFlags.h"

@@ -11,8 +11,8 @@
 #include "BenchSupport.h"
 
 #include "app/DeviceAndChannelState.h"
-#include "app/SignalDecoder.h"
-#include "app/SignalDefinitions.h"
+#include "signals/SignalDecoder.h"
+#include "signals/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
 #include "device/VXDevice.h"
 #include "device/VXKorvane.h"

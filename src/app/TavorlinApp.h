@@ -5,7 +5,7 @@
 #include "app/TavorlinAppFrameTrigger.h"
 #include "database/TavorlinAppDatabase.h"
 #include "app/TavorlinAppMonitor.h"
-#include "signals/TavorlinAppSignals.h"
+#include "app/TavorlinAppSignals.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/AppDialogs.h"
 #include "app/AppSettings.h"
-#include "app/SignalDefinitions.h"
+#include "app/OwnedLists.h"
 #include "app/SingleInstance.h"
 #include "app/TavorlinApp.h"
 #include "automation/FrRespLine.h"
@@ -67,8 +67,8 @@ void CTavorlinAppCore::FreeOwnedLists()
     }
     FreeRxFilterList();
     FreeFrRespLines();
-    for (int c = 0; c < 12; ++c)
-        FreeSignalDefinitions(c);
+    // The lists of the folders above the application state (the signal definitions of the twelve channels).
+    ReleaseOwnedLists();
 }
 
 void CTavorlinAppCore::ResetCoreState()

@@ -4,7 +4,7 @@
 // within the program's tables: records beyond a table are read (the stream stays in step) and dropped.
 #include "automation/TriggerRecord.h"
 #include "framework/OzmGlobalsTypes.h"
-#include "signals/SignalMonitorRows.h"
+#include "app/SignalMonitorRows.h"
 #include "signals/SignalStore.h"
 
 #include <QString>

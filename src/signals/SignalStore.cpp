@@ -4,7 +4,7 @@
 #include "app/TavorlinApp.h"
 #include "device/sinks/SignalGraphFrames.h"
 #include "platform/ProgramGlobals.h"
-#include "signals/SignalMonitorRows.h"
+#include "app/SignalMonitorRows.h"
 
 #include <algorithm>
 #include <vector>

@@ -4,7 +4,7 @@
 
 #include "automation/TriggerRecord.h"
 #include "device/SignalValueDecoder.h"
-#include "signals/SignalBits.h"
+#include "framework/SignalBits.h"
 
 #include <gtest/gtest.h>
 

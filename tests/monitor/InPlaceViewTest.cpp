@@ -499,7 +499,7 @@ TEST_F(InPlaceViewTest, OneWheelNotchMovesTheListOneLine)
 
 #include "SignalRowsFake.h"
 
-#include "app/SignalDefinitions.h"
+#include "signals/SignalDefinitions.h"
 #include "device/sinks/SignalGraphFrames.h"
 
 namespace {

@@ -163,10 +163,10 @@ TEST_F(OfflineDetailsTest, NothingWithoutTheInPlaceMonitor)
 
 #include "SignalRowsFake.h"
 
-#include "app/SignalDefinitions.h"
+#include "signals/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
 #include "monitor/SignalDetails.h"
-#include "signals/TavorlinAppSignals.h"
+#include "app/TavorlinAppSignals.h"
 
 namespace {
 

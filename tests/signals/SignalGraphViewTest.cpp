@@ -4,7 +4,7 @@
 #include "signals/ui/SignalGraph.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/SignalDefinitions.h"
+#include "signals/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitor/SignalGraphSampling.h"

@@ -2,7 +2,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/AppDialogs.h"
 #include "app/AppSettings.h"
-#include "app/SignalDefinitions.h"
+#include "signals/SignalDefinitions.h"
 #include "app/SingleInstance.h"
 #include "wiring/StartupSettings.h"
 #include "app/TavorlinApp.h"

@@ -19,7 +19,7 @@
 #include "app/CaptureTimeBase.h"
 #include "app/MonitoringFlags.h"
 #include "platform/ResString.h"
-#include "signals/SignalMonitorRows.h"
+#include "app/SignalMonitorRows.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -7,7 +7,7 @@
 #include "monitor/InPlaceRows.h"
 #include "monitor/ui/InPlaceView.h"
 #include "app/MonitoringFlags.h"
-#include "signals/SignalMonitorRows.h"
+#include "app/SignalMonitorRows.h"
 
 #include <algorithm>
 
