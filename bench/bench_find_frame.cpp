@@ -4,7 +4,7 @@
 #include "BenchSupport.h"
 
 #include "app/DeviceAndChannelState.h"
-#include "device/VXDevice.h"
+#include "app/VXDevice.h"
 #include "device/VXKorvane.h"
 #include "monitor/FindFramePattern.h"
 #include "monitor/FindFrameSearch.h"

@@ -14,7 +14,7 @@
 #include "signals/SignalDecoder.h"
 #include "signals/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
-#include "device/VXDevice.h"
+#include "app/VXDevice.h"
 #include "device/VXKorvane.h"
 #include "device/sinks/SignalGraphFrames.h"
 #include "monitor/ScrollingMonitorRefresh.h"

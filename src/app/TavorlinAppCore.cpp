@@ -8,9 +8,6 @@
 #include "app/TavorlinApp.h"
 #include "automation/FrRespLine.h"
 #include "database/DbMgr.h"
-#include "device/FrameStoreNode.h"
-#include "device/NetworkFrameIdList.h"
-#include "device/VXKorvane.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagStartup.h"
 #include "filters/RxFilterNode.h"
@@ -62,12 +59,11 @@ void CTavorlinAppCore::FreeOwnedLists()
         FreeTftFrameList(ts.pTftHead);
         ts.pTftHead = ts.pTftCurrent = nullptr;
         AssocFrameList::FreeAll();
-        // The twelve lists of identifiers seen on the network.
-        FreeNetworkFrameIdLists();
     }
     FreeRxFilterList();
     FreeFrRespLines();
-    // The lists of the folders above the application state (the signal definitions of the twelve channels).
+    // The lists of the folders above the application state: the twelve lists of identifiers seen on the network
+    // (while the data store exists) and the signal definitions of the twelve channels.
     ReleaseOwnedLists();
 }
 

@@ -17,7 +17,7 @@
 #include "channels/AdvancedCanState.h"
 #include "channels/ChannelConfigState.h"
 #include "device/FrameStoreNode.h"
-#include "device/KorChannelDescriptor.h"
+#include "framework/KorChannelDescriptor.h"
 #include "device/sinks/SignalGraphFrames.h"
 #include "diagnostics/DiagServiceTable.h"
 #include "framework/OzmGlobalsMgr.h"

@@ -6,7 +6,7 @@
 #include "app/DeviceAndChannelState.h"
 #include "automation/TriggerRecord.h"
 #include "device/FrameStoreNode.h"
-#include "device/sinks/StatusViewSink.h"
+#include "framework/StatusViewSink.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"

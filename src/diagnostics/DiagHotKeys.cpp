@@ -3,7 +3,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "device/VXDevice.h"
+#include "app/VXDevice.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagSetupState.h"
 #include "diagnostics/gmlan/GmlanServices.h"

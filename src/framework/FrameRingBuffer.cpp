@@ -1,6 +1,6 @@
 #include "framework/FrameRingBuffer.h"
 
-#include "device/sinks/StatusViewSink.h"
+#include "framework/StatusViewSink.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameSink.h"

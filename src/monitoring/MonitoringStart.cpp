@@ -9,7 +9,7 @@
 #include "device/NetworkFrameIdList.h"
 #include "device/SerialPortBridge.h"
 #include "device/SerialSettings.h"
-#include "device/VXDevice.h"
+#include "app/VXDevice.h"
 #include "device/VXKorvane.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagMonitoring.h"

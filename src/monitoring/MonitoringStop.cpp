@@ -6,7 +6,7 @@
 #include "monitoring/MonitoringTimers.h"
 #include "app/TavorlinApp.h"
 #include "device/FrameStoreNode.h"
-#include "device/VXDevice.h"
+#include "app/VXDevice.h"
 #include "device/VXKorvane.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagMonitoring.h"

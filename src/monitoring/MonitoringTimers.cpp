@@ -5,7 +5,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
 #include "device/FrameStoreNode.h"
-#include "device/VXDevice.h"
+#include "app/VXDevice.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"

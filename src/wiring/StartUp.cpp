@@ -6,7 +6,7 @@
 #include "config/ConfigLoad.h"
 #include "database/DbMgr.h"
 #include "device/FrameStoreNode.h"
-#include "device/VXDevice.h"
+#include "app/VXDevice.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "monitor/ScrollingMonitorRefresh.h"

@@ -3,7 +3,7 @@
 #include "channels/ui/ChnlMapper.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "device/FrameStoreList.h"
+#include "framework/FrameStoreList.h"
 #include "device/FrameStoreNode.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"

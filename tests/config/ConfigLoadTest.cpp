@@ -16,7 +16,7 @@
 #include "config/XMLSaveLoad.h"
 #include "database/DataSourceRegistry.h"
 #include "device/FrameStoreNode.h"
-#include "device/KorChannelDescriptor.h"
+#include "framework/KorChannelDescriptor.h"
 #include "device/KorProtocol.h"
 #include "device/VXKorvane.h"
 #include "device/sinks/SignalGraphFrames.h"

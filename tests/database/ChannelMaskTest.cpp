@@ -2,7 +2,7 @@
 #include "app/AppCoreGlobals.h"
 #include "wiring/StartupSettings.h"
 #include "app/TavorlinApp.h"
-#include "device/VXDevice.h"
+#include "app/VXDevice.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/PrivateProfile.h"
 

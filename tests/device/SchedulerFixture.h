@@ -8,7 +8,7 @@
 #include "app/TavorlinApp.h"
 #include "database/StringListNode.h"
 #include "device/NetworkFrameIdList.h"
-#include "device/sinks/StatusViewSink.h"
+#include "framework/StatusViewSink.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "app/MonitoringFlags.h"

@@ -4,7 +4,7 @@
 
 #include "app/TavorlinApp.h"
 #include "device/sinks/MainFrameDeviceEvents.h"
-#include "device/sinks/StatusViewSink.h"
+#include "framework/StatusViewSink.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "app/MonitoringFlags.h"

@@ -6,7 +6,7 @@
 #include "database/StringListNode.h"
 #include "device/FrameStoreNode.h"
 #include "device/VXKorvane.h"
-#include "device/sinks/StatusViewSink.h"
+#include "framework/StatusViewSink.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"

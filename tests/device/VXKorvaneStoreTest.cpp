@@ -1,5 +1,5 @@
 // The frame store node and list, the store reads and counts, channel queries, listeners and login strings.
-#include "device/FrameStoreList.h"
+#include "framework/FrameStoreList.h"
 #include "device/FrameStoreNode.h"
 #include "device/VXKorvane.h"
 

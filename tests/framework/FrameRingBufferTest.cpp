@@ -1,7 +1,7 @@
 #include "framework/FrameRingBuffer.h"
 
 #include "TestMain.h"
-#include "device/sinks/StatusViewSink.h"
+#include "framework/StatusViewSink.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameSink.h"

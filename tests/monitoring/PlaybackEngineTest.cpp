@@ -11,7 +11,7 @@
 #include "app/TavorlinApp.h"
 #include "app/ui/DocTemplate.h"
 #include "device/FrameStoreNode.h"
-#include "device/sinks/StatusViewSink.h"
+#include "framework/StatusViewSink.h"
 #include "filters/RxFilterNode.h"
 #include "framework/HelpReachability.h"
 #include "framework/OzmGlobalsMgr.h"

@@ -7,7 +7,7 @@
 #include "app/TavorlinApp.h"
 #include "automation/PgmBlockEditor.h"
 #include "device/KorProtocol.h"
-#include "device/VXDevice.h"
+#include "app/VXDevice.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "monitoring/MonitoringCommands.h"

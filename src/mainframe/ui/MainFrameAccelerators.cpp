@@ -3,7 +3,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "device/VXDevice.h"
+#include "app/VXDevice.h"
 #include "framework/OzmSFPMgr.h"
 #include "mainframe/ui/MainFrame.h"
 #include "app/MonitoringFlags.h"

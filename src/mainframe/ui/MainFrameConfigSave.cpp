@@ -7,7 +7,7 @@
 #include "app/TavorlinApp.h"
 #include "automation/ui/UcsMain.h"
 #include "config/XMLSaveLoad.h"
-#include "device/VXDevice.h"
+#include "app/VXDevice.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "filters/ui/RxFrmFltTable.h"
 #include "framework/OzmGlobalsMgr.h"

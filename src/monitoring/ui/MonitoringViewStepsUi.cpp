@@ -5,7 +5,7 @@
 #include "app/TavorlinApp.h"
 #include "device/NetworkFrameIdList.h"
 #include "device/sinks/NetworkIdListSink.h"
-#include "device/sinks/StatusViewSink.h"
+#include "framework/StatusViewSink.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameState.h"

@@ -2,8 +2,8 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/ui/DocTemplate.h"
-#include "device/VXDevice.h"
-#include "device/sinks/StatusViewSink.h"
+#include "app/VXDevice.h"
+#include "framework/StatusViewSink.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"

@@ -4,7 +4,7 @@
 #include "app/AppSettings.h"
 #include "app/TavorlinApp.h"
 #include "app/ui/DocTemplate.h"
-#include "device/VXDevice.h"
+#include "app/VXDevice.h"
 #include "app/MonitoringFlags.h"
 #include "platform/PrivateProfile.h"
 #include "platform/TimerHost.h"
