@@ -9,7 +9,7 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "automation/FrRespLine.h"
-#include "automation/TriggerRecord.h"
+#include "framework/TriggerRecord.h"
 #include "device/KorProtocol.h"
 #include "device/KorReceiveRing.h"
 #include "device/VXKorvane.h"

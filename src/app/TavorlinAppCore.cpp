@@ -6,7 +6,6 @@
 #include "app/OwnedLists.h"
 #include "app/SingleInstance.h"
 #include "app/TavorlinApp.h"
-#include "automation/FrRespLine.h"
 #include "database/DbMgr.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagStartup.h"
@@ -61,9 +60,8 @@ void CTavorlinAppCore::FreeOwnedLists()
         AssocFrameList::FreeAll();
     }
     FreeRxFilterList();
-    FreeFrRespLines();
     // The lists of the folders above the application state: the twelve lists of identifiers seen on the network
-    // (while the data store exists) and the signal definitions of the twelve channels.
+    // (while the data store exists), the frame responder's lines and the signal definitions of the twelve channels.
     ReleaseOwnedLists();
 }
 

@@ -1,6 +1,6 @@
 #include "device/SignalValueDecoder.h"
 
-#include "automation/TriggerRecord.h"
+#include "framework/TriggerRecord.h"
 #include "framework/SignalBits.h"
 
 #include <bit>

@@ -4,7 +4,7 @@
 #include "device/VXKorvane.h"
 
 #include "app/DeviceAndChannelState.h"
-#include "automation/TriggerRecord.h"
+#include "framework/TriggerRecord.h"
 #include "device/FrameStoreNode.h"
 #include "framework/StatusViewSink.h"
 #include "framework/FrameRingBuffer.h"

@@ -3,7 +3,7 @@
 // Dialogs copy their values out when they open and back on OK, the configuration files save and load its groups,
 // and the device link reads the channel settings and device address from it and writes the channel table, the
 // login state and the frame store list into it. Everything runs on the user-interface thread; nothing is locked.
-#include "automation/EngValFilterExchange.h"
+#include "framework/EngValFilterExchange.h"
 #include "framework/FrameStoreList.h"
 #include "framework/KorChannelDescriptor.h"
 #include "framework/OzmGlobalsTypes.h"

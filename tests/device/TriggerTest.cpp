@@ -2,7 +2,7 @@
 // the trigger report with its stop positions.
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "automation/TriggerRecord.h"
+#include "framework/TriggerRecord.h"
 #include "database/StringListNode.h"
 #include "device/FrameStoreNode.h"
 #include "device/VXKorvane.h"

@@ -2,7 +2,7 @@
 // exactly the frames on which the device link's evaluation finds the row's "=" condition true.
 #include "filters/SignalPatternTexts.h"
 
-#include "automation/TriggerRecord.h"
+#include "framework/TriggerRecord.h"
 #include "device/SignalValueDecoder.h"
 #include "framework/SignalBits.h"
 
