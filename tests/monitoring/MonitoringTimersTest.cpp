@@ -217,6 +217,17 @@ TEST_F(TimeOutTriggers, AnyTriggerPassesOverWhatDoesNotMatch)
     EXPECT_FALSE(TimerHost::Main().IsTimerActive(135));
 }
 
+// Two records waiting on one timer: the tick takes the first alone, the second waits for the next tick.
+TEST_F(TimeOutTriggers, AnyTriggerTakesOneRecordPerTick)
+{
+    ts().nTriggerSequence = 2;
+    Record(1).FrameCondition.TimeOutTimerId = 135;
+    TimerHost::Main().Fire(135);
+    EXPECT_EQ(Occurred(), (std::vector<uint32_t>{1, 0, 0, 0, 0}));
+    EXPECT_EQ(device.triggerReports, QStringList{QStringLiteral("T1")});
+    EXPECT_EQ(InfoLines(), QStringList{QStringLiteral("Trigger \"T1\" occurred")});
+}
+
 TEST_F(TimeOutTriggers, AnotherSequenceModeDoesNothing)
 {
     for (uint32_t mode : {3u, 0xFFFFFFFFu}) {
