@@ -4,7 +4,7 @@
 #include "BenchSupport.h"
 
 #include "monitor/bufferfiles/TavorlinViewCore.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

@@ -8,13 +8,13 @@
 
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "device/VXDevice.h"
+#include "app/VXDevice.h"
 #include "device/VXKorvane.h"
 #include "monitor/ScrollingMonitorRefresh.h"
 #include "monitor/ui/MonitorListModel.h"
 #include "monitoring/MonitoringCommands.h"
 #include "monitoring/MonitoringControl.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/TimerHost.h"
 
 #include "korvane_sim/Simulator.h"

@@ -4,11 +4,11 @@
 #include "BenchSupport.h"
 
 #include "app/DeviceAndChannelState.h"
-#include "device/VXDevice.h"
+#include "app/VXDevice.h"
 #include "device/VXKorvane.h"
 #include "monitor/FindFramePattern.h"
 #include "monitor/FindFrameSearch.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // (quicksort by time stamp, then the insertion sort) for 1M and 10M records, random and nearly sorted.
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 
 #include <QCoreApplication>
 

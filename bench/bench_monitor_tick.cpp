@@ -5,11 +5,11 @@
 
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "device/VXDevice.h"
+#include "app/VXDevice.h"
 #include "device/VXKorvane.h"
 #include "monitor/ScrollingMonitorRefresh.h"
 #include "monitor/ui/MonitorListModel.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "automation/FrRespLine.h"
-#include "automation/TriggerRecord.h"
+#include "framework/TriggerRecord.h"
 #include "device/KorProtocol.h"
 #include "device/KorReceiveRing.h"
 #include "device/VXKorvane.h"
 #include "filters/RxFilterNode.h"
 #include "mainframe/MainFrameState.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 
 #include <atomic>
 #include <cstdlib>

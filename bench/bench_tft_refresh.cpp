@@ -10,7 +10,7 @@
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "transmit/TftFile.h"
 #include "transmit/TftRefresh.h"
 #include "transmit/TransmitTableFiles.h"

@@ -1,7 +1,21 @@
-# Run as a test (cmake -DSRC=<src folder> -P): no file of the logic layer (outside a ui/ folder, main.cpp aside)
-# includes a ui/ header or names Qt's widget module in an include. A plain widget header already fails to compile
-# there, as the widget headers are not on the logic library's include path; this catches the spelled-out forms.
+# Run as a test (cmake -DSRC=<src folder> [-DFLOORS=<floors>] -P): no file of the logic layer (outside a ui/ folder,
+# main.cpp aside) includes a ui/ header or names Qt's widget module in an include. A plain widget header already
+# fails to compile there, as the widget headers are not on the logic library's include path; this catches the
+# spelled-out forms.
+# With FLOORS (the logic floors ground first, separated by '|', the folders of one floor by ','), a logic file also
+# includes no header of a folder on a higher floor than its own.
 file(GLOB_RECURSE _files ${SRC}/*.cpp ${SRC}/*.h)
+set(_floor_index 0)
+if(DEFINED FLOORS)
+  string(REPLACE "|" ";" _floors "${FLOORS}")
+  foreach(_floor ${_floors})
+    string(REPLACE "," ";" _folders "${_floor}")
+    foreach(_folder ${_folders})
+      set(_floor_of_${_folder} ${_floor_index})
+    endforeach()
+    math(EXPR _floor_index "${_floor_index} + 1")
+  endforeach()
+endif()
 set(_bad "")
 foreach(f ${_files})
   file(RELATIVE_PATH _rel ${SRC} ${f})
@@ -12,8 +26,22 @@ foreach(f ${_files})
   foreach(l ${_lines})
     list(APPEND _bad "${_rel}: ${l}")
   endforeach()
+  if(NOT DEFINED FLOORS)
+    continue()
+  endif()
+  string(REGEX MATCH "^[^/]+" _own "${_rel}")
+  if(NOT DEFINED _floor_of_${_own})
+    continue()
+  endif()
+  file(STRINGS ${f} _lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[A-Za-z0-9_]+/")
+  foreach(l ${_lines})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([A-Za-z0-9_]+)/.*" "\\1" _to "${l}")
+    if(DEFINED _floor_of_${_to} AND _floor_of_${_to} GREATER _floor_of_${_own})
+      list(APPEND _bad "${_rel}: ${l} (${_to}/ stands on a higher floor than ${_own}/)")
+    endif()
+  endforeach()
 endforeach()
 if(_bad)
   list(JOIN _bad "\n" _text)
-  message(FATAL_ERROR "logic files that include the user interface:\n${_text}")
+  message(FATAL_ERROR "logic files that include the user interface or a higher floor:\n${_text}")
 endif()

@@ -12,7 +12,7 @@
 #include "device/KorReceiveRing.h"
 #include "device/NetworkFrameIdList.h"
 #include "device/VXKorvane.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/Clock.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/TimerHost.h"

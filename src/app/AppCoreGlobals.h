@@ -3,7 +3,7 @@
 // connection switches, the software filter switches and the feature flags the toolbar toggles. Plain u32 words
 // holding 0 or 1 unless said otherwise; all live on the user-interface thread.
 #include "app/DeviceAndChannelState.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 
 #include <QString>
 

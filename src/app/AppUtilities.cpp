@@ -4,7 +4,6 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/Archive.h"
 #include "platform/MessageService.h"
-#include "signals/SignalDatabaseCaches.h"
 #include "transmit/TftFile.h"
 #include "transmit/TftRows.h"
 
@@ -15,11 +14,6 @@ QString CTavorlinAppCore::GetFolderOfPath(const QString &path)
     // Windows paths of older files cut at their backslashes, this system's own at its slashes.
     const int cut = int(std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/'))));
     return cut < 0 ? QString() : path.left(cut);
-}
-
-void CTavorlinAppCore::FreeDatabaseCaches()
-{
-    FreeSignalDatabaseCaches();
 }
 
 bool CTavorlinAppCore::ReadTftRows(const QByteArray &bytes, const QString &path)

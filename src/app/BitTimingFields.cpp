@@ -1,6 +1,6 @@
-// The per-channel CAN bit-timing records of the application, kept in the advanced dialog's slot order.
+// The per-channel CAN bit-timing records of the application, kept in the advanced dialog's slot order. The
+// configuration reader, their only writer, sets them from their hexadecimal texts (config/XMLSaveLoadHardware.cpp).
 #include "app/TavorlinApp.h"
-#include "config/XmlValues.h"
 
 namespace {
 
@@ -10,11 +10,6 @@ int SlotOf(int channel)
     if (channel < 0 || channel > 11)
         return -1;
     return channel < 3 ? 2 - channel : channel;
-}
-
-uint32_t Hex(const QString &text)
-{
-    return ParseXmlValue(text, XVT_INT, true);
 }
 
 } // namespace
@@ -35,34 +30,4 @@ void CTavorlinApp::GetBitTimingFields(int channel, uint32_t *seg1, uint32_t *seg
     *brp = f.BRP;
     *sjw = f.SJW;
     *samp = f.SAMP;
-}
-
-void CTavorlinApp::SetBitTimingSeg1(int channel, const QString &text)
-{
-    if (const int slot = SlotOf(channel); slot >= 0)
-        m_aBitTimingFields[slot].SEG1 = Hex(text);
-}
-
-void CTavorlinApp::SetBitTimingSeg2(int channel, const QString &text)
-{
-    if (const int slot = SlotOf(channel); slot >= 0)
-        m_aBitTimingFields[slot].SEG2 = Hex(text);
-}
-
-void CTavorlinApp::SetBitTimingBrp(int channel, const QString &text)
-{
-    if (const int slot = SlotOf(channel); slot >= 0)
-        m_aBitTimingFields[slot].BRP = Hex(text);
-}
-
-void CTavorlinApp::SetBitTimingSjw(int channel, const QString &text)
-{
-    if (const int slot = SlotOf(channel); slot >= 0)
-        m_aBitTimingFields[slot].SJW = Hex(text);
-}
-
-void CTavorlinApp::SetBitTimingSamp(int channel, const QString &text)
-{
-    if (const int slot = SlotOf(channel); slot >= 0)
-        m_aBitTimingFields[slot].SAMP = Hex(text);
 }

@@ -3,7 +3,7 @@
 #include "app/CmdUI.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "stats/StatisticsGraph.h"
 
 void CTavorlinAppCore::RestartStatisticsGraphTimer()

@@ -4,8 +4,8 @@
 #include "app/TavorlinAppCore.h"
 #include "app/TavorlinAppFrameTrigger.h"
 #include "database/TavorlinAppDatabase.h"
-#include "monitor/TavorlinAppMonitor.h"
-#include "signals/TavorlinAppSignals.h"
+#include "app/TavorlinAppMonitor.h"
+#include "app/TavorlinAppSignals.h"
 
 #include <QString>
 

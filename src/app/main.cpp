@@ -1,7 +1,7 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "app/ui/ProgramWindows.h"
-#include "device/VXDevice.h"
+#include "app/VXDevice.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QApplication>

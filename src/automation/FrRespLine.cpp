@@ -2,6 +2,7 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
+#include "app/OwnedLists.h"
 #include "app/TavorlinApp.h"
 #include "platform/ProgramGlobals.h"
 
@@ -27,6 +28,8 @@ void FreeFrRespLines()
 
 namespace {
 const bool s_reg = platform::RegisterGlobalsReset(&FreeFrRespLines);
+// The lines go with the application object's own lists.
+const bool s_ownedReg = RegisterOwnedListRelease(&FreeFrRespLines);
 } // namespace
 
 QStringList g_astrFrRespImage;

@@ -1,6 +1,6 @@
 #include "automation/TriggerPattern.h"
 
-#include "automation/TriggerRecord.h"
+#include "framework/TriggerRecord.h"
 #include "framework/OzmSFPMgr.h"
 #include "platform/CLocaleNumbers.h"
 #include "platform/HexDigits.h"

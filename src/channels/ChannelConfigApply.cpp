@@ -8,7 +8,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "lin/LinFrmInfoFormView.h"
 #include "monitoring/HardwareConfiguration.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "mainframe/MainFrameState.h"
 #include "monitor/InPlaceRows.h"
 #include "monitoring/BufferConfiguration.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 
 #include "platform/MessageService.h"
 #include "platform/RegularFile.h"

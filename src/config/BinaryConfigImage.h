@@ -2,9 +2,9 @@
 // The plain image of an older binary configuration file (".tvl"): every value the file's version carries, read
 // in full before anything of the working configuration changes. Counts and indexes from the file are kept
 // within the program's tables: records beyond a table are read (the stream stays in step) and dropped.
-#include "automation/TriggerRecord.h"
+#include "framework/TriggerRecord.h"
 #include "framework/OzmGlobalsTypes.h"
-#include "signals/SignalMonitorRows.h"
+#include "app/SignalMonitorRows.h"
 #include "signals/SignalStore.h"
 
 #include <QString>

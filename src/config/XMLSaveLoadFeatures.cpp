@@ -42,16 +42,7 @@ bool FilterTableTied()
 
 QString CXMLSaveLoad::RelocateFile(const QString &config, const QString &file)
 {
-    // The file is where it is named when it exists and may be read; asked without opening it, so that a FIFO
-    // does not hang the question.
-    const QFileInfo named(file);
-    if (file.trimmed().isEmpty() || config.isEmpty() || (named.exists() && named.isReadable()))
-        return file;
-    // Either separator: configurations written on Windows hold '\' paths. A reference without a folder gives the
-    // file name after a lone separator.
-    const int folderCut = int(std::max(config.lastIndexOf(QLatin1Char('/')), config.lastIndexOf(QLatin1Char('\\'))));
-    const int nameCut = int(std::max(file.lastIndexOf(QLatin1Char('/')), file.lastIndexOf(QLatin1Char('\\'))));
-    return (folderCut < 0 ? QString() : config.left(folderCut)) + QLatin1Char('/') + file.mid(nameCut + 1);
+    return ::RelocateFile(config, file);
 }
 
 void CXMLSaveLoad::WriteTransmitFrameTable()

@@ -8,7 +8,7 @@
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitoring/HardwareConfiguration.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 
 #include <cmath>
 
@@ -433,4 +433,43 @@ void CXMLSaveLoad::ReadOtherAdvanced(XmlNode adv, int i, const QString &m)
         app.m_abIoCardBytes[0] = uint8_t(interval & 0xFF);
         app.m_abIoCardBytes[1] = uint8_t(interval >> 8);
     }
+}
+
+// The application's bit-timing fields from the hexadecimal texts of a channel's AdvancedConfiguration; a channel
+// outside 0..11 has none.
+namespace {
+uint32_t BitTimingHex(const QString &text)
+{
+    return ParseXmlValue(text, XVT_INT, true);
+}
+} // namespace
+
+void CTavorlinApp::SetBitTimingSeg1(int channel, const QString &text)
+{
+    if (BitTimingFields *f = BitTimingFieldsOfChannel(channel))
+        f->SEG1 = BitTimingHex(text);
+}
+
+void CTavorlinApp::SetBitTimingSeg2(int channel, const QString &text)
+{
+    if (BitTimingFields *f = BitTimingFieldsOfChannel(channel))
+        f->SEG2 = BitTimingHex(text);
+}
+
+void CTavorlinApp::SetBitTimingBrp(int channel, const QString &text)
+{
+    if (BitTimingFields *f = BitTimingFieldsOfChannel(channel))
+        f->BRP = BitTimingHex(text);
+}
+
+void CTavorlinApp::SetBitTimingSjw(int channel, const QString &text)
+{
+    if (BitTimingFields *f = BitTimingFieldsOfChannel(channel))
+        f->SJW = BitTimingHex(text);
+}
+
+void CTavorlinApp::SetBitTimingSamp(int channel, const QString &text)
+{
+    if (BitTimingFields *f = BitTimingFieldsOfChannel(channel))
+        f->SAMP = BitTimingHex(text);
 }

@@ -9,7 +9,7 @@
 #include "database/FixedRecordsets.h"
 #include "database/convert/DbChannelConverter.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 

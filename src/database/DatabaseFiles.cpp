@@ -4,13 +4,13 @@
 #include "app/AppCoreGlobals.h"
 #include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
-#include "config/XMLSaveLoad.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DatabaseGlobals.h"
 #include "database/DbMgr.h"
 #include "database/FixedRecordsets.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitoring/MonitoringFlags.h"
+#include "mainframe/ConfigFilePath.h"
+#include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 
@@ -218,5 +218,5 @@ bool CTavorlinAppDatabase::CopyEmbeddedIdTemplate()
 
 QString CTavorlinAppDatabase::FindChannelDatabaseFile(const QString &reference, const QString &database)
 {
-    return CXMLSaveLoad::RelocateFile(reference, database);
+    return RelocateFile(reference, database);
 }

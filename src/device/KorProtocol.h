@@ -3,7 +3,7 @@
 // the builders and parsers of every message the device client sends or reads. Every multi-byte field is
 // big-endian unless a builder says otherwise; every message except the program download block is padded to a
 // multiple of four bytes. Records are encoded field by field; nothing is cast over a buffer.
-#include "device/KorChannelDescriptor.h"
+#include "framework/KorChannelDescriptor.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "device/KorSock.h"
 
 #include "device/KorReceiveRing.h"
-#include "device/VXDevice.h"
+#include "app/VXDevice.h"
 
 #include <QTcpSocket>
 

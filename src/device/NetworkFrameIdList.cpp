@@ -4,12 +4,22 @@
 #include "app/TavorlinApp.h"
 #include "device/VXKorvane.h"
 #include "device/sinks/NetworkIdListSink.h"
+#include "app/OwnedLists.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "platform/ProgramGlobals.h"
 
 namespace {
 const bool s_reg = platform::RegisterGlobalsReset(&FreeNetworkFrameIdLists);
+// The lists hang on the data store: its reset frees them, and so does the application object with its own
+// lists while the store is still there (at the end of the process it may be gone).
+void ReleaseNetworkFrameIdLists()
+{
+    if (COzmGlobalsMgr::GetInstance() != nullptr)
+        FreeNetworkFrameIdLists();
+}
+const bool s_storeReg = RegisterStoreListRelease(&FreeNetworkFrameIdLists);
+const bool s_ownedReg = RegisterOwnedListRelease(&ReleaseNetworkFrameIdLists);
 } // namespace
 
 uint32_t NetworkProtocolCodeOfFlags(uint32_t flags, const QString &cardTypeName)

@@ -1,7 +1,7 @@
 #include "device/SignalValueDecoder.h"
 
-#include "automation/TriggerRecord.h"
-#include "signals/SignalBits.h"
+#include "framework/TriggerRecord.h"
+#include "framework/SignalBits.h"
 
 #include <bit>
 #include <cstring>

@@ -7,7 +7,7 @@
 #include "device/DelayedTxTimerTable.h"
 #include "device/KorProtocol.h"
 #include "device/SchedulerTable.h"
-#include "device/VXDevice.h"
+#include "app/VXDevice.h"
 
 #include <QString>
 

@@ -9,7 +9,7 @@
 #include "app/DeviceAndChannelState.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/Clock.h"
 #include "platform/TimerHost.h"
 

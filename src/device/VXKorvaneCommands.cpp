@@ -2,7 +2,7 @@
 #include "device/VXKorvane.h"
 
 #include "device/KorSock.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/EventPump.h"
 
 #include <QCoreApplication>

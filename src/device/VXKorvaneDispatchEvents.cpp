@@ -11,7 +11,7 @@
 #include "diagnostics/DiagRequestList.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/Clock.h"
 #include "platform/ProgramGlobals.h"
 #include "transmit/RefusedSchedulerRows.h"

@@ -7,7 +7,7 @@
 
 #include "app/TavorlinApp.h"
 #include "filters/RxFilterNode.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/HexDigits.h"
 
 namespace {

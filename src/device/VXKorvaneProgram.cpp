@@ -3,7 +3,7 @@
 
 #include "automation/ProgramBlocksState.h"
 #include "device/sinks/ProgramBlocksSink.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/Clock.h"
 #include "platform/RegularFile.h"
 

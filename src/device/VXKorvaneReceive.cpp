@@ -10,8 +10,8 @@
 #include "device/KorSock.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitoring/MonitoringControl.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringStopHook.h"
+#include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"
 
 #include <cstring>
@@ -179,9 +179,6 @@ void CVXKorvane::OnSocketError()
     // A monitoring run cannot go on without its link: nothing more arrives to be stored, and the run ends with
     // the stop's steps, which keep the frames it stored. When the link ends inside Monitoring Start, the start
     // runs the stop once it returns.
-    CMonitoringControl &monitoring = CMonitoringControl::Instance();
-    if (monitoring.m_bRunNotStopped == 1) {
-        g_bOffline = 1;
-        monitoring.StopRunLeftOffline();
-    }
+    if (IMonitoringControl *monitoring = GetMonitoringControl())
+        monitoring->OnLinkLost();
 }

@@ -4,7 +4,7 @@
 #include "device/FrameStoreNode.h"
 #include "device/KorSock.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 
 uint32_t CVXKorvane::ReadMessage(uint32_t *channel, uint32_t *timeStamp, uint32_t *identifier, uint8_t *data,
                                  uint32_t dataSize, uint32_t *frameFlags, uint32_t *dataLength)

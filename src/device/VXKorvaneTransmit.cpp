@@ -3,7 +3,7 @@
 
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "device/sinks/StatusViewSink.h"
+#include "framework/StatusViewSink.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"

@@ -4,15 +4,15 @@
 #include "device/VXKorvane.h"
 
 #include "app/DeviceAndChannelState.h"
-#include "automation/TriggerRecord.h"
+#include "framework/TriggerRecord.h"
 #include "device/FrameStoreNode.h"
-#include "device/sinks/StatusViewSink.h"
+#include "framework/StatusViewSink.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
-#include "monitoring/MonitoringControl.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringStopHook.h"
+#include "app/MonitoringFlags.h"
 
 #include <QTime>
 

@@ -1,15 +1,18 @@
 // CVXKorvane: the frame trigger checks of a triggered capture and the engineering-value test of the software
 // receive filter. A check looks at the configured triggers in list order by the sequence mode, may put the
-// trigger-frame mark on the frame, and reports the occurrence of the configured triggers.
+// trigger-frame mark on the frame, and reports the occurrence of the configured triggers. The time-out triggers'
+// timer procedure is here too.
 #include "device/VXKorvane.h"
 
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "automation/TriggerRecord.h"
+#include "framework/TriggerRecord.h"
 #include "device/SignalValueDecoder.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "platform/TimerHost.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -242,4 +245,56 @@ int CVXKorvane::MatchEngValCondition(EngValCondition c, uint8_t deviceChannel, u
     if (c.EmbeddedIdUsed != 0 && (length == 0 || !data || data[0] != uint8_t(c.EmbeddedId & 0xFF)))
         return 0;
     return signal_value::TestValue(c, data, length) ? 1 : 0;
+}
+
+// The procedure of the time-out trigger timers (135 + trigger index) that the checks above arm: the trigger whose
+// frame did not come in time occurs, by the trigger sequence mode.
+void CTavorlinAppCore::OnTriggerOccurredTimer(unsigned id)
+{
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    TriggerSettings &ts = store->m_TriggerSettings;
+    const uint32_t count = std::min<uint32_t>(ts.nConfiguredTriggerCount, 10);
+    auto matches = [id](const TriggerRecord &r) {
+        return r.TriggerType == 2 && r.FrameCondition.TimeOutTimerId == id && r.TriggerOccurred == 0;
+    };
+    auto name = [](const TriggerRecord &r) { return QString::fromLatin1(r.TriggerName); };
+    switch (ts.nTriggerSequence) {
+    case 0:
+    case 1: {
+        TriggerRecord *hit = nullptr;
+        if (ts.nTriggerSequence == 0) {
+            if (ts.nTriggerState < 10 && matches(store->m_aTriggers[ts.nTriggerState]))
+                hit = &store->m_aTriggers[ts.nTriggerState];
+        } else {
+            for (uint32_t i = 0; i < count && hit == nullptr; ++i) {
+                if (matches(store->m_aTriggers[i]))
+                    hit = &store->m_aTriggers[i];
+            }
+        }
+        if (hit == nullptr)
+            return;
+        hit->TriggerOccurred = 1;
+        COzmSFPMgr::GetInstance()->AppendStatusMessage(name(*hit) + QStringLiteral(" occured"));
+        ++ts.nTriggerState;
+        platform::TimerHost::Main().KillTimer(id);
+        if (ts.nTriggerState == ts.nConfiguredTriggerCount && g_pVXDevice != nullptr)
+            g_pVXDevice->ReportTriggerOccurred(QString(), true, false);
+        break;
+    }
+    case 2:
+        for (uint32_t i = 0; i < count; ++i) {
+            TriggerRecord &r = store->m_aTriggers[i];
+            if (!matches(r))
+                continue;
+            r.TriggerOccurred = 1;
+            platform::TimerHost::Main().KillTimer(id);
+            COzmSFPMgr::GetInstance()->AppendStatusMessage(QStringLiteral("Trigger \"") + name(r) +
+                                                           QStringLiteral("\" occurred"));
+            if (g_pVXDevice != nullptr)
+                g_pVXDevice->ReportTriggerOccurred(name(r), true, false);
+            break;
+        }
+        break;
+    default: break;
+    }
 }

@@ -3,7 +3,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "device/VXDevice.h"
+#include "app/VXDevice.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagSetupState.h"
 #include "diagnostics/gmlan/GmlanServices.h"
@@ -12,7 +12,7 @@
 #include "diagnostics/obd/ObdServices.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/ProgramGlobals.h"
 
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 // The 38 column texts of the filter table's rows as the two row editors hand them over: a frame filter from the
 // filter configuration dialog's texts, an engineering-value filter from the exchange record of the engineering
 // value dialog, and the record filled back from a row for an edit. No windows.
-#include "automation/EngValFilterExchange.h"
+#include "framework/EngValFilterExchange.h"
 
 #include <QString>
 #include <QStringList>

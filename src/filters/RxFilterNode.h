@@ -3,7 +3,7 @@
 // and the playback filter check apply. The list ends in an empty spare node whose next pointer is null; the row
 // being compiled is written straight into the spare, and a complete row turns it into a node by appending a
 // fresh spare behind it.
-#include "automation/TriggerRecord.h"
+#include "framework/TriggerRecord.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "framework/OzmSFPMgr.h"
 #include "platform/CLocaleNumbers.h"
-#include "signals/SignalBits.h"
+#include "framework/SignalBits.h"
 
 #include <QByteArray>
 

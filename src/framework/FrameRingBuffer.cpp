@@ -1,13 +1,13 @@
 #include "framework/FrameRingBuffer.h"
 
 #include "app/AppCoreGlobals.h"
-#include "device/sinks/StatusViewSink.h"
+#include "framework/StatusViewSink.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameSink.h"
 #include "mainframe/MainFrameState.h"
-#include "monitoring/MonitoringControl.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringStopHook.h"
+#include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 

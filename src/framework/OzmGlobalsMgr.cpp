@@ -1,7 +1,6 @@
 #include "framework/OzmGlobalsMgr.h"
 
-#include "device/NetworkFrameIdList.h"
-#include "monitor/FrameNameNode.h"
+#include "framework/FrameNameNode.h"
 #include "platform/ProgramGlobals.h"
 #include "transmit/TftFrameNode.h"
 
@@ -9,6 +8,7 @@
 #include <QTime>
 
 #include <cstring>
+#include <iterator>
 #include <new>
 
 namespace {
@@ -56,13 +56,18 @@ void DestroyInstance()
     }
 }
 
+// The releases of the lists that higher folders hang on the store (constant-initialised, no destructor).
+void (*s_storeReleases[8])() = {};
+int s_storeReleaseCount = 0;
+
 void ResetGlobalsMgr()
 {
     if (s_instance != nullptr) {
         // The transmit frame list is built by whoever opens the table; it goes with the store it hangs on.
         FreeTftFrameList(s_instance->m_TransmitState.pTftHead);
-        // So are the lists of identifiers seen on the network.
-        FreeNetworkFrameIdLists();
+        // So are the lists that the folders above hang on it (the identifiers seen on the network).
+        for (int i = 0; i < s_storeReleaseCount; ++i)
+            s_storeReleases[i]();
         s_instance->~COzmGlobalsMgr();
         s_instance = new (s_storage) COzmGlobalsMgr();
     }
@@ -272,4 +277,15 @@ void COzmGlobalsMgr::ResetChannelDefaults()
         c.anLinBaud[i] = 10417;
         c.abLinMode[i] = 0;
     }
+}
+
+bool RegisterStoreListRelease(void (*release)())
+{
+    for (int i = 0; i < s_storeReleaseCount; ++i) {
+        if (s_storeReleases[i] == release)
+            return true;
+    }
+    if (release != nullptr && s_storeReleaseCount < int(std::size(s_storeReleases)))
+        s_storeReleases[s_storeReleaseCount++] = release;
+    return true;
 }

@@ -3,9 +3,9 @@
 // Dialogs copy their values out when they open and back on OK, the configuration files save and load its groups,
 // and the device link reads the channel settings and device address from it and writes the channel table, the
 // login state and the frame store list into it. Everything runs on the user-interface thread; nothing is locked.
-#include "automation/EngValFilterExchange.h"
-#include "device/FrameStoreList.h"
-#include "device/KorChannelDescriptor.h"
+#include "framework/EngValFilterExchange.h"
+#include "framework/FrameStoreList.h"
+#include "framework/KorChannelDescriptor.h"
 #include "framework/OzmGlobalsTypes.h"
 
 #include <QHash>
@@ -226,3 +226,8 @@ public:
     uint32_t m_bRestartStoreAtStart = 0; // the next Monitoring Start empties the store (set by Open after asking)
     uint32_t m_nFindSource = 0;          // where Find Frame searches: 1 the offline buffer view
 };
+
+// A list that a higher folder hangs on the data store and that the store's reset frees before it rebuilds:
+// the folder registers its release (in a file the program links anyway). Returns true, for a namespace-scope
+// constant; a second registration of the same function is ignored.
+bool RegisterStoreListRelease(void (*release)());

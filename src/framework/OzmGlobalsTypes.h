@@ -1,7 +1,7 @@
 #pragma once
 // The groups of the program data store (COzmGlobalsMgr). Each group is a plain record of public fields whose
 // defaults are the store's start values; channel arrays have twelve entries, entry 0 for logical channel 1.
-#include "automation/TriggerRecord.h"
+#include "framework/TriggerRecord.h"
 #include "platform/Colour.h"
 
 #include <QFile>

@@ -4,7 +4,7 @@
 
 #include "app/TavorlinApp.h"
 #include "database/StringListNode.h"
-#include "device/sinks/StatusViewSink.h"
+#include "framework/StatusViewSink.h"
 #include "framework/ViewMgr.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"

@@ -1,7 +1,7 @@
 // The trigger pattern matchers: identifier nibbles and data nibbles or bytes against a frame condition.
 #include "framework/OzmSFPMgr.h"
 
-#include "automation/TriggerRecord.h"
+#include "framework/TriggerRecord.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
 #include "database/StringListNode.h"
-#include "device/sinks/StatusViewSink.h"
+#include "framework/StatusViewSink.h"
 #include "framework/ViewMgr.h"
 #include "platform/ProgramGlobals.h"
 

@@ -2,12 +2,12 @@
 
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "device/VXDevice.h"
+#include "app/VXDevice.h"
 #include "framework/FrameRecord.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
-#include "monitor/FrameNameNode.h"
-#include "monitoring/CaptureTimeBase.h"
+#include "app/CaptureTimeBase.h"
+#include "framework/FrameNameNode.h"
 #include "signals/SignalDatabaseCaches.h"
 
 namespace frame_row {

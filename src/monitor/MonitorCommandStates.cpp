@@ -5,7 +5,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "lin/LinFrmInfoFormView.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 
 bool LinEmulationViewEnabled()
 {

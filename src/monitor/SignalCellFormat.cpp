@@ -1,9 +1,9 @@
 #include "monitor/SignalCellFormat.h"
 
 #include "framework/OzmSFPMgr.h"
-#include "signals/SignalBits.h"
+#include "framework/SignalBits.h"
 #include "signals/SignalDatabaseCaches.h"
-#include "signals/SignalMonitorRows.h"
+#include "app/SignalMonitorRows.h"
 
 #include <QList>
 

@@ -2,8 +2,8 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
-#include "app/SignalDecoder.h"
-#include "app/SignalDefinitions.h"
+#include "signals/SignalDecoder.h"
+#include "signals/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"

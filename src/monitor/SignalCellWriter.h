@@ -6,7 +6,7 @@
 // format. The signal view derives from it and supplies the rows and the formatters of manually added scaled,
 // float and flag signals.
 #include "monitor/SignalCellFormat.h"
-#include "signals/SignalMonitorRows.h"
+#include "app/SignalMonitorRows.h"
 
 #include <cstdint>
 

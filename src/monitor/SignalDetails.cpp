@@ -4,8 +4,8 @@
 #include "app/TavorlinApp.h"
 #include "framework/FrameRingBuffer.h"
 #include "monitor/InPlaceRows.h"
-#include "signals/SignalMonitorRows.h"
-#include "signals/TavorlinAppSignals.h"
+#include "app/SignalMonitorRows.h"
+#include "app/TavorlinAppSignals.h"
 
 #include <algorithm>
 #include <cstring>

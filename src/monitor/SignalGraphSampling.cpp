@@ -1,12 +1,12 @@
 #include "monitor/SignalGraphSampling.h"
 
-#include "app/SignalDefinitions.h"
+#include "signals/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
 #include "monitor/SignalCellFormat.h"
 #include "platform/ProgramGlobals.h"
-#include "signals/SignalBits.h"
+#include "framework/SignalBits.h"
 #include "signals/SignalDatabaseCaches.h"
-#include "signals/SignalMonitorRows.h"
+#include "app/SignalMonitorRows.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The signal log: a text file of decoded signal values written during monitoring, created at Monitoring Start
 // (while logging is enabled and a file is named) and closed at Monitoring Stop. Its extension selects aligned text
 // columns ("txt") or comma-separated values ("csv"); any other extension gets only the first four header lines.
-#include "monitor/TavorlinAppMonitor.h"
+#include "app/TavorlinAppMonitor.h"
 
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"

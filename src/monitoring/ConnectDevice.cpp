@@ -2,7 +2,7 @@
 // configuration. At start-up a device that does not answer is met quietly and the program runs offline.
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
-#include "device/VXDevice.h"
+#include "app/VXDevice.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitoring/CommunicationCheck.h"
 #include "monitoring/DeviceConnection.h"

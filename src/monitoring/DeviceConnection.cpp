@@ -2,8 +2,8 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
-#include "config/DeviceCommunicationCheck.h"
-#include "device/VXDevice.h"
+#include "monitoring/DeviceCommunicationCheck.h"
+#include "app/VXDevice.h"
 #include "device/VXKorvane.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/MessageService.h"

@@ -5,7 +5,7 @@
 #include "mainframe/MainFrameServices.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/MonitoringControl.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/ProgramGlobals.h"
 
 namespace {

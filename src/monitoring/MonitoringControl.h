@@ -3,25 +3,14 @@
 // initialisation, run-time resets, per-channel start commands, monitoring timers), Monitoring Stop takes it
 // offline again (channels blocked, card commands, schedulers, device program, timers, buffer positions).
 //
-// Code without windows reaches Monitoring Stop through IMonitoringControl: the monitoring control registers
-// itself here, and the frame store ends a full or triggered capture through it.
+// Code without windows reaches Monitoring Stop through IMonitoringControl (app/MonitoringStopHook.h), where the
+// monitoring control registers itself.
+#include "app/MonitoringStopHook.h"
+
 #include <QString>
 
 #include <cstdint>
 #include <functional>
-
-class IMonitoringControl {
-public:
-    virtual ~IMonitoringControl() = default;
-    // Ends monitoring; afterwards the program is offline.
-    virtual void OnMonitoringStop() = 0;
-};
-
-// Installs the monitoring control (not owned); nullptr removes it.
-void SetMonitoringControl(IMonitoringControl *control);
-IMonitoringControl *GetMonitoringControl();
-// Runs Monitoring Stop when a monitoring control is installed.
-void RunMonitoringStop();
 
 // What the channel initialisation of one start leaves behind.
 struct ChannelInitOutcome {
@@ -43,6 +32,10 @@ public:
     void OnMonitoringStart();
     // Monitoring > Stop; afterwards g_bOffline is 1.
     void OnMonitoringStop() override;
+    // The device link has ended: while a run is on (m_bRunNotStopped), the program goes offline and the run ends
+    // with the stop's steps, which keep the frames it stored; inside Monitoring Start the start runs the stop once
+    // it returns.
+    void OnLinkLost() override;
 
     // The channel loop of a start: every present and selected channel initialised with its protocol kind and
     // parameters, its bus-load measurement started and, on single-wire cards, its load resistance switched on.

@@ -3,13 +3,13 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/AppSettings.h"
-#include "app/MonitoringTimers.h"
+#include "monitoring/MonitoringTimers.h"
 #include "app/TavorlinApp.h"
 #include "device/FrameStoreNode.h"
 #include "device/NetworkFrameIdList.h"
 #include "device/SerialPortBridge.h"
 #include "device/SerialSettings.h"
-#include "device/VXDevice.h"
+#include "app/VXDevice.h"
 #include "device/VXKorvane.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagMonitoring.h"
@@ -23,10 +23,10 @@
 #include "monitor/OfflineViewState.h"
 #include "monitor/ScrollingMonitorRefresh.h"
 #include "monitor/SignalGraphSampling.h"
-#include "monitoring/CaptureTimeBase.h"
+#include "app/CaptureTimeBase.h"
 #include "monitoring/CommunicationCheck.h"
 #include "monitoring/MonitoringCommands.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "monitoring/MonitoringFrameHooks.h"
 #include "monitoring/MonitoringInPlaceSteps.h"
 #include "monitoring/MonitoringViewSteps.h"
@@ -176,6 +176,14 @@ void CMonitoringControl::StopRunLeftOffline()
 {
     if (m_bRunNotStopped == 1 && g_bOffline == 1 && m_nStartDepth == 0)
         OnMonitoringStop();
+}
+
+void CMonitoringControl::OnLinkLost()
+{
+    if (m_bRunNotStopped == 1) {
+        g_bOffline = 1;
+        StopRunLeftOffline();
+    }
 }
 
 void CMonitoringControl::OnMonitoringStart()

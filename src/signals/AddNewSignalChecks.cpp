@@ -2,7 +2,7 @@
 
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "signals/SignalMonitorRows.h"
+#include "app/SignalMonitorRows.h"
 #include "signals/SignalStore.h"
 
 #include <QCoreApplication>

@@ -79,11 +79,6 @@ bool RunDbcPass(IDatabaseDialogs *dialogs, CDbcImporter &dbc, bool parse, const 
 
 } // namespace
 
-void CTavorlinAppSignals::DbcImporterDeleter::operator()(CDbcImporter *importer) const
-{
-    delete importer;
-}
-
 CDbcImporter &CTavorlinAppSignals::DbcImporter()
 {
     if (!m_dbcImporter)

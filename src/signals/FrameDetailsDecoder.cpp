@@ -7,7 +7,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "platform/HexDigits.h"
-#include "signals/SignalBits.h"
+#include "framework/SignalBits.h"
 #include "signals/SignalStore.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 // The signal monitor's own cut buffer: full copies of cut or copied rows, their records and cell texts (the
 // system clipboard is not used). A paste recreates records and rows from them and leaves the buffer as it is.
-#include "signals/SignalMonitorRows.h"
+#include "app/SignalMonitorRows.h"
 #include "signals/SignalStore.h"
 
 #include <QString>

@@ -5,7 +5,7 @@
 #include "database/DbMgr.h"
 #include "database/TableQuery.h"
 #include "diagnostics/DiagRequestList.h"
-#include "signals/SignalBits.h"
+#include "framework/SignalBits.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include "device/sinks/SignalGraphFrames.h"
 #include "monitor/SignalGraphSampling.h"
 #include "platform/ProgramGlobals.h"
-#include "signals/SignalMonitorRows.h"
+#include "app/SignalMonitorRows.h"
 
 #include <algorithm>
 #include <vector>

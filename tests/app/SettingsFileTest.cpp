@@ -3,7 +3,7 @@
 #include "AppTestSupport.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/StartupSettings.h"
+#include "wiring/StartupSettings.h"
 #include "app/TavorlinApp.h"
 #include "config/BinaryConfigFile.h"
 #include "database/AddSignalDataTypes.h"

@@ -1,10 +1,10 @@
 // Signal windows of the three byte orders and the decoding of frames into the signal monitor's rows.
 #include "SignalCacheLists.h"
 #include "app/AppCoreGlobals.h"
-#include "app/SignalDecoder.h"
-#include "app/SignalDefinitions.h"
+#include "signals/SignalDecoder.h"
+#include "signals/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
-#include "signals/SignalMonitorRows.h"
+#include "app/SignalMonitorRows.h"
 
 #include <gtest/gtest.h>
 

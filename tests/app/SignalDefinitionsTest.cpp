@@ -2,7 +2,7 @@
 #include "TestMain.h"
 
 #include "SignalDatabaseBuilder.h"
-#include "app/SignalDefinitions.h"
+#include "signals/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
 #include "database/DataSourceRegistry.h"
 #include "framework/OzmGlobalsMgr.h"

@@ -14,6 +14,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "korvane_sim/Simulator.h"
 #include "mainframe/ConfigFilePath.h"
+#include "monitoring/MonitoringControl.h"
 #include "mainframe/ui/MainFrame.h"
 #include "transmit/AssocFrameList.h"
 
@@ -130,6 +131,16 @@ TEST_F(StartUpTest, WithoutAReachableDeviceTheProgramRunsOffline)
     EXPECT_NE(CSplashWnd::c_pSplashWnd, nullptr);
     CSplashWnd::c_pSplashWnd->Timers().Fire(CSplashWnd::kTimerId);
     EXPECT_EQ(CSplashWnd::c_pSplashWnd, nullptr);
+}
+
+// The start-up installs the monitoring control where the code below it finds it: the frame store's stop of a full
+// capture and the device link's step at a lost link (OnLinkLost) reach it only there.
+TEST_F(StartUpTest, InstallsTheMonitoringControlForTheFloorsBelow)
+{
+    SetMonitoringControl(nullptr);
+    WriteAddress(NoDeviceAddress());
+    ASSERT_TRUE(TheApp().InitInstance({QStringLiteral("tavorlin")}));
+    EXPECT_EQ(GetMonitoringControl(), static_cast<IMonitoringControl *>(&CMonitoringControl::Instance()));
 }
 
 TEST_F(StartUpTest, ConnectsToTheDeviceThatAnswers)

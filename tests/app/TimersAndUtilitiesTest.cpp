@@ -4,7 +4,7 @@
 #include "TestMain.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/MonitoringTimers.h"
+#include "monitoring/MonitoringTimers.h"
 #include "app/TavorlinApp.h"
 #include "app/ui/AboutDlg.h"
 #include "app/ui/SplashWnd.h"

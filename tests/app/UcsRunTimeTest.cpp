@@ -2,7 +2,7 @@
 #include "AppTestSupport.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/MonitoringTimers.h"
+#include "monitoring/MonitoringTimers.h"
 #include "app/TavorlinApp.h"
 #include "automation/UcsCommandNode.h"
 #include "framework/OzmGlobalsMgr.h"

@@ -14,7 +14,7 @@
 #include "framework/ui/controls/InPlaceEdit.h"
 #include "framework/ui/controls/ListCombo.h"
 #include "framework/ui/controls/NotifyEdit.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "transmit/ui/EditListCtrl.h"
 
 #include <QAction>

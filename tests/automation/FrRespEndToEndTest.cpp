@@ -8,7 +8,7 @@
 #include "app/TavorlinApp.h"
 #include "automation/FrRespLine.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/TimerHost.h"
 #include "transmit/TftFrameNode.h"
 

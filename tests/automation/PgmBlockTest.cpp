@@ -15,7 +15,7 @@
 #include "mainframe/ui/MainFrame.h"
 #include "monitoring/MonitoringCommands.h"
 #include "monitoring/MonitoringControl.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/Clock.h"
 
 #include <QCheckBox>

@@ -8,7 +8,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "monitor/InPlaceRows.h"
 #include "monitor/ui/InPlaceView.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "transmit/TftFrameNode.h"
 #include "transmit/TftRows.h"
 

@@ -9,7 +9,7 @@
 //   5E0 "SW":  SWT BLN 1 bit at byte 3 with "1 - On", "0 - Off", "1 - Active".
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "automation/TriggerRecord.h"
+#include "framework/TriggerRecord.h"
 #include "automation/ui/TrigEnggVal.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"

@@ -3,7 +3,7 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "automation/BusEventCodes.h"
-#include "automation/TriggerRecord.h"
+#include "framework/TriggerRecord.h"
 #include "framework/OzmGlobalsMgr.h"
 
 #include <QApplication>

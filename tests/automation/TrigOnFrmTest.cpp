@@ -5,7 +5,7 @@
 #include "SignalDatabaseBuilder.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "automation/TriggerRecord.h"
+#include "framework/TriggerRecord.h"
 #include "automation/ui/MultiTrigConfig.h"
 #include "automation/ui/TrigListBox.h"
 #include "automation/ui/TrigOnFrm.h"

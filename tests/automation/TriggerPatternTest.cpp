@@ -1,7 +1,7 @@
 // The frame trigger pattern without widgets: texts from states, states from typed texts, the packing into the
 // record and what the packed record matches.
 #include "automation/TriggerPattern.h"
-#include "automation/TriggerRecord.h"
+#include "framework/TriggerRecord.h"
 #include "framework/OzmSFPMgr.h"
 
 #include <gtest/gtest.h>

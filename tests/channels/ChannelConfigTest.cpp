@@ -9,7 +9,7 @@
 #include "channels/ui/WarnUserBTR.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitoring/HardwareConfiguration.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 
 #include "RecordingDevice.h"
 #include "TestMain.h"

@@ -8,7 +8,7 @@
 #include "channels/ui/J1850AdvCfgHbcc.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "lin/ui/LinAdvCfg.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/DesktopServices.h"
 
 #include "TestMain.h"

@@ -6,7 +6,7 @@
 #include "channels/ui/IOAdvConfig.h"
 #include "channels/ui/NonCanAdvancedPaths.h"
 #include "monitoring/MonitoringCommands.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 
 #include "LinkAtRest.h"
 #include "TestMain.h"

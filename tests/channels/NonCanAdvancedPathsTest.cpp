@@ -13,7 +13,7 @@
 #include "framework/ui/controls/NotifyEdit.h"
 #include "lin/ui/LinAdvCfg.h"
 #include "lin/ui/LinNormalAdv.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 
 #include "TestMain.h"
 

@@ -4,7 +4,7 @@
 #include "BinaryConfigTestSupport.h"
 
 #include "monitoring/BufferConfiguration.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 
 namespace {
 

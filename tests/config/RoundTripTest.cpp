@@ -16,7 +16,7 @@
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/BufferConfiguration.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/ProgramGlobals.h"
 
 #include <QRegularExpression>

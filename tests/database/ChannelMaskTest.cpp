@@ -1,8 +1,8 @@
 // The channel mask, the card type names and the statistics samples.
 #include "app/AppCoreGlobals.h"
-#include "app/StartupSettings.h"
+#include "wiring/StartupSettings.h"
 #include "app/TavorlinApp.h"
-#include "device/VXDevice.h"
+#include "app/VXDevice.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/PrivateProfile.h"
 

@@ -11,7 +11,7 @@
 #include "framework/OzmSFPMgr.h"
 #include "monitor/InPlaceRows.h"
 #include "monitor/ui/InPlaceView.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 
 #include "SignalDatabaseBuilder.h"
 #include "TestMain.h"

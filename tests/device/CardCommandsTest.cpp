@@ -5,7 +5,7 @@
 #include "app/TavorlinApp.h"
 #include "device/KorSock.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/Clock.h"
 
 using namespace device_test;

@@ -6,7 +6,7 @@
 #include "device/FrameStoreNode.h"
 #include "device/KorSock.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 
 #include <algorithm>
 #include <functional>

@@ -4,7 +4,7 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "device/DeviceDiscovery.h"
-#include "device/sinks/StatusViewSink.h"
+#include "framework/StatusViewSink.h"
 #include "device/ui/TcpIpConfigDialog.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"

@@ -8,7 +8,7 @@
 #include "device/KorSock.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/Clock.h"
 
 #include <QCoreApplication>

@@ -6,7 +6,7 @@
 #include "device/KorPacketBuffer.h"
 #include "device/NetworkFrameIdList.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 
 #include <QTemporaryFile>
 

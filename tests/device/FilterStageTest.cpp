@@ -8,7 +8,7 @@
 #include "filters/RxFilterNode.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 
 using namespace device_test;
 

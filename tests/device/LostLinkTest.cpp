@@ -9,9 +9,9 @@
 #include "device/KorSock.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/MainFrameState.h"
-#include "monitoring/CaptureTimeBase.h"
+#include "app/CaptureTimeBase.h"
 #include "monitoring/MonitoringCommands.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "monitoring/MonitoringFrameHooks.h"
 #include "platform/TimerHost.h"
 

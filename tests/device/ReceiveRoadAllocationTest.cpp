@@ -77,7 +77,7 @@ TEST(ReceiveRoad, NoAllocationPerMessage)
 #include "device/sinks/SignalGraphFrames.h"
 #include "filters/RxFilterNode.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 
 TEST(ReceiveRoad, NoAllocationPerDataFrame)
 {

@@ -6,7 +6,7 @@
 #include "automation/FrRespLine.h"
 #include "device/sinks/MainFrameDeviceEvents.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/TimerHost.h"
 #include "transmit/TftFrameNode.h"
 

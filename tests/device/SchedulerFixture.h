@@ -8,10 +8,10 @@
 #include "app/TavorlinApp.h"
 #include "database/StringListNode.h"
 #include "device/NetworkFrameIdList.h"
-#include "device/sinks/StatusViewSink.h"
+#include "framework/StatusViewSink.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "transmit/TftFrameNode.h"
 
 #include <QFile>

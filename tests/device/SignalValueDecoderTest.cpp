@@ -1,6 +1,6 @@
 // Signal value decoding: bit extraction by byte order and the comparisons by data type.
 #include "device/SignalValueDecoder.h"
-#include "automation/TriggerRecord.h"
+#include "framework/TriggerRecord.h"
 
 #include "framework/OzmSFPMgr.h"
 

@@ -4,10 +4,10 @@
 
 #include "app/TavorlinApp.h"
 #include "device/sinks/MainFrameDeviceEvents.h"
-#include "device/sinks/StatusViewSink.h"
+#include "framework/StatusViewSink.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/TimerHost.h"
 #include "transmit/TftFrameNode.h"
 

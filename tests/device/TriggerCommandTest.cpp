@@ -5,7 +5,7 @@
 #include "database/StringListNode.h"
 #include "device/NetworkFrameIdList.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 
 #include <cstring>
 

@@ -2,16 +2,16 @@
 // the trigger report with its stop positions.
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "automation/TriggerRecord.h"
+#include "framework/TriggerRecord.h"
 #include "database/StringListNode.h"
 #include "device/FrameStoreNode.h"
 #include "device/VXKorvane.h"
-#include "device/sinks/StatusViewSink.h"
+#include "framework/StatusViewSink.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "monitoring/MonitoringControl.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/TimerHost.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "DeviceTestSupport.h"
 
 #include "device/KorSock.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/Clock.h"
 
 #include <QTcpSocket>

@@ -9,7 +9,7 @@
 #include "device/KorSock.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/Clock.h"
 #include "platform/ProgramGlobals.h"
 

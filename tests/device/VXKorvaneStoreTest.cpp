@@ -1,10 +1,10 @@
 // The frame store node and list, the store reads and counts, channel queries, listeners and login strings.
-#include "device/FrameStoreList.h"
+#include "framework/FrameStoreList.h"
 #include "device/FrameStoreNode.h"
 #include "device/VXKorvane.h"
 
 #include "framework/OzmGlobalsMgr.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 
 #include <gtest/gtest.h>
 

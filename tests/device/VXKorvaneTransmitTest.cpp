@@ -3,11 +3,11 @@
 
 #include "app/TavorlinApp.h"
 #include "device/KorSock.h"
-#include "device/sinks/StatusViewSink.h"
+#include "framework/StatusViewSink.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 
 using namespace device_test;
 

@@ -10,7 +10,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "monitoring/HotKeys.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/TimerHost.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // exactly the frames on which the device link's evaluation finds the row's "=" condition true.
 #include "filters/SignalPatternTexts.h"
 
-#include "automation/TriggerRecord.h"
+#include "framework/TriggerRecord.h"
 #include "device/SignalValueDecoder.h"
-#include "signals/SignalBits.h"
+#include "framework/SignalBits.h"
 
 #include <gtest/gtest.h>
 

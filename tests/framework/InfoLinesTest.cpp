@@ -3,7 +3,7 @@
 #include "TestMain.h"
 #include "app/TavorlinApp.h"
 #include "database/StringListNode.h"
-#include "device/sinks/StatusViewSink.h"
+#include "framework/StatusViewSink.h"
 #include "framework/ViewMgr.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "framework/OzmGlobalsMgr.h"
 
-#include "monitor/FrameNameNode.h"
+#include "framework/FrameNameNode.h"
 #include "platform/ProgramGlobals.h"
 
 #include <gtest/gtest.h>

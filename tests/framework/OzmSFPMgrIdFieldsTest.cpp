@@ -1,6 +1,6 @@
 #include "framework/OzmSFPMgr.h"
 
-#include "automation/TriggerRecord.h"
+#include "framework/TriggerRecord.h"
 #include "framework/OzmGlobalsMgr.h"
 
 #include <gtest/gtest.h>

@@ -114,6 +114,12 @@ TEST_F(TesterPresentTest, TimerProcedureSendsOnlyInIsoMode)
     CTavorlinApp::OnTesterPresentTimer(2121);
     CTavorlinApp::OnTesterPresentTimer(2133);
     EXPECT_EQ(iso.channels, std::vector<uint32_t>({12}));
+    CTavorlinApp::OnTesterPresentTimer(2134);
+    CTavorlinApp::OnTesterPresentTimer(2122);
+    EXPECT_EQ(iso.channels, std::vector<uint32_t>({12, 1}));
+    diag()->m_nProtocolMode = 2;
+    CTavorlinApp::OnTesterPresentTimer(2125);
+    EXPECT_EQ(iso.channels, std::vector<uint32_t>({12, 1}));
 }
 
 TEST_F(TesterPresentTest, GmlanModeRebuildsOneScheduler)

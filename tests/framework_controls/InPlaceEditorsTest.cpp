@@ -12,7 +12,7 @@
 #include "framework/ui/controls/LinInPlaceEditors.h"
 #include "framework/ui/controls/ListCombo.h"
 #include "framework/ui/controls/ListNotify.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "transmit/EditListGlobals.h"
 
 #include <QApplication>

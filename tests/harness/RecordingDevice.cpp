@@ -189,10 +189,11 @@ uint32_t RecordingDevice::CardIoctl11400002(uint8_t deviceChannel)
     return VX_OK;
 }
 
-void RecordingDevice::ReportTriggerOccurred(const QString &triggerName, bool, bool)
+void RecordingDevice::ReportTriggerOccurred(const QString &triggerName, bool stopAtOnce, bool keyTrigger)
 {
     calls << QStringLiteral("trigger ") + triggerName;
     triggerReports << triggerName;
+    triggerReportFlags.emplace_back(stopAtOnce, keyTrigger);
 }
 
 uint32_t RecordingDevice::Disconnect()

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace testing_support {
@@ -52,6 +53,7 @@ public:
     std::vector<uint8_t> clientEvents;
     std::vector<uint8_t> ioctlChannels; // CardIoctl11400002
     QStringList triggerReports;
+    std::vector<std::pair<bool, bool>> triggerReportFlags; // stop at once, key trigger, per report
     int disconnects = 0;
 
     // Scheduler ids count up from nextId; with reuseFreedIds each new scheduler takes the lowest id not in use,

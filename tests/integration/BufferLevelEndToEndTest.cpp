@@ -13,7 +13,7 @@
 #include "mainframe/ui/MainFrame.h"
 #include "monitor/ui/Scrollist.h"
 #include "monitoring/MonitoringCommands.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/TimerHost.h"
 
 #include <memory>

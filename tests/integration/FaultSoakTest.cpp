@@ -7,14 +7,14 @@
 #include "ParamCases.h"
 #include "PumpUntil.h"
 #include "TestMain.h"
-#include "app/MonitoringTimers.h"
+#include "monitoring/MonitoringTimers.h"
 #include "app/TavorlinApp.h"
 #include "device/FrameStoreNode.h"
 #include "device/KorSock.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/MonitoringCommands.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/TimerHost.h"
 
 #include <functional>

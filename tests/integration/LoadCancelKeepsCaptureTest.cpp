@@ -17,7 +17,7 @@
 #include "monitor/ui/MonitorListModel.h"
 #include "monitor/ui/Scrollist.h"
 #include "monitoring/MonitoringCommands.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/TimerHost.h"
 
 #include <QTemporaryDir>

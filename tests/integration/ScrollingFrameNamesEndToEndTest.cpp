@@ -16,7 +16,7 @@
 #include "monitor/ui/Scrollist.h"
 #include "monitor/ui/ScrollingMonitorList.h"
 #include "monitoring/MonitoringCommands.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/TimerHost.h"
 
 #include <QTemporaryDir>

@@ -9,7 +9,7 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "app/TavorlinAppCore.h"
-#include "automation/TriggerRecord.h"
+#include "framework/TriggerRecord.h"
 #include "automation/ui/MultiTrigConfig.h"
 #include "automation/ui/TrigOnEvent.h"
 #include "automation/ui/TrigOnFrm.h"
@@ -18,7 +18,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ui/controls/NotifyEdit.h"
 #include "monitoring/MonitoringCommands.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/TimerHost.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // The LIN branch of the decoder's signal definitions: a channel without a database that emulates LIN nodes takes
 // its definitions from its LIN description.
 #include "app/DeviceAndChannelState.h"
-#include "app/SignalDefinitions.h"
+#include "signals/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
 #include "lin/LdfParser.h"
 #include "signals/SignalStore.h"

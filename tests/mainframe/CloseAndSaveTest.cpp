@@ -8,7 +8,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrameState.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/PrivateProfile.h"
 #include "platform/TimerHost.h"
 #include "signals/ui/SignalView.h"

@@ -3,7 +3,7 @@
 #include "MainFrameTestSupport.h"
 
 #include "app/TavorlinApp.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 
 #include <QAction>
 #include <QMenu>

@@ -8,7 +8,7 @@
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "monitor/ui/StatusView.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "transmit/TftFrameNode.h"
 
 #include "TestMain.h"

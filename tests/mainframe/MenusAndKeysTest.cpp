@@ -7,7 +7,7 @@
 #include "app/ui/DocTemplate.h"
 #include "monitor/MonitorViewHooks.h"
 #include "monitor/ui/Scrollist.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "signals/ui/SignalView.h"
 #include "stats/ui/StatisticsViewForm.h"
 

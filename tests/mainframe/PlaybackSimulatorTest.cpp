@@ -9,8 +9,8 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "mainframe/ui/MainFrame.h"
-#include "monitoring/CaptureTimeBase.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/CaptureTimeBase.h"
+#include "app/MonitoringFlags.h"
 
 #include "korvane_sim/Simulator.h"
 

@@ -5,7 +5,7 @@
 #include "PumpUntil.h"
 
 #include "device/SerialPortBridge.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 
 #include <QCoreApplication>
 

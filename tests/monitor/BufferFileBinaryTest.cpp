@@ -3,7 +3,7 @@
 
 #include "TestMain.h"
 #include "app/TavorlinApp.h"
-#include "monitoring/CaptureTimeBase.h"
+#include "app/CaptureTimeBase.h"
 
 #include <QFileInfo>
 #include <QtEndian>

@@ -5,9 +5,9 @@
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "monitor/FrameNameNode.h"
-#include "monitoring/CaptureTimeBase.h"
-#include "monitoring/MonitoringFlags.h"
+#include "framework/FrameNameNode.h"
+#include "app/CaptureTimeBase.h"
+#include "app/MonitoringFlags.h"
 
 #include <QFile>
 #include <QFileInfo>

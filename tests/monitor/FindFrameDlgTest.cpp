@@ -9,7 +9,7 @@
 #include "framework/ui/controls/NotifyEdit.h"
 #include "framework/ui/controls/OzmLedBtn.h"
 #include "monitor/ui/FindFrameDlg.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/ResString.h"
 
 #include <QComboBox>

@@ -4,7 +4,7 @@
 
 #include "TestMain.h"
 #include "app/TavorlinApp.h"
-#include "monitoring/CaptureTimeBase.h"
+#include "app/CaptureTimeBase.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -4,7 +4,7 @@
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitor/FrameNameNode.h"
+#include "framework/FrameNameNode.h"
 #include "monitor/bufferfiles/TavorlinViewCore.h"
 
 #include <QTemporaryDir>

@@ -4,8 +4,8 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitor/FrameNameNode.h"
-#include "monitoring/CaptureTimeBase.h"
+#include "framework/FrameNameNode.h"
+#include "app/CaptureTimeBase.h"
 
 #include <gtest/gtest.h>
 

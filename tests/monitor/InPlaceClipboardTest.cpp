@@ -4,7 +4,7 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "monitor/ui/InPlaceView.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>

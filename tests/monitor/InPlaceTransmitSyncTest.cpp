@@ -14,7 +14,7 @@
 #include "monitor/InPlaceAcronym.h"
 #include "monitor/InPlaceTransmitSync.h"
 #include "monitor/ui/InPlaceView.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"
 
 #include <QItemSelectionModel>

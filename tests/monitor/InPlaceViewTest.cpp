@@ -9,8 +9,8 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ui/controls/OzmDialog.h"
 #include "monitor/ui/InPlaceView.h"
-#include "monitoring/CaptureTimeBase.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/CaptureTimeBase.h"
+#include "app/MonitoringFlags.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -499,7 +499,7 @@ TEST_F(InPlaceViewTest, OneWheelNotchMovesTheListOneLine)
 
 #include "SignalRowsFake.h"
 
-#include "app/SignalDefinitions.h"
+#include "signals/SignalDefinitions.h"
 #include "device/sinks/SignalGraphFrames.h"
 
 namespace {

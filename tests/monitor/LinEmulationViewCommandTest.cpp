@@ -8,7 +8,7 @@
 #include "app/ui/DocTemplate.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/ui/MainFrame.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

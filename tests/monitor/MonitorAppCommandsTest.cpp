@@ -4,7 +4,7 @@
 #include "app/CmdUI.h"
 #include "app/TavorlinApp.h"
 #include "device/sinks/SignalGraphFrames.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 
 #include <QStringList>
 

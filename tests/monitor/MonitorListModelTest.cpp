@@ -9,7 +9,7 @@
 #include "monitor/ui/ColorList.h"
 #include "monitor/ui/MonitorListModel.h"
 #include "monitor/ui/ScrollingMonitorList.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 
 #include <QHeaderView>
 #include <QSignalSpy>

@@ -17,7 +17,7 @@
 #include "monitor/MonitorCommandStates.h"
 #include "monitor/MonitoringOperations.h"
 #include "monitoring/MonitoringCommands.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 
 #include <algorithm>
 

@@ -17,8 +17,8 @@
 #include "monitor/ui/ColorList.h"
 #include "monitor/ui/MonitorListModel.h"
 #include "monitor/ui/TavorlinView.h"
-#include "monitoring/CaptureTimeBase.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/CaptureTimeBase.h"
+#include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "platform/TimerHost.h"
 

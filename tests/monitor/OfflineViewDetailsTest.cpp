@@ -12,8 +12,8 @@
 #include "monitor/ui/ColorList.h"
 #include "monitor/ui/InPlaceView.h"
 #include "monitor/ui/TavorlinView.h"
-#include "monitoring/CaptureTimeBase.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/CaptureTimeBase.h"
+#include "app/MonitoringFlags.h"
 
 #include <gtest/gtest.h>
 
@@ -163,10 +163,10 @@ TEST_F(OfflineDetailsTest, NothingWithoutTheInPlaceMonitor)
 
 #include "SignalRowsFake.h"
 
-#include "app/SignalDefinitions.h"
+#include "signals/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
 #include "monitor/SignalDetails.h"
-#include "signals/TavorlinAppSignals.h"
+#include "app/TavorlinAppSignals.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "device/FrameStoreNode.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitor/ScrollingMonitorRefresh.h"
-#include "monitoring/CaptureTimeBase.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/CaptureTimeBase.h"
+#include "app/MonitoringFlags.h"
 #include "platform/TimerHost.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
-#include "app/SignalDefinitions.h"
+#include "signals/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -16,10 +16,10 @@
 #include "monitor/ui/InPlaceView.h"
 #include "monitor/ui/MonitorListModel.h"
 #include "monitor/ui/Scrollist.h"
-#include "monitoring/CaptureTimeBase.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/CaptureTimeBase.h"
+#include "app/MonitoringFlags.h"
 #include "signals/FrameDetails.h"
-#include "signals/TavorlinAppSignals.h"
+#include "app/TavorlinAppSignals.h"
 
 #include <QApplication>
 #include <QKeyEvent>

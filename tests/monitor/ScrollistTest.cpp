@@ -18,8 +18,8 @@
 #include "monitor/ui/MonitorListModel.h"
 #include "monitor/ui/ScrollingMonitorList.h"
 #include "monitor/ui/Scrollist.h"
-#include "monitoring/CaptureTimeBase.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/CaptureTimeBase.h"
+#include "app/MonitoringFlags.h"
 #include "monitoring/ui/BuffComment.h"
 
 #include <QFile>

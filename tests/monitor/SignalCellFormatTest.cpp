@@ -1,9 +1,9 @@
 // The value cell texts of the signal monitor: ASCII, BCD, grouped hex, scaled numbers with their sign and
 // limits, float, state-encoded; the living sign and the DF cell. Bits come from the one frame decoder.
 #include "monitor/SignalCellFormat.h"
-#include "app/SignalDecoder.h"
+#include "signals/SignalDecoder.h"
 #include "signals/SignalDatabaseCaches.h"
-#include "signals/SignalMonitorRows.h"
+#include "app/SignalMonitorRows.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 
 #include "SignalCacheLists.h"
 #include "app/AppCoreGlobals.h"
-#include "app/SignalDefinitions.h"
+#include "signals/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitor/SignalCellWriter.h"
-#include "signals/SignalMonitorRows.h"
+#include "app/SignalMonitorRows.h"
 
 #include <QFile>
 #include <QStringList>

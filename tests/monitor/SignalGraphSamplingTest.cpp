@@ -1,6 +1,6 @@
 // Signal graph sampling: raw bits by byte order, frame decoding into selected signals, the 250-sample history.
 #include "monitor/SignalGraphSampling.h"
-#include "app/SignalDefinitions.h"
+#include "signals/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
 
 #include <gtest/gtest.h>
@@ -199,7 +199,7 @@ TEST_F(SignalGraphDecodeTest, J1850EmbeddedIdOfTheLowSixBitsAndEverySelectedEntr
 
 #include "SignalCacheLists.h"
 #include "signals/SignalDatabaseCaches.h"
-#include "signals/SignalMonitorRows.h"
+#include "app/SignalMonitorRows.h"
 
 namespace {
 

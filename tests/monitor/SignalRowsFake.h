@@ -1,7 +1,7 @@
 #pragma once
 // The signal monitor's rows for the tests: cells in memory, the rows whose staleness was reset, and the refresh
 // timer periods the view was asked to start.
-#include "app/SignalDefinitions.h"
+#include "signals/SignalDefinitions.h"
 #include "monitor/SignalCellWriter.h"
 
 #include <QList>

@@ -16,8 +16,8 @@
 #include "monitor/ui/ScrollingMonitorList.h"
 #include "monitor/ui/Scrollist.h"
 #include "monitor/ui/TavorlinView.h"
-#include "monitoring/CaptureTimeBase.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/CaptureTimeBase.h"
+#include "app/MonitoringFlags.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/TimerHost.h"
 

@@ -12,7 +12,7 @@
 #include "monitor/ui/FindFrameDlg.h"
 #include "monitor/ui/Scrollist.h"
 #include "monitor/ui/TavorlinView.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/DesktopServices.h"
 
 #include <QApplication>

@@ -8,8 +8,8 @@
 #include "framework/HelpReachability.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/MainFrameState.h"
-#include "monitoring/CaptureTimeBase.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/CaptureTimeBase.h"
+#include "app/MonitoringFlags.h"
 #include "monitoring/ui/BuffCnfg.h"
 #include "platform/DesktopServices.h"
 

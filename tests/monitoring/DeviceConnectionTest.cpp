@@ -11,7 +11,7 @@
 #include "mainframe/MainFrameState.h"
 #include "monitoring/DeviceConnection.h"
 #include "monitoring/MonitoringCommands.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 
 using namespace monitoring_test;
 

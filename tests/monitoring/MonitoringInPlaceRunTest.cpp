@@ -13,7 +13,7 @@
 #include "framework/FrameRingBuffer.h"
 #include "monitor/ui/InPlaceView.h"
 #include "monitoring/MonitoringCommands.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "app/TavorlinApp.h"
 #include "device/sinks/SignalGraphFrames.h"
 #include "monitor/ui/InPlaceView.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "monitoring/MonitoringInPlaceSteps.h"
 
 #include <gtest/gtest.h>

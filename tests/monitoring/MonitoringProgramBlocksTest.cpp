@@ -7,10 +7,10 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
-#include "app/MonitoringTimers.h"
+#include "monitoring/MonitoringTimers.h"
 #include "automation/ProgramBlocksState.h"
 #include "monitoring/MonitoringCommands.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/TimerHost.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "device/SerialPortBridge.h"
 #include "device/SerialSettings.h"
 #include "monitoring/MonitoringCommands.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 #include "MonitoringTestSupport.h"
 
 #include "app/AppSettings.h"
-#include "app/MonitoringTimers.h"
+#include "monitoring/MonitoringTimers.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitoring/MonitoringCommands.h"
 #include "monitoring/MonitoringControl.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/TimerHost.h"
 
 #include <QFile>

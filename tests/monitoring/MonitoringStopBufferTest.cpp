@@ -7,9 +7,9 @@
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/MainFrameState.h"
-#include "monitoring/CaptureTimeBase.h"
+#include "app/CaptureTimeBase.h"
 #include "monitoring/MonitoringCommands.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 
 using namespace monitoring_test;
 

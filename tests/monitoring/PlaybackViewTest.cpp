@@ -8,7 +8,7 @@
 #include "mainframe/ui/MainFrame.h"
 #include "monitor/ui/Connect.h"
 #include "monitoring/MonitoringCommands.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "monitoring/ui/Playback.h"
 #include "platform/TimerHost.h"
 

@@ -7,7 +7,7 @@
 #include "device/sinks/SignalGraphFrames.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitoring/MonitoringCommands.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "signals/SignalStore.h"
 #include "signals/ui/SignalGraph.h"
 #include "signals/ui/SignalView.h"

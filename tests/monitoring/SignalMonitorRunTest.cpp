@@ -7,7 +7,7 @@
 #include "app/TavorlinApp.h"
 #include "device/sinks/SignalGraphFrames.h"
 #include "monitoring/MonitoringCommands.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "signals/SignalStore.h"
 #include "signals/ui/SignalView.h"
 

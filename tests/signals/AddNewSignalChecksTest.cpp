@@ -5,7 +5,7 @@
 #include "TestMain.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "signals/SignalMonitorRows.h"
+#include "app/SignalMonitorRows.h"
 #include "signals/SignalStore.h"
 
 #include <gtest/gtest.h>

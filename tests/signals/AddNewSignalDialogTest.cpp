@@ -6,7 +6,7 @@
 #include "filters/ui/AdvancedConfigJ1939.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ui/controls/FloatEdit.h"
-#include "signals/SignalMonitorRows.h"
+#include "app/SignalMonitorRows.h"
 #include "signals/SignalStore.h"
 #include "signals/ui/AddInterpretations.h"
 #include "signals/ui/AddNewSignal.h"

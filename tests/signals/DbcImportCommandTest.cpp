@@ -12,7 +12,7 @@
 #include "database/import/ImportProgress.h"
 #include "database/import/VectorTxtImporter.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/ResString.h"
 #include "signals/SignalSelection.h"
 #include "signals/ui/SignalDatabase.h"

@@ -7,7 +7,7 @@
 #include "database/DbMgr.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "signals/FrameDetailsDecoder.h"
-#include "signals/SignalBits.h"
+#include "framework/SignalBits.h"
 #include "signals/ui/FrameDetailsDlg.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 // The one signal bit extraction: fields in the three byte orders, bits outside the data, the field as text and
 // the two sign rules.
-#include "signals/SignalBits.h"
+#include "framework/SignalBits.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "database/DbMgr.h"
 #include "database/import/VectorHeadlessImport.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "signals/SignalSelection.h"
 #include "signals/SignalStore.h"
 #include "signals/ui/SignalDatabase.h"

@@ -3,12 +3,12 @@
 // full. Counted: under the sanitizer every malloc (Qt's texts included), else every operator new.
 #include "SignalCacheLists.h"
 #include "app/DeviceAndChannelState.h"
-#include "app/SignalDecoder.h"
-#include "app/SignalDefinitions.h"
+#include "signals/SignalDecoder.h"
+#include "signals/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
 #include "monitor/SignalGraphSampling.h"
-#include "signals/SignalBits.h"
-#include "signals/SignalMonitorRows.h"
+#include "framework/SignalBits.h"
+#include "app/SignalMonitorRows.h"
 
 #include <gtest/gtest.h>
 

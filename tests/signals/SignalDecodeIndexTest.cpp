@@ -3,12 +3,12 @@
 // acronyms, a channel's name) a frame's values reach exactly the rows that show its signals; while nothing
 // changes the index stands.
 #include "app/DeviceAndChannelState.h"
-#include "app/SignalDecoder.h"
-#include "app/SignalDefinitions.h"
+#include "signals/SignalDecoder.h"
+#include "signals/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
 #include "device/sinks/SignalGraphFrames.h"
-#include "monitoring/MonitoringFlags.h"
-#include "signals/TavorlinAppSignals.h"
+#include "app/MonitoringFlags.h"
+#include "app/TavorlinAppSignals.h"
 #include "signals/ui/SignalView.h"
 
 #include <gtest/gtest.h>

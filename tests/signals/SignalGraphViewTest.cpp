@@ -4,11 +4,11 @@
 #include "signals/ui/SignalGraph.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/SignalDefinitions.h"
+#include "signals/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitor/SignalGraphSampling.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/TimerHost.h"
 #include "signals/SignalStore.h"
 #include "signals/ui/ConfigureSignalGraph.h"

@@ -5,7 +5,7 @@
 #include "device/FrameStoreNode.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "signals/SignalStore.h"
 #include "signals/ui/SignalView.h"
 

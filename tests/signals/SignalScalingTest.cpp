@@ -5,15 +5,15 @@
 #include "SignalDatabaseBuilder.h"
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
-#include "app/SignalDefinitions.h"
+#include "signals/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
 #include "database/DataSourceRegistry.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitor/SignalCellFormat.h"
 #include "monitor/SignalGraphSampling.h"
 #include "signals/FrameDetailsDecoder.h"
-#include "signals/SignalBits.h"
-#include "signals/SignalMonitorRows.h"
+#include "framework/SignalBits.h"
+#include "app/SignalMonitorRows.h"
 
 #include <QTemporaryDir>
 

@@ -9,7 +9,7 @@
 #include "database/import/VectorHeadlessImport.h"
 #include "device/sinks/SignalGraphFrames.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "signals/SignalSelection.h"
 #include "signals/SignalStore.h"
 #include "signals/ui/SignalMonitorDialogs.h"

@@ -5,7 +5,7 @@
 #include "app/TavorlinApp.h"
 #include "device/sinks/SignalGraphFrames.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "signals/SignalStore.h"
 #include "signals/ui/SignalMonitorDialogs.h"
 #include "signals/ui/SignalView.h"

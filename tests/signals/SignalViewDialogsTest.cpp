@@ -10,7 +10,7 @@
 #include "device/sinks/SignalGraphFrames.h"
 #include "framework/HelpReachability.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/DesktopServices.h"
 #include "signals/SignalSelection.h"
 #include "signals/SignalStore.h"

@@ -4,14 +4,14 @@
 #include "SignalDatabaseBuilder.h"
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
-#include "app/SignalDefinitions.h"
+#include "signals/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
 #include "database/DataSourceRegistry.h"
 #include "device/sinks/SignalGraphFrames.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "signals/SignalStore.h"
-#include "signals/TavorlinAppSignals.h"
+#include "app/TavorlinAppSignals.h"
 
 #include <QHeaderView>
 #include <QTableView>

@@ -3,7 +3,7 @@
 
 #include "app/TavorlinApp.h"
 #include "mainframe/MainFrameState.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "transmit/ui/TransmitView.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // The bit placement of a frame's data shared by the database frame editor, the frame data rebuild and the signal
 // decoder: field starts per byte order, reading and writing fields, hexadecimal patterns and packing.
 #include "transmit/DbEditBits.h"
-#include "app/SignalDecoder.h"
+#include "signals/SignalDecoder.h"
 
 #include <gtest/gtest.h>
 

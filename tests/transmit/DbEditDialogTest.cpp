@@ -10,7 +10,7 @@
 #include "database/CmdIdGen.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
-#include "device/KorChannelDescriptor.h"
+#include "framework/KorChannelDescriptor.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/DesktopServices.h"
 #include "transmit/TransmitTableState.h"

@@ -5,7 +5,7 @@
 #include "app/CmdUI.h"
 #include "app/TavorlinApp.h"
 #include "mainframe/MainFrameState.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "transmit/TransmitTableState.h"
 #include "transmit/ui/TransmitView.h"
 

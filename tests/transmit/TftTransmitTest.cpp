@@ -8,7 +8,7 @@
 #include "database/StringListNode.h"
 #include "device/VXKorvane.h"
 #include "mainframe/MainFrameState.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "transmit/TftTransmit.h"
 #include "transmit/ui/TransmitView.h"
 

@@ -5,7 +5,7 @@
 
 #include "app/TavorlinApp.h"
 #include "mainframe/MainFrameState.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/ResString.h"
 #include "transmit/TftFile.h"
 #include "transmit/TransmitTableFiles.h"

@@ -6,7 +6,7 @@
 #include "app/TavorlinApp.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameState.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "transmit/TftFile.h"
 #include "transmit/TransmitTableState.h"
 #include "transmit/ui/TransmitView.h"

@@ -2,7 +2,7 @@
 // Rows, selections and columns of a transmit frame table view for the command tests.
 #include "TransmitTestSupport.h"
 
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "transmit/ui/TransmitView.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "app/TavorlinApp.h"
 #include "database/StringListNode.h"
 #include "device/VXKorvane.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "transmit/TransmitTableState.h"
 #include "transmit/ui/TransmitView.h"
 

@@ -10,7 +10,7 @@
 #include "filters/ui/FliterConfig.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "transmit/ui/EditListCtrl.h"
 

@@ -4,7 +4,7 @@
 // occurs with its channel and data bytes) and the list of configured triggers, which Add, Edit and Delete change.
 // OK stores the settings into the data store's trigger settings; Cancel stores nothing and puts the records back.
 // Add and Edit open the editor installed for the trigger's kind.
-#include "automation/TriggerRecord.h"
+#include "framework/TriggerRecord.h"
 
 #include <QDialog>
 

@@ -3,7 +3,7 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "automation/EngValTexts.h"
-#include "automation/TriggerRecord.h"
+#include "framework/TriggerRecord.h"
 #include "automation/ui/MultiTrigConfig.h"
 #include "database/DbMgr.h"
 #include "framework/OzmGlobalsMgr.h"

@@ -2,7 +2,7 @@
 // The list of configured triggers in the multiple-trigger dialog, with its own clipboard of one record: Cut and
 // Copy remember a record, Paste inserts it at the selected entry (or at the end) under a name no entry begins
 // with. Delete and the keypad's decimal key delete the selected entry.
-#include "automation/TriggerRecord.h"
+#include "framework/TriggerRecord.h"
 
 #include <QListWidget>
 

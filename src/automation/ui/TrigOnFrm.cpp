@@ -2,7 +2,7 @@
 
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "automation/TriggerRecord.h"
+#include "framework/TriggerRecord.h"
 #include "automation/ui/MultiTrigConfig.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"

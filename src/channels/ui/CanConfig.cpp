@@ -8,7 +8,7 @@
 #include "channels/ChannelConfigState.h"
 #include "channels/ui/AdvancedDispatch.h"
 #include "database/DbMgr.h"
-#include "device/VXDevice.h"
+#include "app/VXDevice.h"
 #include "device/ui/TcpIpConfigDialog.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"

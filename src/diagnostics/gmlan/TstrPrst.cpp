@@ -1,7 +1,7 @@
 #include "diagnostics/gmlan/TstrPrst.h"
 
 #include "app/DeviceAndChannelState.h"
-#include "device/VXDevice.h"
+#include "app/VXDevice.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "framework/OzmGlobalsMgr.h"
 

@@ -1,7 +1,7 @@
 #include "diagnostics/obd/ObdDiagService.h"
 
 #include "app/DeviceAndChannelState.h"
-#include "device/VXDevice.h"
+#include "app/VXDevice.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
 #include "diagnostics/DiagValueText.h"

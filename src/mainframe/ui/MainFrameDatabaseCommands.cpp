@@ -2,7 +2,7 @@
 // Database and Virtual Device(s), enabled only while monitoring is stopped.
 #include "app/TavorlinApp.h"
 #include "mainframe/ui/MainFrame.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 
 #include <QAction>
 #include <QMenu>

@@ -2,8 +2,8 @@
 // table view and the limit of rows per hot key.
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
-#include "device/VXDevice.h"
-#include "device/sinks/StatusViewSink.h"
+#include "app/VXDevice.h"
+#include "framework/StatusViewSink.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameState.h"

@@ -14,7 +14,7 @@
 #include "monitoring/CommunicationCheck.h"
 #include "monitoring/HardwareConfiguration.h"
 #include "monitoring/MonitoringCommands.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "monitoring/ui/BuffCnfg.h"
 #include "monitoring/ui/Playback.h"
 #include "platform/ResString.h"

@@ -10,7 +10,7 @@
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/MainFrameState.h"
 #include "mainframe/ui/MainFrame.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/ResString.h"
 
 #include <QCloseEvent>

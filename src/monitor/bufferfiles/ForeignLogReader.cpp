@@ -13,7 +13,7 @@
 #include "app/TavorlinApp.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitoring/CaptureTimeBase.h"
+#include "app/CaptureTimeBase.h"
 #include "platform/CLocaleNumbers.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"

@@ -9,7 +9,7 @@
 #include "framework/OzmSFPMgr.h"
 #include "framework/ui/controls/LedButton.h"
 #include "framework/ui/controls/NotifyEdit.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"

@@ -16,10 +16,10 @@
 #include "monitor/InPlaceAcronym.h"
 #include "monitor/SignalCellWriter.h"
 #include "monitor/ui/DataViewConfigDlg.h"
-#include "monitoring/CaptureTimeBase.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/CaptureTimeBase.h"
+#include "app/MonitoringFlags.h"
 #include "platform/ResString.h"
-#include "signals/SignalMonitorRows.h"
+#include "app/SignalMonitorRows.h"
 
 #include <QApplication>
 #include <QCloseEvent>

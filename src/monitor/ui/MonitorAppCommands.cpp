@@ -1,6 +1,6 @@
 // The application object's commands that the monitor views serve: the signal graphs at Monitoring Start and
 // Display > Signal Graph, and Diagnostics > Launch Diagnostic Services.
-#include "monitor/TavorlinAppMonitor.h"
+#include "app/TavorlinAppMonitor.h"
 
 #include "app/AppCoreGlobals.h"
 #include "app/CmdUI.h"
@@ -10,7 +10,7 @@
 #include "mainframe/MainFrameState.h"
 #include "mainframe/ui/MainFrame.h"
 #include "mainframe/ui/PersistentFrame.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 
 #include <QMdiArea>
 

@@ -2,7 +2,7 @@
 
 #include "app/TavorlinApp.h"
 #include "framework/FrameRingBuffer.h"
-#include "monitoring/CaptureTimeBase.h"
+#include "app/CaptureTimeBase.h"
 
 #include <QCoreApplication>
 

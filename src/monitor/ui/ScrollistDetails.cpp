@@ -13,7 +13,7 @@
 #include "monitor/ui/ColorList.h"
 #include "monitor/ui/InPlaceView.h"
 #include "monitor/ui/MonitorListModel.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
 #include "signals/FrameDetails.h"

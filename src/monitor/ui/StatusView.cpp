@@ -12,7 +12,7 @@
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "mainframe/ui/PersistentFrame.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/ResString.h"
 
 #include "framework/ui/controls/OzmDialog.h"

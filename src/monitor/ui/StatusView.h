@@ -4,7 +4,7 @@
 // the colour of their category. Other code writes into it through IStatusViewSink and INetworkIdListSink while
 // it is open; opening fills every field from the state that code keeps (the messages are replayed).
 #include "device/sinks/NetworkIdListSink.h"
-#include "device/sinks/StatusViewSink.h"
+#include "framework/StatusViewSink.h"
 
 #include <QListWidget>
 #include <QWidget>

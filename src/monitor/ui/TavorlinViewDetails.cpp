@@ -14,7 +14,7 @@
 #include "monitor/ui/ColorList.h"
 #include "monitor/ui/InPlaceView.h"
 #include "monitor/ui/MonitorListModel.h"
-#include "monitoring/CaptureTimeBase.h"
+#include "app/CaptureTimeBase.h"
 
 #include <QItemSelectionModel>
 

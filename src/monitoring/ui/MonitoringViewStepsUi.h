@@ -1,6 +1,6 @@
 #pragma once
-// The windows' side of the view steps of Monitoring Start and Stop (MonitoringViewSteps.cpp and
-// MonitoringInPlaceSteps.cpp); monitoring control reaches them through IMonitoringWindows, whose steps in
+// The windows' side of the view steps of Monitoring Start and Stop (MonitoringViewStepsUi.cpp and
+// MonitoringInPlaceStepsUi.cpp); monitoring control reaches them through IMonitoringWindows, whose steps in
 // monitoring/MonitoringViewSteps.h say what each one does.
 
 namespace monitoring_views_ui {

@@ -2,14 +2,14 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/ui/DocTemplate.h"
-#include "device/VXDevice.h"
-#include "device/sinks/StatusViewSink.h"
+#include "app/VXDevice.h"
+#include "framework/StatusViewSink.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/ui/MainFrame.h"
 #include "monitoring/MonitoringCommands.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/ResString.h"
 
 #include <QContextMenuEvent>

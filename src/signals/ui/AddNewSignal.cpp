@@ -11,7 +11,7 @@
 #include "framework/ui/controls/FloatEdit.h"
 #include "platform/MessageService.h"
 #include "signals/AddNewSignalChecks.h"
-#include "signals/SignalMonitorRows.h"
+#include "app/SignalMonitorRows.h"
 #include "signals/SignalStore.h"
 #include "signals/ui/AddInterpretations.h"
 #include "signals/ui/SignalMonitorDialogs.h"

@@ -6,7 +6,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "monitor/SignalGraphSampling.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/TimerHost.h"
 #include "signals/ui/ConfigureSignalGraph.h"
 #include "stats/ui/GraphWnd.h"

@@ -10,7 +10,7 @@
 #include "monitor/InPlaceRows.h"
 #include "monitor/MonitorViewHooks.h"
 #include "monitor/SignalCellFormat.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "signals/SignalSelection.h"
 #include "signals/SignalStore.h"
 #include "signals/ui/FrameDetailsDlg.h"

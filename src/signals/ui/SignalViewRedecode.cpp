@@ -5,7 +5,7 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "device/FrameStoreNode.h"
-#include "device/VXDevice.h"
+#include "app/VXDevice.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitor/FrameRowText.h"

@@ -6,7 +6,7 @@
 #include "database/DbMgr.h"
 #include "database/TableQuery.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "signals/SignalStore.h"
 

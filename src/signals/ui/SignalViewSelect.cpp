@@ -5,7 +5,7 @@
 #include "app/TavorlinApp.h"
 #include "database/DbMgr.h"
 #include "database/TableQuery.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "signals/SignalSelection.h"
 #include "signals/SignalStore.h"

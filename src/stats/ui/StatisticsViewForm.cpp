@@ -4,8 +4,8 @@
 #include "app/AppSettings.h"
 #include "app/TavorlinApp.h"
 #include "app/ui/DocTemplate.h"
-#include "device/VXDevice.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/VXDevice.h"
+#include "app/MonitoringFlags.h"
 #include "platform/PrivateProfile.h"
 #include "platform/TimerHost.h"
 

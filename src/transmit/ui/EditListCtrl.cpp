@@ -10,7 +10,7 @@
 #include "framework/ui/controls/ControlId.h"
 #include "framework/ui/controls/InPlaceEdit.h"
 #include "framework/ui/controls/ListCombo.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "transmit/EditListGlobals.h"
 #include "transmit/InPlaceChannelChoice.h"

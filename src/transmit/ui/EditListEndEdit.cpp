@@ -12,7 +12,7 @@
 #include "framework/ui/controls/ControlId.h"
 #include "framework/ui/controls/InPlaceEdit.h"
 #include "mainframe/MainFrameState.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 #include "transmit/EditListGlobals.h"

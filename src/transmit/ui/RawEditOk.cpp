@@ -7,7 +7,7 @@
 #include "framework/OzmSFPMgr.h"
 #include "framework/ui/controls/NotifyEdit.h"
 #include "mainframe/MainFrameState.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "transmit/TftFrameNode.h"
 #include "transmit/TransmitTableState.h"

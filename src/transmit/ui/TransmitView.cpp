@@ -13,7 +13,7 @@
 #include "framework/ui/controls/ListCombo.h"
 #include "mainframe/MainFrameState.h"
 #include "monitor/ui/InPlaceView.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 #include "transmit/EditListGlobals.h"

@@ -2,7 +2,7 @@
 // channel and protocol, and its menu state.
 #include "app/CmdUI.h"
 #include "app/TavorlinApp.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "transmit/TransmitTableFiles.h"
 #include "transmit/TransmitTableState.h"
 #include "transmit/ui/ConfigAssociateFrame.h"

@@ -2,7 +2,7 @@
 #include "app/AppSettings.h"
 #include "app/TavorlinApp.h"
 #include "mainframe/MainFrameState.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "transmit/TransmitTableFiles.h"
 #include "transmit/TransmitTableState.h"

@@ -7,7 +7,7 @@
 #include "database/DbMgr.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "transmit/DbEditRules.h"
 #include "transmit/FrameAcronymLookup.h"

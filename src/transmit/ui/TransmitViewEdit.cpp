@@ -6,7 +6,7 @@
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "monitor/ui/InPlaceView.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 #include "transmit/EditListGlobals.h"

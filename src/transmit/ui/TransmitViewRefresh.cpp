@@ -4,7 +4,7 @@
 #include "database/DbMgr.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "monitor/ui/Wait.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "transmit/TftRefresh.h"
 #include "transmit/TransmitTableState.h"

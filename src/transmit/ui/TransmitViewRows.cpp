@@ -4,7 +4,7 @@
 #include "app/TavorlinApp.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameState.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "transmit/TransmitTableFiles.h"
 #include "transmit/TransmitTableState.h"

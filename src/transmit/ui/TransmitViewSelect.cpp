@@ -5,7 +5,7 @@
 #include "app/TavorlinApp.h"
 #include "database/ui/SelTxFm.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "transmit/PickedFrameRows.h"
 #include "transmit/TransmitTableFiles.h"

@@ -6,7 +6,7 @@
 #include "framework/ViewMgr.h"
 #include "framework/controls/AcronymLookup.h"
 #include "framework/ui/controls/ControlId.h"
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 #include "platform/EventPump.h"
 #include "platform/ProgramGlobals.h"
 

@@ -1,6 +1,6 @@
 // The device check of the connection entry: the socket request it makes and what each answer of the device link
 // reports and returns.
-#include "config/DeviceCommunicationCheck.h"
+#include "monitoring/DeviceCommunicationCheck.h"
 #include "TestMain.h"
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"

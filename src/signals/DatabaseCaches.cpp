@@ -167,6 +167,11 @@ const ValueTextNode *FindUnit(uint32_t channel, uint32_t unitId)
     return FindIn(g_apUnitHead[channel - 1], [unitId](const ValueTextNode &n) { return uint32_t(n.lValue) == unitId; });
 }
 
+void CTavorlinAppCore::FreeDatabaseCaches()
+{
+    FreeSignalDatabaseCaches();
+}
+
 void CTavorlinAppCore::BuildParameterLists()
 {
     for (int s = 0; s < Slots(); ++s) {

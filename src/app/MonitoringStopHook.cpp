@@ -1,4 +1,4 @@
-#include "monitoring/MonitoringControl.h"
+#include "app/MonitoringStopHook.h"
 
 #include "platform/ProgramGlobals.h"
 

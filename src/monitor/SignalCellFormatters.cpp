@@ -1,12 +1,12 @@
 // The cell formatters of the signals added by hand: the value in the row's display format, the Valid state and
 // the living sign of one signal monitor row, once a new frame for the row has been decoded.
-#include "signals/TavorlinAppSignals.h"
+#include "app/TavorlinAppSignals.h"
 
 #include "app/AppCoreGlobals.h"
 #include "device/sinks/SignalGraphFrames.h"
 #include "framework/OzmSFPMgr.h"
 #include "monitor/SignalCellFormat.h"
-#include "signals/SignalBits.h"
+#include "framework/SignalBits.h"
 
 #include <algorithm>
 #include <cmath>

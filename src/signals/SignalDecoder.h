@@ -1,6 +1,6 @@
 #pragma once
 // Extraction of a signal's bits from a frame's data for the signal monitor.
-#include "app/SignalDecoderIndex.h"
+#include "signals/SignalDecoderIndex.h"
 
 #include <QString>
 

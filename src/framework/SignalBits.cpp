@@ -1,4 +1,4 @@
-#include "signals/SignalBits.h"
+#include "framework/SignalBits.h"
 
 #include "platform/HexDigits.h"
 

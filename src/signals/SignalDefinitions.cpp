@@ -1,6 +1,6 @@
 // The per-channel signal definition lists of the decoder, built from each channel's signal database or, for a
 // channel without one that emulates LIN nodes, from its LIN description.
-#include "app/SignalDefinitions.h"
+#include "signals/SignalDefinitions.h"
 
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"

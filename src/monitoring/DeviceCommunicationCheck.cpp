@@ -1,7 +1,7 @@
-#include "config/DeviceCommunicationCheck.h"
+#include "monitoring/DeviceCommunicationCheck.h"
 
 #include "app/AppCoreGlobals.h"
-#include "device/VXDevice.h"
+#include "app/VXDevice.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 

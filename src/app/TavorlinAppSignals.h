@@ -4,7 +4,7 @@
 // stored frames), the texts of the rows kept while the view is closed and the state-encoded parameters that
 // shown bit-mapped signals refer to. CTavorlinApp derives from it, so every member is reached as a member of the
 // one application object (TheApp()).
-#include "signals/SignalMonitorRows.h"
+#include "app/SignalMonitorRows.h"
 
 #include <QString>
 #include <QStringList>

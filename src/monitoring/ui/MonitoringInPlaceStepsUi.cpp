@@ -6,8 +6,8 @@
 #include "device/sinks/SignalGraphFrames.h"
 #include "monitor/InPlaceRows.h"
 #include "monitor/ui/InPlaceView.h"
-#include "monitoring/MonitoringFlags.h"
-#include "signals/SignalMonitorRows.h"
+#include "app/MonitoringFlags.h"
+#include "app/SignalMonitorRows.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "app/SignalDecoderIndex.h"
+#include "signals/SignalDecoderIndex.h"
 
 #include "app/DeviceAndChannelState.h"
-#include "app/SignalDefinitions.h"
+#include "signals/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
-#include "signals/SignalMonitorRows.h"
+#include "app/SignalMonitorRows.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The graph value operations of the application object: thin members over the one implementation of the graph
 // road (SignalGraphSampling.h), which scales by the one scaling rule.
 #include "monitor/SignalGraphSampling.h"
-#include "signals/TavorlinAppSignals.h"
+#include "app/TavorlinAppSignals.h"
 
 double CTavorlinAppSignals::SfpRawToGraphValue(uint64_t raw) const
 {

@@ -1,4 +1,4 @@
-#include "monitoring/MonitoringFlags.h"
+#include "app/MonitoringFlags.h"
 
 #include "platform/ProgramGlobals.h"
 

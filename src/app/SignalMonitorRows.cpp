@@ -1,4 +1,4 @@
-#include "signals/SignalMonitorRows.h"
+#include "app/SignalMonitorRows.h"
 
 #include "platform/ProgramGlobals.h"
 

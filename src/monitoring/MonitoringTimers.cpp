@@ -1,10 +1,11 @@
 // Timer procedures of the application core that run while monitoring is on: the start guard, the first bus-load
-// request, the buffer fill level, the delayed start of the User Configured Scheduler and the time-out triggers.
-#include "app/MonitoringTimers.h"
+// request, the buffer fill level and the delayed start of the User Configured Scheduler. The time-out triggers'
+// procedure stands with the trigger checks that arm it (device/VXKorvaneTriggers.cpp).
+#include "monitoring/MonitoringTimers.h"
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
 #include "device/FrameStoreNode.h"
-#include "device/VXDevice.h"
+#include "app/VXDevice.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
@@ -65,54 +66,4 @@ void CTavorlinAppCore::OnUcsStartTimer(unsigned)
 {
     TimerHost::Main().KillTimer(TIMER_UCS_START);
     TheApp().StartUcsSchedules();
-}
-
-void CTavorlinAppCore::OnTriggerOccurredTimer(unsigned id)
-{
-    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
-    TriggerSettings &ts = store->m_TriggerSettings;
-    const uint32_t count = std::min<uint32_t>(ts.nConfiguredTriggerCount, 10);
-    auto matches = [id](const TriggerRecord &r) {
-        return r.TriggerType == 2 && r.FrameCondition.TimeOutTimerId == id && r.TriggerOccurred == 0;
-    };
-    auto name = [](const TriggerRecord &r) { return QString::fromLatin1(r.TriggerName); };
-    switch (ts.nTriggerSequence) {
-    case 0:
-    case 1: {
-        TriggerRecord *hit = nullptr;
-        if (ts.nTriggerSequence == 0) {
-            if (ts.nTriggerState < 10 && matches(store->m_aTriggers[ts.nTriggerState]))
-                hit = &store->m_aTriggers[ts.nTriggerState];
-        } else {
-            for (uint32_t i = 0; i < count && hit == nullptr; ++i) {
-                if (matches(store->m_aTriggers[i]))
-                    hit = &store->m_aTriggers[i];
-            }
-        }
-        if (hit == nullptr)
-            return;
-        hit->TriggerOccurred = 1;
-        COzmSFPMgr::GetInstance()->AppendStatusMessage(name(*hit) + QStringLiteral(" occured"));
-        ++ts.nTriggerState;
-        TimerHost::Main().KillTimer(id);
-        if (ts.nTriggerState == ts.nConfiguredTriggerCount && g_pVXDevice != nullptr)
-            g_pVXDevice->ReportTriggerOccurred(QString(), true, false);
-        break;
-    }
-    case 2:
-        for (uint32_t i = 0; i < count; ++i) {
-            TriggerRecord &r = store->m_aTriggers[i];
-            if (!matches(r))
-                continue;
-            r.TriggerOccurred = 1;
-            TimerHost::Main().KillTimer(id);
-            COzmSFPMgr::GetInstance()->AppendStatusMessage(QStringLiteral("Trigger \"") + name(r) +
-                                                           QStringLiteral("\" occurred"));
-            if (g_pVXDevice != nullptr)
-                g_pVXDevice->ReportTriggerOccurred(name(r), true, false);
-            break;
-        }
-        break;
-    default: break;
-    }
 }

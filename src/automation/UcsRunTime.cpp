@@ -3,7 +3,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinAppCore.h"
 #include "automation/UcsCommandNode.h"
-#include "device/VXDevice.h"
+#include "app/VXDevice.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "transmit/TftFrameNode.h"
 

@@ -1,18 +1,12 @@
-// The application object's own lists and state, its reset and its orderly end (its initialisation, which makes
-// the windows, is app/ui/StartUpInstance.cpp).
+// The application object's own lists and state and its reset (its initialisation, which makes the windows, is
+// app/ui/StartUpInstance.cpp; its orderly end is wiring/StartUp.cpp).
 #include "app/AppCoreGlobals.h"
 #include "app/AppDialogs.h"
 #include "app/AppSettings.h"
-#include "app/SignalDefinitions.h"
+#include "app/OwnedLists.h"
 #include "app/SingleInstance.h"
-#include "app/StartupSettings.h"
 #include "app/TavorlinApp.h"
-#include "automation/FrRespLine.h"
-#include "config/ConfigLoad.h"
 #include "database/DbMgr.h"
-#include "device/FrameStoreNode.h"
-#include "device/NetworkFrameIdList.h"
-#include "device/VXKorvane.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagStartup.h"
 #include "filters/RxFilterNode.h"
@@ -20,9 +14,7 @@
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/ConfigFilePath.h"
-#include "monitor/ScrollingMonitorRefresh.h"
-#include "monitoring/HotKeys.h"
-#include "monitoring/MonitoringControl.h"
+#include "app/MonitoringStopHook.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
@@ -50,8 +42,6 @@ void ResetCore()
 const bool s_reg = platform::RegisterGlobalsReset(&ResetCore);
 } // namespace
 
-bool (*CTavorlinAppCore::s_pfnLoadStartupConfiguration)() = nullptr;
-
 CTavorlinAppCore::CTavorlinAppCore() = default;
 
 CTavorlinAppCore::~CTavorlinAppCore()
@@ -68,13 +58,11 @@ void CTavorlinAppCore::FreeOwnedLists()
         FreeTftFrameList(ts.pTftHead);
         ts.pTftHead = ts.pTftCurrent = nullptr;
         AssocFrameList::FreeAll();
-        // The twelve lists of identifiers seen on the network.
-        FreeNetworkFrameIdLists();
     }
     FreeRxFilterList();
-    FreeFrRespLines();
-    for (int c = 0; c < 12; ++c)
-        FreeSignalDefinitions(c);
+    // The lists of the folders above the application state: the twelve lists of identifiers seen on the network
+    // (while the data store exists), the frame responder's lines and the signal definitions of the twelve channels.
+    ReleaseOwnedLists();
 }
 
 void CTavorlinAppCore::ResetCoreState()
@@ -153,29 +141,4 @@ void CTavorlinAppCore::ResetCoreState()
     m_strDiagConfigPath.clear();
     m_pSplashWnd = nullptr;
     m_pGlobalOptionsDlg = nullptr;
-}
-
-bool CTavorlinAppCore::LoadStartupConfiguration()
-{
-    return LoadStartupConfigurationFile();
-}
-
-int CTavorlinAppCore::ExitInstance()
-{
-    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
-    if (m_pInstanceGuard)
-        m_pInstanceGuard->Release();
-    if (CFrameStoreNode *node = store->m_FrameStoreList.GetHead()) {
-        store->m_FrameStoreList.Clear();
-        // The scrolling monitor's refresh keeps its own pointer to the node: it must not outlive it.
-        if (g_pMonitorStoreNode == node)
-            g_pMonitorStoreNode = nullptr;
-        delete node;
-    }
-    COzmSFPMgr::GetInstance()->EndDdeConversation();
-    if (g_bOffline != 0 && g_pVXDevice != nullptr)
-        g_pVXDevice->Disconnect();
-    for (int slot = 0; slot < TheApp().m_nChannelCount && slot < CDbMgr::kSlotCount; ++slot)
-        CDbMgr::GetInstance()->DeleteRecordsets(slot);
-    return 0;
 }

@@ -1,4 +1,12 @@
-#include "signals/TavorlinAppSignals.h"
+#include "app/TavorlinAppSignals.h"
+
+#include "database/import/DbcImporter.h"
+
+// The DBC importer that the import command keeps between its passes goes with the application object.
+void CTavorlinAppSignals::DbcImporterDeleter::operator()(CDbcImporter *importer) const
+{
+    delete importer;
+}
 
 #include "channels/ChannelConfigState.h"
 

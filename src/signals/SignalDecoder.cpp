@@ -1,14 +1,15 @@
 // Decoding of one received frame into the value cells of the signal monitor's rows.
-#include "app/SignalDecoder.h"
+#include "signals/SignalDecoder.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/SignalDefinitions.h"
+#include "app/OwnedLists.h"
+#include "signals/SignalDefinitions.h"
 #include "app/TavorlinApp.h"
 #include "device/sinks/SignalGraphFrames.h"
 #include "platform/ProgramGlobals.h"
-#include "signals/SignalBits.h"
+#include "framework/SignalBits.h"
 #include "signals/SignalDatabaseCaches.h"
-#include "signals/SignalMonitorRows.h"
+#include "app/SignalMonitorRows.h"
 
 SignalDefNode *g_apSignalDefHead[12] = {};
 SignalDefNode *g_apSignalDefCursor[12] = {};
@@ -26,12 +27,15 @@ void FreeSignalDefinitions(int c)
 }
 
 namespace {
+// Frees the signal definitions of the twelve channels.
 void ResetSignalDefinitions()
 {
     for (int c = 0; c < 12; ++c)
         FreeSignalDefinitions(c);
 }
 const bool s_reg = platform::RegisterGlobalsReset(&ResetSignalDefinitions);
+// The application object frees the definitions with its own lists.
+const bool s_ownedReg = RegisterOwnedListRelease(&ResetSignalDefinitions);
 
 signal_decode::CSignalDecodeIndex s_index;
 void ResetIndex()

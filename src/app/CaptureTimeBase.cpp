@@ -1,4 +1,4 @@
-#include "monitoring/CaptureTimeBase.h"
+#include "app/CaptureTimeBase.h"
 
 #include "platform/ProgramGlobals.h"
 

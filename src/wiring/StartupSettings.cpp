@@ -1,4 +1,4 @@
-#include "app/StartupSettings.h"
+#include "wiring/StartupSettings.h"
 
 #include "app/AppCoreGlobals.h"
 #include "app/AppSettings.h"

@@ -1,0 +1,2 @@
+#include "low/Lower.h"
+#include "other/Outside.h"
