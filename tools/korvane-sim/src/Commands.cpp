@@ -1,12 +1,10 @@
-// Login, configuration, card commands, program loader and bus load service.
+// Login, configuration, card commands and the program loader.
 #include <cstring>
 
 #include "Engine.h"
 
 namespace ksim {
 namespace {
-
-enum Status : uint32_t { kOk = 0, kFail = 1, kBadParam = 4, kNoChannel = 5, kUnsupported = 26, kAlready = 32 };
 
 std::string Name32(const uint8_t* p, size_t avail) {
   size_t n = 0;
@@ -364,46 +362,7 @@ void Engine::handleCommand(Conn& c, const FrameHeader& h, const Bytes& body, Rec
       }
       respond(c, h, code, ctx, kUnsupported, {});
       return;
-    case kAddrBusLoad: {
-      Chan* ch = chan(h.dstCh);
-      if (!ch) {
-        respond(c, h, code, ctx, kNoChannel, {});
-        return;
-      }
-      if (code == 0xA0) {
-        if (p.size() != 8) m.violations.push_back("bus load start parameters are not 8 bytes");
-        ch->windowStartUs = now();
-        ch->busyBits = 0;
-        ch->peak = 0;
-        ch->slotBits = 0;
-        ch->slot = now() / 1000000;
-        respond(c, h, code, ctx, kOk, {});
-        return;
-      }
-      if (code == 0xA3 || code == 0xA2) {
-        if (code == 0xA3 && p.size() != 36) m.violations.push_back("bus load report parameters are not 36 bytes");
-        uint32_t peak = 0;
-        uint32_t avg = currentLoad(*ch, &peak);
-        Bytes r;
-        Put32(r, uint32_t((now() - ch->windowStartUs) / 1000));
-        Put16(r, uint16_t(avg));
-        Put16(r, 0);
-        Put16(r, uint16_t(peak));
-        Put16(r, 0);
-        if (code == 0xA3) {
-          Put32(r, ch->rx);
-          Put32(r, ch->tx);
-          Put32(r, ch->rxLost);
-          Put32(r, ch->txLost);
-          Put32(r, ch->rxErr);
-          Put32(r, ch->txErr);
-        }
-        respond(c, h, code, ctx, kOk, r);
-        return;
-      }
-      respond(c, h, code, ctx, kUnsupported, {});
-      return;
-    }
+    case kAddrBusLoad: handleBusLoad(c, h, code, ctx, p, m); return;
     default: respond(c, h, code, ctx, kUnsupported, {});
   }
 }

@@ -19,6 +19,7 @@ struct EcuRule {
   std::vector<bool> wild;
   Bytes answer;                                 // may hold $n references (see refs)
   std::vector<std::pair<size_t, size_t>> refs;  // (answer position, request byte index) replaced at run time
+  std::vector<size_t> frameStarts;              // J1850: answer positions where a further frame begins (`;`)
   int pending = 0;                              // 0x78 answers before the final one
   uint32_t pendingMs = 100;
   bool silent = false;
@@ -59,6 +60,11 @@ class Ecu {
   std::vector<EcuRule> rules;
   uint32_t p2Ms = 5;
   uint8_t periodicFormat = 2;  // periodic answers of 0x2A: 1 = "6A PID data", 2 = "PID data"
+  struct PeriodicData {
+    Bytes bytes;                   // after the identifier
+    std::vector<size_t> counters;  // positions of the message counter in bytes
+  };
+  std::map<uint8_t, PeriodicData> periodicData;  // 0x2A message contents by periodic identifier
 
   // Transport faults of this ECU.
   bool noFlowControl = false;  // never answers a first frame
@@ -74,13 +80,22 @@ class Ecu {
   void sendAnswer(const Bytes& a, uint32_t respId, uint32_t testerId);
   void sendFrame(uint32_t id, Bytes data, bool pad = true);
   void txStep();
+  const EcuRule* ruleFor(const Bytes& req) const;
+  static Bytes ruleAnswer(const EcuRule& r, const Bytes& req);
   std::optional<Bytes> obdAnswer(const Bytes& req);
+  std::optional<Bytes> pidValue(uint8_t pid) const;
+  std::optional<Bytes> freezeFrameValue(uint8_t pid) const;
+  Bytes groupBitmap(uint8_t mode, uint8_t group) const;
+  std::optional<Bytes> groupsAnswer(const Bytes& req) const;
+  Bytes periodicMessage(uint8_t pid);
+  void startPeriodic(uint8_t pid, uint32_t ms, uint32_t respId, uint32_t testerId);
   std::vector<Bytes> j1850Answers(const Bytes& req);
   std::optional<Bytes> gmlanOrExtra(const Bytes& req, bool functionalReq, uint32_t respId, uint32_t testerId,
                                     bool& handled);
   void sendUudt(const Bytes& data);
   void sendFlowControl(uint32_t respId, int waitsLeft);
   std::map<uint8_t, uint64_t> periodic2A_;
+  std::map<uint8_t, uint8_t> periodicCount_;  // message counter of each periodic identifier
   std::map<uint8_t, uint64_t> periodicAA_;
   uint64_t roeTimer_ = 0;
   uint32_t curResp_ = 0, curTester_ = 0;
@@ -115,6 +130,7 @@ class Ecu {
 
  public:
   void setExt29(bool v) { ext29_ = v; }
+  void setChannel(uint8_t ch) { ch_ = ch; }
 };
 
 void CreateDefaultEcus(Engine& e, std::vector<std::unique_ptr<Ecu>>& out);

@@ -10,12 +10,16 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 
 #include "korvane_sim/Simulator.h"
 
 namespace ksim {
+
+// Response statuses of the device.
+enum Status : uint32_t { kOk = 0, kFail = 1, kBadParam = 4, kNoChannel = 5, kUnsupported = 26, kAlready = 32 };
 
 struct OutMsg {
   Bytes bytes;
@@ -68,6 +72,8 @@ struct Chan {
   uint64_t slot = 0;
   double slotBits = 0;
   uint32_t peak = 0;
+  // report fields fixed by the script (avg, peak, rx, tx, rx lost, tx lost, rx errors, tx errors)
+  std::optional<uint32_t> fixedReport[8];
   // LIN
   std::map<uint8_t, Bytes> linResp;
   std::map<uint8_t, Bytes> linLastSent;
@@ -247,6 +253,14 @@ class Engine {
  public:
   // command handling (Commands.cpp)
   void handleCommand(Conn& c, const FrameHeader& h, const Bytes& body, ReceivedMessage& m);
+  void handleBusLoad(Conn& c, const FrameHeader& h, uint8_t code, uint8_t ctx, const Bytes& p, ReceivedMessage& m);
+  bool scriptBusLoad(const std::vector<std::string>& t, std::string& error);
+  const Bytes* linSlaveAnswer(const Chan& c, uint8_t id) const;
+  bool scriptLinSlave(const std::vector<std::string>& t, std::string& error);
+  // ECU script lines: true when t is one of them; errors go to err.
+  bool scriptEcuLine(const std::vector<std::string>& t, const std::function<void(const std::string&)>& err);
+  std::vector<Ecu*> ecusNamed(const std::string& name);
+  void placeJ1850Answer(Ecu& e);
   void handleIoctl(Conn& c, const FrameHeader& h, uint8_t ctx, uint32_t code, const Bytes& p, ReceivedMessage& m);
   void handleClientData(Conn& c, const FrameHeader& h, const DataFrame& f, ReceivedMessage& m);
   void handleClientEvent(Conn& c, const FrameHeader& h, const Bytes& body, ReceivedMessage& m);

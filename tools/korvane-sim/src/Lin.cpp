@@ -1,6 +1,7 @@
 // LIN schedules on the card: headers in table order, answered from the
 // card's response table, a simulated slave or nobody.
 #include <algorithm>
+#include <cstdlib>
 
 #include "Engine.h"
 
@@ -20,6 +21,49 @@ void Engine::linStop(Chan& c) {
   c.linRunning.clear();
 }
 
+// A slave node on the bus of channel c that answers the header id, or null.
+const Bytes* Engine::linSlaveAnswer(const Chan& c, uint8_t id) const {
+  for (auto& [n, o] : chans_) {
+    if (o.def.segment != c.def.segment || !o.isLin()) continue;
+    if (auto s = o.linSlave.find(id); s != o.linSlave.end()) return &s->second;
+  }
+  return nullptr;
+}
+
+// lin ch=<n> slave id=<hex> data=<hex bytes> | lin ch=<n> slave id=<hex> off
+bool Engine::scriptLinSlave(const std::vector<std::string>& t, std::string& error) {
+  const std::string usage = "expected: lin ch=<LIN channel> slave id=<00..3F> data=<1 to 8 bytes> | off";
+  Chan* c = t[1].rfind("ch=", 0) == 0 && t[1].size() > 3 ? chan(uint8_t(std::strtoul(t[1].c_str() + 3, nullptr, 10)))
+                                                         : nullptr;
+  if (!c || !c->isLin() || t.size() < 5 || t[3].rfind("id=", 0) != 0) {
+    error = usage;
+    return false;
+  }
+  char* end = nullptr;
+  unsigned long id = std::strtoul(t[3].c_str() + 3, &end, 16);
+  if (t[3].size() == 3 || *end != 0 || id > 0x3F) {
+    error = usage;
+    return false;
+  }
+  if (t.size() == 5 && t[4] == "off") {
+    c->linSlave.erase(uint8_t(id));
+    return true;
+  }
+  if (t[4].rfind("data=", 0) != 0) {
+    error = usage;
+    return false;
+  }
+  std::string hex = t[4].substr(5);
+  for (size_t i = 5; i < t.size(); ++i) hex += " " + t[i];
+  Bytes d;
+  if (!ParseHex(hex, d) || d.empty() || d.size() > 8) {
+    error = usage;
+    return false;
+  }
+  c->linSlave[uint8_t(id)] = d;
+  return true;
+}
+
 void Engine::linHeader(Chan& c, uint8_t id, bool fromSchedule) {
   (void)fromSchedule;
   DataFrame f;
@@ -29,8 +73,8 @@ void Engine::linHeader(Chan& c, uint8_t id, bool fromSchedule) {
   if (auto it = c.linResp.find(f.id); it != c.linResp.end()) {
     f.data = it->second;
     f.mode = 0x10;  // answered from the card's own table
-  } else if (auto s = c.linSlave.find(f.id); s != c.linSlave.end()) {
-    f.data = s->second;
+  } else if (const Bytes* s = linSlaveAnswer(c, f.id)) {
+    f.data = *s;
     f.mode = 0x00;
   }
   ++c.tx;
