@@ -26,7 +26,7 @@ TEST(StatisticsGraphRestart, RestartsInOrderWithTheIntervalInSeconds)
     TheApp().RestartStatisticsGraphTimer(); // no view: nothing to do
     Graph g;
     SetStatisticsGraph(&g);
-    COzmGlobalsMgr::GetInstance()->m_nStatisticsUpdateInterval = 3;
+    TheAppFrame().m_nStatisticsInterval = 3;
     TheApp().RestartStatisticsGraphTimer();
     EXPECT_EQ(g.calls, (QStringList{QStringLiteral("store"), QStringLiteral("graphs"), QStringLiteral("counters"),
                                     QStringLiteral("channels"), QStringLiteral("timer 3000")}));
