@@ -159,21 +159,27 @@ TEST_F(MonitoringViewStepsTest, StatisticsViewIsReopenedAndRefreshesAtTheSetting
         ASSERT_NE(after, nullptr);
         EXPECT_EQ(frame->MdiArea()->subWindowList().size(), 1);
         EXPECT_EQ(after->Timers().TimerInterval(CStatisticsViewForm::kTimerStatisticsRefresh), c.periodMs);
-        EXPECT_EQ(TheApp().m_nBlmReportsExpected, 2u);
-
-        // One refresh asks for a report of each enabled channel.
+        // The reopened view counts from its own reports; the run's one-shot request makes the zero points.
+        EXPECT_EQ(TheApp().m_bResetBusStatistics, 0u);
         sim->clearReceived();
-        after->Timers().Fire(CStatisticsViewForm::kTimerStatisticsRefresh);
+        TimerHost::Main().Fire(TIMER_BLM_REQUEST);
+        EXPECT_EQ(TheApp().m_bResetBusStatistics, 1u);
         ASSERT_TRUE(testing_support::WaitForDeviceToReadAllSent(dev.get(), *sim));
         EXPECT_EQ(CountOps("CMD 23/A3 ch1"), 1);
         EXPECT_EQ(CountOps("CMD 23/A3 ch2"), 1);
 
-        // Offline a refresh asks for nothing.
-        RunMonitoringStopCommand();
+        // One refresh asks for a report of each enabled channel and ends the reset.
         sim->clearReceived();
         after->Timers().Fire(CStatisticsViewForm::kTimerStatisticsRefresh);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(CountOps("CMD 23/A3 ch1"), 0);
+        EXPECT_EQ(TheApp().m_bResetBusStatistics, 0u);
+        ASSERT_TRUE(testing_support::WaitForDeviceToReadAllSent(dev.get(), *sim));
+        EXPECT_EQ(CountOps("CMD 23/A3 ch1"), 1);
+        EXPECT_EQ(CountOps("CMD 23/A3 ch2"), 1);
+
+        // Offline the first refresh kills its timer (it still runs once).
+        RunMonitoringStopCommand();
+        after->Timers().Fire(CStatisticsViewForm::kTimerStatisticsRefresh);
+        EXPECT_FALSE(after->Timers().IsTimerActive(CStatisticsViewForm::kTimerStatisticsRefresh));
         frame->MdiArea()->closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         g_bMonitoringStartBusy = 0;
