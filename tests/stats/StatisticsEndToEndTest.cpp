@@ -72,7 +72,11 @@ TEST_F(StatisticsEndToEndTest, CountersLoadsAndLogOfARun)
            "busload ch=3 avg=5 peak=5 rx=400 txerr=9\n");
     RunMonitoringStart();
     ASSERT_EQ(g_bOffline, 0u) << Messages().LastText().toStdString();
-    ASSERT_TRUE(StatisticsCardHasNoColumn(TheApp().m_astrCardTypeName[0])) << TheApp().m_astrCardTypeName[0].toStdString();
+    // The card type names as the program's start-up gives them from the channel table.
+    for (int c = 0; c < 3; ++c)
+        TheApp().AssignCardTypeName(c);
+    ASSERT_EQ(TheApp().m_astrCardTypeName[0], QStringLiteral("VX-LIN-02"));
+    ASSERT_TRUE(StatisticsCardHasNoColumn(TheApp().m_astrCardTypeName[0]));
 
     // The one-shot request: every enabled channel, the LIN one too; the answers become the zero points.
     ASSERT_TRUE(TimerHost::Main().IsTimerActive(TIMER_BLM_REQUEST));
@@ -104,9 +108,10 @@ TEST_F(StatisticsEndToEndTest, CountersLoadsAndLogOfARun)
            "busload ch=3 avg=5 peak=5 rx=100 txerr=12\n");
     view->OnRefreshTimer();
     ASSERT_TRUE(WaitCells(1, QStringLiteral("600"), QStringLiteral("25.50")));
-    ASSERT_TRUE(WaitCells(2, QStringLiteral("0"), QStringLiteral("0.05")));
+    // (channel 3's reply is known by its error count, the only cell it changes)
+    ASSERT_TRUE(PumpUntil([&] { return view->CellText(StatRowTxErrors, 2) == QStringLiteral("3"); }));
+    EXPECT_EQ(view->CellText(StatRowRxFrames, 2), QStringLiteral("0"));
     EXPECT_EQ(view->CellText(StatRowTxFrames, 1), QStringLiteral("3"));
-    EXPECT_EQ(view->CellText(StatRowTxErrors, 2), QStringLiteral("3"));
 
     // Reset: zeros until the next refresh, then the increase since the reset.
     view->OnReset();
