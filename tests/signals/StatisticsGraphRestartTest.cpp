@@ -2,6 +2,7 @@
 // command: the open view is activated, else its opener runs, else nothing happens.
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "mainframe/MainFrameState.h"
 #include "stats/StatisticsGraph.h"
 
 #include <QStringList>

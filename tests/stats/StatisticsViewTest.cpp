@@ -9,6 +9,7 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/MonitoringFlags.h"
 #include "app/TavorlinApp.h"
+#include "database/StringListNode.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/MonitoringTimers.h"
@@ -84,7 +85,12 @@ TEST_F(StatisticsViewTest, NoEnabledChannelNoColumnNoRequest)
 TEST_F(StatisticsViewTest, ChannelsOneAndThreeUnderTheirNames)
 {
     TheAppFrame().m_nStatisticsInterval = 3;
+    const uint32_t lines = TheApp().m_nInfoLineCount;
     Open(0x5);
+    // The opening leaves an empty line in the Information view's list.
+    EXPECT_EQ(TheApp().m_nInfoLineCount, lines + 1);
+    ASSERT_NE(TheApp().m_pInfoLineTail, nullptr);
+    EXPECT_EQ(TheApp().m_pInfoLineTail->strText, QString());
     ASSERT_EQ(view->ColumnCount(), 2);
     EXPECT_FALSE(view->ColumnShown(1)); // hidden until the layout tick
     EXPECT_TRUE(Requests().empty());
@@ -120,6 +126,8 @@ TEST_F(StatisticsViewTest, LinAndIoChannelsHaveNoColumnAndAreAskedOnlyByResetAnd
     view->Timers().Fire(CStatisticsViewForm::kTimerStatisticsRefresh);
     EXPECT_EQ(Requests(), (std::vector<int32_t>{2, 3}));
 
+    EXPECT_EQ(view->ResetButton()->text(), QStringLiteral("&Reset"));
+    EXPECT_TRUE(view->ResetButton()->shortcut().isEmpty()); // Alt+R is the main frame's key
     view->ResetButton()->click();
     EXPECT_EQ(Requests(), (std::vector<int32_t>{1, 2, 3, 4}));
     EXPECT_EQ(TheApp().m_bResetBusStatistics, 1u);

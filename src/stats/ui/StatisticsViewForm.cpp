@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -61,6 +62,9 @@ CStatisticsViewForm::CStatisticsViewForm(QWidget *parent) : QWidget(parent)
     auto *top = new QHBoxLayout;
     m_pReset = new QPushButton(tr("&Reset"), this);
     m_pReset->setFixedSize(60, 20);
+    // Alt+R is the main frame's key for this button (it acts while the view is active); a mnemonic of the
+    // button's own would make the key ambiguous.
+    m_pReset->setShortcut(QKeySequence());
     top->addWidget(m_pReset);
     top->addWidget(new QLabel(tr("Log File"), this));
     m_pLogFile = new QLineEdit(this);
