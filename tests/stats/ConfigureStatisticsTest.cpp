@@ -43,6 +43,7 @@ TEST(ConfigureStatisticsRules, ChecksOfOk)
         {"txt", true, " /logs/run.txt ", ConfigureLogOutcome::Accepted, nullptr},
         {"csv in lower case", true, "/logs/run.csv", ConfigureLogOutcome::Accepted, nullptr},
         {"extension with blanks", true, "/logs/run. Csv", ConfigureLogOutcome::Accepted, nullptr},
+        {"a name that is only its extension", true, ".csv", ConfigureLogOutcome::Accepted, nullptr},
         {"box clear and empty", false, "", ConfigureLogOutcome::Accepted, nullptr},
     };
     for (const Case &c : cases) {
@@ -76,6 +77,7 @@ TEST(ConfigureStatisticsRules, ClearedBoxClosesTheOpenLog)
     store->m_bLoggingStatistics = 1;
     EXPECT_EQ(ApplyConfigureLog(false, dir.filePath(QStringLiteral("open.txt"))), ConfigureLogOutcome::Accepted);
     EXPECT_FALSE(store->m_StatisticsLogFile.isOpen());
+    EXPECT_EQ(store->m_nStatisticsLogState, 0u);
     EXPECT_EQ(store->m_bLoggingStatistics, 0u);
     EXPECT_EQ(store->m_strStatisticsFile, dir.filePath(QStringLiteral("open.txt"))); // the path is kept
 }

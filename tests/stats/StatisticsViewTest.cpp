@@ -208,6 +208,10 @@ TEST_F(StatisticsViewTest, MenuLogFileRestartsTheLogAndDestroyClears)
         dlg->SelectBox()->setChecked(true);
         dlg->PathEdit()->setText(path);
         dlg->OkButton()->click();
+        if (dlg->isVisible()) { // OK refused: the test fails below instead of waiting on the dialog
+            ADD_FAILURE() << "Configure Log File stayed open";
+            dlg->reject();
+        }
     });
     menu->actions()[0]->trigger();
     EXPECT_EQ(view->LogFileText(), path);
