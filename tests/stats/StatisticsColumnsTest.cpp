@@ -23,6 +23,12 @@ TEST(StatisticsColumns, ColumnsCountOnlyTheChannelsWithOne)
     };
     for (const Case &c : cases)
         EXPECT_EQ(StatisticsColumnOf(c.mask, cards, c.channel), c.column) << c.mask << " " << c.channel;
+    // Channel 1 with a card that has a column is the first column.
+    QString can[12];
+    for (QString &c : can)
+        c = QStringLiteral("SJA1000");
+    EXPECT_EQ(StatisticsColumnOf(0x1, can, 1), 1u);
+    EXPECT_EQ(StatisticsColumnOf(all, can, 12), 12u);
     for (const char *card : {"VX_IO_DIG-PIC", "VX-LIN-08", "VX-LIN-02", "LIN"})
         EXPECT_TRUE(StatisticsCardHasNoColumn(QString::fromLatin1(card))) << card;
     for (const char *card : {"SJA1000", "VX-DCX", "VN-BDLC", "lin", ""})
