@@ -3,6 +3,7 @@
 #include "platform/ProgramGlobals.h"
 
 QString g_astrChannelNames[12];
+QString g_astrSignalDlgSelection[2];
 CVXDevice *g_pVXDevice = nullptr;
 uint32_t g_anDeviceAddress[4] = {192, 168, 1, 1};
 uint32_t g_nDevicePort = 7000;

@@ -5,6 +5,9 @@
 
 // Names of the logical channels shown to the user, index 0 to 11 (defaults "CH#A" to "CH#L").
 extern QString g_astrChannelNames[12];
+// The channel and protocol the signal selection dialog comes back on; Hardware Configuration OK and a new
+// configuration empty them.
+extern QString g_astrSignalDlgSelection[2];
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // item.
 #include "app/CmdUI.h"
 #include "app/TavorlinApp.h"
-#include "framework/OzmGlobalsMgr.h"
+#include "mainframe/MainFrameState.h"
 #include "app/MonitoringFlags.h"
 #include "stats/StatisticsGraph.h"
 
@@ -15,7 +15,7 @@ void CTavorlinAppCore::RestartStatisticsGraphTimer()
     graph->ResetGraphs();
     graph->ResetCounters();
     graph->CreateChannelGraphs();
-    graph->StartUpdateTimer(int(COzmGlobalsMgr::GetInstance()->m_nStatisticsUpdateInterval * 1000));
+    graph->StartUpdateTimer(int(TheAppFrame().m_nStatisticsInterval * 1000));
 }
 
 void CTavorlinAppCore::OnDisplayStatisticsGraph()

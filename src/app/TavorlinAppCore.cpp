@@ -130,7 +130,6 @@ void CTavorlinAppCore::ResetCoreState()
     m_bIoCard = m_bIoCombination = 0;
     m_bCan82527Card = 0;
     m_nDbByteOrder = 0;
-    m_bBlmReportPending = m_nBlmReportsOutstanding = m_nBlmReportsExpected = 0;
     m_bUcsScriptHasLines = 0;
     m_StatisticsLayout = StatisticsLayout();
     m_BitTimingDefaults = BitTimingDefaults();

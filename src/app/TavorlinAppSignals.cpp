@@ -8,7 +8,7 @@ void CTavorlinAppSignals::DbcImporterDeleter::operator()(CDbcImporter *importer)
     delete importer;
 }
 
-#include "channels/ChannelConfigState.h"
+#include "app/DeviceAndChannelState.h"
 
 CTavorlinAppSignals::~CTavorlinAppSignals()
 {

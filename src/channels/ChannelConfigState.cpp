@@ -18,7 +18,6 @@ float g_fLinBaudRate = 0.0f;
 QString g_astrBusRateText[12];
 QStringList g_astrLinChannelNumbers;
 QString g_strLinEmulationText;
-QString g_astrSignalDlgSelection[2];
 QString g_astrTxFramePickSelection[2];
 
 namespace {

@@ -1,8 +1,11 @@
 #pragma once
+
 // The program-wide items that the hardware and protocol configuration keeps for the rest of the program: the
 // ticked-channel mask, the names the LIN frame information view and the advanced dialogs show, the LIN rows that
 // the LIN emulation setup offers, and the remembered selections that a name change makes stale. Also the rules
 // that decide whether the name boxes may be edited (no view that shows channel names is open).
+#include "app/DeviceAndChannelState.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,7 +24,6 @@ extern uint32_t g_nAdvancedChannel;            // channel index of the last Adva
 extern QString g_astrBusRateText[12];          // "%.3f" bus-rate text of each channel at the last opening
 extern QStringList g_astrLinChannelNumbers;    // 1-based row numbers ("%d") of the LIN 2.x rows
 extern QString g_strLinEmulationText;          // emptied with the channels' LIN emulation setup
-extern QString g_astrSignalDlgSelection[2];    // selections the signal selection dialog remembers
 extern QString g_astrTxFramePickSelection[2];  // selections the frame picker remembers
 
 // 1 when one of the views that show channel names is open: scrolling monitor, in-place monitor, signal view,

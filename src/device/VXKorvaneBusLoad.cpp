@@ -1,5 +1,6 @@
 // CVXKorvane: bus load measurement: the start and report commands of the device's bus load service and the
-// handling of its reports into the statistics view (by display position), the zero points and the graph value.
+// handling of its reports: the stored load and the zero points by report position, the statistics view's cells
+// in the column of the report's own channel (a channel without a column shows nowhere).
 #include "device/VXKorvane.h"
 
 #include "app/TavorlinApp.h"
@@ -8,6 +9,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "platform/ProgramGlobals.h"
+#include "stats/StatisticsColumns.h"
 
 BlmBaseline g_aBlmBaseline[12];
 
@@ -45,6 +47,12 @@ QString CounterText(uint32_t value, uint32_t zero)
 bool ViewOpen()
 {
     return g_pStatisticsView && g_pStatisticsView->WindowExists();
+}
+
+// The view's column of the channel while the view is open and the channel has one; else 0.
+int ViewColumnOf(uint32_t logicalChannel)
+{
+    return ViewOpen() ? int(StatisticsColumnOfChannel(logicalChannel)) : 0;
 }
 } // namespace
 
@@ -96,13 +104,12 @@ uint32_t CVXKorvane::OnBlmReport(uint32_t logicalChannel)
     const uint8_t *d = r.pResult;
     const uint16_t average = kor::GetU16(d + kAverage);
     const uint16_t peak = kor::GetU16(d + kPeak);
-    const QString &card = app.m_astrCardTypeName[logicalChannel - 1];
-    const bool zeroOnly = card == QLatin1String("VX-DCX") || card == QLatin1String("VN-BDLC");
+    const bool zeroOnly = StatisticsCardZeroOnly(app.m_astrCardTypeName[logicalChannel - 1]);
     COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
     if (!zeroOnly)
         g->m_afBusLoad[p] = float(average / 100.0);
     BlmBaseline &zero = g_aBlmBaseline[p - 1];
-    const int column = int(p);
+    const int column = ViewColumnOf(logicalChannel);
     if (app.m_bResetBusStatistics || zeroOnly) {
         zero.nRxFrames = kor::GetU32(d + kRx);
         zero.nTxFrames = kor::GetU32(d + kTx);
@@ -110,14 +117,14 @@ uint32_t CVXKorvane::OnBlmReport(uint32_t logicalChannel)
         zero.nRxLost = kor::GetU32(d + kRxLost);
         zero.nTxErrors = kor::GetU32(d + kTxErrors);
         zero.nRxErrors = kor::GetU32(d + kRxErrors);
-        if (ViewOpen()) {
+        if (column != 0) {
             for (StatisticsRow row :
                  {StatRowTxFrames, StatRowRxFrames, StatRowTxLost, StatRowRxLost, StatRowTxErrors, StatRowRxErrors})
                 g_pStatisticsView->SetCellText(row, column, QStringLiteral("0"));
             g_pStatisticsView->SetCellText(StatRowAverageLoad, column, QStringLiteral("0.00"));
             g_pStatisticsView->SetCellText(StatRowPeakLoad, column, QStringLiteral("0.00"));
         }
-    } else if (ViewOpen()) {
+    } else if (column != 0) {
         CStatisticsView *v = g_pStatisticsView;
         v->SetCellText(StatRowRxFrames, column, CounterText(kor::GetU32(d + kRx), zero.nRxFrames));
         v->SetCellText(StatRowTxFrames, column, CounterText(kor::GetU32(d + kTx), zero.nTxFrames));
@@ -133,13 +140,13 @@ uint32_t CVXKorvane::OnBlmReport(uint32_t logicalChannel)
 
 void CVXKorvane::OnBlmLoadReport(uint32_t logicalChannel)
 {
-    if (logicalChannel < 1 || logicalChannel > 12 || !ViewOpen())
+    const int column = ViewColumnOf(logicalChannel);
+    if (column == 0)
         return;
     kor::KorResponseView r;
     if (!m_pDispatchMessage || !kor::ParseResponse(m_pDispatchMessage, m_nDispatchLength, &r) ||
         r.nResultLength < kPeak + 2)
         return;
-    g_pStatisticsView->SetCellText(StatRowPeakLoad, int(logicalChannel), LoadText(kor::GetU16(r.pResult + kPeak)));
-    g_pStatisticsView->SetCellText(StatRowAverageLoad, int(logicalChannel),
-                                   LoadText(kor::GetU16(r.pResult + kAverage)));
+    g_pStatisticsView->SetCellText(StatRowPeakLoad, column, LoadText(kor::GetU16(r.pResult + kPeak)));
+    g_pStatisticsView->SetCellText(StatRowAverageLoad, column, LoadText(kor::GetU16(r.pResult + kAverage)));
 }

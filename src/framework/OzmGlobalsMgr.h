@@ -56,7 +56,6 @@ public:
     uint32_t m_nIsoDiagValue = 0;
     QString m_strTftFrameType;
     uint32_t m_nSelectedSignals = 0;
-    uint32_t m_nStatisticsUpdateInterval = 1; // statistics graph update interval, seconds
 
     // ---- Triggers
     TriggerSettings m_TriggerSettings;
@@ -109,7 +108,6 @@ public:
     // ---- Statistics log
     QString m_strStatisticsFile;
     uint32_t m_bLoggingStatistics = 0;
-    uint32_t m_nUpdateInterval = 1;
     uint32_t m_nLastRxTimeStamp = 0;
     QFile m_StatisticsLogFile;
     uint32_t m_nStatisticsLogState = 0;

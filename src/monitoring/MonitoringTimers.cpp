@@ -11,6 +11,7 @@
 #include "framework/OzmSFPMgr.h"
 #include "mainframe/MainFrameServices.h"
 #include "platform/TimerHost.h"
+#include "stats/StatisticsRequests.h"
 
 using platform::TimerHost;
 
@@ -30,13 +31,9 @@ void CTavorlinAppCore::OnStartupGuardTimer(unsigned)
 
 void CTavorlinAppCore::OnBlmRequestTimer(unsigned)
 {
-    CTavorlinApp &app = TheApp();
-    app.m_bBlmReportPending = 1;
-    app.m_nBlmReportsOutstanding = app.m_nBlmReportsExpected;
-    for (int channel = 1; channel <= 12; ++channel) {
-        if ((app.m_nChannelMask & (1u << (channel - 1))) != 0 && g_pVXDevice != nullptr)
-            g_pVXDevice->RequestBlmReport(channel);
-    }
+    // Once per run: the first reports of every enabled channel become the zero points of the counters.
+    TheApp().m_bResetBusStatistics = 1;
+    RequestEveryEnabledReport();
     TimerHost::Main().KillTimer(TIMER_BLM_REQUEST);
 }
 

@@ -42,13 +42,13 @@ TEST(MonitoringTimers, BusLoadRequestsGoToEnabledChannelsOnce)
     RecordingDevice device;
     g_pVXDevice = &device;
     TheApp().m_nChannelMask = (1u << 1) | (1u << 6);
-    TheApp().m_nBlmReportsExpected = 2;
+    TheApp().m_bResetBusStatistics = 0;
     TimerHost::Main().SetTimer(TIMER_BLM_REQUEST, 1000, &CTavorlinAppCore::OnBlmRequestTimer);
     TimerHost::Main().Fire(TIMER_BLM_REQUEST);
     TimerHost::Main().Fire(TIMER_BLM_REQUEST); // killed: no second round
     EXPECT_EQ(device.blmRequests, (std::vector<int32_t>{2, 7}));
-    EXPECT_EQ(TheApp().m_bBlmReportPending, 1u);
-    EXPECT_EQ(TheApp().m_nBlmReportsOutstanding, 2u);
+    // The answers become the counters' zero points.
+    EXPECT_EQ(TheApp().m_bResetBusStatistics, 1u);
     g_pVXDevice = nullptr;
 }
 

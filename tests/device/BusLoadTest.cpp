@@ -120,15 +120,36 @@ TEST_F(BusLoadTest, ZeroOnlyCardsAndIgnoredReports)
     EXPECT_TRUE(cells.cells.empty());
 }
 
-TEST_F(BusLoadTest, LoadOnlyReportUsesTheLogicalColumn)
+TEST_F(BusLoadTest, LoadOnlyReportUsesTheChannelsOwnColumn)
 {
     // A failed load report fills nothing.
     Dispatch(Response(3, 0xA2, 0, 4, Report(1234, 4321, 0), 0x23));
     EXPECT_TRUE(cells.cells.empty());
     Dispatch(Response(3, 0xA2, 0, 0, Report(1234, 4321, 0), 0x23));
-    EXPECT_EQ(cells.At(StatRowAverageLoad, 3), "12.34");
-    EXPECT_EQ(cells.At(StatRowPeakLoad, 3), "43.21");
+    EXPECT_EQ(cells.At(StatRowAverageLoad, 2), "12.34");
+    EXPECT_EQ(cells.At(StatRowPeakLoad, 2), "43.21");
     EXPECT_EQ(cells.cells.size(), 2u);
+}
+
+TEST_F(BusLoadTest, AChannelAfterALinChannelShowsInItsOwnColumn)
+{
+    // LIN on channel 1, CAN on channel 3: channel 3 has report position 2 but the view's first column.
+    TheApp().m_astrCardTypeName[0] = QStringLiteral("VX-LIN-08");
+    g_aBlmBaseline[1].nRxFrames = 400;
+    Dispatch(Response(3, 0xA3, 0, 0, Report(2550, 10000, 1000), 0x23));
+    EXPECT_EQ(cells.At(StatRowAverageLoad, 1), "25.50");
+    EXPECT_EQ(cells.At(StatRowRxFrames, 1), "600");
+    EXPECT_EQ(cells.At(StatRowAverageLoad, 2), "<unset>");
+    EXPECT_FLOAT_EQ(COzmGlobalsMgr::GetInstance()->m_afBusLoad[2], 25.5f); // the log's position
+    // The LIN channel's report keeps its load and zero points and shows nowhere.
+    cells.cells.clear();
+    TheApp().m_bResetBusStatistics = 1;
+    Dispatch(Response(1, 0xA3, 0, 0, Report(300, 400, 77), 0x23));
+    Dispatch(Response(1, 0xA2, 0, 0, Report(300, 400, 77), 0x23));
+    EXPECT_TRUE(cells.cells.empty());
+    EXPECT_FLOAT_EQ(COzmGlobalsMgr::GetInstance()->m_afBusLoad[1], 3.0f);
+    EXPECT_EQ(g_aBlmBaseline[0].nRxFrames, 77u);
+    TheApp().m_bResetBusStatistics = 0;
 }
 
 TEST_F(BusLoadTest, CommandsAndAReportCycleWithTheSimulator)
@@ -164,12 +185,12 @@ TEST_F(DispatchTest, BusLoadRequestsAndReportsFollowTheChannelMap)
     EXPECT_EQ(cells.At(StatRowRxFrames, 2), "7");
     EXPECT_FLOAT_EQ(COzmGlobalsMgr::GetInstance()->m_afBusLoad[2], 25.5f);
     EXPECT_EQ(cells.At(StatRowAverageLoad, 1), "<unset>");
-    // The load-only report names the logical channel's own column; device channel 1 is on no logical channel.
-    // (logical 2 on device channel 3 fills column 2, not its display position 1).
+    // The load-only report fills the logical channel's own column; device channel 1 is on no logical channel.
+    // (logical 2 on device channel 3 fills column 1).
     Dispatch(Response(3, 0xA2, 0, 0, Report(1234, 4321, 0), 0x23));
-    EXPECT_EQ(cells.At(StatRowAverageLoad, 2), "12.34");
-    EXPECT_EQ(cells.At(StatRowPeakLoad, 2), "43.21");
-    EXPECT_EQ(cells.At(StatRowAverageLoad, 1), "<unset>");
+    EXPECT_EQ(cells.At(StatRowAverageLoad, 1), "12.34");
+    EXPECT_EQ(cells.At(StatRowPeakLoad, 1), "43.21");
+    EXPECT_EQ(cells.At(StatRowAverageLoad, 2), "25.50");
     cells.cells.clear();
     Dispatch(Response(1, 0xA3, 0, 0, Report(2550, 3000, 7), 0x23));
     Dispatch(Response(1, 0xA2, 0, 0, Report(2550, 3000, 7), 0x23));

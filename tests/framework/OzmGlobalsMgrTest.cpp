@@ -31,7 +31,6 @@ TEST(OzmGlobalsMgr, StartValuesOfSeveralGroups)
     EXPECT_EQ(g->m_bAdapterOptionA, 1u);
     EXPECT_EQ(g->m_bErrorReporting, 1u);
     EXPECT_EQ(g->m_nBlmChannel, 1u);
-    EXPECT_EQ(g->m_nUpdateInterval, 1u);
     for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(g->m_anVpwmHeaderMode[i], 3u);
         EXPECT_EQ(g->m_anDcxHeaderMode[i], 1u);

@@ -368,21 +368,18 @@ TEST(OnceOnlyTimers, BusLoadRequestsCoverEveryChannelBitInOrder)
     RecordingDevice device;
     g_pVXDevice = &device;
     TheApp().m_nChannelMask = 0xFFFFu; // bits above the twelfth are no channels
-    TheApp().m_nBlmReportsExpected = 12;
-    TheApp().m_nBlmReportsOutstanding = 0;
-    TheApp().m_bBlmReportPending = 0;
+    TheApp().m_bResetBusStatistics = 0;
     TimerHost::Main().SetTimer(TIMER_BLM_REQUEST, 1000, &CTavorlinAppCore::OnBlmRequestTimer);
     TimerHost::Main().Fire(TIMER_BLM_REQUEST);
     EXPECT_EQ(device.blmRequests, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
-    EXPECT_EQ(TheApp().m_nBlmReportsOutstanding, 12u);
-    EXPECT_EQ(TheApp().m_bBlmReportPending, 1u);
+    EXPECT_EQ(TheApp().m_bResetBusStatistics, 1u);
     EXPECT_FALSE(TimerHost::Main().IsTimerActive(TIMER_BLM_REQUEST));
 
     g_pVXDevice = nullptr;
-    TheApp().m_bBlmReportPending = 0;
+    TheApp().m_bResetBusStatistics = 0;
     TimerHost::Main().SetTimer(TIMER_BLM_REQUEST, 1000, &CTavorlinAppCore::OnBlmRequestTimer);
     TimerHost::Main().Fire(TIMER_BLM_REQUEST);
-    EXPECT_EQ(TheApp().m_bBlmReportPending, 1u);
+    EXPECT_EQ(TheApp().m_bResetBusStatistics, 1u);
     EXPECT_FALSE(TimerHost::Main().IsTimerActive(TIMER_BLM_REQUEST));
     EXPECT_EQ(device.blmRequests.size(), 12u);
 }

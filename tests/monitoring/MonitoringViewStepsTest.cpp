@@ -17,6 +17,7 @@
 #include "monitor/ui/Scrollist.h"
 #include "monitor/ui/StatusView.h"
 #include "monitoring/MonitoringCommands.h"
+#include "monitoring/MonitoringViewSteps.h"
 #include "app/MonitoringFlags.h"
 #include "monitoring/ui/Playback.h"
 #include "platform/PrivateProfile.h"
@@ -135,7 +136,9 @@ TEST_F(MonitoringViewStepsTest, ScrollingMonitorGoesLiveAndGetsTheStoreAtTheStop
     EXPECT_EQ(g_bScrollPauseEnabled, 0u);
 }
 
-TEST_F(MonitoringViewStepsTest, StatisticsViewIsReopenedAndRefreshesAtTheSettingsPeriod)
+// Monitoring Start restarts the open view's refresh at the settings file's period, then reopens the view, whose
+// refresh runs at the one interval of the data store.
+TEST_F(MonitoringViewStepsTest, StatisticsViewIsReopenedAndRefreshesAtTheStoredInterval)
 {
     struct Case {
         const char *interval; // nullptr: no key
@@ -152,28 +155,40 @@ TEST_F(MonitoringViewStepsTest, StatisticsViewIsReopenedAndRefreshesAtTheSetting
         ASSERT_NE(before, nullptr);
         EXPECT_EQ(before->ColumnCount(), 2);
         EXPECT_FALSE(before->Timers().IsTimerActive(CStatisticsViewForm::kTimerStatisticsRefresh));
+        monitoring_views::StartStatisticsRefresh();
+        EXPECT_EQ(before->Timers().TimerInterval(CStatisticsViewForm::kTimerStatisticsRefresh), c.periodMs);
+        TheAppFrame().m_nStatisticsInterval = 2;
 
         RunMonitoringStart();
         ASSERT_EQ(g_bOffline, 0u);
         auto *after = dynamic_cast<CStatisticsViewForm *>(g_pStatisticsView);
         ASSERT_NE(after, nullptr);
         EXPECT_EQ(frame->MdiArea()->subWindowList().size(), 1);
-        EXPECT_EQ(after->Timers().TimerInterval(CStatisticsViewForm::kTimerStatisticsRefresh), c.periodMs);
-        EXPECT_EQ(TheApp().m_nBlmReportsExpected, 2u);
-
-        // One refresh asks for a report of each enabled channel.
+        ASSERT_TRUE(after->Timers().IsTimerActive(CStatisticsViewForm::kTimerLayout));
+        after->Timers().Fire(CStatisticsViewForm::kTimerLayout);
+        EXPECT_EQ(after->Timers().TimerInterval(CStatisticsViewForm::kTimerStatisticsRefresh), 2000);
+        ASSERT_TRUE(testing_support::WaitForDeviceToReadAllSent(dev.get(), *sim));
+        // The reopened view counts from its own reports; the run's one-shot request makes the zero points.
+        EXPECT_EQ(TheApp().m_bResetBusStatistics, 0u);
         sim->clearReceived();
-        after->Timers().Fire(CStatisticsViewForm::kTimerStatisticsRefresh);
+        platform::TimerHost::Main().Fire(TIMER_BLM_REQUEST);
+        EXPECT_EQ(TheApp().m_bResetBusStatistics, 1u);
         ASSERT_TRUE(testing_support::WaitForDeviceToReadAllSent(dev.get(), *sim));
         EXPECT_EQ(CountOps("CMD 23/A3 ch1"), 1);
         EXPECT_EQ(CountOps("CMD 23/A3 ch2"), 1);
 
-        // Offline a refresh asks for nothing.
-        RunMonitoringStopCommand();
+        // One refresh asks for a report of each enabled channel and ends the reset.
         sim->clearReceived();
         after->Timers().Fire(CStatisticsViewForm::kTimerStatisticsRefresh);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(CountOps("CMD 23/A3 ch1"), 0);
+        EXPECT_EQ(TheApp().m_bResetBusStatistics, 0u);
+        ASSERT_TRUE(testing_support::WaitForDeviceToReadAllSent(dev.get(), *sim));
+        EXPECT_EQ(CountOps("CMD 23/A3 ch1"), 1);
+        EXPECT_EQ(CountOps("CMD 23/A3 ch2"), 1);
+
+        // Offline the first refresh kills its timer (it still runs once).
+        RunMonitoringStopCommand();
+        after->Timers().Fire(CStatisticsViewForm::kTimerStatisticsRefresh);
+        EXPECT_FALSE(after->Timers().IsTimerActive(CStatisticsViewForm::kTimerStatisticsRefresh));
         frame->MdiArea()->closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         g_bMonitoringStartBusy = 0;

@@ -2,6 +2,7 @@
 // command: the open view is activated, else its opener runs, else nothing happens.
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "mainframe/MainFrameState.h"
 #include "stats/StatisticsGraph.h"
 
 #include <QStringList>
@@ -26,7 +27,7 @@ TEST(StatisticsGraphRestart, RestartsInOrderWithTheIntervalInSeconds)
     TheApp().RestartStatisticsGraphTimer(); // no view: nothing to do
     Graph g;
     SetStatisticsGraph(&g);
-    COzmGlobalsMgr::GetInstance()->m_nStatisticsUpdateInterval = 3;
+    TheAppFrame().m_nStatisticsInterval = 3;
     TheApp().RestartStatisticsGraphTimer();
     EXPECT_EQ(g.calls, (QStringList{QStringLiteral("store"), QStringLiteral("graphs"), QStringLiteral("counters"),
                                     QStringLiteral("channels"), QStringLiteral("timer 3000")}));

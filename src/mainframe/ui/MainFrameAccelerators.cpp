@@ -8,6 +8,7 @@
 #include "mainframe/ui/MainFrame.h"
 #include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"
+#include "stats/StatisticsRequests.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,18 +33,7 @@ void CMainFrame::OnStatisticsReset()
     auto *active = qobject_cast<CPersistentFrame *>(m_pMdi->activeSubWindow());
     if (active == nullptr || active->ViewKind() != 6)
         return;
-    if (g_bOffline != 0) {
-        platform::MessageService::ShowId(63431);
-        return;
-    }
-    // The next report of every enabled channel becomes its zero point, and its column shows zeros.
-    CTavorlinApp &app = TheApp();
-    app.m_bResetBusStatistics = 1;
-    app.m_bBlmReportPending = 1;
-    app.m_nBlmReportsOutstanding = app.m_nBlmReportsExpected;
-    for (int channel = 1; channel <= 12; ++channel)
-        if ((app.m_nChannelMask & (1u << (channel - 1))) != 0 && g_pVXDevice != nullptr)
-            g_pVXDevice->RequestBlmReport(channel);
+    ResetStatistics();
 }
 
 void CMainFrame::AddAccelerators()

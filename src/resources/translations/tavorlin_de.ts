@@ -795,6 +795,18 @@
             <translation>Diese Frames würden jeweils auf mehr als %1 Signale und Wertebeschreibungen anwachsen und werden nicht importiert: %2</translation>
         </message>
         <message>
+            <source>Could not open the selected log file. The file may be in use.</source>
+            <translation>Die ausgewählte Protokolldatei konnte nicht geöffnet werden. Die Datei ist möglicherweise in Gebrauch.</translation>
+        </message>
+        <message>
+            <source>Select Log File.</source>
+            <translation>Protokolldatei auswählen.</translation>
+        </message>
+        <message>
+            <source>Log File</source>
+            <translation>Protokolldatei</translation>
+        </message>
+        <message>
             <source>Frame ID Not Found in Database.</source>
             <translation>Frame-ID nicht in der Datenbank gefunden.</translation>
         </message>
@@ -2470,6 +2482,22 @@ Bitte warten...</translation>
     </context>
     <context>
         <name>CStatisticsViewForm</name>
+        <message>
+            <source>&amp;Reset</source>
+            <translation>&amp;Zurücksetzen</translation>
+        </message>
+        <message>
+            <source>Log File</source>
+            <translation>Protokolldatei</translation>
+        </message>
+        <message>
+            <source>Statistics Menu</source>
+            <translation>Statistikmenü</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Zurücksetzen</translation>
+        </message>
         <message>
             <source>Average Bus Load %</source>
             <translation>Durchschnittliche Buslast %</translation>
@@ -5689,6 +5717,36 @@ Name</translation>
         <message>
             <source>Z--&amp;Out</source>
             <translation>Z--&amp;Aus</translation>
+        </message>
+    </context>
+    <context>
+        <name>CStatisticsView</name>
+        <message>
+            <source>Do you wish to overwrite Statistics Log file?</source>
+            <translation>Möchten Sie die Statistik-Protokolldatei überschreiben?</translation>
+        </message>
+    </context>
+    <context>
+        <name>CConfigureStatistics</name>
+        <message>
+            <source>Configure Log File</source>
+            <translation>Protokolldatei konfigurieren</translation>
+        </message>
+        <message>
+            <source>Select Log File</source>
+            <translation>Protokolldatei auswählen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>The file selected is not valid.</source>
+            <translation>Die ausgewählte Datei ist ungültig.</translation>
         </message>
     </context>
 </TS>

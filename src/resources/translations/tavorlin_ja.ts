@@ -795,6 +795,18 @@
             <translation>次のフレームはそれぞれ %1 個を超える信号と値の説明に展開されるため、インポートされません: %2</translation>
         </message>
         <message>
+            <source>Could not open the selected log file. The file may be in use.</source>
+            <translation>選択したログ ファイルを開けませんでした。ファイルが使用中の可能性があります。</translation>
+        </message>
+        <message>
+            <source>Select Log File.</source>
+            <translation>ログ ファイルを選択してください。</translation>
+        </message>
+        <message>
+            <source>Log File</source>
+            <translation>ログ ファイル</translation>
+        </message>
+        <message>
             <source>Frame ID Not Found in Database.</source>
             <translation>フレーム ID がデータベースに見つかりません。</translation>
         </message>
@@ -2470,6 +2482,22 @@ Tavorlin はハードウェアに接続しようとしています。
     </context>
     <context>
         <name>CStatisticsViewForm</name>
+        <message>
+            <source>&amp;Reset</source>
+            <translation>リセット(&amp;R)</translation>
+        </message>
+        <message>
+            <source>Log File</source>
+            <translation>ログ ファイル</translation>
+        </message>
+        <message>
+            <source>Statistics Menu</source>
+            <translation>統計メニュー</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>リセット</translation>
+        </message>
         <message>
             <source>Average Bus Load %</source>
             <translation>平均バス負荷 %</translation>
@@ -5689,6 +5717,36 @@ Name</source>
         <message>
             <source>Z--&amp;Out</source>
             <translation>縮小(&amp;O)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CStatisticsView</name>
+        <message>
+            <source>Do you wish to overwrite Statistics Log file?</source>
+            <translation>統計ログ ファイルを上書きしますか?</translation>
+        </message>
+    </context>
+    <context>
+        <name>CConfigureStatistics</name>
+        <message>
+            <source>Configure Log File</source>
+            <translation>ログ ファイルの設定</translation>
+        </message>
+        <message>
+            <source>Select Log File</source>
+            <translation>ログ ファイルを選択</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>The file selected is not valid.</source>
+            <translation>選択したファイルは無効です。</translation>
         </message>
     </context>
 </TS>

@@ -2,20 +2,36 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/AppSettings.h"
+#include "app/DeviceAndChannelState.h"
+#include "app/MonitoringFlags.h"
 #include "app/TavorlinApp.h"
 #include "app/ui/DocTemplate.h"
 #include "app/VXDevice.h"
-#include "app/MonitoringFlags.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "framework/OzmSFPMgr.h"
+#include "framework/ui/controls/FloatEdit.h"
+#include "mainframe/MainFrameState.h"
+#include "monitoring/MonitoringTimers.h"
 #include "platform/PrivateProfile.h"
 #include "platform/TimerHost.h"
+#include "stats/StatisticsColumns.h"
+#include "stats/StatisticsRequests.h"
+#include "stats/ui/ConfigureStatistics.h"
 
+#include <QContextMenuEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -29,6 +45,8 @@ const char *const kRowTexts[StatRowCount] = {
     QT_TRANSLATE_NOOP("CStatisticsViewForm", "Transmitted Frames Error Count"),
     QT_TRANSLATE_NOOP("CStatisticsViewForm", "Received Frames Error Count"),
 };
+constexpr int kMenuLogFile = 33127;
+constexpr int kMenuReset = 33129;
 } // namespace
 
 CStatisticsViewForm::CStatisticsViewForm(QWidget *parent) : QWidget(parent)
@@ -36,12 +54,26 @@ CStatisticsViewForm::CStatisticsViewForm(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("CStatisticsView"));
     m_pTimers = new platform::TimerHost(this);
     CTavorlinApp &app = TheApp();
-    // The rows of the channels enabled now (the view may be opened by a configuration load, not its command).
+    platform::TimerHost::Main().SetTimer(TIMER_START_GUARD, 500, &CTavorlinAppCore::OnStartupGuardTimer);
+    // The columns of the channels enabled now (the view may be opened by a configuration load, not its command).
     app.LayoutStatisticsRows();
-    const StatisticsLayout &layout = app.m_StatisticsLayout;
-    m_nColumns = int(std::min<uint32_t>(layout.nRowCount, 12));
+    m_nColumns = int(std::min<uint32_t>(app.m_StatisticsLayout.nRowCount, 12));
 
-    auto *grid = new QGridLayout(this);
+    auto *outer = new QVBoxLayout(this);
+    auto *top = new QHBoxLayout;
+    m_pReset = new QPushButton(tr("&Reset"), this);
+    m_pReset->setFixedSize(60, 20);
+    // Alt+R is the main frame's key for this button (it acts while the view is active); a mnemonic of the
+    // button's own would make the key ambiguous.
+    m_pReset->setShortcut(QKeySequence());
+    top->addWidget(m_pReset);
+    top->addWidget(new QLabel(tr("Log File"), this));
+    m_pLogFile = new QLineEdit(this);
+    m_pLogFile->setReadOnly(true);
+    top->addWidget(m_pLogFile, 1);
+    outer->addLayout(top);
+
+    auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
     auto *labels = new QWidget(this);
     auto *labelColumn = new QVBoxLayout(labels);
@@ -53,32 +85,47 @@ CStatisticsViewForm::CStatisticsViewForm(QWidget *parent) : QWidget(parent)
         auto *box = new QGroupBox(QStringLiteral("CH#%1").arg(c + 1), this);
         auto *column = new QVBoxLayout(box);
         for (int r = 0; r < StatRowCount; ++r) {
-            auto *cell = new QLineEdit(box);
+            auto *cell = new CFloatEdit(box);
             cell->setReadOnly(true);
             cell->setAlignment(Qt::AlignRight);
             cell->setMaximumWidth(72);
             m_apCells[r][c] = cell;
             column->addWidget(cell);
         }
+        box->hide(); // until the layout tick shows it
+        m_apColumns[c] = box;
         grid->addWidget(box, 0, c + 1, Qt::AlignTop);
     }
+    outer->addLayout(grid);
 
-    // The reports the device link is to expect per request: one per enabled channel.
-    uint32_t expected = 0;
-    for (int c = 0; c < 12; ++c)
-        expected += (app.m_nChannelMask >> c) & 1u;
-    app.m_nBlmReportsExpected = expected;
+    m_pMenu = new QMenu(tr("Statistics Menu"), this);
+    QAction *logFile = m_pMenu->addAction(tr("Log File"));
+    logFile->setData(kMenuLogFile);
+    QAction *reset = m_pMenu->addAction(tr("Reset"));
+    reset->setData(kMenuReset);
+    connect(logFile, &QAction::triggered, this, [this] { OnLogFile(); });
+    connect(reset, &QAction::triggered, this, [this] { OnReset(); });
+    connect(m_pReset, &QPushButton::clicked, this, [this] { OnReset(); });
+
     g_pStatisticsView = this;
-    // Opened while monitoring runs (also the reopening of Monitoring Start): refreshing at once.
-    if (g_bOffline == 0)
-        StartRefreshTimer(RefreshPeriodMs());
+    g_bStatisticsViewClosed = 0;
+    // A new view counts from the reports it asks for itself.
+    app.m_bResetBusStatistics = 0;
+    COzmSFPMgr::GetInstance()->AppendStatusMessage(QString());
+    m_pTimers->SetTimer(kTimerLayout, 1, [this](unsigned) { OnLayoutTimer(); });
+
+    m_Log.showPath = [this](const QString &text) { m_pLogFile->setText(text); };
+    m_pLogFile->setText(COzmGlobalsMgr::GetInstance()->m_StatisticsLogFile.fileName().trimmed());
+    m_Log.Start();
 }
 
 CStatisticsViewForm::~CStatisticsViewForm()
 {
     m_pTimers->KillAllTimers();
-    if (g_pStatisticsView == this)
+    if (g_pStatisticsView == this) {
         g_pStatisticsView = nullptr;
+        g_bStatisticsViewClosed = 1;
+    }
 }
 
 void CStatisticsViewForm::showEvent(QShowEvent *event)
@@ -88,6 +135,20 @@ void CStatisticsViewForm::showEvent(QShowEvent *event)
         frame->adjustSize();
         frame->setFixedSize(frame->sizeHint());
     }
+}
+
+void CStatisticsViewForm::contextMenuEvent(QContextMenuEvent *event)
+{
+    m_pMenu->popup(event->globalPos());
+}
+
+void CStatisticsViewForm::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1) {
+        COzmSFPMgr::GetInstance()->ShowHelpTopic(QStringLiteral("14"));
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void CStatisticsViewForm::SetCellText(StatisticsRow row, int column, const QString &text)
@@ -104,6 +165,21 @@ QString CStatisticsViewForm::CellText(StatisticsRow row, int column) const
     return m_apCells[row][column - 1]->text();
 }
 
+QString CStatisticsViewForm::ColumnHead(int column) const
+{
+    return column >= 1 && column <= m_nColumns ? m_apColumns[column - 1]->title() : QString();
+}
+
+bool CStatisticsViewForm::ColumnShown(int column) const
+{
+    return column >= 1 && column <= m_nColumns && !m_apColumns[column - 1]->isHidden();
+}
+
+QString CStatisticsViewForm::LogFileText() const
+{
+    return m_pLogFile->text();
+}
+
 void CStatisticsViewForm::StartRefreshTimer(int ms)
 {
     m_pTimers->SetTimer(kTimerStatisticsRefresh, ms, [this](unsigned) { OnRefreshTimer(); });
@@ -114,16 +190,42 @@ void CStatisticsViewForm::KillRefreshTimer()
     m_pTimers->KillTimer(kTimerStatisticsRefresh);
 }
 
+void CStatisticsViewForm::OnLayoutTimer()
+{
+    m_pTimers->KillTimer(kTimerLayout);
+    CTavorlinApp &app = TheApp();
+    m_nChannelFlags = app.m_nChannelMask & 0xFFFu;
+    int k = 0;
+    for (int c = 1; c <= 12 && k < m_nColumns; ++c) {
+        if (((m_nChannelFlags >> (c - 1)) & 1u) == 0 || StatisticsCardHasNoColumn(app.m_astrCardTypeName[c - 1]))
+            continue;
+        m_apColumns[k]->setTitle(g_astrChannelNames[c - 1]);
+        m_apColumns[k]->show();
+        ++k;
+    }
+    RequestColumnReports(m_nChannelFlags);
+    StartRefreshTimer(int(TheAppFrame().m_nStatisticsInterval * 1000));
+}
+
 void CStatisticsViewForm::OnRefreshTimer()
 {
-    if (g_bOffline != 0 || g_pVXDevice == nullptr)
-        return;
-    CTavorlinApp &app = TheApp();
-    app.m_bBlmReportPending = 1;
-    app.m_nBlmReportsOutstanding = app.m_nBlmReportsExpected;
-    for (int channel = 1; channel <= 12; ++channel)
-        if ((app.m_nChannelMask & (1u << (channel - 1))) != 0)
-            g_pVXDevice->RequestBlmReport(channel);
+    if (g_bOffline != 0)
+        KillRefreshTimer();
+    TheApp().m_bResetBusStatistics = 0;
+    RequestColumnReports(m_nChannelFlags);
+    m_Log.WriteRow(TheAppFrame().m_nStatisticsInterval);
+}
+
+void CStatisticsViewForm::OnReset()
+{
+    ResetStatistics();
+}
+
+void CStatisticsViewForm::OnLogFile()
+{
+    CConfigureStatistics dialog(this);
+    if (dialog.exec() == QDialog::Accepted)
+        m_Log.AfterConfigureOk();
 }
 
 int CStatisticsViewForm::RefreshPeriodMs()

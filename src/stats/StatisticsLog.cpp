@@ -1,0 +1,210 @@
+#include "stats/StatisticsLog.h"
+
+#include "app/FileChooser.h"
+#include "app/MonitoringFlags.h"
+#include "app/TavorlinApp.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "mainframe/MainFrameState.h"
+#include "platform/MessageService.h"
+#include "platform/ResString.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace {
+constexpr unsigned kMsgCannotOpenLog = 17; // "Could not open the selected log file. The file may be in use."
+constexpr unsigned kStrLogFileTitle = 62937; // "Log File"
+
+bool Enabled(uint32_t mask, int c)
+{
+    return ((mask >> (c - 1)) & 1u) != 0;
+}
+
+QByteArray ChannelHead(int c, bool csv)
+{
+    QByteArray head = c == 1 ? QByteArray("  CH#1    ") : "    CH#" + QByteArray::number(c) + "    ";
+    if (csv)
+        head += ',';
+    return head;
+}
+} // namespace
+
+QByteArray StatisticsLogHeader(bool csv, uint32_t intervalSeconds, uint32_t channelMask)
+{
+    const QByteArray gap = csv ? QByteArray("\r\n\n") : QByteArray("\r\n\r\n");
+    QByteArray h = "Version#3.0\r\n";
+    h += "Valdmoor Group Inc " + gap;
+    h += "Description :Statistics log information for Average bus load(%) " + gap;
+    h += "UpdateInterval = " + QByteArray::number(int(intervalSeconds)) + gap;
+    h += csv ? "Time (Sec)         ," : "Time (Sec)         ";
+    for (int c = 1; c <= 12; ++c)
+        if (Enabled(channelMask, c))
+            h += ChannelHead(c, csv);
+    h += csv ? "    ,\n" : "\r\n";
+    return h;
+}
+
+QList<QByteArray> StatisticsLogRow(bool csv, uint32_t seconds, uint32_t channelMask, const float loads[13])
+{
+    QList<QByteArray> fields;
+    fields << QString::asprintf(csv ? "%6d               ," : "%6d               ", int(seconds)).toLatin1();
+    int j = 0;
+    for (int c = 1; c <= 12; ++c)
+        if (Enabled(channelMask, c))
+            fields << QString::asprintf(csv ? "%2.2f        ," : "%2.2f        ", double(loads[++j])).toLatin1();
+    if (csv) {
+        fields << QByteArray(",") << QByteArray("\n");
+        return fields;
+    }
+    return {fields.join() + "\r\n"};
+}
+
+bool ChooseStatisticsLogFile(bool withTitle, bool rememberFolder, QString *path)
+{
+    CTavorlinApp &app = TheApp();
+    FileRequest req;
+    req.bOpen = false;
+    req.strDefaultExtension = QStringLiteral("txt");
+    req.strFileName = QStringLiteral("*.txt");
+    req.nFlags = OFN_FILEMUSTEXIST | OFN_NOVALIDATE | OFN_HIDEREADONLY;
+    req.strFilter = QStringLiteral("Text or ASCII Files (*.TXT)|*.TXT|Data Files (*.CSV)|*.CSV||");
+    if (withTitle)
+        req.strTitle = platform::ResString(kStrLogFileTitle);
+    req.strStartFolder = app.m_strLastFolder;
+    FileAnswer answer;
+    if (!ChooseFile(req, &answer) || answer.strPathName.isEmpty())
+        return false;
+    if (rememberFolder)
+        app.m_strLastFolder = CTavorlinApp::GetFolderOfPath(answer.strPathName);
+    *path = answer.strPathName;
+    return true;
+}
+
+bool CStatisticsLog::AskBeforeEmptying(QString *path)
+{
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    if (*path != store->m_StatisticsLogFile.fileName())
+        return true;
+    const int answer = platform::MessageService::Show(
+        QCoreApplication::translate("CStatisticsView", "Do you wish to overwrite Statistics Log file?"),
+        platform::MsgYesNo, QStringLiteral("Tavorlin"));
+    if (answer == platform::AnswerYes)
+        return true;
+    QString chosen;
+    if (!ChooseStatisticsLogFile(false, false, &chosen))
+        return false;
+    store->m_strStatisticsFile = chosen;
+    *path = chosen;
+    return true;
+}
+
+bool CStatisticsLog::OpenEmptied(const QString &path)
+{
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    QFile &file = store->m_StatisticsLogFile;
+    if (file.isOpen())
+        file.close();
+    const auto open = [&file](const QString &p) {
+        file.setFileName(p);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    };
+    bool ok = open(path) || open(path);
+    if (!ok) {
+        // The third attempt rebuilds the path from its folder and name; a bare name goes to the last-used folder.
+        CTavorlinApp &app = TheApp();
+        const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+        QString name = path;
+        if (cut >= 0) {
+            app.m_strLastFolder = path.left(cut);
+            name = path.mid(cut + 1);
+        }
+        const QString rebuilt = app.m_strLastFolder + QLatin1Char('/') + name;
+        store->m_strStatisticsFile = rebuilt;
+        ok = open(rebuilt);
+    }
+    store->m_nStatisticsLogState = ok ? 1 : 0;
+    return ok;
+}
+
+void CStatisticsLog::Start()
+{
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    QFile &file = store->m_StatisticsLogFile;
+    store->m_strStatisticsFile = store->m_strStatisticsFile.trimmed();
+    QString path = store->m_strStatisticsFile;
+    if (path.isEmpty())
+        return;
+    const QString remembered = file.fileName();
+    if (store->m_bLoggingStatistics == 0) {
+        if (!remembered.isEmpty() && store->m_nStatisticsLogState != 0)
+            file.close();
+        Show(QString());
+        return;
+    }
+    const QString extension = path.right(3).trimmed().toUpper();
+    const bool txt = extension == QLatin1String("TXT");
+    if (txt || extension == QLatin1String("CSV")) {
+        m_bCsv = !txt;
+        // Offline nothing is opened or emptied: the log starts with the next run.
+        if (g_bOffline != 0)
+            return;
+        if (!AskBeforeEmptying(&path)) {
+            // The old log keeps what it holds and takes no further rows.
+            file.close();
+            store->m_nStatisticsLogState = 0;
+            Show(QString());
+            return;
+        }
+        const QString chosenExtension = path.right(3).trimmed().toUpper();
+        if (chosenExtension == QLatin1String("TXT") || chosenExtension == QLatin1String("CSV")) {
+            m_bCsv = chosenExtension == QLatin1String("CSV");
+            OpenEmptied(path);
+            Show(QFileInfo(file.fileName()).absoluteFilePath());
+            store->m_nStatisticsLogLines = 0;
+            const QByteArray header =
+                StatisticsLogHeader(m_bCsv, TheAppFrame().m_nStatisticsInterval, TheApp().m_nChannelMask);
+            WriteText(header);
+        } else {
+            file.close();
+            store->m_nStatisticsLogState = 0;
+        }
+    } else {
+        // Any other extension (only a configuration file can give one) opens nothing and ends the old log.
+        file.close();
+        store->m_nStatisticsLogState = 0;
+    }
+    if (store->m_nStatisticsLogState == 0) {
+        store->m_bLoggingStatistics = 0;
+        platform::MessageService::ShowId(kMsgCannotOpenLog);
+    }
+}
+
+void CStatisticsLog::WriteText(const QByteArray &bytes)
+{
+    QFile &file = COzmGlobalsMgr::GetInstance()->m_StatisticsLogFile;
+    if (!file.isOpen())
+        return;
+    file.seek(file.size());
+    file.write(bytes);
+    file.flush();
+}
+
+void CStatisticsLog::WriteRow(uint32_t seconds)
+{
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    if (store->m_bLoggingStatistics != 0)
+        for (const QByteArray &part :
+             StatisticsLogRow(m_bCsv, store->m_nStatisticsLogLines, TheApp().m_nChannelMask, store->m_afBusLoad))
+            WriteText(part);
+    store->m_nStatisticsLogLines += seconds;
+}
+
+void CStatisticsLog::AfterConfigureOk()
+{
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    if (g_bOffline == 0) {
+        Start();
+        return;
+    }
+    Show(store->m_bLoggingStatistics != 0 ? store->m_strStatisticsFile : QString());
+}

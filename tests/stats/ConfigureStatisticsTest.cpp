@@ -1,0 +1,134 @@
+// Configure Log File: its checks and messages, what OK stores (and closes), Cancel, "..." and the Log File
+// command of the view around it.
+#include "ScriptedFileChooser.h"
+#include "TestMain.h"
+
+#include "app/TavorlinApp.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "stats/ConfigureStatisticsRules.h"
+#include "stats/ui/ConfigureStatistics.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using testing_support::Messages;
+using testing_support::ScriptedFileChooser;
+
+namespace {
+
+struct Case {
+    const char *name;
+    bool ticked;
+    const char *path;
+    ConfigureLogOutcome outcome;
+    const char *message; // nullptr: none
+};
+
+} // namespace
+
+TEST(ConfigureStatisticsRules, ChecksOfOk)
+{
+    const Case cases[] = {
+        {"ticked and empty", true, "  ", ConfigureLogOutcome::StayWithError, "Select Log File."},
+        {"wildcard stays silently", true, "/logs/*.txt", ConfigureLogOutcome::StaySilently, nullptr},
+        {"wildcard, box clear", false, "*.txt", ConfigureLogOutcome::StaySilently, nullptr},
+        {"other extension", true, "/logs/run.dat", ConfigureLogOutcome::StayWithError,
+         "The file selected is not valid."},
+        {"no dot: the whole path is the extension", true, "/logs/txt", ConfigureLogOutcome::StayWithError,
+         "The file selected is not valid."},
+        {"txt", true, " /logs/run.txt ", ConfigureLogOutcome::Accepted, nullptr},
+        {"csv in lower case", true, "/logs/run.csv", ConfigureLogOutcome::Accepted, nullptr},
+        {"extension with blanks", true, "/logs/run. Csv", ConfigureLogOutcome::Accepted, nullptr},
+        {"a name that is only its extension", true, ".csv", ConfigureLogOutcome::Accepted, nullptr},
+        {"box clear and empty", false, "", ConfigureLogOutcome::Accepted, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Messages().Clear();
+        COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+        store->m_strStatisticsFile = QStringLiteral("/before.txt");
+        store->m_bLoggingStatistics = 0;
+        store->m_ConfigModified.Clear();
+        EXPECT_EQ(ApplyConfigureLog(c.ticked, QString::fromUtf8(c.path)), c.outcome);
+        EXPECT_EQ(Messages().Texts(), c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList());
+        const bool accepted = c.outcome == ConfigureLogOutcome::Accepted;
+        EXPECT_EQ(store->m_ConfigModified.bStatisticsLog, accepted ? 1u : 0u);
+        const bool stored = accepted && !QString::fromUtf8(c.path).trimmed().isEmpty();
+        EXPECT_EQ(store->m_strStatisticsFile,
+                  stored ? QString::fromUtf8(c.path).trimmed() : QStringLiteral("/before.txt"));
+        EXPECT_EQ(store->m_bLoggingStatistics, stored && c.ticked ? 1u : 0u);
+    }
+    EXPECT_EQ(Messages().Ids().isEmpty(), true); // the last case showed nothing
+    ApplyConfigureLog(true, QString());
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{62189u});
+}
+
+TEST(ConfigureStatisticsRules, ClearedBoxClosesTheOpenLog)
+{
+    QTemporaryDir dir;
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    store->m_StatisticsLogFile.setFileName(dir.filePath(QStringLiteral("open.txt")));
+    ASSERT_TRUE(store->m_StatisticsLogFile.open(QIODevice::WriteOnly));
+    store->m_nStatisticsLogState = 1;
+    store->m_bLoggingStatistics = 1;
+    EXPECT_EQ(ApplyConfigureLog(false, dir.filePath(QStringLiteral("open.txt"))), ConfigureLogOutcome::Accepted);
+    EXPECT_FALSE(store->m_StatisticsLogFile.isOpen());
+    EXPECT_EQ(store->m_nStatisticsLogState, 0u);
+    EXPECT_EQ(store->m_bLoggingStatistics, 0u);
+    EXPECT_EQ(store->m_strStatisticsFile, dir.filePath(QStringLiteral("open.txt"))); // the path is kept
+}
+
+TEST(ConfigureStatisticsDialog, ShowsTheSettingsAndOkAndCancel)
+{
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    store->m_strStatisticsFile = QStringLiteral("/logs/a.txt");
+    store->m_bLoggingStatistics = 1;
+    {
+        CConfigureStatistics dlg;
+        EXPECT_EQ(dlg.PathEdit()->text(), QStringLiteral("/logs/a.txt"));
+        EXPECT_TRUE(dlg.PathEdit()->isReadOnly());
+        EXPECT_TRUE(dlg.SelectBox()->isChecked());
+        dlg.SelectBox()->setChecked(false);
+        dlg.CancelButton()->click();
+        EXPECT_EQ(dlg.result(), int(QDialog::Rejected));
+        EXPECT_EQ(store->m_bLoggingStatistics, 1u); // Cancel changes nothing
+        EXPECT_EQ(store->m_ConfigModified.bStatisticsLog, 0u);
+    }
+    {
+        CConfigureStatistics dlg;
+        dlg.PathEdit()->setText(QStringLiteral("/logs/b.dat"));
+        dlg.OkButton()->click();
+        EXPECT_EQ(Messages().LastText(), QStringLiteral("The file selected is not valid."));
+        EXPECT_EQ(dlg.result(), 0); // still open
+        EXPECT_EQ(dlg.PathEdit()->text(), QStringLiteral("/logs/b.dat"));
+        dlg.PathEdit()->setText(QStringLiteral("/logs/b.csv"));
+        dlg.OkButton()->click();
+        EXPECT_EQ(dlg.result(), int(QDialog::Accepted));
+        EXPECT_EQ(store->m_strStatisticsFile, QStringLiteral("/logs/b.csv"));
+        EXPECT_EQ(store->m_ConfigModified.bStatisticsLog, 1u);
+    }
+}
+
+TEST(ConfigureStatisticsDialog, BrowseAsksWithTheTitleAndKeepsTheFolder)
+{
+    ScriptedFileChooser chooser;
+    TheApp().m_strLastFolder = QStringLiteral("/start");
+    CConfigureStatistics dlg;
+    chooser.Cancel();
+    dlg.BrowseButton()->click();
+    EXPECT_EQ(dlg.PathEdit()->text(), COzmGlobalsMgr::GetInstance()->m_strStatisticsFile);
+    const FileRequest req = chooser.LastRequest();
+    EXPECT_EQ(req.strTitle, QStringLiteral("Log File"));
+    EXPECT_EQ(req.strStartFolder, QStringLiteral("/start"));
+    EXPECT_EQ(req.nFlags, 0x1104u);
+    EXPECT_FALSE(req.bOpen);
+    EXPECT_EQ(TheApp().m_strLastFolder, QStringLiteral("/start"));
+    chooser.Answer(QStringLiteral("/picked/run.csv"));
+    dlg.BrowseButton()->click();
+    EXPECT_EQ(dlg.PathEdit()->text(), QStringLiteral("/picked/run.csv"));
+    EXPECT_EQ(TheApp().m_strLastFolder, CTavorlinApp::GetFolderOfPath(QStringLiteral("/picked/run.csv")));
+}
