@@ -6,6 +6,7 @@
 #include "platform/ProgramGlobals.h"
 #include "framework/SignalBits.h"
 #include "signals/SignalDatabaseCaches.h"
+#include "signals/SignalStore.h"
 #include "app/SignalMonitorRows.h"
 
 #include <algorithm>
@@ -27,6 +28,7 @@ struct RowKey {
 };
 std::vector<RowKey> g_aRowKeys;
 bool g_bRowsKeyed = false;
+uint32_t g_nKeyedEdition = 0; // the rows' rebuild count the keys were made for
 
 void ResetSampling()
 {
@@ -180,6 +182,7 @@ void KeyGraphRows()
               [](const RowKey &a, const RowKey &b) { return std::less<>()(a.pSignal, b.pSignal); });
     g_aRowKeys = std::move(keys);
     g_bRowsKeyed = true;
+    g_nKeyedEdition = g_nSignalRowsEdition;
 }
 
 double ScaleGraphSignalValue(const SignalDefNode &def, uint64_t raw, uint32_t lengthBits, uint32_t channel)
@@ -210,7 +213,7 @@ void UpdateSignalGraphValues(const uint32_t *frameId, const uint8_t *data, const
     const uint32_t ch = *channel;
     if (ch < 1 || ch > 12)
         return;
-    if (!g_bRowsKeyed)
+    if (!g_bRowsKeyed || g_nKeyedEdition != g_nSignalRowsEdition)
         KeyGraphRows();
     const uint32_t len = std::min<uint32_t>(*length, 72);
     const uint32_t first = len > 0 ? data[0] : 0;

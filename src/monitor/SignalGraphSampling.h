@@ -63,7 +63,7 @@ void KeyGraphRows();
 
 // Decodes the database definitions and then the signals added by hand of the frame's channel that the frame
 // carries and, for every row the signal was keyed to, stores the value as its last value and appends it with x to
-// its history. Rows never keyed are keyed first.
+// its history. Rows never keyed, or rebuilt since they were, are keyed first.
 void UpdateSignalGraphValues(const uint32_t *frameId, const uint8_t *data, const uint32_t *length,
                              const uint32_t *protocol, const uint32_t *channel, double x);
 

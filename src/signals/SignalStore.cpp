@@ -3,7 +3,6 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "device/sinks/SignalGraphFrames.h"
-#include "monitor/SignalGraphSampling.h"
 #include "platform/ProgramGlobals.h"
 #include "app/SignalMonitorRows.h"
 
@@ -16,6 +15,7 @@ DbSignalRecord *g_apDbSignalSpare[12] = {};
 int g_anSignalColumnWidths[8] = {240, 100, 100, 180, 65, 0, 0, 0};
 QStringList g_astrSignalMonitorCells;
 int g_nSignalMonitorRows = 0;
+uint32_t g_nSignalRowsEdition = 0;
 
 namespace {
 const char *const kProtocolNames[8] = {
@@ -347,5 +347,5 @@ void RebuildSignalRowTables(const std::vector<SignalRowKey> &rows)
         match.bEmbeddedIdPresent = embeddedFlag;
         match.nEmbeddedId = embeddedId;
     }
-    signal_graph::KeyGraphRows();
+    ++g_nSignalRowsEdition;
 }

@@ -66,6 +66,9 @@ void RenumberRowsForInsert(int insertedRow);
 // Protocol, DF, Manual Added).
 extern QStringList g_astrSignalMonitorCells;
 extern int g_nSignalMonitorRows;
+// Counts the rebuilds of the signal monitor rows: what keys its work to the rows (the graph sampling) keys them
+// again when the count has moved since.
+extern uint32_t g_nSignalRowsEdition;
 
 // The column widths (the view saves columns 0 to 4 when it closes; the configuration may set all eight).
 extern int g_anSignalColumnWidths[8];

@@ -3,7 +3,7 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/MonitoringFlags.h"
 #include "app/TavorlinApp.h"
-#include "device/VXDevice.h"
+#include "app/VXDevice.h"
 #include "platform/MessageService.h"
 #include "stats/StatisticsColumns.h"
 
