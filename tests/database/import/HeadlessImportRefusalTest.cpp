@@ -61,6 +61,11 @@ TEST_F(HeadlessImportRefusalTest, RefusalTable)
         {"comments only as DBC", "comments.dbc", "CM_ \"BO_ 1 X: 8 Y\";\n", "could not be read", 63236},
         {"a UEF without subnet", "nosubnet.uef", "GeneratedOn = 1\nSignalID = 1\nSignalLength = 8\n",
          "no database was written", 0},
+        {"an LDF with event frames only", "events.ldf",
+         "LIN_description_file;\nLIN_protocol_version = \"2.1\";\nLIN_language_version = \"2.1\";\n"
+         "LIN_speed = 19.2 kbps;\nNodes {\n  Master: CEM, 5 ms, 0.1 ms;\n  Slaves: LSM;\n}\n"
+         "Signals {\n  A: 8, 0, LSM, CEM;\n}\nEvent_triggered_frames {\n  Ev1 : 0x06, X1, X2;\n}\n",
+         "the LDF file", 0},
     };
     for (const Case &c : cases) {
         Messages().Clear();
