@@ -8,7 +8,7 @@
 
 namespace {
 
-// The parity bits computed bit by bit from the LIN specification's formulas.
+// The parity bits computed bit by bit from the parity formulas of the LIN protected identifier.
 uint32_t Expected(uint32_t id)
 {
     const auto b = [id](int n) { return (id >> n) & 1u; };
