@@ -453,6 +453,7 @@ TEST_F(DispatchTest, DownloadSucceedsOnlyOnTheAnswerToTheLastBlock)
         std::vector<uint32_t> answers; // the statuses of the block answers
         std::vector<uint32_t> posted;
         uint32_t loaded;
+        bool stoppedFirst = false; // monitoring's stop overtook the download before the answers
     } cases[] = {
         {"no answer yet", {}, {}, 7},
         {"one of two answers", {0}, {}, 7},
@@ -461,6 +462,7 @@ TEST_F(DispatchTest, DownloadSucceedsOnlyOnTheAnswerToTheLastBlock)
         {"a refusal, then a late answer", {3, 0}, {0}, 0},
         {"one more answer than blocks", {0, 0, 0}, {1}, 1},
         {"a refusal after the last answer", {0, 0, 3}, {1}, 1},
+        {"both answers after the stop", {0, 0}, {0}, 0, true},
     };
     for (const Case &c : cases) {
         // Each case starts on a link at rest: nothing of the case before is still on its way either way.
@@ -480,8 +482,10 @@ TEST_F(DispatchTest, DownloadSucceedsOnlyOnTheAnswerToTheLastBlock)
         for (const ksim::ReceivedMessage &b : blocks)
             EXPECT_EQ(b.params.at(2), 1u) << c.what;
         EXPECT_TRUE(sink.results.empty()) << c.what << ": the sending alone is no success";
+        g_bOffline = c.stoppedFirst ? 1 : 0;
         for (uint32_t status : c.answers)
             Dispatch(Response(0, 0x91, 0, status, {}, 0x21));
+        g_bOffline = 0;
         // The results are posted: handling the events delivers every one of them.
         QCoreApplication::processEvents();
         EXPECT_EQ(sink.results, c.posted) << c.what;
