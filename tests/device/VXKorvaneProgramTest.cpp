@@ -100,10 +100,15 @@ TEST_F(ProgramTest, AFileOfWholeBlocksSendsNoEmptyBlock)
 {
     const QString path = WriteFile("p.out", 2 * 4089);
     ASSERT_EQ(dev->DownloadProgram(path, 2 * 4089), VX_OK);
+    CountingBlocksSink progress;
+    SetProgramBlocksSink(&progress);
     platform::FakeClock clock;
     platform::Clock::Install(&clock);
     EXPECT_EQ(dev->SendProgramFile(0x42), 2 * 4089);
     platform::Clock::Install(nullptr);
+    SetProgramBlocksSink(nullptr);
+    EXPECT_EQ(clock.tickMs(), 2000u); // one pause after every block
+    EXPECT_EQ(progress.blocks, 2);
     // Without handling events: the simulator's answers would start the sending again.
     ASSERT_TRUE(testing_support::WaitForDeviceToReadAllSent(dev.get(), *sim));
     const auto blocks = Commands(0x91);
