@@ -422,8 +422,25 @@ TEST_F(DispatchTest, SchedulerStartKeepsTheWholeDeviceSchedulerNumber)
 TEST_F(DispatchTest, DownloadSucceedsOnlyOnTheAnswerToTheLastBlock)
 {
     SetUpLink();
+    // The test plays the loader: its scripted answers are the only ones. The simulator's own answers to the same
+    // start and blocks would reach the dispatcher whenever events are handled, in an order set by the sockets.
+    for (int code : {0x90, 0x91}) {
+        ksim::Fault silent;
+        silent.kind = ksim::FaultKind::NoResponse;
+        silent.code = code;
+        silent.persistent = true;
+        sim->inject(silent);
+    }
     platform::FakeClock clock; // the pause after each block
     platform::Clock::Install(&clock);
+    // Restored however the test ends: a sink or clock left installed would outlive this test.
+    struct Restore {
+        ~Restore()
+        {
+            SetProgramBlocksResultSink(nullptr);
+            platform::Clock::Install(nullptr);
+        }
+    } restore;
     QTemporaryDir dir;
     const QString path = dir.filePath("p.out");
     {
@@ -436,6 +453,7 @@ TEST_F(DispatchTest, DownloadSucceedsOnlyOnTheAnswerToTheLastBlock)
         std::vector<uint32_t> answers; // the statuses of the block answers
         std::vector<uint32_t> posted;
         uint32_t loaded;
+        bool stoppedFirst = false; // monitoring's stop overtook the download before the answers
     } cases[] = {
         {"no answer yet", {}, {}, 7},
         {"one of two answers", {0}, {}, 7},
@@ -443,22 +461,35 @@ TEST_F(DispatchTest, DownloadSucceedsOnlyOnTheAnswerToTheLastBlock)
         {"a refused block", {0, 3}, {0}, 0},
         {"a refusal, then a late answer", {3, 0}, {0}, 0},
         {"one more answer than blocks", {0, 0, 0}, {1}, 1},
+        {"a refusal after the last answer", {0, 0, 3}, {1}, 1},
+        {"both answers after the stop", {0, 0}, {0}, 0, true},
     };
     for (const Case &c : cases) {
+        // Each case starts on a link at rest: nothing of the case before is still on its way either way.
+        ASSERT_TRUE(Settle()) << c.what;
+        sim->clearReceived();
         ResultSink sink;
         SetProgramBlocksResultSink(&sink);
         g_bOffline = 0;
         g_bProgramBlockLoaded = 7; // neither value: a write shows
         ASSERT_EQ(dev->DownloadProgram(path, 5000), VX_OK) << c.what;
         Dispatch(Response(0, 0x90, 0, 0, {0, 1, 0, 0}, 0x21));
-        QCoreApplication::processEvents();
+        // Both blocks went out, with the handle of the answer.
+        ASSERT_TRUE(Settle()) << c.what;
+        const std::vector<ksim::ReceivedMessage> blocks = Commands(0x91);
+        ASSERT_EQ(blocks.size(), 2u) << c.what;
+        EXPECT_EQ(Commands(0x90).size(), 1u) << c.what;
+        for (const ksim::ReceivedMessage &b : blocks)
+            EXPECT_EQ(b.params.at(2), 1u) << c.what;
         EXPECT_TRUE(sink.results.empty()) << c.what << ": the sending alone is no success";
+        g_bOffline = c.stoppedFirst ? 1 : 0;
         for (uint32_t status : c.answers)
             Dispatch(Response(0, 0x91, 0, status, {}, 0x21));
+        g_bOffline = 0;
+        // The results are posted: handling the events delivers every one of them.
         QCoreApplication::processEvents();
         EXPECT_EQ(sink.results, c.posted) << c.what;
         EXPECT_EQ(g_bProgramBlockLoaded, c.loaded) << c.what;
         SetProgramBlocksResultSink(nullptr);
     }
-    platform::Clock::Install(nullptr);
 }

@@ -95,6 +95,28 @@ TEST_F(ProgramTest, FileGoesOutInBlocksOf4089WithoutPadding)
     }
 }
 
+// A file of whole blocks ends with its last full block: no empty block follows it.
+TEST_F(ProgramTest, AFileOfWholeBlocksSendsNoEmptyBlock)
+{
+    const QString path = WriteFile("p.out", 2 * 4089);
+    ASSERT_EQ(dev->DownloadProgram(path, 2 * 4089), VX_OK);
+    CountingBlocksSink progress;
+    SetProgramBlocksSink(&progress);
+    platform::FakeClock clock;
+    platform::Clock::Install(&clock);
+    EXPECT_EQ(dev->SendProgramFile(0x42), 2 * 4089);
+    platform::Clock::Install(nullptr);
+    SetProgramBlocksSink(nullptr);
+    EXPECT_EQ(clock.tickMs(), 2000u); // one pause after every block
+    EXPECT_EQ(progress.blocks, 2);
+    // Without handling events: the simulator's answers would start the sending again.
+    ASSERT_TRUE(testing_support::WaitForDeviceToReadAllSent(dev.get(), *sim));
+    const auto blocks = Commands(0x91);
+    ASSERT_EQ(blocks.size(), 2u);
+    for (const ksim::ReceivedMessage &b : blocks)
+        EXPECT_EQ(b.header.length, 7u + 4089u);
+}
+
 // The refusals of the download request: nothing goes to the device, and no block follows.
 TEST_F(ProgramTest, EmptyMissingAndChangedFilesAreRefused)
 {
