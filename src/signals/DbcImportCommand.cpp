@@ -5,7 +5,7 @@
 #include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
 #include "database/import/DbcImporter.h"
-#include "database/import/ImportProgress.h"
+#include "app/ImportProgress.h"
 #include "database/import/ImporterHolder.h"
 #include "database/import/VectorTxtImporter.h"
 #include "framework/OzmGlobalsMgr.h"

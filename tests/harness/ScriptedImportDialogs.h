@@ -4,7 +4,7 @@
 // test chose (Yes, No — the OK of its format-only form — or the close box) with a byte order and an error log; the
 // wizard finishes or is terminated; the error log is not opened but recorded.
 #include "app/TavorlinAppDatabase.h"
-#include "database/import/ImportProgress.h"
+#include "app/ImportProgress.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 #include "app/TavorlinApp.h"
 #include "database/import/DbImporter.h"
 #include "database/import/DbcText.h"
-#include "database/import/ImportProgress.h"
+#include "app/ImportProgress.h"
 #include "database/import/ImporterHolder.h"
 #include "database/import/VectorCancelCheck.h"
 #include "database/import/VectorTxtImporter.h"
