@@ -1,6 +1,6 @@
 #include "app/TavorlinApp.h"
 
-#include "database/StringListNode.h"
+#include "app/StringListNode.h"
 #include "platform/ProgramGlobals.h"
 
 namespace {
@@ -29,6 +29,8 @@ CTavorlinApp::CTavorlinApp()
 
 CTavorlinApp::~CTavorlinApp()
 {
+    // The owned lists go first, while every part still stands: some releases read the parts they free.
+    FreeOwnedLists();
     FreeInfoLines();
 }
 

@@ -3,7 +3,7 @@
 // the members as plain data; start-up, the document templates and the commands grow here.
 #include "app/TavorlinAppCore.h"
 #include "app/TavorlinAppFrameTrigger.h"
-#include "database/TavorlinAppDatabase.h"
+#include "app/TavorlinAppDatabase.h"
 #include "app/TavorlinAppMonitor.h"
 #include "app/TavorlinAppSignals.h"
 

@@ -6,20 +6,10 @@
 #include "app/OwnedLists.h"
 #include "app/SingleInstance.h"
 #include "app/TavorlinApp.h"
-#include "database/DbMgr.h"
-#include "diagnostics/DiagGlobalsMgr.h"
-#include "diagnostics/DiagStartup.h"
-#include "filters/RxFilterNode.h"
-#include "framework/OzmGlobalsMgr.h"
-#include "framework/OzmSFPMgr.h"
-#include "framework/ViewMgr.h"
-#include "mainframe/ConfigFilePath.h"
 #include "app/MonitoringStopHook.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
-#include "transmit/AssocFrameList.h"
-#include "transmit/TftFrameNode.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -44,24 +34,14 @@ const bool s_reg = platform::RegisterGlobalsReset(&ResetCore);
 
 CTavorlinAppCore::CTavorlinAppCore() = default;
 
-CTavorlinAppCore::~CTavorlinAppCore()
-{
-    FreeOwnedLists();
-}
+CTavorlinAppCore::~CTavorlinAppCore() = default;
 
 void CTavorlinAppCore::FreeOwnedLists()
 {
-    // The transmit frame list of the data store and the software receive filter list go with the application.
-    // At the end of the process the data store may already be gone.
-    if (COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance()) {
-        TransmitState &ts = store->m_TransmitState;
-        FreeTftFrameList(ts.pTftHead);
-        ts.pTftHead = ts.pTftCurrent = nullptr;
-        AssocFrameList::FreeAll();
-    }
-    FreeRxFilterList();
-    // The lists of the folders above the application state: the twelve lists of identifiers seen on the network
-    // (while the data store exists), the frame responder's lines and the signal definitions of the twelve channels.
+    // Every list is kept by a folder above the application state, which registers its release: the transmit
+    // frame list of the data store and the associated frames (while the data store exists), the software receive
+    // filter list, the twelve lists of identifiers seen on the network, the frame responder's lines, the signal
+    // definitions of the twelve channels, the database part's record sets and lists, and the import parsers.
     ReleaseOwnedLists();
 }
 

@@ -4,7 +4,7 @@
 // derives from it, so every member is reached as a member of the one application object.
 #include "app/CmdUI.h"
 #include "app/UcsRunTime.h"
-#include "stats/GraphConfigRecords.h"
+#include "app/SignalGraphSignals.h"
 
 #include <QString>
 #include <QStringList>
@@ -58,8 +58,8 @@ public:
 
     // Puts every member of the core back to its start value.
     void ResetCoreState();
-    // Frees the lists that the application releases at its end (transmit frames, receive filter, signal
-    // definitions).
+    // Frees the lists that the application releases at its end and with each reset: the folders that keep them
+    // register their releases (app/OwnedLists.h).
     void FreeOwnedLists();
 
     // ---- Start-up and shutdown

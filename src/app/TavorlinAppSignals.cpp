@@ -1,13 +1,5 @@
 #include "app/TavorlinAppSignals.h"
 
-#include "database/import/DbcImporter.h"
-
-// The DBC importer that the import command keeps between its passes goes with the application object.
-void CTavorlinAppSignals::DbcImporterDeleter::operator()(CDbcImporter *importer) const
-{
-    delete importer;
-}
-
 #include "app/DeviceAndChannelState.h"
 
 CTavorlinAppSignals::~CTavorlinAppSignals()

@@ -104,12 +104,9 @@ public:
 
     // Database > Import Database > From Vector Database File (DBC) (DbcImportCommand.cpp).
     void OnImportDbcFile();
-    // The DBC parser whose frames the wizard shows and the conversion pass writes (made on first use).
+    // The DBC parser whose frames the wizard shows and the conversion pass writes (made on first use; the
+    // importers' holder in database/import owns it).
     CDbcImporter &DbcImporter();
-    struct DbcImporterDeleter {
-        void operator()(CDbcImporter *importer) const;
-    };
-    std::unique_ptr<CDbcImporter, DbcImporterDeleter> m_dbcImporter;
 
     // Graph values (SignalGraphValues.cpp, over the graph road's functions): a floating signal's value from the
     // low 32 bits of its raw value (the Alt form is the same conversion, kept for its callers), and the

@@ -5,7 +5,7 @@
 #include "app/TavorlinApp.h"
 #include "database/DatabaseFiles.h"
 #include "database/import/ImportModel.h"
-#include "database/import/ImportProgress.h"
+#include "app/ImportProgress.h"
 #include "database/import/UefImport.h"
 #include "database/import/VectorTxtImporter.h"
 #include "framework/OzmGlobalsMgr.h"

@@ -1,8 +1,10 @@
-#include "database/TavorlinAppDatabase.h"
+#include "app/TavorlinAppDatabase.h"
 
+#include "app/OwnedLists.h"
 #include "app/TavorlinApp.h"
 #include "database/DbMgr.h"
 #include "database/FixedRecordsets.h"
+#include "database/import/ImporterHolder.h"
 #include "database/import/VectorTxtImporter.h"
 #include "platform/ProgramGlobals.h"
 
@@ -15,6 +17,17 @@ void ResetDatabasePart()
     TheApp().ResetDatabaseState();
 }
 const bool s_reg = platform::RegisterGlobalsReset(&ResetDatabasePart);
+
+// What the application object's database part holds goes with its owned lists.
+void ReleaseDatabasePart()
+{
+    CTavorlinApp &app = TheApp();
+    app.CloseConversionRecordsets();
+    app.DeleteFixedRecordsets();
+    app.FreeLegacyFrames();
+    app.FreeStatisticsSamples();
+}
+const bool s_ownedReg = RegisterOwnedListRelease(&ReleaseDatabasePart);
 
 template <class T>
 void Drop(T *&p)
@@ -125,24 +138,9 @@ bool CVirtualDevSigGen::UpdateRecord()
 
 // ---- The application's part
 
-CTavorlinAppDatabase::~CTavorlinAppDatabase()
-{
-    CloseConversionRecordsets();
-    DeleteFixedRecordsets();
-    FreeLegacyFrames();
-    FreeStatisticsSamples();
-}
-
-void CTavorlinAppDatabase::VectorTxtImporterDeleter::operator()(CVectorTxtImporter *importer) const
-{
-    delete importer;
-}
-
 CVectorTxtImporter &CTavorlinAppDatabase::VectorTxtImporter()
 {
-    if (!m_vectorTxtImporter)
-        m_vectorTxtImporter.reset(new CVectorTxtImporter);
-    return *m_vectorTxtImporter;
+    return HeldVectorTxtImporter();
 }
 
 void CTavorlinAppDatabase::SetDatabaseDialogs(IDatabaseDialogs *dialogs)
@@ -171,8 +169,8 @@ void CTavorlinAppDatabase::ResetDatabaseState()
     m_bImportBusy = 0;
     m_strImportSource.clear();
     m_strImportTarget.clear();
-    if (m_vectorTxtImporter)
-        m_vectorTxtImporter->FreeLists();
+    if (CVectorTxtImporter *txt = ExistingVectorTxtImporter())
+        txt->FreeLists();
 }
 
 void CTavorlinAppDatabase::InitDbSlotNames()

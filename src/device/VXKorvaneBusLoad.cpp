@@ -9,7 +9,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "platform/ProgramGlobals.h"
-#include "stats/StatisticsColumns.h"
+#include "device/sinks/StatisticsColumns.h"
 
 BlmBaseline g_aBlmBaseline[12];
 

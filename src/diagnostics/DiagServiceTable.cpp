@@ -1,6 +1,6 @@
 #include "diagnostics/DiagServiceTable.h"
 
-#include "app/DiagConfigCommands.h"
+#include "diagnostics/DiagConfigCommands.h"
 #include "diagnostics/CanDiagServs.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"

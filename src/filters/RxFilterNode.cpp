@@ -1,5 +1,6 @@
 #include "filters/RxFilterNode.h"
 
+#include "app/OwnedLists.h"
 #include "platform/HexDigits.h"
 #include "platform/ProgramGlobals.h"
 
@@ -150,4 +151,6 @@ void ResetRxFilterGlobals()
     g_uRxFilterChannelMask = 0xFFF;
 }
 const bool s_reg = platform::RegisterGlobalsReset(&ResetRxFilterGlobals);
+// The software receive filter list goes with the application object's own lists.
+const bool s_ownedReg = RegisterOwnedListRelease(&FreeRxFilterList);
 } // namespace

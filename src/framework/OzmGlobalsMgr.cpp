@@ -2,7 +2,6 @@
 
 #include "framework/FrameNameNode.h"
 #include "platform/ProgramGlobals.h"
-#include "transmit/TftFrameNode.h"
 
 #include <QFileInfo>
 #include <QTime>
@@ -63,9 +62,8 @@ int s_storeReleaseCount = 0;
 void ResetGlobalsMgr()
 {
     if (s_instance != nullptr) {
-        // The transmit frame list is built by whoever opens the table; it goes with the store it hangs on.
-        FreeTftFrameList(s_instance->m_TransmitState.pTftHead);
-        // So are the lists that the folders above hang on it (the identifiers seen on the network).
+        // The lists that the folders above hang on the store go with it (the transmit frame list, the identifiers
+        // seen on the network).
         for (int i = 0; i < s_storeReleaseCount; ++i)
             s_storeReleases[i]();
         s_instance->~COzmGlobalsMgr();

@@ -112,3 +112,7 @@ public:
     // Help registration of this run (0 before the first help request).
     uint32_t m_dwDdeInstance = 0;
 };
+
+// An Information line: into the Information view while it is active, and always into the application's list of
+// Information lines (AppendMessageListLine).
+void InfoLine(const QString &text);

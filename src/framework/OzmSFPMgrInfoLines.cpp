@@ -3,9 +3,10 @@
 #include "framework/OzmSFPMgr.h"
 
 #include "app/TavorlinApp.h"
-#include "database/StringListNode.h"
+#include "app/StringListNode.h"
 #include "framework/StatusViewSink.h"
 #include "framework/ViewMgr.h"
+#include "mainframe/MainFrameState.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 
@@ -38,6 +39,14 @@ void COzmSFPMgr::AppendStatusMessage(const QString &text)
     app.m_pInfoLineTail->pNext = node;
     app.m_pInfoLineTail = node;
     ++app.m_nInfoLineCount;
+}
+
+void InfoLine(const QString &text)
+{
+    IStatusViewSink *status = CViewMgr::GetInstance()->m_pStatusView;
+    if (CViewMgr::GetInstance()->m_bStatusViewOpen != 0 && status != nullptr)
+        status->AppendInfoLine(text);
+    AppendMessageListLine(text);
 }
 
 QString COzmSFPMgr::FormatElapsedTime(uint32_t timeStamp) const

@@ -2,9 +2,7 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
-#include "database/StringListNode.h"
-#include "framework/StatusViewSink.h"
-#include "framework/ViewMgr.h"
+#include "app/StringListNode.h"
 #include "platform/ProgramGlobals.h"
 
 uint32_t g_nHotKeySlot = 0;
@@ -87,12 +85,4 @@ void AppendMessageListLine(const QString &text)
     app.m_pInfoLineTail->pNext = node;
     app.m_pInfoLineTail = node;
     ++app.m_nInfoLineCount;
-}
-
-void InfoLine(const QString &text)
-{
-    IStatusViewSink *status = CViewMgr::GetInstance()->m_pStatusView;
-    if (CViewMgr::GetInstance()->m_bStatusViewOpen != 0 && status != nullptr)
-        status->AppendInfoLine(text);
-    AppendMessageListLine(text);
 }

@@ -4,7 +4,6 @@
 // the child frames, the hot-key delay slots, the playback counters, the view walk of a configuration save and
 // the options that the Global Options dialog shows. Plain words of 0 or 1 unless said otherwise; everything runs
 // on the user-interface thread.
-#include "diagnostics/DiagGlobalsMgr.h"
 #include "platform/WindowPlacement.h"
 
 #include <QString>
@@ -60,9 +59,10 @@ struct CTavorlinAppFrame {
     uint32_t m_bJ1850HighSpeed4X = 0;
 
     // The diagnostic options that Global Options shows live in CDiagGlobalsMgr; the transmit options are also
-    // read through here.
+    // read through here (the reading is defined beside them, in diagnostics/DiagTransmitOptions.cpp: only the
+    // floors from the diagnostics up can read it).
     struct DiagTransmitOptions {
-        operator uint8_t() const { return CDiagGlobalsMgr::GetInstance()->m_nTransmitOptions; }
+        operator uint8_t() const;
     } m_nTransmitOptions;
 };
 
@@ -116,7 +116,6 @@ extern uint32_t g_nViewLayoutCount;
 extern uint32_t g_bNonEnglishUi;
 extern uint32_t g_bMergeRunning;
 
-// Appends a line to the application's list of Information lines only (the view is not written).
+// Appends a line to the application's list of Information lines only (the view is not written; InfoLine in
+// framework/OzmSFPMgr.h writes both).
 void AppendMessageListLine(const QString &text);
-// An Information line: into the Information view while it is active, and always into the list.
-void InfoLine(const QString &text);

@@ -5,7 +5,8 @@
 #include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
 #include "database/import/DbcImporter.h"
-#include "database/import/ImportProgress.h"
+#include "app/ImportProgress.h"
+#include "database/import/ImporterHolder.h"
 #include "database/import/VectorTxtImporter.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/MessageService.h"
@@ -81,9 +82,7 @@ bool RunDbcPass(IDatabaseDialogs *dialogs, CDbcImporter &dbc, bool parse, const 
 
 CDbcImporter &CTavorlinAppSignals::DbcImporter()
 {
-    if (!m_dbcImporter)
-        m_dbcImporter.reset(new CDbcImporter);
-    return *m_dbcImporter;
+    return HeldDbcImporter();
 }
 
 void CTavorlinAppSignals::OnImportDbcFile()

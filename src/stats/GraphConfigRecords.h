@@ -2,25 +2,13 @@
 // What the configuration keeps of the four signal graphs beside their curve settings in the data store: the
 // signals of each graph (up to five slots) and its option word, and the hook by which an open graph view (signal
 // graph or statistics graph) copies its current curve settings into the data store before a save.
+#include "app/SignalGraphSignals.h"
 #include "framework/OzmGlobalsTypes.h"
 
 #include <QString>
 
 #include <cstdint>
 
-constexpr int kSignalGraphCount = 4;
-constexpr int kSignalGraphSlots = 5;
-
-struct GraphSignalSlot {
-    int32_t nChannelNo = 0; // 1..12
-    int32_t nProtocolNo = 0;
-    QString strSignalName;
-};
-
-struct SignalGraphSignals {
-    GraphSignalSlot aSlots[kSignalGraphSlots];
-    int32_t nSignalCount = 0; // configured slots, at most five
-};
 
 // The placement record of each graph's frame as the configuration carries it.
 extern SavedPlacement g_awpSignalGraphs[kSignalGraphCount];

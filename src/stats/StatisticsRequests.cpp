@@ -5,7 +5,7 @@
 #include "app/TavorlinApp.h"
 #include "app/VXDevice.h"
 #include "platform/MessageService.h"
-#include "stats/StatisticsColumns.h"
+#include "device/sinks/StatisticsColumns.h"
 
 namespace {
 constexpr unsigned kMsgOffline = 63431; // "Tavorlin is Offline."

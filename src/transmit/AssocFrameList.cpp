@@ -1,5 +1,6 @@
 #include "transmit/AssocFrameList.h"
 
+#include "app/OwnedLists.h"
 #include "framework/OzmGlobalsMgr.h"
 
 const char *const kAssocProtocolSlots[kAssocSlotCount] = {
@@ -24,6 +25,9 @@ AssocFrameNode *FirstSlot(int channel)
     State().apAssocFrameCursor[channel - 1] = h;
     return h->m_pFirst;
 }
+
+// The application object frees the lists with its own (FreeAll leaves them alone once the data store is gone).
+const bool s_ownedReg = RegisterOwnedListRelease(&FreeAll);
 
 } // namespace
 

@@ -4,7 +4,9 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "transmit/TftFile.h"
 #include "transmit/TftFrameNode.h"
+#include "platform/MessageService.h"
 
 #include <algorithm>
 
@@ -158,3 +160,16 @@ TftFrameNode *FindRowByLineNo(int lineNo)
 }
 
 } // namespace tft
+
+bool CTavorlinAppCore::ReadTftRows(const QByteArray &bytes, const QString &path)
+{
+    // The one reader of the table file: every form the view opens, each row by the list's own rule.
+    const tft::FileLoad load = tft::ReadTableFile(bytes);
+    tft::StartList();
+    if (load.status != tft::LoadStatus::Ok) {
+        platform::MessageService::Show(tft::LoadMessage(load, path), platform::MsgOk);
+        return false;
+    }
+    tft::RebuildList(load.rows);
+    return true;
+}

@@ -3,7 +3,7 @@
 #include "ScriptedFileChooser.h"
 #include "TestMain.h"
 
-#include "app/DiagConfigCommands.h"
+#include "diagnostics/DiagConfigCommands.h"
 #include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
 

@@ -8,7 +8,7 @@
 #include "app/TavorlinApp.h"
 #include "app/ui/AboutDlg.h"
 #include "app/ui/SplashWnd.h"
-#include "database/StringListNode.h"
+#include "app/StringListNode.h"
 #include "device/FrameStoreNode.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagMonitoring.h"

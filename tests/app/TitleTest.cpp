@@ -1,7 +1,7 @@
 // Titles of the views' documents and of the main window.
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
-#include "app/TavorlinDoc.h"
+#include "mainframe/TavorlinDoc.h"
 #include "app/ui/MainTitle.h"
 #include "mainframe/ConfigFilePath.h"
 

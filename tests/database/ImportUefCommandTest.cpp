@@ -3,7 +3,7 @@
 // byte order of a file that names only Intel signals, the result message and the offer of the error log.
 #include "app/TavorlinApp.h"
 #include "database/import/ImportModel.h"
-#include "database/import/ImportProgress.h"
+#include "app/ImportProgress.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/ResString.h"
 

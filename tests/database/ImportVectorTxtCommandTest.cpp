@@ -4,7 +4,7 @@
 // offer of the error log; the report is written end to end into a real database.
 #include "app/TavorlinApp.h"
 #include "database/import/ImportModel.h"
-#include "database/import/ImportProgress.h"
+#include "app/ImportProgress.h"
 #include "database/import/VectorTxtImporter.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/ResString.h"

@@ -1,7 +1,7 @@
 #include "DispatchTestSupport.h"
 
 #include "app/TavorlinApp.h"
-#include "database/StringListNode.h"
+#include "app/StringListNode.h"
 #include "device/FrameStoreNode.h"
 #include "device/KorPacketBuffer.h"
 #include "device/NetworkFrameIdList.h"

@@ -6,7 +6,7 @@
 #include "app/AppSettings.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "database/StringListNode.h"
+#include "app/StringListNode.h"
 #include "device/NetworkFrameIdList.h"
 #include "framework/StatusViewSink.h"
 #include "framework/OzmGlobalsMgr.h"

@@ -2,7 +2,7 @@
 #include "DeviceTestSupport.h"
 
 #include "app/TavorlinApp.h"
-#include "database/StringListNode.h"
+#include "app/StringListNode.h"
 #include "device/NetworkFrameIdList.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "app/MonitoringFlags.h"

@@ -2,7 +2,7 @@
 
 #include "TestMain.h"
 #include "app/TavorlinApp.h"
-#include "database/StringListNode.h"
+#include "app/StringListNode.h"
 #include "framework/StatusViewSink.h"
 #include "framework/ViewMgr.h"
 

@@ -4,7 +4,7 @@
 #include "database/CmdIdGen.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
-#include "framework/controls/AcronymLookup.h"
+#include "transmit/AcronymLookup.h"
 
 #include <QTemporaryDir>
 

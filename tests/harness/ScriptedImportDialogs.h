@@ -3,8 +3,8 @@
 // pass runs its work at once on a progress sink that keeps the end the work asked for; Import Options ends as the
 // test chose (Yes, No — the OK of its format-only form — or the close box) with a byte order and an error log; the
 // wizard finishes or is terminated; the error log is not opened but recorded.
-#include "database/TavorlinAppDatabase.h"
-#include "database/import/ImportProgress.h"
+#include "app/TavorlinAppDatabase.h"
+#include "app/ImportProgress.h"
 
 #include <QString>
 #include <QStringList>

@@ -11,7 +11,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/AppSettings.h"
 #include "app/TavorlinApp.h"
-#include "app/TavorlinDoc.h"
+#include "mainframe/TavorlinDoc.h"
 #include "device/FrameStoreNode.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"

@@ -1,7 +1,7 @@
 // Every text of the main window (menus, toolbar tips, status panes, messages, view titles) and of the Global
 // Options dialog has a German and a Japanese translation: the texts are read from the sources of the main frame
 // folder, so a text added there without its translations fails here.
-#include "app/TavorlinDoc.h"
+#include "mainframe/TavorlinDoc.h"
 #include "platform/ResString.h"
 
 #include <QDir>

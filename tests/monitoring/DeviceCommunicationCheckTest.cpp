@@ -5,7 +5,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "database/StringListNode.h"
+#include "app/StringListNode.h"
 #include "device/VXKorvane.h"
 #include "framework/OzmGlobalsMgr.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "database/StringListNode.h"
+#include "app/StringListNode.h"
 #include "device/FrameStoreNode.h"
 #include "device/KorProtocol.h"
 #include "framework/OzmGlobalsMgr.h"

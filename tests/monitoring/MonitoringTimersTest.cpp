@@ -6,7 +6,7 @@
 #include "app/AppCoreGlobals.h"
 #include "monitoring/MonitoringTimers.h"
 #include "app/TavorlinApp.h"
-#include "database/StringListNode.h"
+#include "app/StringListNode.h"
 #include "device/FrameStoreNode.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/ui/MainFrame.h"

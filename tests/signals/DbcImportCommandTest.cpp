@@ -9,7 +9,7 @@
 #include "database/DbMgr.h"
 #include "database/SlotDatabaseCheck.h"
 #include "database/import/DbcImporter.h"
-#include "database/import/ImportProgress.h"
+#include "app/ImportProgress.h"
 #include "database/import/VectorTxtImporter.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "app/MonitoringFlags.h"

@@ -1,5 +1,5 @@
 // The column of a channel in the statistics view: the rank among the enabled channels that have a column.
-#include "stats/StatisticsColumns.h"
+#include "device/sinks/StatisticsColumns.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "monitoring/MonitoringCommands.h"
 #include "monitoring/MonitoringTimers.h"
 #include "platform/TimerHost.h"
-#include "stats/StatisticsColumns.h"
+#include "device/sinks/StatisticsColumns.h"
 #include "stats/ui/StatisticsViewForm.h"
 
 #include <QFile>

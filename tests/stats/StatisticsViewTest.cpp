@@ -9,7 +9,7 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/MonitoringFlags.h"
 #include "app/TavorlinApp.h"
-#include "database/StringListNode.h"
+#include "app/StringListNode.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "monitoring/MonitoringTimers.h"

@@ -5,7 +5,7 @@
 #include "RecordingDevice.h"
 
 #include "app/TavorlinApp.h"
-#include "database/StringListNode.h"
+#include "app/StringListNode.h"
 #include "device/VXKorvane.h"
 #include "mainframe/MainFrameState.h"
 #include "app/MonitoringFlags.h"

@@ -6,7 +6,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/CmdUI.h"
 #include "app/TavorlinApp.h"
-#include "database/StringListNode.h"
+#include "app/StringListNode.h"
 #include "device/VXKorvane.h"
 #include "app/MonitoringFlags.h"
 #include "transmit/TransmitTableState.h"

@@ -1,7 +1,7 @@
 #include "app/ui/DocTemplate.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/TavorlinDoc.h"
+#include "mainframe/TavorlinDoc.h"
 #include "platform/ProgramGlobals.h"
 
 #include <QHash>

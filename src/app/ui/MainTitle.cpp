@@ -2,7 +2,7 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinAppCore.h"
-#include "app/TavorlinDoc.h"
+#include "mainframe/TavorlinDoc.h"
 #include "mainframe/ConfigFilePath.h"
 #include "mainframe/ui/PersistentFrame.h"
 #include "platform/ResString.h"

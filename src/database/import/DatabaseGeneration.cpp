@@ -12,7 +12,7 @@
 #include "database/SlotFrameRecordsets.h"
 #include "database/SlotParameterRecordsets.h"
 #include "database/SlotTypeRecordsets.h"
-#include "database/import/ImportProgress.h"
+#include "app/ImportProgress.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"

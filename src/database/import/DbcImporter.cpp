@@ -3,7 +3,8 @@
 #include "app/TavorlinApp.h"
 #include "database/import/DbImporter.h"
 #include "database/import/DbcText.h"
-#include "database/import/ImportProgress.h"
+#include "app/ImportProgress.h"
+#include "database/import/ImporterHolder.h"
 #include "database/import/VectorCancelCheck.h"
 #include "database/import/VectorTxtImporter.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -62,11 +63,11 @@ void CDbcImporter::FreeFrames()
 {
     // The import command hands this list to the wizard through the application's text importer: that head must
     // not be left pointing at freed frames. A list the text importer parsed itself stays its own.
-    CTavorlinApp &app = TheApp();
-    if (pFrameHead != nullptr && app.m_vectorTxtImporter && app.m_vectorTxtImporter->pFrameHead == pFrameHead) {
-        app.m_vectorTxtImporter->pFrameHead = nullptr;
-        app.m_vectorTxtImporter->pFrameTail = nullptr;
-        app.m_vectorTxtImporter->pCurSignal = nullptr;
+    CVectorTxtImporter *txt = ExistingVectorTxtImporter();
+    if (pFrameHead != nullptr && txt != nullptr && txt->pFrameHead == pFrameHead) {
+        txt->pFrameHead = nullptr;
+        txt->pFrameTail = nullptr;
+        txt->pCurSignal = nullptr;
     }
     FreeFrameChain(pFrameHead);
     FreeFrameChain(pModeFrameHead);

@@ -9,7 +9,7 @@
 #include "database/SlotFrameRecordsets.h"
 #include "database/SlotParameterRecordsets.h"
 #include "database/SlotTypeRecordsets.h"
-#include "database/import/ImportProgress.h"
+#include "app/ImportProgress.h"
 
 #include <map>
 #include <optional>

@@ -3,7 +3,7 @@
 
 #include "app/TavorlinApp.h"
 #include "database/import/DbImporter.h"
-#include "database/import/ImportProgress.h"
+#include "app/ImportProgress.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/MessageService.h"
 #include "platform/Windows1252.h"

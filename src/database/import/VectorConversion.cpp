@@ -4,7 +4,7 @@
 #include "database/import/DbImporter.h"
 
 #include "app/TavorlinApp.h"
-#include "database/import/ImportProgress.h"
+#include "app/ImportProgress.h"
 #include "database/import/VectorImportModel.h"
 #include "framework/OzmGlobalsMgr.h"
 

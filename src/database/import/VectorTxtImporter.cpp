@@ -1,7 +1,7 @@
 #include "database/import/VectorTxtImporter.h"
 
 #include "database/import/DbImporter.h"
-#include "database/import/ImportProgress.h"
+#include "app/ImportProgress.h"
 #include "database/import/VectorCancelCheck.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/CLocaleNumbers.h"

@@ -3,7 +3,7 @@
 // never touches the widgets: range, steps, caption, status and the end reach the dialog as queued calls. An end
 // asked for before the dialog is shown is kept and ends the dialog once it is up, so a fast worker cannot leave
 // it open. Cancel, Esc and the close box only raise the application's cancel request; the worker decides.
-#include "database/import/ImportProgress.h"
+#include "app/ImportProgress.h"
 #include "framework/ui/controls/OzmDialog.h"
 
 #include <atomic>

@@ -5,7 +5,7 @@
 #include "app/AppSettings.h"
 #include "app/CmdUI.h"
 #include "app/TavorlinApp.h"
-#include "app/TavorlinDoc.h"
+#include "mainframe/TavorlinDoc.h"
 #include "device/SerialPortBridge.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"

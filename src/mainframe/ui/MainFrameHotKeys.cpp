@@ -5,6 +5,7 @@
 #include "app/VXDevice.h"
 #include "framework/StatusViewSink.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameState.h"
 #include "mainframe/ui/MainFrame.h"

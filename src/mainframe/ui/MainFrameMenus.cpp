@@ -2,7 +2,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/CmdUI.h"
 #include "app/TavorlinApp.h"
-#include "app/TavorlinDoc.h"
+#include "mainframe/TavorlinDoc.h"
 #include "app/ui/DocTemplate.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"

@@ -4,7 +4,7 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "app/ui/DocTemplate.h"
-#include "database/StringListNode.h"
+#include "app/StringListNode.h"
 #include "device/FrameStoreNode.h"
 #include "device/NetworkFrameIdList.h"
 #include "framework/OzmGlobalsMgr.h"

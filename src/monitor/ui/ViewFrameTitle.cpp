@@ -1,7 +1,7 @@
 #include "monitor/ui/ViewFrameTitle.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/TavorlinDoc.h"
+#include "mainframe/TavorlinDoc.h"
 #include "mainframe/ui/PersistentFrame.h"
 
 #include <QWidget>

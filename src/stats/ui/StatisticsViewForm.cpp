@@ -14,7 +14,7 @@
 #include "monitoring/MonitoringTimers.h"
 #include "platform/PrivateProfile.h"
 #include "platform/TimerHost.h"
-#include "stats/StatisticsColumns.h"
+#include "device/sinks/StatisticsColumns.h"
 #include "stats/StatisticsRequests.h"
 #include "stats/ui/ConfigureStatistics.h"
 

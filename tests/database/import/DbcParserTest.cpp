@@ -3,7 +3,7 @@
 #include "app/TavorlinApp.h"
 #include "database/import/DbcDump.h"
 #include "database/import/DbcImporter.h"
-#include "database/import/ImportProgress.h"
+#include "app/ImportProgress.h"
 #include "database/import/VectorTxtImporter.h"
 #include "framework/OzmGlobalsMgr.h"
 

@@ -4,7 +4,7 @@
 #include "KeptHook.h"
 #include "database/DataSourceRegistry.h"
 #include "database/import/DbImporter.h"
-#include "database/import/ImportProgress.h"
+#include "app/ImportProgress.h"
 #include "framework/OzmGlobalsMgr.h"
 
 #include "ImportDbReader.h"

@@ -2,7 +2,7 @@
 // positions, repetition rates, name order, encodings and their scaling, signals the file never defines, cancel.
 #include "app/TavorlinApp.h"
 #include "database/import/DbImporter.h"
-#include "database/import/ImportProgress.h"
+#include "app/ImportProgress.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "lin/LdfParser.h"
 

@@ -4,7 +4,7 @@
 #include "app/TavorlinApp.h"
 #include "KeptHook.h"
 #include "database/import/DbImporter.h"
-#include "database/import/ImportProgress.h"
+#include "app/ImportProgress.h"
 #include "database/import/UefImport.h"
 #include "framework/OzmGlobalsMgr.h"
 

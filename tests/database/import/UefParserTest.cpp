@@ -1,7 +1,7 @@
 // The UEF parser on small hand-written files: the first line, comments, key matching, value and key readers,
 // frame names, subnets, diagnostic identifiers, device signals and their copies, long lines and numbers.
 #include "app/TavorlinApp.h"
-#include "database/import/ImportProgress.h"
+#include "app/ImportProgress.h"
 #include "database/import/UefImport.h"
 #include "framework/OzmGlobalsMgr.h"
 

@@ -4,7 +4,7 @@
 #include "database/DbMgr.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
-#include "framework/controls/AcronymLookup.h"
+#include "transmit/AcronymLookup.h"
 #include "framework/ui/controls/ControlId.h"
 #include "app/MonitoringFlags.h"
 #include "platform/EventPump.h"

@@ -1,4 +1,4 @@
-#include "framework/controls/AcronymLookup.h"
+#include "transmit/AcronymLookup.h"
 
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"

@@ -1,6 +1,6 @@
 // The LIN description file's database step: the parsed file becomes one signal database through the importer.
 #include "database/import/DbImporter.h"
-#include "database/import/ImportProgress.h"
+#include "app/ImportProgress.h"
 #include "lin/LdfParser.h"
 #include "platform/MessageService.h"
 

@@ -1,5 +1,5 @@
 // Diagnostics > Save and Load Diagnostic Configuration.
-#include "app/DiagConfigCommands.h"
+#include "diagnostics/DiagConfigCommands.h"
 
 #include "app/AppCoreGlobals.h"
 #include "app/AppSettings.h"

@@ -1,4 +1,4 @@
-#include "app/TavorlinDoc.h"
+#include "mainframe/TavorlinDoc.h"
 
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"

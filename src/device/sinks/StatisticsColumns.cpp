@@ -1,4 +1,4 @@
-#include "stats/StatisticsColumns.h"
+#include "device/sinks/StatisticsColumns.h"
 
 #include "app/TavorlinApp.h"
 

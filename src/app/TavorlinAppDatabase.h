@@ -4,14 +4,13 @@
 // the default and the conversion database, the template copies), the Convert, Merge and Virtual Device(s)
 // commands, the channel mask's companions (card type names, statistics samples) and the state of the imports.
 // CTavorlinApp derives from it, so every member is reached as a member of the one application object.
-#include "database/LegacyFrameNode.h"
+#include "app/LegacyFrameNode.h"
 
 #include <QString>
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <memory>
 
 struct CCmdUI;
 class QThread;
@@ -95,7 +94,9 @@ public:
 class CTavorlinAppDatabase {
 public:
     CTavorlinAppDatabase() = default;
-    virtual ~CTavorlinAppDatabase();
+    // The record sets, frame lists and samples are freed by the database folder's owned-list release, which the
+    // application object runs before its parts go (app/OwnedLists.h).
+    virtual ~CTavorlinAppDatabase() = default;
     CTavorlinAppDatabase(const CTavorlinAppDatabase &) = delete;
     CTavorlinAppDatabase &operator=(const CTavorlinAppDatabase &) = delete;
 
@@ -210,7 +211,8 @@ public:
     void OnImportUefFile();
     // Database > Import Database > From Vector Database File (TXT).
     void OnImportVectorTxt();
-    // The text report parser whose model the wizard shows and the write pass converts (made on first use).
+    // The text report parser whose model the wizard shows and the write pass converts (made on first use; the
+    // importers' holder in database/import owns it).
     CVectorTxtImporter &VectorTxtImporter();
     // After a write pass that ended as succeeded: offers the error log when one was written.
     static void OfferErrorLog();
@@ -220,10 +222,6 @@ public:
     std::atomic<uint32_t> m_bImportBusy{0};
     QString m_strImportSource;
     QString m_strImportTarget;
-    struct VectorTxtImporterDeleter {
-        void operator()(CVectorTxtImporter *importer) const;
-    };
-    std::unique_ptr<CVectorTxtImporter, VectorTxtImporterDeleter> m_vectorTxtImporter;
 
     // ---- Card type names and statistics samples
     // The name of the channel's card type byte, when the channel is present; an unknown code keeps the name.
