@@ -3,7 +3,10 @@
 #include "app/TavorlinApp.h"
 #include "database/DbMgr.h"
 #include "database/FixedRecordsets.h"
+#include "database/SlotTypeRecordsets.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "platform/MessageService.h"
+#include "platform/ResString.h"
 
 namespace {
 
@@ -36,6 +39,49 @@ int32_t ProtocolOf(bool extended)
 }
 
 } // namespace
+
+CDbChannelConverter::~CDbChannelConverter()
+{
+    FreeChannelFrameLists();
+    CloseLegacyRecordsets();
+    FreeWorkFrameList();
+}
+
+void CDbChannelConverter::FreeChannelFrameLists()
+{
+    for (auto &list : m_aChannelFrames)
+        std::vector<ConvFrameNode>().swap(list);
+}
+
+void CDbChannelConverter::CloseLegacyRecordsets()
+{
+    m_source.Clear();
+}
+
+void CDbChannelConverter::FreeWorkFrameList()
+{
+    std::vector<ConvFrameNode>().swap(m_aWorkFrames);
+}
+
+bool CDbChannelConverter::ConfirmCancel()
+{
+    if (platform::MessageService::Show(platform::ResString(63718), platform::MsgYesNo | platform::MsgIconQuestion,
+                                       QStringLiteral("Tavorlin")) == platform::AnswerYes) {
+        FreeChannelFrameLists();
+        CloseLegacyRecordsets();
+        FreeWorkFrameList();
+        return true;
+    }
+    TheApp().m_bCancelRequested = 0;
+    return false;
+}
+
+int32_t CDbChannelConverter::AddUnit(CUnitsGen &units, const QString &unit)
+{
+    units.m_UnitID = 0;
+    units.m_UnitDescript = unit.isEmpty() ? QStringLiteral("None") : unit;
+    return int32_t(units.Insert());
+}
 
 bool CDbChannelConverter::Convert(const QString &, int pass)
 {
