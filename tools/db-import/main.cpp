@@ -2,7 +2,11 @@
 //                               database per subnet) or a LIN description file (.ldf, Intel) into new signal
 //                               databases, with the byte order Import Options would preset and no wizard
 // db-import --dump FILE.dbc     prints the parsed model of a DBC file as JSON
+// db-import --merge TARGET.mdb SOURCE.mdb...
+//                               merges signal databases into a new one; repeated frames are left out (the
+//                               duplicate report is answered with Continue Merge, every question with No)
 // The template databases come from the folder named by TAVORLIN_TEMPLATE_FOLDER, else the installed ones.
+#include "database/convert/MergeWorker.h"
 #include "database/import/DbcDump.h"
 #include "database/import/VectorHeadlessImport.h"
 #include "platform/MessageService.h"
@@ -21,13 +25,17 @@ public:
     int Answer(const platform::MessageRequest &request) override
     {
         std::fprintf(stderr, "db-import: %s\n", qPrintable(request.text));
+        if (m_bAnswerNo && (request.flags & platform::MsgButtonMask) == platform::MsgYesNo)
+            return platform::AnswerNo;
         return platform::AnswersOf(request.flags).value(0, platform::AnswerOk);
     }
+    bool m_bAnswerNo = false;
 };
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: db-import SOURCE TARGET.mdb\n       db-import --dump FILE.dbc\n");
+    std::fprintf(stderr, "usage: db-import SOURCE TARGET.mdb\n       db-import --dump FILE.dbc\n"
+                         "       db-import --merge TARGET.mdb SOURCE.mdb...\n");
     return 2;
 }
 
@@ -40,6 +48,10 @@ int main(int argc, char **argv)
     PrintingResponder responder;
     platform::MessageService::SetResponder(&responder);
     const QStringList args = app.arguments().mid(1);
+    if (args.size() >= 3 && args[0] == QLatin1String("--merge")) {
+        responder.m_bAnswerNo = true;
+        return MergeDatabaseThreadProc(args.mid(2), args[1], nullptr) == MergeOutcome::Merged ? 0 : 1;
+    }
     if (args.size() != 2)
         return Usage();
     QString error;
