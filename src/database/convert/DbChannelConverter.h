@@ -9,12 +9,16 @@
 #include "database/convert/ParameterSource.h"
 #include "database/import/ImportModel.h"
 
+#include <QHash>
 #include <QString>
+
+#include <array>
 
 #include <cstdint>
 #include <vector>
 
 class CUnitsGen;
+class IImportProgress;
 
 // One frame (CommandId row) of the older database.
 struct ConvFrameNode {
@@ -42,10 +46,24 @@ public:
     CDbChannelConverter(const CDbChannelConverter &) = delete;
     CDbChannelConverter &operator=(const CDbChannelConverter &) = delete;
 
-    // First pass (pass 1): the byte order of the older database into the data store; false on failure or cancel.
-    bool Convert(const QString &path, int pass);
-    // Second pass: the channel databases; false when a copy or a write failed or the user cancelled.
-    bool WriteChannelDatabases();
+    // The read pass over the older database on the data source "Tavorlin": its byte order into the data store and
+    // every frame into the list of its channel. False after a confirmed cancel, or when a table cannot be read
+    // (its message shown). progress may be null.
+    bool Convert(IImportProgress *progress = nullptr);
+    // The write pass: each channel with frames and a target is written into a copy of the template beside its
+    // target; the copies replace the targets only when every channel was written, and "Database file conversion
+    // successful." follows. False (every target as it was, no copy left) after a cancel, a failed template copy or
+    // a database error (its message shown).
+    bool WriteChannelDatabases(IImportProgress *progress = nullptr);
+
+    // One CommandId row into the list of its channel (1 to 12; others are counted and skipped); false when
+    // stopped.
+    bool AddFrame(const ConvFrameNode &row, int32_t prmMapId);
+    // The working list: a deep copy of a channel's list as it is written (a group's signals default to the
+    // midpoint of their limits; only state-encoded and boolean signals keep value texts). False when stopped.
+    bool CopyChannelFrames(const std::vector<ConvFrameNode> &frames);
+    // The checkpoint: a pending cancel request asked about; true when the user chose to stop.
+    bool Checkpoint();
 
     // Frees the twelve channel lists.
     void FreeChannelFrameLists();
@@ -62,9 +80,7 @@ public:
     std::vector<ConvFrameNode> m_aWorkFrames;
     CParameterSource m_source;
 
-    // Rows the target refused, over all channels.
-    int m_nRefusedRows = 0;
 
-private:
-    bool WriteChannel(int channel);
+    // The older database's EmbeddedId rows by (MsgId, ChannelNo): (ECANFLAG, EmbeddedID, PrmMapID) in row order.
+    QHash<std::pair<uint32_t, int32_t>, std::vector<std::array<int32_t, 3>>> m_embeddedRows;
 };

@@ -37,10 +37,10 @@ inline std::unique_ptr<testing_support::SignalDatabaseBuilder> Source(const QStr
 }
 
 // Imports a DBC file of tests/data into a new database; fails the test when the import fails.
-inline QString Imported(const QTemporaryDir &dir, const char *relative, const char *name)
+inline QString Imported(const QTemporaryDir &dir, const char *relative, const QString &name)
 {
     TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
-    const QString target = dir.filePath(QString::fromLatin1(name));
+    const QString target = dir.filePath(name);
     QString error;
     EXPECT_EQ(RunHeadlessImport(TestData(relative), target, &error), 1) << qPrintable(error);
     return target;
