@@ -391,6 +391,22 @@ TEST_F(MergeDbDlgTest, TheStartChecksOfADialogMergeLeaveItOpen)
     EXPECT_TRUE(dlg.isVisible());
 }
 
+TEST_F(MergeDbDlgTest, TheHelpKeyOpensTheManualAndTheDialogStays)
+{
+    QList<QUrl> opened;
+    platform::SetUrlOpener([&](const QUrl &u) {
+        opened << u;
+        return true;
+    });
+    TheApp().m_strManualAddress = QStringLiteral("file:///manual/Tavorlin.pdf");
+    CMergeDbDlg dlg;
+    dlg.show();
+    QTest::keyClick(&dlg, Qt::Key_F1);
+    platform::SetUrlOpener(nullptr);
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_TRUE(dlg.isVisible());
+}
+
 // Three sources with identifier, name and acronym duplicates: the report's text, byte for byte.
 TEST_F(MergeDbDlgTest, TheReportTextIsTheGoldenClipboardText)
 {

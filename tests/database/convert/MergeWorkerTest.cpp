@@ -35,13 +35,19 @@ public:
             TheApp().m_bCancelRequested = 1;
         return continueReport;
     }
-    bool HasWindow() const override { return true; }
+    // Asked just before the final question: a Cancel pressed during the last writes is raised here.
+    bool HasWindow() const override
+    {
+        if (cancelAtEnd)
+            TheApp().m_bCancelRequested = 1;
+        return true;
+    }
     void CloseWithOk() override { closes << QStringLiteral("ok"); }
     void CloseWithCancel() override { closes << QStringLiteral("cancel"); }
 
     QStringList marks, statuses, closes;
     int begun = 0, reports = 0, reportIds = 0;
-    bool cursor = false, continueReport = true, cancelDuringReport = false;
+    bool cursor = false, continueReport = true, cancelDuringReport = false, cancelAtEnd = false;
 };
 
 class MergeWorkerTest : public ::testing::Test {
@@ -178,6 +184,22 @@ TEST_F(MergeWorkerTest, EveryCancelLeavesTheTargetAsItWas)
         QFile::remove(Path("new.mdb"));
         TheApp().m_bCancelRequested = 0;
     }
+}
+
+TEST_F(MergeWorkerTest, YesAtTheFinalQuestionLeavesTheTargetAsItWas)
+{
+    TwoSources();
+    const QByteArray before = ExistingTarget();
+    RecordingLink link;
+    link.cancelAtEnd = true;
+    CancelScript script({platform::AnswerYes});
+    EXPECT_EQ(MergeDatabaseThreadProc({Path("a.mdb"), Path("b.mdb")}, Path("target.mdb"), &link),
+              MergeOutcome::Cancelled);
+    EXPECT_EQ(script.m_nQuestions, 1);
+    EXPECT_EQ(link.closes, QStringList{"cancel"});
+    EXPECT_EQ(Bytes(Path("target.mdb")), before);
+    EXPECT_TRUE(Leftovers().isEmpty());
+    TheApp().m_bCancelRequested = 0;
 }
 
 TEST_F(MergeWorkerTest, CancelAnsweredNoGoesOnAndClearsTheRequest)
