@@ -2,6 +2,7 @@
 // The file dialog that the application's commands ask for a file name. By default it runs the program's file
 // dialog modally (the user interface installs it at start-up); tests install a chooser that answers at once.
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -10,6 +11,7 @@ enum FolderDialogFlags : unsigned {
     OFN_OVERWRITEPROMPT = 0x2,
     OFN_HIDEREADONLY = 0x4,
     OFN_NOVALIDATE = 0x100,
+    OFN_ALLOWMULTISELECT = 0x200, // several existing files may be chosen together
     OFN_PATHMUSTEXIST = 0x800,
     OFN_FILEMUSTEXIST = 0x1000,
 };
@@ -27,6 +29,8 @@ struct FileRequest {
 struct FileAnswer {
     QString strPathName; // the chosen full path
     QString strFileName; // its file name
+    // Every file chosen, in the dialog's order (with multiple selection; else the one path).
+    QStringList astrPathNames;
 };
 
 using FileChooser = std::function<bool(const FileRequest &, FileAnswer *)>;

@@ -205,6 +205,12 @@ public:
     int m_nLegacyFrameCount = 0;
     QString m_strMergeFormat;
     uint32_t m_bMergeFormatSet = 0;
+    // Set by the merge's load when a later source repeats a frame; the merge worker shows the report and clears it.
+    uint32_t m_bMergeDuplicatesFound = 0;
+    // The longest source path and report heading of the merge, in characters; the report resets it.
+    int m_nMergeTextWidth = 0;
+    // Frames the conversion's read pass handed to its channel lists.
+    int m_nConvertedFrameCount = 0;
 
     // ---- Imports
     // Database > Import Database > From Uef File.

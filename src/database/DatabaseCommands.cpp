@@ -8,6 +8,7 @@
 #include "database/DbMgr.h"
 #include "database/FixedRecordsets.h"
 #include "database/convert/DbChannelConverter.h"
+#include "app/ImportProgress.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"
@@ -46,9 +47,7 @@ void ConvertDatabaseThread::run()
     if (m_nMode == 0)
         return;
     CDbChannelConverter converter;
-    if (!converter.Convert(QString(), 1))
-        return;
-    m_bSucceeded = converter.WriteChannelDatabases();
+    m_bSucceeded = converter.Convert() && converter.WriteChannelDatabases();
 }
 
 void CTavorlinAppDatabase::OnConvertDatabase()
@@ -149,9 +148,13 @@ void CTavorlinAppDatabase::RunConvertDatabaseDialog(const QString &path)
     IDatabaseDialogs *dialogs = DatabaseDialogs();
     if (dialogs == nullptr || !dialogs->RunConvertDialog())
         return;
-    ConvertDatabaseThread worker(1);
-    dialogs->RunProgress(&worker);
-    worker.wait();
+    // The two passes run as one import pass beside the progress dialog, which they end as succeeded or failed.
+    dialogs->RunImportPass([](IImportProgress *progress) {
+        CDbChannelConverter converter;
+        const bool converted = converter.Convert(progress) && converter.WriteChannelDatabases(progress);
+        if (progress != nullptr)
+            progress->End(converted);
+    });
 }
 
 void CTavorlinAppDatabase::OnUpdateConvertDatabase(CCmdUI *cmd) const

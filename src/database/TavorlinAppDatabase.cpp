@@ -165,6 +165,9 @@ void CTavorlinAppDatabase::ResetDatabaseState()
     m_strTemplateFolder.clear();
     m_strMergeFormat.clear();
     m_bMergeFormatSet = 0;
+    m_bMergeDuplicatesFound = 0;
+    m_nMergeTextWidth = 0;
+    m_nConvertedFrameCount = 0;
     m_bCancelRequested = 0;
     m_bImportBusy = 0;
     m_strImportSource.clear();

@@ -94,6 +94,9 @@ public:
     // ---- Channel and view state
     uint32_t m_nPlaybackState = 0;
     uint32_t m_abChannelDbAssociated[kChannelCount] = {};
+    // Whether channel 1 and channel 2 of the protocol adapter (device kind 1) may take a database; the adapter's
+    // own hardware dialog narrows them to one channel.
+    uint32_t m_abZnaChannelUsable[2] = {1, 1};
     uint32_t m_anMsgDataState[3] = {};
     QString m_strEmbeddedIdText;
     uint32_t m_nVirtualDeviceState = 0;
@@ -185,6 +188,8 @@ public:
     uint32_t m_bVectorImportIsDbc = 1;
     QStringList m_astrConvertTargets = QStringList(kChannelCount, QString());
     uint32_t m_nConvertByteOrder = 0;
+    // The names of the virtual devices the merge holds before it reads a later source, in list order.
+    QStringList m_astrMergeVirtualDevNames;
     uint32_t m_nVirtualDeviceSlot = 0; // the slot the virtual device dialog showed last
     uint32_t m_nLanguage = 0;          // 0 English, 1 German, 2 Japanese
     uint32_t m_bDiagSetupFlag = 0;

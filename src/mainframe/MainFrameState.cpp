@@ -26,7 +26,7 @@ uint32_t g_bPendingMaximized = 0;
 uint32_t g_bViewLayoutChanged = 0;
 uint32_t g_nViewLayoutCount = 0;
 uint32_t g_bNonEnglishUi = 0;
-uint32_t g_bMergeRunning = 0;
+std::atomic<uint32_t> g_bMergeRunning{0};
 
 namespace {
 CTavorlinAppFrame &Instance()

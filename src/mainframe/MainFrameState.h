@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 
@@ -114,7 +115,7 @@ extern uint32_t g_bPendingMaximized;
 extern uint32_t g_bViewLayoutChanged;
 extern uint32_t g_nViewLayoutCount;
 extern uint32_t g_bNonEnglishUi;
-extern uint32_t g_bMergeRunning;
+extern std::atomic<uint32_t> g_bMergeRunning; // the merge worker runs (written by it, read by the user interface)
 
 // Appends a line to the application's list of Information lines only (the view is not written; InfoLine in
 // framework/OzmSFPMgr.h writes both).

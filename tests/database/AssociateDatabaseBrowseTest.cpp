@@ -1,6 +1,7 @@
 // A row's "..." button of Associate Database(s): a chosen database that passes the check is bound to the row's
 // slot with its byte order; a refused or failing file leaves the slot with its previous database, or none.
 #include "app/TavorlinApp.h"
+#include "database/CmdIdGen.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
 #include "database/ui/AssociateDatabase.h"
@@ -178,6 +179,71 @@ TEST_F(AssociateBrowseTest, ADatabaseThatCannotBeReadIsReportedWithoutEndingTheD
               QStringLiteral("The file selected is not valid Access Database."));
     for (uint32_t flag : dlg.m_abBrowseRequested)
         EXPECT_EQ(flag, 0u);
+}
+
+TEST_F(AssociateBrowseTest, AFileWhoseByteOrderCannotBeReadIsDroppedLikeAFailingOne)
+{
+    // Units, Parameters and version "1.0" pass the check; without DataTypes the byte order cannot be read.
+    const QString noTypes = m_dir.filePath(QStringLiteral("notypes.mdb"));
+    {
+        testing_support::SignalDatabaseBuilder db(noTypes, {QStringLiteral("DataTypes")});
+        db.Rows("TvlVersion", "TvlVersion", {{"1.0"}});
+    }
+    const QString previous = MakeDatabase(QStringLiteral("previous.mdb"), kAll, "1.0", "Motorola");
+    CDbMgr *db = CDbMgr::GetInstance();
+
+    // A slot with a database goes back to it, with its byte order, path and edit.
+    db->m_astrDbFileNames[2] = previous;
+    ASSERT_TRUE(CAssociateDatabase::AttachDatabaseToSlot(2, previous));
+    ASSERT_EQ(TheApp().m_anDbByteOrder[2], 3u);
+    {
+        CAssociateDatabase dlg;
+        Browse(dlg, noTypes);
+        ASSERT_EQ(testing_support::Messages().Count(), 1);
+        EXPECT_TRUE(testing_support::Messages().LastText().contains(QStringLiteral("DataTypes")))
+            << testing_support::Messages().LastText().toStdString();
+        EXPECT_EQ(db->m_astrDbFileNames[2], previous);
+        EXPECT_EQ(dlg.PathEdit(2)->text(), previous);
+        EXPECT_EQ(BoundFile(2), previous);
+        EXPECT_NE(db->m_apCmdIdGen[2], nullptr);
+        EXPECT_EQ(TheApp().m_anDbByteOrder[2], 3u);
+    }
+
+    // A slot without one is left with none: no data source, no record sets, an empty edit.
+    testing_support::Messages().Clear();
+    db->m_astrDbFileNames[4].clear();
+    TheApp().m_anDbByteOrder[4] = 1;
+    CAssociateDatabase dlg;
+    m_chooser.ClearAnswers();
+    m_chooser.Answer(noTypes);
+    dlg.OnBrowse(5);
+    EXPECT_EQ(testing_support::Messages().Count(), 1);
+    EXPECT_TRUE(db->m_astrDbFileNames[4].isEmpty());
+    EXPECT_TRUE(BoundFile(4).isEmpty());
+    EXPECT_EQ(db->m_apCmdIdGen[4], nullptr);
+    EXPECT_TRUE(dlg.PathEdit(4)->text().isEmpty());
+    EXPECT_EQ(TheApp().m_anDbByteOrder[4], 1u);
+}
+
+TEST_F(AssociateBrowseTest, TwoSlotsBoundToOneFileKeepTheirOwnDataSources)
+{
+    const QString path = MakeDatabase(QStringLiteral("shared.mdb"));
+    CDbMgr *db = CDbMgr::GetInstance();
+    ASSERT_TRUE(CAssociateDatabase::AttachDatabaseToSlot(0, path));
+    ASSERT_TRUE(CAssociateDatabase::AttachDatabaseToSlot(1, path));
+    EXPECT_NE(db->m_astrDsnNames[0], db->m_astrDsnNames[1]);
+    EXPECT_EQ(BoundFile(0), path);
+    EXPECT_EQ(BoundFile(1), path);
+    ASSERT_NE(db->m_apCmdIdGen[0], nullptr);
+    ASSERT_NE(db->m_apCmdIdGen[1], nullptr);
+    EXPECT_NE(db->m_apCmdIdGen[0], db->m_apCmdIdGen[1]);
+    EXPECT_EQ(db->m_apCmdIdGen[0]->m_strDSN, db->m_astrDsnNames[0]);
+    EXPECT_EQ(db->m_apCmdIdGen[1]->m_strDSN, db->m_astrDsnNames[1]);
+    // Binding one slot again leaves the other's record sets alone.
+    CCmdIdGen *second = db->m_apCmdIdGen[1];
+    ASSERT_TRUE(CAssociateDatabase::AttachDatabaseToSlot(0, path));
+    EXPECT_EQ(db->m_apCmdIdGen[1], second);
+    EXPECT_EQ(BoundFile(1), path);
 }
 
 TEST_F(AssociateBrowseTest, BindingClearsAReadOnlyMarkAndCreatesNoMissingFile)

@@ -4,6 +4,7 @@
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
 #include "database/convert/ui/ConvertDatabaseName.h"
+#include "database/convert/ui/MergListCtrl.h"
 #include "database/convert/ui/MergeDbDlg.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "signals/ui/VirtualDevice.h"
@@ -69,11 +70,12 @@ TEST(MergeDialogTest, TheFormatIsForgottenOnOpeningAndWhenTheListEmpties)
     EXPECT_EQ(app.m_bMergeFormatSet, 0u);
     chooser.Answer(source);
     dlg.OnSelectFiles();
-    ASSERT_EQ(dlg.SourceList()->count(), 1);
+    ASSERT_EQ(dlg.FileList()->m_nFileRows, 1);
     EXPECT_EQ(app.m_strMergeFormat, QStringLiteral("Intel"));
-    dlg.SourceList()->item(0)->setSelected(true);
+    dlg.FileList()->selectRow(0);
     dlg.OnDeselectFiles();
-    EXPECT_EQ(dlg.SourceList()->count(), 0);
+    EXPECT_EQ(dlg.FileList()->m_nFileRows, 0);
+    EXPECT_EQ(dlg.FileList()->rowCount(), 1); // the blank entry row stays
     EXPECT_TRUE(app.m_strMergeFormat.isEmpty());
     chooser.Answer(source);
     dlg.OnSelectFiles();

@@ -6,6 +6,7 @@
 #include "database/DbMgr.h"
 #include "database/FixedRecordsets.h"
 #include "database/TableQuery.h"
+#include "app/ImportProgress.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/ResString.h"
 
@@ -25,6 +26,24 @@ using testing_support::Messages;
 using testing_support::SignalDatabaseBuilder;
 
 namespace {
+
+// The progress of a pass as the worker drives it.
+class RecordingProgress : public IImportProgress {
+public:
+    void SetRange(int lower, int upper) override { m_ranges << qMakePair(lower, upper); }
+    void SetStep(int) override {}
+    void SetPos(int position) override { m_nPos = position; }
+    int Pos() const override { return m_nPos; }
+    void StepIt() override { ++m_nPos; }
+    void SetCaption(const QString &caption) override { m_strCaption = caption; }
+    void SetStatus(const QString &) override {}
+    bool HasWindow() const override { return true; }
+    void End(bool succeeded) override { m_nEnd = succeeded ? 1 : 2; }
+    QList<QPair<int, int>> m_ranges;
+    int m_nPos = 0;
+    int m_nEnd = 0;
+    QString m_strCaption;
+};
 
 // The dialogs of the commands, answered by the test.
 class ScriptedDatabaseDialogs : public IDatabaseDialogs {
@@ -53,6 +72,20 @@ public:
         worker->start();
         loop.exec();
     }
+    // An import pass on a thread of its own, awaited through its finished signal, with a progress that records.
+    bool RunImportPass(const std::function<void(IImportProgress *)> &work) override
+    {
+        ++m_nProgress;
+        m_progress = RecordingProgress();
+        QThread *worker = QThread::create([&] { work(&m_progress); });
+        QEventLoop loop;
+        QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+        worker->start();
+        loop.exec();
+        worker->wait();
+        delete worker;
+        return m_progress.m_nEnd == 1;
+    }
     bool RunMergeDialog() override { return m_bMerged; }
     void RunVirtualDevice(uint32_t slot) override { m_nVirtualSlot = int(slot); }
 
@@ -63,6 +96,7 @@ public:
     int m_nProgress = 0;
     int m_nVirtualSlot = -1;
     bool m_abEnabled[12] = {};
+    RecordingProgress m_progress;
 
 private:
     IDatabaseDialogs *m_pPrevious;
@@ -161,7 +195,6 @@ TEST_F(ConvertTest, FramesOnChannelsOneAndThreeMakeTwoListsAndTwoDatabases)
     m_dialogs.m_targets[0] = Path("ch1.mdb");
     m_dialogs.m_targets[2] = Path("ch3.mdb");
     RunConvert(old);
-    EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
     CTavorlinApp &app = TheApp();
     ASSERT_NE(app.m_apLegacyFrames[0], nullptr);
     EXPECT_EQ(app.m_apLegacyFrames[0]->lMsgId, 0x100) << "sorted by identifier";
@@ -197,8 +230,17 @@ TEST_F(ConvertTest, FramesOnChannelsOneAndThreeMakeTwoListsAndTwoDatabases)
                        {QStringLiteral("ParamId"), QStringLiteral("Resolution")});
     scaled.ReadAll();
     ASSERT_EQ(scaled.m_aRows.size(), 1u);
-    EXPECT_EQ(scaled.m_aRows[0][0].toLongLong(), 5);
+    // The parameter has a key of the new database, which its scaling row names.
+    CTableQuery params(QStringLiteral("Check"), QStringLiteral("Parameters"),
+                       {QStringLiteral("ParamId"), QStringLiteral("ParameterName")});
+    params.ReadAll();
+    ASSERT_EQ(params.m_aRows.size(), 1u);
+    EXPECT_EQ(params.m_aRows[0][1].toString(), QStringLiteral("Speed"));
+    EXPECT_EQ(scaled.m_aRows[0][0].toLongLong(), params.m_aRows[0][0].toLongLong());
     EXPECT_DOUBLE_EQ(scaled.m_aRows[0][1].toDouble(), 0.5);
+    EXPECT_EQ(m_dialogs.m_progress.m_strCaption, QStringLiteral("Database File Conversion..."));
+    EXPECT_EQ(m_dialogs.m_progress.m_nEnd, 1);
+    EXPECT_EQ(Messages().Texts(), QStringList{"Database file conversion successful."});
     CDataSourceRegistry::Instance().Register(QStringLiteral("Check"), Path("ch1.mdb"));
     CTableQuery first(QStringLiteral("Check"), QStringLiteral("CommandId"), {QStringLiteral("MsgId")});
     first.ReadAll();
@@ -236,8 +278,16 @@ TEST_F(ConvertTest, AReadOnlySourceIsReadAndLeftReadOnly)
     ASSERT_TRUE(QFile::setPermissions(old, readOnly));
     m_dialogs.m_targets[0] = Path("ro1.mdb");
     m_dialogs.m_targets[2] = Path("ro3.mdb");
+    const QByteArray before = [&] {
+        QFile f(old);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
     RunConvert(old);
-    EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+    // Only the end of a whole conversion is told.
+    EXPECT_EQ(Messages().Texts(), QStringList{"Database file conversion successful."});
+    QFile after(old);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), before) << "the older database is converted unchanged";
     EXPECT_FALSE(QFile::permissions(old).testFlag(QFileDevice::WriteOwner)) << "the command changes no permission";
     EXPECT_EQ(TheApp().m_nLegacyFrameCount, 3);
     EXPECT_TRUE(QFile::exists(Path("ro3.mdb")));

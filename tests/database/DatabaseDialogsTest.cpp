@@ -127,6 +127,81 @@ TEST(AssociateDatabase, CloseStoresTheBoxesUnlessACheckedRowHasNoDatabase)
     EXPECT_EQ(testing_support::Messages().Count(), 1);
 }
 
+TEST(AssociateDatabase, TheAdapterOffersFourRowsAndFollowsItsUsableChannels)
+{
+    CTavorlinApp &app = TheApp();
+    const struct {
+        uint32_t kind;
+        uint32_t usable[2];
+        bool enabled[2]; // rows 1 and 2
+    } cases[] = {
+        {1, {1, 0}, {true, false}},
+        {1, {0, 1}, {false, true}},
+        {1, {1, 1}, {true, true}},
+        {3, {0, 0}, {true, true}}, // the device ignores the adapter's flags
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << c.usable[0] << c.usable[1]);
+        Store()->m_LoginState.bConfigured = 1;
+        Store()->m_ChannelHwConfig.nChannelPresentMask = 0xFFF;
+        // A channel mask without rows 1 and 2 (an empty one would disable every box).
+        app.m_nChannelMask = 0x800;
+        app.m_nDeviceKind = c.kind;
+        Store()->m_abZnaChannelUsable[0] = c.usable[0];
+        Store()->m_abZnaChannelUsable[1] = c.usable[1];
+        for (int r = 0; r < 12; ++r) {
+            // Rows 5 to 12 of the adapter show no database: associated, they would keep Close from storing.
+            Store()->m_abChannelDbAssociated[r] = r < 4 ? 1 : 0;
+            g_astrChannelNames[r] = QStringLiteral("CH#") + QChar(u'A' + r);
+            DbPaths()[r] = QStringLiteral("db%1.mdb").arg(r + 1);
+        }
+        CAssociateDatabase dlg;
+        for (int r = 0; r < 12; ++r) {
+            SCOPED_TRACE(r + 1);
+            const bool named = c.kind != 1 || r < 4;
+            EXPECT_EQ(dlg.CheckBox(r)->text(),
+                      named ? g_astrChannelNames[r] : QStringLiteral("Check%1").arg(r + 1));
+            EXPECT_EQ(dlg.PathEdit(r)->text(), named ? DbPaths()[r] : QString());
+        }
+        for (int r = 0; r < 2; ++r) {
+            SCOPED_TRACE(r + 1);
+            EXPECT_EQ(dlg.CheckBox(r)->isEnabled(), c.enabled[r]);
+            EXPECT_EQ(dlg.CheckBox(r)->isChecked(), c.enabled[r]);
+            // The unusable channel loses its association at once.
+            EXPECT_EQ(Store()->m_abChannelDbAssociated[r], c.enabled[r] ? 1u : 0u);
+        }
+        // Close without a change keeps the unusable channel without its database.
+        dlg.show();
+        dlg.reject();
+        EXPECT_FALSE(dlg.isVisible());
+        for (int r = 0; r < 2; ++r)
+            EXPECT_EQ(Store()->m_abChannelDbAssociated[r], c.enabled[r] ? 1u : 0u) << r + 1;
+    }
+    app.m_nDeviceKind = 3;
+}
+
+TEST(AssociateDatabase, AnUnusableAdapterChannelWithoutAssociationIsOnlyDisabled)
+{
+    CTavorlinApp &app = TheApp();
+    Store()->m_LoginState.bConfigured = 1;
+    Store()->m_ChannelHwConfig.nChannelPresentMask = 0xFFF;
+    app.m_nChannelMask = 0x800;
+    app.m_nDeviceKind = 1;
+    Store()->m_abZnaChannelUsable[0] = 0;
+    Store()->m_abChannelDbAssociated[0] = 0;
+    CAssociateDatabase dlg;
+    EXPECT_FALSE(dlg.CheckBox(0)->isEnabled());
+    EXPECT_FALSE(dlg.CheckBox(0)->isChecked());
+    EXPECT_EQ(Store()->m_abChannelDbAssociated[0], 0u);
+    app.m_nDeviceKind = 3;
+}
+
+TEST(AssociateDatabase, TheAdapterChannelsAreUsableAfterTheStoreIsBuilt)
+{
+    EXPECT_EQ(Store()->m_abZnaChannelUsable[0], 1u);
+    EXPECT_EQ(Store()->m_abZnaChannelUsable[1], 1u);
+}
+
 TEST(AssociateDatabase, TheHelpKeyOpensTheManual)
 {
     QList<QUrl> opened;

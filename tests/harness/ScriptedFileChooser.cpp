@@ -27,8 +27,10 @@ bool ScriptedFileChooser::Choose(const FileRequest &request, FileAnswer *answer)
     const QString path = m_answers.isEmpty() ? m_always : m_answers.dequeue();
     if (path.isEmpty())
         return false;
-    answer->strPathName = path;
-    answer->strFileName = QFileInfo(path).fileName();
+    // Several files chosen together are queued as one answer, one path a line.
+    answer->astrPathNames = path.split(QLatin1Char('\n'));
+    answer->strPathName = answer->astrPathNames.first();
+    answer->strFileName = QFileInfo(answer->strPathName).fileName();
     return true;
 }
 

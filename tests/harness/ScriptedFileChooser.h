@@ -22,6 +22,8 @@ public:
     // Cancel.
     void Answer(const QString &path);
     void Cancel() { Answer(QString()); }
+    // The next request is answered with several files chosen together (in the dialog's order).
+    void AnswerMany(const QStringList &paths) { Answer(paths.join(QLatin1Char('\n'))); }
     // Every request after the queued answers are used up gets this answer (Cancel until it is set).
     void AnswerAlways(const QString &path) { m_always = path; }
 

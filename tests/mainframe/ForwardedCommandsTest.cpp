@@ -4,9 +4,15 @@
 
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/ui/DiagSetupDlg.h"
+#include "app/TavorlinApp.h"
 #include "mainframe/MainFrameState.h"
 
+#include "database/convert/ui/MergListCtrl.h"
 #include "database/convert/ui/MergeDbDlg.h"
+
+#include "SignalDatabaseBuilder.h"
+
+#include <QTemporaryDir>
 
 #include <QAction>
 
@@ -28,11 +34,57 @@ TEST_F(ForwardedCommandsTest, MergeMenuReachesTheDialogOnlyWhileNoMergeRuns)
     EXPECT_TRUE(frame->Action(33103)->isEnabled());
     frame->Trigger(33099);
     EXPECT_EQ(m_chooser.Asked(), 1);
+    // Cancel reaches the dialog while merging: it raises the request the worker asks about, and the dialog stays.
+    TheApp().m_bCancelRequested = 0;
+    frame->Trigger(33103);
+    EXPECT_EQ(TheApp().m_bCancelRequested, 1u);
+    EXPECT_TRUE(dlg.isVisible());
+    // With no merge running it ends the dialog.
+    g_bMergeRunning = 0;
     frame->Trigger(33103);
     EXPECT_EQ(dlg.result(), int(QDialog::Rejected));
     EXPECT_FALSE(dlg.isVisible());
     // Another dialog class gets nothing.
     EXPECT_FALSE(frame->ForwardToDialog("CDiagSetupDlg", "EditAddrFrame"));
+}
+
+TEST_F(ForwardedCommandsTest, DeselectIsEnabledOnASourceRowOnlyAndTheTextsCarryTheirAccelerators)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("s.mdb"));
+    {
+        testing_support::SignalDatabaseBuilder db(source);
+        for (int id = 0; id <= 10; ++id)
+            db.Rows("DataTypes", "DataTypeId Description", {{id, id == 10 ? "Intel" : "x"}});
+    }
+    CMergeDbDlg dlg;
+    dlg.setModal(true);
+    dlg.show();
+    m_chooser.Answer(source);
+    frame->Trigger(33099);
+    ASSERT_EQ(dlg.FileList()->m_nFileRows, 1);
+    const struct {
+        int row;
+        bool enabled;
+    } cases[] = {{0, true}, {1, false}, {-1, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.row);
+        dlg.FileList()->m_nCurrentRow = c.row;
+        frame->UpdateCommandStates();
+        EXPECT_EQ(frame->Action(33100)->isEnabled(), c.enabled);
+    }
+    dlg.FileList()->m_nCurrentRow = 0;
+    g_bMergeRunning = 1;
+    frame->UpdateCommandStates();
+    EXPECT_FALSE(frame->Action(33100)->isEnabled());
+    g_bMergeRunning = 0;
+    EXPECT_EQ(frame->Action(33099)->text(), QStringLiteral("S&elect File(s)"));
+    EXPECT_EQ(frame->Action(33100)->text(), QStringLiteral("&Deselect File(s)"));
+    EXPECT_EQ(frame->Action(33101)->text(), QStringLiteral("Merge && &Save As"));
+    EXPECT_EQ(frame->Action(33102)->text(), QStringLiteral("&Merge Database"));
+    dlg.FileList()->selectRow(0);
+    frame->Trigger(33100);
+    EXPECT_EQ(dlg.FileList()->m_nFileRows, 0);
 }
 
 // Edit Frame follows the identifier combo that opened the menu: the functional, USDT and UUDT response combos

@@ -2,7 +2,18 @@
 //                               database per subnet) or a LIN description file (.ldf, Intel) into new signal
 //                               databases, with the byte order Import Options would preset and no wizard
 // db-import --dump FILE.dbc     prints the parsed model of a DBC file as JSON
+// db-import --convert OLD.mdb CHANNEL=TARGET.mdb...
+//                               converts an older all-channel database into one database per channel given
+// db-import --merge TARGET.mdb SOURCE.mdb...
+//                               merges signal databases into a new one; repeated frames are left out (the
+//                               duplicate report is answered with Continue Merge, every question with No)
 // The template databases come from the folder named by TAVORLIN_TEMPLATE_FOLDER, else the installed ones.
+#include "app/TavorlinApp.h"
+#include "database/DataSourceRegistry.h"
+#include "database/TableQuery.h"
+#include "database/convert/DbChannelConverter.h"
+#include "database/convert/MergeWorker.h"
+#include "framework/OzmGlobalsMgr.h"
 #include "database/import/DbcDump.h"
 #include "database/import/VectorHeadlessImport.h"
 #include "platform/MessageService.h"
@@ -21,13 +32,47 @@ public:
     int Answer(const platform::MessageRequest &request) override
     {
         std::fprintf(stderr, "db-import: %s\n", qPrintable(request.text));
+        if (m_bAnswerNo && (request.flags & platform::MsgButtonMask) == platform::MsgYesNo)
+            return platform::AnswerNo;
         return platform::AnswersOf(request.flags).value(0, platform::AnswerOk);
     }
+    bool m_bAnswerNo = false;
 };
+
+// The conversion without its dialogs: the older database bound to "Tavorlin", the targets given per channel.
+int Convert(const QStringList &args)
+{
+    QStringList targets(12, QString());
+    for (const QString &a : args.mid(2)) {
+        const int eq = a.indexOf(QLatin1Char('='));
+        bool ok = false;
+        const int channel = a.left(eq).toInt(&ok);
+        if (eq < 1 || !ok || channel < 1 || channel > 12) {
+            std::fprintf(stderr, "db-import: not CHANNEL=TARGET: %s\n", qPrintable(a));
+            return 2;
+        }
+        targets[channel - 1] = a.mid(eq + 1);
+    }
+    if (!CDataSourceRegistry::Instance().Register(QStringLiteral("Tavorlin"), args[1]))
+        return 1;
+    try {
+        CTableQuery frames(QStringLiteral("Tavorlin"), QStringLiteral("CommandId"), {QStringLiteral("ChannelNo")});
+        frames.ReadAll();
+        TheApp().m_nLegacyFrameCount = int(frames.m_aRows.size());
+    } catch (const CDBException &e) {
+        std::fprintf(stderr, "db-import: %s\n", qPrintable(e.m_strError));
+        return 1;
+    }
+    COzmGlobalsMgr::GetInstance()->m_astrConvertTargets = targets;
+    CDbChannelConverter converter;
+    return converter.Convert() && converter.WriteChannelDatabases() ? 0 : 1;
+}
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: db-import SOURCE TARGET.mdb\n       db-import --dump FILE.dbc\n");
+    std::fprintf(stderr, "usage: db-import SOURCE TARGET.mdb\n       db-import --dump FILE.dbc\n"
+                         "       db-import --merge TARGET.mdb SOURCE.mdb...\n"
+                         "       db-import --convert OLD.mdb CHANNEL=TARGET.mdb...\n");
     return 2;
 }
 
@@ -40,6 +85,14 @@ int main(int argc, char **argv)
     PrintingResponder responder;
     platform::MessageService::SetResponder(&responder);
     const QStringList args = app.arguments().mid(1);
+    if (args.size() >= 3 && args[0] == QLatin1String("--convert")) {
+        responder.m_bAnswerNo = true;
+        return Convert(args);
+    }
+    if (args.size() >= 3 && args[0] == QLatin1String("--merge")) {
+        responder.m_bAnswerNo = true;
+        return MergeDatabaseThreadProc(args.mid(2), args[1], nullptr) == MergeOutcome::Merged ? 0 : 1;
+    }
     if (args.size() != 2)
         return Usage();
     QString error;

@@ -1,6 +1,8 @@
 #include "app/ui/ProgramWindows.h"
 
 #include "app/FileChooser.h"
+
+#include <QFileInfo>
 #include "app/TavorlinApp.h"
 #include "config/ui/ConfigWindowsUi.h"
 #include "database/ui/DatabaseWindowsUi.h"
@@ -23,10 +25,16 @@ bool RunFolderDialog(const FileRequest &request, FileAnswer *answer)
         request.strStartFolder.trimmed().isEmpty() ? TheApp().m_strLastFolder.trimmed() : request.strStartFolder;
     if (!start.isEmpty())
         dlg.setDirectory(start);
+    const bool several = request.bOpen && (request.nFlags & OFN_ALLOWMULTISELECT) != 0;
+    if (several)
+        dlg.setFileMode(QFileDialog::ExistingFiles);
     if (dlg.exec() != QDialog::Accepted)
         return false;
-    answer->strPathName = dlg.GetPathName();
-    answer->strFileName = dlg.GetFileName();
+    answer->astrPathNames = several ? dlg.selectedFiles() : QStringList();
+    answer->strPathName = several && !answer->astrPathNames.isEmpty() ? answer->astrPathNames.first() : dlg.GetPathName();
+    answer->strFileName = several ? QFileInfo(answer->strPathName).fileName() : dlg.GetFileName();
+    if (answer->astrPathNames.isEmpty())
+        answer->astrPathNames << answer->strPathName;
     return true;
 }
 

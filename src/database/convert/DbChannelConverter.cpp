@@ -1,216 +1,338 @@
 #include "database/convert/DbChannelConverter.h"
 
 #include "app/TavorlinApp.h"
-#include "database/DbMgr.h"
-#include "database/FixedRecordsets.h"
+#include "database/DataSourceRegistry.h"
+#include "database/Recordset.h"
+#include "database/TableQuery.h"
+#include "database/convert/ChannelDatabaseWriter.h"
+#include "app/ImportProgress.h"
+#include "database/SlotTypeRecordsets.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "platform/MessageService.h"
+#include "platform/ResString.h"
 
-namespace {
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
 
-// Every row of an older table copied into the conversion set of the same table, through its guarded update.
-template <class From, class To, class Copy>
-bool CopyTable(To *to, Copy copy, int *refused, const QString &filter = {}, const QVariantList &values = {})
+#include <filesystem>
+
+CDbChannelConverter::~CDbChannelConverter()
 {
-    From from;
-    from.m_strFilter = filter;
-    from.m_filterParams = values;
-    from.Open();
-    if (to->IsOpen())
-        to->Close();
-    to->Open();
-    for (; !from.IsEOF(); from.MoveNext()) {
-        if (TheApp().m_bCancelRequested != 0)
-            return false;
-        to->AddNew();
-        copy(from, *to);
-        if (!to->UpdateRecord())
-            ++*refused;
+    FreeChannelFrameLists();
+    CloseLegacyRecordsets();
+    FreeWorkFrameList();
+}
+
+void CDbChannelConverter::FreeChannelFrameLists()
+{
+    for (auto &list : m_aChannelFrames)
+        std::vector<ConvFrameNode>().swap(list);
+}
+
+void CDbChannelConverter::CloseLegacyRecordsets()
+{
+    m_source.Clear();
+}
+
+void CDbChannelConverter::FreeWorkFrameList()
+{
+    std::vector<ConvFrameNode>().swap(m_aWorkFrames);
+}
+
+bool CDbChannelConverter::ConfirmCancel()
+{
+    if (platform::MessageService::Show(platform::ResString(63718), platform::MsgYesNo | platform::MsgIconQuestion,
+                                       QStringLiteral("Tavorlin")) == platform::AnswerYes) {
+        FreeChannelFrameLists();
+        CloseLegacyRecordsets();
+        FreeWorkFrameList();
+        return true;
     }
-    to->Close();
+    TheApp().m_bCancelRequested = 0;
+    return false;
+}
+
+int32_t CDbChannelConverter::AddUnit(CUnitsGen &units, const QString &unit)
+{
+    units.m_UnitID = 0;
+    units.m_UnitDescript = unit.isEmpty() ? QStringLiteral("None") : unit;
+    return int32_t(units.Insert());
+}
+
+bool CDbChannelConverter::Checkpoint()
+{
+    return TheApp().m_bCancelRequested != 0 && ConfirmCancel();
+}
+
+bool CDbChannelConverter::Convert(IImportProgress *progress)
+{
+    CTavorlinApp &app = TheApp();
+    FreeChannelFrameLists();
+    CloseLegacyRecordsets();
+    FreeWorkFrameList();
+    app.m_bCancelRequested = 0;
+    app.m_nConvertedFrameCount = 0;
+    if (Checkpoint())
+        return false;
+    if (progress != nullptr)
+        progress->SetCaption(QCoreApplication::translate("CDbChannelConverter", "Database File Conversion..."));
+    const QString source = QStringLiteral("Tavorlin");
+    std::vector<QVariantList> rows;
+    try {
+        CTableQuery types(source, QStringLiteral("DataTypes"), {QStringLiteral("Description")});
+        types.m_strFilter = QStringLiteral("[DataTypeID] = ?");
+        types.m_filterParams = {10};
+        types.ReadAll();
+        const QString order = types.m_aRows.empty() ? QString() : types.m_aRows.front().value(0).toString();
+        COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+        // The tag is compared exactly; any other text leaves the byte order as it was.
+        if (order == QLatin1String("DU-Vavezar"))
+            store->m_nConvertByteOrder = 1;
+        else if (order == QLatin1String("Intel"))
+            store->m_nConvertByteOrder = 2;
+        else if (order == QLatin1String("Motorola"))
+            store->m_nConvertByteOrder = 3;
+        CTableQuery frames(source, QStringLiteral("CommandId"),
+                           QStringLiteral("MsgId MsgName Acronym DiagFlag ChannelNo EmbeddedIdFlag ECANFLAG DataCount "
+                                          "RepetitionRate Comment PrmMapId RTR_bit")
+                               .split(QLatin1Char(' ')));
+        frames.ReadAll();
+        rows = std::move(frames.m_aRows);
+        if (!rows.empty()) {
+            CTableQuery embedded(source, QStringLiteral("EmbeddedId"),
+                                 QStringLiteral("MsgId ChannelNo ECANFLAG EmbeddedID PrmMapID").split(QLatin1Char(' ')));
+            embedded.ReadAll();
+            for (const QVariantList &r : embedded.m_aRows)
+                m_embeddedRows[{uint32_t(r[0].toLongLong()), int32_t(r[1].toLongLong())}].push_back(
+                    {r[2].toLongLong() != 0 ? 1 : 0, int32_t(r[3].toLongLong()), int32_t(r[4].toLongLong())});
+            m_source.Load(source, false);
+        }
+    } catch (const CDBException &e) {
+        platform::MessageService::Show(e.m_strError, platform::MsgOk);
+        CloseLegacyRecordsets();
+        return false;
+    }
+    if (Checkpoint())
+        return false;
+    if (rows.empty()) {
+        platform::MessageService::Show(
+            QCoreApplication::translate("CDbChannelConverter", "Database file is empty."), platform::MsgOk);
+        CloseLegacyRecordsets();
+        return true;
+    }
+    if (progress != nullptr) {
+        progress->SetRange(0, app.m_nLegacyFrameCount == -1 ? 300 : std::max(app.m_nLegacyFrameCount, int(rows.size())));
+        progress->SetStep(1);
+        progress->SetPos(0);
+    }
+    for (const QVariantList &r : rows) {
+        if (Checkpoint())
+            return false;
+        if (progress != nullptr && progress->HasWindow())
+            progress->StepIt();
+        ConvFrameNode f;
+        f.lMsgId = uint32_t(r[0].toLongLong());
+        f.strMsgName = r[1].toString();
+        f.strAcronym = r[2].toString();
+        f.bDiagFlag = r[3].toLongLong() != 0 ? 1 : 0;
+        f.nChannelNo = int32_t(r[4].toLongLong());
+        f.bEmbeddedIdFlag = r[5].toLongLong() != 0 ? 1 : 0;
+        f.bEcanFlag = r[6].toLongLong() != 0 ? 1 : 0;
+        f.lDataCount = int32_t(r[7].toLongLong());
+        f.lRepetitionRate = int32_t(r[8].toLongLong());
+        f.strComment = r[9].toString();
+        f.bRtrBit = r[11].toLongLong() != 0 ? 1 : 0;
+        if (!AddFrame(f, int32_t(r[10].toLongLong())))
+            return false;
+    }
+    CloseLegacyRecordsets();
     return true;
 }
 
-int32_t ProtocolOf(bool extended)
+bool CDbChannelConverter::AddFrame(const ConvFrameNode &row, int32_t prmMapId)
 {
-    return extended ? 2 : 1; // CAN standard or extended identifier
+    ++TheApp().m_nConvertedFrameCount;
+    if (Checkpoint())
+        return false;
+    const int32_t channel = row.nChannelNo;
+    if (channel < 1 || channel > kChannels)
+        return true;
+    if (Checkpoint())
+        return false;
+    std::vector<ConvFrameNode> &list = m_aChannelFrames[channel - 1];
+    if (!list.empty() && Checkpoint())
+        return false;
+    list.push_back(row);
+    const size_t at = list.size() - 1;
+    const auto stop = [this] { return Checkpoint(); };
+    if (row.bEmbeddedIdFlag == 1) {
+        const auto rows = m_embeddedRows.constFind({row.lMsgId, channel});
+        if (rows == m_embeddedRows.cend())
+            return true;
+        for (const auto &[ecan, embeddedId, groupMap] : *rows) {
+            // A row of the same identifier and channel but the other identifier kind belongs to the other frame.
+            if (ecan != row.bEcanFlag)
+                continue;
+            list[at].aGroups.push_back(EmbeddedIdNode{uint32_t(embeddedId), {}});
+            const size_t g = list[at].aGroups.size() - 1;
+            if (!m_source.CopyMap(groupMap, list[at].aGroups[g].aSignals, stop, true))
+                return false;
+        }
+        return true;
+    }
+    return m_source.CopyMap(prmMapId, list[at].aSignals, stop, true);
+}
+
+namespace {
+
+// A signal of the working list: value texts only for state-encoded and boolean signals, the bit fields of a
+// bit-mapped one.
+ImportSignalNode WorkingSignal(const ImportSignalNode &s, bool inGroup)
+{
+    ImportSignalNode c = s;
+    if (s.nDataType != kTypeBmp)
+        c.aBitFields.clear();
+    if (s.nDataType != kTypeEnm && s.nDataType != kTypeBln)
+        c.aValues.clear();
+    if (inGroup)
+        c.dDefaultValue = (c.dUpperLimit + c.dLowerLimit) / 2;
+    return c;
 }
 
 } // namespace
 
-bool CDbChannelConverter::Convert(const QString &, int pass)
+bool CDbChannelConverter::CopyChannelFrames(const std::vector<ConvFrameNode> &frames)
 {
-    if (pass != 1)
+    if (Checkpoint())
         return false;
-    // A cancel request of an earlier run does not end this one.
-    TheApp().m_bCancelRequested = 0;
-    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
-    try {
-        CDatType types;
-        types.m_strFilter = QStringLiteral("[DataTypeID] = ?");
-        types.m_filterParams = {10};
-        types.Open();
-        const QString order = types.IsEOF() ? QString() : types.m_Description;
-        store->m_nConvertByteOrder = order == QLatin1String("DU-Vavezar") ? 1
-                                     : order == QLatin1String("Intel")    ? 2
-                                     : order == QLatin1String("Motorola") ? 3
-                                                                          : 1;
-    } catch (const CDBException &) {
-        return false;
-    }
-    return TheApp().m_bCancelRequested == 0;
-}
-
-bool CDbChannelConverter::WriteChannelDatabases()
-{
-    CTavorlinApp &app = TheApp();
-    if (!app.CopyEmbeddedIdTemplate())
-        return false;
-    const QStringList &targets = COzmGlobalsMgr::GetInstance()->m_astrConvertTargets;
-    for (int channel = 0; channel < app.m_nChannelCount && channel < kChannelCount; ++channel) {
-        if (targets.value(channel).isEmpty())
-            continue;
-        if (app.m_bCancelRequested != 0 || !app.RegisterDataSource(channel))
+    m_aWorkFrames.clear();
+    m_aWorkFrames.reserve(frames.size());
+    for (const ConvFrameNode &f : frames) {
+        if (Checkpoint())
             return false;
-        app.CreateConversionRecordsets();
-        bool written = false;
-        try {
-            written = WriteChannel(channel);
-        } catch (const CDBException &) {
-            written = false;
+        ConvFrameNode w = f;
+        w.aGroups.clear();
+        w.aSignals.clear();
+        if (Checkpoint())
+            return false;
+        if (f.bEmbeddedIdFlag == 0) {
+            for (const ImportSignalNode &s : f.aSignals) {
+                if (Checkpoint())
+                    return false;
+                w.aSignals.push_back(WorkingSignal(s, false));
+            }
+        } else {
+            for (const EmbeddedIdNode &g : f.aGroups) {
+                if (Checkpoint())
+                    return false;
+                EmbeddedIdNode copy{g.lEmbeddedId, {}};
+                for (const ImportSignalNode &s : g.aSignals) {
+                    if (Checkpoint())
+                        return false;
+                    copy.aSignals.push_back(WorkingSignal(s, true));
+                }
+                w.aGroups.push_back(std::move(copy));
+            }
         }
-        app.CloseConversionRecordsets();
-        if (!written)
-            return false;
+        m_aWorkFrames.push_back(std::move(w));
     }
     return true;
 }
 
-bool CDbChannelConverter::WriteChannel(int channel)
+namespace {
+
+// The copies of the template the write pass fills, one beside each target; removed unless they replaced them.
+struct TemporaryTargets {
+    QString paths[CDbChannelConverter::kChannels];
+    ~TemporaryTargets()
+    {
+        for (const QString &p : paths)
+            if (!p.isEmpty())
+                QFile::remove(p);
+    }
+};
+
+QString TemporaryBeside(const QString &target)
+{
+    const QFileInfo info(target);
+    QString path;
+    do {
+        path = info.dir().filePath(QStringLiteral(".%1.%2.converting.mdb")
+                                       .arg(info.completeBaseName(),
+                                            QUuid::createUuid().toString(QUuid::WithoutBraces).left(8)));
+    } while (QFile::exists(path));
+    return path;
+}
+
+} // namespace
+
+bool CDbChannelConverter::WriteChannelDatabases(IImportProgress *progress)
 {
     CTavorlinApp &app = TheApp();
-    CCmdIdGen &frames = *app.m_pConvCmdIdGen;
-    frames.Open();
-    for (const LegacyFrameNode *n = app.m_apLegacyFrames[channel]; n != nullptr; n = n->pNext) {
-        if (app.m_bCancelRequested != 0)
-            return false;
-        frames.AddNew();
-        frames.m_MsgId = n->lMsgId;
-        frames.m_ProtocolId = ProtocolOf(n->bExtendedId);
-        frames.m_MsgName = n->strMsgName;
-        frames.m_Acronym = n->strAcronym;
-        frames.m_EmbeddedIDFlag = n->bEmbeddedIds;
-        frames.m_DiagFlag = n->bDiagFrame;
-        frames.m_RTR_bit = n->bRtr;
-        frames.m_RepetationRate = n->lRepetitionRate;
-        frames.m_Comment = n->strComment;
-        frames.m_PrmMapID = n->bEmbeddedIds ? 0 : n->lPrmMapId;
-        frames.m_DataCount = n->lDataCount;
-        if (!frames.UpdateRecord())
-            ++m_nRefusedRows;
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    const QStringList targets = store->m_astrConvertTargets;
+    TemporaryTargets temporary;
+    // A channel with frames but no target is left out.
+    bool anyTarget = false;
+    for (int c = 0; c < kChannels; ++c)
+        if (!targets.value(c).isEmpty()) {
+            temporary.paths[c] = TemporaryBeside(targets.value(c));
+            anyTarget = true;
+        }
+    // The template copies go to the temporary files; the copy reports a failure itself.
+    QStringList copies(kChannels, QString());
+    for (int c = 0; c < kChannels; ++c)
+        copies[c] = temporary.paths[c];
+    store->m_astrConvertTargets = copies;
+    const QString lastPath = app.m_strLastDatabasePath;
+    const bool copied = !anyTarget || app.CopyEmbeddedIdTemplate();
+    store->m_astrConvertTargets = targets;
+    app.m_strLastDatabasePath = lastPath; // a copy is no database of the user's yet
+    if (!copied)
+        return false;
+    if (progress != nullptr) {
+        progress->SetRange(0, std::max(1, app.m_nConvertedFrameCount));
+        progress->SetStep(1);
+        progress->SetPos(0);
     }
-    frames.Close();
-    int *r = &m_nRefusedRows;
-    // The parameter tables of the older database serve every channel: each channel database gets all of them,
-    // with their keys, so that the frames' maps resolve as before.
-    return CopyTable<CEmbedId>(app.m_pConvEmbIdGen,
-                               [](CEmbedId &f, CEmbIdGen &t) {
-                                   t.m_MsgId = f.m_MsgId;
-                                   t.m_ProtocolId = ProtocolOf(f.m_ECANFLAG);
-                                   t.m_EmbeddedId = f.m_EmbeddedID;
-                                   t.m_PrmMapId = f.m_PrmMapID;
-                               },
-                               r, QStringLiteral("[ChannelNo] = ?"), {channel + 1}) &&
-           CopyTable<CPrmMap>(
-               app.m_pConvParamMapGen,
-               [](CPrmMap &f, CParamMapGen &t) {
-                   t.m_PrmMapId = f.m_PrmMapId;
-                   t.m_PrmMapDescription = f.m_PrmMapDescript;
-               },
-               r) &&
-           CopyTable<CPrmMapDs>(
-               app.m_pConvParamMapDetGen,
-               [](CPrmMapDs &f, CParamMapDetGen &t) {
-                   t.m_PrmMapId = f.m_PrmMapId;
-                   t.m_StartByte = f.m_StartByte;
-                   t.m_StartBit = f.m_StartBit;
-                   t.m_ParamId = f.m_ParamId;
-               },
-               r) &&
-           CopyTable<CParams>(
-               app.m_pConvParametersGen,
-               [](CParams &f, CParametersGen &t) {
-                   t.m_ParamId = f.m_ParamId;
-                   t.m_ParameterName = f.m_ParameterName;
-                   t.m_ParameterAcronym = f.m_ParameterAcronym;
-                   t.m_LengthInBits = f.m_LengthInBits;
-                   t.m_DataTypeId = f.m_DataTypeId;
-                   t.m_ParameterComment = f.m_ParameterComment;
-               },
-               r) &&
-           CopyTable<CTyScaled>(
-               app.m_pConvTypScaledGen,
-               [](CTyScaled &f, CTypScaledGen &t) {
-                   t.m_ParamId = f.m_ParamId;
-                   t.m_Resolution = f.m_Resolution;
-                   t.m_Offset = f.m_Offset;
-                   t.m_LowerLimit = f.m_LowerLimit;
-                   t.m_UpperLimit = f.m_UpperLimit;
-                   t.m_UserLowerLimit = f.m_UserLowerLimit;
-                   t.m_UserUpperLimit = f.m_UserUpperLimit;
-                   t.m_SignedFlag = f.m_SignedFlag;
-                   t.m_UnitId = f.m_UnitId;
-                   t.m_DefaultValue = f.m_DefaultValue;
-               },
-               r) &&
-           CopyTable<CTySFP>(
-               app.m_pConvTypSfpGen,
-               [](CTySFP &f, CTypSfpGen &t) {
-                   t.m_ParamId = f.m_ParamId;
-                   t.m_UnitId = f.m_UnitId;
-               },
-               r) &&
-           CopyTable<CTyStEcd>(
-               app.m_pConvTypStateEncoGen,
-               [](CTyStEcd &f, CTypStateEncoGen &t) {
-                   t.m_ParamID = f.m_ParamId;
-                   t.m_InterpListId = f.m_InterpListId;
-               },
-               r) &&
-           CopyTable<CIntpLst>(
-               app.m_pConvInterpListGen,
-               [](CIntpLst &f, CInterpListGen &t) {
-                   t.m_InterpListId = f.m_InterpListId;
-                   t.m_Description = f.m_Description;
-               },
-               r) &&
-           CopyTable<CIntps>(
-               app.m_pConvInterpretationsGen,
-               [](CIntps &f, CInterpretationsGen &t) {
-                   t.m_InterpListId = f.m_InterpListId;
-                   t.m_Value = f.m_Value;
-                   t.m_Interpretation = f.m_Interpretation;
-               },
-               r) &&
-           CopyTable<CUnits>(
-               app.m_pConvUnitsGen,
-               [](CUnits &f, CUnitsGen &t) {
-                   t.m_UnitID = f.m_UnitID;
-                   t.m_UnitDescript = f.m_UnitDescript;
-               },
-               r) &&
-           CopyTable<CTyAsDltd>(
-               app.m_pConvTypAsciiDeLimitGen,
-               [](CTyAsDltd &f, CTypAsciiDeLimitGen &t) {
-                   t.m_ParamID = f.m_ParamID;
-                   t.m_Delimeter = f.m_Delimeter;
-               },
-               r) &&
-           CopyTable<CTyBitMap>(
-               app.m_pConvTypBitMapGen,
-               [](CTyBitMap &f, CTypBitMapGen &t) {
-                   t.m_ParamId = f.m_ParamId;
-                   t.m_StartBitNumber = f.m_StartBitNumber;
-                   t.m_ParamIdStateEncoded = f.m_ParamIdStateEncoded;
-               },
-               r);
+    const QString dataSource = QStringLiteral("DatabaseOnConvert0");
+    const auto stop = [this] { return Checkpoint(); };
+    try {
+        for (int c = 0; c < kChannels; ++c) {
+            if (m_aChannelFrames[c].empty() || temporary.paths[c].isEmpty())
+                continue;
+            if (!CDataSourceRegistry::Instance().Register(dataSource, temporary.paths[c]))
+                return false;
+            FreeWorkFrameList();
+            if (!CopyChannelFrames(m_aChannelFrames[c]))
+                return false;
+            CChannelDatabaseWriter writer(dataSource);
+            if (!writer.WriteChannelFrames(m_aWorkFrames, stop, progress))
+                return false;
+            writer.Commit();
+        }
+    } catch (const CDBException &e) {
+        platform::MessageService::Show(e.m_strError, platform::MsgOk);
+        return false;
+    }
+    // Every channel is written: the copies take the targets' places.
+    for (int c = 0; c < kChannels; ++c) {
+        if (temporary.paths[c].isEmpty())
+            continue;
+        std::error_code error;
+        std::filesystem::rename(std::filesystem::path(temporary.paths[c].toStdString()),
+                                std::filesystem::path(targets.value(c).toStdString()), error);
+        if (error) {
+            platform::MessageService::ShowId(63312);
+            return false;
+        }
+        temporary.paths[c].clear();
+        app.m_strLastDatabasePath = targets.value(c);
+    }
+    platform::MessageService::Show(
+        QCoreApplication::translate("CDbChannelConverter", "Database file conversion successful."), platform::MsgOk);
+    return true;
 }

@@ -1,19 +1,86 @@
 #pragma once
-// The conversion of an older all-channel signal database into one database per channel: the first pass reads the
-// older database's byte order, the second copies the template of that byte order onto each channel's target and
-// writes the channel's frames, its embedded identifiers and the parameter tables into it.
+// The conversion of an older all-channel signal database into one database per channel: the read pass sorts
+// every frame of the older database, with its embedded-identifier groups, signals, bit fields and value texts,
+// into the list of its channel; the write pass copies the template of the older database's byte order beside each
+// channel's target and writes that channel's list into it.
+//
+// Checkpoints poll the application's cancel request and ask "Do you want to terminate?"; Yes frees every list at
+// once and the pass returns false, No clears the request and the work goes on.
+#include "database/convert/ParameterSource.h"
+#include "database/import/ImportModel.h"
+
+#include <QHash>
 #include <QString>
+
+#include <array>
+
+#include <cstdint>
+#include <vector>
+
+class CUnitsGen;
+class IImportProgress;
+
+// One frame (CommandId row) of the older database.
+struct ConvFrameNode {
+    uint32_t lMsgId = 0;
+    QString strMsgName;
+    QString strAcronym;
+    int bDiagFlag = 0;
+    int32_t nChannelNo = 0;
+    int bEmbeddedIdFlag = 0; // signals under aGroups, else under aSignals
+    int bEcanFlag = 0;       // 29-bit identifier
+    int bRtrBit = 0;
+    int32_t lDataCount = 0;
+    int32_t lRepetitionRate = 0;
+    QString strComment;
+    std::vector<EmbeddedIdNode> aGroups; // embedded-identifier groups, keyed by their EmbeddedID
+    std::vector<ImportSignalNode> aSignals;
+};
 
 class CDbChannelConverter {
 public:
-    // First pass (pass 1): the byte order of the older database into the data store; false on failure or cancel.
-    bool Convert(const QString &path, int pass);
-    // Second pass: the channel databases; false when a copy or a write failed or the user cancelled.
-    bool WriteChannelDatabases();
+    static constexpr int kChannels = 12;
 
-    // Rows the target refused, over all channels.
-    int m_nRefusedRows = 0;
+    CDbChannelConverter() = default;
+    ~CDbChannelConverter();
+    CDbChannelConverter(const CDbChannelConverter &) = delete;
+    CDbChannelConverter &operator=(const CDbChannelConverter &) = delete;
 
-private:
-    bool WriteChannel(int channel);
+    // The read pass over the older database on the data source "Tavorlin": its byte order into the data store and
+    // every frame into the list of its channel. False after a confirmed cancel, or when a table cannot be read
+    // (its message shown). progress may be null.
+    bool Convert(IImportProgress *progress = nullptr);
+    // The write pass: each channel with frames and a target is written into a copy of the template beside its
+    // target; the copies replace the targets only when every channel was written, and "Database file conversion
+    // successful." follows. False (every target as it was, no copy left) after a cancel, a failed template copy or
+    // a database error (its message shown).
+    bool WriteChannelDatabases(IImportProgress *progress = nullptr);
+
+    // One CommandId row into the list of its channel (1 to 12; others are counted and skipped); false when
+    // stopped.
+    bool AddFrame(const ConvFrameNode &row, int32_t prmMapId);
+    // The working list: a deep copy of a channel's list as it is written (a group's signals default to the
+    // midpoint of their limits; only state-encoded and boolean signals keep value texts). False when stopped.
+    bool CopyChannelFrames(const std::vector<ConvFrameNode> &frames);
+    // The checkpoint: a pending cancel request asked about; true when the user chose to stop.
+    bool Checkpoint();
+
+    // Frees the twelve channel lists.
+    void FreeChannelFrameLists();
+    // Drops what was read of the older database's tables.
+    void CloseLegacyRecordsets();
+    // Frees the working copy of the channel being written.
+    void FreeWorkFrameList();
+    // "Do you want to terminate?" (no owner): Yes frees every list and returns true; No clears the request.
+    bool ConfirmCancel();
+    // Adds a Units row for unit ("None" when it is empty) through units; the key the database gave it.
+    static int32_t AddUnit(CUnitsGen &units, const QString &unit);
+
+    std::vector<ConvFrameNode> m_aChannelFrames[kChannels]; // index channel - 1
+    std::vector<ConvFrameNode> m_aWorkFrames;
+    CParameterSource m_source;
+
+
+    // The older database's EmbeddedId rows by (MsgId, ChannelNo): (ECANFLAG, EmbeddedID, PrmMapID) in row order.
+    QHash<std::pair<uint32_t, int32_t>, std::vector<std::array<int32_t, 3>>> m_embeddedRows;
 };

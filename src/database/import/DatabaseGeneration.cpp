@@ -13,6 +13,7 @@
 #include "database/SlotParameterRecordsets.h"
 #include "database/SlotTypeRecordsets.h"
 #include "app/ImportProgress.h"
+#include "database/import/StoredDoubles.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
@@ -30,24 +31,6 @@
 
 using platform::MessageService;
 using platform::ResString;
-
-namespace {
-
-const QString kConversionDsn = QStringLiteral("DatabaseOnConvert0");
-
-// Thrown by a cancel checkpoint when the user confirmed the cancel (the database is already gone).
-struct ImportCancelled {};
-
-QString TemplateOfByteOrder(const QString &byteOrder)
-{
-    if (byteOrder == QLatin1String("DU-Vavezar"))
-        return TemplateNameOfByteOrder(1);
-    if (byteOrder == QLatin1String("Intel"))
-        return TemplateNameOfByteOrder(2);
-    if (byteOrder == QLatin1String("Motorola"))
-        return TemplateNameOfByteOrder(3);
-    return QString();
-}
 
 // The value as its six-decimal text reads back (both conversions exact, as the C library's "%.6f" and strtod).
 double SixDecimals(double value)
@@ -72,6 +55,24 @@ double StoredResolution(double value)
     if (value != 0.0 && std::fabs(rounded - value) > 1e-6 * std::fabs(value))
         return value;
     return rounded;
+}
+
+namespace {
+
+const QString kConversionDsn = QStringLiteral("DatabaseOnConvert0");
+
+// Thrown by a cancel checkpoint when the user confirmed the cancel (the database is already gone).
+struct ImportCancelled {};
+
+QString TemplateOfByteOrder(const QString &byteOrder)
+{
+    if (byteOrder == QLatin1String("DU-Vavezar"))
+        return TemplateNameOfByteOrder(1);
+    if (byteOrder == QLatin1String("Intel"))
+        return TemplateNameOfByteOrder(2);
+    if (byteOrder == QLatin1String("Motorola"))
+        return TemplateNameOfByteOrder(3);
+    return QString();
 }
 
 // The template as a new database file. A target that is not there yet is written in place without a sync of its

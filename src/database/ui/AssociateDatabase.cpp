@@ -82,6 +82,20 @@ void CAssociateDatabase::OnInitDialog()
         }
         m_apCheck[r]->setEnabled(app.m_astrCardTypeName[r] != kDigitalIoCard);
     }
+    // The adapter's hardware dialog may leave only one of its two channels usable: the other takes no database.
+    if (app.m_nDeviceKind == kAdapterDeviceKind) {
+        for (int r = 0; r < 2; ++r) {
+            if (store->m_abZnaChannelUsable[r] != 0) {
+                m_apCheck[r]->setEnabled(true);
+                continue;
+            }
+            if (store->m_abChannelDbAssociated[r] != 0) {
+                store->m_abChannelDbAssociated[r] = 0;
+                m_apCheck[r]->setChecked(false);
+            }
+            m_apCheck[r]->setEnabled(false);
+        }
+    }
     // Without channels, or before the device sent its configuration, no channel can be given a database.
     if (app.m_nChannelMask == 0 ||
         (store->m_LoginState.bConfigured == 0 && store->m_LoginState.bChannelTableValid == 0))

@@ -98,13 +98,23 @@ void CAssociateDatabase::Choose(int k, const QString &source, const QString &cur
     CDataSourceRegistry::Instance().Register(source, full);
     db->DeleteRecordsets(k);
     db->CreateRecordsets(k);
-    if (ValidateSlotDatabase(k)) {
+    bool accepted = ValidateSlotDatabase(k);
+    if (accepted) {
+        // The byte order is read before the file is taken: a file whose order cannot be read is dropped like one
+        // that fails the check, so the channel is never decoded with another database's byte order.
+        try {
+            ReadSlotByteOrder(k);
+        } catch (const CDBException &e) {
+            MessageService::Show(e.m_strError, platform::MsgOk | platform::MsgIconWarning);
+            accepted = false;
+        }
+    }
+    if (accepted) {
         db->m_astrDbFileNames[k] = full;
         m_apPath[k]->setText(full);
-        ReadSlotByteOrder(k);
     } else if (!current.isEmpty()) {
-        AttachDatabaseToSlot(k, current);
         m_apPath[k]->setText(current);
+        AttachDatabaseToSlot(k, current);
     } else {
         CDataSourceRegistry::Instance().Remove(source);
         db->DeleteRecordsets(k);

@@ -144,10 +144,23 @@ void CMainFrame::AddForwardedCommands()
             },
             whileMerging ? UpdateHandler() : UpdateHandler([](CCmdUI *c) { c->Enable(g_bMergeRunning == 0); }));
     };
-    merge(33099, QT_TRANSLATE_NOOP("CMainFrame", "Select File(s)"), "OnSelectFiles", false);
-    merge(33100, QT_TRANSLATE_NOOP("CMainFrame", "Deselect File(s)"), "OnDeselectFiles", false);
-    merge(33101, QT_TRANSLATE_NOOP("CMainFrame", "Merge  Save As"), "OnMergeSaveAs", false);
-    merge(33102, QT_TRANSLATE_NOOP("CMainFrame", "Merge Database"), "OnMergeDatabase", false);
+    merge(33099, QT_TRANSLATE_NOOP("CMainFrame", "S&elect File(s)"), "OnSelectFiles", false);
+    // Deselect File(s) needs the list's current row to be a source row.
+    AddCommand(
+        nullptr, 33100, QT_TRANSLATE_NOOP("CMainFrame", "&Deselect File(s)"),
+        [this] {
+            if (g_bMergeRunning == 0)
+                ForwardToDialog("CMergeDbDlg", "OnDeselectFiles");
+        },
+        UpdateHandler([](CCmdUI *c) {
+            bool sourceRow = false;
+            QWidget *dlg = ActiveDialogOf("CMergeDbDlg");
+            if (g_bMergeRunning == 0 && dlg != nullptr)
+                QMetaObject::invokeMethod(dlg, "CanDeselectFiles", Q_RETURN_ARG(bool, sourceRow));
+            c->Enable(sourceRow);
+        }));
+    merge(33101, QT_TRANSLATE_NOOP("CMainFrame", "Merge && &Save As"), "OnMergeSaveAs", false);
+    merge(33102, QT_TRANSLATE_NOOP("CMainFrame", "&Merge Database"), "OnMergeDatabase", false);
     merge(33103, QT_TRANSLATE_NOOP("CMainFrame", "Cancel"), "OnCancelMerge", true);
     AddCommand(
         nullptr, 33150, QT_TRANSLATE_NOOP("CMainFrame", "Edit Frame"),

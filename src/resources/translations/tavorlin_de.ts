@@ -771,7 +771,23 @@
             <source>Convert  Database</source>
             <translation>Datenbank  konvertieren</translation>
         </message>
-    </context>
+            <message>
+            <source>S&amp;elect File(s)</source>
+            <translation>Datei(en) &amp;auswählen</translation>
+        </message>
+        <message>
+            <source>&amp;Deselect File(s)</source>
+            <translation>Auswahl &amp;aufheben</translation>
+        </message>
+        <message>
+            <source>Merge &amp;&amp; &amp;Save As</source>
+            <translation>Zusammenführen &amp;&amp; &amp;Speichern unter</translation>
+        </message>
+        <message>
+            <source>&amp;Merge Database</source>
+            <translation>Datenbank &amp;zusammenführen</translation>
+        </message>
+</context>
     <context>
         <name>ResString</name>
         <message>
@@ -2460,7 +2476,59 @@ Bitte warten...</translation>
             <source>Edit Data Manually</source>
             <translation>Daten manuell bearbeiten</translation>
         </message>
-    </context>
+            <message>
+            <source>Validating the selected databases...</source>
+            <translation>Die ausgewählten Datenbanken werden geprüft...</translation>
+        </message>
+        <message>
+            <source>There are no databases to merge.</source>
+            <translation>Es gibt keine Datenbanken zum Zusammenführen.</translation>
+        </message>
+        <message>
+            <source>No file(s) to delete.</source>
+            <translation>Keine Datei(en) zum Löschen.</translation>
+        </message>
+        <message>
+            <source>Select file(s) to delete.</source>
+            <translation>Wählen Sie die zu löschende(n) Datei(en).</translation>
+        </message>
+        <message>
+            <source>The database file is already selected.</source>
+            <translation>Die Datenbankdatei ist bereits ausgewählt.</translation>
+        </message>
+        <message>
+            <source>Select a database to save.</source>
+            <translation>Wählen Sie eine Datenbank zum Speichern.</translation>
+        </message>
+        <message>
+            <source>The selected file </source>
+            <translation>Die ausgewählte Datei </translation>
+        </message>
+        <message>
+            <source>is not valid Access database.</source>
+            <translation>ist keine gültige Access-Datenbank.</translation>
+        </message>
+        <message>
+            <source>is reserved file name and will not be merged.</source>
+            <translation>ist ein reservierter Dateiname und wird nicht zusammengeführt.</translation>
+        </message>
+        <message>
+            <source>The file</source>
+            <translation>Die Datei</translation>
+        </message>
+        <message>
+            <source>Database File Name</source>
+            <translation>Datenbankdateiname</translation>
+        </message>
+        <message>
+            <source>Select Database File.</source>
+            <translation>Datenbankdatei auswählen.</translation>
+        </message>
+        <message>
+            <source>is different and will not be merged.</source>
+            <translation>ist anders und wird nicht zusammengeführt.</translation>
+        </message>
+</context>
     <context>
         <name>CPlayback</name>
         <message>
@@ -5749,4 +5817,127 @@ Name</translation>
             <translation>Die ausgewählte Datei ist ungültig.</translation>
         </message>
     </context>
+<context>
+        <name>CDbChannelConverter</name>
+        <message>
+            <source>Database File Conversion...</source>
+            <translation>Datenbankdatei-Konvertierung...</translation>
+        </message>
+        <message>
+            <source>Database file conversion successful.</source>
+            <translation>Datenbankdatei erfolgreich konvertiert.</translation>
+        </message>
+        <message>
+            <source>Database file is empty.</source>
+            <translation>Die Datenbankdatei ist leer.</translation>
+        </message>
+</context>
+<context>
+        <name>CMergeDbDlg</name>
+        <message>
+            <source>Merge Database</source>
+            <translation>Datenbank zusammenführen</translation>
+        </message>
+        <message>
+            <source>Database files to be merged...</source>
+            <translation>Zusammenzuführende Datenbankdateien...</translation>
+        </message>
+        <message>
+            <source>Merge and &amp;Save As...</source>
+            <translation>Zusammenführen und &amp;Speichern unter...</translation>
+        </message>
+        <message>
+            <source>Merge Status</source>
+            <translation>Status der Zusammenführung</translation>
+        </message>
+        <message>
+            <source>&amp;Merge Database</source>
+            <translation>Datenbank &amp;zusammenführen</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>S&amp;elect File(s)</source>
+            <translation>Datei(en) &amp;auswählen</translation>
+        </message>
+        <message>
+            <source>&amp;Deselect File(s)</source>
+            <translation>Auswahl &amp;aufheben</translation>
+        </message>
+        <message>
+            <source>Merge &amp;&amp; &amp;Save As</source>
+            <translation>Zusammenführen &amp;&amp; &amp;Speichern unter</translation>
+        </message>
+</context>
+<context>
+        <name>CMergListCtrl</name>
+        <message>
+            <source>Database File Name</source>
+            <translation>Datenbankdateiname</translation>
+        </message>
+</context>
+<context>
+        <name>CMergeErrorInfo</name>
+        <message>
+            <source>Error Information</source>
+            <translation>Fehlerinformation</translation>
+        </message>
+        <message>
+            <source>Errors occurred while validating the selected databases.</source>
+            <translation>Beim Prüfen der ausgewählten Datenbanken sind Fehler aufgetreten.</translation>
+        </message>
+        <message>
+            <source>&amp;Details &gt;&gt;</source>
+            <translation>&amp;Details &gt;&gt;</translation>
+        </message>
+        <message>
+            <source>&amp;Details &lt;&lt;</source>
+            <translation>&amp;Details &lt;&lt;</translation>
+        </message>
+        <message>
+            <source>Clip&amp;board Copy</source>
+            <translation>In die Zwischen&amp;ablage</translation>
+        </message>
+        <message>
+            <source>C&amp;ontinue Merge</source>
+            <translation>Zusammenführung f&amp;ortsetzen</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Error Details</source>
+            <translation>Fehlerdetails</translation>
+        </message>
+</context>
+<context>
+        <name>CConvertDatabaseName</name>
+        <message>
+            <source>Database </source>
+            <translation>Datenbank </translation>
+        </message>
+        <message>
+            <source>&amp;Convert</source>
+            <translation>&amp;Konvertieren</translation>
+        </message>
+        <message>
+            <source>Save Converted Database</source>
+            <translation>Konvertierte Datenbank speichern</translation>
+        </message>
+        <message>
+            <source>The file selected is not valid Access Database.</source>
+            <translation>Die ausgewählte Datei ist keine gültige Access-Datenbank.</translation>
+        </message>
+        <message>
+            <source>Select databases to save information present on all the available channels.</source>
+            <translation>Wählen Sie Datenbanken zum Speichern der Informationen aller verfügbaren Kanäle.</translation>
+        </message>
+        <message>
+            <source>Database name cannot be duplicated.</source>
+            <translation>Der Datenbankname darf nicht doppelt vorkommen.</translation>
+        </message>
+</context>
 </TS>

@@ -771,7 +771,23 @@
             <source>Convert  Database</source>
             <translation>データベースの変換</translation>
         </message>
-    </context>
+            <message>
+            <source>S&amp;elect File(s)</source>
+            <translation>ファイルの選択(&amp;E)</translation>
+        </message>
+        <message>
+            <source>&amp;Deselect File(s)</source>
+            <translation>選択の解除(&amp;D)</translation>
+        </message>
+        <message>
+            <source>Merge &amp;&amp; &amp;Save As</source>
+            <translation>結合して名前を付けて保存(&amp;S)</translation>
+        </message>
+        <message>
+            <source>&amp;Merge Database</source>
+            <translation>データベースの結合(&amp;M)</translation>
+        </message>
+</context>
     <context>
         <name>ResString</name>
         <message>
@@ -2460,7 +2476,59 @@ Tavorlin はハードウェアに接続しようとしています。
             <source>Edit Data Manually</source>
             <translation>データを手動で編集</translation>
         </message>
-    </context>
+            <message>
+            <source>Validating the selected databases...</source>
+            <translation>選択したデータベースを検証しています...</translation>
+        </message>
+        <message>
+            <source>There are no databases to merge.</source>
+            <translation>結合するデータベースがありません。</translation>
+        </message>
+        <message>
+            <source>No file(s) to delete.</source>
+            <translation>削除するファイルがありません。</translation>
+        </message>
+        <message>
+            <source>Select file(s) to delete.</source>
+            <translation>削除するファイルを選択してください。</translation>
+        </message>
+        <message>
+            <source>The database file is already selected.</source>
+            <translation>このデータベースファイルは既に選択されています。</translation>
+        </message>
+        <message>
+            <source>Select a database to save.</source>
+            <translation>保存するデータベースを選択してください。</translation>
+        </message>
+        <message>
+            <source>The selected file </source>
+            <translation>選択したファイル </translation>
+        </message>
+        <message>
+            <source>is not valid Access database.</source>
+            <translation>は有効な Access データベースではありません。</translation>
+        </message>
+        <message>
+            <source>is reserved file name and will not be merged.</source>
+            <translation>は予約されたファイル名のため結合されません。</translation>
+        </message>
+        <message>
+            <source>The file</source>
+            <translation>ファイル</translation>
+        </message>
+        <message>
+            <source>Database File Name</source>
+            <translation>データベースファイル名</translation>
+        </message>
+        <message>
+            <source>Select Database File.</source>
+            <translation>データベースファイルを選択してください。</translation>
+        </message>
+        <message>
+            <source>is different and will not be merged.</source>
+            <translation>が異なるため結合されません。</translation>
+        </message>
+</context>
     <context>
         <name>CPlayback</name>
         <message>
@@ -5749,4 +5817,127 @@ Name</source>
             <translation>選択したファイルは無効です。</translation>
         </message>
     </context>
+<context>
+        <name>CDbChannelConverter</name>
+        <message>
+            <source>Database File Conversion...</source>
+            <translation>データベースファイルの変換...</translation>
+        </message>
+        <message>
+            <source>Database file conversion successful.</source>
+            <translation>データベースファイルの変換に成功しました。</translation>
+        </message>
+        <message>
+            <source>Database file is empty.</source>
+            <translation>データベースファイルが空です。</translation>
+        </message>
+</context>
+<context>
+        <name>CMergeDbDlg</name>
+        <message>
+            <source>Merge Database</source>
+            <translation>データベースの結合</translation>
+        </message>
+        <message>
+            <source>Database files to be merged...</source>
+            <translation>結合するデータベースファイル...</translation>
+        </message>
+        <message>
+            <source>Merge and &amp;Save As...</source>
+            <translation>結合して名前を付けて保存(&amp;S)...</translation>
+        </message>
+        <message>
+            <source>Merge Status</source>
+            <translation>結合の状態</translation>
+        </message>
+        <message>
+            <source>&amp;Merge Database</source>
+            <translation>データベースの結合(&amp;M)</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>S&amp;elect File(s)</source>
+            <translation>ファイルの選択(&amp;E)</translation>
+        </message>
+        <message>
+            <source>&amp;Deselect File(s)</source>
+            <translation>選択の解除(&amp;D)</translation>
+        </message>
+        <message>
+            <source>Merge &amp;&amp; &amp;Save As</source>
+            <translation>結合して名前を付けて保存(&amp;S)</translation>
+        </message>
+</context>
+<context>
+        <name>CMergListCtrl</name>
+        <message>
+            <source>Database File Name</source>
+            <translation>データベースファイル名</translation>
+        </message>
+</context>
+<context>
+        <name>CMergeErrorInfo</name>
+        <message>
+            <source>Error Information</source>
+            <translation>エラー情報</translation>
+        </message>
+        <message>
+            <source>Errors occurred while validating the selected databases.</source>
+            <translation>選択したデータベースの検証中にエラーが発生しました。</translation>
+        </message>
+        <message>
+            <source>&amp;Details &gt;&gt;</source>
+            <translation>詳細(&amp;D) &gt;&gt;</translation>
+        </message>
+        <message>
+            <source>&amp;Details &lt;&lt;</source>
+            <translation>詳細(&amp;D) &lt;&lt;</translation>
+        </message>
+        <message>
+            <source>Clip&amp;board Copy</source>
+            <translation>クリップボードにコピー(&amp;B)</translation>
+        </message>
+        <message>
+            <source>C&amp;ontinue Merge</source>
+            <translation>結合を続行(&amp;O)</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Error Details</source>
+            <translation>エラーの詳細</translation>
+        </message>
+</context>
+<context>
+        <name>CConvertDatabaseName</name>
+        <message>
+            <source>Database </source>
+            <translation>データベース </translation>
+        </message>
+        <message>
+            <source>&amp;Convert</source>
+            <translation>変換(&amp;C)</translation>
+        </message>
+        <message>
+            <source>Save Converted Database</source>
+            <translation>変換したデータベースの保存</translation>
+        </message>
+        <message>
+            <source>The file selected is not valid Access Database.</source>
+            <translation>選択したファイルは有効な Access データベースではありません。</translation>
+        </message>
+        <message>
+            <source>Select databases to save information present on all the available channels.</source>
+            <translation>すべての使用可能なチャネルの情報を保存するデータベースを選択してください。</translation>
+        </message>
+        <message>
+            <source>Database name cannot be duplicated.</source>
+            <translation>データベース名を重複させることはできません。</translation>
+        </message>
+</context>
 </TS>

@@ -4,10 +4,14 @@
 #include "app/TavorlinApp.h"
 #include "database/DatabaseFiles.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/OzmSFPMgr.h"
 #include "platform/MessageService.h"
 
-#include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,61 +20,100 @@
 CConvertDatabaseName::CConvertDatabaseName(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dialog317"));
-    setWindowTitle(tr("Convert Database"));
-    auto *grid = new QGridLayout;
+    setWindowTitle(tr("Database "));
+    auto *box = new QGroupBox(this);
+    auto *grid = new QGridLayout(box);
     CTavorlinApp &app = TheApp();
     for (int c = 0; c < 12; ++c) {
-        const bool frames = app.m_apLegacyFrames[c] != nullptr;
-        auto *label = new QLabel(tr("Channel %1").arg(c + 1), this);
-        m_apTarget[c] = new QLineEdit(this);
+        auto *label = new QLabel(QStringLiteral("CH#") + QChar(u'A' + c), box);
+        m_apTarget[c] = new QLineEdit(box);
         m_apTarget[c]->setReadOnly(true);
-        m_apBrowse[c] = new QPushButton(QStringLiteral("..."), this);
-        label->setEnabled(frames);
-        m_apTarget[c]->setEnabled(frames);
-        m_apBrowse[c]->setEnabled(frames);
+        m_apTarget[c]->setMinimumWidth(300);
+        m_apBrowse[c] = new QPushButton(QStringLiteral("..."), box);
+        m_apBrowse[c]->setAutoDefault(false);
+        // Only a channel with frames in the older database takes a target.
+        m_apBrowse[c]->setEnabled(app.m_apLegacyFrames[c] != nullptr);
         connect(m_apBrowse[c], &QPushButton::clicked, this, [this, c] { OnBrowse(c); });
         grid->addWidget(label, c, 0);
         grid->addWidget(m_apTarget[c], c, 1);
         grid->addWidget(m_apBrowse[c], c, 2);
     }
-    auto *buttons = new QDialogButtonBox(this);
-    QPushButton *convert = buttons->addButton(tr("&Convert"), QDialogButtonBox::AcceptRole);
-    convert->setObjectName(QStringLiteral("convert"));
-    buttons->addButton(QDialogButtonBox::Cancel);
-    connect(convert, &QPushButton::clicked, this, &CConvertDatabaseName::OnConvert);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    m_pConvert = new QPushButton(tr("&Convert"), this);
+    m_pConvert->setObjectName(QStringLiteral("convert"));
+    connect(m_pConvert, &QPushButton::clicked, this, &CConvertDatabaseName::OnConvert);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_pConvert);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addWidget(buttons);
+    layout->addWidget(box);
+    layout->addLayout(buttons);
 }
 
 void CConvertDatabaseName::OnBrowse(int channel)
 {
+    CTavorlinApp &app = TheApp();
     FileRequest request;
     request.bOpen = false;
     request.strDefaultExtension = QStringLiteral("mdb");
     request.strFileName = QStringLiteral("*.mdb");
-    request.nFlags = kDatabaseDialogFlags;
+    request.nFlags = OFN_HIDEREADONLY | OFN_NOVALIDATE | OFN_FILEMUSTEXIST;
     request.strFilter = QStringLiteral("Microsoft Access Database (*.mdb)|*.mdb||");
-    request.strStartFolder = COzmGlobalsMgr::GetInstance()->m_strDefaultFolder;
+    request.strTitle = tr("Save Converted Database");
+    request.strStartFolder = app.m_strPresentPath;
     FileAnswer answer;
-    if (ChooseFile(request, &answer))
-        m_apTarget[channel]->setText(answer.strPathName);
+    if (!ChooseFile(request, &answer))
+        return;
+    if (QFileInfo(answer.strPathName).suffix().toUpper() != QLatin1String("MDB")) {
+        platform::MessageService::Show(tr("The file selected is not valid Access Database."));
+        return;
+    }
+    // The next database file dialog starts where this one was made.
+    app.m_strPresentPath = FolderOfPath(answer.strPathName);
+    m_apTarget[channel]->setText(answer.strPathName);
+}
+
+bool CConvertDatabaseName::AreTargetsDistinct()
+{
+    for (int c = 0; c < 12; ++c)
+        m_astrTargetPath[c] = m_apTarget[c]->text();
+    for (int i = 0; i < 12; ++i) {
+        if (m_astrTargetPath[i].isEmpty())
+            continue;
+        for (int j = i + 1; j < 12; ++j)
+            if (m_astrTargetPath[i].compare(m_astrTargetPath[j], Qt::CaseInsensitive) == 0)
+                return false;
+    }
+    return true;
 }
 
 void CConvertDatabaseName::OnConvert()
 {
-    QStringList targets(12, QString());
+    QStringList &targets = COzmGlobalsMgr::GetInstance()->m_astrConvertTargets;
+    targets.clear();
     for (int c = 0; c < 12; ++c) {
-        if (!m_apTarget[c]->isEnabled())
-            continue;
-        if (m_apTarget[c]->text().isEmpty()) {
+        const QString text = m_apTarget[c]->text();
+        if (m_apBrowse[c]->isEnabled() && text.isEmpty()) {
             platform::MessageService::Show(
                 tr("Select databases to save information present on all the available channels."));
+            m_apTarget[c]->setFocus();
+            m_apTarget[c]->selectAll();
             return;
         }
-        targets[c] = m_apTarget[c]->text();
+        targets << text;
     }
-    COzmGlobalsMgr::GetInstance()->m_astrConvertTargets = targets;
+    if (!AreTargetsDistinct()) {
+        platform::MessageService::Show(tr("Database name cannot be duplicated."));
+        return;
+    }
     accept();
+}
+
+void CConvertDatabaseName::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1) {
+        COzmSFPMgr::GetInstance()->ShowHelpTopic(QString::number(65));
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

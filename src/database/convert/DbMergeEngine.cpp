@@ -1,0 +1,287 @@
+#include "database/convert/DbMergeEngine.h"
+
+#include "app/TavorlinApp.h"
+#include "database/Recordset.h"
+#include "database/TableQuery.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "platform/MessageService.h"
+#include "platform/ResString.h"
+
+#include <QStringList>
+
+using platform::MessageService;
+using platform::ResString;
+
+namespace {
+
+const QString kConversionDsn = QStringLiteral("DatabaseOnConvert0");
+
+std::vector<QVariantList> ReadTable(const char *table, const char *columns)
+{
+    CTableQuery query(kConversionDsn, QString::fromLatin1(table), QString::fromLatin1(columns).split(QLatin1Char(' ')));
+    query.ReadAll();
+    return std::move(query.m_aRows);
+}
+
+int32_t Long(const QVariant &v)
+{
+    return int32_t(v.toLongLong());
+}
+
+int Flag(const QVariant &v)
+{
+    return v.toLongLong() != 0 ? 1 : 0;
+}
+
+bool HasList(int32_t protocolId)
+{
+    return protocolId >= 1 && protocolId <= CDbMergeEngine::kProtocolLists;
+}
+
+} // namespace
+
+CDbMergeEngine::CDbMergeEngine() = default;
+
+CDbMergeEngine::~CDbMergeEngine()
+{
+    FreeAll();
+}
+
+void CDbMergeEngine::FreeAll()
+{
+    for (auto &list : m_aFrames)
+        std::vector<ImportFrameNode>().swap(list);
+    for (auto &ids : m_frameIds)
+        ids.clear();
+    for (auto &names : m_frameNames)
+        names.clear();
+    m_aIdUses.Clear();
+    m_aNameUses.Clear();
+    m_aAcronymUses.Clear();
+    std::vector<MergedHeaderDetail>().swap(m_aHeaderDetails);
+    std::vector<MergedVirtualDevice>().swap(m_aVirtualDevices);
+    m_deviceIndex.clear();
+    m_headerKeys.clear();
+    m_devicesBeforeSource.clear();
+    m_embeddedRows.clear();
+    m_source.Clear();
+}
+
+bool CDbMergeEngine::ConfirmTerminate()
+{
+    if (MessageService::Show(ResString(63718), platform::MsgYesNo | platform::MsgIconQuestion,
+                             QStringLiteral("Tavorlin")) == platform::AnswerYes)
+        return true;
+    TheApp().m_bCancelRequested = 0;
+    return false;
+}
+
+bool CDbMergeEngine::Checkpoint()
+{
+    if (m_beforeCheckpoint)
+        m_beforeCheckpoint();
+    const bool stop = TheApp().m_bCancelRequested != 0 && ConfirmTerminate();
+    if (m_afterCheckpoint)
+        m_afterCheckpoint();
+    return stop;
+}
+
+int CDbMergeEngine::LoadDatabase(const QString &path, bool firstSource)
+{
+    CTavorlinApp &app = TheApp();
+    if (Checkpoint())
+        return 0;
+    m_bSourceMerged = 1;
+    m_bFirstSource = firstSource ? 1 : 0;
+    if (!app.OpenConversionDataSource(path)) {
+        m_bSourceMerged = 0;
+        return -1;
+    }
+    std::vector<SourceFrame> frames;
+    std::vector<MergedHeaderDetail> details;
+    QString order;
+    // A source whose tables cannot all be read is one that does not open: its error is shown, nothing of it is
+    // taken, and the merge goes on with the next.
+    const auto unreadable = [&](const CDBException &e) {
+        MessageService::Show(e.m_strError, platform::MsgOk);
+        m_bSourceMerged = 0;
+        return -1;
+    };
+    try {
+        CTableQuery types(kConversionDsn, QStringLiteral("DataTypes"), {QStringLiteral("Description")});
+        types.m_strFilter = QStringLiteral("[DataTypeId] = ?");
+        types.m_filterParams = {10};
+        types.ReadAll();
+        if (!types.m_aRows.empty())
+            order = types.m_aRows.front().value(0).toString();
+    } catch (const CDBException &e) {
+        return unreadable(e);
+    }
+    if (Checkpoint())
+        return 0;
+    if (!firstSource && order != m_strByteOrder) {
+        MessageService::Show(ResString(63720) + QLatin1Char(' ') + path + QLatin1Char(' ') + ResString(63721),
+                             platform::MsgOk);
+        m_bSourceMerged = 0;
+        return 1;
+    }
+    if (firstSource) {
+        m_strByteOrder = order;
+        g_strDbByteOrder = order;
+    } else {
+        COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+        store->m_astrMergeVirtualDevNames.clear();
+        m_devicesBeforeSource.clear();
+        for (const MergedVirtualDevice &d : m_aVirtualDevices) {
+            store->m_astrMergeVirtualDevNames << d.strName;
+            m_devicesBeforeSource.insert(d.strName);
+        }
+    }
+    try {
+        for (const QVariantList &r : ReadTable("CommandId", "MsgId ProtocolId MsgName Acronym EmbeddedIDFlag DiagFlag "
+                                                            "RTR_bit RepetationRate Comment PrmMapID DataCount"))
+            frames.push_back(SourceFrame{uint32_t(r[0].toLongLong()), Long(r[1]), r[2].toString(), r[3].toString(),
+                                         Flag(r[4]), Flag(r[5]), Flag(r[6]), Long(r[7]), r[8].toString(), Long(r[9]),
+                                         Long(r[10])});
+        // A source without frames adds nothing, not even its header details; a pending cancel request stays for
+        // the worker's next question.
+        if (frames.empty())
+            return 1;
+        m_embeddedRows.clear();
+        for (const QVariantList &r : ReadTable("EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId"))
+            m_embeddedRows[{uint32_t(r[0].toLongLong()), Long(r[1])}].push_back({uint32_t(r[2].toLongLong()), Long(r[3])});
+        for (const QVariantList &r : ReadTable("HeaderDetails", "ProtocolId StartBit LengthInBits Value Description"))
+            details.push_back(MergedHeaderDetail{Long(r[0]), Long(r[1]), Long(r[2]), Long(r[3]), r[4].toString()});
+        m_source.Load(kConversionDsn, true);
+    } catch (const CDBException &e) {
+        return unreadable(e);
+    }
+    int &width = app.m_nMergeTextWidth;
+    for (const SourceFrame &row : frames) {
+        m_nProtocolId = row.lProtocolId;
+        if (firstSource) {
+            m_aIdUses.Record(row.lMsgId, m_nProtocolId, path, &width);
+            m_aNameUses.Record(row.strMsgName, m_nProtocolId, path, &width);
+            m_aAcronymUses.Record(row.strAcronym, m_nProtocolId, path, &width);
+            if (!AddFrame(row))
+                return 0;
+            ++m_nFrameRowCount;
+            if (Checkpoint())
+                return 0;
+        } else {
+            if (!AddFrameIfNew(row, path))
+                return 0;
+            if (Checkpoint())
+                return 0;
+            ++m_nFrameRowCount;
+        }
+    }
+    LoadHeaderDetails(firstSource, details);
+    return 1;
+}
+
+bool CDbMergeEngine::AddFrameIfNew(const SourceFrame &row, const QString &path)
+{
+    if (Checkpoint())
+        return false;
+    const int32_t protocol = row.lProtocolId;
+    int &width = TheApp().m_nMergeTextWidth;
+    m_aIdUses.Record(row.lMsgId, protocol, path, &width);
+    m_aNameUses.Record(row.strMsgName, protocol, path, &width);
+    m_aAcronymUses.Record(row.strAcronym, protocol, path, &width);
+    if (HasList(protocol) && !m_aFrames[protocol - 1].empty()) {
+        if (Checkpoint())
+            return false;
+        // The acronym alone never makes a duplicate.
+        if (m_frameIds[protocol - 1].contains(row.lMsgId) || m_frameNames[protocol - 1].contains(row.strMsgName)) {
+            TheApp().m_bMergeDuplicatesFound = 1;
+            m_bSourceMerged = 0;
+            return true;
+        }
+    }
+    return AddFrame(row);
+}
+
+bool CDbMergeEngine::AddFrame(const SourceFrame &row)
+{
+    if (Checkpoint())
+        return false;
+    if (!HasList(row.lProtocolId))
+        return true;
+    const int32_t protocol = row.lProtocolId;
+    std::vector<ImportFrameNode> &list = m_aFrames[protocol - 1];
+    ImportFrameNode node;
+    node.lMsgId = row.lMsgId;
+    node.strMsgName = row.strMsgName;
+    node.strAcronym = row.strAcronym;
+    node.bDiagFrame = row.bDiagFlag;
+    node.lProtocolId = protocol;
+    node.bEmbeddedIds = row.bEmbeddedIdFlag;
+    node.bRtr = row.bRtrBit;
+    node.lDataCount = row.lDataCount;
+    node.lRepetitionRate = row.lRepetitionRate;
+    node.strComment = row.strComment;
+    list.push_back(std::move(node));
+    m_frameIds[protocol - 1].insert(row.lMsgId);
+    m_frameNames[protocol - 1].insert(row.strMsgName);
+    const size_t at = list.size() - 1;
+    const auto stop = [this] { return Checkpoint(); };
+    if (row.bEmbeddedIdFlag == 1) {
+        const auto rows = m_embeddedRows.constFind({row.lMsgId, protocol});
+        if (rows == m_embeddedRows.cend())
+            return true;
+        for (const auto &[embeddedId, prmMapId] : *rows) {
+            if (Checkpoint())
+                return false;
+            list[at].aEmbeddedIds.push_back(EmbeddedIdNode{embeddedId, {}});
+            const size_t group = list[at].aEmbeddedIds.size() - 1;
+            const uint32_t id = embeddedId;
+            if (!m_source.CopyMap(prmMapId, list[at].aEmbeddedIds[group].aSignals, stop, false,
+                                  [this, &list, at, id](const ImportSignalNode &s, int32_t paramId) {
+                                      CopyVirtualDeviceSignal(list[at], id, true, s, paramId);
+                                  }))
+                return false;
+        }
+        return true;
+    }
+    return m_source.CopyMap(row.lPrmMapId, list[at].aSignals, stop, false,
+                            [this, &list, at](const ImportSignalNode &s, int32_t paramId) {
+                                CopyVirtualDeviceSignal(list[at], 0, false, s, paramId);
+                            });
+}
+
+void CDbMergeEngine::CopyVirtualDeviceSignal(const ImportFrameNode &frame, uint32_t embeddedId, bool embedded,
+                                             const ImportSignalNode &signal, int32_t paramId)
+{
+    QString name;
+    const int rows = m_source.DeviceRowsOf(paramId, &name);
+    if (rows == 0)
+        return;
+    // A device keeps the signals of the source that brought it first.
+    if (m_bFirstSource == 0 && m_devicesBeforeSource.contains(name))
+        return;
+    auto found = m_deviceIndex.constFind(name);
+    if (found == m_deviceIndex.cend()) {
+        found = m_deviceIndex.insert(name, m_aVirtualDevices.size());
+        m_aVirtualDevices.push_back(MergedVirtualDevice{name, {}});
+    }
+    MergedVirtualDevice &device = m_aVirtualDevices[*found];
+    for (int i = 0; i < rows; ++i)
+        device.aSignals.push_back(MergedDeviceSignal{int32_t(frame.lMsgId), int32_t(embeddedId), embedded ? 1 : 0,
+                                                     signal.strName, frame.lProtocolId});
+}
+
+void CDbMergeEngine::LoadHeaderDetails(bool firstSource, const std::vector<MergedHeaderDetail> &rows)
+{
+    // The description is not part of a row's key.
+    const auto key = [](const MergedHeaderDetail &d) {
+        return std::array<int32_t, 4>{d.lProtocolId, d.lStartBit, d.lLengthInBits, d.lValue};
+    };
+    for (const MergedHeaderDetail &d : rows) {
+        const bool known = m_headerKeys.count(key(d)) != 0;
+        if (!firstSource && known)
+            continue;
+        m_headerKeys.insert(key(d));
+        m_aHeaderDetails.push_back(d);
+    }
+}

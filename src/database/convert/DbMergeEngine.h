@@ -1,0 +1,97 @@
+#pragma once
+// The merge of several signal databases into one, in memory: each source is read into one frame list per
+// protocol (1 to 12) with its embedded identifiers, signals, bit fields and value texts, with the header details
+// and the virtual devices of the sources. The first source fixes the byte order and is taken whole; a later
+// source of the same byte order is taken frame by frame, leaving out a frame whose identifier or name its
+// protocol already holds (a duplicate). The use lists record where every identifier, name and acronym occurred,
+// for the duplicate report. One engine serves one merge run and frees its lists on every end.
+//
+// Checkpoints poll the application's cancel request and ask "Do you want to terminate?"; Yes stops the load
+// with what the lists hold so far, No clears the request and the work goes on.
+#include "database/convert/FrameUseLists.h"
+#include "database/convert/ParameterSource.h"
+#include "database/import/ImportModel.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+
+#include <array>
+#include <set>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class CDbMergeEngine {
+public:
+    static constexpr int kProtocolLists = 12;
+
+    CDbMergeEngine();
+    ~CDbMergeEngine();
+    CDbMergeEngine(const CDbMergeEngine &) = delete;
+    CDbMergeEngine &operator=(const CDbMergeEngine &) = delete;
+
+    // Frees every list; running it again frees nothing more.
+    void FreeAll();
+    // "Do you want to terminate?": true on Yes; any other answer clears the cancel request.
+    bool ConfirmTerminate();
+
+    // Reads one source. 1: read, or left out for another byte order, or without frames; 0: the user stopped (or
+    // a copy failed); -1: the source does not open as a signal database of this program, or lacks a table the
+    // load reads (the database's error is shown). m_bSourceMerged says whether the source merged cleanly.
+    int LoadDatabase(const QString &path, bool firstSource);
+
+    // One CommandId row of a source.
+    struct SourceFrame {
+        uint32_t lMsgId = 0;
+        int32_t lProtocolId = 0;
+        QString strMsgName;
+        QString strAcronym;
+        int bEmbeddedIdFlag = 0;
+        int bDiagFlag = 0;
+        int bRtrBit = 0;
+        int32_t lRepetitionRate = 0;
+        QString strComment;
+        int32_t lPrmMapId = 0;
+        int32_t lDataCount = 0;
+    };
+    // A later source's row: left out as a duplicate, else added. False only when stopped.
+    bool AddFrameIfNew(const SourceFrame &row, const QString &path);
+    // Appends the row to its protocol's list with its embedded identifiers and signals (no duplicate test); true
+    // with no node for a protocol outside 1 to 12. False when stopped (the frame keeps what it got so far).
+    bool AddFrame(const SourceFrame &row);
+
+    std::vector<ImportFrameNode> m_aFrames[kProtocolLists]; // index protocol id - 1
+    std::vector<MergedHeaderDetail> m_aHeaderDetails;
+    std::vector<MergedVirtualDevice> m_aVirtualDevices;
+    FrameIdUses m_aIdUses;
+    FrameNameUses m_aNameUses;
+    FrameAcronymUses m_aAcronymUses;
+
+    // Run before each checkpoint reads the cancel request and after it has asked (tests raise the request at a
+    // chosen point).
+    std::function<void()> m_beforeCheckpoint;
+    std::function<void()> m_afterCheckpoint;
+
+    int m_bSourceMerged = 1;
+    int m_nFrameRowCount = 0; // CommandId rows read over all sources
+    QString m_strByteOrder;   // of the first source
+    int m_bFirstSource = 0;
+    int32_t m_nProtocolId = 0;
+
+private:
+    void LoadHeaderDetails(bool firstSource, const std::vector<MergedHeaderDetail> &rows);
+    void CopyVirtualDeviceSignal(const ImportFrameNode &frame, uint32_t embeddedId, bool embedded,
+                                 const ImportSignalNode &signal, int32_t paramId);
+    bool Checkpoint();
+
+    CParameterSource m_source;
+    // The source's EmbeddedId rows by frame: (MsgId, ProtocolId) -> (EmbeddedId, PrmMapId) in row order.
+    QHash<std::pair<uint32_t, int32_t>, std::vector<std::pair<uint32_t, int32_t>>> m_embeddedRows;
+    // What each protocol list holds, for the duplicate test.
+    std::array<QSet<uint32_t>, kProtocolLists> m_frameIds;
+    std::array<QSet<QString>, kProtocolLists> m_frameNames;
+    QHash<QString, size_t> m_deviceIndex;  // device name -> place in m_aVirtualDevices
+    QSet<QString> m_devicesBeforeSource;   // the devices a later source may not add signals to
+    std::set<std::array<int32_t, 4>> m_headerKeys; // (ProtocolId, StartBit, LengthInBits, Value) listed
+};

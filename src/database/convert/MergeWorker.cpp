@@ -1,0 +1,199 @@
+#include "database/convert/MergeWorker.h"
+
+#include "app/TavorlinApp.h"
+#include "database/Recordset.h"
+#include "database/convert/DbMergeEngine.h"
+#include "database/import/DbImporter.h"
+#include "app/ImportProgress.h"
+#include "mainframe/MainFrameState.h"
+#include "platform/MessageService.h"
+#include "platform/ResString.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+#include <filesystem>
+
+using platform::MessageService;
+using platform::ResString;
+
+namespace {
+
+// "Do you want to terminate?" when a cancel is pending: true on Yes; No clears the request.
+bool AskToTerminate()
+{
+    CTavorlinApp &app = TheApp();
+    if (app.m_bCancelRequested == 0)
+        return false;
+    if (MessageService::Show(ResString(63718), platform::MsgYesNo | platform::MsgIconQuestion,
+                             QStringLiteral("Tavorlin")) == platform::AnswerYes)
+        return true;
+    app.m_bCancelRequested = 0;
+    return false;
+}
+
+// The run's end on every path: the running mark cleared and the wait cursor gone.
+struct RunEnd {
+    IMergeDialogLink *link;
+    ~RunEnd()
+    {
+        g_bMergeRunning = 0;
+        if (link != nullptr)
+            link->SetWaitCursor(false);
+    }
+};
+
+// Replaces target by the finished temporary file in one step.
+bool ReplaceTarget(const QString &temporary, const QString &target)
+{
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(temporary.toStdString()), std::filesystem::path(target.toStdString()),
+                            error);
+    return !error;
+}
+
+} // namespace
+
+QString MergeTemporaryPath(const QString &target)
+{
+    const QFileInfo info(target);
+    QString path;
+    do {
+        path = info.dir().filePath(QStringLiteral(".%1.%2.merging.mdb")
+                                       .arg(info.completeBaseName(),
+                                            QUuid::createUuid().toString(QUuid::WithoutBraces).left(8)));
+    } while (QFile::exists(path));
+    return path;
+}
+
+void RemoveTempDataSource(const QString &temporaryPath)
+{
+    CTavorlinApp &app = TheApp();
+    QFile::remove(temporaryPath);
+    app.m_bImportBusy = 0;
+    try {
+        app.OpenDefaultDatabase(app.m_strLastDatabasePath);
+    } catch (const CDBException &) {
+        // The default database that cannot be read again stays unbound; the merge's end is not changed by it.
+    }
+    QFile::remove(temporaryPath);
+}
+
+MergeOutcome MergeDatabaseThreadProc(const QStringList &sources, const QString &target, IMergeDialogLink *link)
+{
+    CTavorlinApp &app = TheApp();
+    RunEnd end{link};
+    CDbImporter writer;
+    CDbMergeEngine engine;
+    if (link != nullptr)
+        link->SetWaitCursor(true);
+    app.m_bCancelRequested = 0;
+    if (sources.isEmpty()) {
+        MessageService::Show(ResString(63344), platform::MsgOk);
+        return MergeOutcome::NoSources;
+    }
+    if (target.isEmpty()) {
+        MessageService::Show(ResString(63659), platform::MsgOk);
+        return MergeOutcome::NoTarget;
+    }
+    g_bMergeRunning = 1;
+    IImportProgress *progress = link != nullptr ? link->Progress() : nullptr;
+    if (link != nullptr) {
+        link->MergeBegins();
+        link->SetStatus(ResString(150));
+    }
+    if (progress != nullptr) {
+        progress->SetRange(0, int(sources.size()));
+        progress->SetStep(1);
+        progress->SetPos(0);
+    }
+    const auto cancelled = [&] {
+        engine.FreeAll();
+        if (link != nullptr)
+            link->CloseWithCancel();
+        return MergeOutcome::Cancelled;
+    };
+    engine.m_nFrameRowCount = 0;
+    for (int i = 0; i < sources.size(); ++i) {
+        const int result = engine.LoadDatabase(sources[i], i == 0);
+        if (result == 0)
+            return cancelled();
+        if (progress != nullptr)
+            progress->StepIt();
+        if (AskToTerminate())
+            return cancelled();
+        if (link != nullptr)
+            link->MarkRow(i, engine.m_bSourceMerged == 1);
+    }
+    if (app.m_bMergeDuplicatesFound == 1) {
+        const bool go = link == nullptr || link->RunReport(engine);
+        app.m_bMergeDuplicatesFound = 0;
+        if (!go)
+            return cancelled();
+    }
+    app.m_bMergeDuplicatesFound = 0;
+    if (link != nullptr)
+        link->SetStatus(ResString(24));
+    if (progress != nullptr) {
+        progress->SetRange(0, engine.m_nFrameRowCount);
+        progress->SetStep(1);
+        progress->SetPos(0);
+    }
+    // The target changes only when the whole merge succeeded.
+    const QString temporary = MergeTemporaryPath(target);
+    writer.m_pProgress = progress;
+    writer.m_bMergeDone = 1;
+    writer.m_bMoreToFollow = 1;
+    const auto abandon = [&](MergeOutcome outcome) {
+        engine.FreeAll();
+        writer.FreeImportLists();
+        CDbImporter::CloseRecordsets();
+        RemoveTempDataSource(temporary);
+        if (link != nullptr)
+            link->CloseWithCancel();
+        return outcome;
+    };
+    for (int p = 1; p <= CDbMergeEngine::kProtocolLists; ++p) {
+        // A cancel pressed while the report was open, before the writes or between two protocols is asked about
+        // here: the writer clears the request when it starts a protocol.
+        if (AskToTerminate())
+            return abandon(MergeOutcome::Cancelled);
+        if (writer.WriteMergedProtocol(p <= 2 ? 1 : 0, temporary, engine.m_aFrames[p - 1]) == 0)
+            return abandon(app.m_bCancelRequested != 0 ? MergeOutcome::Cancelled : MergeOutcome::WriteFailed);
+    }
+    try {
+        writer.WriteHeaderDetails(engine.m_aHeaderDetails);
+        writer.WriteVirtualDevices(engine.m_aVirtualDevices);
+    } catch (const CDBException &e) {
+        MessageService::Show(e.m_strError, platform::MsgOk);
+        return abandon(MergeOutcome::WriteFailed);
+    }
+    writer.m_bMergeDone = 0;
+    writer.m_bMoreToFollow = 0;
+    engine.FreeAll();
+    writer.FreeImportLists();
+    CDbImporter::CloseRecordsets();
+    if (link != nullptr && !link->HasWindow()) {
+        RemoveTempDataSource(temporary);
+        return MergeOutcome::Cancelled;
+    }
+    if (AskToTerminate()) {
+        RemoveTempDataSource(temporary);
+        if (link != nullptr)
+            link->CloseWithCancel();
+        return MergeOutcome::Cancelled;
+    }
+    if (!ReplaceTarget(temporary, target)) {
+        MessageService::ShowId(63312);
+        RemoveTempDataSource(temporary);
+        if (link != nullptr)
+            link->CloseWithCancel();
+        return MergeOutcome::WriteFailed;
+    }
+    app.m_bImportBusy = 0;
+    if (link != nullptr)
+        link->CloseWithOk();
+    return MergeOutcome::Merged;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The merge run: every source is read into a merge engine (a tick or a cross for each), the duplicate report is
+// offered when a later source repeated a frame, and the merged frames of the twelve protocols, the header details
+// and the virtual devices are written into a new database made from the template. The run writes a temporary
+// file beside the target, which replaces the target only when the whole merge succeeded: a failure or any cancel
+// leaves the chosen path as it was (an existing database byte for byte, a new one not created).
+//
+// The run touches no widget: it reaches the merge dialog through IMergeDialogLink, which the dialog implements
+// with queued calls; its questions go through the message service. Without a link (tests, the headless tool) the
+// report is answered with Continue Merge.
+#include <QString>
+#include <QStringList>
+
+class CDbMergeEngine;
+class IImportProgress;
+
+class IMergeDialogLink {
+public:
+    virtual ~IMergeDialogLink() = default;
+    // The mark of source row (0-based): true a tick, false a cross.
+    virtual void MarkRow(int row, bool merged) = 0;
+    virtual void SetStatus(const QString &text) = 0;
+    // The dialog's progress bar as the writer drives it.
+    virtual IImportProgress *Progress() = 0;
+    // The merge buttons disabled and the focus on Cancel: the merge has begun.
+    virtual void MergeBegins() = 0;
+    virtual void SetWaitCursor(bool on) = 0;
+    // The duplicate report, modal on the user-interface thread; true for Continue Merge.
+    virtual bool RunReport(const CDbMergeEngine &engine) = 0;
+    // Whether the dialog's window still exists.
+    virtual bool HasWindow() const = 0;
+    // The only ends of the dialog: its close result and its 200 ms close timer.
+    virtual void CloseWithOk() = 0;
+    virtual void CloseWithCancel() = 0;
+};
+
+// How a run ended.
+enum class MergeOutcome {
+    NoSources,   // "There are no databases to merge." (the dialog stays usable)
+    NoTarget,    // "Select a database to save."
+    Cancelled,   // stopped by the user, a load that stopped or the report: nothing written
+    WriteFailed, // the writer refused: nothing written
+    Merged,      // the target holds the merge
+};
+
+// Runs one merge of sources (in list order) into target. link may be null.
+MergeOutcome MergeDatabaseThreadProc(const QStringList &sources, const QString &target, IMergeDialogLink *link);
+
+// Removes the temporary file of a merge (never the user's target), ends the generation mark and binds the default
+// database again.
+void RemoveTempDataSource(const QString &temporaryPath);
+
+// The temporary file a merge into target writes first: beside it, not existing yet.
+QString MergeTemporaryPath(const QString &target);

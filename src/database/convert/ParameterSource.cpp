@@ -1,0 +1,206 @@
+#include "database/convert/ParameterSource.h"
+
+#include "database/TableQuery.h"
+
+namespace {
+
+// Every row of the named columns of a table, in the order the database returns them.
+std::vector<QVariantList> ReadTable(const QString &source, const char *table, const QStringList &columns)
+{
+    CTableQuery query(source, QString::fromLatin1(table), columns);
+    query.ReadAll();
+    return std::move(query.m_aRows);
+}
+
+int32_t Long(const QVariant &v)
+{
+    return int32_t(v.toLongLong());
+}
+
+QStringList Columns(const char *names)
+{
+    return QString::fromLatin1(names).split(QLatin1Char(' '));
+}
+
+// A key's first row is the one the look-ups find.
+template <class T>
+void InsertFirst(QHash<int32_t, T> &hash, int32_t key, T value)
+{
+    if (!hash.contains(key))
+        hash.insert(key, std::move(value));
+}
+
+} // namespace
+
+void CParameterSource::Clear()
+{
+    *this = CParameterSource();
+}
+
+void CParameterSource::Load(const QString &source, bool withVirtualDevices)
+{
+    Clear();
+    for (const QVariantList &r : ReadTable(source, "ParameterMapDetails", Columns("PrmMapId StartByte StartBit ParamId")))
+        m_maps[Long(r[0])].push_back(MapRow{Long(r[1]), Long(r[2]), Long(r[3])});
+    for (const QVariantList &r : ReadTable(source, "Parameters",
+                                           Columns("ParamId ParameterName ParameterAcronym LengthInBits DataTypeId "
+                                                   "ParameterComment")))
+        InsertFirst(m_params, Long(r[0]),
+                    Param{r[1].toString(), r[2].toString(), Long(r[3]), Long(r[4]), r[5].toString()});
+    for (const QVariantList &r :
+         ReadTable(source, "TypeScaled",
+                   Columns("ParamId Resolution Offset LowerLimit UpperLimit DefaultValue SignedFlag UnitId")))
+        InsertFirst(m_scaled, Long(r[0]),
+                    Scaled{r[1].toDouble(), r[2].toDouble(), r[3].toDouble(), r[4].toDouble(), r[5].toDouble(),
+                           Long(r[6]) != 0 ? 1 : 0, Long(r[7])});
+    for (const QVariantList &r : ReadTable(source, "TypeSFP", Columns("ParamId UnitId")))
+        InsertFirst(m_sfpUnits, Long(r[0]), Long(r[1]));
+    for (const QVariantList &r : ReadTable(source, "Units", Columns("UnitID UnitDescript")))
+        InsertFirst(m_units, Long(r[0]), r[1].toString());
+    for (const QVariantList &r : ReadTable(source, "TypeStateEncoded", Columns("ParamId InterpListId")))
+        InsertFirst(m_stateLists, Long(r[0]), Long(r[1]));
+    for (const QVariantList &r : ReadTable(source, "Interpretations", Columns("InterpListId Value Interpretation")))
+        m_interps[Long(r[0])].push_back(ImportValueNode{r[1].toDouble(), r[2].toString()});
+    for (const QVariantList &r : ReadTable(source, "TypeBitMapped", Columns("ParamId StartBitNumber ParamIdStateEncoded")))
+        m_bitRows[Long(r[0])].push_back(BitRow{Long(r[1]), Long(r[2])});
+    if (!withVirtualDevices)
+        return;
+    for (const QVariantList &r : ReadTable(source, "VirtualDevSig", Columns("VirtualDevId ParamId")))
+        m_deviceSignals[Long(r[1])].push_back(Long(r[0]));
+    for (const QVariantList &r : ReadTable(source, "VirtualDevMap", Columns("VirtualDevId VirtualDevName")))
+        InsertFirst(m_deviceNames, Long(r[0]), r[1].toString());
+}
+
+bool CParameterSource::CopyMap(int32_t prmMapId, std::vector<ImportSignalNode> &into, const Checkpoint &stop,
+                               bool extraCheckpoints, const SignalCopied &copied) const
+{
+    if (stop())
+        return false;
+    const auto rows = m_maps.constFind(prmMapId);
+    if (rows == m_maps.cend())
+        return true;
+    for (const MapRow &row : *rows) {
+        if (stop())
+            return false;
+        const auto param = m_params.constFind(row.lParamId);
+        if (param == m_params.cend())
+            continue; // a map row of a parameter the database does not hold
+        if (extraCheckpoints && stop())
+            return false;
+        ImportSignalNode s;
+        s.strName = param->strName;
+        s.strAcronym = param->strAcronym;
+        s.nDataType = param->lDataTypeId;
+        s.nStartByte = row.lStartByte;
+        s.nStartBit = row.lStartBit;
+        s.nLengthInBits = param->lLengthInBits;
+        s.strComment = param->strComment;
+        // Linked before its details are read: a stop inside them leaves the list whole.
+        into.push_back(std::move(s));
+        const size_t at = into.size() - 1;
+        if (!CopyTypeDetails(into[at], row.lParamId, stop, extraCheckpoints))
+            return false;
+        if (copied)
+            copied(into[at], row.lParamId);
+    }
+    return true;
+}
+
+bool CParameterSource::CopyValues(int32_t paramId, std::vector<ImportValueNode> &into, const Checkpoint &stop,
+                                  bool extraCheckpoints) const
+{
+    const auto list = m_stateLists.constFind(paramId);
+    if (list == m_stateLists.cend())
+        return true;
+    const auto values = m_interps.constFind(*list);
+    if (values == m_interps.cend())
+        return true;
+    for (const ImportValueNode &v : *values) {
+        if (stop())
+            return false;
+        if (extraCheckpoints && stop())
+            return false;
+        into.push_back(v);
+    }
+    return true;
+}
+
+bool CParameterSource::CopyTypeDetails(ImportSignalNode &s, int32_t paramId, const Checkpoint &stop,
+                                       bool extraCheckpoints) const
+{
+    if (stop())
+        return false;
+    switch (s.nDataType) {
+    case kTypeSnm:
+    case kTypeUnm: {
+        if (extraCheckpoints && stop())
+            return false;
+        const auto scaled = m_scaled.constFind(paramId);
+        if (scaled == m_scaled.cend())
+            return true;
+        s.dResolution = scaled->dResolution;
+        s.dOffset = scaled->dOffset;
+        s.dUpperLimit = scaled->dUpperLimit;
+        s.dLowerLimit = scaled->dLowerLimit;
+        s.dDefaultValue = scaled->dDefaultValue;
+        s.bSigned = scaled->bSigned;
+        s.strUnit = m_units.value(scaled->lUnitId);
+        return true;
+    }
+    case kTypeSfp: {
+        if (extraCheckpoints && stop())
+            return false;
+        const auto unit = m_sfpUnits.constFind(paramId);
+        if (unit != m_sfpUnits.cend())
+            s.strUnit = m_units.value(*unit);
+        return true;
+    }
+    case kTypeEnm:
+    case kTypeBln:
+        if (extraCheckpoints && stop())
+            return false;
+        return CopyValues(paramId, s.aValues, stop, extraCheckpoints);
+    case kTypeBmp: {
+        if (extraCheckpoints && stop())
+            return false;
+        const auto bits = m_bitRows.constFind(paramId);
+        if (bits == m_bitRows.cend())
+            return true;
+        for (const BitRow &b : *bits) {
+            if (stop())
+                return false;
+            s.aBitFields.push_back(BitFieldNode{});
+            BitFieldNode &field = s.aBitFields.back();
+            field.nStartBitNumber = b.lStartBitNumber;
+            const auto param = m_params.constFind(b.lParamIdStateEncoded);
+            if (param != m_params.cend()) {
+                field.signal.strName = param->strName;
+                field.signal.strAcronym = param->strAcronym;
+                field.signal.nLengthInBits = param->lLengthInBits;
+                field.signal.nDataType = param->lDataTypeId;
+            }
+            if (!CopyValues(b.lParamIdStateEncoded, field.signal.aValues, stop, extraCheckpoints))
+                return false;
+        }
+        return true;
+    }
+    default:
+        return true; // text, BCD, packet and codes without a type have no details
+    }
+}
+
+int CParameterSource::DeviceRowsOf(int32_t paramId, QString *deviceName) const
+{
+    const auto rows = m_deviceSignals.constFind(paramId);
+    if (rows == m_deviceSignals.cend() || rows->empty())
+        return 0;
+    const int32_t device = rows->front();
+    const auto name = m_deviceNames.constFind(device);
+    if (name == m_deviceNames.cend())
+        return 0; // a signal of a device the database does not name
+    *deviceName = *name;
+    int n = 0;
+    for (int32_t d : *rows)
+        n += d == device ? 1 : 0;
+    return n;
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The parameter tables of one source database, read once each and kept by key, and the copy of a parameter map
+// into signal records that the merge and the conversion share: one signal per ParameterMapDetails row of the map
+// (in row order) with its Parameters definition, then its data-type details (scaling and unit, unit, value texts
+// or bit fields). Units and value lists travel as text, copied for each signal that uses them. A key's first row
+// is the one taken; a look-up that finds no row gives zero or empty values, and a map row whose parameter has no
+// Parameters row is left out.
+#include "database/import/ImportModel.h"
+
+#include <QHash>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class CParameterSource {
+public:
+    // The question of a cancel request at a checkpoint: true when the user chose to stop.
+    using Checkpoint = std::function<bool()>;
+    // Called for each signal copied from a map, after its data-type details: the signal and its source ParamId.
+    using SignalCopied = std::function<void(const ImportSignalNode &signal, int32_t paramId)>;
+
+    // Reads the tables through the data source; withVirtualDevices also reads VirtualDevSig and VirtualDevMap.
+    // A table that cannot be read raises CDBException.
+    void Load(const QString &dataSource, bool withVirtualDevices);
+    void Clear();
+
+    // Appends the signals of map prmMapId to into. extraCheckpoints adds the conversion's further questions
+    // (before each record, at each data-type branch and before each value text). False when stopped: what was
+    // appended so far stays.
+    bool CopyMap(int32_t prmMapId, std::vector<ImportSignalNode> &into, const Checkpoint &stop,
+                 bool extraCheckpoints, const SignalCopied &copied = {}) const;
+    // Completes signal (data type and the map row's ParamId) with its details; false when stopped.
+    bool CopyTypeDetails(ImportSignalNode &signal, int32_t paramId, const Checkpoint &stop,
+                         bool extraCheckpoints) const;
+
+    // The virtual device of a parameter: the device of its first VirtualDevSig row and how many rows name that
+    // device for it; 0 when it has none or the device has no VirtualDevMap row.
+    int DeviceRowsOf(int32_t paramId, QString *deviceName) const;
+
+    struct Param {
+        QString strName;
+        QString strAcronym;
+        int32_t lLengthInBits = 0;
+        int32_t lDataTypeId = 0;
+        QString strComment;
+    };
+    struct MapRow {
+        int32_t lStartByte = 0;
+        int32_t lStartBit = 0;
+        int32_t lParamId = 0;
+    };
+    struct Scaled {
+        double dResolution = 0.0, dOffset = 0.0, dLowerLimit = 0.0, dUpperLimit = 0.0, dDefaultValue = 0.0;
+        int bSigned = 0;
+        int32_t lUnitId = 0;
+    };
+    struct BitRow {
+        int32_t lStartBitNumber = 0;
+        int32_t lParamIdStateEncoded = 0;
+    };
+
+    QHash<int32_t, std::vector<MapRow>> m_maps;
+    QHash<int32_t, Param> m_params;
+    QHash<int32_t, Scaled> m_scaled;
+    QHash<int32_t, int32_t> m_sfpUnits;
+    QHash<int32_t, QString> m_units;
+    QHash<int32_t, int32_t> m_stateLists;
+    QHash<int32_t, std::vector<ImportValueNode>> m_interps;
+    QHash<int32_t, std::vector<BitRow>> m_bitRows;
+    QHash<int32_t, std::vector<int32_t>> m_deviceSignals; // ParamId -> VirtualDevId of each row
+    QHash<int32_t, QString> m_deviceNames;
+
+private:
+    bool CopyValues(int32_t paramId, std::vector<ImportValueNode> &into, const Checkpoint &stop,
+                    bool extraCheckpoints) const;
+};

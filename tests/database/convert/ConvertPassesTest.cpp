@@ -1,0 +1,529 @@
+// The conversion of an older all-channel database: the convert dialog, the read pass into channel lists, the
+// working copy, the rows written per channel, and a failure or cancel that leaves every target as it was. Real
+// sources: channel databases imported from DBC files of tests/data, put together into one older database over
+// three channels and converted back.
+#include "database/DataSourceRegistry.h"
+#include "database/convert/DbChannelConverter.h"
+#include "database/convert/ui/ConvertDatabaseName.h"
+#include "app/ImportProgress.h"
+#include "framework/OzmGlobalsMgr.h"
+
+#include "../import/ImportDbReader.h"
+#include "MergeSources.h"
+#include "ScriptedFileChooser.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+namespace {
+
+using merge_test::CancelScript;
+using testing_support::DatabaseSchema;
+using testing_support::SignalDatabaseBuilder;
+
+class ConvertPassesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder();
+        COzmGlobalsMgr::GetInstance()->m_astrConvertTargets = QStringList(12, QString());
+    }
+    QString Path(const QString &name) const { return m_dir.filePath(name); }
+    // An older database; fill adds its rows.
+    QString Old(std::function<void(SignalDatabaseBuilder &)> fill, const char *order = "DU-Vavezar")
+    {
+        const QString path = Path("old.mdb");
+        SignalDatabaseBuilder db(path, {}, DatabaseSchema::AllChannel);
+        db.Rows("DataTypes", "DataTypeID Description", {{10, order}});
+        fill(db);
+        CDataSourceRegistry::Instance().Register(QStringLiteral("Tavorlin"), path);
+        return path;
+    }
+    void Target(int channel, const QString &name)
+    {
+        COzmGlobalsMgr::GetInstance()->m_astrConvertTargets[channel - 1] = Path(name);
+    }
+    static std::vector<QStringList> Rows(const QString &db, const char *sql)
+    {
+        return import_test::QueryRows(db, QString::fromLatin1(sql));
+    }
+    QStringList Leftovers() const
+    {
+        QStringList left;
+        QDirIterator it(m_dir.path(), {QStringLiteral("*converting*")}, QDir::Files | QDir::Hidden);
+        while (it.hasNext())
+            left << it.next();
+        return left;
+    }
+    static QByteArray Bytes(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QTemporaryDir m_dir;
+};
+
+const char *kFrameCols = "MsgId ChannelNo ECANFLAG MsgName Acronym PrmMapId DataCount EmbeddedIdFlag DiagFlag RTR_bit";
+
+TEST_F(ConvertPassesTest, TheReadPassSortsTheFramesByChannelInRowOrder)
+{
+    Old([](SignalDatabaseBuilder &db) {
+        db.Rows("CommandId", kFrameCols,
+                {{1, 3, 0, "A", "", 0, 8, 0, 0, 0}, {2, 0, 0, "Zero", "", 0, 8, 0, 0, 0},
+                 {3, 6, 0, "B", "", 0, 8, 0, 0, 0}, {4, 13, 0, "Thirteen", "", 0, 8, 0, 0, 0},
+                 {5, 3, 0, "C", "", 0, 8, 0, 0, 0}, {6, -1, 0, "Minus", "", 0, 8, 0, 0, 0}});
+    });
+    CDbChannelConverter c;
+    ASSERT_TRUE(c.Convert());
+    EXPECT_EQ(TheApp().m_nConvertedFrameCount, 6); // the skipped rows are counted too
+    ASSERT_EQ(c.m_aChannelFrames[2].size(), 2u);
+    EXPECT_EQ(c.m_aChannelFrames[2][0].strMsgName, QStringLiteral("A"));
+    EXPECT_EQ(c.m_aChannelFrames[2][1].strMsgName, QStringLiteral("C"));
+    EXPECT_EQ(c.m_aChannelFrames[2][1].nChannelNo, 3);
+    ASSERT_EQ(c.m_aChannelFrames[5].size(), 1u);
+    size_t all = 0;
+    for (const auto &l : c.m_aChannelFrames)
+        all += l.size();
+    EXPECT_EQ(all, 3u);
+}
+
+TEST_F(ConvertPassesTest, EmbeddedIdRowsOfTheFrameItsChannelAndItsKindMakeItsGroups)
+{
+    Old([](SignalDatabaseBuilder &db) {
+        db.Rows("CommandId", kFrameCols,
+                {{0x500, 2, 0, "Std", "", 0, 8, 1, 0, 0}, {0x500, 2, 1, "Ext", "", 0, 8, 1, 0, 0},
+                 {0x600, 2, 0, "None", "", 0, 8, 1, 0, 0}});
+        db.Rows("EmbeddedId", "MsgId ECANFLAG ChannelNo EmbeddedID PrmMapID",
+                {{0x500, 0, 2, 7, 1}, {0x500, 0, 3, 8, 1}, {0x500, 1, 2, 9, 1}, {0x500, 0, 2, 5, 2}, {0x500, 0, 2, 6, 1}});
+        db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{1, 0, 0, 1}, {2, 1, 0, 2}});
+        db.Rows("Parameters", "ParamId ParameterName DataTypeId LengthInBits", {{1, "One", 2, 8}, {2, "Two", 2, 8}});
+    });
+    CDbChannelConverter c;
+    ASSERT_TRUE(c.Convert());
+    const auto &list = c.m_aChannelFrames[1];
+    ASSERT_EQ(list.size(), 3u);
+    // Three rows of its identifier, channel and kind, in row order; the other channel's and the other kind's not.
+    ASSERT_EQ(list[0].aGroups.size(), 3u);
+    EXPECT_EQ(list[0].aGroups[0].lEmbeddedId, 7u);
+    EXPECT_EQ(list[0].aGroups[1].lEmbeddedId, 5u);
+    EXPECT_EQ(list[0].aGroups[1].aSignals[0].strName, QStringLiteral("Two"));
+    EXPECT_EQ(list[0].aGroups[2].lEmbeddedId, 6u);
+    EXPECT_TRUE(list[0].aSignals.empty());
+    ASSERT_EQ(list[1].aGroups.size(), 1u);
+    EXPECT_EQ(list[1].aGroups[0].lEmbeddedId, 9u);
+    EXPECT_TRUE(list[2].aGroups.empty());
+}
+
+TEST_F(ConvertPassesTest, TheByteOrderTagIsComparedExactlyAndPicksTheTemplate)
+{
+    const struct {
+        const char *tag;
+        uint32_t code;
+    } cases[] = {{"Intel", 2}, {"intel", 9}, {"Motorola", 3}, {"DU-Vavezar", 1}};
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.tag);
+        Old([](SignalDatabaseBuilder &db) { db.Rows("CommandId", kFrameCols, {{1, 1, 0, "A", "", 0, 8, 0, 0, 0}}); },
+            k.tag);
+        COzmGlobalsMgr::GetInstance()->m_nConvertByteOrder = 9;
+        Target(1, "t.mdb");
+        CDbChannelConverter c;
+        ASSERT_TRUE(c.Convert());
+        EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_nConvertByteOrder, k.code);
+        if (k.code == 9)
+            continue;
+        ASSERT_TRUE(c.WriteChannelDatabases());
+        EXPECT_EQ(Rows(Path("t.mdb"), "SELECT Description FROM DataTypes WHERE DataTypeId = 10"),
+                  (std::vector<QStringList>{{QString::fromLatin1(k.tag)}}));
+    }
+}
+
+TEST_F(ConvertPassesTest, AnEmptyOldDatabaseIsToldAndTheTargetsStillMade)
+{
+    Old([](SignalDatabaseBuilder &) {});
+    Target(1, "empty.mdb");
+    CDbChannelConverter c;
+    ASSERT_TRUE(c.Convert());
+    ASSERT_TRUE(c.WriteChannelDatabases());
+    EXPECT_EQ(testing_support::Messages().Texts(),
+              (QStringList{"Database file is empty.", "Database file conversion successful."}));
+    EXPECT_TRUE(QFile::exists(Path("empty.mdb")));
+    EXPECT_EQ(import_test::RowCount(Path("empty.mdb"), "CommandId"), 0);
+}
+
+TEST_F(ConvertPassesTest, TheWorkingCopyDefaultsGroupSignalsToTheirMidpointAndKeepsOnlyTheirLists)
+{
+    ConvFrameNode plain;
+    ImportSignalNode scaled;
+    scaled.nDataType = kTypeSnm;
+    scaled.dLowerLimit = 0;
+    scaled.dUpperLimit = 100;
+    scaled.dDefaultValue = 7;
+    scaled.aValues.push_back({1.0, "lost"}); // a scaled signal keeps no value texts
+    ImportSignalNode bits;
+    bits.nDataType = kTypeBmp;
+    BitFieldNode field;
+    field.nStartBitNumber = 4;
+    field.signal.dDefaultValue = 3;
+    field.signal.aValues.push_back({0.0, "Off"});
+    bits.aBitFields.push_back(field);
+    ImportSignalNode enm;
+    enm.nDataType = kTypeEnm;
+    enm.aValues = {{0.0, "Off"}, {1.0, "On"}};
+    plain.aSignals = {scaled, bits, enm};
+    ConvFrameNode grouped = plain;
+    grouped.bEmbeddedIdFlag = 1;
+    grouped.aGroups.push_back(EmbeddedIdNode{3, plain.aSignals}); // both lists present: the groups only
+    CDbChannelConverter c;
+    ASSERT_TRUE(c.CopyChannelFrames({plain, grouped}));
+    ASSERT_EQ(c.m_aWorkFrames.size(), 2u);
+    const auto &p = c.m_aWorkFrames[0].aSignals;
+    EXPECT_EQ(p[0].dDefaultValue, 7.0);
+    EXPECT_TRUE(p[0].aValues.empty());
+    ASSERT_EQ(p[1].aBitFields.size(), 1u);
+    EXPECT_EQ(p[1].aBitFields[0].nStartBitNumber, 4);
+    EXPECT_EQ(p[1].aBitFields[0].signal.aValues.size(), 1u);
+    EXPECT_EQ(p[2].aValues.size(), 2u);
+    const ConvFrameNode &g = c.m_aWorkFrames[1];
+    EXPECT_TRUE(g.aSignals.empty());
+    ASSERT_EQ(g.aGroups.size(), 1u);
+    EXPECT_EQ(g.aGroups[0].aSignals[0].dDefaultValue, 50.0);
+    EXPECT_EQ(g.aGroups[0].aSignals[1].aBitFields[0].signal.dDefaultValue, 3.0); // a bit keeps its own
+    // The channel's list is read, not changed.
+    EXPECT_EQ(grouped.aGroups[0].aSignals[0].dDefaultValue, 7.0);
+    ASSERT_TRUE(c.CopyChannelFrames({}));
+    EXPECT_TRUE(c.m_aWorkFrames.empty());
+}
+
+TEST_F(ConvertPassesTest, EveryRowOfAChannelIsWrittenAsTheFramesHoldIt)
+{
+    Old([](SignalDatabaseBuilder &db) {
+        db.Rows("CommandId", kFrameCols,
+                {{0x100, 1, 0, "Plain", "PL", 1, 8, 0, 5, 1}, {0x18FF0001, 1, 1, "Ext", "EX", 0, 4, 1, 0, 0},
+                 {0x200, 1, 0, "Bare", "", 9, 2, 0, 0, 0}, {0x300, 1, 0, "NoGroups", "", 0, 8, 1, 0, 0}});
+        db.Rows("EmbeddedId", "MsgId ECANFLAG ChannelNo EmbeddedID PrmMapID", {{0x18FF0001, 1, 1, 12, 2}});
+        db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId",
+                {{1, 0, 0, 1}, {1, 1, 0, 2}, {1, 2, 0, 3}, {1, 3, 0, 4}, {1, 4, 0, 5}, {1, 5, 0, 6}, {1, 6, 0, 7},
+                 {2, 0, 0, 8}});
+        db.Rows("Parameters", "ParamId ParameterName ParameterAcronym DataTypeId LengthInBits ParameterComment",
+                {{1, "Speed", "SP", 3, 16, "c"}, {2, "Rpm", "RP", 8, 16, ""}, {3, "Text", "TX", 2, 8, ""},
+                 {4, "Bcd", "BC", 7, 8, ""}, {5, "Packet", "PK", 10, 8, ""}, {6, "Flags", "FL", 5, 8, ""},
+                 {7, "Mode", "MO", 6, 2, ""}, {8, "Grouped", "GR", 3, 8, ""}, {40, "Bit0", "B0", 9, 1, ""},
+                 {41, "Bit4", "B4", 6, 1, ""}});
+        db.Rows("TypeScaled", "ParamId Resolution Offset LowerLimit UpperLimit SignedFlag UnitId DefaultValue",
+                {{1, 0.0000004, 1.23456789, 0.0, 100.0, 1, 7, 7.0}, {2, 1.23456789, 0.0, 0.0, 8000.0, 0, 7, 0.0},
+                 {8, 1.0, 0.0, 0.0, 10.0, 0, 99, 1.0}});
+        db.Rows("Units", "UnitID UnitDescript", {{7, "rpm"}});
+        db.Rows("TypeStateEncoded", "ParamId InterpListId", {{40, 1}, {41, 2}});
+        db.Rows("Interpretations", "InterpListId Value Interpretation",
+                {{1, 0.0000004, "tiny"}, {2, 0.0, "Off"}, {2, 1.0, "On"}});
+        db.Rows("TypeBitMapped", "ParamId StartBitNumber ParamIdStateEncoded", {{6, 0, 40}, {6, 4, 41}});
+    });
+    Target(1, "ch1.mdb");
+    CDbChannelConverter c;
+    ASSERT_TRUE(c.Convert());
+    ASSERT_TRUE(c.WriteChannelDatabases());
+    const QString db = Path("ch1.mdb");
+    // Frames: the map of a frame without groups, 0 for one with; ECAN gives protocol 2; the old RTR bit; DiagFlag 1.
+    EXPECT_EQ(Rows(db, "SELECT c.MsgId, ProtocolId, MsgName, EmbeddedIDFlag, DiagFlag, RTR_bit, DataCount, "
+                       "m.PrmMapDescription FROM CommandId c LEFT JOIN ParameterMaps m ON m.PrmMapId = c.PrmMapID "
+                       "ORDER BY c.rowid"),
+              (std::vector<QStringList>{{"256", "1", "Plain", "0", "1", "1", "8", "GenPrmID"},
+                                        {"419364865", "2", "Ext", "1", "0", "0", "4", "NULL"},
+                                        {"512", "1", "Bare", "0", "0", "0", "2", "GenPrmID"},
+                                        {"768", "1", "NoGroups", "1", "0", "0", "8", "NULL"}}));
+    EXPECT_EQ(Rows(db, "SELECT PrmMapID FROM CommandId WHERE MsgName IN ('Ext', 'NoGroups')"),
+              (std::vector<QStringList>{{"0"}, {"0"}}));
+    EXPECT_EQ(Rows(db, "SELECT e.MsgId, e.ProtocolId, e.EmbeddedId, m.PrmMapDescription FROM EmbeddedId e JOIN "
+                       "ParameterMaps m ON m.PrmMapId = e.PrmMapId"),
+              (std::vector<QStringList>{{"419364865", "2", "12", "GenPrmID"}}));
+    // The parameters in map order, the packet one too; the bits outside the map.
+    EXPECT_EQ(Rows(db, "SELECT p.ParameterName, p.DataTypeId, d.StartByte FROM ParameterMapDetails d JOIN Parameters "
+                       "p ON p.ParamId = d.ParamId ORDER BY d.rowid"),
+              (std::vector<QStringList>{{"Speed", "3", "0"},
+                                        {"Rpm", "8", "1"},
+                                        {"Text", "2", "2"},
+                                        {"Bcd", "7", "3"},
+                                        {"Packet", "10", "4"},
+                                        {"Flags", "5", "5"},
+                                        {"Mode", "6", "6"},
+                                        {"Grouped", "3", "0"}}));
+    EXPECT_EQ(Rows(db, "SELECT ParameterName, DataTypeId FROM Parameters WHERE ParamId NOT IN (SELECT ParamId FROM "
+                       "ParameterMapDetails) ORDER BY ParamId"),
+              (std::vector<QStringList>{{"Bit0", "6"}, {"Bit4", "6"}}));
+    // Scaling: one new unit for the two signals of "rpm", "None" for the group's unit that had no row.
+    EXPECT_EQ(Rows(db, "SELECT p.ParameterName, u.UnitDescript, s.UserLowerLimit = s.LowerLimit, s.UserUpperLimit = "
+                       "s.UpperLimit, s.SignedFlag FROM TypeScaled s JOIN Parameters p ON p.ParamId = s.ParamId JOIN "
+                       "Units u ON u.UnitID = s.UnitId ORDER BY s.rowid"),
+              (std::vector<QStringList>{{"Speed", "rpm", "1", "1", "1"},
+                                        {"Rpm", "rpm", "1", "1", "0"},
+                                        {"Grouped", "None", "1", "1", "0"}}));
+    EXPECT_EQ(Rows(db, "SELECT COUNT(*) FROM Units WHERE UnitDescript = 'rpm'"), (std::vector<QStringList>{{"1"}}));
+    // The resolution keeps a value six decimals would lose; the other doubles get six decimals.
+    SQLite::Database file(db.toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement scaled(file, "SELECT Resolution, Offset, DefaultValue FROM TypeScaled ORDER BY rowid");
+    ASSERT_TRUE(scaled.executeStep());
+    EXPECT_EQ(scaled.getColumn(0).getDouble(), 0.0000004);
+    EXPECT_EQ(scaled.getColumn(1).getDouble(), 1.234568);
+    EXPECT_EQ(scaled.getColumn(2).getDouble(), 7.0);
+    ASSERT_TRUE(scaled.executeStep());
+    EXPECT_EQ(scaled.getColumn(0).getDouble(), 1.234568);
+    ASSERT_TRUE(scaled.executeStep());
+    EXPECT_EQ(scaled.getColumn(2).getDouble(), 5.0); // a group's signal defaults to the midpoint of 0 and 10
+    // Bits: one TypeBitMapped row each, a list named after the bit, its values at full precision.
+    EXPECT_EQ(Rows(db, "SELECT b.StartBitNumber, p.ParameterName, l.Description, i.Value, i.Interpretation FROM "
+                       "TypeBitMapped b JOIN Parameters p ON p.ParamId = b.ParamIdStateEncoded JOIN TypeStateEncoded s "
+                       "ON s.ParamID = p.ParamId JOIN InterpList l ON l.InterpListId = s.InterpListId JOIN "
+                       "Interpretations i ON i.InterpListId = l.InterpListId ORDER BY i.rowid"),
+              (std::vector<QStringList>{{"0", "Bit0", "Bit0", "4e-07", "tiny"},
+                                        {"4", "Bit4", "Bit4", "0", "Off"},
+                                        {"4", "Bit4", "Bit4", "1", "On"}}));
+    SQLite::Statement tiny(file, "SELECT Value FROM Interpretations WHERE Interpretation = 'tiny'");
+    ASSERT_TRUE(tiny.executeStep());
+    EXPECT_EQ(tiny.getColumn(0).getDouble(), 0.0000004);
+    // An enumerated signal without value texts still gets its list.
+    EXPECT_EQ(Rows(db, "SELECT l.Description FROM TypeStateEncoded s JOIN InterpList l ON l.InterpListId = "
+                       "s.InterpListId JOIN Parameters p ON p.ParamId = s.ParamID WHERE p.ParameterName = 'Mode'"),
+              (std::vector<QStringList>{{"Mode"}}));
+    // Text, BCD and packet signals have no type rows.
+    EXPECT_EQ(Rows(db, "SELECT COUNT(*) FROM TypeScaled s JOIN Parameters p ON p.ParamId = s.ParamId WHERE "
+                       "p.DataTypeId IN (2, 7, 10)"),
+              (std::vector<QStringList>{{"0"}}));
+    EXPECT_TRUE(Leftovers().isEmpty());
+}
+
+TEST_F(ConvertPassesTest, AChannelWithFramesButNoTargetIsLeftOut)
+{
+    Old([](SignalDatabaseBuilder &db) {
+        db.Rows("CommandId", kFrameCols, {{1, 1, 0, "A", "", 0, 8, 0, 0, 0}, {2, 2, 0, "B", "", 0, 8, 0, 0, 0}});
+    });
+    Target(2, "two.mdb");
+    CDbChannelConverter c;
+    ASSERT_TRUE(c.Convert());
+    ASSERT_TRUE(c.WriteChannelDatabases());
+    EXPECT_EQ(Rows(Path("two.mdb"), "SELECT MsgName FROM CommandId"), (std::vector<QStringList>{{"B"}}));
+}
+
+class ConvertFailureTest : public ConvertPassesTest {
+protected:
+    // Frames on channels 3 and 7 (two there); channel 3's target exists already, channel 7's does not.
+    void SetUp() override
+    {
+        ConvertPassesTest::SetUp();
+        Old([](SignalDatabaseBuilder &db) {
+            db.Rows("CommandId", kFrameCols,
+                    {{1, 3, 0, "A", "", 0, 8, 0, 0, 0}, {2, 7, 0, "B", "", 0, 8, 0, 0, 0},
+                     {3, 7, 0, "C", "", 0, 8, 0, 0, 0}});
+        });
+        SignalDatabaseBuilder(Path("three.mdb")).Rows("CommandId", "MsgId ProtocolId MsgName", {{9, 1, "Old"}});
+        m_before = Bytes(Path("three.mdb"));
+        Target(3, "three.mdb");
+        Target(7, "seven.mdb");
+    }
+    void ExpectTargetsAsBefore()
+    {
+        EXPECT_EQ(Bytes(Path("three.mdb")), m_before);
+        EXPECT_FALSE(QFile::exists(Path("seven.mdb")));
+        EXPECT_TRUE(Leftovers().isEmpty()) << Leftovers().join(QLatin1Char(' ')).toStdString();
+        EXPECT_FALSE(testing_support::Messages().Texts().contains(QStringLiteral("Database file conversion successful.")));
+    }
+    QByteArray m_before;
+};
+
+TEST_F(ConvertFailureTest, YesBeforeALaterFrameLeavesEveryTargetAsItWas)
+{
+    CDbChannelConverter c;
+    ASSERT_TRUE(c.Convert());
+    CancelScript script({platform::AnswerYes});
+    // Channel 3 is written, then Cancel comes before channel 7's second frame: the checkpoint before each frame.
+    int frames = 0;
+    struct Raise : IImportProgress {
+        int *n;
+        void SetRange(int, int) override {}
+        void SetStep(int) override {}
+        void SetPos(int) override {}
+        int Pos() const override { return 0; }
+        void StepIt() override
+        {
+            if (++*n == 2)
+                TheApp().m_bCancelRequested = 1;
+        }
+        void SetCaption(const QString &) override {}
+        void SetStatus(const QString &) override {}
+        bool HasWindow() const override { return true; }
+        void End(bool) override {}
+    } progress;
+    progress.n = &frames;
+    EXPECT_FALSE(c.WriteChannelDatabases(&progress));
+    EXPECT_EQ(script.m_nQuestions, 1);
+    // Yes freed every list at once.
+    for (const auto &l : c.m_aChannelFrames)
+        EXPECT_TRUE(l.empty());
+    EXPECT_TRUE(c.m_aWorkFrames.empty());
+    ExpectTargetsAsBefore();
+    TheApp().m_bCancelRequested = 0;
+}
+
+TEST_F(ConvertFailureTest, ARefusedRowFailsTheConversion)
+{
+    // A template whose CommandId refuses the frame "C".
+    QTemporaryDir templates;
+    for (const char *name : {"VXembid_GM.mdb", "VXembid_Int.mdb", "VXembid_Mot.mdb"})
+        ASSERT_TRUE(QFile::copy(testing_support::BuiltTemplateFolder() + QLatin1Char('/') + QLatin1String(name),
+                                templates.filePath(QLatin1String(name))));
+    {
+        SQLite::Database db(templates.filePath(QStringLiteral("VXembid_GM.mdb")).toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("CREATE TRIGGER refuse BEFORE INSERT ON CommandId WHEN NEW.MsgName = 'C' "
+                "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    }
+    TheApp().m_strTemplateFolder = templates.path();
+    CDbChannelConverter c;
+    ASSERT_TRUE(c.Convert());
+    EXPECT_FALSE(c.WriteChannelDatabases());
+    EXPECT_TRUE(testing_support::Messages().LastText().contains(QStringLiteral("refused")))
+        << testing_support::Messages().LastText().toStdString();
+    ExpectTargetsAsBefore();
+}
+
+TEST_F(ConvertFailureTest, AMissingTemplateFailsWithoutSuccess)
+{
+    QTemporaryDir empty;
+    TheApp().m_strTemplateFolder = empty.path();
+    CDbChannelConverter c;
+    ASSERT_TRUE(c.Convert());
+    EXPECT_FALSE(c.WriteChannelDatabases());
+    EXPECT_EQ(testing_support::Messages().Count(), 1);
+    ExpectTargetsAsBefore();
+}
+
+// Channel databases imported from real DBC files, put together as one older database over channels 2, 9 and 5,
+// come back from the conversion with every frame and signal.
+TEST_F(ConvertPassesTest, RealFilesOverThreeChannelsComeBackWhole)
+{
+    const struct {
+        const char *file;
+        int channel;
+    } sources[] = {{"dbc/others/motohawk.dbc", 2}, {"dbc/others/choices.dbc", 9}, {"dbc/others/big_numbers.dbc", 5}};
+    const QString old = Path("old.mdb");
+    {
+        SignalDatabaseBuilder db(old, {}, DatabaseSchema::AllChannel);
+    }
+    SQLite::Database oldDb(old.toStdString(), SQLite::OPEN_READWRITE);
+    QString order;
+    int n = 0;
+    for (const auto &s : sources) {
+        const QString imported = merge_test::Imported(m_dir, s.file, QStringLiteral("in%1.mdb").arg(n));
+        if (order.isEmpty()) {
+            order = Rows(imported, "SELECT Description FROM DataTypes WHERE DataTypeId = 10").at(0).at(0);
+            oldDb.exec(QStringLiteral("INSERT INTO DataTypes VALUES (10, '%1')").arg(order).toStdString());
+        }
+        // Keys moved apart per source, so the three files' tables share one database.
+        const int k = (n + 1) * 100000;
+        const QString sql =
+            QStringLiteral("ATTACH '%1' AS s;"
+                           "INSERT INTO CommandId (Acronym, ChannelNo, Comment, DataCount, DiagFlag, ECANFLAG, "
+                           "EmbeddedIdFlag, MsgId, MsgName, PrmMapId, RepetitionRate, RTR_bit) SELECT Acronym, %2, "
+                           "Comment, DataCount, DiagFlag, ProtocolId = 2, EmbeddedIDFlag, MsgId, MsgName, PrmMapID + %3, "
+                           "RepetationRate, RTR_bit FROM s.CommandId;"
+                           "INSERT INTO ParameterMapDetails SELECT PrmMapId + %3, StartByte, StartBit, ParamId + %3 FROM "
+                           "s.ParameterMapDetails;"
+                           "INSERT INTO Parameters (ParamId, ParameterName, ParameterAcronym, LengthInBits, DataTypeId, "
+                           "ParameterComment) SELECT ParamId + %3, ParameterName, ParameterAcronym, LengthInBits, "
+                           "DataTypeId, ParameterComment FROM s.Parameters;"
+                           "INSERT INTO TypeScaled SELECT ParamId + %3, Resolution, Offset, LowerLimit, UpperLimit, "
+                           "UserLowerLimit, UserUpperLimit, SignedFlag, UnitId + %3, DefaultValue FROM s.TypeScaled;"
+                           "INSERT INTO Units SELECT UnitID + %3, UnitDescript FROM s.Units;"
+                           "INSERT INTO TypeStateEncoded SELECT ParamID + %3, InterpListId + %3 FROM s.TypeStateEncoded;"
+                           "INSERT INTO Interpretations SELECT InterpListId + %3, Value, Interpretation FROM "
+                           "s.Interpretations;"
+                           "INSERT INTO TypeBitMapped SELECT ParamId + %3, StartBitNumber, ParamIdStateEncoded + %3 "
+                           "FROM s.TypeBitMapped;"
+                           "INSERT INTO TypeSFP SELECT ParamId + %3, UnitId + %3 FROM s.TypeSFP;"
+                           "DETACH s;")
+                .arg(imported)
+                .arg(s.channel)
+                .arg(k);
+        oldDb.exec(sql.toStdString());
+        Target(s.channel, QStringLiteral("out%1.mdb").arg(s.channel));
+        ++n;
+    }
+    CDataSourceRegistry::Instance().Register(QStringLiteral("Tavorlin"), old);
+    CDbChannelConverter c;
+    ASSERT_TRUE(c.Convert());
+    ASSERT_TRUE(c.WriteChannelDatabases());
+    // What a channel database says of its frames and signals, without its keys.
+    const char *view = "SELECT c.MsgId, c.ProtocolId, c.MsgName, c.DataCount, p.ParameterName, p.DataTypeId, "
+                       "p.LengthInBits, d.StartByte, d.StartBit, s.Resolution, s.Offset, s.LowerLimit, s.UpperLimit, "
+                       "s.SignedFlag, u.UnitDescript, (SELECT group_concat(i.Value || '=' || i.Interpretation, ';') "
+                       "FROM TypeStateEncoded e JOIN Interpretations i ON i.InterpListId = e.InterpListId WHERE "
+                       "e.ParamID = p.ParamId) FROM CommandId c LEFT JOIN ParameterMapDetails d ON d.PrmMapId = "
+                       "c.PrmMapID LEFT JOIN Parameters p ON p.ParamId = d.ParamId LEFT JOIN TypeScaled s ON "
+                       "s.ParamId = p.ParamId LEFT JOIN Units u ON u.UnitID = s.UnitId ORDER BY c.rowid, d.rowid";
+    n = 0;
+    for (const auto &s : sources) {
+        SCOPED_TRACE(s.file);
+        const auto before = Rows(m_dir.filePath(QStringLiteral("in%1.mdb").arg(n++)), view);
+        ASSERT_FALSE(before.empty());
+        EXPECT_EQ(Rows(Path(QStringLiteral("out%1.mdb").arg(s.channel)), view), before);
+    }
+}
+
+TEST_F(ConvertPassesTest, TheDialogOffersTheChannelsWithFramesAndChecksTheTargets)
+{
+    CTavorlinApp &app = TheApp();
+    app.FreeLegacyFrames();
+    app.m_apLegacyFrames[1] = new LegacyFrameNode;
+    app.m_apLegacyFrames[8] = new LegacyFrameNode;
+    testing_support::ScriptedFileChooser chooser;
+    {
+        CConvertDatabaseName dlg;
+        EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Database "));
+        for (int ch = 0; ch < 12; ++ch)
+            EXPECT_EQ(dlg.BrowseButton(ch)->isEnabled(), ch == 1 || ch == 8) << ch;
+        dlg.show();
+        // An enabled row left empty: the message, its edit focused with its text selected.
+        chooser.Answer(Path("b.mdb"));
+        dlg.OnBrowse(1);
+        EXPECT_EQ(chooser.LastRequest().strTitle, QStringLiteral("Save Converted Database"));
+        EXPECT_FALSE(chooser.LastRequest().bOpen);
+        dlg.OnConvert();
+        EXPECT_EQ(testing_support::Messages().Texts(),
+                  QStringList{"Select databases to save information present on all the available channels."});
+        EXPECT_EQ(dlg.focusWidget(), dlg.TargetEdit(8));
+        EXPECT_TRUE(dlg.isVisible());
+        // A wrong extension keeps the row's path.
+        testing_support::Messages().Clear();
+        chooser.Answer(Path("x.txt"));
+        dlg.OnBrowse(1);
+        EXPECT_EQ(testing_support::Messages().Texts(), QStringList{"The file selected is not valid Access Database."});
+        EXPECT_EQ(dlg.TargetEdit(1)->text(), Path("b.mdb"));
+        // Paths that differ in letter case are one file.
+        testing_support::Messages().Clear();
+        chooser.Answer(Path("B.MDB"));
+        dlg.OnBrowse(8);
+        dlg.OnConvert();
+        EXPECT_EQ(testing_support::Messages().Texts(), QStringList{"Database name cannot be duplicated."});
+        EXPECT_TRUE(dlg.isVisible());
+        chooser.Answer(Path("i.mdb"));
+        dlg.OnBrowse(8);
+        dlg.OnConvert();
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_EQ(dlg.result(), int(QDialog::Accepted));
+        const QStringList targets = COzmGlobalsMgr::GetInstance()->m_astrConvertTargets;
+        ASSERT_EQ(targets.size(), 12);
+        for (int ch = 0; ch < 12; ++ch)
+            EXPECT_EQ(targets[ch], ch == 1 ? Path("b.mdb") : ch == 8 ? Path("i.mdb") : QString()) << ch;
+        EXPECT_EQ(app.m_strPresentPath, m_dir.path());
+    }
+    // The close box converts nothing.
+    CConvertDatabaseName dlg;
+    dlg.show();
+    dlg.close();
+    EXPECT_EQ(dlg.result(), int(QDialog::Rejected));
+    app.FreeLegacyFrames();
+}
+
+} // namespace

@@ -1,0 +1,490 @@
+// The merge dialog: its file list with the blank entry row and the "..." button, the choice of sources and target
+// with every refusal, the Delete key, a merge run from the dialog on its worker thread (awaited through the
+// dialog's end), and the duplicate report with its clipboard text.
+#include "database/convert/DbMergeEngine.h"
+#include "database/convert/DuplicateReport.h"
+#include "database/convert/ui/MergListCtrl.h"
+#include "database/convert/ui/MergeDbDlg.h"
+#include "database/convert/ui/MergeErrorInfo.h"
+#include "framework/ui/controls/SimpleLists.h"
+#include "mainframe/MainFrameState.h"
+#include "platform/DesktopServices.h"
+
+#include "../import/ImportDbReader.h"
+#include "MergeSources.h"
+#include "ScriptedFileChooser.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QEventLoop>
+#include <QFile>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
+#include <QUrl>
+
+namespace {
+
+using merge_test::Source;
+
+class MergeDbDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override { TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder(); }
+    void TearDown() override { CMergeDbDlg::SetReportRunner(nullptr); }
+    QString Path(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+    QString Db(const char *name, const char *order = "DU-Vavezar")
+    {
+        auto db = Source(Path(name), order);
+        // Eleven data types: the format is the tag of type 10.
+        for (int id = 0; id < 10; ++id)
+            db->Rows("DataTypes", "DataTypeId Description", {{id, "x"}});
+        return Path(name);
+    }
+    static QPoint CellCentre(CMergListCtrl *list, int row, int column)
+    {
+        return list->visualRect(list->model()->index(row, column)).center();
+    }
+    // Runs the dialog's merge and waits for the dialog to end itself.
+    static int RunMerge(CMergeDbDlg &dlg)
+    {
+        QEventLoop loop;
+        QObject::connect(&dlg, &QDialog::finished, &loop, &QEventLoop::quit);
+        dlg.open();
+        dlg.OnMergeDatabase();
+        loop.exec();
+        dlg.Worker()->wait();
+        return dlg.result();
+    }
+    // Waits for the dialog's worker through its finished signal (its messages need this thread's events).
+    static void WaitForWorker(CMergeDbDlg &dlg)
+    {
+        QThread *worker = dlg.Worker();
+        QEventLoop loop;
+        QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
+        if (!worker->isFinished())
+            loop.exec();
+        worker->wait();
+        QCoreApplication::processEvents();
+    }
+    QTemporaryDir m_dir;
+    testing_support::ScriptedFileChooser m_chooser;
+};
+
+TEST_F(MergeDbDlgTest, OpeningShowsTheBlankEntryRowAndNothingElse)
+{
+    CTavorlinApp &app = TheApp();
+    g_bMergeRunning = 1;
+    app.m_bMergeFormatSet = 1;
+    app.m_strMergeFormat = QStringLiteral("Intel");
+    g_strMergeTargetPath = QStringLiteral("x.mdb");
+    CMergeDbDlg dlg;
+    CMergListCtrl *list = dlg.FileList();
+    ASSERT_EQ(list->rowCount(), 1);
+    EXPECT_EQ(list->m_nFileRows, 0);
+    EXPECT_EQ(list->item(0, 0)->text(), QStringLiteral("     "));
+    EXPECT_EQ(list->item(0, 1)->text(), QString(128, QLatin1Char(' ')));
+    EXPECT_EQ(list->item(0, 2)->text(), QStringLiteral("0"));
+    EXPECT_EQ(list->columnWidth(0), 20);
+    EXPECT_EQ(list->columnWidth(1), 397);
+    EXPECT_TRUE(list->isColumnHidden(2));
+    EXPECT_TRUE(dlg.TargetEdit()->text().isEmpty());
+    EXPECT_TRUE(dlg.StatusEdit()->text().isEmpty());
+    EXPECT_EQ(dlg.ProgressBar()->value(), 0);
+    EXPECT_EQ(g_bMergeRunning.load(), 0u);
+    EXPECT_EQ(app.m_bMergeFormatSet, 0u);
+    EXPECT_TRUE(app.m_strMergeFormat.isEmpty());
+    EXPECT_TRUE(g_strMergeTargetPath.isEmpty());
+}
+
+TEST_F(MergeDbDlgTest, TheBrowseButtonAppearsOnlyInThePathCellOfTheBlankRow)
+{
+    m_chooser.Answer(Db("a.mdb"));
+    CMergeDbDlg dlg;
+    dlg.show();
+    dlg.OnSelectFiles();
+    CMergListCtrl *list = dlg.FileList();
+    ASSERT_EQ(list->rowCount(), 2);
+    // Column 0 of the blank row: its row becomes current, no button.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, CellCentre(list, 1, 0));
+    EXPECT_EQ(list->m_nCurrentRow, 1);
+    EXPECT_EQ(list->BrowseButton(), nullptr);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, CellCentre(list, 1, 1));
+    ASSERT_NE(list->BrowseButton(), nullptr);
+    const QRect cell = list->visualRect(list->model()->index(1, 1));
+    EXPECT_EQ(list->BrowseButton()->geometry(), QRect(cell.right() - 50, cell.top(), 35, cell.height()));
+    EXPECT_EQ(list->BrowseButton()->text(), QStringLiteral("..."));
+    // A click on a source row removes it and keeps the current row.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, CellCentre(list, 0, 1));
+    EXPECT_EQ(list->BrowseButton(), nullptr);
+    EXPECT_EQ(list->m_nCurrentRow, 1);
+    // A scroll removes it.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, CellCentre(list, 1, 1));
+    ASSERT_NE(list->BrowseButton(), nullptr);
+    list->ClickAt(QPoint(-5, -5));
+    EXPECT_EQ(list->BrowseButton(), nullptr);
+    // The button adds sources.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, CellCentre(list, 1, 1));
+    m_chooser.Answer(Db("b.mdb"));
+    QTest::mouseClick(list->BrowseButton(), Qt::LeftButton);
+    EXPECT_EQ(dlg.Sources(), (QStringList{Path("a.mdb"), Path("b.mdb")}));
+    EXPECT_EQ(list->BrowseButton(), nullptr);
+    // Clicks are dropped while merging.
+    g_bMergeRunning = 1;
+    list->clearSelection();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, CellCentre(list, 2, 1));
+    EXPECT_EQ(list->BrowseButton(), nullptr);
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    g_bMergeRunning = 0;
+}
+
+TEST_F(MergeDbDlgTest, DeselectNeedsASourceRowUnderTheContextMenu)
+{
+    m_chooser.Answer(Db("a.mdb"));
+    CMergeDbDlg dlg;
+    dlg.show();
+    dlg.OnSelectFiles();
+    CMergListCtrl *list = dlg.FileList();
+    list->ContextAt(CellCentre(list, 0, 1));
+    EXPECT_TRUE(dlg.CanDeselectFiles());
+    list->ContextAt(CellCentre(list, 1, 1));
+    EXPECT_FALSE(dlg.CanDeselectFiles());
+    list->ContextAt(QPoint(5, list->viewport()->height() - 2));
+    EXPECT_EQ(list->m_nCurrentRow, -1);
+    EXPECT_FALSE(dlg.CanDeselectFiles());
+}
+
+TEST_F(MergeDbDlgTest, SourcesAreRefusedWithTheirExactMessages)
+{
+    const QString good = Db("good.mdb");
+    QFile(Path("notes.txt")).open(QIODevice::WriteOnly);
+    const QString templ = Db("VXEMBID_gm.mdb");
+    // A path that cannot be read whoever runs the test: a folder of that name.
+    const QString locked = Path("locked.mdb");
+    ASSERT_TRUE(QDir().mkpath(locked));
+    CMergeDbDlg dlg;
+    g_strMergeTargetPath = Path("target.mdb");
+    const struct {
+        QString path;
+        QStringList messages;
+    } cases[] = {
+        {Path("notes.txt"), {QStringLiteral("The selected file ") + Path("notes.txt") + "is not valid Access database."}},
+        {templ, {QStringLiteral("The selected file ") + templ + "is reserved file name and will not be merged."}},
+        {Path("target.mdb"), {QStringLiteral("The file") + Path("target.mdb") + "The database file is already selected."}},
+        {locked, {QStringLiteral("File locked.mdb authentication failed. Please check user privileges. ")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        testing_support::Messages().Clear();
+        m_chooser.Answer(c.path);
+        dlg.OnSelectFiles();
+        EXPECT_EQ(testing_support::Messages().Texts(), c.messages);
+        EXPECT_EQ(dlg.FileList()->m_nFileRows, 0);
+    }
+    // Listed once only.
+    testing_support::Messages().Clear();
+    m_chooser.Answer(good);
+    dlg.OnSelectFiles();
+    m_chooser.Answer(good);
+    dlg.OnSelectFiles();
+    EXPECT_EQ(testing_support::Messages().Texts(),
+              QStringList{QStringLiteral("The file") + good + "The database file is already selected."});
+    EXPECT_EQ(dlg.Sources(), QStringList{good});
+    // A read-only source is taken as it is: its mark stays.
+    const QString readOnly = Db("readonly.mdb");
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFileDevice::ReadOwner));
+    m_chooser.Answer(readOnly);
+    dlg.OnSelectFiles();
+    EXPECT_EQ(dlg.Sources(), (QStringList{good, readOnly}));
+    EXPECT_FALSE(QFile::permissions(readOnly) & QFileDevice::WriteOwner);
+    QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+TEST_F(MergeDbDlgTest, AnUnreadableTemplateNameGivesTwoMessagesAndNoValidation)
+{
+    const QString templ = Path("vxembid_int.mdb");
+    ASSERT_TRUE(QDir().mkpath(templ));
+    CMergeDbDlg dlg;
+    m_chooser.Answer(templ);
+    dlg.OnSelectFiles();
+    EXPECT_EQ(testing_support::Messages().Texts(),
+              (QStringList{QStringLiteral("File vxembid_int.mdb authentication failed. Please check user privileges. "),
+                           QStringLiteral("The selected file ") + templ + "is reserved file name and will not be merged."}));
+    EXPECT_EQ(TheApp().m_bMergeFormatSet, 0u); // no validation ran
+    EXPECT_EQ(dlg.FileList()->m_nFileRows, 0);
+}
+
+TEST_F(MergeDbDlgTest, FilesChosenTogetherAppearReversed)
+{
+    const QStringList chosen{Db("one.mdb"), Db("two.mdb"), Db("three.mdb")};
+    CMergeDbDlg dlg;
+    m_chooser.AnswerMany(chosen);
+    dlg.OnSelectFiles();
+    EXPECT_EQ(dlg.Sources(), (QStringList{chosen[2], chosen[1], chosen[0]}));
+    EXPECT_TRUE(m_chooser.LastRequest().nFlags & OFN_ALLOWMULTISELECT);
+    EXPECT_EQ(m_chooser.LastRequest().strTitle, QStringLiteral("Select Database File."));
+    // The present folder is the chosen files' folder.
+    EXPECT_EQ(TheApp().m_strPresentPath, m_dir.path());
+}
+
+TEST_F(MergeDbDlgTest, TheTargetIsRefusedWhereItMustNotBe)
+{
+    const QString source = Db("src.mdb");
+    CMergeDbDlg dlg;
+    m_chooser.Answer(source);
+    dlg.OnSelectFiles();
+    const struct {
+        bool variantB;
+        QString path;
+        QString message; // empty: taken
+        QString field;
+    } cases[] = {
+        {false, Path("t.txt"), QStringLiteral("Error in Saving file."), QString()},
+        {false, Path("VXembid_Mot.MDB"),
+         QStringLiteral("This file is a template for creating Database. Create a Database and try again."), QString()},
+        {false, source, QStringLiteral("The database file is already selected."), QString()},
+        {true, Path("OPEN.mdb"), QStringLiteral("The file name selected is already open. Select a different file name."),
+         QString()},
+        {false, Path("open.mdb"), QString(), Path("open.mdb")}, // variant A does not look at the open database
+        {true, Path("new.mdb"), QString(), Path("new.mdb")},
+    };
+    TheApp().m_strLastDatabasePath = Path("open.mdb");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        testing_support::Messages().Clear();
+        dlg.TargetEdit()->setText(QStringLiteral("before"));
+        m_chooser.Answer(c.path);
+        if (c.variantB)
+            dlg.OnMergeSaveAs();
+        else
+            dlg.OnSaveAsButton();
+        EXPECT_EQ(testing_support::Messages().Texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        if (c.path == source)
+            EXPECT_TRUE(dlg.TargetEdit()->text().isEmpty()); // a listed source empties the field
+        else
+            EXPECT_EQ(dlg.TargetEdit()->text(), c.field.isEmpty() ? QStringLiteral("before") : c.field);
+    }
+    EXPECT_FALSE(m_chooser.LastRequest().bOpen);
+    EXPECT_EQ(m_chooser.LastRequest().strTitle, QStringLiteral("Enter Database Name"));
+}
+
+TEST_F(MergeDbDlgTest, DeleteRemovesSelectedSourcesButNeverTheBlankRow)
+{
+    CMergeDbDlg dlg;
+    dlg.show();
+    QTest::keyClick(&dlg, Qt::Key_Delete);
+    EXPECT_EQ(testing_support::Messages().Texts(), QStringList{"No file(s) to delete."});
+    m_chooser.AnswerMany({Db("a.mdb"), Db("b.mdb")});
+    dlg.OnSelectFiles();
+    ASSERT_EQ(dlg.FileList()->m_nFileRows, 2);
+    EXPECT_EQ(TheApp().m_bMergeFormatSet, 1u);
+    testing_support::Messages().Clear();
+    dlg.FileList()->clearSelection();
+    QTest::keyClick(&dlg, Qt::Key_Delete);
+    EXPECT_EQ(testing_support::Messages().Texts(), QStringList{"Select file(s) to delete."});
+    // The blank row selected with a source: only the source goes.
+    dlg.FileList()->selectAll();
+    testing_support::Messages().Clear();
+    QTest::keyClick(&dlg, Qt::Key_Delete);
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
+    EXPECT_EQ(dlg.FileList()->rowCount(), 1);
+    EXPECT_EQ(dlg.FileList()->item(0, 2)->text(), QStringLiteral("0"));
+    // The last source deleted frees the format: a source of another one is accepted.
+    EXPECT_EQ(TheApp().m_bMergeFormatSet, 0u);
+    EXPECT_TRUE(TheApp().m_strMergeFormat.isEmpty());
+    m_chooser.Answer(Db("intel.mdb", "Intel"));
+    dlg.OnSelectFiles();
+    EXPECT_EQ(dlg.FileList()->m_nFileRows, 1);
+}
+
+TEST_F(MergeDbDlgTest, CancelWithoutAMergeEndsTheDialogAndClearsTheRequest)
+{
+    CMergeDbDlg dlg;
+    dlg.show();
+    TheApp().m_bCancelRequested = 1;
+    TheApp().m_bMergeFormatSet = 1;
+    QTest::mouseClick(dlg.CancelButton(), Qt::LeftButton);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), int(QDialog::Rejected));
+    EXPECT_EQ(TheApp().m_bCancelRequested, 0u);
+    EXPECT_EQ(TheApp().m_bMergeFormatSet, 0u);
+    // While a merge runs, Cancel and the close box only raise the request.
+    CMergeDbDlg running;
+    running.show();
+    g_bMergeRunning = 1;
+    running.OnCancelMerge();
+    running.close();
+    EXPECT_TRUE(running.isVisible());
+    EXPECT_EQ(TheApp().m_bCancelRequested, 1u);
+    g_bMergeRunning = 0;
+    TheApp().m_bCancelRequested = 0;
+}
+
+TEST_F(MergeDbDlgTest, AMergeFromTheDialogMarksTheSourcesAndEndsWithOk)
+{
+    Source(Path("a.mdb"))->Rows("CommandId", "MsgId ProtocolId MsgName", {{0x10, 1, "Engine"}});
+    Source(Path("b.mdb"))->Rows("CommandId", "MsgId ProtocolId MsgName", {{0x10, 1, "Again"}, {0x20, 2, "Body"}});
+    QFile junk(Path("junk.mdb"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("no database");
+    junk.close();
+    CMergeDbDlg dlg;
+    m_chooser.AnswerMany({Path("junk.mdb"), Path("b.mdb"), Path("a.mdb")});
+    // Checked on entry, the junk file does not join the list; put it there as an older list would hold it.
+    dlg.OnSelectFiles();
+    ASSERT_EQ(dlg.Sources(), (QStringList{Path("a.mdb"), Path("b.mdb")}));
+    m_chooser.Answer(Path("t.mdb"));
+    dlg.OnSaveAsButton();
+    int reports = 0;
+    QString reportText;
+    CMergeDbDlg::SetReportRunner([&](CMergeErrorInfo &report) {
+        ++reports;
+        reportText = report.m_strReportText;
+        return int(QDialog::Accepted);
+    });
+    testing_support::Messages().Clear();
+    EXPECT_EQ(RunMerge(dlg), int(QDialog::Accepted));
+    EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(reportText.contains(QStringLiteral("Frame Id 010 of protocol CAN - STD")));
+    EXPECT_EQ(dlg.FileList()->item(0, 0)->data(Qt::UserRole).toInt(), 0); // tick
+    EXPECT_EQ(dlg.FileList()->item(1, 0)->data(Qt::UserRole).toInt(), 1); // cross
+    EXPECT_TRUE(dlg.FileList()->item(0, 0)->text().isEmpty());
+    EXPECT_FALSE(dlg.MergeButton()->isEnabled());
+    EXPECT_FALSE(dlg.SaveAsButton()->isEnabled());
+    EXPECT_EQ(dlg.StatusEdit()->text(), QStringLiteral("Building Tavorlin database..."));
+    EXPECT_EQ(dlg.ProgressBar()->value(), 2);
+    EXPECT_EQ(dlg.ProgressBar()->maximum(), 3);
+    EXPECT_EQ(g_bMergeRunning.load(), 0u);
+    EXPECT_EQ(import_test::RowCount(Path("t.mdb"), "CommandId"), 2);
+}
+
+TEST_F(MergeDbDlgTest, ACancelledReportEndsTheDialogWithCancelAndWritesNothing)
+{
+    Source(Path("a.mdb"))->Rows("CommandId", "MsgId ProtocolId MsgName", {{0x10, 1, "Engine"}});
+    Source(Path("b.mdb"))->Rows("CommandId", "MsgId ProtocolId MsgName", {{0x10, 1, "Again"}});
+    CMergeDbDlg dlg;
+    m_chooser.AnswerMany({Path("b.mdb"), Path("a.mdb")});
+    dlg.OnSelectFiles();
+    m_chooser.Answer(Path("t.mdb"));
+    dlg.OnSaveAsButton();
+    CMergeDbDlg::SetReportRunner([](CMergeErrorInfo &) { return int(QDialog::Rejected); });
+    EXPECT_EQ(RunMerge(dlg), int(QDialog::Rejected));
+    EXPECT_FALSE(QFile::exists(Path("t.mdb")));
+}
+
+TEST_F(MergeDbDlgTest, TheStartChecksOfADialogMergeLeaveItOpen)
+{
+    CMergeDbDlg dlg;
+    dlg.show();
+    dlg.OnMergeDatabase();
+    WaitForWorker(dlg);
+    EXPECT_EQ(testing_support::Messages().Texts(), QStringList{"There are no databases to merge."});
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_TRUE(dlg.MergeButton()->isEnabled());
+    m_chooser.Answer(Db("a.mdb"));
+    dlg.OnSelectFiles();
+    testing_support::Messages().Clear();
+    dlg.OnMergeDatabase();
+    WaitForWorker(dlg);
+    EXPECT_EQ(testing_support::Messages().Texts(), QStringList{"Select a database to save."});
+    EXPECT_TRUE(dlg.isVisible());
+}
+
+TEST_F(MergeDbDlgTest, TheHelpKeyOpensTheManualAndTheDialogStays)
+{
+    QList<QUrl> opened;
+    platform::SetUrlOpener([&](const QUrl &u) {
+        opened << u;
+        return true;
+    });
+    TheApp().m_strManualAddress = QStringLiteral("file:///manual/Tavorlin.pdf");
+    CMergeDbDlg dlg;
+    dlg.show();
+    QTest::keyClick(&dlg, Qt::Key_F1);
+    platform::SetUrlOpener(nullptr);
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_TRUE(dlg.isVisible());
+}
+
+// Three sources with identifier, name and acronym duplicates: the report's text, byte for byte.
+TEST_F(MergeDbDlgTest, TheReportTextIsTheGoldenClipboardText)
+{
+    const char *cols = "MsgId ProtocolId MsgName Acronym";
+    Source(Path("s1.mdb"))->Rows("CommandId", cols, {{7, 1, "A", "X"}, {0x1234, 2, "E", "Y"}, {0x55, 9, "", "Z"}});
+    Source(Path("s2.mdb"))->Rows("CommandId", cols, {{7, 1, "B", "Q"}, {0x1234, 2, "F", "Y"}, {0x56, 9, "", "W"}});
+    Source(Path("s3.mdb"))->Rows("CommandId", cols, {{8, 1, "A", "X"}});
+    CDbMergeEngine engine;
+    TheApp().m_nMergeTextWidth = 0;
+    ASSERT_EQ(engine.LoadDatabase(Path("s1.mdb"), true), 1);
+    ASSERT_EQ(engine.LoadDatabase(Path("s2.mdb"), false), 1);
+    ASSERT_EQ(engine.LoadDatabase(Path("s3.mdb"), false), 1);
+    const QString s1 = QStringLiteral("        ") + Path("s1.mdb");
+    const QString s2 = QStringLiteral("        ") + Path("s2.mdb");
+    const QString s3 = QStringLiteral("        ") + Path("s3.mdb");
+    const QString tail = QStringLiteral(" is duplicated in the following database(s) \r\n");
+    const QString golden =
+        "\r\n1.     Frame Id 007 of protocol CAN - STD" + tail + s1 + "\r\n" + s2 +
+        "\r\n2.     Frame Id 00001234 of protocol CAN - EXT" + tail + s1 + "\r\n" + s2 +
+        "\r\n3.     Frame Name A  of protocol CAN - STD" + tail + s1 + "\r\n" + s3 +
+        "\r\n4.     Frame Name   of protocol " + tail + s1 + "\r\n" + s2 +
+        "\r\n5.     Frame Acronym X  of protocol CAN - STD" + tail + s1 + "\r\n" + s3 +
+        "\r\n6.     Frame Acronym Y  of protocol CAN - EXT" + tail + s1 + "\r\n" + s2;
+    CMergeErrorInfo report(engine);
+    EXPECT_EQ(report.m_strReportText, golden);
+    EXPECT_EQ(TheApp().m_nMergeTextWidth, 0);
+    ASSERT_EQ(report.List()->count(), 6);
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(report.List()->item(k)->data(CMultiLineListBox::kColourRole).toUInt(),
+                  k % 2 == 0 ? platform::Rgb(200, 200, 220) : platform::Rgb(255, 255, 255))
+            << k;
+    // Opened collapsed; Details shows the list and lets it be copied.
+    EXPECT_FALSE(report.IsExpanded());
+    EXPECT_FALSE(report.ClipboardButton()->isEnabled());
+    report.OnDetails();
+    EXPECT_TRUE(report.IsExpanded());
+    EXPECT_TRUE(report.ClipboardButton()->isEnabled());
+    EXPECT_EQ(report.DetailsButton()->text(), QStringLiteral("&Details <<"));
+    report.OnClipboardCopy();
+    EXPECT_EQ(QApplication::clipboard()->text(), golden);
+    report.OnDetails();
+    EXPECT_FALSE(report.IsExpanded());
+    EXPECT_FALSE(report.ClipboardButton()->isEnabled());
+}
+
+TEST_F(MergeDbDlgTest, TheFirstAcronymEntryOfAReportHasOneBlank)
+{
+    const char *cols = "MsgId ProtocolId MsgName Acronym";
+    Source(Path("s1.mdb"))->Rows("CommandId", cols, {{1, 1, "A", "X"}});
+    Source(Path("s2.mdb"))->Rows("CommandId", cols, {{2, 1, "B", "X"}});
+    CDbMergeEngine engine;
+    ASSERT_EQ(engine.LoadDatabase(Path("s1.mdb"), true), 1);
+    ASSERT_EQ(engine.LoadDatabase(Path("s2.mdb"), false), 1);
+    const DuplicateReport r = BuildDuplicateReport(engine, 0);
+    ASSERT_EQ(r.aEntries.size(), 1);
+    EXPECT_TRUE(r.aEntries[0].startsWith(QStringLiteral("1.     Frame Acronym X of protocol CAN - STD is duplicated")));
+    EXPECT_EQ(r.nTextWidth, std::max<int>(Path("s1.mdb").size(), r.aEntries[0].indexOf(QLatin1Char('\n')) + 1));
+}
+
+TEST_F(MergeDbDlgTest, EnterCancelsTheReportAndHelpKeepsItOpen)
+{
+    CDbMergeEngine engine;
+    QList<QUrl> opened;
+    platform::SetUrlOpener([&](const QUrl &u) {
+        opened << u;
+        return true;
+    });
+    TheApp().m_strManualAddress = QStringLiteral("file:///manual/Tavorlin.pdf");
+    CMergeErrorInfo report(engine);
+    report.show();
+    QTest::keyClick(&report, Qt::Key_F1);
+    platform::SetUrlOpener(nullptr);
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_TRUE(report.isVisible());
+    EXPECT_TRUE(report.CancelButton()->isDefault());
+    QTest::keyClick(&report, Qt::Key_Return);
+    EXPECT_FALSE(report.isVisible());
+    EXPECT_EQ(report.result(), int(QDialog::Rejected));
+}
+
+} // namespace

@@ -1,0 +1,277 @@
+// The merge run without its dialog (a recording link stands in for it): the start checks, the marks of the
+// sources, the duplicate report, the cancel questions, and a target that changes only when the whole merge
+// succeeded. One run goes on a thread of its own, awaited through its finished signal.
+#include "database/convert/DbMergeEngine.h"
+#include "database/convert/MergeWorker.h"
+#include "mainframe/MainFrameState.h"
+
+#include "../import/ImportDbReader.h"
+#include "MergeSources.h"
+
+#include <QDirIterator>
+#include <QEventLoop>
+#include <QFile>
+#include <QThread>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+namespace {
+
+using merge_test::CancelScript;
+using merge_test::Source;
+
+class RecordingLink : public IMergeDialogLink {
+public:
+    void MarkRow(int row, bool merged) override { marks << QStringLiteral("%1%2").arg(row).arg(merged ? "+" : "x"); }
+    void SetStatus(const QString &text) override { statuses << text; }
+    IImportProgress *Progress() override { return nullptr; }
+    void MergeBegins() override { ++begun; }
+    void SetWaitCursor(bool on) override { cursor = on; }
+    bool RunReport(const CDbMergeEngine &engine) override
+    {
+        ++reports;
+        reportIds = int(engine.m_aIdUses.Nodes().size());
+        if (cancelDuringReport)
+            TheApp().m_bCancelRequested = 1;
+        return continueReport;
+    }
+    // Asked just before the final question: a Cancel pressed during the last writes is raised here.
+    bool HasWindow() const override
+    {
+        if (cancelAtEnd)
+            TheApp().m_bCancelRequested = 1;
+        return true;
+    }
+    void CloseWithOk() override { closes << QStringLiteral("ok"); }
+    void CloseWithCancel() override { closes << QStringLiteral("cancel"); }
+
+    QStringList marks, statuses, closes;
+    int begun = 0, reports = 0, reportIds = 0;
+    bool cursor = false, continueReport = true, cancelDuringReport = false, cancelAtEnd = false;
+};
+
+class MergeWorkerTest : public ::testing::Test {
+protected:
+    void SetUp() override { TheApp().m_strTemplateFolder = testing_support::BuiltTemplateFolder(); }
+    QString Path(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+    static QByteArray Bytes(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QStringList Leftovers() const
+    {
+        QStringList left;
+        QDirIterator it(m_dir.path(), {QStringLiteral("*merging*")}, QDir::Files | QDir::Hidden);
+        while (it.hasNext())
+            left << it.next();
+        return left;
+    }
+    static QStringList FrameNames(const QString &db)
+    {
+        QStringList n;
+        for (const QStringList &r :
+             import_test::QueryRows(db, QStringLiteral("SELECT ProtocolId, MsgName FROM CommandId ORDER BY rowid")))
+            n << r.join(QLatin1Char(':'));
+        return n;
+    }
+    // Two sources: b repeats a's frame 0x10 and brings 0x20 of CAN - EXT.
+    void TwoSources()
+    {
+        Source(Path("a.mdb"))->Rows("CommandId", "MsgId ProtocolId MsgName Acronym", {{0x10, 1, "Engine", "E"}});
+        Source(Path("b.mdb"))->Rows("CommandId", "MsgId ProtocolId MsgName Acronym",
+                                    {{0x10, 1, "Again", "A"}, {0x20, 2, "Body", "B"}});
+    }
+    // An existing database at the target, to see that it is left byte for byte.
+    QByteArray ExistingTarget()
+    {
+        Source(Path("target.mdb"))->Rows("CommandId", "MsgId ProtocolId MsgName", {{0x777, 1, "Old"}});
+        return Bytes(Path("target.mdb"));
+    }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(MergeWorkerTest, TheStartChecksLeaveTheDialogUsable)
+{
+    RecordingLink link;
+    EXPECT_EQ(MergeDatabaseThreadProc({}, Path("t.mdb"), &link), MergeOutcome::NoSources);
+    EXPECT_EQ(MergeDatabaseThreadProc({Path("a.mdb")}, QString(), &link), MergeOutcome::NoTarget);
+    EXPECT_EQ(testing_support::Messages().Texts(),
+              (QStringList{"There are no databases to merge.", "Select a database to save."}));
+    EXPECT_EQ(link.begun, 0);
+    EXPECT_TRUE(link.closes.isEmpty());
+    EXPECT_FALSE(link.cursor);
+    EXPECT_EQ(g_bMergeRunning.load(), 0u);
+    EXPECT_FALSE(QFile::exists(Path("t.mdb")));
+}
+
+TEST_F(MergeWorkerTest, OneSourceIsWrittenWithoutAReport)
+{
+    Source(Path("a.mdb"))->Rows("CommandId", "MsgId ProtocolId MsgName", {{0x10, 1, "Std"}, {0x1234, 2, "Ext"}});
+    RecordingLink link;
+    EXPECT_EQ(MergeDatabaseThreadProc({Path("a.mdb")}, Path("t.mdb"), &link), MergeOutcome::Merged);
+    EXPECT_EQ(link.reports, 0);
+    EXPECT_EQ(link.marks, QStringList{"0+"});
+    EXPECT_EQ(link.closes, QStringList{"ok"});
+    EXPECT_EQ(link.statuses, (QStringList{"Validating the selected databases...", "Building Tavorlin database..."}));
+    // Frames of CAN - STD and CAN - EXT are both in the target.
+    EXPECT_EQ(FrameNames(Path("t.mdb")), (QStringList{"1:Std", "2:Ext"}));
+    EXPECT_TRUE(Leftovers().isEmpty());
+    EXPECT_EQ(g_bMergeRunning.load(), 0u);
+}
+
+TEST_F(MergeWorkerTest, AnUnopenableSourceIsCrossedAndTheRestMerged)
+{
+    TwoSources();
+    QFile junk(Path("junk.mdb"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("no database");
+    junk.close();
+    RecordingLink link;
+    EXPECT_EQ(MergeDatabaseThreadProc({Path("a.mdb"), Path("junk.mdb")}, Path("t.mdb"), &link), MergeOutcome::Merged);
+    EXPECT_EQ(link.marks, (QStringList{"0+", "1x"}));
+    EXPECT_EQ(link.closes, QStringList{"ok"});
+    EXPECT_EQ(FrameNames(Path("t.mdb")), QStringList{"1:Engine"});
+}
+
+TEST_F(MergeWorkerTest, ADuplicateIsReportedAndContinueWritesWithoutIt)
+{
+    TwoSources();
+    const QByteArray before = ExistingTarget();
+    RecordingLink link;
+    EXPECT_EQ(MergeDatabaseThreadProc({Path("a.mdb"), Path("b.mdb")}, Path("target.mdb"), &link), MergeOutcome::Merged);
+    EXPECT_EQ(link.reports, 1);
+    EXPECT_EQ(link.reportIds, 2);
+    EXPECT_EQ(link.marks, (QStringList{"0+", "1x"}));
+    EXPECT_EQ(FrameNames(Path("target.mdb")), (QStringList{"1:Engine", "2:Body"}));
+    EXPECT_NE(Bytes(Path("target.mdb")), before);
+    EXPECT_EQ(TheApp().m_bMergeDuplicatesFound, 0u);
+    EXPECT_TRUE(Leftovers().isEmpty());
+}
+
+TEST_F(MergeWorkerTest, EveryCancelLeavesTheTargetAsItWas)
+{
+    TwoSources();
+    const struct {
+        const char *what;
+        bool reportContinues, cancelDuringReport;
+        std::vector<int> answers;
+        int questions;
+    } cases[] = {
+        {"report cancelled", false, false, {}, 0},
+        // Asked before the first protocol is written, not dropped by the writer.
+        {"cancel while the report is open, Yes", true, true, {platform::AnswerYes}, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray before = ExistingTarget();
+        RecordingLink link;
+        link.continueReport = c.reportContinues;
+        link.cancelDuringReport = c.cancelDuringReport;
+        CancelScript script(c.answers);
+        EXPECT_EQ(MergeDatabaseThreadProc({Path("a.mdb"), Path("b.mdb")}, Path("target.mdb"), &link),
+                  MergeOutcome::Cancelled);
+        EXPECT_EQ(script.m_nQuestions, c.questions);
+        EXPECT_EQ(link.closes, QStringList{"cancel"});
+        EXPECT_EQ(Bytes(Path("target.mdb")), before);
+        EXPECT_TRUE(Leftovers().isEmpty()) << Leftovers().join(QLatin1Char(' ')).toStdString();
+        // A new target is not created either.
+        EXPECT_EQ(MergeDatabaseThreadProc({Path("a.mdb"), Path("b.mdb")}, Path("new.mdb"), &link),
+                  c.reportContinues ? MergeOutcome::Merged : MergeOutcome::Cancelled);
+        if (!c.reportContinues) {
+            EXPECT_FALSE(QFile::exists(Path("new.mdb")));
+        }
+        QFile::remove(Path("new.mdb"));
+        TheApp().m_bCancelRequested = 0;
+    }
+}
+
+TEST_F(MergeWorkerTest, YesAtTheFinalQuestionLeavesTheTargetAsItWas)
+{
+    TwoSources();
+    const QByteArray before = ExistingTarget();
+    RecordingLink link;
+    link.cancelAtEnd = true;
+    CancelScript script({platform::AnswerYes});
+    EXPECT_EQ(MergeDatabaseThreadProc({Path("a.mdb"), Path("b.mdb")}, Path("target.mdb"), &link),
+              MergeOutcome::Cancelled);
+    EXPECT_EQ(script.m_nQuestions, 1);
+    EXPECT_EQ(link.closes, QStringList{"cancel"});
+    EXPECT_EQ(Bytes(Path("target.mdb")), before);
+    EXPECT_TRUE(Leftovers().isEmpty());
+    TheApp().m_bCancelRequested = 0;
+}
+
+TEST_F(MergeWorkerTest, CancelAnsweredNoGoesOnAndClearsTheRequest)
+{
+    TwoSources();
+    RecordingLink link;
+    link.cancelDuringReport = true;
+    CancelScript script({platform::AnswerNo});
+    EXPECT_EQ(MergeDatabaseThreadProc({Path("a.mdb"), Path("b.mdb")}, Path("t.mdb"), &link), MergeOutcome::Merged);
+    EXPECT_EQ(script.m_nQuestions, 1);
+    EXPECT_EQ(TheApp().m_bCancelRequested, 0u);
+    EXPECT_EQ(FrameNames(Path("t.mdb")), (QStringList{"1:Engine", "2:Body"}));
+}
+
+TEST_F(MergeWorkerTest, ARefusedRowLeavesTheExistingTargetByteForByte)
+{
+    // A template whose CommandId refuses the frames of J1939.
+    QTemporaryDir templates;
+    for (const char *name : {"VXembid_GM.mdb", "VXembid_Int.mdb", "VXembid_Mot.mdb"})
+        ASSERT_TRUE(QFile::copy(testing_support::BuiltTemplateFolder() + QLatin1Char('/') + QLatin1String(name),
+                                templates.filePath(QLatin1String(name))));
+    {
+        SQLite::Database db(templates.filePath(QStringLiteral("VXembid_GM.mdb")).toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("CREATE TRIGGER refuse BEFORE INSERT ON CommandId WHEN NEW.ProtocolId = 6 "
+                "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    }
+    TheApp().m_strTemplateFolder = templates.path();
+    Source(Path("a.mdb"))->Rows("CommandId", "MsgId ProtocolId MsgName", {{0x10, 1, "Std"}, {0x18FEF100, 6, "J1939"}});
+    const QByteArray before = ExistingTarget();
+    RecordingLink link;
+    EXPECT_EQ(MergeDatabaseThreadProc({Path("a.mdb")}, Path("target.mdb"), &link), MergeOutcome::WriteFailed);
+    EXPECT_EQ(link.closes, QStringList{"cancel"});
+    EXPECT_EQ(Bytes(Path("target.mdb")), before);
+    EXPECT_TRUE(Leftovers().isEmpty()) << Leftovers().join(QLatin1Char(' ')).toStdString();
+}
+
+TEST_F(MergeWorkerTest, RealSourcesMergeOnAThreadOfTheirOwn)
+{
+    const QString a = merge_test::Imported(m_dir, "dbc/opendbc/bmw_e9x_e8x.dbc", "a.mdb");
+    const QString b = merge_test::Imported(m_dir, "dbc/opendbc/BMW E-series CAN dev.dbc", "b.mdb");
+    MergeOutcome outcome = MergeOutcome::NoSources;
+    QThread *worker = QThread::create([&] { outcome = MergeDatabaseThreadProc({a, b}, Path("t.mdb"), nullptr); });
+    QEventLoop loop;
+    QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    if (!worker->isFinished())
+        loop.exec();
+    worker->wait();
+    delete worker;
+    EXPECT_EQ(outcome, MergeOutcome::Merged);
+    // Every frame of the first source and each frame of the second whose id and name are new.
+    const auto first = import_test::QueryRows(a, QStringLiteral("SELECT ProtocolId, MsgId, MsgName FROM CommandId"));
+    const auto second = import_test::QueryRows(b, QStringLiteral("SELECT ProtocolId, MsgId, MsgName FROM CommandId"));
+    QSet<QString> ids, names;
+    QStringList expected;
+    for (const auto *rows : {&first, &second})
+        for (const QStringList &r : *rows) {
+            const QString id = r[0] + QLatin1Char(':') + r[1];
+            const QString name = r[0] + QLatin1Char(':') + r[2];
+            if (ids.contains(id) || names.contains(name))
+                continue;
+            ids.insert(id);
+            names.insert(name);
+            expected << name;
+        }
+    QStringList got = FrameNames(Path("t.mdb"));
+    got.sort();
+    expected.sort();
+    EXPECT_EQ(got, expected);
+    // The signals of the first source's frames all arrive.
+    EXPECT_EQ(import_test::RowCount(Path("t.mdb"), "ParameterMapDetails") >= import_test::RowCount(a, "ParameterMapDetails"),
+              true);
+}
+
+} // namespace
