@@ -247,7 +247,6 @@ struct CDiagGlobalsData {
     QString m_strIsoDiagErrorsIni = QStringLiteral("VXISODiagErrors.ini");
     QString m_strIso1850DiagInputIni = QStringLiteral("VXISO1850DiagInput.ini");
     QString m_strIso1850DiagConfigIni = QStringLiteral("VXISO1850DiagConfig.ini");
-    QString m_strDiagCfgFile; // the current diagnostic configuration file "*.cfg"; empty when none
 
     // ---- The service objects (made by CreateDiagServiceObjects, DiagServiceTable.h)
     CCanDiagServs *m_pBaseService = nullptr;

@@ -199,5 +199,3 @@ void CDiagRequestList::OnMultiResponseTimeout(unsigned timerId)
     }
     platform::TimerHost::Main().KillTimer(kTimerMultiResponse);
 }
-
-void CDiagRequestList::OnDiagFrame(uint8_t, uint32_t, uint32_t, uint8_t, uint8_t *, uint32_t) {}

@@ -84,11 +84,30 @@ public:
     // while it still waits); the timer is killed.
     static void OnMultiResponseTimeout(unsigned timerId);
 
-    // Every frame of the active diagnostic channel. The matching of frames to the services' requests is done by
-    // the services' frame handlers; this list only hands the frame on.
+    // Every frame of the active diagnostic channel: offered to the first waiting request and to every later one,
+    // each through the frame handler of its service (by service id and protocol mode), then the response-length
+    // correction when [PAD_RESP] ResponsePadding is on. The handlers decide whether the frame is theirs.
     virtual void OnDiagFrame(uint8_t logicalChannel, uint32_t timeStamp, uint32_t identifier, uint8_t length,
                              uint8_t *data, uint32_t frameFlags);
+    // The handlers of the two protocol modes (GMLAN, ISO 14229 and OBD) for one request.
+    static void DispatchGmlanFrame(DiagRequestNode *node, uint8_t channel, uint32_t timeStamp, uint32_t id,
+                                   uint8_t length, uint8_t *data, uint32_t flags);
+    static void DispatchIsoFrame(DiagRequestNode *node, uint8_t channel, uint32_t timeStamp, uint32_t id,
+                                 uint8_t length, uint8_t *data, uint32_t flags);
+    // The response-length correction's counting of a message from the record of its first frame: the frames to
+    // come (the one-ECU form sets them, the adding form adds a segmented message's frames) and the data bytes of
+    // its last frame; then the control byte expected in the last frame.
+    static void ComputeExpectedFrames(DiagRequestNode *node, const DiagFrameRecord *record, bool oneEcu);
+    static void ComputeLastFramePci(DiagRequestNode *node, const DiagFrameRecord *record);
 
+private:
+    // Shortens the record of this frame to its control byte and the data bytes its message has, when it is the
+    // last frame of a message: one answering ECU (a physical launch) or several.
+    static void CorrectResponseLength(DiagRequestNode *node, DiagFrameRecord *record, uint8_t channel, uint32_t id,
+                                      uint8_t firstByte);
+    static void CorrectSeveralEcuResponse(DiagRequestNode *node, DiagFrameRecord *record, uint32_t id);
+
+public:
     uint32_t m_nCount = 0;
     DiagRequestNode *m_pHead = nullptr;
     DiagRequestNode *m_pTail = nullptr;

@@ -1,0 +1,8 @@
+#include "diagnostics/DiagResponsePadding.h"
+
+#include "app/AppSettings.h"
+
+bool ResponsePaddingOn()
+{
+    return ReadResponsePadding(AppIni());
+}
