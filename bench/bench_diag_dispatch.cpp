@@ -11,6 +11,7 @@
 #include "diagnostics/iso/IsoServices.h"
 #include "platform/PrivateProfile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -32,6 +33,12 @@ void SetUpDiagnostics()
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         f.write("[PAD_RESP]\r\nResponsePadding=1\r\n");
     f.close();
+    // A settings file as the program meets it: written long before (a file changed in the last seconds is read
+    // again at every frame until it has settled).
+    if (f.open(QIODevice::ReadWrite)) {
+        f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+        f.close();
+    }
     SetAppIniFilePath(ini);
     platform::PrivateProfile::ClearCache();
     CreateDiagServiceObjects();
@@ -61,7 +68,7 @@ void BM_DiagFrameDispatch(benchmark::State &state)
     d->m_bPhysicalRequest = 1;
     CDiagRequestList *list = d->m_pRequestList;
     list->RemoveAll();
-    for (int i = 0; i < 1000; ++i) {
+    for (int64_t i = 0; i < state.range(0); ++i) {
         DiagRequestNode *n = list->AddRequest(0x22, 1);
         n->nChannel = 1;
         n->nRequestId = 0x7E0;
@@ -76,7 +83,12 @@ void BM_DiagFrameDispatch(benchmark::State &state)
     d->m_pISODiagSID22 = saved;
     DeleteDiagServiceObjects();
 }
-BENCHMARK(BM_DiagFrameDispatch)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DiagFrameDispatch)
+    ->Arg(1)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_DiagConfigSave(benchmark::State &state)
 {

@@ -228,7 +228,7 @@ def main():
 
     # The diagnostic frame dispatch with 1,000 requests in the list and the padding correction on (median of the
     # repetitions), and the ".cfg" save of a fresh program.
-    b = exact("BM_DiagFrameDispatch_median")
+    b = exact("BM_DiagFrameDispatch/1000/repeats:5_median")
     figure("diagnostic frame dispatch, 1,000 requests", b and f"{ms(b) * 1000:.2f} us", "< 2 us (median)",
            b is not None and ms(b) * 1000 < 2)
     b = exact("BM_DiagConfigSave")
