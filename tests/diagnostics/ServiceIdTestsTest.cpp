@@ -134,13 +134,13 @@ TEST_F(ServiceIdTests, GmlanUsdtAndUudtResponseIds)
     };
     const Case cases[] = {
         {0x7E3, true, 0x7EB, true, false},   {0x7E3, true, 0x5EB, false, true},   {0x7E0, true, 0x5E8, false, true},
-        {0x7E7, true, 0x5EF, false, true},   {0x245, true, 0x645, true, false},   {0x245, true, 0x545, false, true},
-        {0x245, true, 0x646, false, false},  {0x101, false, 0x640, true, false},  {0x101, false, 0x65F, true, false},
-        {0x101, false, 0x63F, false, false}, {0x101, false, 0x660, false, false}, {0x101, false, 0x7E8, true, false},
-        {0x101, false, 0x7EF, true, false},  {0x101, false, 0x7F0, false, false}, {0x101, false, 0x540, false, true},
-        {0x101, false, 0x55F, false, true},  {0x101, false, 0x560, false, false}, {0x101, false, 0x53F, false, false},
-        {0x101, false, 0x5E8, false, true},  {0x101, false, 0x5EF, false, true},  {0x101, false, 0x5F0, false, false},
-        {0x101, false, 0x5E7, false, false},
+        {0x7E7, true, 0x5EF, false, true},   {0x7E7, true, 0x7EF, true, false},   {0x7E7, true, 0xBE7, false, false},
+        {0x245, true, 0x645, true, false},   {0x245, true, 0x545, false, true},   {0x245, true, 0x646, false, false},
+        {0x101, false, 0x640, true, false},  {0x101, false, 0x65F, true, false},  {0x101, false, 0x63F, false, false},
+        {0x101, false, 0x660, false, false}, {0x101, false, 0x7E8, true, false},  {0x101, false, 0x7EF, true, false},
+        {0x101, false, 0x7F0, false, false}, {0x101, false, 0x540, false, true},  {0x101, false, 0x55F, false, true},
+        {0x101, false, 0x560, false, false}, {0x101, false, 0x53F, false, false}, {0x101, false, 0x5E8, false, true},
+        {0x101, false, 0x5EF, false, true},  {0x101, false, 0x5F0, false, false}, {0x101, false, 0x5E7, false, false},
     };
     for (const Case &c : cases) {
         const DiagRequestNode n = Node(c.requestId, c.physical);
