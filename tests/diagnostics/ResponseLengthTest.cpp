@@ -124,6 +124,9 @@ TEST_F(ResponseLength, OneEcuShortensTheLastFrameOfEachMessage)
         }
         EXPECT_EQ(n->bFramesCounted, 0u) << c.what;
         EXPECT_EQ(n->nFramesToCome, 0u) << c.what;
+        // One answering ECU keeps no list of answering ECUs.
+        EXPECT_TRUE(d->m_astrRequestTexts.isEmpty()) << c.what;
+        EXPECT_EQ(d->m_nRequestListWord, 0u) << c.what;
     }
 }
 
@@ -145,6 +148,10 @@ TEST_F(ResponseLength, OneEcuCountsEveryMessageAfresh)
     EXPECT_EQ(n->nFramesToCome, 0u);
     Frame(0x7E8, Padded({0x03, 0x62, 0xF1, 0x90}));
     EXPECT_EQ(n->pResponseFramesTail->nLength, 4u);
+    // A first frame too short to be one announces no consecutive frame to shorten.
+    Frame(0x7E8, {0x10, 0x05, 0x62, 0xF1, 0x90, 1, 2, 3});
+    Frame(0x7E8, {0x20, 1, 2, 3, 4, 5, 6, 7});
+    EXPECT_EQ(n->pResponseFramesTail->nLength, 8u);
 }
 
 TEST_F(ResponseLength, OnlyTheRecordOfThisFrameIsCorrected)
