@@ -275,3 +275,40 @@ TEST_F(ResponseLength, RealAnswersOfTwoEcus)
     }
     EXPECT_GT(complete, 250);
 }
+
+TEST(ResponseLengthCounting, TheTwoFormsOfTheFrameCountAndTheLastControlByte)
+{
+    struct Case {
+        std::vector<uint8_t> first; // the record's first bytes
+        bool oneEcu;
+        uint32_t before; // frames to come before
+        uint32_t toCome, lastBytes, lastPci;
+    };
+    const Case cases[] = {
+        {{0x03}, true, 9, 1, 3, 0x03},        {{0x07}, true, 0, 1, 7, 0x07},
+        {{0x07}, false, 4, 1, 7, 0x07},       {{0x10, 0x08}, false, 4, 6, 2, 0x25},
+        {{0x10, 0x14}, true, 5, 3, 7, 0x22},  {{0x10, 0x14}, false, 1, 4, 7, 0x23},
+        {{0x10, 0x78}, true, 0, 18, 2, 0x21}, {{0x11, 0x00}, true, 0, 37, 5, 0x24},
+        {{0x10, 0x07}, false, 2, 1, 1, 0x20}, {{0x10, 0x05}, true, 0, 1, 7, 0x20},
+    };
+    for (const Case &c : cases) {
+        DiagRequestNode node;
+        DiagFrameRecord record;
+        record.Fill(0x7E8, uint32_t(c.first.size()), c.first.data());
+        node.pResponseFrames = node.pResponseFramesTail = &record;
+        node.nFramesToCome = c.before;
+        CDiagRequestList::ComputeExpectedFrames(&node, &record, c.oneEcu);
+        CDiagRequestList::ComputeLastFramePci(&node, &record);
+        EXPECT_EQ(node.nFramesToCome, c.toCome) << int(c.first[0]) << " " << c.oneEcu;
+        EXPECT_EQ(node.nLastFrameBytes, c.lastBytes) << int(c.first[0]);
+        EXPECT_EQ(node.nLastFramePci, c.lastPci) << int(c.first[0]);
+        EXPECT_EQ(node.bFramesCounted, 1u);
+        // Counted frames are not counted again; a request without response records counts nothing.
+        CDiagRequestList::ComputeExpectedFrames(&node, &record, true);
+        EXPECT_EQ(node.nFramesToCome, c.toCome);
+        DiagRequestNode empty;
+        CDiagRequestList::ComputeExpectedFrames(&empty, &record, true);
+        EXPECT_EQ(empty.bFramesCounted, 0u);
+        node.pResponseFrames = node.pResponseFramesTail = nullptr;
+    }
+}
