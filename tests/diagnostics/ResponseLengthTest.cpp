@@ -211,6 +211,8 @@ TEST_F(ResponseLength, SeveralEcusAreCorrectedEachOnItsOwnMessages)
     Frame(0x7E9, Padded({0x04, 0x62, 0xF1, 0x90, 0x01}));
     EXPECT_EQ(Lengths(n), (std::vector<uint32_t>{4, 5}));
     EXPECT_EQ(d->m_astrRequestTexts, QStringList({"7e8", "7e9"}));
+    EXPECT_EQ(n->bFramesCounted, 0u); // the message is complete: the next one is counted afresh
+    EXPECT_EQ(d->m_nRequestListWord, 0u);
 
     // A segmented answer of 7E8 with single frames of 7E9 between its frames.
     list->RemoveAll();
