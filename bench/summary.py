@@ -226,6 +226,14 @@ def main():
     b = exact("BM_SignalGraphStep")
     figure("signal graph 50 ms step at 1M points", b and f"{ms(b):.1f} ms", "< 16 ms", b is not None and ms(b) < 16)
 
+    # The diagnostic frame dispatch with 1,000 requests in the list and the padding correction on (median of the
+    # repetitions), and the ".cfg" save of a fresh program.
+    b = exact("BM_DiagFrameDispatch/1000/repeats:5_median")
+    figure("diagnostic frame dispatch, 1,000 requests", b and f"{ms(b) * 1000:.2f} us", "< 2 us (median)",
+           b is not None and ms(b) * 1000 < 2)
+    b = exact("BM_DiagConfigSave")
+    figure("diagnostic configuration save", b and f"{ms(b):.1f} ms", "< 50 ms", b is not None and ms(b) < 50)
+
     print("== performance budgets")
     for line in lines:
         print(line)

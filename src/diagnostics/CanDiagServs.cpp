@@ -20,7 +20,8 @@ void DiagRequestRecord::Reset(uint8_t channel, uint32_t id, uint32_t length)
     std::memset(abData, 0, sizeof abData);
 }
 
-void CCanDiagServs::ReadAddressKeys(const platform::PrivateProfile &ini, const char *testerPresentTimeDefault)
+void CCanDiagServs::ReadAddressKeys(const platform::PrivateProfile &ini, const char *testerPresentTimeDefault,
+                                    BadChannel badChannel)
 {
     CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
     const QString s = QStringLiteral("GlobalDiagSettings");
@@ -30,7 +31,12 @@ void CCanDiagServs::ReadAddressKeys(const platform::PrivateProfile &ini, const c
     diagtext::ReadHex(ini, s, "TstrPrstAddr", "101", &diag->m_nTstrPrstAddr);
     diagtext::ReadDec(ini, s, "TstrPrstTime", testerPresentTimeDefault, &diag->m_nTstrPrstTime);
     diagtext::ReadDec(ini, s, "RespTimeOut", "50000", &diag->m_nRespTimeOut);
-    diagtext::ReadHex8(ini, s, "DiagChannel", "1", &diag->m_nDiagChannel);
+    // The channel indexes the channel names and the identifier sets: only a logical channel 1 to 12 is taken.
+    uint32_t channel = 0;
+    if (diagtext::ReadHex(ini, s, "DiagChannel", "1", &channel) && channel >= 1 && channel <= 12)
+        diag->m_nDiagChannel = uint8_t(channel);
+    else if (badChannel == BadChannel::GivesDefault)
+        diag->m_nDiagChannel = 1;
 }
 
 CCanDiagServs::CCanDiagServs()
@@ -38,7 +44,7 @@ CCanDiagServs::CCanDiagServs()
     CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
     const platform::PrivateProfile ini(DiagIniPath(diag->m_strDiagConfigIni));
     // The service INI's tester-present interval defaults to 5000 ms, a configuration file's to 3000 ms.
-    ReadAddressKeys(ini, "5000");
+    ReadAddressKeys(ini, "5000", BadChannel::GivesDefault);
     diag->m_anFunctionalIds[0] = diag->m_nFunctAddr;
     diag->m_anFunctionalIds[1] = diag->m_nTstrPrstAddr;
     diag->m_nFunctionalIdCount = 2;
@@ -119,7 +125,7 @@ void CCanDiagServs::LoadGlobalSettings(const QString &path)
     diag->m_strDiagProtocol =
         ini.GetString(QStringLiteral("DiagProtocol"), QStringLiteral("Prot"), QString(), diagtext::kValueBuffer);
     const QString s = QStringLiteral("GlobalDiagSettings");
-    ReadAddressKeys(ini, "3000");
+    ReadAddressKeys(ini, "3000", BadChannel::KeepsCurrent);
     diag->m_nActiveDiagChannel = diag->m_nDiagChannel;
     diagtext::ReadHex(ini, s, "J1850HighSpeed4X", "0", &frame.m_bJ1850HighSpeed4X);
     diagtext::ReadHex(ini, s, "AutoJumpToHighSpeed", "0", &frame.m_bAutoJumpHighSpeed);
@@ -150,29 +156,6 @@ uint32_t CCanDiagServs::ProtocolCode(const QString &protocol)
     if (protocol == QLatin1String("J1850 - 3H (PWM)"))
         return 5;
     return 0;
-}
-
-bool CCanDiagServs::IsDiagRequestId(uint32_t id)
-{
-    const CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
-    if (diag->m_strDiagProtocol == QLatin1String("CAN - STD")) {
-        if (id == 0x7DF || (id >= 0x7E0 && id <= 0x7E7))
-            return true;
-        if (diag->m_nProtocolMode == 0)
-            return id >= 0x240 && id <= 0x25F;
-        return id == diag->m_nObdPhysicalReqId;
-    }
-    if (diag->m_strDiagProtocol == QLatin1String("CAN - EXT")) {
-        const uint32_t high = id >> 16;
-        return high == 0x18DA || high == 0x18DB || high == 0x18CE || high == 0x18CD;
-    }
-    return false;
-}
-
-bool CCanDiagServs::IsJ1850ObdRequestHeader(uint32_t header)
-{
-    const uint32_t first = (header >> 16) & 0xFF, second = (header >> 8) & 0xFF, third = header & 0xFF;
-    return (first == 0x68 || first == 0x61) && second == 0x6A && third >= 0xF1;
 }
 
 uint32_t CCanDiagServs::TransmitUsdt(uint8_t channel, uint32_t id, uint8_t *data, uint32_t length, uint32_t extended)

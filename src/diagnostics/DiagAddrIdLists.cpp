@@ -71,6 +71,18 @@ bool ParseDecimal(const QString &text, int *out)
     return ok;
 }
 
+// An item is a disabled entry when one of its fields is exactly "FALSE" (a name such as "FALSESTART" is none).
+bool HasFalseField(const QString &item)
+{
+    const QStringList fields = item.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return fields.contains(QLatin1String("FALSE"));
+}
+
+bool IsKnownKind(int kind)
+{
+    return kind >= 1 && kind <= 4;
+}
+
 uint32_t LeadingHex(const QString &text)
 {
     uint32_t v = 0;
@@ -187,14 +199,16 @@ void CDiagGlobalsMgr::LoadAddrIdLists(const QString &iniPath)
         }
         for (const QString &raw : Items(value)) {
             QString rest = raw.trimmed();
-            if (rest.contains(QLatin1String("FALSE")))
+            if (HasFalseField(rest))
                 continue;
             ParseDecimal(TakeField(rest), &kind);
             int code = 0;
             if (ParseDecimal(TakeField(rest), &code) && code >= 1 && code <= 8)
                 protocol = COzmSFPMgr::GetInstance()->GetProtocolName(code);
             const QString idText = TakeField(rest);
-            AddAddrIdEntry(c, uint32_t(kind), protocol, idText, rest);
+            // An item of another kind than the four has no list to be offered in: it is dropped.
+            if (IsKnownKind(kind))
+                AddAddrIdEntry(c, uint32_t(kind), protocol, idText, rest);
         }
     }
 
@@ -205,7 +219,7 @@ void CDiagGlobalsMgr::LoadAddrIdLists(const QString &iniPath)
             continue;
         for (const QString &raw : Items(value)) {
             QString rest = raw.trimmed();
-            if (c == 0 && rest.contains(QLatin1String("FALSE")))
+            if (c == 0 && HasFalseField(rest))
                 continue;
             const QString kindText = TakeField(rest);
             int code = 0;
@@ -221,7 +235,9 @@ void CDiagGlobalsMgr::LoadAddrIdLists(const QString &iniPath)
             const QString kindId = kindText == QLatin1String("1")   ? functionalId
                                    : kindText == QLatin1String("2") ? usdtId
                                                                     : uudtOrPhysicalId;
-            AddAddrListEntry(c, kindText, protocol, kindId, name, idText, displayName, enabled);
+            int kindNumber = 0;
+            if (kindText.size() == 1 && ParseDecimal(kindText, &kindNumber) && IsKnownKind(kindNumber))
+                AddAddrListEntry(c, kindText, protocol, kindId, name, idText, displayName, enabled);
         }
     }
 

@@ -77,20 +77,17 @@ void CTavorlinAppCore::OnSaveDiagnosticConfiguration()
     req.strTitle = platform::ResString(63813);
     req.strStartFolder = m_strLastFolder;
     FileAnswer answer;
-    if (ChooseFile(req, &answer)) {
-        m_strDiagConfigPath = answer.strPathName;
-        m_strLastFolder = QFileInfo(answer.strPathName).absolutePath();
-        if (m_strConfigName.isEmpty()) {
-            QString name = answer.strFileName.toUpper();
-            if (name.endsWith(QLatin1String(".CFG")))
-                name.chop(4);
-            m_strConfigName = name;
-        }
-    } else {
-        m_strDiagConfigPath.clear();
-    }
-    if (m_strDiagConfigPath.isEmpty())
+    // Cancel keeps the current file: the configuration still names it and the next start still loads it.
+    if (!ChooseFile(req, &answer) || answer.strPathName.isEmpty())
         return;
+    m_strDiagConfigPath = answer.strPathName;
+    m_strLastFolder = QFileInfo(answer.strPathName).absolutePath();
+    if (m_strConfigName.isEmpty()) {
+        QString name = answer.strFileName.toUpper();
+        if (name.endsWith(QLatin1String(".CFG")))
+            name.chop(4);
+        m_strConfigName = name;
+    }
     if (m_strDiagConfigPath.right(4).compare(QLatin1String(".CFG"), Qt::CaseInsensitive) != 0)
         m_strDiagConfigPath += QStringLiteral(".CFG");
     if (!CopyBaseFile(DiagConfigBaseFilePath(), m_strDiagConfigPath))
@@ -110,12 +107,10 @@ void CTavorlinAppCore::OnLoadDiagnosticConfiguration()
     req.strTitle = platform::ResString(63783);
     req.strStartFolder = m_strLastFolder;
     FileAnswer answer;
-    if (ChooseFile(req, &answer)) {
-        m_strDiagConfigPath = answer.strPathName;
-        m_strLastFolder = QFileInfo(answer.strPathName).absolutePath();
-    } else {
-        m_strDiagConfigPath.clear();
-    }
-    if (!m_strDiagConfigPath.isEmpty() && s_loader)
+    if (!ChooseFile(req, &answer) || answer.strPathName.isEmpty())
+        return;
+    m_strDiagConfigPath = answer.strPathName;
+    m_strLastFolder = QFileInfo(answer.strPathName).absolutePath();
+    if (s_loader)
         s_loader(m_strDiagConfigPath);
 }

@@ -35,6 +35,7 @@ CDiagGlobalsMgr::~CDiagGlobalsMgr()
     FreeAddrIdLists();
     FreeChannelIdNodes();
     FreeAllTesterPresentEntries();
+    FreeSetupWorkList();
 }
 
 CDiagGlobalsMgr *CDiagGlobalsMgr::GetInstance()
@@ -48,6 +49,7 @@ void CDiagGlobalsMgr::ResetState()
     FreeAddrIdLists();
     FreeChannelIdNodes();
     FreeAllTesterPresentEntries();
+    FreeSetupWorkList();
     static_cast<CDiagGlobalsData &>(*this) = CDiagGlobalsData();
     m_astrPhysicalReqIds = DefaultPhysicalReqIds();
 }
@@ -62,6 +64,17 @@ void CDiagGlobalsMgr::FreeAllTesterPresentEntries()
     }
     m_pTesterPresentList = nullptr;
     m_pTesterPresentCursor = nullptr;
+}
+
+void CDiagGlobalsMgr::FreeSetupWorkList()
+{
+    DiagAddrEntry *e = m_pSetupWorkHead;
+    while (e != nullptr) {
+        DiagAddrEntry *next = e->next;
+        delete e;
+        e = next;
+    }
+    m_pSetupWorkHead = m_pSetupWorkTail = nullptr;
 }
 
 void CDiagGlobalsMgr::FreeChannelIdNodes()

@@ -175,6 +175,9 @@ struct CDiagGlobalsData {
     DiagAddrEntry *m_pCurAddrEntry = nullptr;
     DiagAddrEntry *m_apAddrEntries[kChannels] = {};
     DiagChannelIdNode *m_apChannelIdNodes[kChannels + 1] = {}; // by logical channel 1..12
+    // The setup dialog's work list of address entries (emptied when the dialog opens).
+    DiagAddrEntry *m_pSetupWorkHead = nullptr;
+    DiagAddrEntry *m_pSetupWorkTail = nullptr;
     uint32_t m_nCurPhysId = 0x243, m_nCurFuncId = 0x101, m_nCurUsdtRespId = 0x643, m_nCurUudtRespId = 0x543;
 
     // ---- Transmit options and tester present
@@ -230,7 +233,9 @@ struct CDiagGlobalsData {
     uint32_t m_anRespGroupRowCounts[50] = {};
     uint32_t m_nRespGroupIndex = 0;
     uint32_t m_bResponseSeen = 0, m_bFinalResponseSeen = 0;
-    uint32_t m_abObdPidsSeenCan11[12] = {}, m_abObdPidsSeenCan29[12] = {}, m_abObdPidsSeenJ1850[12] = {};
+    // OBD answers seen, by protocol row (0 "CAN - STD", 1 "CAN - EXT", 2 J1850), logical channel - 1 and OBD
+    // mode - 1; the rows are also known by the names of their protocols (below).
+    uint32_t m_abObdModeAnswered[3][12][9] = {};
 
     // ---- Diagnostic files
     QString m_strDiagConfigIni = QStringLiteral("VXDiagConfig.ini");
@@ -242,7 +247,6 @@ struct CDiagGlobalsData {
     QString m_strIsoDiagErrorsIni = QStringLiteral("VXISODiagErrors.ini");
     QString m_strIso1850DiagInputIni = QStringLiteral("VXISO1850DiagInput.ini");
     QString m_strIso1850DiagConfigIni = QStringLiteral("VXISO1850DiagConfig.ini");
-    QString m_strDiagCfgFile; // the current diagnostic configuration file "*.cfg"; empty when none
 
     // ---- The service objects (made by CreateDiagServiceObjects, DiagServiceTable.h)
     CCanDiagServs *m_pBaseService = nullptr;
@@ -333,6 +337,9 @@ public:
     DiagProtocolIdSet *AppendProtocolIdSet(DiagChannelIdNode *node, const QString &protocol);
     void FreeChannelIdNodes();
 
+    // Empties the setup dialog's work list.
+    void FreeSetupWorkList();
+
     // Deletes every pending tester-present entry.
     void FreeAllTesterPresentEntries();
 
@@ -342,6 +349,9 @@ public:
     uint8_t &m_nTstrPrstPadding = m_nTransmitOptions;
     uint8_t &m_nGlobalPadding = m_nSavedTransmitOptions;
     uint32_t &m_bEnableTesterPresent = m_bTesterPresentEnabled;
+    uint32_t (&m_abObdPidsSeenCan11)[12][9] = m_abObdModeAnswered[0];
+    uint32_t (&m_abObdPidsSeenCan29)[12][9] = m_abObdModeAnswered[1];
+    uint32_t (&m_abObdPidsSeenJ1850)[12][9] = m_abObdModeAnswered[2];
 };
 
 // The path of a diagnostic file given by its bare name: next to the application settings file (the folder that

@@ -3,6 +3,8 @@
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "platform/TimerHost.h"
 
+#include <algorithm>
+#include <cstring>
 #include <new>
 
 namespace {
@@ -34,6 +36,16 @@ void StopWaiting(DiagRequestNode *n)
 }
 
 } // namespace
+
+void DiagFrameRecord::Fill(uint32_t id, uint32_t length, const uint8_t *data)
+{
+    nIdentifier = id;
+    nLength = std::min(length, kDataSize);
+    std::memset(abData, 0, sizeof abData);
+    if (data != nullptr)
+        std::memcpy(abData, data, nLength);
+    bUnfilled = 0;
+}
 
 CDiagRequestList::~CDiagRequestList()
 {
@@ -82,7 +94,9 @@ DiagFrameRecord *CDiagRequestList::AddFrameRecord(uint8_t, int toRequest)
     DiagRequestNode *node = toRequest != 0 ? m_pTail : m_pCollecting;
     if (node == nullptr)
         return nullptr;
-    auto *r = new DiagFrameRecord;
+    auto *r = new (std::nothrow) DiagFrameRecord;
+    if (r == nullptr)
+        return nullptr;
     DiagFrameRecord *&head = toRequest != 0 ? node->pRequestFrames : node->pResponseFrames;
     DiagFrameRecord *&tail = toRequest != 0 ? node->pRequestFramesTail : node->pResponseFramesTail;
     if (head == nullptr)
@@ -185,5 +199,3 @@ void CDiagRequestList::OnMultiResponseTimeout(unsigned timerId)
     }
     platform::TimerHost::Main().KillTimer(kTimerMultiResponse);
 }
-
-void CDiagRequestList::OnDiagFrame(uint8_t, uint32_t, uint32_t, uint8_t, uint8_t *, uint32_t) {}

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 struct DiagFrameRecord {
+    static constexpr uint32_t kDataSize = 11;
     uint32_t nIdentifier = 0;
     uint32_t nLength = 0;                // data bytes (on CAN including the protocol control byte)
     uint32_t bUnfilled = 1;              // 1 until the frame is stored
@@ -14,9 +15,13 @@ struct DiagFrameRecord {
     uint32_t bFirstNegativeResponse = 0; // both of the above: the device link marks errors on such a record
     uint32_t bSingleFrame = 1;           // cleared for first, consecutive and flow-control frames
     uint32_t bFlowControl = 0;
-    uint8_t nUsdtErrorBits = 0; // bit 0 time-out, bit 1 sequence error
-    uint8_t abData[11] = {};    // a longer frame is cut to 11 bytes
+    uint8_t nUsdtErrorBits = 0;     // bit 0 time-out, bit 1 sequence error
+    uint8_t abData[kDataSize] = {}; // a longer frame is cut to 11 bytes
     DiagFrameRecord *pNext = nullptr;
+
+    // Identifier, length and data of a frame, marked filled. A frame longer than the data area (CAN FD on the
+    // diagnostic channel) is kept cut to 11 bytes with length 11: no record claims more bytes than it holds.
+    void Fill(uint32_t id, uint32_t length, const uint8_t *data);
 };
 
 struct DiagRequestNode {
@@ -33,7 +38,8 @@ struct DiagRequestNode {
     uint32_t bActive = 0;
     uint8_t nChannel = 0;
     uint8_t nSid = 0;
-    uint8_t nObdStep = 0; // OBD modes: 0 read supported identifiers, 1 read values
+    uint8_t nObdStep = 0;      // OBD modes: 0 read supported identifiers, 1 read values
+    uint8_t abEcuMap[32] = {}; // one bit per ECU (256): the ECUs an OBD value request was sent for
     uint32_t nSequence = 0;
     uint32_t nProtocolCode = 0; // 1 CAN - STD, 2 CAN - EXT, 4 J1850 VPWM, 5 J1850 PWM, 0 other
     uint32_t bFramesCounted = 0;
@@ -63,7 +69,7 @@ public:
     // new node and makes it current; for 0x1A, 0x3B and 0xA9 starts timer 2121 with the multi-response interval.
     DiagRequestNode *AddRequest(uint8_t serviceId, uint32_t protocolCode);
     // A new record: to the request frames of the newest node (toRequest set) or to the response frames of the
-    // collecting node; null when that node does not exist.
+    // collecting node; null when that node does not exist or the record cannot be allocated.
     DiagFrameRecord *AddFrameRecord(uint8_t serviceId, int toRequest);
     DiagRequestNode *MoveFirst();
     DiagRequestNode *GetCurrent() const { return m_pCurrent; }
@@ -78,11 +84,30 @@ public:
     // while it still waits); the timer is killed.
     static void OnMultiResponseTimeout(unsigned timerId);
 
-    // Every frame of the active diagnostic channel. The matching of frames to the services' requests is done by
-    // the services' frame handlers; this list only hands the frame on.
+    // Every frame of the active diagnostic channel: offered to the first waiting request and to every later one,
+    // each through the frame handler of its service (by service id and protocol mode), then the response-length
+    // correction when [PAD_RESP] ResponsePadding is on. The handlers decide whether the frame is theirs.
     virtual void OnDiagFrame(uint8_t logicalChannel, uint32_t timeStamp, uint32_t identifier, uint8_t length,
                              uint8_t *data, uint32_t frameFlags);
+    // The handlers of the two protocol modes (GMLAN, ISO 14229 and OBD) for one request.
+    static void DispatchGmlanFrame(DiagRequestNode *node, uint8_t channel, uint32_t timeStamp, uint32_t id,
+                                   uint8_t length, uint8_t *data, uint32_t flags);
+    static void DispatchIsoFrame(DiagRequestNode *node, uint8_t channel, uint32_t timeStamp, uint32_t id,
+                                 uint8_t length, uint8_t *data, uint32_t flags);
+    // The response-length correction's counting of a message from the record of its first frame: the frames to
+    // come (the one-ECU form sets them, the adding form adds a segmented message's frames) and the data bytes of
+    // its last frame; then the control byte expected in the last frame.
+    static void ComputeExpectedFrames(DiagRequestNode *node, const DiagFrameRecord *record, bool oneEcu);
+    static void ComputeLastFramePci(DiagRequestNode *node, const DiagFrameRecord *record);
 
+private:
+    // Shortens the record of this frame to its control byte and the data bytes its message has, when it is the
+    // last frame of a message: one answering ECU (a physical launch) or several.
+    static void CorrectResponseLength(DiagRequestNode *node, DiagFrameRecord *record, uint8_t channel, uint32_t id,
+                                      uint8_t firstByte);
+    static void CorrectSeveralEcuResponse(DiagRequestNode *node, DiagFrameRecord *record, uint32_t id);
+
+public:
     uint32_t m_nCount = 0;
     DiagRequestNode *m_pHead = nullptr;
     DiagRequestNode *m_pTail = nullptr;

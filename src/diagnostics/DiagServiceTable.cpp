@@ -221,7 +221,6 @@ void ForEachDiagService(const std::function<void(CCanDiagServs *)> &fn)
 void SaveAllDiagServiceSettings(const QString &path)
 {
     CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
-    d->m_strDiagCfgFile = path;
     // Every service writes its keys; the file is replaced once, at the end.
     platform::ProfileWriteBatch batch(path);
     if (d->m_pBaseService != nullptr)
@@ -233,7 +232,6 @@ void SaveAllDiagServiceSettings(const QString &path)
 void LoadAllDiagServiceSettings(const QString &path)
 {
     CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
-    d->m_strDiagCfgFile = path;
     if (d->m_pBaseService != nullptr)
         d->m_pBaseService->LoadGlobalSettings(path);
     ForEachDiagService([&](CCanDiagServs *s) { s->LoadConfig(path); });

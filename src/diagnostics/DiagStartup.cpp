@@ -50,16 +50,22 @@ void LoadDtcNames()
     bool inSection = false;
     QHash<uint16_t, QString> &names = COzmGlobalsMgr::GetInstance()->m_DtcNames;
     while (!file.atEnd()) {
-        const QString line = DecodeLine(file.readLine(kReadSize));
+        const QByteArray piece = file.readLine(kReadSize);
+        // A longer line gives its code its first 499 characters; the rest of it is no line of its own.
+        if (!piece.endsWith('\n')) {
+            while (!file.atEnd() && !file.readLine(kReadSize).endsWith('\n')) {
+            }
+        }
+        const QString line = DecodeLine(piece);
         if (!inSection) {
             inSection = line.trimmed() == QLatin1String("[DTC_NAMES]");
             continue;
         }
         // A later section header does not end the names. A line whose first four characters start no hexadecimal
-        // number has no code and is skipped; 0xFFFF has no row in the table.
+        // number has no code and is skipped; every 16-bit code, 0xFFFF too, may have a name.
         uint32_t code = 0;
         if (line.isEmpty() || !line[0].isLetterOrNumber() || !platform::ScanHexX(QStringView(line).left(4), &code) ||
-            code > 0xFFFE)
+            code > 0xFFFF)
             continue;
         const int eq = line.indexOf(QLatin1Char('='));
         QString text = eq >= 0 ? line.mid(eq + 1) : line;

@@ -11,6 +11,8 @@
 
 class CTavorlinView;
 class CRespView;
+class CObdEcuRespList;
+class CObdDtcRespList;
 class CTransmitView;
 class QWidget;
 class IStatusViewSink;
@@ -38,6 +40,9 @@ public:
     uint32_t m_bLinInfoViewOpen = 0;
     CTavorlinView *m_pOfflineView = nullptr;
     CRespView *m_pRespView = nullptr;
+    // The open response view's OBD answer lists (the services store answers through them); null while none is open.
+    CObdEcuRespList *m_pObdEcuList = nullptr;
+    CObdDtcRespList *m_pObdDtcList = nullptr;
     CTransmitView *m_pTransmitView = nullptr; // valid while m_bTransmitViewOpen is set
     uint32_t m_bTransmitViewOpen = 0;
     uint32_t m_anTftColumnWidths[15] = {};

@@ -82,7 +82,8 @@ TEST_F(AppDialogsTest, EveryCommandRunsItsOwnDialogAfterStartUp)
         {"units", [&] { app.OnDatabaseEditor(32779); }, "CUnitDesc", "Unit Description Data - [DB = None]", -1},
         {"diag frames", [&] { app.OnDatabaseEditor(32948); }, "CMsgData", "Diag Frame - [DB = None]", 1},
         {"diag signals", [&] { app.OnDatabaseEditor(32949); }, "CEdtParam", "Add/Edit Signal", 1},
-        {"functional", [&] { app.OnDatabaseEditor(32950); }, "CFuncAddrData", "Functional Address Data", -1},
+        {"functional", [&] { app.OnDatabaseEditor(32950); }, "CFuncAddrData", "Functional Address Data - [DB = None]",
+         -1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

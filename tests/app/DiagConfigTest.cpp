@@ -53,6 +53,23 @@ TEST_F(DiagConfigTest, SaveProposesTheConfigurationNameAndAddsTheExtension)
     EXPECT_TRUE(testing_support::Messages().Ids().isEmpty());
 }
 
+TEST_F(DiagConfigTest, OnlyANameWithoutTheCfgEndingGetsIt)
+{
+    WriteBase();
+    struct Case {
+        const char *chosen, *saved;
+    };
+    for (const Case &c : {Case{"a.cfg", "a.cfg"}, Case{"a.CfG", "a.CfG"}, Case{"a.txt", "a.txt.CFG"},
+                          Case{"cfg", "cfg.CFG"}, Case{"a.cfgx", "a.cfgx.CFG"}}) {
+        written.clear();
+        chooser.AnswerAlways(TempPath(QString::fromLatin1(c.chosen)));
+        TheApp().OnSaveDiagnosticConfiguration();
+        EXPECT_EQ(TheApp().m_strDiagConfigPath, TempPath(QString::fromLatin1(c.saved))) << c.chosen;
+        EXPECT_EQ(written.size(), 2) << c.chosen;
+        EXPECT_TRUE(QFile::exists(TempPath(QString::fromLatin1(c.saved)))) << c.chosen;
+    }
+}
+
 TEST_F(DiagConfigTest, ChosenCfgNameIsKeptAndNamesTheConfiguration)
 {
     WriteBase();
@@ -71,17 +88,18 @@ TEST_F(DiagConfigTest, MissingBaseFileIsReportedAndTheServicesStillWrite)
     EXPECT_EQ(written.size(), 2);
 }
 
-TEST_F(DiagConfigTest, CancelClearsThePathAndWritesNothing)
+TEST_F(DiagConfigTest, CancelKeepsThePathAndWritesNothing)
 {
     TheApp().m_strDiagConfigPath = QStringLiteral("/old.cfg");
+    TheApp().m_bDiagConfigChanged = 1;
     TheApp().OnSaveDiagnosticConfiguration();
-    EXPECT_TRUE(TheApp().m_strDiagConfigPath.isEmpty());
+    EXPECT_EQ(TheApp().m_strDiagConfigPath, QStringLiteral("/old.cfg"));
+    EXPECT_EQ(TheApp().m_bDiagConfigChanged, 1u);
     EXPECT_TRUE(written.isEmpty());
     QStringList loaded;
     SetDiagConfigLoader([&](const QString &p) { loaded << p; });
-    TheApp().m_strDiagConfigPath = QStringLiteral("/old.cfg");
     TheApp().OnLoadDiagnosticConfiguration();
-    EXPECT_TRUE(TheApp().m_strDiagConfigPath.isEmpty());
+    EXPECT_EQ(TheApp().m_strDiagConfigPath, QStringLiteral("/old.cfg"));
     EXPECT_TRUE(loaded.isEmpty());
     chooser.AnswerAlways(TempPath(QStringLiteral("x.cfg")));
     TheApp().m_bDiagConfigChanged = 1;

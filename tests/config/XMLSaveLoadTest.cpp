@@ -11,6 +11,7 @@
 #include "database/DatabaseInUse.h"
 #include "database/DbMgr.h"
 #include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/DiagServiceTable.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/ConfigFilePath.h"
@@ -355,13 +356,18 @@ TEST_F(Config, DiagnosticSettingsComeFromTheConfigurationsFileOrTheTemplateSetti
     const QByteArray withFile = Save();
     TheApp().m_strDiagConfigPath.clear();
     const QByteArray withoutFile = Save();
-    Write("diag.cfg", "[GLOBAL]\r\n");
+    // Each file names its own protocol, so the loaded settings tell which file was read.
+    CreateDiagServiceObjects();
+    Write("diag.cfg", "[GLOBAL]\r\n[DiagProtocol]\r\nProt=CAN - EXT\r\n");
+    Write("DiagTemplate.ini", "[DiagProtocol]\r\nProt=J1850 - 3H (PWM)\r\n");
     g_pszConfigFilePath = Write("with.xml", withFile);
     ASSERT_EQ(LoadBytes(withFile), kConfigLoaded);
-    EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_strDiagCfgFile, Path("diag.cfg"));
+    EXPECT_EQ(TheApp().m_strDiagConfigPath, Path("diag.cfg"));
+    EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_strDiagProtocol, QStringLiteral("CAN - EXT"));
     EXPECT_EQ(TheApp().m_bDiagConfigChanged, 0u);
     ASSERT_EQ(LoadBytes(withoutFile), kConfigLoaded);
-    EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_strDiagCfgFile, Path("DiagTemplate.ini"));
+    EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_strDiagProtocol, QStringLiteral("J1850 - 3H (PWM)"));
+    DeleteDiagServiceObjects();
 }
 
 TEST_F(Config, AMissingDatabaseIsReportedAndOnlyItsChannelLosesItsAssociation)

@@ -62,7 +62,10 @@ TEST_F(AddrIdListsTest, LoadingTheDefaultIdSection)
         {"1 1 7DF", {}, {}},                                                                     // no name: ignored
         {"1 1 7DF A,,2 1 7E8 B,", {"7DF", "7E8"}, {"A", "B"}}, // two commas are one separator
         {"1 1 7DF A FALSE,1 1 101 B FALSE", {}, {}},           // all skipped: no defaults either
-        {"x 1 7E0 A", {"7E0"}, {"A"}},                         // kind that does not parse keeps the one before
+        {"4 1 243 A,x 1 7E0 B", {"243", "7E0"}, {"A", "B"}},   // kind that does not parse keeps the one before
+        {"x 1 7E0 A", {}, {}},                                 // ... which before the first item is none: dropped
+        {"5 1 7E0 A,1 1 7DF B,0 1 7E1 C", {"7DF"}, {"B"}},     // kinds other than 1 to 4 are dropped
+        {"1 1 7DF FALSESTART,1 1 7E0 Pre FALSE Post", {"7DF"}, {"FALSESTART"}}, // only an exact FALSE field
     };
     CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
     for (const Case &c : cases) {
@@ -123,4 +126,39 @@ TEST_F(AddrIdListsTest, TheListSectionKeepsDisabledEntriesExceptOnChannelOne)
               QString());
     d->LoadAddrIdLists(out);
     EXPECT_EQ(Entries(3).size(), 8u);
+}
+
+TEST_F(AddrIdListsTest, NamesThatOnlyContainFalseAndOtherKindsInTheListSection)
+{
+    CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
+    d->BuildDefaultAddrIds();
+    d->AddAddrIdEntry(0, 1, QStringLiteral("CAN - STD"), QStringLiteral("7DF"), QStringLiteral("FALSESTART"));
+    d->AddAddrIdEntry(0, 4, QStringLiteral("CAN - STD"), QStringLiteral("7E0"), QStringLiteral("Engine FALSEx"));
+    const QString path = FilePath(QStringLiteral("f.cfg"));
+    d->SaveAddrIdLists(path);
+    d->LoadAddrIdLists(path);
+    const std::vector<DiagAddrEntry *> got = Entries(0);
+    ASSERT_EQ(got.size(), 10u);
+    EXPECT_EQ(got[8]->name, QStringLiteral("FALSESTART"));
+    EXPECT_EQ(got[8]->functionalIdText, QStringLiteral("7DF"));
+    EXPECT_EQ(got[9]->name, QStringLiteral("Engine FALSEx"));
+    EXPECT_EQ(got[9]->uudtOrPhysicalIdText, QStringLiteral("7E0"));
+    // A second save writes the same line: nothing is lost on the way round.
+    const QString again = FilePath(QStringLiteral("g.cfg"));
+    d->SaveAddrIdLists(again);
+    EXPECT_EQ(
+        platform::PrivateProfile(again).GetString(QStringLiteral("DEFAULT_ADDR_ID"), QStringLiteral("CHANNEL_ONE")),
+        platform::PrivateProfile(path).GetString(QStringLiteral("DEFAULT_ADDR_ID"), QStringLiteral("CHANNEL_ONE")));
+
+    // [DEFAULT_ADDR_LIST]: kinds other than "1" to "4" are dropped; on channel one only an exact FALSE field skips.
+    const QString list = FilePath(QStringLiteral("h.cfg"));
+    const platform::PrivateProfile ini(list);
+    ini.WriteString(QStringLiteral("DEFAULT_ADDR_LIST"), QStringLiteral("CHANNEL_ONE"),
+                    QStringLiteral("1 1 7DF 0 FALSESTART 0 7DF Shown,5 1 7DF 0 N 0 7DF M,01 1 7DF 0 N 0 7DF M"));
+    d->LoadAddrIdLists(list);
+    const std::vector<DiagAddrEntry *> one = Entries(0);
+    ASSERT_EQ(one.size(), 9u);
+    EXPECT_EQ(one[8]->name, QStringLiteral("FALSESTART"));
+    EXPECT_EQ(one[8]->kind, 1u);
+    EXPECT_EQ(one[8]->enabled, 1u);
 }

@@ -3,6 +3,7 @@
 #include "diagnostics/CanDiagServs.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagServiceTable.h"
+#include "diagnostics/DiagStartup.h"
 #include "diagnostics/gmlan/GmlanServices.h"
 #include "diagnostics/iso/IsoDiagSID3E.h"
 #include "diagnostics/iso/IsoServices.h"
@@ -223,7 +224,6 @@ TEST_F(ConfigFileTest, ServiceSectionsRoundTrip)
     EXPECT_EQ(d->m_pInitDiagOprn->m_bTesterPresent, 1u);
     EXPECT_EQ(d->m_pInitDiagOprn->m_abPhysicalBytes, (std::vector<uint8_t>{0x10, 0x04}));
     EXPECT_EQ(d->m_pISODiagSID1->m_abSupReq, (std::vector<uint8_t>{0x01, 0x00, 0x20}));
-    EXPECT_EQ(d->m_strDiagCfgFile, path);
 }
 
 TEST_F(ConfigFileTest, LoadingWithoutTheServiceSectionGivesItsDefaults)
@@ -268,4 +268,70 @@ TEST_F(ConfigFileTest, ServiceIniKeysThatDifferFromTheConfigurationKeys)
     const QString path = FilePath(QStringLiteral("k.cfg"));
     d->m_pISODiagSID85->SaveConfig(path);
     EXPECT_EQ(Value(path, "ISOControlDTCSetting", "DTCSettingType"), QStringLiteral("2"));
+}
+
+TEST_F(ConfigFileTest, AFreshProgramSavesTheGoldenFileInOnePassAsKeyByKey)
+{
+    SetUpDiagnosticDefaults();
+    const QString batched = FilePath(QStringLiteral("batched.cfg"));
+    const QString keyByKey = FilePath(QStringLiteral("keys.cfg"));
+    const int before = platform::PrivateProfile::ReplacementsForTest();
+    SaveAllDiagServiceSettings(batched);
+    EXPECT_EQ(platform::PrivateProfile::ReplacementsForTest() - before, 1);
+    // The same writes one key at a time, each replacing the file.
+    d->m_pBaseService->SaveGlobalSettings(keyByKey);
+    ForEachDiagService([&](CCanDiagServs *s) { s->SaveConfig(keyByKey); });
+    EXPECT_GT(platform::PrivateProfile::ReplacementsForTest() - before, 100);
+    QFile a(batched), b(keyByKey), golden(QStringLiteral(TAVORLIN_FIXTURE_DIR "/fresh-program.cfg"));
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    const QByteArray bytes = a.readAll();
+    EXPECT_EQ(bytes, b.readAll());
+    const QByteArray expected = golden.open(QIODevice::ReadOnly) ? golden.readAll() : QByteArray();
+    if (bytes != expected) {
+        QFile out(QStringLiteral(TAVORLIN_FIXTURE_DIR "/fresh-program.cfg.actual"));
+        if (out.open(QIODevice::WriteOnly))
+            out.write(bytes);
+    }
+    EXPECT_EQ(bytes, expected);
+    // [DEFAULT_ADDR_ID] has a line for every channel.
+    EXPECT_EQ(platform::PrivateProfile(batched).GetSectionKeys(QStringLiteral("DEFAULT_ADDR_ID")).size(), 12);
+}
+
+TEST_F(ConfigFileTest, TheConfigurationFileTakesOnlyALogicalChannelOneToTwelve)
+{
+    struct Case {
+        const char *value;
+        uint8_t channel;
+    };
+    for (const Case &c : {Case{"0", 7}, Case{"D", 7}, Case{"FF", 7}, Case{"107", 7}, Case{"C", 12}, Case{"3", 3}}) {
+        const QString path = FilePath(QStringLiteral("ch.cfg"));
+        WriteFile(QStringLiteral("ch.cfg"), QByteArray("[GlobalDiagSettings]\nDiagChannel=") + c.value + "\n");
+        d->m_nDiagChannel = 7;
+        d->m_nActiveDiagChannel = 7;
+        d->m_pBaseService->LoadGlobalSettings(path);
+        EXPECT_EQ(d->m_nDiagChannel, c.channel) << c.value;
+        EXPECT_EQ(d->m_nActiveDiagChannel, c.channel) << c.value;
+    }
+    // Without [DiagProtocol] the protocol is empty: no identifier test accepts a frame.
+    d->m_strDiagProtocol = QStringLiteral("CAN - STD");
+    d->m_pBaseService->LoadGlobalSettings(FilePath(QStringLiteral("ch.cfg")));
+    EXPECT_TRUE(d->m_strDiagProtocol.isEmpty());
+    EXPECT_FALSE(CCanDiagServs::IsDiagRequestId(0x7DF));
+}
+
+TEST_F(ConfigFileTest, TheResponseIdentifiersOfEveryBlockRoundTrip)
+{
+    const QString path = FilePath(QStringLiteral("blocks.cfg"));
+    for (int row = 2; row < 6; ++row)
+        for (int w = 0; w < 4; ++w)
+            d->m_aIdBlock[row][w] = uint32_t(0x100 * row + 0x10 * w + 1);
+    d->m_pBaseService->SaveGlobalSettings(path);
+    for (int row = 2; row < 6; ++row)
+        for (int w = 0; w < 4; ++w)
+            d->m_aIdBlock[row][w] = 0;
+    d->m_pBaseService->LoadGlobalSettings(path);
+    for (int row = 2; row < 6; ++row)
+        for (int w = 0; w < 4; ++w)
+            EXPECT_EQ(d->m_aIdBlock[row][w], uint32_t(0x100 * row + 0x10 * w + 1)) << row << " " << w;
 }

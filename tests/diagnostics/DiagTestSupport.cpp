@@ -40,7 +40,7 @@ void DiagDeviceTest::SetUp()
     DiagTest::SetUp();
     ksim::SimConfig cfg;
     cfg.profile = "default12";
-    cfg.ecus = false;
+    cfg.ecus = m_bWithEcus;
     sim = std::make_unique<ksim::Simulator>(cfg);
     std::string error;
     ASSERT_TRUE(sim->start(&error)) << error;

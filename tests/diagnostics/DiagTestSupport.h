@@ -58,6 +58,7 @@ protected:
 
     std::unique_ptr<ksim::Simulator> sim;
     std::unique_ptr<CVXKorvane> dev;
+    bool m_bWithEcus = false; // the simulator's ECU emulators (set before SetUp)
 };
 
 } // namespace diag_test

@@ -21,7 +21,7 @@ TEST_F(DtcNamesTest, NamesAfterTheSectionHeaderByTheirCode)
                                                  "0300 without equals\n"
                                                  "\n"
                                                  "zz99=no code\n"
-                                                 "FFFF=no row\n"
+                                                 "FFFF=the last code\n"
                                                  "0400=a=b\n");
     LoadDtcNames();
     const COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
@@ -30,7 +30,28 @@ TEST_F(DtcNamesTest, NamesAfterTheSectionHeaderByTheirCode)
     EXPECT_EQ(g->DtcName(0x0300), QStringLiteral("0300 without equals"));
     EXPECT_EQ(g->DtcName(0x0400), QStringLiteral("a=b"));
     EXPECT_TRUE(g->DtcName(0x0001).isEmpty());
-    EXPECT_FALSE(g->m_DtcNames.contains(0xFFFF));
+    // The table is keyed by code: 0xFFFF has a name like any other code.
+    EXPECT_EQ(g->DtcName(0xFFFF), QStringLiteral("the last code"));
+    EXPECT_EQ(g->m_DtcNames.size(), 5);
+}
+
+TEST_F(DtcNamesTest, ALongLineGivesItsCodeItsFirstCharactersAndNothingElse)
+{
+    // 600 characters; characters 500 on spell the code 0200, which must keep its own name.
+    QByteArray longLine = "0100=" + QByteArray(494, 'a');
+    ASSERT_EQ(longLine.size(), 499);
+    longLine += "0200=stolen" + QByteArray(600 - 499 - 11, 'b');
+    ASSERT_EQ(longLine.size(), 600);
+    // A line of exactly 499 characters and its line end is whole.
+    const QByteArray exact = "0300=" + QByteArray(494, 'c');
+    WriteFile(QStringLiteral("VXDiagInput.ini"),
+              "[DTC_NAMES]\n0200=own name\n" + longLine + "\n" + exact + "\n0400=after\n" + longLine);
+    LoadDtcNames();
+    const COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    EXPECT_EQ(g->DtcName(0x0100), QString(494, QLatin1Char('a')));
+    EXPECT_EQ(g->DtcName(0x0200), QStringLiteral("own name"));
+    EXPECT_EQ(g->DtcName(0x0300), QString(494, QLatin1Char('c')));
+    EXPECT_EQ(g->DtcName(0x0400), QStringLiteral("after"));
     EXPECT_EQ(g->m_DtcNames.size(), 4);
 }
 

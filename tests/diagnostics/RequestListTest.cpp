@@ -132,3 +132,53 @@ TEST_F(RequestListTest, PagingCountsOnlyRequestsWhoseEchoWasSeen)
     EXPECT_EQ(r->bUnfilled, 1u);
     EXPECT_EQ(r->bSingleFrame, 1u);
 }
+
+TEST_F(RequestListTest, RecordsTheSelectedRequestAndForeignNodes)
+{
+    EXPECT_EQ(list.AddFrameRecord(0x22, 1), nullptr); // no node to take it
+    EXPECT_EQ(list.AddFrameRecord(0x22, 0), nullptr);
+    DiagRequestNode *a = list.AddRequest(0x22, 1);
+    Echo(list);
+    DiagRequestNode *b = list.AddRequest(0x22, 1);
+    Echo(list);
+    // A 64-byte frame fills a record with its first 11 bytes.
+    uint8_t fd[64];
+    for (int i = 0; i < 64; ++i)
+        fd[i] = uint8_t(0x40 + i);
+    DiagFrameRecord *r = list.AddFrameRecord(0x22, 1);
+    ASSERT_NE(r, nullptr);
+    r->Fill(0x7E0, 64, fd);
+    EXPECT_EQ(r->nLength, 11u);
+    EXPECT_EQ(r->abData[10], 0x4A);
+    EXPECT_EQ(r->bUnfilled, 0u);
+    r->Fill(0x7E8, 3, fd);
+    EXPECT_EQ(r->nLength, 3u);
+    EXPECT_EQ(r->abData[2], 0x42);
+    EXPECT_EQ(r->abData[3], 0); // nothing of the earlier frame stays
+    EXPECT_EQ(r->nIdentifier, 0x7E8u);
+    EXPECT_EQ(b->pRequestFramesTail, r);
+
+    DiagRequestNode foreign;
+    EXPECT_EQ(list.IndexOf(&foreign), 2u);
+    EXPECT_EQ(list.IndexOf(nullptr), 2u);
+    EXPECT_EQ(list.IndexOf(a), 1u);
+    list.MoveFirst();
+    EXPECT_EQ(list.MoveNext(), b);
+    EXPECT_EQ(list.MoveNext(), nullptr);
+    EXPECT_EQ(list.GetCurrent(), nullptr);
+    EXPECT_EQ(list.MoveNext(), nullptr);
+    // A new node has no ECU marked.
+    for (uint8_t byte : b->abEcuMap)
+        EXPECT_EQ(byte, 0);
+
+    CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
+    d->m_pSelectedRequest = b;
+    d->m_bShowSelectedRecord = 1;
+    list.RemoveAll();
+    EXPECT_EQ(d->m_pSelectedRequest, nullptr);
+    EXPECT_EQ(d->m_bShowSelectedRecord, 0u);
+    EXPECT_EQ(list.GetCurrent(), nullptr);
+    EXPECT_EQ(list.m_pCollecting, nullptr);
+    EXPECT_EQ(list.m_nCount, 0u);
+    EXPECT_EQ(list.AddRequest(0x22, 1)->nSequence, 1u);
+}

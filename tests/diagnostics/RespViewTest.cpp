@@ -1,4 +1,7 @@
 #include "diagnostics/ui/RespView.h"
+#include "diagnostics/CanDiagServs.h"
+#include "diagnostics/obd/ObdDtcRespList.h"
+#include "diagnostics/obd/ObdEcuRespList.h"
 #include "diagnostics/ui/JointListBox.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/ui/MainFrame.h"
@@ -38,6 +41,29 @@ TEST(RespView, OpenFlagCounterAndResetForMonitoringStart)
     }
     EXPECT_EQ(CViewMgr::GetInstance()->m_pRespView, nullptr);
     EXPECT_EQ(CViewMgr::GetInstance()->m_bRespViewOpen, 0u);
+}
+
+TEST(RespView, TheOpenViewLendsItsObdAnswerListsToTheServices)
+{
+    uint8_t bitmap[4] = {9, 9, 9, 9};
+    {
+        CRespView view;
+        ASSERT_NE(view.m_pObdEcuList, nullptr);
+        ASSERT_NE(view.m_pObdDtcList, nullptr);
+        EXPECT_EQ(CViewMgr::GetInstance()->m_pObdEcuList, view.m_pObdEcuList);
+        EXPECT_EQ(CViewMgr::GetInstance()->m_pObdDtcList, view.m_pObdDtcList);
+        EXPECT_EQ(view.m_pObdEcuList->GetHead(), nullptr);
+        ObdEcuRecord *r = view.m_pObdEcuList->AddEcu(0x7E8);
+        CObdEcuRespList::FindEntryByIdAndIndex(r, 0x00, 0)->abData[0] = 0xBE;
+        view.m_pObdDtcList->AddEcu(0x7E8);
+        CCanDiagServs::GetSupportedIdBitmap(bitmap, 0x7E8, 0x00);
+        EXPECT_EQ(bitmap[0], 0xBE);
+    }
+    EXPECT_EQ(CViewMgr::GetInstance()->m_pObdEcuList, nullptr);
+    EXPECT_EQ(CViewMgr::GetInstance()->m_pObdDtcList, nullptr);
+    bitmap[0] = 1;
+    CCanDiagServs::GetSupportedIdBitmap(bitmap, 0x7E8, 0x00);
+    EXPECT_EQ(bitmap[0], 1);
 }
 
 TEST(RespView, TheListsFollowEachOtherAndTellCopyWhetherLinesAreSelected)

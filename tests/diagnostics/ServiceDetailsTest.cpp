@@ -100,7 +100,7 @@ TEST(ObdIdGroupList, GroupsAndRecords)
     EXPECT_EQ(list.FindEcuInGroup(g, 0x7E8), r);
     EXPECT_EQ(list.FindEcuInGroup(nullptr, 0x7E8), nullptr);
     EXPECT_EQ(list.AddEcuToGroup(nullptr, 1), nullptr);
-    EXPECT_EQ(r->m_nCurId, 0u);
+    EXPECT_EQ(r->m_nCurId, 0);
     list.RemoveAll();
     EXPECT_EQ(list.FindGroup(3), nullptr);
     EXPECT_EQ(list.m_pTail, nullptr);

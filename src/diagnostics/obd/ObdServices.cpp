@@ -64,3 +64,7 @@ CISODiagSID0A::CISODiagSID0A()
                        "TstrPrst", ObdStoredRequest::None, false})
 {
 }
+
+void CJ1850DiagSID5::HandleResponseFrame(DiagRequestNode *, uint8_t, uint32_t, uint32_t, uint8_t, uint8_t *, uint32_t)
+{
+}

@@ -25,6 +25,9 @@ public:
 class CJ1850DiagSID5 : public CObdDiagService {
 public:
     CJ1850DiagSID5();
+    // The frame handler of the J1850 mode 05 (no virtual operation: the frame dispatch calls it directly).
+    void HandleResponseFrame(DiagRequestNode *node, uint8_t channel, uint32_t timeStamp, uint32_t header,
+                             uint8_t length, uint8_t *data, uint32_t flags);
 };
 
 class CISODiagSID6 : public CObdDiagService {

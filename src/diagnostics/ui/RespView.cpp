@@ -3,6 +3,8 @@
 #include "app/ui/DocTemplate.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
+#include "diagnostics/obd/ObdDtcRespList.h"
+#include "diagnostics/obd/ObdEcuRespList.h"
 #include "diagnostics/ui/JointListBox.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
@@ -15,7 +17,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-CRespView::CRespView(QWidget *parent) : QWidget(parent)
+CRespView::CRespView(QWidget *parent)
+    : QWidget(parent), m_pObdEcuList(new CObdEcuRespList), m_pObdDtcList(new CObdDtcRespList)
 {
     setObjectName(QStringLiteral("CRespView"));
     auto *grid = new QGridLayout(this);
@@ -54,6 +57,8 @@ CRespView::CRespView(QWidget *parent) : QWidget(parent)
     CViewMgr *views = CViewMgr::GetInstance();
     views->m_pRespView = this;
     views->m_bRespViewOpen = 1;
+    views->m_pObdEcuList = m_pObdEcuList;
+    views->m_pObdDtcList = m_pObdDtcList;
 }
 
 CRespView::~CRespView()
@@ -63,6 +68,12 @@ CRespView::~CRespView()
         views->m_pRespView = nullptr;
         views->m_bRespViewOpen = 0;
     }
+    if (views->m_pObdEcuList == m_pObdEcuList)
+        views->m_pObdEcuList = nullptr;
+    if (views->m_pObdDtcList == m_pObdDtcList)
+        views->m_pObdDtcList = nullptr;
+    delete m_pObdEcuList;
+    delete m_pObdDtcList;
 }
 
 void CRespView::SetResponseCounter(unsigned shown, unsigned total)

@@ -8,6 +8,8 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class CJointListBox;
+class CObdEcuRespList;
+class CObdDtcRespList;
 
 class CRespView : public QWidget {
     Q_OBJECT
@@ -31,6 +33,9 @@ public:
     CJointListBox *m_pHexList = nullptr;   // 1009
     CJointListBox *m_pDecList = nullptr;   // 1012
     CJointListBox *m_pAsciiList = nullptr; // 1011
+    // The OBD answers of the ECUs, owned by the view; the view manager points at them while the view is open.
+    CObdEcuRespList *m_pObdEcuList = nullptr;
+    CObdDtcRespList *m_pObdDtcList = nullptr;
 };
 
 // Registers the view with the application's view registry under the document name "DiagnosticView".
