@@ -180,8 +180,10 @@ TEST_F(IsoResponseTest, ANegativeResponseEndsNothing)
     Echo(0x7E0, {0x02, 0x27, 0x01});
     Rx(0x7E8, {0x03, 0x7F, 0x22, 0x78}); // another service's
     EXPECT_EQ(n->pResponseFrames, nullptr);
+    n->bActive = 1;
     Rx(0x7E8, {0x03, 0x7F, 0x27, 0x78});
     EXPECT_EQ(n->bAwaitResponse, 1u);
+    EXPECT_EQ(n->bActive, 0u);
     Rx(0x7E8, {0x03, 0x7F, 0x27, 0x35});
     EXPECT_EQ(n->bAwaitResponse, 1u);
     Rx(0x7E8, {0x03, 0x67, 0x01, 0x00});
@@ -577,4 +579,73 @@ TEST_F(IsoResponseTest, ARecordedSessionChangeIsStored)
     EXPECT_EQ(n->bAwaitResponse, 0u);
     ASSERT_EQ(Records(n->pResponseFrames).size(), 1u);
     EXPECT_EQ(n->pResponseFrames->abData[1], 0x50);
+}
+
+TEST_F(IsoResponseTest, EchoesOfFunctionalRequestsByIdentifierWidth)
+{
+    struct Case {
+        const char *protocol;
+        uint8_t sid;
+        uint32_t useExt;
+        uint32_t id;
+        Bytes echo;
+        bool stored;
+    };
+    const Case cases[] = {
+        // 11 bits: a consecutive frame is never the request's first frame, nor kept for a functional request.
+        {"CAN - STD", 0x27, 0, 0x7DF, {0x20, 0x27, 0x01}, false},
+        {"CAN - STD", 0x27, 0, 0x7DF, {0x21, 0x27, 0x01}, false},
+        // 29 bits: no extended address byte; the service byte after the protocol control byte or, in a first
+        // frame, after its length byte.
+        {"CAN - EXT", 0x27, 0, 0x18DB33F1, {0x02, 0x27, 0x01}, true},
+        {"CAN - EXT", 0x27, 0, 0x18DB33F1, {0x10, 0x0A, 0x27, 0x01, 0, 0, 0, 0}, true},
+        {"CAN - EXT", 0x27, 0, 0x18DB33F1, {0x03, 0xFE, 0x27, 0x01}, true},
+        {"CAN - EXT", 0x27, 0, 0x18DB33F1, {0x03, 0xFE, 0x22, 0x27}, false},
+        {"CAN - EXT", 0x27, 0, 0x18DB33F1, {0x02, 0xFE, 0x27}, false}, // the second form needs four bytes
+        // The single-frame services on 11 bits.
+        {"CAN - STD", 0x11, 0, 0x7DF, {0x02, 0x11, 0x01}, true},
+        {"CAN - STD", 0x11, 0, 0x101, {0x03, 0xFE, 0x11, 0x01}, true},
+        {"CAN - STD", 0x11, 0, 0x101, {0x02, 0x11, 0x01}, false},
+        {"CAN - STD", 0x3E, 0, 0x7DF, {0x02, 0x3E, 0x00}, true},
+        {"CAN - STD", 0x3E, 0, 0x101, {0x03, 0xFE, 0x3E, 0x00}, true},
+        {"CAN - STD", 0x3E, 1, 0x7DF, {0x02, 0x3E, 0x00}, false},
+    };
+    d->m_pISODiagSID11->m_bySubFunction = 0x01;
+    d->m_pISODiagSID3E->m_bySubFunction = 0x00;
+    for (const Case &c : cases) {
+        d->m_strDiagProtocol = QString::fromLatin1(c.protocol);
+        COzmGlobalsMgr::GetInstance()->m_bDiagSetupFlag = c.useExt;
+        DiagRequestNode *n = Request(c.sid, c.id, false, c.protocol[6] == 'S' ? 1 : 2);
+        Echo(c.id, c.echo);
+        EXPECT_EQ(n->pRequestFrames != nullptr, c.stored)
+            << c.protocol << " " << std::hex << int(c.sid) << " " << c.id << " " << int(c.echo[0]);
+    }
+}
+
+TEST_F(IsoResponseTest, TheIdentifierRangesIncludeTheirEnds)
+{
+    // Answers: the response range; the tester's flow control of a functional answer: the request range.
+    struct Case {
+        uint32_t answerId;
+        uint32_t fcId;
+        bool answerTaken;
+        bool fcTaken;
+    };
+    const Case cases[] = {
+        {0x7E8 - 0x7F, 0x7E0 - 0x7F, true, true},
+        {0x7E8 + 0x7F, 0x7E0 + 0x7F, true, true},
+        {0x7E8 - 0x80, 0x7E0 - 0x80, false, false},
+        {0x7E8 + 0x80, 0x7E0 + 0x80, false, false},
+    };
+    for (const Case &c : cases) {
+        DiagRequestNode *n = Request(0x27, 0x7DF, false);
+        Echo(0x7DF, {0x02, 0x27, 0x01});
+        Rx(c.answerId, FirstFrame(20, {0x67, 0x01, 0, 0, 0, 0}));
+        EXPECT_EQ(n->pResponseFrames != nullptr, c.answerTaken) << std::hex << c.answerId;
+        if (n->pResponseFrames == nullptr) {
+            Rx(0x7E8, FirstFrame(20, {0x67, 0x01, 0, 0, 0, 0}));
+        }
+        Echo(c.fcId, {0x30, 0, 0});
+        EXPECT_EQ(n->pResponseFramesTail->bFlowControl != 0, c.fcTaken) << std::hex << c.fcId;
+    }
 }
