@@ -651,3 +651,21 @@ TEST_F(IsoResponseTest, TheIdentifierRangesIncludeTheirEnds)
         EXPECT_EQ(n->pResponseFramesTail->bFlowControl != 0, c.fcTaken) << std::hex << c.fcId;
     }
 }
+
+TEST_F(IsoResponseTest, OnlyDynamicDefinitionKeepsTheFlowControlIdentifierOnExtendedFirstFrames)
+{
+    d->m_strDiagProtocol = QStringLiteral("CAN - EXT");
+    d->m_strExtTargetAddr = QStringLiteral("18DA10F1");
+    for (CIsoDiagService *s : {static_cast<CIsoDiagService *>(d->m_pISODiagSID2C),
+                               static_cast<CIsoDiagService *>(d->m_pISODiagSID27)}) {
+        const uint8_t sid = s->Info().sid;
+        s->m_bPhysicalAddressing = 1;
+        s->m_abPhysReqBytes = {sid, 0x01};
+        d->m_nExpectedRespId29 = 0x12345;
+        DiagRequestNode *n = Request(sid, 0x18DA10F1, true, 2);
+        Echo(0x18DA10F1, {0x02, sid, 0x01});
+        Rx(0x18DAF110, FirstFrame(20, {uint8_t(sid + 0x40), 0x01, 0, 0, 0, 0}));
+        ASSERT_NE(n->pResponseFrames, nullptr) << int(sid);
+        EXPECT_EQ(d->m_nExpectedRespId29, sid == 0x2C ? 0x12345u : 0x18C8835Eu) << int(sid);
+    }
+}
