@@ -192,7 +192,9 @@ public:
     QStringList m_astrMergeVirtualDevNames;
     uint32_t m_nVirtualDeviceSlot = 0; // the slot the virtual device dialog showed last
     uint32_t m_nLanguage = 0;          // 0 English, 1 German, 2 Japanese
-    uint32_t m_bDiagSetupFlag = 0;
+    uint32_t m_bDiagSetupFlag = 0; // the diagnostic setup's "Use Ext. Add."
+    // The ECU whose positive first frame answered the current functional 11-bit ISO request.
+    uint32_t m_nFuncMultiFrameResponderId = 0;
     // 1 while the virtual device signals dialog, and while the frame picker, is open: the shared list control of
     // both keeps the data columns of the open one hidden.
     uint32_t m_bVirtualSignalsDlgOpen = 0;

@@ -264,8 +264,12 @@ TEST_F(ConfigFileTest, ServiceIniKeysThatDifferFromTheConfigurationKeys)
     DeleteDiagServiceObjects();
     CreateDiagServiceObjects();
     EXPECT_EQ(d->m_pISODiagSID85->m_bySubFunction, 0x02);
-    EXPECT_EQ(d->m_pISODiagSID24->m_abPhysReqBytes, (std::vector<uint8_t>{0x24, 0xF1, 0x90}));
+    // The identifier text waits for a load to enter the request.
+    EXPECT_EQ(d->m_pISODiagSID24->m_abPhysReqBytes, (std::vector<uint8_t>{0x24, 0x00, 0x00}));
     const QString path = FilePath(QStringLiteral("k.cfg"));
+    d->m_pISODiagSID24->SaveConfig(path);
+    d->m_pISODiagSID24->LoadConfig(path);
+    EXPECT_EQ(d->m_pISODiagSID24->m_abPhysReqBytes, (std::vector<uint8_t>{0x24, 0xF1, 0x90}));
     d->m_pISODiagSID85->SaveConfig(path);
     EXPECT_EQ(Value(path, "ISOControlDTCSetting", "DTCSettingType"), QStringLiteral("2"));
 }

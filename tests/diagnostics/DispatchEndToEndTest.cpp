@@ -75,6 +75,7 @@ protected:
     void Send(const char *recordData)
     {
         sid22->Settings().Find("RecordData")->text = QString::fromLatin1(recordData);
+        sid22->m_bRecordsInRequest = true; // as a page store puts the record into the request
         sid22->RebuildRequest();
         sid22->m_PhysicalRequest.nChannel = 1;
         sid22->m_PhysicalRequest.nId = 0x7E0;

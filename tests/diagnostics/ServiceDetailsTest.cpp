@@ -242,6 +242,7 @@ TEST_F(ServiceDetailsTest, ParameterIdentifierReadSendsItsDataCountOfBytes)
 TEST_F(ServiceDetailsTest, ScalingDataReadAlwaysCarriesTwoIdentifierBytes)
 {
     CISODiagSID24 *s = d->m_pISODiagSID24;
+    s->m_bRecordsInRequest = true; // as after a page store or a configuration load
     for (const auto &c : {std::pair<const char *, Bytes>{"F190", {0x24, 0xF1, 0x90}},
                           {"F1", {0x24, 0xF1, 0x00}},
                           {"F19012", {0x24, 0xF1, 0x90}},

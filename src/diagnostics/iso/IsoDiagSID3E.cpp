@@ -17,16 +17,18 @@ uint32_t CISODiagSID3E::SendTesterPresent(uint8_t channel, uint32_t bRegister)
     const uint32_t code = ProtocolCode(diag->m_strDiagProtocol);
     uint32_t sent = 0;
     if (m_bPhysicalAddressing == 1 && bRegister == 1) {
-        if (Transmit(true, m_PhysicalRequest.nId, channel, &sent) != 0) {
-            ShowFailure(true);
+        if (const uint32_t status = Transmit(true, m_PhysicalRequest.nId, channel, &sent); status != 0) {
+            if (status != kRefusedTooLong)
+                ShowFailure(true);
             return 0;
         }
         RegisterRequest(0x3E, code, m_PhysicalRequest, true);
         return 1;
     }
     if (bRegister == 1) {
-        if (Transmit(false, m_FunctionalRequest.nId, channel, &sent) != 0) {
-            ShowFailure(false);
+        if (const uint32_t status = Transmit(false, m_FunctionalRequest.nId, channel, &sent); status != 0) {
+            if (status != kRefusedTooLong)
+                ShowFailure(false);
             return 0;
         }
         RegisterRequest(0x3E, code, m_FunctionalRequest, false);
@@ -34,5 +36,12 @@ uint32_t CISODiagSID3E::SendTesterPresent(uint8_t channel, uint32_t bRegister)
     }
     // The periodic form goes to the tester-present address; whether the extended address byte stays is decided
     // by the functional identifier, as for a launched functional request.
-    return Transmit(false, diag->m_nTstrPrstAddr, channel, &sent) == 0 ? 1 : 0;
+    return Transmit(false, diag->m_nTstrPrstAddr, channel, &sent, true) == 0 ? 1 : 0;
+}
+
+uint32_t CISODiagSID3E::OnResponseFrame(DiagRequestNode *node, uint8_t channel, uint32_t timeStamp, uint32_t id,
+                                        uint8_t length, uint8_t *data, uint32_t flags)
+{
+    return isoresp::HandleSingleFrame(*this, 0x3E, m_bySubFunction, isoresp::EchoForm::TesterPresent, node, channel,
+                                      timeStamp, id, length, data, flags);
 }

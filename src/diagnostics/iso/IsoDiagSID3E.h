@@ -10,6 +10,9 @@ public:
     CISODiagSID3E();
 
     uint32_t SendRequest() override { return CCanDiagServs::SendRequest(); }
+    // Single frames only: the echo, the positive answer repeating the sub-function, negative responses.
+    uint32_t OnResponseFrame(DiagRequestNode *node, uint8_t channel, uint32_t timeStamp, uint32_t id, uint8_t length,
+                             uint8_t *data, uint32_t flags) override;
     // The service has no tester-present flag of its own.
     uint32_t *TesterPresentFlag() override { return nullptr; }
     // Sends the request on channel: registered like a launched service (bRegister 1) or the periodic form.

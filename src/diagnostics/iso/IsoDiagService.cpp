@@ -116,7 +116,7 @@ std::vector<uint8_t> CIsoDiagService::BuildParameters() const
     if (m_info.subKey != nullptr)
         out.push_back(m_bySubFunction);
     for (const DiagSetting &s : const_cast<DiagSettings &>(m_settings).Keys()) {
-        if (s.read == DiagKeyFormat::Record) {
+        if (s.read == DiagKeyFormat::Record && m_bRecordsInRequest) {
             const std::vector<uint8_t> bytes = diagtext::ParseHexByteText(s.text);
             out.insert(out.end(), bytes.begin(), bytes.end());
         }
@@ -175,15 +175,17 @@ std::vector<uint8_t> CIsoDiagService::MemoryRequest(bool withFormatId, bool with
 void CIsoDiagService::RebuildRequest()
 {
     CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
-    std::vector<uint8_t> params = BuildParameters();
-    if (params.size() > DiagRequestRecord::kDataSize - 2)
-        params.resize(DiagRequestRecord::kDataSize - 2);
+    // The byte arrays hold the whole request, however long: a request the transport cannot take is refused when
+    // sent, never sent cut.
+    const std::vector<uint8_t> params = BuildParameters();
     m_abPhysReqBytes.assign(1, m_nIniServiceId);
     m_abPhysReqBytes.insert(m_abPhysReqBytes.end(), params.begin(), params.end());
     m_abFuncReqBytes.assign({diag->m_nExtAddr, m_nIniServiceId});
     m_abFuncReqBytes.insert(m_abFuncReqBytes.end(), params.begin(), params.end());
-    m_PhysicalRequest.Reset(diag->m_nDiagChannel, diag->m_nPhyslAddr, uint32_t(m_abPhysReqBytes.size()));
-    m_FunctionalRequest.Reset(diag->m_nDiagChannel, diag->m_nFunctAddr, uint32_t(m_abFuncReqBytes.size()));
+    m_PhysicalRequest.Reset(diag->m_nDiagChannel, diag->m_nPhyslAddr,
+                            uint32_t(std::min<size_t>(m_abPhysReqBytes.size(), DiagRequestRecord::kDataSize)));
+    m_FunctionalRequest.Reset(diag->m_nDiagChannel, diag->m_nFunctAddr,
+                              uint32_t(std::min<size_t>(m_abFuncReqBytes.size(), DiagRequestRecord::kDataSize)));
 }
 
 void CIsoDiagService::SaveConfig(const QString &path)
@@ -196,36 +198,48 @@ void CIsoDiagService::LoadConfig(const QString &path)
 {
     m_settings.Load(path, QString::fromLatin1(m_info.cfgSection));
     SyncFromSettings();
+    m_bRecordsInRequest = true;
     // After a load the byte arrays carry the service's own identifier, not the INI file's ServiceID.
     m_nIniServiceId = m_info.sid;
     RebuildRequest();
 }
 
-uint32_t CIsoDiagService::Transmit(bool physical, uint32_t id, uint8_t channel, uint32_t *sentLength)
+namespace {
+void ShowTooLong(size_t length)
+{
+    platform::MessageService::Show(
+        QStringLiteral("The diagnostic request is %1 bytes long, but the device sends at most %2 bytes in one "
+                       "message. Nothing was sent.")
+            .arg(length)
+            .arg(CIsoDiagService::kMaxUsdtLength),
+        platform::MsgOk);
+}
+} // namespace
+
+uint32_t CIsoDiagService::Transmit(bool physical, uint32_t id, uint8_t channel, uint32_t *sentLength, bool silent)
 {
     CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
     const QString &protocol = diag->m_strDiagProtocol;
     const bool ext = protocol == QLatin1String("CAN - EXT");
-    if (physical) {
-        DiagRequestRecord &r = m_PhysicalRequest;
-        r.nLength = std::min<uint32_t>(uint32_t(m_abPhysReqBytes.size()), DiagRequestRecord::kDataSize);
-        std::memcpy(r.abData, m_abPhysReqBytes.data(), r.nLength);
-        *sentLength = r.nLength;
-        return TransmitUsdt(channel, id, r.abData, r.nLength, ext ? 1 : 0);
-    }
-    DiagRequestRecord &r = m_FunctionalRequest;
-    r.nLength = std::min<uint32_t>(uint32_t(m_abFuncReqBytes.size()), DiagRequestRecord::kDataSize);
-    std::memcpy(r.abData, m_abFuncReqBytes.data(), r.nLength);
-    uint32_t length = r.nLength;
+    const std::vector<uint8_t> &bytes = physical ? m_abPhysReqBytes : m_abFuncReqBytes;
+    DiagRequestRecord &r = physical ? m_PhysicalRequest : m_FunctionalRequest;
     const bool useExtAddr = COzmGlobalsMgr::GetInstance()->m_bDiagSetupFlag != 0;
     // The extended address byte goes out only on 11-bit identifiers, with "Use Ext. Add." on or to 0x101.
-    const bool dropExtAddr = ext || (protocol == QLatin1String("CAN - STD") && !useExtAddr && r.nId != 0x101);
-    if (dropExtAddr && length > 0) {
-        std::memmove(r.abData, r.abData + 1, length - 1);
-        --length;
+    const bool dropExtAddr =
+        !physical && (ext || (protocol == QLatin1String("CAN - STD") && !useExtAddr && r.nId != 0x101));
+    const size_t length = bytes.size() - (dropExtAddr && !bytes.empty() ? 1 : 0);
+    *sentLength = 0;
+    if (length > kMaxUsdtLength) {
+        if (!silent)
+            ShowTooLong(length);
+        return kRefusedTooLong;
     }
-    *sentLength = length;
-    return TransmitUsdt(channel, id, r.abData, length, ext ? 1 : 0);
+    r.nLength = uint32_t(bytes.size());
+    std::memcpy(r.abData, bytes.data(), bytes.size());
+    if (dropExtAddr && length > 0)
+        std::memmove(r.abData, r.abData + 1, length);
+    *sentLength = uint32_t(length);
+    return TransmitUsdt(channel, id, r.abData, uint32_t(length), ext ? 1 : 0);
 }
 
 void CIsoDiagService::ShowFailure(bool physical) const
@@ -245,12 +259,125 @@ uint32_t CIsoDiagService::SendRequest()
     const bool physical = m_bPhysicalAddressing == 1;
     const DiagRequestRecord &r = physical ? m_PhysicalRequest : m_FunctionalRequest;
     uint32_t sent = 0;
-    if (Transmit(physical, r.nId, r.nChannel, &sent) != 0) {
-        ShowFailure(physical);
+    if (const uint32_t status = Transmit(physical, r.nId, r.nChannel, &sent); status != 0) {
+        if (status != kRefusedTooLong)
+            ShowFailure(physical);
         return 0;
     }
     RegisterRequest(m_info.sid, ProtocolCode(diag->m_strDiagProtocol), r, physical);
     if (m_bTesterPresent == 1)
         COzmSFPMgr::GetInstance()->StartTesterPresent(diag->m_nDiagChannel);
     return 1;
+}
+
+namespace {
+using Compare = IsoResponseRules::Compare;
+IsoResponseRules Rules(Compare compare)
+{
+    IsoResponseRules r;
+    r.compare = compare;
+    return r;
+}
+} // namespace
+
+const IsoResponseRules *CIsoDiagService::ResponseRules() const
+{
+    static const IsoResponseRules byte = Rules(Compare::Byte);
+    static const IsoResponseRules bit7Cleared = Rules(Compare::Bit7Cleared);
+    static const IsoResponseRules twoBytes = Rules(Compare::TwoBytes);
+    static const IsoResponseRules defineId = [] {
+        IsoResponseRules r = Rules(Compare::Bit7Cleared);
+        r.extFirstFrameGivesFcId = false;
+        return r;
+    }();
+    static const IsoResponseRules readData = [] {
+        IsoResponseRules r = Rules(Compare::None);
+        r.extOwnFcWithoutSingleTest = true;
+        return r;
+    }();
+    static const IsoResponseRules transferExit = Rules(Compare::None);
+    // DiagnosticSessionControl: the request is one single frame; its answer's responder is not kept.
+    static const IsoResponseRules session = [] {
+        IsoResponseRules r = Rules(Compare::Byte);
+        r.requestIsOneFrame = true;
+        r.extOwnFcWithoutSingleTest = true;
+        r.stdFirstFrameNamesResponder = false;
+        return r;
+    }();
+    static const IsoResponseRules readMemory = [] {
+        IsoResponseRules r = Rules(Compare::None);
+        r.ownCfsWithoutWrapRule = true;
+        r.extOwnFcWithoutSingleTest = true;
+        return r;
+    }();
+    static const IsoResponseRules loadMemory = [] {
+        IsoResponseRules r = Rules(Compare::None);
+        r.ownCfsWithoutWrapRule = true;
+        return r;
+    }();
+    switch (m_info.sid) {
+    case 0x10:
+        return &session;
+    case 0x27:
+    case 0x36:
+    case 0x3D:
+    case 0x83:
+    case 0x85:
+        return &byte;
+    case 0x31:
+        return &bit7Cleared;
+    case 0x2C:
+        return &defineId;
+    case 0x2F:
+        return &twoBytes;
+    case 0x22:
+        return &readData;
+    case 0x37:
+        return &transferExit;
+    case 0x23:
+        return &readMemory;
+    case 0x34:
+    case 0x35:
+        return &loadMemory;
+    default:
+        return nullptr;
+    }
+}
+
+void CIsoDiagService::CompareBytes(uint8_t out[2]) const
+{
+    out[0] = m_abPhysReqBytes.size() > 1 ? m_abPhysReqBytes[1] : 0;
+    out[1] = m_abPhysReqBytes.size() > 2 ? m_abPhysReqBytes[2] : 0;
+}
+
+uint32_t CIsoDiagService::OnResponseFrame(DiagRequestNode *node, uint8_t channel, uint32_t timeStamp, uint32_t id,
+                                          uint8_t length, uint8_t *data, uint32_t flags)
+{
+    const IsoResponseRules *rules = ResponseRules();
+    if (rules == nullptr)
+        return CCanDiagServs::OnResponseFrame(node, channel, timeStamp, id, length, data, flags);
+    uint8_t compare[2];
+    CompareBytes(compare);
+    return isoresp::HandleFrame(*this, m_info.sid, *rules, compare, node, channel, timeStamp, id, length, data, flags);
+}
+
+std::vector<uint8_t> CIsoDiagService::ProvisionalMemoryRequest(uint8_t formatId, const uint8_t *dataFormatId,
+                                                               size_t count) const
+{
+    std::vector<uint8_t> out;
+    if (dataFormatId != nullptr)
+        out.push_back(*dataFormatId);
+    out.push_back(formatId);
+    const int a = formatId & 0x0F, s = (formatId >> 4) & 0x0F;
+    uint32_t address = 0, size = 0;
+    platform::ScanHexX(T("MemoryAddress").trimmed(), &address);
+    platform::ScanHexX(T("MemorySize").trimmed(), &size);
+    const size_t addressAt = out.size();
+    out.resize(addressAt + size_t(a) + size_t(s), 0);
+    if (a > 0)
+        out[addressAt] = uint8_t(address);
+    if (s > 0)
+        out[addressAt + size_t(a)] = uint8_t(size);
+    out.resize(count, 0);
+    return out;
 }

@@ -4,6 +4,7 @@
 // configuration section written and read through the service's key table.
 #include "diagnostics/CanDiagServs.h"
 #include "diagnostics/DiagSetting.h"
+#include "diagnostics/iso/IsoResponseHandler.h"
 
 #include <QStringList>
 
@@ -29,6 +30,12 @@ public:
     // The common road: the record of the chosen addressing to the device's USDT transmit, the request registered,
     // tester present started when asked for. 0 (after the message) when the device refused the request.
     uint32_t SendRequest() override;
+    // The frames of the request and its answers, by the service's row of the common rules; a service whose
+    // answers have a shape of its own overrides it (none yet: nothing is stored).
+    uint32_t OnResponseFrame(DiagRequestNode *node, uint8_t channel, uint32_t timeStamp, uint32_t id, uint8_t length,
+                             uint8_t *data, uint32_t flags) override;
+    // The most the device's USDT transport sends as one message.
+    static constexpr uint32_t kMaxUsdtLength = 4095;
     void SaveConfig(const QString &path) override;
     void LoadConfig(const QString &path) override;
     uint32_t *TesterPresentFlag() override { return HasKey("TesterPresent") ? &m_bTesterPresent : nullptr; }
@@ -46,11 +53,21 @@ public:
     uint8_t m_nIniServiceId = 0;           // "ServiceID" of the INI file, in the byte arrays until a load
     std::vector<uint8_t> m_abPhysReqBytes; // service id, parameters
     std::vector<uint8_t> m_abFuncReqBytes; // extended address, service id, parameters
+    // The record texts of the settings are in the request: not after construction (the INI file's records stay
+    // text), from the first configuration load or page store on.
+    bool m_bRecordsInRequest = false;
 
 protected:
     // The parameter bytes behind the service id, from the settings; the default is the sub-function byte (when
     // the service has one) followed by the bytes of every record setting in key order.
     virtual std::vector<uint8_t> BuildParameters() const;
+    // The service's row of the common answer rules; null while its answers have a shape of their own.
+    virtual const IsoResponseRules *ResponseRules() const;
+    // What a positive answer repeats after its response service byte: request bytes 1 and 2 (0 where absent).
+    virtual void CompareBytes(uint8_t out[2]) const;
+    // The construction-time form of the memory requests: the identifier byte(s) and the first byte of the
+    // address and size fields from the low bytes of their texts, the request held to its fixed length.
+    std::vector<uint8_t> ProvisionalMemoryRequest(uint8_t formatId, const uint8_t *dataFormatId, size_t count) const;
     bool HasKey(const char *key) const { return m_settings.Find(key) != nullptr; }
     uint32_t V(const char *key) const { return m_settings.Value(key); }
     QString T(const char *key) const;
@@ -63,8 +80,10 @@ protected:
     // dataFormatIdentifier (withFormatId), the length byte (size length << 4 | address length), the address and
     // size fields and, withData, the data record.
     std::vector<uint8_t> MemoryRequest(bool withFormatId, bool withData) const;
-    // Sends one prepared record; the device status.
-    uint32_t Transmit(bool physical, uint32_t id, uint8_t channel, uint32_t *sentLength);
+    // Sends one prepared record; the device status, or kRefusedTooLong (not sent) for a message longer than the
+    // transport takes, which has been reported unless silent.
+    static constexpr uint32_t kRefusedTooLong = 0xFFFFFFFF;
+    uint32_t Transmit(bool physical, uint32_t id, uint8_t channel, uint32_t *sentLength, bool silent = false);
     // 0 when the refusal was shown; the common failure message of the addressing.
     void ShowFailure(bool physical) const;
 

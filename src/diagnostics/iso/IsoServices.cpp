@@ -34,6 +34,13 @@ CISODiagSID10::CISODiagSID10()
     RebuildRequest();
 }
 
+uint32_t CISODiagSID11::OnResponseFrame(DiagRequestNode *node, uint8_t channel, uint32_t timeStamp, uint32_t id,
+                                        uint8_t length, uint8_t *data, uint32_t flags)
+{
+    return isoresp::HandleSingleFrame(*this, 0x11, m_bySubFunction, isoresp::EchoForm::Reset, node, channel,
+                                      timeStamp, id, length, data, flags);
+}
+
 CISODiagSID11::CISODiagSID11()
     : CIsoDiagService(
           {0x11, "ISOECUReset", "ISOECUReset", false, "ECU Reset", "ResetType", true, "ISO11-ResetType", 63218, 63218},
@@ -128,6 +135,8 @@ std::vector<uint8_t> CISODiagSID23::BuildParameters() const
 {
     uint32_t format = 0;
     platform::ScanHexX(T("AddressAndLengthFormatIdentifier"), &format);
+    if (!m_bRecordsInRequest)
+        return ProvisionalMemoryRequest(uint8_t(format), nullptr, 3);
     const int a = int(format & 0x0F), s = int((format >> 4) & 0x0F);
     std::vector<uint8_t> out{uint8_t(format)};
     Append(out, FitBytes(T("MemoryAddress"), a));
@@ -145,7 +154,10 @@ CISODiagSID24::CISODiagSID24()
 
 std::vector<uint8_t> CISODiagSID24::BuildParameters() const
 {
-    // Always the two identifier bytes: missing ones are 0, further ones are dropped.
+    // Always the two identifier bytes: missing ones are 0, further ones are dropped; 0x0000 until the identifier
+    // text is applied.
+    if (!m_bRecordsInRequest)
+        return {0, 0};
     std::vector<uint8_t> id = PairedHexBytes(T("RecordDataId"));
     id.resize(2, 0);
     return id;
@@ -181,17 +193,25 @@ CISODiagSID2A::CISODiagSID2A()
                        "Read Data By Periodic Identifier", nullptr, false, "SID2A-TransmissionMode", 63218, 63218},
                       {isokeys::TesterPresent(),
                        isokeys::Number("TransmissionMode", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"),
-                       isokeys::Record("PeriodicRecordDataId", ""),
+                       WithIniKey(isokeys::Record("PeriodicRecordDataId", ""), "PeriodicRecordDataIdentifier"),
                        isokeys::Number("ResponceType", DiagKeyFormat::Dec, DiagKeyFormat::Hex, "1")})
 {
+    m_byResponseType = uint8_t(V("ResponceType"));
     RebuildRequest();
 }
 
 std::vector<uint8_t> CISODiagSID2A::BuildParameters() const
 {
     std::vector<uint8_t> out{uint8_t(V("TransmissionMode"))};
-    Append(out, diagtext::ParseHexByteText(T("PeriodicRecordDataId")));
+    if (m_bRecordsInRequest)
+        Append(out, diagtext::ParseHexByteText(T("PeriodicRecordDataId")));
     return out;
+}
+
+void CISODiagSID2A::LoadConfig(const QString &path)
+{
+    CIsoDiagService::LoadConfig(path);
+    m_byResponseType = uint8_t(V("ResponceType"));
 }
 
 CISODiagSID2C::CISODiagSID2C()
@@ -349,7 +369,8 @@ std::vector<uint8_t> CISODiagSID2E::ConvertDataText(const QString &raw, uint32_t
 std::vector<uint8_t> CISODiagSID2E::BuildParameters() const
 {
     std::vector<uint8_t> out{uint8_t(V("RecordDataHighByte")), uint8_t(V("RecordDataLowByte"))};
-    Append(out, ConvertDataText(T("Data"), V("DataType")));
+    if (m_bRecordsInRequest)
+        Append(out, ConvertDataText(T("Data"), V("DataType")));
     return out;
 }
 
@@ -429,7 +450,8 @@ CISODiagSID31::CISODiagSID31()
 std::vector<uint8_t> CISODiagSID31::BuildParameters() const
 {
     std::vector<uint8_t> out{m_bySubFunction, uint8_t(V("RoutineIdHB")), uint8_t(V("RoutineIdLB"))};
-    Append(out, diagtext::ParseHexByteText(T("RoutineControlOptionRecord")));
+    if (m_bRecordsInRequest)
+        Append(out, diagtext::ParseHexByteText(T("RoutineControlOptionRecord")));
     return out;
 }
 
@@ -447,6 +469,11 @@ CISODiagSID34::CISODiagSID34()
 
 std::vector<uint8_t> CISODiagSID34::BuildParameters() const
 {
+    if (!m_bRecordsInRequest) {
+        const uint8_t dataFormat = uint8_t(V("DataFormatIdentifier"));
+        return ProvisionalMemoryRequest(uint8_t((V("MemorySizeLength") & 0x0F) << 4 | (V("MemoryAddressLength") & 0x0F)),
+                                        &dataFormat, 4);
+    }
     return MemoryRequest(true, false);
 }
 
@@ -464,6 +491,11 @@ CISODiagSID35::CISODiagSID35()
 
 std::vector<uint8_t> CISODiagSID35::BuildParameters() const
 {
+    if (!m_bRecordsInRequest) {
+        const uint8_t dataFormat = uint8_t(V("DataFormatIdentifier"));
+        return ProvisionalMemoryRequest(uint8_t((V("MemorySizeLength") & 0x0F) << 4 | (V("MemoryAddressLength") & 0x0F)),
+                                        &dataFormat, 4);
+    }
     return MemoryRequest(true, false);
 }
 
@@ -480,7 +512,8 @@ CISODiagSID36::CISODiagSID36()
 std::vector<uint8_t> CISODiagSID36::BuildParameters() const
 {
     std::vector<uint8_t> out{uint8_t(V("BlockSequenceCounter"))};
-    Append(out, diagtext::ParseHexByteText(T("ParameterRecord")));
+    if (m_bRecordsInRequest)
+        Append(out, diagtext::ParseHexByteText(T("ParameterRecord")));
     return out;
 }
 
@@ -506,6 +539,9 @@ CISODiagSID3D::CISODiagSID3D()
 
 std::vector<uint8_t> CISODiagSID3D::BuildParameters() const
 {
+    if (!m_bRecordsInRequest)
+        return ProvisionalMemoryRequest(
+            uint8_t((V("MemorySizeLength") & 0x0F) << 4 | (V("MemoryAddressLength") & 0x0F)), nullptr, 3);
     return MemoryRequest(false, true);
 }
 
@@ -556,6 +592,8 @@ std::vector<uint8_t> CISODiagSID86::BuildParameters() const
 {
     std::vector<uint8_t> out{uint8_t(((V("StorageState") & 1) << 6) | (V("ParameterDefinition") & 0x3F)),
                              uint8_t(V("EventWindowTime"))};
+    if (!m_bRecordsInRequest)
+        return out;
     Append(out, diagtext::ParseHexByteText(T("EventTypeRecord")));
     Append(out, diagtext::ParseHexByteText(T("ServiceToRespondToRecord")));
     return out;

@@ -19,6 +19,9 @@ public:
 class CISODiagSID11 : public CIsoDiagService {
 public:
     CISODiagSID11();
+    // Single frames only: the echo, the positive answer repeating the reset type, negative responses.
+    uint32_t OnResponseFrame(DiagRequestNode *node, uint8_t channel, uint32_t timeStamp, uint32_t id, uint8_t length,
+                             uint8_t *data, uint32_t flags) override;
 };
 
 // The parameters of one report type of ReadDTCInformation: up to four one-byte values with their labels.
@@ -81,6 +84,9 @@ protected:
 class CISODiagSID2A : public CIsoDiagService {
 public:
     CISODiagSID2A();
+    void LoadConfig(const QString &path) override;
+
+    uint8_t m_byResponseType = 1; // "ResponceType"
 
 protected:
     std::vector<uint8_t> BuildParameters() const override;

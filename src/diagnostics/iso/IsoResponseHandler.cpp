@@ -1,0 +1,285 @@
+#include "diagnostics/iso/IsoResponseHandler.h"
+
+#include "diagnostics/CanDiagServs.h"
+#include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/DiagRequestList.h"
+#include "framework/OzmGlobalsMgr.h"
+
+namespace {
+
+constexpr uint32_t kEchoFlag = 0x02; // the frame is the device's echo of one it transmitted
+
+// One frame as its protocol control byte classifies it; a byte past the frame's length reads as -1, so that no
+// test matches on bytes the frame does not have.
+struct Frame {
+    const uint8_t *data;
+    uint8_t length;
+
+    int At(int i) const { return i < int(length) ? int(data[i]) : -1; }
+    bool IsSingle() const { return length > 0 && data[0] <= 0x0F; }
+    bool IsFirst() const { return length > 0 && (data[0] & 0xF0) == 0x10; }
+    bool IsConsecutive() const { return length > 0 && (data[0] & 0xF0) == 0x20; }
+    bool IsFlowControl() const { return length > 0 && data[0] == 0x30; }
+    bool IsNegative() const { return IsSingle() && At(1) == 0x7F; }
+    uint32_t FirstFrameLength() const { return (uint32_t(data[0] & 0x0F) << 8) | uint32_t(length > 1 ? data[1] : 0); }
+};
+
+// Appends the frame to the request's own frames (toRequest) or to the answers of the request being offered the
+// frame; the node counts as updated. Null when no record could be made.
+DiagFrameRecord *Store(DiagRequestNode *node, bool toRequest, uint32_t id, const Frame &f)
+{
+    CDiagRequestList *list = CDiagGlobalsMgr::GetInstance()->m_pRequestList;
+    DiagFrameRecord *r = list != nullptr ? list->AddFrameRecord(node->nSid, toRequest ? 1 : 0) : nullptr;
+    if (r == nullptr)
+        return nullptr;
+    r->Fill(id, f.length, f.data);
+    node->bDone = 1;
+    return r;
+}
+
+void StoreNegative(DiagRequestNode *node, uint32_t timeStamp, uint32_t id, const Frame &f)
+{
+    node->nResponseTime = timeStamp;
+    if (DiagFrameRecord *r = Store(node, false, id, f)) {
+        r->bMessageStart = 1;
+        r->bNegative = 1;
+        r->bFirstNegativeResponse = 1;
+    }
+    node->bActive = 0;
+}
+
+bool ComparesAt(const IsoResponseRules &rules, const uint8_t compare[2], const Frame &f, int at)
+{
+    switch (rules.compare) {
+    case IsoResponseRules::Compare::None:
+        return true;
+    case IsoResponseRules::Compare::Byte:
+        return f.At(at) == compare[0];
+    case IsoResponseRules::Compare::Bit7Cleared:
+        return f.At(at) >= 0 && (f.At(at) & 0x7F) == (compare[0] & 0x7F);
+    case IsoResponseRules::Compare::TwoBytes:
+        return f.At(at) == compare[0] && f.At(at + 1) == compare[1];
+    }
+    return false;
+}
+
+// The 11-bit test of a received frame: a physical request is answered on the USDT response identifier alone, a
+// functional one by any identifier of the response range.
+bool StdAnswerId(const CDiagGlobalsMgr *d, const DiagRequestNode *node, uint32_t id)
+{
+    if (node->bPhysical != 0)
+        return id == d->m_nUsdtRespId;
+    return id >= d->m_nRespIdRangeFirst && id <= d->m_nRespIdRangeLast;
+}
+
+bool UseExtAddr()
+{
+    return COzmGlobalsMgr::GetInstance()->m_bDiagSetupFlag != 0;
+}
+
+} // namespace
+
+namespace isoresp {
+
+uint32_t FramesOfMessage(uint32_t firstFrameLength)
+{
+    if (firstFrameLength <= 6)
+        return 1;
+    return 1 + (firstFrameLength - 6 + 6) / 7;
+}
+
+uint32_t HandleFrame(const CCanDiagServs &service, uint8_t sid, const IsoResponseRules &rules, const uint8_t compare[2],
+                     DiagRequestNode *node, uint8_t channel, uint32_t timeStamp, uint32_t id, uint8_t length,
+                     const uint8_t *data, uint32_t flags)
+{
+    if (node == nullptr)
+        return 0;
+    CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
+    const bool std11 = d->m_strDiagProtocol == QLatin1String("CAN - STD");
+    const bool ext = d->m_strDiagProtocol == QLatin1String("CAN - EXT");
+    if ((!std11 && !ext) || length == 0 || data == nullptr)
+        return 1;
+    const Frame f{data, length};
+    const bool echo = (flags & kEchoFlag) != 0;
+    // A received 29-bit frame not addressed to this request ends the handler.
+    if (ext && !echo && !service.IsExtResponseIdWord(id))
+        return 0;
+    const bool own = node->nChannel == channel;
+    const bool physical = node->bPhysical != 0;
+    const uint8_t rsid = uint8_t(sid + 0x40);
+    const bool answerId = ext || StdAnswerId(d, node, id);
+
+    // The request's own frames, as the device's echoes of them.
+    if (echo && own && node->bWaitingForEcho != 0 && id == node->nRequestId) {
+        if (rules.requestIsOneFrame) {
+            const int at = std11 && !physical && (UseExtAddr() || id == 0x101) ? 2 : 1;
+            if (f.At(at) == sid) {
+                Store(node, true, id, f);
+                node->nRequestTime = timeStamp;
+                node->bWaitingForEcho = 0;
+                node->bActive = 0;
+            }
+        } else {
+            bool first = false;
+            if (physical)
+                first = (f.IsSingle() && f.At(1) == sid) || (f.IsFirst() && f.At(2) == sid);
+            else if (data[0] < 0x20 && std11 && (UseExtAddr() || id == 0x101))
+                first = f.At(2) == sid || (length > 3 && f.At(3) == sid);
+            else if (data[0] < 0x20 && std11)
+                first = f.At(1) == sid;
+            else if (data[0] < 0x20)
+                first = f.At(1) == sid || (length > 3 && f.At(2) == sid);
+            if (first) {
+                Store(node, true, id, f);
+                node->nRequestTime = timeStamp;
+                if (physical) {
+                    if ((data[0] & 0x10) != 0) {
+                        node->nExpectedFrames = FramesOfMessage(f.FirstFrameLength());
+                    } else {
+                        node->nExpectedFrames = 1;
+                        node->bActive = 0;
+                    }
+                    node->nFrameCount = 1;
+                }
+            } else if (f.IsConsecutive() && (physical || ext)) {
+                if (data[0] == 0x2F)
+                    d->m_bResponseSeen = 1;
+                // Sequence number 0 follows 15 only in a message long enough to wrap.
+                if (rules.ownCfsWithoutWrapRule || data[0] != 0x20 || d->m_bResponseSeen != 0) {
+                    Store(node, true, id, f);
+                    ++node->nFrameCount;
+                }
+            }
+            if (physical && node->nExpectedFrames == node->nFrameCount && node->bActive == 0)
+                node->bWaitingForEcho = 0;
+        }
+    }
+
+    // The ECU's flow control during a segmented request.
+    if (!rules.requestIsOneFrame && !echo && f.IsFlowControl() && own && node->bWaitingForEcho != 0 &&
+        node->pRequestFrames != nullptr && answerId) {
+        if (DiagFrameRecord *r = Store(node, true, id, f)) {
+            r->bFlowControl = 1;
+            r->bSingleFrame = 0;
+        }
+        node->bActive = 0;
+    }
+
+    // The answers.
+    if (!echo && own && node->bAwaitResponse != 0 && !f.IsNegative() && answerId) {
+        if (f.IsConsecutive()) {
+            if (data[0] == 0x2F)
+                d->m_bFinalResponseSeen = 1;
+            if ((data[0] != 0x20 || d->m_bFinalResponseSeen != 0) && node->pResponseFrames != nullptr) {
+                if (DiagFrameRecord *r = Store(node, false, id, f))
+                    r->bSingleFrame = 0;
+                if (physical)
+                    ++node->nFrameCount2;
+            }
+        } else if (f.IsSingle() && f.At(1) == rsid && ComparesAt(rules, compare, f, 2)) {
+            node->nResponseTime = timeStamp;
+            if (physical)
+                node->bAwaitResponse = 0;
+            if (DiagFrameRecord *r = Store(node, false, id, f))
+                r->bMessageStart = 1;
+            node->bActive = 0;
+        } else if (f.IsFirst() && f.At(2) == rsid && ComparesAt(rules, compare, f, 3)) {
+            node->nResponseTime = timeStamp;
+            if (DiagFrameRecord *r = Store(node, false, id, f)) {
+                r->bMessageStart = 1;
+                r->bSingleFrame = 0;
+            }
+            node->bActive = 1;
+            if (physical) {
+                node->nExpectedFrames = FramesOfMessage(f.FirstFrameLength());
+                node->nFrameCount2 = 1;
+            }
+            if (ext) {
+                if (rules.extFirstFrameGivesFcId)
+                    CCanDiagServs::Compute29BitResponseId(id);
+            } else if (!physical && rules.stdFirstFrameNamesResponder) {
+                COzmGlobalsMgr::GetInstance()->m_nFuncMultiFrameResponderId = id;
+            }
+        } else if (f.IsFlowControl() && node->pResponseFrames != nullptr) {
+            if (DiagFrameRecord *r = Store(node, false, id, f))
+                r->bSingleFrame = 0;
+            node->bActive = 0;
+        }
+        if (physical && node->nFrameCount2 == node->nExpectedFrames && node->bActive == 0)
+            node->bAwaitResponse = 0;
+    }
+
+    // The tester's own flow control during a segmented answer.
+    if (echo && f.IsFlowControl() && own && node->bAwaitResponse != 0 && node->pResponseFrames != nullptr) {
+        bool idOk = false;
+        bool answerBeganSegmented = node->pResponseFrames->bSingleFrame == 0;
+        if (ext) {
+            idOk = id == d->m_nExpectedRespId29;
+            if (rules.extOwnFcWithoutSingleTest)
+                answerBeganSegmented = true;
+        } else if (physical) {
+            idOk = id == node->nRequestId;
+        } else {
+            idOk = id >= d->m_nPhysRangeFirst && id <= d->m_nPhysRangeLast;
+        }
+        if (idOk && answerBeganSegmented) {
+            if (DiagFrameRecord *r = Store(node, false, id, f)) {
+                r->bFlowControl = 1;
+                r->bSingleFrame = 0;
+            }
+            node->bActive = 0;
+        }
+    }
+
+    // A negative response ends nothing: 0x78 (response pending) is followed by the final answer.
+    if (!echo && own && node->bAwaitResponse != 0 && f.IsNegative() && f.At(2) == sid && answerId)
+        StoreNegative(node, timeStamp, id, f);
+    return 1;
+}
+
+uint32_t HandleSingleFrame(const CCanDiagServs &service, uint8_t sid, uint8_t compare, EchoForm echoForm,
+                           DiagRequestNode *node, uint8_t channel, uint32_t timeStamp, uint32_t id, uint8_t length,
+                           const uint8_t *data, uint32_t flags)
+{
+    if (node == nullptr)
+        return 0;
+    CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
+    const bool std11 = d->m_strDiagProtocol == QLatin1String("CAN - STD");
+    const bool ext = d->m_strDiagProtocol == QLatin1String("CAN - EXT");
+    if ((!std11 && !ext) || length == 0 || data == nullptr)
+        return 1;
+    const Frame f{data, length};
+    const bool echo = (flags & kEchoFlag) != 0;
+    if (ext && !echo && !service.IsExtResponseIdWord(id))
+        return 0;
+    const bool own = node->nChannel == channel;
+    const bool physical = node->bPhysical != 0;
+
+    if (echo && own && node->bWaitingForEcho != 0 && id == node->nRequestId) {
+        const bool extAddrByte = !physical && (UseExtAddr() || id == 0x101) &&
+                                 (std11 || echoForm == EchoForm::TesterPresent);
+        if (f.At(extAddrByte ? 2 : 1) == sid) {
+            Store(node, true, id, f);
+            node->nRequestTime = timeStamp;
+            node->bWaitingForEcho = 0;
+            if (echoForm == EchoForm::Reset)
+                node->bActive = 0;
+        }
+        return 1;
+    }
+    if (echo || !own || node->bAwaitResponse == 0 || !f.IsSingle() || !(ext || StdAnswerId(d, node, id)))
+        return 1;
+    if (f.At(1) == uint8_t(sid + 0x40) && f.At(2) == compare) {
+        node->nResponseTime = timeStamp;
+        if (physical)
+            node->bAwaitResponse = 0;
+        if (DiagFrameRecord *r = Store(node, false, id, f))
+            r->bMessageStart = 1;
+        node->bActive = 0;
+    } else if (f.At(1) == 0x7F && f.At(2) == sid) {
+        StoreNegative(node, timeStamp, id, f);
+    }
+    return 1;
+}
+
+} // namespace isoresp
