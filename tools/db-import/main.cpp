@@ -2,9 +2,11 @@
 //                               database per subnet) or a LIN description file (.ldf, Intel) into new signal
 //                               databases, with the byte order Import Options would preset and no wizard
 // db-import --dump FILE.dbc     prints the parsed model of a DBC file as JSON
+// db-import --dump FILE.ldf     prints the parsed model of a LIN description file as JSON, with its problem list
 // The template databases come from the folder named by TAVORLIN_TEMPLATE_FOLDER, else the installed ones.
 #include "database/import/DbcDump.h"
 #include "database/import/VectorHeadlessImport.h"
+#include "lin/LdfDump.h"
 #include "platform/MessageService.h"
 
 #include <QCoreApplication>
@@ -27,7 +29,7 @@ public:
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: db-import SOURCE TARGET.mdb\n       db-import --dump FILE.dbc\n");
+    std::fprintf(stderr, "usage: db-import SOURCE TARGET.mdb\n       db-import --dump FILE.dbc|FILE.ldf\n");
     return 2;
 }
 
@@ -45,7 +47,8 @@ int main(int argc, char **argv)
     QString error;
     if (args[0] == QLatin1String("--dump")) {
         QByteArray json;
-        if (!DumpDbcFile(args[1], &json, &error)) {
+        const bool ldf = args[1].endsWith(QLatin1String(".ldf"), Qt::CaseInsensitive);
+        if (!(ldf ? DumpLdfFile(args[1], &json, &error) : DumpDbcFile(args[1], &json, &error))) {
             std::fprintf(stderr, "db-import: %s\n", qPrintable(error));
             return 1;
         }
