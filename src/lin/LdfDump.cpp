@@ -120,10 +120,7 @@ bool DumpLdfFile(const QString &path, QByteArray *json, QString *error)
         return false;
     }
     LDFParser parser;
-    const uint8_t quiet = g_bLdfQuiet;
-    g_bLdfQuiet = 1;
-    parser.Parse(path);
-    g_bLdfQuiet = quiet;
+    parser.ParseQuietly(path);
     *json = QJsonDocument(LdfModelToJson(parser, QFileInfo(path).fileName())).toJson(QJsonDocument::Indented);
     return true;
 }

@@ -1,6 +1,6 @@
-// LDFParser::Parse: reads a LIN description file section by section (header, Nodes, Signals, Diagnostic_signals,
-// Frames and the optional frame sections, Node_attributes, Schedule_tables, Signal_encoding_types,
-// Signal_representation), checks what the sections say and collects the problems in the program-wide lists.
+// The section readers of LDFParser::Parse (Nodes, Signals, Diagnostic_signals, Frames and the optional frame
+// sections, Node_attributes, Schedule_tables, Signal_encoding_types, Signal_representation): each checks what its
+// section says and collects the problems in the program-wide lists.
 #include "lin/LdfParser.h"
 #include "lin/LdfReadRules.h"
 
@@ -40,6 +40,7 @@ void ResetLdfGlobals()
 }
 const bool s_reg = platform::RegisterGlobalsReset(&ResetLdfGlobals);
 
+using ldf::Fail;
 using ldf::Integer;
 using ldf::Number;
 using ldf::Warn;
@@ -210,15 +211,6 @@ void InsertByName(QVector<Record> &records, const Record &r)
         records.insert(place, r);
 }
 
-// An error entry: the parse ends with it.
-bool Fail(const QString &message)
-{
-    g_LdfErrorDescriptions << message;
-    g_LdfErrorTypes << QStringLiteral("Error");
-    g_bLdfErrors = 1;
-    return false;
-}
-
 } // namespace
 
 QString LdfTextWithoutComments(const QString &in)
@@ -249,6 +241,14 @@ QString LdfTextWithoutComments(const QString &in)
         }
     }
     return out;
+}
+
+bool ldf::Fail(const QString &message)
+{
+    g_LdfErrorDescriptions << message;
+    g_LdfErrorTypes << QStringLiteral("Error");
+    g_bLdfErrors = 1;
+    return false;
 }
 
 void ldf::Warn(const QString &text, bool setFlag)
@@ -285,51 +285,6 @@ uint32_t ldf::Integer(const QString &raw, bool *fraction)
     const double v = Number(raw, fraction);
     // "nan" reads as a number too: it counts as 0, like every value that is not above 0.
     return !(v > 0) ? 0u : v >= 4294967295.0 ? 0xFFFFFFFFu : uint32_t(v);
-}
-
-bool LDFParser::Parse(const QString &path)
-{
-    g_LdfErrorDescriptions.clear();
-    g_LdfErrorTypes.clear();
-    g_bLdfWarnings = g_bLdfErrors = 0;
-    g_strLdfPath = path;
-    QByteArray bytes;
-    switch (platform::ReadRegularFile(path, &bytes)) {
-    case platform::RegularFileStatus::Ok: break;
-    case platform::RegularFileStatus::Missing:
-        platform::MessageService::Show(QStringLiteral("LDF File Not Found"), platform::MsgOk);
-        return false;
-    case platform::RegularFileStatus::NotRegular:
-    case platform::RegularFileStatus::TooLarge:
-        // A device file or a FIFO would be read without end.
-        platform::MessageService::Show(platform::RefusedFileMessage(path), platform::MsgOk);
-        return false;
-    }
-    // LIN description files are plain 8-bit text.
-    const QString text = LdfTextWithoutComments(QString::fromLatin1(bytes));
-    g_bLdfJ2602 = 0;
-    g_fLdfProtocolVersion = -1.0f;
-    Clear();
-
-    // Header.
-    qsizetype pos = 0;
-    switch (CheckLdfFile(header, text, &pos)) {
-    case -4: return Fail(QStringLiteral("Parsing aborted due to LIN Speed out of the Range (1.00 - 20.00)"));
-    case -1: return Fail(QStringLiteral("Parsing aborted since \"LIN_Header\" details not in a valid Format"));
-    default: break;
-    }
-    // The sections in this order; the first that fails ends the parse with its error entry.
-    if (!ReadNodes(text, pos) || !ReadSignals(text, pos) || !ReadDiagnosticSignals(text, pos) || !ReadFrames(text, pos))
-        return false;
-    ReadFrameSections(text, pos);
-    if (!ReadNodeAttributes(text) || !ReadScheduleTables(text) || !ReadEncodingTypes(text) ||
-        !ReadRepresentations(text))
-        return false;
-
-    if (frames.isEmpty() && eventTriggeredFrames.isEmpty() && diagnosticFrames.isEmpty())
-        return Fail(QStringLiteral("Parsing not completed since No Frames Listed in the LDF File"));
-    InitFrameBuffers();
-    return true;
 }
 
 // Nodes: the master with its time base and jitter, then the slaves; indexes count from 1 in this order.

@@ -47,8 +47,8 @@ QStringList DefinitionLines()
         return HeaderKeywords();
     }
     QStringList lines = QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast(); // the end of the last line
+    if (lines.last().isEmpty()) // split gives one text at least
+        lines.removeLast();     // the end of the last line
     for (QString &l : lines) {
         while (!l.isEmpty() && l.back().isSpace())
             l.chop(1);

@@ -153,10 +153,18 @@ struct LdfScheduleTable {
 
 class LDFParser {
 public:
-    // Reads a LIN description file into this object (emptied first). False when the file cannot be opened
-    // ("LDF File Not Found"), a section is missing or malformed (one "Error" entry in the problem lists) or the
-    // file lists no frame; warnings alone never fail.
-    bool Parse(const QString &path);
+    // Reads a LIN description file into this object (emptied first), after emptying the problem lists. False when
+    // the file cannot be opened ("LDF File Not Found"), a section is missing or malformed (one "Error" entry in the
+    // problem lists), the file lists no frame, or the user chose to terminate; warnings alone never fail.
+    // While g_bLdfQuiet is 0, progress (may be null) shows it: one step per 1,500 bytes of the file, one after the
+    // Nodes and one after the Frames section, the rest 5 ms apart at the end, where a cancel request asks "Do you
+    // want to terminate?" (Yes ends the progress as failed, No goes on).
+    bool Parse(const QString &path, class IImportProgress *progress = nullptr);
+    // Parse without progress, g_bLdfQuiet set for it and put back afterwards (the LIN channel settings).
+    bool ParseQuietly(const QString &path);
+    // Writes the problem lists as the LDF error log (CR LF lines) to path, whole or not at all; the lists are
+    // emptied after a written log that held entries. False (lists kept) when the file cannot be written.
+    static bool WriteErrorLog(const QString &path);
     // Current data and frame data from the initial data; the diagnostic frames get the first node's NAD.
     void InitFrameBuffers();
     // Frame data back to the initial data.
@@ -211,6 +219,10 @@ private:
     bool ReadEncodingTypes(const QString &text);
     bool ReadRepresentations(const QString &text);
 };
+
+// Where a LIN channel's LDF error log goes: the LDF path up to the last "." of its file name, then ".Log" (a name
+// without "." gets ".Log" appended).
+QString LdfErrorLogPath(const QString &ldfPath);
 
 // The parser instance of a 0-based channel index (0 to 11); index 11 for anything beyond.
 LDFParser &LdfParserOfChannel(uint32_t index);

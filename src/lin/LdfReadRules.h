@@ -6,6 +6,8 @@
 
 namespace ldf {
 
+// Adds (message, "Error") to the problem lists and sets g_bLdfErrors: the parse ends with it. Always false.
+bool Fail(const QString &message);
 // Adds (text, "Warning") to the problem lists; setFlag sets g_bLdfWarnings too.
 void Warn(const QString &text, bool setFlag = true);
 // A value as the file writes it: hexadecimal when its lower-case text holds "x" (the digits after it), else decimal
