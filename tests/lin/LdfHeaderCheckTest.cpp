@@ -135,6 +135,10 @@ TEST_F(LdfHeaderCheck, TheDefinitionFileDecidesTheLinesAndTheirOrder)
     EXPECT_EQ(h.protocolVersion, "2.1");
     EXPECT_DOUBLE_EQ(h.speed, 0.0);
     EXPECT_TRUE(g_LdfErrorDescriptions.isEmpty()) << Problems();
+    // The value is what follows the first "=", wherever the keyword stands.
+    Define("H\nP\n");
+    EXPECT_EQ(Check("H\n=2.0 P\n"), 0);
+    EXPECT_EQ(h.protocolVersion, "2.0");
 }
 
 TEST_F(LdfHeaderCheck, TheShippedDefinitionIsPutInPlaceWhenMissing)
@@ -183,6 +187,12 @@ TEST_F(LdfHeaderCheck, TheStreamIsLeftAfterTheLastHeaderLine)
     EXPECT_EQ(buffer.pos(), text.indexOf("Nodes"));
     EXPECT_EQ(header.languageVersion, "2.1");
     EXPECT_DOUBLE_EQ(header.speed, 19.2);
+    // A file without the heading leaves the stream where it was.
+    QBuffer none;
+    none.setData("Nodes {\n}\n");
+    ASSERT_TRUE(none.open(QIODevice::ReadOnly));
+    EXPECT_EQ(CheckLdfFile(header, none), -1);
+    EXPECT_EQ(none.pos(), 0);
 }
 
 TEST_F(LdfHeaderCheck, ParseReportsTheHeaderCodes)

@@ -41,6 +41,10 @@ TEST_F(LdfSections, ANodesBlockNeedsNoOpeningBrace)
     EXPECT_EQ(p.nodeIndex.value("B"), 3u);
     EXPECT_DOUBLE_EQ(p.timeBaseMs, 10.0);
     EXPECT_TRUE(g_LdfErrorDescriptions.isEmpty()) << Problems();
+    // Nor blanks: the first character after the brace counts.
+    ASSERT_TRUE(Parse({{"1nodes", "Nodes{Master:M1,5 ms,0 ms;Slaves:A,B;}\n"}})) << Problems();
+    EXPECT_EQ(p.masterNode, "M1");
+    EXPECT_EQ(p.nodeIndex.value("B"), 3u);
 }
 
 TEST_F(LdfSections, NodesSectionsThatAbort)
