@@ -35,6 +35,28 @@ TEST_F(LdfSections, NodesWithTheirIndexesTimeBaseAndJitter)
     EXPECT_EQ(p.nodes.value("A").configuredNad, 2u);
 }
 
+TEST_F(LdfSections, ANodeNamedTwiceKeepsItsFirstIndex)
+{
+    ASSERT_TRUE(Parse({{"1nodes", "Nodes {\n  Master: M1, 5 ms, 0.1 ms;\n  Slaves: A, M1, A, B;\n}\n"}})) << Problems();
+    EXPECT_EQ(p.nodeIndex, (QMap<QString, uint32_t>{{"M1", 1}, {"A", 2}, {"B", 3}}));
+    EXPECT_EQ(p.nodes.value("A").index, 2);
+}
+
+TEST_F(LdfSections, AFrameWithoutSizeTakesItFromItsIdentifier)
+{
+    ASSERT_TRUE(Parse({{"4frames", "Frames {\n  F0: 0, M1 { }\n  F31: 31, M1 { }\n  F32: 32, M1 { }\n"
+                                   "  F47: 47, M1 { }\n  F48: 48, M1 { }\n  F59: 59, M1 { }\n}\n"},
+                       {"9schedules", "Schedule_tables {\n}\n"}}))
+        << Problems();
+    const std::pair<const char *, int> sizes[] = {{"F0", 2},  {"F31", 2}, {"F32", 4},
+                                                  {"F47", 4}, {"F48", 8}, {"F59", 8}};
+    for (const auto &[name, size] : sizes) {
+        ASSERT_NE(p.FrameByName(name), nullptr) << name;
+        EXPECT_EQ(p.FrameByName(name)->length, size) << name;
+        EXPECT_EQ(p.FrameByName(name)->initialData.size(), size) << name;
+    }
+}
+
 TEST_F(LdfSections, ANodesBlockNeedsNoOpeningBrace)
 {
     ASSERT_TRUE(Parse({{"1nodes", "Nodes\n  Master: M1, 10 ms, 0 ms;\n  Slaves: A, B;\n}\n"}})) << Problems();
