@@ -123,6 +123,9 @@ TEST_F(LdfSections, NodeAttributesValuesAndTheirWarnings)
         {"1", "1.5, 2.5, 3.5", {supplierInteger, functionInteger, variantInteger}, 0, 1, 1, 2, 3},
         {"1", "0x7FFE, 0xFFFF, 256", {functionRange, variantRange}, 1, 1, 0x7FFE, 0xFFFF, 256},
         {"1", "0x1.5, 0x2, 0x3", {}, 0, 1, 1, 2, 3}, // hexadecimal values are no decimals
+        {"1", "1, 2.5, 3", {functionInteger}, 0, 1, 1, 2, 3},
+        {"1", "1, 2, 3.5", {variantInteger}, 0, 1, 1, 2, 3},
+        {"1", "0x7FFE, 0xFFFE, 255", {}, 0, 1, 0x7FFE, 0xFFFE, 255}, // the ends of the ranges
     };
     for (const auto &c : cases) {
         ASSERT_TRUE(Parse({{"8attributes", Attributes(c.nad, c.product)}})) << c.nad << Problems();
@@ -244,7 +247,7 @@ TEST_F(LdfSections, FrameSectionsDiagnosticFramesAndDuplicateNames)
          {"4frames", "Frames {\n  Zeta: 1, M1, 2 { S8, 0; }\n  Alpha: 2, A, 2 { T4, 0; }\n  Alpha: 3, A, 2 { }\n}\n"},
          {"5sporadic", "Sporadic_frames {\n  Sp: Zeta, Alpha;\n  Sp: Alpha;\n  Ab: Alpha;\n}\n"},
          {"6event", "Event_triggered_frames {\n  Ev: 0x3A, Zeta, Alpha;\n  Ev: 9, Alpha;\n  Ea: 60,\n    Alpha;\n"
-                    "  Ec: 2, Alpha;\n}\n"},
+                    "  Ec: 2, Alpha;\n  Ed: 59, Zeta;\n}\n"},
          {"7diagframes", "Diagnostic_frames {\n  MasterReq: 0x3C {\n    MasterReqB0, 8;\n  }\n"
                          "  SlaveResp: 0x3C {\n    SlaveRespB0, 0;\n  }\n}\n"},
          {"9schedules", "Schedule_tables {\n  Zeta_T { Zeta delay 10 ms; }\n  Alpha_T { Alpha delay 10 ms; }\n}\n"}}))
@@ -258,7 +261,7 @@ TEST_F(LdfSections, FrameSectionsDiagnosticFramesAndDuplicateNames)
     ASSERT_EQ(p.sporadicFrames.size(), 2);
     EXPECT_EQ(p.sporadicFrames[0].name, "Ab");
     EXPECT_EQ(p.sporadicFrames[1].frames, (QStringList{"Zeta", "Alpha"}));
-    ASSERT_EQ(p.eventTriggeredFrames.size(), 3);
+    ASSERT_EQ(p.eventTriggeredFrames.size(), 4); // Ea, Ec, Ed, Ev
     EXPECT_EQ(p.eventTriggeredFrames[0].name, "Ea");
     EXPECT_EQ(p.eventTriggeredFrames[0].frames, QStringList{"Alpha"});
     EXPECT_EQ(p.EventTriggeredByName("Ev")->id, 0x3A);

@@ -94,6 +94,7 @@ TEST_F(LinAdvCfgTest, NormalOpeningShowsTheStoredRateAndNothingOfAnLdf)
     EXPECT_TRUE(dlg.m_pAuto->isChecked());
     EXPECT_FALSE(dlg.m_pSlave->isEnabled());
     EXPECT_FALSE(dlg.m_pMaster->isEnabled());
+    EXPECT_FALSE(dlg.m_pMaster->isChecked());
     EXPECT_FALSE(dlg.m_pBrowse->isEnabled());
     EXPECT_FALSE(dlg.m_pConfiguration->isEnabled());
     EXPECT_FALSE(dlg.m_pSchedule->isEnabled());
@@ -233,6 +234,12 @@ TEST_F(LinAdvCfgTest, EmulationOkWithoutASelectedRateTakesTheLdfSpeed)
     EXPECT_EQ(LinSetup().m_nLinEmulationChannel, int32_t(kCh));
     EXPECT_EQ(TheApp().m_aLinEmulation[kCh].SelectedSchedule, "Normal_Schedule");
     EXPECT_EQ(g_strLinRunningSchedule, "Normal_Schedule");
+    // The first entry of the list is taken as well.
+    CLinAdvCfg again{int32_t(kCh)};
+    again.OnInitDialog();
+    again.m_pSchedule->setCurrentIndex(0);
+    again.accept();
+    EXPECT_EQ(TheApp().m_aLinEmulation[kCh].SelectedSchedule, "Collision_resolver");
 }
 
 TEST_F(LinAdvCfgTest, NormalOkRecomputesTheEmulationFlagFromEveryChannel)

@@ -101,6 +101,26 @@ TEST_F(LinEmulationConfTest, YesFillsTheRowsListWithTheLinCardChannelsAndSelects
     EXPECT_FALSE(dlg.m_pOk->isEnabled());
 }
 
+TEST_F(LinEmulationConfTest, ChannelListsAreSortedAsTextAndAnLdfWithoutNodesAsksNothing)
+{
+    Channel(2, {"3", "12", "1"});
+    Ldf({"S1"});
+    CLinEmulationConf dlg;
+    dlg.OnInitDialog();
+    dlg.m_apEmulate[1]->click();
+    EXPECT_EQ(Items(dlg.m_apChannels[1]), (QStringList{"1", "12", "3"}));
+    EXPECT_EQ(dlg.m_apChannels[1]->currentText(), "3");
+    // No node, no row: OK stores nothing and asks nothing.
+    LdfParserOfChannel(2).Clear();
+    CLinEmulationConf empty;
+    empty.OnInitDialog();
+    EXPECT_EQ(empty.RowCount(), 0);
+    EXPECT_FALSE(empty.m_pOk->isEnabled());
+    empty.accept();
+    EXPECT_EQ(Messages().Count(), 0);
+    EXPECT_TRUE(LinNodeEmulationList(2).isEmpty());
+}
+
 TEST_F(LinEmulationConfTest, OkSavesTheEmulatedRowsWithTheirChannelsAndTheMasterChannel)
 {
     Ldf({"S1", "S2"});

@@ -179,8 +179,7 @@ void CLinAdvCfg::OnInitDialog()
         g_aLinBackupNodes = entries;
     m_pSlave->setEnabled(false);
     m_pMaster->setEnabled(false);
-    Check(m_pAuto, m_pSlave);
-    m_pMaster->setChecked(false);
+    Check(m_pAuto, m_pSlave); // the three are one group: Master goes off with Slave
     if (lin.EmulationConfigured == 0) {
         SetBusRate(int32_t(COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.anLinBaud[ch]));
         m_pBusRate->setEnabled(true);
