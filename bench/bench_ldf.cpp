@@ -27,7 +27,7 @@ QString GeneratedFile()
         for (int s = 0; s < kSignals; ++s)
             t += "  Generated_Signal_Name_" + QByteArray::number(s) + ": 4, 0x" + QByteArray::number(s % 16, 16) +
                  ", " + (s % 2 ? "Master" : "Slave_Node_" + QByteArray::number(s % 16)) +
-                 ", Slave_Node_1, Slave_Node_2, Slave_Node_3; /* generated */\n";
+                 ", Slave_Node_1, Slave_Node_2, Slave_Node_3;\n";
         t += "}\n\nFrames {\n";
         for (int f = 0; f < kFrames; ++f) {
             t += "  Generated_Frame_" + QByteArray::number(f) + ": " + QByteArray::number(f % 60) + ", Master, 8 {\n";
@@ -53,8 +53,8 @@ QString GeneratedFile()
             if (e == 0)
                 t += "    physical_value, 0, 65535, 0.01, 0, \"V\";\n";
             for (int v = 0; v < 16; ++v)
-                t += "    logical_value, " + QByteArray::number(v) + ", \"generated logical value text " +
-                     QByteArray::number(v) + "\";\n";
+                t +=
+                    "    logical_value, " + QByteArray::number(v) + ", \"value text " + QByteArray::number(v) + "\";\n";
             t += "    physical_value, 16, 200, 0.5, -10, \"unit\";\n  }\n";
         }
         t += "}\n\nSignal_representation {\n";

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 QStringList g_LdfErrorDescriptions;
 QStringList g_LdfErrorTypes;
@@ -142,13 +143,22 @@ QVector<Item> Statements(const QString &body)
 
 QStringList Words(const QString &text, const char *separators)
 {
-    QString pattern = QStringLiteral("[\\s");
-    for (const char *s = separators; *s; ++s) {
-        pattern += QLatin1Char('\\');
-        pattern += QLatin1Char(*s);
+    // Blanks and the separators split; no expression is needed for a set of single characters.
+    QStringList words;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        const bool split = i == text.size() || text[i].isSpace() ||
+                           (text[i].unicode() < 128 && std::strchr(separators, char(text[i].unicode())) != nullptr &&
+                            text[i] != u'\0');
+        if (split) {
+            if (start >= 0)
+                words << text.mid(start, i - start);
+            start = -1;
+        } else if (start < 0) {
+            start = i;
+        }
     }
-    pattern += QLatin1Char(']');
-    return text.split(QRegularExpression(pattern), Qt::SkipEmptyParts);
+    return words;
 }
 
 // The body of the first section whose heading word stands at or after from, with the end of the section.
