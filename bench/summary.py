@@ -210,6 +210,11 @@ def main():
         figure(label, rate and small and f"{rate / 1e6:.0f} MB/s (50,000: {small['bytes_per_second'] / 1e6:.0f})",
                ">= 20 MB/s, linear", rate is not None and rate >= 20e6 and bool(linear))
     # The transmit frame table: 400 rows of 8-byte frames with 16 signals each.
+    # A generated 200 KB LIN description file (60 frames, 800 signals, 100 encodings, one 0 to 65,535 range),
+    # parsed quietly as a LIN channel's settings parse it.
+    b = best(every, "BM_LdfParse200K")
+    figure("LDF parse, 200 KB", b and f"{ms(b):.1f} ms", "< 100 ms", b is not None and ms(b) < 100)
+
     b = exact("BM_TftRefreshCommand")
     figure("transmit table: Refresh of 400 rows", b and f"{ms(b):.0f} ms", "< 1000 ms", b is not None and ms(b) < 1000)
     figure("transmit table: longest UI stall in Refresh", b and f"{b['ui_stall_ms']:.0f} ms", "<= 50 ms",

@@ -77,7 +77,6 @@ void CTavorlinAppCore::ResetCoreState()
         for (QStringList &col : m_arrFilterColumns[c])
             col.clear();
         m_anDbByteOrder[c] = 0;
-        m_abLinEmulationConfigured[c] = 0;
         m_anChannelConfig[c] = 0;
     }
     m_bEnableFiltering = m_bProgramBlocksEnabled = m_bResponderEnabled = 0;

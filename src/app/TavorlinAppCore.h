@@ -280,7 +280,6 @@ public:
     uint32_t m_bIoCombination = 0;
     uint32_t m_nDbByteOrder = 0;       // byte order of the database shown in the titles (1, 2 or 3)
     uint32_t m_anDbByteOrder[12] = {}; // per channel: 1 Motorola forward, 2 Intel, 3 Motorola backward
-    uint32_t m_abLinEmulationConfigured[12] = {};
     uint32_t m_bUcsScriptHasLines = 0; // the User Configured Scheduler script holds at least one line
     StatisticsLayout m_StatisticsLayout;
     BitTimingDefaults m_BitTimingDefaults;

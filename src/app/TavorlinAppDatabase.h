@@ -87,6 +87,9 @@ public:
         (void)owner;
         return RunVectorWizard(model);
     }
+    // The "LDF Error Log" dialog, asked for by an import's worker: the user interface runs it modally on its own
+    // thread while the worker waits; true after OK (the path and the flag are in the data store).
+    virtual bool RunLdfErrorLog() { return false; }
     // Opens an import's error log with the desktop's viewer; the program does not wait for it.
     virtual void OpenErrorLog(const QString &path) { (void)path; }
 };

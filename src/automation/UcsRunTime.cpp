@@ -1,6 +1,7 @@
 // The User Configured Scheduler's run time: its sequences become device-side schedulers, which are begun,
 // stepped by the main frame and torn down at Monitoring Stop.
 #include "app/AppCoreGlobals.h"
+#include "app/TavorlinApp.h"
 #include "app/TavorlinAppCore.h"
 #include "automation/UcsCommandNode.h"
 #include "app/VXDevice.h"
@@ -113,7 +114,7 @@ QList<BatchMessage> EntryMessages(const CTavorlinAppCore &app, const UcsCommandN
     if (c >= 1 && c <= 12) {
         if (!enabled[c - 1])
             return out;
-        if (IsLinCard(uint32_t(c)) && app.m_abLinEmulationConfigured[c - 1] != 0)
+        if (IsLinCard(uint32_t(c)) && TheApp().m_aLinEmulation[c - 1].EmulationConfigured != 0)
             return out; // LIN emulation owns the channel
         out.append(MakeMessage(entry, uint32_t(c)));
     } else if (c == 0) {

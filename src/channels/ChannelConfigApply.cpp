@@ -61,7 +61,6 @@ void ClearLinEmulation(int i)
     e.EmulationConfigured = 0;
     e.LDFFile.clear();
     e.SelectedSchedule.clear();
-    app.m_abLinEmulationConfigured[i] = 0;
 }
 
 } // namespace

@@ -195,6 +195,6 @@ void CXMLSaveLoad::ParseEmulationLdfFiles()
         const LinEmulationEntry &l = app.m_aLinEmulation[c];
         // A file that cannot be read is reported by the parser; the configuration stays loaded.
         if (l.EmulationConfigured != 0 && !l.LDFFile.isEmpty())
-            LdfParserOfChannel(c).Parse(l.LDFFile);
+            LdfParserOfChannel(c).ParseQuietly(l.LDFFile);
     }
 }

@@ -85,7 +85,7 @@ QStringList CommandArguments(const QString &text)
 uint32_t CommandNumber(const QString &text)
 {
     if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
-        return HexTextToValue(text.toLatin1().constData());
+        return HexTextToValue(text.mid(2).toLatin1().constData());
     return text.toUInt();
 }
 
@@ -112,10 +112,10 @@ void MasterReqBytes(LDFParser &ldf, const QString &command, uint8_t out[8])
         // AssignFrameId / UnassignFrameId { node, frame }
         const QString node = a.value(0);
         const QString frameName = a.value(1);
-        const LdfNodeAttributes attrs = ldf.nodeAttributes.value(node);
-        const uint32_t messageId = attrs.messageIds.value(frameName);
+        const LdfNodeRecord attrs = ldf.nodes.value(node);
+        const uint32_t messageId = attrs.configurableFrames.value(frameName);
         const LdfFrame *frame = ldf.FrameByName(frameName);
-        out[0] = attrs.configuredNad;
+        out[0] = uint8_t(attrs.configuredNad);
         out[1] = 6;
         out[2] = 0xB1;
         out[3] = uint8_t(attrs.supplierId);
@@ -190,9 +190,9 @@ uint32_t CVXKorvane::UploadLinFrameTable(uint8_t deviceChannel, uint32_t index)
             continue;
         if (f.publisher == ldf.masterNode) {
             entry[f.id] = 0x80;
-        } else if (ldf.nodeAttributes.contains(f.publisher)) {
+        } else if (ldf.nodes.contains(f.publisher)) {
             if (entry[f.id] == 0)
-                entry[f.id] = ldf.nodeAttributes.value(f.publisher).protocolVersion == QLatin1String("2.0") ? 0x80 : 0;
+                entry[f.id] = ldf.nodes.value(f.publisher).linProtocol == QLatin1String("2.0") ? 0x80 : 0;
         } else {
             entry[f.id] = 0;
         }

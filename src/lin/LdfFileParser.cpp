@@ -1,7 +1,8 @@
-// LDFParser::Parse: reads a LIN description file section by section (header, Nodes, Signals, Diagnostic_signals,
-// Frames and the optional frame sections, Node_attributes, Schedule_tables, Signal_encoding_types,
-// Signal_representation), checks what the sections say and collects the problems in the program-wide lists.
+// The section readers of LDFParser::Parse (Nodes, Signals, Diagnostic_signals, Frames and the optional frame
+// sections, Node_attributes, Schedule_tables, Signal_encoding_types, Signal_representation): each checks what its
+// section says and collects the problems in the program-wide lists.
 #include "lin/LdfParser.h"
+#include "lin/LdfReadRules.h"
 
 #include "platform/CLocaleNumbers.h"
 #include "platform/HexDigits.h"
@@ -13,7 +14,9 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 QStringList g_LdfErrorDescriptions;
 QStringList g_LdfErrorTypes;
@@ -38,49 +41,17 @@ void ResetLdfGlobals()
 }
 const bool s_reg = platform::RegisterGlobalsReset(&ResetLdfGlobals);
 
-void Warn(const QString &text, bool setFlag = true)
-{
-    g_LdfErrorDescriptions << text;
-    g_LdfErrorTypes << QStringLiteral("Warning");
-    if (setFlag)
-        g_bLdfWarnings = 1;
-}
-
-// A value as the file writes it: hexadecimal when its lower-case text holds "x" (the digits after it), else
-// decimal with an optional fraction.
-double Number(const QString &raw, bool *fraction = nullptr)
-{
-    const QString t = raw.trimmed().toLower();
-    if (fraction)
-        *fraction = false;
-    const qsizetype x = t.indexOf(QLatin1Char('x'));
-    if (x >= 0) {
-        uint32_t v = 0;
-        for (QChar c : QStringView(t).mid(x + 1)) {
-            const int d = platform::HexDigitValue(c);
-            if (d < 0)
-                break;
-            v = v * 16 + uint32_t(d);
-        }
-        return double(v);
-    }
-    if (fraction)
-        *fraction = t.contains(QLatin1Char('.'));
-    return platform::AtoF(t);
-}
-
-uint32_t Integer(const QString &raw, bool *fraction = nullptr)
-{
-    const double v = Number(raw, fraction);
-    // "nan" reads as a number too: it counts as 0, like every value that is not above 0.
-    return !(v > 0) ? 0u : v >= 4294967295.0 ? 0xFFFFFFFFu : uint32_t(v);
-}
+using ldf::Fail;
+using ldf::Integer;
+using ldf::Number;
+using ldf::Warn;
 
 // One item of a section body: "head;" or "head { body }" (a block may be followed by more text up to ";").
 struct Item {
     QString head;
     QString body;
-    QString tail; // text between a block's "}" and its ";" (schedule commands)
+    QString tail;  // text between a block's "}" and its ";" (schedule commands)
+    QString whole; // a block item as written, up to its first "}" included
     bool block = false;
 };
 
@@ -93,6 +64,7 @@ bool SplitItems(const QString &text, QVector<Item> *items, bool blockNeedsSemico
     int depth = 0;
     bool inQuote = false;
     qsizetype blockStart = -1;
+    qsizetype itemStart = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c == u'"') {
@@ -111,6 +83,7 @@ bool SplitItems(const QString &text, QVector<Item> *items, bool blockNeedsSemico
                 return false;
             if (--depth == 0 && blockStart >= 0) {
                 cur.body = text.mid(blockStart, i - blockStart);
+                cur.whole = text.mid(itemStart, text.indexOf(QLatin1Char('}'), blockStart) + 1 - itemStart).trimmed();
                 cur.block = true;
                 blockStart = -1;
                 if (!blockNeedsSemicolon) {
@@ -123,6 +96,7 @@ bool SplitItems(const QString &text, QVector<Item> *items, bool blockNeedsSemico
                         ++j;
                     if (j < text.size() && text[j] == u';')
                         i = j;
+                    itemStart = i + 1;
                 }
                 continue;
             }
@@ -135,6 +109,7 @@ bool SplitItems(const QString &text, QVector<Item> *items, bool blockNeedsSemico
                 items->append(cur);
             cur = Item();
             acc.clear();
+            itemStart = i + 1;
             continue;
         }
         if (depth == 0 || blockStart < 0)
@@ -168,13 +143,22 @@ QVector<Item> Statements(const QString &body)
 
 QStringList Words(const QString &text, const char *separators)
 {
-    QString pattern = QStringLiteral("[\\s");
-    for (const char *s = separators; *s; ++s) {
-        pattern += QLatin1Char('\\');
-        pattern += QLatin1Char(*s);
+    // Blanks and the separators split; no expression is needed for a set of single characters.
+    QStringList words;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        const bool split = i == text.size() || text[i].isSpace() ||
+                           (text[i].unicode() < 128 && std::strchr(separators, char(text[i].unicode())) != nullptr &&
+                            text[i] != u'\0');
+        if (split) {
+            if (start >= 0)
+                words << text.mid(start, i - start);
+            start = -1;
+        } else if (start < 0) {
+            start = i;
+        }
     }
-    pattern += QLatin1Char(']');
-    return text.split(QRegularExpression(pattern), Qt::SkipEmptyParts);
+    return words;
 }
 
 // The body of the first section whose heading word stands at or after from, with the end of the section.
@@ -211,35 +195,6 @@ Found Section(const QString &text, const char *word, qsizetype from, QString *bo
     return Found::BadBraces;
 }
 
-// The file's text without comments ("//" to the line end, "/*" to "*/"); quoted texts are kept.
-QString StripComments(const QString &in)
-{
-    QString out;
-    out.reserve(in.size());
-    bool inQuote = false;
-    for (qsizetype i = 0; i < in.size(); ++i) {
-        const QChar c = in[i];
-        if (c == u'"')
-            inQuote = !inQuote;
-        if (!inQuote && c == u'/' && i + 1 < in.size() && in[i + 1] == u'/') {
-            while (i < in.size() && in[i] != u'\n')
-                ++i;
-            out += u'\n';
-            continue;
-        }
-        if (!inQuote && c == u'/' && i + 1 < in.size() && in[i + 1] == u'*') {
-            const qsizetype close = in.indexOf(QLatin1String("*/"), i + 2);
-            i = close < 0 ? in.size() : close + 1;
-            out += u' ';
-            continue;
-        }
-        if (c == u'\n')
-            inQuote = false; // a quote never spans lines
-        out += c;
-    }
-    return out;
-}
-
 QString Unquote(const QString &v)
 {
     const QString t = v.trimmed();
@@ -256,55 +211,49 @@ QString ValueAfterEquals(const QString &statement)
     return eq < 0 ? QString() : statement.mid(eq + 1).trimmed();
 }
 
-// The header: the description line, then protocol version, language version and speed, in this order.
-int CheckHeader(const QString &text, LdfHeader *header, qsizetype *end)
+// Enters a record in a vector ordered by name; a name already there keeps its first record.
+template <typename Record>
+void InsertByName(QVector<Record> &records, const Record &r)
 {
-    static const char *const keys[] = {"LIN_description_file", "LIN_protocol_version", "LIN_language_version",
-                                       "LIN_speed"};
-    qsizetype pos = 0;
-    QString values[4];
-    for (int k = 0; k < 4; ++k) {
-        const QRegularExpression re(QStringLiteral("\\b%1\\b").arg(QLatin1String(keys[k])));
-        const QRegularExpressionMatch m = re.match(text, pos);
-        if (!m.hasMatch())
-            return -1;
-        const qsizetype semi = text.indexOf(QLatin1Char(';'), m.capturedEnd());
-        if (semi < 0)
-            return -1;
-        values[k] = ValueAfterEquals(text.mid(m.capturedStart(), semi - m.capturedStart()));
-        pos = semi + 1;
-    }
-    *end = pos;
-    header->protocolVersion = Unquote(values[1]);
-    if (header->protocolVersion.contains(QLatin1String("J2602"))) {
-        g_bLdfJ2602 = 1;
-    } else {
-        const double v = platform::AtoF(header->protocolVersion);
-        g_fLdfProtocolVersion = float(v);
-        if (v < 0.01 || v > 99.99)
-            Warn(QStringLiteral("\"LIN_protocol_version\" out of range"));
-    }
-    header->languageVersion = Unquote(values[2]);
-    const bool langJ2602 = header->languageVersion.startsWith(QLatin1String("J2602"));
-    if (langJ2602 != (g_bLdfJ2602 != 0))
-        Warn(QStringLiteral("\"LIN_protocol_version\" and \"LIN_language_version\" are not matching"));
-    if (!langJ2602) {
-        const double v = platform::AtoF(header->languageVersion);
-        if (v < 0.01 || v > 99.99)
-            Warn(QStringLiteral("\"LIN_language_version\" is out of range"));
-    }
-    QString speed = values[3].toLower();
-    const qsizetype cut = speed.indexOf(QRegularExpression(QStringLiteral("[k; ]")));
-    if (cut >= 0 && !speed.contains(QLatin1Char('x')))
-        speed = speed.left(cut);
-    header->speed = Number(speed);
-    if (header->speed < 1.0 || header->speed > 20.0)
-        return -4;
-    return 0;
+    const auto place = std::lower_bound(records.begin(), records.end(), r.name,
+                                        [](const Record &a, const QString &n) { return a.name < n; });
+    if (place == records.end() || place->name != r.name)
+        records.insert(place, r);
 }
 
-// An error entry: the parse ends with it.
-bool Fail(const QString &message)
+} // namespace
+
+QString LdfTextWithoutComments(const QString &in)
+{
+    QString out = in;
+    bool inQuote = false;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const QChar c = out[i];
+        if (c == u'\n') {
+            inQuote = false; // a quote never spans lines
+            continue;
+        }
+        if (c == u'"')
+            inQuote = !inQuote;
+        if (inQuote || c != u'/' || i + 1 >= out.size())
+            continue;
+        if (out[i + 1] == u'/') {
+            for (; i < out.size() && out[i] != u'\n'; ++i)
+                out[i] = u' ';
+            --i; // the line end is read again
+        } else if (out[i + 1] == u'*') {
+            const qsizetype close = in.indexOf(QLatin1String("*/"), i + 2);
+            const qsizetype last = close < 0 ? out.size() - 1 : close + 1;
+            for (; i <= last; ++i)
+                if (out[i] != u'\n')
+                    out[i] = u' ';
+            --i;
+        }
+    }
+    return out;
+}
+
+bool ldf::Fail(const QString &message)
 {
     g_LdfErrorDescriptions << message;
     g_LdfErrorTypes << QStringLiteral("Error");
@@ -312,51 +261,40 @@ bool Fail(const QString &message)
     return false;
 }
 
-} // namespace
-
-bool LDFParser::Parse(const QString &path)
+void ldf::Warn(const QString &text, bool setFlag)
 {
-    g_LdfErrorDescriptions.clear();
-    g_LdfErrorTypes.clear();
-    g_bLdfWarnings = g_bLdfErrors = 0;
-    g_strLdfPath = path;
-    QByteArray bytes;
-    switch (platform::ReadRegularFile(path, &bytes)) {
-    case platform::RegularFileStatus::Ok: break;
-    case platform::RegularFileStatus::Missing:
-        platform::MessageService::Show(QStringLiteral("LDF File Not Found"), platform::MsgOk);
-        return false;
-    case platform::RegularFileStatus::NotRegular:
-    case platform::RegularFileStatus::TooLarge:
-        // A device file or a FIFO would be read without end.
-        platform::MessageService::Show(platform::RefusedFileMessage(path), platform::MsgOk);
-        return false;
-    }
-    // LIN description files are plain 8-bit text.
-    const QString text = StripComments(QString::fromLatin1(bytes));
-    g_bLdfJ2602 = 0;
-    g_fLdfProtocolVersion = -1.0f;
-    Clear();
+    g_LdfErrorDescriptions << text;
+    g_LdfErrorTypes << QStringLiteral("Warning");
+    if (setFlag)
+        g_bLdfWarnings = 1;
+}
 
-    // Header.
-    qsizetype pos = 0;
-    switch (CheckHeader(text, &header, &pos)) {
-    case -4: return Fail(QStringLiteral("Parsing aborted due to LIN Speed out of the Range (1.00 - 20.00)"));
-    case -1: return Fail(QStringLiteral("Parsing aborted since \"LIN_Header\" details not in a valid Format"));
-    default: break;
+double ldf::Number(const QString &raw, bool *fraction)
+{
+    const QString t = raw.trimmed().toLower();
+    if (fraction)
+        *fraction = false;
+    const qsizetype x = t.indexOf(QLatin1Char('x'));
+    if (x >= 0) {
+        uint32_t v = 0;
+        for (QChar c : QStringView(t).mid(x + 1)) {
+            const int d = platform::HexDigitValue(c);
+            if (d < 0)
+                break;
+            v = v * 16 + uint32_t(d);
+        }
+        return double(v);
     }
-    // The sections in this order; the first that fails ends the parse with its error entry.
-    if (!ReadNodes(text, pos) || !ReadSignals(text, pos) || !ReadDiagnosticSignals(text, pos) || !ReadFrames(text, pos))
-        return false;
-    ReadFrameSections(text, pos);
-    if (!ReadNodeAttributes(text) || !ReadScheduleTables(text) || !ReadEncodingTypes(text) ||
-        !ReadRepresentations(text))
-        return false;
+    if (fraction)
+        *fraction = t.contains(QLatin1Char('.'));
+    return platform::AtoF(t);
+}
 
-    if (frames.isEmpty() && eventTriggeredFrames.isEmpty() && diagnosticFrames.isEmpty())
-        return Fail(QStringLiteral("Parsing not completed since No Frames Listed in the LDF File"));
-    InitFrameBuffers();
-    return true;
+uint32_t ldf::Integer(const QString &raw, bool *fraction)
+{
+    const double v = Number(raw, fraction);
+    // "nan" reads as a number too: it counts as 0, like every value that is not above 0.
+    return !(v > 0) ? 0u : v >= 4294967295.0 ? 0xFFFFFFFFu : uint32_t(v);
 }
 
 // Nodes: the master with its time base and jitter, then the slaves; indexes count from 1 in this order.
@@ -370,7 +308,18 @@ bool LDFParser::ReadNodes(const QString &text, qsizetype &pos)
     const QRegularExpressionMatch sig = QRegularExpression(QStringLiteral("\\bSignals\\b")).match(text, pos);
     if (f == Found::Missing || (sig.hasMatch() && sig.capturedStart() < at))
         return Fail(QStringLiteral("Parsing aborted due to missing \"Nodes\" section"));
-    if (f == Found::BadBraces || !SplitItems(body, &items))
+    if (f == Found::BadBraces) {
+        // The block needs no "{": it reads from the heading up to the first "}" (or the end of the file).
+        const qsizetype from = at + qsizetype(qstrlen("Nodes"));
+        const qsizetype close = text.indexOf(QLatin1Char('}'), from);
+        body = text.mid(from, close < 0 ? -1 : close - from);
+        end = close < 0 ? text.size() : close + 1;
+        if (sig.hasMatch() && sig.capturedStart() < end)
+            return Fail(QStringLiteral("Parsing aborted due to missing \"Nodes\" section"));
+        if (body.contains(QLatin1Char('{')))
+            return Fail(QStringLiteral("Parsing aborted since \"Nodes\" section is not in a valid format"));
+    }
+    if (!SplitItems(body, &items))
         return Fail(QStringLiteral("Parsing aborted since \"Nodes\" section is not in a valid format"));
     bool master = false, slaves = false;
     uint32_t next = 1;
@@ -526,8 +475,13 @@ bool LDFParser::ReadFrames(const QString &text, qsizetype &pos)
     QString dyn;
     qsizetype dynEnd = 0;
     if (Section(text, "dynamic_frames", pos, &dyn, &dynEnd) == Found::Yes && dynEnd <= framesAt) {
-        for (const QString &w : Words(dyn, ",;"))
-            dynamicFrameIds << uint16_t(Integer(w));
+        for (const QString &w : Words(dyn, ",;")) {
+            bool frac = false;
+            dynamicFrameIds << uint16_t(Integer(w, &frac));
+            // No frame has been read yet: the warning names the identifier as written.
+            if (frac)
+                Warn(QStringLiteral("dynamic frame id shall be an \"Integer\" value for Frame - ") + w);
+        }
     }
     if (f == Found::BadBraces || !SplitItems(framesBody, &items)) {
         // Name the frame whose block the braces went wrong in: the last frame heading of the section.
@@ -559,9 +513,12 @@ bool LDFParser::ReadFrames(const QString &text, qsizetype &pos)
         if (!nodeIndex.contains(fr.publisher))
             return Fail(QStringLiteral("Parsing aborted since Frame definition not in a valid Format for Frame -  ") +
                         fr.name);
-        if (parts.size() > 2 && !parts[2].trimmed().isEmpty())
-            fr.length = uint16_t(Integer(parts[2]));
-        else
+        if (parts.size() > 2 && !parts[2].trimmed().isEmpty()) {
+            bool sizeFrac = false;
+            fr.length = uint16_t(Integer(parts[2], &sizeFrac));
+            if (sizeFrac)
+                Warn(QStringLiteral("Frame_size shall be an \"Integer\" value for Frame - ") + fr.name);
+        } else
             fr.length = fr.id <= 31 ? 2 : fr.id <= 47 ? 4 : 8;
         QVector<Item> sigs;
         if (it.body.contains(QLatin1Char('{')) || !SplitItems(it.body, &sigs))
@@ -591,10 +548,7 @@ bool LDFParser::ReadFrames(const QString &text, qsizetype &pos)
                             s->initialValues.first());
         }
         used.insert(fr.id);
-        auto place = std::lower_bound(frames.begin(), frames.end(), fr.name,
-                                      [](const LdfFrame &a, const QString &n) { return a.name < n; });
-        if (place == frames.end() || place->name != fr.name)
-            frames.insert(place, fr);
+        InsertByName(frames, fr);
     }
     pos = end;
     return true;
@@ -614,7 +568,7 @@ void LDFParser::ReadFrameSections(const QString &text, qsizetype afterFrames)
             LdfSporadicFrame s;
             s.name = it.head.left(colon).trimmed();
             s.frames = Words(it.head.mid(colon + 1), ",:;");
-            sporadicFrames << s;
+            InsertByName(sporadicFrames, s);
         }
     }
     items.clear();
@@ -636,8 +590,13 @@ void LDFParser::ReadFrameSections(const QString &text, qsizetype afterFrames)
                 Warn(QStringLiteral("Event Triggered frame id shall be an \"Integer\" value"));
             if (e.id > 59)
                 Warn(QStringLiteral("Frame Id of Event Triggered Frame out of Range ( 0 - 59 ) for Frame - ") + e.name);
+            // Only the unconditional frames are in the frame vector yet.
+            const bool taken =
+                std::any_of(frames.cbegin(), frames.cend(), [&e](const LdfFrame &f) { return f.id == e.id; });
+            if (taken && !dynamicFrameIds.contains(e.id))
+                Warn(QStringLiteral("Frame Id not a Dynamic Frame - ") + e.name);
             e.frames = words.mid(1);
-            eventTriggeredFrames << e;
+            InsertByName(eventTriggeredFrames, e);
         }
     }
     items.clear();
@@ -668,10 +627,7 @@ void LDFParser::ReadFrameSections(const QString &text, qsizetype afterFrames)
             fr.id = d.id;
             fr.length = 8;
             fr.signalOffsets = d.signalOffsets;
-            auto place = std::lower_bound(frames.begin(), frames.end(), fr.name,
-                                          [](const LdfFrame &a, const QString &n) { return a.name < n; });
-            if (place == frames.end() || place->name != fr.name)
-                frames.insert(place, fr);
+            InsertByName(frames, fr);
         }
     }
 }
@@ -696,7 +652,6 @@ bool LDFParser::ReadNodeAttributes(const QString &text)
         LdfNodeRecord rec = nodes.value(name);
         if (rec.name.isEmpty())
             rec.name = name;
-        LdfNodeAttributes attr;
         QVector<Item> lines;
         if (!SplitItems(node.body, &lines))
             return Fail(QStringLiteral("Parsing aborted due to Brace mismatch in the section \"Node_attributes\""));
@@ -705,7 +660,6 @@ bool LDFParser::ReadNodeAttributes(const QString &text)
             const QString value = ValueAfterEquals(l.head);
             if (key == QLatin1String("LIN_protocol")) {
                 rec.linProtocol = Unquote(value).left(19);
-                attr.protocolVersion = rec.linProtocol;
                 const double v = platform::AtoF(rec.linProtocol);
                 if (g_bLdfJ2602 == 0 && (v < 0.01 || v > 99.99))
                     Warn(QStringLiteral("LIN Protocol Version is out of range in Node_attributes section for node - ") +
@@ -724,9 +678,25 @@ bool LDFParser::ReadNodeAttributes(const QString &text)
                          name);
             } else if (key == QLatin1String("product_id")) {
                 const QStringList ids = value.split(QLatin1Char(','));
-                rec.supplierId = Integer(ids.value(0));
-                rec.functionId = Integer(ids.value(1));
-                rec.variant = Integer(ids.value(2));
+                bool fracs[3] = {};
+                rec.supplierId = Integer(ids.value(0), &fracs[0]);
+                rec.functionId = Integer(ids.value(1), &fracs[1]);
+                rec.variant = Integer(ids.value(2), &fracs[2]);
+                if (fracs[0])
+                    Warn(
+                        QStringLiteral("Supplier ID shall be an \"Integer in the Node_attributes section for node - ") +
+                            name,
+                        false);
+                if (fracs[1])
+                    Warn(QStringLiteral("Function Id shall be \"Integer\" value in the Node_attributes section for "
+                                        "node - ") +
+                             name,
+                         false);
+                if (fracs[2])
+                    Warn(QStringLiteral("Variant shall be an \"Integer\" value in the Node_attributes section for "
+                                        "node - ") +
+                             name,
+                         false);
                 if (rec.supplierId > 0x7FFE)
                     Warn(QStringLiteral(
                              "Supplier ID out of Range ( 0 - 0X7FFE ) in Node_attributes section for node - ") +
@@ -762,12 +732,7 @@ bool LDFParser::ReadNodeAttributes(const QString &text)
                 }
             }
         }
-        attr.configuredNad = uint8_t(rec.configuredNad);
-        attr.supplierId = rec.supplierId;
-        for (auto c = rec.configurableFrames.cbegin(); c != rec.configurableFrames.cend(); ++c)
-            attr.messageIds.insert(c.key(), c.value());
         nodes.insert(name, rec);
-        nodeAttributes.insert(name, attr);
     }
     return true;
 }
@@ -795,7 +760,7 @@ bool LDFParser::ReadScheduleTables(const QString &text)
             LdfScheduleEntry entry;
             QString rest;
             if (e.block) {
-                entry.command = e.head + QStringLiteral(" {") + e.body + QStringLiteral("}");
+                entry.command = e.whole;
                 rest = e.tail;
             } else {
                 entry.command = e.head.section(QRegularExpression(QStringLiteral("\\s")), 0, 0);
@@ -866,8 +831,13 @@ bool LDFParser::ReadEncodingTypes(const QString &text)
                 ++enc.logicalValueCount;
             } else if (key == QLatin1String("physical_value")) {
                 LdfPhysicalRange r;
-                r.rawMin = Integer(parts.value(1));
-                r.rawMax = Integer(parts.value(2));
+                bool minFrac = false, maxFrac = false;
+                r.rawMin = Integer(parts.value(1), &minFrac);
+                r.rawMax = Integer(parts.value(2), &maxFrac);
+                if (minFrac)
+                    Warn(QStringLiteral("Min Value of Physical Value shall be an \"Integer\" value - ") + enc.name);
+                if (maxFrac)
+                    Warn(QStringLiteral("Max Value of Physical Value shall be an \"Integer\" value for - ") + enc.name);
                 r.scale = Number(parts.value(3));
                 r.offset = Number(parts.value(4));
                 r.unit = quoted;

@@ -175,18 +175,12 @@ QString LinNodeEmulation::BareName() const
 
 uint32_t HexTextToValue(const char *text)
 {
-    if (!text)
-        return 0;
-    while (*text == ' ' || *text == '\t')
-        ++text;
-    if (text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
-        text += 2;
     uint32_t v = 0;
-    for (; *text; ++text) {
+    for (; text != nullptr && *text != '\0'; ++text) {
         const int d = platform::HexDigitValue(*text);
         if (d < 0)
-            break;
-        v = v * 16 + uint32_t(d);
+            return 0xFFFFFFFFu;
+        v = (v << 4) | uint32_t(d); // the digits shifted out are those before the last eight
     }
     return v;
 }

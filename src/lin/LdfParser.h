@@ -138,13 +138,6 @@ struct LdfDiagnosticFrame {
     uint8_t nadData[8] = {};
 };
 
-struct LdfNodeAttributes {
-    QString protocolVersion; // "2.0", "2.1", ...
-    uint8_t configuredNad = 0;
-    uint32_t supplierId = 0;
-    QHash<QString, uint32_t> messageIds; // message id of each configurable frame, by frame name
-};
-
 struct LdfScheduleEntry {
     QString command; // a frame name or a node-configuration command ("AssignNAD { ... }")
     double delayMs = 0.0;
@@ -160,10 +153,18 @@ struct LdfScheduleTable {
 
 class LDFParser {
 public:
-    // Reads a LIN description file into this object (emptied first). False when the file cannot be opened
-    // ("LDF File Not Found"), a section is missing or malformed (one "Error" entry in the problem lists) or the
-    // file lists no frame; warnings alone never fail.
-    bool Parse(const QString &path);
+    // Reads a LIN description file into this object (emptied first), after emptying the problem lists. False when
+    // the file cannot be opened ("LDF File Not Found"), a section is missing or malformed (one "Error" entry in the
+    // problem lists), the file lists no frame, or the user chose to terminate; warnings alone never fail.
+    // While g_bLdfQuiet is 0, progress (may be null) shows it: one step per 1,500 bytes of the file, one after the
+    // Nodes and one after the Frames section, the rest 5 ms apart at the end, where a cancel request asks "Do you
+    // want to terminate?" (Yes ends the progress as failed, No goes on).
+    bool Parse(const QString &path, class IImportProgress *progress = nullptr);
+    // Parse without progress, g_bLdfQuiet set for it and put back afterwards (the LIN channel settings).
+    bool ParseQuietly(const QString &path);
+    // Writes the problem lists as the LDF error log (CR LF lines) to path, whole or not at all; the lists are
+    // emptied after a written log that held entries. False (lists kept) when the file cannot be written.
+    static bool WriteErrorLog(const QString &path);
     // Current data and frame data from the initial data; the diagnostic frames get the first node's NAD.
     void InitFrameBuffers();
     // Frame data back to the initial data.
@@ -200,12 +201,11 @@ public:
     QVector<LdfRepresentation> representations; // file order
 
     QString masterNode;
-    QVector<LdfFrame> frames; // ordered by name
-    QVector<LdfEventTriggeredFrame> eventTriggeredFrames;
-    QVector<LdfSporadicFrame> sporadicFrames;
-    QVector<LdfDiagnosticFrame> diagnosticFrames;
-    QHash<QString, LdfNodeAttributes> nodeAttributes; // by node name
-    QVector<LdfScheduleTable> scheduleTables;
+    QVector<LdfFrame> frames;                             // ordered by name; the first of two equal names is kept
+    QVector<LdfEventTriggeredFrame> eventTriggeredFrames; // ordered by name, as frames
+    QVector<LdfSporadicFrame> sporadicFrames;             // ordered by name, as frames
+    QVector<LdfDiagnosticFrame> diagnosticFrames;         // file order
+    QVector<LdfScheduleTable> scheduleTables;             // file order
 
 private:
     // The section readers of Parse, in file order; false when the section ends the parse (its error entry added).
@@ -220,11 +220,31 @@ private:
     bool ReadRepresentations(const QString &text);
 };
 
+// Where a LIN channel's LDF error log goes: the LDF path up to the last "." of its file name, then ".Log" (a name
+// without "." gets ".Log" appended).
+QString LdfErrorLogPath(const QString &ldfPath);
+
 // The parser instance of a 0-based channel index (0 to 11); index 11 for anything beyond.
 LDFParser &LdfParserOfChannel(uint32_t index);
 
-// The value of a text of hexadecimal digits (an optional "0x" in front); it stops at the first other character.
+// The value of a text of hexadecimal digits without a prefix, modulo 2^32 (only the last eight digits count); an
+// empty text gives 0 and a text with any other character 0xFFFFFFFF.
 uint32_t HexTextToValue(const char *text);
+
+// Checks the header of a LIN description file against the header definition file (LdfHeaderDefinitionPath()):
+// each definition line, in order, must be contained in the next significant line of the file, the first one in
+// any line. Stores the protocol version, language version and speed of the matched lines 2 to 4 in header, adds
+// the header warnings and sets g_bLdfJ2602 and g_fLdfProtocolVersion. 0 when the header is complete, -1 when a
+// line is missing or out of order, -4 when the speed is outside 1 to 20 kbit/s.
+// text is the file without its comments (LdfTextWithoutComments); *end is left after the last header line.
+int CheckLdfFile(LdfHeader &header, const QString &text, qsizetype *end);
+// The same on an open file positioned at its start; the device is left after the last header line.
+int CheckLdfFile(LdfHeader &header, class QIODevice &stream);
+// "ldf_definition.def" beside the application settings file; the shipped one is put in place when it is missing.
+QString LdfHeaderDefinitionPath();
+// A LIN description file's text with its comments ("//" to the line end, "/*" to "*/") blanked out, character for
+// character (line ends kept), so that positions in it are positions in the file; quoted texts are kept.
+QString LdfTextWithoutComments(const QString &text);
 // Sets (never clears) bit start+i of buffer for every bit i of value (mod 32) that is set, i < length.
 void SetBitField(uint8_t *buffer, int start, int length, uint32_t value);
 

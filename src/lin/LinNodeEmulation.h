@@ -12,6 +12,7 @@ struct LinNodeEmulation {
     QString SelectedChannel;     // text of the logical channel on which the node is emulated
     QString NodeName;            // the master's entry is its name followed by blanks and "(Master)"
     int32_t anChannels[12] = {}; // the channels the node uses (as many as its channel count says)
+    uint32_t bScanned = 0;       // 1 when the node's channel list held channels at its save
 
     // The node name: the text up to the first blank or parenthesis.
     QString BareName() const;

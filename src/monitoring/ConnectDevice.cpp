@@ -83,7 +83,6 @@ void CTavorlinAppCore::ResetChannelConfigFlags()
             m_nChannelMask |= 1u << c;
         // LIN emulation only stays on LIN cards.
         if (TheApp().m_aLinEmulation[c].EmulationConfigured != 0 && (hw.abCardType[c] >> 4) != 0xB) {
-            m_abLinEmulationConfigured[c] = 0;
             TheApp().m_aLinEmulation[c].EmulationConfigured = 0;
         }
     }

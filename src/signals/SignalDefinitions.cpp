@@ -193,7 +193,7 @@ void CTavorlinAppCore::LoadDatabaseCaches()
         // A rebuild replaces every list; a channel left without a database keeps no stale definitions.
         FreeSignalDefinitions(c);
         if (store->m_abChannelDbAssociated[c] == 0) {
-            if (m_abLinEmulationConfigured[c] != 0 || g_bLinEmulationConfigured == 1)
+            if (TheApp().m_aLinEmulation[c].EmulationConfigured != 0 || g_bLinEmulationConfigured == 1)
                 BuildFromLinDescription(c);
             continue;
         }

@@ -181,7 +181,7 @@ TEST_F(UcsRunTime, LinEmulationOwnsItsChannel)
 {
     TheApp().m_nChannelMask = 0x1;
     COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abCardType[0] = 0xB2;
-    TheApp().m_abLinEmulationConfigured[0] = 1;
+    TheApp().m_aLinEmulation[0].EmulationConfigured = 1;
     UcsSequences().m_pSeqHead = Sequence(2, 1);
     UcsSequences().m_nSeqSteps = 2;
     TheApp().StartUcsSchedules();

@@ -14,6 +14,7 @@
 #include "TestMain.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -103,38 +104,33 @@ TEST(IoAdvConfigTest, OnlyPinsOneAndTwoAndFiveCharactersCanBeEntered)
     }
 }
 
-TEST(LinAdvCfgTest, RateThatIsNoLinRateIsRefusedAndTheDialogStaysOpen)
+// The typed rate gave way to the list of the thirteen LIN rates: a stored rate is shown snapped, and OK hands back
+// the chosen entry's rate and keeps its text.
+TEST(LinAdvCfgTest, TheStoredRateIsShownSnappedAndOkHandsBackTheListValue)
 {
     ChannelHwConfig &hw = COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig;
-    hw.anLinBaud[2] = 19200;
-    for (const char *typed : {"", "abc", "0", "0.5", "25", "1e9", "nan"}) {
-        SCOPED_TRACE(typed);
-        testing_support::Messages().Clear();
-        g_fLinBaudRate = 123.0f;
-        g_bLinSetupChanged = 0;
-        TheApp().m_aLinEmulation[2].BusRate = QStringLiteral("kept");
+    const struct {
+        uint32_t stored;
+        const char *shown;
+        float handed;
+    } cases[] = {{10400, "10.42", 10417.0f}, {25000, "19.23", 19231.0f}, {500, "1.20", 1202.0f},
+                 {1952, "1.95", 1953.0f},    {1627, "1.30", 1302.0f}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        g_nAdvancedChannel = 2;
+        hw.anLinBaud[2] = c.stored;
+        TheApp().m_aLinEmulation[2] = LinEmulationEntry();
         CLinAdvCfg dlg(2);
         dlg.OnInitDialog();
-        EXPECT_EQ(dlg.m_pBusRate->text(), QStringLiteral("19.200"));
-        dlg.show();
-        dlg.m_pBusRate->setText(QString::fromLatin1(typed));
+        EXPECT_EQ(dlg.m_pBusRate->currentText(), QLatin1String(c.shown));
+        EXPECT_EQ(dlg.m_pBusRate->count(), 13);
+        EXPECT_TRUE(dlg.m_pNormal->isChecked());
         dlg.accept();
-        EXPECT_TRUE(dlg.isVisible());
-        EXPECT_EQ(testing_support::Messages().Count(), 1);
-        EXPECT_FLOAT_EQ(g_fLinBaudRate, 123.0f);
-        EXPECT_EQ(g_bLinSetupChanged, 0u);
-        EXPECT_EQ(TheApp().m_aLinEmulation[2].BusRate, QStringLiteral("kept"));
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+        EXPECT_FLOAT_EQ(g_fLinBaudRate, c.handed);
+        EXPECT_EQ(TheApp().m_aLinEmulation[2].BusRate, QLatin1String(c.shown));
+        EXPECT_EQ(g_bLinSetupChanged, 1u);
     }
-    // The ends of the range are taken.
-    for (const char *typed : {"1", "20.000"}) {
-        CLinAdvCfg dlg(2);
-        dlg.OnInitDialog();
-        dlg.m_pBusRate->setText(QString::fromLatin1(typed));
-        dlg.accept();
-        EXPECT_EQ(dlg.result(), QDialog::Accepted) << typed;
-        EXPECT_EQ(TheApp().m_aLinEmulation[2].BusRate, QString::fromLatin1(typed));
-    }
-    EXPECT_FLOAT_EQ(g_fLinBaudRate, 20000.0f);
 }
 
 TEST(J1850DialogsHelpTest, HelpKeyOpensTheManualAtEachDialogsSection)

@@ -281,7 +281,7 @@ TEST_F(NonCanAdvancedPathsTest, DcxOkCopiesTheIfrSettingsAndCancelKeepsThem)
     }
 }
 
-TEST_F(NonCanAdvancedPathsTest, Lin2xRateEnteredInKbpsIsStoredAsEnteredAndSnappedForTheDevice)
+TEST_F(NonCanAdvancedPathsTest, Lin2xRateChosenFromTheListIsHandedBackSnappedForTheDevice)
 {
     ChannelHwConfig &hw = Hw();
     hw.anLinBaud[kCh] = 10417;
@@ -294,21 +294,22 @@ TEST_F(NonCanAdvancedPathsTest, Lin2xRateEnteredInKbpsIsStoredAsEnteredAndSnappe
         EXPECT_FLOAT_EQ(g_fLinBaudRate, 10417.0f);
         EXPECT_DOUBLE_EQ(hw.adLinBitRate[kCh], 10.417);
         EXPECT_EQ(lin.BusRate, QStringLiteral("10.417"));
-        EXPECT_EQ(d.m_pBusRate->text(), QStringLiteral("10.417"));
+        EXPECT_EQ(d.m_pBusRate->currentText(), QStringLiteral("10.42"));
         EXPECT_TRUE(d.m_pAuto->isChecked());
-        d.m_pBusRate->setText(QStringLiteral("10.42"));
-        d.m_pMaster->click();
+        d.m_pBusRate->setCurrentIndex(d.m_pBusRate->findText(QStringLiteral("10.42")));
+        d.m_pMaster->click(); // disabled: only Auto can be chosen
         return true;
     });
     RunNonCanAdvancedPath(kRowLin2x, kCh, nullptr);
-    EXPECT_FLOAT_EQ(g_fLinBaudRate, 10420.0f);
-    EXPECT_EQ(hw.anLinBaud[kCh], 10420u);
-    EXPECT_DOUBLE_EQ(hw.adLinBitRate[kCh], 10.42);
-    EXPECT_DOUBLE_EQ(hw.adBitRate[kCh], 10.42);
-    EXPECT_EQ(lin.BusRate, QStringLiteral("10.420"));
+    // The list's "10.42" stands for 10417 bit/s: the snapped value comes back.
+    EXPECT_FLOAT_EQ(g_fLinBaudRate, 10417.0f);
+    EXPECT_EQ(hw.anLinBaud[kCh], 10417u);
+    EXPECT_DOUBLE_EQ(hw.adLinBitRate[kCh], 10.417);
+    EXPECT_DOUBLE_EQ(hw.adBitRate[kCh], 10.417);
+    EXPECT_EQ(lin.BusRate, QStringLiteral("10.417"));
     EXPECT_EQ(hw.abBtr0_Lin[kCh], 0xB1u);
     EXPECT_EQ(hw.abBtr1_Lin[kCh], 0x28u);
-    EXPECT_EQ(hw.abLinMode[kCh], 2u);
+    EXPECT_EQ(hw.abLinMode[kCh], 0u);
     EXPECT_EQ(g_bLinSetupChanged, 1u);
 
     // Cancel: the rate in kbit/s and the text written before the dialog stay, the rest is kept.
@@ -316,16 +317,16 @@ TEST_F(NonCanAdvancedPathsTest, Lin2xRateEnteredInKbpsIsStoredAsEnteredAndSnappe
     hw.anLinBaud[kCh] = 19200;
     lin.BusRate = QStringLiteral("old");
     Answer<CLinAdvCfg>([&](CLinAdvCfg &d) {
-        d.m_pBusRate->setText(QStringLiteral("2.4"));
+        d.m_pBusRate->setCurrentIndex(d.m_pBusRate->findText(QStringLiteral("2.40")));
         return false;
     });
     RunNonCanAdvancedPath(kRowLin2x, kCh, nullptr);
     EXPECT_EQ(hw.anLinBaud[kCh], 19200u);
     EXPECT_DOUBLE_EQ(hw.adLinBitRate[kCh], 19.2);
-    EXPECT_DOUBLE_EQ(hw.adBitRate[kCh], 10.42);
+    EXPECT_DOUBLE_EQ(hw.adBitRate[kCh], 10.417);
     EXPECT_EQ(lin.BusRate, QStringLiteral("19.200"));
     EXPECT_EQ(hw.abBtr0_Lin[kCh], 0xB1u);
-    EXPECT_EQ(hw.abLinMode[kCh], 2u);
+    EXPECT_EQ(hw.abLinMode[kCh], 0u);
     EXPECT_EQ(g_bLinSetupChanged, 0u);
 }
 
@@ -350,12 +351,15 @@ TEST_F(NonCanAdvancedPathsTest, LinNormalRateFromTheStandardListAndItsDeviceByte
     hw.abLinMode[kCh] = 3;
     Answer<ClinNormalAdv>([&](ClinNormalAdv &d) {
         EXPECT_EQ(d.m_pBaudRate->count(), 13);
-        EXPECT_EQ(d.m_pBaudRate->currentText(), QStringLiteral("10417"));
+        EXPECT_EQ(d.m_pBaudRate->currentText(), QStringLiteral("10.42"));
         EXPECT_TRUE(d.m_pSlave->isChecked()) << "mode 3 opens as Slave";
+        // Only Auto can be chosen: Slave and Master show a stored mode.
+        EXPECT_FALSE(d.m_pSlave->isEnabled());
+        EXPECT_FALSE(d.m_pMaster->isEnabled());
         EXPECT_DOUBLE_EQ(hw.adLinBitRate[kCh], 10.417);
-        d.m_pBaudRate->setCurrentIndex(d.m_pBaudRate->findText(QStringLiteral("19231")));
+        d.m_pBaudRate->setCurrentIndex(d.m_pBaudRate->findText(QStringLiteral("19.23")));
         EXPECT_EQ(d.m_nBaudRate, 19231u);
-        d.m_pMaster->click();
+        d.m_pMaster->click(); // disabled: nothing changes
         return true;
     });
     RunNonCanAdvancedPath(kRowLinNormal, kCh, nullptr);
@@ -364,7 +368,7 @@ TEST_F(NonCanAdvancedPathsTest, LinNormalRateFromTheStandardListAndItsDeviceByte
     EXPECT_EQ(hw.abBtr1_Lin[kCh], 0x4Bu);
     EXPECT_DOUBLE_EQ(hw.adLinBitRate[kCh], 19.231);
     EXPECT_DOUBLE_EQ(hw.adBitRate[kCh], 19.231);
-    EXPECT_EQ(hw.abLinMode[kCh], 2u);
+    EXPECT_EQ(hw.abLinMode[kCh], 1u) << "a stored mode 3 comes back as Slave";
 
     // A stored rate outside the list selects none; Cancel keeps the stored rate and bytes.
     hw.anLinBaud[kCh] = 10420;

@@ -65,13 +65,14 @@ protected:
         frame("F5", 0x21, "S2", 0xA5);
         frame("F6", 0x22, "S2", 0xA6);
         frame("Far", 62, "M", 0xAF); // beyond the 60-entry table
-        ldf.nodeAttributes[QStringLiteral("S1")].protocolVersion = QStringLiteral("2.0");
-        LdfNodeAttributes s2;
-        s2.protocolVersion = QStringLiteral("2.1");
+        ldf.nodes[QStringLiteral("S1")].linProtocol = QStringLiteral("2.0");
+        LdfNodeRecord s2;
+        s2.name = QStringLiteral("S2");
+        s2.linProtocol = QStringLiteral("2.1");
         s2.configuredNad = 0x05;
         s2.supplierId = 0x1E12;
-        s2.messageIds[QStringLiteral("F3")] = 0x0102;
-        ldf.nodeAttributes[QStringLiteral("S2")] = s2;
+        s2.configurableFrames[QStringLiteral("F3")] = 0x0102;
+        ldf.nodes[QStringLiteral("S2")] = s2;
         ldf.eventTriggeredFrames.push_back({QStringLiteral("ET1"), 0x20, {QStringLiteral("F5"), QStringLiteral("F6")}});
         ldf.eventTriggeredFrames.push_back({QStringLiteral("ETfar"), 61, {QStringLiteral("F5")}});
         ldf.sporadicFrames.push_back({QStringLiteral("SP1"), {QStringLiteral("F2"), QStringLiteral("F3")}});
@@ -319,7 +320,7 @@ TEST(LinProtectedId, ParityBits)
     EXPECT_EQ(ComputeLinProtectedId(0x3C), 0x3C);
     EXPECT_EQ(ComputeLinProtectedId(0x00), 0x80);
     EXPECT_EQ(ComputeLinProtectedId(0x01), 0xC1);
-    EXPECT_EQ(HexTextToValue("0x1E12"), 0x1E12u);
+    EXPECT_EQ(HexTextToValue("1E12"), 0x1E12u);
     EXPECT_EQ(HexTextToValue("ff"), 0xFFu);
 }
 

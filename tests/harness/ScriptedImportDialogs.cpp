@@ -39,6 +39,16 @@ bool ScriptedImportDialogs::RunImportOptions()
     return m_options == Options::Yes;
 }
 
+bool ScriptedImportDialogs::RunLdfErrorLog()
+{
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    ++m_nLdfErrorLogs;
+    if (m_bLog)
+        store->m_strErrorLogPath = m_strLogPath;
+    store->m_bLdfErrorLogEnabled = m_bLog ? 1 : 0;
+    return m_bLog;
+}
+
 bool ScriptedImportDialogs::RunVectorWizard(CVectorTxtImporter &model)
 {
     ++m_nWizards;

@@ -11,16 +11,27 @@
 
 namespace testing_support {
 
+// A progress sink that keeps what it was told: the range, the position (steps stop at the upper end, as the
+// dialog's bar does), the texts in their order and the end.
 class RecordingProgress : public IImportProgress {
 public:
-    void SetRange(int, int) override {}
-    void SetStep(int) override {}
-    void SetPos(int) override {}
-    int Pos() const override { return 0; }
-    void StepIt() override {}
-    void SetCaption(const QString &) override {}
-    void SetStatus(const QString &) override {}
-    bool HasWindow() const override { return true; }
+    void SetRange(int lower, int upper) override
+    {
+        m_nLower = lower;
+        m_nUpper = upper;
+        ++m_nRanges;
+    }
+    void SetStep(int step) override { m_nStep = step; }
+    void SetPos(int position) override { m_nPos = position; }
+    int Pos() const override { return m_nPos; }
+    void StepIt() override
+    {
+        ++m_nSteps;
+        m_nPos = m_nPos + m_nStep > m_nUpper ? m_nUpper : m_nPos + m_nStep;
+    }
+    void SetCaption(const QString &caption) override { m_captions << caption; }
+    void SetStatus(const QString &status) override { m_statuses << status; }
+    bool HasWindow() const override { return m_bHasWindow; }
     void End(bool succeeded) override
     {
         m_bEnded = true;
@@ -28,6 +39,11 @@ public:
     }
     bool m_bEnded = false;
     bool m_bSucceeded = false;
+    bool m_bHasWindow = true;
+    int m_nLower = 0, m_nUpper = 100, m_nStep = 10, m_nPos = 0;
+    int m_nRanges = 0; // SetRange calls
+    int m_nSteps = 0;  // StepIt calls
+    QStringList m_captions, m_statuses;
 };
 
 class ScriptedImportDialogs : public IDatabaseDialogs {
@@ -47,6 +63,8 @@ public:
     bool RunImportOptions() override;
     bool RunVectorWizard(CVectorTxtImporter &model) override;
     void OpenErrorLog(const QString &path) override { m_opened << path; }
+    // OK with m_strLogPath when m_bLog, else Cancel.
+    bool RunLdfErrorLog() override;
 
     // The answers.
     Options m_options = Options::No;
@@ -62,6 +80,7 @@ public:
     int m_nPasses = 0;
     int m_nOptions = 0;
     int m_nWizards = 0;
+    int m_nLdfErrorLogs = 0;
     bool m_bFormatOnlySeen = false;
     uint32_t m_bImportIsDbcSeen = 9;
     QStringList m_wizardFrames;

@@ -215,6 +215,7 @@ TEST_F(LdfEncodings, ValuesInFileOrderListedFirstThenRangeByRange)
          "physical_value, 65534, 70000, 1, -1, \"x\";",
          {{65534, "65533 x"}, {65535, "65534 x"}},
          "Max Value of Physical Value out of Range ( 0 - 65535 ) for the Encoding type - E0"},
+        {"the last raw value alone", "physical_value, 65535, 65535, 1, 0, \"u\";", {{65535, "65535 u"}}, nullptr},
         {"physical values beyond 32 bits are printed whole",
          "physical_value, 0, 3, 1000000000, 0, \"lux\";",
          {{0, "0 lux"}, {1, "1000000000 lux"}, {2, "2000000000 lux"}, {3, "3000000000 lux"}},

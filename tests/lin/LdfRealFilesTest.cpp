@@ -1,5 +1,6 @@
 // The LIN description reader against real files and an independent tool's reading of them.
 #include "../harness/TestMain.h"
+#include "lin/LdfDump.h"
 #include "lin/LdfParser.h"
 
 #include <QFile>
@@ -22,6 +23,15 @@ QJsonArray ReferenceFrames(const char *name)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("frames")).toArray();
+}
+
+QJsonArray Sorted(const QJsonArray &names)
+{
+    QStringList list;
+    for (const QJsonValue &v : names)
+        list << v.toString();
+    list.sort();
+    return QJsonArray::fromStringList(list);
 }
 
 class LdfRealFiles : public ::testing::TestWithParam<const char *> {};
@@ -65,6 +75,57 @@ TEST_P(LdfRealFiles, FramesAndSignalsAgreeWithTheIndependentReading)
         EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(f.data), f.initialData.size()), f.initialData);
 }
 
+// Every frame and signal of the independent reading, field by field, in the dump db-import --dump prints. Accepted
+// differences: the reference marks every signal signed, it leaves out the diagnostic, event-triggered and
+// sporadic frames (only the frames it lists are compared), and it lists the receivers by name where the file's
+// order is kept here (IgnitionKeyPos of lin13 lists LSM before CPM): they are compared as sorted lists.
+TEST_P(LdfRealFiles, TheDumpAgreesWithTheIndependentReadingFieldByField)
+{
+    LDFParser p;
+    ASSERT_TRUE(p.Parse(Data(GetParam()))) << g_LdfErrorDescriptions.join(QStringLiteral(" | ")).toStdString();
+    const QJsonObject dump = LdfModelToJson(p, QString::fromLatin1(GetParam()));
+    QMap<QString, QJsonObject> mine;
+    for (const QJsonValue &v : dump.value("frames").toArray())
+        mine.insert(v.toObject().value("name").toString(), v.toObject());
+    const QJsonArray frames = ReferenceFrames(GetParam());
+    ASSERT_FALSE(frames.isEmpty());
+    const char *const signalFields[] = {"start_bit", "length", "initial_value", "receivers", "values",
+                                        "factor",    "offset", "min",           "max",       "unit"};
+    for (const QJsonValue &v : frames) {
+        const QJsonObject ref = v.toObject();
+        const QString name = ref.value("name").toString();
+        ASSERT_TRUE(mine.contains(name)) << name.toStdString();
+        const QJsonObject &f = mine[name];
+        for (const char *field : {"id", "dlc"})
+            EXPECT_EQ(f.value(field), ref.value(field)) << name.toStdString() << " " << field;
+        EXPECT_EQ(f.value("transmitters").toArray().at(0), ref.value("transmitters").toArray().at(0))
+            << name.toStdString();
+        const QJsonArray refSignals = ref.value("signals").toArray();
+        const QJsonArray mySignals = f.value("signals").toArray();
+        ASSERT_EQ(mySignals.size(), refSignals.size()) << name.toStdString();
+        for (qsizetype i = 0; i < refSignals.size(); ++i) {
+            const QJsonObject rs = refSignals[i].toObject();
+            const QJsonObject ms = mySignals[i].toObject();
+            const std::string sig = rs.value("name").toString().toStdString();
+            EXPECT_EQ(ms.value("name"), rs.value("name")) << name.toStdString() << " #" << i;
+            for (const char *field : signalFields) {
+                QJsonValue a = ms.value(field), b = rs.value(field);
+                if (QLatin1String(field) == QLatin1String("receivers")) {
+                    a = Sorted(a.toArray());
+                    b = Sorted(b.toArray());
+                }
+                if (a.isDouble() && b.isDouble())
+                    EXPECT_NEAR(a.toDouble(), b.toDouble(), 1e-9) << sig << " " << field;
+                else
+                    EXPECT_EQ(a, b) << sig << " " << field << ": "
+                                    << QJsonDocument(QJsonArray{a, b}).toJson(QJsonDocument::Compact).toStdString();
+            }
+        }
+    }
+    // The problem list follows the frames, in the order the parse added them.
+    EXPECT_EQ(dump.value("problems").toArray().size(), g_LdfErrorDescriptions.size());
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, LdfRealFiles,
                          ::testing::Values("ldfparser__lin13.ldf", "ldfparser__lin20.ldf", "ldfparser__lin21.ldf",
                                            "ldfparser__lin22.ldf", "ldfparser__examples__lin22.ldf",
@@ -89,6 +150,46 @@ TEST(LdfRealFile, Lin22DetailsOfEveryKind)
     EXPECT_EQ(e->logicalValues[1].text, "on");
     EXPECT_FALSE(p.scheduleTables.isEmpty());
     EXPECT_FALSE(p.nodes.value("LSM").configurableFrames.isEmpty());
+}
+
+TEST(LdfRealFile, WhatGoesBeyondTheReaderIsPassedOverWithoutHarm)
+{
+    // Signal_groups (LIN 1.3), a collision table and DataDump (LIN 2.1) leave the frames as the file gives them.
+    struct Case {
+        const char *file;
+        QStringList frames;
+    } cases[] = {{"ldfparser__lin13.ldf",
+                  {"VL1_CEM_Frm1", "VL1_CEM_Frm2", "VL1_CPM_Frm1", "VL1_CPM_Frm2", "VL1_CPM_Frm3", "VL1_LSM_Frm1",
+                   "VL1_LSM_Frm2"}},
+                 {"ldfparser__lin21.ldf", {"CEM_Frm1", "LSM_Frm1", "LSM_Frm2", "RSM_Frm1", "RSM_Frm2"}}};
+    for (const Case &c : cases) {
+        LDFParser p;
+        ASSERT_TRUE(p.Parse(Data(c.file))) << c.file;
+        QStringList names;
+        for (const LdfFrame &f : p.frames)
+            names << f.name;
+        EXPECT_EQ(names, c.frames) << c.file;
+        EXPECT_EQ(g_bLdfErrors, 0) << c.file;
+    }
+}
+
+TEST(LdfRealFile, NegativeFilesStopAtTheFrameWhosePublisherIsNoNode)
+{
+    struct Case {
+        const char *file;
+        const char *frame;
+    } cases[] = {{"ldfparser__syntax_error.ldf", "Backlight"}, {"ldfparser__valid.ldf", "Buttons_Status"}};
+    for (const Case &c : cases) {
+        LDFParser p;
+        EXPECT_FALSE(p.Parse(Data(c.file))) << c.file;
+        // The Nodes section was read (the first needs no "{" for it).
+        EXPECT_EQ(p.nodeIndex.size(), c.frame == QLatin1String("Backlight") ? 2 : 4) << c.file;
+        EXPECT_EQ(g_LdfErrorDescriptions.value(g_LdfErrorDescriptions.size() - 1),
+                  QStringLiteral("Parsing aborted since Frame definition not in a valid Format for Frame -  ") +
+                      QLatin1String(c.frame))
+            << c.file;
+        EXPECT_EQ(g_LdfErrorTypes.count(QStringLiteral("Error")), 1) << c.file;
+    }
 }
 
 TEST(LdfRealFile, NegativeFilesAbortWithOneError)

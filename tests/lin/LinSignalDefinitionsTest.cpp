@@ -27,7 +27,7 @@ TEST(LinSignalDefinitions, OneNodePerSelectedSignalFromTheDescription)
 {
     ASSERT_TRUE(LdfParserOfChannel(1).Parse(QStringLiteral(TAVORLIN_TESTDATA_DIR "/ldf/ldfparser__lin22.ldf")));
     g_astrChannelNames[1] = QStringLiteral("LIN B");
-    TheApp().m_abLinEmulationConfigured[1] = 1;
+    TheApp().m_aLinEmulation[1].EmulationConfigured = 1;
     Select(1, {{"InternalLightsRequest", "CEM_Frm1"}, {"LeftIntLightsSwitch", "LSM_Frm1"}, {"Nowhere", "NoFrame"}});
     TheApp().LoadDatabaseCaches();
 

@@ -247,7 +247,7 @@ TEST_F(HotKeyTest, PeriodicStartStopAndRefusalsWithTheirLines)
     EXPECT_EQ(s.m_nRunningHotKeySchedulers, 0);
 
     // A LIN channel with emulation configured starts nothing and says why.
-    TheApp().m_abLinEmulationConfigured[3] = 1;
+    TheApp().m_aLinEmulation[3].EmulationConfigured = 1;
     g_astrChannelNames[3] = QStringLiteral("LIN-A");
     TftFrameNode *lin = Row("21", "LIN_1x", "01", 4, 1, "Periodic", 100);
     device->created.clear();
@@ -255,7 +255,7 @@ TEST_F(HotKeyTest, PeriodicStartStopAndRefusalsWithTheirLines)
     EXPECT_TRUE(device->created.empty());
     EXPECT_EQ(lin->bSchedulerActive, 0);
     EXPECT_EQ(LastInfoLine(), QStringLiteral("Emulation is configured on LIN-A.Unable to start periodic transmission"));
-    TheApp().m_abLinEmulationConfigured[3] = 0;
+    TheApp().m_aLinEmulation[3].EmulationConfigured = 0;
 
     // A card of another family: no scheduler and no line.
     const QString before = LastInfoLine();

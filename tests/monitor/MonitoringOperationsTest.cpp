@@ -112,6 +112,20 @@ TEST_F(MonitoringOperationsTest, AChannelWhoseNodesAreAllLocalGetsNoScheduleComm
     EXPECT_EQ(g_strLinRunningSchedule, QStringLiteral("earlier"));
 }
 
+TEST_F(MonitoringOperationsTest, AChannelBackInNormalKeepsItsNodesAndStartsNothing)
+{
+    StartDevice(kTwoLinChannels, 0x7);
+    EmulateOn(1, "T1", 1);
+    TheApp().m_aLinEmulation[1].EmulationConfigured = 0; // Emulation -> Normal keeps the entries
+    RunMonitoringStart();
+    ASSERT_EQ(g_bOffline, 0u);
+    const std::vector<LinIoctl> got = LinIoctls();
+    EXPECT_EQ(Count(got, kFrameTable, 2), 0);
+    EXPECT_EQ(Count(got, kStartSchedule, 2), 0);
+    ASSERT_EQ(LinNodeEmulationList(1).size(), 1);
+    EXPECT_EQ(LinNodeEmulationList(1)[0].EmulateOnKorvane, 1u);
+}
+
 TEST_F(MonitoringOperationsTest, StopEndsTheScheduleOnTheMastersDeviceChannel)
 {
     StartDevice(kTwoLinChannels, 0x7);

@@ -421,7 +421,7 @@ TEST_F(PlaybackEngineTest, LinEmulationChannelsAreNotPlayed)
         // Three frames of channel 2, a LIN channel that emulates nodes when configured so.
         g->m_ChannelHwConfig.abCardType[1] = 0xB1;
         g->m_ChannelHwConfig.abChannelMap[1] = 2;
-        TheApp().m_abLinEmulationConfigured[1] = c.emulation ? 1 : 0;
+        TheApp().m_aLinEmulation[1].EmulationConfigured = c.emulation ? 1 : 0;
         g_bLinEmulationConfigured = c.emulation ? 1 : 0;
         const uint8_t data[8] = {};
         for (uint32_t i = 0; i < 3; ++i)
@@ -448,7 +448,7 @@ TEST_F(PlaybackEngineTest, LinEmulationChannelsAreNotPlayed)
         CViewMgr::GetInstance()->m_pStatusView = nullptr;
     }
     g_bLinEmulationConfigured = 0;
-    TheApp().m_abLinEmulationConfigured[1] = 0;
+    TheApp().m_aLinEmulation[1].EmulationConfigured = 0;
 }
 
 } // namespace

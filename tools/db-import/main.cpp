@@ -2,6 +2,7 @@
 //                               database per subnet) or a LIN description file (.ldf, Intel) into new signal
 //                               databases, with the byte order Import Options would preset and no wizard
 // db-import --dump FILE.dbc     prints the parsed model of a DBC file as JSON
+// db-import --dump FILE.ldf     prints the parsed model of a LIN description file as JSON, with its problem list
 // db-import --convert OLD.mdb CHANNEL=TARGET.mdb...
 //                               converts an older all-channel database into one database per channel given
 // db-import --merge TARGET.mdb SOURCE.mdb...
@@ -16,6 +17,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "database/import/DbcDump.h"
 #include "database/import/VectorHeadlessImport.h"
+#include "lin/LdfDump.h"
 #include "platform/MessageService.h"
 
 #include <QCoreApplication>
@@ -70,9 +72,13 @@ int Convert(const QStringList &args)
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: db-import SOURCE TARGET.mdb\n       db-import --dump FILE.dbc\n"
-                         "       db-import --merge TARGET.mdb SOURCE.mdb...\n"
-                         "       db-import --convert OLD.mdb CHANNEL=TARGET.mdb...\n");
+    std::fprintf(stderr, "usage: db-import SOURCE TARGET.mdb
+       db-import --dump FILE.dbc|FILE.ldf
+"
+                         "       db-import --merge TARGET.mdb SOURCE.mdb...
+"
+                         "       db-import --convert OLD.mdb CHANNEL=TARGET.mdb...
+");
     return 2;
 }
 
@@ -98,7 +104,8 @@ int main(int argc, char **argv)
     QString error;
     if (args[0] == QLatin1String("--dump")) {
         QByteArray json;
-        if (!DumpDbcFile(args[1], &json, &error)) {
+        const bool ldf = args[1].endsWith(QLatin1String(".ldf"), Qt::CaseInsensitive);
+        if (!(ldf ? DumpLdfFile(args[1], &json, &error) : DumpDbcFile(args[1], &json, &error))) {
             std::fprintf(stderr, "db-import: %s\n", qPrintable(error));
             return 1;
         }

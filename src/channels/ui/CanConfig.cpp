@@ -424,7 +424,6 @@ void CCANConfig::OnTcpIpConfiguration()
         LinEmulationEntry &e = app.m_aLinEmulation[i];
         e.MasterChannel = uint32_t(-1);
         e.EmulationConfigured = 0;
-        app.m_abLinEmulationConfigured[i] = 0;
         e.LDFFile.clear();
         e.BusRate.clear();
         e.SelectedSchedule.clear();
@@ -525,7 +524,6 @@ void CCANConfig::reject()
         hw.abBtr1_Lin[i] = m_anSavedLinBaudHigh[i];
         LinEmulationEntry &e = app.m_aLinEmulation[i];
         e.EmulationConfigured = m_abSavedLinEmulation[i];
-        app.m_abLinEmulationConfigured[i] = m_abSavedLinEmulation[i];
         e.LDFFile = m_astrSavedLdfFile[i];
         e.SelectedSchedule = m_astrSavedSchedule[i];
         if (m_abSavedLinEmulation[i] == 1) {

@@ -175,7 +175,9 @@ void RunLin2x(uint32_t c, QWidget *parent)
 {
     ChannelHwConfig &hw = COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig;
     LinEmulationEntry &lin = TheApp().m_aLinEmulation[c];
-    CLinAdvCfg dlg(c, parent);
+    // The dialog edits the LIN settings of the channel whose Advanced button was pressed.
+    g_nAdvancedChannel = c;
+    CLinAdvCfg dlg(int32_t(c), parent);
     g_fLinBaudRate = float(hw.anLinBaud[c]);
     hw.adLinBitRate[c] = hw.anLinBaud[c] / 1000.0;
     lin.BusRate = QString::asprintf("%.3f", hw.adLinBitRate[c]);

@@ -6,10 +6,12 @@
 #include "database/ui/OpenDbDlg.h"
 #include "database/ui/ProgressDbDlg.h"
 #include "database/ui/VectorDbDlg.h"
+#include "lin/ui/LdfErrorLogDlg.h"
 #include "platform/DesktopServices.h"
 #include "platform/MessageService.h"
 #include "signals/ui/VirtualDevice.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -71,6 +73,21 @@ public:
     {
         CVectorDbDlg dlg(model, &owner);
         return dlg.DoModal() == QDialog::Accepted;
+    }
+
+    bool RunLdfErrorLog() override
+    {
+        bool accepted = false;
+        const auto run = [&accepted] {
+            LDFErrorLog dlg(QApplication::activeWindow());
+            accepted = dlg.exec() == QDialog::Accepted;
+        };
+        // A worker waits while the dialog runs on the user interface's thread.
+        if (QThread::currentThread() == qApp->thread())
+            run();
+        else
+            QMetaObject::invokeMethod(qApp, run, Qt::BlockingQueuedConnection);
+        return accepted;
     }
 
     // The desktop's viewer, never a shell: the path is handed over as a file address.

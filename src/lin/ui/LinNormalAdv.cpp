@@ -1,11 +1,13 @@
 #include "lin/ui/LinNormalAdv.h"
 
-#include "channels/ChannelCardRates.h"
+#include "framework/OzmSFPMgr.h"
+#include "lin/LinBusRates.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -15,8 +17,8 @@ ClinNormalAdv::ClinNormalAdv(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("ClinNormalAdv"));
     setWindowTitle(tr("Advanced Configuration"));
     m_pBaudRate = new QComboBox(this);
-    for (int32_t rate : kLinStandardBaudRates)
-        m_pBaudRate->addItem(QString::number(rate), rate);
+    for (const LinBusRate &rate : kLinBusRates)
+        m_pBaudRate->addItem(QString::fromLatin1(rate.text), rate.bitsPerSecond);
     auto *modeBox = new QGroupBox(tr("Channel Mode"), this);
     m_pAuto = new QRadioButton(tr("Auto"), modeBox);
     m_pSlave = new QRadioButton(tr("Slave"), modeBox);
@@ -28,7 +30,7 @@ ClinNormalAdv::ClinNormalAdv(QWidget *parent) : QDialog(parent)
     connect(m_pBaudRate, &QComboBox::currentIndexChanged, this, &ClinNormalAdv::OnSelchangeBaudRate);
 
     auto *form = new QFormLayout;
-    form->addRow(tr("Bus Rate (bit/s)"), m_pBaudRate);
+    form->addRow(tr("Bus Rate (Kbps)"), m_pBaudRate);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &ClinNormalAdv::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &ClinNormalAdv::reject);
@@ -55,6 +57,9 @@ void ClinNormalAdv::OnInitDialog()
         r->setChecked(false);
         r->setAutoExclusive(true);
     }
+    // Only Auto can be chosen; a stored Slave or Master mode is shown as it is.
+    m_pSlave->setEnabled(false);
+    m_pMaster->setEnabled(false);
     switch (m_nChannelMode) {
     case 0: m_pAuto->setChecked(true); break;
     case 1:
@@ -81,4 +86,20 @@ void ClinNormalAdv::accept()
     else if (m_pMaster->isChecked())
         m_nChannelMode = 2;
     QDialog::accept();
+}
+
+bool ClinNormalAdv::OnHelpInfo()
+{
+    COzmSFPMgr::GetInstance()->ShowHelpTopic(QString::asprintf("%d", kHelpTopic));
+    return false;
+}
+
+void ClinNormalAdv::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1) {
+        OnHelpInfo();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

@@ -1,11 +1,13 @@
 #pragma once
 // The advanced dialog of a LIN channel on the VX-LIN-08 card: the bus rate chosen from the 13 standard LIN rates
-// and the channel mode (Auto, Slave, Master). The opener fills the members and takes them back after OK.
+// (shown in kbit/s) and the channel mode, of which only Auto can be chosen (Slave and Master show a stored mode).
+// The opener fills the members and takes them back after OK.
 #include <QDialog>
 
 #include <cstdint>
 
 class QComboBox;
+class QKeyEvent;
 class QRadioButton;
 
 class ClinNormalAdv : public QDialog {
@@ -27,5 +29,12 @@ public:
     QRadioButton *m_pSlave = nullptr;
     QRadioButton *m_pMaster = nullptr;
 
+    static constexpr int kHelpTopic = 40;
+    // F1: the dialog's help topic.
+    bool OnHelpInfo();
+
     void accept() override; // OK
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };

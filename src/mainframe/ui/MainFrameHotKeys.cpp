@@ -96,7 +96,7 @@ void CMainFrame::SendPeriodicHotKeyFrames(TftFrameNode *row)
         if (s.m_nRunningHotKeySchedulers < int32_t(m_nMaxSchedulers)) {
             if (ChannelCarries(row->nChannel, row->strProtocol)) {
                 if (tft::IsLinProtocol(row->strProtocol) &&
-                    TheApp().m_abLinEmulationConfigured[row->nChannel - 1] != 0) {
+                    TheApp().m_aLinEmulation[row->nChannel - 1].EmulationConfigured != 0) {
                     message = QStringLiteral("Emulation is configured on ") + g_astrChannelNames[row->nChannel - 1] +
                               QStringLiteral(".Unable to start periodic transmission");
                 } else if (g_pVXDevice != nullptr) {

@@ -148,7 +148,7 @@ void CMainFrame::StartPlayback()
         previous = int32_t(ts);
         if (TheApp().PassesSoftwareFilter(&id, &len, data, &ch) == 0)
             continue;
-        if (ch >= 1 && ch <= 12 && (card >> 4) == 11 && TheApp().m_abLinEmulationConfigured[ch - 1] != 0)
+        if (ch >= 1 && ch <= 12 && (card >> 4) == 11 && TheApp().m_aLinEmulation[ch - 1].EmulationConfigured != 0)
             continue;
         const uint32_t n = m_nPlaybackBatchCount;
         ids[n] = (fl & 0x80) ? ((id & 0xFF00FF00u) | ((id & 0xFFu) << 16) | ((id >> 16) & 0xFFu)) : id;

@@ -791,6 +791,18 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Parsing Signal Information...</source>
+            <translation>Signalinformationen werden gelesen...</translation>
+        </message>
+        <message>
+            <source>LIN Definition File Name</source>
+            <translation>Name der LIN-Beschreibungsdatei</translation>
+        </message>
+        <message>
+            <source>LDF File Conversion...</source>
+            <translation>LDF-Dateikonvertierung...</translation>
+        </message>
+        <message>
             <source>The conversion stopped; these databases were written before: %1</source>
             <translation>Die Konvertierung wurde beendet; diese Datenbanken wurden vorher geschrieben: %1</translation>
         </message>

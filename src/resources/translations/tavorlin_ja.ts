@@ -791,6 +791,18 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Parsing Signal Information...</source>
+            <translation>信号情報を解析しています...</translation>
+        </message>
+        <message>
+            <source>LIN Definition File Name</source>
+            <translation>LIN 定義ファイル名</translation>
+        </message>
+        <message>
+            <source>LDF File Conversion...</source>
+            <translation>LDF ファイル変換...</translation>
+        </message>
+        <message>
             <source>The conversion stopped; these databases were written before: %1</source>
             <translation>変換は停止しました。それ以前に書き込まれたデータベース: %1</translation>
         </message>

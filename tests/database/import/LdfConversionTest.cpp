@@ -433,4 +433,23 @@ TEST_F(LdfConversionTest, TheParsersDatabaseStepReportsAndEndsItsProgress)
               "No Frames Listed in the LDF File, so database will not be generated");
 }
 
+TEST_F(LdfConversionTest, Lin22BecomesADatabaseAndAnUnwritableTargetEndsAsFailed)
+{
+    LDFParser p;
+    ASSERT_TRUE(p.Parse(Data("ldfparser__lin22.ldf")));
+    RecordingProgress progress;
+    EXPECT_EQ(p.GenerateDatabase(Target(), &progress), 1);
+    EXPECT_EQ(progress.ends, (QList<bool>{true}));
+    EXPECT_EQ(progress.ranges.front(), QString::asprintf("0..%d", int(p.frames.size()) - 1));
+    EXPECT_EQ(import_test::RowCount(Target(), "CommandId"), int(p.frames.size()));
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
+
+    const QString nowhere = m_dir.filePath(QStringLiteral("no/such/folder/lin.mdb"));
+    RecordingProgress failed;
+    EXPECT_EQ(p.GenerateDatabase(nowhere, &failed), 0);
+    EXPECT_EQ(failed.ends, (QList<bool>{false}));
+    EXPECT_FALSE(QFile::exists(nowhere));
+    EXPECT_EQ(testing_support::Messages().Texts(), QStringList{"Error in Creating file."});
+}
+
 } // namespace
