@@ -72,13 +72,9 @@ int Convert(const QStringList &args)
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: db-import SOURCE TARGET.mdb
-       db-import --dump FILE.dbc|FILE.ldf
-"
-                         "       db-import --merge TARGET.mdb SOURCE.mdb...
-"
-                         "       db-import --convert OLD.mdb CHANNEL=TARGET.mdb...
-");
+    std::fprintf(stderr, "usage: db-import SOURCE TARGET.mdb\n       db-import --dump FILE.dbc|FILE.ldf\n"
+                         "       db-import --merge TARGET.mdb SOURCE.mdb...\n"
+                         "       db-import --convert OLD.mdb CHANNEL=TARGET.mdb...\n");
     return 2;
 }
 
