@@ -1,18 +1,18 @@
 #include "filters/FilterTableMapping.h"
 
+#include "filters/FilterBankRows.h"
 #include "framework/OzmSFPMgr.h"
 
 namespace filters {
 
 int MapChannelRows(const uint8_t map[20][20], FilterBank &table, FilterBank &scratch)
 {
-    for (auto &channel : scratch)
-        for (QStringList &col : channel)
-            col.clear();
+    for (FilterChannelColumns &channel : scratch)
+        ClearFilterChannel(channel);
     const COzmSFPMgr *sfp = COzmSFPMgr::GetInstance();
     int moved = 0;
     for (int c = 1; c <= kFilterChannels; ++c) {
-        const qsizetype rows = table[c - 1][0].size();
+        const qsizetype rows = FilterChannelRowCount(table[c - 1]);
         for (qsizetype r = 0; r < rows; ++r) {
             const int code = sfp->GetProtocolCode(table[c - 1][7].value(r));
             int dest = (code >= 1 && code < 20) ? (map[c][code] >> 1) : 0;
@@ -20,15 +20,12 @@ int MapChannelRows(const uint8_t map[20][20], FilterBank &table, FilterBank &scr
                 dest = c;
             if (dest != c)
                 ++moved;
-            for (int col = 0; col < kFilterColumns; ++col)
-                scratch[dest - 1][col] << table[c - 1][col].value(r);
+            AppendFilterChannelRow(scratch[dest - 1], FilterChannelRow(table[c - 1], r));
         }
     }
     for (int c = 0; c < kFilterChannels; ++c) {
-        for (int col = 0; col < kFilterColumns; ++col) {
-            table[c][col] = scratch[c][col];
-            scratch[c][col].clear();
-        }
+        SetFilterChannelRows(table[c], FilterChannelRows(scratch[c]));
+        ClearFilterChannel(scratch[c]);
     }
     return moved;
 }

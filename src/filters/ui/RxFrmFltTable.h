@@ -74,8 +74,15 @@ public:
     int SaveFilterTableFile();
     // Loads m_astrLoadedImage into the enabled channels and shows the lowest one loaded.
     void LoadTableImage();
-    // Stores the shown rows into the current channel and shows channel n (1..12).
+    // The channel switch, for n 1..12: the list and the two radios go into the channel the list holds; when n is
+    // another channel the list then shows n's rows numbered from 1 with n's radios. The add commands, Open and
+    // Save call it for the shown channel to bring the bank up to date with the list.
     void SelectChannel(int n);
+    // The list's rows and the radios' states into channel m_nCurChannel; nothing when it is not 1..12.
+    void StoreListToChannel();
+    // Shows channel n's rows numbered from 1 with none selected, its radios (both flags 0: "&Pass Frames"), makes
+    // it the shown channel and enables "C&lear" when it has rows. The list's former rows are dropped, not stored.
+    void LoadListFromChannel(int n);
     // The opening's showing of channel n (1..12): fills the list from its slots without storing the list first,
     // selects its name in the combo (channel 1: the combo's first entry) and sets the radios from its pair.
     void FillListWithChannel(int n);
