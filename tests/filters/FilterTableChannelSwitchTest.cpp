@@ -411,3 +411,21 @@ TEST_F(FilterTableChannelSwitch, AnOpenedFileShownChannelByChannelSavesTheSameBy
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), bytes);
 }
+
+// The row count is column 0's; a column shorter than it reads as empty texts past its end, a longer one is cut.
+TEST_F(FilterTableChannelSwitch, UnequalColumnsAreReadByColumnZeroAndEmptyPastTheirEnd)
+{
+    FilterChannelColumns &channel = dlg.m_astrTable[3];
+    channel[0] = QStringList{"1", "2"};
+    channel[1] = QStringList{"only"};
+    channel[2] = QStringList{"a", "b", "c"};
+    EXPECT_EQ(FilterChannelRowCount(channel), 2);
+    const QVector<QStringList> rows = FilterChannelRows(channel);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].size(), kFilterColumns);
+    EXPECT_EQ(rows[1][1], QString());
+    EXPECT_EQ(rows[1][2], "b");
+    Show(4);
+    EXPECT_EQ(dlg.m_pRows->rowCount(), 2);
+    EXPECT_EQ(dlg.m_pList->CellText(1, 1), QString());
+}

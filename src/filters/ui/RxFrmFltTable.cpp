@@ -545,29 +545,38 @@ bool CRxFrmFltTable::OnInitDialog()
 void CRxFrmFltTable::OnMapChannels()
 {
     CChnlMapper mapper(this);
-    mapper.m_bFromFilterTable = 1;
-    for (int c = 0; c < CChnlMapper::kSize; ++c)
-        for (int p = 0; p < CChnlMapper::kSize; ++p)
-            mapper.m_abyMap[c][p] = (m_abChannelProtocols[c][p] & 1u) != 0 ? 1 : 0;
     // The mapper lists one row per channel while the filter table runs it.
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     const uint32_t context = store->m_bInFilterTable;
     store->m_bInFilterTable = 1;
+    for (int c = 0; c < CChnlMapper::kSize; ++c)
+        for (int p = 0; p < CChnlMapper::kSize; ++p)
+            if ((m_abChannelProtocols[c][p] & 1u) != 0)
+                mapper.m_abyMap[c][p] = 1;
+    mapper.m_bFromFilterTable = 1;
     const int result = mapper.DoModal();
     store->m_bInFilterTable = context;
     if (result != CChnlMapper::kIdOk)
         return;
-    SelectChannel(m_nCurChannel); // the list's rows into their channel first
-    if (filters::MapChannelRows(mapper.m_abyMap, m_astrTable, m_astrScratch) == 0)
-        return;
-    const int shown = m_nCurChannel;
-    m_nCurChannel = 0; // show the moved rows without storing the list over them
-    SelectChannel(shown);
-    CTavorlinApp &app = TheApp();
-    app.m_nFilterDataSaveStatus = 1;
-    app.m_wChangeMask |= 2;
-    app.m_bConfigSaved = 0;
-    m_bSaved = 0;
+    StoreListToChannel(); // rows added or edited in the list move with their channel
+    const qsizetype moved = filters::MoveMappedChannels(m_astrTable, m_astrScratch, mapper.m_astrRowChannels,
+                                                        mapper.m_astrMappedChannels, g_astrChannelNames);
+    m_pRows->setRowCount(0);
+    int shown = 0;
+    if (m_pChannel->currentIndex() >= 0) {
+        const QString text = m_pChannel->currentText();
+        for (int c = 0; c < kFilterChannels && shown == 0; ++c)
+            if (g_astrChannelNames[c] == text)
+                shown = c + 1;
+    }
+    // A combo that names no channel: the list holds m_nCurChannel's rows again, so that the next store, OK or
+    // Delete does not write an empty list over them.
+    if (shown == 0)
+        shown = m_nCurChannel;
+    LoadListFromChannel(shown);
+    m_pMapChannels->setEnabled(false);
+    if (moved > 0)
+        MarkTableChanged(); // Open, Clear and the close box ask before the moved rows are lost
 }
 
 void CRxFrmFltTable::OnOK()

@@ -38,7 +38,9 @@ public:
 
     // Prepares the controls from the bank; true when the dialog has applied itself silently (already closed).
     bool OnInitDialog();
-    // Moves the rows of each channel to the channel the channel mapper chose for their protocol.
+    // Map Channels: the channel mapper lists the channels the opened file names; after OK the list is stored, the
+    // rows of every channel given a mapped channel move there whole (the Block/Pass flags stay), the combo's channel
+    // is shown again and the button is disabled. Cancel, Escape or the close box change nothing.
     void OnMapChannels();
     void OnOK();
     void OnCancel();
