@@ -245,3 +245,16 @@ TEST(FilterMoveMappedChannels, MappedNamesAreTrimmedAndTheFirstEqualNameCounts)
     EXPECT_EQ(MappedChannelNumber("   ", names), "");
     EXPECT_EQ(MappedChannelNumber("3", names), "");
 }
+
+TEST(FilterMoveMappedChannels, RowsLeftInTheScratchBankBeforeAreNotAppended)
+{
+    QString names[kFilterChannels];
+    for (int c = 0; c < kFilterChannels; ++c)
+        names[c] = QStringLiteral("N%1").arg(c + 1);
+    FilterBank table, scratch;
+    Fill(table, 1, 1);
+    Fill(scratch, 2, 3, "stale");
+    EXPECT_EQ(MoveMappedChannels(table, scratch, {"1"}, {"N2"}, names), 1);
+    EXPECT_EQ(FilterChannelRows(table[1]), (QVector<QStringList>{Row(1, 0)}));
+    EXPECT_TRUE(Empty(scratch));
+}

@@ -429,3 +429,19 @@ TEST_F(FilterTableChannelSwitch, UnequalColumnsAreReadByColumnZeroAndEmptyPastTh
     EXPECT_EQ(dlg.m_pRows->rowCount(), 2);
     EXPECT_EQ(dlg.m_pList->CellText(1, 1), QString());
 }
+
+// A channel number outside 1 to 12 is no channel: the call neither stores the list nor shows anything.
+TEST_F(FilterTableChannelSwitch, ANumberOutsideTheTwelveDoesNothing)
+{
+    SetFilterChannelRows(dlg.m_astrTable[1], {DistinctRow(2, 0)});
+    Show(2);
+    dlg.m_pRows->item(0, 1)->setText("only in the list");
+    dlg.m_pBlock->click();
+    for (int n : {0, -1, 13}) {
+        dlg.SelectChannel(n);
+        EXPECT_EQ(FilterChannelRows(dlg.m_astrTable[1]), (QVector<QStringList>{DistinctRow(2, 0)})) << n;
+        EXPECT_EQ(dlg.m_anBlock[1], 0u) << n;
+        EXPECT_EQ(dlg.m_nCurChannel, 2);
+        EXPECT_EQ(dlg.m_pList->CellText(0, 1), "only in the list");
+    }
+}

@@ -328,3 +328,51 @@ TEST_F(MapChannelsDialog, AComboNamingNoChannelReloadsTheListsChannel)
     dlg.SelectChannel(2); // the next store keeps them
     EXPECT_EQ(Names(2), Rows(2, 2) + Rows(3, 1));
 }
+
+// The combo's text names no channel of the name table (the table changed since the dialog opened): the list's own
+// channel is shown again; with no channel of its own the list stays empty.
+TEST_F(MapChannelsDialog, AComboTextOfNoChannelReloadsTheListsChannelOrNone)
+{
+    Give(2, 2);
+    Open();
+    ShowChannel(2);
+    g_astrChannelNames[1] = QStringLiteral("renamed");
+    MapperRun run({""});
+    Run(run);
+    EXPECT_EQ(dlg.m_nCurChannel, 2);
+    EXPECT_EQ(ListNames(), Rows(2, 2));
+
+    dlg.m_nCurChannel = 0; // the list holds no channel
+    MapperRun again({""});
+    Run(again);
+    EXPECT_EQ(dlg.m_pRows->rowCount(), 0);
+    EXPECT_EQ(Names(2), Rows(2, 2));
+}
+
+// The combo names another channel than the list holds (set without its selection handler): that channel is shown.
+TEST_F(MapChannelsDialog, TheCombosChannelIsShownNotTheListsOwn)
+{
+    Give(1, 1);
+    Give(3, 2);
+    Open();
+    ASSERT_EQ(dlg.m_nCurChannel, 1);
+    dlg.m_pChannel->setCurrentIndex(dlg.m_pChannel->findText("CH#C"));
+    MapperRun run({"", ""});
+    Run(run);
+    EXPECT_EQ(dlg.m_nCurChannel, 3);
+    EXPECT_EQ(ListNames(), Rows(3, 2));
+    EXPECT_EQ(Names(1), Rows(1, 1)); // the list's rows were stored into channel 1 first
+}
+
+TEST_F(MapChannelsDialog, TheCombosFirstEntryCountsToo)
+{
+    Give(1, 1);
+    Give(3, 2);
+    Open();
+    ShowChannel(3);
+    dlg.m_pChannel->setCurrentIndex(0); // "CH#A", without its selection handler
+    MapperRun run({"", ""});
+    Run(run);
+    EXPECT_EQ(dlg.m_nCurChannel, 1);
+    EXPECT_EQ(ListNames(), Rows(1, 1));
+}
