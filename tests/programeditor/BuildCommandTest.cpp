@@ -243,4 +243,23 @@ TEST_F(Build, F10BuildsAsTheMenuItemDoes)
     EXPECT_EQ(Panel2(), QStringLiteral("Compilation Complete!"));
 }
 
+TEST_F(Build, TheOutputWindowShowsBothStreamsInOrderAndGoesWhenClosed)
+{
+    batch = dir.filePath(QStringLiteral("two-streams.sh"));
+    ASSERT_TRUE(WriteBytes(batch, "#!/bin/sh\necho first\necho second >&2\nexit 0\n"));
+    QFile::setPermissions(batch, QFile::permissions(batch) | QFileDevice::ExeOwner);
+    Named();
+    window->mnuBuildExe_Click();
+    ASSERT_TRUE(Ended());
+    auto *output = qobject_cast<BuildOutputWindow *>(window->LastBuildOutput());
+    ASSERT_NE(output, nullptr);
+    EXPECT_TRUE(output->Output->isReadOnly());
+    EXPECT_EQ(output->Output->toPlainText(), QStringLiteral("first\nsecond\n"));
+    output->Output->moveCursor(QTextCursor::Start);
+    output->Append("third\n");
+    EXPECT_EQ(output->Output->toPlainText(), QStringLiteral("first\nsecond\nthird\n"));
+    output->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->LastBuildOutput() == nullptr; }, 5000));
+}
+
 } // namespace

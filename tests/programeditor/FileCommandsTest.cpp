@@ -266,4 +266,26 @@ TEST_F(FileCommands, OpenListsTheFunctionsInIndexOrder)
     EXPECT_EQ(window->StatusPanel2, QStringLiteral("stvMainFrmPrmpt37"));
 }
 
+TEST_F(FileCommands, AFailedOpenLeavesPanelTwosKeyEmpty)
+{
+    window->ShowStatusPanel2(QStringLiteral("stvMainFrmPrmpt38"));
+    files.names = {Path("missing.psf")};
+    window->mnuOpenPSF_Click();
+    EXPECT_TRUE(window->StatusPanel2.isEmpty()); // the store of the code box left it so
+    EXPECT_EQ(Panel(2), QStringLiteral("Program Source File is incorrect or not found.  Load aborted!"));
+}
+
+TEST_F(FileCommands, CancelAsksNoDialogAndSaveAsThatCannotWriteKeepsTheName)
+{
+    boxes.answers = {A::Cancel};
+    EXPECT_EQ(window->PromptUserForSave(), 2);
+    EXPECT_TRUE(files.asked.empty());
+    window->mLastOpenedFile = Path("kept.psf");
+    files.names = {Path("no-such-folder/x.psf")};
+    EXPECT_EQ(window->SaveAsPSFFunc(), 2);
+    EXPECT_EQ(window->mLastOpenedFile, Path("kept.psf"));
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, QStringLiteral("Please restart the application!"));
+}
+
 } // namespace

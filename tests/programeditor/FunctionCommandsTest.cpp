@@ -234,4 +234,92 @@ TEST_F(Functions, TheToolbarButtonsStoreTheBoxFirstAndRunTheirCommand)
     EXPECT_EQ(FunctionCount(), 1);
 }
 
+TEST_F(Functions, EveryDigitFirstIsRefusedAndEscapeCancels)
+{
+    for (const char *name : {"0abc", "9x", "5"}) {
+        boxes.shown.clear();
+        Names({QLatin1String(name)}, Then::Cancel);
+        window->Form_AddFunction();
+        ASSERT_EQ(boxes.shown.size(), 1u) << name;
+        EXPECT_EQ(boxes.shown[0].text,
+                  QStringLiteral("Function names cannot have a number for the first character! Function add aborted!"));
+    }
+    // Escape is the Cancel button: a verdict of 0 although OK was pressed before on a refused name.
+    runner.script = [](QDialog &d) {
+        auto &dialog = static_cast<UserFuncVarFrm &>(d);
+        dialog.FuncVarName->setText(QStringLiteral("1x"));
+        QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+        QTest::keyClick(dialog.FuncVarName, Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.Tag, QStringLiteral("0"));
+    };
+    window->Form_AddFunction();
+    EXPECT_EQ(FunctionCount(), 0);
+}
+
+TEST_F(Functions, EnterInTheNameBoxIsOkAndTheDialogHasItsLayout)
+{
+    runner.script = [](QDialog &d) {
+        auto &dialog = static_cast<UserFuncVarFrm &>(d);
+        EXPECT_EQ(dialog.size(), QSize(312, 98)); // 4680 x 1470 twips
+        EXPECT_EQ(dialog.NameLabel->geometry(), QRect(16, 8, 281, 25));
+        EXPECT_EQ(dialog.FuncVarName->geometry(), QRect(8, 40, 297, 19));
+        EXPECT_EQ(dialog.OKButton->geometry(), QRect(80, 72, 81, 25));
+        EXPECT_EQ(dialog.Cancel->geometry(), QRect(176, 72, 81, 25));
+        EXPECT_EQ(dialog.OKButton->text(), QStringLiteral("OK"));
+        EXPECT_EQ(dialog.Cancel->text(), QStringLiteral("Cancel"));
+        dialog.activateWindow();
+        dialog.FuncVarName->setFocus();
+        dialog.FuncVarName->setText(QStringLiteral("Enter1"));
+        QTest::keyClick(dialog.FuncVarName, Qt::Key_Return);
+    };
+    window->Form_AddFunction();
+    EXPECT_NE(window->Node(QStringLiteral("Enter1")), nullptr);
+}
+
+TEST_F(Functions, AFromTheRootEnablesTheBoxAndADuplicateSelectsTheRoot)
+{
+    window->NodeClick(Functions_());
+    ASSERT_FALSE(window->FuncBody->isEnabled());
+    Names({QStringLiteral("Tick")});
+    window->Form_AddFunction();
+    EXPECT_TRUE(window->FuncBody->isEnabled());
+    Names({QStringLiteral("tick")});
+    window->Form_AddFunction();
+    EXPECT_EQ(window->CodeTree->currentItem(), Functions_());
+}
+
+TEST_F(Functions, AFailedDeleteShowsTheErrorAndTheNodeStaysOut)
+{
+    Names({QStringLiteral("Tick")});
+    window->Form_AddFunction();
+    window->NodeClick(window->Node(QStringLiteral("Tick")));
+    window->Source().DeleteFunction(QStringLiteral("Tick")); // the model no longer holds it
+    boxes.answers = {StvMessageBoxes::Answer::Yes};
+    window->Form_DeleteFunction();
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, QStringLiteral("Error 65535 has occurred! Please contact technical support!"));
+    EXPECT_EQ(boxes.shown[1].title, QStringLiteral("Error"));
+    EXPECT_EQ(boxes.shown[1].icon, StvMessageBoxes::Icon::Critical);
+    EXPECT_EQ(window->Node(QStringLiteral("Tick")), nullptr);
+    EXPECT_EQ(window->mCurrentNode, Functions_());
+}
+
+TEST_F(Functions, TheNameBoxHasTheFocusAndTheTabOrderAndCancelHides)
+{
+    runner.script = [](QDialog &d) {
+        auto &dialog = static_cast<UserFuncVarFrm &>(d);
+        EXPECT_EQ(dialog.focusWidget(), dialog.FuncVarName);
+        EXPECT_EQ(dialog.FuncVarName->nextInFocusChain(), dialog.OKButton);
+        EXPECT_EQ(dialog.OKButton->nextInFocusChain(), dialog.Cancel);
+        dialog.FuncVarName->setText(QStringLiteral("Fine"));
+        QTest::mouseClick(dialog.Cancel, Qt::LeftButton);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.Verdict(), 0);
+    };
+    window->Form_AddFunction();
+    EXPECT_FALSE(runner.stillShown);
+    EXPECT_EQ(FunctionCount(), 0);
+}
+
 } // namespace

@@ -217,6 +217,8 @@ TEST_F(About, ArrowsAndFunctionKeysKeepItCharactersCloseIt)
     EXPECT_FALSE(AfterKeys({Qt::Key_A}));
     EXPECT_EQ(window->Source().GetFunctionCount(), 2); // F-keys on the box are not the window's
     EXPECT_TRUE(window->StatusPanel2.isEmpty());
+    EXPECT_TRUE(boxes.shown.empty()); // F10 built nothing
+    EXPECT_EQ(window->LastBuildOutput(), nullptr);
 }
 
 TEST_F(About, AClickOnTheFrameClosesItOneOnALabelDoesNot)
@@ -243,6 +245,36 @@ TEST_F(About, TypedTextIsStoredFirst)
     QString code;
     window->Source().GetVarCode(code);
     EXPECT_EQ(code, QStringLiteral("int typed;"));
+}
+
+// The window sees the key before the focused control: a control that takes the key itself does not stop it.
+TEST_F(Keys, TheWindowSeesTheKeyBeforeAControlThatTakesIt)
+{
+    struct Swallow : QObject {
+        bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::KeyPress; }
+    } swallow;
+    Click(StvMainFrm::kVariablesKey);
+    window->FuncBody->installEventFilter(&swallow);
+    Press(window->FuncBody, Qt::Key_F2);
+    EXPECT_EQ(QApplication::focusWidget(), window->CodeTree);
+    window->FuncBody->removeEventFilter(&swallow);
+}
+
+// A command's dialog that leaves no control with the focus: the key, going on to the window, counts once.
+TEST_F(Keys, AKeyWhoseDialogTookTheFocusAwayCountsOnce)
+{
+    Click(StvMainFrm::kVariablesKey);
+    runner.script = [this](QDialog &d) {
+        window->FuncBody->clearFocus();
+        auto &dialog = static_cast<UserFuncVarFrm &>(d);
+        dialog.FuncVarName->setText(QStringLiteral("Once"));
+        QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+        dialog.hide();
+        window->FuncBody->clearFocus();
+    };
+    Press(window->FuncBody, Qt::Key_F4);
+    EXPECT_EQ(runner.runs, 1);
+    EXPECT_NE(window->Node(QStringLiteral("Once")), nullptr);
 }
 
 } // namespace
