@@ -288,4 +288,19 @@ TEST_F(FileCommands, CancelAsksNoDialogAndSaveAsThatCannotWriteKeepsTheName)
     EXPECT_EQ(boxes.shown[1].text, QStringLiteral("Please restart the application!"));
 }
 
+TEST_F(FileCommands, OpenReplacesTheTreesFunctionsAndEmptiesTheBox)
+{
+    window->Source().AddFunction(QStringLiteral("Old"), QString(), QStringLiteral("void Old(void)\n{\n}"));
+    files.names = {FixturePath("two-functions.psf")};
+    window->mnuOpenPSF_Click(); // lists Tick and Mix
+    window->NodeClick(window->Node(QStringLiteral("Tick")));
+    ASSERT_FALSE(window->FuncBody->toPlainText().isEmpty());
+    files.names = {FixturePath("init.psf")};
+    window->mnuOpenPSF_Click();
+    EXPECT_EQ(window->Node(QStringLiteral("Tick")), nullptr);
+    EXPECT_EQ(window->Node(StvMainFrm::kFunctionsKey)->childCount(), 0);
+    EXPECT_TRUE(window->FuncBody->toPlainText().isEmpty());
+    EXPECT_FALSE(window->FuncBody->isEnabled());
+}
+
 } // namespace

@@ -322,4 +322,19 @@ TEST_F(Functions, TheNameBoxHasTheFocusAndTheTabOrderAndCancelHides)
     EXPECT_EQ(FunctionCount(), 0);
 }
 
+TEST_F(Functions, DeletingAFunctionWithASiblingSelectsTheRoot)
+{
+    Names({QStringLiteral("First")});
+    window->Form_AddFunction();
+    Names({QStringLiteral("Second")});
+    window->Form_AddFunction();
+    window->NodeClick(window->Node(QStringLiteral("First")));
+    window->CodeTree->setCurrentItem(window->Node(QStringLiteral("First")));
+    boxes.answers = {StvMessageBoxes::Answer::Yes};
+    window->Form_DeleteFunction();
+    EXPECT_EQ(window->CodeTree->currentItem(), Functions_());
+    EXPECT_EQ(window->mCurrentNode, Functions_());
+    EXPECT_NE(window->Node(QStringLiteral("Second")), nullptr);
+}
+
 } // namespace
