@@ -9,33 +9,37 @@
 int StvMainFrm::PromptUserForSave()
 {
     int result = 3;
-    const StvMessageBoxes::Answer answer =
-        Boxes().Show(this, Prompt(QStringLiteral("stvMainFrmPrmpt32")), Prompt(QStringLiteral("stvMainFrmPrmpt15")),
-                     StvMessageBoxes::Buttons::YesNoCancel, StvMessageBoxes::Icon::Question);
-    switch (answer) {
-    case StvMessageBoxes::Answer::Cancel:
-        result = 2;
-        ShowStatusPanel2(QStringLiteral("stvMainFrmPrmpt20"));
-        break;
-    case StvMessageBoxes::Answer::Yes:
-        switch (SavePSFFunc()) {
-        case 0:
-            result = 0;
-            ShowStatusPanel2(QStringLiteral("stvMainFrmPrmpt34"));
-            break;
-        case 1:
+    try {
+        const StvMessageBoxes::Answer answer = Boxes().Show(
+            this, Prompt(QStringLiteral("stvMainFrmPrmpt32")), Prompt(QStringLiteral("stvMainFrmPrmpt15")),
+            StvMessageBoxes::Buttons::YesNoCancel, StvMessageBoxes::Icon::Question);
+        switch (answer) {
+        case StvMessageBoxes::Answer::Cancel:
             result = 2;
             ShowStatusPanel2(QStringLiteral("stvMainFrmPrmpt20"));
             break;
-        default:
+        case StvMessageBoxes::Answer::Yes:
+            switch (SavePSFFunc()) {
+            case 0:
+                result = 0;
+                ShowStatusPanel2(QStringLiteral("stvMainFrmPrmpt34"));
+                break;
+            case 1:
+                result = 2;
+                ShowStatusPanel2(QStringLiteral("stvMainFrmPrmpt20"));
+                break;
+            default:
+                break;
+            }
+            break;
+        case StvMessageBoxes::Answer::No:
+            result = 1;
+            break;
+        case StvMessageBoxes::Answer::Ok:
             break;
         }
-        break;
-    case StvMessageBoxes::Answer::No:
-        result = 1;
-        break;
-    case StvMessageBoxes::Answer::Ok:
-        break;
+    } catch (...) {
+        ShowUnhandled(QStringLiteral("Unhandled Error in PromptUserForSave"), StvMessageBoxes::Icon::Warning);
     }
     return result;
 }

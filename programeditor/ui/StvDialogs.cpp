@@ -1,5 +1,6 @@
 #include "StvDialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -70,13 +71,38 @@ class PlatformDialog final : public StvFileDialog
 public:
     QString AskSaveFileName(QWidget *parent, const QString &initialName, const QString &filter) override
     {
-        return QFileDialog::getSaveFileName(parent, QString(), initialName, QtFilter(filter), nullptr,
-                                            QFileDialog::DontConfirmOverwrite);
+        return Ask(parent, QFileDialog::AcceptSave, initialName, filter);
     }
     QString AskOpenFileName(QWidget *parent, const QString &initialName, const QString &filter) override
     {
-        return QFileDialog::getOpenFileName(parent, QString(), initialName, QtFilter(filter));
+        return Ask(parent, QFileDialog::AcceptOpen, initialName, filter);
     }
+
+private:
+    // No suffix is added and no overwrite question asked (the editor asks its own); Open takes a name that does
+    // not exist, which the load then reports. The pattern lists names of any case.
+    static QString Ask(QWidget *parent, QFileDialog::AcceptMode mode, const QString &initialName,
+                       const QString &filter)
+    {
+        QFileDialog dialog(parent);
+        dialog.setAcceptMode(mode);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+        dialog.setNameFilter(QtFilter(filter));
+        dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive); // "*.PSF" lists "a.psf" too
+        if (!initialName.isEmpty())
+            dialog.selectFile(initialName);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().first();
+    }
+};
+
+class PlatformRunner final : public StvModalRunner
+{
+public:
+    void Run(QDialog &dialog) override { dialog.exec(); }
 };
 
 } // namespace
@@ -91,4 +117,10 @@ StvFileDialog &PlatformFileDialog()
 {
     static PlatformDialog dialog;
     return dialog;
+}
+
+StvModalRunner &PlatformModalRunner()
+{
+    static PlatformRunner runner;
+    return runner;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QDialog;
 class QWidget;
 
 // The editor's modal message boxes and its open and save dialog, behind two small seams so that tests can answer
@@ -26,6 +27,16 @@ public:
     virtual QString AskOpenFileName(QWidget *parent, const QString &initialName, const QString &filter) = 0;
 };
 
+// Runs the editor's own modal dialogs (the function name dialog, the About box): the window has prepared the
+// dialog, and Run returns when it is hidden or closed.
+class StvModalRunner
+{
+public:
+    virtual ~StvModalRunner() = default;
+    virtual void Run(QDialog &dialog) = 0;
+};
+
 // The platform's boxes and dialogs.
 StvMessageBoxes &PlatformMessageBoxes();
 StvFileDialog &PlatformFileDialog();
+StvModalRunner &PlatformModalRunner();

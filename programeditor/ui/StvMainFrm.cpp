@@ -4,6 +4,8 @@
 #include "ui/RegistrySettings.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -68,6 +70,10 @@ StvMainFrm::StvMainFrm(QWidget *parent)
 {
     CreateControls();
     CreateMenus();
+    // The window sees every key of its own controls before they do (the function keys). The filter is an object
+    // of its own: the window's own filter of the code box would see each key a second time.
+    m_hotKeys = new HotKeyFilter(this);
+    qApp->installEventFilter(m_hotKeys);
 }
 
 StvMainFrm::~StvMainFrm() = default;
@@ -80,6 +86,21 @@ void StvMainFrm::SetMessageBoxes(StvMessageBoxes *boxes)
 void StvMainFrm::SetFileDialog(StvFileDialog *dialog)
 {
     m_fileDialog = dialog;
+}
+
+void StvMainFrm::SetModalRunner(StvModalRunner *runner)
+{
+    m_modalRunner = runner;
+}
+
+StvModalRunner &StvMainFrm::ModalRunner() const
+{
+    return m_modalRunner ? *m_modalRunner : PlatformModalRunner();
+}
+
+void StvMainFrm::ShowUnhandled(const QString &text, StvMessageBoxes::Icon icon)
+{
+    Boxes().Show(this, text, kProgramTitle, StvMessageBoxes::Buttons::Ok, icon);
 }
 
 StvMessageBoxes &StvMainFrm::Boxes() const
@@ -135,6 +156,7 @@ void StvMainFrm::CreateControls()
     lblcodeTreeViewer->setFont(bold);
 
     connect(CodeTree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { NodeClick(item); });
+    connect(StvToolBar, &QToolBar::actionTriggered, this, &StvMainFrm::StvToolBar_ButtonClick);
 
     m_client->resize(Px(kClientWidth), Px(kClientHeight));
     PlaceControls();
@@ -175,6 +197,18 @@ void StvMainFrm::CreateMenus()
     mnuGermanItem->setCheckable(true);
     connect(mnuEnglishItem, &QAction::triggered, this, &StvMainFrm::mnuEnglish_Click);
     connect(mnuGermanItem, &QAction::triggered, this, &StvMainFrm::mnuGerman_Click);
+    connect(mnuNewPSF, &QAction::triggered, this, &StvMainFrm::mnuNewPSF_Click);
+    connect(mnuOpenPSF, &QAction::triggered, this, &StvMainFrm::mnuOpenPSF_Click);
+    connect(mnuSavePSF, &QAction::triggered, this, &StvMainFrm::mnuSavePSF_Click);
+    connect(mnuSaveAsPSF, &QAction::triggered, this, &StvMainFrm::mnuSaveAsPSF_Click);
+    connect(mnuExit, &QAction::triggered, this, &StvMainFrm::mnuExit_Click);
+    connect(mnuBuildExe, &QAction::triggered, this, &StvMainFrm::mnuBuildExe_Click);
+    connect(mnuHelpHotKeys, &QAction::triggered, this, &StvMainFrm::mnuHelpHotKeys_Click);
+    connect(mnuAbout, &QAction::triggered, this, &StvMainFrm::mnuAbout_Click);
+    // F1 opens the help file through the menu item's shortcut alone: typed or clicked, once.
+    mnuOpenHelp->setShortcut(QKeySequence(Qt::Key_F1));
+    mnuOpenHelp->setShortcutContext(Qt::WindowShortcut);
+    connect(mnuOpenHelp, &QAction::triggered, this, &StvMainFrm::mnuOpenHelp_Click);
 }
 
 void StvMainFrm::PlaceControls()
@@ -419,6 +453,34 @@ void StvMainFrm::closeEvent(QCloseEvent *event)
     } else {
         event->accept();
     }
+}
+
+bool StvMainFrm::HotKeyFilter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (m_window.IsHotKeyReceiver(watched, key))
+            m_window.Form_KeyDown(key->key(), key->modifiers());
+    }
+    return false; // the key goes on to the focused control
+}
+
+bool StvMainFrm::IsHotKeyReceiver(QObject *watched, const QKeyEvent *key)
+{
+    if (!watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != this)
+        return false;
+    // A key counts once, at its first receiver: the focused control, or the window when none has the focus. A
+    // key the control leaves goes on to its parents; when a command's dialog has taken the focus away meanwhile,
+    // the same event reaching the window is not a key of its own.
+    const QObject *focus = QApplication::focusWidget();
+    if (watched != (focus != nullptr ? focus : static_cast<const QObject *>(this)))
+        return false;
+    const bool again = watched == this && m_lastHotKeyOnControl && key == m_lastHotKey &&
+                       key->timestamp() == m_lastHotKeyTime;
+    m_lastHotKey = key;
+    m_lastHotKeyTime = key->timestamp();
+    m_lastHotKeyOnControl = watched != this;
+    return !again;
 }
 
 bool StvMainFrm::eventFilter(QObject *watched, QEvent *event)

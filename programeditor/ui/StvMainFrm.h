@@ -7,11 +7,13 @@
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
@@ -43,6 +45,7 @@ public:
     // The seams of the modal boxes and the file dialog (the platform's while none is installed; not owned).
     void SetMessageBoxes(StvMessageBoxes *boxes);
     void SetFileDialog(StvFileDialog *dialog);
+    void SetModalRunner(StvModalRunner *runner);
 
     // The start-up: settings, language and the program source file named by the command line (the program's
     // arguments joined by single blanks, unchanged). Runs once, before the window is shown.
@@ -62,10 +65,37 @@ public:
     void FuncBody_LostFocus();
     void FuncBody_Change();
 
-    // The save procedures that the closing asks through.
+    // The save procedures: the save prompt before unsaved changes are lost (0 saved, 1 No, 2 cancelled, 3 failed),
+    // saving under the current name (0 saved, 1 dialog cancelled, 2 not written) and under a chosen one (the same).
     int PromptUserForSave();
     int SavePSFFunc();
     int SaveAsPSFFunc();
+
+    // The File menu.
+    void mnuNewPSF_Click();
+    void mnuOpenPSF_Click();
+    void mnuSavePSF_Click();
+    void mnuSaveAsPSF_Click();
+    void mnuExit_Click();
+
+    // The toolbar's Add and Delete buttons, and the two function commands they run.
+    void StvToolBar_ButtonClick(QAction *button);
+    void Form_AddFunction();
+    void Form_DeleteFunction();
+
+    // Build Exe (and F10): saves if needed, writes the C source to mCompFileName and starts the compiler batch
+    // with the ".out" path beside the program source file, without waiting for it. An output window shows what
+    // the batch prints; panel 2 tells how it ended.
+    void mnuBuildExe_Click();
+    // The window of the last batch started (nullptr before the first).
+    QWidget *LastBuildOutput() const { return m_lastBuildOutput.data(); }
+
+    // The Help menu and the function keys.
+    void mnuOpenHelp_Click();
+    void mnuHelpHotKeys_Click();
+    void mnuAbout_Click();
+    // F2, F3, F4, F5 and F10, whatever modifiers are held; every key goes on to the focused control.
+    void Form_KeyDown(int KeyCode, Qt::KeyboardModifiers Shift);
 
     // The Language menu.
     void mnuEnglish_Click();
@@ -128,6 +158,9 @@ public:
     // The program's help file (set from mHelpFile when the installation is whole).
     QString ProgramHelpFile;
 
+    // The title that the boxes of failures reported at run time carry.
+    static inline const QString kProgramTitle = QStringLiteral("Program Block Editor and Compiler");
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -141,6 +174,17 @@ private:
         double height;
     };
 
+    // The application-wide key filter of the window.
+    class HotKeyFilter : public QObject
+    {
+    public:
+        explicit HotKeyFilter(StvMainFrm *window) : QObject(window), m_window(*window) {}
+        bool eventFilter(QObject *watched, QEvent *event) override;
+
+    private:
+        StvMainFrm &m_window;
+    };
+
     void CreateControls();
     void CreateMenus();
     QTreeWidgetItem *AddNode(QTreeWidgetItem *parent, const QString &key, const QString &text);
@@ -148,6 +192,12 @@ private:
     void ReadSettings();
     StvMessageBoxes &Boxes() const;
     StvFileDialog &FileDialog() const;
+    StvModalRunner &ModalRunner() const;
+    // The box of a failure that C++ reported at run time, under the program's own title.
+    void ShowUnhandled(const QString &text, StvMessageBoxes::Icon icon);
+    void ShowCorrupted();
+    bool StartBatch(const QString &outputPath);
+    bool IsHotKeyReceiver(QObject *watched, const QKeyEvent *key);
     void ShowFailure(int result);
     void PlaceControls();
     double ClientHeightTwips() const;
@@ -162,6 +212,12 @@ private:
     std::unique_ptr<StvSrcObj> m_source;
     StvMessageBoxes *m_boxes = nullptr;
     StvFileDialog *m_fileDialog = nullptr;
+    StvModalRunner *m_modalRunner = nullptr;
+    QPointer<QWidget> m_lastBuildOutput;
+    HotKeyFilter *m_hotKeys = nullptr;
+    const QKeyEvent *m_lastHotKey = nullptr;
+    quint64 m_lastHotKeyTime = 0;
+    bool m_lastHotKeyOnControl = false;
     TwipsRect m_codeTree{0, 840, 2415, 5295};
     TwipsRect m_funcBody{2400, 840, 4575, 5320};
     TwipsRect m_funcLabel{2520, 480, 4335, 255};

@@ -2,6 +2,7 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
+#include "filters/FilterBankRows.h"
 #include "filters/RxFilterNode.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
@@ -177,12 +178,7 @@ void ApplyFilterTable(const FilterTableOk &ok, FilterBank &bank, uint32_t block[
     if (n >= 1 && n <= kFilterChannels) {
         pass[n - 1] = ok.radioPass;
         block[n - 1] = ok.radioBlock;
-        for (QStringList &col : bank[n - 1])
-            col.clear();
-        for (const QStringList &row : ok.shownRows) {
-            for (int col = 0; col < kFilterColumns; ++col)
-                bank[n - 1][col] << row.value(col);
-        }
+        SetFilterChannelRows(bank[n - 1], ok.shownRows);
         app.m_abLastBlockFrames[n - 1] = ok.radioBlock;
         app.m_abLastPassFrames[n - 1] = ok.radioPass;
         app.m_abLastShownChannel[n - 1] = ok.shownNameSelected ? 1 : 0;

@@ -1,5 +1,6 @@
 #include "filters/FilterTableImage.h"
 
+#include "filters/FilterBankRows.h"
 #include "platform/Archive.h"
 
 namespace filters {
@@ -96,7 +97,7 @@ QStringList BuildFilterTableImage(const FilterBank &bank, uint32_t block[kFilter
     for (int c = 0; c < kFilterChannels; ++c) {
         if (block[c] == 0 && pass[c] == 0)
             pass[c] = 1;
-        const qsizetype rows = bank[c][0].size();
+        const qsizetype rows = FilterChannelRowCount(bank[c]);
         for (qsizetype r = 0; r < rows; ++r) {
             for (int col = 0; col < kFilterColumns; ++col) {
                 if (col == 0 && !(c == 0 && keepChannel1Numbers))
@@ -219,11 +220,7 @@ void LoadFilterTableImage(const QString &version, const QStringList &image, uint
             const QStringList fields = section.mid(r * width, width);
             rows << (v3 ? fields : ConvertVersion2Row(fields, int(r)));
         }
-        for (int col = 0; col < kFilterColumns; ++col) {
-            bank[n - 1][col].clear();
-            for (const QStringList &row : rows)
-                bank[n - 1][col] << row[col];
-        }
+        SetFilterChannelRows(bank[n - 1], rows);
         block[n - 1] = load->radioBlock;
         pass[n - 1] = load->radioPass;
         load->lowestLoadedChannel = n;

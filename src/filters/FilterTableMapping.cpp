@@ -1,35 +1,38 @@
 #include "filters/FilterTableMapping.h"
 
-#include "framework/OzmSFPMgr.h"
+#include "filters/FilterBankCopy.h"
 
 namespace filters {
 
-int MapChannelRows(const uint8_t map[20][20], FilterBank &table, FilterBank &scratch)
+QString MappedChannelNumber(const QString &mapped, const QString (&names)[kFilterChannels])
 {
-    for (auto &channel : scratch)
-        for (QStringList &col : channel)
-            col.clear();
-    const COzmSFPMgr *sfp = COzmSFPMgr::GetInstance();
-    int moved = 0;
-    for (int c = 1; c <= kFilterChannels; ++c) {
-        const qsizetype rows = table[c - 1][0].size();
-        for (qsizetype r = 0; r < rows; ++r) {
-            const int code = sfp->GetProtocolCode(table[c - 1][7].value(r));
-            int dest = (code >= 1 && code < 20) ? (map[c][code] >> 1) : 0;
-            if (dest < 1 || dest > kFilterChannels)
-                dest = c;
-            if (dest != c)
-                ++moved;
-            for (int col = 0; col < kFilterColumns; ++col)
-                scratch[dest - 1][col] << table[c - 1][col].value(r);
-        }
-    }
+    const QString name = mapped.trimmed();
+    if (name.isEmpty())
+        return QString();
     for (int c = 0; c < kFilterChannels; ++c) {
-        for (int col = 0; col < kFilterColumns; ++col) {
-            table[c][col] = scratch[c][col];
-            scratch[c][col].clear();
-        }
+        if (names[c] == name)
+            return QString::number(c + 1);
     }
+    return QString();
+}
+
+qsizetype MoveMappedChannels(FilterBank &table, FilterBank &scratch, const QStringList &sources,
+                             const QStringList &mapped, const QString (&names)[kFilterChannels])
+{
+    ClearScratch(scratch);
+    qsizetype moved = 0;
+    const qsizetype rows = sources.size();
+    for (qsizetype i = 0; i < rows; ++i) {
+        const QString destination = MappedChannelNumber(mapped.value(i), names);
+        // A row without a destination, or one naming no channel, keeps its source's rows: emptying the source
+        // after copying nothing would lose them.
+        if (destination.isEmpty())
+            continue;
+        const QString source = sources[i];
+        moved += CopyChannelRows(table, scratch, source, destination);
+        ClearChannelRows(table, source);
+    }
+    CopyScratchToTable(table, scratch);
     return moved;
 }
 

@@ -1,17 +1,20 @@
 #pragma once
-// Map Channels of the receive filter table: the rows of each channel move to the channel the mapper chose for
-// their protocol, through the scratch bank.
+// Map Channels of the receive filter table: the rows of each channel the channel mapper lists move whole to the
+// channel picked for it, through the scratch bank.
 #include "filters/FilterTableImage.h"
-
-#include <cstdint>
 
 namespace filters {
 
-// map[channel 1..12][protocol code 1..8]: bits 1..7 the number (1..12) of the destination channel of that
-// channel's rows of that protocol, 0 where none was chosen. The scratch bank is emptied, every row of channels 1
-// to 12 is appended there to its destination (a row whose protocol has no destination stays in its channel), and
-// the scratch bank then replaces the table bank and is emptied again. Rows keep their order within a channel;
-// rows that arrive from other channels follow in channel order. Returns the number of rows that moved.
-int MapChannelRows(const uint8_t map[20][20], FilterBank &table, FilterBank &scratch);
+// The number text ("1" ... "12") of the first channel whose name in `names` equals the trimmed mapped-channel
+// text exactly; empty when the text is empty or names no channel.
+QString MappedChannelNumber(const QString &mapped, const QString (&names)[kFilterChannels]);
+
+// Carries out the mapping rows (source number text i with mapped-channel name i, in order): the scratch bank is
+// emptied; each row with a destination naming a channel appends its source's rows to the destination's scratch
+// channel and empties the source; a row without one is passed over. Every move reads the table as it stood before
+// the first, so destinations keep their own rows first and the moved ones follow in mapping-row order. Last the
+// scratch bank goes onto the end of the table's channels and is emptied. Returns the number of rows moved.
+qsizetype MoveMappedChannels(FilterBank &table, FilterBank &scratch, const QStringList &sources,
+                             const QStringList &mapped, const QString (&names)[kFilterChannels]);
 
 } // namespace filters

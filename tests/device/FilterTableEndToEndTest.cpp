@@ -9,16 +9,24 @@
 #include "app/AppDialogs.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
+#include "channels/ui/ChnlMapper.h"
 #include "device/FrameStoreNode.h"
 #include "filters/FilterTableImage.h"
 #include "filters/RxFilterNode.h"
 #include "filters/ui/RxFrmFltTable.h"
 #include "framework/FrameRecord.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/ui/controls/CoolListCtrl.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
 
 using namespace device_test;
 
@@ -132,4 +140,73 @@ TEST_F(FilterTableEndToEnd, TheConfirmedTableAndTheSameTableAtStartUpDecideAlike
     EXPECT_EQ(testing_support::Messages().Count(), 0);
     EXPECT_EQ(app.m_arrFilterColumns[0][1], QStringList{"diag"});
     EXPECT_EQ(SendAndStore(afterFirst), (std::vector<uint32_t>{0x7E8, 0x123}));
+}
+
+// A table opened from its file, channel 1's rows mapped to channel 3 and confirmed: the Block row now decides
+// channel 3's frames, and channel 1, left without rows, passes what it receives.
+TEST_F(FilterTableEndToEnd, MappedRowsFilterTheirNewChannel)
+{
+    CTavorlinApp &app = TheApp();
+    app.m_nChannelMask = 0x5; // channels 1 and 3
+    ASSERT_EQ(dev->SetChannelFilterMode(4, 1), VX_OK);
+    WaitCommands(0x45, 3);
+    QStringList block = PassRow("no 123", "123");
+    block[2] = QStringLiteral("Block");
+    QStringList image;
+    image << block << "Pass" << filters::FilterSectionLine(1);
+    for (int c = 2; c <= 12; ++c)
+        image << "Pass" << filters::FilterSectionLine(c);
+    const QString path = dir.filePath("map.rft");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(filters::EncodeFilterTableFile(image));
+    }
+    CRxFrmFltTable dlg;
+    ASSERT_FALSE(dlg.OnInitDialog());
+    testing_support::ScriptedFileChooser chooser;
+    chooser.AnswerAlways(path);
+    dlg.OnOpen();
+    ASSERT_EQ(dlg.m_astrTable[0][1], QStringList{"no 123"});
+    bool mapped = false;
+    QTimer::singleShot(0, [&] {
+        auto *mapper = qobject_cast<CChnlMapper *>(QApplication::activeModalWidget());
+        if (mapper == nullptr || mapper->m_lstMap->rowCount() != 1)
+            return;
+        mapper->m_lstMap->SetCellText(0, 2, QStringLiteral("CH#C"));
+        mapped = true;
+        mapper->OkButton()->click();
+    });
+    dlg.OnMapChannels();
+    ASSERT_TRUE(mapped);
+    ASSERT_EQ(dlg.m_astrTable[2][1], QStringList{"no 123"});
+
+    const QString saved = dir.filePath("mapped.rft");
+    chooser.AnswerAlways(saved);
+    dlg.OnSave();
+    QStringList expected;
+    expected << "Pass" << filters::FilterSectionLine(1) << "Pass" << filters::FilterSectionLine(2) << block << "Pass"
+             << filters::FilterSectionLine(3);
+    for (int c = 4; c <= 12; ++c)
+        expected << "Pass" << filters::FilterSectionLine(c);
+    EXPECT_EQ(app.m_astrFilterTableImage, expected);
+    dlg.m_pEnable->setChecked(true);
+    dlg.OnOK();
+    ASSERT_EQ(g_bSoftwareFilterOn, 1u);
+
+    // 123 on channel 3 first, then on channel 1: once channel 1's is stored, channel 3's was decided.
+    sim->sendFrame(4, 0x123, {3});
+    sim->sendFrame(2, 0x123, {1});
+    std::vector<int> channels;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            channels.clear();
+            CFrameStoreNode *node = COzmGlobalsMgr::GetInstance()->m_FrameStoreList.GetHead();
+            for (uint32_t i = 0; node && i < node->m_BufferA.GetWriteIndex(); ++i)
+                if (node->m_BufferA.RecordAt(i)->nIdentifier == 0x123)
+                    channels.push_back(int(node->m_BufferA.RecordAt(i)->nChannel));
+            return std::find(channels.begin(), channels.end(), 1) != channels.end();
+        },
+        "channel 1's frame reaching the store"));
+    EXPECT_EQ(channels, std::vector<int>{1});
 }

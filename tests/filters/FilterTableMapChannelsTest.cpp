@@ -1,5 +1,5 @@
 // Map Channels of the receive filter table: the protocols of the opened file's sections reach the channel mapper,
-// one row per channel, and the mapper's choice moves the rows of that protocol to the chosen channel.
+// one row per channel, and the mapper's choice moves that channel's rows to the chosen channel.
 #include "../harness/TestMain.h"
 #include "ScriptedFileChooser.h"
 #include "app/DeviceAndChannelState.h"
@@ -98,13 +98,13 @@ TEST(FilterTableMapChannels, TheChosenChannelReceivesTheRowsOfTheProtocol)
     ASSERT_TRUE(seen);
     EXPECT_EQ(rows, (QStringList{"1 CAN - STD, J1939", "2 CAN - STD"})); // one row per channel
     EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_bInFilterTable, context);
-    // Channel 2's row moves to channel 3; channel 1's rows (a row of two protocols maps nothing) stay, and the
-    // list still shows them.
+    // Channel 2's row moves to channel 3; channel 1's rows (no pick) stay, and the list still shows them.
     EXPECT_EQ(dlg.m_astrTable[2][1], QStringList{"two"});
     EXPECT_TRUE(dlg.m_astrTable[1][1].isEmpty());
     EXPECT_EQ(dlg.m_astrTable[0][1], (QStringList{"one", "j"}));
     ASSERT_EQ(dlg.m_pRows->rowCount(), 2);
     EXPECT_EQ(dlg.m_pList->CellText(1, 1), "j");
+    EXPECT_FALSE(dlg.m_pMapChannels->isEnabled());
     dlg.m_pChannel->setCurrentIndex(2);
     dlg.OnSelchangeChannel();
     ASSERT_EQ(dlg.m_pRows->rowCount(), 1);
@@ -113,6 +113,7 @@ TEST(FilterTableMapChannels, TheChosenChannelReceivesTheRowsOfTheProtocol)
     EXPECT_NE(app.m_wChangeMask & 2, 0);
 
     // Cancel in the mapper moves nothing.
+    dlg.m_pMapChannels->setEnabled(true);
     QTimer::singleShot(0, [&] {
         if (auto *mapper = qobject_cast<CChnlMapper *>(QApplication::activeModalWidget()))
             QTest::mouseClick(mapper->CancelButton(), Qt::LeftButton);

@@ -53,7 +53,9 @@ void AddRow(FilterBank &bank, int channel, const QStringList &row)
 
 } // namespace
 
-TEST(FilterTableMapping, RowsMoveByTheirProtocolThroughTheScratchBank)
+// The mapper's rows name whole channels: every row of a listed channel moves to the channel picked for it,
+// whatever its protocol, and a channel without a pick keeps its rows.
+TEST(FilterTableMapping, WholeChannelsMoveThroughTheScratchBank)
 {
     FilterBank table, scratch;
     AddRow(table, 2, Row("std", "CAN - STD"));
@@ -61,15 +63,14 @@ TEST(FilterTableMapping, RowsMoveByTheirProtocolThroughTheScratchBank)
     AddRow(table, 2, Row("std2", "CAN - STD"));
     AddRow(table, 5, Row("lin", "LIN_2x"));
     AddRow(table, 7, Row("odd", "no such protocol"));
-    uint8_t map[20][20] = {};
-    map[2][1] = 1 | (5 << 1);  // channel 2's CAN - STD rows to channel 5
-    map[5][8] = 1 | (1 << 1);  // channel 5's LIN_2x rows to channel 1
-    map[2][6] = 1;             // offered but not mapped: stays
-    map[7][1] = 1 | (13 << 1); // no such channel: stays
-    EXPECT_EQ(MapChannelRows(map, table, scratch), 3);
+    QString names[kFilterChannels];
+    for (int c = 0; c < kFilterChannels; ++c)
+        names[c] = QStringLiteral("CH#") + QChar(u'A' + c);
+    // Channel 2 to channel 5 ("CH#E"), channel 5 to channel 1, channel 7 without a pick.
+    EXPECT_EQ(MoveMappedChannels(table, scratch, {"2", "5", "7"}, {"CH#E", "CH#A", ""}, names), 4);
     EXPECT_EQ(table[0][1], QStringList{"lin"});
-    EXPECT_EQ(table[1][1], QStringList{"j1939"});
-    EXPECT_EQ(table[4][1], (QStringList{"std", "std2"}));
+    EXPECT_TRUE(table[1][1].isEmpty());
+    EXPECT_EQ(table[4][1], (QStringList{"std", "j1939", "std2"}));
     EXPECT_EQ(table[6][1], QStringList{"odd"});
     for (int c = 0; c < kFilterChannels; ++c) {
         for (int col = 0; col < kFilterColumns; ++col) {
@@ -77,7 +78,6 @@ TEST(FilterTableMapping, RowsMoveByTheirProtocolThroughTheScratchBank)
             EXPECT_EQ(table[c][col].size(), table[c][0].size()); // every slot of a channel as long as the others
         }
     }
-    uint8_t none[20][20] = {};
-    EXPECT_EQ(MapChannelRows(none, table, scratch), 0);
-    EXPECT_EQ(table[4][1], (QStringList{"std", "std2"}));
+    EXPECT_EQ(MoveMappedChannels(table, scratch, {}, {}, names), 0);
+    EXPECT_EQ(table[4][1], (QStringList{"std", "j1939", "std2"}));
 }

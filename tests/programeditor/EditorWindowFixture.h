@@ -3,12 +3,15 @@
 #include "ui/StvDialogs.h"
 #include "ui/StvMainFrm.h"
 
+#include <QDialog>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
+#include <stdexcept>
 #include <memory>
 #include <vector>
 
@@ -27,6 +30,9 @@ public:
     Answer Show(QWidget *, const QString &text, const QString &title, Buttons buttons, Icon icon) override
     {
         shown.push_back({text, title, buttons, icon});
+        if (throwAt >= 0 && shown.size() == size_t(throwAt) + 1) {
+            throw std::runtime_error("a failure reported at run time");
+        }
         if (!answers.empty()) {
             const Answer answer = answers.front();
             answers.pop_front();
@@ -37,6 +43,31 @@ public:
 
     std::vector<Shown> shown;
     std::deque<Answer> answers;
+    int throwAt = -1; // the box of this index (from 0) throws instead of answering
+};
+
+// Runs the editor's own modal dialogs: shows the dialog and plays the test's script on it; Run returns when the
+// script has, closing the dialog by its title bar if the script left it open.
+class ScriptedRunner : public StvModalRunner
+{
+public:
+    void Run(QDialog &dialog) override
+    {
+        ++runs;
+        dialog.show();
+        if (script) {
+            script(dialog);
+        }
+        // A modal dialog ends only hidden or closed: one the script left open is closed by its title bar.
+        stillShown = dialog.isVisible();
+        if (stillShown) {
+            dialog.close();
+        }
+    }
+
+    std::function<void(QDialog &)> script;
+    int runs = 0;
+    bool stillShown = false;
 };
 
 class ScriptedFileDialog : public StvFileDialog
@@ -115,6 +146,7 @@ protected:
         window = std::make_unique<StvMainFrm>();
         window->SetMessageBoxes(&boxes);
         window->SetFileDialog(&files);
+        window->SetModalRunner(&runner);
         window->Form_Load(commandLine);
         return *window;
     }
@@ -122,5 +154,6 @@ protected:
     EditorSettings settings;
     ScriptedBoxes boxes;
     ScriptedFileDialog files;
+    ScriptedRunner runner;
     std::unique_ptr<StvMainFrm> window;
 };

@@ -6,6 +6,7 @@
 #include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
 #include "channels/ui/ChnlMapper.h"
+#include "filters/FilterBankRows.h"
 #include "filters/FilterTableApply.h"
 #include "filters/FilterTableMapping.h"
 #include "filters/FilterTableTitle.h"
@@ -272,31 +273,38 @@ void CRxFrmFltTable::SelectChannel(int n)
 {
     if (n < 1 || n > kFilterChannels)
         return;
-    if (m_nCurChannel >= 1 && m_nCurChannel <= kFilterChannels) {
-        const int cur = m_nCurChannel - 1;
-        const QVector<QStringList> rows = ListRows();
-        for (int c = 0; c < kFilterColumns; ++c) {
-            m_astrTable[cur][c].clear();
-            for (const QStringList &row : rows)
-                m_astrTable[cur][c] << row.value(c);
-        }
-        m_anBlock[cur] = m_pBlock->isChecked() ? 1 : 0;
-        m_anPass[cur] = m_pPass->isChecked() ? 1 : 0;
+    StoreListToChannel();
+    if (n == m_nCurChannel) {
+        // The shown channel's own call only brings the bank up to date with the list.
+        m_pClear->setEnabled(m_pRows->rowCount() > 0);
+        return;
     }
-    if (n != m_nCurChannel) {
-        QVector<QStringList> rows;
-        const qsizetype count = m_astrTable[n - 1][0].size();
-        for (qsizetype r = 0; r < count; ++r) {
-            QStringList row;
-            for (int c = 0; c < kFilterColumns; ++c)
-                row << m_astrTable[n - 1][c].value(r);
-            rows << row;
-        }
-        ShowRows(rows, true);
-        const uint32_t block = m_anBlock[n - 1];
-        const uint32_t pass = m_anPass[n - 1];
-        SetRadios(block, (block == 0 && pass == 0) ? 1 : pass);
-    }
+    LoadListFromChannel(n);
+}
+
+void CRxFrmFltTable::StoreListToChannel()
+{
+    const int c = m_nCurChannel;
+    if (c < 1 || c > kFilterChannels)
+        return; // the list belongs to no channel
+    filters::SetFilterChannelRows(m_astrTable[c - 1], ListRows());
+    m_anBlock[c - 1] = m_pBlock->isChecked() ? 1 : 0;
+    m_anPass[c - 1] = m_pPass->isChecked() ? 1 : 0;
+}
+
+void CRxFrmFltTable::LoadListFromChannel(int n)
+{
+    if (n < 1 || n > kFilterChannels)
+        return;
+    ShowRows(filters::FilterChannelRows(m_astrTable[n - 1]), true);
+    m_pList->clearSelection();
+    const uint32_t block = m_anBlock[n - 1];
+    const uint32_t pass = m_anPass[n - 1];
+    // A channel never stored shows the default "&Pass Frames".
+    if (block == 0 && pass == 0)
+        SetRadios(0, 1);
+    else
+        SetRadios(block, pass);
     m_nCurChannel = n;
     g_nShownFilterChannel = n;
     m_pClear->setEnabled(m_pRows->rowCount() > 0);
@@ -317,15 +325,7 @@ void CRxFrmFltTable::FillListWithChannel(int n)
             m_pChannel->findText(g_astrChannelNames[n - 1], Qt::MatchExactly | Qt::MatchCaseSensitive));
     }
     SetRadios(m_anBlock[n - 1] == 1 ? 1 : 0, m_anPass[n - 1] == 1 ? 1 : 0);
-    QVector<QStringList> rows;
-    const qsizetype count = m_astrTable[n - 1][0].size();
-    for (qsizetype r = 0; r < count; ++r) {
-        QStringList row;
-        for (int c = 0; c < kFilterColumns; ++c)
-            row << m_astrTable[n - 1][c].value(r);
-        rows << row;
-    }
-    ShowRows(rows, true);
+    ShowRows(filters::FilterChannelRows(m_astrTable[n - 1]), true);
 }
 
 void CRxFrmFltTable::OnSelchangeChannel()
@@ -387,8 +387,7 @@ void CRxFrmFltTable::OnClear()
     disable->setEnabled(false);
     const int n = ChannelOfComboText();
     if (n >= 1 && n <= kFilterChannels)
-        for (QStringList &col : m_astrTable[n - 1])
-            col.clear();
+        filters::ClearFilterChannel(m_astrTable[n - 1]);
     // The emptied channel differs from any file just saved or opened: the table is unsaved and changed, so the
     // next start does not bring the channel's rows back from the file.
     m_bSaved = 0;
@@ -546,29 +545,38 @@ bool CRxFrmFltTable::OnInitDialog()
 void CRxFrmFltTable::OnMapChannels()
 {
     CChnlMapper mapper(this);
-    mapper.m_bFromFilterTable = 1;
-    for (int c = 0; c < CChnlMapper::kSize; ++c)
-        for (int p = 0; p < CChnlMapper::kSize; ++p)
-            mapper.m_abyMap[c][p] = (m_abChannelProtocols[c][p] & 1u) != 0 ? 1 : 0;
     // The mapper lists one row per channel while the filter table runs it.
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
     const uint32_t context = store->m_bInFilterTable;
     store->m_bInFilterTable = 1;
+    for (int c = 0; c < CChnlMapper::kSize; ++c)
+        for (int p = 0; p < CChnlMapper::kSize; ++p)
+            if ((m_abChannelProtocols[c][p] & 1u) != 0)
+                mapper.m_abyMap[c][p] = 1;
+    mapper.m_bFromFilterTable = 1;
     const int result = mapper.DoModal();
     store->m_bInFilterTable = context;
     if (result != CChnlMapper::kIdOk)
         return;
-    SelectChannel(m_nCurChannel); // the list's rows into their channel first
-    if (filters::MapChannelRows(mapper.m_abyMap, m_astrTable, m_astrScratch) == 0)
-        return;
-    const int shown = m_nCurChannel;
-    m_nCurChannel = 0; // show the moved rows without storing the list over them
-    SelectChannel(shown);
-    CTavorlinApp &app = TheApp();
-    app.m_nFilterDataSaveStatus = 1;
-    app.m_wChangeMask |= 2;
-    app.m_bConfigSaved = 0;
-    m_bSaved = 0;
+    StoreListToChannel(); // rows added or edited in the list move with their channel
+    const qsizetype moved = filters::MoveMappedChannels(m_astrTable, m_astrScratch, mapper.m_astrRowChannels,
+                                                        mapper.m_astrMappedChannels, g_astrChannelNames);
+    m_pRows->setRowCount(0);
+    int shown = 0;
+    if (m_pChannel->currentIndex() >= 0) {
+        const QString text = m_pChannel->currentText();
+        for (int c = 0; c < kFilterChannels && shown == 0; ++c)
+            if (g_astrChannelNames[c] == text)
+                shown = c + 1;
+    }
+    // A combo that names no channel: the list holds m_nCurChannel's rows again, so that the next store, OK or
+    // Delete does not write an empty list over them.
+    if (shown == 0)
+        shown = m_nCurChannel;
+    LoadListFromChannel(shown);
+    m_pMapChannels->setEnabled(false);
+    if (moved > 0)
+        MarkTableChanged(); // Open, Clear and the close box ask before the moved rows are lost
 }
 
 void CRxFrmFltTable::OnOK()

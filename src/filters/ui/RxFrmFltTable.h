@@ -38,7 +38,9 @@ public:
 
     // Prepares the controls from the bank; true when the dialog has applied itself silently (already closed).
     bool OnInitDialog();
-    // Moves the rows of each channel to the channel the channel mapper chose for their protocol.
+    // Map Channels: the channel mapper lists the channels the opened file names; after OK the list is stored, the
+    // rows of every channel given a mapped channel move there whole (the Block/Pass flags stay), the combo's channel
+    // is shown again and the button is disabled. Cancel, Escape or the close box change nothing.
     void OnMapChannels();
     void OnOK();
     void OnCancel();
@@ -74,8 +76,15 @@ public:
     int SaveFilterTableFile();
     // Loads m_astrLoadedImage into the enabled channels and shows the lowest one loaded.
     void LoadTableImage();
-    // Stores the shown rows into the current channel and shows channel n (1..12).
+    // The channel switch, for n 1..12: the list and the two radios go into the channel the list holds; when n is
+    // another channel the list then shows n's rows numbered from 1 with n's radios. The add commands, Open and
+    // Save call it for the shown channel to bring the bank up to date with the list.
     void SelectChannel(int n);
+    // The list's rows and the radios' states into channel m_nCurChannel; nothing when it is not 1..12.
+    void StoreListToChannel();
+    // Shows channel n's rows numbered from 1 with none selected, its radios (both flags 0: "&Pass Frames"), makes
+    // it the shown channel and enables "C&lear" when it has rows. The list's former rows are dropped, not stored.
+    void LoadListFromChannel(int n);
     // The opening's showing of channel n (1..12): fills the list from its slots without storing the list first,
     // selects its name in the combo (channel 1: the combo's first entry) and sets the radios from its pair.
     void FillListWithChannel(int n);

@@ -3,6 +3,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
 #include "automation/ui/TrigEnggVal.h"
+#include "filters/FilterBankRows.h"
 #include "filters/FilterRowTexts.h"
 #include "filters/ui/FliterConfig.h"
 #include "filters/ui/RxFrmFltTable.h"
@@ -104,15 +105,7 @@ void CRxFrmFltTable::RefreshChannel(int n)
     if (n < 1 || n > kFilterChannels)
         return;
     SelectChannel(n);
-    QVector<QStringList> rows;
-    const qsizetype count = m_astrTable[n - 1][0].size();
-    for (qsizetype r = 0; r < count; ++r) {
-        QStringList row;
-        for (int c = 0; c < kFilterColumns; ++c)
-            row << m_astrTable[n - 1][c].value(r);
-        rows << row;
-    }
-    ShowRows(rows, true);
+    LoadListFromChannel(n);
 }
 
 void CRxFrmFltTable::MarkTableChanged()
@@ -351,13 +344,8 @@ void CRxFrmFltTable::OnDeleteFilter()
         g_nFirstFilterChannel = named;
     const int n = g_nFirstFilterChannel;
     QVector<QStringList> rows = ListRows();
-    if (n >= 1 && n <= kFilterChannels) {
-        for (int c = 0; c < kFilterColumns; ++c) {
-            m_astrTable[n - 1][c].clear();
-            for (const QStringList &row : rows)
-                m_astrTable[n - 1][c] << row.value(c);
-        }
-    }
+    if (n >= 1 && n <= kFilterChannels)
+        filters::SetFilterChannelRows(m_astrTable[n - 1], rows);
     // With no channel known the remaining rows are shown again whole from the list itself, renumbered.
     ShowRows(rows, true);
     m_pList->clearSelection();

@@ -1,0 +1,92 @@
+#include "ui/UserFuncVarFrm.h"
+
+#include "ui/StvDialogs.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace {
+
+int Px(double twips)
+{
+    return static_cast<int>(std::lround(twips / 15.0));
+}
+
+bool IsAsciiLetterOrDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9');
+}
+
+} // namespace
+
+UserFuncVarFrm::UserFuncVarFrm(StvMessageBoxes &boxes, QWidget *parent)
+    : QDialog(parent)
+    , m_boxes(boxes)
+{
+    setObjectName(QStringLiteral("UserFuncVarFrm"));
+    setFixedSize(Px(4680), Px(1470));
+    NameLabel = new QLabel(this);
+    NameLabel->setObjectName(QStringLiteral("NameLabel"));
+    NameLabel->setGeometry(Px(240), Px(120), Px(4215), Px(375));
+    FuncVarName = new QLineEdit(this);
+    FuncVarName->setObjectName(QStringLiteral("FuncVarName"));
+    FuncVarName->setGeometry(Px(120), Px(600), Px(4455), Px(285));
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setGeometry(Px(1200), Px(1080), Px(1215), Px(375));
+    OKButton->setDefault(true);
+    Cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    Cancel->setObjectName(QStringLiteral("Cancel"));
+    Cancel->setGeometry(Px(2640), Px(1080), Px(1215), Px(375));
+    setTabOrder(FuncVarName, OKButton);
+    setTabOrder(OKButton, Cancel);
+    FuncVarName->setFocus();
+    connect(OKButton, &QPushButton::clicked, this, &UserFuncVarFrm::OKButton_Click);
+    connect(Cancel, &QPushButton::clicked, this, &UserFuncVarFrm::Cancel_Click);
+}
+
+void UserFuncVarFrm::NameError(const QString &text)
+{
+    m_boxes.Show(this, text, userFuncVarFrmPrmpt3, StvMessageBoxes::Buttons::Ok, StvMessageBoxes::Icon::Critical);
+}
+
+void UserFuncVarFrm::OKButton_Click()
+{
+    Tag = QStringLiteral("1");
+    const QString name = FuncVarName->text();
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name.at(i);
+        if (i == 0 && c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            NameError(userFuncVarFrmPrmpt1);
+            return;
+        }
+        if (!IsAsciiLetterOrDigit(c)) {
+            NameError(userFuncVarFrmPrmpt2);
+            return;
+        }
+    }
+    hide();
+}
+
+void UserFuncVarFrm::Cancel_Click()
+{
+    Tag = QStringLiteral("0");
+    hide();
+}
+
+void UserFuncVarFrm::reject()
+{
+    Cancel_Click();
+}
+
+void UserFuncVarFrm::closeEvent(QCloseEvent *event)
+{
+    Tag.clear();
+    event->accept();
+    hide();
+}

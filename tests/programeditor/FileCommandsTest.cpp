@@ -1,0 +1,306 @@
+// The File menu and the save prompt: results and panel texts, the replace question, and what New, Open, Save and
+// Exit keep or change.
+
+#include "EditorWindowFixture.h"
+#include "ProgramEditorFiles.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTreeWidget>
+
+namespace {
+
+class FileCommands : public EditorWindow
+{
+protected:
+    void SetUp() override
+    {
+        EditorWindow::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        Load();
+        boxes.shown.clear();
+    }
+    QString Path(const char *name) const { return dir.filePath(QLatin1String(name)); }
+    // An edit typed into the global references.
+    void Edit(const QString &text)
+    {
+        window->NodeClick(window->Node(StvMainFrm::kVariablesKey));
+        window->FuncBody_GotFocus();
+        window->FuncBody->setPlainText(text);
+        window->FuncBody_LostFocus();
+    }
+    QString Panel(int n) const { return window->StatusPanel(n)->text(); }
+    QString SavedVarCode(const QString &path) const
+    {
+        StvSrcObj saved;
+        if (saved.LoadFile(path) != 0) {
+            return QStringLiteral("<not loaded>");
+        }
+        QString code;
+        saved.GetVarCode(code);
+        return code;
+    }
+    QTemporaryDir dir;
+};
+
+using A = StvMessageBoxes::Answer;
+
+TEST_F(FileCommands, PromptUserForSaveResultsAndPanelTexts)
+{
+    struct Case {
+        const char *what;
+        std::deque<A> answers;
+        QString fileName; // mLastOpenedFile ("" unnamed)
+        std::deque<QString> dialog;
+        int result;
+        QString key;
+    };
+    const QString unwritable = Path("no-such-folder/x.psf");
+    const Case cases[] = {
+        {"Yes, named", {A::Yes}, Path("named.psf"), {}, 0, "stvMainFrmPrmpt34"},
+        {"Yes, unnamed, saved", {A::Yes}, "", {Path("chosen.psf")}, 0, "stvMainFrmPrmpt34"},
+        {"No", {A::No}, "", {}, 1, ""},
+        {"Cancel", {A::Cancel}, "", {}, 2, "stvMainFrmPrmpt20"},
+        {"Yes, dialog cancelled", {A::Yes}, "", {}, 2, "stvMainFrmPrmpt20"},
+        {"Yes, write failure", {A::Yes}, unwritable, {}, 3, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.shown.clear();
+        boxes.answers = c.answers;
+        files.names = c.dialog;
+        window->mLastOpenedFile = c.fileName;
+        window->StatusPanel2.clear();
+        window->FuncBodyChangedFlag = true;
+        EXPECT_EQ(window->PromptUserForSave(), c.result);
+        EXPECT_EQ(window->StatusPanel2, c.key);
+        if (!c.key.isEmpty()) {
+            EXPECT_EQ(Panel(2), window->Prompt(c.key));
+        }
+        EXPECT_TRUE(window->FuncBodyChangedFlag); // its callers clear it
+        ASSERT_FALSE(boxes.shown.empty());
+        EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Do you wish to save data?"));
+        EXPECT_EQ(boxes.shown[0].title, QStringLiteral("Save Dialog"));
+        EXPECT_EQ(boxes.shown[0].buttons, StvMessageBoxes::Buttons::YesNoCancel);
+        if (c.result == 3) {
+            ASSERT_EQ(boxes.shown.size(), 2u);
+            EXPECT_EQ(boxes.shown[1].text, QStringLiteral("Please restart the application!"));
+            EXPECT_EQ(boxes.shown[1].title, QStringLiteral("File write error!"));
+            EXPECT_EQ(boxes.shown[1].icon, StvMessageBoxes::Icon::Critical);
+        }
+    }
+    EXPECT_TRUE(QFile::exists(Path("named.psf")));
+    EXPECT_TRUE(QFile::exists(Path("chosen.psf")));
+}
+
+TEST_F(FileCommands, ARunTimeFailureInThePromptShowsItsBoxAndGivesThree)
+{
+    boxes.throwAt = 0;
+    EXPECT_EQ(window->PromptUserForSave(), 3);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, QStringLiteral("Unhandled Error in PromptUserForSave"));
+    EXPECT_EQ(boxes.shown[1].title, QStringLiteral("Program Block Editor and Compiler"));
+    EXPECT_EQ(boxes.shown[1].icon, StvMessageBoxes::Icon::Warning);
+}
+
+TEST_F(FileCommands, SaveAsOntoAnExistingFileAsksAndNoReopensTheDialog)
+{
+    ASSERT_TRUE(WriteBytes(Path("old.psf"), "old"));
+    Edit(QStringLiteral("int replaced;"));
+    boxes.answers = {A::No, A::Yes};
+    files.names = {Path("old.psf"), Path("old.psf")};
+    window->mnuSaveAsPSF_Click();
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[0].text,
+              Path("old.psf") + QStringLiteral("\nThis file already exists\n\nReplace existing file?"));
+    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("Save As"));
+    EXPECT_EQ(boxes.shown[0].buttons, StvMessageBoxes::Buttons::YesNo);
+    EXPECT_EQ(boxes.shown[0].icon, StvMessageBoxes::Icon::None);
+    EXPECT_EQ(files.asked, (std::vector<QString>{QString(), Path("old.psf")})); // reopened with that name
+    EXPECT_EQ(SavedVarCode(Path("old.psf")), QStringLiteral("int replaced;"));
+    EXPECT_EQ(window->mLastOpenedFile, Path("old.psf"));
+    EXPECT_FALSE(window->FuncBodyChangedFlag);
+    EXPECT_EQ(Panel(2), QStringLiteral("File was saved successfully!"));
+}
+
+TEST_F(FileCommands, NewWithoutChangesAsksNothingAndStartsAfresh)
+{
+    window->Source().AddFunction(QStringLiteral("Tick"), QString(), QStringLiteral("void Tick(void)\n{\n}"));
+    window->mLastOpenedFile = Path("was.psf");
+    window->mnuNewPSF_Click();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(window->CodeTree->topLevelItemCount(), 3);
+    EXPECT_EQ(window->Node(StvMainFrm::kFunctionsKey)->childCount(), 0);
+    EXPECT_EQ(window->Node(StvMainFrm::kEventsKey)->childCount(), 8);
+    EXPECT_EQ(window->Source().GetFunctionCount(), 0);
+    EXPECT_TRUE(window->FuncBody->toPlainText().isEmpty());
+    EXPECT_TRUE(window->mLastOpenedFile.isEmpty());
+    EXPECT_EQ(Panel(1), QStringLiteral("File="));
+    EXPECT_EQ(Panel(2), QStringLiteral("File was created successfully!"));
+    EXPECT_EQ(window->StatusPanel2, QStringLiteral("stvMainFrmPrmpt36"));
+    EXPECT_EQ(window->mCurrentNode, window->Node(StvMainFrm::kEventsKey));
+    EXPECT_FALSE(window->FuncBodyChangedFlag);
+}
+
+TEST_F(FileCommands, NewWithChangesAndCancelKeepsTreeBoxAndNode)
+{
+    window->Source().AddFunction(QStringLiteral("Tick"), QString(), QStringLiteral("void Tick(void)\n{\n}"));
+    window->mnuNewPSF_Click(); // no changes yet: the function's node goes with the old tree; add it again
+    Edit(QStringLiteral("int keep;"));
+    QTreeWidgetItem *node = window->mCurrentNode;
+    boxes.answers = {A::Cancel};
+    window->mnuNewPSF_Click();
+    EXPECT_EQ(Panel(2), QStringLiteral("Command canceled!"));
+    EXPECT_EQ(window->mCurrentNode, node);
+    EXPECT_EQ(window->FuncBody->toPlainText(), QStringLiteral("int keep;"));
+    EXPECT_TRUE(window->FuncBodyChangedFlag);
+    // Typing goes on into the node it belongs to.
+    window->FuncBody_GotFocus();
+    window->FuncBody->setPlainText(QStringLiteral("int keep2;"));
+    window->FuncBody_LostFocus();
+    window->NodeClick(window->Node(StvMainFrm::kEventsKey));
+    QString code;
+    window->Source().GetVarCode(code);
+    EXPECT_EQ(code, QStringLiteral("int keep2;"));
+}
+
+TEST_F(FileCommands, SaveOfAnUnnamedSourceGoesThroughTheDialog)
+{
+    Edit(QStringLiteral("int a;"));
+    files.names = {Path("first.psf")};
+    window->mnuSavePSF_Click();
+    EXPECT_EQ(files.asked.size(), 1u);
+    EXPECT_EQ(window->mLastOpenedFile, Path("first.psf"));
+    EXPECT_EQ(Panel(1), QStringLiteral("File=") + Path("first.psf"));
+    EXPECT_FALSE(window->FuncBodyChangedFlag);
+    EXPECT_EQ(SavedVarCode(Path("first.psf")), QStringLiteral("int a;"));
+    // Named now: the next Save writes without a dialog; a cancelled dialog keeps the flag.
+    Edit(QStringLiteral("int b;"));
+    window->mnuSavePSF_Click();
+    EXPECT_EQ(files.asked.size(), 1u);
+    EXPECT_EQ(SavedVarCode(Path("first.psf")), QStringLiteral("int b;"));
+    Edit(QStringLiteral("int c;"));
+    window->mnuSaveAsPSF_Click();
+    EXPECT_TRUE(window->FuncBodyChangedFlag);
+}
+
+TEST_F(FileCommands, ExitAsksAndOnlyNoOrASaveCloses)
+{
+    struct Case {
+        const char *what;
+        std::deque<A> answers;
+        QString fileName;
+        bool closes;
+        QString panel2;
+    };
+    const Case cases[] = {
+        {"Cancel", {A::Cancel}, "", false, "Command canceled!"},
+        {"Yes, dialog cancelled", {A::Yes}, "", false, "Command canceled!"},
+        {"Yes, write failure", {A::Yes}, Path("no-such-folder/x.psf"), false, ""},
+        {"No", {A::No}, "", true, ""},
+        {"Yes, saved", {A::Yes}, Path("exit.psf"), true, "Your file has been saved!"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Load();
+        window->show();
+        Edit(QStringLiteral("int x;"));
+        window->StatusPanel(2)->clear();
+        boxes.shown.clear();
+        boxes.answers = c.answers;
+        window->mLastOpenedFile = c.fileName;
+        window->mnuExit_Click();
+        EXPECT_EQ(window->isVisible(), !c.closes);
+        EXPECT_EQ(Panel(2), c.panel2);
+        EXPECT_EQ(boxes.shown.size(), c.what == std::string("Yes, write failure") ? 2u : 1u);
+        EXPECT_EQ(window->FuncBodyChangedFlag, !c.closes);
+    }
+}
+
+TEST_F(FileCommands, OpenOfAMissingNameKeepsTheNameTheTreeAndTheSource)
+{
+    window->Source().AddFunction(QStringLiteral("Tick"), QString(), QStringLiteral("void Tick(void)\n{\n}"));
+    files.names = {Path("first.psf")};
+    window->mnuSaveAsPSF_Click();
+    window->mnuOpenPSF_Click(); // the dialog is cancelled: nothing
+    files.names = {FixturePath("two-functions.psf")};
+    window->mnuOpenPSF_Click();
+    ASSERT_EQ(window->mLastOpenedFile, FixturePath("two-functions.psf"));
+    ASSERT_EQ(window->Node(StvMainFrm::kFunctionsKey)->childCount(), 2);
+    EXPECT_EQ(Panel(2), QStringLiteral("File was opened successfully!"));
+    Edit(QStringLiteral("int mine;"));
+    window->mnuSaveAsPSF_Click(); // cancelled; the edit stays in the window's source
+    boxes.shown.clear();
+    boxes.answers = {A::No};
+    files.names = {Path("missing.psf")};
+    window->mnuOpenPSF_Click();
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, QStringLiteral("Program Source File is incorrect or not found.  Load aborted!"));
+    EXPECT_EQ(boxes.shown[1].title, QStringLiteral("Error"));
+    EXPECT_EQ(boxes.shown[1].icon, StvMessageBoxes::Icon::Warning);
+    EXPECT_EQ(Panel(2), QStringLiteral("Program Source File is incorrect or not found.  Load aborted!"));
+    EXPECT_TRUE(window->StatusPanel2.isEmpty());
+    EXPECT_EQ(window->mLastOpenedFile, FixturePath("two-functions.psf"));
+    EXPECT_EQ(Panel(1), QStringLiteral("File=") + FixturePath("two-functions.psf"));
+    EXPECT_EQ(window->Node(StvMainFrm::kFunctionsKey)->childCount(), 2);
+    EXPECT_FALSE(window->FuncBodyChangedFlag); // cleared before the dialog, as the menu command does
+    // A failed open keeps the window's own source: a Save now writes it, not an empty one.
+    QString code;
+    window->Source().GetVarCode(code);
+    EXPECT_EQ(code, QStringLiteral("int mine;"));
+    window->mLastOpenedFile = Path("after.psf");
+    window->mnuSavePSF_Click();
+    EXPECT_EQ(SavedVarCode(Path("after.psf")), QStringLiteral("int mine;"));
+    EXPECT_EQ(window->Source().GetFunctionCount(), 2);
+}
+
+TEST_F(FileCommands, OpenListsTheFunctionsInIndexOrder)
+{
+    files.names = {FixturePath("two-functions.psf")};
+    window->mnuOpenPSF_Click();
+    QTreeWidgetItem *functions = window->Node(StvMainFrm::kFunctionsKey);
+    ASSERT_EQ(functions->childCount(), 2);
+    EXPECT_EQ(functions->child(0)->text(0), QStringLiteral("Tick"));
+    EXPECT_EQ(functions->child(1)->text(0), QStringLiteral("Mix"));
+    EXPECT_EQ(window->mCurrentNode, window->Node(StvMainFrm::kEventsKey));
+    EXPECT_EQ(window->StatusPanel2, QStringLiteral("stvMainFrmPrmpt37"));
+}
+
+TEST_F(FileCommands, AFailedOpenLeavesPanelTwosKeyEmpty)
+{
+    window->ShowStatusPanel2(QStringLiteral("stvMainFrmPrmpt38"));
+    files.names = {Path("missing.psf")};
+    window->mnuOpenPSF_Click();
+    EXPECT_TRUE(window->StatusPanel2.isEmpty()); // the store of the code box left it so
+    EXPECT_EQ(Panel(2), QStringLiteral("Program Source File is incorrect or not found.  Load aborted!"));
+}
+
+TEST_F(FileCommands, CancelAsksNoDialogAndSaveAsThatCannotWriteKeepsTheName)
+{
+    boxes.answers = {A::Cancel};
+    EXPECT_EQ(window->PromptUserForSave(), 2);
+    EXPECT_TRUE(files.asked.empty());
+    window->mLastOpenedFile = Path("kept.psf");
+    files.names = {Path("no-such-folder/x.psf")};
+    EXPECT_EQ(window->SaveAsPSFFunc(), 2);
+    EXPECT_EQ(window->mLastOpenedFile, Path("kept.psf"));
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, QStringLiteral("Please restart the application!"));
+}
+
+TEST_F(FileCommands, OpenReplacesTheTreesFunctionsAndEmptiesTheBox)
+{
+    window->Source().AddFunction(QStringLiteral("Old"), QString(), QStringLiteral("void Old(void)\n{\n}"));
+    files.names = {FixturePath("two-functions.psf")};
+    window->mnuOpenPSF_Click(); // lists Tick and Mix
+    window->NodeClick(window->Node(QStringLiteral("Tick")));
+    ASSERT_FALSE(window->FuncBody->toPlainText().isEmpty());
+    files.names = {FixturePath("init.psf")};
+    window->mnuOpenPSF_Click();
+    EXPECT_EQ(window->Node(QStringLiteral("Tick")), nullptr);
+    EXPECT_EQ(window->Node(StvMainFrm::kFunctionsKey)->childCount(), 0);
+    EXPECT_TRUE(window->FuncBody->toPlainText().isEmpty());
+    EXPECT_FALSE(window->FuncBody->isEnabled());
+}
+
+} // namespace
