@@ -295,6 +295,69 @@ TEST_F(ConvertPassesTest, EveryRowOfAChannelIsWrittenAsTheFramesHoldIt)
     EXPECT_TRUE(Leftovers().isEmpty());
 }
 
+// Raises the cancel request when the write pass steps its bar at a frame (after that frame's checkpoint).
+struct RaisingProgress : IImportProgress {
+    void SetRange(int, int) override {}
+    void SetStep(int) override {}
+    void SetPos(int) override {}
+    int Pos() const override { return 0; }
+    void StepIt() override { TheApp().m_bCancelRequested = 1; }
+    void SetCaption(const QString &) override {}
+    void SetStatus(const QString &) override {}
+    bool HasWindow() const override { return true; }
+    void End(bool) override {}
+};
+
+TEST_F(ConvertPassesTest, OnlyAGroupsSignedSignalIsAskedAboutBeforeItsNewUnit)
+{
+    const struct {
+        const char *what;
+        int embedded;
+        int dataType;
+        int questions;
+    } cases[] = {{"group, signed", 1, 3, 1}, {"group, unsigned", 1, 8, 0}, {"plain, signed", 0, 3, 0}};
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        Old([&](SignalDatabaseBuilder &db) {
+            db.Rows("CommandId", kFrameCols, {{1, 1, 0, "A", "", 1, 8, k.embedded, 0, 0}});
+            db.Rows("EmbeddedId", "MsgId ECANFLAG ChannelNo EmbeddedID PrmMapID", {{1, 0, 1, 3, 1}});
+            db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{1, 0, 0, 1}});
+            db.Rows("Parameters", "ParamId ParameterName DataTypeId LengthInBits", {{1, "S", k.dataType, 8}});
+            db.Rows("TypeScaled", "ParamId Resolution UnitId", {{1, 1.0, 5}});
+            db.Rows("Units", "UnitID UnitDescript", {{5, "newunit"}});
+        });
+        QFile::remove(Path("t.mdb"));
+        Target(1, "t.mdb");
+        CDbChannelConverter c;
+        ASSERT_TRUE(c.Convert());
+        CancelScript script({platform::AnswerYes});
+        RaisingProgress progress;
+        EXPECT_EQ(c.WriteChannelDatabases(&progress), k.questions == 0);
+        EXPECT_EQ(script.m_nQuestions, k.questions);
+        EXPECT_EQ(QFile::exists(Path("t.mdb")), k.questions == 0);
+        TheApp().m_bCancelRequested = 0;
+    }
+}
+
+TEST_F(ConvertPassesTest, AFloatSignalGetsItsPlaceAndItsUnit)
+{
+    Old([](SignalDatabaseBuilder &db) {
+        db.Rows("CommandId", kFrameCols, {{1, 1, 0, "A", "", 1, 8, 0, 0, 0}});
+        db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{1, 2, 3, 1}});
+        db.Rows("Parameters", "ParamId ParameterName DataTypeId LengthInBits", {{1, "Temp", 4, 32}});
+        db.Rows("TypeSFP", "ParamId UnitId", {{1, 6}});
+        db.Rows("Units", "UnitID UnitDescript", {{6, "degC"}});
+    });
+    Target(1, "sfp.mdb");
+    CDbChannelConverter c;
+    ASSERT_TRUE(c.Convert());
+    ASSERT_TRUE(c.WriteChannelDatabases());
+    EXPECT_EQ(Rows(Path("sfp.mdb"), "SELECT p.ParameterName, d.StartByte, d.StartBit, u.UnitDescript FROM Parameters p "
+                                     "JOIN ParameterMapDetails d ON d.ParamId = p.ParamId JOIN TypeSFP s ON s.ParamId = "
+                                     "p.ParamId JOIN Units u ON u.UnitID = s.UnitId"),
+              (std::vector<QStringList>{{"Temp", "2", "3", "degC"}}));
+}
+
 TEST_F(ConvertPassesTest, AChannelWithFramesButNoTargetIsLeftOut)
 {
     Old([](SignalDatabaseBuilder &db) {

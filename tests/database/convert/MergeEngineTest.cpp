@@ -37,8 +37,13 @@ protected:
 TEST_F(MergeEngineTest, FreeAllEmptiesEverythingAndMayRunTwice)
 {
     const QString a = Path("a.mdb");
-    Source(a)->Rows("CommandId", "MsgId ProtocolId MsgName Acronym", {{1, 1, "F1", "A"}, {2, 9, "F2", "B"}})
-        .Rows("HeaderDetails", "ProtocolId StartBit LengthInBits Value Description", {{1, 0, 3, 1, "x"}});
+    Source(a)
+        ->Rows("CommandId", "MsgId ProtocolId MsgName Acronym PrmMapID", {{1, 1, "F1", "A", 1}, {2, 9, "F2", "B", 0}})
+        .Rows("HeaderDetails", "ProtocolId StartBit LengthInBits Value Description", {{1, 0, 3, 1, "x"}})
+        .Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{1, 0, 0, 1}})
+        .Rows("Parameters", "ParamId ParameterName DataTypeId LengthInBits", {{1, "S", 2, 8}})
+        .Rows("VirtualDevMap", "VirtualDevId VirtualDevName", {{1, "D"}})
+        .Rows("VirtualDevSig", "VirtualDevId ParamId", {{1, 1}});
     CDbMergeEngine engine;
     ASSERT_EQ(engine.LoadDatabase(a, true), 1);
     EXPECT_EQ(engine.m_aFrames[0].size(), 1u);
@@ -51,11 +56,14 @@ TEST_F(MergeEngineTest, FreeAllEmptiesEverythingAndMayRunTwice)
     EXPECT_TRUE(engine.m_aNameUses.Nodes().empty());
     EXPECT_TRUE(engine.m_aAcronymUses.Nodes().empty());
     EXPECT_TRUE(engine.m_aHeaderDetails.empty());
+    EXPECT_TRUE(engine.m_aVirtualDevices.empty());
     // A merge after it holds nothing of the one before, and knows none of its frames as duplicates.
     ASSERT_EQ(engine.LoadDatabase(a, true), 1);
     EXPECT_EQ(engine.m_aFrames[0].size(), 1u);
     EXPECT_EQ(engine.m_aIdUses.Nodes().front().nCount, 1);
     EXPECT_EQ(engine.m_aHeaderDetails.size(), 1u);
+    ASSERT_EQ(engine.m_aVirtualDevices.size(), 1u);
+    EXPECT_EQ(engine.m_aVirtualDevices[0].aSignals.size(), 1u);
 }
 
 TEST_F(MergeEngineTest, TheConverterWritesNoneForAnEmptyUnit)
@@ -492,6 +500,9 @@ TEST_F(MergeEngineTest, VirtualDevicesKeepTheSignalsOfTheSourceThatBroughtThemFi
     EXPECT_EQ(engine.m_aVirtualDevices[2].strName, QStringLiteral("D2"));
     ASSERT_EQ(engine.m_aVirtualDevices[2].aSignals.size(), 1u);
     EXPECT_EQ(engine.m_aVirtualDevices[2].aSignals[0].strParameterName, QStringLiteral("E"));
+    // Before each later source the list names the devices held then, once each.
+    ASSERT_EQ(engine.LoadDatabase(b, false), 1);
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_astrMergeVirtualDevNames, (QStringList{"D1", "d1", "D2"}));
     // H's device has no VirtualDevMap row: no signal anywhere.
     for (const auto &d : engine.m_aVirtualDevices)
         for (const auto &s : d.aSignals)
