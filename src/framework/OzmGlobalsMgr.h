@@ -187,6 +187,9 @@ public:
     uint32_t m_nConvertByteOrder = 0;
     uint32_t m_nVirtualDeviceSlot = 0; // the slot the virtual device dialog showed last
     uint32_t m_nLanguage = 0;          // 0 English, 1 German, 2 Japanese
+    // 1 while the GMLAN read-by-packet-identifier page has the signal or embedded-id editor open: the editors then
+    // work on the channel's diagnostic frames.
+    uint32_t m_bDpidEditMode = 0;
     uint32_t m_bDiagSetupFlag = 0;
     // 1 while the virtual device signals dialog, and while the frame picker, is open: the shared list control of
     // both keeps the data columns of the open one hidden.
