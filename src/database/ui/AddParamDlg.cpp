@@ -375,6 +375,8 @@ void CAddParamDlg::ShowTypeFields(int type)
         }
         v->addLayout(buttons);
         connect(m_btnInsert, &QPushButton::clicked, this, [this] { OnInsertBitSignal(); });
+        connect(m_btnDelete, &QPushButton::clicked, this, [this] { OnDeleteBitSignal(); });
+        connect(m_lstBitEntries, &QTableWidget::itemSelectionChanged, this, [this] { OnClickBitSignalList(); });
         block->addWidget(group);
         break;
     }
@@ -401,6 +403,7 @@ void CAddParamDlg::ShowTypeFields(int type)
         m_btnInterpretations = new QPushButton(platform::ResString(62057), m_pTypeBlock);
         m_btnInterpretations->setEnabled(false);
         framework::SetControlId(m_btnInterpretations, 2083);
+        connect(m_btnInterpretations, &QPushButton::clicked, this, [this] { OnAddEditInterpretations(); });
         SetBlockFont(m_btnInterpretations, japanese);
         block->addWidget(m_btnInterpretations);
         break;
@@ -804,8 +807,6 @@ void CAddParamDlg::OnSelchangeCopySignal()
         m_btnInterpretations->setEnabled(none);
 }
 
-void CAddParamDlg::OnSave() {}
-
 void CAddParamDlg::EndDialog()
 {
     g_bHexEntryMode = m_add.m_nSavedHexMode;
@@ -860,6 +861,14 @@ void CAddParamDlg::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // Enter neither saves nor closes while there is unsaved input and "Ok" has not the focus.
+        if (m_btnSave != nullptr && m_btnSave->isEnabled() && (m_btnOk == nullptr || !m_btnOk->hasFocus())) {
+            event->accept();
+            return;
+        }
+        g_bHexEntryMode = m_add.m_nSavedHexMode;
+    }
     QDialog::keyPressEvent(event);
 }
 
@@ -884,5 +893,3 @@ bool CAddParamDlg::eventFilter(QObject *watched, QEvent *event)
     }
     return QDialog::eventFilter(watched, event);
 }
-
-void CAddParamDlg::ResetForNextSignal() {}

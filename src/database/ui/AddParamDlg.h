@@ -6,6 +6,7 @@
 // them a block of fields of the chosen data type is exchanged when the type changes. The dialog stays open after
 // each save, for the next signal of the frame, until "Ok", Escape or the close box.
 #include "database/AddParamNames.h"
+#include "database/AddSignalSave.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -50,7 +51,15 @@ public:
     void OnSelchangeCopySignal();
     void OnCancel();
     bool OnHelpInfo();
-    virtual void OnSave();
+    // "&Save": the checks in their order, then every row of the new signal in one transaction.
+    void OnSave();
+    void OnDeleteBitSignal();
+    void OnClickBitSignalList();
+    void OnAddEditInterpretations();
+    // The open signal editor's list refilled from the map.
+    void RefreshSignalEditorList(int32_t prmMapId);
+    // Clears the fields for the next signal after a save (Start Bit by the numbering, Start Byte 0 or 1).
+    void ResetForNextSignal();
 
     // The data type shown: a position of the full sorted list (ASC, BCD, BLN, BMP, ENM, SFP, SNM, UNM).
     int ShownType() const;
@@ -93,8 +102,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
-    // Clears the fields for the next signal after a save (Start Bit by the numbering, Start Byte 0 or 1).
-    void ResetForNextSignal();
     // Builds the block of a type (a position of the full list) with its button row.
     void ShowTypeFields(int type);
     void RemoveTypeFields();
@@ -105,6 +112,11 @@ private:
     void SetBlockFont(QWidget *w, bool japanese);
     void EndDialog();
     QString DefaultStartBitText() const;
+    bool CheckScaledEntries(NewSignal *signal);
+    bool SaveRows(NewSignal &signal, SavedSignal *saved);
+    void CommonEnd();
+    void EnterInterpretationState(bool withCopyList);
+    void CopyInterpretationsOfChoice();
 
     QVBoxLayout *m_pLayout = nullptr;
     bool m_bEnded = false;
