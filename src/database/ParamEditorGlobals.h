@@ -26,3 +26,6 @@ extern int g_nIntpSignalLength;
 extern QString g_strInitialFill;
 // The in-place monitor's sub-item editing lock that the Add Signal dialog and the state-encoded editor set.
 extern QString g_strInPlaceEditLock;
+// 1 when the signal editor's Edit saved a signal that the signal monitor shows; the monitor's reload of its
+// definitions clears it.
+extern int g_bMonitoredSignalEdited;

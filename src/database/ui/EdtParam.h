@@ -16,7 +16,9 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <functional>
 
+class CAddParamDlg;
 class CMouseWheelListCntrl;
 class QComboBox;
 class QLabel;
@@ -64,6 +66,11 @@ public:
     void OnAdd();
     void OnEdit();
     void OnDelete();
+    // The map of the picked frame or of its selected embedded identifier, and the frame's data count into
+    // m_nDataCount; false when the frame (or the embedded identifier) is not found.
+    bool GetSelectedFramePrmMapId(int32_t *mapId);
+    // Sets g_bMonitoredSignalEdited when the signal monitor shows the signal on the channel (1..12).
+    void FlagIfMonitoredSignal(int32_t paramId, int channel);
 
     // ---- members (opening members and state)
     QString m_strMsgId;
@@ -117,7 +124,11 @@ private:
     // Runs a handler; a database error ends it with the database's text in a message box.
     template <class F>
     void Guarded(F &&handler);
+    int RunAddSignal(CAddParamDlg &dlg);
 };
+
+// Runs the Add Signal dialog that "&Add" opens instead of showing it while installed (tests).
+void SetAddSignalRunner(std::function<int(CAddParamDlg &)> runner);
 
 // The open signal editor (null while none is open): the Add Signal dialog and the data type editors refill its
 // list through it.
