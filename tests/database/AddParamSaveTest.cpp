@@ -539,4 +539,32 @@ TEST_F(AddParamSaveTest, EnterDoesNothingWhileThereIsUnsavedInput)
     dlg->OnCancel();
 }
 
+// The writes leave none of the slot's record sets open on their transaction's connection.
+TEST_F(AddParamSaveTest, TheWritesLeaveTheSlotsSetsClosed)
+{
+    const auto anyOpen = [] {
+        for (CSlotRecordset *set : CDbMgr::GetInstance()->SlotRecordsets(kSlot))
+            if (set != nullptr && set->IsOpen())
+                return true;
+        return false;
+    };
+    NewSignal signal;
+    signal.nSlot = kSlot;
+    signal.nPrmMapId = 1;
+    signal.strName = "Gear";
+    signal.strAcronym = "GEAR";
+    signal.nLength = 4;
+    signal.nDataTypeId = 6;
+    SavedSignal saved;
+    QString error;
+    ASSERT_EQ(SaveNewSignal(signal, &saved, &error), SaveFailure::None) << error.toStdString();
+    EXPECT_FALSE(anyOpen());
+    int copied = -1;
+    ASSERT_TRUE(CopyInterpretations(kSlot, saved.nParamId, saved.nInterpListId, &copied, &error));
+    EXPECT_EQ(copied, 0);
+    EXPECT_FALSE(anyOpen());
+    ASSERT_TRUE(DeleteBitMappedEntry(kSlot, saved.nParamId, 0, &error));
+    EXPECT_FALSE(anyOpen());
+}
+
 } // namespace
