@@ -223,6 +223,11 @@ def main():
     figure("transmit table: load of 400 rows with Refresh", b and f"{ms(b):.0f} ms", "< 1500 ms",
            b is not None and ms(b) < 1500)
 
+    # The signal editor choosing each of the 113 frames of vw_mqb.dbc's database in turn.
+    b = exact("BM_SignalEditorChooseEachFrame")
+    figure("signal editor: choosing a frame (vw_mqb, 113 frames)", b and f"{b['ms_per_frame']:.2f} ms",
+           "< 20 ms a frame", b is not None and b["ms_per_frame"] < 20 and b.get("frames", 0) >= 100)
+
     # The signal graph's control painted into a 1920x1080 image: 5 curves of 200,000 points.
     for arg, label in (("0", "whole range"), ("1", "a tenth of the range")):
         b = exact(f"BM_SignalGraphRedraw/{arg}")

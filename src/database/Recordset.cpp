@@ -2,6 +2,7 @@
 
 #include "database/DataSourceRegistry.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QStringEncoder>
@@ -10,6 +11,9 @@
 
 #include <mutex>
 #include <thread>
+#include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -67,6 +71,66 @@ QHash<QString, SharedConnection> &SharedConnections()
 {
     static QHash<QString, SharedConnection> connections;
     return connections;
+}
+
+// The connections of the open record sets outside transactions, by file, mode and thread: a set opened while
+// another set of the same file is open on the same thread shares its connection instead of connecting anew (which
+// reads the schema each time). An entry counts only while its file is the very file it was opened on.
+struct OpenConnection {
+    std::weak_ptr<SQLite::Database> database;
+    QString file;
+    bool readOnly = false;
+    std::thread::id thread;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+std::vector<OpenConnection> &OpenConnections()
+{
+    static std::vector<OpenConnection> connections;
+    return connections;
+}
+
+bool FileIdentity(const QString &file, dev_t *device, ino_t *inode)
+{
+    struct stat st = {};
+    if (::stat(QFile::encodeName(file).constData(), &st) != 0)
+        return false;
+    *device = st.st_dev;
+    *inode = st.st_ino;
+    return true;
+}
+
+std::shared_ptr<SQLite::Database> SharedOpenConnection(const QString &file, bool readOnly)
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    if (!FileIdentity(file, &device, &inode))
+        return nullptr;
+    const std::lock_guard<std::mutex> guard(SharedConnectionsLock());
+    std::vector<OpenConnection> &open = OpenConnections();
+    std::shared_ptr<SQLite::Database> found;
+    for (auto it = open.begin(); it != open.end();) {
+        std::shared_ptr<SQLite::Database> db = it->database.lock();
+        if (!db) {
+            it = open.erase(it);
+            continue;
+        }
+        if (!found && it->file == file && it->readOnly == readOnly && it->thread == std::this_thread::get_id() &&
+            it->device == device && it->inode == inode)
+            found = std::move(db);
+        ++it;
+    }
+    return found;
+}
+
+void RememberOpenConnection(const std::shared_ptr<SQLite::Database> &db, const QString &file, bool readOnly)
+{
+    OpenConnection c{db, file, readOnly, std::this_thread::get_id()};
+    if (!FileIdentity(file, &c.device, &c.inode))
+        return;
+    const std::lock_guard<std::mutex> guard(SharedConnectionsLock());
+    OpenConnections().push_back(std::move(c));
 }
 
 std::shared_ptr<SQLite::Database> TransactionConnection(const QString &source, const QString &file)
@@ -298,10 +362,13 @@ void CRecordset::Open()
         const bool readOnly =
             info.exists() && (!info.isWritable() || !info.permissions().testFlag(QFileDevice::WriteOwner));
         std::shared_ptr<SQLite::Database> db = readOnly ? nullptr : TransactionConnection(source, file);
+        if (!db)
+            db = SharedOpenConnection(file, readOnly);
         if (!db) {
             db = std::make_shared<SQLite::Database>(file.toStdString(),
                                                     readOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE);
             db->setBusyTimeout(kBusyWaitMs);
+            RememberOpenConnection(db, file, readOnly);
         }
         std::vector<int64_t> keys;
         std::vector<QVariantList> rows;

@@ -192,6 +192,9 @@ public:
     QStringList m_astrMergeVirtualDevNames;
     uint32_t m_nVirtualDeviceSlot = 0; // the slot the virtual device dialog showed last
     uint32_t m_nLanguage = 0;          // 0 English, 1 German, 2 Japanese
+    // 1 while the GMLAN read-by-packet-identifier page has the signal or embedded-id editor open: the editors then
+    // work on the channel's diagnostic frames.
+    uint32_t m_bDpidEditMode = 0;
     uint32_t m_bDiagSetupFlag = 0; // the diagnostic setup's "Use Ext. Add."
     // The ECU whose positive first frame answered the current functional 11-bit ISO request.
     uint32_t m_nFuncMultiFrameResponderId = 0;

@@ -44,15 +44,6 @@ bool TypeKeepsBits(const QString &description, int32_t paramId, const SlotSignal
 
 } // namespace
 
-int ByteOrderOfProtocol(const QString &protocol, int channelByteOrder)
-{
-    if (protocol == QLatin1String("CAN - STD") || protocol == QLatin1String("CAN - EXT"))
-        return channelByteOrder >= 1 && channelByteOrder <= 3 ? channelByteOrder : kByteOrderNone;
-    if (IsThreeByteHeader(protocol) || protocol == QLatin1String("J1850 - 1H (VPWM)"))
-        return kMotorolaForward;
-    return kIntel;
-}
-
 QString ComputeDataFromDatabase(const SlotSignalTables &t, uint32_t msgId, const QString &data, const QString &protocol,
                                 int flags, int byteOrder, int *dataCount)
 {

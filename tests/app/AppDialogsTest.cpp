@@ -78,10 +78,10 @@ TEST_F(AppDialogsTest, EveryCommandRunsItsOwnDialogAfterStartUp)
         {"program blocks", [&] { app.OnProgramBlocks(); }, "CPgmBlock", "Program Blocks", -1},
         {"associate", [&] { app.OnDatabaseEditor(32771); }, "CAssociateDatabase", "Associate Database(s)", -1},
         {"frames", [&] { app.OnDatabaseEditor(32777); }, "CMsgData", "Non-Diag. Frame - [DB = None]", 0},
-        {"signals", [&] { app.OnDatabaseEditor(32778); }, "CEdtParam", "Add/Edit Signal", 0},
+        {"signals", [&] { app.OnDatabaseEditor(32778); }, "CEdtParam", "Non-Diag. Add/Edit Signal - [DB = None]", 0},
         {"units", [&] { app.OnDatabaseEditor(32779); }, "CUnitDesc", "Unit Description Data - [DB = None]", -1},
         {"diag frames", [&] { app.OnDatabaseEditor(32948); }, "CMsgData", "Diag Frame - [DB = None]", 1},
-        {"diag signals", [&] { app.OnDatabaseEditor(32949); }, "CEdtParam", "Add/Edit Signal", 1},
+        {"diag signals", [&] { app.OnDatabaseEditor(32949); }, "CEdtParam", "Non-Diag. Add/Edit Signal - [DB = None]", 1},
         {"functional", [&] { app.OnDatabaseEditor(32950); }, "CFuncAddrData", "Functional Address Data - [DB = None]",
          -1},
     };

@@ -745,12 +745,16 @@ TEST_F(SignalDatabaseDialogTest, AddEditSignalsRunsTheSignalEditorOnTheChosenFra
     Open();
     ChooseFrame("012");
     uint32_t seenId = 0;
+    uint32_t seenPreset = 0;
     QString seenChannel;
+    QVariantList seenFilter;
     int runs = 0;
     SetDialogRunner(AppDialog::EdtParam, [&] {
         ++runs;
         seenId = g_nEditFrameMsgId;
+        seenPreset = g_bEditFramePreset;
         seenChannel = TheApp().m_strEditChannelName;
+        seenFilter = CDbMgr::GetInstance()->m_apCmdIdGen[2]->m_filterParams;
         return 1;
     });
     dlg->OnAddEditSignals();
@@ -758,6 +762,10 @@ TEST_F(SignalDatabaseDialogTest, AddEditSignalsRunsTheSignalEditorOnTheChosenFra
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(seenId, 0x12u);
     EXPECT_EQ(seenChannel, QStringLiteral("CH#C"));
+    // The editor opens preset on the frame, the channel's frame set left on the frame's name.
+    EXPECT_EQ(seenPreset, 1u);
+    EXPECT_EQ(g_bEditFramePreset, 0u);
+    EXPECT_EQ(seenFilter, QVariantList{QStringLiteral("Std")});
     // The Signal List is filled again afterwards.
     EXPECT_EQ(Items(dlg->m_pSignalList), (QStringList{"RPM<>Std", "Speed<>Std"}));
 }

@@ -2541,6 +2541,329 @@ Bitte warten...</translation>
             <translation>ist anders und wird nicht zusammengeführt.</translation>
         </message>
 </context>
+        <message>
+            <source>Non-Diag. Add/Edit Signal - [DB = None]</source>
+            <translation>Nicht-Diag. Signal hinzufügen/bearbeiten - [DB = Keine]</translation>
+        </message>
+        <message>
+            <source>Diag. Add/Edit Signal - [DB = None]</source>
+            <translation>Diag. Signal hinzufügen/bearbeiten - [DB = Keine]</translation>
+        </message>
+        <message>
+            <source>Non-Diag. Add/Edit Signal - [DB = </source>
+            <translation>Nicht-Diag. Signal hinzufügen/bearbeiten - [DB = </translation>
+        </message>
+        <message>
+            <source>Diag. Add/Edit Signal - [DB = </source>
+            <translation>Diag. Signal hinzufügen/bearbeiten - [DB = </translation>
+        </message>
+        <message>
+            <source>Embedded Id - Description List</source>
+            <translation>Eingebettete ID - Beschreibungsliste</translation>
+        </message>
+        <message>
+            <source>Secondary Id - Description List</source>
+            <translation>Sekundäre ID - Beschreibungsliste</translation>
+        </message>
+        <message>
+            <source>DPIDs - Description List</source>
+            <translation>DPIDs - Beschreibungsliste</translation>
+        </message>
+        <message>
+            <source>Signal</source>
+            <translation>Signal</translation>
+        </message>
+        <message>
+            <source>Start Byte</source>
+            <translation>Startbyte</translation>
+        </message>
+        <message>
+            <source>Start Bit</source>
+            <translation>Startbit</translation>
+        </message>
+        <message>
+            <source>Length in Bits.</source>
+            <translation>Länge in Bits.</translation>
+        </message>
+        <message>
+            <source>Data Type</source>
+            <translation>Datentyp</translation>
+        </message>
+        <message>
+            <source>Data count full.</source>
+            <translation>Datenanzahl voll.</translation>
+        </message>
+        <message>
+            <source>Start Byte cannot be 0 when EmbeddedId is present.</source>
+            <translation>Das Startbyte darf nicht 0 sein, wenn eine eingebettete ID vorhanden ist.</translation>
+        </message>
+        <message>
+            <source>Start Byte cannot be 0 when DPID is present.</source>
+            <translation>Das Startbyte darf nicht 0 sein, wenn eine DPID vorhanden ist.</translation>
+        </message>
+        <message>
+            <source>Enter Integers between 1 and 7 only.</source>
+            <translation>Nur ganze Zahlen zwischen 1 und 7 eingeben.</translation>
+        </message>
+        <message>
+            <source>Start Byte not present.</source>
+            <translation>Startbyte fehlt.</translation>
+        </message>
+        <message>
+            <source>Start Byte should be between 0 and 7.</source>
+            <translation>Das Startbyte muss zwischen 0 und 7 liegen.</translation>
+        </message>
+        <message>
+            <source>Start bit not present.</source>
+            <translation>Startbit fehlt.</translation>
+        </message>
+        <message>
+            <source>Length in bits not present.</source>
+            <translation>Länge in Bits fehlt.</translation>
+        </message>
+        <message>
+            <source>Invalid Length in bit should be between 1 and 80.</source>
+            <translation>Ungültige Länge, sie muss zwischen 1 und 80 Bits liegen.</translation>
+        </message>
+        <message>
+            <source>Invalid Length in bit should be between 1 and 64.</source>
+            <translation>Ungültige Länge, sie muss zwischen 1 und 64 Bits liegen.</translation>
+        </message>
+        <message>
+            <source>Signal length exceeds the Data Count.</source>
+            <translation>Die Signallänge überschreitet die Datenanzahl.</translation>
+        </message>
+        <message>
+            <source>Signal can not be overlapped.</source>
+            <translation>Signale dürfen sich nicht überlappen.</translation>
+        </message>
+        <message>
+            <source>Resolution Cannot be Negative.</source>
+            <translation>Die Auflösung darf nicht negativ sein.</translation>
+        </message>
+        <message>
+            <source>Enter Integers only.</source>
+            <translation>Nur Zahlen eingeben.</translation>
+        </message>
+        <message>
+            <source>Enter the Signal Name.</source>
+            <translation>Geben Sie den Signalnamen ein.</translation>
+        </message>
+        <message>
+            <source>Enter Signal Acronym.</source>
+            <translation>Geben Sie das Signalkürzel ein.</translation>
+        </message>
+        <message>
+            <source>Already allowed number of BMP Signals are present.</source>
+            <translation>Die erlaubte Anzahl von BMP-Signalen ist bereits vorhanden.</translation>
+        </message>
+        <message>
+            <source>You have not clicked save button to save the data in the database.
+ Do you wish to exit without saving the current information?</source>
+            <translation>Sie haben nicht auf Speichern geklickt, um die Daten in der Datenbank zu speichern.
+ Möchten Sie beenden, ohne die aktuellen Angaben zu speichern?</translation>
+        </message>
+        <message>
+            <source>Invalid Signal Name 
+Only the following valid signal name characters are allowed such as A-Z, a-z, ' ', 0-9, '_','-',':', '(', ')' , '/'.</source>
+            <translation>Ungültiger Signalname 
+Nur die folgenden Zeichen sind im Signalnamen erlaubt: A-Z, a-z, ' ', 0-9, '_','-',':', '(', ')' , '/'.</translation>
+        </message>
+        <message>
+            <source>Invalid Signal Acronym 
+Only the following valid signal acronym characters are allowed such as A-Z, a-z, ' ', 0-9, '_','-',':', '(', ')' , '/'.</source>
+            <translation>Ungültiges Signalkürzel 
+Nur die folgenden Zeichen sind im Signalkürzel erlaubt: A-Z, a-z, ' ', 0-9, '_','-',':', '(', ')' , '/'.</translation>
+        </message>
+        <message>
+            <source>This Signal already exists.</source>
+            <translation>Dieses Signal existiert bereits.</translation>
+        </message>
+        <message>
+            <source>Uses Se&amp;condary Id</source>
+            <translation>Verwendet se&amp;kundäre ID</translation>
+        </message>
+        <message>
+            <source>Use Embedded Id</source>
+            <translation>Eingebettete ID verwenden</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Speichern</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>Auflösung</translation>
+        </message>
+        <message>
+            <source>Offset</source>
+            <translation>Offset</translation>
+        </message>
+        <message>
+            <source>Signed Flag</source>
+            <translation>Vorzeichen</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Ja</translation>
+        </message>
+        <message>
+            <source>Default Value</source>
+            <translation>Standardwert</translation>
+        </message>
+        <message>
+            <source>&amp;Insert</source>
+            <translation>&amp;Einfügen</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>&amp;Löschen</translation>
+        </message>
+        <message>
+            <source>Start Bit Number</source>
+            <translation>Startbitnummer</translation>
+        </message>
+        <message>
+            <source>Select Signal to copy</source>
+            <translation>Zu kopierendes Signal wählen</translation>
+        </message>
+        <message>
+            <source>&amp;Add/Edit Interpretations</source>
+            <translation>Interpretationen &amp;hinzufügen/bearbeiten</translation>
+        </message>
+        <message>
+            <source>Frame Acronym - Signal Acronym</source>
+            <translation>Frame-Kürzel - Signalkürzel</translation>
+        </message>
+        <message>
+            <source>Signal name cannot be only spaces or blank. Please enter the signal name.</source>
+            <translation>Der Signalname darf nicht leer sein oder nur aus Leerzeichen bestehen. Bitte geben Sie den Signalnamen ein.</translation>
+        </message>
+        <message>
+            <source>Signal acronym cannot be only spaces or blank. Please enter the signal acronym.</source>
+            <translation>Das Signalkürzel darf nicht leer sein oder nur aus Leerzeichen bestehen. Bitte geben Sie das Signalkürzel ein.</translation>
+        </message>
+        <message>
+            <source>You have not entered Start byte.</source>
+            <translation>Sie haben kein Startbyte eingegeben.</translation>
+        </message>
+        <message>
+            <source>You have not entered Length in bits.</source>
+            <translation>Sie haben keine Länge in Bits eingegeben.</translation>
+        </message>
+        <message>
+            <source>Choose a Datatype.</source>
+            <translation>Wählen Sie einen Datentyp.</translation>
+        </message>
+        <message>
+            <source>Length should be a multiple of 8 bits.</source>
+            <translation>Die Länge muss ein Vielfaches von 8 Bits sein.</translation>
+        </message>
+        <message>
+            <source>Length in Bits cannot be greater than 32 and less than 8.</source>
+            <translation>Die Länge in Bits darf nicht größer als 32 und nicht kleiner als 8 sein.</translation>
+        </message>
+        <message>
+            <source>Length should be a multiple of 4 bits.</source>
+            <translation>Die Länge muss ein Vielfaches von 4 Bits sein.</translation>
+        </message>
+        <message>
+            <source>Enter the Resolution.</source>
+            <translation>Geben Sie die Auflösung ein.</translation>
+        </message>
+        <message>
+            <source>Resolution Cannot be 0.</source>
+            <translation>Die Auflösung darf nicht 0 sein.</translation>
+        </message>
+        <message>
+            <source>Invalid Resolution.</source>
+            <translation>Ungültige Auflösung.</translation>
+        </message>
+        <message>
+            <source>Enter the OffSet.</source>
+            <translation>Geben Sie den Offset ein.</translation>
+        </message>
+        <message>
+            <source>Invalid Offset.</source>
+            <translation>Ungültiger Offset.</translation>
+        </message>
+        <message>
+            <source>Enter Lower Limit.</source>
+            <translation>Geben Sie die untere Grenze ein.</translation>
+        </message>
+        <message>
+            <source>Invalid Lower limit.</source>
+            <translation>Ungültige untere Grenze.</translation>
+        </message>
+        <message>
+            <source>Enter Upper Limit.</source>
+            <translation>Geben Sie die obere Grenze ein.</translation>
+        </message>
+        <message>
+            <source>Invalid Upper limit.</source>
+            <translation>Ungültige obere Grenze.</translation>
+        </message>
+        <message>
+            <source>Invalid Default value.</source>
+            <translation>Ungültiger Standardwert.</translation>
+        </message>
+        <message>
+            <source>Default value cannot be less than lower limit.</source>
+            <translation>Der Standardwert darf nicht kleiner als die untere Grenze sein.</translation>
+        </message>
+        <message>
+            <source>Default value cannot be greater than upper limit.</source>
+            <translation>Der Standardwert darf nicht größer als die obere Grenze sein.</translation>
+        </message>
+        <message>
+            <source>Upper limit cannot be greater than %f.</source>
+            <translation>Die obere Grenze darf nicht größer als %f sein.</translation>
+        </message>
+        <message>
+            <source>Lower limit cannot be less than %f.</source>
+            <translation>Die untere Grenze darf nicht kleiner als %f sein.</translation>
+        </message>
+        <message>
+            <source>Choose the Unit Description.</source>
+            <translation>Wählen Sie die Einheitenbeschreibung.</translation>
+        </message>
+        <message>
+            <source>Enter Unit Description to be inserted.</source>
+            <translation>Geben Sie die einzufügende Einheitenbeschreibung ein.</translation>
+        </message>
+        <message>
+            <source>Please enter or choose Unit Description.</source>
+            <translation>Bitte geben Sie eine Einheitenbeschreibung ein oder wählen Sie eine.</translation>
+        </message>
+        <message>
+            <source>Update Failed</source>
+            <translation>Aktualisierung fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>No Frames Exist for signals to be added.</source>
+            <translation>Es gibt keine Frames, denen Signale hinzugefügt werden können.</translation>
+        </message>
+        <message>
+            <source>No Embedded IDs exist for this Frame.</source>
+            <translation>Für diesen Frame gibt es keine eingebetteten IDs.</translation>
+        </message>
+        <message>
+            <source>More than one item cannot be selected for editing.</source>
+            <translation>Zum Bearbeiten kann nicht mehr als ein Eintrag gewählt werden.</translation>
+        </message>
+        <message>
+            <source>Select the type of CAN Frame.</source>
+            <translation>Wählen Sie den Typ des CAN-Frames.</translation>
+        </message>
+        <message>
+            <source>Select a Signal to delete.</source>
+            <translation>Wählen Sie ein zu löschendes Signal.</translation>
+        </message>
+    </context>
     <context>
         <name>CPlayback</name>
         <message>

@@ -2541,6 +2541,329 @@ Tavorlin はハードウェアに接続しようとしています。
             <translation>が異なるため結合されません。</translation>
         </message>
 </context>
+        <message>
+            <source>Non-Diag. Add/Edit Signal - [DB = None]</source>
+            <translation>非診断 信号の追加/編集 - [DB = なし]</translation>
+        </message>
+        <message>
+            <source>Diag. Add/Edit Signal - [DB = None]</source>
+            <translation>診断 信号の追加/編集 - [DB = なし]</translation>
+        </message>
+        <message>
+            <source>Non-Diag. Add/Edit Signal - [DB = </source>
+            <translation>非診断 信号の追加/編集 - [DB = </translation>
+        </message>
+        <message>
+            <source>Diag. Add/Edit Signal - [DB = </source>
+            <translation>診断 信号の追加/編集 - [DB = </translation>
+        </message>
+        <message>
+            <source>Embedded Id - Description List</source>
+            <translation>埋め込みID - 説明リスト</translation>
+        </message>
+        <message>
+            <source>Secondary Id - Description List</source>
+            <translation>セカンダリID - 説明リスト</translation>
+        </message>
+        <message>
+            <source>DPIDs - Description List</source>
+            <translation>DPID - 説明リスト</translation>
+        </message>
+        <message>
+            <source>Signal</source>
+            <translation>信号</translation>
+        </message>
+        <message>
+            <source>Start Byte</source>
+            <translation>開始バイト</translation>
+        </message>
+        <message>
+            <source>Start Bit</source>
+            <translation>開始ビット</translation>
+        </message>
+        <message>
+            <source>Length in Bits.</source>
+            <translation>ビット長</translation>
+        </message>
+        <message>
+            <source>Data Type</source>
+            <translation>データ型</translation>
+        </message>
+        <message>
+            <source>Data count full.</source>
+            <translation>データ数が上限に達しています。</translation>
+        </message>
+        <message>
+            <source>Start Byte cannot be 0 when EmbeddedId is present.</source>
+            <translation>埋め込みIDがある場合、開始バイトを0にすることはできません。</translation>
+        </message>
+        <message>
+            <source>Start Byte cannot be 0 when DPID is present.</source>
+            <translation>DPIDがある場合、開始バイトを0にすることはできません。</translation>
+        </message>
+        <message>
+            <source>Enter Integers between 1 and 7 only.</source>
+            <translation>1から7までの整数のみ入力してください。</translation>
+        </message>
+        <message>
+            <source>Start Byte not present.</source>
+            <translation>開始バイトがありません。</translation>
+        </message>
+        <message>
+            <source>Start Byte should be between 0 and 7.</source>
+            <translation>開始バイトは0から7の間でなければなりません。</translation>
+        </message>
+        <message>
+            <source>Start bit not present.</source>
+            <translation>開始ビットがありません。</translation>
+        </message>
+        <message>
+            <source>Length in bits not present.</source>
+            <translation>ビット長がありません。</translation>
+        </message>
+        <message>
+            <source>Invalid Length in bit should be between 1 and 80.</source>
+            <translation>無効な長さです。1から80ビットの間でなければなりません。</translation>
+        </message>
+        <message>
+            <source>Invalid Length in bit should be between 1 and 64.</source>
+            <translation>無効な長さです。1から64ビットの間でなければなりません。</translation>
+        </message>
+        <message>
+            <source>Signal length exceeds the Data Count.</source>
+            <translation>信号長がデータ数を超えています。</translation>
+        </message>
+        <message>
+            <source>Signal can not be overlapped.</source>
+            <translation>信号を重ねることはできません。</translation>
+        </message>
+        <message>
+            <source>Resolution Cannot be Negative.</source>
+            <translation>分解能を負にすることはできません。</translation>
+        </message>
+        <message>
+            <source>Enter Integers only.</source>
+            <translation>数値のみ入力してください。</translation>
+        </message>
+        <message>
+            <source>Enter the Signal Name.</source>
+            <translation>信号名を入力してください。</translation>
+        </message>
+        <message>
+            <source>Enter Signal Acronym.</source>
+            <translation>信号略称を入力してください。</translation>
+        </message>
+        <message>
+            <source>Already allowed number of BMP Signals are present.</source>
+            <translation>許可された数のBMP信号がすでにあります。</translation>
+        </message>
+        <message>
+            <source>You have not clicked save button to save the data in the database.
+ Do you wish to exit without saving the current information?</source>
+            <translation>データベースにデータを保存する保存ボタンがクリックされていません。
+ 現在の情報を保存せずに終了しますか?</translation>
+        </message>
+        <message>
+            <source>Invalid Signal Name 
+Only the following valid signal name characters are allowed such as A-Z, a-z, ' ', 0-9, '_','-',':', '(', ')' , '/'.</source>
+            <translation>無効な信号名です 
+信号名に使用できる文字は A-Z, a-z, ' ', 0-9, '_','-',':', '(', ')' , '/' のみです。</translation>
+        </message>
+        <message>
+            <source>Invalid Signal Acronym 
+Only the following valid signal acronym characters are allowed such as A-Z, a-z, ' ', 0-9, '_','-',':', '(', ')' , '/'.</source>
+            <translation>無効な信号略称です 
+信号略称に使用できる文字は A-Z, a-z, ' ', 0-9, '_','-',':', '(', ')' , '/' のみです。</translation>
+        </message>
+        <message>
+            <source>This Signal already exists.</source>
+            <translation>この信号はすでに存在します。</translation>
+        </message>
+        <message>
+            <source>Uses Se&amp;condary Id</source>
+            <translation>セカンダリIDを使用(&amp;C)</translation>
+        </message>
+        <message>
+            <source>Use Embedded Id</source>
+            <translation>埋め込みIDを使用</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>保存(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>分解能</translation>
+        </message>
+        <message>
+            <source>Offset</source>
+            <translation>オフセット</translation>
+        </message>
+        <message>
+            <source>Signed Flag</source>
+            <translation>符号フラグ</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>はい</translation>
+        </message>
+        <message>
+            <source>Default Value</source>
+            <translation>既定値</translation>
+        </message>
+        <message>
+            <source>&amp;Insert</source>
+            <translation>挿入(&amp;I)</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>削除(&amp;D)</translation>
+        </message>
+        <message>
+            <source>Start Bit Number</source>
+            <translation>開始ビット番号</translation>
+        </message>
+        <message>
+            <source>Select Signal to copy</source>
+            <translation>コピーする信号を選択</translation>
+        </message>
+        <message>
+            <source>&amp;Add/Edit Interpretations</source>
+            <translation>解釈の追加/編集(&amp;A)</translation>
+        </message>
+        <message>
+            <source>Frame Acronym - Signal Acronym</source>
+            <translation>フレーム略称 - 信号略称</translation>
+        </message>
+        <message>
+            <source>Signal name cannot be only spaces or blank. Please enter the signal name.</source>
+            <translation>信号名を空白だけにすることはできません。信号名を入力してください。</translation>
+        </message>
+        <message>
+            <source>Signal acronym cannot be only spaces or blank. Please enter the signal acronym.</source>
+            <translation>信号略称を空白だけにすることはできません。信号略称を入力してください。</translation>
+        </message>
+        <message>
+            <source>You have not entered Start byte.</source>
+            <translation>開始バイトが入力されていません。</translation>
+        </message>
+        <message>
+            <source>You have not entered Length in bits.</source>
+            <translation>ビット長が入力されていません。</translation>
+        </message>
+        <message>
+            <source>Choose a Datatype.</source>
+            <translation>データ型を選択してください。</translation>
+        </message>
+        <message>
+            <source>Length should be a multiple of 8 bits.</source>
+            <translation>長さは8ビットの倍数でなければなりません。</translation>
+        </message>
+        <message>
+            <source>Length in Bits cannot be greater than 32 and less than 8.</source>
+            <translation>ビット長は32より大きく、8より小さくすることはできません。</translation>
+        </message>
+        <message>
+            <source>Length should be a multiple of 4 bits.</source>
+            <translation>長さは4ビットの倍数でなければなりません。</translation>
+        </message>
+        <message>
+            <source>Enter the Resolution.</source>
+            <translation>分解能を入力してください。</translation>
+        </message>
+        <message>
+            <source>Resolution Cannot be 0.</source>
+            <translation>分解能を0にすることはできません。</translation>
+        </message>
+        <message>
+            <source>Invalid Resolution.</source>
+            <translation>無効な分解能です。</translation>
+        </message>
+        <message>
+            <source>Enter the OffSet.</source>
+            <translation>オフセットを入力してください。</translation>
+        </message>
+        <message>
+            <source>Invalid Offset.</source>
+            <translation>無効なオフセットです。</translation>
+        </message>
+        <message>
+            <source>Enter Lower Limit.</source>
+            <translation>下限を入力してください。</translation>
+        </message>
+        <message>
+            <source>Invalid Lower limit.</source>
+            <translation>無効な下限です。</translation>
+        </message>
+        <message>
+            <source>Enter Upper Limit.</source>
+            <translation>上限を入力してください。</translation>
+        </message>
+        <message>
+            <source>Invalid Upper limit.</source>
+            <translation>無効な上限です。</translation>
+        </message>
+        <message>
+            <source>Invalid Default value.</source>
+            <translation>無効な既定値です。</translation>
+        </message>
+        <message>
+            <source>Default value cannot be less than lower limit.</source>
+            <translation>既定値を下限より小さくすることはできません。</translation>
+        </message>
+        <message>
+            <source>Default value cannot be greater than upper limit.</source>
+            <translation>既定値を上限より大きくすることはできません。</translation>
+        </message>
+        <message>
+            <source>Upper limit cannot be greater than %f.</source>
+            <translation>上限を%fより大きくすることはできません。</translation>
+        </message>
+        <message>
+            <source>Lower limit cannot be less than %f.</source>
+            <translation>下限を%fより小さくすることはできません。</translation>
+        </message>
+        <message>
+            <source>Choose the Unit Description.</source>
+            <translation>単位の説明を選択してください。</translation>
+        </message>
+        <message>
+            <source>Enter Unit Description to be inserted.</source>
+            <translation>挿入する単位の説明を入力してください。</translation>
+        </message>
+        <message>
+            <source>Please enter or choose Unit Description.</source>
+            <translation>単位の説明を入力または選択してください。</translation>
+        </message>
+        <message>
+            <source>Update Failed</source>
+            <translation>更新に失敗しました</translation>
+        </message>
+        <message>
+            <source>No Frames Exist for signals to be added.</source>
+            <translation>信号を追加するフレームがありません。</translation>
+        </message>
+        <message>
+            <source>No Embedded IDs exist for this Frame.</source>
+            <translation>このフレームには埋め込みIDがありません。</translation>
+        </message>
+        <message>
+            <source>More than one item cannot be selected for editing.</source>
+            <translation>編集のために複数の項目を選択することはできません。</translation>
+        </message>
+        <message>
+            <source>Select the type of CAN Frame.</source>
+            <translation>CANフレームの種類を選択してください。</translation>
+        </message>
+        <message>
+            <source>Select a Signal to delete.</source>
+            <translation>削除する信号を選択してください。</translation>
+        </message>
+    </context>
     <context>
         <name>CPlayback</name>
         <message>

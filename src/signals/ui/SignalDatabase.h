@@ -23,6 +23,9 @@ struct DbSignalRecord;
 // handed to the embedded-id filler is already decimal.
 extern uint32_t g_bDiagFrames;
 extern uint32_t g_nEditFrameMsgId;
+// 1 while "&Add \ Edit Signals" runs the signal editor: it opens preset on the frame g_nEditFrameMsgId of the
+// channel CTavorlinApp::m_strEditChannelName.
+extern uint32_t g_bEditFramePreset;
 extern uint32_t g_bFrameIdIsDecimal;
 
 class CSignalDatabase : public CEndableDialog {

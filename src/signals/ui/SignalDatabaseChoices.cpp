@@ -545,8 +545,17 @@ void CSignalDatabase::OnAddEditSignals()
     const Rows named = Query(channel, "CommandId", kFrameColumns, "[MsgName] = ?", {frameName});
     if (!named.empty())
         g_nEditFrameMsgId = uint32_t(N(named[0][kMsgId]));
+    // The editor opens on the frame set of the slot as this look-up leaves it: filtered on the frame's name.
+    if (channel >= 1 && channel <= 12) {
+        if (CCmdIdGen *frames = CDbMgr::GetInstance()->m_apCmdIdGen[channel - 1]) {
+            frames->m_strFilter = QStringLiteral("[MsgName] = ?");
+            frames->m_filterParams = {frameName};
+        }
+    }
     TheApp().m_strEditChannelName = m_pChannelCombo->currentText();
+    g_bEditFramePreset = 1;
     RunAppDialog(AppDialog::EdtParam);
+    g_bEditFramePreset = 0;
     OnSelchangeFrameCombo();
 }
 
