@@ -204,6 +204,7 @@ public:
     int m_nLegacyFrameCount = 0;
     QString m_strMergeFormat;
     uint32_t m_bMergeFormatSet = 0;
+    uint32_t m_bSortFramesByName = 1; // the frame list sorts by frame name (0: by identifier), for the run
 
     // ---- Imports
     // Database > Import Database > From Uef File.

@@ -3,11 +3,16 @@
 #include "framework/CaptionPath.h"
 #include "platform/ResString.h"
 
+#include <algorithm>
+
 namespace filters {
 
-QString ShortenDatabasePath(const QString &path)
+QString ShortenDatabasePath(const QString &path, int limit, const QString &inserted)
 {
-    return ShortenedCaptionPath(path, 70);
+    if (inserted.isEmpty() || path.size() <= limit)
+        return ShortenedCaptionPath(path, limit);
+    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return (path.left(3) + inserted + (cut < 0 ? QString() : path.mid(cut + 1))).trimmed();
 }
 
 QString FilterTableTitle(const QString &databasePath, const QString &tableFile, bool *namesDatabase)

@@ -94,7 +94,9 @@ public:
     // ---- Channel and view state
     uint32_t m_nPlaybackState = 0;
     uint32_t m_abChannelDbAssociated[kChannelCount] = {};
-    uint32_t m_anMsgDataState[3] = {};
+    uint32_t m_anMsgDataState[3] = {}; // frame list: channel index, protocol index (code - 1), frame type
+    QString m_strFrameEditorDbName;    // the database's name in the frame dialog's caption
+    uint32_t m_bDpidEditMode = 0;      // 1 while the packet identifier page runs the embedded identifier editor
     QString m_strEmbeddedIdText;
     uint32_t m_nVirtualDeviceState = 0;
     uint32_t m_nStatusViewChannel = 0;
