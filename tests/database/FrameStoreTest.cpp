@@ -251,6 +251,7 @@ TEST_F(FrameStoreTest, AnIdentifierChangeMovesTheRowInPlaceOrWithItsEmbeddedIds)
         const QStringList before = DumpTables(path);
         const UpdateOutcome out = UpdateFrame(kSlot, u);
         EXPECT_TRUE(out.moved);
+        EXPECT_TRUE(out.written);
         QStringList expected = before;
         expected.replace(0, "CommandId: 513 | 1 | 'EngineData' | 'ENG' | 0 | 0 | 0 | 100 | 'c' | 1 | 8");
         EXPECT_EQ(DumpTables(path), expected);
@@ -272,7 +273,8 @@ TEST_F(FrameStoreTest, AnIdentifierChangeMovesTheRowInPlaceOrWithItsEmbeddedIds)
     u.idEdited = true;
     u.newId = 501;
     const QStringList before = DumpTables(path);
-    EXPECT_TRUE(UpdateFrame(kSlot, u).moved);
+    const UpdateOutcome withIds = UpdateFrame(kSlot, u);
+    EXPECT_TRUE(withIds.moved && withIds.written);
     QStringList expected = before;
     expected.removeOne("CommandId: 500 | 1 | 'Body' | 'BDY' | 1 | 0 | 1 | 100 | 'emb' | 0 | 8");
     expected.insert(6, "CommandId: 501 | 1 | 'Body' | 'BDY' | 1 | 0 | 1 | 100 | 'emb' | 0 | 8");
@@ -311,6 +313,8 @@ TEST_F(FrameStoreTest, UpdateRefusesTakenValuesButNotACaseChange)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
+        // A frame stored under identifier 0: a name or acronym change looks at no identifier.
+        builder->Exec("INSERT INTO CommandId (MsgId, ProtocolId, MsgName, Acronym) VALUES (0, 1, 'Zero', 'ZER')");
         FrameUpdate u = UpdateOf(200, QStringLiteral("EngineData"));
         u.acronym = u.keptAcronym = QStringLiteral("ENG");
         u.comment = u.keptComment = QStringLiteral("c");
@@ -372,6 +376,38 @@ TEST_F(FrameStoreTest, LookUpsOfTheDialog)
     EXPECT_EQ(FindMsgIdByName(kSlot, QStringLiteral("driver's door"), 1), std::optional<uint32_t>(300));
     EXPECT_EQ(LoadStoredCount(kSlot, 400, 1), std::optional<int32_t>(0));
     EXPECT_FALSE(LoadStoredCount(kSlot, 401, 1).has_value());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FrameStoreTest, ARemoteFramesRowIsFoundByItsRemoteBitAndNothingChangedWritesNothing)
+{
+    FrameUpdate u = UpdateOf(400, QStringLiteral("Remote"));
+    u.remote = true;
+    u.acronym = u.keptAcronym = QStringLiteral("RMT");
+    u.rate = u.keptRate = 50;
+    const QStringList before = DumpTables(path);
+    const UpdateOutcome same = UpdateFrame(kSlot, u);
+    EXPECT_TRUE(same.unchanged);
+    EXPECT_FALSE(same.written);
+    EXPECT_EQ(DumpTables(path), before);
+    u.otherEdited = true;
+    u.comment = QStringLiteral("remote note");
+    const UpdateOutcome out = UpdateFrame(kSlot, u);
+    EXPECT_FALSE(out.unchanged);
+    EXPECT_TRUE(out.written);
+    EXPECT_EQ(Frames().at(2), "CommandId: 400 | 1 | 'Remote' | 'RMT' | 0 | 0 | 1 | 50 | 'remote note' | 3 | 0");
+    // Asked for as a normal frame the row is not there: nothing is written.
+    u.remote = false;
+    u.comment = QStringLiteral("other");
+    u.keptComment = QStringLiteral("remote note");
+    builder->Exec("UPDATE CommandId SET RTR_bit = 0 WHERE MsgId = 200");
+    u.remote = true;
+    u.origId = u.newId = 200;
+    u.loadedName = QStringLiteral("EngineData");
+    EXPECT_THROW(UpdateFrame(kSlot, u), CFrameGone);
 }
 
 } // namespace
