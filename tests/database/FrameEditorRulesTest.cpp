@@ -67,6 +67,13 @@ TEST(FrameEditorRules, IdentifierIsRewrittenForAnotherProtocol)
     EXPECT_EQ(ReformatIdForProtocol(QStringLiteral("1a"), 2), QStringLiteral("0000001A"));
     EXPECT_EQ(ReformatIdForProtocol(QStringLiteral("1a"), 4), QStringLiteral("00001A"));
     EXPECT_EQ(ReformatIdForProtocol(QString(), 4), QString());
+    // A text that does not read as a number reads as 0.
+    bool ok = true;
+    EXPECT_EQ(ReadHex(QStringLiteral("xyz"), &ok), 0u);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(ReadHex(QStringLiteral(" 1a "), &ok), 26u);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(ReformatIdForProtocol(QStringLiteral("zz"), 1), QStringLiteral("000"));
 }
 
 TEST(FrameEditorRules, DataCountsByProtocol)
