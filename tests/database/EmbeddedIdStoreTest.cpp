@@ -157,3 +157,27 @@ TEST_F(EmbeddedIdStoreTest, ADuplicateOrARefusedRowWritesNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EmbeddedIdStoreTest, EveryOperationLeavesTheSlotsSetsClosedAndSlotZeroServes)
+{
+    const auto allClosed = [] {
+        for (CSlotRecordset *set : CDbMgr::GetInstance()->SlotRecordsets(kSlot))
+            if (set != nullptr && set->IsOpen())
+                return false;
+        return true;
+    };
+    EXPECT_EQ(AddEmbeddedId(kSlot, 0x610000, 5, M::Secondary, 0x12, QString()), 0u);
+    EXPECT_TRUE(allClosed());
+    EXPECT_EQ(EditEmbeddedId(kSlot, 0x610000, 5, M::Secondary, 0x12, 0x13, QString()), 0u);
+    EXPECT_TRUE(allClosed());
+    EXPECT_TRUE(DeleteEmbeddedId(kSlot, 0x610000, 5, 0x13));
+    EXPECT_TRUE(allClosed());
+    CDataSourceRegistry::Instance().Register(QString::fromLatin1(CDbMgr::kSlotDsnNames[0]), path);
+    EXPECT_EQ(ListEmbeddedIds(0, 0x100, 1).size(), 2u);
+    EXPECT_EQ(AddEmbeddedId(0, 0x100, 1, M::Embedded, 3, QString()), 0u);
+    EXPECT_THROW(ListEmbeddedIds(12, 0x100, 1), CDBException);
+}
+
+} // namespace

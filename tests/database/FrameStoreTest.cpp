@@ -411,3 +411,27 @@ TEST_F(FrameStoreTest, ARemoteFramesRowIsFoundByItsRemoteBitAndNothingChangedWri
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FrameStoreTest, EveryOperationLeavesTheSlotsSetsClosed)
+{
+    const auto allClosed = [] {
+        for (CSlotRecordset *set : CDbMgr::GetInstance()->SlotRecordsets(kSlot))
+            if (set != nullptr && set->IsOpen())
+                return false;
+        return true;
+    };
+    StoredFrame f;
+    f.msgId = 0x7AA;
+    f.protocolId = 1;
+    f.name = f.acronym = QStringLiteral("Closed");
+    InsertFrame(kSlot, f, false, false);
+    EXPECT_TRUE(allClosed());
+    EXPECT_TRUE(DeleteFrame(kSlot, QStringLiteral("Closed"), 0x7AA, 1));
+    EXPECT_TRUE(allClosed());
+    ListFrameRows(kSlot, 1, false, false, true);
+    EXPECT_TRUE(allClosed());
+}
+
+} // namespace
