@@ -9,6 +9,7 @@
 #include "database/CloneTree.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
+#include "database/FrameStore.h"
 #include "database/import/DbcImporter.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -325,6 +326,43 @@ TEST(CloneRealFiles, EveryImportedFrameClonesToAnEqualCopy)
             EXPECT_EQ(Subtree(target).Of(newId, code), original) << name.toStdString();
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(FrameStoreRealFile, AnImportedFileIsListedUpdatedAndDeleted)
+{
+    QTemporaryDir dir;
+    CDbcImporter parser;
+    ASSERT_TRUE(testing_support::ParseDbc(parser, QStringLiteral(TAVORLIN_TESTDATA_DIR "/dbc/others/motohawk.dbc")));
+    const QString target = dir.filePath(QStringLiteral("moto.mdb"));
+    ASSERT_TRUE(testing_support::ImportParsedDbc(parser, target));
+    CDbMgr::GetInstance()->InitSlotNames(12);
+    CDataSourceRegistry::Instance().Register(QString::fromLatin1(CDbMgr::kSlotDsnNames[kSlot]), target);
+    // The file's one frame, ExampleMessage with identifier 496 (0x1F0), as the import names it.
+    const QStringList rows = ListFrameRows(kSlot, 1, false, false, true);
+    ASSERT_EQ(rows, QStringList({"ExampleMessage_1F0 [1F0]"}));
+    const auto frame = LoadFrame(kSlot, QStringLiteral("ExampleMessage_1F0"), 0x1F0, 1, false);
+    ASSERT_TRUE(frame.has_value());
+    EXPECT_EQ(frame->dataCount, 8);
+    FrameUpdate u;
+    u.code = 1;
+    u.origId = u.newId = 0x1F0;
+    u.loadedName = u.name = u.keptName = frame->name;
+    u.acronym = u.keptAcronym = frame->acronym;
+    u.rate = u.keptRate = frame->rate;
+    u.dataCount = frame->dataCount;
+    u.idEdited = true;
+    u.newId = 0x1F1;
+    u.comment = QStringLiteral("edited");
+    const QStringList signalRows = Subtree(target).Of(0x1F0, 1);
+    EXPECT_TRUE(UpdateFrame(kSlot, u).moved);
+    EXPECT_EQ(ListFrameRows(kSlot, 1, false, false, false), QStringList({"[1F1] ExampleMessage_1F0"}));
+    EXPECT_EQ(Subtree(target).Of(0x1F1, 1), signalRows); // the frame keeps everything that hangs on it
+    EXPECT_TRUE(DeleteFrame(kSlot, QStringLiteral("ExampleMessage_1F0"), 0x1F1, 1));
+    EXPECT_TRUE(ListFrameRows(kSlot, 1, false, false, true).isEmpty());
 }
 
 } // namespace
