@@ -214,6 +214,7 @@ public:
     int m_nMergeTextWidth = 0;
     // Frames the conversion's read pass handed to its channel lists.
     int m_nConvertedFrameCount = 0;
+    uint32_t m_bSortFramesByName = 1; // the frame list sorts by frame name (0: by identifier), for the run
 
     // ---- Imports
     // Database > Import Database > From Uef File.

@@ -3,11 +3,13 @@
 #include "framework/CaptionPath.h"
 #include "platform/ResString.h"
 
+#include <algorithm>
+
 namespace filters {
 
-QString ShortenDatabasePath(const QString &path)
+QString ShortenDatabasePath(const QString &path, int limit, const QString &inserted)
 {
-    return ShortenedCaptionPath(path, 70);
+    return ShortenedCaptionPath(path, limit, inserted);
 }
 
 QString FilterTableTitle(const QString &databasePath, const QString &tableFile, bool *namesDatabase)

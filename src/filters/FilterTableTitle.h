@@ -5,9 +5,10 @@
 
 namespace filters {
 
-// A path of more than 70 characters becomes its first three characters, "../" and the text after its last
-// separator ('/' or '\'; nothing without one); a shorter path stays whole. Blanks at both ends are removed.
-QString ShortenDatabasePath(const QString &path);
+// A path of more than limit characters becomes its first three characters, the inserted text and the text after
+// its last separator ('/' or '\'; nothing without one); a shorter path stays whole. Without an inserted text the
+// path's own separator follows "..". Blanks at both ends are removed.
+QString ShortenDatabasePath(const QString &path, int limit = 70, const QString &inserted = QString());
 
 // The title for the database path of the shown channel (empty: none) and the filter table file (empty: none).
 // *namesDatabase is set to whether the title names a database (the shortened path is not empty).

@@ -7,3 +7,7 @@
 // path's own separator ('/' for the program's paths, '\' for one a file of the older program stored), then the
 // text after its last separator of either kind (nothing when it has none). Blanks at both ends are removed.
 QString ShortenedCaptionPath(const QString &path, int limit);
+
+// The same with an inserted text in place of ".." and the separator when the path is longer than limit; without an
+// inserted text, the form above.
+QString ShortenedCaptionPath(const QString &path, int limit, const QString &inserted);

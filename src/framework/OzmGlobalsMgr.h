@@ -97,7 +97,8 @@ public:
     // Whether channel 1 and channel 2 of the protocol adapter (device kind 1) may take a database; the adapter's
     // own hardware dialog narrows them to one channel.
     uint32_t m_abZnaChannelUsable[2] = {1, 1};
-    uint32_t m_anMsgDataState[3] = {};
+    uint32_t m_anMsgDataState[3] = {}; // frame list: channel index, protocol index (code - 1), frame type
+    QString m_strFrameEditorDbName;    // the database's name in the frame dialog's caption
     QString m_strEmbeddedIdText;
     uint32_t m_nVirtualDeviceState = 0;
     uint32_t m_nStatusViewChannel = 0;

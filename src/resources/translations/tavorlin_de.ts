@@ -2556,10 +2556,206 @@ Bitte warten...</translation>
         <message>
             <source>Diag. Add/Edit Signal - [DB = </source>
             <translation>Diag. Signal hinzufügen/bearbeiten - [DB = </translation>
+            <source>Diag Frame - [DB = None]</source>
+            <translation>Diag-Frame - [DB = Keine]</translation>
+        </message>
+        <message>
+            <source>Non-Diag. Frame - [DB = None]</source>
+            <translation>Nicht-Diag.-Frame - [DB = Keine]</translation>
+        </message>
+        <message>
+            <source>Diag. Frame - [DB = </source>
+            <translation>Diag.-Frame - [DB = </translation>
+        </message>
+        <message>
+            <source>Non-Diag. Frame - [DB = </source>
+            <translation>Nicht-Diag.-Frame - [DB = </translation>
+        </message>
+        <message>
+            <source>Insert Frame - [DB = </source>
+            <translation>Frame einfügen - [DB = </translation>
+        </message>
+        <message>
+            <source>Edit Frame - [DB = </source>
+            <translation>Frame bearbeiten - [DB = </translation>
+        </message>
+        <message>
+            <source>Clone Frame - [DB = </source>
+            <translation>Frame klonen - [DB = </translation>
+        </message>
+        <message>
+            <source>&amp;Uses Embedded Id</source>
+            <translation>&amp;Verwendet eingebettete ID</translation>
+        </message>
+        <message>
+            <source>&amp;Add/Edit Embedded Id</source>
+            <translation>Eingebettete ID hinzufügen/be&amp;arbeiten</translation>
+        </message>
+        <message>
+            <source>&amp;Non-Diag Frame</source>
+            <translation>&amp;Nicht-Diag-Frame</translation>
+        </message>
+        <message>
+            <source>Diag Frame</source>
+            <translation>Diag-Frame</translation>
+        </message>
+        <message>
+            <source>Uses Se&amp;condary Id</source>
+            <translation>Verwendet se&amp;kundäre ID</translation>
+        </message>
+        <message>
+            <source>Add / Edit Secondary &amp;Id</source>
+            <translation>Sekundäre &amp;ID hinzufügen / bearbeiten</translation>
+        </message>
+        <message>
+            <source>Cannot Close without adding Embedded ID.</source>
+            <translation>Schließen nicht möglich, ohne eine eingebettete ID hinzuzufügen.</translation>
+        </message>
+        <message>
+            <source>You have not clicked save button to save the data in the database.
+ Do you wish to exit without saving the current information?</source>
+            <translation>Sie haben nicht auf Speichern geklickt, um die Daten in der Datenbank zu speichern.
+ Möchten Sie beenden, ohne die aktuellen Angaben zu speichern?</translation>
+        </message>
+        <message>
+            <source>Frame Name cannot be blank. Enter Frame Name.</source>
+            <translation>Der Frame-Name darf nicht leer sein. Geben Sie den Frame-Namen ein.</translation>
+        </message>
+        <message>
+            <source>Frame Acronym cannot be blank. Enter Frame Acronym.</source>
+            <translation>Das Frame-Akronym darf nicht leer sein. Geben Sie das Frame-Akronym ein.</translation>
+        </message>
+        <message>
+            <source>Transmission Rate cannot be blank. Enter Transmission Rate.</source>
+            <translation>Die Übertragungsrate darf nicht leer sein. Geben Sie die Übertragungsrate ein.</translation>
+        </message>
+        <message>
+            <source>Invalid Transmission Rate. 
+Transmition rate should be between 0 and 30000.</source>
+            <translation>Ungültige Übertragungsrate. 
+Die Übertragungsrate muss zwischen 0 und 30000 liegen.</translation>
+        </message>
+        <message>
+            <source>Invalid Frame Name 
+Only the following valid Frame name characters are allowed such as A-Z, a-z, ' ', 0-9, '_','-',':', '(', ')' , '/'.</source>
+            <translation>Ungültiger Frame-Name 
+Nur die folgenden Zeichen sind im Frame-Namen erlaubt: A-Z, a-z, ' ', 0-9, '_','-',':', '(', ')' , '/'.</translation>
+        </message>
+        <message>
+            <source>Invalid Frame Acronym 
+Only the following valid Frame Acronym characters are allowed such as A-Z, a-z, ' ', 0-9, '_','-',':', '(', ')' , '/'.</source>
+            <translation>Ungültiges Frame-Akronym 
+Nur die folgenden Zeichen sind im Frame-Akronym erlaubt: A-Z, a-z, ' ', 0-9, '_','-',':', '(', ')' , '/'.</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 7FF for Standard CAN.</source>
+            <translation>Die Frame-ID darf bei Standard-CAN nicht größer als 7FF sein.</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than FF for J1850 - 1H (VPWM).</source>
+            <translation>Die Frame-ID darf bei J1850 - 1H (VPWM) nicht größer als FF sein.</translation>
+        </message>
+        <message>
+            <source>Invalid Frame Id for J1850 3H - (PWM)</source>
+            <translation>Ungültige Frame-ID für J1850 3H - (PWM)</translation>
+        </message>
+        <message>
+            <source>FrameId-Protocol Combination already exists.</source>
+            <translation>Die Kombination aus Frame-ID und Protokoll ist bereits vorhanden.</translation>
+        </message>
+        <message>
+            <source>Frame Name-Protocol Combination already exists.</source>
+            <translation>Die Kombination aus Frame-Name und Protokoll ist bereits vorhanden.</translation>
+        </message>
+        <message>
+            <source>Frame Acronym-Protocol Combination already exists.</source>
+            <translation>Die Kombination aus Frame-Akronym und Protokoll ist bereits vorhanden.</translation>
+        </message>
+        <message>
+            <source>Select the Frame to Update.</source>
+            <translation>Wählen Sie den zu aktualisierenden Frame.</translation>
+        </message>
+        <message>
+            <source>Select the Frame to delete.</source>
+            <translation>Wählen Sie den zu löschenden Frame.</translation>
+        </message>
+        <message>
+            <source>Datacount can not be zero.</source>
+            <translation>Die Datenanzahl darf nicht null sein.</translation>
+        </message>
+        <message>
+            <source>Datacount can not be less than total length in bits.</source>
+            <translation>Die Datenanzahl darf nicht kleiner als die Gesamtlänge in Bits sein.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>DPID should be in between 1 and 255.</source>
+            <translation>Die DPID muss zwischen 1 und 255 liegen.</translation>
+        </message>
+        <message>
+            <source>Embedded Id should be in between 1 and 255.</source>
+            <translation>Die eingebettete ID muss zwischen 1 und 255 liegen.</translation>
+        </message>
+        <message>
+            <source>Secondary Id already exists.</source>
+            <translation>Die sekundäre ID ist bereits vorhanden.</translation>
+        </message>
+        <message>
+            <source>Invalid Embedded ID.</source>
+            <translation>Ungültige eingebettete ID.</translation>
+        </message>
+        <message>
+            <source>EmbeddedId already exists.</source>
+            <translation>Die eingebettete ID ist bereits vorhanden.</translation>
+        </message>
+        <message>
+            <source>DPID already exists.</source>
+            <translation>Die DPID ist bereits vorhanden.</translation>
+        </message>
+        <message>
+            <source>Embedded Id cannot be blank. Enter Embedded Id.</source>
+            <translation>Die eingebettete ID darf nicht leer sein. Geben Sie die eingebettete ID ein.</translation>
+        </message>
+        <message>
+            <source>Secondary  Id cannot be blank. Enter Secondary Id.</source>
+            <translation>Die sekundäre ID darf nicht leer sein. Geben Sie die sekundäre ID ein.</translation>
+        </message>
+        <message>
+            <source>Invalid Secondary Id.</source>
+            <translation>Ungültige sekundäre ID.</translation>
+        </message>
+        <message>
+            <source>DPID cannot be blank. Enter DPID ID.</source>
+            <translation>Die DPID darf nicht leer sein. Geben Sie die DPID ein.</translation>
+        </message>
+        <message>
+            <source>The data entered will be lost. 
+ Do you want to continue...?</source>
+            <translation>Die eingegebenen Daten gehen verloren. 
+ Möchten Sie fortfahren...?</translation>
+        </message>
+        <message>
+            <source>Invalid Secondary Id. Secondary Id should be in between 1 and 3F.</source>
+            <translation>Ungültige sekundäre ID. Die sekundäre ID muss zwischen 1 und 3F liegen.</translation>
+        </message>
+        <message>
+            <source>Invalid Embedded DPID.</source>
+            <translation>Ungültige eingebettete DPID.</translation>
         </message>
         <message>
             <source>Embedded Id - Description List</source>
             <translation>Eingebettete ID - Beschreibungsliste</translation>
+        </message>
+        <message>
+            <source>Add/Edit Secondary Id - [DB = </source>
+            <translation>Sekundäre ID hinzufügen/bearbeiten - [DB = </translation>
+        </message>
+        <message>
+            <source>Add/Edit DPIDs - [DB = </source>
+            <translation>DPIDs hinzufügen/bearbeiten - [DB = </translation>
         </message>
         <message>
             <source>Secondary Id - Description List</source>
@@ -2862,6 +3058,20 @@ Nur die folgenden Zeichen sind im Signalkürzel erlaubt: A-Z, a-z, ' ', 0-9, '_'
         <message>
             <source>Select a Signal to delete.</source>
             <translation>Wählen Sie ein zu löschendes Signal.</translation>
+            <source>Embedded Id</source>
+            <translation>Eingebettete ID</translation>
+        </message>
+        <message>
+            <source>Secondary Id</source>
+            <translation>Sekundäre ID</translation>
+        </message>
+        <message>
+            <source>DPID</source>
+            <translation>DPID</translation>
+        </message>
+        <message>
+            <source>Add/Edit Embedded Id - [DB = </source>
+            <translation>Eingebettete ID hinzufügen/bearbeiten - [DB = </translation>
         </message>
     </context>
     <context>

@@ -2556,10 +2556,206 @@ Tavorlin はハードウェアに接続しようとしています。
         <message>
             <source>Diag. Add/Edit Signal - [DB = </source>
             <translation>診断 信号の追加/編集 - [DB = </translation>
+            <source>Diag Frame - [DB = None]</source>
+            <translation>診断フレーム - [DB = なし]</translation>
+        </message>
+        <message>
+            <source>Non-Diag. Frame - [DB = None]</source>
+            <translation>非診断フレーム - [DB = なし]</translation>
+        </message>
+        <message>
+            <source>Diag. Frame - [DB = </source>
+            <translation>診断フレーム - [DB = </translation>
+        </message>
+        <message>
+            <source>Non-Diag. Frame - [DB = </source>
+            <translation>非診断フレーム - [DB = </translation>
+        </message>
+        <message>
+            <source>Insert Frame - [DB = </source>
+            <translation>フレームの挿入 - [DB = </translation>
+        </message>
+        <message>
+            <source>Edit Frame - [DB = </source>
+            <translation>フレームの編集 - [DB = </translation>
+        </message>
+        <message>
+            <source>Clone Frame - [DB = </source>
+            <translation>フレームの複製 - [DB = </translation>
+        </message>
+        <message>
+            <source>&amp;Uses Embedded Id</source>
+            <translation>埋め込みIDを使用(&amp;U)</translation>
+        </message>
+        <message>
+            <source>&amp;Add/Edit Embedded Id</source>
+            <translation>埋め込みIDの追加/編集(&amp;A)</translation>
+        </message>
+        <message>
+            <source>&amp;Non-Diag Frame</source>
+            <translation>非診断フレーム(&amp;N)</translation>
+        </message>
+        <message>
+            <source>Diag Frame</source>
+            <translation>診断フレーム</translation>
+        </message>
+        <message>
+            <source>Uses Se&amp;condary Id</source>
+            <translation>セカンダリIDを使用(&amp;C)</translation>
+        </message>
+        <message>
+            <source>Add / Edit Secondary &amp;Id</source>
+            <translation>セカンダリIDの追加 / 編集(&amp;I)</translation>
+        </message>
+        <message>
+            <source>Cannot Close without adding Embedded ID.</source>
+            <translation>埋め込みIDを追加しないと閉じられません。</translation>
+        </message>
+        <message>
+            <source>You have not clicked save button to save the data in the database.
+ Do you wish to exit without saving the current information?</source>
+            <translation>保存ボタンをクリックしていないため、データはデータベースに保存されていません。
+ 現在の情報を保存せずに終了しますか?</translation>
+        </message>
+        <message>
+            <source>Frame Name cannot be blank. Enter Frame Name.</source>
+            <translation>フレーム名は空にできません。フレーム名を入力してください。</translation>
+        </message>
+        <message>
+            <source>Frame Acronym cannot be blank. Enter Frame Acronym.</source>
+            <translation>フレームの略称は空にできません。フレームの略称を入力してください。</translation>
+        </message>
+        <message>
+            <source>Transmission Rate cannot be blank. Enter Transmission Rate.</source>
+            <translation>送信レートは空にできません。送信レートを入力してください。</translation>
+        </message>
+        <message>
+            <source>Invalid Transmission Rate. 
+Transmition rate should be between 0 and 30000.</source>
+            <translation>無効な送信レートです。
+送信レートは0から30000の間にしてください。</translation>
+        </message>
+        <message>
+            <source>Invalid Frame Name 
+Only the following valid Frame name characters are allowed such as A-Z, a-z, ' ', 0-9, '_','-',':', '(', ')' , '/'.</source>
+            <translation>無効なフレーム名です
+フレーム名に使える文字は次のとおりです: A-Z, a-z, ' ', 0-9, '_','-',':', '(', ')' , '/'。</translation>
+        </message>
+        <message>
+            <source>Invalid Frame Acronym 
+Only the following valid Frame Acronym characters are allowed such as A-Z, a-z, ' ', 0-9, '_','-',':', '(', ')' , '/'.</source>
+            <translation>無効なフレームの略称です
+フレームの略称に使える文字は次のとおりです: A-Z, a-z, ' ', 0-9, '_','-',':', '(', ')' , '/'。</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than 7FF for Standard CAN.</source>
+            <translation>標準CANではフレームIDは7FFより大きくできません。</translation>
+        </message>
+        <message>
+            <source>Frame ID cannot be greater than FF for J1850 - 1H (VPWM).</source>
+            <translation>J1850 - 1H (VPWM)ではフレームIDはFFより大きくできません。</translation>
+        </message>
+        <message>
+            <source>Invalid Frame Id for J1850 3H - (PWM)</source>
+            <translation>J1850 3H - (PWM)のフレームIDが無効です</translation>
+        </message>
+        <message>
+            <source>FrameId-Protocol Combination already exists.</source>
+            <translation>フレームIDとプロトコルの組み合わせは既に存在します。</translation>
+        </message>
+        <message>
+            <source>Frame Name-Protocol Combination already exists.</source>
+            <translation>フレーム名とプロトコルの組み合わせは既に存在します。</translation>
+        </message>
+        <message>
+            <source>Frame Acronym-Protocol Combination already exists.</source>
+            <translation>フレームの略称とプロトコルの組み合わせは既に存在します。</translation>
+        </message>
+        <message>
+            <source>Select the Frame to Update.</source>
+            <translation>更新するフレームを選択してください。</translation>
+        </message>
+        <message>
+            <source>Select the Frame to delete.</source>
+            <translation>削除するフレームを選択してください。</translation>
+        </message>
+        <message>
+            <source>Datacount can not be zero.</source>
+            <translation>データ数はゼロにできません。</translation>
+        </message>
+        <message>
+            <source>Datacount can not be less than total length in bits.</source>
+            <translation>データ数はビット単位の全長より小さくできません。</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>DPID should be in between 1 and 255.</source>
+            <translation>DPIDは1から255の間にしてください。</translation>
+        </message>
+        <message>
+            <source>Embedded Id should be in between 1 and 255.</source>
+            <translation>埋め込みIDは1から255の間にしてください。</translation>
+        </message>
+        <message>
+            <source>Secondary Id already exists.</source>
+            <translation>セカンダリIDは既に存在します。</translation>
+        </message>
+        <message>
+            <source>Invalid Embedded ID.</source>
+            <translation>無効な埋め込みIDです。</translation>
+        </message>
+        <message>
+            <source>EmbeddedId already exists.</source>
+            <translation>埋め込みIDは既に存在します。</translation>
+        </message>
+        <message>
+            <source>DPID already exists.</source>
+            <translation>DPIDは既に存在します。</translation>
+        </message>
+        <message>
+            <source>Embedded Id cannot be blank. Enter Embedded Id.</source>
+            <translation>埋め込みIDは空にできません。埋め込みIDを入力してください。</translation>
+        </message>
+        <message>
+            <source>Secondary  Id cannot be blank. Enter Secondary Id.</source>
+            <translation>セカンダリIDは空にできません。セカンダリIDを入力してください。</translation>
+        </message>
+        <message>
+            <source>Invalid Secondary Id.</source>
+            <translation>無効なセカンダリIDです。</translation>
+        </message>
+        <message>
+            <source>DPID cannot be blank. Enter DPID ID.</source>
+            <translation>DPIDは空にできません。DPIDを入力してください。</translation>
+        </message>
+        <message>
+            <source>The data entered will be lost. 
+ Do you want to continue...?</source>
+            <translation>入力したデータは失われます。
+ 続行しますか...?</translation>
+        </message>
+        <message>
+            <source>Invalid Secondary Id. Secondary Id should be in between 1 and 3F.</source>
+            <translation>無効なセカンダリIDです。セカンダリIDは1から3Fの間にしてください。</translation>
+        </message>
+        <message>
+            <source>Invalid Embedded DPID.</source>
+            <translation>無効な埋め込みDPIDです。</translation>
         </message>
         <message>
             <source>Embedded Id - Description List</source>
             <translation>埋め込みID - 説明リスト</translation>
+        </message>
+        <message>
+            <source>Add/Edit Secondary Id - [DB = </source>
+            <translation>セカンダリIDの追加/編集 - [DB = </translation>
+        </message>
+        <message>
+            <source>Add/Edit DPIDs - [DB = </source>
+            <translation>DPIDの追加/編集 - [DB = </translation>
         </message>
         <message>
             <source>Secondary Id - Description List</source>
@@ -2862,6 +3058,20 @@ Only the following valid signal acronym characters are allowed such as A-Z, a-z,
         <message>
             <source>Select a Signal to delete.</source>
             <translation>削除する信号を選択してください。</translation>
+            <source>Embedded Id</source>
+            <translation>埋め込みID</translation>
+        </message>
+        <message>
+            <source>Secondary Id</source>
+            <translation>セカンダリID</translation>
+        </message>
+        <message>
+            <source>DPID</source>
+            <translation>DPID</translation>
+        </message>
+        <message>
+            <source>Add/Edit Embedded Id - [DB = </source>
+            <translation>埋め込みIDの追加/編集 - [DB = </translation>
         </message>
     </context>
     <context>

@@ -4,6 +4,7 @@
 
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
+#include "database/FrameEditorGlobals.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"
@@ -285,6 +286,10 @@ void CSignalView::ReloadSignalDefinitions()
         }
     }
     RebuildRowTables();
+    // The decoder takes the edited definitions too, so that a redecode shows the new scaling.
+    if (g_bOffline != 0)
+        TheApp().LoadDatabaseCaches();
+    g_bMonitoredSignalEdited = 0;
 }
 
 namespace {

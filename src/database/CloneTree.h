@@ -1,0 +1,72 @@
+#pragma once
+// A stored frame with everything that hangs on it, read into memory for "Clone Frame" and written back as a new
+// frame under the keys the database assigns: its header row, its embedded identifiers, and per parameter map the
+// parameters with their placements and data-type rows (scaled and float details with their unit texts, delimiter
+// rows, interpretation lists, bit entries). Every value is kept as stored.
+#include "database/FrameEditorRules.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace frameedit {
+
+struct DbInterpNode {
+    double Value = 0.0;
+    QString Interpretation;
+};
+
+struct DbBitNode;
+
+struct DbParamNode {
+    QString ParameterName, ParameterAcronym, ParameterComment;
+    int32_t DataTypeId = 0;
+    int32_t StartByte = 0, StartBit = 0; // 0 for the parameter of a bit
+    int32_t LengthInBits = 0;
+    // TypeScaled (SNM, UNM), as stored.
+    bool bScaled = false;
+    double Resolution = 0, Offset = 0, LowerLimit = 0, UpperLimit = 0, UserLowerLimit = 0, UserUpperLimit = 0;
+    double DefaultValue = 0;
+    bool SignedFlag = false;
+    bool bSfp = false;      // a TypeSFP row
+    QString strUnit;        // the unit text of the scaled or float row; empty when it names no unit
+    QStringList delimiters; // TypeAsciiDelimited rows (ASC, BCD)
+    bool bStateList = false; // a TypeStateEncoded row (ENM, BLN)
+    QString strListDescription;
+    std::vector<DbInterpNode> interpretations;
+    std::vector<DbBitNode> bits; // TypeBitMapped rows (BMP)
+};
+
+struct DbBitNode {
+    int32_t StartBitNumber = 0;
+    std::unique_ptr<DbParamNode> parameter; // the bit's own parameter, loaded like any other
+};
+
+struct DbEmbIdNode {
+    int32_t EmbeddedId = 0;
+    QString EmbeddedDesc;
+    std::vector<DbParamNode> parameters;
+};
+
+struct DbFrameNode {
+    int32_t MsgId = 0;
+    QString MsgName, Acronym, Comment;
+    bool DiagFlag = false, EmbeddedIDFlag = false, RTR_bit = false;
+    int32_t ProtocolId = 0, DataCount = 0, RepetationRate = 0;
+    std::vector<DbEmbIdNode> embedded; // when EmbeddedIDFlag is set
+    std::vector<DbParamNode> parameters; // of the frame's own map otherwise
+};
+
+// The frame of the name and protocol (only that protocol's rows); null when none is stored.
+std::unique_ptr<DbFrameNode> LoadCloneSource(int slot, const QString &name, int code);
+
+// Writes the tree as a new frame in one transaction: the uniqueness checks of a new frame first (a refusal writes
+// nothing), then the CommandId row, a ParameterMaps row "GenPrmID" per map, the EmbeddedId rows and every
+// parameter with its rows. A unit is shared by its exact text ("None" for no unit). Raises CDBException (all rolled
+// back) when the database refuses a row.
+Refusal WriteClone(int slot, const DbFrameNode &frame);
+
+} // namespace frameedit

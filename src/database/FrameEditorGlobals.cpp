@@ -1,0 +1,13 @@
+#include "database/FrameEditorGlobals.h"
+
+#include "platform/ProgramGlobals.h"
+
+uint32_t g_bMonitoredSignalEdited = 0;
+
+namespace {
+void ResetFrameEditorGlobals()
+{
+    g_bMonitoredSignalEdited = 0;
+}
+const bool s_reg = platform::RegisterGlobalsReset(&ResetFrameEditorGlobals);
+} // namespace

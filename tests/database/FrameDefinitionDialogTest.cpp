@@ -1,0 +1,433 @@
+// The frame definition dialog: its caption, the opening in each mode (the stored frame and its data count, LIN
+// fields, the diagnostic layout), the protocol switch, the checks, Insert with its flags and the controls after
+// it, Update, the OK questions, the composers by protocol, the signal editor hand-over, a failing store and the
+// signal monitor's reload.
+#include "DatabaseDump.h"
+#include "SignalDatabaseBuilder.h"
+#include "TestMain.h"
+#include "app/AppCoreGlobals.h"
+#include "app/TavorlinApp.h"
+#include "database/DataSourceRegistry.h"
+#include "database/DbMgr.h"
+#include "database/ui/FrameDefinitionDialog.h"
+#include "database/ui/MsgData.h"
+#include "database/ui/SignalEditorOpener.h"
+#include "filters/ui/AdvancedConfigGMLAN.h"
+#include "filters/ui/AdvancedConfigJ1850.h"
+#include "filters/ui/AdvancedConfigJ1939.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "framework/ui/controls/NotifyEdit.h"
+#include "signals/ui/SignalDatabase.h"
+#include "transmit/TransmitTableState.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::DumpTable;
+using testing_support::DumpTables;
+using testing_support::Messages;
+using testing_support::SignalDatabaseBuilder;
+
+constexpr int kSlot = 2;
+
+class FrameDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CDbMgr *db = CDbMgr::GetInstance();
+        db->InitSlotNames(12);
+        while (db->m_astrDbFileNames.size() < 12)
+            db->m_astrDbFileNames.append(QString());
+        path = dir.filePath(QStringLiteral("dialog.db"));
+        builder = std::make_unique<SignalDatabaseBuilder>(path);
+        builder->Rows("CommandId",
+                      "MsgId ProtocolId MsgName Acronym EmbeddedIDFlag DiagFlag RTR_bit RepetationRate Comment "
+                      "PrmMapID DataCount",
+                      {{200, 1, "EngineData", "ENG", 0, 0, 0, 100, "c", 1, 8},
+                       {0x610000, 5, "PwmFrame", "PWM", 0, 0, 0, 0, "", 2, 8},
+                       {0x30, 8, "LinTwo", "LN2", 0, 0, 0, 0, "", 3, 8},
+                       {0x7E0, 1, "Tester", "TST", 1, 1, 0, 0, "", 0, 8},
+                       {0x500, 1, "Body", "BDY", 1, 0, 0, 0, "", 0, 8}})
+            .Rows("ParameterMaps", "PrmMapId PrmMapDescription", {{1, "GenPrmID"}, {2, "GenPrmID"}, {3, "GenPrmID"}})
+            .Rows("EmbeddedId", "MsgId ProtocolId EmbeddedId PrmMapId", {{0x500, 1, 1, 4}})
+            .Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{1, 2, 7, 10}})
+            .Rows("Parameters", "ParamId ParameterName ParameterAcronym LengthInBits DataTypeId",
+                  {{10, "Speed", "SPD", 16, 8}});
+        CDataSourceRegistry::Instance().Register(QString::fromLatin1(CDbMgr::kSlotDsnNames[kSlot]), path);
+        db->m_astrDbFileNames[kSlot] = QStringLiteral("C:\\Projects\\Vehicle\\Body.mdb");
+    }
+    // A dialog on the slot, opened (the opener's members set as the frame list sets them).
+    std::unique_ptr<CinsMsg> Open(const char *mode, int position, const char *name = "", const char *id = "")
+    {
+        auto d = std::make_unique<CinsMsg>();
+        d->m_strMode = QString::fromLatin1(mode);
+        d->m_nDbSlot = kSlot;
+        d->m_nProtocol = position;
+        d->m_strSourceName = QString::fromLatin1(name);
+        d->m_strSourceId = QString::fromLatin1(id);
+        opened = d->OnInitDialog();
+        return d;
+    }
+    static void Type(QLineEdit *e, const char *text) { e->setText(QString::fromLatin1(text)); }
+    static void FillNew(CinsMsg &d, const char *id, const char *name, const char *acronym)
+    {
+        Type(d.m_edtFrameId, id);
+        Type(d.m_edtName, name);
+        Type(d.m_edtAcronym, acronym);
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    std::unique_ptr<SignalDatabaseBuilder> builder;
+    bool opened = false;
+};
+
+TEST_F(FrameDialogTest, TheCaptionNamesTheShortenedDatabasePerMode)
+{
+    EXPECT_EQ(Open("Insert", 0)->windowTitle(), QStringLiteral("Insert Frame - [DB = C:\\..\\Body.mdb]"));
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_strFrameEditorDbName, QStringLiteral("C:\\..\\Body.mdb"));
+    CDbMgr::GetInstance()->m_astrDbFileNames[kSlot] = QStringLiteral("/db/Body.db");
+    EXPECT_EQ(Open("Update", 0, "EngineData", "0C8")->windowTitle(), QStringLiteral("Edit Frame - [DB = /db/Body.db]"));
+    CDbMgr::GetInstance()->m_astrDbFileNames[kSlot] = QStringLiteral("/data/vehicle/Body.db");
+    EXPECT_EQ(Open("Clone", 0, "EngineData", "0C8")->windowTitle(), QStringLiteral("Clone Frame - [DB = /da..\\Body.db]"));
+}
+
+TEST_F(FrameDialogTest, InsertOpensWithTheDefaultsOfTheProtocol)
+{
+    auto d = Open("Insert", 0);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(d->m_edtRate->text(), QStringLiteral("5000"));
+    EXPECT_EQ(d->m_cboDataCount->currentText(), QStringLiteral("8"));
+    EXPECT_EQ(d->IdLengthLimit(), 3);
+    EXPECT_FALSE(d->m_btnSave->isEnabled() || d->m_btnSignals->isEnabled() || d->m_btnEmbedded->isEnabled());
+    EXPECT_TRUE(d->m_chkRemote->isEnabled());
+    EXPECT_EQ(g_bHexEntryMode, 1u);
+    EXPECT_EQ(TheApp().m_bFilterHexEntry, 0u);
+    EXPECT_EQ(d->m_bIdEdited, 0);
+    Type(d->m_edtName, "x");
+    EXPECT_TRUE(d->m_btnSave->isEnabled());
+    EXPECT_EQ(d->m_bOtherEdited, 1);
+}
+
+TEST_F(FrameDialogTest, UpdateLoadsTheStoredFrame)
+{
+    auto lin = Open("Update", 6, "LinTwo", "30");
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(lin->m_cboProtocol->currentText(), QStringLiteral("LIN_2x"));
+    EXPECT_EQ(lin->m_nProtocol, 7);
+    EXPECT_EQ(lin->m_edtName->text(), QStringLiteral("LinTwo"));
+    EXPECT_EQ(lin->m_edtIdField->text(), QStringLiteral("F0"));
+    EXPECT_EQ(lin->m_cboDataCount->currentText(), QStringLiteral("8"));
+    EXPECT_FALSE(lin->m_cboProtocol->isEnabled());
+    EXPECT_FALSE(lin->m_btnSave->isEnabled());
+    EXPECT_EQ(lin->m_bIdEdited, 0);
+    auto pwm = Open("Update", 4, "PwmFrame", "610000");
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(pwm->m_cboDataCount->currentText(), QStringLiteral("7"));
+    EXPECT_EQ(pwm->m_strOrigIdDec, QString::number(0x610000));
+    auto gone = Open("Update", 0, "Nothing", "123");
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(Messages().Count(), 1);
+}
+
+TEST_F(FrameDialogTest, TheProtocolSwitchRewritesTheIdentifier)
+{
+    auto d = Open("Insert", 1);
+    Type(d->m_edtFrameId, "12345678");
+    d->m_cboProtocol->setCurrentIndex(0);
+    d->OnSelChangeProtocol();
+    EXPECT_EQ(d->m_edtFrameId->text(), QStringLiteral("12345678"));
+    EXPECT_EQ(d->IdLengthLimit(), 3);
+    QTest::keyClick(d->m_edtFrameId, Qt::Key_A);
+    EXPECT_EQ(d->m_edtFrameId->text(), QStringLiteral("12345678"));
+    d->m_cboProtocol->setCurrentIndex(7);
+    d->OnSelChangeProtocol();
+    EXPECT_EQ(d->m_edtFrameId->text(), QStringLiteral("78"));
+    EXPECT_FALSE(d->m_cboDataCount->isEnabled());
+    EXPECT_FALSE(d->m_chkEmbedded->isEnabled());
+}
+
+TEST_F(FrameDialogTest, LinIdentifiersShowTheirFieldAndChooseTheirCount)
+{
+    for (const int position : {6, 7}) {
+        auto d = Open("Insert", position);
+        const struct {
+            const char *id, *field, *count;
+        } cases[] = {{"01", "C1", "2"}, {"30", "F0", "8"}, {"40", "", "2"}, {"20", "20", "4"}};
+        for (const auto &c : cases) {
+            Type(d->m_edtFrameId, c.id);
+            EXPECT_EQ(d->m_edtIdField->text(), QLatin1String(c.field)) << c.id;
+            EXPECT_EQ(d->m_cboDataCount->currentText(), QLatin1String(c.count)) << c.id;
+        }
+    }
+}
+
+TEST_F(FrameDialogTest, TheDiagnosticLayout)
+{
+    g_bDiagFrameMode = 1;
+    auto d = Open("Update", 0, "Tester", "7E0");
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(d->m_cboProtocol->count(), 2);
+    EXPECT_TRUE(d->m_chkEmbedded->isHidden() && d->m_btnEmbedded->isHidden() && d->m_btnSignals->isHidden());
+    EXPECT_TRUE(d->m_chkEmbedded->isChecked());
+    EXPECT_FALSE(d->m_chkRemote->isEnabled() || d->m_chkRemote->isChecked());
+    EXPECT_EQ(d->m_btnEmbedded->text(), QStringLiteral("Add/Edit DPIDs"));
+    g_bDiagFrameMode = 0;
+}
+
+TEST_F(FrameDialogTest, InsertStoresTheTrimmedFieldsAndLocksTheHeader)
+{
+    auto d = Open("Insert", 0);
+    FillNew(*d, " 1a ", " New Frame ", " NEW ");
+    Type(d->m_edtComment, " note ");
+    d->m_btnSave->click();
+    EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+    EXPECT_EQ(DumpTable(path, QStringLiteral("CommandId")).last(),
+              "CommandId: 26 | 1 | 'New Frame' | 'NEW' | 0 | 0 | 0 | 5000 | 'note' | 4 | 8");
+    for (QWidget *w : {static_cast<QWidget *>(d->m_cboProtocol), static_cast<QWidget *>(d->m_edtFrameId),
+                       static_cast<QWidget *>(d->m_edtName), static_cast<QWidget *>(d->m_edtAcronym),
+                       static_cast<QWidget *>(d->m_edtRate), static_cast<QWidget *>(d->m_cboDataCount),
+                       static_cast<QWidget *>(d->m_edtComment)})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(d->m_btnOk->isEnabled());
+    EXPECT_FALSE(d->m_btnSave->isEnabled() || d->m_btnAdvanced->isEnabled());
+    EXPECT_TRUE(d->m_btnSignals->isEnabled());
+    EXPECT_FALSE(d->m_btnEmbedded->isEnabled());
+    EXPECT_EQ(TheAppTransmit().m_bDbFrameSaved, 1);
+}
+
+TEST_F(FrameDialogTest, TheButtonsAfterAnInsertFollowTheFlagsAndTheCount)
+{
+    const struct {
+        bool embedded, remote;
+        const char *count;
+        bool signalsButton, embeddedButton;
+    } cases[] = {{true, false, "8", false, true}, {true, true, "8", true, true}, {true, false, "0", false, false},
+                 {false, false, "8", true, false}, {false, true, "0", false, false}};
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(n);
+        auto d = Open("Insert", 0);
+        FillNew(*d, QByteArray::number(0x100 + n).constData(), ("F" + QByteArray::number(n)).constData(),
+                ("A" + QByteArray::number(n)).constData());
+        ++n;
+        d->m_chkEmbedded->setChecked(c.embedded);
+        d->m_chkRemote->setChecked(c.remote);
+        d->m_cboDataCount->setCurrentIndex(d->DataCountIndexOf(QLatin1String(c.count)));
+        d->OnSave();
+        EXPECT_EQ(d->m_btnSignals->isEnabled(), c.signalsButton);
+        EXPECT_EQ(d->m_btnEmbedded->isEnabled(), c.embeddedButton);
+        EXPECT_FALSE(d->m_chkEmbedded->isEnabled() || d->m_chkRemote->isEnabled());
+        EXPECT_EQ(d->m_chkEmbedded->isChecked(), c.embedded);
+    }
+}
+
+TEST_F(FrameDialogTest, ACheckRefusesWithItsMessageAndTheRateShowsZero)
+{
+    auto d = Open("Insert", 0);
+    FillNew(*d, "100", "Engine#Speed", "ES");
+    d->OnSave();
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>({63884}));
+    Type(d->m_edtName, "Engine Speed");
+    Type(d->m_edtRate, "");
+    d->OnSave();
+    EXPECT_EQ(Messages().Ids().last(), 63329u);
+    EXPECT_EQ(d->m_edtRate->text(), QStringLiteral("0"));
+    Type(d->m_edtFrameId, "0C8");
+    Type(d->m_edtAcronym, "NEW");
+    d->OnSave();
+    EXPECT_EQ(Messages().Ids().last(), 63712u);
+    EXPECT_TRUE(d->m_btnSave->isEnabled());
+    EXPECT_TRUE(d->m_edtName->isEnabled());
+}
+
+TEST_F(FrameDialogTest, UpdateWithOnlyTheNamesCaseChangedStoresIt)
+{
+    auto d = Open("Update", 0, "EngineData", "0C8");
+    Type(d->m_edtName, "ENGINEDATA");
+    d->OnSave();
+    EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+    EXPECT_EQ(DumpTable(path, QStringLiteral("CommandId")).first(),
+              "CommandId: 200 | 1 | 'ENGINEDATA' | 'ENG' | 0 | 0 | 0 | 100 | 'c' | 1 | 8");
+    EXPECT_FALSE(d->m_btnSave->isEnabled());
+    EXPECT_TRUE(d->m_btnSignals->isEnabled());
+    // A second Save after an identifier change addresses the moved row.
+    Type(d->m_edtFrameId, "0C9");
+    d->OnSave();
+    Type(d->m_edtComment, "second");
+    d->OnSave();
+    EXPECT_EQ(DumpTable(path, QStringLiteral("CommandId")).first(),
+              "CommandId: 201 | 1 | 'ENGINEDATA' | 'ENG' | 0 | 0 | 0 | 100 | 'second' | 1 | 8");
+    EXPECT_EQ(d->m_strOrigIdDec, QStringLiteral("201"));
+}
+
+TEST_F(FrameDialogTest, ARefusedDataCountReturnsToTheStoredCountsEntry)
+{
+    auto pwm = Open("Update", 4, "PwmFrame", "610000");
+    pwm->m_cboDataCount->setCurrentIndex(0);
+    builder->Exec("INSERT INTO ParameterMapDetails VALUES (2, 0, 7, 10)");
+    pwm->OnSelChangeDataCount();
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>({63327}));
+    EXPECT_EQ(pwm->m_cboDataCount->currentText(), QStringLiteral("7"));
+    EXPECT_TRUE(pwm->m_btnSave->isEnabled());
+    auto std = Open("Update", 0, "EngineData", "0C8");
+    std->m_cboDataCount->setCurrentIndex(std->DataCountIndexOf(QStringLiteral("4")));
+    std->OnSelChangeDataCount();
+    EXPECT_EQ(Messages().Count(), 1);
+    EXPECT_EQ(std->m_cboDataCount->currentText(), QStringLiteral("4"));
+    std->m_cboDataCount->setCurrentIndex(std->DataCountIndexOf(QStringLiteral("3")));
+    std->OnSelChangeDataCount();
+    EXPECT_EQ(Messages().Ids().last(), 63327u);
+    EXPECT_EQ(std->m_cboDataCount->currentText(), QStringLiteral("8"));
+}
+
+TEST_F(FrameDialogTest, OkAsksAboutUnsavedChangesAndTheMissingEmbeddedId)
+{
+    CMsgData list;
+    auto d = Open("Insert", 0);
+    Type(d->m_edtName, "typed");
+    Messages().QueueAnswer(platform::AnswerCancel);
+    g_nEditFrameMsgId = 5;
+    g_strFrameListSelection = QStringLiteral("x");
+    d->OnOk();
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>({63644}));
+    EXPECT_EQ(g_nEditFrameMsgId, 0u);
+    EXPECT_TRUE(g_strFrameListSelection.isEmpty());
+    EXPECT_TRUE(list.m_btnEdit->isEnabled() && list.m_btnCreate->isEnabled());
+    EXPECT_EQ(d->result(), 0);
+    const QStringList before = DumpTables(path);
+    Messages().QueueAnswer(platform::AnswerOk);
+    d->reject(); // Esc asks the same and writes nothing
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>({63644, 63644}));
+    EXPECT_EQ(DumpTables(path), before);
+    // An inserted frame that uses embedded identifiers and has none yet.
+    auto e = Open("Insert", 0);
+    FillNew(*e, "111", "Emb", "EMB");
+    e->m_chkEmbedded->click();
+    e->OnSave();
+    e->m_btnOk->setEnabled(false);
+    e->OnOk();
+    EXPECT_EQ(Messages().Ids().last(), 63324u);
+}
+
+TEST_F(FrameDialogTest, AdvancedOpensTheComposerOfTheProtocol)
+{
+    const struct {
+        int position;
+        bool gm;
+        const char *composer;
+    } cases[] = {{0, true, ""},  {1, false, ""}, {1, true, "AdvancedConfigGMLAN"}, {2, true, ""},
+                 {3, false, "CAdvancedConfigJ1850"}, {4, false, "CAdvancedConfigJ1850"},
+                 {5, false, "AdvancedConfigJ1939"},  {6, true, ""}, {7, true, ""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.position);
+        COzmGlobalsMgr::GetInstance()->m_bGmMode = c.gm ? 1 : 0;
+        auto d = Open("Insert", c.position);
+        QString seen;
+        uint32_t slot = 0, databaseMode = 0;
+        SetFrameDialogComposerRunner([&](CFrameIdComposer &dlg) {
+            seen = QString::fromLatin1(dlg.metaObject()->className());
+            slot = dlg.nDbSlot;
+            databaseMode = COzmGlobalsMgr::GetInstance()->m_bAdvancedIdDisplay;
+            COzmGlobalsMgr::GetInstance()->m_strComposedId = QStringLiteral("18fef100");
+            return int(QDialog::Accepted);
+        });
+        d->OnAdvanced();
+        SetFrameDialogComposerRunner(nullptr);
+        EXPECT_EQ(seen, QLatin1String(c.composer));
+        if (*c.composer != '\0') {
+            EXPECT_EQ(slot, uint32_t(kSlot));
+            EXPECT_EQ(databaseMode, 1u);
+            EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_bAdvancedIdDisplay, 0u);
+        }
+        EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_bAdvancedIdDisplay, 0u);
+    }
+}
+
+TEST_F(FrameDialogTest, SignalsHandsTheFrameToTheSignalEditor)
+{
+    auto d = Open("Update", 0, "EngineData", "0C8");
+    SignalEditorFrameContext seen;
+    int calls = 0;
+    SetSignalEditorOpener([&](const SignalEditorFrameContext &f) { return seen = f, ++calls, 0; });
+    d->OnSignals();
+    SetSignalEditorOpener(nullptr);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(g_nEditFrameMsgId, 200u);
+    EXPECT_EQ(seen.nDbSlot, kSlot);
+    EXPECT_EQ(seen.nProtocolId, 1);
+    EXPECT_EQ(seen.nMsgId, 200u);
+    EXPECT_FALSE(seen.bPresetRemote || seen.bRemoteFrames || seen.bUsesEmbeddedId || seen.bDiagFrames);
+    EXPECT_EQ(seen.strFrameName, QStringLiteral("EngineData"));
+}
+
+TEST_F(FrameDialogTest, AFailingStoreShowsTheErrorAndKeepsTheDialog)
+{
+    builder->Exec("CREATE TRIGGER t BEFORE INSERT ON CommandId BEGIN SELECT RAISE(ABORT, 'refused by test'); END");
+    auto d = Open("Insert", 0);
+    FillNew(*d, "123", "New", "NEW");
+    const QStringList before = DumpTables(path);
+    d->OnSave();
+    EXPECT_EQ(DumpTables(path), before);
+    EXPECT_TRUE(Messages().LastText().contains(QStringLiteral("refused by test")));
+    EXPECT_TRUE(d->m_btnSave->isEnabled() && d->m_edtFrameId->isEnabled() && d->m_cboProtocol->isEnabled());
+    // An identifier move refused half way.
+    builder->Exec("DROP TRIGGER t");
+    builder->Exec("CREATE TRIGGER t BEFORE DELETE ON CommandId BEGIN SELECT RAISE(ABORT, 'refused by test'); END");
+    auto u = Open("Update", 0, "Body", "500");
+    Type(u->m_edtFrameId, "501");
+    const QStringList beforeMove = DumpTables(path);
+    u->OnSave();
+    EXPECT_EQ(DumpTables(path), beforeMove);
+    EXPECT_TRUE(u->m_btnSave->isEnabled());
+    EXPECT_EQ(u->m_strOrigIdDec, QStringLiteral("1280"));
+}
+
+TEST_F(FrameDialogTest, TheRateEditMarksTheTransmitTablesRefresh)
+{
+    auto d = Open("Update", 0, "EngineData", "0C8");
+    Type(d->m_edtRate, "250");
+    EXPECT_EQ(TheAppTransmit().m_bDbRateEdited, 1);
+    EXPECT_EQ(TheAppTransmit().m_bDbFrameSaved, 0);
+    d->OnSave();
+    EXPECT_EQ(TheAppTransmit().m_bDbFrameSaved, 1);
+    EXPECT_EQ(DumpTable(path, QStringLiteral("CommandId")).first(),
+              "CommandId: 200 | 1 | 'EngineData' | 'ENG' | 0 | 0 | 0 | 250 | 'c' | 1 | 8");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FrameDialogTest, CloneStoresACopyUnderTheNewFields)
+{
+    auto d = Open("Clone", 0, "EngineData", "0C8");
+    ASSERT_TRUE(opened);
+    ASSERT_TRUE(d->m_pCloneSource);
+    Type(d->m_edtFrameId, "7FF");
+    d->OnSave();
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>({63333}));
+    Type(d->m_edtName, "EngineCopy");
+    Type(d->m_edtAcronym, "ENGC");
+    Type(d->m_edtComment, "copied");
+    d->OnSave();
+    EXPECT_EQ(Messages().Count(), 1) << Messages().LastText().toStdString();
+    const QStringList frames = DumpTable(path, QStringLiteral("CommandId"));
+    EXPECT_EQ(frames.last(), "CommandId: 2047 | 1 | 'EngineCopy' | 'ENGC' | 0 | 0 | 0 | 100 | 'copied' | 4 | 8");
+    EXPECT_EQ(DumpTable(path, QStringLiteral("ParameterMapDetails")).last(), "ParameterMapDetails: 4 | 2 | 7 | 11");
+    EXPECT_EQ(DumpTable(path, QStringLiteral("Parameters")).last(), "Parameters: 11 | 'Speed' | 'SPD' | 16 | 8 | ''");
+    EXPECT_FALSE(d->m_btnSave->isEnabled());
+    EXPECT_TRUE(d->m_btnSignals->isEnabled());
+    auto gone = Open("Clone", 0, "Nothing", "1");
+    EXPECT_FALSE(opened);
+}
+
+} // namespace
