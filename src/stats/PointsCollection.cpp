@@ -76,10 +76,25 @@ void CPointsCollection::RemovePoint(int index, bool recompute)
         return;
     const GraphPoint p = m_points.At(size_t(index));
     m_points.Remove(size_t(index));
-    // A point inside the extents on every side leaves them as they are: only one on an edge needs the walk.
-    if (recompute && (m_points.Empty() || p.x == m_dXMin || p.x == m_dXMax || p.y == m_dYMin || p.y == m_dYMax ||
-                      p.x != p.x || p.y != p.y))
+    if (!recompute)
+        return;
+    if (m_points.Empty()) {
         RecomputeExtents();
+        return;
+    }
+    // A point inside the extents on every side leaves them as they are; only one on an edge needs the walk. A
+    // sorted curve's x extents are its end points, so the oldest point leaving costs a walk only when it held the
+    // lowest or highest value.
+    const bool onY = p.y == m_dYMin || p.y == m_dYMax || p.y != p.y;
+    const bool onX = p.x == m_dXMin || p.x == m_dXMax || p.x != p.x;
+    if (onY || (onX && !(m_bSorted && m_points.TimesNeverFall()))) {
+        RecomputeExtents();
+        return;
+    }
+    if (onX) {
+        m_dXMin = m_points.At(0).x;
+        m_dXMax = m_points.At(m_points.Size() - 1).x;
+    }
 }
 
 void CPointsCollection::RemoveAll()

@@ -38,6 +38,13 @@ int BottomOf(const QRect &r)
     return r.y() + r.height();
 }
 
+// The rectangle with the two points as its corners, whichever way they were dragged.
+QRect Spanned(const QPoint &a, const QPoint &b)
+{
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+
 bool IsDirectImage(const QPainter &painter, QImage **image)
 {
     *image = nullptr;
@@ -51,6 +58,65 @@ bool IsDirectImage(const QPainter &painter, QImage **image)
         return false;
     *image = img;
     return true;
+}
+
+// A one-pixel line written straight into a 32-bit image, clipped to `clip` first (Liang-Barsky), then walked
+// (Bresenham): the painter's cost per line is far above the few pixels that a line between two columns has.
+void DirectLine(QImage &image, const QRect &clip, QRgb pixel, QPointF a, QPointF b)
+{
+    double t0 = 0.0, t1 = 1.0;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const auto edge = [&](double p, double q) {
+        if (p == 0.0)
+            return q >= 0.0;
+        const double r = q / p;
+        if (p < 0.0) {
+            if (r > t1)
+                return false;
+            t0 = std::max(t0, r);
+        } else {
+            if (r < t0)
+                return false;
+            t1 = std::min(t1, r);
+        }
+        return true;
+    };
+    if (!edge(-dx, a.x() - clip.left()) || !edge(dx, clip.right() - a.x()) || !edge(-dy, a.y() - clip.top()) ||
+        !edge(dy, clip.bottom() - a.y()))
+        return;
+    int x0 = int(std::lround(a.x() + t0 * dx)), y0 = int(std::lround(a.y() + t0 * dy));
+    const int x1 = int(std::lround(a.x() + t1 * dx)), y1 = int(std::lround(a.y() + t1 * dy));
+    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    const int ax = std::abs(x1 - x0), ay = -std::abs(y1 - y0);
+    int err = ax + ay;
+    uchar *bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (;;) {
+        if (clip.contains(x0, y0))
+            reinterpret_cast<QRgb *>(bits + y0 * stride)[x0] = pixel;
+        if (x0 == x1 && y0 == y1)
+            break;
+        const int e2 = 2 * err;
+        if (e2 >= ay) {
+            err += ay;
+            x0 += sx;
+        }
+        if (e2 <= ax) {
+            err += ax;
+            y0 += sy;
+        }
+    }
+}
+
+// The columns' spans written straight into the image, a column at a time: neighbouring columns share their rows'
+// cache lines.
+void FillSpans(QImage &image, QRgb pixel, const std::vector<CGraphPanel::Span> &spans)
+{
+    uchar *bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (const CGraphPanel::Span &span : spans)
+        for (int y = span.y0; y <= span.y1; ++y)
+            reinterpret_cast<QRgb *>(bits + y * stride)[span.x] = pixel;
 }
 
 void Toggle(uint32_t &options, uint32_t bit)
@@ -74,7 +140,12 @@ CGraphPanel::~CGraphPanel() = default;
 
 int CGraphPanel::MarkRadius() const
 {
-    return int(logicalDpiY() * kMarkInches);
+    return MarkRadiusOn(*this);
+}
+
+int CGraphPanel::MarkRadiusOn(const QPaintDevice &device)
+{
+    return int(device.logicalDpiY() * kMarkInches);
 }
 
 void CGraphPanel::RebuildMaps()
@@ -259,9 +330,9 @@ void CGraphPanel::DrawPlot(QPainter &painter, const QRect &rect) const
     painter.restore();
 }
 
-void CGraphPanel::DrawMark(QPainter &painter, QImage *direct, const QRect &clip, QRgb pixel, int x, int y) const
+void CGraphPanel::DrawMark(QPainter &painter, QImage *direct, const QRect &clip, QRgb pixel, int x, int y,
+                           int r) const
 {
-    const int r = MarkRadius();
     if (direct == nullptr) {
         painter.drawEllipse(QRectF(x - r, y - r, 2 * r + 1, 2 * r + 1));
         return;
@@ -287,6 +358,7 @@ void CGraphPanel::DrawCurve(QPainter &painter, const CGraphProps &curve, const Q
 {
     const bool marks = (m_nOptions & graph_view::kPointMarks) != 0;
     const bool lines = (m_nOptions & graph_view::kScatter) == 0;
+    const int r = MarkRadiusOn(*painter.device());
     QImage *direct = nullptr;
     const bool isDirect = IsDirectImage(painter, &direct);
     const QRect clip = isDirect ? rect.intersected(direct->rect()) : rect;
@@ -311,13 +383,17 @@ void CGraphPanel::DrawCurve(QPainter &painter, const CGraphProps &curve, const Q
         first = false;
     }
     painter.setPen(curve.Pen());
-    if (!m_lines.empty())
+    if (isDirect) {
+        for (const QLineF &l : m_lines)
+            DirectLine(*direct, clip, pixel, l.p1(), l.p2());
+    } else if (!m_lines.empty()) {
         painter.drawLines(m_lines.data(), int(m_lines.size()));
+    }
     if (!marked.empty()) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(curve.Brush());
         for (const QPoint &m : marked)
-            DrawMark(painter, isDirect ? direct : nullptr, clip, pixel, m.x(), m.y());
+            DrawMark(painter, isDirect ? direct : nullptr, clip, pixel, m.x(), m.y(), r);
     }
 }
 
@@ -342,6 +418,7 @@ void CGraphPanel::DrawReducedCurve(QPainter &painter, const CGraphProps &curve, 
     };
     const bool marks = (m_nOptions & graph_view::kPointMarks) != 0;
     const bool lines = (m_nOptions & graph_view::kScatter) == 0;
+    const int r = MarkRadiusOn(*painter.device());
     painter.setPen(curve.Pen());
     // Painting into a 32-bit image without a transformation, the columns' spans and the marks are written straight
     // into its pixels (the panel's own image is one); elsewhere they are lines and ellipses.
@@ -349,6 +426,8 @@ void CGraphPanel::DrawReducedCurve(QPainter &painter, const CGraphProps &curve, 
     const bool direct = IsDirectImage(painter, &image);
     const QRect clip = direct ? plot.intersected(image->rect()) : plot;
     const QRgb pixel = platform::ToQColor(curve.GetColor()).rgb() | 0xFF000000u;
+    std::vector<Span> &spans = m_spans;
+    spans.clear();
     const auto segment = [&](double x, double top, double bottom) {
         if (!direct) {
             // A column of one value still shows its pixel.
@@ -363,10 +442,7 @@ void CGraphPanel::DrawReducedCurve(QPainter &painter, const CGraphProps &curve, 
         const int y1 = std::min(clip.bottom(), std::max(int(std::lround(bottom)), int(std::lround(top))));
         if (px < clip.left() || px > clip.right() || y0 > y1)
             return;
-        uchar *bits = image->bits();
-        const qsizetype stride = image->bytesPerLine();
-        for (int y = y0; y <= y1; ++y)
-            reinterpret_cast<QRgb *>(bits + y * stride)[px] = pixel;
+        spans.push_back({px, y0, y1});
     };
     const std::vector<GraphColumn> &cols = m_columns.aColumns;
     m_lines.clear();
@@ -397,13 +473,18 @@ void CGraphPanel::DrawReducedCurve(QPainter &painter, const CGraphProps &curve, 
         previousColumn = k;
         havePrevious = true;
     }
-    if (!m_lines.empty())
+    if (direct) {
+        FillSpans(*image, pixel, spans);
+        for (const QLineF &l : m_lines)
+            DirectLine(*image, clip, pixel, l.p1(), l.p2());
+    } else if (!m_lines.empty()) {
         painter.drawLines(m_lines.data(), int(m_lines.size()));
+    }
     if (!marked.empty()) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(curve.Brush());
         for (const QPoint &m : marked)
-            DrawMark(painter, direct ? image : nullptr, clip, pixel, m.x(), m.y());
+            DrawMark(painter, direct ? image : nullptr, clip, pixel, m.x(), m.y(), r);
     }
 }
 
@@ -413,17 +494,46 @@ void CGraphPanel::DrawGrid(QPainter &painter, const QRect &rect) const
     painter.setPen(QPen(kGridColour, 1, Qt::DotLine));
     painter.setBackgroundMode(Qt::TransparentMode);
     const QPaintDevice &device = *painter.device();
+    // Into a 32-bit image the dots are set straight into its pixels, every other one (a dotted line is hundreds
+    // of dashes for the painter); elsewhere they are dotted lines.
+    QImage *image = nullptr;
+    const bool direct = IsDirectImage(painter, &image);
+    const QRect clip = direct ? rect.intersected(image->rect()) : rect;
+    const QRgb pixel = kGridColour.rgb();
+    const auto column = [&](int x) {
+        if (!direct) {
+            painter.drawLine(x, BottomOf(rect), x, rect.y());
+            return;
+        }
+        if (x < clip.left() || x > clip.right())
+            return;
+        uchar *bits = image->bits();
+        const qsizetype stride = image->bytesPerLine();
+        for (int y = clip.bottom() - ((BottomOf(rect) - clip.bottom()) & 1); y >= clip.top(); y -= 2)
+            reinterpret_cast<QRgb *>(bits + y * stride)[x] = pixel;
+    };
+    const auto row = [&](int y) {
+        if (!direct) {
+            painter.drawLine(RightOf(rect), y, rect.x(), y);
+            return;
+        }
+        if (y < clip.top() || y > clip.bottom())
+            return;
+        auto *line = reinterpret_cast<QRgb *>(image->bits() + y * image->bytesPerLine());
+        for (int x = clip.right() - ((RightOf(rect) - clip.right()) & 1); x >= clip.left(); x -= 2)
+            line[x] = pixel;
+    };
     if (m_pHRuler != nullptr) {
         const AxisTicks x = ComputeAxisTicks(ShownAxisMap(rect.x(), RightOf(rect), m_adRange[0], m_adRange[1]),
                                              m_pHRuler->GetTickCount(device, rect));
         for (double p : x.adPixels)
-            painter.drawLine(Pixel(p), BottomOf(rect), Pixel(p), rect.y());
+            column(Pixel(p));
     }
     if (m_pVRuler != nullptr) {
         const AxisTicks y = ComputeAxisTicks(ShownAxisMap(BottomOf(rect), rect.y(), m_adRange[2], m_adRange[3]),
                                              m_pVRuler->GetTickCount(device, rect));
         for (double p : y.adPixels)
-            painter.drawLine(RightOf(rect), Pixel(p), rect.x(), Pixel(p));
+            row(Pixel(p));
     }
     painter.restore();
 }
@@ -482,7 +592,7 @@ void CGraphPanel::DrawNewPoint(const GraphNotifyRecord &record)
     if (curve->GetSize() < 2) {
         if (!marks)
             return;
-        DrawMark(painter, &m_image, client, pixel, at.x(), at.y());
+        DrawMark(painter, &m_image, client, pixel, at.x(), at.y(), r);
         changed = QRect(at, at).adjusted(-r - 2, -r - 2, r + 2, r + 2);
     } else {
         const GraphPoint n = curve->GetPoint(record.nPoint == 0 ? 1 : last - 1);
@@ -491,9 +601,9 @@ void CGraphPanel::DrawNewPoint(const GraphNotifyRecord &record)
             if ((m_nOptions & graph_view::kScatter) == 0)
                 painter.drawLine(at, near);
             if (marks)
-                DrawMark(painter, &m_image, client, pixel, at.x(), at.y());
+                DrawMark(painter, &m_image, client, pixel, at.x(), at.y(), r);
         }
-        changed = QRect(at, near).normalized().adjusted(-r - 2, -r - 2, r + 2, r + 2);
+        changed = Spanned(at, near).adjusted(-r - 2, -r - 2, r + 2, r + 2);
     }
     painter.end();
     ++m_nPartialRedraws;
@@ -529,7 +639,7 @@ void CGraphPanel::mouseMoveEvent(QMouseEvent *event)
     if (m_bZoomDrag) {
         const QRect old = m_rcTracker;
         m_ptDragCurrent = at;
-        m_rcTracker = QRect(m_ptDragStart, m_ptDragCurrent).normalized();
+        m_rcTracker = Spanned(m_ptDragStart, m_ptDragCurrent);
         update(old.united(m_rcTracker).adjusted(-2, -2, 2, 2));
     } else if (m_bTrackerDrag) {
         const QRect old = m_rcTracker;
@@ -578,7 +688,7 @@ void CGraphPanel::EndDrags(const QPoint &at)
         m_bZoomDrag = false;
         if (at != m_ptDragStart) {
             m_bTrackerShown = true;
-            m_rcTracker = QRect(m_ptDragStart, at).normalized();
+            m_rcTracker = Spanned(m_ptDragStart, at);
             update();
             ApplyTracker();
         } else {

@@ -68,6 +68,12 @@ public:
     int PartialRedraws() const { return m_nPartialRedraws; }
     int PaintCount() const { return m_nPaints; }
     int MarkRadius() const;
+    static int MarkRadiusOn(const QPaintDevice &device);
+
+    // A column's span of pixels, top to bottom.
+    struct Span {
+        int x, y0, y1;
+    };
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -91,7 +97,7 @@ private:
                    const CAxisMap &yMap) const;
     void DrawReducedCurve(QPainter &painter, const CGraphProps &curve, const QRect &rect, const CAxisMap &xMap,
                           const CAxisMap &yMap) const;
-    void DrawMark(QPainter &painter, QImage *direct, const QRect &clip, QRgb pixel, int x, int y) const;
+    void DrawMark(QPainter &painter, QImage *direct, const QRect &clip, QRgb pixel, int x, int y, int r) const;
     void DrawGrid(QPainter &painter, const QRect &rect) const;
 
     FVRuler *m_pVRuler;
@@ -121,4 +127,5 @@ private:
     // Reused by every draw, so a redraw allocates nothing once they are sized.
     mutable GraphColumns m_columns;
     mutable std::vector<QLineF> m_lines;
+    mutable std::vector<Span> m_spans;
 };

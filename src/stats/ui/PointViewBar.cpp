@@ -188,8 +188,11 @@ void CPointViewBar::OnGraphNotify(int code, const GraphNotifyRecord &record)
 {
     const bool shown = record.nCurve == ShownCurve() && m_pCurves->currentItem() != nullptr;
     const CGraphProps *curve = record.pGraph != nullptr ? record.pGraph->GetGraph(record.nCurve) : nullptr;
+    // A change that the bar shows (its curves, or the shown curve's points while following) is kept off the screen
+    // until the next repaint when it asked for no redraw.
+    const bool showsIt = code >= graph_notify::kCurveAdded || (m_bFollow != 0 && shown);
     std::unique_ptr<QuietChange> quiet;
-    if (code >= graph_notify::kPointAdded && code <= graph_notify::kCurveCleared)
+    if (code >= graph_notify::kPointAdded && code <= graph_notify::kCurveCleared && showsIt && isVisible())
         quiet = std::make_unique<QuietChange>(this, record.bRedraw == 0);
     switch (code) {
     case graph_notify::kPointAdded:
