@@ -72,6 +72,20 @@ TEST(GraphModel, ThirtyTwoCurvesAndARemovedCurvesSlotIsTakenAgain)
     CGraphModel empty(4);
     EXPECT_EQ(empty.GetFirstGraph(&pos), nullptr);
     EXPECT_EQ(pos, -1);
+    // Read through a const graph the curves are the same, slot 0 included.
+    const CGraphModel &read = g;
+    EXPECT_EQ(read.GetGraph(1), g.GetGraph(1));
+    EXPECT_EQ(read.GetGraph(5), g.GetGraph(5));
+    EXPECT_EQ(read.GetGraph(0), nullptr); // removed above
+    CGraphModel one(1);
+    one.AddGraph(0, QStringLiteral("only"));
+    EXPECT_NE(static_cast<const CGraphModel &>(one).GetGraph(0), nullptr);
+    EXPECT_EQ(static_cast<const CGraphModel &>(one).GetGraph(1), nullptr);
+    // No slots: no curve.
+    CGraphModel none(0);
+    EXPECT_EQ(none.AddGraph(0, QStringLiteral("x")), -1);
+    CGraphModel negative(-3);
+    EXPECT_EQ(negative.AddGraph(0, QStringLiteral("x")), -1);
 }
 
 TEST(GraphModel, SortedCurvesOrderReplaceOrInsertEqualX)
@@ -188,6 +202,37 @@ TEST(GraphModel, ExtentsAfterRemovingAndClearing)
     EXPECT_EQ(p.XMax(), 0.0);
     EXPECT_EQ(p.YMin(), 0.0);
     EXPECT_EQ(p.YMax(), 0.0);
+}
+
+TEST(GraphModel, ExtentsWhenTheRemovedPointHeldOnlyAnXEdgeOrWasTheLast)
+{
+    struct Case {
+        const char *what;
+        bool sorted;
+        std::vector<GraphPoint> points;
+        int remove;
+        double xMin, xMax, yMin, yMax;
+    };
+    const Case cases[] = {
+        {"sorted: the oldest, y inside", true, {{1, 5}, {2, -3}, {4, 9}, {5, 0}}, 0, 2, 5, -3, 9},
+        {"sorted: the newest, y inside", true, {{1, 5}, {2, -3}, {4, 9}, {5, 0}}, 3, 1, 4, -3, 9},
+        {"unsorted: the x-maximum first", false, {{5, 1}, {1, 0}, {3, 2}}, 0, 1, 3, 0, 2},
+        {"unsorted: the x-minimum in the middle", false, {{5, 1}, {1, 0.5}, {3, 2}, {4, 0}}, 1, 3, 5, 0, 2},
+        {"the last point", true, {{7, 8}}, 0, 0, 0, 0, 0},
+        {"a middle point inside every edge", true, {{1, 0}, {2, 5}, {3, 10}}, 1, 1, 3, 0, 10},
+    };
+    for (const Case &c : cases) {
+        CGraphModel g;
+        const int k = g.AddGraph(0, QStringLiteral("a"), 1, c.sorted ? 1 : 0);
+        for (const GraphPoint &p : c.points)
+            g.AddPoint(k, p.x, p.y);
+        g.RemovePoint(k, c.remove);
+        const CGraphProps &p = *g.GetGraph(k);
+        EXPECT_EQ(p.XMin(), c.xMin) << c.what;
+        EXPECT_EQ(p.XMax(), c.xMax) << c.what;
+        EXPECT_EQ(p.YMin(), c.yMin) << c.what;
+        EXPECT_EQ(p.YMax(), c.yMax) << c.what;
+    }
 }
 
 TEST(GraphModel, DataExtentsSkipHiddenAndEmptyCurves)

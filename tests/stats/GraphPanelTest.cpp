@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -186,6 +187,24 @@ TEST_F(GraphPanelTest, NewPointsWidenTheRangeOrDrawOnlyTheirPart)
     g->SetAxisRange(1, 2, 3, 4);
     g->SetAxisRange(1, 2, 3, 4);
     EXPECT_EQ(panel->FullRedraws(), full + 1);
+}
+
+TEST_F(GraphPanelTest, PointsThatAreNoNumberAreLeftOutOfTheDrawing)
+{
+    const int a = g->AddGraph(kRed, QStringLiteral("a"));
+    g->UpdateView(2);
+    g->SetAxisRange(0, 10, 0, 10);
+    g->AddPoint(a, 1, 1);
+    g->AddPoint(a, 2, 2);
+    Image();
+    const int partial = panel->PartialRedraws();
+    g->AddPoint(a, 3, std::nan("")); // at the end: drawn alone
+    EXPECT_EQ(panel->PartialRedraws(), partial + 1);
+    g->AddPoint(a, std::nan(""), 4);
+    g->AddPoint(a, 4, std::numeric_limits<double>::infinity());
+    g->SetFrameOption(1);
+    const QImage image = Image();
+    EXPECT_EQ(image.pixelColor(Px(1), Py(1)), QColor(255, 0, 0));
 }
 
 TEST_F(GraphPanelTest, TheFourOneEndSetters)

@@ -26,6 +26,8 @@ const QColor kGridColour(0, 147, 147);
 
 int Pixel(double v)
 {
+    if (std::isnan(v))
+        return 0; // a value that is no number has no place: it is put at the edge, never converted as it is
     return int(std::clamp(v, -kFarOutside, kFarOutside));
 }
 
