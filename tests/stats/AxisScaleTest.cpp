@@ -108,6 +108,8 @@ TEST(AxisScale, EqualEndsAndNoRoom)
     EXPECT_EQ(same.dStep, 0.0);
     ASSERT_EQ(same.Count(), 4);
     EXPECT_EQ(same.adValues[3], 5.0);
+    ASSERT_EQ(same.adPixels.size(), 4u);
+    EXPECT_EQ(same.adPixels[3], 0.0);
     // Shown as 4 to 6: ticks at finite pixels across the axis.
     const AxisTicks shown = ComputeAxisTicks(ShownAxisMap(0, 100, 5, 5), 10);
     ASSERT_GT(shown.Count(), 2);
@@ -121,6 +123,17 @@ TEST(AxisScale, EqualEndsAndNoRoom)
     // A span that a step cannot walk in doubles ends all the same.
     const AxisTicks huge = ComputeAxisTicks(CAxisMap(0, 100, 1e15, 1e15 + 1), 10);
     EXPECT_LE(huge.Count(), 1000);
+}
+
+TEST(AxisScale, TheExponentStopsFallingAtAMantissaOfAHundredAndANegativeCountIsNone)
+{
+    // 99.9 to 100: at e = 0 the mantissa 100 is not below 100, so e stays there although they are close.
+    EXPECT_EQ(ComputeAxisTicks(CAxisMap(0, 100, 99.9, 100), 10).nExponent, 0);
+    const AxisTicks none = ComputeAxisTicks(CAxisMap(0, 100, 0, 10), -5);
+    const AxisTicks zero = ComputeAxisTicks(CAxisMap(0, 100, 0, 10), 0);
+    EXPECT_EQ(none.dStep, zero.dStep);
+    EXPECT_EQ(none.Count(), zero.Count());
+    EXPECT_EQ(ComputeAxisTicks(CAxisMap(0, 100, 0, 10), 1).dStep, 1.0); // in mantissa units (e = 1)
 }
 
 TEST(AxisScale, RulerTickCountRoundsUp)
