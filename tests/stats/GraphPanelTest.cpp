@@ -265,6 +265,11 @@ TEST_F(GraphPanelTest, ShiftPansByTheValueDifferenceAndPushesOnce)
     EXPECT_NEAR(r[1], 10 - dx, 1e-9);
     EXPECT_NEAR(r[2], 0, 1e-9);
     EXPECT_EQ(g->ZoomDepth(), depth + 1);
+    // The range pushed is the panned one: going back from a range after it returns it.
+    g->SaveZoom(99, 99, 99, 99);
+    Range pushed{};
+    ASSERT_EQ(g->RestoreZoom(&pushed[0], &pushed[1], &pushed[2], &pushed[3]), 1);
+    EXPECT_EQ(pushed, r);
     // Online too: the pan does not need monitoring stopped.
     g_bOffline = 0;
     Mouse(panel, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::ShiftModifier);

@@ -32,6 +32,13 @@ TEST(StatisticsGraphSampling, CurvesSkipInputOutputCardsAndKeepTheirChannelsPosi
     EXPECT_EQ(ReportPosition(mask, 13), 0);
     EXPECT_EQ(EnabledCount(mask), 4);
     EXPECT_TRUE(CurveChannels(0, cards).empty());
+    // The last channel too.
+    const std::vector<CurveChannel> last = CurveChannels(0x800 | 0x2, cards);
+    ASSERT_EQ(last.size(), 2u);
+    EXPECT_EQ(last[1].nChannel, 12);
+    EXPECT_EQ(last[1].nPosition, 2);
+    EXPECT_EQ(EnabledCount(0xFFF), 12);
+    EXPECT_EQ(ReportPosition(0xFFF, 12), 12);
     cards[0] = QStringLiteral("VX-LIN-02"); // only the input-output card is left out
     EXPECT_EQ(CurveChannels(mask, cards).size(), 4u);
 }
@@ -54,6 +61,12 @@ TEST(StatisticsGraphSampling, SamplesKeepTheirCountAndTime)
     EXPECT_EQ(SampleValue(*tail, 1), std::optional<float>(50.0f));
     EXPECT_EQ(SampleValue(*tail, 3), std::optional<float>(3.0f));
     EXPECT_EQ(tail->nTime, 1);
+    // A sample of no enabled channel holds no value.
+    StatisticsSampleNode *empty = nullptr, *emptyTail = nullptr;
+    AppendSample(&empty, &emptyTail, loads, 0, 5);
+    EXPECT_EQ(empty->nCount, 0);
+    EXPECT_EQ(SampleValue(*empty, 1), std::nullopt);
+    delete empty;
     // A lost tail: the sample goes to the end all the same.
     StatisticsSampleNode *lost = nullptr;
     AppendSample(&head, &lost, loads, 40, 2);
