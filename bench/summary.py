@@ -235,6 +235,13 @@ def main():
                b is not None and ms(b) < 16)
     b = exact("BM_SignalGraphStep")
     figure("signal graph 50 ms step at 1M points", b and f"{ms(b):.1f} ms", "< 16 ms", b is not None and ms(b) < 16)
+    # A graph at its point limit: 12 curves of 9,999 points.
+    b = exact("BM_GraphSampleAtLimit")
+    figure("graph sample at the point limit, 12 x 9,999 points", b and f"{ms(b):.2f} ms", "< 2 ms",
+           b is not None and ms(b) < 2)
+    b = exact("BM_GraphFullRedraw")
+    figure("graph full redraw, 12 x 9,999 points, grid and marks", b and f"{ms(b):.1f} ms", "< 16 ms",
+           b is not None and ms(b) < 16)
 
     # The diagnostic frame dispatch with 1,000 requests in the list and the padding correction on (median of the
     # repetitions), and the ".cfg" save of a fresh program.

@@ -21,9 +21,11 @@ struct LegacyFrameNode {
     LegacyFrameNode *pNext = nullptr;
 };
 
-// One sample of the statistics graph: a value per channel and its time.
+// One sample of the statistics graph: the loads of report positions 1..nCount in afValues[0..nCount-1] (the
+// others never written) and its time.
 struct StatisticsSampleNode {
     float afValues[12] = {};
     int nTime = 0;
+    int nCount = 0;
     StatisticsSampleNode *pNext = nullptr;
 };

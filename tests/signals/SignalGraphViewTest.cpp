@@ -198,8 +198,9 @@ TEST_F(SignalGraphViewTest, MovesAndZoomOfflineAndOnline)
             EXPECT_NEAR(got[i], c.want[i], 1e-12) << c.what << " limit " << i;
         EXPECT_EQ(Graph().ZoomDepth(), depth + (c.pushed ? 1 : 0)) << c.what;
         if (c.pushed) {
-            // The pushed range is the new one.
+            // The pushed range is the new one: going back from a range shown after it returns it.
             Range top{};
+            Graph().SaveZoom(9.0, 9.0, 9.0, 9.0);
             ASSERT_EQ(Graph().RestoreZoom(&top[0], &top[1], &top[2], &top[3]), 1);
             EXPECT_EQ(top, got) << c.what;
         }
@@ -218,11 +219,14 @@ TEST_F(SignalGraphViewTest, BackSetsAllLimitsOfflineAndOnlyTheValuesOnline)
         Settings() = SignalGraphSettings(); // the closed view of the case before saved its range
         Open();
         Graph().SaveZoom(3.0, 4.0, 5.0, 6.0);
+        Graph().SaveZoom(7.0, 8.0, 9.0, 10.0); // the range shown now, on top
         const size_t depth = Graph().ZoomDepth();
         view->ButtonOf(CSignalGraph::kBack)->click();
-        EXPECT_EQ(RangeOf(Graph()), c.want) << c.online;
+        EXPECT_EQ(RangeOf(Graph()), c.want) << c.online; // the range before the one shown
         EXPECT_EQ(Graph().ZoomDepth(), depth - 1) << c.online; // popped, nothing pushed
         // Down to the range pushed at opening, then nothing is left: the range stays.
+        view->ButtonOf(CSignalGraph::kBack)->click();
+        EXPECT_EQ(RangeOf(Graph()), (Range{0.0, 12.0, 0.0, 50.0}));
         view->ButtonOf(CSignalGraph::kBack)->click();
         EXPECT_EQ(RangeOf(Graph()), (Range{0.0, 12.0, 0.0, 50.0}));
         Graph().SetAxisRange(1, 2, 3, 4, false);
@@ -504,6 +508,42 @@ TEST_F(SignalGraphViewTest, MonitoringStartOpensTheTimeAxisAtZeroAndStoreAndAppl
     EXPECT_EQ(Settings().m_aclrGraphCurve[0][0], 0x123456u);
     graph->ApplyGraphSettings(2);
     EXPECT_EQ(Graph().GraphCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SignalGraphViewTest, ApplyGraphSettingsRemovesEveryCurveByItsNumber)
+{
+    Configure(0, {{1, 1, QStringLiteral("Speed<>ENG")},
+                  {1, 1, QStringLiteral("Rpm<>ENG")},
+                  {1, 2, QStringLiteral("Load<>ENG")}});
+    Open();
+    ASSERT_EQ(Graph().GraphCount(), 3);
+    view->ApplyGraphSettings(3);
+    EXPECT_EQ(Graph().GraphCount(), 0);
+    for (int j = 0; j < 3; ++j)
+        EXPECT_EQ(Graph().GetGraph(j), nullptr) << j;
+    // The slots are free again: the next curves take numbers 0, 1, 2.
+    view->AddCurves();
+    EXPECT_EQ(Graph().GraphCount(), 3);
+    EXPECT_EQ(Graph().GetGraph(2)->GetTitle(), QStringLiteral("Load<>ENG"));
+}
+
+TEST_F(SignalGraphViewTest, BackAfterUpGoesBackAtOnce)
+{
+    for (const bool online : {false, true}) {
+        g_bOffline = online ? 0 : 1;
+        Settings() = SignalGraphSettings();
+        Open();
+        const Range opened = RangeOf(Graph());
+        view->ButtonOf(CSignalGraph::kUp)->click();
+        EXPECT_NE(RangeOf(Graph()), opened) << online;
+        view->ButtonOf(CSignalGraph::kBack)->click();
+        EXPECT_EQ(RangeOf(Graph()), opened) << online;
+        view.reset();
+    }
 }
 
 } // namespace

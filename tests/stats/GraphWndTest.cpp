@@ -1,14 +1,16 @@
 // The graph control painted into an image: every point reaches the picture, hidden curves and points outside the
-// range do not, the zoom history, the properties dialog and the coalesced repaint.
-#include "stats/ui/GraphWnd.h"
-#include "stats/ui/GraphPropsDlg.h"
+// range do not; the window's curves and zoom history; its frame, container and rulers; the codes passed on by the
+// frame; the repaints coalesced.
+#include "GraphTestSupport.h"
 
 #include "PumpUntil.h"
+#include "stats/ui/GraphPages.h"
 
-#include <QCheckBox>
+#include <QAction>
+#include <QDockWidget>
 #include <QImage>
+#include <QMenu>
 #include <QPainter>
-#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -16,8 +18,7 @@
 
 namespace {
 
-constexpr ColorRef kRed = 0x0000FF;
-constexpr ColorRef kBlue = 0xFF0000;
+using namespace graph_test;
 
 QImage Paint(const CGraphWnd &g, QSize size = QSize(800, 600), QImage::Format format = QImage::Format_RGB32)
 {
@@ -54,15 +55,15 @@ struct Plot {
 
 TEST(GraphWnd, AOneSampleSpikeAmongAMillionPointsIsDrawn)
 {
-    CGraphWnd g;
-    const int curve = g.AddGraph(kRed, QStringLiteral("ramp"));
-    g.ShowFrameParts(0); // no legend over the curve
+    auto g = MakeGraph(QSize(800, 600), false);
+    const int curve = g->AddGraph(kRed, QStringLiteral("ramp"));
     const int n = 1000000;
     const int spikeAt = 777777;
     for (int i = 0; i < n; ++i)
-        g.AddPoint(curve, i * 0.001, i == spikeAt ? 45.0 : 5.0, false);
-    g.SetAxisRange(0.0, 1000.0, 0.0, 50.0, false);
-    const QImage image = Paint(g);
+        g->AddPoint(curve, i * 0.001, i == spikeAt ? 45.0 : 5.0, false);
+    g->SetAxisRange(0.0, 1000.0, 0.0, 50.0, false);
+    g->UpdateView(0, false); // no marks, no grid
+    const QImage image = Paint(*g);
     const Plot plot{CGraphWnd::PlotRect(image.size()), 0.0, 1000.0, 0.0, 50.0};
     const int spikeColumn = plot.X(spikeAt * 0.001);
     // The spike's column is red from the base line up to the spike's value.
@@ -72,26 +73,26 @@ TEST(GraphWnd, AOneSampleSpikeAmongAMillionPointsIsDrawn)
     EXPECT_GE(CountInColumn(image, spikeColumn - 40, plot.Y(5.0) - 1, plot.Y(5.0) + 1, kRed), 1);
 
     // Painted through lines (a device whose pixels the control does not write itself) the spike shows as well.
-    const QImage lines = Paint(g, QSize(800, 600), QImage::Format_RGB888);
+    const QImage lines = Paint(*g, QSize(800, 600), QImage::Format_RGB888);
     EXPECT_GE(CountInColumn(lines, spikeColumn, plot.Y(45.0), plot.Y(5.0), kRed), plot.Y(5.0) - plot.Y(45.0) - 1);
     EXPECT_EQ(CountInColumn(lines, spikeColumn - 40, plot.Y(45.0), plot.Y(10.0), kRed), 0);
 
     // The same data without the spike shows no red up there.
-    g.RemovePoint(curve, spikeAt, false);
-    const QImage flat = Paint(g);
+    g->RemovePoint(curve, spikeAt, false);
+    const QImage flat = Paint(*g);
     EXPECT_EQ(CountInColumn(flat, spikeColumn, plot.Y(45.0), plot.Y(10.0), kRed), 0);
 }
 
 TEST(GraphWnd, RangeVisibilityAndPointsOutsideTheRange)
 {
-    CGraphWnd g;
-    g.ShowFrameParts(0);
-    const int a = g.AddGraph(kRed, QStringLiteral("a"));
-    const int b = g.AddGraph(kBlue, QStringLiteral("b"));
+    auto g = MakeGraph(QSize(800, 600), false);
+    const int a = g->AddGraph(kRed, QStringLiteral("a"));
+    const int b = g->AddGraph(kBlue, QStringLiteral("b"));
     for (int i = 0; i <= 100; ++i) {
-        g.AddPoint(a, i * 0.1, 10.0, false);
-        g.AddPoint(b, i * 0.1, 30.0, false);
+        g->AddPoint(a, i * 0.1, 10.0, false);
+        g->AddPoint(b, i * 0.1, 30.0, false);
     }
+    g->UpdateView(0, false);
     struct Case {
         const char *what;
         double xMin, xMax, yMin, yMax;
@@ -107,38 +108,35 @@ TEST(GraphWnd, RangeVisibilityAndPointsOutsideTheRange)
         {"times after the last point", 20, 30, 0, 50, true, true, false, false},
     };
     for (const Case &c : cases) {
-        g.SetAxisRange(c.xMin, c.xMax, c.yMin, c.yMax, false);
-        double x0, x1, y0, y1;
-        g.GetAxisRange(&x0, &x1, &y0, &y1);
-        EXPECT_EQ(x0, c.xMin);
-        EXPECT_EQ(x1, c.xMax);
-        EXPECT_EQ(y0, c.yMin);
-        EXPECT_EQ(y1, c.yMax);
-        g.GetGraph(a)->SetVisible(c.aVisible);
-        g.GetGraph(b)->SetVisible(c.bVisible);
-        const QImage image = Paint(g);
+        g->SetAxisRange(c.xMin, c.xMax, c.yMin, c.yMax, false);
+        EXPECT_EQ(RangeOf(*g), (Range{c.xMin, c.xMax, c.yMin, c.yMax}));
+        g->GetGraph(a)->SetVisible(c.aVisible);
+        g->GetGraph(b)->SetVisible(c.bVisible);
+        const QImage image = Paint(*g);
         EXPECT_EQ(CountInImage(image, kRed) > 0, c.redSeen) << c.what;
         EXPECT_EQ(CountInImage(image, kBlue) > 0, c.blueSeen) << c.what;
     }
 }
 
-TEST(GraphWnd, AutoScaleFollowsTheVisibleValues)
+TEST(GraphWnd, ViewStateBitOneWidensTheRangeToTakeInAddedPoints)
 {
-    CGraphWnd g;
-    g.ShowFrameParts(0);
-    const int a = g.AddGraph(kRed, QStringLiteral("a"));
-    for (int i = 0; i <= 10; ++i)
-        g.AddPoint(a, i, 1000.0 + i, false);
-    g.SetAxisRange(0, 10, 0, 50, false);
-    EXPECT_EQ(CountInImage(Paint(g), kRed), 0); // far above the stored range
-    g.UpdateView(CGraphWnd::kViewAutoScale, false);
-    EXPECT_GT(CountInImage(Paint(g), kRed), 0);
-    double x0, x1, y0, y1;
-    g.GetAxisRange(&x0, &x1, &y0, &y1);
-    EXPECT_EQ(y1, 50.0); // the stored range stays
+    for (const uint32_t state : {0u, 1u}) {
+        auto g = MakeGraph(QSize(800, 600), false);
+        const int a = g->AddGraph(kRed, QStringLiteral("a"));
+        g->SetAxisRange(0, 10, 0, 50, false);
+        g->UpdateView(state, false);
+        EXPECT_EQ(g->GetViewState(), state);
+        g->AddPoint(a, 12, 1000.0, false);
+        g->AddPoint(a, -3, 20.0, false);
+        if (state != 0)
+            EXPECT_EQ(RangeOf(*g), (Range{-3, 12, 0, 1000}));
+        else
+            EXPECT_EQ(RangeOf(*g), (Range{0, 10, 0, 50}));
+        EXPECT_EQ(CountInImage(Paint(*g), kRed) > 0, state != 0); // outside the kept range nothing shows
+    }
 }
 
-TEST(GraphWnd, TheZoomHistoryPopsInReverseOrder)
+TEST(GraphWnd, BackGoesToTheRangeBeforeTheOneShown)
 {
     CGraphWnd g;
     double r[4] = {};
@@ -147,10 +145,9 @@ TEST(GraphWnd, TheZoomHistoryPopsInReverseOrder)
     g.SaveZoom(1, 13, 2, 52);
     EXPECT_EQ(g.ZoomDepth(), 2u);
     ASSERT_EQ(g.RestoreZoom(&r[0], &r[1], &r[2], &r[3]), 1);
-    EXPECT_EQ(r[0], 1.0);
-    EXPECT_EQ(r[3], 52.0);
-    ASSERT_EQ(g.RestoreZoom(&r[0], &r[1], &r[2], &r[3]), 1);
+    EXPECT_EQ(r[0], 0.0);
     EXPECT_EQ(r[1], 12.0);
+    EXPECT_EQ(r[3], 50.0);
     EXPECT_EQ(g.RestoreZoom(&r[0], &r[1], &r[2], &r[3]), 0);
     g.SaveZoom(3, 4, 5, 6);
     g.ClearZoomHistory();
@@ -165,64 +162,272 @@ TEST(GraphWnd, CurvesPointsAndCapacity)
     EXPECT_EQ(g.AddGraph(kBlue, QStringLiteral("c")), 2);
     EXPECT_EQ(g.AddGraph(kBlue, QStringLiteral("d")), -1); // capacity reached
     EXPECT_EQ(g.AddPoint(5, 0, 0), -1);
-    EXPECT_EQ(g.AddPoint(1, 0, 0), 0);
-    EXPECT_EQ(g.AddPoint(1, 2, 0), 1);
-    EXPECT_EQ(g.AddPoint(1, 1, 0, true, 1), 1); // inserted before point 1
+    EXPECT_EQ(g.AddPoint(1, 0, 0), -1); // added: the index argument comes back
+    EXPECT_EQ(g.AddPoint(1, 2, 0), -1);
+    EXPECT_EQ(g.AddPoint(1, 1, 0, true, 1), 1); // inserted at 1 (sorted: by its x)
     EXPECT_EQ(g.GetGraph(1)->Points().At(1).x, 1.0);
     g.RemoveGraph(0);
     EXPECT_EQ(g.GraphCount(), 2);
-    EXPECT_EQ(g.GetGraph(0)->GetTitle(), QStringLiteral("b"));
-    EXPECT_EQ(g.GetGraph(0)->Points().Size(), 3u);
+    EXPECT_EQ(g.GetGraph(0), nullptr);
+    EXPECT_EQ(g.GetGraph(1)->GetTitle(), QStringLiteral("b"));
+    EXPECT_EQ(g.GetGraph(1)->Points().Size(), 3u);
+    g.AddPoint(2, 0, 0);
+    g.ClearGraph(1);
+    EXPECT_EQ(g.GetGraph(1)->Points().Size(), 0u);
+    EXPECT_EQ(g.GetGraph(2)->Points().Size(), 1u);
     g.AddPoint(1, 0, 0);
-    g.ClearGraph(0);
-    EXPECT_EQ(g.GetGraph(0)->Points().Size(), 0u);
-    EXPECT_EQ(g.GetGraph(1)->Points().Size(), 1u);
-    g.AddPoint(0, 0, 0);
     g.ClearGraph(-1);
-    EXPECT_EQ(g.GetGraph(0)->Points().Size() + g.GetGraph(1)->Points().Size(), 0u);
+    EXPECT_EQ(g.GetGraph(1)->Points().Size() + g.GetGraph(2)->Points().Size(), 0u);
     EXPECT_EQ(g.GetGraph(7), nullptr);
     g.SetAxisProperties(QStringLiteral("Time"), QStringLiteral("Sec"), 4, CGraphWnd::kAxisX);
     EXPECT_EQ(g.AxisTitle(CGraphWnd::kAxisX), QStringLiteral("Time"));
     EXPECT_EQ(g.AxisUnit(CGraphWnd::kAxisX), QStringLiteral("Sec"));
     EXPECT_EQ(g.AxisFormat(CGraphWnd::kAxisX), 4);
+    EXPECT_EQ(g.GetGraphFrame(), nullptr); // not created
 }
 
 TEST(GraphWnd, ManyChangesPaintOnce)
 {
-    CGraphWnd g;
-    const int a = g.AddGraph(kRed, QStringLiteral("a"));
-    g.resize(400, 300);
-    g.show();
-    testing_support::PumpUntil([&] { return g.PaintCount() > 0; }, "the first paint");
-    const int before = g.PaintCount();
+    auto g = MakeGraph(QSize(400, 300));
+    const int a = g->AddGraph(kRed, QStringLiteral("a"));
+    testing_support::PumpUntil([&] { return g->PaintCount() > 0; }, "the first paint");
+    const int before = g->PaintCount();
     for (int i = 0; i < 500; ++i)
-        g.AddPoint(a, i * 0.05, i % 50, true);
-    EXPECT_EQ(g.PaintCount(), before); // nothing painted inside the loop
-    testing_support::PumpUntil([&] { return g.PaintCount() > before; }, "the paint after the points");
-    EXPECT_EQ(g.PaintCount(), before + 1);
+        g->AddPoint(a, i * 0.05, i % 50, true);
+    EXPECT_EQ(g->PaintCount(), before); // nothing painted inside the loop
+    testing_support::PumpUntil([&] { return g->PaintCount() > before; }, "the paint after the points");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g->PaintCount(), before + 1);
 }
 
-TEST(GraphPropsDlg, OkWritesColoursAndVisibilityCancelKeepsThem)
+TEST(GraphWnd, CreateMakesTheFrameContainerRulersPanelAndBar)
 {
-    for (const bool ok : {true, false}) {
-        CGraphWnd g;
-        g.AddGraph(kRed, QStringLiteral("a"));
-        g.AddGraph(kBlue, QStringLiteral("b"));
-        CGraphPropsDlg dlg(&g);
-        ASSERT_EQ(dlg.CurveCount(), 2);
-        EXPECT_EQ(dlg.VisibleBox(1)->text(), QStringLiteral("b"));
-        EXPECT_TRUE(dlg.VisibleBox(0)->isChecked());
-        EXPECT_EQ(dlg.CurveColour(1), kBlue);
-        dlg.VisibleBox(0)->setChecked(false);
-        dlg.SetCurveColour(1, 0x00FF00);
-        if (ok)
-            dlg.accept();
-        else
-            dlg.reject();
-        EXPECT_EQ(g.GetGraph(0)->IsVisible(), !ok);
-        EXPECT_EQ(g.GetGraph(1)->GetColor(), ok ? 0x00FF00u : kBlue);
-        EXPECT_EQ(g.GetGraph(0)->GetColor(), kRed);
+    auto g = MakeGraph(QSize(800, 600));
+    CGraphFrame *frame = g->GetGraphFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(g->objectName(), QStringLiteral("Graph Window"));
+    EXPECT_EQ(g->ControlId(), 11000);
+    EXPECT_EQ(frame->geometry(), QRect(0, 0, 800, 600));
+    EXPECT_EQ(frame->centralWidget(), frame->Container());
+    EXPECT_EQ(frame->BarDock()->windowTitle(), QStringLiteral("Graph List"));
+    EXPECT_EQ(frame->dockWidgetArea(frame->BarDock()), Qt::LeftDockWidgetArea);
+    EXPECT_EQ(frame->Bar()->sizeHint(), QSize(150, 200));
+    EXPECT_TRUE(frame->BarShown());
+    // The container's parts by the rulers' thicknesses (16 pixels at 96 per inch).
+    CGraphContainer *c = frame->Container();
+    const int W = c->width(), H = c->height();
+    const int V = c->VerticalRuler()->GetThickness(*c->VerticalRuler());
+    const int B = c->HorizontalRuler()->GetThickness(*c->HorizontalRuler());
+    EXPECT_EQ(V, 16);
+    EXPECT_EQ(c->VerticalRuler()->geometry(), QRect(0, 0, V + 40, H));
+    EXPECT_EQ(c->HorizontalRuler()->geometry(), QRect(40, H - B - 5, W - 40, H));
+    EXPECT_EQ(c->Panel()->geometry(), QRect(V + 40, 0, W - V - 40, H - B - 5));
+    // The window follows its size.
+    g->resize(700, 500);
+    EXPECT_EQ(frame->size(), QSize(700, 500));
+    // The start range and options of the panel.
+    EXPECT_EQ(RangeOf(*g), (Range{0, 10, 0, 10}));
+    EXPECT_EQ(g->GetViewState(), 11u);
+    EXPECT_EQ(c->HorizontalRuler()->Minimum(), 0.0);
+    EXPECT_EQ(c->HorizontalRuler()->Maximum(), 10.0);
+}
+
+struct Recorder : IGraphNotifyReceiver {
+    explicit Recorder(std::vector<std::pair<char, int>> *log, char who) : pLog(log), cWho(who) {}
+    void OnGraphNotify(int code, const GraphNotifyRecord &) override { pLog->push_back({cWho, code}); }
+    std::vector<std::pair<char, int>> *pLog;
+    char cWho;
+};
+
+TEST(GraphFrame, PassesEveryCodeToThePanelThenTheBarAndElevenAndTwelveToTheBarOnly)
+{
+    auto g = MakeGraph();
+    std::vector<std::pair<char, int>> log;
+    Recorder panel(&log, 'p'), bar(&log, 'b');
+    g->GetGraphFrame()->SetReceivers(&panel, &bar);
+    const int c = g->AddGraph(kRed, QStringLiteral("a"));
+    g->AddPoint(c, 1, 1);
+    g->SetAxisRange(0, 1, 0, 1);
+    g->SetAxisProperties(QStringLiteral("T"), QStringLiteral("U"), 1, 1);
+    g->SetFrameOption(1);
+    g->ShowFrameParts(4 | 8);
+    using P = std::pair<char, int>;
+    EXPECT_EQ(log, (std::vector<P>{{'p', 4}, {'b', 4}, {'p', 1}, {'b', 1}, {'p', 8}, {'b', 8}, {'p', 9}, {'b', 9},
+                                   {'p', 10}, {'b', 10}, {'b', 12}, {'b', 11}}));
+    g->GetGraphFrame()->SetReceivers(g->Panel(), g->Bar());
+}
+
+TEST(GraphFrame, ShowFramePartsAndTheBarCommandShowAndHideTheBar)
+{
+    auto g = MakeGraph();
+    CGraphFrame *frame = g->GetGraphFrame();
+    g->ShowFrameParts(2);
+    EXPECT_FALSE(frame->BarShown());
+    g->ShowFrameParts(1);
+    EXPECT_TRUE(frame->BarShown());
+    // Command 11003 hides a shown bar and shows a hidden one; its action follows.
+    frame->OnBarCommand();
+    EXPECT_FALSE(frame->BarShown());
+    EXPECT_FALSE(frame->BarCommand()->isChecked());
+    frame->BarCommand()->trigger();
+    EXPECT_TRUE(frame->BarShown());
+    EXPECT_EQ(frame->BarCommand()->data().toInt(), 11003);
+    // "&View" > "Graph List" (4106) does the same, checked while the bar is shown.
+    graph_chain::OnMenuCommand(g->Panel(), 4106);
+    EXPECT_FALSE(frame->BarShown());
+    QMenu menu;
+    graph_chain::BuildContextMenu(g->Panel(), &menu);
+    QAction *view = menu.actions().back();
+    ASSERT_NE(view->menu(), nullptr);
+    EXPECT_EQ(view->text(), QStringLiteral("&View"));
+    QAction *list = view->menu()->actions().front();
+    EXPECT_EQ(list->text(), QStringLiteral("Graph List"));
+    EXPECT_FALSE(list->isChecked());
+    list->trigger();
+    EXPECT_TRUE(frame->BarShown());
+}
+
+TEST(GraphFrame, ThePanelsContextMenuIsFollowedByTheFramesView)
+{
+    auto g = MakeGraph();
+    QMenu menu;
+    graph_chain::BuildContextMenu(g->Panel(), &menu);
+    QStringList texts;
+    for (QAction *a : menu.actions())
+        texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("&Point marks"), QStringLiteral("&Scatter graph"),
+                                  QStringLiteral("&Trace mouse coordinates"), QStringLiteral("&Grid"),
+                                  QStringLiteral("-"), QStringLiteral("Fit"), QStringLiteral("-"),
+                                  QStringLiteral("&Configure Graph"), QStringLiteral("-"), QStringLiteral("&View")}));
+    QStringList fit;
+    for (QAction *a : menu.actions()[5]->menu()->actions())
+        fit << a->text() + QString::number(a->data().toInt());
+    EXPECT_EQ(fit, (QStringList{QStringLiteral("Width4103"), QStringLiteral("Height4104"), QStringLiteral("Page4105")}));
+    // The right button's release opens it.
+    Mouse(g->Panel(), QEvent::MouseButtonPress, QPoint(50, 50), Qt::RightButton);
+    Mouse(g->Panel(), QEvent::MouseButtonRelease, QPoint(50, 50), Qt::RightButton);
+    QMenu *popup = g->Panel()->findChild<QMenu *>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->actions().size(), 10);
+    popup->close();
+}
+
+TEST(GraphRuler, LengthsFollowTheResolution)
+{
+    EXPECT_EQ(FRuler::Thickness(96), 16);
+    EXPECT_EQ(FRuler::FontHeight(96), 14);
+    EXPECT_EQ(FRuler::TickLength(96), 4);
+    EXPECT_EQ(FRuler::TitleGap(96), 1);
+    EXPECT_EQ(FRuler::Thickness(192), 32);
+    EXPECT_EQ(FRuler::TitleGap(30), 1); // at least one pixel
+    EXPECT_EQ(FRuler::Thickness(3), 1);
+}
+
+struct RulerCase {
+    const char *what;
+    bool vertical;
+    double lo, hi;
+    QStringList someLabels;
+    const char *title;
+};
+
+TEST(GraphRuler, LabelsTitlesAndExponents)
+{
+    const RulerCase cases[] = {
+        {"x -3..7", false, -3, 7, {"-2.0", "0.0", "5.0"}, "Sec"},
+        {"y -3..7", true, -3, 7, {"-2.00", "0.00", "5.00"}, "Sec"},
+        {"x 0..5000", false, 0, 5000, {"1.0", "2.0"}, "Sec*3"},
+        {"y 0..5000 plain", true, 0, 5000, {"1000.00", "2000.00"}, "Sec"},
+        {"y beyond ten million", true, 0, 5e8, {"1.00", "2.00"}, "Sec*8"},
+        {"x equal ends", false, 5, 5, {"5.0"}, "Sec"},
+    };
+    for (const RulerCase &c : cases) {
+        FHRuler h;
+        FVRuler v;
+        FRuler &r = c.vertical ? static_cast<FRuler &>(v) : h;
+        r.SetTexts(QStringLiteral("Sec"), QStringLiteral("Time, Sec"));
+        r.SetRange(c.lo, c.hi, false);
+        const QSize size = c.vertical ? QSize(56, 500) : QSize(700, 40);
+        QImage image(size, QImage::Format_RGB32);
+        QPainter p(&image);
+        r.Draw(p, QRect(QPoint(0, 0), size));
+        p.end();
+        const FRuler::Drawn &d = r.LastDrawn();
+        EXPECT_TRUE(d.bRoom) << c.what;
+        EXPECT_GT(d.astrLabels.size(), 2) << c.what;
+        for (const QString &want : c.someLabels)
+            EXPECT_TRUE(d.astrLabels.contains(want)) << c.what << " " << want.toStdString();
+        EXPECT_EQ(d.strTitle, QString::fromLatin1(c.title)) << c.what;
+        EXPECT_GE(d.anTicks.size(), d.astrLabels.size()) << c.what;
+        // The tick marks in the ruler's tick colour.
+        ASSERT_FALSE(d.anTicks.empty()) << c.what;
+        const int t = d.anTicks[d.anTicks.size() / 2];
+        const QColor at = c.vertical ? image.pixelColor(size.width() - 3, t) : image.pixelColor(t, 2);
+        EXPECT_EQ(at, FRuler::kTickColour) << c.what;
+        EXPECT_EQ(r.toolTip(), QStringLiteral("Time, Sec"));
     }
+}
+
+TEST(GraphRuler, ALabelThatWouldMeetTheMarginOrTheTitleIsLeftOutItsTickDrawn)
+{
+    FHRuler h;
+    h.SetTexts(QStringLiteral("Sec"), QString());
+    h.SetRange(0, 10, false);
+    QImage image(QSize(400, 40), QImage::Format_RGB32);
+    QPainter p(&image);
+    h.Draw(p, image.rect());
+    p.end();
+    const FRuler::Drawn &d = h.LastDrawn();
+    ASSERT_GE(d.anTicks.size(), 3u);
+    EXPECT_EQ(d.anTicks.front(), FRuler::Thickness(96)); // the tick at the left margin
+    // Mantissas of the exponent 1 (the title says "Sec*1").
+    EXPECT_EQ(d.strTitle, QStringLiteral("Sec*1"));
+    EXPECT_FALSE(d.astrLabels.contains(QStringLiteral("0.0"))); // its label would cross the margin
+    EXPECT_FALSE(d.astrLabels.contains(QStringLiteral("1.0"))); // under the title
+    EXPECT_TRUE(d.astrLabels.contains(QStringLiteral("0.5")));
+    EXPECT_EQ(image.pixelColor(d.anTicks.front(), 2), FRuler::kTickColour);
+    // Every label shown stays right of the margin and left of the title's reserve.
+    for (const QRect &r : d.arcLabels) {
+        EXPECT_GT(r.left(), FRuler::Thickness(96));
+        EXPECT_LT(r.right(), 399 - 40);
+    }
+}
+
+TEST(GraphRuler, WithNoRoomOnlyTheBackgroundAndTheAxisLine)
+{
+    for (const bool vertical : {false, true}) {
+        FHRuler h;
+        FVRuler v;
+        FRuler &r = vertical ? static_cast<FRuler &>(v) : h;
+        r.SetRange(0, 10, false);
+        const QSize size = vertical ? QSize(56, 24) : QSize(20, 40);
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QPainter p(&image);
+        r.Draw(p, QRect(QPoint(0, 0), size));
+        p.end();
+        EXPECT_FALSE(r.LastDrawn().bRoom) << vertical;
+        EXPECT_TRUE(r.LastDrawn().anTicks.empty()) << vertical;
+        EXPECT_EQ(CountColour(image, Qt::red), 0) << vertical; // all painted
+        EXPECT_EQ(CountColour(image, FRuler::kTickColour), 0) << vertical;
+    }
+}
+
+TEST(GraphRuler, ThePanelGivesTheRulersTheAxisTextsAndRange)
+{
+    auto g = MakeGraph();
+    g->SetAxisProperties(QStringLiteral("Time"), QStringLiteral("Sec"), 4, CGraphWnd::kAxisX);
+    g->SetAxisProperties(QStringLiteral("Average Bus Load"), QStringLiteral("ABL (%)"), 4, CGraphWnd::kAxisY);
+    CGraphContainer *c = g->GetGraphFrame()->Container();
+    EXPECT_EQ(c->HorizontalRuler()->Label(), QStringLiteral("Sec"));
+    EXPECT_EQ(c->HorizontalRuler()->toolTip(), QStringLiteral("Time, Sec"));
+    EXPECT_EQ(c->VerticalRuler()->Label(), QStringLiteral("ABL (%)"));
+    EXPECT_EQ(c->VerticalRuler()->toolTip(), QStringLiteral("Average Bus Load, ABL (%)"));
+    g->SetAxisRange(2, 4, -1, 8);
+    EXPECT_EQ(c->HorizontalRuler()->Minimum(), 2.0);
+    EXPECT_EQ(c->HorizontalRuler()->Maximum(), 4.0);
+    EXPECT_EQ(c->VerticalRuler()->Minimum(), -1.0);
+    EXPECT_EQ(c->VerticalRuler()->Maximum(), 8.0);
 }
 
 } // namespace

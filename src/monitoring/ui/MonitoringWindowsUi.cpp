@@ -8,6 +8,7 @@
 #include "monitor/ui/Connect.h"
 #include "monitoring/MonitoringWindows.h"
 #include "monitoring/ui/Playback.h"
+#include "stats/ui/StatisticsGraphView.h"
 #include "stats/ui/StatisticsViewForm.h"
 
 #include <QString>
@@ -34,6 +35,7 @@ public:
     {
         RegisterPlaybackView();
         RegisterStatisticsView();
+        RegisterStatisticsGraphView();
     }
     void ResetChannelCounts() override { monitoring_views_ui::ResetChannelCounts(); }
     void BlankTriggerStatus() override { monitoring_views_ui::BlankTriggerStatus(); }

@@ -9,6 +9,7 @@
 #include "app/MonitoringFlags.h"
 #include "platform/TimerHost.h"
 #include "signals/ui/ConfigureSignalGraph.h"
+#include "stats/ui/GraphFrame.h"
 #include "stats/ui/GraphWnd.h"
 
 #include <QContextMenuEvent>
@@ -109,8 +110,8 @@ void CSignalGraph::OnInitialUpdate()
         s.m_adGraphXMax[k] = 12.0;
     }
     m_pGraph = new CGraphWnd(32, this);
-    m_pGraph->Create(QStringLiteral("Graph Window"), true, QRect(0, 0, width(), std::max(1, height() - 35)), this,
-                     kGraphControlId);
+    m_pGraph->Create(QStringLiteral("Graph Window"), QRect(0, 0, width(), std::max(1, height() - 35)), this,
+                     kGraphControlId, true, 0);
     m_pGraph->SetAxisProperties(tr("Time"), tr("Sec"), 4, CGraphWnd::kAxisX, false);
     m_pGraph->SetAxisProperties(tr("Signal Value"), tr("Eng Units"), 4, CGraphWnd::kAxisY, false);
     m_pGraph->installEventFilter(this);
@@ -121,7 +122,7 @@ void CSignalGraph::OnInitialUpdate()
         ReplaySamples();
     if (g_bOffline == 0)
         StartSamplingTimers();
-    s.m_anGraphViewState[k] &= ~CGraphWnd::kViewAutoScale;
+    s.m_anGraphViewState[k] &= ~graph_view::kWidenOnAdd;
     m_pGraph->UpdateView(s.m_anGraphViewState[k], true);
     m_pGraph->ShowFrameParts(s.m_anGraphFrameParts[k]);
     LayOut();
@@ -203,8 +204,9 @@ void CSignalGraph::StoreGraphSettings()
 
 void CSignalGraph::ApplyGraphSettings(int count)
 {
-    for (int j = 0; j < count && m_pGraph->GraphCount() > 0; ++j)
-        m_pGraph->RemoveGraph(0, false);
+    // Each curve by its number: a removed curve's slot stays free, the later ones keep theirs.
+    for (int j = 0; j < count; ++j)
+        m_pGraph->RemoveGraph(j, false);
     SetTimeRange(0.0, 12.0);
 }
 
@@ -214,7 +216,7 @@ void CSignalGraph::AddCurves()
     const SignalGraphSettings &s = Settings();
     const SignalGraphSignals &config = ConfigOf(k);
     for (int j = 0; j < ConfiguredCount(k); ++j) {
-        const int index = m_pGraph->AddGraph(s.m_aclrGraphCurve[k][j], config.aSlots[j].strSignalName);
+        const int index = m_pGraph->AddGraph(s.m_aclrGraphCurve[k][j], config.aSlots[j].strSignalName, 1, 1, 0);
         if (CGraphProps *curve = m_pGraph->GetGraph(index))
             curve->SetVisible(s.m_abGraphCurveVisible[k][j] != 0);
     }
@@ -251,7 +253,7 @@ void CSignalGraph::ReplaySamples()
             });
         }
     }
-    m_pGraph->update();
+    m_pGraph->SetFrameOption(1);
 }
 
 void CSignalGraph::OnTimer(unsigned id)
