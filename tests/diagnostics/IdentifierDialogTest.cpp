@@ -66,6 +66,18 @@ TEST(DiagIdEntry, AnEntrySplitsAtItsFirstSeparator)
     }
 }
 
+TEST(DiagIdEntry, IdentifierTextsReadAsHexadecimal)
+{
+    struct Case {
+        const char *text;
+        uint32_t id;
+    };
+    for (const Case &c : {Case{"7E0", 0x7E0}, Case{" 7e0 ", 0x7E0}, Case{"18DA10F1 ", 0x18DA10F1}, Case{"", 0},
+                          Case{"zz", 0}, Case{" ", 0}, Case{"1G", 1}}) {
+        EXPECT_EQ(HexIdOf(QString::fromLatin1(c.text)), c.id) << c.text;
+    }
+}
+
 TEST_F(IdentifierDialog, ChecksOfTheBoxesAndTheList)
 {
     struct Case {
