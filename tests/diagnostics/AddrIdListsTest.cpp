@@ -162,3 +162,19 @@ TEST_F(AddrIdListsTest, NamesThatOnlyContainFalseAndOtherKindsInTheListSection)
     EXPECT_EQ(one[8]->kind, 1u);
     EXPECT_EQ(one[8]->enabled, 1u);
 }
+
+TEST_F(AddrIdListsTest, AChannelIndexOutsideTheTwelveAddsNothing)
+{
+    CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
+    for (int index : {-1, 12, 13}) {
+        d->AddAddrIdEntry(index, 1, QStringLiteral("CAN - STD"), QStringLiteral("7DF"), QStringLiteral("X"));
+        d->AddAddrListEntry(index, QStringLiteral("1"), QStringLiteral("CAN - STD"), QStringLiteral("7DF"),
+                            QStringLiteral("X"), QStringLiteral("7DF"), QStringLiteral("X"), 1);
+    }
+    for (DiagAddrEntry *head : d->m_apAddrEntries) {
+        EXPECT_EQ(head, nullptr);
+    }
+    // The member after the twelve list heads is untouched.
+    EXPECT_EQ(d->m_apChannelIdNodes[0], nullptr);
+    EXPECT_EQ(d->m_pCurAddrEntry, nullptr);
+}

@@ -308,7 +308,8 @@ TEST_F(ConfigFileTest, TheConfigurationFileTakesOnlyALogicalChannelOneToTwelve)
         const char *value;
         uint8_t channel;
     };
-    for (const Case &c : {Case{"0", 7}, Case{"D", 7}, Case{"FF", 7}, Case{"107", 7}, Case{"C", 12}, Case{"3", 3}}) {
+    for (const Case &c :
+         {Case{"0", 7}, Case{"D", 7}, Case{"FF", 7}, Case{"107", 7}, Case{"zz", 7}, Case{"C", 12}, Case{"3", 3}}) {
         const QString path = FilePath(QStringLiteral("ch.cfg"));
         WriteFile(QStringLiteral("ch.cfg"), QByteArray("[GlobalDiagSettings]\nDiagChannel=") + c.value + "\n");
         d->m_nDiagChannel = 7;

@@ -66,6 +66,18 @@ TEST(DiagIdEntry, AnEntrySplitsAtItsFirstSeparator)
     }
 }
 
+TEST(DiagIdEntry, IdentifierTextsReadAsHexadecimal)
+{
+    struct Case {
+        const char *text;
+        uint32_t id;
+    };
+    for (const Case &c : {Case{"7E0", 0x7E0}, Case{" 7e0 ", 0x7E0}, Case{"18DA10F1 ", 0x18DA10F1}, Case{"", 0},
+                          Case{"zz", 0}, Case{" ", 0}, Case{"1G", 1}}) {
+        EXPECT_EQ(HexIdOf(QString::fromLatin1(c.text)), c.id) << c.text;
+    }
+}
+
 TEST_F(IdentifierDialog, ChecksOfTheBoxesAndTheList)
 {
     struct Case {
@@ -178,6 +190,18 @@ TEST_F(IdentifierDialog, PhysicalFramesInTheDatabase)
     EXPECT_EQ(Texts(), (QStringList{QStringLiteral("FrameId-Protocol Combination already exists."),
                                     QStringLiteral("Frame Name-Protocol Combination already exists."),
                                     QStringLiteral("Frame Acronym-Protocol Combination already exists.")}));
+    // An edit that changes the identifier checks it, then the acronym and the name when the description changed.
+    testing_support::Messages().Clear();
+    EXPECT_FALSE(
+        Run(4, 1, QStringLiteral("300"), QStringLiteral("ENG"), {}, QStringLiteral("7E0"), QStringLiteral("ENG")));
+    EXPECT_FALSE(
+        Run(4, 1, QStringLiteral("7E9"), QStringLiteral("PLN"), {}, QStringLiteral("7E0"), QStringLiteral("ENG")));
+    EXPECT_FALSE(
+        Run(4, 1, QStringLiteral("7E9"), QStringLiteral("Plain"), {}, QStringLiteral("7E0"), QStringLiteral("ENG")));
+    EXPECT_EQ(Texts(), (QStringList{QStringLiteral("FrameId-Protocol Combination already exists."),
+                                    QStringLiteral("Frame Acronym-Protocol Combination already exists."),
+                                    QStringLiteral("Frame Name-Protocol Combination already exists.")}));
+    EXPECT_EQ(Query(0, "SELECT COUNT(*) FROM CommandId WHERE MsgId = 2016 AND Acronym = 'ENG'"), (Rows{{1}}));
     // The list is not consulted when the channel has a database.
     testing_support::Messages().Clear();
     EXPECT_TRUE(Run(2, 0, QStringLiteral("7E8"), QStringLiteral("Answer"), {QStringLiteral("7E8 - Answer")}));

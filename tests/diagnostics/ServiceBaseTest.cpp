@@ -123,3 +123,18 @@ TEST_F(ServiceBase, GlobalsAfterConstructionAndAfterStartUp)
     EXPECT_EQ(d->m_nCurUsdtRespId, 0x7E8u);
     EXPECT_EQ(d->m_nCurUudtRespId, 0x5E8u);
 }
+
+TEST(DiagRequestRecordTest, AResetClearsTheBytesAndSetsTheAddressing)
+{
+    auto r = std::make_unique<DiagRequestRecord>();
+    r->nReserved = 9;
+    r->abData[0] = 0x22;
+    r->abData[DiagRequestRecord::kDataSize - 1] = 0x55;
+    r->Reset(3, 0x7E0, 2);
+    EXPECT_EQ(r->nChannel, 3);
+    EXPECT_EQ(r->nReserved, 0u);
+    EXPECT_EQ(r->nId, 0x7E0u);
+    EXPECT_EQ(r->nLength, 2u);
+    for (uint8_t b : r->abData)
+        ASSERT_EQ(b, 0);
+}
