@@ -2540,7 +2540,6 @@ Bitte warten...</translation>
             <source>is different and will not be merged.</source>
             <translation>ist anders und wird nicht zusammengeführt.</translation>
         </message>
-</context>
         <message>
             <source>Non-Diag. Add/Edit Signal - [DB = None]</source>
             <translation>Nicht-Diag. Signal hinzufügen/bearbeiten - [DB = Keine]</translation>

@@ -2540,7 +2540,6 @@ Tavorlin はハードウェアに接続しようとしています。
             <source>is different and will not be merged.</source>
             <translation>が異なるため結合されません。</translation>
         </message>
-</context>
         <message>
             <source>Non-Diag. Add/Edit Signal - [DB = None]</source>
             <translation>非診断 信号の追加/編集 - [DB = なし]</translation>
