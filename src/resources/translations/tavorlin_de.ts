@@ -2853,12 +2853,6 @@ Nur die folgenden Zeichen sind im Frame-Akronym erlaubt: A-Z, a-z, ' ', 0-9, '_'
             <translation>Die erlaubte Anzahl von BMP-Signalen ist bereits vorhanden.</translation>
         </message>
         <message>
-            <source>You have not clicked save button to save the data in the database.
- Do you wish to exit without saving the current information?</source>
-            <translation>Sie haben nicht auf Speichern geklickt, um die Daten in der Datenbank zu speichern.
- Möchten Sie beenden, ohne die aktuellen Angaben zu speichern?</translation>
-        </message>
-        <message>
             <source>Invalid Signal Name 
 Only the following valid signal name characters are allowed such as A-Z, a-z, ' ', 0-9, '_','-',':', '(', ')' , '/'.</source>
             <translation>Ungültiger Signalname 
@@ -2875,20 +2869,12 @@ Nur die folgenden Zeichen sind im Signalkürzel erlaubt: A-Z, a-z, ' ', 0-9, '_'
             <translation>Dieses Signal existiert bereits.</translation>
         </message>
         <message>
-            <source>Uses Se&amp;condary Id</source>
-            <translation>Verwendet se&amp;kundäre ID</translation>
-        </message>
-        <message>
             <source>Use Embedded Id</source>
             <translation>Eingebettete ID verwenden</translation>
         </message>
         <message>
             <source>&amp;Save</source>
             <translation>&amp;Speichern</translation>
-        </message>
-        <message>
-            <source>Ok</source>
-            <translation>OK</translation>
         </message>
         <message>
             <source>Resolution</source>

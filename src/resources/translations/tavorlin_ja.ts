@@ -2853,12 +2853,6 @@ Only the following valid Frame Acronym characters are allowed such as A-Z, a-z, 
             <translation>許可された数のBMP信号がすでにあります。</translation>
         </message>
         <message>
-            <source>You have not clicked save button to save the data in the database.
- Do you wish to exit without saving the current information?</source>
-            <translation>データベースにデータを保存する保存ボタンがクリックされていません。
- 現在の情報を保存せずに終了しますか?</translation>
-        </message>
-        <message>
             <source>Invalid Signal Name 
 Only the following valid signal name characters are allowed such as A-Z, a-z, ' ', 0-9, '_','-',':', '(', ')' , '/'.</source>
             <translation>無効な信号名です 
@@ -2875,20 +2869,12 @@ Only the following valid signal acronym characters are allowed such as A-Z, a-z,
             <translation>この信号はすでに存在します。</translation>
         </message>
         <message>
-            <source>Uses Se&amp;condary Id</source>
-            <translation>セカンダリIDを使用(&amp;C)</translation>
-        </message>
-        <message>
             <source>Use Embedded Id</source>
             <translation>埋め込みIDを使用</translation>
         </message>
         <message>
             <source>&amp;Save</source>
             <translation>保存(&amp;S)</translation>
-        </message>
-        <message>
-            <source>Ok</source>
-            <translation>OK</translation>
         </message>
         <message>
             <source>Resolution</source>
