@@ -13,7 +13,6 @@ QString g_strIntpListId;
 int g_nIntpSignalLength = 0;
 QString g_strInitialFill;
 QString g_strInPlaceEditLock;
-int g_bMonitoredSignalEdited = 0;
 
 namespace {
 
@@ -30,7 +29,6 @@ void ResetParamEditorGlobals()
     g_nIntpSignalLength = 0;
     g_strInitialFill.clear();
     g_strInPlaceEditLock.clear();
-    g_bMonitoredSignalEdited = 0;
 }
 const bool s_reg = platform::RegisterGlobalsReset(&ResetParamEditorGlobals);
 

@@ -1,6 +1,8 @@
 #pragma once
 // The state that the signal editors pass between their dialogs: the Add Signal dialog, the interpretations
 // dialog and the data type editors.
+#include "database/FrameEditorGlobals.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -26,6 +28,3 @@ extern int g_nIntpSignalLength;
 extern QString g_strInitialFill;
 // The in-place monitor's sub-item editing lock that the Add Signal dialog and the state-encoded editor set.
 extern QString g_strInPlaceEditLock;
-// 1 when the signal editor's Edit saved a signal that the signal monitor shows; the monitor's reload of its
-// definitions clears it.
-extern int g_bMonitoredSignalEdited;
