@@ -2555,6 +2555,8 @@ Bitte warten...</translation>
         <message>
             <source>Diag. Add/Edit Signal - [DB = </source>
             <translation>Diag. Signal hinzufügen/bearbeiten - [DB = </translation>
+        </message>
+        <message>
             <source>Diag Frame - [DB = None]</source>
             <translation>Diag-Frame - [DB = Keine]</translation>
         </message>
@@ -3043,6 +3045,8 @@ Nur die folgenden Zeichen sind im Signalkürzel erlaubt: A-Z, a-z, ' ', 0-9, '_'
         <message>
             <source>Select a Signal to delete.</source>
             <translation>Wählen Sie ein zu löschendes Signal.</translation>
+        </message>
+        <message>
             <source>Embedded Id</source>
             <translation>Eingebettete ID</translation>
         </message>

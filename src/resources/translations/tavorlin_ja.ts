@@ -2555,6 +2555,8 @@ Tavorlin はハードウェアに接続しようとしています。
         <message>
             <source>Diag. Add/Edit Signal - [DB = </source>
             <translation>診断 信号の追加/編集 - [DB = </translation>
+        </message>
+        <message>
             <source>Diag Frame - [DB = None]</source>
             <translation>診断フレーム - [DB = なし]</translation>
         </message>
@@ -3043,6 +3045,8 @@ Only the following valid signal acronym characters are allowed such as A-Z, a-z,
         <message>
             <source>Select a Signal to delete.</source>
             <translation>削除する信号を選択してください。</translation>
+        </message>
+        <message>
             <source>Embedded Id</source>
             <translation>埋め込みID</translation>
         </message>
