@@ -474,9 +474,11 @@ TEST_F(DiagSetupDlgTest, HelpToolTipsAndExtent)
     help::SetNetworkReachSource([] { return help::NetworkReach::Online; });
     TheApp().m_strManualAddress = QStringLiteral("https://manual.example/Tavorlin.pdf");
     QTest::keyClick(dlg.m_lbServices, Qt::Key_F1);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(dlg.OnHelpInfo());
+    EXPECT_EQ(opened, 2);
     platform::SetUrlOpener(nullptr);
     help::SetNetworkReachSource(nullptr);
-    EXPECT_EQ(opened, 1);
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(dlg.m_cbPhysicalId->toolTip(), QStringLiteral("Right click to Add/Edit Physical Id"));
     EXPECT_EQ(dlg.m_cbFunctionalId->toolTip(), QStringLiteral("Right click to Add/Edit Functional Id"));
@@ -493,6 +495,131 @@ TEST_F(DiagSetupDlgTest, HelpToolTipsAndExtent)
     dlg.m_lbServices->addItem(QString(65, QLatin1Char('y')));
     dlg.UpdateServiceListExtent();
     EXPECT_EQ(dlg.ServiceListExtent(), 700);
+}
+
+TEST_F(DiagSetupDlgTest, TabFromTheFirstRowAndWithoutAPage)
+{
+    diag_test::InstallTestSetupPages({10});
+    CDiagSetupDlg dlg;
+    Open(dlg);
+    Select(dlg, 0);
+    dlg.m_lbServices->setFocus();
+    QTest::keyClick(dlg.m_lbServices, Qt::Key_Tab);
+    EXPECT_EQ(dlg.focusWidget(), Page(dlg.m_apGmlanPages[0])->m_pFirst);
+    // A row without a page leaves Tab to the dialog's own order.
+    Select(dlg, 10);
+    dlg.m_lbServices->setFocus();
+    QTest::keyClick(dlg.m_lbServices, Qt::Key_Tab);
+    EXPECT_NE(dlg.focusWidget(), dlg.m_lbServices);
+    for (int r = 0; r < 27; ++r) {
+        if (dlg.m_apGmlanPages[r] != nullptr) {
+            EXPECT_FALSE(dlg.m_apGmlanPages[r]->isAncestorOf(dlg.focusWidget())) << r;
+        }
+    }
+}
+
+TEST_F(DiagSetupDlgTest, GmlanObdRowsLockTheResponseCombos)
+{
+    CDiagSetupDlg dlg;
+    Open(dlg);
+    Select(dlg, 9);
+    dlg.m_cbUsdtRespId->setEnabled(true);
+    dlg.m_cbUudtRespId->setEnabled(true);
+    dlg.m_btnAdvancedPhysical->setEnabled(true);
+    dlg.m_btnAdvancedFunctional->setEnabled(true);
+    Select(dlg, 1);
+    EXPECT_FALSE(dlg.m_cbUsdtRespId->isEnabled());
+    EXPECT_FALSE(dlg.m_cbUudtRespId->isEnabled());
+    EXPECT_FALSE(dlg.m_btnAdvancedPhysical->isEnabled());
+    EXPECT_FALSE(dlg.m_btnAdvancedFunctional->isEnabled());
+}
+
+TEST_F(DiagSetupDlgTest, IdCombosFollowTheRowByModeAndProtocol)
+{
+    const struct {
+        uint8_t mode;
+        uint8_t channel;
+        bool physical, functional, usdt, uudt, advPhysical, advFunctional;
+    } cases[] = {
+        {1, 1, true, true, true, false, false, false},  // ISO 14229 list
+        {1, 3, true, true, true, false, false, false},  // J1850 list in ISO mode
+        {0, 3, false, true, false, false, false, true}, // J1850 list in GMLAN mode
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.mode) << " " << int(c.channel));
+        diag->m_nProtocolMode = c.mode;
+        diag->m_nDiagChannel = c.channel;
+        diag->m_strDiagProtocol.clear();
+        CDiagSetupDlg dlg;
+        Open(dlg);
+        // The opposite of what the row's rule gives, then the row selected.
+        dlg.m_cbPhysicalId->setEnabled(!c.physical);
+        dlg.m_cbFunctionalId->setEnabled(!c.functional);
+        dlg.m_cbUsdtRespId->setEnabled(!c.usdt);
+        dlg.m_cbUudtRespId->setEnabled(!c.uudt);
+        dlg.m_btnAdvancedPhysical->setEnabled(!c.advPhysical);
+        dlg.m_btnAdvancedFunctional->setEnabled(!c.advFunctional);
+        Select(dlg, 1);
+        if (c.mode == 1) {
+            EXPECT_TRUE(dlg.m_cbPhysicalId->isEnabled());
+            EXPECT_TRUE(dlg.m_cbUsdtRespId->isEnabled());
+            EXPECT_FALSE(dlg.m_cbUudtRespId->isEnabled());
+            EXPECT_FALSE(dlg.m_btnAdvancedPhysical->isEnabled());
+        }
+        EXPECT_EQ(dlg.m_cbFunctionalId->isEnabled(), c.functional);
+        EXPECT_EQ(dlg.m_btnAdvancedFunctional->isEnabled(), c.advFunctional);
+        dlg.close();
+    }
+}
+
+TEST_F(DiagSetupDlgTest, GmlanObdRowZeroAndThePhysicalRequestIdentifier)
+{
+    CDiagSetupDlg dlg;
+    Open(dlg);
+    Select(dlg, 9);
+    ASSERT_TRUE(dlg.m_cbFunctionalId->isEnabled());
+    dlg.m_cbPhysicalId->addItem(QStringLiteral("7E0"));
+    dlg.m_cbPhysicalId->addItem(QStringLiteral("7E5"));
+    dlg.m_cbPhysicalId->setCurrentIndex(0);
+    diag->m_nPhysicalReqId = 0;
+    Select(dlg, 0);
+    EXPECT_EQ(Items(dlg.m_cbFunctionalId), QStringList({"7DF"}));
+    EXPECT_FALSE(dlg.m_cbFunctionalId->isEnabled());
+    EXPECT_EQ(diag->m_nPhysicalReqId, 0x7E0u);
+}
+
+TEST_F(DiagSetupDlgTest, IsoAndJ1850BuildersAddTheTemplatePhysicalIdentifiersAgain)
+{
+    const struct {
+        uint8_t mode;
+        uint8_t channel;
+        int copies;
+    } cases[] = {{0, 1, 1}, {1, 1, 2}, {1, 3, 2}, {0, 3, 2}};
+    for (const auto &c : cases) {
+        diag->m_nProtocolMode = c.mode;
+        diag->m_nDiagChannel = c.channel;
+        diag->m_strDiagProtocol.clear();
+        CDiagSetupDlg dlg;
+        Open(dlg);
+        EXPECT_EQ(Items(dlg.m_cbPhysicalId).count(QStringLiteral("7E0")), c.copies) << int(c.mode) << int(c.channel);
+        EXPECT_EQ(Items(dlg.m_cbPhysicalId).count(QStringLiteral("7E7")), c.copies) << int(c.mode) << int(c.channel);
+        dlg.close();
+    }
+}
+
+TEST_F(DiagSetupDlgTest, PageAreaSitsOneUnitFurtherRightInJapanese)
+{
+    for (uint32_t language : {0u, 2u}) {
+        COzmGlobalsMgr::GetInstance()->m_nLanguage = language;
+        diag->m_nProtocolMode = 1;
+        CDiagSetupDlg dlg;
+        Open(dlg);
+        Select(dlg, 4);
+        EXPECT_EQ(dlg.m_pPageStack->x(), dlg.DluToPixelX(language == 2 ? 226 : 225)) << language;
+        EXPECT_EQ(dlg.m_pPageStack->y(), dlg.DluToPixelY(language == 2 ? 115 : 113)) << language;
+        dlg.close();
+    }
+    COzmGlobalsMgr::GetInstance()->m_nLanguage = 0;
 }
 
 } // namespace
