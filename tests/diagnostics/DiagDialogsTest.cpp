@@ -1,6 +1,7 @@
 // The diagnostic setup dialog run through its installed runner marks the diagnostic configuration changed on OK
 // only.
 #include "app/AppDialogs.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/ui/DiagSetupDlg.h"
@@ -15,6 +16,10 @@ namespace {
 TEST(DiagDialogs, SetupOkMarksTheConfigurationChangedAndCancelDoesNot)
 {
     RegisterDiagSetupDialog();
+    // One channel on a CAN card, so that the dialog has a channel to set up.
+    g_astrChannelNames[0] = QStringLiteral("Channel 1");
+    TheApp().m_astrCardTypeName[0] = QStringLiteral("VX-CAN-SJA1000");
+    TheApp().m_dwChannelMask = 1;
     const struct {
         bool ok;
         int result;

@@ -1,14 +1,31 @@
 #pragma once
-// The diagnostic setup dialog ("Setup Diagnostic Configuration") as far as the rest of the program uses it: the
-// open flag that the hot keys test, the four identifier combos whose context menu (Add Frame, Edit Frame) goes
-// to the main window, and the OK that marks the diagnostic configuration changed and restarts the hot keys' USDT
-// registration. The dialog's pages are not part of this build.
+// The diagnostic setup dialog "Setup Diagnostic Configuration": the diagnostic channel and protocol, the
+// tester-present identifier and interval, extended addressing, the four request and response identifier combos
+// (their context menu, Add Frame and Edit Frame, goes to the main window), "List of Services" and the setup page
+// of the selected service, hosted in a page stack right of the list. Every ending without OK restores the channel
+// and protocol of the opening, frees the pages and clears the open flag; OK marks the diagnostic configuration
+// changed and restarts the hot keys' USDT registration.
+#include <QColor>
 #include <QComboBox>
-#include <QDialog>
+#include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
+#include "diagnostics/DiagServiceLists.h"
 #include "diagnostics/DiagSetupState.h"
+#include "diagnostics/ui/DiagSetupPage.h"
+#include "framework/ui/controls/OzmDialog.h"
+
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QStackedWidget;
+class CNotifyEdit;
+class CFloatEdit;
+struct DiagChannelIdNode;
+struct DiagAddrEntry;
 
 // An identifier combo of the setup dialog: 1 functional (2831), 2 USDT response (2843), 3 UUDT response (1008),
 // 4 physical identifier (2832).
@@ -23,11 +40,19 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 };
 
-class CDiagSetupDlg : public QDialog {
+class CDiagSetupDlg : public COzmDialog, public IDiagSetupHost {
     Q_OBJECT
 public:
+    static constexpr int kGmlanPages = kGmlanServiceRows;
+    static constexpr int kIsoPages = kIsoServiceRows;
+
     explicit CDiagSetupDlg(QWidget *parent = nullptr);
     ~CDiagSetupDlg() override;
+
+    // Initialises the dialog before it is shown; a dialog that ends inside (no channel can carry diagnostics)
+    // never shows, and exec returns at once.
+    int exec() override;
+    bool OnInitDialog() override;
 
     // Forwarded from the main frame (commands 33150 and 33151): edit or add an identifier of the combo named by
     // CDiagGlobalsMgr::m_nContextIdCombo.
@@ -36,11 +61,101 @@ public:
     // The combo of a kind (1 to 4), null for another kind.
     CDiagSetupComboBox *ComboOfKind(uint32_t kind) const;
 
+    // ---- Service lists and pages
+    void BuildGmlanServiceList();
+    void BuildIsoServiceList();
+    void BuildJ1850ServiceList();
+    void OnSelChangeServiceList();
+    void DeleteGmlanPages();
+    void DeleteJ1850Pages();
+    void DeleteCanPages();
+    void UpdateServiceListExtent();
+    // The page a Tab hands over to: the selected row's page of the current family (null when there is none).
+    CDiagSetupPage *TabPage() const;
+
+    // ---- Channel, identifiers and title (their rules come with the channel switch and the identifier lists)
+    void OnSelChangeChannel();
+    void AddAddrEntry(const DiagAddrEntry &entry);
+    void FillExtAddrCombo();
+    void RefreshIdLists(DiagChannelIdNode *node);
+    void FillResponseIdLists();
+    void FillFunctionalIdList();
+    void UpdateTitle(int channelIndex);
+
+    // ---- Endings
+    void OnClose();
+    void OnServiceDlgOK() override;
+    void OnServiceDlgClose() override;
+    bool OnHelpInfo();
     void accept() override;
+    void reject() override;
     void done(int result) override;
 
+    // The tool tips' background (black text).
+    static QColor ToolTipColour();
+    // The service list's horizontal scroll extent in pixels (UpdateServiceListExtent).
+    int ServiceListExtent() const { return m_nServiceListExtent; }
+
+    QString m_strInitialProtocol;
+    uint32_t m_nInitialChannel = 0;
+    QStringList m_astrServiceNames;
+    CDiagSetupPage *m_apGmlanPages[kGmlanPages] = {};
+    CDiagSetupPage *m_apIsoPages[kIsoPages] = {};
+    int m_nChannelIndex = 0;
+    uint32_t m_abDbRecordsetsOpen[12] = {};
+    uint32_t m_bGmlanListBuilt = 0;
+    uint32_t m_bJ1850ListBuilt = 0;
+    uint32_t m_bAddrEntryFound = 0;
+    QString m_strProtocolAtInit;
+    uint32_t m_bIdSelectionChanged = 0;
+
+    CDiagSetupComboBox *m_cbPhysicalId = nullptr;
+    QPushButton *m_btnAdvancedFunctional = nullptr;
+    QPushButton *m_btnAdvancedPhysical = nullptr;
+    CDiagSetupComboBox *m_cbUsdtRespId = nullptr;
+    CDiagSetupComboBox *m_cbUudtRespId = nullptr;
+    CDiagSetupComboBox *m_cbFunctionalId = nullptr;
+    QComboBox *m_cbProtocol = nullptr;
+    QComboBox *m_cbChannel = nullptr;
+    QLabel *m_stPhysical = nullptr;
+    QCheckBox *m_chkUseExtAddr = nullptr;
+    QComboBox *m_cbExtAddr = nullptr;
+    QLabel *m_stTesterPresentId = nullptr;
+    CNotifyEdit *m_edTesterPresentId = nullptr;
+    QLabel *m_stInterval = nullptr;
+    CFloatEdit *m_edTesterPresentInterval = nullptr;
+    QListWidget *m_lbServices = nullptr;
+    QPushButton *m_btnOk = nullptr;
+    QPushButton *m_btnCancel = nullptr;
+    QStackedWidget *m_pPageStack = nullptr;
+
+    QString m_strTesterPresentId;
+    QString m_strTesterPresentInterval;
+    QString m_strFunctionalId;
+    QString m_strUudtRespId;
+    QString m_strUsdtRespId;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
+    void PlaceControls();
+    // The framework's initialisation of the controls from the members (repeated by two list builders).
+    void ExchangeToControls();
+    // The physical identifiers "7E0" to "7E7" the window starts with (added again by two list builders).
+    void AddTemplateItems();
+    void BuildServiceList(DiagServiceList list, CDiagSetupPage **pageSlots);
+    void HideAllPages();
+    void DeletePages(CDiagSetupPage **pageSlots, int count);
+    CDiagSetupPage *PageOfRow(int row) const;
+    void SetIdCombosForRow(int row);
+    void PlacePage();
+
     CDiagSetupComboBox *m_apCombos[4] = {};
+    bool m_bEnded = false;  // ended inside the initialisation
+    bool m_bOpened = false; // the channel and protocol of the opening are known
+    int m_nServiceListExtent = 0;
 };
 
 // Installs the dialog as the application's Setup Diagnostic Configuration.
