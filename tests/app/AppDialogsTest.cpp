@@ -5,6 +5,7 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/AppDialogs.h"
+#include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "device/KorProtocol.h"
 #include "device/VXKorvane.h"
@@ -65,6 +66,10 @@ TEST_F(AppDialogsTest, EveryCommandRunsItsOwnDialogAfterStartUp)
     // The trigger and diagnostic setup dialogs refuse to open without a configured channel.
     app.m_nChannelMask = 1;
     app.m_bIoCombination = 0;
+    // ... and the diagnostic setup without a channel on a CAN card.
+    g_astrChannelNames[0] = QStringLiteral("Channel 1");
+    app.m_astrCardTypeName[0] = QStringLiteral("VX-CAN-SJA1000");
+    app.m_dwChannelMask = 1;
     const struct {
         const char *name;
         std::function<void()> command;
