@@ -144,6 +144,12 @@ TEST_F(ObdMode01DecodeTest, CanAndJ1850Answers)
          {{0x0D, 0, {0x32, 0, 0, 0}}, {0x0C, 0, {0x1A, 0xF8, 0, 0}}}, 0},
         {"first frame 10 05", 0, false, {{{0x10, 0x05, 0x41, 0x00, 1, 2, 3, 4}, 0x10}, {{0x21, 0x20, 1, 2, 3, 4}, 0x20}},
          {}, 1},
+        {"a group pid among the values of a segmented answer",
+         1,
+         false,
+         {{{0x10, 0x09, 0x41, 0x0D, 0x32, 0x20, 0x0C, 0x1A}, 0x10}, {{0x21, 0xF8, 0x11, 0x80}, 0x20}},
+         {{0x0D, 0xFF, {0x32, 0, 0, 0}}, {0x0C, 0xFF, {0x1A, 0xF8, 0, 0}}, {0x11, 0xFF, {0x80, 0, 0, 0}}},
+         0},
         {"a consecutive frame without a first frame", 1, false, {{{0x21, 0x0D, 0x32}, 0x20}}, {}, 0},
     };
     for (const Case &c : cases) {
@@ -260,6 +266,8 @@ TEST_F(ObdMode01DecodeTest, PidDescriptionsAndLengths)
         {4, 0x20, 0x13, "24"}, // the layout section lacks it
         {32, 0xE0, 0, ""},
         {31, 0xE0, 0, "FF"},
+        {27, 0x00, 0x13, "1B - Bank 2 Sensor 4 oxygen sensor voltage, short term fuel trim"},
+        {28, 0x00, 0x13, "1C - OBD standards this vehicle conforms to"},
     };
     for (const Case &c : cases) {
         std::memset(text, 'x', sizeof text);
@@ -291,4 +299,39 @@ TEST_F(ObdMode01DecodeTest, StorePidBytesKeepsSixEntries)
     EXPECT_EQ(Entries(&r)[2], (Entry{3, 0, {0, 0, 0, 0}})); // a count beyond four copies nothing
     EXPECT_EQ(Entries(&r)[0], (Entry{1, 0, {1, 2, 0, 0}}));
     EXPECT_EQ(r.m_nCurId, -1);
+    // The layout rule runs on PID 0x00's bitmap only.
+    ObdEcuRecord q;
+    q.Clear(-1);
+    const uint8_t bitmap[4] = {0xBE, 0x1F, 0xA8, 0x13};
+    s->StorePidBytes(bitmap, &q, 0x01, 4);
+    EXPECT_EQ(q.m_nO2SensorPid, 0);
+    s->StorePidBytes(bitmap, &q, 0x00, 4);
+    EXPECT_EQ(q.m_nO2SensorPid, 0x13);
+}
+
+TEST_F(ObdMode01DecodeTest, ALongNameIsCutWholeCharacters)
+{
+    QByteArray name = "0C - ";
+    for (int i = 0; i < 200; ++i)
+        name += "\xc3\xa9"; // two bytes each
+    WriteFile(QStringLiteral("VXISODiagConfig.ini"), QByteArray("[PID 00]\nBIT12=") + name + "\n");
+    platform::PrivateProfile::ClearCache();
+    char text[CISODiagSID1::kDescriptionSize];
+    CISODiagSID1::GetPidDescription(text, 12, 0x00, 0);
+    const QByteArray got(text);
+    EXPECT_EQ(got.size(), 5 + 2 * 127); // 259 bytes would split a character
+    EXPECT_EQ(QString::fromUtf8(got).toUtf8(), got);
+    EXPECT_TRUE(got.startsWith("0C - "));
+}
+
+TEST_F(ObdMode01DecodeTest, AFirstFrameOfASelectedRequestAddsToItsRecord)
+{
+    DiagRequestNode *req = Request(1);
+    Decode(req, {0x03, 0x41, 0x11, 0x80}, 0);
+    d->m_bShowSelectedRecord = 1;
+    d->m_pSelectedRequest = req;
+    Decode(req, {0x10, 0x08, 0x41, 0x0C, 0x1A, 0xF8, 0x0D, 0x32}, 0x10);
+    EXPECT_EQ(Entries(ecus.FindEcu(0x7E8)),
+              (std::vector<Entry>{{0x11, 0, {0x80, 0, 0, 0}}, {0x0C, 0xFF, {0x1A, 0xF8, 0, 0}},
+                                  {0x0D, 0xFF, {0x32, 0, 0, 0}}}));
 }

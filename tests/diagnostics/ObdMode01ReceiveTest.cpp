@@ -5,6 +5,7 @@
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
 #include "diagnostics/obd/ObdServices.h"
+#include "platform/PrivateProfile.h"
 #include "platform/TimerHost.h"
 
 #include <gtest/gtest.h>
@@ -290,4 +291,65 @@ TEST_F(ObdMode01ReceiveTest, ANullRequestIsRefused)
     d->m_strDiagProtocol = QStringLiteral("LIN");
     EXPECT_EQ(s->OnResponseFrame(n, 1, 0, 0x7E8, 7, data, 0), 1u);
     EXPECT_EQ(n->pResponseFrames, nullptr);
+}
+
+TEST_F(ObdMode01ReceiveTest, J1850BoundsChannelsAndPhysicalRequests)
+{
+    d->m_strDiagProtocol = QStringLiteral("J1850 - 3H (VPWM)");
+    d->m_nFunctAddr = 0x686AF1;
+    DiagRequestNode *n = Request(0x686AF1, false, 0, 4);
+    Rx(0x486B10, {0x41, 0x00, 0xBE, 0x1F, 0xA8}); // one bitmap byte short
+    EXPECT_EQ(Ecu(0x486B08)->m_bInvalid, 1u);
+    EXPECT_EQ(Bitmap(Ecu(0x486B08), 0), (Bytes{0, 0, 0, 0}));
+    Rx(0x486B18, {0x41, 0x00, 1, 2, 3, 4}, 2); // another channel
+    EXPECT_EQ(s->IdGroups()->FindGroup(2), nullptr);
+    n->bAwaitResponse = 0;
+    Rx(0x486B18, {0x41, 0x00, 1, 2, 3, 4}); // no longer waiting
+    EXPECT_EQ(Ecu(0x486B10), nullptr);
+    EXPECT_EQ(Records(n->pResponseFrames).size(), 1u);
+    // A physical request ends at its answer, a functional one waits on.
+    DiagRequestNode *p = Request(0x686AF1, true, 0, 4);
+    Rx(0x486B10, {0x41, 0x00, 1, 2, 3, 4});
+    EXPECT_EQ(p->bAwaitResponse, 0u);
+    DiagRequestNode *f = Request(0x686AF1, false, 0, 4);
+    Rx(0x486B10, {0x41, 0x00, 1, 2, 3, 4});
+    EXPECT_EQ(f->bAwaitResponse, 1u);
+}
+
+TEST_F(ObdMode01ReceiveTest, AStrayByteAtTheEndOfAConsecutiveFrameMarksTheRecord)
+{
+    Request(0x7DF, false);
+    Rx(0x7E8, {0x10, 0x0C, 0x41, 0x00, 0xBE, 0x1F, 0xA8, 0x13});
+    Rx(0x7E8, {0x21, 0x20, 0x80, 0x01, 0x02, 0x03, 0x07, 0xAA});
+    EXPECT_EQ(Bitmap(Ecu(0x7E0), 1), (Bytes{0x80, 0x01, 0x02, 0x03}));
+    EXPECT_EQ(Ecu(0x7E0)->m_bInvalid, 1u);
+}
+
+TEST_F(ObdMode01ReceiveTest, OnlyASingleFrameCanBeNegative)
+{
+    DiagRequestNode *n = Request(0x7DF, false);
+    // A first frame of 0x7F bytes.
+    Rx(0x7E8, {0x10, 0x7F, 0x41, 0x00, 0xBE, 0x1F, 0xA8, 0x13});
+    EXPECT_EQ(Records(n->pResponseFrames),
+              (std::vector<Rec>{{0x7E8, {0x10, 0x7F, 0x41, 0x00, 0xBE, 0x1F, 0xA8, 0x13}, 1, 0, 0, 0}}));
+    EXPECT_EQ(Bitmap(Ecu(0x7E0), 0), (Bytes{0xBE, 0x1F, 0xA8, 0x13}));
+}
+
+TEST_F(ObdMode01ReceiveTest, TheStoredQueryHoldsAtMostTwentyThreeGroups)
+{
+    QByteArray cfg = "[ISO_DIAG_SID1]\nTesterPresent=1\nNumOfSupIds=30\n";
+    for (int i = 0; i < 30; ++i)
+        cfg += QByteArray("SupID") + QByteArray::number(i) + "=" + QByteArray::number((i % 8) * 0x20, 16) + "\n";
+    WriteFile(QStringLiteral("a.cfg"), cfg);
+    platform::PrivateProfile::ClearCache();
+    s->LoadConfig(FilePath(QStringLiteral("a.cfg")));
+    ASSERT_EQ(s->m_abSupReq.size(), 24u);
+    EXPECT_EQ(s->m_abSupReq[0], 0x01);
+    EXPECT_EQ(s->m_abSupReq[23], 0xC0); // SupID22
+    EXPECT_EQ(s->m_bTesterPresent, 1u);
+    WriteFile(QStringLiteral("b.cfg"), "[ISO_DIAG_SID1]\nNumOfSupIds=-1\nSupID0=20\n");
+    platform::PrivateProfile::ClearCache();
+    s->LoadConfig(FilePath(QStringLiteral("b.cfg")));
+    EXPECT_EQ(s->m_abSupReq, (Bytes{0x01}));
+    EXPECT_EQ(s->m_bTesterPresent, 0u);
 }

@@ -155,7 +155,8 @@ void CISODiagSID1::OnCanFrame(DiagRequestNode *req, uint8_t channel, uint32_t ti
 void CISODiagSID1::OnCanResponseFrame(DiagRequestNode *req, uint32_t timeStamp, uint32_t id, ObdEcuRecord *ecu,
                                       uint8_t length, uint8_t *data)
 {
-    if (length >= 2 && data[1] == 0x7F) {
+    // A negative answer is one single frame; a first frame's length byte may well be 0x7F.
+    if ((data[0] & 0xF0) == 0x00 && length >= 2 && data[1] == 0x7F) {
         StoreNegativeResponse(req, timeStamp, id, length, data, kMode);
         return;
     }
