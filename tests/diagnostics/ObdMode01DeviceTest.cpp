@@ -197,6 +197,10 @@ TEST_F(ObdMode01Device, TesterPresentStartsOnlyAfterARequestThatWentOut)
 TEST_F(ObdMode01Device, ASentRequestStartsTesterPresent)
 {
     s->m_bTesterPresent = 1;
+    // A request kind without a buffer sends nothing.
+    EXPECT_EQ(Send(false, 0x7DF, 2, {0x01, 0x00}, 0), nullptr);
+    EXPECT_TRUE(UsdtData().empty());
+    EXPECT_EQ(d->m_abTesterPresentOn[0], 0u);
     ASSERT_NE(Send(false, 0x7DF, 0, {0x01, 0x00}), nullptr);
     EXPECT_EQ(d->m_abTesterPresentOn[0], 1u);
 }
@@ -212,8 +216,10 @@ TEST_F(ObdMode01Device, AValueRequestMarksTheEcuMapByTheKnownLayout)
     n = Send(true, 0x7E1, 1, {0x01, 0x0C});
     ASSERT_NE(n, nullptr);
     EXPECT_EQ(n->abEcuMap[0], 0x00); // a known 0x1D ECU keeps its bit clear
-    n = Send(true, 0x7E0, 0, {0x01, 0x00});
-    n->abEcuMap[0] = 0xFF;
+    s->IdGroups()->AddEcuToGroup(g, 0x7E7)->m_nO2SensorPid = 0x13;
+    n = Send(true, 0x7E7, 1, {0x01, 0x0C});
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->abEcuMap[0], 0x80);
     // 29-bit: the target byte's bit.
     UseChannel(1, QStringLiteral("CAN - EXT"));
     s->IdGroups()->AddEcuToGroup(g, 0x18DA10F1)->m_nO2SensorPid = 0x13;

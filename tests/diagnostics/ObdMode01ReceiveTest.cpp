@@ -353,3 +353,22 @@ TEST_F(ObdMode01ReceiveTest, TheStoredQueryHoldsAtMostTwentyThreeGroups)
     EXPECT_EQ(s->m_abSupReq, (Bytes{0x01}));
     EXPECT_EQ(s->m_bTesterPresent, 0u);
 }
+
+TEST_F(ObdMode01ReceiveTest, AShortConsecutiveFrameIsReadOnlyAsFarAsItGoes)
+{
+    Request(0x7DF, false);
+    Rx(0x7E8, {0x10, 0x0C, 0x41, 0x00, 0xBE, 0x1F, 0xA8, 0x13});
+    Rx(0x7E8, {0x21, 0x20, 0x80, 0x01});
+    EXPECT_EQ(Bitmap(Ecu(0x7E0), 1), (Bytes{0x80, 0x01, 0, 0}));
+}
+
+TEST_F(ObdMode01ReceiveTest, ChannelTwelveIsNotedAsAnswered)
+{
+    d->m_strDiagProtocol = QStringLiteral("J1850 - 3H (VPWM)");
+    d->m_nFunctAddr = 0x686AF1;
+    DiagRequestNode *n = Request(0x686AF1, false, 0, 4);
+    n->nChannel = 12;
+    Rx(0x486B10, {0x41, 0x00, 1, 2, 3, 4}, 12);
+    EXPECT_EQ(d->m_abObdModeAnswered[2][11][0], 1u);
+    EXPECT_NE(Ecu(0x486B08, 12), nullptr);
+}
