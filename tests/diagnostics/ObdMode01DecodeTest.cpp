@@ -328,6 +328,12 @@ TEST_F(ObdMode01DecodeTest, ALongNameIsCutWholeCharacters)
     EXPECT_EQ(got.size(), 5 + 2 * 127); // 259 bytes would split a character
     EXPECT_EQ(QString::fromUtf8(got).toUtf8(), got);
     EXPECT_TRUE(got.startsWith("0C - "));
+    // A plain text keeps room for its terminating zero.
+    WriteFile(QStringLiteral("VXISODiagConfig.ini"), QByteArray("[PID 00]\nBIT12=") + QByteArray(300, 'x') + "\n");
+    platform::PrivateProfile::ClearCache();
+    CISODiagSID1::GetPidDescription(text, 12, 0x00, 0);
+    EXPECT_EQ(text[CISODiagSID1::kDescriptionSize - 1], '\0');
+    EXPECT_EQ(QByteArray(text), QByteArray(CISODiagSID1::kDescriptionSize - 1, 'x'));
 }
 
 TEST_F(ObdMode01DecodeTest, AFirstFrameOfASelectedRequestAddsToItsRecord)
