@@ -14,8 +14,9 @@
 #include <cstring>
 
 namespace {
-// The stored identifiers a request can hold behind its mode byte.
+// The stored identifiers a request can hold behind its mode byte; mode 01's query holds at most 23 group PIDs.
 constexpr int32_t kMaxStoredIds = 254;
+constexpr int32_t kMaxMode01GroupIds = 23;
 } // namespace
 
 CObdDiagService::CObdDiagService(const ObdServiceInfo &info) : m_info(info)
@@ -72,7 +73,7 @@ void CObdDiagService::LoadConfig(const QString &path)
         int32_t n = 0;
         diagtext::ScanDec(diagtext::ReadText(ini, section, QStringLiteral("NumOfSupIds"), "0"), &n);
         // A count beyond what a request holds is cut to it; a negative count stores none.
-        n = std::clamp<int32_t>(n, 0, kMaxStoredIds);
+        n = std::clamp<int32_t>(n, 0, m_info.mode == 0x01 ? kMaxMode01GroupIds : kMaxStoredIds);
         m_abSupReq.assign(1, m_info.mode);
         for (int32_t i = 0; i < n; ++i) {
             const bool sensor = m_info.stored == ObdStoredRequest::TestsAndSensors && (i % 2) == 1;
@@ -95,7 +96,7 @@ uint32_t CObdDiagService::SendCan()
                                          : m_nRequestKind == 1 ? &m_abPidReq
                                                                : nullptr;
     if (source == nullptr)
-        return 1;
+        return 0; // nothing went out
     r.nLength = std::min<uint32_t>(uint32_t(source->size()), DiagRequestRecord::kDataSize);
     std::memcpy(r.abData, source->data(), r.nLength);
     const uint32_t ext = diag->m_strDiagProtocol == QLatin1String("CAN - EXT") ? 1 : 0;
@@ -105,10 +106,39 @@ uint32_t CObdDiagService::SendCan()
     }
     // A request on an identifier that is no diagnostic request identifier goes out all the same, unregistered.
     if (IsDiagRequestId(r.nId)) {
-        if (DiagRequestNode *node = RegisterRequest(m_info.mode, ProtocolCode(diag->m_strDiagProtocol), r, physical))
+        if (DiagRequestNode *node = RegisterRequest(m_info.mode, ProtocolCode(diag->m_strDiagProtocol), r, physical)) {
             node->nObdStep = uint8_t(m_nRequestKind);
+            if (m_nRequestKind == 1)
+                MarkEcuMap(node, r);
+        }
     }
     return 1;
+}
+
+void CObdDiagService::MarkEcuMap(DiagRequestNode *node, const DiagRequestRecord &r) const
+{
+    std::memset(node->abEcuMap, 0, sizeof node->abEcuMap);
+    if (m_pIdGroups == nullptr)
+        return;
+    const ObdEcuRecord *ecu = m_pIdGroups->FindEcuInGroup(m_pIdGroups->FindGroup(r.nChannel), r.nId);
+    // A set bit stands for the PID 0x13 layout; an ECU of the PID 0x1D layout, or of none known, keeps it clear.
+    if (ecu == nullptr || ecu->m_nO2SensorPid != 0x13)
+        return;
+    const int bit = EcuMapBit(r.nId, false);
+    if (bit >= 0)
+        node->abEcuMap[bit / 8] = uint8_t(node->abEcuMap[bit / 8] | (1u << (bit % 8)));
+}
+
+int CObdDiagService::EcuMapBit(uint32_t id, bool answer)
+{
+    const QString &p = CDiagGlobalsMgr::GetInstance()->m_strDiagProtocol;
+    if (p == QLatin1String("CAN - STD")) {
+        const uint32_t base = answer ? 0x7E8 : 0x7E0;
+        return id >= base && id <= base + 7 ? int(id - base) : -1;
+    }
+    if (p == QLatin1String("CAN - EXT"))
+        return int((id >> 8) & 0xFF);
+    return -1;
 }
 
 uint32_t CObdDiagService::SendJ1850()
@@ -143,11 +173,13 @@ uint32_t CObdDiagService::SendRequest()
 {
     CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
     const QString &p = diag->m_strDiagProtocol;
+    uint32_t sent = 0;
     if (p == QLatin1String("CAN - STD") || p == QLatin1String("CAN - EXT"))
-        SendCan();
+        sent = SendCan();
     else if (p == QLatin1String("J1850 - 3H (PWM)") || p == QLatin1String("J1850 - 3H (VPWM)"))
-        SendJ1850();
-    if (m_bTesterPresent != 0)
+        sent = SendJ1850();
+    // Tester present keeps alive a session that a request opened: only after a request that went out.
+    if (sent == 1 && m_bTesterPresent != 0)
         COzmSFPMgr::GetInstance()->StartTesterPresent(diag->m_nDiagChannel);
-    return 1;
+    return sent;
 }

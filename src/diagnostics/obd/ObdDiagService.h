@@ -28,8 +28,8 @@ class CObdDiagService : public CCanDiagServs {
 public:
     explicit CObdDiagService(const ObdServiceInfo &info);
 
-    // Sends the stored request on the current protocol and starts tester present when the flag is set; always 1
-    // (a refused send has shown its message).
+    // Sends the request of the current step on the current protocol; 1 when it went out (then tester present
+    // starts when the flag is set), 0 when it was refused (its message shown) or nothing was sent.
     uint32_t SendRequest() override;
     void SaveConfig(const QString &path) override;
     void LoadConfig(const QString &path) override;
@@ -42,11 +42,19 @@ public:
     uint32_t m_nRequestKind = 0;     // 0 supported identifiers (the stored request), 1 values
     std::vector<uint8_t> m_abSupReq; // mode byte, then the stored identifiers
     std::vector<uint8_t> m_abPidReq; // mode byte, then the identifiers whose values are asked for
+    uint32_t m_nEntryIndex = 0;      // identifiers filed during one decoding call
+
+    // The ECU-map bit of an ECU: "CAN - STD" request identifiers 0x7E0 to 0x7E7 (answer: 0x7E8 to 0x7EF) give
+    // bits 0 to 7, "CAN - EXT" identifiers their target byte (bits 15 to 8); -1 for what the map cannot hold.
+    static int EcuMapBit(uint32_t id, bool answer);
 
 private:
     void ResetRecords();
     uint32_t SendCan();
     uint32_t SendJ1850();
+    // Clears the value request's ECU map and sets the bit of the addressed ECU when its id group record knows the
+    // PID 0x13 oxygen-sensor layout.
+    void MarkEcuMap(DiagRequestNode *node, const DiagRequestRecord &r) const;
 
     ObdServiceInfo m_info;
     std::unique_ptr<CObdIdGroupList> m_pIdGroups;
