@@ -67,7 +67,11 @@ TEST_F(ImportLdfCommandTest, TheDialogsAskForAnLdfAndProposeItsNameWithTheVersio
 {
     ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("in")));
     const QString source = Write(QStringLiteral("in/ldfparser__lin22.ldf"), DataFile("ldfparser__lin22.ldf"));
-    COzmGlobalsMgr::GetInstance()->m_strDefaultFolder = m_dir.path();
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    store->m_strDefaultFolder = m_dir.path();
+    // An error log another import asked for is not this one's.
+    store->m_bErrorLogEnabled = 1;
+    store->m_strErrorLogPath = Path(QStringLiteral("other.log"));
     TheApp().m_bCancelRequested = 1;
     QString folderAtSave;
     m_files.onRequest = [&folderAtSave](const FileRequest &r) {
@@ -100,6 +104,8 @@ TEST_F(ImportLdfCommandTest, TheDialogsAskForAnLdfAndProposeItsNameWithTheVersio
     EXPECT_EQ(QDir(folderAtSave), QDir(m_dir.filePath(QStringLiteral("in"))));
     EXPECT_EQ(Messages().Count(), 0);
     EXPECT_EQ(m_dialogs.m_nPasses, 0);
+    EXPECT_EQ(store->m_bErrorLogEnabled, 0u);
+    EXPECT_TRUE(store->m_strErrorLogPath.isEmpty());
 
     ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("out")));
     m_files.ClearRequests();
@@ -115,8 +121,30 @@ TEST_F(ImportLdfCommandTest, TheProposedNameTakesTheTitleAndTheVersionWithUnders
               QStringLiteral("body_2_1.mdb"));
     EXPECT_EQ(LdfProposedDatabaseName(QStringLiteral("/x/car.v2.ldf"), QStringLiteral("J2602_1_1.0")),
               QStringLiteral("car.v2_J2602_1_1_0.mdb"));
-    EXPECT_EQ(LdfFileProtocolVersion(Write(QStringLiteral("j.ldf"), DataFile("ldfparser__j2602_1.ldf"))),
-              QStringLiteral("J2602_1_1.0"));
+    // The check leaves what the LIN reader keeps of the last parse as it was.
+    g_LdfErrorDescriptions = QStringList{QStringLiteral("kept")};
+    g_LdfErrorTypes = QStringList{QStringLiteral("Warning")};
+    g_bLdfWarnings = 1;
+    g_bLdfErrors = 0;
+    g_bLdfJ2602 = 0;
+    g_fLdfProtocolVersion = 2.0f;
+    const QString j2602 = Write(QStringLiteral("j.ldf"), DataFile("ldfparser__j2602_1.ldf") + "\nbroken {\n");
+    EXPECT_EQ(LdfFileProtocolVersion(j2602), QStringLiteral("J2602_1_1.0"));
+    EXPECT_EQ(g_LdfErrorDescriptions, QStringList{QStringLiteral("kept")});
+    EXPECT_EQ(g_LdfErrorTypes, QStringList{QStringLiteral("Warning")});
+    EXPECT_EQ(g_bLdfWarnings, 1);
+    EXPECT_EQ(g_bLdfErrors, 0);
+    EXPECT_EQ(g_bLdfJ2602, 0);
+    EXPECT_EQ(g_fLdfProtocolVersion, 2.0f);
+    const QString odd = Write(QStringLiteral("odd.ldf"), "LIN_description_file;\nLIN_protocol_version = \"9.9\";\n"
+                                                         "LIN_language_version = \"2.1\";\nLIN_speed = 19.2 kbps;\n");
+    EXPECT_EQ(LdfFileProtocolVersion(odd), QStringLiteral("9.9"));
+    EXPECT_EQ(g_LdfErrorDescriptions, QStringList{QStringLiteral("kept")});
+    EXPECT_EQ(g_bLdfWarnings, 1);
+    EXPECT_EQ(g_fLdfProtocolVersion, 2.0f);
+    g_LdfErrorDescriptions.clear();
+    g_LdfErrorTypes.clear();
+    g_bLdfWarnings = 0;
     EXPECT_EQ(LdfFileProtocolVersion(Path(QStringLiteral("missing.ldf"))), QString());
 }
 
