@@ -221,6 +221,8 @@ public:
     void OnImportUefFile();
     // Database > Import Database > From Vector Database File (TXT).
     void OnImportVectorTxt();
+    // Database > Import Database > From LIN Definition File (LDF) (defined beside the importers).
+    void OnImportLdfFile();
     // The text report parser whose model the wizard shows and the write pass converts (made on first use; the
     // importers' holder in database/import owns it).
     CVectorTxtImporter &VectorTxtImporter();

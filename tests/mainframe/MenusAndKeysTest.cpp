@@ -1,6 +1,7 @@
 // The Database menu's pop-ups, the grid-lines button and the keys of the main window that no menu item shows.
 #include "MainFrameTestSupport.h"
 
+#include "ScriptedFileChooser.h"
 #include "TestMain.h"
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
@@ -68,21 +69,29 @@ TEST_F(MenusAndKeysTest, DatabaseMenuHoldsItsThreePopupsWhereTheirPositionsAre)
     EXPECT_TRUE(entries[3]->isSeparator());
     EXPECT_TRUE(entries[5]->isSeparator());
 
-    // Online the three pop-ups and their items are greyed; offline usable again, but for the imports whose
-    // command is not connected.
+    // Online the three pop-ups and their items are greyed; offline usable again.
     for (const uint32_t offline : {0u, 1u, 0u, 1u}) {
         g_bOffline = offline;
         frame->UpdateCommandStates();
         for (const Popup &p : popups) {
             SCOPED_TRACE(p.title);
             EXPECT_EQ(entries[p.position]->isEnabled(), offline != 0);
-            for (uint32_t id : p.ids) {
-                // The LIN import has no command yet and stays greyed.
-                const bool connected = id != 33162;
-                EXPECT_EQ(frame->Action(id)->isEnabled(), connected && offline != 0) << id;
-            }
+            for (uint32_t id : p.ids)
+                EXPECT_EQ(frame->Action(id)->isEnabled(), offline != 0) << id;
         }
     }
+}
+
+TEST_F(MenusAndKeysTest, TheLinDefinitionFileItemRunsTheLdfImport)
+{
+    testing_support::ScriptedFileChooser files;
+    files.Cancel();
+    g_bOffline = 1;
+    frame->UpdateCommandStates();
+    frame->Trigger(33162);
+    ASSERT_EQ(files.Asked(), 1);
+    EXPECT_EQ(files.LastRequest().strTitle, QStringLiteral("Select LIN Definition File To Convert"));
+    EXPECT_EQ(files.LastRequest().strDefaultExtension, QStringLiteral("ldf"));
 }
 
 TEST_F(MenusAndKeysTest, GridLinesButtonSwitchesTheOpenMonitorsLinesAndOpensNothing)

@@ -246,17 +246,14 @@ void CMainFrame::BuildMenus()
     AddCommand(database, 33092, QT_TRANSLATE_NOOP("CMainFrame", "Merge Database"), nullptr, offline);
     database->addSeparator();
     QMenu *importDb = addMenu(database, QT_TRANSLATE_NOOP("CMainFrame", "Import Database"));
-    // An import whose command is not connected stays greyed: an item that does nothing when chosen would look
-    // like a failed import.
-    auto notConnected = [](CCmdUI *c) { c->Enable(false); };
     AddCommand(importDb, 33093, QT_TRANSLATE_NOOP("CMainFrame", "From Uef File"),
                Handler([&app] { app.OnImportUefFile(); }), upd(&CTavorlinAppCore::OnUpdateImportDatabase));
     AddCommand(importDb, 33094, QT_TRANSLATE_NOOP("CMainFrame", "From Vector Database File (TXT)"),
                Handler([&app] { app.OnImportVectorTxt(); }), upd(&CTavorlinAppCore::OnUpdateImportDatabase));
     AddCommand(importDb, 33095, QT_TRANSLATE_NOOP("CMainFrame", "From Vector Database File (DBC)"),
                Handler([&app] { app.OnImportDbcFile(); }), upd(&CTavorlinAppCore::OnUpdateImportDbcFile));
-    AddCommand(importDb, 33162, QT_TRANSLATE_NOOP("CMainFrame", "From LIN Definition File (LDF)"), nullptr,
-               notConnected);
+    AddCommand(importDb, 33162, QT_TRANSLATE_NOOP("CMainFrame", "From LIN Definition File (LDF)"),
+               Handler([&app] { app.OnImportLdfFile(); }), upd(&CTavorlinAppCore::OnUpdateImportDatabase));
     AddCommand(importDb, 33132, QT_TRANSLATE_NOOP("CMainFrame", "Convert  Database"), nullptr, offline);
     database->addSeparator();
     AddCommand(database, 32777, QT_TRANSLATE_NOOP("CMainFrame", "Non-Diag. Frame Data"), db(32777), offline);

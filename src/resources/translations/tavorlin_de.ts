@@ -799,6 +799,18 @@
             <translation>Name der LIN-Beschreibungsdatei</translation>
         </message>
         <message>
+            <source>Select LIN Definition File To Convert</source>
+            <translation>Zu konvertierende LIN-Beschreibungsdatei auswählen</translation>
+        </message>
+        <message>
+            <source>The file you have selected is not in LDF format.</source>
+            <translation>Die ausgewählte Datei liegt nicht im LDF-Format vor.</translation>
+        </message>
+        <message>
+            <source>Empty LDF database file.</source>
+            <translation>Leere LDF-Datenbankdatei.</translation>
+        </message>
+        <message>
             <source>LDF File Conversion...</source>
             <translation>LDF-Dateikonvertierung...</translation>
         </message>
@@ -4060,6 +4072,10 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
         <message>
             <source>The error log could not be opened. It is kept in:</source>
             <translation>Das Fehlerprotokoll konnte nicht geöffnet werden. Es liegt in:</translation>
+        </message>
+        <message>
+            <source>The error log could not be written to %1.</source>
+            <translation>Das Fehlerprotokoll konnte nicht nach %1 geschrieben werden.</translation>
         </message>
         <message>
             <source>The data source &quot;%1&quot; cannot be set up: no database file named.</source>

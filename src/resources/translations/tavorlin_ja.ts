@@ -799,6 +799,18 @@
             <translation>LIN 定義ファイル名</translation>
         </message>
         <message>
+            <source>Select LIN Definition File To Convert</source>
+            <translation>変換する LIN 定義ファイルを選択</translation>
+        </message>
+        <message>
+            <source>The file you have selected is not in LDF format.</source>
+            <translation>選択したファイルは LDF 形式ではありません。</translation>
+        </message>
+        <message>
+            <source>Empty LDF database file.</source>
+            <translation>LDF データベースファイルが空です。</translation>
+        </message>
+        <message>
             <source>LDF File Conversion...</source>
             <translation>LDF ファイル変換...</translation>
         </message>
@@ -4060,6 +4072,10 @@ Tavorlin は Korvane に接続しようとしています。
         <message>
             <source>The error log could not be opened. It is kept in:</source>
             <translation>エラーログを開けませんでした。保存場所:</translation>
+        </message>
+        <message>
+            <source>The error log could not be written to %1.</source>
+            <translation>エラーログを %1 に書き込めませんでした。</translation>
         </message>
         <message>
             <source>The data source &quot;%1&quot; cannot be set up: no database file named.</source>
