@@ -23,14 +23,17 @@ ServiceTexts Find(const Target &target)
         if (found)
             return;
         if (target.family == Family::Gm)
-            if (auto *gm = dynamic_cast<CGmlanDiagService *>(service); gm && gm->m_nServiceIdByte == target.nSid) {
+            if (auto *gm = dynamic_cast<CGmlanDiagService *>(service); gm && gm->Info().sid == target.nSid) {
                 texts.errorsSection = QString::fromLatin1(gm->Info().section);
                 found = true;
             }
         if (target.family == Family::Iso)
-            if (auto *iso = dynamic_cast<CIsoDiagService *>(service); iso && iso->m_nIniServiceId == target.nSid) {
+            if (auto *iso = dynamic_cast<CIsoDiagService *>(service); iso && iso->Info().sid == target.nSid) {
+                // An ISO 14229 service is named by its description text.
+                texts.name = iso->m_strServiceDescription;
                 texts.errorsSection = QString::fromLatin1(iso->Info().iniSection);
                 found = true;
+                return;
             }
         if (target.family == Family::Obd)
             if (auto *obd = dynamic_cast<CObdDiagService *>(service); obd && obd->Info().mode == target.nSid)

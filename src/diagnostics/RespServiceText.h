@@ -8,6 +8,7 @@
 namespace respdispatch {
 
 // The name text of the family's service object of that id (empty when there is none).
+// (GMLAN and OBD: the service name; ISO 14229: the description text.)
 QString ServiceName(const Target &target);
 // GMLAN: "VXDiagErrors.ini", the service's section (its name with "GM"); ISO 14229: "VXISODiagErrors.ini", the
 // service's section; OBD:

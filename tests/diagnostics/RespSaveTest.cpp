@@ -81,6 +81,23 @@ TEST_F(RespSave, NegativeTextsComeFromTheFamilysErrorsFile)
     EXPECT_TRUE(resplog::Record(*node, 0).contains(QStringLiteral(" Unknown Error Has Occurred\r\n")));
 }
 
+TEST_F(RespSave, IsoAndObdNegativeTextsComeFromTheIsoErrorsFile)
+{
+    WriteFile(QStringLiteral("VXISODiagErrors.ini"),
+              "[Response code parameter defination]\r\n22=Conditions Not Correct\r\n"
+              "[ISOECUReset]\r\n22=Reset Conditions Not Correct\r\n");
+    platform::PrivateProfile::ClearCache();
+    EXPECT_EQ(respdispatch::NegativeText({respdispatch::Family::Obd, 0x01}, 0x22), QStringLiteral("Conditions Not Correct"));
+    EXPECT_EQ(respdispatch::NegativeText({respdispatch::Family::Obd, 0x01}, 0x31),
+              QStringLiteral("Unknown Error Has Occurred"));
+    EXPECT_EQ(respdispatch::NegativeText({respdispatch::Family::Iso, 0x11}, 0x22),
+              QStringLiteral("Reset Conditions Not Correct"));
+    EXPECT_FALSE(respdispatch::ServiceName({respdispatch::Family::Iso, 0x11}).isEmpty());
+    EXPECT_FALSE(respdispatch::ServiceName({respdispatch::Family::Obd, 0x09}).isEmpty());
+    EXPECT_TRUE(respdispatch::ServiceName({respdispatch::Family::Gm, 0x11}).isEmpty());
+    EXPECT_EQ(respdispatch::NegativeText({respdispatch::Family::Gm, 0x04}, 0x22), QStringLiteral("Unknown Error Has Occurred"));
+}
+
 TEST_F(RespSave, CancelWritesNothing)
 {
     AddShown(*list, 0x04);

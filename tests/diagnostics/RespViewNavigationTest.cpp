@@ -1,7 +1,11 @@
 #include "DiagTestSupport.h"
 #include "RespTestSupport.h"
 
+#include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
+#include "app/TavorlinApp.h"
+#include "framework/HelpReachability.h"
+#include "platform/DesktopServices.h"
 #include "app/MonitoringFlags.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/ui/JointListBox.h"
@@ -11,6 +15,9 @@
 #include "framework/ViewMgr.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QUrl>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -115,6 +122,9 @@ TEST_F(RespViewNavigation, AServiceIdInNoTableIsCountedButNotDrawn)
     EXPECT_EQ(view.m_pCounter->text(), QStringLiteral("Response : 2 / 2"));
     EXPECT_EQ(view.m_stServiceNumber->text(), QStringLiteral("04"));
     EXPECT_EQ(odd->bDone, 1u);
+    view.m_pDisplay->setEnabled(true);
+    view.m_pTimers->Fire(CRespView::kTimerRefresh);
+    EXPECT_FALSE(view.m_pDisplay->isEnabled()); // GMLAN mode: only a $AA request keeps it
 }
 
 TEST_F(RespViewNavigation, ARequestWithoutRequestFramesKeepsItsFlag)
@@ -246,4 +256,28 @@ TEST_F(RespViewNavigation, CloseUnregistersTheView)
     QTest::mouseClick(view.m_pClose, Qt::LeftButton);
     EXPECT_EQ(CViewMgr::GetInstance()->m_pRespView, nullptr);
     EXPECT_EQ(CViewMgr::GetInstance()->m_bRespViewOpen, 0u);
+}
+
+TEST_F(RespViewNavigation, HelpOpensTheManualAndFocusNamesTheView)
+{
+    help::SetNetworkReachSource(+[] { return help::NetworkReach::Online; });
+    QList<QUrl> opened;
+    platform::SetUrlOpener([&](const QUrl &u) {
+        opened << u;
+        return true;
+    });
+    TheApp().m_strManualAddress = QStringLiteral("https://manual.example/Tavorlin.pdf");
+    CRespView view;
+    EXPECT_FALSE(view.OnHelpInfo());
+    platform::SetUrlOpener(nullptr);
+    help::SetNetworkReachSource(nullptr);
+    EXPECT_EQ(opened.size(), 1);
+    g_nActiveViewKind = 0;
+    view.show();
+    view.activateWindow();
+    view.setFocus(Qt::OtherFocusReason);
+    QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(&view, &in);
+    EXPECT_EQ(g_nActiveViewKind, 10u);
+    EXPECT_EQ(view.window()->windowTitle(), QStringLiteral("Diagnostic View"));
 }

@@ -206,14 +206,17 @@ void CRespView::RefreshDisplay()
         if (node->pRequestFrames != nullptr) {
             const uint8_t mode = CDiagGlobalsMgr::GetInstance()->m_nProtocolMode;
             if (mode == 0) {
+                // Only a drawn packet-identifier request offers its signals, and only while stopped.
+                if (node->nSid != 0xAA || !MonitoringStopped())
+                    m_pDisplay->setEnabled(false);
                 if (respdispatch::GmlanGoesToIsoObd(node->nSid)) {
                     DisplayIsoObdResponse(node);
                 } else {
                     const respdispatch::Target target = respdispatch::GmlanDisplay(node->nSid);
                     if (target.family != respdispatch::Family::None) {
                         Draw(node, target);
-                        // Only a drawn packet-identifier request offers its signals, and only while stopped.
-                        m_pDisplay->setEnabled(node->nSid == 0xAA && MonitoringStopped());
+                        if (node->nSid == 0xAA && MonitoringStopped())
+                            m_pDisplay->setEnabled(true);
                     }
                 }
             } else if (mode == 1) {
