@@ -281,3 +281,15 @@ TEST_F(RespViewNavigation, HelpOpensTheManualAndFocusNamesTheView)
     EXPECT_EQ(g_nActiveViewKind, 10u);
     EXPECT_EQ(view.window()->windowTitle(), QStringLiteral("Diagnostic View"));
 }
+
+TEST_F(RespViewNavigation, WithoutACurrentRequestThePositionIsZero)
+{
+    AddShown(*list, 0x04);
+    AddShown(*list, 0x10);
+    CRespView view;
+    list->m_pCurrent = nullptr;
+    view.m_pTimers->Fire(CRespView::kTimerRefresh);
+    EXPECT_EQ(view.m_pCounter->text(), QStringLiteral("Response : 1 / 2")); // kept
+    EXPECT_TRUE(view.m_pNext->isEnabled());
+    EXPECT_TRUE(view.m_pPrevious->isEnabled()); // position 0 is not the first
+}
