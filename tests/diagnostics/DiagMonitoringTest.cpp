@@ -34,7 +34,7 @@ TEST_F(DiagMonitoringTest, StartResetsTheRunStateAndEmptiesTheRequests)
     d->m_pISODiagSID1->IdGroups()->AddGroup(5);
     d->m_pISODiagSID2->IdGroups()->AddGroup(4);
     CRespView view;
-    view.m_pRequestCombo->addItem(QStringLiteral("x"));
+    view.m_cbEcu->addItem(QStringLiteral("x"));
 
     DiagOnMonitoringStart();
     EXPECT_EQ(d->m_bFunctionalIdsHave7DF, 1u);
@@ -45,8 +45,8 @@ TEST_F(DiagMonitoringTest, StartResetsTheRunStateAndEmptiesTheRequests)
     EXPECT_EQ(d->m_pRequestList->GetLast(), nullptr);
     EXPECT_EQ(d->m_pISODiagSID1->IdGroups()->FindGroup(5), nullptr); // the whole list goes
     EXPECT_NE(d->m_pISODiagSID2->IdGroups()->FindGroup(4), nullptr);
-    EXPECT_EQ(view.m_pRequestCombo->count(), 0);
-    EXPECT_FALSE(view.m_pRequestCombo->isEnabled());
+    EXPECT_EQ(view.m_cbEcu->count(), 0);
+    EXPECT_FALSE(view.m_cbEcu->isEnabled());
 }
 
 TEST_F(DiagMonitoringTest, StopClosesTheCaptureAndOffersDisplayForAPacketRead)

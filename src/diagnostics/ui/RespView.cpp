@@ -1,40 +1,85 @@
 #include "diagnostics/ui/RespView.h"
 
+#include "app/AppCoreGlobals.h"
+#include "app/MonitoringFlags.h"
 #include "app/ui/DocTemplate.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
+#include "diagnostics/GmDtcNames.h"
+#include "diagnostics/RespDisplayModel.h"
+#include "diagnostics/RespDispatch.h"
+#include "diagnostics/RespLogSave.h"
 #include "diagnostics/obd/ObdDtcRespList.h"
 #include "diagnostics/obd/ObdEcuRespList.h"
 #include "diagnostics/ui/JointListBox.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
 #include "platform/MessageService.h"
+#include "platform/TimerHost.h"
 #include "signals/ui/SignalDisplayDlg.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+CDiagRequestList *RequestList() { return CDiagGlobalsMgr::GetInstance()->m_pRequestList; }
+bool MonitoringStopped() { return g_bOffline != 0; }
+
+QLabel *Field(QWidget *parent, const char *name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+} // namespace
 
 CRespView::CRespView(QWidget *parent)
-    : QWidget(parent), m_pObdEcuList(new CObdEcuRespList), m_pObdDtcList(new CObdDtcRespList)
+    : QWidget(parent), m_pTimers(new platform::TimerHost(this)), m_pObdEcuList(new CObdEcuRespList),
+      m_pObdDtcList(new CObdDtcRespList)
 {
     setObjectName(QStringLiteral("CRespView"));
-    auto *grid = new QGridLayout(this);
-    m_pRequestCombo = new QComboBox(this);
-    m_pRequestCombo->setObjectName(QStringLiteral("combo2710"));
-    m_pEcuCombo = new QComboBox(this);
-    m_pEcuCombo->setObjectName(QStringLiteral("combo1970"));
-    m_pCounter = new QLabel(this);
-    m_pCounter->setObjectName(QStringLiteral("label1185"));
-    m_pDisplay = new QPushButton(tr("&Display"), this);
-    m_pDisplay->setObjectName(QStringLiteral("button1332"));
-    grid->addWidget(m_pRequestCombo, 0, 0);
-    grid->addWidget(m_pEcuCombo, 0, 1);
-    grid->addWidget(m_pCounter, 0, 2);
-    grid->addWidget(m_pDisplay, 0, 3);
-    connect(m_pDisplay, &QPushButton::clicked, this, &CRespView::OnDisplay);
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    auto *top = new QVBoxLayout(this);
+
+    auto *fields = new QGridLayout;
+    m_stServiceName = Field(this, "field1134");
+    m_stServiceNumber = Field(this, "field1136");
+    m_stRequestTime = Field(this, "field1137");
+    m_stResponseTime = Field(this, "field1139");
+    m_stChannel = Field(this, "fieldChannels");
+    fields->addWidget(new QLabel(tr("Service Name  :"), this), 0, 0);
+    fields->addWidget(m_stServiceName, 0, 1);
+    fields->addWidget(new QLabel(tr("Service Number            :"), this), 0, 2);
+    fields->addWidget(m_stServiceNumber, 0, 3);
+    fields->addWidget(new QLabel(tr("Request Time Stamp  : "), this), 1, 0);
+    fields->addWidget(m_stRequestTime, 1, 1);
+    fields->addWidget(new QLabel(tr("Response Time Stamp  :"), this), 1, 2);
+    fields->addWidget(m_stResponseTime, 1, 3);
+    fields->addWidget(new QLabel(tr("Channels  : "), this), 2, 0);
+    fields->addWidget(m_stChannel, 2, 1);
+    top->addLayout(fields);
+
+    m_lstFrames = new QTreeWidget(this);
+    m_lstFrames->setObjectName(QStringLiteral("list1010"));
+    m_lstFrames->setRootIsDecorated(false);
+    m_lstFrames->setAllColumnsShowFocus(true);
+    m_lstFrames->setHeaderLabels({tr("   Id      "), tr("      Data      "), tr("         Description / Errors")});
+    auto *frameRow = new QHBoxLayout;
+    auto *frameLabels = new QVBoxLayout;
+    frameLabels->addWidget(new QLabel(tr("Request"), this));
+    frameLabels->addWidget(new QLabel(tr("Response"), this));
+    frameLabels->addStretch();
+    frameRow->addLayout(frameLabels);
+    frameRow->addWidget(m_lstFrames, 1);
+    top->addLayout(frameRow, 1);
 
     m_pHexList = new CJointListBox(CJointListBox::Hex, this);
     m_pDecList = new CJointListBox(CJointListBox::Dec, this);
@@ -42,23 +87,68 @@ CRespView::CRespView(QWidget *parent)
     m_pHexList->SetPartners(m_pDecList, m_pAsciiList);
     m_pDecList->SetPartners(m_pHexList, m_pAsciiList);
     m_pAsciiList->SetPartners(m_pHexList, m_pDecList);
-    const char *titles[3] = {"HEX", "DEC", "ASCII"};
-    CJointListBox *lists[3] = {m_pHexList, m_pDecList, m_pAsciiList};
-    auto *raw = new QHBoxLayout;
-    for (int i = 0; i < 3; ++i) {
-        auto *column = new QVBoxLayout;
-        column->addWidget(new QLabel(tr(titles[i]), this));
-        column->addWidget(lists[i]);
-        raw->addLayout(column);
-    }
-    grid->addLayout(raw, 1, 0, 1, 4);
-    SetResponseCounter(0, 0);
+    m_stAsciiLabel = new QLabel(tr("ASCII"), this);
+    m_stAsciiLabel->setObjectName(QStringLiteral("label1184"));
+    m_stEcuLabel = new QLabel(tr("&RESP"), this);
+    m_stEcuLabel->setObjectName(QStringLiteral("label2708"));
+    m_cbEcu = new QComboBox(this);
+    m_cbEcu->setObjectName(QStringLiteral("combo2710"));
+    m_stEcuLabel->setBuddy(m_cbEcu);
+    m_stIdLabel = new QLabel(tr("&ID"), this);
+    m_stIdLabel->setObjectName(QStringLiteral("label2709"));
+    m_cbId = new QComboBox(this);
+    m_cbId->setObjectName(QStringLiteral("combo1970"));
+    m_stIdLabel->setBuddy(m_cbId);
+
+    auto *raw = new QGridLayout;
+    raw->addWidget(new QLabel(tr("Raw Data"), this), 0, 0);
+    raw->addWidget(new QLabel(tr("HEX"), this), 0, 1);
+    raw->addWidget(new QLabel(tr("DEC"), this), 0, 2);
+    auto *third = new QHBoxLayout; // above the third list: "ASCII", or the combos of the decoded answers
+    third->addWidget(m_stAsciiLabel);
+    third->addWidget(m_stEcuLabel);
+    third->addWidget(m_cbEcu);
+    third->addWidget(m_stIdLabel);
+    third->addWidget(m_cbId);
+    third->addStretch();
+    raw->addLayout(third, 0, 3);
+    raw->addWidget(m_pHexList, 1, 1);
+    raw->addWidget(m_pDecList, 1, 2);
+    raw->addWidget(m_pAsciiList, 1, 3);
+    raw->setColumnStretch(1, 1);
+    raw->setColumnStretch(2, 1);
+    raw->setColumnStretch(3, 2);
+    top->addLayout(raw, 1);
+
+    auto *buttons = new QHBoxLayout;
+    m_pNext = new QPushButton(tr("&Next"), this);
+    m_pNext->setObjectName(QStringLiteral("button1515"));
+    m_pNext->setDefault(true);
+    m_pPrevious = new QPushButton(tr("Pre&vious"), this);
+    m_pPrevious->setObjectName(QStringLiteral("button1007"));
+    m_pDisplay = new QPushButton(tr("&Display"), this);
+    m_pDisplay->setObjectName(QStringLiteral("button1332"));
+    m_pSave = new QPushButton(tr("&Save"), this);
+    m_pSave->setObjectName(QStringLiteral("button1333"));
+    m_pClose = new QPushButton(tr("Close"), this);
+    m_pClose->setObjectName(QStringLiteral("button2081"));
+    m_pCounter = new QLabel(tr("Response: 0 / 0"), this);
+    m_pCounter->setObjectName(QStringLiteral("label1185"));
+    for (QWidget *w : std::initializer_list<QWidget *>{m_pNext, m_pPrevious, m_pDisplay, m_pSave, m_pClose, m_pCounter})
+        buttons->addWidget(w);
+    buttons->addStretch();
+    top->addLayout(buttons);
+    connect(m_pNext, &QPushButton::clicked, this, &CRespView::OnNext);
+    connect(m_pPrevious, &QPushButton::clicked, this, &CRespView::OnPrevious);
+    connect(m_pDisplay, &QPushButton::clicked, this, &CRespView::OnDisplay);
+    connect(m_pSave, &QPushButton::clicked, this, &CRespView::OnSave);
+    connect(m_pClose, &QPushButton::clicked, this, &CRespView::OnCloseButton);
+    connect(m_pTimers, &platform::TimerHost::timeout, this, &CRespView::OnTimer);
 
     CViewMgr *views = CViewMgr::GetInstance();
-    views->m_pRespView = this;
-    views->m_bRespViewOpen = 1;
     views->m_pObdEcuList = m_pObdEcuList;
     views->m_pObdDtcList = m_pObdDtcList;
+    OnInitialUpdate();
 }
 
 CRespView::~CRespView()
@@ -74,6 +164,201 @@ CRespView::~CRespView()
         views->m_pObdDtcList = nullptr;
     delete m_pObdEcuList;
     delete m_pObdDtcList;
+    m_pObdEcuList = nullptr;
+    m_pObdDtcList = nullptr;
+}
+
+void CRespView::OnInitialUpdate()
+{
+    CViewMgr *views = CViewMgr::GetInstance();
+    views->m_pRespView = this;
+    views->m_bRespViewOpen = 1;
+    m_pDisplay->setEnabled(false);
+    m_pNext->setEnabled(false);
+    m_pPrevious->setEnabled(false);
+    m_pSave->setEnabled(false);
+    DiagRequestNode *first = RequestList() != nullptr ? RequestList()->MoveFirst() : nullptr;
+    if (first != nullptr) {
+        first->bDone = 1;
+        // The OBD arrangement is kept for an OBD mode that has answers; the refresh puts the combos back as
+        // the mode's display needs them.
+        if (first->nSid <= 0x0A && first->pResponseFrames != nullptr) {
+            ShowResponseCombos();
+            RefreshDisplay();
+        } else {
+            HideResponseCombos();
+            RefreshDisplay();
+        }
+    } else {
+        HideResponseCombos();
+    }
+    m_pTimers->SetTimer(kTimerRefresh, kRefreshMs);
+}
+
+void CRespView::RefreshDisplay()
+{
+    CDiagRequestList *list = RequestList();
+    if (list == nullptr)
+        return;
+    DiagRequestNode *node = list->GetCurrent();
+    if (node != nullptr && node->bDone) {
+        HideResponseCombos();
+        if (node->pRequestFrames != nullptr) {
+            const uint8_t mode = CDiagGlobalsMgr::GetInstance()->m_nProtocolMode;
+            if (mode == 0) {
+                // Only a drawn packet-identifier request offers its signals, and only while stopped.
+                if (node->nSid != 0xAA || !MonitoringStopped())
+                    m_pDisplay->setEnabled(false);
+                if (respdispatch::GmlanGoesToIsoObd(node->nSid)) {
+                    DisplayIsoObdResponse(node);
+                } else {
+                    const respdispatch::Target target = respdispatch::GmlanDisplay(node->nSid);
+                    if (target.family != respdispatch::Family::None) {
+                        Draw(node, target);
+                        if (node->nSid == 0xAA && MonitoringStopped())
+                            m_pDisplay->setEnabled(true);
+                    }
+                }
+            } else if (mode == 1) {
+                DisplayIsoObdResponse(node);
+            }
+        }
+    }
+    const respdisplay::NavState nav = respdisplay::Navigation(*list, MonitoringStopped());
+    if (nav.bCounterWritten)
+        m_pCounter->setText(nav.strCounter);
+    m_pSave->setEnabled(nav.bSave);
+    m_pNext->setEnabled(nav.bNext);
+    m_pPrevious->setEnabled(nav.bPrevious);
+}
+
+void CRespView::DisplayIsoObdResponse(DiagRequestNode *node)
+{
+    if (!MonitoringStopped())
+        m_pDisplay->setEnabled(false);
+    const respdispatch::Target target = respdispatch::IsoObdDisplay(node->nSid, node->nObdStep);
+    if (target.family == respdispatch::Family::None)
+        return;
+    if (target.family == respdispatch::Family::Obd && respdispatch::ShowsCombosFirst(node->nSid, node->nObdStep))
+        ShowResponseCombos();
+    Draw(node, target);
+}
+
+void CRespView::Draw(DiagRequestNode *node, const respdispatch::Target &target)
+{
+    ResetDisplay();
+    Show(respdisplay::Build(*node, target));
+    node->bDone = 0;
+}
+
+void CRespView::Show(const RespDisplay &d)
+{
+    m_stServiceName->setText(d.strServiceName);
+    m_stServiceNumber->setText(d.strServiceNumber);
+    m_stRequestTime->setText(d.strRequestTime);
+    m_stResponseTime->setText(d.strResponseTime);
+    m_stChannel->setText(d.strChannel);
+    QList<QTreeWidgetItem *> items;
+    items.reserve(d.aRows.size());
+    for (const RespRow &row : d.aRows)
+        items.append(new QTreeWidgetItem(QStringList{row.strId, row.strData, row.strDescription}));
+    m_lstFrames->addTopLevelItems(items);
+    m_pHexList->addItems(d.astrHex);
+    m_pDecList->addItems(d.astrDec);
+    m_pAsciiList->addItems(d.astrAscii);
+}
+
+void CRespView::OnNext()
+{
+    CDiagRequestList *list = RequestList();
+    if (list == nullptr)
+        return;
+    if (DiagRequestNode *node = list->MoveNext()) {
+        node->bDone = 1;
+        RefreshDisplay();
+    }
+}
+
+void CRespView::OnPrevious()
+{
+    CDiagRequestList *list = RequestList();
+    if (list == nullptr)
+        return;
+    if (DiagRequestNode *node = list->MovePrev()) {
+        node->bDone = 1;
+        RefreshDisplay();
+    }
+}
+
+void CRespView::OnSave()
+{
+    CDiagRequestList *list = RequestList();
+    if (list == nullptr)
+        return;
+    if (resplog::SaveLog(*list, CDiagGlobalsMgr::GetInstance()->m_nProtocolMode) == resplog::SaveResult::Cancelled)
+        return;
+    // The walk left the cursor on the first request: the next refresh draws the request the counter names.
+    if (DiagRequestNode *first = list->GetCurrent())
+        first->bDone = 1;
+}
+
+void CRespView::OnCloseButton()
+{
+    CViewMgr *views = CViewMgr::GetInstance();
+    views->m_bRespViewOpen = 0;
+    views->m_pRespView = nullptr;
+    window()->close();
+}
+
+void CRespView::OnTimer(unsigned id)
+{
+    Q_UNUSED(id);
+    RefreshDisplay();
+}
+
+bool CRespView::OnHelpInfo()
+{
+    COzmSFPMgr::GetInstance()->ShowHelpTopic(QString::asprintf("%d", 20));
+    return false;
+}
+
+void CRespView::focusInEvent(QFocusEvent *event)
+{
+    g_nActiveViewKind = 10;
+    window()->setWindowTitle(tr("Diagnostic View"));
+    QWidget::focusInEvent(event);
+}
+
+bool CRespView::event(QEvent *event)
+{
+    if (event->type() == QEvent::WhatsThis) {
+        OnHelpInfo();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void CRespView::ResetDisplay()
+{
+    for (QLabel *field : {m_stServiceName, m_stServiceNumber, m_stRequestTime, m_stResponseTime, m_stChannel})
+        field->clear();
+    m_lstFrames->clear();
+    m_pHexList->clear();
+    m_pDecList->clear();
+    m_pAsciiList->clear();
+    m_pDisplay->setEnabled(false);
+    m_pNext->setEnabled(false);
+    m_pPrevious->setEnabled(false);
+}
+
+void CRespView::PrepareForMonitoringStart()
+{
+    for (QComboBox *c : {m_cbEcu, m_cbId}) {
+        c->setEnabled(false);
+        c->clear();
+    }
+    ResetDisplay();
+    SetResponseCounter(0, 0);
 }
 
 void CRespView::SetResponseCounter(unsigned shown, unsigned total)
@@ -81,9 +366,58 @@ void CRespView::SetResponseCounter(unsigned shown, unsigned total)
     m_pCounter->setText(QStringLiteral("Response : %1 / %2").arg(shown).arg(total));
 }
 
+void CRespView::HideResponseCombos()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{m_stEcuLabel, m_cbEcu, m_stIdLabel, m_cbId})
+        w->setVisible(false);
+    m_cbEcu->clear();
+    m_cbId->clear();
+    m_stAsciiLabel->setVisible(true);
+}
+
+void CRespView::ShowResponseCombos()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{m_stEcuLabel, m_cbEcu, m_stIdLabel, m_cbId})
+        w->setVisible(true);
+    m_stAsciiLabel->setVisible(false);
+}
+
+void CRespView::ShowEcuComboOnly()
+{
+    m_stEcuLabel->setVisible(true);
+    m_cbEcu->setVisible(true);
+    m_stIdLabel->setVisible(false);
+    m_cbId->setVisible(false);
+    m_cbId->clear();
+    m_stAsciiLabel->setVisible(false);
+}
+
+void CRespView::LayoutDecodedPanes(unsigned type, int cx, int cy)
+{
+    m_nSizeType = type;
+    m_cxView = uint32_t(cx);
+    m_cyView = uint32_t(cy);
+    ShowResponseCombos();
+}
+
+void CRespView::LayoutRawPanes(unsigned type, int cx, int cy)
+{
+    Q_UNUSED(type);
+    Q_UNUSED(cx);
+    Q_UNUSED(cy);
+    m_stAsciiLabel->setVisible(true);
+}
+
+QString CRespView::GetGmDtcName(const QString &code) { return gmdtc::GetGmDtcName(code); }
+
+QString CRespView::GetGmDtcNameFromRecord(const DiagFrameRecord *record)
+{
+    return gmdtc::GetGmDtcNameFromRecord(record);
+}
+
 void CRespView::OnDisplay()
 {
-    const CDiagRequestList *list = CDiagGlobalsMgr::GetInstance()->m_pRequestList;
+    const CDiagRequestList *list = RequestList();
     const DiagRequestNode *request = list != nullptr ? list->GetCurrent() : nullptr;
     if (request == nullptr)
         return;
@@ -97,24 +431,6 @@ void CRespView::OnDisplay()
         return;
     if (CDocTemplate *t = FindDocTemplate(QStringLiteral("SignalDisplay")))
         t->OpenDocumentFile();
-}
-
-void CRespView::ResetDisplay()
-{
-    m_pHexList->clear();
-    m_pDecList->clear();
-    m_pAsciiList->clear();
-    SetResponseCounter(0, 0);
-}
-
-void CRespView::PrepareForMonitoringStart()
-{
-    for (QComboBox *c : {m_pRequestCombo, m_pEcuCombo}) {
-        c->setEnabled(false);
-        c->clear();
-    }
-    ResetDisplay();
-    SetResponseCounter(0, 0);
 }
 
 void RegisterRespView()

@@ -1,41 +1,117 @@
 #pragma once
-// The diagnostic response view as far as the rest of the program uses it: the two request pickers (2710, 1970),
-// the response counter "Response : n / m" (1185), the "&Display" button (1332) and the raw-data area of three
-// joint lists, HEX (1009), DEC (1012) and ASCII (1011). Opening it sets the view manager's pointer and open flag.
+// The diagnostic response view: one stored request of the request list at a time, with its five fields (service
+// name and number, request and response time stamps, channel), the frame list (one row per frame), the raw-data
+// area of three joint lists, HEX (1009), DEC (1012) and ASCII (1011), the ECU (2710) and ID (1970) combos of the
+// decoded answers, Previous, Next, Display, Save and Close, and the counter "Response : n / m" (1185). Its own
+// refresh timer redraws the current request while that request has new data. Opening it sets the view
+// manager's pointer and open flag.
 #include <QWidget>
+
+#include <cstdint>
 
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QTreeWidget;
 class CJointListBox;
 class CObdEcuRespList;
 class CObdDtcRespList;
+struct DiagRequestNode;
+struct DiagFrameRecord;
+struct RespDisplay;
+namespace platform {
+class TimerHost;
+}
+namespace respdispatch {
+struct Target;
+}
 
 class CRespView : public QWidget {
     Q_OBJECT
 public:
+    static constexpr unsigned kTimerRefresh = 2121;
+    static constexpr int kRefreshMs = 500;
+    static constexpr int kMinimumWidth = 500;
+    static constexpr int kMinimumHeight = 250;
+
     explicit CRespView(QWidget *parent = nullptr);
     ~CRespView() override;
 
-    // Clears every field of the view: the three lists and the counter.
-    void ResetDisplay();
-    // Monitoring start: both pickers disabled and emptied, the fields cleared, the counter "Response : 0 / 0".
-    void PrepareForMonitoringStart();
-    void SetResponseCounter(unsigned shown, unsigned total);
+    // Shows the first stored request (its new-data flag set) and starts the refresh timer.
+    void OnInitialUpdate();
+    // Redraws the current request when it has new data; then the counter and the buttons.
+    void RefreshDisplay();
+    // The ISO 14229 / OBD dispatch.
+    void DisplayIsoObdResponse(DiagRequestNode *node);
+    void OnNext();
+    void OnPrevious();
     // "&Display": the signal form view of the current request, when its channel has an associated database and
     // no signal form view is open; "No database associated" otherwise.
     void OnDisplay();
+    // "&Save": every stored request to a diagnostic log file.
+    void OnSave();
+    void OnCloseButton();
+    void OnTimer(unsigned id);
+    // Help topic 20.
+    bool OnHelpInfo();
 
-    QComboBox *m_pRequestCombo = nullptr;  // 2710
-    QComboBox *m_pEcuCombo = nullptr;      // 1970
-    QLabel *m_pCounter = nullptr;          // 1185
-    QPushButton *m_pDisplay = nullptr;     // 1332
+    // Clears the fields, the frame list and the three raw lists; Display, Next and Previous disabled. The combos,
+    // the counter and Save stay as they are.
+    void ResetDisplay();
+    // Monitoring start: both combos disabled and emptied, the display reset, the counter "Response : 0 / 0".
+    void PrepareForMonitoringStart();
+    void SetResponseCounter(unsigned shown, unsigned total);
+
+    // The three pane states: raw (combos and their labels hidden, combos emptied, "ASCII" shown), decoded (both
+    // combos above the third list, "ASCII" hidden) and ECU only (the ID combo hidden and emptied).
+    void HideResponseCombos();
+    void ShowResponseCombos();
+    void ShowEcuComboOnly();
+    // The decoded and raw arrangements of the panes for a size; the decoded one keeps the size for later
+    // re-layouts.
+    void LayoutDecodedPanes(unsigned type, int cx, int cy);
+    void LayoutRawPanes(unsigned type, int cx, int cy);
+
+    // The GMLAN trouble-code names of the $12 and $A9 displays and writers.
+    static QString GetGmDtcName(const QString &code);
+    static QString GetGmDtcNameFromRecord(const DiagFrameRecord *record);
+
+    // Fields (1134, 1136, 1137, 1139, Channels) and the frame list (1010).
+    QLabel *m_stServiceName = nullptr;
+    QLabel *m_stServiceNumber = nullptr;
+    QLabel *m_stRequestTime = nullptr;
+    QLabel *m_stResponseTime = nullptr;
+    QLabel *m_stChannel = nullptr;
+    QTreeWidget *m_lstFrames = nullptr;
+    QLabel *m_stEcuLabel = nullptr;   // 2708 "&RESP"
+    QComboBox *m_cbEcu = nullptr;     // 2710
+    QLabel *m_stIdLabel = nullptr;    // 2709 "&ID"
+    QComboBox *m_cbId = nullptr;      // 1970
+    QLabel *m_stAsciiLabel = nullptr; // 1184 "ASCII"
+    QLabel *m_pCounter = nullptr;     // 1185
+    QPushButton *m_pPrevious = nullptr; // 1007
+    QPushButton *m_pNext = nullptr;     // 1515
+    QPushButton *m_pDisplay = nullptr;  // 1332
+    QPushButton *m_pSave = nullptr;     // 1333
+    QPushButton *m_pClose = nullptr;    // 2081
     CJointListBox *m_pHexList = nullptr;   // 1009
     CJointListBox *m_pDecList = nullptr;   // 1012
     CJointListBox *m_pAsciiList = nullptr; // 1011
+    platform::TimerHost *m_pTimers = nullptr;
     // The OBD answers of the ECUs, owned by the view; the view manager points at them while the view is open.
     CObdEcuRespList *m_pObdEcuList = nullptr;
     CObdDtcRespList *m_pObdDtcList = nullptr;
+    uint32_t m_nSelectedEcuId = 0;
+    uint32_t m_nSizeType = 0, m_cxView = 0, m_cyView = 0;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    // Draws a request through the frame skeleton of its display function and clears its new-data flag.
+    void Draw(DiagRequestNode *node, const respdispatch::Target &target);
+    void Show(const RespDisplay &display);
 };
 
 // Registers the view with the application's view registry under the document name "DiagnosticView".

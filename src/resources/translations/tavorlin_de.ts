@@ -3870,6 +3870,30 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
     <context>
         <name>CRespView</name>
         <message>
+            <source>The diagnostic log could not be written to %1.</source>
+            <translation>Das Diagnoseprotokoll konnte nicht nach %1 geschrieben werden.</translation>
+        </message>
+        <message>
+            <source>Pre&amp;vious</source>
+            <translation>&amp;Zurück</translation>
+        </message>
+        <message>
+            <source>&amp;Next</source>
+            <translation>&amp;Weiter</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Speichern</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Diagnostic View</source>
+            <translation>Diagnoseansicht</translation>
+        </message>
+        <message>
             <source>No database associated</source>
             <translation>Keine Datenbank zugeordnet</translation>
         </message>

@@ -3870,6 +3870,30 @@ Tavorlin は Korvane に接続しようとしています。
     <context>
         <name>CRespView</name>
         <message>
+            <source>The diagnostic log could not be written to %1.</source>
+            <translation>診断ログを %1 に書き込めませんでした。</translation>
+        </message>
+        <message>
+            <source>Pre&amp;vious</source>
+            <translation>前へ(&amp;V)</translation>
+        </message>
+        <message>
+            <source>&amp;Next</source>
+            <translation>次へ(&amp;N)</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>保存(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>閉じる</translation>
+        </message>
+        <message>
+            <source>Diagnostic View</source>
+            <translation>診断ビュー</translation>
+        </message>
+        <message>
             <source>No database associated</source>
             <translation>データベースが関連付けられていません</translation>
         </message>

@@ -1,0 +1,105 @@
+#include "diagnostics/RespDisplayModel.h"
+
+#include "diagnostics/DiagRequestList.h"
+#include "diagnostics/RespLogRecord.h"
+#include "diagnostics/RespServiceText.h"
+#include "framework/OzmSFPMgr.h"
+
+namespace respdisplay {
+
+namespace {
+unsigned Length(const DiagFrameRecord &record)
+{
+    return record.nLength < DiagFrameRecord::kDataSize ? record.nLength : DiagFrameRecord::kDataSize;
+}
+} // namespace
+
+unsigned PayloadStart(const DiagFrameRecord &record)
+{
+    if (record.bSingleFrame)
+        return 2;
+    return record.bMessageStart ? 3 : 1;
+}
+
+QString HexLine(const DiagFrameRecord &record, unsigned start)
+{
+    QString text;
+    for (unsigned i = start; i < Length(record); ++i)
+        text += QString::asprintf("%02X ", record.abData[i]);
+    return text;
+}
+
+QString DecLine(const DiagFrameRecord &record, unsigned start)
+{
+    QString text;
+    for (unsigned i = start; i < Length(record); ++i)
+        text += QString::asprintf("%03d ", record.abData[i]);
+    return text;
+}
+
+QString AsciiLine(const DiagFrameRecord &record, unsigned start)
+{
+    QString text;
+    for (unsigned i = start; i < Length(record) && record.abData[i] != 0; ++i)
+        text += QChar(QLatin1Char(char(record.abData[i]))) + QLatin1Char(' ');
+    return text;
+}
+
+RespDisplay Build(const DiagRequestNode &node, const respdispatch::Target &target)
+{
+    const COzmSFPMgr *sfp = COzmSFPMgr::GetInstance();
+    const QString name = respdispatch::ServiceName(target);
+    RespDisplay d;
+    d.strServiceName = name;
+    d.strServiceNumber = QString::asprintf("%02X", node.nSid);
+    d.strRequestTime = sfp->FormatElapsedTime(node.nRequestTime);
+    d.strResponseTime = sfp->FormatElapsedTime(node.nResponseTime);
+    d.strChannel = resplog::ChannelName(node.nChannel);
+    for (const DiagFrameRecord *r = node.pRequestFrames; r != nullptr; r = r->pNext) {
+        if (r->bUnfilled)
+            continue;
+        d.aRows.append({QString::asprintf("%03X", r->nIdentifier), HexLine(*r, 0),
+                        d.aRows.isEmpty() ? name : QString()});
+    }
+    if (node.pResponseFrames == nullptr) {
+        d.aRows.append({QString(), QString(), QStringLiteral("No response received")});
+        return d;
+    }
+    for (const DiagFrameRecord *r = node.pResponseFrames; r != nullptr; r = r->pNext) {
+        if (r->bUnfilled)
+            continue;
+        RespRow row{QString::asprintf("%03X", r->nIdentifier), HexLine(*r, 0), QString()};
+        if (r->bNegative) {
+            row.strDescription = respdispatch::NegativeText(target, r->abData[3]);
+        } else {
+            if (r->bMessageStart)
+                row.strDescription = name + QStringLiteral(" Successful");
+            const unsigned start = PayloadStart(*r);
+            d.astrHex.append(HexLine(*r, start));
+            d.astrDec.append(DecLine(*r, start));
+            d.astrAscii.append(AsciiLine(*r, start));
+        }
+        d.aRows.append(row);
+    }
+    return d;
+}
+
+NavState Navigation(const CDiagRequestList &list, bool monitoringStopped)
+{
+    NavState s;
+    const uint32_t count = list.CountShown();
+    const DiagRequestNode *current = list.GetCurrent();
+    const uint32_t position = current != nullptr ? list.IndexOf(current) : 0;
+    if (current != nullptr && current->pRequestFrames != nullptr && !current->pRequestFrames->bUnfilled) {
+        s.bCounterWritten = true;
+        s.strCounter = QStringLiteral("Response : %1 / %2").arg(position).arg(count);
+    }
+    s.bSave = monitoringStopped && count >= 1;
+    if (count > 1) {
+        s.bNext = position != count;
+        s.bPrevious = position != 1;
+    }
+    return s;
+}
+
+} // namespace respdisplay
