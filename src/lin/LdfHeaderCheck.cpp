@@ -15,7 +15,7 @@ namespace {
 
 const char *const kShippedDefinition = ":/lin/ldf_definition.def";
 
-// The header keywords in the order the LIN specification gives them, for a definition file that cannot be read.
+// The header keywords in the order a LIN description file writes them, for a definition file that cannot be read.
 QStringList HeaderKeywords()
 {
     return {QStringLiteral("LIN_description_file"), QStringLiteral("LIN_protocol_version"),
