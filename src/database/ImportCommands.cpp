@@ -4,6 +4,7 @@
 #include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
 #include "database/DatabaseFiles.h"
+#include "database/ImportChecks.h"
 #include "database/import/ImportModel.h"
 #include "app/ImportProgress.h"
 #include "database/import/UefImport.h"
@@ -30,22 +31,6 @@ constexpr unsigned kImportDialogFlags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST;
 QString Tr(const char *text)
 {
     return QCoreApplication::translate("CTavorlinApp", text);
-}
-
-// A source that opens and holds nothing; one that cannot be opened is left to the parser to report.
-bool IsEmptyFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.size() == 0;
-}
-
-bool IsTemplateName(const QString &fileName)
-{
-    for (const QString &name : COzmGlobalsMgr::GetInstance()->m_astrEmbIdDbNames) {
-        if (fileName.compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
 }
 
 // An existing target without its owner's write permission is made writable. Then, when it is there, it is opened
@@ -105,7 +90,7 @@ void CTavorlinAppDatabase::OnImportUefFile()
         MessageService::ShowId(63306);
         return;
     }
-    if (IsEmptyFile(sourcePath)) {
+    if (IsEmptyImportSource(sourcePath)) {
         MessageService::ShowId(63307);
         return;
     }
@@ -125,18 +110,8 @@ void CTavorlinAppDatabase::OnImportUefFile()
     m_strImportSource = sourcePath;
     m_strImportTarget = targetPath;
     app.m_strPresentPath = FolderOfPath(targetPath);
-    if (!m_strLastDatabasePath.isEmpty() && targetPath.compare(m_strLastDatabasePath, Qt::CaseInsensitive) == 0) {
-        MessageService::ShowId(63657);
+    if (RefuseImportTarget(targetPath, m_strLastDatabasePath))
         return;
-    }
-    if (IsTemplateName(QFileInfo(targetPath).fileName())) {
-        MessageService::ShowId(63286);
-        return;
-    }
-    if (QFileInfo(targetPath).suffix().toUpper() != QLatin1String("MDB")) {
-        MessageService::ShowId(63308);
-        return;
-    }
 
     IDatabaseDialogs *dialogs = DatabaseDialogs();
     if (dialogs == nullptr)
@@ -241,7 +216,7 @@ void CTavorlinAppDatabase::OnImportVectorTxt()
         MessageService::ShowId(63308);
         return;
     }
-    if (IsEmptyFile(sourcePath)) {
+    if (IsEmptyImportSource(sourcePath)) {
         MessageService::ShowId(63314);
         return;
     }

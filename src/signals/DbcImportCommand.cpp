@@ -4,6 +4,7 @@
 // interface's (IDatabaseDialogs).
 #include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
+#include "database/ImportChecks.h"
 #include "database/import/DbcImporter.h"
 #include "app/ImportProgress.h"
 #include "database/import/ImporterHolder.h"
@@ -56,13 +57,6 @@ TargetAccess CheckTargetAccess(const QString &path)
         return TargetAccess::Writable;
     }
     return errno == EACCES || errno == EPERM ? TargetAccess::Denied : TargetAccess::Writable;
-}
-
-// A source that opens and holds nothing; one that cannot be opened is left to the parser to report.
-bool IsEmptyFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.size() == 0;
 }
 
 // One pass of the DBC parser on the worker: the parse (parse true) or the conversion.
@@ -148,7 +142,7 @@ void CTavorlinAppSignals::OnImportDbcFile()
         MessageService::ShowId(63308);
         return;
     }
-    if (IsEmptyFile(sourcePath)) {
+    if (IsEmptyImportSource(sourcePath)) {
         MessageService::ShowId(63314);
         return;
     }

@@ -253,9 +253,10 @@ TEST_F(SettingsFileTest, DeviceAddressFromFile)
 TEST_F(SettingsFileTest, PathIsUnderTheUserConfigurationFolder)
 {
     SetAppIniFilePath(QString());
+    const QByteArray oldHome = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", m_dir.path().toUtf8());
     EXPECT_EQ(AppIniFilePath(), m_dir.filePath(QStringLiteral("VX/VXTavorlin.ini")));
-    qunsetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", oldHome);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "platform/TimerHost.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +49,11 @@ int main(int argc, char **argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Each test process gets a configuration folder of its own: what a test writes there (the settings file, the LDF
+    // keyword definition) never reaches the user's folder, and processes running side by side never share a file.
+    const QTemporaryDir configHome;
+    if (configHome.isValid())
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
     const std::unique_ptr<QCoreApplication> app = testing_support::MakeTestApplication(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     ::testing::InitGoogleTest(&argc, argv);

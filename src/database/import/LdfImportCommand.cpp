@@ -5,6 +5,7 @@
 #include "app/ImportProgress.h"
 #include "app/TavorlinApp.h"
 #include "database/DatabaseFiles.h"
+#include "database/ImportChecks.h"
 #include "database/import/LdfImportParser.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/MessageService.h"
@@ -22,22 +23,6 @@ namespace {
 QString Tr(const char *text)
 {
     return QCoreApplication::translate("CTavorlinApp", text);
-}
-
-// A source that opens and holds nothing; one that cannot be opened is left to the parser to report.
-bool IsEmptyFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.size() == 0;
-}
-
-bool IsTemplateName(const QString &fileName)
-{
-    for (const QString &name : COzmGlobalsMgr::GetInstance()->m_astrEmbIdDbNames) {
-        if (fileName.compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
 }
 
 // The parse pass: the file into the import's parser, the LDF Error Log dialog and, after its OK, the log. True
@@ -109,7 +94,7 @@ void CTavorlinAppDatabase::OnImportLdfFile()
         MessageService::ShowId(64144);
         return;
     }
-    if (IsEmptyFile(sourcePath)) {
+    if (IsEmptyImportSource(sourcePath)) {
         MessageService::ShowId(64145);
         return;
     }
@@ -120,18 +105,8 @@ void CTavorlinAppDatabase::OnImportLdfFile()
     app.m_strPresentPath = FolderOfPath(targetPath);
     m_strImportSource = sourcePath;
     m_strImportTarget = targetPath;
-    if (!m_strLastDatabasePath.isEmpty() && targetPath.compare(m_strLastDatabasePath, Qt::CaseInsensitive) == 0) {
-        MessageService::ShowId(63657);
+    if (RefuseImportTarget(targetPath, m_strLastDatabasePath))
         return;
-    }
-    if (IsTemplateName(QFileInfo(targetPath).fileName())) {
-        MessageService::ShowId(63286);
-        return;
-    }
-    if (QFileInfo(targetPath).suffix().toUpper() != QLatin1String("MDB")) {
-        MessageService::ShowId(63308);
-        return;
-    }
 
     IDatabaseDialogs *dialogs = DatabaseDialogs();
     if (dialogs == nullptr)
