@@ -364,4 +364,25 @@ TEST_F(DiagSetupApplyTest, ObdRequestIdentifiers)
     EXPECT_NE(static_cast<CCanDiagServs *>(diag->m_pISODiagSID3)->m_PhysicalRequest.nId, 0x7E3u);
 }
 
+TEST_F(DiagSetupApplyTest, TheDiagnosticChannelsNode)
+{
+    for (uint32_t c = 1; c <= 12; ++c) {
+        diag->m_apChannelIdNodes[c] = new DiagChannelIdNode;
+        diag->m_apChannelIdNodes[c]->channel = c;
+    }
+    const struct {
+        uint8_t channel;
+        bool found;
+    } cases[] = {{0, false}, {1, true}, {12, true}, {13, false}};
+    for (const auto &c : cases) {
+        diag->m_nDiagChannel = c.channel;
+        DiagChannelIdNode *node = DiagCurrentChannelNode();
+        EXPECT_EQ(node != nullptr, c.found) << int(c.channel);
+        if (node != nullptr) {
+            EXPECT_EQ(node->channel, c.channel);
+        }
+    }
+    diag->FreeChannelIdNodes();
+}
+
 } // namespace

@@ -131,6 +131,8 @@ TEST_F(DiagSetupOkTest, GmlanFunctionalIdentifierAndTheChannelsSet)
         dlg.m_cbFunctionalId->setEnabled(true);
         Choose(dlg.m_cbFunctionalId, QString::fromLatin1(c.functional));
         Choose(dlg.m_cbPhysicalId, QStringLiteral("7E4"));
+        dlg.m_cbUudtRespId->clear();
+        Choose(dlg.m_cbUudtRespId, QStringLiteral("5E4")); // the first item
         PressOk(dlg);
         EXPECT_FALSE(dlg.isVisible());
         EXPECT_EQ(diag->m_nFunctAddr, c.functAddr);
@@ -154,6 +156,7 @@ TEST_F(DiagSetupOkTest, GmlanFunctionalIdentifierAndTheChannelsSet)
         EXPECT_EQ(diag->m_nActiveDiagChannel, 2u);
         EXPECT_EQ(diag->m_nCurPhysId, 0x7E4u);
         EXPECT_EQ(diag->m_nCurFuncId, DiagLeadingHex(QString::fromLatin1(c.functional)));
+        EXPECT_EQ(diag->m_nCurUudtRespId, 0x5E4u);
     }
 }
 
