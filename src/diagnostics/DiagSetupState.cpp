@@ -15,12 +15,14 @@ void ResetSetupGlobals()
 const bool s_reg = platform::RegisterGlobalsReset(&ResetSetupGlobals);
 } // namespace
 
-void ResetHotKeyUsdtRegistration()
+void ResetHotKeyUsdtRegistration(bool clearRegistrationWords)
 {
     CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
-    diag->m_bHotKeyUsdtRegSent = 0;
-    diag->m_bUsdtRegWithout7DF = 0;
-    diag->m_bUsdtRegWith7DF = 0;
+    if (clearRegistrationWords) {
+        diag->m_bHotKeyUsdtRegSent = 0;
+        diag->m_bUsdtRegWithout7DF = 0;
+        diag->m_bUsdtRegWith7DF = 0;
+    }
     diag->m_bFunctionalIdsHave7DF = 0;
     const uint32_t count = std::min<uint32_t>(diag->m_nFunctionalIdCount, CDiagGlobalsMgr::kMaxFunctionalIds);
     for (uint32_t i = 0; i < count; ++i) {

@@ -5,6 +5,7 @@
 
 extern uint32_t g_bDiagSetupOpen; // 1 while the setup dialog is open
 
-// The hot keys' USDT registration starts again: the three registration flags cleared and the 0x7DF flag
-// recomputed from the functional identifiers (also done by Monitoring Start).
-void ResetHotKeyUsdtRegistration();
+// The hot keys' USDT registration starts again: the 0x7DF flag recomputed from the functional identifiers and,
+// when asked (Monitoring Start always; the setup dialog's OK only while monitoring runs), the three registration
+// words cleared.
+void ResetHotKeyUsdtRegistration(bool clearRegistrationWords = true);

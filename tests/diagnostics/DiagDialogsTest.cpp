@@ -2,11 +2,13 @@
 // only.
 #include "app/AppDialogs.h"
 #include "app/DeviceAndChannelState.h"
+#include "app/MonitoringFlags.h"
 #include "app/TavorlinApp.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/ui/DiagSetupDlg.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -30,16 +32,21 @@ TEST(DiagDialogs, SetupOkMarksTheConfigurationChangedAndCancelDoesNot)
         TheApp().m_bDiagConfigChanged = 0;
         // A hot-key registration made before the setup is sent again after an OK.
         CDiagGlobalsMgr::GetInstance()->m_bHotKeyUsdtRegSent = 1;
+        g_bOffline = 0; // monitoring runs: the OK restarts the registration
         QString title;
         QTimer::singleShot(0, [&] {
             if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
                 title = dialog->windowTitle();
                 EXPECT_EQ(g_bDiagSetupOpen, 1u);
-                c.ok ? dialog->accept() : dialog->reject();
+                if (c.ok)
+                    dialog->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+                else
+                    dialog->reject();
             }
         });
         EXPECT_EQ(RunAppDialog(AppDialog::DiagSetup), c.result);
-        EXPECT_EQ(title, QStringLiteral("Setup Diagnostic Configuration"));
+        EXPECT_EQ(title, QStringLiteral("Setup Diagnostic Configuration - [DB = None] : 01 - Request current "
+                                        "powertrain diagnostic data"));
         EXPECT_EQ(TheApp().m_bDiagConfigChanged, c.changed);
         EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_bHotKeyUsdtRegSent, c.ok ? 0u : 1u);
         EXPECT_EQ(g_bDiagSetupOpen, 0u);

@@ -145,6 +145,9 @@ TEST_F(DiagSetupDlgTest, OpeningDropsTheChannelsDisabledAddressEntries)
 
 TEST_F(DiagSetupDlgTest, GmlanPhysicalAbove7FFBecomes243)
 {
+    // A physical request identifier that no physical entry begins with leaves the list without a selection, so
+    // the end of the opening reads nothing back over the address.
+    diag->m_nPhysicalReqId = 0x7FF;
     diag->m_nPhyslAddr = 0x18DA10F1;
     CDiagSetupDlg dlg;
     Open(dlg);
@@ -164,13 +167,20 @@ TEST_F(DiagSetupDlgTest, GmlanPhysicalAbove7FFBecomes243)
 
 TEST_F(DiagSetupDlgTest, CanStdFunctionalListKeeps11BitIdentifiers)
 {
+    // The channel switch fills the functional texts from the channel's entries (after the four it skips in ISO
+    // 14229 / OBD mode); a 29-bit one is offered by its low 11 bits, a listed one not twice.
     diag->m_nProtocolMode = 1;
     diag->m_strDiagProtocol = QStringLiteral("CAN - STD");
-    diag->m_aIdTextLists[5] = {QStringLiteral("18DB33F1"), QStringLiteral("101 - Tester"),
-                               QStringLiteral("101 - Tester")};
+    for (int i = 0; i < 4; ++i)
+        diag->AddAddrListEntry(0, QStringLiteral("1"), QStringLiteral("CAN - STD"), QStringLiteral("7A%1").arg(i),
+                               QStringLiteral("Skip"), QStringLiteral("7A%1").arg(i), QStringLiteral("Skip"), 1);
+    for (const char *id : {"18DB33F1", "101", "101"})
+        diag->AddAddrListEntry(0, QStringLiteral("1"), QStringLiteral("CAN - STD"), QString::fromLatin1(id),
+                               QStringLiteral("Tester"), QString::fromLatin1(id), QStringLiteral("Tester"), 1);
     CDiagSetupDlg dlg;
     Open(dlg);
-    EXPECT_EQ(Items(dlg.m_cbFunctionalId), QStringList({"101 - Tester", "3F1"}));
+    EXPECT_EQ(diag->m_aIdTextLists[5], QStringList({"18DB33F1 - Tester", "101 - Tester"}));
+    EXPECT_EQ(Items(dlg.m_cbFunctionalId), QStringList({"101 - Tester", "18DB33F1 - Tester", "3F1", "7DF"}));
     EXPECT_EQ(dlg.m_cbUudtRespId->count(), 0);
 }
 
@@ -434,6 +444,8 @@ TEST_F(DiagSetupDlgTest, EndingsWithoutOkRestoreAndFree)
             ASSERT_EQ(diag->m_nDiagChannel, 3);
             ASSERT_EQ(diag->m_strDiagProtocol, QStringLiteral("J1850 - 3H (PWM)"));
             ASSERT_EQ(dlg.m_lbServices->count(), 10);
+            // The switch stored the pages of the list it left; the ending stores none.
+            ASSERT_EQ(TestSetupPage::s_nStores, mode == 0 ? 27 : 34);
             c.end(dlg);
             EXPECT_EQ(dlg.isVisible(), !c.ends);
             EXPECT_EQ(g_bDiagSetupOpen, c.ends ? 0u : 1u);
@@ -442,7 +454,7 @@ TEST_F(DiagSetupDlgTest, EndingsWithoutOkRestoreAndFree)
             for (int r = 0; r < 10; ++r)
                 EXPECT_EQ(dlg.m_apIsoPages[r] == nullptr, c.ends) << r;
             EXPECT_EQ(TestSetupPage::s_nFreed, c.ends ? TestSetupPage::s_nMade : TestSetupPage::s_nMade - 10);
-            EXPECT_EQ(TestSetupPage::s_nStores, 0);
+            EXPECT_EQ(TestSetupPage::s_nStores, mode == 0 ? 27 : 34);
             EXPECT_EQ(TheApp().m_bDiagConfigChanged, 0u);
             if (!c.ends)
                 dlg.close();
@@ -591,18 +603,21 @@ TEST_F(DiagSetupDlgTest, GmlanObdRowZeroAndThePhysicalRequestIdentifier)
 TEST_F(DiagSetupDlgTest, IsoAndJ1850BuildersAddTheTemplatePhysicalIdentifiersAgain)
 {
     const struct {
-        uint8_t mode;
-        uint8_t channel;
-        int copies;
-    } cases[] = {{0, 1, 1}, {1, 1, 2}, {1, 3, 2}, {0, 3, 2}};
+        const char *name;
+        void (CDiagSetupDlg::*build)();
+        int added;
+    } cases[] = {{"GMLAN", &CDiagSetupDlg::BuildGmlanServiceList, 0},
+                 {"ISO 14229", &CDiagSetupDlg::BuildIsoServiceList, 1},
+                 {"J1850", &CDiagSetupDlg::BuildJ1850ServiceList, 1}};
     for (const auto &c : cases) {
-        diag->m_nProtocolMode = c.mode;
-        diag->m_nDiagChannel = c.channel;
-        diag->m_strDiagProtocol.clear();
+        SCOPED_TRACE(c.name);
         CDiagSetupDlg dlg;
         Open(dlg);
-        EXPECT_EQ(Items(dlg.m_cbPhysicalId).count(QStringLiteral("7E0")), c.copies) << int(c.mode) << int(c.channel);
-        EXPECT_EQ(Items(dlg.m_cbPhysicalId).count(QStringLiteral("7E7")), c.copies) << int(c.mode) << int(c.channel);
+        const int before0 = Items(dlg.m_cbPhysicalId).count(QStringLiteral("7E0"));
+        const int before7 = Items(dlg.m_cbPhysicalId).count(QStringLiteral("7E7"));
+        (dlg.*c.build)();
+        EXPECT_EQ(Items(dlg.m_cbPhysicalId).count(QStringLiteral("7E0")), before0 + c.added);
+        EXPECT_EQ(Items(dlg.m_cbPhysicalId).count(QStringLiteral("7E7")), before7 + c.added);
         dlg.close();
     }
 }

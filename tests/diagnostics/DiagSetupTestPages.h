@@ -4,6 +4,8 @@
 #include "diagnostics/ui/DiagSetupPage.h"
 
 #include <QLineEdit>
+#include <QSet>
+#include <QStringList>
 
 namespace diag_test {
 
@@ -14,13 +16,19 @@ public:
         m_pFirst = new QLineEdit(this);
         m_pLast = new QLineEdit(this);
         ++s_nMade;
+        s_log << QStringLiteral("M");
     }
-    ~TestSetupPage() override { ++s_nFreed; }
+    ~TestSetupPage() override
+    {
+        ++s_nFreed;
+        s_log << QStringLiteral("D:") + m_strTag;
+    }
     bool StoreToService() override
     {
         ++m_nStores;
         ++s_nStores;
-        return true;
+        s_log << QStringLiteral("S:") + m_strTag;
+        return !s_refusing.contains(m_strTag);
     }
     void FillFromService() override { ++m_nFills; }
     void FillPacketIdList() override { ++m_nPacketFills; }
@@ -39,6 +47,11 @@ public:
     int m_nPacketFills = 0;
     int m_nIndex = -1;
     bool m_bIndexBeforeHost = false;
+    QString m_strTag; // list letter (G, I, J) and row: "G13"
+
+    // Every making ("M"), store ("S:G13") and freeing ("D:G13") in order, and the pages that refuse their entries.
+    static inline QStringList s_log;
+    static inline QSet<QString> s_refusing;
 
     static inline int s_nMade = 0;
     static inline int s_nFreed = 0;
@@ -49,13 +62,20 @@ public:
 inline void InstallTestSetupPages(std::initializer_list<int> gmlanRowsWithout = {})
 {
     TestSetupPage::s_nMade = TestSetupPage::s_nFreed = TestSetupPage::s_nStores = 0;
+    TestSetupPage::s_log.clear();
+    TestSetupPage::s_refusing.clear();
     for (DiagServiceList list : {DiagServiceList::Gmlan, DiagServiceList::Iso, DiagServiceList::J1850}) {
         for (int r = 0; r < DiagServiceRowCount(list); ++r) {
             bool skip = false;
             for (int w : gmlanRowsWithout)
                 skip = skip || (list == DiagServiceList::Gmlan && w == r);
-            SetDiagSetupPageMaker(list, r, skip ? DiagSetupPageMaker() : DiagSetupPageMaker([] {
-                                      return static_cast<CDiagSetupPage *>(new TestSetupPage);
+            const QString tag = QStringLiteral("%1%2")
+                                    .arg(list == DiagServiceList::Gmlan ? 'G' : (list == DiagServiceList::Iso ? 'I' : 'J'))
+                                    .arg(r);
+            SetDiagSetupPageMaker(list, r, skip ? DiagSetupPageMaker() : DiagSetupPageMaker([tag] {
+                                      auto *page = new TestSetupPage;
+                                      page->m_strTag = tag;
+                                      return static_cast<CDiagSetupPage *>(page);
                                   }));
         }
     }

@@ -28,4 +28,7 @@ public:
     // The functional TesterPresent message by the padding setting (4, 2 or 0); another setting leaves text and
     // length unchanged. Returns 1.
     virtual int GetFunctionalRequestText(QString &text, int *length);
+
+    // The extended address byte of the requests, set with the records by the diagnostic setup.
+    uint8_t m_nExtAddr = 0;
 };

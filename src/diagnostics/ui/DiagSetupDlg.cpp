@@ -1,4 +1,5 @@
 #include "diagnostics/ui/DiagSetupDlg.h"
+#include "diagnostics/ui/DiagSetupCombos.h"
 
 #include "app/AppDialogs.h"
 #include "app/DeviceAndChannelState.h"
@@ -44,28 +45,14 @@ void CDiagSetupComboBox::contextMenuEvent(QContextMenuEvent *event)
 
 namespace {
 
-// Selects the first entry that begins with the text, ignoring case (an empty text selects nothing new).
 void SelectByPrefix(QComboBox *combo, const QString &text)
 {
-    if (text.isEmpty())
-        return;
-    for (int i = 0; i < combo->count(); ++i) {
-        if (combo->itemText(i).startsWith(text, Qt::CaseInsensitive)) {
-            combo->setCurrentIndex(i);
-            return;
-        }
-    }
+    DiagComboSelectByPrefix(combo, text);
 }
 
-// The identifier combos keep their entries sorted.
 void AddSorted(QComboBox *combo, const QString &text)
 {
-    int at = 0;
-    while (at < combo->count() && QString::compare(combo->itemText(at), text, Qt::CaseInsensitive) <= 0)
-        ++at;
-    combo->insertItem(at, text);
-    if (combo->count() == 1)
-        combo->setCurrentIndex(-1);
+    DiagComboAddSorted(combo, text);
 }
 
 QString KindIdText(const DiagAddrEntry &e)
@@ -152,10 +139,12 @@ CDiagSetupDlg::CDiagSetupDlg(QWidget *parent) : COzmDialog(132, parent)
     m_btnOk->setDefault(true);
     m_btnCancel = new QPushButton(tr("Cancel"), this);
     m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    connect(m_btnOk, &QPushButton::clicked, this, &CDiagSetupDlg::accept);
+    connect(m_btnOk, &QPushButton::clicked, this, &CDiagSetupDlg::OnOkButton);
     connect(m_btnCancel, &QPushButton::clicked, this, &CDiagSetupDlg::reject);
     connect(m_lbServices, &QListWidget::currentRowChanged, this, [this] { OnSelChangeServiceList(); });
     connect(m_cbChannel, &QComboBox::activated, this, [this] { OnSelChangeChannel(); });
+    connect(m_cbProtocol, &QComboBox::activated, this, [this] { OnSelChangeProtocol(); });
+    m_cbPhysicalId->installEventFilter(this);
     m_lbServices->installEventFilter(this);
     m_btnOk->installEventFilter(this);
     // The hot keys keep off from the moment the dialog exists (the initialisation sets it again).
@@ -353,7 +342,8 @@ bool CDiagSetupDlg::OnInitDialog()
             AddAddrEntry(e);
         }
     }
-    // 13-16.
+    // 13-16. A protocol not chosen yet is the channel's first, and in ISO 14229 / OBD mode it is locked.
+    const bool noProtocolYet = diag->m_strDiagProtocol.isEmpty();
     OnSelChangeChannel();
     m_edTesterPresentInterval->SetInputOptions(true, false, false);
     m_edTesterPresentId->SetShowErrors(false);
@@ -363,7 +353,7 @@ bool CDiagSetupDlg::OnInitDialog()
     ExchangeToControls();
     // 17. The protocol and, in GMLAN mode, the tester-present fields.
     const int firstProtocol = m_cbProtocol->count() > 0 ? 0 : -1;
-    if (diag->m_strDiagProtocol.isEmpty()) {
+    if (noProtocolYet || diag->m_strDiagProtocol.isEmpty()) {
         m_cbProtocol->setCurrentIndex(firstProtocol);
         if (mode == 1)
             m_cbProtocol->setEnabled(false);

@@ -3,8 +3,10 @@
 // tester-present identifier and interval, extended addressing, the four request and response identifier combos
 // (their context menu, Add Frame and Edit Frame, goes to the main window), "List of Services" and the setup page
 // of the selected service, hosted in a page stack right of the list. Every ending without OK restores the channel
-// and protocol of the opening, frees the pages and clears the open flag; OK marks the diagnostic configuration
-// changed and restarts the hot keys' USDT registration.
+// and protocol of the opening, frees the pages and clears the open flag. OK checks the tester-present interval
+// before it writes anything, applies the dialog's values to the diagnostic globals, stores every page of the list
+// into its service object (a refusing page keeps the dialog open), reopens the launch services view and marks
+// the configuration changed.
 #include <QColor>
 #include <QComboBox>
 #include <QString>
@@ -34,6 +36,14 @@ class CDiagSetupComboBox : public QComboBox {
 public:
     explicit CDiagSetupComboBox(QWidget *parent = nullptr) : QComboBox(parent) {}
     uint32_t m_nComboKind = 0;
+    // The identifier width of the protocol (3, 8 or 6 characters); it bounds the text of an editable list.
+    void SetTextLimit(int characters);
+    int TextLimit() const { return m_nTextLimit; }
+
+private:
+    int m_nTextLimit = 0;
+
+public:
 
 protected:
     // Takes the focus, names itself in the diagnostic globals and opens menu 465 with the main window's commands.
@@ -73,8 +83,28 @@ public:
     // The page a Tab hands over to: the selected row's page of the current family (null when there is none).
     CDiagSetupPage *TabPage() const;
 
-    // ---- Channel, identifiers and title (their rules come with the channel switch and the identifier lists)
+    // ---- Applying the setup
+    void OnOkButton();
+    // The page stores of a list that is left (results not looked at) or applied by OK.
+    void StoreGmlanPages();
+    void StoreIsoPages();
+    void StoreJ1850Pages();
+    bool ValidateAndStoreIsoPages();
+    // The selected ReadDataByParameterIdentifier page's store; true for any other row.
+    bool StoreSelectedGmlanPage(int row);
+    // The identifier text lists (and the functional list) gain an entry "id - name"; nothing without a name.
+    void AddFunctionalIdText(const QString &protocol, const QString &id, const QString &name);
+    void StoreIdText(const QString &protocol, const QString &id, const QString &name, int kind);
+    // The USDT and UUDT selections into the response identifiers, and the accepted response ranges.
+    void StoreResponseIds();
+
+    // ---- Channel and protocol switching, title
     void OnSelChangeChannel();
+    void OnSelChangeProtocol();
+    // The physical identifier list lost the focus: the OBD services take the physical request identifier.
+    void OnKillFocusId();
+    void DisableTesterPresentGroup();
+    void EnableTesterPresentGroup();
     void AddAddrEntry(const DiagAddrEntry &entry);
     void FillExtAddrCombo();
     void RefreshIdLists(DiagChannelIdNode *node);
@@ -87,7 +117,6 @@ public:
     void OnServiceDlgOK() override;
     void OnServiceDlgClose() override;
     bool OnHelpInfo();
-    void accept() override;
     void reject() override;
     void done(int result) override;
 
@@ -143,6 +172,15 @@ private:
     void PlaceControls();
     // The framework's initialisation of the controls from the members (repeated by two list builders).
     void ExchangeToControls();
+    // The members from the controls (the tester-present texts, the interval at most five characters, and the
+    // texts of the functional, UUDT and USDT lists).
+    void ExchangeFromControls();
+    // The channel switch's extended-address list: every row of the channel's extended-address table.
+    void FillExtAddrFromDatabase();
+    // The identifier lists' text limits by protocol.
+    void SetIdTextLimits(int characters, bool withPhysical, bool withUudt);
+    // The functional list as the single, selected and disabled "7DF".
+    void SetFunctionalTo7DF();
     // The physical identifiers "7E0" to "7E7" the window starts with (added again by two list builders).
     void AddTemplateItems();
     void BuildServiceList(DiagServiceList list, CDiagSetupPage **pageSlots);

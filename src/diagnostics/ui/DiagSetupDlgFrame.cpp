@@ -1,5 +1,5 @@
-// The setup dialog's endings and keys: OK, every ending without OK (which restores the channel and protocol of
-// the opening and frees the pages), the Tab hand-over to the shown page and help.
+// The setup dialog's endings and keys: a page's OK, every ending without OK (which restores the channel and
+// protocol of the opening and frees the pages), the Tab hand-over to the shown page and help.
 #include "app/TavorlinApp.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/ui/DiagSetupDlg.h"
@@ -24,7 +24,7 @@ void CDiagSetupDlg::OnClose()
 
 void CDiagSetupDlg::OnServiceDlgOK()
 {
-    accept();
+    OnOkButton();
 }
 
 void CDiagSetupDlg::OnServiceDlgClose()
@@ -36,13 +36,6 @@ bool CDiagSetupDlg::OnHelpInfo()
 {
     COzmSFPMgr::GetInstance()->ShowHelpTopic(QStringLiteral("60"));
     return false;
-}
-
-void CDiagSetupDlg::accept()
-{
-    ResetHotKeyUsdtRegistration();
-    TheApp().m_bDiagConfigChanged = 1;
-    COzmDialog::accept();
 }
 
 // The close box, Escape to the dialog or any of its controls, the hidden Cancel and a page's cancel all end here:
@@ -62,6 +55,8 @@ void CDiagSetupDlg::done(int result)
 
 bool CDiagSetupDlg::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_cbPhysicalId && event->type() == QEvent::FocusOut)
+        OnKillFocusId();
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool shift = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier) != 0;

@@ -260,53 +260,8 @@ void CDiagSetupDlg::DeleteCanPages()
     DeletePages(m_apIsoPages, kIsoPages);
 }
 
-void CDiagSetupDlg::OnSelChangeChannel()
-{
-    // The protocols of the chosen channel, then its family's list with row 0 shown. The pages of the list
-    // shown before are freed unsaved.
-    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
-    COzmSFPMgr *sfp = COzmSFPMgr::GetInstance();
-    const QString channel = m_cbChannel->currentText();
-    QStringList offered;
-    if (diag->m_nProtocolMode == 0)
-        sfp->FillProtocolComboStdOnly(channel, &offered);
-    else
-        sfp->FillProtocolComboNoJ1939(channel, &offered);
-    if (diag->m_nProtocolMode == 0 && offered.size() > 1)
-        offered = offered.mid(0, 1);
-    {
-        const QSignalBlocker quiet(m_cbProtocol);
-        m_cbProtocol->clear();
-        m_cbProtocol->addItems(offered);
-        const int at = m_cbProtocol->findText(diag->m_strDiagProtocol);
-        m_cbProtocol->setCurrentIndex(at >= 0 ? at : (offered.isEmpty() ? -1 : 0));
-    }
-    if (offered.isEmpty())
-        m_cbProtocol->setEnabled(false);
-    // A protocol not yet chosen stays so: the initialisation takes the first one in its own way.
-    if (diag->m_nProtocolMode == 0 || !diag->m_strDiagProtocol.isEmpty())
-        diag->m_strDiagProtocol = m_cbProtocol->currentText();
-    diag->m_nDiagChannel = static_cast<uint8_t>(sfp->GetChannelNumber(channel));
-    DeleteGmlanPages();
-    DeleteCanPages();
-    m_bGmlanListBuilt = 0;
-    m_bJ1850ListBuilt = 0;
-    switch (DiagServiceListFor(diag->m_nProtocolMode, m_cbProtocol->currentText())) {
-    case DiagServiceList::Gmlan: BuildGmlanServiceList(); break;
-    case DiagServiceList::Iso: BuildIsoServiceList(); break;
-    case DiagServiceList::J1850: BuildJ1850ServiceList(); break;
-    case DiagServiceList::None: {
-        const QSignalBlocker quiet(m_lbServices);
-        m_lbServices->clear();
-        m_astrServiceNames.clear();
-        break;
-    }
-    }
-    OnSelChangeServiceList();
-}
-
-// The identifier lists, the extended-address list and the caption follow the channel's database and identifier
-// sets; until those rules are in place these keep what the controls hold.
+// The identifier lists and the extended-address list follow the channel's database and identifier sets; until
+// those rules are in place these keep what the controls hold.
 void CDiagSetupDlg::FillExtAddrCombo() {}
 void CDiagSetupDlg::RefreshIdLists(DiagChannelIdNode *node)
 {
@@ -314,7 +269,3 @@ void CDiagSetupDlg::RefreshIdLists(DiagChannelIdNode *node)
 }
 void CDiagSetupDlg::FillResponseIdLists() {}
 void CDiagSetupDlg::FillFunctionalIdList() {}
-void CDiagSetupDlg::UpdateTitle(int channelIndex)
-{
-    (void)channelIndex;
-}

@@ -16,6 +16,7 @@
 #include "framework/ui/controls/FolderDialog.h"
 #include "framework/ui/controls/ListColumnWidths.h"
 #include "mainframe/MainFrameState.h"
+#include "mainframe/ui/LaunchFrameReopen.h"
 #include "mainframe/ui/MainFrame.h"
 #include "monitor/ui/ColorConfigDialog.h"
 #include "platform/MessageService.h"
@@ -404,14 +405,9 @@ bool CGlobalOptions::OnOK()
         diag->m_strDiagProtocol = QStringLiteral("CAN - STD");
     // 10. The launch services view is rebuilt for the chosen protocol.
     if (s.m_bLaunchFrameOpen != 0) {
-        if (CMainFrame *main = GetMainFrame())
-            for (CPersistentFrame *f : main->FramesFrontToBack())
-                if (f->ViewKind() == 12)
-                    delete f;
         if (m_nDiagProtocol != m_nInitialDiagProtocol)
             diag->m_bRestoreLaunchList = 0;
-        if (CDocTemplate *t = FindDocTemplate(QStringLiteral("LaunchServicesView")))
-            t->OpenDocumentFile();
+        ReopenLaunchServicesView();
     }
     // 11. Padding.
     if (m_pPadding->currentIndex() >= 0)

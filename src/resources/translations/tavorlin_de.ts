@@ -2137,6 +2137,16 @@ Klicken Sie auf OK und wählen Sie eine Datenbank im Tavorlin-Format</translatio
             <translation>Die Diagnoseanfrage konnte wegen eines Kommunikationsproblems nicht gesendet werden</translation>
         </message>
         <message>
+            <location filename="../strings/diagnostics.inc" />
+            <source>Setup Diagnostic Configuration - [DB = None]</source>
+            <translation>Diagnosekonfiguration einrichten - [DB = Keine]</translation>
+        </message>
+        <message>
+            <location filename="../strings/diagnostics.inc" />
+            <source>Setup Diagnostic Configuration - [DB = </source>
+            <translation>Diagnosekonfiguration einrichten - [DB = </translation>
+        </message>
+        <message>
             <source>Select Frame for deleting.</source>
             <translation>Wählen Sie den zu löschenden Frame.</translation>
         </message>

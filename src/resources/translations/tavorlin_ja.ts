@@ -2137,6 +2137,16 @@ OK をクリックして Tavorlin 形式のデータベースを選択してく�
             <translation>通信の問題により診断サービス要求を送信できませんでした</translation>
         </message>
         <message>
+            <location filename="../strings/diagnostics.inc" />
+            <source>Setup Diagnostic Configuration - [DB = None]</source>
+            <translation>診断構成のセットアップ - [DB = なし]</translation>
+        </message>
+        <message>
+            <location filename="../strings/diagnostics.inc" />
+            <source>Setup Diagnostic Configuration - [DB = </source>
+            <translation>診断構成のセットアップ - [DB = </translation>
+        </message>
+        <message>
             <source>Select Frame for deleting.</source>
             <translation>削除するフレームを選択してください。</translation>
         </message>

@@ -1,0 +1,21 @@
+#include "mainframe/ui/LaunchFrameReopen.h"
+
+#include "app/ui/DocTemplate.h"
+#include "mainframe/ui/MainFrame.h"
+#include "mainframe/ui/PersistentFrame.h"
+
+namespace {
+constexpr uint32_t kLaunchFrameKind = 12;
+}
+
+void ReopenLaunchServicesView()
+{
+    if (CMainFrame *main = GetMainFrame()) {
+        for (CPersistentFrame *f : main->FramesFrontToBack()) {
+            if (f->ViewKind() == kLaunchFrameKind)
+                delete f;
+        }
+    }
+    if (CDocTemplate *t = FindDocTemplate(QStringLiteral("LaunchServicesView")))
+        t->OpenDocumentFile();
+}
