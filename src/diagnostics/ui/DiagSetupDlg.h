@@ -86,6 +86,8 @@ public:
     void OnClose();
     void OnServiceDlgOK() override;
     void OnServiceDlgClose() override;
+    void FocusServiceList() override;
+    void FocusOkButton() override;
     bool OnHelpInfo();
     void accept() override;
     void reject() override;

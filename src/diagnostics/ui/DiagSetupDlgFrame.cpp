@@ -27,6 +27,16 @@ void CDiagSetupDlg::OnServiceDlgOK()
     accept();
 }
 
+void CDiagSetupDlg::FocusServiceList()
+{
+    m_lbServices->setFocus(Qt::BacktabFocusReason);
+}
+
+void CDiagSetupDlg::FocusOkButton()
+{
+    m_btnOk->setFocus(Qt::TabFocusReason);
+}
+
 void CDiagSetupDlg::OnServiceDlgClose()
 {
     reject();
