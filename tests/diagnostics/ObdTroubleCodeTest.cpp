@@ -154,7 +154,7 @@ TEST_F(ObdTroubleCodeTest, APhysicalSegmentedAnswerEndsWithItsLastFrame)
         // The device's flow control is echoed too (it also ends the transfer of the request).
         if (c.echoFirst)
             Echo(0x7E0, {0x30, 0x00, 0x00});
-        Rx(0x7E8, {0x21, 5, 6, 7, 8, 9, 10, 11});
+        Rx(0x7E8, {0x21, 0x43, 6, 7, 8, 9, 10, 11});
         EXPECT_EQ(n->bAwaitResponse, 1u);
         Rx(0x7E8, {0x22, 12, 13, 14, 15, 16, 17, 18});
         EXPECT_EQ(n->bAwaitResponse, c.endsAfterLast ? 0u : 1u);
@@ -163,8 +163,19 @@ TEST_F(ObdTroubleCodeTest, APhysicalSegmentedAnswerEndsWithItsLastFrame)
         EXPECT_EQ(r[0].start, 1u);
         EXPECT_EQ(r[0].single, 0u);
         EXPECT_EQ(r[1].flowControl, c.echoFirst ? 1u : 0u);
-        EXPECT_EQ(r[c.echoFirst ? 2 : 1], (Rec{0x7E8, {0x21, 5, 6, 7, 8, 9, 10, 11}, 0, 0, 0, 0}));
+        EXPECT_EQ(r[c.echoFirst ? 2 : 1], (Rec{0x7E8, {0x21, 0x43, 6, 7, 8, 9, 10, 11}, 0, 0, 0, 0}));
     }
+}
+
+TEST_F(ObdTroubleCodeTest, AFirstFrameTooShortForOneCountsNoFrames)
+{
+    DiagRequestNode *n = Request(0x03, 0x7E0, true);
+    Echo(0x7E0, {0x01, 0x03});
+    Rx(0x7E8, {0x10, 0x05, 0x43, 0x02, 1, 2, 3, 4});
+    EXPECT_EQ(n->nExpectedFrames, 0u);
+    Rx(0x7E8, {0x21, 5, 6, 7, 8, 9, 10, 11});
+    EXPECT_EQ(n->bAwaitResponse, 1u); // the wait ends only with the next request
+    EXPECT_EQ(Records(n->pResponseFrames).size(), 2u);
 }
 
 TEST_F(ObdTroubleCodeTest, WhatEachFrameKindFiles)
@@ -188,6 +199,8 @@ TEST_F(ObdTroubleCodeTest, WhatEachFrameKindFiles)
         {"mode 04 first frame", 0x04, {0x10, 0x0A, 0x44, 0x04, 1, 2, 3, 4}, false},
         {"mode 0A single frame", 0x0A, {0x02, 0x4A, 0x00}, true},
         {"a first frame whose length byte is 7F", 0x03, {0x10, 0x7F, 0x43, 0x3E, 1, 2, 3, 4}, true},
+        {"a negative answer without its code", 0x03, {0x02, 0x7F, 0x03}, false},
+        {"a negative answer", 0x03, {0x03, 0x7F, 0x03, 0x11}, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -229,6 +242,9 @@ TEST_F(ObdTroubleCodeTest, J1850FilesOnlyPositiveAnswers)
     n->bPhysical = 0;
     Bytes echo{0x03};
     list->OnDiagFrame(8, 100, 0x686AF1, 1, echo.data(), kEcho);
+    // An echo is never an answer, whatever its header.
+    Bytes echoed{0x43, 0x01, 0x03, 0x04, 0x20, 0x00, 0x00};
+    list->OnDiagFrame(8, 100, 0x486B10, 7, echoed.data(), kEcho);
     Bytes neg{0x7F, 0x03, 0x12};
     list->OnDiagFrame(8, 200, 0x486B10, 3, neg.data(), 0);
     Bytes pos{0x43, 0x01, 0x03, 0x04, 0x20, 0x00, 0x00};

@@ -54,8 +54,8 @@ void CObdFilingService::OnCanFrame(DiagRequestNode *req, uint8_t channel, uint32
     }
     if (!IsResponseIdForRequest(req, id, 0))
         return;
-    // A negative answer is one single frame; a first frame's length byte may well be 0x7F.
-    if ((data[0] & 0xF0) == 0x00 && length >= 2 && data[1] == 0x7F) {
+    // A negative answer is one single frame of service id and code; a first frame's length byte may well be 0x7F.
+    if ((data[0] & 0xF0) == 0x00 && length >= 4 && data[1] == 0x7F) {
         StoreNegativeResponse(req, timeStamp, id, length, data, mode);
         return;
     }
@@ -117,7 +117,6 @@ void CObdFilingService::OnFirstFrame(DiagRequestNode *req, uint32_t timeStamp, u
     const uint32_t L = (uint32_t(data[0] & 0x0F) << 8) | data[1];
     if (L < kMinFirstFrameLength) {
         req->nExpectedFrames = 0;
-        req->nFrameCount2 = 0;
         return;
     }
     req->nExpectedFrames = 1 + (L - 6 + 6) / 7;
@@ -126,7 +125,7 @@ void CObdFilingService::OnFirstFrame(DiagRequestNode *req, uint32_t timeStamp, u
 
 void CObdFilingService::OnConsecutiveFrame(DiagRequestNode *req, uint32_t id, uint8_t length, const uint8_t *data)
 {
-    if (data[0] < 0x20 || data[0] > 0x2F || req->pResponseFrames == nullptr)
+    if (req->pResponseFrames == nullptr)
         return;
     if (DiagFrameRecord *r = FileAnswer(req, Info().mode, id, length, data)) {
         r->bMessageStart = 0;

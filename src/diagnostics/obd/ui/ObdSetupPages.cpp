@@ -2,6 +2,8 @@
 
 #include "diagnostics/obd/ui/ISODiagSID1DLG.h"
 #include "diagnostics/obd/ui/ISODiagSID2DLG.h"
+#include "diagnostics/obd/ui/ISODiagSID6DLG.h"
+#include "diagnostics/obd/ui/J1850DiagSID5DLG.h"
 #include "diagnostics/ui/DiagSetupPage.h"
 
 namespace {
@@ -24,4 +26,6 @@ void RegisterObdSetupPages()
 {
     Register<CISODiagSID1DLG>(0, 0, 0);
     Register<CISODiagSID2DLG>(1, 1, 1);
+    Register<CJ1850DiagSID5DLG>(-1, -1, 4);
+    Register<CISODiagSID6DLG>(4, 4, 5);
 }
