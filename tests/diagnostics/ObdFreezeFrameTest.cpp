@@ -232,3 +232,15 @@ TEST_F(ObdFreezeFrameTest, ASelectedRequestAddsToItsRecords)
     Decode({0x04, 0x42, 0x0D, 0x00, 0x33}, 0x00);
     EXPECT_EQ(Entries(ecus.FindEcu(0x7E8)), (std::vector<Entry>{{0x0D, 0x00, {0x33, 0, 0, 0}}}));
 }
+
+TEST_F(ObdFreezeFrameTest, TheItemParserTakesNoNullRecordOrBytes)
+{
+    Step(1);
+    const uint8_t bytes[3] = {0x0D, 0x00, 0x32};
+    s->StoreItemBytes(bytes, nullptr, 3);
+    ObdEcuRecord *r = ecus.AddEcu(0x7E8);
+    s->StoreItemBytes(nullptr, r, 3);
+    EXPECT_EQ(r->m_nEntryCount, 0u);
+    s->StoreItemBytes(bytes, r, 3);
+    EXPECT_EQ(r->m_nEntryCount, 1u);
+}

@@ -29,6 +29,7 @@ using Bytes = std::vector<uint8_t>;
 const char kConfig[] = "[PID 00]\n"
                        "PID00=00 - PIDs supported [01 - 20]\n"
                        "BIT05=\n"
+                       "BIT06=Q\n"
                        "BIT12=0C - Engine speed\n"
                        "[For PID00 - If PID $13 supported]\n"
                        "BIT20=14 - Oxygen sensor B1S1 (2 banks)\n"
@@ -151,6 +152,7 @@ TEST_F(ObdMode01PageTest, EmptyNamesAreLeftOutAndOxygenSensorNamesFollowTheLayou
     const QStringList all = Offered(1);
     EXPECT_EQ(all.size(), 30); // BIT05 is empty
     EXPECT_FALSE(all.contains(QStringLiteral(" 5")));
+    EXPECT_TRUE(all.contains(QStringLiteral("Q"))); // a name of one character
     EXPECT_TRUE(all.contains(QStringLiteral("0C - Engine speed")));
     EXPECT_TRUE(all.contains(QStringLiteral("14 - Oxygen sensor B1S1 (2 banks)"))); // every PID: layout 0x13
     // The bitmap-limited list names the oxygen-sensor PIDs by the record's layout.
@@ -215,6 +217,31 @@ TEST_F(ObdMode01PageTest, ExtendedIdentifiersAndJ1850Headers)
             EXPECT_EQ(Offered(1).size(), 31);
         }
     }
+}
+
+TEST_F(ObdMode01PageTest, ExtendedNamesGroupZeroByPid13)
+{
+    UseConfig(kConfig);
+    d->m_strDiagProtocol = QStringLiteral("CAN - EXT");
+    d->m_abObdModeAnswered[1][0][0] = 1;
+    s->m_PhysicalRequest.nId = 0x18DA10F1;
+    s->m_FunctionalRequest.nId = 0x18DB33F1;
+    EcuRecord(0x18DA10F1, {0, 0, 0, 0}, 0x1D);
+    Open();
+    // Group 0x00 names its oxygen-sensor PIDs as PID 0x13 lays them out, whatever the ECU's layout.
+    const QStringList group00 = Offered(1);
+    EXPECT_TRUE(group00.contains(QStringLiteral("14 - Oxygen sensor B1S1 (2 banks)")));
+    EXPECT_FALSE(group00.contains(QStringLiteral("14 - Oxygen sensor B1S1 (4 banks)")));
+}
+
+TEST_F(ObdMode01PageTest, TheFirstTabEnablesRemovingItsEntries)
+{
+    s->m_abSupReq = {0x01, 0x00};
+    Open();
+    Offered(); // the second tab, nothing chosen there
+    EXPECT_FALSE(page->m_btnRemove->isEnabled());
+    page->m_tab->setCurrentIndex(0);
+    EXPECT_TRUE(page->m_btnRemove->isEnabled());
 }
 
 TEST_F(ObdMode01PageTest, TheSelectedListsLimits)
@@ -360,11 +387,11 @@ TEST_F(ObdMode01PageTest, TheKeyboardHandOver)
         d->m_strDiagProtocol = QString::fromLatin1(c.protocol);
         s->m_FunctionalRequest.nId = 0x686AF1;
         s->m_abSupReq = c.pids > 0 ? Bytes{0x01, 0x00} : Bytes{0x01};
-        host = {};
+        host.Reset();
         Open();
         QTest::keyClick(c.control(*page), c.key, c.modifiers);
-        EXPECT_EQ(host.toList, c.toList);
-        EXPECT_EQ(host.toOk, c.toOk);
+        EXPECT_EQ(host.ToList(), c.toList);
+        EXPECT_EQ(host.ToOk(), c.toOk);
         EXPECT_EQ(host.ok, c.ok);
         EXPECT_EQ(host.close, 0);
         EXPECT_EQ(page->FirstInputControl(), page->m_rbStep1);

@@ -223,11 +223,11 @@ TEST_F(ObdMode02PageTest, TheKeyboardHandOver)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         d->m_strDiagProtocol = QString::fromLatin1(c.protocol);
-        host = {};
+        host.Reset();
         Open();
         QTest::keyClick(c.control(*page), c.key, c.modifiers);
-        EXPECT_EQ(host.toList, c.toList);
-        EXPECT_EQ(host.toOk, c.toOk);
+        EXPECT_EQ(host.ToList(), c.toList);
+        EXPECT_EQ(host.ToOk(), c.toOk);
         EXPECT_EQ(host.ok, c.ok);
     }
 }

@@ -273,14 +273,14 @@ TEST_F(ObdMode06PageTest, KeyboardOfBothPages)
         SCOPED_TRACE(c.name);
         d->m_strDiagProtocol = QString::fromLatin1(c.protocol);
         s->m_abSupReq = {0x06};
-        host = {};
+        host.Reset();
         if (c.o2)
             OpenO2();
         else
             Open();
         QTest::keyClick(c.control(*this), c.key, c.modifiers);
-        EXPECT_EQ(host.toList, c.toList);
-        EXPECT_EQ(host.toOk, c.toOk);
+        EXPECT_EQ(host.ToList(), c.toList);
+        EXPECT_EQ(host.ToOk(), c.toOk);
         EXPECT_EQ(host.ok, c.ok);
         EXPECT_EQ(host.close, 0);
     }

@@ -438,3 +438,63 @@ TEST_F(ObdMonitorTest, OxygenSensorFramesAreFiledOverJ1850)
     EXPECT_EQ(d->m_abObdModeAnswered[2][7][4], 1u);
     EXPECT_EQ(n->bAwaitResponse, 1u);
 }
+
+TEST_F(ObdMonitorTest, AnsweredFlagsAndFilingOfEveryChannel)
+{
+    struct Case {
+        const char *protocol;
+        uint8_t channel;
+        uint32_t id;
+        Bytes frame;
+        int row;
+    } cases[] = {{"CAN - STD", 12, 0x7E8, {0x06, 0x46, 0x00, 1, 2, 3, 4}, 0},
+                 {"CAN - STD", 1, 0x7E8, {0x06, 0x46, 0x00, 1, 2, 3, 4}, 0},
+                 {"J1850 - 3H (VPWM)", 1, 0x486B10, {0x46, 0x00, 0x00, 1, 2, 3, 4}, 2},
+                 {"J1850 - 3H (PWM)", 12, 0x416B10, {0x46, 0x00, 0x00, 1, 2, 3, 4}, 2}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.protocol) + " " + std::to_string(c.channel));
+        list->RemoveAll();
+        std::memset(d->m_abObdModeAnswered, 0, sizeof d->m_abObdModeAnswered);
+        d->m_strDiagProtocol = QString::fromLatin1(c.protocol);
+        d->m_nFunctAddr = c.id == 0x416B10 ? 0x616AF1 : 0x686AF1;
+        d->m_nDiagChannel = d->m_nActiveDiagChannel = c.channel;
+        DiagRequestNode *n = Request(0x06, c.row == 2 ? (c.id == 0x416B10 ? 0x616AF1 : 0x686AF1) : 0x7DF, false, 0,
+                                     c.row == 2 ? 4 : 1);
+        n->bActive = 1;
+        Rx(c.id, c.frame, c.channel);
+        EXPECT_EQ(d->m_abObdModeAnswered[c.row][c.channel - 1][5], 1u);
+        ASSERT_EQ(Count(n->pResponseFrames), 1u);
+        EXPECT_EQ(n->pResponseFrames->bMessageStart, 1u);
+        EXPECT_EQ(n->pResponseFrames->bSingleFrame, 1u);
+        EXPECT_EQ(n->bActive, 0u);
+        EXPECT_EQ(n->bDone, 1u);
+    }
+}
+
+TEST_F(ObdMonitorTest, AFirstFrameOfAnotherModeIsNotFiled)
+{
+    DiagRequestNode *n = Request(0x06, 0x7DF, false, 0);
+    Rx(0x7E8, {0x10, 0x0B, 0x47, 0x00, 0xC0, 0x00, 0x00, 0x01});
+    EXPECT_EQ(Count(n->pResponseFrames), 0u);
+    EXPECT_EQ(s->m_aEcuState[0].nFramesExpected, 0u);
+}
+
+TEST_F(ObdMonitorTest, OxygenSensorAnswersWithoutARequestAndOnChannelOne)
+{
+    // No request to take the step from: the record is made, nothing parsed.
+    list->RemoveAll();
+    const Bytes b = Stored({0x45, 0x00, 0x11, 0xE0, 0x00, 0x00, 0x00});
+    d->m_pJ1850DiagSID5->DecodeJ1850Response(b.data(), 0x486B10, 0, 7);
+    const ObdEcuRecord *r = ecus.FindEcu(0x486B10);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->m_aEntries[0].abData[0], 0);
+    EXPECT_EQ(r->m_bInvalid, 0u);
+    // An answer on channel 1 notes channel 1 as answered.
+    d->m_strDiagProtocol = QStringLiteral("J1850 - 3H (VPWM)");
+    DiagRequestNode *n = Request(0x05, 0x686AF1, false, 0, 4);
+    Rx(0x486B10, {0x45, 0x00, 0x11, 0xE0, 0x00, 0x00, 0x00}, 1);
+    EXPECT_EQ(Count(n->pResponseFrames), 1u);
+    EXPECT_EQ(d->m_abObdModeAnswered[2][0][4], 1u);
+    EXPECT_EQ(n->bDone, 1u);
+    EXPECT_EQ(n->bActive, 0u);
+}

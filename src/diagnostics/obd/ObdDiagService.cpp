@@ -110,7 +110,7 @@ uint32_t CObdDiagService::SendCan()
     std::memcpy(r.abData, source->data(), r.nLength);
     const uint32_t ext = diag->m_strDiagProtocol == QLatin1String("CAN - EXT") ? 1 : 0;
     if (TransmitUsdt(r.nChannel, r.nId, r.abData, r.nLength, ext) != 0) {
-        ShowSendFailure(63218);
+        ShowSendFailure(m_info.canRefusalText);
         return 0;
     }
     // A request on an identifier that is no diagnostic request identifier goes out all the same, unregistered.

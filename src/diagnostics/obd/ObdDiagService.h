@@ -25,6 +25,8 @@ struct ObdServiceInfo {
     // Whether tester present also starts after a J1850 request (mode 01); the other modes start it after a CAN
     // request only.
     bool testerPresentOverJ1850 = false;
+    // The string of a refused CAN send (mode 09's has its full stop; J1850 refusals never do).
+    uint32_t canRefusalText = 63218;
 };
 
 class CObdDiagService : public CCanDiagServs {

@@ -62,14 +62,14 @@ CISODiagSID7::CISODiagSID7()
 }
 
 CISODiagSID8::CISODiagSID8()
-    : CObdDiagService({0x08, "ISO_DIAG_SID8", "SID08", "Request control of on-board system, test or component",
-                       "TesterPresent", ObdStoredRequest::SupportedIds, true})
+    : CObdControlService({0x08, "ISO_DIAG_SID8", "SID08", "Request control of on-board system, test or component",
+                          "TesterPresent", ObdStoredRequest::SupportedIds, true})
 {
 }
 
 CISODiagSID9::CISODiagSID9()
-    : CObdDiagService({0x09, "ISO_DIAG_SID9", "SID09", "Request vehicle information", "TesterPresent",
-                       ObdStoredRequest::SupportedIds, true})
+    : CObdControlService({0x09, "ISO_DIAG_SID9", "SID09", "Request vehicle information", "TesterPresent",
+                          ObdStoredRequest::SupportedIds, true, false, 87})
 {
 }
 

@@ -157,14 +157,62 @@ public:
     CISODiagSID7();
 };
 
-class CISODiagSID8 : public CObdDiagService {
+// What modes 08 and 09 share: their step-1 answers feed a table of the ECUs' supported-identifier bitmaps (source
+// 8 or 9, the mode), and their decoders fill the response view's records (source 0).
+class CObdControlService : public CObdDiagService {
 public:
-    CISODiagSID8();
+    explicit CObdControlService(const ObdServiceInfo &info) : CObdDiagService(info) {}
+
+    uint32_t OnResponseFrame(DiagRequestNode *req, uint8_t channel, uint32_t timeStamp, uint32_t id, uint8_t length,
+                             uint8_t *data, uint32_t flags) override;
+    // One CAN answer frame (kind 0x00, 0x10, 0x20; length its bytes) into the table (source: the mode) or the
+    // response view (source 0): bitmaps of step 1; mode 09's values of step 2 into the view's byte buffers.
+    void DecodeCanResponse(const uint8_t *data, uint32_t id, uint32_t kind, uint32_t length, uint8_t source);
+    // One J1850 answer (data from the answer byte on); the view passes kind 0 for a request's first answer.
+    void DecodeJ1850Response(const uint8_t *data, uint32_t header, uint32_t kind, uint32_t length, uint8_t source,
+                             uint32_t ecuIndex = 0);
+    // The positions the ECU of a physical request identifier reported in the group of groupId (source: the mode).
+    void GetSupportedList(uint8_t *out, uint32_t requestId, uint8_t groupId, uint8_t source) const;
+
+    ObdEcuSupportState m_aEcuState[obdsupport::kEcuStates];
+
+protected:
+    // The label of identifier groupBase + position from "VXISODiagConfig.ini", sections sectionPrefix + "%02X" of
+    // the group (out: 260 bytes, cleared first; empty for a base that is no group).
+    static void GetDescription(char *out, uint8_t position, uint8_t groupBase, const char *sectionPrefix);
+
+private:
+    void ParseCanFrame(DiagRequestNode *req, uint32_t timeStamp, uint32_t id, uint8_t length, uint8_t *data);
+    void OnJ1850Positive(DiagRequestNode *req, uint32_t timeStamp, uint32_t id, uint8_t length, const uint8_t *data);
+    void DecodeInfoValue(const uint8_t *data, uint32_t id, uint32_t kind);
 };
 
-class CISODiagSID9 : public CObdDiagService {
+// Control of on-board tests: step 1 the supported TIDs, step 2 one TID (over J1850 with its five data bytes).
+class CISODiagSID8 : public CObdControlService {
+public:
+    CISODiagSID8();
+    static void GetTidDescription(char *out, uint8_t position, uint8_t groupBase)
+    {
+        GetDescription(out, position, groupBase, "TID ");
+    }
+    void GetSupportedTidList(uint8_t *out, uint32_t requestId, uint8_t groupTid, uint8_t source) const
+    {
+        GetSupportedList(out, requestId, groupTid, source);
+    }
+};
+
+// Vehicle information: step 1 the supported INFOTYPEs, step 2 the value of one INFOTYPE.
+class CISODiagSID9 : public CObdControlService {
 public:
     CISODiagSID9();
+    static void GetInfoTypeDescription(char *out, uint8_t position, uint8_t groupBase)
+    {
+        GetDescription(out, position, groupBase, "INFO TYPE ");
+    }
+    void GetSupportedInfoTypeList(uint8_t *out, uint32_t requestId, uint8_t groupInfoType, uint8_t source) const
+    {
+        GetSupportedList(out, requestId, groupInfoType, source);
+    }
 };
 
 class CISODiagSID0A : public CObdTroubleCodeService {

@@ -27,19 +27,19 @@ void CDiagSetupDlg::OnServiceDlgOK()
     accept();
 }
 
-void CDiagSetupDlg::FocusServiceList()
-{
-    m_lbServices->setFocus(Qt::BacktabFocusReason);
-}
-
-void CDiagSetupDlg::FocusOkButton()
-{
-    m_btnOk->setFocus(Qt::TabFocusReason);
-}
-
 void CDiagSetupDlg::OnServiceDlgClose()
 {
     reject();
+}
+
+QWidget *CDiagSetupDlg::ServiceListControl() const
+{
+    return m_lbServices;
+}
+
+QWidget *CDiagSetupDlg::OkControl() const
+{
+    return m_btnOk;
 }
 
 bool CDiagSetupDlg::OnHelpInfo()

@@ -20,10 +20,9 @@ bool CObdSetupPage::eventFilter(QObject *watched, QEvent *event)
         QWidget *own = back ? FirstInputControl() : LastInputControl();
         if (watched != own || Host() == nullptr)
             return false;
-        if (back)
-            Host()->FocusServiceList();
-        else
-            Host()->FocusOkButton();
+        QWidget *target = back ? Host()->ServiceListControl() : Host()->OkControl();
+        if (target != nullptr)
+            target->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
         return true;
     }
     case Qt::Key_Return:
