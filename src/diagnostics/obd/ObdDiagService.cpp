@@ -14,9 +14,18 @@
 #include <cstring>
 
 namespace {
-// The stored identifiers a request can hold behind its mode byte; mode 01's query holds at most 23 group PIDs.
-constexpr int32_t kMaxStoredIds = 254;
-constexpr int32_t kMaxMode01GroupIds = 23;
+// The stored identifiers a request can hold behind its mode byte: the queries of modes 01, 05 and 06 at most 23,
+// mode 02's three pairs of a PID and a frame number.
+int32_t MaxStoredIds(uint8_t mode)
+{
+    switch (mode) {
+    case 0x01:
+    case 0x05:
+    case 0x06: return 23;
+    case 0x02: return 6;
+    default: return 254;
+    }
+}
 } // namespace
 
 CObdDiagService::CObdDiagService(const ObdServiceInfo &info) : m_info(info)
@@ -73,7 +82,7 @@ void CObdDiagService::LoadConfig(const QString &path)
         int32_t n = 0;
         diagtext::ScanDec(diagtext::ReadText(ini, section, QStringLiteral("NumOfSupIds"), "0"), &n);
         // A count beyond what a request holds is cut to it; a negative count stores none.
-        n = std::clamp<int32_t>(n, 0, m_info.mode == 0x01 ? kMaxMode01GroupIds : kMaxStoredIds);
+        n = std::clamp<int32_t>(n, 0, MaxStoredIds(m_info.mode));
         m_abSupReq.assign(1, m_info.mode);
         for (int32_t i = 0; i < n; ++i) {
             const bool sensor = m_info.stored == ObdStoredRequest::TestsAndSensors && (i % 2) == 1;
@@ -101,7 +110,7 @@ uint32_t CObdDiagService::SendCan()
     std::memcpy(r.abData, source->data(), r.nLength);
     const uint32_t ext = diag->m_strDiagProtocol == QLatin1String("CAN - EXT") ? 1 : 0;
     if (TransmitUsdt(r.nChannel, r.nId, r.abData, r.nLength, ext) != 0) {
-        ShowSendFailure(63218);
+        ShowSendFailure(m_info.canRefusalText);
         return 0;
     }
     // A request on an identifier that is no diagnostic request identifier goes out all the same, unregistered.
@@ -150,6 +159,9 @@ uint32_t CObdDiagService::SendJ1850()
         return 0;
     }
     DiagRequestRecord &r = m_FunctionalRequest;
+    // The clear mode takes the configured functional header afresh: its record may still hold a CAN identifier.
+    if (m_info.mode == 0x04)
+        r.nId = diag->m_nFunctAddr;
     const std::vector<uint8_t> &source = m_nRequestKind == 1 ? m_abPidReq : m_abSupReq;
     r.nLength = std::min<uint32_t>(uint32_t(source.size()), DiagRequestRecord::kDataSize);
     std::memcpy(r.abData, source.data(), r.nLength);
@@ -174,12 +186,15 @@ uint32_t CObdDiagService::SendRequest()
     CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
     const QString &p = diag->m_strDiagProtocol;
     uint32_t sent = 0;
-    if (p == QLatin1String("CAN - STD") || p == QLatin1String("CAN - EXT"))
+    bool j1850 = false;
+    if (p == QLatin1String("CAN - STD") || p == QLatin1String("CAN - EXT")) {
         sent = SendCan();
-    else if (p == QLatin1String("J1850 - 3H (PWM)") || p == QLatin1String("J1850 - 3H (VPWM)"))
+    } else if (p == QLatin1String("J1850 - 3H (PWM)") || p == QLatin1String("J1850 - 3H (VPWM)")) {
         sent = SendJ1850();
+        j1850 = true;
+    }
     // Tester present keeps alive a session that a request opened: only after a request that went out.
-    if (sent == 1 && m_bTesterPresent != 0)
+    if (sent == 1 && m_bTesterPresent != 0 && (!j1850 || m_info.testerPresentOverJ1850))
         COzmSFPMgr::GetInstance()->StartTesterPresent(diag->m_nDiagChannel);
     return sent;
 }

@@ -22,6 +22,11 @@ struct ObdServiceInfo {
     const char *testerPresentKey; // null when the section keeps no flag
     ObdStoredRequest stored;
     bool idGroups; // the mode keeps a CObdIdGroupList
+    // Whether tester present also starts after a J1850 request (mode 01); the other modes start it after a CAN
+    // request only.
+    bool testerPresentOverJ1850 = false;
+    // The string of a refused CAN send (mode 09's has its full stop; J1850 refusals never do).
+    uint32_t canRefusalText = 63218;
 };
 
 class CObdDiagService : public CCanDiagServs {
@@ -29,7 +34,8 @@ public:
     explicit CObdDiagService(const ObdServiceInfo &info);
 
     // Sends the request of the current step on the current protocol; 1 when it went out (then tester present
-    // starts when the flag is set), 0 when it was refused (its message shown) or nothing was sent.
+    // starts when the flag is set and the mode starts it on that bus), 0 when it was refused (its message shown)
+    // or nothing was sent.
     uint32_t SendRequest() override;
     void SaveConfig(const QString &path) override;
     void LoadConfig(const QString &path) override;

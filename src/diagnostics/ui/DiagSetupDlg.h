@@ -116,6 +116,8 @@ public:
     void OnClose();
     void OnServiceDlgOK() override;
     void OnServiceDlgClose() override;
+    QWidget *ServiceListControl() const override;
+    QWidget *OkControl() const override;
     bool OnHelpInfo();
     void reject() override;
     void done(int result) override;

@@ -6524,4 +6524,204 @@ Name</translation>
             <translation>Der Datenbankname darf nicht doppelt vorkommen.</translation>
         </message>
 </context>
+    <context>
+        <name>CISODiagSID1DLG</name>
+        <message>
+            <source>Launch Selected Request</source>
+            <translation>Ausgewählte Anfrage starten</translation>
+        </message>
+        <message>
+            <source>Step1 : &amp;Read Supported PIDs</source>
+            <translation>Schritt1 : Unterstützte PIDs &amp;lesen</translation>
+        </message>
+        <message>
+            <source>Step2 : Read PID &amp;Values</source>
+            <translation>Schritt2 : PID-&amp;Werte lesen</translation>
+        </message>
+        <message>
+            <source>Select &amp;PID Range</source>
+            <translation>&amp;PID-Bereich wählen</translation>
+        </message>
+        <message>
+            <source>S&amp;upported PIDs</source>
+            <translation>&amp;Unterstützte PIDs</translation>
+        </message>
+        <message>
+            <source>Se&amp;lected PIDs</source>
+            <translation>Ausgewäh&amp;lte PIDs</translation>
+        </message>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>Tester Present &amp;senden</translation>
+        </message>
+        <message>
+            <source>Supported PIDs</source>
+            <translation>Unterstützte PIDs</translation>
+        </message>
+        <message>
+            <source>PID Value</source>
+            <translation>PID-Wert</translation>
+        </message>
+    </context>
+    <context>
+        <name>CISODiagSID2DLG</name>
+        <message>
+            <source>Launch Selected Request</source>
+            <translation>Ausgewählte Anfrage starten</translation>
+        </message>
+        <message>
+            <source>Step1 : Supported PT&amp;FF PIDs</source>
+            <translation>Schritt1 : Unterstützte PT&amp;FF-PIDs</translation>
+        </message>
+        <message>
+            <source>Step2 :  &amp;DTC Caused FF</source>
+            <translation>Schritt2 :  &amp;DTC-ausgelöstes FF</translation>
+        </message>
+        <message>
+            <source>PID #&amp;1</source>
+            <translation>PID Nr.&amp;1</translation>
+        </message>
+        <message>
+            <source>PID #&amp;2</source>
+            <translation>PID Nr.&amp;2</translation>
+        </message>
+        <message>
+            <source>PID #&amp;3</source>
+            <translation>PID Nr.&amp;3</translation>
+        </message>
+        <message>
+            <source>&amp;FRAME #1</source>
+            <translation>&amp;FRAME Nr.1</translation>
+        </message>
+        <message>
+            <source>F&amp;RAME #2</source>
+            <translation>F&amp;RAME Nr.2</translation>
+        </message>
+        <message>
+            <source>FRA&amp;ME #3</source>
+            <translation>FRA&amp;ME Nr.3</translation>
+        </message>
+        <message>
+            <source>&amp;Apply</source>
+            <translation>&amp;Übernehmen</translation>
+        </message>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>Tester Present &amp;senden</translation>
+        </message>
+        <message>
+            <source>Read PTFF IDs</source>
+            <translation>PTFF-IDs lesen</translation>
+        </message>
+        <message>
+            <source>DTC Caused FF</source>
+            <translation>DTC-ausgelöstes FF</translation>
+        </message>
+    </context>
+    <context>
+        <name>CISODiagSID6DLG</name>
+        <message>
+            <source>Launch Selected Request</source>
+            <translation>Ausgewählte Anfrage starten</translation>
+        </message>
+        <message>
+            <source>Step1 : Supported &amp;OBDMIDs</source>
+            <translation>Schritt1 : Unterstützte &amp;OBDMIDs</translation>
+        </message>
+        <message>
+            <source>Step2 : OBDMID Test &amp;Values</source>
+            <translation>Schritt2 : OBDMID-Test&amp;werte</translation>
+        </message>
+        <message>
+            <source>Select OBDMID &amp;Range</source>
+            <translation>OBDMID-&amp;Bereich wählen</translation>
+        </message>
+        <message>
+            <source>Supported OBDMIDS</source>
+            <translation>Unterstützte OBDMIDS</translation>
+        </message>
+        <message>
+            <source>Selected OBDMIDS</source>
+            <translation>Ausgewählte OBDMIDS</translation>
+        </message>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>Tester Present &amp;senden</translation>
+        </message>
+        <message>
+            <source>Supported Test IDs</source>
+            <translation>Unterstützte Test-IDs</translation>
+        </message>
+        <message>
+            <source>Test ID Value</source>
+            <translation>Test-ID-Wert</translation>
+        </message>
+        <message>
+            <source>Selected Test IDs</source>
+            <translation>Ausgewählte Test-IDs</translation>
+        </message>
+        <message>
+            <source>Select Test ID Range</source>
+            <translation>Test-ID-Bereich wählen</translation>
+        </message>
+        <message>
+            <source>Step1: Supported Test IDs</source>
+            <translation>Schritt1: Unterstützte Test-IDs</translation>
+        </message>
+        <message>
+            <source>Step2: Test ID Values</source>
+            <translation>Schritt2: Test-ID-Werte</translation>
+        </message>
+        <message>
+            <source>Supported OBDMIDs</source>
+            <translation>Unterstützte OBDMIDs</translation>
+        </message>
+        <message>
+            <source>OBDMID Value</source>
+            <translation>OBDMID-Wert</translation>
+        </message>
+    </context>
+    <context>
+        <name>CJ1850DiagSID5DLG</name>
+        <message>
+            <source>Launch Selected Request</source>
+            <translation>Ausgewählte Anfrage starten</translation>
+        </message>
+        <message>
+            <source>Step1: &amp;Supported TIDs</source>
+            <translation>Schritt1: Unterstützte &amp;TIDs</translation>
+        </message>
+        <message>
+            <source>Step2: &amp;Read TID Values</source>
+            <translation>Schritt2: TID-Werte &amp;lesen</translation>
+        </message>
+        <message>
+            <source>Sensor Location</source>
+            <translation>Sensorlage</translation>
+        </message>
+        <message>
+            <source>PID 1&amp;D Supported</source>
+            <translation>PID 1&amp;D unterstützt</translation>
+        </message>
+        <message>
+            <source>PID 1&amp;3 Supported</source>
+            <translation>PID 1&amp;3 unterstützt</translation>
+        </message>
+        <message>
+            <source>Test IDs</source>
+            <translation>Test-IDs</translation>
+        </message>
+        <message>
+            <source>O2 Sensor Number</source>
+            <translation>O2-Sensornummer</translation>
+        </message>
+        <message>
+            <source>Supported TIDs</source>
+            <translation>Unterstützte TIDs</translation>
+        </message>
+        <message>
+            <source>Read TID Values</source>
+            <translation>TID-Werte lesen</translation>
+        </message>
+    </context>
 </TS>

@@ -6524,4 +6524,204 @@ Name</source>
             <translation>データベース名を重複させることはできません。</translation>
         </message>
 </context>
+    <context>
+        <name>CISODiagSID1DLG</name>
+        <message>
+            <source>Launch Selected Request</source>
+            <translation>選択した要求を開始</translation>
+        </message>
+        <message>
+            <source>Step1 : &amp;Read Supported PIDs</source>
+            <translation>ステップ1 : サポートされるPIDを読む(&amp;R)</translation>
+        </message>
+        <message>
+            <source>Step2 : Read PID &amp;Values</source>
+            <translation>ステップ2 : PID値を読む(&amp;V)</translation>
+        </message>
+        <message>
+            <source>Select &amp;PID Range</source>
+            <translation>PID範囲を選択(&amp;P)</translation>
+        </message>
+        <message>
+            <source>S&amp;upported PIDs</source>
+            <translation>サポートされるPID(&amp;U)</translation>
+        </message>
+        <message>
+            <source>Se&amp;lected PIDs</source>
+            <translation>選択したPID(&amp;L)</translation>
+        </message>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>テスタープレゼントを送信(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Supported PIDs</source>
+            <translation>サポートされるPID</translation>
+        </message>
+        <message>
+            <source>PID Value</source>
+            <translation>PID値</translation>
+        </message>
+    </context>
+    <context>
+        <name>CISODiagSID2DLG</name>
+        <message>
+            <source>Launch Selected Request</source>
+            <translation>選択した要求を開始</translation>
+        </message>
+        <message>
+            <source>Step1 : Supported PT&amp;FF PIDs</source>
+            <translation>ステップ1 : サポートされるPTFF PID(&amp;F)</translation>
+        </message>
+        <message>
+            <source>Step2 :  &amp;DTC Caused FF</source>
+            <translation>ステップ2 :  DTCによるFF(&amp;D)</translation>
+        </message>
+        <message>
+            <source>PID #&amp;1</source>
+            <translation>PID #1(&amp;1)</translation>
+        </message>
+        <message>
+            <source>PID #&amp;2</source>
+            <translation>PID #2(&amp;2)</translation>
+        </message>
+        <message>
+            <source>PID #&amp;3</source>
+            <translation>PID #3(&amp;3)</translation>
+        </message>
+        <message>
+            <source>&amp;FRAME #1</source>
+            <translation>フレーム #1(&amp;F)</translation>
+        </message>
+        <message>
+            <source>F&amp;RAME #2</source>
+            <translation>フレーム #2(&amp;R)</translation>
+        </message>
+        <message>
+            <source>FRA&amp;ME #3</source>
+            <translation>フレーム #3(&amp;M)</translation>
+        </message>
+        <message>
+            <source>&amp;Apply</source>
+            <translation>適用(&amp;A)</translation>
+        </message>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>テスタープレゼントを送信(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Read PTFF IDs</source>
+            <translation>PTFF IDを読む</translation>
+        </message>
+        <message>
+            <source>DTC Caused FF</source>
+            <translation>DTCによるFF</translation>
+        </message>
+    </context>
+    <context>
+        <name>CISODiagSID6DLG</name>
+        <message>
+            <source>Launch Selected Request</source>
+            <translation>選択した要求を開始</translation>
+        </message>
+        <message>
+            <source>Step1 : Supported &amp;OBDMIDs</source>
+            <translation>ステップ1 : サポートされるOBDMID(&amp;O)</translation>
+        </message>
+        <message>
+            <source>Step2 : OBDMID Test &amp;Values</source>
+            <translation>ステップ2 : OBDMIDテスト値(&amp;V)</translation>
+        </message>
+        <message>
+            <source>Select OBDMID &amp;Range</source>
+            <translation>OBDMID範囲を選択(&amp;R)</translation>
+        </message>
+        <message>
+            <source>Supported OBDMIDS</source>
+            <translation>サポートされるOBDMID</translation>
+        </message>
+        <message>
+            <source>Selected OBDMIDS</source>
+            <translation>選択したOBDMID</translation>
+        </message>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>テスタープレゼントを送信(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Supported Test IDs</source>
+            <translation>サポートされるテストID</translation>
+        </message>
+        <message>
+            <source>Test ID Value</source>
+            <translation>テストID値</translation>
+        </message>
+        <message>
+            <source>Selected Test IDs</source>
+            <translation>選択したテストID</translation>
+        </message>
+        <message>
+            <source>Select Test ID Range</source>
+            <translation>テストID範囲を選択</translation>
+        </message>
+        <message>
+            <source>Step1: Supported Test IDs</source>
+            <translation>ステップ1: サポートされるテストID</translation>
+        </message>
+        <message>
+            <source>Step2: Test ID Values</source>
+            <translation>ステップ2: テストID値</translation>
+        </message>
+        <message>
+            <source>Supported OBDMIDs</source>
+            <translation>サポートされるOBDMID</translation>
+        </message>
+        <message>
+            <source>OBDMID Value</source>
+            <translation>OBDMID値</translation>
+        </message>
+    </context>
+    <context>
+        <name>CJ1850DiagSID5DLG</name>
+        <message>
+            <source>Launch Selected Request</source>
+            <translation>選択した要求を開始</translation>
+        </message>
+        <message>
+            <source>Step1: &amp;Supported TIDs</source>
+            <translation>ステップ1: サポートされるTID(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Step2: &amp;Read TID Values</source>
+            <translation>ステップ2: TID値を読む(&amp;R)</translation>
+        </message>
+        <message>
+            <source>Sensor Location</source>
+            <translation>センサーの位置</translation>
+        </message>
+        <message>
+            <source>PID 1&amp;D Supported</source>
+            <translation>PID 1Dサポート(&amp;D)</translation>
+        </message>
+        <message>
+            <source>PID 1&amp;3 Supported</source>
+            <translation>PID 13サポート(&amp;3)</translation>
+        </message>
+        <message>
+            <source>Test IDs</source>
+            <translation>テストID</translation>
+        </message>
+        <message>
+            <source>O2 Sensor Number</source>
+            <translation>O2センサー番号</translation>
+        </message>
+        <message>
+            <source>Supported TIDs</source>
+            <translation>サポートされるTID</translation>
+        </message>
+        <message>
+            <source>Read TID Values</source>
+            <translation>TID値を読む</translation>
+        </message>
+    </context>
 </TS>
