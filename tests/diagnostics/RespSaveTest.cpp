@@ -37,6 +37,11 @@ protected:
         CDiagGlobalsMgr::GetInstance()->m_nProtocolMode = 0;
         g_bOffline = 1;
     }
+    void TearDown() override
+    {
+        COzmGlobalsMgr::GetInstance()->m_bDiagSetupFlag = 0;
+        DiagTest::TearDown();
+    }
     QByteArray Read(const QString &path) const
     {
         QFile f(path);
@@ -71,6 +76,8 @@ TEST_F(RespSave, ARecordOfTheReferenceShape)
 
 TEST_F(RespSave, NegativeTextsComeFromTheFamilysErrorsFile)
 {
+    // With extended addressing $04 is the GMLAN service also in the log.
+    COzmGlobalsMgr::GetInstance()->m_bDiagSetupFlag = 1;
     WriteFile(QStringLiteral("VXDiagErrors.ini"), "[ClearDiagnosticInformationGM]\r\n31=Request Out Of Range\r\n");
     platform::PrivateProfile::ClearCache();
     DiagRequestNode *node =
