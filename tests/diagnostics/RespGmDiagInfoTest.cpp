@@ -113,6 +113,14 @@ TEST_F(RespGmDiagInfo, StatusTexts)
     }
 }
 
+TEST_F(RespGmDiagInfo, AFrameOfElevenBytesLeavesOneColumnOfFill)
+{
+    DiagRequestNode *node = Store({0xA9, {Req(0x241, {0x02, 0xA9, 0x81})},
+                                   {Uudt(0x541, {0x81, 0x01, 0x23, 0x05, 0x00, 1, 2, 3, 4, 5, 6})}});
+    EXPECT_TRUE(Log(node).contains(QStringLiteral("01 23 05 00 01 02 03 04 05 06    001 035 005 000 001 002 003 004 005 006     "
+                                                  "Throttle Sensor Circuit, Circuit Open\r\n")));
+}
+
 TEST_F(RespGmDiagInfo, AnEmptyFrameAndANegativeAnswer)
 {
     DiagRequestNode *node = Store({0xA9,

@@ -207,3 +207,14 @@ TEST_F(RespGmFailureRecords, RecordGolden)
     node->nResponseTime = 7000;
     ExpectGolden(Log(node), "gm-failure-record.txt");
 }
+
+TEST_F(RespGmFailureRecords, WithoutTheRequestsBytesNoIdentifierReadAndNoDtc)
+{
+    // No request record: the answer is read as the record of a DTC, with no DTC text.
+    DiagRequestNode *bare = Store({0x12, {}, {Sf(0x641, {0x03, 0x52, 0x01, 0x00})}});
+    EXPECT_EQ(Descriptions(Draw(bare)),
+              QStringList{"Read Failure Record By Parameter Is Successful For The Above DTC Code"});
+    // A request record that ends before the failure type byte: no DTC text.
+    DiagRequestNode *cut = Store({0x12, {Req(0x241, {0x05, 0x12, 0x02, 0x01, 0x04, 0x56})}, {}});
+    EXPECT_EQ(Descriptions(Draw(cut)), (QStringList{"", "No response received"}));
+}

@@ -70,8 +70,11 @@ TEST_F(RespGmMembers, NegativeTextsByTheCodeInUpperCaseHexWithoutLeadingZero)
 TEST_F(RespGmMembers, TheClearLogTakesTheObdTextWithoutExtendedAddressingTheViewNever)
 {
     DiagRequestNode *node = Store({0x04, {Req(0x7E0, {0x01, 0x04})}, {Neg(0x7E8, 0x04, 0x22)}});
+    DiagRequestNode *init = Store({0x10, {Req(0x7E0, {0x02, 0x10, 0x02})}, {Neg(0x7E8, 0x10, 0x12)}});
     for (uint32_t ext : {0u, 1u}) {
         COzmGlobalsMgr::GetInstance()->m_bDiagSetupFlag = ext;
+        // Only $04 doubles as an OBD mode.
+        EXPECT_TRUE(Log(init).contains(QStringLiteral(" Init Sub Function Not Supported\r\n")));
         EXPECT_EQ(Draw(node).aRows[1].strDescription, QStringLiteral("Clear Conditions Not Correct"));
         const QString log = Log(node);
         EXPECT_EQ(log.contains(QStringLiteral(" Obd Conditions Not Correct\r\n")), ext == 0);
