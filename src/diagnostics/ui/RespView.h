@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -24,6 +25,9 @@ class TimerHost;
 }
 namespace respdispatch {
 struct Target;
+}
+namespace respobd {
+class RowSink;
 }
 
 class CRespView : public QWidget {
@@ -72,6 +76,21 @@ public:
     void LayoutDecodedPanes(unsigned type, int cx, int cy);
     void LayoutRawPanes(unsigned type, int cx, int cy);
 
+    // The OBD display of a request (modes $01 to $0A): fields, request rows and, over CAN, the answer rows with
+    // their raw lines, every answer record decoded again into the per-ECU stores, then the combos by mode and step.
+    void DisplayObdResponse(DiagRequestNode *node);
+    void DisplayObdCanResponse(DiagRequestNode *node, const QString &name);
+    // The ECU combo: "%03X" of every ECU of the ECU store or of the trouble-code store, else a disabled
+    // "No Response".
+    void FillEcuComboFromPids();
+    void FillEcuComboFromDtcs();
+    // The ID combo: the chosen ECU's entries ("%04X" of the key for 0x22, else "%02X" of the id).
+    void FillIdCombo(uint8_t sid);
+    // A chosen ECU or id: the decoded rows of the current request's mode and step.
+    void OnSelChangeEcuCombo();
+    void OnSelChangeIdCombo();
+    void ShowObdIdRows(uint8_t id);
+
     // The GMLAN trouble-code names of the $12 and $A9 displays and writers.
     static QString GetGmDtcName(const QString &code);
     static QString GetGmDtcNameFromRecord(const DiagFrameRecord *record);
@@ -112,6 +131,8 @@ private:
     // Draws a request through the frame skeleton of its display function and clears its new-data flag.
     void Draw(DiagRequestNode *node, const respdispatch::Target &target);
     void Show(const RespDisplay &display);
+    // Runs a row filler on the ASCII list's lines (the output rule decides where its rows go).
+    void WithAsciiRows(const std::function<void(respobd::RowSink &)> &fill);
 };
 
 // Registers the view with the application's view registry under the document name "DiagnosticView".
