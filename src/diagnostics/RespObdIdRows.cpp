@@ -25,6 +25,10 @@ ModeHooks ModeOneHooks()
         CISODiagSID1::GetPidDescription(text, uint16_t(position), uint16_t(base), o2Variant);
         return QString::fromUtf8(text);
     };
+    h.decodeJ1850 = [](DiagRequestNode *, const DiagFrameRecord &record, bool, int) {
+        if (CISODiagSID1 *sid1 = CDiagGlobalsMgr::GetInstance()->m_pISODiagSID1)
+            sid1->DecodeJ1850Response(record.abData, record.nIdentifier);
+    };
     return h;
 }
 
@@ -66,6 +70,26 @@ void DecodeObdCanFrame(DiagRequestNode *node, const DiagFrameRecord &record)
         return;
     if (const ModeHooks &h = Hooks(mode); h.decodeCan)
         h.decodeCan(node, record);
+}
+
+void DecodeJ1850ObdAnswer(DiagRequestNode *node, const DiagFrameRecord &record, bool notFirst, int index,
+                          RowSink &sink)
+{
+    if (!record.bSingleFrame || record.nLength == 0)
+        return;
+    const uint8_t mode = node->nSid;
+    if (mode == 0x08 && node->nObdStep != 0) {
+        QString line;
+        const unsigned length = std::min<unsigned>(record.nLength, DiagFrameRecord::kDataSize);
+        for (unsigned i = 2; i < length; ++i)
+            line += QChar(QLatin1Char(char(record.abData[i]))) + QLatin1Char(' ');
+        sink.ListRow(line);
+        return;
+    }
+    if (mode == 0x04)
+        return;
+    if (const ModeHooks &h = Hooks(mode); h.decodeJ1850)
+        h.decodeJ1850(node, record, notFirst, index);
 }
 
 void ShowSupportedIds(uint8_t mode, const ObdEcuEntry &entry, uint8_t o2Variant, RowSink &sink)

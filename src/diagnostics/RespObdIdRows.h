@@ -22,12 +22,22 @@ uint32_t FrameKind(const DiagFrameRecord &record);
 struct ModeHooks {
     std::function<void(DiagRequestNode *node, const DiagFrameRecord &record)> decodeCan;
     std::function<QString(unsigned position, unsigned base, uint8_t o2Variant)> idName;
+    // One J1850 answer record: notFirst is false for the first answer of the request decoded, index counts the
+    // answers decoded before it.
+    std::function<void(DiagRequestNode *node, const DiagFrameRecord &record, bool notFirst, int index)> decodeJ1850;
+    // Mode $05: the oxygen-sensor layout of PID 0x13 (the default) rather than 0x1D.
+    std::function<bool()> pid13Supported;
 };
 void SetModeHooks(uint8_t mode, ModeHooks hooks);
 const ModeHooks &Hooks(uint8_t mode);
 
 // The record to the decoder of the node's mode (modes $04 and $05 are not decoded; mode $08 only in step 1).
 void DecodeObdCanFrame(DiagRequestNode *node, const DiagFrameRecord &record);
+
+// A J1850 answer record to the decoder of the node's mode (single-frame records with data only; mode $08 in step
+// 1 only, its step 2 answers become a line of characters from byte 2 on; mode $09 once per answer, either step).
+void DecodeJ1850ObdAnswer(DiagRequestNode *node, const DiagFrameRecord &record, bool notFirst, int index,
+                          RowSink &sink);
 
 // The names of the supported ids of a group entry (its id is the group base, its data A to D the bitmap), by the
 // output rule; an empty name is left out.

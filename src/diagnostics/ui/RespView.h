@@ -5,6 +5,7 @@
 // decoded answers, Previous, Next, Display, Save and Close, and the counter "Response : n / m" (1185). Its own
 // refresh timer redraws the current request while that request has new data. Opening it sets the view
 // manager's pointer and open flag.
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
@@ -28,6 +29,7 @@ struct Target;
 }
 namespace respobd {
 class RowSink;
+struct HexLineOfRow;
 }
 
 class CRespView : public QWidget {
@@ -90,6 +92,12 @@ public:
     void OnSelChangeEcuCombo();
     void OnSelChangeIdCombo();
     void ShowObdIdRows(uint8_t id);
+    // The OBD answers over J1850 (protocol codes other than 1 and 2): "%06X" rows, raw lines from the byte after
+    // the service byte, each answer decoded, then the combos by mode and step.
+    void ShowJ1850ObdResponse(DiagRequestNode *node, const QString &name);
+    // The ECU combo from the ECU store ("%06X", or "%03X"), or from the answer rows' ids (no entry twice).
+    void FillEcuComboFromAnswers(bool threeDigits = false);
+    void FillEcuComboFromRows();
 
     // The GMLAN trouble-code names of the $12 and $A9 displays and writers.
     static QString GetGmDtcName(const QString &code);
@@ -121,6 +129,8 @@ public:
     CObdEcuRespList *m_pObdEcuList = nullptr;
     CObdDtcRespList *m_pObdDtcList = nullptr;
     uint32_t m_nSelectedEcuId = 0;
+    // The frame-list id of the answer each HEX line came from.
+    QStringList m_astrHexRowIds;
     uint32_t m_nSizeType = 0, m_cxView = 0, m_cyView = 0;
 
 protected:
@@ -133,6 +143,9 @@ private:
     void Show(const RespDisplay &display);
     // Runs a row filler on the ASCII list's lines (the output rule decides where its rows go).
     void WithAsciiRows(const std::function<void(respobd::RowSink &)> &fill);
+    // The HEX lines with the ids of their rows; the J1850 test result of the chosen ECU's answer.
+    QList<respobd::HexLineOfRow> HexLinesOfRows() const;
+    void ShowJ1850MonitorResult();
 };
 
 // Registers the view with the application's view registry under the document name "DiagnosticView".

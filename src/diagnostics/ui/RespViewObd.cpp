@@ -7,6 +7,7 @@
 #include "diagnostics/RespDisplayModel.h"
 #include "diagnostics/RespLogRecord.h"
 #include "diagnostics/RespObdIdRows.h"
+#include "diagnostics/RespObdJ1850.h"
 #include "diagnostics/RespObdPidValues.h"
 #include "diagnostics/RespObdTestResults.h"
 #include "diagnostics/RespServiceText.h"
@@ -82,8 +83,11 @@ void CRespView::DisplayObdResponse(DiagRequestNode *node)
             d.aRows.append({QString::asprintf("%03X", r->nIdentifier), respdisplay::HexLine(*r, 0),
                             d.aRows.isEmpty() ? name : QString()});
     Show(d);
+    m_astrHexRowIds.clear();
     if (IsCan(node->nProtocolCode))
         DisplayObdCanResponse(node, name);
+    else
+        ShowJ1850ObdResponse(node, name);
     node->bDone = 0;
 }
 
@@ -117,6 +121,7 @@ void CRespView::DisplayObdCanResponse(DiagRequestNode *node, const QString &name
             if (!r->bFlowControl) {
                 const unsigned start = respdisplay::PayloadStart(*r);
                 m_pHexList->addItem(respdisplay::HexLine(*r, start));
+                m_astrHexRowIds << QString::asprintf("%03X", r->nIdentifier);
                 m_pDecList->addItem(respdisplay::DecLine(*r, start));
                 // A frame with a sequence error is listed, not decoded.
                 if (!(r->nUsdtErrorBits & 0x02))
@@ -207,10 +212,13 @@ void CRespView::OnSelChangeEcuCombo()
     const uint8_t mode = node->nSid;
     const bool step1 = node->nObdStep == 0;
     if (mode == 0x03 || mode == 0x07 || mode == 0x0A) {
-        if (!IsJ1850Protocol())
-            WithAsciiRows([this](respobd::RowSink &sink) {
+        const QString ecu = m_cbEcu->currentText();
+        WithAsciiRows([&](respobd::RowSink &sink) {
+            if (IsJ1850Protocol())
+                respobd::ShowJ1850TroubleCodes(HexLinesOfRows(), ecu, sink);
+            else
                 respobd::ShowObdDtcRows(m_pObdDtcList->FindEcu(m_nSelectedEcuId), sink);
-            });
+        });
         return;
     }
     auto idSequence = [this, mode]() {
@@ -233,6 +241,143 @@ void CRespView::OnSelChangeEcuCombo()
         WithAsciiRows([this](respobd::RowSink &sink) {
             respobd::ShowObdInfoTypeValues(m_pObdDtcList->FindEcu(m_nSelectedEcuId), sink);
         });
+    else if (!step1 && mode == 0x09) {
+        m_pAsciiList->clear();
+        const QString ecu = m_cbEcu->currentText();
+        WithAsciiRows([&](respobd::RowSink &sink) { respobd::ShowJ1850VehicleInfo(HexLinesOfRows(), ecu, sink); });
+    }
+}
+
+QList<respobd::HexLineOfRow> CRespView::HexLinesOfRows() const
+{
+    QList<respobd::HexLineOfRow> lines;
+    for (int i = 0; i < m_pHexList->count() && i < m_astrHexRowIds.size(); ++i)
+        lines.append({m_pHexList->item(i)->text(), m_astrHexRowIds[i]});
+    return lines;
+}
+
+void CRespView::ShowJ1850MonitorResult()
+{
+    // The HEX line of the chosen ECU's answer.
+    const QString ecu = m_cbEcu->currentText();
+    for (const respobd::HexLineOfRow &line : HexLinesOfRows())
+        if (line.strRowId == ecu) {
+            WithAsciiRows([&](respobd::RowSink &sink) { respobd::ShowJ1850TestResult(line.strHex, sink); });
+            return;
+        }
+}
+
+void CRespView::ShowJ1850ObdResponse(DiagRequestNode *node, const QString &name)
+{
+    if (node->pResponseFrames == nullptr) {
+        m_lstFrames->addTopLevelItem(new QTreeWidgetItem(QStringList{QString(), QString(),
+                                                                     QStringLiteral("No response received")}));
+        HideResponseCombos();
+        return;
+    }
+    bool notFirst = false;
+    int index = 0;
+    for (const DiagFrameRecord *r = node->pResponseFrames; r != nullptr; r = r->pNext) {
+        if (r->bUnfilled)
+            continue;
+        const QString id = QString::asprintf("%06X", r->nIdentifier);
+        QString description;
+        if (r->bNegative) {
+            char text[CCanDiagServs::kNrcTextSize] = {};
+            if (CISODiagSID1 *sid1 = CDiagGlobalsMgr::GetInstance()->m_pISODiagSID1)
+                sid1->GetNrcText(text, r->abData[3]);
+            description = QString::fromUtf8(text);
+        } else {
+            if (r->bMessageStart)
+                description = name + QStringLiteral(" Successful");
+            // The service byte is not shown.
+            const unsigned start = !r->bSingleFrame && r->bMessageStart ? 3 : 1;
+            if (!r->bFlowControl) {
+                m_pHexList->addItem(respdisplay::HexLine(*r, start));
+                m_pDecList->addItem(respdisplay::DecLine(*r, start));
+                m_astrHexRowIds << id;
+                if (!(r->nUsdtErrorBits & 0x02)) {
+                    WithAsciiRows([&](respobd::RowSink &sink) {
+                        respobd::DecodeJ1850ObdAnswer(node, *r, notFirst, index, sink);
+                    });
+                    notFirst = true;
+                    ++index;
+                }
+            }
+        }
+        m_lstFrames->addTopLevelItem(new QTreeWidgetItem(QStringList{id, respdisplay::HexLine(*r, 0), description}));
+    }
+    const uint8_t mode = node->nSid;
+    const bool step1 = node->nObdStep == 0;
+    if (mode == 0x03 || mode == 0x07) {
+        FillEcuComboFromRows();
+        m_cbEcu->setCurrentIndex(0);
+        OnSelChangeEcuCombo();
+        ShowEcuComboOnly();
+        m_cbEcu->setEnabled(true);
+    }
+    auto change = [this]() {
+        m_cbEcu->setCurrentIndex(0);
+        OnSelChangeEcuCombo();
+    };
+    CISODiagSID1 *sid1 = CDiagGlobalsMgr::GetInstance()->m_pISODiagSID1;
+    if (step1 && (mode == 0x01 || mode == 0x02 || mode == 0x05 || mode == 0x06 || mode == 0x08 || mode == 0x09)) {
+        if (mode == 0x01 && sid1 != nullptr)
+            sid1->ResolveO2SensorPid();
+        FillEcuComboFromAnswers();
+        change();
+        ShowResponseCombos();
+    } else if (!step1 && (mode == 0x01 || mode == 0x02)) {
+        if (sid1 != nullptr)
+            sid1->ResolveO2SensorPid();
+        FillEcuComboFromAnswers(true);
+        change();
+        ShowResponseCombos();
+    } else if (!step1 && (mode == 0x05 || mode == 0x06)) {
+        FillEcuComboFromAnswers();
+        change();
+        ShowResponseCombos();
+        if (mode == 0x06 && IsJ1850Protocol())
+            ShowJ1850MonitorResult();
+    } else if (!step1 && mode == 0x09) {
+        FillEcuComboFromAnswers();
+        m_cbEcu->setCurrentIndex(0);
+        ShowEcuComboOnly();
+        if (IsJ1850Protocol()) {
+            m_cbEcu->clear();
+            m_cbEcu->setEnabled(true);
+            FillEcuComboFromRows();
+            change();
+        }
+    }
+}
+
+void CRespView::FillEcuComboFromAnswers(bool threeDigits)
+{
+    m_cbEcu->clear();
+    QStringList items;
+    for (const ObdEcuRecord *r = m_pObdEcuList->GetHead(); r != nullptr; r = r->m_pNext)
+        items << QString::asprintf(threeDigits ? "%03X" : "%06X", r->m_nEcuId);
+    FillSorted(m_cbEcu, items);
+    m_cbEcu->setEnabled(!items.isEmpty());
+    if (items.isEmpty())
+        m_cbEcu->addItem(QStringLiteral("No Response"));
+}
+
+void CRespView::FillEcuComboFromRows()
+{
+    QStringList items;
+    for (int i = 0; i < m_cbEcu->count(); ++i)
+        items << m_cbEcu->itemText(i);
+    for (int row = 1; row < m_lstFrames->topLevelItemCount(); ++row) {
+        const QString id = m_lstFrames->topLevelItem(row)->text(0);
+        const bool held = std::any_of(items.begin(), items.end(),
+                                      [&](const QString &e) { return e.startsWith(id, Qt::CaseInsensitive); });
+        if (!held)
+            items << id;
+    }
+    m_cbEcu->clear();
+    FillSorted(m_cbEcu, items);
 }
 
 void CRespView::OnSelChangeIdCombo()
@@ -265,5 +410,19 @@ void CRespView::ShowObdIdRows(uint8_t id)
             respobd::ShowObdPidValues(*entry, o2, sink);
         else if ((mode == 0x06 || mode == 0x08 || mode == 0x09) && step1)
             respobd::ShowSupportedIds(mode, *entry, o2, sink);
+        else if (mode == 0x05) {
+            const respobd::ModeHooks &h = respobd::Hooks(0x05);
+            const bool pid13 = h.pid13Supported ? h.pid13Supported() : true;
+            if (step1)
+                respobd::ShowO2SupportedTestIds(*entry, pid13,
+                                                [&h](unsigned p, unsigned base) {
+                                                    return h.idName ? h.idName(p, base, 0) : QString();
+                                                },
+                                                sink);
+            else
+                respobd::AppendO2TestResult(*entry, pid13, sink);
+        }
     });
+    if (mode == 0x06 && !step1 && !IsCan(node->nProtocolCode))
+        ShowJ1850MonitorResult();
 }
