@@ -168,7 +168,7 @@ std::optional<RespDisplay> Display(const DiagRequestNode &node)
     }
     if (const Member *m = FindMember(node.nSid))
         return SkeletonDisplay(*m, node);
-    return std::nullopt;
+    return DisplayServiceMember(node);
 }
 
 std::optional<QString> Log(const DiagRequestNode &node)
@@ -185,7 +185,7 @@ std::optional<QString> Log(const DiagRequestNode &node)
     }
     if (const Member *m = FindMember(node.nSid))
         return SkeletonLog(*m, node);
-    return std::nullopt;
+    return SaveServiceMember(node);
 }
 
 RespDisplay Fields(const DiagRequestNode &node, const QString &name)

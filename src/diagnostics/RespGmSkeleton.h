@@ -55,5 +55,9 @@ RespDisplay DisplayReadDiagInfo(const DiagRequestNode &node);
 QString SaveReadDiagInfo(const DiagRequestNode &node);
 RespDisplay DisplayReadDataByIdentifier(const DiagRequestNode &node);
 QString SaveReadDataByIdentifier(const DiagRequestNode &node);
+// The members of memory, dynamic message, PID by address, packet identifier, security, download, programmed
+// state, programming mode, transfer, write and device control; nothing for another service.
+std::optional<RespDisplay> DisplayServiceMember(const DiagRequestNode &node);
+std::optional<QString> SaveServiceMember(const DiagRequestNode &node);
 
 } // namespace respgm

@@ -71,7 +71,8 @@ protected:
                   Fixture("VXISODiagInput.ini") +
                       "\r\n[ITID04]\r\nNumOfBytes=1\r\nFormat0=1,0,Calibration:\r\nFormat0-Data=ASCII\r\n"
                       "[ITID01]\r\nNumOfBytes=2\r\nFormat0=1,0,Count \r\nFormat0-Data=Decimal\r\n"
-                      "Format1=3,0,Hex \r\nFormat1-Data=Hex\r\n");
+                      "Format1=3,0,Hex \r\nFormat1-Data=Hex\r\n"
+                      "[ITID07]\r\nNumOfBytes=abc\r\nFormat0=1,0,Cap\r\nFormat0-Data=ASCII\r\n");
         WriteFile(QStringLiteral("VXISODiagConfig.ini"), Fixture("VXISODiagConfig.ini"));
         WriteFile(QStringLiteral("VXISO1850DiagConfig.ini"),
                   "[O2Sensor - If PID$13Supported]\r\nBIT1=Bank 1 Sensor 1\r\nBIT16=Bank 4 Sensor 4\r\n"
@@ -208,7 +209,7 @@ TEST_F(RespObdJ1850, VehicleInformation)
     // The caption is that of the last Format entry; odd steps past a start position other than 1 read one digit
     // further on.
     const Case cases[] = {{4, "3147", "Calibration:1G"}, {4, "314700", "Calibration:1G"}, {1, "0A0B0C", "Hex101112B0C"},
-                          {3, "31", ""}};
+                          {3, "31", ""}, {7, "31", ""}};
     for (const Case &c : cases)
         EXPECT_EQ(respobd::ConvertInfoTypeDigits(c.infoType, QLatin1String(c.digits)), QLatin1String(c.text))
             << c.digits;

@@ -78,6 +78,8 @@ TEST_F(RespObdValues, PidFieldsByType)
         {"Format0=AB,0,11,T,=,x,\nFormat0-DATA=DECIMAL\n", {0x0F, 0xFF}, {"T=4095"}},
         {"Format0=AB,0,7,T,=,x,\nFormat0-DATA=COMPUTE,SIGNED,0,0,0.5,--1,0\n", {0x00, 0xFE}, {"T=-2.00000000"}},
         {"Format0=AB,0,7,T,=,x,\nFormat0-DATA=COMPUTE,SIGNED,0,0,0.5,z,0\n", {0x00, 0xFE}, {}},
+        {"Format0=AB,0,7,T,=,x,\nFormat0-DATA=COMPUTE,SIGNED,q,0,0.5,0,0\n", {0x00, 0xFE}, {}},
+        {"Format0=A,0,0,MIL,=,x,\nFormat0-DATA=BOOL\n", {0x01}, {"MIL="}},
         {"Format0=A,0,7,St,: ,x,\nFormat0-DATA=ENUM\nENUM3=Closed loop\n", {0x03}, {"St: Closed loop"}},
         {"Format0=A,0,7,St,: ,x,\nFormat0-DATA=ENUM\nENUM3=Closed loop\n", {0x04}, {"St: 0"}},
         {"Format0=A,0,7,St,: ,as is,\nFormat0-DATA=ASCII\n", {0x41}, {"as is"}},
@@ -94,6 +96,12 @@ TEST_F(RespObdValues, PidFieldsByType)
         // Letters beyond D end the letters of a PID.
         {"Format0=AE,0,15,X,=,x,\nFormat0-DATA=HEX\n", {0x12, 0x34, 0, 0, 0x56}, {"X = 0012 "}},
     };
+    // A count that does not read shows nothing.
+    Input("[PID61]\nNumOfFormats=many\nFormat0=A,0,7,X,=,x,\nFormat0-DATA=HEX\n");
+    QStringList none;
+    respobd::RowSink noneSink(&none);
+    respobd::ShowObdPidValues(Entry(0x61, {1}), 0, noneSink);
+    EXPECT_TRUE(none.isEmpty());
     for (const Case &c : cases) {
         const int formats = QByteArray(c.section).count("-DATA=");
         Input("[PID61]\nNumOfFormats=" + QByteArray::number(formats) + "\n" + c.section);
@@ -140,6 +148,18 @@ TEST_F(RespObdValues, FixedRulesSectionsAndTheLogMode)
             respobd::ShowObdPidValues(e, c.o2, sink);
         EXPECT_EQ(lines, c.lines) << int(c.id) << "/" << c.key;
     }
+    struct SectionCase {
+        unsigned pid;
+        uint8_t o2;
+        const char *section;
+    };
+    const SectionCase sections[] = {{0x13, 0x13, "PID13"},       {0x14, 0x13, "PID14-PID13"}, {0x1B, 0x13, "PID1B-PID13"},
+                                    {0x1C, 0x13, "PID1C"},       {0x23, 0x1D, "PID23"},       {0x24, 0x1D, "PID24-PID1D"},
+                                    {0x2B, 0x1D, "PID2B-PID1D"}, {0x2C, 0x1D, "PID2C"},       {0x33, 0x13, "PID33"},
+                                    {0x34, 0x13, "PID34-PID13"}, {0x3B, 0x1D, "PID3B-PID1D"}, {0x3C, 0x13, "PID3C"},
+                                    {0x14, 0x00, "PID14"}};
+    for (const SectionCase &c : sections)
+        EXPECT_EQ(respobd::PidSection(c.pid, c.o2), QLatin1String(c.section));
     EXPECT_EQ(respobd::PidSection(0x15, 0x1D), QStringLiteral("PID15-PID1D"));
     EXPECT_EQ(respobd::PidSection(0x3B, 0x13), QStringLiteral("PID3B-PID13"));
     EXPECT_EQ(respobd::PidSection(0x0D, 0x1D), QStringLiteral("PID0D"));
@@ -164,6 +184,7 @@ TEST_F(RespObdValues, MonitoringTestRecords)
           "[USID 02]\nFormat=0,0,1, s,5\nFormat-Data=DECIMAL,UNSIGNED\n"
           "[USID 03]\nFormat=0,0,1,x,0\nFormat-Data=BOOL,PASS,FAIL\n"
           "[USID 04]\nFormat=a,0,1,x,0\nFormat-Data=BOOL,PASS,FAIL\n"
+          "[USID 05]\nFormat=0,0,1,x,0\nFormat-Data=BOOL\n"
           "[OBDMID Resp View Desc]\nOBDMID=Monitor\n");
     struct Case {
         std::vector<uint8_t> bytes;
@@ -186,6 +207,9 @@ TEST_F(RespObdValues, MonitoringTestRecords)
         // A HEX scaling: three empty rows; an unreadable scaling: no value lines.
         {{0x05, 0x01, 0x01, 0, 0, 0, 0, 0, 0}, false, {dashes, "Monitor : 05", "S/MDTID : 01", "UASID : 01", "", "", ""}},
         {{0x05, 0x01, 0x04, 0, 0, 0, 0, 0, 0}, false, {dashes, "Monitor : 05", "S/MDTID : 01", "UASID : 04"}},
+        {{0x05, 0x01, 0x05, 0, 1, 0, 0, 0, 0}, false,
+         {dashes, "Monitor : 05", "S/MDTID : 01", "UASID : 05", "Test Value : ", "Minimum Test Value : ",
+          "Maximum Test Value : "}},
         {{0x01, 0x0B, 0x8A, 0xFF, 0x9C}, false, {"Invalid Response Data"}},
         {{0x01, 0x0B, 0x8A, 0xFF, 0x9C, 0x00, 0x64, 0x7F, 0xFF}, true, {"Invalid Response Data"}},
         {{}, false, {}},
@@ -222,6 +246,7 @@ TEST_F(RespObdValues, J1850TestResult)
           "Test fails, test value is greater than maximum test limit"}},
         {"46 01 00 20 00 20 ", {"Component ID :01", "Test Value :32", "Test Limit :32"}},
         {"46 81 00 10 00 ", {"Component ID :81", "Test Value :16"}},
+        {"46 81 00 10 ", {"Component ID :81", "Test Value :16"}},
         {"46 81 00 ", {"Component ID :81"}},
         {"46 81 ", {"old"}},
     };
@@ -244,7 +269,8 @@ TEST_F(RespObdValues, VehicleInformationItems)
 {
     Input("[ITID04]\nNumOfBytes=4\nNumOfFormats=3\nFormat0=1,2,HexPart,h\nFormat0-Data=HEX\n"
           "Format1=3,4,Number,n,ignored\nFormat1-Data=DECIMAL,SIGNED\nFormat2=x,4,Bad,u\nFormat2-Data=HEX\n"
-          "[ITID06]\nNumOfBytes=2\nNumOfFormats=1\nFormat0=1,2,Count,\nFormat0-Data=DECIMAL\n");
+          "[ITID06]\nNumOfBytes=2\nNumOfFormats=1\nFormat0=1,2,Count,\nFormat0-Data=DECIMAL\n"
+          "[ITID08]\nNumOfBytes=2\nNumOfFormats=1\nFormat0=1,2\nFormat0-Data=HEX\n");
     struct Case {
         uint8_t infoType;
         uint32_t items;
@@ -257,6 +283,9 @@ TEST_F(RespObdValues, VehicleInformationItems)
         {0x04, 2, {0xAB, 0xCD, 0xFF, 0xFE, 0x01, 0x02, 0x01, 0x00},
          {"HexPart  ABCD h", "Number  -2 n", "HexPart  0102 h", "Number  256 n"}},
         {0x06, 1, {0xFF, 0xFE}, {"Count  65534 "}},
+        // A field reaching past the stored bytes shows the byte inside.
+        {0x06, 1, {0xFF}, {"Count  255 "}},
+        {0x08, 1, {0xAB, 0xCD}, {"  ABCD "}},
         // Two items announced, one stored: nothing past the stored bytes.
         {0x02, 2, vin, {"VIN  1G1JC5444R7252367 "}},
         // A zero byte ends the text.
