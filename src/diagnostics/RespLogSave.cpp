@@ -6,6 +6,7 @@
 #include "diagnostics/RespDispatch.h"
 #include "diagnostics/RespGmSkeleton.h"
 #include "diagnostics/RespLogRecord.h"
+#include "diagnostics/RespObdLog.h"
 #include "diagnostics/RespServiceText.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/MessageService.h"
@@ -24,6 +25,11 @@ QString Record(const DiagRequestNode &node, uint8_t mode)
     if (writer.family == respdispatch::Family::Gm)
         if (std::optional<QString> own = respgm::Log(node))
             return *own;
+    if (writer.family == respdispatch::Family::Obd) {
+        // The decoders of the decoded section take the request being written.
+        auto &written = const_cast<DiagRequestNode &>(node);
+        return writer.nSid == 0x05 ? respobd::SaveJ1850O2TestRecord(written) : respobd::SaveObdRecord(written);
+    }
     const respdispatch::Rules rules = respdispatch::LogRules(writer);
     const QString name = respdispatch::ServiceName(writer);
     QString text = HeaderBlock(name, node);

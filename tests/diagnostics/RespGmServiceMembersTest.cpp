@@ -237,3 +237,14 @@ TEST_F(RespGmServiceMembers, RecordGoldens)
     DiagRequestNode *prog = Store({0xA5, {Req(0x241, {0x02, 0xA5, 0x02})}, {Sf(0x641, {0x01, 0xE5}), Sf(0x642, {0x03, 0xE5, 0x41, 0x42})}});
     ExpectGolden(Log(prog), "gm-programming-mode-record.txt");
 }
+
+TEST_F(RespGmServiceMembers, OnlyTheWriteRequestHasATimeOutRow)
+{
+    for (uint8_t sid : {0x23, 0x2C, 0x2D, 0xAA, 0x27, 0x34, 0xA2, 0xA5, 0x36, 0x3B, 0xAE}) {
+        DiagRequestNode *node = Store({sid, {Req(0x241, {0x02, sid, 0x01})}, {}, true, 1, 1, true});
+        const RespDisplay d = Draw(node);
+        EXPECT_EQ(d.aRows.first().strData, QStringLiteral("02 %1 01 ").arg(sid, 2, 16, QLatin1Char('0')).toUpper());
+        EXPECT_EQ(Descriptions(d).contains(QStringLiteral("Diagnostic Service Timeout")), sid == 0x3B) << int(sid);
+        EXPECT_EQ(Log(node).contains(QStringLiteral("Diagnostic Service Timeout")), sid == 0x3B) << int(sid);
+    }
+}
