@@ -65,8 +65,9 @@ Target LogWriter(uint8_t mode, uint8_t sid)
 {
     if (mode > 1)
         return {};
-    // Every GMLAN and ISO 14229 service that is drawn also has a writer. The OBD modes but $04 and $0A have the same writer in both modes; $0A has none.
-    if (sid >= 0x01 && sid <= 0x09 && sid != 0x04)
+    // Every GMLAN and ISO 14229 service that is drawn also has a writer. The OBD modes but $04 have the same writer
+    // in both modes; $0A is written like $03 and $07.
+    if (sid >= 0x01 && sid <= 0x0A && sid != 0x04)
         return {Family::Obd, sid};
     if (sid == 0x04)
         return mode == 0 ? Target{Family::Gm, sid} : Target{Family::Obd, sid};

@@ -1,6 +1,7 @@
 #include "diagnostics/RespDisplayModel.h"
 
 #include "diagnostics/DiagRequestList.h"
+#include "diagnostics/RespGmSkeleton.h"
 #include "diagnostics/RespLogRecord.h"
 #include "diagnostics/RespServiceText.h"
 #include "framework/OzmSFPMgr.h"
@@ -47,6 +48,9 @@ QString AsciiLine(const DiagFrameRecord &record, unsigned start)
 
 RespDisplay Build(const DiagRequestNode &node, const respdispatch::Target &target)
 {
+    if (target.family == respdispatch::Family::Gm)
+        if (std::optional<RespDisplay> own = respgm::Display(node))
+            return *own;
     const COzmSFPMgr *sfp = COzmSFPMgr::GetInstance();
     const QString name = respdispatch::ServiceName(target);
     RespDisplay d;

@@ -4,7 +4,9 @@
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
 #include "diagnostics/RespDispatch.h"
+#include "diagnostics/RespGmSkeleton.h"
 #include "diagnostics/RespLogRecord.h"
+#include "diagnostics/RespObdLog.h"
 #include "diagnostics/RespServiceText.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/MessageService.h"
@@ -20,6 +22,14 @@ QString Record(const DiagRequestNode &node, uint8_t mode)
     const respdispatch::Target writer = respdispatch::LogWriter(mode, node.nSid);
     if (writer.family == respdispatch::Family::None)
         return QString();
+    if (writer.family == respdispatch::Family::Gm)
+        if (std::optional<QString> own = respgm::Log(node))
+            return *own;
+    if (writer.family == respdispatch::Family::Obd) {
+        // The decoders of the decoded section take the request being written.
+        auto &written = const_cast<DiagRequestNode &>(node);
+        return writer.nSid == 0x05 ? respobd::SaveJ1850O2TestRecord(written) : respobd::SaveObdRecord(written);
+    }
     const respdispatch::Rules rules = respdispatch::LogRules(writer);
     const QString name = respdispatch::ServiceName(writer);
     QString text = HeaderBlock(name, node);

@@ -60,7 +60,7 @@ TEST(RespDispatch, LogWritersAndTheirRules)
     const Case cases[] = {
         {0, 0x04, {Family::Gm, 0x04}, 86, 86, 111},  {1, 0x04, {Family::Obd, 0x04}, 89, 89, 114},
         {0, 0x05, {Family::Obd, 0x05}, 89, 89, 114}, {1, 0x05, {Family::Obd, 0x05}, 89, 89, 114},
-        {0, 0x0A, {}, 89, 89, 114},                  {1, 0x0A, {}, 89, 89, 114},
+        {0, 0x0A, {Family::Obd, 0x0A}, 89, 89, 114}, {1, 0x0A, {Family::Obd, 0x0A}, 89, 89, 114},
         {0, 0x10, {Family::Gm, 0x10}, 86, 86, 111},  {1, 0x10, {Family::Iso, 0x10}, 86, 86, 114},
         {0, 0x11, {}, 89, 89, 114},                  {1, 0x12, {}, 89, 89, 114},
         {0, 0x12, {Family::Gm, 0x12}, 89, 89, 114},  {0, 0xA9, {Family::Gm, 0xA9}, 89, 89, 79},

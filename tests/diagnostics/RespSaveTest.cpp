@@ -37,6 +37,11 @@ protected:
         CDiagGlobalsMgr::GetInstance()->m_nProtocolMode = 0;
         g_bOffline = 1;
     }
+    void TearDown() override
+    {
+        COzmGlobalsMgr::GetInstance()->m_bDiagSetupFlag = 0;
+        DiagTest::TearDown();
+    }
     QByteArray Read(const QString &path) const
     {
         QFile f(path);
@@ -71,6 +76,8 @@ TEST_F(RespSave, ARecordOfTheReferenceShape)
 
 TEST_F(RespSave, NegativeTextsComeFromTheFamilysErrorsFile)
 {
+    // With extended addressing $04 is the GMLAN service also in the log.
+    COzmGlobalsMgr::GetInstance()->m_bDiagSetupFlag = 1;
     WriteFile(QStringLiteral("VXDiagErrors.ini"), "[ClearDiagnosticInformationGM]\r\n31=Request Out Of Range\r\n");
     platform::PrivateProfile::ClearCache();
     DiagRequestNode *node =
@@ -121,7 +128,7 @@ TEST_F(RespSave, EveryRequestFromTheHeadInItsWritersFrame)
     AddShown(*list, 0x04);
     DiagRequestNode *bare = AddRequest(*list, 0x10, {}, {});  // not shown: an empty request section
     AddShown(*list, 0x11);                                     // no GMLAN writer: no trace
-    AddShown(*list, 0x0A);                                     // no writer in either mode
+    AddShown(*list, 0x0A);                                     // written like modes $03 and $07
     AddShown(*list, 0x28);
     CDiagGlobalsMgr::GetInstance()->m_nRespLineLast = 7;
     CDiagGlobalsMgr::GetInstance()->m_nRespGroupIndex = 5;
@@ -129,11 +136,11 @@ TEST_F(RespSave, EveryRequestFromTheHeadInItsWritersFrame)
     EXPECT_EQ(list->GetCurrent(), list->m_pHead);
     EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_nRespLineLast, -1);
     EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_nRespGroupIndex, 1u);
-    EXPECT_EQ(log.count("Service Name\t\t: "), 3);
+    EXPECT_EQ(log.count("Service Name\t\t: "), 4);
     EXPECT_TRUE(log.contains("Service Id\t\t: 04\r\n"));
     EXPECT_TRUE(log.contains("Service Id\t\t: 28\r\n"));
     EXPECT_FALSE(log.contains("Service Id\t\t: 11\r\n"));
-    EXPECT_FALSE(log.contains("Service Id\t\t: 0A\r\n"));
+    EXPECT_TRUE(log.contains("Service Id\t\t: 0A\r\n"));
     const QByteArray bareRecord = platform::ToWindows1252(resplog::Record(*bare, 0));
     EXPECT_TRUE(bareRecord.contains("\r\nRequest Information\t:" + Rule('-', 86) + "\r\n\r\nResponse Information\t:" +
                                     Rule('-', 86) + "\r\nNo response received\r\n"));

@@ -188,7 +188,8 @@ TEST_F(RespViewNavigation, FieldsRowsAndRawLinesOfADrawnRequest)
     EXPECT_EQ(view.m_lstFrames->topLevelItem(0)->text(1), QStringLiteral("02 1A 90 "));
     EXPECT_EQ(view.m_lstFrames->topLevelItem(3)->text(2), QStringLiteral("Unknown Error Has Occurred"));
     ASSERT_EQ(view.m_pHexList->count(), 2); // the negative frame has no raw line
-    EXPECT_EQ(view.m_pHexList->item(0)->text(), QStringLiteral("90 31 47 31 59 "));
+    EXPECT_EQ(view.m_pHexList->item(0)->text(), QStringLiteral("31 47 31 59 ")); // after the identifier
+    EXPECT_EQ(view.m_lstFrames->topLevelItem(1)->text(2), QStringLiteral("Read Data By Identifier Successful"));
     EXPECT_EQ(view.m_pDecList->item(1)->text(), QStringLiteral("090 000 065 "));
     EXPECT_EQ(view.m_pAsciiList->item(1)->text(), QStringLiteral("Z ")); // the zero byte ends it
 }

@@ -144,6 +144,8 @@ CRespView::CRespView(QWidget *parent)
     connect(m_pSave, &QPushButton::clicked, this, &CRespView::OnSave);
     connect(m_pClose, &QPushButton::clicked, this, &CRespView::OnCloseButton);
     connect(m_pTimers, &platform::TimerHost::timeout, this, &CRespView::OnTimer);
+    connect(m_cbEcu, &QComboBox::activated, this, &CRespView::OnSelChangeEcuCombo);
+    connect(m_cbId, &QComboBox::activated, this, &CRespView::OnSelChangeIdCombo);
 
     CViewMgr *views = CViewMgr::GetInstance();
     views->m_pObdEcuList = m_pObdEcuList;
@@ -241,6 +243,10 @@ void CRespView::DisplayIsoObdResponse(DiagRequestNode *node)
         return;
     if (target.family == respdispatch::Family::Obd && respdispatch::ShowsCombosFirst(node->nSid, node->nObdStep))
         ShowResponseCombos();
+    if (target.family == respdispatch::Family::Obd) {
+        DisplayObdResponse(node);
+        return;
+    }
     Draw(node, target);
 }
 

@@ -5,9 +5,11 @@
 // decoded answers, Previous, Next, Display, Save and Close, and the counter "Response : n / m" (1185). Its own
 // refresh timer redraws the current request while that request has new data. Opening it sets the view
 // manager's pointer and open flag.
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -24,6 +26,10 @@ class TimerHost;
 }
 namespace respdispatch {
 struct Target;
+}
+namespace respobd {
+class RowSink;
+struct HexLineOfRow;
 }
 
 class CRespView : public QWidget {
@@ -72,6 +78,27 @@ public:
     void LayoutDecodedPanes(unsigned type, int cx, int cy);
     void LayoutRawPanes(unsigned type, int cx, int cy);
 
+    // The OBD display of a request (modes $01 to $0A): fields, request rows and, over CAN, the answer rows with
+    // their raw lines, every answer record decoded again into the per-ECU stores, then the combos by mode and step.
+    void DisplayObdResponse(DiagRequestNode *node);
+    void DisplayObdCanResponse(DiagRequestNode *node, const QString &name);
+    // The ECU combo: "%03X" of every ECU of the ECU store or of the trouble-code store, else a disabled
+    // "No Response".
+    void FillEcuComboFromPids();
+    void FillEcuComboFromDtcs();
+    // The ID combo: the chosen ECU's entries ("%04X" of the key for 0x22, else "%02X" of the id).
+    void FillIdCombo(uint8_t sid);
+    // A chosen ECU or id: the decoded rows of the current request's mode and step.
+    void OnSelChangeEcuCombo();
+    void OnSelChangeIdCombo();
+    void ShowObdIdRows(uint8_t id);
+    // The OBD answers over J1850 (protocol codes other than 1 and 2): "%06X" rows, raw lines from the byte after
+    // the service byte, each answer decoded, then the combos by mode and step.
+    void ShowJ1850ObdResponse(DiagRequestNode *node, const QString &name);
+    // The ECU combo from the ECU store ("%06X", or "%03X"), or from the answer rows' ids (no entry twice).
+    void FillEcuComboFromAnswers(bool threeDigits = false);
+    void FillEcuComboFromRows();
+
     // The GMLAN trouble-code names of the $12 and $A9 displays and writers.
     static QString GetGmDtcName(const QString &code);
     static QString GetGmDtcNameFromRecord(const DiagFrameRecord *record);
@@ -102,6 +129,8 @@ public:
     CObdEcuRespList *m_pObdEcuList = nullptr;
     CObdDtcRespList *m_pObdDtcList = nullptr;
     uint32_t m_nSelectedEcuId = 0;
+    // The frame-list id of the answer each HEX line came from.
+    QStringList m_astrHexRowIds;
     uint32_t m_nSizeType = 0, m_cxView = 0, m_cyView = 0;
 
 protected:
@@ -112,6 +141,11 @@ private:
     // Draws a request through the frame skeleton of its display function and clears its new-data flag.
     void Draw(DiagRequestNode *node, const respdispatch::Target &target);
     void Show(const RespDisplay &display);
+    // Runs a row filler on the ASCII list's lines (the output rule decides where its rows go).
+    void WithAsciiRows(const std::function<void(respobd::RowSink &)> &fill);
+    // The HEX lines with the ids of their rows; the J1850 test result of the chosen ECU's answer.
+    QList<respobd::HexLineOfRow> HexLinesOfRows() const;
+    void ShowJ1850MonitorResult();
 };
 
 // Registers the view with the application's view registry under the document name "DiagnosticView".

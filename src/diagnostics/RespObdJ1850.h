@@ -1,0 +1,41 @@
+#pragma once
+// The decoded texts of OBD answers received over J1850: trouble codes and vehicle information read back from the
+// HEX lines of the chosen ECU's answers, and the oxygen-sensor test texts of mode $05 (sensor location, supported
+// test id names, constant or calculated test limits).
+#include "diagnostics/RespObdRows.h"
+
+#include <cstdint>
+#include <functional>
+
+struct ObdEcuEntry;
+
+namespace respobd {
+
+// One HEX line of the display with the frame-list id of the answer it came from.
+struct HexLineOfRow {
+    QString strHex;
+    QString strRowId;
+};
+
+// The trouble codes of the answers of ecu: each two bytes of a HEX line one code; a lone last byte none.
+QStringList J1850TroubleCodes(const QList<HexLineOfRow> &lines, const QString &ecu);
+// The trouble codes to the ASCII list (emptied first) outside the log mode; nothing in the log mode.
+void ShowJ1850TroubleCodes(const QList<HexLineOfRow> &lines, const QString &ecu, RowSink &sink);
+// The digit strings of INFOTYPEs 1 to 8 of ecu's answers (message numbers of the even ones dropped), converted by
+// the "ITID%02d" sections: to the ASCII list, or to the log text with nothing after each line.
+void ShowJ1850VehicleInfo(const QList<HexLineOfRow> &lines, const QString &ecu, RowSink &sink);
+// One digit string converted by a section's formats.
+QString ConvertInfoTypeDigits(unsigned infoType, const QString &digits);
+
+// Mode $05: the sensor location of a sensor ("BIT" and the sensor number in decimal) in the layout's section.
+QString O2SensorLocation(uint8_t sensor, bool pid13Layout);
+// Step 1 entry: location, the layout's separator, the names of the supported test ids (name of position p of
+// group base from names, empty names left out).
+void ShowO2SupportedTestIds(const ObdEcuEntry &entry, bool pid13Layout,
+                            const std::function<QString(unsigned position, unsigned base)> &names, RowSink &sink);
+// Step 2 entry: the test's name, the sensor line and the test limit lines.
+void AppendO2TestResult(const ObdEcuEntry &entry, bool pid13Layout, RowSink &sink);
+// 3 when "Format-Data" of "Test ID%02X" holds "Calculated", else 1.
+int GetO2TestFormat(uint8_t testId);
+
+} // namespace respobd
