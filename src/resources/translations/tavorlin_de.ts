@@ -6514,4 +6514,123 @@ Name</translation>
             <translation>Der Datenbankname darf nicht doppelt vorkommen.</translation>
         </message>
 </context>
+    <context>
+        <name>CLinFrmInfoFormView</name>
+        <message>
+            <source>LIN Emulation Node Information</source>
+            <translation>LIN-Emulation: Knoteninformationen</translation>
+        </message>
+        <message>
+            <source>LIN Emulation Frame Information</source>
+            <translation>LIN-Emulation: Frame-Informationen</translation>
+        </message>
+        <message>
+            <source>Hex</source>
+            <translation>Hex</translation>
+        </message>
+        <message>
+            <source>Decimal</source>
+            <translation>Dezimal</translation>
+        </message>
+        <message>
+            <source>&amp;Update</source>
+            <translation>&amp;Aktualisieren</translation>
+        </message>
+        <message>
+            <source>&amp;Send ID</source>
+            <translation>ID &amp;senden</translation>
+        </message>
+    </context>
+    <context>
+        <name>CChannelInfo</name>
+        <message>
+            <source>Channel Information</source>
+            <translation>Kanalinformationen</translation>
+        </message>
+        <message>
+            <source>Channel Id :</source>
+            <translation>Kanal-ID :</translation>
+        </message>
+        <message>
+            <source>LDF File :</source>
+            <translation>LDF-Datei :</translation>
+        </message>
+        <message>
+            <source>Path :</source>
+            <translation>Pfad :</translation>
+        </message>
+        <message>
+            <source>LIN Speed :</source>
+            <translation>LIN-Geschwindigkeit :</translation>
+        </message>
+    </context>
+    <context>
+        <name>CMasterInfo</name>
+        <message>
+            <source>Master Information</source>
+            <translation>Master-Informationen</translation>
+        </message>
+        <message>
+            <source>Master Node :</source>
+            <translation>Master-Knoten :</translation>
+        </message>
+        <message>
+            <source>LIN Protocol Version :  </source>
+            <translation>LIN-Protokollversion :  </translation>
+        </message>
+        <message>
+            <source>LIN Language Version :</source>
+            <translation>LIN-Sprachversion :</translation>
+        </message>
+        <message>
+            <source>Select Schedule</source>
+            <translation>Zeitplan auswählen</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSlaveInfo</name>
+        <message>
+            <source>Slave Information</source>
+            <translation>Slave-Informationen</translation>
+        </message>
+        <message>
+            <source>Slave Node :</source>
+            <translation>Slave-Knoten :</translation>
+        </message>
+        <message>
+            <source>NAD :</source>
+            <translation>NAD :</translation>
+        </message>
+        <message>
+            <source>LIN Protocol :</source>
+            <translation>LIN-Protokoll :</translation>
+        </message>
+    </context>
+    <context>
+        <name>CFrameInfo</name>
+        <message>
+            <source>Frame Information</source>
+            <translation>Frame-Informationen</translation>
+        </message>
+        <message>
+            <source>Frame Id :</source>
+            <translation>Frame-ID :</translation>
+        </message>
+        <message>
+            <source>Frame Name :</source>
+            <translation>Frame-Name :</translation>
+        </message>
+        <message>
+            <source>Protected Id :</source>
+            <translation>Geschützte ID :</translation>
+        </message>
+        <message>
+            <source>Frame Data Length :</source>
+            <translation>Frame-Datenlänge :</translation>
+        </message>
+        <message>
+            <source>Data Bytes:</source>
+            <translation>Datenbytes:</translation>
+        </message>
+    </context>
 </TS>

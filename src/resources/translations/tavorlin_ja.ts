@@ -6514,4 +6514,123 @@ Name</source>
             <translation>データベース名を重複させることはできません。</translation>
         </message>
 </context>
+    <context>
+        <name>CLinFrmInfoFormView</name>
+        <message>
+            <source>LIN Emulation Node Information</source>
+            <translation>LINエミュレーション ノード情報</translation>
+        </message>
+        <message>
+            <source>LIN Emulation Frame Information</source>
+            <translation>LINエミュレーション フレーム情報</translation>
+        </message>
+        <message>
+            <source>Hex</source>
+            <translation>16進</translation>
+        </message>
+        <message>
+            <source>Decimal</source>
+            <translation>10進</translation>
+        </message>
+        <message>
+            <source>&amp;Update</source>
+            <translation>更新(&amp;U)</translation>
+        </message>
+        <message>
+            <source>&amp;Send ID</source>
+            <translation>ID送信(&amp;S)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CChannelInfo</name>
+        <message>
+            <source>Channel Information</source>
+            <translation>チャンネル情報</translation>
+        </message>
+        <message>
+            <source>Channel Id :</source>
+            <translation>チャンネルID :</translation>
+        </message>
+        <message>
+            <source>LDF File :</source>
+            <translation>LDFファイル :</translation>
+        </message>
+        <message>
+            <source>Path :</source>
+            <translation>パス :</translation>
+        </message>
+        <message>
+            <source>LIN Speed :</source>
+            <translation>LIN速度 :</translation>
+        </message>
+    </context>
+    <context>
+        <name>CMasterInfo</name>
+        <message>
+            <source>Master Information</source>
+            <translation>マスター情報</translation>
+        </message>
+        <message>
+            <source>Master Node :</source>
+            <translation>マスターノード :</translation>
+        </message>
+        <message>
+            <source>LIN Protocol Version :  </source>
+            <translation>LINプロトコルバージョン :  </translation>
+        </message>
+        <message>
+            <source>LIN Language Version :</source>
+            <translation>LIN言語バージョン :</translation>
+        </message>
+        <message>
+            <source>Select Schedule</source>
+            <translation>スケジュールの選択</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSlaveInfo</name>
+        <message>
+            <source>Slave Information</source>
+            <translation>スレーブ情報</translation>
+        </message>
+        <message>
+            <source>Slave Node :</source>
+            <translation>スレーブノード :</translation>
+        </message>
+        <message>
+            <source>NAD :</source>
+            <translation>NAD :</translation>
+        </message>
+        <message>
+            <source>LIN Protocol :</source>
+            <translation>LINプロトコル :</translation>
+        </message>
+    </context>
+    <context>
+        <name>CFrameInfo</name>
+        <message>
+            <source>Frame Information</source>
+            <translation>フレーム情報</translation>
+        </message>
+        <message>
+            <source>Frame Id :</source>
+            <translation>フレームID :</translation>
+        </message>
+        <message>
+            <source>Frame Name :</source>
+            <translation>フレーム名 :</translation>
+        </message>
+        <message>
+            <source>Protected Id :</source>
+            <translation>保護ID :</translation>
+        </message>
+        <message>
+            <source>Frame Data Length :</source>
+            <translation>フレームデータ長 :</translation>
+        </message>
+        <message>
+            <source>Data Bytes:</source>
+            <translation>データバイト:</translation>
+        </message>
+    </context>
 </TS>
