@@ -6,6 +6,7 @@
 
 #include "../harness/TestMain.h"
 #include "app/DeviceAndChannelState.h"
+#include "framework/ui/controls/LinComboListCtrl.h"
 #include "lin/LinFrmInfoFormView.h"
 #include "monitor/MonitoringOperations.h"
 #include "platform/Clock.h"
@@ -153,6 +154,76 @@ TEST_F(LinViewDeviceTest, AMasterWithoutAChannelOrAnEntryWithoutOneSendsNoStop)
     TheApp().m_aLinEmulation[kIndex].MasterChannel = 0; // emulated without a chosen channel
     Choose(QStringLiteral("Normal_Schedule"));
     EXPECT_TRUE(Received().empty());
+}
+
+// An edited frame goes to the card and the next header carries it; "&Send ID" sends the header the card answers.
+TEST_F(LinViewDeviceTest, AnEditedFrameIsSentAndTheNextHeaderCarriesIt)
+{
+    Select(QStringLiteral("CH10/LSM/LSM_Frm2"));
+    ASSERT_TRUE(view->m_pUpdate->isEnabled());
+    CFrameInfo *panel = view->m_pFrameInfo;
+    int row = -1;
+    for (int r = 0; r < panel->m_pList->rowCount(); ++r)
+        if (panel->m_pList->CellText(r, 0) == QLatin1String("LSMerror"))
+            row = r;
+    ASSERT_GE(row, 0);
+    // The drop-down's choice, as the list reports it.
+    panel->m_pList->SetCellText(row, 2, QStringLiteral("error"));
+    panel->OnLinListCellEdited(row);
+    sim->clearReceived();
+    view->m_pUpdate->click();
+    ASSERT_TRUE(Settle());
+    std::vector<std::string> texts;
+    std::vector<ksim::DataFrame> frames;
+    for (const ksim::ReceivedMessage &m : Received()) {
+        if (!m.text.empty())
+            texts.push_back(m.text);
+        if (m.frame)
+            frames.push_back(*m.frame);
+    }
+    ASSERT_EQ(texts, std::vector<std::string>{" 3 Data updated for Frame ID 03 via Edit window"});
+    EXPECT_EQ(texts[0].size(), 47u);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].id, 3u);
+    EXPECT_EQ(frames[0].data, (ksim::Bytes{0x01}));
+    ReadStored();
+    // Normal_Schedule: CEM_Frm1 at 1 ms, LSM_Frm2 at 16 ms.
+    sim->advance(20);
+    ASSERT_TRUE(Settle());
+    bool carried = false;
+    for (const Stored &s : ReadStoredFrames())
+        if (s.id == 3)
+            carried = s.data == std::vector<uint8_t>{0x01};
+    EXPECT_TRUE(carried);
+
+    Select(QStringLiteral("CH10/CEM  (Master)/CEM_Frm1"));
+    ASSERT_TRUE(view->m_pSendId->isEnabled());
+    sim->clearReceived();
+    view->m_pSendId->click();
+    ASSERT_TRUE(Settle());
+    texts.clear();
+    frames.clear();
+    for (const ksim::ReceivedMessage &m : Received()) {
+        if (!m.text.empty())
+            texts.push_back(m.text);
+        if (m.frame)
+            frames.push_back(*m.frame);
+    }
+    EXPECT_EQ(texts, std::vector<std::string>{" 3 Frame ID 01 sent via Edit window"});
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].id, 1u);
+    EXPECT_TRUE(frames[0].data.empty());
+    // The header is answered from the card's table: CEM_Frm1's one byte.
+    bool answered = false;
+    for (const Stored &s : ReadStoredFrames())
+        answered = answered || (s.id == 1 && s.data.size() == 1);
+    EXPECT_TRUE(answered);
+
+    // Monitoring Stop.
+    g_bOffline = 1;
+    lin::UpdateSendButtonsOfOpenView();
+    EXPECT_FALSE(view->m_pUpdate->isEnabled());
+    EXPECT_FALSE(view->m_pSendId->isEnabled());
 }
 
 } // namespace

@@ -83,6 +83,8 @@ CLinFrmInfoFormView::CLinFrmInfoFormView(CTavorlinDoc *doc, QWidget *parent) : Q
             [this](QTreeWidgetItem *current, QTreeWidgetItem *) { OnSelChangedTree(current); });
     connect(m_pHex, &QRadioButton::clicked, this, &CLinFrmInfoFormView::OnHex);
     connect(m_pDecimal, &QRadioButton::clicked, this, &CLinFrmInfoFormView::OnDecimal);
+    connect(m_pUpdate, &QPushButton::clicked, this, &CLinFrmInfoFormView::OnUpdateData);
+    connect(m_pSendId, &QPushButton::clicked, this, &CLinFrmInfoFormView::OnSendId);
     CreateInfoPanels();
 }
 
@@ -275,6 +277,16 @@ void CLinFrmInfoFormView::OnDecimal()
         m_pFrameInfo->ShowDecimal();
     else
         m_pSlaveInfo->ShowNadDecimal();
+}
+
+void CLinFrmInfoFormView::OnUpdateData()
+{
+    m_pFrameInfo->SendFrameData(lin_view::ChannelNumberOfName(g_strLinRootText));
+}
+
+void CLinFrmInfoFormView::OnSendId()
+{
+    m_pFrameInfo->SendFrameHeader(lin_view::ChannelNumberOfName(g_strLinRootText));
 }
 
 void CLinFrmInfoFormView::focusInEvent(QFocusEvent *event)

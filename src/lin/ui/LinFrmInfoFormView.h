@@ -42,6 +42,9 @@ public:
     void ShowInfoPanel(int kind);
     void OnHex();
     void OnDecimal();
+    // "&Update" and "&Send ID" on the channel whose name the selected item's root carries.
+    void OnUpdateData();
+    void OnSendId();
 
     QTreeWidget *m_pTree = nullptr;
     QRadioButton *m_pDecimal = nullptr;

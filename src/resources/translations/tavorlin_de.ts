@@ -3074,6 +3074,22 @@ Nur die folgenden Zeichen sind im Signalkürzel erlaubt: A-Z, a-z, ' ', 0-9, '_'
             <source>Add/Edit Embedded Id - [DB = </source>
             <translation>Eingebettete ID hinzufügen/bearbeiten - [DB = </translation>
         </message>
+        <message>
+            <source>DataByte value can not be more than 255</source>
+            <translation>Der Datenbyte-Wert darf nicht größer als 255 sein</translation>
+        </message>
+        <message>
+            <source>DataByte value can not be more than FF</source>
+            <translation>Der Datenbyte-Wert darf nicht größer als FF sein</translation>
+        </message>
+        <message>
+            <source>Invalid Entry</source>
+            <translation>Ungültige Eingabe</translation>
+        </message>
+        <message>
+            <source>Supported NAD's in First Byte are </source>
+            <translation>Unterstützte NADs im ersten Byte sind </translation>
+        </message>
     </context>
     <context>
         <name>CPlayback</name>
@@ -6631,6 +6647,38 @@ Name</translation>
         <message>
             <source>Data Bytes:</source>
             <translation>Datenbytes:</translation>
+        </message>
+        <message>
+            <source>Signal Information</source>
+            <translation>Signalinformationen</translation>
+        </message>
+        <message>
+            <source>Signal Name</source>
+            <translation>Signalname</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Typ</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Daten</translation>
+        </message>
+        <message>
+            <source>Lower Limit</source>
+            <translation>Untergrenze</translation>
+        </message>
+        <message>
+            <source>Upper Limit</source>
+            <translation>Obergrenze</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>Auflösung</translation>
+        </message>
+        <message>
+            <source>Unit Descripiton</source>
+            <translation>Einheitenbeschreibung</translation>
         </message>
     </context>
 </TS>

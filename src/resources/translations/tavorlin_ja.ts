@@ -3074,6 +3074,22 @@ Only the following valid signal acronym characters are allowed such as A-Z, a-z,
             <source>Add/Edit Embedded Id - [DB = </source>
             <translation>埋め込みIDの追加/編集 - [DB = </translation>
         </message>
+        <message>
+            <source>DataByte value can not be more than 255</source>
+            <translation>データバイトの値は255を超えることはできません</translation>
+        </message>
+        <message>
+            <source>DataByte value can not be more than FF</source>
+            <translation>データバイトの値はFFを超えることはできません</translation>
+        </message>
+        <message>
+            <source>Invalid Entry</source>
+            <translation>無効な入力</translation>
+        </message>
+        <message>
+            <source>Supported NAD's in First Byte are </source>
+            <translation>最初のバイトでサポートされるNADは </translation>
+        </message>
     </context>
     <context>
         <name>CPlayback</name>
@@ -6631,6 +6647,38 @@ Name</source>
         <message>
             <source>Data Bytes:</source>
             <translation>データバイト:</translation>
+        </message>
+        <message>
+            <source>Signal Information</source>
+            <translation>信号情報</translation>
+        </message>
+        <message>
+            <source>Signal Name</source>
+            <translation>信号名</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>タイプ</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>データ</translation>
+        </message>
+        <message>
+            <source>Lower Limit</source>
+            <translation>下限</translation>
+        </message>
+        <message>
+            <source>Upper Limit</source>
+            <translation>上限</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>分解能</translation>
+        </message>
+        <message>
+            <source>Unit Descripiton</source>
+            <translation>単位の説明</translation>
         </message>
     </context>
 </TS>
