@@ -12,6 +12,7 @@
 #include "device/NetworkFrameIdList.h"
 #include "device/VXKorvane.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/ViewMgr.h"
 #include "korvane_sim/Simulator.h"
 #include "mainframe/ConfigFilePath.h"
 #include "monitoring/MonitoringControl.h"
@@ -26,6 +27,8 @@
 #include "database/DataSourceRegistry.h"
 #include "device/FrameStoreNode.h"
 #include "diagnostics/DiagGlobalsMgr.h"
+#include "lin/LinFrmInfoFormView.h"
+#include "lin/ui/LinFrmInfoFormView.h"
 #include "monitor/ScrollingMonitorRefresh.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/TimerHost.h"
@@ -234,6 +237,37 @@ TEST_F(StartUpTest, ALoadedConfigurationReopensItsViewsAndItsLanguageIsNoChange)
     EXPECT_TRUE(app.m_pMainWnd->windowTitle().endsWith(QStringLiteral("german.xml")));
     EXPECT_EQ(app.m_bLoadingConfiguration, 0u);
     sim.stop();
+}
+
+// The LIN emulation view that the configuration was saved with comes back at start-up where it stood.
+TEST_F(StartUpTest, ASavedOpenLinViewReopensInItsPlacement)
+{
+    QByteArray xml = BuiltInTemplateBytes();
+    const qsizetype lin = xml.indexOf("<LINEmulationView LINEmulationViewOpened=\"false\"");
+    ASSERT_GE(lin, 0);
+    xml.replace(lin, 48, "<LINEmulationView LINEmulationViewOpened=\"true\" ");
+    const QByteArray place = "NormalPosition=\"bottom = 0,left = 0,top = 0,right = 0\" ShowCmd=\"0\"";
+    const qsizetype at = xml.indexOf(place, lin);
+    ASSERT_GT(at, lin);
+    xml.replace(at, place.size(), "NormalPosition=\"bottom = 260,left = 30,top = 40,right = 430\" ShowCmd=\"1\"");
+    const QString path = TempPath(QStringLiteral("lin-view.xml"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(xml);
+    f.close();
+    WriteAddress(NoDeviceAddress(), QStringLiteral("[CONFIGFILENAME]\nCFILENAME=%1\n[WARNING BTR]\nWARNING=0\n").arg(path));
+    ASSERT_TRUE(TheApp().InitInstance({QStringLiteral("tavorlin")}));
+    CLinFrmInfoFormView *view = nullptr;
+    QMdiSubWindow *frame = nullptr;
+    for (QMdiSubWindow *w : GetMainFrame()->MdiArea()->subWindowList())
+        if (auto *v = dynamic_cast<CLinFrmInfoFormView *>(w->widget())) {
+            view = v;
+            frame = w;
+        }
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(frame->geometry(), QRect(30, 40, 400, 220));
+    EXPECT_EQ(GetLinFrmInfoFormView(), view);
+    EXPECT_EQ(CViewMgr::GetInstance()->m_bLinInfoViewOpen, 1u);
 }
 
 TEST_F(StartUpTest, AConfigurationPathLongerThan255CharactersIsReadWhole)

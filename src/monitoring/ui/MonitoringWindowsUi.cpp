@@ -1,9 +1,11 @@
 // The windows' side of monitoring control: the connect notice and dialog over the main frame, the signal graphs,
-// the registration of the playback and statistics views and the view steps of Monitoring Start and Stop.
+// the registration of the playback, statistics and LIN emulation views and the view steps of Monitoring Start and
+// Stop.
 #include "monitoring/ui/MonitoringWindowsUi.h"
 #include "monitoring/ui/MonitoringViewStepsUi.h"
 
 #include "app/TavorlinApp.h"
+#include "lin/ui/LinFrmInfoFormView.h"
 #include "mainframe/ui/MainFrame.h"
 #include "monitor/ui/Connect.h"
 #include "monitoring/MonitoringWindows.h"
@@ -36,6 +38,7 @@ public:
         RegisterPlaybackView();
         RegisterStatisticsView();
         RegisterStatisticsGraphView();
+        RegisterLinFrmInfoView();
     }
     void ResetChannelCounts() override { monitoring_views_ui::ResetChannelCounts(); }
     void BlankTriggerStatus() override { monitoring_views_ui::BlankTriggerStatus(); }

@@ -771,7 +771,7 @@
             <source>Convert  Database</source>
             <translation>Datenbank  konvertieren</translation>
         </message>
-            <message>
+        <message>
             <source>S&amp;elect File(s)</source>
             <translation>Datei(en) &amp;auswählen</translation>
         </message>
@@ -787,7 +787,7 @@
             <source>&amp;Merge Database</source>
             <translation>Datenbank &amp;zusammenführen</translation>
         </message>
-</context>
+    </context>
     <context>
         <name>ResString</name>
         <message>
@@ -947,8 +947,8 @@
             <translation>Die Länge darf nicht 0 sein.</translation>
         </message>
         <message>
-            <source>Invalid Filter Name. \nOnly the following valid Frame name characters are allowed such as A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;. </source>
-            <translation>Ungültiger Filtername. \nNur die folgenden Zeichen für Framenamen sind erlaubt: A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;. </translation>
+            <source>Invalid Filter Name. \nOnly the following valid Frame name characters are allowed such as A-Z, a-z, ' ', 0-9, '_'. </source>
+            <translation>Ungültiger Filtername. \nNur die folgenden Zeichen für Framenamen sind erlaubt: A-Z, a-z, ' ', 0-9, '_'. </translation>
         </message>
         <message>
             <source>Filter On &amp;Range</source>
@@ -1085,10 +1085,10 @@
         <message>
             <source>Invalid Frame Acronym 
 Only the following Valid Frame Acronym Characters are allowed 
-Such as A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;,&apos;-&apos;,&apos;:&apos;, &apos;(&apos;, &apos;)&apos; , &apos;/&apos; are allowed.</source>
+Such as A-Z, a-z, ' ', 0-9, '_','-',':', '(', ')' , '/' are allowed.</source>
             <translation>Ungültiges Frame-Kürzel 
 Nur die folgenden gültigen Zeichen für Frame-Kürzel sind erlaubt 
-A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;,&apos;-&apos;,&apos;:&apos;, &apos;(&apos;, &apos;)&apos; , &apos;/&apos; sind erlaubt.</translation>
+A-Z, a-z, ' ', 0-9, '_','-',':', '(', ')' , '/' sind erlaubt.</translation>
         </message>
         <message>
             <source>Frame Name cannot be blank.</source>
@@ -1307,7 +1307,7 @@ A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;,&apos;-&apos;,&apos;:&apos;, &apos;(
             <translation>Nr.</translation>
         </message>
         <message>
-            <source>Frame Responder will not respond if the frame id is all don&apos;t care.</source>
+            <source>Frame Responder will not respond if the frame id is all don't care.</source>
             <translation>Der Frame-Responder antwortet nicht, wenn alle Bits der Frame-ID beliebig sind.</translation>
         </message>
         <message>
@@ -1327,8 +1327,8 @@ A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;,&apos;-&apos;,&apos;:&apos;, &apos;(
             <translation>Filterkonfiguration - [DB = Keine]</translation>
         </message>
         <message>
-            <source>Invalid Filter Name. \nOnly the following valid Frame name characters are allowed such as A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;.</source>
-            <translation>Ungültiger Filtername. \nNur die folgenden gültigen Zeichen für Frame-Namen sind erlaubt: A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;.</translation>
+            <source>Invalid Filter Name. \nOnly the following valid Frame name characters are allowed such as A-Z, a-z, ' ', 0-9, '_'.</source>
+            <translation>Ungültiger Filtername. \nNur die folgenden gültigen Zeichen für Frame-Namen sind erlaubt: A-Z, a-z, ' ', 0-9, '_'.</translation>
         </message>
         <message>
             <source>Frame ID cannot be greater than 63 for LIN</source>
@@ -1459,8 +1459,8 @@ A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;,&apos;-&apos;,&apos;:&apos;, &apos;(
             <translation>Geben Sie gültige Werte ein.</translation>
         </message>
         <message>
-            <source>Not a valid &apos;Error Reporting Level&apos;</source>
-            <translation>Keine gültige &apos;Fehlermeldestufe&apos;</translation>
+            <source>Not a valid 'Error Reporting Level'</source>
+            <translation>Keine gültige 'Fehlermeldestufe'</translation>
         </message>
         <message>
             <source>Please Enter The Decimal Value In The Range [0 - 255].</source>
@@ -1504,9 +1504,9 @@ A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;,&apos;-&apos;,&apos;:&apos;, &apos;(
         </message>
         <message>
             <source>Invalid character. 
-Only the following valid  characters are allowed such as A-Z, a-z, &apos;#&apos;, 0-9, &apos;_&apos;,and &apos; &apos;.</source>
+Only the following valid  characters are allowed such as A-Z, a-z, '#', 0-9, '_',and ' '.</source>
             <translation>Ungültiges Zeichen. 
-Nur die folgenden gültigen Zeichen sind erlaubt: A-Z, a-z, &apos;#&apos;, 0-9, &apos;_&apos; und &apos; &apos;.</translation>
+Nur die folgenden gültigen Zeichen sind erlaubt: A-Z, a-z, '#', 0-9, '_' und ' '.</translation>
         </message>
         <message>
             <source>The selected database is in the current format, no conversion is required.</source>
@@ -2013,8 +2013,8 @@ Klicken Sie auf OK und wählen Sie eine Datenbank im Tavorlin-Format</translatio
             <translation>.</translation>
         </message>
         <message>
-            <source>Enter Jump to label other than two under score &apos;__&apos;.</source>
-            <translation>Geben Sie als Sprungmarke etwas anderes als zwei Unterstriche &apos;__&apos; ein.</translation>
+            <source>Enter Jump to label other than two under score '__'.</source>
+            <translation>Geben Sie als Sprungmarke etwas anderes als zwei Unterstriche '__' ein.</translation>
         </message>
         <message>
             <source>Jump statement can not jump back itself.</source>
@@ -2073,7 +2073,7 @@ Klicken Sie auf OK und wählen Sie eine Datenbank im Tavorlin-Format</translatio
             <translation>BTR-/Baudratenwerte werden aus der Konfigurationsdatei geladen. Dies betrifft andere mit der Hardware verbundene Benutzer</translation>
         </message>
         <message>
-            <source>&amp;Don&apos;t show this message again</source>
+            <source>&amp;Don't show this message again</source>
             <translation>Diese Meldung &amp;nicht mehr anzeigen</translation>
         </message>
         <message>
@@ -2249,7 +2249,7 @@ Klicken Sie auf OK und wählen Sie eine Datenbank im Tavorlin-Format</translatio
             <translation>Die Datei %1 konnte nicht geöffnet werden.</translation>
         </message>
         <message>
-            <source>%1 of the file&apos;s %2 records were loaded.</source>
+            <source>%1 of the file's %2 records were loaded.</source>
             <translation>%1 der %2 Datensätze der Datei wurden geladen.</translation>
         </message>
         <message>
@@ -2411,8 +2411,8 @@ Bitte warten...</translation>
             <translation>Speichern</translation>
         </message>
         <message>
-            <source>Please highlight the frames to transmit and hit &apos;x&apos; key.</source>
-            <translation>Bitte markieren Sie die zu sendenden Frames und drücken Sie die Taste &apos;x&apos;.</translation>
+            <source>Please highlight the frames to transmit and hit 'x' key.</source>
+            <translation>Bitte markieren Sie die zu sendenden Frames und drücken Sie die Taste 'x'.</translation>
         </message>
         <message>
             <source>Cannot transmit frames in offline.</source>
@@ -2510,7 +2510,7 @@ Bitte warten...</translation>
             <source>Edit Data Manually</source>
             <translation>Daten manuell bearbeiten</translation>
         </message>
-            <message>
+        <message>
             <source>Validating the selected databases...</source>
             <translation>Die ausgewählten Datenbanken werden geprüft...</translation>
         </message>
@@ -3084,6 +3084,22 @@ Nur die folgenden Zeichen sind im Signalkürzel erlaubt: A-Z, a-z, ' ', 0-9, '_'
             <source>Add/Edit Embedded Id - [DB = </source>
             <translation>Eingebettete ID hinzufügen/bearbeiten - [DB = </translation>
         </message>
+        <message>
+            <source>DataByte value can not be more than 255</source>
+            <translation>Der Datenbyte-Wert darf nicht größer als 255 sein</translation>
+        </message>
+        <message>
+            <source>DataByte value can not be more than FF</source>
+            <translation>Der Datenbyte-Wert darf nicht größer als FF sein</translation>
+        </message>
+        <message>
+            <source>Invalid Entry</source>
+            <translation>Ungültige Eingabe</translation>
+        </message>
+        <message>
+            <source>Supported NAD's in First Byte are </source>
+            <translation>Unterstützte NADs im ersten Byte sind </translation>
+        </message>
     </context>
     <context>
         <name>CPlayback</name>
@@ -3231,7 +3247,7 @@ Nur die folgenden Zeichen sind im Signalkürzel erlaubt: A-Z, a-z, ' ', 0-9, '_'
             <translation>Aktueller Status</translation>
         </message>
         <message>
-            <source>Frame Id&apos;s on Network</source>
+            <source>Frame Id's on Network</source>
             <translation>Frame-IDs im Netzwerk</translation>
         </message>
         <message>
@@ -4031,7 +4047,7 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
     <context>
         <name>CUcsMain</name>
         <message>
-            <source>The scheduler script &quot;%1&quot; is read-only and was not written.</source>
+            <source>The scheduler script "%1" is read-only and was not written.</source>
             <translation>Das Zeitplan-Skript „%1“ ist schreibgeschützt und wurde nicht geschrieben.</translation>
         </message>
         <message>
@@ -4112,8 +4128,8 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <translation>Das Fehlerprotokoll konnte nicht nach %1 geschrieben werden.</translation>
         </message>
         <message>
-            <source>The data source &quot;%1&quot; cannot be set up: no database file named.</source>
-            <translation>Die Datenquelle &quot;%1&quot; kann nicht eingerichtet werden: keine Datenbankdatei angegeben.</translation>
+            <source>The data source "%1" cannot be set up: no database file named.</source>
+            <translation>Die Datenquelle "%1" kann nicht eingerichtet werden: keine Datenbankdatei angegeben.</translation>
         </message>
     </context>
     <context>
@@ -4127,8 +4143,8 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <translation>Datenbankkonvertierung fehlgeschlagen. Bitte erneut versuchen</translation>
         </message>
         <message>
-            <source>%1 rows could not be written to the database &quot;%2&quot;: %3</source>
-            <translation>%1 Zeilen konnten nicht in die Datenbank &quot;%2&quot; geschrieben werden: %3</translation>
+            <source>%1 rows could not be written to the database "%2": %3</source>
+            <translation>%1 Zeilen konnten nicht in die Datenbank "%2" geschrieben werden: %3</translation>
         </message>
         <message>
             <source>The database could not be written: %1</source>
@@ -4754,7 +4770,7 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <translation>Frame-ID</translation>
         </message>
         <message>
-            <source>Don&apos;t Care</source>
+            <source>Don't Care</source>
             <translation>Beliebig</translation>
         </message>
         <message>
@@ -4813,8 +4829,8 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
     <context>
         <name>CRxFrmFltTable</name>
         <message>
-            <source>The filter name &quot;%1&quot; is the heading of a channel in the filter table file. Choose another name.</source>
-            <translation>Der Filtername &quot;%1&quot; ist die Überschrift eines Kanals in der Filtertabellendatei. Wählen Sie einen anderen Namen.</translation>
+            <source>The filter name "%1" is the heading of a channel in the filter table file. Choose another name.</source>
+            <translation>Der Filtername "%1" ist die Überschrift eines Kanals in der Filtertabellendatei. Wählen Sie einen anderen Namen.</translation>
         </message>
         <message>
             <source>&amp;Map Channels</source>
@@ -5132,7 +5148,7 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
     <context>
         <name>CTrigOnFrm</name>
         <message>
-            <source>The frame list of the channel&apos;s database cannot be read:
+            <source>The frame list of the channel's database cannot be read:
 %1</source>
             <translation>Die Frame-Liste der Datenbank des Kanals kann nicht gelesen werden:
 %1</translation>
@@ -5210,7 +5226,7 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <translation>Frame-ID - Name</translation>
         </message>
         <message>
-            <source>Don&apos;t Care</source>
+            <source>Don't Care</source>
             <translation>Beliebig</translation>
         </message>
         <message>
@@ -5731,12 +5747,12 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <translation>Neues Signal hinzufügen</translation>
         </message>
         <message>
-            <source>Invalid character in Signal acronym. Only valid characters such as A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;,&apos;-&apos;,&apos;:&apos;, &apos;(&apos;, &apos;)&apos; , &apos;/&apos; are allowed.</source>
-            <translation>Ungültiges Zeichen im Signalkürzel. Nur gültige Zeichen wie A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;,&apos;-&apos;,&apos;:&apos;, &apos;(&apos;, &apos;)&apos; , &apos;/&apos; sind erlaubt.</translation>
+            <source>Invalid character in Signal acronym. Only valid characters such as A-Z, a-z, ' ', 0-9, '_','-',':', '(', ')' , '/' are allowed.</source>
+            <translation>Ungültiges Zeichen im Signalkürzel. Nur gültige Zeichen wie A-Z, a-z, ' ', 0-9, '_','-',':', '(', ')' , '/' sind erlaubt.</translation>
         </message>
         <message>
-            <source>Invalid character in Frame acronym. Only valid characters such as A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;,&apos;-&apos;,&apos;:&apos;, &apos;(&apos;, &apos;)&apos; , &apos;/&apos; are allowed.</source>
-            <translation>Ungültiges Zeichen im Frame-Kürzel. Nur gültige Zeichen wie A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;,&apos;-&apos;,&apos;:&apos;, &apos;(&apos;, &apos;)&apos; , &apos;/&apos; sind erlaubt.</translation>
+            <source>Invalid character in Frame acronym. Only valid characters such as A-Z, a-z, ' ', 0-9, '_','-',':', '(', ')' , '/' are allowed.</source>
+            <translation>Ungültiges Zeichen im Frame-Kürzel. Nur gültige Zeichen wie A-Z, a-z, ' ', 0-9, '_','-',':', '(', ')' , '/' sind erlaubt.</translation>
         </message>
         <message>
             <source>Frame ID cannot be greater than 1FFFFFFF for J1939</source>
@@ -5897,8 +5913,8 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <translation>Der Name des virtuellen Geräts ist bereits vorhanden.</translation>
         </message>
         <message>
-            <source>Only the following valid characters are allowed such as A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;.</source>
-            <translation>Nur die folgenden gültigen Zeichen sind erlaubt, etwa A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;.</translation>
+            <source>Only the following valid characters are allowed such as A-Z, a-z, ' ', 0-9, '_'.</source>
+            <translation>Nur die folgenden gültigen Zeichen sind erlaubt, etwa A-Z, a-z, ' ', 0-9, '_'.</translation>
         </message>
         <message>
             <source>Invalid Virtual Device Name. </source>
@@ -6401,7 +6417,7 @@ Name</translation>
             <translation>Die ausgewählte Datei ist ungültig.</translation>
         </message>
     </context>
-<context>
+    <context>
         <name>CDbChannelConverter</name>
         <message>
             <source>Database File Conversion...</source>
@@ -6415,8 +6431,8 @@ Name</translation>
             <source>Database file is empty.</source>
             <translation>Die Datenbankdatei ist leer.</translation>
         </message>
-</context>
-<context>
+    </context>
+    <context>
         <name>CMergeDbDlg</name>
         <message>
             <source>Merge Database</source>
@@ -6454,15 +6470,15 @@ Name</translation>
             <source>Merge &amp;&amp; &amp;Save As</source>
             <translation>Zusammenführen &amp;&amp; &amp;Speichern unter</translation>
         </message>
-</context>
-<context>
+    </context>
+    <context>
         <name>CMergListCtrl</name>
         <message>
             <source>Database File Name</source>
             <translation>Datenbankdateiname</translation>
         </message>
-</context>
-<context>
+    </context>
+    <context>
         <name>CMergeErrorInfo</name>
         <message>
             <source>Error Information</source>
@@ -6496,8 +6512,8 @@ Name</translation>
             <source>Error Details</source>
             <translation>Fehlerdetails</translation>
         </message>
-</context>
-<context>
+    </context>
+    <context>
         <name>CConvertDatabaseName</name>
         <message>
             <source>Database </source>
@@ -6523,7 +6539,7 @@ Name</translation>
             <source>Database name cannot be duplicated.</source>
             <translation>Der Datenbankname darf nicht doppelt vorkommen.</translation>
         </message>
-</context>
+    </context>
     <context>
         <name>CISODiagSID1DLG</name>
         <message>
@@ -6722,6 +6738,157 @@ Name</translation>
         <message>
             <source>Read TID Values</source>
             <translation>TID-Werte lesen</translation>
+        </message>
+    </context>
+    <context>
+        <name>CLinFrmInfoFormView</name>
+        <message>
+            <source>LIN Emulation Node Information</source>
+            <translation>LIN-Emulation: Knoteninformationen</translation>
+        </message>
+        <message>
+            <source>LIN Emulation Frame Information</source>
+            <translation>LIN-Emulation: Frame-Informationen</translation>
+        </message>
+        <message>
+            <source>Hex</source>
+            <translation>Hex</translation>
+        </message>
+        <message>
+            <source>Decimal</source>
+            <translation>Dezimal</translation>
+        </message>
+        <message>
+            <source>&amp;Update</source>
+            <translation>&amp;Aktualisieren</translation>
+        </message>
+        <message>
+            <source>&amp;Send ID</source>
+            <translation>ID &amp;senden</translation>
+        </message>
+    </context>
+    <context>
+        <name>CChannelInfo</name>
+        <message>
+            <source>Channel Information</source>
+            <translation>Kanalinformationen</translation>
+        </message>
+        <message>
+            <source>Channel Id :</source>
+            <translation>Kanal-ID :</translation>
+        </message>
+        <message>
+            <source>LDF File :</source>
+            <translation>LDF-Datei :</translation>
+        </message>
+        <message>
+            <source>Path :</source>
+            <translation>Pfad :</translation>
+        </message>
+        <message>
+            <source>LIN Speed :</source>
+            <translation>LIN-Geschwindigkeit :</translation>
+        </message>
+    </context>
+    <context>
+        <name>CMasterInfo</name>
+        <message>
+            <source>Master Information</source>
+            <translation>Master-Informationen</translation>
+        </message>
+        <message>
+            <source>Master Node :</source>
+            <translation>Master-Knoten :</translation>
+        </message>
+        <message>
+            <source>LIN Protocol Version :  </source>
+            <translation>LIN-Protokollversion :  </translation>
+        </message>
+        <message>
+            <source>LIN Language Version :</source>
+            <translation>LIN-Sprachversion :</translation>
+        </message>
+        <message>
+            <source>Select Schedule</source>
+            <translation>Zeitplan auswählen</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSlaveInfo</name>
+        <message>
+            <source>Slave Information</source>
+            <translation>Slave-Informationen</translation>
+        </message>
+        <message>
+            <source>Slave Node :</source>
+            <translation>Slave-Knoten :</translation>
+        </message>
+        <message>
+            <source>NAD :</source>
+            <translation>NAD :</translation>
+        </message>
+        <message>
+            <source>LIN Protocol :</source>
+            <translation>LIN-Protokoll :</translation>
+        </message>
+    </context>
+    <context>
+        <name>CFrameInfo</name>
+        <message>
+            <source>Frame Information</source>
+            <translation>Frame-Informationen</translation>
+        </message>
+        <message>
+            <source>Frame Id :</source>
+            <translation>Frame-ID :</translation>
+        </message>
+        <message>
+            <source>Frame Name :</source>
+            <translation>Frame-Name :</translation>
+        </message>
+        <message>
+            <source>Protected Id :</source>
+            <translation>Geschützte ID :</translation>
+        </message>
+        <message>
+            <source>Frame Data Length :</source>
+            <translation>Frame-Datenlänge :</translation>
+        </message>
+        <message>
+            <source>Data Bytes:</source>
+            <translation>Datenbytes:</translation>
+        </message>
+        <message>
+            <source>Signal Information</source>
+            <translation>Signalinformationen</translation>
+        </message>
+        <message>
+            <source>Signal Name</source>
+            <translation>Signalname</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Typ</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Daten</translation>
+        </message>
+        <message>
+            <source>Lower Limit</source>
+            <translation>Untergrenze</translation>
+        </message>
+        <message>
+            <source>Upper Limit</source>
+            <translation>Obergrenze</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>Auflösung</translation>
+        </message>
+        <message>
+            <source>Unit Descripiton</source>
+            <translation>Einheitenbeschreibung</translation>
         </message>
     </context>
 </TS>

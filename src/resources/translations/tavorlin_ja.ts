@@ -771,7 +771,7 @@
             <source>Convert  Database</source>
             <translation>データベースの変換</translation>
         </message>
-            <message>
+        <message>
             <source>S&amp;elect File(s)</source>
             <translation>ファイルの選択(&amp;E)</translation>
         </message>
@@ -787,7 +787,7 @@
             <source>&amp;Merge Database</source>
             <translation>データベースの結合(&amp;M)</translation>
         </message>
-</context>
+    </context>
     <context>
         <name>ResString</name>
         <message>
@@ -947,8 +947,8 @@
             <translation>長さを0にはできません。</translation>
         </message>
         <message>
-            <source>Invalid Filter Name. \nOnly the following valid Frame name characters are allowed such as A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;. </source>
-            <translation>フィルタ名が無効です。\nフレーム名に使用できる文字は A-Z、a-z、&apos; &apos;、0-9、&apos;_&apos; のみです。</translation>
+            <source>Invalid Filter Name. \nOnly the following valid Frame name characters are allowed such as A-Z, a-z, ' ', 0-9, '_'. </source>
+            <translation>フィルタ名が無効です。\nフレーム名に使用できる文字は A-Z、a-z、' '、0-9、'_' のみです。</translation>
         </message>
         <message>
             <source>Filter On &amp;Range</source>
@@ -1085,10 +1085,10 @@
         <message>
             <source>Invalid Frame Acronym 
 Only the following Valid Frame Acronym Characters are allowed 
-Such as A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;,&apos;-&apos;,&apos;:&apos;, &apos;(&apos;, &apos;)&apos; , &apos;/&apos; are allowed.</source>
+Such as A-Z, a-z, ' ', 0-9, '_','-',':', '(', ')' , '/' are allowed.</source>
             <translation>無効なフレーム略称です 
 次の有効なフレーム略称文字のみ使用できます 
-A-Z、a-z、&apos; &apos;、0-9、&apos;_&apos;、&apos;-&apos;、&apos;:&apos;、&apos;(&apos;、&apos;)&apos;、&apos;/&apos; が使用できます。</translation>
+A-Z、a-z、' '、0-9、'_'、'-'、':'、'('、')'、'/' が使用できます。</translation>
         </message>
         <message>
             <source>Frame Name cannot be blank.</source>
@@ -1307,7 +1307,7 @@ A-Z、a-z、&apos; &apos;、0-9、&apos;_&apos;、&apos;-&apos;、&apos;:&apos;�
             <translation>番号</translation>
         </message>
         <message>
-            <source>Frame Responder will not respond if the frame id is all don&apos;t care.</source>
+            <source>Frame Responder will not respond if the frame id is all don't care.</source>
             <translation>フレーム ID がすべて任意の場合、フレーム レスポンダーは応答しません。</translation>
         </message>
         <message>
@@ -1327,8 +1327,8 @@ A-Z、a-z、&apos; &apos;、0-9、&apos;_&apos;、&apos;-&apos;、&apos;:&apos;�
             <translation>フィルター設定 - [DB = なし]</translation>
         </message>
         <message>
-            <source>Invalid Filter Name. \nOnly the following valid Frame name characters are allowed such as A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;.</source>
-            <translation>無効なフィルター名です。 \nフレーム名に使用できる文字は A-Z、a-z、&apos; &apos;、0-9、&apos;_&apos; などです。</translation>
+            <source>Invalid Filter Name. \nOnly the following valid Frame name characters are allowed such as A-Z, a-z, ' ', 0-9, '_'.</source>
+            <translation>無効なフィルター名です。 \nフレーム名に使用できる文字は A-Z、a-z、' '、0-9、'_' などです。</translation>
         </message>
         <message>
             <source>Frame ID cannot be greater than 63 for LIN</source>
@@ -1459,7 +1459,7 @@ A-Z、a-z、&apos; &apos;、0-9、&apos;_&apos;、&apos;-&apos;、&apos;:&apos;�
             <translation>正しい値を入力してください。</translation>
         </message>
         <message>
-            <source>Not a valid &apos;Error Reporting Level&apos;</source>
+            <source>Not a valid 'Error Reporting Level'</source>
             <translation>有効な「エラー報告レベル」ではありません</translation>
         </message>
         <message>
@@ -1504,9 +1504,9 @@ A-Z、a-z、&apos; &apos;、0-9、&apos;_&apos;、&apos;-&apos;、&apos;:&apos;�
         </message>
         <message>
             <source>Invalid character. 
-Only the following valid  characters are allowed such as A-Z, a-z, &apos;#&apos;, 0-9, &apos;_&apos;,and &apos; &apos;.</source>
+Only the following valid  characters are allowed such as A-Z, a-z, '#', 0-9, '_',and ' '.</source>
             <translation>無効な文字です。 
-使用できる文字は A-Z、a-z、&apos;#&apos;、0-9、&apos;_&apos;、&apos; &apos; のみです。</translation>
+使用できる文字は A-Z、a-z、'#'、0-9、'_'、' ' のみです。</translation>
         </message>
         <message>
             <source>The selected database is in the current format, no conversion is required.</source>
@@ -2013,8 +2013,8 @@ OK をクリックして Tavorlin 形式のデータベースを選択してく�
             <translation>。</translation>
         </message>
         <message>
-            <source>Enter Jump to label other than two under score &apos;__&apos;.</source>
-            <translation>ジャンプラベルには 2 つのアンダースコア &apos;__&apos; 以外を入力してください。</translation>
+            <source>Enter Jump to label other than two under score '__'.</source>
+            <translation>ジャンプラベルには 2 つのアンダースコア '__' 以外を入力してください。</translation>
         </message>
         <message>
             <source>Jump statement can not jump back itself.</source>
@@ -2073,7 +2073,7 @@ OK をクリックして Tavorlin 形式のデータベースを選択してく�
             <translation>BTR/ボーレートの値を構成ファイルから読み込みます。ハードウェアに接続している他のユーザーに影響します</translation>
         </message>
         <message>
-            <source>&amp;Don&apos;t show this message again</source>
+            <source>&amp;Don't show this message again</source>
             <translation>今後このメッセージを表示しない(&amp;D)</translation>
         </message>
         <message>
@@ -2249,7 +2249,7 @@ OK をクリックして Tavorlin 形式のデータベースを選択してく�
             <translation>ファイル %1 を開けませんでした。</translation>
         </message>
         <message>
-            <source>%1 of the file&apos;s %2 records were loaded.</source>
+            <source>%1 of the file's %2 records were loaded.</source>
             <translation>ファイルの %2 件のレコードのうち %1 件を読み込みました。</translation>
         </message>
         <message>
@@ -2411,8 +2411,8 @@ Tavorlin はハードウェアに接続しようとしています。
             <translation>保存</translation>
         </message>
         <message>
-            <source>Please highlight the frames to transmit and hit &apos;x&apos; key.</source>
-            <translation>送信するフレームを選択して &apos;x&apos; キーを押してください。</translation>
+            <source>Please highlight the frames to transmit and hit 'x' key.</source>
+            <translation>送信するフレームを選択して 'x' キーを押してください。</translation>
         </message>
         <message>
             <source>Cannot transmit frames in offline.</source>
@@ -2510,7 +2510,7 @@ Tavorlin はハードウェアに接続しようとしています。
             <source>Edit Data Manually</source>
             <translation>データを手動で編集</translation>
         </message>
-            <message>
+        <message>
             <source>Validating the selected databases...</source>
             <translation>選択したデータベースを検証しています...</translation>
         </message>
@@ -3084,6 +3084,22 @@ Only the following valid signal acronym characters are allowed such as A-Z, a-z,
             <source>Add/Edit Embedded Id - [DB = </source>
             <translation>埋め込みIDの追加/編集 - [DB = </translation>
         </message>
+        <message>
+            <source>DataByte value can not be more than 255</source>
+            <translation>データバイトの値は255を超えることはできません</translation>
+        </message>
+        <message>
+            <source>DataByte value can not be more than FF</source>
+            <translation>データバイトの値はFFを超えることはできません</translation>
+        </message>
+        <message>
+            <source>Invalid Entry</source>
+            <translation>無効な入力</translation>
+        </message>
+        <message>
+            <source>Supported NAD's in First Byte are </source>
+            <translation>最初のバイトでサポートされるNADは </translation>
+        </message>
     </context>
     <context>
         <name>CPlayback</name>
@@ -3231,7 +3247,7 @@ Only the following valid signal acronym characters are allowed such as A-Z, a-z,
             <translation>現在の状態</translation>
         </message>
         <message>
-            <source>Frame Id&apos;s on Network</source>
+            <source>Frame Id's on Network</source>
             <translation>ネットワーク上のフレーム ID</translation>
         </message>
         <message>
@@ -4031,7 +4047,7 @@ Tavorlin は Korvane に接続しようとしています。
     <context>
         <name>CUcsMain</name>
         <message>
-            <source>The scheduler script &quot;%1&quot; is read-only and was not written.</source>
+            <source>The scheduler script "%1" is read-only and was not written.</source>
             <translation>スケジューラスクリプト「%1」は読み取り専用のため書き込まれませんでした。</translation>
         </message>
         <message>
@@ -4112,8 +4128,8 @@ Tavorlin は Korvane に接続しようとしています。
             <translation>エラーログを %1 に書き込めませんでした。</translation>
         </message>
         <message>
-            <source>The data source &quot;%1&quot; cannot be set up: no database file named.</source>
-            <translation>データソース &quot;%1&quot; を設定できません: データベースファイルが指定されていません。</translation>
+            <source>The data source "%1" cannot be set up: no database file named.</source>
+            <translation>データソース "%1" を設定できません: データベースファイルが指定されていません。</translation>
         </message>
     </context>
     <context>
@@ -4127,8 +4143,8 @@ Tavorlin は Korvane に接続しようとしています。
             <translation>データベースの変換に失敗しました。もう一度お試しください</translation>
         </message>
         <message>
-            <source>%1 rows could not be written to the database &quot;%2&quot;: %3</source>
-            <translation>%1 行をデータベース &quot;%2&quot; に書き込めませんでした: %3</translation>
+            <source>%1 rows could not be written to the database "%2": %3</source>
+            <translation>%1 行をデータベース "%2" に書き込めませんでした: %3</translation>
         </message>
         <message>
             <source>The database could not be written: %1</source>
@@ -4754,7 +4770,7 @@ Tavorlin は Korvane に接続しようとしています。
             <translation>フレーム ID</translation>
         </message>
         <message>
-            <source>Don&apos;t Care</source>
+            <source>Don't Care</source>
             <translation>任意</translation>
         </message>
         <message>
@@ -4813,8 +4829,8 @@ Tavorlin は Korvane に接続しようとしています。
     <context>
         <name>CRxFrmFltTable</name>
         <message>
-            <source>The filter name &quot;%1&quot; is the heading of a channel in the filter table file. Choose another name.</source>
-            <translation>フィルタ名 &quot;%1&quot; はフィルタ テーブル ファイルのチャネル見出しです。別の名前を選んでください。</translation>
+            <source>The filter name "%1" is the heading of a channel in the filter table file. Choose another name.</source>
+            <translation>フィルタ名 "%1" はフィルタ テーブル ファイルのチャネル見出しです。別の名前を選んでください。</translation>
         </message>
         <message>
             <source>&amp;Map Channels</source>
@@ -5132,7 +5148,7 @@ Tavorlin は Korvane に接続しようとしています。
     <context>
         <name>CTrigOnFrm</name>
         <message>
-            <source>The frame list of the channel&apos;s database cannot be read:
+            <source>The frame list of the channel's database cannot be read:
 %1</source>
             <translation>チャネルのデータベースのフレーム一覧を読み込めません:
 %1</translation>
@@ -5210,7 +5226,7 @@ Tavorlin は Korvane に接続しようとしています。
             <translation>フレームID - 名前</translation>
         </message>
         <message>
-            <source>Don&apos;t Care</source>
+            <source>Don't Care</source>
             <translation>任意</translation>
         </message>
         <message>
@@ -5731,12 +5747,12 @@ Tavorlin は Korvane に接続しようとしています。
             <translation>新しい信号の追加</translation>
         </message>
         <message>
-            <source>Invalid character in Signal acronym. Only valid characters such as A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;,&apos;-&apos;,&apos;:&apos;, &apos;(&apos;, &apos;)&apos; , &apos;/&apos; are allowed.</source>
-            <translation>信号の略称に無効な文字があります。使用できるのは A-Z、a-z、&apos; &apos;、0-9、&apos;_&apos;、&apos;-&apos;、&apos;:&apos;、&apos;(&apos;、&apos;)&apos;、&apos;/&apos; などの有効な文字だけです。</translation>
+            <source>Invalid character in Signal acronym. Only valid characters such as A-Z, a-z, ' ', 0-9, '_','-',':', '(', ')' , '/' are allowed.</source>
+            <translation>信号の略称に無効な文字があります。使用できるのは A-Z、a-z、' '、0-9、'_'、'-'、':'、'('、')'、'/' などの有効な文字だけです。</translation>
         </message>
         <message>
-            <source>Invalid character in Frame acronym. Only valid characters such as A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;,&apos;-&apos;,&apos;:&apos;, &apos;(&apos;, &apos;)&apos; , &apos;/&apos; are allowed.</source>
-            <translation>フレームの略称に無効な文字があります。使用できるのは A-Z、a-z、&apos; &apos;、0-9、&apos;_&apos;、&apos;-&apos;、&apos;:&apos;、&apos;(&apos;、&apos;)&apos;、&apos;/&apos; などの有効な文字だけです。</translation>
+            <source>Invalid character in Frame acronym. Only valid characters such as A-Z, a-z, ' ', 0-9, '_','-',':', '(', ')' , '/' are allowed.</source>
+            <translation>フレームの略称に無効な文字があります。使用できるのは A-Z、a-z、' '、0-9、'_'、'-'、':'、'('、')'、'/' などの有効な文字だけです。</translation>
         </message>
         <message>
             <source>Frame ID cannot be greater than 1FFFFFFF for J1939</source>
@@ -5897,8 +5913,8 @@ Tavorlin は Korvane に接続しようとしています。
             <translation>この仮想デバイス名はすでに存在します。</translation>
         </message>
         <message>
-            <source>Only the following valid characters are allowed such as A-Z, a-z, &apos; &apos;, 0-9, &apos;_&apos;.</source>
-            <translation>使用できるのは A-Z、a-z、&apos; &apos;、0-9、&apos;_&apos; などの有効な文字だけです。</translation>
+            <source>Only the following valid characters are allowed such as A-Z, a-z, ' ', 0-9, '_'.</source>
+            <translation>使用できるのは A-Z、a-z、' '、0-9、'_' などの有効な文字だけです。</translation>
         </message>
         <message>
             <source>Invalid Virtual Device Name. </source>
@@ -6401,7 +6417,7 @@ Name</source>
             <translation>選択したファイルは無効です。</translation>
         </message>
     </context>
-<context>
+    <context>
         <name>CDbChannelConverter</name>
         <message>
             <source>Database File Conversion...</source>
@@ -6415,8 +6431,8 @@ Name</source>
             <source>Database file is empty.</source>
             <translation>データベースファイルが空です。</translation>
         </message>
-</context>
-<context>
+    </context>
+    <context>
         <name>CMergeDbDlg</name>
         <message>
             <source>Merge Database</source>
@@ -6454,15 +6470,15 @@ Name</source>
             <source>Merge &amp;&amp; &amp;Save As</source>
             <translation>結合して名前を付けて保存(&amp;S)</translation>
         </message>
-</context>
-<context>
+    </context>
+    <context>
         <name>CMergListCtrl</name>
         <message>
             <source>Database File Name</source>
             <translation>データベースファイル名</translation>
         </message>
-</context>
-<context>
+    </context>
+    <context>
         <name>CMergeErrorInfo</name>
         <message>
             <source>Error Information</source>
@@ -6496,8 +6512,8 @@ Name</source>
             <source>Error Details</source>
             <translation>エラーの詳細</translation>
         </message>
-</context>
-<context>
+    </context>
+    <context>
         <name>CConvertDatabaseName</name>
         <message>
             <source>Database </source>
@@ -6523,7 +6539,7 @@ Name</source>
             <source>Database name cannot be duplicated.</source>
             <translation>データベース名を重複させることはできません。</translation>
         </message>
-</context>
+    </context>
     <context>
         <name>CISODiagSID1DLG</name>
         <message>
@@ -6722,6 +6738,157 @@ Name</source>
         <message>
             <source>Read TID Values</source>
             <translation>TID値を読む</translation>
+        </message>
+    </context>
+    <context>
+        <name>CLinFrmInfoFormView</name>
+        <message>
+            <source>LIN Emulation Node Information</source>
+            <translation>LINエミュレーション ノード情報</translation>
+        </message>
+        <message>
+            <source>LIN Emulation Frame Information</source>
+            <translation>LINエミュレーション フレーム情報</translation>
+        </message>
+        <message>
+            <source>Hex</source>
+            <translation>16進</translation>
+        </message>
+        <message>
+            <source>Decimal</source>
+            <translation>10進</translation>
+        </message>
+        <message>
+            <source>&amp;Update</source>
+            <translation>更新(&amp;U)</translation>
+        </message>
+        <message>
+            <source>&amp;Send ID</source>
+            <translation>ID送信(&amp;S)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CChannelInfo</name>
+        <message>
+            <source>Channel Information</source>
+            <translation>チャンネル情報</translation>
+        </message>
+        <message>
+            <source>Channel Id :</source>
+            <translation>チャンネルID :</translation>
+        </message>
+        <message>
+            <source>LDF File :</source>
+            <translation>LDFファイル :</translation>
+        </message>
+        <message>
+            <source>Path :</source>
+            <translation>パス :</translation>
+        </message>
+        <message>
+            <source>LIN Speed :</source>
+            <translation>LIN速度 :</translation>
+        </message>
+    </context>
+    <context>
+        <name>CMasterInfo</name>
+        <message>
+            <source>Master Information</source>
+            <translation>マスター情報</translation>
+        </message>
+        <message>
+            <source>Master Node :</source>
+            <translation>マスターノード :</translation>
+        </message>
+        <message>
+            <source>LIN Protocol Version :  </source>
+            <translation>LINプロトコルバージョン :  </translation>
+        </message>
+        <message>
+            <source>LIN Language Version :</source>
+            <translation>LIN言語バージョン :</translation>
+        </message>
+        <message>
+            <source>Select Schedule</source>
+            <translation>スケジュールの選択</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSlaveInfo</name>
+        <message>
+            <source>Slave Information</source>
+            <translation>スレーブ情報</translation>
+        </message>
+        <message>
+            <source>Slave Node :</source>
+            <translation>スレーブノード :</translation>
+        </message>
+        <message>
+            <source>NAD :</source>
+            <translation>NAD :</translation>
+        </message>
+        <message>
+            <source>LIN Protocol :</source>
+            <translation>LINプロトコル :</translation>
+        </message>
+    </context>
+    <context>
+        <name>CFrameInfo</name>
+        <message>
+            <source>Frame Information</source>
+            <translation>フレーム情報</translation>
+        </message>
+        <message>
+            <source>Frame Id :</source>
+            <translation>フレームID :</translation>
+        </message>
+        <message>
+            <source>Frame Name :</source>
+            <translation>フレーム名 :</translation>
+        </message>
+        <message>
+            <source>Protected Id :</source>
+            <translation>保護ID :</translation>
+        </message>
+        <message>
+            <source>Frame Data Length :</source>
+            <translation>フレームデータ長 :</translation>
+        </message>
+        <message>
+            <source>Data Bytes:</source>
+            <translation>データバイト:</translation>
+        </message>
+        <message>
+            <source>Signal Information</source>
+            <translation>信号情報</translation>
+        </message>
+        <message>
+            <source>Signal Name</source>
+            <translation>信号名</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>タイプ</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>データ</translation>
+        </message>
+        <message>
+            <source>Lower Limit</source>
+            <translation>下限</translation>
+        </message>
+        <message>
+            <source>Upper Limit</source>
+            <translation>上限</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>分解能</translation>
+        </message>
+        <message>
+            <source>Unit Descripiton</source>
+            <translation>単位の説明</translation>
         </message>
     </context>
 </TS>
