@@ -113,7 +113,8 @@ TEST_F(IsoConstructionTest, IniRecordsStayTextUntilALoad)
         c.service->SaveConfig(cfg);
         c.service->LoadConfig(cfg);
     }
-    EXPECT_EQ(d->m_pISODiagSID22->m_abPhysReqBytes, (Bytes{0x22, 0xF1, 0x90}));
+    // ReadDataByIdentifier takes no record from its INI section.
+    EXPECT_EQ(d->m_pISODiagSID22->m_abPhysReqBytes, (Bytes{0x22}));
     EXPECT_EQ(d->m_pISODiagSID24->m_abPhysReqBytes, (Bytes{0x24, 0xF1, 0x90}));
     EXPECT_EQ(d->m_pISODiagSID27->m_abPhysReqBytes, (Bytes{0x27, 0x01, 0x11, 0x22}));
     EXPECT_EQ(d->m_pISODiagSID2A->m_abPhysReqBytes, (Bytes{0x2A, 0x02, 0x05, 0x06}));

@@ -264,10 +264,15 @@ uint32_t CIsoDiagService::SendRequest()
             ShowFailure(physical);
         return 0;
     }
-    RegisterRequest(m_info.sid, ProtocolCode(diag->m_strDiagProtocol), r, physical);
+    RegisterRequest(m_info.sid, RequestProtocolCode(), r, physical);
     if (m_bTesterPresent == 1)
         COzmSFPMgr::GetInstance()->StartTesterPresent(diag->m_nDiagChannel);
     return 1;
+}
+
+uint32_t CIsoDiagService::RequestProtocolCode() const
+{
+    return ProtocolCode(CDiagGlobalsMgr::GetInstance()->m_strDiagProtocol);
 }
 
 namespace {

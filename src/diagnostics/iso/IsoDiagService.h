@@ -63,6 +63,8 @@ protected:
     virtual std::vector<uint8_t> BuildParameters() const;
     // The service's row of the common answer rules; null while its answers have a shape of their own.
     virtual const IsoResponseRules *ResponseRules() const;
+    // The protocol code the request is registered with (the common code of the diagnostic protocol).
+    virtual uint32_t RequestProtocolCode() const;
     // What a positive answer repeats after its response service byte: request bytes 1 and 2 (0 where absent).
     virtual void CompareBytes(uint8_t out[2]) const;
     // The construction-time form of the memory requests: the identifier byte(s) and the first byte of the

@@ -119,6 +119,7 @@ CISODiagSID22::CISODiagSID22()
                        nullptr, false, nullptr, 63218, 63218},
                       {isokeys::TesterPresent(), isokeys::Record("RecordData", "")})
 {
+    m_settings.Find("RecordData")->text.clear();
     RebuildRequest();
 }
 
