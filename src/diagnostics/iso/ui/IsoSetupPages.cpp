@@ -1,5 +1,6 @@
 #include "diagnostics/iso/ui/IsoSetupPages.h"
 
+#include "diagnostics/iso/ui/IsoDtcPages.h"
 #include "diagnostics/iso/ui/IsoReadPages.h"
 
 namespace {
@@ -19,8 +20,10 @@ void RegisterIsoSetupPages()
 {
     const IsoPageRow pages[] = {
         {"14 - ", Maker<CISODiagSID14DLG>()},
+        {"19 - ", Maker<CISODiagSID19DLG>()},
         {"22 - ", Maker<CISODiagSID22DLG>()},
         {"24 - ", Maker<CISODiagSID24DLG>()},
+        {"85 - ", Maker<CISODiagSID85DLG>()},
     };
     const QStringList texts = DiagServiceRowTexts(DiagServiceList::Iso);
     for (const IsoPageRow &p : pages)
