@@ -65,6 +65,9 @@ public:
 class CISODiagSID23 : public CIsoDiagService {
 public:
     CISODiagSID23();
+    // The widths of the identifier text's two characters, size first; a character that is no digit 1 to F,
+    // or a text that is not two characters, gives width 1.
+    void MemoryWidths(int *addressWidth, int *sizeWidth) const override;
 
 protected:
     std::vector<uint8_t> BuildParameters() const override;
@@ -160,6 +163,10 @@ public:
     void LoadConfig(const QString &path) override;
 
     std::vector<IoControlEntry> m_entries;
+    // The texts of the page's three boxes (from the INI, then as the page left them): neither sent nor saved.
+    QString m_strInputOutputId;
+    QString m_strControlOptionRecord;
+    QString m_strControlEnableMaskRecord;
 
 protected:
     std::vector<uint8_t> BuildParameters() const override;
@@ -205,6 +212,10 @@ public:
 class CISODiagSID3D : public CIsoDiagService {
 public:
     CISODiagSID3D();
+    // The request carries its data record's length in one byte: a longer record (from a .cfg) is refused with
+    // a message and nothing is sent.
+    uint32_t SendRequest() override;
+    static constexpr size_t kMaxDataRecord = 255;
 
 protected:
     std::vector<uint8_t> BuildParameters() const override;

@@ -13,9 +13,24 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTextCursor>
 
 namespace {
+// Marks the keys typed into a record box, so that only typing is held to its text limit.
+class CTextLimitFilter : public QObject {
+public:
+    explicit CTextLimitFilter(QObject *parent) : QObject(parent) {}
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            watched->setProperty("isoTyping", true);
+        else if (event->type() == QEvent::KeyRelease)
+            watched->setProperty("isoTyping", false);
+        return false;
+    }
+};
+
 constexpr unsigned kInvalidDataEntry = 63318;
 constexpr unsigned kRequestTooLong = 64740;
 } // namespace
@@ -45,6 +60,9 @@ void CIsoSetupPage::SetInputRange(QWidget *first, QWidget *last)
     m_pLast = last;
     m_pFirst->installEventFilter(this);
     m_pLast->installEventFilter(this);
+    // An editable list takes its keys in its edit field.
+    if (auto *combo = qobject_cast<QComboBox *>(m_pFirst); combo != nullptr && combo->lineEdit() != nullptr)
+        combo->lineEdit()->installEventFilter(this);
 }
 
 bool CIsoSetupPage::eventFilter(QObject *watched, QEvent *event)
@@ -55,7 +73,9 @@ bool CIsoSetupPage::eventFilter(QObject *watched, QEvent *event)
                              (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier) != 0);
         const bool tab = key->key() == Qt::Key_Tab && !backTab;
         QWidget *target = nullptr;
-        if (backTab && watched == m_pFirst)
+        auto *combo = qobject_cast<QComboBox *>(m_pFirst);
+        const bool onFirst = watched == m_pFirst || (combo != nullptr && watched == combo->lineEdit());
+        if (backTab && onFirst)
             target = Host()->ServiceListControl();
         else if (tab && watched == m_pLast)
             target = Host()->OkControl();
@@ -162,6 +182,27 @@ QString CIsoSetupPage::BoxText(const CServ3BEdit *box)
     QString text = box->toPlainText();
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return text;
+}
+
+void CIsoSetupPage::SetTextLimit(CServ3BEdit *box, int limit)
+{
+    const bool connected = box->property("isoTextLimit").isValid();
+    box->setProperty("isoTextLimit", limit);
+    box->setProperty("isoAcceptedText", box->toPlainText());
+    if (connected)
+        return;
+    // The limit holds for typing, as an edit control's does; a text put in by the page is shown whole.
+    box->installEventFilter(new CTextLimitFilter(box));
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box] {
+        const QString text = box->toPlainText();
+        if (!box->property("isoTyping").toBool() || text.size() <= box->property("isoTextLimit").toInt()) {
+            box->setProperty("isoAcceptedText", text);
+            return;
+        }
+        const QSignalBlocker block(box);
+        box->setPlainText(box->property("isoAcceptedText").toString());
+        box->moveCursor(QTextCursor::End);
+    });
 }
 
 void CIsoSetupPage::SetBoxText(CServ3BEdit *box, const QString &text)

@@ -50,6 +50,8 @@ public:
     static bool SelectedCode(const QComboBox *list, uint32_t *value);
     // A box's text with every line break made CR LF-free: the form a record is kept and saved in.
     static QString BoxText(const CServ3BEdit *box);
+    // The most characters a record box takes: a change that makes the text longer is undone.
+    static void SetTextLimit(CServ3BEdit *box, int limit);
     // Shows a kept record text in a box (its CR LF line breaks as the box's own).
     static void SetBoxText(CServ3BEdit *box, const QString &text);
 
