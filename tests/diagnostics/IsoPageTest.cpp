@@ -9,6 +9,8 @@
 #include "framework/ui/controls/Serv3BEdit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -66,12 +68,17 @@ TEST_F(IsoPageShapeTest, ShiftTabAndTabLeaveThePageEscapeDoesNothingEnterRunsOk)
     struct Case {
         const char *row;
     };
-    for (const Case c : {Case{"14 - "}, Case{"22 - "}, Case{"24 - "}}) {
+    const Case pages[] = {{"14 - "}, {"19 - "}, {"22 - "}, {"23 - "}, {"24 - "}, {"2F - "}, {"34 - "},
+                          {"35 - "}, {"36 - "}, {"37 - "}, {"3D - "}, {"85 - "}};
+    for (const Case c : pages) {
         auto *page = PageOf<CIsoSetupPage>(c.row);
         ASSERT_NE(page, nullptr) << c.row;
         EXPECT_TRUE(page->isVisible()) << c.row;
         QWidget *first = page->FirstInputControl();
         QWidget *last = page->LastInputControl();
+        // An editable list takes the keys in its edit field.
+        if (auto *combo = qobject_cast<QComboBox *>(first); combo != nullptr && combo->lineEdit() != nullptr)
+            first = combo->lineEdit();
         first->setFocus();
         QTest::keyClick(first, Qt::Key_Tab, Qt::ShiftModifier);
         EXPECT_EQ(dlg->focusWidget(), dlg->m_lbServices) << c.row;
@@ -123,26 +130,22 @@ TEST_F(IsoPageShapeTest, ARefusedBoxIsFocusedWithTheOffendingCharactersSelected)
 
 TEST_F(IsoPageShapeTest, UntickedTesterPresentTurnsTheOptionOffAndLeavesTheRegistrationSlots)
 {
-    struct Case {
-        const char *row;
-        QCheckBox *(*box)(CIsoSetupPage *);
-    };
-    const Case cases[] = {
-        {"14 - ", [](CIsoSetupPage *p) { return static_cast<CISODiagSID14DLG *>(p)->m_chkTesterPresent; }},
-        {"22 - ", [](CIsoSetupPage *p) { return static_cast<CISODiagSID22DLG *>(p)->m_chkTesterPresent; }},
-        {"24 - ", [](CIsoSetupPage *p) { return static_cast<CISODiagSID24DLG *>(p)->m_chkTesterPresent; }},
-    };
-    for (const Case &c : cases) {
+    // Each page's last control is its "&Send Tester Present" box.
+    for (const char *row : {"14 - ", "19 - ", "22 - ", "23 - ", "24 - ", "2F - ", "34 - ", "35 - ", "36 - ", "37 - ",
+                            "3D - ", "85 - "}) {
         for (bool ticked : {false, true}) {
             for (uint32_t i = 0; i < CDiagGlobalsMgr::kUsdtChannelSlots; ++i)
                 d->m_abUsdtRegistered[i] = i % 2;
             d->m_bEnableTesterPresent = 1;
-            auto *page = PageOf<CIsoSetupPage>(c.row);
-            c.box(page)->setChecked(ticked);
-            EXPECT_TRUE(page->StoreToService()) << c.row;
-            EXPECT_EQ(d->m_bEnableTesterPresent, ticked ? 1u : 0u) << c.row;
+            auto *page = PageOf<CIsoSetupPage>(row);
+            auto *box = qobject_cast<QCheckBox *>(page->LastInputControl());
+            ASSERT_NE(box, nullptr) << row;
+            EXPECT_EQ(box->text(), QStringLiteral("&Send Tester Present"));
+            box->setChecked(ticked);
+            EXPECT_TRUE(page->StoreToService()) << row;
+            EXPECT_EQ(d->m_bEnableTesterPresent, ticked ? 1u : 0u) << row;
             for (uint32_t i = 0; i < CDiagGlobalsMgr::kUsdtChannelSlots; ++i)
-                EXPECT_EQ(d->m_abUsdtRegistered[i], i % 2) << c.row << " slot " << i;
+                EXPECT_EQ(d->m_abUsdtRegistered[i], i % 2) << row << " slot " << i;
         }
     }
 }
