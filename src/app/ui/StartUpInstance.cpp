@@ -30,6 +30,7 @@
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagStartup.h"
 #include "diagnostics/obd/ui/ObdSetupPages.h"
+#include "diagnostics/iso/ui/IsoSetupPages.h"
 #include "diagnostics/ui/DiagSetupDlg.h"
 #include "diagnostics/ui/FuncAddrData.h"
 #include "filters/RxFilterNode.h"
@@ -210,6 +211,7 @@ void CTavorlinAppCore::RegisterViewsAndDialogs()
     RegisterPgmBlockDialog();
     RegisterDiagSetupDialog();
     RegisterObdSetupPages();
+    RegisterIsoSetupPages();
     RegisterFuncAddrDataDialog();
     RegisterAssociateDatabaseDialog();
     RegisterMsgDataDialog();

@@ -3100,6 +3100,18 @@ Nur die folgenden Zeichen sind im Signalkürzel erlaubt: A-Z, a-z, ' ', 0-9, '_'
             <source>Supported NAD's in First Byte are </source>
             <translation>Unterstützte NADs im ersten Byte sind </translation>
         </message>
+        <message>
+            <source>Invalid data entry</source>
+            <translation>Ungültige Dateneingabe</translation>
+        </message>
+        <message>
+            <source>The data record holds %1 bytes, but at most %2 bytes can be written with one request.</source>
+            <translation>Der Datensatz enthält %1 Bytes, mit einer Anfrage können aber höchstens %2 Bytes geschrieben werden.</translation>
+        </message>
+        <message>
+            <source>The record makes the request %1 bytes long, but the device sends at most %2 bytes in one message.</source>
+            <translation>Der Datensatz macht die Anfrage %1 Bytes lang, das Gerät sendet aber höchstens %2 Bytes in einer Nachricht.</translation>
+        </message>
     </context>
     <context>
         <name>CPlayback</name>

@@ -3100,6 +3100,18 @@ Only the following valid signal acronym characters are allowed such as A-Z, a-z,
             <source>Supported NAD's in First Byte are </source>
             <translation>最初のバイトでサポートされるNADは </translation>
         </message>
+        <message>
+            <source>Invalid data entry</source>
+            <translation>無効なデータ入力です</translation>
+        </message>
+        <message>
+            <source>The data record holds %1 bytes, but at most %2 bytes can be written with one request.</source>
+            <translation>データレコードは %1 バイトですが、1 回の要求で書き込めるのは最大 %2 バイトです。</translation>
+        </message>
+        <message>
+            <source>The record makes the request %1 bytes long, but the device sends at most %2 bytes in one message.</source>
+            <translation>レコードにより要求が %1 バイトになりますが、デバイスは 1 つのメッセージで最大 %2 バイトしか送信できません。</translation>
+        </message>
     </context>
     <context>
         <name>CPlayback</name>
