@@ -1,6 +1,7 @@
 #include "diagnostics/RespDisplayModel.h"
 
 #include "diagnostics/DiagRequestList.h"
+#include "diagnostics/RespIsoDisplay.h"
 #include "diagnostics/RespLogRecord.h"
 #include "diagnostics/RespServiceText.h"
 #include "framework/OzmSFPMgr.h"
@@ -47,6 +48,8 @@ QString AsciiLine(const DiagFrameRecord &record, unsigned start)
 
 RespDisplay Build(const DiagRequestNode &node, const respdispatch::Target &target)
 {
+    if (target.family == respdispatch::Family::Iso)
+        return respiso::Display(node);
     const COzmSFPMgr *sfp = COzmSFPMgr::GetInstance();
     const QString name = respdispatch::ServiceName(target);
     RespDisplay d;

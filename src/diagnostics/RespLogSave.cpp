@@ -4,6 +4,7 @@
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
 #include "diagnostics/RespDispatch.h"
+#include "diagnostics/RespIsoLog.h"
 #include "diagnostics/RespLogRecord.h"
 #include "diagnostics/RespServiceText.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -20,6 +21,8 @@ QString Record(const DiagRequestNode &node, uint8_t mode)
     const respdispatch::Target writer = respdispatch::LogWriter(mode, node.nSid);
     if (writer.family == respdispatch::Family::None)
         return QString();
+    if (writer.family == respdispatch::Family::Iso)
+        return respiso::Record(node);
     const respdispatch::Rules rules = respdispatch::LogRules(writer);
     const QString name = respdispatch::ServiceName(writer);
     QString text = HeaderBlock(name, node);
