@@ -45,6 +45,7 @@ const char kErrorsIni[] = "[ISOReadMemoryByAddress]\r\n"
 const char kConfigIni[] = "[SID27-SecurityAccessType]\r\n"
                           "01=01: Request Seed: Level One\r\n"
                           "03=03:Request Seed:Level Two\r\n"
+                          "06=:Level Six\r\n"
                           "[SID28-ControlType]\r\n"
                           "01=01:Enable Rx And Disable Tx\r\n"
                           "03=03 Disable Rx And Tx\r\n";
@@ -203,6 +204,8 @@ TEST_F(RespIsoDisplay, RowsAndLinesOfEachForm)
          {{0x7E8, {0x04, 0x67, 0x01, 0x12, 0x34}, Sf}}, {"$N", "$N  Level One Successful"}, {}, {}, {}},
         {"security access: type 81 reads key 01", 0x27, {{0x7E0, {0x02, 0x27, 0x81}, Rq}},
          {{0x7E8, {0x04, 0x67, 0x01, 0x12, 0x34}, Sf}}, {"$N", "$N  Level One Successful"}, {}, {}, {}},
+        {"security access: a value that begins with its colon", 0x27, {{0x7E0, {0x02, 0x27, 0x06}, Rq}},
+         {{0x7E8, {0x02, 0x67, 0x06}, Sf}}, {"$N", "$N Level Six Successful"}, {}, {}, {}},
         {"security access: no value", 0x27, {{0x7E0, {0x02, 0x27, 0x05}, Rq}},
          {{0x7E8, {0x04, 0x67, 0x05, 0x12, 0x34}, Sf}}, {"$N", "$N  Successful"}, {}, {}, {}},
         {"security access: USDT errors replace the type text", 0x27, {{0x7E0, {0x02, 0x27, 0x01}, Rq, 1}},
@@ -343,4 +346,63 @@ TEST_F(RespIsoDisplay, TheViewDrawsAnIsoRequestInItsForm)
     view.m_pTimers->Fire(CRespView::kTimerRefresh);
     ASSERT_EQ(view.m_lstFrames->topLevelItemCount(), 2);
     EXPECT_EQ(view.m_lstFrames->topLevelItem(1)->text(2), Named("$N  Level One Successful", 0x27));
+}
+
+TEST_F(RespIsoDisplay, FirstShownBytesAndNegativeTextSectionOfEachService)
+{
+    struct Case {
+        uint8_t sid;
+        const char *section;
+        int single, first, consecutive; // first shown byte; -1 no line
+    };
+    const Case cases[] = {
+        {0x10, "ISODiagnosticSessionControl", 3, 4, 1},
+        {0x11, "ISOECUReset", 3, 3, 3},
+        {0x14, "ISOClearDiagnosticInformation", 2, 2, 2},
+        {0x19, "ISOReadDTCInformation", 2, 3, 1},
+        {0x22, "ISOReadDataByIdentifier", 4, 5, 1},
+        {0x23, "ISOReadMemoryByAddress", 2, 3, 1},
+        {0x24, "ISOReadScalingDataByIdentifier", 4, 5, 1},
+        {0x27, "ISOSecurityAccess", -1, -1, -1},
+        {0x28, "ISOCommunicationControl", 3, 3, 3},
+        {0x2A, "ISOReadDataByPeriodicIdentifier", 3, 4, 1},
+        {0x2C, "ISODynamicallyDefineDataIdentifier", 5, 6, 1},
+        {0x2E, "ISOWriteDataByIdentifier", 4, 5, 1},
+        {0x2F, "ISOInputOutputControlByIdentifier", 4, 5, 1},
+        {0x31, "ISORoutineControl", 5, 6, 1},
+        {0x34, "ISORequestDownload", 2, 3, 1},
+        {0x35, "ISORequestUpload", 2, 3, 1},
+        {0x36, "ISOTransferData", 3, 4, 1},
+        {0x37, "ISORequestTransferExit", 2, 3, 1},
+        {0x3D, "ISOWriteMemoryByAddress", 3, 4, 1},
+        {0x3E, "ISOTESTERPRESENT", 3, 3, 3},
+        {0x83, "ISOAccessTimingParameter", 3, 4, 1},
+        {0x84, "ISOSECUREDDATATRANSMISSION", 2, 3, 1},
+        {0x85, "ISOCONTROLDTCSETTINGS", 3, 4, 1},
+        {0x86, "ISORESPONCEONEVENT", 4, 5, 1},
+        {0x87, "ISOLINKCONTROL", 3, 3, 3},
+    };
+    QByteArray errors;
+    for (const Case &c : cases)
+        errors += QByteArray("[") + c.section + "]\r\n33=" + c.section + "\r\n";
+    WriteFile(QStringLiteral("VXISODiagErrors.ini"), errors);
+    platform::PrivateProfile::ClearCache();
+    const std::vector<uint8_t> bytes = {0x30, 0x31, 0x32, 0x33, 0x34, 0x35, 0x36, 0x37, 0x38, 0x39, 0x3A};
+    DiagFrameRecord all;
+    all.Fill(0, uint32_t(bytes.size()), bytes.data());
+    const auto from = [&](int k) { return respdisplay::HexLine(all, unsigned(k)); };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.sid));
+        DiagRequestNode *n = Add(*list, c.sid, {{0x7E0, {0x02, c.sid, 0x01}, Rq}},
+                                 {{0x7E8, bytes, Sf}, {0x7E8, bytes, Ff}, {0x7E8, bytes, Cf},
+                                  {0x7E8, {0x03, 0x7F, c.sid, 0x33}, Ng}});
+        const RespDisplay shown = respiso::Display(*n);
+        QStringList lines;
+        for (int k : {c.single, c.first, c.consecutive})
+            if (k >= 0)
+                lines << from(k);
+        EXPECT_EQ(shown.astrHex, lines);
+        ASSERT_EQ(shown.aRows.size(), 5);
+        EXPECT_EQ(shown.aRows[4].strDescription, QString::fromLatin1(c.section));
+    }
 }

@@ -18,6 +18,7 @@
 #include "platform/TimerHost.h"
 #include "platform/Windows1252.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -44,7 +45,7 @@ void ExpectGolden(const QByteArray &actual, const char *name)
     const QByteArray golden = ReadFile(QStringLiteral(TAVORLIN_FIXTURE_DIR "/") + QLatin1String(name));
     if (golden == actual)
         return;
-    QFile out(QDir::current().filePath(QLatin1String(name) + QStringLiteral(".actual")));
+    QFile out(QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(name) + QStringLiteral(".actual")));
     if (out.open(QIODevice::WriteOnly))
         out.write(actual);
     qsizetype at = 0;

@@ -40,6 +40,7 @@ protected:
                                                          "78=Response Pending\r\n"
                                                          "A=Short Key\r\n"
                                                          "0A=Long Key\r\n"
+                                                         "0=Zero Key\r\n"
                                                          "[ISOLINKCONTROL]\r\n"
                                                          "31=Baud Rate Out Of Range\r\n");
         platform::PrivateProfile::ClearCache();
