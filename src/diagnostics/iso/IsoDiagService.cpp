@@ -159,17 +159,96 @@ std::vector<uint8_t> CIsoDiagService::PairedHexBytes(const QString &text)
 
 std::vector<uint8_t> CIsoDiagService::MemoryRequest(bool withFormatId, bool withData) const
 {
-    const int a = int(V("MemoryAddressLength") & 0x0F);
-    const int s = int(V("MemorySizeLength") & 0x0F);
+    int a = 1, s = 1;
+    MemoryWidths(&a, &s);
     std::vector<uint8_t> out;
     if (withFormatId)
         out.push_back(uint8_t(V("DataFormatIdentifier")));
-    out.push_back(uint8_t((s << 4) | a));
+    out.push_back(FormatIdentifierByte(s, a));
+    // Offsets count the service id in front of these parameters.
+    m_builtLayout = {};
+    m_builtLayout.addressAt = 1 + out.size();
+    m_builtLayout.addressBytes = size_t(a);
     Append(out, FitBytes(T("MemoryAddress"), a));
+    m_builtLayout.sizeAt = 1 + out.size();
+    m_builtLayout.sizeBytes = size_t(s);
     Append(out, FitBytes(T("MemorySize"), s));
-    if (withData)
-        Append(out, diagtext::ParseHexByteText(T("Data")));
+    m_builtLayout.dataAt = 1 + out.size();
+    if (withData) {
+        const std::vector<uint8_t> data = diagtext::ParseHexByteText(T("Data"));
+        m_builtLayout.dataBytes = data.size();
+        Append(out, data);
+    }
     return out;
+}
+
+int CIsoDiagService::MemoryWidth(uint32_t value)
+{
+    return value >= 1 && value <= 15 ? int(value) : 1;
+}
+
+uint8_t CIsoDiagService::FormatIdentifierByte(int sizeWidth, int addressWidth)
+{
+    return uint8_t(((sizeWidth & 0x0F) << 4) | (addressWidth & 0x0F));
+}
+
+void CIsoDiagService::MemoryWidths(int *addressWidth, int *sizeWidth) const
+{
+    *addressWidth = MemoryWidth(V("MemoryAddressLength"));
+    *sizeWidth = MemoryWidth(V("MemorySizeLength"));
+}
+
+size_t CIsoDiagService::MemoryHeaderLength() const
+{
+    return m_info.sid == 0x34 || m_info.sid == 0x35 ? 3 : 2;
+}
+
+std::vector<uint8_t> CIsoDiagService::ProvisionalFields() const
+{
+    uint32_t address = 0;
+    platform::ScanHexX(T("MemoryAddress").trimmed(), &address);
+    m_builtLayout = {};
+    m_builtLayout.addressAt = MemoryHeaderLength();
+    m_builtLayout.addressBytes = 2;
+    m_builtLayout.sizeAt = m_builtLayout.dataAt = m_builtLayout.addressAt + 2;
+    return {uint8_t(address), 0};
+}
+
+namespace {
+void SetBoth(std::vector<uint8_t> &phys, std::vector<uint8_t> &func, size_t at, uint8_t value)
+{
+    if (at < phys.size())
+        phys[at] = value;
+    if (at + 1 < func.size())
+        func[at + 1] = value;
+}
+} // namespace
+
+void CIsoDiagService::SetRequestFormatIdentifier(uint8_t id)
+{
+    SetBoth(m_abPhysReqBytes, m_abFuncReqBytes, MemoryHeaderLength() - 1, id);
+}
+
+void CIsoDiagService::SetRequestDataFormatIdentifier(uint8_t dfi)
+{
+    m_settings.SetValue("DataFormatIdentifier", dfi);
+    SetBoth(m_abPhysReqBytes, m_abFuncReqBytes, 1, dfi);
+}
+
+void CIsoDiagService::SetRequestCounter(uint8_t counter)
+{
+    m_settings.SetValue("BlockSequenceCounter", counter);
+    SetBoth(m_abPhysReqBytes, m_abFuncReqBytes, 1, counter);
+}
+
+void CIsoDiagService::ClearRequestMemoryField(MemoryField field)
+{
+    const MemoryLayout &l = m_builtLayout;
+    const size_t at = field == MemoryField::Address ? l.addressAt : field == MemoryField::Size ? l.sizeAt : l.dataAt;
+    const size_t n =
+        field == MemoryField::Address ? l.addressBytes : field == MemoryField::Size ? l.sizeBytes : l.dataBytes;
+    for (size_t i = 0; i < n; ++i)
+        SetBoth(m_abPhysReqBytes, m_abFuncReqBytes, at + i, 0);
 }
 
 void CIsoDiagService::RebuildRequest()
@@ -264,10 +343,15 @@ uint32_t CIsoDiagService::SendRequest()
             ShowFailure(physical);
         return 0;
     }
-    RegisterRequest(m_info.sid, ProtocolCode(diag->m_strDiagProtocol), r, physical);
+    RegisterRequest(m_info.sid, RequestProtocolCode(), r, physical);
     if (m_bTesterPresent == 1)
         COzmSFPMgr::GetInstance()->StartTesterPresent(diag->m_nDiagChannel);
     return 1;
+}
+
+uint32_t CIsoDiagService::RequestProtocolCode() const
+{
+    return ProtocolCode(CDiagGlobalsMgr::GetInstance()->m_strDiagProtocol);
 }
 
 namespace {
@@ -364,20 +448,13 @@ uint32_t CIsoDiagService::OnResponseFrame(DiagRequestNode *node, uint8_t channel
 std::vector<uint8_t> CIsoDiagService::ProvisionalMemoryRequest(uint8_t formatId, const uint8_t *dataFormatId,
                                                                size_t count) const
 {
+    // The request holds its fixed length: the identifier byte(s) and the first two bytes of the address field,
+    // the first of them the low byte of the address text; the size field lies beyond it.
     std::vector<uint8_t> out;
     if (dataFormatId != nullptr)
         out.push_back(*dataFormatId);
     out.push_back(formatId);
-    const int a = formatId & 0x0F, s = (formatId >> 4) & 0x0F;
-    uint32_t address = 0, size = 0;
-    platform::ScanHexX(T("MemoryAddress").trimmed(), &address);
-    platform::ScanHexX(T("MemorySize").trimmed(), &size);
-    const size_t addressAt = out.size();
-    out.resize(addressAt + size_t(a) + size_t(s), 0);
-    if (a > 0)
-        out[addressAt] = uint8_t(address);
-    if (s > 0)
-        out[addressAt + size_t(a)] = uint8_t(size);
+    Append(out, ProvisionalFields());
     out.resize(count, 0);
     return out;
 }

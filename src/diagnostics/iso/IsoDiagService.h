@@ -41,6 +41,21 @@ public:
     uint32_t *TesterPresentFlag() override { return HasKey("TesterPresent") ? &m_bTesterPresent : nullptr; }
 
     const IsoServiceInfo &Info() const { return m_info; }
+
+    // ---- The memory services (ReadMemoryByAddress, RequestDownload, RequestUpload, WriteMemoryByAddress)
+    // A width of an address or size field: 1 to 15; any other value counts as 1.
+    static int MemoryWidth(uint32_t value);
+    // The addressAndLengthFormatIdentifier of a width pair: size width x 16 + address width.
+    static uint8_t FormatIdentifierByte(int sizeWidth, int addressWidth);
+    // The service's address and size widths (the setting pair; ReadMemoryByAddress reads its identifier text).
+    virtual void MemoryWidths(int *addressWidth, int *sizeWidth) const;
+    // What a refused page store leaves in the request as it stands: the new identifier byte, the new data format
+    // identifier, the new block sequence counter, a field of zeros.
+    enum class MemoryField { Address, Size, Data };
+    void SetRequestFormatIdentifier(uint8_t id);
+    void SetRequestDataFormatIdentifier(uint8_t dfi);
+    void SetRequestCounter(uint8_t counter);
+    void ClearRequestMemoryField(MemoryField field);
     DiagSettings &Settings() { return m_settings; }
     // Rebuilds both request byte arrays and the record lengths from the settings.
     void RebuildRequest();
@@ -63,6 +78,8 @@ protected:
     virtual std::vector<uint8_t> BuildParameters() const;
     // The service's row of the common answer rules; null while its answers have a shape of their own.
     virtual const IsoResponseRules *ResponseRules() const;
+    // The protocol code the request is registered with (the common code of the diagnostic protocol).
+    virtual uint32_t RequestProtocolCode() const;
     // What a positive answer repeats after its response service byte: request bytes 1 and 2 (0 where absent).
     virtual void CompareBytes(uint8_t out[2]) const;
     // The construction-time form of the memory requests: the identifier byte(s) and the first byte of the
@@ -89,6 +106,15 @@ protected:
 
     IsoServiceInfo m_info;
     DiagSettings m_settings;
+    // Where the memory fields stand in the request bytes last built (offsets in the physical bytes).
+    struct MemoryLayout {
+        size_t addressAt = 0, addressBytes = 0, sizeAt = 0, sizeBytes = 0, dataAt = 0, dataBytes = 0;
+    };
+    mutable MemoryLayout m_builtLayout;
+    // The header bytes of a memory request in front of its address field (service id first).
+    size_t MemoryHeaderLength() const;
+    // The first field bytes of the provisional request: the low bytes of the address text, then a zero byte.
+    std::vector<uint8_t> ProvisionalFields() const;
 
 private:
     void ReadServiceIni();

@@ -117,7 +117,8 @@ uint32_t HandleFrame(const CCanDiagServs &service, uint8_t sid, const IsoRespons
                 Store(node, true, id, f);
                 node->nRequestTime = timeStamp;
                 node->bWaitingForEcho = 0;
-                node->bActive = 0;
+                if (rules.oneFrameEchoEndsTransfer)
+                    node->bActive = 0;
             }
         } else {
             bool first = false;

@@ -20,6 +20,8 @@ struct IsoResponseRules {
     // The request is taken as one single frame: its echo ends the request side at once; none of its
     // consecutive or flow-control frames is stored.
     bool requestIsOneFrame = false;
+    // With requestIsOneFrame: the echo also ends the transfer state; otherwise it leaves that state as it was.
+    bool oneFrameEchoEndsTransfer = true;
     // Consecutive frames of the own request are taken without the sequence-number-0 rule.
     bool ownCfsWithoutWrapRule = false;
     // On 29-bit identifiers the tester's flow control is taken without testing that the answer began with a

@@ -3,7 +3,9 @@
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagValueText.h"
 #include "platform/CLocaleNumbers.h"
+#include "platform/MessageService.h"
 #include "platform/PrivateProfile.h"
+#include "platform/ResString.h"
 
 #include <algorithm>
 #include <cstring>
@@ -119,6 +121,7 @@ CISODiagSID22::CISODiagSID22()
                        nullptr, false, nullptr, 63218, 63218},
                       {isokeys::TesterPresent(), isokeys::Record("RecordData", "")})
 {
+    m_settings.Find("RecordData")->text.clear();
     RebuildRequest();
 }
 
@@ -133,15 +136,24 @@ CISODiagSID23::CISODiagSID23()
 
 std::vector<uint8_t> CISODiagSID23::BuildParameters() const
 {
-    uint32_t format = 0;
-    platform::ScanHexX(T("AddressAndLengthFormatIdentifier"), &format);
-    if (!m_bRecordsInRequest)
+    if (!m_bRecordsInRequest) {
+        // Until a load or a page store the identifier byte is the INI text read as a number.
+        uint32_t format = 0;
+        platform::ScanHexX(T("AddressAndLengthFormatIdentifier"), &format);
         return ProvisionalMemoryRequest(uint8_t(format), nullptr, 3);
-    const int a = int(format & 0x0F), s = int((format >> 4) & 0x0F);
-    std::vector<uint8_t> out{uint8_t(format)};
-    Append(out, FitBytes(T("MemoryAddress"), a));
-    Append(out, FitBytes(T("MemorySize"), s));
-    return out;
+    }
+    return MemoryRequest(false, false);
+}
+
+void CISODiagSID23::MemoryWidths(int *addressWidth, int *sizeWidth) const
+{
+    const QString text = T("AddressAndLengthFormatIdentifier").trimmed();
+    auto width = [&](int i) {
+        uint32_t v = 0;
+        return text.size() == 2 && platform::ScanHexX(QStringView(text).mid(i, 1), &v) ? MemoryWidth(v) : 1;
+    };
+    *sizeWidth = width(0);
+    *addressWidth = width(1);
 }
 
 CISODiagSID24::CISODiagSID24()
@@ -380,6 +392,11 @@ CISODiagSID2F::CISODiagSID2F()
            "Input Output Control By Identifier", nullptr, false, nullptr, 63218, 63218},
           {isokeys::TesterPresent(), isokeys::Number("ListCount", DiagKeyFormat::Dec, DiagKeyFormat::Dec, "0")})
 {
+    const platform::PrivateProfile ini(DiagIniPath(CDiagGlobalsMgr::GetInstance()->m_strIsoDiagConfig1Ini));
+    const QString section = QString::fromLatin1(m_info.iniSection);
+    m_strInputOutputId = diagtext::ReadText(ini, section, QStringLiteral("InputOutputId"), "0100");
+    m_strControlOptionRecord = diagtext::ReadText(ini, section, QStringLiteral("ControlOptionRecord"), "");
+    m_strControlEnableMaskRecord = diagtext::ReadText(ini, section, QStringLiteral("ControlEnableMaskRecord"), "");
     RebuildRequest();
 }
 
@@ -535,6 +552,16 @@ CISODiagSID3D::CISODiagSID3D()
                        isokeys::Record("Data", "")})
 {
     RebuildRequest();
+}
+
+uint32_t CISODiagSID3D::SendRequest()
+{
+    const size_t d = diagtext::ParseHexByteText(T("Data")).size();
+    if (m_bRecordsInRequest && d > kMaxDataRecord) {
+        platform::MessageService::Show(platform::ResString(64741).arg(d).arg(kMaxDataRecord), platform::MsgOk);
+        return 0;
+    }
+    return CIsoDiagService::SendRequest();
 }
 
 std::vector<uint8_t> CISODiagSID3D::BuildParameters() const

@@ -6,9 +6,15 @@
 class CISOClearDiagInfo : public CIsoDiagService {
 public:
     CISOClearDiagInfo();
+    // Single frames only: the echo, the positive 54 single frame (a physical request's wait ends with it) and
+    // negative responses.
+    uint32_t OnResponseFrame(DiagRequestNode *node, uint8_t channel, uint32_t timeStamp, uint32_t id, uint8_t length,
+                             uint8_t *data, uint32_t flags) override;
 
 protected:
     std::vector<uint8_t> BuildParameters() const override;
+    // "CAN - STD" 1, "CAN - EXT" 2, any other protocol 0.
+    uint32_t RequestProtocolCode() const override;
 };
 
 class CISODiagSID10 : public CIsoDiagService {
@@ -45,16 +51,23 @@ public:
 
 protected:
     std::vector<uint8_t> BuildParameters() const override;
+    const IsoResponseRules *ResponseRules() const override;
+    // The report type without bit 7: what a positive answer repeats.
+    void CompareBytes(uint8_t out[2]) const override;
 };
 
 class CISODiagSID22 : public CIsoDiagService {
 public:
+    // The record starts empty: the service INI gives only the description and the service id.
     CISODiagSID22();
 };
 
 class CISODiagSID23 : public CIsoDiagService {
 public:
     CISODiagSID23();
+    // The widths of the identifier text's two characters, size first; a character that is no digit 1 to F,
+    // or a text that is not two characters, gives width 1.
+    void MemoryWidths(int *addressWidth, int *sizeWidth) const override;
 
 protected:
     std::vector<uint8_t> BuildParameters() const override;
@@ -63,9 +76,14 @@ protected:
 class CISODiagSID24 : public CIsoDiagService {
 public:
     CISODiagSID24();
+    // The identifier text of the .cfg zero-filled to four digits, as the page shows it.
+    void LoadConfig(const QString &path) override;
+    // A text of one to three characters with zeros in front up to four; other texts unchanged.
+    static QString ZeroFilledId(const QString &text);
 
 protected:
     std::vector<uint8_t> BuildParameters() const override;
+    const IsoResponseRules *ResponseRules() const override;
 };
 
 class CISODiagSID27 : public CIsoDiagService {
@@ -145,6 +163,10 @@ public:
     void LoadConfig(const QString &path) override;
 
     std::vector<IoControlEntry> m_entries;
+    // The texts of the page's three boxes (from the INI, then as the page left them): neither sent nor saved.
+    QString m_strInputOutputId;
+    QString m_strControlOptionRecord;
+    QString m_strControlEnableMaskRecord;
 
 protected:
     std::vector<uint8_t> BuildParameters() const override;
@@ -190,6 +212,10 @@ public:
 class CISODiagSID3D : public CIsoDiagService {
 public:
     CISODiagSID3D();
+    // The request carries its data record's length in one byte: a longer record (from a .cfg) is refused with
+    // a message and nothing is sent.
+    uint32_t SendRequest() override;
+    static constexpr size_t kMaxDataRecord = 255;
 
 protected:
     std::vector<uint8_t> BuildParameters() const override;

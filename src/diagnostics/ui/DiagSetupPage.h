@@ -16,6 +16,9 @@ public:
     virtual ~IDiagSetupHost() = default;
     virtual void OnServiceDlgOK() = 0;    // Enter inside a page
     virtual void OnServiceDlgClose() = 0; // a page's cancel that comes another way than Escape
+    // Where Shift+Tab on a page's first control and Tab on its last one hand the focus (null: nowhere).
+    virtual QWidget *ServiceListControl() const { return nullptr; }
+    virtual QWidget *OkControl() const { return nullptr; }
 };
 
 class CDiagSetupPage : public QWidget {

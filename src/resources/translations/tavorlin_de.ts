@@ -2137,6 +2137,18 @@ Klicken Sie auf OK und wählen Sie eine Datenbank im Tavorlin-Format</translatio
             <translation>Die Diagnoseanfrage konnte wegen eines Kommunikationsproblems nicht gesendet werden</translation>
         </message>
         <message>
+            <source>Invalid data entry</source>
+            <translation>Ungültige Dateneingabe</translation>
+        </message>
+        <message>
+            <source>The data record holds %1 bytes, but at most %2 bytes can be written with one request.</source>
+            <translation>Der Datensatz enthält %1 Bytes, mit einer Anfrage können aber höchstens %2 Bytes geschrieben werden.</translation>
+        </message>
+        <message>
+            <source>The record makes the request %1 bytes long, but the device sends at most %2 bytes in one message.</source>
+            <translation>Der Datensatz macht die Anfrage %1 Bytes lang, das Gerät sendet aber höchstens %2 Bytes in einer Nachricht.</translation>
+        </message>
+        <message>
             <source>Select Frame for deleting.</source>
             <translation>Wählen Sie den zu löschenden Frame.</translation>
         </message>

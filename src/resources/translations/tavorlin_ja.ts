@@ -2137,6 +2137,18 @@ OK をクリックして Tavorlin 形式のデータベースを選択してく�
             <translation>通信の問題により診断サービス要求を送信できませんでした</translation>
         </message>
         <message>
+            <source>Invalid data entry</source>
+            <translation>無効なデータ入力です</translation>
+        </message>
+        <message>
+            <source>The data record holds %1 bytes, but at most %2 bytes can be written with one request.</source>
+            <translation>データレコードは %1 バイトですが、1 回の要求で書き込めるのは最大 %2 バイトです。</translation>
+        </message>
+        <message>
+            <source>The record makes the request %1 bytes long, but the device sends at most %2 bytes in one message.</source>
+            <translation>レコードにより要求が %1 バイトになりますが、デバイスは 1 つのメッセージで最大 %2 バイトしか送信できません。</translation>
+        </message>
+        <message>
             <source>Select Frame for deleting.</source>
             <translation>削除するフレームを選択してください。</translation>
         </message>

@@ -1,0 +1,42 @@
+#include "diagnostics/iso/ui/IsoSetupPages.h"
+
+#include "diagnostics/iso/ui/IsoDtcPages.h"
+#include "diagnostics/iso/ui/IsoMemoryPages.h"
+#include "diagnostics/iso/ui/IsoReadPages.h"
+#include "diagnostics/iso/ui/IsoTransferPages.h"
+
+namespace {
+// A page of the ISO list, found by the beginning of its row's text ("14 - ClearDiagnosticInformation").
+struct IsoPageRow {
+    const char *rowPrefix;
+    DiagSetupPageMaker maker;
+};
+
+template <class Page> DiagSetupPageMaker Maker()
+{
+    return [] { return static_cast<CDiagSetupPage *>(new Page); };
+}
+} // namespace
+
+void RegisterIsoSetupPages()
+{
+    const IsoPageRow pages[] = {
+        {"14 - ", Maker<CISODiagSID14DLG>()},
+        {"19 - ", Maker<CISODiagSID19DLG>()},
+        {"22 - ", Maker<CISODiagSID22DLG>()},
+        {"23 - ", Maker<CISODiagSID23DLG>()},
+        {"24 - ", Maker<CISODiagSID24DLG>()},
+        {"2F - ", Maker<CISODiagSID2FDLG>()},
+        {"34 - ", Maker<CISODiagSID34DLG>()},
+        {"35 - ", Maker<CISODiagSID35DLG>()},
+        {"36 - ", Maker<CISODiagSID36DLG>()},
+        {"37 - ", Maker<CISODiagSID37DLG>()},
+        {"3D - ", Maker<CISODiagSID3DDLG>()},
+        {"85 - ", Maker<CISODiagSID85DLG>()},
+    };
+    const QStringList texts = DiagServiceRowTexts(DiagServiceList::Iso);
+    for (const IsoPageRow &p : pages)
+        for (int row = 0; row < texts.size(); ++row)
+            if (texts[row].startsWith(QLatin1String(p.rowPrefix)))
+                SetDiagSetupPageMaker(DiagServiceList::Iso, row, p.maker);
+}
