@@ -219,7 +219,9 @@ TEST_F(RespIsoEndToEnd, LaunchedRequestsAreDrawnInTurnAndSavedAsOneLog)
               "[ISORoutineControl]\r\n78=Request Correctly Received - Response Pending\r\n");
     WriteFile(QStringLiteral("VXISODiagConfig.ini"), "[SID27-SecurityAccessType]\r\n01=01:Request Seed\r\n");
     platform::PrivateProfile::ClearCache();
-    ASSERT_TRUE(sim->runScript("on ECM 31 01 XX XX -> pending 2 100ms; 71 01 $2 $3 00\n").empty());
+    ASSERT_TRUE(sim->runScript("dtc ECM P0301:2F P0420:08\n"
+                               "on ECM 31 01 XX XX -> pending 2 100ms; 71 01 $2 $3 00\n")
+                    .empty());
     CRespView view;
     const auto launch = [&](CIsoDiagService *s, uint8_t sid, int rows, const QString &last) {
         SCOPED_TRACE(int(sid));
@@ -244,6 +246,14 @@ TEST_F(RespIsoEndToEnd, LaunchedRequestsAreDrawnInTurnAndSavedAsOneLog)
     security->Settings().SetValue("SecurityAccessType", 0x01);
     security->m_bySubFunction = 0x01;
     launch(security, 0x27, 2, respiso_test::Named("$N Request Seed Successful", 0x27));
+    // 59 02 FF and the two stored DTCs: a first frame, the tester's flow control, one consecutive frame.
+    CISODiagSID19 *dtcs = d->m_pISODiagSID19;
+    dtcs->m_aParamSets[2].nCount = 1;
+    dtcs->m_aParamSets[2].astrValue[0] = QStringLiteral("FF");
+    dtcs->m_bWithParameters = true;
+    dtcs->m_bySubFunction = 0x02;
+    launch(dtcs, 0x19, 4, QString());
+    EXPECT_EQ(view.m_lstFrames->topLevelItem(1)->text(2), respiso_test::Named("$N Successful", 0x19));
     CISODiagSID31 *routine = d->m_pISODiagSID31;
     routine->Settings().SetValue("RoutineControlType", 0x01);
     routine->Settings().SetValue("RoutineIdHB", 0xFF);
