@@ -92,7 +92,8 @@ std::vector<LogFrame> CandumpFrames(const QString &path)
         if (first < 0)
             first = us;
         const QByteArray data = QByteArray::fromHex(m.captured(4).toLatin1());
-        out.push_back({uint32_t((us - first) / 10), m.captured(3).toUInt(nullptr, 16), Bytes(data.begin(), data.end())});
+        out.push_back(
+            {uint32_t((us - first) / 10), m.captured(3).toUInt(nullptr, 16), Bytes(data.begin(), data.end())});
     }
     return out;
 }
@@ -183,7 +184,8 @@ TEST_F(RespIsoRecorded, ARecordedSegmentedAnswerIsDrawnAndLogged)
 {
     // The 62-byte answer to 22 01 01 of a vehicle's ECU on 0x7EC, stored by the service's frame handler; the
     // request and the tester's flow control on 0x7E4 are not in the log and come as their echoes.
-    const std::vector<LogFrame> frames = CandumpFrames(QStringLiteral(TAVORLIN_TESTDATA_DIR "/css_kona_ev_uds_7EC_7BB.log"));
+    const std::vector<LogFrame> frames =
+        CandumpFrames(QStringLiteral(TAVORLIN_TESTDATA_DIR "/css_kona_ev_uds_7EC_7BB.log"));
     ASSERT_FALSE(frames.empty());
     CDiagRequestList *list = d->m_pRequestList;
     DiagRequestNode *n = list->AddRequest(0x22, 1);

@@ -220,7 +220,8 @@ uint32_t HandleFrame(const CCanDiagServs &service, uint8_t sid, const IsoRespons
     }
 
     // The tester's own flow control during a segmented answer.
-    if (!rules.answerIsOneSingleFrame && echo && f.IsFlowControl() && own && node->bAwaitResponse != 0 && node->pResponseFrames != nullptr) {
+    if (!rules.answerIsOneSingleFrame && echo && f.IsFlowControl() && own && node->bAwaitResponse != 0 &&
+        node->pResponseFrames != nullptr) {
         bool idOk = false;
         bool answerBeganSegmented = node->pResponseFrames->bSingleFrame == 0;
         if (ext) {
