@@ -2,6 +2,7 @@
 
 #include "diagnostics/DiagRequestList.h"
 #include "diagnostics/RespGmSkeleton.h"
+#include "diagnostics/RespIsoDisplay.h"
 #include "diagnostics/RespLogRecord.h"
 #include "diagnostics/RespServiceText.h"
 #include "framework/OzmSFPMgr.h"
@@ -51,6 +52,8 @@ RespDisplay Build(const DiagRequestNode &node, const respdispatch::Target &targe
     if (target.family == respdispatch::Family::Gm)
         if (std::optional<RespDisplay> own = respgm::Display(node))
             return *own;
+    if (target.family == respdispatch::Family::Iso)
+        return respiso::Display(node);
     const COzmSFPMgr *sfp = COzmSFPMgr::GetInstance();
     const QString name = respdispatch::ServiceName(target);
     RespDisplay d;

@@ -5,6 +5,7 @@
 #include "diagnostics/DiagRequestList.h"
 #include "diagnostics/RespDispatch.h"
 #include "diagnostics/RespGmSkeleton.h"
+#include "diagnostics/RespIsoLog.h"
 #include "diagnostics/RespLogRecord.h"
 #include "diagnostics/RespObdLog.h"
 #include "diagnostics/RespServiceText.h"
@@ -30,6 +31,8 @@ QString Record(const DiagRequestNode &node, uint8_t mode)
         auto &written = const_cast<DiagRequestNode &>(node);
         return writer.nSid == 0x05 ? respobd::SaveJ1850O2TestRecord(written) : respobd::SaveObdRecord(written);
     }
+    if (writer.family == respdispatch::Family::Iso)
+        return respiso::Record(node);
     const respdispatch::Rules rules = respdispatch::LogRules(writer);
     const QString name = respdispatch::ServiceName(writer);
     QString text = HeaderBlock(name, node);

@@ -2,6 +2,8 @@
 
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagServiceTable.h"
+#include "diagnostics/RespIsoMembers.h"
+#include "diagnostics/RespIsoText.h"
 #include "diagnostics/RespLogRecord.h"
 #include "diagnostics/gmlan/GmlanDiagService.h"
 #include "diagnostics/iso/IsoDiagService.h"
@@ -51,6 +53,9 @@ QString ServiceName(const Target &target) { return Find(target).name; }
 
 QString NegativeText(const Target &target, uint8_t code)
 {
+    if (target.family == Family::Iso)
+        if (const respiso::Member *member = respiso::FindMember(target.nSid))
+            return respiso::NegativeText(*member, code);
     const CDiagGlobalsMgr *globals = CDiagGlobalsMgr::GetInstance();
     const QString file = target.family == Family::Gm ? globals->m_strDiagErrorsIni : globals->m_strIsoDiagErrorsIni;
     return resplog::NegativeText(DiagIniPath(file), Find(target).errorsSection, code);

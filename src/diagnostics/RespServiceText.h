@@ -11,7 +11,7 @@ namespace respdispatch {
 // (GMLAN and OBD: the service name; ISO 14229: the description text.)
 QString ServiceName(const Target &target);
 // GMLAN: "VXDiagErrors.ini", the service's section (its name with "GM"); ISO 14229: "VXISODiagErrors.ini", the
-// service's section; OBD:
+// section of the service's view member (RespIsoMembers.h); OBD:
 // "VXISODiagErrors.ini", section "Response code parameter defination".
 QString NegativeText(const Target &target, uint8_t code);
 

@@ -69,7 +69,8 @@ TEST_F(IsoPageShapeTest, ShiftTabAndTabLeaveThePageEscapeDoesNothingEnterRunsOk)
         const char *row;
     };
     const Case pages[] = {{"14 - "}, {"19 - "}, {"22 - "}, {"23 - "}, {"24 - "}, {"2F - "}, {"34 - "},
-                          {"35 - "}, {"36 - "}, {"37 - "}, {"3D - "}, {"85 - "}};
+                          {"35 - "}, {"36 - "}, {"37 - "}, {"3D - "}, {"85 - "}, {"27 - "}, {"28 - "},
+                          {"2E - "}, {"31 - "}, {"83 - "}, {"84 - "}, {"87 - "}};
     for (const Case c : pages) {
         auto *page = PageOf<CIsoSetupPage>(c.row);
         ASSERT_NE(page, nullptr) << c.row;
@@ -132,7 +133,7 @@ TEST_F(IsoPageShapeTest, UntickedTesterPresentTurnsTheOptionOffAndLeavesTheRegis
 {
     // Each page's last control is its "&Send Tester Present" box.
     for (const char *row : {"14 - ", "19 - ", "22 - ", "23 - ", "24 - ", "2F - ", "34 - ", "35 - ", "36 - ", "37 - ",
-                            "3D - ", "85 - "}) {
+                            "3D - ", "85 - ", "27 - ", "28 - ", "2E - ", "31 - ", "83 - ", "84 - ", "87 - "}) {
         for (bool ticked : {false, true}) {
             for (uint32_t i = 0; i < CDiagGlobalsMgr::kUsdtChannelSlots; ++i)
                 d->m_abUsdtRegistered[i] = i % 2;

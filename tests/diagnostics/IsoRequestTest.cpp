@@ -76,7 +76,7 @@ TEST_F(IsoConstructionTest, IniRecordsStayTextUntilALoad)
            "[ISOReadScalingDataByIdentifier]\nRecordDataIdentifier=F190\n"
            "[ISOSecurityAccess]\nSecurityAccessData=11 22\n"
            "[ISOReadDataByPeriodicIdentifier]\nTransmissionMode=02\nPeriodicRecordDataIdentifier=05 06\n"
-           "[ISOWriteDataByIdentifier]\nRecordDataHighByte=F1\nRecordDataLowByte=90\nData=41\nDataType=2\n"
+           "[ISOWriteDataByIdentifier]\nRecordDataIdHighByte=F1\nRecordDataIdLowByte=90\nData=A\nDataType=2\n"
            "[ISOReadMemoryByAddress]\nAddressAndLengthFormatIdentifier=24\nMemoryAddress=12 34 56 78\n"
            "MemorySize=09 0A\n",
            "[ISORoutineControl]\nRoutineIdHB=02\nRoutineIdLB=03\nRoutineControlOptionRecord=AA\n"

@@ -380,6 +380,14 @@ const IsoResponseRules *CIsoDiagService::ResponseRules() const
         return r;
     }();
     static const IsoResponseRules transferExit = Rules(Compare::None);
+    // SecuredDataTransmission: the response service byte alone; functional answers over the whole response range.
+    static const IsoResponseRules secured = Rules(Compare::None);
+    // WriteDataByIdentifier: one positive single frame repeating the identifier.
+    static const IsoResponseRules writeData = [] {
+        IsoResponseRules r = Rules(Compare::TwoBytes);
+        r.answerIsOneSingleFrame = true;
+        return r;
+    }();
     // DiagnosticSessionControl: the request is one single frame; its answer's responder is not kept.
     static const IsoResponseRules session = [] {
         IsoResponseRules r = Rules(Compare::Byte);
@@ -418,6 +426,10 @@ const IsoResponseRules *CIsoDiagService::ResponseRules() const
         return &readData;
     case 0x37:
         return &transferExit;
+    case 0x84:
+        return &secured;
+    case 0x2E:
+        return &writeData;
     case 0x23:
         return &readMemory;
     case 0x34:

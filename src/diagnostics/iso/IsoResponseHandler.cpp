@@ -167,7 +167,16 @@ uint32_t HandleFrame(const CCanDiagServs &service, uint8_t sid, const IsoRespons
     }
 
     // The answers.
-    if (!echo && own && node->bAwaitResponse != 0 && !f.IsNegative() && answerId) {
+    if (!echo && own && node->bAwaitResponse != 0 && !f.IsNegative() && answerId && rules.answerIsOneSingleFrame) {
+        if (f.IsSingle() && f.At(1) == rsid && ComparesAt(rules, compare, f, 2)) {
+            node->nResponseTime = timeStamp;
+            if (physical)
+                node->bAwaitResponse = 0;
+            if (DiagFrameRecord *r = Store(node, false, id, f))
+                r->bMessageStart = 1;
+            node->bActive = 0;
+        }
+    } else if (!echo && own && node->bAwaitResponse != 0 && !f.IsNegative() && answerId) {
         if (f.IsConsecutive()) {
             if (data[0] == 0x2F)
                 d->m_bFinalResponseSeen = 1;
@@ -211,7 +220,8 @@ uint32_t HandleFrame(const CCanDiagServs &service, uint8_t sid, const IsoRespons
     }
 
     // The tester's own flow control during a segmented answer.
-    if (echo && f.IsFlowControl() && own && node->bAwaitResponse != 0 && node->pResponseFrames != nullptr) {
+    if (!rules.answerIsOneSingleFrame && echo && f.IsFlowControl() && own && node->bAwaitResponse != 0 &&
+        node->pResponseFrames != nullptr) {
         bool idOk = false;
         bool answerBeganSegmented = node->pResponseFrames->bSingleFrame == 0;
         if (ext) {
@@ -270,7 +280,9 @@ uint32_t HandleSingleFrame(const CCanDiagServs &service, uint8_t sid, uint8_t co
     }
     if (echo || !own || node->bAwaitResponse == 0 || !f.IsSingle() || !(ext || StdAnswerId(d, node, id)))
         return 1;
-    if (f.At(1) == uint8_t(sid + 0x40) && f.At(2) == compare) {
+    const bool positive = echoForm == EchoForm::LinkControl ? f.At(2) >= 0 && (f.At(2) & 0x7F) == (compare & 0x7F)
+                                                             : f.At(2) == compare;
+    if (f.At(1) == uint8_t(sid + 0x40) && positive) {
         node->nResponseTime = timeStamp;
         if (physical)
             node->bAwaitResponse = 0;

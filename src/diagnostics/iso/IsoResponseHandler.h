@@ -31,6 +31,9 @@ struct IsoResponseRules {
     bool extFirstFrameGivesFcId = true;
     // On 11-bit identifiers a positive first frame of a functional answer names the responder.
     bool stdFirstFrameNamesResponder = true;
+    // The positive answer is one single frame: no first, consecutive or flow-control frame of an answer is
+    // taken, nor the tester's flow control during one.
+    bool answerIsOneSingleFrame = false;
 };
 
 namespace isoresp {
@@ -52,6 +55,9 @@ enum class EchoForm : uint8_t {
     // TesterPresent: a functional echo carries the extended address byte on both identifier widths when
     // "Use Ext. Add." is on or the identifier is 0x101; the transfer flag is left alone.
     TesterPresent,
+    // LinkControl: the extended address byte as for ECUReset, the transfer flag left alone; the positive answer
+    // repeats the link control type, bit 7 cleared on both sides.
+    LinkControl,
 };
 
 // Services answered by single frames only: the request's echo, the positive single frame and negative responses;

@@ -192,12 +192,25 @@ CISODiagSID28::CISODiagSID28()
                        isokeys::Number("ControlType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"),
                        isokeys::Number("CommunicationType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01")})
 {
+    const platform::PrivateProfile ini(DiagIniPath(CDiagGlobalsMgr::GetInstance()->m_strIsoDiagConfigIni));
+    const QString section = QStringLiteral("SID28-CommunicationType");
+    m_astrCommunicationTypes = {
+        diagtext::ReadText(ini, section, QStringLiteral("001"), "001b:Normal Communication Messages"),
+        diagtext::ReadText(ini, section, QStringLiteral("010"), "010b:Network Management Communication Messages"),
+        diagtext::ReadText(ini, section, QStringLiteral("100"), "100b:Diagnostics Communication Messages")};
     RebuildRequest();
 }
 
 std::vector<uint8_t> CISODiagSID28::BuildParameters() const
 {
-    return {m_bySubFunction, uint8_t(V("CommunicationType"))};
+    return {m_bySubFunction, CommunicationType()};
+}
+
+uint32_t CISODiagSID28::OnResponseFrame(DiagRequestNode *node, uint8_t channel, uint32_t timeStamp, uint32_t id,
+                                        uint8_t length, uint8_t *data, uint32_t flags)
+{
+    return isoresp::HandleSingleFrame(*this, 0x28, m_bySubFunction, isoresp::EchoForm::Reset, node, channel,
+                                      timeStamp, id, length, data, flags);
 }
 
 CISODiagSID2A::CISODiagSID2A()
@@ -328,12 +341,24 @@ CISODiagSID2E::CISODiagSID2E()
     : CIsoDiagService({0x2E, "ISOWriteDataById", "ISOWriteDataByIdentifier", false, "Write Data By Identifier", nullptr,
                        false, nullptr, 63218, 63218},
                       {isokeys::TesterPresent(),
-                       isokeys::Number("RecordDataHighByte", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"),
-                       isokeys::Number("RecordDataLowByte", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"),
+                       WithIniKey(isokeys::Number("RecordDataHighByte", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"),
+                                  "RecordDataIdHighByte"),
+                       WithIniKey(isokeys::Number("RecordDataLowByte", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"),
+                                  "RecordDataIdLowByte"),
                        isokeys::Record("Data", ""),
                        isokeys::Number("DataType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01")})
 {
+    // The form is not an INI setting: ASCII until a store or a load.
+    m_settings.SetValue("DataType", kAscii);
     RebuildRequest();
+}
+
+int CISODiagSID2E::FormIndexOf(uint32_t dataType)
+{
+    for (int i = 3; i > 0; --i)
+        if ((dataType & (1u << i)) != 0)
+            return i;
+    return 0;
 }
 
 std::vector<uint8_t> CISODiagSID2E::ConvertDataText(const QString &raw, uint32_t dataType)
@@ -637,19 +662,43 @@ CISODiagSID87::CISODiagSID87()
                        isokeys::Number("BaudRateMiddleByte", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"),
                        isokeys::Number("BaudRateLowByte", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00")})
 {
+    // Both lists in one pass over the keys: the baud rate identifier line of a key, then its link control type.
+    const platform::PrivateProfile ini(DiagIniPath(CDiagGlobalsMgr::GetInstance()->m_strIsoDiagConfig1Ini));
+    const QString rates = QStringLiteral("ISO87-BaudRateIdentifier");
+    const QString types = QString::fromLatin1(m_info.listSection);
+    m_astrBaudRateIdentifiers.clear();
+    m_astrSubFunctions.clear();
+    for (int k = 0; k <= 0xFF; ++k) {
+        const QString key = QString::asprintf("%02X", k);
+        if (const QString line = diagtext::ReadText(ini, rates, key, "0"); line != QLatin1String("0"))
+            m_astrBaudRateIdentifiers << line;
+        if (const QString line = diagtext::ReadText(ini, types, key, "0"); line != QLatin1String("0"))
+            m_astrSubFunctions << line;
+    }
     RebuildRequest();
+}
+
+std::vector<uint8_t> CISODiagSID87::BuildLinkBaudRateRecord(uint8_t type) const
+{
+    if (type == 1)
+        return {uint8_t(V("BaudRateIdentifier"))};
+    if (type == 2)
+        return {uint8_t(V("BaudRateHighByte")), uint8_t(V("BaudRateMiddleByte")), uint8_t(V("BaudRateLowByte"))};
+    return {};
 }
 
 std::vector<uint8_t> CISODiagSID87::BuildParameters() const
 {
     std::vector<uint8_t> out{m_bySubFunction};
-    const uint8_t type = uint8_t(m_bySubFunction & 0x7F);
-    if (type == 1)
-        out.push_back(uint8_t(V("BaudRateIdentifier")));
-    else if (type == 2)
-        out.insert(out.end(),
-                   {uint8_t(V("BaudRateHighByte")), uint8_t(V("BaudRateMiddleByte")), uint8_t(V("BaudRateLowByte"))});
+    Append(out, BuildLinkBaudRateRecord(uint8_t(m_bySubFunction & 0x7F)));
     return out;
+}
+
+uint32_t CISODiagSID87::OnResponseFrame(DiagRequestNode *node, uint8_t channel, uint32_t timeStamp, uint32_t id,
+                                        uint8_t length, uint8_t *data, uint32_t flags)
+{
+    return isoresp::HandleSingleFrame(*this, 0x87, m_bySubFunction, isoresp::EchoForm::LinkControl, node, channel,
+                                      timeStamp, id, length, data, flags);
 }
 
 std::vector<uint8_t> CISODiagSID84::BuildParameters() const

@@ -94,6 +94,14 @@ public:
 class CISODiagSID28 : public CIsoDiagService {
 public:
     CISODiagSID28();
+    // Single frames only: the echo, the positive answer repeating the control type as sent, negative responses.
+    uint32_t OnResponseFrame(DiagRequestNode *node, uint8_t channel, uint32_t timeStamp, uint32_t id, uint8_t length,
+                             uint8_t *data, uint32_t flags) override;
+    uint8_t CommunicationType() const { return uint8_t(V("CommunicationType")); }
+
+    // The three communication type lines ("SID28-CommunicationType" keys "001", "010", "100"); in text order
+    // they stand for 0x01, 0x02 and 0x04.
+    QStringList m_astrCommunicationTypes;
 
 protected:
     std::vector<uint8_t> BuildParameters() const override;
@@ -139,6 +147,11 @@ protected:
 class CISODiagSID2E : public CIsoDiagService {
 public:
     CISODiagSID2E();
+    // The DataType bits and the form index of the page (0 ASCII, 1 HEX, 2 BCD, 3 BINARY).
+    static constexpr uint32_t kAscii = 1, kHex = 2, kBcd = 4, kBinary = 8;
+    // The index of the highest form bit set in a DataType (0 when none is).
+    static int FormIndexOf(uint32_t dataType);
+    static uint32_t DataTypeOf(int formIndex) { return formIndex >= 0 && formIndex <= 3 ? 1u << formIndex : kAscii; }
     // The data record text as bytes by its form (DataType bits: 1 ASCII, 2 HEX, 4 BCD, 8 BINARY; HEX or BCD
     // first, then ASCII, then BINARY; another value gives no bytes).
     static std::vector<uint8_t> ConvertDataText(const QString &text, uint32_t dataType);
@@ -261,6 +274,16 @@ protected:
 class CISODiagSID87 : public CIsoDiagService {
 public:
     CISODiagSID87();
+    // Single frames only: the echo, the positive answer repeating the link control type (bit 7 cleared on both
+    // sides), negative responses.
+    uint32_t OnResponseFrame(DiagRequestNode *node, uint8_t channel, uint32_t timeStamp, uint32_t id, uint8_t length,
+                             uint8_t *data, uint32_t flags) override;
+    // The baud rate record of a link control type: type 1 the identifier, type 2 the three bytes of the specific
+    // rate, any other type none.
+    std::vector<uint8_t> BuildLinkBaudRateRecord(uint8_t type) const;
+
+    // The lines of "ISO87-BaudRateIdentifier", read in one pass with the link control type lines.
+    QStringList m_astrBaudRateIdentifiers;
 
 protected:
     std::vector<uint8_t> BuildParameters() const override;

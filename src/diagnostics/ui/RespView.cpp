@@ -7,6 +7,7 @@
 #include "diagnostics/DiagRequestList.h"
 #include "diagnostics/GmDtcNames.h"
 #include "diagnostics/RespDisplayModel.h"
+#include "diagnostics/RespIsoDisplay.h"
 #include "diagnostics/RespDispatch.h"
 #include "diagnostics/RespLogSave.h"
 #include "diagnostics/obd/ObdDtcRespList.h"
@@ -272,6 +273,11 @@ void CRespView::Show(const RespDisplay &d)
     m_pHexList->addItems(d.astrHex);
     m_pDecList->addItems(d.astrDec);
     m_pAsciiList->addItems(d.astrAscii);
+}
+
+QString CRespView::FormatAsciiBytes(int first, int end, DiagFrameRecord *record)
+{
+    return record != nullptr ? respiso::FormatAsciiBytes(first, end, *record) : QString();
 }
 
 void CRespView::OnNext()

@@ -102,6 +102,9 @@ public:
     // The GMLAN trouble-code names of the $12 and $A9 displays and writers.
     static QString GetGmDtcName(const QString &code);
     static QString GetGmDtcNameFromRecord(const DiagFrameRecord *record);
+    // The ASCII line of the ISO 14229 displays: data bytes first to end - 1 of the record as "%c ", up to a zero
+    // byte.
+    static QString FormatAsciiBytes(int first, int end, DiagFrameRecord *record);
 
     // Fields (1134, 1136, 1137, 1139, Channels) and the frame list (1010).
     QLabel *m_stServiceName = nullptr;

@@ -1,9 +1,11 @@
 #include "diagnostics/iso/ui/IsoSetupPages.h"
 
+#include "diagnostics/iso/ui/IsoControlPages.h"
 #include "diagnostics/iso/ui/IsoDtcPages.h"
 #include "diagnostics/iso/ui/IsoMemoryPages.h"
 #include "diagnostics/iso/ui/IsoReadPages.h"
 #include "diagnostics/iso/ui/IsoTransferPages.h"
+#include "diagnostics/iso/ui/IsoWriteDataPage.h"
 
 namespace {
 // A page of the ISO list, found by the beginning of its row's text ("14 - ClearDiagnosticInformation").
@@ -26,13 +28,20 @@ void RegisterIsoSetupPages()
         {"22 - ", Maker<CISODiagSID22DLG>()},
         {"23 - ", Maker<CISODiagSID23DLG>()},
         {"24 - ", Maker<CISODiagSID24DLG>()},
+        {"27 - ", Maker<CISODiagSID27DLG>()},
+        {"28 - ", Maker<CISODiagSID28DLG>()},
+        {"2E - ", Maker<CISODiagSID2EDLG>()},
         {"2F - ", Maker<CISODiagSID2FDLG>()},
+        {"31 - ", Maker<CISODiagSID31DLG>()},
         {"34 - ", Maker<CISODiagSID34DLG>()},
         {"35 - ", Maker<CISODiagSID35DLG>()},
         {"36 - ", Maker<CISODiagSID36DLG>()},
         {"37 - ", Maker<CISODiagSID37DLG>()},
         {"3D - ", Maker<CISODiagSID3DDLG>()},
+        {"83 - ", Maker<CISODiagSID83DLG>()},
+        {"84 - ", Maker<CISODiagSID84DLG>()},
         {"85 - ", Maker<CISODiagSID85DLG>()},
+        {"87 - ", Maker<CISODiagSID87DLG>()},
     };
     const QStringList texts = DiagServiceRowTexts(DiagServiceList::Iso);
     for (const IsoPageRow &p : pages)

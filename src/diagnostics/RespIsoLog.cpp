@@ -1,0 +1,77 @@
+#include "diagnostics/RespIsoLog.h"
+
+#include "diagnostics/DiagRequestList.h"
+#include "diagnostics/RespDispatch.h"
+#include "diagnostics/RespIsoDisplay.h"
+#include "diagnostics/RespIsoMembers.h"
+#include "diagnostics/RespIsoText.h"
+#include "diagnostics/RespLogRecord.h"
+#include "diagnostics/RespServiceText.h"
+
+#include <algorithm>
+
+namespace respiso {
+
+QString TableRow(const DiagFrameRecord &record, unsigned start)
+{
+    const int length = int(std::min<uint32_t>(record.nLength, DiagFrameRecord::kDataSize));
+    const int n = length - int(start);
+    QString hex, dec;
+    for (int i = int(start); i < length; ++i) {
+        hex += QString::asprintf("%02X ", record.abData[i]);
+        dec += QString::asprintf("%03d ", record.abData[i]);
+    }
+    for (int i = n; i < 12; ++i) {
+        hex += QStringLiteral("   ");
+        dec += QStringLiteral("    ");
+    }
+    return hex + dec + FormatAsciiBytes(int(start), length, record) + QStringLiteral("\r\n\r\n");
+}
+
+QString Record(const DiagRequestNode &node)
+{
+    const Member *m = FindMember(node.nSid);
+    if (m == nullptr)
+        return QString();
+    const respdispatch::Target writer{respdispatch::Family::Iso, node.nSid};
+    const respdispatch::Rules rules = respdispatch::LogRules(writer);
+    const QString name = respdispatch::ServiceName(writer);
+    QString text = resplog::HeaderBlock(name, node) + resplog::RequestHead(rules.nRequestDashes);
+    bool first = true;
+    for (const DiagFrameRecord *r = node.pRequestFrames; r != nullptr; r = r->pNext) {
+        if (r->bUnfilled)
+            continue;
+        QString line = resplog::FrameLine(*r);
+        if (first) {
+            line += QLatin1Char(' ') + name;
+            if (m->usdtOnRequestLine)
+                line += UsdtText(*r);
+            first = false;
+        }
+        text += line + QStringLiteral("\r\n");
+    }
+    text += resplog::ResponseHead(rules.nResponseDashes);
+    if (node.pResponseFrames == nullptr) {
+        text += QLatin1String(resplog::kNoResponse);
+    } else {
+        QString table;
+        for (const DiagFrameRecord *r = node.pResponseFrames; r != nullptr; r = r->pNext) {
+            if (r->bUnfilled)
+                continue;
+            QString line = resplog::FrameLine(*r);
+            if (r->bNegative) {
+                line += QLatin1Char(' ') + NegativeTextOf(*m, *r);
+            } else {
+                if (r->bMessageStart)
+                    line += QLatin1Char(' ') + name + QStringLiteral(" Successful") + UsdtText(*r);
+                if (!r->bFlowControl)
+                    table += TableRow(*r, r->bSingleFrame ? m->k : r->bMessageStart ? m->k + 1u : 1u);
+            }
+            text += line + QStringLiteral("\r\n");
+        }
+        text += resplog::DumpHeadFull(m->upperRule, m->lowerRule) + table;
+    }
+    return text + resplog::ClosingRule(rules.nClosingEquals);
+}
+
+} // namespace respiso
