@@ -29,6 +29,7 @@
 #include "device/sinks/SignalGraphFrames.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagStartup.h"
+#include "diagnostics/gmlan/ui/GmlanSetupPages.h"
 #include "diagnostics/ui/DiagSetupDlg.h"
 #include "diagnostics/ui/FuncAddrData.h"
 #include "filters/RxFilterNode.h"
@@ -208,6 +209,7 @@ void CTavorlinAppCore::RegisterViewsAndDialogs()
     RegisterTrigEnggValDialog();
     RegisterPgmBlockDialog();
     RegisterDiagSetupDialog();
+    RegisterGmlanSetupPages();
     RegisterFuncAddrDataDialog();
     RegisterAssociateDatabaseDialog();
     RegisterMsgDataDialog();

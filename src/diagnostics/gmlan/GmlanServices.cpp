@@ -23,7 +23,7 @@ uint32_t CClearDiagInfo::ExtendedFlag() const
 }
 
 CInitDiagOprn::CInitDiagOprn()
-    : CGmlanDiagService({0x10, "InitiateDiagnosticOperationGM", "Initiate Diagnostic Operation", true},
+    : CGmlanDiagService({0x10, "InitiateDiagnosticOperationGM", "Initiate Diagnostic Operation", true, "3"},
                         {gmkeys::TstrPrst(), gmkeys::Text("DefaSubFunc", "02:DisableAllDTCs")})
 {
     RebuildRequest();

@@ -86,6 +86,8 @@ public:
     void OnClose();
     void OnServiceDlgOK() override;
     void OnServiceDlgClose() override;
+    QWidget *ServiceListControl() const override;
+    QWidget *OkControl() const override;
     bool OnHelpInfo();
     void accept() override;
     void reject() override;

@@ -32,6 +32,16 @@ void CDiagSetupDlg::OnServiceDlgClose()
     reject();
 }
 
+QWidget *CDiagSetupDlg::ServiceListControl() const
+{
+    return m_lbServices;
+}
+
+QWidget *CDiagSetupDlg::OkControl() const
+{
+    return m_btnOk;
+}
+
 bool CDiagSetupDlg::OnHelpInfo()
 {
     COzmSFPMgr::GetInstance()->ShowHelpTopic(QStringLiteral("60"));

@@ -16,6 +16,10 @@ public:
     virtual ~IDiagSetupHost() = default;
     virtual void OnServiceDlgOK() = 0;    // Enter inside a page
     virtual void OnServiceDlgClose() = 0; // a page's cancel that comes another way than Escape
+    // Where a page hands the focus over: Shift+Tab on its first control to the list of services, Tab on its last
+    // control to the OK button (null: the page keeps Qt's own order).
+    virtual QWidget *ServiceListControl() const { return nullptr; }
+    virtual QWidget *OkControl() const { return nullptr; }
 };
 
 class CDiagSetupPage : public QWidget {

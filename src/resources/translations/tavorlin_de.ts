@@ -6514,4 +6514,26 @@ Name</translation>
             <translation>Der Datenbankname darf nicht doppelt vorkommen.</translation>
         </message>
 </context>
+<context>
+    <name>CInitDiagOprnDlg</name>
+    <message>
+        <source>Sub Parameter</source>
+        <translation>Unterparameter</translation>
+    </message>
+    <message>
+        <source>&amp;Send Tester Present</source>
+        <translation>Tester Present &amp;senden</translation>
+    </message>
+</context>
+<context>
+    <name>CNoDiagSetup</name>
+    <message>
+        <source>&amp;Send Tester Present</source>
+        <translation>Tester Present &amp;senden</translation>
+    </message>
+    <message>
+        <source>NO ADDITIONAL FRAME SETUP REQUIRED</source>
+        <translation>KEINE WEITERE FRAME-EINSTELLUNG ERFORDERLICH</translation>
+    </message>
+</context>
 </TS>

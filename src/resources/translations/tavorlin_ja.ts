@@ -6514,4 +6514,26 @@ Name</source>
             <translation>データベース名を重複させることはできません。</translation>
         </message>
 </context>
+<context>
+    <name>CInitDiagOprnDlg</name>
+    <message>
+        <source>Sub Parameter</source>
+        <translation>サブパラメータ</translation>
+    </message>
+    <message>
+        <source>&amp;Send Tester Present</source>
+        <translation>テスタープレゼントを送信する(&amp;S)</translation>
+    </message>
+</context>
+<context>
+    <name>CNoDiagSetup</name>
+    <message>
+        <source>&amp;Send Tester Present</source>
+        <translation>テスタープレゼントを送信する(&amp;S)</translation>
+    </message>
+    <message>
+        <source>NO ADDITIONAL FRAME SETUP REQUIRED</source>
+        <translation>追加のフレーム設定は不要です</translation>
+    </message>
+</context>
 </TS>

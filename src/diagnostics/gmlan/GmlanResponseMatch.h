@@ -1,0 +1,32 @@
+#pragma once
+// How a GMLAN service files the frames of its request and the answers to it: the device's echo of the request
+// (the service id in data byte 1 of a physical request, byte 2 of a functional one, after the extended address),
+// the positive answer (service id + 0x40) and the negative answer (0x7F, service id, code) from a USDT response
+// identifier of the request. A physical request ends with its answer unless the ECU asks to wait (code 0x78); a
+// functional request keeps collecting until the next request, so that every ECU can answer. One handler serves
+// the whole family; a service's rules say where it differs.
+#include <cstdint>
+
+struct DiagRequestNode;
+
+struct GmlanMatchRules {
+    uint8_t sid = 0;
+};
+
+namespace gmlanmatch {
+
+// The echo of the request: a record of the request; the node has its request time and stops waiting for its echo.
+bool StoreEcho(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t channel, uint32_t timeStamp, uint32_t id,
+               uint8_t length, const uint8_t *data, uint32_t flags);
+// The positive answer: a response record that starts a message.
+bool StorePositive(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t channel, uint32_t timeStamp,
+                   uint32_t id, uint8_t length, const uint8_t *data, uint32_t flags);
+// The negative answer: a response record that starts a negative message.
+bool StoreNegative(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t channel, uint32_t timeStamp,
+                   uint32_t id, uint8_t length, const uint8_t *data, uint32_t flags);
+
+// The three tests in order on the same frame. 0 for a null node, else 1.
+uint32_t HandleFrame(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t channel, uint32_t timeStamp,
+                     uint32_t id, uint8_t length, const uint8_t *data, uint32_t flags);
+
+} // namespace gmlanmatch
