@@ -58,8 +58,10 @@ TEST_F(GmlanServiceTest, WithoutAnIniTheFirstServiceOffersThreeEntriesAndSubFunc
     EXPECT_EQ(s->m_FunctionalRequest.nId, 0x101u);
     EXPECT_EQ(s->m_bTesterPresent, 0u);
     EXPECT_EQ(s->m_strServiceName, QStringLiteral("Initiate Diagnostic Operation"));
-    // The other services list no sub-function entries without an INI.
-    EXPECT_TRUE(d->m_pSecurityAccess->m_astrSubFunctions.isEmpty());
+    // The other services' built-in entry counts.
+    EXPECT_EQ(d->m_pSecurityAccess->m_astrSubFunctions, QStringList({"0", "0", "0", "0"}));
+    EXPECT_EQ(d->m_pPrgmingMode->m_astrSubFunctions, QStringList({"0", "0", "0"}));
+    EXPECT_EQ(d->m_pTransDt->m_astrSubFunctions, QStringList({"0", "0"}));
     EXPECT_TRUE(d->m_pClearDiagInfo->m_astrSubFunctions.isEmpty());
 }
 

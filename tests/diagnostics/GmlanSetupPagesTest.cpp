@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -334,20 +335,23 @@ TEST_F(GmlanSetupPagesTest, UnderJ1850TheBoxIsClearedAndDisabled)
 TEST_F(GmlanSetupPagesTest, ThePagesStandOnTheirRows)
 {
     RegisterGmlanSetupPages();
+    // The GMLAN rows with pages of their own, and the page class each makes.
+    const std::map<int, const char *> own = {{9, "CInitDiagOprnDlg"},
+                                             {15, "CSecurityAccessDlg"},
+                                             {19, "CRqstDownLdDlg"},
+                                             {20, "CTransDtDlg"},
+                                             {23, "CPrgmingModeDlg"}};
     for (DiagServiceList list : {DiagServiceList::Gmlan, DiagServiceList::Iso, DiagServiceList::J1850}) {
         for (int row = 0; row < DiagServiceRowCount(list); ++row) {
             SCOPED_TRACE(testing::Message() << int(list) << " row " << row);
             const DiagSetupPageMaker maker = DiagSetupPageMakerOf(list, row);
             const bool noSetup = DiagNoSetupIndex(list, row) >= 0;
-            const bool first = list == DiagServiceList::Gmlan && row == 9;
-            ASSERT_EQ(bool(maker), noSetup || first);
+            const auto mine = list == DiagServiceList::Gmlan ? own.find(row) : own.end();
+            ASSERT_EQ(bool(maker), noSetup || mine != own.end());
             if (!maker)
                 continue;
             std::unique_ptr<CDiagSetupPage> page(maker());
-            if (noSetup)
-                EXPECT_NE(dynamic_cast<CNoDiagSetup *>(page.get()), nullptr);
-            else
-                EXPECT_NE(dynamic_cast<CInitDiagOprnDlg *>(page.get()), nullptr);
+            EXPECT_STREQ(page->metaObject()->className(), noSetup ? "CNoDiagSetup" : mine->second);
         }
     }
 }

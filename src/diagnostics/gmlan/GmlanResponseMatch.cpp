@@ -46,10 +46,79 @@ bool StoreEcho(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t chan
     return true;
 }
 
+bool StoreSegmentedEcho(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t channel, uint32_t timeStamp,
+                        uint32_t id, uint8_t length, const uint8_t *data, uint32_t flags)
+{
+    if ((flags & kEchoFlag) == 0 || node->nChannel != channel || node->bWaitingForEcho == 0 || node->nRequestId != id)
+        return false;
+    const bool physical = node->bPhysical != 0;
+    // A functional frame carries the extended address before its protocol control byte.
+    const uint8_t pciAt = physical ? 0 : 1;
+    if (length <= pciAt)
+        return false;
+    const uint8_t kind = data[pciAt] & 0xF0;
+    bool stored = false;
+    // Only a single or first frame can be the start of the request: a consecutive frame whose data happen to
+    // hold the service id is not.
+    const bool first =
+        (kind == 0x00 || kind == 0x10) &&
+        (physical ? ((length > 1 && data[1] == rules.sid) || (length > 2 && data[2] == rules.sid))
+                  : ((length > 2 && data[2] == rules.sid) || (length >= 4 && data[3] == rules.sid)));
+    if (first) {
+        if (AddRecord(rules.sid, true, id, length, data) == nullptr)
+            return false;
+        node->nRequestTime = timeStamp;
+        if (physical && (data[0] & 0x10) != 0 && length > 1) {
+            const uint32_t total = (uint32_t(data[0] & 0x0F) << 8) + data[1];
+            node->nExpectedFrames = (total > 6 ? (total - 6 + 6) / 7 : 0) + 1;
+        } else {
+            node->nExpectedFrames = 1;
+            node->bActive = 0;
+        }
+        node->nFrameCount = 1;
+        stored = true;
+    } else if (physical && kind == 0x20) {
+        CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+        if (data[0] == 0x2F)
+            diag->m_bEchoSeqWrapped = 1;
+        // Sequence number 0 follows 0x2F: before the first wrap a frame 0x20 is no frame of this request.
+        if (data[0] != 0x20 || diag->m_bEchoSeqWrapped != 0) {
+            if (AddRecord(rules.sid, true, id, length, data) == nullptr)
+                return false;
+            ++node->nFrameCount;
+            stored = true;
+        }
+    }
+    if (stored)
+        node->bDone = 1;
+    if (physical && node->nFrameCount == node->nExpectedFrames && node->bActive == 0)
+        node->bWaitingForEcho = 0;
+    return stored;
+}
+
+bool StoreEcuFlowControl(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t channel, uint32_t id,
+                         uint8_t length, const uint8_t *data, uint32_t flags)
+{
+    if ((flags & kEchoFlag) != 0 || length < 1 || data[0] != 0x30 || node->nChannel != channel ||
+        node->bWaitingForEcho == 0 || (length > 1 && data[1] == kNegative) || node->pRequestFrames == nullptr ||
+        !CCanDiagServs::IsGmUsdtResponseId(node, id))
+        return false;
+    DiagFrameRecord *r = AddRecord(rules.sid, true, id, length, data);
+    if (r == nullptr)
+        return false;
+    r->bFlowControl = 1;
+    r->bMessageStart = 0;
+    r->bSingleFrame = 0;
+    node->bDone = 1;
+    node->bActive = 0;
+    return true;
+}
+
 bool StorePositive(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t channel, uint32_t timeStamp,
                    uint32_t id, uint8_t length, const uint8_t *data, uint32_t flags)
 {
-    if (length < 2 || data[1] != uint8_t(rules.sid + 0x40) || !IsAnswerFrame(node, channel, id, flags))
+    if (!rules.filesPositive || length < 2 || data[1] != uint8_t(rules.sid + 0x40) ||
+        !IsAnswerFrame(node, channel, id, flags))
         return false;
     node->nResponseTime = timeStamp;
     if (node->bPhysical != 0)
@@ -59,7 +128,8 @@ bool StorePositive(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t 
         return false;
     r->bMessageStart = 1;
     node->bDone = 1;
-    node->bActive = 0;
+    if (!rules.answersKeepTransfer)
+        node->bActive = 0;
     return true;
 }
 
@@ -70,6 +140,8 @@ bool StoreNegative(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t 
         return false;
     node->nResponseTime = timeStamp;
     const bool pending = length > 3 && data[3] == kResponsePending;
+    if (pending && !rules.filesPendingNegative)
+        return false;
     if (node->bPhysical != 0 && !pending)
         node->bAwaitResponse = 0;
     DiagFrameRecord *r = AddRecord(rules.sid, false, id, length, data);
@@ -80,7 +152,8 @@ bool StoreNegative(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t 
     // The device link marks a transport error of this identifier on such a record.
     r->bFirstNegativeResponse = 1;
     node->bDone = 1;
-    node->bActive = 0;
+    if (!rules.answersKeepTransfer)
+        node->bActive = 0;
     return true;
 }
 
@@ -91,7 +164,12 @@ uint32_t HandleFrame(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_
         return 0;
     if (data == nullptr)
         return 1;
-    StoreEcho(rules, node, channel, timeStamp, id, length, data, flags);
+    if (rules.segmentedRequest) {
+        StoreSegmentedEcho(rules, node, channel, timeStamp, id, length, data, flags);
+        StoreEcuFlowControl(rules, node, channel, id, length, data, flags);
+    } else {
+        StoreEcho(rules, node, channel, timeStamp, id, length, data, flags);
+    }
     StorePositive(rules, node, channel, timeStamp, id, length, data, flags);
     StoreNegative(rules, node, channel, timeStamp, id, length, data, flags);
     return 1;

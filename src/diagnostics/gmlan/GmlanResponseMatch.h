@@ -11,6 +11,16 @@ struct DiagRequestNode;
 
 struct GmlanMatchRules {
     uint8_t sid = 0;
+    // Whether the positive answer is filed, and a negative answer that only asks to wait (a request no ECU is
+    // to answer files neither).
+    bool filesPositive = true;
+    bool filesPendingNegative = true;
+    // A segmented request: the echo of its first frame gives the number of frames to expect, its echoed
+    // consecutive frames and the ECU's flow control are filed with the request, and a physical request's echo
+    // is complete once every frame is echoed after the flow control.
+    bool segmentedRequest = false;
+    // The answers leave the transfer-in-progress flag as it is.
+    bool answersKeepTransfer = false;
 };
 
 namespace gmlanmatch {
@@ -18,6 +28,13 @@ namespace gmlanmatch {
 // The echo of the request: a record of the request; the node has its request time and stops waiting for its echo.
 bool StoreEcho(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t channel, uint32_t timeStamp, uint32_t id,
                uint8_t length, const uint8_t *data, uint32_t flags);
+// The echo of a segmented request (see segmentedRequest): a record of each of its frames; the node counts them.
+bool StoreSegmentedEcho(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t channel, uint32_t timeStamp,
+                        uint32_t id, uint8_t length, const uint8_t *data, uint32_t flags);
+// The ECU's flow control to a segmented request: a flow-control record of the request; the transfer is no longer
+// in progress.
+bool StoreEcuFlowControl(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t channel, uint32_t id,
+                         uint8_t length, const uint8_t *data, uint32_t flags);
 // The positive answer: a response record that starts a message.
 bool StorePositive(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t channel, uint32_t timeStamp,
                    uint32_t id, uint8_t length, const uint8_t *data, uint32_t flags);

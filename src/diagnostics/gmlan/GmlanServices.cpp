@@ -4,11 +4,23 @@
 #include "diagnostics/DiagValueText.h"
 #include "framework/OzmSFPMgr.h"
 
+#include "platform/CLocaleNumbers.h"
 #include "platform/Clock.h"
+#include "platform/MessageService.h"
 #include "platform/PrivateProfile.h"
+
+#include <QFile>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+
+namespace {
+constexpr uint32_t kStrSelectBinaryFile = 62900;
+constexpr uint32_t kStrBinaryFileMissing = 62901;
+constexpr uint32_t kStrBinaryFileTooLarge = 62902;
+constexpr uint32_t kStrBinaryFileEmpty = 62903;
+} // namespace
 
 CClearDiagInfo::CClearDiagInfo()
     : CGmlanDiagService({0x04, "ClearDiagnosticInformationGM", "Clear Diagnostic Information", false},
@@ -145,16 +157,56 @@ std::vector<uint8_t> CDefinePIDByAddress::BuildParameters() const
 }
 
 CSecurityAccess::CSecurityAccess()
-    : CGmlanDiagService({0x27, "SecurityAccessGM", "Security Access", false},
+    : CGmlanDiagService({0x27, "SecurityAccessGM", "Security Access", false, "4"},
                         {gmkeys::TstrPrst(), gmkeys::Text("DefaSubFunc", "01:SPSrequestSeed"),
-                         gmkeys::Number("KeyValue", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0")})
+                         gmkeys::Number("KeyValue", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0000")})
 {
+    TakeSubFunctionText();
+}
+
+uint8_t CSecurityAccess::EntryNumber(const QString &entry)
+{
+    uint32_t v = 0;
+    if (!platform::ScanHexX(QStringView(entry).left(2), &v))
+        v = 0;
+    return uint8_t(v);
+}
+
+void CSecurityAccess::TakeSubFunctionText()
+{
+    m_nSubFunction = SubFunction();
+    // A key goes with an even sub-function wherever the sub-function is set, so that a configuration whose
+    // sub-function sends a key sends it without the setup dialog.
+    SetSubFunction(uint8_t(m_nSubFunction), T("DefaSubFunc"), (m_nSubFunction & 1) == 0);
+}
+
+void CSecurityAccess::SetSubFunction(uint8_t subFunction, const QString &entry, bool withKey)
+{
+    if (DiagSetting *s = m_settings.Find("DefaSubFunc"))
+        s->text = entry;
+    m_nSubFunctionByte = subFunction;
+    m_bSendsKey = withKey;
     RebuildRequest();
+}
+
+void CSecurityAccess::SetKey(uint16_t key)
+{
+    m_settings.SetValue("KeyValue", key);
+    RebuildRequest();
+}
+
+void CSecurityAccess::LoadConfig(const QString &path)
+{
+    CGmlanDiagService::LoadConfig(path);
+    TakeSubFunctionText();
 }
 
 std::vector<uint8_t> CSecurityAccess::BuildParameters() const
 {
-    return {SubFunction()};
+    if (!m_bSendsKey)
+        return {m_nSubFunctionByte};
+    const uint16_t key = Key();
+    return {m_nSubFunctionByte, uint8_t(key >> 8), uint8_t(key)};
 }
 
 CDisNormComm::CDisNormComm()
@@ -234,7 +286,7 @@ std::vector<uint8_t> CRqstDownLd::BuildParameters() const
 }
 
 CTransDt::CTransDt()
-    : CGmlanDiagService({0x36, "TransferDataGM", "Transfer Data", false},
+    : CGmlanDiagService({0x36, "TransferDataGM", "Transfer Data", false, "2"},
                         {gmkeys::TstrPrst(), gmkeys::Text("DefaSubFunc", "00:download"),
                          gmkeys::Number("MemAddrSize", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "02"),
                          gmkeys::Number("MemAddr1", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"),
@@ -244,6 +296,70 @@ CTransDt::CTransDt()
                          gmkeys::Text("BinFileName", "")})
 {
     RebuildRequest();
+}
+
+uint32_t CTransDt::CheckFile(const QString &path, bool emptyRefused)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return kStrBinaryFileMissing;
+    const qint64 size = file.size();
+    if (size > kMaxFileBytes)
+        return kStrBinaryFileTooLarge;
+    if (emptyRefused && size == 0)
+        return kStrBinaryFileEmpty;
+    return 0;
+}
+
+uint32_t CTransDt::SendRequest()
+{
+    const bool physical = m_bPhysicalAddressing != 0;
+    DiagRequestRecord &r = physical ? m_PhysicalRequest : m_FunctionalRequest;
+    const std::vector<uint8_t> &bytes = physical ? m_abPhysicalBytes : m_abFunctionalBytes;
+    const bool download = SubFunction() == 0x00;
+    const QString path = T("BinFileName");
+    QByteArray data;
+    if (path.isEmpty()) {
+        if (download) {
+            platform::MessageService::ShowId(kStrSelectBinaryFile, platform::MsgOk);
+            return 0;
+        }
+    } else {
+        // The file is open only for this send, and never more of it is read than a request carries, whatever
+        // it became since it was chosen.
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            platform::MessageService::ShowId(kStrBinaryFileMissing, platform::MsgOk);
+            return 0;
+        }
+        if (file.size() > kMaxFileBytes) {
+            platform::MessageService::ShowId(kStrBinaryFileTooLarge, platform::MsgOk);
+            return 0;
+        }
+        if (download && file.size() == 0) {
+            platform::MessageService::ShowId(kStrBinaryFileEmpty, platform::MsgOk);
+            return 0;
+        }
+        data = file.read(kMaxFileBytes);
+    }
+    r.nLength = std::min<uint32_t>(uint32_t(bytes.size()), DiagRequestRecord::kDataSize - uint32_t(kMaxFileBytes));
+    std::memcpy(r.abData, bytes.data(), r.nLength);
+    std::memcpy(r.abData + r.nLength, data.constData(), size_t(data.size()));
+    if (TransmitUsdt(r.nChannel, r.nId, r.abData, r.nLength + uint32_t(data.size()), 0) != 0) {
+        ShowSendFailure(63218);
+        return 0;
+    }
+    RegisterRequest(m_info.sid, 1, r, physical);
+    AfterSend();
+    return 1;
+}
+
+GmlanMatchRules CTransDt::MatchRules() const
+{
+    GmlanMatchRules rules = CGmlanDiagService::MatchRules();
+    rules.segmentedRequest = true;
+    rules.answersKeepTransfer = true;
+    return rules;
 }
 
 std::vector<uint8_t> CTransDt::BuildParameters() const
@@ -280,7 +396,7 @@ CRprtPgmSt::CRprtPgmSt()
 }
 
 CPrgmingMode::CPrgmingMode()
-    : CGmlanDiagService({0xA5, "ProgrammingModeGM", "Programming Mode", true},
+    : CGmlanDiagService({0xA5, "ProgrammingModeGM", "Programming Mode", true, "3"},
                         {gmkeys::TstrPrst(), gmkeys::Text("DefaSubFunc", "01:requestProgrammingMode"),
                          gmkeys::Number("LoadResistance", DiagKeyFormat::Dec, DiagKeyFormat::Dec, "0")})
 {
@@ -303,6 +419,16 @@ void CPrgmingMode::AfterSend()
 {
     CGmlanDiagService::AfterSend();
     platform::Clock::Current().sleepMs(50);
+}
+
+GmlanMatchRules CPrgmingMode::MatchRules() const
+{
+    GmlanMatchRules rules = CGmlanDiagService::MatchRules();
+    // Decided by the sub-function the object holds when the answer arrives.
+    const bool unanswered = m_abPhysicalBytes.size() > 1 && m_abPhysicalBytes[1] == 0x03;
+    rules.filesPositive = !unanswered;
+    rules.filesPendingNegative = !unanswered;
+    return rules;
 }
 
 std::vector<uint8_t> CPrgmingMode::BuildParameters() const

@@ -88,6 +88,7 @@ public:
     void OnServiceDlgClose() override;
     QWidget *ServiceListControl() const override;
     QWidget *OkControl() const override;
+    QString SelectedChannelText() const override;
     bool OnHelpInfo();
     void accept() override;
     void reject() override;

@@ -20,6 +20,8 @@ public:
     // control to the OK button (null: the page keeps Qt's own order).
     virtual QWidget *ServiceListControl() const { return nullptr; }
     virtual QWidget *OkControl() const { return nullptr; }
+    // The text of the channel chosen in the dialog's channel box; a null string while none is chosen.
+    virtual QString SelectedChannelText() const { return QString(); }
 };
 
 class CDiagSetupPage : public QWidget {

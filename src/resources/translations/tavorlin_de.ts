@@ -791,6 +791,22 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Please select a binary file to transfer</source>
+            <translation>Bitte wählen Sie eine Binärdatei zur Übertragung aus</translation>
+        </message>
+        <message>
+            <source>Specified binary file does not exists</source>
+            <translation>Die angegebene Binärdatei existiert nicht</translation>
+        </message>
+        <message>
+            <source>Binary file is too large</source>
+            <translation>Die Binärdatei ist zu groß</translation>
+        </message>
+        <message>
+            <source>Binary file is empty</source>
+            <translation>Die Binärdatei ist leer</translation>
+        </message>
+        <message>
             <source>Parsing Signal Information...</source>
             <translation>Signalinformationen werden gelesen...</translation>
         </message>
@@ -6534,6 +6550,78 @@ Name</translation>
     <message>
         <source>NO ADDITIONAL FRAME SETUP REQUIRED</source>
         <translation>KEINE WEITERE FRAME-EINSTELLUNG ERFORDERLICH</translation>
+    </message>
+</context>
+<context>
+    <name>CSecurityAccessDlg</name>
+    <message>
+        <source>&amp;Send Tester Present</source>
+        <translation>Tester Present &amp;senden</translation>
+    </message>
+    <message>
+        <source>Sub Parameter</source>
+        <translation>Unterparameter</translation>
+    </message>
+    <message>
+        <source>Security Key</source>
+        <translation>Sicherheitsschlüssel</translation>
+    </message>
+</context>
+<context>
+    <name>CPrgmingModeDlg</name>
+    <message>
+        <source>&amp;Send Tester Present</source>
+        <translation>Tester Present &amp;senden</translation>
+    </message>
+    <message>
+        <source>Sub Parameter</source>
+        <translation>Unterparameter</translation>
+    </message>
+    <message>
+        <source>Turn On Load Resistance</source>
+        <translation>Lastwiderstand einschalten</translation>
+    </message>
+</context>
+<context>
+    <name>CRqstDownLdDlg</name>
+    <message>
+        <source>&amp;Send Tester Present</source>
+        <translation>Tester Present &amp;senden</translation>
+    </message>
+    <message>
+        <source>Data Format ID</source>
+        <translation>Datenformat-ID</translation>
+    </message>
+    <message>
+        <source>Size of Memory Address [Hex]</source>
+        <translation>Größe der Speicheradresse [Hex]</translation>
+    </message>
+    <message>
+        <source>Memory Address (Hex)</source>
+        <translation>Speicheradresse (Hex)</translation>
+    </message>
+</context>
+<context>
+    <name>CTransDtDlg</name>
+    <message>
+        <source>&amp;Send Tester Present</source>
+        <translation>Tester Present &amp;senden</translation>
+    </message>
+    <message>
+        <source>Sub Parameter</source>
+        <translation>Unterparameter</translation>
+    </message>
+    <message>
+        <source>Memory Address Size (Hex)</source>
+        <translation>Größe der Speicheradresse (Hex)</translation>
+    </message>
+    <message>
+        <source>Memory Address (Hex)</source>
+        <translation>Speicheradresse (Hex)</translation>
+    </message>
+    <message>
+        <source>Binary File</source>
+        <translation>Binärdatei</translation>
     </message>
 </context>
 </TS>

@@ -791,6 +791,22 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Please select a binary file to transfer</source>
+            <translation>転送するバイナリファイルを選択してください</translation>
+        </message>
+        <message>
+            <source>Specified binary file does not exists</source>
+            <translation>指定されたバイナリファイルは存在しません</translation>
+        </message>
+        <message>
+            <source>Binary file is too large</source>
+            <translation>バイナリファイルが大きすぎます</translation>
+        </message>
+        <message>
+            <source>Binary file is empty</source>
+            <translation>バイナリファイルが空です</translation>
+        </message>
+        <message>
             <source>Parsing Signal Information...</source>
             <translation>信号情報を解析しています...</translation>
         </message>
@@ -6534,6 +6550,78 @@ Name</source>
     <message>
         <source>NO ADDITIONAL FRAME SETUP REQUIRED</source>
         <translation>追加のフレーム設定は不要です</translation>
+    </message>
+</context>
+<context>
+    <name>CSecurityAccessDlg</name>
+    <message>
+        <source>&amp;Send Tester Present</source>
+        <translation>テスタープレゼントを送信する(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Sub Parameter</source>
+        <translation>サブパラメータ</translation>
+    </message>
+    <message>
+        <source>Security Key</source>
+        <translation>セキュリティキー</translation>
+    </message>
+</context>
+<context>
+    <name>CPrgmingModeDlg</name>
+    <message>
+        <source>&amp;Send Tester Present</source>
+        <translation>テスタープレゼントを送信する(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Sub Parameter</source>
+        <translation>サブパラメータ</translation>
+    </message>
+    <message>
+        <source>Turn On Load Resistance</source>
+        <translation>負荷抵抗をオンにする</translation>
+    </message>
+</context>
+<context>
+    <name>CRqstDownLdDlg</name>
+    <message>
+        <source>&amp;Send Tester Present</source>
+        <translation>テスタープレゼントを送信する(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Data Format ID</source>
+        <translation>データフォーマットID</translation>
+    </message>
+    <message>
+        <source>Size of Memory Address [Hex]</source>
+        <translation>メモリアドレスのサイズ [Hex]</translation>
+    </message>
+    <message>
+        <source>Memory Address (Hex)</source>
+        <translation>メモリアドレス (Hex)</translation>
+    </message>
+</context>
+<context>
+    <name>CTransDtDlg</name>
+    <message>
+        <source>&amp;Send Tester Present</source>
+        <translation>テスタープレゼントを送信する(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Sub Parameter</source>
+        <translation>サブパラメータ</translation>
+    </message>
+    <message>
+        <source>Memory Address Size (Hex)</source>
+        <translation>メモリアドレスサイズ (Hex)</translation>
+    </message>
+    <message>
+        <source>Memory Address (Hex)</source>
+        <translation>メモリアドレス (Hex)</translation>
+    </message>
+    <message>
+        <source>Binary File</source>
+        <translation>バイナリファイル</translation>
     </message>
 </context>
 </TS>

@@ -3,10 +3,19 @@
 #include "diagnostics/DiagServiceLists.h"
 #include "diagnostics/gmlan/ui/InitDiagOprnDlg.h"
 #include "diagnostics/gmlan/ui/NoDiagSetup.h"
+#include "diagnostics/gmlan/ui/PrgmingModeDlg.h"
+#include "diagnostics/gmlan/ui/RqstDownLdDlg.h"
+#include "diagnostics/gmlan/ui/SecurityAccessDlg.h"
+#include "diagnostics/gmlan/ui/TransDtDlg.h"
 
 namespace {
-constexpr int kInitDiagOprnRow = 9; // "10 - InitiateDiagnosticOperation"
-}
+// Rows of the GMLAN list.
+constexpr int kInitDiagOprnRow = 9;  // "10 - InitiateDiagnosticOperation"
+constexpr int kSecurityAccessRow = 15; // "27 - SecurityAccess"
+constexpr int kRqstDownLdRow = 19;   // "34 - RequestDownload"
+constexpr int kTransDtRow = 20;      // "36 - TransferData"
+constexpr int kPrgmingModeRow = 23;  // "A5 - ProgrammingMode"
+} // namespace
 
 void RegisterGmlanSetupPages()
 {
@@ -17,4 +26,8 @@ void RegisterGmlanSetupPages()
         }
     }
     SetDiagSetupPageMaker(DiagServiceList::Gmlan, kInitDiagOprnRow, [] { return new CInitDiagOprnDlg; });
+    SetDiagSetupPageMaker(DiagServiceList::Gmlan, kSecurityAccessRow, [] { return new CSecurityAccessDlg; });
+    SetDiagSetupPageMaker(DiagServiceList::Gmlan, kRqstDownLdRow, [] { return new CRqstDownLdDlg; });
+    SetDiagSetupPageMaker(DiagServiceList::Gmlan, kTransDtRow, [] { return new CTransDtDlg; });
+    SetDiagSetupPageMaker(DiagServiceList::Gmlan, kPrgmingModeRow, [] { return new CPrgmingModeDlg; });
 }

@@ -17,19 +17,6 @@ CInitDiagOprn *Service()
     return CDiagGlobalsMgr::GetInstance()->m_pInitDiagOprn;
 }
 
-// The prefix search of a drop-down list: from the entry after entry 0 onward, wrapping to entry 0, the first
-// whose text begins with the prefix (case-insensitive); -1 when none does.
-int FindPrefixAfterFirst(const QComboBox *box, const QString &prefix)
-{
-    const int n = box->count();
-    for (int k = 1; k <= n; ++k) {
-        const int i = k % n;
-        if (box->itemText(i).startsWith(prefix, Qt::CaseInsensitive))
-            return i;
-    }
-    return -1;
-}
-
 } // namespace
 
 CInitDiagOprnDlg::CInitDiagOprnDlg(QWidget *parent) : CGmlanSetupPage(parent)
@@ -73,8 +60,7 @@ void CInitDiagOprnDlg::FillFromService()
     m_cbSubFunction->clear();
     m_cbSubFunction->addItems(entries);
     const uint8_t sub = s->m_abPhysicalBytes.size() > 1 ? s->m_abPhysicalBytes[1] : 0;
-    const int found = FindPrefixAfterFirst(m_cbSubFunction, QString::asprintf("%02X", sub));
-    m_cbSubFunction->setCurrentIndex(found >= 0 ? found : (m_cbSubFunction->count() > 0 ? 0 : -1));
+    SelectSubFunction(m_cbSubFunction, sub);
     m_chkTesterPresent->setChecked(m_bTesterPresent != 0);
 }
 
