@@ -254,6 +254,19 @@ TEST_F(GmlanDownloadTest, TransferDataFollowsItsEchoedSegments)
     }
 }
 
+TEST_F(GmlanDownloadTest, AnEchoIsReadOnlyAsFarAsItsLength)
+{
+    // The bytes after the frame's length hold the service id: they are not the frame's.
+    uint8_t physical[8] = {0x01, 0x99, 0x36, 0x36};
+    DiagRequestNode *n = Node(0x36, true, 0x243);
+    d->m_pRequestList->OnDiagFrame(1, 5, 0x243, 2, physical, 2);
+    EXPECT_EQ(n->pRequestFrames, nullptr);
+    uint8_t functional[8] = {0xFE, 0x02, 0x99, 0x36};
+    n = Node(0x36, false, 0x101);
+    d->m_pRequestList->OnDiagFrame(1, 6, 0x101, 3, functional, 2);
+    EXPECT_EQ(n->pRequestFrames, nullptr);
+}
+
 TEST_F(GmlanDownloadTest, TransferDataEchoesOfSingleFramesAndWhatIsNoFlowControl)
 {
     // A single frame ends the echo at once.

@@ -337,6 +337,9 @@ TEST_F(GmlanSetupPagesTest, ThePagesStandOnTheirRows)
     RegisterGmlanSetupPages();
     // The GMLAN rows with pages of their own, and the page class each makes.
     const std::map<int, const char *> own = {{9, "CInitDiagOprnDlg"},
+                                             {13, "CReadDataByParameterIdentifierDlg"},
+                                             {14, "CReadMemByAddrDlg"},
+                                             {26, "CDeviceCtrlDlg"},
                                              {15, "CSecurityAccessDlg"},
                                              {19, "CRqstDownLdDlg"},
                                              {20, "CTransDtDlg"},

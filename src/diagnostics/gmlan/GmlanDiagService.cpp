@@ -49,8 +49,17 @@ CGmlanDiagService::CGmlanDiagService(const GmlanServiceInfo &info, std::vector<D
         m_astrSubFunctions << diagtext::ReadText(ini, section, QString::asprintf("SubFunc%d", i), "0");
     // The INI carries the same parameter keys as the configuration file (the tester-present flag excepted).
     for (DiagSetting &s : m_settings.Keys()) {
-        if (std::strcmp(s.key, "TstrPrst") != 0)
+        if (std::strcmp(s.key, "TstrPrst") == 0)
+            continue;
+        if (s.iniKey == nullptr) {
             s.Load(ini, section);
+        } else {
+            DiagSetting fromIni = s;
+            fromIni.key = s.iniKey;
+            fromIni.Load(ini, section);
+            s.value = fromIni.value;
+            s.text = fromIni.text;
+        }
     }
     m_bTesterPresent = 0;
     // The parameter layout is the derived class's: its constructor calls RebuildRequest.

@@ -60,10 +60,11 @@ bool StoreSegmentedEcho(const GmlanMatchRules &rules, DiagRequestNode *node, uin
     bool stored = false;
     // Only a single or first frame can be the start of the request: a consecutive frame whose data happen to
     // hold the service id is not.
+    const bool physicalFirst = (length > 1 && data[1] == rules.sid) ||
+                               (!rules.physicalEchoIsSingleFrame && length > 2 && data[2] == rules.sid);
     const bool first =
         (kind == 0x00 || kind == 0x10) &&
-        (physical ? ((length > 1 && data[1] == rules.sid) || (length > 2 && data[2] == rules.sid))
-                  : ((length > 2 && data[2] == rules.sid) || (length >= 4 && data[3] == rules.sid)));
+        (physical ? physicalFirst : ((length > 2 && data[2] == rules.sid) || (length >= 4 && data[3] == rules.sid)));
     if (first) {
         if (AddRecord(rules.sid, true, id, length, data) == nullptr)
             return false;
@@ -79,10 +80,18 @@ bool StoreSegmentedEcho(const GmlanMatchRules &rules, DiagRequestNode *node, uin
         stored = true;
     } else if (physical && kind == 0x20) {
         CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
-        if (data[0] == 0x2F)
-            diag->m_bEchoSeqWrapped = 1;
-        // Sequence number 0 follows 0x2F: before the first wrap a frame 0x20 is no frame of this request.
-        if (data[0] != 0x20 || diag->m_bEchoSeqWrapped != 0) {
+        bool taken = true;
+        switch (rules.echoedFrames) {
+        case GmlanMatchRules::EchoedFrames::WrapRule:
+            if (data[0] == 0x2F)
+                diag->m_bEchoSeqWrapped = 1;
+            // Sequence number 0 follows 0x2F: before the first wrap a frame 0x20 is no frame of this request.
+            taken = data[0] != 0x20 || diag->m_bEchoSeqWrapped != 0;
+            break;
+        case GmlanMatchRules::EchoedFrames::NoZero: taken = data[0] != 0x20; break;
+        case GmlanMatchRules::EchoedFrames::All: break;
+        }
+        if (taken) {
             if (AddRecord(rules.sid, true, id, length, data) == nullptr)
                 return false;
             ++node->nFrameCount;
@@ -103,7 +112,7 @@ bool StoreEcuFlowControl(const GmlanMatchRules &rules, DiagRequestNode *node, ui
         node->bWaitingForEcho == 0 || (length > 1 && data[1] == kNegative) || node->pRequestFrames == nullptr ||
         !CCanDiagServs::IsGmUsdtResponseId(node, id))
         return false;
-    DiagFrameRecord *r = AddRecord(rules.sid, true, id, length, data);
+    DiagFrameRecord *r = AddRecord(rules.sid, !rules.ecuFlowControlWithAnswer, id, length, data);
     if (r == nullptr)
         return false;
     r->bFlowControl = 1;
@@ -111,6 +120,86 @@ bool StoreEcuFlowControl(const GmlanMatchRules &rules, DiagRequestNode *node, ui
     r->bSingleFrame = 0;
     node->bDone = 1;
     node->bActive = 0;
+    return true;
+}
+
+bool StoreSegmentedAnswer(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t channel, uint32_t timeStamp,
+                          uint32_t id, uint8_t length, const uint8_t *data, uint32_t flags)
+{
+    if (length < 1 || !IsAnswerFrame(node, channel, id, flags))
+        return false;
+    const uint8_t positive = uint8_t(rules.sid + 0x40);
+    const bool physical = node->bPhysical != 0;
+    bool stored = false;
+    if (length > 1 && data[1] == positive && data[0] < 8) {
+        node->nResponseTime = timeStamp;
+        if (physical)
+            node->bAwaitResponse = 0;
+        DiagFrameRecord *r = AddRecord(rules.sid, false, id, length, data);
+        if (r == nullptr)
+            return false;
+        r->bMessageStart = 1;
+        node->bActive = 0;
+        stored = true;
+    } else if (length > 2 && data[0] == 0x10 && data[2] == positive) {
+        // Only answers below 256 bytes are followed: their first byte is exactly 0x10.
+        node->nResponseTime = timeStamp;
+        DiagFrameRecord *r = AddRecord(rules.sid, false, id, length, data);
+        if (r == nullptr)
+            return false;
+        r->bMessageStart = 1;
+        r->bSingleFrame = 0;
+        node->bActive = 1;
+        if (physical) {
+            node->nExpectedFrames = (data[1] > 6 ? (uint32_t(data[1]) - 6 + 6) / 7 : 0) + 1;
+            node->nFrameCount2 = 1;
+        }
+        stored = true;
+    } else if ((data[0] & 0xF0) == 0x20 && node->pResponseFrames != nullptr) {
+        CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+        if (data[0] == 0x2F)
+            diag->m_bRespSeqWrapped = 1;
+        if (data[0] != 0x20 || diag->m_bRespSeqWrapped != 0) {
+            DiagFrameRecord *r = AddRecord(rules.sid, false, id, length, data);
+            if (r == nullptr)
+                return false;
+            r->bSingleFrame = 0;
+            if (physical) {
+                ++node->nFrameCount2;
+                // The last frame of the answer ends a physical request once the flow control went out.
+                if (node->nFrameCount2 == node->nExpectedFrames && node->bActive == 0)
+                    node->bAwaitResponse = 0;
+            }
+            stored = true;
+        }
+    }
+    if (stored)
+        node->bDone = 1;
+    return stored;
+}
+
+bool StoreOwnFlowControl(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t channel, uint32_t id,
+                         uint8_t length, const uint8_t *data, uint32_t flags)
+{
+    if ((flags & kEchoFlag) == 0 || length < 1 || data[0] != 0x30 || node->nChannel != channel ||
+        (length > 1 && data[1] == kNegative) || node->pResponseFrames == nullptr ||
+        node->pResponseFrames->bSingleFrame != 0)
+        return false;
+    const bool fromTester = node->bPhysical != 0
+                                ? id == node->nRequestId
+                                : (id >= 0x240 && id <= 0x25F) || (id >= 0x7E0 && id <= 0x7E7);
+    if (!fromTester)
+        return false;
+    DiagFrameRecord *r = AddRecord(rules.sid, false, id, length, data);
+    if (r == nullptr)
+        return false;
+    r->bFlowControl = 1;
+    r->bMessageStart = 0;
+    r->bSingleFrame = 0;
+    node->bDone = 1;
+    node->bActive = 0;
+    if (node->bPhysical != 0 && node->nFrameCount2 > 1 && node->nFrameCount2 == node->nExpectedFrames)
+        node->bAwaitResponse = 0;
     return true;
 }
 
@@ -170,7 +259,12 @@ uint32_t HandleFrame(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_
     } else {
         StoreEcho(rules, node, channel, timeStamp, id, length, data, flags);
     }
-    StorePositive(rules, node, channel, timeStamp, id, length, data, flags);
+    if (rules.segmentedAnswer) {
+        StoreSegmentedAnswer(rules, node, channel, timeStamp, id, length, data, flags);
+        StoreOwnFlowControl(rules, node, channel, id, length, data, flags);
+    } else {
+        StorePositive(rules, node, channel, timeStamp, id, length, data, flags);
+    }
     StoreNegative(rules, node, channel, timeStamp, id, length, data, flags);
     return 1;
 }

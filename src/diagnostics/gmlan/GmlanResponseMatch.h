@@ -16,9 +16,22 @@ struct GmlanMatchRules {
     bool filesPositive = true;
     bool filesPendingNegative = true;
     // A segmented request: the echo of its first frame gives the number of frames to expect, its echoed
-    // consecutive frames and the ECU's flow control are filed with the request, and a physical request's echo
-    // is complete once every frame is echoed after the flow control.
+    // consecutive frames and the ECU's flow control are filed, and a physical request's echo is complete once
+    // every frame is echoed after the flow control.
     bool segmentedRequest = false;
+    // Which echoed consecutive frames of a physical request are taken.
+    enum class EchoedFrames : uint8_t {
+        WrapRule, // 0x20 to 0x2F; 0x20 only once a 0x2F was taken (sequence numbers wrap)
+        NoZero,   // 0x21 to 0x2F only (a request that never wraps)
+        All,      // every frame 0x20 to 0x2F
+    } echoedFrames = EchoedFrames::WrapRule;
+    // The echo of a physical request is its single frame only: the service id in data byte 1.
+    bool physicalEchoIsSingleFrame = false;
+    // The ECU's flow control is filed with the answer instead of the request.
+    bool ecuFlowControlWithAnswer = false;
+    // A segmented answer: single frames and first frames (first byte 0x10) start it, its consecutive frames and
+    // the tester's own flow control are filed, and a physical request ends with its last frame.
+    bool segmentedAnswer = false;
     // The answers leave the transfer-in-progress flag as it is.
     bool answersKeepTransfer = false;
 };
@@ -34,6 +47,12 @@ bool StoreSegmentedEcho(const GmlanMatchRules &rules, DiagRequestNode *node, uin
 // The ECU's flow control to a segmented request: a flow-control record of the request; the transfer is no longer
 // in progress.
 bool StoreEcuFlowControl(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t channel, uint32_t id,
+                         uint8_t length, const uint8_t *data, uint32_t flags);
+// The frames of a segmented answer (see segmentedAnswer): single, first and consecutive frames.
+bool StoreSegmentedAnswer(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t channel, uint32_t timeStamp,
+                          uint32_t id, uint8_t length, const uint8_t *data, uint32_t flags);
+// The tester's own flow control to a segmented answer: a flow-control record of the answer.
+bool StoreOwnFlowControl(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t channel, uint32_t id,
                          uint8_t length, const uint8_t *data, uint32_t flags);
 // The positive answer: a response record that starts a message.
 bool StorePositive(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t channel, uint32_t timeStamp,

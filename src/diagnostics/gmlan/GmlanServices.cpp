@@ -20,6 +20,17 @@ constexpr uint32_t kStrSelectBinaryFile = 62900;
 constexpr uint32_t kStrBinaryFileMissing = 62901;
 constexpr uint32_t kStrBinaryFileTooLarge = 62902;
 constexpr uint32_t kStrBinaryFileEmpty = 62903;
+
+// "Data" holds the data bytes themselves, one character a byte; the data count says how many follow the service
+// id (the rest of them zero), at most what a request holds.
+std::vector<uint8_t> BytesOfDataText(const QString &data, uint32_t dataCount)
+{
+    const uint32_t count = std::min<uint32_t>(dataCount, DiagRequestRecord::kDataSize - 2);
+    std::vector<uint8_t> out(count, 0);
+    for (uint32_t i = 0; i < count && i < uint32_t(data.size()); ++i)
+        out[i] = uint8_t(data[int(i)].unicode());
+    return out;
+}
 } // namespace
 
 CClearDiagInfo::CClearDiagInfo()
@@ -97,31 +108,113 @@ CReadDataByParameterIdentifier::CReadDataByParameterIdentifier()
                         {gmkeys::TstrPrst(), gmkeys::Number("DataCount", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
                          gmkeys::Text("RawData", ""), gmkeys::Text("Data", "")})
 {
+    m_abData = BytesOfDataText(T("Data"), V("DataCount"));
     RebuildRequest();
+}
+
+
+std::vector<uint8_t> CReadDataByParameterIdentifier::ParseIdentifierText(const QString &text)
+{
+    int end = int(text.size());
+    while (end > 0 && text[end - 1].isSpace())
+        --end;
+    std::vector<uint8_t> out;
+    QString group;
+    auto flush = [&] {
+        if (!group.isEmpty() && out.size() < DiagRequestRecord::kDataSize - 2) {
+            uint32_t v = 0;
+            if (!platform::ScanHexX(group, &v))
+                v = 0;
+            out.push_back(uint8_t(v));
+        }
+        group.clear();
+    };
+    for (int i = 0; i < end; ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            flush();
+        else
+            group += c;
+    }
+    flush();
+    if (out.size() % 2 != 0)
+        out.push_back(0);
+    return out;
+}
+
+void CReadDataByParameterIdentifier::SetDataBytes(const std::vector<uint8_t> &bytes)
+{
+    m_abData = bytes;
+    if (m_abData.size() > DiagRequestRecord::kDataSize - 2)
+        m_abData.resize(DiagRequestRecord::kDataSize - 2);
+    m_settings.SetValue("DataCount", uint32_t(m_abData.size()));
+    // The file keeps the bytes as characters, up to the first zero byte.
+    QString chars;
+    for (uint8_t b : m_abData) {
+        if (b == 0)
+            break;
+        chars += QChar(char16_t(b));
+    }
+    m_settings.Find("Data")->text = chars;
+    RebuildRequest();
+}
+
+void CReadDataByParameterIdentifier::LoadConfig(const QString &path)
+{
+    m_settings.Load(path, QString::fromLatin1(m_info.section));
+    m_bTesterPresent = m_settings.Value("TstrPrst");
+    m_nServiceIdByte = m_info.sid;
+    // "Data" ends at the first zero byte: the typed identifiers are the request when there are any.
+    const QString raw = T("RawData");
+    const QString data = T("Data");
+    if (!raw.trimmed().isEmpty())
+        SetDataBytes(ParseIdentifierText(raw));
+    else
+        SetDataBytes(BytesOfDataText(data, V("DataCount")));
+    // "Data" is kept as the file had it.
+    m_settings.Find("Data")->text = data;
+}
+
+GmlanMatchRules CReadDataByParameterIdentifier::MatchRules() const
+{
+    GmlanMatchRules rules = CGmlanDiagService::MatchRules();
+    rules.segmentedRequest = true;
+    rules.ecuFlowControlWithAnswer = true;
+    rules.segmentedAnswer = true;
+    return rules;
 }
 
 std::vector<uint8_t> CReadDataByParameterIdentifier::BuildParameters() const
 {
-    // "Data" holds the data bytes themselves, one character a byte; the data count says how many follow the
-    // service id (the rest of them zero), at most what a request holds.
-    const uint32_t count = std::min<uint32_t>(V("DataCount"), DiagRequestRecord::kDataSize);
-    std::vector<uint8_t> out(count, 0);
-    const QString data = T("Data");
-    for (uint32_t i = 0; i < count && i < uint32_t(data.size()); ++i)
-        out[i] = uint8_t(data[int(i)].unicode());
-    return out;
+    return m_abData;
 }
 
 CReadMemByAddr::CReadMemByAddr()
     : CGmlanDiagService({0x23, "ReadMemoryByAddressGM", "Read Memory By Address", false},
-                        {gmkeys::TstrPrst(), gmkeys::Number("MemAddrSize", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "4"),
+                        {gmkeys::TstrPrst(), gmkeys::Number("MemAddrSize", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
                          gmkeys::Number("MemAddr1", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
                          gmkeys::Number("MemAddr2", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
                          gmkeys::Number("MemAddr3", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
                          gmkeys::Number("MemAddr4", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
                          gmkeys::Number("MemSize", DiagKeyFormat::Dec, DiagKeyFormat::Dec, "0")})
 {
+    // The service INI gives the size in hexadecimal, the configuration file in decimal.
+    const platform::PrivateProfile ini(DiagIniPath(CDiagGlobalsMgr::GetInstance()->m_strDiagConfigIni));
+    uint32_t size = 0;
+    if (diagtext::ReadHex(ini, QString::fromLatin1(m_info.section), "MemSize", "0", &size))
+        m_settings.SetValue("MemSize", size);
     RebuildRequest();
+}
+
+GmlanMatchRules CReadMemByAddr::MatchRules() const
+{
+    GmlanMatchRules rules = CGmlanDiagService::MatchRules();
+    rules.segmentedRequest = true;
+    rules.physicalEchoIsSingleFrame = true;
+    rules.echoedFrames = GmlanMatchRules::EchoedFrames::NoZero;
+    rules.ecuFlowControlWithAnswer = true;
+    rules.segmentedAnswer = true;
+    return rules;
 }
 
 std::vector<uint8_t> CReadMemByAddr::BuildParameters() const
@@ -476,7 +569,8 @@ std::vector<uint8_t> CReadDtByPktId::BuildParameters() const
 CDeviceCtrl::CDeviceCtrl()
     : CGmlanDiagService({0xAE, "DeviceControlGM", "Device Control", false},
                         {gmkeys::TstrPrst(), gmkeys::Number("CPIDNo", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"),
-                         gmkeys::Number("ConfigNoCtrlBytes", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "5"),
+                         WithIniKey(gmkeys::Number("ConfigNoCtrlBytes", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "5"),
+                                    "NoOfCtrlBytes"),
                          gmkeys::Number("CtrlByte1", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"),
                          gmkeys::Number("CtrlByte2", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"),
                          gmkeys::Number("CtrlByte3", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"),
@@ -498,8 +592,24 @@ void CDeviceCtrl::LoadConfig(const QString &path)
     RebuildRequest();
 }
 
+uint32_t CDeviceCtrl::ControlByteCount() const
+{
+    return std::min<uint32_t>(V("ConfigNoCtrlBytes"), 5);
+}
+
+GmlanMatchRules CDeviceCtrl::MatchRules() const
+{
+    GmlanMatchRules rules = CGmlanDiagService::MatchRules();
+    rules.segmentedRequest = true;
+    rules.echoedFrames = GmlanMatchRules::EchoedFrames::All;
+    return rules;
+}
+
 std::vector<uint8_t> CDeviceCtrl::BuildParameters() const
 {
-    return {uint8_t(V("CPIDNo")),    uint8_t(V("CtrlByte1")), uint8_t(V("CtrlByte2")),
-            uint8_t(V("CtrlByte3")), uint8_t(V("CtrlByte4")), uint8_t(V("CtrlByte5"))};
+    static const char *const keys[5] = {"CtrlByte1", "CtrlByte2", "CtrlByte3", "CtrlByte4", "CtrlByte5"};
+    std::vector<uint8_t> out{uint8_t(V("CPIDNo"))};
+    for (uint32_t i = 0; i < ControlByteCount(); ++i)
+        out.push_back(uint8_t(V(keys[i])));
+    return out;
 }

@@ -43,12 +43,46 @@ protected:
     void AfterSend() override;
 };
 
+struct DiagRequestNode;
+struct ObdEcuRecord;
+
 class CReadDataByParameterIdentifier : public CGmlanDiagService {
 public:
     CReadDataByParameterIdentifier();
+    // The request comes back from "RawData" (read as the page reads it) when that is not empty, else from the
+    // characters of "Data".
+    void LoadConfig(const QString &path) override;
+    // The data bytes after the service id: "Data" keeps their characters up to the first zero byte, "DataCount"
+    // their number (at most what a request holds).
+    void SetDataBytes(const std::vector<uint8_t> &bytes);
+    const std::vector<uint8_t> &DataBytes() const { return m_abData; }
+    // The identifier text as typed: two-digit hexadecimal groups separated by blanks or line breaks (a lone final
+    // digit is a group), at most 5000 bytes, an odd count completed with a zero byte.
+    static std::vector<uint8_t> ParseIdentifierText(const QString &text);
+
+    // The response view's decoding of one stored answer frame (kind 0 single, 0x10 first, 0x20 consecutive
+    // frame) into the PIDs of the answering ECU's record of the view's list.
+    void DecodeCanResponse(DiagRequestNode *request, const uint8_t *data, uint32_t id, uint32_t kind);
+    void DecodeSingleFrame(DiagRequestNode *request, const uint8_t *data, uint32_t id);
+    void DecodeFirstFrame(DiagRequestNode *request, const uint8_t *data, uint32_t id);
+    void DecodeConsecutiveFrame(const uint8_t *data, uint32_t id);
+    // The number of data bytes of a PID from the OBD decoding INI ("NumOfDataBytes" of section "PID%02X",
+    // "PID%04X" from 0x100, the oxygen-sensor PIDs with "-PID13" or "-PID1D" by the ECU's sensor layout).
+    static int GetPidDataByteCount(const ObdEcuRecord *ecu, uint32_t pid);
+    // The first count (1 to 7) bytes into the PID's entry of the record.
+    static void StorePidData(const uint8_t *bytes, ObdEcuRecord *ecu, uint32_t pid, int count);
 
 protected:
+    GmlanMatchRules MatchRules() const override;
     std::vector<uint8_t> BuildParameters() const override;
+
+private:
+    // The ECU's record of the view's list for a first or single frame (reset while the live list is shown).
+    static ObdEcuRecord *TakeEcuRecord(uint32_t id);
+    // The oxygen-sensor layout of a "CAN - STD" answer from the request's ECU map.
+    static void SetSensorLayout(ObdEcuRecord *ecu, const DiagRequestNode *request, uint32_t id);
+
+    std::vector<uint8_t> m_abData;
 };
 
 class CReadMemByAddr : public CGmlanDiagService {
@@ -56,6 +90,7 @@ public:
     CReadMemByAddr();
 
 protected:
+    GmlanMatchRules MatchRules() const override;
     std::vector<uint8_t> BuildParameters() const override;
 };
 
@@ -185,7 +220,10 @@ public:
     CDeviceCtrl();
     // Reads only the first "NoOfCtrlBytes" (default 5, at most 5) control bytes; the others are 0.
     void LoadConfig(const QString &path) override;
+    // The number of control bytes sent: "ConfigNoCtrlBytes", at most 5.
+    uint32_t ControlByteCount() const;
 
 protected:
+    GmlanMatchRules MatchRules() const override;
     std::vector<uint8_t> BuildParameters() const override;
 };

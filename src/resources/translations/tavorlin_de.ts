@@ -791,6 +791,10 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Invalid data entry</source>
+            <translation>Ungültige Dateneingabe</translation>
+        </message>
+        <message>
             <source>Please select a binary file to transfer</source>
             <translation>Bitte wählen Sie eine Binärdatei zur Übertragung aus</translation>
         </message>
@@ -6622,6 +6626,55 @@ Name</translation>
     <message>
         <source>Binary File</source>
         <translation>Binärdatei</translation>
+    </message>
+</context>
+<context>
+    <name>CReadDataByParameterIdentifierDlg</name>
+    <message>
+        <source>&amp;Send Tester Present</source>
+        <translation>Tester Present &amp;senden</translation>
+    </message>
+    <message>
+        <source>Parameter Identifiers</source>
+        <translation>Parameterkennungen</translation>
+    </message>
+</context>
+<context>
+    <name>CReadMemByAddrDlg</name>
+    <message>
+        <source>&amp;Send Tester Present</source>
+        <translation>Tester Present &amp;senden</translation>
+    </message>
+    <message>
+        <source>Size of Memory Address</source>
+        <translation>Größe der Speicheradresse</translation>
+    </message>
+    <message>
+        <source>Memory Address (Hex)</source>
+        <translation>Speicheradresse (Hex)</translation>
+    </message>
+    <message>
+        <source>Memory Size (Dec)</source>
+        <translation>Speichergröße (Dez)</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceCtrlDlg</name>
+    <message>
+        <source>&amp;Send Tester Present</source>
+        <translation>Tester Present &amp;senden</translation>
+    </message>
+    <message>
+        <source>CPID Number</source>
+        <translation>CPID-Nummer</translation>
+    </message>
+    <message>
+        <source>CPID Control Bytes</source>
+        <translation>CPID-Steuerbytes</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
     </message>
 </context>
 </TS>

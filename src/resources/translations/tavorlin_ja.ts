@@ -791,6 +791,10 @@
     <context>
         <name>ResString</name>
         <message>
+            <source>Invalid data entry</source>
+            <translation>無効なデータ入力</translation>
+        </message>
+        <message>
             <source>Please select a binary file to transfer</source>
             <translation>転送するバイナリファイルを選択してください</translation>
         </message>
@@ -6622,6 +6626,55 @@ Name</source>
     <message>
         <source>Binary File</source>
         <translation>バイナリファイル</translation>
+    </message>
+</context>
+<context>
+    <name>CReadDataByParameterIdentifierDlg</name>
+    <message>
+        <source>&amp;Send Tester Present</source>
+        <translation>テスタープレゼントを送信する(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Parameter Identifiers</source>
+        <translation>パラメータ識別子</translation>
+    </message>
+</context>
+<context>
+    <name>CReadMemByAddrDlg</name>
+    <message>
+        <source>&amp;Send Tester Present</source>
+        <translation>テスタープレゼントを送信する(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Size of Memory Address</source>
+        <translation>メモリアドレスのサイズ</translation>
+    </message>
+    <message>
+        <source>Memory Address (Hex)</source>
+        <translation>メモリアドレス (Hex)</translation>
+    </message>
+    <message>
+        <source>Memory Size (Dec)</source>
+        <translation>メモリサイズ (Dec)</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceCtrlDlg</name>
+    <message>
+        <source>&amp;Send Tester Present</source>
+        <translation>テスタープレゼントを送信する(&amp;S)</translation>
+    </message>
+    <message>
+        <source>CPID Number</source>
+        <translation>CPID番号</translation>
+    </message>
+    <message>
+        <source>CPID Control Bytes</source>
+        <translation>CPID制御バイト</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
     </message>
 </context>
 </TS>
