@@ -339,6 +339,7 @@ TEST_F(GmlanSetupPagesTest, ThePagesStandOnTheirRows)
     const std::map<int, const char *> own = {{9, "CInitDiagOprnDlg"},
                                              {13, "CReadDataByParameterIdentifierDlg"},
                                              {14, "CReadMemByAddrDlg"},
+                                             {24, "CReadDiagInfoDlg"},
                                              {26, "CDeviceCtrlDlg"},
                                              {15, "CSecurityAccessDlg"},
                                              {19, "CRqstDownLdDlg"},

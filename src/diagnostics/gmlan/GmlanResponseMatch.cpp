@@ -203,6 +203,25 @@ bool StoreOwnFlowControl(const GmlanMatchRules &rules, DiagRequestNode *node, ui
     return true;
 }
 
+bool StoreUudtAnswer(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t channel, uint32_t timeStamp,
+                     uint32_t id, uint8_t length, const uint8_t *data, uint32_t flags)
+{
+    if ((flags & kEchoFlag) != 0 || length < 1 || node->nChannel != channel || node->bAwaitResponse == 0 ||
+        data[0] != rules.subFunction || !CCanDiagServs::IsGmUudtResponseId(node, id))
+        return false;
+    node->nResponseTime = timeStamp;
+    const bool endMarker = length >= 4 && data[1] == 0 && data[2] == 0 && data[3] == 0;
+    if (node->bPhysical != 0 && (rules.subFunction == 0x80 || (rules.subFunction == 0x81 && endMarker)))
+        node->bAwaitResponse = 0;
+    DiagFrameRecord *r = AddRecord(rules.sid, false, id, length, data);
+    if (r == nullptr)
+        return false;
+    r->bMessageStart = 1;
+    node->bDone = 1;
+    node->bActive = 0;
+    return true;
+}
+
 bool StorePositive(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t channel, uint32_t timeStamp,
                    uint32_t id, uint8_t length, const uint8_t *data, uint32_t flags)
 {
@@ -259,7 +278,9 @@ uint32_t HandleFrame(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_
     } else {
         StoreEcho(rules, node, channel, timeStamp, id, length, data, flags);
     }
-    if (rules.segmentedAnswer) {
+    if (rules.uudtAnswers) {
+        StoreUudtAnswer(rules, node, channel, timeStamp, id, length, data, flags);
+    } else if (rules.segmentedAnswer) {
         StoreSegmentedAnswer(rules, node, channel, timeStamp, id, length, data, flags);
         StoreOwnFlowControl(rules, node, channel, id, length, data, flags);
     } else {

@@ -34,6 +34,11 @@ struct GmlanMatchRules {
     bool segmentedAnswer = false;
     // The answers leave the transfer-in-progress flag as it is.
     bool answersKeepTransfer = false;
+    // The answers are unsegmented frames from the request's UUDT identifier that begin with the request's
+    // sub-function: 0x80 (one trouble code) ends a physical request with its answer, 0x81 with the end marker
+    // 81 00 00 00, any other sub-function never (the multi-response time-out ends it).
+    bool uudtAnswers = false;
+    uint8_t subFunction = 0;
 };
 
 namespace gmlanmatch {
@@ -54,6 +59,9 @@ bool StoreSegmentedAnswer(const GmlanMatchRules &rules, DiagRequestNode *node, u
 // The tester's own flow control to a segmented answer: a flow-control record of the answer.
 bool StoreOwnFlowControl(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t channel, uint32_t id,
                          uint8_t length, const uint8_t *data, uint32_t flags);
+// An unsegmented answer (see uudtAnswers).
+bool StoreUudtAnswer(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t channel, uint32_t timeStamp,
+                     uint32_t id, uint8_t length, const uint8_t *data, uint32_t flags);
 // The positive answer: a response record that starts a message.
 bool StorePositive(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t channel, uint32_t timeStamp,
                    uint32_t id, uint8_t length, const uint8_t *data, uint32_t flags);

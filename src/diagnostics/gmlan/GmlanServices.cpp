@@ -104,7 +104,7 @@ void CRetNormMode::AfterSend()
 }
 
 CReadDataByParameterIdentifier::CReadDataByParameterIdentifier()
-    : CGmlanDiagService({0x22, "ReadDataByParameterIdentifierGM", "Read Data By Parameter Identifier", false},
+    : CGmlanDiagService({0x22, "ReadDataByParameterIdentifierGM", "Read Data By Parameter Identifier", true},
                         {gmkeys::TstrPrst(), gmkeys::Number("DataCount", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
                          gmkeys::Text("RawData", ""), gmkeys::Text("Data", "")})
 {
@@ -190,7 +190,7 @@ std::vector<uint8_t> CReadDataByParameterIdentifier::BuildParameters() const
 }
 
 CReadMemByAddr::CReadMemByAddr()
-    : CGmlanDiagService({0x23, "ReadMemoryByAddressGM", "Read Memory By Address", false},
+    : CGmlanDiagService({0x23, "ReadMemoryByAddressGM", "Read Memory By Address", true},
                         {gmkeys::TstrPrst(), gmkeys::Number("MemAddrSize", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
                          gmkeys::Number("MemAddr1", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
                          gmkeys::Number("MemAddr2", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
@@ -530,7 +530,7 @@ std::vector<uint8_t> CPrgmingMode::BuildParameters() const
 }
 
 CReadDiagInfo::CReadDiagInfo()
-    : CGmlanDiagService({0xA9, "ReadDiagInfoGM", "Read Diagnostic Information", false},
+    : CGmlanDiagService({0xA9, "ReadDiagInfoGM", "Read Diagnostic Information", true, "3"},
                         {gmkeys::TstrPrst(DiagKeyFormat::Dec),
                          gmkeys::Text("DefaSubFunc", "81:readStatusOfDTCByStatusMask"),
                          gmkeys::Number("StatusMask", DiagKeyFormat::Hex02, DiagKeyFormat::Hex, "00"),
@@ -538,16 +538,31 @@ CReadDiagInfo::CReadDiagInfo()
                          gmkeys::Number("DTCLowByte", DiagKeyFormat::Hex02, DiagKeyFormat::Hex, "00"),
                          gmkeys::Number("DTCFailByte", DiagKeyFormat::Hex02, DiagKeyFormat::Hex, "00")})
 {
+    // The service INI gives the four byte values in decimal, the configuration file in hexadecimal.
+    const platform::PrivateProfile ini(DiagIniPath(CDiagGlobalsMgr::GetInstance()->m_strDiagConfigIni));
+    for (const char *key : {"DTCFailByte", "DTCLowByte", "DTCHighByte", "StatusMask"}) {
+        uint32_t v = 0;
+        if (diagtext::ReadDec(ini, QString::fromLatin1(m_info.section), key, "00", &v))
+            m_settings.SetValue(key, v);
+    }
     RebuildRequest();
+}
+
+GmlanMatchRules CReadDiagInfo::MatchRules() const
+{
+    GmlanMatchRules rules = CGmlanDiagService::MatchRules();
+    rules.uudtAnswers = true;
+    rules.subFunction = m_abPhysicalBytes.size() > 1 ? m_abPhysicalBytes[1] : 0;
+    return rules;
 }
 
 std::vector<uint8_t> CReadDiagInfo::BuildParameters() const
 {
     const uint8_t sub = SubFunction();
-    // Status-mask reads carry the mask; the reads of one trouble code carry its three bytes.
-    if (sub == 0x81 || sub == 0x82 || sub == 0x83 || sub == 0x84 || sub == 0x85)
-        return {sub, uint8_t(V("StatusMask"))};
-    return {sub, uint8_t(V("DTCHighByte")), uint8_t(V("DTCLowByte")), uint8_t(V("DTCFailByte"))};
+    // The read of one trouble code carries its three bytes; every other read carries the status mask.
+    if (sub == 0x80)
+        return {sub, uint8_t(V("DTCHighByte")), uint8_t(V("DTCLowByte")), uint8_t(V("DTCFailByte"))};
+    return {sub, uint8_t(V("StatusMask"))};
 }
 
 CReadDtByPktId::CReadDtByPktId()

@@ -204,6 +204,8 @@ public:
     CReadDiagInfo();
 
 protected:
+    GmlanMatchRules MatchRules() const override;
+    // Sub-function 0x80: A9 80 DTC-high DTC-low failure-type; any other: A9 sub-function mask.
     std::vector<uint8_t> BuildParameters() const override;
 };
 

@@ -6677,4 +6677,35 @@ Name</translation>
         <translation>Größe</translation>
     </message>
 </context>
+<context>
+    <name>CReadDiagInfoDlg</name>
+    <message>
+        <source>&amp;Send Tester Present</source>
+        <translation>Tester Present &amp;senden</translation>
+    </message>
+    <message>
+        <source>Sub Parameter</source>
+        <translation>Unterparameter</translation>
+    </message>
+    <message>
+        <source>DTC Status Mask in Hex</source>
+        <translation>DTC-Statusmaske (Hex)</translation>
+    </message>
+    <message>
+        <source>Color Reference</source>
+        <translation>Farbzuordnung</translation>
+    </message>
+    <message>
+        <source>DTC High Byte in Hex</source>
+        <translation>DTC-High-Byte (Hex)</translation>
+    </message>
+    <message>
+        <source>DTC Low Byte in Hex</source>
+        <translation>DTC-Low-Byte (Hex)</translation>
+    </message>
+    <message>
+        <source>DTC Failure Type Byte in Hex</source>
+        <translation>DTC-Fehlertyp-Byte (Hex)</translation>
+    </message>
+</context>
 </TS>

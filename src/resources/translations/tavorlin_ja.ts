@@ -6677,4 +6677,35 @@ Name</source>
         <translation>サイズ</translation>
     </message>
 </context>
+<context>
+    <name>CReadDiagInfoDlg</name>
+    <message>
+        <source>&amp;Send Tester Present</source>
+        <translation>テスタープレゼントを送信する(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Sub Parameter</source>
+        <translation>サブパラメータ</translation>
+    </message>
+    <message>
+        <source>DTC Status Mask in Hex</source>
+        <translation>DTCステータスマスク (Hex)</translation>
+    </message>
+    <message>
+        <source>Color Reference</source>
+        <translation>色の凡例</translation>
+    </message>
+    <message>
+        <source>DTC High Byte in Hex</source>
+        <translation>DTC上位バイト (Hex)</translation>
+    </message>
+    <message>
+        <source>DTC Low Byte in Hex</source>
+        <translation>DTC下位バイト (Hex)</translation>
+    </message>
+    <message>
+        <source>DTC Failure Type Byte in Hex</source>
+        <translation>DTC故障タイプバイト (Hex)</translation>
+    </message>
+</context>
 </TS>

@@ -6,6 +6,7 @@
 #include "diagnostics/gmlan/ui/NoDiagSetup.h"
 #include "diagnostics/gmlan/ui/PrgmingModeDlg.h"
 #include "diagnostics/gmlan/ui/ReadDataByParameterIdentifierDlg.h"
+#include "diagnostics/gmlan/ui/ReadDiagInfoDlg.h"
 #include "diagnostics/gmlan/ui/ReadMemByAddrDlg.h"
 #include "diagnostics/gmlan/ui/RqstDownLdDlg.h"
 #include "diagnostics/gmlan/ui/SecurityAccessDlg.h"
@@ -20,6 +21,7 @@ constexpr int kSecurityAccessRow = 15; // "27 - SecurityAccess"
 constexpr int kRqstDownLdRow = 19;   // "34 - RequestDownload"
 constexpr int kTransDtRow = 20;      // "36 - TransferData"
 constexpr int kPrgmingModeRow = 23;  // "A5 - ProgrammingMode"
+constexpr int kReadDiagInfoRow = 24; // "A9 - ReadDiagnosticInformation"
 constexpr int kDeviceCtrlRow = 26;   // "AE - DeviceControl"
 } // namespace
 
@@ -39,4 +41,5 @@ void RegisterGmlanSetupPages()
     SetDiagSetupPageMaker(DiagServiceList::Gmlan, kReadPidRow, [] { return new CReadDataByParameterIdentifierDlg; });
     SetDiagSetupPageMaker(DiagServiceList::Gmlan, kReadMemRow, [] { return new CReadMemByAddrDlg; });
     SetDiagSetupPageMaker(DiagServiceList::Gmlan, kDeviceCtrlRow, [] { return new CDeviceCtrlDlg; });
+    SetDiagSetupPageMaker(DiagServiceList::Gmlan, kReadDiagInfoRow, [] { return new CReadDiagInfoDlg; });
 }
