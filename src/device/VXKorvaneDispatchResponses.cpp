@@ -8,6 +8,7 @@
 #include "automation/ProgramBlocksState.h"
 #include "device/KorPacketBuffer.h"
 #include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/gmlan/TstrPrst.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "app/MonitoringFlags.h"
@@ -240,6 +241,9 @@ uint32_t CVXKorvane::DispatchResponse(const uint8_t *message, uint32_t length)
             // scheduler they made is freed, so that its slot is not left to a row that no longer holds it.
             if (status != 0 && tft::StopRowsOfRefusedScheduler(r.nContext, status) > 0)
                 m_SchedulerTable.Remove(r.nContext);
+            // Tester present's scheduler refused: it runs on no channel.
+            if (status != 0)
+                CTstrPrst::OnSchedulerRefused(r.nContext);
         }
         break;
     default: break;

@@ -349,6 +349,8 @@ public:
     uint8_t &m_nTstrPrstPadding = m_nTransmitOptions;
     uint8_t &m_nGlobalPadding = m_nSavedTransmitOptions;
     uint32_t &m_bEnableTesterPresent = m_bTesterPresentEnabled;
+    uint32_t &m_bEchoSeqWrapped = m_bResponseSeen;     // an echoed consecutive frame 0x2F was filed
+    uint32_t &m_bRespSeqWrapped = m_bFinalResponseSeen; // a received consecutive frame 0x2F was filed
     uint32_t (&m_abObdPidsSeenCan11)[12][9] = m_abObdModeAnswered[0];
     uint32_t (&m_abObdPidsSeenCan29)[12][9] = m_abObdModeAnswered[1];
     uint32_t (&m_abObdPidsSeenJ1850)[12][9] = m_abObdModeAnswered[2];

@@ -54,8 +54,9 @@ void COzmSFPMgr::StartTesterPresent(uint32_t channel)
         if (diag->m_nProtocolMode != 0) {
             platform::TimerHost::Main().SetTimer(kFirstTesterPresentTimer + channel, int(diag->m_nTstrPrstTime),
                                                  &CTavorlinApp::OnTesterPresentTimer);
-        } else if (diag->m_pTstrPrst != nullptr) {
-            diag->m_pTstrPrst->StartPeriodic(channel);
+        } else if (diag->m_pTstrPrst != nullptr && diag->m_pTstrPrst->StartPeriodic(channel) == 0) {
+            // A scheduler the device refused: tester present is off on every channel (the pane is blank).
+            return;
         }
         diag->m_abTesterPresentOn[channel - 1] = 1;
     }
@@ -91,10 +92,8 @@ void COzmSFPMgr::StopTesterPresent(uint32_t channel)
                 QString text = QStringLiteral("FE 01 3E");
                 int length = 3;
                 diag->m_pTstrPrst->GetFunctionalRequestText(text, &length);
-                diag->m_pTstrPrst->StopPeriodic(text, length);
-                if (g_pVXDevice != nullptr)
-                    g_pVXDevice->BeginScheduler(diag->m_nTpSchedulerId);
-                ++COzmGlobalsMgr::GetInstance()->m_nSchedulersInUse;
+                // A refused rebuild turns tester present off on the remaining channels too.
+                diag->m_pTstrPrst->BeginLoadedScheduler(diag->m_pTstrPrst->StopPeriodic(text, length));
             }
         } else {
             platform::TimerHost::Main().KillTimer(kFirstTesterPresentTimer + channel);

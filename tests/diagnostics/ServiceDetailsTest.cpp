@@ -225,7 +225,11 @@ TEST_F(ServiceDetailsTest, DeviceControlReadsTheListedControlBytes)
                                         "CtrlByte3=A3\nConfigNoCtrlBytes=2\nTstrPrst=1\n");
     CDeviceCtrl *s = d->m_pDeviceCtrl;
     s->LoadConfig(FilePath(QStringLiteral("dc.cfg")));
-    EXPECT_EQ(s->m_abPhysicalBytes, (Bytes{0xAE, 0x10, 0xA1, 0xA2, 0x00, 0x00, 0x00}));
+    // Two control bytes go out: the count of the file, not the five of the request's room.
+    EXPECT_EQ(s->m_abPhysicalBytes, (Bytes{0xAE, 0x10, 0xA1, 0xA2}));
+    EXPECT_EQ(s->m_PhysicalRequest.nLength, 4u);
+    EXPECT_EQ(s->m_FunctionalRequest.nLength, 5u);
+    EXPECT_EQ(s->Settings().Value("CtrlByte3"), 0u);
     EXPECT_EQ(s->m_bTesterPresent, 1u);
 }
 
@@ -235,6 +239,11 @@ TEST_F(ServiceDetailsTest, ParameterIdentifierReadSendsItsDataCountOfBytes)
               "[ReadDataByParameterIdentifierGM]\nDataCount=4\nRawData=00 0C 00 0D\nData=AB\n");
     CReadDataByParameterIdentifier *s = d->m_pReadDataByParameterIdentifier;
     s->LoadConfig(FilePath(QStringLiteral("pid.cfg")));
+    // The typed identifiers are the request; "Data" ends at the first zero byte and gives only the rest.
+    EXPECT_EQ(s->m_abPhysicalBytes, (Bytes{0x22, 0x00, 0x0C, 0x00, 0x0D}));
+    EXPECT_EQ(s->m_FunctionalRequest.nLength, 6u);
+    WriteFile(QStringLiteral("pid2.cfg"), "[ReadDataByParameterIdentifierGM]\nDataCount=4\nRawData=\nData=AB\n");
+    s->LoadConfig(FilePath(QStringLiteral("pid2.cfg")));
     EXPECT_EQ(s->m_abPhysicalBytes, (Bytes{0x22, 'A', 'B', 0x00, 0x00}));
     EXPECT_EQ(s->m_FunctionalRequest.nLength, 6u);
 }

@@ -132,7 +132,7 @@ TEST_F(TesterPresentTest, GmlanModeRebuildsOneScheduler)
               QStringList({QStringLiteral("new 7 repeat -1"), QStringLiteral("add 7 x1"), QStringLiteral("begin 7")}));
     EXPECT_EQ(inUse(), 1u);
     ASSERT_EQ(device->created.size(), 1u);
-    EXPECT_EQ(device->created[0].ids[0], CTstrPrst::kFunctionalRequestId);
+    EXPECT_EQ(device->created[0].ids[0], tstrPrst.m_FunctionalRequest.nId);
     EXPECT_EQ(device->created[0].delays[0], 3000u);
     EXPECT_EQ(device->created[0].data[0], QByteArray("\xFE\x01\x3E", 3));
 

@@ -31,6 +31,7 @@
 #include "diagnostics/DiagStartup.h"
 #include "diagnostics/obd/ui/ObdSetupPages.h"
 #include "diagnostics/iso/ui/IsoSetupPages.h"
+#include "diagnostics/gmlan/ui/GmlanSetupPages.h"
 #include "diagnostics/ui/DiagSetupDlg.h"
 #include "diagnostics/ui/FuncAddrData.h"
 #include "filters/RxFilterNode.h"
@@ -212,6 +213,7 @@ void CTavorlinAppCore::RegisterViewsAndDialogs()
     RegisterDiagSetupDialog();
     RegisterObdSetupPages();
     RegisterIsoSetupPages();
+    RegisterGmlanSetupPages();
     RegisterFuncAddrDataDialog();
     RegisterAssociateDatabaseDialog();
     RegisterMsgDataDialog();

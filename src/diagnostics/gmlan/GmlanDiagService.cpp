@@ -44,13 +44,22 @@ CGmlanDiagService::CGmlanDiagService(const GmlanServiceInfo &info, std::vector<D
                            &sid))
         m_nServiceIdByte = uint8_t(sid);
     int32_t count = 0;
-    diagtext::ScanDec(diagtext::ReadText(ini, section, QStringLiteral("NoOfSubFunc"), "0"), &count);
+    diagtext::ScanDec(diagtext::ReadText(ini, section, QStringLiteral("NoOfSubFunc"), info.subFunctionCount), &count);
     for (int32_t i = 1; i <= std::min(count, 255); ++i)
         m_astrSubFunctions << diagtext::ReadText(ini, section, QString::asprintf("SubFunc%d", i), "0");
     // The INI carries the same parameter keys as the configuration file (the tester-present flag excepted).
     for (DiagSetting &s : m_settings.Keys()) {
-        if (std::strcmp(s.key, "TstrPrst") != 0)
+        if (std::strcmp(s.key, "TstrPrst") == 0)
+            continue;
+        if (s.iniKey == nullptr) {
             s.Load(ini, section);
+        } else {
+            DiagSetting fromIni = s;
+            fromIni.key = s.iniKey;
+            fromIni.Load(ini, section);
+            s.value = fromIni.value;
+            s.text = fromIni.text;
+        }
     }
     m_bTesterPresent = 0;
     // The parameter layout is the derived class's: its constructor calls RebuildRequest.
@@ -67,8 +76,8 @@ uint8_t CGmlanDiagService::SubFunction() const
     const QString text = T("DefaSubFunc");
     const int colon = text.indexOf(QLatin1Char(':'));
     uint32_t v = 0;
-    if (colon > 0)
-        platform::ScanHexX(text.left(colon), &v);
+    if (!platform::ScanHexX(colon < 0 ? QStringView(text) : QStringView(text).left(colon), &v))
+        v = 0;
     return uint8_t(v);
 }
 
@@ -93,6 +102,45 @@ void CGmlanDiagService::RebuildRequest()
     m_abFunctionalBytes.insert(m_abFunctionalBytes.end(), params.begin(), params.end());
     m_PhysicalRequest.Reset(diag->m_nDiagChannel, diag->m_nPhyslAddr, uint32_t(m_abPhysicalBytes.size()));
     m_FunctionalRequest.Reset(diag->m_nDiagChannel, diag->m_nFunctAddr, uint32_t(m_abFunctionalBytes.size()));
+}
+
+void CGmlanDiagService::StorePageCommon(uint32_t testerPresent)
+{
+    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+    m_PhysicalRequest.nId = diag->m_nPhyslAddr;
+    m_FunctionalRequest.nId = diag->m_nFunctAddr;
+    m_FunctionalRequest.nChannel = diag->m_nDiagChannel;
+    m_PhysicalRequest.nChannel = m_FunctionalRequest.nChannel;
+    if (!m_abFunctionalBytes.empty())
+        m_abFunctionalBytes[0] = diag->m_nExtAddr;
+    m_bTesterPresent = testerPresent;
+    // The global option is copied into every service: a service whose box is cleared ends it for all.
+    if (testerPresent == 0 && diag->m_bEnableTesterPresent != 0)
+        diag->m_bEnableTesterPresent = 0;
+}
+
+void CGmlanDiagService::SetSubFunctionEntry(const QString &entry)
+{
+    if (DiagSetting *s = m_settings.Find("DefaSubFunc"))
+        s->text = entry;
+    const uint8_t sub = SubFunction();
+    if (m_abPhysicalBytes.size() > 1)
+        m_abPhysicalBytes[1] = sub;
+    if (m_abFunctionalBytes.size() > 2)
+        m_abFunctionalBytes[2] = sub;
+}
+
+GmlanMatchRules CGmlanDiagService::MatchRules() const
+{
+    GmlanMatchRules rules;
+    rules.sid = m_info.sid;
+    return rules;
+}
+
+uint32_t CGmlanDiagService::OnResponseFrame(DiagRequestNode *node, uint8_t channel, uint32_t timeStamp, uint32_t id,
+                                            uint8_t length, uint8_t *data, uint32_t flags)
+{
+    return gmlanmatch::HandleFrame(MatchRules(), node, channel, timeStamp, id, length, data, flags);
 }
 
 void CGmlanDiagService::SaveConfig(const QString &path)

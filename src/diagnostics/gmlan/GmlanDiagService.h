@@ -4,6 +4,7 @@
 // family and the configuration section written and read through the service's key table.
 #include "diagnostics/CanDiagServs.h"
 #include "diagnostics/DiagSetting.h"
+#include "diagnostics/gmlan/GmlanResponseMatch.h"
 
 #include <QStringList>
 
@@ -14,6 +15,7 @@ struct GmlanServiceInfo {
     const char *section;     // section of "VXDiagConfig.ini" and of the configuration file
     const char *serviceName; // built-in "ServiceName"
     bool failureWithStop;    // the refusal text ends with a full stop
+    const char *subFunctionCount = "0"; // built-in "NoOfSubFunc"
 };
 
 class CGmlanDiagService : public CCanDiagServs {
@@ -23,6 +25,9 @@ public:
     // The request of the chosen addressing to the device (11-bit identifiers), registered as a "CAN - STD"
     // request; tester present started when the flag is set. 0 (after the message) when the device refused it.
     uint32_t SendRequest() override;
+    // The echo of the request and the answers to it, filed as records of the node (0 for a null node, else 1).
+    uint32_t OnResponseFrame(DiagRequestNode *node, uint8_t channel, uint32_t timeStamp, uint32_t id, uint8_t length,
+                             uint8_t *data, uint32_t flags) override;
     void SaveConfig(const QString &path) override;
     void LoadConfig(const QString &path) override;
     uint32_t *TesterPresentFlag() override { return &m_bTesterPresent; }
@@ -31,8 +36,16 @@ public:
     DiagSettings &Settings() { return m_settings; }
     // Rebuilds both request byte arrays and record lengths from the settings.
     void RebuildRequest();
-    // The sub-function number of "DefaSubFunc" (the hexadecimal part before the colon); 0 without one.
+    // The sub-function number of "DefaSubFunc": the hexadecimal part before its first colon, the whole text read
+    // as hexadecimal when it has none; 0 without a hexadecimal digit.
     uint8_t SubFunction() const;
+    // What every setup page stores first: the identifiers, channels and extended address of the diagnostic
+    // globals into both requests, and the page's tester-present choice into the service (a cleared choice also
+    // clears the global "Enable Tester Present" option).
+    void StorePageCommon(uint32_t testerPresent);
+    // The entry text of the chosen sub-function (two hexadecimal digits, a colon and a name) and its number into
+    // both requests.
+    void SetSubFunctionEntry(const QString &entry);
 
     uint32_t m_bTesterPresent = 0;
     QStringList m_astrSubFunctions;
@@ -41,6 +54,8 @@ public:
     std::vector<uint8_t> m_abFunctionalBytes;
 
 protected:
+    // Where the service's frames differ from the family's rules.
+    virtual GmlanMatchRules MatchRules() const;
     // The bytes behind the service id; the default is none.
     virtual std::vector<uint8_t> BuildParameters() const { return {}; }
     // Done after a successful send: start tester present when the flag is set.

@@ -118,6 +118,7 @@ public:
     void OnServiceDlgClose() override;
     QWidget *ServiceListControl() const override;
     QWidget *OkControl() const override;
+    QString SelectedChannelText() const override;
     bool OnHelpInfo();
     void reject() override;
     void done(int result) override;

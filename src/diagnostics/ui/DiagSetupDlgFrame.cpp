@@ -42,6 +42,11 @@ QWidget *CDiagSetupDlg::OkControl() const
     return m_btnOk;
 }
 
+QString CDiagSetupDlg::SelectedChannelText() const
+{
+    return m_cbChannel->currentIndex() >= 0 ? m_cbChannel->currentText() : QString();
+}
+
 bool CDiagSetupDlg::OnHelpInfo()
 {
     COzmSFPMgr::GetInstance()->ShowHelpTopic(QStringLiteral("60"));

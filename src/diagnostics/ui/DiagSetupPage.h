@@ -16,9 +16,12 @@ public:
     virtual ~IDiagSetupHost() = default;
     virtual void OnServiceDlgOK() = 0;    // Enter inside a page
     virtual void OnServiceDlgClose() = 0; // a page's cancel that comes another way than Escape
-    // Where Shift+Tab on a page's first control and Tab on its last one hand the focus (null: nowhere).
+    // Where a page hands the focus over: Shift+Tab on its first control to the list of services, Tab on its last
+    // control to the OK button (null: the page keeps Qt's own order).
     virtual QWidget *ServiceListControl() const { return nullptr; }
     virtual QWidget *OkControl() const { return nullptr; }
+    // The text of the channel chosen in the dialog's channel box; a null string while none is chosen.
+    virtual QString SelectedChannelText() const { return QString(); }
 };
 
 class CDiagSetupPage : public QWidget {

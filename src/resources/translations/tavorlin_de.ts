@@ -3112,6 +3112,22 @@ Nur die folgenden Zeichen sind im Signalkürzel erlaubt: A-Z, a-z, ' ', 0-9, '_'
             <source>The record makes the request %1 bytes long, but the device sends at most %2 bytes in one message.</source>
             <translation>Der Datensatz macht die Anfrage %1 Bytes lang, das Gerät sendet aber höchstens %2 Bytes in einer Nachricht.</translation>
         </message>
+        <message>
+            <source>Please select a binary file to transfer</source>
+            <translation>Bitte wählen Sie eine Binärdatei zur Übertragung aus</translation>
+        </message>
+        <message>
+            <source>Specified binary file does not exists</source>
+            <translation>Die angegebene Binärdatei existiert nicht</translation>
+        </message>
+        <message>
+            <source>Binary file is too large</source>
+            <translation>Die Binärdatei ist zu groß</translation>
+        </message>
+        <message>
+            <source>Binary file is empty</source>
+            <translation>Die Binärdatei ist leer</translation>
+        </message>
     </context>
     <context>
         <name>CPlayback</name>
@@ -6901,6 +6917,180 @@ Name</translation>
         <message>
             <source>Unit Descripiton</source>
             <translation>Einheitenbeschreibung</translation>
+        </message>
+    </context>
+    <context>
+        <name>CInitDiagOprnDlg</name>
+        <message>
+            <source>Sub Parameter</source>
+            <translation>Unterparameter</translation>
+        </message>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>Tester Present &amp;senden</translation>
+        </message>
+    </context>
+    <context>
+        <name>CNoDiagSetup</name>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>Tester Present &amp;senden</translation>
+        </message>
+        <message>
+            <source>NO ADDITIONAL FRAME SETUP REQUIRED</source>
+            <translation>KEINE WEITERE FRAME-EINSTELLUNG ERFORDERLICH</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSecurityAccessDlg</name>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>Tester Present &amp;senden</translation>
+        </message>
+        <message>
+            <source>Sub Parameter</source>
+            <translation>Unterparameter</translation>
+        </message>
+        <message>
+            <source>Security Key</source>
+            <translation>Sicherheitsschlüssel</translation>
+        </message>
+    </context>
+    <context>
+        <name>CPrgmingModeDlg</name>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>Tester Present &amp;senden</translation>
+        </message>
+        <message>
+            <source>Sub Parameter</source>
+            <translation>Unterparameter</translation>
+        </message>
+        <message>
+            <source>Turn On Load Resistance</source>
+            <translation>Lastwiderstand einschalten</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRqstDownLdDlg</name>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>Tester Present &amp;senden</translation>
+        </message>
+        <message>
+            <source>Data Format ID</source>
+            <translation>Datenformat-ID</translation>
+        </message>
+        <message>
+            <source>Size of Memory Address [Hex]</source>
+            <translation>Größe der Speicheradresse [Hex]</translation>
+        </message>
+        <message>
+            <source>Memory Address (Hex)</source>
+            <translation>Speicheradresse (Hex)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTransDtDlg</name>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>Tester Present &amp;senden</translation>
+        </message>
+        <message>
+            <source>Sub Parameter</source>
+            <translation>Unterparameter</translation>
+        </message>
+        <message>
+            <source>Memory Address Size (Hex)</source>
+            <translation>Größe der Speicheradresse (Hex)</translation>
+        </message>
+        <message>
+            <source>Memory Address (Hex)</source>
+            <translation>Speicheradresse (Hex)</translation>
+        </message>
+        <message>
+            <source>Binary File</source>
+            <translation>Binärdatei</translation>
+        </message>
+    </context>
+    <context>
+        <name>CReadDataByParameterIdentifierDlg</name>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>Tester Present &amp;senden</translation>
+        </message>
+        <message>
+            <source>Parameter Identifiers</source>
+            <translation>Parameterkennungen</translation>
+        </message>
+    </context>
+    <context>
+        <name>CReadMemByAddrDlg</name>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>Tester Present &amp;senden</translation>
+        </message>
+        <message>
+            <source>Size of Memory Address</source>
+            <translation>Größe der Speicheradresse</translation>
+        </message>
+        <message>
+            <source>Memory Address (Hex)</source>
+            <translation>Speicheradresse (Hex)</translation>
+        </message>
+        <message>
+            <source>Memory Size (Dec)</source>
+            <translation>Speichergröße (Dez)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDeviceCtrlDlg</name>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>Tester Present &amp;senden</translation>
+        </message>
+        <message>
+            <source>CPID Number</source>
+            <translation>CPID-Nummer</translation>
+        </message>
+        <message>
+            <source>CPID Control Bytes</source>
+            <translation>CPID-Steuerbytes</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Größe</translation>
+        </message>
+    </context>
+    <context>
+        <name>CReadDiagInfoDlg</name>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>Tester Present &amp;senden</translation>
+        </message>
+        <message>
+            <source>Sub Parameter</source>
+            <translation>Unterparameter</translation>
+        </message>
+        <message>
+            <source>DTC Status Mask in Hex</source>
+            <translation>DTC-Statusmaske (Hex)</translation>
+        </message>
+        <message>
+            <source>Color Reference</source>
+            <translation>Farbzuordnung</translation>
+        </message>
+        <message>
+            <source>DTC High Byte in Hex</source>
+            <translation>DTC-High-Byte (Hex)</translation>
+        </message>
+        <message>
+            <source>DTC Low Byte in Hex</source>
+            <translation>DTC-Low-Byte (Hex)</translation>
+        </message>
+        <message>
+            <source>DTC Failure Type Byte in Hex</source>
+            <translation>DTC-Fehlertyp-Byte (Hex)</translation>
         </message>
     </context>
 </TS>

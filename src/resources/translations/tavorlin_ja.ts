@@ -3112,6 +3112,22 @@ Only the following valid signal acronym characters are allowed such as A-Z, a-z,
             <source>The record makes the request %1 bytes long, but the device sends at most %2 bytes in one message.</source>
             <translation>レコードにより要求が %1 バイトになりますが、デバイスは 1 つのメッセージで最大 %2 バイトしか送信できません。</translation>
         </message>
+        <message>
+            <source>Please select a binary file to transfer</source>
+            <translation>転送するバイナリファイルを選択してください</translation>
+        </message>
+        <message>
+            <source>Specified binary file does not exists</source>
+            <translation>指定されたバイナリファイルは存在しません</translation>
+        </message>
+        <message>
+            <source>Binary file is too large</source>
+            <translation>バイナリファイルが大きすぎます</translation>
+        </message>
+        <message>
+            <source>Binary file is empty</source>
+            <translation>バイナリファイルが空です</translation>
+        </message>
     </context>
     <context>
         <name>CPlayback</name>
@@ -6901,6 +6917,180 @@ Name</source>
         <message>
             <source>Unit Descripiton</source>
             <translation>単位の説明</translation>
+        </message>
+    </context>
+    <context>
+        <name>CInitDiagOprnDlg</name>
+        <message>
+            <source>Sub Parameter</source>
+            <translation>サブパラメータ</translation>
+        </message>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>テスタープレゼントを送信する(&amp;S)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CNoDiagSetup</name>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>テスタープレゼントを送信する(&amp;S)</translation>
+        </message>
+        <message>
+            <source>NO ADDITIONAL FRAME SETUP REQUIRED</source>
+            <translation>追加のフレーム設定は不要です</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSecurityAccessDlg</name>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>テスタープレゼントを送信する(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Sub Parameter</source>
+            <translation>サブパラメータ</translation>
+        </message>
+        <message>
+            <source>Security Key</source>
+            <translation>セキュリティキー</translation>
+        </message>
+    </context>
+    <context>
+        <name>CPrgmingModeDlg</name>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>テスタープレゼントを送信する(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Sub Parameter</source>
+            <translation>サブパラメータ</translation>
+        </message>
+        <message>
+            <source>Turn On Load Resistance</source>
+            <translation>負荷抵抗をオンにする</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRqstDownLdDlg</name>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>テスタープレゼントを送信する(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Data Format ID</source>
+            <translation>データフォーマットID</translation>
+        </message>
+        <message>
+            <source>Size of Memory Address [Hex]</source>
+            <translation>メモリアドレスのサイズ [Hex]</translation>
+        </message>
+        <message>
+            <source>Memory Address (Hex)</source>
+            <translation>メモリアドレス (Hex)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTransDtDlg</name>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>テスタープレゼントを送信する(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Sub Parameter</source>
+            <translation>サブパラメータ</translation>
+        </message>
+        <message>
+            <source>Memory Address Size (Hex)</source>
+            <translation>メモリアドレスサイズ (Hex)</translation>
+        </message>
+        <message>
+            <source>Memory Address (Hex)</source>
+            <translation>メモリアドレス (Hex)</translation>
+        </message>
+        <message>
+            <source>Binary File</source>
+            <translation>バイナリファイル</translation>
+        </message>
+    </context>
+    <context>
+        <name>CReadDataByParameterIdentifierDlg</name>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>テスタープレゼントを送信する(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Parameter Identifiers</source>
+            <translation>パラメータ識別子</translation>
+        </message>
+    </context>
+    <context>
+        <name>CReadMemByAddrDlg</name>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>テスタープレゼントを送信する(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Size of Memory Address</source>
+            <translation>メモリアドレスのサイズ</translation>
+        </message>
+        <message>
+            <source>Memory Address (Hex)</source>
+            <translation>メモリアドレス (Hex)</translation>
+        </message>
+        <message>
+            <source>Memory Size (Dec)</source>
+            <translation>メモリサイズ (Dec)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDeviceCtrlDlg</name>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>テスタープレゼントを送信する(&amp;S)</translation>
+        </message>
+        <message>
+            <source>CPID Number</source>
+            <translation>CPID番号</translation>
+        </message>
+        <message>
+            <source>CPID Control Bytes</source>
+            <translation>CPID制御バイト</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>サイズ</translation>
+        </message>
+    </context>
+    <context>
+        <name>CReadDiagInfoDlg</name>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>テスタープレゼントを送信する(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Sub Parameter</source>
+            <translation>サブパラメータ</translation>
+        </message>
+        <message>
+            <source>DTC Status Mask in Hex</source>
+            <translation>DTCステータスマスク (Hex)</translation>
+        </message>
+        <message>
+            <source>Color Reference</source>
+            <translation>色の凡例</translation>
+        </message>
+        <message>
+            <source>DTC High Byte in Hex</source>
+            <translation>DTC上位バイト (Hex)</translation>
+        </message>
+        <message>
+            <source>DTC Low Byte in Hex</source>
+            <translation>DTC下位バイト (Hex)</translation>
+        </message>
+        <message>
+            <source>DTC Failure Type Byte in Hex</source>
+            <translation>DTC故障タイプバイト (Hex)</translation>
         </message>
     </context>
 </TS>

@@ -1,0 +1,116 @@
+// GMLAN requests sent through their service objects to the simulator's ECUs, and their echoes and answers through
+// the device link's receive road and the request list's dispatch into the request's records.
+#include "DiagTestSupport.h"
+
+#include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/DiagRequestList.h"
+#include "diagnostics/gmlan/GmlanServices.h"
+#include "platform/TimerHost.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+class GmlanEndToEnd : public diag_test::DiagDeviceTest {
+protected:
+    void SetUp() override
+    {
+        m_bWithEcus = true;
+        DiagDeviceTest::SetUp();
+        ASSERT_EQ(dev->SetChannelFilterMode(1, 1), uint32_t(VX_OK));
+        Settle();
+        d->m_nProtocolMode = 0;
+        d->m_strDiagProtocol = QStringLiteral("CAN - STD");
+        d->m_nDiagChannel = 1;
+        d->m_nActiveDiagChannel = 1;
+        d->m_nPhyslAddr = 0x243;
+        d->m_nFunctAddr = 0x101;
+        d->m_nExtAddr = 0xFE;
+        d->m_pInitDiagOprn->RebuildRequest();
+        d->m_pDisNormComm->RebuildRequest();
+    }
+    void TearDown() override
+    {
+        platform::TimerHost::Main().KillAllTimers();
+        DiagDeviceTest::TearDown();
+    }
+    bool RunUntil(const std::function<bool()> &done)
+    {
+        for (int step = 0; step < 200 && !done(); ++step) {
+            sim->advance(10);
+            Settle();
+        }
+        return done();
+    }
+    static std::vector<const DiagFrameRecord *> List(const DiagFrameRecord *r)
+    {
+        std::vector<const DiagFrameRecord *> out;
+        for (; r != nullptr; r = r->pNext)
+            out.push_back(r);
+        return out;
+    }
+
+    CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
+};
+
+} // namespace
+
+TEST_F(GmlanEndToEnd, APhysicalRequestFilesItsEchoAndTheAnswer)
+{
+    CInitDiagOprn *s = d->m_pInitDiagOprn;
+    s->m_bPhysicalAddressing = 1;
+    ASSERT_EQ(s->SendRequest(), 1u);
+    const DiagRequestNode *n = d->m_pRequestList->GetLast();
+    ASSERT_NE(n, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return n->bAwaitResponse == 0; }));
+    const auto request = List(n->pRequestFrames);
+    ASSERT_EQ(request.size(), 1u);
+    EXPECT_EQ(request[0]->nIdentifier, 0x243u);
+    EXPECT_EQ(request[0]->abData[0], 0x02);
+    EXPECT_EQ(request[0]->abData[1], 0x10);
+    EXPECT_EQ(request[0]->abData[2], 0x02);
+    const auto response = List(n->pResponseFrames);
+    ASSERT_EQ(response.size(), 1u);
+    EXPECT_EQ(response[0]->nIdentifier, 0x643u);
+    EXPECT_EQ(response[0]->abData[1], 0x50);
+    EXPECT_EQ(response[0]->bMessageStart, 1u);
+    EXPECT_EQ(n->bWaitingForEcho, 0u);
+    EXPECT_GE(n->nResponseTime, n->nRequestTime);
+}
+
+TEST_F(GmlanEndToEnd, AFunctionalRequestCollectsTheAnswersOfBothEcus)
+{
+    // The functional identifier registered with extended addressing, as Monitoring Start does.
+    uint32_t functional[1] = {0x101};
+    ASSERT_EQ(dev->UsdtRegister(1, 4, 2, 1, functional, 1), uint32_t(VX_OK));
+    Settle();
+    CDisNormComm *s = d->m_pDisNormComm;
+    s->m_bPhysicalAddressing = 0;
+    ASSERT_EQ(s->SendRequest(), 1u);
+    const DiagRequestNode *n = d->m_pRequestList->GetLast();
+    ASSERT_NE(n, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return List(n->pResponseFrames).size() >= 2; }));
+    // Let the time run on: nothing more comes, and the request still collects.
+    sim->advance(200);
+    Settle();
+    const auto request = List(n->pRequestFrames);
+    ASSERT_EQ(request.size(), 1u);
+    EXPECT_EQ(request[0]->nIdentifier, 0x101u);
+    EXPECT_EQ(request[0]->abData[0], 0xFE);
+    EXPECT_EQ(request[0]->abData[2], 0x28);
+    std::vector<uint32_t> ids;
+    for (const DiagFrameRecord *r : List(n->pResponseFrames)) {
+        ids.push_back(r->nIdentifier);
+        EXPECT_EQ(r->bMessageStart, 1u);
+        const bool positive = r->abData[1] == 0x68;
+        const bool negative = r->abData[1] == 0x7F && r->abData[2] == 0x28;
+        EXPECT_TRUE(positive || negative) << std::hex << int(r->abData[1]);
+        EXPECT_EQ(r->bNegative, negative ? 1u : 0u);
+    }
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, std::vector<uint32_t>({0x643, 0x644}));
+    EXPECT_EQ(n->bAwaitResponse, 1u);
+}

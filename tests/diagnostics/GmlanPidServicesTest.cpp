@@ -1,0 +1,454 @@
+// Parameter-identifier reads, memory reads and device control: their requests and pages, the segmented frames of
+// their requests and answers filed through the request list's dispatch, and the decoder of the PID answers.
+#include "DiagTestSupport.h"
+
+#include "TestMain.h"
+#include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/DiagRequestList.h"
+#include "diagnostics/gmlan/GmlanServices.h"
+#include "diagnostics/gmlan/ui/DeviceCtrlDlg.h"
+#include "diagnostics/gmlan/ui/ReadDataByParameterIdentifierDlg.h"
+#include "diagnostics/gmlan/ui/ReadMemByAddrDlg.h"
+#include "diagnostics/obd/ObdEcuRecord.h"
+#include "diagnostics/obd/ObdEcuRespList.h"
+#include "framework/ViewMgr.h"
+#include "framework/ui/controls/FloatEdit.h"
+#include "framework/ui/controls/NotifyEdit.h"
+#include "framework/ui/controls/Serv3BEdit.h"
+#include "platform/PrivateProfile.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QTextCursor>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+class GmlanPidTest : public diag_test::DiagTest {
+protected:
+    void SetUp() override
+    {
+        DiagTest::SetUp();
+        g_bHexEntryMode = 1;
+        d->m_nProtocolMode = 0;
+        d->m_strDiagProtocol = QStringLiteral("CAN - STD");
+        d->m_nDiagChannel = 1;
+        d->m_nPhyslAddr = 0x243;
+        d->m_nFunctAddr = 0x101;
+        d->m_nExtAddr = 0xFE;
+        d->m_bEchoSeqWrapped = 0;
+        d->m_bRespSeqWrapped = 0;
+        d->m_bShowSelectedRecord = 0;
+        for (CGmlanDiagService *s : std::initializer_list<CGmlanDiagService *>{
+                 d->m_pReadDataByParameterIdentifier, d->m_pReadMemByAddr, d->m_pDeviceCtrl})
+            s->RebuildRequest();
+        testing_support::Messages().Clear();
+        CViewMgr::GetInstance()->m_pObdEcuList = &ecus;
+    }
+    void TearDown() override
+    {
+        CViewMgr::GetInstance()->m_pObdEcuList = nullptr;
+        ecus.RemoveAll();
+        d->m_bEchoSeqWrapped = 0;
+        d->m_bRespSeqWrapped = 0;
+        DiagTest::TearDown();
+    }
+    static Bytes Of(const std::vector<uint8_t> &v, uint32_t length) { return Bytes(v.begin(), v.begin() + length); }
+    DiagRequestNode *Node(uint8_t sid, bool physical, uint32_t id)
+    {
+        d->m_pRequestList->RemoveAll();
+        DiagRequestNode *n = d->m_pRequestList->AddRequest(sid, 1);
+        n->nChannel = 1;
+        n->nRequestId = id;
+        n->bPhysical = physical ? 1 : 0;
+        return n;
+    }
+    void Feed(uint32_t flags, uint32_t id, Bytes data)
+    {
+        d->m_pRequestList->OnDiagFrame(1, ++m_nTime, id, uint8_t(data.size()), data.data(), flags);
+    }
+    static int Count(const DiagFrameRecord *r)
+    {
+        int n = 0;
+        for (; r != nullptr; r = r->pNext)
+            ++n;
+        return n;
+    }
+    void WriteDecodingIni()
+    {
+        WriteFile(QStringLiteral("VXISODiagInput.ini"),
+                  "[PID0C]\nNumOfDataBytes=1\n[PID0D]\nNumOfDataBytes=1\n[PID15-PID1D]\nNumOfDataBytes=2\n"
+                  "[PID15-PID13]\nNumOfDataBytes=3\n[PID1D]\nNumOfDataBytes=1\n[PID0101]\nNumOfDataBytes=4\n"
+                  "[PID00]\nNumOfDataBytes=4\n");
+        platform::PrivateProfile::ClearCache();
+    }
+
+    CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
+    CObdEcuRespList ecus;
+    uint32_t m_nTime = 0;
+};
+
+TEST_F(GmlanPidTest, TheIdentifierPageBuildsTheRequest)
+{
+    CReadDataByParameterIdentifier *s = d->m_pReadDataByParameterIdentifier;
+    const struct {
+        const char *text;
+        Bytes physical;
+    } cases[] = {
+        {"00 0C 00 0D", {0x22, 0x00, 0x0C, 0x00, 0x0D}},
+        {"00 0C 0D", {0x22, 0x00, 0x0C, 0x0D, 0x00}},
+        {"00 0C\r\n00 0D", {0x22, 0x00, 0x0C, 0x00, 0x0D}},
+        {"00 0C\n00 0D", {0x22, 0x00, 0x0C, 0x00, 0x0D}},
+        {"", {0x22}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        CReadDataByParameterIdentifierDlg page;
+        page.m_editIdentifiers->setPlainText(QString::fromLatin1(c.text));
+        EXPECT_TRUE(page.StoreToService());
+        EXPECT_EQ(Of(s->m_abPhysicalBytes, s->m_PhysicalRequest.nLength), c.physical);
+        EXPECT_EQ(s->m_FunctionalRequest.nLength, c.physical.size() + 1);
+        EXPECT_EQ(s->m_abFunctionalBytes[0], 0xFE);
+        EXPECT_EQ(s->Settings().Value("DataCount"), c.physical.size() - 1);
+        // The box gives its line breaks as LF.
+        const QString typed = QString::fromLatin1(c.text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        EXPECT_EQ(s->Settings().Find("RawData")->text, typed);
+        CReadDataByParameterIdentifierDlg again;
+        EXPECT_EQ(again.m_editIdentifiers->toPlainText(), typed);
+    }
+}
+
+TEST_F(GmlanPidTest, AMisplacedGroupIsRefusedWithItsStretchSelected)
+{
+    CReadDataByParameterIdentifier *s = d->m_pReadDataByParameterIdentifier;
+    {
+        CReadDataByParameterIdentifierDlg page;
+        page.m_editIdentifiers->setPlainText(QStringLiteral("00 0C"));
+        page.StoreToService();
+    }
+    const struct {
+        const char *text;
+        int start, length;
+    } cases[] = {{" 00 0C", 0, 1}, {"00  0C", 2, 2}, {"000 0C", 2, 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        testing_support::Messages().Clear();
+        CReadDataByParameterIdentifierDlg page;
+        page.m_editIdentifiers->setPlainText(QString::fromLatin1(c.text));
+        EXPECT_FALSE(page.StoreToService());
+        EXPECT_EQ(testing_support::Messages().Texts(), QStringList{QStringLiteral("Invalid data entry in service 22")});
+        const QTextCursor cursor = page.m_editIdentifiers->textCursor();
+        EXPECT_EQ(cursor.selectionStart(), c.start);
+        EXPECT_EQ(cursor.selectionEnd() - cursor.selectionStart(), c.length);
+        // The request stays as it was.
+        EXPECT_EQ(Of(s->m_abPhysicalBytes, s->m_PhysicalRequest.nLength), Bytes({0x22, 0x00, 0x0C}));
+        EXPECT_EQ(s->Settings().Find("RawData")->text, QStringLiteral("00 0C"));
+    }
+}
+
+TEST_F(GmlanPidTest, AConfigurationRoundTripKeepsZeroBytes)
+{
+    CReadDataByParameterIdentifier *s = d->m_pReadDataByParameterIdentifier;
+    s->Settings().Find("RawData")->text = QStringLiteral("00 0C 00 0D");
+    s->SetDataBytes(CReadDataByParameterIdentifier::ParseIdentifierText(QStringLiteral("00 0C 00 0D")));
+    const QString path = FilePath(QStringLiteral("pid.cfg"));
+    s->SaveConfig(path);
+    // "Data" is still the characters up to the first zero byte: none here.
+    EXPECT_EQ(platform::PrivateProfile(path).GetString(QStringLiteral("ReadDataByParameterIdentifierGM"),
+                                                       QStringLiteral("Data")),
+              QString());
+    s->SetDataBytes({});
+    s->LoadConfig(path);
+    EXPECT_EQ(Of(s->m_abPhysicalBytes, s->m_PhysicalRequest.nLength), Bytes({0x22, 0x00, 0x0C, 0x00, 0x0D}));
+    // A count beyond a request's room stays bounded.
+    WriteFile(QStringLiteral("big.cfg"), "[ReadDataByParameterIdentifierGM]\nDataCount=FFFFF\nData=AB\n");
+    platform::PrivateProfile::ClearCache();
+    s->LoadConfig(FilePath(QStringLiteral("big.cfg")));
+    EXPECT_LE(s->m_PhysicalRequest.nLength + 1, DiagRequestRecord::kDataSize);
+    EXPECT_EQ(s->m_abPhysicalBytes[1], 'A');
+}
+
+TEST_F(GmlanPidTest, ASegmentedRequestAndAnswerAreFollowed)
+{
+    // An echoed first frame of 20 bytes expects three frames, done after the ECU's flow control.
+    DiagRequestNode *n = Node(0x22, true, 0x243);
+    Feed(2, 0x243, {0x10, 0x14, 0x22, 0x00, 0x0C, 0x00, 0x0D, 0x00});
+    EXPECT_EQ(n->nExpectedFrames, 3u);
+    Feed(2, 0x243, {0x21, 0, 0, 0, 0, 0, 0, 0});
+    Feed(0, 0x643, {0x30, 0x00, 0x00});
+    EXPECT_EQ(n->bWaitingForEcho, 1u);
+    Feed(2, 0x243, {0x22, 0, 0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(n->bWaitingForEcho, 0u);
+    EXPECT_EQ(Count(n->pRequestFrames), 3);
+    ASSERT_EQ(Count(n->pResponseFrames), 1); // the ECU's flow control goes with the answer
+    EXPECT_EQ(n->pResponseFrames->bFlowControl, 1u);
+    // A pending answer keeps waiting, another negative one ends it.
+    n = Node(0x22, true, 0x243);
+    Feed(0, 0x643, {0x03, 0x7F, 0x22, 0x78});
+    EXPECT_EQ(n->bAwaitResponse, 1u);
+    Feed(0, 0x643, {0x03, 0x7F, 0x22, 0x31});
+    EXPECT_EQ(n->bAwaitResponse, 0u);
+    EXPECT_EQ(Count(n->pResponseFrames), 2);
+    // A single frame positive answer ends a physical request; an 8-byte frame with 62 is no single frame.
+    n = Node(0x22, true, 0x243);
+    Feed(0, 0x643, {0x08, 0x62, 0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(n->pResponseFrames, nullptr);
+    Feed(0, 0x643, {0x05, 0x62, 0x00, 0x0C, 0x1A, 0xF8});
+    EXPECT_EQ(n->bAwaitResponse, 0u);
+    EXPECT_EQ(n->pResponseFrames->bMessageStart, 1u);
+    // Consecutive frames before a first frame are nobody's; an answer of 256 bytes or more is not followed.
+    n = Node(0x22, true, 0x243);
+    Feed(0, 0x643, {0x21, 1, 2, 3, 4, 5, 6, 7});
+    Feed(0, 0x643, {0x11, 0x00, 0x62, 0, 0, 0, 0, 0});
+    EXPECT_EQ(n->pResponseFrames, nullptr);
+    EXPECT_EQ(n->bAwaitResponse, 1u);
+}
+
+TEST_F(GmlanPidTest, TheRealAnswerOfAnEcuToAPhysicalRead)
+{
+    // The answer frames of the 7EC ECU to 22 01 01 (a log of real traffic); the request went out on 0x7E4.
+    QFile log(QString::fromLatin1(TAVORLIN_TESTDATA_DIR) + QStringLiteral("/css_kona_ev_uds_7EC_7BB.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly | QIODevice::Text));
+    std::vector<Bytes> answer;
+    while (!log.atEnd() && answer.size() < 9) {
+        const QString line = QString::fromLatin1(log.readLine()).trimmed();
+        const int hash = line.indexOf(QLatin1String("7EC#"));
+        if (hash < 0)
+            continue;
+        const QByteArray hex = QByteArray::fromHex(line.mid(hash + 4).toLatin1());
+        answer.emplace_back(hex.begin(), hex.end());
+    }
+    ASSERT_EQ(answer.size(), 9u);
+    ASSERT_EQ(answer[0][0], 0x10);
+    DiagRequestNode *n = Node(0x22, true, 0x7E4);
+    Feed(2, 0x7E4, {0x03, 0x22, 0x01, 0x01, 0xAA, 0xAA, 0xAA, 0xAA});
+    EXPECT_EQ(n->bWaitingForEcho, 0u);
+    Feed(0, 0x7EC, answer[0]);
+    EXPECT_EQ(n->nExpectedFrames, 9u);
+    // The device's flow control to the first frame, as the device echoes it.
+    Feed(2, 0x7E4, {0x30, 0x00, 0x00, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA});
+    for (size_t k = 1; k < answer.size(); ++k) {
+        EXPECT_EQ(n->bAwaitResponse, 1u) << k;
+        Feed(0, 0x7EC, answer[k]);
+    }
+    EXPECT_EQ(n->bAwaitResponse, 0u);
+    int answers = 0, flowControls = 0;
+    for (const DiagFrameRecord *r = n->pResponseFrames; r != nullptr; r = r->pNext)
+        (r->bFlowControl != 0 ? flowControls : answers) += 1;
+    EXPECT_EQ(answers, 9);
+    EXPECT_EQ(flowControls, 1);
+}
+
+TEST_F(GmlanPidTest, TheDecoderSplitsAnswersIntoPids)
+{
+    WriteDecodingIni();
+    CReadDataByParameterIdentifier *s = d->m_pReadDataByParameterIdentifier;
+    DiagRequestNode *n = Node(0x22, true, 0x7E0);
+    const uint8_t single[11] = {0x05, 0x62, 0x00, 0x0C, 0x1A, 0xF8};
+    // PID0C has one byte in this file: 1A only.
+    s->DecodeCanResponse(n, single, 0x7E8, 0x00);
+    ObdEcuRecord *ecu = ecus.FindEcu(0x7E8);
+    ASSERT_NE(ecu, nullptr);
+    ASSERT_EQ(ecu->m_nEntryCount, 1u);
+    EXPECT_EQ(ecu->m_aEntries[0].nKey, 0x000Cu);
+    EXPECT_EQ(ecu->m_aEntries[0].abData[0], 0x1A);
+    EXPECT_EQ(ecu->m_aEntries[0].abData[1], 0x00);
+    // First and consecutive frame: 000C 1A, 000D 42, the zero pair ends the frame.
+    const uint8_t first[11] = {0x10, 0x08, 0x62, 0x00, 0x0C, 0x1A, 0x00, 0x0D};
+    const uint8_t next[11] = {0x21, 0x42, 0x00, 0x00, 0x00, 0x0F, 0x00, 0x00};
+    s->DecodeCanResponse(n, first, 0x7E9, 0x10);
+    s->DecodeCanResponse(n, next, 0x7E9, 0x20);
+    ecu = ecus.FindEcu(0x7E9);
+    ASSERT_NE(ecu, nullptr);
+    ASSERT_EQ(ecu->m_nEntryCount, 2u);
+    EXPECT_EQ(ecu->m_aEntries[0].nKey, 0x000Cu);
+    EXPECT_EQ(ecu->m_aEntries[0].abData[0], 0x1A);
+    EXPECT_EQ(ecu->m_aEntries[1].nKey, 0x000Du);
+    EXPECT_EQ(ecu->m_aEntries[1].abData[0], 0x42);
+    // A PID without a count takes the rest of the answer.
+    const uint8_t unknown[11] = {0x10, 0x08, 0x62, 0x12, 0x34, 0x01, 0x02, 0x03};
+    const uint8_t rest[11] = {0x21, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A};
+    s->DecodeCanResponse(n, unknown, 0x7EA, 0x10);
+    s->DecodeCanResponse(n, rest, 0x7EA, 0x20);
+    ecu = ecus.FindEcu(0x7EA);
+    ASSERT_EQ(ecu->m_nEntryCount, 1u);
+    EXPECT_EQ(Bytes(ecu->m_aEntries[0].abData, ecu->m_aEntries[0].abData + 7), Bytes({1, 2, 3, 4, 5, 6, 7}));
+    // Another kind does nothing; a consecutive frame of an unknown ECU neither.
+    s->DecodeCanResponse(n, rest, 0x7EB, 0x30);
+    s->DecodeCanResponse(n, rest, 0x7EB, 0x20);
+    EXPECT_EQ(ecus.FindEcu(0x7EB), nullptr);
+}
+
+TEST_F(GmlanPidTest, TheOxygenSensorLayoutOfAnAnswer)
+{
+    WriteDecodingIni();
+    CReadDataByParameterIdentifier *s = d->m_pReadDataByParameterIdentifier;
+    DiagRequestNode *n = Node(0x22, true, 0x7E0);
+    n->abEcuMap[0] = 0x02; // the ECU of 0x7E9 describes its sensors by PID 0x13
+    const uint8_t o2[11] = {0x06, 0x62, 0x00, 0x15, 0xAA, 0xBB, 0xCC};
+    const struct {
+        uint32_t id;
+        const char *protocol;
+        uint8_t layout;
+        Bytes data;
+    } cases[] = {
+        {0x7E8, "CAN - STD", 0x1D, {0xAA, 0xBB, 0x00}},
+        {0x7E9, "CAN - STD", 0x13, {0xAA, 0xBB, 0xCC}},
+        {0x643, "CAN - STD", 0x1D, {0xAA, 0xBB, 0x00}}, // no map bit outside 0x7E8 to 0x7EF
+        {0x7F8, "CAN - STD", 0x1D, {0xAA, 0xBB, 0x00}},
+        {0x7EA, "CAN - EXT", 0x00, {0x00, 0x00, 0x00}}, // no layout: an oxygen-sensor PID has no count
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        d->m_strDiagProtocol = QString::fromLatin1(c.protocol);
+        s->DecodeCanResponse(n, o2, c.id, 0x00);
+        ObdEcuRecord *ecu = ecus.FindEcu(c.id);
+        ASSERT_NE(ecu, nullptr);
+        EXPECT_EQ(ecu->m_nO2SensorPid, c.layout);
+        EXPECT_EQ(Bytes(ecu->m_aEntries[0].abData, ecu->m_aEntries[0].abData + 3), c.data);
+    }
+    // PID 0 names the layout from its bitmap: 0x1D wins over 0x13.
+    d->m_strDiagProtocol = QStringLiteral("CAN - EXT");
+    const uint8_t pid0[11] = {0x07, 0x62, 0x00, 0x00, 0x00, 0x00, 0x20, 0x08};
+    s->DecodeCanResponse(n, pid0, 0x7EC, 0x00);
+    EXPECT_EQ(ecus.FindEcu(0x7EC)->m_nO2SensorPid, 0x1D);
+    const uint8_t pid0only13[11] = {0x07, 0x62, 0x00, 0x00, 0x00, 0x00, 0x20, 0x00};
+    s->DecodeCanResponse(n, pid0only13, 0x7ED, 0x00);
+    EXPECT_EQ(ecus.FindEcu(0x7ED)->m_nO2SensorPid, 0x13);
+    EXPECT_EQ(CReadDataByParameterIdentifier::GetPidDataByteCount(nullptr, 0x0101), 4);
+    EXPECT_EQ(CReadDataByParameterIdentifier::GetPidDataByteCount(nullptr, 0x0015), 0);
+}
+
+TEST_F(GmlanPidTest, AFullEcuRecordTakesNoMorePids)
+{
+    ObdEcuRecord *ecu = ecus.AddEcu(0x7E8);
+    const uint8_t bytes[7] = {1, 2, 3, 4, 5, 6, 7};
+    for (uint32_t pid = 1; pid <= ObdEcuRecord::kMaxEntries + 5; ++pid)
+        CReadDataByParameterIdentifier::StorePidData(bytes, ecu, pid, 2);
+    EXPECT_EQ(ecu->m_nEntryCount, ObdEcuRecord::kMaxEntries);
+    EXPECT_EQ(ecu->m_aEntries[149].nKey, 150u);
+    // Counts outside 1 to 7 copy nothing.
+    ObdEcuRecord *other = ecus.AddEcu(0x7E9);
+    CReadDataByParameterIdentifier::StorePidData(bytes, other, 5, 8);
+    EXPECT_EQ(other->m_aEntries[0].abData[0], 0);
+    CReadDataByParameterIdentifier::StorePidData(bytes, other, 6, 7);
+    EXPECT_EQ(other->m_aEntries[1].abData[6], 7);
+}
+
+TEST_F(GmlanPidTest, MemoryReadsTakeTheAddressBytesOfTheirSize)
+{
+    CReadMemByAddr *s = d->m_pReadMemByAddr;
+    CReadMemByAddrDlg page;
+    const struct {
+        int sizeIndex; // entries "2", "3", "4"
+        const char *bytes[4];
+        const char *size;
+        Bytes physical;
+    } cases[] = {
+        {1, {"01", "20", "00", "00"}, "256", {0x23, 0x01, 0x20, 0x00, 0x01, 0x00}},
+        {0, {"12", "34", "56", "78"}, "2", {0x23, 0x12, 0x34, 0x00, 0x02}},
+        {2, {"A", "B", "C", "D"}, "9999", {0x23, 0x0A, 0x0B, 0x0C, 0x0D, 0x27, 0x0F}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.size);
+        page.m_cbAddressSize->setCurrentIndex(c.sizeIndex);
+        for (int i = 0; i < 4; ++i)
+            page.m_aeditAddress[i]->setText(QString::fromLatin1(c.bytes[i]));
+        page.m_editSize->setText(QString::fromLatin1(c.size));
+        page.StoreToService();
+        EXPECT_EQ(Of(s->m_abPhysicalBytes, s->m_PhysicalRequest.nLength), c.physical);
+        EXPECT_EQ(s->m_FunctionalRequest.nLength, c.physical.size() + 1);
+    }
+    EXPECT_EQ(page.m_editSize->maxLength(), 4);
+    // A selection change enables the edits only: the lengths change when the page stores.
+    page.m_cbAddressSize->setCurrentIndex(0);
+    EXPECT_TRUE(page.m_aeditAddress[1]->isEnabled());
+    EXPECT_FALSE(page.m_aeditAddress[2]->isEnabled());
+    EXPECT_EQ(s->m_PhysicalRequest.nLength, 7u);
+    // MemSize of the service INI is hexadecimal.
+    WriteFile(QStringLiteral("VXDiagConfig.ini"), "[ReadMemoryByAddressGM]\nMemAddrSize=2\nMemSize=0102\n");
+    platform::PrivateProfile::ClearCache();
+    CReadMemByAddr fromIni;
+    EXPECT_EQ(Of(fromIni.m_abPhysicalBytes, fromIni.m_PhysicalRequest.nLength), Bytes({0x23, 0x00, 0x00, 0x01, 0x02}));
+    // An address size beyond four from a file sends four.
+    WriteFile(QStringLiteral("m.cfg"), "[ReadMemoryByAddressGM]\nMemAddrSize=9\nMemAddr1=1\nMemSize=1\n");
+    platform::PrivateProfile::ClearCache();
+    s->LoadConfig(FilePath(QStringLiteral("m.cfg")));
+    EXPECT_EQ(Of(s->m_abPhysicalBytes, s->m_PhysicalRequest.nLength), Bytes({0x23, 0x01, 0x00, 0x00, 0x00, 0x00, 0x01}));
+}
+
+TEST_F(GmlanPidTest, MemoryReadEchoesAndAnswers)
+{
+    DiagRequestNode *n = Node(0x23, true, 0x243);
+    // The request fits one frame: only data byte 1 marks its echo.
+    Feed(2, 0x243, {0x10, 0x08, 0x23, 0, 0, 0, 0, 0});
+    EXPECT_EQ(n->pRequestFrames, nullptr);
+    Feed(2, 0x243, {0x06, 0x23, 0x01, 0x20, 0x00, 0x01, 0x00});
+    EXPECT_EQ(n->bWaitingForEcho, 0u);
+    // A segmented answer: first frame, own flow control, consecutive frames up to the last.
+    Feed(0, 0x643, {0x10, 0x14, 0x63, 1, 2, 3, 4, 5});
+    EXPECT_EQ(n->nExpectedFrames, 3u);
+    Feed(2, 0x243, {0x30, 0x00, 0x00});
+    Feed(0, 0x643, {0x21, 6, 7, 8, 9, 10, 11, 12});
+    EXPECT_EQ(n->bAwaitResponse, 1u);
+    Feed(0, 0x643, {0x22, 13, 14, 15, 16, 17, 18, 19});
+    EXPECT_EQ(n->bAwaitResponse, 0u);
+    EXPECT_EQ(Count(n->pResponseFrames), 4);
+}
+
+TEST_F(GmlanPidTest, DeviceControlSendsItsCountOfControlBytes)
+{
+    CDeviceCtrl *s = d->m_pDeviceCtrl;
+    CDeviceCtrlDlg page;
+    page.m_editCpid->setText(QStringLiteral("10"));
+    const char *const bytes[5] = {"01", "02", "03", "04", "05"};
+    for (int i = 0; i < 5; ++i)
+        page.m_aeditControl[i]->setText(QString::fromLatin1(bytes[i]));
+    const struct {
+        int size;
+        Bytes physical;
+    } cases[] = {{2, {0xAE, 0x10, 0x01, 0x02}}, {0, {0xAE, 0x10}}, {5, {0xAE, 0x10, 1, 2, 3, 4, 5}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.size);
+        page.m_cbSize->setCurrentIndex(c.size);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(page.m_aeditControl[i]->isEnabled(), i < c.size);
+        page.StoreToService();
+        EXPECT_EQ(Of(s->m_abPhysicalBytes, s->m_PhysicalRequest.nLength), c.physical);
+        EXPECT_EQ(s->m_FunctionalRequest.nLength, c.physical.size() + 1);
+    }
+    // Saved and loaded: CPID, the five bytes, the count and the flag.
+    page.m_cbSize->setCurrentIndex(3);
+    page.m_chkTesterPresent->setChecked(true);
+    page.StoreToService();
+    const QString path = FilePath(QStringLiteral("dc.cfg"));
+    s->SaveConfig(path);
+    CDeviceCtrl other;
+    other.LoadConfig(path);
+    EXPECT_EQ(Of(other.m_abPhysicalBytes, other.m_PhysicalRequest.nLength), Bytes({0xAE, 0x10, 1, 2, 3}));
+    EXPECT_EQ(other.Settings().Value("CtrlByte5"), 5u);
+    EXPECT_EQ(other.m_bTesterPresent, 1u);
+    // A count beyond five from a file sends five.
+    WriteFile(QStringLiteral("dc9.cfg"), "[DeviceControlGM]\nConfigNoCtrlBytes=9\n");
+    platform::PrivateProfile::ClearCache();
+    other.LoadConfig(FilePath(QStringLiteral("dc9.cfg")));
+    EXPECT_EQ(other.m_PhysicalRequest.nLength, 7u);
+}
+
+TEST_F(GmlanPidTest, DeviceControlTakesASingleFrameAnswerOnly)
+{
+    DiagRequestNode *n = Node(0xAE, true, 0x243);
+    Feed(2, 0x243, {0x04, 0xAE, 0x10, 0x01, 0x02});
+    EXPECT_EQ(n->bWaitingForEcho, 0u);
+    Feed(0, 0x643, {0x10, 0x0A, 0xEE, 0x10, 0, 0, 0, 0});
+    EXPECT_EQ(n->pResponseFrames, nullptr);
+    Feed(0, 0x643, {0x03, 0xEE, 0x10, 0x00});
+    EXPECT_EQ(n->bAwaitResponse, 0u);
+    EXPECT_EQ(Count(n->pResponseFrames), 1);
+}
+
+} // namespace

@@ -1,0 +1,130 @@
+// Parameter-identifier reads, trouble-code status reads and device control against the simulator's ECM: the
+// answers filed through the device link's receive road and, for the PIDs, decoded as the response view does.
+#include "DiagTestSupport.h"
+
+#include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/DiagRequestList.h"
+#include "diagnostics/gmlan/GmlanServices.h"
+#include "diagnostics/obd/ObdEcuRecord.h"
+#include "diagnostics/obd/ObdEcuRespList.h"
+#include "framework/ViewMgr.h"
+#include "platform/PrivateProfile.h"
+#include "platform/TimerHost.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class GmlanReadEndToEnd : public diag_test::DiagDeviceTest {
+protected:
+    void SetUp() override
+    {
+        m_bWithEcus = true;
+        DiagDeviceTest::SetUp();
+        ASSERT_EQ(dev->SetChannelFilterMode(1, 1), uint32_t(VX_OK));
+        Settle();
+        d->m_nProtocolMode = 0;
+        d->m_strDiagProtocol = QStringLiteral("CAN - STD");
+        d->m_nDiagChannel = 1;
+        d->m_nActiveDiagChannel = 1;
+        d->m_nPhyslAddr = 0x243;
+        d->m_nFunctAddr = 0x101;
+        d->m_nExtAddr = 0xFE;
+        d->m_bEchoSeqWrapped = 0;
+        d->m_bRespSeqWrapped = 0;
+        CViewMgr::GetInstance()->m_pObdEcuList = &ecus;
+    }
+    void TearDown() override
+    {
+        CViewMgr::GetInstance()->m_pObdEcuList = nullptr;
+        ecus.RemoveAll();
+        platform::TimerHost::Main().KillAllTimers();
+        DiagDeviceTest::TearDown();
+    }
+    bool RunUntil(const std::function<bool()> &done)
+    {
+        for (int step = 0; step < 200 && !done(); ++step) {
+            sim->advance(10);
+            Settle();
+        }
+        return done();
+    }
+
+    CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
+    CObdEcuRespList ecus;
+};
+
+} // namespace
+
+TEST_F(GmlanReadEndToEnd, TwoPidsOfTheEcmAreReadAndDecoded)
+{
+    WriteFile(QStringLiteral("VXISODiagInput.ini"), "[PID0C]\nNumOfDataBytes=2\n[PID0D]\nNumOfDataBytes=1\n");
+    platform::PrivateProfile::ClearCache();
+    CReadDataByParameterIdentifier *s = d->m_pReadDataByParameterIdentifier;
+    // 0D first: a PID whose first byte would end the first frame is read with a zero low byte.
+    s->SetDataBytes({0x00, 0x0D, 0x00, 0x0C});
+    s->m_bPhysicalAddressing = 1;
+    ASSERT_EQ(s->SendRequest(), 1u);
+    DiagRequestNode *n = d->m_pRequestList->GetLast();
+    ASSERT_TRUE(RunUntil([&] { return n->bAwaitResponse == 0; }));
+    ASSERT_NE(n->pResponseFrames, nullptr);
+    // 62 00 0D v 00 0C v v: a first frame of eight bytes and one consecutive frame.
+    EXPECT_EQ(n->pResponseFrames->abData[0], 0x10);
+    EXPECT_EQ(n->pResponseFrames->abData[2], 0x62);
+    // The view hands every stored answer frame to the decoder by its kind.
+    for (const DiagFrameRecord *r = n->pResponseFrames; r != nullptr; r = r->pNext) {
+        if (r->bFlowControl != 0)
+            continue;
+        const uint32_t kind = r->bSingleFrame != 0 ? 0x00 : (r->bMessageStart != 0 ? 0x10 : 0x20);
+        s->DecodeCanResponse(n, r->abData, r->nIdentifier, kind);
+    }
+    ObdEcuRecord *ecu = ecus.FindEcu(0x643);
+    ASSERT_NE(ecu, nullptr);
+    ASSERT_GE(ecu->m_nEntryCount, 2u);
+    EXPECT_EQ(ecu->m_aEntries[0].nKey, 0x000Du);
+    EXPECT_EQ(ecu->m_aEntries[1].nKey, 0x000Cu);
+    // The ECM pads its frames with AA: only a zero pair ends a frame, so the padding reads as one more PID.
+    EXPECT_EQ(ecu->m_nEntryCount, 3u);
+    EXPECT_EQ(ecu->m_aEntries[2].nKey, 0xAAAAu);
+}
+
+TEST_F(GmlanReadEndToEnd, TroubleCodesByStatusMaskComeAsUnsegmentedFramesAndTheMarker)
+{
+    ASSERT_TRUE(sim->runScript("dtc ECM P0301:2F P0420:08\n").empty());
+    CReadDiagInfo *s = d->m_pReadDiagInfo;
+    s->Settings().Find("DefaSubFunc")->text = QStringLiteral("81:x");
+    s->Settings().SetValue("StatusMask", 0xFF);
+    s->RebuildRequest();
+    s->m_bPhysicalAddressing = 1;
+    ASSERT_EQ(s->SendRequest(), 1u);
+    DiagRequestNode *n = d->m_pRequestList->GetLast();
+    ASSERT_TRUE(RunUntil([&] { return n->bAwaitResponse == 0; }));
+    std::vector<uint32_t> ids;
+    int markers = 0;
+    for (const DiagFrameRecord *r = n->pResponseFrames; r != nullptr; r = r->pNext) {
+        ids.push_back(r->nIdentifier);
+        EXPECT_EQ(r->abData[0], 0x81);
+        markers += r->abData[1] == 0 && r->abData[2] == 0 && r->abData[3] == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(ids, std::vector<uint32_t>({0x543, 0x543, 0x543}));
+    EXPECT_EQ(markers, 1);
+}
+
+TEST_F(GmlanReadEndToEnd, DeviceControlIsAnsweredInOneFrame)
+{
+    CDeviceCtrl *s = d->m_pDeviceCtrl;
+    s->Settings().SetValue("CPIDNo", 0x10);
+    s->Settings().SetValue("ConfigNoCtrlBytes", 2);
+    s->RebuildRequest();
+    s->m_bPhysicalAddressing = 1;
+    ASSERT_EQ(s->SendRequest(), 1u);
+    DiagRequestNode *n = d->m_pRequestList->GetLast();
+    ASSERT_TRUE(RunUntil([&] { return n->bAwaitResponse == 0; }));
+    ASSERT_NE(n->pResponseFrames, nullptr);
+    EXPECT_EQ(n->pResponseFrames->abData[1], 0xEE);
+    EXPECT_EQ(n->pResponseFrames->abData[2], 0x10);
+    ASSERT_NE(n->pRequestFrames, nullptr);
+    EXPECT_EQ(n->pRequestFrames->abData[0], 0x04);
+}
