@@ -3074,6 +3074,114 @@ Nur die folgenden Zeichen sind im Signalkürzel erlaubt: A-Z, a-z, ' ', 0-9, '_'
             <source>Add/Edit Embedded Id - [DB = </source>
             <translation>Eingebettete ID hinzufügen/bearbeiten - [DB = </translation>
         </message>
+        <message>
+            <source>Please fill</source>
+            <translation>Bitte ausfüllen:</translation>
+        </message>
+        <message>
+            <source>and</source>
+            <translation>und</translation>
+        </message>
+        <message>
+            <source>Incomplete Data</source>
+            <translation>Unvollständige Daten</translation>
+        </message>
+        <message>
+            <source>the value of the signal</source>
+            <translation>den Wert des Signals</translation>
+        </message>
+        <message>
+            <source>the interpretation description for the signal</source>
+            <translation>die Beschreibung der Interpretation des Signals</translation>
+        </message>
+        <message>
+            <source>Value out of range</source>
+            <translation>Wert außerhalb des Bereichs</translation>
+        </message>
+        <message>
+            <source>The correct range is between 0 to</source>
+            <translation>Der gültige Bereich reicht von 0 bis</translation>
+        </message>
+        <message>
+            <source>Duplicate data.</source>
+            <translation>Doppelte Daten.</translation>
+        </message>
+        <message>
+            <source>The interpretation is no longer in the list.</source>
+            <translation>Die Interpretation ist nicht mehr in der Liste.</translation>
+        </message>
+        <message>
+            <source>The database of the channel is not open.</source>
+            <translation>Die Datenbank des Kanals ist nicht geöffnet.</translation>
+        </message>
+        <message>
+            <source>Warning Message!</source>
+            <translation>Warnmeldung!</translation>
+        </message>
+        <message>
+            <source>Lenght in bits not present.</source>
+            <translation>Länge in Bits fehlt.</translation>
+        </message>
+        <message>
+            <source>Invalid Start Byte Enter value between 0 and 9.</source>
+            <translation>Ungültiges Startbyte. Geben Sie einen Wert zwischen 0 und 9 ein.</translation>
+        </message>
+        <message>
+            <source>Invalid Start Byte Enter value between 0 and 8.</source>
+            <translation>Ungültiges Startbyte. Geben Sie einen Wert zwischen 0 und 8 ein.</translation>
+        </message>
+        <message>
+            <source>Enter only one integer.</source>
+            <translation>Geben Sie nur eine ganze Zahl ein.</translation>
+        </message>
+        <message>
+            <source>Enter integers between 0 and 7 only.</source>
+            <translation>Geben Sie nur ganze Zahlen zwischen 0 und 7 ein.</translation>
+        </message>
+        <message>
+            <source>You have not entered start bit</source>
+            <translation>Sie haben kein Startbit eingegeben</translation>
+        </message>
+        <message>
+            <source>Invalid Length in bit should be between 1 and 72.</source>
+            <translation>Ungültige Länge: sie muss zwischen 1 und 72 Bit liegen.</translation>
+        </message>
+        <message>
+            <source>Acronym cannot exceed 25 characters.</source>
+            <translation>Das Kürzel darf höchstens 25 Zeichen lang sein.</translation>
+        </message>
+        <message>
+            <source>Enter the Length in Bits.</source>
+            <translation>Geben Sie die Länge in Bits ein.</translation>
+        </message>
+        <message>
+            <source>Enter the Parameter Acronym.</source>
+            <translation>Geben Sie das Parameterkürzel ein.</translation>
+        </message>
+        <message>
+            <source>Frame Acronym cannot be more than 25 characters.</source>
+            <translation>Das Kürzel darf nicht länger als 25 Zeichen sein.</translation>
+        </message>
+        <message>
+            <source>StartByte-StartBit combination already exists for this Frame.</source>
+            <translation>Diese Kombination aus Startbyte und Startbit ist in diesem Frame bereits vorhanden.</translation>
+        </message>
+        <message>
+            <source>Upper Limit Cannot be Negative for UNM signal</source>
+            <translation>Die Obergrenze eines UNM-Signals darf nicht negativ sein</translation>
+        </message>
+        <message>
+            <source>Enter an integer between %1 and %2.</source>
+            <translation>Geben Sie eine ganze Zahl zwischen %1 und %2 ein.</translation>
+        </message>
+        <message>
+            <source>Enter no more than %1 characters.</source>
+            <translation>Geben Sie höchstens %1 Zeichen ein.</translation>
+        </message>
+        <message>
+            <source>Enter a number.</source>
+            <translation>Geben Sie eine Zahl ein.</translation>
+        </message>
     </context>
     <context>
         <name>CPlayback</name>

@@ -3074,6 +3074,114 @@ Only the following valid signal acronym characters are allowed such as A-Z, a-z,
             <source>Add/Edit Embedded Id - [DB = </source>
             <translation>埋め込みIDの追加/編集 - [DB = </translation>
         </message>
+        <message>
+            <source>Please fill</source>
+            <translation>入力してください:</translation>
+        </message>
+        <message>
+            <source>and</source>
+            <translation>および</translation>
+        </message>
+        <message>
+            <source>Incomplete Data</source>
+            <translation>不完全なデータ</translation>
+        </message>
+        <message>
+            <source>the value of the signal</source>
+            <translation>信号の値</translation>
+        </message>
+        <message>
+            <source>the interpretation description for the signal</source>
+            <translation>信号の解釈の説明</translation>
+        </message>
+        <message>
+            <source>Value out of range</source>
+            <translation>値が範囲外です</translation>
+        </message>
+        <message>
+            <source>The correct range is between 0 to</source>
+            <translation>正しい範囲は 0 から次の値までです:</translation>
+        </message>
+        <message>
+            <source>Duplicate data.</source>
+            <translation>データが重複しています。</translation>
+        </message>
+        <message>
+            <source>The interpretation is no longer in the list.</source>
+            <translation>この解釈はもう一覧にありません。</translation>
+        </message>
+        <message>
+            <source>The database of the channel is not open.</source>
+            <translation>チャネルのデータベースが開かれていません。</translation>
+        </message>
+        <message>
+            <source>Warning Message!</source>
+            <translation>警告メッセージ!</translation>
+        </message>
+        <message>
+            <source>Lenght in bits not present.</source>
+            <translation>ビット長がありません。</translation>
+        </message>
+        <message>
+            <source>Invalid Start Byte Enter value between 0 and 9.</source>
+            <translation>開始バイトが無効です。0 から 9 の値を入力してください。</translation>
+        </message>
+        <message>
+            <source>Invalid Start Byte Enter value between 0 and 8.</source>
+            <translation>開始バイトが無効です。0 から 8 の値を入力してください。</translation>
+        </message>
+        <message>
+            <source>Enter only one integer.</source>
+            <translation>整数を 1 つだけ入力してください。</translation>
+        </message>
+        <message>
+            <source>Enter integers between 0 and 7 only.</source>
+            <translation>0 から 7 の整数だけを入力してください。</translation>
+        </message>
+        <message>
+            <source>You have not entered start bit</source>
+            <translation>開始ビットが入力されていません</translation>
+        </message>
+        <message>
+            <source>Invalid Length in bit should be between 1 and 72.</source>
+            <translation>長さが無効です。1 から 72 ビットの間で指定してください。</translation>
+        </message>
+        <message>
+            <source>Acronym cannot exceed 25 characters.</source>
+            <translation>略称は 25 文字以内にしてください。</translation>
+        </message>
+        <message>
+            <source>Enter the Length in Bits.</source>
+            <translation>ビット長を入力してください。</translation>
+        </message>
+        <message>
+            <source>Enter the Parameter Acronym.</source>
+            <translation>パラメータの略称を入力してください。</translation>
+        </message>
+        <message>
+            <source>Frame Acronym cannot be more than 25 characters.</source>
+            <translation>略称は 25 文字を超えることはできません。</translation>
+        </message>
+        <message>
+            <source>StartByte-StartBit combination already exists for this Frame.</source>
+            <translation>この開始バイトと開始ビットの組み合わせはこのフレームに既に存在します。</translation>
+        </message>
+        <message>
+            <source>Upper Limit Cannot be Negative for UNM signal</source>
+            <translation>UNM 信号の上限値は負にできません</translation>
+        </message>
+        <message>
+            <source>Enter an integer between %1 and %2.</source>
+            <translation>%1 から %2 の整数を入力してください。</translation>
+        </message>
+        <message>
+            <source>Enter no more than %1 characters.</source>
+            <translation>%1 文字以内で入力してください。</translation>
+        </message>
+        <message>
+            <source>Enter a number.</source>
+            <translation>数値を入力してください。</translation>
+        </message>
     </context>
     <context>
         <name>CPlayback</name>
