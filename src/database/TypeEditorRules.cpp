@@ -238,3 +238,15 @@ bool TypeEditorStartTaken(const TypeEditorSignal &signal, int startByte, int sta
            {signal.nPrmMapId, startByte, startBit});
     return !rows.IsEOF();
 }
+
+bool TypeEditorStartByteTaken(const TypeEditorSignal &signal, int startByte)
+{
+    if (signal.bEmbeddedId && startByte == 0)
+        return true;
+    if (!Valid(signal.nSlot))
+        return false;
+    CParamMapDetGen &rows = *CDbMgr::GetInstance()->m_apParamMapDetGen[signal.nSlot];
+    Select(rows, QStringLiteral("[PrmMapId] = ? AND [StartByte] = ? AND [ParamId] <> ?"),
+           {signal.nPrmMapId, startByte, signal.nParamId});
+    return !rows.IsEOF();
+}

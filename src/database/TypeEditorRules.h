@@ -75,5 +75,8 @@ PositionCheck CheckTypeEditorPosition(const TypeEditorSignal &signal, const Occu
 // (acronym false) or acronym, compared exactly: the database's text filter ignores case, the check does not.
 bool TypeEditorNameTaken(const TypeEditorSignal &signal, const QString &text, bool name);
 
+// True when another signal of the frame's map starts in startByte, or, with an embedded identifier, startByte is 0.
+bool TypeEditorStartByteTaken(const TypeEditorSignal &signal, int startByte);
+
 // True when the frame's map has a row at (startByte, startBit).
 bool TypeEditorStartTaken(const TypeEditorSignal &signal, int startByte, int startBit);

@@ -138,6 +138,10 @@ TEST_F(AddEditIntTest, OpensOnTheLastRowInHexadecimalEntry)
     EXPECT_EQ(dlg->m_lstValues->columnWidth(1), 229);
     EXPECT_EQ(dlg->m_nNextValue, 3);
     EXPECT_FALSE(dlg->m_bPending);
+    // The slot's shared set is left closed and without the list's order.
+    const CInterpretationsGen *set = CDbMgr::GetInstance()->m_apInterpretationsGen[kSlot];
+    EXPECT_FALSE(set->IsOpen());
+    EXPECT_TRUE(set->m_strSort.isEmpty());
 }
 
 TEST_F(AddEditIntTest, AnEmptyListShowsZeroAndItsFirstInsertProposesZero)

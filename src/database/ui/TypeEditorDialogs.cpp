@@ -15,18 +15,3 @@ CSinglePec::CSinglePec(QWidget *parent) : CTypeEditorBase(QStringLiteral("CSingl
     AddLeastFormButtons();
 }
 
-CSEDBit::CSEDBit(QWidget *parent) : CTypeEditorBase(QStringLiteral("CSEDBit"), tr("Edit: BMP"), parent)
-{
-    AddLeastFormButtons();
-}
-
-CSED::CSED(QWidget *parent) : CTypeEditorBase(QStringLiteral("CSED"), tr("Edit: ENM"), parent)
-{
-    AddLeastFormButtons();
-}
-
-CBOOLEAN::CBOOLEAN(QWidget *parent) : CTypeEditorBase(QStringLiteral("CBOOLEAN"), tr("Edit: BLN"), parent)
-{
-    AddLeastFormButtons();
-}
-

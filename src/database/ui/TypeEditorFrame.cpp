@@ -103,9 +103,11 @@ void CTypeEditorFrame::BuildFrame(const CommonIds &ids)
     auto *layout = new QVBoxLayout(this);
     auto *fields = new QGridLayout;
     int row = 0;
+    QLabel *lastLabel = nullptr;
     const auto add = [&](auto *edit, const QString &label, int id) {
         framework::SetControlId(edit, id);
-        fields->addWidget(new QLabel(label, this), row, 0);
+        lastLabel = new QLabel(label, this);
+        fields->addWidget(lastLabel, row, 0);
         fields->addWidget(edit, row, 1);
         ++row;
         return edit;
@@ -114,6 +116,7 @@ void CTypeEditorFrame::BuildFrame(const CommonIds &ids)
     m_edtAcronym = add(new QLineEdit(this), tr("Signal Acronym"), ids.acronym);
     m_edtStartByte = add(new CNotifyEdit(this), tr("Start Byte"), ids.startByte);
     m_edtStartBit = add(new CNotifyEdit(this), tr("Start Bit"), ids.startBit);
+    m_stcStartBit = lastLabel;
     m_edtLength = add(new CNotifyEdit(this), tr("Length of signal (bits)"), ids.length);
     m_edtDataType = add(new QLineEdit(this), tr("Data Type Description"), ids.dataType);
     m_edtDataType->setEnabled(false);
@@ -141,11 +144,11 @@ void CTypeEditorFrame::BuildFrame(const CommonIds &ids)
     InstallTypingLimit(m_edtStartBit, 1);
     InstallTypingLimit(m_edtLength, 2);
 
-    connect(m_edtName, &QLineEdit::textChanged, this, [this] { OnChangeField(); });
-    connect(m_edtAcronym, &QLineEdit::textChanged, this, [this] { OnChangeField(); });
+    connect(m_edtName, &QLineEdit::textChanged, this, [this] { OnChangeName(); });
+    connect(m_edtAcronym, &QLineEdit::textChanged, this, [this] { OnChangeAcronym(); });
     connect(m_edtStartByte, &QLineEdit::textChanged, this, [this] { OnChangeStartByte(); });
     connect(m_edtStartBit, &QLineEdit::textChanged, this, [this] { OnChangeStartBit(); });
-    connect(m_edtLength, &QLineEdit::textChanged, this, [this] { OnChangeField(); });
+    connect(m_edtLength, &QLineEdit::textChanged, this, [this] { OnChangeLength(); });
     connect(m_edtComment, &QLineEdit::textChanged, this, [this] { OnChangeField(); });
     connect(m_btnSave, &QPushButton::clicked, this, [this] { OnSave(); });
     connect(m_btnOk, &QPushButton::clicked, this, [this] { OnOk(); });
@@ -478,6 +481,12 @@ void CTypeEditorFrame::OnOk()
     }
     m_bSaved = 0;
     done(1);
+}
+
+void CTypeEditorFrame::End(int result)
+{
+    m_bEnding = true;
+    done(result);
 }
 
 void CTypeEditorFrame::reject()

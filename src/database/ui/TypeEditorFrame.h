@@ -15,6 +15,7 @@
 
 class CNotifyEdit;
 class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
@@ -92,18 +93,22 @@ public:
     QLineEdit *m_edtComment = nullptr;
     QPushButton *m_btnSave = nullptr;
     QPushButton *m_btnOk = nullptr;
+    QLabel *m_stcStartBit = nullptr;
 
     // ---- handlers
-    void OnChangeStartByte();
-    void OnChangeStartBit();
-    void OnChangeField();
-    void OnKillfocusName();
-    void OnKillfocusAcronym();
-    void OnKillfocusStartByte();
-    void OnKillfocusStartBit();
-    void OnKillfocusLength();
-    void OnSave();
-    void OnOk();
+    virtual void OnChangeName() { OnChangeField(); }
+    virtual void OnChangeAcronym() { OnChangeField(); }
+    virtual void OnChangeLength() { OnChangeField(); }
+    virtual void OnChangeStartByte();
+    virtual void OnChangeStartBit();
+    virtual void OnChangeField();
+    virtual void OnKillfocusName();
+    virtual void OnKillfocusAcronym();
+    virtual void OnKillfocusStartByte();
+    virtual void OnKillfocusStartBit();
+    virtual void OnKillfocusLength();
+    virtual void OnSave();
+    virtual void OnOk();
     bool OnHelpInfo();
 
     // The signal as the rules see it.
@@ -133,13 +138,15 @@ protected:
     virtual bool TypeChecksBeforeName() { return true; }
     virtual bool TypeChecksAfterSameStart() { return true; }
     // Save step 12.
-    virtual TypeEditorWrite WriteSignal() = 0;
+    virtual TypeEditorWrite WriteSignal() { return TypeEditorWrite(); }
     // Save step 14 for the type's fields.
     virtual void AfterWrite() {}
     // Save steps 2 and 8: whether the name and acronym are read trimmed.
     virtual bool TrimsAcronym() const { return true; }
     virtual bool TrimsName() const { return true; }
 
+    // Ends the run with result.
+    void End(int result);
     // Shows a string-table message (OK button).
     static void Show(unsigned id);
     // A leave check's verdict on a field: its messages, its reset text, its focus.

@@ -3182,6 +3182,76 @@ Nur die folgenden Zeichen sind im Signalkürzel erlaubt: A-Z, a-z, ' ', 0-9, '_'
             <source>Enter a number.</source>
             <translation>Geben Sie eine Zahl ein.</translation>
         </message>
+        <message>
+            <source>StartByte and start Bit mentioned are already allocated.</source>
+            <translation>Das angegebene Startbyte und Startbit sind bereits belegt.</translation>
+        </message>
+        <message>
+            <source>Delete interpretations, which are defined for value greater than %1 before change the length of current Boolean signal.</source>
+            <translation>Löschen Sie die Interpretationen für Werte größer als %1, bevor Sie die Länge dieses booleschen Signals ändern.</translation>
+        </message>
+        <message>
+            <source>Exceeded Bit Mapped Signal length.</source>
+            <translation>Die Länge des Bitfeld-Signals ist überschritten.</translation>
+        </message>
+        <message>
+            <source>Length of Bit Mapped signal exceeds length of Bit Mapped signal.</source>
+            <translation>Die Länge überschreitet die Länge des Bitfeld-Signals.</translation>
+        </message>
+        <message>
+            <source>The number of interpretations on the current signal exceeds the length of signal bits being entered.
+The deletion of some interpretations is required before the length can be reduced.</source>
+            <translation>Die Interpretationen dieses Signals passen nicht in die eingegebene Bitlänge.
+Löschen Sie einige Interpretationen, bevor Sie die Länge verringern.</translation>
+        </message>
+        <message>
+            <source>Signals does not exist for this frame.</source>
+            <translation>Für diesen Frame gibt es keine Signale.</translation>
+        </message>
+        <message>
+            <source>More than one signal cannot be edited at once.</source>
+            <translation>Es kann nicht mehr als ein Signal gleichzeitig bearbeitet werden.</translation>
+        </message>
+        <message>
+            <source>Enumerated Parameters exist for this Parameter. Delete Enumerated Parameters and then change Length in Bits.</source>
+            <translation>Für diesen Parameter gibt es Aufzählungsparameter. Löschen Sie sie und ändern Sie dann die Länge in Bits.</translation>
+        </message>
+        <message>
+            <source>Add: ENM</source>
+            <translation>Hinzufügen: ENM</translation>
+        </message>
+        <message>
+            <source>Invalid character in Signal acronym. Only valid characters such as A-Z, a-z, ' ', 0-9, '_','-',':', '(', ')' , '/' are allowed.</source>
+            <translation>Ungültiges Zeichen im Signalkürzel. Nur A-Z, a-z, ' ', 0-9, '_','-',':', '(', ')' , '/' sind erlaubt.</translation>
+        </message>
+        <message>
+            <source>Enter the Parameter Name.</source>
+            <translation>Geben Sie den Parameternamen ein.</translation>
+        </message>
+        <message>
+            <source>Signal with this Acronym already exists.</source>
+            <translation>Ein Signal mit diesem Kürzel ist bereits vorhanden.</translation>
+        </message>
+        <message>
+            <source>Enter the Signal Acronym.</source>
+            <translation>Geben Sie das Signalkürzel ein.</translation>
+        </message>
+        <message>
+            <source>Enter Start Byte.</source>
+            <translation>Geben Sie das Startbyte ein.</translation>
+        </message>
+        <message>
+            <source>Enter Start Bit.</source>
+            <translation>Geben Sie das Startbit ein.</translation>
+        </message>
+        <message>
+            <source>Enter Length in bits.</source>
+            <translation>Geben Sie die Länge in Bits ein.</translation>
+        </message>
+        <message>
+            <source>Length in bits cannot be 0.</source>
+            <translation>Die Länge in Bits darf nicht 0 sein.</translation>
+        </message>
     </context>
     <context>
         <name>CPlayback</name>

@@ -3182,6 +3182,76 @@ Only the following valid signal acronym characters are allowed such as A-Z, a-z,
             <source>Enter a number.</source>
             <translation>数値を入力してください。</translation>
         </message>
+        <message>
+            <source>StartByte and start Bit mentioned are already allocated.</source>
+            <translation>指定された開始バイトと開始ビットは既に使用されています。</translation>
+        </message>
+        <message>
+            <source>Delete interpretations, which are defined for value greater than %1 before change the length of current Boolean signal.</source>
+            <translation>このブール信号の長さを変更する前に、%1 より大きい値に定義された解釈を削除してください。</translation>
+        </message>
+        <message>
+            <source>Exceeded Bit Mapped Signal length.</source>
+            <translation>ビットマップ信号の長さを超えています。</translation>
+        </message>
+        <message>
+            <source>Length of Bit Mapped signal exceeds length of Bit Mapped signal.</source>
+            <translation>長さがビットマップ信号の長さを超えています。</translation>
+        </message>
+        <message>
+            <source>The number of interpretations on the current signal exceeds the length of signal bits being entered.
+The deletion of some interpretations is required before the length can be reduced.</source>
+            <translation>この信号の解釈は入力されたビット長に収まりません。
+長さを短くする前に解釈をいくつか削除してください。</translation>
+        </message>
+        <message>
+            <source>Signals does not exist for this frame.</source>
+            <translation>このフレームには信号がありません。</translation>
+        </message>
+        <message>
+            <source>More than one signal cannot be edited at once.</source>
+            <translation>複数の信号を同時に編集することはできません。</translation>
+        </message>
+        <message>
+            <source>Enumerated Parameters exist for this Parameter. Delete Enumerated Parameters and then change Length in Bits.</source>
+            <translation>このパラメータには列挙パラメータがあります。列挙パラメータを削除してからビット長を変更してください。</translation>
+        </message>
+        <message>
+            <source>Add: ENM</source>
+            <translation>追加: ENM</translation>
+        </message>
+        <message>
+            <source>Invalid character in Signal acronym. Only valid characters such as A-Z, a-z, ' ', 0-9, '_','-',':', '(', ')' , '/' are allowed.</source>
+            <translation>信号の略称に無効な文字があります。A-Z、a-z、' '、0-9、'_'、'-'、':'、'('、')'、'/' だけが使用できます。</translation>
+        </message>
+        <message>
+            <source>Enter the Parameter Name.</source>
+            <translation>パラメータ名を入力してください。</translation>
+        </message>
+        <message>
+            <source>Signal with this Acronym already exists.</source>
+            <translation>この略称の信号は既に存在します。</translation>
+        </message>
+        <message>
+            <source>Enter the Signal Acronym.</source>
+            <translation>信号の略称を入力してください。</translation>
+        </message>
+        <message>
+            <source>Enter Start Byte.</source>
+            <translation>開始バイトを入力してください。</translation>
+        </message>
+        <message>
+            <source>Enter Start Bit.</source>
+            <translation>開始ビットを入力してください。</translation>
+        </message>
+        <message>
+            <source>Enter Length in bits.</source>
+            <translation>ビット長を入力してください。</translation>
+        </message>
+        <message>
+            <source>Length in bits cannot be 0.</source>
+            <translation>ビット長を 0 にすることはできません。</translation>
+        </message>
     </context>
     <context>
         <name>CPlayback</name>
