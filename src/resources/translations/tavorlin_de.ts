@@ -3128,6 +3128,184 @@ Nur die folgenden Zeichen sind im Signalkürzel erlaubt: A-Z, a-z, ' ', 0-9, '_'
             <source>Binary file is empty</source>
             <translation>Die Binärdatei ist leer</translation>
         </message>
+        <message>
+            <source>Please fill</source>
+            <translation>Bitte ausfüllen:</translation>
+        </message>
+        <message>
+            <source>and</source>
+            <translation>und</translation>
+        </message>
+        <message>
+            <source>Incomplete Data</source>
+            <translation>Unvollständige Daten</translation>
+        </message>
+        <message>
+            <source>the value of the signal</source>
+            <translation>den Wert des Signals</translation>
+        </message>
+        <message>
+            <source>the interpretation description for the signal</source>
+            <translation>die Beschreibung der Interpretation des Signals</translation>
+        </message>
+        <message>
+            <source>Value out of range</source>
+            <translation>Wert außerhalb des Bereichs</translation>
+        </message>
+        <message>
+            <source>The correct range is between 0 to</source>
+            <translation>Der gültige Bereich reicht von 0 bis</translation>
+        </message>
+        <message>
+            <source>Duplicate data.</source>
+            <translation>Doppelte Daten.</translation>
+        </message>
+        <message>
+            <source>The interpretation is no longer in the list.</source>
+            <translation>Die Interpretation ist nicht mehr in der Liste.</translation>
+        </message>
+        <message>
+            <source>The database of the channel is not open.</source>
+            <translation>Die Datenbank des Kanals ist nicht geöffnet.</translation>
+        </message>
+        <message>
+            <source>Warning Message!</source>
+            <translation>Warnmeldung!</translation>
+        </message>
+        <message>
+            <source>Lenght in bits not present.</source>
+            <translation>Länge in Bits fehlt.</translation>
+        </message>
+        <message>
+            <source>Invalid Start Byte Enter value between 0 and 9.</source>
+            <translation>Ungültiges Startbyte. Geben Sie einen Wert zwischen 0 und 9 ein.</translation>
+        </message>
+        <message>
+            <source>Invalid Start Byte Enter value between 0 and 8.</source>
+            <translation>Ungültiges Startbyte. Geben Sie einen Wert zwischen 0 und 8 ein.</translation>
+        </message>
+        <message>
+            <source>Enter only one integer.</source>
+            <translation>Geben Sie nur eine ganze Zahl ein.</translation>
+        </message>
+        <message>
+            <source>Enter integers between 0 and 7 only.</source>
+            <translation>Geben Sie nur ganze Zahlen zwischen 0 und 7 ein.</translation>
+        </message>
+        <message>
+            <source>You have not entered start bit</source>
+            <translation>Sie haben kein Startbit eingegeben</translation>
+        </message>
+        <message>
+            <source>Invalid Length in bit should be between 1 and 72.</source>
+            <translation>Ungültige Länge: sie muss zwischen 1 und 72 Bit liegen.</translation>
+        </message>
+        <message>
+            <source>Acronym cannot exceed 25 characters.</source>
+            <translation>Das Kürzel darf höchstens 25 Zeichen lang sein.</translation>
+        </message>
+        <message>
+            <source>Enter the Length in Bits.</source>
+            <translation>Geben Sie die Länge in Bits ein.</translation>
+        </message>
+        <message>
+            <source>Enter the Parameter Acronym.</source>
+            <translation>Geben Sie das Parameterkürzel ein.</translation>
+        </message>
+        <message>
+            <source>Frame Acronym cannot be more than 25 characters.</source>
+            <translation>Das Kürzel darf nicht länger als 25 Zeichen sein.</translation>
+        </message>
+        <message>
+            <source>StartByte-StartBit combination already exists for this Frame.</source>
+            <translation>Diese Kombination aus Startbyte und Startbit ist in diesem Frame bereits vorhanden.</translation>
+        </message>
+        <message>
+            <source>Upper Limit Cannot be Negative for UNM signal</source>
+            <translation>Die Obergrenze eines UNM-Signals darf nicht negativ sein</translation>
+        </message>
+        <message>
+            <source>Enter an integer between %1 and %2.</source>
+            <translation>Geben Sie eine ganze Zahl zwischen %1 und %2 ein.</translation>
+        </message>
+        <message>
+            <source>Enter no more than %1 characters.</source>
+            <translation>Geben Sie höchstens %1 Zeichen ein.</translation>
+        </message>
+        <message>
+            <source>Enter a number.</source>
+            <translation>Geben Sie eine Zahl ein.</translation>
+        </message>
+        <message>
+            <source>StartByte and start Bit mentioned are already allocated.</source>
+            <translation>Das angegebene Startbyte und Startbit sind bereits belegt.</translation>
+        </message>
+        <message>
+            <source>Delete interpretations, which are defined for value greater than %1 before change the length of current Boolean signal.</source>
+            <translation>Löschen Sie die Interpretationen für Werte größer als %1, bevor Sie die Länge dieses booleschen Signals ändern.</translation>
+        </message>
+        <message>
+            <source>Exceeded Bit Mapped Signal length.</source>
+            <translation>Die Länge des Bitfeld-Signals ist überschritten.</translation>
+        </message>
+        <message>
+            <source>Length of Bit Mapped signal exceeds length of Bit Mapped signal.</source>
+            <translation>Die Länge überschreitet die Länge des Bitfeld-Signals.</translation>
+        </message>
+        <message>
+            <source>The number of interpretations on the current signal exceeds the length of signal bits being entered.
+The deletion of some interpretations is required before the length can be reduced.</source>
+            <translation>Die Interpretationen dieses Signals passen nicht in die eingegebene Bitlänge.
+Löschen Sie einige Interpretationen, bevor Sie die Länge verringern.</translation>
+        </message>
+        <message>
+            <source>Signals does not exist for this frame.</source>
+            <translation>Für diesen Frame gibt es keine Signale.</translation>
+        </message>
+        <message>
+            <source>More than one signal cannot be edited at once.</source>
+            <translation>Es kann nicht mehr als ein Signal gleichzeitig bearbeitet werden.</translation>
+        </message>
+        <message>
+            <source>Enumerated Parameters exist for this Parameter. Delete Enumerated Parameters and then change Length in Bits.</source>
+            <translation>Für diesen Parameter gibt es Aufzählungsparameter. Löschen Sie sie und ändern Sie dann die Länge in Bits.</translation>
+        </message>
+        <message>
+            <source>Add: ENM</source>
+            <translation>Hinzufügen: ENM</translation>
+        </message>
+        <message>
+            <source>Invalid character in Signal acronym. Only valid characters such as A-Z, a-z, ' ', 0-9, '_','-',':', '(', ')' , '/' are allowed.</source>
+            <translation>Ungültiges Zeichen im Signalkürzel. Nur A-Z, a-z, ' ', 0-9, '_','-',':', '(', ')' , '/' sind erlaubt.</translation>
+        </message>
+        <message>
+            <source>Enter the Parameter Name.</source>
+            <translation>Geben Sie den Parameternamen ein.</translation>
+        </message>
+        <message>
+            <source>Signal with this Acronym already exists.</source>
+            <translation>Ein Signal mit diesem Kürzel ist bereits vorhanden.</translation>
+        </message>
+        <message>
+            <source>Enter the Signal Acronym.</source>
+            <translation>Geben Sie das Signalkürzel ein.</translation>
+        </message>
+        <message>
+            <source>Enter Start Byte.</source>
+            <translation>Geben Sie das Startbyte ein.</translation>
+        </message>
+        <message>
+            <source>Enter Start Bit.</source>
+            <translation>Geben Sie das Startbit ein.</translation>
+        </message>
+        <message>
+            <source>Enter Length in bits.</source>
+            <translation>Geben Sie die Länge in Bits ein.</translation>
+        </message>
+        <message>
+            <source>Length in bits cannot be 0.</source>
+            <translation>Die Länge in Bits darf nicht 0 sein.</translation>
+        </message>
     </context>
     <context>
         <name>CPlayback</name>

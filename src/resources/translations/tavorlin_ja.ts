@@ -3128,6 +3128,184 @@ Only the following valid signal acronym characters are allowed such as A-Z, a-z,
             <source>Binary file is empty</source>
             <translation>バイナリファイルが空です</translation>
         </message>
+        <message>
+            <source>Please fill</source>
+            <translation>入力してください:</translation>
+        </message>
+        <message>
+            <source>and</source>
+            <translation>および</translation>
+        </message>
+        <message>
+            <source>Incomplete Data</source>
+            <translation>不完全なデータ</translation>
+        </message>
+        <message>
+            <source>the value of the signal</source>
+            <translation>信号の値</translation>
+        </message>
+        <message>
+            <source>the interpretation description for the signal</source>
+            <translation>信号の解釈の説明</translation>
+        </message>
+        <message>
+            <source>Value out of range</source>
+            <translation>値が範囲外です</translation>
+        </message>
+        <message>
+            <source>The correct range is between 0 to</source>
+            <translation>正しい範囲は 0 から次の値までです:</translation>
+        </message>
+        <message>
+            <source>Duplicate data.</source>
+            <translation>データが重複しています。</translation>
+        </message>
+        <message>
+            <source>The interpretation is no longer in the list.</source>
+            <translation>この解釈はもう一覧にありません。</translation>
+        </message>
+        <message>
+            <source>The database of the channel is not open.</source>
+            <translation>チャネルのデータベースが開かれていません。</translation>
+        </message>
+        <message>
+            <source>Warning Message!</source>
+            <translation>警告メッセージ!</translation>
+        </message>
+        <message>
+            <source>Lenght in bits not present.</source>
+            <translation>ビット長がありません。</translation>
+        </message>
+        <message>
+            <source>Invalid Start Byte Enter value between 0 and 9.</source>
+            <translation>開始バイトが無効です。0 から 9 の値を入力してください。</translation>
+        </message>
+        <message>
+            <source>Invalid Start Byte Enter value between 0 and 8.</source>
+            <translation>開始バイトが無効です。0 から 8 の値を入力してください。</translation>
+        </message>
+        <message>
+            <source>Enter only one integer.</source>
+            <translation>整数を 1 つだけ入力してください。</translation>
+        </message>
+        <message>
+            <source>Enter integers between 0 and 7 only.</source>
+            <translation>0 から 7 の整数だけを入力してください。</translation>
+        </message>
+        <message>
+            <source>You have not entered start bit</source>
+            <translation>開始ビットが入力されていません</translation>
+        </message>
+        <message>
+            <source>Invalid Length in bit should be between 1 and 72.</source>
+            <translation>長さが無効です。1 から 72 ビットの間で指定してください。</translation>
+        </message>
+        <message>
+            <source>Acronym cannot exceed 25 characters.</source>
+            <translation>略称は 25 文字以内にしてください。</translation>
+        </message>
+        <message>
+            <source>Enter the Length in Bits.</source>
+            <translation>ビット長を入力してください。</translation>
+        </message>
+        <message>
+            <source>Enter the Parameter Acronym.</source>
+            <translation>パラメータの略称を入力してください。</translation>
+        </message>
+        <message>
+            <source>Frame Acronym cannot be more than 25 characters.</source>
+            <translation>略称は 25 文字を超えることはできません。</translation>
+        </message>
+        <message>
+            <source>StartByte-StartBit combination already exists for this Frame.</source>
+            <translation>この開始バイトと開始ビットの組み合わせはこのフレームに既に存在します。</translation>
+        </message>
+        <message>
+            <source>Upper Limit Cannot be Negative for UNM signal</source>
+            <translation>UNM 信号の上限値は負にできません</translation>
+        </message>
+        <message>
+            <source>Enter an integer between %1 and %2.</source>
+            <translation>%1 から %2 の整数を入力してください。</translation>
+        </message>
+        <message>
+            <source>Enter no more than %1 characters.</source>
+            <translation>%1 文字以内で入力してください。</translation>
+        </message>
+        <message>
+            <source>Enter a number.</source>
+            <translation>数値を入力してください。</translation>
+        </message>
+        <message>
+            <source>StartByte and start Bit mentioned are already allocated.</source>
+            <translation>指定された開始バイトと開始ビットは既に使用されています。</translation>
+        </message>
+        <message>
+            <source>Delete interpretations, which are defined for value greater than %1 before change the length of current Boolean signal.</source>
+            <translation>このブール信号の長さを変更する前に、%1 より大きい値に定義された解釈を削除してください。</translation>
+        </message>
+        <message>
+            <source>Exceeded Bit Mapped Signal length.</source>
+            <translation>ビットマップ信号の長さを超えています。</translation>
+        </message>
+        <message>
+            <source>Length of Bit Mapped signal exceeds length of Bit Mapped signal.</source>
+            <translation>長さがビットマップ信号の長さを超えています。</translation>
+        </message>
+        <message>
+            <source>The number of interpretations on the current signal exceeds the length of signal bits being entered.
+The deletion of some interpretations is required before the length can be reduced.</source>
+            <translation>この信号の解釈は入力されたビット長に収まりません。
+長さを短くする前に解釈をいくつか削除してください。</translation>
+        </message>
+        <message>
+            <source>Signals does not exist for this frame.</source>
+            <translation>このフレームには信号がありません。</translation>
+        </message>
+        <message>
+            <source>More than one signal cannot be edited at once.</source>
+            <translation>複数の信号を同時に編集することはできません。</translation>
+        </message>
+        <message>
+            <source>Enumerated Parameters exist for this Parameter. Delete Enumerated Parameters and then change Length in Bits.</source>
+            <translation>このパラメータには列挙パラメータがあります。列挙パラメータを削除してからビット長を変更してください。</translation>
+        </message>
+        <message>
+            <source>Add: ENM</source>
+            <translation>追加: ENM</translation>
+        </message>
+        <message>
+            <source>Invalid character in Signal acronym. Only valid characters such as A-Z, a-z, ' ', 0-9, '_','-',':', '(', ')' , '/' are allowed.</source>
+            <translation>信号の略称に無効な文字があります。A-Z、a-z、' '、0-9、'_'、'-'、':'、'('、')'、'/' だけが使用できます。</translation>
+        </message>
+        <message>
+            <source>Enter the Parameter Name.</source>
+            <translation>パラメータ名を入力してください。</translation>
+        </message>
+        <message>
+            <source>Signal with this Acronym already exists.</source>
+            <translation>この略称の信号は既に存在します。</translation>
+        </message>
+        <message>
+            <source>Enter the Signal Acronym.</source>
+            <translation>信号の略称を入力してください。</translation>
+        </message>
+        <message>
+            <source>Enter Start Byte.</source>
+            <translation>開始バイトを入力してください。</translation>
+        </message>
+        <message>
+            <source>Enter Start Bit.</source>
+            <translation>開始ビットを入力してください。</translation>
+        </message>
+        <message>
+            <source>Enter Length in bits.</source>
+            <translation>ビット長を入力してください。</translation>
+        </message>
+        <message>
+            <source>Length in bits cannot be 0.</source>
+            <translation>ビット長を 0 にすることはできません。</translation>
+        </message>
     </context>
     <context>
         <name>CPlayback</name>
