@@ -195,7 +195,9 @@ QString DecodedSection(const Member &m, DiagRequestNode &node)
             // Over J1850 every answer gets its block, from its own bytes.
             text += EcuHead(m, r->nIdentifier);
             TakeLogText();
-            text += J1850TroubleCodes(*r);
+            // A negative answer holds no codes: its block is the head alone.
+            if (!r->bNegative)
+                text += J1850TroubleCodes(*r);
             continue;
         }
         if (!leads)
