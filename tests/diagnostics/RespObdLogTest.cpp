@@ -257,3 +257,25 @@ TEST_F(RespObdLog, ModeFiveRecord)
     EXPECT_TRUE(record.endsWith(resplog::ClosingRule(114)));
     EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_bShowSelectedRecord, 0u);
 }
+
+TEST_F(RespObdLog, ModeEightHeadsEveryEntryAndNamesOnlyInStepOne)
+{
+    respobd::ModeHooks h;
+    h.idName = [](unsigned p, unsigned base, uint8_t) { return QStringLiteral("TID %1").arg(base + p); };
+    respobd::SetModeHooks(0x08, h);
+    ObdEcuRecord *ecu = view->m_pObdEcuList->AddEcu(0x7E8);
+    ObdEcuEntry *e = CObdEcuRespList::FindEntryByIdAndIndex(ecu, 0x00, 0);
+    e->abData[0] = 0x40;
+    ecu->m_nEntryCount = 1;
+    for (uint8_t step : {0, 1}) {
+        DiagRequestNode *node = Obd(0x08, step, {Req(0x7DF, {0x02, 0x08, 0x00})}, {Sf(0x7E8, {0x02, 0x48, 0x00})});
+        const QString record = Record(node);
+        EXPECT_TRUE(record.contains(QStringLiteral("For ECU 7E8\r\n") + Dashes(19) + "\r\nFor ID 00\r\n" + Dashes(20) +
+                                    "\r\n" + (step == 0 ? QStringLiteral("TID 2\r\n\r\n") : QString()) +
+                                    resplog::ClosingRule(114)))
+            << int(step);
+        // The payload rows of mode $08 end with one line break.
+        EXPECT_TRUE(record.contains(QStringLiteral("00 ") + Blanks(33) + "000 " + Blanks(44) + "\r\n" + Dashes(114)));
+    }
+    respobd::SetModeHooks(0x08, {});
+}
