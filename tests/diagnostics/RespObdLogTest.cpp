@@ -279,3 +279,32 @@ TEST_F(RespObdLog, ModeEightHeadsEveryEntryAndNamesOnlyInStepOne)
     }
     respobd::SetModeHooks(0x08, {});
 }
+
+TEST_F(RespObdLog, J1850DecodePassAndBlocksOfEachAnswer)
+{
+    std::vector<std::pair<uint8_t, uint32_t>> calls; // mode, length
+    respobd::ModeHooks h;
+    h.decodeJ1850 = [&calls](DiagRequestNode *node, const DiagFrameRecord &r, bool, int) {
+        calls.emplace_back(node->nSid, r.nLength);
+    };
+    for (uint8_t mode : {0x05, 0x08})
+        respobd::SetModeHooks(mode, h);
+    // Mode $08 over J1850: decoded in step 1 only.
+    for (uint8_t step : {0, 1}) {
+        calls.clear();
+        Record(Obd(0x08, step, {Req(0x686AF1, {0x08, 0x00})}, {Sf(0x486B10, {0x48, 0x00, 0x40})}, 4));
+        EXPECT_EQ(calls.size(), step == 0 ? 1u : 0u) << int(step);
+    }
+    // Mode $05: every record with data bytes; an ECU without a store record gets its head alone.
+    calls.clear();
+    const QString record =
+        Record(Obd(0x05, 0, {Req(0x686AF1, {0x05, 0x00, 0x01})},
+                   {Sf(0x486B10, {0x45}), Sf(0x486B18, {0x45, 0x00, 0x01, 0x80, 0, 0, 0}), Sf(0x486B20, {})}, 4));
+    EXPECT_EQ(calls, (std::vector<std::pair<uint8_t, uint32_t>>{{0x05, 1}, {0x05, 7}}));
+    EXPECT_TRUE(record.contains(QStringLiteral("For ECU 486b18\r\n") + Dashes(19) + "\r\nFor ECU 486b20\r\n"));
+    for (uint8_t mode : {0x05, 0x08})
+        respobd::SetModeHooks(mode, {});
+    // One block per J1850 trouble-code answer.
+    const QString dtcs = Record(Obd(0x03, 0, {Req(0x686AF1, {0x03})}, {Sf(0x486B18, {0x43, 0x01, 0x43})}, 4));
+    EXPECT_EQ(dtcs.count(QStringLiteral("For ECU 486B18")), 1);
+}
