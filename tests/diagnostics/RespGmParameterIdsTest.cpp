@@ -162,3 +162,23 @@ TEST_F(RespGmParameterIds, EachRecordListsItsOwnIdentifiers)
     EXPECT_EQ(view->m_pObdEcuList->GetHead(), nullptr);
     EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_bShowSelectedRecord, 0u);
 }
+
+TEST_F(RespGmParameterIds, TheLogDecodesEveryShownFrameAndNamesOnlyTheFirstRequestLine)
+{
+    std::vector<uint32_t> kinds;
+    respobd::ModeHooks h;
+    h.decodeCan = [&kinds](DiagRequestNode *, const DiagFrameRecord &r) { kinds.push_back(respobd::FrameKind(r)); };
+    respobd::SetModeHooks(0x22, h);
+    DiagRequestNode *node = Store({0x22,
+                                   {WithUsdt(Req(0x241, {0x10, 0x08, 0x22, 0x12, 0x34, 0x56, 0x78, 0x9A}), 1),
+                                    Fc(0x641), Req(0x241, {0x21, 0xBC})},
+                                   {Ff(0x641, {0x10, 0x09, 0x62, 0x12, 0x34, 1, 2, 3}), Fc(0x241),
+                                    Cf(0x641, {0x21, 4, 5}), WithUsdt(Cf(0x641, {0x22, 6}), 2), Neg(0x642, 0x22, 0x31)}});
+    const QString log = resplog::Record(*node, 0);
+    EXPECT_EQ(kinds, (std::vector<uint32_t>{16, 32}));
+    EXPECT_EQ(log.count(QStringLiteral(" ") + name), 3); // header, the first request line, the first frame
+    EXPECT_TRUE(log.contains(QStringLiteral("241 10 08 22 12 34 56 78 9A  ") + name + " With USDT Timeout Error\r\n"));
+    EXPECT_TRUE(log.contains(QStringLiteral("241 21 BC ") + Blanks(18) + "\r\n"));
+    // The view's store is handed back after the record.
+    EXPECT_EQ(CViewMgr::GetInstance()->m_pObdEcuList, view->m_pObdEcuList);
+}
