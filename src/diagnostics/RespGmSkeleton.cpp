@@ -178,6 +178,8 @@ std::optional<QString> Log(const DiagRequestNode &node)
         return SaveReadFailureRecordData(node);
     case 0x1A:
         return SaveReadDataByIdentifier(node);
+    case 0x22:
+        return SaveReadDataByParameterIdentifier(node);
     case 0xA9:
         return SaveReadDiagInfo(node);
     default:

@@ -55,6 +55,7 @@ RespDisplay DisplayReadDiagInfo(const DiagRequestNode &node);
 QString SaveReadDiagInfo(const DiagRequestNode &node);
 RespDisplay DisplayReadDataByIdentifier(const DiagRequestNode &node);
 QString SaveReadDataByIdentifier(const DiagRequestNode &node);
+QString SaveReadDataByParameterIdentifier(const DiagRequestNode &node);
 // The members of memory, dynamic message, PID by address, packet identifier, security, download, programmed
 // state, programming mode, transfer, write and device control; nothing for another service.
 std::optional<RespDisplay> DisplayServiceMember(const DiagRequestNode &node);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 namespace respobd {
 
@@ -32,13 +33,9 @@ ModeHooks ModeOneHooks()
     return h;
 }
 
-std::array<ModeHooks, 11> &Table()
+std::map<uint8_t, ModeHooks> &Table()
 {
-    static std::array<ModeHooks, 11> table = [] {
-        std::array<ModeHooks, 11> t;
-        t[1] = ModeOneHooks();
-        return t;
-    }();
+    static std::map<uint8_t, ModeHooks> table = {{0x01, ModeOneHooks()}};
     return table;
 }
 
@@ -51,16 +48,13 @@ uint32_t FrameKind(const DiagFrameRecord &record)
     return record.bMessageStart ? 16 : 32;
 }
 
-void SetModeHooks(uint8_t mode, ModeHooks hooks)
-{
-    if (mode < Table().size())
-        Table()[mode] = std::move(hooks);
-}
+void SetModeHooks(uint8_t mode, ModeHooks hooks) { Table()[mode] = std::move(hooks); }
 
 const ModeHooks &Hooks(uint8_t mode)
 {
     static const ModeHooks none;
-    return mode < Table().size() ? Table()[mode] : none;
+    const auto it = Table().find(mode);
+    return it != Table().end() ? it->second : none;
 }
 
 void DecodeObdCanFrame(DiagRequestNode *node, const DiagFrameRecord &record)

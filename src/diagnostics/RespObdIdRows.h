@@ -18,7 +18,8 @@ namespace respobd {
 uint32_t FrameKind(const DiagFrameRecord &record);
 
 // What a mode offers the view: the decoder of one stored CAN answer record and the name of id base + position
-// (1 to 32). Mode $01 is installed here; the other modes install theirs with SetModeHooks.
+// (1 to 32). Mode $01 is installed here; the other modes, and the GMLAN parameter identifier read (0x22), install
+// theirs with SetModeHooks.
 struct ModeHooks {
     std::function<void(DiagRequestNode *node, const DiagFrameRecord &record)> decodeCan;
     std::function<QString(unsigned position, unsigned base, uint8_t o2Variant)> idName;

@@ -139,7 +139,8 @@ QString SupportedBlocks(uint8_t mode, const DiagRequestNode &node, ObdEcuRecord 
         if (mode != 0x08 && !IsGroupBase(id))
             continue;
         text += QString::asprintf("For ID %02X\r\n", id) + Rule('-', dashes) + QStringLiteral("\r\n");
-        if (const ObdEcuEntry *entry = CObdEcuRespList::FindIdEntry(record, id))
+        // Mode $08 heads every entry in both steps; its names are those of step 1.
+        if (const ObdEcuEntry *entry = CObdEcuRespList::FindIdEntry(record, id); entry && (mode != 0x08 || node.nObdStep == 0))
             ShowSupportedIds(mode, *entry, record->m_nO2SensorPid, sink);
         if (mode != 0x08)
             CDiagGlobalsMgr::GetInstance()->m_strRespViewText += QStringLiteral("\r\n");
@@ -195,7 +196,9 @@ QString DecodedSection(const Member &m, DiagRequestNode &node)
             // Over J1850 every answer gets its block, from its own bytes.
             text += EcuHead(m, r->nIdentifier);
             TakeLogText();
-            text += J1850TroubleCodes(*r);
+            // A negative answer holds no codes: its block is the head alone.
+            if (!r->bNegative)
+                text += J1850TroubleCodes(*r);
             continue;
         }
         if (!leads)
@@ -234,7 +237,7 @@ QString DecodedSection(const Member &m, DiagRequestNode &node)
             break;
         case 0x08:
             text += EcuHead(m, r->nIdentifier);
-            if (ecu != nullptr && step1)
+            if (ecu != nullptr)
                 text += SupportedBlocks(0x08, node, ecu, 20);
             break;
         case 0x09:

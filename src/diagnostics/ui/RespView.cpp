@@ -214,6 +214,8 @@ void CRespView::RefreshDisplay()
                     m_pDisplay->setEnabled(false);
                 if (respdispatch::GmlanGoesToIsoObd(node->nSid)) {
                     DisplayIsoObdResponse(node);
+                } else if (node->nSid == 0x22) {
+                    DisplayGmReadDataByParameterIdentifier(node);
                 } else {
                     const respdispatch::Target target = respdispatch::GmlanDisplay(node->nSid);
                     if (target.family != respdispatch::Family::None) {

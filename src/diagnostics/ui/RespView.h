@@ -92,6 +92,10 @@ public:
     void OnSelChangeEcuCombo();
     void OnSelChangeIdCombo();
     void ShowObdIdRows(uint8_t id);
+    // GMLAN $22: rows, payload lines, the answers decoded into the ECU store, the ECU and ID ("%04X") combos and
+    // the chosen identifier's values.
+    void DisplayGmReadDataByParameterIdentifier(DiagRequestNode *node);
+    void ShowGmDidRows(uint32_t id);
     // The OBD answers over J1850 (protocol codes other than 1 and 2): "%06X" rows, raw lines from the byte after
     // the service byte, each answer decoded, then the combos by mode and step.
     void ShowJ1850ObdResponse(DiagRequestNode *node, const QString &name);

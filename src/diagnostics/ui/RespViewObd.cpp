@@ -47,6 +47,16 @@ uint32_t ParseHex(const QString &text)
     return ok ? v : 0;
 }
 
+QString UsdtText(const DiagFrameRecord &r)
+{
+    QString text;
+    if (r.nUsdtErrorBits & 0x01)
+        text += QStringLiteral(" With USDT Timeout Error");
+    if (r.nUsdtErrorBits & 0x02)
+        text += QStringLiteral(" With USDT Sequence Error");
+    return text;
+}
+
 void FillSorted(QComboBox *combo, QStringList items)
 {
     // The combos sort their items.
@@ -211,6 +221,26 @@ void CRespView::OnSelChangeEcuCombo()
         return;
     const uint8_t mode = node->nSid;
     const bool step1 = node->nObdStep == 0;
+    if (mode == 0x22) {
+        // Only the chosen ECU's payload lines stay.
+        m_pHexList->clear();
+        m_pDecList->clear();
+        for (const DiagFrameRecord *r = node->pResponseFrames; r != nullptr; r = r->pNext) {
+            if (r->bUnfilled || r->bNegative || (r->bFlowControl && !r->bSingleFrame) ||
+                QString::asprintf("%03X", r->nIdentifier) != m_cbEcu->currentText())
+                continue;
+            const unsigned start = respdisplay::PayloadStart(*r);
+            if (const QString hex = respdisplay::HexLine(*r, start); !hex.isEmpty()) {
+                m_pHexList->addItem(hex);
+                m_pDecList->addItem(respdisplay::DecLine(*r, start));
+            }
+        }
+        FillIdCombo(0x22);
+        m_cbId->setCurrentIndex(0);
+        OnSelChangeIdCombo();
+        ShowResponseCombos();
+        return;
+    }
     if (mode == 0x03 || mode == 0x07 || mode == 0x0A) {
         const QString ecu = m_cbEcu->currentText();
         WithAsciiRows([&](respobd::RowSink &sink) {
@@ -387,8 +417,73 @@ void CRespView::OnSelChangeIdCombo()
         return;
     bool ok = false;
     const unsigned id = m_cbId->currentText().trimmed().toUInt(&ok, 16);
-    if (ok && id <= 0xFF)
+    const DiagRequestNode *node = CurrentRequest();
+    if (ok && node != nullptr && node->nSid == 0x22)
+        ShowGmDidRows(id & 0xFFFF);
+    else if (ok && id <= 0xFF)
         ShowObdIdRows(uint8_t(id));
+}
+
+void CRespView::ShowGmDidRows(uint32_t id)
+{
+    ObdEcuRecord *record = m_pObdEcuList->FindEcu(m_nSelectedEcuId);
+    const ObdEcuEntry *entry = CObdEcuRespList::FindEntryByValue(record, id);
+    if (entry == nullptr)
+        return;
+    WithAsciiRows([&](respobd::RowSink &sink) { respobd::ShowDidValues(*entry, record->m_nO2SensorPid, sink); });
+}
+
+void CRespView::DisplayGmReadDataByParameterIdentifier(DiagRequestNode *node)
+{
+    ResetDisplay();
+    const QString name = respdispatch::ServiceName({respdispatch::Family::Gm, 0x22});
+    const COzmSFPMgr *sfp = COzmSFPMgr::GetInstance();
+    RespDisplay d;
+    d.strServiceName = name;
+    d.strServiceNumber = QString::asprintf("%02X", node->nSid);
+    d.strRequestTime = sfp->FormatElapsedTime(node->nRequestTime);
+    d.strResponseTime = sfp->FormatElapsedTime(node->nResponseTime);
+    d.strChannel = resplog::ChannelName(node->nChannel);
+    for (const DiagFrameRecord *r = node->pRequestFrames; r != nullptr; r = r->pNext)
+        if (!r->bUnfilled)
+            d.aRows.append({QString::asprintf("%03X", r->nIdentifier), respdisplay::HexLine(*r, 0),
+                            d.aRows.isEmpty() ? name + UsdtText(*r) : QString()});
+    Show(d);
+    ShowResponseCombos();
+    node->bDone = 0;
+    if (node->pResponseFrames == nullptr) {
+        m_lstFrames->addTopLevelItem(new QTreeWidgetItem(QStringList{QString(), QString(),
+                                                                     QStringLiteral("No response received")}));
+        HideResponseCombos();
+        return;
+    }
+    const respobd::ModeHooks &h = respobd::Hooks(0x22);
+    for (const DiagFrameRecord *r = node->pResponseFrames; r != nullptr; r = r->pNext) {
+        if (r->bUnfilled)
+            continue;
+        QString description;
+        if (r->bNegative) {
+            description = respdispatch::NegativeText({respdispatch::Family::Gm, 0x22}, r->abData[3]);
+        } else {
+            if (r->bMessageStart)
+                description = name + QStringLiteral(" Successful") + UsdtText(*r);
+            if (!(r->bFlowControl && !r->bSingleFrame)) {
+                const unsigned start = respdisplay::PayloadStart(*r);
+                if (const QString hex = respdisplay::HexLine(*r, start); !hex.isEmpty()) {
+                    m_pHexList->addItem(hex);
+                    m_pDecList->addItem(respdisplay::DecLine(*r, start));
+                }
+                if (!(r->nUsdtErrorBits & 0x02) && h.decodeCan && IsCan(node->nProtocolCode))
+                    h.decodeCan(node, *r);
+            }
+        }
+        m_lstFrames->addTopLevelItem(new QTreeWidgetItem(
+            QStringList{QString::asprintf("%03X", r->nIdentifier), respdisplay::HexLine(*r, 0), description}));
+    }
+    FillEcuComboFromPids();
+    m_cbEcu->setCurrentIndex(0);
+    OnSelChangeEcuCombo();
+    ShowResponseCombos();
 }
 
 void CRespView::ShowObdIdRows(uint8_t id)

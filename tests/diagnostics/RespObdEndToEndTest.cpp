@@ -1,0 +1,127 @@
+// Mode 01 requests answered by the simulator's ECUs, drawn by the response view and saved to the log.
+#include "DiagTestSupport.h"
+
+#include "ScriptedFileChooser.h"
+#include "app/MonitoringFlags.h"
+#include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/DiagRequestList.h"
+#include "diagnostics/obd/ObdServices.h"
+#include "diagnostics/ui/JointListBox.h"
+#include "diagnostics/ui/RespView.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "platform/PrivateProfile.h"
+#include "platform/TimerHost.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QtTest/QTest>
+
+#include <cstring>
+#include <functional>
+
+namespace {
+
+QByteArray Fixture(const char *name)
+{
+    QFile f(QStringLiteral(TAVORLIN_TESTDATA_DIR "/obd/") + QLatin1String(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class RespObdEndToEnd : public diag_test::DiagDeviceTest {
+protected:
+    void SetUp() override
+    {
+        m_bWithEcus = true;
+        DiagDeviceTest::SetUp();
+        WriteFile(QStringLiteral("VXISODiagInput.ini"), Fixture("VXISODiagInput.ini"));
+        WriteFile(QStringLiteral("VXISODiagConfig.ini"), Fixture("VXISODiagConfig.ini"));
+        platform::PrivateProfile::ClearCache();
+        ASSERT_EQ(dev->SetChannelFilterMode(1, 1), uint32_t(VX_OK));
+        Settle();
+        d = CDiagGlobalsMgr::GetInstance();
+        d->m_nProtocolMode = 1;
+        d->m_nDiagChannel = 1;
+        d->m_nActiveDiagChannel = 1;
+        d->m_strDiagProtocol = QStringLiteral("CAN - STD");
+        d->m_nUsdtRespId = 0x7E8;
+        s = d->m_pISODiagSID1;
+        s->m_bTesterPresent = 0;
+        g_bOffline = 1;
+    }
+    void TearDown() override
+    {
+        platform::TimerHost::Main().KillAllTimers();
+        d->m_nProtocolMode = 0;
+        DiagDeviceTest::TearDown();
+    }
+    DiagRequestNode *Send(uint8_t step, std::vector<uint8_t> bytes)
+    {
+        DiagRequestRecord &r = s->m_FunctionalRequest;
+        r.nChannel = 1;
+        r.nId = 0x7DF;
+        s->m_bPhysicalAddressing = 0;
+        s->m_nRequestKind = step;
+        (step == 0 ? s->m_abSupReq : s->m_abPidReq) = bytes;
+        EXPECT_EQ(s->SendRequest(), 1u);
+        return d->m_pRequestList->GetLast();
+    }
+    bool RunUntil(const std::function<bool()> &done)
+    {
+        for (int step = 0; step < 400 && !done(); ++step) {
+            sim->advance(10);
+            Settle();
+        }
+        return done();
+    }
+    static int Count(const DiagFrameRecord *r)
+    {
+        int n = 0;
+        for (; r != nullptr; r = r->pNext)
+            ++n;
+        return n;
+    }
+    CDiagGlobalsMgr *d = nullptr;
+    CISODiagSID1 *s = nullptr;
+    testing_support::ScriptedFileChooser chooser;
+};
+
+} // namespace
+
+TEST_F(RespObdEndToEnd, StepsOneAndTwoDrawnAndSaved)
+{
+    d->m_pRequestList->RemoveAll();
+    DiagRequestNode *step1 = Send(0, {0x01, 0x00});
+    ASSERT_NE(step1, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Count(step1->pResponseFrames) == 2; }));
+    CRespView view;
+    view.m_pTimers->Fire(CRespView::kTimerRefresh);
+    EXPECT_EQ(view.m_cbEcu->count(), 2);
+    EXPECT_EQ(view.m_cbEcu->itemText(0), QStringLiteral("7E8"));
+    EXPECT_GT(view.m_pAsciiList->count(), 0);
+    EXPECT_GE(view.m_cbId->findText(QStringLiteral("00")), 0);
+
+    DiagRequestNode *step2 = Send(1, {0x01, 0x0C, 0x0D});
+    ASSERT_NE(step2, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Count(step2->pResponseFrames) >= 1; }));
+    view.m_pTimers->Fire(CRespView::kTimerRefresh);
+    EXPECT_EQ(view.m_cbEcu->itemText(0), QStringLiteral("7E8"));
+    EXPECT_GE(view.m_cbId->findText(QStringLiteral("0C")), 0);
+    ASSERT_GT(view.m_pAsciiList->count(), 0);
+    EXPECT_TRUE(view.m_pAsciiList->item(0)->text().startsWith(QStringLiteral("Engine speed: ")));
+
+    const QString path = FilePath(QStringLiteral("log.txt"));
+    chooser.Answer(path);
+    QTest::mouseClick(view.m_pSave, Qt::LeftButton);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray log = f.readAll();
+    EXPECT_EQ(log.count("Service Id\t\t: 01\r\n"), 2);
+    EXPECT_EQ(log.count("For ECU 7E8\r\n"), 2);
+    EXPECT_TRUE(log.contains("For ECU 7E9\r\n"));
+    EXPECT_TRUE(log.contains("For Id 00\r\n"));
+    EXPECT_TRUE(log.contains("For Id 0C\r\n-------------------\r\nEngine speed: "));
+    EXPECT_EQ(d->m_bShowSelectedRecord, 0u);
+}
