@@ -7271,4 +7271,78 @@ Name</translation>
             <translation>DTC-Fehlertyp-Byte (Hex)</translation>
         </message>
     </context>
+    <context>
+        <name>CISODiagSID8DLG</name>
+        <message>
+            <source>Launch Selected Request</source>
+            <translation>Ausgewählte Anfrage starten</translation>
+        </message>
+        <message>
+            <source>Step1 : Supported &amp;TIDS</source>
+            <translation>Schritt1 : Unterstützte &amp;TIDS</translation>
+        </message>
+        <message>
+            <source>Step2 : TID &amp;Values</source>
+            <translation>Schritt2 : TID-&amp;Werte</translation>
+        </message>
+        <message>
+            <source>S&amp;upported TIDs</source>
+            <translation>&amp;Unterstützte TIDs</translation>
+        </message>
+        <message>
+            <source>Se&amp;lected TIDs</source>
+            <translation>Ausgewäh&amp;lte TIDs</translation>
+        </message>
+        <message>
+            <source>Select Supported TID:</source>
+            <translation>Unterstützte TID wählen:</translation>
+        </message>
+        <message>
+            <source>Data Record</source>
+            <translation>Datensatz</translation>
+        </message>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>Tester Present &amp;senden</translation>
+        </message>
+    </context>
+    <context>
+        <name>CISODiagSID9DLG</name>
+        <message>
+            <source>Launch Selected Request</source>
+            <translation>Ausgewählte Anfrage starten</translation>
+        </message>
+        <message>
+            <source>Step1 : Supported &amp;InfoTypes</source>
+            <translation>Schritt1 : Unterstützte &amp;InfoTypes</translation>
+        </message>
+        <message>
+            <source>Step2 : &amp;Info Types</source>
+            <translation>Schritt2 : &amp;Info Types</translation>
+        </message>
+        <message>
+            <source>Select InfoTypes &amp;Range</source>
+            <translation>InfoTypes-&amp;Bereich wählen</translation>
+        </message>
+        <message>
+            <source>Supported InfoTypes</source>
+            <translation>Unterstützte InfoTypes</translation>
+        </message>
+        <message>
+            <source>Selected InfoTypes</source>
+            <translation>Ausgewählte InfoTypes</translation>
+        </message>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>Tester Present &amp;senden</translation>
+        </message>
+        <message>
+            <source>Supported Info Types</source>
+            <translation>Unterstützte Info Types</translation>
+        </message>
+        <message>
+            <source>Info Types Value</source>
+            <translation>Info-Types-Wert</translation>
+        </message>
+    </context>
 </TS>

@@ -7271,4 +7271,78 @@ Name</source>
             <translation>DTC故障タイプバイト (Hex)</translation>
         </message>
     </context>
+    <context>
+        <name>CISODiagSID8DLG</name>
+        <message>
+            <source>Launch Selected Request</source>
+            <translation>選択した要求を開始</translation>
+        </message>
+        <message>
+            <source>Step1 : Supported &amp;TIDS</source>
+            <translation>ステップ1 : サポートされるTID(&amp;T)</translation>
+        </message>
+        <message>
+            <source>Step2 : TID &amp;Values</source>
+            <translation>ステップ2 : TID値(&amp;V)</translation>
+        </message>
+        <message>
+            <source>S&amp;upported TIDs</source>
+            <translation>サポートされるTID(&amp;U)</translation>
+        </message>
+        <message>
+            <source>Se&amp;lected TIDs</source>
+            <translation>選択したTID(&amp;L)</translation>
+        </message>
+        <message>
+            <source>Select Supported TID:</source>
+            <translation>サポートされるTIDを選択:</translation>
+        </message>
+        <message>
+            <source>Data Record</source>
+            <translation>データレコード</translation>
+        </message>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>テスタープレゼントを送信(&amp;S)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CISODiagSID9DLG</name>
+        <message>
+            <source>Launch Selected Request</source>
+            <translation>選択した要求を開始</translation>
+        </message>
+        <message>
+            <source>Step1 : Supported &amp;InfoTypes</source>
+            <translation>ステップ1 : サポートされるInfoType(&amp;I)</translation>
+        </message>
+        <message>
+            <source>Step2 : &amp;Info Types</source>
+            <translation>ステップ2 : Info Type(&amp;I)</translation>
+        </message>
+        <message>
+            <source>Select InfoTypes &amp;Range</source>
+            <translation>InfoType範囲を選択(&amp;R)</translation>
+        </message>
+        <message>
+            <source>Supported InfoTypes</source>
+            <translation>サポートされるInfoType</translation>
+        </message>
+        <message>
+            <source>Selected InfoTypes</source>
+            <translation>選択したInfoType</translation>
+        </message>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>テスタープレゼントを送信(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Supported Info Types</source>
+            <translation>サポートされるInfo Type</translation>
+        </message>
+        <message>
+            <source>Info Types Value</source>
+            <translation>Info Type値</translation>
+        </message>
+    </context>
 </TS>

@@ -3,6 +3,8 @@
 #include "diagnostics/obd/ui/ISODiagSID1DLG.h"
 #include "diagnostics/obd/ui/ISODiagSID2DLG.h"
 #include "diagnostics/obd/ui/ISODiagSID6DLG.h"
+#include "diagnostics/obd/ui/ISODiagSID8DLG.h"
+#include "diagnostics/obd/ui/ISODiagSID9DLG.h"
 #include "diagnostics/obd/ui/J1850DiagSID5DLG.h"
 #include "diagnostics/ui/DiagSetupPage.h"
 
@@ -28,4 +30,6 @@ void RegisterObdSetupPages()
     Register<CISODiagSID2DLG>(1, 1, 1);
     Register<CJ1850DiagSID5DLG>(-1, -1, 4);
     Register<CISODiagSID6DLG>(4, 4, 5);
+    Register<CISODiagSID8DLG>(6, 6, 7);
+    Register<CISODiagSID9DLG>(7, 7, 8);
 }
