@@ -323,3 +323,50 @@ TEST_F(ObdControlTest, LabelsAndConfiguration)
     EXPECT_EQ(m8->m_abSupReq, (Bytes{0x08, 0x00, 0x20}));
     EXPECT_EQ(m8->m_bTesterPresent, 1u);
 }
+
+TEST_F(ObdControlTest, ModeNineReadsEveryConsecutiveFrameAndBothFileTheEchoedFlowControl)
+{
+    for (CObdControlService *x : {static_cast<CObdControlService *>(m8), static_cast<CObdControlService *>(m9)}) {
+        const uint8_t mode = x->Info().mode;
+        SCOPED_TRACE(int(mode));
+        list->RemoveAll();
+        std::memset(static_cast<void *>(x->m_aEcuState), 0, sizeof x->m_aEcuState);
+        DiagRequestNode *n = Request(mode, 0x7DF, false, 0);
+        Rx(0x7E8, {0x06, uint8_t(mode + 0x40), 0x05, 1, 2, 3, 4}); // no query: the ECU is marked
+        EXPECT_EQ(x->m_aEcuState[0].bNotSupportedAnswer, 1u);
+        Rx(0x7E8, {0x10, 0x0B, uint8_t(mode + 0x40), 0x00, 1, 2, 3, 4});
+        Rx(0x7E0, {0x30, 0x00, 0x00}, 2); // the device's flow control, echoed
+        Rx(0x7E8, {0x21, 0x20, 5, 6, 7, 8, 0xAA, 0xAA});
+        const DiagFrameRecord *fc = n->pResponseFrames->pNext->pNext;
+        ASSERT_NE(fc, nullptr);
+        EXPECT_EQ(fc->bFlowControl, 1u);
+        // The first frame's query cleared the mark, so both modes take the consecutive frame.
+        EXPECT_EQ(Count(n->pResponseFrames), 4u);
+        EXPECT_EQ(Bitmap(x->m_aEcuState[0], 1), (Bytes{5, 6, 7, 8}));
+    }
+    // Mode 08 drops the rest of a message whose first frame named no query; mode 09 files it.
+    for (CObdControlService *x : {static_cast<CObdControlService *>(m8), static_cast<CObdControlService *>(m9)}) {
+        const uint8_t mode = x->Info().mode;
+        SCOPED_TRACE(int(mode));
+        list->RemoveAll();
+        DiagRequestNode *n = Request(mode, 0x7E0, true, 0);
+        Rx(0x7E8, {0x10, 0x0B, uint8_t(mode + 0x40), 0x05, 1, 2, 3, 4});
+        Rx(0x7E8, {0x21, 0x20, 5, 6, 7, 8, 0xAA, 0xAA});
+        EXPECT_EQ(Count(n->pResponseFrames), mode == 0x08 ? 1u : 2u);
+    }
+}
+
+TEST_F(ObdControlTest, AConsecutiveFrameOfValuesTakesIdentifierAfterIdentifier)
+{
+    // The view's byte machine of mode 08 outside step 1: each identifier keeps one byte, then the next follows.
+    Request(0x08, 0x7E0, true, 1);
+    ObdEcuRecord *r = ecus.AddEcu(0x7E8);
+    r->m_nCurIndex = 0;
+    m8->DecodeCanResponse(Stored({0x21, 0x01, 0xAA, 0x02, 0xBB}).data(), 0x7E8, 0x20, 5, 0);
+    const ObdEcuEntry *a = CObdEcuRespList::FindEntryByIdAndIndexNoAdd(r, 0x01, 0);
+    const ObdEcuEntry *b = CObdEcuRespList::FindEntryByIdAndIndexNoAdd(r, 0x02, 0);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(a->abData[0], 0xAA);
+    EXPECT_EQ(b->abData[0], 0xBB);
+}

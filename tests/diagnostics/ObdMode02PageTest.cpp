@@ -244,3 +244,20 @@ TEST_F(ObdMode02PageTest, ThePageIsMadeForModeTwoInEveryList)
     }
     ClearDiagSetupPageMakers();
 }
+
+TEST_F(ObdMode02PageTest, TheValueTabOffersEachNameOnceWithBothOxygenSensorSectionsOfGroup20)
+{
+    WriteFile(QStringLiteral("VXISODiagConfig.ini"),
+              "[For PID20 - If PID $13 supported]\nBIT20=34 - wide range B1S1 (2 banks)\n"
+              "[For PID20 - If PID $1D supported]\nBIT20=34 - wide range B1S1 (4 banks)\n");
+    platform::PrivateProfile::ClearCache();
+    Open();
+    page->m_tab->setCurrentIndex(1);
+    const QComboBox *c = page->m_acbPid[0];
+    EXPECT_GE(c->findText(QStringLiteral("34 - wide range B1S1 (2 banks)")), 0);
+    EXPECT_GE(c->findText(QStringLiteral("34 - wide range B1S1 (4 banks)")), 0);
+    // "None" and 31 names a group, the oxygen-sensor PIDs of groups 00 and 20 twice (8 + 16 more).
+    EXPECT_EQ(c->count(), 1 + 8 * 31 + 8 + 16);
+    page->m_tab->setCurrentIndex(0);
+    EXPECT_EQ(c->count(), 9);
+}
