@@ -42,9 +42,8 @@ bool DefaultOf(const DbEditTables &t, int32_t paramId, int length, Pass pass, ui
         const std::vector<DbEditTables::Interpretation> entries = t.InterpretationsOf(*list);
         if (entries.empty())
             return false;
-        const double v = std::trunc(entries.front().dValue);
-        const int64_t n = v >= 9.2e18 ? INT64_MAX : v <= -9.2e18 ? INT64_MIN : int64_t(v);
-        *value = TwosComplement(n, length);
+        // Truncated toward zero (an integral value is its own raw integer, held to the 64-bit range).
+        *value = TwosComplement(ToRawInteger(std::trunc(entries.front().dValue)), length);
         return true;
     }
     const DbEditTables::Scaled *s = t.FindScaled(paramId);

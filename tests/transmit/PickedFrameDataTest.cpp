@@ -134,6 +134,22 @@ TEST(PickedFrameData, TheEdgeCases)
         EXPECT_EQ(k.Data(2, "CAN - STD", 2), QStringLiteral("21 66 00 00"));
     }
     {
+        Tables k; // a frame of one byte still carries its embedded identifier
+        k.Frame(12, 1, 1, 0, false, true);
+        k.t.embedded.push_back({12, 1, 0x21, 40});
+        EXPECT_EQ(k.Data(12, "CAN - STD", 2), QStringLiteral("21"));
+    }
+    {
+        Tables k; // an enumerated signal without its list row, or with an empty list, is not written
+        k.Frame(13, 1, 2, 5);
+        k.Enumerated(5, 0, 0, 8, 0xFF);
+        k.Enumerated(5, 1, 0, 8, 0xEE);
+        k.Param(5, 0, 0, 8, 1);          // no TypeStateEncoded row
+        k.t.stateEncoded.push_back({k.Param(5, 1, 0, 8, 1), 999}); // a list without entries
+        k.t.interpretations.push_back({0, 5, QStringLiteral("list 0")});
+        EXPECT_EQ(k.Data(13, "CAN - STD", 2), QStringLiteral("FF EE"));
+    }
+    {
         Tables k; // two enumerated signals, each the first value of its own list
         k.Frame(3, 1, 2, 5);
         k.Enumerated(5, 0, 0, 4, 3);
