@@ -138,6 +138,7 @@ TEST_F(PickedFrameDataPickTest, TheJ1850CardsListTheProtocolOfTheirHeaderMode)
         {"VX-DLC", 1, "J1850 - 1H (VPWM)"},  {"VX-DLC", 3, "J1850 - 3H (VPWM)"},  {"VX-DLC", 5, ""},
         {"VN-BDLC", 1, "J1850 - 1H (VPWM)"}, {"VN-BDLC", 3, "J1850 - 3H (VPWM)"}, {"VN-BDLC", 5, ""},
         {"VX-DCX", 1, "J1850 - 1H (VPWM)"},  {"VX-DCX", 3, "J1850 - 3H (VPWM)"},  {"VX-DCX", 5, ""},
+        {"VX-CAN-SJA1000", 1, "CAN - STD,CAN - EXT,J1939"}, // another card keeps its own list
     };
     CTransmitView view;
     for (const Case &c : cases) {
@@ -151,8 +152,9 @@ TEST_F(PickedFrameDataPickTest, TheJ1850CardsListTheProtocolOfTheirHeaderMode)
         QStringList items;
         for (int i = 0; i < picker.ProtocolBox()->count(); ++i)
             items << picker.ProtocolBox()->itemText(i);
-        EXPECT_EQ(items, *c.protocol == 0 ? QStringList{} : QStringList{QString::fromLatin1(c.protocol)})
+        EXPECT_EQ(items, *c.protocol == 0 ? QStringList{} : QString::fromLatin1(c.protocol).split(QLatin1Char(',')))
             << c.card << " " << c.mode;
+        EXPECT_EQ(picker.ProtocolBox()->currentIndex(), *c.protocol == 0 ? -1 : 0);
         picker.done(QDialog::Rejected);
     }
 }

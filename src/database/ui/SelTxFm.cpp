@@ -300,15 +300,14 @@ void CSelTxFm::FillProtocolBox(int slot, const QString &channel)
         COzmSFPMgr::GetInstance()->FillProtocolCombo(channel, m_cbProtocol);
         return;
     }
-    // The J1850 cards list the protocol of their header mode, and none in any other mode.
+    // The J1850 cards list the protocol of their header mode, and none in any other mode; the one item added
+    // becomes the selected one.
     const COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
     const uint32_t mode = dcx ? g->m_anDcxHeaderMode[slot] : g->m_anVpwmHeaderMode[slot];
     if (mode == 1)
         m_cbProtocol->addItem(QStringLiteral("J1850 - 1H (VPWM)"));
     else if (mode == 3)
         m_cbProtocol->addItem(QStringLiteral("J1850 - 3H (VPWM)"));
-    if (m_cbProtocol->count() > 0)
-        m_cbProtocol->setCurrentIndex(0);
 }
 
 void CSelTxFm::OnSelchangeChannelCombo()
