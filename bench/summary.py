@@ -223,6 +223,15 @@ def main():
     figure("transmit table: load of 400 rows with Refresh", b and f"{ms(b):.0f} ms", "< 1500 ms",
            b is not None and ms(b) < 1500)
 
+    # The frame picker on cadillac_ct6_object.dbc's database: every frame picked with its data built, and the list
+    # of its largest protocol filled.
+    b = best(every, "BM_FramePickerPickAll")
+    figure("frame picker: every frame picked, data built", b and f"{ms(b):.0f} ms", "< 1000 ms",
+           b is not None and ms(b) < 1000)
+    b = one("BM_FramePickerFillList")
+    figure("frame picker: list of the largest protocol", b and f"{ms(b):.1f} ms", "< 50 ms",
+           b is not None and ms(b) < 50)
+
     # The signal editor choosing each of the 113 frames of vw_mqb.dbc's database in turn.
     b = exact("BM_SignalEditorChooseEachFrame")
     figure("signal editor: choosing a frame (vw_mqb, 113 frames)", b and f"{b['ms_per_frame']:.2f} ms",

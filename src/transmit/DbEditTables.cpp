@@ -69,7 +69,8 @@ void DbEditTables::LoadFrameTables(const QString &dsn)
     ReadAll<CDataTypesGen>(dsn, [this](CDataTypesGen &s) { dataTypes.push_back({s.m_DataTypeId, s.m_Description}); });
     ReadAll<CTypScaledGen>(dsn, [this](CTypScaledGen &s) {
         scaled.push_back(
-            {s.m_ParamId, s.m_Resolution, s.m_Offset, s.m_LowerLimit, s.m_UpperLimit, s.m_SignedFlag, s.m_UnitId});
+            {s.m_ParamId, s.m_Resolution, s.m_Offset, s.m_LowerLimit, s.m_UpperLimit, s.m_SignedFlag, s.m_UnitId,
+             s.m_DefaultValue});
     });
     ReadAll<CTypSfpGen>(dsn, [this](CTypSfpGen &s) { sfp.push_back({s.m_ParamId, s.m_UnitId}); });
 }

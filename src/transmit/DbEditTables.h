@@ -53,6 +53,7 @@ struct DbEditTables {
         double dResolution = 0, dOffset = 0, dLowerLimit = 0, dUpperLimit = 0;
         bool bSigned = false;
         int32_t nUnitId = 0;
+        double dDefaultValue = 0;
     };
     struct IdPair { // TypeSFP (parameter, unit) and TypeStateEncoded (parameter, interpretation list)
         int32_t nParamId = 0;

@@ -40,14 +40,14 @@ RowTexts PickedFrameRow(const PickedFrame &frame, const QString &protocol, const
     row[kColHeaderDetails] = frame.strHeaderDetails;
     row[kColProtocol] = protocol;
     row[kColAcronym] = frame.strAcronym;
-    row[kColData] = bytes.join(QLatin1Char(' '));
+    row[kColData] = !frame.bDataBuilt ? bytes.join(QLatin1Char(' ')) : frame.bFound ? frame.strData : QString();
     row[kColChannel] = channel;
     row[kColHotKey] = QString::fromLatin1(kHotKeyTexts[0]);
     const bool periodic = frame.nRepetitionRate > 0;
     row[kColType] = periodic ? QStringLiteral("Periodic") : QStringLiteral("One Shot");
     row[kColInterval] = periodic ? QString::number(frame.nRepetitionRate) : QString();
     row[kColFlag] = QString::number(PickedFrameFlag(protocol, cardName, frame.nFrameTypeBits));
-    row[kColDataCount] = QString::number(count);
+    row[kColDataCount] = frame.bFound ? QString::number(count) : QString();
     row[kColEditedManually] = QStringLiteral("0");
     row[kColAssociate] = QStringLiteral("0");
     return row;

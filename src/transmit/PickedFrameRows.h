@@ -10,7 +10,8 @@
 namespace tft {
 
 // A frame as the picker lists it: identifier, header details and acronym texts, the frame-type bits of its list
-// (0, 0x40 for a remote response, 0x8040 for a remote request) and the frame record's rate and byte count.
+// (0, 0x40 for a remote response, 0x8040 for a remote request) and the frame record's rate and byte count; with
+// bDataBuilt, the data text built from the database (empty, with an empty count, for a frame not found).
 struct PickedFrame {
     QString strFrameId;
     QString strHeaderDetails;
@@ -18,6 +19,9 @@ struct PickedFrame {
     uint32_t nFrameTypeBits = 0;
     int32_t nRepetitionRate = 0;
     int32_t nDataCount = 0;
+    bool bDataBuilt = false;
+    bool bFound = true;
+    QString strData = {};
 };
 
 // The Flag of a picked frame: 256 for the one-byte-header protocols and LIN, 1 for the extended identifiers and the
@@ -25,7 +29,8 @@ struct PickedFrame {
 uint32_t PickedFrameFlag(const QString &protocol, const QString &cardName, uint32_t frameTypeBits);
 
 // The row of a picked frame at a position of the table (0-based): hot key "Ctrl F2", "Periodic" at the frame's rate
-// or "One Shot", the frame's byte count (0 to 64) of 00 bytes as its data, not edited by hand, not associated.
+// or "One Shot", the built data (else the frame's byte count, 0 to 64, of 00 bytes), not edited by hand, not
+// associated.
 RowTexts PickedFrameRow(const PickedFrame &frame, const QString &protocol, const QString &channel,
                         const QString &cardName, int position);
 

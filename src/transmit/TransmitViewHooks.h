@@ -23,6 +23,10 @@ public:
     virtual void OnMonitoringStarted() = 0;
     // Monitoring Stop: the run-time command words on, several selections again.
     virtual void OnMonitoringStopped() = 0;
+    // Whether the view counts the database record sets of a channel (slot 0..11) as renewed for it, and the mark
+    // itself (the frame picker clears it while it renews them).
+    virtual bool DbReady(int slot) const = 0;
+    virtual void SetDbReady(int slot, bool ready) = 0;
 };
 
 // The open view, or null.

@@ -8,6 +8,9 @@
 #include "mainframe/MainFrameState.h"
 #include "platform/TimerHost.h"
 #include "transmit/AssocFrameList.h"
+#include "transmit/DbEditTables.h"
+#include "transmit/PickedFrameData.h"
+#include "transmit/PickedFrameRows.h"
 #include "transmit/TftRows.h"
 #include "transmit/TftTransmit.h"
 
@@ -128,6 +131,40 @@ TEST_F(TableTransmitTest, TheFrameOfARowByProtocolAndCard)
         ASSERT_EQ(frames.size(), 1u) << c.row[tft::kColProtocol].toStdString();
         EXPECT_EQ(frames[0], c.wire) << c.row[tft::kColProtocol].toStdString();
     }
+}
+
+// A frame picked from a database goes out once with the data its signal defaults gave it.
+TEST_F(TableTransmitTest, APickedFrameGoesWithTheDataOfItsSignalDefaults)
+{
+    tft::DbEditTables t;
+    t.dataTypes = {{6, QStringLiteral("ENM")}, {8, QStringLiteral("UNM")}};
+    tft::DbEditTables::Frame frame;
+    frame.nMsgId = 0x123;
+    frame.nProtocolId = 1;
+    frame.nPrmMapId = 7;
+    frame.nDataCount = 3;
+    t.frames.push_back(frame);
+    t.parameters = {{11, QStringLiteral("Mode"), 8, 6}, {12, QStringLiteral("Speed"), 8, 8}};
+    t.mapDetails = {{7, 1, 4, 11}, {7, 0, 0, 12}};
+    t.stateEncoded = {{11, 31}};
+    t.interpretations = {{31, 171, QStringLiteral("Run")}};
+    tft::DbEditTables::Scaled speed;
+    speed.nParamId = 12;
+    speed.dResolution = 0.1;
+    speed.dDefaultValue = 12.5;
+    t.scaled.push_back(speed);
+    const tft::PickedFrameData data = tft::BuildPickedFrameData(t, 0x123, QStringLiteral("CAN - STD"), 2, 256);
+    ASSERT_EQ(data.strData, QStringLiteral("7D B0 0A"));
+    tft::PickedFrame picked;
+    picked.strFrameId = QStringLiteral("123");
+    picked.nDataCount = data.nDataCount;
+    picked.bDataBuilt = true;
+    picked.strData = data.strData;
+    Send(tft::PickedFrameRow(picked, QStringLiteral("CAN - STD"), QStringLiteral("CH#A"),
+                             QStringLiteral("VX-CAN-SJA1000"), 0));
+    const std::vector<Wire> frames = Frames(1);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0], (Wire{1, {0x01, 0x23}, 3, {0x7D, 0xB0, 0x0A}}));
 }
 
 TEST_F(TableTransmitTest, AllActiveGoesOnEveryEnabledChannelInAscendingOrder)

@@ -190,6 +190,8 @@ TEST(LinSignalRows, TypedTextsAreEncodedByType)
         {"four characters of five", "ASC", 0, 32, 0, "ABCDE", true, "ABCD", true, {'A', 'B', 'C', 'D', 0x00}, false},
         {"# stores a 0 byte", "ASC", 0, 16, 0, "#Z", true, "#Z", false, {0x00, 'Z', 0xFF}, true},
         {"a shorter text clears the rest", "ASC", 0, 24, 0, "Q", true, "Q", false, {'Q', 0x00, 0x00, 0xFF}, true},
+        {"an empty text clears the field", "ASC", 8, 16, 0, "", true, "", false, {0xFF, 0x00, 0x00, 0xFF}, true},
+        {"no resolution writes 0", "UNM", 0, 8, 255, "5", true, "5.000000", false, {0x00, 0xFF}, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -198,6 +200,8 @@ TEST(LinSignalRows, TypedTextsAreEncodedByType)
         r.startBit = c.start;
         r.length = c.length;
         r.upperLimit = c.upper;
+        if (QLatin1String(c.what) == QLatin1String("no resolution writes 0"))
+            r.scale = 0.0f;
         uint8_t data[8];
         std::fill(std::begin(data), std::end(data), c.fill ? 0xFF : 0x00);
         QString shown;
@@ -266,6 +270,13 @@ TEST(LinSignalBits, FieldsLongerThanAWordAndPastTheFrameStayInsideIt)
     EXPECT_EQ(ExtractBits(buffer, 60, 8), 0x0Fu); // bits past the frame read as 0
     EXPECT_EQ(ExtractBits(buffer, 64, 8), 0u);
     EXPECT_EQ(ExtractBits(buffer, 0, 0), 0u);
+    // Set bits past the frame are not written either.
+    std::fill(buffer + 8, buffer + 16, 0x00);
+    InsertBits(buffer, 60, 12, 0xFFF);
+    EXPECT_EQ(buffer[7], 0xFF);
+    for (int i = 8; i < 16; ++i)
+        EXPECT_EQ(buffer[i], 0x00) << i;
+    std::fill(buffer + 8, buffer + 16, 0xFF);
     InsertBits(buffer, 200, 8, 0xFF); // wholly past: nothing
     for (int i = 8; i < 16; ++i)
         EXPECT_EQ(buffer[i], 0xFF) << i;

@@ -6,6 +6,7 @@
 #include "framework/ui/controls/LinComboListCtrl.h"
 #include "platform/ResString.h"
 
+#include <QHeaderView>
 #include <QTest>
 
 using namespace lin_view_test;
@@ -141,6 +142,26 @@ TEST_F(LinFrameInfoTest, HexAndBackConvertTheIdentifiersButNotTheLength)
     EXPECT_EQ(p->m_pLength->text(), QStringLiteral("1"));
 }
 
+// "&Update" makes the enabled bytes the frame's initial data and marks it loaded, also without a device to send to.
+TEST_F(LinFrameInfoTest, UpdateKeepsTheEditedBytesAsTheInitialData)
+{
+    Lin22();
+    Open();
+    Select(QStringLiteral("CH10/LSM/LSM_Frm1"));
+    Field(0)->setText(QStringLiteral("18"));
+    Field(1)->setText(QStringLiteral("52"));
+    LdfFrame *f = Frame("LSM_Frm1");
+    f->uploaded = 0;
+    Panel()->SendFrameData(0);
+    EXPECT_EQ(f->initialData, QByteArray("\x12\x34", 2));
+    EXPECT_EQ(f->uploaded, 1);
+    // Reopened, the view shows them again.
+    view.reset();
+    Open();
+    Select(QStringLiteral("CH10/LSM/LSM_Frm1"));
+    EXPECT_EQ(Byte(1), QStringLiteral("52"));
+}
+
 TEST_F(LinFrameInfoTest, AFrameOfANodeNotEmulatedCannotBeEdited)
 {
     Lin22(1, 1, 0);
@@ -250,6 +271,7 @@ TEST_F(LinFrameInfoTest, TheSignalListColumnsAndRows)
         EXPECT_EQ(list->horizontalHeaderItem(c)->text(), QString::fromLatin1(titles[c]));
         EXPECT_EQ(list->columnWidth(c), widths[c]);
     }
+    EXPECT_FALSE(list->horizontalHeader()->sectionsClickable()); // the header does not sort
     ASSERT_EQ(list->rowCount(), 2);
     EXPECT_EQ(list->CellText(0, 0), QStringLiteral("IntTest"));
     EXPECT_EQ(list->CellText(0, 1), QStringLiteral("UNM"));

@@ -191,6 +191,21 @@ TEST_F(LinViewTest, FrameButtonsAreOffOfflineAndFollowTheEmulateFlagsOnline)
     }
 }
 
+// Monitoring Start with a node selected after a frame: the buttons follow the node, not the frame's flags.
+TEST_F(LinViewTest, SendButtonsStayOffForANodeSelectedAfterAFrame)
+{
+    Lin22(1, 1, 0);
+    g_bOffline = 0;
+    Open();
+    EXPECT_TRUE(view->m_pTree->rootIsDecorated());
+    Select(QStringLiteral("CH10/LSM/LSM_Frm1"));
+    ASSERT_TRUE(view->m_pUpdate->isEnabled());
+    Select(QStringLiteral("CH10/LSM"));
+    lin::UpdateSendButtonsOfOpenView();
+    EXPECT_FALSE(view->m_pUpdate->isEnabled());
+    EXPECT_FALSE(view->m_pSendId->isEnabled());
+}
+
 TEST_F(LinViewTest, AFramesTextsComeFromItsChannelsParser)
 {
     Lin22();
@@ -220,8 +235,15 @@ TEST_F(LinViewTest, AMasterRequestWithoutNadDisablesBothButtonsOnline)
         LdfParserOfChannel(kIndex).DiagnosticByName(QStringLiteral("MasterReq"))->initialData[0] = c.nad;
         g_bOffline = 0;
         Open();
+        // From a frame whose bytes were shown: the fields are emptied, not set to 0.
+        Select(QStringLiteral("CH10/SeatECU  (Master)/Motor1Control"));
+        ASSERT_EQ(Byte(0), QStringLiteral("0"));
         Select(QStringLiteral("CH10/SeatECU  (Master)/MasterReq"));
         EXPECT_EQ(view->m_pFrameInfo->DataByteEnabled(0), c.enabled) << int(c.nad);
+        if (!c.enabled) {
+            for (int i = 0; i < 8; ++i)
+                EXPECT_EQ(Byte(i), QString()) << i;
+        }
         EXPECT_EQ(Byte(0), c.enabled ? QStringLiteral("2") : QString()) << int(c.nad);
         EXPECT_EQ(view->m_pUpdate->isEnabled(), c.enabled) << int(c.nad);
         EXPECT_EQ(view->m_pSendId->isEnabled(), c.enabled) << int(c.nad);
@@ -343,6 +365,22 @@ TEST_F(LinViewTest, TheScheduleListHoldsEachNameOnceAndTheChannelsChoice)
     Select(QStringLiteral("CH10"));
     Select(QStringLiteral("CH10/CEM  (Master)"));
     EXPECT_EQ(combo->currentText(), QStringLiteral("None"));
+}
+
+// The choice is the channel's schedule from then on, on the first channel too, also with no device to tell.
+TEST_F(LinViewTest, AChosenScheduleBecomesTheChannelsSchedule)
+{
+    Emulate(0, "ldfparser__lin22.ldf", {Node("CEM      (Master)", 1), Node("LSM", 1)});
+    g_bOffline = 0;
+    Open();
+    Select(QStringLiteral("CH1/CEM  (Master)"));
+    QComboBox *combo = view->m_pMasterInfo->m_pSchedule;
+    const int index = combo->findText(QStringLiteral("MRF_schedule"));
+    ASSERT_GE(index, 0);
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+    EXPECT_EQ(TheApp().m_aLinEmulation[0].SelectedSchedule, QStringLiteral("MRF_schedule"));
+    EXPECT_EQ(g_strLinRunningSchedule, QStringLiteral("MRF_schedule"));
 }
 
 TEST_F(LinViewTest, TheScheduleListIsUsableOnlineWithTheFirstEntryEmulating)

@@ -15,6 +15,8 @@
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
+#include "transmit/DbEditTables.h"
+#include "transmit/PickedFrameData.h"
 #include "transmit/PickedFrameRows.h"
 #include "transmit/TransmitTableState.h"
 #include "transmit/TransmitViewHooks.h"
@@ -216,13 +218,19 @@ bool CSelTxFm::OnInitDialog()
     CDbMgr *db = CDbMgr::GetInstance();
     bool rebuilt[12] = {};
     int count = 0;
+    // While the record sets of a channel are renewed the transmit view must not count them as ready.
+    ITransmitTableView *view = OpenTransmitTableView();
     for (int i = 0; i < 12; ++i) {
         if (g->m_abChannelDbAssociated[i] == 0)
             continue;
+        if (view != nullptr)
+            view->SetDbReady(i, false);
         db->DeleteRecordsets(i);
         db->CreateRecordsets(i);
         rebuilt[i] = true;
         ++count;
+        if (view != nullptr)
+            view->SetDbReady(i, true);
     }
     if (count == 0) {
         platform::MessageService::ShowId(63650);
@@ -255,7 +263,7 @@ void CSelTxFm::FillProtocolsForChannel(const QString &channel)
     const int slot = SlotOfChannel(channel);
     if (slot >= 0) {
         const QString &card = TheApp().m_astrCardTypeName[slot];
-        COzmSFPMgr::GetInstance()->FillProtocolCombo(channel, m_cbProtocol);
+        FillProtocolBox(slot, channel);
         if (m_cbProtocol->count() > 0 && COzmSFPMgr::GetCardFamily(card) == CardFamily::Can) {
             m_cbFrameType->clear();
             const bool remote = HasRemoteFrameTypes(card);
@@ -282,6 +290,24 @@ void CSelTxFm::FillProtocolsForChannel(const QString &channel)
         }
     }
     m_bRestoreSelection = false;
+}
+
+void CSelTxFm::FillProtocolBox(int slot, const QString &channel)
+{
+    const QString &card = TheApp().m_astrCardTypeName[slot];
+    const bool dcx = card == QLatin1String("VX-DCX");
+    if (!dcx && card != QLatin1String("VX-DLC") && card != QLatin1String("VN-BDLC")) {
+        COzmSFPMgr::GetInstance()->FillProtocolCombo(channel, m_cbProtocol);
+        return;
+    }
+    // The J1850 cards list the protocol of their header mode, and none in any other mode; the one item added
+    // becomes the selected one.
+    const COzmGlobalsMgr *g = COzmGlobalsMgr::GetInstance();
+    const uint32_t mode = dcx ? g->m_anDcxHeaderMode[slot] : g->m_anVpwmHeaderMode[slot];
+    if (mode == 1)
+        m_cbProtocol->addItem(QStringLiteral("J1850 - 1H (VPWM)"));
+    else if (mode == 3)
+        m_cbProtocol->addItem(QStringLiteral("J1850 - 3H (VPWM)"));
 }
 
 void CSelTxFm::OnSelchangeChannelCombo()
@@ -425,11 +451,42 @@ void CSelTxFm::AppendToTransmitTable(const QString &channel, const QString &prot
         }
         const int slot = SlotOfChannel(channel);
         const QString card = slot >= 0 ? app.m_astrCardTypeName[slot] : QString();
+        BuildFrameData(slot, protocol, card, &picked);
         if (tft::AppendPickedFrames(rows, picked, protocol, channel, card) > 0)
             m_pTable->AppendRows(std::vector<tft::RowTexts>(rows.begin() + qsizetype(before), rows.end()));
     }
     app.m_bTftDataSaveStatus = 1;
     app.m_wChangeMask |= kTftChangeBit;
+}
+
+void CSelTxFm::BuildFrameData(int slot, const QString &protocol, const QString &card,
+                              std::vector<tft::PickedFrame> *picked)
+{
+    // Only record sets the table counts as ready are read; otherwise the rows get no data.
+    const bool ready = slot >= 0 && slot < 12 && m_pTable->DbReady(slot);
+    tft::DbEditTables tables;
+    if (ready) {
+        try {
+            tables.Load(CDbMgr::GetInstance()->m_apCmdIdGen[slot]->m_strDSN);
+        } catch (const CDBException &e) {
+            platform::MessageService::Show(e.m_strError);
+            tables = tft::DbEditTables();
+        }
+    }
+    const int order = ready ? int(TheApp().m_anDbByteOrder[slot]) : 0;
+    for (tft::PickedFrame &f : *picked) {
+        f.bDataBuilt = true;
+        if (!ready) {
+            f.strData.clear();
+            continue;
+        }
+        const uint32_t flags = tft::PickedFrameFlag(protocol, card, f.nFrameTypeBits);
+        const tft::PickedFrameData data =
+            tft::BuildPickedFrameData(tables, f.strFrameId.toUInt(nullptr, 16), protocol, order, flags);
+        f.bFound = data.bFound;
+        f.nDataCount = data.nDataCount;
+        f.strData = data.strData;
+    }
 }
 
 void CSelTxFm::accept()

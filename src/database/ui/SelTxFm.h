@@ -8,6 +8,10 @@
 
 #include <QDialog>
 
+#include "transmit/PickedFrameRows.h"
+
+#include <vector>
+
 class CInPlaceView;
 class ITransmitTableView;
 class QComboBox;
@@ -54,6 +58,10 @@ protected:
 private:
     int SlotOfChannel(const QString &channel) const;
     void FillFrames(int slot, const QString &protocol);
+    // The protocols of the channel's card; the J1850 cards by their header mode.
+    void FillProtocolBox(int slot, const QString &channel);
+    // Each picked frame's data from the defaults of its signals in the slot's database.
+    void BuildFrameData(int slot, const QString &protocol, const QString &card, std::vector<tft::PickedFrame> *picked);
     void BuildControls();
     void AppendToTransmitTable(const QString &channel, const QString &protocol);
     void SetTitle();

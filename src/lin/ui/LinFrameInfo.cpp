@@ -113,16 +113,6 @@ CFrameInfo::CFrameInfo(QWidget *parent) : QWidget(parent)
     layout->addWidget(signalBox, 1);
 }
 
-void CFrameInfo::keyPressEvent(QKeyEvent *event)
-{
-    // Enter and Escape do not close the panel.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
 void CFrameInfo::FillChannelFields()
 {
     m_Fields.Fill(g_strLinRootText);

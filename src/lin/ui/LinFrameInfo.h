@@ -60,9 +60,6 @@ public:
     CLinComboListCtrl *m_pList = nullptr;
     QVector<LinSignalRow> m_aRows;
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     // The shown length, at most the eight fields.
     int ShownLength() const;

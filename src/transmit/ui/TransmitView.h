@@ -33,6 +33,12 @@ public:
     void FocusList() override;
     void OnMonitoringStarted() override;
     void OnMonitoringStopped() override;
+    bool DbReady(int slot) const override { return slot >= 0 && slot < 12 && m_abDbReady[slot] != 0; }
+    void SetDbReady(int slot, bool ready) override
+    {
+        if (slot >= 0 && slot < 12)
+            m_abDbReady[slot] = ready ? 1 : 0;
+    }
 
     QTableView *List() const { return m_pList; }
     // The list's in-place editors end through the view, which hands the notice back to the list.
