@@ -13,6 +13,7 @@
 #include "platform/TimerHost.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -193,6 +194,55 @@ TEST_F(GmlanReadByIdTest, IdentifierAnswersAreFollowed)
     EXPECT_EQ(n->bAwaitResponse, 0u);
     EXPECT_EQ(n->bTimedOut, 1u);
     EXPECT_EQ(Count(n->pResponseFrames), 2);
+}
+
+TEST_F(GmlanReadByIdTest, TheReadsOfARealLog)
+{
+    // The two 1A exchanges of a trace of another tool, requests from 0x200 and answers from 0x400 there; here on
+    // 0x243 and 0x643, and the tester's flow control as the device's echo.
+    QFile file(QString::fromLatin1(TAVORLIN_TESTDATA_DIR) + QStringLiteral("/EngineDiagData.asc"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    struct Line {
+        bool request;
+        Bytes data;
+    };
+    std::vector<std::vector<Line>> exchanges;
+    bool inside = false;
+    while (!file.atEnd()) {
+        const QStringList f = QString::fromLatin1(file.readLine()).simplified().split(QLatin1Char(' '));
+        if (f.size() < 14 || f[4] != QLatin1String("d"))
+            continue;
+        Bytes data;
+        for (int i = 6; i < 14; ++i)
+            data.push_back(uint8_t(f[i].toUInt(nullptr, 16)));
+        const bool request = f[2] == QLatin1String("200");
+        if (request && data[1] == 0x1A) {
+            exchanges.emplace_back();
+            inside = true;
+        } else if (request && data[0] != 0x30) {
+            inside = false; // another request: the exchange is over
+        }
+        if (inside)
+            exchanges.back().push_back({request, data});
+    }
+    ASSERT_GE(exchanges.size(), 2u);
+    const struct {
+        std::vector<int> firstBytes; // of the answer records
+        uint32_t expected;
+    } want[2] = {{{0x10, 0x30, 0x21}, 2}, {{0x06}, 0}};
+    for (size_t k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        DiagRequestNode *n = Node(0x1A, true, 0x243);
+        for (const Line &l : exchanges[k])
+            Feed(l.request ? 2 : 0, l.request ? 0x243 : 0x643, l.data);
+        EXPECT_EQ(n->bWaitingForEcho, 0u);
+        EXPECT_EQ(n->bAwaitResponse, 0u);
+        std::vector<int> first;
+        for (const DiagFrameRecord *r = n->pResponseFrames; r != nullptr; r = r->pNext)
+            first.push_back(r->abData[0]);
+        EXPECT_EQ(first, want[k].firstBytes);
+        EXPECT_EQ(n->nExpectedFrames, want[k].expected);
+    }
 }
 
 TEST_F(GmlanReadByIdTest, FailureRecordRequestsAndPage)
