@@ -229,7 +229,7 @@ TEST_F(GmlanPidTest, ALongAnswerWaitsForTheOwnFlowControl)
     const struct {
         uint32_t id;
         int filed;
-    } cases[] = {{0x243, 1}, {0x7E5, 1}, {0x2A0, 0}, {0x260, 0}};
+    } cases[] = {{0x243, 1}, {0x7E0, 1}, {0x7E7, 1}, {0x240, 1}, {0x25F, 1}, {0x2A0, 0}, {0x260, 0}, {0x7E8, 0}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.id);
         n = Node(0x22, false, 0x101);
@@ -240,6 +240,22 @@ TEST_F(GmlanPidTest, ALongAnswerWaitsForTheOwnFlowControl)
             flowControls += r->bFlowControl != 0 ? 1 : 0;
         EXPECT_EQ(flowControls, c.filed);
     }
+}
+
+TEST_F(GmlanPidTest, AnAnswerOfMoreThanSixteenFramesWrapsItsSequenceNumbers)
+{
+    // 240 bytes: a first frame and 34 consecutive frames, 0x21 to 0x2F, then 0x20 again.
+    DiagRequestNode *n = Node(0x22, true, 0x243);
+    Feed(0, 0x643, {0x10, 0xF0, 0x62, 0x00, 0x0C, 1, 2, 3});
+    EXPECT_EQ(n->nExpectedFrames, 35u);
+    Feed(2, 0x243, {0x30, 0x00, 0x00});
+    for (int k = 1; k <= 34; ++k) {
+        EXPECT_EQ(n->bAwaitResponse, 1u) << k;
+        Feed(0, 0x643, {uint8_t(0x20 | (k & 0x0F)), 1, 2, 3, 4, 5, 6, 7});
+    }
+    EXPECT_EQ(n->bAwaitResponse, 0u);
+    EXPECT_EQ(d->m_bRespSeqWrapped, 1u);
+    EXPECT_EQ(n->nFrameCount2, 35u);
 }
 
 TEST_F(GmlanPidTest, TheRealAnswerOfAnEcuToAPhysicalRead)
