@@ -208,6 +208,56 @@ TEST_F(GmlanPidTest, ASegmentedRequestAndAnswerAreFollowed)
     EXPECT_EQ(n->bAwaitResponse, 1u);
 }
 
+TEST_F(GmlanPidTest, ALongAnswerWaitsForTheOwnFlowControl)
+{
+    // Every frame of the answer filed marks the request updated.
+    DiagRequestNode *n = Node(0x22, true, 0x2A0);
+    Feed(0, 0x6A0, {0x10, 0x14, 0x62, 0x00, 0x0C, 1, 2, 3});
+    EXPECT_EQ(n->bDone, 1u);
+    EXPECT_EQ(n->bActive, 1u);
+    n->bDone = 0;
+    Feed(0, 0x6A0, {0x21, 1, 2, 3, 4, 5, 6, 7});
+    EXPECT_EQ(n->bDone, 1u);
+    // The last frame before the flow control went out does not end the wait; the flow control then does.
+    Feed(0, 0x6A0, {0x22, 1, 2, 3, 4, 5, 6, 7});
+    EXPECT_EQ(n->bAwaitResponse, 1u);
+    n->bDone = 0;
+    Feed(2, 0x2A0, {0x30, 0x00, 0x00}); // the tester's flow control, from the physical request's own identifier
+    EXPECT_EQ(n->bDone, 1u);
+    EXPECT_EQ(n->bAwaitResponse, 0u);
+    // A functional request takes the tester's flow control from the request identifiers 240-25F and 7E0-7E7.
+    const struct {
+        uint32_t id;
+        int filed;
+    } cases[] = {{0x243, 1}, {0x7E0, 1}, {0x7E7, 1}, {0x240, 1}, {0x25F, 1}, {0x2A0, 0}, {0x260, 0}, {0x7E8, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        n = Node(0x22, false, 0x101);
+        Feed(0, 0x7E8, {0x10, 0x14, 0x62, 0x00, 0x0C, 1, 2, 3});
+        Feed(2, c.id, {0x30, 0x00, 0x00});
+        int flowControls = 0;
+        for (const DiagFrameRecord *r = n->pResponseFrames; r != nullptr; r = r->pNext)
+            flowControls += r->bFlowControl != 0 ? 1 : 0;
+        EXPECT_EQ(flowControls, c.filed);
+    }
+}
+
+TEST_F(GmlanPidTest, AnAnswerOfMoreThanSixteenFramesWrapsItsSequenceNumbers)
+{
+    // 240 bytes: a first frame and 34 consecutive frames, 0x21 to 0x2F, then 0x20 again.
+    DiagRequestNode *n = Node(0x22, true, 0x243);
+    Feed(0, 0x643, {0x10, 0xF0, 0x62, 0x00, 0x0C, 1, 2, 3});
+    EXPECT_EQ(n->nExpectedFrames, 35u);
+    Feed(2, 0x243, {0x30, 0x00, 0x00});
+    for (int k = 1; k <= 34; ++k) {
+        EXPECT_EQ(n->bAwaitResponse, 1u) << k;
+        Feed(0, 0x643, {uint8_t(0x20 | (k & 0x0F)), 1, 2, 3, 4, 5, 6, 7});
+    }
+    EXPECT_EQ(n->bAwaitResponse, 0u);
+    EXPECT_EQ(d->m_bRespSeqWrapped, 1u);
+    EXPECT_EQ(n->nFrameCount2, 35u);
+}
+
 TEST_F(GmlanPidTest, TheRealAnswerOfAnEcuToAPhysicalRead)
 {
     // The answer frames of the 7EC ECU to 22 01 01 (a log of real traffic); the request went out on 0x7E4.
@@ -255,6 +305,7 @@ TEST_F(GmlanPidTest, TheDecoderSplitsAnswersIntoPids)
     ASSERT_NE(ecu, nullptr);
     ASSERT_EQ(ecu->m_nEntryCount, 1u);
     EXPECT_EQ(ecu->m_aEntries[0].nKey, 0x000Cu);
+    EXPECT_EQ(ecu->m_aEntries[0].nIndex, 0);
     EXPECT_EQ(ecu->m_aEntries[0].abData[0], 0x1A);
     EXPECT_EQ(ecu->m_aEntries[0].abData[1], 0x00);
     // First and consecutive frame: 000C 1A, 000D 42, the zero pair ends the frame.
@@ -267,6 +318,17 @@ TEST_F(GmlanPidTest, TheDecoderSplitsAnswersIntoPids)
     ASSERT_EQ(ecu->m_nEntryCount, 2u);
     EXPECT_EQ(ecu->m_aEntries[0].nKey, 0x000Cu);
     EXPECT_EQ(ecu->m_aEntries[0].abData[0], 0x1A);
+    EXPECT_EQ(ecu->m_aEntries[1].nKey, 0x000Du);
+    EXPECT_EQ(ecu->m_aEntries[1].abData[0], 0x42);
+    // A PID whose high byte is zero, at the start of a consecutive frame, is a PID and no padding.
+    const uint8_t longFirst[11] = {0x10, 0x0B, 0x62, 0x01, 0x01, 0xA1, 0xA2, 0xA3};
+    const uint8_t longNext[11] = {0x21, 0xA4, 0x00, 0x0D, 0x42, 0x00, 0x00, 0x00};
+    s->DecodeCanResponse(n, longFirst, 0x7EC, 0x10);
+    s->DecodeCanResponse(n, longNext, 0x7EC, 0x20);
+    ecu = ecus.FindEcu(0x7EC);
+    ASSERT_EQ(ecu->m_nEntryCount, 2u);
+    EXPECT_EQ(ecu->m_aEntries[0].nKey, 0x0101u);
+    EXPECT_EQ(Bytes(ecu->m_aEntries[0].abData, ecu->m_aEntries[0].abData + 4), Bytes({0xA1, 0xA2, 0xA3, 0xA4}));
     EXPECT_EQ(ecu->m_aEntries[1].nKey, 0x000Du);
     EXPECT_EQ(ecu->m_aEntries[1].abData[0], 0x42);
     // A PID without a count takes the rest of the answer.

@@ -337,6 +337,8 @@ TEST_F(GmlanSetupPagesTest, ThePagesStandOnTheirRows)
     RegisterGmlanSetupPages();
     // The GMLAN rows with pages of their own, and the page class each makes.
     const std::map<int, const char *> own = {{9, "CInitDiagOprnDlg"},
+                                             {10, "CReadFailRecDtDlg"},
+                                             {11, "CReadDtByIdDlg"},
                                              {13, "CReadDataByParameterIdentifierDlg"},
                                              {14, "CReadMemByAddrDlg"},
                                              {24, "CReadDiagInfoDlg"},

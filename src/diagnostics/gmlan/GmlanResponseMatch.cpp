@@ -155,6 +155,13 @@ bool StoreSegmentedAnswer(const GmlanMatchRules &rules, DiagRequestNode *node, u
             node->nFrameCount2 = 1;
         }
         stored = true;
+    } else if (rules.receivedFlowControlWithAnswer && data[0] == 0x30 && node->pResponseFrames != nullptr) {
+        DiagFrameRecord *r = AddRecord(rules.sid, false, id, length, data);
+        if (r == nullptr)
+            return false;
+        r->bSingleFrame = 0;
+        node->bActive = 0;
+        stored = true;
     } else if ((data[0] & 0xF0) == 0x20 && node->pResponseFrames != nullptr) {
         CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
         if (data[0] == 0x2F)

@@ -58,7 +58,7 @@ std::vector<uint8_t> CInitDiagOprn::BuildParameters() const
 }
 
 CReadFailRecDt::CReadFailRecDt()
-    : CGmlanDiagService({0x12, "ReadFailureRecordDataGM", "Read Failure Record Data", false},
+    : CGmlanDiagService({0x12, "ReadFailureRecordDataGM", "ReadFailureRecordData", true, "2"},
                         {gmkeys::TstrPrst(), gmkeys::Text("DefaSubFunc", "01:readFailureRecordIdentifiers"),
                          gmkeys::Number("FailRecNo", DiagKeyFormat::Hex02, DiagKeyFormat::Hex, "0"),
                          gmkeys::Number("DTCHighByte", DiagKeyFormat::Hex02, DiagKeyFormat::Hex, "0"),
@@ -66,6 +66,13 @@ CReadFailRecDt::CReadFailRecDt()
                          gmkeys::Number("DTCFailTypeByte", DiagKeyFormat::Hex02, DiagKeyFormat::Hex, "0")})
 {
     RebuildRequest();
+}
+
+GmlanMatchRules CReadFailRecDt::MatchRules() const
+{
+    GmlanMatchRules rules = CGmlanDiagService::MatchRules();
+    rules.segmentedAnswer = true;
+    return rules;
 }
 
 std::vector<uint8_t> CReadFailRecDt::BuildParameters() const
@@ -78,13 +85,68 @@ std::vector<uint8_t> CReadFailRecDt::BuildParameters() const
 }
 
 CReadDtById::CReadDtById()
-    : CGmlanDiagService({0x1A, "ReadDataByIdentifierGM", "Read Data By Identifier", false},
+    : CGmlanDiagService({0x1A, "ReadDataByIdentifierGM", "Read Data By Identifier", true},
                         {gmkeys::TstrPrst(), gmkeys::Number("DIDType", DiagKeyFormat::Dec, DiagKeyFormat::Hex, "0"),
                          gmkeys::Number("DID", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
                          gmkeys::Text("DIDDesc", "")})
 {
+    // The service INI names no description; the list of configured identifiers is its own section.
+    m_settings.Find("DIDDesc")->text.clear();
+    m_astrDids = gmlandid::ReadDidList();
     RebuildRequest();
 }
+
+void CReadDtById::LoadConfig(const QString &path)
+{
+    m_astrDids = gmlandid::ReadDidList();
+    CGmlanDiagService::LoadConfig(path);
+}
+
+uint32_t CReadDtById::SendRequest()
+{
+    CDiagGlobalsMgr::GetInstance()->m_bRespSeqWrapped = 0;
+    return CGmlanDiagService::SendRequest();
+}
+
+GmlanMatchRules CReadDtById::MatchRules() const
+{
+    GmlanMatchRules rules = CGmlanDiagService::MatchRules();
+    rules.segmentedAnswer = true;
+    rules.receivedFlowControlWithAnswer = true;
+    return rules;
+}
+
+namespace gmlandid {
+
+QStringList ReadDidList()
+{
+    const platform::PrivateProfile ini(DiagIniPath(CDiagGlobalsMgr::GetInstance()->m_strDiagConfigIni));
+    const QString section = QStringLiteral("DIDList");
+    int32_t count = 0;
+    diagtext::ScanDec(diagtext::ReadText(ini, section, QStringLiteral("NoOfDIDs"), "0"), &count);
+    QStringList out;
+    for (int32_t i = 0; i < std::min(count, 256); ++i)
+        out << diagtext::ReadText(ini, section, QString::asprintf("DID%d", i), "0");
+    return out;
+}
+
+void AppendDid(const QString &entry)
+{
+    CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
+    const platform::PrivateProfile ini(DiagIniPath(d->m_strDiagConfigIni));
+    const QString section = QStringLiteral("DIDList");
+    int32_t count = 0;
+    diagtext::ScanDec(diagtext::ReadText(ini, section, QStringLiteral("NoOfDIDs"), "0"), &count);
+    count = std::max(count, 0);
+    ini.WriteString(section, QStringLiteral("NoOfDIDs"), QString::number(count + 1));
+    ini.WriteString(section, QString::asprintf("DID%d", count), entry);
+    if (d->m_pReadDtById != nullptr)
+        d->m_pReadDtById->m_astrDids << entry;
+    if (d->m_pWrtDtById != nullptr)
+        d->m_pWrtDtById->m_astrDids << entry;
+}
+
+} // namespace gmlandid
 
 std::vector<uint8_t> CReadDtById::BuildParameters() const
 {
@@ -471,6 +533,7 @@ CWrtDtById::CWrtDtById()
                          gmkeys::Number("DataType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
                          gmkeys::Record("SecurityAccessData")})
 {
+    m_astrDids = gmlandid::ReadDidList();
     RebuildRequest();
 }
 

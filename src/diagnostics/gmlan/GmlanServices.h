@@ -24,14 +24,31 @@ public:
     CReadFailRecDt();
 
 protected:
+    GmlanMatchRules MatchRules() const override;
+    // Sub-function 0x01: 12 01; any other: 12 sub-function record-number DTC-high DTC-low failure-type.
     std::vector<uint8_t> BuildParameters() const override;
 };
+
+// The configured data identifiers: section "DIDList" of the service INI ("NoOfDIDs", "DID%d" = two hexadecimal
+// digits, " : ", a description), shared by the read and write services.
+namespace gmlandid {
+QStringList ReadDidList();
+// Appends an entry to the INI (the count first, in place) and to the lists of both services.
+void AppendDid(const QString &entry);
+} // namespace gmlandid
 
 class CReadDtById : public CGmlanDiagService {
 public:
     CReadDtById();
+    // The DID list comes again from the service INI; the rest from the configuration file.
+    void LoadConfig(const QString &path) override;
+    // Clears the received-sequence wrap first.
+    uint32_t SendRequest() override;
+
+    QStringList m_astrDids;
 
 protected:
+    GmlanMatchRules MatchRules() const override;
     std::vector<uint8_t> BuildParameters() const override;
 };
 
@@ -174,6 +191,8 @@ protected:
 class CWrtDtById : public CGmlanDiagService {
 public:
     CWrtDtById();
+
+    QStringList m_astrDids;
 
 protected:
     std::vector<uint8_t> BuildParameters() const override;

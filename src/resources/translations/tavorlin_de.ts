@@ -7345,4 +7345,66 @@ Name</translation>
             <translation>Info-Types-Wert</translation>
         </message>
     </context>
+    <context>
+        <name>CReadDtByIdDlg</name>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>Tester Present &amp;senden</translation>
+        </message>
+        <message>
+            <source>Data Identifier</source>
+            <translation>Datenkennung</translation>
+        </message>
+        <message>
+            <source>&amp;Configured</source>
+            <translation>&amp;Konfiguriert</translation>
+        </message>
+        <message>
+            <source>&amp;Experimental</source>
+            <translation>&amp;Experimentell</translation>
+        </message>
+        <message>
+            <source>ID - Description</source>
+            <translation>ID - Beschreibung</translation>
+        </message>
+        <message>
+            <source>ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message>
+            <source>Sa&amp;ve</source>
+            <translation>Spei&amp;chern</translation>
+        </message>
+    </context>
+    <context>
+        <name>CReadFailRecDtDlg</name>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>Tester Present &amp;senden</translation>
+        </message>
+        <message>
+            <source>Sub Parameter</source>
+            <translation>Unterparameter</translation>
+        </message>
+        <message>
+            <source>Failure Record Number</source>
+            <translation>Fehlerdatensatznummer</translation>
+        </message>
+        <message>
+            <source>DTC High Byte</source>
+            <translation>DTC-High-Byte</translation>
+        </message>
+        <message>
+            <source>DTC Low Byte</source>
+            <translation>DTC-Low-Byte</translation>
+        </message>
+        <message>
+            <source>DTC Failure Type Byte</source>
+            <translation>DTC-Fehlertyp-Byte</translation>
+        </message>
+    </context>
 </TS>

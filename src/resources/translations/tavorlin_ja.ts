@@ -7345,4 +7345,66 @@ Name</source>
             <translation>Info Type値</translation>
         </message>
     </context>
+    <context>
+        <name>CReadDtByIdDlg</name>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>テスタープレゼントを送信する(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Data Identifier</source>
+            <translation>データ識別子</translation>
+        </message>
+        <message>
+            <source>&amp;Configured</source>
+            <translation>設定済み(&amp;C)</translation>
+        </message>
+        <message>
+            <source>&amp;Experimental</source>
+            <translation>実験用(&amp;E)</translation>
+        </message>
+        <message>
+            <source>ID - Description</source>
+            <translation>ID - 説明</translation>
+        </message>
+        <message>
+            <source>ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>説明</translation>
+        </message>
+        <message>
+            <source>Sa&amp;ve</source>
+            <translation>保存(&amp;V)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CReadFailRecDtDlg</name>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>テスタープレゼントを送信する(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Sub Parameter</source>
+            <translation>サブパラメータ</translation>
+        </message>
+        <message>
+            <source>Failure Record Number</source>
+            <translation>故障記録番号</translation>
+        </message>
+        <message>
+            <source>DTC High Byte</source>
+            <translation>DTC上位バイト</translation>
+        </message>
+        <message>
+            <source>DTC Low Byte</source>
+            <translation>DTC下位バイト</translation>
+        </message>
+        <message>
+            <source>DTC Failure Type Byte</source>
+            <translation>DTC故障タイプバイト</translation>
+        </message>
+    </context>
 </TS>

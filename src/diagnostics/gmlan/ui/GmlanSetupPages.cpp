@@ -7,6 +7,8 @@
 #include "diagnostics/gmlan/ui/PrgmingModeDlg.h"
 #include "diagnostics/gmlan/ui/ReadDataByParameterIdentifierDlg.h"
 #include "diagnostics/gmlan/ui/ReadDiagInfoDlg.h"
+#include "diagnostics/gmlan/ui/ReadDtByIdDlg.h"
+#include "diagnostics/gmlan/ui/ReadFailRecDtDlg.h"
 #include "diagnostics/gmlan/ui/ReadMemByAddrDlg.h"
 #include "diagnostics/gmlan/ui/RqstDownLdDlg.h"
 #include "diagnostics/gmlan/ui/SecurityAccessDlg.h"
@@ -15,6 +17,8 @@
 namespace {
 // Rows of the GMLAN list.
 constexpr int kInitDiagOprnRow = 9;  // "10 - InitiateDiagnosticOperation"
+constexpr int kReadFailRecRow = 10;  // "12 - ReadFailureRecordData"
+constexpr int kReadDtByIdRow = 11;   // "1A - ReadDataByIdentifier"
 constexpr int kReadPidRow = 13;      // "22 - ReadDataByParameterIdentifier"
 constexpr int kReadMemRow = 14;      // "23 - ReadMemoryByAddress"
 constexpr int kSecurityAccessRow = 15; // "27 - SecurityAccess"
@@ -42,4 +46,6 @@ void RegisterGmlanSetupPages()
     SetDiagSetupPageMaker(DiagServiceList::Gmlan, kReadMemRow, [] { return new CReadMemByAddrDlg; });
     SetDiagSetupPageMaker(DiagServiceList::Gmlan, kDeviceCtrlRow, [] { return new CDeviceCtrlDlg; });
     SetDiagSetupPageMaker(DiagServiceList::Gmlan, kReadDiagInfoRow, [] { return new CReadDiagInfoDlg; });
+    SetDiagSetupPageMaker(DiagServiceList::Gmlan, kReadFailRecRow, [] { return new CReadFailRecDtDlg; });
+    SetDiagSetupPageMaker(DiagServiceList::Gmlan, kReadDtByIdRow, [] { return new CReadDtByIdDlg; });
 }
