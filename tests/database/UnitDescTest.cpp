@@ -5,6 +5,7 @@
 #include "app/TavorlinApp.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
+#include "database/Recordset.h"
 #include "database/UnitDescriptions.h"
 #include "database/ui/UnitDesc.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -241,6 +242,29 @@ TEST_F(UnitDescTest, AUnitASignalUsesCanNeitherBeRenamedNorDeleted)
     EXPECT_FALSE(UnitDescriptionInUse(kSlot, "free"));
     EXPECT_TRUE(UnitDescriptionInUse(kSlot, "volt"));
     EXPECT_FALSE(UnitDescriptionInUse(kSlot, "Volt"));
+}
+
+TEST_F(UnitDescTest, AWriteTheDatabaseRefusesIsReportedAndChangesNothing)
+{
+    {
+        SQLite::Database db(m_path.toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("CREATE TRIGGER t BEFORE INSERT ON Units BEGIN SELECT RAISE(ABORT, 'no unit'); END");
+    }
+    QString error;
+    EXPECT_FALSE(AddUnitDescription(kSlot, QStringLiteral("bar"), &error));
+    EXPECT_EQ(error, "no unit");
+    auto dlg = Open();
+    dlg->OnAdd();
+    dlg->m_edtUnitDesc->setText("bar");
+    dlg->OnSave();
+    EXPECT_EQ(Messages().LastText(), "no unit");
+    EXPECT_FALSE(Listed(*dlg).contains("bar"));
+    EXPECT_EQ(Units().size(), 5);
+    // The in-use test leaves the slot's sets closed; a slot outside the twelve has no units.
+    EXPECT_TRUE(UnitDescriptionInUse(kSlot, QStringLiteral("km")));
+    EXPECT_FALSE(CDbMgr::GetInstance()->m_apTypSfpGen[kSlot]->IsOpen());
+    EXPECT_FALSE(CDbMgr::GetInstance()->m_apTypScaledGen[kSlot]->IsOpen());
+    EXPECT_THROW(UnitDescriptions(12), CDBException);
 }
 
 TEST_F(UnitDescTest, DeleteByButtonOrKey)
