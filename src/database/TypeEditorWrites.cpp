@@ -178,3 +178,79 @@ TypeEditorWrite WriteScaledSignal(const TypeEditorSignal &signal, const ScaledSa
         return out;
     }
 }
+
+bool LoadSfpUnitId(int slot, int32_t paramId, int32_t *unitId)
+{
+    CTypSfpGen &sfp = *Sets(slot)->m_apTypSfpGen[slot];
+    Select(sfp, QStringLiteral("[ParamId] = ?"), {paramId});
+    if (sfp.IsEOF())
+        return false;
+    *unitId = sfp.m_UnitId;
+    return true;
+}
+
+TypeEditorWrite WritePlainSignal(const TypeEditorSignal &signal, const TypeEditorCommon &fields, int origStartByte,
+                                 int origStartBit, bool withSfpUnit, const QString &unit, bool addUnit)
+{
+    TypeEditorWrite out;
+    try {
+        CDbMgr *db = Sets(signal.nSlot);
+        const int slot = signal.nSlot;
+        CDbTransaction transaction(db->m_astrDsnNames.value(slot));
+        CParametersGen &params = *db->m_apParametersGen[slot];
+        CTypSfpGen &sfp = *db->m_apTypSfpGen[slot];
+        CUnitsGen &units = *db->m_apUnitsGen[slot];
+        CParamMapDetGen &map = *db->m_apParamMapDetGen[slot];
+        const ClosedAfter closed{&params, &sfp, &units, &map};
+        Select(params, QStringLiteral("[ParamId] = ?"), {signal.nParamId});
+        if (params.IsEOF())
+            return out; // no row of its own: nothing is written, a typed unit included
+        params.Edit();
+        params.m_ParameterName = fields.strName;
+        params.m_ParameterAcronym = fields.strAcronym;
+        params.m_ParameterComment = fields.strComment;
+        params.m_LengthInBits = fields.nLength;
+        params.Update();
+        if (withSfpUnit) {
+            int32_t unitId = -1;
+            const auto find = [&] {
+                Select(units, QStringLiteral("[UnitDescript] = ?"), {unit});
+                for (; !units.IsEOF(); units.MoveNext())
+                    if (units.m_UnitDescript == unit)
+                        unitId = units.m_UnitID; // the last matching unit wins
+            };
+            find();
+            if (unitId < 0 && addUnit && !unit.trimmed().isEmpty()) {
+                units.AddNew();
+                units.m_UnitDescript = unit;
+                units.Update();
+                find();
+            }
+            Select(sfp, QStringLiteral("[ParamId] = ?"), {signal.nParamId});
+            for (; !sfp.IsEOF() && unitId >= 0; sfp.MoveNext()) {
+                sfp.Edit();
+                sfp.m_UnitId = unitId;
+                sfp.Update();
+            }
+        }
+        Select(map, QStringLiteral("[PrmMapId] = ? AND [StartByte] = ? AND [StartBit] = ? AND [ParamId] = ?"),
+               {signal.nPrmMapId, origStartByte, origStartBit, signal.nParamId});
+        if (!map.IsEOF()) {
+            map.Edit();
+            map.m_StartByte = fields.nStartByte;
+            map.m_StartBit = fields.nStartBit;
+            map.Update();
+            out.bPositionWritten = true;
+        }
+        for (CRecordset *s : std::initializer_list<CRecordset *>{&params, &sfp, &units, &map})
+            s->Close();
+        transaction.Commit();
+        out.bParametersWritten = true;
+        return out;
+    } catch (const CDBException &e) {
+        out = TypeEditorWrite();
+        out.bFailed = true;
+        out.strError = e.m_strError;
+        return out;
+    }
+}

@@ -66,3 +66,13 @@ struct TypeEditorWrite {
 // One Save of a UNM or SNM signal: Parameters (name, acronym, comment, length), every TypeScaled row of the signal
 // with the unit of strUnit, the unit when new, and the map row at the original position moved to the new one.
 TypeEditorWrite WriteScaledSignal(const TypeEditorSignal &signal, const ScaledSave &save);
+
+// The unit of the signal's TypeSFP row (the first); false when it has none. Raises CDBException.
+bool LoadSfpUnitId(int slot, int32_t paramId, int32_t *unitId);
+
+// One Save of a signal without type data (ASC, BCD) or of an SFP signal (withSfpUnit): Parameters, for SFP every
+// TypeSFP row of the signal with the unit whose description is unit exactly (added first when addUnit and no unit
+// has it), and the signal's own map row at the original position moved to the new one.
+TypeEditorWrite WritePlainSignal(const TypeEditorSignal &signal, const TypeEditorCommon &fields, int origStartByte,
+                                 int origStartBit, bool withSfpUnit = false, const QString &unit = QString(),
+                                 bool addUnit = false);

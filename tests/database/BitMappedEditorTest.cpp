@@ -4,6 +4,7 @@
 // deletion of the five kinds of rows in order, and after every session no bit signal without its rows.
 #include "database/ParamEditorGlobals.h"
 #include "database/ui/AddEditInt.h"
+#include "database/ui/AddParamDlg.h"
 #include "database/ui/BitMappedEditor.h"
 #include "database/ui/StateEncodedEditors.h"
 #include "database/ui/TypeEditorDialogs.h"
@@ -419,6 +420,40 @@ TEST_F(BitMappedEditorTest, ARefusedInsertLeavesNoRowOfTheBitSignal)
     SetTypeEditorRunner(nullptr);
     EXPECT_EQ(testing_support::DumpTables(m_path), before);
     EXPECT_EQ(Listed(*dlg).size(), 3);
+    ExpectWhole();
+}
+
+TEST_F(BitMappedEditorTest, AnInsertFromAddSignalWritesItsRowIntoThatDialogsList)
+{
+    CAddParamDlg host;
+    host.m_lstBitEntries = new QTableWidget(0, 5, &host);
+    g_pAddSignalDialog = &host;
+    g_strStateEditorMode = QStringLiteral("Insert");
+    g_strStateEditorSource = QStringLiteral("AddPrm");
+    g_strBitMapParamId = QStringLiteral("20");
+    g_nBitMapParamId = 20;
+    g_nBitMapLength = 16;
+    g_nSavedParamId = 0;
+    CSED e;
+    e.m_nHostRow = 0;
+    e.m_nParamId = 20;
+    e.m_nStartByte = 4;
+    e.m_nSlot = kSlot;
+    e.m_nPrmMapId = 1;
+    e.OnInitDialog();
+    e.m_edtName->setText("Hood");
+    e.m_edtAcronym->setText("HD");
+    e.m_edtStartBit->setText("8");
+    e.m_edtLength->setText("4");
+    e.OnSave();
+    EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+    ASSERT_EQ(host.m_lstBitEntries->rowCount(), 1);
+    QStringList cells;
+    for (int c = 0; c < 5; ++c)
+        cells << host.m_lstBitEntries->item(0, c)->text();
+    EXPECT_EQ(cells, (QStringList{"Hood", "HD", "8", "4", "ENM"}));
+    EXPECT_EQ(g_nSavedParamId, 20);
+    g_pAddSignalDialog = nullptr;
     ExpectWhole();
 }
 

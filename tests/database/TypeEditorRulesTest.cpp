@@ -95,6 +95,7 @@ TEST(TypeEditorLeave, StartBitAndLength)
         {"7", "7", 1, LeaveRules::Frame, "-"},
         {"0", "0", 2, LeaveRules::Frame, "-"},
         {"SNM two characters", "55", 1, LeaveRules::Snm, "63132 \"7\" focus"},
+        {"SNM two characters, one above 7", "58", 1, LeaveRules::Snm, "63132 \"7\" focus"},
         {"SNM 8 no numbering", "8", 0, LeaveRules::Snm, "63135 - focus"},
     };
     for (const auto &c : bits) {
@@ -307,6 +308,22 @@ TEST_F(TypeEditorDbTest, NamesAreComparedExactlyWithinTheFrame)
     EXPECT_TRUE(TypeEditorStartTaken(Signal(), 2, 0));
     EXPECT_FALSE(TypeEditorStartTaken(Signal(), 2, 1));
     EXPECT_FALSE(TypeEditorStartTaken(Signal(2), 2, 0));
+}
+
+TEST_F(TypeEditorDbTest, ASlotOutsideTheTwelveHasNoNumberingAndNoRows)
+{
+    for (int slot : {-1, 12}) {
+        SCOPED_TRACE(slot);
+        TypeEditorSignal s = Signal();
+        s.nSlot = slot;
+        EXPECT_EQ(s.Numbering(), 0);
+        EXPECT_FALSE(TypeEditorNameTaken(s, QStringLiteral("Temp"), true));
+        EXPECT_FALSE(TypeEditorStartTaken(s, 2, 0));
+        EXPECT_FALSE(TypeEditorStartByteTaken(s, 2));
+    }
+    // Inside the twelve the same queries find the rows.
+    EXPECT_TRUE(TypeEditorStartByteTaken(Signal(), 2));
+    EXPECT_FALSE(TypeEditorStartByteTaken(Signal(), 3));
 }
 
 TEST_F(TypeEditorDbTest, TheOpeningReads)

@@ -73,15 +73,6 @@ CTypeEditorBase::CTypeEditorBase(const QString &className, const QString &captio
     setWindowTitle(caption);
 }
 
-void CTypeEditorBase::AddLeastFormButtons()
-{
-    auto *layout = new QVBoxLayout(this);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    // Nothing is saved: the editor ends with 0 however it is closed.
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { done(0); });
-    layout->addWidget(buttons);
-}
-
 int CTypeEditorBase::DoModal()
 {
     if (Runner())
@@ -313,7 +304,7 @@ void CTypeEditorFrame::OnKillfocusAcronym()
 void CTypeEditorFrame::CheckNameUnique(bool name)
 {
     QLineEdit *field = name ? m_edtName : m_edtAcronym;
-    const QString text = Rules() == LeaveRules::Snm ? field->text() : field->text().trimmed();
+    const QString text = TrimsUniqueText() ? field->text().trimmed() : field->text();
     try {
         if (!TypeEditorNameTaken(Signal(), text, name))
             return;
@@ -515,7 +506,7 @@ void CTypeEditorFrame::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && SwallowsEnter()) {
         event->accept();
         return;
     }
@@ -526,7 +517,7 @@ bool CTypeEditorFrame::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && SwallowsEnter())
             return true; // Enter neither saves nor closes
     }
     if (event->type() == QEvent::FocusOut && !m_bInLeaveCheck && !m_bEnding) {

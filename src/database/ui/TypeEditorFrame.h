@@ -51,10 +51,6 @@ public:
     int m_nProtocolId = 0;
     // The acronym shown (read by the opener after a save).
     QString m_strAcronym;
-
-protected:
-    // An editor in its least form: the caption and OK, which ends the run with 0.
-    void AddLeastFormButtons();
 };
 
 // Runs every type editor instead of its dialog while installed (nullptr puts the dialogs back).
@@ -123,6 +119,7 @@ protected:
     // Builds the common fields with their template ids; the type's block goes into TypeLayout().
     void BuildFrame(const CommonIds &ids);
     QVBoxLayout *TypeLayout() const { return m_pTypeLayout; }
+    const QString &TypeCode() const { return m_strTypeCode; }
     // A type field: its changes mark the dialog dirty, and its leave check (when given) runs on focus-out.
     void WatchField(QWidget *field, std::function<void()> leave = nullptr);
 
@@ -132,6 +129,8 @@ protected:
     // Opening steps 3, 4 and 7.
     virtual void PrepareTypeFields() {}
     virtual void LoadTypeData() {}
+    // Whether Enter is swallowed (it neither saves nor closes).
+    virtual bool SwallowsEnter() const { return true; }
     // Before Save reads the fields; false stops.
     virtual bool SaveStartChecks() { return true; }
     // Save step 3 (before the name characters) and step 10 (after the first same-start check); false stops.
@@ -144,6 +143,8 @@ protected:
     // Save steps 2 and 8: whether the name and acronym are read trimmed.
     virtual bool TrimsAcronym() const { return true; }
     virtual bool TrimsName() const { return true; }
+    // Whether the uniqueness check on leaving the name or acronym trims the field's text.
+    virtual bool TrimsUniqueText() const { return Rules() != LeaveRules::Snm; }
 
     // Ends the run with result.
     void End(int result);

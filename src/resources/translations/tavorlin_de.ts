@@ -3306,6 +3306,46 @@ Löschen Sie einige Interpretationen, bevor Sie die Länge verringern.</translat
             <source>Length in bits cannot be 0.</source>
             <translation>Die Länge in Bits darf nicht 0 sein.</translation>
         </message>
+        <message>
+            <source>The unit is no longer in the database.</source>
+            <translation>Die Einheit ist nicht mehr in der Datenbank.</translation>
+        </message>
+        <message>
+            <source>This Description is being used by another parameter.</source>
+            <translation>Diese Beschreibung wird von einem anderen Parameter verwendet.</translation>
+        </message>
+        <message>
+            <source>This Unit Description already exists.</source>
+            <translation>Diese Einheit ist bereits vorhanden.</translation>
+        </message>
+        <message>
+            <source>Do you want to exit without saving changes?</source>
+            <translation>Möchten Sie beenden, ohne die Änderungen zu speichern?</translation>
+        </message>
+        <message>
+            <source>Do you want to exit without saving the changes made?</source>
+            <translation>Möchten Sie beenden, ohne die vorgenommenen Änderungen zu speichern?</translation>
+        </message>
+        <message>
+            <source>Parameter can not be overlapped.</source>
+            <translation>Parameter dürfen sich nicht überlappen.</translation>
+        </message>
+        <message>
+            <source>Parameter length exceeds the Data Count.</source>
+            <translation>Die Parameterlänge überschreitet die Datenanzahl.</translation>
+        </message>
+        <message>
+            <source>Enter only one Integer.</source>
+            <translation>Geben Sie nur eine ganze Zahl ein.</translation>
+        </message>
+        <message>
+            <source>Enter integers between 0 and 9 only.</source>
+            <translation>Geben Sie nur ganze Zahlen zwischen 0 und 9 ein.</translation>
+        </message>
+        <message>
+            <source>Enter integers between 0 and 8 only.</source>
+            <translation>Geben Sie nur ganze Zahlen zwischen 0 und 8 ein.</translation>
+        </message>
     </context>
     <context>
         <name>CPlayback</name>

@@ -3306,6 +3306,46 @@ The deletion of some interpretations is required before the length can be reduce
             <source>Length in bits cannot be 0.</source>
             <translation>ビット長を 0 にすることはできません。</translation>
         </message>
+        <message>
+            <source>The unit is no longer in the database.</source>
+            <translation>この単位はもうデータベースにありません。</translation>
+        </message>
+        <message>
+            <source>This Description is being used by another parameter.</source>
+            <translation>この説明は別のパラメータで使用されています。</translation>
+        </message>
+        <message>
+            <source>This Unit Description already exists.</source>
+            <translation>この単位の説明は既に存在します。</translation>
+        </message>
+        <message>
+            <source>Do you want to exit without saving changes?</source>
+            <translation>変更を保存せずに終了しますか?</translation>
+        </message>
+        <message>
+            <source>Do you want to exit without saving the changes made?</source>
+            <translation>行った変更を保存せずに終了しますか?</translation>
+        </message>
+        <message>
+            <source>Parameter can not be overlapped.</source>
+            <translation>パラメータを重ねることはできません。</translation>
+        </message>
+        <message>
+            <source>Parameter length exceeds the Data Count.</source>
+            <translation>パラメータの長さがデータ数を超えています。</translation>
+        </message>
+        <message>
+            <source>Enter only one Integer.</source>
+            <translation>整数を 1 つだけ入力してください。</translation>
+        </message>
+        <message>
+            <source>Enter integers between 0 and 9 only.</source>
+            <translation>0 から 9 の整数だけを入力してください。</translation>
+        </message>
+        <message>
+            <source>Enter integers between 0 and 8 only.</source>
+            <translation>0 から 8 の整数だけを入力してください。</translation>
+        </message>
     </context>
     <context>
         <name>CPlayback</name>

@@ -1,0 +1,442 @@
+// "Edit: SFP", "Edit: ASC" and "Edit: BCD": the opening, the leave rules of each, the Save checks in their order
+// with their texts, the unit of the float signal, the decimal entry put back however the dialog closes, and the
+// Saves that write nothing: a field the exchange refuses, a signal without its row.
+#include "app/AppCoreGlobals.h"
+#include "app/TavorlinApp.h"
+#include "database/DataSourceRegistry.h"
+#include "database/DbMgr.h"
+#include "database/ui/PlainTypeEditors.h"
+#include "framework/ui/controls/NotifyEdit.h"
+
+#include "DatabaseDump.h"
+#include "SignalDatabaseBuilder.h"
+#include "TestMain.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using testing_support::Messages;
+
+class PlainTypeEditorsTest : public ::testing::Test {
+protected:
+    static constexpr int kSlot = 3;
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_path = m_dir.filePath("plain.db");
+        testing_support::SignalDatabaseBuilder db(m_path);
+        db.Rows("DataTypes", "DataTypeId Description", {{2, "ASC"}, {4, "SFP"}, {7, "BCD"}, {10, "Intel"}});
+        db.Rows("Units", "UnitID UnitDescript", {{1, "V"}, {2, "km"}, {3, "Amp"}});
+        // Map 1: SFP at byte 0 (32 bits), ASC at byte 4 (16 bits), BCD at byte 6 (8 bits). Map 3: an ASC signal
+        // alone.
+        db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId",
+                {{1, 0, 0, 10}, {1, 4, 0, 11}, {1, 6, 0, 12}, {3, 0, 0, 13}});
+        db.Rows("Parameters", "ParamId ParameterName ParameterAcronym LengthInBits DataTypeId ParameterComment",
+                {{10, "Volt", "VLT", 32, 4, ""},
+                 {11, "Text", "TXT", 16, 2, ""},
+                 {12, "Code", "CD", 8, 7, ""},
+                 {13, "Alone", "AL", 8, 2, ""}});
+        db.Rows("TypeSFP", "ParamId UnitId", {{10, 1}});
+        db.Rows("TypeAsciiDelimited", "ParamID Delimeter", {{11, ","}});
+        CDbMgr *mgr = CDbMgr::GetInstance();
+        mgr->InitSlotNames(12);
+        CDataSourceRegistry::Instance().Register(mgr->m_astrDsnNames[kSlot], m_path);
+        mgr->m_astrDbFileNames[kSlot] = m_path;
+        TheApp().m_anDbByteOrder[kSlot] = 2;
+    }
+    void TearDown() override { CDataSourceRegistry::Instance().Remove(CDbMgr::GetInstance()->m_astrDsnNames[kSlot]); }
+
+    template <class Editor>
+    std::unique_ptr<Editor> Open(int32_t paramId, int byte, bool show = false, int map = 1, int protocol = 1,
+                                 int dataCount = 8, bool embedded = false)
+    {
+        auto dlg = std::make_unique<Editor>();
+        dlg->m_nParamId = paramId;
+        dlg->m_nOrigStartByte = byte;
+        dlg->m_nOrigStartBit = 0;
+        dlg->m_nPrmMapId = map;
+        dlg->m_nDataCount = dataCount;
+        dlg->m_bEmbeddedId = embedded ? 1 : 0;
+        dlg->m_nSlot = kSlot;
+        dlg->m_nProtocolId = protocol;
+        dlg->OnInitDialog();
+        if (show) {
+            dlg->show();
+            dlg->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+        }
+        return dlg;
+    }
+    static void Leave(QLineEdit *field, const char *text, QWidget *next)
+    {
+        field->setFocus();
+        field->setText(QLatin1String(text));
+        next->setFocus();
+    }
+    QStringList Rows(const char *sql) const
+    {
+        SQLite::Database db(m_path.toStdString());
+        SQLite::Statement q(db, sql);
+        QStringList out;
+        while (q.executeStep()) {
+            QStringList cells;
+            for (int c = 0; c < q.getColumnCount(); ++c)
+                cells << QString::fromStdString(q.getColumn(c).getString());
+            out << cells.join('|');
+        }
+        return out;
+    }
+    void Exec(const char *sql) const
+    {
+        SQLite::Database db(m_path.toStdString(), SQLite::OPEN_READWRITE);
+        db.exec(sql);
+    }
+
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+TEST_F(PlainTypeEditorsTest, SfpOpensWithItsUnitFirstAndItsLengthFixed)
+{
+    auto dlg = Open<CSinglePec>(10, 0, true);
+    EXPECT_EQ(dlg->windowTitle(), "Edit: SFP");
+    EXPECT_EQ(dlg->m_edtDataType->text(), "SFP");
+    EXPECT_FALSE(dlg->m_edtLength->isEnabled());
+    EXPECT_EQ(dlg->m_edtLength->text(), "32");
+    QStringList units;
+    for (int i = 0; i < dlg->m_cmbUnit->count(); ++i)
+        units << dlg->m_cmbUnit->itemText(i);
+    EXPECT_EQ(units, (QStringList{"V", "Amp", "km"}));
+    EXPECT_EQ(dlg->m_cmbUnit->currentText(), "V");
+    EXPECT_FALSE(dlg->m_btnSave->isEnabled());
+    dlg->OnOk();
+    EXPECT_EQ(dlg->result(), 0);
+    EXPECT_EQ(Messages().Count(), 0);
+}
+
+TEST_F(PlainTypeEditorsTest, SfpLeaveRules)
+{
+    const struct {
+        const char *name;
+        int order, protocol, dataCount;
+        bool embedded, diag;
+        int field; // 0 start byte, 1 start bit
+        const char *text;
+        QList<unsigned> messages;
+        const char *after;
+    } cases[] = {
+        {"embedded 0", 2, 1, 8, true, false, 0, "0", {63126}, "0"},
+        {"embedded letter", 2, 1, 8, true, false, 0, "a", {63126}, "a"},
+        {"embedded 0 diagnostic", 2, 1, 8, true, true, 0, "0", {63127}, "0"},
+        {"embedded 8", 2, 1, 8, true, false, 0, "8", {63727}, "1"},
+        {"embedded 9", 2, 1, 8, true, false, 0, "9", {63727}, "1"},
+        {"Intel CAN 9", 2, 1, 8, false, false, 0, "9", {}, "0"},
+        {"DU-Vavezar CAN 9", 1, 1, 8, false, false, 0, "9", {}, "7"},
+        {"1H of 9 bytes, 9", 1, 3, 9, false, false, 0, "9", {}, "8"},
+        {"1H of 10 bytes, 9", 1, 3, 10, false, false, 0, "9", {}, "9"},
+        {"start bit 8 descending", 1, 1, 8, false, false, 1, "8", {63135}, "7"},
+        {"start bit 8 ascending", 2, 1, 8, false, false, 1, "8", {63135}, "0"},
+        {"start bit 8 Motorola LIN_2x", 3, 8, 8, false, false, 1, "8", {63135}, "0"},
+        {"start bit letter", 2, 1, 8, false, false, 1, "x", {64069}, "0"},
+        {"start bit empty", 2, 1, 8, false, false, 1, "", {}, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Messages().Clear();
+        TheApp().m_anDbByteOrder[kSlot] = uint32_t(c.order);
+        g_bDiagFrameMode = c.diag ? 1 : 0;
+        auto dlg = Open<CSinglePec>(10, 0, true, 1, c.protocol, c.dataCount, c.embedded);
+        QLineEdit *field = c.field == 0 ? dlg->m_edtStartByte : dlg->m_edtStartBit;
+        Leave(field, c.text, dlg->m_edtComment);
+        EXPECT_EQ(Messages().Ids(), c.messages);
+        EXPECT_EQ(field->text(), QLatin1String(c.after));
+        dlg->reject();
+    }
+    g_bDiagFrameMode = 0;
+}
+
+TEST_F(PlainTypeEditorsTest, SfpSaveChecksAndItsUnit)
+{
+    const struct {
+        const char *name;
+        const char *byte, *unit;
+        bool typed;
+        const char *message; // "" when saved
+        const char *unitAfter;
+    } cases[] = {
+        {"first position taken where another starts", "4", "V", false,
+         "StartByte and start Bit mentioned are already allocated.", "1"},
+        {"later positions overlapped", "3", "V", false, "Signal can not be overlapped.", "1"},
+        {"another unit", "0", "km", false, "", "2"},
+        {"a unit with blanks", "0", " volt ", true, "", "4"},
+        {"blanks only", "0", "   ", true, "Choose the Unit Description.", "1"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Messages().Clear();
+        const QStringList before = testing_support::DumpTables(m_path);
+        auto dlg = Open<CSinglePec>(10, 0);
+        dlg->m_edtStartByte->setText(QLatin1String(c.byte));
+        if (c.typed) {
+            dlg->m_cmbUnit->lineEdit()->clear();
+            QTest::keyClicks(dlg->m_cmbUnit->lineEdit(), QLatin1String(c.unit));
+        } else {
+            dlg->m_cmbUnit->setCurrentIndex(dlg->m_cmbUnit->findText(QLatin1String(c.unit)));
+        }
+        dlg->OnSave();
+        EXPECT_EQ(Messages().LastText(), QLatin1String(c.message));
+        EXPECT_EQ(Rows("SELECT UnitId FROM TypeSFP WHERE ParamId = 10"), QStringList{QLatin1String(c.unitAfter)});
+        if (*c.message != 0) {
+            EXPECT_EQ(testing_support::DumpTables(m_path), before);
+            EXPECT_TRUE(dlg->m_btnSave->isEnabled());
+        } else {
+            EXPECT_EQ(dlg->m_bSaved, 1);
+            EXPECT_FALSE(dlg->m_btnSave->isEnabled());
+        }
+        if (QLatin1String(c.unit) == QLatin1String(" volt ")) {
+            EXPECT_EQ(Rows("SELECT UnitDescript FROM Units WHERE UnitID = 4"), QStringList{" volt "});
+        }
+        TearDown();
+    }
+}
+
+TEST_F(PlainTypeEditorsTest, SfpWithoutItsRowOrOverTheEmbeddedIdWritesNothing)
+{
+    // No Parameters row: nothing written, a typed unit included; Save stays enabled and OK asks.
+    Exec("DELETE FROM Parameters WHERE ParamId = 10");
+    const QStringList before = testing_support::DumpTables(m_path);
+    auto dlg = Open<CSinglePec>(10, 0);
+    EXPECT_TRUE(dlg->m_edtLength->isEnabled());
+    dlg->m_edtName->setText("Ghost");
+    dlg->m_edtAcronym->setText("GH");
+    dlg->m_edtLength->setText("8");
+    QTest::keyClicks(dlg->m_cmbUnit->lineEdit(), QStringLiteral("bar"));
+    dlg->OnSave();
+    EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+    EXPECT_EQ(testing_support::DumpTables(m_path), before);
+    EXPECT_TRUE(dlg->m_btnSave->isEnabled());
+    EXPECT_EQ(dlg->m_bSaved, 0);
+    dlg->show();
+    dlg->OnOk();
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63644});
+    EXPECT_EQ(dlg->result(), 0);
+
+    // With an embedded id byte 0 is the identifier's: a start byte 0 is never saved over it.
+    SetUp();
+    Messages().Clear();
+    Exec("UPDATE ParameterMapDetails SET StartByte = 1 WHERE ParamId = 10");
+    Exec("DELETE FROM ParameterMapDetails WHERE ParamId <> 10");
+    const QStringList kept = testing_support::DumpTables(m_path);
+    auto embedded = Open<CSinglePec>(10, 1, false, 1, 1, 8, true);
+    embedded->m_edtStartByte->setText("0");
+    embedded->OnSave();
+    EXPECT_EQ(Messages().Count(), 1);
+    EXPECT_EQ(testing_support::DumpTables(m_path), kept);
+}
+
+TEST_F(PlainTypeEditorsTest, ASaveWhoseExchangeFailsWritesNothing)
+{
+    const struct {
+        const char *name;
+        int editor; // 0 SFP, 1 ASC, 2 BCD
+        int field;  // 0 start byte "a", 1 acronym of 26 characters
+    } cases[] = {
+        {"SFP letter in the start byte", 0, 0},
+        {"ASC acronym of 26", 1, 1},
+        {"BCD acronym of 26", 2, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Messages().Clear();
+        const QStringList before = testing_support::DumpTables(m_path);
+        std::unique_ptr<CTypeEditorFrame> dlg;
+        if (c.editor == 0)
+            dlg = Open<CSinglePec>(10, 0);
+        else if (c.editor == 1)
+            dlg = Open<CASCII>(11, 4);
+        else
+            dlg = Open<CBCD>(12, 6);
+        dlg->m_edtComment->setText("changed");
+        if (c.field == 0)
+            dlg->m_edtStartByte->setText("a");
+        else
+            dlg->m_edtAcronym->setText(QString(26, QLatin1Char('A')));
+        dlg->OnSave();
+        EXPECT_EQ(Messages().Count(), 1);
+        EXPECT_EQ(testing_support::DumpTables(m_path), before);
+        EXPECT_TRUE(dlg->m_btnSave->isEnabled());
+        EXPECT_EQ(dlg->m_bSaved, 0);
+        dlg->reject();
+        TearDown();
+    }
+}
+
+TEST_F(PlainTypeEditorsTest, AscLengthsPositionsAndTheDecimalMode)
+{
+    const struct {
+        const char *name;
+        int32_t param;
+        int byte, map, protocol, dataCount;
+        const char *startByte, *startBit, *length;
+        const char *message; // "" when saved
+    } cases[] = {
+        {"64 bits, the largest", 13, 0, 3, 1, 8, "0", "0", "64", ""},
+        {"72 on 1H of 9 bytes", 13, 0, 3, 3, 9, "0", "7", "72", "Length should be a multiple of 8 bits."},
+        {"12 bits", 13, 0, 3, 1, 8, "0", "0", "12", "Length should be a multiple of 8 bits."},
+        {"overlap", 11, 4, 1, 1, 8, "3", "0", "16", "Parameter can not be overlapped."},
+        {"data count 2 at byte 1, 8 bits", 13, 0, 3, 1, 2, "1", "0", "8", ""},
+        {"data count 2 at byte 1, 16 bits", 13, 0, 3, 1, 2, "1", "0", "16", "Parameter length exceeds the Data Count."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Messages().Clear();
+        const QStringList delimited = Rows("SELECT * FROM TypeAsciiDelimited");
+        auto dlg = Open<CASCII>(c.param, c.byte, false, c.map, c.protocol, c.dataCount);
+        dlg->m_edtStartByte->setText(QLatin1String(c.startByte));
+        dlg->m_edtStartBit->setText(QLatin1String(c.startBit));
+        dlg->m_edtLength->setText(QLatin1String(c.length));
+        dlg->OnSave();
+        EXPECT_EQ(Messages().LastText(), QLatin1String(c.message));
+        if (*c.message == 0) {
+            EXPECT_EQ(dlg->m_bSaved, 1);
+            const std::string sql = "SELECT LengthInBits FROM Parameters WHERE ParamId = " + std::to_string(c.param);
+            EXPECT_EQ(Rows(sql.c_str()), QStringList{QLatin1String(c.length)});
+        }
+        EXPECT_EQ(Rows("SELECT * FROM TypeAsciiDelimited"), delimited);
+        dlg->reject();
+        TearDown();
+    }
+}
+
+TEST_F(PlainTypeEditorsTest, AscLeaveRules)
+{
+    const struct {
+        const char *name;
+        int order, protocol, dataCount;
+        int field; // 0 start bit, 1 length
+        const char *text;
+        QList<unsigned> messages;
+        const char *after;
+    } cases[] = {
+        {"length 12", 2, 1, 8, 1, "12", {63122}, "8"},
+        {"length 0 on CAN", 2, 1, 8, 1, "0", {63140}, "8"},
+        {"length 72 on 1H of 9", 1, 3, 9, 1, "72", {}, "72"},
+        {"length empty", 2, 1, 8, 1, "", {63141}, "8"},
+        {"start bit 8 ascending", 2, 1, 8, 0, "8", {63135}, "0"},
+        {"start bit 8 descending", 1, 1, 8, 0, "8", {63135}, "7"},
+        {"start bit 8 no numbering", 0, 1, 8, 0, "8", {63135}, "8"},
+        {"start bit empty", 2, 1, 8, 0, "", {63137}, "0"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Messages().Clear();
+        TheApp().m_anDbByteOrder[kSlot] = uint32_t(c.order);
+        auto dlg = Open<CASCII>(13, 0, true, 3, c.protocol, c.dataCount);
+        QLineEdit *field = c.field == 0 ? dlg->m_edtStartBit : dlg->m_edtLength;
+        Leave(field, c.text, dlg->m_edtComment);
+        EXPECT_EQ(Messages().Ids(), c.messages);
+        EXPECT_EQ(field->text(), QLatin1String(c.after));
+        dlg->reject();
+    }
+}
+
+TEST_F(PlainTypeEditorsTest, DecimalEntryIsPutBackHoweverTheDialogCloses)
+{
+    const struct {
+        const char *name;
+        std::function<void(CTypeEditorFrame &)> close;
+        int result;
+    } cases[] = {
+        {"Escape", [](CTypeEditorFrame &d) { QTest::keyClick(&d, Qt::Key_Escape); }, 2},
+        {"OK", [](CTypeEditorFrame &d) { d.OnOk(); }, 0},
+        {"the close box", [](CTypeEditorFrame &d) { d.close(); }, 0},
+    };
+    for (int editor = 0; editor < 2; ++editor)
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(editor == 0 ? "ASC " : "BCD ") + c.name);
+            g_bHexEntryMode = 1;
+            std::unique_ptr<CTypeEditorFrame> dlg;
+            if (editor == 0)
+                dlg = Open<CASCII>(11, 4, true);
+            else
+                dlg = Open<CBCD>(12, 6, true);
+            EXPECT_EQ(g_bHexEntryMode, 0u);
+            c.close(*dlg);
+            EXPECT_FALSE(dlg->isVisible());
+            EXPECT_EQ(dlg->result(), c.result);
+            EXPECT_EQ(g_bHexEntryMode, 1u);
+        }
+    // The ASC question has its own text.
+    auto asc = Open<CASCII>(11, 4, true);
+    asc->m_edtComment->setText("x");
+    Messages().QueueAnswer(platform::AnswerCancel);
+    asc->OnOk();
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63125});
+    EXPECT_TRUE(asc->isVisible());
+    asc->reject();
+}
+
+TEST_F(PlainTypeEditorsTest, BcdLengthsAndTheOrderOfItsChecks)
+{
+    const struct {
+        const char *name;
+        const char *startByte, *length, *name_;
+        const char *message; // "" when saved
+        bool lengthFocus;
+    } cases[] = {
+        {"8", "6", "8", "Code", "", false},
+        {"12", "6", "12", "Code", "", false},
+        {"16", "6", "16", "Code", "", false},
+        {"20", "4", "20", "Code", "Signal can not be overlapped.", false},
+        {"32 at byte 0 of its own", "0", "32", "Code", "Signal can not be overlapped.", false},
+        {"7", "6", "7", "Code", "Length in Bits cannot be greater than 32 and less than 8.", true},
+        {"33", "6", "33", "Code", "Length in Bits cannot be greater than 32 and less than 8.", true},
+        {"10 after the name check", "6", "10", "", "Enter the Signal Name.", false},
+        {"10", "6", "10", "Code", "Length should be a multiple of 4 bits.", false},
+        {"30 after the position check", "6", "30", "Code", "Signal length exceeds the Data Count.", false},
+        {"empty length", "6", "", "Code", "You have not entered Length in bits.", true},
+        {"empty start byte", "", "8", "Code", "Enter Start Byte.", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Messages().Clear();
+        auto dlg = Open<CBCD>(12, 6, true);
+        dlg->m_edtComment->setFocus();
+        dlg->m_edtStartByte->setText(QLatin1String(c.startByte));
+        dlg->m_edtLength->setText(QLatin1String(c.length));
+        dlg->m_edtName->setText(QLatin1String(c.name_));
+        dlg->m_edtComment->setFocus();
+        dlg->OnSave();
+        EXPECT_EQ(Messages().LastText(), QLatin1String(c.message));
+        if (*c.message == 0) {
+            EXPECT_EQ(Rows("SELECT LengthInBits FROM Parameters WHERE ParamId = 12"), QStringList{QLatin1String(c.length)});
+        } else {
+            EXPECT_EQ(Rows("SELECT LengthInBits FROM Parameters WHERE ParamId = 12"), QStringList{"8"});
+        }
+        if (c.lengthFocus) {
+            EXPECT_TRUE(dlg->m_edtLength->hasFocus());
+        }
+        if (QLatin1String(c.name) == QLatin1String("empty length")) {
+            EXPECT_EQ(dlg->m_edtLength->text(), "8");
+        }
+        dlg->reject();
+        TearDown();
+    }
+}
+
+} // namespace
