@@ -283,7 +283,8 @@ TEST_F(DiagSetupSwitchTest, AddressEntriesGiveTheIdentifierTexts)
         Open(dlg);
         PickChannel(dlg, QStringLiteral("Channel 2"));
         const QStringList all = {"7E0 - F0", "7E1 - F1", "7E2 - F2", "7E3 - F3", "7E4 - F4"};
-        EXPECT_EQ(diag->m_aIdTextLists[5], mode == 0 ? all : QStringList({"7E4 - F4"}));
+        // GMLAN mode also refills the functional list, which lists the disabled "CAN - STD" entry too.
+        EXPECT_EQ(diag->m_aIdTextLists[5], mode == 0 ? all + QStringList({"7D0 - Off"}) : QStringList({"7E4 - F4"}));
         EXPECT_EQ(diag->m_aIdTextLists[3], QStringList({"7E9 - Resp"}));
         dlg.close();
     }
@@ -318,8 +319,8 @@ TEST_F(DiagSetupSwitchTest, ProtocolSwitchLimitsAndEnabledControls)
         bool usdt, uudt, advPhys, advFunc, functional;
         bool only7DF;
     } cases[] = {
-        {1, "CAN - STD", 0, 3, true, false, false, false, true, false},
-        {1, "CAN - EXT", 0, 8, false, false, true, true, true, false},
+        {1, "CAN - STD", 0, 3, true, false, false, false, true, true},  // the refill offers "7DF" alone
+        {1, "CAN - EXT", 0, 8, false, false, false, true, true, false}, // no physical selection at the refill
         {0, "CAN - STD", 0, 3, false, false, false, false, false, true},
         {0, "CAN - STD", 8, 3, false, false, false, false, false, true},
         {0, "CAN - STD", 9, 3, false, false, false, false, true, false},
