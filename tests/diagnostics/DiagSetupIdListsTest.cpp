@@ -300,6 +300,7 @@ TEST_F(DiagSetupIdListsTest, ANewProtocolStartsFromTheSelectionsWithTheGmlanDefa
     for (QComboBox *c : {static_cast<QComboBox *>(dlg.m_cbFunctionalId), static_cast<QComboBox *>(dlg.m_cbPhysicalId),
                          static_cast<QComboBox *>(dlg.m_cbUsdtRespId), static_cast<QComboBox *>(dlg.m_cbUudtRespId)})
         c->clear();
+    diag->m_nCurPhysId = 0x111; // the seed reads the physical list
     dlg.m_cbFunctionalId->addItem(QStringLiteral("7DF"));
     dlg.m_cbPhysicalId->addItem(QStringLiteral("7E0"));
     dlg.m_cbUsdtRespId->addItem(QStringLiteral("7E8"));
@@ -656,6 +657,63 @@ TEST_F(DiagSetupIdListsTest, TheContextMenuNamesOnlyTheFourKinds)
         QApplication::sendEvent(dlg.m_cbPhysicalId, &menu);
         EXPECT_EQ(diag->m_nIdComboKind, kind >= 1 && kind <= 4 ? kind : 3u) << kind;
     }
+    dlg.close();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DiagSetupIdListsTest, TheRefreshCapturesAndShowsTheChannelsSet)
+{
+    // ISO 14229 / OBD mode keeps the set in step with the physical selection and shows the set's identifier.
+    {
+        diag->m_nProtocolMode = 1;
+        diag->m_strDiagProtocol = QStringLiteral("CAN - STD");
+        CDiagSetupDlg dlg;
+        Open(dlg);
+        dlg.m_lbServices->setCurrentRow(3); // service 04 takes the ISO 14229 rule here
+        DiagChannelIdNode *node = diag->m_apChannelIdNodes[1];
+        DiagProtocolIdSet *set = diag->FindProtocolIdSet(node, QStringLiteral("CAN - STD"));
+        ASSERT_NE(set, nullptr);
+        Select(dlg.m_cbPhysicalId, QStringLiteral("7E5"));
+        dlg.RefreshIdLists(node);
+        EXPECT_EQ(set->physicalId, 0x7E5u);
+        EXPECT_EQ(dlg.m_cbUsdtRespId->count(), 8); // the response list is not derived in this mode
+        dlg.m_cbPhysicalId->setCurrentIndex(-1);
+        diag->m_nCurPhysId = 0x7E6;
+        dlg.RefreshIdLists(node);
+        EXPECT_EQ(set->physicalId, 0x7E6u);
+        EXPECT_EQ(dlg.m_cbPhysicalId->currentText(), QStringLiteral("7E6"));
+        // Without a protocol selection a saving refresh keeps the protocol it saved for.
+        dlg.m_cbProtocol->setCurrentIndex(-1);
+        dlg.m_bIdSelectionChanged = 1;
+        dlg.RefreshIdLists(node);
+        EXPECT_EQ(dlg.m_strProtocolAtInit, QStringLiteral("CAN - STD"));
+        dlg.close();
+    }
+    // GMLAN mode: an OBD row selects the set's physical identifier; a GMLAN service enables the list.
+    diag_test::InstallTestSetupPages();
+    diag->m_nProtocolMode = 0;
+    diag->m_strDiagProtocol = QStringLiteral("CAN - STD");
+    CDiagSetupDlg dlg;
+    Open(dlg);
+    DiagChannelIdNode *node = diag->m_apChannelIdNodes[1];
+    DiagProtocolIdSet *set = diag->FindProtocolIdSet(node, QStringLiteral("CAN - STD"));
+    ASSERT_NE(set, nullptr);
+    set->physicalId = 0x7E4;
+    dlg.RefreshIdLists(node);
+    EXPECT_EQ(dlg.m_cbPhysicalId->currentText(), QStringLiteral("7E4"));
+    dlg.m_lbServices->setCurrentRow(10);
+    dlg.m_cbPhysicalId->setEnabled(false);
+    dlg.RefreshIdLists(node);
+    EXPECT_TRUE(dlg.m_cbPhysicalId->isEnabled());
+    // The second search is for three digits.
+    dlg.m_cbPhysicalId->clear();
+    dlg.m_cbPhysicalId->addItems({"010 - A", "043 - Low"});
+    set->physicalId = 0x43;
+    dlg.RefreshIdLists(node);
+    EXPECT_EQ(dlg.m_cbPhysicalId->currentText(), QStringLiteral("043 - Low"));
     dlg.close();
 }
 
