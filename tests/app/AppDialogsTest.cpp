@@ -78,7 +78,8 @@ TEST_F(AppDialogsTest, EveryCommandRunsItsOwnDialogAfterStartUp)
         int diagFrameMode; // g_bDiagFrameMode after the command, -1 untouched
     } cases[] = {
         {"trigger", [&] { app.OnTriggerConfiguration(); }, "CMultiTrigConfig", "Trigger Configuration", -1},
-        {"diag setup", [&] { app.OnSetupDiagnosticConfiguration(); }, "CDiagSetupDlg", "Setup Diagnostic Configuration",
+        {"diag setup", [&] { app.OnSetupDiagnosticConfiguration(); }, "CDiagSetupDlg",
+         "Setup Diagnostic Configuration - [DB = None] : 01 - Request current powertrain diagnostic data",
          -1},
         {"program blocks", [&] { app.OnProgramBlocks(); }, "CPgmBlock", "Program Blocks", -1},
         {"associate", [&] { app.OnDatabaseEditor(32771); }, "CAssociateDatabase", "Associate Database(s)", -1},
