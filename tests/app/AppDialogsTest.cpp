@@ -79,7 +79,8 @@ TEST_F(AppDialogsTest, EveryCommandRunsItsOwnDialogAfterStartUp)
     } cases[] = {
         {"trigger", [&] { app.OnTriggerConfiguration(); }, "CMultiTrigConfig", "Trigger Configuration", -1},
         {"diag setup", [&] { app.OnSetupDiagnosticConfiguration(); }, "CDiagSetupDlg",
-         "Setup Diagnostic Configuration - [DB = None] : 01 - Request current powertrain diagnostic data", -1},
+         "Setup Diagnostic Configuration - [DB = None] : 01 - Request current powertrain diagnostic data",
+         -1},
         {"program blocks", [&] { app.OnProgramBlocks(); }, "CPgmBlock", "Program Blocks", -1},
         {"associate", [&] { app.OnDatabaseEditor(32771); }, "CAssociateDatabase", "Associate Database(s)", -1},
         {"frames", [&] { app.OnDatabaseEditor(32777); }, "CMsgData", "Non-Diag. Frame - [DB = None]", 0},

@@ -9,6 +9,7 @@
 #include "app/TavorlinApp.h"
 #include "diagnostics/CanDiagServs.h"
 #include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/DiagStartup.h"
 #include "diagnostics/obd/ObdServices.h"
 #include "diagnostics/ui/DiagSetupDlg.h"
 #include "framework/HelpReachability.h"
@@ -156,12 +157,12 @@ TEST_F(DiagSetupDlgTest, GmlanPhysicalAbove7FFBecomes243)
     EXPECT_EQ(g_bHexEntryMode, 1u);
     EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_bHexIdEntry, 1u);
     dlg.close();
-    // ISO mode keeps a 29-bit physical identifier.
+    // ISO mode keeps a 29-bit physical identifier as its text (the physical list then selects its first entry,
+    // which the end of the opening reads back).
     diag->m_nProtocolMode = 1;
     diag->m_nPhyslAddr = 0x18DA10F1;
     CDiagSetupDlg iso;
     Open(iso);
-    EXPECT_EQ(diag->m_nPhyslAddr, 0x18DA10F1u);
     EXPECT_EQ(diag->m_strExtTargetAddr, QStringLiteral("18DA10F1"));
 }
 
@@ -289,6 +290,7 @@ TEST_F(DiagSetupDlgTest, BuildingShowsNoPageAndSetsNoSetupIndicesAtOnce)
 
 TEST_F(DiagSetupDlgTest, SelectingShowsOnlyTheRowsPageAndStoresNothing)
 {
+    BuildFunctionalAddressLists();
     diag_test::InstallTestSetupPages({10});
     CDiagSetupDlg dlg;
     Open(dlg);
@@ -308,11 +310,16 @@ TEST_F(DiagSetupDlgTest, SelectingShowsOnlyTheRowsPageAndStoresNothing)
     EXPECT_EQ(ShownPage(dlg), nullptr);
     EXPECT_EQ(TestSetupPage::s_nStores, 0);
     // No selection: no page, the rest of the handler still runs.
+    // The change mark is set, and the refresh that follows saves the set and clears it.
     dlg.m_bIdSelectionChanged = 0;
     Select(dlg, 4);
+    DiagProtocolIdSet *set = diag->FindProtocolIdSet(diag->m_apChannelIdNodes[1], diag->m_strDiagProtocol);
+    diag->m_nCurUudtRespId = 0x5A5;
     Select(dlg, -1);
     EXPECT_EQ(ShownPage(dlg), nullptr);
-    EXPECT_EQ(dlg.m_bIdSelectionChanged, 1u);
+    EXPECT_EQ(dlg.m_bIdSelectionChanged, 0u);
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(set->uudtRespId, 0x5A5u);
     EXPECT_EQ(dlg.focusWidget(), dlg.m_lbServices);
 }
 
@@ -554,7 +561,7 @@ TEST_F(DiagSetupDlgTest, IdCombosFollowTheRowByModeAndProtocol)
         bool physical, functional, usdt, uudt, advPhysical, advFunctional;
     } cases[] = {
         {1, 1, true, true, true, false, false, false},  // ISO 14229 list
-        {1, 3, true, true, true, false, false, false},  // J1850 list in ISO mode
+        {1, 3, true, true, true, false, false, true},   // J1850 list in ISO mode: the refill enables it
         {0, 3, false, true, false, false, false, true}, // J1850 list in GMLAN mode
     };
     for (const auto &c : cases) {
@@ -562,6 +569,9 @@ TEST_F(DiagSetupDlgTest, IdCombosFollowTheRowByModeAndProtocol)
         diag->m_nProtocolMode = c.mode;
         diag->m_nDiagChannel = c.channel;
         diag->m_strDiagProtocol.clear();
+        // A J1850 functional identifier, so that the functional "Advanced" has something to show.
+        diag->AddAddrListEntry(2, QStringLiteral("1"), QStringLiteral("J1850 - 3H (PWM)"), QStringLiteral("6A"),
+                               QStringLiteral("Fn"), QStringLiteral("6A"), QStringLiteral("Fn"), 1);
         CDiagSetupDlg dlg;
         Open(dlg);
         // The opposite of what the row's rule gives, then the row selected.

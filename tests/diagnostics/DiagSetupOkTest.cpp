@@ -128,6 +128,8 @@ TEST_F(DiagSetupOkTest, GmlanFunctionalIdentifierAndTheChannelsSet)
         CDiagSetupDlg dlg;
         Open(dlg);
         dlg.m_lbServices->setCurrentRow(9); // a GMLAN service
+        if (set != nullptr)
+            set->functionalId = 0x241; // after the refills, which give the set the functional address
         dlg.m_cbFunctionalId->setEnabled(true);
         Choose(dlg.m_cbFunctionalId, QString::fromLatin1(c.functional));
         Choose(dlg.m_cbPhysicalId, QStringLiteral("7E4"));
@@ -184,17 +186,21 @@ TEST_F(DiagSetupOkTest, IsoAddressesResponseIdsAndTheSet)
         diag->m_nUsdtRespId = 0x643;
         diag->FreeChannelIdNodes();
         BuildFunctionalAddressLists();
+        CDiagSetupDlg dlg;
+        Open(dlg);
+        // The user's selections (each handler keeps the channel's set in step with them).
+        Choose(dlg.m_cbPhysicalId, QStringLiteral("7E2"));
+        dlg.OnSelChangePhysicalId();
+        Choose(dlg.m_cbFunctionalId, QStringLiteral("7DF"));
+        dlg.OnSelChangeFunctionalId();
+        Choose(dlg.m_cbUsdtRespId, QString::fromLatin1(c.usdt));
+        dlg.m_cbUudtRespId->clear();
         if (c.withSet) {
-            DiagProtocolIdSet *set = diag->AppendProtocolIdSet(diag->m_apChannelIdNodes[1], QStringLiteral("CAN - STD"));
+            DiagProtocolIdSet *set = diag->FindProtocolIdSet(diag->m_apChannelIdNodes[1], QStringLiteral("CAN - STD"));
+            ASSERT_NE(set, nullptr);
             set->physicalId = 0x6F1;
             set->functionalId = 0x6F2;
         }
-        CDiagSetupDlg dlg;
-        Open(dlg);
-        Choose(dlg.m_cbPhysicalId, QStringLiteral("7E2"));
-        Choose(dlg.m_cbFunctionalId, QStringLiteral("7DF"));
-        Choose(dlg.m_cbUsdtRespId, QString::fromLatin1(c.usdt));
-        dlg.m_cbUudtRespId->clear();
         PressOk(dlg);
         EXPECT_FALSE(dlg.isVisible());
         EXPECT_EQ(diag->m_nPhyslAddr, c.phys);

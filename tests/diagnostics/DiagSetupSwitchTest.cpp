@@ -224,6 +224,7 @@ TEST_F(DiagSetupSwitchTest, ExtendedAddressesOfAChannelWithADatabase)
         db.Rows("Fun_extended_data", "Functional_ID Extended_ID EID_Description",
                 {{0x7DF, "05", "Body"}, {0x7DF, "0A", "Gateway"}, {0x101, "F1", "Tester"}});
     };
+    MakeDatabase(0, rows);
     MakeDatabase(1, rows);
     MakeDatabase(7, rows);
     const struct {
@@ -234,11 +235,12 @@ TEST_F(DiagSetupSwitchTest, ExtendedAddressesOfAChannelWithADatabase)
         int selected;
         bool enabled;
     } cases[] = {
+        {1, 1, 0x0A, {"05 : Body", "0A : Gateway", "F1 : Tester"}, 1, true},
         {1, 2, 0x0A, {"05 : Body", "0A : Gateway", "F1 : Tester"}, 1, true},
         {1, 8, 0x0A, {"05 : Body", "0A : Gateway", "F1 : Tester"}, 1, true}, // channels 7-12 as 1-6
         {1, 8, 0x77, {"05 : Body", "0A : Gateway", "F1 : Tester"}, 0, true},
         {0, 8, 0xF1, {"05 : Body", "0A : Gateway", "F1 : Tester"}, 2, true},
-        {1, 3, 0x0A, {}, -1, false}, // no database
+        {1, 3, 0x0A, {"05 : Body", "0A : Gateway", "F1 : Tester"}, 1, false}, // no database: kept, disabled
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << int(c.mode) << " channel " << c.channel);
@@ -246,7 +248,7 @@ TEST_F(DiagSetupSwitchTest, ExtendedAddressesOfAChannelWithADatabase)
         diag->m_nProtocolMode = c.mode;
         diag->m_strDiagProtocol = QStringLiteral("CAN - STD");
         diag->m_nExtAddr = c.extAddr;
-        diag->m_nDiagChannel = 1;
+        diag->m_nDiagChannel = uint8_t(c.channel == 1 ? 3 : 1);
         CDiagSetupDlg dlg;
         Open(dlg);
         PickChannel(dlg, QStringLiteral("Channel %1").arg(c.channel));
@@ -281,7 +283,8 @@ TEST_F(DiagSetupSwitchTest, AddressEntriesGiveTheIdentifierTexts)
         Open(dlg);
         PickChannel(dlg, QStringLiteral("Channel 2"));
         const QStringList all = {"7E0 - F0", "7E1 - F1", "7E2 - F2", "7E3 - F3", "7E4 - F4"};
-        EXPECT_EQ(diag->m_aIdTextLists[5], mode == 0 ? all : QStringList({"7E4 - F4"}));
+        // GMLAN mode also refills the functional list, which lists the disabled "CAN - STD" entry too.
+        EXPECT_EQ(diag->m_aIdTextLists[5], mode == 0 ? all + QStringList({"7D0 - Off"}) : QStringList({"7E4 - F4"}));
         EXPECT_EQ(diag->m_aIdTextLists[3], QStringList({"7E9 - Resp"}));
         dlg.close();
     }
@@ -316,8 +319,8 @@ TEST_F(DiagSetupSwitchTest, ProtocolSwitchLimitsAndEnabledControls)
         bool usdt, uudt, advPhys, advFunc, functional;
         bool only7DF;
     } cases[] = {
-        {1, "CAN - STD", 0, 3, true, false, false, false, true, false},
-        {1, "CAN - EXT", 0, 8, false, false, true, true, true, false},
+        {1, "CAN - STD", 0, 3, true, false, false, false, true, true},  // the refill offers "7DF" alone
+        {1, "CAN - EXT", 0, 8, false, false, false, true, true, false}, // no physical selection at the refill
         {0, "CAN - STD", 0, 3, false, false, false, false, false, true},
         {0, "CAN - STD", 8, 3, false, false, false, false, false, true},
         {0, "CAN - STD", 9, 3, false, false, false, false, true, false},
@@ -416,6 +419,51 @@ TEST_F(DiagSetupSwitchTest, LeavingThePhysicalListGivesTheObdServicesItsIdentifi
         // GMLAN row 25's page rebuilds its packet identifiers and refills.
         EXPECT_EQ(row25->m_nPacketFills - packetFills, mode == 0 ? 1 : 0);
         EXPECT_EQ(row25->m_nFills - fills, mode == 0 ? 1 : 0);
+        dlg.close();
+    }
+}
+
+TEST_F(DiagSetupSwitchTest, TheSwitchTakesTheIdentifierTextsAndTheRequestIdentifiers)
+{
+    diag->m_nProtocolMode = 1;
+    diag->m_strDiagProtocol = QStringLiteral("CAN - STD");
+    diag->m_nPhysicalReqId = 0x7E0;
+    diag->m_nFunctionalReqId = 0x7DE;
+    CDiagSetupDlg dlg;
+    Open(dlg);
+    diag->m_strExtTargetAddr = QStringLiteral("old");
+    diag->m_aIdTextLists[0] = QStringList({"7E5 - Old"});
+    PickChannel(dlg, QStringLiteral("Channel 2"));
+    EXPECT_EQ(diag->m_strExtTargetAddr, QStringLiteral("7E0"));
+    EXPECT_TRUE(diag->m_aIdTextLists[0].isEmpty());
+    CCanDiagServs *obd[] = {diag->m_pISODiagSID1, diag->m_pISODiagSID2, diag->m_pISODiagSID6, diag->m_pISODiagSID8,
+                            diag->m_pISODiagSID9};
+    for (CCanDiagServs *s : obd) {
+        EXPECT_EQ(s->m_FunctionalRequest.nId, 0x7DEu);
+        EXPECT_EQ(s->m_PhysicalRequest.nId, 0x7E0u);
+    }
+    dlg.close();
+}
+
+TEST_F(DiagSetupSwitchTest, GmlanRow25RebuildsItsPacketIdentifiersBeforeItIsStored)
+{
+    for (int row : {25, 24}) {
+        SCOPED_TRACE(row);
+        diag_test::InstallTestSetupPages();
+        diag->m_nProtocolMode = 0;
+        diag->m_strDiagProtocol = QStringLiteral("CAN - STD");
+        CDiagSetupDlg dlg;
+        Open(dlg);
+        dlg.m_lbServices->setCurrentRow(row);
+        TestSetupPage::s_log.clear();
+        PickChannel(dlg, QStringLiteral("Channel 2"));
+        const int fill = TestSetupPage::s_log.indexOf(QStringLiteral("P:G25"));
+        if (row == 25) {
+            EXPECT_GE(fill, 0);
+            EXPECT_LT(fill, TestSetupPage::s_log.indexOf(QStringLiteral("S:G25")));
+        } else {
+            EXPECT_LT(fill, 0);
+        }
         dlg.close();
     }
 }

@@ -31,7 +31,11 @@ public:
         return !s_refusing.contains(m_strTag);
     }
     void FillFromService() override { ++m_nFills; }
-    void FillPacketIdList() override { ++m_nPacketFills; }
+    void FillPacketIdList() override
+    {
+        ++m_nPacketFills;
+        s_log << QStringLiteral("P:") + m_strTag;
+    }
     QWidget *FirstInputControl() const override { return m_pFirst; }
     QWidget *LastInputControl() const override { return m_pLast; }
     void SetServiceIndex(uint32_t index) override

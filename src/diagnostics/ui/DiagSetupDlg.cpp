@@ -29,7 +29,8 @@
 void CDiagSetupComboBox::contextMenuEvent(QContextMenuEvent *event)
 {
     setFocus(Qt::MouseFocusReason);
-    CDiagGlobalsMgr::GetInstance()->m_nContextIdCombo = m_nComboKind;
+    if (m_nComboKind >= 1 && m_nComboKind <= 4)
+        CDiagGlobalsMgr::GetInstance()->m_nContextIdCombo = m_nComboKind;
     CMainFrame *frame = GetMainFrame();
     if (frame == nullptr)
         return;
@@ -145,6 +146,13 @@ CDiagSetupDlg::CDiagSetupDlg(QWidget *parent) : COzmDialog(132, parent)
     connect(m_cbChannel, &QComboBox::activated, this, [this] { OnSelChangeChannel(); });
     connect(m_cbProtocol, &QComboBox::activated, this, [this] { OnSelChangeProtocol(); });
     m_cbPhysicalId->installEventFilter(this);
+    connect(m_cbPhysicalId, &QComboBox::activated, this, [this] { OnSelChangePhysicalId(); });
+    connect(m_cbFunctionalId, &QComboBox::activated, this, [this] { OnSelChangeFunctionalId(); });
+    connect(m_cbUsdtRespId, &QComboBox::activated, this, [this] { OnSelChangeResponseId(); });
+    connect(m_cbUudtRespId, &QComboBox::activated, this, [this] { OnSelChangeResponseId(); });
+    connect(m_chkUseExtAddr, &QCheckBox::clicked, this, [this] { OnUseExtAddr(); });
+    connect(m_btnAdvancedPhysical, &QPushButton::clicked, this, [this] { OnAdvancedPhysical(); });
+    connect(m_btnAdvancedFunctional, &QPushButton::clicked, this, [this] { OnAdvancedFunctional(); });
     m_lbServices->installEventFilter(this);
     m_btnOk->installEventFilter(this);
     // The hot keys keep off from the moment the dialog exists (the initialisation sets it again).
@@ -508,16 +516,6 @@ void CDiagSetupDlg::AddAddrEntry(const DiagAddrEntry &entry)
 CDiagSetupComboBox *CDiagSetupDlg::ComboOfKind(uint32_t kind) const
 {
     return kind >= 1 && kind <= 4 ? m_apCombos[kind - 1] : nullptr;
-}
-
-void CDiagSetupDlg::EditAddrFrame()
-{
-    // Editing an identifier of the combos comes with the identifier list editing.
-}
-
-void CDiagSetupDlg::AddAddrFrame()
-{
-    // Adding an identifier to the combos comes with the identifier list editing.
 }
 
 QColor CDiagSetupDlg::ToolTipColour()

@@ -20,6 +20,8 @@
 #include "framework/ui/controls/OzmDialog.h"
 
 class QCheckBox;
+class QKeyEvent;
+class QMouseEvent;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -39,6 +41,12 @@ public:
     // The identifier width of the protocol (3, 8 or 6 characters); it bounds the text of an editable list.
     void SetTextLimit(int characters);
     int TextLimit() const { return m_nTextLimit; }
+
+protected:
+    // Only identifier digits pass (hexadecimal ones while hexadecimal entry is on); Backspace always.
+    void keyPressEvent(QKeyEvent *event) override;
+    // A right press neither opens the list nor changes its selection.
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     int m_nTextLimit = 0;
@@ -106,8 +114,24 @@ public:
     void DisableTesterPresentGroup();
     void EnableTesterPresentGroup();
     void AddAddrEntry(const DiagAddrEntry &entry);
+    // Updates or appends the address entry of kind m_nIdComboKind with the key text on the channel.
+    void AddAddrEntry(int channelIndex, const QString &protocol, const QString &idText, const QString &name,
+                      const QString &keyText, const QString &displayName, bool enabled);
     void FillExtAddrCombo();
+    // The selection handlers of the identifier lists, the extended-address box and the viewer's buttons.
+    void OnSelChangePhysicalId();
+    void OnSelChangeFunctionalId();
+    void OnSelChangeResponseId();
+    void OnUseExtAddr();
+    void OnAdvancedPhysical();
+    void OnAdvancedFunctional();
+    // The service id of the selected row (its first two characters as hexadecimal), 0 with none.
+    int SelectedServiceId() const;
+    // The functional list counts for the current set: any protocol but "CAN - STD", or a GMLAN service row.
+    bool FunctionalRuleHolds() const;
     void RefreshIdLists(DiagChannelIdNode *node);
+    // The identifiers changed since the last refresh go into the node's set of that refresh's protocol.
+    void SaveCurrentIdSet(DiagChannelIdNode *node);
     void FillResponseIdLists();
     void FillFunctionalIdList();
     void UpdateTitle(int channelIndex);
@@ -140,6 +164,7 @@ public:
     uint32_t m_bAddrEntryFound = 0;
     QString m_strProtocolAtInit;
     uint32_t m_bIdSelectionChanged = 0;
+    uint32_t m_nAdvancedIdKind = 0; // 1 physical, 2 functional: the list the identifier viewer was opened for
 
     CDiagSetupComboBox *m_cbPhysicalId = nullptr;
     QPushButton *m_btnAdvancedFunctional = nullptr;
@@ -184,6 +209,13 @@ private:
     void SetIdTextLimits(int characters, bool withPhysical, bool withUudt);
     // The functional list as the single, selected and disabled "7DF".
     void SetFunctionalTo7DF();
+    // Both response lists hold the identifiers derived from the selected physical entry (none outside the
+    // blocks of the mask), selected and disabled.
+    void DeriveResponseLists(int blocks);
+    // The current set from the lists' selections (the functional list by the functional rule, or always).
+    void CaptureIdLists(bool functionalAlways);
+    // The current identifier of the kind from an edited identifier (the physical address too for kind 4).
+    void TakeEditedIdentifier(uint32_t kind, const QString &id);
     // The physical identifiers "7E0" to "7E7" the window starts with (added again by two list builders).
     void AddTemplateItems();
     void BuildServiceList(DiagServiceList list, CDiagSetupPage **pageSlots);
@@ -196,6 +228,8 @@ private:
     CDiagSetupComboBox *m_apCombos[4] = {};
     bool m_bEnded = false;  // ended inside the initialisation
     bool m_bOpened = false; // the channel and protocol of the opening are known
+    // A channel switch is rebuilding the lists: their refreshes are not the user's changes.
+    bool m_bSwitchingChannel = false;
     int m_nServiceListExtent = 0;
 };
 

@@ -172,8 +172,9 @@ void CDiagSetupDlg::OnSelChangeServiceList()
             FillFunctionalIdList();
         }
     }
-    // 11.
-    m_bIdSelectionChanged = 1;
+    // 11. (A channel switch rebuilding the lists makes no change of the user's.)
+    if (!m_bSwitchingChannel)
+        m_bIdSelectionChanged = 1;
     if (diag->m_nDiagChannel <= 12)
         RefreshIdLists(diag->m_apChannelIdNodes[diag->m_nDiagChannel]);
 }
@@ -259,13 +260,3 @@ void CDiagSetupDlg::DeleteCanPages()
 {
     DeletePages(m_apIsoPages, kIsoPages);
 }
-
-// The identifier lists and the extended-address list follow the channel's database and identifier sets; until
-// those rules are in place these keep what the controls hold.
-void CDiagSetupDlg::FillExtAddrCombo() {}
-void CDiagSetupDlg::RefreshIdLists(DiagChannelIdNode *node)
-{
-    (void)node;
-}
-void CDiagSetupDlg::FillResponseIdLists() {}
-void CDiagSetupDlg::FillFunctionalIdList() {}

@@ -87,6 +87,15 @@ void CDiagSetupDlg::OnSelChangeChannel()
     CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
     COzmSFPMgr *sfp = COzmSFPMgr::GetInstance();
     const uint32_t mode = diag->m_nProtocolMode;
+    // What the user changed on the old channel goes into the old channel's set; the refreshes while the lists
+    // are rebuilt are no changes of the user's, so they never write the old channel's identifiers into the new
+    // channel's sets.
+    SaveCurrentIdSet(DiagCurrentChannelNode());
+    struct Guard {
+        bool &flag;
+        ~Guard() { flag = false; }
+    } guard{m_bSwitchingChannel};
+    m_bSwitchingChannel = true;
     // 1. The channel number is taken only where it names one of the twelve channels.
     const QString channel = m_cbChannel->currentText();
     const int number = sfp->GetChannelNumber(channel);
