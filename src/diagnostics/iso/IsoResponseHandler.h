@@ -31,6 +31,10 @@ struct IsoResponseRules {
     bool extFirstFrameGivesFcId = true;
     // On 11-bit identifiers a positive first frame of a functional answer names the responder.
     bool stdFirstFrameNamesResponder = true;
+    // A second positive response service byte (-1 none), taken alone.
+    int alternativeRsid = -1;
+    // No answer ends the request's wait: it waits until the next request is registered.
+    bool waitsUntilNextRequest = false;
 };
 
 namespace isoresp {

@@ -209,6 +209,9 @@ CISODiagSID2A::CISODiagSID2A()
                        isokeys::Number("ResponceType", DiagKeyFormat::Dec, DiagKeyFormat::Hex, "1")})
 {
     m_byResponseType = uint8_t(V("ResponceType"));
+    uint32_t pid = 0;
+    platform::ScanHexX(T("PeriodicRecordDataId").trimmed(), &pid);
+    m_byIniPid = uint8_t(pid);
     RebuildRequest();
 }
 
@@ -605,19 +608,37 @@ CISODiagSID85::CISODiagSID85()
 
 CISODiagSID86::CISODiagSID86()
     : CIsoDiagService({0x86, "ISOResponceOnEvent", "ISOResponceOnEvent", true, "Response On Event", nullptr, false,
-                       "ISO86-StorageState", 63218, 63218},
+                       nullptr, 87, 87},
                       {isokeys::TesterPresent(),
                        isokeys::Number("StorageState", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
                        isokeys::Number("ParameterDefinition", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"),
                        isokeys::Number("EventWindowTime", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "02"),
                        isokeys::Record("EventTypeRecord", ""), isokeys::Record("ServiceToRespondToRecord", "")})
 {
+    const platform::PrivateProfile ini(DiagIniPath(CDiagGlobalsMgr::GetInstance()->m_strIsoDiagConfig1Ini));
+    for (int k = 0; k <= 0xFF; ++k) {
+        const struct {
+            const char *section;
+            const char *keyForm;
+            QStringList *list;
+        } lists[] = {{"ISO86-StorageState", "%X", &m_astrStorageStates},
+                     {"ISO86-ParameterDefinition", "%02X", &m_astrParameterDefinitions},
+                     {"ISO86-EventWindowTime", "%02X", &m_astrEventWindowTimes}};
+        for (const auto &l : lists) {
+            const QString line =
+                diagtext::ReadText(ini, QString::fromLatin1(l.section), QString::asprintf(l.keyForm, k), "0");
+            if (line != QLatin1String("0"))
+                *l.list << line;
+        }
+    }
+    m_astrSubFunctions = m_astrStorageStates;
     RebuildRequest();
 }
 
 std::vector<uint8_t> CISODiagSID86::BuildParameters() const
 {
-    std::vector<uint8_t> out{uint8_t(((V("StorageState") & 1) << 6) | (V("ParameterDefinition") & 0x3F)),
+    // Any storage state but 0 stores the event (bit 6); bit 7 stays clear.
+    std::vector<uint8_t> out{uint8_t((V("StorageState") != 0 ? 0x40 : 0) | (V("ParameterDefinition") & 0x3F)),
                              uint8_t(V("EventWindowTime"))};
     if (!m_bRecordsInRequest)
         return out;

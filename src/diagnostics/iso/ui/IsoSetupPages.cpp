@@ -1,7 +1,9 @@
 #include "diagnostics/iso/ui/IsoSetupPages.h"
 
 #include "diagnostics/iso/ui/IsoDtcPages.h"
+#include "diagnostics/iso/ui/IsoEventPage.h"
 #include "diagnostics/iso/ui/IsoMemoryPages.h"
+#include "diagnostics/iso/ui/IsoPeriodicPage.h"
 #include "diagnostics/iso/ui/IsoReadPages.h"
 #include "diagnostics/iso/ui/IsoTransferPages.h"
 
@@ -26,6 +28,7 @@ void RegisterIsoSetupPages()
         {"22 - ", Maker<CISODiagSID22DLG>()},
         {"23 - ", Maker<CISODiagSID23DLG>()},
         {"24 - ", Maker<CISODiagSID24DLG>()},
+        {"2A - ", Maker<CISODiagSID2ADLG>()},
         {"2F - ", Maker<CISODiagSID2FDLG>()},
         {"34 - ", Maker<CISODiagSID34DLG>()},
         {"35 - ", Maker<CISODiagSID35DLG>()},
@@ -33,6 +36,7 @@ void RegisterIsoSetupPages()
         {"37 - ", Maker<CISODiagSID37DLG>()},
         {"3D - ", Maker<CISODiagSID3DDLG>()},
         {"85 - ", Maker<CISODiagSID85DLG>()},
+        {"86 - ", Maker<CISODiagSID86DLG>()},
     };
     const QStringList texts = DiagServiceRowTexts(DiagServiceList::Iso);
     for (const IsoPageRow &p : pages)
