@@ -69,8 +69,8 @@ TEST_F(IsoPageShapeTest, ShiftTabAndTabLeaveThePageEscapeDoesNothingEnterRunsOk)
     struct Case {
         const char *row;
     };
-    const Case pages[] = {{"14 - "}, {"19 - "}, {"22 - "}, {"23 - "}, {"24 - "}, {"2F - "}, {"34 - "},
-                          {"35 - "}, {"36 - "}, {"37 - "}, {"3D - "}, {"85 - "}};
+    const Case pages[] = {{"14 - "}, {"19 - "}, {"22 - "}, {"23 - "}, {"24 - "}, {"2A - "}, {"2F - "},
+                          {"34 - "}, {"35 - "}, {"36 - "}, {"37 - "}, {"3D - "}, {"85 - "}, {"86 - "}};
     for (const Case c : pages) {
         auto *page = PageOf<CIsoSetupPage>(c.row);
         ASSERT_NE(page, nullptr) << c.row;
@@ -131,13 +131,14 @@ TEST_F(IsoPageShapeTest, ARefusedBoxIsFocusedWithTheOffendingCharactersSelected)
 
 TEST_F(IsoPageShapeTest, TheTesterPresentBoxShowsTheServiceAndSitsAtThePagesFoot)
 {
-    const char *rows[] = {"14 - ", "19 - ", "22 - ", "23 - ", "24 - ", "2F - ", "34 - ", "35 - ", "36 - ", "37 - ",
-                          "3D - ", "85 - "};
+    const char *rows[] = {"14 - ", "19 - ", "22 - ", "23 - ", "24 - ", "2A - ", "2F - ", "34 - ", "35 - ", "36 - ",
+                          "37 - ", "3D - ", "85 - ", "86 - "};
     for (uint32_t on : {1u, 0u}) {
         CIsoDiagService *services[] = {d->m_pISOClearDiagInfo, d->m_pISODiagSID19, d->m_pISODiagSID22,
                                        d->m_pISODiagSID23,     d->m_pISODiagSID24, d->m_pISODiagSID2F,
                                        d->m_pISODiagSID34,     d->m_pISODiagSID35, d->m_pISODiagSID36,
-                                       d->m_pISODiagSID37,     d->m_pISODiagSID3D, d->m_pISODiagSID85};
+                                       d->m_pISODiagSID37,     d->m_pISODiagSID3D, d->m_pISODiagSID85,
+                                       d->m_pISODiagSID2A,     d->m_pISODiagSID86};
         for (CIsoDiagService *s : services)
             s->m_bTesterPresent = on;
         dlg.reset();
@@ -171,8 +172,8 @@ TEST_F(IsoPageShapeTest, TheTesterPresentBoxShowsTheServiceAndSitsAtThePagesFoot
 TEST_F(IsoPageShapeTest, UntickedTesterPresentTurnsTheOptionOffAndLeavesTheRegistrationSlots)
 {
     // Each page's last control is its "&Send Tester Present" box.
-    for (const char *row : {"14 - ", "19 - ", "22 - ", "23 - ", "24 - ", "2F - ", "34 - ", "35 - ", "36 - ", "37 - ",
-                            "3D - ", "85 - "}) {
+    for (const char *row : {"14 - ", "19 - ", "22 - ", "23 - ", "24 - ", "2A - ", "2F - ", "34 - ", "35 - ", "36 - ",
+                            "37 - ", "3D - ", "85 - ", "86 - "}) {
         for (bool ticked : {false, true}) {
             for (uint32_t i = 0; i < CDiagGlobalsMgr::kUsdtChannelSlots; ++i)
                 d->m_abUsdtRegistered[i] = i % 2;
@@ -202,7 +203,8 @@ TEST_F(IsoPageShapeTest, PagesThatSetTheHexadecimalEntryModeThemselves)
         uint32_t after;
     };
     const Case cases[] = {{"14 - ", 1}, {"22 - ", 1}, {"36 - ", 1}, {"37 - ", 1}, {"19 - ", 0}, {"23 - ", 0},
-                          {"24 - ", 0}, {"2F - ", 0}, {"34 - ", 0}, {"35 - ", 0}, {"3D - ", 0}, {"85 - ", 0}};
+                          {"24 - ", 0}, {"2F - ", 0}, {"34 - ", 0}, {"35 - ", 0}, {"3D - ", 0}, {"85 - ", 0},
+                          {"2A - ", 0}, {"86 - ", 1}};
     const QStringList texts = DiagServiceRowTexts(DiagServiceList::Iso);
     for (const Case &c : cases) {
         for (int r = 0; r < texts.size(); ++r) {
