@@ -88,6 +88,9 @@ TEST_F(IsoPeriodicPageTest, TheResponseTypeButtonsArePairedByThePage)
     auto *page = PageOf<CISODiagSID2ADLG>("2A - ");
     EXPECT_TRUE(page->m_rbType1->isChecked());
     EXPECT_FALSE(page->m_rbType2->isChecked());
+    // Neither button is a tab stop.
+    EXPECT_EQ(page->m_rbType1->focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(page->m_rbType2->focusPolicy(), Qt::ClickFocus);
     page->m_rbType2->click();
     EXPECT_FALSE(page->m_rbType1->isChecked());
     EXPECT_TRUE(page->m_rbType2->isChecked());
@@ -181,6 +184,10 @@ TEST_F(IsoPeriodicAnswersTest, AMultiFrameMessageReceivedAgainKeepsItsRecordsAnd
     EXPECT_EQ(r[4], (Bytes{0x04, 0x6A, 0xE1, 0x55, 0x66}));
     EXPECT_EQ(n->pResponseFrames->pNext->bFlowControl, 1u);
     EXPECT_EQ(n->pResponseFramesTail->abData[2], 0xE1);
+    // The placed frames belong to a segmented message; the first frame keeps the transfer open.
+    for (const DiagFrameRecord *r = n->pResponseFrames; r != n->pResponseFramesTail; r = r->pNext)
+        EXPECT_EQ(r->bSingleFrame, 0u);
+    EXPECT_EQ(n->pResponseFramesTail->bSingleFrame, 1u);
     EXPECT_EQ(s->m_byUpdatingPid, 0xFF);
     EXPECT_EQ(s->m_byUpdateFramesLeft, 0u);
     // A message broken off by another leaves its remaining frames at the end, as they come.
@@ -191,6 +198,34 @@ TEST_F(IsoPeriodicAnswersTest, AMultiFrameMessageReceivedAgainKeepsItsRecordsAnd
     ASSERT_EQ(b.size(), 3u);
     EXPECT_EQ(b[1], (Bytes{0x04, 0x6A, 0xE1, 0x77, 0x88}));
     EXPECT_EQ(b[2], (Bytes{0x21, 4, 4, 4, 4, 4, 4, 4}));
+}
+
+TEST_F(IsoPeriodicAnswersTest, ASingleFrameNeverTakesTheRecordOfAnotherKind)
+{
+    Requested("E1", 1);
+    DiagRequestNode *n = Request(0x2A, 0x7DF, false);
+    Echo(0x7DF, {0x03, 0x2A, 0x01, 0xE1});
+    // A first frame from the lowest identifier of the range opens the transfer; its consecutive frame holds E1
+    // where a single frame holds its key.
+    Rx(d->m_nRespIdRangeFirst, {0x10, 0x0A, 0x6A, 0xE1, 1, 2, 3, 4});
+    EXPECT_EQ(n->bActive, 1u);
+    Rx(d->m_nRespIdRangeFirst, {0x21, 0x05, 0xE1, 0, 0, 0, 0, 0});
+    Rx(d->m_nRespIdRangeFirst, {0x04, 0x6A, 0xE1, 0x33, 0x44});
+    const std::vector<Bytes> r = Data(n->pResponseFrames);
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[1], (Bytes{0x21, 0x05, 0xE1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(r[2], (Bytes{0x04, 0x6A, 0xE1, 0x33, 0x44}));
+    // Every frame looked at gives 1; a null request 0.
+    uint8_t cf[] = {0x22, 0, 0, 0, 0, 0, 0, 0};
+    uint8_t sf[] = {0x04, 0x6A, 0xE1, 0x55, 0x66};
+    uint8_t fc[] = {0x30, 0, 0};
+    EXPECT_EQ(s->OnResponseFrame(n, 1, 0, 0x7E8, 5, sf, 0), 1u); // a new record
+    EXPECT_EQ(s->OnResponseFrame(n, 1, 0, 0x7E8, 5, sf, 0), 1u); // written over
+    EXPECT_EQ(s->OnResponseFrame(n, 1, 0, 0x7E8, 8, cf, 0), 1u);
+    EXPECT_EQ(s->OnResponseFrame(n, 1, 0, 0x700, 3, fc, 2), 1u); // not the expected flow control
+    DiagRequestNode *m = Request(0x2A);
+    EXPECT_EQ(s->OnResponseFrame(m, 1, 0, 0x7E8, 8, cf, 0), 1u); // no record yet
+    EXPECT_EQ(s->OnResponseFrame(nullptr, 1, 0, 0x7E8, 5, sf, 0), 0u);
 }
 
 TEST_F(IsoPeriodicAnswersTest, ALongMessageIsPlacedLikeAShortOne)

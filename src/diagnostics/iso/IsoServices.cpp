@@ -247,15 +247,20 @@ CISODiagSID2C::CISODiagSID2C()
 std::vector<uint8_t> CISODiagSID2C::BuildParameters() const
 {
     std::vector<uint8_t> out{m_bySubFunction};
-    Append(out, PairedHexBytes(T("DynamicallyDefinedDataId").left(4)));
+    // An identifier of fewer than four digits is zero-filled on the left ("1" is 00 01).
+    QString id = T("DynamicallyDefinedDataId").trimmed().left(4);
+    id = QString(4 - id.size(), QLatin1Char('0')) + id;
+    Append(out, PairedHexBytes(id));
     out.resize(3, 0);
-    if (m_bySubFunction == 0x01) {
+    // Bit 7 only suppresses the answer: the definition type is the low seven bits.
+    const uint8_t type = uint8_t(m_bySubFunction & 0x7F);
+    if (type == 0x01) {
         for (const DefineByIdRow &r : m_idRows) {
             Append(out, PairedHexBytes(r.strSourceDataId));
             out.push_back(r.byPosition);
             out.push_back(r.byMemorySize);
         }
-    } else if (m_bySubFunction == 0x02) {
+    } else if (type == 0x02) {
         const int a = int(V("SUB02_MemoryAddressLength") & 0x0F);
         const int sz = int(V("SUB02_MemorySizeLength") & 0x0F);
         out.push_back(uint8_t((sz << 4) | a));
