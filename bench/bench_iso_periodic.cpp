@@ -1,7 +1,8 @@
 // ReadDataByPeriodicIdentifier's answers on the receive road. BM_IsoPeriodicMessages: 10,000 periodic messages
 // of three identifiers (two single-frame, one of a first frame, the tester's flow control and two consecutive
 // frames) from two ECUs answering one functional request; every message writes over its record or chain, so the
-// record count stays at what one round needs (2 x (1 + 1 + 4) = 12).
+// record count stays at what one round needs: 2 x (1 + 1 + 3) = 10 (the answers begin with a single frame, so the
+// tester's flow control is no answer record).
 #include "BenchSupport.h"
 
 #include "app/AppSettings.h"
@@ -85,7 +86,7 @@ void BM_IsoPeriodicMessages(benchmark::State &state)
         }
         records = Count(n->pResponseFrames);
     }
-    if (records != 12)
+    if (records != 10)
         state.SkipWithError("the record count grew past one round");
     state.counters["records"] = double(records);
     state.SetItemsProcessed(int64_t(state.iterations()) * 10000);
