@@ -226,6 +226,12 @@ TEST_F(IsoPeriodicAnswersTest, ASingleFrameNeverTakesTheRecordOfAnotherKind)
     DiagRequestNode *m = Request(0x2A);
     EXPECT_EQ(s->OnResponseFrame(m, 1, 0, 0x7E8, 8, cf, 0), 1u); // no record yet
     EXPECT_EQ(s->OnResponseFrame(nullptr, 1, 0, 0x7E8, 5, sf, 0), 0u);
+    // A record too short to hold a key is no older copy of a message whose key is 00.
+    DiagRequestNode *k = Request(0x2A);
+    Echo(0x7E0, {0x03, 0x2A, 0x01, 0xE1});
+    Rx(0x7E8, {0x01, 0x6A});
+    Rx(0x7E8, {0x03, 0x6A, 0x00, 0x11});
+    EXPECT_EQ(Data(k->pResponseFrames), (std::vector<Bytes>{{0x01, 0x6A}, {0x03, 0x6A, 0x00, 0x11}}));
 }
 
 TEST_F(IsoPeriodicAnswersTest, ALongMessageIsPlacedLikeAShortOne)
