@@ -45,8 +45,12 @@ protected:
     static int VisibleBoxes(const CISODiagSID19DLG *page)
     {
         int n = 0;
-        for (const CNotifyEdit *b : page->m_aedParameter)
-            n += b->isVisibleTo(const_cast<CISODiagSID19DLG *>(page)) ? 1 : 0;
+        auto *p = const_cast<CISODiagSID19DLG *>(page);
+        for (int k = 0; k < 4; ++k) {
+            const bool box = page->m_aedParameter[k]->isVisibleTo(p);
+            EXPECT_EQ(page->m_astParameter[k]->isVisibleTo(p), box) << k; // each label with its box
+            n += box ? 1 : 0;
+        }
         return n;
     }
 };
@@ -121,9 +125,14 @@ TEST_F(IsoDtcPagesTest, ValuesOfAReportTypeStayOverAChangeAndReachTheServiceOnOk
     page->m_aedParameter[1]->setText(QStringLiteral("2A"));
     Choose(page, "02");
     EXPECT_EQ(page->m_aedParameter[0]->text(), QStringLiteral("0C"));
-    // A type beyond the sets shows no box.
+    // A type beyond the sets shows no box, also once the service holds its parameters.
     Choose(page, "11");
     EXPECT_EQ(VisibleBoxes(page), 0);
+    d->m_pISODiagSID19->m_bWithParameters = true;
+    Choose(page, "02");
+    Choose(page, "11");
+    EXPECT_EQ(VisibleBoxes(page), 0);
+    d->m_pISODiagSID19->m_bWithParameters = false;
     Choose(page, "02");
     // Cancel: the service and the next saved configuration keep the old values.
     dlg->reject();
@@ -249,6 +258,10 @@ TEST_F(IsoDtcPagesTest, SettingTypeOfTheListWithBitSevenForASuppressedAnswer)
     page->m_chkResponseRequired->setChecked(true);
     EXPECT_TRUE(page->StoreToService());
     EXPECT_EQ(s->m_bySubFunction, 0x02);
+    // Opened again, the page selects the line of the type, without its bit 7.
+    s->m_bySubFunction = 0x82;
+    dlg.reset();
+    EXPECT_EQ(PageOf<CISODiagSID85DLG>("85 - ")->m_cbSettingType->currentText(), QStringLiteral("02:Off"));
     // A configuration without the record key empties it.
     s->LoadConfig(Cfg("[ISOControlDTCSetting]\nDTCSettingType=2\n", "u.cfg"));
     EXPECT_EQ(s->m_abPhysReqBytes, (Bytes{0x85, 0x02}));
@@ -272,7 +285,11 @@ TEST_F(IsoDtcPagesTest, OptionRecordRefusals)
         testing_support::Messages().Clear();
         page->m_edOptionRecord->setPlainText(c.text);
         dlg->m_btnOk->setFocus();
+        d->m_nPhyslAddr = 0x7E3;
+        d->m_nFunctAddr = 0x7DE;
         EXPECT_EQ(page->StoreToService(), c.stored);
+        EXPECT_EQ(s->m_PhysicalRequest.nId, 0x7E3u);
+        EXPECT_EQ(s->m_FunctionalRequest.nId, 0x7DEu);
         EXPECT_EQ(testing_support::Messages().Count(), c.stored ? 0 : 1);
         if (!c.stored) {
             EXPECT_EQ(s->m_abPhysReqBytes, (Bytes{0x85, 0x01, 0x11}));

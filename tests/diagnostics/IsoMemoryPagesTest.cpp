@@ -177,7 +177,9 @@ TEST_F(IsoMemoryPagesTest, ARefusedTextLeavesWhatCameBefore)
     SetMemory(page, 2, 1, "56 78", "3");
     page->m_edMemorySize->setPlainText(QStringLiteral("3 "));
     page->m_chkTesterPresent->setChecked(true);
+    d->m_nPhyslAddr = 0x7E3;
     EXPECT_FALSE(page->StoreToService());
+    EXPECT_EQ(s->m_PhysicalRequest.nId, 0x7E3u); // the addressing was refreshed first
     EXPECT_EQ(testing_support::Messages().LastText(), QStringLiteral("Invalid data entry"));
     EXPECT_EQ(s->m_bTesterPresent, 1u);
     EXPECT_EQ(s->m_abPhysReqBytes, (Bytes{0x23, 0x12, 0x12, 0x00}));
@@ -290,10 +292,23 @@ TEST_F(IsoMemoryPagesTest, UploadTurnsTheTesterPresentOptionOffBeforeItsTextsDow
     for (const Case &c : cases) {
         d->m_bEnableTesterPresent = 1;
         auto *page = PageOf<CIsoTransferRequestPage>(c.row);
+        CIsoDiagService *s = c.row[1] == '4' ? static_cast<CIsoDiagService *>(d->m_pISODiagSID34)
+                                             : static_cast<CIsoDiagService *>(d->m_pISODiagSID35);
         page->m_chkTesterPresent->setChecked(false);
+        page->m_edDataFormatId->setText(QStringLiteral("0C"));
         SetMemory(page, 2, 2, c.address, c.size);
-        page->StoreToService();
+        d->m_nPhyslAddr = 0x7E3;
+        const bool stored = page->StoreToService();
         EXPECT_EQ(d->m_bEnableTesterPresent, c.optionAfter) << c.row << c.size << "/" << c.address;
+        EXPECT_EQ(s->m_PhysicalRequest.nId, 0x7E3u);
+        // Refused or not: the data format identifier and the identifier byte behind it are new.
+        EXPECT_EQ(s->m_abPhysReqBytes[1], 0x0C) << c.row;
+        EXPECT_EQ(s->m_abPhysReqBytes[2], 0x22) << c.row;
+        EXPECT_EQ(s->m_abFuncReqBytes[3], 0x22) << c.row;
+        if (!stored) {
+            EXPECT_EQ(s->m_abPhysReqBytes.size(), 5u) << c.row; // the lengths are old
+        }
+        d->m_nPhyslAddr = 0x243;
         dlg.reset();
     }
 }
@@ -315,7 +330,9 @@ TEST_F(IsoMemoryPagesTest, WriteMemoryRequestAndItsDataRecord)
     // A refused data record: the memory texts stay stored.
     SetMemory(page, 2, 1, "56 78", "05");
     page->m_edDataRecord->setPlainText(QStringLiteral("01 0"));
+    d->m_nPhyslAddr = 0x7E3;
     EXPECT_FALSE(page->StoreToService());
+    EXPECT_EQ(s->m_PhysicalRequest.nId, 0x7E3u);
     EXPECT_EQ(dlg->focusWidget(), page->m_edDataRecord);
     EXPECT_EQ(s->Settings().Find("MemoryAddress")->text, QStringLiteral("56 78"));
     EXPECT_EQ(s->Settings().Find("MemorySize")->text, QStringLiteral("05"));

@@ -6,6 +6,7 @@
 #include "diagnostics/iso/IsoHexText.h"
 #include "diagnostics/iso/ui/IsoReadPages.h"
 #include "framework/ui/controls/NotifyEdit.h"
+#include "framework/ui/controls/OzmDialog.h"
 #include "framework/ui/controls/Serv3BEdit.h"
 
 #include <QCheckBox>
@@ -68,9 +69,9 @@ TEST_F(IsoPageShapeTest, ShiftTabAndTabLeaveThePageEscapeDoesNothingEnterRunsOk)
     struct Case {
         const char *row;
     };
-    const Case pages[] = {{"14 - "}, {"19 - "}, {"22 - "}, {"23 - "}, {"24 - "}, {"2F - "}, {"34 - "},
-                          {"35 - "}, {"36 - "}, {"37 - "}, {"3D - "}, {"85 - "}, {"27 - "}, {"28 - "},
-                          {"2E - "}, {"31 - "}, {"83 - "}, {"84 - "}, {"87 - "}};
+    const Case pages[] = {{"14 - "}, {"19 - "}, {"22 - "}, {"23 - "}, {"24 - "}, {"2A - "}, {"2F - "},
+                          {"34 - "}, {"35 - "}, {"36 - "}, {"37 - "}, {"3D - "}, {"85 - "}, {"86 - "},
+                          {"27 - "}, {"28 - "}, {"2E - "}, {"31 - "}, {"83 - "}, {"84 - "}, {"87 - "}};
     for (const Case c : pages) {
         auto *page = PageOf<CIsoSetupPage>(c.row);
         ASSERT_NE(page, nullptr) << c.row;
@@ -129,11 +130,52 @@ TEST_F(IsoPageShapeTest, ARefusedBoxIsFocusedWithTheOffendingCharactersSelected)
     EXPECT_TRUE(dlg->isVisible());
 }
 
+TEST_F(IsoPageShapeTest, TheTesterPresentBoxShowsTheServiceAndSitsAtThePagesFoot)
+{
+    const char *rows[] = {"14 - ", "19 - ", "22 - ", "23 - ", "24 - ", "2A - ", "2F - ", "34 - ", "35 - ", "36 - ",
+                          "37 - ", "3D - ", "85 - ", "86 - "};
+    for (uint32_t on : {1u, 0u}) {
+        CIsoDiagService *services[] = {d->m_pISOClearDiagInfo, d->m_pISODiagSID19, d->m_pISODiagSID22,
+                                       d->m_pISODiagSID23,     d->m_pISODiagSID24, d->m_pISODiagSID2F,
+                                       d->m_pISODiagSID34,     d->m_pISODiagSID35, d->m_pISODiagSID36,
+                                       d->m_pISODiagSID37,     d->m_pISODiagSID3D, d->m_pISODiagSID85,
+                                       d->m_pISODiagSID2A,     d->m_pISODiagSID86};
+        for (CIsoDiagService *s : services)
+            s->m_bTesterPresent = on;
+        dlg.reset();
+        for (const char *row : rows) {
+            auto *page = PageOf<CIsoSetupPage>(row);
+            auto *box = qobject_cast<QCheckBox *>(page->LastInputControl());
+            ASSERT_NE(box, nullptr) << row;
+            EXPECT_EQ(box->isChecked(), on == 1u) << row;
+            // Placed in dialog units: below the page's middle, inside it, left-aligned.
+            EXPECT_GT(box->geometry().top(), page->height() / 2) << row;
+            EXPECT_LT(box->geometry().bottom(), page->height()) << row;
+            EXPECT_LT(box->geometry().left(), page->width() / 10) << row;
+            QWidget *first = page->FirstInputControl();
+            EXPECT_LT(first->geometry().top(), box->geometry().top()) << row;
+            // Made on its own, before the dialog's page stack sizes it, a page is 228 x 161 dialog units.
+            const QStringList texts = DiagServiceRowTexts(DiagServiceList::Iso);
+            for (int r = 0; r < texts.size(); ++r) {
+                if (!texts[r].startsWith(QLatin1String(row)))
+                    continue;
+                std::unique_ptr<CDiagSetupPage> alone(DiagSetupPageMakerOf(DiagServiceList::Iso, r)());
+                const QSize units = framework::DialogBaseUnitsOfFont(alone->font());
+                EXPECT_EQ(alone->size(), QSize(framework::DluToPixel(228, units.width(), 4),
+                                               framework::DluToPixel(161, units.height(), 8)))
+                    << row;
+                EXPECT_FALSE(alone->isVisible());
+            }
+        }
+    }
+}
+
 TEST_F(IsoPageShapeTest, UntickedTesterPresentTurnsTheOptionOffAndLeavesTheRegistrationSlots)
 {
     // Each page's last control is its "&Send Tester Present" box.
-    for (const char *row : {"14 - ", "19 - ", "22 - ", "23 - ", "24 - ", "2F - ", "34 - ", "35 - ", "36 - ", "37 - ",
-                            "3D - ", "85 - ", "27 - ", "28 - ", "2E - ", "31 - ", "83 - ", "84 - ", "87 - "}) {
+    for (const char *row : {"14 - ", "19 - ", "22 - ", "23 - ", "24 - ", "2A - ", "2F - ", "34 - ", "35 - ", "36 - ",
+                            "37 - ", "3D - ", "85 - ", "86 - ", "27 - ", "28 - ", "2E - ", "31 - ", "83 - ", "84 - ",
+                            "87 - "}) {
         for (bool ticked : {false, true}) {
             for (uint32_t i = 0; i < CDiagGlobalsMgr::kUsdtChannelSlots; ++i)
                 d->m_abUsdtRegistered[i] = i % 2;
@@ -145,8 +187,34 @@ TEST_F(IsoPageShapeTest, UntickedTesterPresentTurnsTheOptionOffAndLeavesTheRegis
             box->setChecked(ticked);
             EXPECT_TRUE(page->StoreToService()) << row;
             EXPECT_EQ(d->m_bEnableTesterPresent, ticked ? 1u : 0u) << row;
+            // The service keeps the box's state: the next opening shows it.
+            dlg.reset();
+            EXPECT_EQ(qobject_cast<QCheckBox *>(PageOf<CIsoSetupPage>(row)->LastInputControl())->isChecked(), ticked)
+                << row;
             for (uint32_t i = 0; i < CDiagGlobalsMgr::kUsdtChannelSlots; ++i)
                 EXPECT_EQ(d->m_abUsdtRegistered[i], i % 2) << row << " slot " << i;
+        }
+    }
+}
+
+TEST_F(IsoPageShapeTest, PagesThatSetTheHexadecimalEntryModeThemselves)
+{
+    // The others rely on the setup dialog's opening and on the clear page made before them.
+    struct Case {
+        const char *row;
+        uint32_t after;
+    };
+    const Case cases[] = {{"14 - ", 1}, {"22 - ", 1}, {"36 - ", 1}, {"37 - ", 1}, {"19 - ", 0}, {"23 - ", 0},
+                          {"24 - ", 0}, {"2F - ", 0}, {"34 - ", 0}, {"35 - ", 0}, {"3D - ", 0}, {"85 - ", 0},
+                          {"2A - ", 0}, {"86 - ", 1}};
+    const QStringList texts = DiagServiceRowTexts(DiagServiceList::Iso);
+    for (const Case &c : cases) {
+        for (int r = 0; r < texts.size(); ++r) {
+            if (!texts[r].startsWith(QLatin1String(c.row)))
+                continue;
+            g_bHexEntryMode = 0;
+            std::unique_ptr<CDiagSetupPage> page(DiagSetupPageMakerOf(DiagServiceList::Iso, r)());
+            EXPECT_EQ(g_bHexEntryMode, c.after) << c.row;
         }
     }
 }

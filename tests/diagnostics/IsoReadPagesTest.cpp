@@ -226,6 +226,27 @@ TEST_F(IsoReadAnswersTest, ClearTakesSingleFramesAndWaitsForItsOwnAnswer)
               (std::vector<IsoRec>{{0x7E8, {0x03, 0x7F, 0x14, 0x78}, 1, 1}, {0x7E8, {0x01, 0x54}, 1, 0}}));
 }
 
+TEST_F(IsoReadAnswersTest, ClearTakesOnlyItsFirstEchoOnItsOwnIdentifier)
+{
+    DiagRequestNode *n = Request(0x14);
+    Echo(0x7E1, {0x04, 0x14, 0, 0, 0}); // another identifier
+    EXPECT_EQ(n->pRequestFrames, nullptr);
+    EXPECT_EQ(n->bWaitingForEcho, 1u);
+    Echo(0x7E0, {0x04, 0x14, 0, 0, 0});
+    Echo(0x7E0, {0x04, 0x14, 0, 0, 0}); // after the echo was taken
+    EXPECT_EQ(IsoRecords(n->pRequestFrames).size(), 1u);
+    // A functional echo too short to hold the service byte after the extended address byte.
+    DiagRequestNode *f = Request(0x14, 0x101, false);
+    Echo(0x101, {0x01, 0xFE});
+    EXPECT_EQ(f->pRequestFrames, nullptr);
+    // A frame after the wait ended is looked at and left: the result is 1.
+    Echo(0x101, {0x05, 0xFE, 0x14, 0, 0, 0});
+    f->bAwaitResponse = 0;
+    uint8_t positive[] = {0x01, 0x54};
+    EXPECT_EQ(d->m_pISOClearDiagInfo->OnResponseFrame(f, 1, 0, 0x7E8, 2, positive, 0), 1u);
+    EXPECT_EQ(f->pResponseFrames, nullptr);
+}
+
 TEST_F(IsoReadAnswersTest, ClearFunctionalEchoesAndAnswersOfEveryEcu)
 {
     struct Case {

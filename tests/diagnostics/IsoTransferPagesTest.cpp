@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -162,6 +163,9 @@ TEST_F(IsoTransferPagesTest, ControlRowsMakeOneRequest)
     CISODiagSID2F *s = d->m_pISODiagSID2F;
     auto *page = PageOf<CISODiagSID2FDLG>("2F - ");
     EXPECT_EQ(page->m_cbInputOutputId->currentText(), QStringLiteral("0100"));
+    EXPECT_EQ(page->m_lcEntries->header()->sectionSize(0), 90);
+    EXPECT_EQ(page->m_lcEntries->header()->sectionSize(1), 110);
+    EXPECT_EQ(page->m_lcEntries->header()->sectionSize(2), 130);
     EXPECT_TRUE(page->StoreToService());
     EXPECT_EQ(s->m_abPhysReqBytes, (Bytes{0x2F}));
     EXPECT_EQ(s->m_FunctionalRequest.nLength, 2u);

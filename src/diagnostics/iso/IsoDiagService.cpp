@@ -241,6 +241,11 @@ void CIsoDiagService::SetRequestCounter(uint8_t counter)
     SetBoth(m_abPhysReqBytes, m_abFuncReqBytes, 1, counter);
 }
 
+void CIsoDiagService::SetRequestByte(size_t at, uint8_t value)
+{
+    SetBoth(m_abPhysReqBytes, m_abFuncReqBytes, at, value);
+}
+
 void CIsoDiagService::ClearRequestMemoryField(MemoryField field)
 {
     const MemoryLayout &l = m_builtLayout;

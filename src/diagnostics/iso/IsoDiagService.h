@@ -55,6 +55,8 @@ public:
     void SetRequestFormatIdentifier(uint8_t id);
     void SetRequestDataFormatIdentifier(uint8_t dfi);
     void SetRequestCounter(uint8_t counter);
+    // One byte of the physical request (and its place in the functional one).
+    void SetRequestByte(size_t at, uint8_t value);
     void ClearRequestMemoryField(MemoryField field);
     DiagSettings &Settings() { return m_settings; }
     // Rebuilds both request byte arrays and the record lengths from the settings.

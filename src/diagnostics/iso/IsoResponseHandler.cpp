@@ -186,14 +186,16 @@ uint32_t HandleFrame(const CCanDiagServs &service, uint8_t sid, const IsoRespons
                 if (physical)
                     ++node->nFrameCount2;
             }
-        } else if (f.IsSingle() && f.At(1) == rsid && ComparesAt(rules, compare, f, 2)) {
+        } else if (f.IsSingle() && ((f.At(1) == rsid && ComparesAt(rules, compare, f, 2)) ||
+                                    (rules.alternativeRsid >= 0 && f.At(1) == rules.alternativeRsid))) {
             node->nResponseTime = timeStamp;
-            if (physical)
+            if (physical && !rules.waitsUntilNextRequest)
                 node->bAwaitResponse = 0;
             if (DiagFrameRecord *r = Store(node, false, id, f))
                 r->bMessageStart = 1;
             node->bActive = 0;
-        } else if (f.IsFirst() && f.At(2) == rsid && ComparesAt(rules, compare, f, 3)) {
+        } else if (f.IsFirst() && ((f.At(2) == rsid && ComparesAt(rules, compare, f, 3)) ||
+                                   (rules.alternativeRsid >= 0 && f.At(2) == rules.alternativeRsid))) {
             node->nResponseTime = timeStamp;
             if (DiagFrameRecord *r = Store(node, false, id, f)) {
                 r->bMessageStart = 1;
@@ -215,7 +217,8 @@ uint32_t HandleFrame(const CCanDiagServs &service, uint8_t sid, const IsoRespons
                 r->bSingleFrame = 0;
             node->bActive = 0;
         }
-        if (physical && node->nFrameCount2 == node->nExpectedFrames && node->bActive == 0)
+        if (physical && node->nFrameCount2 == node->nExpectedFrames && node->bActive == 0 &&
+            !rules.waitsUntilNextRequest)
             node->bAwaitResponse = 0;
     }
 

@@ -34,6 +34,10 @@ struct IsoResponseRules {
     // The positive answer is one single frame: no first, consecutive or flow-control frame of an answer is
     // taken, nor the tester's flow control during one.
     bool answerIsOneSingleFrame = false;
+    // A second positive response service byte (-1 none), taken alone.
+    int alternativeRsid = -1;
+    // No answer ends the request's wait: it waits until the next request is registered.
+    bool waitsUntilNextRequest = false;
 };
 
 namespace isoresp {

@@ -222,6 +222,9 @@ CISODiagSID2A::CISODiagSID2A()
                        isokeys::Number("ResponceType", DiagKeyFormat::Dec, DiagKeyFormat::Hex, "1")})
 {
     m_byResponseType = uint8_t(V("ResponceType"));
+    uint32_t pid = 0;
+    platform::ScanHexX(T("PeriodicRecordDataId").trimmed(), &pid);
+    m_byIniPid = uint8_t(pid);
     RebuildRequest();
 }
 
@@ -257,15 +260,20 @@ CISODiagSID2C::CISODiagSID2C()
 std::vector<uint8_t> CISODiagSID2C::BuildParameters() const
 {
     std::vector<uint8_t> out{m_bySubFunction};
-    Append(out, PairedHexBytes(T("DynamicallyDefinedDataId").left(4)));
+    // An identifier of fewer than four digits is zero-filled on the left ("1" is 00 01).
+    QString id = T("DynamicallyDefinedDataId").trimmed().left(4);
+    id = QString(4 - id.size(), QLatin1Char('0')) + id;
+    Append(out, PairedHexBytes(id));
     out.resize(3, 0);
-    if (m_bySubFunction == 0x01) {
+    // Bit 7 only suppresses the answer: the definition type is the low seven bits.
+    const uint8_t type = uint8_t(m_bySubFunction & 0x7F);
+    if (type == 0x01) {
         for (const DefineByIdRow &r : m_idRows) {
             Append(out, PairedHexBytes(r.strSourceDataId));
             out.push_back(r.byPosition);
             out.push_back(r.byMemorySize);
         }
-    } else if (m_bySubFunction == 0x02) {
+    } else if (type == 0x02) {
         const int a = int(V("SUB02_MemoryAddressLength") & 0x0F);
         const int sz = int(V("SUB02_MemorySizeLength") & 0x0F);
         out.push_back(uint8_t((sz << 4) | a));
@@ -630,19 +638,37 @@ CISODiagSID85::CISODiagSID85()
 
 CISODiagSID86::CISODiagSID86()
     : CIsoDiagService({0x86, "ISOResponceOnEvent", "ISOResponceOnEvent", true, "Response On Event", nullptr, false,
-                       "ISO86-StorageState", 63218, 63218},
+                       nullptr, 87, 87},
                       {isokeys::TesterPresent(),
                        isokeys::Number("StorageState", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
                        isokeys::Number("ParameterDefinition", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"),
                        isokeys::Number("EventWindowTime", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "02"),
                        isokeys::Record("EventTypeRecord", ""), isokeys::Record("ServiceToRespondToRecord", "")})
 {
+    const platform::PrivateProfile ini(DiagIniPath(CDiagGlobalsMgr::GetInstance()->m_strIsoDiagConfig1Ini));
+    for (int k = 0; k <= 0xFF; ++k) {
+        const struct {
+            const char *section;
+            const char *keyForm;
+            QStringList *list;
+        } lists[] = {{"ISO86-StorageState", "%X", &m_astrStorageStates},
+                     {"ISO86-ParameterDefinition", "%02X", &m_astrParameterDefinitions},
+                     {"ISO86-EventWindowTime", "%02X", &m_astrEventWindowTimes}};
+        for (const auto &l : lists) {
+            const QString line =
+                diagtext::ReadText(ini, QString::fromLatin1(l.section), QString::asprintf(l.keyForm, k), "0");
+            if (line != QLatin1String("0"))
+                *l.list << line;
+        }
+    }
+    m_astrSubFunctions = m_astrStorageStates;
     RebuildRequest();
 }
 
 std::vector<uint8_t> CISODiagSID86::BuildParameters() const
 {
-    std::vector<uint8_t> out{uint8_t(((V("StorageState") & 1) << 6) | (V("ParameterDefinition") & 0x3F)),
+    // Any storage state but 0 stores the event (bit 6); bit 7 stays clear.
+    std::vector<uint8_t> out{uint8_t((V("StorageState") != 0 ? 0x40 : 0) | (V("ParameterDefinition") & 0x3F)),
                              uint8_t(V("EventWindowTime"))};
     if (!m_bRecordsInRequest)
         return out;

@@ -3,6 +3,9 @@
 // and, where its request is more than the sub-function and its records, the layout of its parameters.
 #include "diagnostics/iso/IsoDiagService.h"
 
+struct DiagFrameRecord;
+struct DiagRequestNode;
+
 class CISOClearDiagInfo : public CIsoDiagService {
 public:
     CISOClearDiagInfo();
@@ -111,8 +114,31 @@ class CISODiagSID2A : public CIsoDiagService {
 public:
     CISODiagSID2A();
     void LoadConfig(const QString &path) override;
+    // The echo, the ECU's flow control during the request and negative answers go the common way; the periodic
+    // messages are kept one record or chain per identifier and ECU, written over in place; the request waits
+    // until the next one is registered.
+    uint32_t OnResponseFrame(DiagRequestNode *node, uint8_t channel, uint32_t timeStamp, uint32_t id, uint8_t length,
+                             uint8_t *data, uint32_t flags) override;
+    // Whether the identifier stands in the list before its first zero byte.
+    static bool IsRequestedPid(uint8_t pid, const std::vector<uint8_t> &requested);
+    // The identifiers of the request: its identifier bytes, or until a load or a page store the INI's first one.
+    std::vector<uint8_t> RequestedPids() const;
 
-    uint8_t m_byResponseType = 1; // "ResponceType"
+    uint8_t m_byResponseType = 1; // "ResponceType": 1 messages begin 6A, id; 2 they begin with a requested id
+    // The multi-frame message being written over its older copy (0xFF none), and its frames still to place and in
+    // all. The counts hold the longest message: 585 consecutive frames and the tester's flow control.
+    uint8_t m_byUpdatingPid = 0xFF;
+    uint32_t m_byUpdateFramesLeft = 0;
+    uint32_t m_byUpdateFramesTotal = 0;
+    // The low byte of the INI's identifier text, requested before any load or page store.
+    uint8_t m_byIniPid = 0;
+
+private:
+    void ClearUpdate();
+    DiagFrameRecord *UpdatedFirstFrame(const DiagRequestNode *node, const uint32_t *id) const;
+    // Places a frame of the message being updated after the ones placed so far; false when its first frame is
+    // not among the records (the caller appends it).
+    bool PlaceUpdateFrame(DiagRequestNode *node, uint32_t id, uint8_t length, const uint8_t *data, bool flowControl);
 
 protected:
     std::vector<uint8_t> BuildParameters() const override;
@@ -266,6 +292,15 @@ protected:
 class CISODiagSID86 : public CIsoDiagService {
 public:
     CISODiagSID86();
+    // Positive are 0xC6 and, when the service-to-respond-to record begins with a service, that service plus
+    // 0x40; the request waits on until the next one is registered, so every event's answers are stored under it.
+    uint32_t OnResponseFrame(DiagRequestNode *node, uint8_t channel, uint32_t timeStamp, uint32_t id, uint8_t length,
+                             uint8_t *data, uint32_t flags) override;
+
+    // The page's lists: storage states (keys "%X"), parameter definitions and event window times ("%02X").
+    QStringList m_astrStorageStates;
+    QStringList m_astrParameterDefinitions;
+    QStringList m_astrEventWindowTimes;
 
 protected:
     std::vector<uint8_t> BuildParameters() const override;

@@ -2,7 +2,9 @@
 
 #include "diagnostics/iso/ui/IsoControlPages.h"
 #include "diagnostics/iso/ui/IsoDtcPages.h"
+#include "diagnostics/iso/ui/IsoEventPage.h"
 #include "diagnostics/iso/ui/IsoMemoryPages.h"
+#include "diagnostics/iso/ui/IsoPeriodicPage.h"
 #include "diagnostics/iso/ui/IsoReadPages.h"
 #include "diagnostics/iso/ui/IsoTransferPages.h"
 #include "diagnostics/iso/ui/IsoWriteDataPage.h"
@@ -31,6 +33,7 @@ void RegisterIsoSetupPages()
         {"27 - ", Maker<CISODiagSID27DLG>()},
         {"28 - ", Maker<CISODiagSID28DLG>()},
         {"2E - ", Maker<CISODiagSID2EDLG>()},
+        {"2A - ", Maker<CISODiagSID2ADLG>()},
         {"2F - ", Maker<CISODiagSID2FDLG>()},
         {"31 - ", Maker<CISODiagSID31DLG>()},
         {"34 - ", Maker<CISODiagSID34DLG>()},
@@ -42,6 +45,7 @@ void RegisterIsoSetupPages()
         {"84 - ", Maker<CISODiagSID84DLG>()},
         {"85 - ", Maker<CISODiagSID85DLG>()},
         {"87 - ", Maker<CISODiagSID87DLG>()},
+        {"86 - ", Maker<CISODiagSID86DLG>()},
     };
     const QStringList texts = DiagServiceRowTexts(DiagServiceList::Iso);
     for (const IsoPageRow &p : pages)

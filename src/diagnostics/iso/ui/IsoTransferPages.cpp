@@ -159,6 +159,7 @@ CISODiagSID2FDLG::CISODiagSID2FDLG(QWidget *parent) : CIsoSetupPage(parent)
     m_lcEntries->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_lcEntries->setHeaderLabels(
         {QStringLiteral("Input Output ID"), QStringLiteral("Control Option"), QStringLiteral("Control Enable Mask")});
+    m_lcEntries->header()->setStretchLastSection(false);
     m_lcEntries->header()->resizeSection(0, 90);
     m_lcEntries->header()->resizeSection(1, 110);
     m_lcEntries->header()->resizeSection(2, 130);
