@@ -12,7 +12,7 @@ class RespGmFailureRecords : public RespGmTest {
 protected:
     // A physical request reading the failure record identifiers.
     static Rec Identifiers() { return Req(0x241, {0x02, 0x12, 0x01}); }
-    const QString name = QStringLiteral("Read Failure Record Data");
+    const QString name = QStringLiteral("ReadFailureRecordData");
 };
 
 QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
