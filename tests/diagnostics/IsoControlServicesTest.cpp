@@ -468,7 +468,20 @@ TEST_F(IsoControlServices, LinkControlTakesSingleFrameAnswers)
     EXPECT_EQ(n->pResponseFrames->bNegative, 1u);
     EXPECT_EQ(n->pResponseFramesTail->bMessageStart, 1u);
 
+    // Type 00 is answered by C7 00; a frame that ends after C7 answers no type.
+    s->m_bySubFunction = 0x00;
+    DiagRequestNode *zero = Request(0x87);
+    Echo(0x7E0, {0x02, 0x87, 0x00});
+    Rx(0x7E8, {0x02, 0xC7, 0x00});
+    EXPECT_EQ(Count(zero->pResponseFrames), 1u);
+    s->m_bySubFunction = 0x7F;
+    DiagRequestNode *cut = Request(0x87);
+    Echo(0x7E0, {0x02, 0x87, 0x7F});
+    Rx(0x7E8, {0x01, 0xC7});
+    EXPECT_EQ(cut->pResponseFrames, nullptr);
+
     // 29 bits: C7 is required.
+    s->m_bySubFunction = 0x03;
     d->m_strDiagProtocol = QStringLiteral("CAN - EXT");
     d->m_strExtTargetAddr = QStringLiteral("18DA10F1");
     d->m_strExtSourceAddr = QStringLiteral("18DB33F1");
