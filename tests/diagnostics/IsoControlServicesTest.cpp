@@ -441,10 +441,11 @@ TEST_F(IsoControlServices, LinkControlRecordsByType)
 TEST_F(IsoControlServices, LinkControlListsInOnePass)
 {
     Remake({}, "[ISOLinkControl]\r\nLinkControlType=02\r\nBaudRateHighByte=01\r\n"
-               "[ISO87-BaudRateIdentifier]\r\n10=10:CAN 125k\r\n01=01:PC 9600\r\n11=0\r\n"
+               "[ISO87-BaudRateIdentifier]\r\n10=10:CAN 125k\r\n01=01:PC 9600\r\n11=0\r\n00=00:Reserved\r\n"
                "[ISO87-LinkControlType]\r\n03=03:Transition\r\n01=01:Fixed\r\n02=02:Specific\r\n");
     CISODiagSID87 *s = d->m_pISODiagSID87;
-    EXPECT_EQ(s->m_astrBaudRateIdentifiers, (QStringList{QStringLiteral("01:PC 9600"), QStringLiteral("10:CAN 125k")}));
+    EXPECT_EQ(s->m_astrBaudRateIdentifiers, (QStringList{QStringLiteral("00:Reserved"), QStringLiteral("01:PC 9600"),
+                                                         QStringLiteral("10:CAN 125k")}));
     EXPECT_EQ(s->m_astrSubFunctions, (QStringList{QStringLiteral("01:Fixed"), QStringLiteral("02:Specific"),
                                                   QStringLiteral("03:Transition")}));
     // The record of the constructed type is built at once.
@@ -517,4 +518,18 @@ TEST_F(IsoControlServices, RefusedSendsShowTheServicesFailureText)
         }
     }
     EXPECT_EQ(d->m_pRequestList->GetLast(), nullptr);
+}
+
+TEST(IsoWriteDataForms, FormIndexAndDataTypeBits)
+{
+    const struct {
+        uint32_t dataType;
+        int form;
+    } cases[] = {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}, {8, 3}, {0x0C, 3}, {0x10, 0}, {0x1F, 3}};
+    for (const auto &c : cases)
+        EXPECT_EQ(CISODiagSID2E::FormIndexOf(c.dataType), c.form) << c.dataType;
+    for (int form = 0; form < 4; ++form)
+        EXPECT_EQ(CISODiagSID2E::DataTypeOf(form), 1u << form);
+    EXPECT_EQ(CISODiagSID2E::DataTypeOf(4), 1u);
+    EXPECT_EQ(CISODiagSID2E::DataTypeOf(-1), 1u);
 }
