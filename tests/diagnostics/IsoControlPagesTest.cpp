@@ -5,15 +5,21 @@
 #include "TestMain.h"
 #include "diagnostics/iso/ui/IsoControlPages.h"
 #include "diagnostics/iso/ui/IsoWriteDataPage.h"
+#include "diagnostics/DiagServiceTable.h"
 #include "framework/ui/controls/NotifyEdit.h"
+#include "framework/ui/controls/OzmDialog.h"
 #include "framework/ui/controls/Serv3BEdit.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QTest>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QTextCursor>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 using Bytes = std::vector<uint8_t>;
@@ -385,4 +391,192 @@ TEST_F(IsoControlPagesTest, LinkControlPage)
     ASSERT_TRUE(page->StoreToService());
     EXPECT_EQ(s->m_abPhysReqBytes, (Bytes{0x87, 0x83}));
     EXPECT_EQ(s->m_FunctionalRequest.nLength, 3u);
+}
+
+namespace {
+// Each page of this family: its row, its service, and whether it has "&Response Required".
+struct PageRow {
+    const char *row;
+    uint8_t sid;
+    bool responseRequired;
+};
+const PageRow kPages[] = {{"27 - ", 0x27, true}, {"28 - ", 0x28, true}, {"2E - ", 0x2E, false},
+                          {"31 - ", 0x31, true}, {"83 - ", 0x83, true}, {"84 - ", 0x84, false},
+                          {"87 - ", 0x87, true}};
+CIsoDiagService *ServiceOf(uint8_t sid)
+{
+    CIsoDiagService *found = nullptr;
+    ForEachDiagService([&](CCanDiagServs *s) {
+        if (auto *iso = dynamic_cast<CIsoDiagService *>(s); iso != nullptr && iso->Info().sid == sid)
+            found = iso;
+    });
+    return found;
+}
+} // namespace
+
+TEST_F(IsoControlPagesTest, EachPageShowsAndStoresItsChecksAndAddressing)
+{
+    for (const PageRow &p : kPages) {
+        SCOPED_TRACE(p.row);
+        CIsoDiagService *s = ServiceOf(p.sid);
+        ASSERT_NE(s, nullptr);
+        for (uint32_t on : {1u, 0u}) {
+            s->m_bTesterPresent = on;
+            s->m_bResponseRequired = 1 - on;
+            dlg.reset();
+            auto *page = PageOf<CIsoSetupPage>(p.row);
+            ASSERT_NE(page, nullptr);
+            QCheckBox *tester = nullptr, *response = nullptr;
+            for (QCheckBox *box : page->findChildren<QCheckBox *>()) {
+                if (box->text() == QStringLiteral("&Send Tester Present"))
+                    tester = box;
+                if (box->text() == QStringLiteral("&Response Required"))
+                    response = box;
+            }
+            ASSERT_NE(tester, nullptr);
+            EXPECT_EQ(tester->isChecked(), on == 1);
+            ASSERT_EQ(response != nullptr, p.responseRequired);
+            if (response != nullptr) {
+                EXPECT_EQ(response->isChecked(), on == 0);
+            }
+            // Stored: the boxes and the addressing of the diagnostic globals.
+            d->m_nPhyslAddr = 0x7E0 + on;
+            d->m_nFunctAddr = 0x7DF - on;
+            d->m_nDiagChannel = uint8_t(2 + on);
+            d->m_nExtAddr = uint8_t(0xF0 + on);
+            tester->setChecked(on == 0);
+            if (response != nullptr)
+                response->setChecked(on == 1);
+            EXPECT_TRUE(page->StoreToService());
+            EXPECT_EQ(s->m_bTesterPresent, 1 - on);
+            if (response != nullptr) {
+                EXPECT_EQ(s->m_bResponseRequired, on);
+            }
+            EXPECT_EQ(s->m_PhysicalRequest.nId, 0x7E0 + on);
+            EXPECT_EQ(s->m_FunctionalRequest.nId, 0x7DF - on);
+            EXPECT_EQ(s->m_PhysicalRequest.nChannel, 2 + on);
+            EXPECT_EQ(s->m_FunctionalRequest.nChannel, 2 + on);
+            EXPECT_EQ(s->m_abFuncReqBytes[0], 0xF0 + on);
+            d->m_nDiagChannel = 1;
+        }
+    }
+}
+
+TEST_F(IsoControlPagesTest, EachPageTabsThroughItsControlsInOrderAndPlacesThem)
+{
+    Open();
+    auto *p27 = PageOf<CISODiagSID27DLG>("27 - ");
+    auto *p28 = PageOf<CISODiagSID28DLG>("28 - ");
+    auto *p2E = PageOf<CISODiagSID2EDLG>("2E - ");
+    auto *p31 = PageOf<CISODiagSID31DLG>("31 - ");
+    auto *p83 = PageOf<CISODiagSID83DLG>("83 - ");
+    auto *p84 = PageOf<CISODiagSID84DLG>("84 - ");
+    auto *p87 = PageOf<CISODiagSID87DLG>("87 - ");
+    p2E->m_rbHex->setChecked(true);
+    struct Case {
+        const char *row;
+        std::vector<QWidget *> order;
+    };
+    const Case cases[] = {
+        {"27 - ", {p27->m_chkResponseRequired, p27->m_cbAccessType, p27->m_edData, p27->m_chkTesterPresent}},
+        {"28 - ",
+         {p28->m_chkResponseRequired, p28->m_cbControlType, p28->m_cbCommunicationType, p28->m_chkTesterPresent}},
+        {"2E - ",
+         {p2E->m_edHigh, p2E->m_edLow, p2E->m_edData, p2E->m_rbAscii, p2E->m_rbHex, p2E->m_rbBcd, p2E->m_rbBinary,
+          p2E->m_chkTesterPresent}},
+        {"31 - ",
+         {p31->m_chkResponseRequired, p31->m_cbControlType, p31->m_edIdHigh, p31->m_edIdLow, p31->m_edOption,
+          p31->m_chkTesterPresent}},
+        {"83 - ", {p83->m_chkResponseRequired, p83->m_cbAccessType, p83->m_edRecord, p83->m_chkTesterPresent}},
+        {"84 - ", {p84->m_edRecord, p84->m_chkTesterPresent}},
+        {"87 - ",
+         {p87->m_chkResponseRequired, p87->m_cbLinkType, p87->m_cbBaudRate, p87->m_edRateHigh, p87->m_edRateMiddle,
+          p87->m_edRateLow, p87->m_chkTesterPresent}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.row);
+        CIsoSetupPage *page = PageOf<CIsoSetupPage>(c.row);
+        ASSERT_NE(page, nullptr);
+        c.order.front()->setFocus();
+        for (size_t i = 1; i < c.order.size(); ++i) {
+            QTest::keyClick(dlg->focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(dlg->focusWidget(), c.order[i]) << i;
+        }
+        // Every input control placed on the page, none over another.
+        const QRect area = page->rect();
+        for (size_t i = 0; i < c.order.size(); ++i) {
+            const QRect r = c.order[i]->geometry();
+            EXPECT_TRUE(r.left() > 0 && r.top() > 0 && area.contains(r)) << i;
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(r.intersects(c.order[j]->geometry())) << i << " " << j;
+        }
+    }
+    // Where the placement is given, in dialog units of the page's font.
+    const QSize units = framework::DialogBaseUnitsOfFont(p27->font());
+    const auto at = [&](int x, int y) {
+        return QPoint(framework::DluToPixel(x, units.width(), 4), framework::DluToPixel(y, units.height(), 8));
+    };
+    EXPECT_EQ(p27->m_edData->pos(), at(9, 70));
+    EXPECT_EQ(p28->m_cbControlType->pos(), at(14, 56));
+    EXPECT_EQ(p28->m_chkTesterPresent->pos(), at(4, 147));
+    EXPECT_EQ(p31->m_edIdLow->pos(), at(89, 52));
+    EXPECT_EQ(p31->m_edOption->pos(), at(10, 78));
+    // The labels' hot keys lead to their boxes.
+    std::map<QString, QWidget *> buddies;
+    for (QLabel *label : p2E->findChildren<QLabel *>())
+        buddies[label->text()] = label->buddy();
+    EXPECT_EQ(buddies[QStringLiteral("&High Byte")], p2E->m_edHigh);
+    EXPECT_EQ(buddies[QStringLiteral("&Low Byte")], p2E->m_edLow);
+}
+
+TEST_F(IsoControlPagesTest, WithoutTheirServicesThePagesStoreNothingAndRefuseNothing)
+{
+    Open();
+    std::vector<CIsoSetupPage *> pages;
+    for (const PageRow &p : kPages)
+        pages.push_back(PageOf<CIsoSetupPage>(p.row));
+    DeleteDiagServiceObjects();
+    for (CIsoSetupPage *page : pages) {
+        ASSERT_NE(page, nullptr);
+        page->FillFromService();
+        EXPECT_TRUE(page->StoreToService());
+    }
+    CreateDiagServiceObjects();
+}
+
+TEST_F(IsoControlPagesTest, PagesMadeShowTheirServicesRecords)
+{
+    d->m_pISODiagSID84->Settings().Find("SecDataRespRecord")->text = QStringLiteral("01 02");
+    d->m_pISODiagSID83->Settings().Find("TimingParameterRequestRecord")->text = QStringLiteral("03");
+    d->m_pISODiagSID27->Settings().Find("SecurityAccessData")->text = QStringLiteral("04");
+    d->m_pISODiagSID31->Settings().Find("RoutineControlOptionRecord")->text = QStringLiteral("05");
+    EXPECT_EQ(PageOf<CISODiagSID84DLG>("84 - ")->m_edRecord->toPlainText(), QStringLiteral("01 02"));
+    EXPECT_EQ(PageOf<CISODiagSID83DLG>("83 - ")->m_edRecord->toPlainText(), QStringLiteral("03"));
+    EXPECT_EQ(PageOf<CISODiagSID27DLG>("27 - ")->m_edData->toPlainText(), QStringLiteral("04"));
+    EXPECT_EQ(PageOf<CISODiagSID31DLG>("31 - ")->m_edOption->toPlainText(), QStringLiteral("05"));
+    // A refused secured data record keeps the request as it was.
+    auto *secured = PageOf<CISODiagSID84DLG>("84 - ");
+    secured->m_edRecord->setPlainText(QStringLiteral("01 0"));
+    testing_support::Messages().Clear();
+    EXPECT_FALSE(secured->StoreToService());
+    EXPECT_EQ(testing_support::Messages().LastText(), QStringLiteral("Invalid data entry"));
+    EXPECT_EQ(d->m_pISODiagSID84->m_abPhysReqBytes, (Bytes{0x84}));
+}
+
+TEST_F(IsoControlPagesTest, AccessTimingFirstLineAndAnUnlistedType)
+{
+    Remake({}, "[ISO83-TimingParameterAccessType]\r\n01=01:Read Extended\r\n02=02:Set Default\r\n");
+    CISODiagSID83 *t = d->m_pISODiagSID83;
+    auto *page = PageOf<CISODiagSID83DLG>("83 - ");
+    ASSERT_NE(page, nullptr);
+    page->m_cbAccessType->setCurrentIndex(1);
+    ASSERT_TRUE(page->StoreToService());
+    EXPECT_EQ(t->m_bySubFunction, 0x02);
+    page->m_cbAccessType->setCurrentIndex(0);
+    page->m_chkResponseRequired->setChecked(false);
+    ASSERT_TRUE(page->StoreToService());
+    EXPECT_EQ(t->m_bySubFunction, 0x81);
+    t->m_bySubFunction = 0x07;
+    page->FillFromService();
+    EXPECT_EQ(page->m_cbAccessType->currentIndex(), -1);
 }

@@ -441,10 +441,11 @@ TEST_F(IsoControlServices, LinkControlRecordsByType)
 TEST_F(IsoControlServices, LinkControlListsInOnePass)
 {
     Remake({}, "[ISOLinkControl]\r\nLinkControlType=02\r\nBaudRateHighByte=01\r\n"
-               "[ISO87-BaudRateIdentifier]\r\n10=10:CAN 125k\r\n01=01:PC 9600\r\n11=0\r\n"
+               "[ISO87-BaudRateIdentifier]\r\n10=10:CAN 125k\r\n01=01:PC 9600\r\n11=0\r\n00=00:Reserved\r\n"
                "[ISO87-LinkControlType]\r\n03=03:Transition\r\n01=01:Fixed\r\n02=02:Specific\r\n");
     CISODiagSID87 *s = d->m_pISODiagSID87;
-    EXPECT_EQ(s->m_astrBaudRateIdentifiers, (QStringList{QStringLiteral("01:PC 9600"), QStringLiteral("10:CAN 125k")}));
+    EXPECT_EQ(s->m_astrBaudRateIdentifiers, (QStringList{QStringLiteral("00:Reserved"), QStringLiteral("01:PC 9600"),
+                                                         QStringLiteral("10:CAN 125k")}));
     EXPECT_EQ(s->m_astrSubFunctions, (QStringList{QStringLiteral("01:Fixed"), QStringLiteral("02:Specific"),
                                                   QStringLiteral("03:Transition")}));
     // The record of the constructed type is built at once.
@@ -468,7 +469,20 @@ TEST_F(IsoControlServices, LinkControlTakesSingleFrameAnswers)
     EXPECT_EQ(n->pResponseFrames->bNegative, 1u);
     EXPECT_EQ(n->pResponseFramesTail->bMessageStart, 1u);
 
+    // Type 00 is answered by C7 00; a frame that ends after C7 answers no type.
+    s->m_bySubFunction = 0x00;
+    DiagRequestNode *zero = Request(0x87);
+    Echo(0x7E0, {0x02, 0x87, 0x00});
+    Rx(0x7E8, {0x02, 0xC7, 0x00});
+    EXPECT_EQ(Count(zero->pResponseFrames), 1u);
+    s->m_bySubFunction = 0x7F;
+    DiagRequestNode *cut = Request(0x87);
+    Echo(0x7E0, {0x02, 0x87, 0x7F});
+    Rx(0x7E8, {0x01, 0xC7});
+    EXPECT_EQ(cut->pResponseFrames, nullptr);
+
     // 29 bits: C7 is required.
+    s->m_bySubFunction = 0x03;
     d->m_strDiagProtocol = QStringLiteral("CAN - EXT");
     d->m_strExtTargetAddr = QStringLiteral("18DA10F1");
     d->m_strExtSourceAddr = QStringLiteral("18DB33F1");
@@ -504,4 +518,18 @@ TEST_F(IsoControlServices, RefusedSendsShowTheServicesFailureText)
         }
     }
     EXPECT_EQ(d->m_pRequestList->GetLast(), nullptr);
+}
+
+TEST(IsoWriteDataForms, FormIndexAndDataTypeBits)
+{
+    const struct {
+        uint32_t dataType;
+        int form;
+    } cases[] = {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}, {8, 3}, {0x0C, 3}, {0x10, 0}, {0x1F, 3}};
+    for (const auto &c : cases)
+        EXPECT_EQ(CISODiagSID2E::FormIndexOf(c.dataType), c.form) << c.dataType;
+    for (int form = 0; form < 4; ++form)
+        EXPECT_EQ(CISODiagSID2E::DataTypeOf(form), 1u << form);
+    EXPECT_EQ(CISODiagSID2E::DataTypeOf(4), 1u);
+    EXPECT_EQ(CISODiagSID2E::DataTypeOf(-1), 1u);
 }
