@@ -66,6 +66,7 @@ protected:
                       "[INFO TYPE 00]\r\nBIT02=02 - Vehicle identification number\r\nBIT04=04 - Calibration identifications\r\n");
         WriteFile(QStringLiteral("VXISO1850DiagConfig.ini"),
                   "[O2Sensor - If PID$13Supported]\r\nBIT1=Bank 1 Sensor 1\r\n"
+                  "[O2Sensor - If PID$1DSupported]\r\nBIT1=Bank 1 Sensor 1 (4 banks)\r\n"
                   "[TestID 00]\r\nBIT01=01 - Rich to lean threshold\r\nBIT32=20 - Test ids supported\r\n");
         platform::PrivateProfile::ClearCache();
         list = CDiagGlobalsMgr::GetInstance()->m_pRequestList;
@@ -94,6 +95,7 @@ struct Case {
     QStringList ascii;   // the decoded rows of the view's ASCII list
     int dtcItems = -1;   // the item count of the ECU's value record (-1: not looked at)
     bool ecuListed = true; // the answering ECU is entry 0 of the ECU combo
+    int ecus = 1;          // entries of the ECU combo
 };
 
 } // namespace
@@ -132,13 +134,17 @@ TEST_F(RespObdModeHooks, EveryModeDecodesItsStoredAnswerIntoTheRows)
                 // Over J1850 the codes shown come from the answer's own line; the decoder fills the ECU's record.
         {"03 J1850", 0x03, 0, true, {Sf(j, {0x43, 0x01, 0x43, 0x00, 0x00, 0x00, 0x00})}, {"P0143", "P0000", "P0000"}, 3},
         {"07 J1850", 0x07, 0, true, {Sf(j, {0x47, 0x01, 0x43, 0x00, 0x00, 0x00, 0x00})}, {"P0143", "P0000", "P0000"}, 3},
-        {"0A J1850", 0x0A, 0, true, {Sf(j, {0x4A, 0x01, 0x43, 0x00, 0x00, 0x00, 0x00})}, {}, 3, false},
+        {"0A J1850", 0x0A, 0, true, {Sf(j, {0x4A, 0x01, 0x43, 0x00, 0x00, 0x00, 0x00})}, {}, 3, false, 0},
         {"05 J1850", 0x05, 0, true, {Sf(j, {0x45, 0x00, 0x01, 0x80, 0x00, 0x00, 0x01})},
          {"Bank 1 Sensor 1", QString(27, QLatin1Char('-')), "01 - Rich to lean threshold", "20 - Test ids supported"}},
         {"06 J1850", 0x06, 0, true, {Sf(j, {0x46, 0x00, 0x00, 0x80, 0x00, 0x00, 0x01})},
          {"01 - Rich to lean threshold", "20 - Test ids supported"}},
         {"08 J1850", 0x08, 0, true, {Sf(j, {0x48, 0x00, 0x00, 0x80, 0x00, 0x00, 0x00})},
          {"01 - Evaporative system leak test"}},
+        // Every answer of a mode $08 request is decoded, not only the first.
+        {"08 J1850 two ECUs", 0x08, 0, true,
+         {Sf(j, {0x48, 0x00, 0x00, 0x80, 0x00, 0x00, 0x00}), Sf(0x486B18, {0x48, 0x00, 0x00, 0x80, 0x00, 0x00, 0x00})},
+         {"01 - Evaporative system leak test"}, -1, true, 2},
         {"09 J1850", 0x09, 0, true, {Sf(j, {0x49, 0x00, 0x01, 0x50, 0x00, 0x00, 0x00})},
          {"02 - Vehicle identification number", "04 - Calibration identifications"}},
     };
@@ -159,12 +165,37 @@ TEST_F(RespObdModeHooks, EveryModeDecodesItsStoredAnswerIntoTheRows)
         const uint32_t id = c.responses.front().id;
         EXPECT_EQ(Items(view.m_cbEcu).value(0),
                   c.ecuListed ? QString::asprintf(c.j1850 ? "%06X" : "%03X", id) : QString());
+        EXPECT_EQ(view.m_cbEcu->count(), c.ecus);
         if (c.dtcItems >= 0) {
             const ObdDtcRecord *r = view.m_pObdDtcList->FindEcu(id);
             ASSERT_NE(r, nullptr);
             EXPECT_EQ(r->m_nItemCount, uint32_t(c.dtcItems));
         }
     }
+}
+
+// Mode $05 lays the sensors out as its service object says.
+TEST_F(RespObdModeHooks, OxygenSensorLayoutOfTheModeObject)
+{
+    InstalledHooks hooks;
+    CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
+    d->m_strDiagProtocol = QStringLiteral("J1850 - 3H (VPWM)");
+    const struct {
+        uint32_t pid13;
+        QStringList ascii;
+    } cases[] = {{1, {"Bank 1 Sensor 1", QString(27, QLatin1Char('-')), "01 - Rich to lean threshold"}},
+                 {0, {"Bank 1 Sensor 1 (4 banks)", "01 - Rich to lean threshold"}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.pid13);
+        d->m_pJ1850DiagSID5->m_bPid13Supported = c.pid13;
+        list->RemoveAll();
+        Store(*list, {0x05, {Req(0x686AF1, {0x05, 0x00, 0x01})}, {Sf(0x486B10, {0x45, 0x00, 0x01, 0x80, 0x00, 0x00, 0x00})},
+                      true, 4})
+            ->nObdStep = 0;
+        CRespView view;
+        EXPECT_EQ(Lines(view.m_pAsciiList), c.ascii);
+    }
+    d->m_pJ1850DiagSID5->m_bPid13Supported = 1;
 }
 
 // Without a service object nothing is decoded, and nothing fails.
