@@ -290,6 +290,36 @@ TEST_F(RespObdModeLog, VehicleInformationOverJ1850ReadsTheShownAnswers)
             EXPECT_EQ(log.count(QStringLiteral("Calibration:")), c.chosen < 0 ? 0 : 1);
         }
     }
+    // One ECU answering: its answer carries the block; text an earlier writer left is not part of it.
+    list->RemoveAll();
+    DiagRequestNode *one = Store({0x09, {Req(0x686AF1, {0x09, 0x04})},
+                                  {Sf(0x486B10, {0x49, 0x04, 0x01, 0x41, 0x42, 0x43, 0x44})}, false, 4});
+    one->nObdStep = 1;
+    {
+        CRespView view;
+        CDiagGlobalsMgr::GetInstance()->m_strRespViewText = QStringLiteral("left over");
+        const QString log = resplog::Record(*one, 1);
+        EXPECT_TRUE(log.contains(ascii + QStringLiteral("Calibration:ABCD\r\n\r\n") + QString(79, QLatin1Char('='))))
+            << qPrintable(log);
+        EXPECT_FALSE(log.contains(QStringLiteral("left over")));
+    }
     // No view open: nothing shown to read back.
-    EXPECT_FALSE(resplog::Record(*node, 1).contains(QStringLiteral("Calibration:")));
+    EXPECT_FALSE(resplog::Record(*one, 1).contains(QStringLiteral("Calibration:")));
+}
+
+// Mode $09 step 1 over CAN: the record's block holds the names the service's decoder found.
+TEST_F(RespObdModeLog, SupportedInformationTypesSaved)
+{
+    InstalledHooks hooks;
+    CDiagGlobalsMgr::GetInstance()->m_strDiagProtocol = QStringLiteral("CAN - STD");
+    WriteFile(QStringLiteral("VXISODiagConfig.ini"),
+              Fixture("VXISODiagConfig.ini") + "\r\n[INFO TYPE 00]\r\nBIT02=02 - Vehicle identification number\r\n");
+    platform::PrivateProfile::ClearCache();
+    DiagRequestNode *node = Store({0x09, {Req(0x7DF, {0x02, 0x09, 0x00})},
+                                   {Sf(0x7E8, {0x06, 0x49, 0x00, 0x40, 0x00, 0x00, 0x00})}, false, 1});
+    node->nObdStep = 0;
+    CRespView view;
+    const QString log = resplog::Record(*node, 1);
+    EXPECT_TRUE(log.contains(QStringLiteral("For ECU 7E8\r\n")));
+    EXPECT_TRUE(log.contains(QStringLiteral("02 - Vehicle identification number")));
 }
