@@ -5,6 +5,7 @@
 #include "diagnostics/DiagResponseWindow.h"
 #include "diagnostics/DiagServiceTable.h"
 #include "diagnostics/DiagValueText.h"
+#include "diagnostics/RespObdModeHooks.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/CLocaleNumbers.h"
 #include "platform/Windows1252.h"
@@ -15,6 +16,7 @@ void SetUpDiagnosticServices()
 {
     CreateDiagServiceObjects();
     InstallDiagConfigHooks();
+    respobd::InstallObdModeHooks();
     if (IDiagResponseWindow *window = GetDiagResponseWindow())
         window->RegisterView();
 }

@@ -119,6 +119,14 @@ QString ConvertInfoTypeDigits(unsigned infoType, const QString &digits)
     return caption + text;
 }
 
+namespace {
+const IObdShownLines *s_pShownLines = nullptr;
+} // namespace
+
+void SetObdShownLines(const IObdShownLines *lines) { s_pShownLines = lines; }
+
+const IObdShownLines *ObdShownLines() { return s_pShownLines; }
+
 void ShowJ1850VehicleInfo(const QList<HexLineOfRow> &lines, const QString &ecu, RowSink &sink)
 {
     if (lines.isEmpty() || ecu.isEmpty())

@@ -24,6 +24,19 @@ void ShowJ1850TroubleCodes(const QList<HexLineOfRow> &lines, const QString &ecu,
 // The digit strings of INFOTYPEs 1 to 8 of ecu's answers (message numbers of the even ones dropped), converted by
 // the "ITID%02d" sections: to the ASCII list, or to the log text with nothing after each line.
 void ShowJ1850VehicleInfo(const QList<HexLineOfRow> &lines, const QString &ecu, RowSink &sink);
+// What the response view shows of its current answers, read by the log writer's mode $09 J1850 step-2 block as
+// the display reads it: the view's HEX lines with the rows they came from, and the text of the chosen ECU entry.
+// The view installs itself while it is open.
+class IObdShownLines {
+public:
+    virtual ~IObdShownLines() = default;
+    virtual QList<HexLineOfRow> ShownHexLines() const = 0;
+    virtual QString ChosenEcuText() const = 0;
+};
+// Null: no view, nothing shown.
+void SetObdShownLines(const IObdShownLines *lines);
+const IObdShownLines *ObdShownLines();
+
 // One digit string converted by a section's formats.
 QString ConvertInfoTypeDigits(unsigned infoType, const QString &digits);
 

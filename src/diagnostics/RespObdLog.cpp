@@ -254,6 +254,12 @@ QString DecodedSection(const Member &m, DiagRequestNode &node)
                     ShowObdInfoTypeValues(dtc, sink);
                 }
                 text += TakeLogText() + QStringLiteral("\r\n");
+            } else if (dtc != nullptr) {
+                // Over J1850 the values are read back from what the view shows of its answers.
+                TakeLogText();
+                if (const IObdShownLines *shown = ObdShownLines())
+                    ShowJ1850VehicleInfo(shown->ShownHexLines(), shown->ChosenEcuText(), sink);
+                text += TakeLogText() + QStringLiteral("\r\n");
             }
             break;
         default:

@@ -1,5 +1,6 @@
 // Mode 01 requests answered by the simulator's ECUs, drawn by the response view and saved to the log.
 #include "DiagTestSupport.h"
+#include "RespObdHooksSupport.h"
 
 #include "ScriptedFileChooser.h"
 #include "app/MonitoringFlags.h"
@@ -124,4 +125,102 @@ TEST_F(RespObdEndToEnd, StepsOneAndTwoDrawnAndSaved)
     EXPECT_TRUE(log.contains("For Id 00\r\n"));
     EXPECT_TRUE(log.contains("For Id 0C\r\n-------------------\r\nEngine speed: "));
     EXPECT_EQ(d->m_bShowSelectedRecord, 0u);
+}
+
+namespace {
+
+// Any OBD mode object's functional request on 0x7DF.
+DiagRequestNode *SendFunctional(CObdDiagService *x, uint8_t step, std::vector<uint8_t> bytes)
+{
+    CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
+    x->m_bTesterPresent = 0;
+    x->m_FunctionalRequest.Reset(1, 0x7DF, 1);
+    x->m_bPhysicalAddressing = 0;
+    x->m_nRequestKind = step;
+    (step == 0 ? x->m_abSupReq : x->m_abPidReq) = std::move(bytes);
+    EXPECT_EQ(x->SendRequest(), 1u);
+    return d->m_pRequestList->GetLast();
+}
+
+int Answers(const DiagFrameRecord *r)
+{
+    int n = 0;
+    for (; r != nullptr; r = r->pNext)
+        n += r->bFlowControl ? 0 : 1;
+    return n;
+}
+
+QStringList AsciiLines(const CRespView &view)
+{
+    QStringList out;
+    for (int i = 0; i < view.m_pAsciiList->count(); ++i)
+        out << view.m_pAsciiList->item(i)->text();
+    return out;
+}
+
+} // namespace
+
+TEST_F(RespObdEndToEnd, StoredTroubleCodesOfTwoEcusDrawnAndSaved)
+{
+    obd_test::InstalledHooks hooks;
+    d->m_pRequestList->RemoveAll();
+    DiagRequestNode *node = SendFunctional(d->m_pISODiagSID3, 0, {0x03});
+    ASSERT_NE(node, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Answers(node->pResponseFrames) == 2; }));
+    CRespView view;
+    view.m_pTimers->Fire(CRespView::kTimerRefresh);
+    ASSERT_EQ(view.m_cbEcu->count(), 2);
+    EXPECT_EQ(view.m_cbEcu->itemText(0), QStringLiteral("7E8"));
+    EXPECT_EQ(view.m_cbEcu->itemText(1), QStringLiteral("7E9"));
+    EXPECT_EQ(AsciiLines(view), (QStringList{"P0301", "P0420"}));
+    view.m_cbEcu->setCurrentIndex(1);
+    view.OnSelChangeEcuCombo();
+    EXPECT_EQ(AsciiLines(view), QStringList{"P0700"});
+
+    const QString path = FilePath(QStringLiteral("codes.txt"));
+    chooser.Answer(path);
+    QTest::mouseClick(view.m_pSave, Qt::LeftButton);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray log = f.readAll();
+    EXPECT_EQ(log.count("Service Id\t\t: 03\r\n"), 1);
+    const QByteArray dashes(21, '-');
+    EXPECT_TRUE(log.contains("For ECU 7E8\r\n" + dashes + "\r\nP0301\r\nP0420\r\n\r\n"));
+    EXPECT_TRUE(log.contains("For ECU 7E9\r\n" + dashes + "\r\nP0700\r\n\r\n"));
+    EXPECT_LT(log.indexOf("For ECU 7E8"), log.indexOf("For ECU 7E9"));
+    EXPECT_EQ(d->m_bShowSelectedRecord, 0u);
+}
+
+TEST_F(RespObdEndToEnd, VehicleIdentificationNumbersDrawnAndSaved)
+{
+    obd_test::InstalledHooks hooks;
+    d->m_pRequestList->RemoveAll();
+    DiagRequestNode *node = SendFunctional(d->m_pISODiagSID9, 1, {0x09, 0x02});
+    ASSERT_NE(node, nullptr);
+    // Each ECU: a first frame and two consecutive frames.
+    ASSERT_TRUE(RunUntil([&] { return Answers(node->pResponseFrames) == 6; }));
+    CRespView view;
+    view.m_pTimers->Fire(CRespView::kTimerRefresh);
+    ASSERT_EQ(view.m_cbEcu->count(), 2);
+    EXPECT_EQ(view.m_cbEcu->itemText(0), QStringLiteral("7E8"));
+    EXPECT_EQ(AsciiLines(view), QStringList{"VIN  1KSIM000000000001 "});
+    view.m_cbEcu->setCurrentIndex(1);
+    view.OnSelChangeEcuCombo();
+    EXPECT_EQ(AsciiLines(view), QStringList{"VIN  1KSIM000000000002 "});
+
+    const QString path = FilePath(QStringLiteral("vin.txt"));
+    chooser.Answer(path);
+    QTest::mouseClick(view.m_pSave, Qt::LeftButton);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray log = f.readAll();
+    EXPECT_EQ(log.count("Service Id\t\t: 09\r\n"), 1);
+    const QByteArray head = "For ID 02\r\n" + QByteArray(24, '-') + "\r\n";
+    EXPECT_EQ(log.count(head), 2);
+    const qsizetype first = log.indexOf(head + "VIN  1KSIM000000000001 ");
+    const qsizetype second = log.indexOf(head + "VIN  1KSIM000000000002 ");
+    EXPECT_GE(first, 0);
+    EXPECT_GT(second, first);
+    EXPECT_FALSE(log.contains("For ECU"));
+    EXPECT_TRUE(log.contains(QByteArray(79, '=') + "\r\n"));
 }

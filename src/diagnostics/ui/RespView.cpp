@@ -151,6 +151,7 @@ CRespView::CRespView(QWidget *parent)
     CViewMgr *views = CViewMgr::GetInstance();
     views->m_pObdEcuList = m_pObdEcuList;
     views->m_pObdDtcList = m_pObdDtcList;
+    respobd::SetObdShownLines(this);
     OnInitialUpdate();
 }
 
@@ -161,6 +162,8 @@ CRespView::~CRespView()
         views->m_pRespView = nullptr;
         views->m_bRespViewOpen = 0;
     }
+    if (respobd::ObdShownLines() == this)
+        respobd::SetObdShownLines(nullptr);
     if (views->m_pObdEcuList == m_pObdEcuList)
         views->m_pObdEcuList = nullptr;
     if (views->m_pObdDtcList == m_pObdDtcList)

@@ -5,6 +5,8 @@
 // decoded answers, Previous, Next, Display, Save and Close, and the counter "Response : n / m" (1185). Its own
 // refresh timer redraws the current request while that request has new data. Opening it sets the view
 // manager's pointer and open flag.
+#include "diagnostics/RespObdJ1850.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -27,12 +29,7 @@ class TimerHost;
 namespace respdispatch {
 struct Target;
 }
-namespace respobd {
-class RowSink;
-struct HexLineOfRow;
-}
-
-class CRespView : public QWidget {
+class CRespView : public QWidget, public respobd::IObdShownLines {
     Q_OBJECT
 public:
     static constexpr unsigned kTimerRefresh = 2121;
@@ -153,6 +150,9 @@ private:
     // The HEX lines with the ids of their rows; the J1850 test result of the chosen ECU's answer.
     QList<respobd::HexLineOfRow> HexLinesOfRows() const;
     void ShowJ1850MonitorResult();
+    // What the log writers read of the shown answers.
+    QList<respobd::HexLineOfRow> ShownHexLines() const override { return HexLinesOfRows(); }
+    QString ChosenEcuText() const override;
 };
 
 // Registers the view with the application's view registry under the document name "DiagnosticView".

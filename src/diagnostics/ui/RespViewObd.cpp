@@ -278,6 +278,8 @@ void CRespView::OnSelChangeEcuCombo()
     }
 }
 
+QString CRespView::ChosenEcuText() const { return m_cbEcu->currentIndex() >= 0 ? m_cbEcu->currentText() : QString(); }
+
 QList<respobd::HexLineOfRow> CRespView::HexLinesOfRows() const
 {
     QList<respobd::HexLineOfRow> lines;
