@@ -201,8 +201,10 @@ TEST_F(BitMappedEditorTest, EditMovesABitSignalTwiceAndKeepsItsNameUniqueInThePa
     EXPECT_EQ(Listed(*dlg)[2], "Trunk|T|12|4|ENM");
     ExpectWhole();
 
-    // The host row is rewritten only when the bit signal's list row is there.
+    // The host row is rewritten only when the bit signal's list row is there. The edit makes the bit signal an
+    // ENM signal again whatever type its row held.
     Exec("DELETE FROM InterpList WHERE InterpListId = 103");
+    Exec("UPDATE Parameters SET DataTypeId = 9 WHERE ParamId = 22");
     Messages().Clear();
     Select(*dlg, {1});
     Script([&](CSED &e) {
@@ -212,6 +214,7 @@ TEST_F(BitMappedEditorTest, EditMovesABitSignalTwiceAndKeepsItsNameUniqueInThePa
     dlg->OnEdit();
     SetTypeEditorRunner(nullptr);
     EXPECT_EQ(Rows("SELECT StartBitNumber FROM TypeBitMapped WHERE ParamIdStateEncoded = 22"), QStringList{"2"});
+    EXPECT_EQ(Rows("SELECT DataTypeId FROM Parameters WHERE ParamId = 22"), QStringList{"6"});
     EXPECT_EQ(Listed(*dlg)[1], "Right|R|1|2|ENM");
 }
 
@@ -387,6 +390,22 @@ TEST_F(BitMappedEditorTest, ThePositionChecksOfItsSave)
             EXPECT_EQ(dlg->m_bSaved, 1);
         }
         TearDown();
+    }
+}
+
+// A Save that moved the signal makes the new place its original one: the next Save finds the signal's map row
+// there and moves it again.
+TEST_F(BitMappedEditorTest, TwoSavesMoveTheSignalTwice)
+{
+    Exec("DELETE FROM ParameterMapDetails WHERE ParamId <> 20");
+    auto dlg = Open();
+    for (const char *byte : {"2", "6"}) {
+        SCOPED_TRACE(byte);
+        dlg->m_edtStartByte->setText(QLatin1String(byte));
+        dlg->OnSave();
+        EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+        EXPECT_EQ(Rows("SELECT StartByte, StartBit FROM ParameterMapDetails WHERE ParamId = 20"),
+                  QStringList{QLatin1String(byte) + QLatin1String("|0")});
     }
 }
 
