@@ -233,6 +233,13 @@ TEST_F(RespObdLog, VehicleInformationIsDecodedBeforeItsBlocks)
     EXPECT_TRUE(record.contains(QStringLiteral("04 01 42 42 42 ") + Blanks(21) + "004 001 066 066 066 " + Blanks(28) + "\r\n\r\n" +
                                 Dashes(114) + "\r\nAscii"));
     EXPECT_TRUE(record.endsWith(resplog::ClosingRule(79)));
+
+    // What the view had drawn into the log text before is not written with the values.
+    CDiagGlobalsMgr::GetInstance()->m_strRespViewText = QStringLiteral("left over");
+    EXPECT_FALSE(Record(saved).contains(QStringLiteral("left over")));
+    // Without a request record no INFOTYPE is known: the values get no block.
+    DiagRequestNode *bare = Obd(0x09, 1, {}, {Sf(0x7E8, {0x07, 0x49, 0x04, 0x01, 'C', 'C', 'C'})});
+    EXPECT_FALSE(Record(bare).contains(QStringLiteral("For ID"))) << Record(bare).toStdString();
 }
 
 TEST_F(RespObdLog, ModeFiveRecord)
