@@ -330,7 +330,10 @@ TEST_F(GmlanWriteByIdTest, TheIdentifierControlsAndTheListSharedWithTheReadPage)
     EXPECT_FALSE(write->m_editId->isEnabled());
     EXPECT_FALSE(write->m_btnSave->isEnabled());
     EXPECT_EQ(write->m_btnSave->text(), QStringLiteral("&Save"));
-    // Configured store: the selected entry's identifier.
+    // Configured store: the selected entry's identifier, the first entry's too.
+    write->m_cbDid->setCurrentIndex(0);
+    ASSERT_TRUE(write->StoreToService());
+    EXPECT_EQ(Sent(s), Bytes({0x3B, 0x05}));
     write->m_cbDid->setCurrentIndex(write->FindDidEntry(QStringLiteral("92")));
     ASSERT_TRUE(write->StoreToService());
     EXPECT_EQ(Sent(s), Bytes({0x3B, 0x92}));
@@ -369,7 +372,11 @@ TEST_F(GmlanWriteByIdTest, TheIdentifierControlsAndTheListSharedWithTheReadPage)
     EXPECT_EQ(s->m_astrDids.last(), QStringLiteral("B2 : Other"));
     EXPECT_EQ(Items(write->m_cbDid).count(QStringLiteral("B2 : Other")), 1);
     // A fresh page of an experimental identifier shows it, its description, and Save only for a new one.
+    EXPECT_EQ(s->m_bTesterPresent, 0u);
+    EXPECT_FALSE(CWrtDtByIdDlg().m_chkTesterPresent->isChecked());
+    s->m_bTesterPresent = 1;
     CWrtDtByIdDlg again;
+    EXPECT_TRUE(again.m_chkTesterPresent->isChecked());
     EXPECT_TRUE(again.m_rbExperimental->isChecked());
     EXPECT_FALSE(again.m_cbDid->isEnabled());
     EXPECT_EQ(again.m_editId->text(), QStringLiteral("A1"));
