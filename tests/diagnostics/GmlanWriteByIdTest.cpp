@@ -309,6 +309,16 @@ TEST_F(GmlanWriteByIdTest, ADataTextLongerThanOneRequestIsRefusedWhole)
             EXPECT_EQ(cursor.selectionEnd(), int(text.size()));
         }
     }
+    // A file's text of more bytes than one request carries sends none (an edited file: 4999 characters
+    // without blanks).
+    s->Settings().SetValue("DataType", 1);
+    ASSERT_TRUE(s->SetDataText(QStringLiteral("12")));
+    WriteFile(QStringLiteral("long.cfg"), "[WriteDataByIdentifierGM]\nDID=7\nDataType=0\nSecurityAccessData=" +
+                                               QByteArray(4999, 'A') + "\n");
+    platform::PrivateProfile::ClearCache();
+    s->LoadConfig(FilePath(QStringLiteral("long.cfg")));
+    EXPECT_TRUE(s->DataBytes().empty());
+    EXPECT_EQ(Sent(s), Bytes({0x3B, 0x07}));
     // The service itself refuses such a text too.
     QString text;
     for (int i = 0; i < 4093; ++i)
