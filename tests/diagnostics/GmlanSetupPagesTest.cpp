@@ -346,6 +346,7 @@ TEST_F(GmlanSetupPagesTest, ThePagesStandOnTheirRows)
                                              {15, "CSecurityAccessDlg"},
                                              {19, "CRqstDownLdDlg"},
                                              {20, "CTransDtDlg"},
+                                             {21, "CWrtDtByIdDlg"},
                                              {23, "CPrgmingModeDlg"}};
     for (DiagServiceList list : {DiagServiceList::Gmlan, DiagServiceList::Iso, DiagServiceList::J1850}) {
         for (int row = 0; row < DiagServiceRowCount(list); ++row) {

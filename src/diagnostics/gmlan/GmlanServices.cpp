@@ -525,26 +525,6 @@ std::vector<uint8_t> CTransDt::BuildParameters() const
     return out;
 }
 
-CWrtDtById::CWrtDtById()
-    : CGmlanDiagService({0x3B, "WriteDataByIdentifierGM", "Write Data By Identifier", false},
-                        {gmkeys::TstrPrst(), gmkeys::Number("DIDType", DiagKeyFormat::Dec, DiagKeyFormat::Hex, "0"),
-                         gmkeys::Number("DID", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
-                         gmkeys::Text("DIDDesc", ""),
-                         gmkeys::Number("DataType", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
-                         gmkeys::Record("SecurityAccessData")})
-{
-    m_astrDids = gmlandid::ReadDidList();
-    RebuildRequest();
-}
-
-std::vector<uint8_t> CWrtDtById::BuildParameters() const
-{
-    std::vector<uint8_t> out{uint8_t(V("DID"))};
-    const std::vector<uint8_t> data = diagtext::ParseHexByteText(T("SecurityAccessData").trimmed());
-    out.insert(out.end(), data.begin(), data.end());
-    return out;
-}
-
 CRprtPgmSt::CRprtPgmSt()
     : CGmlanDiagService({0xA2, "ReportPrgmmingStateGM", "Report Programming State", false}, {gmkeys::TstrPrst()})
 {

@@ -190,12 +190,29 @@ protected:
 
 class CWrtDtById : public CGmlanDiagService {
 public:
+    // The most data bytes one request carries: what the device sends in one message after the functional header.
+    static constexpr uint32_t kMaxDataBytes = 4092;
+
     CWrtDtById();
+    // The data text on one line (its line breaks as blanks).
+    void SaveConfig(const QString &path) override;
+    // The DID list comes again from the service INI; the data bytes from the loaded text by its data type;
+    // "PhysicalAddr" (a key users add) sets the addressing.
+    void LoadConfig(const QString &path) override;
+    // The data text and its bytes by the current data type: false, nothing changed, when they are more than one
+    // request carries.
+    bool SetDataText(const QString &text);
+    const std::vector<uint8_t> &DataBytes() const { return m_abData; }
+    uint32_t DataType() const { return V("DataType"); }
 
     QStringList m_astrDids;
 
 protected:
+    GmlanMatchRules MatchRules() const override;
     std::vector<uint8_t> BuildParameters() const override;
+
+private:
+    std::vector<uint8_t> m_abData;
 };
 
 class CRprtPgmSt : public CGmlanDiagService {

@@ -7447,4 +7447,59 @@ Name</translation>
             <translation>DTC-Fehlertyp-Byte</translation>
         </message>
     </context>
+    <context>
+        <name>CWrtDtByIdDlg</name>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>Tester Present &amp;senden</translation>
+        </message>
+        <message>
+            <source>Data Identifier</source>
+            <translation>Datenkennung</translation>
+        </message>
+        <message>
+            <source>&amp;Configured</source>
+            <translation>&amp;Konfiguriert</translation>
+        </message>
+        <message>
+            <source>&amp;Experimental</source>
+            <translation>&amp;Experimentell</translation>
+        </message>
+        <message>
+            <source>ID - Description</source>
+            <translation>ID - Beschreibung</translation>
+        </message>
+        <message>
+            <source>ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Speichern</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Daten</translation>
+        </message>
+        <message>
+            <source>&amp;ASCII</source>
+            <translation>&amp;ASCII</translation>
+        </message>
+        <message>
+            <source>&amp;HEX</source>
+            <translation>&amp;HEX</translation>
+        </message>
+        <message>
+            <source>&amp;BCD</source>
+            <translation>&amp;BCD</translation>
+        </message>
+        <message>
+            <source>BINAR&amp;Y</source>
+            <translation>BINÄ&amp;R</translation>
+        </message>
+    </context>
 </TS>

@@ -7447,4 +7447,59 @@ Name</source>
             <translation>DTC故障タイプバイト</translation>
         </message>
     </context>
+    <context>
+        <name>CWrtDtByIdDlg</name>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>テスタープレゼントを送信する(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Data Identifier</source>
+            <translation>データ識別子</translation>
+        </message>
+        <message>
+            <source>&amp;Configured</source>
+            <translation>設定済み(&amp;C)</translation>
+        </message>
+        <message>
+            <source>&amp;Experimental</source>
+            <translation>実験用(&amp;E)</translation>
+        </message>
+        <message>
+            <source>ID - Description</source>
+            <translation>ID - 説明</translation>
+        </message>
+        <message>
+            <source>ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>説明</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>保存(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>データ</translation>
+        </message>
+        <message>
+            <source>&amp;ASCII</source>
+            <translation>ASCII(&amp;A)</translation>
+        </message>
+        <message>
+            <source>&amp;HEX</source>
+            <translation>16進(&amp;H)</translation>
+        </message>
+        <message>
+            <source>&amp;BCD</source>
+            <translation>BCD(&amp;B)</translation>
+        </message>
+        <message>
+            <source>BINAR&amp;Y</source>
+            <translation>2進(&amp;Y)</translation>
+        </message>
+    </context>
 </TS>

@@ -13,6 +13,7 @@
 #include "diagnostics/gmlan/ui/RqstDownLdDlg.h"
 #include "diagnostics/gmlan/ui/SecurityAccessDlg.h"
 #include "diagnostics/gmlan/ui/TransDtDlg.h"
+#include "diagnostics/gmlan/ui/WrtDtByIdDlg.h"
 
 namespace {
 // Rows of the GMLAN list.
@@ -24,6 +25,7 @@ constexpr int kReadMemRow = 14;      // "23 - ReadMemoryByAddress"
 constexpr int kSecurityAccessRow = 15; // "27 - SecurityAccess"
 constexpr int kRqstDownLdRow = 19;   // "34 - RequestDownload"
 constexpr int kTransDtRow = 20;      // "36 - TransferData"
+constexpr int kWrtDtByIdRow = 21;    // "3B - WriteDataByIdentifier"
 constexpr int kPrgmingModeRow = 23;  // "A5 - ProgrammingMode"
 constexpr int kReadDiagInfoRow = 24; // "A9 - ReadDiagnosticInformation"
 constexpr int kDeviceCtrlRow = 26;   // "AE - DeviceControl"
@@ -48,4 +50,5 @@ void RegisterGmlanSetupPages()
     SetDiagSetupPageMaker(DiagServiceList::Gmlan, kReadDiagInfoRow, [] { return new CReadDiagInfoDlg; });
     SetDiagSetupPageMaker(DiagServiceList::Gmlan, kReadFailRecRow, [] { return new CReadFailRecDtDlg; });
     SetDiagSetupPageMaker(DiagServiceList::Gmlan, kReadDtByIdRow, [] { return new CReadDtByIdDlg; });
+    SetDiagSetupPageMaker(DiagServiceList::Gmlan, kWrtDtByIdRow, [] { return new CWrtDtByIdDlg; });
 }

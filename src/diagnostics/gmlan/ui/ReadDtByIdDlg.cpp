@@ -177,8 +177,17 @@ void CReadDtByIdDlg::OnSave()
     gmlandid::AppendDid(entry);
     m_cbDid->addItem(entry);
     m_cbDid->setCurrentIndex(m_cbDid->count() - 1);
+    AddToOtherDidCombos(this, m_cbDid, entry);
     m_editDescription->setEnabled(false);
     m_btnSave->setEnabled(false);
+}
+
+void CReadDtByIdDlg::AddToOtherDidCombos(const QWidget *page, const QComboBox *own, const QString &entry)
+{
+    for (QComboBox *combo : page->window()->findChildren<QComboBox *>(QStringLiteral("comboDid"))) {
+        if (combo != own)
+            combo->addItem(entry);
+    }
 }
 
 bool CReadDtByIdDlg::StoreToService()

@@ -30,6 +30,8 @@ public:
     void OnSave();
     // The entry of the list whose text begins with the identifier in two hexadecimal digits; -1 for none.
     int FindDidEntry(const QString &idText) const;
+    // A saved entry also goes to the identifier list of the other page (read or write) of the same setup dialog.
+    static void AddToOtherDidCombos(const QWidget *page, const QComboBox *own, const QString &entry);
 
     QRadioButton *m_rbConfigured = nullptr;
     QRadioButton *m_rbExperimental = nullptr;

@@ -1,0 +1,106 @@
+// A write by identifier read back and the failure record identifiers, against the simulator's ECM and filed
+// through the device link's receive road.
+#include "DiagTestSupport.h"
+
+#include "diagnostics/DiagGlobalsMgr.h"
+#include "diagnostics/DiagRequestList.h"
+#include "diagnostics/gmlan/GmlanServices.h"
+#include "platform/TimerHost.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+class GmlanWriteByIdEndToEnd : public diag_test::DiagDeviceTest {
+protected:
+    void SetUp() override
+    {
+        m_bWithEcus = true;
+        DiagDeviceTest::SetUp();
+        ASSERT_EQ(dev->SetChannelFilterMode(1, 1), uint32_t(VX_OK));
+        Settle();
+        d->m_nProtocolMode = 0;
+        d->m_strDiagProtocol = QStringLiteral("CAN - STD");
+        d->m_nDiagChannel = 1;
+        d->m_nActiveDiagChannel = 1;
+        d->m_nPhyslAddr = 0x243;
+        d->m_nFunctAddr = 0x101;
+        d->m_nExtAddr = 0xFE;
+        d->m_bEchoSeqWrapped = 0;
+        d->m_bRespSeqWrapped = 0;
+    }
+    void TearDown() override
+    {
+        platform::TimerHost::Main().KillAllTimers();
+        DiagDeviceTest::TearDown();
+    }
+    bool RunUntil(const std::function<bool()> &done)
+    {
+        for (int step = 0; step < 200 && !done(); ++step) {
+            sim->advance(10);
+            Settle();
+        }
+        return done();
+    }
+    // Writes "A B C " as ASCII under A1 to the ECU of the physical identifier; the answer's first bytes.
+    Bytes WriteAbc(uint32_t physical)
+    {
+        d->m_nPhyslAddr = physical;
+        CWrtDtById *s = d->m_pWrtDtById;
+        s->Settings().SetValue("DID", 0xA1);
+        s->Settings().SetValue("DataType", 0);
+        EXPECT_TRUE(s->SetDataText(QStringLiteral("A B C ")));
+        s->m_bPhysicalAddressing = 1;
+        if (s->SendRequest() != 1)
+            return {};
+        DiagRequestNode *n = d->m_pRequestList->GetLast();
+        if (!RunUntil([&] { return n->bAwaitResponse == 0; }) || n->pResponseFrames == nullptr)
+            return {};
+        const DiagFrameRecord *r = n->pResponseFrames;
+        return Bytes(r->abData, r->abData + std::min<uint32_t>(r->nLength, 8));
+    }
+
+    CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
+};
+
+} // namespace
+
+TEST_F(GmlanWriteByIdEndToEnd, AWrittenIdentifierIsReadBack)
+{
+    const Bytes answer = WriteAbc(0x243);
+    ASSERT_GE(answer.size(), 3u);
+    EXPECT_EQ(Bytes(answer.begin(), answer.begin() + 3), Bytes({0x02, 0x7B, 0xA1}));
+    DiagRequestNode *write = d->m_pRequestList->GetLast();
+    ASSERT_NE(write->pRequestFrames, nullptr);
+    EXPECT_EQ(Bytes(write->pRequestFrames->abData, write->pRequestFrames->abData + 6),
+              Bytes({0x05, 0x3B, 0xA1, 0x41, 0x42, 0x43}));
+    EXPECT_EQ(write->bWaitingForEcho, 0u);
+    CReadDtById *r = d->m_pReadDtById;
+    r->Settings().SetValue("DID", 0xA1);
+    r->RebuildRequest();
+    r->m_bPhysicalAddressing = 1;
+    ASSERT_EQ(r->SendRequest(), 1u);
+    DiagRequestNode *n = d->m_pRequestList->GetLast();
+    ASSERT_TRUE(RunUntil([&] { return n->bAwaitResponse == 0; }));
+    ASSERT_NE(n->pResponseFrames, nullptr);
+    EXPECT_EQ(Bytes(n->pResponseFrames->abData, n->pResponseFrames->abData + 6),
+              Bytes({0x05, 0x5A, 0xA1, 0x41, 0x42, 0x43}));
+}
+
+TEST_F(GmlanWriteByIdEndToEnd, FailureRecordIdentifiersOfTheEcm)
+{
+    ASSERT_TRUE(sim->runScript("dtc ECM P0301:2F P0420:08\n").empty());
+    CReadFailRecDt *s = d->m_pReadFailRecDt;
+    s->m_bPhysicalAddressing = 1;
+    ASSERT_EQ(s->SendRequest(), 1u);
+    DiagRequestNode *n = d->m_pRequestList->GetLast();
+    ASSERT_TRUE(RunUntil([&] { return n->bAwaitResponse == 0; }));
+    ASSERT_NE(n->pResponseFrames, nullptr);
+    // 52 01 count, then each code's two high bytes: 03 01 and 04 20.
+    EXPECT_EQ(Bytes(n->pResponseFrames->abData, n->pResponseFrames->abData + 8),
+              Bytes({0x07, 0x52, 0x01, 0x02, 0x03, 0x01, 0x04, 0x20}));
+}
