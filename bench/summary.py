@@ -257,6 +257,10 @@ def main():
     b = exact("BM_DiagFrameDispatch/1000/repeats:5_median")
     figure("diagnostic frame dispatch, 1,000 requests", b and f"{ms(b) * 1000:.2f} us", "< 2 us (median)",
            b is not None and ms(b) * 1000 < 2)
+    # The GMLAN family's handlers over a 4,000-byte ReadMemoryByAddress answer: 574 frames (median of five runs).
+    b = exact("BM_GmlanMemoryReadAnswer/repeats:5_median")
+    figure("GMLAN handlers, 4,000-byte $23 answer", b and f"{ms(b) * 1000 / 574:.2f} us a frame", "< 2 us a frame",
+           b is not None and ms(b) * 1000 / 574 < 2)
     b = exact("BM_DiagConfigSave")
     figure("diagnostic configuration save", b and f"{ms(b):.1f} ms", "< 50 ms", b is not None and ms(b) < 50)
 

@@ -462,6 +462,22 @@ TEST_F(GmlanPidTest, MemoryReadEchoesAndAnswers)
     EXPECT_EQ(Count(n->pResponseFrames), 4);
 }
 
+TEST_F(GmlanPidTest, AMemoryReadOfFourThousandBytesIsFollowedToItsLastFrame)
+{
+    DiagRequestNode *n = Node(0x23, true, 0x243);
+    Feed(2, 0x243, {0x06, 0x23, 0x01, 0x20, 0x00, 0x0F, 0xA0});
+    // 4000 bytes: the first frame's six and 571 consecutive frames, the sequence numbers wrapping.
+    Feed(0, 0x643, {0x1F, 0xA0, 0x63, 0x01, 0x20, 0x00, 0xAA, 0xBB});
+    EXPECT_EQ(n->nExpectedFrames, 572u);
+    Feed(2, 0x243, {0x30, 0x00, 0x00});
+    for (int i = 1; i <= 571; ++i) {
+        EXPECT_EQ(n->bAwaitResponse, 1u) << i;
+        Feed(0, 0x643, {uint8_t(0x20 | (i & 0x0F)), uint8_t(i), 1, 2, 3, 4, 5, 6});
+    }
+    EXPECT_EQ(n->bAwaitResponse, 0u);
+    EXPECT_EQ(Count(n->pResponseFrames), 573); // with the tester's flow control
+}
+
 TEST_F(GmlanPidTest, DeviceControlSendsItsCountOfControlBytes)
 {
     CDeviceCtrl *s = d->m_pDeviceCtrl;

@@ -5,6 +5,11 @@
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
 #include "diagnostics/gmlan/GmlanServices.h"
+#include "diagnostics/gmlan/ui/ReadMemByAddrDlg.h"
+#include "framework/ui/controls/FloatEdit.h"
+
+#include <QComboBox>
+#include <QLineEdit>
 #include "diagnostics/obd/ObdEcuRecord.h"
 #include "diagnostics/obd/ObdEcuRespList.h"
 #include "framework/ViewMgr.h"
@@ -110,6 +115,42 @@ TEST_F(GmlanReadEndToEnd, TroubleCodesByStatusMaskComeAsUnsegmentedFramesAndTheM
     }
     EXPECT_EQ(ids, std::vector<uint32_t>({0x543, 0x543, 0x543}));
     EXPECT_EQ(markers, 1);
+}
+
+TEST_F(GmlanReadEndToEnd, AMemoryReadOfFourThousandBytesComesWhole)
+{
+    CReadMemByAddr *s = d->m_pReadMemByAddr;
+    CReadMemByAddrDlg page;
+    page.m_cbAddressSize->setCurrentIndex(1); // three address bytes
+    const char *const address[4] = {"01", "20", "00", "00"};
+    for (int i = 0; i < 4; ++i)
+        page.m_aeditAddress[i]->setText(QString::fromLatin1(address[i]));
+    page.m_editSize->setText(QStringLiteral("4000"));
+    page.StoreToService();
+    s->m_bPhysicalAddressing = 1;
+    ASSERT_EQ(s->SendRequest(), 1u);
+    DiagRequestNode *n = d->m_pRequestList->GetLast();
+    ASSERT_TRUE(RunUntil([&] { return n->bAwaitResponse == 0; }));
+    // 63, the three address bytes and 4,000 bytes of memory: a first frame and 572 consecutive frames, whose
+    // sequence numbers wrap, all filed; the memory bytes count up from the address's low byte.
+    ASSERT_NE(n->pResponseFrames, nullptr);
+    EXPECT_EQ(n->pResponseFrames->abData[0], 0x1F);
+    EXPECT_EQ(n->pResponseFrames->abData[1], 0xA4);
+    EXPECT_EQ(n->pResponseFrames->abData[2], 0x63);
+    int consecutive = 0;
+    const DiagFrameRecord *last = nullptr;
+    for (const DiagFrameRecord *r = n->pResponseFrames; r != nullptr; r = r->pNext) {
+        if ((r->abData[0] & 0xF0) == 0x20) {
+            ++consecutive;
+            last = r;
+        }
+    }
+    EXPECT_EQ(consecutive, 572);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->abData[0], 0x20 | (572 & 0x0F));
+    // The first frame holds two memory bytes, 571 full consecutive frames 3,997: the last frame holds the last one
+    // (the low byte of address 0x012000 + 3999).
+    EXPECT_EQ(last->abData[1], uint8_t(3999));
 }
 
 TEST_F(GmlanReadEndToEnd, DeviceControlIsAnsweredInOneFrame)

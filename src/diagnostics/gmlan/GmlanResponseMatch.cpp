@@ -141,8 +141,10 @@ bool StoreSegmentedAnswer(const GmlanMatchRules &rules, DiagRequestNode *node, u
         r->bMessageStart = 1;
         node->bActive = 0;
         stored = true;
-    } else if (length > 2 && data[0] == 0x10 && data[2] == positive) {
-        // Only answers below 256 bytes are followed: their first byte is exactly 0x10.
+    } else if (length > 2 && (data[0] == 0x10 || (rules.longAnswers && (data[0] & 0xF0) == 0x10)) &&
+               data[2] == positive) {
+        // Without longAnswers only answers below 256 bytes are followed: their first byte is exactly 0x10.
+        const uint32_t total = (uint32_t(data[0] & 0x0F) << 8) | data[1];
         node->nResponseTime = timeStamp;
         DiagFrameRecord *r = AddRecord(rules.sid, false, id, length, data);
         if (r == nullptr)
@@ -151,7 +153,7 @@ bool StoreSegmentedAnswer(const GmlanMatchRules &rules, DiagRequestNode *node, u
         r->bSingleFrame = 0;
         node->bActive = 1;
         if (physical) {
-            node->nExpectedFrames = (data[1] > 6 ? (uint32_t(data[1]) - 6 + 6) / 7 : 0) + 1;
+            node->nExpectedFrames = (total > 6 ? (total - 6 + 6) / 7 : 0) + 1;
             node->nFrameCount2 = 1;
         }
         stored = true;

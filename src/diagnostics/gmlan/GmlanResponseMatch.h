@@ -32,6 +32,8 @@ struct GmlanMatchRules {
     // A segmented answer: single frames and first frames (first byte 0x10) start it, its consecutive frames and
     // the tester's own flow control are filed, and a physical request ends with its last frame.
     bool segmentedAnswer = false;
+    // First frames of any length (0x10 to 0x1F, a 12-bit length) start the answer, not only those below 256 bytes.
+    bool longAnswers = false;
     // A received frame 30 after the first answer frame is filed with the answer.
     bool receivedFlowControlWithAnswer = false;
     // The answers leave the transfer-in-progress flag as it is.

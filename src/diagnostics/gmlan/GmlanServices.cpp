@@ -276,6 +276,8 @@ GmlanMatchRules CReadMemByAddr::MatchRules() const
     rules.echoedFrames = GmlanMatchRules::EchoedFrames::NoZero;
     rules.ecuFlowControlWithAnswer = true;
     rules.segmentedAnswer = true;
+    // A block of up to 0xFFFF bytes is asked for: its answer must be followed whatever its length.
+    rules.longAnswers = true;
     return rules;
 }
 
