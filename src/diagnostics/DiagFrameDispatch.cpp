@@ -256,23 +256,37 @@ void CDiagRequestList::CorrectSeveralEcuResponse(DiagRequestNode *node, DiagFram
     if (record->abData[0] == kFlowControl)
         return;
     ++d->m_nRequestListWord;
-    // Several ECUs may answer with their frames interleaved: the message of this frame is followed over the
-    // records of its own ECU, so that each ECU's last frame is found whatever came between.
+    // Several ECUs may answer with their frames interleaved: each ECU's messages are counted over its own frames,
+    // so that its last frame is found whatever came between. The count is carried from frame to frame (each
+    // frame is folded in once, as it arrives), not walked again over the answer.
+    DiagEcuMessageCount *own = nullptr;
+    for (DiagEcuMessageCount &c : node->aEcuCounts)
+        if (c.nIdentifier == id) {
+            own = &c;
+            break;
+        }
+    if (own == nullptr) {
+        node->aEcuCounts.push_back(DiagEcuMessageCount{});
+        own = &node->aEcuCounts.back();
+        own->nIdentifier = id;
+    }
     DiagRequestNode counter;
     counter.pResponseFrames = node->pResponseFrames;
-    for (const DiagFrameRecord *r = node->pResponseFrames; r != nullptr; r = r->pNext) {
-        if (r->nIdentifier != id || r->abData[0] == kFlowControl)
-            continue;
-        if (StartsMessage(r)) {
-            counter.bFramesCounted = 0;
-            ComputeExpectedFrames(&counter, r, true);
-            ComputeLastFramePci(&counter, r);
-        }
-        if (counter.nFramesToCome > 0)
-            --counter.nFramesToCome;
-        if (r == record)
-            break;
+    counter.nFramesToCome = own->nFramesToCome;
+    counter.nLastFrameBytes = own->nLastFrameBytes;
+    counter.nLastFramePci = own->nLastFramePci;
+    counter.bFramesCounted = own->bFramesCounted;
+    if (StartsMessage(record)) {
+        counter.bFramesCounted = 0;
+        ComputeExpectedFrames(&counter, record, true);
+        ComputeLastFramePci(&counter, record);
     }
+    if (counter.nFramesToCome > 0)
+        --counter.nFramesToCome;
+    own->nFramesToCome = counter.nFramesToCome;
+    own->nLastFrameBytes = counter.nLastFrameBytes;
+    own->nLastFramePci = counter.nLastFramePci;
+    own->bFramesCounted = counter.bFramesCounted;
     node->nFramesToCome = counter.nFramesToCome;
     node->nLastFramePci = counter.nLastFramePci;
     node->nLastFrameBytes = counter.nLastFrameBytes;

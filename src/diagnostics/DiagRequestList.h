@@ -4,6 +4,7 @@
 // response view pages through them; the device link marks USDT errors on the newest request. Requests stay until
 // the list is emptied, so the list is also the history the response view shows.
 #include <cstdint>
+#include <vector>
 
 struct DiagFrameRecord {
     static constexpr uint32_t kDataSize = 11;
@@ -22,6 +23,16 @@ struct DiagFrameRecord {
     // Identifier, length and data of a frame, marked filled. A frame longer than the data area (CAN FD on the
     // diagnostic channel) is kept cut to 11 bytes with length 11: no record claims more bytes than it holds.
     void Fill(uint32_t id, uint32_t length, const uint8_t *data);
+};
+
+// The message count of one ECU answering a request that several ECUs answer: its frames still to come, the data
+// bytes and control byte of its message's last frame, and whether a message is being counted.
+struct DiagEcuMessageCount {
+    uint32_t nIdentifier = 0;
+    uint32_t nFramesToCome = 0;
+    uint32_t nLastFrameBytes = 0;
+    uint32_t nLastFramePci = 0;
+    uint32_t bFramesCounted = 0;
 };
 
 struct DiagRequestNode {
@@ -47,6 +58,8 @@ struct DiagRequestNode {
     uint32_t nFramesToCome = 0;
     uint32_t nLastFramePci = 0;
     uint32_t bTimedOut = 0;
+    // The answering ECUs' counts, in the order of their first frame (several-ECU response correction).
+    std::vector<DiagEcuMessageCount> aEcuCounts;
     DiagFrameRecord *pRequestFrames = nullptr;
     DiagFrameRecord *pRequestFramesTail = nullptr;
     DiagFrameRecord *pResponseFrames = nullptr;

@@ -1,5 +1,5 @@
-// A write by identifier read back and the failure record identifiers, against the simulator's ECM and filed
-// through the device link's receive road.
+// A write by identifier read back (physically, and functionally from both ECUs) and the failure record
+// identifiers, against the simulator's ECUs and filed through the device link's receive road.
 #include "DiagTestSupport.h"
 
 #include "diagnostics/DiagGlobalsMgr.h"
@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -45,6 +46,13 @@ protected:
             Settle();
         }
         return done();
+    }
+    static std::vector<const DiagFrameRecord *> List(const DiagFrameRecord *r)
+    {
+        std::vector<const DiagFrameRecord *> out;
+        for (; r != nullptr; r = r->pNext)
+            out.push_back(r);
+        return out;
     }
     // Writes "A B C " as ASCII under A1 to the ECU of the physical identifier; the answer's first bytes.
     Bytes WriteAbc(uint32_t physical)
@@ -103,4 +111,47 @@ TEST_F(GmlanWriteByIdEndToEnd, FailureRecordIdentifiersOfTheEcm)
     // 52 01 count, then each code's two high bytes: 03 01 and 04 20.
     EXPECT_EQ(Bytes(n->pResponseFrames->abData, n->pResponseFrames->abData + 8),
               Bytes({0x07, 0x52, 0x01, 0x02, 0x03, 0x01, 0x04, 0x20}));
+}
+
+TEST_F(GmlanWriteByIdEndToEnd, AFunctionalReadIsAnsweredByBothEcusUntilTheTimeOut)
+{
+    // Both ECUs hold A1 first: the ECM (0x243) and the TCM (0x244).
+    for (const uint32_t physical : {0x243u, 0x244u}) {
+        const Bytes answer = WriteAbc(physical);
+        ASSERT_GE(answer.size(), 2u) << std::hex << physical;
+        EXPECT_EQ(answer[1], 0x7B) << std::hex << physical;
+    }
+    // The functional identifier registered with extended addressing, as Monitoring Start does.
+    uint32_t functional[1] = {0x101};
+    ASSERT_EQ(dev->UsdtRegister(1, 4, 2, 1, functional, 1), uint32_t(VX_OK));
+    Settle();
+    // The wait for further answers ends only when the test fires its timer.
+    d->m_nMultiRespTimeout = 3600000;
+    CReadDtById *r = d->m_pReadDtById;
+    r->Settings().SetValue("DID", 0xA1);
+    r->RebuildRequest();
+    r->m_bPhysicalAddressing = 0;
+    ASSERT_EQ(r->SendRequest(), 1u);
+    DiagRequestNode *n = d->m_pRequestList->GetLast();
+    ASSERT_TRUE(RunUntil([&] { return List(n->pResponseFrames).size() >= 2; }));
+    sim->advance(200);
+    Settle();
+    const auto request = List(n->pRequestFrames);
+    ASSERT_EQ(request.size(), 1u);
+    EXPECT_EQ(request[0]->nIdentifier, 0x101u);
+    EXPECT_EQ(Bytes(request[0]->abData, request[0]->abData + 4), Bytes({0xFE, 0x02, 0x1A, 0xA1}));
+    std::vector<uint32_t> ids;
+    for (const DiagFrameRecord *a : List(n->pResponseFrames)) {
+        ids.push_back(a->nIdentifier);
+        EXPECT_EQ(Bytes(a->abData, a->abData + 6), Bytes({0x05, 0x5A, 0xA1, 0x41, 0x42, 0x43}));
+        EXPECT_EQ(a->bMessageStart, 1u);
+    }
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, std::vector<uint32_t>({0x643, 0x644}));
+    EXPECT_EQ(n->bAwaitResponse, 1u);
+    ASSERT_TRUE(platform::TimerHost::Main().IsTimerActive(CDiagRequestList::kTimerMultiResponse));
+    platform::TimerHost::Main().Fire(CDiagRequestList::kTimerMultiResponse);
+    EXPECT_EQ(n->bAwaitResponse, 0u);
+    EXPECT_EQ(n->bTimedOut, 1u);
+    EXPECT_EQ(List(n->pResponseFrames).size(), 2u);
 }

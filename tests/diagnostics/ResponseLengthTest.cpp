@@ -233,6 +233,38 @@ TEST_F(ResponseLength, SeveralEcusAreCorrectedEachOnItsOwnMessages)
     EXPECT_TRUE(d->m_astrRequestTexts.isEmpty());
 }
 
+TEST_F(ResponseLength, LongAnswersOfTwoEcusInterleavedFrameByFrame)
+{
+    // 7E8 answers 0x123 bytes (42 frames, the sequence wrapping twice), 7E9 16 bytes (3 frames), their frames
+    // alternating; then 7E8 answers again with a single frame. Each ECU's last frame is shortened, nothing else.
+    DiagRequestNode *n = Request(0x7DF, false);
+    const std::vector<Bytes> a = Segmented(0x123), b = Segmented(16);
+    std::vector<uint32_t> expected;
+    for (size_t i = 0; i < a.size(); ++i) {
+        Frame(0x7E8, a[i]);
+        expected.push_back(i + 1 == a.size() ? 1 + 0x123 - 6 - 7 * 40 : 8);
+        if (i < b.size()) {
+            Frame(0x7E9, b[i]);
+            expected.push_back(i + 1 == b.size() ? 4 : 8); // 6 + 7 + 3
+        }
+    }
+    Frame(0x7E8, Padded({0x02, 0x62, 0xF1}));
+    expected.push_back(3);
+    Frame(0x7E9, Padded({0x04, 0x62, 0xF1, 0x90, 0x05}));
+    expected.push_back(5);
+    // 7E9's next answer loses its last frame; the one after it is counted afresh, not on top of what was missing.
+    Frame(0x7E9, b[0]);
+    Frame(0x7E9, b[1]);
+    expected.insert(expected.end(), {8, 8});
+    for (const Bytes &f : b)
+        Frame(0x7E9, f);
+    expected.insert(expected.end(), {8, 8, 4});
+    EXPECT_EQ(Lengths(n), expected);
+    EXPECT_EQ(d->m_astrRequestTexts, QStringList({"7e8", "7e9"}));
+    EXPECT_EQ(d->m_nRequestListWord, 0u);
+    EXPECT_EQ(n->bFramesCounted, 0u);
+}
+
 TEST_F(ResponseLength, RealAnswersOfTwoEcus)
 {
     QFile log(QStringLiteral(TAVORLIN_TESTDATA_DIR "/css_kona_ev_uds_7EC_7BB.log"));
