@@ -156,12 +156,15 @@ uint32_t CDiagRequestList::IndexOf(const DiagRequestNode *node) const
 
 DiagRequestNode *CDiagRequestList::FindWaitingRequest()
 {
-    for (DiagRequestNode *n = m_pHead; n != nullptr; n = n->pNext) {
+    for (DiagRequestNode *n = m_pWaitSearchStart != nullptr ? m_pWaitSearchStart : m_pHead; n != nullptr;
+         n = n->pNext) {
         if (n->bAwaitResponse != 0 || n->bWaitingForEcho != 0 || n->bActive != 0) {
             m_pCollecting = n;
+            m_pWaitSearchStart = n;
             return n;
         }
     }
+    m_pWaitSearchStart = m_pTail;
     return nullptr;
 }
 
@@ -181,7 +184,7 @@ void CDiagRequestList::RemoveAll()
         diag->m_bShowSelectedRecord = 0;
     }
     m_nCount = 0;
-    m_pHead = m_pTail = m_pCurrent = m_pCollecting = nullptr;
+    m_pHead = m_pTail = m_pCurrent = m_pCollecting = m_pWaitSearchStart = nullptr;
 }
 
 void CDiagRequestList::OnMultiResponseTimeout(unsigned timerId)

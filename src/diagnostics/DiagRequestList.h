@@ -126,4 +126,10 @@ public:
     DiagRequestNode *m_pTail = nullptr;
     DiagRequestNode *m_pCurrent = nullptr;
     DiagRequestNode *m_pCollecting = nullptr;
+
+private:
+    // Where the search for the first waiting request starts: no request before it waits. A request waits again
+    // only while it is offered a frame (its handler's doing) or when it is appended, both at or after this one,
+    // so the search need not walk the whole history at every frame.
+    DiagRequestNode *m_pWaitSearchStart = nullptr;
 };

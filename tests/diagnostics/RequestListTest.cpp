@@ -182,3 +182,34 @@ TEST_F(RequestListTest, RecordsTheSelectedRequestAndForeignNodes)
     EXPECT_EQ(list.m_nCount, 0u);
     EXPECT_EQ(list.AddRequest(0x22, 1)->nSequence, 1u);
 }
+
+TEST_F(RequestListTest, TheFirstWaitingRequestIsFoundAsRequestsComeAndGo)
+{
+    auto stop = [](DiagRequestNode *n) { n->bWaitingForEcho = n->bAwaitResponse = n->bActive = 0; };
+    DiagRequestNode *a = list.AddRequest(0x01, 1);
+    DiagRequestNode *b = list.AddRequest(0x01, 1); // stops a only: an OBD mode
+    a->bAwaitResponse = 1;                         // a still waits
+    EXPECT_EQ(list.FindWaitingRequest(), a);
+    stop(a);
+    EXPECT_EQ(list.FindWaitingRequest(), b);
+    // The request first found waits again while it is offered a frame: it is still the first.
+    stop(b);
+    b->bActive = 1;
+    EXPECT_EQ(list.FindWaitingRequest(), b);
+    stop(b);
+    EXPECT_EQ(list.FindWaitingRequest(), nullptr);
+    EXPECT_EQ(list.FindWaitingRequest(), nullptr);
+    // Nothing waits: a request appended now is found, and so is the last one when it waits again.
+    DiagRequestNode *c = list.AddRequest(0x22, 1);
+    EXPECT_EQ(list.FindWaitingRequest(), c);
+    EXPECT_EQ(list.m_pCollecting, c);
+    stop(c);
+    EXPECT_EQ(list.FindWaitingRequest(), nullptr);
+    c->bWaitingForEcho = 1;
+    EXPECT_EQ(list.FindWaitingRequest(), c);
+    // A list emptied and filled again.
+    list.RemoveAll();
+    EXPECT_EQ(list.FindWaitingRequest(), nullptr);
+    DiagRequestNode *d = list.AddRequest(0x22, 1);
+    EXPECT_EQ(list.FindWaitingRequest(), d);
+}
