@@ -347,7 +347,10 @@ TEST_F(GmlanSetupPagesTest, ThePagesStandOnTheirRows)
                                              {19, "CRqstDownLdDlg"},
                                              {20, "CTransDtDlg"},
                                              {21, "CWrtDtByIdDlg"},
-                                             {23, "CPrgmingModeDlg"}};
+                                             {23, "CPrgmingModeDlg"},
+                                             {17, "CDynDefineMsgDlg"},
+                                             {18, "CDefinePIDByAddressDlg"},
+                                             {25, "CReadDtByPktIdDlg"}};
     for (DiagServiceList list : {DiagServiceList::Gmlan, DiagServiceList::Iso, DiagServiceList::J1850}) {
         for (int row = 0; row < DiagServiceRowCount(list); ++row) {
             SCOPED_TRACE(testing::Message() << int(list) << " row " << row);
