@@ -225,14 +225,19 @@ TEST_F(GmlanPacketTest, EachPacketIdentifierKeepsOneRecordOfItsNewestPacket)
         n->bWaitingForEcho = 0;
         Feed(0, i.packets, {0xFE, 0x01, 0x02});
         const uint32_t first = m_nTime;
+        EXPECT_EQ(n->bDone, 1u);
         Feed(0, i.packets, {0xFD, 0x03});
         Feed(0, i.packets, {0xFE, 0x11, 0x12, 0x13});
+        // A packet of its identifier alone is a packet too, and is overwritten like any other.
+        Feed(0, i.packets, {0xFC});
+        Feed(0, i.packets, {0xFC, 0x21});
         // Another identifier's packet, the echo of one and an empty frame are no packets of this request.
         Feed(0, i.packets + 1, {0xFC, 0x01});
         Feed(kEcho, i.packets, {0xFB, 0x01});
         Feed(0, i.packets, {});
         const auto r = List(n->pResponseFrames);
-        ASSERT_EQ(r.size(), 2u);
+        ASSERT_EQ(r.size(), 3u);
+        EXPECT_EQ(Data(r[2]), Bytes({0xFC, 0x21}));
         EXPECT_EQ(Data(r[0]), Bytes({0xFE, 0x11, 0x12, 0x13}));
         EXPECT_EQ(r[0]->nIdentifier, i.packets);
         EXPECT_EQ(r[0]->bMessageStart, 1u);
@@ -299,6 +304,7 @@ TEST_F(GmlanPacketTest, ThePacketListOfAConfigurationFile)
         {"no blank at the end", "[ReadDataByPacketIdentifierGM]\nDPIDList=FE FD F\n", {0xFE, 0xFD, 0x0F}, 0x01,
          "01:stopSending", 0},
         {"no number", "[ReadDataByPacketIdentifierGM]\nDefaSubFunc=stop\nDPIDList=\n", {}, 0x00, "stop", 0},
+        {"no flag", "[ReadDataByPacketIdentifierGM]\nTstrPrst=x\nDPIDList=01\n", {0x01}, 0x01, "01:stopSending", 0},
         {"300", many, Bytes(), 0x01, "01:stopSending", 0},
     };
     for (const auto &c : cases) {
