@@ -5,6 +5,7 @@
 
 #include "TestMain.h"
 #include "app/MonitoringFlags.h"
+#include "database/DbMgr.h"
 #include "database/ui/EdtParam.h"
 #include "database/ui/EmbeddedIdEditor.h"
 #include "diagnostics/DiagGlobalsMgr.h"
@@ -114,6 +115,9 @@ TEST_F(GmlanPacketPagesTest, TheListHoldsThePacketsOfTheDiagnosticFrameOnEveryCh
         EXPECT_EQ(page.m_lstDpids->columnWidth(1), 40);
         EXPECT_EQ(page.m_lstDpids->columnWidth(2), 80);
         EXPECT_TRUE(page.HasDiagFrame());
+        // The slot's shared record sets are left closed for their next user.
+        EXPECT_FALSE(CDbMgr::GetInstance()->m_apCmdIdGen[channel - 1]->IsOpen());
+        EXPECT_FALSE(CDbMgr::GetInstance()->m_apEmbIdGen[channel - 1]->IsOpen());
     }
 }
 
@@ -285,7 +289,7 @@ TEST_F(GmlanPacketPagesTest, TheDpidEditorRunsInEditModeWithBothWindowsDisabled)
             }
             EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_bDpidEditMode, 1u);
             EXPECT_FALSE(host.isEnabled());
-            EXPECT_FALSE(page->isEnabled());
+            EXPECT_FALSE(page->isEnabledTo(&host));
             if (run++ == 0)
                 AddPacket(6, 0xFC);
             return c.result;
