@@ -462,3 +462,25 @@ TEST_F(GmlanPacketPagesTest, TheAddressCountOfThePidPageChangesTheServiceOnlyWhe
     EXPECT_EQ(odd.m_cbAddressSize->currentIndex(), 0);
     EXPECT_EQ(odd.m_cbMemorySize->currentIndex(), 0);
 }
+
+TEST_F(GmlanPacketPagesTest, ADatabaseThatCannotBeReadShowsItsErrorAndListsNothing)
+{
+    for (const char *drop : {"DROP TABLE EmbeddedId", "DROP TABLE CommandId"}) {
+        SCOPED_TRACE(drop);
+        testing_support::Messages().Clear();
+        MakeDatabase(0, [drop](SignalDatabaseBuilder &db) {
+            PacketFrame(db);
+            db.Exec(drop);
+        });
+        CReadDtByPktIdDlg page;
+        EXPECT_EQ(page.m_lstDpids->rowCount(), 0);
+        EXPECT_EQ(Buttons(page), std::make_pair(false, false));
+        const QStringList texts = testing_support::Messages().Texts();
+        ASSERT_EQ(texts.size(), 1);
+        EXPECT_FALSE(texts[0].isEmpty());
+        EXPECT_FALSE(CDbMgr::GetInstance()->m_apCmdIdGen[0]->IsOpen());
+        EXPECT_FALSE(CDbMgr::GetInstance()->m_apEmbIdGen[0]->IsOpen());
+        CDbMgr::GetInstance()->m_apCmdIdGen[0]->Close();
+        CDbMgr::GetInstance()->m_apEmbIdGen[0]->Close();
+    }
+}
