@@ -365,7 +365,9 @@ TEST_F(GmlanPacketPagesTest, TheDynamicMessagePageSizesItsDataInRowsOfTwo)
             page.m_aeditData[i]->setText(QString::asprintf("%02X", 0x11 * (i + 1) & 0xFF));
             EXPECT_EQ(page.m_aeditData[i]->isEnabled(), i < c.enabled) << i;
         }
+        page.m_chkTesterPresent->setChecked(c.size % 2 == 0);
         EXPECT_TRUE(page.StoreToService());
+        EXPECT_EQ(s->m_bTesterPresent, c.size % 2 == 0 ? 1u : 0u);
         Bytes request{0x2C, 0xFE};
         for (uint32_t i = 0; i < c.count; ++i)
             request.push_back(uint8_t(0x11 * (i + 1)));
@@ -379,6 +381,7 @@ TEST_F(GmlanPacketPagesTest, TheDynamicMessagePageSizesItsDataInRowsOfTwo)
         EXPECT_EQ(again.m_cbDataSize->currentIndex(), c.size);
         EXPECT_EQ(again.m_aeditData[13]->text(), QStringLiteral("EE"));
         EXPECT_EQ(again.m_aeditData[0]->text(), QStringLiteral("11"));
+        EXPECT_EQ(again.m_chkTesterPresent->isChecked(), c.size % 2 == 0);
     }
 }
 
@@ -442,7 +445,7 @@ TEST_F(GmlanPacketPagesTest, TheAddressCountOfThePidPageChangesTheServiceOnlyWhe
         for (int i = 0; i < 4; ++i)
             page.m_aeditAddress[i]->setText(QString::fromLatin1(address[i]));
         page.m_chkTesterPresent->setChecked(true);
-        page.StoreToService();
+        EXPECT_TRUE(page.StoreToService());
         EXPECT_EQ(Bytes(s->m_abPhysicalBytes.begin(), s->m_abPhysicalBytes.begin() + s->m_PhysicalRequest.nLength),
                   c.request);
         EXPECT_EQ(s->m_bTesterPresent, 1u);
