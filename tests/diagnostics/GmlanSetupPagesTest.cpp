@@ -6,13 +6,18 @@
 #include "diagnostics/DiagServiceLists.h"
 #include "diagnostics/gmlan/GmlanNoSetupStore.h"
 #include "diagnostics/gmlan/GmlanServices.h"
+#include "diagnostics/gmlan/ui/DefinePIDByAddressDlg.h"
+#include "diagnostics/gmlan/ui/DynDefineMsgDlg.h"
 #include "diagnostics/gmlan/ui/GmlanSetupPages.h"
+#include "diagnostics/gmlan/ui/ReadDtByPktIdDlg.h"
 #include "diagnostics/gmlan/ui/InitDiagOprnDlg.h"
 #include "diagnostics/gmlan/ui/NoDiagSetup.h"
 #include "diagnostics/obd/ObdServices.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -20,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -347,7 +353,10 @@ TEST_F(GmlanSetupPagesTest, ThePagesStandOnTheirRows)
                                              {19, "CRqstDownLdDlg"},
                                              {20, "CTransDtDlg"},
                                              {21, "CWrtDtByIdDlg"},
-                                             {23, "CPrgmingModeDlg"}};
+                                             {23, "CPrgmingModeDlg"},
+                                             {17, "CDynDefineMsgDlg"},
+                                             {18, "CDefinePIDByAddressDlg"},
+                                             {25, "CReadDtByPktIdDlg"}};
     for (DiagServiceList list : {DiagServiceList::Gmlan, DiagServiceList::Iso, DiagServiceList::J1850}) {
         for (int row = 0; row < DiagServiceRowCount(list); ++row) {
             SCOPED_TRACE(testing::Message() << int(list) << " row " << row);
@@ -364,3 +373,41 @@ TEST_F(GmlanSetupPagesTest, ThePagesStandOnTheirRows)
 }
 
 } // namespace
+
+TEST_F(GmlanSetupPagesTest, ThePacketPagesHandTheirEndsToTheSetupDialog)
+{
+    const struct {
+        const char *name;
+        std::function<CGmlanSetupPage *()> make;
+        std::function<QWidget *(CGmlanSetupPage *)> first, last;
+    } cases[] = {
+        {"AA", [] { return new CReadDtByPktIdDlg; },
+         [](CGmlanSetupPage *p) { return static_cast<CReadDtByPktIdDlg *>(p)->m_lstDpids; },
+         [](CGmlanSetupPage *p) { return static_cast<CReadDtByPktIdDlg *>(p)->m_chkTesterPresent; }},
+        {"2C", [] { return new CDynDefineMsgDlg; },
+         [](CGmlanSetupPage *p) { return static_cast<CDynDefineMsgDlg *>(p)->m_editDpid; },
+         [](CGmlanSetupPage *p) { return static_cast<CDynDefineMsgDlg *>(p)->m_chkTesterPresent; }},
+        {"2D", [] { return new CDefinePIDByAddressDlg; },
+         [](CGmlanSetupPage *p) { return static_cast<CDefinePIDByAddressDlg *>(p)->m_editPidHigh; },
+         [](CGmlanSetupPage *p) { return static_cast<CDefinePIDByAddressDlg *>(p)->m_chkTesterPresent; }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TestHost host;
+        CGmlanSetupPage *page = c.make();
+        host.Adopt(page);
+        host.show();
+        QWidget *first = c.first(page);
+        QWidget *last = c.last(page);
+        EXPECT_EQ(page->FirstInputControl(), first);
+        EXPECT_EQ(page->LastInputControl(), last);
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(host.focusWidget(), host.list);
+        last->setFocus();
+        QTest::keyClick(last, Qt::Key_Tab);
+        EXPECT_EQ(host.focusWidget(), host.ok);
+        QTest::keyClick(last, Qt::Key_Escape);
+        EXPECT_EQ(host.closes, 0);
+    }
+}

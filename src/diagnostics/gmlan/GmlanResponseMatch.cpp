@@ -231,11 +231,43 @@ bool StoreUudtAnswer(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_
     return true;
 }
 
+bool StorePacketAnswer(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t channel, uint32_t timeStamp,
+                       uint32_t id, uint8_t length, const uint8_t *data, uint32_t flags)
+{
+    if ((flags & kEchoFlag) != 0 || length < 1 || node->nChannel != channel || node->bAwaitResponse == 0 ||
+        !CCanDiagServs::IsGmUudtResponseId(node, id))
+        return false;
+    // A negative answer among the records holds no packet.
+    int records = 0;
+    bool onlyNegative = true;
+    for (DiagFrameRecord *r = node->pResponseFrames; r != nullptr; r = r->pNext) {
+        if (r->bNegative == 0 && r->nLength >= 1 && r->abData[0] == data[0]) {
+            r->Fill(id, length, data);
+            node->bDone = 1;
+            return true;
+        }
+        ++records;
+        onlyNegative = onlyNegative && r->bNegative != 0;
+    }
+    const bool opens = records == 0 || (records == 1 && onlyNegative);
+    DiagFrameRecord *r = AddRecord(rules.sid, false, id, length, data);
+    if (r == nullptr)
+        return false;
+    if (opens) {
+        node->nResponseTime = timeStamp;
+        r->bMessageStart = 1;
+    }
+    node->bDone = 1;
+    return true;
+}
+
 bool StorePositive(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t channel, uint32_t timeStamp,
                    uint32_t id, uint8_t length, const uint8_t *data, uint32_t flags)
 {
     if (!rules.filesPositive || length < 2 || data[1] != uint8_t(rules.sid + 0x40) ||
         !IsAnswerFrame(node, channel, id, flags))
+        return false;
+    if (rules.positiveRepeatsPid && (length < 4 || data[2] != rules.pidHigh || data[3] != rules.pidLow))
         return false;
     node->nResponseTime = timeStamp;
     if (node->bPhysical != 0)
@@ -287,7 +319,9 @@ uint32_t HandleFrame(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_
     } else {
         StoreEcho(rules, node, channel, timeStamp, id, length, data, flags);
     }
-    if (rules.uudtAnswers) {
+    if (rules.packetAnswers) {
+        StorePacketAnswer(rules, node, channel, timeStamp, id, length, data, flags);
+    } else if (rules.uudtAnswers) {
         StoreUudtAnswer(rules, node, channel, timeStamp, id, length, data, flags);
     } else if (rules.segmentedAnswer) {
         StoreSegmentedAnswer(rules, node, channel, timeStamp, id, length, data, flags);

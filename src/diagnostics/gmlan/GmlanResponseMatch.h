@@ -43,6 +43,13 @@ struct GmlanMatchRules {
     // 81 00 00 00, any other sub-function never (the multi-response time-out ends it).
     bool uudtAnswers = false;
     uint8_t subFunction = 0;
+    // The answers are packets: unsegmented frames from the request's UUDT identifier, the packet identifier in
+    // byte 0. Each packet identifier keeps one record, the newest packet's; packets never end the wait.
+    bool packetAnswers = false;
+    // The positive answer counts only when it repeats these two bytes after its service id.
+    bool positiveRepeatsPid = false;
+    uint8_t pidHigh = 0;
+    uint8_t pidLow = 0;
 };
 
 namespace gmlanmatch {
@@ -66,6 +73,9 @@ bool StoreOwnFlowControl(const GmlanMatchRules &rules, DiagRequestNode *node, ui
 // An unsegmented answer (see uudtAnswers).
 bool StoreUudtAnswer(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t channel, uint32_t timeStamp,
                      uint32_t id, uint8_t length, const uint8_t *data, uint32_t flags);
+// A packet (see packetAnswers): a new packet identifier adds a record, a repeated one overwrites its record.
+bool StorePacketAnswer(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t channel, uint32_t timeStamp,
+                       uint32_t id, uint8_t length, const uint8_t *data, uint32_t flags);
 // The positive answer: a response record that starts a message.
 bool StorePositive(const GmlanMatchRules &rules, DiagRequestNode *node, uint8_t channel, uint32_t timeStamp,
                    uint32_t id, uint8_t length, const uint8_t *data, uint32_t flags);

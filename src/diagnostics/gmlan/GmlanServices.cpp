@@ -12,7 +12,6 @@
 #include <QFile>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -290,29 +289,6 @@ std::vector<uint8_t> CReadMemByAddr::BuildParameters() const
     return out;
 }
 
-CDefinePIDByAddress::CDefinePIDByAddress()
-    : CGmlanDiagService({0x2D, "DefinePIDByAddressGM", "Define PID By Address", false},
-                        {gmkeys::TstrPrst(), gmkeys::Number("MemAddrSize", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "4"),
-                         gmkeys::Number("PIDHighByte", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "00"),
-                         gmkeys::Number("PIDLowByte", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "01"),
-                         gmkeys::Number("MemAddr1", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
-                         gmkeys::Number("MemAddr2", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
-                         gmkeys::Number("MemAddr3", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
-                         gmkeys::Number("MemAddr4", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
-                         gmkeys::Number("MemSize", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "1")})
-{
-    RebuildRequest();
-}
-
-std::vector<uint8_t> CDefinePIDByAddress::BuildParameters() const
-{
-    std::vector<uint8_t> out{uint8_t(V("PIDHighByte")), uint8_t(V("PIDLowByte"))};
-    const std::vector<uint8_t> address = AddressBytes(V("MemAddrSize"));
-    out.insert(out.end(), address.begin(), address.end());
-    out.push_back(uint8_t(V("MemSize")));
-    return out;
-}
-
 CSecurityAccess::CSecurityAccess()
     : CGmlanDiagService({0x27, "SecurityAccessGM", "Security Access", false, "4"},
                         {gmkeys::TstrPrst(), gmkeys::Text("DefaSubFunc", "01:SPSrequestSeed"),
@@ -371,55 +347,6 @@ CDisNormComm::CDisNormComm()
                         {gmkeys::TstrPrst()})
 {
     RebuildRequest();
-}
-
-CDynDefineMsg::CDynDefineMsg()
-    : CGmlanDiagService({0x2C, "DynamicallyDefineMessageGM", "Dynamically Define Message", false},
-                        {gmkeys::TstrPrst(), gmkeys::Number("DPID", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "FE"),
-                         gmkeys::Number("ConfigNoOfBytes", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
-                         gmkeys::Number("DynData1", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
-                         gmkeys::Number("DynData2", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
-                         gmkeys::Number("DynData3", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
-                         gmkeys::Number("DynData4", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
-                         gmkeys::Number("DynData5", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
-                         gmkeys::Number("DynData6", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
-                         gmkeys::Number("DynData7", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
-                         gmkeys::Number("DynData8", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
-                         gmkeys::Number("DynData9", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
-                         gmkeys::Number("DynData10", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
-                         gmkeys::Number("DynData11", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
-                         gmkeys::Number("DynData12", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
-                         gmkeys::Number("DynData13", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
-                         gmkeys::Number("DynData14", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0"),
-                         gmkeys::Number("DynData15", DiagKeyFormat::Hex, DiagKeyFormat::Hex, "0")})
-{
-    RebuildRequest();
-}
-
-void CDynDefineMsg::SaveConfig(const QString &path)
-{
-    m_settings.SetValue("TstrPrst", m_bTesterPresent);
-    const platform::PrivateProfile ini(path);
-    const QString section = QString::fromLatin1(m_info.section);
-    const uint32_t count = std::min<uint32_t>(V("ConfigNoOfBytes"), 15);
-    for (DiagSetting &s : m_settings.Keys()) {
-        int n = 0;
-        if (std::sscanf(s.key, "DynData%d", &n) == 1 && uint32_t(n) > count)
-            continue;
-        s.Save(ini, section);
-    }
-}
-
-std::vector<uint8_t> CDynDefineMsg::BuildParameters() const
-{
-    std::vector<uint8_t> out{uint8_t(V("DPID"))};
-    static const char *const keys[15] = {"DynData1",  "DynData2",  "DynData3",  "DynData4",  "DynData5",
-                                         "DynData6",  "DynData7",  "DynData8",  "DynData9",  "DynData10",
-                                         "DynData11", "DynData12", "DynData13", "DynData14", "DynData15"};
-    // At most 15 data bytes: the count read from a file is bounded to what a request holds.
-    for (uint32_t i = 0; i < std::min<uint32_t>(V("ConfigNoOfBytes"), 15); ++i)
-        out.push_back(uint8_t(V(keys[i])));
-    return out;
 }
 
 CRqstDownLd::CRqstDownLd()
@@ -608,22 +535,6 @@ std::vector<uint8_t> CReadDiagInfo::BuildParameters() const
     if (sub == 0x80)
         return {sub, uint8_t(V("DTCHighByte")), uint8_t(V("DTCLowByte")), uint8_t(V("DTCFailByte"))};
     return {sub, uint8_t(V("StatusMask"))};
-}
-
-CReadDtByPktId::CReadDtByPktId()
-    : CGmlanDiagService({0xAA, "ReadDataByPacketIdentifierGM", "Read Data By Packet Identifier", false},
-                        {gmkeys::TstrPrst(DiagKeyFormat::Dec), gmkeys::Text("DefaSubFunc", "01:stopSending"),
-                         gmkeys::Text("DPIDList", "")})
-{
-    RebuildRequest();
-}
-
-std::vector<uint8_t> CReadDtByPktId::BuildParameters() const
-{
-    std::vector<uint8_t> out{SubFunction()};
-    const std::vector<uint8_t> ids = diagtext::ParseHexByteText(T("DPIDList").trimmed());
-    out.insert(out.end(), ids.begin(), ids.end());
-    return out;
 }
 
 CDeviceCtrl::CDeviceCtrl()

@@ -111,11 +111,18 @@ protected:
     std::vector<uint8_t> BuildParameters() const override;
 };
 
+// Defines a PID of one ECU as memory bytes at an address: physical requests only, 2D PID-high PID-low, the
+// address bytes of its count (at most 4) and the memory size; the positive answer must repeat the PID.
 class CDefinePIDByAddress : public CGmlanDiagService {
 public:
     CDefinePIDByAddress();
+    // A functional request is refused with its message and nothing is sent.
+    uint32_t SendRequest() override;
+    // The number of address bytes the request carries (the configured count, at most 4).
+    uint32_t AddressByteCount() const;
 
 protected:
+    GmlanMatchRules MatchRules() const override;
     std::vector<uint8_t> BuildParameters() const override;
 };
 
@@ -152,14 +159,30 @@ public:
     CDisNormComm();
 };
 
+// Defines the content of one dynamic packet in an ECU: 2C DPID and up to 15 PID data bytes, physically or
+// functionally, with 29-bit identifiers under "CAN - EXT".
 class CDynDefineMsg : public CGmlanDiagService {
 public:
+    static constexpr uint32_t kMaxDataBytes = 15;
+
     CDynDefineMsg();
     // Writes the data bytes in use only (DynData1 .. DynData<ConfigNoOfBytes>).
     void SaveConfig(const QString &path) override;
+    // Reads the data bytes in use only; the others are 0.
+    void LoadConfig(const QString &path) override;
+    // The number of data bytes the request carries (the configured count, at most 15).
+    uint32_t DataByteCount() const;
+    // The count and the data bytes (byte i of the list is DynData<i + 1>); the request follows.
+    void SetDataBytes(uint32_t count, const std::vector<uint8_t> &bytes);
 
 protected:
+    GmlanMatchRules MatchRules() const override;
     std::vector<uint8_t> BuildParameters() const override;
+    uint32_t ExtendedFlag() const override;
+
+private:
+    // DynData<count + 1> .. DynData15 back to 0.
+    void ClearUnusedBytes();
 };
 
 class CRqstDownLd : public CGmlanDiagService {
@@ -245,12 +268,34 @@ protected:
     std::vector<uint8_t> BuildParameters() const override;
 };
 
+// Asks one ECU for a list of data packets (DPIDs), once or at a rate (the sub-function): physical requests only,
+// AA sub-function and the DPIDs. The packets come back as unsegmented frames, one packet a frame, and are filed one
+// record per DPID, the newest packet of each; a successful send switches the device link's packet decoding on.
 class CReadDtByPktId : public CGmlanDiagService {
 public:
+    static constexpr int kMaxPacketIds = 260;
+
     CReadDtByPktId();
+    uint32_t SendRequest() override;
+    void SaveConfig(const QString &path) override;
+    void LoadConfig(const QString &path) override;
+
+    // The entry text ("DefaSubFunc", the INI's until the page or a configuration file chooses one) and the
+    // sub-function of both requests: its number (SubFunction); an empty text gives sub-function 0.
+    void SetSubFunctionText(const QString &entry);
+    // The DPIDs to request, in order; at most kMaxPacketIds are kept, the first ones.
+    void SetPacketIds(const std::vector<uint8_t> &ids);
+    const std::vector<uint8_t> &PacketIds() const { return m_abPacketIds; }
+    // "DPIDList" of a configuration file: two hexadecimal digits a DPID, each followed by one character.
+    static std::vector<uint8_t> ParsePacketIdText(const QString &text);
+    static QString PacketIdText(const std::vector<uint8_t> &ids);
 
 protected:
+    GmlanMatchRules MatchRules() const override;
     std::vector<uint8_t> BuildParameters() const override;
+
+private:
+    std::vector<uint8_t> m_abPacketIds;
 };
 
 class CDeviceCtrl : public CGmlanDiagService {

@@ -3129,6 +3129,10 @@ Nur die folgenden Zeichen sind im Signalkürzel erlaubt: A-Z, a-z, ' ', 0-9, '_'
             <translation>Die Binärdatei ist leer</translation>
         </message>
         <message>
+            <source>This service does not support functional addressing</source>
+            <translation>Dieser Dienst unterstützt keine funktionale Adressierung</translation>
+        </message>
+        <message>
             <source>Please fill</source>
             <translation>Bitte ausfüllen:</translation>
         </message>
@@ -7500,6 +7504,83 @@ Name</translation>
         <message>
             <source>BINAR&amp;Y</source>
             <translation>BINÄ&amp;R</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDynDefineMsgDlg</name>
+        <message>
+            <source>DPID ID</source>
+            <translation>DPID-ID</translation>
+        </message>
+        <message>
+            <source>Size of PID Data</source>
+            <translation>Größe der PID-Daten</translation>
+        </message>
+        <message>
+            <source>PID Data</source>
+            <translation>PID-Daten</translation>
+        </message>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>Tester Present &amp;senden</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDefinePIDByAddressDlg</name>
+        <message>
+            <source>Parameter Identifier</source>
+            <translation>Parameterkennung</translation>
+        </message>
+        <message>
+            <source>Memory address byte count</source>
+            <translation>Anzahl der Speicheradressbytes</translation>
+        </message>
+        <message>
+            <source>Memory Address (Hex)</source>
+            <translation>Speicheradresse (Hex)</translation>
+        </message>
+        <message>
+            <source>Memory Size</source>
+            <translation>Speichergröße</translation>
+        </message>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>Tester Present &amp;senden</translation>
+        </message>
+    </context>
+    <context>
+        <name>CReadDtByPktIdDlg</name>
+        <message>
+            <source>DPIDs</source>
+            <translation>DPIDs</translation>
+        </message>
+        <message>
+            <source>Frame Acronym</source>
+            <translation>Frame-Kürzel</translation>
+        </message>
+        <message>
+            <source>DPID</source>
+            <translation>DPID</translation>
+        </message>
+        <message>
+            <source>Selected</source>
+            <translation>Ausgewählt</translation>
+        </message>
+        <message>
+            <source>Add/Edit &amp;DPIDs</source>
+            <translation>&amp;DPIDs hinzufügen/bearbeiten</translation>
+        </message>
+        <message>
+            <source>&amp;Add/Edit Signals</source>
+            <translation>Signale hinzufügen/be&amp;arbeiten</translation>
+        </message>
+        <message>
+            <source>Update Rate</source>
+            <translation>Aktualisierungsrate</translation>
+        </message>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>Tester Present &amp;senden</translation>
         </message>
     </context>
 </TS>

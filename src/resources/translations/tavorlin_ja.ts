@@ -3129,6 +3129,10 @@ Only the following valid signal acronym characters are allowed such as A-Z, a-z,
             <translation>バイナリファイルが空です</translation>
         </message>
         <message>
+            <source>This service does not support functional addressing</source>
+            <translation>このサービスは機能アドレス指定をサポートしていません</translation>
+        </message>
+        <message>
             <source>Please fill</source>
             <translation>入力してください:</translation>
         </message>
@@ -7500,6 +7504,83 @@ Name</source>
         <message>
             <source>BINAR&amp;Y</source>
             <translation>2進(&amp;Y)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDynDefineMsgDlg</name>
+        <message>
+            <source>DPID ID</source>
+            <translation>DPID ID</translation>
+        </message>
+        <message>
+            <source>Size of PID Data</source>
+            <translation>PIDデータのサイズ</translation>
+        </message>
+        <message>
+            <source>PID Data</source>
+            <translation>PIDデータ</translation>
+        </message>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>テスタープレゼントを送信する(&amp;S)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDefinePIDByAddressDlg</name>
+        <message>
+            <source>Parameter Identifier</source>
+            <translation>パラメータ識別子</translation>
+        </message>
+        <message>
+            <source>Memory address byte count</source>
+            <translation>メモリアドレスのバイト数</translation>
+        </message>
+        <message>
+            <source>Memory Address (Hex)</source>
+            <translation>メモリアドレス (Hex)</translation>
+        </message>
+        <message>
+            <source>Memory Size</source>
+            <translation>メモリサイズ</translation>
+        </message>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>テスタープレゼントを送信する(&amp;S)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CReadDtByPktIdDlg</name>
+        <message>
+            <source>DPIDs</source>
+            <translation>DPID</translation>
+        </message>
+        <message>
+            <source>Frame Acronym</source>
+            <translation>フレーム略称</translation>
+        </message>
+        <message>
+            <source>DPID</source>
+            <translation>DPID</translation>
+        </message>
+        <message>
+            <source>Selected</source>
+            <translation>選択</translation>
+        </message>
+        <message>
+            <source>Add/Edit &amp;DPIDs</source>
+            <translation>DPIDの追加/編集(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;Add/Edit Signals</source>
+            <translation>信号の追加/編集(&amp;A)</translation>
+        </message>
+        <message>
+            <source>Update Rate</source>
+            <translation>更新レート</translation>
+        </message>
+        <message>
+            <source>&amp;Send Tester Present</source>
+            <translation>テスタープレゼントを送信する(&amp;S)</translation>
         </message>
     </context>
 </TS>

@@ -2,8 +2,8 @@
 
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/gmlan/GmlanServices.h"
+#include "diagnostics/gmlan/ui/GmlanDidControls.h"
 #include "framework/ui/controls/NotifyEdit.h"
-#include "platform/CLocaleNumbers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,13 +20,6 @@ namespace {
 CReadDtById *Service()
 {
     return CDiagGlobalsMgr::GetInstance()->m_pReadDtById;
-}
-uint8_t LeadingHex(const QString &text)
-{
-    uint32_t v = 0;
-    if (!platform::ScanHexX(QStringView(text).left(2), &v))
-        v = 0;
-    return uint8_t(v);
 }
 } // namespace
 
@@ -59,11 +52,7 @@ CReadDtByIdDlg::CReadDtByIdDlg(QWidget *parent) : CGmlanSetupPage(parent)
     m_chkTesterPresent->setObjectName(QStringLiteral("check2298"));
     grid->addWidget(m_chkTesterPresent, 4, 0, 1, 3);
     grid->setRowStretch(5, 1);
-    setTabOrder(m_rbConfigured, m_rbExperimental);
-    setTabOrder(m_rbExperimental, m_cbDid);
-    setTabOrder(m_cbDid, m_editId);
-    setTabOrder(m_editId, m_editDescription);
-    setTabOrder(m_editDescription, m_btnSave);
+    Did().SetTabOrder(this);
     setTabOrder(m_btnSave, m_chkTesterPresent);
     connect(m_rbConfigured, &QRadioButton::clicked, this, [this] { OnConfigured(); });
     connect(m_rbExperimental, &QRadioButton::clicked, this, [this] { OnExperimental(); });
@@ -86,15 +75,7 @@ QWidget *CReadDtByIdDlg::LastInputControl() const
 
 int CReadDtByIdDlg::FindDidEntry(const QString &idText) const
 {
-    if (idText.isEmpty())
-        return -1;
-    // Two digits: identifier 05 is "05 : ...", never "50 : ...".
-    const QString prefix = QString::asprintf("%02X", LeadingHex(idText));
-    for (int i = 0; i < m_cbDid->count(); ++i) {
-        if (m_cbDid->itemText(i).startsWith(prefix, Qt::CaseInsensitive))
-            return i;
-    }
-    return -1;
+    return Did().FindEntry(idText);
 }
 
 void CReadDtByIdDlg::FillFromService()
@@ -133,12 +114,7 @@ void CReadDtByIdDlg::FillFromService()
 
 void CReadDtByIdDlg::OnConfigured()
 {
-    m_cbDid->setEnabled(true);
-    m_editId->setEnabled(false);
-    m_editDescription->setEnabled(false);
-    m_btnSave->setEnabled(false);
-    const int found = FindDidEntry(m_editId->text());
-    m_cbDid->setCurrentIndex(found >= 0 ? found : m_nRememberedEntry);
+    Did().ShowConfigured(m_nRememberedEntry);
 }
 
 void CReadDtByIdDlg::OnExperimental()
@@ -153,41 +129,22 @@ void CReadDtByIdDlg::OnExperimental()
 
 void CReadDtByIdDlg::OnDidSelChange()
 {
-    if (m_cbDid->currentIndex() >= 0)
-        m_nRememberedEntry = m_cbDid->currentIndex();
+    Did().RememberSelection(&m_nRememberedEntry);
 }
 
 void CReadDtByIdDlg::OnDidTextChange()
 {
-    const int found = FindDidEntry(m_editId->text());
-    if (found < 0) {
-        m_editDescription->setEnabled(true);
-        m_editDescription->clear();
-        m_btnSave->setEnabled(true);
-        return;
-    }
-    m_editDescription->setText(m_cbDid->itemText(found).mid(5));
-    m_editDescription->setEnabled(false);
-    m_btnSave->setEnabled(false);
+    Did().ShowTypedIdentifier();
 }
 
 void CReadDtByIdDlg::OnSave()
 {
-    const QString entry = m_editId->text() + QStringLiteral(" : ") + m_editDescription->text();
-    gmlandid::AppendDid(entry);
-    m_cbDid->addItem(entry);
-    m_cbDid->setCurrentIndex(m_cbDid->count() - 1);
-    AddToOtherDidCombos(this, m_cbDid, entry);
-    m_editDescription->setEnabled(false);
-    m_btnSave->setEnabled(false);
+    Did().Save(this);
 }
 
 void CReadDtByIdDlg::AddToOtherDidCombos(const QWidget *page, const QComboBox *own, const QString &entry)
 {
-    for (QComboBox *combo : page->window()->findChildren<QComboBox *>(QStringLiteral("comboDid"))) {
-        if (combo != own)
-            combo->addItem(entry);
-    }
+    GmlanDidControls::AddToOtherDidCombos(page, own, entry);
 }
 
 bool CReadDtByIdDlg::StoreToService()
@@ -204,15 +161,20 @@ bool CReadDtByIdDlg::StoreToService()
         v.Find("DIDDesc")->text = m_editDescription->text();
     if (experimental) {
         if (!m_editId->text().isEmpty()) {
-            v.SetValue("DID", LeadingHex(m_editId->text()));
+            v.SetValue("DID", GmlanDidControls::LeadingHex(m_editId->text()));
         } else if (m_cbDid->currentIndex() >= 0) {
-            v.SetValue("DID", LeadingHex(m_cbDid->itemText(0)));
+            v.SetValue("DID", GmlanDidControls::LeadingHex(m_cbDid->itemText(0)));
             v.Find("DIDDesc")->text = m_cbDid->itemText(0).mid(5);
         }
     } else if (m_cbDid->currentIndex() >= 0) {
         // With nothing selected the identifier and its description stay.
-        v.SetValue("DID", LeadingHex(m_cbDid->currentText()));
+        v.SetValue("DID", GmlanDidControls::LeadingHex(m_cbDid->currentText()));
     }
     s->RebuildRequest();
     return true;
+}
+
+GmlanDidControls CReadDtByIdDlg::Did() const
+{
+    return {m_rbConfigured, m_rbExperimental, m_cbDid, m_editId, m_editDescription, m_btnSave};
 }

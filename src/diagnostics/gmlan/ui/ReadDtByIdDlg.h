@@ -1,6 +1,7 @@
 #pragma once
 // The setup page of ReadDataByIdentifier ($1A): the identifier picked from the configured list or typed with a
 // description (which "Sa&ve" adds to the list of the read and write services), and the tester-present box.
+#include "diagnostics/gmlan/ui/GmlanDidControls.h"
 #include "diagnostics/gmlan/ui/GmlanSetupPage.h"
 
 class QCheckBox;
@@ -42,4 +43,8 @@ public:
     QCheckBox *m_chkTesterPresent = nullptr;
     int m_nRememberedEntry = 0;
     int m_bTesterPresent = 0;
+
+private:
+    // The identifier controls of the page, for the steps it shares with the other identifier page.
+    GmlanDidControls Did() const;
 };

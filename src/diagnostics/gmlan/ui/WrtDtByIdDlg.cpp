@@ -2,11 +2,11 @@
 
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/gmlan/GmlanServices.h"
+#include "diagnostics/gmlan/ui/GmlanDidControls.h"
 #include "diagnostics/gmlan/GmlanWriteDataText.h"
 #include "diagnostics/gmlan/ui/ReadDtByIdDlg.h"
 #include "framework/ui/controls/NotifyEdit.h"
 #include "framework/ui/controls/Serv3BEdit.h"
-#include "platform/CLocaleNumbers.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 
@@ -29,13 +29,6 @@ constexpr unsigned kDataWillBeLost = 152;
 CWrtDtById *Service()
 {
     return CDiagGlobalsMgr::GetInstance()->m_pWrtDtById;
-}
-uint8_t LeadingHex(const QString &text)
-{
-    uint32_t v = 0;
-    if (!platform::ScanHexX(QStringView(text).left(2), &v))
-        v = 0;
-    return uint8_t(v);
 }
 } // namespace
 
@@ -79,11 +72,7 @@ CWrtDtByIdDlg::CWrtDtByIdDlg(QWidget *parent) : CGmlanSetupPage(parent)
     m_chkTesterPresent = new QCheckBox(tr("&Send Tester Present"), this);
     m_chkTesterPresent->setObjectName(QStringLiteral("check2298"));
     grid->addWidget(m_chkTesterPresent, 2, 0);
-    setTabOrder(m_rbConfigured, m_rbExperimental);
-    setTabOrder(m_rbExperimental, m_cbDid);
-    setTabOrder(m_cbDid, m_editId);
-    setTabOrder(m_editId, m_editDescription);
-    setTabOrder(m_editDescription, m_btnSave);
+    Did().SetTabOrder(this);
     setTabOrder(m_btnSave, m_arbDataType[0]);
     setTabOrder(m_arbDataType[0], m_editData);
     setTabOrder(m_editData, m_chkTesterPresent);
@@ -109,14 +98,7 @@ QWidget *CWrtDtByIdDlg::LastInputControl() const
 
 int CWrtDtByIdDlg::FindDidEntry(const QString &idText) const
 {
-    if (idText.isEmpty())
-        return -1;
-    const QString prefix = QString::asprintf("%02X", LeadingHex(idText));
-    for (int i = 0; i < m_cbDid->count(); ++i) {
-        if (m_cbDid->itemText(i).startsWith(prefix, Qt::CaseInsensitive))
-            return i;
-    }
-    return -1;
+    return Did().FindEntry(idText);
 }
 
 int CWrtDtByIdDlg::CheckedDataType() const
@@ -193,12 +175,7 @@ void CWrtDtByIdDlg::OnDataTypeChange(int dataType)
 
 void CWrtDtByIdDlg::OnConfigured()
 {
-    m_cbDid->setEnabled(true);
-    m_editId->setEnabled(false);
-    m_editDescription->setEnabled(false);
-    m_btnSave->setEnabled(false);
-    const int found = FindDidEntry(m_editId->text());
-    m_cbDid->setCurrentIndex(found >= 0 ? found : m_nRememberedEntry);
+    Did().ShowConfigured(m_nRememberedEntry);
 }
 
 void CWrtDtByIdDlg::OnExperimental()
@@ -215,33 +192,17 @@ void CWrtDtByIdDlg::OnExperimental()
 
 void CWrtDtByIdDlg::OnDidSelChange()
 {
-    if (m_cbDid->currentIndex() >= 0)
-        m_nRememberedEntry = m_cbDid->currentIndex();
+    Did().RememberSelection(&m_nRememberedEntry);
 }
 
 void CWrtDtByIdDlg::OnDidTextChange()
 {
-    const int found = FindDidEntry(m_editId->text());
-    if (found < 0) {
-        m_editDescription->setEnabled(true);
-        m_editDescription->clear();
-        m_btnSave->setEnabled(true);
-        return;
-    }
-    m_editDescription->setText(m_cbDid->itemText(found).mid(5));
-    m_editDescription->setEnabled(false);
-    m_btnSave->setEnabled(false);
+    Did().ShowTypedIdentifier();
 }
 
 void CWrtDtByIdDlg::OnSave()
 {
-    const QString entry = m_editId->text() + QStringLiteral(" : ") + m_editDescription->text();
-    gmlandid::AppendDid(entry);
-    m_cbDid->addItem(entry);
-    m_cbDid->setCurrentIndex(m_cbDid->count() - 1);
-    CReadDtByIdDlg::AddToOtherDidCombos(this, m_cbDid, entry);
-    m_editDescription->setEnabled(false);
-    m_btnSave->setEnabled(false);
+    Did().Save(this);
 }
 
 void CWrtDtByIdDlg::SelectInData(int start, int length)
@@ -279,12 +240,17 @@ bool CWrtDtByIdDlg::StoreToService()
     const bool experimental = m_rbExperimental->isChecked();
     uint8_t did = 0;
     if (experimental)
-        did = LeadingHex(m_editId->text());
+        did = GmlanDidControls::LeadingHex(m_editId->text());
     else if (m_cbDid->currentIndex() >= 0)
-        did = LeadingHex(m_cbDid->currentText());
+        did = GmlanDidControls::LeadingHex(m_cbDid->currentText());
     v.SetValue("DID", did);
     v.SetValue("DIDType", experimental ? 1 : 0);
     v.Find("DIDDesc")->text = m_editDescription->text();
     s->SetDataText(text);
     return true;
+}
+
+GmlanDidControls CWrtDtByIdDlg::Did() const
+{
+    return {m_rbConfigured, m_rbExperimental, m_cbDid, m_editId, m_editDescription, m_btnSave};
 }

@@ -2,6 +2,7 @@
 // The setup page of WriteDataByIdentifier ($3B): the identifier picked from the configured list or typed with a
 // description (which "&Save" adds to the list of the read and write services), the data typed as ASCII, HEX, BCD
 // or BINARY text (checked and turned into the data bytes at the store), and the tester-present box.
+#include "diagnostics/gmlan/ui/GmlanDidControls.h"
 #include "diagnostics/gmlan/ui/GmlanSetupPage.h"
 
 class QCheckBox;
@@ -53,4 +54,6 @@ public:
 private:
     void SetDataType(int dataType);
     void SelectInData(int start, int length);
+    // The identifier controls of the page, for the steps it shares with the other identifier page.
+    GmlanDidControls Did() const;
 };
