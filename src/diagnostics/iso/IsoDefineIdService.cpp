@@ -32,7 +32,10 @@ CISODiagSID2C::CISODiagSID2C()
     const QString section = QString::fromLatin1(m_info.iniSection);
     m_strMemorySizeEntry = diagtext::ReadText(ini, section, QStringLiteral("MemorySize"), "00");
     m_strMemoryAddressEntry = diagtext::ReadText(ini, section, QStringLiteral("MemoryAddress"), "00");
+    // Until a load or a page store the request is the definition type and the identifier alone, whatever the
+    // type.
     RebuildRequest();
+    SetRequestLength(4);
 }
 
 int CISODiagSID2C::DefinitionList(int list)
