@@ -145,6 +145,11 @@ TEST_F(IsoDefineIdTest, ListDataReplacesWhatStoodBehindTheIdentifier)
         EXPECT_EQ(s->m_abPhysReqBytes.size(), 4 + c.result) << c.list;
         EXPECT_EQ(s->m_abFuncReqBytes.size(), 5 + c.result) << c.list;
     }
+    // Lengths beyond the bytes built take zero bytes, as a cleared list-data area holds.
+    s->SetRequestLength(4);
+    s->SetRequestLength(6);
+    EXPECT_EQ(s->m_abPhysReqBytes, (Bytes{0x2C, 0x01, 0xF3, 0x00, 0x00, 0x00}));
+    EXPECT_EQ(s->m_abFuncReqBytes, (Bytes{0xEA, 0x2C, 0x01, 0xF3, 0x00, 0x00, 0x00}));
 }
 
 TEST_F(IsoDefineIdTest, SavedRowsStandBehindTheirCountsAndLoadBack)
