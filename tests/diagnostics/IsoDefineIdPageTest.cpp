@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -534,4 +535,144 @@ TEST_F(IsoDefineIdPageTest, ControlsAndTheirLimits)
     EXPECT_TRUE(std::is_sorted(lines.begin(), lines.end()));
     EXPECT_EQ(page->m_btnAdd->text(), QStringLiteral("&Add"));
     EXPECT_EQ(page->m_btnDelete->text(), QStringLiteral("&Delete"));
+}
+
+TEST_F(IsoDefineIdPageTest, ControlsLieInsideThePageAndTheirGroupWithoutOverlapping)
+{
+    for (uint8_t type : {0x01, 0x02}) {
+        s->m_bySubFunction = type;
+        dlg.reset();
+        CISODiagSID2CDLG *page = Page();
+        QGroupBox *frame = type == 1 ? page->m_grpById : page->m_grpByMemory;
+        const QList<QWidget *> group = type == 1 ? Group1(page) : Group2(page);
+        QList<QWidget *> shown;
+        for (QWidget *w : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (!w->isHidden() && w != frame)
+                shown << w;
+        for (QWidget *w : shown) {
+            const char *name = w->metaObject()->className();
+            EXPECT_TRUE(page->rect().contains(w->geometry())) << int(type) << " " << name;
+            // A group's own controls sit inside its frame; the others outside it.
+            EXPECT_EQ(frame->geometry().contains(w->geometry()), group.contains(w)) << int(type) << " " << name;
+            for (QWidget *o : shown) {
+                if (o != w) {
+                    EXPECT_FALSE(w->geometry().intersects(o->geometry()))
+                        << int(type) << " " << name << " / " << o->metaObject()->className();
+                }
+            }
+        }
+        // Each label stands left of its box.
+        const QList<std::pair<QWidget *, QWidget *>> pairs =
+            type == 1 ? QList<std::pair<QWidget *, QWidget *>>{{page->m_lblSourceDataId, page->m_edSourceDataId},
+                                                               {page->m_lblPosition, page->m_edPosition},
+                                                               {page->m_lblIdMemorySize, page->m_edIdMemorySize}}
+                      : QList<std::pair<QWidget *, QWidget *>>{
+                            {page->m_lblMemorySizeLength, page->m_edMemorySizeLength},
+                            {page->m_lblMemoryAddressLength, page->m_edMemoryAddressLength},
+                            {page->m_lblMemorySize, page->m_edMemorySize},
+                            {page->m_lblMemoryAddress, page->m_edMemoryAddress}};
+        for (const auto &[label, box] : pairs) {
+            EXPECT_LT(label->geometry().right(), box->geometry().left());
+            EXPECT_TRUE(label->geometry().top() < box->geometry().bottom() &&
+                        box->geometry().top() < label->geometry().bottom());
+        }
+    }
+}
+
+TEST_F(IsoDefineIdPageTest, TheListsColumnsAndTheOrderOfTheControls)
+{
+    CISODiagSID2CDLG *page = Page();
+    EXPECT_EQ(page->m_lcIdRows->header()->sectionSize(0), 120);
+    EXPECT_EQ(page->m_lcIdRows->header()->sectionSize(1), 85);
+    EXPECT_EQ(page->m_lcIdRows->header()->sectionSize(2), 120);
+    EXPECT_EQ(page->m_lcMemRows->header()->sectionSize(0), 150);
+    EXPECT_EQ(page->m_lcMemRows->header()->sectionSize(1), 150);
+    // Tab goes through the shown controls in the template's order.
+    struct Case {
+        const char *line;
+        QList<QWidget *> order;
+    };
+    const Case cases[] = {
+        {"01",
+         {page->m_cbSubFunction, page->m_edDynamicDataId, page->m_edSourceDataId, page->m_edPosition,
+          page->m_edIdMemorySize, page->m_lcIdRows, page->m_btnAdd, page->m_btnDelete, page->m_chkTesterPresent}},
+        {"02",
+         {page->m_cbSubFunction, page->m_edDynamicDataId, page->m_edMemorySizeLength, page->m_edMemoryAddressLength,
+          page->m_edMemorySize, page->m_edMemoryAddress, page->m_lcMemRows, page->m_btnAdd, page->m_btnDelete,
+          page->m_chkTesterPresent}},
+    };
+    for (const Case &c : cases) {
+        Choose(page, c.line);
+        for (int i = 1; i < c.order.size(); ++i) {
+            c.order[i - 1]->setFocus(Qt::OtherFocusReason);
+            ASSERT_EQ(dlg->focusWidget(), c.order[i - 1]) << c.line << " " << i;
+            // A record box takes Tab as a character of its own: its focus moves on as the dialog's would.
+            if (qobject_cast<CServ3BEdit *>(c.order[i - 1]) != nullptr) {
+                // The next tab stop of the focus chain outside the box's own parts.
+                QWidget *next = c.order[i - 1]->nextInFocusChain();
+                while (c.order[i - 1]->isAncestorOf(next) || !(next->focusPolicy() & Qt::TabFocus) ||
+                       !next->isVisibleTo(page))
+                    next = next->nextInFocusChain();
+                EXPECT_EQ(next, c.order[i]) << c.line << " " << i;
+            } else {
+                QTest::keyClick(c.order[i - 1], Qt::Key_Tab);
+                EXPECT_EQ(dlg->focusWidget(), c.order[i]) << c.line << " " << i;
+            }
+        }
+    }
+}
+
+TEST_F(IsoDefineIdPageTest, FillingAgainShowsTheServicesRowsOnce)
+{
+    s->m_idRows = {DefineByIdRow{QStringLiteral("F190"), 1, 4}};
+    s->m_memRows = {DefineByMemoryRow{QStringLiteral("12"), QStringLiteral("10")}};
+    CISODiagSID2CDLG *page = Page();
+    AddById(page, "0002", "2", "2");
+    page->FillFromService();
+    EXPECT_EQ(Column0(page->m_lcIdRows), QStringList{QStringLiteral("F190")});
+    EXPECT_EQ(Column0(page->m_lcMemRows), QStringList{QStringLiteral("12")});
+    // Rows shown from the service have the source column right-aligned too.
+    EXPECT_EQ(page->m_lcIdRows->topLevelItem(0)->textAlignment(0) & Qt::AlignRight, int(Qt::AlignRight));
+    EXPECT_EQ(page->m_cbSubFunction->count(), 4);
+}
+
+TEST_F(IsoDefineIdPageTest, WithoutAChosenLineNoGroupAndAddDoesNothing)
+{
+    CISODiagSID2CDLG *page = Page();
+    page->m_cbSubFunction->setCurrentIndex(-1);
+    EXPECT_EQ(page->ChosenType(), 0);
+    ExpectShown(Group1(page), false, "none chosen");
+    ExpectShown(Group2(page), false, "none chosen");
+    AddById(page, "0001", "1", "1");
+    AddByMemory(page, "12", "10");
+    EXPECT_EQ(page->m_lcIdRows->topLevelItemCount(), 0);
+    EXPECT_EQ(page->m_lcMemRows->topLevelItemCount(), 0);
+}
+
+TEST_F(IsoDefineIdPageTest, TheChoicesAreSortedWhateverTheirKeys)
+{
+    Remake({}, "[ISO2C-DefineByIdentifier]\n01=03:clear\n02=01:defineByIdentifier\n05=02:defineByMemoryAddress\n");
+    CISODiagSID2CDLG *page = Page();
+    QStringList lines;
+    for (int i = 0; i < page->m_cbSubFunction->count(); ++i)
+        lines << page->m_cbSubFunction->itemText(i);
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("01:defineByIdentifier"), QStringLiteral("02:defineByMemoryAddress"),
+                                  QStringLiteral("03:clear")}));
+    EXPECT_EQ(page->m_cbSubFunction->currentIndex(), 0);
+}
+
+TEST_F(IsoDefineIdPageTest, APageWithoutItsServiceLimitsTheMemoryBoxesToOneByte)
+{
+    CISODiagSID2C *kept = d->m_pISODiagSID2C;
+    d->m_pISODiagSID2C = nullptr;
+    {
+        CISODiagSID2CDLG page;
+        page.show();
+        for (CServ3BEdit *box : {page.m_edMemorySize, page.m_edMemoryAddress}) {
+            Type(box, QStringLiteral("123"));
+            EXPECT_EQ(box->toPlainText(), QStringLiteral("12"));
+        }
+        EXPECT_TRUE(page.StoreToService());
+    }
+    d->m_pISODiagSID2C = kept;
 }

@@ -66,7 +66,7 @@ CISODiagSID2CDLG::CISODiagSID2CDLG(QWidget *parent) : CIsoSetupPage(parent)
     auto *subLabel = new QLabel(QStringLiteral("Sub-&Function"), this);
     Place(subLabel, 4, 7, 44, 8);
     m_cbSubFunction = new QComboBox(this);
-    Place(m_cbSubFunction, 52, 5, 120, 80);
+    Place(m_cbSubFunction, 52, 5, 120, 12);
     subLabel->setBuddy(m_cbSubFunction);
     auto *idLabel = new QLabel(QStringLiteral("&Dynamically Defined Data Identifier"), this);
     Place(idLabel, 4, 22, 118, 8);
