@@ -69,7 +69,7 @@ TEST_F(IsoPageShapeTest, ShiftTabAndTabLeaveThePageEscapeDoesNothingEnterRunsOk)
     struct Case {
         const char *row;
     };
-    const Case pages[] = {{"14 - "}, {"19 - "}, {"22 - "}, {"23 - "}, {"24 - "}, {"2A - "}, {"2F - "},
+    const Case pages[] = {{"14 - "}, {"19 - "}, {"22 - "}, {"23 - "}, {"24 - "}, {"2A - "}, {"2C - "}, {"2F - "},
                           {"34 - "}, {"35 - "}, {"36 - "}, {"37 - "}, {"3D - "}, {"85 - "}, {"86 - "},
                           {"27 - "}, {"28 - "}, {"2E - "}, {"31 - "}, {"83 - "}, {"84 - "}, {"87 - "}};
     for (const Case c : pages) {
@@ -133,13 +133,13 @@ TEST_F(IsoPageShapeTest, ARefusedBoxIsFocusedWithTheOffendingCharactersSelected)
 TEST_F(IsoPageShapeTest, TheTesterPresentBoxShowsTheServiceAndSitsAtThePagesFoot)
 {
     const char *rows[] = {"14 - ", "19 - ", "22 - ", "23 - ", "24 - ", "2A - ", "2F - ", "34 - ", "35 - ", "36 - ",
-                          "37 - ", "3D - ", "85 - ", "86 - "};
+                          "37 - ", "3D - ", "85 - ", "86 - ", "2C - "};
     for (uint32_t on : {1u, 0u}) {
         CIsoDiagService *services[] = {d->m_pISOClearDiagInfo, d->m_pISODiagSID19, d->m_pISODiagSID22,
                                        d->m_pISODiagSID23,     d->m_pISODiagSID24, d->m_pISODiagSID2F,
                                        d->m_pISODiagSID34,     d->m_pISODiagSID35, d->m_pISODiagSID36,
                                        d->m_pISODiagSID37,     d->m_pISODiagSID3D, d->m_pISODiagSID85,
-                                       d->m_pISODiagSID2A,     d->m_pISODiagSID86};
+                                       d->m_pISODiagSID2A,     d->m_pISODiagSID86, d->m_pISODiagSID2C};
         for (CIsoDiagService *s : services)
             s->m_bTesterPresent = on;
         dlg.reset();
@@ -175,7 +175,7 @@ TEST_F(IsoPageShapeTest, UntickedTesterPresentTurnsTheOptionOffAndLeavesTheRegis
     // Each page's last control is its "&Send Tester Present" box.
     for (const char *row : {"14 - ", "19 - ", "22 - ", "23 - ", "24 - ", "2A - ", "2F - ", "34 - ", "35 - ", "36 - ",
                             "37 - ", "3D - ", "85 - ", "86 - ", "27 - ", "28 - ", "2E - ", "31 - ", "83 - ", "84 - ",
-                            "87 - "}) {
+                            "87 - ", "2C - "}) {
         for (bool ticked : {false, true}) {
             for (uint32_t i = 0; i < CDiagGlobalsMgr::kUsdtChannelSlots; ++i)
                 d->m_abUsdtRegistered[i] = i % 2;
@@ -206,7 +206,7 @@ TEST_F(IsoPageShapeTest, PagesThatSetTheHexadecimalEntryModeThemselves)
     };
     const Case cases[] = {{"14 - ", 1}, {"22 - ", 1}, {"36 - ", 1}, {"37 - ", 1}, {"19 - ", 0}, {"23 - ", 0},
                           {"24 - ", 0}, {"2F - ", 0}, {"34 - ", 0}, {"35 - ", 0}, {"3D - ", 0}, {"85 - ", 0},
-                          {"2A - ", 0}, {"86 - ", 1}};
+                          {"2A - ", 0}, {"86 - ", 1}, {"2C - ", 0}};
     const QStringList texts = DiagServiceRowTexts(DiagServiceList::Iso);
     for (const Case &c : cases) {
         for (int r = 0; r < texts.size(); ++r) {

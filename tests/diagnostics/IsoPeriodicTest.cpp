@@ -76,6 +76,12 @@ TEST_F(IsoPeriodicPageTest, RequestBytesFromThePageAndTheConfiguration)
     page->m_cbTransmissionMode->setCurrentIndex(page->m_cbTransmissionMode->findText(QStringLiteral("05 no colon")));
     EXPECT_TRUE(page->StoreToService());
     EXPECT_EQ(s->m_abPhysReqBytes[1], 0x03);
+    // A configuration's identifiers go into both arrays.
+    s->LoadConfig(Cfg("[ISOReadDataByPeriodicId]\nTransmissionMode=1\nPeriodicRecordDataId=E1 E2\n", "v.cfg"));
+    EXPECT_EQ(s->m_abPhysReqBytes, (Bytes{0x2A, 0x01, 0xE1, 0xE2}));
+    EXPECT_EQ(s->m_abFuncReqBytes, (Bytes{d->m_nExtAddr, 0x2A, 0x01, 0xE1, 0xE2}));
+    EXPECT_EQ(s->m_PhysicalRequest.nLength, 4u);
+    EXPECT_EQ(s->m_FunctionalRequest.nLength, 5u);
     // An empty text: lengths 2 and 3.
     s->LoadConfig(Cfg("[ISOReadDataByPeriodicId]\nTransmissionMode=4\n", "u.cfg"));
     EXPECT_EQ(s->m_abPhysReqBytes, (Bytes{0x2A, 0x04}));

@@ -155,6 +155,11 @@ struct DefineByMemoryRow {
     QString strMemoryAddress = QStringLiteral("00");
     QString strMemorySize = QStringLiteral("00");
 };
+// The row a list operation appended: the one of its list set, both null for a number that selects no list.
+struct DefinitionNode {
+    DefineByIdRow *id = nullptr;
+    DefineByMemoryRow *memory = nullptr;
+};
 
 class CISODiagSID2C : public CIsoDiagService {
 public:
@@ -163,11 +168,35 @@ public:
     void SaveConfig(const QString &path) override;
     void LoadConfig(const QString &path) override;
 
+    // ---- The list operations: a number selects a list by its low seven bits, 1 the define-by-identifier rows,
+    // 2 the define-by-memory-address rows; any other number selects none.
+    static int DefinitionList(int list);
+    void ClearDefinitionList(int list);
+    // A row with the default values appended at the list's end (valid until that list next changes).
+    DefinitionNode AppendDefinitionNode(int list);
+    // The number of rows; 0 for a number that selects no list.
+    size_t CountDefinitionNodes(int list) const;
+    // The list data of the list written behind the identifier in both request byte arrays, whatever stood there
+    // before removed; its number of bytes. A number that selects no list changes nothing and gives 0.
+    uint32_t BuildDefinitionData(int list);
+    // The physical request's length (4 plus the list data) and the functional one's, one more.
+    void SetRequestLength(uint32_t physicalLength);
+
+    // What the page's entry boxes showed when it last stored; neither sent nor saved.
+    QString m_strSourceDataIdEntry = QStringLiteral("0000");
+    uint8_t m_byPositionEntry = 0;
+    uint8_t m_byMemorySizeEntry = 0;
+    QString m_strMemoryAddressEntry = QStringLiteral("00");
+    QString m_strMemorySizeEntry = QStringLiteral("00");
+
     std::vector<DefineByIdRow> m_idRows;
     std::vector<DefineByMemoryRow> m_memRows;
 
 protected:
     std::vector<uint8_t> BuildParameters() const override;
+
+private:
+    std::vector<uint8_t> DefinitionData(int list) const;
 };
 
 class CISODiagSID2E : public CIsoDiagService {

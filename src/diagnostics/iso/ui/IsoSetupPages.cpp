@@ -1,6 +1,7 @@
 #include "diagnostics/iso/ui/IsoSetupPages.h"
 
 #include "diagnostics/iso/ui/IsoControlPages.h"
+#include "diagnostics/iso/ui/IsoDefineIdPage.h"
 #include "diagnostics/iso/ui/IsoDtcPages.h"
 #include "diagnostics/iso/ui/IsoEventPage.h"
 #include "diagnostics/iso/ui/IsoMemoryPages.h"
@@ -34,6 +35,7 @@ void RegisterIsoSetupPages()
         {"28 - ", Maker<CISODiagSID28DLG>()},
         {"2E - ", Maker<CISODiagSID2EDLG>()},
         {"2A - ", Maker<CISODiagSID2ADLG>()},
+        {"2C - ", Maker<CISODiagSID2CDLG>()},
         {"2F - ", Maker<CISODiagSID2FDLG>()},
         {"31 - ", Maker<CISODiagSID31DLG>()},
         {"34 - ", Maker<CISODiagSID34DLG>()},
