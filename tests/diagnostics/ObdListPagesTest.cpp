@@ -52,7 +52,8 @@ struct View {
     std::function<int(const QListWidget *)> extent;
 };
 
-template <class Page> View ViewOf(Page *p)
+template <class Page>
+View ViewOf(Page *p)
 {
     View v;
     v.page = p;
@@ -121,7 +122,7 @@ protected:
     }
     CObdDiagService *ServiceOf(Mode m) const
     {
-        return m == Mode::M01 ? static_cast<CObdDiagService *>(d->m_pISODiagSID1)
+        return m == Mode::M01   ? static_cast<CObdDiagService *>(d->m_pISODiagSID1)
                : m == Mode::M06 ? static_cast<CObdDiagService *>(d->m_pISODiagSID6)
                                 : static_cast<CObdDiagService *>(d->m_pISODiagSID9);
     }
@@ -232,9 +233,12 @@ TEST_F(ObdListPagesTest, WhereTheFocusGoes)
         bool (*focusOn)(const View &);
     } cases[] = {
         // The first entry enables "<-": the focus to the list that mode names.
-        {"01 first entry", Mode::M01, "CAN - STD", AddOne, [](const View &v) { return v.page->focusWidget() == v.supported; }},
-        {"06 first entry", Mode::M06, "CAN - STD", AddOne, [](const View &v) { return v.page->focusWidget() == v.selected; }},
-        {"09 first entry", Mode::M09, "CAN - STD", AddOne, [](const View &v) { return v.page->focusWidget() == v.supported; }},
+        {"01 first entry", Mode::M01, "CAN - STD", AddOne,
+         [](const View &v) { return v.page->focusWidget() == v.supported; }},
+        {"06 first entry", Mode::M06, "CAN - STD", AddOne,
+         [](const View &v) { return v.page->focusWidget() == v.selected; }},
+        {"09 first entry", Mode::M09, "CAN - STD", AddOne,
+         [](const View &v) { return v.page->focusWidget() == v.supported; }},
         // J1850: the first entry is also the last; only "<-" moves the focus.
         {"01 J1850", Mode::M01, "J1850 - 3H (VPWM)", AddOne,
          [](const View &v) { return v.page->focusWidget() == v.supported; }},
@@ -243,26 +247,36 @@ TEST_F(ObdListPagesTest, WhereTheFocusGoes)
         {"09 J1850", Mode::M09, "J1850 - 3H (VPWM)", AddOne,
          [](const View &v) { return v.page->focusWidget() == v.supported; }},
         // The sixth group over CAN, "<-" enabled before.
-        {"01 sixth", Mode::M01, "CAN - STD", AddSixth, [](const View &v) { return v.page->focusWidget() == v.selected; }},
-        {"06 sixth", Mode::M06, "CAN - STD", AddSixth, [](const View &v) { return v.page->focusWidget() == v.supported; }},
-        {"09 sixth", Mode::M09, "CAN - STD", AddSixth, [](const View &v) { return v.page->focusWidget() == v.selected; }},
+        {"01 sixth", Mode::M01, "CAN - STD", AddSixth,
+         [](const View &v) { return v.page->focusWidget() == v.selected; }},
+        {"06 sixth", Mode::M06, "CAN - STD", AddSixth,
+         [](const View &v) { return v.page->focusWidget() == v.supported; }},
+        {"09 sixth", Mode::M09, "CAN - STD", AddSixth,
+         [](const View &v) { return v.page->focusWidget() == v.selected; }},
         // The one value identifier, "<-" enabled beforehand: the focus of the full list alone.
         {"06 value, <- enabled", Mode::M06, "CAN - STD", AddValueRemoveEnabled,
          [](const View &v) { return v.page->focusWidget() == v.supported; }},
         {"09 value, <- enabled", Mode::M09, "CAN - STD", AddValueRemoveEnabled,
          [](const View &v) { return v.page->focusWidget() == v.selected; }},
-        {"06 value", Mode::M06, "CAN - STD", AddValue, [](const View &v) { return v.page->focusWidget() == v.selected; }},
-        {"09 value", Mode::M09, "CAN - STD", AddValue, [](const View &v) { return v.page->focusWidget() == v.supported; }},
+        {"06 value", Mode::M06, "CAN - STD", AddValue,
+         [](const View &v) { return v.page->focusWidget() == v.selected; }},
+        {"09 value", Mode::M09, "CAN - STD", AddValue,
+         [](const View &v) { return v.page->focusWidget() == v.supported; }},
         // Removing the last entry: back to the supported list.
-        {"01 remove", Mode::M01, "CAN - STD", RemoveLast, [](const View &v) { return v.page->focusWidget() == v.supported; }},
-        {"06 remove", Mode::M06, "CAN - STD", RemoveLast, [](const View &v) { return v.page->focusWidget() == v.supported; }},
-        {"09 remove", Mode::M09, "CAN - STD", RemoveLast, [](const View &v) { return v.page->focusWidget() == v.supported; }},
+        {"01 remove", Mode::M01, "CAN - STD", RemoveLast,
+         [](const View &v) { return v.page->focusWidget() == v.supported; }},
+        {"06 remove", Mode::M06, "CAN - STD", RemoveLast,
+         [](const View &v) { return v.page->focusWidget() == v.supported; }},
+        {"09 remove", Mode::M09, "CAN - STD", RemoveLast,
+         [](const View &v) { return v.page->focusWidget() == v.supported; }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         d->m_strDiagProtocol = QString::fromLatin1(c.protocol);
         const bool five = c.what == AddSixth;
-        const View v = Open(c.mode, five ? Bytes{0x00, 0x20, 0x40, 0x60, 0x80} : c.what == RemoveLast ? Bytes{0x20} : Bytes{});
+        const View v = Open(c.mode, five                   ? Bytes{0x00, 0x20, 0x40, 0x60, 0x80}
+                                    : c.what == RemoveLast ? Bytes{0x20}
+                                                           : Bytes{});
         if (c.what == AddValue || c.what == AddValueRemoveEnabled) {
             v.tab->setCurrentIndex(1);
             ASSERT_GT(v.supported->count(), 0);
@@ -317,10 +331,16 @@ TEST_F(ObdListPagesTest, TheStepButtonsOfAStoredStep)
         uint32_t kind;
         bool step1, step2;
     } cases[] = {
-        {Mode::M01, 0, true, false}, {Mode::M01, 1, false, true}, {Mode::M01, 2, false, true},
-        {Mode::M06, 0, true, false}, {Mode::M06, 1, false, true}, {Mode::M06, 2, true, false},
+        {Mode::M01, 0, true, false},
+        {Mode::M01, 1, false, true},
+        {Mode::M01, 2, false, true},
+        {Mode::M06, 0, true, false},
+        {Mode::M06, 1, false, true},
+        {Mode::M06, 2, true, false},
         // Mode 09 follows the steps 0 and 1 alone: another leaves both buttons as they were made.
-        {Mode::M09, 0, true, false}, {Mode::M09, 1, false, true}, {Mode::M09, 2, false, false},
+        {Mode::M09, 0, true, false},
+        {Mode::M09, 1, false, true},
+        {Mode::M09, 2, false, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(Name(c.mode)) + " kind " + std::to_string(c.kind));
@@ -339,9 +359,14 @@ TEST_F(ObdListPagesTest, AProtocolNoneOfThemNames)
         const char *protocol;
         bool wide;
     } cases[] = {
-        {Mode::M01, "", false}, {Mode::M06, "", true}, {Mode::M09, "", true},
-        {Mode::M01, "CAN - EXT", true}, {Mode::M06, "CAN - EXT", true}, {Mode::M09, "CAN - EXT", true},
-        {Mode::M01, "J1850 - 3H (PWM)", false}, {Mode::M06, "J1850 - 3H (PWM)", false},
+        {Mode::M01, "", false},
+        {Mode::M06, "", true},
+        {Mode::M09, "", true},
+        {Mode::M01, "CAN - EXT", true},
+        {Mode::M06, "CAN - EXT", true},
+        {Mode::M09, "CAN - EXT", true},
+        {Mode::M01, "J1850 - 3H (PWM)", false},
+        {Mode::M06, "J1850 - 3H (PWM)", false},
         {Mode::M09, "J1850 - 3H (PWM)", false},
     };
     for (const Case &c : cases) {
