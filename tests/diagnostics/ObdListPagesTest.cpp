@@ -11,8 +11,10 @@
 #include "diagnostics/obd/ui/ISODiagSID9DLG.h"
 #include "platform/PrivateProfile.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -23,6 +25,7 @@
 
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -400,4 +403,81 @@ TEST_F(ObdListPagesTest, TheSelectedListsExtentCarriesTheSupportedListsLongest)
         EXPECT_EQ(v.extent(v.supported), c.longest * 10);
         EXPECT_EQ(v.extent(v.selected), 0);
     }
+}
+
+TEST_F(ObdListPagesTest, TheGridOfEachPage)
+{
+    struct Cell {
+        const char *name;
+        QWidget *(*of)(const View &);
+        int row, column, rows, columns;
+    } cells[] = {
+        {"steps", [](const View &v) { return v.rbStep1->parentWidget(); }, 0, 0, 1, 3},
+        {"tabs", [](const View &v) -> QWidget * { return v.tab; }, 1, 0, 1, 3},
+        {"range label", [](const View &v) -> QWidget * { return v.stRange; }, 2, 0, 1, 1},
+        {"range", [](const View &v) -> QWidget * { return v.range; }, 2, 1, 1, 2},
+        {"supported label", [](const View &v) -> QWidget * { return v.stSupported; }, 3, 0, 1, 1},
+        {"selected label", [](const View &v) -> QWidget * { return v.stSelected; }, 3, 2, 1, 1},
+        {"supported", [](const View &v) -> QWidget * { return v.supported; }, 4, 0, 2, 1},
+        {"->", [](const View &v) -> QWidget * { return v.add; }, 4, 1, 1, 1},
+        {"<-", [](const View &v) -> QWidget * { return v.remove; }, 5, 1, 1, 1},
+        {"selected", [](const View &v) -> QWidget * { return v.selected; }, 4, 2, 2, 1},
+        {"tester present", [](const View &v) -> QWidget * { return v.testerPresent; }, 6, 0, 1, 3},
+    };
+    for (Mode m : {Mode::M01, Mode::M06, Mode::M09}) {
+        const View v = Open(m);
+        auto *grid = qobject_cast<QGridLayout *>(v.page->layout());
+        ASSERT_NE(grid, nullptr) << Name(m);
+        EXPECT_EQ(grid->count(), int(std::size(cells))) << Name(m);
+        for (const Cell &c : cells) {
+            SCOPED_TRACE(std::string(Name(m)) + " " + c.name);
+            const int at = grid->indexOf(c.of(v));
+            ASSERT_GE(at, 0);
+            int row = -1, column = -1, rows = 0, columns = 0;
+            grid->getItemPosition(at, &row, &column, &rows, &columns);
+            EXPECT_EQ(row, c.row);
+            EXPECT_EQ(column, c.column);
+            EXPECT_EQ(rows, c.rows);
+            EXPECT_EQ(columns, c.columns);
+        }
+        // The step buttons one above the other in their own box, exclusive.
+        auto *box = v.rbStep1->parentWidget();
+        ASSERT_NE(box->layout(), nullptr);
+        EXPECT_EQ(box->layout()->indexOf(v.rbStep1), 0);
+        EXPECT_EQ(box->layout()->indexOf(v.rbStep2), 1);
+        EXPECT_EQ(v.rbStep2->parentWidget(), box);
+        v.rbStep1->setChecked(true);
+        v.rbStep2->setChecked(true);
+        EXPECT_FALSE(v.rbStep1->isChecked());
+        ASSERT_NE(v.rbStep1->group(), nullptr);
+        EXPECT_EQ(v.rbStep1->group(), v.rbStep2->group());
+    }
+}
+
+TEST_F(ObdListPagesTest, TheSecondTabOffersOnlyAfterAnAnswerOnItsChannel)
+{
+    // The channel is mode 01's physical request's; the answered table has one flag per channel 1 to 12.
+    struct Case {
+        const char *name;
+        uint8_t channel;
+        int flagged; // the channel whose flag is set, 0 for every flag of every protocol
+        bool offered;
+    } cases[] = {
+        {"channel 1 answered", 1, 1, true},  {"channel 12 answered", 12, 12, true},
+        {"another channel answered", 2, 1, false}, {"no channel 0", 0, 0, false},
+        {"no channel 13", 13, 0, false},
+    };
+    for (Mode m : {Mode::M01, Mode::M06, Mode::M09}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(Name(m)) + " " + c.name);
+            const View v = Open(m);
+            d->m_pISODiagSID1->m_PhysicalRequest.nChannel = c.channel;
+            std::memset(d->m_abObdModeAnswered, c.flagged == 0 ? 1 : 0, sizeof d->m_abObdModeAnswered);
+            if (c.flagged != 0)
+                d->m_abObdModeAnswered[0][c.flagged - 1][m == Mode::M01 ? 0 : m == Mode::M06 ? 5 : 8] = 1;
+            v.tab->setCurrentIndex(1);
+            EXPECT_EQ(v.supported->count() > 0, c.offered);
+        }
+    }
+    d->m_pISODiagSID1->m_PhysicalRequest.nChannel = 1;
 }
