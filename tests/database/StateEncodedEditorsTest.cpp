@@ -510,3 +510,17 @@ TEST_F(StateEncodedEditorsTest, OkAsksWhileSaveIsEnabled)
         EXPECT_EQ(dlg->result(), 0);
     }
 }
+
+TEST_F(StateEncodedEditorsTest, ABlnSaveInPlaceIsNotCheckedAgainAnotherSignal)
+{
+    // Other (8 bits) already lies over Brake's byte; a Save that leaves the position alone writes all the same.
+    Exec("INSERT INTO ParameterMapDetails VALUES (1, 1, 0, 40)");
+    auto dlg = Open<CBOOLEAN>(11, 1);
+    ASSERT_EQ(BlnEditorState().strStartByteChanged, QString());
+    dlg->m_edtComment->setText(QStringLiteral("in place"));
+    Messages().Clear();
+    dlg->OnSave();
+    EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+    EXPECT_EQ(dlg->m_bSaved, 1);
+    EXPECT_EQ(Rows("SELECT ParameterComment FROM Parameters WHERE ParamId = 11"), QStringList{"in place"});
+}
