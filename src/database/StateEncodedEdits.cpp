@@ -4,46 +4,15 @@
 #include "database/InterpretationList.h"
 #include "database/Recordset.h"
 #include "database/SignalEditorFrames.h"
-#include "platform/ResString.h"
+#include "database/TypeEditorSets.h"
 
 #include <cmath>
 #include <initializer_list>
 
+using typesets::Select;
+using typesets::SetsOf;
+
 namespace {
-
-CDbMgr *Sets(int slot)
-{
-    CDbMgr *db = CDbMgr::GetInstance();
-    if (slot < 0 || slot >= CDbMgr::kSlotCount || db->m_apParametersGen[slot] == nullptr)
-        throw CDBException(platform::ResString(63972));
-    return db;
-}
-
-void Select(CRecordset &set, const QString &filter, const QVariantList &values)
-{
-    set.m_strFilter = filter;
-    set.m_filterParams = values;
-    RequerySet(set);
-}
-
-// Closes the sets a write uses before it opens them inside its transaction and again when it ends, so that none
-// keeps the transaction's connection.
-class ClosedAround {
-public:
-    explicit ClosedAround(std::initializer_list<CRecordset *> sets) : m_sets(sets) { CloseAll(); }
-    ~ClosedAround() { CloseAll(); }
-    ClosedAround(const ClosedAround &) = delete;
-    ClosedAround &operator=(const ClosedAround &) = delete;
-    void CloseAll()
-    {
-        for (CRecordset *s : m_sets)
-            if (s->IsOpen())
-                s->Close();
-    }
-
-private:
-    std::vector<CRecordset *> m_sets;
-};
 
 void OpenForInsert(CRecordset &set)
 {
@@ -63,35 +32,11 @@ bool Exceeds(double value, int length)
     return value >= std::ldexp(1.0, length);
 }
 
-// The list's Description follows the name; false when the list has no row.
-bool WriteDescription(CInterpListGen &lists, int32_t listId, const QString &name)
-{
-    Select(lists, QStringLiteral("[InterpListId] = ?"), {listId});
-    if (lists.IsEOF())
-        return false;
-    lists.Edit();
-    lists.m_Description = name;
-    lists.Update();
-    return true;
-}
-
-void WriteParameters(CParametersGen &params, const TypeEditorCommon &fields, bool setType)
-{
-    params.Edit();
-    params.m_ParameterName = fields.strName;
-    params.m_ParameterAcronym = fields.strAcronym;
-    params.m_ParameterComment = fields.strComment;
-    params.m_LengthInBits = fields.nLength;
-    if (setType)
-        params.m_DataTypeId = 6;
-    params.Update();
-}
-
 } // namespace
 
 bool StateEncodedListOf(int slot, int32_t paramId, int32_t *listId)
 {
-    CTypStateEncoGen &state = *Sets(slot)->m_apTypStateEncoGen[slot];
+    CTypStateEncoGen &state = *SetsOf(slot)->m_apTypStateEncoGen[slot];
     Select(state, QStringLiteral("[ParamID] = ?"), {paramId});
     if (state.IsEOF())
         return false;
@@ -120,42 +65,28 @@ StateEncodedWrite WriteStateEncodedSignal(const TypeEditorSignal &signal, const 
 {
     StateEncodedWrite out;
     try {
-        CDbMgr *db = Sets(signal.nSlot);
+        CDbMgr *db = SetsOf(signal.nSlot);
         const int slot = signal.nSlot;
         CDbTransaction transaction(db->m_astrDsnNames.value(slot));
         CParametersGen &params = *db->m_apParametersGen[slot];
         CParamMapDetGen &map = *db->m_apParamMapDetGen[slot];
         CTypStateEncoGen &state = *db->m_apTypStateEncoGen[slot];
         CInterpListGen &lists = *db->m_apInterpListGen[slot];
-        ClosedAround closed{&params, &map, &state, &lists};
+        typesets::ClosedAround closed{&params, &map, &state, &lists};
         Select(params, QStringLiteral("[ParamId] = ?"), {signal.nParamId});
         if (!params.IsEOF()) {
-            Select(map, QStringLiteral("[PrmMapId] = ? AND [ParamId] = ? AND [StartByte] = ? AND [StartBit] = ?"),
-                   {signal.nPrmMapId, signal.nParamId, origStartByte, origStartBit});
-            if (!map.IsEOF()) {
-                map.Edit();
-                map.m_StartByte = fields.nStartByte;
-                map.m_StartBit = fields.nStartBit;
-                map.Update();
+            if (typesets::MovePosition(map, signal.nPrmMapId, signal.nParamId, origStartByte, origStartBit, fields)) {
                 out.bPositionWritten = true;
-                WriteParameters(params, fields, false);
+                typesets::WriteParameters(params, fields, false);
                 out.bParametersWritten = true;
-                Select(state, QStringLiteral("[ParamID] = ?"), {signal.nParamId});
-                if (!state.IsEOF()) {
-                    out.bListFound = true;
-                    out.nListId = state.m_InterpListId;
-                    out.bDescriptionWritten = WriteDescription(lists, out.nListId, fields.strName);
-                }
+                typesets::NameList(state, lists, signal.nParamId, fields.strName, out);
             }
         }
         closed.CloseAll();
         transaction.Commit();
         return out;
     } catch (const CDBException &e) {
-        out = StateEncodedWrite();
-        out.bFailed = true;
-        out.strError = e.m_strError;
-        return out;
+        return typesets::Failed<StateEncodedWrite>(e);
     }
 }
 
@@ -171,7 +102,7 @@ OccupancyMap BitSignalOccupancy(int slot, int32_t parentParamId, int32_t exclude
 
 bool BitSignalNameTaken(int slot, const QString &text, bool name, int32_t parentParamId, int32_t ownParamId)
 {
-    CDbMgr *db = Sets(slot);
+    CDbMgr *db = SetsOf(slot);
     CParametersGen &params = *db->m_apParametersGen[slot];
     CTypBitMapGen &bits = *db->m_apTypBitMapGen[slot];
     Select(params, name ? QStringLiteral("[ParameterName] = ?") : QStringLiteral("[ParameterAcronym] = ?"), {text});
@@ -192,13 +123,13 @@ BitSignalWrite InsertBitSignal(int slot, int32_t parentParamId, int offset, cons
 {
     BitSignalWrite out;
     try {
-        CDbMgr *db = Sets(slot);
+        CDbMgr *db = SetsOf(slot);
         CDbTransaction transaction(db->m_astrDsnNames.value(slot));
         CParametersGen &params = *db->m_apParametersGen[slot];
         CTypBitMapGen &bits = *db->m_apTypBitMapGen[slot];
         CInterpListGen &lists = *db->m_apInterpListGen[slot];
         CTypStateEncoGen &state = *db->m_apTypStateEncoGen[slot];
-        ClosedAround closed{&params, &bits, &lists, &state};
+        typesets::ClosedAround closed{&params, &bits, &lists, &state};
         OpenForInsert(params);
         params.m_ParamId = 0;
         params.m_ParameterName = fields.strName;
@@ -227,10 +158,7 @@ BitSignalWrite InsertBitSignal(int slot, int32_t parentParamId, int offset, cons
         out.bBitRowWritten = out.bParametersWritten = out.bListFound = out.bDescriptionWritten = true;
         return out;
     } catch (const CDBException &e) {
-        out = BitSignalWrite();
-        out.bFailed = true;
-        out.strError = e.m_strError;
-        return out;
+        return typesets::Failed<BitSignalWrite>(e);
     }
 }
 
@@ -240,13 +168,13 @@ BitSignalWrite EditBitSignal(int slot, int32_t parentParamId, int32_t bitParamId
     BitSignalWrite out;
     out.nParamId = bitParamId;
     try {
-        CDbMgr *db = Sets(slot);
+        CDbMgr *db = SetsOf(slot);
         CDbTransaction transaction(db->m_astrDsnNames.value(slot));
         CParametersGen &params = *db->m_apParametersGen[slot];
         CTypBitMapGen &bits = *db->m_apTypBitMapGen[slot];
         CInterpListGen &lists = *db->m_apInterpListGen[slot];
         CTypStateEncoGen &state = *db->m_apTypStateEncoGen[slot];
-        ClosedAround closed{&params, &bits, &lists, &state};
+        typesets::ClosedAround closed{&params, &bits, &lists, &state};
         Select(bits, QStringLiteral("[ParamId] = ? AND [StartBitNumber] = ? AND [ParamIdStateEncoded] = ?"),
                {parentParamId, origOffset, bitParamId});
         if (!bits.IsEOF()) {
@@ -256,30 +184,22 @@ BitSignalWrite EditBitSignal(int slot, int32_t parentParamId, int32_t bitParamId
             out.bBitRowWritten = true;
             Select(params, QStringLiteral("[ParamId] = ?"), {bitParamId});
             if (!params.IsEOF()) {
-                WriteParameters(params, fields, true);
+                typesets::WriteParameters(params, fields, true);
                 out.bParametersWritten = true;
-                Select(state, QStringLiteral("[ParamID] = ?"), {bitParamId});
-                if (!state.IsEOF()) {
-                    out.bListFound = true;
-                    out.nListId = state.m_InterpListId;
-                    out.bDescriptionWritten = WriteDescription(lists, out.nListId, fields.strName);
-                }
+                typesets::NameList(state, lists, bitParamId, fields.strName, out);
             }
         }
         closed.CloseAll();
         transaction.Commit();
         return out;
     } catch (const CDBException &e) {
-        out = BitSignalWrite();
-        out.bFailed = true;
-        out.strError = e.m_strError;
-        return out;
+        return typesets::Failed<BitSignalWrite>(e);
     }
 }
 
 std::vector<BitSignalRow> LoadBitSignals(int slot, int32_t parentParamId)
 {
-    CDbMgr *db = Sets(slot);
+    CDbMgr *db = SetsOf(slot);
     CTypBitMapGen &bits = *db->m_apTypBitMapGen[slot];
     CParametersGen &params = *db->m_apParametersGen[slot];
     std::vector<BitSignalRow> rows;
@@ -306,7 +226,7 @@ std::vector<BitSignalRow> LoadBitSignals(int slot, int32_t parentParamId)
 
 int32_t BitSignalAt(int slot, int32_t parentParamId, int offset)
 {
-    CTypBitMapGen &bits = *Sets(slot)->m_apTypBitMapGen[slot];
+    CTypBitMapGen &bits = *SetsOf(slot)->m_apTypBitMapGen[slot];
     Select(bits, QStringLiteral("[ParamId] = ? AND [StartBitNumber] = ?"), {parentParamId, offset});
     return bits.IsEOF() ? 0 : bits.m_ParamIdStateEncoded;
 }
@@ -315,7 +235,7 @@ BitMappedWrite WriteBitMappedSignal(const TypeEditorSignal &signal, const BitMap
 {
     BitMappedWrite out;
     try {
-        CDbMgr *db = Sets(signal.nSlot);
+        CDbMgr *db = SetsOf(signal.nSlot);
         const int slot = signal.nSlot;
         CDbTransaction transaction(db->m_astrDsnNames.value(slot));
         CParametersGen &params = *db->m_apParametersGen[slot];
@@ -324,22 +244,15 @@ BitMappedWrite WriteBitMappedSignal(const TypeEditorSignal &signal, const BitMap
         CTypStateEncoGen &state = *db->m_apTypStateEncoGen[slot];
         CInterpListGen &lists = *db->m_apInterpListGen[slot];
         CInterpretationsGen &values = *db->m_apInterpretationsGen[slot];
-        ClosedAround closed{&params, &map, &bits, &state, &lists, &values};
+        typesets::ClosedAround closed{&params, &map, &bits, &state, &lists, &values};
         if (save.bWriteSignal) {
             Select(params, QStringLiteral("[ParamId] = ?"), {signal.nParamId});
             if (!params.IsEOF()) {
-                WriteParameters(params, save.fields, false);
+                typesets::WriteParameters(params, save.fields, false);
                 out.bParametersWritten = true;
                 // The signal's own row, and only when it is there.
-                Select(map, QStringLiteral("[PrmMapId] = ? AND [StartByte] = ? AND [StartBit] = ? AND [ParamId] = ?"),
-                       {signal.nPrmMapId, save.nOrigStartByte, save.nOrigStartBit, signal.nParamId});
-                if (!map.IsEOF()) {
-                    map.Edit();
-                    map.m_StartByte = save.fields.nStartByte;
-                    map.m_StartBit = save.fields.nStartBit;
-                    map.Update();
-                    out.bPositionWritten = true;
-                }
+                out.bPositionWritten = typesets::MovePosition(map, signal.nPrmMapId, signal.nParamId,
+                                                              save.nOrigStartByte, save.nOrigStartBit, save.fields);
             }
         }
         for (int offset : save.anDeleteOffsets) {
@@ -369,9 +282,6 @@ BitMappedWrite WriteBitMappedSignal(const TypeEditorSignal &signal, const BitMap
         transaction.Commit();
         return out;
     } catch (const CDBException &e) {
-        out = BitMappedWrite();
-        out.bFailed = true;
-        out.strError = e.m_strError;
-        return out;
+        return typesets::Failed<BitMappedWrite>(e);
     }
 }

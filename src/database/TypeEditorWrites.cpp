@@ -3,56 +3,18 @@
 #include "database/DbMgr.h"
 #include "database/Recordset.h"
 #include "database/SignalEditorFrames.h"
-#include "platform/ResString.h"
+#include "database/TypeEditorSets.h"
 
 #include <algorithm>
 #include <vector>
 
-namespace {
-
-CDbMgr *Sets(int slot)
-{
-    CDbMgr *db = CDbMgr::GetInstance();
-    if (slot < 0 || slot >= CDbMgr::kSlotCount || db->m_apParametersGen[slot] == nullptr)
-        throw CDBException(platform::ResString(63972));
-    return db;
-}
-
-void Select(CRecordset &set, const QString &filter, const QVariantList &values)
-{
-    set.m_strFilter = filter;
-    set.m_filterParams = values;
-    RequerySet(set);
-}
-
-// The slot's sets a Save uses, closed when it ends so that none keeps the transaction's connection.
-class ClosedAfter {
-public:
-    explicit ClosedAfter(std::initializer_list<CRecordset *> sets) : m_sets(sets)
-    {
-        for (CRecordset *s : m_sets)
-            if (s->IsOpen())
-                s->Close();
-    }
-    ~ClosedAfter()
-    {
-        for (CRecordset *s : m_sets)
-            if (s->IsOpen())
-                s->Close();
-    }
-    ClosedAfter(const ClosedAfter &) = delete;
-    ClosedAfter &operator=(const ClosedAfter &) = delete;
-
-private:
-    std::vector<CRecordset *> m_sets;
-};
-
-} // namespace
+using typesets::Select;
+using typesets::SetsOf;
 
 TypeEditorCommon LoadTypeEditorSignal(int slot, int32_t paramId)
 {
     TypeEditorCommon out;
-    CParametersGen &params = *Sets(slot)->m_apParametersGen[slot];
+    CParametersGen &params = *SetsOf(slot)->m_apParametersGen[slot];
     Select(params, QStringLiteral("[ParamId] = ?"), {paramId});
     if (params.IsEOF())
         return out;
@@ -67,7 +29,7 @@ TypeEditorCommon LoadTypeEditorSignal(int slot, int32_t paramId)
 ScaledData LoadScaledData(int slot, int32_t paramId)
 {
     ScaledData out;
-    CTypScaledGen &scaled = *Sets(slot)->m_apTypScaledGen[slot];
+    CTypScaledGen &scaled = *SetsOf(slot)->m_apTypScaledGen[slot];
     Select(scaled, QStringLiteral("[ParamId] = ?"), {paramId});
     for (; !scaled.IsEOF(); scaled.MoveNext()) {
         out.bFound = true;
@@ -83,7 +45,7 @@ ScaledData LoadScaledData(int slot, int32_t paramId)
 
 QStringList UnitBoxEntries(int slot, int32_t unitId, int *ownCount)
 {
-    CUnitsGen &units = *Sets(slot)->m_apUnitsGen[slot];
+    CUnitsGen &units = *SetsOf(slot)->m_apUnitsGen[slot];
     Select(units, QString(), {});
     QStringList own, others;
     for (; !units.IsEOF(); units.MoveNext())
@@ -96,7 +58,7 @@ QStringList UnitBoxEntries(int slot, int32_t unitId, int *ownCount)
 
 bool UnitExists(int slot, const QString &unit)
 {
-    CUnitsGen &units = *Sets(slot)->m_apUnitsGen[slot];
+    CUnitsGen &units = *SetsOf(slot)->m_apUnitsGen[slot];
     Select(units, QStringLiteral("[UnitDescript] = ?"), {unit});
     for (; !units.IsEOF(); units.MoveNext())
         if (units.m_UnitDescript == unit)
@@ -108,40 +70,23 @@ TypeEditorWrite WriteScaledSignal(const TypeEditorSignal &signal, const ScaledSa
 {
     TypeEditorWrite out;
     try {
-        CDbMgr *db = Sets(signal.nSlot);
+        CDbMgr *db = SetsOf(signal.nSlot);
         const int slot = signal.nSlot;
         CDbTransaction transaction(db->m_astrDsnNames.value(slot));
         CParametersGen &params = *db->m_apParametersGen[slot];
         CTypScaledGen &scaled = *db->m_apTypScaledGen[slot];
         CUnitsGen &units = *db->m_apUnitsGen[slot];
         CParamMapDetGen &map = *db->m_apParamMapDetGen[slot];
-        const ClosedAfter closed{&params, &scaled, &units, &map};
+        typesets::ClosedAround closed{&params, &scaled, &units, &map};
 
         Select(params, QStringLiteral("[ParamId] = ?"), {signal.nParamId});
         if (params.IsEOF())
             return out; // no row of its own: nothing is written, a typed unit included
-        params.Edit();
-        params.m_ParameterName = save.common.strName;
-        params.m_ParameterAcronym = save.common.strAcronym;
-        params.m_ParameterComment = save.common.strComment;
-        params.m_LengthInBits = save.common.nLength;
-        params.Update();
+        typesets::WriteParameters(params, save.common, false);
 
-        // The unit is looked up by the text that is added, so the signal gets the unit that was typed.
-        int32_t unitId = -1;
-        Select(units, QStringLiteral("[UnitDescript] = ?"), {save.strUnit});
-        for (; !units.IsEOF() && unitId < 0; units.MoveNext())
-            if (units.m_UnitDescript == save.strUnit)
-                unitId = units.m_UnitID;
-        if (unitId < 0 && save.bAddUnit && !save.strUnit.isEmpty()) {
-            units.AddNew();
-            units.m_UnitDescript = save.strUnit;
-            units.Update();
-            Select(units, QStringLiteral("[UnitDescript] = ?"), {save.strUnit});
-            for (; !units.IsEOF() && unitId < 0; units.MoveNext())
-                if (units.m_UnitDescript == save.strUnit)
-                    unitId = units.m_UnitID;
-        }
+        // The unit is looked up by the text that is added, so the signal gets the unit that was typed (the first
+        // of several).
+        const int32_t unitId = typesets::UnitIdOf(units, save.strUnit, false, save.bAddUnit && !save.strUnit.isEmpty());
 
         Select(scaled, QStringLiteral("[ParamId] = ?"), {signal.nParamId});
         for (; !scaled.IsEOF(); scaled.MoveNext()) {
@@ -157,31 +102,20 @@ TypeEditorWrite WriteScaledSignal(const TypeEditorSignal &signal, const ScaledSa
         }
 
         // The signal's own row at its original position: another signal's row there is never moved.
-        Select(map, QStringLiteral("[PrmMapId] = ? AND [StartByte] = ? AND [StartBit] = ? AND [ParamId] = ?"),
-               {signal.nPrmMapId, save.nOrigStartByte, save.nOrigStartBit, signal.nParamId});
-        if (!map.IsEOF()) {
-            map.Edit();
-            map.m_StartByte = save.common.nStartByte;
-            map.m_StartBit = save.common.nStartBit;
-            map.Update();
-            out.bPositionWritten = true;
-        }
-        for (CRecordset *s : std::initializer_list<CRecordset *>{&params, &scaled, &units, &map})
-            s->Close();
+        out.bPositionWritten = typesets::MovePosition(map, signal.nPrmMapId, signal.nParamId, save.nOrigStartByte,
+                                                      save.nOrigStartBit, save.common);
+        closed.CloseAll();
         transaction.Commit();
         out.bParametersWritten = true;
         return out;
     } catch (const CDBException &e) {
-        out = TypeEditorWrite();
-        out.bFailed = true;
-        out.strError = e.m_strError;
-        return out;
+        return typesets::Failed<TypeEditorWrite>(e);
     }
 }
 
 bool LoadSfpUnitId(int slot, int32_t paramId, int32_t *unitId)
 {
-    CTypSfpGen &sfp = *Sets(slot)->m_apTypSfpGen[slot];
+    CTypSfpGen &sfp = *SetsOf(slot)->m_apTypSfpGen[slot];
     Select(sfp, QStringLiteral("[ParamId] = ?"), {paramId});
     if (sfp.IsEOF())
         return false;
@@ -194,38 +128,21 @@ TypeEditorWrite WritePlainSignal(const TypeEditorSignal &signal, const TypeEdito
 {
     TypeEditorWrite out;
     try {
-        CDbMgr *db = Sets(signal.nSlot);
+        CDbMgr *db = SetsOf(signal.nSlot);
         const int slot = signal.nSlot;
         CDbTransaction transaction(db->m_astrDsnNames.value(slot));
         CParametersGen &params = *db->m_apParametersGen[slot];
         CTypSfpGen &sfp = *db->m_apTypSfpGen[slot];
         CUnitsGen &units = *db->m_apUnitsGen[slot];
         CParamMapDetGen &map = *db->m_apParamMapDetGen[slot];
-        const ClosedAfter closed{&params, &sfp, &units, &map};
+        typesets::ClosedAround closed{&params, &sfp, &units, &map};
         Select(params, QStringLiteral("[ParamId] = ?"), {signal.nParamId});
         if (params.IsEOF())
             return out; // no row of its own: nothing is written, a typed unit included
-        params.Edit();
-        params.m_ParameterName = fields.strName;
-        params.m_ParameterAcronym = fields.strAcronym;
-        params.m_ParameterComment = fields.strComment;
-        params.m_LengthInBits = fields.nLength;
-        params.Update();
+        typesets::WriteParameters(params, fields, false);
         if (withSfpUnit) {
-            int32_t unitId = -1;
-            const auto find = [&] {
-                Select(units, QStringLiteral("[UnitDescript] = ?"), {unit});
-                for (; !units.IsEOF(); units.MoveNext())
-                    if (units.m_UnitDescript == unit)
-                        unitId = units.m_UnitID; // the last matching unit wins
-            };
-            find();
-            if (unitId < 0 && addUnit && !unit.trimmed().isEmpty()) {
-                units.AddNew();
-                units.m_UnitDescript = unit;
-                units.Update();
-                find();
-            }
+            // The last matching unit wins.
+            const int32_t unitId = typesets::UnitIdOf(units, unit, true, addUnit && !unit.trimmed().isEmpty());
             Select(sfp, QStringLiteral("[ParamId] = ?"), {signal.nParamId});
             for (; !sfp.IsEOF() && unitId >= 0; sfp.MoveNext()) {
                 sfp.Edit();
@@ -233,24 +150,13 @@ TypeEditorWrite WritePlainSignal(const TypeEditorSignal &signal, const TypeEdito
                 sfp.Update();
             }
         }
-        Select(map, QStringLiteral("[PrmMapId] = ? AND [StartByte] = ? AND [StartBit] = ? AND [ParamId] = ?"),
-               {signal.nPrmMapId, origStartByte, origStartBit, signal.nParamId});
-        if (!map.IsEOF()) {
-            map.Edit();
-            map.m_StartByte = fields.nStartByte;
-            map.m_StartBit = fields.nStartBit;
-            map.Update();
-            out.bPositionWritten = true;
-        }
-        for (CRecordset *s : std::initializer_list<CRecordset *>{&params, &sfp, &units, &map})
-            s->Close();
+        out.bPositionWritten =
+            typesets::MovePosition(map, signal.nPrmMapId, signal.nParamId, origStartByte, origStartBit, fields);
+        closed.CloseAll();
         transaction.Commit();
         out.bParametersWritten = true;
         return out;
     } catch (const CDBException &e) {
-        out = TypeEditorWrite();
-        out.bFailed = true;
-        out.strError = e.m_strError;
-        return out;
+        return typesets::Failed<TypeEditorWrite>(e);
     }
 }

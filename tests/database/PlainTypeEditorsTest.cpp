@@ -440,3 +440,43 @@ TEST_F(PlainTypeEditorsTest, BcdLengthsAndTheOrderOfItsChecks)
 }
 
 } // namespace
+
+TEST_F(PlainTypeEditorsTest, ANameOrAcronymWithAForbiddenCharacterIsRefused)
+{
+    struct Case {
+        const char *name;
+        int editor; // 0 SFP, 1 ASC, 2 BCD
+        int32_t paramId;
+        int byte;
+        const char *signalName, *acronym;
+        unsigned message;
+    } cases[] = {
+        {"SFP name", 0, 10, 0, "Vo#lt", "VLT", 63120}, {"SFP acronym", 0, 10, 0, "Volt", "V#", 63121},
+        {"ASC name", 1, 11, 4, "Te#xt", "TXT", 63120}, {"ASC acronym", 1, 11, 4, "Text", "T#", 63121},
+        {"BCD name", 2, 12, 6, "Co#de", "CD", 63120},  {"BCD acronym", 2, 12, 6, "Code", "C#", 63857},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CTypeEditorFrame> dlg;
+        if (c.editor == 0)
+            dlg = Open<CSinglePec>(c.paramId, c.byte);
+        else if (c.editor == 1)
+            dlg = Open<CASCII>(c.paramId, c.byte);
+        else
+            dlg = Open<CBCD>(c.paramId, c.byte);
+        if (c.editor == 0)
+            static_cast<CSinglePec *>(dlg.get())->m_cmbUnit->setEditText(QStringLiteral("V"));
+        dlg->m_edtName->setText(QString::fromLatin1(c.signalName));
+        dlg->m_edtAcronym->setText(QString::fromLatin1(c.acronym));
+        Messages().Clear();
+        dlg->OnSave();
+        EXPECT_EQ(Messages().Ids(), QList<unsigned>{c.message});
+        EXPECT_EQ(dlg->m_bSaved, 0);
+        EXPECT_TRUE(dlg->m_btnSave->isEnabled());
+        EXPECT_EQ(Rows(("SELECT ParameterName, ParameterAcronym FROM Parameters WHERE ParamId = " +
+                        std::to_string(c.paramId))
+                           .c_str()),
+                  QStringList{QStringLiteral("%1|%2").arg(c.paramId == 10 ? "Volt" : c.paramId == 11 ? "Text" : "Code",
+                                                          c.paramId == 10 ? "VLT" : c.paramId == 11 ? "TXT" : "CD")});
+    }
+}

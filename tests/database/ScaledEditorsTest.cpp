@@ -491,3 +491,30 @@ TEST_F(ScaledEditorsTest, EnterNeitherSavesNorCloses)
 }
 
 } // namespace
+
+TEST_F(ScaledEditorsTest, OfTwoUnitsOfOneTextTheFirstIsTaken)
+{
+    // Unit 0 is a unit like any other: the first unit of the typed text wins, whatever its number.
+    {
+        SQLite::Database db(m_path.toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("INSERT INTO Units (UnitID, UnitDescript) VALUES (0, 'rpm'), (7, 'rpm')");
+    }
+    TypeEditorSignal signal;
+    signal.nParamId = 10;
+    signal.nPrmMapId = 1;
+    signal.nDataCount = 8;
+    signal.nSlot = kSlot;
+    signal.nProtocolId = 1;
+    ScaledSave save;
+    save.common.strName = QStringLiteral("Speed");
+    save.common.strAcronym = QStringLiteral("SPD");
+    save.common.nLength = 8;
+    save.dResolution = 1.0;
+    save.dUpperLimit = 255.0;
+    save.strUnit = QStringLiteral("rpm");
+    const TypeEditorWrite w = WriteScaledSignal(signal, save);
+    ASSERT_FALSE(w.bFailed) << w.strError.toStdString();
+    EXPECT_TRUE(w.bParametersWritten);
+    EXPECT_TRUE(w.bPositionWritten);
+    EXPECT_EQ(Rows("SELECT UnitId FROM TypeScaled WHERE ParamId = 10"), QStringList{"0"});
+}

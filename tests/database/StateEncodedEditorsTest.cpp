@@ -7,6 +7,7 @@
 #include "database/ui/AddEditInt.h"
 #include "database/ui/StateEncodedEditors.h"
 #include "framework/ui/controls/NotifyEdit.h"
+#include "platform/MessageService.h"
 
 #include "DatabaseDump.h"
 #include "StateEncodedFixture.h"
@@ -199,6 +200,8 @@ TEST_F(StateEncodedEditorsTest, UniquenessRunsAfterAChangeAndComparesExactly)
         Leave(field, QLatin1String(c.text), dlg->m_edtComment);
         EXPECT_EQ(Messages().Count(), c.taken ? 1 : 0);
         EXPECT_EQ(field->text(), c.taken ? QString() : QLatin1String(c.text));
+        // A taken text puts the focus back on its field.
+        EXPECT_EQ(dlg->focusWidget(), c.taken ? static_cast<QWidget *>(field) : dlg->m_edtComment);
         EXPECT_EQ(c.acronym ? EnmEditorState().strAcronymChanged : EnmEditorState().strNameChanged, "False");
         dlg->reject();
     }
@@ -392,3 +395,132 @@ TEST_F(StateEncodedEditorsTest, AFailedSaveRollsBackAndKeepsTheInput)
 }
 
 } // namespace
+
+TEST_F(StateEncodedEditorsTest, ANameOrAcronymWithAForbiddenCharacterIsRefused)
+{
+    struct Case {
+        const char *name;
+        bool boolean;
+        const char *signalName, *acronym;
+        unsigned message;
+    } cases[] = {
+        {"ENM name", false, "Ge#ar", "GR", 63726},
+        {"ENM acronym", false, "Gear", "G#", 63643},
+        {"BLN name", true, "Bra#ke", "BRK", 63120},
+        {"BLN acronym", true, "Brake", "B#", 63857},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CStateEncodedEditor> dlg;
+        if (c.boolean)
+            dlg = Open<CBOOLEAN>(11, 1);
+        else
+            dlg = Open<CSED>(10, 0);
+        dlg->m_edtName->setText(QString::fromLatin1(c.signalName));
+        dlg->m_edtAcronym->setText(QString::fromLatin1(c.acronym));
+        Messages().Clear();
+        dlg->OnSave();
+        EXPECT_EQ(Messages().Ids(), QList<unsigned>{c.message});
+        EXPECT_EQ(dlg->m_bSaved, 0);
+        EXPECT_TRUE(dlg->m_btnSave->isEnabled());
+        EXPECT_EQ(Rows("SELECT ParameterName, ParameterAcronym FROM Parameters WHERE ParamId IN (10, 11) ORDER BY "
+                       "ParamId"),
+                  (QStringList{"Gear|GR", "Brake|BRK"}));
+    }
+}
+
+TEST_F(StateEncodedEditorsTest, BlnPositionChecksByTheNumbering)
+{
+    // Speed starts at byte 2 bit 0 and covers byte 3, Gear starts at byte 0 bit 0; without a numbering no position
+    // is checked.
+    const struct {
+        const char *name;
+        uint32_t order;
+        const char *byte, *bit;
+        unsigned message; // 0: saved
+    } cases[] = {
+        {"onto another's start, descending", 1, "2", "0", 63199},
+        {"onto another's start, ascending", 2, "2", "0", 63199},
+        {"onto the first position, ascending", 2, "0", "0", 63199},
+        {"no numbering", 0, "3", "2", 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        TheApp().m_anDbByteOrder[kSlot] = c.order;
+        Messages().Clear();
+        auto dlg = Open<CBOOLEAN>(11, 1);
+        dlg->m_edtStartByte->setText(QLatin1String(c.byte));
+        dlg->m_edtStartBit->setText(QLatin1String(c.bit));
+        dlg->OnSave();
+        if (c.message != 0) {
+            EXPECT_EQ(Messages().Ids(), QList<unsigned>{c.message});
+            EXPECT_EQ(dlg->m_bSaved, 0);
+        } else {
+            EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+            EXPECT_EQ(dlg->m_bSaved, 1);
+        }
+        TearDown();
+    }
+}
+
+TEST_F(StateEncodedEditorsTest, OnlyTheFirstOkAfterASaveCountsIt)
+{
+    for (bool boolean : {false, true}) {
+        SCOPED_TRACE(boolean ? "BLN" : "ENM");
+        std::unique_ptr<CStateEncodedEditor> dlg;
+        if (boolean)
+            dlg = Open<CBOOLEAN>(11, 1);
+        else
+            dlg = Open<CSED>(10, 0);
+        dlg->m_edtComment->setText(QStringLiteral("noted"));
+        dlg->OnSave();
+        EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+        ASSERT_EQ(dlg->m_bSaved, 1);
+        dlg->show();
+        dlg->OnOk();
+        EXPECT_EQ(dlg->result(), 1);
+        // The same dialog again, nothing saved since.
+        dlg->show();
+        dlg->OnOk();
+        EXPECT_EQ(dlg->result(), 0);
+    }
+}
+
+TEST_F(StateEncodedEditorsTest, OkAsksWhileSaveIsEnabled)
+{
+    for (bool boolean : {false, true}) {
+        SCOPED_TRACE(boolean ? "BLN" : "ENM");
+        std::unique_ptr<CStateEncodedEditor> dlg;
+        if (boolean)
+            dlg = Open<CBOOLEAN>(11, 1);
+        else
+            dlg = Open<CSED>(10, 0);
+        dlg->m_edtComment->setText(QStringLiteral("unsaved"));
+        ASSERT_TRUE(dlg->m_btnSave->isEnabled());
+        dlg->show();
+        Messages().Clear();
+        Messages().QueueAnswer(platform::AnswerCancel);
+        dlg->OnOk();
+        EXPECT_EQ(Messages().Ids(), QList<unsigned>{63644});
+        EXPECT_TRUE(dlg->isVisible()); // Cancel keeps the dialog
+        Messages().QueueAnswer(platform::AnswerOk);
+        dlg->OnOk();
+        EXPECT_FALSE(dlg->isVisible());
+        EXPECT_EQ(dlg->result(), 0);
+    }
+}
+
+TEST_F(StateEncodedEditorsTest, ABlnSaveInPlaceIsNotCheckedAgainAnotherSignal)
+{
+    // Other (8 bits) already lies over Brake's byte; a Save that leaves the position alone writes all the same.
+    Exec("INSERT INTO ParameterMapDetails VALUES (1, 1, 0, 40)");
+    auto dlg = Open<CBOOLEAN>(11, 1);
+    ASSERT_EQ(BlnEditorState().strStartByteChanged, QString());
+    dlg->m_edtComment->setText(QStringLiteral("in place"));
+    Messages().Clear();
+    dlg->OnSave();
+    EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+    EXPECT_EQ(dlg->m_bSaved, 1);
+    EXPECT_EQ(Rows("SELECT ParameterComment FROM Parameters WHERE ParamId = 11"), QStringList{"in place"});
+}

@@ -372,3 +372,20 @@ TEST_F(ObdMode01ReceiveTest, ChannelTwelveIsNotedAsAnswered)
     EXPECT_EQ(d->m_abObdModeAnswered[2][11][0], 1u);
     EXPECT_NE(Ecu(0x486B08, 12), nullptr);
 }
+
+TEST_F(ObdMode01ReceiveTest, AnEchoedFrameIsNeverAnAnswer)
+{
+    // The device echoes what went out on the bus: an echo with an answer's identifier files nothing.
+    DiagRequestNode *n = Request(0x7DF, false);
+    const Bytes answer{0x06, 0x41, 0x00, 0xBE, 0x1F, 0xA8, 0x13, 0x55};
+    Echo(0x7E8, answer);
+    EXPECT_EQ(Records(n->pResponseFrames), std::vector<Rec>{});
+    EXPECT_EQ(Records(n->pRequestFrames), std::vector<Rec>{});
+    EXPECT_EQ(n->bDone, 0u);
+    EXPECT_EQ(s->IdGroups()->FindGroup(1), nullptr);
+    EXPECT_EQ(d->m_abObdModeAnswered[0][0][0], 0u);
+    // The same frame received is the answer.
+    Rx(0x7E8, answer);
+    EXPECT_EQ(Records(n->pResponseFrames).size(), 1u);
+    EXPECT_EQ(d->m_abObdModeAnswered[0][0][0], 1u);
+}

@@ -101,15 +101,8 @@ void CSEDBit::OnInitDialog()
         if (!common.bFound) {
             Show(63366);
         } else {
-            m_strName = common.strName;
-            m_strAcronym = common.strAcronym;
-            m_nLength = common.nLength;
-            m_strComment = common.strComment;
+            TakeLoaded(common);
             g_nBitMapOpenLength = m_nLength;
-            m_strOrigName = m_strName;
-            m_strOrigAcronym = m_strAcronym;
-            m_nStartByte = m_nOrigStartByte;
-            m_nStartBit = m_nOrigStartBit;
             for (const BitSignalRow &r : LoadBitSignals(m_nSlot, m_nParamId)) {
                 if (!r.bListed)
                     continue;
@@ -158,7 +151,9 @@ void CSEDBit::OnKillfocusLength()
     const QString t = m_edtLength->text();
     const int v = platform::AtoI(t);
     if (!t.isEmpty()) {
-        const int highest = m_nProtocolId == 3 && m_nDataCount == 10 ? 80 : m_nProtocolId == 3 && m_nDataCount == 9 ? 72 : 64;
+        const int highest = m_nProtocolId == 3 && m_nDataCount == 10  ? 80
+                            : m_nProtocolId == 3 && m_nDataCount == 9 ? 72
+                                                                      : 64;
         if (v < 1 || v > highest) {
             Show(highest == 80 ? 63138 : highest == 72 ? 63139 : 63140);
             m_edtLength->setText(QStringLiteral("8"));
@@ -359,9 +354,9 @@ void CSEDBit::OnDelete()
 
 void CSEDBit::DisableAllFields()
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{m_edtName, m_edtAcronym, m_edtStartByte, m_edtStartBit,
-                                                       m_edtLength, m_edtComment, m_lstBits, m_btnInsert,
-                                                       m_btnDelete, m_btnEdit})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_edtName, m_edtAcronym, m_edtStartByte, m_edtStartBit, m_edtLength,
+                                          m_edtComment, m_lstBits, m_btnInsert, m_btnDelete, m_btnEdit})
         w->setEnabled(false);
 }
 
@@ -408,35 +403,14 @@ void CSEDBit::OnSave()
                 ExchangeToControls();
                 return;
             }
-            m_strName = m_strName.trimmed();
-            if (m_strName.isEmpty()) {
-                Show(63864);
+            if (EmptyNamesRefused(63864, 63169) || InvalidNamesRefused(63120, 63121))
                 return;
-            }
-            m_strAcronym = m_strAcronym.trimmed();
-            if (m_strAcronym.isEmpty()) {
-                Show(63169);
-                return;
-            }
-            if (CAddParam::IsValidName(m_strName) == 0) {
-                Show(63120);
-                return;
-            }
-            if (CAddParam::IsValidName(m_strAcronym) == 0) {
-                Show(63121);
-                return;
-            }
             if (m_edtLength->text().isEmpty() || m_nLength < 0) {
                 Show(41655);
                 return;
             }
             save.bWriteSignal = true;
-            save.fields.strName = m_strName;
-            save.fields.strAcronym = m_strAcronym;
-            save.fields.strComment = m_strComment;
-            save.fields.nLength = m_nLength;
-            save.fields.nStartByte = m_nStartByte;
-            save.fields.nStartBit = m_nStartBit;
+            save.fields = FieldsToWrite();
         } else if (deletion) {
             save.anDeleteOffsets = m_anPendingDeletes;
         }
@@ -450,10 +424,8 @@ void CSEDBit::OnSave()
             platform::MessageService::Show(w.strError);
             return;
         }
-        if (w.bPositionWritten) {
-            m_nOrigStartByte = m_nStartByte;
-            m_nOrigStartBit = m_nStartBit;
-        }
+        if (w.bPositionWritten)
+            TakeWrittenPosition();
         if (w.bParametersWritten)
             RefreshBitLayout(m_nPrmMapId);
         // A Save that wrote nothing is no save.

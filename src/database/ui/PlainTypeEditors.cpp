@@ -91,14 +91,7 @@ void CSinglePec::OnInitDialog()
     try {
         const TypeEditorCommon common = LoadTypeEditorSignal(m_nSlot, m_nParamId);
         if (common.bFound) {
-            m_strName = common.strName;
-            m_strAcronym = common.strAcronym;
-            m_nLength = common.nLength;
-            m_strComment = common.strComment;
-            m_strOrigName = m_strName;
-            m_strOrigAcronym = m_strAcronym;
-            m_nStartByte = m_nOrigStartByte;
-            m_nStartBit = m_nOrigStartBit;
+            TakeLoaded(common);
             m_edtLength->setEnabled(false);
         }
         ExchangeToControls();
@@ -161,9 +154,7 @@ void CSinglePec::OnKillfocusStartBit()
     if (message == 0)
         return;
     Show(message);
-    const int numbering = Signal().Numbering();
-    if (numbering != 0)
-        m_edtStartBit->setText(numbering == 1 ? QStringLiteral("7") : QStringLiteral("0"));
+    StartBitByNumbering(Signal().Numbering());
     m_edtStartBit->setFocus();
 }
 
@@ -184,37 +175,10 @@ void CSinglePec::OnSave()
         const OccupancyMap map = BuildTypeEditorOccupancy(signal);
         m_btnOk->setFocus();
         const int numbering = signal.Numbering();
-        if (numbering != 0) {
-            const int64_t p = OccupancyPosition(numbering, m_nStartByte, m_nStartBit);
-            if (p >= 0 && p < kOccupancyPositions && map.abBitUsed[p] &&
-                TypeEditorStartByteTaken(signal, m_nStartByte)) {
-                Show(63199);
-                return;
-            }
-        }
-        switch (CheckTypeEditorPosition(signal, map, m_nStartByte, m_nStartBit, m_nLength)) {
-        case PositionCheck::Overlaps: Show(63200); return;
-        case PositionCheck::ExceedsDataCount: Show(63202); return;
-        default: break;
-        }
-        m_strName = m_strName.trimmed();
-        if (m_strName.isEmpty()) {
-            Show(63864);
+        if (numbering != 0 && StartByteRefused(signal, map, numbering))
             return;
-        }
-        m_strAcronym = m_strAcronym.trimmed();
-        if (m_strAcronym.isEmpty()) {
-            Show(63147);
+        if (PositionRefused(signal, map) || EmptyNamesRefused(63864, 63147) || InvalidNamesRefused(63120, 63121))
             return;
-        }
-        if (CAddParam::IsValidName(m_strName) == 0) {
-            Show(63120);
-            return;
-        }
-        if (CAddParam::IsValidName(m_strAcronym) == 0) {
-            Show(63121);
-            return;
-        }
         if (m_cmbUnit->currentText().trimmed().isEmpty()) {
             Show(63835);
             m_cmbUnit->setFocus();
@@ -236,15 +200,8 @@ void CSinglePec::OnSave()
         platform::MessageService::Show(e.m_strError);
         return;
     }
-    TypeEditorCommon fields;
-    fields.strName = m_strName;
-    fields.strAcronym = m_strAcronym;
-    fields.strComment = m_strComment;
-    fields.nLength = m_nLength;
-    fields.nStartByte = m_nStartByte;
-    fields.nStartBit = m_nStartBit;
-    const TypeEditorWrite w = WritePlainSignal(Signal(), fields, m_nOrigStartByte, m_nOrigStartBit, true, m_strUnit,
-                                               ClassState().bUnitTyped != 0);
+    const TypeEditorWrite w = WritePlainSignal(Signal(), FieldsToWrite(), m_nOrigStartByte, m_nOrigStartBit, true,
+                                               m_strUnit, ClassState().bUnitTyped != 0);
     if (w.bFailed) {
         platform::MessageService::Show(w.strError);
         return;
@@ -253,8 +210,7 @@ void CSinglePec::OnSave()
     if (w.bParametersWritten)
         m_bSaved = 1;
     if (w.bPositionWritten) {
-        m_nOrigStartByte = m_nStartByte;
-        m_nOrigStartBit = m_nStartBit;
+        TakeWrittenPosition();
         ExchangeToControls();
         m_btnSave->setEnabled(false);
         RefreshBitLayout(m_nPrmMapId);
@@ -278,16 +234,8 @@ void CDecimalTypeEditor::OnInitDialog()
         // TypeAsciiDelimited is only reopened: no use of these editors changes it.
         const TypeEditorCommon common = LoadTypeEditorSignal(m_nSlot, m_nParamId);
         m_strDataType = TypeCode();
-        if (common.bFound) {
-            m_strName = common.strName;
-            m_strAcronym = common.strAcronym;
-            m_nLength = common.nLength;
-            m_strComment = common.strComment;
-            m_strOrigName = m_strName;
-            m_strOrigAcronym = m_strAcronym;
-            m_nStartByte = m_nOrigStartByte;
-            m_nStartBit = m_nOrigStartBit;
-        }
+        if (common.bFound)
+            TakeLoaded(common);
     } catch (const CDBException &e) {
         platform::MessageService::Show(e.m_strError);
     }
@@ -317,24 +265,32 @@ void CDecimalTypeEditor::reject()
     CTypeEditorFrame::reject();
 }
 
+bool CDecimalTypeEditor::ExchangedAndPlaced(unsigned overlaps, unsigned exceeds)
+{
+    // A field the exchange refuses stops the Save after its message: nothing is written.
+    if (!ExchangeFromControls())
+        return false;
+    try {
+        const TypeEditorSignal signal = Signal();
+        const OccupancyMap map = BuildTypeEditorOccupancy(signal);
+        m_btnOk->setFocus();
+        return !PositionRefused(signal, map, overlaps, exceeds);
+    } catch (const CDBException &e) {
+        platform::MessageService::Show(e.m_strError);
+        return false;
+    }
+}
+
 bool CDecimalTypeEditor::WriteAndFollow()
 {
-    TypeEditorCommon fields;
-    fields.strName = m_strName;
-    fields.strAcronym = m_strAcronym;
-    fields.strComment = m_strComment;
-    fields.nLength = m_nLength;
-    fields.nStartByte = m_nStartByte;
-    fields.nStartBit = m_nStartBit;
-    const TypeEditorWrite w = WritePlainSignal(Signal(), fields, m_nOrigStartByte, m_nOrigStartBit);
+    const TypeEditorWrite w = WritePlainSignal(Signal(), FieldsToWrite(), m_nOrigStartByte, m_nOrigStartBit);
     if (w.bFailed) {
         platform::MessageService::Show(w.strError);
         return false;
     }
     m_btnSave->setEnabled(false);
     if (w.bPositionWritten) {
-        m_nOrigStartByte = m_nStartByte;
-        m_nOrigStartBit = m_nStartBit;
+        TakeWrittenPosition();
         RefreshBitLayout(m_nPrmMapId);
     }
     ExchangeToControls();
@@ -348,7 +304,8 @@ bool CDecimalTypeEditor::WriteAndFollow()
     return true;
 }
 
-CASCII::CASCII(QWidget *parent) : CDecimalTypeEditor(QStringLiteral("CASCII"), tr("Edit: ASC"), QStringLiteral("ASC"), parent)
+CASCII::CASCII(QWidget *parent)
+    : CDecimalTypeEditor(QStringLiteral("CASCII"), tr("Edit: ASC"), QStringLiteral("ASC"), parent)
 {
     m_nStartBit = 7;
     BuildFrame({1000, 1001, 1002, 1003, 1004, 1010, 1006, 1005, 1007});
@@ -420,9 +377,7 @@ void CASCII::OnKillfocusStartBit()
     if (message == 0)
         return;
     Show(message);
-    const int numbering = Signal().Numbering();
-    if (numbering != 0)
-        m_edtStartBit->setText(numbering == 1 ? QStringLiteral("7") : QStringLiteral("0"));
+    StartBitByNumbering(Signal().Numbering());
     m_edtStartBit->setFocus();
 }
 
@@ -446,22 +401,8 @@ void CASCII::OnKillfocusLength()
 
 void CASCII::OnSave()
 {
-    // A field the exchange refuses stops the Save after its message: nothing is written.
-    if (!ExchangeFromControls())
+    if (!ExchangedAndPlaced(63117, 63118))
         return;
-    try {
-        const TypeEditorSignal signal = Signal();
-        const OccupancyMap map = BuildTypeEditorOccupancy(signal);
-        m_btnOk->setFocus();
-        switch (CheckTypeEditorPosition(signal, map, m_nStartByte, m_nStartBit, m_nLength)) {
-        case PositionCheck::Overlaps: Show(63117); return;
-        case PositionCheck::ExceedsDataCount: Show(63118); return;
-        default: break;
-        }
-    } catch (const CDBException &e) {
-        platform::MessageService::Show(e.m_strError);
-        return;
-    }
     m_strName = m_edtName->text().trimmed();
     if (m_strName.isEmpty()) {
         Show(63119);
@@ -472,14 +413,8 @@ void CASCII::OnSave()
         Show(63167);
         return;
     }
-    if (CAddParam::IsValidName(m_strName) == 0) {
-        Show(63120);
+    if (InvalidNamesRefused(63120, 63121))
         return;
-    }
-    if (CAddParam::IsValidName(m_strAcronym) == 0) {
-        Show(63121);
-        return;
-    }
     if (m_nLength % 8 != 0 || m_nLength > 64) {
         Show(63122);
         return;
@@ -542,22 +477,8 @@ void CBCD::OnSave()
         m_edtLength->setFocus();
         return;
     }
-    // A field the exchange refuses stops the Save after its message: nothing is written.
-    if (!ExchangeFromControls())
+    if (!ExchangedAndPlaced(63200, 63202))
         return;
-    try {
-        const TypeEditorSignal signal = Signal();
-        const OccupancyMap map = BuildTypeEditorOccupancy(signal);
-        m_btnOk->setFocus();
-        switch (CheckTypeEditorPosition(signal, map, m_nStartByte, m_nStartBit, m_nLength)) {
-        case PositionCheck::Overlaps: Show(63200); return;
-        case PositionCheck::ExceedsDataCount: Show(63202); return;
-        default: break;
-        }
-    } catch (const CDBException &e) {
-        platform::MessageService::Show(e.m_strError);
-        return;
-    }
     m_strName = m_strName.trimmed();
     if (m_strName.isEmpty()) {
         Show(63864);

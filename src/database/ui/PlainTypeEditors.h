@@ -42,6 +42,9 @@ protected:
     CDecimalTypeEditor(const QString &className, const QString &caption, const QString &typeCode, QWidget *parent);
     TypeEditorClassState &ClassState() override { return m_unused; }
     virtual unsigned UnsavedQuestion() const = 0;
+    // The Save's fields exchanged, the focus to OK, and the position checked with the two messages; false when
+    // the Save stops there.
+    bool ExchangedAndPlaced(unsigned overlaps, unsigned exceeds);
     // The write of the Save and what follows it; false when the database refused it (message shown).
     bool WriteAndFollow();
 

@@ -154,15 +154,13 @@ void CStateEncodedEditor::StartByteRule()
     }
 }
 
-void CStateEncodedEditor::CheckChangedNameUnique(bool name)
+void CStateEncodedEditor::CheckFlaggedUnique(bool name, const std::function<bool(const QString &)> &taken)
 {
     QLineEdit *field = name ? m_edtName : m_edtAcronym;
     QString &changed = name ? State().strNameChanged : State().strAcronymChanged;
     if (changed == kTrue) {
-        TypeEditorSignal s = Signal();
-        s.nParamId = State().nOpenParamId;
         try {
-            if (TypeEditorNameTaken(s, field->text(), name)) {
+            if (taken(field->text())) {
                 Show(63863);
                 field->clear();
                 field->setFocus();
@@ -174,31 +172,95 @@ void CStateEncodedEditor::CheckChangedNameUnique(bool name)
     changed = QStringLiteral("False");
 }
 
+void CStateEncodedEditor::CheckChangedNameUnique(bool name)
+{
+    CheckFlaggedUnique(name, [this, name](const QString &text) {
+        TypeEditorSignal s = Signal();
+        s.nParamId = State().nOpenParamId;
+        return TypeEditorNameTaken(s, text, name);
+    });
+}
+
+void CStateEncodedEditor::TakeList(int32_t listId)
+{
+    m_bHasList = true;
+    g_nIntpListId = listId;
+    g_strIntpListId = QString::number(listId);
+}
+
+bool CStateEncodedEditor::PositionChangeRefused(const TypeEditorSignal &signal)
+{
+    const int numbering = signal.Numbering();
+    if (!AnyPositionChanged() || numbering == 0)
+        return false;
+    const OccupancyMap map = BuildTypeEditorOccupancy(signal);
+    if (StartByteRefused(signal, map, numbering))
+        return true;
+    // Every position of the signal, not the first alone.
+    const int64_t p = OccupancyPosition(numbering, m_nStartByte, m_nStartBit);
+    if (map.Overlaps(p, m_nLength)) {
+        Show(63200);
+        return true;
+    }
+    if (ExceedsDataCount(p, m_nLength, m_nDataCount)) {
+        Show(63202);
+        return true;
+    }
+    return false;
+}
+
+bool CStateEncodedEditor::TakeWrite(const StateEncodedWrite &w, bool recordsOpenLength)
+{
+    if (w.bFailed) {
+        platform::MessageService::Show(w.strError);
+        return false;
+    }
+    if (w.bPositionWritten)
+        TakeWrittenPosition();
+    if (w.bParametersWritten) {
+        g_nIntpSignalLength = m_nLength;
+        if (recordsOpenLength)
+            State().nOpenLength = m_nLength;
+        // Only a Save that wrote the signal counts as one.
+        m_bSaved = 1;
+    }
+    if (w.bListFound)
+        TakeList(w.nListId);
+    if (w.Complete())
+        RefreshBitLayout(m_nPrmMapId);
+    return true;
+}
+
+bool CStateEncodedEditor::OkCancelled(bool unsaved)
+{
+    return unsaved && platform::MessageService::ShowId(63644, platform::MsgOkCancel) != platform::AnswerOk;
+}
+
+void CStateEncodedEditor::EndOk(bool unsaved)
+{
+    const int result = !unsaved && m_bSaved != 0 ? 1 : 0;
+    m_bSaved = 0;
+    g_strStateEditorMode.clear();
+    End(result);
+}
+
 bool CStateEncodedEditor::LoadSignal()
 {
     TypeEditorCommon common;
     try {
         common = LoadTypeEditorSignal(m_nSlot, m_nParamId);
         if (common.bFound) {
-            m_strName = common.strName;
-            m_strAcronym = common.strAcronym;
-            m_nLength = common.nLength;
-            m_strComment = common.strComment;
-            m_strOrigName = m_strName;
-            m_strOrigAcronym = m_strAcronym;
-            m_nStartByte = m_nOrigStartByte;
-            m_nStartBit = m_nOrigStartBit;
+            TakeLoaded(common);
             g_nIntpSignalLength = m_nLength;
             State().nOpenParamId = m_nParamId;
             State().nOpenLength = m_nLength;
             State().nOpenStartBit = m_nStartBit;
         }
         int32_t list = 0;
-        m_bHasList = StateEncodedListOf(m_nSlot, m_nParamId, &list);
-        if (m_bHasList) {
-            g_nIntpListId = list;
-            g_strIntpListId = QString::number(list);
-        }
+        if (StateEncodedListOf(m_nSlot, m_nParamId, &list))
+            TakeList(list);
+        else
+            m_bHasList = false;
     } catch (const CDBException &e) {
         platform::MessageService::Show(e.m_strError);
     }
@@ -265,46 +327,26 @@ void CSED::OnKillfocusStartBit()
 
 void CSED::OnKillfocusName()
 {
-    if (!BitMode()) {
+    if (BitMode())
+        CheckBitNameUnique(true);
+    else
         CheckChangedNameUnique(true);
-        return;
-    }
-    QString &changed = State().strNameChanged;
-    if (changed == QLatin1String("True")) {
-        try {
-            const int32_t own = m_strMode == QLatin1String("Edit") ? State().nOpenParamId : 0;
-            if (BitSignalNameTaken(m_nSlot, m_edtName->text(), true, g_strBitMapParamId.toInt(), own)) {
-                Show(63863);
-                m_edtName->clear();
-                m_edtName->setFocus();
-            }
-        } catch (const CDBException &e) {
-            platform::MessageService::Show(e.m_strError);
-        }
-    }
-    changed = QStringLiteral("False");
+}
+
+void CSED::CheckBitNameUnique(bool name)
+{
+    CheckFlaggedUnique(name, [this, name](const QString &text) {
+        const int32_t own = m_strMode == QLatin1String("Edit") ? State().nOpenParamId : 0;
+        return BitSignalNameTaken(m_nSlot, text, name, g_strBitMapParamId.toInt(), own);
+    });
 }
 
 void CSED::OnKillfocusAcronym()
 {
-    if (!BitMode()) {
+    if (BitMode())
+        CheckBitNameUnique(false);
+    else
         CheckChangedNameUnique(false);
-        return;
-    }
-    QString &changed = State().strAcronymChanged;
-    if (changed == QLatin1String("True")) {
-        try {
-            const int32_t own = m_strMode == QLatin1String("Edit") ? State().nOpenParamId : 0;
-            if (BitSignalNameTaken(m_nSlot, m_edtAcronym->text(), false, g_strBitMapParamId.toInt(), own)) {
-                Show(63863);
-                m_edtAcronym->clear();
-                m_edtAcronym->setFocus();
-            }
-        } catch (const CDBException &e) {
-            platform::MessageService::Show(e.m_strError);
-        }
-    }
-    changed = QStringLiteral("False");
 }
 
 void CSED::OnSave()
@@ -336,20 +378,14 @@ void CSED::OnSave()
         return;
     }
     m_nLength = platform::AtoI(length);
-    if (CAddParam::IsValidName(m_strName) == 0) {
-        Show(63726);
+    if (InvalidNamesRefused(63726, 63643))
         return;
-    }
-    if (CAddParam::IsValidName(m_strAcronym) == 0) {
-        Show(63643);
-        return;
-    }
     // A refused Save keeps Save enabled: OK still asks before the typed values are dropped.
     bool done = false;
     try {
         done = m_strMode == QLatin1String("Insert") ? SaveInsert()
                : m_strMode == QLatin1String("Edit") ? SaveEdit()
-                                                     : SaveMain();
+                                                    : SaveMain();
     } catch (const CDBException &e) {
         platform::MessageService::Show(e.m_strError);
         return;
@@ -377,66 +413,25 @@ bool CSED::RefuseShorterLength(int32_t paramId)
 bool CSED::SaveMain()
 {
     const TypeEditorSignal signal = Signal();
-    const int numbering = signal.Numbering();
-    if (AnyPositionChanged() && numbering != 0) {
-        const OccupancyMap map = BuildTypeEditorOccupancy(signal);
-        const int64_t p = OccupancyPosition(numbering, m_nStartByte, m_nStartBit);
-        if (p >= 0 && p < kOccupancyPositions && map.abBitUsed[p] &&
-            TypeEditorStartByteTaken(signal, m_nStartByte)) {
-            Show(63199);
-            return false;
-        }
-        if (map.Overlaps(p, m_nLength)) {
-            Show(63200);
-            return false;
-        }
-        if (ExceedsDataCount(p, m_nLength, m_nDataCount)) {
-            Show(63202);
-            return false;
-        }
-    }
-    m_strName = m_strName.trimmed();
-    if (m_strName.isEmpty()) {
-        Show(63864);
+    if (PositionChangeRefused(signal) || EmptyNamesRefused(63864, 63147) || RefuseShorterLength(State().nOpenParamId))
         return false;
+    return TakeWrite(WriteStateEncodedSignal(signal, FieldsToWrite(), m_nOrigStartByte, m_nOrigStartBit), true);
+}
+
+bool CSED::BitPositionRefused(int32_t exclude, bool insert)
+{
+    const OccupancyMap map = BitSignalOccupancy(m_nSlot, g_nBitMapParamId, exclude);
+    if (m_nStartBit + m_nLength > g_nBitMapLength) {
+        Show(63204);
+        RecoverBitPosition(insert);
+        return true;
     }
-    m_strAcronym = m_strAcronym.trimmed();
-    if (m_strAcronym.isEmpty()) {
-        Show(63147);
-        return false;
+    if (map.Overlaps(m_nStartBit, m_nLength)) {
+        Show(63200);
+        RecoverBitPosition(insert);
+        return true;
     }
-    if (RefuseShorterLength(State().nOpenParamId))
-        return false;
-    TypeEditorCommon fields;
-    fields.strName = m_strName;
-    fields.strAcronym = m_strAcronym;
-    fields.strComment = m_strComment;
-    fields.nLength = m_nLength;
-    fields.nStartByte = m_nStartByte;
-    fields.nStartBit = m_nStartBit;
-    const StateEncodedWrite w = WriteStateEncodedSignal(signal, fields, m_nOrigStartByte, m_nOrigStartBit);
-    if (w.bFailed) {
-        platform::MessageService::Show(w.strError);
-        return false;
-    }
-    if (w.bPositionWritten) {
-        m_nOrigStartByte = m_nStartByte;
-        m_nOrigStartBit = m_nStartBit;
-    }
-    if (w.bParametersWritten) {
-        g_nIntpSignalLength = m_nLength;
-        State().nOpenLength = m_nLength;
-        // Only a Save that wrote the signal counts as one.
-        m_bSaved = 1;
-    }
-    if (w.bListFound) {
-        m_bHasList = true;
-        g_nIntpListId = w.nListId;
-        g_strIntpListId = QString::number(w.nListId);
-    }
-    if (w.Complete())
-        RefreshBitLayout(m_nPrmMapId);
-    return true;
+    return false;
 }
 
 void CSED::RecoverBitPosition(bool insert)
@@ -455,42 +450,17 @@ bool CSED::SaveInsert()
 {
     if (g_nSavedParamId == 0)
         g_nSavedParamId = m_nParamId;
-    m_strName = m_strName.trimmed();
-    if (m_strName.isEmpty()) {
-        Show(63864);
+    if (EmptyNamesRefused(63864, 63147) || BitPositionRefused(0, true))
         return false;
-    }
-    m_strAcronym = m_strAcronym.trimmed();
-    if (m_strAcronym.isEmpty()) {
-        Show(63147);
-        return false;
-    }
-    const OccupancyMap map = BitSignalOccupancy(m_nSlot, g_nBitMapParamId, 0);
-    if (m_nStartBit + m_nLength > g_nBitMapLength) {
-        Show(63204);
-        RecoverBitPosition(true);
-        return false;
-    }
-    if (map.Overlaps(m_nStartBit, m_nLength)) {
-        Show(63200);
-        RecoverBitPosition(true);
-        return false;
-    }
-    TypeEditorCommon fields;
-    fields.strName = m_strName;
-    fields.strAcronym = m_strAcronym;
-    fields.strComment = m_strComment;
-    fields.nLength = m_nLength;
-    const BitSignalWrite w = InsertBitSignal(m_nSlot, m_nParamId, m_nStartBit, fields);
+    // The bit signal's own row takes its offset; the position fields are not written.
+    const BitSignalWrite w = InsertBitSignal(m_nSlot, m_nParamId, m_nStartBit, FieldsToWrite());
     if (w.bFailed) {
         platform::MessageService::Show(w.strError);
         return false;
     }
     g_nIntpSignalLength = m_nLength;
     State().nOpenLength = m_nLength;
-    g_nIntpListId = w.nListId;
-    g_strIntpListId = QString::number(w.nListId);
-    m_bHasList = true;
+    TakeList(w.nListId);
     EnableFields();
     UpdateHostListRow();
     ExchangeToControls();
@@ -503,35 +473,11 @@ bool CSED::SaveInsert()
 
 bool CSED::SaveEdit()
 {
-    m_strName = m_strName.trimmed();
-    if (m_strName.isEmpty()) {
-        Show(63119);
+    if (EmptyNamesRefused(63119, 63147) || BitPositionRefused(m_nParamId, false) ||
+        RefuseShorterLength(State().nOpenParamId))
         return false;
-    }
-    m_strAcronym = m_strAcronym.trimmed();
-    if (m_strAcronym.isEmpty()) {
-        Show(63147);
-        return false;
-    }
-    const OccupancyMap map = BitSignalOccupancy(m_nSlot, g_nBitMapParamId, m_nParamId);
-    if (m_nStartBit + m_nLength > g_nBitMapLength) {
-        Show(63204);
-        RecoverBitPosition(false);
-        return false;
-    }
-    if (map.Overlaps(m_nStartBit, m_nLength)) {
-        Show(63200);
-        RecoverBitPosition(false);
-        return false;
-    }
-    if (RefuseShorterLength(State().nOpenParamId))
-        return false;
-    TypeEditorCommon fields;
-    fields.strName = m_strName;
-    fields.strAcronym = m_strAcronym;
-    fields.strComment = m_strComment;
-    fields.nLength = m_nLength;
-    const BitSignalWrite w = EditBitSignal(m_nSlot, g_nBitMapParamId, m_nParamId, m_nOrigOffset, m_nStartBit, fields);
+    const BitSignalWrite w =
+        EditBitSignal(m_nSlot, g_nBitMapParamId, m_nParamId, m_nOrigOffset, m_nStartBit, FieldsToWrite());
     if (w.bFailed) {
         platform::MessageService::Show(w.strError);
         return false;
@@ -542,11 +488,8 @@ bool CSED::SaveEdit()
         g_nIntpSignalLength = m_nLength;
         State().nOpenLength = m_nLength;
     }
-    if (w.bListFound) {
-        m_bHasList = true;
-        g_nIntpListId = w.nListId;
-        g_strIntpListId = QString::number(w.nListId);
-    }
+    if (w.bListFound)
+        TakeList(w.nListId);
     // The host row is rewritten after the commit, and only when the signal's list row was there.
     if (w.bDescriptionWritten)
         UpdateHostListRow();
@@ -556,8 +499,8 @@ bool CSED::SaveEdit()
 
 void CSED::EnableFields()
 {
-    for (QWidget *f : std::initializer_list<QWidget *>{m_edtName, m_edtAcronym, m_edtComment, m_edtStartBit,
-                                                       m_edtLength})
+    for (QWidget *f :
+         std::initializer_list<QWidget *>{m_edtName, m_edtAcronym, m_edtComment, m_edtStartBit, m_edtLength})
         f->setEnabled(true);
     m_edtStartByte->setEnabled(!BitMode());
 }
@@ -593,12 +536,8 @@ void CSED::OnAddEditInterpretations()
 void CSED::OnOk()
 {
     const bool unsaved = m_btnSave->isEnabled();
-    if (unsaved && platform::MessageService::ShowId(63644, platform::MsgOkCancel) != platform::AnswerOk)
-        return;
-    const int result = !unsaved && m_bSaved != 0 ? 1 : 0;
-    m_bSaved = 0;
-    g_strStateEditorMode.clear();
-    End(result);
+    if (!OkCancelled(unsaved))
+        EndOk(unsaved);
 }
 
 // ---- BLN
@@ -680,35 +619,12 @@ void CBOOLEAN::OnSave()
     m_nStartByte = platform::AtoI(m_edtStartByte->text());
     m_nStartBit = platform::AtoI(m_edtStartBit->text());
     m_nLength = platform::AtoI(m_edtLength->text());
-    if (CAddParam::IsValidName(m_strName) == 0) {
-        Show(63120);
+    if (InvalidNamesRefused(63120, 63857))
         return;
-    }
-    if (CAddParam::IsValidName(m_strAcronym) == 0) {
-        Show(63857);
-        return;
-    }
     try {
         const TypeEditorSignal signal = Signal();
-        const int numbering = signal.Numbering();
-        if (AnyPositionChanged() && numbering != 0) {
-            const OccupancyMap map = BuildTypeEditorOccupancy(signal);
-            const int64_t p = OccupancyPosition(numbering, m_nStartByte, m_nStartBit);
-            if (p >= 0 && p < kOccupancyPositions && map.abBitUsed[p] &&
-                TypeEditorStartByteTaken(signal, m_nStartByte)) {
-                Show(63199);
-                return;
-            }
-            // Every position of the signal, not the first alone.
-            if (map.Overlaps(p, m_nLength)) {
-                Show(63200);
-                return;
-            }
-            if (ExceedsDataCount(p, m_nLength, m_nDataCount)) {
-                Show(63202);
-                return;
-            }
-        }
+        if (PositionChangeRefused(signal))
+            return;
         if (m_strName.isEmpty()) {
             Show(63864);
             return;
@@ -717,8 +633,7 @@ void CBOOLEAN::OnSave()
             Show(41713);
             return;
         }
-        if (m_nLength < State().nOpenLength &&
-            InterpretationsExceedLength(m_nSlot, State().nOpenParamId, m_nLength)) {
+        if (m_nLength < State().nOpenLength && InterpretationsExceedLength(m_nSlot, State().nOpenParamId, m_nLength)) {
             platform::MessageService::Show(platform::ResString(63203).arg(LargestValueHex(m_nLength)));
             m_nStartBit = State().nOpenStartBit;
             m_nLength = State().nOpenLength;
@@ -726,33 +641,8 @@ void CBOOLEAN::OnSave()
             ExchangeToControls();
             return;
         }
-        TypeEditorCommon fields;
-        fields.strName = m_strName;
-        fields.strAcronym = m_strAcronym;
-        fields.strComment = m_strComment;
-        fields.nLength = m_nLength;
-        fields.nStartByte = m_nStartByte;
-        fields.nStartBit = m_nStartBit;
-        const StateEncodedWrite w = WriteStateEncodedSignal(signal, fields, m_nOrigStartByte, m_nOrigStartBit);
-        if (w.bFailed) {
-            platform::MessageService::Show(w.strError);
+        if (!TakeWrite(WriteStateEncodedSignal(signal, FieldsToWrite(), m_nOrigStartByte, m_nOrigStartBit), false))
             return;
-        }
-        if (w.bPositionWritten) {
-            m_nOrigStartByte = m_nStartByte;
-            m_nOrigStartBit = m_nStartBit;
-        }
-        if (w.bParametersWritten) {
-            g_nIntpSignalLength = m_nLength;
-            m_bSaved = 1;
-        }
-        if (w.bListFound) {
-            m_bHasList = true;
-            g_nIntpListId = w.nListId;
-            g_strIntpListId = QString::number(w.nListId);
-        }
-        if (w.Complete())
-            RefreshBitLayout(m_nPrmMapId);
     } catch (const CDBException &e) {
         platform::MessageService::Show(e.m_strError);
         return;
@@ -777,11 +667,8 @@ void CBOOLEAN::OnAddEditInterpretations()
 void CBOOLEAN::OnOk()
 {
     const bool unsaved = m_btnSave->isEnabled();
-    if (unsaved && platform::MessageService::ShowId(63644, platform::MsgOkCancel) != platform::AnswerOk)
+    if (OkCancelled(unsaved))
         return;
     g_bHexEntryMode = m_nSavedHexEntryMode;
-    const int result = !unsaved && m_bSaved != 0 ? 1 : 0;
-    m_bSaved = 0;
-    g_strStateEditorMode.clear();
-    End(result);
+    EndOk(unsaved);
 }

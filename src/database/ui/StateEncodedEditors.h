@@ -7,6 +7,8 @@
 #include "database/StateEncodedEdits.h"
 #include "database/ui/TypeEditorFrame.h"
 
+#include <functional>
+
 class QPushButton;
 
 // What an editor class keeps between its openings (reset for tests): the changed flags ("True"/"False", empty until
@@ -47,8 +49,23 @@ protected:
     virtual bool ChangeDisablesInterpretations() const = 0;
     TypeEditorClassState &ClassState() override { return m_unusedFrameState; }
     void AddInterpretationsButton(int id);
+    // A uniqueness rule with the changed flag and the untrimmed text: a taken text is refused (63863), the field
+    // cleared and focused; the flag is "False" afterwards.
+    void CheckFlaggedUnique(bool name, const std::function<bool(const QString &)> &taken);
     // The frame's uniqueness rule with the changed flag, the untrimmed text and the recorded ParamId.
     void CheckChangedNameUnique(bool name);
+    // The signal has its own list: the interpretations button reaches it.
+    void TakeList(int32_t listId);
+    // With a changed position and a numbering: the start byte, an overlap of any of its positions and the data
+    // count refused with their messages.
+    bool PositionChangeRefused(const TypeEditorSignal &signal);
+    // What a Save's write leaves: its failure shown (false), the position as the original one, the length and the
+    // saved flag (and the recorded length with recordsOpenLength), the list, the layout refreshed.
+    bool TakeWrite(const StateEncodedWrite &w, bool recordsOpenLength);
+    // OK while Save is enabled asks first: true when the answer keeps the dialog open.
+    static bool OkCancelled(bool unsaved);
+    // OK's end: 1 after a Save with nothing unsaved, else 0; the mode is cleared.
+    void EndOk(bool unsaved);
     // Reads the signal's Parameters and TypeStateEncoded rows and records them; false without a Parameters row.
     bool LoadSignal();
     // The start-byte rule of both editors (embedded: empty, below 1 and above 7 give "1"; else the ranges give "0").
@@ -91,6 +108,9 @@ private:
     bool SaveInsert();
     bool SaveEdit();
     bool RefuseShorterLength(int32_t paramId);
+    // The bit signal's offset and length within the parent and against its other bit signals (exclude: its own).
+    bool BitPositionRefused(int32_t exclude, bool insert);
+    void CheckBitNameUnique(bool name);
     void RecoverBitPosition(bool insert);
     void UpdateHostListRow();
     void EnableFields();

@@ -243,14 +243,7 @@ void CTypeEditorFrame::OnInitDialog()
         m_btnSave->setEnabled(false);
         return;
     }
-    m_strName = common.strName;
-    m_strAcronym = common.strAcronym;
-    m_nLength = common.nLength;
-    m_strComment = common.strComment;
-    m_strOrigName = m_strName;
-    m_strOrigAcronym = m_strAcronym;
-    m_nStartByte = m_nOrigStartByte;
-    m_nStartBit = m_nOrigStartBit;
+    TakeLoaded(common);
     ExchangeToControls();
     try {
         LoadTypeData();
@@ -317,6 +310,89 @@ void CTypeEditorFrame::CheckNameUnique(bool name)
     field->setFocus();
 }
 
+void CTypeEditorFrame::TakeLoaded(const TypeEditorCommon &common)
+{
+    m_strName = common.strName;
+    m_strAcronym = common.strAcronym;
+    m_nLength = common.nLength;
+    m_strComment = common.strComment;
+    m_strOrigName = m_strName;
+    m_strOrigAcronym = m_strAcronym;
+    m_nStartByte = m_nOrigStartByte;
+    m_nStartBit = m_nOrigStartBit;
+}
+
+TypeEditorCommon CTypeEditorFrame::FieldsToWrite() const
+{
+    TypeEditorCommon fields;
+    fields.strName = m_strName;
+    fields.strAcronym = m_strAcronym;
+    fields.strComment = m_strComment;
+    fields.nLength = m_nLength;
+    fields.nStartByte = m_nStartByte;
+    fields.nStartBit = m_nStartBit;
+    return fields;
+}
+
+void CTypeEditorFrame::TakeWrittenPosition()
+{
+    m_nOrigStartByte = m_nStartByte;
+    m_nOrigStartBit = m_nStartBit;
+}
+
+bool CTypeEditorFrame::EmptyNamesRefused(unsigned nameMessage, unsigned acronymMessage)
+{
+    m_strName = m_strName.trimmed();
+    if (m_strName.isEmpty()) {
+        Show(nameMessage);
+        return true;
+    }
+    m_strAcronym = m_strAcronym.trimmed();
+    if (m_strAcronym.isEmpty()) {
+        Show(acronymMessage);
+        return true;
+    }
+    return false;
+}
+
+bool CTypeEditorFrame::InvalidNamesRefused(unsigned nameMessage, unsigned acronymMessage)
+{
+    if (CAddParam::IsValidName(m_strName) == 0) {
+        Show(nameMessage);
+        return true;
+    }
+    if (CAddParam::IsValidName(m_strAcronym) == 0) {
+        Show(acronymMessage);
+        return true;
+    }
+    return false;
+}
+
+bool CTypeEditorFrame::PositionRefused(const TypeEditorSignal &signal, const OccupancyMap &map, unsigned overlaps,
+                                       unsigned exceeds)
+{
+    switch (CheckTypeEditorPosition(signal, map, m_nStartByte, m_nStartBit, m_nLength)) {
+    case PositionCheck::Overlaps: Show(overlaps); return true;
+    case PositionCheck::ExceedsDataCount: Show(exceeds); return true;
+    default: return false;
+    }
+}
+
+bool CTypeEditorFrame::StartByteRefused(const TypeEditorSignal &signal, const OccupancyMap &map, int numbering)
+{
+    const int64_t p = OccupancyPosition(numbering, m_nStartByte, m_nStartBit);
+    if (p < 0 || p >= kOccupancyPositions || !map.abBitUsed[p] || !TypeEditorStartByteTaken(signal, m_nStartByte))
+        return false;
+    Show(63199);
+    return true;
+}
+
+void CTypeEditorFrame::StartBitByNumbering(int numbering)
+{
+    if (numbering != 0)
+        m_edtStartBit->setText(numbering == 1 ? QStringLiteral("7") : QStringLiteral("0"));
+}
+
 void CTypeEditorFrame::OnKillfocusStartByte()
 {
     StartByteLeaveInput in;
@@ -368,21 +444,11 @@ void CTypeEditorFrame::OnSave()
     try {
         if (!TypeChecksBeforeName())
             return;
-        if (CAddParam::IsValidName(m_strName) == 0) {
-            Show(63120);
+        if (InvalidNamesRefused(63120, 63121))
             return;
-        }
-        if (CAddParam::IsValidName(m_strAcronym) == 0) {
-            Show(63121);
-            return;
-        }
         const TypeEditorSignal signal = Signal();
-        const OccupancyMap map = BuildTypeEditorOccupancy(signal);
-        switch (CheckTypeEditorPosition(signal, map, m_nStartByte, m_nStartBit, m_nLength)) {
-        case PositionCheck::Overlaps: Show(63200); return;
-        case PositionCheck::ExceedsDataCount: Show(63202); return;
-        default: break;
-        }
+        if (PositionRefused(signal, BuildTypeEditorOccupancy(signal)))
+            return;
         m_strName = m_strName.trimmed();
         if (m_strName.isEmpty()) {
             Show(63864);
@@ -419,8 +485,7 @@ void CTypeEditorFrame::OnSave()
     }
     if (written.bParametersWritten) {
         if (written.bPositionWritten) {
-            m_nOrigStartByte = m_nStartByte;
-            m_nOrigStartBit = m_nStartBit;
+            TakeWrittenPosition();
             RefreshBitLayout(m_nPrmMapId);
         }
         m_bSaved = 1;
@@ -440,8 +505,8 @@ void CTypeEditorFrame::RefreshBitLayout(int32_t prmMapId)
     try {
         LoadSignalGrid(m_nSlot, prmMapId, grid);
         CDbMgr *db = CDbMgr::GetInstance();
-        for (CRecordset *set : std::initializer_list<CRecordset *>{db->m_apParamMapDetGen[m_nSlot],
-                                                                  db->m_apParametersGen[m_nSlot]})
+        for (CRecordset *set :
+             std::initializer_list<CRecordset *>{db->m_apParamMapDetGen[m_nSlot], db->m_apParametersGen[m_nSlot]})
             if (set != nullptr && set->IsOpen())
                 set->Close();
     } catch (const CDBException &e) {

@@ -159,6 +159,24 @@ protected:
     virtual bool ExchangeFromControls();
     // The uniqueness check of the name or acronym field on leaving it.
     void CheckNameUnique(bool name);
+    // The signal's loaded Parameters row into the fields: its name and acronym kept as the original ones, the
+    // original position shown.
+    void TakeLoaded(const TypeEditorCommon &common);
+    // The fields a Save writes: name, acronym, comment, length and position.
+    TypeEditorCommon FieldsToWrite() const;
+    // The position a Save wrote is the original one from then on.
+    void TakeWrittenPosition();
+    // The name and acronym trimmed; an empty one refused with its message.
+    bool EmptyNamesRefused(unsigned nameMessage, unsigned acronymMessage);
+    // A name or acronym with characters a name may not hold refused with its message.
+    bool InvalidNamesRefused(unsigned nameMessage, unsigned acronymMessage);
+    // The position check of a Save: an overlap or a signal beyond the data count refused with its message.
+    bool PositionRefused(const TypeEditorSignal &signal, const OccupancyMap &map, unsigned overlaps = 63200,
+                         unsigned exceeds = 63202);
+    // A first position that another signal uses, that signal starting in the same byte: 63199.
+    bool StartByteRefused(const TypeEditorSignal &signal, const OccupancyMap &map, int numbering);
+    // Start Bit back to 7 (numbering 1) or 0 (another numbering); kept without a numbering.
+    void StartBitByNumbering(int numbering);
     void RefreshBitLayout(int32_t prmMapId);
 
     bool eventFilter(QObject *watched, QEvent *event) override;

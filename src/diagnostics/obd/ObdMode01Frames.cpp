@@ -3,10 +3,14 @@
 // channel in the id groups, which the setup page offers from.
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
+#include "diagnostics/obd/ObdFrameFiling.h"
 #include "diagnostics/obd/ObdServices.h"
+#include "diagnostics/obd/ObdViewRecords.h"
 
 #include <algorithm>
 #include <cstring>
+
+using obdview::IsGroupPid;
 
 namespace {
 
@@ -16,22 +20,6 @@ constexpr uint8_t kPositive = 0x41;
 constexpr uint8_t kSequenceError = 0x02;
 // The shortest message a first frame can start: a shorter one fits a single frame.
 constexpr uint32_t kMinFirstFrameLength = 8;
-
-bool IsGroupPid(uint8_t b)
-{
-    return b % 0x20 == 0;
-}
-
-// An answer record of the request, filled with the frame; null when none can be had.
-DiagFrameRecord *FileAnswer(DiagRequestNode *req, uint32_t id, uint8_t length, const uint8_t *data)
-{
-    CDiagRequestList *list = CDiagGlobalsMgr::GetInstance()->m_pRequestList;
-    DiagFrameRecord *r = list != nullptr ? list->AddFrameRecord(kMode, 0) : nullptr;
-    if (r != nullptr)
-        r->Fill(id, length, data);
-    req->bDone = 1;
-    return r;
-}
 
 // A whole group bitmap of a single, first or J1850 frame: group PID at data[0], its four bytes after it; avail
 // is the number of message bytes from data[0] on.
@@ -77,16 +65,6 @@ void CollectByte(ObdEcuRecord *ecu, uint8_t b)
     }
 }
 
-bool IsCan(const QString &p)
-{
-    return p == QLatin1String("CAN - STD") || p == QLatin1String("CAN - EXT");
-}
-
-bool IsJ1850(const QString &p)
-{
-    return p == QLatin1String("J1850 - 3H (VPWM)") || p == QLatin1String("J1850 - 3H (PWM)");
-}
-
 } // namespace
 
 void CISODiagSID1::ApplyLayoutRule(ObdEcuRecord *record, const uint8_t bitmap[4])
@@ -107,9 +85,9 @@ uint32_t CISODiagSID1::OnResponseFrame(DiagRequestNode *req, uint8_t channel, ui
     if (data == nullptr || length == 0)
         return 1;
     const QString &p = CDiagGlobalsMgr::GetInstance()->m_strDiagProtocol;
-    if (IsCan(p))
+    if (obdfiling::IsCan(p))
         OnCanFrame(req, channel, timeStamp, id, length, data, flags);
-    else if (IsJ1850(p))
+    else if (obdfiling::IsJ1850(p))
         OnJ1850Frame(req, channel, timeStamp, id, length, data, flags);
     return 1;
 }
@@ -132,15 +110,8 @@ void CISODiagSID1::OnCanFrame(DiagRequestNode *req, uint8_t channel, uint32_t ti
     if (channel != req->nChannel || req->bAwaitResponse == 0)
         return;
     CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
-    if ((flags & kEchoFlag) != 0) {
-        if (!IsDiagRequestId(id))
-            return;
-        if ((data[0] & 0xF0) == 0x30)
-            StoreFlowControlFrame(req, id, length, data, kMode);
-        else
-            StoreRequestEcho(req, timeStamp, id, length, data, kMode);
+    if (obdfiling::FiledAsEcho(*this, req, timeStamp, id, length, data, flags, kMode))
         return;
-    }
     if (!IsResponseIdForRequest(req, id, 0))
         return;
     const bool ext = diag->m_strDiagProtocol == QLatin1String("CAN - EXT");
@@ -188,7 +159,7 @@ void CISODiagSID1::OnSingleFrame(DiagRequestNode *req, uint32_t timeStamp, uint3
     req->nResponseTime = timeStamp;
     if (req->bPhysical != 0)
         req->bAwaitResponse = 0;
-    if (DiagFrameRecord *r = FileAnswer(req, id, length, data))
+    if (DiagFrameRecord *r = obdfiling::FileAnswer(req, kMode, id, length, data))
         r->bMessageStart = 1;
     req->bActive = 0;
     if (req->nObdStep == 0) {
@@ -204,7 +175,7 @@ void CISODiagSID1::OnFirstFrame(DiagRequestNode *req, uint32_t timeStamp, uint32
     if (length < 3 || data[2] != kPositive)
         return;
     req->nResponseTime = timeStamp;
-    if (DiagFrameRecord *r = FileAnswer(req, id, length, data)) {
+    if (DiagFrameRecord *r = obdfiling::FileAnswer(req, kMode, id, length, data)) {
         r->bMessageStart = 1;
         r->bSingleFrame = 0;
     }
@@ -236,7 +207,7 @@ void CISODiagSID1::OnConsecutiveFrame(DiagRequestNode *req, uint32_t id, ObdEcuR
 {
     const bool physical = req->bPhysical != 0;
     if (req->pResponseFrames != nullptr) {
-        if (DiagFrameRecord *r = FileAnswer(req, id, length, data)) {
+        if (DiagFrameRecord *r = obdfiling::FileAnswer(req, kMode, id, length, data)) {
             r->bMessageStart = 0;
             r->bSingleFrame = 0;
         }
@@ -287,7 +258,7 @@ void CISODiagSID1::OnJ1850Answer(DiagRequestNode *req, uint32_t timeStamp, uint3
     req->nResponseTime = timeStamp;
     if (req->bPhysical != 0)
         req->bAwaitResponse = 0;
-    if (DiagFrameRecord *r = FileAnswer(req, id, length, data))
+    if (DiagFrameRecord *r = obdfiling::FileAnswer(req, kMode, id, length, data))
         r->bMessageStart = 1;
     req->bActive = 0;
     if (req->nObdStep == 0)

@@ -5,12 +5,17 @@
 #include "diagnostics/DiagValueText.h"
 #include "diagnostics/obd/ObdDtcRespList.h"
 #include "diagnostics/obd/ObdEcuRespList.h"
+#include "diagnostics/obd/ObdFrameFiling.h"
 #include "diagnostics/obd/ObdServices.h"
+#include "diagnostics/obd/ObdViewRecords.h"
 #include "framework/ViewMgr.h"
 #include "platform/PrivateProfile.h"
 
 #include <algorithm>
 #include <cstring>
+
+using obdfiling::IsJ1850;
+using obdview::ViewStep;
 
 namespace {
 
@@ -19,16 +24,6 @@ constexpr uint8_t kMode = 0x06;
 constexpr uint8_t kPositive = 0x46;
 constexpr uint8_t kSequenceError = 0x02;
 constexpr uint32_t kMinFirstFrameLength = 8;
-
-DiagFrameRecord *FileAnswer(DiagRequestNode *req, uint32_t id, uint8_t length, const uint8_t *data)
-{
-    CDiagRequestList *list = CDiagGlobalsMgr::GetInstance()->m_pRequestList;
-    DiagFrameRecord *r = list != nullptr ? list->AddFrameRecord(kMode, 0) : nullptr;
-    if (r != nullptr)
-        r->Fill(id, length, data);
-    req->bDone = 1;
-    return r;
-}
 
 // The frames of a segmented message of length L: 6 bytes in the first frame, 7 in each further one.
 uint32_t FramesOf(uint32_t L)
@@ -42,33 +37,9 @@ uint32_t LastFrameBytes(uint32_t L)
     return rest == 0 ? 7 : rest;
 }
 
-int ViewStep()
-{
-    const CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
-    const DiagRequestNode *r = nullptr;
-    if (diag->m_bShowSelectedRecord == 1)
-        r = diag->m_pSelectedRequest;
-    else if (diag->m_pRequestList != nullptr)
-        r = diag->m_pRequestList->GetCurrent();
-    return r != nullptr ? int(r->nObdStep) : -1;
-}
-
 bool Selected()
 {
     return CDiagGlobalsMgr::GetInstance()->m_bShowSelectedRecord == 1;
-}
-
-ObdEcuRecord *ChooseEcuRecord(uint32_t id, bool always)
-{
-    CObdEcuRespList *list = CViewMgr::GetInstance()->m_pObdEcuList;
-    if (list == nullptr)
-        return nullptr;
-    ObdEcuRecord *r = list->FindEcu(id);
-    if (r == nullptr)
-        return list->AddEcu(id);
-    if (always || !Selected())
-        CObdEcuRespList::ResetEcuRecord(r);
-    return r;
 }
 
 // Four bytes for an identifier: its entry {id, 0} (none for a seventh identifier: the bytes are skipped).
@@ -88,11 +59,6 @@ void Append(ObdDtcRecord *r, const uint8_t *bytes, uint32_t n)
     r->m_nBytesStored += take;
 }
 
-bool IsJ1850(const QString &p)
-{
-    return p == QLatin1String("J1850 - 3H (VPWM)") || p == QLatin1String("J1850 - 3H (PWM)");
-}
-
 } // namespace
 
 uint32_t CISODiagSID6::OnResponseFrame(DiagRequestNode *req, uint8_t channel, uint32_t timeStamp, uint32_t id,
@@ -103,7 +69,7 @@ uint32_t CISODiagSID6::OnResponseFrame(DiagRequestNode *req, uint8_t channel, ui
     if (data == nullptr || length == 0)
         return 1;
     const QString &p = CDiagGlobalsMgr::GetInstance()->m_strDiagProtocol;
-    if (p == QLatin1String("CAN - STD") || p == QLatin1String("CAN - EXT"))
+    if (obdfiling::IsCan(p))
         OnCanFrame(req, channel, timeStamp, id, length, data, flags);
     else if (IsJ1850(p))
         OnJ1850Frame(req, channel, timeStamp, id, length, data, flags);
@@ -116,15 +82,8 @@ void CISODiagSID6::OnCanFrame(DiagRequestNode *req, uint8_t channel, uint32_t ti
     if (channel != req->nChannel || req->bAwaitResponse == 0)
         return;
     CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
-    if ((flags & kEchoFlag) != 0) {
-        if (!IsDiagRequestId(id))
-            return;
-        if ((data[0] & 0xF0) == 0x30)
-            StoreFlowControlFrame(req, id, length, data, kMode);
-        else
-            StoreRequestEcho(req, timeStamp, id, length, data, kMode);
+    if (obdfiling::FiledAsEcho(*this, req, timeStamp, id, length, data, flags, kMode))
         return;
-    }
     if (!IsResponseIdForRequest(req, id, 0))
         return;
     const bool ext = diag->m_strDiagProtocol == QLatin1String("CAN - EXT");
@@ -141,7 +100,7 @@ void CISODiagSID6::OnCanFrame(DiagRequestNode *req, uint8_t channel, uint32_t ti
             req->nResponseTime = timeStamp;
             if (physical)
                 req->bAwaitResponse = 0;
-            if (DiagFrameRecord *r = FileAnswer(req, id, length, data))
+            if (DiagFrameRecord *r = obdfiling::FileAnswer(req, kMode, id, length, data))
                 r->bMessageStart = 1;
             req->bActive = 0;
             if (step1 && state != nullptr && length >= 7)
@@ -150,7 +109,7 @@ void CISODiagSID6::OnCanFrame(DiagRequestNode *req, uint8_t channel, uint32_t ti
     } else if (pci == 0x10) {
         if (length >= 3 && data[2] == kPositive) {
             req->nResponseTime = timeStamp;
-            if (DiagFrameRecord *r = FileAnswer(req, id, length, data)) {
+            if (DiagFrameRecord *r = obdfiling::FileAnswer(req, kMode, id, length, data)) {
                 r->bMessageStart = 1;
                 r->bSingleFrame = 0;
             }
@@ -180,7 +139,7 @@ void CISODiagSID6::OnCanFrame(DiagRequestNode *req, uint8_t channel, uint32_t ti
         if (data[0] > 0x2F)
             return;
         if (req->pResponseFrames != nullptr) {
-            if (DiagFrameRecord *r = FileAnswer(req, id, length, data)) {
+            if (DiagFrameRecord *r = obdfiling::FileAnswer(req, kMode, id, length, data)) {
                 r->bMessageStart = 0;
                 r->bSingleFrame = 0;
             }
@@ -224,7 +183,7 @@ void CISODiagSID6::OnJ1850Frame(DiagRequestNode *req, uint8_t channel, uint32_t 
         req->nResponseTime = timeStamp;
         if (req->bPhysical != 0)
             req->bAwaitResponse = 0;
-        if (DiagFrameRecord *r = FileAnswer(req, id, length, data))
+        if (DiagFrameRecord *r = obdfiling::FileAnswer(req, kMode, id, length, data))
             r->bMessageStart = 1;
         req->bActive = 0;
         // Every J1850 ECU shares record 0; the byte after the identifier is not part of the bitmap.
@@ -269,7 +228,7 @@ void CISODiagSID6::DecodeCanResponse(const uint8_t *frame, uint32_t id, uint32_t
     const int step = ViewStep();
     if (kind == 0x20) {
         if (step == 0) {
-            CObdEcuRespList *list = CViewMgr::GetInstance()->m_pObdEcuList;
+            CObdEcuRespList *list = obdview::ViewList();
             ObdEcuRecord *r = list != nullptr ? list->FindEcu(id) : nullptr;
             if (r == nullptr || r->m_nExpectedFrames == 0 || r->m_nFramesSeen >= r->m_nExpectedFrames)
                 return;
@@ -323,7 +282,7 @@ void CISODiagSID6::DecodeCanResponse(const uint8_t *frame, uint32_t id, uint32_t
         t->m_bInvalid = 0;
         return;
     }
-    ObdEcuRecord *r = ChooseEcuRecord(id, false);
+    ObdEcuRecord *r = obdview::ChooseRecord(id, false);
     if (r == nullptr)
         return;
     if (kind == 0x00) {
@@ -356,7 +315,7 @@ void CISODiagSID6::DecodeJ1850Response(const uint8_t *data, uint32_t header)
 {
     if (data == nullptr)
         return;
-    ObdEcuRecord *r = ChooseEcuRecord(header, true);
+    ObdEcuRecord *r = obdview::ChooseRecord(header, true);
     if (r == nullptr)
         return;
     const int step = ViewStep();

@@ -3,9 +3,9 @@
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagValueText.h"
 #include "diagnostics/obd/ObdServices.h"
+#include "diagnostics/obd/ui/ObdPageParts.h"
 #include "framework/ui/controls/NotifyEdit.h"
 #include "platform/CLocaleNumbers.h"
-#include "platform/PrivateProfile.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -28,23 +28,11 @@ CISODiagSID2 *Service()
     return CDiagGlobalsMgr::GetInstance()->m_pISODiagSID2;
 }
 
-bool OverJ1850()
-{
-    const QString &p = CDiagGlobalsMgr::GetInstance()->m_strDiagProtocol;
-    return p == QLatin1String("J1850 - 3H (PWM)") || p == QLatin1String("J1850 - 3H (VPWM)");
-}
-
-platform::PrivateProfile ConfigIni()
-{
-    return platform::PrivateProfile(DiagIniPath(CDiagGlobalsMgr::GetInstance()->m_strIsoDiagConfigIni));
-}
+using obdpage::OverJ1850;
 
 QString GroupName(int g)
 {
-    const uint8_t base = uint8_t(g * 0x20);
-    const QByteArray fallback = QString::asprintf("%02X", base).toLatin1();
-    return diagtext::ReadText(ConfigIni(), QString::asprintf("PID %02X", base), QString::asprintf("PID%02X", base),
-                              fallback.constData());
+    return obdpage::GroupLabel(obdpage::IsoIni(), "PID ", "PID", g);
 }
 
 bool IsO2In00(int b)
@@ -61,7 +49,7 @@ bool IsO2In20(int b)
 QString PidName(const QString &section, int base, int b)
 {
     const QByteArray fallback = QString::asprintf("%2X", base + b).toLatin1();
-    return diagtext::ReadText(ConfigIni(), section, QString::asprintf("BIT%02d", b), fallback.constData());
+    return diagtext::ReadText(obdpage::IsoIni(), section, QString::asprintf("BIT%02d", b), fallback.constData());
 }
 
 // The sections that name PID base + b: the plain group section, or both oxygen-sensor sections.
@@ -82,29 +70,12 @@ QString StoredPidName(uint8_t pid)
     return PidName(NameSections(base, b).last(), base, b);
 }
 
-void SelectBeginning(QComboBox *combo, const QString &text)
-{
-    for (int i = 0; i < combo->count(); ++i) {
-        if (combo->itemText(i).startsWith(text, Qt::CaseInsensitive)) {
-            combo->setCurrentIndex(i);
-            return;
-        }
-    }
-}
-
 } // namespace
 
 CISODiagSID2DLG::CISODiagSID2DLG(QWidget *parent) : CObdSetupPage(parent)
 {
-    auto *launch = new QGroupBox(tr("Launch Selected Request"), this);
-    m_rbStep1 = new QRadioButton(tr("Step1 : Supported PT&FF PIDs"), launch);
-    m_rbStep2 = new QRadioButton(tr("Step2 :  &DTC Caused FF"), launch);
-    auto *steps = new QButtonGroup(this);
-    steps->addButton(m_rbStep1);
-    steps->addButton(m_rbStep2);
-    auto *launchLayout = new QVBoxLayout(launch);
-    launchLayout->addWidget(m_rbStep1);
-    launchLayout->addWidget(m_rbStep2);
+    QGroupBox *launch = obdpage::MakeStepBox(this, tr("Launch Selected Request"), tr("Step1 : Supported PT&FF PIDs"),
+                                             tr("Step2 :  &DTC Caused FF"), &m_rbStep1, &m_rbStep2);
     m_tab = new QTabBar(this);
 
     auto *grid = new QGridLayout(this);
@@ -228,7 +199,7 @@ void CISODiagSID2DLG::ShowRows(const QStringList &rows, const uint8_t *frames)
         m_acbPid[i]->setCurrentIndex(m_acbPid[i]->findText(kNone));
         m_aedFrame[i]->setText(QStringLiteral("00"));
         if (i < rows.size() && rows[i] != kNone && !rows[i].isEmpty()) {
-            SelectBeginning(m_acbPid[i], rows[i]);
+            obdpage::SelectBeginning(m_acbPid[i], rows[i]);
             m_aedFrame[i]->setText(QString::asprintf("%02X", frames[i]));
         }
     }
@@ -312,19 +283,9 @@ bool CISODiagSID2DLG::StoreToService()
     CISODiagSID2 *s = Service();
     if (s == nullptr)
         return true;
-    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
-    s->m_PhysicalRequest.nChannel = diag->m_nDiagChannel;
-    s->m_FunctionalRequest.nChannel = diag->m_nDiagChannel;
-    const bool std11 = diag->m_strDiagProtocol == QLatin1String("CAN - STD");
-    s->m_PhysicalRequest.nId = std11 ? diag->m_nPhysicalReqId : diag->m_nPhyslAddr;
-    s->m_FunctionalRequest.nId = std11 ? diag->m_nFunctionalReqId : diag->m_nFunctAddr;
-    if (m_rbStep1->isChecked())
-        s->m_nRequestKind = 0;
-    else if (m_rbStep2->isChecked())
-        s->m_nRequestKind = 1;
-    s->m_bTesterPresent = m_chkTesterPresent->isChecked() ? 1 : 0;
-    if (s->m_bTesterPresent == 0)
-        diag->m_bEnableTesterPresent = 0;
+    obdpage::StoreAddressing(s);
+    obdpage::StoreStep(s, m_rbStep1, m_rbStep2);
+    obdpage::StoreTesterPresent(s, m_chkTesterPresent);
     OnApply();
     Rebuild(m_astrSupportedRows, m_abSupportedFrames, s->m_abSupReq, s->m_abSupRowNone);
     Rebuild(m_astrValueRows, m_abValueFrames, s->m_abPidReq, s->m_abPidRowNone);

@@ -3,9 +3,8 @@
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagValueText.h"
 #include "diagnostics/obd/ObdServices.h"
+#include "diagnostics/obd/ui/ObdPageParts.h"
 #include "framework/ui/controls/NotifyEdit.h"
-#include "platform/CLocaleNumbers.h"
-#include "platform/PrivateProfile.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -26,54 +25,22 @@ CISODiagSID8 *Service()
     return CDiagGlobalsMgr::GetInstance()->m_pISODiagSID8;
 }
 
-bool OverJ1850()
-{
-    const QString &p = CDiagGlobalsMgr::GetInstance()->m_strDiagProtocol;
-    return p == QLatin1String("J1850 - 3H (PWM)") || p == QLatin1String("J1850 - 3H (VPWM)");
-}
-
-platform::PrivateProfile ConfigIni()
-{
-    return platform::PrivateProfile(DiagIniPath(CDiagGlobalsMgr::GetInstance()->m_strIsoDiagConfigIni));
-}
-
-bool LeadingByte(const QString &text, uint8_t *out)
-{
-    uint32_t v = 0;
-    if (!platform::ScanHexX(QStringView(text).left(2), &v))
-        return false;
-    *out = uint8_t(v);
-    return true;
-}
+using obdpage::LeadingByte;
+using obdpage::OverJ1850;
 
 QString TidLabel(uint8_t tid)
 {
     const QByteArray fallback = QString::asprintf("%2X", tid).toLatin1();
-    return diagtext::ReadText(ConfigIni(), QString::asprintf("TID %02X", tid - tid % 0x20),
+    return diagtext::ReadText(obdpage::IsoIni(), QString::asprintf("TID %02X", tid - tid % 0x20),
                               QString::asprintf("BIT%02d", tid % 0x20), fallback.constData());
-}
-
-bool BeginsAnEntry(const QListWidget *list, const QString &text)
-{
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->text().startsWith(text, Qt::CaseInsensitive))
-            return true;
-    return false;
 }
 
 } // namespace
 
 CISODiagSID8DLG::CISODiagSID8DLG(QWidget *parent) : CObdSetupPage(parent)
 {
-    auto *launch = new QGroupBox(tr("Launch Selected Request"), this);
-    m_rbStep1 = new QRadioButton(tr("Step1 : Supported &TIDS"), launch);
-    m_rbStep2 = new QRadioButton(tr("Step2 : TID &Values"), launch);
-    auto *steps = new QButtonGroup(this);
-    steps->addButton(m_rbStep1);
-    steps->addButton(m_rbStep2);
-    auto *launchLayout = new QVBoxLayout(launch);
-    launchLayout->addWidget(m_rbStep1);
-    launchLayout->addWidget(m_rbStep2);
+    QGroupBox *launch = obdpage::MakeStepBox(this, tr("Launch Selected Request"), tr("Step1 : Supported &TIDS"),
+                                             tr("Step2 : TID &Values"), &m_rbStep1, &m_rbStep2);
     auto *supportedLabel = new QLabel(tr("S&upported TIDs"), this);
     m_lbSupported = new QListWidget(this);
     m_lbSupported->setSortingEnabled(true);
@@ -110,7 +77,7 @@ CISODiagSID8DLG::CISODiagSID8DLG(QWidget *parent) : CObdSetupPage(parent)
     grid->addWidget(m_chkTesterPresent, 6, 0, 1, 3);
 
     for (QWidget *w : std::initializer_list<QWidget *>{m_rbStep1, m_rbStep2, m_lbSupported, m_btnAdd, m_lbSelected,
-                                                      m_btnRemove, m_cbTid, m_chkTesterPresent})
+                                                       m_btnRemove, m_cbTid, m_chkTesterPresent})
         WatchKeys(w);
     for (CNotifyEdit *edit : m_aedData)
         WatchKeys(edit);
@@ -123,10 +90,7 @@ CISODiagSID8DLG::CISODiagSID8DLG(QWidget *parent) : CObdSetupPage(parent)
 
 QString CISODiagSID8DLG::GroupLabel(int g)
 {
-    const uint8_t base = uint8_t(g * 0x20);
-    const QByteArray fallback = QString::asprintf("%02X", base).toLatin1();
-    return diagtext::ReadText(ConfigIni(), QString::asprintf("TID %02X", base), QString::asprintf("TID%02X", base),
-                              fallback.constData());
+    return obdpage::GroupLabel(obdpage::IsoIni(), "TID ", "TID", g);
 }
 
 QStringList &CISODiagSID8DLG::StepOneTexts()
@@ -197,13 +161,9 @@ void CISODiagSID8DLG::FillTidCombo()
     const CISODiagSID1 *mode01 = CDiagGlobalsMgr::GetInstance()->m_pISODiagSID1;
     if (s == nullptr || mode01 == nullptr)
         return;
-    const uint8_t channel = mode01->m_PhysicalRequest.nChannel;
-    if (channel < 1 || channel > 12)
+    if (!obdpage::ModeAnswered(mode01->m_PhysicalRequest.nChannel, 7))
         return;
-    const QString &p = CDiagGlobalsMgr::GetInstance()->m_strDiagProtocol;
-    const int row = p == QLatin1String("CAN - STD") ? 0 : p == QLatin1String("CAN - EXT") ? 1 : 2;
-    if (CDiagGlobalsMgr::GetInstance()->m_abObdModeAnswered[row][channel - 1][7] == 0)
-        return;
+    const int row = obdpage::ProtocolRow();
     m_cbTid->clear();
     uint8_t positions[32] = {};
     const uint32_t standard = row == 0 ? 0x7DF : 0x18DB33F1;
@@ -247,7 +207,7 @@ void CISODiagSID8DLG::OnAdd()
     QListWidgetItem *item = m_lbSupported->currentItem();
     const int limit = OverJ1850() ? 1 : 6;
     if (item != nullptr && item->isSelected() && m_lbSelected->count() < limit &&
-        !BeginsAnEntry(m_lbSelected, item->text())) {
+        !obdpage::BeginsAnEntry(m_lbSelected, item->text())) {
         m_lbSelected->addItem(item->text());
         StepOneTexts().append(item->text());
     }
@@ -292,25 +252,13 @@ bool CISODiagSID8DLG::StoreToService()
     CISODiagSID8 *s = Service();
     if (s == nullptr)
         return true;
-    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
-    s->m_PhysicalRequest.nChannel = diag->m_nDiagChannel;
-    s->m_FunctionalRequest.nChannel = diag->m_nDiagChannel;
-    const bool std11 = diag->m_strDiagProtocol == QLatin1String("CAN - STD");
-    s->m_PhysicalRequest.nId = std11 ? diag->m_nPhysicalReqId : diag->m_nPhyslAddr;
-    s->m_FunctionalRequest.nId = std11 ? diag->m_nFunctionalReqId : diag->m_nFunctAddr;
-    if (!m_chkTesterPresent->isChecked())
-        diag->m_bEnableTesterPresent = 0;
+    obdpage::StoreAddressing(s);
     s->m_nRequestKind = m_rbStep1->isChecked() ? 0 : 1;
-    s->m_bTesterPresent = m_chkTesterPresent->isChecked() ? 1 : 0;
+    obdpage::StoreTesterPresent(s, m_chkTesterPresent);
     uint8_t tid = 0;
     const bool withTid = m_cbTid->currentIndex() >= 0 && LeadingByte(m_cbTid->currentText(), &tid);
     if (!OverJ1850()) {
-        s->m_abSupReq.assign(1, 0x08);
-        for (const QString &label : m_astrSupQueryTexts) {
-            uint8_t id = 0;
-            if (LeadingByte(label, &id))
-                s->m_abSupReq.push_back(id);
-        }
+        s->m_abSupReq = obdpage::RequestOf(0x08, m_astrSupQueryTexts);
         if (withTid) {
             m_astrValueTexts = QStringList{m_cbTid->currentText()};
             s->m_abPidReq = {0x08, tid};

@@ -3,8 +3,7 @@
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagValueText.h"
 #include "diagnostics/obd/ObdServices.h"
-#include "platform/CLocaleNumbers.h"
-#include "platform/PrivateProfile.h"
+#include "diagnostics/obd/ui/ObdPageParts.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -23,59 +22,28 @@ CJ1850DiagSID5 *Service()
     return CDiagGlobalsMgr::GetInstance()->m_pJ1850DiagSID5;
 }
 
-platform::PrivateProfile J1850Ini()
-{
-    return platform::PrivateProfile(DiagIniPath(CDiagGlobalsMgr::GetInstance()->m_strIso1850DiagConfigIni));
-}
+using obdpage::J1850Ini;
+using obdpage::LeadingByte;
+using obdpage::SelectBeginning;
 
 QString GroupLabel(int g)
 {
-    const uint8_t base = uint8_t(g * 0x20);
-    const QByteArray fallback = QString::asprintf("%02X", base).toLatin1();
-    return diagtext::ReadText(J1850Ini(), QString::asprintf("Test ID %02X", base),
-                              QString::asprintf("Test ID%02X", base), fallback.constData());
-}
-
-// The number a label begins with: its first two characters read as hexadecimal.
-bool LeadingByte(const QString &text, uint8_t *out)
-{
-    uint32_t v = 0;
-    if (!platform::ScanHexX(QStringView(text).left(2), &v))
-        return false;
-    *out = uint8_t(v);
-    return true;
-}
-
-void SelectBeginning(QComboBox *combo, const QString &text)
-{
-    for (int i = 0; i < combo->count(); ++i) {
-        if (combo->itemText(i).startsWith(text, Qt::CaseInsensitive)) {
-            combo->setCurrentIndex(i);
-            return;
-        }
-    }
+    return obdpage::GroupLabel(J1850Ini(), "Test ID ", "Test ID", g);
 }
 
 } // namespace
 
 CJ1850DiagSID5DLG::CJ1850DiagSID5DLG(QWidget *parent) : CObdSetupPage(parent)
 {
-    auto *launch = new QGroupBox(tr("Launch Selected Request"), this);
-    m_rbStep1 = new QRadioButton(tr("Step1: &Supported TIDs"), launch);
-    m_rbStep2 = new QRadioButton(tr("Step2: &Read TID Values"), launch);
-    auto *launchLayout = new QVBoxLayout(launch);
-    launchLayout->addWidget(m_rbStep1);
-    launchLayout->addWidget(m_rbStep2);
+    QGroupBox *launch = obdpage::MakeStepBox(this, tr("Launch Selected Request"), tr("Step1: &Supported TIDs"),
+                                             tr("Step2: &Read TID Values"), &m_rbStep1, &m_rbStep2);
     auto *location = new QGroupBox(tr("Sensor Location"), this);
     m_rbPid1D = new QRadioButton(tr("PID 1&D Supported"), location);
     m_rbPid13 = new QRadioButton(tr("PID 1&3 Supported"), location);
     auto *locationLayout = new QVBoxLayout(location);
     locationLayout->addWidget(m_rbPid13);
     locationLayout->addWidget(m_rbPid1D);
-    // Two exclusive groups: the step and the sensor layout.
-    auto *steps = new QButtonGroup(this);
-    steps->addButton(m_rbStep1);
-    steps->addButton(m_rbStep2);
+    // The sensor layout: a second exclusive group beside the step's.
     auto *layouts = new QButtonGroup(this);
     layouts->addButton(m_rbPid13);
     layouts->addButton(m_rbPid1D);
@@ -94,8 +62,8 @@ CJ1850DiagSID5DLG::CJ1850DiagSID5DLG(QWidget *parent) : CObdSetupPage(parent)
     grid->addWidget(sensorLabel, 3, 0);
     grid->addWidget(m_cbSensor, 3, 1);
 
-    for (QWidget *w : std::initializer_list<QWidget *>{m_rbStep1, m_rbStep2, m_rbPid1D, m_rbPid13, m_tab, m_cbTestId,
-                                                      m_cbSensor})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_rbStep1, m_rbStep2, m_rbPid1D, m_rbPid13, m_tab, m_cbTestId, m_cbSensor})
         WatchKeys(w);
     connect(m_rbPid13, &QRadioButton::clicked, this, [this] { OnPid13Supported(); });
     connect(m_rbPid1D, &QRadioButton::clicked, this, [this] { OnPid1DSupported(); });
@@ -134,17 +102,11 @@ void CJ1850DiagSID5DLG::FillTestIdCombo()
 {
     m_cbTestId->clear();
     const CISODiagSID1 *mode01 = CDiagGlobalsMgr::GetInstance()->m_pISODiagSID1;
-    const uint8_t channel = mode01 != nullptr ? mode01->m_PhysicalRequest.nChannel : 0;
-    if (channel < 1 || channel > 12)
-        return;
-    const QString &p = CDiagGlobalsMgr::GetInstance()->m_strDiagProtocol;
-    const int row = p == QLatin1String("CAN - STD") ? 0 : p == QLatin1String("CAN - EXT") ? 1 : 2;
     // Test ids are offered once an ECU answered mode 05 on the channel.
-    if (CDiagGlobalsMgr::GetInstance()->m_abObdModeAnswered[row][channel - 1][4] == 0)
+    if (!obdpage::ModeAnswered(mode01 != nullptr ? mode01->m_PhysicalRequest.nChannel : 0, 4))
         return;
     const platform::PrivateProfile ini = J1850Ini();
-    const int groups =
-        ini.GetInt(QStringLiteral("Supported TestID definition"), QStringLiteral("NoOfSupHexVal"), 0);
+    const int groups = ini.GetInt(QStringLiteral("Supported TestID definition"), QStringLiteral("NoOfSupHexVal"), 0);
     for (int g = 0; g < std::min(groups, 8); ++g)
         for (int pos = 1; pos <= 31; ++pos)
             m_cbTestId->addItem(diagtext::ReadText(ini, QString::asprintf("Test ID %02X", g * 0x20),
@@ -158,8 +120,8 @@ void CJ1850DiagSID5DLG::FillSensorCombo(int layout)
     if (layout != 0x13 && layout != 0x1D)
         return;
     const platform::PrivateProfile ini = J1850Ini();
-    const QString section =
-        layout == 0x13 ? QStringLiteral("O2Sensor - If PID$13Supported") : QStringLiteral("O2Sensor - If PID$1DSupported");
+    const QString section = layout == 0x13 ? QStringLiteral("O2Sensor - If PID$13Supported")
+                                           : QStringLiteral("O2Sensor - If PID$1DSupported");
     const int n = ini.GetInt(section, QStringLiteral("NUM_OF_SENSORS"), 0);
     for (int i = 0; i < n; ++i)
         m_cbSensor->addItem(diagtext::ReadText(ini, section, QString::asprintf("BIT%d", i), "").left(254));
@@ -225,10 +187,7 @@ bool CJ1850DiagSID5DLG::StoreToService()
     s->m_FunctionalRequest.nChannel = diag->m_nDiagChannel;
     s->m_PhysicalRequest.nId = diag->m_nPhyslAddr;
     s->m_FunctionalRequest.nId = diag->m_nFunctAddr;
-    if (m_rbStep1->isChecked())
-        s->m_nRequestKind = 0;
-    else if (m_rbStep2->isChecked())
-        s->m_nRequestKind = 1;
+    obdpage::StoreStep(s, m_rbStep1, m_rbStep2);
     if (s->m_abSupReq.empty())
         s->m_abSupReq.assign(1, 0x05);
     s->m_abSupReq[0] = 0x05;
