@@ -87,7 +87,6 @@ bool RegisterGmlan(bool obdRow)
     uint32_t &other = obdRow ? diag->m_bUsdtRegWith7DF : diag->m_bUsdtRegWithout7DF;
     if (mine != 0)
         return false;
-    other = 0;
     DeduplicateFunctionalIds();
     const uint32_t n = CopyRegistrationList(obdRow);
     bool sent = false;

@@ -1,6 +1,7 @@
 // The diagnostic response view's frame (its placement record, the main title when it goes, its view kind) and
 // the three joint raw-data lists, which move, scroll and select together.
 #include "diagnostics/ui/JointListBox.h"
+#include "diagnostics/ui/LaunchServicesView.h"
 #include "diagnostics/ui/RespView.h"
 
 #include "app/AppCoreGlobals.h"
@@ -11,6 +12,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/ConfigFilePath.h"
+#include "mainframe/MainFrameState.h"
 #include "mainframe/ui/MainFrame.h"
 #include "mainframe/ui/PersistentFrame.h"
 
@@ -177,6 +179,16 @@ TEST_F(JointListsTest, AKeyInAnyListMovesAllThree)
     }
 }
 
+TEST_F(JointListsTest, ACurrentLineTheProgramSetsShowsInAllThree)
+{
+    int row = 7;
+    for (CJointListBox *target : {lists[0], lists[1], lists[2], lists[1], lists[0]}) {
+        target->setCurrentRow(++row, QItemSelectionModel::NoUpdate);
+        for (CJointListBox *l : lists)
+            EXPECT_EQ(l->currentRow(), row) << target->objectName().toStdString();
+    }
+}
+
 TEST_F(JointListsTest, AClickSelectsTheSameLineInAllThree)
 {
     for (CJointListBox *target : lists) {
@@ -196,7 +208,7 @@ TEST_F(JointListsTest, OneWheelNotchScrollsAllThreeAPage)
     struct Case {
         int delta;
         int sign;
-    } cases[] = {{-120, 1}, {120, -1}};
+    } cases[] = {{-120, 1}, {120, -1}, {1, -1}, {-1, 1}};
     for (CJointListBox *target : lists) {
         for (const Case &c : cases) {
             for (CJointListBox *l : lists)
@@ -230,10 +242,19 @@ TEST_F(JointListsTest, OnlyTheHexListHasAMenu)
 {
     for (CJointListBox *target : lists) {
         bool shown = false;
+        // What the menu holds, read while it is open (its separator goes with it).
+        struct Item {
+            QAction *action;
+            bool separator, enabled;
+        };
+        QList<Item> actions;
+        frame->m_bCopyEnabled = 1;
         // The menu runs its own loop: the check closes it as soon as it shows.
         QTimer::singleShot(0, [&] {
             if (QMenu *m = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
                 shown = m->objectName() == QLatin1String("menu241");
+                for (QAction *a : m->actions())
+                    actions.append({a, a->isSeparator(), a->isEnabled()});
                 m->close();
             }
         });
@@ -241,5 +262,30 @@ TEST_F(JointListsTest, OnlyTheHexListHasAMenu)
         QCoreApplication::sendEvent(target->viewport(), &e);
         QCoreApplication::processEvents();
         EXPECT_EQ(shown, target == lists[0]) << target->objectName().toStdString();
+        if (target == lists[0]) {
+            // Copy, a separator and the main window's Paste where it has one, Copy's state brought up to date.
+            QAction *paste = frame->Action(32999);
+            ASSERT_EQ(actions.size(), paste != nullptr ? 3 : 2);
+            EXPECT_EQ(actions[0].action, frame->Action(32998));
+            EXPECT_TRUE(actions[0].enabled);
+            EXPECT_TRUE(actions[1].separator);
+        }
     }
+}
+
+TEST_F(DiagRespFrameTest, TheLaunchFrameFitsItsForm)
+{
+    RegisterLaunchServicesView();
+    TheApp().OnLaunchDiagnosticServices();
+    EXPECT_EQ(TheAppFrame().m_bLaunchFrameOpen, 1u);
+    CLaunchServicesView *view = frame->findChild<CLaunchServicesView *>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->size(), view->sizeHint());
+    EXPECT_EQ(CViewMgr::GetInstance()->m_bLaunchServicesViewOpen, 1u);
+    // Opened again, the one frame comes to the front.
+    TheApp().OnLaunchDiagnosticServices();
+    EXPECT_EQ(frame->findChildren<CLaunchServicesView *>().size(), 1);
+    delete view->parentWidget();
+    EXPECT_EQ(TheAppFrame().m_bLaunchFrameOpen, 0u);
+    EXPECT_EQ(CViewMgr::GetInstance()->m_bLaunchServicesViewOpen, 0u);
 }

@@ -29,6 +29,7 @@
 #include "platform/PrivateProfile.h"
 #include "platform/TimerHost.h"
 
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTest>
@@ -381,17 +382,51 @@ TEST_F(LaunchViewTest, WithoutASelectionTheRegistrationAndChannelStillRun)
 
 TEST_F(LaunchViewTest, TheRequestTakesTheAddressingOfItsOwnRow)
 {
+    const CCanDiagServs *s22 = Record(d->m_pISODiagSID22);
     const CCanDiagServs *s23 = Record(d->m_pISODiagSID23);
     Open(1, "CAN - STD");
     Click(13, 4); // the last chosen addressing becomes functional
     ASSERT_EQ(d->m_bLaunchPhysical, 0u);
-    Launch(14); // a row selected without a press on it, marked physical
+    // A row selected without a press on it, marked physical, whose service was set otherwise meanwhile.
+    d->m_pISODiagSID23->m_bPhysicalAddressing = 0;
+    Launch(14);
     EXPECT_EQ(d->m_bPhysicalRequest, 1u);
     EXPECT_EQ(s_sent, (std::vector<Sent>{{s23, 1}}));
+    // And the other way round: a functional row launched after a press on a physical one.
+    s_sent.clear();
+    Click(15, 3);
+    ASSERT_EQ(d->m_bLaunchPhysical, 1u);
+    d->m_pISODiagSID22->m_bPhysicalAddressing = 1;
+    Launch(13);
+    EXPECT_EQ(d->m_bPhysicalRequest, 0u);
+    EXPECT_EQ(s_sent, (std::vector<Sent>{{s22, 0}}));
+}
+
+TEST_F(LaunchViewTest, TheFormsLayoutAndHelp)
+{
+    Open(1, "CAN - STD");
+    EXPECT_EQ(view->m_lcServices->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(view->m_lcServices->selectionBehavior(), QAbstractItemView::SelectRows);
+    view->resize(700, 600);
+    const QRect list = view->m_lcServices->geometry();
+    EXPECT_EQ(list.size(), QSize(660, 505));
+    const QRect button = view->m_btnLaunch->geometry();
+    EXPECT_EQ(button.left() + button.width(), list.left() + list.width());
+    EXPECT_EQ(button.top(), list.top() + list.height() + 20);
+    EXPECT_EQ(view->m_grpServices->size(), QSize(675, 525));
+    // The form's own size: the list and the button at their places inside the group box.
+    CLaunchServicesView fresh;
+    EXPECT_EQ(fresh.size(), fresh.sizeHint());
+    EXPECT_GT(fresh.m_lcServices->geometry().left(), fresh.m_grpServices->geometry().left());
+    EXPECT_GT(fresh.m_btnLaunch->geometry().top(), fresh.m_grpServices->geometry().bottom());
+    EXPECT_GT(fresh.m_btnLaunch->width(), fresh.m_btnLaunch->height());
+    EXPECT_LT(fresh.m_lcServices->geometry().bottom(), fresh.m_grpServices->geometry().bottom());
+    EXPECT_FALSE(view->OnHelpInfo());
 }
 
 TEST_F(LaunchViewTest, TheTesterPresentRowSendsThroughItsOwnOperation)
 {
+    Record(d->m_pISODiagSID3E);
     CISODiagSID3E *tp = d->m_pISODiagSID3E;
     tp->m_FunctionalRequest.nChannel = 2;
     tp->m_PhysicalRequest.nChannel = 5;
@@ -400,6 +435,7 @@ TEST_F(LaunchViewTest, TheTesterPresentRowSendsThroughItsOwnOperation)
     sim->clearReceived();
     Launch(28);
     EXPECT_EQ(Requests(), (std::vector<int>{0x3E}));
+    EXPECT_TRUE(s_sent.empty()); // not through its plain request operation
     EXPECT_EQ(d->m_pRequestList->GetLast()->nChannel, 2);
     const auto sent = UsdtData();
     ASSERT_EQ(sent.size(), 1u);

@@ -57,7 +57,8 @@ CLaunchServicesView::CLaunchServicesView(QWidget *parent) : QWidget(parent), m_p
     const QSize base = framework::DialogBaseUnitsOfFont(font());
     auto x = [&](int v) { return framework::DluToPixel(v, base.width(), 4); };
     auto y = [&](int v) { return framework::DluToPixel(v, base.height(), 8); };
-    resize(x(278), y(223));
+    m_formSize = QSize(x(278), y(223));
+    resize(m_formSize);
     m_grpServices = new QGroupBox(tr("List of Services"), this);
     m_grpServices->setGeometry(x(5), y(0), x(268), y(196));
     m_lcServices = new CDontResize(this);
@@ -111,8 +112,22 @@ void CLaunchServicesView::OnInitialUpdate()
     RestoreAddressingMarks();
     // What a row shows is what Launch sends: every row's services take the addressing of its mark.
     ApplyMarksToServices();
+}
+
+QSize CLaunchServicesView::sizeHint() const
+{
+    return m_formSize;
+}
+
+void CLaunchServicesView::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    // The frame fits the form, growing or shrinking, so that the form never needs scroll bars.
+    if (m_bFrameFitted)
+        return;
+    m_bFrameFitted = true;
     if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        frame->adjustSize();
+        frame->resize(frame->size() - frame->widget()->size() + m_formSize);
 }
 
 void CLaunchServicesView::ChooseDefaultProtocol()
@@ -137,7 +152,6 @@ void CLaunchServicesView::FillRows()
     const DiagServiceList list = ListInForce();
     const int rows = DiagServiceRowCount(list);
     const bool physical = LaunchRowsStartPhysical(list);
-    m_lcServices->setRowCount(0);
     m_lcServices->setRowCount(rows);
     for (int r = 0; r < rows; ++r) {
         const LaunchRowText t = LaunchRowTexts(list, r);

@@ -3,6 +3,7 @@
 // row marked physical ("X" in "Physical") or functional, from which "La&unch Service" (or a double click) sends
 // the selected row's service after the diagnostic identifiers are registered with the device. The marks of a
 // closed view come back at the next opening on the same protocol family; the column widths hold for the run.
+#include <QSize>
 #include <QWidget>
 
 #include <cstdint>
@@ -30,6 +31,8 @@ public:
 
     // The view's own timers (tests fire them).
     platform::TimerHost &Timers() const { return *m_pTimers; }
+    // The size of the form (278 x 223 dialog units).
+    QSize sizeHint() const override;
 
     QGroupBox *m_grpServices = nullptr;
     CDontResize *m_lcServices = nullptr;
@@ -39,6 +42,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
+    void showEvent(QShowEvent *e) override;
     bool event(QEvent *e) override;
 
 private:
@@ -53,6 +57,8 @@ private:
 
     platform::TimerHost *m_pTimers = nullptr;
     int m_nWaitingRow = -1; // the row whose request follows the wait
+    QSize m_formSize;
+    bool m_bFrameFitted = false;
 };
 
 // Registers the view under the document name "LaunchServicesView" and installs the list control's addressing
