@@ -143,6 +143,10 @@ struct CDiagGlobalsData {
     uint32_t m_bUsdtRegWithout7DF = 0;    // the last GMLAN-mode registration left 0x7DF out
     uint32_t m_bUsdtRegWith7DF = 0;       // the last GMLAN-mode registration carried the whole list
     uint8_t m_nUsdtParam2 = 2;
+    // The further words of the last ISO 14229 / OBD registration on a CAN protocol: 1, the OBD physical request
+    // identifier, the USDT response identifier ("CAN - EXT": the OBD request identifier with its two low bytes
+    // exchanged) and the UUDT response identifier. The device receives only block 0 of m_aIdBlock.
+    uint32_t m_anIsoUsdtRegWords[4] = {};
 
     // ---- Protocol and addressing
     uint8_t m_nProtocolMode = 0; // 0 GMLAN, 1 ISO 14229 and OBD
@@ -198,7 +202,6 @@ struct CDiagGlobalsData {
     // ---- Change tracking and dialogs
     uint32_t m_bDiagSettingsChanged = 0; // Global Options changed diagnostic settings
     uint32_t m_bOptionsChanged = 0;
-    uint32_t m_bRestoreLaunchList = 0;
     uint32_t m_bRawEditOpen = 0; // the transmit table's "Edit Manually" dialog is open
     uint32_t m_nSelectedServiceIndex = 0;
     uint32_t m_bPrgmModeRequested = 0;
@@ -206,11 +209,13 @@ struct CDiagGlobalsData {
     uint32_t m_bLoadResistance = 0; // "Turn On Load Resistance" of the GMLAN programming mode service
 
     // ---- Launch view
-    uint32_t m_bLaunchPhysical = 1;
-    uint32_t m_bPhysicalRequest = 0;
+    uint32_t m_bLaunchPhysical = 1;  // addressing last chosen in the launch list: 1 physical, 0 functional
+    uint32_t m_bPhysicalRequest = 0; // addressing of the request being launched
+    // The Physical marks of the last closed launch view (1 = "X" in column 3), by row, and whether they are to be
+    // restored at the next opening.
     uint32_t m_bLaunchMarksValid = 0;
     uint32_t m_abLaunchRowMarked[34] = {};
-    QString m_strLaunchText;
+    QString m_strLaunchText; // the protocol the setup dialog showed when it last opened
     uint32_t m_anLaunchColWidths[5] = {20, 30, 225, 40, 40};
 
     // ---- Request list and response view
@@ -346,6 +351,7 @@ public:
     // ---- Second names of members (see the top of this file)
     uint32_t (&m_anUsdtResponseIds)[kMaxFunctionalIds] = m_anUsdtRegIds;
     uint32_t &m_nIdComboKind = m_nContextIdCombo;
+    uint32_t &m_bRestoreLaunchList = m_bLaunchMarksValid;
     uint8_t &m_nTstrPrstPadding = m_nTransmitOptions;
     uint8_t &m_nGlobalPadding = m_nSavedTransmitOptions;
     uint32_t &m_bEnableTesterPresent = m_bTesterPresentEnabled;

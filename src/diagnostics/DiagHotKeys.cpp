@@ -6,6 +6,7 @@
 #include "app/VXDevice.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagSetupState.h"
+#include "diagnostics/DiagUsdtRegistration.h"
 #include "diagnostics/gmlan/GmlanServices.h"
 #include "diagnostics/iso/IsoDiagSID3E.h"
 #include "diagnostics/iso/IsoServices.h"
@@ -34,76 +35,6 @@ void ResetProbe()
     s_probe = &QueryModifiers;
 }
 const bool s_reg = platform::RegisterGlobalsReset(&ResetProbe);
-
-bool IsCanCard(uint8_t type)
-{
-    switch (type) {
-    case 0x21:
-    case 0x22:
-    case 0x23:
-    case 0x25:
-    case 0x26:
-    case 0x27:
-    case 0x28:
-    case 0x2D:
-    case 0x2F: return true;
-    default: return false;
-    }
-}
-
-// The active diagnostic channel is enabled and carries a CAN card; its device channel number.
-bool ActiveChannelQualifies(uint8_t *deviceChannel)
-{
-    const CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
-    const uint32_t c = diag->m_nActiveDiagChannel;
-    if (c < 1 || c > 12 || (TheApp().m_nChannelMask & (1u << (c - 1))) == 0)
-        return false;
-    const ChannelHwConfig &hw = COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig;
-    if (!IsCanCard(hw.abCardType[c - 1]))
-        return false;
-    *deviceChannel = hw.abChannelMap[c - 1];
-    return true;
-}
-
-// The registration list: the deduplicated identifiers in order, 0x7DF left out unless kept.
-uint32_t BuildRegistrationList(bool keep7DF)
-{
-    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
-    uint32_t n = 0;
-    for (uint32_t i = 0; i < diag->m_nFunctionalIdCount; ++i) {
-        if (!keep7DF && diag->m_anFunctionalIds[i] == 0x7DF)
-            continue;
-        diag->m_anUsdtRegIds[n++] = diag->m_anFunctionalIds[i];
-    }
-    diag->m_nUsdtRegIdCount = n;
-    return n;
-}
-
-void Register(uint8_t action, uint32_t *ids, uint32_t count, uint8_t deviceChannel)
-{
-    if (g_pVXDevice != nullptr)
-        g_pVXDevice->UsdtRegister(action, CDiagGlobalsMgr::GetInstance()->m_nTransmitOptions, 2, uint8_t(count), ids,
-                                  deviceChannel);
-}
-
-// The GMLAN registration of one key family: sent while the family's flag is clear, then the flags record it.
-void RegisterGmlanFamily(bool keep7DF)
-{
-    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
-    uint32_t &mine = keep7DF ? diag->m_bUsdtRegWith7DF : diag->m_bUsdtRegWithout7DF;
-    uint32_t &other = keep7DF ? diag->m_bUsdtRegWithout7DF : diag->m_bUsdtRegWith7DF;
-    if (mine != 0)
-        return;
-    other = 0;
-    DeduplicateFunctionalIds();
-    const uint32_t n = BuildRegistrationList(keep7DF);
-    uint8_t deviceChannel = 0;
-    if (ActiveChannelQualifies(&deviceChannel))
-        Register(1, diag->m_anUsdtRegIds, n, deviceChannel);
-    diag->m_bHotKeyUsdtRegSent = 1;
-    mine = 1;
-    other = 0;
-}
 
 CCanDiagServs *DigitService(QChar ch, bool iso, bool can)
 {
@@ -191,69 +122,6 @@ void SetHotKeyModifierProbe(ModifierProbe probe)
     s_probe = probe != nullptr ? probe : &QueryModifiers;
 }
 
-void DeduplicateFunctionalIds()
-{
-    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
-    const uint32_t count = std::min<uint32_t>(diag->m_nFunctionalIdCount, CDiagGlobalsMgr::kMaxFunctionalIds);
-    uint32_t kept = 0;
-    for (uint32_t i = 0; i < count; ++i) {
-        const uint32_t id = diag->m_anFunctionalIds[i];
-        bool seen = false;
-        for (uint32_t k = 0; k < kept && !seen; ++k)
-            seen = diag->m_anFunctionalIds[k] == id;
-        if (!seen)
-            diag->m_anFunctionalIds[kept++] = id;
-    }
-    diag->m_nFunctionalIdCount = kept;
-}
-
-void RegisterUsdtForHotKey(int kind)
-{
-    if (g_bOffline != 0)
-        return;
-    CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
-    if (diag->m_nProtocolMode == 0) {
-        if (diag->m_bFunctionalIdsHave7DF == 0) {
-            if (diag->m_bHotKeyUsdtRegSent != 0)
-                return;
-            DeduplicateFunctionalIds();
-            uint8_t deviceChannel = 0;
-            if (ActiveChannelQualifies(&deviceChannel))
-                Register(1, diag->m_anFunctionalIds, diag->m_nFunctionalIdCount, deviceChannel);
-            diag->m_bHotKeyUsdtRegSent = 1;
-            return;
-        }
-        RegisterGmlanFamily(kind >= 8);
-        return;
-    }
-    DeduplicateFunctionalIds();
-    uint32_t n = BuildRegistrationList(kind >= 8);
-    uint8_t deviceChannel = 0;
-    if (!ActiveChannelQualifies(&deviceChannel))
-        return;
-    // Without "Use Ext. Add." the functional identifiers are emptied and the registration carries none.
-    if (COzmGlobalsMgr::GetInstance()->m_bDiagSetupFlag == 0) {
-        diag->m_nFunctionalIdCount = 0;
-        n = 0;
-        diag->m_nUsdtRegIdCount = 0;
-    }
-    if (diag->m_strDiagProtocol == QLatin1String("CAN - STD")) {
-        diag->m_aIdBlock[0][0] = 0x178;
-        diag->m_aIdBlock[0][1] = 0x680;
-        diag->m_aIdBlock[0][2] = 0x688;
-        // Words 4, 9, 14 and 19 of the block table, counted across the rows.
-        diag->m_aIdBlock[1][0] = 1;
-        diag->m_aIdBlock[2][1] = 0x7E0;
-        diag->m_aIdBlock[3][2] = diag->m_nUsdtRespId;
-        diag->m_aIdBlock[4][3] = diag->m_nUudtRespId;
-        if (g_pVXDevice != nullptr)
-            g_pVXDevice->UsdtRegisterEx(1, diag->m_nTransmitOptions, 2, uint8_t(n), diag->m_anUsdtRegIds,
-                                        &diag->m_aIdBlock[0][0], deviceChannel);
-    } else if (diag->m_strDiagProtocol == QLatin1String("CAN - EXT")) {
-        Register(5, diag->m_anUsdtRegIds, n, deviceChannel);
-    }
-}
-
 void SendDiagServiceForHotKey(const QString &keyText, uint32_t keyCode)
 {
     CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
@@ -272,7 +140,7 @@ void SendDiagServiceForHotKey(const QString &keyText, uint32_t keyCode)
     const bool digit = first >= QLatin1Char('0') && first <= QLatin1Char('9');
     const int kind = kKindOne.contains(keyText) ? 1 : letter ? 8 : 0;
     if (letter || digit)
-        RegisterUsdtForHotKey(kind);
+        RegisterUsdtIds(kind < 8, false);
 
     const bool iso = diag->m_nProtocolMode != 0;
     const bool can =

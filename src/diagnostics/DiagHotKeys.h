@@ -6,14 +6,10 @@
 
 #include <cstdint>
 
-// The last step of a hot-key press, after the transmit rows.
+// The last step of a hot-key press, after the transmit rows. Before the request the identifiers are registered
+// for USDT (RegisterUsdtIds, without a wait): a digit and "a"/"A" in the OBD form, the other letters with the
+// whole list.
 void SendDiagServiceForHotKey(const QString &keyText, uint32_t keyCode);
-// The USDT registration before a service key's request (kind 1 for "1", "2", "3", "5"-"9" and "a"/"A", 8 for
-// the other letters, else 0). Does nothing while offline.
-void RegisterUsdtForHotKey(int kind);
-// Removes each functional identifier that equals an earlier one (the first stays, order kept) and lowers the
-// count accordingly.
-void DeduplicateFunctionalIds();
 
 // The modifier keys held during a key press (tests replace it); true when Ctrl, Shift or a Windows key is down.
 using ModifierProbe = bool (*)();

@@ -5,6 +5,7 @@
 class IDiagResponseWindow {
 public:
     virtual ~IDiagResponseWindow() = default;
+    // The document templates of the response view and of the launch services view.
     virtual void RegisterView() = 0;
     // "Response : 0 / 0", pickers emptied and disabled (when the view is open).
     virtual void PrepareForMonitoringStart() = 0;

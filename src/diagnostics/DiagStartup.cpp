@@ -77,6 +77,21 @@ void LoadDtcNames()
     }
 }
 
+bool ReadMultiResponseTimeout(uint32_t *ms)
+{
+    // The key's text as a buffer of 20 characters holds it.
+    const QString text =
+        AppIni()
+            .GetString(QStringLiteral("DIAGNOSTICS"), QStringLiteral("TimeOutValue"), QStringLiteral("10000"))
+            .left(19);
+    int32_t value = 0;
+    // A negative interval would keep the multi-response timer from ever firing and 0 would fire it at once.
+    if (!diagtext::ScanDec(text, &value) || value <= 0)
+        return false;
+    *ms = uint32_t(value);
+    return true;
+}
+
 void SetUpDiagnosticDefaults()
 {
     CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
@@ -88,13 +103,7 @@ void SetUpDiagnosticDefaults()
     diag->m_nCurUudtRespId = 0x5E8;
     // The multi-response wait takes the launch view's time-out setting from the start, so that a request sent
     // before that view opens does not time out at once.
-    int32_t timeout = 10000;
-    if (diagtext::ScanDec(
-            AppIni().GetString(QStringLiteral("DIAGNOSTICS"), QStringLiteral("TimeOutValue"), QStringLiteral("10000")),
-            &timeout) &&
-        timeout > 0)
-        diag->m_nMultiRespTimeout = uint32_t(timeout);
-    else
+    if (!ReadMultiResponseTimeout(&diag->m_nMultiRespTimeout))
         diag->m_nMultiRespTimeout = 10000;
     LoadDtcNames();
 }

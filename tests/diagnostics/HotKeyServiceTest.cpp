@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -119,10 +120,16 @@ TEST_F(HotKeyServiceTest, IsoModeRegistersOnEveryKeyWithTheIdentifierBlock)
     EXPECT_EQ(d->m_aIdBlock[0][0], 0x178u);
     EXPECT_EQ(d->m_aIdBlock[0][1], 0x680u);
     EXPECT_EQ(d->m_aIdBlock[0][2], 0x688u);
-    EXPECT_EQ(d->m_aIdBlock[1][0], 1u);
-    EXPECT_EQ(d->m_aIdBlock[2][1], 0x7E0u);
-    EXPECT_EQ(d->m_aIdBlock[3][2], d->m_nUsdtRespId);
-    EXPECT_EQ(d->m_aIdBlock[4][3], d->m_nUudtRespId);
+    EXPECT_EQ(d->m_aIdBlock[0][3], 0u);
+    // The further words go to a record of their own; the blocks a configuration file saves stay as they were.
+    EXPECT_EQ(d->m_anIsoUsdtRegWords[0], 1u);
+    EXPECT_EQ(d->m_anIsoUsdtRegWords[1], 0x7E0u);
+    EXPECT_EQ(d->m_anIsoUsdtRegWords[2], d->m_nUsdtRespId);
+    EXPECT_EQ(d->m_anIsoUsdtRegWords[3], d->m_nUudtRespId);
+    const auto fresh = std::make_unique<CDiagGlobalsData>();
+    for (int row = 1; row < 6; ++row)
+        for (int w = 0; w < 4; ++w)
+            EXPECT_EQ(d->m_aIdBlock[row][w], fresh->m_aIdBlock[row][w]) << row << " " << w;
     EXPECT_EQ(Sent(), (std::vector<int>{0x22}));
 
     // With "Use Ext. Add." on, every key registers again with the identifiers (0x7DF only for letters but "A");

@@ -82,10 +82,11 @@ TEST(RespView, TheListsFollowEachOtherAndTellCopyWhetherLinesAreSelected)
     EXPECT_EQ(frame.m_bCopyEnabled, 0u);
     view.m_pDecList->item(0)->setSelected(true);
     EXPECT_EQ(frame.m_bCopyEnabled, 1u);
-    // The ASCII list leaves the flag alone.
+    // The ASCII list tells it too.
     view.m_pDecList->clearSelection();
-    view.m_pAsciiList->item(1)->setSelected(true);
     EXPECT_EQ(frame.m_bCopyEnabled, 0u);
+    view.m_pAsciiList->item(1)->setSelected(true);
+    EXPECT_EQ(frame.m_bCopyEnabled, 1u);
 }
 
 namespace {

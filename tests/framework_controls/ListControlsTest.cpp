@@ -65,6 +65,13 @@ TEST(ListRules, LaunchRowServicesTable)
         {1, "J1850 - 3H (VPWM)", 4, {{F::J1850Obd, 0x05}}},
         {1, "J1850 - 3H (PWM)", 9, {{F::Obd, 0x0A}}},
         {1, "J1850 - 3H (PWM)", 10, {}},
+        // GMLAN mode on a J1850 protocol has the J1850 rows; on another protocol, or in another mode, no rows.
+        {0, "J1850 - 3H (VPWM)", 4, {{F::J1850Obd, 0x05}}},
+        {0, "J1850 - 3H (PWM)", 3, {{F::Obd, 0x04}}},
+        {0, "CAN - EXT", 0, {}},
+        {0, "J1850 - 1H (VPWM)", 0, {}},
+        {1, "J1850 - 1H (VPWM)", 0, {}},
+        {2, "CAN - STD", 0, {}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(LaunchRowServices(c.mode, c.protocol, c.row), c.want) << int(c.mode) << c.protocol << c.row;

@@ -1,6 +1,7 @@
 #include "diagnostics/ui/DiagResponseWindowUi.h"
 
 #include "diagnostics/DiagResponseWindow.h"
+#include "diagnostics/ui/LaunchServicesView.h"
 #include "diagnostics/ui/RespView.h"
 #include "framework/ViewMgr.h"
 
@@ -10,7 +11,11 @@ namespace {
 
 class CDiagResponseWindow : public IDiagResponseWindow {
 public:
-    void RegisterView() override { RegisterRespView(); }
+    void RegisterView() override
+    {
+        RegisterRespView();
+        RegisterLaunchServicesView();
+    }
     void PrepareForMonitoringStart() override
     {
         if (CRespView *view = CViewMgr::GetInstance()->m_pRespView)

@@ -85,9 +85,7 @@ CRespView::CRespView(QWidget *parent)
     m_pHexList = new CJointListBox(CJointListBox::Hex, this);
     m_pDecList = new CJointListBox(CJointListBox::Dec, this);
     m_pAsciiList = new CJointListBox(CJointListBox::Ascii, this);
-    m_pHexList->SetPartners(m_pDecList, m_pAsciiList);
-    m_pDecList->SetPartners(m_pHexList, m_pAsciiList);
-    m_pAsciiList->SetPartners(m_pHexList, m_pDecList);
+    CJointListBox::JoinRing(m_pHexList, m_pDecList, m_pAsciiList, m_anListMirrorFlags);
     m_stAsciiLabel = new QLabel(tr("ASCII"), this);
     m_stAsciiLabel->setObjectName(QStringLiteral("label1184"));
     m_stEcuLabel = new QLabel(tr("&RESP"), this);

@@ -128,6 +128,8 @@ public:
     CJointListBox *m_pHexList = nullptr;   // 1009
     CJointListBox *m_pDecList = nullptr;   // 1012
     CJointListBox *m_pAsciiList = nullptr; // 1011
+    // One word per raw-data list, set while that list handles a key or click passed on from the one before it.
+    uint32_t m_anListMirrorFlags[3] = {};
     platform::TimerHost *m_pTimers = nullptr;
     // The OBD answers of the ECUs, owned by the view; the view manager points at them while the view is open.
     CObdEcuRespList *m_pObdEcuList = nullptr;

@@ -37,9 +37,13 @@ QString LinValidChars(const QString &dataType)
 QList<DiagServiceRef> LaunchRowServices(uint8_t protocolMode, const QString &diagProtocol, int row)
 {
     static const uint8_t kObd9[] = {0x01, 0x02, 0x03, 0x04, 0x06, 0x07, 0x08, 0x09, 0x0A};
-    if (row < 0)
+    if (row < 0 || protocolMode > 1)
         return {};
-    if (protocolMode == 0) {
+    const bool j1850 =
+        diagProtocol == QLatin1String("J1850 - 3H (PWM)") || diagProtocol == QLatin1String("J1850 - 3H (VPWM)");
+    if (protocolMode == 0 && !j1850) {
+        if (diagProtocol != QLatin1String("CAN - STD"))
+            return {};
         static const uint8_t kGmlan[] = {0x10, 0x12, 0x1A, 0x20, 0x22, 0x23, 0x27, 0x28, 0x2C,
                                          0x2D, 0x34, 0x36, 0x3B, 0xA2, 0xA5, 0xA9, 0xAA, 0xAE};
         if (row < 9) {
@@ -61,7 +65,7 @@ QList<DiagServiceRef> LaunchRowServices(uint8_t protocolMode, const QString &dia
             return {{DiagFamily::Iso, kIso[row - 9]}};
         return {};
     }
-    if (diagProtocol.startsWith(QLatin1String("J1850"))) {
+    if (j1850) {
         static const uint8_t kObd10[] = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A};
         if (row < 10) {
             // Service 05 of J1850 has its own service object.

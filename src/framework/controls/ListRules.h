@@ -28,7 +28,9 @@ struct DiagServiceRef {
 };
 
 // The services of a row (empty for a row outside the table): by the protocol mode (0 GMLAN, 1 ISO 14229/OBD)
-// and, in mode 1, the diagnostic protocol. Row 3 in GMLAN mode names two services.
+// and the diagnostic protocol: GMLAN mode on "CAN - STD" its 27 rows, ISO mode on "CAN - STD" or "CAN - EXT" its
+// 34 rows, a three-byte-header J1850 protocol in either mode the ten OBD rows; no rows otherwise. Row 3 in GMLAN
+// mode names two services.
 QList<DiagServiceRef> LaunchRowServices(uint8_t protocolMode, const QString &diagProtocol, int row);
 
 // What a click in a launch services row does: for columns 0 to 4, the addressing value (1 physical, 0

@@ -47,6 +47,26 @@ QWidget *&FramePointerOf(uint32_t kind)
     }
 }
 
+// The placement record in the data store of a kind that keeps its placement there (the statistics graph and the
+// diagnostic response frame), with its start value and its saved flag (none for the graph); null placement for
+// the other kinds.
+struct StoreRecord {
+    SavedPlacement *placement = nullptr;
+    const SavedPlacement *initial = nullptr;
+    uint32_t *saved = nullptr;
+};
+
+StoreRecord StoreRecordOf(uint32_t kind)
+{
+    static const SavedFramePlacements kInitial;
+    SavedFramePlacements &frames = COzmGlobalsMgr::GetInstance()->m_SavedFramePlacements;
+    switch (kind) {
+    case 10: return {&frames.wpDiagnosticView, &kInitial.wpDiagnosticView, &frames.bDiagnosticViewOpened};
+    case 13: return {&frames.wpStatisticsGraph, &kInitial.wpStatisticsGraph, nullptr};
+    default: return {};
+    }
+}
+
 // The size a view kind's frame gets when that kind is being opened (empty: the MDI area's choice).
 QSize DefaultSizeOf(uint32_t kind)
 {
@@ -157,6 +177,9 @@ CPersistentFrame::CPersistentFrame(uint32_t viewKind, CTavorlinDoc *doc, QWidget
         resize(size);
     if (viewKind == 14)
         move(100, 100);
+    // The diagnostic response frame is made at 500, 250; its activation then applies its saved placement.
+    if (viewKind == 10)
+        move(500, 250);
 }
 
 CPersistentFrame::~CPersistentFrame()
@@ -307,11 +330,11 @@ void CPersistentFrame::ActivateFrame()
         g_nActiveViewKind = uint32_t(kind);
     if (m_nViewKind == 19)
         COzmGlobalsMgr::GetInstance()->m_SavedFramePlacements.bLinInfoViewOpened = 1;
-    // The statistics graph comes back where the data store's record says, each time (unless another child is
-    // maximised).
-    if (m_nViewKind == 13) {
+    // The statistics graph and the diagnostic response frame come back where the data store's record says, each
+    // time (unless another child is maximised).
+    if (const StoreRecord record = StoreRecordOf(m_nViewKind); record.placement != nullptr) {
         m_bFirstActivation = false;
-        const SavedPlacement &sp = COzmGlobalsMgr::GetInstance()->m_SavedFramePlacements.wpStatisticsGraph;
+        const SavedPlacement &sp = *record.placement;
         CMainFrame *main = GetMainFrame();
         QMdiSubWindow *active = main != nullptr ? main->MdiArea()->activeSubWindow() : nullptr;
         if (active != nullptr && active != this && active->isMaximized()) {
@@ -319,10 +342,10 @@ void CPersistentFrame::ActivateFrame()
             return;
         }
         platform::WindowPlacement wp;
-        static const SavedPlacement kDefault = SavedFramePlacements().wpStatisticsGraph;
+        const SavedPlacement &first = *record.initial;
         wp.normal = frame_placement::PlacementRect(
             sp.nLeft, sp.nTop, sp.nRight, sp.nBottom,
-            frame_placement::PlacementRect(kDefault.nLeft, kDefault.nTop, kDefault.nRight, kDefault.nBottom, {}));
+            frame_placement::PlacementRect(first.nLeft, first.nTop, first.nRight, first.nBottom, {}));
         wp.show = sp.nShowCmd == 3   ? platform::ShowState::Maximized
                   : sp.nShowCmd == 2 ? platform::ShowState::Minimized
                                      : platform::ShowState::Normal;
@@ -429,9 +452,11 @@ void CPersistentFrame::RecordColumns()
 
 void CPersistentFrame::KeepPlacement()
 {
-    if (m_nViewKind == 13) {
+    if (const StoreRecord record = StoreRecordOf(m_nViewKind); record.placement != nullptr) {
         const platform::WindowPlacement wp = Placement();
-        SavedPlacement &sp = COzmGlobalsMgr::GetInstance()->m_SavedFramePlacements.wpStatisticsGraph;
+        SavedPlacement &sp = *record.placement;
+        if (record.saved != nullptr)
+            *record.saved = 1;
         sp.nLength = 44;
         sp.nShowCmd = wp.show == platform::ShowState::Maximized ? 3 : wp.show == platform::ShowState::Minimized ? 2 : 1;
         sp.nLeft = wp.normal.left();

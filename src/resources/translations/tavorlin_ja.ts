@@ -3350,6 +3350,261 @@ The deletion of some interpretations is required before the length can be reduce
             <source>Enter integers between 0 and 8 only.</source>
             <translation>0 から 8 の整数だけを入力してください。</translation>
         </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="1" />
+            <source>Tool is in offline.</source>
+            <translation>ツールはオフラインです。</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="2" />
+            <source>Physical</source>
+            <translation>物理</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="3" />
+            <source>Functional</source>
+            <translation>機能</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="4" />
+            <source>X</source>
+            <translation>X</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="5" />
+            <source>RequestCurrentPowertrainDiagnosticData</source>
+            <translation>RequestCurrentPowertrainDiagnosticData</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="6" />
+            <source>RequestPowertrainFreezeFrameData</source>
+            <translation>RequestPowertrainFreezeFrameData</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="7" />
+            <source>RequestEmission-RelatedDiagnosticTroubleCodes</source>
+            <translation>RequestEmission-RelatedDiagnosticTroubleCodes</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="8" />
+            <source>ClearDiagnosticInformation</source>
+            <translation>ClearDiagnosticInformation</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="9" />
+            <source>RequestOn-boardMonitoringTestResultsForSpecificMonitoredSystem </source>
+            <translation>RequestOn-boardMonitoringTestResultsForSpecificMonitoredSystem </translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="10" />
+            <source>RequestEmission-RelatedDiagnosticTroubleCodesDetectedDuringCurrentOrLastCompletedDrivingCycle</source>
+            <translation>RequestEmission-RelatedDiagnosticTroubleCodesDetectedDuringCurrentOrLastCompletedDrivingCycle</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="11" />
+            <source>RequestControlOfOn-boardSystem,TestOrComponent</source>
+            <translation>RequestControlOfOn-boardSystem,TestOrComponent</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="12" />
+            <source>RequestVehicleInformation</source>
+            <translation>RequestVehicleInformation</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="13" />
+            <source>RequestEmission-RelatedDiagnosticTroubleCodesWithPermanentStatusAfterAClear/ResetEmission-RelatedDiagnosticInformationService</source>
+            <translation>RequestEmission-RelatedDiagnosticTroubleCodesWithPermanentStatusAfterAClear/ResetEmission-RelatedDiagnosticInformationService</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="14" />
+            <source>InitiateDiagnosticOperation</source>
+            <translation>InitiateDiagnosticOperation</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="15" />
+            <source>ReadFailureRecordData</source>
+            <translation>ReadFailureRecordData</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="16" />
+            <source>ReadDataByIdentifier</source>
+            <translation>ReadDataByIdentifier</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="17" />
+            <source>ReturnToNormalMode</source>
+            <translation>ReturnToNormalMode</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="18" />
+            <source>ReadDataByParameterIdentifier</source>
+            <translation>ReadDataByParameterIdentifier</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="19" />
+            <source>ReadMemoryByAddress</source>
+            <translation>ReadMemoryByAddress</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="20" />
+            <source>SecurityAccess</source>
+            <translation>SecurityAccess</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="21" />
+            <source>DisableNormalCommunication</source>
+            <translation>DisableNormalCommunication</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="22" />
+            <source>DynamicallyDefineMessage</source>
+            <translation>DynamicallyDefineMessage</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="23" />
+            <source>DefinePIDByAddress</source>
+            <translation>DefinePIDByAddress</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="24" />
+            <source>RequestDownload</source>
+            <translation>RequestDownload</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="25" />
+            <source>TransferData</source>
+            <translation>TransferData</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="26" />
+            <source>WriteDataByIdentifier</source>
+            <translation>WriteDataByIdentifier</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="27" />
+            <source>ReportProgrammedState</source>
+            <translation>ReportProgrammedState</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="28" />
+            <source>ProgrammingMode</source>
+            <translation>ProgrammingMode</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="29" />
+            <source>ReadDiagnosticInformation</source>
+            <translation>ReadDiagnosticInformation</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="30" />
+            <source>ReadDataByPacketIdentifier</source>
+            <translation>ReadDataByPacketIdentifier</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="31" />
+            <source>DeviceControl</source>
+            <translation>DeviceControl</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="32" />
+            <source>Clear/reset emission-related diagnostic information</source>
+            <translation>Clear/reset emission-related diagnostic information</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="33" />
+            <source>DiagnosticSessionControl</source>
+            <translation>DiagnosticSessionControl</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="34" />
+            <source>ECUReset</source>
+            <translation>ECUReset</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="35" />
+            <source>ReadDTCInformation</source>
+            <translation>ReadDTCInformation</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="36" />
+            <source>ReadScalingDataByIdentifier</source>
+            <translation>ReadScalingDataByIdentifier</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="37" />
+            <source>CommunicationControl</source>
+            <translation>CommunicationControl</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="38" />
+            <source>ReadDataByPeriodicIdentifier</source>
+            <translation>ReadDataByPeriodicIdentifier</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="39" />
+            <source>DynamicallyDefineDataIdentifier</source>
+            <translation>DynamicallyDefineDataIdentifier</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="40" />
+            <source>InputOutputControlByIdentifier</source>
+            <translation>InputOutputControlByIdentifier</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="41" />
+            <source>RoutineControl</source>
+            <translation>RoutineControl</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="42" />
+            <source>RequestUpload</source>
+            <translation>RequestUpload</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="43" />
+            <source>RequestTransferExit</source>
+            <translation>RequestTransferExit</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="44" />
+            <source>WriteMemoryByAddress</source>
+            <translation>WriteMemoryByAddress</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="45" />
+            <source>TesterPresent</source>
+            <translation>TesterPresent</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="46" />
+            <source>AccessTimingParameter</source>
+            <translation>AccessTimingParameter</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="47" />
+            <source>SecuredDataTransmission</source>
+            <translation>SecuredDataTransmission</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="48" />
+            <source>ControlDTCSetting</source>
+            <translation>ControlDTCSetting</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="49" />
+            <source>ResponseOnEvent</source>
+            <translation>ResponseOnEvent</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="50" />
+            <source>LinkControl</source>
+            <translation>LinkControl</translation>
+        </message>
+        <message>
+            <location filename="../strings/launch-view.inc" line="51" />
+            <source>Request oxygen sensor monitoring test results</source>
+            <translation>Request oxygen sensor monitoring test results</translation>
+        </message>
     </context>
     <context>
         <name>CPlayback</name>
@@ -7581,6 +7836,17 @@ Name</source>
         <message>
             <source>&amp;Send Tester Present</source>
             <translation>テスタープレゼントを送信する(&amp;S)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CLaunchServicesView</name>
+        <message>
+            <source>List of Services</source>
+            <translation>サービス一覧</translation>
+        </message>
+        <message>
+            <source>La&amp;unch Service</source>
+            <translation>サービス起動(&amp;U)</translation>
         </message>
     </context>
 </TS>

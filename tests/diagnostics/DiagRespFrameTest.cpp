@@ -1,0 +1,291 @@
+// The diagnostic response view's frame (its placement record, the main title when it goes, its view kind) and
+// the three joint raw-data lists, which move, scroll and select together.
+#include "diagnostics/ui/JointListBox.h"
+#include "diagnostics/ui/LaunchServicesView.h"
+#include "diagnostics/ui/RespView.h"
+
+#include "app/AppCoreGlobals.h"
+#include "app/AppSettings.h"
+#include "app/TavorlinApp.h"
+#include "app/ui/DocTemplate.h"
+#include "config/XMLSaveLoad.h"
+#include "framework/OzmGlobalsMgr.h"
+#include "framework/ViewMgr.h"
+#include "mainframe/ConfigFilePath.h"
+#include "mainframe/MainFrameState.h"
+#include "mainframe/ui/MainFrame.h"
+#include "mainframe/ui/PersistentFrame.h"
+
+#include <QMdiArea>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DiagRespFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        SetAppIniFilePath(m_dir.filePath(QStringLiteral("VXTavorlin.ini")));
+        RegisterRespView();
+        frame = new CMainFrame;
+        TheApp().m_pMainWnd = frame;
+        TheApp().m_DocTemplates = CreateDocTemplates();
+        frame->resize(1400, 1000);
+        frame->show();
+    }
+    void TearDown() override
+    {
+        delete frame;
+        TheApp().m_pMainWnd = nullptr;
+        TheApp().m_DocTemplates.clear();
+        SetAppIniFilePath(QString());
+    }
+    CPersistentFrame *RespFrame() const { return qobject_cast<CPersistentFrame *>(g_pDiagRespFrame); }
+    SavedPlacement &Record() const { return COzmGlobalsMgr::GetInstance()->m_SavedFramePlacements.wpDiagnosticView; }
+
+    QTemporaryDir m_dir;
+    CMainFrame *frame = nullptr;
+};
+
+} // namespace
+
+TEST_F(DiagRespFrameTest, TheFrameComesBackWhereItWasClosed)
+{
+    TheApp().OnDiagnosticView();
+    CPersistentFrame *f = RespFrame();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->ViewKind(), 10u);
+    EXPECT_EQ(f->geometry(), QRect(QPoint(62, 36), QPoint(769 - 1, 425 - 1)));
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_SavedFramePlacements.bDiagnosticViewOpened, 0u);
+    f->OnSetFocus();
+    EXPECT_EQ(g_nActiveViewKind, 10u);
+
+    f->setGeometry(QRect(120, 80, 500, 300));
+    delete f;
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_SavedFramePlacements.bDiagnosticViewOpened, 1u);
+    EXPECT_EQ(Record().nLeft, 120);
+    EXPECT_EQ(Record().nTop, 80);
+    EXPECT_EQ(Record().nRight, 620);
+    EXPECT_EQ(Record().nBottom, 380);
+    EXPECT_EQ(Record().nShowCmd, 1u);
+    EXPECT_EQ(CViewMgr::GetInstance()->m_bRespViewOpen, 0u);
+
+    TheApp().OnDiagnosticView();
+    ASSERT_NE(RespFrame(), nullptr);
+    EXPECT_EQ(RespFrame()->geometry(), QRect(120, 80, 500, 300));
+
+    // A configuration saved now carries the frame's place.
+    CXMLSaveLoad xml;
+    ASSERT_TRUE(xml.CreateDocument());
+    xml.WriteAllElements();
+    const QString text = xml.DocumentText();
+    const int at = text.indexOf(QStringLiteral("<DiagnosticView"));
+    ASSERT_GE(at, 0);
+    EXPECT_TRUE(text.mid(at, 600).contains(QStringLiteral("bottom = 380,left = 120,top = 80,right = 620")));
+
+    // A saved maximised placement opens maximised.
+    delete RespFrame();
+    Record().nShowCmd = 3;
+    TheApp().OnDiagnosticView();
+    ASSERT_NE(RespFrame(), nullptr);
+    EXPECT_TRUE(RespFrame()->isMaximized());
+}
+
+TEST_F(DiagRespFrameTest, AnotherMaximisedChildKeepsTheFrameWhereItIsMade)
+{
+    TheApp().OnStatisticsView();
+    QMdiSubWindow *other = frame->MdiArea()->activeSubWindow();
+    ASSERT_NE(other, nullptr);
+    other->showMaximized();
+    TheApp().OnDiagnosticView();
+    ASSERT_NE(RespFrame(), nullptr);
+    EXPECT_NE(RespFrame()->geometry().topLeft(), QPoint(62, 36));
+}
+
+TEST_F(DiagRespFrameTest, TheMainTitleNamesTheConfigurationOnce)
+{
+    struct Case {
+        const char *path;
+        const char *title;
+    } cases[] = {{"", "Tavorlin - Configuration = None"},
+                 {"/home/user/configs/bench.xml", "Tavorlin - Configuration = bench.xml"}};
+    for (const Case &c : cases) {
+        g_pszConfigFilePath = QString::fromLatin1(c.path);
+        frame->setWindowTitle(QStringLiteral("Tavorlin"));
+        TheApp().OnDiagnosticView();
+        ASSERT_NE(RespFrame(), nullptr);
+        delete RespFrame();
+        EXPECT_EQ(frame->windowTitle(), c.title);
+        // Not appended a second time.
+        TheApp().OnDiagnosticView();
+        delete RespFrame();
+        EXPECT_EQ(frame->windowTitle(), c.title);
+    }
+    g_pszConfigFilePath.clear();
+}
+
+namespace {
+
+// The response view's three raw-data lists, filled with the same 300 lines.
+class JointListsTest : public DiagRespFrameTest {
+protected:
+    void SetUp() override
+    {
+        DiagRespFrameTest::SetUp();
+        TheApp().OnDiagnosticView();
+        view = CViewMgr::GetInstance()->m_pRespView;
+        ASSERT_NE(view, nullptr);
+        RespFrame()->showMaximized();
+        for (int i = 0; i < 300; ++i) {
+            view->m_pHexList->addItem(QString::asprintf("%02X ", i));
+            view->m_pDecList->addItem(QString::asprintf("%03d ", i));
+            view->m_pAsciiList->addItem(QString::asprintf("line %d", i));
+        }
+        lists[0] = view->m_pHexList;
+        lists[1] = view->m_pDecList;
+        lists[2] = view->m_pAsciiList;
+        for (CJointListBox *l : lists) {
+            l->show();
+            l->doItemsLayout();
+        }
+        QCoreApplication::processEvents();
+    }
+    CRespView *view = nullptr;
+    CJointListBox *lists[3] = {};
+};
+
+} // namespace
+
+TEST_F(JointListsTest, AKeyInAnyListMovesAllThree)
+{
+    for (CJointListBox *l : lists)
+        l->setCurrentRow(4, QItemSelectionModel::NoUpdate);
+    int expected = 4;
+    for (CJointListBox *target : lists) {
+        QTest::keyClick(target, Qt::Key_Down);
+        ++expected;
+        for (CJointListBox *l : lists)
+            EXPECT_EQ(l->currentRow(), expected) << target->objectName().toStdString() << " "
+                                                 << l->objectName().toStdString();
+        for (uint32_t flag : view->m_anListMirrorFlags)
+            EXPECT_EQ(flag, 0u);
+    }
+}
+
+TEST_F(JointListsTest, ACurrentLineTheProgramSetsShowsInAllThree)
+{
+    int row = 7;
+    for (CJointListBox *target : {lists[0], lists[1], lists[2], lists[1], lists[0]}) {
+        target->setCurrentRow(++row, QItemSelectionModel::NoUpdate);
+        for (CJointListBox *l : lists)
+            EXPECT_EQ(l->currentRow(), row) << target->objectName().toStdString();
+    }
+}
+
+TEST_F(JointListsTest, AClickSelectsTheSameLineInAllThree)
+{
+    for (CJointListBox *target : lists) {
+        for (CJointListBox *l : lists)
+            l->clearSelection();
+        const QRect line = target->visualItemRect(target->item(2));
+        QTest::mouseClick(target->viewport(), Qt::LeftButton, {}, line.center());
+        for (CJointListBox *l : lists) {
+            ASSERT_EQ(l->selectedItems().size(), 1) << target->objectName().toStdString();
+            EXPECT_EQ(l->row(l->selectedItems().first()), 2);
+        }
+    }
+}
+
+TEST_F(JointListsTest, OneWheelNotchScrollsAllThreeAPage)
+{
+    struct Case {
+        int delta;
+        int sign;
+    } cases[] = {{-120, 1}, {120, -1}, {1, -1}, {-1, 1}};
+    for (CJointListBox *target : lists) {
+        for (const Case &c : cases) {
+            for (CJointListBox *l : lists)
+                l->verticalScrollBar()->setValue(100);
+            const int page = target->verticalScrollBar()->pageStep();
+            ASSERT_GT(page, 1);
+            QWheelEvent wheel(QPointF(5, 5), target->viewport()->mapToGlobal(QPointF(5, 5)), QPoint(),
+                              QPoint(0, c.delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(target->viewport(), &wheel);
+            for (CJointListBox *l : lists)
+                EXPECT_EQ(l->verticalScrollBar()->value(), 100 + c.sign * page)
+                    << target->objectName().toStdString() << " " << l->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(JointListsTest, ASelectionInAnyListEnablesCopy)
+{
+    for (CJointListBox *target : {lists[2], lists[1], lists[0]}) {
+        for (CJointListBox *l : lists)
+            l->clearSelection();
+        frame->m_bCopyEnabled = 0;
+        target->item(3)->setSelected(true);
+        EXPECT_EQ(frame->m_bCopyEnabled, 1u) << target->objectName().toStdString();
+        target->clearSelection();
+        EXPECT_EQ(frame->m_bCopyEnabled, 0u) << target->objectName().toStdString();
+    }
+}
+
+TEST_F(JointListsTest, OnlyTheHexListHasAMenu)
+{
+    for (CJointListBox *target : lists) {
+        bool shown = false;
+        // What the menu holds, read while it is open (its separator goes with it).
+        struct Item {
+            QAction *action;
+            bool separator, enabled;
+        };
+        QList<Item> actions;
+        frame->m_bCopyEnabled = 1;
+        // The menu runs its own loop: the check closes it as soon as it shows.
+        QTimer::singleShot(0, [&] {
+            if (QMenu *m = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                shown = m->objectName() == QLatin1String("menu241");
+                for (QAction *a : m->actions())
+                    actions.append({a, a->isSeparator(), a->isEnabled()});
+                m->close();
+            }
+        });
+        QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), target->viewport()->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(target->viewport(), &e);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shown, target == lists[0]) << target->objectName().toStdString();
+        if (target == lists[0]) {
+            // Copy, a separator and the main window's Paste where it has one, Copy's state brought up to date.
+            QAction *paste = frame->Action(32999);
+            ASSERT_EQ(actions.size(), paste != nullptr ? 3 : 2);
+            EXPECT_EQ(actions[0].action, frame->Action(32998));
+            EXPECT_TRUE(actions[0].enabled);
+            EXPECT_TRUE(actions[1].separator);
+        }
+    }
+}
+
+TEST_F(DiagRespFrameTest, TheLaunchFrameFitsItsForm)
+{
+    RegisterLaunchServicesView();
+    TheApp().OnLaunchDiagnosticServices();
+    EXPECT_EQ(TheAppFrame().m_bLaunchFrameOpen, 1u);
+    CLaunchServicesView *view = frame->findChild<CLaunchServicesView *>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->size(), view->sizeHint());
+    EXPECT_EQ(CViewMgr::GetInstance()->m_bLaunchServicesViewOpen, 1u);
+    // Opened again, the one frame comes to the front.
+    TheApp().OnLaunchDiagnosticServices();
+    EXPECT_EQ(frame->findChildren<CLaunchServicesView *>().size(), 1);
+    delete view->parentWidget();
+    EXPECT_EQ(TheAppFrame().m_bLaunchFrameOpen, 0u);
+    EXPECT_EQ(CViewMgr::GetInstance()->m_bLaunchServicesViewOpen, 0u);
+}
