@@ -1,6 +1,6 @@
 // GMLAN requests sent through their service objects to the simulator's ECUs, and their echoes and answers through
 // the device link's receive road and the request list's dispatch into the request's records.
-#include "DiagTestSupport.h"
+#include "GmlanDeviceSupport.h"
 
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
@@ -14,46 +14,14 @@
 
 namespace {
 
-class GmlanEndToEnd : public diag_test::DiagDeviceTest {
+class GmlanEndToEnd : public diag_test::GmlanDeviceTest {
 protected:
     void SetUp() override
     {
-        m_bWithEcus = true;
-        DiagDeviceTest::SetUp();
-        ASSERT_EQ(dev->SetChannelFilterMode(1, 1), uint32_t(VX_OK));
-        Settle();
-        d->m_nProtocolMode = 0;
-        d->m_strDiagProtocol = QStringLiteral("CAN - STD");
-        d->m_nDiagChannel = 1;
-        d->m_nActiveDiagChannel = 1;
-        d->m_nPhyslAddr = 0x243;
-        d->m_nFunctAddr = 0x101;
-        d->m_nExtAddr = 0xFE;
+        GmlanDeviceTest::SetUp();
         d->m_pInitDiagOprn->RebuildRequest();
         d->m_pDisNormComm->RebuildRequest();
     }
-    void TearDown() override
-    {
-        platform::TimerHost::Main().KillAllTimers();
-        DiagDeviceTest::TearDown();
-    }
-    bool RunUntil(const std::function<bool()> &done)
-    {
-        for (int step = 0; step < 200 && !done(); ++step) {
-            sim->advance(10);
-            Settle();
-        }
-        return done();
-    }
-    static std::vector<const DiagFrameRecord *> List(const DiagFrameRecord *r)
-    {
-        std::vector<const DiagFrameRecord *> out;
-        for (; r != nullptr; r = r->pNext)
-            out.push_back(r);
-        return out;
-    }
-
-    CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 // Dynamic packets with the simulator's ECM: a packet defined with $2C, read once and at a rate with $AA (the
 // packets come on the ECM's UUDT identifier and overwrite their records), stopped with $AA 00, and a PID defined by
 // address with $2D.
-#include "DiagTestSupport.h"
+#include "GmlanDeviceSupport.h"
 
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
@@ -16,51 +16,17 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-class GmlanPacketEndToEnd : public diag_test::DiagDeviceTest {
+class GmlanPacketEndToEnd : public diag_test::GmlanDeviceTest {
 protected:
     void SetUp() override
     {
-        m_bWithEcus = true;
-        DiagDeviceTest::SetUp();
-        ASSERT_EQ(dev->SetChannelFilterMode(1, 1), uint32_t(VX_OK));
-        Settle();
-        d->m_nProtocolMode = 0;
-        d->m_strDiagProtocol = QStringLiteral("CAN - STD");
-        d->m_nDiagChannel = 1;
-        d->m_nActiveDiagChannel = 1;
-        d->m_nPhyslAddr = 0x243;
-        d->m_nFunctAddr = 0x101;
-        d->m_nExtAddr = 0xFE;
-        d->m_bEchoSeqWrapped = 0;
+        GmlanDeviceTest::SetUp();
         d->m_bDpidMonitorActive = 0;
     }
     void TearDown() override
     {
-        platform::TimerHost::Main().KillAllTimers();
         d->m_bDpidMonitorActive = 0;
-        DiagDeviceTest::TearDown();
-    }
-    bool RunUntil(const std::function<bool()> &done)
-    {
-        for (int step = 0; step < 200 && !done(); ++step) {
-            sim->advance(10);
-            Settle();
-        }
-        return done();
-    }
-    void Run(int ms)
-    {
-        for (int t = 0; t < ms; t += 10) {
-            sim->advance(10);
-            Settle();
-        }
-    }
-    static std::vector<DiagFrameRecord *> List(DiagFrameRecord *r)
-    {
-        std::vector<DiagFrameRecord *> out;
-        for (; r != nullptr; r = r->pNext)
-            out.push_back(r);
-        return out;
+        GmlanDeviceTest::TearDown();
     }
     static Bytes Data(const DiagFrameRecord *r) { return Bytes(r->abData, r->abData + r->nLength); }
     DiagRequestNode *ReadPackets(const char *rate, const Bytes &ids)
@@ -73,8 +39,6 @@ protected:
             return nullptr;
         return d->m_pRequestList->GetLast();
     }
-
-    CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 // Parameter-identifier reads, trouble-code status reads and device control against the simulator's ECM: the
 // answers filed through the device link's receive road and, for the PIDs, decoded as the response view does.
-#include "DiagTestSupport.h"
+#include "GmlanDeviceSupport.h"
 
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
@@ -22,42 +22,20 @@
 
 namespace {
 
-class GmlanReadEndToEnd : public diag_test::DiagDeviceTest {
+class GmlanReadEndToEnd : public diag_test::GmlanDeviceTest {
 protected:
     void SetUp() override
     {
-        m_bWithEcus = true;
-        DiagDeviceTest::SetUp();
-        ASSERT_EQ(dev->SetChannelFilterMode(1, 1), uint32_t(VX_OK));
-        Settle();
-        d->m_nProtocolMode = 0;
-        d->m_strDiagProtocol = QStringLiteral("CAN - STD");
-        d->m_nDiagChannel = 1;
-        d->m_nActiveDiagChannel = 1;
-        d->m_nPhyslAddr = 0x243;
-        d->m_nFunctAddr = 0x101;
-        d->m_nExtAddr = 0xFE;
-        d->m_bEchoSeqWrapped = 0;
-        d->m_bRespSeqWrapped = 0;
+        GmlanDeviceTest::SetUp();
         CViewMgr::GetInstance()->m_pObdEcuList = &ecus;
     }
     void TearDown() override
     {
         CViewMgr::GetInstance()->m_pObdEcuList = nullptr;
         ecus.RemoveAll();
-        platform::TimerHost::Main().KillAllTimers();
-        DiagDeviceTest::TearDown();
-    }
-    bool RunUntil(const std::function<bool()> &done)
-    {
-        for (int step = 0; step < 200 && !done(); ++step) {
-            sim->advance(10);
-            Settle();
-        }
-        return done();
+        GmlanDeviceTest::TearDown();
     }
 
-    CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
     CObdEcuRespList ecus;
 };
 

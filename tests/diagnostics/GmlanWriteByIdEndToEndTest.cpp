@@ -1,6 +1,6 @@
 // A write by identifier read back (physically, and functionally from both ECUs) and the failure record
 // identifiers, against the simulator's ECUs and filed through the device link's receive road.
-#include "DiagTestSupport.h"
+#include "GmlanDeviceSupport.h"
 
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
@@ -16,44 +16,8 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-class GmlanWriteByIdEndToEnd : public diag_test::DiagDeviceTest {
+class GmlanWriteByIdEndToEnd : public diag_test::GmlanDeviceTest {
 protected:
-    void SetUp() override
-    {
-        m_bWithEcus = true;
-        DiagDeviceTest::SetUp();
-        ASSERT_EQ(dev->SetChannelFilterMode(1, 1), uint32_t(VX_OK));
-        Settle();
-        d->m_nProtocolMode = 0;
-        d->m_strDiagProtocol = QStringLiteral("CAN - STD");
-        d->m_nDiagChannel = 1;
-        d->m_nActiveDiagChannel = 1;
-        d->m_nPhyslAddr = 0x243;
-        d->m_nFunctAddr = 0x101;
-        d->m_nExtAddr = 0xFE;
-        d->m_bEchoSeqWrapped = 0;
-        d->m_bRespSeqWrapped = 0;
-    }
-    void TearDown() override
-    {
-        platform::TimerHost::Main().KillAllTimers();
-        DiagDeviceTest::TearDown();
-    }
-    bool RunUntil(const std::function<bool()> &done)
-    {
-        for (int step = 0; step < 200 && !done(); ++step) {
-            sim->advance(10);
-            Settle();
-        }
-        return done();
-    }
-    static std::vector<const DiagFrameRecord *> List(const DiagFrameRecord *r)
-    {
-        std::vector<const DiagFrameRecord *> out;
-        for (; r != nullptr; r = r->pNext)
-            out.push_back(r);
-        return out;
-    }
     // Writes "A B C " as ASCII under A1 to the ECU of the physical identifier; the answer's first bytes.
     Bytes WriteAbc(uint32_t physical)
     {
@@ -71,8 +35,6 @@ protected:
         const DiagFrameRecord *r = n->pResponseFrames;
         return Bytes(r->abData, r->abData + std::min<uint32_t>(r->nLength, 8));
     }
-
-    CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
 };
 
 } // namespace
