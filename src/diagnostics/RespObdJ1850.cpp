@@ -4,6 +4,7 @@
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagValueText.h"
 #include "diagnostics/obd/ObdEcuRecord.h"
+#include "diagnostics/obd/ObdInfoTypeSection.h"
 
 #include <map>
 
@@ -84,7 +85,8 @@ void ShowJ1850TroubleCodes(const QList<HexLineOfRow> &lines, const QString &ecu,
 
 QString ConvertInfoTypeDigits(unsigned infoType, const QString &digits)
 {
-    const QString section = QString::asprintf("ITID%02d", infoType);
+    const QString section = obdinfo::InfoTypeSection(
+        platform::PrivateProfile(DiagIniPath(CDiagGlobalsMgr::GetInstance()->m_strIsoDiagInputIni)), infoType);
     const auto key = [&](const QString &k, const char *def) {
         return ReadIni(CDiagGlobalsMgr::GetInstance()->m_strIsoDiagInputIni, section, k, def);
     };

@@ -1,6 +1,8 @@
 #include "diagnostics/RespObdTestResults.h"
 
+#include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/obd/ObdDtcRespList.h"
+#include "diagnostics/obd/ObdInfoTypeSection.h"
 
 #include <algorithm>
 
@@ -176,7 +178,9 @@ void ShowObdInfoTypeValues(const ObdDtcRecord *record, RowSink &sink)
     sink.ClearOutsideLog();
     if (record == nullptr || record->m_nItemCount == 0)
         return;
-    const QString section = QString::asprintf("ITID%02X", unsigned(record->m_nInfoType & 0xFF));
+    const QString section = obdinfo::InfoTypeSection(
+        platform::PrivateProfile(DiagIniPath(CDiagGlobalsMgr::GetInstance()->m_strIsoDiagInputIni)),
+        unsigned(record->m_nInfoType & 0xFF));
     int perItem = 0, formats = 0;
     if (!ReadInt(InputText(section, QStringLiteral("NumOfBytes"), "0"), &perItem) ||
         !ReadInt(InputText(section, QStringLiteral("NumOfFormats"), "0"), &formats))

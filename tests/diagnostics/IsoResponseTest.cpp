@@ -262,12 +262,15 @@ TEST_F(IsoResponseTest, FunctionalAnswersOfEveryEcuAreStoredAndTheRequestKeepsWa
     EXPECT_EQ(Records(n->pResponseFrames).size(), 2u);
     EXPECT_EQ(n->bAwaitResponse, 1u);
     EXPECT_EQ(n->bWaitingForEcho, 1u);
-    // A segmented answer names its responder. The tester's flow control is taken only when the answers began
-    // with a first frame, here not.
+    // The tester's flow control is taken only when the latest positive answer began with a first frame, here
+    // not.
+    Echo(0x7E2, {0x30, 0, 0});
+    EXPECT_EQ(n->pResponseFramesTail->bFlowControl, 0u);
+    // A segmented answer names its responder, and the tester's flow control for it is taken.
     Rx(0x7EA, FirstFrame(20, {0x67, 0x01, 0, 0, 0, 0}));
     EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_nFuncMultiFrameResponderId, 0x7EAu);
     Echo(0x7E2, {0x30, 0, 0});
-    EXPECT_EQ(n->pResponseFramesTail->bFlowControl, 0u);
+    EXPECT_EQ(n->pResponseFramesTail->bFlowControl, 1u);
     // The next request ends the wait; there the tester's flow control to the responder's request identifier, in
     // the request range, is taken.
     DiagRequestNode *m = Request(0x27, 0x7DF, false);
@@ -328,7 +331,7 @@ TEST_F(IsoResponseTest, ExtendedIdentifiersAreTestedByAddressAndTheFlowControlId
     Rx(0x18DAF110, FirstFrame(20, {0x67, 0x01, 0, 0, 0, 0}));
     // The two 11-bit fields of the answer's identifier exchanged.
     EXPECT_EQ(d->m_nExpectedRespId29, 0x18C8835Eu);
-    Echo(0x18DA10F1, {0x30, 0, 0});
+    Echo(0x18DA11F1, {0x30, 0, 0}); // to another ECU
     EXPECT_EQ(n->pResponseFramesTail->bFlowControl, 0u);
     Echo(0x18C8835E, {0x30, 0, 0});
     EXPECT_EQ(n->pResponseFramesTail->bFlowControl, 1u);

@@ -152,7 +152,7 @@ uint32_t CISODiagSID2A::OnResponseFrame(DiagRequestNode *node, uint8_t channel, 
             return 1;
         uint32_t expected = 0;
         if (ext)
-            expected = d->m_nExpectedRespId29;
+            expected = isoresp::IsTesterFlowControlId29(*node, id) ? id : ~id;
         else if (physical)
             expected = node->nRequestId;
         else // the answering ECU's physical identifier: the ranges are the identifiers plus and minus a half width

@@ -5,6 +5,8 @@
 #include "diagnostics/DiagRequestList.h"
 #include "framework/OzmGlobalsMgr.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr uint32_t kEchoFlag = 0x02; // the frame is the device's echo of one it transmitted
@@ -19,9 +21,25 @@ struct Frame {
     bool IsSingle() const { return length > 0 && data[0] <= 0x0F; }
     bool IsFirst() const { return length > 0 && (data[0] & 0xF0) == 0x10; }
     bool IsConsecutive() const { return length > 0 && (data[0] & 0xF0) == 0x20; }
-    bool IsFlowControl() const { return length > 0 && data[0] == 0x30; }
+    // Flow status 0 (continue to send), 1 (wait) or 2 (overflow): each is a flow-control frame of the transfer.
+    bool IsFlowControl() const { return length > 0 && data[0] >= 0x30 && data[0] <= 0x32; }
+    // Only "continue to send" lets the transfer go on; a wait is followed by a further flow control.
+    bool IsContinueToSend() const { return length > 0 && data[0] == 0x30; }
     bool IsNegative() const { return IsSingle() && At(1) == 0x7F; }
-    uint32_t FirstFrameLength() const { return (uint32_t(data[0] & 0x0F) << 8) | uint32_t(length > 1 ? data[1] : 0); }
+    // A message longer than 4,095 bytes: the first frame's 12-bit length is 0 and a 32-bit length follows.
+    bool IsEscapeFirst() const { return IsFirst() && data[0] == 0x10 && length >= 6 && data[1] == 0x00; }
+    // Where the message's own bytes begin in a first frame.
+    int FirstPayloadAt() const { return IsEscapeFirst() ? 6 : 2; }
+    uint32_t FirstFrameLength() const
+    {
+        if (IsEscapeFirst())
+            return uint32_t(data[2]) << 24 | uint32_t(data[3]) << 16 | uint32_t(data[4]) << 8 | data[5];
+        return (uint32_t(data[0] & 0x0F) << 8) | uint32_t(length > 1 ? data[1] : 0);
+    }
+    uint32_t MessageFrames() const
+    {
+        return isoresp::FramesOfMessage(FirstFrameLength(), uint32_t(std::max(int(length) - FirstPayloadAt(), 0)));
+    }
 };
 
 // Appends the frame to the request's own frames (toRequest) or to the answers of the request being offered the
@@ -50,6 +68,12 @@ void StoreNegative(DiagRequestNode *node, uint32_t timeStamp, uint32_t id, const
 
 bool ComparesAt(const IsoResponseRules &rules, const uint8_t compare[2], const Frame &f, int at)
 {
+    // An escape first frame holds only two bytes of its message: a compare byte beyond it comes in the first
+    // consecutive frame and is not tested.
+    if (f.IsEscapeFirst() && at >= int(f.length))
+        return true;
+    if (f.IsEscapeFirst() && rules.compare == IsoResponseRules::Compare::TwoBytes && at + 1 >= int(f.length))
+        return f.At(at) == compare[0];
     switch (rules.compare) {
     case IsoResponseRules::Compare::None:
         return true;
@@ -81,11 +105,33 @@ bool UseExtAddr()
 
 namespace isoresp {
 
-uint32_t FramesOfMessage(uint32_t firstFrameLength)
+uint32_t FramesOfMessage(uint32_t firstFrameLength, uint32_t firstFrameBytes)
 {
-    if (firstFrameLength <= 6)
+    if (firstFrameLength <= firstFrameBytes)
         return 1;
-    return 1 + (firstFrameLength - 6 + 6) / 7;
+    const uint64_t frames = 1 + (uint64_t(firstFrameLength) - firstFrameBytes + 6) / 7;
+    return uint32_t(std::min<uint64_t>(frames, UINT32_MAX));
+}
+
+const DiagFrameRecord *PositiveMessageStart(const DiagRequestNode &node)
+{
+    const DiagFrameRecord *start = nullptr;
+    for (const DiagFrameRecord *r = node.pResponseFrames; r != nullptr; r = r->pNext)
+        if (r->bMessageStart != 0 && r->bNegative == 0 && r->bUnfilled == 0)
+            start = r;
+    return start;
+}
+
+bool IsTesterFlowControlId29(const DiagRequestNode &node, uint32_t id)
+{
+    if (id == CDiagGlobalsMgr::GetInstance()->m_nExpectedRespId29)
+        return true;
+    // Normal fixed addressing: the tester answers on the answer's identifier with target and source exchanged.
+    const DiagFrameRecord *start = PositiveMessageStart(node);
+    if (start == nullptr)
+        return false;
+    const uint32_t answer = start->nIdentifier;
+    return id == ((answer & 0x1FFF0000) | (answer & 0xFF) << 8 | (answer >> 8 & 0xFF));
 }
 
 uint32_t HandleFrame(const CCanDiagServs &service, uint8_t sid, const IsoResponseRules &rules, const uint8_t compare[2],
@@ -135,7 +181,7 @@ uint32_t HandleFrame(const CCanDiagServs &service, uint8_t sid, const IsoRespons
                 node->nRequestTime = timeStamp;
                 if (physical) {
                     if ((data[0] & 0x10) != 0) {
-                        node->nExpectedFrames = FramesOfMessage(f.FirstFrameLength());
+                        node->nExpectedFrames = f.MessageFrames();
                     } else {
                         node->nExpectedFrames = 1;
                         node->bActive = 0;
@@ -163,7 +209,8 @@ uint32_t HandleFrame(const CCanDiagServs &service, uint8_t sid, const IsoRespons
             r->bFlowControl = 1;
             r->bSingleFrame = 0;
         }
-        node->bActive = 0;
+        if (f.IsContinueToSend())
+            node->bActive = 0;
     }
 
     // The answers.
@@ -194,8 +241,9 @@ uint32_t HandleFrame(const CCanDiagServs &service, uint8_t sid, const IsoRespons
             if (DiagFrameRecord *r = Store(node, false, id, f))
                 r->bMessageStart = 1;
             node->bActive = 0;
-        } else if (f.IsFirst() && ((f.At(2) == rsid && ComparesAt(rules, compare, f, 3)) ||
-                                   (rules.alternativeRsid >= 0 && f.At(2) == rules.alternativeRsid))) {
+        } else if (const int at = f.FirstPayloadAt();
+                   f.IsFirst() && ((f.At(at) == rsid && ComparesAt(rules, compare, f, at + 1)) ||
+                                   (rules.alternativeRsid >= 0 && f.At(at) == rules.alternativeRsid))) {
             node->nResponseTime = timeStamp;
             if (DiagFrameRecord *r = Store(node, false, id, f)) {
                 r->bMessageStart = 1;
@@ -203,7 +251,7 @@ uint32_t HandleFrame(const CCanDiagServs &service, uint8_t sid, const IsoRespons
             }
             node->bActive = 1;
             if (physical) {
-                node->nExpectedFrames = FramesOfMessage(f.FirstFrameLength());
+                node->nExpectedFrames = f.MessageFrames();
                 node->nFrameCount2 = 1;
             }
             if (ext) {
@@ -215,7 +263,8 @@ uint32_t HandleFrame(const CCanDiagServs &service, uint8_t sid, const IsoRespons
         } else if (f.IsFlowControl() && node->pResponseFrames != nullptr) {
             if (DiagFrameRecord *r = Store(node, false, id, f))
                 r->bSingleFrame = 0;
-            node->bActive = 0;
+            if (f.IsContinueToSend())
+                node->bActive = 0;
         }
         if (physical && node->nFrameCount2 == node->nExpectedFrames && node->bActive == 0 &&
             !rules.waitsUntilNextRequest)
@@ -226,9 +275,12 @@ uint32_t HandleFrame(const CCanDiagServs &service, uint8_t sid, const IsoRespons
     if (!rules.answerIsOneSingleFrame && echo && f.IsFlowControl() && own && node->bAwaitResponse != 0 &&
         node->pResponseFrames != nullptr) {
         bool idOk = false;
-        bool answerBeganSegmented = node->pResponseFrames->bSingleFrame == 0;
+        // A response pending before the positive answer is a single frame of its own: ask the record that began
+        // the positive message.
+        const DiagFrameRecord *start = PositiveMessageStart(*node);
+        bool answerBeganSegmented = start != nullptr && start->bSingleFrame == 0;
         if (ext) {
-            idOk = id == d->m_nExpectedRespId29;
+            idOk = IsTesterFlowControlId29(*node, id);
             if (rules.extOwnFcWithoutSingleTest)
                 answerBeganSegmented = true;
         } else if (physical) {
@@ -241,7 +293,8 @@ uint32_t HandleFrame(const CCanDiagServs &service, uint8_t sid, const IsoRespons
                 r->bFlowControl = 1;
                 r->bSingleFrame = 0;
             }
-            node->bActive = 0;
+            if (f.IsContinueToSend())
+                node->bActive = 0;
         }
     }
 

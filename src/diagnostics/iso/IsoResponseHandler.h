@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class CCanDiagServs;
+struct DiagFrameRecord;
 struct DiagRequestNode;
 
 struct IsoResponseRules {
@@ -41,9 +42,18 @@ struct IsoResponseRules {
 };
 
 namespace isoresp {
-// The frames of a segmented message of the given first-frame length: the first frame carries 6 bytes, each
-// consecutive frame 7.
-uint32_t FramesOfMessage(uint32_t firstFrameLength);
+// The frames of a segmented message of the given first-frame length: the first frame carries firstFrameBytes of
+// it (6 in the 12-bit form, 2 in the escape form of longer messages), each consecutive frame 7.
+uint32_t FramesOfMessage(uint32_t firstFrameLength, uint32_t firstFrameBytes = 6);
+
+// The record that began the request's latest positive answer (a positive single or first frame); null when
+// none did. A response pending stored before it is a message of its own.
+const DiagFrameRecord *PositiveMessageStart(const DiagRequestNode &node);
+
+// On 29-bit identifiers: the tester's flow control during a segmented answer, on the computed response
+// identifier (the answer's 11-bit fields exchanged) or, with normal fixed addressing, on the identifier of the
+// answer's first frame with its target and source bytes exchanged.
+bool IsTesterFlowControlId29(const DiagRequestNode &node, uint32_t id);
 
 // The common handler: echo and flow control of the request, positive single or first frame, consecutive frames
 // and flow control of the answer, negative responses. 0 when node is null or, on 29-bit identifiers, a received

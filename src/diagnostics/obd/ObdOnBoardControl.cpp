@@ -5,6 +5,7 @@
 #include "diagnostics/DiagValueText.h"
 #include "diagnostics/obd/ObdDtcRespList.h"
 #include "diagnostics/obd/ObdEcuRespList.h"
+#include "diagnostics/obd/ObdInfoTypeSection.h"
 #include "diagnostics/obd/ObdServices.h"
 #include "framework/ViewMgr.h"
 #include "platform/PrivateProfile.h"
@@ -338,7 +339,7 @@ void CObdControlService::DecodeInfoValue(const uint8_t *data, uint32_t id, uint3
         return;
     auto itemSize = [](uint8_t infoType, int32_t *size) {
         const platform::PrivateProfile ini(DiagIniPath(CDiagGlobalsMgr::GetInstance()->m_strIsoDiagInputIni));
-        return diagtext::ScanDec(diagtext::ReadText(ini, QString::asprintf("ITID%02d", infoType),
+        return diagtext::ScanDec(diagtext::ReadText(ini, obdinfo::InfoTypeSection(ini, infoType),
                                                     QStringLiteral("NumOfBytes"), "0"),
                                  size);
     };

@@ -176,15 +176,20 @@ void Ecu::sendAnswer(const Bytes& a, uint32_t respId, uint32_t testerId) {
     sendFrame(respId, fr);
     return;
   }
-  size_t n = std::min<size_t>(a.size(), 4095);
   tx_ = Tx{};
   tx_.active = true;
   tx_.id = respId;
   tx_.tester = testerId;
-  tx_.payload.assign(a.begin(), a.begin() + n);
-  Bytes fr{uint8_t(0x10 | (n >> 8)), uint8_t(n)};
-  fr.insert(fr.end(), a.begin(), a.begin() + 6);
-  tx_.off = 6;
+  tx_.payload = a;
+  Bytes fr;
+  if (a.size() <= 4095) {
+    fr = {uint8_t(0x10 | (a.size() >> 8)), uint8_t(a.size())};
+  } else {  // the escape form: a 12-bit length of 0, then the 32-bit length
+    uint32_t n = uint32_t(a.size());
+    fr = {0x10, 0x00, uint8_t(n >> 24), uint8_t(n >> 16), uint8_t(n >> 8), uint8_t(n)};
+  }
+  tx_.off = 8 - fr.size();
+  fr.insert(fr.end(), a.begin(), a.begin() + long(tx_.off));
   tx_.waitingFc = true;
   sentWrongSn_ = false;
   sendFrame(respId, fr);

@@ -271,11 +271,16 @@ void Engine::usdtOnRx(uint8_t ch, const DataFrame& f) {
     uint8_t pad = 4, st = 0;
     if (auto r = usdt_.find(ch); r != usdt_.end()) pad = r->second.opt1, st = r->second.opt2;
     size_t len = (size_t(f.data[0] & 0x0F) << 8) | f.data[1];
+    size_t inFirst = 6;
+    if (len == 0 && f.data.size() >= 6) {  // the escape form of a message longer than 4,095 bytes
+      len = Get32(f.data, 2);
+      inFirst = f.data.size() - 6;
+    }
     UsdtRx& w = usdtRx_[Key(ch, f.id)];
     cancelTimer(w.timer);
     w.respId = f.id;
     w.expectSn = 1;
-    w.remaining = len > 6 ? len - 6 : 0;
+    w.remaining = len > inFirst ? len - inFirst : 0;
     uint32_t resp = f.id;
     w.timer = addTimer(kNcrUs, [this, ch, conn, resp] {
       usdtRx_.erase(Key(ch, resp));
