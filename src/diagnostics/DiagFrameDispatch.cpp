@@ -12,9 +12,15 @@
 #include "diagnostics/obd/ObdServices.h"
 #include "framework/OzmGlobalsMgr.h"
 
+#include <algorithm>
+
 namespace {
 
-constexpr uint8_t kFlowControl = 0x30;
+// Flow control frames of any flow status (continue, wait, overflow) belong to no message's count.
+bool IsFlowControl(uint8_t b)
+{
+    return b >= 0x30 && b <= 0x32;
+}
 
 // The class of a protocol control byte: a single frame is its own length (0 to 7), other frames by the high
 // nibble.
@@ -171,14 +177,21 @@ void CDiagRequestList::ComputeExpectedFrames(DiagRequestNode *node, const DiagFr
     const uint32_t cls = PciClass(b);
     uint32_t total = b;
     uint32_t remainder = cls;
+    uint32_t frames = 1;
     if (cls == 0x10) {
         total = (uint32_t(b & 0x0F) << 8) | record->abData[1];
-        remainder = total >= 6 ? total - 6 : 0;
+        // A first frame and its consecutive frames carry 6 + 7 + 7 ... bytes; the escape form of a message
+        // longer than 4,095 bytes (10 00 and a 32-bit length) 2 + 7 + 7 ...
+        const bool escape = total == 0 && record->nLength >= 6;
+        const uint32_t inFirst = escape ? 2 : 6;
+        if (escape)
+            total = uint32_t(record->abData[2]) << 24 | uint32_t(record->abData[3]) << 16 |
+                    uint32_t(record->abData[4]) << 8 | record->abData[5];
+        remainder = total >= inFirst ? total - inFirst : 0;
+        frames = uint32_t(std::min<uint64_t>(1 + (uint64_t(remainder) + 6) / 7, UINT32_MAX));
     }
     node->nLastFrameBytes = remainder % 7 == 0 ? 7 : remainder % 7;
-    // A single frame is one frame, whatever its length; a first frame and its consecutive frames carry 6 + 7 + 7
-    // ... bytes.
-    const uint32_t frames = cls <= 7 ? 1 : (total + 1 + 6) / 7;
+    // A single frame is one frame, whatever its length.
     if (oneEcu)
         node->nFramesToCome = frames;
     else if (total <= 7)
@@ -221,12 +234,12 @@ void CDiagRequestList::CorrectResponseLength(DiagRequestNode *node, DiagFrameRec
         // One ECU answers: the node's counters follow its messages one after the other.
         // Each message is counted from its first frame (a single frame or a first frame); a frame outside a
         // counted message counts nothing.
-        if (firstByte != kFlowControl && StartsMessage(record)) {
+        if (!IsFlowControl(firstByte) && StartsMessage(record)) {
             node->bFramesCounted = 0;
             ComputeExpectedFrames(node, record, true);
             ComputeLastFramePci(node, record);
         }
-        if (firstByte == kFlowControl || node->bFramesCounted == 0)
+        if (IsFlowControl(firstByte) || node->bFramesCounted == 0)
             return;
         if (node->nFramesToCome > 0)
             --node->nFramesToCome;
@@ -253,7 +266,7 @@ void CDiagRequestList::CorrectSeveralEcuResponse(DiagRequestNode *node, DiagFram
     }
     if (!known)
         d->m_astrRequestTexts.append(QString::asprintf("%x", unsigned(id)));
-    if (record->abData[0] == kFlowControl)
+    if (IsFlowControl(record->abData[0]))
         return;
     ++d->m_nRequestListWord;
     // Several ECUs may answer with their frames interleaved: each ECU's messages are counted over its own frames,

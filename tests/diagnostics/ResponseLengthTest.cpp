@@ -346,3 +346,62 @@ TEST(ResponseLengthCounting, TheTwoFormsOfTheFrameCountAndTheLastControlByte)
         node.pResponseFrames = node.pResponseFramesTail = nullptr;
     }
 }
+
+TEST(ResponseLengthCounting, TheEscapeFormOfFirstFramesCountsItsThirtyTwoBitLength)
+{
+    struct Case {
+        std::vector<uint8_t> first;
+        bool oneEcu;
+        uint32_t before;
+        uint32_t toCome, lastBytes, lastPci;
+    };
+    const Case cases[] = {
+        // 5,000 bytes: 2 in the first frame, 714 consecutive frames of 7.
+        {{0x10, 0x00, 0x00, 0x00, 0x13, 0x88, 0x62, 0xF1}, true, 0, 715, 7, 0x2A},
+        // 4,100 bytes: the last of 586 consecutive frames carries 3.
+        {{0x10, 0x00, 0x00, 0x00, 0x10, 0x04, 0x62, 0xF1}, false, 2, 589, 3, 0x2C},
+        // 10 00 without room for a 32-bit length: the 12-bit form's length 0.
+        {{0x10, 0x00, 0x62, 0xF1}, true, 0, 1, 7, 0x20},
+    };
+    for (const Case &c : cases) {
+        DiagRequestNode node;
+        DiagFrameRecord record;
+        record.Fill(0x7E8, uint32_t(c.first.size()), c.first.data());
+        node.pResponseFrames = node.pResponseFramesTail = &record;
+        node.nFramesToCome = c.before;
+        CDiagRequestList::ComputeExpectedFrames(&node, &record, c.oneEcu);
+        CDiagRequestList::ComputeLastFramePci(&node, &record);
+        EXPECT_EQ(node.nFramesToCome, c.toCome) << c.first.size();
+        EXPECT_EQ(node.nLastFrameBytes, c.lastBytes) << c.first.size();
+        EXPECT_EQ(node.nLastFramePci, c.lastPci) << c.first.size();
+        node.pResponseFrames = node.pResponseFramesTail = nullptr;
+    }
+}
+
+// The ECU's or the tester's wait frames among the answer's records are flow control: no frame of the message.
+TEST_F(ResponseLength, WaitFramesAreNoFramesOfTheMessage)
+{
+    WritePadding("1");
+    platform::PrivateProfile::ClearCache();
+    for (const uint8_t fs : {0x30, 0x31, 0x32}) {
+        list->RemoveAll();
+        DiagRequestNode *n = Request(0x7E0, true);
+        std::vector<Bytes> frames = Segmented(16);
+        frames.insert(frames.begin() + 1, Padded({fs, 0x00, 0x00}));
+        for (const Bytes &f : frames)
+            Frame(0x7E8, f);
+        // The last frame carries 3 bytes of the message.
+        EXPECT_EQ(Lengths(n), (std::vector<uint32_t>{8, 8, 8, 4})) << int(fs);
+        // Answers of a functional request: the frames of the message are counted, not the flow control.
+        list->RemoveAll();
+        DiagRequestNode *f = Request(0x7DF, false);
+        Frame(0x7E8, frames[0]);
+        Frame(0x7E8, frames[1]);
+        EXPECT_EQ(d->m_nRequestListWord, 1u) << int(fs);
+        Frame(0x7E8, frames[2]);
+        EXPECT_EQ(d->m_nRequestListWord, 2u) << int(fs);
+        Frame(0x7E8, frames[3]);
+        EXPECT_EQ(Lengths(f), (std::vector<uint32_t>{8, 8, 8, 4})) << int(fs);
+        EXPECT_EQ(d->m_nRequestListWord, 0u) << int(fs); // complete
+    }
+}
