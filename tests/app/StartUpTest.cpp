@@ -442,6 +442,27 @@ TEST(AppOwnedLists, TheEndLeavesNoPointerToTheDeletedFrameStore)
     EXPECT_EQ(g_pMonitorStoreNode, nullptr);
 }
 
+// The first start puts the shipped diagnostic data files beside the settings file before the diagnostics read
+// them; a file the user has there is kept.
+TEST_F(StartUpTest, TheFirstStartPutsTheDiagnosticDataFilesIntoTheSettingsFolder)
+{
+    WriteAddress(NoDeviceAddress());
+    QFile own(TempPath(QStringLiteral("VXISODiagErrors.ini")));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.write("[Response code parameter defination]\r\n78=Mine\r\n");
+    own.close();
+    COzmGlobalsMgr::GetInstance()->m_DtcNames.clear();
+    ASSERT_TRUE(TheApp().InitInstance({QStringLiteral("tavorlin")}));
+    for (const char *name : {"VXISODiagInput.ini", "VXISODiagConfig.ini", "VXDiagInput.ini", "VXDiagErrors.ini"})
+        EXPECT_TRUE(QFile::exists(TempPath(QLatin1String(name)))) << name;
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+    EXPECT_EQ(own.readAll(), QByteArray("[Response code parameter defination]\r\n78=Mine\r\n"));
+    // The DTC names of the shipped file were read at this start.
+    EXPECT_EQ(COzmGlobalsMgr::GetInstance()->m_DtcNames.value(0x0420),
+              QStringLiteral("Catalyst System Efficiency Below Threshold (Bank 1)"));
+    COzmGlobalsMgr::GetInstance()->m_DtcNames.clear();
+}
+
 TEST(AppOwnedLists, TheApplicationFreesTheResponderLines)
 {
     g_pFrRespLineHead = new FrRespLine;

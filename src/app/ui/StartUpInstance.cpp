@@ -27,6 +27,7 @@
 #include "device/NetworkFrameIdList.h"
 #include "device/VXKorvane.h"
 #include "device/sinks/SignalGraphFrames.h"
+#include "diagnostics/DiagDataFiles.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagStartup.h"
 #include "diagnostics/obd/ui/ObdSetupPages.h"
@@ -106,6 +107,8 @@ bool CTavorlinAppCore::InitInstance(const QStringList &arguments)
     CViewMgr::GetInstance();
     if (g_pVXDevice == nullptr)
         g_pVXDevice = new CVXKorvane;
+    // The shipped diagnostic data files that the settings folder lacks, before anything reads them.
+    InstallDiagnosticDataFiles();
     // The diagnostic service objects exist before the last configuration is loaded.
     SetUpDiagnosticServices();
     const platform::PrivateProfile ini = AppIni();

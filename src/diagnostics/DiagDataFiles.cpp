@@ -1,0 +1,37 @@
+#include "diagnostics/DiagDataFiles.h"
+
+#include "diagnostics/DiagGlobalsMgr.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+QStringList ShippedDiagnosticDataFiles()
+{
+    const CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
+    return {d->m_strIsoDiagInputIni, d->m_strIsoDiagErrorsIni, d->m_strIsoDiagConfigIni, d->m_strDiagInputIni,
+            d->m_strDiagErrorsIni};
+}
+
+QStringList InstallDiagnosticDataFiles()
+{
+    QStringList failed;
+    for (const QString &name : ShippedDiagnosticDataFiles()) {
+        const QString path = DiagIniPath(name);
+        // Any file of that name stays as it is: it may hold the user's own tables.
+        if (QFileInfo::exists(path))
+            continue;
+        QFile shipped(QStringLiteral(":/diagnostics/") + name);
+        if (!shipped.open(QIODevice::ReadOnly)) {
+            failed << name;
+            continue;
+        }
+        const QByteArray bytes = shipped.readAll();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QSaveFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+            failed << name;
+    }
+    return failed;
+}
