@@ -224,3 +224,22 @@ TEST_F(IsoTransportForms, FramesOfMessages)
     for (const Case &c : cases)
         EXPECT_EQ(isoresp::FramesOfMessage(c.length, c.inFirst), c.frames) << c.length << " " << c.inFirst;
 }
+
+TEST_F(IsoTransportForms, APeriodicAnswerOnTwentyNineBitsTakesTheSwappedByteFlowControl)
+{
+    Ext29();
+    CISODiagSID2A *s = d->m_pISODiagSID2A;
+    s->Settings().Find("PeriodicRecordDataId")->text = QStringLiteral("E2");
+    s->m_bRecordsInRequest = true;
+    s->m_byResponseType = 1;
+    s->RebuildRequest();
+    s->m_bPhysicalAddressing = 1;
+    for (const uint32_t fcId : {0x18DA10F1u, 0x18C8835Eu, 0x18DA11F1u}) {
+        SCOPED_TRACE(fcId);
+        DiagRequestNode *n = Request(0x2A, 0x18DA10F1);
+        Echo(0x18DA10F1, {0x03, 0x2A, 0x01, 0xE2});
+        Rx(0x18DAF110, {0x10, 0x14, 0x6A, 0xE2, 1, 1, 1, 1});
+        Echo(fcId, {0x30, 0x00, 0x00});
+        EXPECT_EQ(FlowControls(n->pResponseFrames), fcId == 0x18DA11F1u ? 0u : 1u);
+    }
+}
