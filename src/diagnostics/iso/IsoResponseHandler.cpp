@@ -36,10 +36,8 @@ struct Frame {
             return uint32_t(data[2]) << 24 | uint32_t(data[3]) << 16 | uint32_t(data[4]) << 8 | data[5];
         return (uint32_t(data[0] & 0x0F) << 8) | uint32_t(length > 1 ? data[1] : 0);
     }
-    uint32_t MessageFrames() const
-    {
-        return isoresp::FramesOfMessage(FirstFrameLength(), uint32_t(std::max(int(length) - FirstPayloadAt(), 0)));
-    }
+    // A classic CAN first frame carries 6 bytes of its message, 2 in the escape form.
+    uint32_t MessageFrames() const { return isoresp::FramesOfMessage(FirstFrameLength(), IsEscapeFirst() ? 2 : 6); }
 };
 
 // Appends the frame to the request's own frames (toRequest) or to the answers of the request being offered the
