@@ -182,7 +182,7 @@ void CDiagRequestList::ComputeExpectedFrames(DiagRequestNode *node, const DiagFr
         total = (uint32_t(b & 0x0F) << 8) | record->abData[1];
         // A first frame and its consecutive frames carry 6 + 7 + 7 ... bytes; the escape form of a message
         // longer than 4,095 bytes (10 00 and a 32-bit length) 2 + 7 + 7 ...
-        const bool escape = total == 0 && record->nLength >= 6;
+        const bool escape = record->IsEscapeFirstFrame();
         const uint32_t inFirst = escape ? 2 : 6;
         if (escape)
             total = uint32_t(record->abData[2]) << 24 | uint32_t(record->abData[3]) << 16 |

@@ -23,6 +23,8 @@ struct DiagFrameRecord {
     // Identifier, length and data of a frame, marked filled. A frame longer than the data area (CAN FD on the
     // diagnostic channel) is kept cut to 11 bytes with length 11: no record claims more bytes than it holds.
     void Fill(uint32_t id, uint32_t length, const uint8_t *data);
+    // A first frame in the escape form of a message longer than 4,095 bytes: 10 00, then a 32-bit length.
+    bool IsEscapeFirstFrame() const { return nLength >= 6 && abData[0] == 0x10 && abData[1] == 0x00; }
 };
 
 // The message count of one ECU answering a request that several ECUs answer: its frames still to come, the data

@@ -49,9 +49,8 @@ int FirstShownByte(const Member &m, const DiagFrameRecord &r)
         return m.s;
     if (!r.bMessageStart)
         return 1;
-    // The escape form of a first frame (a message longer than 4,095 bytes) carries a 32-bit length after 10 00.
-    const bool escape = r.nLength >= 6 && r.abData[0] == 0x10 && r.abData[1] == 0x00;
-    return escape ? m.f + 4 : m.f;
+    // The escape form of a first frame carries a 32-bit length after 10 00.
+    return r.IsEscapeFirstFrame() ? m.f + 4 : m.f;
 }
 
 QString FirstRequestText(const Member &m, const DiagFrameRecord &r, const QString &name, const QString &typeText)

@@ -64,8 +64,10 @@ QString Record(const DiagRequestNode &node)
             } else {
                 if (r->bMessageStart)
                     line += QLatin1Char(' ') + name + QStringLiteral(" Successful") + UsdtText(*r);
+                // The escape form of a first frame carries a 32-bit length after 10 00.
+                const unsigned firstFrameFrom = m->k + 1u + (r->IsEscapeFirstFrame() ? 4u : 0u);
                 if (!r->bFlowControl)
-                    table += TableRow(*r, r->bSingleFrame ? m->k : r->bMessageStart ? m->k + 1u : 1u);
+                    table += TableRow(*r, r->bSingleFrame ? m->k : r->bMessageStart ? firstFrameFrom : 1u);
             }
             text += line + QStringLiteral("\r\n");
         }

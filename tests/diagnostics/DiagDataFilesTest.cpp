@@ -85,6 +85,15 @@ TEST_F(DiagDataFiles, AFileThatIsThereIsNeverWrittenOver)
     EXPECT_EQ(Read(FilePath(QStringLiteral("VXDiagErrors.ini"))), QByteArray("[SecurityAccessGM]\r\n"));
 }
 
+TEST_F(DiagDataFiles, ASettingsFolderThatIsNotThereYetIsMade)
+{
+    SetAppIniFilePath(FilePath(QStringLiteral("new/settings/VXTavorlin.ini")));
+    EXPECT_TRUE(InstallDiagnosticDataFiles().isEmpty());
+    for (const QString &name : ShippedDiagnosticDataFiles())
+        EXPECT_TRUE(QFile::exists(FilePath(QStringLiteral("new/settings/") + name))) << name.toStdString();
+    SetAppIniFilePath(FilePath(QStringLiteral("VXTavorlin.ini")));
+}
+
 TEST_F(DiagDataFiles, ASettingsFolderThatCannotBeMadeIsReported)
 {
     // The settings file's folder is a plain file: nothing can be put there.

@@ -358,6 +358,8 @@ TEST(ResponseLengthCounting, TheEscapeFormOfFirstFramesCountsItsThirtyTwoBitLeng
     const Case cases[] = {
         // 5,000 bytes: 2 in the first frame, 714 consecutive frames of 7.
         {{0x10, 0x00, 0x00, 0x00, 0x13, 0x88, 0x62, 0xF1}, true, 0, 715, 7, 0x2A},
+        // The length field alone is enough to read it.
+        {{0x10, 0x00, 0x00, 0x00, 0x13, 0x88}, true, 0, 715, 7, 0x2A},
         // 4,100 bytes: the last of 586 consecutive frames carries 3.
         {{0x10, 0x00, 0x00, 0x00, 0x10, 0x04, 0x62, 0xF1}, false, 2, 589, 3, 0x2C},
         // 10 00 without room for a 32-bit length: the 12-bit form's length 0.
