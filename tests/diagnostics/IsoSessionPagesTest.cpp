@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -201,5 +202,40 @@ TEST_F(IsoSessionPagesTest, KeyboardLeavesThePagesAtTheirFirstAndLastControls)
         c.last->setFocus();
         QTest::keyClick(c.last, Qt::Key_Tab);
         EXPECT_EQ(dlg->focusWidget(), dlg->m_btnOk);
+    }
+}
+
+// Each list has its caption above it, whose mnemonic goes to the list, and no control covers another.
+TEST_F(IsoSessionPagesTest, CaptionsNameTheirListsAndTheControlsDoNotOverlap)
+{
+    Open();
+    auto *p10 = PageOf<CISODiagSID10DLG>("10 - ");
+    auto *p11 = PageOf<CISODiagSID11DLG>("11 - ");
+    auto *p3E = PageOf<CISODiagSID3EDLG>("3E - ");
+    ASSERT_TRUE(p10 != nullptr && p11 != nullptr && p3E != nullptr);
+    const struct {
+        CIsoSetupPage *page;
+        const char *caption;
+        QComboBox *list;
+    } cases[] = {{p10, "&Diagnostic Session Type", p10->m_cbSessionType},
+                 {p11, "Sub &Function", p11->m_cbResetType},
+                 {p3E, "&Sub-Function", p3E->m_cbSubFunction}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.caption);
+        QLabel *caption = nullptr;
+        for (QLabel *l : c.page->findChildren<QLabel *>())
+            if (l->text() == QLatin1String(c.caption))
+                caption = l;
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->buddy(), c.list);
+        EXPECT_LE(caption->geometry().bottom(), c.list->geometry().top());
+        QList<QWidget *> controls{caption, c.list};
+        for (QCheckBox *box : c.page->findChildren<QCheckBox *>())
+            controls << box;
+        for (int i = 0; i < controls.size(); ++i) {
+            EXPECT_TRUE(c.page->rect().contains(controls[i]->geometry())) << i;
+            for (int j = i + 1; j < controls.size(); ++j)
+                EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry())) << i << " " << j;
+        }
     }
 }
