@@ -283,3 +283,24 @@ TEST_F(RespObdEndToEnd, AnAnswerLeftUndecodedNamesTheMissingData)
     EXPECT_EQ(AsciiLines(view),
               QStringList{QStringLiteral("Not decoded: VXISODiagInput.ini has no decoding data for PID 05.")});
 }
+
+// An answer whose rows need no data file says nothing about one: pending trouble codes answered with none leave
+// the list empty, as the answer is.
+TEST_F(RespObdEndToEnd, AnAnswerThatNeedsNoDataFileNamesNone)
+{
+    obd_test::InstalledHooks hooks;
+    d->m_pRequestList->RemoveAll();
+    QFile::remove(FilePath(QStringLiteral("VXISODiagInput.ini")));
+    QFile::remove(FilePath(QStringLiteral("VXISODiagConfig.ini")));
+    platform::PrivateProfile::ClearCache();
+    DiagRequestNode *node = SendFunctional(d->m_pISODiagSID7, 0, {0x07});
+    ASSERT_NE(node, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Answers(node->pResponseFrames) == 2; }));
+    CRespView view;
+    view.m_pTimers->Fire(CRespView::kTimerRefresh);
+    ASSERT_EQ(view.m_cbEcu->count(), 2);
+    EXPECT_EQ(AsciiLines(view), QStringList());
+    view.m_cbEcu->setCurrentIndex(1);
+    view.OnSelChangeEcuCombo();
+    EXPECT_EQ(AsciiLines(view), QStringList());
+}
