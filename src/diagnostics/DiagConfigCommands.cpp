@@ -36,14 +36,18 @@ QString Filter()
     return platform::ResString(63812) + QStringLiteral(" (*.cfg)|*.cfg||");
 }
 
-// Replaces path by a copy of source and makes it writable; false when the source cannot be read or the copy
-// not written.
+// Replaces path by a copy of source and makes it writable; false when a source that exists cannot be read or
+// the copy not written. Without a base file the file starts empty: the writers add every section a load reads,
+// so the save is complete and nothing is reported; an older file of the same name is replaced all the same.
 bool CopyBaseFile(const QString &source, const QString &path)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = in.readAll();
+    QByteArray bytes;
+    if (QFileInfo::exists(source)) {
+        QFile in(source);
+        if (!in.open(QIODevice::ReadOnly))
+            return false;
+        bytes = in.readAll();
+    }
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
         return false;

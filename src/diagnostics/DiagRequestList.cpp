@@ -75,6 +75,7 @@ DiagRequestNode *CDiagRequestList::AddRequest(uint8_t serviceId, uint32_t protoc
     node->nSid = serviceId;
     node->nSequence = m_nCount + 1;
     node->nProtocolCode = protocolCode;
+    node->nProtocolMode = diag->m_nProtocolMode;
     if (m_pTail == nullptr) {
         m_pHead = m_pTail = m_pCurrent = m_pCollecting = node;
     } else {

@@ -55,6 +55,9 @@ struct DiagRequestNode {
     uint8_t abEcuMap[32] = {}; // one bit per ECU (256): the ECUs an OBD value request was sent for
     uint32_t nSequence = 0;
     uint32_t nProtocolCode = 0; // 1 CAN - STD, 2 CAN - EXT, 4 J1850 VPWM, 5 J1850 PWM, 0 other
+    // The diagnostic family the request was sent under (0 GMLAN, 1 ISO 14229 / OBD): its record keeps that
+    // family's names after the user switches the family.
+    uint8_t nProtocolMode = 0;
     uint32_t bFramesCounted = 0;
     uint32_t nLastFrameBytes = 0;
     uint32_t nFramesToCome = 0;

@@ -60,7 +60,7 @@ RespDisplay Build(const DiagRequestNode &node, const respdispatch::Target &targe
     d.strServiceName = name;
     d.strServiceNumber = QString::asprintf("%02X", node.nSid);
     d.strRequestTime = sfp->FormatElapsedTime(node.nRequestTime);
-    d.strResponseTime = sfp->FormatElapsedTime(node.nResponseTime);
+    d.strResponseTime = resplog::ResponseTimeText(node);
     d.strChannel = resplog::ChannelName(node.nChannel);
     for (const DiagFrameRecord *r = node.pRequestFrames; r != nullptr; r = r->pNext) {
         if (r->bUnfilled)

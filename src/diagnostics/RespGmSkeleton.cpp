@@ -197,7 +197,7 @@ RespDisplay Fields(const DiagRequestNode &node, const QString &name)
     d.strServiceName = name;
     d.strServiceNumber = QString::asprintf("%02X", node.nSid);
     d.strRequestTime = sfp->FormatElapsedTime(node.nRequestTime);
-    d.strResponseTime = sfp->FormatElapsedTime(node.nResponseTime);
+    d.strResponseTime = resplog::ResponseTimeText(node);
     d.strChannel = resplog::ChannelName(node.nChannel);
     return d;
 }

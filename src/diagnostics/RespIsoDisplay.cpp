@@ -114,7 +114,7 @@ RespDisplay Display(const DiagRequestNode &node)
     d.strServiceName = name;
     d.strServiceNumber = QString::asprintf("%02X", node.nSid);
     d.strRequestTime = sfp->FormatElapsedTime(node.nRequestTime);
-    d.strResponseTime = sfp->FormatElapsedTime(node.nResponseTime);
+    d.strResponseTime = resplog::ResponseTimeText(node);
     d.strChannel = resplog::ChannelName(node.nChannel);
     const Member *m = FindMember(node.nSid);
     if (m == nullptr)

@@ -19,14 +19,20 @@ QString ChannelName(unsigned channel)
     return g_astrChannelNames[channel - 1];
 }
 
+QString ResponseTimeText(const DiagRequestNode &node)
+{
+    if (node.pResponseFrames == nullptr && node.nResponseTime == 0)
+        return QString();
+    return COzmSFPMgr::GetInstance()->FormatElapsedTime(node.nResponseTime);
+}
+
 QString HeaderBlock(const QString &serviceName, const DiagRequestNode &node)
 {
     const COzmSFPMgr *sfp = COzmSFPMgr::GetInstance();
     QString text = QStringLiteral("Service Name\t\t: ") + serviceName + QStringLiteral("\r\n");
     text += QStringLiteral("Service Id\t\t: ") + QString::asprintf("%02X", node.nSid) + QStringLiteral("\r\n");
     text += QStringLiteral("Request Time\t\t: ") + sfp->FormatElapsedTime(node.nRequestTime) + QStringLiteral("\r\n");
-    text += QStringLiteral("Response Time\t\t: ") + sfp->FormatElapsedTime(node.nResponseTime) +
-            QStringLiteral("\r\n");
+    text += QStringLiteral("Response Time\t\t: ") + ResponseTimeText(node) + QStringLiteral("\r\n");
     text += QStringLiteral("Channel Name\t\t: ") + ChannelName(node.nChannel) + QStringLiteral("\r\n");
     return text;
 }

@@ -14,6 +14,9 @@ namespace resplog {
 // The logical channel name of channel 1 to 12; empty outside.
 QString ChannelName(unsigned channel);
 
+// The response time stamp of a request as elapsed time; empty for a request that no answer reached (no response
+// record and its response time never taken: the text of a zero stamp would pass for a time).
+QString ResponseTimeText(const DiagRequestNode &node);
 // "Service Name\t\t: ", "Service Id\t\t: ", "Request Time\t\t: ", "Response Time\t\t: ", "Channel Name\t\t: ".
 QString HeaderBlock(const QString &serviceName, const DiagRequestNode &node);
 // "\r\nRequest Information\t:" / "\r\nResponse Information\t:" + dashes '-' + "\r\n".

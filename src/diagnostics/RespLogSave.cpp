@@ -51,21 +51,22 @@ QString Record(const DiagRequestNode &node, uint8_t mode)
     return text;
 }
 
-QByteArray BuildLog(CDiagRequestList &list, uint8_t mode)
+QByteArray BuildLog(CDiagRequestList &list)
 {
     // The OBD writers count their blocks afresh for every log.
     CDiagGlobalsMgr *globals = CDiagGlobalsMgr::GetInstance();
     globals->m_nRespLineLast = -1;
     globals->m_nRespGroupIndex = 1;
     QByteArray log;
-    // Every request from the head, also those the view does not count as shown.
+    // Every request from the head, also those the view does not count as shown; a switch of the diagnostic
+    // family since a request was sent renames and drops nothing of it.
     list.MoveFirst();
     for (const DiagRequestNode *node = list.m_pHead; node != nullptr; node = node->pNext)
-        log += platform::ToWindows1252(Record(*node, mode));
+        log += platform::ToWindows1252(Record(*node, node->nProtocolMode));
     return log;
 }
 
-SaveResult SaveLog(CDiagRequestList &list, uint8_t mode)
+SaveResult SaveLog(CDiagRequestList &list)
 {
     FileRequest request;
     request.bOpen = false;
@@ -77,7 +78,7 @@ SaveResult SaveLog(CDiagRequestList &list, uint8_t mode)
     FileAnswer answer;
     if (!ChooseFile(request, &answer) || answer.strPathName.isEmpty())
         return SaveResult::Cancelled;
-    const QByteArray log = BuildLog(list, mode);
+    const QByteArray log = BuildLog(list);
     QSaveFile file(answer.strPathName);
     if (!file.open(QIODevice::WriteOnly) || file.write(log) != log.size() || !file.commit()) {
         platform::MessageService::Show(

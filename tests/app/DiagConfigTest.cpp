@@ -80,9 +80,30 @@ TEST_F(DiagConfigTest, ChosenCfgNameIsKeptAndNamesTheConfiguration)
     EXPECT_EQ(TheApp().m_strConfigName, QStringLiteral("ABC"));
 }
 
-TEST_F(DiagConfigTest, MissingBaseFileIsReportedAndTheServicesStillWrite)
+// Without a base file the save still writes the whole file: no "File Not Found", and an older file of the same
+// name does not lend the new one its sections.
+TEST_F(DiagConfigTest, MissingBaseFileStartsTheFileEmptyWithoutAMessage)
 {
-    chooser.AnswerAlways(TempPath(QStringLiteral("Run.cfg")));
+    const QString path = TempPath(QStringLiteral("Run.cfg"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("[OLD]\r\nSTALE=1\r\n");
+    }
+    chooser.AnswerAlways(path);
+    TheApp().OnSaveDiagnosticConfiguration();
+    EXPECT_TRUE(testing_support::Messages().Ids().isEmpty());
+    EXPECT_EQ(written.size(), 2);
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), QByteArray());
+}
+
+// A file that cannot be written is reported, and the writers still run (they may create it yet).
+TEST_F(DiagConfigTest, ACopyThatCannotBeWrittenIsReported)
+{
+    WriteBase();
+    chooser.AnswerAlways(TempPath(QStringLiteral("no-such-folder/Run.cfg")));
     TheApp().OnSaveDiagnosticConfiguration();
     EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63814});
     EXPECT_EQ(written.size(), 2);

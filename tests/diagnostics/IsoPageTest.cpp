@@ -71,7 +71,8 @@ TEST_F(IsoPageShapeTest, ShiftTabAndTabLeaveThePageEscapeDoesNothingEnterRunsOk)
     };
     const Case pages[] = {{"14 - "}, {"19 - "}, {"22 - "}, {"23 - "}, {"24 - "}, {"2A - "}, {"2C - "}, {"2F - "},
                           {"34 - "}, {"35 - "}, {"36 - "}, {"37 - "}, {"3D - "}, {"85 - "}, {"86 - "},
-                          {"27 - "}, {"28 - "}, {"2E - "}, {"31 - "}, {"83 - "}, {"84 - "}, {"87 - "}};
+                          {"27 - "}, {"28 - "}, {"2E - "}, {"31 - "}, {"83 - "}, {"84 - "}, {"87 - "},
+                          {"10 - "}, {"11 - "}, {"3E - "}};
     for (const Case c : pages) {
         auto *page = PageOf<CIsoSetupPage>(c.row);
         ASSERT_NE(page, nullptr) << c.row;

@@ -105,3 +105,49 @@ TEST_F(LaunchEndToEnd, ReadByIdentifierLaunchedFromItsRow)
     EXPECT_EQ(n->bPhysical, 1u);
     EXPECT_EQ(d->m_bPhysicalRequest, 1u);
 }
+
+// Services whose pages hold no more than a choice list go to the identifier the setup shows, as every other
+// service does: the setup's apply stores their addressing too.
+TEST_F(LaunchEndToEnd, SessionResetAndTesterPresentGoToTheSetupsPhysicalIdentifier)
+{
+    // The identifier the service objects were made with differs from the setup's.
+    ASSERT_EQ(d->m_pISODiagSID10->m_PhysicalRequest.nId, 0x243u);
+    {
+        CDiagSetupDlg dlg;
+        dlg.OnInitDialog();
+        dlg.show();
+        dlg.m_cbPhysicalId->setEditText(QStringLiteral("7E0"));
+        dlg.OnServiceDlgOK();
+    }
+    ASSERT_EQ(d->m_nPhyslAddr, 0x7E0u);
+    d->m_nUsdtRespId = 0x7E8;
+    d->m_nRespIdRangeFirst = 0x7E8 - 0x7F;
+    d->m_nRespIdRangeLast = 0x7E8 + 0x7F;
+    g_bOffline = 0;
+
+    CLaunchServicesView view;
+    view.show();
+    struct Case {
+        const char *id;
+        std::vector<uint8_t> data;
+    };
+    const Case cases[] = {{"10", {0x10, 0x01}}, {"11", {0x11, 0x01}}, {"3E", {0x3E, 0x00}}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.id);
+        int row = -1;
+        for (int r = 0; r < view.m_lcServices->rowCount() && row < 0; ++r)
+            if (view.m_lcServices->item(r, 1)->text() == QLatin1String(c.id))
+                row = r;
+        ASSERT_GE(row, 0);
+        sim->clearReceived();
+        view.m_lcServices->selectRow(row);
+        view.OnLaunchService();
+        const auto sent = UsdtData();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].id, 0x7E0u);
+        EXPECT_EQ(sent[0].data, c.data);
+        DiagRequestNode *n = d->m_pRequestList->GetLast();
+        ASSERT_NE(n, nullptr);
+        EXPECT_EQ(n->nRequestId, 0x7E0u);
+    }
+}

@@ -212,7 +212,7 @@ TEST_F(RespIsoRecorded, ARecordedSegmentedAnswerIsDrawnAndLogged)
     ASSERT_EQ(n->bAwaitResponse, 0u);
     EXPECT_EQ(n->bDone, 1u);
     ExpectGolden(DisplayText(respiso::Display(*n)), "resp_iso_recorded_display.txt");
-    ExpectGolden(resplog::BuildLog(*list, 1), "resp_iso_recorded_log.txt");
+    ExpectGolden(resplog::BuildLog(*list), "resp_iso_recorded_log.txt");
 }
 
 TEST_F(RespIsoEndToEnd, LaunchedRequestsAreDrawnInTurnAndSavedAsOneLog)

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QtTest/QTest>
@@ -223,4 +224,83 @@ TEST_F(RespObdEndToEnd, VehicleIdentificationNumbersDrawnAndSaved)
     EXPECT_GT(second, first);
     EXPECT_FALSE(log.contains("For ECU"));
     EXPECT_TRUE(log.contains(QByteArray(79, '=') + "\r\n"));
+}
+
+// A value request of three PIDs answered in one message: every PID of the answer is in the ID combo, and each
+// is decoded with the data files of the settings folder.
+TEST_F(RespObdEndToEnd, EveryPidOfAMultiPidAnswerIsOfferedAndDecoded)
+{
+    d->m_pRequestList->RemoveAll();
+    DiagRequestNode *node = Send(1, {0x01, 0x0C, 0x0D, 0x05});
+    ASSERT_NE(node, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Answers(node->pResponseFrames) >= 2; }));
+    CRespView view;
+    view.m_pTimers->Fire(CRespView::kTimerRefresh);
+    ASSERT_GE(view.m_cbEcu->count(), 1);
+    EXPECT_EQ(view.m_cbEcu->itemText(0), QStringLiteral("7E8"));
+    ASSERT_EQ(view.m_cbId->count(), 3);
+    const struct {
+        const char *pid;
+        const char *line;
+    } rows[] = {{"05", "Engine coolant temperature: "}, {"0C", "Engine speed: "}, {"0D", "Vehicle speed: "}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(rows[i].pid);
+        EXPECT_EQ(view.m_cbId->itemText(i), QLatin1String(rows[i].pid));
+        view.m_cbId->setCurrentIndex(i);
+        view.OnSelChangeIdCombo();
+        const QStringList lines = AsciiLines(view);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_TRUE(lines[0].startsWith(QLatin1String(rows[i].line))) << lines[0].toStdString();
+    }
+}
+
+// Without the data files nothing can be decoded, and the view says so instead of leaving the list empty; a PID
+// the file has no data for is named.
+TEST_F(RespObdEndToEnd, AnAnswerLeftUndecodedNamesTheMissingData)
+{
+    d->m_pRequestList->RemoveAll();
+    QFile::remove(FilePath(QStringLiteral("VXISODiagInput.ini")));
+    platform::PrivateProfile::ClearCache();
+    DiagRequestNode *node = Send(1, {0x01, 0x0C, 0x0D, 0x05});
+    ASSERT_NE(node, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Answers(node->pResponseFrames) >= 2; }));
+    {
+        CRespView view;
+        view.m_pTimers->Fire(CRespView::kTimerRefresh);
+        ASSERT_GE(view.m_cbId->count(), 1);
+        EXPECT_EQ(AsciiLines(view),
+                  QStringList{QStringLiteral("Not decoded: the data file VXISODiagInput.ini was not found in %1.")
+                                  .arg(QDir::toNativeSeparators(m_dir.path()))});
+    }
+    // The file without the PID's section.
+    WriteFile(QStringLiteral("VXISODiagInput.ini"), "[PID0C]\r\nNumOfDataBytes=2\r\n[PID0D]\r\nNumOfDataBytes=1\r\n"
+                                                    "[PID05]\r\nNumOfDataBytes=1\r\n");
+    platform::PrivateProfile::ClearCache();
+    node->bDone = 1;
+    CRespView view;
+    view.m_pTimers->Fire(CRespView::kTimerRefresh);
+    ASSERT_EQ(view.m_cbId->count(), 3);
+    EXPECT_EQ(AsciiLines(view),
+              QStringList{QStringLiteral("Not decoded: VXISODiagInput.ini has no decoding data for PID 05.")});
+}
+
+// An answer whose rows need no data file says nothing about one: pending trouble codes answered with none leave
+// the list empty, as the answer is.
+TEST_F(RespObdEndToEnd, AnAnswerThatNeedsNoDataFileNamesNone)
+{
+    obd_test::InstalledHooks hooks;
+    d->m_pRequestList->RemoveAll();
+    QFile::remove(FilePath(QStringLiteral("VXISODiagInput.ini")));
+    QFile::remove(FilePath(QStringLiteral("VXISODiagConfig.ini")));
+    platform::PrivateProfile::ClearCache();
+    DiagRequestNode *node = SendFunctional(d->m_pISODiagSID7, 0, {0x07});
+    ASSERT_NE(node, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Answers(node->pResponseFrames) == 2; }));
+    CRespView view;
+    view.m_pTimers->Fire(CRespView::kTimerRefresh);
+    ASSERT_EQ(view.m_cbEcu->count(), 2);
+    EXPECT_EQ(AsciiLines(view), QStringList());
+    view.m_cbEcu->setCurrentIndex(1);
+    view.OnSelChangeEcuCombo();
+    EXPECT_EQ(AsciiLines(view), QStringList());
 }

@@ -12,6 +12,7 @@
 #include "diagnostics/ui/RespView.h"
 #include "platform/TimerHost.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/OzmSFPMgr.h"
 
 #include "platform/PrivateProfile.h"
 #include "platform/Windows1252.h"
@@ -132,7 +133,7 @@ TEST_F(RespSave, EveryRequestFromTheHeadInItsWritersFrame)
     AddShown(*list, 0x28);
     CDiagGlobalsMgr::GetInstance()->m_nRespLineLast = 7;
     CDiagGlobalsMgr::GetInstance()->m_nRespGroupIndex = 5;
-    const QByteArray log = resplog::BuildLog(*list, 0);
+    const QByteArray log = resplog::BuildLog(*list);
     EXPECT_EQ(list->GetCurrent(), list->m_pHead);
     EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_nRespLineLast, -1);
     EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_nRespGroupIndex, 1u);
@@ -162,7 +163,7 @@ TEST_F(RespSave, SavingTwiceGivesTheSameFileAndTheNextRefreshDrawsRequestOne)
     const QByteArray first = Read(path);
     QTest::mouseClick(view.m_pSave, Qt::LeftButton);
     EXPECT_EQ(Read(path), first);
-    EXPECT_EQ(first, resplog::BuildLog(*list, 0));
+    EXPECT_EQ(first, resplog::BuildLog(*list));
     view.m_pTimers->Fire(CRespView::kTimerRefresh);
     EXPECT_EQ(view.m_pCounter->text(), QStringLiteral("Response : 1 / 2"));
     EXPECT_EQ(view.m_stServiceNumber->text(), QStringLiteral("04")); // the request it counts
@@ -187,4 +188,72 @@ TEST_F(RespSave, AFailedWriteIsReportedAndTheOldFileKept)
     ASSERT_EQ(testing_support::Messages().Count(), 1);
     EXPECT_TRUE(testing_support::Messages().LastText().contains(path));
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).filter(QStringLiteral("log.txt")).size(), 0);
+}
+
+// A switch of the diagnostic family between sending and saving renames and drops nothing: each record is written
+// by the writers of the family it was sent under, and the view draws it so too.
+TEST_F(RespSave, ARequestKeepsTheNamesOfTheFamilyItWasSentUnder)
+{
+    CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
+    d->m_nProtocolMode = 1;
+    for (uint8_t sid : {0x10, 0x22, 0x2E, 0x19, 0x31})
+        AddShown(*list, sid);
+    d->m_nProtocolMode = 0;
+    AddShown(*list, 0x10);
+    AddShown(*list, 0x1A);
+    // The user switches back and forth before saving.
+    for (uint8_t now : {uint8_t(0), uint8_t(1)}) {
+        SCOPED_TRACE(int(now));
+        d->m_nProtocolMode = now;
+        const QByteArray log = resplog::BuildLog(*list);
+        EXPECT_EQ(log.count("Service Name\t\t: "), 7);
+        for (const char *id : {"10", "22", "2E", "19", "31", "1A"})
+            EXPECT_TRUE(log.contains(QByteArray("Service Id\t\t: ") + id + "\r\n")) << id;
+        EXPECT_EQ(log.count("Service Name\t\t: Diagnostic Session Control\r\n"), 1);
+        EXPECT_EQ(log.count("Service Name\t\t: Initiate Diagnostic Operation\r\n"), 1);
+        EXPECT_FALSE(log.contains("Read Data By Parameter Identifier"));
+        // Record by record the same text as the writers of the family sent under give.
+        QByteArray expected;
+        int index = 0;
+        for (const DiagRequestNode *n = list->m_pHead; n != nullptr; n = n->pNext, ++index)
+            expected += platform::ToWindows1252(resplog::Record(*n, index < 5 ? 1 : 0));
+        EXPECT_EQ(log, expected);
+    }
+    // The view draws the ISO request with its ISO name while GMLAN is the family in force.
+    d->m_nProtocolMode = 0;
+    CRespView view;
+    EXPECT_EQ(view.m_stServiceNumber->text(), QStringLiteral("10"));
+    EXPECT_EQ(view.m_stServiceName->text(), QStringLiteral("Diagnostic Session Control"));
+}
+
+// A request that no answer reached has no response time: the field and the log line stay empty, in every
+// family's display, instead of the text of a zero stamp against the run's reference time.
+TEST_F(RespSave, AnUnansweredRequestShowsNoResponseTime)
+{
+    CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
+    g_dwTimeReference = 16674785;
+    struct Case {
+        uint8_t mode, sid;
+    };
+    for (const Case c : {Case{0, 0x04}, Case{0, 0x1A}, Case{1, 0x10}, Case{1, 0x22}, Case{1, 0x01}}) {
+        SCOPED_TRACE(int(c.sid));
+        d->m_nProtocolMode = c.mode;
+        list->RemoveAll();
+        DiagRequestNode *n = AddRequest(*list, c.sid, {{0x7E0, {0x02, c.sid, 0x00}}}, {});
+        n->nRequestTime = 16674785 + 150000;
+        CRespView view;
+        EXPECT_EQ(view.m_stServiceNumber->text(), QString::asprintf("%02X", c.sid));
+        EXPECT_EQ(view.m_stRequestTime->text(), QStringLiteral("00:00:01:500:000"));
+        EXPECT_EQ(view.m_stResponseTime->text(), QString());
+        const QByteArray record = platform::ToWindows1252(resplog::Record(*n, c.mode));
+        EXPECT_TRUE(record.contains("Request Time\t\t: 00:00:01:500:000\r\nResponse Time\t\t: \r\n")) << record.constData();
+    }
+    // Answered, the stamp is shown.
+    d->m_nProtocolMode = 0;
+    list->RemoveAll();
+    DiagRequestNode *n = AddShown(*list, 0x04);
+    n->nResponseTime = 16674785 + 200010;
+    CRespView view;
+    EXPECT_EQ(view.m_stResponseTime->text(), QStringLiteral("00:00:02:000:100"));
+    g_dwTimeReference = 0;
 }

@@ -45,6 +45,15 @@ void SelectId(QComboBox *combo, uint32_t id, bool threeDigits = false)
         combo->setCurrentIndex(0);
 }
 
+// Whether an entry of the list names the identifier (its text before " - " read as hexadecimal).
+bool HasIdEntry(const QComboBox *combo, uint32_t id)
+{
+    for (int i = 0; i < combo->count(); ++i)
+        if (DiagLeadingHex(combo->itemText(i)) == id)
+            return true;
+    return false;
+}
+
 // Reads a list's selected entry as hexadecimal into the field; no selection leaves the field.
 void Capture(const QComboBox *combo, uint32_t *field)
 {
@@ -307,15 +316,19 @@ void CDiagSetupDlg::RefreshIdLists(DiagChannelIdNode *node)
             SelectId(m_cbPhysicalId, e.physicalId);
         } else if (mode == 0) {
             m_cbPhysicalId->setEnabled(true);
-            if (m_cbPhysicalId->count() > 0) {
-                SelectId(m_cbPhysicalId, e.physicalId, true);
-            } else {
+            if (m_cbPhysicalId->count() == 0) {
                 m_cbPhysicalId->addItem(QStringLiteral("243 - DefaultID"));
                 m_cbPhysicalId->setCurrentIndex(0);
                 diag->m_nIdComboKind = 4;
                 AddAddrEntry(m_nChannelIndex, QStringLiteral("CAN - STD"), QStringLiteral("243"),
                              QStringLiteral("DefaultID"), QStringLiteral("243"), QStringLiteral("DefaultID"), true);
             }
+            // The identifier the user chose (on another row of the list, or in an earlier opening) stays chosen:
+            // a list of the channel's address entries that lacks it gets it, rather than the first entry
+            // silently taking its place.
+            if (e.physicalId != 0 && e.physicalId <= 0x7FF && !HasIdEntry(m_cbPhysicalId, e.physicalId))
+                m_cbPhysicalId->addItem(QString::asprintf("%X", e.physicalId));
+            SelectId(m_cbPhysicalId, e.physicalId, true);
         } else if (m_cbPhysicalId->count() > 0) {
             SelectId(m_cbPhysicalId, e.physicalId, true);
         }
@@ -394,6 +407,9 @@ void CDiagSetupDlg::OnSelChangePhysicalId()
     if (IsCanStd(protocol) && mode == 0 && row < 9) {
         Capture(m_cbPhysicalId, &diag->m_nCurPhysId);
         Capture(m_cbPhysicalId, &diag->m_nPhyslAddr);
+        // The channel's set remembers the choice at the next refresh (a change of service row), so that the
+        // GMLAN services' rows keep it.
+        m_bIdSelectionChanged = 1;
     } else if (IsCanStd(protocol)) {
         Capture(m_cbPhysicalId, &diag->m_nPhyslAddr);
         Capture(m_cbPhysicalId, &diag->m_nCurPhysId);

@@ -208,7 +208,8 @@ void CRespView::RefreshDisplay()
     if (node != nullptr && node->bDone) {
         HideResponseCombos();
         if (node->pRequestFrames != nullptr) {
-            const uint8_t mode = CDiagGlobalsMgr::GetInstance()->m_nProtocolMode;
+            // Shown as the family it was sent under, whatever the family is now.
+            const uint8_t mode = node->nProtocolMode;
             if (mode == 0) {
                 // Only a drawn packet-identifier request offers its signals, and only while stopped.
                 if (node->nSid != 0xAA || !MonitoringStopped())
@@ -310,7 +311,7 @@ void CRespView::OnSave()
     CDiagRequestList *list = RequestList();
     if (list == nullptr)
         return;
-    if (resplog::SaveLog(*list, CDiagGlobalsMgr::GetInstance()->m_nProtocolMode) == resplog::SaveResult::Cancelled)
+    if (resplog::SaveLog(*list) == resplog::SaveResult::Cancelled)
         return;
     // The walk left the cursor on the first request: the next refresh draws the request the counter names.
     if (DiagRequestNode *first = list->GetCurrent())

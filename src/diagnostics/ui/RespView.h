@@ -89,6 +89,10 @@ public:
     void OnSelChangeEcuCombo();
     void OnSelChangeIdCombo();
     void ShowObdIdRows(uint8_t id);
+    // An OBD answer that its decoding data should turn into rows but that left the ASCII list empty: one line
+    // names the data file that is missing, or (mode 01 and 02 values) the PID the file has no decoding data
+    // for, so that an empty list is never left unexplained.
+    void NoteMissingDecodingData();
     // GMLAN $22: rows, payload lines, the answers decoded into the ECU store, the ECU and ID ("%04X") combos and
     // the chosen identifier's values.
     void DisplayGmReadDataByParameterIdentifier(DiagRequestNode *node);

@@ -18,6 +18,9 @@
 #include "framework/OzmSFPMgr.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTreeWidget>
 
@@ -86,7 +89,7 @@ void CRespView::DisplayObdResponse(DiagRequestNode *node)
     d.strServiceName = name;
     d.strServiceNumber = QString::asprintf("%02X", node->nSid);
     d.strRequestTime = sfp->FormatElapsedTime(node->nRequestTime);
-    d.strResponseTime = sfp->FormatElapsedTime(node->nResponseTime);
+    d.strResponseTime = resplog::ResponseTimeText(*node);
     d.strChannel = resplog::ChannelName(node->nChannel);
     for (const DiagFrameRecord *r = node->pRequestFrames; r != nullptr; r = r->pNext)
         if (!r->bUnfilled)
@@ -276,6 +279,41 @@ void CRespView::OnSelChangeEcuCombo()
         const QString ecu = m_cbEcu->currentText();
         WithAsciiRows([&](respobd::RowSink &sink) { respobd::ShowJ1850VehicleInfo(HexLinesOfRows(), ecu, sink); });
     }
+    NoteMissingDecodingData();
+}
+
+void CRespView::NoteMissingDecodingData()
+{
+    const CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
+    const DiagRequestNode *node = CurrentRequest();
+    if (node == nullptr || m_pAsciiList->count() > 0 || m_nSelectedEcuId == 0 || diag->m_bShowSelectedRecord != 0)
+        return;
+    const uint8_t mode = node->nSid;
+    const bool step1 = node->nObdStep == 0;
+    // The modes whose rows come from the decoding data files (an empty list of trouble codes is an answer).
+    const bool decoded = mode == 0x01 || mode == 0x02 || mode == 0x05 || mode == 0x06 || mode == 0x09 ||
+                         (mode == 0x08 && step1);
+    if (!decoded)
+        return;
+    bool answered = false;
+    for (const DiagFrameRecord *r = node->pResponseFrames; r != nullptr && !answered; r = r->pNext)
+        answered = !r->bUnfilled && !r->bNegative;
+    if (!answered)
+        return;
+    const QString names[] = {diag->m_strIsoDiagInputIni, diag->m_strIsoDiagConfigIni};
+    for (const QString &name : names) {
+        const QString path = DiagIniPath(name);
+        if (!QFileInfo::exists(path)) {
+            m_pAsciiList->addItem(
+                QCoreApplication::translate("CRespView", "Not decoded: the data file %1 was not found in %2.")
+                    .arg(name, QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
+            return;
+        }
+    }
+    // Mode 01 and 02 values: the file is there but names no data bytes for the PID chosen.
+    if (!step1 && (mode == 0x01 || mode == 0x02) && m_cbId->currentIndex() >= 0)
+        m_pAsciiList->addItem(QCoreApplication::translate("CRespView", "Not decoded: %1 has no decoding data for PID %2.")
+                                  .arg(diag->m_strIsoDiagInputIni, m_cbId->currentText().trimmed()));
 }
 
 QString CRespView::ChosenEcuText() const { return m_cbEcu->currentIndex() >= 0 ? m_cbEcu->currentText() : QString(); }
@@ -424,6 +462,8 @@ void CRespView::OnSelChangeIdCombo()
         ShowGmDidRows(id & 0xFFFF);
     else if (ok && id <= 0xFF)
         ShowObdIdRows(uint8_t(id));
+    if (node != nullptr && node->nSid <= 0x0A)
+        NoteMissingDecodingData();
 }
 
 void CRespView::ShowGmDidRows(uint32_t id)
@@ -444,7 +484,7 @@ void CRespView::DisplayGmReadDataByParameterIdentifier(DiagRequestNode *node)
     d.strServiceName = name;
     d.strServiceNumber = QString::asprintf("%02X", node->nSid);
     d.strRequestTime = sfp->FormatElapsedTime(node->nRequestTime);
-    d.strResponseTime = sfp->FormatElapsedTime(node->nResponseTime);
+    d.strResponseTime = resplog::ResponseTimeText(*node);
     d.strChannel = resplog::ChannelName(node->nChannel);
     for (const DiagFrameRecord *r = node->pRequestFrames; r != nullptr; r = r->pNext)
         if (!r->bUnfilled)

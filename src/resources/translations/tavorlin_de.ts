@@ -4405,6 +4405,14 @@ Tavorlin versucht, sich mit dem Korvane zu verbinden.
             <translation>Das Diagnoseprotokoll konnte nicht nach %1 geschrieben werden.</translation>
         </message>
         <message>
+            <source>Not decoded: the data file %1 was not found in %2.</source>
+            <translation>Nicht dekodiert: Die Datendatei %1 wurde in %2 nicht gefunden.</translation>
+        </message>
+        <message>
+            <source>Not decoded: %1 has no decoding data for PID %2.</source>
+            <translation>Nicht dekodiert: %1 enthält keine Dekodierdaten für PID %2.</translation>
+        </message>
+        <message>
             <source>Pre&amp;vious</source>
             <translation>&amp;Zurück</translation>
         </message>

@@ -4405,6 +4405,14 @@ Tavorlin は Korvane に接続しようとしています。
             <translation>診断ログを %1 に書き込めませんでした。</translation>
         </message>
         <message>
+            <source>Not decoded: the data file %1 was not found in %2.</source>
+            <translation>未デコード: データファイル %1 が %2 に見つかりません。</translation>
+        </message>
+        <message>
+            <source>Not decoded: %1 has no decoding data for PID %2.</source>
+            <translation>未デコード: %1 には PID %2 のデコードデータがありません。</translation>
+        </message>
+        <message>
             <source>Pre&amp;vious</source>
             <translation>前へ(&amp;V)</translation>
         </message>

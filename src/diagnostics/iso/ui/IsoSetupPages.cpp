@@ -7,6 +7,7 @@
 #include "diagnostics/iso/ui/IsoMemoryPages.h"
 #include "diagnostics/iso/ui/IsoPeriodicPage.h"
 #include "diagnostics/iso/ui/IsoReadPages.h"
+#include "diagnostics/iso/ui/IsoSessionPages.h"
 #include "diagnostics/iso/ui/IsoTransferPages.h"
 #include "diagnostics/iso/ui/IsoWriteDataPage.h"
 
@@ -26,6 +27,8 @@ template <class Page> DiagSetupPageMaker Maker()
 void RegisterIsoSetupPages()
 {
     const IsoPageRow pages[] = {
+        {"10 - ", Maker<CISODiagSID10DLG>()},
+        {"11 - ", Maker<CISODiagSID11DLG>()},
         {"14 - ", Maker<CISODiagSID14DLG>()},
         {"19 - ", Maker<CISODiagSID19DLG>()},
         {"22 - ", Maker<CISODiagSID22DLG>()},
@@ -43,6 +46,7 @@ void RegisterIsoSetupPages()
         {"36 - ", Maker<CISODiagSID36DLG>()},
         {"37 - ", Maker<CISODiagSID37DLG>()},
         {"3D - ", Maker<CISODiagSID3DDLG>()},
+        {"3E - ", Maker<CISODiagSID3EDLG>()},
         {"83 - ", Maker<CISODiagSID83DLG>()},
         {"84 - ", Maker<CISODiagSID84DLG>()},
         {"85 - ", Maker<CISODiagSID85DLG>()},
