@@ -260,6 +260,95 @@ TEST(CoolListCtrl, ChannelColumnOffersTheChannelsOfTheProtocol)
     EXPECT_EQ(list->Combo(), nullptr);
 }
 
+// The user's road: a click on an empty mapped-channel cell leaves the list open with nothing preselected (the
+// click's own release picks nothing), a click on an entry of the list fills the cell; F2 and Alt+Down open the
+// list of the current row; picking the preselected entry again closes the drop-down with it in the cell.
+class CoolListUse : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CTavorlinApp &app = TheApp();
+        app.m_astrCardTypeName[0] = "VX-CAN-SJA1000";
+        app.m_astrCardTypeName[1] = "VX-LIN-08";
+        app.m_astrCardTypeName[2] = "VX-CAN-82527";
+        app.m_dwChannelMask = 0x7;
+        list = new CCoolListCtrl(&dlg);
+        list->setColumnCount(3);
+        list->setRowCount(2);
+        for (int r = 0; r < 2; ++r)
+            list->SetCellText(r, 1, "CAN - STD");
+        list->resize(360, 120);
+        dlg.resize(380, 140);
+        dlg.show();
+    }
+    QPoint Cell(int row, int column) const { return list->visualRect(list->model()->index(row, column)).center(); }
+    // Clicks entry k of the open drop-down's list.
+    void PickEntry(int k)
+    {
+        CCoolCombo *combo = list->Combo();
+        ASSERT_TRUE(combo);
+        QAbstractItemView *view = combo->view();
+        ASSERT_TRUE(view->isVisible());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(k, 0)).center());
+    }
+    QWidget dlg;
+    CCoolListCtrl *list = nullptr;
+};
+
+TEST_F(CoolListUse, AClickOpensTheListAndTheClickedEntryFillsTheCell)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, Cell(0, 2));
+    CCoolCombo *combo = list->Combo();
+    ASSERT_TRUE(combo);
+    EXPECT_TRUE(combo->view()->isVisible()) << "the list closed on the click's own release";
+    EXPECT_EQ(combo->currentIndex(), -1) << combo->currentText().toStdString();
+    EXPECT_EQ(list->CellText(0, 2), QString());
+    ASSERT_EQ(combo->count(), 2);
+    PickEntry(1);
+    EXPECT_EQ(list->CellText(0, 2), g_astrChannelNames[2]);
+    EXPECT_FALSE(combo->isVisible());
+    EXPECT_EQ(list->CellText(1, 2), QString());
+}
+
+TEST_F(CoolListUse, PickingThePreselectedEntryKeepsItAndCloses)
+{
+    list->SetCellText(0, 2, g_astrChannelNames[2]);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, Cell(0, 2));
+    CCoolCombo *combo = list->Combo();
+    ASSERT_TRUE(combo);
+    EXPECT_EQ(combo->currentIndex(), 1);
+    PickEntry(1);
+    EXPECT_EQ(list->CellText(0, 2), g_astrChannelNames[2]);
+    EXPECT_FALSE(combo->isVisible());
+}
+
+TEST_F(CoolListUse, F2AndAltDownOpenTheListOfTheCurrentRow)
+{
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool opens;
+    } keys[] = {{Qt::Key_F2, Qt::NoModifier, true},
+                {Qt::Key_Down, Qt::AltModifier, true},
+                {Qt::Key_Down, Qt::NoModifier, false}};
+    for (const Key &k : keys) {
+        SCOPED_TRACE(int(k.key));
+        delete list->Combo();
+        list->setCurrentCell(1, 0);
+        list->setFocus();
+        QTest::keyClick(list, k.key, k.modifiers);
+        CCoolCombo *combo = list->Combo();
+        ASSERT_EQ(combo != nullptr, k.opens);
+        if (!combo)
+            continue;
+        EXPECT_TRUE(combo->view()->isVisible());
+        EXPECT_EQ(list->m_nItem, 1);
+        PickEntry(0);
+        EXPECT_EQ(list->CellText(1, 2), g_astrChannelNames[0]);
+        list->SetCellText(1, 2, QString());
+    }
+}
+
 TEST(CoolListCtrl, InTheFilterTableThePartBeforeTheCommaAddsItsChannels)
 {
     CTavorlinApp &app = TheApp();
