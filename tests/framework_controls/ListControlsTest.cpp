@@ -10,8 +10,11 @@
 #include "framework/ui/controls/LinInPlaceEditors.h"
 #include "framework/ui/controls/SimpleLists.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTest>
@@ -301,6 +304,7 @@ TEST_F(CoolListUse, AClickOpensTheListAndTheClickedEntryFillsTheCell)
     CCoolCombo *combo = list->Combo();
     ASSERT_TRUE(combo);
     EXPECT_TRUE(combo->view()->isVisible()) << "the list closed on the click's own release";
+    EXPECT_TRUE(combo->isVisible()) << "the drop-down closed when its own list took the focus";
     EXPECT_EQ(combo->currentIndex(), -1) << combo->currentText().toStdString();
     EXPECT_EQ(list->CellText(0, 2), QString());
     ASSERT_EQ(combo->count(), 2);
@@ -320,6 +324,43 @@ TEST_F(CoolListUse, PickingThePreselectedEntryKeepsItAndCloses)
     PickEntry(1);
     EXPECT_EQ(list->CellText(0, 2), g_astrChannelNames[2]);
     EXPECT_FALSE(combo->isVisible());
+}
+
+// The cell's text preselects the first name that starts with it: "Body" is not "Body2".
+TEST_F(CoolListUse, TheCellTextPreselectsTheFirstNameItBegins)
+{
+    const QString first = g_astrChannelNames[0], third = g_astrChannelNames[2];
+    g_astrChannelNames[0] = QStringLiteral("Body");
+    g_astrChannelNames[2] = QStringLiteral("Body2");
+    list->SetCellText(0, 2, QStringLiteral("Body"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, Cell(0, 2));
+    CCoolCombo *combo = list->Combo();
+    ASSERT_TRUE(combo);
+    EXPECT_EQ(combo->currentIndex(), 0);
+    combo->hidePopup();
+    g_astrChannelNames[0] = first;
+    g_astrChannelNames[2] = third;
+}
+
+// Leaving the drop-down without a pick closes it and leaves the cell as it was; no cell takes free text.
+TEST_F(CoolListUse, LeavingTheDropDownClosesItAndNoCellTakesTyping)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, Cell(0, 2));
+    CCoolCombo *combo = list->Combo();
+    ASSERT_TRUE(combo);
+    combo->hidePopup();
+    // The focus goes to another control (sent as the window system would: the test window is not active).
+    QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+    QApplication::sendEvent(combo, &out);
+    EXPECT_FALSE(combo->isVisible());
+    EXPECT_EQ(list->CellText(0, 2), QString());
+    // A double click on a cell opens no text editor of the table's own.
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, Cell(1, 1));
+    EXPECT_EQ(list->viewport()->findChild<QLineEdit *>(), nullptr);
+    list->setCurrentCell(1, 1);
+    list->setFocus();
+    QTest::keyClicks(list, "xyz");
+    EXPECT_EQ(list->CellText(1, 1), QStringLiteral("CAN - STD"));
 }
 
 TEST_F(CoolListUse, F2AndAltDownOpenTheListOfTheCurrentRow)
