@@ -304,6 +304,9 @@ TEST_F(CoolListUse, AClickOpensTheListAndTheClickedEntryFillsTheCell)
     CCoolCombo *combo = list->Combo();
     ASSERT_TRUE(combo);
     EXPECT_TRUE(combo->view()->isVisible()) << "the list closed on the click's own release";
+    // Its own list taking the focus (as it does on a display) leaves the drop-down open and the cell as it is.
+    QFocusEvent toList(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(combo, &toList);
     EXPECT_TRUE(combo->isVisible()) << "the drop-down closed when its own list took the focus";
     EXPECT_EQ(combo->currentIndex(), -1) << combo->currentText().toStdString();
     EXPECT_EQ(list->CellText(0, 2), QString());
@@ -354,12 +357,15 @@ TEST_F(CoolListUse, LeavingTheDropDownClosesItAndNoCellTakesTyping)
     QApplication::sendEvent(combo, &out);
     EXPECT_FALSE(combo->isVisible());
     EXPECT_EQ(list->CellText(0, 2), QString());
-    // A double click on a cell opens no text editor of the table's own.
+    // No cell opens a text editor of the table's own: not on a double click, not on typing (the window is made
+    // the active one, as the user's is, so that the keys reach the list as typed).
+    QApplication::setActiveWindow(&dlg);
+    list->setFocus();
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, Cell(1, 1));
     EXPECT_EQ(list->viewport()->findChild<QLineEdit *>(), nullptr);
     list->setCurrentCell(1, 1);
-    list->setFocus();
     QTest::keyClicks(list, "xyz");
+    EXPECT_EQ(list->viewport()->findChild<QLineEdit *>(), nullptr);
     EXPECT_EQ(list->CellText(1, 1), QStringLiteral("CAN - STD"));
 }
 
