@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 
 namespace {
 
@@ -354,11 +355,16 @@ protected:
         app.m_bDiagConfigChanged = 1;
         app.m_strRftFilePath = TempPath(QStringLiteral("elsewhere/mine.rft"));
         TheAppFrame().m_bFilterTableInUse = 1;
+        // A scheduler script in use that has no file yet: its dialog starts in the default folder, or, when
+        // the configuration names none, where the program's file dialog worked last.
+        app.m_bUcsFileSet = 1;
+        app.m_strUcsFilePath.clear();
         app.m_bConfigSaved = 0;
-        app.m_wChangeMask = 0x02;
+        app.m_wChangeMask = 0x03;
         g_bConfigModified = 1;
         // A dialog of the sequence that goes elsewhere does not move the next one.
-        m_chooser.onRequest = [this](const FileRequest &) {
+        m_chooser.onRequest = [this](const FileRequest &r) {
+            m_lastFolderAt[r.strDefaultExtension] = TheApp().m_strLastFolder;
             TheApp().m_strLastFolder = TempPath(QStringLiteral("elsewhere"));
         };
     }
@@ -381,16 +387,20 @@ protected:
         return {};
     }
     QString m_savedConfigPath;
+    QMap<QString, QString> m_lastFolderAt; // by extension: the last folder while that dialog was asked for
 };
 
 TEST_F(SaveFoldersTest, SaveConfigurationDialogsStartWhereTheConfigurationIs)
 {
     const QString chosen = TempPath(QStringLiteral("chosen"));
+    const QString elsewhere = TempPath(QStringLiteral("elsewhere"));
     m_chooser.AnswerAlways(QString());
+    // The user puts each of the named files in another folder: the next dialog still starts at the configuration.
     QueueFile(chosen + QStringLiteral("/other.xml"));
-    QueueFile(chosen + QStringLiteral("/other.tft"));
-    QueueFile(chosen + QStringLiteral("/other.cfg"));
-    QueueFile(chosen + QStringLiteral("/mine.rft"));
+    QueueFile(elsewhere + QStringLiteral("/other.tft"));
+    QueueFile(elsewhere + QStringLiteral("/other.cfg"));
+    QueueFile(elsewhere + QStringLiteral("/other.ucs"));
+    QueueFile(elsewhere + QStringLiteral("/mine.rft"));
     frame->OnSaveConfiguration();
     EXPECT_EQ(m_chooser.AnswersLeft(), 0) << "a file dialog that was expected was not shown";
     EXPECT_EQ(RequestFor("xml").strStartFolder, TempPath(QStringLiteral("config")));
@@ -399,8 +409,9 @@ TEST_F(SaveFoldersTest, SaveConfigurationDialogsStartWhereTheConfigurationIs)
     EXPECT_EQ(RequestFor("cfg").strFileName, QStringLiteral("other.cfg"));
     EXPECT_EQ(RequestFor("rft").strStartFolder, chosen);
     EXPECT_EQ(RequestFor("rft").strFileName, QStringLiteral("mine.rft"));
+    EXPECT_EQ(m_lastFolderAt.value(QStringLiteral("ucs")), chosen);
     EXPECT_TRUE(QFile::exists(chosen + QStringLiteral("/other.xml")));
-    EXPECT_TRUE(QFile::exists(chosen + QStringLiteral("/mine.rft")));
+    EXPECT_TRUE(QFile::exists(elsewhere + QStringLiteral("/mine.rft")));
 }
 
 TEST_F(SaveFoldersTest, ADefaultFolderOfTheConfigurationStaysTheStartOfItsOwnDialog)
@@ -425,9 +436,11 @@ TEST_F(SaveFoldersTest, CloseSaveDialogsStartWhereTheConfigurationIs)
     const QString config = TempPath(QStringLiteral("config"));
     testing_support::Messages().QueueAnswer(AnswerYes);
     m_chooser.AnswerAlways(QString());
-    QueueFile(config + QStringLiteral("/demo.cfg"));
-    QueueFile(config + QStringLiteral("/demo.tft"));
-    QueueFile(config + QStringLiteral("/mine.rft"));
+    const QString elsewhere = TempPath(QStringLiteral("elsewhere"));
+    QueueFile(elsewhere + QStringLiteral("/demo.cfg"));
+    QueueFile(elsewhere + QStringLiteral("/demo.tft"));
+    QueueFile(elsewhere + QStringLiteral("/demo.ucs"));
+    QueueFile(elsewhere + QStringLiteral("/mine.rft"));
     QueueFile(config + QStringLiteral("/demo.xml"));
     EXPECT_TRUE(frame->OnCloseRequest());
     EXPECT_EQ(m_chooser.AnswersLeft(), 0) << "a file dialog that was expected was not shown";
@@ -436,6 +449,7 @@ TEST_F(SaveFoldersTest, CloseSaveDialogsStartWhereTheConfigurationIs)
         EXPECT_EQ(RequestFor(extension).strStartFolder, config);
     }
     EXPECT_EQ(RequestFor("rft").strFileName, QStringLiteral("mine.rft"));
+    EXPECT_EQ(m_lastFolderAt.value(QStringLiteral("ucs")), config);
     platform::TimerHost::Main().KillTimer(TIMER_CLOSE_FRAME);
 }
 

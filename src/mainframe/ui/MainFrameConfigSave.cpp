@@ -235,7 +235,7 @@ void CMainFrame::OnSaveConfiguration()
     if (RefuseReserved(path, true))
         return;
     g_pszConfigFilePath = path;
-    StartNextDialogIn(folder);
+    // The last folder was set to the configuration's above: the transmit table's dialog starts there.
     tft::SaveTableForConfiguration();
     if (app.m_bDiagConfigChanged != 0 || CDiagGlobalsMgr::GetInstance()->m_bDiagSettingsChanged != 0) {
         StartNextDialogIn(folder);
