@@ -268,7 +268,24 @@ def main():
     for line in lines:
         print(line)
     print(f"== {missed} figure(s) missed" if missed else "== every budget met")
-    return 0
+    # The runs scripts/bench saw fail (benchmark or reference script, with its exit status): their figures above
+    # are the ones not measured.
+    failed = failed_runs(results)
+    for name, status in failed:
+        print(f"{name:<44} FAILED (exit status {status})")
+    if failed:
+        print(f"== {len(failed)} run(s) failed")
+    return 1 if failed else 0
+
+
+def failed_runs(results):
+    """The (name, exit status) pairs of failed-runs.txt, one run a line."""
+    try:
+        text = (pathlib.Path(results) / "failed-runs.txt").read_text()
+    except OSError:
+        return []
+    return [tuple(line.split(None, 1)) if " " in line.strip() else (line.strip(), "?")
+            for line in text.splitlines() if line.strip()]
 
 
 if __name__ == "__main__":

@@ -140,12 +140,18 @@ TEST_F(FilterTableDialog, SaveFilterTableFileNamesAndWrites)
     COzmGlobalsMgr::GetInstance()->m_strDefaultFolder = "/default/folder";
     app.m_strLastFolder = dir.path();
     EXPECT_EQ(dlg.SaveFilterTableFile(), 1);
-    EXPECT_EQ(chooser.LastRequest().strFileName, "CONFIG1.rft");
+    // The table has a file of its own now: its name is proposed, not the configuration's.
+    EXPECT_EQ(chooser.LastRequest().strFileName, "abc.rft");
     EXPECT_EQ(chooser.LastRequest().strStartFolder, dir.path());
     app.m_strLastFolder.clear();
     EXPECT_EQ(dlg.SaveFilterTableFile(), 1);
     EXPECT_EQ(chooser.LastRequest().strStartFolder, "/default/folder");
     EXPECT_EQ(app.m_strConfigBaseName, "CONFIG1");
+    // A table without a file proposes the configuration's name, without the folder a start-up base name holds.
+    app.m_strRftFilePath = QStringLiteral(" ");
+    app.m_strConfigBaseName = dir.filePath("CONFIG1");
+    EXPECT_EQ(dlg.SaveFilterTableFile(), 1);
+    EXPECT_EQ(chooser.LastRequest().strFileName, "CONFIG1.rft");
 
     chooser.AnswerAlways(QString()); // Cancel
     EXPECT_EQ(dlg.SaveFilterTableFile(), 0);

@@ -10,8 +10,11 @@
 #include "framework/ui/controls/LinInPlaceEditors.h"
 #include "framework/ui/controls/SimpleLists.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTest>
@@ -258,6 +261,139 @@ TEST(CoolListCtrl, ChannelColumnOffersTheChannelsOfTheProtocol)
     // A click on another column frees the combo and opens none.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 1)).center());
     EXPECT_EQ(list->Combo(), nullptr);
+}
+
+// The user's road: a click on an empty mapped-channel cell leaves the list open with nothing preselected (the
+// click's own release picks nothing), a click on an entry of the list fills the cell; F2 and Alt+Down open the
+// list of the current row; picking the preselected entry again closes the drop-down with it in the cell.
+class CoolListUse : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CTavorlinApp &app = TheApp();
+        app.m_astrCardTypeName[0] = "VX-CAN-SJA1000";
+        app.m_astrCardTypeName[1] = "VX-LIN-08";
+        app.m_astrCardTypeName[2] = "VX-CAN-82527";
+        app.m_dwChannelMask = 0x7;
+        list = new CCoolListCtrl(&dlg);
+        list->setColumnCount(3);
+        list->setRowCount(2);
+        for (int r = 0; r < 2; ++r)
+            list->SetCellText(r, 1, "CAN - STD");
+        list->resize(360, 120);
+        dlg.resize(380, 140);
+        dlg.show();
+    }
+    QPoint Cell(int row, int column) const { return list->visualRect(list->model()->index(row, column)).center(); }
+    // Clicks entry k of the open drop-down's list.
+    void PickEntry(int k)
+    {
+        CCoolCombo *combo = list->Combo();
+        ASSERT_TRUE(combo);
+        QAbstractItemView *view = combo->view();
+        ASSERT_TRUE(view->isVisible());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(k, 0)).center());
+    }
+    QWidget dlg;
+    CCoolListCtrl *list = nullptr;
+};
+
+TEST_F(CoolListUse, AClickOpensTheListAndTheClickedEntryFillsTheCell)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, Cell(0, 2));
+    CCoolCombo *combo = list->Combo();
+    ASSERT_TRUE(combo);
+    EXPECT_TRUE(combo->view()->isVisible()) << "the list closed on the click's own release";
+    // Its own list taking the focus (as it does on a display) leaves the drop-down open and the cell as it is.
+    QFocusEvent toList(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(combo, &toList);
+    EXPECT_TRUE(combo->isVisible()) << "the drop-down closed when its own list took the focus";
+    EXPECT_EQ(combo->currentIndex(), -1) << combo->currentText().toStdString();
+    EXPECT_EQ(list->CellText(0, 2), QString());
+    ASSERT_EQ(combo->count(), 2);
+    PickEntry(1);
+    EXPECT_EQ(list->CellText(0, 2), g_astrChannelNames[2]);
+    EXPECT_FALSE(combo->isVisible());
+    EXPECT_EQ(list->CellText(1, 2), QString());
+}
+
+TEST_F(CoolListUse, PickingThePreselectedEntryKeepsItAndCloses)
+{
+    list->SetCellText(0, 2, g_astrChannelNames[2]);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, Cell(0, 2));
+    CCoolCombo *combo = list->Combo();
+    ASSERT_TRUE(combo);
+    EXPECT_EQ(combo->currentIndex(), 1);
+    PickEntry(1);
+    EXPECT_EQ(list->CellText(0, 2), g_astrChannelNames[2]);
+    EXPECT_FALSE(combo->isVisible());
+}
+
+// The cell's text preselects the first name that starts with it: "Body" is not "Body2".
+TEST_F(CoolListUse, TheCellTextPreselectsTheFirstNameItBegins)
+{
+    const QString first = g_astrChannelNames[0], third = g_astrChannelNames[2];
+    g_astrChannelNames[0] = QStringLiteral("Body");
+    g_astrChannelNames[2] = QStringLiteral("Body2");
+    list->SetCellText(0, 2, QStringLiteral("Body"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, Cell(0, 2));
+    CCoolCombo *combo = list->Combo();
+    ASSERT_TRUE(combo);
+    EXPECT_EQ(combo->currentIndex(), 0);
+    combo->hidePopup();
+    g_astrChannelNames[0] = first;
+    g_astrChannelNames[2] = third;
+}
+
+// Leaving the drop-down without a pick closes it and leaves the cell as it was; no cell takes free text.
+TEST_F(CoolListUse, LeavingTheDropDownClosesItAndNoCellTakesTyping)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, Cell(0, 2));
+    CCoolCombo *combo = list->Combo();
+    ASSERT_TRUE(combo);
+    combo->hidePopup();
+    // The focus goes to another control (sent as the window system would: the test window is not active).
+    QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+    QApplication::sendEvent(combo, &out);
+    EXPECT_FALSE(combo->isVisible());
+    EXPECT_EQ(list->CellText(0, 2), QString());
+    // No cell opens a text editor of the table's own: not on a double click, not on typing (the window is made
+    // the active one, as the user's is, so that the keys reach the list as typed).
+    QApplication::setActiveWindow(&dlg);
+    list->setFocus();
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, Cell(1, 1));
+    EXPECT_EQ(list->viewport()->findChild<QLineEdit *>(), nullptr);
+    list->setCurrentCell(1, 1);
+    QTest::keyClicks(list, "xyz");
+    EXPECT_EQ(list->viewport()->findChild<QLineEdit *>(), nullptr);
+    EXPECT_EQ(list->CellText(1, 1), QStringLiteral("CAN - STD"));
+}
+
+TEST_F(CoolListUse, F2AndAltDownOpenTheListOfTheCurrentRow)
+{
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool opens;
+    } keys[] = {{Qt::Key_F2, Qt::NoModifier, true},
+                {Qt::Key_Down, Qt::AltModifier, true},
+                {Qt::Key_Down, Qt::NoModifier, false}};
+    for (const Key &k : keys) {
+        SCOPED_TRACE(int(k.key));
+        delete list->Combo();
+        list->setCurrentCell(1, 0);
+        list->setFocus();
+        QTest::keyClick(list, k.key, k.modifiers);
+        CCoolCombo *combo = list->Combo();
+        ASSERT_EQ(combo != nullptr, k.opens);
+        if (!combo)
+            continue;
+        EXPECT_TRUE(combo->view()->isVisible());
+        EXPECT_EQ(list->m_nItem, 1);
+        PickEntry(0);
+        EXPECT_EQ(list->CellText(1, 2), g_astrChannelNames[0]);
+        list->SetCellText(1, 2, QString());
+    }
 }
 
 TEST(CoolListCtrl, InTheFilterTableThePartBeforeTheCommaAddsItsChannels)

@@ -15,7 +15,9 @@
 
 #include "TestMain.h"
 
+#include <QDir>
 #include <QFile>
+#include <QMap>
 
 namespace {
 
@@ -325,6 +327,143 @@ TEST_F(FeatureFilesTest, FilterTableSaveCancelledOnCloseNoLongerCountsAsInUse)
     EXPECT_EQ(m_chooser.Requests().first().strDefaultExtension, QStringLiteral("rft"));
     EXPECT_EQ(TheAppFrame().m_bFilterTableInUse, 0u);
     EXPECT_TRUE(QFile::exists(TempPath(QStringLiteral("c.xml"))));
+}
+
+// The dialogs of a configuration save start where the configuration is, not where the last file dialog went (a
+// transmit table opened from another folder): the configuration's own dialog in the folder of the file the
+// program works with, and each file it names in the folder the configuration goes to. The filter table
+// proposes the name of its own file.
+class SaveFoldersTest : public FeatureFilesTest {
+protected:
+    void SetUp() override
+    {
+        FeatureFilesTest::SetUp();
+        ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("config")));
+        ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("elsewhere")));
+        ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("chosen")));
+        CTavorlinApp &app = TheApp();
+        m_savedConfigPath = g_pszConfigFilePath;
+        g_pszConfigFilePath = TempPath(QStringLiteral("config/demo.xml"));
+        app.m_strConfigName = QStringLiteral("demo");
+        app.m_strConfigBaseName = TempPath(QStringLiteral("config/demo"));
+        COzmGlobalsMgr::GetInstance()->m_strDefaultFolder.clear();
+        // The last file dialog went elsewhere.
+        app.m_strLastFolder = TempPath(QStringLiteral("elsewhere"));
+        // Every file the configuration names is asked for: a changed transmit table, the diagnostic
+        // configuration, a filter table that was saved as a file of its own.
+        app.m_bTftEdited = 1;
+        app.m_bDiagConfigChanged = 1;
+        app.m_strRftFilePath = TempPath(QStringLiteral("elsewhere/mine.rft"));
+        TheAppFrame().m_bFilterTableInUse = 1;
+        // A scheduler script in use that has no file yet: its dialog starts in the default folder, or, when
+        // the configuration names none, where the program's file dialog worked last.
+        app.m_bUcsFileSet = 1;
+        app.m_strUcsFilePath.clear();
+        app.m_bConfigSaved = 0;
+        app.m_wChangeMask = 0x03;
+        g_bConfigModified = 1;
+        // A dialog of the sequence that goes elsewhere does not move the next one.
+        m_chooser.onRequest = [this](const FileRequest &r) {
+            m_lastFolderAt[r.strDefaultExtension] = TheApp().m_strLastFolder;
+            TheApp().m_strLastFolder = TempPath(QStringLiteral("elsewhere"));
+        };
+    }
+    void TearDown() override
+    {
+        m_chooser.onRequest = nullptr;
+        TheApp().m_bTftEdited = 0;
+        TheApp().m_bDiagConfigChanged = 0;
+        TheApp().m_strRftFilePath.clear();
+        g_pszConfigFilePath = m_savedConfigPath;
+        FeatureFilesTest::TearDown();
+    }
+    // The start folder and proposed name of the dialog of this extension.
+    FileRequest RequestFor(const char *extension) const
+    {
+        for (const FileRequest &r : m_chooser.Requests())
+            if (r.strDefaultExtension == QLatin1String(extension))
+                return r;
+        ADD_FAILURE() << "no dialog for " << extension;
+        return {};
+    }
+    QString m_savedConfigPath;
+    QMap<QString, QString> m_lastFolderAt; // by extension: the last folder while that dialog was asked for
+};
+
+TEST_F(SaveFoldersTest, SaveConfigurationDialogsStartWhereTheConfigurationIs)
+{
+    const QString chosen = TempPath(QStringLiteral("chosen"));
+    const QString elsewhere = TempPath(QStringLiteral("elsewhere"));
+    m_chooser.AnswerAlways(QString());
+    // The user puts each of the named files in another folder: the next dialog still starts at the configuration.
+    QueueFile(chosen + QStringLiteral("/other.xml"));
+    QueueFile(elsewhere + QStringLiteral("/other.tft"));
+    QueueFile(elsewhere + QStringLiteral("/other.cfg"));
+    QueueFile(elsewhere + QStringLiteral("/other.ucs"));
+    QueueFile(elsewhere + QStringLiteral("/mine.rft"));
+    frame->OnSaveConfiguration();
+    EXPECT_EQ(m_chooser.AnswersLeft(), 0) << "a file dialog that was expected was not shown";
+    EXPECT_EQ(RequestFor("xml").strStartFolder, TempPath(QStringLiteral("config")));
+    EXPECT_EQ(RequestFor("tft").strStartFolder, chosen);
+    EXPECT_EQ(RequestFor("cfg").strStartFolder, chosen);
+    EXPECT_EQ(RequestFor("cfg").strFileName, QStringLiteral("other.cfg"));
+    EXPECT_EQ(RequestFor("rft").strStartFolder, chosen);
+    EXPECT_EQ(RequestFor("rft").strFileName, QStringLiteral("mine.rft"));
+    EXPECT_EQ(m_lastFolderAt.value(QStringLiteral("ucs")), chosen);
+    EXPECT_TRUE(QFile::exists(chosen + QStringLiteral("/other.xml")));
+    EXPECT_TRUE(QFile::exists(elsewhere + QStringLiteral("/mine.rft")));
+}
+
+TEST_F(SaveFoldersTest, ADefaultFolderOfTheConfigurationStaysTheStartOfItsOwnDialog)
+{
+    COzmGlobalsMgr::GetInstance()->m_strDefaultFolder = TempPath(QStringLiteral("chosen"));
+    m_chooser.AnswerAlways(QString());
+    frame->OnSaveConfiguration();
+    ASSERT_EQ(m_chooser.Asked(), 1);
+    EXPECT_EQ(RequestFor("xml").strStartFolder, TempPath(QStringLiteral("chosen")));
+}
+
+TEST_F(SaveFoldersTest, WithoutAConfigurationFileTheDialogsStartInTheLastFolder)
+{
+    g_pszConfigFilePath.clear();
+    m_chooser.AnswerAlways(QString());
+    frame->OnSaveConfiguration();
+    EXPECT_EQ(RequestFor("xml").strStartFolder, TempPath(QStringLiteral("elsewhere")));
+}
+
+TEST_F(SaveFoldersTest, CloseSaveDialogsStartWhereTheConfigurationIs)
+{
+    const QString config = TempPath(QStringLiteral("config"));
+    testing_support::Messages().QueueAnswer(AnswerYes);
+    m_chooser.AnswerAlways(QString());
+    const QString elsewhere = TempPath(QStringLiteral("elsewhere"));
+    QueueFile(elsewhere + QStringLiteral("/demo.cfg"));
+    QueueFile(elsewhere + QStringLiteral("/demo.tft"));
+    QueueFile(elsewhere + QStringLiteral("/demo.ucs"));
+    QueueFile(elsewhere + QStringLiteral("/mine.rft"));
+    QueueFile(config + QStringLiteral("/demo.xml"));
+    EXPECT_TRUE(frame->OnCloseRequest());
+    EXPECT_EQ(m_chooser.AnswersLeft(), 0) << "a file dialog that was expected was not shown";
+    for (const char *extension : {"cfg", "tft", "rft", "xml"}) {
+        SCOPED_TRACE(extension);
+        EXPECT_EQ(RequestFor(extension).strStartFolder, config);
+    }
+    EXPECT_EQ(RequestFor("rft").strFileName, QStringLiteral("mine.rft"));
+    EXPECT_EQ(m_lastFolderAt.value(QStringLiteral("ucs")), config);
+    platform::TimerHost::Main().KillTimer(TIMER_CLOSE_FRAME);
+}
+
+TEST_F(SaveFoldersTest, AFilterTableWithoutAFileProposesTheConfigurationName)
+{
+    TheApp().m_strRftFilePath = QStringLiteral(" ");
+    TheApp().m_bTftEdited = 0;
+    TheApp().m_bDiagConfigChanged = 0;
+    m_chooser.AnswerAlways(QString());
+    QueueFile(TempPath(QStringLiteral("chosen/other.xml")));
+    frame->OnSaveConfiguration();
+    // The new configuration's name, without a folder: the dialog starts where the configuration went.
+    EXPECT_EQ(RequestFor("rft").strFileName, QStringLiteral("other.rft"));
+    EXPECT_EQ(RequestFor("rft").strStartFolder, TempPath(QStringLiteral("chosen")));
 }
 
 } // namespace

@@ -781,7 +781,12 @@ int CRxFrmFltTable::SaveFilterTableFile()
     FileRequest req;
     req.bOpen = false;
     req.strDefaultExtension = QStringLiteral("rft");
-    req.strFileName = app.m_strConfigBaseName.isEmpty() ? QString() : app.m_strConfigBaseName + QStringLiteral(".rft");
+    // A table with a file of its own proposes that file's name; one never saved, the configuration's name.
+    const QString ownFile = app.m_strRftFilePath.trimmed();
+    const QString baseName = QFileInfo(app.m_strConfigBaseName).fileName();
+    req.strFileName = !ownFile.isEmpty()    ? QFileInfo(ownFile).fileName()
+                      : baseName.isEmpty() ? QString()
+                                           : baseName + QStringLiteral(".rft");
     req.nFlags = 0x1100;
     req.strFilter = ResString(63722);
     req.strTitle = ResString(63676);

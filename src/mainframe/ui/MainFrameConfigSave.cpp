@@ -108,6 +108,32 @@ void ReportSaveFailure(const QString &path)
         {ResString(64500).arg(path), QString(), 64500, platform::MsgOk | platform::MsgIconError});
 }
 
+// The folder of the configuration file the program works with (empty while it has none): where the dialogs of
+// the files a configuration names start, rather than wherever the last file dialog went.
+QString CurrentConfigurationFolder()
+{
+    return FolderOf(g_pszConfigFilePath.trimmed());
+}
+
+// The start folder of the configuration's own save dialog: the default folder the configuration names, else the
+// folder of the configuration file, else the folder of the last file dialog.
+QString ConfigurationDialogFolder(const QString &defaultFolder)
+{
+    if (!defaultFolder.trimmed().isEmpty())
+        return defaultFolder;
+    const QString folder = CurrentConfigurationFolder();
+    return folder.isEmpty() ? TheApp().m_strLastFolder : folder;
+}
+
+// Each dialog of a file the configuration names (transmit table, diagnostic configuration, scheduler script,
+// filter table) starts where the configuration goes: a dialog earlier in the same save that went elsewhere does
+// not move the next one.
+void StartNextDialogIn(const QString &folder)
+{
+    if (!folder.isEmpty())
+        TheApp().m_strLastFolder = folder;
+}
+
 // The scheduler script is written back to its file when one is set and the script changed since.
 void SaveUcsScriptIfChanged()
 {
@@ -187,7 +213,7 @@ void CMainFrame::OnSaveConfiguration()
     req.nFlags = 0x1104;
     req.strFilter = QStringLiteral("Configuration File (*.xml)|*.xml||");
     req.strTitle = ResString(63772);
-    req.strStartFolder = store->m_strDefaultFolder;
+    req.strStartFolder = ConfigurationDialogFolder(store->m_strDefaultFolder);
     FileAnswer ans;
     const bool chosen = ChooseFile(req, &ans);
     // The signal monitor's rows are checked against the databases again, whether or not a file was chosen.
@@ -197,8 +223,11 @@ void CMainFrame::OnSaveConfiguration()
         return;
     const QString path = ans.strPathName;
     const QString fileName = FileNameOf(path);
-    app.m_strLastFolder = FolderOf(path);
+    const QString folder = FolderOf(path);
+    app.m_strLastFolder = folder;
     app.m_strConfigName = fileName.left(std::max<int>(0, int(fileName.size()) - 4));
+    // The files saved with it propose the new configuration's name.
+    app.m_strConfigBaseName = app.m_strConfigName;
     if (RefuseReserved(path, false))
         return;
     SaveViewPlacements();
@@ -206,10 +235,15 @@ void CMainFrame::OnSaveConfiguration()
     if (RefuseReserved(path, true))
         return;
     g_pszConfigFilePath = path;
+    // The last folder was set to the configuration's above: the transmit table's dialog starts there.
     tft::SaveTableForConfiguration();
-    if (app.m_bDiagConfigChanged != 0 || CDiagGlobalsMgr::GetInstance()->m_bDiagSettingsChanged != 0)
+    if (app.m_bDiagConfigChanged != 0 || CDiagGlobalsMgr::GetInstance()->m_bDiagSettingsChanged != 0) {
+        StartNextDialogIn(folder);
         app.OnSaveDiagnosticConfiguration();
+    }
+    StartNextDialogIn(folder);
     SaveUcsScriptIfChanged();
+    StartNextDialogIn(folder);
     SaveFilterTableIfChanged();
     if (g_bBufferUnsaved != 0)
         SaveBuffer();
@@ -348,10 +382,18 @@ bool CMainFrame::OnCloseRequest()
         timers.SetTimer(TIMER_CLOSE_FRAME, 1000);
         return true;
     }
-    if (app.m_bDiagConfigChanged != 0 || CDiagGlobalsMgr::GetInstance()->m_bDiagSettingsChanged != 0)
+    // The files the configuration names are asked for before the configuration itself: each dialog starts in
+    // the folder of the configuration file the program works with.
+    const QString folder = CurrentConfigurationFolder();
+    if (app.m_bDiagConfigChanged != 0 || CDiagGlobalsMgr::GetInstance()->m_bDiagSettingsChanged != 0) {
+        StartNextDialogIn(folder);
         app.OnSaveDiagnosticConfiguration();
+    }
+    StartNextDialogIn(folder);
     tft::SaveTableForConfiguration();
+    StartNextDialogIn(folder);
     SaveUcsScriptIfChanged();
+    StartNextDialogIn(folder);
     // A filter table that was not written no longer counts among the changes of a repeated close request.
     if (SaveFilterTableIfChanged() == 0)
         TheAppFrame().m_bFilterTableInUse = 0;
@@ -367,7 +409,7 @@ bool CMainFrame::OnCloseRequest()
     req.nFlags = 0x1104;
     req.strFilter = QStringLiteral("Configuration File (*.xml)|*.xml||");
     req.strTitle = ResString(63854);
-    req.strStartFolder = app.m_strLastFolder;
+    req.strStartFolder = folder.isEmpty() ? app.m_strLastFolder : folder;
     FileAnswer ans;
     // Cancel in the file dialog cancels the close: the configuration is still unsaved.
     if (!ChooseFile(req, &ans))

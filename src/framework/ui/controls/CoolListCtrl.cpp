@@ -6,6 +6,7 @@
 
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 CCoolCombo::CCoolCombo(CCoolListCtrl *owner) : QComboBox(owner->viewport()), m_pOwner(owner) {}
@@ -13,10 +14,13 @@ CCoolCombo::CCoolCombo(CCoolListCtrl *owner) : QComboBox(owner->viewport()), m_p
 void CCoolCombo::StartReporting()
 {
     m_bReporting = true;
-    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+    const auto pick = [this] {
         WriteBack();
         hide();
-    });
+    };
+    connect(this, &QComboBox::currentIndexChanged, this, pick);
+    // A pick of the entry that was preselected changes no index, yet it is the user's choice.
+    connect(this, &QComboBox::activated, this, pick);
 }
 
 void CCoolCombo::WriteBack()
@@ -64,13 +68,46 @@ void CCoolListCtrl::mousePressEvent(QMouseEvent *e)
 {
     QTableWidget::mousePressEvent(e);
     delete m_pCombo.data();
+    m_pressed = e->button() == Qt::LeftButton ? indexAt(e->position().toPoint()) : QModelIndex();
+}
+
+// The drop-down opens when the click ends: opened on the press, the list would take that click's release as the
+// pick of the entry under the pointer.
+void CCoolListCtrl::mouseReleaseEvent(QMouseEvent *e)
+{
+    QTableWidget::mouseReleaseEvent(e);
     const QModelIndex index = indexAt(e->position().toPoint());
-    if (!index.isValid())
+    const bool sameCell = e->button() == Qt::LeftButton && index.isValid() && index == QModelIndex(m_pressed);
+    m_pressed = QModelIndex();
+    if (!sameCell)
         return;
     m_nItem = index.row();
     m_nSubItem = index.column();
-    if (m_nSubItem != 2)
+    if (m_nSubItem == 2)
+        OpenDropDown(m_nItem);
+}
+
+void CCoolListCtrl::keyPressEvent(QKeyEvent *e)
+{
+    const bool open = (e->key() == Qt::Key_F2 && e->modifiers() == Qt::NoModifier) ||
+                      (e->key() == Qt::Key_Down && (e->modifiers() & Qt::AltModifier) != 0);
+    if (open && currentIndex().isValid() && columnCount() > 2) {
+        OpenDropDown(currentIndex().row());
+        e->accept();
         return;
+    }
+    QTableWidget::keyPressEvent(e);
+}
+
+void CCoolListCtrl::OpenDropDown(int row)
+{
+    delete m_pCombo.data();
+    const QModelIndex index = model()->index(row, 2);
+    if (!index.isValid())
+        return;
+    m_nItem = row;
+    m_nSubItem = 2;
+    scrollTo(index);
     QRect cell = visualRect(index);
     auto *combo = new CCoolCombo(this);
     framework::SetControlId(combo, 6767);
@@ -89,9 +126,10 @@ void CCoolListCtrl::mousePressEvent(QMouseEvent *e)
     }
     combo->addItems(names);
     combo->setFont(font());
+    // The cell's text is preselected; an empty cell preselects nothing (every name starts with the empty text).
     const QString current = CellText(m_nItem, m_nSubItem).left(255);
     int select = -1;
-    for (int i = 0; i < names.size(); ++i) {
+    for (int i = 0; i < names.size() && !current.isEmpty(); ++i) {
         if (names[i].startsWith(current)) {
             select = i;
             break;

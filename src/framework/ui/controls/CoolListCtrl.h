@@ -1,6 +1,6 @@
 #pragma once
-// Channel list of the Map Channels dialog: a click on column 2 opens a drop-down of the channels whose card
-// carries the row's protocol; the drop-down writes its choice into the cell itself.
+// Channel list of the Map Channels dialog: a click on column 2 (or F2 or Alt+Down on a row) opens a drop-down of
+// the channels whose card carries the row's protocol; the drop-down writes its choice into the cell itself.
 #include <QComboBox>
 #include <QPointer>
 #include <QTableWidget>
@@ -38,9 +38,15 @@ public:
     int m_nItem = 0;
     int m_nSubItem = 0;
 
+    // Opens the drop-down over the mapped-channel cell of a row, its list shown.
+    void OpenDropDown(int row);
+
 protected:
     void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     QPointer<CCoolCombo> m_pCombo;
+    QPersistentModelIndex m_pressed; // the cell the left button went down on
 };
