@@ -9,9 +9,7 @@
 bool LDFParser::WriteErrorLog(const QString &path)
 {
     // The descriptions name what the file wrote: they go back in the file's encoding, as the same bytes.
-    auto encoded = [](const QString &text) {
-        return g_bLdfUtf8 != 0 ? text.toUtf8() : platform::ToWindows1252(text);
-    };
+    auto encoded = [](const QString &text) { return g_bLdfUtf8 != 0 ? text.toUtf8() : platform::ToWindows1252(text); };
     QByteArray log =
         "LDF import error log\r\n\r\nFile Name\t" + g_strLdfPath.toLocal8Bit() + "\r\n" + QByteArray(76, '=') + "\r\n";
     const bool entries = !g_LdfErrorDescriptions.isEmpty();

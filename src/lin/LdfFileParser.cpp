@@ -346,8 +346,8 @@ bool LDFParser::ReadNodes(const QString &text, qsizetype &pos)
         if (body.contains(QLatin1Char('{')))
             return Fail(QStringLiteral("Parsing aborted since \"Nodes\" section is not in a valid format"));
         // Read all the same, but said first: what the file lacks here is often what later problems come from.
-        Warn(QStringLiteral("Opening brace \"{\" missing after the \"Nodes\" heading at line %1")
-                 .arg(LineOf(text, at)));
+        Warn(
+            QStringLiteral("Opening brace \"{\" missing after the \"Nodes\" heading at line %1").arg(LineOf(text, at)));
     }
     if (!SplitItems(body, &items))
         return Fail(QStringLiteral("Parsing aborted since \"Nodes\" section is not in a valid format"));
@@ -631,9 +631,8 @@ void LDFParser::ReadFrameSections(const QString &text, qsizetype afterFrames)
             if (id > 59)
                 Warn(QStringLiteral("Frame Id of Event Triggered Frame out of Range ( 0 - 59 ) for Frame - ") + e.name);
             // Only the unconditional frames are in the frame vector yet.
-            const bool taken =
-                id <= 0xFFFF &&
-                std::any_of(frames.cbegin(), frames.cend(), [&e](const LdfFrame &f) { return f.id == e.id; });
+            const bool taken = id <= 0xFFFF && std::any_of(frames.cbegin(), frames.cend(),
+                                                           [&e](const LdfFrame &f) { return f.id == e.id; });
             if (taken && !dynamicFrameIds.contains(e.id))
                 Warn(QStringLiteral("Frame Id not a Dynamic Frame - ") + e.name);
             e.frames = words.mid(1);

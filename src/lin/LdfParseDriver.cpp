@@ -3,8 +3,8 @@
 #include "lin/LdfParser.h"
 #include "lin/LdfReadRules.h"
 
-#include "app/TavorlinApp.h"
 #include "app/ImportProgress.h"
+#include "app/TavorlinApp.h"
 #include "platform/Clock.h"
 #include "platform/MessageService.h"
 #include "platform/RegularFile.h"

@@ -63,8 +63,7 @@ TEST_F(LdfSections, ANodesBlockNeedsNoOpeningBrace)
     EXPECT_EQ(p.nodeIndex.value("B"), 3u);
     EXPECT_DOUBLE_EQ(p.timeBaseMs, 10.0);
     // The missing brace is the file's first problem, said first with its line.
-    EXPECT_EQ(g_LdfErrorDescriptions,
-              QStringList{"Opening brace \"{\" missing after the \"Nodes\" heading at line 5"});
+    EXPECT_EQ(g_LdfErrorDescriptions, QStringList{"Opening brace \"{\" missing after the \"Nodes\" heading at line 5"});
     EXPECT_EQ(g_LdfErrorTypes, QStringList{"Warning"});
     EXPECT_EQ(g_bLdfWarnings, 1);
     // Nor blanks: the first character after the brace counts.

@@ -98,9 +98,8 @@ TEST_F(LdfValuesAsRead, EdgesPassAndLargeValuesAreNotCutToTheirLowBits)
                        {"6event", "Event_triggered_frames {\n  E1: 58, F1;\n}\n"},
                        {"7diagframes", "Diagnostic_frames {\n  MasterReq: 60 {\n  }\n  SlaveResp: 61 {\n  }\n}\n"}}))
         << Problems();
-    EXPECT_EQ(g_LdfErrorDescriptions,
-              (QStringList{"Scalar Signal Length out of Range (1 - 16) for signal - T4",
-                           "Frame Id out of Range [ (0-59) or 62 ] for frame - F3"}))
+    EXPECT_EQ(g_LdfErrorDescriptions, (QStringList{"Scalar Signal Length out of Range (1 - 16) for signal - T4",
+                                                   "Frame Id out of Range [ (0-59) or 62 ] for frame - F3"}))
         << Problems();
     EXPECT_EQ(p.SignalByName("T4")->length, 65535);
     EXPECT_EQ(p.FrameByName("F2")->length, 65535);

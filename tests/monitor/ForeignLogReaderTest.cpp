@@ -3,8 +3,8 @@
 #include "MonitorFilesTestSupport.h"
 
 #include "TestMain.h"
-#include "app/TavorlinApp.h"
 #include "app/CaptureTimeBase.h"
+#include "app/TavorlinApp.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -286,9 +286,15 @@ TEST_F(ForeignLogTest, TraceLogLineTable)
         {"1.5 1 200 Tx r", true, 0x200, 2, {}},
         {"1.5 1 300 Tx r 8  Length = 1704000 BitCount = 145 ID = 768", true, 0x300, 2, {}},
         // The trailer of lengths and bit counts is no data; a classic frame has at most eight bytes.
-        {"1.5 1 123 Rx d 8 01 02 03 04 05 06 07 08  Length = 234000 BitCount = 121 ID = 291", true, 0x123, 0,
+        {"1.5 1 123 Rx d 8 01 02 03 04 05 06 07 08  Length = 234000 BitCount = 121 ID = 291",
+         true,
+         0x123,
+         0,
          {1, 2, 3, 4, 5, 6, 7, 8}},
-        {"1.5 1 124 Rx d D 01 02 03 04 05 06 07 08  Length = 1 BitCount = 2 ID = 292", true, 0x124, 0,
+        {"1.5 1 124 Rx d D 01 02 03 04 05 06 07 08  Length = 1 BitCount = 2 ID = 292",
+         true,
+         0x124,
+         0,
          {1, 2, 3, 4, 5, 6, 7, 8}},
         {"1.5 1 125 Rx d 8 01 02 03  Length = 1 BitCount = 2 ID = 293", true, 0x125, 0, {1, 2, 3}},
         {"1.5 1 126 Rx d F 01 02 03 04 05 06 07 08 09 0A", true, 0x126, 0, {1, 2, 3, 4, 5, 6, 7, 8}},

@@ -10,10 +10,10 @@
 #include "monitor/bufferfiles/BufferFileStoreParts.h"
 #include "monitor/bufferfiles/TavorlinViewCore.h"
 
+#include "app/CaptureTimeBase.h"
 #include "app/TavorlinApp.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "app/CaptureTimeBase.h"
 #include "platform/CLocaleNumbers.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
