@@ -107,11 +107,13 @@ TEST_F(LdfValuesAsRead, EdgesPassAndLargeValuesAreNotCutToTheirLowBits)
     EXPECT_EQ(p.FrameByName("F3")->id, 65535);
 }
 
-// A diagnostic frame whose identifier is written in decimal is read as that number, and a sporadic frame may have
-// a one-letter name.
-TEST_F(LdfValuesAsRead, DecimalDiagnosticIdentifiersAndOneLetterSporadicNames)
+// A diagnostic frame whose identifier is written in decimal is read as that number, and sporadic frames, signals
+// and diagnostic signals may have one-letter names.
+TEST_F(LdfValuesAsRead, DecimalDiagnosticIdentifiersAndOneLetterNames)
 {
-    ASSERT_TRUE(Parse({{"5sporadic", "Sporadic_frames {\n  S: F1, F2;\n}\n"},
+    ASSERT_TRUE(Parse({{"2signals", "Signals {\n  S8: 8, 0, M1, A, B;\n  T4: 4, 0xF, A, M1;\n  X: 3, 5, M1, A;\n}\n"},
+                       {"3diagsignals", "Diagnostic_signals {\n  Y: 8, 0x21;\n}\n"},
+                       {"5sporadic", "Sporadic_frames {\n  S: F1, F2;\n  : F2;\n}\n"},
                        {"7diagframes", "Diagnostic_frames {\n  MasterReq : 60 {\n  }\n  SlaveResp:61{\n  }\n}\n"}}))
         << Problems();
     EXPECT_TRUE(g_LdfErrorDescriptions.isEmpty()) << Problems();
@@ -119,6 +121,11 @@ TEST_F(LdfValuesAsRead, DecimalDiagnosticIdentifiersAndOneLetterSporadicNames)
     EXPECT_EQ(p.diagnosticFrames[0].id, 60);
     EXPECT_EQ(p.diagnosticFrames[1].id, 61);
     EXPECT_EQ(p.FrameByName("MasterReq")->id, 60);
+    ASSERT_NE(p.SignalByName("X"), nullptr);
+    EXPECT_EQ(p.SignalByName("X")->length, 3);
+    EXPECT_EQ(p.SignalByName("X")->initialValues, QVector<uint16_t>{5});
+    EXPECT_EQ(p.diagnosticSignals.value("Y").initialValues, QVector<uint16_t>{0x21});
+    ASSERT_EQ(p.sporadicFrames.size(), 1); // a line without a name is none
     const LdfSporadicFrame *s = p.SporadicByName("S");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->frames, (QStringList{"F1", "F2"}));

@@ -302,6 +302,8 @@ TEST_F(ForeignLogTest, TraceLogLineTable)
         {"1.5 1 128 Rx d 2 01 02 03", true, 0x128, 0, {1, 2}},
         {"1.5 1 129 Rx d 8 0a Fb", true, 0x129, 0, {0x0A, 0xFB}},
         {"1.5 1 12A Rx d 3 01 zz 03", true, 0x12A, 0, {1}},
+        {"1.5 1 12E Rx d 3 01 0z 03", true, 0x12E, 0, {1}},
+        {"1.5 1 12F Rx d 3 01 z0 03", true, 0x12F, 0, {1}},
         {"1.5 1 12B Rx", true, 0x12B, 0, {}},
         {"1.5 1 12C Rx d", true, 0x12C, 0, {}},
         {"1.5 1 12D Rx  Length = 1 d 1 44", true, 0x12D, 0, {0x44}},
@@ -313,6 +315,8 @@ TEST_F(ForeignLogTest, TraceLogLineTable)
         {"1.5 1 12G Rx d 1 11", false, 0, 0, {}},
         {"1.5 1 x Rx d 1 11", false, 0, 0, {}},
         {"1.5 1 123456789 Rx d 1 11", false, 0, 0, {}},
+        {"1.5 1 100000123 Rx d 1 11", false, 0, 0, {}},
+        {"1.5  Rx", false, 0, 0, {}},
         {"1.5 1 20000000x Rx d 1 11", false, 0, 0, {}},
         {"1.5 1 123 Rx d 2 1 2", false, 0, 0, {}},
         {"1.5 1 123 Rx d 2 011 02", false, 0, 0, {}},
@@ -327,10 +331,13 @@ TEST_F(ForeignLogTest, TraceLogLineTable)
         MakeStore(100, {{5, 0x55, 0, 3, {9}, {}}});
         WriteAll(Path("one.asc"), QByteArray("date 17.12.2026\r\n   0.5 1 100 Rx d 1 AA\r\n   ") + c.line + "\r\n");
         RecordingView view;
+        view.m_strComment = QStringLiteral("kept"); // a log without a Description line leaves the comment alone
         ASSERT_EQ(view.ReadTraceLog(Path("one.asc")), CTavorlinViewCore::LogRead::Read);
+        EXPECT_EQ(view.m_strComment, QStringLiteral("kept"));
         const std::vector<Frame> held = Held();
         ASSERT_EQ(held.size(), c.stored ? 2u : 1u);
         EXPECT_EQ(held[0].nId, 0x100u);
+        EXPECT_TRUE(held[0].trailing.empty());
         EXPECT_EQ(view.m_nSkippedLogLines, c.stored ? 0u : 1u);
         if (!c.stored)
             continue;
@@ -371,6 +378,7 @@ TEST_F(ForeignLogTest, SkippedTraceLinesAreCountedAndSaid)
                                 "   1.0 1 100 Rx d 1 01\r\n"
                                 "   1.1 CANFD 1 Rx 123 1 0 8 8 01 02 03 04 05 06 07 08\r\n"
                                 "   1.2 1 1G0 Rx d 1 01\r\n"
+                                "   1.25 1 400 Rx d 1 01 all\r\n" // a statistics line: passed over, not counted
                                 "   1.3 1 200 Tx d 1 02\r\n"
                                 "   1.4 1 300 Rx d 2 1 2\r\n");
     testing_support::Messages().QueueAnswer(platform::AnswerYes);
