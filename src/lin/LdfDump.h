@@ -1,7 +1,10 @@
 #pragma once
-// A parsed LIN description file as JSON, in the shape the reference dumps of outside tools use, so that the two can
-// be compared field by field: frames sorted by identifier (then name), each with its signals sorted by their offset,
-// then the problem list of the parse. Fields the model does not hold are left out.
+// A parsed LIN description file as JSON, the whole model the reader builds, so that a reading can be compared with
+// another tool's as a whole: the header, the nodes with their attributes, the signal table, the frames in the shape
+// the reference dumps of outside tools use (sorted by identifier, then name, each with its signals sorted by their
+// offset), the event-triggered, sporadic and diagnostic frames, the schedule tables, the encoding types with the
+// signals that use them, the representations, then the problem list of the parse. Fields the model does not hold
+// are left out.
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>

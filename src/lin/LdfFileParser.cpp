@@ -26,6 +26,7 @@ QString g_strLdfPath;
 uint8_t g_bLdfJ2602 = 0;
 float g_fLdfProtocolVersion = -1.0f;
 uint8_t g_bLdfQuiet = 0;
+uint8_t g_bLdfUtf8 = 0;
 
 namespace {
 
@@ -38,6 +39,7 @@ void ResetLdfGlobals()
     g_bLdfJ2602 = 0;
     g_fLdfProtocolVersion = -1.0f;
     g_bLdfQuiet = 0;
+    g_bLdfUtf8 = 0;
 }
 const bool s_reg = platform::RegisterGlobalsReset(&ResetLdfGlobals);
 
@@ -221,6 +223,30 @@ void InsertByName(QVector<Record> &records, const Record &r)
         records.insert(place, r);
 }
 
+// A value checked as read and kept in a 16-bit field: one beyond the field is held at its largest value rather
+// than cut to its low bits (65536 would become 0 and pass every range check).
+uint16_t Held16(uint32_t v)
+{
+    return uint16_t(std::min<uint32_t>(v, 0xFFFF));
+}
+
+// The number of a time value with its unit: the text up to the first "m" or "s" (of "ms", "s"), "," or blank, so
+// that the letters and the "x" of a hexadecimal value are read with it ("0x0A ms" is 10).
+double TimeValue(const QString &raw)
+{
+    const QString t = raw.trimmed();
+    qsizetype end = 0;
+    while (end < t.size() && t[end] != u'm' && t[end] != u's' && t[end] != u',' && !t[end].isSpace())
+        ++end;
+    return Number(t.left(end));
+}
+
+// The 1-based line of a position of the text (comments are blanked character for character, line ends kept).
+qsizetype LineOf(const QString &text, qsizetype pos)
+{
+    return QStringView(text).left(pos).count(QLatin1Char('\n')) + 1;
+}
+
 } // namespace
 
 QString LdfTextWithoutComments(const QString &in)
@@ -276,14 +302,15 @@ double ldf::Number(const QString &raw, bool *fraction)
         *fraction = false;
     const qsizetype x = t.indexOf(QLatin1Char('x'));
     if (x >= 0) {
-        uint32_t v = 0;
+        // Summed as a real number, so that a value beyond 32 bits stays beyond them for the range checks.
+        double v = 0;
         for (QChar c : QStringView(t).mid(x + 1)) {
             const int d = platform::HexDigitValue(c);
             if (d < 0)
                 break;
-            v = v * 16 + uint32_t(d);
+            v = std::min(v * 16 + d, 1e300);
         }
-        return double(v);
+        return v;
     }
     if (fraction)
         *fraction = t.contains(QLatin1Char('.'));
@@ -318,6 +345,9 @@ bool LDFParser::ReadNodes(const QString &text, qsizetype &pos)
             return Fail(QStringLiteral("Parsing aborted due to missing \"Nodes\" section"));
         if (body.contains(QLatin1Char('{')))
             return Fail(QStringLiteral("Parsing aborted since \"Nodes\" section is not in a valid format"));
+        // Read all the same, but said first: what the file lacks here is often what later problems come from.
+        Warn(
+            QStringLiteral("Opening brace \"{\" missing after the \"Nodes\" heading at line %1").arg(LineOf(text, at)));
     }
     if (!SplitItems(body, &items))
         return Fail(QStringLiteral("Parsing aborted since \"Nodes\" section is not in a valid format"));
@@ -342,8 +372,8 @@ bool LDFParser::ReadNodes(const QString &text, qsizetype &pos)
         if (key == QLatin1String("Master")) {
             const QStringList parts = rest.split(QLatin1Char(','));
             masterNode = parts.value(0).trimmed();
-            timeBaseMs = Number(parts.value(1).remove(QRegularExpression(QStringLiteral("[a-zA-Z]"))));
-            jitterMs = Number(parts.value(2).remove(QRegularExpression(QStringLiteral("[a-zA-Z]"))));
+            timeBaseMs = TimeValue(parts.value(1));
+            jitterMs = TimeValue(parts.value(2));
             addNode(masterNode);
             master = true;
         } else if (key == QLatin1String("Slaves")) {
@@ -379,7 +409,8 @@ bool LDFParser::ReadSignals(const QString &text, qsizetype &pos)
         QString rest = it.head.mid(colon + 1);
         bool frac = false;
         const QString lenText = rest.section(QLatin1Char(','), 0, 0);
-        s.length = uint16_t(Integer(lenText, &frac));
+        const uint32_t length = Integer(lenText, &frac);
+        s.length = Held16(length);
         if (frac)
             Warn(QStringLiteral("Byte Array Signal Length shall be an \"Integer\" Value for Signal - ") + s.name);
         rest = rest.section(QLatin1Char(','), 1);
@@ -395,7 +426,7 @@ bool LDFParser::ReadSignals(const QString &text, qsizetype &pos)
                 if (e + 1 < elements.size()) {
                     if (f2)
                         Warn(QStringLiteral("init_value shall be an \"Integer\" value for Signal - ") + s.name);
-                    if (s.length % 8 != 0)
+                    if (length % 8 != 0)
                         Warn(QStringLiteral("Byte Array Signal Length needs to be a mutiple of 8 for signal - ") +
                              s.name);
                 }
@@ -406,7 +437,7 @@ bool LDFParser::ReadSignals(const QString &text, qsizetype &pos)
             s.initialValues << uint16_t(Integer(rest.section(QLatin1Char(','), 0, 0), &f2));
             if (f2)
                 Warn(QStringLiteral("init_value shall be an \"Integer\" value for signal - ") + s.name);
-            if (s.length < 1 || s.length > 16)
+            if (length < 1 || length > 16)
                 Warn(QStringLiteral("Scalar Signal Length out of Range (1 - 16) for signal - ") + s.name);
             publisherAndSubs = rest.section(QLatin1Char(','), 1);
         }
@@ -424,7 +455,8 @@ bool LDFParser::ReadSignals(const QString &text, qsizetype &pos)
     return true;
 }
 
-// Diagnostic signals, when they come before the frames; they enter the signal table too.
+// Diagnostic signals; they enter the signal table too. The section is read wherever it stands among the sections
+// (the standard's own example puts it after the frames), before the frames that carry the signals are read.
 bool LDFParser::ReadDiagnosticSignals(const QString &text, qsizetype &pos)
 {
     QString body;
@@ -434,8 +466,7 @@ bool LDFParser::ReadDiagnosticSignals(const QString &text, qsizetype &pos)
     const QRegularExpressionMatch framesHeading = QRegularExpression(QStringLiteral("\\bFrames\\b")).match(text, pos);
     if (!framesHeading.hasMatch())
         return Fail(QStringLiteral("Parsing aborted due to missing \"Frames\" tag"));
-    if (Section(text, "Diagnostic_signals", pos, &body, &end, &at) == Found::Yes &&
-        at < framesHeading.capturedStart()) {
+    if (Section(text, "Diagnostic_signals", 0, &body, &end, &at) == Found::Yes) {
         items = Statements(body);
         for (const Item &it : items) {
             const qsizetype colon = it.head.indexOf(QLatin1Char(':'));
@@ -457,7 +488,9 @@ bool LDFParser::ReadDiagnosticSignals(const QString &text, qsizetype &pos)
             if (!signalTable.contains(s.name))
                 signalTable.insert(s.name, s);
         }
-        pos = end;
+        // Between the signals and the frames the frames are looked for after it.
+        if (at >= pos && at < framesHeading.capturedStart())
+            pos = end;
     }
     return true;
 }
@@ -477,7 +510,7 @@ bool LDFParser::ReadFrames(const QString &text, qsizetype &pos)
     if (Section(text, "dynamic_frames", pos, &dyn, &dynEnd) == Found::Yes && dynEnd <= framesAt) {
         for (const QString &w : Words(dyn, ",;")) {
             bool frac = false;
-            dynamicFrameIds << uint16_t(Integer(w, &frac));
+            dynamicFrameIds << Held16(Integer(w, &frac));
             // No frame has been read yet: the warning names the identifier as written.
             if (frac)
                 Warn(QStringLiteral("dynamic frame id shall be an \"Integer\" value for Frame - ") + w);
@@ -502,10 +535,11 @@ bool LDFParser::ReadFrames(const QString &text, qsizetype &pos)
         fr.name = (colon < 0 ? it.head : it.head.left(colon)).trimmed();
         const QStringList parts = it.head.mid(colon + 1).split(QLatin1Char(','));
         bool frac = false;
-        fr.id = uint16_t(Integer(parts.value(0), &frac));
+        const uint32_t id = Integer(parts.value(0), &frac);
+        fr.id = Held16(id);
         if (frac)
             Warn(QStringLiteral("Frame Id shall be an \"Integer\" value for frame - ") + fr.name);
-        if (fr.id > 59 && fr.id != 62)
+        if (id > 59 && id != 62)
             Warn(QStringLiteral("Frame Id out of Range [ (0-59) or 62 ] for frame - ") + fr.name);
         if (used.contains(fr.id) && !dynamicFrameIds.contains(fr.id))
             Warn(QStringLiteral("Frame Id not a Dynamic Frame - ") + fr.name);
@@ -513,13 +547,17 @@ bool LDFParser::ReadFrames(const QString &text, qsizetype &pos)
         if (!nodeIndex.contains(fr.publisher))
             return Fail(QStringLiteral("Parsing aborted since Frame definition not in a valid Format for Frame -  ") +
                         fr.name);
+        uint32_t size = 0;
         if (parts.size() > 2 && !parts[2].trimmed().isEmpty()) {
             bool sizeFrac = false;
-            fr.length = uint16_t(Integer(parts[2], &sizeFrac));
+            size = Integer(parts[2], &sizeFrac);
+            fr.length = Held16(size);
             if (sizeFrac)
                 Warn(QStringLiteral("Frame_size shall be an \"Integer\" value for Frame - ") + fr.name);
-        } else
+        } else {
             fr.length = fr.id <= 31 ? 2 : fr.id <= 47 ? 4 : 8;
+            size = fr.length;
+        }
         QVector<Item> sigs;
         if (it.body.contains(QLatin1Char('{')) || !SplitItems(it.body, &sigs))
             return Fail(QStringLiteral("Parsing aborted since brace mismatch in the \"Frames\" section for Frame - ") +
@@ -530,19 +568,20 @@ bool LDFParser::ReadFrames(const QString &text, qsizetype &pos)
             const uint32_t offset = Integer(s.head.section(QLatin1Char(','), 1), &f2);
             if (f2)
                 Warn(QStringLiteral("Signal Offset shall be an \"Integer\" value for Signal - ") + name);
-            if (offset > uint32_t(8 * fr.length) - 1)
+            // Compared in 64 bits: a frame of size 0 has no valid offset.
+            if (uint64_t(offset) >= 8 * uint64_t(size))
                 Warn(QStringLiteral("Signal Offset out of Range [ 1 - ( 8*Frame_size -  1 ) ] for Signal - ") + name);
             if (!fr.signalOffsets.contains(name))
-                fr.signalOffsets.insert(name, uint16_t(offset));
+                fr.signalOffsets.insert(name, Held16(offset));
         }
         // Frames longer than the eight bytes the data buffers hold are cut to them.
-        const int size = qMin<int>(fr.length, 8);
-        fr.initialData = QByteArray(size, '\0');
+        const int held = qMin<int>(fr.length, 8);
+        fr.initialData = QByteArray(held, '\0');
         for (auto o = fr.signalOffsets.cbegin(); o != fr.signalOffsets.cend(); ++o) {
             const LdfSignalRecord *s = SignalByName(o.key());
             if (s == nullptr || s->initialValues.isEmpty())
                 continue;
-            const int length = qMin<int>(s->length, 8 * size - o.value());
+            const int length = qMin<int>(s->length, 8 * held - o.value());
             if (length > 0)
                 SetBitField(reinterpret_cast<uint8_t *>(fr.initialData.data()), o.value(), length,
                             s->initialValues.first());
@@ -585,14 +624,15 @@ void LDFParser::ReadFrameSections(const QString &text, qsizetype afterFrames)
             if (!words.isEmpty() && !words.first().at(0).isDigit())
                 words.removeFirst();
             bool frac = false;
-            e.id = uint16_t(Integer(words.value(0), &frac));
+            const uint32_t id = Integer(words.value(0), &frac);
+            e.id = Held16(id);
             if (frac)
                 Warn(QStringLiteral("Event Triggered frame id shall be an \"Integer\" value"));
-            if (e.id > 59)
+            if (id > 59)
                 Warn(QStringLiteral("Frame Id of Event Triggered Frame out of Range ( 0 - 59 ) for Frame - ") + e.name);
             // Only the unconditional frames are in the frame vector yet.
-            const bool taken =
-                std::any_of(frames.cbegin(), frames.cend(), [&e](const LdfFrame &f) { return f.id == e.id; });
+            const bool taken = id <= 0xFFFF && std::any_of(frames.cbegin(), frames.cend(),
+                                                           [&e](const LdfFrame &f) { return f.id == e.id; });
             if (taken && !dynamicFrameIds.contains(e.id))
                 Warn(QStringLiteral("Frame Id not a Dynamic Frame - ") + e.name);
             e.frames = words.mid(1);
@@ -607,15 +647,16 @@ void LDFParser::ReadFrameSections(const QString &text, qsizetype afterFrames)
             LdfDiagnosticFrame d;
             const qsizetype colon = it.head.indexOf(QLatin1Char(':'));
             d.name = (colon < 0 ? it.head : it.head.left(colon)).trimmed();
-            d.id = uint16_t(Integer(colon < 0 ? QString() : it.head.mid(colon + 1)));
-            if ((d.name == QLatin1String("MasterReq") && d.id != 0x3C) ||
-                (d.name == QLatin1String("SlaveResp") && d.id != 0x3D))
+            const uint32_t id = Integer(colon < 0 ? QString() : it.head.mid(colon + 1));
+            d.id = Held16(id);
+            if ((d.name == QLatin1String("MasterReq") && id != 0x3C) ||
+                (d.name == QLatin1String("SlaveResp") && id != 0x3D))
                 Warn(QStringLiteral("Diagnostic Frames Definition is incorrect for - ") + d.name);
             QVector<Item> sigs;
             SplitItems(it.body, &sigs);
             for (const Item &s : sigs) {
                 const QString name = s.head.section(QLatin1Char(','), 0, 0).trimmed();
-                const uint16_t offset = uint16_t(Integer(s.head.section(QLatin1Char(','), 1)));
+                const uint16_t offset = Held16(Integer(s.head.section(QLatin1Char(','), 1)));
                 d.signalOffsets.insert(name, offset);
                 const auto diag = diagnosticSignals.constFind(name);
                 if (diag != diagnosticSignals.cend() && diag->initialValues.size() == 1 && offset / 8 < 8)
@@ -712,10 +753,15 @@ bool LDFParser::ReadNodeAttributes(const QString &text)
             } else if (key == QLatin1String("response_error")) {
                 rec.responseErrorSignal = value.section(QLatin1Char(' '), 0, 0);
             } else if (key == QLatin1String("P2_min")) {
-                rec.p2MinMs = Number(QString(value).remove(QRegularExpression(QStringLiteral("[a-zA-Z]"))));
+                rec.p2MinMs = TimeValue(value);
             } else if (key == QLatin1String("ST_min")) {
-                rec.stMinMs = Number(QString(value).remove(QRegularExpression(QStringLiteral("[a-zA-Z]"))));
-            } else if (key == QLatin1String("configurable_frames") && l.block) {
+                rec.stMinMs = TimeValue(value);
+            } else if (key.section(QRegularExpression(QStringLiteral("\\s")), 0, 0) ==
+                           QLatin1String("configurable_frames") &&
+                       !l.block) {
+                // The block's brace is missing: its lines cannot be told from the node's.
+                return Fail(QStringLiteral("Parsing aborted due to Brace mismatch in the section \"Node_attributes\""));
+            } else if (key == QLatin1String("configurable_frames")) {
                 QVector<Item> cf;
                 SplitItems(l.body, &cf);
                 for (const Item &c : cf) {

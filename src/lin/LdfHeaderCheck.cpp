@@ -168,7 +168,8 @@ int CheckLdfFile(LdfHeader &header, QIODevice &stream)
 {
     const qint64 start = stream.pos();
     // LIN description files are plain 8-bit text: a character of the text is a byte of the file.
-    const QString text = LdfTextWithoutComments(QString::fromLatin1(stream.readAll()));
+    bool utf8 = false;
+    const QString text = LdfTextWithoutComments(LdfFileText(stream.readAll(), &utf8));
     qsizetype end = 0;
     const int code = CheckLdfFile(header, text, &end);
     stream.seek(start + end);

@@ -3,12 +3,15 @@
 #include "lin/LdfParser.h"
 #include "lin/LdfReadRules.h"
 
-#include "app/TavorlinApp.h"
 #include "app/ImportProgress.h"
+#include "app/TavorlinApp.h"
 #include "platform/Clock.h"
 #include "platform/MessageService.h"
 #include "platform/RegularFile.h"
 #include "platform/ResString.h"
+#include "platform/Windows1252.h"
+
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -74,6 +77,14 @@ private:
 
 } // namespace
 
+QString LdfFileText(QByteArrayView bytes, bool *utf8)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    *utf8 = !decoder.hasError();
+    return *utf8 ? text : platform::FromWindows1252(bytes);
+}
+
 bool LDFParser::Parse(const QString &path, IImportProgress *progress)
 {
     g_LdfErrorDescriptions.clear();
@@ -92,8 +103,9 @@ bool LDFParser::Parse(const QString &path, IImportProgress *progress)
         platform::MessageService::Show(platform::RefusedFileMessage(path), platform::MsgOk);
         return false;
     }
-    // LIN description files are plain 8-bit text.
-    const QString text = LdfTextWithoutComments(QString::fromLatin1(bytes));
+    bool utf8 = false;
+    const QString text = LdfTextWithoutComments(LdfFileText(bytes, &utf8));
+    g_bLdfUtf8 = utf8 ? 1 : 0;
     g_bLdfJ2602 = 0;
     g_fLdfProtocolVersion = -1.0f;
     Clear();

@@ -242,6 +242,9 @@ int CheckLdfFile(LdfHeader &header, const QString &text, qsizetype *end);
 int CheckLdfFile(LdfHeader &header, class QIODevice &stream);
 // "ldf_definition.def" beside the application settings file; the shipped one is put in place when it is missing.
 QString LdfHeaderDefinitionPath();
+// The text of a LIN description file's bytes: a file that is valid UTF-8 is read as UTF-8 (a byte-order mark
+// dropped), any other as 8-bit text in the Windows code page; *utf8 tells which.
+QString LdfFileText(QByteArrayView bytes, bool *utf8);
 // A LIN description file's text with its comments ("//" to the line end, "/*" to "*/") blanked out, character for
 // character (line ends kept), so that positions in it are positions in the file; quoted texts are kept.
 QString LdfTextWithoutComments(const QString &text);
@@ -257,5 +260,6 @@ extern QString g_strLdfPath;
 extern uint8_t g_bLdfJ2602;
 extern float g_fLdfProtocolVersion; // -1 when not set or J2602
 extern uint8_t g_bLdfQuiet;
+extern uint8_t g_bLdfUtf8; // 1 when the last parsed file was read as UTF-8, 0 for 8-bit text
 // The 6-bit identifier with the LIN parity bits P0 (bit 6) and P1 (bit 7).
 uint8_t ComputeLinProtectedId(uint8_t identifier);

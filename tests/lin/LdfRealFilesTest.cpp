@@ -189,6 +189,17 @@ TEST(LdfRealFile, NegativeFilesStopAtTheFrameWhosePublisherIsNoNode)
                       QLatin1String(c.frame))
             << c.file;
         EXPECT_EQ(g_LdfErrorTypes.count(QStringLiteral("Error")), 1) << c.file;
+        // The file's first fault is the first problem said: the Nodes heading without its brace (of the first
+        // file), with its line.
+        if (c.frame == QLatin1String("Backlight")) {
+            EXPECT_EQ(g_LdfErrorDescriptions,
+                      (QStringList{"Opening brace \"{\" missing after the \"Nodes\" heading at line 6",
+                                   "Parsing aborted since Frame definition not in a valid Format for Frame -  "
+                                   "Backlight"}));
+            EXPECT_EQ(g_LdfErrorTypes, (QStringList{"Warning", "Error"}));
+        } else {
+            EXPECT_EQ(g_LdfErrorDescriptions.size(), 1);
+        }
     }
 }
 

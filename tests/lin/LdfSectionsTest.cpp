@@ -62,7 +62,10 @@ TEST_F(LdfSections, ANodesBlockNeedsNoOpeningBrace)
     ASSERT_TRUE(Parse({{"1nodes", "Nodes\n  Master: M1, 10 ms, 0 ms;\n  Slaves: A, B;\n}\n"}})) << Problems();
     EXPECT_EQ(p.nodeIndex.value("B"), 3u);
     EXPECT_DOUBLE_EQ(p.timeBaseMs, 10.0);
-    EXPECT_TRUE(g_LdfErrorDescriptions.isEmpty()) << Problems();
+    // The missing brace is the file's first problem, said first with its line.
+    EXPECT_EQ(g_LdfErrorDescriptions, QStringList{"Opening brace \"{\" missing after the \"Nodes\" heading at line 5"});
+    EXPECT_EQ(g_LdfErrorTypes, QStringList{"Warning"});
+    EXPECT_EQ(g_bLdfWarnings, 1);
     // Nor blanks: the first character after the brace counts.
     ASSERT_TRUE(Parse({{"1nodes", "Nodes{Master:M1,5 ms,0 ms;Slaves:A,B;}\n"}})) << Problems();
     EXPECT_EQ(p.masterNode, "M1");

@@ -3,8 +3,8 @@
 #include "MonitorFilesTestSupport.h"
 
 #include "TestMain.h"
-#include "app/TavorlinApp.h"
 #include "app/CaptureTimeBase.h"
+#include "app/TavorlinApp.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -261,6 +261,143 @@ TEST_F(ForeignLogTest, TraceLinesWithoutRxOrTxAreNoFrames)
     EXPECT_EQ(held[2].nId, 0x300u);
     EXPECT_EQ(held[2].nTime, 130000u);
     EXPECT_EQ(held[2].data, std::vector<uint8_t>{0x03});
+}
+
+// One line of a trace log and what the reader makes of it: the record it stores, or that it skips the line (and
+// counts it). Each case stands behind a frame line that is always read, so that a skipped line leaves a file that
+// is still a trace log.
+TEST_F(ForeignLogTest, TraceLogLineTable)
+{
+    struct Case {
+        const char *line;
+        bool stored;
+        uint32_t id;
+        uint32_t flags;
+        std::vector<uint8_t> data;
+    } cases[] = {
+        {"1.5 1 123 Rx d 2 11 22", true, 0x123, 0, {0x11, 0x22}},
+        {"1.5 1 7FF Tx d 1 11", true, 0x7FF, 2, {0x11}},
+        {"1.5 1 800 Rx d 0", true, 0x800, 1, {}},
+        // The trailing x of the extended form makes the identifier 29-bit whatever its value.
+        {"1.5 1 123x Rx d 1 11", true, 0x123, 1, {0x11}},
+        {"1.5 1 0x Tx d 1 11", true, 0, 3, {0x11}},
+        {"1.5 1 1FFFFFFFx Rx d 1 11", true, 0x1FFFFFFF, 1, {0x11}},
+        // A remote frame has no data, whatever follows the r.
+        {"1.5 1 200 Tx r", true, 0x200, 2, {}},
+        {"1.5 1 300 Tx r 8  Length = 1704000 BitCount = 145 ID = 768", true, 0x300, 2, {}},
+        // The trailer of lengths and bit counts is no data; a classic frame has at most eight bytes.
+        {"1.5 1 123 Rx d 8 01 02 03 04 05 06 07 08  Length = 234000 BitCount = 121 ID = 291",
+         true,
+         0x123,
+         0,
+         {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"1.5 1 124 Rx d D 01 02 03 04 05 06 07 08  Length = 1 BitCount = 2 ID = 292",
+         true,
+         0x124,
+         0,
+         {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"1.5 1 125 Rx d 8 01 02 03  Length = 1 BitCount = 2 ID = 293", true, 0x125, 0, {1, 2, 3}},
+        {"1.5 1 126 Rx d F 01 02 03 04 05 06 07 08 09 0A", true, 0x126, 0, {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"1.5 1 127 Rx D 01 02 03 04 05 06 07 08 09", true, 0x127, 0, {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"1.5 1 128 Rx d 2 01 02 03", true, 0x128, 0, {1, 2}},
+        {"1.5 1 129 Rx d 8 0a Fb", true, 0x129, 0, {0x0A, 0xFB}},
+        {"1.5 1 12A Rx d 3 01 zz 03", true, 0x12A, 0, {1}},
+        {"1.5 1 12E Rx d 3 01 0z 03", true, 0x12E, 0, {1}},
+        {"1.5 1 12F Rx d 3 01 z0 03", true, 0x12F, 0, {1}},
+        {"1.5 1 12B Rx", true, 0x12B, 0, {}},
+        {"1.5 1 12C Rx d", true, 0x12C, 0, {}},
+        {"1.5 1 12D Rx  Length = 1 d 1 44", true, 0x12D, 0, {0x44}},
+        // Lines of other layouts and lines whose fields are not the layout's are skipped.
+        {"1)  1.2  Rx  0300  8  00 11 22 33 44 55 66 77", false, 0, 0, {}},
+        {"1)  1841.0  1  Rx  0001 -  8  00 11 22 33 44 55 66 77", false, 0, 0, {}},
+        {"1  1059.900 DT 0300 Rx 7 00 00 00 00 04 00 00", false, 0, 0, {}},
+        {"1.5 CANFD 1 Rx 123 1 0 8 8 01 02 03 04 05 06 07 08", false, 0, 0, {}},
+        {"1.5 1 12G Rx d 1 11", false, 0, 0, {}},
+        {"1.5 1 x Rx d 1 11", false, 0, 0, {}},
+        {"1.5 1 123456789 Rx d 1 11", false, 0, 0, {}},
+        {"1.5 1 100000123 Rx d 1 11", false, 0, 0, {}},
+        {"1.5  Rx", false, 0, 0, {}},
+        {"1.5 1 20000000x Rx d 1 11", false, 0, 0, {}},
+        {"1.5 1 123 Rx d 2 1 2", false, 0, 0, {}},
+        {"1.5 1 123 Rx d 2 011 02", false, 0, 0, {}},
+        {"1.5 1 123 Rx D 1 2 3 4 5 6 7 8", false, 0, 0, {}},
+        {"1.5 1 123 Rx d 8  Length = 1 BitCount = 2 ID = 291", false, 0, 0, {}},
+        {"1.5 1 123 Rx d x 01", false, 0, 0, {}},
+        {"1.5.1 1 123 Rx d 1 01", false, 0, 0, {}},
+        {"1.5 1  ErrorFrame Rx", false, 0, 0, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line);
+        MakeStore(100, {{5, 0x55, 0, 3, {9}, {}}});
+        WriteAll(Path("one.asc"), QByteArray("date 17.12.2026\r\n   0.5 1 100 Rx d 1 AA\r\n   ") + c.line + "\r\n");
+        RecordingView view;
+        view.m_strComment = QStringLiteral("kept"); // a log without a Description line leaves the comment alone
+        ASSERT_EQ(view.ReadTraceLog(Path("one.asc")), CTavorlinViewCore::LogRead::Read);
+        EXPECT_EQ(view.m_strComment, QStringLiteral("kept"));
+        const std::vector<Frame> held = Held();
+        ASSERT_EQ(held.size(), c.stored ? 2u : 1u);
+        EXPECT_EQ(held[0].nId, 0x100u);
+        EXPECT_TRUE(held[0].trailing.empty());
+        EXPECT_EQ(view.m_nSkippedLogLines, c.stored ? 0u : 1u);
+        if (!c.stored)
+            continue;
+        EXPECT_EQ(held[1].nTime, 150000u);
+        EXPECT_EQ(held[1].nId, c.id);
+        EXPECT_EQ(held[1].nFlags, c.flags);
+        EXPECT_EQ(held[1].data, c.data);
+        EXPECT_EQ(held[1].nChannel, 1u);
+    }
+}
+
+// A trace file of another blank-separated layout holds "Rx " in every frame line, but none of them is a frame
+// line of this layout: the file is refused as the other refusals are, and the store keeps what it held.
+TEST_F(ForeignLogTest, TraceFileOfAnotherLayoutIsRefusedAndTheStoreKept)
+{
+    WriteAll(Path("other.trc"), ";$FILEVERSION=1.1\r\n"
+                                ";$STARTTIME=43845.4719456713\r\n"
+                                ";   Message Number\r\n"
+                                ";   |         Time Offset (ms)\r\n"
+                                ";---+--   ----+----  --+--  ----+---  +  -+ -- -- -- -- -- -- --\r\n"
+                                "     1)         1.2  Rx         0300  8  00 11 22 33 44 55 66 77\r\n"
+                                "     2)        11.5  Tx     18FEF100  3  01 02 03\r\n");
+    testing_support::Messages().QueueAnswer(platform::AnswerYes);
+    RecordingView view;
+    EXPECT_FALSE(view.ReadTextBufferFile(Path("other.trc")));
+    EXPECT_EQ(testing_support::Messages().Ids(), (QList<unsigned>{63316, 63803}));
+    ASSERT_EQ(Held().size(), 1u);
+    EXPECT_EQ(Held()[0].nId, 0x55u);
+    EXPECT_EQ(Held()[0].data, std::vector<uint8_t>{9});
+    EXPECT_EQ(view.nClears, 0);
+    EXPECT_EQ(view.nFirstPages, 0);
+}
+
+// After a read that passed over lines, the view says how many; a read without such lines says nothing more.
+TEST_F(ForeignLogTest, SkippedTraceLinesAreCountedAndSaid)
+{
+    WriteAll(Path("mixed.asc"), "date 17.12.2026\r\n"
+                                "   1.0 1 100 Rx d 1 01\r\n"
+                                "   1.1 CANFD 1 Rx 123 1 0 8 8 01 02 03 04 05 06 07 08\r\n"
+                                "   1.2 1 1G0 Rx d 1 01\r\n"
+                                "   1.25 1 400 Rx d 1 01 all\r\n" // a statistics line: passed over, not counted
+                                "   1.3 1 200 Tx d 1 02\r\n"
+                                "   1.4 1 300 Rx d 2 1 2\r\n");
+    testing_support::Messages().QueueAnswer(platform::AnswerYes);
+    RecordingView view;
+    ASSERT_TRUE(view.ReadTextBufferFile(Path("mixed.asc")));
+    ASSERT_EQ(Held().size(), 2u);
+    EXPECT_EQ(Held()[1].nId, 0x200u);
+    EXPECT_EQ(view.m_nSkippedLogLines, 3u);
+    const QStringList texts = testing_support::Messages().Texts();
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts[1], QStringLiteral("3 lines of the file could not be read as frames and were skipped."));
+    EXPECT_EQ(view.nFirstPages, 1);
+
+    testing_support::Messages().Clear();
+    testing_support::Messages().QueueAnswer(platform::AnswerYes);
+    WriteAll(Path("clean.asc"), "date 17.12.2026\r\n   1.0 1 100 Rx d 1 01\r\n");
+    ASSERT_TRUE(view.ReadTextBufferFile(Path("clean.asc")));
+    EXPECT_EQ(view.m_nSkippedLogLines, 0u);
+    EXPECT_EQ(testing_support::Messages().Ids(), QList<unsigned>{63316});
 }
 
 TEST_F(ForeignLogTest, SecondsTextTable)

@@ -23,6 +23,7 @@ constexpr unsigned kMsgDifferentFormat = 63803; // "File is of different Format"
 constexpr unsigned kMsgCannotWrite = 64961;     // "The file %1 could not be written."
 constexpr unsigned kMsgCannotOpen = 64962;      // "The file %1 could not be opened."
 constexpr unsigned kMsgRecordsLoaded = 64963;   // "%1 of the file's %2 records were loaded."
+constexpr unsigned kMsgLinesSkipped = 64964;    // "%1 lines of the file could not be read as frames ..."
 
 // The lines a text reader takes at most from one line of a file (longer lines are damage).
 constexpr int kMaxTextLine = 4096;

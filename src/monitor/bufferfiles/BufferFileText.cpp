@@ -3,14 +3,14 @@
 #include "monitor/bufferfiles/BufferFileStoreParts.h"
 #include "monitor/bufferfiles/TavorlinViewCore.h"
 
+#include "app/CaptureTimeBase.h"
 #include "app/DeviceAndChannelState.h"
+#include "app/MonitoringFlags.h"
 #include "app/TavorlinApp.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "monitor/FrameRowText.h"
-#include "app/CaptureTimeBase.h"
-#include "app/MonitoringFlags.h"
 #include "platform/CLocaleNumbers.h"
 #include "platform/HexDigits.h"
 #include "platform/MessageService.h"
@@ -584,6 +584,7 @@ bool CTavorlinViewCore::ReadForeignFile(const QString &path)
         platform::MessageService::ShowId(kMsgForeignQuestion, platform::MsgYesNo | platform::MsgIconQuestion);
     if (answer != platform::AnswerYes)
         return false;
+    m_nSkippedLogLines = 0;
     LogRead result = ReadMeasurementLog(path);
     if (result == LogRead::NotMine)
         result = ReadTraceLog(path);
@@ -601,5 +602,8 @@ bool CTavorlinViewCore::ReadForeignFile(const QString &path)
     ResetViewTitle();
     ApplyMapChannelsRule();
     SetCommentText(QString());
+    if (m_nSkippedLogLines > 0)
+        platform::MessageService::Show(platform::ResString(kMsgLinesSkipped).arg(m_nSkippedLogLines),
+                                       platform::MsgOk | platform::MsgIconWarning);
     return true;
 }

@@ -10,10 +10,10 @@
 #include "monitor/bufferfiles/BufferFileStoreParts.h"
 #include "monitor/bufferfiles/TavorlinViewCore.h"
 
+#include "app/CaptureTimeBase.h"
 #include "app/TavorlinApp.h"
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "app/CaptureTimeBase.h"
 #include "platform/CLocaleNumbers.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
@@ -502,72 +502,136 @@ bool IsTraceFrameLine(Span trimmed)
     return false;
 }
 
-// The blank-separated fields of a trace log frame line; tested is the trimmed line with one blank appended and a
-// zero byte behind that.
-void ParseTraceFrame(Span tested, LogFrame *f)
+// A trace log time stamp: decimal digits with at most one point. The counter of another layout ("12)") is not.
+bool IsTraceTime(Span field)
 {
-    // The first four fields: runs of characters other than blanks.
-    const char *restAt = tested.e - 1;
-    Span fields[4] = {{restAt, restAt}, {restAt, restAt}, {restAt, restAt}, {restAt, restAt}};
+    bool digit = false;
+    bool point = false;
+    for (const char *c = field.p; c < field.e; ++c) {
+        if (IsDigit(*c))
+            digit = true;
+        else if (*c == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digit;
+}
+
+// A trace log identifier: hexadecimal digits, with a trailing "x" for the extended (29-bit) form; false for any
+// other text or a value no CAN identifier has.
+bool ParseTraceIdentifier(Span field, uint32_t *id, bool *extended)
+{
+    *extended = field.size() > 1 && (field.e[-1] == 'x' || field.e[-1] == 'X');
+    const char *const e = *extended ? field.e - 1 : field.e;
+    if (field.p == e || e - field.p > 8)
+        return false;
+    uint32_t v = 0;
+    for (const char *c = field.p; c < e; ++c) {
+        const int d = HexValue(*c);
+        if (d < 0)
+            return false;
+        v = (v << 4) | uint32_t(d);
+    }
+    if (v > 0x1FFFFFFFu)
+        return false;
+    *id = v;
+    return true;
+}
+
+// A data byte field: exactly two hexadecimal digits.
+bool TraceDataByte(Span field, uint8_t *value)
+{
+    if (field.size() != 2)
+        return false;
+    const int high = HexValue(field.p[0]);
+    const int low = HexValue(field.p[1]);
+    if (high < 0 || low < 0)
+        return false;
+    *value = uint8_t(high << 4 | low);
+    return true;
+}
+
+// What a trace log line with "Rx " or "Tx " is.
+enum class TraceLine {
+    Frame,   // a frame of the layout, parsed
+    Skipped, // not a frame line this reader can read (another layout, a CAN FD line, unreadable fields)
+};
+
+// The most data bytes a classic CAN frame line gives.
+constexpr uint32_t kClassicFrameBytes = 8;
+
+// The blank-separated fields of a trace log frame line; tested is the trimmed line with one blank appended and a
+// zero byte behind that. A line whose fields are not those of the layout is not a frame line: a time stamp that is
+// no decimal number, an identifier that is no hexadecimal identifier, a CAN FD line ("CANFD" for the channel), a
+// length that is no hexadecimal number, or a first data field that is no two-digit hexadecimal byte.
+TraceLine ParseTraceFrame(Span tested, LogFrame *f)
+{
+    // The fields, runs of characters other than blanks, one after the other (tested ends with a blank).
     const char *at = tested.p;
-    for (int i = 0; i < 4; ++i) {
+    auto nextField = [&at, &tested](Span *field) {
         while (IsBlank(*at)) // stops at the zero byte
             ++at;
-        if (at == tested.e)
-            break;
+        if (at >= tested.e)
+            return false;
         const char *end = at;
         while (!IsBlank(*end)) // stops at the appended blank at the latest
             ++end;
-        fields[i] = Span{at, end};
-        restAt = at = end;
+        *field = Span{at, end};
+        at = end;
+        return true;
+    };
+    Span fields[4];
+    for (Span &field : fields) {
+        if (!nextField(&field))
+            field = Span{tested.e, tested.e};
     }
-    f->nTime = SecondsTicks(fields[0].p, fields[0].e);
+    if (Equals(fields[1], "CANFD") || !IsTraceTime(fields[0]))
+        return TraceLine::Skipped;
     uint32_t id = 0;
-    ParseHex(fields[2], &id);
+    bool extended = false;
+    if (!ParseTraceIdentifier(fields[2], &id, &extended))
+        return TraceLine::Skipped;
+    f->nTime = SecondsTicks(fields[0].p, fields[0].e);
     f->nIdentifier = id;
-    f->nKind = (id >= 0x800 ? 1 : 0) | (Equals(fields[3], "Tx") ? 2 : 0);
+    f->nKind = (extended || id >= 0x800 ? 1 : 0) | (Equals(fields[3], "Tx") ? 2 : 0);
     std::memset(f->abData, 0, sizeof f->abData);
     f->nLength = 0;
 
-    // The rest of the line, up to and with the appended blank: "d", the length and the bytes, or "D" and eight
-    // bytes. The bytes are the texts between single blanks.
-    const Span rest{restAt, tested.e};
-    static constexpr Pattern kLengthAndBytes = MakePattern("d ", 'd');
-    static constexpr Pattern kEightBytes = MakePattern("D ", 'D');
-    const char *bytesAt = Find(rest, kLengthAndBytes);
-    const bool lengthGiven = bytesAt != nullptr;
-    if (!lengthGiven)
-        bytesAt = Find(rest, kEightBytes);
-    if (bytesAt == nullptr)
-        return;
-    // The texts between single blanks, one after the other (the rest ends with a blank).
-    const char *c = bytesAt + 2;
-    auto nextToken = [&c, &rest](Span *token) {
-        while (*c == ' ') // stops at the zero byte
-            ++c;
-        if (c == rest.e)
-            return false;
-        const char *end = c + 1;
-        while (*end != ' ')
-            ++end;
-        *token = Span{c, end};
-        c = end;
-        return true;
-    };
+    // After the direction: "d", the length and the bytes; "D" and eight bytes; or "r", a remote frame, which has
+    // no data. The first of these fields decides; a line without any has no data. The bytes end where the line
+    // does, at the first field that is not a two-digit byte (the trailer of lengths and bit counts some tools
+    // write), or after eight bytes.
     Span token;
-    uint32_t n = 8;
-    if (lengthGiven) {
+    bool found = false;
+    while (!found && nextField(&token))
+        found = Equals(token, "d") || Equals(token, "D") || Equals(token, "r");
+    if (!found || Equals(token, "r"))
+        return TraceLine::Frame;
+    uint32_t n = kClassicFrameBytes;
+    if (Equals(token, "d")) {
+        if (!nextField(&token))
+            return TraceLine::Frame; // no length: no bytes
         n = 0;
-        if (nextToken(&token))
-            ParseHex(token, &n);
+        for (const char *c = token.p; c < token.e; ++c) {
+            const int d = HexValue(*c);
+            if (d < 0)
+                return TraceLine::Skipped;
+            n = std::min(n * 16 + uint32_t(d), 0x100u);
+        }
+        n = std::min(n, kClassicFrameBytes);
     }
-    n = std::min(n, kMaxLogData);
-    uint32_t j = 0;
-    while (j < n && nextToken(&token)) {
-        f->abData[j] = LogDataByte(token, *f, j);
-        ++j;
+    for (uint32_t j = 0; j < n; ++j) {
+        if (!nextField(&token))
+            break; // the line ends: the record takes the bytes read
+        if (!TraceDataByte(token, &f->abData[j])) {
+            if (j == 0)
+                return TraceLine::Skipped; // the data fields are not bytes
+            break;                         // the trailer after the bytes
+        }
+        f->nLength = j + 1;
     }
-    f->nLength = j;
+    return TraceLine::Frame;
 }
 
 } // namespace
@@ -688,6 +752,7 @@ CTavorlinViewCore::LogRead CTavorlinViewCore::ReadMeasurementLog(const QString &
 
 CTavorlinViewCore::LogRead CTavorlinViewCore::ReadTraceLog(const QString &path)
 {
+    m_nSkippedLogLines = 0;
     QFile file(path);
     if (!OpenForLoad(file))
         return LogRead::Refused;
@@ -703,12 +768,35 @@ CTavorlinViewCore::LogRead CTavorlinViewCore::ReadTraceLog(const QString &path)
         tested[t.size() + 1] = '\0';
         return Span{tested, tested + t.size() + 1};
     };
+    // What a line is to the reader; both passes see the lines alike, so the second writes exactly the frames the
+    // first counted.
+    enum class Row { Description, Date, Time, Passed, Frame, Skipped };
+    LogFrame frame;
+    auto classify = [&frame](Span t) {
+        // Which of the rarer characters of the tested texts the line holds at all: a frame line holds few of
+        // them, and needs no search for a text whose character it lacks.
+        const uint32_t rare = RareCharacters(t);
+        if ((rare & kHasColon) != 0 && Contains(t, kDescription))
+            return Row::Description;
+        if ((rare & kHasT) != 0 && Contains(t, kDate))
+            return Row::Date;
+        if ((rare & kHasT) != 0 && Contains(t, kTime))
+            return Row::Time;
+        if (((rare & kHasColon) != 0 && Contains(t, kStatistic)) || ((rare & kHasL) != 0 && Contains(t, kAll)) ||
+            !IsTraceFrameLine(Span{t.p, t.e - 1}))
+            return Row::Passed;
+        return ParseTraceFrame(t, &frame) == TraceLine::Frame ? Row::Frame : Row::Skipped;
+    };
+
     uint32_t count = 0;
+    uint32_t skipped = 0;
     Span line;
     while (lines.Next(&line)) {
-        if (IsTraceFrameLine(Trimmed(line)))
-            ++count;
+        const Row row = classify(testedLine(line));
+        count += row == Row::Frame ? 1 : 0;
+        skipped += row == Row::Skipped ? 1 : 0;
     }
+    // A file in which no line is a frame of the layout is not a trace log, whatever lines it holds.
     if (count == 0)
         return LogRead::NotMine;
     if (count > COzmGlobalsMgr::GetInstance()->m_FrameBufferSettings.nCapacity) {
@@ -728,34 +816,28 @@ CTavorlinViewCore::LogRead CTavorlinViewCore::ReadTraceLog(const QString &path)
     QString dateText;
     QString startText = TheApp().m_strCaptureStartText;
     bool startSeen = false;
-    LogFrame frame;
     while (written < count && lines.Next(&line)) {
         const Span t = testedLine(line);
-        // Which of the rarer characters of the tested texts the line holds at all: a frame line holds few of
-        // them, and needs no search for a text whose character it lacks.
-        const uint32_t rare = RareCharacters(t);
-        if ((rare & kHasColon) != 0 && Contains(t, kDescription)) {
+        switch (classify(t)) {
+        case Row::Description:
             comment = AfterFirst(Text(t), QLatin1Char(',')).trimmed();
             commentSeen = true;
-            continue;
-        }
-        if ((rare & kHasT) != 0 && Contains(t, kDate)) {
-            dateText = AfterFirst(Text(t), QLatin1Char(' ')).trimmed();
-            continue;
-        }
-        if ((rare & kHasT) != 0 && Contains(t, kTime)) {
+            break;
+        case Row::Date: dateText = AfterFirst(Text(t), QLatin1Char(' ')).trimmed(); break;
+        case Row::Time: {
             const QString timeText = AfterFirst(Text(t), QLatin1Char(' ')).trimmed();
             startText = ParseDayMonthYear(dateText + QLatin1Char(',') + timeText);
             startSeen = true;
-            continue;
+            break;
         }
-        if (((rare & kHasColon) != 0 && Contains(t, kStatistic)) || ((rare & kHasL) != 0 && Contains(t, kAll)) ||
-            !IsTraceFrameLine(Span{t.p, t.e - 1}))
-            continue;
-        ParseTraceFrame(t, &frame);
-        marks[1][(frame.nKind & 1) != 0 ? 2 : 1] = 1;
-        target.a->Write(frame.nTime, frame.nIdentifier, frame.abData, frame.nLength, 0, frame.nKind, 1);
-        ++written;
+        case Row::Frame:
+            marks[1][(frame.nKind & 1) != 0 ? 2 : 1] = 1;
+            target.a->Write(frame.nTime, frame.nIdentifier, frame.abData, frame.nLength, 0, frame.nKind, 1);
+            ++written;
+            break;
+        case Row::Passed:
+        case Row::Skipped: break;
+        }
     }
 
     std::memcpy(m_abChannelProtocols, marks, sizeof marks);
@@ -767,5 +849,6 @@ CTavorlinViewCore::LogRead CTavorlinViewCore::ReadTraceLog(const QString &path)
     if (commentSeen)
         SetCommentText(comment);
     FinishLoad(target, written, path, false);
+    m_nSkippedLogLines = skipped;
     return LogRead::Read;
 }

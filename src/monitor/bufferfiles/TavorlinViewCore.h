@@ -56,7 +56,9 @@ public:
     static bool IsBinaryExtension(const QString &extension);
     bool WriteBufferFile(const QString &path, const QString &extension, const QString &comment, int commentGiven);
     bool ReadBufferFile(const QString &path);
-    // Foreign logs: the comma-separated measurement log and the blank-separated trace log.
+    // Foreign logs: the comma-separated measurement log and the blank-separated trace log. The trace log reader
+    // passes over lines with a direction that are no frames of its layout and counts them (m_nSkippedLogLines);
+    // a file without one frame line it can read is not a trace log.
     LogRead ReadMeasurementLog(const QString &path);
     LogRead ReadTraceLog(const QString &path);
 
@@ -82,6 +84,7 @@ public:
     // ---- State (see the offline buffer view)
     uint32_t m_bUseScrollTimeMode = 0; // 1 on the scrolling monitor's object: the application's time mode counts
     uint32_t m_bCarryOver = 0;         // kept for the view; the line-based reader needs no carried-over field
+    uint32_t m_nSkippedLogLines = 0;   // lines the last trace log read passed over as no frame it can read
     uint8_t m_abChannelProtocols[20][20] = {}; // [channel][protocol code]: 1 when the loaded file holds such frames
     CFrameNameNode *m_apNameCursor[13] = {};   // by channel 1 to 12
     CFrameNameNode *m_apNameTail[13] = {};

@@ -2253,6 +2253,10 @@ Klicken Sie auf OK und wählen Sie eine Datenbank im Tavorlin-Format</translatio
             <translation>%1 der %2 Datensätze der Datei wurden geladen.</translation>
         </message>
         <message>
+            <source>%1 lines of the file could not be read as frames and were skipped.</source>
+            <translation>%1 Zeilen der Datei konnten nicht als Frames gelesen werden und wurden übersprungen.</translation>
+        </message>
+        <message>
             <source>Finished searching. Do you wish to search again ?</source>
             <translation>Suche beendet. Möchten Sie erneut suchen ?</translation>
         </message>

@@ -2253,6 +2253,10 @@ OK をクリックして Tavorlin 形式のデータベースを選択してく�
             <translation>ファイルの %2 件のレコードのうち %1 件を読み込みました。</translation>
         </message>
         <message>
+            <source>%1 lines of the file could not be read as frames and were skipped.</source>
+            <translation>ファイルの %1 行はフレームとして読み込めなかったため、スキップしました。</translation>
+        </message>
+        <message>
             <source>Finished searching. Do you wish to search again ?</source>
             <translation>検索が終了しました。もう一度検索しますか ?</translation>
         </message>
