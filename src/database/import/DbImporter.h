@@ -101,6 +101,7 @@ public:
     QString m_strTargetPath;
     int m_nCurDataType = 0;
     std::vector<ImportErrorFrame> m_aInvalidIdFrames; // frames with invalid identifiers (DBC import; log only)
+    std::vector<ImportLineProblem> m_aLineProblems;   // lines not read as written (DBC import; log only)
     std::vector<ImportFrameNode> m_aFrames;
     size_t m_nCurFrame = 0;                            // generation writes from this frame to the end
     std::vector<ImportFrameNode> m_aMixedFormatFrames; // frames with the signals refused as mixed byte order

@@ -267,10 +267,13 @@ void CDbcImporter::ParseValueDescriptions(QByteArrayView line)
     // A second value-table line for the signal appends its pairs to the first; only this function adds values.
     ValueTextNode *&tail = m_valueTails[signal];
     ValueTextNode **link = tail ? &tail->pNext : &signal->pValues;
-    QByteArrayView remainder(pairs);
+    // A pair is a value and its text: a value with nothing after it (the statement's end) gives none.
+    QByteArrayView remainder = Trim(QByteArrayView(pairs));
     uint32_t value = 0;
     while (!remainder.isEmpty()) {
         const QByteArrayView token = NextToken(remainder, &remainder);
+        if (token.isEmpty() || remainder.isEmpty())
+            break;
         ReadInt32(token, &value);
         remainder = remainder.isEmpty() ? remainder : TrimLeft(remainder.sliced(1)); // the opening double quote
         // The text ends at the next double quote that is not escaped; an escaped one (\") is part of the text.

@@ -3,6 +3,7 @@
 // splitting and the text decoding of an import source. Every delimiter the reader looks for is ASCII, so it walks
 // the raw bytes and decodes only the texts it keeps.
 #include <QByteArrayView>
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
@@ -101,6 +102,39 @@ private:
     QByteArrayView m_text;
     qsizetype m_max;
     qsizetype m_pos = 0;
+};
+
+// The statements of a DBC source, with the number of the line each begins on (the first line is 1). A statement
+// ends at the end of its line or at a ';' outside double quotes, wherever that stands (the ';' is its last
+// character; what follows on the line is the next statement); a line has no length limit. A double-quoted text
+// may run over several lines only in a comment or attribute statement (one that begins with "CM_" or "BA_"): such
+// a statement is its first line, and the further lines of its text are skipped. Anywhere else a double quote
+// without its closing one ends at the line's end, and so does one in a comment that no later line closes; such
+// a statement is marked. A double quote preceded by a backslash inside a text does not end it. Leading white
+// space is no part of a statement, and empty ones are left out.
+struct Statement {
+    QByteArrayView text;
+    int line = 0;
+    bool unbalancedQuote = false;
+};
+
+class StatementReader {
+public:
+    explicit StatementReader(QByteArrayView text) : m_text(text) {}
+    bool Next(Statement *statement);
+
+private:
+    // The next physical line ("\r\n" ends one like "\n"); false at the end of the text.
+    bool NextLine(QByteArrayView *line);
+    // Carries the quote state through text from from on; the position of the first ';' outside quotes, or -1.
+    static qsizetype ScanQuotes(QByteArrayView text, qsizetype from, bool *inQuote);
+
+    QByteArrayView m_text;
+    qsizetype m_pos = 0;     // start of the next physical line
+    QByteArrayView m_rest;   // what follows a ';' on the present line
+    int m_restLine = 0;      // its line number
+    int m_line = 0;          // lines read
+    QSet<qsizetype> m_unclosedFrom; // line starts from which a text open there is never closed
 };
 
 // True when every byte sequence of text is well-formed UTF-8.
