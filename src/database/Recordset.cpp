@@ -8,6 +8,7 @@
 #include <QStringEncoder>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 #include <mutex>
 #include <thread>
@@ -142,6 +143,14 @@ std::shared_ptr<SQLite::Database> TransactionConnection(const QString &source, c
     return it->database.lock();
 }
 
+// SQLite keeps no count of the memory it holds: the count takes a process-wide lock on every allocation, and
+// nothing here reads it. It can only be set before the library's first use; later it stays as it is.
+void ConfigureSqliteOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
+
 } // namespace
 
 // ---- Transaction
@@ -152,7 +161,11 @@ CDbTransaction::CDbTransaction(const QString &dataSource, TransactionJournal jou
     if (file.isEmpty())
         throw CDBException(QStringLiteral("Data source name not found: \"%1\"").arg(dataSource));
     try {
-        auto db = std::make_shared<SQLite::Database>(file.toStdString(), SQLite::OPEN_READWRITE);
+        ConfigureSqliteOnce();
+        // The connection belongs to this thread while the transaction lives (only record sets this thread opens
+        // share it), so it goes without the library's per-call lock.
+        auto db = std::make_shared<SQLite::Database>(file.toStdString(),
+                                                     SQLite::OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
         db->setBusyTimeout(kBusyWaitMs);
         // The journal mode holds for this connection only. With the journal in memory and the synchronous
         // setting left at FULL, the commit writes the pages and syncs the database file once.
@@ -248,10 +261,19 @@ void CFieldExchange::Field(const char *column, bool counter, int32_t *l, QString
             const QStringView text = s->size() > kTextLength ? QStringView(*s).left(kTextLength) : QStringView(*s);
             if (m_pBindTexts != nullptr && size_t(m_nIndex) < m_pBindTexts->size()) {
                 std::string &buffer = (*m_pBindTexts)[size_t(m_nIndex)];
-                QStringEncoder utf8(QStringEncoder::Utf8);
-                buffer.resize(size_t(utf8.requiredSpace(text.size())));
-                char *end = utf8.appendToBuffer(buffer.data(), text);
-                buffer.resize(size_t(end - buffer.data()));
+                // ASCII (nearly every name) is copied byte by byte; anything else goes through the encoder.
+                const char16_t *chars = text.utf16();
+                const qsizetype n = text.size();
+                buffer.resize(size_t(n));
+                qsizetype i = 0;
+                for (; i < n && chars[i] < 0x80; ++i)
+                    buffer[size_t(i)] = char(chars[i]);
+                if (i < n) {
+                    QStringEncoder utf8(QStringEncoder::Utf8);
+                    buffer.resize(size_t(i + utf8.requiredSpace(n - i)));
+                    char *end = utf8.appendToBuffer(buffer.data() + i, text.sliced(i));
+                    buffer.resize(size_t(end - buffer.data()));
+                }
                 st.bindNoCopy(at, buffer);
             } else {
                 const QByteArray utf8 = text.toUtf8();
@@ -365,6 +387,7 @@ void CRecordset::Open()
         if (!db)
             db = SharedOpenConnection(file, readOnly);
         if (!db) {
+            ConfigureSqliteOnce();
             db = std::make_shared<SQLite::Database>(file.toStdString(),
                                                     readOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE);
             db->setBusyTimeout(kBusyWaitMs);
@@ -607,10 +630,9 @@ int64_t CRecordset::Insert()
             m_aInsertCounters = std::move(counters);
             m_aInsertTexts.assign(size_t(names.size()), std::string());
         }
-        m_pInsert->tryReset();
-        m_pInsert->clearBindings();
-        // Every member is bound by its own type; a counter left at 0 is the database's to assign (NULL into the
-        // key column).
+        // Every member is bound by its own type, every column on every row (so no binding of the row before is
+        // left); a counter left at 0 is the database's to assign (NULL into the key column). The statement was
+        // reset after its last row.
         CFieldExchange fx;
         fx.m_op = CFieldExchange::kBind;
         fx.m_pStatement = m_pInsert.get();

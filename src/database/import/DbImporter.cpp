@@ -13,6 +13,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 using platform::MessageService;
 
 QString g_strDbByteOrder;
@@ -156,9 +158,28 @@ int CDbImporter::BitsToBytes(int bits)
 
 QString CDbImporter::MakeSignalName(const QString &name, int sequence, uint32_t frameId)
 {
-    const QString trimmed = name.trimmed();
+    // Written digit by digit: this runs once per signal of an import, where a formatted print per name cost as
+    // much as the signal's rows.
+    static const char kHex[] = "0123456789ABCDEF";
+    const QStringView trimmed = QStringView(name).trimmed();
     const bool standard = frameId < 0x800;
-    const QString id = QString::asprintf(standard ? "%03X" : "%08X", frameId);
-    return trimmed.left(standard ? 43 : 38) + QLatin1Char('_') + id + QLatin1Char('_') +
-           QString::asprintf("%02d", sequence);
+    const qsizetype kept = std::min<qsizetype>(trimmed.size(), standard ? 43 : 38);
+    // "%03X" or "%08X": at least that many digits, more when the value needs them.
+    int digits = standard ? 3 : 8;
+    while (digits < 8 && (frameId >> (4 * digits)) != 0)
+        ++digits;
+    QString out;
+    out.reserve(kept + digits + 6);
+    out.append(trimmed.first(kept));
+    out.append(QLatin1Char('_'));
+    for (int d = digits - 1; d >= 0; --d)
+        out.append(QLatin1Char(kHex[(frameId >> (4 * d)) & 0xF]));
+    out.append(QLatin1Char('_'));
+    if (sequence >= 0 && sequence < 100) {
+        out.append(QLatin1Char(char('0' + sequence / 10)));
+        out.append(QLatin1Char(char('0' + sequence % 10)));
+    } else {
+        out.append(QString::number(sequence)); // "%02d" pads only to two characters
+    }
+    return out;
 }

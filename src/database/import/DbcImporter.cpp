@@ -24,7 +24,7 @@ namespace {
 // line an attribute line: a frame or signal whose name holds "BA_" (ESP_HBA_aktiv) is still read.
 bool IsAttributeLine(QByteArrayView line)
 {
-    return line.startsWith("BA_");
+    return StartsWith(line, "BA_");
 }
 
 // The identifier token after "BO_ " of a frame line.
@@ -138,7 +138,7 @@ bool CDbcImporter::CancelRequested(bool *stop)
 int CDbcImporter::Parse(QByteArrayView text)
 {
     // A byte-order mark is no part of the first line.
-    if (text.startsWith("\xEF\xBB\xBF"))
+    if (StartsWith(text, "\xEF\xBB\xBF"))
         text = text.sliced(3);
     m_utf8 = IsValidUtf8(text);
     bool stop = false;
@@ -155,7 +155,7 @@ int CDbcImporter::Parse(QByteArrayView text)
         StatementReader reader(text);
         Statement statement;
         while (reader.Next(&statement)) {
-            lines.push_back({statement.text, statement.text.startsWith("BO_ "), statement.line});
+            lines.push_back({statement.text, StartsWith(statement.text, "BO_ "), statement.line});
             if (statement.unbalancedQuote)
                 RecordLineProblem(statement.line, statement.text, LineProblem::UnbalancedQuote);
         }
@@ -165,7 +165,7 @@ int CDbcImporter::Parse(QByteArrayView text)
 
     // Pass 1: the version and the number of frame lines.
     for (const Line &l : lines) {
-        if (l.text.startsWith("VERSION"))
+        if (StartsWith(l.text, "VERSION"))
             ParseVersionLine(l.text);
         if (l.frame)
             ++iFrameCount;
@@ -202,12 +202,12 @@ int CDbcImporter::Parse(QByteArrayView text)
             FreeAttributeLists();
             return 0;
         }
-        if (line.startsWith("DEF_")) {
-        } else if (line.startsWith("CM_ BO_")) {
+        if (StartsWith(line, "DEF_")) {
+        } else if (StartsWith(line, "CM_ BO_")) {
             ParseFrameComment(line);
-        } else if (line.startsWith("CM_ SG_")) {
+        } else if (StartsWith(line, "CM_ SG_")) {
             ParseSignalComment(line);
-        } else if (line.startsWith("VAL_")) {
+        } else if (StartsWith(line, "VAL_")) {
             ++contentLines;
             ParseValueDescriptions(line);
         } else if (l.frame) {
@@ -229,7 +229,7 @@ int CDbcImporter::Parse(QByteArrayView text)
             } else {
                 RecordInvalidFrameLine(line, 1);
             }
-        } else if (line.startsWith("SG_ ")) {
+        } else if (StartsWith(line, "SG_ ")) {
             ++contentLines;
             if (!bFrameAccepted) {
                 RecordInvalidFrameLine(line, 0);

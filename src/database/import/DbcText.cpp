@@ -103,7 +103,7 @@ bool StatementReader::NextLine(QByteArrayView *line)
 {
     if (m_pos >= m_text.size())
         return false;
-    const qsizetype nl = m_text.indexOf('\n', m_pos);
+    const qsizetype nl = IndexOf(m_text, '\n', m_pos);
     qsizetype end = nl < 0 ? m_text.size() : nl;
     if (nl >= 0 && end > m_pos && m_text[end - 1] == '\r')
         --end;
@@ -175,7 +175,7 @@ bool StatementReader::Next(Statement *statement)
         statement->text = segment;
         if (!inQuote)
             return true;
-        if (!segment.startsWith("CM_") && !segment.startsWith("BA_")) {
+        if (!StartsWith(segment, "CM_") && !StartsWith(segment, "BA_")) {
             statement->unbalancedQuote = true;
             return true;
         }

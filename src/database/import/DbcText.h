@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace dbctext {
@@ -18,6 +19,21 @@ inline qsizetype Find(QByteArrayView text, std::string_view needle, qsizetype fr
     const std::string_view hay(text.data(), size_t(text.size()));
     const size_t at = hay.find(needle, size_t(from));
     return at == std::string_view::npos ? -1 : qsizetype(at);
+}
+
+// Position of c in text from from on, -1 when absent (the library's byte search, called in place).
+inline qsizetype IndexOf(QByteArrayView text, char c, qsizetype from = 0)
+{
+    if (from < 0 || from >= text.size())
+        return -1;
+    const void *at = std::memchr(text.data() + from, c, size_t(text.size() - from));
+    return at ? qsizetype(static_cast<const char *>(at) - text.data()) : -1;
+}
+
+// Whether text begins with prefix, compared in place (the keyword tests of every line).
+inline bool StartsWith(QByteArrayView text, std::string_view prefix)
+{
+    return size_t(text.size()) >= prefix.size() && std::memcmp(text.data(), prefix.data(), prefix.size()) == 0;
 }
 
 inline bool Has(QByteArrayView text, std::string_view needle)
@@ -55,7 +71,7 @@ inline QByteArrayView Trim(QByteArrayView v)
 // space removed. Without a blank the token is empty and *rest the whole text.
 inline QByteArrayView NextToken(QByteArrayView text, QByteArrayView *rest)
 {
-    const qsizetype blank = text.indexOf(' ');
+    const qsizetype blank = IndexOf(text, ' ');
     if (blank < 0) {
         *rest = text;
         return {};
@@ -75,7 +91,7 @@ inline QByteArrayView DropTokens(QByteArrayView text, int count)
 // The text before the first c (whole text when absent); *after the text after it (empty when absent).
 inline QByteArrayView Before(QByteArrayView text, char c, QByteArrayView *after = nullptr)
 {
-    const qsizetype at = text.indexOf(c);
+    const qsizetype at = IndexOf(text, c);
     if (after)
         *after = at < 0 ? QByteArrayView() : text.sliced(at + 1);
     return at < 0 ? text : text.first(at);
