@@ -383,16 +383,7 @@ void CRecordset::Open()
         // Read-only by its own mode as well as by the access of the user (who may be allowed everything).
         const bool readOnly =
             info.exists() && (!info.isWritable() || !info.permissions().testFlag(QFileDevice::WriteOwner));
-        std::shared_ptr<SQLite::Database> db = readOnly ? nullptr : TransactionConnection(source, file);
-        if (!db)
-            db = SharedOpenConnection(file, readOnly);
-        if (!db) {
-            ConfigureSqliteOnce();
-            db = std::make_shared<SQLite::Database>(file.toStdString(),
-                                                    readOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE);
-            db->setBusyTimeout(kBusyWaitMs);
-            RememberOpenConnection(db, file, readOnly);
-        }
+        std::shared_ptr<SQLite::Database> db = Connect(source, file, readOnly);
         std::vector<int64_t> keys;
         std::vector<QVariantList> rows;
         std::unique_ptr<SQLite::Statement> byId;
@@ -426,6 +417,45 @@ void CRecordset::Open()
     } catch (const SQLite::Exception &e) {
         throw CDBException(QString::fromStdString(e.what()));
     }
+    m_nRowsSeen = 0;
+    m_nEditMode = kNoEdit;
+    MoveTo(0, 1);
+}
+
+std::shared_ptr<SQLite::Database> CRecordset::Connect(const QString &source, const QString &file, bool readOnly)
+{
+    std::shared_ptr<SQLite::Database> db = readOnly ? nullptr : TransactionConnection(source, file);
+    if (!db)
+        db = SharedOpenConnection(file, readOnly);
+    if (!db) {
+        ConfigureSqliteOnce();
+        db = std::make_shared<SQLite::Database>(file.toStdString(),
+                                                readOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE);
+        db->setBusyTimeout(kBusyWaitMs);
+        RememberOpenConnection(db, file, readOnly);
+    }
+    return db;
+}
+
+void CRecordset::OpenForAppend()
+{
+    if (IsOpen())
+        throw CDBException(QStringLiteral("Record set is already open."));
+    const QString source = GetDefaultConnect();
+    const QString file = CDataSourceRegistry::Instance().FilePath(source);
+    if (file.isEmpty())
+        throw CDBException(QStringLiteral("Data source name not found: \"%1\"").arg(source));
+    try {
+        const QFileInfo info(file);
+        const bool readOnly =
+            info.exists() && (!info.isWritable() || !info.permissions().testFlag(QFileDevice::WriteOwner));
+        m_pDatabase = Connect(source, file, readOnly);
+        m_bReadOnly = readOnly;
+    } catch (const SQLite::Exception &e) {
+        throw CDBException(QString::fromStdString(e.what()));
+    }
+    m_aKeys.clear();
+    m_aRowData.clear();
     m_nRowsSeen = 0;
     m_nEditMode = kNoEdit;
     MoveTo(0, 1);
