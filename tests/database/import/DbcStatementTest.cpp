@@ -168,6 +168,7 @@ TEST_F(DbcStatementTest, SemicolonEndsAStatementAndEmptyValueTablesGiveNoPair)
         {"VAL_ 10 sig   ;   \n", {}, {}},
         {"VAL_ 10 sig 3 ;\n", {}, {}},
         {"VAL_ 10 sig 1 \"on\" 2 ;\n", {"1=on"}, {}},
+        {"VAL_ 10 sig 0 \"\" 1 \"on\" ;\n", {"0=", "1=on"}, {}},
         {"VAL_ 10 sig 0 \"off\" 1 \"on\" ; VAL_ 10 other 2 \"two\" ;\n", {"0=off", "1=on"}, {"2=two"}},
         {"VAL_ 10 sig 0 \"off\";VAL_ 10 other 2 \"two\";VAL_ 10 sig 5 \"five\";\n", {"0=off", "5=five"}, {"2=two"}},
         {"VAL_ 10 sig 0 \"a;b\" ; VAL_ 10 other ;\n", {"0=a b"}, {}},
@@ -194,7 +195,7 @@ TEST_F(DbcStatementTest, AFrameLineThatDoesNotReadIsAProblemNeverAFrame)
 {
     const char *broken[] = {
         "BO_ broken line here", "BO_ 100", "BO_ 100 F 8 X", "BO_ 10x F: 8 X", "BO_ 100 : 8 X",
-        "BO_ -5 F: 8 X",        "BO_  : 8 X",
+        "BO_ -5 F: 8 X",        "BO_  : 8 X",    "BO_ 300;",
     };
     for (const char *line : broken) {
         Messages().Clear();
