@@ -144,12 +144,9 @@ std::shared_ptr<SQLite::Database> TransactionConnection(const QString &source, c
 }
 
 // SQLite keeps no count of the memory it holds: the count takes a process-wide lock on every allocation, and
-// nothing here reads it. It can only be set before the library's first use; later it stays as it is.
-void ConfigureSqliteOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
-}
+// nothing here reads it. It can only be set before the library's first use, so it is set while the program starts,
+// before any thread runs (should the library be in use already, the call changes nothing).
+[[maybe_unused]] const bool s_sqliteConfigured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
 
 } // namespace
 
@@ -161,7 +158,6 @@ CDbTransaction::CDbTransaction(const QString &dataSource, TransactionJournal jou
     if (file.isEmpty())
         throw CDBException(QStringLiteral("Data source name not found: \"%1\"").arg(dataSource));
     try {
-        ConfigureSqliteOnce();
         // The connection belongs to this thread while the transaction lives (only record sets this thread opens
         // share it), so it goes without the library's per-call lock.
         auto db = std::make_shared<SQLite::Database>(file.toStdString(),
@@ -428,7 +424,6 @@ std::shared_ptr<SQLite::Database> CRecordset::Connect(const QString &source, con
     if (!db)
         db = SharedOpenConnection(file, readOnly);
     if (!db) {
-        ConfigureSqliteOnce();
         db = std::make_shared<SQLite::Database>(file.toStdString(),
                                                 readOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE);
         db->setBusyTimeout(kBusyWaitMs);
