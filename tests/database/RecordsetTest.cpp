@@ -803,7 +803,8 @@ TEST_F(RecordsetTest, EachInsertOfAReusedStatementWritesItsOwnTexts)
     auto params = Set<CParametersGen>();
     params->Open();
     const QString texts[] = {QStringLiteral("Motordrehzahl \u00fcber Grenze"), QStringLiteral("ab"), QString(),
-                             QStringLiteral("\u901f"), QString(300, QChar(0x00e9))};
+                             QStringLiteral("\u901f"), QString(300, QChar(0x00e9)),
+                             QStringLiteral("ASCII up to \u007f, then \u0080 and \u00ff")};
     for (const QString &text : texts) {
         params->m_ParamId = 0;
         params->m_ParameterName = text;
@@ -814,7 +815,7 @@ TEST_F(RecordsetTest, EachInsertOfAReusedStatementWritesItsOwnTexts)
     const auto rows = import_test::QueryRows(
         m_path, QStringLiteral("SELECT typeof(ParameterName), ParameterName, ParameterComment FROM Parameters "
                                "ORDER BY ParamId"));
-    ASSERT_EQ(rows.size(), 5u);
+    ASSERT_EQ(rows.size(), 6u);
     for (size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(rows[i][0], QStringLiteral("text"));
