@@ -3,9 +3,9 @@
 //   BM_DbcParse   the parse: the file read, the three passes and the steps after them;
 //   BM_DbcImport  the headless import: parse, default data types, the preset byte order, conversion and
 //                 generation with the template copy, every row and the commit; one new database per file.
-// Budgets (bench/summary.py): the parse at 100 MB/s or more and at least 20 times faster than canmatrix loading the
-// same files; the whole import, with its durable databases, at least 1.5 times faster (bench/dbc_vs_reference.py
-// times canmatrix in the same run).
+// Budgets (bench/summary.py): the parse at 100 MB/s or more and at least 25 times faster than canmatrix loading the
+// same files; the whole import, with its durable databases, at least 2 times faster and on the processor for at most
+// 25 ms (bench/dbc_vs_reference.py times canmatrix in the same run).
 //
 //     bench_dbc_import [benchmark flags] [FILE.dbc ...]
 #include "BenchSupport.h"

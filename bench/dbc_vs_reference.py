@@ -84,7 +84,7 @@ def main():
         return 1
     data = program_runs(bench, files, results)
     parse_ms, _ = best_ms(data, "BM_DbcParse")
-    import_ms, _ = best_ms(data, "BM_DbcImport")
+    import_ms, import_run = best_ms(data, "BM_DbcImport")
     print(f"{len(files)} files, {total / 1000:.0f} KB")
     print(f"canmatrix: {frames} frames in {reference * 1000:.1f} ms (best of {RUNS})")
     if parse_ms is not None:
@@ -94,6 +94,8 @@ def main():
     if import_ms is not None:
         print(f"Tavorlin import (parse, conversion, one durable database per file): {import_ms:.1f} ms")
         print(f"ratio: the whole import is {reference * 1000 / import_ms:.1f} times faster than canmatrix's load")
+        unit = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1000.0}[import_run.get("time_unit", "ns")]
+        print(f"Tavorlin import on the processor: {import_run['cpu_time'] * unit:.1f} ms")
     out = {"benchmarks": [{
         "name": "CanmatrixDbcLoad",
         "run_type": "iteration",

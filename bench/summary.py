@@ -176,29 +176,28 @@ def main():
 
     # The DBC import over the opendbc-derived test files; canmatrix loads the same files in the same run
     # (dbc_vs_reference.py runs bench_dbc_import for both figures). canmatrix writes nothing, while the import
-    # writes each file as a durable new SQLite database: the parse into the import model is held to 20 times
-    # canmatrix's load, the whole import with its databases to 1.5 times.
+    # writes each file as a durable new SQLite database: the parse into the import model is held to 25 times
+    # canmatrix's load, the whole import with its databases to 2 times, and the import's processor time to 25 ms.
     parse = best(every, "BM_DbcParse/")
     rate = parse and parse.get("bytes_per_second")
     figure("DBC parse", rate and f"{rate / 1e6:.0f} MB/s", ">= 100 MB/s", rate is not None and rate >= 100e6)
     canmatrix = one("CanmatrixDbcLoad")
     ratio = parse and canmatrix and ms(canmatrix) / ms(parse)
     figure("DBC parse into the model vs canmatrix's load",
-           ratio and f"{ratio:.1f}x ({ms(parse):.1f} / {ms(canmatrix):.0f} ms)", ">= 20x faster",
-           ratio is not None and ratio >= 20)
+           ratio and f"{ratio:.1f}x ({ms(parse):.1f} / {ms(canmatrix):.0f} ms)", ">= 25x faster",
+           ratio is not None and ratio >= 25)
     imported = best(every, "BM_DbcImport/")
     ratio = imported and canmatrix and ms(canmatrix) / ms(imported)
     figure("DBC whole import vs canmatrix's load",
-           ratio and f"{ratio:.1f}x ({ms(imported):.0f} / {ms(canmatrix):.0f} ms)", ">= 1.5x faster",
-           ratio is not None and ratio >= 1.5)
-    # Where the import's time goes (perf, on-processor samples of BM_DbcImport, 11 files, 929 frames, 22,000 rows,
-    # Release, load 20 on 15 cores): the database generation 74 % (SQLite's row inserts 35 %, preparing the
-    # statements of the tables' record sets 11 %, binding 3 %, the parameter names 4 %, the commit 5 % and its
-    # fdatasync 3.5 % on the processor and more off it), the transactions' open and end 9 %, the parse 8.5 %, the
-    # conversion into the import lists 7.7 %, freeing the lists 2.5 %.
+           ratio and f"{ratio:.1f}x ({ms(imported):.0f} / {ms(canmatrix):.0f} ms)", ">= 2x faster",
+           ratio is not None and ratio >= 2)
+    # Where the import's time goes (callgrind, instructions of BM_DbcImport, 11 files, 929 frames, 22,000 rows,
+    # Release): SQLite's row inserts 53 % (each row one step of its table's prepared insert; the key tables'
+    # sequence row and the statement's savepoint with it), binding the rows' fields 11 %, the parse 13 %, the
+    # connections, schemas and prepared statements of each file 9 %, the conversion into the import lists 4 %.
     if imported:
         cpu = imported["cpu_time"] * UNIT_MS.get(imported.get("time_unit", "ns"), 1e-6)
-        lines.append(f"{'DBC import: processor time of that run':<44} {f'{cpu:.0f} ms':<22} budget {'(none)':<24} -")
+        figure("DBC import: processor time of that run", f"{cpu:.0f} ms", "<= 25 ms", cpu <= 25)
     # The two text readers of the import on 200,000-line files that hold what once made them quadratic (the
     # signals of a refused frame, thousands of groups, values and mode signals): linear, at 20 MB/s or more.
     for label, prefix in (("DBC parse, 200,000 lines", "BM_DbcParseLines/"),

@@ -8,6 +8,7 @@
 #include <QStringEncoder>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 #include <mutex>
 #include <thread>
@@ -142,6 +143,11 @@ std::shared_ptr<SQLite::Database> TransactionConnection(const QString &source, c
     return it->database.lock();
 }
 
+// SQLite keeps no count of the memory it holds: the count takes a process-wide lock on every allocation, and
+// nothing here reads it. It can only be set before the library's first use, so it is set while the program starts,
+// before any thread runs (should the library be in use already, the call changes nothing).
+[[maybe_unused]] const bool s_sqliteConfigured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+
 } // namespace
 
 // ---- Transaction
@@ -152,7 +158,10 @@ CDbTransaction::CDbTransaction(const QString &dataSource, TransactionJournal jou
     if (file.isEmpty())
         throw CDBException(QStringLiteral("Data source name not found: \"%1\"").arg(dataSource));
     try {
-        auto db = std::make_shared<SQLite::Database>(file.toStdString(), SQLite::OPEN_READWRITE);
+        // The connection belongs to this thread while the transaction lives (only record sets this thread opens
+        // share it), so it goes without the library's per-call lock.
+        auto db = std::make_shared<SQLite::Database>(file.toStdString(),
+                                                     SQLite::OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
         db->setBusyTimeout(kBusyWaitMs);
         // The journal mode holds for this connection only. With the journal in memory and the synchronous
         // setting left at FULL, the commit writes the pages and syncs the database file once.
@@ -248,10 +257,19 @@ void CFieldExchange::Field(const char *column, bool counter, int32_t *l, QString
             const QStringView text = s->size() > kTextLength ? QStringView(*s).left(kTextLength) : QStringView(*s);
             if (m_pBindTexts != nullptr && size_t(m_nIndex) < m_pBindTexts->size()) {
                 std::string &buffer = (*m_pBindTexts)[size_t(m_nIndex)];
-                QStringEncoder utf8(QStringEncoder::Utf8);
-                buffer.resize(size_t(utf8.requiredSpace(text.size())));
-                char *end = utf8.appendToBuffer(buffer.data(), text);
-                buffer.resize(size_t(end - buffer.data()));
+                // ASCII (nearly every name) is copied byte by byte; anything else goes through the encoder.
+                const char16_t *chars = text.utf16();
+                const qsizetype n = text.size();
+                buffer.resize(size_t(n));
+                qsizetype i = 0;
+                for (; i < n && chars[i] < 0x80; ++i)
+                    buffer[size_t(i)] = char(chars[i]);
+                if (i < n) {
+                    QStringEncoder utf8(QStringEncoder::Utf8);
+                    buffer.resize(size_t(i + utf8.requiredSpace(n - i)));
+                    char *end = utf8.appendToBuffer(buffer.data() + i, text.sliced(i));
+                    buffer.resize(size_t(end - buffer.data()));
+                }
                 st.bindNoCopy(at, buffer);
             } else {
                 const QByteArray utf8 = text.toUtf8();
@@ -361,15 +379,7 @@ void CRecordset::Open()
         // Read-only by its own mode as well as by the access of the user (who may be allowed everything).
         const bool readOnly =
             info.exists() && (!info.isWritable() || !info.permissions().testFlag(QFileDevice::WriteOwner));
-        std::shared_ptr<SQLite::Database> db = readOnly ? nullptr : TransactionConnection(source, file);
-        if (!db)
-            db = SharedOpenConnection(file, readOnly);
-        if (!db) {
-            db = std::make_shared<SQLite::Database>(file.toStdString(),
-                                                    readOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE);
-            db->setBusyTimeout(kBusyWaitMs);
-            RememberOpenConnection(db, file, readOnly);
-        }
+        std::shared_ptr<SQLite::Database> db = Connect(source, file, readOnly);
         std::vector<int64_t> keys;
         std::vector<QVariantList> rows;
         std::unique_ptr<SQLite::Statement> byId;
@@ -403,6 +413,44 @@ void CRecordset::Open()
     } catch (const SQLite::Exception &e) {
         throw CDBException(QString::fromStdString(e.what()));
     }
+    m_nRowsSeen = 0;
+    m_nEditMode = kNoEdit;
+    MoveTo(0, 1);
+}
+
+std::shared_ptr<SQLite::Database> CRecordset::Connect(const QString &source, const QString &file, bool readOnly)
+{
+    std::shared_ptr<SQLite::Database> db = readOnly ? nullptr : TransactionConnection(source, file);
+    if (!db)
+        db = SharedOpenConnection(file, readOnly);
+    if (!db) {
+        db = std::make_shared<SQLite::Database>(file.toStdString(),
+                                                readOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE);
+        db->setBusyTimeout(kBusyWaitMs);
+        RememberOpenConnection(db, file, readOnly);
+    }
+    return db;
+}
+
+void CRecordset::OpenForAppend()
+{
+    if (IsOpen())
+        throw CDBException(QStringLiteral("Record set is already open."));
+    const QString source = GetDefaultConnect();
+    const QString file = CDataSourceRegistry::Instance().FilePath(source);
+    if (file.isEmpty())
+        throw CDBException(QStringLiteral("Data source name not found: \"%1\"").arg(source));
+    try {
+        const QFileInfo info(file);
+        const bool readOnly =
+            info.exists() && (!info.isWritable() || !info.permissions().testFlag(QFileDevice::WriteOwner));
+        m_pDatabase = Connect(source, file, readOnly);
+        m_bReadOnly = readOnly;
+    } catch (const SQLite::Exception &e) {
+        throw CDBException(QString::fromStdString(e.what()));
+    }
+    m_aKeys.clear();
+    m_aRowData.clear();
     m_nRowsSeen = 0;
     m_nEditMode = kNoEdit;
     MoveTo(0, 1);
@@ -607,10 +655,9 @@ int64_t CRecordset::Insert()
             m_aInsertCounters = std::move(counters);
             m_aInsertTexts.assign(size_t(names.size()), std::string());
         }
-        m_pInsert->tryReset();
-        m_pInsert->clearBindings();
-        // Every member is bound by its own type; a counter left at 0 is the database's to assign (NULL into the
-        // key column).
+        // Every member is bound by its own type, every column on every row (so no binding of the row before is
+        // left); a counter left at 0 is the database's to assign (NULL into the key column). The statement was
+        // reset after its last row.
         CFieldExchange fx;
         fx.m_op = CFieldExchange::kBind;
         fx.m_pStatement = m_pInsert.get();

@@ -105,6 +105,9 @@ public:
     // Opens: connects to the data source, selects the bound columns of the table with the filter and sort, and
     // moves to the first row (when there is one).
     void Open();
+    // Opens for adding rows only: connects as Open does (the transaction's connection included) but reads no row
+    // of the table, so the set shows none, whatever the table holds. Insert works as after Open.
+    void OpenForAppend();
     void Close();
     bool IsOpen() const { return m_pDatabase != nullptr; }
     bool IsEOF() const { return m_bEOF; }
@@ -150,6 +153,8 @@ private:
     enum EditMode { kNoEdit, kAdding, kEditing };
 
     void BindFilter(SQLite::Statement &statement) const;
+    // The connection a set opens on: the transaction's of this thread, one already open on the file, or a new one.
+    std::shared_ptr<SQLite::Database> Connect(const QString &source, const QString &file, bool readOnly);
     QStringList BracketedColumns(std::vector<bool> *counters = nullptr);
     // Reads row position m_nPos into the field members (a dynaset reads it from the file); false when the row is
     // gone.

@@ -803,7 +803,8 @@ TEST_F(RecordsetTest, EachInsertOfAReusedStatementWritesItsOwnTexts)
     auto params = Set<CParametersGen>();
     params->Open();
     const QString texts[] = {QStringLiteral("Motordrehzahl \u00fcber Grenze"), QStringLiteral("ab"), QString(),
-                             QStringLiteral("\u901f"), QString(300, QChar(0x00e9))};
+                             QStringLiteral("\u901f"), QString(300, QChar(0x00e9)),
+                             QStringLiteral("ASCII up to \u007f, then \u0080 and \u00ff")};
     for (const QString &text : texts) {
         params->m_ParamId = 0;
         params->m_ParameterName = text;
@@ -814,13 +815,77 @@ TEST_F(RecordsetTest, EachInsertOfAReusedStatementWritesItsOwnTexts)
     const auto rows = import_test::QueryRows(
         m_path, QStringLiteral("SELECT typeof(ParameterName), ParameterName, ParameterComment FROM Parameters "
                                "ORDER BY ParamId"));
-    ASSERT_EQ(rows.size(), 5u);
+    ASSERT_EQ(rows.size(), 6u);
     for (size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(rows[i][0], QStringLiteral("text"));
         EXPECT_EQ(rows[i][1], texts[i].left(255));
         EXPECT_EQ(rows[i][2], (texts[i] + QStringLiteral("!")).left(255));
     }
+}
+
+// A set opened for adding rows reads none of the table's rows, adds its own after them, and in a transaction
+// writes through the transaction's connection (undone with it, kept with its commit).
+TEST_F(RecordsetTest, ASetOpenedForAppendShowsNoRowsAndAddsThroughTheTransaction)
+{
+    auto first = Set<CParametersGen>();
+    first->Open();
+    first->m_ParameterName = QStringLiteral("Old");
+    ASSERT_EQ(first->Insert(), 1);
+    first->Close();
+
+    auto params = Set<CParametersGen>();
+    params->m_strSort = QStringLiteral("[ParamId]");
+    params->OpenForAppend();
+    EXPECT_TRUE(params->IsOpen());
+    EXPECT_TRUE(params->IsEOF());
+    EXPECT_TRUE(params->IsBOF());
+    EXPECT_TRUE(params->CanUpdate());
+    EXPECT_THROW(params->OpenForAppend(), CDBException);
+    params->m_ParamId = 0;
+    params->m_ParameterName = QStringLiteral("New");
+    EXPECT_EQ(params->Insert(), 2);
+    params->Close();
+    EXPECT_EQ(import_test::RowCount(m_path, "Parameters"), 2);
+
+    {
+        CDbTransaction transaction(QStringLiteral("TestSource"), TransactionJournal::InMemory);
+        auto inside = Set<CParametersGen>();
+        inside->OpenForAppend();
+        inside->m_ParameterName = QStringLiteral("Dropped");
+        EXPECT_EQ(inside->Insert(), 3);
+        // Another connection would wait for the transaction's lock and fail; this one is the transaction's.
+    }
+    EXPECT_EQ(import_test::RowCount(m_path, "Parameters"), 2);
+    {
+        CDbTransaction transaction(QStringLiteral("TestSource"), TransactionJournal::InMemory);
+        auto inside = Set<CParametersGen>();
+        inside->OpenForAppend();
+        inside->m_ParameterName = QStringLiteral("Kept");
+        inside->Insert();
+        EXPECT_EQ(import_test::RowCount(m_path, "Parameters"), 2) << "not visible before the commit";
+        transaction.Commit();
+    }
+    EXPECT_EQ(import_test::QueryRows(m_path, QStringLiteral("SELECT ParameterName FROM Parameters ORDER BY ParamId")),
+              (std::vector<QStringList>{{QStringLiteral("Old")}, {QStringLiteral("New")}, {QStringLiteral("Kept")}}));
+
+    auto unknown = std::make_unique<CParametersGen>();
+    unknown->m_strDSN = QStringLiteral("NoSuchSource");
+    EXPECT_THROW(unknown->OpenForAppend(), CDBException);
+    EXPECT_FALSE(unknown->IsOpen());
+}
+
+// A file that may not be written opens for append as read-only: its rows are refused.
+TEST_F(RecordsetTest, ASetOpenedForAppendOnAReadOnlyFileRefusesRows)
+{
+    ASSERT_TRUE(QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::ReadUser));
+    auto params = Set<CParametersGen>();
+    params->OpenForAppend();
+    EXPECT_FALSE(params->CanUpdate());
+    params->m_ParameterName = QStringLiteral("P");
+    EXPECT_THROW(params->Insert(), CDBException);
+    QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(import_test::RowCount(m_path, "Parameters"), 0);
 }
 
 } // namespace

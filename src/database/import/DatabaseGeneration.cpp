@@ -152,7 +152,9 @@ struct CDbImporter::Generation {
         set->Open();
     }
 
-    void OpenSets()
+    // The sets the rows go through. In a database this run has just made from the template the tables are
+    // empty and only receive rows, so those sets read nothing; the units are read in every case.
+    void OpenSets(bool fresh)
     {
         if (app.m_pConvCmdIdGen == nullptr || app.m_pConvParametersGen == nullptr ||
             app.m_pConvParamMapDetGen == nullptr || app.m_pConvTypScaledGen == nullptr ||
@@ -161,18 +163,30 @@ struct CDbImporter::Generation {
             app.m_pConvInterpretationsGen == nullptr || app.m_pConvEmbIdGen == nullptr ||
             app.m_pConvParamMapGen == nullptr || app.m_pConvFunExtDataGen == nullptr)
             app.ResetConversionRecordsets();
-        Reopen(app.m_pConvCmdIdGen, QStringLiteral("[PrmMapId]"));
-        Reopen(app.m_pConvParametersGen, QStringLiteral("[ParamId]"));
-        Reopen(app.m_pConvParamMapDetGen);
-        Reopen(app.m_pConvTypScaledGen);
+        auto open = [fresh](CRecordset *set, const QString &sort = QString()) {
+            if (!fresh) {
+                Reopen(set, sort);
+                return;
+            }
+            if (set->IsOpen())
+                set->Close();
+            set->m_strFilter.clear();
+            set->m_filterParams.clear();
+            set->m_strSort = sort;
+            set->OpenForAppend();
+        };
+        open(app.m_pConvCmdIdGen, QStringLiteral("[PrmMapId]"));
+        open(app.m_pConvParametersGen, QStringLiteral("[ParamId]"));
+        open(app.m_pConvParamMapDetGen);
+        open(app.m_pConvTypScaledGen);
         Reopen(app.m_pConvUnitsGen);
-        Reopen(app.m_pConvTypSfpGen);
-        Reopen(app.m_pConvInterpListGen, QStringLiteral("[InterpListId]"));
-        Reopen(app.m_pConvTypStateEncoGen);
-        Reopen(app.m_pConvTypBitMapGen);
-        Reopen(app.m_pConvInterpretationsGen);
-        Reopen(app.m_pConvEmbIdGen);
-        Reopen(app.m_pConvParamMapGen);
+        open(app.m_pConvTypSfpGen);
+        open(app.m_pConvInterpListGen, QStringLiteral("[InterpListId]"));
+        open(app.m_pConvTypStateEncoGen);
+        open(app.m_pConvTypBitMapGen);
+        open(app.m_pConvInterpretationsGen);
+        open(app.m_pConvEmbIdGen);
+        open(app.m_pConvParamMapGen);
         // The units the database already holds: the first row of each text counts, as a walk from the first row
         // finds it.
         for (CUnitsGen *u = app.m_pConvUnitsGen; !u->IsEOF(); u->MoveNext())
@@ -451,7 +465,7 @@ int CDbImporter::GenerateDatabase(const QString &targetPath)
                                                                                       : TransactionJournal::OnDisk);
         if (haveFrames) {
             gen.Checkpoint();
-            gen.OpenSets();
+            gen.OpenSets(created);
             gen.Checkpoint();
             for (size_t i = m_nCurFrame; i < m_aFrames.size(); ++i)
                 gen.Frame(m_aFrames[i]);

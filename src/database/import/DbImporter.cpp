@@ -13,6 +13,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 using platform::MessageService;
 
 QString g_strDbByteOrder;
@@ -154,11 +156,44 @@ int CDbImporter::BitsToBytes(int bits)
     return bits / 8 + (bits % 8 > 0 ? 1 : 0);
 }
 
+void CDbImporter::AppendHexId(QString *text, uint32_t id, int minDigits)
+{
+    // Written digit by digit ("%03X", "%08X"): this runs once per frame and signal of an import, where a
+    // formatted print cost as much as the signal's rows.
+    static const char kHex[] = "0123456789ABCDEF";
+    int digits = minDigits;
+    while (digits < 8 && (id >> (4 * digits)) != 0)
+        ++digits;
+    const qsizetype at = text->size();
+    text->resize(at + digits);
+    QChar *out = text->data() + at;
+    for (int d = 0; d < digits; ++d)
+        out[d] = QLatin1Char(kHex[(id >> (4 * (digits - 1 - d))) & 0xF]);
+}
+
+void CDbImporter::AppendSequence(QString *text, int sequence)
+{
+    // "%02d": two digits at least, a sign and more digits as the value needs.
+    if (sequence >= 0 && sequence < 100) {
+        const qsizetype at = text->size();
+        text->resize(at + 2);
+        text->data()[at] = QLatin1Char(char('0' + sequence / 10));
+        text->data()[at + 1] = QLatin1Char(char('0' + sequence % 10));
+    } else {
+        text->append(QString::number(sequence));
+    }
+}
+
 QString CDbImporter::MakeSignalName(const QString &name, int sequence, uint32_t frameId)
 {
-    const QString trimmed = name.trimmed();
+    const QStringView trimmed = QStringView(name).trimmed();
     const bool standard = frameId < 0x800;
-    const QString id = QString::asprintf(standard ? "%03X" : "%08X", frameId);
-    return trimmed.left(standard ? 43 : 38) + QLatin1Char('_') + id + QLatin1Char('_') +
-           QString::asprintf("%02d", sequence);
+    QString out;
+    out.reserve(std::min<qsizetype>(trimmed.size(), 43) + 14);
+    out.append(trimmed.first(std::min<qsizetype>(trimmed.size(), standard ? 43 : 38)));
+    out.append(QLatin1Char('_'));
+    AppendHexId(&out, frameId, standard ? 3 : 8);
+    out.append(QLatin1Char('_'));
+    AppendSequence(&out, sequence);
+    return out;
 }

@@ -57,6 +57,10 @@ public:
     // A signal name unique in its frame: the trimmed name cut to 43 (standard identifier) or 38 characters,
     // "_", the identifier as "%03X" or "%08X", "_" and the sequence number as "%02d".
     static QString MakeSignalName(const QString &name, int sequence, uint32_t frameId);
+    // Appends id in upper-case hexadecimal with at least minDigits digits ("%03X", "%08X").
+    static void AppendHexId(QString *text, uint32_t id, int minDigits);
+    // Appends sequence as "%02d" writes it.
+    static void AppendSequence(QString *text, int sequence);
 
     // ---- Error logs (written in the encoding the source was read with, m_bLogUtf8)
     // An empty database path writes the log of a failed generation; else the part of subnet m_nSubnet.
@@ -101,6 +105,7 @@ public:
     QString m_strTargetPath;
     int m_nCurDataType = 0;
     std::vector<ImportErrorFrame> m_aInvalidIdFrames; // frames with invalid identifiers (DBC import; log only)
+    std::vector<ImportLineProblem> m_aLineProblems;   // lines not read as written (DBC import; log only)
     std::vector<ImportFrameNode> m_aFrames;
     size_t m_nCurFrame = 0;                            // generation writes from this frame to the end
     std::vector<ImportFrameNode> m_aMixedFormatFrames; // frames with the signals refused as mixed byte order

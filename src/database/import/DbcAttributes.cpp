@@ -29,8 +29,8 @@ const char kManufacturer[] = "BA_DEF_DEF_  \"Manufacturer\"";
 // The text between the first two double quotes of text (empty when there are not two).
 QByteArrayView Quoted(QByteArrayView text)
 {
-    const qsizetype q1 = text.indexOf('"');
-    const qsizetype q2 = q1 < 0 ? -1 : text.indexOf('"', q1 + 1);
+    const qsizetype q1 = IndexOf(text, '"');
+    const qsizetype q2 = q1 < 0 ? -1 : IndexOf(text, '"', q1 + 1);
     return q2 < 0 ? QByteArrayView() : text.sliced(q1 + 1, q2 - q1 - 1);
 }
 
@@ -49,7 +49,7 @@ void IdAndValue(QByteArrayView line, uint32_t *id, uint32_t *value)
 QByteArrayView CDbcImporter::ClassifyLine(QByteArrayView line)
 {
     line = TrimLeft(line);
-    const qsizetype blank = line.indexOf(' ');
+    const qsizetype blank = IndexOf(line, ' ');
     if (blank < 0)
         return {};
     const QByteArrayView word = Trim(line.first(blank));
@@ -74,7 +74,7 @@ QByteArrayView CDbcImporter::ClassifyLine(QByteArrayView line)
 void CDbcImporter::ReadAttributeLine(QByteArrayView line)
 {
     // Only lines that begin with one of the three keywords can carry what this pass reads.
-    if (!line.startsWith("BA_") && !line.startsWith("BO_TX_BU_"))
+    if (!StartsWith(line, "BA_") && !StartsWith(line, "BO_TX_BU_"))
         return;
     const QByteArrayView key = ClassifyLine(line);
     if (key.isEmpty())
@@ -169,13 +169,13 @@ void CDbcImporter::ReadTransmitterList(QByteArrayView line)
     QStringList names;
     while (!rest.isEmpty()) {
         QByteArrayView name;
-        const qsizetype comma = rest.indexOf(',');
+        const qsizetype comma = IndexOf(rest, ',');
         if (comma >= 0) {
             name = rest.first(comma);
             rest = rest.sliced(comma + 1);
         } else {
             // The last name ends at ';', or at the end of the line when the ';' is missing.
-            const qsizetype semicolon = rest.indexOf(';');
+            const qsizetype semicolon = IndexOf(rest, ';');
             name = semicolon < 0 ? rest : rest.first(semicolon);
             rest = semicolon < 0 ? QByteArrayView() : rest.sliced(semicolon + 1);
         }

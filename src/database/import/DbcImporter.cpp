@@ -20,14 +20,11 @@ using platform::MessageService;
 
 namespace {
 
-// Lines are read into a buffer of this many bytes; a longer line continues as the next one.
-constexpr qsizetype kLineBuffer = 5000;
-
 // An attribute line begins with its keyword (BA_, BA_DEF_, BA_DEF_DEF_, BA_REL_ ...). Only that keyword makes a
 // line an attribute line: a frame or signal whose name holds "BA_" (ESP_HBA_aktiv) is still read.
 bool IsAttributeLine(QByteArrayView line)
 {
-    return line.startsWith("BA_");
+    return StartsWith(line, "BA_");
 }
 
 // The identifier token after "BO_ " of a frame line.
@@ -101,6 +98,7 @@ void CDbcImporter::ResetForParse()
     FreeAttributeLists();
     m_oversizedFrames.clear();
     m_overBudgetFrames.clear();
+    m_lineProblems.clear();
     COzmGlobalsMgr *globals = COzmGlobalsMgr::GetInstance();
     globals->m_strImportByteOrder.clear();
     globals->m_bMixedByteOrder = 0;
@@ -137,48 +135,29 @@ bool CDbcImporter::CancelRequested(bool *stop)
     return *stop;
 }
 
-namespace {
-
-// Where a line leaves a double-quoted text open: true when it holds an odd number of double quotes that are not
-// escaped (\"), starting inside one when inQuote.
-bool EndsInsideQuote(QByteArrayView line, bool inQuote)
-{
-    for (qsizetype at = line.indexOf('"'); at >= 0; at = line.indexOf('"', at + 1)) {
-        if (inQuote && at > 0 && line[at - 1] == '\\')
-            continue;
-        inQuote = !inQuote;
-    }
-    return inQuote;
-}
-
-} // namespace
-
 int CDbcImporter::Parse(QByteArrayView text)
 {
     // A byte-order mark is no part of the first line.
-    if (text.startsWith("\xEF\xBB\xBF"))
+    if (StartsWith(text, "\xEF\xBB\xBF"))
         text = text.sliced(3);
     m_utf8 = IsValidUtf8(text);
     bool stop = false;
-    // The lines, split once (leading white space removed); every pass walks them from the first. A keyword counts
-    // only at the start of a line: a line that begins inside a quoted text of an earlier line (the further lines
-    // of a comment) is text, not a statement, and is left out here.
+    // The statements, split once; every pass walks them from the first. A keyword counts only at the start of a
+    // statement: the further lines of a comment are text, not statements, and are left out here.
     struct Line {
         QByteArrayView text;
         bool frame; // begins with "BO_ "
+        int number; // the line it begins on
     };
     std::vector<Line> lines;
     lines.reserve(size_t(text.size() / 40 + 16));
     {
-        LineReader reader(text, kLineBuffer);
-        QByteArrayView line;
-        bool inQuote = false;
-        while (reader.Next(&line)) {
-            line = TrimLeft(line);
-            const bool statement = !inQuote;
-            inQuote = EndsInsideQuote(line, inQuote);
-            if (statement)
-                lines.push_back({line, line.startsWith("BO_ ")});
+        StatementReader reader(text);
+        Statement statement;
+        while (reader.Next(&statement)) {
+            lines.push_back({statement.text, StartsWith(statement.text, "BO_ "), statement.line});
+            if (statement.unbalancedQuote)
+                RecordLineProblem(statement.line, statement.text, LineProblem::UnbalancedQuote);
         }
     }
     const auto &app = TheApp();
@@ -186,7 +165,7 @@ int CDbcImporter::Parse(QByteArrayView text)
 
     // Pass 1: the version and the number of frame lines.
     for (const Line &l : lines) {
-        if (l.text.startsWith("VERSION"))
+        if (StartsWith(l.text, "VERSION"))
             ParseVersionLine(l.text);
         if (l.frame)
             ++iFrameCount;
@@ -223,16 +202,24 @@ int CDbcImporter::Parse(QByteArrayView text)
             FreeAttributeLists();
             return 0;
         }
-        if (line.startsWith("DEF_")) {
-        } else if (line.startsWith("CM_ BO_")) {
+        if (StartsWith(line, "DEF_")) {
+        } else if (StartsWith(line, "CM_ BO_")) {
             ParseFrameComment(line);
-        } else if (line.startsWith("CM_ SG_")) {
+        } else if (StartsWith(line, "CM_ SG_")) {
             ParseSignalComment(line);
-        } else if (line.startsWith("VAL_")) {
+        } else if (StartsWith(line, "VAL_")) {
             ++contentLines;
             ParseValueDescriptions(line);
         } else if (l.frame) {
             ++contentLines;
+            if (!FrameLineReads(line)) {
+                // No identifier or no name to take: no frame, and its signal lines belong to none.
+                RecordLineProblem(l.number, line, LineProblem::FrameNotRead);
+                bFrameAccepted = 0;
+                m_pCurInvalidFrame = nullptr;
+                --iFrameCount;
+                continue;
+            }
             AcceptFrameLine(line);
             if (bFrameAccepted) {
                 AppendFrame(new VectorFrameNode);
@@ -242,7 +229,7 @@ int CDbcImporter::Parse(QByteArrayView text)
             } else {
                 RecordInvalidFrameLine(line, 1);
             }
-        } else if (line.startsWith("SG_ ")) {
+        } else if (StartsWith(line, "SG_ ")) {
             ++contentLines;
             if (!bFrameAccepted) {
                 RecordInvalidFrameLine(line, 0);
@@ -294,6 +281,31 @@ int CDbcImporter::Parse(QByteArrayView text)
     FreeAttributeLists();
     ReportOversizedFrames();
     return 1;
+}
+
+bool CDbcImporter::FrameLineReads(QByteArrayView line)
+{
+    QByteArrayView rest;
+    const QByteArrayView id = FrameIdToken(line, &rest);
+    if (id.isEmpty())
+        return false;
+    for (const char c : id)
+        if (c < '0' || c > '9')
+            return false;
+    QByteArrayView afterColon;
+    const QByteArrayView name = Trim(Before(rest, ':', &afterColon));
+    return !name.isEmpty() && rest.contains(':');
+}
+
+void CDbcImporter::RecordLineProblem(int line, QByteArrayView text, LineProblem problem)
+{
+    ImportLineProblem entry;
+    entry.nLine = line;
+    entry.strText = Decode(TrimRight(text)).left(VectorText::kMaxLength);
+    entry.strError = problem == LineProblem::FrameNotRead
+                         ? QStringLiteral("Frame line not read: no decimal identifier or no name before ':'")
+                         : QStringLiteral("Double quote without its closing one: the text ends at the line's end");
+    m_lineProblems.push_back(std::move(entry));
 }
 
 void CDbcImporter::AppendFrame(VectorFrameNode *frame)
@@ -426,6 +438,7 @@ int CDbcImporter::RunImport(const QString &dbPath)
     importer.m_bLogUtf8 = m_utf8;
     for (const VectorFrameNode *f = pInvalidFrameHead; f; f = f->pNext)
         importer.m_aInvalidIdFrames.push_back(ToImportErrorFrame(f));
+    importer.m_aLineProblems = m_lineProblems;
     const int result = importer.ConvertVectorDatabase(dbPath, pFrameHead, pModeFrameHead);
     if (m_pProgress && m_pProgress->HasWindow()) {
         m_pProgress->End(result != 0);

@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <vector>
 
 class IImportProgress;
 
@@ -95,6 +96,14 @@ public:
     // The records of a frame: itself, its signals and their value descriptions, those of its groups included.
     static qsizetype RecordsOf(const VectorFrameNode *frame);
 
+    // The lines of the last parse that were not read as written, in file order; the import's error log lists
+    // them. A frame line without a decimal identifier or without a name before its ':' makes no frame; a double
+    // quote without its closing one outside a comment or attribute text ends at the line's end.
+    enum class LineProblem { FrameNotRead, UnbalancedQuote };
+    const std::vector<ImportLineProblem> &LineProblems() const { return m_lineProblems; }
+    // Whether a frame line has what a frame needs: a decimal identifier after "BO_ " and a name before a ':'.
+    static bool FrameLineReads(QByteArrayView line);
+
 private:
     struct LongNameKey {
         uint32_t frameId;
@@ -104,6 +113,7 @@ private:
     friend size_t qHash(const LongNameKey &key, size_t seed) { return qHashMulti(seed, key.frameId, key.name); }
 
     void ResetForParse();
+    void RecordLineProblem(int line, QByteArrayView text, LineProblem problem);
     int Parse(QByteArrayView text);
     bool CancelRequested(bool *stop);
     QString Decode(QByteArrayView bytes) const;
@@ -198,6 +208,7 @@ private:
 
     // The records the parsed model holds with the copies made so far, and the frames left out for the limits.
     qsizetype m_records = 0;
+    std::vector<ImportLineProblem> m_lineProblems;
     QStringList m_oversizedFrames;
     QStringList m_overBudgetFrames;
 };

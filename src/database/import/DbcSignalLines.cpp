@@ -18,7 +18,7 @@ QByteArrayView NamePart(QByteArrayView line)
 // The indicator of a name part: the text from its first blank on (empty without a blank).
 QByteArrayView IndicatorOf(QByteArrayView namePart)
 {
-    const qsizetype blank = namePart.indexOf(' ');
+    const qsizetype blank = IndexOf(namePart, ' ');
     return blank < 0 ? QByteArrayView() : namePart.sliced(blank);
 }
 
@@ -44,15 +44,15 @@ QByteArray CommentText(QByteArrayView rest)
 bool CDbcImporter::IsPlainSignalLine(QByteArrayView line)
 {
     const QByteArrayView part = NamePart(line);
-    const qsizetype blank = part.indexOf(' ');
+    const qsizetype blank = IndexOf(part, ' ');
     if (blank < 0 || part.sliced(blank + 1).isEmpty())
         return true;
-    return !part.contains('M') && !part.contains('m');
+    return IndexOf(part, 'M') < 0 && IndexOf(part, 'm') < 0;
 }
 
 bool CDbcImporter::IsMultiplexedSignalLine(QByteArrayView line)
 {
-    return IndicatorOf(NamePart(line)).contains('m');
+    return IndexOf(IndicatorOf(NamePart(line)), 'm') >= 0;
 }
 
 uint32_t CDbcImporter::GetMultiplexValue(QByteArrayView line)
@@ -76,18 +76,18 @@ void CDbcImporter::ParseSignalLine(QByteArrayView line, VectorSignalNode *signal
     signal->szSignalName = longName.isEmpty() ? name : longName;
     signal->szAcronym = name;
 
-    const qsizetype colon = line.indexOf(':', Find(line, "SG_ ") + 4);
+    const qsizetype colon = IndexOf(line, ':', Find(line, "SG_ ") + 4);
     if (colon < 0)
         return;
     QByteArrayView rest = line.sliced(colon + 1);
     uint32_t number = 0;
-    const qsizetype bar = rest.indexOf('|');
+    const qsizetype bar = IndexOf(rest, '|');
     if (bar >= 0) {
         if (ReadInt32(Trim(rest.first(bar)), &number))
             signal->iStartBit = int32_t(number);
         rest = rest.sliced(bar + 1);
     }
-    const qsizetype at = rest.indexOf('@');
+    const qsizetype at = IndexOf(rest, '@');
     if (at < 0)
         return;
     if (ReadInt32(Trim(rest.first(at)), &number))
@@ -121,15 +121,15 @@ void CDbcImporter::ParseSignalLine(QByteArrayView line, VectorSignalNode *signal
     }
 
     double value = 0.0;
-    const qsizetype open = rest.indexOf('(');
+    const qsizetype open = IndexOf(rest, '(');
     if (open >= 0) {
         rest = rest.sliced(open + 1);
-        const qsizetype comma = rest.indexOf(',');
+        const qsizetype comma = IndexOf(rest, ',');
         if (comma >= 0) {
             if (ReadDouble(Trim(rest.first(comma)), &value))
                 signal->dFactor = value;
             rest = rest.sliced(comma + 1);
-            const qsizetype close = rest.indexOf(')');
+            const qsizetype close = IndexOf(rest, ')');
             if (close >= 0) {
                 if (ReadDouble(Trim(rest.first(close)), &value))
                     signal->dOffset = value;
@@ -137,15 +137,15 @@ void CDbcImporter::ParseSignalLine(QByteArrayView line, VectorSignalNode *signal
             }
         }
     }
-    const qsizetype bracket = rest.indexOf('[');
+    const qsizetype bracket = IndexOf(rest, '[');
     if (bracket >= 0) {
         rest = rest.sliced(bracket + 1);
-        const qsizetype sep = rest.indexOf('|');
+        const qsizetype sep = IndexOf(rest, '|');
         if (sep >= 0) {
             if (ReadDouble(Trim(rest.first(sep)), &value))
                 signal->dMinimum = value;
             rest = rest.sliced(sep + 1);
-            const qsizetype close = rest.indexOf(']');
+            const qsizetype close = IndexOf(rest, ']');
             if (close >= 0) {
                 if (ReadDouble(Trim(rest.first(close)), &value))
                     signal->dMaximum = value;
@@ -153,9 +153,9 @@ void CDbcImporter::ParseSignalLine(QByteArrayView line, VectorSignalNode *signal
             }
         }
     }
-    const qsizetype q1 = rest.indexOf('"');
+    const qsizetype q1 = IndexOf(rest, '"');
     if (q1 >= 0) {
-        const qsizetype q2 = rest.indexOf('"', q1 + 1);
+        const qsizetype q2 = IndexOf(rest, '"', q1 + 1);
         if (q2 >= 0)
             signal->szUnit = Decode(Trim(rest.sliced(q1 + 1, q2 - q1 - 1)));
     }
@@ -246,7 +246,13 @@ void CDbcImporter::ParseSignalComment(QByteArrayView line)
 
 void CDbcImporter::ParseValueDescriptions(QByteArrayView line)
 {
-    const QByteArray text = Without(line, "VAL_");
+    // Every "VAL_" goes; nearly always the keyword is the only one, and the line is read in place.
+    QByteArray copy;
+    QByteArrayView text = line.sliced(4);
+    if (Has(text, "VAL_")) {
+        copy = Without(line, "VAL_");
+        text = copy;
+    }
     QByteArrayView rest;
     const QByteArrayView idToken = NextToken(TrimLeft(text), &rest);
     const QByteArrayView nameToken = NextToken(rest, &rest);
@@ -262,28 +268,39 @@ void CDbcImporter::ParseValueDescriptions(QByteArrayView line)
         signal = m_modeSignalsByName.value(ModeSignalKey{frame, name}).signal;
     if (!signal)
         return;
-    QByteArray pairs = rest.toByteArray();
-    pairs.replace(';', ' ');
+    // A ';' reads as a blank; the one that ends the statement is simply left off.
+    QByteArray pairsCopy;
+    QByteArrayView pairs = TrimRight(rest);
+    if (pairs.endsWith(';'))
+        pairs.chop(1);
+    if (IndexOf(pairs, ';') >= 0) {
+        pairsCopy = pairs.toByteArray();
+        pairsCopy.replace(';', ' ');
+        pairs = pairsCopy;
+    }
     // A second value-table line for the signal appends its pairs to the first; only this function adds values.
     ValueTextNode *&tail = m_valueTails[signal];
     ValueTextNode **link = tail ? &tail->pNext : &signal->pValues;
-    QByteArrayView remainder(pairs);
+    // A pair is a value and its text: a value with nothing after it (the statement's end) gives none.
+    QByteArrayView remainder = Trim(pairs);
     uint32_t value = 0;
     while (!remainder.isEmpty()) {
         const QByteArrayView token = NextToken(remainder, &remainder);
+        if (token.isEmpty() || remainder.isEmpty())
+            break;
         ReadInt32(token, &value);
         remainder = remainder.isEmpty() ? remainder : TrimLeft(remainder.sliced(1)); // the opening double quote
         // The text ends at the next double quote that is not escaped; an escaped one (\") is part of the text.
-        qsizetype quote = remainder.indexOf('"');
+        qsizetype quote = IndexOf(remainder, '"');
         while (quote > 0 && remainder[quote - 1] == '\\')
-            quote = remainder.indexOf('"', quote + 1);
+            quote = IndexOf(remainder, '"', quote + 1);
         QByteArrayView entryText = quote < 0 ? remainder : remainder.first(quote);
         const QByteArrayView after = quote < 0 ? QByteArrayView() : remainder.sliced(quote + 1);
         while (!entryText.isEmpty() && entryText[0] == ' ')
             entryText = entryText.sliced(1);
         auto *entry = new ValueTextNode;
         entry->lValue = int32_t(value);
-        if (entryText.contains("\\\""))
+        if (Has(entryText, "\\\""))
             entry->strText = Decode(entryText.toByteArray().replace("\\\"", "\""));
         else
             entry->strText = Decode(entryText);
@@ -299,8 +316,8 @@ void CDbcImporter::ReadSignalTypeAttribute(QByteArrayView line)
     QByteArrayView rest = DropTokens(TrimLeft(line), 3);
     const QByteArrayView idToken = NextToken(rest, &rest);
     const QByteArrayView nameToken = NextToken(rest, &rest);
-    const qsizetype q1 = rest.indexOf('"');
-    const qsizetype q2 = q1 < 0 ? -1 : rest.indexOf('"', q1 + 1);
+    const qsizetype q1 = IndexOf(rest, '"');
+    const qsizetype q2 = q1 < 0 ? -1 : IndexOf(rest, '"', q1 + 1);
     if (q2 < 0)
         return;
     VectorFrameNode *frame = FindFrame(AtoL32(idToken));

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace dbctext {
 
@@ -96,6 +97,116 @@ bool LineReader::Next(QByteArrayView *line)
     *line = m_text.sliced(m_pos, contentEnd - m_pos);
     m_pos = nl < 0 ? m_text.size() : nl + 1;
     return true;
+}
+
+bool StatementReader::NextLine(QByteArrayView *line)
+{
+    if (m_pos >= m_text.size())
+        return false;
+    const qsizetype nl = IndexOf(m_text, '\n', m_pos);
+    qsizetype end = nl < 0 ? m_text.size() : nl;
+    if (nl >= 0 && end > m_pos && m_text[end - 1] == '\r')
+        --end;
+    *line = m_text.sliced(m_pos, end - m_pos);
+    m_pos = nl < 0 ? m_text.size() : nl + 1;
+    ++m_line;
+    return true;
+}
+
+qsizetype StatementReader::ScanQuotes(QByteArrayView text, qsizetype from, bool *inQuote)
+{
+    // Jumps from one double quote to the next (and outside quotes to a ';' before it) with the library's byte
+    // search: most lines hold two quotes and no ';'.
+    const char *p = text.data();
+    const size_t n = size_t(text.size());
+    size_t at = size_t(from);
+    bool quoted = *inQuote;
+    while (at < n) {
+        const char *q = static_cast<const char *>(std::memchr(p + at, '"', n - at));
+        const size_t quote = q ? size_t(q - p) : n;
+        if (!quoted) {
+            const char *s = static_cast<const char *>(std::memchr(p + at, ';', quote - at));
+            if (s) {
+                *inQuote = false;
+                return qsizetype(s - p);
+            }
+            if (!q)
+                break;
+            quoted = true;
+        } else {
+            if (!q)
+                break;
+            if (quote == 0 || p[quote - 1] != '\\')
+                quoted = false;
+        }
+        at = quote + 1;
+    }
+    *inQuote = quoted;
+    return -1;
+}
+
+bool StatementReader::Next(Statement *statement)
+{
+    for (;;) {
+        QByteArrayView segment;
+        int line;
+        if (!m_rest.isEmpty()) {
+            segment = m_rest;
+            line = m_restLine;
+            m_rest = {};
+        } else {
+            if (!NextLine(&segment))
+                return false;
+            line = m_line;
+        }
+        segment = TrimLeft(segment);
+        if (segment.isEmpty())
+            continue;
+        statement->line = line;
+        statement->unbalancedQuote = false;
+        bool inQuote = false;
+        const qsizetype semicolon = ScanQuotes(segment, 0, &inQuote);
+        if (semicolon >= 0) {
+            statement->text = segment.first(semicolon + 1);
+            m_rest = segment.sliced(semicolon + 1);
+            m_restLine = line;
+            return true;
+        }
+        statement->text = segment;
+        if (!inQuote)
+            return true;
+        if (!StartsWith(segment, "CM_") && !StartsWith(segment, "BA_")) {
+            statement->unbalancedQuote = true;
+            return true;
+        }
+        // A comment or attribute text over several lines: its further lines up to the one that closes it. A
+        // line that begins inside a text which no later line closes is remembered, so that no later statement
+        // walks that way again.
+        const qsizetype resume = m_pos;
+        const int resumeLine = m_line;
+        std::vector<qsizetype> openAt;
+        QByteArrayView further;
+        while (!m_unclosedFrom.contains(m_pos)) {
+            const qsizetype start = m_pos;
+            if (!NextLine(&further))
+                break;
+            openAt.push_back(start);
+            const qsizetype end = ScanQuotes(further, 0, &inQuote);
+            if (end >= 0) {
+                m_rest = further.sliced(end + 1);
+                m_restLine = m_line;
+                return true;
+            }
+            if (!inQuote)
+                return true;
+        }
+        for (const qsizetype at : openAt)
+            m_unclosedFrom.insert(at);
+        m_pos = resume;
+        m_line = resumeLine;
+        statement->unbalancedQuote = true;
+        return true;
+    }
 }
 
 bool IsValidUtf8(QByteArrayView text)

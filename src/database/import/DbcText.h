@@ -3,9 +3,11 @@
 // splitting and the text decoding of an import source. Every delimiter the reader looks for is ASCII, so it walks
 // the raw bytes and decodes only the texts it keeps.
 #include <QByteArrayView>
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace dbctext {
@@ -17,6 +19,21 @@ inline qsizetype Find(QByteArrayView text, std::string_view needle, qsizetype fr
     const std::string_view hay(text.data(), size_t(text.size()));
     const size_t at = hay.find(needle, size_t(from));
     return at == std::string_view::npos ? -1 : qsizetype(at);
+}
+
+// Position of c in text from from on, -1 when absent (the library's byte search, called in place).
+inline qsizetype IndexOf(QByteArrayView text, char c, qsizetype from = 0)
+{
+    if (from < 0 || from >= text.size())
+        return -1;
+    const void *at = std::memchr(text.data() + from, c, size_t(text.size() - from));
+    return at ? qsizetype(static_cast<const char *>(at) - text.data()) : -1;
+}
+
+// Whether text begins with prefix, compared in place (the keyword tests of every line).
+inline bool StartsWith(QByteArrayView text, std::string_view prefix)
+{
+    return size_t(text.size()) >= prefix.size() && std::memcmp(text.data(), prefix.data(), prefix.size()) == 0;
 }
 
 inline bool Has(QByteArrayView text, std::string_view needle)
@@ -54,7 +71,7 @@ inline QByteArrayView Trim(QByteArrayView v)
 // space removed. Without a blank the token is empty and *rest the whole text.
 inline QByteArrayView NextToken(QByteArrayView text, QByteArrayView *rest)
 {
-    const qsizetype blank = text.indexOf(' ');
+    const qsizetype blank = IndexOf(text, ' ');
     if (blank < 0) {
         *rest = text;
         return {};
@@ -74,7 +91,7 @@ inline QByteArrayView DropTokens(QByteArrayView text, int count)
 // The text before the first c (whole text when absent); *after the text after it (empty when absent).
 inline QByteArrayView Before(QByteArrayView text, char c, QByteArrayView *after = nullptr)
 {
-    const qsizetype at = text.indexOf(c);
+    const qsizetype at = IndexOf(text, c);
     if (after)
         *after = at < 0 ? QByteArrayView() : text.sliced(at + 1);
     return at < 0 ? text : text.first(at);
@@ -101,6 +118,39 @@ private:
     QByteArrayView m_text;
     qsizetype m_max;
     qsizetype m_pos = 0;
+};
+
+// The statements of a DBC source, with the number of the line each begins on (the first line is 1). A statement
+// ends at the end of its line or at a ';' outside double quotes, wherever that stands (the ';' is its last
+// character; what follows on the line is the next statement); a line has no length limit. A double-quoted text
+// may run over several lines only in a comment or attribute statement (one that begins with "CM_" or "BA_"): such
+// a statement is its first line, and the further lines of its text are skipped. Anywhere else a double quote
+// without its closing one ends at the line's end, and so does one in a comment that no later line closes; such
+// a statement is marked. A double quote preceded by a backslash inside a text does not end it. Leading white
+// space is no part of a statement, and empty ones are left out.
+struct Statement {
+    QByteArrayView text;
+    int line = 0;
+    bool unbalancedQuote = false;
+};
+
+class StatementReader {
+public:
+    explicit StatementReader(QByteArrayView text) : m_text(text) {}
+    bool Next(Statement *statement);
+
+private:
+    // The next physical line ("\r\n" ends one like "\n"); false at the end of the text.
+    bool NextLine(QByteArrayView *line);
+    // Carries the quote state through text from from on; the position of the first ';' outside quotes, or -1.
+    static qsizetype ScanQuotes(QByteArrayView text, qsizetype from, bool *inQuote);
+
+    QByteArrayView m_text;
+    qsizetype m_pos = 0;     // start of the next physical line
+    QByteArrayView m_rest;   // what follows a ';' on the present line
+    int m_restLine = 0;      // its line number
+    int m_line = 0;          // lines read
+    QSet<qsizetype> m_unclosedFrom; // line starts from which a text open there is never closed
 };
 
 // True when every byte sequence of text is well-formed UTF-8.

@@ -92,6 +92,14 @@ static QString ErrorSections(const CDbImporter &im, bool withInvalidIds)
                        kCrLf + kCrLf;
         }
     }
+    if (!im.m_aLineProblems.empty()) {
+        any = true;
+        out += Separator3() + QStringLiteral("Line Not Read") + Blanks(20) + Separator3();
+        for (const ImportLineProblem &problem : im.m_aLineProblems)
+            out += kCrLf + QStringLiteral("Line :") + QString::number(problem.nLine) + kCrLf +
+                   QStringLiteral("Text :") + problem.strText + kCrLf + QStringLiteral("Error :") + problem.strError +
+                   kCrLf + kCrLf;
+    }
     if (!any)
         out += QStringLiteral("\r\n No Errors") + kCrLf;
     return out;

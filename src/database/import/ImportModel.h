@@ -87,6 +87,14 @@ struct ImportErrorFrame {
     QStringList astrSignalNames;
 };
 
+// A line of the source that was not read as written (DBC import; log only): its number (the first line is 1),
+// its text (kept to 259 characters) and what was wrong with it.
+struct ImportLineProblem {
+    int nLine = 0;
+    QString strText;
+    QString strError;
+};
+
 // The byte order of the database being built: "DU-Vavezar", "Intel", "Motorola", or empty between runs.
 extern QString g_strDbByteOrder;
 

@@ -57,8 +57,11 @@ QString CDbImporter::MakeShortSignalName(const QString &name, int position, uint
     }
     const bool standard = frameId < 0x800;
     text.truncate(standard ? 18 : 13);
-    return text + QLatin1Char('_') + QString::asprintf(standard ? "%03X" : "%08X", frameId) + QLatin1Char('_') +
-           QString::asprintf("%02d", position);
+    text.append(QLatin1Char('_'));
+    AppendHexId(&text, frameId, standard ? 3 : 8);
+    text.append(QLatin1Char('_'));
+    AppendSequence(&text, position);
+    return text;
 }
 
 int CDbImporter::ConvertVectorDatabase(const QString &targetPath, const VectorFrameNode *frames,
@@ -93,8 +96,8 @@ int CDbImporter::ConvertVectorDatabase(const QString &targetPath, const VectorFr
         }
         ImportFrameNode frame;
         frame.lMsgId = id;
-        const QString name = f->szFrameName.Text().left(kCut) + QLatin1Char('_') +
-                             QString::asprintf(f->uiIdType == kIdTypeStandard ? "%03X" : "%08X", id);
+        QString name = f->szFrameName.Text().left(kCut) + QLatin1Char('_');
+        AppendHexId(&name, id, f->uiIdType == kIdTypeStandard ? 3 : 8);
         frame.strMsgName = name;
         frame.strAcronym = name;
         frame.bDiagFrame = f->bDiagFrame;

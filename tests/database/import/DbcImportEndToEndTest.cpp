@@ -16,6 +16,7 @@
 #include "SignalDatabaseBuilder.h"
 #include "TestMain.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -95,6 +96,44 @@ TEST_F(DbcImportEndToEndTest, IntelFileWithMultiplexedFrames)
                     {"129", "Reset Node"},
                     {"130", "Reset Communication"}}));
     ExpectAssociable("Intel");
+}
+
+// A broken frame line imports no frame (none of identifier 0 named after the line's words); the error log names
+// it with its line, and a stray double quote too, while the frames around both are written.
+TEST_F(DbcImportEndToEndTest, ABrokenFrameLineIsNamedInTheLogAndMakesNoFrame)
+{
+    const QString source = m_dir.filePath(QStringLiteral("broken.dbc"));
+    {
+        QFile file(source);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("VERSION \"\"\n"
+                   "BU_: A \"B\n"
+                   "BO_ 100 First: 8 A\n"
+                   " SG_ S1 : 0|8@1+ (1,0) [0|255] \"\" B\n"
+                   "BO_ broken line here\n"
+                   " SG_ Lost : 0|8@1+ (1,0) [0|255] \"\" B\n"
+                   "BO_ 200 Second: 8 A\n"
+                   " SG_ S2 : 0|8@1+ (1,0) [0|255] \"\" B\n");
+    }
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    store->m_bErrorLogEnabled = 1;
+    store->m_strErrorLogPath = m_dir.filePath(QStringLiteral("import.log"));
+    QString error;
+    ASSERT_EQ(RunHeadlessImport(source, m_target, &error), 1) << qPrintable(error);
+    EXPECT_EQ(QueryRows(m_target, "SELECT MsgId, MsgName FROM CommandId ORDER BY MsgId"),
+              (Rows{{"100", "First_064"}, {"200", "Second_0C8"}}));
+    EXPECT_EQ(QueryRows(m_target, "SELECT ParameterAcronym FROM Parameters ORDER BY ParamId"),
+              (Rows{{"S1"}, {"S2"}}));
+    QFile log(store->m_strErrorLogPath);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    store->m_bErrorLogEnabled = 0;
+    EXPECT_TRUE(text.contains("Line Not Read")) << text.constData();
+    EXPECT_TRUE(text.contains("\r\nLine :2\r\nText :BU_: A \"B\r\nError :Double quote without its closing one"))
+        << text.constData();
+    EXPECT_TRUE(text.contains("\r\nLine :5\r\nText :BO_ broken line here\r\nError :Frame line not read"))
+        << text.constData();
+    EXPECT_FALSE(text.contains("No Errors")) << text.constData();
 }
 
 TEST_F(DbcImportEndToEndTest, MotorolaForwardIsPresetForAFileWithoutVariant)

@@ -305,20 +305,19 @@ TEST_F(DbcParserTest, EmptyFileIsRefusedWithoutFrames)
     EXPECT_EQ(m_dbc.iFrameCount, 0);
 }
 
-TEST_F(DbcParserTest, LongLineIsReadAsTwoLines)
+TEST_F(DbcParserTest, LongLineIsReadAsOneLine)
 {
-    // A line of 6,000 characters: the first 4,999 fill the line buffer, the rest is a line of its own.
+    // A line of 6,000 characters is one line: what stands after its 4,999th character is no line of its own.
     QByteArray line = "BO_ 100 F: 8 X";
     line += QByteArray(4999 - line.size(), ' ');
     line += "BO_ 200 G: 4 X";
     line += QByteArray(6000 - line.size(), ' ');
     ASSERT_EQ(line.size(), 6000);
     ASSERT_EQ(Parse(line + "\n SG_ A : 0|8@1+ (1,0) [0|255] \"\" Y\n"), 1);
-    ASSERT_EQ(CountFrames(m_dbc.pFrameHead), 2);
+    ASSERT_EQ(CountFrames(m_dbc.pFrameHead), 1);
+    EXPECT_EQ(m_dbc.pFrameHead->uiFrameId, 100u);
     EXPECT_EQ(m_dbc.pFrameHead->iByteCount, 8);
-    EXPECT_EQ(m_dbc.pFrameHead->pNext->uiFrameId, 200u);
-    EXPECT_EQ(m_dbc.pFrameHead->pNext->iByteCount, 4);
-    EXPECT_EQ(Names(m_dbc.pFrameHead->pNext->pSignals), QStringList({"A"}));
+    EXPECT_EQ(Names(m_dbc.pFrameHead->pSignals), QStringList({"A"}));
 }
 
 TEST_F(DbcParserTest, ExtremeNumbersAreHeldAndDumped)

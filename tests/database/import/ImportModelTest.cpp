@@ -83,6 +83,29 @@ TEST(ImportModelTest, SignalNamesCarryTheFrameAndTheSequence)
     EXPECT_EQ(CDbImporter::MakeSignalName(QStringLiteral("Speed"), 123, 5), QStringLiteral("Speed_005_123"));
 }
 
+// The identifier and sequence of a name are written as "%03X"/"%08X" and "%02d" write them, every digit.
+TEST(ImportModelTest, IdentifiersAndSequencesAreWrittenAsThePrintFormatsWriteThem)
+{
+    const uint32_t ids[] = {0x0, 0x5, 0xAB, 0x7FF, 0x800, 0xFFF, 0x1000, 0x12345, 0xABCDEF, 0x1FFFFFFF, 0xFFFFFFFF};
+    const int sequences[] = {0, 1, 9, 10, 42, 99, 100, 123, 4096, -1, -42};
+    for (const uint32_t id : ids) {
+        for (const int digits : {3, 8}) {
+            QString text = QStringLiteral("x_");
+            CDbImporter::AppendHexId(&text, id, digits);
+            EXPECT_EQ(text, QStringLiteral("x_") + QString::asprintf(digits == 3 ? "%03X" : "%08X", id)) << id;
+        }
+        for (const int sequence : sequences) {
+            QString text = QStringLiteral("y");
+            CDbImporter::AppendSequence(&text, sequence);
+            EXPECT_EQ(text, QStringLiteral("y") + QString::asprintf("%02d", sequence)) << sequence;
+            EXPECT_EQ(CDbImporter::MakeSignalName(QStringLiteral(" Sig "), sequence, id),
+                      QStringLiteral("Sig_") + QString::asprintf(id < 0x800 ? "%03X" : "%08X", id) + "_" +
+                          QString::asprintf("%02d", sequence))
+                << id << " " << sequence;
+        }
+    }
+}
+
 TEST(ImportModelTest, DuplicatesAreFiledPerFrameInArrivalOrder)
 {
     CDbImporter importer;
