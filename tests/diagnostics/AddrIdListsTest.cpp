@@ -31,11 +31,19 @@ TEST_F(AddrIdListsTest, DefaultsAreWrittenAsOneLinePerChannel)
     for (int c = 0; c < 12; ++c) {
         ASSERT_EQ(Entries(c).size(), 8u);
     }
-    const DiagAddrEntry *usdt = Entries(0)[2];
-    EXPECT_EQ(usdt->kind, 2u);
-    EXPECT_EQ(usdt->usdtIdText, QStringLiteral("643"));
-    EXPECT_EQ(usdt->functionalIdText, QStringLiteral("0"));
-    EXPECT_EQ(usdt->uudtOrPhysicalIdText, QStringLiteral("0"));
+    // Each kind's identifier in the text of its kind, "0" in the two others.
+    const struct {
+        int index;
+        uint32_t kind;
+        const char *functional, *usdt, *uudtOrPhysical;
+    } kinds[] = {{0, 4, "0", "0", "243"}, {1, 1, "101", "0", "0"}, {2, 2, "0", "643", "0"}, {3, 3, "0", "0", "543"}};
+    for (const auto &k : kinds) {
+        const DiagAddrEntry *e = Entries(0)[size_t(k.index)];
+        EXPECT_EQ(e->kind, k.kind);
+        EXPECT_EQ(e->functionalIdText, QString::fromLatin1(k.functional)) << k.kind;
+        EXPECT_EQ(e->usdtIdText, QString::fromLatin1(k.usdt)) << k.kind;
+        EXPECT_EQ(e->uudtOrPhysicalIdText, QString::fromLatin1(k.uudtOrPhysical)) << k.kind;
+    }
     // A channel that already has entries is left alone.
     d->BuildDefaultAddrIds();
     EXPECT_EQ(Entries(5).size(), 8u);
@@ -121,6 +129,12 @@ TEST_F(AddrIdListsTest, TheListSectionKeepsDisabledEntriesExceptOnChannelOne)
         e->enabled = 0;
     const QString out = FilePath(QStringLiteral("d.cfg"));
     d->SaveAddrIdLists(out);
+    // The save writes the display name, not the name ("Func", not "Fn").
+    for (const char *key : {"CHANNEL_ONE", "CHANNEL_TWO"}) {
+        EXPECT_EQ(platform::PrivateProfile(out).GetString(QStringLiteral("DEFAULT_ADDR_ID"), QString::fromLatin1(key)),
+                  QString::fromLatin1(kDefaultsLine) + QStringLiteral(",1 2 18DB33F1 Func"))
+            << key;
+    }
     EXPECT_EQ(platform::PrivateProfile(out).GetString(QStringLiteral("DEFAULT_ADDR_ID"), QStringLiteral("CHANNEL_FOUR"),
                                                       QStringLiteral("missing")),
               QString());
