@@ -677,8 +677,9 @@ TEST_F(DiagSetupIdListsTest, EditFrameOfAUudtIdentifierChangesItsEntry)
     }
     EXPECT_FALSE(Entries(0).join(QLatin1Char(',')).contains(QStringLiteral("Body")));
     for (DiagAddrEntry *e = diag->m_apAddrEntries[0]; e != nullptr; e = e->next) {
-        if (e->kind == 3)
+        if (e->kind == 3) {
             EXPECT_EQ(e->uudtOrPhysicalIdText, e->idText);
+        }
     }
     dlg.close();
 }

@@ -430,6 +430,8 @@ TEST_F(GmlanSetupPagesTest, TheHexFieldsDropOtherKeysSilentlyAndTakeUpperCase)
         host.show();
         g_bHexEntryMode = 1;
         for (CNotifyEdit *edit : page->findChildren<CNotifyEdit *>()) {
+            if (edit->isReadOnly()) // the file name box of TransferData
+                continue;
             SCOPED_TRACE(testing::Message() << page->metaObject()->className() << " " << edit->objectName().toStdString());
             edit->setEnabled(true);
             edit->clear();
