@@ -76,6 +76,9 @@ TEST_F(AddrIdListsTest, LoadingTheDefaultIdSection)
         {"1 1 7DF FALSESTART,1 1 7E0 Pre FALSE Post", {"7DF"}, {"FALSESTART"}}, // only an exact FALSE field
     };
     CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
+    d->m_nRespIdRangeFirst = 0x700;
+    d->m_nRespIdRangeLast = 0x7FF;
+    d->m_aIdBlock[0][3] = 0x7E8;
     for (const Case &c : cases) {
         const QString path = FilePath(QStringLiteral("b.cfg"));
         QFile::remove(path);
@@ -97,10 +100,13 @@ TEST_F(AddrIdListsTest, LoadingTheDefaultIdSection)
         // The other channels have no key and get the defaults.
         EXPECT_EQ(Entries(0).size(), 8u);
     }
-    // The default block derived by every load.
+    // The default block derived by every load, and the first response range with it.
     EXPECT_EQ(d->m_aIdBlock[0][0], 1u);
     EXPECT_EQ(d->m_aIdBlock[0][1], d->m_nPhyslAddr);
     EXPECT_EQ(d->m_aIdBlock[0][2], 0u);
+    EXPECT_EQ(d->m_aIdBlock[0][3], 0u);
+    EXPECT_EQ(d->m_nRespIdRangeFirst, 0u);
+    EXPECT_EQ(d->m_nRespIdRangeLast, 0u);
 }
 
 TEST_F(AddrIdListsTest, TheListSectionKeepsDisabledEntriesExceptOnChannelOne)
@@ -191,4 +197,34 @@ TEST_F(AddrIdListsTest, AChannelIndexOutsideTheTwelveAddsNothing)
     // The member after the twelve list heads is untouched.
     EXPECT_EQ(d->m_apChannelIdNodes[0], nullptr);
     EXPECT_EQ(d->m_pCurAddrEntry, nullptr);
+}
+
+// Protocol codes 1 to 8 name the protocols of the table; any other code, or one that does not parse, keeps the
+// protocol of the item before. A save writes the code of a table protocol and none for another name.
+TEST_F(AddrIdListsTest, ProtocolCodesOfBothSectionsAndOfTheSave)
+{
+    CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
+    const QString path = FilePath(QStringLiteral("p.cfg"));
+    const platform::PrivateProfile ini(path);
+    ini.WriteString(QStringLiteral("DEFAULT_ADDR_ID"), QStringLiteral("CHANNEL_THREE"),
+                    QStringLiteral("1 8 7DF A,1 x 7E0 B,1 9 7E1 C,4 2 18DA10F1 D,1 0 18DB33F1 E"));
+    ini.WriteString(QStringLiteral("DEFAULT_ADDR_LIST"), QStringLiteral("CHANNEL_FOUR"),
+                    QStringLiteral("1 8 7DF 0 F 0 7DF F,2 x 0 7E8 G 0 7E8 G,2 1 0 7E9 H 0 7E9 H,2 0 0 7EA I 0 7EA I"));
+    d->LoadAddrIdLists(path);
+    QStringList three, four;
+    for (const DiagAddrEntry *e : Entries(2))
+        three << e->protocol;
+    for (size_t i = 8; i < Entries(3).size(); ++i)
+        four << Entries(3)[i]->protocol;
+    EXPECT_EQ(three, (QStringList{"LIN_2x", "LIN_2x", "LIN_2x", "CAN - EXT", "CAN - EXT"}));
+    EXPECT_EQ(four, (QStringList{"LIN_2x", "LIN_2x", "CAN - STD", "CAN - STD"}));
+
+    d->AddAddrIdEntry(4, 1, QStringLiteral("GMLAN"), QStringLiteral("7DF"), QStringLiteral("Other"));
+    const QString out = FilePath(QStringLiteral("q.cfg"));
+    d->SaveAddrIdLists(out);
+    const platform::PrivateProfile saved(out);
+    EXPECT_EQ(saved.GetString(QStringLiteral("DEFAULT_ADDR_ID"), QStringLiteral("CHANNEL_THREE")),
+              QStringLiteral("1 8 7DF A,1 8 7E0 B,1 8 7E1 C,4 2 18DA10F1 D,1 2 18DB33F1 E"));
+    EXPECT_EQ(saved.GetString(QStringLiteral("DEFAULT_ADDR_ID"), QStringLiteral("CHANNEL_FIVE")),
+              QString::fromLatin1(kDefaultsLine) + QStringLiteral(",1 7DF Other"));
 }
