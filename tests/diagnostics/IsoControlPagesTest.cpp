@@ -358,6 +358,19 @@ TEST_F(IsoControlPagesTest, AccessTimingAndSecuredDataPages)
     ASSERT_TRUE(secured->StoreToService());
     EXPECT_EQ(s->m_abPhysReqBytes, (Bytes{0x84, 0x01, 0x02, 0x03}));
     EXPECT_EQ(s->m_FunctionalRequest.nLength, 5u);
+    // A refused record: the addressing is taken all the same, the request bytes stay.
+    d->m_nPhyslAddr = 0x7E3;
+    d->m_nFunctAddr = 0x7DF;
+    d->m_nExtAddr = 0x55;
+    d->m_nDiagChannel = 2;
+    secured->m_edRecord->setPlainText(QStringLiteral("01 0"));
+    EXPECT_FALSE(secured->StoreToService());
+    EXPECT_EQ(s->m_PhysicalRequest.nId, 0x7E3u);
+    EXPECT_EQ(s->m_FunctionalRequest.nId, 0x7DFu);
+    EXPECT_EQ(s->m_PhysicalRequest.nChannel, 2);
+    EXPECT_EQ(s->m_FunctionalRequest.nChannel, 2);
+    EXPECT_EQ(s->m_abFuncReqBytes, (Bytes{0x55, 0x84, 0x01, 0x02, 0x03}));
+    EXPECT_EQ(s->m_abPhysReqBytes, (Bytes{0x84, 0x01, 0x02, 0x03}));
 }
 
 TEST_F(IsoControlPagesTest, LinkControlPage)
