@@ -363,8 +363,14 @@ TEST_F(IsoControlPagesTest, AccessTimingAndSecuredDataPages)
     d->m_nFunctAddr = 0x7DF;
     d->m_nExtAddr = 0x55;
     d->m_nDiagChannel = 2;
+    d->m_bEnableTesterPresent = 1;
+    s->m_bTesterPresent = 1;
+    secured->m_chkTesterPresent->setChecked(false);
     secured->m_edRecord->setPlainText(QStringLiteral("01 0"));
     EXPECT_FALSE(secured->StoreToService());
+    // ... and the tester-present box and its program-wide option before the record was refused.
+    EXPECT_EQ(s->m_bTesterPresent, 0u);
+    EXPECT_EQ(d->m_bEnableTesterPresent, 0u);
     EXPECT_EQ(s->m_PhysicalRequest.nId, 0x7E3u);
     EXPECT_EQ(s->m_FunctionalRequest.nId, 0x7DFu);
     EXPECT_EQ(s->m_PhysicalRequest.nChannel, 2);
