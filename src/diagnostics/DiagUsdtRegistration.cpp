@@ -67,7 +67,8 @@ void Register(uint8_t mode, const uint32_t *ids, uint32_t count, uint8_t deviceC
                                   const_cast<uint32_t *>(ids), deviceChannel);
 }
 
-// GMLAN mode. Returns true when the OBD form went out to the device.
+// GMLAN mode. Returns true when the OBD form went out to the device. The registration words record only what
+// went out: off a usable CAN channel nothing is registered, so a later launch on one must still register.
 bool RegisterGmlan(bool obdRow)
 {
     CDiagGlobalsMgr *diag = CDiagGlobalsMgr::GetInstance();
@@ -76,9 +77,10 @@ bool RegisterGmlan(bool obdRow)
         if (diag->m_bHotKeyUsdtRegSent != 0)
             return false;
         DeduplicateFunctionalIds();
-        if (ActiveChannelQualifies(&deviceChannel))
+        if (ActiveChannelQualifies(&deviceChannel)) {
             Register(1, diag->m_anFunctionalIds, diag->m_nFunctionalIdCount, deviceChannel);
-        diag->m_bHotKeyUsdtRegSent = 1;
+            diag->m_bHotKeyUsdtRegSent = 1;
+        }
         return false;
     }
     // The form in force is recorded by its own word; the other word is cleared so that a change of form
@@ -87,17 +89,15 @@ bool RegisterGmlan(bool obdRow)
     uint32_t &other = obdRow ? diag->m_bUsdtRegWith7DF : diag->m_bUsdtRegWithout7DF;
     if (mine != 0)
         return false;
+    other = 0;
     DeduplicateFunctionalIds();
     const uint32_t n = CopyRegistrationList(obdRow);
-    bool sent = false;
-    if (ActiveChannelQualifies(&deviceChannel)) {
-        Register(1, diag->m_anUsdtResponseIds, n, deviceChannel);
-        sent = true;
-    }
+    if (!ActiveChannelQualifies(&deviceChannel))
+        return false;
+    Register(1, diag->m_anUsdtResponseIds, n, deviceChannel);
     diag->m_bHotKeyUsdtRegSent = 1;
     mine = 1;
-    other = 0;
-    return sent && obdRow;
+    return obdRow;
 }
 
 // ISO 14229 / OBD mode: every call registers; the device link refuses a channel that is registered already.

@@ -148,18 +148,30 @@ void ShowJ1850VehicleInfo(const QList<HexLineOfRow> &lines, const QString &ecu, 
         sink.RowRunOn(ConvertInfoTypeDigits(n, digits));
 }
 
-QString O2SensorLocation(uint8_t sensor, bool pid13Layout)
+QString O2SensorLocation(uint8_t sensor, bool pid13Layout, O2SensorKey key)
 {
     const QString section =
         pid13Layout ? QStringLiteral("O2Sensor - If PID$13Supported") : QStringLiteral("O2Sensor - If PID$1DSupported");
-    // One key in both steps: the sensor number in decimal.
-    return Iso1850Config(section, QStringLiteral("BIT%1").arg(sensor), " ").left(259);
+    const QString decimal = QStringLiteral("BIT%1").arg(sensor);
+    QString name = decimal;
+    if (key == O2SensorKey::Hex) {
+        name = QStringLiteral("BIT") + QString::number(sensor, 16).toUpper();
+        // Files written with the decimal key for a test result are still read: the hexadecimal key first.
+        if (name != decimal) {
+            const platform::PrivateProfile ini(DiagIniPath(CDiagGlobalsMgr::GetInstance()->m_strIso1850DiagConfigIni));
+            const QStringList keys = ini.GetSectionKeys(section);
+            const auto has = [&keys](const QString &k) { return keys.contains(k, Qt::CaseInsensitive); };
+            if (!has(name) && has(decimal))
+                name = decimal;
+        }
+    }
+    return Iso1850Config(section, name, " ").left(259);
 }
 
 void ShowO2SupportedTestIds(const ObdEcuEntry &entry, bool pid13Layout,
                             const std::function<QString(unsigned, unsigned)> &names, RowSink &sink)
 {
-    sink.Row(O2SensorLocation(entry.nIndex, pid13Layout));
+    sink.Row(O2SensorLocation(entry.nIndex, pid13Layout, O2SensorKey::Decimal));
     if (pid13Layout) {
         if (sink.LogMode())
             CDiagGlobalsMgr::GetInstance()->m_strRespViewText += QString(21, QLatin1Char('-')) + QStringLiteral("\r\n\r\n");
@@ -193,7 +205,7 @@ void AppendO2TestResult(const ObdEcuEntry &entry, bool pid13Layout, RowSink &sin
     sink.Row(name);
     if (!sink.LogMode())
         sink.ListRow(QString(48, QLatin1Char('-')));
-    sink.Row(QStringLiteral("O2 Sensor Number = ") + O2SensorLocation(entry.nIndex, pid13Layout));
+    sink.Row(QStringLiteral("O2 Sensor Number = ") + O2SensorLocation(entry.nIndex, pid13Layout, O2SensorKey::Hex));
     const O2Format f = ReadO2Format(t);
     sink.Row(LimitLine("Test Limit = ", entry.abData[0], f));
     if (GetO2TestFormat(t) != 1) {

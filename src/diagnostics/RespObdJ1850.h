@@ -40,8 +40,11 @@ const IObdShownLines *ObdShownLines();
 // One digit string converted by a section's formats.
 QString ConvertInfoTypeDigits(unsigned infoType, const QString &digits);
 
-// Mode $05: the sensor location of a sensor ("BIT" and the sensor number in decimal) in the layout's section.
-QString O2SensorLocation(uint8_t sensor, bool pid13Layout);
+// Mode $05: the sensor location of a sensor in the layout's section, under "BIT" and the sensor number: in
+// decimal for the supported test ids, in hexadecimal for a test result (where a file that holds only the
+// decimal key still gives its text).
+enum class O2SensorKey { Decimal, Hex };
+QString O2SensorLocation(uint8_t sensor, bool pid13Layout, O2SensorKey key);
 // Step 1 entry: location, the layout's separator, the names of the supported test ids (name of position p of
 // group base from names, empty names left out).
 void ShowO2SupportedTestIds(const ObdEcuEntry &entry, bool pid13Layout,

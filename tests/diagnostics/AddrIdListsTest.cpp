@@ -31,11 +31,19 @@ TEST_F(AddrIdListsTest, DefaultsAreWrittenAsOneLinePerChannel)
     for (int c = 0; c < 12; ++c) {
         ASSERT_EQ(Entries(c).size(), 8u);
     }
-    const DiagAddrEntry *usdt = Entries(0)[2];
-    EXPECT_EQ(usdt->kind, 2u);
-    EXPECT_EQ(usdt->usdtIdText, QStringLiteral("643"));
-    EXPECT_EQ(usdt->functionalIdText, QStringLiteral("0"));
-    EXPECT_EQ(usdt->uudtOrPhysicalIdText, QStringLiteral("0"));
+    // Each kind's identifier in the text of its kind, "0" in the two others.
+    const struct {
+        int index;
+        uint32_t kind;
+        const char *functional, *usdt, *uudtOrPhysical;
+    } kinds[] = {{0, 4, "0", "0", "243"}, {1, 1, "101", "0", "0"}, {2, 2, "0", "643", "0"}, {3, 3, "0", "0", "543"}};
+    for (const auto &k : kinds) {
+        const DiagAddrEntry *e = Entries(0)[size_t(k.index)];
+        EXPECT_EQ(e->kind, k.kind);
+        EXPECT_EQ(e->functionalIdText, QString::fromLatin1(k.functional)) << k.kind;
+        EXPECT_EQ(e->usdtIdText, QString::fromLatin1(k.usdt)) << k.kind;
+        EXPECT_EQ(e->uudtOrPhysicalIdText, QString::fromLatin1(k.uudtOrPhysical)) << k.kind;
+    }
     // A channel that already has entries is left alone.
     d->BuildDefaultAddrIds();
     EXPECT_EQ(Entries(5).size(), 8u);
@@ -68,6 +76,9 @@ TEST_F(AddrIdListsTest, LoadingTheDefaultIdSection)
         {"1 1 7DF FALSESTART,1 1 7E0 Pre FALSE Post", {"7DF"}, {"FALSESTART"}}, // only an exact FALSE field
     };
     CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
+    d->m_nRespIdRangeFirst = 0x700;
+    d->m_nRespIdRangeLast = 0x7FF;
+    d->m_aIdBlock[0][3] = 0x7E8;
     for (const Case &c : cases) {
         const QString path = FilePath(QStringLiteral("b.cfg"));
         QFile::remove(path);
@@ -89,10 +100,13 @@ TEST_F(AddrIdListsTest, LoadingTheDefaultIdSection)
         // The other channels have no key and get the defaults.
         EXPECT_EQ(Entries(0).size(), 8u);
     }
-    // The default block derived by every load.
+    // The default block derived by every load, and the first response range with it.
     EXPECT_EQ(d->m_aIdBlock[0][0], 1u);
     EXPECT_EQ(d->m_aIdBlock[0][1], d->m_nPhyslAddr);
     EXPECT_EQ(d->m_aIdBlock[0][2], 0u);
+    EXPECT_EQ(d->m_aIdBlock[0][3], 0u);
+    EXPECT_EQ(d->m_nRespIdRangeFirst, 0u);
+    EXPECT_EQ(d->m_nRespIdRangeLast, 0u);
 }
 
 TEST_F(AddrIdListsTest, TheListSectionKeepsDisabledEntriesExceptOnChannelOne)
@@ -121,6 +135,12 @@ TEST_F(AddrIdListsTest, TheListSectionKeepsDisabledEntriesExceptOnChannelOne)
         e->enabled = 0;
     const QString out = FilePath(QStringLiteral("d.cfg"));
     d->SaveAddrIdLists(out);
+    // The save writes the display name, not the name ("Func", not "Fn").
+    for (const char *key : {"CHANNEL_ONE", "CHANNEL_TWO"}) {
+        EXPECT_EQ(platform::PrivateProfile(out).GetString(QStringLiteral("DEFAULT_ADDR_ID"), QString::fromLatin1(key)),
+                  QString::fromLatin1(kDefaultsLine) + QStringLiteral(",1 2 18DB33F1 Func"))
+            << key;
+    }
     EXPECT_EQ(platform::PrivateProfile(out).GetString(QStringLiteral("DEFAULT_ADDR_ID"), QStringLiteral("CHANNEL_FOUR"),
                                                       QStringLiteral("missing")),
               QString());
@@ -177,4 +197,34 @@ TEST_F(AddrIdListsTest, AChannelIndexOutsideTheTwelveAddsNothing)
     // The member after the twelve list heads is untouched.
     EXPECT_EQ(d->m_apChannelIdNodes[0], nullptr);
     EXPECT_EQ(d->m_pCurAddrEntry, nullptr);
+}
+
+// Protocol codes 1 to 8 name the protocols of the table; any other code, or one that does not parse, keeps the
+// protocol of the item before. A save writes the code of a table protocol and none for another name.
+TEST_F(AddrIdListsTest, ProtocolCodesOfBothSectionsAndOfTheSave)
+{
+    CDiagGlobalsMgr *d = CDiagGlobalsMgr::GetInstance();
+    const QString path = FilePath(QStringLiteral("p.cfg"));
+    const platform::PrivateProfile ini(path);
+    ini.WriteString(QStringLiteral("DEFAULT_ADDR_ID"), QStringLiteral("CHANNEL_THREE"),
+                    QStringLiteral("1 8 7DF A,1 x 7E0 B,1 9 7E1 C,4 2 18DA10F1 D,1 0 18DB33F1 E"));
+    ini.WriteString(QStringLiteral("DEFAULT_ADDR_LIST"), QStringLiteral("CHANNEL_FOUR"),
+                    QStringLiteral("1 8 7DF 0 F 0 7DF F,2 x 0 7E8 G 0 7E8 G,2 1 0 7E9 H 0 7E9 H,2 0 0 7EA I 0 7EA I"));
+    d->LoadAddrIdLists(path);
+    QStringList three, four;
+    for (const DiagAddrEntry *e : Entries(2))
+        three << e->protocol;
+    for (size_t i = 8; i < Entries(3).size(); ++i)
+        four << Entries(3)[i]->protocol;
+    EXPECT_EQ(three, (QStringList{"LIN_2x", "LIN_2x", "LIN_2x", "CAN - EXT", "CAN - EXT"}));
+    EXPECT_EQ(four, (QStringList{"LIN_2x", "LIN_2x", "CAN - STD", "CAN - STD"}));
+
+    d->AddAddrIdEntry(4, 1, QStringLiteral("GMLAN"), QStringLiteral("7DF"), QStringLiteral("Other"));
+    const QString out = FilePath(QStringLiteral("q.cfg"));
+    d->SaveAddrIdLists(out);
+    const platform::PrivateProfile saved(out);
+    EXPECT_EQ(saved.GetString(QStringLiteral("DEFAULT_ADDR_ID"), QStringLiteral("CHANNEL_THREE")),
+              QStringLiteral("1 8 7DF A,1 8 7E0 B,1 8 7E1 C,4 2 18DA10F1 D,1 2 18DB33F1 E"));
+    EXPECT_EQ(saved.GetString(QStringLiteral("DEFAULT_ADDR_ID"), QStringLiteral("CHANNEL_FIVE")),
+              QString::fromLatin1(kDefaultsLine) + QStringLiteral(",1 7DF Other"));
 }

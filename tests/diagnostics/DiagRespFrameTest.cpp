@@ -1,5 +1,7 @@
 // The diagnostic response view's frame (its placement record, the main title when it goes, its view kind) and
 // the three joint raw-data lists, which move, scroll and select together.
+#include "CheckedTempDir.h"
+
 #include "diagnostics/ui/JointListBox.h"
 #include "diagnostics/ui/LaunchServicesView.h"
 #include "diagnostics/ui/RespView.h"
@@ -19,7 +21,6 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -31,7 +32,6 @@ class DiagRespFrameTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
         SetAppIniFilePath(m_dir.filePath(QStringLiteral("VXTavorlin.ini")));
         RegisterRespView();
         frame = new CMainFrame;
@@ -50,7 +50,7 @@ protected:
     CPersistentFrame *RespFrame() const { return qobject_cast<CPersistentFrame *>(g_pDiagRespFrame); }
     SavedPlacement &Record() const { return COzmGlobalsMgr::GetInstance()->m_SavedFramePlacements.wpDiagnosticView; }
 
-    QTemporaryDir m_dir;
+    diag_test::CheckedTempDir m_dir;
     CMainFrame *frame = nullptr;
 };
 

@@ -646,6 +646,44 @@ TEST_F(DiagSetupIdListsTest, EditFrameReplacesItsRowAndChangesEntriesOnlyOnOk)
     dlg.close();
 }
 
+// A UUDT identifier, default or added through the dialog, keeps its text in its kind's column, so that Edit
+// Frame finds its entry.
+TEST_F(DiagSetupIdListsTest, EditFrameOfAUudtIdentifierChangesItsEntry)
+{
+    diag->FreeAddrIdLists();
+    diag->BuildDefaultAddrIds();
+    diag->m_nProtocolMode = 1;
+    diag->m_strDiagProtocol = QStringLiteral("CAN - STD");
+    CDiagSetupDlg dlg;
+    Open(dlg);
+    diag->m_nIdComboKind = 3;
+    IdDialogAnswer add(QStringLiteral("5E9"), QStringLiteral("Body"));
+    add.Arm();
+    dlg.AddAddrFrame();
+    ASSERT_TRUE(add.opened);
+    ASSERT_TRUE(Entries(0).contains(QStringLiteral("3:CAN - STD:5E9:Body:1")));
+    const struct {
+        const char *shown, *id, *name, *entry;
+    } edits[] = {{"5E9 - Body", "5EA", "Chassis", "3:CAN - STD:5EA:Chassis:1"},
+                 {"543 - UUDT", "544", "Door", "3:CAN - STD:544:Door:1"}};
+    for (const auto &e : edits) {
+        SCOPED_TRACE(e.shown);
+        Choose(dlg.m_cbUudtRespId, QString::fromLatin1(e.shown));
+        IdDialogAnswer edit(QString::fromLatin1(e.id), QString::fromLatin1(e.name));
+        edit.Arm();
+        dlg.EditAddrFrame();
+        ASSERT_TRUE(edit.opened);
+        EXPECT_TRUE(Entries(0).contains(QString::fromLatin1(e.entry))) << Entries(0).join(QLatin1Char(',')).toStdString();
+    }
+    EXPECT_FALSE(Entries(0).join(QLatin1Char(',')).contains(QStringLiteral("Body")));
+    for (DiagAddrEntry *e = diag->m_apAddrEntries[0]; e != nullptr; e = e->next) {
+        if (e->kind == 3) {
+            EXPECT_EQ(e->uudtOrPhysicalIdText, e->idText);
+        }
+    }
+    dlg.close();
+}
+
 TEST_F(DiagSetupIdListsTest, TheContextMenuNamesOnlyTheFourKinds)
 {
     CDiagSetupDlg dlg;

@@ -17,7 +17,6 @@ namespace diag_test {
 
 void DiagTest::SetUp()
 {
-    ASSERT_TRUE(m_dir.isValid());
     SetAppIniFilePath(m_dir.filePath(QStringLiteral("VXTavorlin.ini")));
     platform::PrivateProfile::ClearCache();
     CreateDiagServiceObjects();

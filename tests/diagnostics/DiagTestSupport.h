@@ -6,9 +6,9 @@
 
 #include "korvane_sim/Simulator.h"
 
-#include <gtest/gtest.h>
+#include "CheckedTempDir.h"
 
-#include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -25,7 +25,7 @@ protected:
     // Writes a text file into the settings folder.
     void WriteFile(const QString &name, const QByteArray &text) const;
 
-    QTemporaryDir m_dir;
+    CheckedTempDir m_dir;
 };
 
 // The same with a connected device.

@@ -13,6 +13,8 @@
 #include "diagnostics/gmlan/ui/InitDiagOprnDlg.h"
 #include "diagnostics/gmlan/ui/NoDiagSetup.h"
 #include "diagnostics/obd/ObdServices.h"
+#include "framework/ui/controls/NotifyEdit.h"
+#include "TestMain.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -410,4 +412,36 @@ TEST_F(GmlanSetupPagesTest, ThePacketPagesHandTheirEndsToTheSetupDialog)
         QTest::keyClick(last, Qt::Key_Escape);
         EXPECT_EQ(host.closes, 0);
     }
+}
+
+// Every byte field of every GMLAN page: a key that is no hexadecimal digit is dropped without a message, and
+// letters are taken in upper case.
+TEST_F(GmlanSetupPagesTest, TheHexFieldsDropOtherKeysSilentlyAndTakeUpperCase)
+{
+    RegisterGmlanSetupPages();
+    int fields = 0;
+    for (int row = 0; row < DiagServiceRowCount(DiagServiceList::Gmlan); ++row) {
+        const DiagSetupPageMaker maker = DiagSetupPageMakerOf(DiagServiceList::Gmlan, row);
+        if (!maker || DiagNoSetupIndex(DiagServiceList::Gmlan, row) >= 0)
+            continue;
+        TestHost host;
+        CDiagSetupPage *page = maker();
+        host.Adopt(page);
+        host.show();
+        g_bHexEntryMode = 1;
+        for (CNotifyEdit *edit : page->findChildren<CNotifyEdit *>()) {
+            if (edit->isReadOnly()) // the file name box of TransferData
+                continue;
+            SCOPED_TRACE(testing::Message() << page->metaObject()->className() << " " << edit->objectName().toStdString());
+            edit->setEnabled(true);
+            edit->clear();
+            testing_support::Messages().Clear();
+            QTest::keyClicks(edit, QStringLiteral("g.a"));
+            QTest::keyClicks(edit, QStringLiteral("f"));
+            EXPECT_EQ(edit->text(), QStringLiteral("AF"));
+            EXPECT_TRUE(testing_support::Messages().Texts().isEmpty());
+            ++fields;
+        }
+    }
+    EXPECT_GE(fields, 25);
 }

@@ -178,3 +178,16 @@ TEST_F(IdViewer, EmptyRowsAndRowsOutOfRange)
     EXPECT_TRUE(d->m_strExtTargetAddr.isEmpty());
     EXPECT_EQ(d->m_nDiagType, 2u);
 }
+
+TEST_F(IdViewer, LegislatedChosenAndClosedWithoutOkKeepsTheLegislatedType)
+{
+    d->m_nDiagType = 2;
+    auto v = Open("18DA10F1", "CAN - EXT");
+    EXPECT_TRUE(v->m_rbEnhanced->isChecked());
+    v->m_rbLegislated->click();
+    EXPECT_EQ(d->m_nDiagType, 1u);
+    v->reject();
+    EXPECT_EQ(d->m_nDiagType, 1u);
+    EXPECT_TRUE(d->m_strExtTargetAddr.isEmpty());
+    EXPECT_TRUE(d->m_strExtSourceAddr.isEmpty());
+}

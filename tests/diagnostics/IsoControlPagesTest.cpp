@@ -207,13 +207,14 @@ TEST_F(IsoControlPagesTest, RoutineControlPage)
 {
     Remake({}, "[ISORoutineControl]\r\nRoutineControlType=01\r\nRoutineIdHB=02\r\nRoutineIdLB=03\r\n"
                "[ISO31-RoutineControlType]\r\n03=03:Request Results\r\n01=01:Start Routine\r\n"
-               "02=02:Stop Routine\r\n04=No colon here\r\n");
+               "04=02:Stop Routine\r\n02=No colon here\r\n05=0\r\n");
     CISODiagSID31 *s = d->m_pISODiagSID31;
     auto *page = PageOf<CISODiagSID31DLG>("31 - ");
     ASSERT_NE(page, nullptr);
+    // In key order, not text order.
     EXPECT_EQ(Lines(page->m_cbControlType),
-              (QStringList{QStringLiteral("01:Start Routine"), QStringLiteral("02:Stop Routine"),
-                           QStringLiteral("03:Request Results"), QStringLiteral("No colon here")}));
+              (QStringList{QStringLiteral("01:Start Routine"), QStringLiteral("No colon here"),
+                           QStringLiteral("03:Request Results"), QStringLiteral("02:Stop Routine")}));
     EXPECT_EQ(page->m_cbControlType->currentIndex(), 0);
     EXPECT_EQ(page->m_edIdHigh->text(), QStringLiteral("02"));
     EXPECT_EQ(g_bHexEntryMode, 1u);
@@ -228,7 +229,7 @@ TEST_F(IsoControlPagesTest, RoutineControlPage)
     EXPECT_EQ(s->m_FunctionalRequest.nLength, 8u);
     // A line without a colon, or none selected, keeps the type.
     page->m_chkResponseRequired->setChecked(true);
-    page->m_cbControlType->setCurrentIndex(3);
+    page->m_cbControlType->setCurrentIndex(1);
     ASSERT_TRUE(page->StoreToService());
     EXPECT_EQ(s->m_bySubFunction, 0x83);
     page->m_cbControlType->setCurrentIndex(-1);
@@ -241,11 +242,17 @@ TEST_F(IsoControlPagesTest, RoutineControlPage)
     ASSERT_TRUE(page->StoreToService());
     EXPECT_EQ(s->m_bySubFunction, 0x05);
     // A refused record: the type and identifier are stored, the record stays.
-    page->m_cbControlType->setCurrentIndex(1);
+    page->m_cbControlType->setCurrentIndex(3);
     page->m_edIdHigh->setText(QStringLiteral("7"));
     page->m_edOption->setPlainText(QStringLiteral("01 0"));
     EXPECT_FALSE(page->StoreToService());
     EXPECT_EQ(s->m_abPhysReqBytes, (Bytes{0x31, 0x02, 0x07, 0x00, 0x01, 0x02, 0x03}));
+    // Opened with Response Required off: the type is found with bit 7 cleared.
+    s->m_bySubFunction = 0x83;
+    s->m_bResponseRequired = 0;
+    page->FillFromService();
+    EXPECT_EQ(page->m_cbControlType->currentText(), QStringLiteral("03:Request Results"));
+    EXPECT_FALSE(page->m_chkResponseRequired->isChecked());
 }
 
 TEST_F(IsoControlPagesTest, SecurityAccessPage)
@@ -351,6 +358,25 @@ TEST_F(IsoControlPagesTest, AccessTimingAndSecuredDataPages)
     ASSERT_TRUE(secured->StoreToService());
     EXPECT_EQ(s->m_abPhysReqBytes, (Bytes{0x84, 0x01, 0x02, 0x03}));
     EXPECT_EQ(s->m_FunctionalRequest.nLength, 5u);
+    // A refused record: the addressing is taken all the same, the request bytes stay.
+    d->m_nPhyslAddr = 0x7E3;
+    d->m_nFunctAddr = 0x7DF;
+    d->m_nExtAddr = 0x55;
+    d->m_nDiagChannel = 2;
+    d->m_bEnableTesterPresent = 1;
+    s->m_bTesterPresent = 1;
+    secured->m_chkTesterPresent->setChecked(false);
+    secured->m_edRecord->setPlainText(QStringLiteral("01 0"));
+    EXPECT_FALSE(secured->StoreToService());
+    // ... and the tester-present box and its program-wide option before the record was refused.
+    EXPECT_EQ(s->m_bTesterPresent, 0u);
+    EXPECT_EQ(d->m_bEnableTesterPresent, 0u);
+    EXPECT_EQ(s->m_PhysicalRequest.nId, 0x7E3u);
+    EXPECT_EQ(s->m_FunctionalRequest.nId, 0x7DFu);
+    EXPECT_EQ(s->m_PhysicalRequest.nChannel, 2);
+    EXPECT_EQ(s->m_FunctionalRequest.nChannel, 2);
+    EXPECT_EQ(s->m_abFuncReqBytes, (Bytes{0x55, 0x84, 0x01, 0x02, 0x03}));
+    EXPECT_EQ(s->m_abPhysReqBytes, (Bytes{0x84, 0x01, 0x02, 0x03}));
 }
 
 TEST_F(IsoControlPagesTest, LinkControlPage)

@@ -65,7 +65,13 @@ protected:
         const QString path = FilePath(QStringLiteral("t.cfg"));
         QFile::remove(path);
         platform::PrivateProfile::ClearCache();
-        s->SaveConfig(path);
+        {
+            // Written once, as the program saves a configuration: a write the file system refuses shows as that,
+            // not as a file that kept only its last key.
+            platform::ProfileWriteBatch batch(path);
+            s->SaveConfig(path);
+            EXPECT_TRUE(batch.Commit()) << "the configuration file could not be written: " << path.toStdString();
+        }
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::ReadWrite | QIODevice::Append));
         f.write(extra);

@@ -337,6 +337,11 @@ TEST_F(IsoMemoryPagesTest, WriteMemoryRequestAndItsDataRecord)
     EXPECT_EQ(s->Settings().Find("MemoryAddress")->text, QStringLiteral("56 78"));
     EXPECT_EQ(s->Settings().Find("MemorySize")->text, QStringLiteral("05"));
     EXPECT_EQ(s->Settings().Find("Data")->text, QStringLiteral("01 02\r\n03 04"));
+    // ... the data record area zeros, the lengths old.
+    ASSERT_EQ(s->m_abPhysReqBytes.size(), 9u);
+    ASSERT_EQ(Func(s).size(), 10u);
+    EXPECT_EQ(Bytes(s->m_abPhysReqBytes.begin() + 5, s->m_abPhysReqBytes.end()), (Bytes{0, 0, 0, 0}));
+    EXPECT_EQ(Bytes(s->m_abFuncReqBytes.begin() + 6, s->m_abFuncReqBytes.end()), (Bytes{0, 0, 0, 0}));
     // Without a Data key: no data record.
     s->LoadConfig(Cfg("[ISOWriteMemoryByAddress]\nMemoryAddressLength=1\nMemoryAddress=07\nMemorySize=01\n"));
     EXPECT_EQ(s->m_abPhysReqBytes, (Bytes{0x3D, 0x11, 0x07, 0x01}));

@@ -174,6 +174,25 @@ TEST_F(IsoResponseTest, AConsecutiveFrameCarrying7FIsStoredLikeAnyOther)
     EXPECT_EQ(n->bAwaitResponse, 0u);
 }
 
+TEST_F(IsoResponseTest, AConsecutiveFrameBeforeAnyAnswerIsNotStored)
+{
+    DiagRequestNode *n = Request(0x27);
+    Echo(0x7E0, {0x02, 0x27, 0x01});
+    Rx(0x7E8, {0x21, 1, 2, 3, 4, 5, 6, 7});
+    EXPECT_EQ(n->pResponseFrames, nullptr);
+    EXPECT_EQ(n->nFrameCount2, 0u);
+    // Sequence number 15 still sets the wrap mark though the frame is not stored.
+    Rx(0x7E8, {0x2F, 1, 2, 3, 4, 5, 6, 7});
+    EXPECT_EQ(n->pResponseFrames, nullptr);
+    EXPECT_EQ(d->m_bFinalResponseSeen, 1u);
+    EXPECT_EQ(n->bAwaitResponse, 1u);
+    // Once the answer has begun its consecutive frames are stored.
+    Rx(0x7E8, FirstFrame(13, {0x67, 0x01, 0, 0, 0, 0}));
+    Rx(0x7E8, {0x21, 1, 2, 3, 4, 5, 6, 7});
+    EXPECT_EQ(Records(n->pResponseFrames).size(), 2u);
+    EXPECT_EQ(n->nFrameCount2, 2u);
+}
+
 TEST_F(IsoResponseTest, ANegativeResponseEndsNothing)
 {
     DiagRequestNode *n = Request(0x27);

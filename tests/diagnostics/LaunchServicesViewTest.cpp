@@ -607,6 +607,55 @@ TEST_F(LaunchViewTest, NoRegistrationOffAUsableCanChannelButTheSendGoes)
     }
 }
 
+// Each GMLAN form on each card type: a CAN card registers at once; any other card registers nothing and leaves
+// the registration owed, so the next launch on a CAN card sends it.
+TEST_F(LaunchViewTest, GmlanRegistersOnEveryCanCardAndOwesItOffOne)
+{
+    struct Form {
+        Ids functional;
+        int row;
+        Ids registered;
+    } forms[] = {{{0x101}, 9, {0x101}}, {{0x101, 0x7DF}, 9, {0x101, 0x7DF}}, {{0x101, 0x7DF}, 0, {0x101}}};
+    const uint8_t canCards[] = {0x21, 0x22, 0x23, 0x25, 0x26, 0x27, 0x28, 0x2D, 0x2F};
+    const uint8_t otherCards[] = {0x20, 0x24, 0x29, 0x2C, 0x2E, 0x30, 0x73, 0xB1};
+    Record(d->m_pISODiagSID1);
+    Record(d->m_pInitDiagOprn);
+    uint8_t &card = COzmGlobalsMgr::GetInstance()->m_ChannelHwConfig.abCardType[1];
+    auto launchAndCount = [&](int row) {
+        Settle();
+        sim->clearReceived();
+        d->m_abUsdtRegistered[2] = 0;
+        Launch(row);
+        if (view->Timers().IsTimerActive(CLaunchServicesView::kTimerObdFormWait))
+            view->Timers().Fire(CLaunchServicesView::kTimerObdFormWait);
+        return Registrations();
+    };
+    Open(0, "CAN - STD");
+    for (const Form &f : forms) {
+        SCOPED_TRACE(f.row);
+        SCOPED_TRACE(f.functional.size());
+        for (uint8_t c : canCards) {
+            SCOPED_TRACE(int(c));
+            SetFunctionalIds(f.functional);
+            card = c;
+            auto regs = launchAndCount(f.row);
+            ASSERT_EQ(regs.size(), 1u);
+            EXPECT_EQ(regs[0].ids, f.registered);
+            EXPECT_TRUE(launchAndCount(f.row).empty()); // sent once per form
+        }
+        for (uint8_t c : otherCards) {
+            SCOPED_TRACE(int(c));
+            SetFunctionalIds(f.functional);
+            card = c;
+            EXPECT_TRUE(launchAndCount(f.row).empty());
+            card = 0x21;
+            auto regs = launchAndCount(f.row);
+            ASSERT_EQ(regs.size(), 1u);
+            EXPECT_EQ(regs[0].ids, f.registered);
+        }
+    }
+}
+
 TEST_F(LaunchViewTest, AServiceKeyRegistersByTheSameRulesAndKeepsTheSavedBlocks)
 {
     CViewMgr::GetInstance()->m_bLaunchServicesViewOpen = 1;

@@ -199,6 +199,26 @@ TEST_F(ObdMode01ReceiveTest, TheEchoAndTheEchoedFlowControlAreFiled)
     EXPECT_EQ(Bitmap(Ecu(0x7E0), 0), (Bytes{0, 0, 0, 0})); // a value answer collects no bitmap
 }
 
+TEST_F(ObdMode01ReceiveTest, AFlowControlOfTheAnsweringEcuIsFiledAndEndsTheTransfer)
+{
+    // No echo of the request seen: the transfer is still under way when the answer begins.
+    DiagRequestNode *n = Request(0x7E0, true);
+    Rx(0x7E8, {0x30, 0x00, 0x00}); // before any answer: nothing to belong to
+    EXPECT_EQ(n->pResponseFrames, nullptr);
+    EXPECT_EQ(n->bActive, 1u);
+    Rx(0x7E8, {0x10, 0x0D, 0x41, 0x00, 0xBE, 0x1F, 0xA8, 0x13});
+    EXPECT_EQ(n->bActive, 1u);
+    Rx(0x7E8, {0x30, 0x00, 0x00});
+    EXPECT_EQ(n->bActive, 0u);
+    Rx(0x7E8, {0x21, 0x20, 0x80, 0x01, 0x02, 0x03, 0x40, 0x00});
+    EXPECT_EQ(Records(n->pResponseFrames),
+              (std::vector<Rec>{{0x7E8, {0x10, 0x0D, 0x41, 0x00, 0xBE, 0x1F, 0xA8, 0x13}, 1, 0, 0, 0},
+                                {0x7E8, {0x30, 0x00, 0x00}, 0, 0, 0, 1},
+                                {0x7E8, {0x21, 0x20, 0x80, 0x01, 0x02, 0x03, 0x40, 0x00}, 0, 0, 0, 0}}));
+    EXPECT_EQ(n->bAwaitResponse, 0u);
+    EXPECT_EQ(n->bDone, 1u);
+}
+
 TEST_F(ObdMode01ReceiveTest, ExtendedAnswersAreFiledUnderTheSwappedIdentifier)
 {
     d->m_strDiagProtocol = QStringLiteral("CAN - EXT");

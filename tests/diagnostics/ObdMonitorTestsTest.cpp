@@ -393,12 +393,16 @@ TEST_F(ObdMonitorTest, OxygenSensorAnswers)
         Bytes bytes;
         int32_t count;
         uint32_t bad;
+        uint8_t layout; // the sensor layout a complete step 1 bitmap sets
     } cases[] = {
-        {"step 2, a calculated test", 1, {0x45, 0x01, 0x11, 0x80}, 0x01, 0x11, {0x80, 0, 0, 0}, 3, 0},
-        {"step 2, a plain test", 1, {0x45, 0x02, 0x11, 0x80}, 0x02, 0x11, {0x80, 0, 0, 0}, 1, 0},
-        {"step 1 bitmap", 0, {0x45, 0x00, 0x11, 0xE0, 0x00, 0x20, 0x08}, 0x00, 0x11, {0xE0, 0x00, 0x20, 0x08}, 4, 0},
-        {"step 1, test id 05", 0, {0x45, 0x05, 0x11, 0xE0}, 0x00, 0x00, {0, 0, 0, 0}, -1, 1},
-        {"step 2, a group", 1, {0x45, 0x20, 0x11, 0xE0}, 0x00, 0x00, {0, 0, 0, 0}, -1, 1},
+        {"step 2, a calculated test", 1, {0x45, 0x01, 0x11, 0x80}, 0x01, 0x11, {0x80, 0, 0, 0}, 3, 0, 0},
+        {"step 2, a plain test", 1, {0x45, 0x02, 0x11, 0x80}, 0x02, 0x11, {0x80, 0, 0, 0}, 1, 0, 0},
+        {"step 1 bitmap", 0, {0x45, 0x00, 0x11, 0xE0, 0x00, 0x20, 0x08}, 0x00, 0x11, {0xE0, 0x00, 0x20, 0x08}, 4, 0,
+         0x1D},
+        {"step 1 bitmap, PID 13 only", 0, {0x45, 0x00, 0x11, 0xE0, 0x00, 0x20, 0x00}, 0x00, 0x11,
+         {0xE0, 0x00, 0x20, 0x00}, 4, 0, 0x13},
+        {"step 1, test id 05", 0, {0x45, 0x05, 0x11, 0xE0}, 0x00, 0x00, {0, 0, 0, 0}, -1, 1, 0},
+        {"step 2, a group", 1, {0x45, 0x20, 0x11, 0xE0}, 0x00, 0x00, {0, 0, 0, 0}, -1, 1, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -415,6 +419,7 @@ TEST_F(ObdMonitorTest, OxygenSensorAnswers)
         EXPECT_EQ(Bytes(r->m_aEntries[0].abData, r->m_aEntries[0].abData + 4), c.bytes);
         EXPECT_EQ(r->m_nCurLength, c.count);
         EXPECT_EQ(r->m_bInvalid, c.bad);
+        EXPECT_EQ(r->m_nO2SensorPid, c.layout);
     }
     // The step 1 bitmap's layout bits.
     EXPECT_EQ(CJ1850DiagSID5::GetTestIdFormat(nullptr, 0x01), 3u);

@@ -76,10 +76,11 @@ protected:
         WriteFile(QStringLiteral("VXISODiagConfig.ini"), Fixture("VXISODiagConfig.ini"));
         WriteFile(QStringLiteral("VXISO1850DiagConfig.ini"),
                   "[O2Sensor - If PID$13Supported]\r\nBIT1=Bank 1 Sensor 1\r\nBIT16=Bank 4 Sensor 4\r\n"
-                  "BIT10=wrong key\r\n"
+                  "BIT10=Bank 2 Sensor 2\r\nBIT11=Bank 2 Sensor 3\r\nBITC=Bank 3 Sensor 1\r\nBIT12=wrong key\r\n"
                   "[O2Sensor - If PID$1DSupported]\r\nBIT1=Bank 1 Sensor 1 (4 banks)\r\n"
                   "[TestID 00]\r\nBIT05=TID05Rich to lean sensor threshold voltage\r\n"
-                  "BIT06=TID06Lean to rich sensor switch time\r\n");
+                  "BIT06=TID06Lean to rich sensor switch time\r\nBIT15=TID15Sensor period\r\n"
+                  "[TestID 01]\r\nBIT15=TID15wrong section\r\n");
         WriteFile(QStringLiteral("VXISO1850DiagInput.ini"),
                   "[Test ID05]\r\nFormat=0,0,0.005, V\r\nFormat-Data=Constant\r\n"
                   "[Test ID06]\r\nFormat=0,0,0.004, s\r\nFormat-Data=Calculated\r\n"
@@ -251,6 +252,17 @@ TEST_F(RespObdJ1850, OxygenSensorTexts)
         EXPECT_EQ(CDiagGlobalsMgr::GetInstance()->m_strRespViewText, QLatin1String(c.text));
     }
     CDiagGlobalsMgr::GetInstance()->m_bShowSelectedRecord = 0;
+    {
+        // Step 1 keys the sensor in decimal: sensor 0x10 is BIT16.
+        ObdEcuEntry sixteen = group;
+        sixteen.nIndex = 0x10;
+        QStringList ascii;
+        respobd::RowSink sink(&ascii);
+        respobd::ShowO2SupportedTestIds(sixteen, false, names, sink);
+        respobd::ShowO2SupportedTestIds(sixteen, true, names, sink);
+        EXPECT_EQ(ascii, (QStringList{" ", "test 1", "test 32", "Bank 4 Sensor 4", QString(27, QLatin1Char('-')),
+                                      "test 1", "test 32"}));
+    }
 
     struct Result {
         uint8_t testId, sensor;
@@ -259,8 +271,17 @@ TEST_F(RespObdJ1850, OxygenSensorTexts)
     };
     const QString rule(48, QLatin1Char('-'));
     const Result results[] = {
-        {0x05, 0x10, {0x64}, {"Rich to lean sensor threshold voltage", rule, "O2 Sensor Number = Bank 4 Sensor 4",
+        // The sensor key of a result is hexadecimal: BIT10 for sensor 0x10.
+        {0x05, 0x10, {0x64}, {"Rich to lean sensor threshold voltage", rule, "O2 Sensor Number = Bank 2 Sensor 2",
                               "Test Limit = 0.500000 V"}},
+        // BITC is there and wins over the decimal BIT12.
+        {0x05, 0x0C, {0x64}, {"Rich to lean sensor threshold voltage", rule, "O2 Sensor Number = Bank 3 Sensor 1",
+                              "Test Limit = 0.500000 V"}},
+        // Without BITB the decimal BIT11 of an older file is read.
+        {0x05, 0x0B, {0x64}, {"Rich to lean sensor threshold voltage", rule, "O2 Sensor Number = Bank 2 Sensor 3",
+                              "Test Limit = 0.500000 V"}},
+        // Test ids 0x00 to 0x1F are named from section TestID 00.
+        {0x15, 0x01, {0x10}, {"Sensor period", rule, "O2 Sensor Number = Bank 1 Sensor 1", "Test Limit = 16.000000"}},
         {0x06, 0x01, {0x19, 0x0A, 0x32}, {"Lean to rich sensor switch time", rule, "O2 Sensor Number = Bank 1 Sensor 1",
                                           "Test Limit = 0.100000 s", "Minimum Limit = 0.040000 s",
                                           "Maximum Limit = 0.200000 s"}},
@@ -279,7 +300,8 @@ TEST_F(RespObdJ1850, OxygenSensorTexts)
         respobd::AppendO2TestResult(e, true, sink);
         EXPECT_EQ(ascii, r.lines) << int(r.testId);
     }
-    EXPECT_EQ(respobd::O2SensorLocation(0x10, true), QStringLiteral("Bank 4 Sensor 4"));
+    EXPECT_EQ(respobd::O2SensorLocation(0x10, true, respobd::O2SensorKey::Decimal), QStringLiteral("Bank 4 Sensor 4"));
+    EXPECT_EQ(respobd::O2SensorLocation(0x10, true, respobd::O2SensorKey::Hex), QStringLiteral("Bank 2 Sensor 2"));
     EXPECT_EQ(respobd::GetO2TestFormat(0x06), 3);
     EXPECT_EQ(respobd::GetO2TestFormat(0x05), 1);
     EXPECT_EQ(respobd::GetO2TestFormat(0x25), 1);

@@ -1,3 +1,5 @@
+#include "CheckedTempDir.h"
+
 #include "diagnostics/ui/RespView.h"
 #include "diagnostics/CanDiagServs.h"
 #include "diagnostics/obd/ObdDtcRespList.h"
@@ -14,7 +16,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QTemporaryDir>
 
 #include <QComboBox>
 #include <QLabel>
@@ -94,7 +95,6 @@ class RespViewFrameTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
         SetAppIniFilePath(m_dir.filePath(QStringLiteral("VXTavorlin.ini")));
         RegisterRespView();
         frame = new CMainFrame;
@@ -108,7 +108,7 @@ protected:
         TheApp().m_DocTemplates.clear();
         SetAppIniFilePath(QString());
     }
-    QTemporaryDir m_dir;
+    diag_test::CheckedTempDir m_dir;
     CMainFrame *frame = nullptr;
 };
 } // namespace

@@ -28,6 +28,13 @@ void FillSorted(QComboBox *list, const QStringList &lines)
     list->setCurrentIndex(-1);
 }
 
+void FillInKeyOrder(QComboBox *list, const QStringList &lines)
+{
+    list->clear();
+    list->addItems(lines);
+    list->setCurrentIndex(-1);
+}
+
 void SelectLineNoCase(QComboBox *list, uint32_t value)
 {
     const QString code = QString::asprintf("%02X", value);
@@ -60,6 +67,7 @@ uint32_t BoxByte(const CNotifyEdit *box)
 } // namespace isopages
 
 using isopages::BoxByte;
+using isopages::FillInKeyOrder;
 using isopages::FillSorted;
 using isopages::SelectLineNoCase;
 using isopages::TypeBeforeColon;
@@ -240,7 +248,7 @@ void CISODiagSID31DLG::FillFromService()
     if (s == nullptr)
         return;
     SetBoxText(m_edOption, s->Settings().Find("RoutineControlOptionRecord")->text);
-    FillSorted(m_cbControlType, s->m_astrSubFunctions);
+    FillInKeyOrder(m_cbControlType, s->m_astrSubFunctions);
     SelectLine(m_cbControlType, s->m_bySubFunction & 0x7F);
     m_edIdHigh->setText(QString::asprintf("%02X", s->Settings().Value("RoutineIdHB") & 0xFF));
     m_edIdLow->setText(QString::asprintf("%02X", s->Settings().Value("RoutineIdLB") & 0xFF));

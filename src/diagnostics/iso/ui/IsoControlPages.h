@@ -13,6 +13,8 @@ class CServ3BEdit;
 namespace isopages {
 // Fills a list with lines in text order (the lists of these pages are sorted).
 void FillSorted(QComboBox *list, const QStringList &lines);
+// Fills a list with lines in the order given (the order of their INI keys), nothing selected.
+void FillInKeyOrder(QComboBox *list, const QStringList &lines);
 // Selects the first line that begins with the value as "%02X", case ignored; none without one.
 void SelectLineNoCase(QComboBox *list, uint32_t value);
 // The hexadecimal number before the first colon of the selected line, read with at most digits digits; false
