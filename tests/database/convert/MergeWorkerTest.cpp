@@ -1,6 +1,7 @@
 // The merge run without its dialog (a recording link stands in for it): the start checks, the marks of the
 // sources, the duplicate report, the cancel questions, and a target that changes only when the whole merge
 // succeeded. One run goes on a thread of its own, awaited through its finished signal.
+#include "app/ImportProgress.h"
 #include "database/DatabaseInUse.h"
 #include "database/convert/DbMergeEngine.h"
 #include "database/convert/MergeWorker.h"
@@ -22,11 +23,27 @@ namespace {
 using merge_test::CancelScript;
 using merge_test::Source;
 
+// The ranges a run gives the dialog's progress bar, and its steps.
+class RecordingProgress : public IImportProgress {
+public:
+    void SetRange(int lower, int upper) override { ranges << QStringLiteral("%1-%2").arg(lower).arg(upper); }
+    void SetStep(int) override {}
+    void SetPos(int p) override { pos = p; }
+    int Pos() const override { return pos; }
+    void StepIt() override { ++steps; }
+    void SetCaption(const QString &) override {}
+    void SetStatus(const QString &) override {}
+    bool HasWindow() const override { return true; }
+    void End(bool) override {}
+    QStringList ranges;
+    int pos = 0, steps = 0;
+};
+
 class RecordingLink : public IMergeDialogLink {
 public:
     void MarkRow(int row, bool merged) override { marks << QStringLiteral("%1%2").arg(row).arg(merged ? "+" : "x"); }
     void SetStatus(const QString &text) override { statuses << text; }
-    IImportProgress *Progress() override { return nullptr; }
+    IImportProgress *Progress() override { return progress; }
     void MergeBegins() override { ++begun; }
     void SetWaitCursor(bool on) override { cursor = on; }
     bool RunReport(const CDbMergeEngine &engine) override
@@ -48,6 +65,7 @@ public:
     void CloseWithCancel() override { closes << QStringLiteral("cancel"); }
 
     QStringList marks, statuses, closes;
+    IImportProgress *progress = nullptr;
     int begun = 0, reports = 0, reportIds = 0;
     bool cursor = false, continueReport = true, cancelDuringReport = false, cancelAtEnd = false;
 };
@@ -109,15 +127,21 @@ TEST_F(MergeWorkerTest, TheStartChecksLeaveTheDialogUsable)
 
 TEST_F(MergeWorkerTest, OneSourceIsWrittenWithoutAReport)
 {
-    Source(Path("a.mdb"))->Rows("CommandId", "MsgId ProtocolId MsgName", {{0x10, 1, "Std"}, {0x1234, 2, "Ext"}});
+    Source(Path("a.mdb"))->Rows("CommandId", "MsgId ProtocolId MsgName",
+                                {{0x10, 1, "Std"}, {0x1234, 2, "Ext"}, {0x30, 12, "Twelfth"}});
     RecordingLink link;
+    RecordingProgress progress;
+    link.progress = &progress;
     EXPECT_EQ(MergeDatabaseThreadProc({Path("a.mdb")}, Path("t.mdb"), &link), MergeOutcome::Merged);
+    // One step per source, then one per frame row written.
+    EXPECT_EQ(progress.ranges, (QStringList{"0-1", "0-3"}));
+    EXPECT_EQ(TheApp().m_bMergeDuplicatesFound, 0u);
     EXPECT_EQ(link.reports, 0);
     EXPECT_EQ(link.marks, QStringList{"0+"});
     EXPECT_EQ(link.closes, QStringList{"ok"});
     EXPECT_EQ(link.statuses, (QStringList{"Validating the selected databases...", "Building Tavorlin database..."}));
-    // Frames of CAN - STD and CAN - EXT are both in the target.
-    EXPECT_EQ(FrameNames(Path("t.mdb")), (QStringList{"1:Std", "2:Ext"}));
+    // Frames of CAN - STD, CAN - EXT and of the twelfth protocol list are all in the target.
+    EXPECT_EQ(FrameNames(Path("t.mdb")), (QStringList{"1:Std", "2:Ext", "12:Twelfth"}));
     EXPECT_TRUE(Leftovers().isEmpty());
     EXPECT_EQ(g_bMergeRunning.load(), 0u);
 }

@@ -523,6 +523,24 @@ TEST_F(GenerationTest, ARunThatEndsShortLeavesAnExistingDatabaseAsItWas)
     }
 }
 
+// A merge's writes: the mark is cleared by the first protocol's run when more follow, and kept by a last one.
+TEST_F(GenerationTest, TheMergeMarkEndsWithTheFirstOfSeveralRuns)
+{
+    const struct {
+        int moreToFollow;
+        int markAfter;
+    } cases[] = {{1, 0}, {0, 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.moreToFollow);
+        QFile::remove(m_target);
+        m_importer.m_bMergeDone = 1;
+        m_importer.m_bMoreToFollow = c.moreToFollow;
+        ASSERT_EQ(Generate({Frame(0x100, "One", {Sig("A", kTypeAsc, 0, 0)})}), 1);
+        EXPECT_EQ(m_importer.m_bMergeDone, c.markAfter);
+        g_strDbByteOrder = QStringLiteral("Intel");
+    }
+}
+
 TEST_F(GenerationTest, AnExistingDatabaseIsReplacedOnlyByTheFinishedOne)
 {
     testing_support::SignalDatabaseBuilder(m_target).Rows("CommandId", "MsgId ProtocolId MsgName", {{0x777, 1, "Mine"}});
