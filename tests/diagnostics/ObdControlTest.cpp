@@ -25,7 +25,8 @@ protected:
     {
         DiagTest::SetUp();
         WriteFile(QStringLiteral("VXISODiagInput.ini"),
-                  "[ITID02]\nNumOfBytes=17\n[ITID04]\nNumOfBytes=16\n[ITID10]\nNumOfBytes=20\n[ITID06]\nNumOfBytes=4\n");
+                  "[ITID02]\nNumOfBytes=17\n[ITID04]\nNumOfBytes=16\n[ITID10]\nNumOfBytes=20\n[ITID06]\nNumOfBytes=4\n"
+                  "[ITID08]\nNumOfBytes=-2\n");
         platform::PrivateProfile::ClearCache();
         list = d->m_pRequestList;
         m8 = d->m_pISODiagSID8;
@@ -175,6 +176,7 @@ TEST_F(ObdControlTest, NegativeAnswersAndJ1850)
         EXPECT_EQ(d->m_abObdModeAnswered[2][7][mode - 1], 1u);
         // Mode 08 files each J1850 answer as a message of its own, mode 09 the later ones as further records.
         EXPECT_EQ(n->pResponseFrames->pNext->bMessageStart, mode == 0x08 ? 1u : 0u);
+        EXPECT_EQ(n->pResponseFrames->pNext->bSingleFrame, mode == 0x08 ? 1u : 0u);
         // The first answer of a mode 09 request feeds record 0; every mode 08 answer does.
         EXPECT_EQ(Bitmap(s->m_aEcuState[0], 0), (Bytes{uint8_t(mode == 0x08 ? 0x40 : 0x80), 0, 0, 0}));
     }
@@ -264,6 +266,8 @@ TEST_F(ObdControlTest, VehicleInformationValues)
     m9->DecodeJ1850Response(Stored({0x49, 0x02, 0x01, 0, 0, 0, 'V'}).data(), 0x486B10, 0, 7, 0);
     EXPECT_EQ(dtcs.FindEcu(0x486B10)->m_nInfoType, 0x02u);
     EXPECT_EQ(dtcs.FindEcu(0x486B10)->m_nBytesStored, 0u);
+    // A value answer is no bitmap: the ECU list gets no record of it.
+    EXPECT_EQ(ecus.FindEcu(0x486B10), nullptr);
 }
 
 TEST_F(ObdControlTest, ValueBytesStopAtTheRecordsBuffer)
@@ -446,6 +450,9 @@ TEST_F(ObdControlTest, AVehicleInformationFrameCutShortGivesOnlyItsOwnBytes)
         {"a single frame with two of four value bytes", {0x07, 0x49, 0x06, 0x01, 1, 2, 3, 4}, 0x00, 6, {1, 2}},
         {"a single frame without its count", {0x07, 0x49, 0x06, 0x01, 1, 2, 3, 4}, 0x00, 3, {}},
         {"a first frame with one value byte", {0x10, 0x13, 0x49, 0x06, 0x04, 1, 2, 3}, 0x10, 6, {1}},
+        {"a first frame of a message shorter than 8", {0x10, 0x07, 0x49, 0x06, 0x01, 1, 2, 3}, 0x10, 8, {}},
+        {"a negative item size: a single frame", {0x07, 0x49, 0x08, 0x01, 1, 2, 3, 4}, 0x00, 8, {}},
+        {"a negative item size: a first frame", {0x10, 0x13, 0x49, 0x08, 0x04, 1, 2, 3}, 0x10, 8, {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
