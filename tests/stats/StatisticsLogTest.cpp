@@ -265,6 +265,24 @@ TEST_F(StatisticsLogTest, AFileThatIsNoStatisticsLogIsEmptiedOnlyOnYes)
     }
 }
 
+TEST_F(StatisticsLogTest, NoForAnotherKindOfFileEndsTheLogThatWasOpen)
+{
+    store->m_strStatisticsFile = Path("run.txt");
+    log.Start();
+    ASSERT_TRUE(store->m_StatisticsLogFile.isOpen());
+    store->m_StatisticsLogFile.flush();
+    const QByteArray logged = Read(Path("run.txt"));
+    Write(Path("notes.txt"), "my notes\r\n");
+    store->m_strStatisticsFile = Path("notes.txt");
+    Messages().QueueAnswer(platform::AnswerNo);
+    log.Start();
+    // The old log keeps what it holds and takes no further rows; the notes keep theirs.
+    EXPECT_FALSE(store->m_StatisticsLogFile.isOpen());
+    log.WriteRow(1);
+    EXPECT_EQ(Read(Path("run.txt")), logged);
+    EXPECT_EQ(Read(Path("notes.txt")), QByteArray("my notes\r\n"));
+}
+
 TEST_F(StatisticsLogTest, OfflineStartTouchesNoFileInEitherForm)
 {
     for (const char *name : {"last.txt", "last.csv"}) {
