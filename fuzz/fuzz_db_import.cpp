@@ -1,9 +1,11 @@
 // Any bytes as a source file of the import, run whole into signal databases in a folder of its own, as
 // tools/db-import runs it: the first byte picks the reader (0 DBC, 1 Vector text report, 2 UEF, 3 LIN description;
-// taken modulo 4), the rest is the file. What must hold: the import ends (the memory and time limits of the run catch
-// a file that expands without end); a refused import writes no database; an accepted one writes at least one, and
-// every database it writes opens as SQLite with the frame table; the source is never touched. The databases are
-// removed after each input.
+// its two low bits), with bit 2 set places an existing database at the target first, and with bit 3 set writes from
+// templates that lack the table of the units (every generation then fails); the rest is the file.
+// What must hold: the import ends (the memory and time limits of the run catch a file that expands without end); a
+// refused import writes no database and leaves an existing target byte for byte; an accepted one writes at least
+// one, and every database it writes opens as SQLite with the frame table; the source is never touched. The
+// databases are removed after each input.
 #include "FuzzSupport.h"
 
 #include "app/TavorlinApp.h"
@@ -57,6 +59,52 @@ bool OpensAsDatabase(const QString &path)
 
 const char *const kExtensions[] = {"dbc", "txt", "uef", "ldf"};
 
+// Copies of the three templates without their Units table: a run that reaches the database fails.
+QString BrokenTemplates()
+{
+    static const QString folder = [] {
+        const QString path = Folder() + QStringLiteral("-templates");
+        QDir().mkpath(path);
+        for (const char *name : {"VXembid_GM.mdb", "VXembid_Int.mdb", "VXembid_Mot.mdb"}) {
+            const QString copy = QDir(path).filePath(QString::fromLatin1(name));
+            QFile::remove(copy);
+            Require(QFile::copy(QStringLiteral(TAVORLIN_FUZZ_TEMPLATE_FOLDER "/") + QString::fromLatin1(name), copy));
+            QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+            sqlite3 *db = nullptr;
+            Require(sqlite3_open(QFile::encodeName(copy).constData(), &db) == SQLITE_OK);
+            Require(sqlite3_exec(db, "DROP TABLE Units", nullptr, nullptr, nullptr) == SQLITE_OK);
+            sqlite3_close(db);
+        }
+        return path;
+    }();
+    return folder;
+}
+
+// The database already at the target: the Intel template with one frame.
+QByteArray ExistingTarget()
+{
+    static const QByteArray bytes = [] {
+        const QString path = QDir(Folder()).filePath(QStringLiteral("existing.mdb"));
+        QFile::remove(path);
+        Require(QFile::copy(QStringLiteral(TAVORLIN_FUZZ_TEMPLATE_FOLDER "/VXembid_Int.mdb"), path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        sqlite3 *db = nullptr;
+        Require(sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK);
+        Require(sqlite3_exec(db,
+                             "INSERT INTO CommandId (MsgId, ProtocolId, MsgName, Acronym, PrmMapID, DataCount) "
+                             "VALUES (1929, 1, 'Existing', 'EX', 0, 8)",
+                             nullptr, nullptr, nullptr) == SQLITE_OK);
+        sqlite3_close(db);
+        QFile f(path);
+        Require(f.open(QIODevice::ReadOnly));
+        const QByteArray held = f.readAll();
+        f.close();
+        QFile::remove(path);
+        return held;
+    }();
+    return bytes;
+}
+
 platform::ScriptedResponder g_responder; // every question answered with its first button; forgotten per input
 
 } // namespace
@@ -81,6 +129,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const QString &name : folder.entryList(QDir::Files))
         folder.remove(name);
     const QString source = folder.filePath(QStringLiteral("in.") + extension);
+    const QString target = folder.filePath(QStringLiteral("out.mdb"));
+    const bool existing = (data[0] & 4) != 0;
+    if ((data[0] & 8) != 0)
+        TheApp().m_strTemplateFolder = BrokenTemplates();
+    if (existing) {
+        const QByteArray held = ExistingTarget();
+        QFile f(target);
+        Require(f.open(QIODevice::WriteOnly) && f.write(held) == held.size());
+    }
     {
         QFile f(source);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -88,18 +145,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         f.write(bytes);
     }
     QString error;
-    const int written = RunHeadlessImport(source, folder.filePath(QStringLiteral("out.mdb")), &error);
+    const int written = RunHeadlessImport(source, target, &error);
     QFile in(source);
     Require(in.open(QIODevice::ReadOnly) && in.readAll() == bytes); // the source is read, never written
     const QStringList databases = folder.entryList({QStringLiteral("*.mdb")}, QDir::Files);
     if (written == 0) {
         Require(!error.isEmpty());
-        Require(databases.isEmpty()); // a refused import leaves nothing behind
+        // A refused import leaves nothing behind, and the database that was there as it was.
+        if (existing) {
+            QFile out(target);
+            Require(databases == QStringList{QStringLiteral("out.mdb")});
+            Require(out.open(QIODevice::ReadOnly) && out.readAll() == ExistingTarget());
+        } else {
+            Require(databases.isEmpty());
+        }
     } else {
         Require(!databases.isEmpty());
         for (const QString &name : databases)
             Require(OpensAsDatabase(folder.filePath(name)));
     }
+    // No file that a run writes first stays beside the target.
+    Require(folder.entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden).isEmpty());
     for (const QString &name : folder.entryList(QDir::Files))
         folder.remove(name);
     TheApp().m_strTemplateFolder = QStringLiteral(TAVORLIN_FUZZ_TEMPLATE_FOLDER);

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the seeds of fuzz_db_import: the real files of tests/data (at most 64 KiB each) as its corpus, and one
 crafted regression input per hostile-file fault the whole import once let through. Each input is one byte that
-picks the reader (0 DBC, 1 text report, 2 UEF, 3 LIN description) followed by the file. Run it from anywhere; it
+picks the reader (0 DBC, 1 text report, 2 UEF, 3 LIN description; plus 4 to import onto an existing database, plus 8
+to write from templates without their Units table)
+followed by the file. Run it from anywhere; it
 replaces fuzz/corpus/db_import and fuzz/regressions/db_import."""
 import pathlib
 import shutil
@@ -87,6 +89,34 @@ def regressions():
           b'BO_ 2147483748 E: 8 X\n SG_ A : 0|8@1+ (1,0) [0|255] "" Y\nBA_ "Prio" BO_ 2147483748 255;\n')
 
 
+def onto_existing():
+    """A few seeds of each reader again, imported onto an existing database (the kind byte with bit 2)."""
+    folder = ROOT / "fuzz" / "corpus" / "db_import"
+    for p in sorted(folder.iterdir()):
+        if p.name.startswith("existing-"):
+            p.unlink()
+    picked = {}
+    for p in sorted(folder.iterdir()):
+        kind = p.read_bytes()[0]
+        picked.setdefault(kind, [])
+        if len(picked[kind]) < 2:
+            picked[kind].append(p)
+    for kind, paths in picked.items():
+        for p in paths:
+            write(folder, "existing-" + p.name, kind | 4, p.read_bytes()[1:])
+    regressions_folder = ROOT / "fuzz" / "regressions" / "db_import"
+    for name in ("dbc-binary.dbc", "txt-no-frames.txt", "uef-no-subnet.uef"):
+        data = (regressions_folder / name).read_bytes()
+        write(regressions_folder, "existing-" + name, data[0] | 4, data[1:])
+    # A run that fails once it writes (templates without their Units table; kind bit 3) removed the database that
+    # was there.
+    for p in sorted(folder.iterdir()):
+        if p.name in ("aa.dbc", "ecubus__2.1.ldf"):
+            data = p.read_bytes()
+            write(regressions_folder, "existing-failing-run-" + p.name, data[0] | 4 | 8, data[1:])
+
+
 if __name__ == "__main__":
     corpus()
     regressions()
+    onto_existing()

@@ -22,6 +22,24 @@ bool DatabaseFileInUse(const QString &path)
     return busy;
 }
 
+bool DatabaseFileWriteLocked(const QString &path)
+{
+    if (!QFile::exists(path))
+        return false;
+    sqlite3 *db = nullptr;
+    bool busy = false;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, g_nDatabaseInUseWaitMs);
+        // The reserved lock that every writer takes first: refused while another connection writes.
+        const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        busy = rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
+        if (rc == SQLITE_OK)
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(db);
+    return busy;
+}
+
 QString DatabaseInUseMessage(const QString &path)
 {
     return platform::ResString(64803).arg(path);

@@ -8,5 +8,9 @@
 extern int g_nDatabaseInUseWaitMs;
 
 bool DatabaseFileInUse(const QString &path);
+// Whether another connection holds the database file in a write (an open write transaction or more), waiting
+// at most g_nDatabaseInUseWaitMs: such a file must not be replaced, or that writer's commit would land in the
+// file replaced. A file that is not there, not writable or not a database is not in use.
+bool DatabaseFileWriteLocked(const QString &path);
 // The message that names a database in use (string 64803).
 QString DatabaseInUseMessage(const QString &path);

@@ -262,8 +262,8 @@ QString LogWritePositive(const DiagRequestNode &node, const QString &name, const
     return QLatin1Char(' ') + WritePositive(node, name, r) + QStringLiteral("\r\n");
 }
 
-const char *const kEnd = "\r\n";
-const char *const kRunOn = "";
+constexpr const char *kEnd = "\r\n";
+constexpr const char *kRunOn = "";
 
 constexpr std::array kMembers = {
     Member{0x23, NameUsdt, NameSuccessfulUsdt, LogNameSuccessfulUsdt, NegativeText, LogNegativeNoBlank, kEnd,

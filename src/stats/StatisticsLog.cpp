@@ -12,6 +12,7 @@
 #include <QFileInfo>
 
 namespace {
+const QByteArray kStatisticsLogFirstLine = QByteArrayLiteral("Version#3.0\r\n");
 constexpr unsigned kMsgCannotOpenLog = 17; // "Could not open the selected log file. The file may be in use."
 constexpr unsigned kStrLogFileTitle = 62937; // "Log File"
 
@@ -32,7 +33,7 @@ QByteArray ChannelHead(int c, bool csv)
 QByteArray StatisticsLogHeader(bool csv, uint32_t intervalSeconds, uint32_t channelMask)
 {
     const QByteArray gap = csv ? QByteArray("\r\n\n") : QByteArray("\r\n\r\n");
-    QByteArray h = "Version#3.0\r\n";
+    QByteArray h = kStatisticsLogFirstLine;
     h += "Valdmoor Group Inc " + gap;
     h += "Description :Statistics log information for Average bus load(%) " + gap;
     h += "UpdateInterval = " + QByteArray::number(int(intervalSeconds)) + gap;
@@ -98,6 +99,24 @@ bool CStatisticsLog::AskBeforeEmptying(QString *path)
     return true;
 }
 
+bool CStatisticsLog::MayEmpty(const QString &path)
+{
+    QFile existing(path);
+    if (!existing.open(QIODevice::ReadOnly))
+        return true; // nothing there (or nothing readable) to lose
+    const QByteArray first = existing.readLine(64);
+    existing.close();
+    // Both forms of the log begin with the version line; an empty file holds nothing.
+    if (first.isEmpty() || first.trimmed() == kStatisticsLogFirstLine.trimmed())
+        return true;
+    const int answer = platform::MessageService::Show(
+        QCoreApplication::translate("CStatisticsView",
+                                    "The file %1 is not a statistics log. Do you wish to overwrite it?")
+            .arg(QFileInfo(path).absoluteFilePath()),
+        platform::MsgYesNo | platform::MsgIconQuestion, QStringLiteral("Tavorlin"));
+    return answer == platform::AnswerYes;
+}
+
 bool CStatisticsLog::OpenEmptied(const QString &path)
 {
     COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
@@ -157,6 +176,13 @@ void CStatisticsLog::Start()
         }
         const QString chosenExtension = path.right(3).trimmed().toUpper();
         if (chosenExtension == QLatin1String("TXT") || chosenExtension == QLatin1String("CSV")) {
+            // A file that is no statistics log (a configuration may name any file) is emptied only on Yes.
+            if (!MayEmpty(path)) {
+                file.close();
+                store->m_nStatisticsLogState = 0;
+                Show(QString());
+                return;
+            }
             m_bCsv = chosenExtension == QLatin1String("CSV");
             OpenEmptied(path);
             Show(QFileInfo(file.fileName()).absoluteFilePath());

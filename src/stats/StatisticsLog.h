@@ -28,7 +28,8 @@ public:
     bool IsCsv() const { return m_bCsv; }
 
     // (Re)opens the log file (emptying it) and writes the header. Asks first when the file to empty is the log
-    // that is open now; a start while monitoring is offline touches no file and changes no setting.
+    // that is open now, and when it is a file of another kind (No: no log); a start while monitoring is offline
+    // touches no file and changes no setting.
     void Start();
     // Appends bytes at the end of the file when it is open (flushed at once); dropped otherwise.
     void WriteText(const QByteArray &bytes);
@@ -40,6 +41,9 @@ public:
 private:
     // The overwrite question; true to go on with *path (the same, or the one chosen after No).
     bool AskBeforeEmptying(QString *path);
+    // Whether the file at path may be emptied: at once when it is not there, empty or a statistics log (its first
+    // line the log's); otherwise only on Yes to the question that names it.
+    bool MayEmpty(const QString &path);
     // Opens path to write, emptied, with the retries; the result goes into the data store's open flag.
     bool OpenEmptied(const QString &path);
     void Show(const QString &text)

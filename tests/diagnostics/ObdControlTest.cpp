@@ -25,7 +25,8 @@ protected:
     {
         DiagTest::SetUp();
         WriteFile(QStringLiteral("VXISODiagInput.ini"),
-                  "[ITID02]\nNumOfBytes=17\n[ITID04]\nNumOfBytes=16\n[ITID10]\nNumOfBytes=20\n[ITID06]\nNumOfBytes=4\n");
+                  "[ITID02]\nNumOfBytes=17\n[ITID04]\nNumOfBytes=16\n[ITID10]\nNumOfBytes=20\n[ITID06]\nNumOfBytes=4\n"
+                  "[ITID08]\nNumOfBytes=-2\n");
         platform::PrivateProfile::ClearCache();
         list = d->m_pRequestList;
         m8 = d->m_pISODiagSID8;
@@ -175,6 +176,7 @@ TEST_F(ObdControlTest, NegativeAnswersAndJ1850)
         EXPECT_EQ(d->m_abObdModeAnswered[2][7][mode - 1], 1u);
         // Mode 08 files each J1850 answer as a message of its own, mode 09 the later ones as further records.
         EXPECT_EQ(n->pResponseFrames->pNext->bMessageStart, mode == 0x08 ? 1u : 0u);
+        EXPECT_EQ(n->pResponseFrames->pNext->bSingleFrame, mode == 0x08 ? 1u : 0u);
         // The first answer of a mode 09 request feeds record 0; every mode 08 answer does.
         EXPECT_EQ(Bitmap(s->m_aEcuState[0], 0), (Bytes{uint8_t(mode == 0x08 ? 0x40 : 0x80), 0, 0, 0}));
     }
@@ -264,6 +266,8 @@ TEST_F(ObdControlTest, VehicleInformationValues)
     m9->DecodeJ1850Response(Stored({0x49, 0x02, 0x01, 0, 0, 0, 'V'}).data(), 0x486B10, 0, 7, 0);
     EXPECT_EQ(dtcs.FindEcu(0x486B10)->m_nInfoType, 0x02u);
     EXPECT_EQ(dtcs.FindEcu(0x486B10)->m_nBytesStored, 0u);
+    // A value answer is no bitmap: the ECU list gets no record of it.
+    EXPECT_EQ(ecus.FindEcu(0x486B10), nullptr);
 }
 
 TEST_F(ObdControlTest, ValueBytesStopAtTheRecordsBuffer)
@@ -369,4 +373,102 @@ TEST_F(ObdControlTest, AConsecutiveFrameOfValuesTakesIdentifierAfterIdentifier)
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(a->abData[0], 0xAA);
     EXPECT_EQ(b->abData[0], 0xBB);
+}
+
+TEST_F(ObdControlTest, AnAnswerShorterThanItsBitmapSupportsNothing)
+{
+    // Each answer lies at the start of a buffer whose later bytes would make a whole bitmap; only the frame's
+    // own bytes may be read.
+    struct Case {
+        const char *what;
+        const char *protocol;
+        uint32_t request, answer;
+        std::vector<Bytes> frames; // the frame's bytes then the bytes after it
+        std::vector<uint8_t> lengths;
+    } cases[] = {
+        {"a single frame 02 48", "CAN - STD", 0x7DF, 0x7E8, {{0x02, 0x40, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}}, {2}},
+        {"a single frame without its last bitmap byte", "CAN - STD", 0x7DF, 0x7E8,
+         {{0x05, 0x40, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}}, {6}},
+        {"a first frame 10 0B 48 and its consecutive frame", "CAN - STD", 0x7DF, 0x7E8,
+         {{0x10, 0x0B, 0x40, 0x00, 0xFF, 0xFF, 0xFF, 0xFF}, {0x21, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x20, 0xFF}},
+         {3, 8}},
+        {"J1850: the mode alone", "J1850 - 3H (VPWM)", 0x686AF1, 0x486B10,
+         {{0x40, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}}, {1}},
+        {"J1850: one bitmap byte short", "J1850 - 3H (VPWM)", 0x686AF1, 0x486B10,
+         {{0x40, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}}, {6}},
+    };
+    for (CObdControlService *s : {static_cast<CObdControlService *>(m8), static_cast<CObdControlService *>(m9)}) {
+        const uint8_t positive = uint8_t(s->Info().mode + 0x40);
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << int(s->Info().mode) << ": " << c.what);
+            const bool j1850 = c.protocol[0] == 'J';
+            d->m_strDiagProtocol = QString::fromLatin1(c.protocol);
+            d->m_nDiagChannel = d->m_nActiveDiagChannel = j1850 ? 8 : 1;
+            list->RemoveAll();
+            ecus.RemoveAll();
+            s->m_aEcuState[0] = ObdEcuSupportState{};
+            DiagRequestNode *n = Request(s->Info().mode, c.request, false, 0, j1850 ? 4 : 1);
+            for (size_t i = 0; i < c.frames.size(); ++i) {
+                Bytes buffer = c.frames[i];
+                // The mode's positive answer byte after the frame's control bytes.
+                if (i == 0)
+                    buffer[j1850 ? 0 : (buffer[0] & 0xF0) == 0x10 ? 2 : 1] = positive;
+                list->OnDiagFrame(d->m_nDiagChannel, 200, c.answer, c.lengths[i], buffer.data(), 0);
+            }
+            // Filed all the same, but no group is taken from bytes the frame does not hold.
+            EXPECT_GE(Count(n->pResponseFrames), 1u);
+            for (int g = 0; g < 8; ++g)
+                EXPECT_EQ(Bitmap(s->m_aEcuState[0], g), (Bytes{0, 0, 0, 0})) << g;
+            uint8_t out[32];
+            s->GetSupportedList(out, 0x7E0, 0x00, s->Info().mode);
+            EXPECT_EQ(out[0], 0);
+            // The view's decoders, over the stored record, take nothing beyond its length either.
+            Bytes stored = Stored(c.frames[0]);
+            stored[j1850 ? 0 : (stored[0] & 0xF0) == 0x10 ? 2 : 1] = positive;
+            if (j1850)
+                s->DecodeJ1850Response(stored.data(), c.answer, 0, c.lengths[0], 0);
+            else
+                s->DecodeCanResponse(stored.data(), c.answer, (stored[0] & 0xF0) == 0x10 ? 0x10 : 0x00, c.lengths[0], 0);
+            if (const ObdEcuRecord *r = ecus.FindEcu(c.answer)) {
+                for (uint32_t e = 0; e < r->m_nEntryCount; ++e) {
+                    EXPECT_EQ(r->m_aEntries[e].abData[0], 0) << e;
+                }
+            }
+        }
+    }
+    d->m_strDiagProtocol = QStringLiteral("CAN - STD");
+}
+
+TEST_F(ObdControlTest, AVehicleInformationFrameCutShortGivesOnlyItsOwnBytes)
+{
+    const struct {
+        const char *what;
+        Bytes buffer;
+        uint32_t kind, length;
+        Bytes value;
+    } cases[] = {
+        {"a single frame with two of four value bytes", {0x07, 0x49, 0x06, 0x01, 1, 2, 3, 4}, 0x00, 6, {1, 2}},
+        {"a single frame without its count", {0x07, 0x49, 0x06, 0x01, 1, 2, 3, 4}, 0x00, 3, {}},
+        {"a first frame with one value byte", {0x10, 0x13, 0x49, 0x06, 0x04, 1, 2, 3}, 0x10, 6, {1}},
+        {"a first frame of a message shorter than 8", {0x10, 0x07, 0x49, 0x06, 0x01, 1, 2, 3}, 0x10, 8, {}},
+        {"a negative item size: a single frame", {0x07, 0x49, 0x08, 0x01, 1, 2, 3, 4}, 0x00, 8, {}},
+        {"a negative item size: a first frame", {0x10, 0x13, 0x49, 0x08, 0x04, 1, 2, 3}, 0x10, 8, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        list->RemoveAll();
+        dtcs.RemoveAll();
+        Request(0x09, 0x7E0, true, 1);
+        m9->DecodeCanResponse(Stored(c.buffer).data(), 0x7E8, c.kind, c.length, 0);
+        const ObdDtcRecord *t = dtcs.FindEcu(0x7E8);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(Value(t), c.value);
+    }
+    // A consecutive frame of three bytes adds two.
+    list->RemoveAll();
+    dtcs.RemoveAll();
+    Request(0x09, 0x7E0, true, 1);
+    View9({0x10, 0x13, 0x49, 0x06, 0x04, 1, 2, 3}, 0x10);
+    m9->DecodeCanResponse(Stored({0x21, 4, 5, 6, 7, 8, 9, 10}).data(), 0x7E8, 0x20, 3, 0);
+    EXPECT_EQ(Value(dtcs.FindEcu(0x7E8)), (Bytes{1, 2, 3, 4, 5}));
 }

@@ -203,7 +203,8 @@ TEST_F(StatisticsLogTest, TheQuestionComesBeforeTheOpenLogIsEmptied)
 
 TEST_F(StatisticsLogTest, AnotherFileIsStartedWithoutAQuestion)
 {
-    Write(Path("old.txt"), "kept?");
+    // An earlier run's log.
+    Write(Path("old.txt"), kTxtHead + "UpdateInterval = 1\r\n\r\n");
     store->m_strStatisticsFile = Path("old.txt");
     log.Start(); // no log was open: the file is emptied at once
     EXPECT_TRUE(Read(Path("old.txt")).startsWith(kTxtHead));
@@ -211,6 +212,75 @@ TEST_F(StatisticsLogTest, AnotherFileIsStartedWithoutAQuestion)
     log.Start();
     EXPECT_TRUE(Messages().Texts().isEmpty());
     EXPECT_TRUE(Read(Path("new.txt")).startsWith(kTxtHead));
+}
+
+TEST_F(StatisticsLogTest, AFileThatIsNoStatisticsLogIsEmptiedOnlyOnYes)
+{
+    const QString question = QStringLiteral("The file %1 is not a statistics log. Do you wish to overwrite it?");
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        bool asked;
+    } cases[] = {
+        {"notes.txt", "my notes\r\nVersion#3.0\r\n", true},
+        {"data.csv", "a,b,c\n", true},
+        {"version-only.txt", "Version#3.0", false},
+        {"crlf-less.csv", "Version#3.0\n", false},
+        {"empty.txt", "", false},
+    };
+    for (const auto &c : cases) {
+        for (const int answer : {platform::AnswerNo, platform::AnswerYes}) {
+            SCOPED_TRACE(testing::Message() << c.name << (answer == platform::AnswerYes ? " Yes" : " No"));
+            store->m_StatisticsLogFile.close();
+            store->m_nStatisticsLogState = 0;
+            store->m_bLoggingStatistics = 1;
+            Messages().Clear();
+            Write(Path(c.name), c.bytes);
+            store->m_strStatisticsFile = Path(c.name);
+            if (c.asked)
+                Messages().QueueAnswer(answer);
+            shown = QStringLiteral("<untouched>");
+            log.Start();
+            log.WriteRow(1);
+            if (!c.asked) {
+                EXPECT_TRUE(Messages().Texts().isEmpty());
+                EXPECT_TRUE(Read(Path(c.name)).startsWith("Version#3.0\r\nValdmoor Group Inc \r\n"));
+                break;
+            }
+            ASSERT_EQ(Messages().Texts(), QStringList{question.arg(Path(c.name))});
+            EXPECT_EQ(Messages().Requests().last().flags & platform::MsgButtonMask, unsigned(platform::MsgYesNo));
+            EXPECT_EQ(Messages().Requests().last().caption, QStringLiteral("Tavorlin"));
+            if (answer == platform::AnswerNo) {
+                // No: the file keeps its bytes, nothing is logged and no failure is claimed.
+                EXPECT_EQ(Read(Path(c.name)), c.bytes);
+                EXPECT_EQ(store->m_nStatisticsLogState, 0u);
+                EXPECT_FALSE(store->m_StatisticsLogFile.isOpen());
+                EXPECT_EQ(shown, QString());
+            } else {
+                EXPECT_TRUE(Read(Path(c.name)).startsWith("Version#3.0\r\nValdmoor Group Inc \r\n"));
+                EXPECT_EQ(store->m_nStatisticsLogState, 1u);
+                EXPECT_EQ(shown, Path(c.name));
+            }
+        }
+    }
+}
+
+TEST_F(StatisticsLogTest, NoForAnotherKindOfFileEndsTheLogThatWasOpen)
+{
+    store->m_strStatisticsFile = Path("run.txt");
+    log.Start();
+    ASSERT_TRUE(store->m_StatisticsLogFile.isOpen());
+    store->m_StatisticsLogFile.flush();
+    const QByteArray logged = Read(Path("run.txt"));
+    Write(Path("notes.txt"), "my notes\r\n");
+    store->m_strStatisticsFile = Path("notes.txt");
+    Messages().QueueAnswer(platform::AnswerNo);
+    log.Start();
+    // The old log keeps what it holds and takes no further rows; the notes keep theirs.
+    EXPECT_FALSE(store->m_StatisticsLogFile.isOpen());
+    log.WriteRow(1);
+    EXPECT_EQ(Read(Path("run.txt")), logged);
+    EXPECT_EQ(Read(Path("notes.txt")), QByteArray("my notes\r\n"));
 }
 
 TEST_F(StatisticsLogTest, OfflineStartTouchesNoFileInEitherForm)

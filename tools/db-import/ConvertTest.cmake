@@ -30,3 +30,13 @@ foreach(pair "two;Two;1" "five;Five;2")
     message(FATAL_ERROR "${file}.mdb holds '${rows}'")
   endif()
 endforeach()
+# One file under two spellings is refused before anything is written.
+file(MAKE_DIRECTORY ${WORK}/sub)
+execute_process(COMMAND ${DB_IMPORT} --convert ${WORK}/old.mdb 2=${WORK}/dup.mdb 5=${WORK}/sub/../dup.mdb
+                RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(rc EQUAL 0 OR NOT err MATCHES "Database name cannot be duplicated")
+  message(FATAL_ERROR "duplicate targets accepted: ${rc} ${err}")
+endif()
+if(EXISTS ${WORK}/dup.mdb)
+  message(FATAL_ERROR "a refused conversion wrote dup.mdb")
+endif()

@@ -55,6 +55,10 @@ int Convert(const QStringList &args)
         }
         targets[channel - 1] = a.mid(eq + 1);
     }
+    if (!ConversionTargetsDistinct(targets)) {
+        std::fprintf(stderr, "db-import: Database name cannot be duplicated.\n");
+        return 1;
+    }
     if (!CDataSourceRegistry::Instance().Register(QStringLiteral("Tavorlin"), args[1]))
         return 1;
     try {

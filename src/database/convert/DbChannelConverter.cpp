@@ -19,6 +19,36 @@
 
 #include <filesystem>
 
+namespace {
+
+// The path a target names once resolved: the file's own when it is there, else its folder's with the name.
+QString ResolvedTarget(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.exists())
+        return info.canonicalFilePath();
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (folder.isEmpty())
+        return QDir::cleanPath(info.absoluteFilePath());
+    return QDir(folder).filePath(info.fileName());
+}
+
+} // namespace
+
+bool ConversionTargetsDistinct(const QStringList &targets)
+{
+    QStringList seen;
+    for (const QString &target : targets) {
+        if (target.isEmpty())
+            continue;
+        const QString resolved = ResolvedTarget(target);
+        if (seen.contains(resolved, Qt::CaseInsensitive))
+            return false;
+        seen << resolved;
+    }
+    return true;
+}
+
 CDbChannelConverter::~CDbChannelConverter()
 {
     FreeChannelFrameLists();

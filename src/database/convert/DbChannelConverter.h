@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -19,6 +20,10 @@
 
 class CUnitsGen;
 class IImportProgress;
+
+// Whether no file is named twice among the conversion targets (empty entries are no target): two names are the
+// same file when their paths agree, ignoring case, once resolved (".." and "." steps, links, a relative path).
+bool ConversionTargetsDistinct(const QStringList &targets);
 
 // One frame (CommandId row) of the older database.
 struct ConvFrameNode {

@@ -1,6 +1,7 @@
 #include "database/convert/DbMergeEngine.h"
 
 #include "app/TavorlinApp.h"
+#include "database/DatabaseInUse.h"
 #include "database/Recordset.h"
 #include "database/TableQuery.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -93,6 +94,12 @@ int CDbMergeEngine::LoadDatabase(const QString &path, bool firstSource)
         return 0;
     m_bSourceMerged = 1;
     m_bFirstSource = firstSource ? 1 : 0;
+    // A database that another program holds locked is intact: it is named as in use, not as of another format.
+    if (DatabaseFileInUse(path)) {
+        MessageService::Show(DatabaseInUseMessage(path), platform::MsgOk);
+        m_bSourceMerged = 0;
+        return -1;
+    }
     if (!app.OpenConversionDataSource(path)) {
         m_bSourceMerged = 0;
         return -1;

@@ -1,6 +1,7 @@
 #include "database/convert/MergeWorker.h"
 
 #include "app/TavorlinApp.h"
+#include "database/DatabaseInUse.h"
 #include "database/Recordset.h"
 #include "database/convert/DbMergeEngine.h"
 #include "database/import/DbImporter.h"
@@ -98,6 +99,12 @@ MergeOutcome MergeDatabaseThreadProc(const QStringList &sources, const QString &
         MessageService::Show(ResString(63659), platform::MsgOk);
         return MergeOutcome::NoTarget;
     }
+    // Replacing a database that another connection is writing would send that writer's commit into the replaced
+    // file: the user is told before anything is read, and the dialog stays usable.
+    if (DatabaseFileWriteLocked(target)) {
+        MessageService::Show(DatabaseInUseMessage(target), platform::MsgOk);
+        return MergeOutcome::TargetInUse;
+    }
     g_bMergeRunning = 1;
     IImportProgress *progress = link != nullptr ? link->Progress() : nullptr;
     if (link != nullptr) {
@@ -116,16 +123,28 @@ MergeOutcome MergeDatabaseThreadProc(const QStringList &sources, const QString &
         return MergeOutcome::Cancelled;
     };
     engine.m_nFrameRowCount = 0;
+    // The first source that opens fixes the byte order and is taken whole; one that does not open fixes nothing.
+    bool anyOpened = false;
     for (int i = 0; i < sources.size(); ++i) {
-        const int result = engine.LoadDatabase(sources[i], i == 0);
+        const int result = engine.LoadDatabase(sources[i], !anyOpened);
         if (result == 0)
             return cancelled();
+        if (result == 1)
+            anyOpened = true;
         if (progress != nullptr)
             progress->StepIt();
         if (AskToTerminate())
             return cancelled();
         if (link != nullptr)
             link->MarkRow(i, engine.m_bSourceMerged == 1);
+    }
+    // Without one source read there is nothing to merge: the target is not replaced by an empty database.
+    if (!anyOpened) {
+        engine.FreeAll();
+        app.m_bMergeDuplicatesFound = 0;
+        if (link != nullptr)
+            link->CloseWithCancel();
+        return MergeOutcome::NoneMerged;
     }
     if (app.m_bMergeDuplicatesFound == 1) {
         const bool go = link == nullptr || link->RunReport(engine);
@@ -184,6 +203,13 @@ MergeOutcome MergeDatabaseThreadProc(const QStringList &sources, const QString &
         if (link != nullptr)
             link->CloseWithCancel();
         return MergeOutcome::Cancelled;
+    }
+    if (DatabaseFileWriteLocked(target)) {
+        MessageService::Show(DatabaseInUseMessage(target), platform::MsgOk);
+        RemoveTempDataSource(temporary);
+        if (link != nullptr)
+            link->CloseWithCancel();
+        return MergeOutcome::TargetInUse;
     }
     if (!ReplaceTarget(temporary, target)) {
         MessageService::ShowId(63312);

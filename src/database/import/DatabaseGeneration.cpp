@@ -23,9 +23,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QUuid>
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <set>
 #include <tuple>
 
@@ -100,6 +102,28 @@ TemplateCopy CopyTemplateForGeneration(const QString &folder, const QString &tem
     }
     out.close();
     return TemplateCopy::Copied;
+}
+
+// The file a run that replaces an existing database writes first: beside it (the same file system, so that the
+// finished file takes the target's place in one step), not there yet.
+QString GenerationTemporaryPath(const QString &target)
+{
+    const QFileInfo info(target);
+    QString path;
+    do {
+        path = info.dir().filePath(QStringLiteral(".%1.%2.importing.mdb")
+                                       .arg(info.completeBaseName(),
+                                            QUuid::createUuid().toString(QUuid::WithoutBraces).left(8)));
+    } while (QFile::exists(path));
+    return path;
+}
+
+bool ReplaceFile(const QString &from, const QString &to)
+{
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(QFile::encodeName(from).toStdString()),
+                            std::filesystem::path(QFile::encodeName(to).toStdString()), error);
+    return !error;
 }
 
 } // namespace
@@ -429,21 +453,43 @@ int CDbImporter::GenerateDatabase(const QString &targetPath)
     app.m_bCancelRequested = 0;
     bool created = false;
     const bool haveFrames = m_nCurFrame < m_aFrames.size();
+    const bool append = m_bCreateAlways == 0 && m_bFromUef == 0 && m_bFromLdf == 0;
+    const bool create = !append && (haveFrames || m_bCreateAlways != 0);
+    // A database already at the target stays as it is until the new one is complete: the run writes a file beside
+    // it, which a cancel or a failure removes and only a run that wrote every row puts in its place.
+    const QString writePath = create && QFileInfo::exists(targetPath) ? GenerationTemporaryPath(targetPath) : targetPath;
+    const bool replacing = writePath != targetPath;
+    if (replacing)
+        m_strTargetPath = writePath;
+    // The sets and the data source let go of the file written, and (when it is not the target) the file goes.
+    const auto releaseWritten = [&]() {
+        CloseRecordsets();
+        if (app.m_pConvFunExtDataGen != nullptr && app.m_pConvFunExtDataGen->IsOpen())
+            app.m_pConvFunExtDataGen->Close();
+        CDataSourceRegistry &sources = CDataSourceRegistry::Instance();
+        if (sources.FilePath(kConversionDsn) == writePath)
+            sources.Remove(kConversionDsn);
+    };
     auto fail = [&]() {
         m_pTransaction.reset();
+        if (replacing && QFile::exists(writePath)) {
+            releaseWritten();
+            QFile::remove(writePath);
+        }
+        if (replacing)
+            m_strTargetPath = targetPath;
         app.m_bImportBusy = 0;
         return 0;
     };
     Generation gen(*this);
     try {
-        const bool append = m_bCreateAlways == 0 && m_bFromUef == 0 && m_bFromLdf == 0;
-        if (!append && (haveFrames || m_bCreateAlways != 0)) {
+        if (create) {
             const QString templateName = TemplateOfByteOrder(g_strDbByteOrder);
             if (templateName.isEmpty()) {
                 MessageService::ShowId(63312);
                 return fail();
             }
-            switch (CopyTemplateForGeneration(app.TemplateFolder(), templateName, targetPath)) {
+            switch (CopyTemplateForGeneration(app.TemplateFolder(), templateName, writePath)) {
             case TemplateCopy::Missing:
                 MessageService::Show(templateName.toUpper() + QLatin1Char(' ') + ResString(63305));
                 return fail();
@@ -451,9 +497,9 @@ int CDbImporter::GenerateDatabase(const QString &targetPath)
             case TemplateCopy::Copied: break;
             }
             created = true;
-            if (!app.OpenConversionDataSource(targetPath)) {
+            if (!app.OpenConversionDataSource(writePath)) {
                 // Nothing goes into a file that is not a database of this program.
-                QFile::remove(targetPath);
+                QFile::remove(writePath);
                 return fail();
             }
         }
@@ -479,19 +525,17 @@ int CDbImporter::GenerateDatabase(const QString &targetPath)
             m_pTransaction.reset();
         }
     } catch (const ImportCancelled &) {
+        // The confirmed cancel has removed the file written (the temporary one when a database was there).
+        if (replacing)
+            m_strTargetPath = targetPath;
         return 0;
     } catch (const CDBException &e) {
         m_pTransaction.reset();
         if (created) {
             // A database this run made holds nothing of worth when the run fails, and with its journal in memory
             // a commit cut short may have left it unreadable: it goes, as after a cancel.
-            CloseRecordsets();
-            if (app.m_pConvFunExtDataGen != nullptr && app.m_pConvFunExtDataGen->IsOpen())
-                app.m_pConvFunExtDataGen->Close();
-            CDataSourceRegistry &sources = CDataSourceRegistry::Instance();
-            if (sources.FilePath(kConversionDsn) == targetPath)
-                sources.Remove(kConversionDsn);
-            QFile::remove(targetPath);
+            releaseWritten();
+            QFile::remove(writePath);
         }
         MessageService::Show(
             QCoreApplication::translate("CDbImporter", "The database could not be written: %1").arg(e.m_strError));
@@ -509,11 +553,24 @@ int CDbImporter::GenerateDatabase(const QString &targetPath)
         g_strDbByteOrder.clear();
     FreeImportLists();
     app.m_bImportBusy = 0;
+    if (replacing && gen.lost == 0) {
+        releaseWritten();
+        if (!ReplaceFile(writePath, targetPath)) {
+            MessageService::ShowId(63312);
+            return fail();
+        }
+        m_strTargetPath = targetPath;
+        // What the caller writes next (virtual devices, header details) goes into the database in its place.
+        RegisterDataSourceFor(kConversionDsn, targetPath);
+    }
     if (gen.lost > 0) {
         MessageService::Show(
             QCoreApplication::translate("CDbImporter", "%1 rows could not be written to the database \"%2\": %3")
                 .arg(gen.lost)
                 .arg(targetPath, gen.firstError));
+        // Rows that could not be written make the run a failure: a database that was there stays as it was.
+        if (replacing)
+            fail();
         return 0;
     }
     return 1;

@@ -31,7 +31,8 @@ public:
     // Writes the frames from m_nCurFrame to the end into the target: copied from the template of
     // g_strDbByteOrder when a create flag is set (or the import is a UEF or LIN one), else appended to the
     // database bound to the conversion data source. 1 when it completed; 0 when the user cancelled, the target
-    // could not be made or opened, or rows were lost (a message then names the database's error).
+    // could not be made or opened, or rows were lost (a message then names the database's error). A database
+    // already at the target is replaced only by a run that completed: the run writes a file beside it first.
     int GenerateDatabase(const QString &targetPath);
 
     // ---- Lists

@@ -19,6 +19,12 @@ constexpr uint32_t kEchoFlag = 0x02;
 constexpr uint8_t kSequenceError = 0x02;
 constexpr uint32_t kMinFirstFrameLength = 8;
 constexpr uint32_t kFrameBytes = 8; // a CAN frame's bytes, the control byte included
+// The bytes an answer needs to hold one whole group (its identifier and four bitmap bytes): a single frame after
+// its control byte and mode, a first frame after its two length bytes and mode, a J1850 answer after its mode and
+// the byte that follows the identifier.
+constexpr uint32_t kSingleGroupBytes = 7;
+constexpr uint32_t kFirstGroupBytes = 8;
+constexpr uint32_t kJ1850GroupBytes = 7;
 
 bool IsJ1850(const QString &p)
 {
@@ -191,8 +197,9 @@ void CObdControlService::ParseCanFrame(DiagRequestNode *req, uint32_t timeStamp,
             r->bSingleFrame = 0;
         }
         const uint32_t L = (uint32_t(data[0] & 0x0F) << 8) | data[1];
-        if (L < kMinFirstFrameLength) {
-            // No segmented message is this short: its consecutive frames are not read.
+        if (L < kMinFirstFrameLength || length < kFirstGroupBytes) {
+            // No segmented message is this short, and a first frame cut short holds no whole group: its
+            // consecutive frames are not read, the answer supports nothing.
             if (state != nullptr && feeds) {
                 state->nFramesExpected = state->nFramesReceived = 0;
                 state->bNotSupportedAnswer = mode == 0x08 ? 1 : state->bNotSupportedAnswer;
@@ -268,11 +275,14 @@ void CObdControlService::DecodeCanResponse(const uint8_t *data, uint32_t id, uin
         if (index < 0)
             return;
         ObdEcuSupportState &state = m_aEcuState[index];
-        if (kind == 0x00)
-            obdsupport::StoreGroup(state, data[2], data + 3);
-        else if (kind == 0x10)
-            obdsupport::StoreGroup(state, data[3], data + 4);
-        else
+        // A group is taken only when the frame holds it whole.
+        if (kind == 0x00) {
+            if (length >= kSingleGroupBytes)
+                obdsupport::StoreGroup(state, data[2], data + 3);
+        } else if (kind == 0x10) {
+            if (length >= kFirstGroupBytes)
+                obdsupport::StoreGroup(state, data[3], data + 4);
+        } else
             for (uint32_t i = 1; i < std::min(length, kFrameBytes); ++i)
                 obdsupport::FeedByte(state, data[i]);
         return;
@@ -281,7 +291,7 @@ void CObdControlService::DecodeCanResponse(const uint8_t *data, uint32_t id, uin
         return;
     const int step = ViewStep();
     if (step == 1 && Info().mode == 0x09) {
-        DecodeInfoValue(data, id, kind);
+        DecodeInfoValue(data, id, kind, length);
         return;
     }
     ObdEcuRecord *r = ViewRecord(id, kind != 0x20 && Info().mode == 0x08);
@@ -294,22 +304,23 @@ void CObdControlService::DecodeCanResponse(const uint8_t *data, uint32_t id, uin
     // Only step-1 answers carry bitmaps; a step-2 answer leaves the record as it is.
     if (step != 0)
         return;
-    if (kind == 0x00)
+    if (kind == 0x00 && length >= kSingleGroupBytes)
         ViewGroup(r, data[2], data + 3);
-    else
+    else if (kind == 0x10 && length >= kFirstGroupBytes)
         ViewGroup(r, data[3], data + 4);
 }
 
 void CObdControlService::DecodeJ1850Response(const uint8_t *data, uint32_t header, uint32_t kind, uint32_t length,
                                              uint8_t source, uint32_t ecuIndex)
 {
-    (void)length;
     (void)ecuIndex;
     if (data == nullptr)
         return;
     if (source == Info().mode) {
-        // Every J1850 ECU shares record 0; the byte after the identifier is not part of the bitmap.
-        obdsupport::StoreGroup(m_aEcuState[0], data[1], data + 3);
+        // Every J1850 ECU shares record 0; the byte after the identifier is not part of the bitmap. An answer
+        // shorter than its group supports nothing.
+        if (length >= kJ1850GroupBytes)
+            obdsupport::StoreGroup(m_aEcuState[0], data[1], data + 3);
         return;
     }
     if (source != 0 || kind != 0)
@@ -320,16 +331,16 @@ void CObdControlService::DecodeJ1850Response(const uint8_t *data, uint32_t heade
         ObdDtcRecord *t = list != nullptr ? list->FindEcu(header) : nullptr;
         if (t == nullptr && list != nullptr)
             t = list->AddEcu(header);
-        if (t != nullptr)
+        if (t != nullptr && length >= 2)
             t->m_nInfoType = data[1];
         return;
     }
     ObdEcuRecord *r = ViewRecord(header, false);
-    if (r != nullptr && step == 0)
+    if (r != nullptr && step == 0 && length >= kJ1850GroupBytes)
         ViewGroup(r, data[1], data + 3);
 }
 
-void CObdControlService::DecodeInfoValue(const uint8_t *data, uint32_t id, uint32_t kind)
+void CObdControlService::DecodeInfoValue(const uint8_t *data, uint32_t id, uint32_t kind, uint32_t length)
 {
     CObdDtcRespList *list = CViewMgr::GetInstance()->m_pObdDtcList;
     if (list == nullptr)
@@ -344,13 +355,22 @@ void CObdControlService::DecodeInfoValue(const uint8_t *data, uint32_t id, uint3
                                  size);
     };
     int32_t s = 0;
+    // The value bytes the frame holds after its header (control, mode, INFOTYPE and count: 4 in a single frame,
+    // 5 in a first frame, 1 in a consecutive frame); a frame shorter than its header holds none.
+    const uint32_t header = kind == 0x00 ? 4 : kind == 0x10 ? 5 : 1;
+    if (length < header) {
+        if (kind != 0x20)
+            t->m_nBytesStored = 0;
+        return;
+    }
+    const uint32_t held = length - header;
     if (kind == 0x00) {
         t->m_nInfoType = data[2];
         t->m_nItemCount = data[3];
         // A single frame holds four value bytes at most.
         uint32_t c = 0;
         if (itemSize(data[2], &s) && s > 0)
-            c = std::min<uint32_t>(uint32_t(data[3]) * uint32_t(s), 4);
+            c = std::min<uint32_t>({uint32_t(data[3]) * uint32_t(s), 4, held});
         std::memcpy(t->m_abData, data + 4, c);
         t->m_nBytesStored = c;
     } else if (kind == 0x10) {
@@ -367,7 +387,7 @@ void CObdControlService::DecodeInfoValue(const uint8_t *data, uint32_t id, uint3
         t->m_nInfoType = data[3];
         uint32_t c = 0;
         if (itemSize(data[3], &s) && s > 0)
-            c = std::min<uint32_t>(uint32_t(data[4]) * uint32_t(s), 3);
+            c = std::min<uint32_t>({uint32_t(data[4]) * uint32_t(s), 3, held});
         std::memcpy(t->m_abData, data + 5, c);
         t->m_nBytesStored = c;
     } else {
@@ -379,7 +399,7 @@ void CObdControlService::DecodeInfoValue(const uint8_t *data, uint32_t id, uint3
             n = 7;
         // Value bytes beyond the record's buffer are dropped.
         const uint32_t room = ObdDtcRecord::kDataSize - std::min(t->m_nBytesStored, ObdDtcRecord::kDataSize);
-        n = std::min(n, room);
+        n = std::min({n, room, held});
         std::memcpy(t->m_abData + t->m_nBytesStored, data + 1, n);
         t->m_nBytesStored += n;
     }

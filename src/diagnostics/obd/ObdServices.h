@@ -184,7 +184,7 @@ protected:
 private:
     void ParseCanFrame(DiagRequestNode *req, uint32_t timeStamp, uint32_t id, uint8_t length, uint8_t *data);
     void OnJ1850Positive(DiagRequestNode *req, uint32_t timeStamp, uint32_t id, uint8_t length, const uint8_t *data);
-    void DecodeInfoValue(const uint8_t *data, uint32_t id, uint32_t kind);
+    void DecodeInfoValue(const uint8_t *data, uint32_t id, uint32_t kind, uint32_t length);
 };
 
 // Control of on-board tests: step 1 the supported TIDs, step 2 one TID (over J1850 with its five data bytes).

@@ -589,4 +589,50 @@ TEST_F(ConvertPassesTest, TheDialogOffersTheChannelsWithFramesAndChecksTheTarget
     app.FreeLegacyFrames();
 }
 
+TEST_F(ConvertPassesTest, OneFileUnderTwoSpellingsIsOneTarget)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("sub")));
+    QFile existing(Path("t.mdb"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    ASSERT_TRUE(QFile::link(Path("t.mdb"), Path("link.mdb")));
+    const QString cwd = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+    const struct {
+        const char *what;
+        QStringList targets;
+        bool distinct;
+    } cases[] = {
+        {"a step back into the same folder", {Path("t.mdb"), Path("sub/../t.mdb")}, false},
+        {"a dot step, the file not there yet", {Path("n.mdb"), Path("./n.mdb")}, false},
+        {"a relative name", {Path("t.mdb"), QStringLiteral("t.mdb")}, false},
+        {"a link to the file", {Path("link.mdb"), Path("t.mdb")}, false},
+        {"letter case", {Path("n.mdb"), Path("N.MDB")}, false},
+        {"two files, empty rows between", {Path("t.mdb"), QString(), QString(), Path("sub/t.mdb")}, true},
+        {"a folder that is not there", {Path("none/t.mdb"), Path("t.mdb")}, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ConversionTargetsDistinct(c.targets), c.distinct);
+    }
+    QDir::setCurrent(cwd);
+    // The dialog refuses the second spelling and stays open.
+    CTavorlinApp &app = TheApp();
+    app.FreeLegacyFrames();
+    app.m_apLegacyFrames[1] = new LegacyFrameNode;
+    app.m_apLegacyFrames[4] = new LegacyFrameNode;
+    testing_support::ScriptedFileChooser chooser;
+    CConvertDatabaseName dlg;
+    dlg.show();
+    chooser.Answer(Path("t.mdb"));
+    dlg.OnBrowse(1);
+    chooser.Answer(Path("sub/../t.mdb"));
+    dlg.OnBrowse(4);
+    testing_support::Messages().Clear();
+    dlg.OnConvert();
+    EXPECT_EQ(testing_support::Messages().Texts(), QStringList{"Database name cannot be duplicated."});
+    EXPECT_TRUE(dlg.isVisible());
+    app.FreeLegacyFrames();
+}
+
 } // namespace

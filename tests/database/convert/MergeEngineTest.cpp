@@ -456,6 +456,87 @@ TEST_F(MergeCopyTest, ALookUpThatFindsNoRowGivesZeroOrEmptyValues)
     EXPECT_EQ(f.aSignals[3].aBitFields[0].signal.nDataType, 0);
 }
 
+// A state-encoded signal of three values and a bit-mapped one of two bit rows with two values each.
+void FillValueLists(testing_support::SignalDatabaseBuilder &db)
+{
+    db.Rows("ParameterMapDetails", "PrmMapId StartByte StartBit ParamId", {{1, 0, 0, 1}, {1, 1, 0, 2}})
+        .Rows("Parameters", "ParamId ParameterName DataTypeId LengthInBits",
+              {{1, "Mode", 6, 2}, {2, "Flags", 5, 8}, {40, "Bit0", 6, 1}, {41, "Bit4", 9, 1}})
+        .Rows("TypeStateEncoded", "ParamID InterpListId", {{1, 50}, {40, 51}, {41, 52}})
+        .Rows("Interpretations", "InterpListId Value Interpretation",
+              {{50, 0.0, "Off"}, {50, 1.0, "On"}, {50, 2.0, "Auto"}, {51, 0.0, "No"}, {51, 1.0, "Yes"},
+               {52, 0.0, "Clear"}, {52, 1.0, "Set"}})
+        .Rows("TypeBitMapped", "ParamId StartBitNumber ParamIdStateEncoded", {{2, 0, 40}, {2, 4, 41}});
+}
+
+// Every checkpoint of the copy, the value lists and bit rows included, stops it where it stands when the user
+// confirms: the copy says so and asks nothing more, with the checkpoints of the merge and those the conversion
+// adds.
+TEST_F(MergeEngineTest, AStopInsideAValueListOrTheBitRowsEndsTheCopy)
+{
+    const QString a = Path("values.mdb");
+    {
+        auto db = Source(a);
+        FillValueLists(*db);
+    }
+    ASSERT_TRUE(CDataSourceRegistry::Instance().Register(QStringLiteral("ValueListSource"), a));
+    CParameterSource source;
+    source.Load(QStringLiteral("ValueListSource"), false);
+    for (const bool conversion : {false, true}) {
+        SCOPED_TRACE(conversion ? "the conversion's checkpoints" : "the merge's checkpoints");
+        int calls = 0;
+        std::vector<ImportSignalNode> whole;
+        ASSERT_TRUE(source.CopyMap(1, whole, [&] { return ++calls == 0; }, conversion));
+        ASSERT_EQ(whole.size(), 2u);
+        ASSERT_EQ(whole[0].aValues.size(), 3u);
+        ASSERT_EQ(whole[1].aBitFields.size(), 2u);
+        ASSERT_EQ(whole[1].aBitFields[1].signal.aValues.size(), 2u);
+        const int total = calls;
+        // The value lists alone hold seven checkpoints.
+        ASSERT_GE(total, 7 + 4);
+        for (int k = 1; k <= total; ++k) {
+            SCOPED_TRACE(k);
+            int asked = 0;
+            std::vector<ImportSignalNode> signalList;
+            EXPECT_FALSE(source.CopyMap(1, signalList, [&] { return ++asked == k; }, conversion));
+            EXPECT_EQ(asked, k);
+        }
+    }
+    CDataSourceRegistry::Instance().Remove(QStringLiteral("ValueListSource"));
+}
+
+// The same through a merge's load: Yes at any checkpoint of the copy ends the load, the value lists' and bit
+// rows' too.
+TEST_F(MergeEngineTest, YesInsideAValueListOrTheBitRowsEndsTheLoad)
+{
+    const QString a = Path("values.mdb");
+    {
+        auto db = Source(a);
+        db->Rows("CommandId", "MsgId ProtocolId MsgName PrmMapID", {{1, 1, "F", 1}});
+        FillValueLists(*db);
+    }
+    int total = 0;
+    {
+        CDbMergeEngine engine;
+        engine.m_beforeCheckpoint = [&] { ++total; };
+        ASSERT_EQ(engine.LoadDatabase(a, true), 1);
+    }
+    ASSERT_GE(total, 7 + 4);
+    for (int k = 1; k <= total; ++k) {
+        SCOPED_TRACE(k);
+        CancelScript script({platform::AnswerYes});
+        CDbMergeEngine engine;
+        int n = 0;
+        engine.m_beforeCheckpoint = [&] {
+            if (++n == k)
+                TheApp().m_bCancelRequested = 1;
+        };
+        EXPECT_EQ(engine.LoadDatabase(a, true), 0);
+        EXPECT_EQ(script.m_nQuestions, 1);
+        TheApp().m_bCancelRequested = 0;
+    }
+}
+
 TEST_F(MergeEngineTest, VirtualDevicesKeepTheSignalsOfTheSourceThatBroughtThemFirst)
 {
     const QString a = Path("a.mdb");

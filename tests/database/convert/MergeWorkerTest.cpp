@@ -1,6 +1,8 @@
 // The merge run without its dialog (a recording link stands in for it): the start checks, the marks of the
 // sources, the duplicate report, the cancel questions, and a target that changes only when the whole merge
 // succeeded. One run goes on a thread of its own, awaited through its finished signal.
+#include "app/ImportProgress.h"
+#include "database/DatabaseInUse.h"
 #include "database/convert/DbMergeEngine.h"
 #include "database/convert/MergeWorker.h"
 #include "mainframe/MainFrameState.h"
@@ -14,17 +16,34 @@
 #include <QThread>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 namespace {
 
 using merge_test::CancelScript;
 using merge_test::Source;
 
+// The ranges a run gives the dialog's progress bar, and its steps.
+class RecordingProgress : public IImportProgress {
+public:
+    void SetRange(int lower, int upper) override { ranges << QStringLiteral("%1-%2").arg(lower).arg(upper); }
+    void SetStep(int) override {}
+    void SetPos(int p) override { pos = p; }
+    int Pos() const override { return pos; }
+    void StepIt() override { ++steps; }
+    void SetCaption(const QString &) override {}
+    void SetStatus(const QString &) override {}
+    bool HasWindow() const override { return true; }
+    void End(bool) override {}
+    QStringList ranges;
+    int pos = 0, steps = 0;
+};
+
 class RecordingLink : public IMergeDialogLink {
 public:
     void MarkRow(int row, bool merged) override { marks << QStringLiteral("%1%2").arg(row).arg(merged ? "+" : "x"); }
     void SetStatus(const QString &text) override { statuses << text; }
-    IImportProgress *Progress() override { return nullptr; }
+    IImportProgress *Progress() override { return progress; }
     void MergeBegins() override { ++begun; }
     void SetWaitCursor(bool on) override { cursor = on; }
     bool RunReport(const CDbMergeEngine &engine) override
@@ -46,6 +65,7 @@ public:
     void CloseWithCancel() override { closes << QStringLiteral("cancel"); }
 
     QStringList marks, statuses, closes;
+    IImportProgress *progress = nullptr;
     int begun = 0, reports = 0, reportIds = 0;
     bool cursor = false, continueReport = true, cancelDuringReport = false, cancelAtEnd = false;
 };
@@ -107,15 +127,21 @@ TEST_F(MergeWorkerTest, TheStartChecksLeaveTheDialogUsable)
 
 TEST_F(MergeWorkerTest, OneSourceIsWrittenWithoutAReport)
 {
-    Source(Path("a.mdb"))->Rows("CommandId", "MsgId ProtocolId MsgName", {{0x10, 1, "Std"}, {0x1234, 2, "Ext"}});
+    Source(Path("a.mdb"))->Rows("CommandId", "MsgId ProtocolId MsgName",
+                                {{0x10, 1, "Std"}, {0x1234, 2, "Ext"}, {0x30, 12, "Twelfth"}});
     RecordingLink link;
+    RecordingProgress progress;
+    link.progress = &progress;
     EXPECT_EQ(MergeDatabaseThreadProc({Path("a.mdb")}, Path("t.mdb"), &link), MergeOutcome::Merged);
+    // One step per source, then one per frame row written.
+    EXPECT_EQ(progress.ranges, (QStringList{"0-1", "0-3"}));
+    EXPECT_EQ(TheApp().m_bMergeDuplicatesFound, 0u);
     EXPECT_EQ(link.reports, 0);
     EXPECT_EQ(link.marks, QStringList{"0+"});
     EXPECT_EQ(link.closes, QStringList{"ok"});
     EXPECT_EQ(link.statuses, (QStringList{"Validating the selected databases...", "Building Tavorlin database..."}));
-    // Frames of CAN - STD and CAN - EXT are both in the target.
-    EXPECT_EQ(FrameNames(Path("t.mdb")), (QStringList{"1:Std", "2:Ext"}));
+    // Frames of CAN - STD, CAN - EXT and of the twelfth protocol list are all in the target.
+    EXPECT_EQ(FrameNames(Path("t.mdb")), (QStringList{"1:Std", "2:Ext", "12:Twelfth"}));
     EXPECT_TRUE(Leftovers().isEmpty());
     EXPECT_EQ(g_bMergeRunning.load(), 0u);
 }
@@ -132,6 +158,162 @@ TEST_F(MergeWorkerTest, AnUnopenableSourceIsCrossedAndTheRestMerged)
     EXPECT_EQ(link.marks, (QStringList{"0+", "1x"}));
     EXPECT_EQ(link.closes, QStringList{"ok"});
     EXPECT_EQ(FrameNames(Path("t.mdb")), QStringList{"1:Engine"});
+}
+
+TEST_F(MergeWorkerTest, SourcesThatCannotBeReadLeaveTheTargetAsItWas)
+{
+    QFile junk(Path("junk.mdb"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("no database");
+    junk.close();
+    QFile empty(Path("empty.mdb"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    // Frames, but no EmbeddedId table to read them with.
+    Source(Path("noemb.mdb"), "DU-Vavezar", {QStringLiteral("EmbeddedId")})
+        ->Rows("CommandId", "MsgId ProtocolId MsgName", {{0x10, 1, "Lost"}});
+    const QByteArray before = ExistingTarget();
+    const struct {
+        const char *what;
+        QStringList sources;
+        QStringList marks;
+    } cases[] = {
+        {"a junk file", {Path("junk.mdb")}, {"0x"}},
+        {"an empty file", {Path("empty.mdb")}, {"0x"}},
+        {"no EmbeddedId table", {Path("noemb.mdb")}, {"0x"}},
+        {"all three", {Path("junk.mdb"), Path("empty.mdb"), Path("noemb.mdb")}, {"0x", "1x", "2x"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char *target : {"target.mdb", "new.mdb"}) {
+            RecordingLink link;
+            EXPECT_EQ(MergeDatabaseThreadProc(c.sources, Path(target), &link), MergeOutcome::NoneMerged);
+            EXPECT_EQ(link.marks, c.marks);
+            EXPECT_EQ(link.closes, QStringList{"cancel"});
+            EXPECT_EQ(g_bMergeRunning.load(), 0u);
+        }
+        EXPECT_EQ(Bytes(Path("target.mdb")), before);
+        EXPECT_FALSE(QFile::exists(Path("new.mdb")));
+        EXPECT_TRUE(Leftovers().isEmpty()) << Leftovers().join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+TEST_F(MergeWorkerTest, TheFirstSourceThatOpensFixesTheByteOrder)
+{
+    QFile junk(Path("junk.mdb"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("no database");
+    junk.close();
+    Source(Path("a.mdb"), "Intel")->Rows("CommandId", "MsgId ProtocolId MsgName", {{0x10, 1, "Engine"}});
+    Source(Path("b.mdb"), "Intel")->Rows("CommandId", "MsgId ProtocolId MsgName", {{0x20, 2, "Body"}});
+    Source(Path("c.mdb"), "Motorola")->Rows("CommandId", "MsgId ProtocolId MsgName", {{0x30, 1, "Other"}});
+    RecordingLink link;
+    merge_test::CancelScript script;
+    EXPECT_EQ(MergeDatabaseThreadProc({Path("junk.mdb"), Path("a.mdb"), Path("b.mdb"), Path("c.mdb")}, Path("t.mdb"),
+                                      &link),
+              MergeOutcome::Merged);
+    EXPECT_EQ(link.marks, (QStringList{"0x", "1+", "2+", "3x"}));
+    EXPECT_EQ(FrameNames(Path("t.mdb")), (QStringList{"1:Engine", "2:Body"}));
+    // Only the source of another byte order is refused as such.
+    QStringList refused;
+    for (const QString &text : script.Others())
+        if (text.startsWith(QStringLiteral("The Data Interpretation Format")))
+            refused << text;
+    EXPECT_EQ(refused, QStringList{"The Data Interpretation Format of the file " + Path("c.mdb") +
+                                   " is different and will not be merged."});
+    // The target is made from the template of that byte order.
+    EXPECT_EQ(import_test::QueryRows(Path("t.mdb"), QStringLiteral("SELECT Description FROM DataTypes WHERE DataTypeId = 10")),
+              (std::vector<QStringList>{{"Intel"}}));
+}
+
+// Another program's write transaction on a file, held until the guard ends (then committed).
+class OtherWriter {
+public:
+    explicit OtherWriter(const QString &path, const char *begin = "BEGIN IMMEDIATE")
+    {
+        EXPECT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &m_db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(m_db, begin, nullptr, nullptr, nullptr), SQLITE_OK);
+        m_wait = g_nDatabaseInUseWaitMs;
+        g_nDatabaseInUseWaitMs = 0; // the lock is held throughout: waiting would change nothing
+    }
+    void Exec(const char *sql) { EXPECT_EQ(sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr), SQLITE_OK); }
+    ~OtherWriter()
+    {
+        g_nDatabaseInUseWaitMs = m_wait;
+        sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(m_db);
+    }
+
+private:
+    sqlite3 *m_db = nullptr;
+    int m_wait = 0;
+};
+
+TEST_F(MergeWorkerTest, ATargetInUseIsRefusedAndTheOtherWriterKeepsItsCommit)
+{
+    TwoSources();
+    ExistingTarget();
+    {
+        OtherWriter other(Path("target.mdb"));
+        other.Exec("INSERT INTO CommandId (MsgId, ProtocolId, MsgName) VALUES (1929, 1, 'Theirs')");
+        RecordingLink link;
+        testing_support::Messages().Clear();
+        EXPECT_EQ(MergeDatabaseThreadProc({Path("a.mdb"), Path("b.mdb")}, Path("target.mdb"), &link),
+                  MergeOutcome::TargetInUse);
+        EXPECT_EQ(testing_support::Messages().Texts(), QStringList{DatabaseInUseMessage(Path("target.mdb"))});
+        // Refused as a start check: nothing read, the dialog left usable.
+        EXPECT_EQ(link.begun, 0);
+        EXPECT_TRUE(link.marks.isEmpty());
+        EXPECT_TRUE(link.closes.isEmpty());
+        EXPECT_EQ(g_bMergeRunning.load(), 0u);
+    }
+    EXPECT_EQ(FrameNames(Path("target.mdb")), (QStringList{"1:Old", "1:Theirs"}));
+    EXPECT_TRUE(Leftovers().isEmpty());
+    // Released, the same target merges.
+    RecordingLink link;
+    EXPECT_EQ(MergeDatabaseThreadProc({Path("a.mdb"), Path("b.mdb")}, Path("target.mdb"), &link), MergeOutcome::Merged);
+}
+
+TEST_F(MergeWorkerTest, ATargetTakenInUseDuringTheMergeIsNotReplaced)
+{
+    TwoSources();
+    const QByteArray before = ExistingTarget();
+    std::unique_ptr<OtherWriter> other;
+    // The other program begins its write while the sources are read.
+    class LateWriterLink : public RecordingLink {
+    public:
+        std::function<void()> onMark;
+        void MarkRow(int row, bool merged) override
+        {
+            RecordingLink::MarkRow(row, merged);
+            if (row == 0)
+                onMark();
+        }
+    } link;
+    link.onMark = [&] { other = std::make_unique<OtherWriter>(Path("target.mdb")); };
+    testing_support::Messages().Clear();
+    EXPECT_EQ(MergeDatabaseThreadProc({Path("a.mdb"), Path("b.mdb")}, Path("target.mdb"), &link),
+              MergeOutcome::TargetInUse);
+    EXPECT_EQ(testing_support::Messages().Texts(), QStringList{DatabaseInUseMessage(Path("target.mdb"))});
+    EXPECT_EQ(link.closes, QStringList{"cancel"});
+    other.reset();
+    EXPECT_EQ(Bytes(Path("target.mdb")), before);
+    EXPECT_TRUE(Leftovers().isEmpty()) << Leftovers().join(QLatin1Char(' ')).toStdString();
+}
+
+TEST_F(MergeWorkerTest, ASourceInUseIsNamedSoAndTheRestMerged)
+{
+    TwoSources();
+    RecordingLink link;
+    testing_support::Messages().Clear();
+    {
+        OtherWriter other(Path("a.mdb"), "BEGIN EXCLUSIVE");
+        EXPECT_EQ(MergeDatabaseThreadProc({Path("a.mdb"), Path("b.mdb")}, Path("t.mdb"), &link), MergeOutcome::Merged);
+    }
+    EXPECT_EQ(testing_support::Messages().Texts(), QStringList{DatabaseInUseMessage(Path("a.mdb"))});
+    EXPECT_EQ(link.marks, (QStringList{"0x", "1+"}));
+    // b is then the first source read: taken whole.
+    EXPECT_EQ(FrameNames(Path("t.mdb")), (QStringList{"1:Again", "2:Body"}));
 }
 
 TEST_F(MergeWorkerTest, ADuplicateIsReportedAndContinueWritesWithoutIt)

@@ -464,6 +464,105 @@ TEST_F(GenerationTest, AnExistingTargetIsReplacedByTheNewDatabase)
     EXPECT_EQ(RowCount(m_target, "Parameters"), 1);
 }
 
+// A template folder whose Intel template has had sql run on it.
+QString AlteredTemplates(const QTemporaryDir &dir, const char *name, const char *sql)
+{
+    const QString folder = dir.filePath(QString::fromLatin1(name));
+    QDir().mkpath(folder);
+    const QString copy = folder + QStringLiteral("/VXembid_Int.mdb");
+    EXPECT_TRUE(QFile::copy(testing_support::BuiltTemplateFolder() + QStringLiteral("/VXembid_Int.mdb"), copy));
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    SQLite::Database(copy.toStdString(), SQLite::OPEN_READWRITE).exec(sql);
+    return folder;
+}
+
+TEST_F(GenerationTest, ARunThatEndsShortLeavesAnExistingDatabaseAsItWas)
+{
+    const QString noUnits = AlteredTemplates(m_dir, "no-units", "DROP TABLE Units");
+    const QString refusing = AlteredTemplates(m_dir, "refusing",
+                                              "CREATE TRIGGER refuse BEFORE INSERT ON Parameters "
+                                              "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+    const struct {
+        const char *what;
+        QString templates;
+        bool cancelYes;
+    } cases[] = {
+        {"Yes to the cancel question", testing_support::BuiltTemplateFolder(), true},
+        {"a run that fails (no Units table)", noUnits, false},
+        {"rows that could not be written", refusing, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::SignalDatabaseBuilder(m_target).Rows("CommandId", "MsgId ProtocolId MsgName",
+                                                             {{0x777, 1, "Mine"}});
+        QFile file(m_target);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        TheApp().m_strTemplateFolder = c.templates;
+        if (c.cancelYes) {
+            CTavorlinAppDatabase::s_pfnCacheFrameIds = [] { TheApp().m_bCancelRequested = 1; };
+            Messages().QueueAnswer(platform::AnswerYes);
+        }
+        CDbImporter importer;
+        importer.m_aFrames = {Frame(0x100, "One", {Sig("A", kTypeAsc, 0, 0)})};
+        importer.m_bCreateAlways = 1;
+        EXPECT_EQ(importer.GenerateDatabase(m_target), 0);
+        CTavorlinAppDatabase::s_pfnCacheFrameIds = nullptr;
+        TheApp().m_bCancelRequested = 0;
+        g_strDbByteOrder = QStringLiteral("Intel");
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+        file.close();
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.mdb"});
+        // Nothing stays bound to a file that is gone.
+        const QString bound = CDataSourceRegistry::Instance().FilePath(QStringLiteral("DatabaseOnConvert0"));
+        EXPECT_TRUE(bound.isEmpty() || QFile::exists(bound)) << bound.toStdString();
+        EXPECT_EQ(TheApp().m_bImportBusy.load(), 0u);
+        Messages().Clear();
+    }
+}
+
+// A merge's writes: the mark is cleared by the first protocol's run when more follow, and kept by a last one.
+TEST_F(GenerationTest, TheMergeMarkEndsWithTheFirstOfSeveralRuns)
+{
+    const struct {
+        int moreToFollow;
+        int markAfter;
+    } cases[] = {{1, 0}, {0, 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.moreToFollow);
+        QFile::remove(m_target);
+        m_importer.m_bMergeDone = 1;
+        m_importer.m_bMoreToFollow = c.moreToFollow;
+        ASSERT_EQ(Generate({Frame(0x100, "One", {Sig("A", kTypeAsc, 0, 0)})}), 1);
+        EXPECT_EQ(m_importer.m_bMergeDone, c.markAfter);
+        g_strDbByteOrder = QStringLiteral("Intel");
+    }
+}
+
+TEST_F(GenerationTest, AnExistingDatabaseIsReplacedOnlyByTheFinishedOne)
+{
+    testing_support::SignalDatabaseBuilder(m_target).Rows("CommandId", "MsgId ProtocolId MsgName", {{0x777, 1, "Mine"}});
+    // While the run writes, the database that was there is still whole.
+    static QString s_target;
+    static Rows s_seen;
+    s_target = m_target;
+    CTavorlinAppDatabase::s_pfnCacheFrameIds = [] {
+        s_seen = QueryRows(s_target, QStringLiteral("SELECT MsgName FROM CommandId"));
+    };
+    ASSERT_EQ(Generate({Frame(0x100, "One", {Sig("A", kTypeAsc, 0, 0)})}), 1);
+    EXPECT_EQ(s_seen, (Rows{{"Mine"}}));
+    EXPECT_EQ(Query("SELECT MsgId, MsgName FROM CommandId"), (Rows{{"256", "One"}}));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.mdb"});
+    // What the caller writes next goes into the database in the target's place.
+    EXPECT_EQ(CDataSourceRegistry::Instance().FilePath(QStringLiteral("DatabaseOnConvert0")), m_target);
+    CDbImporter next;
+    next.m_aFrames = {Frame(0x200, "Two", {Sig("B", kTypeAsc, 0, 0)})};
+    ASSERT_EQ(next.GenerateDatabase(m_target), 1);
+    EXPECT_EQ(Query("SELECT MsgId FROM CommandId ORDER BY 1"), (Rows{{"256"}, {"512"}}));
+}
+
 } // namespace
 
 namespace {

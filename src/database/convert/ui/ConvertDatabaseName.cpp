@@ -3,6 +3,7 @@
 #include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
 #include "database/DatabaseFiles.h"
+#include "database/convert/DbChannelConverter.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "platform/MessageService.h"
@@ -74,16 +75,13 @@ void CConvertDatabaseName::OnBrowse(int channel)
 
 bool CConvertDatabaseName::AreTargetsDistinct()
 {
-    for (int c = 0; c < 12; ++c)
+    QStringList targets;
+    for (int c = 0; c < 12; ++c) {
         m_astrTargetPath[c] = m_apTarget[c]->text();
-    for (int i = 0; i < 12; ++i) {
-        if (m_astrTargetPath[i].isEmpty())
-            continue;
-        for (int j = i + 1; j < 12; ++j)
-            if (m_astrTargetPath[i].compare(m_astrTargetPath[j], Qt::CaseInsensitive) == 0)
-                return false;
+        targets << m_astrTargetPath[c];
     }
-    return true;
+    // One file under two spellings would end with the frames of the later channel only.
+    return ConversionTargetsDistinct(targets);
 }
 
 void CConvertDatabaseName::OnConvert()
