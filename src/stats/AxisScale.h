@@ -2,8 +2,9 @@
 // The scale of a graph axis: the linear map between pixels and values, and the ticks that the rulers and the
 // plot's grid share, so that grid lines and tick marks meet.
 //
-// Ticks are spaced by a 1-2-5 series of mantissa steps (the values divided by a power of ten, the exponent). The first two steps are the single-precision 0.1 and 0.2, so steps and tick
-// values carry their rounding (0.20000000298023224 for 0.2).
+// Ticks are spaced by a 1-2-5 series of mantissa steps (the values divided by a power of ten, the exponent). The
+// first two steps are the single-precision 0.1 and 0.2, so steps and tick values carry their rounding
+// (0.20000000298023224 for 0.2).
 #include <vector>
 
 // Linear map from two pixels to two values.

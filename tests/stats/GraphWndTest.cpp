@@ -373,6 +373,15 @@ TEST(GraphRuler, LabelsTitlesAndExponents)
             EXPECT_FALSE(d.arcLabels[i].intersects(d.arcLabels[i - 1])) << c.what << " " << i;
         EXPECT_EQ(d.strTitle, QString::fromLatin1(c.title)) << c.what;
         EXPECT_GE(d.anTicks.size(), d.astrLabels.size()) << c.what;
+        ASSERT_EQ(d.arcLabels.size(), size_t(d.astrLabels.size())) << c.what;
+        if (!c.vertical) {
+            // Each label and the title are drawn in black where the ruler says they stand (below the axis line
+            // along the top).
+            for (const QRect &at : d.arcLabels)
+                EXPECT_GT(CountColour(image, Qt::black, at.adjusted(0, 2, 0, 0)), 0) << c.what;
+            const QRect title(size.width() - 40, 2, 40, FRuler::FontHeight(96)); // right of every label
+            EXPECT_GT(CountColour(image, Qt::black, title), 0) << c.what;
+        }
         // The tick marks in the ruler's tick colour.
         ASSERT_FALSE(d.anTicks.empty()) << c.what;
         const int t = d.anTicks[d.anTicks.size() / 2];

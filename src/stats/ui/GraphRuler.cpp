@@ -17,6 +17,7 @@ const double kThicknessInches = 1.0 / 6.0;
 const double kFontInches = (1.0 / 6.0) / 1.13;
 const double kTickInches = (1.0 / 6.0) / 4.0;
 const double kGapInches = 0.016666666666666666;
+
 int Inches(double inches, int dpi)
 {
     const int px = int(inches * dpi);
