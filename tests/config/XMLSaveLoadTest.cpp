@@ -11,6 +11,7 @@
 #include "database/DataSourceRegistry.h"
 #include "database/DatabaseInUse.h"
 #include "database/DbMgr.h"
+#include "database/SlotAttach.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagServiceTable.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -459,9 +460,13 @@ TEST_F(Config, ALoadRefusesAReadOnlyDatabaseWithoutTouchingItAndAFileThatIsNone)
         store->m_abChannelDbAssociated[c] = 1;
     const QByteArray saved = Save();
     g_pszConfigFilePath = Path("cfg.xml");
+    // The channel was bound to another database before the load: the refusal leaves it with none.
+    ASSERT_TRUE(AttachDatabaseFileToSlot(2, SignalDatabase(Path("earlier.mdb"), "Intel"), ReadOnlyDatabase::Refuse));
     TheApp().m_anDbByteOrder[2] = 0;
     testing_support::Messages().Clear();
     ASSERT_EQ(LoadBytes(saved), kConfigLoaded);
+    EXPECT_TRUE(CDataSourceRegistry::Instance().FilePath(db->m_astrDsnNames.value(2)).isEmpty());
+    EXPECT_EQ(db->m_apCmdIdGen[2], nullptr);
     const QFileDevice::Permissions forUser = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
     // The read-only database keeps its permissions and is refused for its channel; its byte order is not read.
     EXPECT_EQ(QFile::permissions(readOnly) & ~forUser, mode);

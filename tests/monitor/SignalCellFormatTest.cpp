@@ -138,6 +138,7 @@ TEST(SignalCellFormat, StateEncodedAndFloat)
     EXPECT_EQ(miss.strData, QStringLiteral(" "));
     EXPECT_EQ(miss.strValid, QStringLiteral("0"));
     EXPECT_EQ(StateEncoded(kBinary, 9, QStringLiteral("10"), 2, 7, &off).strData, QStringLiteral("10"));
+    EXPECT_TRUE(StateEncoded(kBinary, 6, QStringLiteral("10"), 2, 7, &off).bLiving);
     const Cells flagOnly = StateEncoded(kHex, 9, QStringLiteral("1"), 1, 7, &off);
     EXPECT_FALSE(flagOnly.bData);
     EXPECT_EQ(flagOnly.strValid, QStringLiteral("1"));
