@@ -123,6 +123,12 @@ TEST(GraphModel, SortedCurvesOrderReplaceOrInsertEqualX)
             EXPECT_EQ(p.GetPoint(before - 1).y, 5.0);
             EXPECT_EQ(p.YMax(), 25.0); // the replaced 30 left the extents
         }
+        // An x before every other goes first, once.
+        const int now = p.GetSize();
+        g.AddPoint(c, 0, 7);
+        ASSERT_EQ(p.GetSize(), now + 1);
+        EXPECT_EQ(p.GetPoint(0).x, 0.0);
+        EXPECT_EQ(p.GetPoint(1).x, 1.0);
     }
     // Unsorted curves keep the order of adding; an equal x never replaces.
     CGraphModel g;
