@@ -34,9 +34,11 @@ bool CanRead(const QString &path)
     return platform::IsReadableRegularFile(path);
 }
 
-// Binds the slot to the file when it is a signal database that may be written. The file is taken as it is: a
-// load never changes its permissions, so a read-only database is refused with the authentication message. A file
-// that is not a signal database is refused with the message of its check. A refused file leaves the slot unbound.
+// Binds the slot to the file when it is a signal database that may be written and whose byte order can be read.
+// The file is taken as it is: a load never changes its permissions, so a read-only database is refused with the
+// authentication message. A file that is not a signal database is refused with the message of its check; one whose
+// byte order cannot be read with the error of that read, as the association dialog refuses it: its signals would
+// be decoded with the channel's previous byte order. A refused file leaves the slot unbound.
 bool AttachConfiguredDatabase(int slot, const QString &path)
 {
     CDbMgr *db = CDbMgr::GetInstance();
@@ -45,16 +47,24 @@ bool AttachConfiguredDatabase(int slot, const QString &path)
         CDataSourceRegistry::Instance().Remove(source);
         db->DeleteRecordsets(slot);
     };
+    QString orderError;
+    bool orderRead = true;
     try {
         if (!AttachDatabaseFileToSlot(slot, path, ReadOnlyDatabase::Refuse)) {
             unbind();
             return false;
         }
-    } catch (const CDBException &) {
-        // The decoders take the channel's byte order from its database; a database whose tag cannot be read
-        // keeps the channel's previous byte order. The check below tells whether it is a database at all.
+    } catch (const CDBException &e) {
+        // The check below comes first, as in the dialog: a file that is no database at all says so.
+        orderRead = false;
+        orderError = e.m_strError;
     }
     if (!ValidateSlotDatabase(slot)) {
+        unbind();
+        return false;
+    }
+    if (!orderRead) {
+        platform::MessageService::Show(orderError, platform::MsgOk | platform::MsgIconWarning);
         unbind();
         return false;
     }

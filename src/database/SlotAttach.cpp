@@ -9,23 +9,48 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace {
+
+WritableFileCheck &ReplacedCheck()
+{
+    static WritableFileCheck check;
+    return check;
+}
+
+bool SystemLetsWrite(const QString &path)
+{
+    if (ReplacedCheck())
+        return ReplacedCheck()(path);
+    // Opening the existing file for writing creates and truncates nothing.
+    QFile f(path);
+    if (f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
+        f.close();
+        return true;
+    }
+    // Another failure of the open is passed over; only a file that may not be written is refused.
+    return QFileInfo(path).isWritable();
+}
+
+} // namespace
+
+void SetWritableFileCheck(WritableFileCheck check)
+{
+    ReplacedCheck() = std::move(check);
+}
+
 bool DatabaseFileMayBeWritten(const QString &path, ReadOnlyDatabase readOnly)
 {
     QFile f(path);
     if (readOnly == ReadOnlyDatabase::MakeWritable && f.exists() && !(f.permissions() & QFileDevice::WriteOwner))
         f.setPermissions(f.permissions() | QFileDevice::WriteOwner);
     const QFileInfo info(path);
-    // The read-only mark that the dialog would clear refuses the file here.
-    if (readOnly == ReadOnlyDatabase::Refuse && info.exists() &&
-        (!(f.permissions() & QFileDevice::WriteOwner) || !info.isWritable()))
-        return false;
-    // Opening the existing file for writing creates and truncates nothing.
-    if (f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
-        f.close();
+    // A missing file is passed over: the callers test for it on their own.
+    if (!info.exists())
         return true;
-    }
-    // A missing file or another failure is passed over; only a file there that may not be written is refused.
-    return !(info.exists() && !info.isWritable());
+    // The read-only mark that the dialog would clear refuses the file here.
+    if (readOnly == ReadOnlyDatabase::Refuse && !(f.permissions() & QFileDevice::WriteOwner))
+        return false;
+    return SystemLetsWrite(path);
 }
 
 QString DatabaseAuthenticationText(const QString &name)

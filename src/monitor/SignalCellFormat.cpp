@@ -89,6 +89,11 @@ QString GroupedHex(uint64_t value, uint32_t lengthBits)
     return text;
 }
 
+QString UnsignedText(uint64_t raw)
+{
+    return QString::number(raw);
+}
+
 QString FixedText(long double value, int digits)
 {
     QString t = QString::asprintf("%-*.*Lf", 60, digits, value);
@@ -219,15 +224,26 @@ Cells StateEncoded(int code, int dataType, const QString &bits, uint64_t raw, ui
         c.bLiving = true;
     } else if (code == kInterpretation) {
         const InterpretationNode *hit = nullptr;
+        bool listed = false;
         for (const InterpretationNode *i = interpretations; signal_cache::Filled(i) && hit == nullptr; i = i->pNext) {
-            if (i->nInterpListId == interpListId && uint64_t(uint32_t(i->nValue)) == raw)
+            if (i->nInterpListId != interpListId)
+                continue;
+            listed = true;
+            if (uint64_t(uint32_t(i->nValue)) == raw)
                 hit = i;
         }
         c.bData = true;
-        c.strData = hit != nullptr ? hit->strInterpretation : QStringLiteral(" ");
         c.bValid = true;
-        c.strValid = hit != nullptr ? QStringLiteral("1") : QStringLiteral("0");
         c.bLiving = true;
+        if (!listed) {
+            // A signal without any interpretation (an imported counter without a value table) would show a blank
+            // for every value: its raw value is shown instead, as an unsigned number is.
+            c.strData = UnsignedText(raw);
+            c.strValid = QStringLiteral("1");
+        } else {
+            c.strData = hit != nullptr ? hit->strInterpretation : QStringLiteral(" ");
+            c.strValid = hit != nullptr ? QStringLiteral("1") : QStringLiteral("0");
+        }
     }
     return c;
 }

@@ -33,6 +33,8 @@ QString NextLivingSign(const QString &current, uint32_t count);
 // Upper-case hex of value, zero-padded by the signal length (2, 4, 6 or 8 digits for 5 to 32 bits), then in
 // groups of two digits separated by one blank (a final odd digit alone).
 QString GroupedHex(uint64_t value, uint32_t lengthBits);
+// The raw value of a field as a decimal number without sign.
+QString UnsignedText(uint64_t raw);
 // "%-*.*Lf" with width 60 and digits, trailing blanks removed.
 QString FixedText(long double value, int digits);
 // The physical value of a scaled signal (signal_bits::ScaledValue over the bit text's length): raw, read as a
@@ -50,7 +52,8 @@ Cells Numeric(int code, const QString &bits, uint64_t raw, uint32_t lengthBits, 
 // Floating-point (type 4); unit null: not in the unit cache.
 Cells Sfp(int code, uint64_t raw, uint32_t lengthBits, const ValueTextNode *unit, int digits);
 // State-encoded (types 6 and 9) with the signal's interpretation list (interpretations: the channel's list;
-// an entry matches when its value, as a 32-bit number, read unsigned equals the raw value).
+// an entry matches when its value, as a 32-bit number, read unsigned equals the raw value). A value without an
+// entry in the signal's list is a blank; a signal whose list has no entry at all shows its raw value.
 Cells StateEncoded(int code, int dataType, const QString &bits, uint64_t raw, uint32_t interpListId,
                    const InterpretationNode *interpretations);
 

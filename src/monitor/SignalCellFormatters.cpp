@@ -99,6 +99,10 @@ void CTavorlinAppSignals::FormatSignalCellFlag(int format, const QString &bits, 
     if (format == 3) {
         list.SetCell(row, At(c, 2), bits);
         list.SetCell(row, At(c, 5), bits.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
+    } else if (format == 5 && signal.aInterpretations.empty()) {
+        // Without any interpretation every value would be a blank: the raw value is shown instead.
+        list.SetCell(row, At(c, 2), signal_cell::UnsignedText(raw));
+        list.SetCell(row, At(c, 5), QStringLiteral("1"));
     } else if (format == 5) {
         // An interpretation's value is a 32-bit number of the field, compared unsigned with the raw value.
         const auto hit = std::find_if(signal.aInterpretations.begin(), signal.aInterpretations.end(),

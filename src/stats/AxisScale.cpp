@@ -125,6 +125,40 @@ AxisTicks ComputeAxisTicks(const CAxisMap &map, int n)
     return t;
 }
 
+double RulerLabelValue(double value, int exponent)
+{
+    if (value > kRulerPlainLimit || value < -kRulerPlainLimit)
+        return value * std::pow(10.0, -exponent);
+    return value;
+}
+
+bool RulerTitleCarriesExponent(const AxisTicks &ticks)
+{
+    if (ticks.nExponent == 0 || ticks.Count() == 0)
+        return false;
+    const double last = ticks.adValues.back();
+    return last > kRulerPlainLimit || last < -kRulerPlainLimit;
+}
+
+int RulerLabelDigits(const AxisTicks &ticks, int least)
+{
+    if (ticks.Count() < 2)
+        return least;
+    // The step as the labels show it: between mantissas or between plain values.
+    const double a = RulerLabelValue(ticks.adValues[0], ticks.nExponent);
+    const double b = RulerLabelValue(ticks.adValues[1], ticks.nExponent);
+    const double step = std::fabs(b - a);
+    if (!(step > 0.0) || !std::isfinite(step))
+        return least;
+    int digits = least;
+    // The steps carry single-precision rounding (0.2f): a whole number of last digits within a millionth.
+    for (double scaled = step * std::pow(10.0, digits); digits < 9; ++digits, scaled *= 10.0) {
+        if (scaled >= 1.0 - 1e-6 && std::fabs(scaled - std::round(scaled)) <= 1e-6 * scaled)
+            break;
+    }
+    return digits;
+}
+
 int RulerTickCount(int length, int thickness, int probeWidth)
 {
     if (probeWidth <= 0 || length - thickness <= 0)

@@ -2,9 +2,9 @@
 // The scale of a graph axis: the linear map between pixels and values, and the ticks that the rulers and the
 // plot's grid share, so that grid lines and tick marks meet.
 //
-// Ticks are spaced by a 1-2-5 series of mantissa steps (the values divided by a power of ten, the exponent, which
-// the rulers show in their titles). The first two steps are the single-precision 0.1 and 0.2, so steps and tick
-// values carry their rounding (0.20000000298023224 for 0.2).
+// Ticks are spaced by a 1-2-5 series of mantissa steps (the values divided by a power of ten, the exponent). The
+// first two steps are the single-precision 0.1 and 0.2, so steps and tick values carry their rounding
+// (0.20000000298023224 for 0.2).
 #include <vector>
 
 // Linear map from two pixels to two values.
@@ -50,6 +50,16 @@ struct AxisTicks {
 
 // The ticks of a map for n wanted ticks.
 AxisTicks ComputeAxisTicks(const CAxisMap &map, int n);
+
+// What both rulers' labels show: the tick value itself, in the axis unit, up to ten million either way; beyond,
+// the mantissa (the value times ten to the minus exponent), and the ruler's title then carries the exponent.
+constexpr double kRulerPlainLimit = 10000000.0;
+double RulerLabelValue(double value, int exponent);
+// True when the title carries the exponent: the exponent is not 0 and the last tick shows a mantissa.
+bool RulerTitleCarriesExponent(const AxisTicks &ticks);
+// The fractional digits a label takes so that ticks one step apart read differently: at least `least`, more for
+// a step finer than that shows (a step of 0.05 takes two), at most nine.
+int RulerLabelDigits(const AxisTicks &ticks, int least);
 
 // The number of ticks a ruler wants: its length less its thickness over the width of one label probe, rounded up
 // (0 when there is no room).

@@ -8,8 +8,10 @@
 #include "app/TavorlinApp.h"
 #include "automation/FrRespLine.h"
 #include "config/XMLSaveLoad.h"
+#include "database/DataSourceRegistry.h"
 #include "database/DatabaseInUse.h"
 #include "database/DbMgr.h"
+#include "database/SlotAttach.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagServiceTable.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -408,6 +410,42 @@ TEST_F(Config, ALoadedDatabaseGivesItsChannelItsByteOrder)
     EXPECT_EQ(CDbMgr::GetInstance()->m_astrDbFileNames.value(4), Path("plain.mdb"));
 }
 
+// A database whose byte order cannot be read (no DataTypes table) is refused as the association dialog refuses
+// it, with the error of the read: its signals are never decoded with the channel's previous byte order.
+TEST_F(Config, ALoadRefusesADatabaseWhoseByteOrderCannotBeRead)
+{
+    CDbMgr *db = CDbMgr::GetInstance();
+    COzmGlobalsMgr *store = COzmGlobalsMgr::GetInstance();
+    db->InitSlotNames(12);
+    const QString noTypes = Path("notypes.mdb");
+    {
+        testing_support::SignalDatabaseBuilder b(noTypes, {QStringLiteral("DataTypes")});
+        b.Rows("TvlVersion", "TvlVersion", {{"1.0"}});
+    }
+    db->m_astrDbFileNames[4] = noTypes;
+    db->m_astrDbFileNames[5] = SignalDatabase(Path("good.mdb"), "Motorola");
+    store->m_abChannelDbAssociated[4] = 1;
+    store->m_abChannelDbAssociated[5] = 1;
+    const QByteArray saved = Save();
+    g_pszConfigFilePath = Path("cfg.xml");
+    TheApp().m_anDbByteOrder[4] = 2;
+    TheApp().m_anDbByteOrder[5] = 0;
+    testing_support::Messages().Clear();
+    ASSERT_EQ(LoadBytes(saved), kConfigLoaded);
+    ASSERT_EQ(testing_support::Messages().Count(), 1);
+    EXPECT_TRUE(testing_support::Messages().LastText().contains(QStringLiteral("DataTypes")))
+        << testing_support::Messages().LastText().toStdString();
+    EXPECT_EQ(db->m_astrDbFileNames.value(4), QString());
+    EXPECT_EQ(store->m_abChannelDbAssociated[4], 0u);
+    EXPECT_TRUE(CDataSourceRegistry::Instance().FilePath(db->m_astrDsnNames.value(4)).isEmpty());
+    EXPECT_EQ(db->m_apCmdIdGen[4], nullptr);
+    EXPECT_EQ(TheApp().m_anDbByteOrder[4], 2u);
+    // The other channel's database is bound with its own byte order.
+    EXPECT_EQ(db->m_astrDbFileNames.value(5), Path("good.mdb"));
+    EXPECT_EQ(store->m_abChannelDbAssociated[5], 1u);
+    EXPECT_EQ(TheApp().m_anDbByteOrder[5], 3u);
+}
+
 TEST_F(Config, ALoadRefusesAReadOnlyDatabaseWithoutTouchingItAndAFileThatIsNone)
 {
     CDbMgr *db = CDbMgr::GetInstance();
@@ -422,9 +460,13 @@ TEST_F(Config, ALoadRefusesAReadOnlyDatabaseWithoutTouchingItAndAFileThatIsNone)
         store->m_abChannelDbAssociated[c] = 1;
     const QByteArray saved = Save();
     g_pszConfigFilePath = Path("cfg.xml");
+    // The channel was bound to another database before the load: the refusal leaves it with none.
+    ASSERT_TRUE(AttachDatabaseFileToSlot(2, SignalDatabase(Path("earlier.mdb"), "Intel"), ReadOnlyDatabase::Refuse));
     TheApp().m_anDbByteOrder[2] = 0;
     testing_support::Messages().Clear();
     ASSERT_EQ(LoadBytes(saved), kConfigLoaded);
+    EXPECT_TRUE(CDataSourceRegistry::Instance().FilePath(db->m_astrDsnNames.value(2)).isEmpty());
+    EXPECT_EQ(db->m_apCmdIdGen[2], nullptr);
     const QFileDevice::Permissions forUser = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
     // The read-only database keeps its permissions and is refused for its channel; its byte order is not read.
     EXPECT_EQ(QFile::permissions(readOnly) & ~forUser, mode);

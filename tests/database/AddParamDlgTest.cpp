@@ -11,6 +11,7 @@
 #include "database/ParamEditorGlobals.h"
 #include "database/ui/TypeEditorDialogs.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "framework/ui/controls/ControlId.h"
 #include "framework/ui/controls/NotifyEdit.h"
 #include "framework/ui/controls/ValidateEdit.h"
 
@@ -27,6 +28,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -351,6 +354,74 @@ TEST_F(AddParamDlgTest, EachTypeBringsItsFieldsAndTheLengthComesBack)
     const int ascHeight = dlg->sizeHint().height();
     ChooseType(*dlg, "SNM");
     EXPECT_GT(dlg->sizeHint().height(), ascHeight);
+}
+
+// "&Save" comes enabled with every type's button row: input typed before a switch of the data type is not lost
+// without the question.
+TEST_F(AddParamDlgTest, ASwitchOfTheDataTypeLeavesSaveEnabledAndOkAsks)
+{
+    for (const char *type : {"ASC", "BCD", "BLN", "BMP", "ENM", "SFP", "SNM", "UNM"}) {
+        SCOPED_TRACE(type);
+        Messages().Clear();
+        auto dlg = Open();
+        dlg->show();
+        ASSERT_FALSE(dlg->m_btnSave->isEnabled()); // nothing typed yet
+        dlg->m_edtName->setText("Typed");
+        ChooseType(*dlg, type);
+        EXPECT_TRUE(dlg->m_btnSave->isEnabled());
+        Messages().QueueAnswer(platform::AnswerCancel);
+        dlg->OnCancel();
+        EXPECT_EQ(Messages().Ids(), QList<unsigned>{63644});
+        EXPECT_TRUE(dlg->isVisible()); // Cancel keeps the input
+        EXPECT_EQ(dlg->m_edtName->text(), "Typed");
+        Messages().QueueAnswer(platform::AnswerOk);
+        dlg->OnCancel();
+        EXPECT_FALSE(dlg->isVisible());
+    }
+}
+
+// With the Japanese interface the labels and buttons of a type block take the font that holds Japanese
+// characters; the edits, the unit and signed-flag boxes and the group boxes keep theirs. Other languages change
+// no font.
+TEST_F(AddParamDlgTest, TheJapaneseInterfaceGivesLabelsAndButtonsTheirFont)
+{
+    const auto japaneseFont = [](const QWidget *w) {
+        return w->font().families().value(0) == QLatin1String("Noto Sans CJK JP");
+    };
+    uint32_t &language = COzmGlobalsMgr::GetInstance()->m_nLanguage;
+    const uint32_t kept = language;
+    for (const uint32_t lang : {2u, 0u, 1u}) {
+        SCOPED_TRACE(lang);
+        language = lang;
+        const bool japanese = lang == 2;
+        auto dlg = Open();
+        ChooseType(*dlg, "SNM");
+        const QList<QLabel *> labels = dlg->m_pTypeBlock->findChildren<QLabel *>();
+        QList<int> ids;
+        for (const QLabel *l : labels) {
+            ids << framework::ControlId(l);
+            EXPECT_EQ(japaneseFont(l), japanese) << l->text().toStdString();
+        }
+        std::sort(ids.begin(), ids.end());
+        EXPECT_EQ(ids, (QList<int>{20, 21, 22, 23, 24, 27, 28}));
+        EXPECT_EQ(japaneseFont(dlg->m_btnSave), japanese);
+        EXPECT_EQ(japaneseFont(dlg->m_btnOk), japanese);
+        const QList<const QWidget *> kept = {dlg->m_edtResolution, dlg->m_edtOffset,      dlg->m_edtDefaultValue,
+                                             dlg->m_cmbUnit,       dlg->m_cmbSignedFlag,  dlg->m_btnSave->parentWidget(),
+                                             dlg->m_edtName};
+        for (const QWidget *w : kept)
+            EXPECT_FALSE(japaneseFont(w)) << framework::ControlId(w);
+        ChooseType(*dlg, "ENM");
+        EXPECT_EQ(japaneseFont(dlg->m_stcCopySignalHint), japanese);
+        EXPECT_EQ(japaneseFont(dlg->m_btnInterpretations), japanese);
+        EXPECT_EQ(japaneseFont(dlg->m_cmbCopySignal), japanese);
+        ChooseType(*dlg, "BMP");
+        EXPECT_EQ(japaneseFont(dlg->m_lstBitEntries), japanese);
+        EXPECT_EQ(japaneseFont(dlg->m_btnInsert), japanese);
+        Messages().QueueAnswer(platform::AnswerOk);
+        dlg->OnCancel();
+    }
+    language = kept;
 }
 
 TEST_F(AddParamDlgTest, WithoutBitMappedSignalsTheListLeavesOutBmp)

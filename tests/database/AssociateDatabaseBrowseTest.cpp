@@ -4,6 +4,7 @@
 #include "database/CmdIdGen.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
+#include "database/SlotAttach.h"
 #include "database/ui/AssociateDatabase.h"
 
 #include "ScriptedFileChooser.h"
@@ -28,6 +29,7 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         CDbMgr::GetInstance()->InitSlotNames(12);
     }
+    void TearDown() override { SetWritableFileCheck(nullptr); }
 
     // A signal database with the given tables of the three the check looks for, version text and byte-order tag.
     QString MakeDatabase(const QString &name, unsigned tables = kAll, const char *version = "1.0",
@@ -223,6 +225,57 @@ TEST_F(AssociateBrowseTest, AFileWhoseByteOrderCannotBeReadIsDroppedLikeAFailing
     EXPECT_EQ(db->m_apCmdIdGen[4], nullptr);
     EXPECT_TRUE(dlg.PathEdit(4)->text().isEmpty());
     EXPECT_EQ(TheApp().m_anDbByteOrder[4], 1u);
+}
+
+// A database the user may not write (the tests run as the administrator, who may write every file: the system's
+// answer is replaced) is refused with its file name, and the slot goes back to its previous database, or none.
+TEST_F(AssociateBrowseTest, AFileThatMayNotBeWrittenIsRefusedAndTheSlotGoesBack)
+{
+    const QString previous = MakeDatabase(QStringLiteral("previous.mdb"), kAll, "1.0", "Motorola");
+    const QString denied = MakeDatabase(QStringLiteral("denied.mdb"));
+    QStringList asked;
+    SetWritableFileCheck([&](const QString &path) {
+        asked << QFileInfo(path).fileName();
+        return path != denied;
+    });
+    CDbMgr *db = CDbMgr::GetInstance();
+    db->m_astrDbFileNames[2] = previous;
+    ASSERT_TRUE(CAssociateDatabase::AttachDatabaseToSlot(2, previous));
+    TheApp().m_anDbByteOrder[2] = 0;
+    testing_support::Messages().Clear();
+    asked.clear();
+    {
+        CAssociateDatabase dlg;
+        Browse(dlg, denied);
+        EXPECT_EQ(testing_support::Messages().Texts(),
+                  QStringList{QStringLiteral("File denied.mdb authentication failed. Please check user privileges. ")});
+        EXPECT_EQ(asked.value(0), QStringLiteral("denied.mdb"));
+        EXPECT_EQ(db->m_astrDbFileNames[2], previous);
+        EXPECT_EQ(dlg.PathEdit(2)->text(), previous);
+        EXPECT_EQ(BoundFile(2), previous);
+        EXPECT_EQ(TheApp().m_anDbByteOrder[2], 3u); // bound again to the previous database
+        EXPECT_TRUE(dlg.m_strChosenPath.isEmpty());
+        EXPECT_EQ(TheApp().m_strPresentPath, denied); // the next choice starts beside it
+    }
+    // A slot without a database keeps none.
+    testing_support::Messages().Clear();
+    db->m_astrDbFileNames[4].clear();
+    CAssociateDatabase dlg;
+    m_chooser.ClearAnswers();
+    m_chooser.Answer(denied);
+    dlg.OnBrowse(5);
+    EXPECT_EQ(testing_support::Messages().Count(), 1);
+    EXPECT_TRUE(db->m_astrDbFileNames[4].isEmpty());
+    EXPECT_TRUE(BoundFile(4).isEmpty());
+    EXPECT_TRUE(dlg.PathEdit(4)->text().isEmpty());
+    // With the system's answer back the same file is taken.
+    SetWritableFileCheck(nullptr);
+    testing_support::Messages().Clear();
+    m_chooser.ClearAnswers();
+    m_chooser.Answer(denied);
+    dlg.OnBrowse(5);
+    EXPECT_EQ(testing_support::Messages().Count(), 0);
+    EXPECT_EQ(db->m_astrDbFileNames[4], denied);
 }
 
 TEST_F(AssociateBrowseTest, TwoSlotsBoundToOneFileKeepTheirOwnDataSources)

@@ -178,6 +178,25 @@ TEST_F(StateEncodedEditorsTest, TheInterpretationsBoundAShorterLength)
     }
 }
 
+// A Save records the length it wrote: a later length the interpretations refuse goes back to the saved one, not
+// to the length the editor opened with.
+TEST_F(StateEncodedEditorsTest, ARefusedLengthGoesBackToTheLengthLastSaved)
+{
+    auto dlg = Open<CSED>(10, 0);
+    ASSERT_EQ(dlg->m_edtLength->text(), "4");
+    dlg->m_edtStartBit->setText("0");
+    dlg->m_edtLength->setText("8");
+    dlg->OnSave();
+    ASSERT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+    ASSERT_EQ(Rows("SELECT LengthInBits FROM Parameters WHERE ParamId = 10"), QStringList{"8"});
+    EXPECT_EQ(EnmEditorState().nOpenLength, 8);
+    dlg->m_edtLength->setText("3"); // the value 9 needs four bits
+    dlg->OnSave();
+    EXPECT_EQ(Messages().Ids(), QList<unsigned>{63365});
+    EXPECT_EQ(dlg->m_edtLength->text(), "8");
+    EXPECT_EQ(Rows("SELECT LengthInBits FROM Parameters WHERE ParamId = 10"), QStringList{"8"});
+}
+
 TEST_F(StateEncodedEditorsTest, UniquenessRunsAfterAChangeAndComparesExactly)
 {
     const struct {

@@ -138,6 +138,7 @@ TEST(SignalCellFormat, StateEncodedAndFloat)
     EXPECT_EQ(miss.strData, QStringLiteral(" "));
     EXPECT_EQ(miss.strValid, QStringLiteral("0"));
     EXPECT_EQ(StateEncoded(kBinary, 9, QStringLiteral("10"), 2, 7, &off).strData, QStringLiteral("10"));
+    EXPECT_TRUE(StateEncoded(kBinary, 6, QStringLiteral("10"), 2, 7, &off).bLiving);
     const Cells flagOnly = StateEncoded(kHex, 9, QStringLiteral("1"), 1, 7, &off);
     EXPECT_FALSE(flagOnly.bData);
     EXPECT_EQ(flagOnly.strValid, QStringLiteral("1"));
@@ -147,6 +148,40 @@ TEST(SignalCellFormat, StateEncodedAndFloat)
     EXPECT_EQ(Sfp(kHex, 0x3FC00000u, 32, &unit, 2).strData, QStringLiteral("3F C0 00 00"));
     EXPECT_EQ(Sfp(kDecimal, 0x3FC00000u, 32, &unit, 2).strData, QStringLiteral("1.50  V"));
     EXPECT_FALSE(Sfp(kDecimal, 0x3FC00000u, 32, nullptr, 2).bData);
+}
+
+// A value without an entry in its signal's list is a blank with Valid "0"; a signal whose list has no entry at all
+// (an imported counter without a value table) shows its raw value in decimal, Valid "1", whatever other lists hold.
+TEST(SignalCellFormat, AStateEncodedSignalWithoutInterpretationsShowsItsRawValue)
+{
+    InterpretationNode spare;
+    InterpretationNode on{7, 1, QStringLiteral("On"), &spare};
+    InterpretationNode other{8, 11, QStringLiteral("Eleven"), &on};
+    const struct {
+        const char *what;
+        int type;
+        uint32_t list;
+        uint64_t raw;
+        const InterpretationNode *head;
+        const char *data, *valid;
+    } cases[] = {
+        {"listed value", 6, 7, 1, &other, "On", "1"},
+        {"value not in its list", 6, 7, 11, &other, " ", "0"},
+        {"no entry of its list, another list's value", 6, 9, 11, &other, "11", "1"},
+        {"no entry, zero", 6, 9, 0, &other, "0", "1"},
+        {"no entry, beyond 32 bits", 6, 9, 0x123456789ull, &other, "4886718345", "1"},
+        {"no list at all", 6, 0, 15, nullptr, "15", "1"},
+        {"empty channel list", 6, 7, 4, &spare, "4", "1"},
+        {"boolean without interpretations", 9, 9, 1, &other, "1", "1"},
+    };
+    for (const auto &c : cases) {
+        const Cells cells = StateEncoded(kInterpretation, c.type, QStringLiteral("1011"), c.raw, c.list, c.head);
+        EXPECT_TRUE(cells.bData) << c.what;
+        EXPECT_EQ(cells.strData, QLatin1String(c.data)) << c.what;
+        EXPECT_TRUE(cells.bValid) << c.what;
+        EXPECT_EQ(cells.strValid, QLatin1String(c.valid)) << c.what;
+        EXPECT_TRUE(cells.bLiving) << c.what;
+    }
 }
 
 TEST(SignalCellFormat, LivingSignAndDisplayFormat)

@@ -304,3 +304,29 @@ TEST_F(WriterTest, BitMappedRowsTurnTheirLivingSignAtEveryLiveUpdate)
     FreeSignalDatabaseCaches();
     TheApp().m_astrBitMappedParamIds.clear();
 }
+
+// A state-encoded database signal whose list has no interpretation (a DBC counter without a value table) shows
+// its raw value in its Data cell; one whose list lacks only the value shows a blank.
+TEST_F(WriterTest, AStateEncodedSignalWithoutInterpretationsShowsItsRawValue)
+{
+    TheApp().m_anDbByteOrder[0] = 2; // Intel: the low four bits of byte 0
+    Define(0, 0, 4);
+    g_apSignalDefHead[0]->nDataType = 6;
+    g_apSignalDefHead[0]->nInterpListId = 5;
+    using testing_support::SetCacheList;
+    SetCacheList(g_apInterpretationHead, g_apInterpretationCursor, 0, {InterpretationNode{6, 9, QStringLiteral("Nine")}});
+    rows.AddRow(QStringLiteral("Speed<>Frame1"), QStringLiteral("CH#A"), QStringLiteral("5:6"));
+    Decode({0x09});
+    EXPECT_EQ(rows.cells[0][ISignalMonitorRows::Data], QStringLiteral("9"));
+    EXPECT_EQ(rows.cells[0][ISignalMonitorRows::Valid], QStringLiteral("1"));
+    Decode({0x0C});
+    EXPECT_EQ(rows.cells[0][ISignalMonitorRows::Data], QStringLiteral("12"));
+    // Its own list with another value: the value it does not name is a blank.
+    SetCacheList(g_apInterpretationHead, g_apInterpretationCursor, 0, {InterpretationNode{5, 9, QStringLiteral("Nine")}});
+    Decode({0x09});
+    EXPECT_EQ(rows.cells[0][ISignalMonitorRows::Data], QStringLiteral("Nine"));
+    Decode({0x0C});
+    EXPECT_EQ(rows.cells[0][ISignalMonitorRows::Data], QStringLiteral(" "));
+    EXPECT_EQ(rows.cells[0][ISignalMonitorRows::Valid], QStringLiteral("0"));
+    FreeSignalDatabaseCaches();
+}

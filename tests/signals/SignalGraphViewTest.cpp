@@ -12,6 +12,9 @@
 #include "platform/TimerHost.h"
 #include "signals/SignalStore.h"
 #include "signals/ui/ConfigureSignalGraph.h"
+#include "stats/ui/GraphContainer.h"
+#include "stats/ui/GraphFrame.h"
+#include "stats/ui/GraphRuler.h"
 #include "stats/ui/GraphWnd.h"
 
 #include <QCoreApplication>
@@ -22,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -307,6 +311,34 @@ TEST_F(SignalGraphViewTest, TheTimeAxisFollowsTheWholeSecondsAndPointsFallOnThem
     EXPECT_NEAR(t[279], 14.0, 1e-9);
     for (size_t i = 1; i < t.size(); ++i)
         ASSERT_GT(t[i], t[i - 1]) << i;
+}
+
+// The time axis reads the visible range in seconds: a 2.35 s curve on 0 to 12 s has labels up to 10 s and more,
+// none outside the range, and the plain unit as its title.
+TEST_F(SignalGraphViewTest, TheTimeAxisReadsTheVisibleRangeInSeconds)
+{
+    g_bOffline = 0;
+    Open();
+    Fire(CSignalGraph::kTimerSample, 47);
+    view->show();
+    view->resize(700, 400);
+    (void)view->grab(); // paints the rulers
+    ASSERT_NEAR(Graph().GetGraph(0)->GetPoint(Graph().GetGraph(0)->GetSize() - 1).x, 2.35, 1e-9);
+    const FRuler::Drawn &d = Graph().GetGraphFrame()->Container()->HorizontalRuler()->LastDrawn();
+    ASSERT_EQ(RangeOf(Graph()), (Range{0.0, 12.0, 0.0, 50.0}));
+    EXPECT_EQ(d.strTitle, QStringLiteral("Sec"));
+    ASSERT_GE(d.astrLabels.size(), 3);
+    double highest = 0.0;
+    for (const QString &label : d.astrLabels) {
+        bool ok = false;
+        const double v = label.toDouble(&ok);
+        ASSERT_TRUE(ok) << label.toStdString();
+        EXPECT_GE(v, 0.0);
+        EXPECT_LE(v, 12.0);
+        highest = std::max(highest, v);
+    }
+    EXPECT_GE(highest, 9.0) << d.astrLabels.join(' ').toStdString();
+    EXPECT_TRUE(d.astrLabels.contains(QStringLiteral("2.0"))) << d.astrLabels.join(' ').toStdString();
 }
 
 TEST_F(SignalGraphViewTest, ACurveKeepsOneFewerPointsThanTheLimit)

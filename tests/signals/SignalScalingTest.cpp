@@ -236,6 +236,14 @@ TEST(SignalScaling, InterpretationValuesCompareUnsignedWithTheRawValue)
         EXPECT_EQ(rows.Cell(0, ISignalMonitorRows::Data), QLatin1String(c.data)) << c.raw;
         EXPECT_EQ(rows.Cell(0, ISignalMonitorRows::Valid), QLatin1String(c.valid)) << c.raw;
     }
+    // A hand-made state-encoded signal without interpretations shows its raw value, not a blank.
+    manual.aInterpretations.clear();
+    for (const uint64_t raw : {uint64_t(0), uint64_t(9), uint64_t(0x80000000u)}) {
+        Rows rows;
+        TheApp().FormatSignalCellFlag(5, Bits(raw, 32), rows, 0, 1, manual, raw, 6);
+        EXPECT_EQ(rows.Cell(0, ISignalMonitorRows::Data), QString::number(raw)) << raw;
+        EXPECT_EQ(rows.Cell(0, ISignalMonitorRows::Valid), QLatin1String("1")) << raw;
+    }
     // The database cells' interpretations likewise: a cached -1 matches raw 0xFFFFFFFF.
     InterpretationNode spare;
     InterpretationNode minusOne{3, -1, QStringLiteral("All"), &spare};

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -134,6 +135,58 @@ TEST(AxisScale, TheExponentStopsFallingAtAMantissaOfAHundredAndANegativeCountIsN
     EXPECT_EQ(none.dStep, zero.dStep);
     EXPECT_EQ(none.Count(), zero.Count());
     EXPECT_EQ(ComputeAxisTicks(CAxisMap(0, 100, 0, 10), 1).dStep, 1.0); // in mantissa units (e = 1)
+}
+
+AxisTicks TicksOf(int exponent, std::vector<double> values)
+{
+    AxisTicks t;
+    t.nExponent = exponent;
+    t.adValues = std::move(values);
+    t.adPixels.assign(t.adValues.size(), 0.0);
+    return t;
+}
+
+// The labels show values in the axis unit up to ten million either way, mantissas beyond; the title carries the
+// exponent only then.
+TEST(AxisScale, RulerLabelsReadInTheAxisUnitUpToTenMillion)
+{
+    EXPECT_EQ(RulerLabelValue(40.0, 1), 40.0);
+    EXPECT_EQ(RulerLabelValue(1e7, 7), 1e7);
+    EXPECT_EQ(RulerLabelValue(-1e7, 7), -1e7);
+    EXPECT_EQ(RulerLabelValue(2e7, 7), 2.0);
+    EXPECT_EQ(RulerLabelValue(-3e7, 7), -3.0);
+    EXPECT_FALSE(RulerTitleCarriesExponent(TicksOf(1, {0, 10, 20})));
+    EXPECT_FALSE(RulerTitleCarriesExponent(TicksOf(7, {0, 1e7})));
+    EXPECT_FALSE(RulerTitleCarriesExponent(TicksOf(7, {0, -1e7})));
+    EXPECT_TRUE(RulerTitleCarriesExponent(TicksOf(7, {0, 2e7})));
+    EXPECT_TRUE(RulerTitleCarriesExponent(TicksOf(7, {0, -2e7})));
+    EXPECT_FALSE(RulerTitleCarriesExponent(TicksOf(0, {0, 2e7}))); // exponent 0: nothing to carry
+    EXPECT_FALSE(RulerTitleCarriesExponent(TicksOf(7, {})));
+}
+
+TEST(AxisScale, RulerLabelDigitsFollowTheStep)
+{
+    const struct {
+        const char *what;
+        AxisTicks ticks;
+        int least, digits;
+    } cases[] = {
+        {"half seconds", TicksOf(1, {0, 0.5}), 1, 1},
+        {"whole seconds", TicksOf(1, {0, 2}), 1, 1},
+        {"single-precision tenths", TicksOf(0, {0, double(0.1f)}), 1, 1},
+        {"single-precision fiftieths", TicksOf(-1, {0, double(0.2f) * 0.1}), 1, 2},
+        {"twentieths", TicksOf(-1, {0, 0.05}), 1, 2},
+        {"a step of one and a half tenths", TicksOf(0, {0, 0.15}), 1, 2},
+        {"ten-thousandths", TicksOf(-3, {0.0002, 0.0004}), 1, 4},
+        {"at most nine", TicksOf(-12, {0, 1e-12}), 1, 9},
+        {"mantissas beyond ten million", TicksOf(8, {1e8, 1.5e8}), 1, 1},
+        {"one tick", TicksOf(0, {0.05}), 1, 1},
+        {"no tick", TicksOf(0, {}), 2, 2},
+        {"equal ticks", TicksOf(0, {5, 5}), 1, 1},
+        {"more than asked for", TicksOf(0, {0, 1}), 2, 2},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(RulerLabelDigits(c.ticks, c.least), c.digits) << c.what;
 }
 
 TEST(AxisScale, RulerTickCountRoundsUp)

@@ -108,6 +108,27 @@ TEST(GraphModel, SortedCurvesOrderReplaceOrInsertEqualX)
             EXPECT_EQ(p.GetPoint(1).y, 25.0);
             EXPECT_EQ(p.YMin(), 10.0);
         }
+        // A repeated x at the end (two samples at one time) is no later point: replaced, or put before the older.
+        const int before = p.GetSize();
+        g.AddPoint(c, 3, 5);
+        if (equalX) {
+            ASSERT_EQ(p.GetSize(), before + 1);
+            EXPECT_EQ(Xs(p), (std::vector<double>{1, 2, 2, 3, 3}));
+            EXPECT_EQ(p.GetPoint(before - 1).y, 5.0);
+            EXPECT_EQ(p.GetPoint(before).y, 30.0);
+            EXPECT_EQ(p.YMax(), 30.0);
+        } else {
+            ASSERT_EQ(p.GetSize(), before);
+            EXPECT_EQ(Xs(p), (std::vector<double>{1, 2, 3}));
+            EXPECT_EQ(p.GetPoint(before - 1).y, 5.0);
+            EXPECT_EQ(p.YMax(), 25.0); // the replaced 30 left the extents
+        }
+        // An x before every other goes first, once.
+        const int now = p.GetSize();
+        g.AddPoint(c, 0, 7);
+        ASSERT_EQ(p.GetSize(), now + 1);
+        EXPECT_EQ(p.GetPoint(0).x, 0.0);
+        EXPECT_EQ(p.GetPoint(1).x, 1.0);
     }
     // Unsorted curves keep the order of adding; an equal x never replaces.
     CGraphModel g;

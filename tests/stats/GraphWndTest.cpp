@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QPainter>
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -336,7 +338,14 @@ TEST(GraphRuler, LabelsTitlesAndExponents)
     const RulerCase cases[] = {
         {"x -3..7", false, -3, 7, {"-2.0", "0.0", "5.0"}, "Sec"},
         {"y -3..7", true, -3, 7, {"-2.00", "0.00", "5.00"}, "Sec"},
-        {"x 0..5000", false, 0, 5000, {"1.0", "2.0"}, "Sec*3"},
+        // Both rulers label in the axis unit: a time axis reads seconds whatever its exponent.
+        {"x 0..5000", false, 0, 5000, {"1000.0", "2000.0"}, "Sec"},
+        {"x 0..40", false, 0, 40, {"10.0", "20.0", "30.0"}, "Sec"},
+        {"x 100..101", false, 100, 101, {"100.2", "100.5"}, "Sec"},
+        {"x 0..0.2 finer than a tenth", false, 0, 0.2, {"0.02", "0.10"}, "Sec"},
+        {"x 0..0.002", false, 0, 0.002, {"0.0002", "0.0010"}, "Sec"},
+        {"x beyond ten million", false, 0, 5e8, {"1.0", "2.0"}, "Sec*8"},
+        {"x labels wider than their ticks stand apart", false, 0, 9e6, {"1500000.0", "3000000.0"}, "Sec"},
         {"y 0..5000 plain", true, 0, 5000, {"1000.00", "2000.00"}, "Sec"},
         {"y beyond ten million", true, 0, 5e8, {"1.00", "2.00"}, "Sec*8"},
         {"x equal ends", false, 5, 5, {"5.0"}, "Sec"},
@@ -356,9 +365,23 @@ TEST(GraphRuler, LabelsTitlesAndExponents)
         EXPECT_TRUE(d.bRoom) << c.what;
         EXPECT_GT(d.astrLabels.size(), 2) << c.what;
         for (const QString &want : c.someLabels)
-            EXPECT_TRUE(d.astrLabels.contains(want)) << c.what << " " << want.toStdString();
+            EXPECT_TRUE(d.astrLabels.contains(want))
+                << c.what << " " << want.toStdString() << " in " << d.astrLabels.join(' ').toStdString();
+        // No two labels read alike, and none runs into the next.
+        EXPECT_EQ(QSet<QString>(d.astrLabels.begin(), d.astrLabels.end()).size(), d.astrLabels.size()) << c.what;
+        for (size_t i = 1; i < d.arcLabels.size(); ++i)
+            EXPECT_FALSE(d.arcLabels[i].intersects(d.arcLabels[i - 1])) << c.what << " " << i;
         EXPECT_EQ(d.strTitle, QString::fromLatin1(c.title)) << c.what;
         EXPECT_GE(d.anTicks.size(), d.astrLabels.size()) << c.what;
+        ASSERT_EQ(d.arcLabels.size(), size_t(d.astrLabels.size())) << c.what;
+        if (!c.vertical) {
+            // Each label and the title are drawn in black where the ruler says they stand (below the axis line
+            // along the top).
+            for (const QRect &at : d.arcLabels)
+                EXPECT_GT(CountColour(image, Qt::black, at.adjusted(0, 2, 0, 0)), 0) << c.what;
+            const QRect title(size.width() - 40, 2, 40, FRuler::FontHeight(96)); // right of every label
+            EXPECT_GT(CountColour(image, Qt::black, title), 0) << c.what;
+        }
         // The tick marks in the ruler's tick colour.
         ASSERT_FALSE(d.anTicks.empty()) << c.what;
         const int t = d.anTicks[d.anTicks.size() / 2];
@@ -380,11 +403,11 @@ TEST(GraphRuler, ALabelThatWouldMeetTheMarginOrTheTitleIsLeftOutItsTickDrawn)
     const FRuler::Drawn &d = h.LastDrawn();
     ASSERT_GE(d.anTicks.size(), 3u);
     EXPECT_EQ(d.anTicks.front(), FRuler::Thickness(96)); // the tick at the left margin
-    // Mantissas of the exponent 1 (the title says "Sec*1").
-    EXPECT_EQ(d.strTitle, QStringLiteral("Sec*1"));
-    EXPECT_FALSE(d.astrLabels.contains(QStringLiteral("0.0"))); // its label would cross the margin
-    EXPECT_FALSE(d.astrLabels.contains(QStringLiteral("1.0"))); // under the title
-    EXPECT_TRUE(d.astrLabels.contains(QStringLiteral("0.5")));
+    // Seconds, not the mantissas of the exponent 1: the title is the plain unit.
+    EXPECT_EQ(d.strTitle, QStringLiteral("Sec"));
+    EXPECT_FALSE(d.astrLabels.contains(QStringLiteral("0.0")));  // its label would cross the margin
+    EXPECT_FALSE(d.astrLabels.contains(QStringLiteral("10.0"))); // under the title
+    EXPECT_TRUE(d.astrLabels.contains(QStringLiteral("5.0")));
     EXPECT_EQ(image.pixelColor(d.anTicks.front(), 2), FRuler::kTickColour);
     // Every label shown stays right of the margin and left of the title's reserve.
     for (const QRect &r : d.arcLabels) {

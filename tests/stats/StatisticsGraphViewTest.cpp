@@ -14,9 +14,11 @@
 #include "platform/TimerHost.h"
 #include "stats/StatisticsGraph.h"
 #include "stats/StatisticsGraphSampling.h"
+#include "stats/ui/GraphContainer.h"
 #include "stats/ui/GraphFrame.h"
 #include "stats/ui/GraphPages.h"
 #include "stats/ui/GraphPanel.h"
+#include "stats/ui/GraphRuler.h"
 #include "stats/ui/GraphWnd.h"
 #include "stats/ui/StatisticsGraphView.h"
 
@@ -29,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -143,6 +146,32 @@ TEST_F(StatisticsGraphViewTest, OpensOnlineWithItsWindowAxesTitleTimerAndInstall
     QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), view->mapToGlobal(QPoint(5, 5)));
     QCoreApplication::sendEvent(view.get(), &menu);
     EXPECT_TRUE(menu.isAccepted());
+}
+
+// The time axis reads the visible range in seconds: 0 to 40 shows labels up to 30 s and more, none outside it.
+TEST_F(StatisticsGraphViewTest, TheTimeAxisReadsTheVisibleRangeInSeconds)
+{
+    Open(0x1);
+    Load(1, 20.0f);
+    Tick(40);
+    view->show();
+    view->resize(700, 400);
+    (void)view->grab(); // paints the rulers
+    const FRuler::Drawn &d = Graph().GetGraphFrame()->Container()->HorizontalRuler()->LastDrawn();
+    ASSERT_EQ(RangeOf(Graph()), (Range{0, 40, 0, 100}));
+    EXPECT_EQ(d.strTitle, QStringLiteral("Sec"));
+    ASSERT_GE(d.astrLabels.size(), 3);
+    double highest = 0.0;
+    for (const QString &label : d.astrLabels) {
+        bool ok = false;
+        const double v = label.toDouble(&ok);
+        ASSERT_TRUE(ok) << label.toStdString();
+        EXPECT_GE(v, 0.0);
+        EXPECT_LE(v, 40.0);
+        highest = std::max(highest, v);
+    }
+    EXPECT_GE(highest, 30.0) << d.astrLabels.join(' ').toStdString();
+    EXPECT_TRUE(d.astrLabels.contains(QStringLiteral("20.0"))) << d.astrLabels.join(' ').toStdString();
 }
 
 TEST_F(StatisticsGraphViewTest, FortyFiveSamplesMoveTheTimeAxisToFourToFortyFour)

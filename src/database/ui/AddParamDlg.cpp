@@ -435,8 +435,6 @@ void CAddParamDlg::ShowTypeFields(int type)
         FillUnitList(m_cmbSfpUnit, false);
     else if (type == kSnm || type == kUnm)
         FillUnitList(m_cmbUnit, true);
-    if (type != kBmp)
-        m_btnSave->setEnabled(false);
     if (type == kEnm)
         m_btnInterpretations->setFocus();
     adjustSize();

@@ -13,7 +13,9 @@ CGraphFrame::CGraphFrame(int frameTimerFlag, QWidget *parent)
     : QMainWindow(parent), m_nFrameTimerFlag(frameTimerFlag)
 {
     setWindowFlags(Qt::Widget);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // The frame paints nothing of its own, yet the point list bar's dock (its title and the bar's margins) shows
+    // the frame through it: the frame fills its background, or those pixels keep whatever was drawn there before.
+    setAutoFillBackground(true);
     m_pContainer = new CGraphContainer(this);
     setCentralWidget(m_pContainer);
     m_pDock = new QDockWidget(tr("Graph List"), this);

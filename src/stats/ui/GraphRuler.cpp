@@ -17,8 +17,6 @@ const double kThicknessInches = 1.0 / 6.0;
 const double kFontInches = (1.0 / 6.0) / 1.13;
 const double kTickInches = (1.0 / 6.0) / 4.0;
 const double kGapInches = 0.016666666666666666;
-// Beyond these the vertical ruler shows mantissas.
-constexpr double kPlainLimit = 10000000.0;
 
 int Inches(double inches, int dpi)
 {
@@ -142,24 +140,33 @@ void FHRuler::Draw(QPainter &p, const QRect &rect)
     const int reserve = fm.horizontalAdvance(m_strLabel + QStringLiteral("-10")) + TitleGap(dpi);
     const CAxisMap map = ShownAxisMap(left + T, R, m_dMin, m_dMax);
     const AxisTicks ticks = ComputeAxisTicks(map, GetTickCount(device, QRect(left, top, R - left, bottom - 1 - top)));
-    const double unscale = std::pow(10.0, -ticks.nExponent);
     const int tick = TickLength(dpi);
+    // The labels read in the axis unit (seconds on a time axis), as the vertical ruler's do; one decimal, more
+    // where the ticks stand closer than a tenth.
+    const int digits = RulerLabelDigits(ticks, 1);
+    const int blank = fm.horizontalAdvance(QLatin1Char(' '));
+    QRect previous;
     for (int i = 0; i < ticks.Count(); ++i) {
         const int x = int(std::clamp(ticks.adPixels[size_t(i)], -1.0e6, 1.0e6));
         p.setPen(QPen(kTickColour, 0));
         p.drawLine(x, top, x, top + tick);
         m_drawn.anTicks.push_back(x);
-        const QString text = Printf("%.1f", ticks.adValues[size_t(i)] * unscale);
+        const QString text =
+            QString::asprintf("%.*f", digits, RulerLabelValue(ticks.adValues[size_t(i)], ticks.nExponent));
         const int half = fm.horizontalAdvance(text) / 2;
-        if (x - half > left + T && x + half < R - reserve) {
+        const QRect place(x - half, top, 2 * half, fm.height());
+        // A label that would run into the one before it is left out, as one under the margin or the title is.
+        const bool crowded = !previous.isNull() && place.adjusted(-blank, 0, blank, 0).intersects(previous);
+        if (x - half > left + T && x + half < R - reserve && !crowded) {
             p.setPen(Qt::black);
             DrawTextAt(p, x - half, top, text);
             m_drawn.astrLabels.push_back(text);
-            m_drawn.arcLabels.push_back(QRect(x - half, top, 2 * half, fm.height()));
+            m_drawn.arcLabels.push_back(place);
+            previous = place;
         }
     }
     m_drawn.strTitle = m_strLabel;
-    if (ticks.nExponent != 0)
+    if (RulerTitleCarriesExponent(ticks))
         m_drawn.strTitle += QStringLiteral("*") + QString::number(ticks.nExponent);
     p.setPen(Qt::black);
     DrawTextAt(p, R - reserve - 1, top, m_drawn.strTitle);
@@ -201,12 +208,10 @@ void FVRuler::Draw(QPainter &p, const QRect &rect)
     const int reserve = fm.horizontalAdvance(m_strLabel + QStringLiteral("-10")) + TitleGap(dpi);
     const CAxisMap map = ShownAxisMap(B, top + T, m_dMin, m_dMax);
     const AxisTicks ticks = ComputeAxisTicks(map, GetTickCount(device, QRect(left, top, R - left, B - top)));
-    const double unscale = std::pow(10.0, -ticks.nExponent);
     const int tick = TickLength(dpi);
     for (int i = 0; i < ticks.Count(); ++i) {
         const int y = int(std::clamp(ticks.adPixels[size_t(i)], -1.0e6, 1.0e6));
-        const double v = ticks.adValues[size_t(i)];
-        const double shown = v > kPlainLimit || v < -kPlainLimit ? v * unscale : v;
+        const double shown = RulerLabelValue(ticks.adValues[size_t(i)], ticks.nExponent);
         p.setPen(QPen(kTickColour, 0));
         p.drawLine(R, y - T, R - tick, y - T);
         m_drawn.anTicks.push_back(y - T);
@@ -221,11 +226,8 @@ void FVRuler::Draw(QPainter &p, const QRect &rect)
         }
     }
     m_drawn.strTitle = m_strLabel;
-    if (ticks.Count() > 0 && ticks.nExponent != 0) {
-        const double last = ticks.adValues.back();
-        if (last > kPlainLimit || last < -kPlainLimit)
-            m_drawn.strTitle += QStringLiteral("*") + QString::number(ticks.nExponent);
-    }
+    if (RulerTitleCarriesExponent(ticks))
+        m_drawn.strTitle += QStringLiteral("*") + QString::number(ticks.nExponent);
     p.setPen(kTickColour);
     DrawTextAt(p, left + 5, top - 49 + reserve, m_drawn.strTitle);
     p.restore();

@@ -1,8 +1,8 @@
 #pragma once
 // The two rulers that frame the plot panel: the vertical one on the left shows the y range, the horizontal one at
 // the bottom the x range. Each draws an axis line, tick marks at the 1-2-5 ticks of its range (the ticks the grid
-// uses too), the tick labels as mantissas and the axis unit as its title (with the exponent), and shows the axis
-// caption as its tooltip.
+// uses too), the tick labels in the axis unit (mantissas only beyond ten million, the title then carrying the
+// exponent) and the axis unit as its title, and shows the axis caption as its tooltip.
 //
 // Lengths follow the device's logical resolution: the thickness is 1/6 inch, the label font 1/6 inch / 1.13 high,
 // a tick mark 1/24 inch long and the gap after the title 1/60 inch, each at least one pixel.
