@@ -29,6 +29,6 @@ cmp -s "$ini" "$work/ini.before" || fail "the settings file was written again"
 [ "$(cat "$home/mine.rft")" = "table" ] || fail "the saved filter table is gone"
 [ -f "$home/mine.xml" ] || fail "the saved configuration is gone"
 
-# The demo script removes nothing when it ends.
-if grep -nE '(^|[^[:alnum:]_])rm ' "$repo/scripts/demo"; then fail "scripts/demo removes files"; fi
+# The demo script removes nothing when it ends but a smoke run's own temporary folder.
+if grep -nE '(^|[^[:alnum:]_])rm ' "$repo/scripts/demo" | grep -vF 'rm -rf "$scratch"'; then fail "scripts/demo removes files"; fi
 echo "ok"

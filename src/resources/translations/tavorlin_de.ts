@@ -6907,6 +6907,10 @@ Name</translation>
     <context>
         <name>CStatisticsView</name>
         <message>
+            <source>The file %1 is not a statistics log. Do you wish to overwrite it?</source>
+            <translation>Die Datei %1 ist kein Statistikprotokoll. Möchten Sie sie überschreiben?</translation>
+        </message>
+        <message>
             <source>Do you wish to overwrite Statistics Log file?</source>
             <translation>Möchten Sie die Statistik-Protokolldatei überschreiben?</translation>
         </message>

@@ -6907,6 +6907,10 @@ Name</source>
     <context>
         <name>CStatisticsView</name>
         <message>
+            <source>The file %1 is not a statistics log. Do you wish to overwrite it?</source>
+            <translation>ファイル %1 は統計ログではありません。上書きしますか?</translation>
+        </message>
+        <message>
             <source>Do you wish to overwrite Statistics Log file?</source>
             <translation>統計ログ ファイルを上書きしますか?</translation>
         </message>
