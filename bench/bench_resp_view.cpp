@@ -58,7 +58,7 @@ void BM_RespLogBuild(benchmark::State &state)
         Add(list, node, false, 0x7E8, {0x21, 6, 7}, false, false);
     }
     for (auto _ : state)
-        benchmark::DoNotOptimize(resplog::BuildLog(list, 0));
+        benchmark::DoNotOptimize(resplog::BuildLog(list));
     list.RemoveAll();
     DeleteDiagServiceObjects();
 }
