@@ -359,14 +359,20 @@ void CRecordset::RequireOpen() const
         throw CDBException(QStringLiteral("The record set is not open."));
 }
 
-void CRecordset::Open()
+QString CRecordset::FileToOpen(const QString &source) const
 {
     if (IsOpen())
         throw CDBException(QStringLiteral("Record set is already open."));
-    const QString source = GetDefaultConnect();
     const QString file = CDataSourceRegistry::Instance().FilePath(source);
     if (file.isEmpty())
         throw CDBException(QStringLiteral("Data source name not found: \"%1\"").arg(source));
+    return file;
+}
+
+void CRecordset::Open()
+{
+    const QString source = GetDefaultConnect();
+    const QString file = FileToOpen(source);
     const QString columns = BracketedColumns().join(QStringLiteral(", "));
     QString where;
     if (!m_strFilter.isEmpty())
@@ -434,12 +440,8 @@ std::shared_ptr<SQLite::Database> CRecordset::Connect(const QString &source, con
 
 void CRecordset::OpenForAppend()
 {
-    if (IsOpen())
-        throw CDBException(QStringLiteral("Record set is already open."));
     const QString source = GetDefaultConnect();
-    const QString file = CDataSourceRegistry::Instance().FilePath(source);
-    if (file.isEmpty())
-        throw CDBException(QStringLiteral("Data source name not found: \"%1\"").arg(source));
+    const QString file = FileToOpen(source);
     try {
         const QFileInfo info(file);
         const bool readOnly =

@@ -161,6 +161,8 @@ private:
     bool FetchCurrent();
     void MoveTo(long position, int step);
     void RequireOpen() const;
+    // The file of data source `source`, for an open of a set that is not open yet.
+    QString FileToOpen(const QString &source) const;
 
     std::shared_ptr<SQLite::Database> m_pDatabase;
     std::unique_ptr<SQLite::Statement> m_pRowById;
