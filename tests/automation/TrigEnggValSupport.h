@@ -10,7 +10,7 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "framework/TriggerRecord.h"
-#include "automation/ui/TrigEnggVal.h"
+#include "filters/ui/TrigEnggVal.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
 #include "framework/OzmGlobalsMgr.h"

@@ -11,7 +11,7 @@
 #include "automation/ui/TrigOnFrm.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
-#include "filters/ui/AdvancedConfigJ1850.h"
+#include "framework/ui/idcomposers/AdvancedConfigJ1850.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ui/controls/NotifyEdit.h"

@@ -1,6 +1,7 @@
 // The Map Channels dialog: its rows in pair and grouped form, the in-place drop-down of the mapped-channel
 // column, what OK leaves in the map and the lists, help, and the offline buffer view's Map Channels run end to end.
-#include "channels/ui/ChnlMapper.h"
+#include "filters/ui/ChnlMapper.h"
+#include "channels/ui/ChannelMapperRegistration.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "framework/FrameStoreList.h"

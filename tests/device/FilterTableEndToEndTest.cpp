@@ -9,7 +9,7 @@
 #include "app/AppDialogs.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "channels/ui/ChnlMapper.h"
+#include "filters/ui/ChnlMapper.h"
 #include "device/FrameStoreNode.h"
 #include "filters/FilterTableImage.h"
 #include "filters/RxFilterNode.h"

@@ -8,7 +8,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "automation/ui/TrigEnggVal.h"
+#include "filters/ui/TrigEnggVal.h"
 #include "device/FrameStoreNode.h"
 #include "filters/RxFilterNode.h"
 #include "filters/ui/RxFrmFltTable.h"

@@ -4,7 +4,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "automation/ui/TrigEnggVal.h"
+#include "filters/ui/TrigEnggVal.h"
 #include "filters/FilterRowTexts.h"
 #include "filters/FilterTableImage.h"
 #include "filters/ui/RxFrmFltTable.h"

@@ -3,7 +3,7 @@
 #include "../harness/TestMain.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "channels/ui/ChnlMapper.h"
+#include "filters/ui/ChnlMapper.h"
 #include "filters/FilterBankRows.h"
 #include "filters/FilterTableImage.h"
 #include "filters/ui/RxFrmFltTable.h"

@@ -4,7 +4,7 @@
 #include "ScriptedFileChooser.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "channels/ui/ChnlMapper.h"
+#include "filters/ui/ChnlMapper.h"
 #include "filters/FilterTableImage.h"
 #include "filters/ui/RxFrmFltTable.h"
 #include "framework/OzmGlobalsMgr.h"

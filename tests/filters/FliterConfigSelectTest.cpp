@@ -7,9 +7,9 @@
 #include "SignalDatabaseBuilder.h"
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
-#include "filters/ui/AdvancedConfigGMLAN.h"
-#include "filters/ui/AdvancedConfigJ1850.h"
-#include "filters/ui/AdvancedConfigJ1939.h"
+#include "framework/ui/idcomposers/AdvancedConfigGMLAN.h"
+#include "framework/ui/idcomposers/AdvancedConfigJ1850.h"
+#include "framework/ui/idcomposers/AdvancedConfigJ1939.h"
 #include "framework/ui/controls/NotifyEdit.h"
 
 #include <QApplication>

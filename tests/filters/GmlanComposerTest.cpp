@@ -4,7 +4,7 @@
 #include "ComposerFixture.h"
 #include "ParamCases.h"
 #include "app/TavorlinApp.h"
-#include "filters/ui/AdvancedConfigGMLAN.h"
+#include "framework/ui/idcomposers/AdvancedConfigGMLAN.h"
 #include "framework/OzmGlobalsMgr.h"
 
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // fixture.
 #include "../harness/TestMain.h"
 #include "ComposerFixture.h"
-#include "filters/ui/AdvancedConfigJ1850.h"
+#include "framework/ui/idcomposers/AdvancedConfigJ1850.h"
 #include "framework/OzmGlobalsMgr.h"
 
 #include <QComboBox>

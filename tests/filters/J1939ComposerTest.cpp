@@ -3,7 +3,7 @@
 // PGN range checks, the base switch and OK's result, and database mode on a HeaderDetails fixture.
 #include "../harness/TestMain.h"
 #include "ComposerFixture.h"
-#include "filters/ui/AdvancedConfigJ1939.h"
+#include "framework/ui/idcomposers/AdvancedConfigJ1939.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "platform/ResString.h"
 

@@ -3,7 +3,7 @@
 #include "MainFrameTestSupport.h"
 
 #include "app/TavorlinApp.h"
-#include "monitoring/ui/BuffComment.h"
+#include "monitor/ui/BuffComment.h"
 
 #include <QFile>
 

@@ -14,7 +14,7 @@
 #include "monitor/ui/TavorlinView.h"
 #include "app/CaptureTimeBase.h"
 #include "app/MonitoringFlags.h"
-#include "monitoring/ui/BuffComment.h"
+#include "monitor/ui/BuffComment.h"
 #include "platform/TimerHost.h"
 
 #include "TestMain.h"

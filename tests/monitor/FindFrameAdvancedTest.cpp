@@ -1,9 +1,9 @@
 // Find Frame's hidden "&Advanced": the composer of the protocol gets the identifier text and its result, in the
 // dialog's hexadecimal base whichever base the user switched to, replaces the text; Cancel leaves it.
 #include "TestMain.h"
-#include "filters/ui/AdvancedConfigGMLAN.h"
-#include "filters/ui/AdvancedConfigJ1850.h"
-#include "filters/ui/AdvancedConfigJ1939.h"
+#include "framework/ui/idcomposers/AdvancedConfigGMLAN.h"
+#include "framework/ui/idcomposers/AdvancedConfigJ1850.h"
+#include "framework/ui/idcomposers/AdvancedConfigJ1939.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ui/controls/NotifyEdit.h"
 #include "monitor/ui/FindFrameDlg.h"

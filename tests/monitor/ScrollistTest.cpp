@@ -20,7 +20,7 @@
 #include "monitor/ui/Scrollist.h"
 #include "app/CaptureTimeBase.h"
 #include "app/MonitoringFlags.h"
-#include "monitoring/ui/BuffComment.h"
+#include "monitor/ui/BuffComment.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -6,7 +6,7 @@
 #include "framework/ViewMgr.h"
 #include "monitor/ui/Connect.h"
 #include "monitor/ui/TavorlinView.h"
-#include "monitor/ui/Wait.h"
+#include "transmit/ui/Wait.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // "Add Comment": at most 255 characters; OK returns the text, Esc returns nothing.
-#include "monitoring/ui/BuffComment.h"
+#include "monitor/ui/BuffComment.h"
 #include "TestMain.h"
 #include "app/TavorlinApp.h"
 #include "framework/HelpReachability.h"

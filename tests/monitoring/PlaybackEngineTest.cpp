@@ -24,7 +24,7 @@
 #include "app/CaptureTimeBase.h"
 #include "monitoring/MonitoringCommands.h"
 #include "app/MonitoringFlags.h"
-#include "monitoring/ui/BuffComment.h"
+#include "monitor/ui/BuffComment.h"
 #include "monitoring/ui/Playback.h"
 #include "platform/DesktopServices.h"
 #include "platform/PrivateProfile.h"

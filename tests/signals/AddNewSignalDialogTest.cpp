@@ -3,7 +3,7 @@
 #include "TestMain.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "filters/ui/AdvancedConfigJ1939.h"
+#include "framework/ui/idcomposers/AdvancedConfigJ1939.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ui/controls/FloatEdit.h"
 #include "app/SignalMonitorRows.h"

@@ -13,7 +13,7 @@
 #include "database/TableQuery.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "signals/ui/VirtualDevice.h"
-#include "signals/ui/VirtualSignalListCtrl.h"
+#include "database/ui/VirtualSignalListCtrl.h"
 
 #include <QApplication>
 #include <QComboBox>

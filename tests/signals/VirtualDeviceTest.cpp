@@ -9,6 +9,7 @@
 #include "database/DbMgr.h"
 #include "database/TableQuery.h"
 #include "framework/OzmGlobalsMgr.h"
+#include "database/ui/SignalWindowHooks.h"
 #include "signals/ui/AddVirtualDevice.h"
 
 #include <QApplication>
@@ -329,6 +330,34 @@ TEST_F(VirtualDeviceTest, DeleteKeyOnAnEmptyListDoesNothingAndAStaleRowStays)
     Messages().Clear();
     QApplication::sendEvent(d.DeviceList(), &del);
     EXPECT_EQ(Messages().Count(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(VirtualDeviceTest, TheDatabaseCommandsHookOpensTheDialogOnItsSlot)
+{
+    bool seen = false;
+    uint32_t slot = 99;
+    int rows = -1;
+    QTimer probe;
+    probe.setSingleShot(true);
+    probe.setInterval(0);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        auto *d = qobject_cast<CVirtualDevice *>(QApplication::activeModalWidget());
+        if (d == nullptr)
+            return;
+        seen = true;
+        slot = d->m_nDbSlot;
+        rows = d->DeviceList()->count();
+        d->reject();
+    });
+    probe.start();
+    RunVirtualDevice(1);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(slot, 1u);
+    EXPECT_EQ(rows, 3); // the devices of the slot's database
 }
 
 } // namespace

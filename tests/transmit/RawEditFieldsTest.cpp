@@ -6,7 +6,7 @@
 #include "database/DataSourceRegistry.h"
 #include "database/DbMgr.h"
 #include "diagnostics/DiagGlobalsMgr.h"
-#include "filters/ui/AdvancedConfigJ1939.h"
+#include "framework/ui/idcomposers/AdvancedConfigJ1939.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ui/controls/LedButton.h"
 #include "framework/ui/controls/NotifyEdit.h"

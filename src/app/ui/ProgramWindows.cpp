@@ -4,11 +4,13 @@
 
 #include <QFileInfo>
 #include "app/TavorlinApp.h"
+#include "automation/ui/FrResp.h"
 #include "config/ui/ConfigWindowsUi.h"
 #include "database/ui/DatabaseWindowsUi.h"
 #include "diagnostics/ui/DiagResponseWindowUi.h"
 #include "framework/ui/controls/FolderDialog.h"
 #include "monitoring/ui/MonitoringWindowsUi.h"
+#include "signals/ui/SignalWindowHooksUi.h"
 
 namespace {
 
@@ -47,4 +49,6 @@ void InstallProgramWindows()
     InstallDiagResponseWindow();
     InstallConfigWindows();
     InstallDatabaseWindows();
+    InstallResponderLineTable();
+    InstallSignalWindowHooks();
 }

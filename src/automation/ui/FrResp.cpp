@@ -5,6 +5,7 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "database/DbMgr.h"
+#include "filters/ui/ResponderLineTable.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ui/controls/ControlId.h"
@@ -29,15 +30,8 @@
 
 #include <memory>
 
-uint32_t g_bFrameResponderDlgOpen = 0;
-int g_nFrRespEditRow = 0;
-QString g_strFrRespEditMode;
-uint32_t g_bFrRespEditExisting = 0;
-uint32_t g_nFrRespEditLevel = 0;
 QString g_strFrRespLinkKind;
 CFrResp *g_pFrameResponderDlg = nullptr;
-uint32_t g_nResponderPatternMode = 0;
-QString g_strResponderNibbleStates;
 int g_anFrRespColumnWidth[frresp::kColumns] = {};
 uint32_t g_bFrRespWidthsSaved = 0;
 
@@ -388,4 +382,10 @@ void RegisterFrameResponderDialog()
         }
         return FrameResponderDialog().RunModal();
     });
+}
+
+void InstallResponderLineTable()
+{
+    SetResponderLineTableProvider(
+        []() -> QTableWidget * { return g_pFrameResponderDlg != nullptr ? g_pFrameResponderDlg->m_pList : nullptr; });
 }

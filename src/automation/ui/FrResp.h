@@ -3,6 +3,7 @@
 // a 14-column table. OK stores the table as the program's responder image and rebuilds the run-time line list
 // that the receive road walks. One object lives for the run (FrameResponderDialog()); a temporary one applies the
 // stored image silently at start-up and after a configuration load.
+#include "automation/FrRespEditState.h"
 #include "automation/FrRespLine.h"
 
 #include "framework/ui/controls/EndableDialog.h"
@@ -17,20 +18,8 @@ class QTableWidget;
 
 class CFrResp;
 
-extern uint32_t g_bFrameResponderDlgOpen;
-// The line the responder hands to the filter configuration dialog as the trigger frame editor: the row being
-// added or edited, "Add" or "Edit", 1 when an existing line is edited, and the pattern level of that line
-// (0 nibble, 1 bit).
-extern int g_nFrRespEditRow;
-extern QString g_strFrRespEditMode;
-extern uint32_t g_bFrRespEditExisting;
-extern uint32_t g_nFrRespEditLevel;
 // The open frame responder dialog (null while none is open).
 extern CFrResp *g_pFrameResponderDlg;
-// Written by the filter configuration's OK for the line it edited: its pattern level (0 nibble, 1 bit) and, at
-// the nibble level, the 81 data digits it put into the line's column 11.
-extern uint32_t g_nResponderPatternMode;
-extern QString g_strResponderNibbleStates;
 // What the response frame picker writes into the line's Line/Hot Key cell: "Line" the line number, "Ctrl" the hot key.
 extern QString g_strFrRespLinkKind;
 extern int g_anFrRespColumnWidth[frresp::kColumns];
@@ -98,3 +87,5 @@ private:
 CFrResp &FrameResponderDialog();
 // Installs the responder dialog for Configuration > Frame Responder and the silent apply.
 void RegisterFrameResponderDialog();
+// Lets the filter configuration dialog reach the open responder dialog's table (start-up).
+void InstallResponderLineTable();

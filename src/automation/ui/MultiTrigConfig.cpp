@@ -3,6 +3,7 @@
 #include "automation/ui/TrigListBox.h"
 #include "automation/ui/TrigOnEvent.h"
 #include "automation/ui/TrigOnFrm.h"
+#include "filters/ui/TrigEnggVal.h"
 #include "framework/ui/controls/FloatEdit.h"
 #include "framework/ui/controls/NotifyEdit.h"
 
@@ -480,4 +481,13 @@ void RegisterMultiTrigConfigDialog()
         return dlg.RunModal();
     });
     TheMonitoringFrameHooks().runTriggerConfiguration = [] { RunAppDialog(AppDialog::MultiTrigConfig); };
+}
+
+void RegisterTrigEnggValDialog()
+{
+    SetTriggerEditor(1, [](int index, QWidget *parent) {
+        CTrigEnggVal dlg(parent);
+        dlg.m_nTrigIndex = index;
+        return dlg.exec();
+    });
 }

@@ -100,3 +100,6 @@ int OpenTriggerEditor(int kind, int index, QWidget *parent);
 
 // Installs the dialog as the application's Trigger Configuration and as the buffer dialog's button.
 void RegisterMultiTrigConfigDialog();
+
+// Installs the dialog as the multiple-trigger configuration's editor of engineering-value triggers (kind 1).
+void RegisterTrigEnggValDialog();

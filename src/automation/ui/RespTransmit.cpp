@@ -11,7 +11,7 @@
 #include "framework/ui/controls/ControlId.h"
 #include "framework/ui/controls/ListColumnWidths.h"
 #include "monitor/InPlaceRows.h"
-#include "monitor/ui/InPlaceView.h"
+#include "database/ui/PickedRowTarget.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 #include "transmit/TftFrameNode.h"
@@ -87,7 +87,7 @@ void ShowMonitorFull()
 
 } // namespace
 
-CRespTransmit::CRespTransmit(CInPlaceView &target, QWidget *parent) : QDialog(parent), m_pTarget(&target)
+CRespTransmit::CRespTransmit(IPickedRowTarget &target, QWidget *parent) : QDialog(parent), m_pTarget(&target)
 {
     Build();
 }
@@ -277,11 +277,9 @@ void CRespTransmit::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-void RegisterResponseFrameSelection()
+bool PickTransmitRowsForInPlace(IPickedRowTarget &target)
 {
-    SetInPlaceTransmitPicker([](CInPlaceView &view) {
-        COzmGlobalsMgr::GetInstance()->m_bPickerFromInPlace = 1;
-        CRespTransmit dlg(view);
-        return dlg.DoModal() == QDialog::Accepted;
-    });
+    COzmGlobalsMgr::GetInstance()->m_bPickerFromInPlace = 1;
+    CRespTransmit dlg(target);
+    return dlg.DoModal() == QDialog::Accepted;
 }

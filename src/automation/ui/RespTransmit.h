@@ -7,7 +7,7 @@
 // new table row instead.
 #include <QDialog>
 
-class CInPlaceView;
+class IPickedRowTarget;
 class QPushButton;
 class QTableWidget;
 
@@ -15,7 +15,7 @@ class CRespTransmit : public QDialog {
     Q_OBJECT
 public:
     // For the in-place monitor.
-    explicit CRespTransmit(CInPlaceView &target, QWidget *parent = nullptr);
+    explicit CRespTransmit(IPickedRowTarget &target, QWidget *parent = nullptr);
     // For the frame responder's line g_nFrRespEditRow.
     explicit CRespTransmit(QWidget *parent);
 
@@ -44,11 +44,11 @@ private:
     // A hidden column that got a width is hidden again: its cells are only the rows' images.
     void OnSectionResized(int column, int oldSize, int newSize);
 
-    CInPlaceView *m_pTarget = nullptr; // null: the frame responder
+    IPickedRowTarget *m_pTarget = nullptr; // null: the frame responder
     QTableWidget *m_pList = nullptr;   // control 1142
     QPushButton *m_pOk = nullptr;
     bool m_bEnded = false;
 };
 
-// Installs the dialog as the in-place monitor's picker of transmit frame table rows.
-void RegisterResponseFrameSelection();
+// The in-place monitor's picker of transmit frame table rows: runs the dialog for the target; true after OK.
+bool PickTransmitRowsForInPlace(IPickedRowTarget &target);

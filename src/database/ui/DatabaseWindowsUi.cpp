@@ -5,11 +5,11 @@
 #include "database/convert/ui/MergeDbDlg.h"
 #include "database/ui/OpenDbDlg.h"
 #include "database/ui/ProgressDbDlg.h"
+#include "database/ui/SignalWindowHooks.h"
 #include "database/ui/VectorDbDlg.h"
 #include "lin/ui/LdfErrorLogDlg.h"
 #include "platform/DesktopServices.h"
 #include "platform/MessageService.h"
-#include "signals/ui/VirtualDevice.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -46,9 +46,7 @@ public:
 
     void RunVirtualDevice(uint32_t slot) override
     {
-        CVirtualDevice dlg;
-        dlg.SetSlot(slot);
-        dlg.exec();
+        ::RunVirtualDevice(slot);
     }
 
     bool RunImportPass(const std::function<void(IImportProgress *)> &work) override

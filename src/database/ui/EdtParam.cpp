@@ -7,6 +7,8 @@
 #include "database/DbMgr.h"
 #include "database/Recordset.h"
 #include "database/SignalEditorFrames.h"
+#include "database/FrameEditorGlobals.h"
+#include "database/ui/SignalWindowHooks.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ui/controls/ControlId.h"
@@ -14,8 +16,6 @@
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
-#include "signals/ui/SignalDatabase.h"
-#include "signals/ui/SignalView.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -401,12 +401,9 @@ void CEdtParam::OnButtonOk()
 {
     g_nEditFrameMsgId = 0;
     g_nPresetMsgId = 0;
-    if (g_pSignalView != nullptr && g_bSignalViewOpen != 0) {
-        // The monitored signals take up the edited definitions and the buffered frames are decoded again.
-        g_pSignalView->RequestReload();
-        g_pSignalView->ReloadSignalDefinitions();
-        g_pSignalView->RedecodeBufferedFrames();
-    }
+    // The monitored signals take up the edited definitions and the buffered frames are decoded again.
+    if (g_bSignalViewOpen != 0)
+        ReloadMonitoredSignals();
     done(0);
 }
 

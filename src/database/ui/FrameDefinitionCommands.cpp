@@ -2,23 +2,23 @@
 #include "database/CloneTree.h"
 #include "database/DataCountCheck.h"
 #include "database/DbMgr.h"
+#include "database/FrameEditorGlobals.h"
 #include "database/FrameStore.h"
 #include "database/ui/FrameDefinitionDialog.h"
 #include "database/ui/MsgData.h"
 #include "database/ui/SignalEditorOpener.h"
+#include "database/ui/SignalWindowHooks.h"
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
-#include "filters/ui/AdvancedConfigGMLAN.h"
-#include "filters/ui/AdvancedConfigJ1850.h"
-#include "filters/ui/AdvancedConfigJ1939.h"
+#include "framework/ui/idcomposers/AdvancedConfigGMLAN.h"
+#include "framework/ui/idcomposers/AdvancedConfigJ1850.h"
+#include "framework/ui/idcomposers/AdvancedConfigJ1939.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ui/controls/NotifyEdit.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
-#include "signals/ui/SignalDatabase.h"
-#include "signals/ui/SignalView.h"
 #include "transmit/TransmitTableState.h"
 
 #include <QApplication>
@@ -331,11 +331,8 @@ void CinsMsg::OnOk()
         if (answer != platform::AnswerOk)
             return;
     }
-    if (g_bMonitoredSignalEdited != 0 && g_bSignalViewOpen != 0 && g_pSignalView != nullptr) {
-        g_pSignalView->RequestReload();
-        g_pSignalView->ReloadSignalDefinitions();
-        g_pSignalView->RedecodeBufferedFrames();
-    }
+    if (g_bMonitoredSignalEdited != 0 && g_bSignalViewOpen != 0)
+        ReloadMonitoredSignals();
     m_bEnded = true;
     done(0);
 }

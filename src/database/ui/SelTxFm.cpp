@@ -11,7 +11,7 @@
 #include "framework/ui/controls/ControlId.h"
 #include "framework/ui/controls/ListColumnWidths.h"
 #include "monitor/InPlaceRows.h"
-#include "monitor/ui/InPlaceView.h"
+#include "database/ui/PickedRowTarget.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
@@ -20,7 +20,7 @@
 #include "transmit/PickedFrameRows.h"
 #include "transmit/TransmitTableState.h"
 #include "transmit/TransmitViewHooks.h"
-#include "signals/ui/VirtualSignalListCtrl.h"
+#include "database/ui/VirtualSignalListCtrl.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -94,7 +94,7 @@ bool HasRemoteFrameTypes(const QString &card)
 
 } // namespace
 
-CSelTxFm::CSelTxFm(CInPlaceView &target, QWidget *parent) : QDialog(parent), m_pInPlace(&target)
+CSelTxFm::CSelTxFm(IPickedRowTarget &target, QWidget *parent) : QDialog(parent), m_pInPlace(&target)
 {
     BuildControls();
 }
@@ -510,12 +510,10 @@ void CSelTxFm::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-void RegisterFramePicker()
+bool PickDatabaseFramesForInPlace(IPickedRowTarget &target)
 {
-    SetInPlaceDatabasePicker([](CInPlaceView &view) {
-        COzmGlobalsMgr::GetInstance()->m_nPickerTarget = kPickerTargetInPlace;
-        CSelTxFm dlg(view);
-        dlg.m_bFromTransmitTable = 0;
-        return dlg.DoModal() == QDialog::Accepted;
-    });
+    COzmGlobalsMgr::GetInstance()->m_nPickerTarget = kPickerTargetInPlace;
+    CSelTxFm dlg(target);
+    dlg.m_bFromTransmitTable = 0;
+    return dlg.DoModal() == QDialog::Accepted;
 }

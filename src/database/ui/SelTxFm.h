@@ -4,7 +4,7 @@
 // picked frame, up to the monitor's 50 rows and without two rows of the same key; for the table one table row per
 // picked frame, up to the table's 400 rows. The channel and protocol chosen with OK, and the column widths, are
 // offered again at the next opening.
-#include "signals/ui/VirtualSignalListCtrl.h"
+#include "database/ui/VirtualSignalListCtrl.h"
 
 #include <QDialog>
 
@@ -12,7 +12,7 @@
 
 #include <vector>
 
-class CInPlaceView;
+class IPickedRowTarget;
 class ITransmitTableView;
 class QComboBox;
 class QLabel;
@@ -21,7 +21,7 @@ class QPushButton;
 class CSelTxFm : public QDialog {
     Q_OBJECT
 public:
-    explicit CSelTxFm(CInPlaceView &target, QWidget *parent = nullptr);
+    explicit CSelTxFm(IPickedRowTarget &target, QWidget *parent = nullptr);
     // For the transmit frame table: OK appends to the table while its view is open and the data store's picker
     // target is the table (0).
     explicit CSelTxFm(ITransmitTableView &table, QWidget *parent = nullptr);
@@ -67,7 +67,7 @@ private:
     void SetTitle();
     void End(int result);
 
-    CInPlaceView *m_pInPlace = nullptr;
+    IPickedRowTarget *m_pInPlace = nullptr;
     ITransmitTableView *m_pTable = nullptr;
     QComboBox *m_cbChannel = nullptr;   // 1215
     QComboBox *m_cbProtocol = nullptr;  // 1653
@@ -79,5 +79,5 @@ private:
     bool m_bEnded = false;
 };
 
-// Installs the dialog as the in-place monitor's picker of database frames.
-void RegisterFramePicker();
+// The in-place monitor's picker of database frames: runs the dialog for the target; true after OK.
+bool PickDatabaseFramesForInPlace(IPickedRowTarget &target);

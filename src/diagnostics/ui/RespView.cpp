@@ -18,7 +18,7 @@
 #include "framework/ViewMgr.h"
 #include "platform/MessageService.h"
 #include "platform/TimerHost.h"
-#include "signals/ui/SignalDisplayDlg.h"
+#include "signals/SignalFormViewCount.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -443,7 +443,7 @@ void CRespView::OnDisplay()
         platform::MessageService::Show(tr("No database associated"), platform::MsgOk);
         return;
     }
-    if (CSignalDisplayDlg::IsOpen())
+    if (g_nSignalFormViews > 0)
         return;
     if (CDocTemplate *t = FindDocTemplate(QStringLiteral("SignalDisplay")))
         t->OpenDocumentFile();

@@ -3,7 +3,8 @@
 #include "filters/ui/FliterConfig.h"
 
 #include "app/AppCoreGlobals.h"
-#include "automation/ui/FrResp.h"
+#include "automation/FrRespEditState.h"
+#include "filters/ui/ResponderLineTable.h"
 #include "filters/ui/RxFrmFltTable.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
@@ -390,8 +391,8 @@ void CFliterConfig::OnCancel()
 {
     m_bCancelled = 1;
     COzmGlobalsMgr::GetInstance()->m_bFilterConfigActive = 0;
-    if (g_bFrameResponderDlgOpen == 1 && g_strFrRespEditMode == QLatin1String("Add") && g_pFrameResponderDlg) {
-        QTableWidget *list = g_pFrameResponderDlg->m_pList;
+    QTableWidget *list = ResponderLineTable();
+    if (g_bFrameResponderDlgOpen == 1 && g_strFrRespEditMode == QLatin1String("Add") && list != nullptr) {
         if (g_nFrRespEditRow >= 0 && g_nFrRespEditRow < list->rowCount())
             list->removeRow(g_nFrRespEditRow);
     }

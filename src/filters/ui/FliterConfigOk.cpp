@@ -2,7 +2,8 @@
 // stores, and in the responder modes the pattern columns of the responder's line.
 #include "filters/ui/FliterConfig.h"
 
-#include "automation/ui/FrResp.h"
+#include "automation/FrRespEditState.h"
+#include "filters/ui/ResponderLineTable.h"
 #include "database/AddParamNames.h"
 #include "filters/FilterConfigTexts.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -180,8 +181,7 @@ void CFliterConfig::OnOK()
     ComposeDataTexts(bitLevel);
     for (QString *t : {&m_strFrameId, &m_strData, &m_strSelLevel, &m_strFrameData, &m_strDataStr, &m_strDataMask})
         *t = t->toUpper();
-    if (g_pFrameResponderDlg != nullptr) {
-        QTableWidget *list = g_pFrameResponderDlg->m_pList;
+    if (QTableWidget *list = ResponderLineTable()) {
         const int row = g_nFrRespEditRow;
         if (row >= 0 && row < list->rowCount()) {
             const QString data = ResponderDataDigits(DataStatesNow());

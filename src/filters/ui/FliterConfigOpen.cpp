@@ -5,7 +5,8 @@
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "automation/ui/FrResp.h"
+#include "automation/FrRespEditState.h"
+#include "filters/ui/ResponderLineTable.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ui/controls/LedButton.h"
 #include "framework/ui/controls/NotifyEdit.h"
@@ -67,8 +68,9 @@ bool CFliterConfig::OnInitDialog()
     store->m_bFilterConfigActive = 1;
     CreateDataBitLeds();
 
-    if (responder && g_pFrameResponderDlg != nullptr) {
-        const QTableWidgetItem *number = g_pFrameResponderDlg->m_pList->item(g_nFrRespEditRow, 0);
+    QTableWidget *responderLines = responder ? ResponderLineTable() : nullptr;
+    if (responderLines != nullptr) {
+        const QTableWidgetItem *number = responderLines->item(g_nFrRespEditRow, 0);
         m_strFilterNo = number != nullptr ? number->text() : QString();
         m_edtFilterNo->setText(m_strFilterNo);
     }

@@ -5,7 +5,7 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/FileChooser.h"
 #include "app/TavorlinApp.h"
-#include "channels/ui/ChnlMapper.h"
+#include "filters/ui/ChnlMapper.h"
 #include "filters/FilterBankRows.h"
 #include "filters/FilterTableApply.h"
 #include "filters/FilterTableMapping.h"

@@ -2,7 +2,7 @@
 // dialog of its kind, deleting rows, and the list's clicks and keys.
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
-#include "automation/ui/TrigEnggVal.h"
+#include "filters/ui/TrigEnggVal.h"
 #include "filters/FilterBankRows.h"
 #include "filters/FilterRowTexts.h"
 #include "filters/ui/FliterConfig.h"

@@ -16,7 +16,7 @@
 #include "app/CaptureTimeBase.h"
 #include "monitoring/MonitoringCommands.h"
 #include "app/MonitoringFlags.h"
-#include "monitoring/ui/BuffComment.h"
+#include "monitor/ui/BuffComment.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 

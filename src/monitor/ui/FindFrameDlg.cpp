@@ -2,9 +2,9 @@
 
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "filters/ui/AdvancedConfigGMLAN.h"
-#include "filters/ui/AdvancedConfigJ1850.h"
-#include "filters/ui/AdvancedConfigJ1939.h"
+#include "framework/ui/idcomposers/AdvancedConfigGMLAN.h"
+#include "framework/ui/idcomposers/AdvancedConfigJ1850.h"
+#include "framework/ui/idcomposers/AdvancedConfigJ1939.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ui/controls/LedButton.h"

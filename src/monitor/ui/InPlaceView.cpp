@@ -11,6 +11,7 @@
 #include "framework/FrameRingBuffer.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
+#include "framework/ViewMgr.h"
 #include "framework/controls/ColumnWidthRules.h"
 #include "framework/ui/controls/ListColumnWidths.h"
 #include "monitor/InPlaceAcronym.h"
@@ -19,6 +20,8 @@
 #include "app/CaptureTimeBase.h"
 #include "app/MonitoringFlags.h"
 #include "platform/ResString.h"
+#include "transmit/TransmitViewHooks.h"
+#include "transmit/ui/TransmitView.h"
 #include "app/SignalMonitorRows.h"
 
 #include <QApplication>
@@ -575,6 +578,16 @@ bool CInPlaceView::eventFilter(QObject *watched, QEvent *event)
 void RegisterInPlaceView()
 {
     RegisterViewFactory(QStringLiteral("InPlaceView"), [](CTavorlinDoc *) -> QWidget * { return new CInPlaceView; });
-    RegisterResponseFrameSelection();
-    RegisterFramePicker();
+    SetInPlaceTransmitPicker([](CInPlaceView &view) { return PickTransmitRowsForInPlace(view); });
+    SetInPlaceDatabasePicker([](CInPlaceView &view) { return PickDatabaseFramesForInPlace(view); });
+    // The monitor's Add New Frame runs the command on the open transmit view.
+    SetInPlaceTransmitAddFrame([] {
+        if (CTransmitView *view = CViewMgr::GetInstance()->m_pTransmitView)
+            view->OnAddNewFrame();
+    });
+    // The monitor drops the rows that no frame of the transmit frame table backs any more.
+    SetTransmitTableChangedHandler([] {
+        if (auto *inplace = dynamic_cast<CInPlaceView *>(g_pInPlaceView))
+            inplace->SyncWithTransmitTable();
+    });
 }

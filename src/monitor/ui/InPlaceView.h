@@ -3,6 +3,7 @@
 // that frame arrives again. The rows, their tables and their rules live in InPlaceRows.h; this widget shows them,
 // paints the data bytes by age or value through a delegate and runs the view's timer (5000), which moves the
 // frames the receive road left in g_aInPlaceRxRows into the list, and the list's age timer (1001).
+#include "database/ui/PickedRowTarget.h"
 #include "monitor/InPlaceClipboard.h"
 #include "monitor/InPlaceRows.h"
 #include "monitor/MonitorViewHooks.h"
@@ -50,7 +51,7 @@ private:
     inplace::CInPlaceRowList *m_pRows;
 };
 
-class CInPlaceView : public QWidget, public IInPlaceMonitorView {
+class CInPlaceView : public QWidget, public IInPlaceMonitorView, public IPickedRowTarget {
     Q_OBJECT
 public:
     static constexpr unsigned kViewTimer = 5000;
@@ -87,7 +88,7 @@ public:
     void OnSelectFrameFromTft();
     // Appends a row chosen by a picker; false at 50 rows or when a row has the same decimal identifier, channel
     // name and protocol.
-    bool AppendPickedRow(const inplace::ListRow &row);
+    bool AppendPickedRow(const inplace::ListRow &row) override;
     // Double click on row (-1: on no row): a message for a channel that is not initialised or has no database,
     // else Select Frame From Database.
     void OnDblclkList(int row);
@@ -113,7 +114,7 @@ public:
     bool CanCut() const { return g_bOfflineView() && m_bHasSelection != 0; }
     bool CanPaste() const;
     // Whether a row shows the key (the response frame picker refuses such a frame).
-    bool HasRow(uint32_t id, const QString &channelName, const QString &protocolName) const;
+    bool HasRow(uint32_t id, const QString &channelName, const QString &protocolName) const override;
     void RekeyRowsAfterPaste();
     const std::vector<inplace::InPlaceClipRecord> &Clipboard() const { return m_aClip; }
 
@@ -127,7 +128,7 @@ public:
     // The rows selected in the list (index = row).
     std::vector<bool> SelectedRowFlags() const;
 
-    inplace::CInPlaceRowList &Rows() { return m_rows; }
+    inplace::CInPlaceRowList &Rows() override { return m_rows; }
     QTableView *List() const { return m_pList; }
     platform::TimerHost &Timers() { return m_timers; }
     uint32_t m_bHasSelection = 0;
@@ -157,16 +158,17 @@ private:
     bool m_bOpening = false;
 };
 
-// The frame pickers of the signal database and of the transmit frame table, installed by their subsystems: they
-// append the chosen rows through CInPlaceView::AppendPickedRow and return true on OK. Without one, the command
-// does nothing, as a cancelled picker.
+// The frame pickers of the signal database and of the transmit frame table (RegisterInPlaceView installs their
+// dialogs): they append the chosen rows through CInPlaceView::AppendPickedRow and return true on OK. Without one,
+// the command does nothing, as a cancelled picker.
 using InPlacePicker = std::function<bool(CInPlaceView &view)>;
 void SetInPlaceDatabasePicker(InPlacePicker picker);
 void SetInPlaceTransmitPicker(InPlacePicker picker);
 // The transmit frame table's Add New Frame (it appends a row, lets the user edit it and sets
-// CTavorlinApp::m_nNewTftRow to the row when the user confirms, else to -1), installed by the transmit view.
+// CTavorlinApp::m_nNewTftRow to the row when the user confirms, else to -1), run on the open transmit view.
 void SetInPlaceTransmitAddFrame(std::function<void()> addNewFrame);
 
-// Installs the view factory of the document "InPlaceView" (Display > InPlace Monitor opens it through it) and the
-// pickers of database frames and of transmit frame table rows.
+// Installs the view factory of the document "InPlaceView" (Display > InPlace Monitor opens it through it), the
+// pickers of database frames and of transmit frame table rows, the transmit view's Add New Frame, and the view's
+// following of the transmit frame table's changes.
 void RegisterInPlaceView();

@@ -21,7 +21,7 @@
 #include "monitor/ui/ViewFrameTitle.h"
 #include "app/CaptureTimeBase.h"
 #include "app/MonitoringFlags.h"
-#include "monitoring/ui/BuffComment.h"
+#include "monitor/ui/BuffComment.h"
 #include "platform/ProgramGlobals.h"
 #include "platform/ResString.h"
 

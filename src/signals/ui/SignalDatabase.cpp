@@ -34,16 +34,12 @@
 using namespace signal_select;
 
 uint32_t g_bDiagFrames = 0;
-uint32_t g_nEditFrameMsgId = 0;
-uint32_t g_bEditFramePreset = 0;
 uint32_t g_bFrameIdIsDecimal = 0;
 
 namespace {
 void ResetSelectionDialogGlobals()
 {
     g_bDiagFrames = 0;
-    g_nEditFrameMsgId = 0;
-    g_bEditFramePreset = 0;
     g_bFrameIdIsDecimal = 0;
 }
 const bool s_reg = platform::RegisterGlobalsReset(&ResetSelectionDialogGlobals);

@@ -4,6 +4,7 @@
 // all channels stand in "Displayed Signals". The lists carry no item data: five per-row arrays (the names here, the
 // hand-over arrays of SignalSelection.h) and the per-channel working lists are the truth, changed together at one
 // index. OK hands the choice to Select Signal; Cancel frees the working lists.
+#include "database/FrameEditorGlobals.h"
 #include "framework/ui/controls/EndableDialog.h"
 
 #include <QStringList>
@@ -19,13 +20,9 @@ class QPushButton;
 class QRadioButton;
 struct DbSignalRecord;
 
-// 1 while the frame lists show diagnostic frames; the MsgId handed to the signal editor; whether the frame text
-// handed to the embedded-id filler is already decimal.
+// 1 while the frame lists show diagnostic frames; whether the frame text handed to the embedded-id filler is
+// already decimal. (The MsgId handed to the signal editor and its preset flag are the frame editors' state.)
 extern uint32_t g_bDiagFrames;
-extern uint32_t g_nEditFrameMsgId;
-// 1 while "&Add \ Edit Signals" runs the signal editor: it opens preset on the frame g_nEditFrameMsgId of the
-// channel CTavorlinApp::m_strEditChannelName.
-extern uint32_t g_bEditFramePreset;
 extern uint32_t g_bFrameIdIsDecimal;
 
 class CSignalDatabase : public CEndableDialog {

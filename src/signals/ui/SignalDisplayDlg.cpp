@@ -4,6 +4,7 @@
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
 #include "framework/OzmSFPMgr.h"
+#include "signals/SignalFormViewCount.h"
 
 #include <QContextMenuEvent>
 #include <QGroupBox>
@@ -14,8 +15,6 @@
 #include <QTableWidget>
 
 namespace {
-
-int s_nOpen = 0;
 
 struct Item {
     const char *text;
@@ -34,7 +33,7 @@ const Item kItems[6] = {
 
 CSignalDisplayDlg::CSignalDisplayDlg(QWidget *parent) : QWidget(parent)
 {
-    ++s_nOpen;
+    ++g_nSignalFormViews;
     setObjectName(QStringLiteral("CSignalDisplayDlg"));
     setWindowTitle(tr("Advanced Display"));
     m_btnGroup = new QGroupBox(this);
@@ -65,12 +64,12 @@ CSignalDisplayDlg::CSignalDisplayDlg(QWidget *parent) : QWidget(parent)
 
 CSignalDisplayDlg::~CSignalDisplayDlg()
 {
-    --s_nOpen;
+    --g_nSignalFormViews;
 }
 
 bool CSignalDisplayDlg::IsOpen()
 {
-    return s_nOpen > 0;
+    return g_nSignalFormViews > 0;
 }
 
 void CSignalDisplayDlg::FillSignalList()

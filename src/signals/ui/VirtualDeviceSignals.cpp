@@ -12,7 +12,7 @@
 #include "platform/MessageService.h"
 #include "signals/ui/SignalDatabaseHelpers.h"
 #include "signals/ui/VirtualDevice.h"
-#include "signals/ui/VirtualSignalListCtrl.h"
+#include "database/ui/VirtualSignalListCtrl.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -5,7 +5,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "automation/ui/FrResp.h"
+#include "automation/FrRespEditState.h"
 #include "framework/ViewMgr.h"
 #include "framework/ui/controls/ControlId.h"
 #include "framework/ui/controls/InPlaceEdit.h"

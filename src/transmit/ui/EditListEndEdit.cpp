@@ -3,7 +3,7 @@
 #include "app/AppSettings.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "automation/ui/FrResp.h"
+#include "automation/FrRespEditState.h"
 #include "database/DbMgr.h"
 #include "database/Recordset.h"
 #include "framework/OzmGlobalsMgr.h"

@@ -1,9 +1,9 @@
 // The Edit Manually dialog's protocol and frame type handlers, the six identifier layouts, the identifier
 // composers behind "&Advanced" and the LIN node roles with their data length rules.
 #include "app/TavorlinApp.h"
-#include "filters/ui/AdvancedConfigGMLAN.h"
-#include "filters/ui/AdvancedConfigJ1850.h"
-#include "filters/ui/AdvancedConfigJ1939.h"
+#include "framework/ui/idcomposers/AdvancedConfigGMLAN.h"
+#include "framework/ui/idcomposers/AdvancedConfigJ1850.h"
+#include "framework/ui/idcomposers/AdvancedConfigJ1939.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ui/controls/LedButton.h"
 #include "framework/ui/controls/NotifyEdit.h"

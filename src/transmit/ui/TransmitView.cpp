@@ -12,7 +12,6 @@
 #include "framework/ui/controls/ListColumnWidths.h"
 #include "framework/ui/controls/ListCombo.h"
 #include "mainframe/MainFrameState.h"
-#include "monitor/ui/InPlaceView.h"
 #include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
@@ -640,10 +639,4 @@ void CTransmitView::contextMenuEvent(QContextMenuEvent *event)
 void RegisterTransmitView()
 {
     RegisterViewFactory(QStringLiteral("TransmitView"), [](CTavorlinDoc *) -> QWidget * { return new CTransmitView; });
-    InstallTransmitAddFrameHook();
-    // The in-place monitor drops the rows that no frame of the table backs any more.
-    SetTransmitTableChangedHandler([] {
-        if (auto *inplace = dynamic_cast<CInPlaceView *>(g_pInPlaceView))
-            inplace->SyncWithTransmitTable();
-    });
 }

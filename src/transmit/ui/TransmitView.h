@@ -191,12 +191,8 @@ private:
     bool m_bDestroyed = false;
 };
 
-// Installs the view's factory for the "TransmitView" document template and lets the in-place monitor follow the
-// table's changes.
+// Installs the view's factory for the "TransmitView" document template.
 void RegisterTransmitView();
-
-// Lets the in-place monitor's Add New Frame run the command on the open view.
-void InstallTransmitAddFrameHook();
 
 // The image of a row's mark (tft::RowMarkImage): 0 blank, 1 paper clip, 2 red flag, 3 both.
 QIcon TftRowMarkIcon(int mark);

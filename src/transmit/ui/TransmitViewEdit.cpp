@@ -5,7 +5,6 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "mainframe/MainFrameState.h"
-#include "monitor/ui/InPlaceView.h"
 #include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
@@ -183,13 +182,4 @@ void CTransmitView::OnUpdateEditDataManually(CCmdUI *cmd)
 {
     OnUpdateDeleteFrame(cmd);
     cmd->Enable(m_bEditManuallyEnabled != 0 && m_bRowSelected != 0);
-}
-
-void InstallTransmitAddFrameHook()
-{
-    // The in-place monitor's Add New Frame runs the command on the open transmit view.
-    SetInPlaceTransmitAddFrame([] {
-        if (CTransmitView *view = CViewMgr::GetInstance()->m_pTransmitView)
-            view->OnAddNewFrame();
-    });
 }

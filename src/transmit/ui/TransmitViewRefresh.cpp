@@ -3,7 +3,7 @@
 #include "app/TavorlinApp.h"
 #include "database/DbMgr.h"
 #include "framework/OzmGlobalsMgr.h"
-#include "monitor/ui/Wait.h"
+#include "transmit/ui/Wait.h"
 #include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"
 #include "transmit/TftRefresh.h"

@@ -1,4 +1,4 @@
-#include "signals/ui/VirtualSignalListCtrl.h"
+#include "database/ui/VirtualSignalListCtrl.h"
 
 #include "database/ui/SelTxFm.h"
 #include "framework/OzmGlobalsMgr.h"

@@ -6,7 +6,7 @@
 // database's HeaderDetails table names, beside their descriptions (database mode; OK stores new and changed
 // descriptions). The caller's side is that of every composer (FrameIdComposer.h).
 #include "filters/IdLayoutFields.h"
-#include "filters/ui/FrameIdComposer.h"
+#include "framework/ui/idcomposers/FrameIdComposer.h"
 
 #include <memory>
 

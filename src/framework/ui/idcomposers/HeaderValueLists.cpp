@@ -1,4 +1,4 @@
-#include "filters/ui/HeaderValueLists.h"
+#include "framework/ui/idcomposers/HeaderValueLists.h"
 
 #include "filters/FrameIdNumbers.h"
 

@@ -1,4 +1,4 @@
-#include "filters/ui/FrameIdComposer.h"
+#include "framework/ui/idcomposers/FrameIdComposer.h"
 
 #include "app/TavorlinApp.h"
 #include "database/DbMgr.h"

@@ -182,6 +182,3 @@ private:
     QComboBox *m_pDataFormat = nullptr;
     QCheckBox *m_pUseDatabase = nullptr;
 };
-
-// Installs the dialog as the multiple-trigger configuration's editor of engineering-value triggers (kind 1).
-void RegisterTrigEnggValDialog();

@@ -1,4 +1,4 @@
-#include "monitor/ui/Wait.h"
+#include "transmit/ui/Wait.h"
 
 #include "framework/ViewMgr.h"
 #include "platform/ProgramGlobals.h"

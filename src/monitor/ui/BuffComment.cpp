@@ -1,4 +1,4 @@
-#include "monitoring/ui/BuffComment.h"
+#include "monitor/ui/BuffComment.h"
 
 #include "framework/OzmSFPMgr.h"
 #include "platform/ProgramGlobals.h"

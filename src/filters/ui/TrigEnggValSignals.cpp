@@ -1,7 +1,7 @@
 // The signal side of the engineering value dialog: the database chain frame -> embedded identifiers -> signals ->
 // description or interpretations -> proposed value, and the rules the data type and the length put on the
 // description and value controls.
-#include "automation/ui/TrigEnggVal.h"
+#include "filters/ui/TrigEnggVal.h"
 
 #include "app/TavorlinApp.h"
 #include "automation/EngValTexts.h"

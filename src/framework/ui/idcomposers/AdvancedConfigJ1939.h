@@ -9,7 +9,7 @@
 // side is that of every composer (FrameIdComposer.h); after OK strFrameId equals COzmGlobalsMgr::m_strComposedId.
 #include "filters/HeaderDetailsValues.h"
 #include "filters/J1939PgnText.h"
-#include "filters/ui/FrameIdComposer.h"
+#include "framework/ui/idcomposers/FrameIdComposer.h"
 #include "framework/OzmGlobalsTypes.h"
 
 #include <memory>

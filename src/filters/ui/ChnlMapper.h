@@ -52,6 +52,3 @@ private:
     QPushButton *m_pOk = nullptr;
     QPushButton *m_pCancel = nullptr;
 };
-
-// Installs the dialog as the offline view's channel mapper.
-void RegisterChannelMapper();

@@ -1,10 +1,9 @@
-#include "automation/ui/TrigEnggVal.h"
+#include "filters/ui/TrigEnggVal.h"
 
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
 #include "automation/EngValTexts.h"
 #include "framework/TriggerRecord.h"
-#include "automation/ui/MultiTrigConfig.h"
 #include "database/DbMgr.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
@@ -872,13 +871,4 @@ void CTrigEnggVal::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void RegisterTrigEnggValDialog()
-{
-    SetTriggerEditor(1, [](int index, QWidget *parent) {
-        CTrigEnggVal dlg(parent);
-        dlg.m_nTrigIndex = index;
-        return dlg.exec();
-    });
 }

@@ -1,8 +1,8 @@
-#include "filters/ui/AdvancedConfigJ1850.h"
+#include "framework/ui/idcomposers/AdvancedConfigJ1850.h"
 
 #include "database/Recordset.h"
 #include "filters/FrameIdNumbers.h"
-#include "filters/ui/HeaderValueLists.h"
+#include "framework/ui/idcomposers/HeaderValueLists.h"
 #include "framework/ui/controls/ComboNotifyEdit.h"
 #include "framework/ui/controls/NotifyEdit.h"
 #include "platform/MessageService.h"

@@ -1,4 +1,4 @@
-#include "channels/ui/ChnlMapper.h"
+#include "filters/ui/ChnlMapper.h"
 
 #include "app/TavorlinApp.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -6,7 +6,6 @@
 #include "framework/ui/controls/ControlId.h"
 #include "framework/ui/controls/CoolListCtrl.h"
 #include "framework/ui/controls/ListColumnWidths.h"
-#include "monitor/ui/TavorlinView.h"
 #include "platform/ResString.h"
 
 #include <QDialogButtonBox>
@@ -14,8 +13,6 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <cstring>
 
 CChnlMapper::CChnlMapper(QWidget *parent) : QDialog(parent)
 {
@@ -137,20 +134,4 @@ void CChnlMapper::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void RegisterChannelMapper()
-{
-    SetChannelMapperRunner([](const uint8_t present[20][20], uint8_t mapping[20][20]) {
-        CChnlMapper dlg;
-        dlg.m_bFromFilterTable = 0;
-        for (int c = 0; c < CChnlMapper::kSize; ++c)
-            for (int p = 0; p < CChnlMapper::kSize; ++p)
-                if ((present[c][p] & 1) != 0)
-                    dlg.m_abyMap[c][p] = 1;
-        if (dlg.DoModal() != CChnlMapper::kIdOk)
-            return false;
-        std::memcpy(mapping, dlg.m_abyMap, sizeof dlg.m_abyMap);
-        return true;
-    });
 }

@@ -7,7 +7,7 @@
 // and changed descriptions on OK. The caller's side is that of every composer (FrameIdComposer.h); set strProtocol
 // too. After OK strFrameId holds the identifier in the base shown last, COzmGlobalsMgr::m_strComposedId in the
 // caller's base.
-#include "filters/ui/FrameIdComposer.h"
+#include "framework/ui/idcomposers/FrameIdComposer.h"
 
 #include <memory>
 

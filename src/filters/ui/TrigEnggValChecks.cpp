@@ -1,6 +1,6 @@
 // The checks of the engineering value dialog's OK, in their order: the first that fails says why (or only moves
 // the focus) and keeps the dialog open.
-#include "automation/ui/TrigEnggVal.h"
+#include "filters/ui/TrigEnggVal.h"
 
 #include "automation/EngValTexts.h"
 #include "database/AddParamNames.h"
