@@ -14,6 +14,8 @@
 #include "monitor/InPlaceAcronym.h"
 #include "monitor/InPlaceTransmitSync.h"
 #include "monitor/ui/InPlaceView.h"
+#include "app/ui/DocTemplate.h"
+#include "transmit/TransmitViewHooks.h"
 #include "app/MonitoringFlags.h"
 #include "platform/MessageService.h"
 
@@ -237,6 +239,26 @@ TEST_F(InPlaceSyncViewTest, PickingFromAnEmptyTableRunsAddNewFrame)
     EXPECT_EQ(g_bTftEmptyOnSelect, 0u);
     EXPECT_EQ(view.Rows().Count(), 0);
     EXPECT_EQ(TheApp().m_bAddingInPlaceFrame, 0u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(InPlaceSyncViewTest, TheRegisteredViewFollowsTheTransmitTablesChangeNotice)
+{
+    TransmitTable tft{{"100", 1, "CAN - STD"}, {"200", 1, "CAN - STD"}};
+    CInPlaceView view;
+    Add(view, {Row("100", "CH1"), Row("200", "CH1")});
+    tft.Set({{"100", 1, "CAN - STD"}});
+    SetTransmitTableChangedHandler(nullptr);
+    NotifyTransmitTableChanged(); // nothing registered: the rows stay
+    EXPECT_EQ(Ids(view.Rows()), QStringLiteral("100 200"));
+    RegisterInPlaceView();
+    NotifyTransmitTableChanged();
+    EXPECT_EQ(Ids(view.Rows()), QStringLiteral("100"));
+    RegisterViewFactory(QStringLiteral("InPlaceView"), nullptr);
+    SetTransmitTableChangedHandler(nullptr);
 }
 
 } // namespace
