@@ -76,6 +76,14 @@ TEST_F(ResponderLineTableTest, WithTheProviderACancelledNewLineIsTakenOut)
         d.OnCancel();
     }
     EXPECT_EQ(Column(0), QStringList({"1", "3"}));
+    ResponderMode(false, 0);
+    {
+        CFliterConfig d;
+        d.m_nChannel = 0;
+        ASSERT_TRUE(d.OnInitDialog());
+        d.OnCancel();
+    }
+    EXPECT_EQ(Column(0), QStringList({"2", "3"}));
     // An edited line stays when its edit is cancelled.
     ResponderMode(true, 0);
     {
@@ -85,4 +93,23 @@ TEST_F(ResponderLineTableTest, WithTheProviderACancelledNewLineIsTakenOut)
         d.OnCancel();
     }
     EXPECT_EQ(Column(0), QStringList({"1", "2", "3"}));
+}
+
+TEST_F(ResponderLineTableTest, AnOkForALineOutsideTheTableWritesNoLine)
+{
+    for (const int row : {-1, 3}) {
+        SCOPED_TRACE(row);
+        ResponderMode(true, row);
+        g_strResponderNibbleStates = QStringLiteral("before");
+        CFliterConfig d;
+        d.m_nChannel = 0;
+        d.m_strProtocol = QStringLiteral("CAN - STD");
+        d.m_strFrameId = QStringLiteral("7E8");
+        g_nFrRespEditLevel = 0; // nibble level
+        ASSERT_TRUE(d.OnInitDialog());
+        d.m_btnOK->click();
+        ASSERT_EQ(d.Result(), CFliterConfig::IDOK);
+        EXPECT_EQ(g_strResponderNibbleStates, QStringLiteral("before"));
+        EXPECT_EQ(Column(11), QStringList({"c11", "c11", "c11"}));
+    }
 }
