@@ -3,6 +3,7 @@
 #include "TestMain.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
+#include "database/ui/SignalWindowHooks.h"
 #include "device/sinks/SignalGraphFrames.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "app/MonitoringFlags.h"
@@ -352,6 +353,17 @@ TEST_F(SignalViewCommandsTest, ReloadGivesEachDatabaseRowItsOwnTextsAndPutsManua
     // Without a request (and no kept rows) the rows stay as they are.
     view->ReloadSignalDefinitions();
     EXPECT_EQ(view->RowCount(), 3);
+}
+
+TEST_F(SignalViewCommandsTest, TheDatabaseEditorsReloadTheOpenViewThroughTheirHook)
+{
+    AddDb(0, QStringLiteral("a0"), 0x100);
+    AddManual(1, QStringLiteral("m1"), 0x201);
+    AddDb(1, QStringLiteral("b2"), 0x202);
+    ASSERT_EQ(g_pSignalView, view.get());
+    ReloadMonitoredSignals();
+    EXPECT_EQ(Labels(), (QStringList{"a0<>F", "b2<>F", "m1<>M"}));
+    ExpectRecordsMatchRows();
 }
 
 TEST_F(SignalViewCommandsTest, DoubleClickOnTheEmptyAreaTellsWhyNoSelectionIsPossible)
