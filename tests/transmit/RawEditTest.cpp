@@ -2,6 +2,7 @@
 #include "TransmitViewTestSupport.h"
 
 #include "app/CmdUI.h"
+#include "app/ui/DocTemplate.h"
 #include "app/TavorlinApp.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "framework/OzmGlobalsMgr.h"
@@ -338,3 +339,28 @@ TEST_F(RawEditTest, ContextMenuOffersTheTwoCommands)
     EXPECT_TRUE(enabled.contains("Add New Frame"));
     EXPECT_FALSE(enabled.contains("Edit Data Manually")); // no row selected
 }
+
+namespace {
+
+// The in-place monitor's Add New Frame, wired by the monitor's registration, runs the command on the open view.
+TEST_F(RawEditTest, TheInPlaceMonitorsAddNewFrameRunsTheOpenViewsCommand)
+{
+    CTransmitView view;
+    view.SetViewRows(NumberedRows(2));
+    int runs = 0;
+    SetRawEditRunner([&runs](CRawEdit &d) {
+        ++runs;
+        EXPECT_TRUE(d.AddMode());
+        d.reject();
+        return d.result();
+    });
+    RegisterInPlaceView();
+    CInPlaceView inplace;
+    inplace.OnAddNewFrame();
+    RegisterViewFactory(QStringLiteral("InPlaceView"), nullptr);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(view.RowCount(), 2);
+    EXPECT_EQ(inplace.Rows().Count(), 0);
+}
+
+} // namespace
