@@ -4,11 +4,12 @@
 
 #include <QFileInfo>
 #include "app/TavorlinApp.h"
-#include "config/ui/ConfigWindowsUi.h"
+#include "app/ui/ConfigWindowsUi.h"
+#include "app/ui/MonitoringWindowsUi.h"
+#include "app/ui/ViewHooks.h"
 #include "database/ui/DatabaseWindowsUi.h"
 #include "diagnostics/ui/DiagResponseWindowUi.h"
 #include "framework/ui/controls/FolderDialog.h"
-#include "monitoring/ui/MonitoringWindowsUi.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ bool RunFolderDialog(const FileRequest &request, FileAnswer *answer)
 void InstallProgramWindows()
 {
     SetFileDialog(&RunFolderDialog);
+    InstallViewHooks();
     InstallMonitoringWindows();
     InstallDiagResponseWindow();
     InstallConfigWindows();

@@ -1,7 +1,7 @@
 #include "diagnostics/ui/LaunchServicesView.h"
 
 #include "app/MonitoringFlags.h"
-#include "app/ui/DocTemplate.h"
+#include "framework/ui/ViewRegistry.h"
 #include "app/AppCoreGlobals.h"
 #include "diagnostics/CanDiagServs.h"
 #include "diagnostics/DiagGlobalsMgr.h"

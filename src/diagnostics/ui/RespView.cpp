@@ -2,7 +2,7 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/MonitoringFlags.h"
-#include "app/ui/DocTemplate.h"
+#include "framework/ui/ViewRegistry.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
 #include "diagnostics/GmDtcNames.h"
@@ -445,8 +445,7 @@ void CRespView::OnDisplay()
     }
     if (CSignalDisplayDlg::IsOpen())
         return;
-    if (CDocTemplate *t = FindDocTemplate(QStringLiteral("SignalDisplay")))
-        t->OpenDocumentFile();
+    OpenNamedView(QStringLiteral("SignalDisplay"));
 }
 
 void RegisterRespView()

@@ -3,7 +3,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "app/ui/DocTemplate.h"
+#include "framework/ui/ViewRegistry.h"
 #include "automation/ui/RespTransmit.h"
 #include "database/ui/SelTxFm.h"
 #include "device/FrameStoreNode.h"

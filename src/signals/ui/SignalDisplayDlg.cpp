@@ -1,6 +1,6 @@
 #include "signals/ui/SignalDisplayDlg.h"
 
-#include "app/ui/DocTemplate.h"
+#include "framework/ui/ViewRegistry.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
 #include "framework/OzmSFPMgr.h"

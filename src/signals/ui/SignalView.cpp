@@ -3,7 +3,7 @@
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "app/ui/DocTemplate.h"
+#include "framework/ui/ViewRegistry.h"
 #include "device/sinks/SignalGraphFrames.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ui/controls/ListColumnWidths.h"

@@ -5,7 +5,7 @@
 #include "app/DeviceAndChannelState.h"
 #include "app/MonitoringFlags.h"
 #include "app/TavorlinApp.h"
-#include "app/ui/DocTemplate.h"
+#include "framework/ui/ViewRegistry.h"
 #include "app/VXDevice.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
