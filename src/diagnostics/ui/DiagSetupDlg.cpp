@@ -9,8 +9,8 @@
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
-#include "framework/ui/controls/FloatEdit.h"
 #include "framework/ui/MainWindowCommands.h"
+#include "framework/ui/controls/FloatEdit.h"
 #include "framework/ui/controls/NotifyEdit.h"
 #include "platform/MessageService.h"
 

@@ -2,7 +2,6 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/MonitoringFlags.h"
-#include "framework/ui/ViewRegistry.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
 #include "diagnostics/GmDtcNames.h"
@@ -16,6 +15,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
+#include "framework/ui/ViewRegistry.h"
 #include "platform/MessageService.h"
 #include "platform/TimerHost.h"
 #include "signals/ui/SignalDisplayDlg.h"

@@ -8,8 +8,8 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/ViewMgr.h"
 #include "monitor/InPlaceTransmitSync.h"
-#include "monitor/ui/TransmitFrameTableCommand.h"
 #include "app/MonitoringFlags.h"
+#include "monitor/ui/TransmitFrameTableCommand.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 

@@ -1,8 +1,8 @@
 #include "monitor/ui/LinEmulationViewCommand.h"
 
 #include "app/AppCoreGlobals.h"
-#include "framework/ui/ViewRegistry.h"
 #include "framework/ViewMgr.h"
+#include "framework/ui/ViewRegistry.h"
 
 void ShowLinEmulationView()
 {

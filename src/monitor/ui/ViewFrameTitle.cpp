@@ -1,8 +1,8 @@
 #include "monitor/ui/ViewFrameTitle.h"
 
 #include "app/AppCoreGlobals.h"
-#include "mainframe/TavorlinDoc.h"
 #include "framework/ui/ViewFrame.h"
+#include "mainframe/TavorlinDoc.h"
 
 #include <QWidget>
 
