@@ -9,12 +9,14 @@
 #include "app/ui/ViewHooks.h"
 #include "diagnostics/ui/LaunchServicesReopen.h"
 #include "framework/ui/MainWindowCommands.h"
+#include "framework/ui/ViewFrame.h"
 #include "framework/ui/ViewRegistry.h"
 #include "mainframe/ui/MainFrame.h"
 #include "mainframe/ui/PersistentFrame.h"
 #include "monitor/ui/TransmitFrameTableCommand.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -142,6 +144,37 @@ TEST(ViewRegistry, TheViewOfANameIsMadeByItsFactoryOnly)
     EXPECT_EQ(view->objectName(), QStringLiteral("made"));
     EXPECT_EQ(seen, doc);
     RegisterViewFactory(name, nullptr);
+}
+
+TEST_F(ViewHooksTest, ATemplateShowsItsViewClassOrAPlainViewNamedAfterIt)
+{
+    CDocTemplate plain(1, QStringLiteral("CChildFrmTest"), QStringLiteral("CHooksTestView"),
+                       QStringLiteral("ViewHooksTestPlain"), 0);
+    auto *sub = qobject_cast<QMdiSubWindow *>(plain.OpenDocumentFile());
+    ASSERT_NE(sub, nullptr);
+    ASSERT_NE(sub->widget(), nullptr);
+    EXPECT_EQ(sub->widget()->objectName(), QStringLiteral("CHooksTestView"));
+    EXPECT_STREQ(sub->widget()->metaObject()->className(), "QWidget");
+
+    CTavorlinDoc *given = nullptr;
+    RegisterViewFactory(QStringLiteral("ViewHooksTestMade"), [&given](CTavorlinDoc *doc) -> QWidget * {
+        given = doc;
+        auto *label = new QLabel;
+        label->setObjectName(QStringLiteral("made"));
+        return label;
+    });
+    CDocTemplate made(1, QStringLiteral("CChildFrmTest"), QStringLiteral("CHooksTestView"),
+                      QStringLiteral("ViewHooksTestMade"), 0);
+    sub = qobject_cast<QMdiSubWindow *>(made.OpenDocumentFile());
+    RegisterViewFactory(QStringLiteral("ViewHooksTestMade"), nullptr);
+    ASSERT_NE(sub, nullptr);
+    ASSERT_NE(sub->widget(), nullptr);
+    EXPECT_EQ(sub->widget()->objectName(), QStringLiteral("made"));
+    auto *viewFrame = dynamic_cast<IViewFrame *>(sub);
+    ASSERT_NE(viewFrame, nullptr);
+    ASSERT_NE(given, nullptr);
+    EXPECT_EQ(viewFrame->Document(), given);
+    EXPECT_EQ(Frames(), 2);
 }
 
 TEST_F(ViewHooksTest, TheMainWindowServesContextMenusWhileItExists)
