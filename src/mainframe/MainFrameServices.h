@@ -31,6 +31,10 @@ public:
     virtual uint32_t &BufferSaveCancelled() = 0;
     virtual uint32_t &PlaybackWrapSeen() = 0;
     virtual uint32_t PlaybackLastScheduler() const = 0;
+    // The playback view's Start and Stop: a playback of the store begins; the playback's counters and read
+    // position are set as a next start needs them.
+    virtual void StartPlayback() = 0;
+    virtual void ResetPlayback() = 0;
 };
 
 void SetMainFrameServices(IMainFrameServices *services);

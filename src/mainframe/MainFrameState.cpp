@@ -66,6 +66,28 @@ CTavorlinAppFrame &TheAppFrame()
     return Instance();
 }
 
+KeptPlacement *KeptPlacementOfKind(uint32_t viewKind)
+{
+    CTavorlinAppFrame &s = TheAppFrame();
+    switch (viewKind) {
+    case 1: return &s.m_KeptPlacements[0];
+    case 2: return &s.m_KeptPlacements[1];
+    case 4: return &s.m_KeptPlacements[2];
+    case 3: return &s.m_KeptPlacements[3];
+    case 5: return &s.m_KeptPlacements[4];
+    case 6: return &s.m_KeptPlacements[5];
+    case 7: return &s.m_KeptPlacements[6];
+    case 9: return &s.m_KeptPlacements[7];
+    case 19: return &s.m_KeptPlacements[8];
+    case 15:
+    case 16:
+    case 17:
+    case 18: return &s.m_SignalGraphKept[viewKind - 15];
+    case 12: return &s.m_LaunchFrameKept;
+    default: return nullptr;
+    }
+}
+
 void ResetHotKeySlots()
 {
     g_nHotKeySlot = 0;

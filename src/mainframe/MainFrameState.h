@@ -68,6 +68,8 @@ struct CTavorlinAppFrame {
 };
 
 CTavorlinAppFrame &TheAppFrame();
+// The kept placement of a view kind (the child frame's kind), null for a kind without one.
+KeptPlacement *KeptPlacementOfKind(uint32_t viewKind);
 
 // ---- Hot-key delay slots: slot i uses timer 6600 + i and remembers the row it sends when its timer fires.
 constexpr int kHotKeySlots = 400;

@@ -6,6 +6,7 @@
 #include "app/TavorlinApp.h"
 #include "mainframe/MainFrameState.h"
 #include "mainframe/ui/PersistentFrame.h"
+#include "monitor/ui/StatusView.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -190,6 +191,38 @@ TEST_F(ChildFramesTest, OnlyTheViewFramesMovesCountAsViewChanges)
     signal->move(signal->pos() + QPoint(10, 10));
     EXPECT_EQ(s.m_bViewSettingsChanged, 1u);
     delete graph;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ChildFramesTest, TheInformationViewGrowsItsFrameToTheFormUnlessItsPlacementWasKept)
+{
+    RegisterStatusView();
+    CTavorlinApp &app = TheApp();
+    const auto fitsForm = [] {
+        auto *view = dynamic_cast<CStatusView *>(qobject_cast<QMdiSubWindow *>(g_pStatusFrame)->widget());
+        const QSize form = view->Form()->sizeHint();
+        return view->width() >= form.width() && view->height() >= form.height();
+    };
+    KeptPlacement &kept = *CPersistentFrame::KeptRecordOf(5);
+    kept.bKept = 1;
+    kept.wp.normal = QRect(20, 30, 120, 90);
+    kept.wp.show = platform::ShowState::Normal;
+    app.OnInformationView();
+    ASSERT_NE(g_pStatusFrame, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g_pStatusFrame->size(), QSize(120, 90));
+    EXPECT_FALSE(fitsForm());
+    delete g_pStatusFrame;
+
+    kept.bKept = 0;
+    app.OnInformationView();
+    ASSERT_NE(g_pStatusFrame, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fitsForm());
+    delete g_pStatusFrame;
 }
 
 } // namespace

@@ -352,6 +352,8 @@ public:
     uint32_t &BufferSaveCancelled() override { return m_real->BufferSaveCancelled(); }
     uint32_t &PlaybackWrapSeen() override { return m_real->PlaybackWrapSeen(); }
     uint32_t PlaybackLastScheduler() const override { return m_real->PlaybackLastScheduler(); }
+    void StartPlayback() override { m_real->StartPlayback(); }
+    void ResetPlayback() override { m_real->ResetPlayback(); }
     std::string m_sends;
 
 private:

@@ -4,17 +4,10 @@
 #include "mainframe/TavorlinDoc.h"
 #include "platform/ProgramGlobals.h"
 
-#include <QHash>
 #include <QWidget>
 
 namespace {
 IMdiHost *s_host = nullptr;
-
-QHash<QString, ViewFactory> &Factories()
-{
-    static QHash<QString, ViewFactory> f;
-    return f;
-}
 
 void ResetRegistryHost()
 {
@@ -33,17 +26,6 @@ IMdiHost *GetMdiHost()
     return s_host;
 }
 
-void RegisterViewFactory(const QString &docName, ViewFactory factory)
-{
-    Factories().insert(docName, std::move(factory));
-}
-
-bool HasViewFactory(const QString &docName)
-{
-    const auto it = Factories().constFind(docName);
-    return it != Factories().constEnd() && *it;
-}
-
 CDocTemplate::CDocTemplate(uint32_t resourceId, const QString &frameClass, const QString &viewClass,
                            const QString &docName, uint32_t viewKind)
     : m_nResourceId(resourceId), m_strFrameClass(frameClass), m_strViewClass(viewClass), m_strDocName(docName),
@@ -57,10 +39,7 @@ QWidget *CDocTemplate::OpenDocumentFile()
         return nullptr;
     auto *doc = new CTavorlinDoc;
     doc->OnNewDocument();
-    QWidget *view = nullptr;
-    const auto it = Factories().constFind(m_strDocName);
-    if (it != Factories().constEnd() && *it)
-        view = (*it)(doc);
+    QWidget *view = MakeRegisteredView(m_strDocName, doc);
     if (view == nullptr) {
         view = new QWidget;
         view->setObjectName(m_strViewClass);
@@ -130,4 +109,16 @@ CDocTemplate *FindDocTemplate(const QString &docName)
             return t;
     }
     return nullptr;
+}
+
+void InstallDocTemplateOpener()
+{
+    SetNamedViewOpener([](const QString &docName) -> QWidget * {
+        CDocTemplate *t = FindDocTemplate(docName);
+        return t != nullptr ? t->OpenDocumentFile() : nullptr;
+    });
+    SetViewFrameActivator([](QWidget *frame) {
+        if (IMdiHost *host = GetMdiHost())
+            host->ActivateChildFrame(frame);
+    });
 }

@@ -1,11 +1,12 @@
 #pragma once
-// The view registry: one document template per view kind, found by its document name. A template makes a new
-// document, asks the registered view factory of its name for the view and hands both to the MDI host (the main
-// window), which puts them into a child frame.
+// The document templates: one per view kind, found by its document name. A template makes a new document, asks
+// the view registry for the view class installed for its name and hands both to the MDI host (the main window),
+// which puts them into a child frame.
+#include "framework/ui/ViewRegistry.h"
+
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,13 +26,6 @@ public:
 
 void SetMdiHost(IMdiHost *host);
 IMdiHost *GetMdiHost();
-
-// Makes the view widget of a template (the feature's own view class); null makes the template's plain view.
-using ViewFactory = std::function<QWidget *(CTavorlinDoc *doc)>;
-// Installs the view factory of a document name (the view's own subsystem calls it).
-void RegisterViewFactory(const QString &docName, ViewFactory factory);
-// A view of the document name's own class is installed.
-bool HasViewFactory(const QString &docName);
 
 class CDocTemplate {
 public:
@@ -61,3 +55,6 @@ std::vector<std::unique_ptr<CDocTemplate>> &AllDocTemplates();
 std::vector<CDocTemplate *> CreateDocTemplates();
 // The template with a document name; null when none carries it.
 CDocTemplate *FindDocTemplate(const QString &docName);
+// Gives the view registry its opener (the template of a name opens a document) and its activator (the MDI host
+// brings the frame forward); the start-up installs them once.
+void InstallDocTemplateOpener();

@@ -4,12 +4,13 @@
 
 #include <QFileInfo>
 #include "app/TavorlinApp.h"
+#include "app/ui/ConfigWindowsUi.h"
+#include "app/ui/MonitoringWindowsUi.h"
+#include "app/ui/ViewHooks.h"
 #include "automation/ui/FrResp.h"
-#include "config/ui/ConfigWindowsUi.h"
 #include "database/ui/DatabaseWindowsUi.h"
 #include "diagnostics/ui/DiagResponseWindowUi.h"
 #include "framework/ui/controls/FolderDialog.h"
-#include "monitoring/ui/MonitoringWindowsUi.h"
 #include "signals/ui/SignalWindowHooksUi.h"
 
 namespace {
@@ -45,6 +46,7 @@ bool RunFolderDialog(const FileRequest &request, FileAnswer *answer)
 void InstallProgramWindows()
 {
     SetFileDialog(&RunFolderDialog);
+    InstallViewHooks();
     InstallMonitoringWindows();
     InstallDiagResponseWindow();
     InstallConfigWindows();

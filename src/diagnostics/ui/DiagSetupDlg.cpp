@@ -9,9 +9,9 @@
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
+#include "framework/ui/MainWindowCommands.h"
 #include "framework/ui/controls/FloatEdit.h"
 #include "framework/ui/controls/NotifyEdit.h"
-#include "mainframe/ui/MainFrame.h"
 #include "platform/MessageService.h"
 
 #include <QCheckBox>
@@ -31,7 +31,7 @@ void CDiagSetupComboBox::contextMenuEvent(QContextMenuEvent *event)
     setFocus(Qt::MouseFocusReason);
     if (m_nComboKind >= 1 && m_nComboKind <= 4)
         CDiagGlobalsMgr::GetInstance()->m_nContextIdCombo = m_nComboKind;
-    CMainFrame *frame = GetMainFrame();
+    IMainWindowCommands *frame = GetMainWindowCommands();
     if (frame == nullptr)
         return;
     frame->UpdateCommandStates();

@@ -10,12 +10,12 @@
 #include "diagnostics/DiagSetupState.h"
 #include "diagnostics/ui/DiagSetupCombos.h"
 #include "diagnostics/ui/DiagSetupDlg.h"
+#include "diagnostics/ui/LaunchServicesReopen.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ui/controls/FloatEdit.h"
 #include "framework/ui/controls/NotifyEdit.h"
 #include "mainframe/MainFrameState.h"
-#include "mainframe/ui/LaunchFrameReopen.h"
 #include "platform/MessageService.h"
 #include "platform/ResString.h"
 

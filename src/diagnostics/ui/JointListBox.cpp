@@ -1,6 +1,6 @@
 #include "diagnostics/ui/JointListBox.h"
 
-#include "mainframe/ui/MainFrame.h"
+#include "framework/ui/MainWindowCommands.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -134,15 +134,15 @@ void CJointListBox::FollowCurrentRow(int row)
 
 void CJointListBox::OnSelectionChanged()
 {
-    if (CMainFrame *frame = GetMainFrame())
-        frame->m_bCopyEnabled = selectedItems().isEmpty() ? 0 : 1;
+    if (IMainWindowCommands *frame = GetMainWindowCommands())
+        frame->SetCopyEnabled(!selectedItems().isEmpty());
 }
 
 void CJointListBox::contextMenuEvent(QContextMenuEvent *event)
 {
     if (m_kind != Hex)
         return;
-    CMainFrame *frame = GetMainFrame();
+    IMainWindowCommands *frame = GetMainWindowCommands();
     if (frame == nullptr)
         return;
     // Menu 241: the main window runs the update handlers and receives the command.

@@ -1,7 +1,6 @@
 #include "diagnostics/ui/LaunchServicesView.h"
 
 #include "app/MonitoringFlags.h"
-#include "app/ui/DocTemplate.h"
 #include "app/AppCoreGlobals.h"
 #include "diagnostics/CanDiagServs.h"
 #include "diagnostics/DiagGlobalsMgr.h"
@@ -12,6 +11,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
+#include "framework/ui/ViewRegistry.h"
 #include "framework/ui/controls/DontResize.h"
 #include "framework/ui/controls/OzmDialog.h"
 #include "platform/MessageService.h"

@@ -2,7 +2,6 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/MonitoringFlags.h"
-#include "app/ui/DocTemplate.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
 #include "diagnostics/GmDtcNames.h"
@@ -16,6 +15,7 @@
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
+#include "framework/ui/ViewRegistry.h"
 #include "platform/MessageService.h"
 #include "platform/TimerHost.h"
 #include "signals/SignalFormViewCount.h"
@@ -445,8 +445,7 @@ void CRespView::OnDisplay()
     }
     if (g_nSignalFormViews > 0)
         return;
-    if (CDocTemplate *t = FindDocTemplate(QStringLiteral("SignalDisplay")))
-        t->OpenDocumentFile();
+    OpenNamedView(QStringLiteral("SignalDisplay"));
 }
 
 void RegisterRespView()

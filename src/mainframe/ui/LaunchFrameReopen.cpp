@@ -1,14 +1,14 @@
 #include "mainframe/ui/LaunchFrameReopen.h"
 
 #include "app/ui/DocTemplate.h"
+#include "diagnostics/ui/LaunchServicesReopen.h"
 #include "mainframe/ui/MainFrame.h"
 #include "mainframe/ui/PersistentFrame.h"
 
 namespace {
 constexpr uint32_t kLaunchFrameKind = 12;
-}
 
-void ReopenLaunchServicesView()
+void CloseAndOpenLaunchFrame()
 {
     if (CMainFrame *main = GetMainFrame()) {
         for (CPersistentFrame *f : main->FramesFrontToBack()) {
@@ -18,4 +18,10 @@ void ReopenLaunchServicesView()
     }
     if (CDocTemplate *t = FindDocTemplate(QStringLiteral("LaunchServicesView")))
         t->OpenDocumentFile();
+}
+} // namespace
+
+void InstallLaunchFrameReopen()
+{
+    SetLaunchServicesReopen(&CloseAndOpenLaunchFrame);
 }

@@ -54,6 +54,7 @@ CMainFrame::CMainFrame(QWidget *parent) : QMainWindow(parent)
 
     s_mainFrame = this;
     SetMainFrameServices(this);
+    SetMainWindowCommands(this);
     setObjectName(QStringLiteral("CMainFrame"));
     InitTranslationResources();
     // The texts shown in English are noted from the start, so that a switch can give them in another language.
@@ -117,6 +118,8 @@ CMainFrame::~CMainFrame()
         s_mainFrame = nullptr;
     if (GetMainFrameServices() == this)
         SetMainFrameServices(nullptr);
+    if (GetMainWindowCommands() == this)
+        SetMainWindowCommands(nullptr);
 }
 
 QWidget *CMainFrame::OpenChildFrame(CDocTemplate &tmpl, CTavorlinDoc *doc, QWidget *view)

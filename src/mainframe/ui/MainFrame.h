@@ -5,6 +5,7 @@
 // id; its enabled and checked states follow the command's update handler whenever the menus are refreshed.
 #include "app/ui/DocTemplate.h"
 #include "device/sinks/MainFrameDeviceEvents.h"
+#include "framework/ui/MainWindowCommands.h"
 #include "mainframe/MainFrameServices.h"
 #include "mainframe/MainFrameSink.h"
 #include "mainframe/ui/PersistentFrame.h"
@@ -32,7 +33,8 @@ class CMainFrame : public QMainWindow,
                    public IMdiHost,
                    public IMainFrameSink,
                    public IMainFrameDeviceEvents,
-                   public IMainFrameServices {
+                   public IMainFrameServices,
+                   public IMainWindowCommands {
     Q_OBJECT
 public:
     using Handler = std::function<void()>;
@@ -54,9 +56,10 @@ public:
     uint32_t PlaybackLastScheduler() const override { return m_nPlaybackLastScheduler; }
     QToolBar *ToolBar() const { return m_pToolBar; }
     // The action of a command id (null when the main window has none).
-    QAction *Action(uint32_t id) const { return m_actions.value(id); }
+    QAction *Action(uint32_t id) const override { return m_actions.value(id); }
     // Runs every update handler and applies the states it set.
-    void UpdateCommandStates();
+    void UpdateCommandStates() override;
+    void SetCopyEnabled(bool enabled) override { m_bCopyEnabled = enabled ? 1 : 0; }
     // Runs the command's handler as a menu choice does.
     void Trigger(uint32_t id);
 
@@ -117,7 +120,7 @@ public:
     void SaveBuffer() override;
 
     // ---- Playback
-    void StartPlayback();
+    void StartPlayback() override;
     // The device ended a playback scheduler: the next one begins, or the load has run.
     int OnPlaybackStep();
     // Every scheduler of a load has run: the next load, the next turn of Play Continuous, or the end.
@@ -125,7 +128,7 @@ public:
     // The end of a Play Once pass (or of a start that found nothing to play): the view stops the playback.
     void FinishPlaybackPass();
     // The playback's counters and read position as a next start needs them.
-    void ResetPlayback();
+    void ResetPlayback() override;
 
     // ---- Configuration save, view layout and close
     void OnSaveConfiguration();

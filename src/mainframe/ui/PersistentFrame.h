@@ -3,6 +3,7 @@
 // its view the kind's default size, keeps the frame's placement when it closes so that the view comes back
 // there later in the run, places a view reopened from a configuration at the placement saved there, announces
 // its focus kind, and records its view for a configuration save.
+#include "framework/ui/ViewFrame.h"
 #include "platform/WindowPlacement.h"
 
 #include <QMdiSubWindow>
@@ -13,7 +14,7 @@
 class CTavorlinDoc;
 struct KeptPlacement;
 
-class CPersistentFrame : public QMdiSubWindow {
+class CPersistentFrame : public QMdiSubWindow, public IViewFrame {
     Q_OBJECT
 public:
     // The placement of a frame whose configuration gave none.
@@ -21,8 +22,8 @@ public:
 
     CPersistentFrame(uint32_t viewKind, CTavorlinDoc *doc, QWidget *parent = nullptr);
     ~CPersistentFrame() override;
-    uint32_t ViewKind() const { return m_nViewKind; }
-    CTavorlinDoc *Document() const { return m_pDoc; }
+    uint32_t ViewKind() const override { return m_nViewKind; }
+    CTavorlinDoc *Document() const override { return m_pDoc; }
     // The focus kind of the view (g_nActiveViewKind), -1 for a frame without one.
     int FocusKind() const;
 

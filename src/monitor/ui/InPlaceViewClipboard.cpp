@@ -9,6 +9,7 @@
 #include "framework/ViewMgr.h"
 #include "monitor/InPlaceTransmitSync.h"
 #include "app/MonitoringFlags.h"
+#include "monitor/ui/TransmitFrameTableCommand.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramGlobals.h"
 
@@ -148,7 +149,7 @@ void CInPlaceView::OnAddNewFrame()
             return;
         }
     }
-    app.OnTransmitFrameTable();
+    RunTransmitFrameTableCommand();
     if (s_transmitAddFrame)
         s_transmitAddFrame();
     if (app.m_nNewTftRow != -1)

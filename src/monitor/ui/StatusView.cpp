@@ -3,15 +3,15 @@
 #include "app/AppCoreGlobals.h"
 #include "app/DeviceAndChannelState.h"
 #include "app/TavorlinApp.h"
-#include "app/ui/DocTemplate.h"
 #include "app/StringListNode.h"
 #include "device/FrameStoreNode.h"
 #include "device/NetworkFrameIdList.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
+#include "framework/ui/ViewFrame.h"
+#include "framework/ui/ViewRegistry.h"
 #include "mainframe/MainFrameState.h"
-#include "mainframe/ui/PersistentFrame.h"
 #include "app/MonitoringFlags.h"
 #include "platform/ResString.h"
 
@@ -536,8 +536,8 @@ void CStatusView::showEvent(QShowEvent *event)
     // form scrolls inside it when it is smaller.
     if (g_bOpenViewFromMenu == 0)
         return;
-    if (auto *persistent = qobject_cast<CPersistentFrame *>(frame)) {
-        const KeptPlacement *kept = CPersistentFrame::KeptRecordOf(persistent->ViewKind());
+    if (auto *persistent = dynamic_cast<IViewFrame *>(frame)) {
+        const KeptPlacement *kept = KeptPlacementOfKind(persistent->ViewKind());
         if (kept != nullptr && kept->bKept == 1)
             return;
     }

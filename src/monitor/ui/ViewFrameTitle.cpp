@@ -1,8 +1,8 @@
 #include "monitor/ui/ViewFrameTitle.h"
 
 #include "app/AppCoreGlobals.h"
+#include "framework/ui/ViewFrame.h"
 #include "mainframe/TavorlinDoc.h"
-#include "mainframe/ui/PersistentFrame.h"
 
 #include <QWidget>
 
@@ -11,7 +11,7 @@ void RetitleViewFrame(QWidget *view, uint32_t viewKind)
     QWidget *parent = view != nullptr ? view->parentWidget() : nullptr;
     if (parent == nullptr)
         return;
-    auto *frame = qobject_cast<CPersistentFrame *>(parent);
+    auto *frame = dynamic_cast<IViewFrame *>(parent);
     if (frame == nullptr || frame->Document() == nullptr) {
         parent->setWindowTitle(CTavorlinDoc::TitleBase(viewKind));
         return;

@@ -1,13 +1,14 @@
 #include "monitoring/ui/Playback.h"
 
 #include "app/AppCoreGlobals.h"
-#include "app/ui/DocTemplate.h"
 #include "app/VXDevice.h"
 #include "framework/StatusViewSink.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
 #include "framework/ViewMgr.h"
-#include "mainframe/ui/MainFrame.h"
+#include "framework/ui/MainWindowCommands.h"
+#include "framework/ui/ViewRegistry.h"
+#include "mainframe/MainFrameServices.h"
 #include "monitoring/MonitoringCommands.h"
 #include "app/MonitoringFlags.h"
 #include "platform/ResString.h"
@@ -98,7 +99,7 @@ void CPlayback::OnStartPlayback()
         if (g_bLinEmulationConfigured != 0 && views->m_bStatusViewOpen != 0 && views->m_pStatusView != nullptr)
             views->m_pStatusView->AppendInfoLine(
                 QStringLiteral("LIN Frames will not be Playback on emulation configured channel"));
-        if (CMainFrame *frame = GetMainFrame())
+        if (IMainFrameServices *frame = GetMainFrameServices())
             frame->StartPlayback();
         return;
     }
@@ -110,8 +111,8 @@ void CPlayback::OnStartPlayback()
     g_bPlaybackStopRequested = 1;
     frameState.m_bPlaybackContinuous = 0;
     g_nPlaybackStep = 1;
-    CMainFrame *frame = GetMainFrame();
-    const uint32_t last = frame != nullptr ? frame->m_nPlaybackLastScheduler : 0;
+    IMainFrameServices *frame = GetMainFrameServices();
+    const uint32_t last = frame != nullptr ? frame->PlaybackLastScheduler() : 0;
     if (g_pVXDevice != nullptr) {
         g_pVXDevice->EndScheduler(0);
         g_pVXDevice->DestroyScheduler(0);
@@ -151,7 +152,7 @@ QMenu *CPlayback::BuildContextMenu(QWidget *parent)
     static const uint32_t kCommands[] = {32816, 32788, 32808, 32800, 32801, 32855, 32916, 32938, 32968, 32955};
     auto *menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("PlaybackContextMenu"));
-    if (CMainFrame *frame = GetMainFrame()) {
+    if (IMainWindowCommands *frame = GetMainWindowCommands()) {
         frame->UpdateCommandStates();
         for (uint32_t id : kCommands)
             if (QAction *action = frame->Action(id))

@@ -1,9 +1,9 @@
 #include "signals/ui/SignalDisplayDlg.h"
 
-#include "app/ui/DocTemplate.h"
 #include "diagnostics/DiagGlobalsMgr.h"
 #include "diagnostics/DiagRequestList.h"
 #include "framework/OzmSFPMgr.h"
+#include "framework/ui/ViewRegistry.h"
 #include "signals/SignalFormViewCount.h"
 
 #include <QContextMenuEvent>

@@ -2,9 +2,9 @@
 
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"
-#include "app/ui/DocTemplate.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
+#include "framework/ui/ViewRegistry.h"
 #include "monitor/SignalGraphSampling.h"
 #include "app/MonitoringFlags.h"
 #include "platform/TimerHost.h"

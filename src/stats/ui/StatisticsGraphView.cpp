@@ -4,9 +4,9 @@
 #include "app/MonitoringFlags.h"
 #include "app/TavorlinApp.h"
 #include "app/DeviceAndChannelState.h"
-#include "app/ui/DocTemplate.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
+#include "framework/ui/ViewRegistry.h"
 #include "mainframe/MainFrameState.h"
 #include "platform/ResString.h"
 #include "platform/TimerHost.h"
@@ -411,7 +411,6 @@ void RegisterStatisticsGraphView()
         return new CStatistics_Graph;
     });
     SetStatisticsGraphOpener([] {
-        if (CDocTemplate *t = FindDocTemplate(QStringLiteral("StatisticsGraph")))
-            t->OpenDocumentFile();
+        OpenNamedView(QStringLiteral("StatisticsGraph"));
     });
 }

@@ -5,8 +5,8 @@
 #include "app/VXDevice.h"
 #include "framework/OzmGlobalsMgr.h"
 #include "framework/OzmSFPMgr.h"
-#include "mainframe/ui/MainFrame.h"
 #include "app/MonitoringFlags.h"
+#include "mainframe/MainFrameServices.h"
 #include "transmit/HotKeyFrameText.h"
 #include "transmit/TftFrameNode.h"
 #include "transmit/TftWireFrame.h"
@@ -84,7 +84,7 @@ void CTransmitView::OnUpdateSchedulers()
 {
     g_bTftUpdatePending = 0;
     CTavorlinApp &app = TheApp();
-    CMainFrame *frame = GetMainFrame();
+    IMainFrameServices *frame = GetMainFrameServices();
     const QString hotKey = g_strScheduledHotKey;
     TftFrameNode *head = COzmGlobalsMgr::GetInstance()->m_TransmitState.pTftHead;
 

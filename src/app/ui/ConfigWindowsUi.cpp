@@ -1,4 +1,4 @@
-#include "config/ui/ConfigWindowsUi.h"
+#include "app/ui/ConfigWindowsUi.h"
 
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"

@@ -1,5 +1,5 @@
 #include "monitoring/MonitoringViewSteps.h"
-#include "monitoring/ui/MonitoringViewStepsUi.h"
+#include "app/ui/MonitoringViewStepsUi.h"
 
 #include "app/AppCoreGlobals.h"
 #include "app/TavorlinApp.h"

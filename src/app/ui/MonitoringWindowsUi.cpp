@@ -1,8 +1,8 @@
 // The windows' side of monitoring control: the connect notice and dialog over the main frame, the signal graphs,
 // the registration of the playback, statistics and LIN emulation views and the view steps of Monitoring Start and
 // Stop.
-#include "monitoring/ui/MonitoringWindowsUi.h"
-#include "monitoring/ui/MonitoringViewStepsUi.h"
+#include "app/ui/MonitoringWindowsUi.h"
+#include "app/ui/MonitoringViewStepsUi.h"
 
 #include "app/TavorlinApp.h"
 #include "lin/ui/LinFrmInfoFormView.h"
