@@ -1,0 +1,3 @@
+#include "low/ui/Same.h"
+#include "high/Logic.h"
+#include "high/ui/Upper.h"

@@ -1,0 +1,2 @@
+#include "high/ui/Upper.h"
+#include "low/ui/Lower.h"
