@@ -12,6 +12,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <limits>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -61,6 +62,12 @@ std::string Unbracketed(const QString &name)
     if (v.startsWith(QLatin1Char('[')) && v.endsWith(QLatin1Char(']')))
         v = v.sliced(1, v.size() - 2);
     return v.toUtf8().toStdString();
+}
+
+// The key after `key`; the largest key has none (the database refuses the next row), so it stays.
+int64_t KeyAfter(int64_t key)
+{
+    return key == std::numeric_limits<int64_t>::max() ? key : key + 1;
 }
 
 std::shared_ptr<SQLite::Database> NewConnection(const QString &file, int flags)
@@ -810,7 +817,7 @@ int64_t CRecordset::Insert()
     const int64_t key = m_pDatabase->getLastInsertRowid();
     if (m_bAppendStarted) {
         m_nLastKey = key;
-        m_nNextKey = std::max(m_nNextKey, key + 1);
+        m_nNextKey = std::max(m_nNextKey, KeyAfter(key));
     }
     return key;
 }
@@ -880,13 +887,13 @@ int64_t CRecordset::Append()
     if (!m_bAppendStarted) {
         m_nLastKey = 0;
         WriteAppended();
-        m_nNextKey = m_nLastKey + 1;
+        m_nNextKey = KeyAfter(m_nLastKey);
         m_bAppendStarted = true;
         return m_nLastKey;
     }
     // The key the database gives the row: the next one, or the counter's own value (after which it counts on).
     m_nLastKey = fx.m_nAppendKey != 0 ? fx.m_nAppendKey : m_nNextKey;
-    m_nNextKey = std::max(m_nNextKey, m_nLastKey + 1);
+    m_nNextKey = std::max(m_nNextKey, KeyAfter(m_nLastKey));
     return m_nLastKey;
 }
 
