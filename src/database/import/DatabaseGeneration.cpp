@@ -1,7 +1,8 @@
 // Database generation: the importer's frame lists become the rows of a signal database, made from the template of
 // the chosen byte order (or appended to the database bound to the conversion data source). All rows of one call
-// go into the database in one transaction, each through its table's prepared insert; every key is the one the
-// database gave the row on insert.
+// go into the database in one transaction; every key is the one the database gives the row. Into a database the
+// call has made, the rows of each table are collected and go in together before the commit (one statement per
+// table instead of one per row); into any other, each row goes in through its table's prepared insert.
 #include "database/import/DbImporter.h"
 
 #include "app/TavorlinApp.h"
