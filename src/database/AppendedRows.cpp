@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <cstring>
 #include <new>
 
 namespace {
@@ -35,7 +34,7 @@ int Connect(sqlite3 *db, void *, int, const char *const *, sqlite3_vtab **table,
     auto *t = static_cast<RowsTable *>(sqlite3_malloc(sizeof(RowsTable)));
     if (t == nullptr)
         return SQLITE_NOMEM;
-    std::memset(t, 0, sizeof(RowsTable));
+    *t = RowsTable{};
     *table = &t->base;
     return SQLITE_OK;
 }
@@ -127,8 +126,7 @@ int RowId(sqlite3_vtab_cursor *cursor, sqlite3_int64 *rowid)
 
 sqlite3_module MakeModule()
 {
-    sqlite3_module m;
-    std::memset(&m, 0, sizeof m);
+    sqlite3_module m{};
     // No xCreate: the table exists by its name alone and is never written into the file's schema.
     m.xConnect = Connect;
     m.xBestIndex = BestIndex;

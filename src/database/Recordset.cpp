@@ -433,12 +433,8 @@ void CFieldExchange::Variant(const QString &column, QVariant &value)
             BindValue(*m_pStatement, m_nIndex + 1, value);
         break;
     case kAppend: {
+        // As BindValue binds it (a column of any value is never a counter).
         CAppendedRows &rows = *m_pAppended;
-        if ((*m_pBindCounters)[size_t(m_nIndex)] && value.toLongLong() == 0) {
-            rows.AddNull();
-            break;
-        }
-        // As BindValue binds it.
         if (value.isNull()) {
             rows.AddNull();
             break;

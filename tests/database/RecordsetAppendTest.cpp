@@ -71,7 +71,7 @@ struct Script {
         keys.push_back(put(*lists));
         const QString texts[] = {QStringLiteral("Speed"), QStringLiteral("Geschwindigkeit \u00e4\u00f6 \u901f\u5ea6"),
                                  QString(300, QLatin1Char('x')), QString(), QString(300, QChar(0x00e9)),
-                                 QStringLiteral("ASCII up to \u007f, then \u0080")};
+                                 QStringLiteral("\u0080\u0080")};
         const double reals[] = {0.1, -40.5, 1e-300, 4E-09, 1234567.125, -0.0};
         int byte = 0;
         for (const QString &text : texts) {
@@ -169,6 +169,17 @@ TEST_F(RecordsetAppendTest, CollectedRowsAreTheRowsKeysAndSequenceOfOneRowAtATim
     }
     EXPECT_EQ(keys, rowKeys);
     EXPECT_EQ(import_test::DumpDatabase(collected), import_test::DumpDatabase(byRow));
+    // The texts themselves, in UTF-8, cut at 255 characters.
+    const auto names = import_test::QueryRows(collected, QStringLiteral("SELECT ParameterName, ParameterComment "
+                                                                        "FROM Parameters ORDER BY ParamId"));
+    const std::vector<QStringList> expected = {
+        {QStringLiteral("Speed"), QStringLiteral("Speed!")},
+        {QStringLiteral("Geschwindigkeit \u00e4\u00f6 \u901f\u5ea6"), QStringLiteral("Geschwindigkeit \u00e4\u00f6 \u901f\u5ea6!")},
+        {QString(255, QLatin1Char('x')), QString(255, QLatin1Char('x'))},
+        {QString(), QStringLiteral("!")},
+        {QString(255, QChar(0x00e9)), QString(255, QChar(0x00e9))},
+        {QStringLiteral("\u0080\u0080"), QStringLiteral("\u0080\u0080!")}};
+    EXPECT_EQ(names, expected);
     EXPECT_EQ(import_test::QueryRows(collected, QStringLiteral("SELECT name, seq FROM sqlite_sequence ORDER BY rowid")),
               (std::vector<QStringList>{{QStringLiteral("InterpList"), QStringLiteral("2")},
                                         {QStringLiteral("Parameters"), QStringLiteral("6")},
