@@ -212,15 +212,16 @@ std::string UpperAscii(std::string text)
 }
 
 // The tables of the database with a trigger, a unique index (the ones a UNIQUE or PRIMARY KEY constraint makes have
-// no text) or a constraint written into the table: a CHECK, a foreign key, no row ids. The texts are read as words
-// anywhere, which may name a table that cannot refuse a row: such a table only gets its rows one at a time.
+// no text) or a constraint written into the table: a CHECK, a foreign key, no row ids (LIKE ignores the case of
+// ASCII letters). The texts are read as words anywhere, which may name a table that cannot refuse a row: such a
+// table only gets its rows one at a time.
 std::shared_ptr<const std::set<std::string>> ReadRefusingTables(SQLite::Database &db)
 {
     auto tables = std::make_shared<std::set<std::string>>();
     SQLite::Statement query(
         db, "SELECT DISTINCT upper(tbl_name) FROM sqlite_master WHERE type = 'trigger' OR (type = 'index' AND "
-            "(sql IS NULL OR upper(sql) LIKE '%UNIQUE%')) OR (type = 'table' AND (upper(sql) LIKE '%CHECK%' OR "
-            "upper(sql) LIKE '%REFERENCES%' OR upper(sql) LIKE '%WITHOUT%ROWID%'))");
+            "(sql IS NULL OR sql LIKE '%UNIQUE%')) OR (type = 'table' AND (sql LIKE '%CHECK%' OR "
+            "sql LIKE '%REFERENCES%' OR sql LIKE '%WITHOUT%ROWID%'))");
     while (query.executeStep())
         tables->insert(query.getColumn(0).getString());
     return tables;
